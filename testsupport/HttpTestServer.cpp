@@ -1,9 +1,8 @@
 #include "HttpTestServer.h"
 
 #include <cctype>
-#include <cstdlib>
-
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <arpa/inet.h>

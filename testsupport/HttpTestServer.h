@@ -14,9 +14,9 @@
 class HttpTestServer {
 public:
     struct Reply {
-        std::vector<std::string> chunks;  // raw bytes, status line included
-        int pauseMs = 0;                  // between two chunks
-        bool hang = false;                // read the request, answer nothing
+        std::vector<std::string> chunks;     // raw bytes, status line included
+        int pauseMs = 0;                     // between two chunks
+        bool hang = false;                   // read the request, answer nothing
         std::string repeat = std::string();  // after the chunks, sent again and again until the peer leaves
     };
 

@@ -97,9 +97,7 @@ PackageProxy::~PackageProxy() {
     if (mListen >= 0) close(mListen);
 }
 
-unsigned PackageProxy::CommandOf(const std::string& package) {
-    return package.size() >= 12 ? ReadU32(package, 8) : 0;
-}
+unsigned PackageProxy::CommandOf(const std::string& package) { return package.size() >= 12 ? ReadU32(package, 8) : 0; }
 
 std::string PackageProxy::WithCommand(std::string package, unsigned command) {
     if (package.size() < 12) return package;
@@ -142,7 +140,8 @@ void PackageProxy::Loop() {
         for (const Pair& pair : pairs) {
             fds.push_back({pair.client, static_cast<short>(POLLIN | (pair.out.empty() ? 0 : POLLOUT)), 0});
             const bool readUp = !pair.upstreamGone && pair.out.size() < kOutHigh;
-            fds.push_back({pair.upstream, static_cast<short>((readUp ? POLLIN : 0) | (pair.up.empty() ? 0 : POLLOUT)), 0});
+            fds.push_back(
+                {pair.upstream, static_cast<short>((readUp ? POLLIN : 0) | (pair.up.empty() ? 0 : POLLOUT)), 0});
         }
         poll(fds.data(), fds.size(), kPollMs);
         const int accepted = accept(mListen, nullptr, nullptr);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
 
 #include <json/value.h>
+#include <sys/types.h>
 
 // A python3 test peer run as a child process: started with the script and its arguments, it prints
 // "port N" once it listens on 127.0.0.1 and serves until its standard input closes, which the

@@ -1,12 +1,12 @@
 #include "PushPeer.h"
 
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "LoopbackListen.h"
 #include "MainQueue.h"
@@ -248,17 +248,22 @@ void PushPeer::Serve(int fd, int connection) {
         const uint32_t whole = static_cast<uint32_t>(17 + step.body.size());
         bool close = false;
         switch (step.action) {
-            case kAnswer: WriteAll(fd, ReplyFrame(request.command, step.code, step.body, whole)); break;
+            case kAnswer:
+                WriteAll(fd, ReplyFrame(request.command, step.code, step.body, whole));
+                break;
             case kInPieces: {
                 const std::vector<uint8_t> reply = ReplyFrame(request.command, step.code, step.body, whole);
                 for (size_t at = 0; at < reply.size(); at += 3) {
-                    WriteAll(fd, std::vector<uint8_t>(reply.begin() + static_cast<long>(at),
-                                                      reply.begin() + static_cast<long>(std::min(at + 3, reply.size()))));
+                    WriteAll(fd,
+                             std::vector<uint8_t>(reply.begin() + static_cast<long>(at),
+                                                  reply.begin() + static_cast<long>(std::min(at + 3, reply.size()))));
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 }
                 break;
             }
-            case kHangUp: close = true; break;
+            case kHangUp:
+                close = true;
+                break;
             case kSilent:
                 while (!mStop) std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 close = true;
@@ -267,7 +272,9 @@ void PushPeer::Serve(int fd, int connection) {
                 WriteAll(fd, {0xDE, 0xAD, 0xBE, 0xEF, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08});
                 close = true;
                 break;
-            case kShortLength: WriteAll(fd, ReplyFrame(request.command, 0, step.body, 12)); break;
+            case kShortLength:
+                WriteAll(fd, ReplyFrame(request.command, 0, step.body, 12));
+                break;
             case kLongLength:
                 WriteAll(fd, ReplyFrame(request.command, 0, step.body, whole + 40));
                 close = true;

@@ -50,10 +50,10 @@ public:
         std::vector<uint8_t> body;
     };
     struct Request {
-        int connection = 0;            // 1 for the first connection accepted, and so on
-        std::vector<uint8_t> frame;    // the whole frame
+        int connection = 0;          // 1 for the first connection accepted, and so on
+        std::vector<uint8_t> frame;  // the whole frame
         uint8_t command = 0;
-        bool wellFormed = false;       // magic, random byte, zero bytes and length as the format says
+        bool wellFormed = false;  // magic, random byte, zero bytes and length as the format says
         std::vector<uint8_t> body;
         PushPeerRecord record;
         bool decoded = false;

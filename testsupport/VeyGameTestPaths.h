@@ -11,8 +11,6 @@
 // nearest folder above the running executable that holds CMakeCache.txt, and the checkout is the
 // one that cache names. A test run by hand from its build folder therefore needs nothing set.
 
-#include <unistd.h>
-
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +19,8 @@
 #include <set>
 #include <string>
 #include <utility>
+
+#include <unistd.h>
 
 namespace VeyGameTest {
 

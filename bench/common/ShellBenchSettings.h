@@ -26,8 +26,9 @@ inline ShellSettings HeadlessBenchSettings(const std::string& dataRoot) {
 // stored stages, and the level option plays stage with seed.
 inline ShellSettings StoredLevelBenchSettings(const std::string& dataRoot, int32_t stage, int32_t seed) {
     const std::string stages = dataRoot + "/Documents/LocalGame/PassGame/Stage";
-    std::system(("rm -rf '" + dataRoot + "' && mkdir -p '" + stages + "' && cp '" VEYGAME_RESOURCES_DIR
-                 "'/LocalGame/PassGame/Stage/*.bin '" + stages + "'").c_str());
+    std::system(("rm -rf '" + dataRoot + "' && mkdir -p '" + stages +
+                 "' && cp '" VEYGAME_RESOURCES_DIR "'/LocalGame/PassGame/Stage/*.bin '" + stages + "'")
+                    .c_str());
     ShellSettings settings = HeadlessBenchSettings(dataRoot);
     settings.levelStage = stage;
     settings.levelSeed = seed;

@@ -3,8 +3,6 @@
 // the lobby's one call. Each iteration launches the program headless on the sample resources, so
 // both variants load the same items from the same fresh state.
 #include <algorithm>
-#include <time.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "AppDelegate.h"
 #include "ResManager.h"
@@ -72,7 +71,8 @@ void BM_StagedSlowestFrame(benchmark::State& state) {
             const double startCpu = ThreadMilliseconds();
             resources.ProcessGlobalLoad();
             slowest = std::max(slowest, ThreadMilliseconds() - startCpu);
-            slowestWall = std::max(slowestWall, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            slowestWall =
+                std::max(slowestWall, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
     }
     state.counters["slowest_frame_cpu_ms"] = slowest;

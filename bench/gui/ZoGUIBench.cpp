@@ -1,17 +1,17 @@
 // One GUI frame (desktop update and draw) of a window of 200 controls (panels holding labels,
 // buttons, pictures and progress bars with text in DejaVu Sans, sprite frames and colour fills) on
 // the headless GL context, in the steady state where every control replays its recorded pools,
-// against the same frame with the text of every caption changed. Both run in one program run; each frame ends with glFinish so that the GL's own work is counted. The counters
-// give milliseconds per frame and the share of the 33 ms frame budget, for the whole frame
-// (wall time, GL work included), for the main thread's CPU time, and for the toolkit's own update
-// and draw calls alone (gui_ms). A second page of about 200 controls, a scroll panel of groups and a
-// column list the page fills as rows come into view, both scrolled every frame, is measured in the
-// same run, as is the column list alone (ZoGUIListBench.cpp).
+// against the same frame with the text of every caption changed. Both run in one program run; each frame ends with
+// glFinish so that the GL's own work is counted. The counters give milliseconds per frame and the share of the 33 ms
+// frame budget, for the whole frame (wall time, GL work included), for the main thread's CPU time, and for the
+// toolkit's own update and draw calls alone (gui_ms). A second page of about 200 controls, a scroll panel of groups and
+// a column list the page fills as rows come into view, both scrolled every frame, is measured in the same run, as is
+// the column list alone (ZoGUIListBench.cpp).
 #include <chrono>
 #include <cstdint>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,7 +72,8 @@ public:
         ZoGUIControl* row = reinterpret_cast<ZoGUIControl*>(args.mParam2);
         if (!row) return;
         for (ZoGUIControl* child : row->mChildren) {
-            if (ZoGUILabel* label = ZoDynamicCast<ZoGUILabel>(child)) label->SetTextA("Row " + std::to_string(args.mParam1));
+            if (ZoGUILabel* label = ZoDynamicCast<ZoGUILabel>(child))
+                label->SetTextA("Row " + std::to_string(args.mParam1));
         }
     }
 };
@@ -140,7 +141,9 @@ struct Scene {
         const ZoGUIFrameRef frame(frames, uint32_t(i % 4));
         ZoGUILabel* caption = nullptr;
         switch (i % 4) {
-            case 0: caption = new ZoGUILabel(); break;
+            case 0:
+                caption = new ZoGUILabel();
+                break;
             case 1: {
                 ZoGUIButton* button = new ZoGUIButton();
                 button->SetBackFrame(frame);

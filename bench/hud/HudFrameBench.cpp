@@ -6,8 +6,6 @@
 // with five of the boss fight's bullets in flight, timed as the whole frame the player sees (the
 // shell's loop: the level's update and the world's draw with board, pet, boss and bullets, then the
 // HUD). Flights that land are replaced and bullets shot between frames, outside the timing.
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include "AnalysisAnimationBatch.h"

@@ -6,8 +6,6 @@
 // for its cascade (several rounds and a special piece made). Each frame's update, render and finish
 // (glFinish) is timed on the wall clock, from the swipe until the move is resolved and the board
 // is still.
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include "AnalysisAnimationBatch.h"
@@ -55,7 +54,8 @@ inline std::unique_ptr<AppDelegate> Launch(std::int32_t seed) {
 }
 
 inline VeyGame::PuzzleGameManager* Controller() {
-    Talum::Entity* level = Talum::EntityManager::self ? Talum::EntityManager::self->GetLiveEntity("PuzzleGame") : nullptr;
+    Talum::Entity* level =
+        Talum::EntityManager::self ? Talum::EntityManager::self->GetLiveEntity("PuzzleGame") : nullptr;
     Talum::Component* ai = level ? level->GetComponent(Talum::kFamilyAI) : nullptr;
     return ai && ai->GetRTTI()->IsKindOf(&VeyGame::PuzzleGameManager::sRTTI)
                ? static_cast<VeyGame::PuzzleGameManager*>(ai)

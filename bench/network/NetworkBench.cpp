@@ -1,14 +1,13 @@
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <arpa/inet.h>
+#include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "FakeGameServer.h"
 #include "TestSession.h"
@@ -99,7 +98,8 @@ struct RoundTrips {
 void BM_RoundTrip_GameSession(benchmark::State& state) {
     FakeGameServer server;
     server.SetReply(1, [](const PkgCS::CSPKG& request) {
-        return std::vector<FakeGameServer::Step>{{FakePackages::Package(request.head.command, request.head.sequence, "")}};
+        return std::vector<FakeGameServer::Step>{
+            {FakePackages::Package(request.head.command, request.head.sequence, "")}};
     });
     ZoCSSocketService session;
     session.SetHostInfoVec({ZoHostInfo("127.0.0.1", server.Port(), 20)});
@@ -107,9 +107,9 @@ void BM_RoundTrip_GameSession(benchmark::State& state) {
     RoundTrips counter;
     auto send = [&] {
         std::uint64_t body = 0;
-        session.SendCrsMsg(1, reinterpret_cast<unsigned char*>(&body), sizeof body,
-                           new ZoMemberSlot3<RoundTrips, unsigned char*, unsigned, unsigned>(&counter, &RoundTrips::OnReply),
-                           nullptr);
+        session.SendCrsMsg(
+            1, reinterpret_cast<unsigned char*>(&body), sizeof body,
+            new ZoMemberSlot3<RoundTrips, unsigned char*, unsigned, unsigned>(&counter, &RoundTrips::OnReply), nullptr);
     };
     // Log in first: the first request connects and authenticates.
     send();
@@ -127,7 +127,8 @@ void BM_RoundTrip_GameSession(benchmark::State& state) {
             break;
         }
     }
-    state.counters["round_trips_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["round_trips_per_second"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     session.Close(true);
     ZoSocketManager::Update(0.0f);
 }
@@ -137,7 +138,8 @@ BENCHMARK(BM_RoundTrip_GameSession)->UseRealTime();
 void BM_RoundTrip_BlockingSocket(benchmark::State& state) {
     FakeGameServer server;
     server.SetReply(1, [](const PkgCS::CSPKG& request) {
-        return std::vector<FakeGameServer::Step>{{FakePackages::Package(request.head.command, request.head.sequence, "")}};
+        return std::vector<FakeGameServer::Step>{
+            {FakePackages::Package(request.head.command, request.head.sequence, "")}};
     });
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
@@ -154,9 +156,8 @@ void BM_RoundTrip_BlockingSocket(benchmark::State& state) {
     unsigned seq = 0;
     std::vector<unsigned char> in(4096);
     for (auto _ : state) {
-        const FakePackages::Bytes request = FakePackages::Package(1, ++seq, "bench", [](PkgCS::CSPKGBody& body) {
-            body.CSHeartBeat = 0;
-        });
+        const FakePackages::Bytes request =
+            FakePackages::Package(1, ++seq, "bench", [](PkgCS::CSPKGBody& body) { body.CSHeartBeat = 0; });
         ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
         std::size_t got = 0;
         while (got < 4 || got < testframe::GetU32(in.data())) {
@@ -169,7 +170,8 @@ void BM_RoundTrip_BlockingSocket(benchmark::State& state) {
             break;
         }
     }
-    state.counters["round_trips_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["round_trips_per_second"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     ::close(fd);
 }
 BENCHMARK(BM_RoundTrip_BlockingSocket)->UseRealTime();

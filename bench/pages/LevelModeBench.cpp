@@ -14,8 +14,8 @@
 
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
-#include "MainWindowComp.h"
 #include "LevelModeRun.h"
+#include "MainWindowComp.h"
 #include "PageHarness.h"
 #include "PuzzleWindowComp.h"
 #include "WorldLoader.h"

@@ -12,16 +12,14 @@
 // - BM_RankPagingAndNearbyTrips: the friends' list paged down and up and the nearby page opened
 //   and closed, a hundred times, with the growth of resident memory and live textures.
 // Each frame waits for its drawing to finish, as the display's buffer swap does.
-#include <unistd.h>
-
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <chrono>
-#include <string>
 #include <cstdio>
+#include <string>
 
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
@@ -31,12 +29,12 @@
 #include "MainWindowComp.h"
 #include "MainWindowLBSRank.h"
 #include "PageBenchSupport.h"
+#include "PageHarness.h"
 #include "Player.h"
+#include "WorldLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUIListBox.h"
-#include "PageHarness.h"
-#include "WorldLoader.h"
 
 namespace {
 

@@ -32,7 +32,8 @@ public:
     bool StartOr(benchmark::State& state) {
         if (!LobbyRun::StartOr(state)) return false;
         mBox = mLobby->mMailBox;
-        mShop = ZoDynamicCast<VeyGame::BuyShopImpl>(VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_BuyShop, true));
+        mShop =
+            ZoDynamicCast<VeyGame::BuyShopImpl>(VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_BuyShop, true));
         if (mBox != nullptr && mShop != nullptr) return true;
         state.SkipWithError("the mailbox or the buy shop is missing");
         Stop();

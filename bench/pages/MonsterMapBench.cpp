@@ -100,8 +100,7 @@ void BM_MonsterMapOpenFrame(benchmark::State& state) {
         run.Frame();
         total += MapBenchMs(start);
     }
-    MapRatio(state, state.iterations() > 0 ? total / static_cast<double>(state.iterations()) : 0.0,
-             "open_ms");
+    MapRatio(state, state.iterations() > 0 ? total / static_cast<double>(state.iterations()) : 0.0, "open_ms");
     run.Stop();
 }
 BENCHMARK(BM_MonsterMapOpenFrame)->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -129,8 +128,7 @@ void BM_MonsterMapReplay(benchmark::State& state) {
             ++frames;
         }
     }
-    state.counters["frames"] =
-        static_cast<double>(frames) / std::max(1.0, static_cast<double>(state.iterations()));
+    state.counters["frames"] = static_cast<double>(frames) / std::max(1.0, static_cast<double>(state.iterations()));
     state.counters["worst_frame_ms"] = worst;
     MapRatio(state, frames > 0 ? total / static_cast<double>(frames) : 0.0, "mean_frame_ms");
     run.Stop();
@@ -211,8 +209,7 @@ void BM_HandbookScrollFrame(benchmark::State& state) {
         down = !down;
     }
     state.counters["species"] = static_cast<double>(pets->GetPetSpeciesCount());
-    MapRatio(state, state.iterations() > 0 ? total / static_cast<double>(state.iterations()) : 0.0,
-             "scroll_ms");
+    MapRatio(state, state.iterations() > 0 ? total / static_cast<double>(state.iterations()) : 0.0, "scroll_ms");
     run.Stop();
 }
 BENCHMARK(BM_HandbookScrollFrame)->Arg(8)->Arg(320)->Unit(benchmark::kMillisecond)->Iterations(100);

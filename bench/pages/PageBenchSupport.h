@@ -3,17 +3,15 @@
 // What the page benchmarks share: the page harness outside a test, signed in and in the lobby, its
 // frames with their drawing finished, and the process's resident memory and live textures.
 
-#include <unistd.h>
-
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
@@ -31,7 +29,8 @@ public:
         BeforeSignIn();
         if (!SignIn() || !EnterWorld(VeyGame::LOAD_MAINWINDOW) || !Settle()) return false;
         Talum::Entity* entity = Talum::EntityManager::self->GetLiveEntity("MainWindow");
-        Talum::Component* component = entity != nullptr ? entity->GetComponent(VeyGame::MainWindowComp::kFamily) : nullptr;
+        Talum::Component* component =
+            entity != nullptr ? entity->GetComponent(VeyGame::MainWindowComp::kFamily) : nullptr;
         if (component == nullptr || !component->GetRTTI()->IsKindOf(&VeyGame::MainWindowComp::sRTTI)) return false;
         mLobby = static_cast<VeyGame::MainWindowComp*>(component);
         return mLobby->mMainWindow != nullptr;

@@ -10,12 +10,11 @@
 //   from the glide to the unlock: its mean and its worst frame (with the worst frame's number and
 //   the worst main-thread processor time of a frame).
 #include <algorithm>
-#include <time.h>
-
 #include <chrono>
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "GameNetHandlerSession.h"
 #include "PageBenchSupport.h"
@@ -211,12 +210,14 @@ void BM_PetAbsorbAnimation(benchmark::State& state) {
             ++frames;
         }
     }
-    state.counters["frames"] = static_cast<double>(frames) / std::max<double>(1.0, static_cast<double>(state.iterations()));
+    state.counters["frames"] =
+        static_cast<double>(frames) / std::max<double>(1.0, static_cast<double>(state.iterations()));
     state.counters["mean_frame_ms"] = frames > 0 ? total / static_cast<double>(frames) : 0.0;
     state.counters["worst_frame_ms"] = worst;
     state.counters["worst_frame_at"] = static_cast<double>(worstAt);
     state.counters["worst_frame_cpu_ms"] = worstCpu;
-    if (sPetEmptyMs > 0.0 && frames > 0) state.counters["ratio_to_empty"] = total / static_cast<double>(frames) / sPetEmptyMs;
+    if (sPetEmptyMs > 0.0 && frames > 0)
+        state.counters["ratio_to_empty"] = total / static_cast<double>(frames) / sPetEmptyMs;
     run.Stop();
 }
 BENCHMARK(BM_PetAbsorbAnimation)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -33,7 +33,8 @@ void BM_ProfileOpenFrame(benchmark::State& state) {
     VeyGame::Player* player = VeyGame::GameNetHandler::GetInstance()->GetPlayer();
     auto* page = ZoDynamicCast<VeyGame::AchievementImpl>(
         VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_Achievement, false));
-    const VeyGame::LocalPlayerInfo* own = player != nullptr ? player->GetPlayerBaseInfoByUin(player->GetOpenId()) : nullptr;
+    const VeyGame::LocalPlayerInfo* own =
+        player != nullptr ? player->GetPlayerBaseInfoByUin(player->GetOpenId()) : nullptr;
     if (page == nullptr || own == nullptr) {
         state.SkipWithError("the profile page or the player's entry is missing");
         run.Stop();

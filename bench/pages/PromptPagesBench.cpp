@@ -106,7 +106,8 @@ void BM_CollectStarsScrollFrame(benchmark::State& state) {
     ZoGUIListBoxCol* list = page->GetHelper()->GetList();
     // Two rows in view: ten stages (three rows) then scroll one row, as far as 360 do.
     ViewRows(list, 2);
-    const long step = static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
+    const long step =
+        static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
     run.Run(20);
     double total = 0.0;
     long scrolled = 0;
@@ -141,7 +142,8 @@ void BM_RecallListScrollFrame(benchmark::State& state) {
     ZoGUIListBoxCol* list = page->m_ListCol_Returen;
     // Two rows in view: ten candidates then scroll one row, as far as 500 do.
     ViewRows(list, 2);
-    const long step = static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
+    const long step =
+        static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
     run.Run(20);
     double total = 0.0;
     long scrolled = 0;
@@ -196,7 +198,8 @@ void BM_PromptPagesRoundTrips(benchmark::State& state) {
         player->GetCallBackSystem()->SearchCallBackCandidates();
         run.mLobby->EnterCallBackWnd();
         run.Run(4);
-        if (auto* recall = PageOf<VeyGame::CallBackWindowImpl>(VeyGame::PanelType_CallBackWindow)) recall->HideCallBackWnd();
+        if (auto* recall = PageOf<VeyGame::CallBackWindowImpl>(VeyGame::PanelType_CallBackWindow))
+            recall->HideCallBackWnd();
         stars->Show(true);
         stars->RefreshMaxStarWindow(0, 0);
         run.Run(4);

@@ -55,10 +55,12 @@ public:
         }
         // The finished challenges' reward prompt would cover the page.
         auto& all = Sample().challenges;
-        all.erase(std::remove_if(all.begin(), all.end(), [](const SampleChallenge& c) { return c.finished; }), all.end());
+        all.erase(std::remove_if(all.begin(), all.end(), [](const SampleChallenge& c) { return c.finished; }),
+                  all.end());
     }
     static ChallengeRankImpl* Page() {
-        return ZoDynamicCast<ChallengeRankImpl>(VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_ChallengeRank, false));
+        return ZoDynamicCast<ChallengeRankImpl>(
+            VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_ChallengeRank, false));
     }
     // Loads the lists once, so that each opening finds them held, as after a first visit.
     bool LoadLists() {
@@ -187,7 +189,8 @@ void BM_PvpChallengeListScroll(benchmark::State& state) {
     const double shortMean = PageBench::MeanOf(shortList);
     const double longMean = PageBench::MeanOf(longList);
     state.counters["scroll_ms"] = longMean * 1000.0;
-    state.counters["scroll_max_ms"] = longList.empty() ? 0.0 : *std::max_element(longList.begin(), longList.end()) * 1000.0;
+    state.counters["scroll_max_ms"] =
+        longList.empty() ? 0.0 : *std::max_element(longList.begin(), longList.end()) * 1000.0;
     state.counters["short_ms"] = shortMean * 1000.0;
     state.counters["ratio"] = shortMean > 0.0 ? longMean / shortMean : 0.0;
     run.Stop();

@@ -71,8 +71,8 @@ public:
                 Run(kStageFrames);
                 continue;
             }
-            ZoGUIControl* cover = stage <= 5 || stage == 11 || stage == 12 ? page->mWin.pic_BlackCov
-                                                                         : page->mLose.pic_BlackCov;
+            ZoGUIControl* cover =
+                stage <= 5 || stage == 11 || stage == 12 ? page->mWin.pic_BlackCov : page->mLose.pic_BlackCov;
             for (int i = 0; i < kMostResultFrames && !(cover != nullptr && cover->mVisible); ++i) {
                 result.push_back(TimedFrame());
             }

@@ -55,7 +55,8 @@ public:
             return false;
         }
         Talum::Entity* entity = Talum::EntityManager::self->GetLiveEntity("MainWindow");
-        Talum::Component* component = entity != nullptr ? entity->GetComponent(VeyGame::MainWindowComp::kFamily) : nullptr;
+        Talum::Component* component =
+            entity != nullptr ? entity->GetComponent(VeyGame::MainWindowComp::kFamily) : nullptr;
         if (component != nullptr && component->GetRTTI()->IsKindOf(&VeyGame::MainWindowComp::sRTTI)) {
             mLobby = static_cast<VeyGame::MainWindowComp*>(component);
         }
@@ -139,7 +140,9 @@ void ScoreShopTrips(benchmark::State& state, Trip trip) {
     if (!run.StartOr(state)) return;
     std::vector<long> textures;
     std::vector<long> resident;
-    if (!PageBench::RunTrips(state, run, 100, textures, resident, [&](int) { return trip(run); }, [] {})) return;
+    if (!PageBench::RunTrips(
+            state, run, 100, textures, resident, [&](int) { return trip(run); }, [] {}))
+        return;
     PageBench::ReportTripFigures(state, textures, resident, 10);
     run.Stop();
 }
@@ -180,9 +183,11 @@ public:
         // At the highest level the overview offers its top-level shield button instead.
         ZoGUIControl* top = Find(VeyGame::PanelType_PetOverview, "btn_SheldMAXUP");
         const char* button = top != nullptr && top->mVisible ? "btn_SheldMAXUP" : "btn_SheldLevelUP";
-        if (!Press(VeyGame::PanelType_PetOverview, button) || !Settle()) return "the shield button did not open the page";
+        if (!Press(VeyGame::PanelType_PetOverview, button) || !Settle())
+            return "the shield button did not open the page";
         if (!Shown(VeyGame::PanelType_ShieldDetailInfo)) return "the shield page did not open";
-        if (!Press(VeyGame::PanelType_ShieldDetailInfo, "btn_Back") || !Settle()) return "the back button did not close the page";
+        if (!Press(VeyGame::PanelType_ShieldDetailInfo, "btn_Back") || !Settle())
+            return "the back button did not close the page";
         return Shown(VeyGame::PanelType_ShieldDetailInfo) ? "the shield page did not close" : nullptr;
     }
     void ClearRecorded() {
@@ -203,7 +208,9 @@ void BM_ShieldPageRoundTrips(benchmark::State& state) {
     }
     std::vector<long> textures;
     std::vector<long> resident;
-    if (!PageBench::RunTrips(state, run, 100, textures, resident, [&](int) { return run.Trip(); }, [] {})) return;
+    if (!PageBench::RunTrips(
+            state, run, 100, textures, resident, [&](int) { return run.Trip(); }, [] {}))
+        return;
     PageBench::ReportTripFigures(state, textures, resident, 10);
     run.Stop();
 }

@@ -53,7 +53,8 @@ public:
             goods.pricePercent = 100;
             std::snprintf(goods.name, sizeof goods.name, "Prize %u", static_cast<unsigned>(i));
         }
-        VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetShoppingMallSystem()->RefreshShoppingMallGoodsList(page.get());
+        VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetShoppingMallSystem()->RefreshShoppingMallGoodsList(
+            page.get());
         mLobby->ShowShoppingMallWindow();
         Run(20);
         mDraw.result = 0;

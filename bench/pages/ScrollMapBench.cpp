@@ -26,8 +26,9 @@ bool UseWorld(VeyGame::PuzzleScrollMapImpl* page, const std::string& folder) {
     auto* config = VeyGame::ConfigCenter::self ? VeyGame::ConfigCenter::self->GetPuzzleScrollMapConfig() : nullptr;
     if (config == nullptr) return false;
     auto path = [&](const char* file) { return folder + file; };
-    config->LoadCfg(path("SmallMapInfo.bin").c_str(), path("MapLevelInfo.bin").c_str(), path("MapLevelRoadInfo.bin").c_str(),
-                    path("MapBackInfo.bin").c_str(), path("MapActorInfo.bin").c_str(), path("MapLockInfo.bin").c_str(),
+    config->LoadCfg(path("SmallMapInfo.bin").c_str(), path("MapLevelInfo.bin").c_str(),
+                    path("MapLevelRoadInfo.bin").c_str(), path("MapBackInfo.bin").c_str(),
+                    path("MapActorInfo.bin").c_str(), path("MapLockInfo.bin").c_str(),
                     path("MapCloudInfo.bin").c_str());
     page->GetScrollMapHelper().Initialize(page, page->m_Pan_Map, page->GetSmallMapUIs());
     return page->GetScrollMapHelper().m_MapHeight > 0.0f;

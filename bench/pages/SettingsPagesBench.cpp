@@ -2,13 +2,12 @@
 // buttons do (resident memory and live textures should stay flat after the first trips), and the
 // frame in which a help page of 150 question and answer blocks opens, against the empty lobby frame
 // of the same run.
-#include <malloc.h>
-
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "PageBenchSupport.h"
 #include "PanelCenter.h"

@@ -82,4 +82,3 @@ void BM_SpecialShowOpenFrame(benchmark::State& state) {
 BENCHMARK(BM_SpecialShowOpenFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
-

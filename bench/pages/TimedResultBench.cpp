@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <malloc.h>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "AccountsComp.h"
 #include "Entity/Entity.h"

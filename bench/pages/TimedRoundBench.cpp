@@ -6,14 +6,13 @@
 //   ("median_ratio") say the same without the frames that other programs on the machine slowed.
 // - BM_TimedRoundGlyphsInPlay: the glyphs the font system rasterises while the round plays after
 //   load, with the score, coins and seconds changing every frame ("glyphs"; the goal is none).
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <numeric>
 #include <vector>
 
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include "Entity/Entity.h"
@@ -24,11 +23,11 @@
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "UserGameVO.h"
-#include "ZoGUIButton.h"
 #include "VeyGameAI.h"
 #include "VeyGameUIImp.h"
 #include "ZoFontImpl.h"
 #include "ZoFontTextureSys.h"
+#include "ZoGUIButton.h"
 
 namespace {
 
@@ -43,8 +42,8 @@ public:
         auto* lobby = ZoDynamicCast<VeyGame::MainWindow>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_MainWindow, false));
         if (lobby == nullptr) return false;
-        for (ZoGUIControl* start : {static_cast<ZoGUIControl*>(lobby->mPages[0].start),
-                                    static_cast<ZoGUIControl*>(lobby->mPages[1].start)}) {
+        for (ZoGUIControl* start :
+             {static_cast<ZoGUIControl*>(lobby->mPages[0].start), static_cast<ZoGUIControl*>(lobby->mPages[1].start)}) {
             if (!PageTest::Touchable(start, "btn_start")) return false;
             PageTest::Tap(start);
             if (!Settle()) return false;
@@ -52,9 +51,10 @@ public:
         for (int i = 0; i < 900 && (Rules() == nullptr || Rules()->status != VeyGameAI::GameStatus::Playing); ++i) {
             Frame();
         }
-        mPage = VeyGame::PanelCenter::self != nullptr
-                    ? ZoDynamicCast<VeyGameUIImp>(VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_VeyGameUI, false))
-                    : nullptr;
+        mPage =
+            VeyGame::PanelCenter::self != nullptr
+                ? ZoDynamicCast<VeyGameUIImp>(VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_VeyGameUI, false))
+                : nullptr;
         return mPage != nullptr && Rules() != nullptr && Rules()->status == VeyGameAI::GameStatus::Playing;
     }
     static VeyGameAI* Rules() {
@@ -76,7 +76,8 @@ public:
 };
 
 double Mean(const std::vector<double>& values) {
-    return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+    return values.empty() ? 0.0
+                          : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
 double Median(std::vector<double> values) {
@@ -150,7 +151,8 @@ void BM_TimedRoundGlyphsInPlay(benchmark::State& state) {
         run.mPage->SetScore(n * 137);
         run.mPage->SetCoin(n * 10);
         run.mPage->RefreshComboTime(3.0f - static_cast<float>(n % 300) / 100.0f, 0.5f);
-        if (VeyGameAI* ai = TimedRoundRun::Rules()) ai->roundValues->remainTime = 59.0f - static_cast<float>(n % 590) / 10.0f;
+        if (VeyGameAI* ai = TimedRoundRun::Rules())
+            ai->roundValues->remainTime = 59.0f - static_cast<float>(n % 590) / 10.0f;
         run.Frame();
     }
     state.counters["glyphs"] = static_cast<double>(RasterisedGlyphs() - loaded);

@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
-#include <initializer_list>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <initializer_list>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -24,13 +24,13 @@
 #include "Zo2DSRenderPool.h"
 #include "Zo2DSRenderStep.h"
 #include "Zo2DSTextureCache.h"
-#include "ZoMBuffer.h"
-#include "ZoRectangle.h"
+#include "ZoBenchScene.h"
 #include "ZoCommonTexture.h"
 #include "ZoDefaultShaders.h"
 #include "ZoGLStateCache.h"
+#include "ZoMBuffer.h"
+#include "ZoRectangle.h"
 #include "ZoRender.h"
-#include "ZoBenchScene.h"
 
 namespace {
 
@@ -147,8 +147,7 @@ public:
                      indices.data(), GL_STATIC_DRAW);
         glGenBuffers(1, &mVertices);
         glBindBuffer(GL_ARRAY_BUFFER, mVertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(Vertex)), nullptr,
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         // The scene's two grey sheets, the same texels and size, as textures of their own.
@@ -328,19 +327,40 @@ void BM_Quads(benchmark::State& state) {
 }
 
 // GL drawing runs partly on llvmpipe's own threads, so wall-clock time is the measure.
-BENCHMARK_TEMPLATE(BM_Quads, DrawRaw)->Name("QuadsRawOneDraw")->Arg(250)->Arg(1000)->Arg(4000)
-    ->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_AgainstRaw, DrawBatched)->Name("QuadsThroughTheBatch")->Arg(250)->Arg(1000)->Arg(4000)
-    ->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Quads, DrawEach)->Name("QuadsOneDrawCallEach")->Arg(250)->Arg(1000)->Arg(4000)
-    ->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Quads, DrawRaw)
+    ->Name("QuadsRawOneDraw")
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_AgainstRaw, DrawBatched)
+    ->Name("QuadsThroughTheBatch")
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Quads, DrawEach)
+    ->Name("QuadsOneDrawCallEach")
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 // 100 batches of 10 quads: the frame's time against the 33 ms a frame may take at 30 per second.
 // "share_of_raw" is of the raw frame drawing the same 1000 quads in one draw call; "share_of_raw2"
 // of the raw GL's own 100 draws of 10 with the sheet changing between them (the fastest plain
 // OpenGL ES 2.0 draws separate batches), both in the same run.
-BENCHMARK_TEMPLATE(BM_Quads, DrawRawTens)->Name("QuadsRawDrawsOfTen")->Arg(1000)->UseRealTime()
+BENCHMARK_TEMPLATE(BM_Quads, DrawRawTens)
+    ->Name("QuadsRawDrawsOfTen")
+    ->Arg(1000)
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_AgainstRaw, DrawBatches, DrawRawTens)->Name("FrameOfHundredBatchesOfTenQuads")->Arg(1000)
-    ->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_AgainstRaw, DrawBatches, DrawRawTens)
+    ->Name("FrameOfHundredBatchesOfTenQuads")
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,12 +1,11 @@
 // Frame pacing of the shell: one whole frame (update, render, present) headless on the sample
 // resources must fit well inside the 33 ms of a 30 frames-per-second display link, and a paced run
 // must keep that rate.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "AppDelegate.h"
 #include "ShellBenchSettings.h"

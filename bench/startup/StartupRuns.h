@@ -5,14 +5,6 @@
 // resident memory), and the start-up of the program on the sample stored stage against the bare
 // EGL program (BARE_EGL_FRAME_PROGRAM) in one iteration, so that both see the same machine load.
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -23,6 +15,13 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -177,8 +176,8 @@ inline Outcome RunUntilLine(const std::vector<std::string>& command, const std::
 inline std::string LevelDataRoot() {
     const std::string root = "/tmp/veygame-startup-bench-" + std::to_string(getpid());
     const std::string stages = root + "/Documents/LocalGame/PassGame/Stage";
-    std::system(("rm -rf '" + root + "' && mkdir -p '" + stages + "' && cp '" VEYGAME_RESOURCES_DIR
-                 "'/LocalGame/PassGame/Stage/*.bin '" + stages + "'")
+    std::system(("rm -rf '" + root + "' && mkdir -p '" + stages +
+                 "' && cp '" VEYGAME_RESOURCES_DIR "'/LocalGame/PassGame/Stage/*.bin '" + stages + "'")
                     .c_str());
     return root;
 }
@@ -226,8 +225,10 @@ inline Figures MeasureLevelStart(benchmark::State& state, const std::string& pro
     setenv("ALSOFT_DRIVERS", "null", 1);
     const std::string root = LevelDataRoot();
     const std::vector<std::string> bare = {BARE_EGL_FRAME_PROGRAM};
-    const std::vector<std::string> level = {program, "--resources", VEYGAME_RESOURCES_DIR, "--data", root,
-                                            "--headless", "--unpaced", "--level", "6:4242", "--frames", frames};
+    const std::vector<std::string> level = {program,     "--resources", VEYGAME_RESOURCES_DIR,
+                                            "--data",    root,          "--headless",
+                                            "--unpaced", "--level",     "6:4242",
+                                            "--frames",  frames};
     Figures sum;
     bool warm = false;
     for (auto _ : state) {

@@ -15,8 +15,7 @@ namespace {
 void BM_HashPath(benchmark::State& state) {
     const std::string path = "UI/Layout/Lobby/RankListItem.xml";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            ubxMurmurHash64(path.data(), path.size(), ubxLiveUpdateConstraint::kHashSeed));
+        benchmark::DoNotOptimize(ubxMurmurHash64(path.data(), path.size(), ubxLiveUpdateConstraint::kHashSeed));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(path.size()));
 }
@@ -34,8 +33,7 @@ void BM_LookUpInFullList(benchmark::State& state) {
         state.SkipWithError("cannot write the list");
         return;
     }
-    for (int i = 0; i < ubxLiveUpdateConstraint::kMaxEntries; ++i)
-        fprintf(list, "UI/Layout/File%04d.xml\n", i);
+    for (int i = 0; i < ubxLiveUpdateConstraint::kMaxEntries; ++i) fprintf(list, "UI/Layout/File%04d.xml\n", i);
     fclose(list);
     ubxLiveUpdateConstraint constraint(listPath.c_str());
     std::filesystem::remove_all(pattern);

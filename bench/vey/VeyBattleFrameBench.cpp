@@ -4,15 +4,13 @@
 // frame is the round's update (rules' AI, visuals) and the drawing, finished with glFinish.
 // "budget_share" is the frame's wall time as a share of the 33.3 ms a frame has at 30 frames a
 // second; the empty stage's frame is the baseline in the same run.
-#include <benchmark/benchmark.h>
-
 #include <list>
 #include <memory>
 
+#include <benchmark/benchmark.h>
+
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
-#include "VeyEvents.h"
-#include "VeyViewEvents.h"
 #include "BattleFxTestSupport.h"
 #include "BattleStage.h"
 #include "BombEffectVisual.h"
@@ -25,7 +23,9 @@
 #include "FlyActorRef.h"
 #include "PatchDetails.h"
 #include "PlayerData.h"
+#include "VeyEvents.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // One resolve on a full 7 x 7 timed board: a slide that makes a patch, its score, the deaths handed
 // out, refill, drops and the check after drops, back to back. The "frame_share" counter is the
 // time as a share of the 33.3 ms frame of the 30 frames-per-second loop.
-#include <benchmark/benchmark.h>
-
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "HeadlessRound.h"
 #include "HeadlessWorld.h"
@@ -30,9 +30,8 @@ void BM_TimedBoardResolve(benchmark::State& state) {
         resolved += round.ResolveSteps(move) ? 1 : 0;
     }
     state.counters["resolved"] = resolved;
-    state.counters["frame_share"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kFrameSeconds,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame_share"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -2,14 +2,14 @@
 // move whenever the board waits for input, the item visual's double running its actions on game
 // time at 30 frames per second, from the stage start to Over. "round_share" is the CPU time of one
 // round as a share of 1 s.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "BoardController.h"
-#include "GameNetHandlerSession.h"
 #include "GameGenerator.h"
+#include "GameNetHandlerSession.h"
 #include "HeadlessWorld.h"
 #include "Player.h"
 #include "Random.h"
@@ -48,9 +48,12 @@ void BM_TimedRound(benchmark::State& state) {
         }
         frames += round.frame;
     }
-    state.counters["moves_per_round"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
-    state.counters["frames_per_round"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["rounds_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["moves_per_round"] =
+        benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
+    state.counters["frames_per_round"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["rounds_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["round_share"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     if (VeyGame::VeyGameAngle::self != nullptr) VeyGame::VeyGameAngle::self->Destroy();

@@ -33,14 +33,6 @@
 //   most 1).
 // - BM_WholeGameGoals: every goal's figure again, in one row.
 // Each frame waits for its drawing to finish, as the display's buffer swap does.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -51,6 +43,13 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include "LevelCascade.h"
 #include "PageBenchSupport.h"
@@ -166,8 +165,8 @@ std::string LobbyScript() {
 }
 
 std::vector<std::string> ProgramAgainst(const ServerProcess& server, const std::string& root) {
-    return {VEYGAME_PROGRAM, "--resources", VEYGAME_RESOURCES_DIR, "--data", root, "--server", server.Address(),
-            "--headless", "--unpaced"};
+    return {VEYGAME_PROGRAM, "--resources",    VEYGAME_RESOURCES_DIR, "--data",   root,
+            "--server",      server.Address(), "--headless",          "--unpaced"};
 }
 
 // Whether the program follows a run script to the lobby (a program without the option stops
@@ -254,8 +253,9 @@ void BM_LobbyStartup(benchmark::State& state) {
         state.counters["bare_rss_mb"] = bareMb;
         state.counters["lobby_rss_mb"] = lobbyMb;
     }
-    state.SetLabel(std::string(script ? "the program, --script to the lobby" : "in-process page harness, start to lobby page") +
-                   "; goal x_bare <= 20: " + Met(lobby / bare <= kStartupGoal));
+    state.SetLabel(
+        std::string(script ? "the program, --script to the lobby" : "in-process page harness, start to lobby page") +
+        "; goal x_bare <= 20: " + Met(lobby / bare <= kStartupGoal));
     std::system(("rm -rf /tmp/veygame-wholegame-bench-" + std::to_string(getpid()) + "*").c_str());
 }
 BENCHMARK(BM_LobbyStartup)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -280,7 +280,9 @@ void BM_LobbyMemory(benchmark::State& state) {
         command.insert(command.end(), {"--script", LobbyScript()});
         const StartupRuns::Outcome run = StartupRuns::RunUntilLine(command, kLobbyLine, 300);
         if (!base.ok || !run.ok || run.lineSeconds < 0) {
-            state.SkipWithError(!base.ok ? "the bare program failed" : !run.ok ? "the program failed" : "the lobby was not reached");
+            state.SkipWithError(!base.ok  ? "the bare program failed"
+                                : !run.ok ? "the program failed"
+                                          : "the lobby was not reached");
             return;
         }
         state.SetIterationTime(run.seconds);
@@ -331,16 +333,17 @@ void BM_LobbyFrame(benchmark::State& state) {
     state.counters["worst_ms"] = worst;
     state.counters["rss_mb"] = static_cast<double>(PageBench::ResidentKb()) / 1024.0;
     state.counters["textures"] = static_cast<double>(PageBench::LiveTextures());
-    state.SetLabel("goal worst < 33 ms: " + Met(worst < 33.0) + "; the mean against the cascade's: BM_LevelCascadeFrame");
+    state.SetLabel("goal worst < 33 ms: " + Met(worst < 33.0) +
+                   "; the mean against the cascade's: BM_LevelCascadeFrame");
     run.Stop();
 }
 BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // The pages of the path in the order the walk opens them.
-const char* const kPathPages[] = {"lobby",           "daily_sign_in",    "lobby_after_sign_in", "level_map",
-                                  "start_card",      "item_page",        "level_scene",         "level_result",
-                                  "lobby_from_level", "timed_round",     "timed_result_map",    "timed_score_page",
-                                  "timed_places",    "timed_medal",      "lobby_from_timed"};
+const char* const kPathPages[] = {
+    "lobby",        "daily_sign_in", "lobby_after_sign_in", "level_map",   "start_card",       "item_page",
+    "level_scene",  "level_result",  "lobby_from_level",    "timed_round", "timed_result_map", "timed_score_page",
+    "timed_places", "timed_medal",   "lobby_from_timed"};
 
 // The middle value (the upper one of an even count); 0 for none.
 double Median(std::vector<double> values) {
@@ -410,7 +413,9 @@ void BM_LobbyLevelLoop(benchmark::State& state) {
     std::vector<long> resident;
     textures.reserve(kRounds);
     resident.reserve(kRounds);
-    if (!PageBench::RunTrips(state, run, kRounds, textures, resident, [&](int) { return run.LevelRound(); }, [] {})) return;
+    if (!PageBench::RunTrips(
+            state, run, kRounds, textures, resident, [&](int) { return run.LevelRound(); }, [] {}))
+        return;
     PageBench::ReportTripFigures(state, textures, resident, kWarm);
     sRun.loopRssGrowthLateKb = static_cast<double>(resident.back() - resident[resident.size() / 2 - 1]);
     sRun.loopTextureGrowth = static_cast<double>(textures.back() - textures[kWarm - 1]);

@@ -26,10 +26,10 @@
 #include "MainWindow.h"
 #include "MonsterMapImpl.h"
 #include "PageTouch.h"
-#include "ResultSceneLookup.h"
 #include "PanelCenter.h"
 #include "PetSystem.h"
 #include "PlayerData.h"
+#include "ResultSceneLookup.h"
 #include "RoundMoves.h"
 #include "ScoreAccountsImpl.h"
 #include "VeyGameAI.h"
@@ -160,12 +160,13 @@ public:
 
     static VeyGame::Player* SignedIn() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
     static bool PageOn(VeyGame::PanelType type) {
-        ZoGUIControl* page = VeyGame::PanelCenter::self != nullptr ? VeyGame::PanelCenter::self->GetPanel(type, false)
-                                                                    : nullptr;
+        ZoGUIControl* page =
+            VeyGame::PanelCenter::self != nullptr ? VeyGame::PanelCenter::self->GetPanel(type, false) : nullptr;
         return page != nullptr && PageTest::ShownUp(page);
     }
     bool WorldIn(std::int32_t type) const {
-        return Loader().GetCurrentType() == type && Loader().GetPendingType() == VeyGame::LOAD_NONE && !Loader().IsScreened();
+        return Loader().GetCurrentType() == type && Loader().GetPendingType() == VeyGame::LOAD_NONE &&
+               !Loader().IsScreened();
     }
     bool LobbyShown() const {
         return WorldIn(VeyGame::LOAD_MAINWINDOW) && ComponentOf<VeyGame::MainWindowComp>("MainWindow") != nullptr &&
@@ -180,9 +181,7 @@ public:
                                    : nullptr;
         return round != nullptr ? dynamic_cast<VeyGame::VeyGameAI*>(round->GetComponent(Talum::kFamilyAI)) : nullptr;
     }
-    static VeyGame::AccountsComp* Accounts() {
-        return ResultScene::LiveAccounts();
-    }
+    static VeyGame::AccountsComp* Accounts() { return ResultScene::LiveAccounts(); }
 
     // ---- The walk ----
     // Each step returns null, or what went wrong.
@@ -193,7 +192,8 @@ public:
         if (!Until([this] { return Pressable("pan_Press"); }, 900)) {
             std::fprintf(stderr, "whole game: %s\n", PageTest::Touchable(Find("pan_Press"), "pan_Press").message());
             for (const PageTest::Box& box : Boxes())
-                for (const std::string& text : box.texts) std::fprintf(stderr, "whole game: box %u: %s\n", box.type, text.c_str());
+                for (const std::string& text : box.texts)
+                    std::fprintf(stderr, "whole game: box %u: %s\n", box.type, text.c_str());
             return "the log-in scene's start panel cannot be pressed";
         }
         Arm("lobby", [this] {
@@ -220,7 +220,8 @@ public:
             return level != nullptr && level->mCurWndType == VeyGame::PuzzleWindowComp::kWndScrollMap &&
                    PageOn(VeyGame::PanelType_PuzzleScrollMap);
         });
-        if (!TimedPress(VeyGame::PanelType_MainWindow, "btn_Puzzle")) return "the lobby's level button could not be pressed";
+        if (!TimedPress(VeyGame::PanelType_MainWindow, "btn_Puzzle"))
+            return "the lobby's level button could not be pressed";
         if (!Await("level_map", 900)) return "level mode did not open its map";
         mComp = LevelWindow();
         // The map asks for its friends' ranks under the loading view: the answers come in.
@@ -230,7 +231,8 @@ public:
         const ZoGUIControl* stage = StageButton(kStage);
         if (stage == nullptr) return "stage 6 is not on the map";
         Arm("start_card", [this] {
-            return mComp->mCurWndType == VeyGame::PuzzleWindowComp::kWndDetail && PageOn(VeyGame::PanelType_PuzzleDetail);
+            return mComp->mCurWndType == VeyGame::PuzzleWindowComp::kWndDetail &&
+                   PageOn(VeyGame::PanelType_PuzzleDetail);
         });
         if (!TimedTap(stage, "the stage")) return "stage 6 could not be tapped";
         if (!Await("start_card", 300)) return "the stage's card did not open";
@@ -242,7 +244,8 @@ public:
         if (!Await("item_page", 300)) return "the item page did not open";
         Settle();
         Arm("level_scene", [this] { return WorldIn(VeyGame::LOAD_PUZZLEGAME) && PageTest::LevelManager() != nullptr; });
-        if (!TimedPress(VeyGame::PanelType_PuzzleProp, "btn_start")) return "the item page's start could not be pressed";
+        if (!TimedPress(VeyGame::PanelType_PuzzleProp, "btn_start"))
+            return "the item page's start could not be pressed";
         if (!Await("level_scene", 900)) return "the stage did not start";
 
         RecordFrames(stageFrames);
@@ -251,18 +254,22 @@ public:
         });
         RecordFrames(nullptr);
         VeyGame::PuzzleGameManager* level = PageTest::LevelManager();
-        if (level == nullptr || level->GetPuzzleGameAI()->GetGameState() != VeyGame::GAME_STATE_WON) return "the stage was not won";
+        if (level == nullptr || level->GetPuzzleGameAI()->GetGameState() != VeyGame::GAME_STATE_WON)
+            return "the stage was not won";
         Arm("level_result", [this] {
-            return WorldIn(VeyGame::LOAD_PUZZLEACCOUNTS) && Result() != nullptr && PageOn(VeyGame::PanelType_PuzzleAccount);
+            return WorldIn(VeyGame::LOAD_PUZZLEACCOUNTS) && Result() != nullptr &&
+                   PageOn(VeyGame::PanelType_PuzzleAccount);
         });
         if (!Await("level_result", 1500)) return "the level result did not open";
         // The report's answer, then the page still.
         VeyGame::PuzzleAccountImpl* page = Result();
-        Until([page] {
-            for (const std::string& call : page->mCalls)
-                if (call.rfind("OnReqStageReportRes(", 0) == 0) return true;
-            return false;
-        }, 90);
+        Until(
+            [page] {
+                for (const std::string& call : page->mCalls)
+                    if (call.rfind("OnReqStageReportRes(", 0) == 0) return true;
+                return false;
+            },
+            90);
         Settle();
 
         // Back to the map, through the passed-friends page when it comes.
@@ -276,7 +283,8 @@ public:
         }
         if (!left) return "no button of the level result leads on";
         for (int i = 0; i < 3000 && LevelWindow() == nullptr; ++i) {
-            if (PosUp() != nullptr && PosUp()->mVisible && Settle()) Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm");
+            if (PosUp() != nullptr && PosUp()->mVisible && Settle())
+                Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm");
             Frame();
         }
         mComp = LevelWindow();
@@ -301,14 +309,15 @@ public:
     // From the lobby's start buttons, a timed round played one move and run out of time, the
     // keep-life offer declined, the result scene's monster map and score page, back to the lobby.
     const char* TimedRound() {
-        auto* lobby = ZoDynamicCast<VeyGame::MainWindow>(VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_MainWindow, false));
+        auto* lobby = ZoDynamicCast<VeyGame::MainWindow>(
+            VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_MainWindow, false));
         if (lobby == nullptr) return "no lobby page";
         Arm("timed_round", [] {
             VeyGame::VeyGameAI* rules = RoundRules();
             return rules != nullptr && PageOn(VeyGame::PanelType_VeyGameUI);
         });
-        for (ZoGUIControl* start : {static_cast<ZoGUIControl*>(lobby->mPages[0].start),
-                                    static_cast<ZoGUIControl*>(lobby->mPages[1].start)}) {
+        for (ZoGUIControl* start :
+             {static_cast<ZoGUIControl*>(lobby->mPages[0].start), static_cast<ZoGUIControl*>(lobby->mPages[1].start)}) {
             if (!TimedTap(start, "btn_start")) return "the lobby's start button could not be tapped";
             if (start == lobby->mPages[0].start) Settle();
         }
@@ -316,7 +325,9 @@ public:
         VeyGame::VeyGameAI* ai = RoundRules();
         if (ai == nullptr) return "the round has no rules";
         using Status = VeyGame::VeyGameAI::GameStatus;
-        const auto resting = [ai] { return ai->status != Status::Playing || ai->playStatus == VeyGame::VeyGameAI::Input; };
+        const auto resting = [ai] {
+            return ai->status != Status::Playing || ai->playStatus == VeyGame::VeyGameAI::Input;
+        };
         if (!Until([ai] { return ai->status == Status::Playing; }, 300)) return "the round did not start";
         if (!Until(resting, 300)) return "the round's board never rested";
         if (!VeyGame::SlideFirstMove(*ai, [this] { Frame(); })) return "the round's board had no move";
@@ -333,9 +344,12 @@ public:
         if (!TimedPress("btn_cancel")) return "the keep-life offer could not be declined";
         if (!Await("timed_result_map", 3000)) return "the round's result scene did not open its monster map";
         // The monster map's replay leaves by itself, then the score page counts up.
-        if (!Until([this] { return MonsterMap() == nullptr || !MonsterMap()->mShown; }, 600)) return "the replay did not end";
+        if (!Until([this] { return MonsterMap() == nullptr || !MonsterMap()->mShown; }, 600))
+            return "the replay did not end";
         if (!Await("timed_score_page", 300)) return "the score page did not open";
-        const auto counted = [] { return Accounts() != nullptr && Accounts()->mStep == VeyGame::AccountsComp::kStepFinished; };
+        const auto counted = [] {
+            return Accounts() != nullptr && Accounts()->mStep == VeyGame::AccountsComp::kStepFinished;
+        };
         if (!Until(counted, 30)) TimedPress(VeyGame::PanelType_ScoreAccounts, "pan_Skip");
         if (!Until(counted, 600)) return "the count-up did not end";
         Settle();
@@ -384,7 +398,8 @@ private:
     }
     static VeyGame::MonsterMapImpl* MonsterMap() {
         return VeyGame::PanelCenter::self != nullptr
-                   ? ZoDynamicCast<VeyGame::MonsterMapImpl>(VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_MonsterMap, false))
+                   ? ZoDynamicCast<VeyGame::MonsterMapImpl>(
+                         VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_MonsterMap, false))
                    : nullptr;
     }
     // The map's button of a stage, as a player taps it.

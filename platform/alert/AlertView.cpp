@@ -29,9 +29,7 @@ void AlertView::show() {
     if (!isVisible()) Visible().push_back(this);
 }
 
-bool AlertView::isVisible() const {
-    return std::find(Visible().begin(), Visible().end(), this) != Visible().end();
-}
+bool AlertView::isVisible() const { return std::find(Visible().begin(), Visible().end(), this) != Visible().end(); }
 
 void AlertView::dismiss() {
     auto found = std::find(Visible().begin(), Visible().end(), this);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "PlistValue.h"
 #include "KeyedArchiver.h"
 #include "PlistJson.h"
+#include "PlistValue.h"
 
 namespace KeyedArchive {
 

@@ -5,7 +5,6 @@
 
 #include <json/value.h>
 
-
 // Keyed archives of plain records whose coded keys and values sit in a JSON dictionary: the
 // dictionary is archived as the root of a keyed archive (KeyedArchiver.h).
 namespace KeyedArchive {

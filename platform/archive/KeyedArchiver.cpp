@@ -30,7 +30,8 @@ public:
 
     uint64_t Add(const PlistValue& value) {
         switch (value.type()) {
-            case PlistValue::kNone: return 0;
+            case PlistValue::kNone:
+                return 0;
             case PlistValue::kString: {
                 auto found = mStrings.find(value.string());
                 if (found != mStrings.end()) return found->second;
@@ -42,7 +43,8 @@ public:
             case PlistValue::kReal:
             case PlistValue::kBoolean:
             case PlistValue::kDate:
-            case PlistValue::kData: return Append(value.toNode());
+            case PlistValue::kData:
+                return Append(value.toNode());
             case PlistValue::kURL: {
                 const uint64_t index = Reserve();
                 plist_t node = plist_new_dict();
@@ -174,7 +176,8 @@ private:
     std::vector<PlistValue> List(plist_t list, int depth) {
         std::vector<PlistValue> out;
         if (!list || plist_get_node_type(list) != PLIST_ARRAY) return out;
-        for (uint32_t i = 0; i < plist_array_get_size(list); ++i) out.push_back(Field(plist_array_get_item(list, i), depth));
+        for (uint32_t i = 0; i < plist_array_get_size(list); ++i)
+            out.push_back(Field(plist_array_get_item(list, i), depth));
         return out;
     }
 
@@ -185,10 +188,14 @@ private:
             case PLIST_UINT:
             case PLIST_REAL:
             case PLIST_BOOLEAN:
-            case PLIST_DATA: return PlistValue::FromNode(node);
-            case PLIST_UID: return Field(node, depth);
-            case PLIST_DICT: break;
-            default: return PlistValue();
+            case PLIST_DATA:
+                return PlistValue::FromNode(node);
+            case PLIST_UID:
+                return Field(node, depth);
+            case PLIST_DICT:
+                break;
+            default:
+                return PlistValue();
         }
         std::string name = ClassName(node);
         if (name.empty()) return PlistValue();

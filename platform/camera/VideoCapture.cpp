@@ -45,8 +45,7 @@ void VideoCapture::Run(int32_t width, int32_t height) {
     }
 }
 
-void VideoCapture::DrawTestPattern(uint8_t* base, int32_t width, int32_t height, int32_t bytesPerRow,
-                                   uint32_t frame) {
+void VideoCapture::DrawTestPattern(uint8_t* base, int32_t width, int32_t height, int32_t bytesPerRow, uint32_t frame) {
     if (!base || width < 1 || height < 1 || bytesPerRow < width * 4) return;
     const int32_t side = height / 8 > 0 ? height / 8 : 1;
     const int32_t squareLeft = int32_t((uint64_t(frame) * 4u) % uint64_t(width));

@@ -5,10 +5,9 @@
 namespace {
 
 // Per-round shift amounts and the sine-derived constants of RFC 1321, in step order.
-constexpr uint32_t kShift[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
-                                 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
-                                 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-                                 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
+constexpr uint32_t kShift[64] = {7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 5,  9,  14, 20, 5,  9,
+                                 14, 20, 5,  9,  14, 20, 5,  9,  14, 20, 4,  11, 16, 23, 4,  11, 16, 23, 4,  11, 16, 23,
+                                 4,  11, 16, 23, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21};
 
 constexpr uint32_t kSine[64] = {
     0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
@@ -25,11 +24,7 @@ inline uint32_t RotateLeft(uint32_t value, uint32_t bits) { return (value << bit
 }  // namespace
 
 Md5::Md5()
-    : mState{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476},
-      mBitCount(0),
-      mBlock(),
-      mFinalized(false),
-      mDigest() {}
+    : mState{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476}, mBitCount(0), mBlock(), mFinalized(false), mDigest() {}
 
 Md5::Md5(const void* data, size_t count) : Md5() {
     Update(data, count);
@@ -40,8 +35,7 @@ void Md5::Transform(const uint8_t block[64]) {
     uint32_t words[16];
     for (int i = 0; i < 16; ++i) {
         words[i] = static_cast<uint32_t>(block[i * 4]) | static_cast<uint32_t>(block[i * 4 + 1]) << 8 |
-                   static_cast<uint32_t>(block[i * 4 + 2]) << 16 |
-                   static_cast<uint32_t>(block[i * 4 + 3]) << 24;
+                   static_cast<uint32_t>(block[i * 4 + 2]) << 16 | static_cast<uint32_t>(block[i * 4 + 3]) << 24;
     }
     uint32_t a = mState[0];
     uint32_t b = mState[1];

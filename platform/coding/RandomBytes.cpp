@@ -1,8 +1,8 @@
 #include "RandomBytes.h"
 
-#include <sys/random.h>
-
 #include <cerrno>
+
+#include <sys/random.h>
 
 namespace SystemRandom {
 

@@ -26,9 +26,7 @@ std::string Hex(const uint8_t* bytes, size_t length, bool upper) {
     return text;
 }
 
-std::string Hex(const std::vector<uint8_t>& bytes, bool upper) {
-    return Hex(bytes.data(), bytes.size(), upper);
-}
+std::string Hex(const std::vector<uint8_t>& bytes, bool upper) { return Hex(bytes.data(), bytes.size(), upper); }
 
 std::string Md5Hex(const std::string& text, bool upper) {
     const Md5::Bytes digest = Md5::Of(text.data(), text.size());
@@ -40,8 +38,8 @@ std::string PercentEncode(const std::string& text) {
     std::string out;
     out.reserve(text.size() * 3);
     for (unsigned char c : text) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           c == '-' || c == '.' || c == '_' || c == '~';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.' || c == '_' || c == '~';
         if (plain) {
             out.push_back(char(c));
         } else {
@@ -57,8 +55,7 @@ std::string PercentDecode(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && DigitValue(text[i + 1]) >= 0 &&
-            DigitValue(text[i + 2]) >= 0) {
+        if (text[i] == '%' && i + 2 < text.size() && DigitValue(text[i + 1]) >= 0 && DigitValue(text[i + 2]) >= 0) {
             out.push_back(char(DigitValue(text[i + 1]) * 16 + DigitValue(text[i + 2])));
             i += 2;
         } else {
@@ -87,8 +84,7 @@ std::string Base64Encode(const std::vector<uint8_t>& bytes) {
     std::string text;
     text.reserve((bytes.size() + 2) / 3 * 4);
     for (size_t i = 0; i < bytes.size(); i += 3) {
-        const uint32_t group = uint32_t(bytes[i]) << 16 |
-                               (i + 1 < bytes.size() ? uint32_t(bytes[i + 1]) << 8 : 0) |
+        const uint32_t group = uint32_t(bytes[i]) << 16 | (i + 1 < bytes.size() ? uint32_t(bytes[i + 1]) << 8 : 0) |
                                (i + 2 < bytes.size() ? uint32_t(bytes[i + 2]) : 0);
         text.push_back(kBase64[group >> 18 & 63]);
         text.push_back(kBase64[group >> 12 & 63]);

@@ -1,12 +1,12 @@
 #include "CurlLibrary.h"
-#include "LibrarySymbols.h"
-
-#include <dlfcn.h>
 
 #include <mutex>
 #include <string>
 
+#include <dlfcn.h>
 #include <openssl/crypto.h>
+
+#include "LibrarySymbols.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <string>
+
+#include <curl/curl.h>
 
 // libcurl's functions, taken from the library at the first transfer rather than linked: a start
 // that has not sent anything yet does not load libcurl and the thirty-odd libraries it pulls in

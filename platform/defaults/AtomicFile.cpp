@@ -1,9 +1,5 @@
 #include "AtomicFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <condition_variable>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +7,10 @@
 #include <mutex>
 #include <sstream>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "SerialTaskQueue.h"
 

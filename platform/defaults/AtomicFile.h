@@ -1,8 +1,8 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
+
+#include <sys/types.h>
 
 // Whole-file reads and atomic writes for the stand-ins' stores.
 

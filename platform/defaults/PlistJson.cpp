@@ -33,8 +33,8 @@ const char* BinaryPlistRefusal(const std::string& bytes) {
     const uint64_t objects = BigEndian(trailer + 8, 8);
     const uint64_t top = BigEndian(trailer + 16, 8);
     const uint64_t table = BigEndian(trailer + 24, 8);
-    if (offsetWidth < 1 || offsetWidth > 8 || refWidth < 1 || refWidth > 8 || top >= objects ||
-        table >= size || objects > (size - table) / offsetWidth) {
+    if (offsetWidth < 1 || offsetWidth > 8 || refWidth < 1 || refWidth > 8 || top >= objects || table >= size ||
+        objects > (size - table) / offsetWidth) {
         return nullptr;
     }
     std::vector<std::pair<uint64_t, int>> pending{{top, 1}};
@@ -84,24 +84,24 @@ const char* TreeRefusal(plist_t root) {
         pending.pop_back();
         if (depth > kPlistMaxDepth) return "nests too deep";
         switch (plist_get_node_type(node)) {
-        case PLIST_STRING: {
-            uint64_t length = 0;
-            const char* text = plist_get_string_ptr(node, &length);
-            if (text && std::strlen(text) != length) return "holds a text with a NUL byte";
-            break;
-        }
-        case PLIST_ARRAY: {
-            const uint32_t count = plist_array_get_size(node);
-            for (uint32_t i = 0; i < count; ++i) pending.emplace_back(plist_array_get_item(node, i), depth + 1);
-            break;
-        }
-        case PLIST_DICT:
-            ForEachPlistEntry(node, [&](const char*, plist_t item) {
-                if (item) pending.emplace_back(item, depth + 1);
-            });
-            break;
-        default:
-            break;
+            case PLIST_STRING: {
+                uint64_t length = 0;
+                const char* text = plist_get_string_ptr(node, &length);
+                if (text && std::strlen(text) != length) return "holds a text with a NUL byte";
+                break;
+            }
+            case PLIST_ARRAY: {
+                const uint32_t count = plist_array_get_size(node);
+                for (uint32_t i = 0; i < count; ++i) pending.emplace_back(plist_array_get_item(node, i), depth + 1);
+                break;
+            }
+            case PLIST_DICT:
+                ForEachPlistEntry(node, [&](const char*, plist_t item) {
+                    if (item) pending.emplace_back(item, depth + 1);
+                });
+                break;
+            default:
+                break;
         }
     }
     return nullptr;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdlib>
 #include <string>
 
 #include <json/value.h>
 #include <plist/plist.h>
+#include <sys/types.h>
 
 // Deepest nesting a property list read from outside may have (the top node is level 1).
 constexpr int kPlistMaxDepth = 128;

@@ -16,13 +16,13 @@ public:
     // Tests: back to the environment's values.
     void reset();
 
-    std::string machine();            // the hardware machine name ("linux" by default)
+    std::string machine();  // the hardware machine name ("linux" by default)
     std::string deviceName();
-    std::string deviceMaker();        // the maker reported with device facts (VEYGAME_DEVICE_MAKER)
-    std::string systemVersion();      // "8.0" by default
+    std::string deviceMaker();    // the maker reported with device facts (VEYGAME_DEVICE_MAKER)
+    std::string systemVersion();  // "8.0" by default
     Reachability reachability();
-    bool isTransientWWAN();           // a cellular link of the 2G kind
-    std::string carrierName();        // empty when there is no carrier
+    bool isTransientWWAN();     // a cellular link of the 2G kind
+    std::string carrierName();  // empty when there is no carrier
     // The identifier the system gives this app's vendor on this device (VEYGAME_VENDOR_ID); empty
     // when the system gives none.
     std::string vendorIdentifier();
@@ -40,7 +40,7 @@ public:
     int screenWidthPixels();
     int screenHeightPixels();
     float screenScale();
-    float statusBarHeight();          // points
+    float statusBarHeight();  // points
 
     void setMachine(const std::string& value);
     void setDeviceName(const std::string& value);

@@ -19,8 +19,7 @@ int64_t MainQueue::nowMicros() {
         std::lock_guard<std::mutex> guard(mLock);
         if (mManual) return mManualNow;
     }
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -28,8 +27,8 @@ MainQueue::TimerId MainQueue::addTimer(int64_t delayMicros, int64_t intervalMicr
     const int64_t now = nowMicros();
     std::lock_guard<std::mutex> guard(mLock);
     const TimerId id = mNextId++;
-    mTimers[id] = Timer{now + (delayMicros > 0 ? delayMicros : 0), intervalMicros > 0 ? intervalMicros : 0,
-                        std::move(task)};
+    mTimers[id] =
+        Timer{now + (delayMicros > 0 ? delayMicros : 0), intervalMicros > 0 ? intervalMicros : 0, std::move(task)};
     return id;
 }
 

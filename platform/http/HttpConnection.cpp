@@ -1,9 +1,9 @@
 #include "HttpConnection.h"
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
-#include <cctype>
 #include <mutex>
 #include <thread>
 
@@ -141,7 +141,8 @@ HttpResponse HttpConnection::Perform(const HttpRequest& request) {
         response.headers.clear();
         response.body.clear();
     } else {
-        response.error = code == CURLE_OPERATION_TIMEDOUT ? HttpResponse::kErrorTimeout : HttpResponse::kErrorConnection;
+        response.error =
+            code == CURLE_OPERATION_TIMEDOUT ? HttpResponse::kErrorTimeout : HttpResponse::kErrorConnection;
         response.errorText = api->easy_strerror(code);
         response.status = 0;
         response.headers.clear();

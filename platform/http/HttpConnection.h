@@ -21,9 +21,9 @@ struct HttpTransferState {
 struct HttpRequest {
     std::string method = "GET";  // "GET" or "POST"
     std::string url;
-    int32_t tag = 0;             // handed back with the response
+    int32_t tag = 0;  // handed back with the response
     std::vector<std::pair<std::string, std::string>> headers;
-    std::vector<uint8_t> body;   // sent with POST
+    std::vector<uint8_t> body;  // sent with POST
     double timeoutSeconds = 60.0;
     // Bodies longer than this fail the transfer with kErrorBodyTooLarge; 0 takes the default.
     std::size_t maxBodyBytes = kDefaultMaxBodyBytes;

@@ -1,10 +1,10 @@
 #include "ImageCache.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+
+#include <sys/stat.h>
 
 #include "SafeFileName.h"
 #include "ubxFile.h"

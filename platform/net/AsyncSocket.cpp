@@ -1,7 +1,9 @@
 #include "AsyncSocket.h"
 
-#include <arpa/inet.h>
 #include <cerrno>
+#include <cstring>
+
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -9,8 +11,6 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <cstring>
 
 #include "MainQueue.h"
 

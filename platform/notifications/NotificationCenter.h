@@ -14,9 +14,9 @@ struct LocalNotification {
 
     std::string alertBody;
     std::map<std::string, std::string> userInfo;
-    int64_t fireDate = 0;     // seconds since 1970
-    std::string timeZone;     // the zone the fire date is read in; empty for none
-    bool hasBadge = false;    // whether applicationIconBadgeNumber is set
+    int64_t fireDate = 0;   // seconds since 1970
+    std::string timeZone;   // the zone the fire date is read in; empty for none
+    bool hasBadge = false;  // whether applicationIconBadgeNumber is set
     int64_t applicationIconBadgeNumber = 0;
     std::string soundName;    // "default" for the default sound
     std::string alertAction;  // the action button's text

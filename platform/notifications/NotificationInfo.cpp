@@ -25,10 +25,14 @@ const NotificationInfo& NotificationValue::dictionary() const {
 bool NotificationValue::operator==(const NotificationValue& other) const {
     if (mKind != other.mKind) return false;
     switch (mKind) {
-        case kNull: return true;
-        case kText: return mText == other.mText;
-        case kInteger: return mInteger == other.mInteger;
-        case kDictionary: return dictionary() == other.dictionary();
+        case kNull:
+            return true;
+        case kText:
+            return mText == other.mText;
+        case kInteger:
+            return mInteger == other.mInteger;
+        case kDictionary:
+            return dictionary() == other.dictionary();
     }
     return false;
 }

@@ -20,11 +20,11 @@ public:
 
     NotificationValue() = default;
     NotificationValue(const char* text) : mKind(kText), mText(text ? text : "") {}  // NOLINT: values read as literals
-    NotificationValue(const std::string& text) : mKind(kText), mText(text) {}        // NOLINT
-    NotificationValue(int value) : mKind(kInteger), mInteger(value) {}                // NOLINT
-    NotificationValue(int64_t value) : mKind(kInteger), mInteger(value) {}            // NOLINT
-    NotificationValue(uint32_t value) : mKind(kInteger), mInteger(value) {}           // NOLINT
-    NotificationValue(const NotificationInfo& dictionary);                             // NOLINT
+    NotificationValue(const std::string& text) : mKind(kText), mText(text) {}       // NOLINT
+    NotificationValue(int value) : mKind(kInteger), mInteger(value) {}              // NOLINT
+    NotificationValue(int64_t value) : mKind(kInteger), mInteger(value) {}          // NOLINT
+    NotificationValue(uint32_t value) : mKind(kInteger), mInteger(value) {}         // NOLINT
+    NotificationValue(const NotificationInfo& dictionary);                          // NOLINT
 
     Kind kind() const { return mKind; }
     bool isDictionary() const { return mKind == kDictionary; }

@@ -143,8 +143,9 @@ void Pasteboard::Save() {
     for (const Item& item : mItems) {
         plist_t dict = plist_new_dict();
         for (const auto& entry : item) {
-            plist_dict_set_item(dict, entry.first.c_str(),
-                                plist_new_data(reinterpret_cast<const char*>(entry.second.data()), entry.second.size()));
+            plist_dict_set_item(
+                dict, entry.first.c_str(),
+                plist_new_data(reinterpret_cast<const char*>(entry.second.data()), entry.second.size()));
         }
         plist_array_append_item(root, dict);
     }

@@ -56,7 +56,8 @@ uint32_t Picture::pixelAt(int32_t x, int32_t y) const {
 bool Picture::Decode(const std::vector<uint8_t>& bytes, Picture* picture) {
     static const uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), kPng, 4) == 0) return DecodePNG(bytes, picture);
-    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return DecodeJPEG(bytes, picture);
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
+        return DecodeJPEG(bytes, picture);
     *picture = Picture();
     return false;
 }
@@ -196,8 +197,8 @@ Picture Picture::Cropped(int32_t x, int32_t y, int32_t width, int32_t height) co
     Picture out(int32_t(right - left), int32_t(bottom - top));
     const size_t rowBytes = size_t(out.mWidth) * 4;
     for (int64_t row = top; row < bottom; ++row) {
-        std::memcpy(&out.mPixels[size_t(row - top) * rowBytes], &mPixels[(size_t(row) * size_t(mWidth) + size_t(left)) * 4],
-                    rowBytes);
+        std::memcpy(&out.mPixels[size_t(row - top) * rowBytes],
+                    &mPixels[(size_t(row) * size_t(mWidth) + size_t(left)) * 4], rowBytes);
     }
     return out;
 }
@@ -226,7 +227,8 @@ bool Picture::EncodePNG(std::vector<uint8_t>* bytes) const {
     png_set_write_fn(png, &out, &PngWrite, &PngFlush);
     png_set_IHDR(png, info, png_uint_32(mWidth), png_uint_32(mHeight), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    for (int32_t y = 0; y < mHeight; ++y) rows[size_t(y)] = const_cast<png_bytep>(&mPixels[size_t(y) * size_t(mWidth) * 4]);
+    for (int32_t y = 0; y < mHeight; ++y)
+        rows[size_t(y)] = const_cast<png_bytep>(&mPixels[size_t(y) * size_t(mWidth) * 4]);
     png_set_rows(png, info, rows.data());
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
     png_destroy_write_struct(&png, &info);

@@ -25,9 +25,9 @@ std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t
 std::vector<uint8_t> Receipt(const StoreTransaction& t) {
     const std::string info = "{\n\t\"original-transaction-id\" = \"" + t.originalTransactionIdentifier +
                              "\";\n\t\"product-id\" = \"" + t.productIdentifier + "\";\n\t\"quantity\" = \"" +
-                             std::to_string(t.quantity) + "\";\n\t\"transaction-id\" = \"" +
-                             t.transactionIdentifier + "\";\n\t\"bid\" = \"" +
-                             AppConfiguration::Get()->stringForKey("CFBundleIdentifier") + "\";\n}";
+                             std::to_string(t.quantity) + "\";\n\t\"transaction-id\" = \"" + t.transactionIdentifier +
+                             "\";\n\t\"bid\" = \"" + AppConfiguration::Get()->stringForKey("CFBundleIdentifier") +
+                             "\";\n}";
     const std::string receipt = "{\n\t\"signature\" = \"" +
                                 TextCoding::Base64Encode(Bytes("unsigned " + t.transactionIdentifier)) +
                                 "\";\n\t\"purchase-info\" = \"" + TextCoding::Base64Encode(Bytes(info)) +
@@ -155,8 +155,7 @@ void StorePaymentQueue::addPayment(const Payment& payment) {
     if (mOutcome == Outcome::kCancelled) {
         t->error = StoreError{StoreError::kCancelled, StoreError::kStoreDomain, "The payment was cancelled"};
     } else if (mOutcome == Outcome::kNetworkError) {
-        t->error =
-            StoreError{StoreError::kNotConnected, StoreError::kNetworkDomain, "The network is unreachable"};
+        t->error = StoreError{StoreError::kNotConnected, StoreError::kNetworkDomain, "The network is unreachable"};
     }
     mQueue.push_back(t);
     save();
@@ -175,16 +174,14 @@ void StorePaymentQueue::finishTransaction(const std::shared_ptr<StoreTransaction
     save();
     MainQueue::Get()->post([this, transaction] {
         const std::vector<StorePaymentObserver*> observers = mObservers;
-        for (StorePaymentObserver* observer : observers)
-            observer->paymentQueueRemovedTransactions({transaction});
+        for (StorePaymentObserver* observer : observers) observer->paymentQueueRemovedTransactions({transaction});
     });
 }
 
 void StorePaymentQueue::restoreCompletedTransactions(const std::string& applicationUsername) {
     ensureLoaded();
     if (mRestoreFails) {
-        const StoreError error{StoreError::kNotConnected, StoreError::kNetworkDomain,
-                               "The network is unreachable"};
+        const StoreError error{StoreError::kNotConnected, StoreError::kNetworkDomain, "The network is unreachable"};
         MainQueue::Get()->post([this, error] {
             const std::vector<StorePaymentObserver*> observers = mObservers;
             for (StorePaymentObserver* observer : observers) {
@@ -197,8 +194,7 @@ void StorePaymentQueue::restoreCompletedTransactions(const std::string& applicat
     for (const auto& purchase : mPurchases) {
         if (!applicationUsername.empty() && purchase->applicationUsername != applicationUsername) continue;
         Payment payment{purchase->productIdentifier, purchase->quantity, purchase->applicationUsername};
-        restored.push_back(
-            makeTransaction(payment, StoreTransaction::kRestored, purchase->transactionIdentifier));
+        restored.push_back(makeTransaction(payment, StoreTransaction::kRestored, purchase->transactionIdentifier));
     }
     mQueue.insert(mQueue.end(), restored.begin(), restored.end());
     save();

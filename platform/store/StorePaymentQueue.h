@@ -37,8 +37,7 @@ public:
 // Hears the queue's transactions; each operation but the first is optional.
 class StorePaymentObserver {
 public:
-    virtual void paymentQueueUpdatedTransactions(
-        const std::vector<std::shared_ptr<StoreTransaction>>& list) = 0;
+    virtual void paymentQueueUpdatedTransactions(const std::vector<std::shared_ptr<StoreTransaction>>& list) = 0;
     virtual void paymentQueueRemovedTransactions(const std::vector<std::shared_ptr<StoreTransaction>>&) {}
     virtual void paymentQueueRestoreCompletedTransactionsFailed(const StoreError&) {}
     virtual void paymentQueueRestoreCompletedTransactionsFinished() {}

@@ -18,7 +18,8 @@ void StoreProducts::EnsureLoaded() {
     if (products.isObject()) {
         for (const std::string& id : products.getMemberNames()) {
             const Json::Value& price = products[id];
-            mProducts.push_back({id, price.isNumeric() ? price.asDouble() : std::atof(price.asString().c_str()), std::string()});
+            mProducts.push_back(
+                {id, price.isNumeric() ? price.asDouble() : std::atof(price.asString().c_str()), std::string()});
         }
     }
     const Json::Value canPay = bundle->objectForInfoDictionaryKey("StoreCanMakePayments");

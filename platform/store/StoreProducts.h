@@ -18,8 +18,8 @@ public:
         std::string priceLocaleIdentifier;
     };
     struct Response {
-        std::vector<Product> products;         // known ids, in request order
-        std::vector<std::string> invalidIds;   // the others
+        std::vector<Product> products;        // known ids, in request order
+        std::vector<std::string> invalidIds;  // the others
         // The request failed (SetRequestFailure): no products, this error instead.
         bool failed = false;
         long errorCode = 0;

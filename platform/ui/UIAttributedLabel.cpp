@@ -78,8 +78,8 @@ void AttributedLabel::drawContent(Renderer& renderer, const Transform& m, float 
         const Size part = MeasureText(run.text, run.fontSize, 0.0f);
         Color color = run.color;
         color.a *= alpha;
-        renderer.drawText(run.text, run.fontSize, color, Rect{x, b.y + (b.height - part.height) / 2, part.width, part.height},
-                          kAlignLeft, true, m);
+        renderer.drawText(run.text, run.fontSize, color,
+                          Rect{x, b.y + (b.height - part.height) / 2, part.width, part.height}, kAlignLeft, true, m);
         x += part.width;
     }
 }

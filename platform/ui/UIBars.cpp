@@ -28,7 +28,8 @@ std::shared_ptr<View> NavigationController::loadView() {
 }
 
 ActivityIndicatorView::ActivityIndicatorView(Style indicatorStyle)
-    : View(Rect{0, 0, indicatorStyle == kStyleWhiteLarge ? 37.0f : 20.0f, indicatorStyle == kStyleWhiteLarge ? 37.0f : 20.0f}),
+    : View(Rect{0, 0, indicatorStyle == kStyleWhiteLarge ? 37.0f : 20.0f,
+                indicatorStyle == kStyleWhiteLarge ? 37.0f : 20.0f}),
       style(indicatorStyle) {
     userInteractionEnabled = false;
     setHidden(true);

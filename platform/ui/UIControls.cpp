@@ -123,10 +123,12 @@ void ScrollView::setContentOffset(const Point& offset, bool animated) {
     b.y = std::min(std::max(offset.y, minY), maxY);
     if (animated) {
         std::weak_ptr<View> weak = weak_from_this();
-        animate(0.3, [this, b]() { setBounds(b); }, [weak](bool) {
-            auto scroll = std::static_pointer_cast<ScrollView>(weak.lock());
-            if (scroll && scroll->didScroll) scroll->didScroll();
-        });
+        animate(
+            0.3, [this, b]() { setBounds(b); },
+            [weak](bool) {
+                auto scroll = std::static_pointer_cast<ScrollView>(weak.lock());
+                if (scroll && scroll->didScroll) scroll->didScroll();
+            });
     } else {
         setBounds(b);
         if (didScroll) didScroll();

@@ -56,10 +56,21 @@ public:
     using Action = std::function<void(Button*)>;
     explicit Button(const Rect& frame = Rect()) : View(frame) {}
 
-    void setTitle(const std::string& title, uint32_t state) { mLooks[state].title = title; mLooks[state].hasTitle = true; }
-    void setTitleColor(const Color& color, uint32_t state) { mLooks[state].titleColor = color; mLooks[state].hasTitleColor = true; }
-    void setBackgroundColor(const Color& color, uint32_t state) { mLooks[state].background = color; mLooks[state].hasBackground = true; }
-    void setBackgroundImage(std::shared_ptr<const Picture> image, uint32_t state) { mLooks[state].image = std::move(image); }
+    void setTitle(const std::string& title, uint32_t state) {
+        mLooks[state].title = title;
+        mLooks[state].hasTitle = true;
+    }
+    void setTitleColor(const Color& color, uint32_t state) {
+        mLooks[state].titleColor = color;
+        mLooks[state].hasTitleColor = true;
+    }
+    void setBackgroundColor(const Color& color, uint32_t state) {
+        mLooks[state].background = color;
+        mLooks[state].hasBackground = true;
+    }
+    void setBackgroundImage(std::shared_ptr<const Picture> image, uint32_t state) {
+        mLooks[state].image = std::move(image);
+    }
     // The picture set for exactly this state; null when none.
     std::shared_ptr<const Picture> backgroundImage(uint32_t state) const {
         auto found = mLooks.find(state);

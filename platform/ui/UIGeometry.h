@@ -58,9 +58,8 @@ struct Transform {
     Point apply(const Point& p) const { return Point{a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this after inner: (this * inner)(p) = this(inner(p)).
     Transform operator*(const Transform& inner) const {
-        return Transform{a * inner.a + c * inner.b,  b * inner.a + d * inner.b,
-                         a * inner.c + c * inner.d,  b * inner.c + d * inner.d,
-                         a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+        return Transform{a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+                         b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     // The inverse; the identity for a transform that has none.
     Transform inverted() const {

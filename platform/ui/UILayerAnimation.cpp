@@ -51,8 +51,7 @@ LayerAnimation LayerAnimation::Basic(const std::string& keyPath, float from, flo
     return animation;
 }
 
-LayerAnimation LayerAnimation::Keyframe(const std::string& keyPath, const std::vector<float>& values,
-                                        double duration) {
+LayerAnimation LayerAnimation::Keyframe(const std::string& keyPath, const std::vector<float>& values, double duration) {
     LayerAnimation animation;
     animation.kind = kKeyframe;
     animation.keyPath = keyPath;
@@ -66,8 +65,10 @@ float LayerAnimation::valueAt(double seconds) const {
     if (values.size() == 1 || duration <= 0.0) return values.back();
     double t = seconds / duration;
     const double passes = repeatCount > 0.0f ? double(repeatCount) : 1.0;
-    if (t >= passes) t = 1.0;
-    else if (t > 1.0) t = std::fmod(t, 1.0);
+    if (t >= passes)
+        t = 1.0;
+    else if (t > 1.0)
+        t = std::fmod(t, 1.0);
     if (t < 0.0) t = 0.0;
     const double position = t * double(values.size() - 1);
     const size_t i = std::min(size_t(position), values.size() - 2);

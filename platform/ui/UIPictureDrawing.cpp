@@ -32,8 +32,7 @@ int SliceAxis(float pixels, float scale, int32_t cap, float origin, float length
     int n = 0;
     if (shownFirst > 0.0f) out[n++] = Span{0.0f, shownFirst * scale, origin, origin + shownFirst};
     if (middle > 0.0f) {
-        out[n++] =
-            Span{first * scale, (first + 1.0f) * scale, origin + shownFirst, origin + shownFirst + middle};
+        out[n++] = Span{first * scale, (first + 1.0f) * scale, origin + shownFirst, origin + shownFirst + middle};
     }
     if (shownLast > 0.0f) {
         out[n++] = Span{pixels - shownLast * scale, pixels, origin + length - shownLast, origin + length};
@@ -63,31 +62,27 @@ Rect ContentRect(const Size& content, const Rect& bounds, ContentMode mode) {
     if (mode == kContentModeScaleToFill || content.width <= 0.0f || content.height <= 0.0f) return bounds;
     const float across = bounds.width / content.width;
     const float down = bounds.height / content.height;
-    const float factor =
-        mode == kContentModeScaleAspectFill ? std::max(across, down) : std::min(across, down);
+    const float factor = mode == kContentModeScaleAspectFill ? std::max(across, down) : std::min(across, down);
     const Size size{content.width * factor, content.height * factor};
-    return Rect{bounds.x + (bounds.width - size.width) / 2, bounds.y + (bounds.height - size.height) / 2,
-                size.width, size.height};
+    return Rect{bounds.x + (bounds.width - size.width) / 2, bounds.y + (bounds.height - size.height) / 2, size.width,
+                size.height};
 }
 
-void DrawPicture(Renderer& renderer, const Picture& picture, const Rect& dest, const Rect* clip,
-                 const Transform& m, float alpha) {
+void DrawPicture(Renderer& renderer, const Picture& picture, const Rect& dest, const Rect* clip, const Transform& m,
+                 float alpha) {
     if (picture.empty() || dest.width <= 0.0f || dest.height <= 0.0f) return;
     const float scale = picture.scale > 0.0f ? picture.scale : 1.0f;
     Span columns[3], rows[3];
-    const int across =
-        SliceAxis(float(picture.width()), scale, picture.leftCapWidth, dest.x, dest.width, columns);
-    const int down =
-        SliceAxis(float(picture.height()), scale, picture.topCapHeight, dest.y, dest.height, rows);
+    const int across = SliceAxis(float(picture.width()), scale, picture.leftCapWidth, dest.x, dest.width, columns);
+    const int down = SliceAxis(float(picture.height()), scale, picture.topCapHeight, dest.y, dest.height, rows);
     for (int r = 0; r < down; ++r) {
         Span row = rows[r];
         if (clip && !Cut(&row, clip->y, clip->y + clip->height)) continue;
         for (int c = 0; c < across; ++c) {
             Span column = columns[c];
             if (clip && !Cut(&column, clip->x, clip->x + clip->width)) continue;
-            renderer.drawPicture(
-                picture, Rect{column.from, row.from, column.to - column.from, row.to - row.from},
-                Rect{column.at, row.at, column.until - column.at, row.until - row.at}, m, alpha);
+            renderer.drawPicture(picture, Rect{column.from, row.from, column.to - column.from, row.to - row.from},
+                                 Rect{column.at, row.at, column.until - column.at, row.until - row.at}, m, alpha);
         }
     }
 }

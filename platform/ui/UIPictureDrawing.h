@@ -18,7 +18,7 @@ Rect ContentRect(const Size& content, const Rect& bounds, ContentMode mode);
 // the caps keep their size and the point between them stretches; when dest is too small for the
 // caps they are cut, never squashed (the left and top ones keep what fits). With clip, only what
 // falls inside it is drawn, from the matching part of the picture.
-void DrawPicture(Renderer& renderer, const Picture& picture, const Rect& dest, const Rect* clip,
-                 const Transform& m, float alpha);
+void DrawPicture(Renderer& renderer, const Picture& picture, const Rect& dest, const Rect* clip, const Transform& m,
+                 float alpha);
 
 }  // namespace ui

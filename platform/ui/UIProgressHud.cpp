@@ -7,7 +7,9 @@
 namespace ui {
 
 ProgressHud::ProgressHud(const Rect& frame)
-    : View(frame), mBox(std::make_shared<View>()), mLabel(std::make_shared<Label>()),
+    : View(frame),
+      mBox(std::make_shared<View>()),
+      mLabel(std::make_shared<Label>()),
       mDetail(std::make_shared<Label>()) {
     mBox->backgroundColor = Color::Rgba(0, 0, 0, 0.8f);
     mBox->cornerRadius = 10.0f;
@@ -79,12 +81,14 @@ void ProgressHud::hide(bool animated) {
     mShowing = false;
     const uint64_t generation = ++mGeneration;
     std::weak_ptr<View> self = weak_from_this();
-    View::animate(animated ? kFadeSeconds : 0.0, [this]() { setAlpha(0.0f); }, [self, this, generation](bool) {
-        // A show after this hide began keeps the overlay up.
-        const std::shared_ptr<View> keep = self.lock();
-        if (!keep || generation != mGeneration) return;
-        Hidden();
-    });
+    View::animate(
+        animated ? kFadeSeconds : 0.0, [this]() { setAlpha(0.0f); },
+        [self, this, generation](bool) {
+            // A show after this hide began keeps the overlay up.
+            const std::shared_ptr<View> keep = self.lock();
+            if (!keep || generation != mGeneration) return;
+            Hidden();
+        });
 }
 
 void ProgressHud::hide(bool animated, double delay) {

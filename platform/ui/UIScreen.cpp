@@ -84,10 +84,14 @@ void Orientation::reset() { State() = OrientationState(); }
 
 float UIInterfaceOrientationAngleOfOrientation(int32_t orientation) {
     switch (orientation) {
-        case kOrientationPortraitUpsideDown: return float(M_PI);
-        case kOrientationLandscapeLeft: return float(M_PI / 2);
-        case kOrientationLandscapeRight: return float(-M_PI / 2);
-        default: return 0.0f;
+        case kOrientationPortraitUpsideDown:
+            return float(M_PI);
+        case kOrientationLandscapeLeft:
+            return float(M_PI / 2);
+        case kOrientationLandscapeRight:
+            return float(-M_PI / 2);
+        default:
+            return 0.0f;
     }
 }
 

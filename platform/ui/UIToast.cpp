@@ -60,7 +60,8 @@ void Toast::HideNow(bool animated) {
         if (removeFromSuperViewOnHide) removeFromSuperview();
         return;
     }
-    View::animate(0.3, [this] { setAlpha(0.0f); }, done);
+    View::animate(
+        0.3, [this] { setAlpha(0.0f); }, done);
 }
 
 }  // namespace ui

@@ -73,9 +73,9 @@ View::View(const Rect& frame) {
 View::~View() {
     LiveViews().erase(this);
     auto& animations = Animations();
-    animations.erase(std::remove_if(animations.begin(), animations.end(),
-                                    [this](const Animation& a) { return a.view == this; }),
-                     animations.end());
+    animations.erase(
+        std::remove_if(animations.begin(), animations.end(), [this](const Animation& a) { return a.view == this; }),
+        animations.end());
     for (auto& subview : mSubviews) subview->mSuperview = nullptr;
     for (auto& recognizer : mRecognizers) recognizer->mView = nullptr;
 }
@@ -199,9 +199,9 @@ void View::animate(double duration, double delay, const std::function<void()>& a
 
 void View::removeAllAnimations() {
     auto& animations = Animations();
-    animations.erase(std::remove_if(animations.begin(), animations.end(),
-                                    [this](const Animation& a) { return a.view == this; }),
-                     animations.end());
+    animations.erase(
+        std::remove_if(animations.begin(), animations.end(), [this](const Animation& a) { return a.view == this; }),
+        animations.end());
 }
 
 void View::animate(double duration, double delay, uint32_t options, const std::function<void()>& animations,
@@ -227,7 +227,8 @@ void View::animate(double duration, double delay, uint32_t options, const std::f
         const Values to{view->mCenter, view->mBounds, view->mTransform, view->mAlpha};
         const bool changed = model.center.x != to.center.x || model.center.y != to.center.y ||
                              model.bounds != to.bounds || model.transform != to.transform || model.alpha != to.alpha;
-        if (changed && end > queue->nowMicros()) Animations().push_back(Animation{view, from, to, start, end, group, repeat});
+        if (changed && end > queue->nowMicros())
+            Animations().push_back(Animation{view, from, to, start, end, group, repeat});
     }
     if (repeat) return;  // it runs until removed
     queue->addTimer(end - queue->nowMicros(), 0, [group, completion]() {
@@ -259,8 +260,8 @@ Transform View::presentationTransform() const {
     if (!a) return mTransform;
     const Transform& f = a->from.transform;
     const Transform& g = a->to.transform;
-    return Transform{Mix(f.a, g.a, t), Mix(f.b, g.b, t), Mix(f.c, g.c, t), Mix(f.d, g.d, t), Mix(f.tx, g.tx, t),
-                     Mix(f.ty, g.ty, t)};
+    return Transform{Mix(f.a, g.a, t), Mix(f.b, g.b, t),   Mix(f.c, g.c, t),
+                     Mix(f.d, g.d, t), Mix(f.tx, g.tx, t), Mix(f.ty, g.ty, t)};
 }
 
 float View::presentationAlpha() const {

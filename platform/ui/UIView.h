@@ -154,7 +154,9 @@ public:
     bool enabled = true;
     uint32_t numberOfTapsRequired = 1;
     // This recogniser fires only when other did not recognise the same sequence (not owned).
-    void requireGestureRecognizerToFail(const std::shared_ptr<TapGestureRecognizer>& other) { mMustFail.push_back(other); }
+    void requireGestureRecognizerToFail(const std::shared_ptr<TapGestureRecognizer>& other) {
+        mMustFail.push_back(other);
+    }
     // Runs the action when enabled; answers whether it ran.
     bool fire();
     // One tap ended inside view: fires the first enabled recogniser of it or of its nearest ancestor

@@ -34,11 +34,12 @@ bool ViewController::presentViewController(const std::shared_ptr<ViewController>
     const float alpha = view->alpha();
     if (animated) view->setAlpha(0.0f);
     std::weak_ptr<ViewController> shown = controller;
-    View::animate(animated ? 0.3 : 0.0, [view, alpha]() { view->setAlpha(alpha); },
-                  [completion, shown, animated](bool) {
-                      if (auto presented = shown.lock()) presented->viewDidAppear(animated);
-                      if (completion) completion();
-                  });
+    View::animate(
+        animated ? 0.3 : 0.0, [view, alpha]() { view->setAlpha(alpha); },
+        [completion, shown, animated](bool) {
+            if (auto presented = shown.lock()) presented->viewDidAppear(animated);
+            if (completion) completion();
+        });
     return true;
 }
 
@@ -56,15 +57,17 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
     gone->mPresenting = nullptr;
     std::shared_ptr<View> view = gone->view();
     const float alpha = view->alpha();
-    View::animate(animated ? 0.3 : 0.0, [view, animated]() {
-        if (animated) view->setAlpha(0.0f);
-    },
-                  [gone, view, alpha, completion, animated](bool) {
-                      view->removeFromSuperview();
-                      view->setAlpha(alpha);
-                      gone->viewDidDisappear(animated);
-                      if (completion) completion();
-                  });
+    View::animate(
+        animated ? 0.3 : 0.0,
+        [view, animated]() {
+            if (animated) view->setAlpha(0.0f);
+        },
+        [gone, view, alpha, completion, animated](bool) {
+            view->removeFromSuperview();
+            view->setAlpha(alpha);
+            gone->viewDidDisappear(animated);
+            if (completion) completion();
+        });
 }
 
 void ViewController::addChildViewController(const std::shared_ptr<ViewController>& child) {
@@ -88,8 +91,8 @@ void ViewController::removeFromParentViewController() {
 }
 
 bool ViewController::transitionFromViewController(const std::shared_ptr<ViewController>& from,
-                                                  const std::shared_ptr<ViewController>& to, double duration,
-                                                  uint32_t, const std::function<void()>& animations,
+                                                  const std::shared_ptr<ViewController>& to, double duration, uint32_t,
+                                                  const std::function<void()>& animations,
                                                   const std::function<void(bool)>& completion) {
     if (!from || !to || from == to || from->mParent != this || to->mParent != this) return false;
     View* container = from->view()->superview();

@@ -48,8 +48,8 @@ public:
     // children of this controller and from's view is in a superview. options is kept for callers
     // that name a curve; the stand-in animates linearly.
     bool transitionFromViewController(const std::shared_ptr<ViewController>& from,
-                                      const std::shared_ptr<ViewController>& to, double duration,
-                                      uint32_t options, const std::function<void()>& animations,
+                                      const std::shared_ptr<ViewController>& to, double duration, uint32_t options,
+                                      const std::function<void()>& animations,
                                       const std::function<void(bool)>& completion);
     static constexpr uint32_t kAnimationCurveEaseIn = 1u << 16;
 

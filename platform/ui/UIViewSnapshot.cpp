@@ -37,8 +37,8 @@ public:
         if (picture.empty() || alpha <= 0.0f || dest.width <= 0.0f || dest.height <= 0.0f) return;
         const Rect box = BoundingBox(dest, m);
         ForEachPixel(box, [&](int32_t x, int32_t y, float u, float v) {
-            const uint32_t pixel = picture.pixelAt(int32_t(source.x + u * source.width),
-                                                   int32_t(source.y + v * source.height));
+            const uint32_t pixel =
+                picture.pixelAt(int32_t(source.x + u * source.width), int32_t(source.y + v * source.height));
             const float a = float(pixel & 0xFF) / 255.0f * alpha;
             Blend(x, y, float(pixel >> 24) / 255.0f, float((pixel >> 16) & 0xFF) / 255.0f,
                   float((pixel >> 8) & 0xFF) / 255.0f, a);
@@ -64,10 +64,10 @@ private:
         const Rect& clip = mClips.back();
         const int32_t x0 = std::max(int32_t(std::ceil(std::max(box.x, clip.x) - 0.5f)), 0);
         const int32_t y0 = std::max(int32_t(std::ceil(std::max(box.y, clip.y) - 0.5f)), 0);
-        const int32_t x1 = std::min(int32_t(std::ceil(std::min(box.x + box.width, clip.x + clip.width) - 0.5f)),
-                                    mTarget->width());
-        const int32_t y1 = std::min(int32_t(std::ceil(std::min(box.y + box.height, clip.y + clip.height) - 0.5f)),
-                                    mTarget->height());
+        const int32_t x1 =
+            std::min(int32_t(std::ceil(std::min(box.x + box.width, clip.x + clip.width) - 0.5f)), mTarget->width());
+        const int32_t y1 =
+            std::min(int32_t(std::ceil(std::min(box.y + box.height, clip.y + clip.height) - 0.5f)), mTarget->height());
         for (int32_t y = y0; y < y1; ++y) {
             for (int32_t x = x0; x < x1; ++x) {
                 f(x, y, (float(x) + 0.5f - box.x) / box.width, (float(y) + 0.5f - box.y) / box.height);

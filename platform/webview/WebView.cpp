@@ -132,9 +132,13 @@ std::string WebView::stringByEvaluatingJavaScriptFromString(const std::string& s
     return script == "document.title" ? mTitle : std::string();
 }
 
-void WebView::registerHandler(const std::string& name, BridgeHandler handler) { mNativeHandlers[name] = std::move(handler); }
+void WebView::registerHandler(const std::string& name, BridgeHandler handler) {
+    mNativeHandlers[name] = std::move(handler);
+}
 
-void WebView::setPageHandler(const std::string& name, BridgeHandler handler) { mPageHandlers[name] = std::move(handler); }
+void WebView::setPageHandler(const std::string& name, BridgeHandler handler) {
+    mPageHandlers[name] = std::move(handler);
+}
 
 bool WebView::callHandler(const std::string& name, const std::string& data, const Respond& respond) {
     auto found = mPageHandlers.find(name);

@@ -229,7 +229,8 @@ bool AnalyticsInterface::onLogin(bool succeed, int64_t elapse, int64_t size, con
     return onDirectUserAction("login", succeed, elapse, size, params);
 }
 
-bool AnalyticsInterface::onAppLogUploadAction(const std::string& logText, bool isRealTime, const std::string& savePath) {
+bool AnalyticsInterface::onAppLogUploadAction(const std::string& logText, bool isRealTime,
+                                              const std::string& savePath) {
     {
         std::lock_guard<std::mutex> guard(S().lock);
         S().appLogPath = savePath;

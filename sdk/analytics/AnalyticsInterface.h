@@ -37,8 +37,7 @@ public:
 
     using Params = std::map<std::string, std::string>;
     // Keeps the event for a later batch when events are on; answers whether it was kept.
-    static bool onUserAction(const std::string& name, bool succeed, int64_t elapse, int64_t size,
-                             const Params& params);
+    static bool onUserAction(const std::string& name, bool succeed, int64_t elapse, int64_t size, const Params& params);
     // Keeps the event and posts it at once; false without keeping it for a name the SDK refuses or
     // while the server's strategy has switched events off.
     static bool onDirectUserAction(const std::string& name, bool succeed, int64_t elapse, int64_t size,

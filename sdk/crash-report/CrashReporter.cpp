@@ -1,11 +1,5 @@
 #include "CrashReporter.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <time.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +7,12 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <time.h>
+#include <unistd.h>
 
 #include "DeviceSettings.h"
 #include "HttpConnection.h"
@@ -38,7 +38,8 @@ bool CaptureAllowed() {
 
 std::string ReportUrl() {
     const char* setting = std::getenv("VEYGAME_CRASH_REPORT_URL");
-    return setting != nullptr && *setting != '\0' ? std::string(setting) : std::string(CrashReporter::kDefaultReportUrl);
+    return setting != nullptr && *setting != '\0' ? std::string(setting)
+                                                  : std::string(CrashReporter::kDefaultReportUrl);
 }
 
 // Signal-safe output helpers: no allocation, no stdio.
@@ -130,9 +131,8 @@ std::vector<std::string> CrashReporter::userIdChanges() {
 }
 
 void CrashReporter::setAttachLog(const std::string& text) {
-    const size_t limit = DeviceSettings::Get()->reachability() == DeviceSettings::kReachableViaWiFi
-                             ? kAttachLimitWiFi
-                             : kAttachLimitOther;
+    const size_t limit = DeviceSettings::Get()->reachability() == DeviceSettings::kReachableViaWiFi ? kAttachLimitWiFi
+                                                                                                    : kAttachLimitOther;
     std::lock_guard<std::mutex> guard(mLock);
     mAttachLog = text.substr(0, limit);
 }

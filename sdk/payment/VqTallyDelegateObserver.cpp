@@ -12,7 +12,9 @@ namespace {
 
 std::string Text(const VqText& text) { return text && !text->empty() ? *text : std::string(); }
 
-std::string ErrorText(const StoreError& error) { return "Domain:" + error.domain + ", description:" + error.description; }
+std::string ErrorText(const StoreError& error) {
+    return "Domain:" + error.domain + ", description:" + error.description;
+}
 
 VqTallyIAPRequestInfo Record(const VqRequest& request) {
     VqTallyIAPRequestInfo record;
@@ -113,8 +115,7 @@ void VqTallyDelegateObserver::onDistributeGoodsFinish(const VqRequest& request) 
     broadcast(nullptr, [&](VqTallyInterfaceObserver* o) { o->onDistributeGoodsSuccess(record); });
 }
 
-void VqTallyDelegateObserver::onDistributeGoodsFailue(const VqRequest& request, const std::string& message,
-                                                      int code) {
+void VqTallyDelegateObserver::onDistributeGoodsFailue(const VqRequest& request, const std::string& message, int code) {
     const VqTallyIAPRequestInfo record = Record(request);
     broadcast("发货失败",
               [&](VqTallyInterfaceObserver* o) { o->onDistributeGoodsFailure(record, message.c_str(), code); });
@@ -149,12 +150,14 @@ void VqTallyDelegateObserver::onLaunMpFinish(const VqRequest& request, const MpI
 
 void VqTallyDelegateObserver::onLaunMpFailue(const VqRequest& request, const std::string& message, int code) {
     const VqTallyIAPRequestInfo record = Record(request);
-    broadcast("拉取营销信息失败", [&](VqTallyInterfaceObserver* o) { o->onLaunMpFailure(record, message.c_str(), code); });
+    broadcast("拉取营销信息失败",
+              [&](VqTallyInterfaceObserver* o) { o->onLaunMpFailure(record, message.c_str(), code); });
 }
 
 void VqTallyDelegateObserver::onGetProductInfoFailue(const VqRequest& request) {
     const VqTallyIAPRequestInfo record = Record(request);
-    broadcast("拉取苹果商品信息失败", [&](VqTallyInterfaceObserver* o) { o->onGetProductInfoFailure(record, nullptr, -1); });
+    broadcast("拉取苹果商品信息失败",
+              [&](VqTallyInterfaceObserver* o) { o->onGetProductInfoFailure(record, nullptr, -1); });
 }
 
 void VqTallyDelegateObserver::onNetWorkEorror(int code, const VqRequest& request) {
@@ -169,7 +172,8 @@ void VqTallyDelegateObserver::onLoginExpiry(const VqRequest& request) {
 
 void VqTallyDelegateObserver::onLaunProductListFinish(const VqRequest& request, const std::string& jsonText) {
     const VqTallyIAPRequestInfo record = Record(request);
-    broadcast(nullptr, [&](VqTallyInterfaceObserver* o) { o->onGetRecommendedListSucceeded(record, jsonText.c_str()); });
+    broadcast(nullptr,
+              [&](VqTallyInterfaceObserver* o) { o->onGetRecommendedListSucceeded(record, jsonText.c_str()); });
 }
 
 void VqTallyDelegateObserver::onLaunProductListFailue(const VqRequest& request, const std::string& message, int code) {

@@ -80,9 +80,9 @@ void VqTallyInterface::UnRegisterCallbackHandler(VqTallyInterfaceObserver* obser
     list.erase(std::remove(list.begin(), list.end(), observer), list.end());
 }
 
-void VqTallyInterface::RegisterPay(const char* offerId, const char* openId, const char* openKey,
-                                   const char* sessionId, const char* sessionType, const char* pf, const char* pfKey,
-                                   const char* env, const char* pfExtra) {
+void VqTallyInterface::RegisterPay(const char* offerId, const char* openId, const char* openKey, const char* sessionId,
+                                   const char* sessionType, const char* pf, const char* pfKey, const char* env,
+                                   const char* pfExtra) {
     WarnWithoutObservers();
     if (!Helper()->registerPay(Text(offerId), Text(openId), Text(openKey), Text(sessionId), Text(sessionType),
                                JoinedPf(pf, pfExtra), Text(pfKey), Text(env)))
@@ -94,9 +94,9 @@ void VqTallyInterface::Pay(const char* offerId, const char* openId, const char* 
                            const char* pfKey, bool isDepositGameCoin, std::uint32_t productType, const char* zoneId,
                            const char* varItem, const char* pfExtra) {
     WarnWithoutObservers();
-    Helper()->pay(Text(offerId), Text(openId), Text(openKey), Text(sessionId), Text(sessionType),
-                  JoinedPf(pf, pfExtra), Text(pfKey), Text(payItem), Text(productId), isDepositGameCoin,
-                  static_cast<int>(productType), Text(zoneId), Text(varItem));
+    Helper()->pay(Text(offerId), Text(openId), Text(openKey), Text(sessionId), Text(sessionType), JoinedPf(pf, pfExtra),
+                  Text(pfKey), Text(payItem), Text(productId), isDepositGameCoin, static_cast<int>(productType),
+                  Text(zoneId), Text(varItem));
 }
 
 void VqTallyInterface::SetParentViewController(void* controller) {

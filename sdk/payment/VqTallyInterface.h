@@ -63,8 +63,7 @@ public:
     virtual void onNetWorkError(int code, const VqTallyIAPRequestInfo& request) = 0;
     virtual void onLoginExpiry(const VqTallyIAPRequestInfo& request) = 0;
     virtual void onGetRecommendedListSucceeded(const VqTallyIAPRequestInfo& request, const char* json) = 0;
-    virtual void onGetRecommendedListFailure(const VqTallyIAPRequestInfo& request, const char* message,
-                                             int code) = 0;
+    virtual void onGetRecommendedListFailure(const VqTallyIAPRequestInfo& request, const char* message, int code) = 0;
     virtual void onUIVisableStatusChanged(bool visible) = 0;
 
 protected:
@@ -91,12 +90,11 @@ public:
     void UnRegisterCallbackHandler(VqTallyInterfaceObserver* observer);
     // env: "release", "dev" or "test". A pf extra is joined to pf with a hyphen.
     void RegisterPay(const char* offerId, const char* openId, const char* openKey, const char* sessionId,
-                     const char* sessionType, const char* pf, const char* pfKey, const char* env,
-                     const char* pfExtra);
+                     const char* sessionType, const char* pf, const char* pfKey, const char* env, const char* pfExtra);
     void Pay(const char* offerId, const char* openId, const char* openKey, const char* sessionId,
-             const char* sessionType, const char* payItem, const char* productId, const char* pf,
-             const char* pfKey, bool isDepositGameCoin, std::uint32_t productType, const char* zoneId,
-             const char* varItem, const char* pfExtra);
+             const char* sessionType, const char* payItem, const char* productId, const char* pf, const char* pfKey,
+             bool isDepositGameCoin, std::uint32_t productType, const char* zoneId, const char* varItem,
+             const char* pfExtra);
     // The controller the payment screens are presented on: a ui::ViewController, not owned. It is
     // forgotten at the end of every payment process.
     void SetParentViewController(void* controller);

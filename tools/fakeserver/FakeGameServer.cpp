@@ -7,13 +7,12 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <lz4.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <lz4.h>
 
 #include "LoopbackListen.h"
 #include "SampleData.h"
@@ -74,7 +73,8 @@ void FakeGameServer::UseLoginSequence(const LoginSequence& sequence) {
     for (const std::string& openId : sequence.rankOpenIds) data.friends.push_back(SampleFriend{openId, "", "", 1});
     for (std::uint32_t kind : {0u, 1u}) {
         std::uint64_t id = 0;
-        for (const std::string& title : sequence.notices) data.notices.push_back(SampleNotice{++id, kind, title, "", 0});
+        for (const std::string& title : sequence.notices)
+            data.notices.push_back(SampleNotice{++id, kind, title, "", 0});
     }
     ForgetReplySets();
     AddLoginReplies(*this, data);
@@ -191,8 +191,8 @@ int FakeGameServer::Connections() const {
 
 int FakeGameServer::OpenConnections() const {
     std::lock_guard<std::mutex> guard(mLock);
-    return static_cast<int>(std::count_if(mConnections.begin(), mConnections.end(),
-                                          [](const auto& c) { return c->fd >= 0; }));
+    return static_cast<int>(
+        std::count_if(mConnections.begin(), mConnections.end(), [](const auto& c) { return c->fd >= 0; }));
 }
 
 int FakeGameServer::StreamFaults() const {
@@ -231,9 +231,9 @@ void FakeGameServer::Poll(int timeoutMs) {
     for (auto& conn : mConnections) {
         if (conn->fd >= 0 && !WriteTo(*conn, now)) CloseConnection(*conn);
     }
-    mConnections.erase(std::remove_if(mConnections.begin(), mConnections.end(),
-                                      [](const auto& c) { return c->fd < 0; }),
-                       mConnections.end());
+    mConnections.erase(
+        std::remove_if(mConnections.begin(), mConnections.end(), [](const auto& c) { return c->fd < 0; }),
+        mConnections.end());
 }
 
 int FakeGameServer::NextWakeMs(Clock::time_point now, int limitMs) const {

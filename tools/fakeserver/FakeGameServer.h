@@ -35,17 +35,17 @@ public:
         Bytes bytes;
         bool singleBytes = false;  // one send() per byte, gapMs apart
         int gapMs = 0;
-        int pauseMs = 0;           // wait before the first byte
-        bool hold = false;         // wait until Release()
-        bool hangUp = false;       // close the connection once written
+        int pauseMs = 0;      // wait before the first byte
+        bool hold = false;    // wait until Release()
+        bool hangUp = false;  // close the connection once written
     };
 
     // One package as it arrived.
     struct Received {
-        int connection = 0;        // 1 for the first accepted connection
+        int connection = 0;  // 1 for the first accepted connection
         PkgCS::CSPKGHead head{};
-        Bytes bytes;               // the whole package
-        int unpackResult = 0;      // the codec's result for head and body
+        Bytes bytes;           // the whole package
+        int unpackResult = 0;  // the codec's result for head and body
         // The package came LZ4-compressed inside a command 161 package; the head's sequence is
         // that of the command 161 package, which the server's answer carries.
         bool fromCompressed = false;
@@ -56,18 +56,18 @@ public:
     struct Login {
         std::int32_t result = 0;
         std::uint32_t seqBase = 0;
-        std::string errMsg;            // result -13
-        std::string redirectAddr;      // result -14: "host:port"
-        std::string replyOpenId;       // the reply head's open id; empty: the request's
+        std::string errMsg;        // result -13
+        std::string redirectAddr;  // result -14: "host:port"
+        std::string replyOpenId;   // the reply head's open id; empty: the request's
         std::uint32_t settingSwitch = 0;
         std::uint32_t platformValue = 0;
         std::uint32_t shareEnabled = 0;
         std::vector<std::uint32_t> pveAttacks;
-        bool answer = true;            // false: record the request, answer nothing
-        bool hangUp = false;           // close the connection after the answer (or instead of it)
-        bool hold = false;             // the answer waits for Release()
+        bool answer = true;   // false: record the request, answer nothing
+        bool hangUp = false;  // close the connection after the answer (or instead of it)
+        bool hold = false;    // the answer waits for Release()
         int pauseMs = 0;
-        std::vector<Step> after;       // written right after the answer
+        std::vector<Step> after;  // written right after the answer
     };
 
     // What the server tells a client whose log-in it accepted: the replies to the session's first
@@ -85,7 +85,7 @@ public:
         std::vector<std::string> rankOpenIds;  // the friends' rank rows, at most 30
         bool newPlayer = false;
         std::uint32_t diamonds = 20;
-        std::vector<std::string> notices;      // the announcements' titles, at most 12
+        std::vector<std::string> notices;  // the announcements' titles, at most 12
     };
 
     // Answers one request: the steps to write back on its connection (none: no answer).
@@ -175,8 +175,8 @@ private:
     void Dispatch(std::unique_lock<std::mutex>& lock, Connection& conn, const char* data, std::size_t length);
     // A command 161 package: the package inside is decompressed, recorded and answered in turn.
     void DispatchCompressed(std::unique_lock<std::mutex>& lock, Connection& conn, const PkgCS::CSPKG& outer);
-    void Respond(std::unique_lock<std::mutex>& lock, Connection& conn, Responder responder,
-                 const PkgCS::CSPKG& request, Received rec);
+    void Respond(std::unique_lock<std::mutex>& lock, Connection& conn, Responder responder, const PkgCS::CSPKG& request,
+                 Received rec);
     bool WriteTo(Connection& conn, std::chrono::steady_clock::time_point now);
     void CloseConnection(Connection& conn);
     std::vector<Step> AnswerLogin(const PkgCS::CSPKG& request);
@@ -190,7 +190,7 @@ private:
     mutable std::mutex mLock;  // everything below
     std::map<std::uint32_t, Responder> mReplies;
     std::deque<Login> mLogins;
-    std::vector<Step> mAfterLogin;  // written after every accepted log-in
+    std::vector<Step> mAfterLogin;           // written after every accepted log-in
     std::vector<std::uint32_t> mSetReplies;  // the commands the reply sets answer
     std::uint32_t mSeqBase = 0;
     std::unique_ptr<Login> mDefaultLogin;

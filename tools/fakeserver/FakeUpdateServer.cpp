@@ -31,7 +31,8 @@ private:
 
 std::uint64_t ReadNumber(const FakeUpdateServer::Bytes& bytes, std::size_t at, int count) {
     std::uint64_t v = 0;
-    for (int i = 0; i < count && at + static_cast<std::size_t>(i) < bytes.size(); ++i) v = (v << 8) | bytes[at + static_cast<std::size_t>(i)];
+    for (int i = 0; i < count && at + static_cast<std::size_t>(i) < bytes.size(); ++i)
+        v = (v << 8) | bytes[at + static_cast<std::size_t>(i)];
     return v;
 }
 
@@ -72,7 +73,9 @@ int FakeUpdateServer::Connections() const {
     return mAccepted;
 }
 
-std::uint32_t FakeUpdateServer::Sequence(const Bytes& query) { return static_cast<std::uint32_t>(ReadNumber(query, 10, 4)); }
+std::uint32_t FakeUpdateServer::Sequence(const Bytes& query) {
+    return static_cast<std::uint32_t>(ReadNumber(query, 10, 4));
+}
 
 std::uint64_t FakeUpdateServer::QueryVersion(const Bytes& query) { return ReadNumber(query, 18, 8); }
 
@@ -91,7 +94,8 @@ FakeUpdateServer::Bytes FakeUpdateServer::Encode(std::uint32_t seq, const Reply&
         w.U64(3);
         w.Text("update server");
         w.U16(reply.more);
-        w.U16(static_cast<std::uint16_t>(reply.countOverride >= 0 ? reply.countOverride : static_cast<int>(reply.packages.size())));
+        w.U16(static_cast<std::uint16_t>(reply.countOverride >= 0 ? reply.countOverride
+                                                                  : static_cast<int>(reply.packages.size())));
         for (const Package& p : reply.packages) {
             w.U64(p.version);
             w.Text(p.fileName);

@@ -33,8 +33,8 @@ public:
         std::uint16_t result = 0;
         std::uint16_t more = 0;
         std::vector<Package> packages;
-        int countOverride = -1;     // >= 0: the package count written instead of packages.size()
-        int lengthAdjust = 0;       // added to the length word
+        int countOverride = -1;  // >= 0: the package count written instead of packages.size()
+        int lengthAdjust = 0;    // added to the length word
     };
 
     // One query as it arrived.

@@ -119,7 +119,8 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
     });
     for (const auto* slots : {&d.matchWorldSlots, &d.matchRichSlots}) {
         for (std::uint32_t slot : *slots) {
-            if (slot > 47 && fault->empty()) *fault = "player.matchLobby holds slot " + std::to_string(slot) + " past 47";
+            if (slot > 47 && fault->empty())
+                *fault = "player.matchLobby holds slot " + std::to_string(slot) + " past 47";
         }
     }
     r.Object("specialShow", [&](ObjectReader& o) {
@@ -335,8 +336,7 @@ void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* f
         p.Number("refusal", w.shareRefusal);
     });
     r.Done();
-    if (fault->empty() && w.bossFailReason > 5)
-        *fault = "levelWorld.stageReport.bossFailReason must be 0 to 5";
+    if (fault->empty() && w.bossFailReason > 5) *fault = "levelWorld.stageReport.bossFailReason must be 0 to 5";
     for (const std::string* mode : {&w.shareExceed, &w.shareShowoff}) {
         if (fault->empty() && *mode != "accept" && *mode != "refuse" && *mode != "none")
             *fault = "levelWorld.resultShares: exceed and showoff must be \"accept\", \"refuse\" or \"none\"";
@@ -424,8 +424,8 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             for (const SampleFriend& f : d.friends) {
                 if (!fault.empty()) break;
                 if (f.rival != (f.openId.size() < 4))
-                    fault = "friends: open id \"" + f.openId + (f.rival ? "\" of a rival is not shorter than 4"
-                                                                         : "\" is shorter than 4");
+                    fault = "friends: open id \"" + f.openId +
+                            (f.rival ? "\" of a rival is not shorter than 4" : "\" is shorter than 4");
                 else if (f.vip > 2)
                     fault = "friends: membership of \"" + f.openId + "\" is not 0, 1 or 2";
                 else if (f.pet > 0xFFFF)
@@ -575,12 +575,13 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 o.Text("upgrade", d.skillUpgrade);
                 o.Numbers("upgradeGains", d.skillUpgradeGains, 50);
                 const Json::Value* levels = o.Nested("levels");
-                ReadEntries(levels, "skillPage.levels", 50, d.skillLevels, &fault, [](ObjectReader& e, SampleSkillLevel& l) {
-                    e.Number("skill", l.skill);
-                    e.Number("level", l.level);
-                    e.Number("need", l.need);
-                    e.Numbers("words", l.words, 20);
-                });
+                ReadEntries(levels, "skillPage.levels", 50, d.skillLevels, &fault,
+                            [](ObjectReader& e, SampleSkillLevel& l) {
+                                e.Number("skill", l.skill);
+                                e.Number("level", l.level);
+                                e.Number("need", l.need);
+                                e.Numbers("words", l.words, 20);
+                            });
             });
             for (const std::string* answer : {&d.skillLearn, &d.skillExchange, &d.skillUpgrade}) {
                 if (fault.empty() && *answer != "accept" && *answer != "refuse" && *answer != "none")
@@ -648,16 +649,17 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             const Json::Value* list = r.Nested("players");
             const Json::Value* messages = r.Nested("messages");
             r.Done();
-            ReadEntries(messages, "messages", 50, d.nearbyMessages, &fault, [](ObjectReader& e, SampleNearbyMessage& m) {
-                e.Number("id", m.id);
-                e.Text("from", m.from);
-                e.Text("name", m.name);
-                e.Text("head", m.head);
-                e.Number("sex", m.sex);
-                e.Number("time", m.time);
-                e.Text("text", m.text);
-                e.Flag("read", m.read);
-            });
+            ReadEntries(messages, "messages", 50, d.nearbyMessages, &fault,
+                        [](ObjectReader& e, SampleNearbyMessage& m) {
+                            e.Number("id", m.id);
+                            e.Text("from", m.from);
+                            e.Text("name", m.name);
+                            e.Text("head", m.head);
+                            e.Number("sex", m.sex);
+                            e.Number("time", m.time);
+                            e.Text("text", m.text);
+                            e.Flag("read", m.read);
+                        });
             ReadEntries(list, "players", 30, d.nearby, &fault, [&fault](ObjectReader& e, SampleNearby& n) {
                 e.Text("openId", n.openId);
                 e.Text("name", n.name);

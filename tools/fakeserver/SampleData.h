@@ -306,10 +306,10 @@ struct SampleMail {
     std::uint64_t id = 0;
     std::uint32_t type = 1;  // the mail type the counts group by (1 the game's own mail)
     std::string from;
-    std::string title;       // the mail's text; a system mail's title and content joined by '#'
-    std::string extra;       // a system mail's key/value pairs: key$value joined by '#'
-    std::uint32_t age = 0;         // seconds sent before the server time
-    std::uint32_t expiresIn = 0;   // seconds after the server time it expires
+    std::string title;            // the mail's text; a system mail's title and content joined by '#'
+    std::string extra;            // a system mail's key/value pairs: key$value joined by '#'
+    std::uint32_t age = 0;        // seconds sent before the server time
+    std::uint32_t expiresIn = 0;  // seconds after the server time it expires
     // The sender's display data (user data of kind 2) when displayName is set.
     std::string displayName;
     std::string displayHead;
@@ -391,10 +391,10 @@ struct SampleNameIcon {
 };
 
 // The player that the fake game server serves, read from readable JSON files (player.json,
-// friends.json, notices.json, mail.json, levelworld.json, nearby.json, leaders.json, pets.json, shopgoods.json in one folder). Defaults are those of a player who is not
-// new, has nothing waiting in the lobby and has no friends, notices or mail. Every key of a file is
-// optional; an unknown key, a value of the wrong type or out of range, or a file that does not
-// parse refuses the whole folder with the file and the key in the error.
+// friends.json, notices.json, mail.json, levelworld.json, nearby.json, leaders.json, pets.json, shopgoods.json in one
+// folder). Defaults are those of a player who is not new, has nothing waiting in the lobby and has no friends, notices
+// or mail. Every key of a file is optional; an unknown key, a value of the wrong type or out of range, or a file that
+// does not parse refuses the whole folder with the file and the key in the error.
 struct SampleData {
     // ---- player.json ----
     std::string openId = "PLAYER0001";
@@ -441,11 +441,11 @@ struct SampleData {
     // default has the pet tutorial behind the player.
     std::uint32_t petFlags = 0x18;
     // "lobby": what the lobby page shows from log-in pushes. Zero or empty is nothing.
-    std::uint32_t loginSwitch8 = 0;    // the log-in configuration's item 8 (900)
-    std::uint32_t battleTip = 0;       // the id of the battle tip waiting (612)
-    std::string battleTipText;         // its caption
-    std::uint32_t activityDot = 0;     // the activity centre's red dot (755)
-    std::uint32_t newPlayerGiftDays = 0;  // days the new-player gift stays valid (attribute 43 in 253)
+    std::uint32_t loginSwitch8 = 0;        // the log-in configuration's item 8 (900)
+    std::uint32_t battleTip = 0;           // the id of the battle tip waiting (612)
+    std::string battleTipText;             // its caption
+    std::uint32_t activityDot = 0;         // the activity centre's red dot (755)
+    std::uint32_t newPlayerGiftDays = 0;   // days the new-player gift stays valid (attribute 43 in 253)
     std::uint32_t challengesReceived = 0;  // open PvP challenges from the first friends (472)
     // "pvp": what the server pushes of PvP after the log-in: the challenge configuration (474) with
     // its levels (three values each), reward rows (five values, the stake first) and reward

@@ -131,9 +131,9 @@ int main(int argc, char** argv) {
         // Commands and sequences only: the log-in carries tokens, which are never printed.
         for (; logged < received.size(); ++logged) {
             const auto& r = received[logged];
-            std::fprintf(stderr, "connection %d: command %u sequence %u, %zu bytes%s%s\n", r.connection,
-                         r.head.command, r.head.sequence, r.bytes.size(),
-                         r.unpackResult == 0 ? "" : " (does not unpack)", ReportNote(r).c_str());
+            std::fprintf(stderr, "connection %d: command %u sequence %u, %zu bytes%s%s\n", r.connection, r.head.command,
+                         r.head.sequence, r.bytes.size(), r.unpackResult == 0 ? "" : " (does not unpack)",
+                         ReportNote(r).c_str());
         }
     }
     return 0;

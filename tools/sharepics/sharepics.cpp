@@ -5,8 +5,8 @@
 // Usage: sharepics <folder>   (writes <folder>/pass.jpg, <folder>/medal.jpg and <folder>/invite.jpg)
 #include <cmath>
 #include <csetjmp>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 

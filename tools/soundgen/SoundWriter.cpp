@@ -56,8 +56,7 @@ Chunk ExtensibleFormatChunk(uint16_t channels, uint32_t rate, uint16_t bits, uin
     Put16(chunk.bytes, bits);
     Put32(chunk.bytes, channelMask);
     // The PCM sub-format: tag 1 followed by the common tail of the sub-format identifiers.
-    static const uint8_t kPcmSubFormat[16] = {1,    0, 0, 0,    0, 0,    0x10, 0,
-                                              0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+    static const uint8_t kPcmSubFormat[16] = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
     chunk.bytes.insert(chunk.bytes.end(), kPcmSubFormat, kPcmSubFormat + 16);
     return chunk;
 }
@@ -88,8 +87,7 @@ std::vector<uint8_t> Wav16(const std::vector<int16_t>& samples, uint16_t channel
     return Wav({FormatChunk(1, channels, rate, 16), DataChunk(samples)});
 }
 
-std::vector<int16_t> Sine(double frequency, uint32_t rate, uint32_t frames, uint16_t channels,
-                          double amplitude) {
+std::vector<int16_t> Sine(double frequency, uint32_t rate, uint32_t frames, uint16_t channels, double amplitude) {
     std::vector<int16_t> out;
     out.reserve(size_t(frames) * channels);
     const double fade = rate * 0.005;
@@ -103,8 +101,7 @@ std::vector<int16_t> Sine(double frequency, uint32_t rate, uint32_t frames, uint
     return out;
 }
 
-std::vector<uint8_t> Ogg(const std::vector<int16_t>& samples, uint16_t channels, uint32_t rate,
-                         float quality) {
+std::vector<uint8_t> Ogg(const std::vector<int16_t>& samples, uint16_t channels, uint32_t rate, float quality) {
     std::vector<uint8_t> out;
     if (channels == 0 || samples.size() % channels != 0) return out;
     vorbis_info info;
@@ -137,8 +134,7 @@ std::vector<uint8_t> Ogg(const std::vector<int16_t>& samples, uint16_t channels,
         if (n > 0) {
             float** buffer = vorbis_analysis_buffer(&dsp, int(n));
             for (size_t i = 0; i < n; ++i) {
-                for (uint16_t c = 0; c < channels; ++c)
-                    buffer[c][i] = samples[(done + i) * channels + c] / 32768.0f;
+                for (uint16_t c = 0; c < channels; ++c) buffer[c][i] = samples[(done + i) * channels + c] / 32768.0f;
             }
         }
         vorbis_analysis_wrote(&dsp, int(n));

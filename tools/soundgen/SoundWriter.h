@@ -29,13 +29,11 @@ std::vector<uint8_t> Wav16(const std::vector<int16_t>& samples, uint16_t channel
 
 // frames of a sine of frequency Hz at rate, amplitude of full scale 0..1, the same in every one
 // of channels (interleaved); the first and last 5 ms fade so that the sound does not click.
-std::vector<int16_t> Sine(double frequency, uint32_t rate, uint32_t frames, uint16_t channels,
-                          double amplitude);
+std::vector<int16_t> Sine(double frequency, uint32_t rate, uint32_t frames, uint16_t channels, double amplitude);
 
 // Encodes interleaved 16-bit samples (a whole number of frames) as Ogg Vorbis at quality 0..1.
 // An empty sample list gives a stream with no samples. Empty on failure.
-std::vector<uint8_t> Ogg(const std::vector<int16_t>& samples, uint16_t channels, uint32_t rate,
-                         float quality = 0.4f);
+std::vector<uint8_t> Ogg(const std::vector<int16_t>& samples, uint16_t channels, uint32_t rate, float quality = 0.4f);
 
 // Writes bytes to path, creating nothing else. False on failure.
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);

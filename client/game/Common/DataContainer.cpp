@@ -32,8 +32,7 @@ void DataContainer::Reset(int size) {
 }
 
 int DataContainer::Append(const void* bytes, int count) {
-    if (count < 0 || (count > 0 && bytes == nullptr) ||
-        static_cast<std::int64_t>(mLength) + count > INT_MAX) {
+    if (count < 0 || (count > 0 && bytes == nullptr) || static_cast<std::int64_t>(mLength) + count > INT_MAX) {
         return mLength;
     }
     if (mCapacity - mLength < count) {

@@ -38,8 +38,6 @@ std::int32_t DecimalToInt(const char* text, std::size_t length) {
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-std::int32_t DecimalToInt(const char* text) {
-    return DecimalToInt(text, text == nullptr ? 0 : std::strlen(text));
-}
+std::int32_t DecimalToInt(const char* text) { return DecimalToInt(text, text == nullptr ? 0 : std::strlen(text)); }
 
 }  // namespace VeyGame

@@ -35,8 +35,7 @@ void GameScreenLog::Render() {
     for (std::size_t i = 0; i < mLines.size(); ++i) {
         const std::int32_t top = mRect.top + std::int32_t(i) * pitch;
         ZoFontImpl::sInstance->DrawTextA(mLines[i], mFontInfo, mFontDraw,
-                                         ZoRect(mRect.left, top, mRect.right, top + pitch), true, false,
-                                         ZoVector2());
+                                         ZoRect(mRect.left, top, mRect.right, top + pitch), true, false, ZoVector2());
     }
 }
 

@@ -117,10 +117,23 @@ int SetToLabelEnd(ZoGUILabel* label, const std::wstring& text, ZoGUIControl* con
     const int x = static_cast<int>(label->GetRenderRealPTAbs().x);
     int end = x;
     switch (label->mTextAlign) {
-        case 0: case 3: case 6: end = x + w; break;
-        case 1: case 4: case 7: end = x + (width + w) / 2; break;
-        case 2: case 5: case 8: end = x + width; break;
-        default: break;
+        case 0:
+        case 3:
+        case 6:
+            end = x + w;
+            break;
+        case 1:
+        case 4:
+        case 7:
+            end = x + (width + w) / 2;
+            break;
+        case 2:
+        case 5:
+        case 8:
+            end = x + width;
+            break;
+        default:
+            break;
     }
     const int parentX = control->mParent != nullptr ? static_cast<int>(control->mParent->GetRenderRealPTAbs().x) : 0;
     const int offset = end - parentX;

@@ -8,9 +8,7 @@
 
 namespace VeyGame {
 
-FormatArg FormatArg::Integer(std::int64_t value) {
-    return FormatArg{Kind::Integer, value, 0.0, std::string()};
-}
+FormatArg FormatArg::Integer(std::int64_t value) { return FormatArg{Kind::Integer, value, 0.0, std::string()}; }
 
 FormatArg FormatArg::Floating(double value) { return FormatArg{Kind::Floating, 0, value, std::string()}; }
 
@@ -56,8 +54,7 @@ std::string FormatOne(const std::string& conversionText, const FormatArg& arg) {
                 if (conversion == 'd' || conversion == 'i') {
                     return std::snprintf(buffer, size, full.c_str(), static_cast<long long>(arg.integer));
                 }
-                return std::snprintf(buffer, size, full.c_str(),
-                                     static_cast<unsigned long long>(arg.integer));
+                return std::snprintf(buffer, size, full.c_str(), static_cast<unsigned long long>(arg.integer));
             case FormatArg::Kind::Floating:
                 return std::snprintf(buffer, size, full.c_str(), arg.floating);
             case FormatArg::Kind::Text:

@@ -53,8 +53,8 @@ void ShareToHelper::Share2Chirpy(int shareId, bool toFriend) {
     }
     int length = 0;
     const std::uint8_t* photo = PhotoBytes(length);
-    CvPlatformUtil::GetIns()->SendPhoto2Chirpy(toFriend ? kChirpyFriend : kChirpyFeed,
-                                               toFriend ? msg->tag : msg->spare, photo, length);
+    CvPlatformUtil::GetIns()->SendPhoto2Chirpy(toFriend ? kChirpyFriend : kChirpyFeed, toFriend ? msg->tag : msg->spare,
+                                               photo, length);
     GameNetHandler::GetInstance()->ReportShareEvent(shareId, toFriend);
 }
 

@@ -73,8 +73,6 @@ int BattleDataConfig::LoadCfg(const char* path) {
     return 1;
 }
 
-float BattleDataConfig::GetValue(int index) const {
-    return index >= 0 && index < kCount ? mValues[index] : 0.0f;
-}
+float BattleDataConfig::GetValue(int index) const { return index >= 0 && index < kCount ? mValues[index] : 0.0f; }
 
 }  // namespace VeyGame

@@ -33,11 +33,9 @@ public:
     // The battle list becomes a copy of the primitive list.
     void ResetBattleBosses();
     // Sets the ids and name of the battle boss at index; nothing outside the list.
-    void ReplaceBattleBoss(std::int32_t index, std::uint32_t id, std::uint32_t secondId,
-                           const std::string& name);
+    void ReplaceBattleBoss(std::int32_t index, std::uint32_t id, std::uint32_t secondId, const std::string& name);
     // Inserts a boss before index (appended when index is past the end); null for a negative index.
-    BossInfo* InsertBattleBoss(std::int32_t index, std::uint32_t id, std::uint32_t secondId,
-                               std::int32_t value);
+    BossInfo* InsertBattleBoss(std::int32_t index, std::uint32_t id, std::uint32_t secondId, std::int32_t value);
     // Sets the current drop of the battle boss at index; nothing outside the list.
     void RefreshBossCurDrop(std::int32_t index, std::int32_t kind, std::int32_t count);
 

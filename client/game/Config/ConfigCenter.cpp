@@ -7,8 +7,8 @@
 #include "DataEncryptor.h"
 #include "DeviceAdaptor.h"
 #include "GameBaseConfig.h"
-#include "LocalTime.h"
 #include "LevelPassConfig.h"
+#include "LocalTime.h"
 #include "ParticleConfig.h"
 #include "PetConfigTables.h"
 #include "PuzzleMapConfig.h"
@@ -54,18 +54,30 @@ bool (*ConfigCenter::sPlayerWeekGameWindow)(std::uint64_t, std::uint64_t, std::u
 
 // Tested top to bottom for every LoadConfig call.
 const ConfigCenter::Group ConfigCenter::kGroups[] = {
-    {0x1, &ConfigCenter::LoadTranslation},     {0x2, &ConfigCenter::LoadGameBase},
-    {0x4, &ConfigCenter::LoadDeviceAdaptor},   {0x8, &ConfigCenter::LoadVeyGame},
-    {0x10, &ConfigCenter::LoadSfx},            {0x20, &ConfigCenter::LoadShare},
-    {0x40, &ConfigCenter::LoadServerConfig},   {0x100, &ConfigCenter::LoadLbsMessage},
-    {0x200, &ConfigCenter::LoadIgnoreFriend},  {0x400, &ConfigCenter::LoadAchievementSp},
-    {0x800, &ConfigCenter::LoadChallenge},     {0x1000, &ConfigCenter::LoadPvpConversation},
-    {0x4000, &ConfigCenter::LoadPvpPredefine}, {0x8000, &ConfigCenter::LoadBattleData},
-    {0x10000, &ConfigCenter::LoadPetSkill},    {0x800000, &ConfigCenter::LoadPetShield},
-    {kAnyBit, &ConfigCenter::LoadScrollMap},   {0x20000, &ConfigCenter::LoadLoginTip},
-    {0x200000, &ConfigCenter::LoadPet},        {0x100000, &ConfigCenter::LoadShoppingMall},
-    {0x400000, &ConfigCenter::LoadBackFlow},   {0x40000, &ConfigCenter::LoadLevelPass},
-    {0x2000000, &ConfigCenter::LoadWeekGame},  {0x4000000, &ConfigCenter::LoadNewPlayer},
+    {0x1, &ConfigCenter::LoadTranslation},
+    {0x2, &ConfigCenter::LoadGameBase},
+    {0x4, &ConfigCenter::LoadDeviceAdaptor},
+    {0x8, &ConfigCenter::LoadVeyGame},
+    {0x10, &ConfigCenter::LoadSfx},
+    {0x20, &ConfigCenter::LoadShare},
+    {0x40, &ConfigCenter::LoadServerConfig},
+    {0x100, &ConfigCenter::LoadLbsMessage},
+    {0x200, &ConfigCenter::LoadIgnoreFriend},
+    {0x400, &ConfigCenter::LoadAchievementSp},
+    {0x800, &ConfigCenter::LoadChallenge},
+    {0x1000, &ConfigCenter::LoadPvpConversation},
+    {0x4000, &ConfigCenter::LoadPvpPredefine},
+    {0x8000, &ConfigCenter::LoadBattleData},
+    {0x10000, &ConfigCenter::LoadPetSkill},
+    {0x800000, &ConfigCenter::LoadPetShield},
+    {kAnyBit, &ConfigCenter::LoadScrollMap},
+    {0x20000, &ConfigCenter::LoadLoginTip},
+    {0x200000, &ConfigCenter::LoadPet},
+    {0x100000, &ConfigCenter::LoadShoppingMall},
+    {0x400000, &ConfigCenter::LoadBackFlow},
+    {0x40000, &ConfigCenter::LoadLevelPass},
+    {0x2000000, &ConfigCenter::LoadWeekGame},
+    {0x4000000, &ConfigCenter::LoadNewPlayer},
     {0x80000, &ConfigCenter::LoadPuzzleMap},
 };
 
@@ -150,9 +162,7 @@ void ConfigCenter::LoadChallenge() {
     Made(mChallenge).LoadCfg("GenedBin/client/PvpReward.bin", "GenedBin/client/PvpRewardDetail.bin");
 }
 
-void ConfigCenter::LoadPvpConversation() {
-    Made(mPvpConversation).LoadCfg("GenedBin/client/PVPConversation.bin");
-}
+void ConfigCenter::LoadPvpConversation() { Made(mPvpConversation).LoadCfg("GenedBin/client/PVPConversation.bin"); }
 
 void ConfigCenter::LoadPvpPredefine() { Made(mPvpPredefine).LoadCfg("GenedBin/client/PVPPredefine.bin"); }
 
@@ -161,8 +171,7 @@ void ConfigCenter::LoadBattleData() { Made(mBattleData).LoadCfg("GenedBin/client
 void ConfigCenter::LoadPetSkill() {
     Made(mPetSkill).LoadCfg("GenedBin/client/SkillCfg_C.bin", "GenedBin/client/PetSkillGridCfg_C.bin",
                             "GenedBin/client/PetSkillCondition_C.bin", "GenedBin/client/PetSkillEffect_C.bin",
-                            "GenedBin/client/PetSkillLevelCfg_C.bin",
-                            "GenedBin/client/SnakeEffectData_C.bin");
+                            "GenedBin/client/PetSkillLevelCfg_C.bin", "GenedBin/client/SnakeEffectData_C.bin");
 }
 
 void ConfigCenter::LoadPetShield() {
@@ -256,8 +265,7 @@ bool ConfigCenter::GetHoliday() {
 
 std::int64_t String2Sec(const char* text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (text == nullptr ||
-        std::sscanf(text, "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6) {
+    if (text == nullptr || std::sscanf(text, "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6) {
         return -1;
     }
     return LocalStandardSeconds(year, month, day, hour, minute, second);

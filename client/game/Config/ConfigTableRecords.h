@@ -361,14 +361,12 @@ static_assert(sizeof(PetTypeCfg) == 8, "PetTypeCfg unit");
 static_assert(sizeof(ShopDiamondData) == 20, "ShopDiamondData unit");
 static_assert(sizeof(BackFlowPlayerRewardCfg) == 44, "BackFlowPlayerRewardCfg unit");
 static_assert(sizeof(StoreBuyScore_C) == 16, "StoreBuyScore_C unit");
-static_assert(sizeof(SkillCfg) == 76 && offsetof(SkillCfg, maxLevel) == 36 &&
-                  offsetof(SkillCfg, value1) == 40,
+static_assert(sizeof(SkillCfg) == 76 && offsetof(SkillCfg, maxLevel) == 36 && offsetof(SkillCfg, value1) == 40,
               "SkillCfg unit");
 static_assert(sizeof(PetSkillLevelCfg) == 268, "PetSkillLevelCfg unit");
 static_assert(sizeof(PetSkillCondition) == 48, "PetSkillCondition unit");
 static_assert(sizeof(PetSkillEffect) == 52, "PetSkillEffect unit");
 static_assert(sizeof(ServerListData) == 136, "ServerListData unit");
-static_assert(sizeof(ServerConfigData) == 168 && offsetof(ServerConfigData, serverIds) == 136,
-              "ServerConfigData unit");
+static_assert(sizeof(ServerConfigData) == 168 && offsetof(ServerConfigData, serverIds) == 136, "ServerConfigData unit");
 
 }  // namespace VeyGame

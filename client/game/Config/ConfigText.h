@@ -11,8 +11,7 @@ namespace VeyGame {
 template <std::size_t N>
 std::string FixedText(const char (&field)[N]) {
     const void* end = std::memchr(field, '\0', N);
-    return std::string(field,
-                       end == nullptr ? N : static_cast<std::size_t>(static_cast<const char*>(end) - field));
+    return std::string(field, end == nullptr ? N : static_cast<std::size_t>(static_cast<const char*>(end) - field));
 }
 
 }  // namespace VeyGame

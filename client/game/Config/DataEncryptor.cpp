@@ -88,8 +88,8 @@ bool DataEncryptor::InitEncryptData() {
     return true;
 }
 
-std::unique_ptr<std::uint8_t[]> DataEncryptor::ResolveMD5(std::uint16_t orderIndex,
-                                                          const std::vector<char>& data, std::size_t offset) {
+std::unique_ptr<std::uint8_t[]> DataEncryptor::ResolveMD5(std::uint16_t orderIndex, const std::vector<char>& data,
+                                                          std::size_t offset) {
     if (offset > data.size() || data.size() - offset < kTextLength) {
         return nullptr;
     }

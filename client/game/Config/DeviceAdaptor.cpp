@@ -16,8 +16,8 @@ constexpr std::int32_t kDesignHeight = 960;
 
 // Used when the table holds no record of the current type: the design itself, at the origin.
 const DeviceAdaptor::AdaptorData& DefaultRecord() {
-    static const DeviceAdaptor::AdaptorData record = {
-        0, "default", 0, 0, 0, kDesignWidth, kDesignHeight, 0.0f, 0.0f, false, 0, 0};
+    static const DeviceAdaptor::AdaptorData record = {0,    "default", 0,     0, 0, kDesignWidth, kDesignHeight,
+                                                      0.0f, 0.0f,      false, 0, 0};
     return record;
 }
 
@@ -106,13 +106,11 @@ void DeviceAdaptor::ComputeScale() {
     if (cx < cy) {
         scale = cx;
         offsetY = (sh - dh * cx) * 0.5;
-        mContentRect = {0.0f, static_cast<float>(offsetY), static_cast<float>(sw),
-                        static_cast<float>(sh - offsetY)};
+        mContentRect = {0.0f, static_cast<float>(offsetY), static_cast<float>(sw), static_cast<float>(sh - offsetY)};
     } else {
         scale = cy;
         offsetX = (sw - dw * cy) * 0.5;
-        mContentRect = {static_cast<float>(offsetX), 0.0f, static_cast<float>(sw - offsetX),
-                        static_cast<float>(sh)};
+        mContentRect = {static_cast<float>(offsetX), 0.0f, static_cast<float>(sw - offsetX), static_cast<float>(sh)};
     }
     mScale = static_cast<float>(scale);
     mOffsetX = static_cast<float>(offsetX);

@@ -20,8 +20,7 @@ int PetSkillConfig::LoadCfg(const char* skillPath, const char* gridPath, const c
     mSkills.clear();
     ReadTableRecords<SkillCfg>(skillPath, [this](const SkillCfg& r) { mSkills[r.skillId] = r; });
     mGrids.clear();
-    ReadTableRecords<PetSkillGridCfg>(gridPath,
-                                      [this](const PetSkillGridCfg& r) { mGrids[r.gridIndex] = r; });
+    ReadTableRecords<PetSkillGridCfg>(gridPath, [this](const PetSkillGridCfg& r) { mGrids[r.gridIndex] = r; });
     mConditions.clear();
     ReadTableRecords<PetSkillCondition>(conditionPath, [this](const PetSkillCondition& r) {
         mConditions[KeyForIdLevel{r.skillId, r.level}] = r;

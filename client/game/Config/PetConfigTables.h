@@ -30,8 +30,8 @@ struct SnakePosition {
 class PetSkillConfig {
 public:
     // Always 1; a later record replaces an earlier one with the same key.
-    int LoadCfg(const char* skillPath, const char* gridPath, const char* conditionPath,
-                const char* effectPath, const char* levelPath, const char* snakePath);
+    int LoadCfg(const char* skillPath, const char* gridPath, const char* conditionPath, const char* effectPath,
+                const char* levelPath, const char* snakePath);
 
     std::string GetSkillName(std::int32_t id) const;
     std::string GetSkillClass(std::int32_t id) const;

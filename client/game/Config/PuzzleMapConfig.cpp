@@ -18,11 +18,9 @@ void LoadByMap(const char* path, PuzzleScrollMapConfig::ByMap<Record>& out, Inne
 
 int PuzzleMapConfig::LoadCfg(const char* bigMapPath, const char* stagePath) {
     mBigMapItems.clear();
-    ReadTableRecords<PuzzleBigMapItem>(bigMapPath,
-                                       [this](const PuzzleBigMapItem& r) { mBigMapItems.push_back(r); });
+    ReadTableRecords<PuzzleBigMapItem>(bigMapPath, [this](const PuzzleBigMapItem& r) { mBigMapItems.push_back(r); });
     mStageItems.clear();
-    ReadTableRecords<PuzzleStageItem>(stagePath,
-                                      [this](const PuzzleStageItem& r) { mStageItems[r.stageId] = r; });
+    ReadTableRecords<PuzzleStageItem>(stagePath, [this](const PuzzleStageItem& r) { mStageItems[r.stageId] = r; });
     return 1;
 }
 

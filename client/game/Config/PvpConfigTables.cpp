@@ -21,8 +21,7 @@ std::size_t Used(std::int32_t count, const Entry (&)[N]) {
 
 void PVPConversationCfg::LoadCfg(const char* path) {
     mRecords.clear();
-    ReadTableRecords<PVPConversationData>(path,
-                                          [this](const PVPConversationData& r) { mRecords[r.recordId] = r; });
+    ReadTableRecords<PVPConversationData>(path, [this](const PVPConversationData& r) { mRecords[r.recordId] = r; });
 }
 
 std::int32_t PVPConversationCfg::GetMessageId(bool won, bool mine) const {
@@ -44,9 +43,7 @@ void PVPPredefineChat::LoadCfg(const char* path) {
     ReadTableRecords<PVPPredefineData>(path, [this](const PVPPredefineData& r) { mLines[r.lineId] = r; });
 }
 
-const PVPPredefineData* PVPPredefineChat::GetMessage(std::int32_t lineId) const {
-    return FindEntry(mLines, lineId);
-}
+const PVPPredefineData* PVPPredefineChat::GetMessage(std::int32_t lineId) const { return FindEntry(mLines, lineId); }
 
 void ChallengeConfig::LoadCfg(const char*, const char*) {}
 
@@ -62,17 +59,13 @@ void ChallengeConfig::RefreshNetCfg(const PkgCS::CSPvpChallengeConfigNtf& ntf) {
     }
 }
 
-const PkgCS::PvpReward* ChallengeConfig::GetServerPvpReward(std::int32_t key) const {
-    return FindEntry(mRewards, key);
-}
+const PkgCS::PvpReward* ChallengeConfig::GetServerPvpReward(std::int32_t key) const { return FindEntry(mRewards, key); }
 
 const PkgCS::PvpRewardDetail* ChallengeConfig::GetServerPvpRewardDetail(std::int32_t key) const {
     return FindEntry(mRewardDetails, key);
 }
 
-const PkgCS::PvpLevel* ChallengeConfig::GetServerPvpLevel(std::int32_t key) const {
-    return FindEntry(mLevels, key);
-}
+const PkgCS::PvpLevel* ChallengeConfig::GetServerPvpLevel(std::int32_t key) const { return FindEntry(mLevels, key); }
 
 int ChallengeConfig::GetPvpStage(std::int64_t cups) const {
     int stage = -1;

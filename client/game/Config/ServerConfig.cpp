@@ -153,8 +153,7 @@ const ServerInfo* ServerConfig::GetServer(std::int32_t index, ServerType type) c
     if (index < 0 || std::size_t(index) >= mItems.size()) {
         return nullptr;
     }
-    const std::int32_t id =
-        type >= 0 && type < kServerTypeCount ? mItems[std::size_t(index)].mServerIds[type] : -1;
+    const std::int32_t id = type >= 0 && type < kServerTypeCount ? mItems[std::size_t(index)].mServerIds[type] : -1;
     auto it = mServers.find(id);
     return it != mServers.end() ? &it->second : nullptr;
 }
@@ -189,9 +188,8 @@ void ServerConfig::TryExpectServer() {
         log->CreateScreenLog(kServerLogPanel, 20, 10, 640, 30);
         for (const PanelLine& panel : kPanelLines) {
             if (const ServerInfo* server = GetCurrentServer(panel.type)) {
-                log->SetScreenLog(
-                    kServerLogPanel, panel.line,
-                    panel.label + line + server->mHost + " : " + std::to_string(server->mPort) + ")");
+                log->SetScreenLog(kServerLogPanel, panel.line,
+                                  panel.label + line + server->mHost + " : " + std::to_string(server->mPort) + ")");
             }
         }
     }

@@ -29,8 +29,7 @@ std::string ShareMsg::Content() const { return Translate(contentId); }
 void ShareConfig::LoadCfg(const char* path) {
     mMessages.clear();
     static const DeviceAdaptor kUnadapted;
-    const DeviceAdaptor* adaptor =
-        ConfigCenter::self != nullptr ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
+    const DeviceAdaptor* adaptor = ConfigCenter::self != nullptr ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
     const DeviceAdaptor& device = adaptor != nullptr ? *adaptor : kUnadapted;
     const float scale = device.GetScale();
     ReadTableRecords<ShareDataConfig>(path, [&](const ShareDataConfig& r) {

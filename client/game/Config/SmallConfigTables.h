@@ -105,18 +105,17 @@ struct NewPlayerGiftInfoState {
 // The new-player gift table and the server's state of the gift.
 class NewPlayerConfig {
 public:
-
     void LoadCfg(const char* path);
     // The first record or state with the id; null when there is none.
     const NewPlayerGiftInfo* GetNewPlayerGiftInfo(std::int32_t giftId) const;
     const NewPlayerGiftInfoState* GetNewPlayerGiftInfoState(std::int32_t giftId) const;
     // The state record itself, for a page that marks a claimed day.
     NewPlayerGiftInfoState* GetNewPlayerGiftInfoState(std::int32_t giftId) {
-        return const_cast<NewPlayerGiftInfoState*>(static_cast<const NewPlayerConfig*>(this)->GetNewPlayerGiftInfoState(giftId));
+        return const_cast<NewPlayerGiftInfoState*>(
+            static_cast<const NewPlayerConfig*>(this)->GetNewPlayerGiftInfoState(giftId));
     }
     // Replaces the states and stores the flags and the end time (server clock, seconds).
-    void RefreshNewPlayerGiftInfoState(bool valid, bool autoShow,
-                                       const std::vector<NewPlayerGiftInfoState>& states,
+    void RefreshNewPlayerGiftInfoState(bool valid, bool autoShow, const std::vector<NewPlayerGiftInfoState>& states,
                                        std::uint64_t endTime);
     // False while nobody is signed in; otherwise whether the server clock has not passed the end
     // time and the valid flag is set.

@@ -252,9 +252,8 @@ const std::string& SoundConfig::GetSfxSound(int n) { return Entry(sSfxSounds, kS
 
 void SFXConfig::LoadCfg(const char* path) {
     mDelays.clear();
-    ReadTableRecords<SoundDataConfig>(path, [this](const SoundDataConfig& record) {
-        mDelays.emplace(FixedText(record.name), record.delay);
-    });
+    ReadTableRecords<SoundDataConfig>(
+        path, [this](const SoundDataConfig& record) { mDelays.emplace(FixedText(record.name), record.delay); });
 }
 
 std::int32_t SFXConfig::GetSoundDelayConfig(const std::string& name) const {

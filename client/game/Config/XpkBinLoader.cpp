@@ -12,8 +12,7 @@
 namespace VeyGame {
 
 // Records are copied as their bytes stand; the tables are little-endian.
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
-              "table records are read as little-endian memory images");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "table records are read as little-endian memory images");
 
 XpkBinLoader::XpkBinLoader()
     : mHeader132(0),
@@ -59,9 +58,8 @@ std::int32_t XpkBinLoader::LoadTable(const char* path, std::size_t recordSize) {
         return count;
     }
     const std::string why = "of another layout (version " + std::to_string(mHeader0) + ", record size " +
-                            std::to_string(mHeader4) + ", " + std::to_string(mHeader8) +
-                            " fields; expected version " + std::to_string(kFormatVersion) +
-                            ", record size " + std::to_string(recordSize) + ")";
+                            std::to_string(mHeader4) + ", " + std::to_string(mHeader8) + " fields; expected version " +
+                            std::to_string(kFormatVersion) + ", record size " + std::to_string(recordSize) + ")";
     resetData();
     ReportBadFile(path, why);
     return 0;

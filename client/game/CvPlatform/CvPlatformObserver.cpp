@@ -86,8 +86,7 @@ void CvPlatformObserver::onDistributeGoodsFailure(const PayRequest& request, con
 void CvPlatformObserver::onRestorableProductRestoreSuccess(const PayRequest& request) {
     StorePay(kPayRestoreSuccess, request, "", 0);
 }
-void CvPlatformObserver::onRestorableProductRestoreFailure(const PayRequest& request, const char* text,
-                                                           int code) {
+void CvPlatformObserver::onRestorableProductRestoreFailure(const PayRequest& request, const char* text, int code) {
     StorePay(kPayRestoreFailure, request, text, code);
 }
 void CvPlatformObserver::onGetRestorableProductFailure(const char* text, int code) {
@@ -177,8 +176,8 @@ void CvPlatformObserver::NotifyLoginReally() {
     bridge->mAuthData.platform = mLoginRet.platform;
     bridge->mAuthData.openId = mLoginRet.open_id;
     for (const TokenRet& token : mLoginRet.token) {
-        bridge->SetToken(TokenSlotOf(token.type, true), token.value,
-                         std::int32_t(std::uint32_t(token.expiration)), true);
+        bridge->SetToken(TokenSlotOf(token.type, true), token.value, std::int32_t(std::uint32_t(token.expiration)),
+                         true);
     }
     PostPlatformEvent(CvPlatformUtil::kEventLoginSucceeded, &mLoginRet);
 }

@@ -22,10 +22,23 @@ public:
 
     // Which payment handler a stored result came from, in the SDK's slot order.
     enum PayEvent : std::int32_t {
-        kPayOrderSuccess, kPayOrderFailure, kPayIapSuccess, kPayIapFailure, kPayDeliverySuccess,
-        kPayDeliveryFailure, kPayRestoreSuccess, kPayRestoreFailure, kPayRestorableFailure, kPayMpSuccess,
-        kPayMpFailure, kPayProductInfoFailure, kPayNetworkError, kPayLoginExpiry, kPayRecommendedSuccess,
-        kPayRecommendedFailure, kPayUIVisible,
+        kPayOrderSuccess,
+        kPayOrderFailure,
+        kPayIapSuccess,
+        kPayIapFailure,
+        kPayDeliverySuccess,
+        kPayDeliveryFailure,
+        kPayRestoreSuccess,
+        kPayRestoreFailure,
+        kPayRestorableFailure,
+        kPayMpSuccess,
+        kPayMpFailure,
+        kPayProductInfoFailure,
+        kPayNetworkError,
+        kPayLoginExpiry,
+        kPayRecommendedSuccess,
+        kPayRecommendedFailure,
+        kPayUIVisible,
     };
     // One stored payment result.
     struct PayResult {
@@ -108,7 +121,7 @@ private:
     void NotifyWakeupReally();
 
     std::mutex mLock;
-    std::deque<Pending> mQueue;  // guarded by mLock
+    std::deque<Pending> mQueue;       // guarded by mLock
     std::deque<PayResult> mPayQueue;  // guarded by mLock
 };
 

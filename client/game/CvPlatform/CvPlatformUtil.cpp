@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "AppConfiguration.h"
-#include "VqTallyInterface.h"
 #include "CvPlatformObserver.h"
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "JqPlatform.h"
+#include "VqTallyInterface.h"
 #include "ZoCSSocketService.h"
 
 namespace VeyGame {
@@ -159,8 +159,7 @@ bool CvPlatformUtil::LoginFromRecord(LoginRet& record) {
     mAuthData.platform = record.platform;
     mAuthData.openId = record.open_id;
     for (const TokenRet& token : record.token) {
-        SetToken(TokenSlotOf(token.type, false), token.value, std::int32_t(std::uint32_t(token.expiration)),
-                 true);
+        SetToken(TokenSlotOf(token.type, false), token.value, std::int32_t(std::uint32_t(token.expiration)), true);
     }
     PostPlatformEvent(kEventLoginSucceeded, &record);
     return true;
@@ -185,9 +184,7 @@ void CvPlatformUtil::DelTokens() {
 
 void CvPlatformUtil::ResetGuestID() { JqPlatform::GetInstance()->JqResetGuestID(); }
 
-bool CvPlatformUtil::HasInstalled(std::int32_t kind) {
-    return JqPlatform::GetInstance()->JqIsPlatformInstalled(kind);
-}
+bool CvPlatformUtil::HasInstalled(std::int32_t kind) { return JqPlatform::GetInstance()->JqIsPlatformInstalled(kind); }
 
 void CvPlatformUtil::SetToken(TTokenType slot, const std::string& text, std::int32_t time, bool adjust) {
     if (slot < kTokenOther || slot >= kTokenSlotCount) return;
@@ -196,8 +193,7 @@ void CvPlatformUtil::SetToken(TTokenType slot, const std::string& text, std::int
         if (slot == kTokenPay) {
             issued = time - JqPlatform::GetInstance()->JqGetPaytokenValidTime();
         } else if (slot == kTokenAccess && mAuthData.platform != ePlatform_GuestUser) {
-            issued =
-                time - (mAuthData.platform == ePlatform_KoApp ? kKoAccessLifetime : kChirpyAccessLifetime);
+            issued = time - (mAuthData.platform == ePlatform_KoApp ? kKoAccessLifetime : kChirpyAccessLifetime);
         } else if (slot == kTokenSlot2) {
             issued = time - kSlot2Lifetime;
         }
@@ -207,17 +203,15 @@ void CvPlatformUtil::SetToken(TTokenType slot, const std::string& text, std::int
 }
 
 std::string CvPlatformUtil::GetAppID() {
-    return AppConfiguration::Get()->stringForKey(mAuthData.platform == ePlatform_CpApp ? "CpAppID"
-                                                                                       : "KoAppID");
+    return AppConfiguration::Get()->stringForKey(mAuthData.platform == ePlatform_CpApp ? "CpAppID" : "KoAppID");
 }
 
 std::int32_t CvPlatformUtil::GetChannelID() {
     return std::int32_t(std::strtol(JqPlatform::GetInstance()->JqGetChannelId().c_str(), nullptr, 10));
 }
 
-bool CvPlatformUtil::InviteFriendWith(const std::string& title, const std::string& desc,
-                                      const std::string& url, const std::string& mediaTag,
-                                      const std::uint8_t* thumb, std::int32_t thumbLen) {
+bool CvPlatformUtil::InviteFriendWith(const std::string& title, const std::string& desc, const std::string& url,
+                                      const std::string& mediaTag, const std::uint8_t* thumb, std::int32_t thumbLen) {
     if (!mShareEnabled) return false;
     if (mAuthData.platform == ePlatform_CpApp) {
         return SendMsg2Chirpy(title, desc, mediaTag, thumb, thumbLen, "") != 0;
@@ -225,12 +219,10 @@ bool CvPlatformUtil::InviteFriendWith(const std::string& title, const std::strin
     return SendMsg2Ko(KoScene_Chat, title, desc, url, mediaTag, thumb, thumbLen) != 0;
 }
 
-int CvPlatformUtil::SendMsg2Chirpy(const std::string& title, const std::string& desc,
-                                   const std::string& mediaTag, const std::uint8_t* thumb,
-                                   std::int32_t thumbLen, const std::string& messageExt) {
+int CvPlatformUtil::SendMsg2Chirpy(const std::string& title, const std::string& desc, const std::string& mediaTag,
+                                   const std::uint8_t* thumb, std::int32_t thumbLen, const std::string& messageExt) {
     if (!mShareEnabled) return 0;
-    return JqPlatform::GetInstance()->JqSendToChirpix(title, desc, mediaTag, thumb, thumbLen, messageExt) ? 1
-                                                                                                          : 0;
+    return JqPlatform::GetInstance()->JqSendToChirpix(title, desc, mediaTag, thumb, thumbLen, messageExt) ? 1 : 0;
 }
 
 int CvPlatformUtil::SendMsg2Ko(std::int32_t scene, const std::string& title, const std::string& desc,
@@ -241,8 +233,8 @@ int CvPlatformUtil::SendMsg2Ko(std::int32_t scene, const std::string& title, con
     return JqPlatform::GetInstance()->JqSendToKo(scene, title, desc, url, thumb, thumbLen) ? 1 : 0;
 }
 
-int CvPlatformUtil::SendPhoto2Chirpy(std::int32_t scene, const std::string& mediaTag,
-                                     const std::uint8_t* image, std::int32_t imageLen) {
+int CvPlatformUtil::SendPhoto2Chirpy(std::int32_t scene, const std::string& mediaTag, const std::uint8_t* image,
+                                     std::int32_t imageLen) {
     if (!mShareEnabled) return 0;
     return JqPlatform::GetInstance()->JqSendToChirpixWithPhoto(scene, mediaTag, image, imageLen, "",
                                                                "CHIRPY_SNS_JUMP_APP")

@@ -84,14 +84,12 @@ public:
     int SendMsg2Chirpy(const std::string& title, const std::string& desc, const std::string& mediaTag,
                        const std::uint8_t* thumb, std::int32_t thumbLen, const std::string& messageExt);
     // The image URL is not passed on.
-    int SendMsg2Ko(std::int32_t scene, const std::string& title, const std::string& desc,
-                   const std::string& url, const std::string& imageUrl, const std::uint8_t* thumb,
-                   std::int32_t thumbLen);
+    int SendMsg2Ko(std::int32_t scene, const std::string& title, const std::string& desc, const std::string& url,
+                   const std::string& imageUrl, const std::uint8_t* thumb, std::int32_t thumbLen);
     int SendPhoto2Chirpy(std::int32_t scene, const std::string& mediaTag, const std::uint8_t* image,
                          std::int32_t imageLen);
     // The text is not passed on.
-    int SendPhoto2Ko(std::int32_t scene, const std::string& text, const std::uint8_t* image,
-                     std::int32_t imageLen);
+    int SendPhoto2Ko(std::int32_t scene, const std::string& text, const std::uint8_t* image, std::int32_t imageLen);
     bool SupportPhotoMsg() const { return mAuthData.platform == 1 || mAuthData.platform == 2; }
     void SendFeedback(const std::string& first, const std::string& second);
     void ReportEvent(const std::string& name, const std::string& body, bool realTime);

@@ -4,8 +4,8 @@
 #include "Event/Event.h"
 #include "GameNetHandlerSession.h"
 #include "PopupGUI.h"
-#include "ZoCSSocketService.h"
 #include "UIText.h"
+#include "ZoCSSocketService.h"
 #include "ZoMemberSlot.h"
 #include "ubxDebug.h"
 

@@ -6,8 +6,8 @@
 #include "ConfigCenter.h"
 #include "CvPlatformUtil.h"
 #include "DeveloperSwitch.h"
-#include "Entity/Entity.h"
 #include "Entity/Component/GUI/GUIManager.h"
+#include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "Game.h"
 #include "GameBaseConfig.h"
@@ -96,40 +96,66 @@ constexpr std::int32_t kButtonWebsite = 13;
 // The message of an account log-in refusal code 0 and below; 0 for the server's own text (-13).
 std::int32_t RefusalText(int code) {
     switch (code) {
-        case -1: return 530004;
-        case -3: return 530005;
-        case -4: return 530006;
-        case -5: return 530007;
-        case -6: return 530008;
-        case -7: return 530009;
-        case -8: return 530010;
-        case -9: return 530011;
-        case -10: return 530012;
-        case -11: return 530013;
-        case -12: return 530014;
-        case -13: return 0;
-        default: return kTextRefused;
+        case -1:
+            return 530004;
+        case -3:
+            return 530005;
+        case -4:
+            return 530006;
+        case -5:
+            return 530007;
+        case -6:
+            return 530008;
+        case -7:
+            return 530009;
+        case -8:
+            return 530010;
+        case -9:
+            return 530011;
+        case -10:
+            return 530012;
+        case -11:
+            return 530013;
+        case -12:
+            return 530014;
+        case -13:
+            return 0;
+        default:
+            return kTextRefused;
     }
 }
 
 // The message of a failed platform log-in by its flag; 0 for none.
 std::int32_t PlatformFailureText(std::int32_t flag) {
     switch (flag) {
-        case 0: return 200001;
-        case 1000: return 200011;
-        case 1001: return 200012;
-        case 1002: return 200013;
-        case 1003: return 200014;
-        case 1004: return 200015;
-        case 1005: return 200016;
-        case 2000: return 200021;
-        case 2001: return 200025;
+        case 0:
+            return 200001;
+        case 1000:
+            return 200011;
+        case 1001:
+            return 200012;
+        case 1002:
+            return 200013;
+        case 1003:
+            return 200014;
+        case 1004:
+            return 200015;
+        case 1005:
+            return 200016;
+        case 2000:
+            return 200021;
+        case 2001:
+            return 200025;
         case 2002:
-        case 2003: return 200022;
-        case 2004: return 200024;
+        case 2003:
+            return 200022;
+        case 2004:
+            return 200024;
         case 4002:
-        case -1: return kTextRefused;
-        default: return 0;
+        case -1:
+            return kTextRefused;
+        default:
+            return 0;
     }
 }
 
@@ -145,7 +171,9 @@ ServerConfig* Servers() { return ConfigCenter::self ? ConfigCenter::self->GetSer
 const ServerInfo* GameServerFor(std::int32_t kind) {
     ServerConfig* servers = Servers();
     if (servers == nullptr) return nullptr;
-    const ServerType type = kind == kPlatformChat ? kServerTypeChat : kind == kPlatformGuest ? kServerTypeGuest : kServerTypeIm;
+    const ServerType type = kind == kPlatformChat    ? kServerTypeChat
+                            : kind == kPlatformGuest ? kServerTypeGuest
+                                                     : kServerTypeIm;
     return servers->GetCurrentServer(type);
 }
 
@@ -176,7 +204,9 @@ LoginUIComp::~LoginUIComp() {
 
 void LoginUIComp::ResetFirstEnter() { sFirstEnter = true; }
 
-std::uint64_t LoginUIComp::NowMilliseconds() { return static_cast<std::uint64_t>(MainQueue::Get()->nowMicros() / 1000); }
+std::uint64_t LoginUIComp::NowMilliseconds() {
+    return static_cast<std::uint64_t>(MainQueue::Get()->nowMicros() / 1000);
+}
 
 LoginGUIImpl* LoginUIComp::GetLoginPage(bool create) {
     if (PanelCenter::self == nullptr) return nullptr;

@@ -47,8 +47,7 @@ void PlayerData::BuyProp(int propId, PropBuy::PropBuyMethod method) {
 
 void PlayerData::UseProp(int propId) {
     std::vector<PropBuy>& bought = userGameVO.boughtProps;
-    auto it =
-        std::find_if(bought.begin(), bought.end(), [propId](const PropBuy& p) { return p.propId == propId; });
+    auto it = std::find_if(bought.begin(), bought.end(), [propId](const PropBuy& p) { return p.propId == propId; });
     if (it != bought.end()) {
         bought.erase(it);
     }
@@ -90,8 +89,7 @@ int PlayerData::GetPropIdOfSlot(int slot) {
 bool PlayerData::FindUnusedProp(int slot) const {
     const int propId = GetPropIdOfSlot(slot);
     const std::vector<PropBuy>& bought = userGameVO.boughtProps;
-    return std::any_of(bought.begin(), bought.end(),
-                       [propId](const PropBuy& p) { return p.propId == propId; });
+    return std::any_of(bought.begin(), bought.end(), [propId](const PropBuy& p) { return p.propId == propId; });
 }
 
 int PlayerData::GetCost(int propId, bool discounted) const {

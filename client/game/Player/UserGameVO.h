@@ -38,13 +38,13 @@ public:
 
     // What the timed round's driver counts for the battle report; reset() zeroes it.
     struct RoundCounters {
-        std::int32_t itemMoves = 0;        // finished piece moves (swaps and moves back)
+        std::int32_t itemMoves = 0;  // finished piece moves (swaps and moves back)
         std::int32_t playerPatches = 0;
         std::int32_t cascadePatches = 0;
         std::int32_t fastIntervals[10] = {};  // player patch intervals in 100 ms steps below 1 s
         std::int32_t slowIntervals[6] = {};   // and in 300 ms steps from 1.0 s to 2.8 s
         std::int32_t failedMoves = 0;
-        std::int32_t failedClicks = 0;     // refused clicks in a row
+        std::int32_t failedClicks = 0;  // refused clicks in a row
         std::int32_t attachmentsDropped = 0;
         std::int32_t timeIconsTaken = 0;
         std::int32_t timeAddedTotal = 0;    // hundredths of a second
@@ -148,21 +148,21 @@ public:
     std::int32_t rivalAttackSeq = 0;
 
     // Live values of the timed board's rules; reset() restores these defaults.
-    bool superMode = false;             // super mode is on
-    std::int32_t dropSpecialType = 2;   // the special type the round drops (a ghost)
-    std::uint8_t tutorial = 0;          // a tutorial round
+    bool superMode = false;               // super mode is on
+    std::int32_t dropSpecialType = 2;     // the special type the round drops (a ghost)
+    std::uint8_t tutorial = 0;            // a tutorial round
     std::vector<std::int32_t> roundPets;  // the round's pets; only its emptiness is read
-    std::int32_t petBlockState = 0;     // 0 and 1 wait for a pet block, 2 and 3 have one
+    std::int32_t petBlockState = 0;       // 0 and 1 wait for a pet block, 2 and 3 have one
     std::int32_t petBlockRow = 0;
-    std::int32_t startProp = -1;        // the start prop bought for the round
+    std::int32_t startProp = -1;  // the start prop bought for the round
     std::int32_t goldCoinCount = 0;
     std::int32_t coinsHandedOut = 0;
     std::uint8_t oneSmileAtATime = 0;
     std::int32_t perfectCount = 0;
     std::int32_t coolCount = 0;
     std::int32_t goodCount = 0;
-    std::uint8_t attacksOn = 0;         // the round has a pet fight
-    std::int32_t skinIndex = 0;         // the player's own board skin
+    std::uint8_t attacksOn = 0;  // the round has a pet fight
+    std::int32_t skinIndex = 0;  // the player's own board skin
     // Per-kind counts and largest sizes of ghost, bomb, wind and missile patches.
     std::int32_t effectPatchCounts[4] = {};
     std::int32_t effectPatchLargest[4] = {};

@@ -18,9 +18,8 @@ int compressPackage(const char* package, std::size_t length, CSCompressedNtf& ou
     if (package == nullptr || length == 0 || length > kCompressedPackageLimit) {
         return kXpkErrCompress;
     }
-    const int written =
-        LZ4_compress_default(package, reinterpret_cast<char*>(out.compressedData), static_cast<int>(length),
-                             static_cast<int>(kCompressedPackageLimit));
+    const int written = LZ4_compress_default(package, reinterpret_cast<char*>(out.compressedData),
+                                             static_cast<int>(length), static_cast<int>(kCompressedPackageLimit));
     if (written <= 0) {
         return kXpkErrCompress;
     }
@@ -37,8 +36,8 @@ int decompressPackage(const CSCompressedNtf& in, char* out, std::size_t outSize,
         return kXpkErrNullPointer;
     }
     const int capacity = static_cast<int>(std::min(outSize, kCompressedPackageLimit));
-    const int decoded = LZ4_decompress_safe(reinterpret_cast<const char*>(in.compressedData), out,
-                                            in.compressedLength, capacity);
+    const int decoded =
+        LZ4_decompress_safe(reinterpret_cast<const char*>(in.compressedData), out, in.compressedLength, capacity);
     if (decoded < 1) {
         return kXpkErrDecompress;
     }

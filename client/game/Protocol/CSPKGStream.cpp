@@ -51,11 +51,10 @@ CSPKGStream::Status CSPKGStream::peek(const char* data, std::size_t available, s
     if (available < 4) {
         return Status::NeedMore;
     }
-    const std::uint32_t packageLength =
-        (static_cast<std::uint32_t>(static_cast<std::uint8_t>(data[0])) << 24) |
-        (static_cast<std::uint32_t>(static_cast<std::uint8_t>(data[1])) << 16) |
-        (static_cast<std::uint32_t>(static_cast<std::uint8_t>(data[2])) << 8) |
-        static_cast<std::uint32_t>(static_cast<std::uint8_t>(data[3]));
+    const std::uint32_t packageLength = (static_cast<std::uint32_t>(static_cast<std::uint8_t>(data[0])) << 24) |
+                                        (static_cast<std::uint32_t>(static_cast<std::uint8_t>(data[1])) << 16) |
+                                        (static_cast<std::uint32_t>(static_cast<std::uint8_t>(data[2])) << 8) |
+                                        static_cast<std::uint32_t>(static_cast<std::uint8_t>(data[3]));
     if (packageLength < kMinPackageLength || packageLength > maxPackageLength) {
         return Status::BadLength;
     }

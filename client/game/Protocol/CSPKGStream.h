@@ -25,8 +25,7 @@ public:
     // an empty open id, the sequence and an empty extra text.
     static constexpr std::size_t kMinPackageLength = 4 + 2 + 2 + 4 + (4 + 1) + 4 + (4 + 1);
     // Large enough for every described command and never below the session's 0x60000-byte body buffer.
-    static constexpr std::size_t kDefaultMaxPackageLength =
-        std::max<std::size_t>(CSPKG::kMaxPackedSize, 0x60000);
+    static constexpr std::size_t kDefaultMaxPackageLength = std::max<std::size_t>(CSPKG::kMaxPackedSize, 0x60000);
 
     explicit CSPKGStream(std::size_t maxPackageLength = kDefaultMaxPackageLength);
 
@@ -42,8 +41,7 @@ public:
 
     // The same test on the front of a block, without buffering: Package with *length set when
     // a whole package starts the block.
-    static Status peek(const char* data, std::size_t available, std::size_t maxPackageLength,
-                       std::uint32_t* length);
+    static Status peek(const char* data, std::size_t available, std::size_t maxPackageLength, std::uint32_t* length);
 
 private:
     std::vector<char> buffer_;

@@ -13,9 +13,8 @@ int ExtraDefiniteInfo::construct() {
 }
 
 void ExtraDefiniteInfo::loadFrom(const PvpRivalInfo& rival) {
-    const std::size_t length = rival.extraLength <= 0 ? 0
-                                                      : std::min(static_cast<std::size_t>(rival.extraLength),
-                                                                 sizeof rival.extraData);
+    const std::size_t length =
+        rival.extraLength <= 0 ? 0 : std::min(static_cast<std::size_t>(rival.extraLength), sizeof rival.extraData);
     loadFrom(rival.extraData, length);
 }
 
@@ -41,8 +40,6 @@ void ExtraDefiniteInfo::loadFrom(const std::uint8_t* bytes, std::size_t length) 
     value5 = values[16];
 }
 
-std::size_t ExtraDefiniteInfo::usableSkillCount() const {
-    return std::min<std::size_t>(skillCount, kMaxSkills);
-}
+std::size_t ExtraDefiniteInfo::usableSkillCount() const { return std::min<std::size_t>(skillCount, kMaxSkills); }
 
 }  // namespace PkgCS

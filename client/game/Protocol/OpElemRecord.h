@@ -16,8 +16,8 @@ constexpr std::uint32_t kOpFieldDuration = 8;  // durationTicks
 // One finished touch operation of a timed round as its log keeps it. Points are in touch coordinates
 // (kept as their low 16 bits), ticks are the round's tick counter at the start and at the end; parts
 // whose bit is not in opFieldMask stay 0. A distance of 256 or more is recorded as 255.
-inline OpElem makeOpElem(std::uint32_t opFieldMask, int startX, int startY, int endX, int endY,
-                         std::uint32_t startTick, std::uint32_t endTick) {
+inline OpElem makeOpElem(std::uint32_t opFieldMask, int startX, int startY, int endX, int endY, std::uint32_t startTick,
+                         std::uint32_t endTick) {
     OpElem e{};
     if (opFieldMask & kOpFieldStart) {
         e.startX = static_cast<std::uint16_t>(startX);

@@ -33,8 +33,7 @@ int TPDUHead::pack(::PkgCS::XpkWriteBuf& buf, unsigned int cutVer) const {
     if ((ret = buf.writeUInt8(static_cast<std::uint8_t>(cutVer), start + 1)) != ::PkgCS::kXpkOk) {
         return ret;
     }
-    return buf.writeUInt32(static_cast<std::uint32_t>(buf.position - start),
-                           start + headLengthOffset(cutVer));
+    return buf.writeUInt32(static_cast<std::uint32_t>(buf.position - start), start + headLengthOffset(cutVer));
 }
 
 int TPDUHead::pack(char* block, unsigned long size, unsigned long* used, unsigned int cutVer) const {

@@ -17,17 +17,11 @@ namespace PkgCS {
 inline int xpkWrite(XpkWriteBuf& buf, std::uint8_t v) { return buf.writeUInt8(v); }
 inline int xpkWrite(XpkWriteBuf& buf, std::int8_t v) { return buf.writeUInt8(static_cast<std::uint8_t>(v)); }
 inline int xpkWrite(XpkWriteBuf& buf, std::uint16_t v) { return buf.writeUInt16(v); }
-inline int xpkWrite(XpkWriteBuf& buf, std::int16_t v) {
-    return buf.writeUInt16(static_cast<std::uint16_t>(v));
-}
+inline int xpkWrite(XpkWriteBuf& buf, std::int16_t v) { return buf.writeUInt16(static_cast<std::uint16_t>(v)); }
 inline int xpkWrite(XpkWriteBuf& buf, std::uint32_t v) { return buf.writeUInt32(v); }
-inline int xpkWrite(XpkWriteBuf& buf, std::int32_t v) {
-    return buf.writeUInt32(static_cast<std::uint32_t>(v));
-}
+inline int xpkWrite(XpkWriteBuf& buf, std::int32_t v) { return buf.writeUInt32(static_cast<std::uint32_t>(v)); }
 inline int xpkWrite(XpkWriteBuf& buf, std::uint64_t v) { return buf.writeUInt64(v); }
-inline int xpkWrite(XpkWriteBuf& buf, std::int64_t v) {
-    return buf.writeUInt64(static_cast<std::uint64_t>(v));
-}
+inline int xpkWrite(XpkWriteBuf& buf, std::int64_t v) { return buf.writeUInt64(static_cast<std::uint64_t>(v)); }
 inline int xpkWrite(XpkWriteBuf& buf, double v) {
     std::uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
@@ -49,15 +43,9 @@ inline int xpkReadAs(XpkReadBuf& buf, Signed* v) {
     return ret;
 }
 inline int xpkRead(XpkReadBuf& buf, std::int8_t* v) { return xpkReadAs<std::int8_t, std::uint8_t>(buf, v); }
-inline int xpkRead(XpkReadBuf& buf, std::int16_t* v) {
-    return xpkReadAs<std::int16_t, std::uint16_t>(buf, v);
-}
-inline int xpkRead(XpkReadBuf& buf, std::int32_t* v) {
-    return xpkReadAs<std::int32_t, std::uint32_t>(buf, v);
-}
-inline int xpkRead(XpkReadBuf& buf, std::int64_t* v) {
-    return xpkReadAs<std::int64_t, std::uint64_t>(buf, v);
-}
+inline int xpkRead(XpkReadBuf& buf, std::int16_t* v) { return xpkReadAs<std::int16_t, std::uint16_t>(buf, v); }
+inline int xpkRead(XpkReadBuf& buf, std::int32_t* v) { return xpkReadAs<std::int32_t, std::uint32_t>(buf, v); }
+inline int xpkRead(XpkReadBuf& buf, std::int64_t* v) { return xpkReadAs<std::int64_t, std::uint64_t>(buf, v); }
 inline int xpkRead(XpkReadBuf& buf, double* v) {
     std::uint64_t bits;
     int ret = buf.readUInt64(&bits);
@@ -253,8 +241,7 @@ int xpkPackBlock(const R& record, char* block, unsigned long size, unsigned long
 }
 
 template <typename R>
-int xpkUnpackBlock(R& record, const char* block, unsigned long size, unsigned long* used,
-                   unsigned int cutVer) {
+int xpkUnpackBlock(R& record, const char* block, unsigned long size, unsigned long* used, unsigned int cutVer) {
     if (block == nullptr) {
         return kXpkErrNullBlock;
     }

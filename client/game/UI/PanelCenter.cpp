@@ -6,22 +6,24 @@
 #include "AchievementImpl.h"
 #include "AchievementImplLBS.h"
 #include "AchievementSpecialShowImpl.h"
+#include "AchievementUnlockImpl.h"
 #include "AndroidAppDownDesign.h"
 #include "BackFlowImpl.h"
 #include "BoardCastImpl.h"
 #include "BulletinImpl.h"
 #include "CallBackWindowImpl.h"
-#include "CvPlatformUtil.h"
+#include "ChallengeRankImpl.h"
 #include "CommonGiftBoxImpl.h"
 #include "CommonHeartDesign.h"
-#include "ChallengeRankImpl.h"
 #include "CpCardGiftImpl.h"
+#include "CvPlatformUtil.h"
 #include "DebugArchivesUIImpl.h"
 #include "DebugRecordUIImpl.h"
 #include "EveryDayAwardImpl.h"
 #include "GetMedalImpl.h"
 #include "KoVipUIImpl.h"
 #include "LBSRankCallYouImp.h"
+#include "LevelUpImpl.h"
 #include "LoginGUIDesign.h"
 #include "LogoUIImpl.h"
 #include "MailBoxWnd.h"
@@ -31,12 +33,12 @@
 #include "MarketingCenterImpl.h"
 #include "MasterWindowImpl.h"
 #include "MaxStarWindowImpl.h"
-#include "WeekGameMainWindowImpl.h"
-#include "WeekGameRankTipsWindowImpl.h"
-#include "WeekGameRewardWindowImpl.h"
 #include "NetworkLoadGUIDesign.h"
 #include "NewPlayerRewardWindowImpl.h"
+#include "PVPPlayerInfoImpl.h"
+#include "PVPScoreAccountsImpl.h"
 #include "PetPageDesigns.h"
+#include "PosUpImpl.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleBigMapImpl.h"
 #include "PuzzleCommonDownImpl.h"
@@ -46,18 +48,13 @@
 #include "PuzzleMapUnlockImpl.h"
 #include "PuzzleMonsterMapImpl.h"
 #include "PuzzlePosUpImpl.h"
-#include "ScoreAccountsImpl.h"
-#include "LevelUpImpl.h"
-#include "AchievementUnlockImpl.h"
-#include "PosUpImpl.h"
 #include "PuzzlePropImpl.h"
-#include "PuzzleToolTipsImpl.h"
 #include "PuzzleScrollMapDesign.h"
 #include "PuzzleSendHeartImpl.h"
+#include "PuzzleToolTipsImpl.h"
 #include "PvpNewMatchImpl.h"
-#include "PVPPlayerInfoImpl.h"
-#include "PVPScoreAccountsImpl.h"
 #include "QAGuideImpl.h"
+#include "ScoreAccountsImpl.h"
 #include "ServerListWnd.h"
 #include "ShareUIDesign.h"
 #include "ShoppingMallUIImpl.h"
@@ -67,6 +64,9 @@
 #include "VeyGameSettingUIImpl.h"
 #include "VeyGameUIEffectDesign.h"
 #include "VeyGameUIImp.h"
+#include "WeekGameMainWindowImpl.h"
+#include "WeekGameRankTipsWindowImpl.h"
+#include "WeekGameRewardWindowImpl.h"
 #include "WeekRankImpl.h"
 #include "World.h"
 #include "WorldIntruductionImpl.h"
@@ -78,11 +78,8 @@ namespace VeyGame {
 
 namespace {
 // The platform bridge opens the purchase page over the registry's root view controller.
-void* RegistryRootView() {
-    return PanelCenter::self != nullptr ? PanelCenter::self->GetRootViewController() : nullptr;
-}
-[[maybe_unused]] const bool sRegistryRootViewRegistered =
-    (CvPlatformUtil::sRootViewSource = &RegistryRootView, true);
+void* RegistryRootView() { return PanelCenter::self != nullptr ? PanelCenter::self->GetRootViewController() : nullptr; }
+[[maybe_unused]] const bool sRegistryRootViewRegistered = (CvPlatformUtil::sRootViewSource = &RegistryRootView, true);
 // A world reset hides every page.
 void HideRegistryPages() {
     if (PanelCenter::self != nullptr) PanelCenter::self->HideAll();

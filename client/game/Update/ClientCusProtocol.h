@@ -14,10 +14,10 @@ constexpr int kCusQueryBufLen = 256;
 
 // One offered package; texts are NUL-terminated and never longer than their room.
 struct tagUpdatePackage {
-    std::uint64_t version = 0;   // resource version the package brings the client to
+    std::uint64_t version = 0;  // resource version the package brings the client to
     char fileName[128] = {};
-    std::uint32_t size = 0;      // bytes of the package
-    char md5[128] = {};          // 32 hexadecimal digits
+    std::uint32_t size = 0;  // bytes of the package
+    char md5[128] = {};      // 32 hexadecimal digits
     std::uint16_t updateMode = 0;
     std::uint16_t packageKind = 0;  // 1 application package, 2 for the log-in flow, else resource
     char url[512] = {};
@@ -25,19 +25,19 @@ struct tagUpdatePackage {
 
 // One decoded reply.
 struct tagCusPkg {
-    std::uint16_t result = 0;    // 0: packages follow
-    std::uint16_t more = 0;      // not 0: a further query finds more packages
+    std::uint16_t result = 0;  // 0: packages follow
+    std::uint16_t more = 0;    // not 0: a further query finds more packages
     std::uint16_t count = 0;
     tagUpdatePackage packages[kCusMaxPackages];
 };
 
 // Result codes of client_cus_process_msg below 0.
 enum CusDecodeError {
-    kCusErrLength = -1,    // the length word is not the received length
-    kCusErrShort = -2,     // a field reaches past the received bytes
-    kCusErrText = -3,      // a text is longer than its room, empty, or not NUL-terminated
-    kCusErrCount = -4,     // more packages than kCusMaxPackages
-    kCusErrArgs = -5,      // null pointers
+    kCusErrLength = -1,  // the length word is not the received length
+    kCusErrShort = -2,   // a field reaches past the received bytes
+    kCusErrText = -3,    // a text is longer than its room, empty, or not NUL-terminated
+    kCusErrCount = -4,   // more packages than kCusMaxPackages
+    kCusErrArgs = -5,    // null pointers
 };
 
 // out := a.b.c.d as a·2^48 + b·2^32 + c·2^16 + d. 0 on success (the empty text gives 0); -1 for a

@@ -1,11 +1,11 @@
 #include "RUFileUtility.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <filesystem>
-#include <system_error>
 
 #include "ubxFile.h"
 

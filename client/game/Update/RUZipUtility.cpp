@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <sys/stat.h>
-
 #include <unzip.h>
 
 #include "ubxDebug.h"

@@ -8,13 +8,13 @@
 #include "Md5HashBuffer.h"
 #include "RUFileUtility.h"
 #include "RUHttpService.h"
-#include "RUZipUtility.h"
 #include "RUSocketService.h"
+#include "RUZipUtility.h"
 #include "ZoHostInfo.h"
 #include "ZoHttpClient.h"
 #include "ZoMemberSlot.h"
-#include "ubxFile.h"
 #include "ubxDebug.h"
+#include "ubxFile.h"
 
 const char* const ResourceUpdateService::s_VersionFileName = "resourceVersion";
 const char* const ResourceUpdateService::s_IgnoreVersionFileName = "ignoreVersion";
@@ -132,7 +132,9 @@ void ResourceUpdateService::HandleRequestUpdateInfoSuccess(unsigned char* body, 
     const int decoded = client_cus_process_msg(&mPkg, reinterpret_cast<const char*>(body), static_cast<int>(len));
     if (decoded != 0) {
         ubxDebug("update: query refused (%d)", decoded);
-        Fail(decoded == 104 ? kRequestUpdateInfo104 : decoded == 105 ? kRequestUpdateInfo105 : kRequestUpdateInfoFailed,
+        Fail(decoded == 104   ? kRequestUpdateInfo104
+             : decoded == 105 ? kRequestUpdateInfo105
+                              : kRequestUpdateInfoFailed,
              false);
         return;
     }
@@ -260,7 +262,8 @@ bool ResourceUpdateService::GetPackageFileInfo(int index, char* name, int* size)
 std::uint32_t ResourceUpdateService::GetTotalPackageSize() {
     std::uint32_t total = 0;
     for (int index : mStrategy.downloadIndexes) {
-        if (index >= 0 && static_cast<std::size_t>(index) < mPackages.size()) total += mPackages[static_cast<std::size_t>(index)].size;
+        if (index >= 0 && static_cast<std::size_t>(index) < mPackages.size())
+            total += mPackages[static_cast<std::size_t>(index)].size;
     }
     return total;
 }
@@ -275,7 +278,8 @@ std::string ResourceUpdateService::GetAppSupportDir() {
 std::string ResourceUpdateService::GetAppSupporUpgradeDir() {
     const std::string root = RUFileUtility::GetRootDir();
     const std::string dir = root + "/Library/Application Support/Upgrade/";
-    if (!RUFileUtility::DirExisted(dir)) RUFileUtility::CreateFolderInRootDir(root, "Library/Application Support/Upgrade");
+    if (!RUFileUtility::DirExisted(dir))
+        RUFileUtility::CreateFolderInRootDir(root, "Library/Application Support/Upgrade");
     return dir;
 }
 
@@ -334,17 +338,19 @@ void ResourceUpdateService::Install(Download& download) {
         error = kUpdateErrDownload;
     } else if (download.len != mPackages[static_cast<std::size_t>(index)].size) {
         // The MD5 text only guards against corruption; the length has to match as well.
-        ubxDebug("update: package of %lu bytes, %u announced", download.len, mPackages[static_cast<std::size_t>(index)].size);
+        ubxDebug("update: package of %lu bytes, %u announced", download.len,
+                 mPackages[static_cast<std::size_t>(index)].size);
         error = kUpdateErrMd5;
     } else {
         unsigned char digest[16];
         const bool hashed = Md5HashBuffer(digest, download.body, static_cast<unsigned>(download.len));
         const std::string expected = GetCurPkgMd5Str();
         const std::string actual = Md5ToHex(digest, 16);
-        const bool same = hashed && expected.size() == actual.size() &&
-                          std::equal(actual.begin(), actual.end(), expected.begin(), [](char a, char b) {
-                              return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-                          });
+        const bool same =
+            hashed && expected.size() == actual.size() &&
+            std::equal(actual.begin(), actual.end(), expected.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            });
         FILE* out = same ? std::fopen(pkgPath.c_str(), "wb") : nullptr;
         if (!same) {
             error = kUpdateErrMd5;

@@ -26,10 +26,10 @@ struct UpdateStrategyInfoEx {
 
 // What the log-in flow learns of a query.
 struct UpdateInfo {
-    int updateType = 0;       // 0 none, 1 ignored version, 2 application package, 3 resource packages
+    int updateType = 0;  // 0 none, 1 ignored version, 2 application package, 3 resource packages
     int updateFlag = 1;
-    std::string fileName;     // type 2
-    std::uint32_t totalSize = 0;  // type 3
+    std::string fileName;                    // type 2
+    std::uint32_t totalSize = 0;             // type 3
     std::vector<tagUpdatePackage> packages;  // the kind-2 packages
 };
 
@@ -117,7 +117,7 @@ private:
     // Version of the last query; a follow-up query must ask for a newer one.
     std::uint64_t mQueryVersion = 0;
 
-    std::mutex mDownloadLock;              // guards mFinished
-    std::shared_ptr<Download> mFinished;   // set by the worker, taken by Update
-    ZoHTTPClient* mClient = nullptr;       // the client of the running download
+    std::mutex mDownloadLock;             // guards mFinished
+    std::shared_ptr<Download> mFinished;  // set by the worker, taken by Update
+    ZoHTTPClient* mClient = nullptr;      // the client of the running download
 };

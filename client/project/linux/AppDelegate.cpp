@@ -1,8 +1,5 @@
 #include "AppDelegate.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -12,6 +9,8 @@
 #include <vector>
 
 #include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "AnalyticsInterface.h"
 #include "AppConfiguration.h"
@@ -19,37 +18,37 @@
 #include "DeviceServices.h"
 #include "DeviceSettings.h"
 #include "FrameWork.h"
-#include "LoadingScene.h"
-#include "ResManager.h"
-#include "ServerConfig.h"
-#include "ShellScript.h"
-#include "ShellSdl.h"
-#include "SystemUtil.h"
-#include "ZoSystemInfo.h"
 #include "Game.h"
 #include "GameNetHandlerSession.h"
 #include "GameWebViewHook.h"
-#include "WorldLoader.h"
-#include "ZoAudioLoader.h"
 #include "JqInterface.h"
+#include "LoadingScene.h"
+#include "MainQueue.h"
 #include "NamedNotificationCenter.h"
 #include "NotificationCenter.h"
 #include "PanelCenter.h"
 #include "Picture.h"
-#include "MainQueue.h"
 #include "PnPush.h"
 #include "PnSetting.h"
 #include "Random.h"
+#include "ResManager.h"
 #include "ScreenGeometry.h"
+#include "ServerConfig.h"
+#include "ShellScript.h"
+#include "ShellSdl.h"
 #include "ShellStopSignal.h"
 #include "ShellStoresAhead.h"
 #include "ShellUrlRoutes.h"
 #include "ShellWindows.h"
+#include "SystemUtil.h"
 #include "UIScreen.h"
 #include "UIScreenCapture.h"
 #include "UIView.h"
 #include "UIViewSnapshot.h"
+#include "WorldLoader.h"
 #include "Ybs.h"
+#include "ZoAudioLoader.h"
+#include "ZoSystemInfo.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
 #include "ubxImeController.h"
@@ -114,7 +113,9 @@ bool AppDelegate::writeLastFrame(const std::string& path) const {
     return !rgba.empty() && WriteFramePNG(path, rgba.data(), view.getFramebufferWidth(), view.getFramebufferHeight());
 }
 
-AppDelegate::AppDelegate(const ShellSettings& settings) : mSettings(settings), mRunWait(&SleepMicros) { sShared = this; }
+AppDelegate::AppDelegate(const ShellSettings& settings) : mSettings(settings), mRunWait(&SleepMicros) {
+    sShared = this;
+}
 
 AppDelegate::~AppDelegate() {
     if (!mTerminated && ubxFrameWorkIsStarted()) applicationWillTerminate();
@@ -186,9 +187,15 @@ bool AppDelegate::didFinishLaunching() {
         GameWebViewEvents* events = GameWebViewHook::GetEvents();
         if (events == nullptr) return;
         switch (event) {
-            case KestrelWebViewDelegate::Event::kRequest: events->OnWebRequest(url); break;
-            case KestrelWebViewDelegate::Event::kLoadEnd: events->OnWebFinish(); break;
-            case KestrelWebViewDelegate::Event::kLoadError: events->OnWebFail(code); break;
+            case KestrelWebViewDelegate::Event::kRequest:
+                events->OnWebRequest(url);
+                break;
+            case KestrelWebViewDelegate::Event::kLoadEnd:
+                events->OnWebFinish();
+                break;
+            case KestrelWebViewDelegate::Event::kLoadError:
+                events->OnWebFail(code);
+                break;
         }
     });
 
@@ -512,26 +519,34 @@ bool AppDelegate::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return false;
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
-        // A desktop window without focus is still on screen: only minimising stops the frames.
-        case SDL_WINDOWEVENT_MINIMIZED:
-            applicationWillResignActive();
-            applicationDidEnterBackground();
-            break;
-        case SDL_WINDOWEVENT_RESTORED: applicationWillEnterForeground(); applicationDidBecomeActive(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: applicationDidBecomeActive(); break;
-        case SDL_WINDOWEVENT_CLOSE: return false;
-        // The picture follows the window's size, and so do touches.
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            mTranslator.SetWindowSize(float(event.window.data1), float(event.window.data2));
-            break;
-        default: break;
+            // A desktop window without focus is still on screen: only minimising stops the frames.
+            case SDL_WINDOWEVENT_MINIMIZED:
+                applicationWillResignActive();
+                applicationDidEnterBackground();
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                applicationWillEnterForeground();
+                applicationDidBecomeActive();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                applicationDidBecomeActive();
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                return false;
+            // The picture follows the window's size, and so do touches.
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                mTranslator.SetWindowSize(float(event.window.data1), float(event.window.data2));
+                break;
+            default:
+                break;
         }
         return true;
     }
     if (mKeyboard && mKeyboard->Translate(event)) return true;
     std::vector<ShellTouch> touches;
     // Touches go to the game one event at a time, between frames.
-    if (mTranslator.Translate(event, &touches) && mInteractive) mViewController->touchedProcess(touches.data(), touches.size());
+    if (mTranslator.Translate(event, &touches) && mInteractive)
+        mViewController->touchedProcess(touches.data(), touches.size());
     return true;
 }
 

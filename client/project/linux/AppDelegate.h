@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "DeviceLocationService.h"
 #include "KestrelWebViewDelegate.h"
 #include "LoadingViewController.h"
-#include "DeviceLocationService.h"
 #include "PnPush.h"
 #include "ShellKeyboard.h"
 #include "ShellSettings.h"

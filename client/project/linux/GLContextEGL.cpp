@@ -1,6 +1,3 @@
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -9,6 +6,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include "GLContext.h"
 
@@ -72,8 +71,18 @@ EGLDisplay OpenDisplay() {
 }
 
 bool ChooseConfig(EGLDisplay display, EGLint surfaceType, EGLConfig* config) {
-    const EGLint attributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE, surfaceType,
-                                 EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
+    const EGLint attributes[] = {EGL_RENDERABLE_TYPE,
+                                 EGL_OPENGL_ES2_BIT,
+                                 EGL_SURFACE_TYPE,
+                                 surfaceType,
+                                 EGL_RED_SIZE,
+                                 8,
+                                 EGL_GREEN_SIZE,
+                                 8,
+                                 EGL_BLUE_SIZE,
+                                 8,
+                                 EGL_ALPHA_SIZE,
+                                 8,
                                  EGL_NONE};
     EGLint count = 0;
     return eglChooseConfig(display, attributes, config, 1, &count) && count > 0;
@@ -109,11 +118,7 @@ EGLSurface CreatePbuffer(EGLDisplay display, EGLConfig config) {
 class HeadlessContext : public GLContext {
 public:
     HeadlessContext(EGLDisplay display, EGLConfig config, EGLContext context, EGLSurface surface)
-        : mDisplay(display),
-          mConfig(config),
-          mContext(context),
-          mSurface(surface),
-          mFences(FindFenceCalls(display)) {}
+        : mDisplay(display), mConfig(config), mContext(context), mSurface(surface), mFences(FindFenceCalls(display)) {}
     ~HeadlessContext() override {
         if (mFrameDrawn != EGL_NO_SYNC_KHR) mFences.destroy(mDisplay, mFrameDrawn);
         eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

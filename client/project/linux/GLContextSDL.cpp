@@ -90,7 +90,8 @@ std::unique_ptr<GLContext> GLContext::CreateWindow(const char* title, int width,
     // window there is no window.
     const char* driver = sdl->GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
-        if (error) *error = std::string("no display server; SDL offers only the \"") + (driver ? driver : "") + "\" driver";
+        if (error)
+            *error = std::string("no display server; SDL offers only the \"") + (driver ? driver : "") + "\" driver";
         sdl->QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
@@ -104,7 +105,7 @@ std::unique_ptr<GLContext> GLContext::CreateWindow(const char* title, int width,
     int windowH = height;
     ShellChooseWindowSize(width, height, usable.w, usable.h, &windowW, &windowH);
     SDL_Window* window = sdl->CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+                                           SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (!window) {
         if (error) *error = sdl->GetError();
         sdl->QuitSubSystem(SDL_INIT_VIDEO);

@@ -26,31 +26,31 @@ void LoadingViewController::StopLoading() {
 void LoadingViewController::UpdateLoadingView() {
     if (mAnimating) mAnimationTime = std::fmod(mAnimationTime + kTick, kAnimationDuration);
     switch (mStatus) {
-    case kFadingIn:
-        mFadeInTime += kTick;
-        if (mFadeInTime >= kFadeTime) {
-            mBackgroundAlpha = 1.0f;
-            mStatus = kShown;
-            mFadeInTime = 0.0f;
-        } else {
-            mBackgroundAlpha = mFadeInTime / kFadeTime;
-        }
-        break;
-    case kFadingOut:
-        mFadeOutTime += kTick;
-        if (mFadeOutTime >= kFadeTime) {
+        case kFadingIn:
+            mFadeInTime += kTick;
+            if (mFadeInTime >= kFadeTime) {
+                mBackgroundAlpha = 1.0f;
+                mStatus = kShown;
+                mFadeInTime = 0.0f;
+            } else {
+                mBackgroundAlpha = mFadeInTime / kFadeTime;
+            }
+            break;
+        case kFadingOut:
+            mFadeOutTime += kTick;
+            if (mFadeOutTime >= kFadeTime) {
+                mBackgroundAlpha = 0.0f;
+                mStatus = kFadedOut;
+                mFadeOutTime = 0.0f;
+            } else {
+                mBackgroundAlpha = 1.0f - mFadeOutTime / kFadeTime;
+            }
+            break;
+        case kFadedOut:
             mBackgroundAlpha = 0.0f;
-            mStatus = kFadedOut;
-            mFadeOutTime = 0.0f;
-        } else {
-            mBackgroundAlpha = 1.0f - mFadeOutTime / kFadeTime;
-        }
-        break;
-    case kFadedOut:
-        mBackgroundAlpha = 0.0f;
-        break;
-    default:
-        break;
+            break;
+        default:
+            break;
     }
 }
 

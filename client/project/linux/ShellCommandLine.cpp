@@ -1,11 +1,11 @@
 #include "ShellCommandLine.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,8 +76,8 @@ int ShellReadCommandLine(int argc, char** argv, ShellSettings* settings, FILE* o
         return kExitNoResources;
     }
     // A resources folder that was never built has only the XML forms.
-    const std::string twins = settings->resources + (settings->resources.back() == '/' ? "" : "/") +
-                              "Template/GUITemplate.bin";
+    const std::string twins =
+        settings->resources + (settings->resources.back() == '/' ? "" : "/") + "Template/GUITemplate.bin";
     if (settings->binaryResources && access(twins.c_str(), R_OK) != 0) {
         std::fprintf(err, "veygame: the resources folder has no binary twins (%s); reading the XML forms\n",
                      twins.c_str());

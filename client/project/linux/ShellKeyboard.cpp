@@ -28,8 +28,7 @@ std::wstring ShellKeyboard::Decode(const std::string& utf8) {
             continue;
         }
         size_t used = 1;
-        while (used <= extra && i + used < utf8.size() &&
-               (static_cast<unsigned char>(utf8[i + used]) & 0xC0) == 0x80) {
+        while (used <= extra && i + used < utf8.size() && (static_cast<unsigned char>(utf8[i + used]) & 0xC0) == 0x80) {
             code = (code << 6) | (static_cast<unsigned char>(utf8[i + used]) & 0x3F);
             ++used;
         }
@@ -46,10 +45,15 @@ bool ShellKeyboard::Translate(const SDL_Event& event) {
     }
     if (event.type != SDL_KEYDOWN) return false;
     switch (event.key.keysym.sym) {
-    case SDLK_BACKSPACE: mBridge->Backspace(); return true;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: mBridge->Return(); return true;
-    default: return false;
+        case SDLK_BACKSPACE:
+            mBridge->Backspace();
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            mBridge->Return();
+            return true;
+        default:
+            return false;
     }
 }
 

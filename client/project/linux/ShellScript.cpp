@@ -1,17 +1,19 @@
 #include "ShellScript.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include "AtomicFile.h"
+#include "BoardController.h"
 #include "ControlLookup.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Game.h"
+#include "GameGenerator.h"
 #include "PanelCenter.h"
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/PuzzleGameAI.h"
@@ -21,8 +23,6 @@
 #include "VeyGameIA.h"
 #include "VeyRound.h"
 #include "WorldLoader.h"
-#include "BoardController.h"
-#include "GameGenerator.h"
 
 namespace {
 
@@ -143,7 +143,8 @@ bool ParseStep(const std::vector<std::string>& words, ScriptStep* step, std::str
             return false;
         }
         step->untilPage = words[1] == "page";
-        const bool good = step->untilPage ? ReadPage(words[2], &step->type, &step->name) : ReadWorld(words[2], &step->type);
+        const bool good =
+            step->untilPage ? ReadPage(words[2], &step->type, &step->name) : ReadWorld(words[2], &step->type);
         if (!good) {
             *why = std::string(step->untilPage ? "bad page" : "unknown world") + " \"" + words[2] + "\"";
             return false;
@@ -170,7 +171,8 @@ bool ParseStep(const std::vector<std::string>& words, ScriptStep* step, std::str
 
 // Whether the world of that type is entered, as the world loader tells it.
 bool WorldEntered(int32_t type, std::string* why) {
-    const VeyGame::WorldLoader* loader = VeyGame::Game::self != nullptr ? VeyGame::Game::self->GetWorldLoader() : nullptr;
+    const VeyGame::WorldLoader* loader =
+        VeyGame::Game::self != nullptr ? VeyGame::Game::self->GetWorldLoader() : nullptr;
     if (loader == nullptr) {
         const char* name = VeyGame::WorldLoader::NameOf(type);
         *why = "no live world " + (name != nullptr ? std::string(name) : std::to_string(type));
@@ -214,15 +216,16 @@ VeyGame::VeyGameAI* TimedBoard() {
 bool BoardTakesMove(std::string* why) {
     if (VeyGame::PuzzleGameManager* level = LevelBoard()) {
         const VeyGame::PuzzleGameAI* rules = level->GetPuzzleGameAI();
-        if (rules != nullptr && rules->GetGameState() == VeyGame::GAME_STATE_PLAYING && level->IsTouchAccepted()) return true;
+        if (rules != nullptr && rules->GetGameState() == VeyGame::GAME_STATE_PLAYING && level->IsTouchAccepted())
+            return true;
         *why = "the level board takes no move";
         return false;
     }
     if (VeyGame::VeyGameAI* round = TimedBoard()) {
         const VeyGame::VeyGameIA* input =
             LiveComponent<VeyGame::VeyGameIA>(VeyGame::WorldLoader::VEY_GAME_ENTITY, Talum::kFamilyInteraction);
-        if (round->status == VeyGame::VeyGameAI::GameStatus::Playing && round->playStatus == VeyGame::VeyGameAI::Input &&
-            input != nullptr && !input->blocked)
+        if (round->status == VeyGame::VeyGameAI::GameStatus::Playing &&
+            round->playStatus == VeyGame::VeyGameAI::Input && input != nullptr && !input->blocked)
             return true;
         *why = "the timed round's board takes no move";
         return false;
@@ -254,7 +257,8 @@ bool HintedMove(int32_t cells[4], std::string* why) {
         VeyGame::PuzzleGameAI* rules = level->GetPuzzleGameAI();
         std::vector<VeyGame::GridPosition> pair;
         std::vector<VeyGame::GridPosition> line;
-        if (rules == nullptr || !rules->GetPuzzleChessResolver()->FindActiveItem(pair, &line) || pair.size() < 2) return false;
+        if (rules == nullptr || !rules->GetPuzzleChessResolver()->FindActiveItem(pair, &line) || pair.size() < 2)
+            return false;
         cells[0] = pair[0].mRow;
         cells[1] = pair[0].mCol;
         cells[2] = pair[1].mRow;
@@ -363,72 +367,77 @@ bool ShellScriptRunner::QueueSwipe(int32_t row1, int32_t col1, int32_t row2, int
 
 bool ShellScriptRunner::Carry(const ScriptStep& step, ShellScriptHost& host, std::string* why) {
     switch (step.kind) {
-    case ScriptStep::kWorld: return WorldEntered(step.type, why);
-    case ScriptStep::kPage: return PageShown(step.type, step.name, why);
-    case ScriptStep::kWait: return mWaited >= step.frames;
-    case ScriptStep::kShot: {
-        std::error_code ignored;
-        std::filesystem::create_directories(mShots, ignored);
-        const std::string path = mShots + (mShots.empty() || mShots.back() == '/' ? "" : "/") + step.name + ".png";
-        if (!host.WriteFrame(path)) {
-            // Not a wait: a picture that cannot be written ends the run at once.
-            Fail(step, "cannot write " + path);
+        case ScriptStep::kWorld:
+            return WorldEntered(step.type, why);
+        case ScriptStep::kPage:
+            return PageShown(step.type, step.name, why);
+        case ScriptStep::kWait:
+            return mWaited >= step.frames;
+        case ScriptStep::kShot: {
+            std::error_code ignored;
+            std::filesystem::create_directories(mShots, ignored);
+            const std::string path = mShots + (mShots.empty() || mShots.back() == '/' ? "" : "/") + step.name + ".png";
+            if (!host.WriteFrame(path)) {
+                // Not a wait: a picture that cannot be written ends the run at once.
+                Fail(step, "cannot write " + path);
+            }
+            return true;
         }
-        return true;
-    }
-    case ScriptStep::kPress: {
-        if (!host.TakesTouches()) {
-            *why = "the loading cover is over the view";
-            return false;
+        case ScriptStep::kPress: {
+            if (!host.TakesTouches()) {
+                *why = "the loading cover is over the view";
+                return false;
+            }
+            const VeyGame::PressTarget target = VeyGame::FindPressTarget(step.name);
+            if (target.control == nullptr) {
+                *why = "no visible control of that name";
+                return false;
+            }
+            if (!target.Pressable()) {
+                *why = target.problem;
+                return false;
+            }
+            if (VeyGame::MovingUp(target.control)) {
+                *why = "\"" + step.name + "\" is still coming in or going out";
+                return false;
+            }
+            const ZoVector2 centre = VeyGame::ControlCentre(target.control);
+            float x = 0.0f;
+            float y = 0.0f;
+            host.ToViewPoint(centre.x, centre.y, &x, &y);
+            mTouches = {{kTouchBegan, kScriptTouchId, x, y, x, y}, {kTouchEnded, kScriptTouchId, x, y, x, y}};
+            mNextTouch = 0;
+            return true;
         }
-        const VeyGame::PressTarget target = VeyGame::FindPressTarget(step.name);
-        if (target.control == nullptr) {
-            *why = "no visible control of that name";
-            return false;
+        case ScriptStep::kSwipe:
+        case ScriptStep::kHint:
+        case ScriptStep::kHintsUntil: {
+            if (step.kind == ScriptStep::kHintsUntil) {
+                std::string unmet;
+                const bool holds =
+                    step.untilPage ? PageShown(step.type, step.name, &unmet) : WorldEntered(step.type, &unmet);
+                if (holds) return true;
+                *why = unmet;
+            }
+            std::string board;
+            if (!host.TakesTouches() || !BoardTakesMove(&board)) {
+                if (step.kind != ScriptStep::kHintsUntil)
+                    *why = host.TakesTouches() ? board : "the loading cover is over the view";
+                return false;
+            }
+            int32_t cells[4] = {step.cells[0], step.cells[1], step.cells[2], step.cells[3]};
+            std::string move;
+            if (step.kind != ScriptStep::kSwipe && !HintedMove(cells, &move)) {
+                if (step.kind != ScriptStep::kHintsUntil) *why = move;
+                return false;
+            }
+            if (!QueueSwipe(cells[0], cells[1], cells[2], cells[3], host, &move)) {
+                if (step.kind != ScriptStep::kHintsUntil) *why = move;
+                return false;
+            }
+            // A hints-until goes on with its condition once the move's touches are delivered.
+            return step.kind != ScriptStep::kHintsUntil;
         }
-        if (!target.Pressable()) {
-            *why = target.problem;
-            return false;
-        }
-        if (VeyGame::MovingUp(target.control)) {
-            *why = "\"" + step.name + "\" is still coming in or going out";
-            return false;
-        }
-        const ZoVector2 centre = VeyGame::ControlCentre(target.control);
-        float x = 0.0f;
-        float y = 0.0f;
-        host.ToViewPoint(centre.x, centre.y, &x, &y);
-        mTouches = {{kTouchBegan, kScriptTouchId, x, y, x, y}, {kTouchEnded, kScriptTouchId, x, y, x, y}};
-        mNextTouch = 0;
-        return true;
-    }
-    case ScriptStep::kSwipe:
-    case ScriptStep::kHint:
-    case ScriptStep::kHintsUntil: {
-        if (step.kind == ScriptStep::kHintsUntil) {
-            std::string unmet;
-            const bool holds = step.untilPage ? PageShown(step.type, step.name, &unmet) : WorldEntered(step.type, &unmet);
-            if (holds) return true;
-            *why = unmet;
-        }
-        std::string board;
-        if (!host.TakesTouches() || !BoardTakesMove(&board)) {
-            if (step.kind != ScriptStep::kHintsUntil) *why = host.TakesTouches() ? board : "the loading cover is over the view";
-            return false;
-        }
-        int32_t cells[4] = {step.cells[0], step.cells[1], step.cells[2], step.cells[3]};
-        std::string move;
-        if (step.kind != ScriptStep::kSwipe && !HintedMove(cells, &move)) {
-            if (step.kind != ScriptStep::kHintsUntil) *why = move;
-            return false;
-        }
-        if (!QueueSwipe(cells[0], cells[1], cells[2], cells[3], host, &move)) {
-            if (step.kind != ScriptStep::kHintsUntil) *why = move;
-            return false;
-        }
-        // A hints-until goes on with its condition once the move's touches are delivered.
-        return step.kind != ScriptStep::kHintsUntil;
-    }
     }
     return false;
 }

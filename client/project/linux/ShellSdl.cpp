@@ -1,9 +1,10 @@
 #include "ShellSdl.h"
-#include "LibrarySymbols.h"
+
+#include <string>
 
 #include <dlfcn.h>
 
-#include <string>
+#include "LibrarySymbols.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <string>
+
+#include <SDL.h>
 
 // SDL's functions, taken from the library when a window is first asked for: a headless run never
 // loads SDL and the fifty-odd libraries it pulls in, which cost each start several milliseconds.

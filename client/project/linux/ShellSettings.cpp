@@ -32,10 +32,10 @@ bool ShellSettings::AddTouch(const std::string& text, std::string* error) {
     std::string part;
     while (std::getline(in, part, ':')) parts.push_back(part);
     static const std::map<std::string, ShellTouchPhase> kPhases = {{"began", kTouchBegan},
-                                                                    {"moved", kTouchMoved},
-                                                                    {"stationary", kTouchStationary},
-                                                                    {"ended", kTouchEnded},
-                                                                    {"cancelled", kTouchCancelled}};
+                                                                   {"moved", kTouchMoved},
+                                                                   {"stationary", kTouchStationary},
+                                                                   {"ended", kTouchEnded},
+                                                                   {"cancelled", kTouchCancelled}};
     uint32_t frame = 0;
     uint32_t id = 0;
     auto phase = parts.size() == 5 ? kPhases.find(parts[1]) : kPhases.end();
@@ -78,10 +78,18 @@ bool ShellSettings::AddTyping(const std::string& text, std::string* error) {
         }
         const char escaped = i + 1 < text.size() ? text[++i] : '\0';
         switch (escaped) {
-        case 'n': typed += '\n'; break;
-        case 'b': typed += '\b'; break;
-        case '\\': typed += '\\'; break;
-        default: good = false; break;
+            case 'n':
+                typed += '\n';
+                break;
+            case 'b':
+                typed += '\b';
+                break;
+            case '\\':
+                typed += '\\';
+                break;
+            default:
+                good = false;
+                break;
         }
     }
     if (!good) {

@@ -79,7 +79,8 @@ struct ShellSettings {
 
     // Reads the environment (VEYGAME_DEVICE, VEYGAME_PUSH_ACCESS_ID, VEYGAME_PUSH_APP_KEY,
     // VEYGAME_STAT_APP_KEY, VEYGAME_GAME_SERVER,
-    // VEYGAME_SERVER, VEYGAME_GAME_HOSTS, VEYGAME_PAY_SERVER, VEYGAME_PAY_BASE_KEY), then the options. False with error set for a bad option.
+    // VEYGAME_SERVER, VEYGAME_GAME_HOSTS, VEYGAME_PAY_SERVER, VEYGAME_PAY_BASE_KEY), then the options. False with error
+    // set for a bad option.
     bool Parse(int argc, char** argv, std::string* error);
     // "FRAME:PHASE:ID:X:Y" with PHASE one of began, moved, stationary, ended, cancelled; the previous
     // position is the last one of the same id (the position itself for a new finger).

@@ -1,10 +1,10 @@
 #include "ShellSoundOutput.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <cstring>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include "ubxDebug.h"
 

@@ -1,11 +1,11 @@
 #include "ShellWindows.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "Picture.h"
 #include "UIViewController.h"
@@ -82,8 +82,8 @@ public:
         const ui::Transform place = m * ui::Transform::Translation(dest.x, dest.y) *
                                     ui::Transform::Scale(dest.width / source.width, dest.height / source.height);
         // The util's own clip rectangle (pushClip) applies; the pack clip is not used.
-        Zo2DSRenderUtil::sInstance->DrawImage(image, ToMatrix(place, mScale), ZoColor(1, 1, 1, alpha), 0, 1, 0, 0, 0,
-                                              0, 0, 0, false);
+        Zo2DSRenderUtil::sInstance->DrawImage(image, ToMatrix(place, mScale), ZoColor(1, 1, 1, alpha), 0, 1, 0, 0, 0, 0,
+                                              0, 0, false);
     }
 
     void drawText(const std::string& text, float fontSize, const ui::Color& color, const ui::Rect& rect,
@@ -194,10 +194,17 @@ void ShellWindowsDraw(float scale) {
 bool ShellWindowsTouch(const ShellTouch& touch) {
     ui::TouchPhase phase = ui::kTouchMoved;
     switch (touch.phase) {
-    case kTouchBegan: phase = ui::kTouchBegan; break;
-    case kTouchEnded: phase = ui::kTouchEnded; break;
-    case kTouchCancelled: phase = ui::kTouchCancelled; break;
-    default: break;
+        case kTouchBegan:
+            phase = ui::kTouchBegan;
+            break;
+        case kTouchEnded:
+            phase = ui::kTouchEnded;
+            break;
+        case kTouchCancelled:
+            phase = ui::kTouchCancelled;
+            break;
+        default:
+            break;
     }
     return ui::Window::DispatchTouch(phase, touch.id, ui::Point{touch.x, touch.y});
 }

@@ -14,7 +14,9 @@
 void ShellWindowsStart(float widthPoints, float heightPoints);
 // Drops the app's window, the root controller and the measuring hook.
 void ShellWindowsStop();
-namespace ui { class ViewController; }
+namespace ui {
+class ViewController;
+}
 // The views' controller that stands for the window's root view controller: the SDKs present their
 // screens over it, into the app's window. It is in no window itself, so it never takes the game's
 // touches. Null outside Start and Stop.

@@ -25,8 +25,7 @@ bool DisplayLink::Fire(int64_t nowMicros) {
 }
 
 int64_t ViewController::NowMicros() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -142,11 +141,18 @@ void ViewController::touchedProcess(const ShellTouch* touches, size_t count) {
         ToGamePoint(previous);
         uint16_t type = 0;
         switch (touch.phase) {
-        case kTouchBegan: type = Talum::App::kTouchDown; break;
-        case kTouchMoved: type = Talum::App::kTouchMove; break;
-        case kTouchEnded:
-        case kTouchCancelled: type = Talum::App::kTouchUp; break;
-        default: continue;
+            case kTouchBegan:
+                type = Talum::App::kTouchDown;
+                break;
+            case kTouchMoved:
+                type = Talum::App::kTouchMove;
+                break;
+            case kTouchEnded:
+            case kTouchCancelled:
+                type = Talum::App::kTouchUp;
+                break;
+            default:
+                continue;
         }
         Talum::App* app = Talum::Singleton<Talum::App>::self;
         if (!app) continue;

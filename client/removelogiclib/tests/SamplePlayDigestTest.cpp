@@ -33,191 +33,192 @@ const char* const kSampleStages[] = {"step_stage.txt", "time_stage.txt", "soda_s
 const int32_t kSeeds[] = {101, 202, 303};
 
 uint64_t Fnv(const std::string& text, uint64_t hash = 1469598103934665603ull) {
-  for (unsigned char c : text) {
-    hash ^= c;
-    hash *= 1099511628211ull;
-  }
-  return hash;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
 }
 
 void PointText(std::ostream& out, const OnePointAnimation& p) {
-  out << p.mType << ':';
-  switch (p.mType) {
-    case POINT_BOMB:
-      out << p.mBomb.mBombType << ',' << p.mBomb.mRow << ',' << p.mBomb.mCol << ',' << p.mBomb.mItemType << ','
-          << p.mBomb.mItemAttr << ',' << p.mBomb.mSourceRow << ',' << p.mBomb.mSourceCol;
-      break;
-    case POINT_DROP:
-      out << p.mDrop.mItemType << ',' << p.mDrop.mItemAttr << ',' << p.mDrop.mNewItem << ',' << p.mDrop.mCarriedStatic;
-      for (int32_t i = 0; i < p.mDrop.mPathCount && i < PointDrop::kMaxPath; ++i) {
-        out << '/' << p.mDrop.mPathRows[i] << '.' << p.mDrop.mPathCols[i];
-      }
-      break;
-    case POINT_MOVING_CHANGE:
-      out << p.mMoving.mRow << ',' << p.mMoving.mCol << ',' << p.mMoving.mOldType << ',' << p.mMoving.mOldAttr << ','
-          << p.mMoving.mNewType << ',' << p.mMoving.mNewAttr;
-      break;
-    case POINT_STATIC_CHANGE:
-      out << p.mStaticChange.mRow << ',' << p.mStaticChange.mCol << ',' << p.mStaticChange.mOldType << ','
-          << p.mStaticChange.mNewType;
-      break;
-    case POINT_COLLECT:
-      out << p.mCollect.mRow << ',' << p.mCollect.mCol << ',' << p.mCollect.mCollectKind;
-      break;
-    case POINT_COMBO:
-      out << p.mCombo.mCombo;
-      break;
-    case POINT_UI_EVENT:
-      out << p.mUIEvent.mEvent;
-      break;
-    case POINT_TICK_BOMB_STEP:
-      out << p.mTickBombStep.mRow << ',' << p.mTickBombStep.mCol << ',' << p.mTickBombStep.mTicksLeft;
-      break;
-    case POINT_STATIC_WALK:
-      out << p.mStaticWalk.mFromRow << ',' << p.mStaticWalk.mFromCol << ',' << p.mStaticWalk.mToRow << ','
-          << p.mStaticWalk.mToCol;
-      break;
-    case POINT_REARRANGE_WALK:
-      out << p.mRearrangeWalk.mRow << ',' << p.mRearrangeWalk.mCol << ',' << p.mRearrangeWalk.mToRow << ','
-          << p.mRearrangeWalk.mToCol << ',' << p.mRearrangeWalk.mItemType;
-      break;
-    default:
-      break;
-  }
-  out << ' ';
+    out << p.mType << ':';
+    switch (p.mType) {
+        case POINT_BOMB:
+            out << p.mBomb.mBombType << ',' << p.mBomb.mRow << ',' << p.mBomb.mCol << ',' << p.mBomb.mItemType << ','
+                << p.mBomb.mItemAttr << ',' << p.mBomb.mSourceRow << ',' << p.mBomb.mSourceCol;
+            break;
+        case POINT_DROP:
+            out << p.mDrop.mItemType << ',' << p.mDrop.mItemAttr << ',' << p.mDrop.mNewItem << ','
+                << p.mDrop.mCarriedStatic;
+            for (int32_t i = 0; i < p.mDrop.mPathCount && i < PointDrop::kMaxPath; ++i) {
+                out << '/' << p.mDrop.mPathRows[i] << '.' << p.mDrop.mPathCols[i];
+            }
+            break;
+        case POINT_MOVING_CHANGE:
+            out << p.mMoving.mRow << ',' << p.mMoving.mCol << ',' << p.mMoving.mOldType << ',' << p.mMoving.mOldAttr
+                << ',' << p.mMoving.mNewType << ',' << p.mMoving.mNewAttr;
+            break;
+        case POINT_STATIC_CHANGE:
+            out << p.mStaticChange.mRow << ',' << p.mStaticChange.mCol << ',' << p.mStaticChange.mOldType << ','
+                << p.mStaticChange.mNewType;
+            break;
+        case POINT_COLLECT:
+            out << p.mCollect.mRow << ',' << p.mCollect.mCol << ',' << p.mCollect.mCollectKind;
+            break;
+        case POINT_COMBO:
+            out << p.mCombo.mCombo;
+            break;
+        case POINT_UI_EVENT:
+            out << p.mUIEvent.mEvent;
+            break;
+        case POINT_TICK_BOMB_STEP:
+            out << p.mTickBombStep.mRow << ',' << p.mTickBombStep.mCol << ',' << p.mTickBombStep.mTicksLeft;
+            break;
+        case POINT_STATIC_WALK:
+            out << p.mStaticWalk.mFromRow << ',' << p.mStaticWalk.mFromCol << ',' << p.mStaticWalk.mToRow << ','
+                << p.mStaticWalk.mToCol;
+            break;
+        case POINT_REARRANGE_WALK:
+            out << p.mRearrangeWalk.mRow << ',' << p.mRearrangeWalk.mCol << ',' << p.mRearrangeWalk.mToRow << ','
+                << p.mRearrangeWalk.mToCol << ',' << p.mRearrangeWalk.mItemType;
+            break;
+        default:
+            break;
+    }
+    out << ' ';
 }
 
 std::string StateText(PuzzleGameAI& ai) {
-  std::ostringstream out;
-  PuzzleBoard* board = ai.GetPuzzleBoard();
-  PuzzleStaticLayer* statics = board->GetPuzzleStaticLayer();
-  for (int32_t r = 0; r < board->GetRows(); ++r) {
-    for (int32_t c = 0; c < board->GetCols(); ++c) {
-      const PuzzleMovingItemData* piece = board->GetMovingItemData(r, c);
-      out << board->GetMovingItemType(r, c) << ':' << board->GetMovingItemAttr(r, c) << ':'
-          << statics->GetItemType(r, c);
-      if (piece) out << ':' << piece->mTickBombAttr.mTicksLeft << ':' << piece->mGiftAttr.mGiftType;
-      out << ' ';
+    std::ostringstream out;
+    PuzzleBoard* board = ai.GetPuzzleBoard();
+    PuzzleStaticLayer* statics = board->GetPuzzleStaticLayer();
+    for (int32_t r = 0; r < board->GetRows(); ++r) {
+        for (int32_t c = 0; c < board->GetCols(); ++c) {
+            const PuzzleMovingItemData* piece = board->GetMovingItemData(r, c);
+            out << board->GetMovingItemType(r, c) << ':' << board->GetMovingItemAttr(r, c) << ':'
+                << statics->GetItemType(r, c);
+            if (piece) out << ':' << piece->mTickBombAttr.mTicksLeft << ':' << piece->mGiftAttr.mGiftType;
+            out << ' ';
+        }
     }
-  }
-  PuzzleCompute* compute = PuzzleCompute::GetInstance();
-  out << "|score " << compute->GetScore() << " steps " << compute->GetRemainStep() << " state " << ai.GetGameState()
-      << " resolve " << ai.GetResolveState() << " fails " << ai.GetFailCount() << '|';
-  for (const OneAnimationBatch& batch : ai.GetAnimationBatchManager()->GetBatches()) {
-    out << '[' << batch.mType << '#' << batch.mBatchId << (batch.mWaitAllBefore ? "w" : "");
-    for (const BatchParentRelationStruct& parent : batch.mParents) {
-      out << '<' << parent.mParentBatchId << ',' << parent.mInterval << ',' << parent.mRelationType;
+    PuzzleCompute* compute = PuzzleCompute::GetInstance();
+    out << "|score " << compute->GetScore() << " steps " << compute->GetRemainStep() << " state " << ai.GetGameState()
+        << " resolve " << ai.GetResolveState() << " fails " << ai.GetFailCount() << '|';
+    for (const OneAnimationBatch& batch : ai.GetAnimationBatchManager()->GetBatches()) {
+        out << '[' << batch.mType << '#' << batch.mBatchId << (batch.mWaitAllBefore ? "w" : "");
+        for (const BatchParentRelationStruct& parent : batch.mParents) {
+            out << '<' << parent.mParentBatchId << ',' << parent.mInterval << ',' << parent.mRelationType;
+        }
+        out << ' ';
+        for (const OnePointAnimation& point : batch.mPoints) PointText(out, point);
+        out << ']';
     }
-    out << ' ';
-    for (const OnePointAnimation& point : batch.mPoints) PointText(out, point);
-    out << ']';
-  }
-  return out.str();
+    return out.str();
 }
 
 /// A small generator of its own for choosing moves, so that the play does not draw from the rules'.
 struct MovePicker {
-  uint32_t state;
-  uint32_t Next() {
-    state = state * 1664525u + 1013904223u;
-    return state >> 8;
-  }
+    uint32_t state;
+    uint32_t Next() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    }
 };
 
 /// Every neighbour swap the rules would accept, rows from the top, each cell's downward swap first.
 std::vector<std::pair<GridPosition, GridPosition>> AcceptedSwaps(PuzzleGameAI& ai) {
-  std::vector<std::pair<GridPosition, GridPosition>> swaps;
-  PuzzleBoard* board = ai.GetPuzzleBoard();
-  PuzzleBoardController* control = ai.GetPuzzleBoardControl();
-  for (int32_t r = 0; r < board->GetRows(); ++r) {
-    for (int32_t c = 0; c < board->GetCols(); ++c) {
-      for (const GridPosition& other : {GridPosition(r + 1, c), GridPosition(r, c + 1)}) {
-        if (other.mRow >= board->GetRows() || other.mCol >= board->GetCols()) continue;
-        if (!board->CanMove(r, c, false) || !board->CanMove(other.mRow, other.mCol, false)) continue;
-        if (control->BothSpecialItem(r, c, other.mRow, other.mCol) ||
-            control->IsThickCrossShock(r, c, other.mRow, other.mCol) ||
-            control->IsOneGasExchange(r, c, other.mRow, other.mCol) ||
-            control->CanExchange(r, c, other.mRow, other.mCol)) {
-          swaps.emplace_back(GridPosition(r, c), other);
+    std::vector<std::pair<GridPosition, GridPosition>> swaps;
+    PuzzleBoard* board = ai.GetPuzzleBoard();
+    PuzzleBoardController* control = ai.GetPuzzleBoardControl();
+    for (int32_t r = 0; r < board->GetRows(); ++r) {
+        for (int32_t c = 0; c < board->GetCols(); ++c) {
+            for (const GridPosition& other : {GridPosition(r + 1, c), GridPosition(r, c + 1)}) {
+                if (other.mRow >= board->GetRows() || other.mCol >= board->GetCols()) continue;
+                if (!board->CanMove(r, c, false) || !board->CanMove(other.mRow, other.mCol, false)) continue;
+                if (control->BothSpecialItem(r, c, other.mRow, other.mCol) ||
+                    control->IsThickCrossShock(r, c, other.mRow, other.mCol) ||
+                    control->IsOneGasExchange(r, c, other.mRow, other.mCol) ||
+                    control->CanExchange(r, c, other.mRow, other.mCol)) {
+                    swaps.emplace_back(GridPosition(r, c), other);
+                }
+            }
         }
-      }
     }
-  }
-  return swaps;
+    return swaps;
 }
 
 }  // namespace
 
 class SamplePlayDigestTest : public FacadeTest {
- protected:
-  /// Plays one stage to its end (or 60 moves) and returns one digest line per move.
-  static std::string PlayDigests(const char* stage, int32_t seed) {
-    LoadStage(stage);
-    // The rearrangement's scatter walk is decoration drawn from the C library's generator.
-    std::srand(static_cast<unsigned>(seed));
-    PuzzleGameAI ai;
-    EXPECT_TRUE(Start(ai, seed));
-    if (!ai.IsReady()) return "not ready";
-    MovePicker picker{static_cast<uint32_t>(seed)};
-    std::ostringstream out;
-    out << std::hex;
-    for (int move = 0; move < 60; ++move) {
-      const int32_t state = ai.GetGameState();
-      if (state == GAME_STATE_WON || state == GAME_STATE_LOST) break;
-      std::string rounds;
-      if (state == GAME_STATE_FAIL_OFFER) {
-        if (ai.GetPuzzleBoard()->IsTimeLimitGame()) {
-          ai.BuyTimeCallBack(ai.GetFailCount() < 2, 500.0f, ai.GetFailCount());
-        } else {
-          ai.BuyStepCallBack(ai.GetFailCount() < 2, ai.GetFailCount());
+protected:
+    /// Plays one stage to its end (or 60 moves) and returns one digest line per move.
+    static std::string PlayDigests(const char* stage, int32_t seed) {
+        LoadStage(stage);
+        // The rearrangement's scatter walk is decoration drawn from the C library's generator.
+        std::srand(static_cast<unsigned>(seed));
+        PuzzleGameAI ai;
+        EXPECT_TRUE(Start(ai, seed));
+        if (!ai.IsReady()) return "not ready";
+        MovePicker picker{static_cast<uint32_t>(seed)};
+        std::ostringstream out;
+        out << std::hex;
+        for (int move = 0; move < 60; ++move) {
+            const int32_t state = ai.GetGameState();
+            if (state == GAME_STATE_WON || state == GAME_STATE_LOST) break;
+            std::string rounds;
+            if (state == GAME_STATE_FAIL_OFFER) {
+                if (ai.GetPuzzleBoard()->IsTimeLimitGame()) {
+                    ai.BuyTimeCallBack(ai.GetFailCount() < 2, 500.0f, ai.GetFailCount());
+                } else {
+                    ai.BuyStepCallBack(ai.GetFailCount() < 2, ai.GetFailCount());
+                }
+            } else if (ai.GetPuzzleBoard()->IsTimeLimitGame() && move == 25) {
+                PuzzleCompute::GetInstance()->TimePass(1000.0f);
+                std::vector<PassInfo> passes;
+                ai.CheckConditionFailed(passes);
+            } else if (move % 11 == 7) {
+                // A hammer on a drawn cell; refused ones change nothing.
+                PuzzleBoard* board = ai.GetPuzzleBoard();
+                const int32_t r = static_cast<int32_t>(picker.Next() % static_cast<uint32_t>(board->GetRows()));
+                const int32_t c = static_cast<int32_t>(picker.Next() % static_cast<uint32_t>(board->GetCols()));
+                ai.UserDisappearItem(r, c);
+            } else if (move % 13 == 12) {
+                ai.UserRerrangeItem();
+            } else {
+                const auto swaps = AcceptedSwaps(ai);
+                if (swaps.empty()) break;
+                const auto& swap = swaps[picker.Next() % swaps.size()];
+                ai.RunOneSlideStep(swap.first, swap.second);
+                rounds += StateText(ai);
+            }
+            int guard = 0;
+            while (ai.GetResolveState() != RESOLVE_STATE_IDLE && ai.GetResolveState() != RESOLVE_STATE_STOP &&
+                   ai.CycleRunRemoveLogicMachine(1) == 0 && ++guard < 2000) {
+                rounds += StateText(ai);
+            }
+            rounds += StateText(ai);
+            out << move << ' ' << Fnv(rounds) << '\n';
         }
-      } else if (ai.GetPuzzleBoard()->IsTimeLimitGame() && move == 25) {
-        PuzzleCompute::GetInstance()->TimePass(1000.0f);
-        std::vector<PassInfo> passes;
-        ai.CheckConditionFailed(passes);
-      } else if (move % 11 == 7) {
-        // A hammer on a drawn cell; refused ones change nothing.
-        PuzzleBoard* board = ai.GetPuzzleBoard();
-        const int32_t r = static_cast<int32_t>(picker.Next() % static_cast<uint32_t>(board->GetRows()));
-        const int32_t c = static_cast<int32_t>(picker.Next() % static_cast<uint32_t>(board->GetCols()));
-        ai.UserDisappearItem(r, c);
-      } else if (move % 13 == 12) {
-        ai.UserRerrangeItem();
-      } else {
-        const auto swaps = AcceptedSwaps(ai);
-        if (swaps.empty()) break;
-        const auto& swap = swaps[picker.Next() % swaps.size()];
-        ai.RunOneSlideStep(swap.first, swap.second);
-        rounds += StateText(ai);
-      }
-      int guard = 0;
-      while (ai.GetResolveState() != RESOLVE_STATE_IDLE && ai.GetResolveState() != RESOLVE_STATE_STOP &&
-             ai.CycleRunRemoveLogicMachine(1) == 0 && ++guard < 2000) {
-        rounds += StateText(ai);
-      }
-      rounds += StateText(ai);
-      out << move << ' ' << Fnv(rounds) << '\n';
+        out << "end " << Fnv(StateText(ai)) << '\n';
+        return out.str();
     }
-    out << "end " << Fnv(StateText(ai)) << '\n';
-    return out.str();
-  }
 };
 
 TEST_F(SamplePlayDigestTest, EverySampleStageReplaysItsStoredPlay) {
-  std::ostringstream all;
-  for (const char* stage : kSampleStages) {
-    for (int32_t seed : kSeeds) {
-      SetUp();
-      all << "== " << stage << ' ' << std::dec << seed << '\n' << PlayDigests(stage, seed);
+    std::ostringstream all;
+    for (const char* stage : kSampleStages) {
+        for (int32_t seed : kSeeds) {
+            SetUp();
+            all << "== " << stage << ' ' << std::dec << seed << '\n' << PlayDigests(stage, seed);
+        }
     }
-  }
-  const std::string golden = TestDataPath("sample_play_digests.txt");
-  if (std::getenv("VEYGAME_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << all.str();
-  std::ifstream in(golden, std::ios::binary);
-  ASSERT_TRUE(in.good()) << golden;
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(all.str(), expected.str());
+    const std::string golden = TestDataPath("sample_play_digests.txt");
+    if (std::getenv("VEYGAME_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << all.str();
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in.good()) << golden;
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(all.str(), expected.str());
 }
 
 }  // namespace test

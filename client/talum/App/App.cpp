@@ -43,8 +43,7 @@ bool App::Initialize(AppListener* listener, bool useJson, float physicsStep) {
     }
     // A step of 0 would make the physics loop of Update endless.
     if (!(physicsStep > 0.0f)) {
-        ubxLog("Talum::App: the physics step must be above 0 seconds, not %g",
-               static_cast<double>(physicsStep));
+        ubxLog("Talum::App: the physics step must be above 0 seconds, not %g", static_cast<double>(physicsStep));
         return false;
     }
     mListener = listener;

@@ -38,13 +38,11 @@ public:
     virtual void AfterHUD() {}
     // Type 0 down, 1 move, 2 up. True when the game consumed the touch: the framework's
     // interaction manager then does not see it.
-    virtual bool BeforeProcessInput(uint16_t type, uint32_t id, int16_t x, int16_t y, int16_t prevX,
-                                    int16_t prevY) {
+    virtual bool BeforeProcessInput(uint16_t type, uint32_t id, int16_t x, int16_t y, int16_t prevX, int16_t prevY) {
         (void)type, (void)id, (void)x, (void)y, (void)prevX, (void)prevY;
         return false;
     }
-    virtual void AfterProcessInput(uint16_t type, uint32_t id, int16_t x, int16_t y, int16_t prevX,
-                                   int16_t prevY) {
+    virtual void AfterProcessInput(uint16_t type, uint32_t id, int16_t x, int16_t y, int16_t prevX, int16_t prevY) {
         (void)type, (void)id, (void)x, (void)y, (void)prevX, (void)prevY;
     }
     // Asked at the end of every update.

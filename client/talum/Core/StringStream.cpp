@@ -44,8 +44,7 @@ bool StringStream::Reserve(uint64_t needed, uint32_t keep) {
     }
     uint8_t* buffer = static_cast<uint8_t*>(calloc(static_cast<size_t>(capacity), 1));
     if (buffer == nullptr) {
-        ubxLog("StringStream: out of memory growing to %llu bytes",
-               static_cast<unsigned long long>(capacity));
+        ubxLog("StringStream: out of memory growing to %llu bytes", static_cast<unsigned long long>(capacity));
         return false;
     }
     if (keep > 0 && mBuffer != nullptr) {
@@ -144,8 +143,7 @@ bool StringStream::Read(std::string& text, unsigned long count) {
     }
     const char* start = reinterpret_cast<const char*>(mBuffer) + mOffset;
     const void* zero = count > 0 ? memchr(start, 0, count) : nullptr;
-    text.assign(start,
-                zero != nullptr ? static_cast<const char*>(zero) - start : static_cast<ptrdiff_t>(count));
+    text.assign(start, zero != nullptr ? static_cast<const char*>(zero) - start : static_cast<ptrdiff_t>(count));
     mOffset += static_cast<uint32_t>(count);
     return true;
 }

@@ -26,14 +26,14 @@ bool Entity::AddComponent(Component* component) {
     }
     const uint32_t family = component->GetFamily();
     if (family >= kMaxFamilies) {
-        ubxLog("Entity %u \"%s\": component \"%s\" has family %u, past the %u slots; not added", mID,
-               mName.c_str(), component->GetRTTI()->GetName(), family, kMaxFamilies);
+        ubxLog("Entity %u \"%s\": component \"%s\" has family %u, past the %u slots; not added", mID, mName.c_str(),
+               component->GetRTTI()->GetName(), family, kMaxFamilies);
         return false;
     }
     // One per family: a second would share the slot and be deleted twice.
     if (!TalumAssert(mComponents[family] == nullptr, "You should not add 2 components with same family.")) {
-        ubxLog("Entity %u \"%s\": family %u already holds \"%s\"; \"%s\" not added", mID, mName.c_str(),
-               family, mComponents[family]->GetRTTI()->GetName(), component->GetRTTI()->GetName());
+        ubxLog("Entity %u \"%s\": family %u already holds \"%s\"; \"%s\" not added", mID, mName.c_str(), family,
+               mComponents[family]->GetRTTI()->GetName(), component->GetRTTI()->GetName());
         return false;
     }
     mComponents[family] = component;
@@ -42,9 +42,7 @@ bool Entity::AddComponent(Component* component) {
     return true;
 }
 
-Component* Entity::GetComponent(uint32_t family) const {
-    return family < kMaxFamilies ? mComponents[family] : nullptr;
-}
+Component* Entity::GetComponent(uint32_t family) const { return family < kMaxFamilies ? mComponents[family] : nullptr; }
 
 void Entity::OnFinalize() {
     for (size_t i = 0; i < mComponentOrder.size(); ++i) {

@@ -94,8 +94,8 @@ bool EntityManager::LoadJson(const std::string& path) {
     if (!TalumAssert(parsed, "read json script error")) {
         return false;
     }
-    const Json::Value* templates = GetSettingMember(
-        GetSettingMember(GetSettingMember(&root, "EntitySystem"), "EntityTemplate"), "Template");
+    const Json::Value* templates =
+        GetSettingMember(GetSettingMember(GetSettingMember(&root, "EntitySystem"), "EntityTemplate"), "Template");
     if (templates == nullptr || !templates->isArray()) {
         return false;
     }
@@ -162,8 +162,7 @@ Entity* EntityManager::GetLiveEntity(const std::string& name) const {
     return nullptr;
 }
 
-Entity* EntityManager::CreateEntity(uint32_t id, const std::string& templateName, const std::string& name,
-                                    bool add) {
+Entity* EntityManager::CreateEntity(uint32_t id, const std::string& templateName, const std::string& name, bool add) {
     const EntityTemplate* templ = GetEntityTemplate(templateName);
     if (templ == nullptr) {
         return nullptr;
@@ -243,9 +242,7 @@ Entity* EntityManager::RemoveEntity(Entity* entity, bool destroy) {
     return destroy ? nullptr : entity;
 }
 
-Entity* EntityManager::RemoveEntity(uint32_t id, bool destroy) {
-    return RemoveEntity(GetEntity(id), destroy);
-}
+Entity* EntityManager::RemoveEntity(uint32_t id, bool destroy) { return RemoveEntity(GetEntity(id), destroy); }
 
 void EntityManager::DestroyExternEntity(Entity* entity) {
     if (entity == nullptr) {

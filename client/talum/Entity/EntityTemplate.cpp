@@ -15,8 +15,7 @@ EntityTemplate::EntityTemplate(const Json::Value& source) : mJson(std::make_uniq
     GetSettingText(mJson.get(), "TemplateType", mType);
 }
 
-EntityTemplate::EntityTemplate(const TiXmlElement& source)
-    : mXml(static_cast<TiXmlElement*>(source.Clone())) {
+EntityTemplate::EntityTemplate(const TiXmlElement& source) : mXml(static_cast<TiXmlElement*>(source.Clone())) {
     GetSettingText(mXml.get(), "TemplateName", mName);
     GetSettingText(mXml.get(), "TemplateType", mType);
 }
@@ -25,8 +24,7 @@ EntityTemplate::~EntityTemplate() = default;
 
 void EntityTemplate::AddComponent(Entity* entity, const std::string& className, Json::Value* json,
                                   TiXmlElement* xml) const {
-    Component* component =
-        EntityManager::self != nullptr ? EntityManager::self->CreateComponent(className) : nullptr;
+    Component* component = EntityManager::self != nullptr ? EntityManager::self->CreateComponent(className) : nullptr;
     if (component == nullptr) {
         ubxLog("EntityTemplate \"%s\": no component prototype \"%s\"", mName.c_str(), className.c_str());
         return;

@@ -40,8 +40,7 @@ public:
     bool IsConstant() const { return mType == kConstantType; }
 
 private:
-    void AddComponent(Entity* entity, const std::string& className, Json::Value* json,
-                      TiXmlElement* xml) const;
+    void AddComponent(Entity* entity, const std::string& className, Json::Value* json, TiXmlElement* xml) const;
 
     std::string mName;
     std::string mType;

@@ -122,8 +122,8 @@ TEST_F(AppTest, InitializeAndShutDownOrder) {
     ASSERT_TRUE(mApp->Initialize(&mListener, false, 0.03f));
     EXPECT_EQ(mListener.hooks, (Strings{"OnCreateManagers", "OnRegisterComponentPrototype", "OnInitialize"}));
     ASSERT_NE(Talum::EntityManager::self, nullptr);
-    for (const char* name : {"VisualComponent", "AIComponent", "TransformComponent", "IAComponent",
-                             "GUIComponent", "PhysComponent", "SimpleSpawner"}) {
+    for (const char* name : {"VisualComponent", "AIComponent", "TransformComponent", "IAComponent", "GUIComponent",
+                             "PhysComponent", "SimpleSpawner"}) {
         Talum::Component* made = Talum::EntityManager::self->CreateComponent(name);
         ASSERT_NE(made, nullptr) << name;
         EXPECT_STREQ(made->GetRTTI()->GetName(), name);
@@ -166,16 +166,14 @@ TEST_F(AppTest, FrameOrder) {
     mListener.end = true;
     EXPECT_TRUE(mApp->Update(0.035f));
     EXPECT_EQ(mListener.hooks,
-              (Strings{"BeforeUpdateInput", "AfterUpdateInput", "BeforeUpdateAI", "AfterUpdateAI",
-                       "BeforeUpdatePhys", "AfterUpdatePhys", "BeforeUpdateTransform", "AfterUpdateTransform",
-                       "BeforeUpdateDisplay", "AfterUpdateDisplay", "BeforeUpdateHUD", "AfterUpdateHUD",
-                       "IsAppEnd"}));
+              (Strings{"BeforeUpdateInput", "AfterUpdateInput", "BeforeUpdateAI", "AfterUpdateAI", "BeforeUpdatePhys",
+                       "AfterUpdatePhys", "BeforeUpdateTransform", "AfterUpdateTransform", "BeforeUpdateDisplay",
+                       "AfterUpdateDisplay", "BeforeUpdateHUD", "AfterUpdateHUD", "IsAppEnd"}));
     EXPECT_EQ(mListener.steps, (std::vector<float>{0.03f}));
 
     mListener.hooks.clear();
     mApp->Display();
-    EXPECT_EQ(mListener.hooks,
-              (Strings{"BeforeDisplay", "AfterDisplay", "BeforeHUD", "AfterHUD", "DisplayAboveUI"}));
+    EXPECT_EQ(mListener.hooks, (Strings{"BeforeDisplay", "AfterDisplay", "BeforeHUD", "AfterHUD", "DisplayAboveUI"}));
 }
 
 TEST_F(AppTest, FixedPhysicsStep) {

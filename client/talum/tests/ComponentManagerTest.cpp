@@ -194,8 +194,7 @@ TEST_F(ComponentManagerTest, SpawnerSpawnsEachIntervalWithoutCarryOver) {
     Entity* spawned = Entities().GetLiveEntity(Talum::SimpleSpawner::kSpawnedName);
     ASSERT_NE(spawned, nullptr);
     EXPECT_EQ(spawned->GetTemplateName(), "Button");
-    EXPECT_EQ(Talum::TransformComponent::FromEntity(spawned)->GetTransform().mPosition,
-              Talum::Vec2D<float>(7, 8));
+    EXPECT_EQ(Talum::TransformComponent::FromEntity(spawned)->GetTransform().mPosition, Talum::Vec2D<float>(7, 8));
 }
 
 TEST_F(ComponentManagerTest, SpawnerEnabledOnlyByYes) {

@@ -238,8 +238,7 @@ TEST_F(EntityManagerTest, DestructionReleasesLiveEntitiesBeforeDeletingThem) {
     delete Talum::EntityManager::self;
     Talum::EntityManager::self = nullptr;
     EXPECT_TRUE(Talum::TransformManager::self->GetComponents().empty());
-    EXPECT_EQ(mJournal.hooks,
-              (Strings{"Finalize 50", "Remove destroy 50", "Release 50", "Detached 50", "Destroy 0"}));
+    EXPECT_EQ(mJournal.hooks, (Strings{"Finalize 50", "Remove destroy 50", "Release 50", "Detached 50", "Destroy 0"}));
 }
 
 TEST_F(EntityManagerTest, PrototypesAndTemplatesOfTheSameNameReplaceEarlierOnes) {

@@ -62,8 +62,7 @@ TEST_F(EntityTemplateTest, XmlAndJsonTemplatesMakeTheSameEntities) {
         fromXml.push_back(ShapeOf(*entity));
         delete entity;
     }
-    EXPECT_EQ(fromXml[0].classes,
-              (std::vector<std::string>{"TransformComponent", "IAComponent", "AIComponent"}));
+    EXPECT_EQ(fromXml[0].classes, (std::vector<std::string>{"TransformComponent", "IAComponent", "AIComponent"}));
     EXPECT_EQ(fromXml[0].transform, Talum::Transform({10, 20}, 30, {2, 2}));
     EXPECT_EQ(fromXml[0].rect, Talum::IARect(-5, -6, 5, 6));
     EXPECT_EQ(fromXml[1].parent, 1u);
@@ -130,11 +129,9 @@ TEST_F(EntityTemplateTest, BadComponentEntriesAreSkipped) {
         "</Template>");
     Talum::EntityTemplate templ(*document.RootElement());
     Entity* entity = templ.CreateEntity(3, "odd");
-    EXPECT_EQ(entity->GetComponentOrder(),
-              (std::vector<uint32_t>{Talum::kFamilyAI, Talum::kFamilyTransform}));
+    EXPECT_EQ(entity->GetComponentOrder(), (std::vector<uint32_t>{Talum::kFamilyAI, Talum::kFamilyTransform}));
     EXPECT_STREQ(entity->GetComponent(Talum::kFamilyAI)->GetRTTI()->GetName(), "AIComponent");
-    EXPECT_EQ(Talum::TransformComponent::FromEntity(entity)->GetTransform().mPosition,
-              Talum::Vec2D<float>(0, 0));
+    EXPECT_EQ(Talum::TransformComponent::FromEntity(entity)->GetTransform().mPosition, Talum::Vec2D<float>(0, 0));
     delete entity;
 
     Json::Value json;

@@ -84,9 +84,9 @@ TEST_F(InteractionTest, TapNeedsAShortCloseTouch) {
         for (float seconds : row.updates) Touches().Update(seconds);
         Touches().OnMouseUp(touchId, {100, 100 + row.distance}, {100, 100}, false);
         const std::vector<int32_t> expected =
-            row.tap ? std::vector<int32_t>{Talum::kEntityEventTouchDown, Talum::kEntityEventTouchUp,
-                                           Talum::kEntityEventTap}
-                    : std::vector<int32_t>{Talum::kEntityEventTouchDown, Talum::kEntityEventTouchUp};
+            row.tap
+                ? std::vector<int32_t>{Talum::kEntityEventTouchDown, Talum::kEntityEventTouchUp, Talum::kEntityEventTap}
+                : std::vector<int32_t>{Talum::kEntityEventTouchDown, Talum::kEntityEventTouchUp};
         EXPECT_EQ(Ids(), expected) << row.what;
         EXPECT_TRUE(Touches().GetInputs().empty()) << row.what;
         EXPECT_TRUE(Touches().GetHoldTimes().empty()) << row.what;

@@ -117,8 +117,6 @@ protected:
     Talum::App mApp;
 };
 
-inline std::string TestData(const std::string& name) {
-    return std::string(VEYGAME_TESTDATA_DIR) + "/talum/" + name;
-}
+inline std::string TestData(const std::string& name) { return std::string(VEYGAME_TESTDATA_DIR) + "/talum/" + name; }
 
 }  // namespace TalumTest

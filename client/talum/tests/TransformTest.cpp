@@ -35,8 +35,7 @@ public:
 class TransformTest : public TalumTest::FrameworkTest {
 protected:
     // A live entity with a transform at local, a parent id and a watcher.
-    TransformComponent* Make(uint32_t id, const Transform& local, uint32_t parentId = 0,
-                             Watcher** watcher = nullptr) {
+    TransformComponent* Make(uint32_t id, const Transform& local, uint32_t parentId = 0, Watcher** watcher = nullptr) {
         Entity* entity = new Entity(id, "t", nullptr);
         auto* transform = new TransformComponent();
         auto* seen = new Watcher();

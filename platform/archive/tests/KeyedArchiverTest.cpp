@@ -3,15 +3,14 @@
 #include <iterator>
 #include <string>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <plist/plist.h>
+#include <unistd.h>
 
 #include "../../defaults/tests/HostilePlists.h"
-#include "PlistValue.h"
 #include "KeyedArchive.h"
 #include "KeyedArchiver.h"
+#include "PlistValue.h"
 
 namespace {
 
@@ -29,7 +28,9 @@ std::string RunPeer(const std::string& command) {
     return out;
 }
 
-std::string TempPath(const char* name) { return std::string("/tmp/veygame_archive_") + std::to_string(getpid()) + name; }
+std::string TempPath(const char* name) {
+    return std::string("/tmp/veygame_archive_") + std::to_string(getpid()) + name;
+}
 
 PlistValue Sample() {
     return PlistValue::Object(
@@ -51,11 +52,12 @@ TEST(KeyedArchiver, PlistlibReadsOurArchiveAndWritesOneWeRead) {
     const std::string ours = TempPath("ours.plist");
     const std::vector<uint8_t> bytes = KeyedArchiver::archivedDataWithRootObject(Sample());
     std::ofstream(ours, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    EXPECT_EQ("{\"archiver\": \"KeyedArchive\", \"null\": \"$null\", \"root\": {\"blob\": {\"data\": \"0001ff\"}, "
-              "\"class\": \"Sample\", \"count\": 42, \"flag\": true, \"link\": {\"url\": \"https://veygame.invalid/a?b=1\"}, "
-              "\"list\": [7, \"two\", null], \"name\": \"héllo\", \"negative\": -5, \"nothing\": null, \"ratio\": 0.5, "
-              "\"table\": {\"k\": -3}}, \"version\": 100000}",
-              RunPeer("python3 " + kPeer + " read " + ours));
+    EXPECT_EQ(
+        "{\"archiver\": \"KeyedArchive\", \"null\": \"$null\", \"root\": {\"blob\": {\"data\": \"0001ff\"}, "
+        "\"class\": \"Sample\", \"count\": 42, \"flag\": true, \"link\": {\"url\": \"https://veygame.invalid/a?b=1\"}, "
+        "\"list\": [7, \"two\", null], \"name\": \"héllo\", \"negative\": -5, \"nothing\": null, \"ratio\": 0.5, "
+        "\"table\": {\"k\": -3}}, \"version\": 100000}",
+        RunPeer("python3 " + kPeer + " read " + ours));
     std::remove(ours.c_str());
 
     const std::string theirs = TempPath("theirs.plist");
@@ -121,10 +123,11 @@ TEST(KeyedArchiver, DeepListsAreRefusedBeforeAnyReaderRecurses) {
         testing::internal::CaptureStderr();
         EXPECT_FALSE(KeyedUnarchiver::unarchiveObjectWithData(bytes, &root));
         EXPECT_FALSE(KeyedArchive::unarchiveObjectWithData(bytes, &object));
-        EXPECT_EQ("PlistJson: property list \"keyed archive\" refused: nests too deep\n"
-                  "PlistJson: property list \"keyed archive\" refused: nests too deep\n"
-                  "PlistJson: property list \"in memory\" refused: nests too deep\n",
-                  testing::internal::GetCapturedStderr());
+        EXPECT_EQ(
+            "PlistJson: property list \"keyed archive\" refused: nests too deep\n"
+            "PlistJson: property list \"keyed archive\" refused: nests too deep\n"
+            "PlistJson: property list \"in memory\" refused: nests too deep\n",
+            testing::internal::GetCapturedStderr());
         EXPECT_TRUE(root.isNone());
         EXPECT_TRUE(object.isNull());
     }

@@ -35,5 +35,6 @@ TEST(SystemRandom, FillsEveryByteAndEmptyRequestsSucceed) {
     std::vector<uint8_t> first(64, 0), second(64, 0);
     ASSERT_TRUE(SystemRandom::Fill(first.data(), first.size()));
     ASSERT_TRUE(SystemRandom::Fill(second.data(), second.size()));
-    EXPECT_NE(std::vector<uint8_t>(first.end() - 16, first.end()), std::vector<uint8_t>(second.end() - 16, second.end()));
+    EXPECT_NE(std::vector<uint8_t>(first.end() - 16, first.end()),
+              std::vector<uint8_t>(second.end() - 16, second.end()));
 }

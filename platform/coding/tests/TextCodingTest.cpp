@@ -36,8 +36,7 @@ TEST(TextCoding, PercentFormsRoundTrip) {
 
 TEST(TextCoding, Base64FollowsItsStandardAndSkipsForeignCharacters) {
     // RFC 4648 test vectors.
-    const char* vectors[][2] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}};
+    const char* vectors[][2] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}};
     for (const auto& v : vectors) {
         const std::string plain = v[0];
         EXPECT_EQ(v[1], TextCoding::Base64Encode(std::vector<uint8_t>(plain.begin(), plain.end())));

@@ -1,8 +1,7 @@
-#include <dlfcn.h>
-
 #include <string>
 #include <thread>
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "CurlLibrary.h"

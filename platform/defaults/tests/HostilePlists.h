@@ -42,9 +42,7 @@ inline std::string Binary(const std::vector<BinaryObject>& objects, uint64_t top
 // An array marker for count references (count below 15).
 inline std::string ArrayHead(int count) { return std::string(1, char(0xA0 | count)); }
 // An ASCII string object.
-inline BinaryObject Text(const std::string& text) {
-    return {std::string(1, char(0x50 | text.size())) + text, {}};
-}
+inline BinaryObject Text(const std::string& text) { return {std::string(1, char(0x50 | text.size())) + text, {}}; }
 
 // depth arrays, each holding the next; the innermost holds the text "end".
 inline std::string BinaryNested(int depth) {

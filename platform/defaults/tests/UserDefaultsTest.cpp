@@ -1,10 +1,9 @@
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "UserDefaults.h"
 #include "ubxFile.h"

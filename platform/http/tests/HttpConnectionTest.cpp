@@ -54,7 +54,8 @@ protected:
 TEST_F(HttpConnectionTest, PostCarriesHeadersAndBodyAndTheAnswerComesBackOnTheMainQueue) {
     HttpTestServer server;
     ASSERT_TRUE(server.Started());
-    server.Route("/post", Answer("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nX-Reply: yes\r\nConnection: close\r\n\r\nhello"));
+    server.Route("/post",
+                 Answer("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nX-Reply: yes\r\nConnection: close\r\n\r\nhello"));
     HttpRequest request = Post(server.Url("/post"), 6002);
     request.headers.emplace_back("Content-Type", "application/octet-stream");
     request.body = {'a', 'b', 'c'};

@@ -57,7 +57,8 @@ TEST(ImageLoaderTest, DownloadsIntoTheCacheAndAnswersFromItAfterwards) {
     server.Route("/p.png", Answer("200 OK", "PNGDATA"));
     server.Route("/missing.png", Answer("404 Not Found", "no"));
     ImageLoader* loader = ImageLoader::sharedLoader();
-    loader->setNameProvider([](const std::string& url) { return url.find("p.png") != std::string::npos ? "h.png" : ""; });
+    loader->setNameProvider(
+        [](const std::string& url) { return url.find("p.png") != std::string::npos ? "h.png" : ""; });
 
     Outcome first;
     loader->load(server.Url("/p.png"), [&](const std::vector<uint8_t>& bytes, const std::string& error) {

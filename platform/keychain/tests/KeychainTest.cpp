@@ -1,9 +1,8 @@
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "Keychain.h"
 #include "ubxFile.h"

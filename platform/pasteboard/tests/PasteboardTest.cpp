@@ -1,9 +1,8 @@
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "Pasteboard.h"
 #include "ubxFile.h"

@@ -43,15 +43,45 @@ struct SliceCase {
 TEST(UIPictureDrawing, CapsKeepTheirSizeAndTheMiddleStretches) {
     const SliceCase cases[] = {
         {"no caps: the whole picture stretched", 8, 4, 1.0f, 0, 0, {0, 0, 40, 20}, {"0,0 8x4 -> 0,0 40x20"}},
-        {"a left cap only: rows stretch whole", 9, 4, 1.0f, 4, 0, {0, 0, 40, 20},
+        {"a left cap only: rows stretch whole",
+         9,
+         4,
+         1.0f,
+         4,
+         0,
+         {0, 0, 40, 20},
          {"0,0 4x4 -> 0,0 4x20", "4,0 1x4 -> 4,0 32x20", "5,0 4x4 -> 36,0 4x20"}},
-        {"a top cap on a double-scale picture: caps in points", 4, 18, 2.0f, 0, 4, {0, 0, 10, 30},
+        {"a top cap on a double-scale picture: caps in points",
+         4,
+         18,
+         2.0f,
+         0,
+         4,
+         {0, 0, 10, 30},
          {"0,0 4x8 -> 0,0 10x4", "0,8 4x2 -> 0,4 10x22", "0,10 4x8 -> 0,26 10x4"}},
-        {"a cap that leaves nothing to stretch: the axis stretches whole", 9, 9, 1.0f, 9, 0, {0, 0, 20, 20},
+        {"a cap that leaves nothing to stretch: the axis stretches whole",
+         9,
+         9,
+         1.0f,
+         9,
+         0,
+         {0, 0, 20, 20},
          {"0,0 9x9 -> 0,0 20x20"}},
-        {"narrower than the caps: the left cap is cut, not squashed", 64, 40, 1.0f, 50, 40, {0, 0, 50, 40},
+        {"narrower than the caps: the left cap is cut, not squashed",
+         64,
+         40,
+         1.0f,
+         50,
+         40,
+         {0, 0, 50, 40},
          {"0,0 50x40 -> 0,0 50x40"}},
-        {"the right cap shows only what fits beside the left one", 64, 40, 1.0f, 50, 40, {0, 0, 55, 40},
+        {"the right cap shows only what fits beside the left one",
+         64,
+         40,
+         1.0f,
+         50,
+         40,
+         {0, 0, 55, 40},
          {"0,0 50x40 -> 0,0 50x40", "59,0 5x40 -> 50,0 5x40"}},
     };
     for (const SliceCase& c : cases) {
@@ -95,10 +125,9 @@ TEST(UIPictureDrawing, ImageViewsLayThePictureInByContentModeAndButtonsStretchTh
     button.setBackgroundImage(std::make_shared<Picture>(Picture(13, 13).stretchableImage(6, 6)), kStateNormal);
     PieceRecorder recorder;
     button.drawTree(recorder, Transform(), 1.0f);
-    const std::vector<std::string> nine = {
-        "0,0 6x6 -> 0,0 6x6",   "6,0 1x6 -> 6,0 123x6",   "7,0 6x6 -> 129,0 6x6",
-        "0,6 6x1 -> 0,6 6x38",  "6,6 1x1 -> 6,6 123x38",  "7,6 6x1 -> 129,6 6x38",
-        "0,7 6x6 -> 0,44 6x6",  "6,7 1x6 -> 6,44 123x6",  "7,7 6x6 -> 129,44 6x6"};
+    const std::vector<std::string> nine = {"0,0 6x6 -> 0,0 6x6",  "6,0 1x6 -> 6,0 123x6",  "7,0 6x6 -> 129,0 6x6",
+                                           "0,6 6x1 -> 0,6 6x38", "6,6 1x1 -> 6,6 123x38", "7,6 6x1 -> 129,6 6x38",
+                                           "0,7 6x6 -> 0,44 6x6", "6,7 1x6 -> 6,44 123x6", "7,7 6x6 -> 129,44 6x6"};
     EXPECT_EQ(nine, recorder.pieces);
 }
 

@@ -7,8 +7,8 @@
 #include "MainQueue.h"
 #include "NamedNotificationCenter.h"
 #include "UILayerAnimation.h"
-#include "UIScreen.h"
 #include "UIPageControl.h"
+#include "UIScreen.h"
 #include "UIThinProgressBar.h"
 #include "UIToast.h"
 #include "UIView.h"
@@ -39,8 +39,8 @@ TEST_F(ScreenTest, BoundsTurnWithTheStatusBarFromVersionEight) {
         int32_t orientation;
         float width, height;
     };
-    const Row rows[] = {{"8.0", 1, 320, 568}, {"8.0", 4, 568, 320}, {"8.0", 3, 568, 320},
-                        {"7.1", 4, 320, 568}, {"7.1", 2, 320, 568}};
+    const Row rows[] = {
+        {"8.0", 1, 320, 568}, {"8.0", 4, 568, 320}, {"8.0", 3, 568, 320}, {"7.1", 4, 320, 568}, {"7.1", 2, 320, 568}};
     for (const Row& row : rows) {
         DeviceSettings::Get()->setSystemVersion(row.version);
         Orientation::setStatusBarOrientation(row.orientation);
@@ -87,8 +87,12 @@ TEST_F(ScreenTest, LayerAnimationsEndOnTheClockUnlessTheyRepeat) {
 TEST_F(ScreenTest, ARepeatingViewAnimationWrapsUntilRemoved) {
     auto view = std::make_shared<View>(Rect{100, 0, 40, 10});
     bool completed = false;
-    View::animate(10.0, 0.0, View::kAnimationRepeat | View::kAnimationCurveLinear,
-                  [&] { view->setFrame(Rect{-40, 0, 40, 10}); }, [&](bool) { completed = true; });
+    View::animate(
+        10.0, 0.0, View::kAnimationRepeat | View::kAnimationCurveLinear,
+        [&] {
+            view->setFrame(Rect{-40, 0, 40, 10});
+        },
+        [&](bool) { completed = true; });
     MainQueue::Get()->advance(15000000);  // a pass and a half
     MainQueue::Get()->Pump();
     EXPECT_FLOAT_EQ(50.0f, view->presentationCenter().x);  // halfway from 120 to -20

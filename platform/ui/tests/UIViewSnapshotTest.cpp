@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Picture.h"
-#include "UIViewSnapshot.h"
 #include "UIView.h"
+#include "UIViewSnapshot.h"
 
 namespace {
 

@@ -21,8 +21,8 @@ class Recorder : public Renderer {
 public:
     void fillRect(const Rect& rect, const Transform& m, const Color& color, float) override {
         const Rect box = BoundingBox(rect, m);
-        ops.push_back("rect " + std::to_string(int(box.x)) + "," + std::to_string(int(box.y)) + " a=" +
-                      std::to_string(int(color.a * 100)));
+        ops.push_back("rect " + std::to_string(int(box.x)) + "," + std::to_string(int(box.y)) +
+                      " a=" + std::to_string(int(color.a * 100)));
     }
     void drawPicture(const Picture&, const Rect& source, const Rect& dest, const Transform& m, float) override {
         const Rect box = BoundingBox(dest, m);
@@ -118,11 +118,13 @@ TEST_F(UITest, TapRecognisersFireOnTheNearestAncestorAndTestsFireThemDirectly) {
 TEST_F(UITest, AnAnimationFinishesWhenTheClockPassesItsEnd) {
     auto view = std::make_shared<View>(Rect{0, 0, 10, 10});
     bool finished = false;
-    View::animate(1.0, [&]() {
-        view->setAlpha(0.0f);
-        view->setCenter(Point{105, 5});
-    },
-                  [&](bool done) { finished = done; });
+    View::animate(
+        1.0,
+        [&]() {
+            view->setAlpha(0.0f);
+            view->setCenter(Point{105, 5});
+        },
+        [&](bool done) { finished = done; });
     EXPECT_EQ(0.0f, view->alpha());  // the model value at once
     EXPECT_FLOAT_EQ(1.0f, view->presentationAlpha());
     MainQueue::Get()->advance(500000);
@@ -187,12 +189,19 @@ TEST_F(UITest, WindowsDrawByLevelWithClippingStretchedPicturesAndScrolledContent
 
     Recorder recorder;
     Window::DrawAll(recorder);
-    const std::vector<std::string> expected = {
-        "rect 0,0 a=50",  "rect 0,0 a=100", "clip 50",
-        "picture 4x4 at 0,20 4x4", "picture 1x4 at 4,20 32x4", "picture 4x4 at 36,20 4x4",
-        "picture 4x1 at 0,24 4x32", "picture 1x1 at 4,24 32x32", "picture 4x1 at 36,24 4x32",
-        "picture 4x4 at 0,56 4x4", "picture 1x4 at 4,56 32x4", "picture 4x4 at 36,56 4x4",
-        "unclip"};
+    const std::vector<std::string> expected = {"rect 0,0 a=50",
+                                               "rect 0,0 a=100",
+                                               "clip 50",
+                                               "picture 4x4 at 0,20 4x4",
+                                               "picture 1x4 at 4,20 32x4",
+                                               "picture 4x4 at 36,20 4x4",
+                                               "picture 4x1 at 0,24 4x32",
+                                               "picture 1x1 at 4,24 32x32",
+                                               "picture 4x1 at 36,24 4x32",
+                                               "picture 4x4 at 0,56 4x4",
+                                               "picture 1x4 at 4,56 32x4",
+                                               "picture 4x4 at 36,56 4x4",
+                                               "unclip"};
     EXPECT_EQ(expected, recorder.ops);
 
     // Dragging up by 30 points scrolls the content down by 30.
@@ -224,7 +233,8 @@ TEST_F(UITest, OneTwoOrThreeQuickTapsFireOnlyTheRecogniserOfTheCountReached) {
     std::vector<int> fired;
     std::shared_ptr<TapGestureRecognizer> byCount[3];
     for (int i = 0; i < 3; ++i) {
-        byCount[i] = std::make_shared<TapGestureRecognizer>([&fired, i](TapGestureRecognizer*) { fired.push_back(i + 1); });
+        byCount[i] =
+            std::make_shared<TapGestureRecognizer>([&fired, i](TapGestureRecognizer*) { fired.push_back(i + 1); });
         byCount[i]->numberOfTapsRequired = uint32_t(i + 1);
         card->addGestureRecognizer(byCount[i]);
     }
@@ -251,8 +261,12 @@ TEST_F(UITest, ChildControllersSwapWithATransitionAndHearTheirMoves) {
     struct Child : ViewController {
         std::vector<std::string>* heard;
         std::string name;
-        void willMoveToParentViewController(ViewController* p) override { heard->push_back(name + (p ? " will in" : " will out")); }
-        void didMoveToParentViewController(ViewController* p) override { heard->push_back(name + (p ? " did in" : " did out")); }
+        void willMoveToParentViewController(ViewController* p) override {
+            heard->push_back(name + (p ? " will in" : " will out"));
+        }
+        void didMoveToParentViewController(ViewController* p) override {
+            heard->push_back(name + (p ? " did in" : " did out"));
+        }
     };
     std::vector<std::string> heard;
     auto parent = std::make_shared<ViewController>();
@@ -291,18 +305,21 @@ TEST_F(UITest, ChildControllersSwapWithATransitionAndHearTheirMoves) {
 }
 
 TEST_F(UITest, AttributedLabelKeepsAFontAndColourPerCharacterRange) {
-    SetTextMeasurer([](const std::string& text, float size, float) {
-        return Size{float(text.size()) * size, size};
-    });
+    SetTextMeasurer([](const std::string& text, float size, float) { return Size{float(text.size()) * size, size}; });
     AttributedLabel label;
-    label.setText("\xEF\xBF\xA5" "6.00");  // the yuan sign is one character of three bytes
+    label.setText(
+        "\xEF\xBF\xA5"
+        "6.00");  // the yuan sign is one character of three bytes
     ASSERT_EQ(5u, label.length());
     label.setFont(16.0f, 0, 3);
     label.setFont(12.0f, 3, 99);  // cut at the end
     label.setColor(Color::Rgba(1, 1, 1, 1), 0, 5);
     const auto runs = label.runs();
     ASSERT_EQ(2u, runs.size());
-    EXPECT_EQ("\xEF\xBF\xA5" "6.", runs[0].text);
+    EXPECT_EQ(
+        "\xEF\xBF\xA5"
+        "6.",
+        runs[0].text);
     EXPECT_EQ(16.0f, runs[0].fontSize);
     EXPECT_EQ("00", runs[1].text);
     EXPECT_EQ(12.0f, runs[1].fontSize);

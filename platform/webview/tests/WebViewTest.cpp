@@ -39,10 +39,22 @@ TEST(WebView, HistoryNavigationTypesReloadAndStop) {
     web.clickLink("http://a/3");  // drops what lay ahead
     EXPECT_FALSE(web.canGoForward());
     EXPECT_EQ((std::vector<std::string>{"http://a/1", "http://a/3"}), web.history());
-    const std::vector<std::string> expected = {
-        "should http://a/1 5", "start", "finish", "should http://a/2 0", "start", "finish",
-        "should http://blocked/ 0", "should http://a/1 2", "start", "finish", "should http://a/1 3", "start",
-        "finish", "should http://a/3 0", "start", "finish"};
+    const std::vector<std::string> expected = {"should http://a/1 5",
+                                               "start",
+                                               "finish",
+                                               "should http://a/2 0",
+                                               "start",
+                                               "finish",
+                                               "should http://blocked/ 0",
+                                               "should http://a/1 2",
+                                               "start",
+                                               "finish",
+                                               "should http://a/1 3",
+                                               "start",
+                                               "finish",
+                                               "should http://a/3 0",
+                                               "start",
+                                               "finish"};
     EXPECT_EQ(expected, heard.events);
 
     heard.events.clear();
@@ -83,7 +95,8 @@ TEST(WebView, DataTitleScriptsScrollViewAndTheScriptBridge) {
     EXPECT_TRUE(web.callFromPage("getLoginInfo", "{}", [&](const std::string& data) { answer = data; }));
     EXPECT_EQ("{\"openid\":\"o\"}", answer);
     EXPECT_FALSE(web.callFromPage("missing", "", nullptr));
-    web.setPageHandler("onShare", [](const std::string& data, const WebView::Respond& respond) { respond(data + "!"); });
+    web.setPageHandler("onShare",
+                       [](const std::string& data, const WebView::Respond& respond) { respond(data + "!"); });
     EXPECT_TRUE(web.callHandler("onShare", "done", [&](const std::string& data) { answer = data; }));
     EXPECT_EQ("done!", answer);
     EXPECT_FALSE(web.callHandler("absent", "", nullptr));

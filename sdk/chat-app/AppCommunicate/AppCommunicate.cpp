@@ -16,7 +16,8 @@ Pasteboard* NamedPersistent(const std::string& name) {
 // stays as it is.
 PlistValue TakeRoot(Pasteboard* board) {
     if (board == nullptr) return PlistValue();
-    const PlistValue root = ChirpyApiUtil::propertyListFromData(board->dataForPasteboardType(AppCommunicate::kContentType));
+    const PlistValue root =
+        ChirpyApiUtil::propertyListFromData(board->dataForPasteboardType(AppCommunicate::kContentType));
     if (!root.isDictionary()) return PlistValue();
     board->setData({}, AppCommunicate::kContentType);
     return root;

@@ -108,8 +108,8 @@ std::shared_ptr<CpMediaObject> ObjectFrom(const LinkValues& values) {
 
 bool LinkWithinLimits(const LinkValues& values) {
     if (values.mediaUrl.empty() && values.bytes.empty() && values.extInfo.empty()) return false;
-    for (const std::string* url : {&values.mediaUrl, &values.mediaLowBandUrl, &values.mediaDataUrl,
-                                   &values.mediaLowBandDataUrl}) {
+    for (const std::string* url :
+         {&values.mediaUrl, &values.mediaLowBandUrl, &values.mediaDataUrl, &values.mediaLowBandDataUrl}) {
         if (!Within(*url, AppCommunicateData::kMaxUrl)) return false;
     }
     return Within(values.extInfo, AppCommunicateData::kMaxExtInfo) &&
@@ -291,8 +291,7 @@ bool AppCommunicateData::MakeMediaInternalMessage(const CpMediaInternalMessage* 
 }
 
 bool AppCommunicateData::MakeAuthRequest(const SendAuthReq& request) {
-    if (request.scope.empty() || !Within(request.scope, kMaxScopeOrState) ||
-        !Within(request.state, kMaxScopeOrState)) {
+    if (request.scope.empty() || !Within(request.scope, kMaxScopeOrState) || !Within(request.state, kMaxScopeOrState)) {
         return false;
     }
     SetText("scope", request.scope);

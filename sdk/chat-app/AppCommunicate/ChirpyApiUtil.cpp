@@ -56,9 +56,7 @@ std::string ChirpyApiUtil::getChirpyUrl(const std::string& appId, const std::str
     return url.empty() ? url : url + extra;
 }
 
-std::string ChirpyApiUtil::getAppUrl(const std::string& appId) {
-    return appId.empty() ? std::string() : appId + "://";
-}
+std::string ChirpyApiUtil::getAppUrl(const std::string& appId) { return appId.empty() ? std::string() : appId + "://"; }
 
 bool ChirpyApiUtil::isAppOpenUrl(const std::string& url, const std::string& appId) {
     const std::string own = getAppUrl(appId);
@@ -150,9 +148,7 @@ std::string ChirpyApiUtil::stringByDecodingJsonAndUrlEscapes(const std::string& 
     return out;
 }
 
-std::string ChirpyApiUtil::bundleIdentifier() {
-    return AppConfiguration::Get()->stringForKey("CFBundleIdentifier");
-}
+std::string ChirpyApiUtil::bundleIdentifier() { return AppConfiguration::Get()->stringForKey("CFBundleIdentifier"); }
 
 size_t ChirpyApiUtil::characterCount(const std::string& text) {
     size_t count = 0;

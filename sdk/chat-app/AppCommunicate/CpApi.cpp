@@ -199,8 +199,10 @@ bool CpApi::handleOpenURL(const std::string& url, CpApiDelegate* delegate) {
         case AppCommunicateData::kLaunchRequest: {
             std::shared_ptr<BaseReq> request = data->DataToReq();
             const bool expected =
-                (data->command == AppCommunicateData::kMediaMessage && dynamic_cast<ShowMessageFromCpReq*>(request.get())) ||
-                (data->command == AppCommunicateData::kGetMessageRequest && dynamic_cast<GetMessageFromCpReq*>(request.get())) ||
+                (data->command == AppCommunicateData::kMediaMessage &&
+                 dynamic_cast<ShowMessageFromCpReq*>(request.get())) ||
+                (data->command == AppCommunicateData::kGetMessageRequest &&
+                 dynamic_cast<GetMessageFromCpReq*>(request.get())) ||
                 (data->command == AppCommunicateData::kLaunchRequest && dynamic_cast<LaunchFromCpReq*>(request.get()));
             if (!expected) return false;
             delegate->onReq(*request);

@@ -52,7 +52,8 @@ void DqApiRegister::SetClockForTests(std::function<int64_t()> clock) { gClock = 
 
 PlistValue DqApiRegister::getRegisterDictionary(Pasteboard* board) {
     if (board == nullptr) return PlistValue();
-    const PlistValue root = ChirpyApiUtil::propertyListFromData(board->dataForPasteboardType(AppCommunicate::kContentType));
+    const PlistValue root =
+        ChirpyApiUtil::propertyListFromData(board->dataForPasteboardType(AppCommunicate::kContentType));
     return root.isDictionary() ? root : PlistValue();
 }
 

@@ -53,40 +53,59 @@ TEST_F(AppCommunicateDataTest, ShareRequestsKeepTheLimitsOfTextMediaAndBytes) {
     };
     const Row rows[] = {
         {"a plain page", [](SendMessageToCpReq&) {}, true},
-        {"text of 10240", [](SendMessageToCpReq& r) { r.bText = true; r.text.assign(10240, 'a'); }, true},
-        {"text of 10241", [](SendMessageToCpReq& r) { r.bText = true; r.text.assign(10241, 'a'); }, false},
+        {"text of 10240",
+         [](SendMessageToCpReq& r) {
+             r.bText = true;
+             r.text.assign(10240, 'a');
+         },
+         true},
+        {"text of 10241",
+         [](SendMessageToCpReq& r) {
+             r.bText = true;
+             r.text.assign(10241, 'a');
+         },
+         false},
         {"empty text", [](SendMessageToCpReq& r) { r.bText = true; }, false},
         // Two UTF-8 bytes, one character each.
-        {"text of 10240 wide characters", [](SendMessageToCpReq& r) {
+        {"text of 10240 wide characters",
+         [](SendMessageToCpReq& r) {
              r.bText = true;
              for (int i = 0; i < 10240; ++i) r.text += "\xC3\xA9";
-         }, true},
+         },
+         true},
         {"thumbnail of 32768", [](SendMessageToCpReq& r) { r.message->thumbData = JpegOfSize(32768); }, true},
         {"thumbnail of 32769", [](SendMessageToCpReq& r) { r.message->thumbData = JpegOfSize(32769); }, false},
-        {"thumbnail that is no picture",
-         [](SendMessageToCpReq& r) { r.message->thumbData.assign(64, 0xAB); }, false},
+        {"thumbnail that is no picture", [](SendMessageToCpReq& r) { r.message->thumbData.assign(64, 0xAB); }, false},
         {"title of 513", [](SendMessageToCpReq& r) { r.message->title.assign(513, 't'); }, false},
         {"no media object", [](SendMessageToCpReq& r) { r.message->mediaObject.reset(); }, false},
         {"no message", [](SendMessageToCpReq& r) { r.message.reset(); }, false},
         {"page without url", [](SendMessageToCpReq& r) { r.message->mediaObject = CpWebpageObject::object(); }, false},
-        {"app-extend with only extInfo", [](SendMessageToCpReq& r) {
+        {"app-extend with only extInfo",
+         [](SendMessageToCpReq& r) {
              auto extend = CpAppExtendObject::object();
              extend->extInfo = "tag";
              r.message->mediaObject = extend;
-         }, true},
-        {"picture of 10485760 bytes", [](SendMessageToCpReq& r) {
+         },
+         true},
+        {"picture of 10485760 bytes",
+         [](SendMessageToCpReq& r) {
              auto image = CpImageObject::object();
              image->imageData.assign(10485760, 1);
              r.message->mediaObject = image;
-         }, true},
-        {"picture of 10485761 bytes", [](SendMessageToCpReq& r) {
+         },
+         true},
+        {"picture of 10485761 bytes",
+         [](SendMessageToCpReq& r) {
              auto image = CpImageObject::object();
              image->imageData.assign(10485761, 1);
              r.message->mediaObject = image;
-         }, false},
-        {"url of 10241", [](SendMessageToCpReq& r) {
+         },
+         false},
+        {"url of 10241",
+         [](SendMessageToCpReq& r) {
              std::static_pointer_cast<CpWebpageObject>(r.message->mediaObject)->webpageUrl.assign(10241, 'u');
-         }, false},
+         },
+         false},
     };
     for (const Row& row : rows) {
         std::shared_ptr<SendMessageToCpReq> request = PageShare();
@@ -118,8 +137,9 @@ TEST_F(AppCommunicateDataTest, PictureBytesTravelInsideTheDictionaryFromIOS7On) 
     EXPECT_EQ((std::vector<uint8_t>{1, 2, 3}), dictionary["fileData"].data());
     EXPECT_TRUE(later.fileData.empty());
     const std::pair<const char*, const char*> texts[] = {
-        {"command", "1010"}, {"returnFromApp", "0"}, {"result", "1"}, {"account", "ACCOUNT"}, {"sdkver", "1.4.3"},
-        {"objectType", "2"}, {"title", "T"}, {"mediaTagName", "TAG"}, {"mediaUrl", "http://veygame.invalid/p.png"},
+        {"command", "1010"},    {"returnFromApp", "0"},  {"result", "1"},
+        {"account", "ACCOUNT"}, {"sdkver", "1.4.3"},     {"objectType", "2"},
+        {"title", "T"},         {"mediaTagName", "TAG"}, {"mediaUrl", "http://veygame.invalid/p.png"},
     };
     for (const auto& text : texts) EXPECT_EQ(text.second, dictionary[text.first].string()) << text.first;
     EXPECT_FALSE(dictionary.has("description"));
@@ -139,8 +159,13 @@ TEST_F(AppCommunicateDataTest, ReceivedDictionariesBecomeRequestsAndResponses) {
         return out;
     };
     // A show-message request needs an app-extend object.
-    AppCommunicateData show(dictionary({{"command", "1010"}, {"objectType", "7"}, {"extInfo", "EXT"},
-                                        {"openID", "O"}, {"language", "zh"}, {"account", "A"}, {"returnFromApp", "1"}}));
+    AppCommunicateData show(dictionary({{"command", "1010"},
+                                        {"objectType", "7"},
+                                        {"extInfo", "EXT"},
+                                        {"openID", "O"},
+                                        {"language", "zh"},
+                                        {"account", "A"},
+                                        {"returnFromApp", "1"}}));
     show.fileData = {9};
     EXPECT_EQ("A", show.conversationAccount);
     EXPECT_TRUE(show.returnFromApp);
@@ -152,7 +177,8 @@ TEST_F(AppCommunicateDataTest, ReceivedDictionariesBecomeRequestsAndResponses) {
     ASSERT_TRUE(extend);
     EXPECT_EQ("EXT", extend->extInfo);
     EXPECT_EQ((std::vector<uint8_t>{9}), extend->fileData);
-    EXPECT_FALSE(AppCommunicateData(dictionary({{"command", "1010"}, {"objectType", "5"}, {"mediaUrl", "u"}})).DataToReq());
+    EXPECT_FALSE(
+        AppCommunicateData(dictionary({{"command", "1010"}, {"objectType", "5"}, {"mediaUrl", "u"}})).DataToReq());
     EXPECT_FALSE(AppCommunicateData(dictionary({{"command", "1010"}})).DataToReq());
 
     auto launch = std::dynamic_pointer_cast<LaunchFromCpReq>(

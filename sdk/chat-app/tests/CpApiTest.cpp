@@ -38,7 +38,8 @@ public:
     }
     static std::shared_ptr<BaseReq> Copy(BaseReq& request) {
         if (auto launch = dynamic_cast<LaunchFromCpReq*>(&request)) return std::make_shared<LaunchFromCpReq>(*launch);
-        if (auto show = dynamic_cast<ShowMessageFromCpReq*>(&request)) return std::make_shared<ShowMessageFromCpReq>(*show);
+        if (auto show = dynamic_cast<ShowMessageFromCpReq*>(&request))
+            return std::make_shared<ShowMessageFromCpReq>(*show);
         return std::make_shared<BaseReq>(request);
     }
     std::vector<std::shared_ptr<BaseReq>> requests;
@@ -65,10 +66,11 @@ protected:
         UseSystem("8.0");
         AppConfiguration::Get()->setValue("CFBundleIdentifier", "com.veygame.client");
         // The game answers its own scheme through the SDK.
-        UrlOpener::Get()->registerApp("com.veygame.client", {kAppId}, [this](const std::string& url, const std::string&) {
-            handled.push_back(CpApi::handleOpenURL(url, &delegate));
-            return handled.back();
-        });
+        UrlOpener::Get()->registerApp("com.veygame.client", {kAppId},
+                                      [this](const std::string& url, const std::string&) {
+                                          handled.push_back(CpApi::handleOpenURL(url, &delegate));
+                                          return handled.back();
+                                      });
     }
     void TearDown() override {
         UrlOpener::Get()->reset();
@@ -177,7 +179,8 @@ TEST_F(CpApiTest, AnAuthorisationRequestLandsOnThePasteboardAsTheGoldenDictionar
     AppCommunicate::getDataPasteboard()->setData(others.toBinary(), "content");
     AppCommunicate::getFilePasteboard()->setData({7, 7}, "content");
     ASSERT_TRUE(CpApi::sendReq(request));
-    PlistValue root = ChirpyApiUtil::propertyListFromData(AppCommunicate::getDataPasteboard()->dataForPasteboardType("content"));
+    PlistValue root =
+        ChirpyApiUtil::propertyListFromData(AppCommunicate::getDataPasteboard()->dataForPasteboardType("content"));
     EXPECT_EQ("2000", root["otherapp"]["command"].string());
     EXPECT_EQ("1030", root[kAppId]["command"].string());
     EXPECT_TRUE(AppCommunicate::getFilePasteboard()->dataForPasteboardType("content").empty());
@@ -283,8 +286,10 @@ TEST_F(CpApiTest, DirectAuthorisationAndPaymentUrls) {
     EXPECT_EQ(opened, UrlOpener::Get()->openedURLs().size());
     pay.sign = "S/";
     ASSERT_TRUE(CpApi::pay(pay));
-    EXPECT_EQ("chirpix://app/wxgame/pay/?nonceStr=N&package=a%3Db&partnerId=P&prepayId=R&timeStamp=1234&sign=S%2F&signType=SHA1",
-              UrlOpener::Get()->openedURLs().back());
+    EXPECT_EQ(
+        "chirpix://app/wxgame/pay/"
+        "?nonceStr=N&package=a%3Db&partnerId=P&prepayId=R&timeStamp=1234&sign=S%2F&signType=SHA1",
+        UrlOpener::Get()->openedURLs().back());
     EXPECT_FALSE(CpApi::safeSendReq(GetMessageFromCpReq()));
 }
 
@@ -299,7 +304,9 @@ TEST_F(CpApiTest, TheChatAppAnswersAuthorisationsAndSharesInBothSystemForms) {
         const struct {
             ChirpyStandIn::AuthAnswer answer;
             int errCode;
-        } rows[] = {{ChirpyStandIn::kGrant, 0}, {ChirpyStandIn::kCancel, -2}, {ChirpyStandIn::kDeny, -4},
+        } rows[] = {{ChirpyStandIn::kGrant, 0},
+                    {ChirpyStandIn::kCancel, -2},
+                    {ChirpyStandIn::kDeny, -4},
                     {ChirpyStandIn::kNoCode, -1}};
         for (const auto& row : rows) {
             delegate.responses.clear();

@@ -65,8 +65,8 @@ void KoApi::registerPluginWithId(const std::string& scheme) {
         const std::string::size_type dot = name.find('.');
         if (name.empty() || dot == std::string::npos) continue;
         const std::string::size_type second = name.find('.', dot + 1);
-        const std::vector<uint8_t> bytes =
-            ReadResource(name.substr(0, dot), name.substr(dot + 1, second == std::string::npos ? second : second - dot - 1));
+        const std::vector<uint8_t> bytes = ReadResource(
+            name.substr(0, dot), name.substr(dot + 1, second == std::string::npos ? second : second - dot - 1));
         if (!bytes.empty()) metadata->iconFiles[name] = bytes;
     }
     if (metadata->iconFiles.empty()) {
@@ -152,7 +152,8 @@ int32_t KoApi::sendMessage(const std::shared_ptr<KoApiMessage>& message) {
     const std::type_info& kind = typeid(*raw);
     const bool sendable = kind == typeid(KoApiTextObject) || kind == typeid(KoApiExtendObject) ||
                           kind == typeid(KoApiImageObject) || kind == typeid(KoApiAddFriendObject) || IsLink(raw) ||
-                          dynamic_cast<const KoApiCommonContentObject*>(raw) || dynamic_cast<const KoApiPayObject*>(raw);
+                          dynamic_cast<const KoApiCommonContentObject*>(raw) ||
+                          dynamic_cast<const KoApiPayObject*>(raw);
     if (!sendable) {
         KOAPI_LOG("param error: illegal object type");
         return kIllegalObject;
@@ -201,26 +202,34 @@ bool KoApi::isKoSupportApiForGameConsortiumBindingGroup() {
 
 std::string KoApi::getKoInstallURL() { return CwSettings::StoreURL(); }
 
-bool KoApi::openKoApp() { return KoOpenApiUtility::openURL("rvo://sourceScheme=" + KoApiDatastore::instance()->scheme) == 0; }
+bool KoApi::openKoApp() {
+    return KoOpenApiUtility::openURL("rvo://sourceScheme=" + KoApiDatastore::instance()->scheme) == 0;
+}
 
 bool KoApiInterface::handleOpenURL(const std::string& url, KoApiInterfaceDelegate* delegate) {
     std::shared_ptr<KoApiMessage> message = KoApi::handleOpenURL(url);
     if (!message) return false;
     switch (message->type) {
-        case 1: showMessageRequestFromKo(message->object, delegate); return true;
-        case 3: getMessageRequestFromKo(delegate); return true;
-        case 6: return responseToSendMessageToKo(message->object, delegate);
+        case 1:
+            showMessageRequestFromKo(message->object, delegate);
+            return true;
+        case 3:
+            getMessageRequestFromKo(delegate);
+            return true;
+        case 6:
+            return responseToSendMessageToKo(message->object, delegate);
         case 2:
         case 4:
-        case 5: return KoApi::sendMessage(message) == KoApi::kOpened;
-        default: return false;
+        case 5:
+            return KoApi::sendMessage(message) == KoApi::kOpened;
+        default:
+            return false;
     }
 }
 
 int32_t KoApiInterface::sendReq(const std::shared_ptr<KoBaseReq>& request) {
     if (!request || request->type != 1 || typeid(*request) != typeid(SendMessageToKoReq)) return KoApi::kNotOpened;
-    return KoApi::sendMessage(
-        KoApiMessage::messageWithObject(static_cast<SendMessageToKoReq&>(*request).message, 5));
+    return KoApi::sendMessage(KoApiMessage::messageWithObject(static_cast<SendMessageToKoReq&>(*request).message, 5));
 }
 
 int32_t KoApiInterface::sendResp(const std::shared_ptr<KoBaseResp>& response) {

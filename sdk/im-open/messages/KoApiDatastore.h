@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "PlistValue.h"
 #include "KoApiAdItem.h"
 #include "KoApiMessage.h"
 #include "KoPluginMetadata.h"
+#include "PlistValue.h"
 
 // The app's registration with the IM app and the shared pasteboards, in one process-wide object.
 // The integer results are 0 for done and -1 when no board could be had. Main thread.

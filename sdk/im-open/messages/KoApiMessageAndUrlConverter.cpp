@@ -57,11 +57,16 @@ void PutCallback(Query* query, bool withSource) {
 
 const char* LinkFileType(int32_t type) {
     switch (type) {
-        case 0: return "url";
-        case 1: return "audio";
-        case 2: return "video";
-        case 3: return "news";
-        default: return "unknown";
+        case 0:
+            return "url";
+        case 1:
+            return "audio";
+        case 2:
+            return "video";
+        case 3:
+            return "news";
+        default:
+            return "unknown";
     }
 }
 
@@ -118,7 +123,8 @@ std::string KoApiMessageAndUrlConverter::urlWithMessage(const std::shared_ptr<Ko
     const std::type_info& kind = typeid(object);
     const uint32_t type = message->type;
     if (kind == typeid(KoApiTextObject)) return urlWithTextObject(static_cast<const KoApiTextObject&>(object), type);
-    if (kind == typeid(KoApiExtendObject)) return urlWithExtendObject(static_cast<const KoApiExtendObject&>(object), type);
+    if (kind == typeid(KoApiExtendObject))
+        return urlWithExtendObject(static_cast<const KoApiExtendObject&>(object), type);
     if (kind == typeid(KoApiImageObject)) return urlWithImageObject(static_cast<const KoApiImageObject&>(object), type);
     if (auto link = dynamic_cast<const KoApiURLObject*>(&object)) return urlWithURLObject(*link, type);
     if (kind == typeid(KoApiCommonContentObject)) {
@@ -130,7 +136,8 @@ std::string KoApiMessageAndUrlConverter::urlWithMessage(const std::shared_ptr<Ko
         return urlWithAddFriendObject(static_cast<const KoApiAddFriendObject&>(object), type);
     }
     if (kind == typeid(KoApiGameBindingGroupObject)) {
-        return urlWithApiGameConsortiumBindingGroupObject(static_cast<const KoApiGameBindingGroupObject&>(object), type);
+        return urlWithApiGameConsortiumBindingGroupObject(static_cast<const KoApiGameBindingGroupObject&>(object),
+                                                          type);
     }
     return std::string();
 }
@@ -229,7 +236,8 @@ std::string KoApiMessageAndUrlConverter::urlWithCommonContentObject(const KoApiC
     }
     Query query{{"file_type", "common"}, {"objectlocation", "pasteboard"}};
     setTitle(object.title, object.description, KoApiDatastore::instance()->appName, &query);
-    setPasteBoardPrevImageData(object.previewImageData, KeyedArchiver::archivedDataWithRootObject(object.toDictionary()));
+    setPasteBoardPrevImageData(object.previewImageData,
+                               KeyedArchiver::archivedDataWithRootObject(object.toDictionary()));
     return urlWithQueryItem(query, type);
 }
 

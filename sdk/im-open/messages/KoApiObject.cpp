@@ -89,8 +89,7 @@ std::shared_ptr<KoApiCommonContentObject> KoApiCommonContentObject::objectWithLa
     return object;
 }
 
-std::shared_ptr<KoApiCommonContentObject> KoApiCommonContentObject::objectWithDictionary(
-    const PlistValue& dictionary) {
+std::shared_ptr<KoApiCommonContentObject> KoApiCommonContentObject::objectWithDictionary(const PlistValue& dictionary) {
     if (dictionary.type() != PlistValue::kDictionary) return nullptr;
     const PlistValue& texts = dictionary["textArray"];
     const PlistValue& pictures = dictionary["pictureArray"];
@@ -123,8 +122,8 @@ PlistValue KoApiCommonContentObject::toDictionary() const {
     std::vector<PlistValue> pictures;
     for (const auto& picture : pictureDataArray) pictures.push_back(PlistValue::Data(picture));
     PlistValue dictionary = PlistValue::NewDictionary({{"textArray", PlistValue::NewArray(texts)},
-                                                        {"pictureArray", PlistValue::NewArray(pictures)},
-                                                        {"layoutType", PlistValue::Integer(layoutType)}});
+                                                       {"pictureArray", PlistValue::NewArray(pictures)},
+                                                       {"layoutType", PlistValue::Integer(layoutType)}});
     if (!previewImageData.empty()) dictionary.set("previewimageData", PlistValue::Data(previewImageData));
     return dictionary;
 }

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-std::string KoApiURLEncoder::urlWithScheme(const std::string& scheme, const std::string& host,
-                                           const std::string& path, const Query& queryItem) {
+std::string KoApiURLEncoder::urlWithScheme(const std::string& scheme, const std::string& host, const std::string& path,
+                                           const Query& queryItem) {
     if (scheme.empty()) return std::string();
     std::string url = scheme + "://" + host + path;
     bool first = true;

@@ -45,7 +45,8 @@ unsigned char* base64_decode(const char* text, size_t length, size_t* outLength)
     size_t o = 0;
     for (size_t i = 0; i < values.size(); i += 4) {
         uint32_t group = 0;
-        for (int k = 0; k < 4; ++k) group = (group << 6) | static_cast<uint32_t>(values[i + k] == 64 ? 0 : values[i + k]);
+        for (int k = 0; k < 4; ++k)
+            group = (group << 6) | static_cast<uint32_t>(values[i + k] == 64 ? 0 : values[i + k]);
         out[o++] = static_cast<unsigned char>(group >> 16);
         out[o++] = static_cast<unsigned char>(group >> 8);
         out[o++] = static_cast<unsigned char>(group);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "PlistValue.h"
 #include "KoArchivable.h"
+#include "PlistValue.h"
 
 class Pasteboard;
 

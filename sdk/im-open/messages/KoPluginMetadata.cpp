@@ -6,11 +6,11 @@ PlistValue KoPluginMetadata::encodeWithCoder() const {
     PlistValue icons = PlistValue::NewDictionary();
     for (const auto& icon : iconFiles) icons.set(icon.first, PlistValue::Data(icon.second));
     return PlistValue::Object("KoPluginMetadata", {{"ApiVersion", PlistValue::Integer(ApiVersion)},
-                                                     {"scheme", PlistValue::String(scheme)},
-                                                     {"displayName", PlistValue::String(displayName)},
-                                                     {"bundleIdentifier", PlistValue::String(bundleIdentifier)},
-                                                     {"version", PlistValue::String(version)},
-                                                     {"iconFiles", icons}});
+                                                   {"scheme", PlistValue::String(scheme)},
+                                                   {"displayName", PlistValue::String(displayName)},
+                                                   {"bundleIdentifier", PlistValue::String(bundleIdentifier)},
+                                                   {"version", PlistValue::String(version)},
+                                                   {"iconFiles", icons}});
 }
 
 std::shared_ptr<KoPluginMetadata> KoPluginMetadata::initWithCoder(const PlistValue& coder) {

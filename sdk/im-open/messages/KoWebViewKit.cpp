@@ -26,7 +26,8 @@ std::string KoWebViewKit::ShareURL(const std::shared_ptr<KoApiMessage>& message)
     std::map<std::string, std::string> params = CwApiTool::SDKInfo();
     auto setSummary = [&params](const std::string& text) {
         if (text.empty()) return;
-        params["summary"] = KoOpenApiUtility::CharacterCount(text) > 200 ? KoOpenApiUtility::CharacterPrefix(text, 199) : text;
+        params["summary"] =
+            KoOpenApiUtility::CharacterCount(text) > 200 ? KoOpenApiUtility::CharacterPrefix(text, 199) : text;
     };
     if (typeid(object) == typeid(KoApiTextObject)) {
         setSummary(static_cast<const KoApiTextObject&>(object).text);
@@ -111,7 +112,7 @@ Json::Value KoWebViewKit::JSONValue(const std::string& text) {
 }
 
 std::map<std::string, std::string> KoWebViewKit::dictionaryByParseUrlFromSeparator(const std::string& text,
-                                                                                  const std::string& separator) {
+                                                                                   const std::string& separator) {
     return URLTools::dictionaryByParseUrlFromSeparator(text, separator);
 }
 

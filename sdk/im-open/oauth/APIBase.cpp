@@ -16,8 +16,12 @@ APIBase::APIBase(APIBaseTarget* target, Selector selector, const std::string& ht
 
 APIBase::APIBase(APIBaseTarget* target, Selector selector, const std::string& httpMethod, APIBaseDelegate* delegate,
                  const Json::Value& userData)
-    : mHttpMethod(httpMethod), mUserData(userData), mDelegate(delegate), mSeq(getApiBaseSeq()),
-      mSelector(std::move(selector)), mTarget(target) {}
+    : mHttpMethod(httpMethod),
+      mUserData(userData),
+      mDelegate(delegate),
+      mSeq(getApiBaseSeq()),
+      mSelector(std::move(selector)),
+      mTarget(target) {}
 
 APIBase::~APIBase() {
     if (mRequest) mRequest->cancel();

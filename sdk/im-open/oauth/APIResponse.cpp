@@ -5,8 +5,8 @@
 
 PlistValue APIResponse::encodeWithCoder() const {
     PlistValue coder = PlistValue::Object("APIResponse", {{"detailRetCode", PlistValue::Integer(detailRetCode)},
-                                                              {"retCode", PlistValue::Integer(retCode)},
-                                                              {"seq", PlistValue::Integer(seq)}});
+                                                          {"retCode", PlistValue::Integer(retCode)},
+                                                          {"seq", PlistValue::Integer(seq)}});
     if (!errorMsg.empty()) coder.set("errorMsg", PlistValue::String(errorMsg));
     if (!jsonResponse.isNull()) coder.set("jsonResponse", PlistValue::FromJson(jsonResponse));
     if (!message.empty()) coder.set("message", PlistValue::String(message));

@@ -16,9 +16,9 @@ public:
     int32_t retCode = 0;        // 0 the call succeeded, 1 it failed
     int32_t seq = 0;            // the call's number
     std::string errorMsg;
-    Json::Value jsonResponse;   // the decoded answer, or the answer's parameters
-    std::string message;        // the raw answer text
-    Json::Value userData;       // the caller's value, handed back; never archived
+    Json::Value jsonResponse;  // the decoded answer, or the answer's parameters
+    std::string message;       // the raw answer text
+    Json::Value userData;      // the caller's value, handed back; never archived
 
     // "detailRetCode", "retCode", "seq", "errorMsg", "jsonResponse", "message".
     PlistValue encodeWithCoder() const;

@@ -84,8 +84,8 @@ bool ConfigManager::requestConfig() {
         return true;
     }
     if (!mApiRequest) {
-        mApiRequest.reset(new APIBase(this, [this](const APIResponse& response) { requestConfigResponse(response); },
-                                      "GET", Json::Value()));
+        mApiRequest.reset(new APIBase(
+            this, [this](const APIResponse& response) { requestConfigResponse(response); }, "GET", Json::Value()));
     }
     mApiRequest->openUrl(host + kPolicyPath, "", "", mAppid, {{"client_id", mAppid}});
     return true;

@@ -23,9 +23,7 @@ std::function<double()>& Clock() {
     return clock;
 }
 
-bool ParseJson(const std::string& text, Json::Value* out) {
-    return SdkJson::Parse(text, out);
-}
+bool ParseJson(const std::string& text, Json::Value* out) { return SdkJson::Parse(text, out); }
 
 // The dictionary of an "m_me" answer: its JSON, or the JSON inside a "callback( ... );" wrapper.
 Json::Value MeAnswer(const Json::Value& parsed, const std::vector<uint8_t>& raw) {
@@ -77,10 +75,10 @@ CorvaneOAuth::CorvaneOAuth(const std::string& appId, CorvaneSessionDelegate* del
     CwDataReport::ybsStart(appId);
     OpenApi::setCorvaneAuthorizeState(OpenApi::kStateIdle);
     std::weak_ptr<bool> alive = mAlive;
-    mActiveObserver = NamedNotificationCenter::defaultCenter()->addObserver(
-        NamedNotificationCenter::kDidBecomeActive, [this, alive](const NamedNotification&) {
-            if (!alive.expired()) appBecomeActive();
-        });
+    mActiveObserver = NamedNotificationCenter::defaultCenter()->addObserver(NamedNotificationCenter::kDidBecomeActive,
+                                                                            [this, alive](const NamedNotification&) {
+                                                                                if (!alive.expired()) appBecomeActive();
+                                                                            });
 }
 
 CorvaneOAuth::~CorvaneOAuth() {
@@ -364,7 +362,8 @@ bool CorvaneOAuth::StartNotifyNetWork() {
     if (mReachHost->currentReachabilityStatus() == DeviceSettings::kNotReachable) return false;
     std::weak_ptr<bool> alive = mAlive;
     mTimer = MainQueue::Get()->addTimer(1000000, 1000000, [this, alive]() {
-        if (!alive.expired() && mReachHost && mReachHost->currentReachabilityStatus() == DeviceSettings::kNotReachable) {
+        if (!alive.expired() && mReachHost &&
+            mReachHost->currentReachabilityStatus() == DeviceSettings::kNotReachable) {
             ShowNetworkAlert();
         }
     });

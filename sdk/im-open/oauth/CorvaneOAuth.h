@@ -68,10 +68,12 @@ public:
 
     bool authorize(const std::vector<std::string>& permissions, bool inSafari);
     bool authorize(const std::vector<std::string>& permissions, const std::string& localAppId, bool inSafari);
-    bool authorizeWithPermissions(const std::vector<std::string>& permissions, const CwLoginViewKit::OrderedParams& extra,
-                                  CorvaneLoginDelegate* delegate, bool inSafari);
+    bool authorizeWithPermissions(const std::vector<std::string>& permissions,
+                                  const CwLoginViewKit::OrderedParams& extra, CorvaneLoginDelegate* delegate,
+                                  bool inSafari);
     bool authorizeWithCorvaneAppAuthInSafari(bool inSafari, const std::vector<std::string>& permissions,
-                                             const CwLoginViewKit::OrderedParams& extra, CorvaneLoginDelegate* delegate);
+                                             const CwLoginViewKit::OrderedParams& extra,
+                                             CorvaneLoginDelegate* delegate);
     bool incrAuthWithPermissions(const std::vector<std::string>& permissions);
     bool reauthorizeWithPermissions(const std::vector<std::string>& permissions);
     // A token from elsewhere: asks the OAuth server for its open id.
@@ -189,9 +191,22 @@ public:
     static bool HeadPictureBytes(const Picture& picture, std::vector<uint8_t>* bytes);
 
 private:
-    enum class Answer { kUserInfo, kListAlbum, kListPhoto, kAddShare, kUploadPic, kAddAlbum, kAddOneBlog,
-                        kCheckPageFans, kAddTopic, kVipInfo, kVipRichInfo, kMatchNickTips, kIntimateFriends,
-                        kSetUserHeadpic };
+    enum class Answer {
+        kUserInfo,
+        kListAlbum,
+        kListPhoto,
+        kAddShare,
+        kUploadPic,
+        kAddAlbum,
+        kAddOneBlog,
+        kCheckPageFans,
+        kAddTopic,
+        kVipInfo,
+        kVipRichInfo,
+        kMatchNickTips,
+        kIntimateFriends,
+        kSetUserHeadpic
+    };
     bool Call(const char* path, const char* method, Answer answer, const CorvaneParams& params, bool progress,
               bool convert, bool statistics);
     int32_t StartCall(const char* path, const char* method, Answer answer, CorvaneParams params, bool progress,

@@ -30,8 +30,8 @@ std::string Replace(std::string text, const std::string& from, const std::string
 
 }  // namespace
 
-bool CorvaneOAuth::Call(const char* path, const char* method, Answer answer, const CorvaneParams& params,
-                        bool progress, bool convert, bool statistics) {
+bool CorvaneOAuth::Call(const char* path, const char* method, Answer answer, const CorvaneParams& params, bool progress,
+                        bool convert, bool statistics) {
     if (!isSessionValid() || !isOpenIdValid()) return false;
     return StartCall(path, method, answer, params, progress, convert, statistics) != -1;
 }
@@ -76,25 +76,55 @@ void CorvaneOAuth::Deliver(Answer answer, bool convert, const APIResponse& answe
     if (convert && response.retCode == 0) CwOpenSDKErrorUtil::apiResponseConvert(&response);
     CorvaneSessionDelegate* d = mSessionDelegate;
     switch (answer) {
-        case Answer::kUserInfo: UserInfoAnswer(response); return;
-        case Answer::kSetUserHeadpic: HeadpicAnswer(response); return;
-        default: break;
+        case Answer::kUserInfo:
+            UserInfoAnswer(response);
+            return;
+        case Answer::kSetUserHeadpic:
+            HeadpicAnswer(response);
+            return;
+        default:
+            break;
     }
     if (!d) return;
     switch (answer) {
-        case Answer::kListAlbum: d->getListAlbumResponse(response); break;
-        case Answer::kListPhoto: d->getListPhotoResponse(response); break;
-        case Answer::kAddShare: d->addShareResponse(response); break;
-        case Answer::kUploadPic: d->uploadPicResponse(response); break;
-        case Answer::kAddAlbum: d->addAlbumResponse(response); break;
-        case Answer::kAddOneBlog: d->addOneBlogResponse(response); break;
-        case Answer::kCheckPageFans: d->checkPageFansResponse(response); break;
-        case Answer::kAddTopic: d->addTopicResponse(response); break;
-        case Answer::kVipInfo: d->getVipInfoResponse(response); break;
-        case Answer::kVipRichInfo: d->getVipRichInfoResponse(response); break;
-        case Answer::kMatchNickTips: d->matchNickTipsResponse(response); break;
-        case Answer::kIntimateFriends: d->getIntimateFriendsResponse(response); break;
-        default: break;
+        case Answer::kListAlbum:
+            d->getListAlbumResponse(response);
+            break;
+        case Answer::kListPhoto:
+            d->getListPhotoResponse(response);
+            break;
+        case Answer::kAddShare:
+            d->addShareResponse(response);
+            break;
+        case Answer::kUploadPic:
+            d->uploadPicResponse(response);
+            break;
+        case Answer::kAddAlbum:
+            d->addAlbumResponse(response);
+            break;
+        case Answer::kAddOneBlog:
+            d->addOneBlogResponse(response);
+            break;
+        case Answer::kCheckPageFans:
+            d->checkPageFansResponse(response);
+            break;
+        case Answer::kAddTopic:
+            d->addTopicResponse(response);
+            break;
+        case Answer::kVipInfo:
+            d->getVipInfoResponse(response);
+            break;
+        case Answer::kVipRichInfo:
+            d->getVipRichInfoResponse(response);
+            break;
+        case Answer::kMatchNickTips:
+            d->matchNickTipsResponse(response);
+            break;
+        case Answer::kIntimateFriends:
+            d->getIntimateFriendsResponse(response);
+            break;
+        default:
+            break;
     }
 }
 
@@ -276,7 +306,8 @@ bool CorvaneOAuth::sendStory(const Json::Value& story, const Json::Value& friend
     params["openid"] = mOpenId;
     params["oauth_consumer_key"] = mAppId;
     params[PARAM_SENDSTORY_RECEIVER] = receivers;
-    const std::string page = "https://" + CwOpenSettings::SocialWebHost() + "/open/mobile/sendstory/sdk_sendstory_v1.3.html";
+    const std::string page =
+        "https://" + CwOpenSettings::SocialWebHost() + "/open/mobile/sendstory/sdk_sendstory_v1.3.html";
     if (!mCwUiKit) mCwUiKit.reset(new CwUiKit(mAppId));
     mCwUiKit->popWebViewWnd(URLTools::GetURLWithParam(page, params), kShareTitle, this);
     CwDataReport::ybsReportApi("story");

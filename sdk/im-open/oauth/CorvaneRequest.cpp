@@ -1,10 +1,10 @@
 #include "CorvaneRequest.h"
 
-#include <iconv.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#include <iconv.h>
 
 #include "SdkJson.h"
 #include "TextCoding.h"
@@ -47,7 +47,9 @@ CorvaneError ServiceError(int32_t code, const Json::Value& info) {
     return error;
 }
 
-void Append(std::vector<uint8_t>* body, const std::string& text) { body->insert(body->end(), text.begin(), text.end()); }
+void Append(std::vector<uint8_t>* body, const std::string& text) {
+    body->insert(body->end(), text.begin(), text.end());
+}
 
 }  // namespace
 
@@ -132,7 +134,8 @@ void CorvaneRequest::connect() {
         }
         upTotalBytesWritten = upTotalBytesExpectedToWrite = uplastTotalBytesWritten = 0;
         if (statusTimer) MainQueue::Get()->cancelTimer(statusTimer);
-        statusTimer = MainQueue::Get()->addTimer(kStatusIntervalMicros, kStatusIntervalMicros, [this]() { updateStatus(); });
+        statusTimer =
+            MainQueue::Get()->addTimer(kStatusIntervalMicros, kStatusIntervalMicros, [this]() { updateStatus(); });
     }
     mConnection = connection;
     if (!HttpConnection::Send(request, [connection](const HttpResponse& response) {
@@ -223,7 +226,8 @@ std::vector<uint8_t> CorvaneRequest::generatePostBody() const {
         if (!param.second.isFile()) continue;
         if (!first) Append(&body, separator);
         first = false;
-        Append(&body, "Content-Disposition: form-data; name=\"" + param.first + "\"; filename=\"" + fileName + "\"\r\n");
+        Append(&body,
+               "Content-Disposition: form-data; name=\"" + param.first + "\"; filename=\"" + fileName + "\"\r\n");
         Append(&body, "Content-Type: image/jpeg\r\n\r\n");
         if (param.second.kind == CorvaneParam::kImage) {
             std::vector<uint8_t> jpeg;

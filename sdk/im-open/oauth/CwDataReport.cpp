@@ -51,8 +51,8 @@ bool CwDataReport::Send(const std::string& action, const std::string& appid, con
         ubxLog("KoConnect: no usage-report host is set; report %s not sent", action.c_str());
         return false;
     }
-    CorvaneParams params{{"strValue", appid}, {"nValue", action}, {"qver", ver.empty() ? "ios.SDK.1.5" : ver},
-                         {"tag", "0"}};
+    CorvaneParams params{
+        {"strValue", appid}, {"nValue", action}, {"qver", ver.empty() ? "ios.SDK.1.5" : ver}, {"tag", "0"}};
     if (elapsed) params["elt"] = elapsed;
     auto& running = Running();
     for (auto it = running.begin(); it != running.end();) it = (*it)->loading() ? it + 1 : running.erase(it);

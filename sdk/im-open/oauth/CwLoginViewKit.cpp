@@ -1,8 +1,8 @@
 #include "CwLoginViewKit.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <cctype>
 #include <cstdlib>
 
 #include <json/writer.h>
@@ -19,9 +19,7 @@
 
 namespace {
 
-double Now() {
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+double Now() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
 // A fresh value no page can guess, for the answer to echo.
 std::string RandomState() {
@@ -103,14 +101,11 @@ std::string CwLoginViewKit::RedirectHost() const {
 std::string CwLoginViewKit::getOwnBaseUrl() const { return "corvane" + mAppId + "://" + mRedirectURI; }
 
 CwLoginViewKit::OrderedParams CwLoginViewKit::PageParams(const OrderedParams& extraParams, bool browser,
-                                                          const std::string& tokenKey) {
+                                                         const std::string& tokenKey) {
     mState = RandomState();
-    OrderedParams params = {{"response_type", "token"},
-                            {"client_id", mAppId},
-                            {"redirect_uri", "auth://" + RedirectHost()},
-                            {"display", "mobile"},
-                            {"state", mState},
-                            {"switch", "1"}};
+    OrderedParams params = {
+        {"response_type", "token"}, {"client_id", mAppId}, {"redirect_uri", "auth://" + RedirectHost()},
+        {"display", "mobile"},      {"state", mState},     {"switch", "1"}};
     if (browser) {
         params.emplace_back("browser", "1");
         params.emplace_back("token_key", tokenKey);
@@ -192,15 +187,16 @@ void CwLoginViewKit::TakeRedirect(const std::string& url) {
     if (params.count("expires_in")) mExpirationDate = Now() + double(std::atoll(params["expires_in"].c_str()));
     mEncryToken = Param(params, "encrytoken");
     mPayToken = Param(params, "pay_token");
-    for (const char* used : {"access_token", "openid", "expires_in", "encrytoken", "pay_token", "page_type",
-                             "auth_time", "state"}) {
+    for (const char* used :
+         {"access_token", "openid", "expires_in", "encrytoken", "pay_token", "page_type", "auth_time", "state"}) {
         params.erase(used);
     }
     mPassData = Json::Value(Json::objectValue);
     for (const auto& rest : params) mPassData[rest.first] = rest.second;
 }
 
-bool CwLoginViewKit::webViewKitShouldStartLoadWithRequest(CwWebViewKit*, const std::string& url, WebViewNavigationType) {
+bool CwLoginViewKit::webViewKitShouldStartLoadWithRequest(CwWebViewKit*, const std::string& url,
+                                                          WebViewNavigationType) {
     if (url == requestUrl()) return true;
     if (url.find("auth://" + RedirectHost()) != std::string::npos) {
         if (url.find("access_token") != std::string::npos) TakeRedirect(url);

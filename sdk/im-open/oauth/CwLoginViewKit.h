@@ -74,7 +74,8 @@ public:
 
     void webViewKitDidFinishedWithError(CwWebViewKit*, const CwWebError* error) override;
     void webViewKitDidLoadWithNetworkError(CwWebViewKit*, const CwWebError& error) override;
-    bool webViewKitShouldStartLoadWithRequest(CwWebViewKit*, const std::string& url, WebViewNavigationType type) override;
+    bool webViewKitShouldStartLoadWithRequest(CwWebViewKit*, const std::string& url,
+                                              WebViewNavigationType type) override;
 
 private:
     OrderedParams PageParams(const OrderedParams& extraParams, bool browser, const std::string& tokenKey);

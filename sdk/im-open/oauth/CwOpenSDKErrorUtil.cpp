@@ -30,23 +30,40 @@ constexpr int32_t CGICommonErrorMapTable[32] = {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8,
 
 std::string CwOpenSDKErrorUtil::openSDKErrorMsgForErrorCode(int32_t code) {
     switch (code) {
-        case -2: return CwOpenSDKErrorMsgUnsupportedAPI;
-        case 0: return CwOpenSDKErrorMsgSuccess;
-        case 1: return CwOpenSDKErrorMsgUnknown;
-        case 2: return CwOpenSDKErrorMsgUserCancel;
-        case 3: return CwOpenSDKErrorMsgReLogin;
-        case 4: return CwOpenSDKErrorMsgOperationDeny;
-        case 5: return CwOpenSDKErrorMsgNetwork;
-        case 6: return CwOpenSDKErrorMsgURL;
-        case 7: return CwOpenSDKErrorMsgDataParse;
-        case 8: return CwOpenSDKErrorMsgParam;
-        case 9: return CwOpenSDKErrorMsgTimeout;
-        case 10: return CwOpenSDKErrorMsgSecurity;
-        case 11: return CwOpenSDKErrorMsgIO;
-        case 12: return CwOpenSDKErrorMsgServer;
-        case 13: return CwOpenSDKErrorMsgWebPage;
-        case 65536: return CwOpenSDKErrorMsgUserHeadPicLarge;
-        default: return std::string();
+        case -2:
+            return CwOpenSDKErrorMsgUnsupportedAPI;
+        case 0:
+            return CwOpenSDKErrorMsgSuccess;
+        case 1:
+            return CwOpenSDKErrorMsgUnknown;
+        case 2:
+            return CwOpenSDKErrorMsgUserCancel;
+        case 3:
+            return CwOpenSDKErrorMsgReLogin;
+        case 4:
+            return CwOpenSDKErrorMsgOperationDeny;
+        case 5:
+            return CwOpenSDKErrorMsgNetwork;
+        case 6:
+            return CwOpenSDKErrorMsgURL;
+        case 7:
+            return CwOpenSDKErrorMsgDataParse;
+        case 8:
+            return CwOpenSDKErrorMsgParam;
+        case 9:
+            return CwOpenSDKErrorMsgTimeout;
+        case 10:
+            return CwOpenSDKErrorMsgSecurity;
+        case 11:
+            return CwOpenSDKErrorMsgIO;
+        case 12:
+            return CwOpenSDKErrorMsgServer;
+        case 13:
+            return CwOpenSDKErrorMsgWebPage;
+        case 65536:
+            return CwOpenSDKErrorMsgUserHeadPicLarge;
+        default:
+            return std::string();
     }
 }
 

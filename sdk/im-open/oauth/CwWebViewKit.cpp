@@ -34,8 +34,8 @@ bool CwWebViewKit::openWithUrl(const std::string& url, const std::string& webTit
 }
 
 std::shared_ptr<CwWebViewController> CwWebViewKit::getViewControllerWithUrl(const std::string& url,
-                                                                           const std::string& webTitle,
-                                                                           CwWebViewKitDelegate* delegate) {
+                                                                            const std::string& webTitle,
+                                                                            CwWebViewKitDelegate* delegate) {
     setRequest(url, webTitle, delegate);
     auto controller = std::make_shared<CwWebViewController>(url, webTitle, this);
     controller->view()->setFrame(CwWindowMove::ScreenBounds());
@@ -65,8 +65,8 @@ bool CwWebViewKit::ShowWindow() {
     ui::NavigationBar* bar = mNavigationController->navigationBar();
     bar->topItem.title = mWebTitle;
     std::weak_ptr<bool> alive = mAlive;
-    bar->topItem.leftBarButtonItem = std::make_shared<ui::BarButtonItem>(
-        "关闭", ui::BarButtonItem::kStylePlain, [this, alive](ui::BarButtonItem*) {
+    bar->topItem.leftBarButtonItem =
+        std::make_shared<ui::BarButtonItem>("关闭", ui::BarButtonItem::kStylePlain, [this, alive](ui::BarButtonItem*) {
             if (!alive.expired()) onClickClose();
         });
 
@@ -161,7 +161,7 @@ void CwWebViewKit::webViewControllerDidFailLoadWithError(CwWebViewController*, c
 }
 
 bool CwWebViewKit::webViewControllerShouldStartLoadWithRequest(CwWebViewController*, const std::string& url,
-                                                              WebViewNavigationType type) {
+                                                               WebViewNavigationType type) {
     return mDelegate ? mDelegate->webViewKitShouldStartLoadWithRequest(this, url, type) : true;
 }
 

@@ -18,7 +18,8 @@ public:
     virtual void webViewKitDidFinishedWithError(CwWebViewKit*, const CwWebError* error) { (void)error; }
     virtual void webViewKitDidLoadWithContentError(CwWebViewKit*, const CwWebError& error) { (void)error; }
     virtual void webViewKitDidLoadWithNetworkError(CwWebViewKit*, const CwWebError& error) { (void)error; }
-    virtual bool webViewKitShouldStartLoadWithRequest(CwWebViewKit*, const std::string& url, WebViewNavigationType type) {
+    virtual bool webViewKitShouldStartLoadWithRequest(CwWebViewKit*, const std::string& url,
+                                                      WebViewNavigationType type) {
         (void)url;
         (void)type;
         return true;
@@ -51,7 +52,7 @@ public:
     virtual bool open();
     // A fresh screen for the URL, for a caller that presents it itself.
     std::shared_ptr<CwWebViewController> getViewControllerWithUrl(const std::string& url, const std::string& webTitle,
-                                                                 CwWebViewKitDelegate* delegate);
+                                                                  CwWebViewKitDelegate* delegate);
     // With a screen present, shows url in it; else opens the window.
     void loadURL(const std::string& url, const std::string& webTitle, CwWebViewKitDelegate* delegate);
     void doClose();

@@ -15,7 +15,8 @@ ui::Rect ScreenBounds() {
 bool IsOffScreen(const ui::Window* window) {
     const ui::Rect screen = ScreenBounds();
     const ui::Rect f = window->frame();
-    const ui::Point corners[4] = {{f.x, f.y}, {f.x + f.width, f.y}, {f.x, f.y + f.height}, {f.x + f.width, f.y + f.height}};
+    const ui::Point corners[4] = {
+        {f.x, f.y}, {f.x + f.width, f.y}, {f.x, f.y + f.height}, {f.x + f.width, f.y + f.height}};
     for (const ui::Point& p : corners) {
         if (screen.contains(p)) return false;
     }
@@ -28,7 +29,8 @@ void MoveWindowAnimation(ui::Window* window, const ui::Rect& frame, double secon
         if (done) done(true);
         return;
     }
-    ui::View::animate(seconds, [window, frame]() { window->setFrame(frame); }, done);
+    ui::View::animate(
+        seconds, [window, frame]() { window->setFrame(frame); }, done);
 }
 
 std::vector<ui::Window*> MoveAllWindowOutOfScreen(const std::vector<ui::Window*>& skip, bool animated, double seconds) {

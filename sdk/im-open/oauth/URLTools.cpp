@@ -44,7 +44,8 @@ URLTools::Params URLTools::dictionaryByParseUrlFromSeparator(const std::string& 
         const std::string piece = query.substr(start, end - start);
         const std::string::size_type equals = piece.find('=');
         if (equals != std::string::npos && equals > 0 && piece.find('=', equals + 1) == std::string::npos) {
-            params[TextCoding::PercentDecode(piece.substr(0, equals))] = TextCoding::PercentDecode(piece.substr(equals + 1));
+            params[TextCoding::PercentDecode(piece.substr(0, equals))] =
+                TextCoding::PercentDecode(piece.substr(equals + 1));
         }
         start = end + 1;
     }
@@ -60,7 +61,9 @@ std::string trim(const std::string& text) {
     return text.substr(start, text.find_last_not_of(kSpace) - start + 1);
 }
 
-std::string stringByEncodeUrl(const std::string& text) { return TextCoding::PercentEncode(TextCoding::PercentDecode(text)); }
+std::string stringByEncodeUrl(const std::string& text) {
+    return TextCoding::PercentEncode(TextCoding::PercentDecode(text));
+}
 
 URLTools::Params dictionaryByParseUrlFromSeparator(const std::string& text, const std::string& separator) {
     return URLTools::dictionaryByParseUrlFromSeparator(text, separator);

@@ -37,7 +37,8 @@ TEST(CorvaneRequest, UrlsAndBodies) {
     EXPECT_EQ("http://h.invalid/p?a=x%20y%26z", CorvaneRequest::serializeURL("http://h.invalid/p", params));
     EXPECT_EQ("http://h.invalid/p?q=1&a=x%20y%26z", CorvaneRequest::serializeURL("http://h.invalid/p?q=1", params));
     EXPECT_EQ("http://h.invalid/p?", CorvaneRequest::serializeURL("http://h.invalid/p", {}));
-    EXPECT_EQ("http://h.invalid/p?n=@'%2A&s=%2F", URLTools::GetURLWithParam("http://h.invalid/p", {{"n", "@'*"}, {"s", "/"}}));
+    EXPECT_EQ("http://h.invalid/p?n=@'%2A&s=%2F",
+              URLTools::GetURLWithParam("http://h.invalid/p", {{"n", "@'*"}, {"s", "/"}}));
     EXPECT_EQ("", URLTools::GetURLWithParam("", {{"n", "1"}}));
 
     // Only a file part: the opening boundary line, then the part with no separator before it.
@@ -83,7 +84,8 @@ TEST(CorvaneRequest, AnswersBecomeResponsesOverLoopback) {
     for (const Row& row : rows) {
         bool answered = false;
         APIResponse got;
-        APIBase call(nullptr, [&](const APIResponse& response) { got = response, answered = true; }, "GET", Json::Value());
+        APIBase call(
+            nullptr, [&](const APIResponse& response) { got = response, answered = true; }, "GET", Json::Value());
         call.openUrl(server.Url(row.path), "TOKEN", "OPENID", "123", {{"userData", "mine"}});
         ASSERT_TRUE(PumpUntil([&]() { return answered; })) << row.path;
         EXPECT_EQ(row.retCode, got.retCode) << row.path;
@@ -97,7 +99,8 @@ TEST(CorvaneRequest, AnswersBecomeResponsesOverLoopback) {
     }
     bool answered = false;
     APIResponse got;
-    APIBase gb(nullptr, [&](const APIResponse& response) { got = response, answered = true; }, "GET", Json::Value());
+    APIBase gb(
+        nullptr, [&](const APIResponse& response) { got = response, answered = true; }, "GET", Json::Value());
     gb.openUrlBySkey(server.Url("/gb?x=1"), "SKEY", "42", "", {});
     ASSERT_TRUE(PumpUntil([&]() { return answered; }));
     EXPECT_EQ("你好", got.jsonResponse["nick"].asString());
@@ -106,7 +109,9 @@ TEST(CorvaneRequest, AnswersBecomeResponsesOverLoopback) {
     const std::vector<std::string> requests = server.Requests();
     ASSERT_EQ(std::size(rows) + 1, requests.size());
     const std::string& first = requests[0];
-    EXPECT_EQ(0u, first.find("GET /true?access_token=TOKEN&format=json&oauth_consumer_key=123&openid=OPENID&sdkp=i&sdkv=2.51&"));
+    EXPECT_EQ(
+        0u,
+        first.find("GET /true?access_token=TOKEN&format=json&oauth_consumer_key=123&openid=OPENID&sdkp=i&sdkv=2.51&"));
     EXPECT_EQ(std::string::npos, first.find("userData"));
     EXPECT_NE(std::string::npos, first.find("User-Agent: CorvaneConnect\r\n"));
     const std::string& last = requests.back();
@@ -123,7 +128,8 @@ TEST(CorvaneRequest, MissingPermissionAsksTheTargetAndPostsAndFailuresAnswer) {
         Target target;
         target.answer = keep;
         int answers = 0;
-        APIBase call(&target, [&](const APIResponse&) { ++answers; }, "GET", Json::Value());
+        APIBase call(
+            &target, [&](const APIResponse&) { ++answers; }, "GET", Json::Value());
         call.openUrl(server.Url("/v3/user/get_user_info/"), "", "", "123", {});
         ASSERT_TRUE(PumpUntil([&]() { return !target.asked.empty(); }));
         ImOpenTestKit::Settle();
@@ -133,17 +139,21 @@ TEST(CorvaneRequest, MissingPermissionAsksTheTargetAndPostsAndFailuresAnswer) {
 
     bool answered = false;
     APIResponse got;
-    APIBase upload(nullptr, [&](const APIResponse& response) { got = response, answered = true; }, "POST", Json::Value());
+    APIBase upload(
+        nullptr, [&](const APIResponse& response) { got = response, answered = true; }, "POST", Json::Value());
     upload.openUrl(server.Url("/upload"), "T", "O", "123", {{"pic", CorvaneParam::Data({1, 2, 3})}, {"t", "a b"}});
     ASSERT_TRUE(PumpUntil([&]() { return answered; }));
     EXPECT_EQ(0, got.retCode);
     const std::string raw = server.Requests().back();
-    EXPECT_NE(std::string::npos, raw.find("Content-Type: multipart/form-data; boundary=tp5KZ9uunwa251OR88kf8p70z0N6bCe7wL02ZHB8"));
+    EXPECT_NE(std::string::npos,
+              raw.find("Content-Type: multipart/form-data; boundary=tp5KZ9uunwa251OR88kf8p70z0N6bCe7wL02ZHB8"));
     EXPECT_NE(std::string::npos, raw.find("name=\"t\"\r\n\r\na b\r\n"));
 
     answered = false;
-    APIBase refused(nullptr, [&](const APIResponse& response) { got = response, answered = true; }, "POST", Json::Value());
-    refused.openUrl("http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort()) + "/x", "", "", "", {{"t", "1"}});
+    APIBase refused(
+        nullptr, [&](const APIResponse& response) { got = response, answered = true; }, "POST", Json::Value());
+    refused.openUrl("http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort()) + "/x", "", "", "",
+                    {{"t", "1"}});
     ASSERT_TRUE(PumpUntil([&]() { return answered; }));
     EXPECT_EQ(1, got.retCode);
     EXPECT_FALSE(got.errorMsg.empty());
@@ -181,7 +191,8 @@ TEST(CorvaneRequest, UploadProgressTicksAndCancelStopsTheCall) {
     server.Route("/up", silent);
     MainQueue::Get()->setManualClock(true);
     int answers = 0;
-    APIBase upload(nullptr, [&](const APIResponse&) { ++answers; }, "POST", &progress, Json::Value());
+    APIBase upload(
+        nullptr, [&](const APIResponse&) { ++answers; }, "POST", &progress, Json::Value());
     upload.openUrl(server.Url("/up"), "", "", "", {{"pic", CorvaneParam::Data(std::vector<uint8_t>(2000, 7))}});
     ASSERT_TRUE(PumpUntil([&]() { return server.Requests().size() == 1; }));
     MainQueue::Get()->advance(CorvaneRequest::kStatusIntervalMicros);

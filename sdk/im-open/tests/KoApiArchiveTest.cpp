@@ -48,10 +48,14 @@ TEST(KoApiArchive, EveryMessageClassTravelsWithItsOwnKeysOnly) {
         const std::type_info& readClass;
     };
     const Row rows[] = {
-        {text, typeid(KoApiTextObject)},       {data, typeid(KoApiExtendObject)},
-        {picture, typeid(KoApiImageObject)},   {link, typeid(KoApiURLObject)},
-        {music, typeid(KoApiAudioObject)},     {video, typeid(KoApiVideoObject)},
-        {news, typeid(KoApiNewsObject)},       {result, typeid(KoApiResultObject)},
+        {text, typeid(KoApiTextObject)},
+        {data, typeid(KoApiExtendObject)},
+        {picture, typeid(KoApiImageObject)},
+        {link, typeid(KoApiURLObject)},
+        {music, typeid(KoApiAudioObject)},
+        {video, typeid(KoApiVideoObject)},
+        {news, typeid(KoApiNewsObject)},
+        {result, typeid(KoApiResultObject)},
         {KoApiPayObject::objectWithOrderNo("o1"), typeid(KoApiObject)},
         {KoApiCommonContentObject::objectWithLayoutType(1, {"a"}, {}, preview), typeid(KoApiObject)},
         {KoApiRpaObject::objectWithUin("10001"), typeid(KoApiObject)},
@@ -153,16 +157,16 @@ TEST(KoApiArchive, PluginMetadataAndCommonContentDictionaries) {
     auto back = std::dynamic_pointer_cast<KoPluginMetadata>(KoArchivable::unarchive(metadata.archive()));
     ASSERT_TRUE(back);
     EXPECT_EQ(metadata.description(), back->description());
-    EXPECT_EQ("ApiVersion: 1\nscheme: Ko0000007B\ndisplayName: Game\nbundleIdentifier: org.veygame.game\n"
-              "version: 1.0\niconFiles:\n{\niconname: icon.png\niconsize: 5\n}",
-              back->description());
+    EXPECT_EQ(
+        "ApiVersion: 1\nscheme: Ko0000007B\ndisplayName: Game\nbundleIdentifier: org.veygame.game\n"
+        "version: 1.0\niconFiles:\n{\niconname: icon.png\niconsize: 5\n}",
+        back->description());
     PlistValue coder = metadata.encodeWithCoder();
     coder.set("ApiVersion", PlistValue::Integer(0));
     EXPECT_EQ("", KoPluginMetadata::initWithCoder(coder)->scheme);
 
-    auto pictures = KoApiCommonContentObject::objectWithDictionary(
-        PlistValue::NewDictionary({{"pictureArray", PlistValue::NewArray({PlistValue::Data({1})})},
-                                  {"layoutType", PlistValue::Integer(2)}}));
+    auto pictures = KoApiCommonContentObject::objectWithDictionary(PlistValue::NewDictionary(
+        {{"pictureArray", PlistValue::NewArray({PlistValue::Data({1})})}, {"layoutType", PlistValue::Integer(2)}}));
     ASSERT_TRUE(pictures);
     EXPECT_TRUE(pictures->textArray.empty());
     EXPECT_EQ(1u, pictures->pictureDataArray.size());

@@ -21,8 +21,8 @@ using ImOpenTestKit::PumpUntil;
 
 namespace {
 
-const std::vector<std::string> kAllSchemes = {"rvo", "rvoapi", "rvoapiwallet", "rvoopensdkfriend", "rvorpa",
-                                              "rvogamebindinggroup"};
+const std::vector<std::string> kAllSchemes = {
+    "rvo", "rvoapi", "rvoapiwallet", "rvoopensdkfriend", "rvorpa", "rvogamebindinggroup"};
 
 struct Delegate : KoApiInterfaceDelegate {
     std::vector<std::string> calls;
@@ -161,11 +161,11 @@ TEST_F(KoApiSendTest, IncomingUrlsReachTheDelegate) {
 
     // The share page's return: "cancel" reaches the delegate as "-4"; another action is not ours.
     setenv("VEYGAME_KO_AUTH_HOST", "https://auth.veygame.invalid", 1);
-    EXPECT_TRUE(KoApiInterface::handleOpenURL(
-        "corvane123://auth.veygame.invalid/done?#action=shareToKo&result=cancel", &delegate));
+    EXPECT_TRUE(KoApiInterface::handleOpenURL("corvane123://auth.veygame.invalid/done?#action=shareToKo&result=cancel",
+                                              &delegate));
     EXPECT_EQ("-4", delegate.result);
-    EXPECT_FALSE(KoApiInterface::handleOpenURL("corvane123://auth.veygame.invalid/done?#action=login&result=cancel",
-                                               &delegate));
+    EXPECT_FALSE(
+        KoApiInterface::handleOpenURL("corvane123://auth.veygame.invalid/done?#action=login&result=cancel", &delegate));
     unsetenv("VEYGAME_KO_AUTH_HOST");
 }
 
@@ -235,7 +235,8 @@ TEST_F(KoApiSendTest, PreviewPicturesAreFetchedBeforeTheSend) {
     MainQueue::Get()->advance(100000);
     ASSERT_TRUE(PumpUntil([&]() { return mReceived.size() == 4; }));
     EXPECT_EQ(KoOpenApiUtility::base64EncodedStringWithUTF8String("https://n.invalid/a"), Query(mReceived[2])["url"]);
-    EXPECT_EQ(KoOpenApiUtility::base64EncodedStringWithUTF8String("https://n.invalid/second"), Query(mReceived[3])["url"]);
+    EXPECT_EQ(KoOpenApiUtility::base64EncodedStringWithUTF8String("https://n.invalid/second"),
+              Query(mReceived[3])["url"]);
     EXPECT_EQ(PlistValue::Data(jpeg), KoApiDatastore::instance()->getApiLargeData()["previewimagedata"]);
 }
 

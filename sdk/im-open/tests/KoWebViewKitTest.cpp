@@ -60,8 +60,8 @@ TEST_F(KoWebViewKitTest, SharePageParametersAndWhenItOpens) {
 
     auto message = KoApiMessage::messageWithObject(news);
     EXPECT_FALSE(KoWebViewKit::instance()->shareToFriend(nullptr));
-    EXPECT_FALSE(KoWebViewKit::instance()->shareToFriend(KoApiMessage::messageWithObject(
-        KoApiExtendObject::objectWithData({1}, {}, "t", "d"))));
+    EXPECT_FALSE(KoWebViewKit::instance()->shareToFriend(
+        KoApiMessage::messageWithObject(KoApiExtendObject::objectWithData({1}, {}, "t", "d"))));
     DeviceSettings::Get()->setMultitaskingSupported(false);
     EXPECT_FALSE(KoWebViewKit::instance()->shareToFriend(message));
     DeviceSettings::Get()->setMultitaskingSupported(true);

@@ -85,18 +85,25 @@ TEST_F(MessageUrlTest, BuildersKeepTheirLimits) {
         {KoApiTextObject::objectWithText(""), false, "param error: text is nil"},
         {KoApiExtendObject::objectWithData(fiveMib, mib, "t", "d"), true, ""},
         {KoApiExtendObject::objectWithData(overFiveMib, {}, "t", "d"), false, "param error: data is too big"},
-        {KoApiExtendObject::objectWithData(fiveMib, overMib, "t", "d"), false, "param error: preview image data is too big"},
+        {KoApiExtendObject::objectWithData(fiveMib, overMib, "t", "d"), false,
+         "param error: preview image data is too big"},
         {KoApiImageObject::objectWithData({}, {}, "", ""), false, "param error: image data is nil"},
-        {KoApiURLObject::objectWithURL("https://l.invalid/", "", "d", std::vector<uint8_t>(), 0), false, "param error: title is nil"},
-        {KoApiURLObject::objectWithURL("https://l.invalid/" + std::string(494, 'p'), "t", "", std::vector<uint8_t>(), 0), true, ""},
-        {KoApiURLObject::objectWithURL("https://l.invalid/" + std::string(495, 'p'), "t", "", std::vector<uint8_t>(), 0), false, "param error: url is too long"},
+        {KoApiURLObject::objectWithURL("https://l.invalid/", "", "d", std::vector<uint8_t>(), 0), false,
+         "param error: title is nil"},
+        {KoApiURLObject::objectWithURL("https://l.invalid/" + std::string(494, 'p'), "t", "", std::vector<uint8_t>(),
+                                       0),
+         true, ""},
+        {KoApiURLObject::objectWithURL("https://l.invalid/" + std::string(495, 'p'), "t", "", std::vector<uint8_t>(),
+                                       0),
+         false, "param error: url is too long"},
         {KoApiCommonContentObject::objectWithLayoutType(1, {"a"}, {}, {}), false, "param error: image data is nil"},
         {KoApiCommonContentObject::objectWithLayoutType(1, {"a", "b"}, {}, {1}), false, ""},
         {KoApiPayObject::objectWithOrderNo(""), false, "param error: PayID is nil"},
         {KoApiPayObject::objectWithOrderNo("1&amount=0"), false, "param error: order_no holds a character"},
         {KoApiRpaObject::objectWithUin(""), false, "param error: uin is nil"},
         {KoApiAddFriendObject::objecWithOpenID(""), false, "urlWithAddFriendObject param error: openID is nil"},
-        {KoApiGameBindingGroupObject::objectWithGameConsortium("sig#x", "u", "z", ""), false, "param error: signature holds"},
+        {KoApiGameBindingGroupObject::objectWithGameConsortium("sig#x", "u", "z", ""), false,
+         "param error: signature holds"},
         {std::make_shared<KoApiResultObject>(), false, ""},
     };
     for (const Row& row : rows) {
@@ -206,7 +213,7 @@ TEST_F(MessageUrlTest, IncomingUrls) {
     struct Row {
         const char* fileType;
         const std::type_info& kind;
-    } rows[] = {{"img", typeid(KoApiImageObject)}, {"image", typeid(KoApiImageObject)},
+    } rows[] = {{"img", typeid(KoApiImageObject)},   {"image", typeid(KoApiImageObject)},
                 {"file", typeid(KoApiExtendObject)}, {"audio", typeid(KoApiAudioObject)},
                 {"video", typeid(KoApiVideoObject)}, {"news", typeid(KoApiNewsObject)},
                 {"url", typeid(KoApiURLObject)}};
@@ -220,8 +227,10 @@ TEST_F(MessageUrlTest, IncomingUrls) {
         Converter::messageWithUrl("Ko0000007B://request_from_ko/view?file_type=img")->object);
     EXPECT_EQ((std::vector<uint8_t>{1, 2}), picture->data);
     EXPECT_EQ(std::vector<uint8_t>{3}, picture->previewImageData);
-    EXPECT_EQ("https://v.invalid/", std::dynamic_pointer_cast<KoApiVideoObject>(
-        Converter::messageWithUrl("Ko0000007B://request_from_ko/view?file_type=video&url=" + url)->object)->url);
+    EXPECT_EQ("https://v.invalid/",
+              std::dynamic_pointer_cast<KoApiVideoObject>(
+                  Converter::messageWithUrl("Ko0000007B://request_from_ko/view?file_type=video&url=" + url)->object)
+                  ->url);
     EXPECT_FALSE(Converter::messageWithUrl("Ko0000007B://request_from_ko/view?file_type=other")->object);
     EXPECT_FALSE(Converter::messageWithUrl("Ko0000007B://request_from_ko/view?file_type=common")->object);
 

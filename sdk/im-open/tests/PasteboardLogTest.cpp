@@ -1,10 +1,9 @@
-#include <sys/stat.h>
-
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "KoApiDatastore.h"
 #include "KoApiLog.h"
@@ -102,7 +101,8 @@ TEST_F(PasteboardLogTest, RegistrationsAdItemsMessagesAndLargeData) {
     EXPECT_EQ(boards->getObjectPasteboardByName(KoApiDatastore::kMessageBoard),
               boards->getObjectPasteboardByName(KoApiDatastore::kMessageBoard));
     // A list that cannot be read is started afresh.
-    Pasteboard::pasteboardWithName(KoApiDatastore::kAdItemsBoard, true)->setData({1, 2, 3}, KoApiDatastore::kAdItemsBoard);
+    Pasteboard::pasteboardWithName(KoApiDatastore::kAdItemsBoard, true)
+        ->setData({1, 2, 3}, KoApiDatastore::kAdItemsBoard);
     boards->getArrayPasteboardByName(KoApiDatastore::kAdItemsBoard)->addObject(three[0]);
     ASSERT_TRUE(store->getAdItemArray(&items));
     EXPECT_EQ(1u, items.size());
@@ -138,7 +138,8 @@ TEST_F(PasteboardLogTest, LogFileIsCutAtItsLimitMaskedAndOwnerOnly) {
     EXPECT_EQ(std::string(63, 'n'), KoApiLastPathComponent());
     EXPECT_EQ(0u, KoApiGetLastPathComponent("/a/"));
     EXPECT_EQ(0u, KoApiGetLastPathComponent(nullptr));
-    KoApiLog(("/a/" + longName).c_str(), 9, "url rvoapi://x?access_token=SECRET1&skey=SECRET2&a=1 {\"pay_token\":\"SECRET3\"}");
+    KoApiLog(("/a/" + longName).c_str(), 9,
+             "url rvoapi://x?access_token=SECRET1&skey=SECRET2&a=1 {\"pay_token\":\"SECRET3\"}");
     const std::string text = ReadFile(path);
     EXPECT_NE(std::string::npos, text.find(std::string(63, 'n') + ":9 url rvoapi://x?access_token=***&skey=***&a=1"));
     EXPECT_EQ(std::string::npos, text.find("SECRET"));

@@ -48,7 +48,8 @@ protected:
     }
     size_t RequestCount(const char* path = "") {
         size_t count = 0;
-        for (const std::string& raw : mServer.Requests()) count += raw.compare(0, 4 + strlen(path), std::string("GET ") + path) == 0;
+        for (const std::string& raw : mServer.Requests())
+            count += raw.compare(0, 4 + strlen(path), std::string("GET ") + path) == 0;
         return count;
     }
 
@@ -68,12 +69,18 @@ TEST(CvAppidConvert, BothFormsAndTheTable) {
         const char* decimal;
         const char* rvo;
     } rows[] = {
-        {"Ko0000007B", true, "123", "Ko0000007B"}, {"123", true, "123", "Ko0000007B"},
-        {"Ko0000007b", true, "123", "Ko0000007B"}, {"12345678901", false, "", ""},
-        {"Kx0000007B", false, "", ""},             {"ko0000007B", false, "", ""},
-        {"Ko0000007G", false, "", ""},             {"9999999999", false, "", ""},
-        {"900001", true, "900001", "Ko000186A1"},  {"Ko000186a1", true, "900001", "Ko000186A1"},
-        {"100001", true, "100001", "Ko000186A1"},  {"Ko000DBBA1", true, "900001", "Ko000DBBA1"},
+        {"Ko0000007B", true, "123", "Ko0000007B"},
+        {"123", true, "123", "Ko0000007B"},
+        {"Ko0000007b", true, "123", "Ko0000007B"},
+        {"12345678901", false, "", ""},
+        {"Kx0000007B", false, "", ""},
+        {"ko0000007B", false, "", ""},
+        {"Ko0000007G", false, "", ""},
+        {"9999999999", false, "", ""},
+        {"900001", true, "900001", "Ko000186A1"},
+        {"Ko000186a1", true, "900001", "Ko000186A1"},
+        {"100001", true, "100001", "Ko000186A1"},
+        {"Ko000DBBA1", true, "900001", "Ko000DBBA1"},
     };
     for (const Row& row : rows) {
         CvAppidConvert convert;
@@ -101,7 +108,8 @@ TEST_F(PolicyReportTest, PolicyDefaultsAnswersAndTheFile) {
     std::ifstream none(manager->path());
     EXPECT_FALSE(none.good());
     const std::string raw = mServer.Requests().at(0);
-    EXPECT_EQ(0u, raw.find("GET /koconnectopen/openapi/policy_conf?client_id=123&format=json&oauth_consumer_key=123&sdkp=i"));
+    EXPECT_EQ(
+        0u, raw.find("GET /koconnectopen/openapi/policy_conf?client_id=123&format=json&oauth_consumer_key=123&sdkp=i"));
 
     // A refused answer ("ret" not 0) is not applied; a good one is stamped, saved and switches statistics.
     mServer.Route(ConfigManager::kPolicyPath, Answer("{\"ret\":1,\"Common_ta_enable\":0}"));
@@ -137,9 +145,10 @@ TEST_F(PolicyReportTest, ReportsAndStatisticsHooks) {
     std::vector<std::string> lines;
     for (const std::string& raw : mServer.Requests()) lines.push_back(raw.substr(0, raw.find("\r\n")));
     std::sort(lines.begin(), lines.end());
-    EXPECT_EQ((std::vector<std::string>{"GET /report/report?elt=17&nValue=10784&qver=2.0&strValue=123&tag=0 HTTP/1.1",
-                                        "GET /report/report?nValue=10786&qver=ios.SDK.1.5&strValue=123&tag=0 HTTP/1.1"}),
-              lines);
+    EXPECT_EQ(
+        (std::vector<std::string>{"GET /report/report?elt=17&nValue=10784&qver=2.0&strValue=123&tag=0 HTTP/1.1",
+                                  "GET /report/report?nValue=10786&qver=ios.SDK.1.5&strValue=123&tag=0 HTTP/1.1"}),
+        lines);
 
     CwDataReport::ybsStart("123");
     CwDataReport::ybsReportApi("get_user_info");
@@ -170,8 +179,9 @@ TEST(CwOpenSDKErrorUtil, CodeTables) {
         int32_t service;
         int32_t code;
         const char* text;
-    } rows[] = {{100030, 3, "请重新登录"}, {100014, 3, "请重新登录"}, {100031, 4, "应用没有操作权限"},
-                {100032, 8, "传入参数有误"}, {100000, 8, "传入参数有误"}, {0, 0, "操作成功"}, {5, 8, "传入参数有误"}};
+    } rows[] = {{100030, 3, "请重新登录"},   {100014, 3, "请重新登录"},   {100031, 4, "应用没有操作权限"},
+                {100032, 8, "传入参数有误"}, {100000, 8, "传入参数有误"}, {0, 0, "操作成功"},
+                {5, 8, "传入参数有误"}};
     for (const Row& row : rows) {
         const Json::Value error = CwOpenSDKErrorUtil::openSDKErrorWithCommonServerCode(row.service, Json::Value());
         EXPECT_EQ(row.code, error["ret"].asInt()) << row.service;

@@ -41,9 +41,9 @@ bool CwUiKit::popSetHeadImageViewWnd(setHeadImageDelegate* delegate, std::shared
 }
 
 std::shared_ptr<SetHeadImageViewController> CwUiKit::getHeadImageViewController(setHeadImageDelegate* delegate,
-                                                                                 std::shared_ptr<const Picture> image,
-                                                                                 const std::string& fileName,
-                                                                                 const std::string& userNick) {
+                                                                                std::shared_ptr<const Picture> image,
+                                                                                const std::string& fileName,
+                                                                                const std::string& userNick) {
     if (!image) return nullptr;
     mHeadImageViewController = MakeScreen(delegate, fileName, userNick);
     Report("10653");
@@ -92,7 +92,8 @@ std::shared_ptr<CwWebViewController> CwUiKit::getWebViewController(const std::st
 
 std::shared_ptr<ui::ViewController> CwUiKit::getLoginViewController(const std::string&, const std::vector<std::string>&,
                                                                     const std::string&, const Json::Value&,
-                                                                    CorvaneLoginDelegate*, CorvaneLoginDelegate*) const {
+                                                                    CorvaneLoginDelegate*,
+                                                                    CorvaneLoginDelegate*) const {
     return nullptr;
 }
 

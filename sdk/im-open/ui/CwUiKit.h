@@ -42,7 +42,8 @@ public:
     // the first hands out none, the second shows nothing and answers true.
     std::shared_ptr<ui::ViewController> getLoginViewController(const std::string& appId,
                                                                const std::vector<std::string>& permissions,
-                                                               const std::string& serial, const Json::Value& extraParams,
+                                                               const std::string& serial,
+                                                               const Json::Value& extraParams,
                                                                CorvaneLoginDelegate* newloginDelegate,
                                                                CorvaneLoginDelegate* loginDelegate) const;
     bool popLoginWnd(const std::string& appId, const std::vector<std::string>& permissions, const std::string& serial,
@@ -64,7 +65,7 @@ public:
 
 private:
     std::shared_ptr<SetHeadImageViewController> MakeScreen(setHeadImageDelegate* delegate, const std::string& fileName,
-                                                          const std::string& userNick);
+                                                           const std::string& userNick);
     void StartPictureTimer(double seconds, std::shared_ptr<const Picture> image, const std::string& nick);
     void onTimerSetPic(const std::shared_ptr<const Picture>& image, const std::string& nick);
     // The screen the kit feeds: its window's root when that is a crop screen, else the one handed out.

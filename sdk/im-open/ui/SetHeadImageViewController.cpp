@@ -19,9 +19,7 @@ const ui::Color kDimmed = ui::Color::Rgba(0, 0, 0, 0.6f);
 constexpr const char* kRetryTitle = "重试";
 constexpr const char* kNetworkText = "网络有问题，检查一下网络再重试:)";
 
-double Now() {
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+double Now() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
 // A picture of the SDK's resource bundle ("png"); null when it is missing.
 std::shared_ptr<const Picture> BundlePicture(const std::string& name) {
@@ -109,14 +107,16 @@ void SetHeadImageViewController::viewDidLoad() {
     mKoImage->setCenter(ui::Point{w / 2.0f, band / 2.0f});
     mTopView->addSubview(mKoImage);
 
-    mCancelBtn = std::make_shared<ui::BarButtonItem>("取消", ui::BarButtonItem::kStyleDone, [this, alive](ui::BarButtonItem*) {
-        if (!alive.expired()) cancelBtnClick();
-    });
+    mCancelBtn =
+        std::make_shared<ui::BarButtonItem>("取消", ui::BarButtonItem::kStyleDone, [this, alive](ui::BarButtonItem*) {
+            if (!alive.expired()) cancelBtnClick();
+        });
     mCancelBtn->width = 60.0f;
     mCancelBtn->tintColor = ui::Color::Rgba(0, 0, 0, 1);
-    mSelectBtn = std::make_shared<ui::BarButtonItem>("选取", ui::BarButtonItem::kStyleDone, [this, alive](ui::BarButtonItem*) {
-        if (!alive.expired()) selectBtnClick();
-    });
+    mSelectBtn =
+        std::make_shared<ui::BarButtonItem>("选取", ui::BarButtonItem::kStyleDone, [this, alive](ui::BarButtonItem*) {
+            if (!alive.expired()) selectBtnClick();
+        });
     mSelectBtn->width = 60.0f;
     mToolbar->items = {mCancelBtn, ui::BarButtonItem::FlexibleSpace(), mSelectBtn};
 
@@ -129,10 +129,10 @@ void SetHeadImageViewController::viewDidLoad() {
     mToolbar->addSubview(mLable);
 
     mIsSetUserPic = false;
-    mActiveObserver = NamedNotificationCenter::defaultCenter()->addObserver(
-        NamedNotificationCenter::kDidBecomeActive, [this, alive](const NamedNotification&) {
-            if (!alive.expired()) onClickApp();
-        });
+    mActiveObserver = NamedNotificationCenter::defaultCenter()->addObserver(NamedNotificationCenter::kDidBecomeActive,
+                                                                            [this, alive](const NamedNotification&) {
+                                                                                if (!alive.expired()) onClickApp();
+                                                                            });
     mEnterTime = Now();
     ShowSpinner();
 }

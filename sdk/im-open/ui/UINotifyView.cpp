@@ -13,7 +13,7 @@ int64_t Micros(double seconds) { return seconds > 0.0 ? int64_t(seconds * 1e6 + 
 }  // namespace
 
 std::shared_ptr<UINotifyView> UINotifyView::notifyViewWithImage(std::shared_ptr<const Picture> image,
-                                                                 const std::string& text) {
+                                                                const std::string& text) {
     return std::make_shared<UINotifyView>(std::move(image), text);
 }
 
@@ -74,8 +74,8 @@ void UINotifyView::AjustTextAndImagePosition() {
     const float textWidth = ui::MeasureText(mText, kFontSize, 0.0f).width;
     ui::ImageView* picture = imageView();
     const ui::Rect own = picture->bounds();
-    picture->setFrame(ui::Rect{(bg.width - own.width - textWidth) / 2.0f, (bg.height - own.height) / 2.0f, own.width,
-                               own.height});
+    picture->setFrame(
+        ui::Rect{(bg.width - own.width - textWidth) / 2.0f, (bg.height - own.height) / 2.0f, own.width, own.height});
     textLabel()->setFrame(ui::Rect{picture->frame().x + own.width, 0.0f, textWidth, bg.height});
 }
 
@@ -142,18 +142,20 @@ void UINotifyView::presentWithDuration(double duration, double speed, ui::View* 
 void UINotifyView::fadeAfter(double delay, double speed, Completion completion) {
     MainQueue::Get()->cancelTimer(mDelayTimer);
     std::weak_ptr<ui::View> weak = weak_from_this();
-    mDelayTimer = performBlock([weak, speed, completion]() {
-        std::shared_ptr<ui::View> alive = weak.lock();
-        if (!alive) return;
-        auto* self = static_cast<UINotifyView*>(alive.get());
-        self->mDelayTimer = 0;
-        self->AnimateOpacity(0.0f, speed, [weak, completion](bool finished) {
-            std::shared_ptr<ui::View> still = weak.lock();
-            if (!finished || !still) return;
-            static_cast<UINotifyView*>(still.get())->mIsAnimating = false;
-            if (completion) completion();
-        });
-    }, delay);
+    mDelayTimer = performBlock(
+        [weak, speed, completion]() {
+            std::shared_ptr<ui::View> alive = weak.lock();
+            if (!alive) return;
+            auto* self = static_cast<UINotifyView*>(alive.get());
+            self->mDelayTimer = 0;
+            self->AnimateOpacity(0.0f, speed, [weak, completion](bool finished) {
+                std::shared_ptr<ui::View> still = weak.lock();
+                if (!finished || !still) return;
+                static_cast<UINotifyView*>(still.get())->mIsAnimating = false;
+                if (completion) completion();
+            });
+        },
+        delay);
 }
 
 void UINotifyView::removeAllAnimations() {

@@ -1,8 +1,8 @@
 #include "AdvertisementAlertView.h"
 
-#include <sys/stat.h>
-
 #include <cmath>
+
+#include <sys/stat.h>
 
 #include "AdvertisementBtn.h"
 #include "AnnouncementViewConfig.h"
@@ -38,8 +38,8 @@ bool IsFile(const std::string& path) {
 AdvertisementAlertView::AdvertisementAlertView(const ui::Rect& frame) : YrAlertView(frame) {}
 
 std::shared_ptr<AdvertisementAlertView> AdvertisementAlertView::initWithFrame(const ui::Rect& frame,
-                                                                             const std::vector<AdvertisementInfo>& ads,
-                                                                             int32_t) {
+                                                                              const std::vector<AdvertisementInfo>& ads,
+                                                                              int32_t) {
     std::shared_ptr<AdvertisementAlertView> card(new AdvertisementAlertView(frame));
     card->Build(ads);
     return card;
@@ -83,10 +83,10 @@ void AdvertisementAlertView::Build(const std::vector<AdvertisementInfo>& ads) {
         button->addTarget(ui::kTouchUpInside, [weak](ui::Button* sender) {
             if (auto card = std::static_pointer_cast<AdvertisementAlertView>(weak.lock())) card->tapBtn(sender);
         });
-        button->setBackgroundColor(color.empty() ? ui::Color::Clear()
-                                                 : AnnouncementViewConfig::getColorWithStr(color, 1.0),
-                                   ui::kStateNormal);
-        const std::string path = image.empty() ? std::string() : ResourceUtils::AdvertisementResourcePath() + "/" + image;
+        button->setBackgroundColor(
+            color.empty() ? ui::Color::Clear() : AnnouncementViewConfig::getColorWithStr(color, 1.0), ui::kStateNormal);
+        const std::string path =
+            image.empty() ? std::string() : ResourceUtils::AdvertisementResourcePath() + "/" + image;
         Picture picture;
         if (!path.empty() && IsFile(path) && Picture::Load(path, &picture)) {
             button->setBackgroundImage(std::make_shared<Picture>(picture.stretchableImage(kImageCap, kImageCap)),
@@ -143,8 +143,8 @@ void AdvertisementAlertView::deviceOrientationChanged() {
 }
 
 ui::Transform AdvertisementAlertView::transformForCurrentOrientation() const {
-    const bool known = previousOrientation >= ui::kOrientationPortrait &&
-                       previousOrientation <= ui::kOrientationLandscapeRight;
+    const bool known =
+        previousOrientation >= ui::kOrientationPortrait && previousOrientation <= ui::kOrientationLandscapeRight;
     const int32_t orientation = known ? previousOrientation : ui::Orientation::statusBarOrientation();
     return ui::Transform::Rotation(ui::UIInterfaceOrientationAngleOfOrientation(orientation));
 }
@@ -152,8 +152,8 @@ ui::Transform AdvertisementAlertView::transformForCurrentOrientation() const {
 void AdvertisementAlertView::reposition() {
     const ui::Transform target = transformForCurrentOrientation();
     const ui::Transform current = transform();
-    const float angle = std::fabs(std::remainder(std::atan2(target.b, target.a) - std::atan2(current.b, current.a),
-                                                 2.0f * float(M_PI)));
+    const float angle = std::fabs(
+        std::remainder(std::atan2(target.b, target.a) - std::atan2(current.b, current.a), 2.0f * float(M_PI)));
     auto placement = [this, target]() {
         if (ui::Screen::systemVersion() >= 8.0f) {
             if (ui::View* area = superview()) {

@@ -1,10 +1,9 @@
 #include "AnnouncementManager.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include <plist/plist.h>
+#include <sys/stat.h>
 
 #include "AnnouncementAlertView.h"
 #include "AnnouncementViewConfig.h"
@@ -34,9 +33,12 @@ void Log(const char* operation, const std::string& message) { NexoLogger::LogLin
 
 ui::TextAlignment AlignByType(int32_t type) {
     switch (type) {
-        case 1: return ui::kAlignCenter;
-        case 2: return ui::kAlignRight;
-        default: return ui::kAlignLeft;
+        case 1:
+            return ui::kAlignCenter;
+        case 2:
+            return ui::kAlignRight;
+        default:
+            return ui::kAlignLeft;
     }
 }
 
@@ -63,10 +65,17 @@ void AnnouncementManager::setUrlOpener(UrlOpener opener) { Opener() = std::move(
 std::string AnnouncementManager::getPrefixPathByStyle(int32_t style) {
     const char* folder = "WhiteAlertImages";
     switch (style) {
-        case kStyleBlue: folder = "BlueAlertImages"; break;
-        case kStyleBlack: folder = "BlackAlertImages"; break;
-        case kStyleCustom: folder = "CustomImages"; break;
-        default: break;
+        case kStyleBlue:
+            folder = "BlueAlertImages";
+            break;
+        case kStyleBlack:
+            folder = "BlackAlertImages";
+            break;
+        case kStyleCustom:
+            folder = "CustomImages";
+            break;
+        default:
+            break;
     }
     return ResourceUtils::AnnouncementResourcePath() + "/" + folder;
 }
@@ -109,10 +118,14 @@ int32_t AnnouncementManager::getConfigData(int32_t style, Json::Value* result) {
 
 int32_t AnnouncementManager::getStyleByInt(int32_t showStyle) {
     switch (showStyle) {
-        case 1: return kStyleWhite;
-        case 2: return kStyleBlue;
-        case 3: return kStyleBlack;
-        default: return kStyleCustom;
+        case 1:
+            return kStyleWhite;
+        case 2:
+            return kStyleBlue;
+        case 3:
+            return kStyleBlack;
+        default:
+            return kStyleCustom;
     }
 }
 

@@ -110,7 +110,8 @@ ui::Rect AnnouncementViewConfig::getFrameByViewConfig(const Json::Value& frameDi
     float height = float(LayoutNumber(frameDict, isVertical ? "verticalViewHeight" : "horizontalViewHeight"));
     if (width == 0.0f) width = float(LayoutNumber(frameDict, "viewWidth"));
     if (height == 0.0f) height = float(LayoutNumber(frameDict, "viewHeight"));
-    return ui::Rect{float(LayoutNumber(frameDict, "viewLeft")), float(LayoutNumber(frameDict, "viewTop")), width, height};
+    return ui::Rect{float(LayoutNumber(frameDict, "viewLeft")), float(LayoutNumber(frameDict, "viewTop")), width,
+                    height};
 }
 
 ui::Color AnnouncementViewConfig::getColorWithStr(const std::string& text, double alpha) {
@@ -120,8 +121,10 @@ ui::Color AnnouncementViewConfig::getColorWithStr(const std::string& text, doubl
         unsigned value = 0;
         for (size_t i = at; i < at + 2; ++i) {
             const char c = text[i];
-            const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                            : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
             if (digit < 0) break;
             value = value * 16 + unsigned(digit);
         }

@@ -32,8 +32,7 @@ CustomizeLoadingView::CustomizeLoadingView(const ui::Rect& frame, int32_t style)
     refreshView = std::make_shared<ui::ImageView>();
     refreshView->image = LoadNoticePicture(AnnouncementManager::getPathByStyle(style, "refresh.png"));
     if (refreshView->image) {
-        refreshView->setFrame(ui::Rect{0, 0, float(refreshView->image->width()),
-                                       float(refreshView->image->height())});
+        refreshView->setFrame(ui::Rect{0, 0, float(refreshView->image->width()), float(refreshView->image->height())});
     }
     tapGest = std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer*) { didTap(); });
     tapGest->enabled = false;

@@ -59,7 +59,8 @@ CustomizeView::CustomizeView(const ui::Rect& frame, int32_t position, int32_t se
 }
 
 CustomizeView::~CustomizeView() {
-    if (contentWebView && contentWebView->webView()->delegate() == this) contentWebView->webView()->setDelegate(nullptr);
+    if (contentWebView && contentWebView->webView()->delegate() == this)
+        contentWebView->webView()->setDelegate(nullptr);
 }
 
 void CustomizeView::AddSlices(const std::string& left, const std::string& mid, const std::string& right) {
@@ -73,10 +74,14 @@ void CustomizeView::AddSlices(const std::string& left, const std::string& mid, c
 
 std::string CustomizeView::getSubfixPathByPos(int32_t position) {
     switch (position) {
-        case 0: return "_top.png";
-        case 1: return "_mid.png";
-        case 2: return "_bottom.png";
-        default: return std::string();
+        case 0:
+            return "_top.png";
+        case 1:
+            return "_mid.png";
+        case 2:
+            return "_bottom.png";
+        default:
+            return std::string();
     }
 }
 
@@ -88,8 +93,8 @@ std::shared_ptr<ui::ImageView> CustomizeView::addImageViewAsSubview(const std::s
     view->backgroundColor = ui::Color::Clear();
     view->contentMode = ui::kContentModeScaleToFill;
     // Caps in whole points.
-    view->image = std::make_shared<Picture>(
-        picture->stretchableImage(int32_t(strenchSize.width), int32_t(strenchSize.height)));
+    view->image =
+        std::make_shared<Picture>(picture->stretchableImage(int32_t(strenchSize.width), int32_t(strenchSize.height)));
     addSubview(view);
     return view;
 }

@@ -163,16 +163,17 @@ void HxGameScrollTextView::beginAnimation() {
     if (textLbl->superview() != this) insertSubview(textLbl, 0);
     ui::Label* label = textLbl.get();
     const ui::Rect from = label->frame();
-    ui::View::animate(animationInternal, 0.0, ui::View::kAnimationRepeat | ui::View::kAnimationCurveLinear,
-                      [label, from] {
-                          label->setFrame(ui::Rect{-from.width, from.y, from.width, from.height});
-                          NexoLogger::LogLine("HxGameScrollTextView::beginAnimation", "animating");
-                      },
-                      [this](bool finished) {
-                          if (!finished) return;
-                          resetTextSize();
-                          NexoLogger::LogLine("HxGameScrollTextView::beginAnimation", "Completed");
-                      });
+    ui::View::animate(
+        animationInternal, 0.0, ui::View::kAnimationRepeat | ui::View::kAnimationCurveLinear,
+        [label, from] {
+            label->setFrame(ui::Rect{-from.width, from.y, from.width, from.height});
+            NexoLogger::LogLine("HxGameScrollTextView::beginAnimation", "animating");
+        },
+        [this](bool finished) {
+            if (!finished) return;
+            resetTextSize();
+            NexoLogger::LogLine("HxGameScrollTextView::beginAnimation", "Completed");
+        });
 }
 
 void HxGameScrollTextView::stopAnimation() {

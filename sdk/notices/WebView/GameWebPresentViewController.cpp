@@ -22,7 +22,8 @@ void GameWebPresentViewController::openApp(const std::string& url) {
     urlStr = url;
     const std::string productId = ProductIdOf(url);
     if (productId.empty()) return;
-    if (!waittingView) waittingView = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::kStyleGray);
+    if (!waittingView)
+        waittingView = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::kStyleGray);
     waittingView->startAnimating();
     delegate = this;
     std::weak_ptr<ViewController> weak = weak_from_this();
@@ -40,7 +41,8 @@ void GameWebPresentViewController::openApp(const std::string& url) {
 void GameWebPresentViewController::viewDidAppear(bool) {
     const auto& subviews = view()->subviews();
     if (subviews.empty()) return;
-    if (!waittingView) waittingView = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::kStyleGray);
+    if (!waittingView)
+        waittingView = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::kStyleGray);
     ui::View* last = subviews.back().get();
     if (last == waittingView.get()) return;
     last->addSubview(waittingView);

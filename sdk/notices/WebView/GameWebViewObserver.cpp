@@ -30,11 +30,12 @@ void GameWebViewObserver::OnShareNotify(ShareRet& shareRet) {
 }
 
 void GameWebViewObserver::OnWakeupNotify(WakeupRet& wakeupRet) {
-    Log("GameWebViewObserver::OnWakeupNotify", "GameWebViewObserver  OnShareNotify wakeupRet.errCode = " +
-                                                   std::to_string(wakeupRet.flag) + ",wakeupRet.desc = " + wakeupRet.desc);
-    Log("GameWebViewObserver::OnWakeupNotify", "GameWebViewObserver  OnShareNotify wakeupRet.platform = " +
-                                                   std::to_string(wakeupRet.platform) +
-                                                   ",wakeupRet.open_id = " + wakeupRet.open_id);
+    Log("GameWebViewObserver::OnWakeupNotify",
+        "GameWebViewObserver  OnShareNotify wakeupRet.errCode = " + std::to_string(wakeupRet.flag) +
+            ",wakeupRet.desc = " + wakeupRet.desc);
+    Log("GameWebViewObserver::OnWakeupNotify",
+        "GameWebViewObserver  OnShareNotify wakeupRet.platform = " + std::to_string(wakeupRet.platform) +
+            ",wakeupRet.open_id = " + wakeupRet.open_id);
 }
 
 void GameWebViewObserver::OnRelationNotify(RelationRet&) {

@@ -35,7 +35,9 @@ std::string Lower(std::string text) {
     return text;
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 std::string Trim(const std::string& text) {
     const char* space = " \t\r\n\v\f";
@@ -151,9 +153,9 @@ std::shared_ptr<ui::View> JqGameWebViewController::loadView() {
                                                        [this](ui::BarButtonItem*) { showRecommandUrl(); });
     moreBtn = std::make_shared<ui::BarButtonItem>("分享", ui::BarButtonItem::kStylePlain,
                                                   [this](ui::BarButtonItem*) { showMore(); });
-    toolBar->items = {backBtn, ui::BarButtonItem::FlexibleSpace(), forwardBtn, ui::BarButtonItem::FlexibleSpace(),
-                      refreshBtn, ui::BarButtonItem::FlexibleSpace(), homeBtn, ui::BarButtonItem::FlexibleSpace(),
-                      moreBtn, ui::BarButtonItem::FlexibleSpace(), recommandBtn};
+    toolBar->items = {backBtn,    ui::BarButtonItem::FlexibleSpace(), forwardBtn,  ui::BarButtonItem::FlexibleSpace(),
+                      refreshBtn, ui::BarButtonItem::FlexibleSpace(), homeBtn,     ui::BarButtonItem::FlexibleSpace(),
+                      moreBtn,    ui::BarButtonItem::FlexibleSpace(), recommandBtn};
     backBtn->enabled = false;
     forwardBtn->enabled = false;
     homeBtn->enabled = isLogin();
@@ -219,8 +221,7 @@ void JqGameWebViewController::RegisterBridge() {
         // Only pages of the signed hosts may learn which apps the player has.
         if (IsSignedHost(page->url())) {
             Json::Value message;
-            if (SdkJson::Parse(data, &message) && message.isObject() &&
-                message["packageUrl"].isString()) {
+            if (SdkJson::Parse(data, &message) && message.isObject() && message["packageUrl"].isString()) {
                 installed = UrlOpener::Get()->canOpenURL(message["packageUrl"].asString());
             }
         }
@@ -249,7 +250,8 @@ std::vector<std::string> JqGameWebViewController::SignedHosts() {
     size_t start = 0;
     while (start <= list.size()) {
         const size_t comma = list.find(',', start);
-        const std::string host = Lower(Trim(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+        const std::string host =
+            Lower(Trim(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
         if (!host.empty()) hosts.push_back(host);
         if (comma == std::string::npos) break;
         start = comma + 1;
@@ -276,10 +278,20 @@ std::string JqGameWebViewController::getParamStr(const LoginRet& record) {
     const char* acctype = nullptr;
     int32_t tokenType = 0;
     switch (record.platform) {
-        case ePlatform_CpApp: acctype = "chirpix"; tokenType = eToken_CpAccess; break;
-        case ePlatform_KoApp: acctype = "ko"; tokenType = eToken_KoAccess; break;
-        case ePlatform_GuestUser: acctype = "Guest"; tokenType = eToken_GuestAccess; break;
-        default: return std::string();
+        case ePlatform_CpApp:
+            acctype = "chirpix";
+            tokenType = eToken_CpAccess;
+            break;
+        case ePlatform_KoApp:
+            acctype = "ko";
+            tokenType = eToken_KoAccess;
+            break;
+        case ePlatform_GuestUser:
+            acctype = "Guest";
+            tokenType = eToken_GuestAccess;
+            break;
+        default:
+            return std::string();
     }
     // A record without a token of its kind sends an empty one.
     std::string token;
@@ -384,17 +396,16 @@ bool JqGameWebViewController::shouldStartLoadWithRequest(WebView* webView, const
     return shouldStartLoadWithRequest(webView, url, kWebViewNavigationOther);
 }
 
-bool JqGameWebViewController::shouldStartLoadWithRequest(WebView*, const std::string& url,
-                                                         WebViewNavigationType type) {
+bool JqGameWebViewController::shouldStartLoadWithRequest(WebView*, const std::string& url, WebViewNavigationType type) {
     if (IsStoreLink(url)) {
         if (isPrensenting) {
             if (mStoreTimer != 0) MainQueue::Get()->cancelTimer(mStoreTimer);
-    if (mMoreTimer != 0) MainQueue::Get()->cancelTimer(mMoreTimer);
-    if (auto sheet = mSheet.lock()) {
-        // The sheet may outlive the browser on the window: it must not call back into it.
-        sheet->IconDelegate = nullptr;
-        sheet->removeFromSuperview();
-    }
+            if (mMoreTimer != 0) MainQueue::Get()->cancelTimer(mMoreTimer);
+            if (auto sheet = mSheet.lock()) {
+                // The sheet may outlive the browser on the window: it must not call back into it.
+                sheet->IconDelegate = nullptr;
+                sheet->removeFromSuperview();
+            }
             std::weak_ptr<ViewController> weak = weak_from_this();
             mStoreTimer = MainQueue::Get()->addTimer(int64_t(kStoreLinkDelaySeconds * 1e6), 0, [weak, url]() {
                 if (auto browser = std::static_pointer_cast<JqGameWebViewController>(weak.lock())) {

@@ -111,7 +111,8 @@ ActionSheetItem::Content JqGameWebViewController::shareContent() {
     std::string address = page != nullptr ? page->url() : std::string();
     if (address.empty()) address = homeUrl;
     address = removeParamsFromUrl(address, paramKeyList());
-    std::string title = page != nullptr ? page->stringByEvaluatingJavaScriptFromString("document.title") : std::string();
+    std::string title =
+        page != nullptr ? page->stringByEvaluatingJavaScriptFromString("document.title") : std::string();
     if (title.empty()) title = kNoTitle;
     const std::vector<uint8_t> snapshot = PageSnapshot();
     ActionSheetItem::Content content;
@@ -160,15 +161,15 @@ void JqGameWebViewController::BuildMoreItems() {
     if (im) {
         moreItemList.push_back(ActionSheetItem::getItemByTitle("Ko好友", folder + "share_ko.png", toIm(KoScene_Chat)));
     }
-    moreItemList.push_back(ActionSheetItem::getItemByTitle(
-        "浏览器打开", folder + "share_safari.png", [this](const ActionSheetItem::Content& c) {
-            const std::string& address = Text(c, "url");
-            if (!IsWellFormedUrl(address)) {
-                showTips(kBadAddressTip);
-                return;
-            }
-            UrlOpener::Get()->openURL(address, std::string());
-        }));
+    moreItemList.push_back(ActionSheetItem::getItemByTitle("浏览器打开", folder + "share_safari.png",
+                                                           [this](const ActionSheetItem::Content& c) {
+                                                               const std::string& address = Text(c, "url");
+                                                               if (!IsWellFormedUrl(address)) {
+                                                                   showTips(kBadAddressTip);
+                                                                   return;
+                                                               }
+                                                               UrlOpener::Get()->openURL(address, std::string());
+                                                           }));
 }
 
 void JqGameWebViewController::showMore() {

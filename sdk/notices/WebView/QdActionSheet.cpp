@@ -56,7 +56,8 @@ float QdActionSheet::InitialGridHeight(int itemCount) {
 std::shared_ptr<QdActionSheet> QdActionSheet::initwithIconSheetDelegate(QdActionSheetDelegate* delegate,
                                                                         int itemCount) {
     std::shared_ptr<QdActionSheet> sheet(new QdActionSheet(delegate));
-    sheet->scrollView = std::make_shared<ui::ScrollView>(ui::Rect{0, kGridTop, kGridWidth, InitialGridHeight(itemCount)});
+    sheet->scrollView =
+        std::make_shared<ui::ScrollView>(ui::Rect{0, kGridTop, kGridWidth, InitialGridHeight(itemCount)});
     sheet->scrollView->pagingEnabled = true;
     sheet->scrollView->backgroundColor = kGridColour;
     sheet->scrollView->showsHorizontalScrollIndicator = false;
@@ -68,8 +69,8 @@ std::shared_ptr<QdActionSheet> QdActionSheet::initwithIconSheetDelegate(QdAction
     sheet->footerView = std::make_shared<ui::View>(ui::Rect{0, grid.height, grid.width, kFooterHeight});
     sheet->footerView->backgroundColor = kGridColour;
     QdActionSheet* raw = sheet.get();
-    sheet->cancelButton = std::make_shared<ui::Button>(
-        ui::Rect{(grid.width - kCancelWidth) / 2.0f, 0, kCancelWidth, kCancelHeight});
+    sheet->cancelButton =
+        std::make_shared<ui::Button>(ui::Rect{(grid.width - kCancelWidth) / 2.0f, 0, kCancelWidth, kCancelHeight});
     sheet->cancelButton->setTitle("取  消", ui::kStateNormal);
     sheet->cancelButton->setTitleColor(ui::Color::Rgba(1, 1, 1, 1), ui::kStateNormal);
     sheet->cancelButton->setBackgroundImage(CancelPicture("btn_cancel.png"), ui::kStateNormal);
@@ -100,12 +101,13 @@ void QdActionSheet::showInView(ui::View*) {
     window->addSubview(shared_from_this());
     if (IconDelegate != nullptr) IconDelegate->sheetBeginPop();
     auto self = std::static_pointer_cast<QdActionSheet>(shared_from_this());
-    ui::View::animate(kSlideSeconds, [self]() { SetOrigin(*self, 0.0f, 0.0f); },
-                      [self](bool) {
-                          self->bringSubviewToFront(self->scrollView.get());
-                          self->bringSubviewToFront(self->footerView.get());
-                          ui::View::animate(kFadeSeconds, [self]() { self->darkScreen->setAlpha(kBackdropAlpha); });
-                      });
+    ui::View::animate(
+        kSlideSeconds, [self]() { SetOrigin(*self, 0.0f, 0.0f); },
+        [self](bool) {
+            self->bringSubviewToFront(self->scrollView.get());
+            self->bringSubviewToFront(self->footerView.get());
+            ui::View::animate(kFadeSeconds, [self]() { self->darkScreen->setAlpha(kBackdropAlpha); });
+        });
 }
 
 void QdActionSheet::dismiss() { hideWithSelectedIndex(-1); }
@@ -120,19 +122,20 @@ void QdActionSheet::hideWithSelectedIndex(int index) {
     if (mClosing) return;
     mClosing = true;
     auto self = std::static_pointer_cast<QdActionSheet>(shared_from_this());
-    ui::View::animate(kSlideSeconds,
-                      [self]() {
-                          const ui::Rect grid = self->scrollView->frame();
-                          SetOrigin(*self->scrollView, grid.x, self->bounds().height);
-                          SetOrigin(*self->footerView, self->footerView->frame().x, self->bounds().height + grid.height);
-                          self->darkScreen->setAlpha(0.0f);
-                      },
-                      [self, index](bool) {
-                          QdActionSheetDelegate* delegate = self->IconDelegate;
-                          if (delegate != nullptr) delegate->DidTapOnItemAtIndex(index);
-                          self->removeFromSuperview();
-                          if (delegate != nullptr) delegate->sheetDidDismiss();
-                      });
+    ui::View::animate(
+        kSlideSeconds,
+        [self]() {
+            const ui::Rect grid = self->scrollView->frame();
+            SetOrigin(*self->scrollView, grid.x, self->bounds().height);
+            SetOrigin(*self->footerView, self->footerView->frame().x, self->bounds().height + grid.height);
+            self->darkScreen->setAlpha(0.0f);
+        },
+        [self, index](bool) {
+            QdActionSheetDelegate* delegate = self->IconDelegate;
+            if (delegate != nullptr) delegate->DidTapOnItemAtIndex(index);
+            self->removeFromSuperview();
+            if (delegate != nullptr) delegate->sheetDidDismiss();
+        });
 }
 
 void QdActionSheet::setFrames() {
@@ -143,8 +146,8 @@ void QdActionSheet::setFrames() {
         setFrame(ui::Rect{0, height, width, height});
     } else {
         const int32_t orientation = ui::Orientation::statusBarOrientation();
-        const bool upright = orientation == ui::kOrientationPortrait ||
-                             orientation == ui::kOrientationPortraitUpsideDown;
+        const bool upright =
+            orientation == ui::kOrientationPortrait || orientation == ui::kOrientationPortraitUpsideDown;
         setBounds(ui::Rect{0, 0, upright ? width : height, upright ? height : width});
         switch (orientation) {
             case ui::kOrientationPortrait:
@@ -213,9 +216,9 @@ void QdActionSheet::reloadData() {
         const int k = i % perPage;
         const int column = k % cols;
         const int row = k / cols;
-        view->setCenter(ui::Point{float(page) * grid.width + float(2 * column + 1) * grid.width / float(2 * cols) +
-                                      extra * float(column),
-                                  float(2 * row + 1) * grid.height / float(2 * rows)});
+        view->setCenter(ui::Point{
+            float(page) * grid.width + float(2 * column + 1) * grid.width / float(2 * cols) + extra * float(column),
+            float(2 * row + 1) * grid.height / float(2 * rows)});
         scrollView->addSubview(view);
         view->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
             [this](ui::TapGestureRecognizer* recognizer) { actionForItem(recognizer); }));

@@ -12,7 +12,10 @@ public:
     GameAlertView(const std::string& txt, const std::string& title, const std::string& cancelTitle, Block cancelblock,
                   const std::string& confirmTitle, Block confirmblock);
     void layoutSubviews() override;
-    bool becomeFirstResponder() { mFirstResponder = true; return true; }
+    bool becomeFirstResponder() {
+        mFirstResponder = true;
+        return true;
+    }
     bool isFirstResponder() const { return mFirstResponder; }
     // Shows such an alert without blocks when no pop-up is shown; the shown one, or null.
     static std::shared_ptr<GameAlertView> hxnoticeWithMsg(const std::string& msg, const std::string& title,

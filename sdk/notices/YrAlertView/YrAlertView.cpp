@@ -142,8 +142,7 @@ void YrAlertView::showWithStyle(int32_t style) {
 
 void YrAlertView::PresentationAnimation() {
     if (presentationStyle == kPresentationPop) {
-        ui::LayerAnimation pop =
-            ui::LayerAnimation::Keyframe("transform.scale", {0.01f, 1.1f, 0.9f, 1.0f}, 0.3);
+        ui::LayerAnimation pop = ui::LayerAnimation::Keyframe("transform.scale", {0.01f, 1.1f, 0.9f, 1.0f}, 0.3);
         ui::LayerAnimations::add(this, pop, "transform.scale");
         ui::LayerAnimations::add(backdrop(), ui::LayerAnimation::Basic("opacity", 0.0f, 1.0f, 0.3), "opacity");
     } else if (presentationStyle == kPresentationFade && backdrop()) {
@@ -191,29 +190,38 @@ void YrAlertView::dismissWithStyle(int32_t style, bool notify) {
     switch (style) {
         case kDismissalTumble: {
             const float height = backdrop ? backdrop->bounds().height : 0.0f;
-            ui::View::animate(0.7, 0.0, ui::View::kAnimationCurveEaseIn, [this, height, fadeBackdrop] {
-                const ui::Transform before = transform();
-                setTransform(before * ui::Transform::Rotation(float(-M_PI / 4)));
-                const ui::Point shift = before.apply(ui::Point{0, 1.5f * height});
-                setCenter(ui::Point{center().x + shift.x, center().y + shift.y});
-                fadeBackdrop();
-            }, finish);
+            ui::View::animate(
+                0.7, 0.0, ui::View::kAnimationCurveEaseIn,
+                [this, height, fadeBackdrop] {
+                    const ui::Transform before = transform();
+                    setTransform(before * ui::Transform::Rotation(float(-M_PI / 4)));
+                    const ui::Point shift = before.apply(ui::Point{0, 1.5f * height});
+                    setCenter(ui::Point{center().x + shift.x, center().y + shift.y});
+                    fadeBackdrop();
+                },
+                finish);
             break;
         }
         case kDismissalFade:
             ui::View::animate(0.25, 0.0, 0, fadeBackdrop, finish);
             break;
         case kDismissalZoomDown:
-            ui::View::animate(0.3, 0.0, ui::View::kAnimationCurveEaseIn, [this, fadeBackdrop] {
-                setTransform(transform() * ui::Transform::Scale(0.01f, 0.01f));
-                fadeBackdrop();
-            }, finish);
+            ui::View::animate(
+                0.3, 0.0, ui::View::kAnimationCurveEaseIn,
+                [this, fadeBackdrop] {
+                    setTransform(transform() * ui::Transform::Scale(0.01f, 0.01f));
+                    fadeBackdrop();
+                },
+                finish);
             break;
         case kDismissalZoomOut:
-            ui::View::animate(0.2, 0.0, ui::View::kAnimationCurveLinear, [this, fadeBackdrop] {
-                setTransform(transform() * ui::Transform::Scale(10.0f, 10.0f));
-                fadeBackdrop();
-            }, finish);
+            ui::View::animate(
+                0.2, 0.0, ui::View::kAnimationCurveLinear,
+                [this, fadeBackdrop] {
+                    setTransform(transform() * ui::Transform::Scale(10.0f, 10.0f));
+                    fadeBackdrop();
+                },
+                finish);
             break;
         default:
             fadeBackdrop();
@@ -265,10 +273,14 @@ void YrAlertView::Rebuild() {
 
 ui::Transform YrAlertView::transformForCurrentOrientation() const {
     switch (ui::Orientation::statusBarOrientation()) {
-        case ui::kOrientationLandscapeRight: return ui::Transform::Rotation(float(-M_PI / 2));
-        case ui::kOrientationLandscapeLeft: return ui::Transform::Rotation(float(M_PI / 2));
-        case ui::kOrientationPortraitUpsideDown: return ui::Transform::Rotation(float(M_PI));
-        default: return ui::Transform::Identity();
+        case ui::kOrientationLandscapeRight:
+            return ui::Transform::Rotation(float(-M_PI / 2));
+        case ui::kOrientationLandscapeLeft:
+            return ui::Transform::Rotation(float(M_PI / 2));
+        case ui::kOrientationPortraitUpsideDown:
+            return ui::Transform::Rotation(float(M_PI));
+        default:
+            return ui::Transform::Identity();
     }
 }
 

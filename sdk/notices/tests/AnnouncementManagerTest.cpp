@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(AnnouncementManagerTest, PopUpsComeOneAfterAnotherOnClose) {
-    manager->showAlertWithModelList({Notice("N1", 0, "一", ""), nullptr, Notice("N2", 0, "二", ""),
-                                     Notice("N3", 0, "三", "")});
+    manager->showAlertWithModelList(
+        {Notice("N1", 0, "一", ""), nullptr, Notice("N2", 0, "二", ""), Notice("N3", 0, "三", "")});
     EXPECT_EQ("N1", Shown());
     EXPECT_EQ(2u, manager->waitingCount());
     Press(false);
@@ -52,8 +52,8 @@ TEST_F(AnnouncementManagerTest, PopUpsComeOneAfterAnotherOnClose) {
 }
 
 TEST_F(AnnouncementManagerTest, DetailsOpensTheBrowserAndHoldsTheQueueUntilItCloses) {
-    manager->showAlertWithModelList({Notice("D1", 0, "一", "http://notices.test/d1"), Notice("D2", 0, "二", ""),
-                                     Notice("D3", 0, "三", "")});
+    manager->showAlertWithModelList(
+        {Notice("D1", 0, "一", "http://notices.test/d1"), Notice("D2", 0, "二", ""), Notice("D3", 0, "三", "")});
     Press(true);
     EXPECT_EQ((std::vector<std::string>{"http://notices.test/d1"}), opened);
     EXPECT_EQ((std::vector<std::string>{"1:D1", "2:D1"}), NoticeEvents());

@@ -1,11 +1,10 @@
-#include <sys/stat.h>
-
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "AtomicFile.h"
 #include "HttpConnection.h"

@@ -87,8 +87,8 @@ TEST_F(JqGameWebViewControllerTest, AChatLogInSignsOnlyPagesOfTheSignedHosts) {
                   Decipher(url.substr(at + signature.size())));
     }
     // Other hosts, also one dressed up as the activity centre, open without the log-in.
-    for (const char* page : {"http://other.example/p", "http://zms.example@evil.example/p",
-                             "http://zms.example.evil.example/"}) {
+    for (const char* page :
+         {"http://other.example/p", "http://zms.example@evil.example/p", "http://zms.example.evil.example/"}) {
         EXPECT_EQ(page, JqGameWebViewController::getRequestByStr(page));
     }
     setenv("VEYGAME_NEXO_SIGNED_HOSTS", "events.example, Shop.example", 1);

@@ -6,9 +6,9 @@
 #include "AnnouncementAlertView.h"
 #include "AnnouncementManager.h"
 #include "JqGameWebViewController.h"
+#include "NoticesTestBase.h"
 #include "PushMessageDataModel.h"
 #include "YrAlertView.h"
-#include "NoticesTestBase.h"
 
 namespace {
 
@@ -88,8 +88,7 @@ TEST_F(JqPlatformNoticesTest, DetailsOpensTheBrowserAndTheQueueWaitsUntilItClose
     Pump(0.1);
     AnnouncementManager* manager = AnnouncementManager::sharedInstance();
     manager->showAlertWithModelList({Notice("n1", 0, "first", "http://zms.example/n1"),
-                                     Notice("n2", 0, "second", "http://zms.example/n2"),
-                                     Notice("n3", 0, "third", "")});
+                                     Notice("n2", 0, "second", "http://zms.example/n2"), Notice("n3", 0, "third", "")});
     ASSERT_NE(nullptr, manager->alertView());
     EXPECT_EQ("n1", manager->alertView()->model->msgID);
     EXPECT_EQ(2u, manager->waitingCount());

@@ -44,8 +44,8 @@ protected:
     std::shared_ptr<AnnouncementAlertView> Build(const Json::Value& entry,
                                                  const std::shared_ptr<PushMessageDataModel>& notice) {
         Manager::Block confirm = notice->msgUrl.empty() ? Manager::Block() : [] {};
-        return Manager::constructAlertView(entry, 0, Manager::kCancelTitle, [] {}, Manager::kConfirmTitle, confirm,
-                                           notice);
+        return Manager::constructAlertView(
+            entry, 0, Manager::kCancelTitle, [] {}, Manager::kConfirmTitle, confirm, notice);
     }
     static ui::Rect FrameOf(ui::View& alert, int32_t tag) {
         ui::View* view = alert.viewWithTag(tag);
@@ -124,8 +124,9 @@ TEST_F(NoticeAssemblyTest, TextNotices) {
 
 TEST_F(NoticeAssemblyTest, ARebuildKeepsTheNoticesStyle) {
     int closed = 0;
-    auto blue = Manager::getAlertViewWithStyle(Manager::kStyleBlue, Manager::kCancelTitle, [&closed] { ++closed; },
-                                               Manager::kConfirmTitle, nullptr, Notice("B1", 2, "", "", 2));
+    auto blue = Manager::getAlertViewWithStyle(
+        Manager::kStyleBlue, Manager::kCancelTitle, [&closed] { ++closed; }, Manager::kConfirmTitle, nullptr,
+        Notice("B1", 2, "", "", 2));
     ASSERT_TRUE(blue);
     auto titleColour = [&blue] { return blue->viewWithTag(Manager::kTitleTag)->backgroundColor; };
     const ui::Color blueBar = ui::Color::Rgba(0x33 / 255.0f, 0x66 / 255.0f, 0xCC / 255.0f, 1);
@@ -143,12 +144,12 @@ TEST_F(NoticeAssemblyTest, ARebuildKeepsTheNoticesStyle) {
     EXPECT_EQ(1, closed) << "the rebuilt button runs the block";
 
     // A style without a layout builds with the White one and keeps to it.
-    auto custom = Manager::getAlertViewWithStyle(Manager::kStyleCustom, Manager::kCancelTitle, [] {}, "", nullptr,
-                                                 Notice("C1", 1, "", "", 4));
+    auto custom = Manager::getAlertViewWithStyle(
+        Manager::kStyleCustom, Manager::kCancelTitle, [] {}, "", nullptr, Notice("C1", 1, "", "", 4));
     ASSERT_TRUE(custom);
     EXPECT_EQ(Manager::kStyleWhite, custom->style);
-    EXPECT_EQ(nullptr, Manager::constructAlertView(Json::Value("no"), 0, "", nullptr, "", nullptr,
-                                                   Notice("N", 1, "", "")));
+    EXPECT_EQ(nullptr,
+              Manager::constructAlertView(Json::Value("no"), 0, "", nullptr, "", nullptr, Notice("N", 1, "", "")));
 }
 
 TEST_F(NoticeAssemblyTest, ShowingReportsTheNotice) {

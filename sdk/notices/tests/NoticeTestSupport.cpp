@@ -1,9 +1,9 @@
 #include "NoticeTestSupport.h"
 
-#include <stdlib.h>
-
 #include <cstdlib>
 #include <filesystem>
+
+#include <stdlib.h>
 
 #include "AnalyticsInterface.h"
 #include "AnnouncementManager.h"
@@ -21,8 +21,8 @@ std::string UseNoticeTestBundle() {
     const fs::path target(pattern);
     const fs::path source = fs::path(VEYGAME_RESOURCES_DIR);
     std::error_code error;
-    fs::copy(source / "JqPlatformResources.bundle", target / "JqPlatformResources.bundle",
-             fs::copy_options::recursive, error);
+    fs::copy(source / "JqPlatformResources.bundle", target / "JqPlatformResources.bundle", fs::copy_options::recursive,
+             error);
     fs::copy_file(source / "Info.plist", target / "Info.plist", error);
     fs::copy_file(source / "defalut.png", target / "defalut.png", error);  // the ad pictures' stand-in
     fs::remove(target / "JqPlatformResources.bundle/AnnouncementResources/CustomImages/AnnouncementViewLayout.plist",

@@ -56,7 +56,7 @@ TEST_F(QdActionSheetTest, CellsFillColumnsRowsAndPagesOfThePortraitGrid) {
         ui::Point centre;
     } cases[] = {
         {5, 3, 2, 210, 320, 4, {160, 157.5f}},
-        {2, 3, 1, 105, 320, 1, {160 + 30, 52.5f}},  // fewer cells than columns: shifted by 30
+        {2, 3, 1, 105, 320, 1, {160 + 30, 52.5f}},           // fewer cells than columns: shifted by 30
         {10, 3, 3, 315, 640, 9, {320 + 320.0f / 6, 52.5f}},  // the tenth opens the second page
     };
     for (const auto& c : cases) {

@@ -1,8 +1,7 @@
-#include <sys/stat.h>
-
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "AppConfiguration.h"
 #include "NoticeTestSupport.h"

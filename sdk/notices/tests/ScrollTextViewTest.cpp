@@ -45,8 +45,7 @@ TEST_F(ScrollTextViewTest, ThicknessAndFrames) {
         ui::Orientation::setStatusBarOrientation(ui::kOrientationLandscapeRight);
         EXPECT_EQ((ui::Rect{-269, 269, 568, 30}), HxGameScrollTextView::getCurrentFrameWithViewHeight(30, 4))
             << version;
-        EXPECT_EQ((ui::Rect{21, 269, 568, 30}), HxGameScrollTextView::getCurrentFrameWithViewHeight(30, 3))
-            << version;
+        EXPECT_EQ((ui::Rect{21, 269, 568, 30}), HxGameScrollTextView::getCurrentFrameWithViewHeight(30, 3)) << version;
         ui::Orientation::setStatusBarOrientation(ui::kOrientationPortrait);
     }
     // Turned by -pi/2 the landscape-right strip lies along the left edge of the portrait screen,

@@ -34,8 +34,8 @@ protected:
     }
 
     std::shared_ptr<RequestInfo> Record(const std::string& key, const std::string& url) {
-        auto info = std::make_shared<RequestInfo>("OPENID1", "openkey1", "hy_gameid", "st_dummy", "pf1",
-                                                  "pfkey1", "com.veygame.gem60", 1, "gem*60*1");
+        auto info = std::make_shared<RequestInfo>("OPENID1", "openkey1", "hy_gameid", "st_dummy", "pf1", "pfkey1",
+                                                  "com.veygame.gem60", 1, "gem*60*1");
         info->RequestKey = key;
         info->Url = url;
         info->Appid = kOfferId;
@@ -77,8 +77,7 @@ TEST_F(CommandsTest, EachCommandWritesItsFields) {
         const char* plain;
         const char* encStart;
     };
-    const std::string defaultPlain =
-        "uin,cmd,appid,ts,quantity,uinType,key_len,key_time,pf,pfkey,from,varitem";
+    const std::string defaultPlain = "uin,cmd,appid,ts,quantity,uinType,key_len,key_time,pf,pfkey,from,varitem";
     const std::string mall =
         "openid,openkey,pf,pfkey,format,offerid,zoneid,session_id,session_type,iossdkversion,"
         "key_len,key_time";
@@ -89,8 +88,7 @@ TEST_F(CommandsTest, EachCommandWritesItsFields) {
         {"check", global->CheckUrl(), "check", "cmd,uin,appid,ts,uinType,iossdkversion,key_len,key_time",
          "skey,producttype,,networkType"},
         {"mp", global->RequestMpUrl(), "mobile_mp_info", "", "productid,uin,producttype,payitem,skey,"},
-        {"pay_goodsinfo", global->RequestMpUrl(), "mobile_mp_info", "",
-         "productid,uin,producttype,payitem,skey,"},
+        {"pay_goodsinfo", global->RequestMpUrl(), "mobile_mp_info", "", "productid,uin,producttype,payitem,skey,"},
         {"pay_get_config", global->GetConfigUrl(), "pay_get_config", "",
          "openid,openkey,pf,pfkey,zoneid,session_id,session_type,iossdkversion,payitem,varitem,productid,"
          "producttype,,networkType"},
@@ -191,8 +189,8 @@ TEST_F(CommandsTest, PromotionListsFollowTheirBrackets) {
     // A list where a bracketed text belongs is a reading failure.
     Json::Value wrong;
     wrong["list"].append(1);
-    auto failed = Exchange<PayMpResovle>(Record("mp", VqGlobalInfoManager::singleton()->RequestMpUrl()),
-                                         Ok(wrong), "mobile_mp_info");
+    auto failed = Exchange<PayMpResovle>(Record("mp", VqGlobalInfoManager::singleton()->RequestMpUrl()), Ok(wrong),
+                                         "mobile_mp_info");
     ASSERT_TRUE(failed);
     EXPECT_EQ(1000001, failed->EorrorCode);
 }
@@ -208,8 +206,7 @@ TEST(PayGoodsResovle, TierChoiceAndBonus) {
         long long amount;
         const char* tier;
     };
-    for (const Case& c :
-         {Case{60, "60"}, Case{299, "60"}, Case{980, "980"}, Case{5000, "980"}, Case{30, ""}}) {
+    for (const Case& c : {Case{60, "60"}, Case{299, "60"}, Case{980, "980"}, Case{5000, "980"}, Case{30, ""}}) {
         const auto tier = PayGoodsResovle::tierFor(tiers, c.amount);
         EXPECT_EQ(c.tier, tier ? tier->Number : std::string()) << c.amount;
     }
@@ -247,9 +244,8 @@ TEST_F(CommandsTest, GoodsReplyBuildsProductsWithTiersAndGifts) {
                          {"name": "broken", "price": "1"},
                          {"name": "gems30", "price": "3", "num": "30", "productid": "p30"}]})",
                             &fields));
-    auto goods =
-        Exchange<PayGoodsResovle>(Record("pay_goodsinfo", VqGlobalInfoManager::singleton()->RequestMpUrl()),
-                                  Ok(fields), "mobile_mp_info");
+    auto goods = Exchange<PayGoodsResovle>(Record("pay_goodsinfo", VqGlobalInfoManager::singleton()->RequestMpUrl()),
+                                           Ok(fields), "mobile_mp_info");
     ASSERT_TRUE(goods);
     ASSERT_FALSE(goods->IsEorror) << goods->EorrorMessage;
     VqGlobalInfoManager* global = VqGlobalInfoManager::singleton();
@@ -303,7 +299,7 @@ TEST_F(CommandsTest, ConfigReplyIsDecipheredIntoTheGlobals) {
 
 TEST(VqJsonTest, DeepOrBrokenRepliesAreRefusedWithoutThrowing) {
     const std::string cases[] = {
-        std::string(1001, '[') + std::string(1001, ']'),                 // threw out of the parser
+        std::string(1001, '[') + std::string(1001, ']'),  // threw out of the parser
         "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
         std::string(100000, '{'),
         "{\"ret\":0} trailing",

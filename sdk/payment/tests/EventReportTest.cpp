@@ -45,13 +45,12 @@ protected:
 TEST_F(EventReportTest, RecordsCarryTheirFieldsAndConsecutiveCounters) {
     VqGlobalInfoManager::singleton()->productID = std::string("com.veygame.gem60");
     const std::string first = HttpClientHelper::eventRecord("sdk.iap.start", std::nullopt, std::nullopt);
-    EXPECT_EQ(0u,
-              first.find("num = 1&record0=3=OPENID1|7=0|8=(null)|20=0|13=0|21=sdk.iap.start|24=1450000001|"
-                         "26=desktop_m_qq-2001-iap|31=iphone_v1.3.7a|42=linux-8.0|38="))
+    EXPECT_EQ(0u, first.find("num = 1&record0=3=OPENID1|7=0|8=(null)|20=0|13=0|21=sdk.iap.start|24=1450000001|"
+                             "26=desktop_m_qq-2001-iap|31=iphone_v1.3.7a|42=linux-8.0|38="))
         << first;
     EXPECT_NE(std::string::npos, first.find("|37=hy_gameid|43=st_dummy|44=com.veygame.gem60|45=(null)|46=0"));
-    const std::string second = HttpClientHelper::eventRecord("sdk.iap.payfailure", std::string("a&b|c=d"),
-                                                             std::string("line\nbreak"));
+    const std::string second =
+        HttpClientHelper::eventRecord("sdk.iap.payfailure", std::string("a&b|c=d"), std::string("line\nbreak"));
     const std::vector<std::string> fields = Fields(second);
     ASSERT_EQ(16u, fields.size()) << second;
     EXPECT_EQ("8=line%0Abreak", fields[2]);

@@ -22,8 +22,7 @@
 
 using namespace Corvane::Tally::IAP;
 
-FakePaymentPeer::FakePaymentPeer(const std::string& baseKey)
-    : mProcess({VEYGAME_FAKEPAYMENT, "--base-key", baseKey}) {}
+FakePaymentPeer::FakePaymentPeer(const std::string& baseKey) : mProcess({VEYGAME_FAKEPAYMENT, "--base-key", baseKey}) {}
 
 bool FakePaymentPeer::Post(const std::string& path, const Json::Value& message) {
     return mProcess.PostJson(path, message);
@@ -42,8 +41,7 @@ Json::Value FakePaymentPeer::Requests() { return mProcess.GetJson("/_peer/reques
 
 void ResetPaymentSdk(const FakePaymentPeer& peer, const std::string& baseKey) {
     AppConfiguration* bundle = AppConfiguration::Get();
-    for (const char* key :
-         {"VqTallyProductionHost", "VqTallyHongKongHost", "VqTallySandboxHost", "VqTallyDevHost"}) {
+    for (const char* key : {"VqTallyProductionHost", "VqTallyHongKongHost", "VqTallySandboxHost", "VqTallyDevHost"}) {
         bundle->setValue(key, peer.Host());
     }
     bundle->setValue("VqTallyScheme", "http");

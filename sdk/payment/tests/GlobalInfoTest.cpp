@@ -100,13 +100,10 @@ TEST_F(GlobalInfoTest, PagePathsAndHosts) {
     PayTool* tool = PayTool::singleton();
     for (const char* directory : {"mall", "/mall/"}) {
         const std::string path = tool->getH5ListPagePath(directory, "钻石", true, "{\"a\":1}", "[]", false);
-        EXPECT_EQ(0u,
-                  path.find("/mall/mp.html?reqFrom=sdk&page=list&offerId=1450000&openId=o1&openKey=k%261&"))
+        EXPECT_EQ(0u, path.find("/mall/mp.html?reqFrom=sdk&page=list&offerId=1450000&openId=o1&openKey=k%261&"))
             << path;
-        EXPECT_NE(std::string::npos,
-                  path.find("&saveType=1&pf=&pfKey=&zoneId=1&gameCoinName=%E9%92%BB%E7%9F%B3&"));
-        EXPECT_NE(std::string::npos,
-                  path.find("&mpJson=%7B%22a%22%3A1%7D&recommendList=%5B%5D&firstCharge=0&ts="));
+        EXPECT_NE(std::string::npos, path.find("&saveType=1&pf=&pfKey=&zoneId=1&gameCoinName=%E9%92%BB%E7%9F%B3&"));
+        EXPECT_NE(std::string::npos, path.find("&mpJson=%7B%22a%22%3A1%7D&recommendList=%5B%5D&firstCharge=0&ts="));
     }
     EXPECT_EQ(0u, tool->getH5ListPagePath("mall", "", false, "", "", true).find("/mall/mp_hor.html?"));
     const std::string result = tool->getH5ResultPagePath("res/", "g", false, "", "", "p1", "60", false);

@@ -27,8 +27,8 @@ class Heard : public UIH5ViewControllerDelegate {
 public:
     Heard() {
         for (const char* name : {kJbH5CancelNotification, kJbH5PayOkNotification}) {
-            mObservers.push_back(NamedNotificationCenter::defaultCenter()->addObserver(
-                name, [this](const NamedNotification& notice) {
+            mObservers.push_back(
+                NamedNotificationCenter::defaultCenter()->addObserver(name, [this](const NamedNotification& notice) {
                     std::string line = notice.name == kJbH5CancelNotification ? "cancel" : "payok";
                     for (const auto& entry : notice.userInfo) line += " " + entry.first + "=" + entry.second;
                     events.push_back(line);
@@ -149,8 +149,8 @@ TEST_F(H5PageTest, CallbacksFromTheLoadedPageReachTheContainer) {
         {"other=1", {}},  // neither page nor action
         {"", {}},
         // A piece with two equals signs keeps its middle part; one without is reported.
-        {"page=list&action=pay&saveNumber=p9=x&zoneId=3&junk", {"error list H5ParamParseCountError:junk -1",
-                                                                  "pay p9 3 YES Consumable"}},
+        {"page=list&action=pay&saveNumber=p9=x&zoneId=3&junk",
+         {"error list H5ParamParseCountError:junk -1", "pay p9 3 YES Consumable"}},
     };
     for (const Case& c : cases) {
         mHeard.events.clear();
@@ -209,7 +209,8 @@ TEST_F(H5PageTest, TheLocalErrorPagesControlsRefreshOrReturn) {
     const std::string html((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     // Each control: <a id="NAME" href="URL">, the URL's "&amp;" read as "&".
     std::map<std::string, std::string> links;
-    for (std::string::size_type at = html.find("<a id=\""); at != std::string::npos; at = html.find("<a id=\"", at + 1)) {
+    for (std::string::size_type at = html.find("<a id=\""); at != std::string::npos;
+         at = html.find("<a id=\"", at + 1)) {
         const std::string::size_type idEnd = html.find('"', at + 7);
         const std::string::size_type href = html.find("href=\"", idEnd);
         const std::string::size_type hrefEnd = html.find('"', href + 6);

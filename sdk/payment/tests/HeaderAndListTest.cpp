@@ -52,7 +52,7 @@ TEST_F(HeaderAndListTest, TheHeaderIsAsHighAsItsMessageNeeds) {
         float height;
     } cases[] = {
         {1, "", 52.0f},
-        {1, "first purchase bonus", 86.0f},  // one line of 14-point text within 260 points
+        {1, "first purchase bonus", 86.0f},                              // one line of 14-point text within 260 points
         {1, std::string(40, 'x') + " " + std::string(10, 'y'), 110.0f},  // two lines
         {3, std::string(40, 'x') + " " + std::string(10, 'y'), 52.0f},   // landscape keeps one bar
     };
@@ -66,7 +66,8 @@ TEST_F(HeaderAndListTest, TheHeaderIsAsHighAsItsMessageNeeds) {
     UIPayHeaderView header("", 1);
     header.setFrame(ui::Rect{0, 0, 300, 0});
     header.setHeaderPromotionMessage("short");
-    EXPECT_EQ((ui::Rect{10, 86 - 24 - 10, 280, 24}), header.viewWithTag(UIPayHeaderView::kTagMessageBackground)->frame());
+    EXPECT_EQ((ui::Rect{10, 86 - 24 - 10, 280, 24}),
+              header.viewWithTag(UIPayHeaderView::kTagMessageBackground)->frame());
 }
 
 TEST_F(HeaderAndListTest, HeaderButtonsShowTheirPicturesAndReachTheDelegate) {
@@ -108,8 +109,8 @@ TEST_F(HeaderAndListTest, TheListShowsFiveOrFourItemsAtFirstSightWithoutTheTrail
         list.datasource = &source;
         list.setFrame(ui::Rect{10, 20, 400, 0});
         list.reloadData();
-        const std::string which = std::to_string(c.orientation) + "/" + std::to_string(c.count) + "/" +
-                                  std::to_string(c.promoted);
+        const std::string which =
+            std::to_string(c.orientation) + "/" + std::to_string(c.count) + "/" + std::to_string(c.promoted);
         EXPECT_NEAR(c.visible.width, list.frame().width, 1e-3) << which;
         EXPECT_NEAR(c.visible.height, list.frame().height, 1e-3) << which;
         EXPECT_NEAR(c.content.width, list.contentSize.width, 1e-3) << which;

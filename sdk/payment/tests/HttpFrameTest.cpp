@@ -28,8 +28,7 @@ public:
 // A command whose enciphered part is given.
 class FillRequest : public BasePostHttp {
 public:
-    FillRequest(std::shared_ptr<RequestInfo> info, std::string part)
-        : BasePostHttp(std::move(info)), mPart(part) {}
+    FillRequest(std::shared_ptr<RequestInfo> info, std::string part) : BasePostHttp(std::move(info)), mPart(part) {}
 
 protected:
     bool EncryptBody() override { return encToReqBody(mPart); }
@@ -78,8 +77,8 @@ protected:
     }
 
     std::shared_ptr<RequestInfo> Record(const std::string& key) {
-        auto info = std::make_shared<RequestInfo>("OPENID1", "openkey1", "hy_gameid", "st_dummy", "pf1",
-                                                  "pfkey1", "com.veygame.gem60", 1, "gem*60*1");
+        auto info = std::make_shared<RequestInfo>("OPENID1", "openkey1", "hy_gameid", "st_dummy", "pf1", "pfkey1",
+                                                  "com.veygame.gem60", 1, "gem*60*1");
         info->RequestKey = key;
         info->Url = VqGlobalInfoManager::singleton()->OrderAndDistUrl();
         return info;
@@ -217,8 +216,7 @@ TEST_F(HttpFrameTest, RepliesAreJudged) {
     cases.push_back({bare, true, 5, "", 0, "0"});
     Json::Value listRet;
     listRet["reply"]["ret"].append(1);
-    cases.push_back(
-        {listRet, true, 1000001, "parse json exception, protocol changed! request key = judge", 0, "0"});
+    cases.push_back({listRet, true, 1000001, "parse json exception, protocol changed! request key = judge", 0, "0"});
 
     Json::Value replies(Json::arrayValue);
     for (const Case& c : cases) replies.append(c.reply);
@@ -256,8 +254,7 @@ TEST_F(HttpFrameTest, TimeOutsRetryThreeTimesExceptForOrders) {
     ASSERT_TRUE(PumpUntil([&] { return mPeer->Requests().size() == 5; }));
     EXPECT_EQ(4, slow->attempts());
     EXPECT_EQ(1, order->attempts());
-    EXPECT_EQ((std::vector<std::string>{"ready:slow", "ready:order", "error:order", "error:slow"}),
-              mRecorder.events);
+    EXPECT_EQ((std::vector<std::string>{"ready:slow", "ready:order", "error:order", "error:slow"}), mRecorder.events);
     EXPECT_EQ(BaseHttp::kErrorTimeout, slow->errorCode());
 }
 

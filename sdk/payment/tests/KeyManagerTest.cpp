@@ -30,12 +30,11 @@ public:
         updates.push_back(secretKey + "|" + payKey + "|" + keyTime + "|" + openId);
         originals.push_back(original);
     }
-    void onKeyUpdateError(int code, const std::string& message, const std::shared_ptr<RequestInfo>&,
-                          const std::string&, const std::string&) override {
+    void onKeyUpdateError(int code, const std::string& message, const std::shared_ptr<RequestInfo>&, const std::string&,
+                          const std::string&) override {
         errors.push_back(std::to_string(code) + ":" + message);
     }
-    void onUpdateKeyNetworkError(int code, BaseHttpResovle*, const std::string&,
-                                 const std::string&) override {
+    void onUpdateKeyNetworkError(int code, BaseHttpResovle*, const std::string&, const std::string&) override {
         networkErrors.push_back(code);
     }
     size_t events() const { return updates.size() + errors.size() + networkErrors.size(); }
@@ -242,8 +241,7 @@ TEST_F(KeyManagerTest, FailedChangesRetryOnceAsAFullChange) {
         EXPECT_FALSE(mKeys->updating());
         const std::string outcome = std::string(c.outcome);
         if (outcome == "update") {
-            EXPECT_EQ(std::string(kSecret) + "|PAIRPAY-16CHARS!|17000000001234|OPENID1",
-                      mObserver.updates.back());
+            EXPECT_EQ(std::string(kSecret) + "|PAIRPAY-16CHARS!|17000000001234|OPENID1", mObserver.updates.back());
         } else if (outcome == "network") {
             EXPECT_EQ(1, mObserver.networkErrors.back());
         } else {

@@ -56,8 +56,9 @@ protected:
         mGoods = std::make_shared<PayGoodsResovle>();
         mGoods->Products = GameProductsModel::gameProductsModel(std::string("x"), std::string());
         for (const char* id : {"p0", "p1"}) {
-            mGoods->Products->products.push_back(GameProductModel::gameProductModel(
-                std::string(), std::string(id), std::string("600"), std::string("60"), std::string("0"), std::string()));
+            mGoods->Products->products.push_back(
+                GameProductModel::gameProductModel(std::string(), std::string(id), std::string("600"),
+                                                   std::string("60"), std::string("0"), std::string()));
         }
         mGoods->Products->products[1]->coinCount.reset();
         mMall = UITotalViewController::totalControllerWithGameCoinIcon(nullptr, "钻石");
@@ -112,7 +113,7 @@ TEST_F(MallContainerTest, PresentingShowsTheWaitingOverlayThenTheNativeMallOnce)
     mMall->showMall(true);
     EXPECT_EQ(UITotalViewController::kNativeMall, mMall->currentType());
     EXPECT_EQ("钻石", mGoods->Products->name.value_or(""));  // the container names the currency
-    mMall->showMall(true);  // already open and not buying again: nothing
+    mMall->showMall(true);                                   // already open and not buying again: nothing
     EXPECT_EQ(1u, mMall->cachedChildren());
     EXPECT_EQ(1u, mMall->childViewControllers().size());
 }
@@ -228,7 +229,7 @@ TEST_F(MallContainerTest, FirstPurchaseText) {
         std::string text;
     } cases[] = {
         {"30", "10", false, "首次充值满30钻石，额外赠送3钻石"},
-        {"30", "5", false, "首次充值满30钻石，额外赠送2钻石"},  // 1.5: the hundredths exceed 1
+        {"30", "5", false, "首次充值满30钻石，额外赠送2钻石"},    // 1.5: the hundredths exceed 1
         {"101", "1", false, "首次充值满101钻石，额外赠送1钻石"},  // hundredths exactly 1
         {"102", "1", false, "首次充值满102钻石，额外赠送2钻石"},
         {"1", "1", false, ""},
@@ -255,6 +256,7 @@ TEST_F(MallContainerTest, FirstPurchaseText) {
     fixed->Number = "0";
     fixed->SendType = "2";
     fixed->SendNumber = "8";
-    EXPECT_EQ("首次充值任意数额钻石，额外赠送8钻石", UITotalViewController::constructFirstChargePromotionString(fixed, "钻石"));
+    EXPECT_EQ("首次充值任意数额钻石，额外赠送8钻石",
+              UITotalViewController::constructFirstChargePromotionString(fixed, "钻石"));
     EXPECT_EQ("", UITotalViewController::constructFirstChargePromotionString(nullptr, "钻石"));
 }

@@ -80,10 +80,16 @@ TEST_F(NativeMallTest, CountBonusAndPriceInTwoFonts) {
     }
     item.setRealCurrencyPrice(std::string("600"));
     auto* price = static_cast<ui::AttributedLabel*>(item.viewWithTag(UIGameCoinPromotionItemView::kTagPrice));
-    EXPECT_EQ("\xEF\xBF\xA5" "6.00", price->text());
+    EXPECT_EQ(
+        "\xEF\xBF\xA5"
+        "6.00",
+        price->text());
     const auto runs = price->runs();
     ASSERT_EQ(2u, runs.size());
-    EXPECT_EQ("\xEF\xBF\xA5" "6.", runs[0].text);
+    EXPECT_EQ(
+        "\xEF\xBF\xA5"
+        "6.",
+        runs[0].text);
     EXPECT_EQ(16.0f, runs[0].fontSize);
     EXPECT_EQ("00", runs[1].text);
     EXPECT_EQ(12.0f, runs[1].fontSize);
@@ -97,9 +103,10 @@ TEST_F(NativeMallTest, TheBadgeTurnsTheBonusOrange) {
         UIGameCoinPromotionItemView item(nullptr, orientation);
         item.setSendExt(std::string("热卖"));
         ui::View* badge = item.viewWithTag(orientation == 3 ? UIGameCoinPromotionItemView::kTagBadge
-                                                              : UIGameCoinPromotionItemView::kTagBadgeBox);
+                                                            : UIGameCoinPromotionItemView::kTagBadgeBox);
         EXPECT_FALSE(badge->isHidden()) << orientation;
-        EXPECT_EQ((ui::Color::Rgba(1, 119 / 255.0f, 0, 1)), LabelOf(&item, UIGameCoinPromotionItemView::kTagBonus)->textColor);
+        EXPECT_EQ((ui::Color::Rgba(1, 119 / 255.0f, 0, 1)),
+                  LabelOf(&item, UIGameCoinPromotionItemView::kTagBonus)->textColor);
         item.setSendExt(std::string());
         EXPECT_TRUE(badge->isHidden());
         EXPECT_EQ((ui::Color::Rgba(0, 0, 0, 1)), LabelOf(&item, UIGameCoinPromotionItemView::kTagBonus)->textColor);
@@ -122,8 +129,12 @@ TEST_F(NativeMallTest, LandscapeGiftNamesAreShortenedByTheWidthFactorAndFiveShow
     UIGameCoinPromotionItemView item(nullptr, 3);
     ListHears list;
     item.delegate = &list;
-    const std::vector<std::string> gifts = {"七个字的礼物名" + kTimes + "2", "四字礼物" + kTimes + "1", kTimes + "3",
-                                            "plain", "g5" + kTimes + "5", "g6" + kTimes + "6"};
+    const std::vector<std::string> gifts = {"七个字的礼物名" + kTimes + "2",
+                                            "四字礼物" + kTimes + "1",
+                                            kTimes + "3",
+                                            "plain",
+                                            "g5" + kTimes + "5",
+                                            "g6" + kTimes + "6"};
     item.setGameProperty(&gifts);
     const std::string shown[] = {"七个字..." + kTimes + "2", "四字礼物" + kTimes + "1", kTimes + "3", "plain",
                                  "g5" + kTimes + "5"};

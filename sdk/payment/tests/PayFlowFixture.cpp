@@ -25,8 +25,8 @@ void PayFlowFixture::SetUp() {
     mHelper->GetProductDelagate = &mRecorder;
     mHelper->uiDelegate = &mRecorder;
     mParent = std::make_shared<ui::ViewController>();
-    mEndObserver = NamedNotificationCenter::defaultCenter()->addObserver(
-        IAPPayHelper::kEndNotification, [this](const NamedNotification&) { ++mEnds; });
+    mEndObserver = NamedNotificationCenter::defaultCenter()->addObserver(IAPPayHelper::kEndNotification,
+                                                                         [this](const NamedNotification&) { ++mEnds; });
 }
 
 void PayFlowFixture::TearDown() {
@@ -138,7 +138,6 @@ std::vector<std::string> PayFlowFixture::Reports() {
 }
 
 bool PayFlowFixture::WaitFor(const std::string& event) {
-    return PumpUntil([&] {
-        return std::find(mRecorder.events.begin(), mRecorder.events.end(), event) != mRecorder.events.end();
-    });
+    return PumpUntil(
+        [&] { return std::find(mRecorder.events.begin(), mRecorder.events.end(), event) != mRecorder.events.end(); });
 }

@@ -30,7 +30,9 @@ public:
     void onDistributeGoodsFailue(const VqRequest& r, const std::string& m, int c) override {
         Add(Fail("deliverFail", m, c), r);
     }
-    void getrestoreInfoFailue(const StoreError& e) override { Add(Fail("restoreInfoFail", e.domain, int(e.code)), nullptr); }
+    void getrestoreInfoFailue(const StoreError& e) override {
+        Add(Fail("restoreInfoFail", e.domain, int(e.code)), nullptr);
+    }
     void onRestorNon_ConsumableFinish(const VqRequest& r) override { Add("restored", r); }
     void onRestorNon_ConsumableFailue(const VqRequest& r, const std::string& m, int c) override {
         Add(Fail("restoreFail", m, c), r);

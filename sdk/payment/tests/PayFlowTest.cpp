@@ -28,7 +28,9 @@ constexpr int64_t kSecond = 1000 * 1000;
 
 using Strings = std::vector<std::string>;
 
-bool Has(const Strings& list, const std::string& item) { return std::find(list.begin(), list.end(), item) != list.end(); }
+bool Has(const Strings& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
 
 class PayFlowTest : public PayFlowFixture {};
 
@@ -80,8 +82,8 @@ TEST_F(PayFlowTest, ParameterChecksJoinTheirTexts) {
                                std::string("gems"));
         } else {
             mHelper->pay(std::string(kOfferId), std::string("OPENID1"), std::string("k"), std::string("s"),
-                         std::string("t"), pf, std::string("pk"), std::string("60"), std::string(kProduct), true,
-                         type, zone, std::string("v"));
+                         std::string("t"), pf, std::string("pk"), std::string("60"), std::string(kProduct), true, type,
+                         zone, std::string("v"));
         }
         return mRecorder.events.empty() ? std::string() : mRecorder.events.back();
     };
@@ -159,8 +161,8 @@ TEST_F(PayFlowTest, AnExpiredKeyIsRenewedOncePerStep) {
     Pay();
     ASSERT_TRUE(WaitFor("network:901"));
     PumpUntilIdle();
-    EXPECT_EQ(Commands(), (Strings{"mobile_get_key", "report_record", "pay_get_config", "mobile_get_key",
-                                   "pay_get_config"}));
+    EXPECT_EQ(Commands(),
+              (Strings{"mobile_get_key", "report_record", "pay_get_config", "mobile_get_key", "pay_get_config"}));
     EXPECT_EQ(mRecorder.events, Strings{"network:901"});
     EXPECT_EQ(EndNotices(), 1);
 }
@@ -197,8 +199,8 @@ TEST_F(PayFlowTest, FailuresWithoutScreensReachOnlyTheirDelegate) {
                              std::string("pfkey1"), std::string("1"), std::string("v"), true, 0);
     ASSERT_TRUE(WaitFor("goodsFail:no goods:1200"));
     mHelper->launchMpInfo(std::string(kOfferId), std::string("OPENID1"), std::string("openkey1"),
-                          std::string("hy_gameid"), std::string("st_dummy"), std::string("pf1"),
-                          std::string("pfkey1"), std::string("1"), std::string("v"));
+                          std::string("hy_gameid"), std::string("st_dummy"), std::string("pf1"), std::string("pfkey1"),
+                          std::string("1"), std::string("v"));
     ASSERT_TRUE(WaitFor("mpFail:no goods:1200"));
     PumpUntilIdle();
     EXPECT_EQ(mRecorder.events, (Strings{"goodsFail:no goods:1200", "mpFail:no goods:1200"}));
@@ -248,7 +250,8 @@ TEST_F(PayFlowTest, ACancelledPaymentFailsOnceAndReportsTheCode) {
     Pay();
     ASSERT_TRUE(WaitFor("payFail:" + std::string(StoreError::kStoreDomain) + ":2"));
     PumpUntilIdle();
-    EXPECT_EQ(mRecorder.events, (Strings{"order:BILL-0001", "payFail:" + std::string(StoreError::kStoreDomain) + ":2"}));
+    EXPECT_EQ(mRecorder.events,
+              (Strings{"order:BILL-0001", "payFail:" + std::string(StoreError::kStoreDomain) + ":2"}));
     const Strings reports = Reports();
     EXPECT_EQ(std::count(reports.begin(), reports.end(), "sdk.iap.payfailure(2)"), 1);
     EXPECT_EQ(EndNotices(), 1);

@@ -84,9 +84,8 @@ TEST_F(CounterTest, ADamagedFileIsDeletedAndCountingRestarts) {
 TEST(GameProductModel, CopiesAreDeepAndSortingFollowsThePrice) {
     auto list = GameProductsModel::gameProductsModel(std::string("gems"), std::string());
     for (const char* price : {"30", "6.5", "12", "6"}) {
-        auto product =
-            GameProductModel::gameProductModel(std::string("p"), std::string(price), std::string(price),
-                                               std::string("60"), std::string("0"), std::string());
+        auto product = GameProductModel::gameProductModel(std::string("p"), std::string(price), std::string(price),
+                                                          std::string("60"), std::string("0"), std::string());
         auto gift = std::make_shared<MpGoodsInfo>();
         gift->Name = "ticket";
         product->gamePropertiesPresented.push_back(gift);
@@ -103,8 +102,7 @@ TEST(GameProductModel, CopiesAreDeepAndSortingFollowsThePrice) {
     EXPECT_EQ("60", copy->firstChargeInfo->Number);
     EXPECT_EQ(1u, copy->firstChargeInfo->GoodsList.size());
     EXPECT_NE(list->products[0].get(), copy->products[0].get());
-    EXPECT_NE(list->products[0]->gamePropertiesPresented[0].get(),
-              copy->products[0]->gamePropertiesPresented[0].get());
+    EXPECT_NE(list->products[0]->gamePropertiesPresented[0].get(), copy->products[0]->gamePropertiesPresented[0].get());
     EXPECT_EQ("ticket", copy->products[0]->gamePropertiesPresented[0]->Name);
     EXPECT_FALSE(copy->products[0]->sendExt.has_value());  // an empty send text is not copied
 

@@ -47,9 +47,8 @@ public:
 
     static bool Open(const std::shared_ptr<StoreTransaction>& t) {
         const auto queue = StorePaymentQueue::defaultQueue()->transactions();
-        return std::any_of(queue.begin(), queue.end(), [&](const auto& q) {
-            return q->transactionIdentifier == t->transactionIdentifier;
-        });
+        return std::any_of(queue.begin(), queue.end(),
+                           [&](const auto& q) { return q->transactionIdentifier == t->transactionIdentifier; });
     }
 
     std::vector<std::string> events;
@@ -121,10 +120,10 @@ TEST_F(StoreToolTest, ProductsValidInvalidAndFailed) {
                                         "productsFail:-1009"}),
               mDelegate.events);
     PumpUntil([&] { return Reported().size() == 5; });
-    EXPECT_EQ((std::vector<std::string>{"sdk.iap.getproductinfo.begin", "sdk.iap.getproductinfo.failure",
-                                        "sdk.iap.getproductinfo.invalid", "sdk.iap.getproductinfo.success",
-                                        "sdk.iap.start"}),
-              Reported());
+    EXPECT_EQ(
+        (std::vector<std::string>{"sdk.iap.getproductinfo.begin", "sdk.iap.getproductinfo.failure",
+                                  "sdk.iap.getproductinfo.invalid", "sdk.iap.getproductinfo.success", "sdk.iap.start"}),
+        Reported());
 }
 
 TEST_F(StoreToolTest, TransactionsRestoresAndAnEarlierRunsPurchase) {
@@ -141,8 +140,7 @@ TEST_F(StoreToolTest, TransactionsRestoresAndAnEarlierRunsPurchase) {
     AppIAPPayTool::payWithProduct(Purchase("buyer-a"));
     Pump(3);
     EXPECT_EQ((std::vector<std::string>{"failed:2:StoreErrorDomain:finished",
-                                        "failed:-1009:NetworkErrorDomain:finished",
-                                        "complete:com.veygame.gem60:open"}),
+                                        "failed:-1009:NetworkErrorDomain:finished", "complete:com.veygame.gem60:open"}),
               mDelegate.events);
     const ReceiptInfo receipt = AppIAPPayTool::resloveReceipt(mDelegate.receipts[0]);
     EXPECT_EQ("com.veygame.gem60", receipt.ProductId.value_or(""));

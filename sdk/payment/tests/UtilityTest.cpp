@@ -36,16 +36,14 @@ TEST(VqEncryptorAES, MatchesThePublishedVectorsBothWays) {
     // FIPS-197, appendix C: the same plain block under a 128-bit and a 256-bit key.
     const Vector vectors[] = {
         {"000102030405060708090a0b0c0d0e0f", "69c4e0d86a7b0430d8cdb78070b4c55a"},
-        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
-         "8ea2b7ca516745bfeafc49904b496089"},
+        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "8ea2b7ca516745bfeafc49904b496089"},
     };
     const VqBytes plain = VqEncryptorAES::dataForHexString("00112233445566778899aabbccddeeff");
     for (const Vector& v : vectors) {
         const std::string key = Bytes(v.key);
         VqBytes cipher;
-        const bool ok = key.size() == 16
-                            ? VqEncryptorAES::encryptData(plain, key, nullptr, &cipher)
-                            : VqEncryptorAES::encryptUsingCBCModeForData(plain, key, nullptr, &cipher);
+        const bool ok = key.size() == 16 ? VqEncryptorAES::encryptData(plain, key, nullptr, &cipher)
+                                         : VqEncryptorAES::encryptUsingCBCModeForData(plain, key, nullptr, &cipher);
         ASSERT_TRUE(ok);
         EXPECT_EQ(v.cipher, VqEncryptorAES::hexStringForData(cipher));
         VqBytes back;
@@ -67,8 +65,8 @@ TEST(VqEncryptorAES, CommonEncryptChoosesByKeyLengthAndRefusesPartialBlocks) {
                           {16, 20, false}, {16, 0, false}, {0, 16, false}};
     for (const Case& c : cases) {
         VqBytes out{9};
-        const bool ok = VqEncryptorAES::commonEncryptData(VqBytes(c.dataLength, 'x'),
-                                                          std::string(c.keyLength, 'k'), nullptr, &out);
+        const bool ok =
+            VqEncryptorAES::commonEncryptData(VqBytes(c.dataLength, 'x'), std::string(c.keyLength, 'k'), nullptr, &out);
         EXPECT_EQ(c.ok, ok) << c.keyLength << " " << c.dataLength;
         EXPECT_EQ(c.ok ? c.dataLength : 0u, out.size());
     }
@@ -86,13 +84,12 @@ TEST(VqEncryptorAES, CommonEncryptChoosesByKeyLengthAndRefusesPartialBlocks) {
     EXPECT_EQ(wide256, wideCipher);
     // The key is a text: what follows a NUL is not part of it.
     VqBytes out;
-    EXPECT_FALSE(VqEncryptorAES::commonEncryptData(VqBytes(16, 'x'), std::string("0123456789\0abcdef", 17),
-                                                   nullptr, &out));
+    EXPECT_FALSE(
+        VqEncryptorAES::commonEncryptData(VqBytes(16, 'x'), std::string("0123456789\0abcdef", 17), nullptr, &out));
     // 256-bit keys go through the same ECB cipher as encryptUsingCBCModeForData.
     VqBytes direct;
     ASSERT_TRUE(VqEncryptorAES::commonEncryptData(VqBytes(32, 'x'), std::string(32, 'k'), nullptr, &out));
-    ASSERT_TRUE(
-        VqEncryptorAES::encryptUsingCBCModeForData(VqBytes(32, 'x'), std::string(32, 'k'), nullptr, &direct));
+    ASSERT_TRUE(VqEncryptorAES::encryptUsingCBCModeForData(VqBytes(32, 'x'), std::string(32, 'k'), nullptr, &direct));
     EXPECT_EQ(direct, out);
 }
 
@@ -250,8 +247,7 @@ TEST_F(CommonUtilityTest, ScreenshotsDimTheBackgroundOfAController) {
     ui::SetScreenCapturer(nullptr);
 
     EXPECT_FLOAT_EQ(0.0f, CommonUtility::sizeWithText("", 12.0f).width);
-    const ui::Size limited =
-        CommonUtility::sizeWithText("a long line of text to wrap", 12.0f, ui::Size{50, 20}, 0);
+    const ui::Size limited = CommonUtility::sizeWithText("a long line of text to wrap", 12.0f, ui::Size{50, 20}, 0);
     EXPECT_LE(limited.width, 50.0f);
     EXPECT_LE(limited.height, 20.0f);
 }

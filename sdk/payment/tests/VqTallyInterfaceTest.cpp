@@ -39,13 +39,19 @@ public:
         Add(F(7, m, c), r);
     }
     void onGetRestorableProductFailure(const char* m, int c) override { Add(F(8, m, c), VqTallyIAPRequestInfo()); }
-    void onLaunMpSuccess(const VqTallyIAPRequestInfo& r, const VqTallyIAPMpInfo& mp) override { Add("9:" + mp.rate, r); }
+    void onLaunMpSuccess(const VqTallyIAPRequestInfo& r, const VqTallyIAPMpInfo& mp) override {
+        Add("9:" + mp.rate, r);
+    }
     void onLaunMpFailure(const VqTallyIAPRequestInfo& r, const char* m, int c) override { Add(F(10, m, c), r); }
     void onGetProductInfoFailure(const VqTallyIAPRequestInfo& r, const char* m, int c) override { Add(F(11, m, c), r); }
     void onNetWorkError(int c, const VqTallyIAPRequestInfo& r) override { Add("12:" + std::to_string(c), r); }
     void onLoginExpiry(const VqTallyIAPRequestInfo& r) override { Add("13", r); }
-    void onGetRecommendedListSucceeded(const VqTallyIAPRequestInfo& r, const char* json) override { Add("14:" + C(json), r); }
-    void onGetRecommendedListFailure(const VqTallyIAPRequestInfo& r, const char* m, int c) override { Add(F(15, m, c), r); }
+    void onGetRecommendedListSucceeded(const VqTallyIAPRequestInfo& r, const char* json) override {
+        Add("14:" + C(json), r);
+    }
+    void onGetRecommendedListFailure(const VqTallyIAPRequestInfo& r, const char* m, int c) override {
+        Add(F(15, m, c), r);
+    }
     void onUIVisableStatusChanged(bool visible) override {
         Add(visible ? "16:1" : "16:0", VqTallyIAPRequestInfo());
         if (then) then();
@@ -56,7 +62,9 @@ public:
     std::function<void()> then;  // run after the call was recorded
 
 private:
-    static std::string F(int slot, const char* m, int c) { return std::to_string(slot) + ":" + C(m) + ":" + std::to_string(c); }
+    static std::string F(int slot, const char* m, int c) {
+        return std::to_string(slot) + ":" + C(m) + ":" + std::to_string(c);
+    }
     void Add(const std::string& line, const VqTallyIAPRequestInfo& record) {
         heard.push_back(line);
         records.push_back(record);
@@ -91,12 +99,10 @@ protected:
     }
     void PayLikeTheGame() {
         mFacade->SetParentViewController(mParent.get());
-        mFacade->Pay(kOfferId, "OPENID1", "openkey1", "hy_gameid", "st_dummy", "60", kProduct, "pf1", "pfkey1", true,
-                     0, "1", kProduct, "custom*pf");
+        mFacade->Pay(kOfferId, "OPENID1", "openkey1", "hy_gameid", "st_dummy", "60", kProduct, "pf1", "pfkey1", true, 0,
+                     "1", kProduct, "custom*pf");
     }
-    bool Heard(const std::string& line) {
-        return std::find(mLines.begin(), mLines.end(), line) != mLines.end();
-    }
+    bool Heard(const std::string& line) { return std::find(mLines.begin(), mLines.end(), line) != mLines.end(); }
 
     VqTallyInterface* mFacade = nullptr;
     Ear mEar;
@@ -138,11 +144,11 @@ TEST_F(VqTallyInterfaceTest, APurchaseEndToEndAsTheGameMakesIt) {
     EXPECT_FALSE(delivered.isReprovide);
 
     // The reports ran in stage order with consecutive counters (the from-texts in brackets).
-    EXPECT_EQ(Reports(), (Strings{"sdk.iap.changekey(9)", "sdk.iapchangekey.success(9)", "sdk.iap.getcfg.begin()",
-                                  "sdk.iap.getcfg.success()", "sdk.iap.start(0)", "sdk.iap.getproductinfo.begin()",
-                                  "sdk.iap.getproductinfo.success()", "sdk.iap.pay(0)", "sdk.iap.order(0)",
-                                  "sdk.iap.paysuccess(0)", "sdk.iapprovide.providebegin(0)",
-                                  "sdk.iapprovide.success(0)"}));
+    EXPECT_EQ(Reports(),
+              (Strings{"sdk.iap.changekey(9)", "sdk.iapchangekey.success(9)", "sdk.iap.getcfg.begin()",
+                       "sdk.iap.getcfg.success()", "sdk.iap.start(0)", "sdk.iap.getproductinfo.begin()",
+                       "sdk.iap.getproductinfo.success()", "sdk.iap.pay(0)", "sdk.iap.order(0)",
+                       "sdk.iap.paysuccess(0)", "sdk.iapprovide.providebegin(0)", "sdk.iapprovide.success(0)"}));
     // No line of the flow or the bridge carried a key or the receipt.
     for (const std::string& line : mLines) {
         for (const char* secret : {"openkey1", "pfkey1", kPayKey, kSecret, "purchase-info"})
@@ -222,9 +228,9 @@ TEST_F(VqTallyInterfaceTest, RecordsOfFailures) {
     bridge->onOrderFailue(nullptr, "系统繁忙，请稍后再试。", 900);
     bridge->getrestoreInfoFailue(StoreError{5, "StoreErrorDomain", "no restore"});
     bridge->onIAPPayFailue(request, StoreError{2, "VqTally", ""});
-    EXPECT_EQ(mEar.heard, (Strings{"11:(null):-1", "1:系统繁忙，请稍后再试。:900",
-                                   "8:Domain:StoreErrorDomain, description:no restore:5",
-                                   "3:Domain:VqTally, description::2"}));
+    EXPECT_EQ(mEar.heard,
+              (Strings{"11:(null):-1", "1:系统繁忙，请稍后再试。:900",
+                       "8:Domain:StoreErrorDomain, description:no restore:5", "3:Domain:VqTally, description::2"}));
     EXPECT_EQ(mEar.records[0].productId, "p");
     const VqTallyIAPRequestInfo& empty = mEar.records[1];
     EXPECT_TRUE(empty.openId.empty() && empty.productId.empty() && empty.billno.empty() && !empty.isDepositGameCoin &&
@@ -238,8 +244,8 @@ TEST_F(VqTallyInterfaceTest, ACallFromAnotherThreadIsRefused) {
     mFacade->RegisterCallbackHandler(&mEar);
     mFacade->SetParentViewController(mParent.get());
     std::thread other([&] {
-        mFacade->Pay(kOfferId, "OPENID1", "openkey1", "hy_gameid", "st_dummy", "60", kProduct, "pf1", "pfkey1", true,
-                     0, "1", kProduct, nullptr);
+        mFacade->Pay(kOfferId, "OPENID1", "openkey1", "hy_gameid", "st_dummy", "60", kProduct, "pf1", "pfkey1", true, 0,
+                     "1", kProduct, nullptr);
     });
     other.join();
     PumpUntilIdle();

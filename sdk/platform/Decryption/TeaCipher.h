@@ -36,8 +36,7 @@ const uint8_t* TGetLong(const uint8_t* buffer, uint32_t* value);
 // The further entry points of the unit, with the caller's key or one of three fixed keys. The fixed
 // keys are settings without a built-in value: until TeaSetFixedKeys gives them, their entry points
 // refuse to run (false, or 0 for the deciphers, with nothing written).
-bool KoBEncryptNewWithKey(const uint8_t* plain, int32_t plainLength, uint8_t* out, int32_t* outLength,
-                          const char* key);
+bool KoBEncryptNewWithKey(const uint8_t* plain, int32_t plainLength, uint8_t* out, int32_t* outLength, const char* key);
 bool KoBEncryptNew(const uint8_t* plain, int32_t plainLength, uint8_t* out, int32_t* outLength);
 bool KoBEncryptForReport(const uint8_t* plain, int32_t plainLength, uint8_t* out, int32_t* outLength);
 // Deciphers without testing the zero tail.

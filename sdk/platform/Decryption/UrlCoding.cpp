@@ -18,8 +18,8 @@ char* php_url_encode(const char* bytes, size_t length, size_t* outLength) {
         const unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (c == ' ') {
             out[n++] = '+';
-        } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                   c == '.' || c == '_') {
+        } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+                   c == '_') {
             out[n++] = char(c);
         } else {
             out[n++] = '%';

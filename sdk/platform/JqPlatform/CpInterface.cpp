@@ -29,9 +29,8 @@ std::string Param(const std::map<std::string, std::string>& params, const char* 
 
 // A titled message with its media object; a thumbnail of 1 to 32767 bytes is decoded and kept,
 // anything else is left out.
-std::shared_ptr<CpMediaMessage> TitledMessage(const std::string& title, const std::string& desc,
-                                              const uint8_t* thumb, int32_t thumbLength,
-                                              const std::shared_ptr<CpMediaObject>& object,
+std::shared_ptr<CpMediaMessage> TitledMessage(const std::string& title, const std::string& desc, const uint8_t* thumb,
+                                              int32_t thumbLength, const std::shared_ptr<CpMediaObject>& object,
                                               const std::string& mediaTagName, const std::string& messageExt) {
     auto message = CpMediaMessage::message();
     message->title = title;
@@ -246,10 +245,9 @@ bool CpInterface::sendAppContent(int32_t scene, const std::string& title, const 
 }
 
 bool CpInterface::sendShareUrlContent(int32_t scene, const std::string& title, const std::string& desc,
-                                      const std::string& url, const std::string& mediaTagName,
-                                      const uint8_t* imgData, int32_t imgDataLen, const std::string& messageExt) {
-    if (!JqInterfaceImpl::sendShareUrlContent(scene, title, desc, url, mediaTagName, imgData, imgDataLen,
-                                              messageExt) ||
+                                      const std::string& url, const std::string& mediaTagName, const uint8_t* imgData,
+                                      int32_t imgDataLen, const std::string& messageExt) {
+    if (!JqInterfaceImpl::sendShareUrlContent(scene, title, desc, url, mediaTagName, imgData, imgDataLen, messageExt) ||
         !checkCpSupportOrNot()) {
         return false;
     }
@@ -283,9 +281,8 @@ bool CpInterface::sendPhotoContent(int32_t scene, const std::string& mediaTagNam
 }
 
 bool CpInterface::sendAudioContent(int32_t scene, const std::string& title, const std::string& desc,
-                                   const std::string& musicUrl, const std::string& musicDataUrl,
-                                   const uint8_t* imgData, int32_t imgDataLen, const std::string& mediaTagName,
-                                   const std::string& messageExt) {
+                                   const std::string& musicUrl, const std::string& musicDataUrl, const uint8_t* imgData,
+                                   int32_t imgDataLen, const std::string& mediaTagName, const std::string& messageExt) {
     if (!JqInterfaceImpl::sendAudioContent(scene, title, desc, musicUrl, musicDataUrl, imgData, imgDataLen,
                                            mediaTagName, messageExt)) {
         return false;

@@ -36,19 +36,19 @@ public:
     static void generateLoginInfoByUrl(LoginRet& ret, const std::string& url);
 
     using JqInterfaceImpl::sendAppContent;
-    using JqInterfaceImpl::sendPhotoContent;
     using JqInterfaceImpl::sendAudioContent;
+    using JqInterfaceImpl::sendPhotoContent;
     bool sendAppContent(int32_t scene, const std::string& title, const std::string& desc, const std::string& url,
                         const std::string& mediaTagName, const uint8_t* imgData, int32_t imgDataLen,
                         const std::string& messageExt) override;
-    bool sendShareUrlContent(int32_t scene, const std::string& title, const std::string& desc,
-                             const std::string& url, const std::string& mediaTagName, const uint8_t* imgData,
-                             int32_t imgDataLen, const std::string& messageExt) override;
+    bool sendShareUrlContent(int32_t scene, const std::string& title, const std::string& desc, const std::string& url,
+                             const std::string& mediaTagName, const uint8_t* imgData, int32_t imgDataLen,
+                             const std::string& messageExt) override;
     bool sendPhotoContent(int32_t scene, const std::string& mediaTagName, const uint8_t* imgData, int32_t imgDataLen,
                           const std::string& messageExt, const std::string& messageAction) override;
-    bool sendAudioContent(int32_t scene, const std::string& title, const std::string& desc,
-                          const std::string& musicUrl, const std::string& musicDataUrl, const uint8_t* imgData,
-                          int32_t imgDataLen, const std::string& mediaTagName, const std::string& messageExt) override;
+    bool sendAudioContent(int32_t scene, const std::string& title, const std::string& desc, const std::string& musicUrl,
+                          const std::string& musicDataUrl, const uint8_t* imgData, int32_t imgDataLen,
+                          const std::string& mediaTagName, const std::string& messageExt) override;
 
     void onReq(BaseReq& request) override;
     void onResp(BaseResp& response) override;

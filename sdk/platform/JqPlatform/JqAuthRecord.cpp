@@ -100,7 +100,8 @@ void RegisterPush(const LoginRet& record) {
     PnqPush::registerDevice(
         deviceToken,
         [platform]() {
-            NexoLogger::sharedInstance()->nexoLog("%s*** PnqPush registerDeviceSucceeded", "JqAuthRecord::SaveLoginRecord");
+            NexoLogger::sharedInstance()->nexoLog("%s*** PnqPush registerDeviceSucceeded",
+                                                  "JqAuthRecord::SaveLoginRecord");
             if (platform == ePlatform_CpApp) {
                 PnqPush::delTag("Ko");
                 PnqPush::setTag("Cp");
@@ -109,7 +110,10 @@ void RegisterPush(const LoginRet& record) {
                 PnqPush::setTag("Ko");
             }
         },
-        []() { NexoLogger::sharedInstance()->nexoLog("%s*** PnqPush registerDeviceFailed", "JqAuthRecord::SaveLoginRecord"); });
+        []() {
+            NexoLogger::sharedInstance()->nexoLog("%s*** PnqPush registerDeviceFailed",
+                                                  "JqAuthRecord::SaveLoginRecord");
+        });
 }
 
 }  // namespace
@@ -251,28 +255,38 @@ bool JqAuthRecord::isTokenValid(LoginRet& record, int64_t nowSeconds) {
         switch (record.platform) {
             case ePlatform_CpApp:
                 if (token.type == eToken_CpAccess) {
-                    if (good) valid = true;
-                    else record.flag = eFlag_Cp_AccessExpired;
+                    if (good)
+                        valid = true;
+                    else
+                        record.flag = eFlag_Cp_AccessExpired;
                 } else if (token.type == eToken_CpRefresh) {
-                    if (good) valid = true;
-                    else record.flag = eFlag_Cp_RefreshExpired;
+                    if (good)
+                        valid = true;
+                    else
+                        record.flag = eFlag_Cp_RefreshExpired;
                     return valid;
                 }
                 break;
             case ePlatform_KoApp:
                 if (token.type == eToken_KoPay) {
-                    if (good) valid = true;
-                    else record.flag = eFlag_Ko_PayExpired;
+                    if (good)
+                        valid = true;
+                    else
+                        record.flag = eFlag_Ko_PayExpired;
                 } else if (token.type == eToken_KoAccess) {
-                    if (good) valid = true;
-                    else record.flag = eFlag_Ko_AccessExpired;
+                    if (good)
+                        valid = true;
+                    else
+                        record.flag = eFlag_Ko_AccessExpired;
                     return valid;
                 }
                 break;
             case ePlatform_GuestUser:
                 if (token.type == eToken_GuestAccess) {
-                    if (good) valid = true;
-                    else record.flag = eFlag_Guest_AccessExpired;
+                    if (good)
+                        valid = true;
+                    else
+                        record.flag = eFlag_Guest_AccessExpired;
                     return valid;
                 }
                 break;
@@ -382,7 +396,9 @@ void JqAuthRecord::migrateGuestData() {
 }
 
 int32_t JqAuthRecord::urlLaunchPlatform(const std::string& url) {
-    auto startsWith = [&url](const char* prefix) { return url.compare(0, std::char_traits<char>::length(prefix), prefix) == 0; };
+    auto startsWith = [&url](const char* prefix) {
+        return url.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+    };
     if (url.empty()) return ePlatform_None;
     if (startsWith("Ko") || startsWith("corvane")) return ePlatform_KoApp;
     if (startsWith("cp")) return ePlatform_CpApp;

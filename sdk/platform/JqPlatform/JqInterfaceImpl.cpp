@@ -248,8 +248,8 @@ int32_t JqInterfaceImpl::parseUrl(const std::string& url, const std::string& sou
     } else {
         flag = urlCorrect ? eFlag_UrlLogin_OtherAccount : eFlag_UrlLogin_Invalid;
     }
-    NexoLogger::sharedInstance()->nexoLog("%s*** url login flag: %d, sender trusted: %d", "JqInterfaceImpl::parseUrl:",
-                                          flag, trusted ? 1 : 0);
+    NexoLogger::sharedInstance()->nexoLog("%s*** url login flag: %d, sender trusted: %d",
+                                          "JqInterfaceImpl::parseUrl:", flag, trusted ? 1 : 0);
     KeepUrlLogin(fromUrl);
     return flag;
 }

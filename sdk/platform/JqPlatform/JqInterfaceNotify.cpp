@@ -1,5 +1,4 @@
 #include "JqInterfaceImpl.h"
-
 #include "JqPlatform.h"
 
 void JqInterfaceImpl::NotifyLogin(int32_t platform, int32_t flag, const std::string& desc) {

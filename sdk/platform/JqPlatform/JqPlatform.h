@@ -127,9 +127,8 @@ public:
                                 int32_t imageLength, const std::string& messageExt);
     bool JqSendToChirpixWithPhoto(int32_t scene, const std::string& mediaTag, const uint8_t* image,
                                   int32_t imageLength);
-    bool JqSendToChirpixWithPhoto(int32_t scene, const std::string& mediaTag, const uint8_t* image,
-                                  int32_t imageLength, const std::string& messageExt,
-                                  const std::string& messageAction);
+    bool JqSendToChirpixWithPhoto(int32_t scene, const std::string& mediaTag, const uint8_t* image, int32_t imageLength,
+                                  const std::string& messageExt, const std::string& messageAction);
     // A music message; unused is not read, messageExt travels as the message's ext.
     bool JqSendToChirpixWithMusic(int32_t scene, const std::string& title, const std::string& desc,
                                   const std::string& musicUrl, const std::string& musicDataUrl,
@@ -140,8 +139,7 @@ public:
     bool JqSendToKoWithPhoto(int32_t scene, const uint8_t* image, int32_t imageLength);
     // imageUrl: a file whose bytes become the preview when it exists, else the preview's address.
     bool JqSendToKoWithMusic(int32_t scene, const std::string& title, const std::string& desc,
-                             const std::string& musicUrl, const std::string& musicDataUrl,
-                             const std::string& imageUrl);
+                             const std::string& musicUrl, const std::string& musicDataUrl, const std::string& imageUrl);
 
     // Feedback through the back-end of the stored log-in's platform; the answer comes through
     // OnFeedbackNotify. Nothing goes out without a log-in.
@@ -160,13 +158,12 @@ public:
     // friend, title, description and media id (chat), and the friend, title and content (card)
     // are required: a null one sends nothing and answers false. Other null texts are left out.
     bool JqSendToKoGameFriend(int act, const unsigned char* fopenid, const unsigned char* title,
-                              const unsigned char* summary, const unsigned char* targetUrl,
-                              const unsigned char* imgUrl, const unsigned char* previewText,
-                              const unsigned char* gameTag, const unsigned char* extInfo);
+                              const unsigned char* summary, const unsigned char* targetUrl, const unsigned char* imgUrl,
+                              const unsigned char* previewText, const unsigned char* gameTag,
+                              const unsigned char* extInfo);
     bool JqSendToKoGameFriend(int act, const unsigned char* fopenid, const unsigned char* title,
-                              const unsigned char* summary, const unsigned char* targetUrl,
-                              const unsigned char* imgUrl, const unsigned char* previewText,
-                              const unsigned char* gameTag);
+                              const unsigned char* summary, const unsigned char* targetUrl, const unsigned char* imgUrl,
+                              const unsigned char* previewText, const unsigned char* gameTag);
     bool JqSendToCpGameFriend(const unsigned char* fopenid, const unsigned char* title, const unsigned char* desc,
                               const unsigned char* mediaId, const unsigned char* messageExt,
                               const unsigned char* mediaTagName, const unsigned char* extNexoInfo);

@@ -1,13 +1,12 @@
 // The facade's notice, ad and browser services.
-#include "JqPlatform.h"
-
 #include "AdvertisementAlertView.h"
 #include "AnnouncementManager.h"
 #include "JqCommonMethods.h"
 #include "JqGameWebViewController.h"
+#include "JqPlatform.h"
 #include "MainQueue.h"
-#include "NexoLogger.h"
 #include "NexoDBHelper.h"
+#include "NexoLogger.h"
 #include "OpenApiCommon.h"
 #include "PushHelper.h"
 #include "PushMessageDataModel.h"
@@ -51,7 +50,8 @@ std::vector<NoticeInfo> JqPlatform::JqGetNoticeData(_eMSG_NOTICETYPE type, const
     if (!JqCommonMethods::getNoticedFromInfo()) return notices;
     LoginRet record;
     JqGetLoginRecord(record);
-    for (const auto& model : PushHelper::sharedInstance()->getMSGDataModelArrayWithOpenId(record.open_id, type, scene)) {
+    for (const auto& model :
+         PushHelper::sharedInstance()->getMSGDataModelArrayWithOpenId(record.open_id, type, scene)) {
         notices.push_back(model ? model->toNoticeInfo() : NoticeInfo());
     }
     return notices;

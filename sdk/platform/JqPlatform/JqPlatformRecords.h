@@ -96,12 +96,12 @@ struct TokenRet {
 bool IsTokenExpired(const TokenRet& token, int64_t nowSeconds);
 
 typedef struct loginRet_ {
-    int32_t flag = eFlag_Error;     // -1 in a prepared record
+    int32_t flag = eFlag_Error;  // -1 in a prepared record
     std::string desc;
     int32_t platform = ePlatform_None;
     std::string open_id;
     std::vector<TokenRet> token;
-    std::string user_id;            // left empty by the SDK
+    std::string user_id;  // left empty by the SDK
     std::string pf;
     std::string pf_key;
 } LoginRet;

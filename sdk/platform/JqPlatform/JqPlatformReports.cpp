@@ -1,6 +1,4 @@
 // The facade's event reports, SDK switches, versions and channels.
-#include "JqPlatform.h"
-
 #include "AnaDevicesUtil.h"
 #include "AnalyticsInterface.h"
 #include "AppConfiguration.h"
@@ -8,6 +6,7 @@
 #include "CpApi.h"
 #include "CrashReporter.h"
 #include "JqAuthRecord.h"
+#include "JqPlatform.h"
 #include "NexoLogger.h"
 #include "OpenApiCommon.h"
 #include "UserDefaults.h"

@@ -50,8 +50,8 @@ bool JqPlatform::JqSendToChirpixWithUrl(int32_t scene, const std::string& title,
 
 bool JqPlatform::JqSendToChirpix(const std::string& title, const std::string& desc, const std::string& mediaTag,
                                  const uint8_t* thumb, int32_t thumbLength, const std::string& messageExt) {
-    return BackEnd(ePlatform_CpApp)->sendAppContent(ChirpyScene_Chat, title, desc, std::string(), mediaTag, thumb,
-                                                    thumbLength, messageExt);
+    return BackEnd(ePlatform_CpApp)
+        ->sendAppContent(ChirpyScene_Chat, title, desc, std::string(), mediaTag, thumb, thumbLength, messageExt);
 }
 
 bool JqPlatform::JqSendToChirpixWithPhoto(int32_t scene, const std::string& mediaTag, const uint8_t* image,
@@ -69,8 +69,8 @@ bool JqPlatform::JqSendToChirpixWithMusic(int32_t scene, const std::string& titl
                                           const std::string& musicUrl, const std::string& musicDataUrl,
                                           const std::string& mediaTag, const uint8_t* thumb, int32_t thumbLength,
                                           const std::string& /*unused*/, const std::string& messageExt) {
-    return BackEnd(ePlatform_CpApp)->sendAudioContent(scene, title, desc, musicUrl, musicDataUrl, thumb, thumbLength,
-                                                      mediaTag, messageExt);
+    return BackEnd(ePlatform_CpApp)
+        ->sendAudioContent(scene, title, desc, musicUrl, musicDataUrl, thumb, thumbLength, mediaTag, messageExt);
 }
 
 bool JqPlatform::JqSendToKo(int32_t scene, const std::string& title, const std::string& desc, const std::string& url,
@@ -143,9 +143,8 @@ bool JqPlatform::JqSendToCpGameFriend(const unsigned char* fopenid, const unsign
                                       const unsigned char* messageExt, const unsigned char* mediaTagName,
                                       const unsigned char* extNexoInfo) {
     if (!Given("JqPlatform::JqSendToCpGameFriend", {fopenid, title, desc, mediaId})) return false;
-    return OpenApiHttp::sharedInstance()->sendShareToCpQuery(Str(title), Chars(desc), Chars(mediaTagName),
-                                                             Str(fopenid), Chars(mediaId), Chars(messageExt),
-                                                             Chars(extNexoInfo));
+    return OpenApiHttp::sharedInstance()->sendShareToCpQuery(Str(title), Chars(desc), Chars(mediaTagName), Str(fopenid),
+                                                             Chars(mediaId), Chars(messageExt), Chars(extNexoInfo));
 }
 
 bool JqPlatform::JqSendToCpGameFriend(const unsigned char* fopenid, const unsigned char* title,
@@ -170,15 +169,15 @@ bool JqPlatform::JqSendMessageToChirpyGameCenter(const unsigned char* fopenid, c
 void JqPlatform::JqBindKoGroup(const unsigned char* unionId, const unsigned char* unionName,
                                const unsigned char* zoneId, const unsigned char* signature) {
     if (!JqAuthRecord::CheckPermission("JqSendToKo")) return;
-    JqInterfaceImpl::getLoginInstance(ePlatform_KoApp)->bindGroup(Str(signature), Str(unionId), Str(zoneId),
-                                                                  Str(unionName));
+    JqInterfaceImpl::getLoginInstance(ePlatform_KoApp)
+        ->bindGroup(Str(signature), Str(unionId), Str(zoneId), Str(unionName));
 }
 
 void JqPlatform::JqAddGameFriendToKo(const unsigned char* fopenid, const unsigned char* remark,
                                      const unsigned char* description) {
     if (!JqAuthRecord::CheckPermission("JqSendToKo")) return;
-    JqInterfaceImpl::getLoginInstance(ePlatform_KoApp)->addFriend(Str(fopenid), Str(remark), Str(description),
-                                                                  std::string());
+    JqInterfaceImpl::getLoginInstance(ePlatform_KoApp)
+        ->addFriend(Str(fopenid), Str(remark), Str(description), std::string());
 }
 
 bool JqPlatform::JqIsPlatformSupportApi(int32_t platform) {

@@ -87,11 +87,12 @@ std::vector<std::string> KoInterface::permissionNames(uint32_t mask) {
 
 void KoInterface::doAuth(uint32_t permission) {
     NexoLogger* log = NexoLogger::sharedInstance();
-    log->nexoLog("%s*** appid: %s, isKoAppInstalled: %d, isKoAppSupportApi: %d", "KoInterface::doAuth:",
-                 appID().c_str(), KoApi::isKoInstalled() ? 1 : 0, KoApi::isKoSupportApi() ? 1 : 0);
+    log->nexoLog("%s*** appid: %s, isKoAppInstalled: %d, isKoAppSupportApi: %d",
+                 "KoInterface::doAuth:", appID().c_str(), KoApi::isKoInstalled() ? 1 : 0,
+                 KoApi::isKoSupportApi() ? 1 : 0);
     const std::vector<std::string> names = permissionNames(permission);
-    log->nexoLog("%s*** next is corvaneOAuth authorize adn corvane.appid =%s", "KoInterface::doAuth:",
-                 _corvaneOAuth->appId().c_str());
+    log->nexoLog("%s*** next is corvaneOAuth authorize adn corvane.appid =%s",
+                 "KoInterface::doAuth:", _corvaneOAuth->appId().c_str());
     _corvaneOAuth->authorize(names, false);
 }
 
@@ -201,14 +202,29 @@ void KoInterface::generateLoginInfoByUrl(LoginRet& ret, const std::string& url) 
 void KoInterface::handleSendResult(int32_t code) {
     int32_t flag = 0;
     switch (code) {
-        case -1: flag = eFlag_Ko_NetworkError; break;
-        case 1: flag = eFlag_Ko_NotInstalled; break;
-        case 2: flag = eFlag_Ko_ApiUnsupported; break;
-        case 3: flag = eFlag_Ko_ShareRefused3; break;
-        case 4: flag = eFlag_Ko_ShareRefused4; break;
-        case 5: flag = eFlag_Ko_ShareRefused5; break;
-        case 6: flag = eFlag_Ko_ShareRefused6; break;
-        default: return;  // handed to the IM app: its answer comes through onResp
+        case -1:
+            flag = eFlag_Ko_NetworkError;
+            break;
+        case 1:
+            flag = eFlag_Ko_NotInstalled;
+            break;
+        case 2:
+            flag = eFlag_Ko_ApiUnsupported;
+            break;
+        case 3:
+            flag = eFlag_Ko_ShareRefused3;
+            break;
+        case 4:
+            flag = eFlag_Ko_ShareRefused4;
+            break;
+        case 5:
+            flag = eFlag_Ko_ShareRefused5;
+            break;
+        case 6:
+            flag = eFlag_Ko_ShareRefused6;
+            break;
+        default:
+            return;  // handed to the IM app: its answer comes through onResp
     }
     NotifyShare(ePlatform_KoApp, flag);
 }
@@ -235,8 +251,8 @@ bool KoInterface::sendAppContent(int32_t scene, const std::string& title, const 
 }
 
 bool KoInterface::sendShareUrlContent(int32_t scene, const std::string& title, const std::string& desc,
-                                      const std::string& url, const std::string& mediaTagName,
-                                      const uint8_t* imgData, int32_t imgDataLen, const std::string& messageExt) {
+                                      const std::string& url, const std::string& mediaTagName, const uint8_t* imgData,
+                                      int32_t imgDataLen, const std::string& messageExt) {
     // The IM app has no link message of this form: only the guest check of the base runs.
     return JqInterfaceImpl::sendAppContent(scene, title, desc, url, mediaTagName, imgData, imgDataLen, messageExt);
 }
@@ -266,8 +282,8 @@ bool KoInterface::sendAudioContent(int32_t scene, const std::string& title, cons
 }
 
 bool KoInterface::sendAudioContent(int32_t scene, const std::string& title, const std::string& desc,
-                                   const std::string& musicUrl, const std::string& musicDataUrl,
-                                   const uint8_t* imgData, int32_t imgDataLen) {
+                                   const std::string& musicUrl, const std::string& musicDataUrl, const uint8_t* imgData,
+                                   int32_t imgDataLen) {
     if (!JqInterfaceImpl::sendAudioContent(scene, title, desc, musicUrl, musicDataUrl, imgData, imgDataLen)) {
         return false;
     }
@@ -278,9 +294,8 @@ bool KoInterface::sendAudioContent(int32_t scene, const std::string& title, cons
 }
 
 bool KoInterface::sendAudioContent(int32_t scene, const std::string& title, const std::string& desc,
-                                   const std::string& musicUrl, const std::string& musicDataUrl,
-                                   const uint8_t* imgData, int32_t imgDataLen, const std::string& mediaTagName,
-                                   const std::string& messageExt) {
+                                   const std::string& musicUrl, const std::string& musicDataUrl, const uint8_t* imgData,
+                                   int32_t imgDataLen, const std::string& mediaTagName, const std::string& messageExt) {
     (void)mediaTagName;
     (void)messageExt;
     return sendAudioContent(scene, title, desc, musicUrl, musicDataUrl, imgData, imgDataLen);
@@ -319,8 +334,8 @@ void KoInterface::bindGroup(const std::string& signature, const std::string& uni
 }
 
 bool KoInterface::joinGroup(const std::string& groupKey) {
-    const std::string url = "rvoapi://card/show_pslcard?src_type=internal&version=1&key=" + groupKey +
-                            "&card_type=group&source=external";
+    const std::string url =
+        "rvoapi://card/show_pslcard?src_type=internal&version=1&key=" + groupKey + "&card_type=group&source=external";
     if (!UrlOpener::Get()->canOpenURL(url)) return false;
     UrlOpener::Get()->openURL(url, AppConfiguration::Get()->stringForKey("CFBundleIdentifier"));
     return true;

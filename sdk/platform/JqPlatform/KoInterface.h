@@ -35,25 +35,23 @@ public:
     static std::vector<std::string> permissionNames(uint32_t mask);
 
     using JqInterfaceImpl::sendAppContent;
-    using JqInterfaceImpl::sendPhotoContent;
     using JqInterfaceImpl::sendAudioContent;
+    using JqInterfaceImpl::sendPhotoContent;
     bool sendAppContent(int32_t scene, const std::string& title, const std::string& desc, const std::string& url,
                         const uint8_t* imgData, int32_t imgDataLen) override;
-    bool sendShareUrlContent(int32_t scene, const std::string& title, const std::string& desc,
-                             const std::string& url, const std::string& mediaTagName, const uint8_t* imgData,
-                             int32_t imgDataLen, const std::string& messageExt) override;
+    bool sendShareUrlContent(int32_t scene, const std::string& title, const std::string& desc, const std::string& url,
+                             const std::string& mediaTagName, const uint8_t* imgData, int32_t imgDataLen,
+                             const std::string& messageExt) override;
     bool sendPhotoContent(int32_t scene, const std::string& mediaTagName, const uint8_t* imgData,
                           int32_t imgDataLen) override;
     // imgUrl names a file whose bytes become the preview when it exists, else the preview's URL.
-    bool sendAudioContent(int32_t scene, const std::string& title, const std::string& desc,
-                          const std::string& musicUrl, const std::string& musicDataUrl,
-                          const std::string& imgUrl) override;
-    bool sendAudioContent(int32_t scene, const std::string& title, const std::string& desc,
-                          const std::string& musicUrl, const std::string& musicDataUrl, const uint8_t* imgData,
-                          int32_t imgDataLen) override;
-    bool sendAudioContent(int32_t scene, const std::string& title, const std::string& desc,
-                          const std::string& musicUrl, const std::string& musicDataUrl, const uint8_t* imgData,
-                          int32_t imgDataLen, const std::string& mediaTagName, const std::string& messageExt) override;
+    bool sendAudioContent(int32_t scene, const std::string& title, const std::string& desc, const std::string& musicUrl,
+                          const std::string& musicDataUrl, const std::string& imgUrl) override;
+    bool sendAudioContent(int32_t scene, const std::string& title, const std::string& desc, const std::string& musicUrl,
+                          const std::string& musicDataUrl, const uint8_t* imgData, int32_t imgDataLen) override;
+    bool sendAudioContent(int32_t scene, const std::string& title, const std::string& desc, const std::string& musicUrl,
+                          const std::string& musicDataUrl, const uint8_t* imgData, int32_t imgDataLen,
+                          const std::string& mediaTagName, const std::string& messageExt) override;
     void addFriend(const std::string& openId, const std::string& remark, const std::string& description,
                    const std::string& subId) override;
     void bindGroup(const std::string& signature, const std::string& unionId, const std::string& zoneId,

@@ -20,7 +20,8 @@ std::mutex gKeyLock;
 std::string& Key() {
     static std::string key = []() {
         const char* setting = std::getenv("VEYGAME_NEXO_BODY_KEY");
-        const std::string chosen = setting && std::string(setting).size() >= 16 ? setting : OpenApiCommon::kDefaultBodyKey;
+        const std::string chosen =
+            setting && std::string(setting).size() >= 16 ? setting : OpenApiCommon::kDefaultBodyKey;
         LogMask::AddSecret(chosen);
         return chosen;
     }();
@@ -113,8 +114,7 @@ std::string OpenApiCommon::getAppKeyByPlatform(int32_t platform) {
     }
     key = InfoText(name);
     if (key.empty()) {
-        Log("OpenApiCommon::getAppKeyByPlatform:",
-            std::string("你的工程没有配置") + name + ",这可能导致协议通讯失败");
+        Log("OpenApiCommon::getAppKeyByPlatform:", std::string("你的工程没有配置") + name + ",这可能导致协议通讯失败");
     }
     LogMask::AddSecret(key);
     return key;
@@ -171,15 +171,14 @@ std::string OpenApiCommon::createUrlByAction(const std::string& path, int32_t pl
     return getCommonUrlStringByUrl(base + path, platform, std::string());
 }
 
-OpenApiCommon::UnsignedUrl OpenApiCommon::nexoPushUrlToSign(const std::string& appId,
-                                                             const std::string& key) {
+OpenApiCommon::UnsignedUrl OpenApiCommon::nexoPushUrlToSign(const std::string& appId, const std::string& key) {
     const int64_t timestamp = Now();
     Log("OpenApiCommon::createNexoPushUrlByAction:platform:", "timestamp == " + std::to_string(timestamp));
     const std::string base = getNexoServerUrlFromInfo();
     if (appId.empty() || key.empty() || base.empty()) return UnsignedUrl();
     UnsignedUrl url;
-    url.head = base + "/notice/gather_data/?appid=" + JqCommonMethods::escapedString(appId) + "&version=" +
-               kProtocolVersion + "&timestamp=" + std::to_string(timestamp) + "&sig=";
+    url.head = base + "/notice/gather_data/?appid=" + JqCommonMethods::escapedString(appId) +
+               "&version=" + kProtocolVersion + "&timestamp=" + std::to_string(timestamp) + "&sig=";
     url.signedText = key + std::to_string(timestamp);
     url.tail = "&encode=1&noticeVersion=" + std::to_string(kNoticeVersion);
     return url;

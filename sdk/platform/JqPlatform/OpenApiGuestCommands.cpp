@@ -26,8 +26,7 @@ void Log(const char* operation, const std::string& message) {
 void HandGuestReply(OpenApiHttp* client, const std::string& guestId, const Json::Value& reply, int32_t failFlag) {
     const std::string token = RbExtension::stringValueForKey(reply, "accessToken", std::string(), 2);
     const Json::Value expiry = reply["expiration"];
-    const int64_t expiration =
-        expiry.isNumeric() ? expiry.asInt64() : OpenApiCommon::Now() + kDefaultGuestSeconds;
+    const int64_t expiration = expiry.isNumeric() ? expiry.asInt64() : OpenApiCommon::Now() + kDefaultGuestSeconds;
     if (guestId.empty() || token.empty()) {
         Log("OpenApiHttp::parseGuestResultWithDict:", "the reply lacks the guest id or the token");
         client->faileNotifyWithPlatform(ePlatform_GuestUser, failFlag);
@@ -42,8 +41,8 @@ void HandGuestReply(OpenApiHttp* client, const std::string& guestId, const Json:
 std::string OpenApiHttp::GuestKeyHash(const std::string& guestKey) {
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(guestKey.data()), guestKey.size(), digest);
-    const uint32_t hash = (uint32_t(digest[0]) << 24) | (uint32_t(digest[1]) << 16) | (uint32_t(digest[2]) << 8) |
-                          uint32_t(digest[3]);
+    const uint32_t hash =
+        (uint32_t(digest[0]) << 24) | (uint32_t(digest[1]) << 16) | (uint32_t(digest[2]) << 8) | uint32_t(digest[3]);
     return std::to_string(hash);
 }
 

@@ -30,9 +30,9 @@ constexpr int64_t kAccessMarginSeconds = 1800;
 constexpr int64_t kDefaultPayTokenSeconds = 172800;
 constexpr int64_t kPayTokenMarginSeconds = 600;
 constexpr int64_t kRetryMicros = 3000000;
-constexpr const char* kSevenSwitches[] = {"JqLoginKo",        "JqLoginCp",           "JqSendToKo",
-                                          "JqSendToChirpix",  "JqSendToChirpixWithPhoto", "JqRefreshCpToken",
-                                          "JqPushNexo"};
+constexpr const char* kSevenSwitches[] = {
+    "JqLoginKo",        "JqLoginCp", "JqSendToKo", "JqSendToChirpix", "JqSendToChirpixWithPhoto",
+    "JqRefreshCpToken", "JqPushNexo"};
 
 void Log(const char* operation, const std::string& message) {
     NexoLogger::sharedInstance()->nexoLogText(std::string(operation) + "*** " + message);

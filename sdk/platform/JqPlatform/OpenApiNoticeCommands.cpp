@@ -1,12 +1,11 @@
 // The push-server reports and the notice list of the platform server client.
-#include "OpenApiHttp.h"
-
 #include "AdvertisementHelper.h"
 #include "NexoDBHelper.h"
 #include "NexoImgManger.h"
 #include "NexoJobManger.h"
 #include "NexoLogger.h"
 #include "OpenApiCommon.h"
+#include "OpenApiHttp.h"
 #include "PushHelper.h"
 #include "RbExtension.h"
 

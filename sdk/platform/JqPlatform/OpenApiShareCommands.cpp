@@ -45,8 +45,8 @@ std::string FriendList(const std::vector<std::string>& openIds) {
 
 void OpenApiHttp::joinShareTags() {
     // The share reply carries no platform; the request's is known by its tag.
-    const std::pair<int32_t, int32_t> shares[] = {{6011, ePlatform_KoApp}, {6012, ePlatform_CpApp},
-                                                  {6019, ePlatform_CpApp}};
+    const std::pair<int32_t, int32_t> shares[] = {
+        {6011, ePlatform_KoApp}, {6012, ePlatform_CpApp}, {6019, ePlatform_CpApp}};
     for (const auto& share : shares) {
         const int32_t platform = share.second;
         TagHandlers handlers;

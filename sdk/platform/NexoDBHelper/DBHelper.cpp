@@ -1,14 +1,13 @@
 #include "DBHelper.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "NexoLogger.h"
 #include "ubxFile.h"
@@ -196,7 +195,8 @@ sqlite3* Open(const std::string& path) {
 
 }  // namespace
 
-std::vector<Json::Value> DBHelper::sqlQueryOperation(const std::string& sql, const std::vector<Json::Value>& arguments) {
+std::vector<Json::Value> DBHelper::sqlQueryOperation(const std::string& sql,
+                                                     const std::vector<Json::Value>& arguments) {
     std::vector<Json::Value> rows;
     std::lock_guard<std::mutex> guard(mQueue);
     sqlite3* db = Open(mPath);
@@ -232,7 +232,8 @@ std::string DBHelper::tableSql(const std::string& tableName) {
 std::vector<std::string> DBHelper::tableColumns(const std::string& tableName) {
     std::vector<std::string> columns;
     if (tableName.empty()) return columns;
-    for (const Json::Value& row : sqlQueryOperation("select name from pragma_table_info(?)", {Json::Value(tableName)})) {
+    for (const Json::Value& row :
+         sqlQueryOperation("select name from pragma_table_info(?)", {Json::Value(tableName)})) {
         if (row["name"].isString()) columns.push_back(row["name"].asString());
     }
     return columns;
@@ -273,9 +274,9 @@ bool DBHelper::insert(const NexoSchema& schema, const Json::Value& row) {
             arguments.push_back(row[column.first]);
         }
     }
-    return sqlUpdateOperation("INSERT OR REPLACE INTO " + schema.tableName + "(" + Join(columns, ",") + ") VALUES (" +
-                                  Join(marks, ",") + ")",
-                              arguments);
+    return sqlUpdateOperation(
+        "INSERT OR REPLACE INTO " + schema.tableName + "(" + Join(columns, ",") + ") VALUES (" + Join(marks, ",") + ")",
+        arguments);
 }
 
 std::vector<Json::Value> DBHelper::query(const NexoSchema& schema, const Json::Value& condition,

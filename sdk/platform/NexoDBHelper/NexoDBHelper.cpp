@@ -21,16 +21,24 @@ NexoSchema Schema(const std::string& table, Columns columns, std::vector<std::st
 
 // The IM and guest log-in tables share their thirteen columns.
 Columns KoLoginColumns() {
-    return {{"openId", "text"},           {"platform", "integer"},       {"user_id", "text"},
-            {"pf", "text"},               {"pfKey", "text"},             {"flag", "integer"},
-            {"accessTokenType", "integer"}, {"accessTokenValue", "text"}, {"accessTokenExpiration", "integer"},
-            {"payTokenType", "integer"},  {"payTokenValue", "text"},     {"payTokenExpiration", "integer"},
+    return {{"openId", "text"},
+            {"platform", "integer"},
+            {"user_id", "text"},
+            {"pf", "text"},
+            {"pfKey", "text"},
+            {"flag", "integer"},
+            {"accessTokenType", "integer"},
+            {"accessTokenValue", "text"},
+            {"accessTokenExpiration", "integer"},
+            {"payTokenType", "integer"},
+            {"payTokenValue", "text"},
+            {"payTokenExpiration", "integer"},
             {"updateTime", "integer"}};
 }
 
 Columns PicColumns() {
-    return {{"picUrl", "text"},         {"screenDir", "integer"}, {"hashValue", "text"}, {"messageId", "text"},
-            {"picName", "text"},        {"localHashValue", "text"}, {"picStatus", "text"}};
+    return {{"picUrl", "text"},  {"screenDir", "integer"},   {"hashValue", "text"}, {"messageId", "text"},
+            {"picName", "text"}, {"localHashValue", "text"}, {"picStatus", "text"}};
 }
 
 }  // namespace
@@ -56,7 +64,8 @@ bool NexoDBHelper::updateWith(const Json::Value& newData) {
     const std::vector<Json::Value> rows = query(Json::Value(Json::objectValue), order);
     if (rows.empty()) return false;
     Json::Value condition(Json::objectValue);
-    condition["updateTime"] = Json::Int64(int32_t(rows[0]["updateTime"].isNumeric() ? rows[0]["updateTime"].asInt64() : 0));
+    condition["updateTime"] =
+        Json::Int64(int32_t(rows[0]["updateTime"].isNumeric() ? rows[0]["updateTime"].asInt64() : 0));
     return update(newData, condition);
 }
 
@@ -173,8 +182,8 @@ AdvertisementDBHelper::AdvertisementDBHelper() {
                            {"beginTime", "text"},
                            {"endTime", "text"}},
                           {"adid"});
-    adPosSchema = Schema("ADVERTISEMENTPOSINFO", {{"posid", "text"}, {"pLooptime", "integer"}, {"adUrl", "text"}},
-                         {"posid"});
+    adPosSchema =
+        Schema("ADVERTISEMENTPOSINFO", {{"posid", "text"}, {"pLooptime", "integer"}, {"adUrl", "text"}}, {"posid"});
     adRelationSchema = Schema("ADVERTISEMENTPOSRELAINFO", {{"posid", "text"}, {"adid", "text"}}, {"posid", "adid"});
     adRelationSchema.addtion = {"CONSTRAINT adid FOREIGN KEY (adid) REFERENCES ADVERTISMENTINFO (adid)",
                                 "CONSTRAINT posid FOREIGN KEY (posid) REFERENCES ADVERTISEMENTPOSINFO (posid)"};
@@ -188,8 +197,8 @@ void AdvertisementDBHelper::setUp() {
 
 std::vector<AdvertisementInfo> AdvertisementDBHelper::getPauseAdInfo() {
     std::vector<AdvertisementInfo> ads;
-    for (const Json::Value& row : shareInstance()->query(
-             "select * from ADVERTISMENTINFO where adid in (select adid from ADVERTISEMENTPOSRELAINFO where posid='1')")) {
+    for (const Json::Value& row : shareInstance()->query("select * from ADVERTISMENTINFO where adid in (select adid "
+                                                         "from ADVERTISEMENTPOSRELAINFO where posid='1')")) {
         AdvertisementInfo ad = AdvertisementInfo::getInfoByDict(row);
         // An ad shows only with its picture.
         if (!ad.getPicLocalPath().empty()) ads.push_back(ad);

@@ -20,7 +20,9 @@ std::string Text(const Json::Value& record, const char* key) {
     return RbExtension::stringValueForKey(record, key, std::string(), 2);
 }
 
-bool Has(const Json::Value& record, const char* key) { return record.isObject() && record.isMember(key) && !record[key].isNull(); }
+bool Has(const Json::Value& record, const char* key) {
+    return record.isObject() && record.isMember(key) && !record[key].isNull();
+}
 
 constexpr auto Compact = &NexoLogger::CompactJson;
 

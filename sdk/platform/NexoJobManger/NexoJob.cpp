@@ -1,12 +1,12 @@
 #include "NexoJob.h"
 
 #include "AdvertisementHelper.h"
+#include "JqCommonMethods.h"
 #include "JqPlatform.h"
 #include "NexoImgManger.h"
 #include "NexoLogger.h"
 #include "OpenApiCommon.h"
 #include "OpenApiHttp.h"
-#include "JqCommonMethods.h"
 #include "PushHelper.h"
 #include "UserDefaults.h"
 
@@ -31,7 +31,8 @@ std::string StoredOpenId() {
 
 NexoJob::NexoJob() { Log("NexoJob::init", "nexo job init"); }
 
-NexoJob::NexoJob(const std::string& jobId, int32_t terminal) : mJobId(jobId), mLastUpdateTime(NowSeconds()), mTerminal(terminal) {}
+NexoJob::NexoJob(const std::string& jobId, int32_t terminal)
+    : mJobId(jobId), mLastUpdateTime(NowSeconds()), mTerminal(terminal) {}
 
 void NexoJob::doMyJob() { Log("NexoJob::doMyJob", "do Nexo jobs"); }
 

@@ -17,8 +17,10 @@ void NexoJobManger::registerJobManger() {
     if (mRegistered) return;
     mRegistered = true;
     NamedNotificationCenter* center = NamedNotificationCenter::defaultCenter();
-    center->addObserver(NamedNotificationCenter::kWillEnterForeground, [this](const NamedNotification&) { didRegisterThings(); });
-    center->addObserver(NamedNotificationCenter::kDidEnterBackground, [this](const NamedNotification&) { didUnRegisterThings(); });
+    center->addObserver(NamedNotificationCenter::kWillEnterForeground,
+                        [this](const NamedNotification&) { didRegisterThings(); });
+    center->addObserver(NamedNotificationCenter::kDidEnterBackground,
+                        [this](const NamedNotification&) { didUnRegisterThings(); });
 }
 
 void NexoJobManger::didRegisterThings() { startTimer(); }

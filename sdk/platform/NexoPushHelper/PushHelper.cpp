@@ -150,7 +150,8 @@ void PushHelper::sendPushDeviceInfoWithopenId(const std::string& openId) {
 
 void PushHelper::handlePushWithMessage(const Json::Value& message) {
     NotificationCenter::Get()->cancelAll();
-    const Json::Value& remote = message.isObject() ? message["UIApplicationLaunchOptionsRemoteNotificationKey"] : message;
+    const Json::Value& remote =
+        message.isObject() ? message["UIApplicationLaunchOptionsRemoteNotificationKey"] : message;
     const Json::Value& payload = remote.isObject() ? remote : message;
     const Json::Value custom = payload.isObject() ? payload["custom"] : Json::Value();
     if (!custom.isObject()) {
@@ -309,10 +310,11 @@ void JqApnsInterface::JqRegisterAPNSPushNotification(const Json::Value& launchOp
         AskForRemoteNotifications();
         return;
     }
-    const uint32_t accessId = uint32_t(std::strtoll(OpenApiCommon::getAppIdByPlatform(ePlatform_KoApp).c_str(), nullptr, 10));
+    const uint32_t accessId =
+        uint32_t(std::strtoll(OpenApiCommon::getAppIdByPlatform(ePlatform_KoApp).c_str(), nullptr, 10));
     const std::string key = OpenApiCommon::getAppKeyByPlatform(ePlatform_KoApp);
-    NexoLogger::sharedInstance()->nexoLog("%s*** PnAPPID%lld,%d", "JqApnsInterface::JqRegisterAPNSPushNotification:",
-                                          (long long)accessId, int(accessId));
+    NexoLogger::sharedInstance()->nexoLog(
+        "%s*** PnAPPID%lld,%d", "JqApnsInterface::JqRegisterAPNSPushNotification:", (long long)accessId, int(accessId));
     const std::string host = InfoText("Nexo_PnPUSH_URL");
     if (!host.empty()) {
         PnqPush::startAppForNexo(accessId, key, host);
@@ -322,7 +324,8 @@ void JqApnsInterface::JqRegisterAPNSPushNotification(const Json::Value& launchOp
     // The push client runs this block on its store's queue: asking for notifications is main-thread work.
     PnqPush::initForReregister([] { DispatchMainAsync([] { AskForRemoteNotifications(); }); });
     PnqPush::handleLaunching(
-        Options(launchOptions), [] { Log("JqApnsInterface::JqRegisterAPNSPushNotification:", "HandleLaunching Succeed"); },
+        Options(launchOptions),
+        [] { Log("JqApnsInterface::JqRegisterAPNSPushNotification:", "HandleLaunching Succeed"); },
         [] { Log("JqApnsInterface::JqRegisterAPNSPushNotification:", "HandleLaunching Failed"); });
 }
 
@@ -337,7 +340,8 @@ void JqApnsInterface::JqSuccessedRegisterdAPNSWithToken(const std::vector<uint8_
     if (token.empty()) return;
     const std::string text = PnqPush::registerDevice(token);
     // The token is a credential: its line shows only that one was registered.
-    Log("JqApnsInterface::JqSuccessedRegisterdAPNSWithToken:", "device token by PnqPush:" + std::string(text.empty() ? "" : LogMask::kMask));
+    Log("JqApnsInterface::JqSuccessedRegisterdAPNSWithToken:",
+        "device token by PnqPush:" + std::string(text.empty() ? "" : LogMask::kMask));
     defaults->setData(kPnTokenKey, token);
     defaults->synchronize();
 }
@@ -383,7 +387,8 @@ void JqApnsInterface::JqReceivedMSGFromAPNSWithDict(const Json::Value& notificat
         return;
     }
     PnqPush::handleReceiveNotification(
-        Options(notification), [] { Log("JqApnsInterface::JqReceivedMSGFromAPNSWithDict:", "HandlePushMessage Succeed"); },
+        Options(notification),
+        [] { Log("JqApnsInterface::JqReceivedMSGFromAPNSWithDict:", "HandlePushMessage Succeed"); },
         [] { Log("JqApnsInterface::JqReceivedMSGFromAPNSWithDict:", "HandlePushMessage Failed"); },
         [] { Log("JqApnsInterface::JqReceivedMSGFromAPNSWithDict:", "HandlePushMessage Complete"); });
 }

@@ -31,8 +31,8 @@ public:
     // The due notices of openId (and those for every user) of a type (0 pop-up, 1 line, 2 both)
     // and a scene (every scene when empty), newest first.
     std::vector<std::unique_ptr<PushMessageDataModel>> getMSGDataModelArrayWithOpenId(const std::string& openId,
-                                                                                       int32_t type,
-                                                                                       const std::string& scene);
+                                                                                      int32_t type,
+                                                                                      const std::string& scene);
     // Removes the notices (and their pictures) that ended before now (seconds).
     void cleanExpiredMSGWithCurrentTime(int64_t now);
     // Warns with an alert when the platform server is a test or development one, or a push test

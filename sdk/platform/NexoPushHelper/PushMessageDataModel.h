@@ -15,7 +15,7 @@ public:
     std::string picUrl;
     int32_t screenDir = 0;  // 1 portrait, 2 landscape
     std::string picPath;
-    int32_t type = 0;       // NexoImgManger::getPicType of the URL
+    int32_t type = 0;  // NexoImgManger::getPicType of the URL
     std::string hashValue;
 
     // From a picture row; none for a row that is not a dictionary.

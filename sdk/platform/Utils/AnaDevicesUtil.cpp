@@ -1,13 +1,13 @@
 #include "AnaDevicesUtil.h"
 
+#include <cstdlib>
+
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
-
-#include <cstdlib>
 
 #include "AppConfiguration.h"
 #include "DeviceSettings.h"

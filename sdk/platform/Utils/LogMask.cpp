@@ -40,8 +40,10 @@ size_t ValueEnd(const std::string& text, size_t at, char* quote) {
         for (; i < text.size(); ++i) {
             const char c = text[i];
             if (inQuote) {
-                if (c == '\\') ++i;
-                else if (c == inQuote) inQuote = 0;
+                if (c == '\\')
+                    ++i;
+                else if (c == inQuote)
+                    inQuote = 0;
             } else if (c == '"' || c == '\'') {
                 inQuote = c;
             } else if (c == '[' || c == '{') {
@@ -53,9 +55,8 @@ size_t ValueEnd(const std::string& text, size_t at, char* quote) {
         return i;
     }
     size_t i = at;
-    while (i < text.size() && text[i] != '&' && text[i] != ',' && text[i] != ';' && text[i] != '}' &&
-           text[i] != ']' && text[i] != ')' && text[i] != '"' && text[i] != '\'' &&
-           !std::isspace(static_cast<unsigned char>(text[i]))) {
+    while (i < text.size() && text[i] != '&' && text[i] != ',' && text[i] != ';' && text[i] != '}' && text[i] != ']' &&
+           text[i] != ')' && text[i] != '"' && text[i] != '\'' && !std::isspace(static_cast<unsigned char>(text[i]))) {
         ++i;
     }
     return i;
@@ -66,11 +67,10 @@ size_t ValueEnd(const std::string& text, size_t at, char* quote) {
 bool IsCredentialName(const std::string& name) {
     const std::string key = Lower(name);
     // Names holding one of these anywhere are credentials (openKey, session_key, sessionKey, ...).
-    static const char* kContains[] = {"token",      "password",  "secret",   "appkey",   "app_key",
-                                      "guestkey",   "guest_key", "bodykey",  "body_key", "pf_key",
-                                      "pfkey",      "nexoencodeparam", "authcode", "auth_code",
-                                      "authorization", "openkey", "open_key", "sessionkey", "session_key",
-                                      "signature"};
+    static const char* kContains[] = {"token",    "password",        "secret",     "appkey",      "app_key",
+                                      "guestkey", "guest_key",       "bodykey",    "body_key",    "pf_key",
+                                      "pfkey",    "nexoencodeparam", "authcode",   "auth_code",   "authorization",
+                                      "openkey",  "open_key",        "sessionkey", "session_key", "signature"};
     for (const char* part : kContains) {
         if (key.find(part) != std::string::npos) return true;
     }

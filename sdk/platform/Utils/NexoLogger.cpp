@@ -1,11 +1,11 @@
 #include "NexoLogger.h"
 
-#include <json/writer.h>
-
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
 #include <vector>
+
+#include <json/writer.h>
 
 #include "AnalyticsInterface.h"
 #include "AppConfiguration.h"
@@ -52,8 +52,8 @@ std::string NexoLogger::LogFilePath() {
     return std::string(caches) + "/nexo.log";
 }
 
-std::string NexoLogger::BuildRecord(const std::string& message, const std::string& localTime,
-                                    const std::string& appId, const std::string& openId) {
+std::string NexoLogger::BuildRecord(const std::string& message, const std::string& localTime, const std::string& appId,
+                                    const std::string& openId) {
     std::string body = message;
     ReplaceAll(&body, "#", "*SHARP*");
     ReplaceAll(&body, "***", "#");

@@ -27,8 +27,8 @@ public:
     // The record of one message: LogReportStart, time, "1", version, app id, open id, "NULL", the
     // message (its "#" as "*SHARP*" and then its "***" as field breaks) and LogReportEnd, joined by
     // "#". Empty app or open ids read "NULL".
-    static std::string BuildRecord(const std::string& message, const std::string& localTime,
-                                   const std::string& appId, const std::string& openId);
+    static std::string BuildRecord(const std::string& message, const std::string& localTime, const std::string& appId,
+                                   const std::string& openId);
     // One line "operation*** message" through the shared logger.
     static void LogLine(const char* operation, const std::string& message);
     // A JSON value as one line of text, for log lines.

@@ -110,23 +110,37 @@ bool decodeUnicode(const std::string& text, std::string* decoded) {
         }
         if (pendingHigh) return false;
         switch (e) {
-        case 'a': out.push_back('\a'); break;
-        case 'b': out.push_back('\b'); break;
-        case 'f': out.push_back('\f'); break;
-        case 'n': out.push_back('\n'); break;
-        case 'r': out.push_back('\r'); break;
-        case 't': out.push_back('\t'); break;
-        case 'v': out.push_back('\v'); break;
-        default:
-            if (e >= '0' && e <= '7') {
-                uint32_t code = uint32_t(e - '0');
-                for (int n = 0; n < 2 && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '7'; ++n) {
-                    code = code * 8 + uint32_t(text[++i] - '0');
+            case 'a':
+                out.push_back('\a');
+                break;
+            case 'b':
+                out.push_back('\b');
+                break;
+            case 'f':
+                out.push_back('\f');
+                break;
+            case 'n':
+                out.push_back('\n');
+                break;
+            case 'r':
+                out.push_back('\r');
+                break;
+            case 't':
+                out.push_back('\t');
+                break;
+            case 'v':
+                out.push_back('\v');
+                break;
+            default:
+                if (e >= '0' && e <= '7') {
+                    uint32_t code = uint32_t(e - '0');
+                    for (int n = 0; n < 2 && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '7'; ++n) {
+                        code = code * 8 + uint32_t(text[++i] - '0');
+                    }
+                    AppendUtf8(code & 0xFF, &out);
+                } else {
+                    out.push_back(e);  // \\, \" and any other character stand for themselves
                 }
-                AppendUtf8(code & 0xFF, &out);
-            } else {
-                out.push_back(e);  // \\, \" and any other character stand for themselves
-            }
         }
     }
     if (pendingHigh) return false;

@@ -174,7 +174,8 @@ Json::Value JqCommonMethods::getDictFromWakeUpRet(const WakeupRet& ret) {
     dict["platform"] = ret.platform;
     dict["vector_num"] = Json::UInt(ret.extInfo.size());
     for (size_t i = 0; i < ret.extInfo.size(); ++i) {
-        const std::vector<uint8_t> archive = KVClass(ret.extInfo[i].key.c_str(), ret.extInfo[i].value.c_str()).archive();
+        const std::vector<uint8_t> archive =
+            KVClass(ret.extInfo[i].key.c_str(), ret.extInfo[i].value.c_str()).archive();
         dict["vec" + std::to_string(i)] = std::string(archive.begin(), archive.end());
     }
     return dict;
@@ -287,9 +288,9 @@ void JqCommonMethods::reportNoticeEvent(int32_t event, const std::string& msgId)
     }
     int32_t platform = 0;
     const std::string openId = RecordOpenId(&platform);
-    AnalyticsInterface::onDirectUserAction("Nexo_NOTICE_" + std::to_string(event), true, 0, 0,
-                                           {{"messageId", msgId}, {"accountType", std::to_string(platform)},
-                                            {"openid", openId}});
+    AnalyticsInterface::onDirectUserAction(
+        "Nexo_NOTICE_" + std::to_string(event), true, 0, 0,
+        {{"messageId", msgId}, {"accountType", std::to_string(platform)}, {"openid", openId}});
 }
 
 void JqCommonMethods::reportAdEvent(int32_t event, const std::string& adId) {
@@ -305,19 +306,16 @@ void JqCommonMethods::reportAdEvent(int32_t event, const std::string& adId) {
 
 std::string JqCommonMethods::getCurrentDeviceModel() {
     static const std::pair<const char*, const char*> kModels[] = {
-        {"iPhone6,1", "iPhone5S"}, {"iPhone6,2", "iPhone5S"}, {"iPhone5,3", "iPhone5C"},
-        {"iPhone5,4", "iPhone5C"}, {"iPhone5,1", "iPhone5"},  {"iPhone5,2", "iPhone5"},
-        {"iPhone4,1", "iPhone4S"}, {"iPhone3,1", "iPhone4"},  {"iPhone3,2", "iPhone4"},
-        {"iPhone3,3", "iPhone4"},  {"iPad4,1", "iPad Air"},   {"iPad4,2", "iPad Air"},
-        {"iPad4,4", "iPad Mini2"}, {"iPad4,5", "iPad Mini2"}, {"iPad2,5", "iPad Mini"},
-        {"iPad2,6", "iPad Mini"},  {"iPad2,7", "iPad Mini"},  {"iPad3,4", "iPad4"},
-        {"iPad3,5", "iPad4"},      {"iPad3,6", "iPad4"},      {"iPad3,1", "iPad3"},
-        {"iPad3,2", "iPad3"},      {"iPad3,3", "iPad3"},      {"iPad2,1", "iPad2"},
-        {"iPad2,2", "iPad2"},      {"iPad2,3", "iPad2"},      {"iPad2,4", "iPad2"},
-        {"iPhone2,1", "iPhone3GS"}, {"iPod5,1", "iPod Touch5"}, {"iPod4,1", "iPod Touch4"},
-        {"iPod3,1", "iPod Touch3"}, {"iPhone1,1", "iPhone2G"}, {"iPhone1,2", "iPhone3G"},
-        {"iPod1,1", "iPod Touch1"}, {"iPod2,1", "iPod Touch2"}, {"iPad1,2", "iPad 3G"},
-        {"iPad1,1", "iPad"},       {"i386", "Simulator"},     {"x86_64", "Simulator"},
+        {"iPhone6,1", "iPhone5S"},  {"iPhone6,2", "iPhone5S"},  {"iPhone5,3", "iPhone5C"},  {"iPhone5,4", "iPhone5C"},
+        {"iPhone5,1", "iPhone5"},   {"iPhone5,2", "iPhone5"},   {"iPhone4,1", "iPhone4S"},  {"iPhone3,1", "iPhone4"},
+        {"iPhone3,2", "iPhone4"},   {"iPhone3,3", "iPhone4"},   {"iPad4,1", "iPad Air"},    {"iPad4,2", "iPad Air"},
+        {"iPad4,4", "iPad Mini2"},  {"iPad4,5", "iPad Mini2"},  {"iPad2,5", "iPad Mini"},   {"iPad2,6", "iPad Mini"},
+        {"iPad2,7", "iPad Mini"},   {"iPad3,4", "iPad4"},       {"iPad3,5", "iPad4"},       {"iPad3,6", "iPad4"},
+        {"iPad3,1", "iPad3"},       {"iPad3,2", "iPad3"},       {"iPad3,3", "iPad3"},       {"iPad2,1", "iPad2"},
+        {"iPad2,2", "iPad2"},       {"iPad2,3", "iPad2"},       {"iPad2,4", "iPad2"},       {"iPhone2,1", "iPhone3GS"},
+        {"iPod5,1", "iPod Touch5"}, {"iPod4,1", "iPod Touch4"}, {"iPod3,1", "iPod Touch3"}, {"iPhone1,1", "iPhone2G"},
+        {"iPhone1,2", "iPhone3G"},  {"iPod1,1", "iPod Touch1"}, {"iPod2,1", "iPod Touch2"}, {"iPad1,2", "iPad 3G"},
+        {"iPad1,1", "iPad"},        {"i386", "Simulator"},      {"x86_64", "Simulator"},
     };
     const std::string machine = DeviceSettings::Get()->machine();
     for (const auto& entry : kModels) {
@@ -360,7 +358,8 @@ void JqCommonMethods::registerBackgroundEvent() {
     if (registered) return;
     registered = true;
     NamedNotificationCenter* center = NamedNotificationCenter::defaultCenter();
-    center->addObserver(NamedNotificationCenter::kDidEnterBackground, [](const NamedNotification&) { saveCurrentTime(); });
+    center->addObserver(NamedNotificationCenter::kDidEnterBackground,
+                        [](const NamedNotification&) { saveCurrentTime(); });
     center->addObserver(NamedNotificationCenter::kWillEnterForeground,
                         [](const NamedNotification&) { resetRegisterBackgroundEvent(); });
 }

@@ -1,6 +1,5 @@
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "AdvertisementHelper.h"
 #include "JqAuthRecord.h"
@@ -85,7 +84,8 @@ TEST_F(AdvertisementTest, TheQueryStoresAdsAndPositionsAndReArmsTheJob) {
     ASSERT_TRUE(mBundle.WriteConfig(true));
     ASSERT_TRUE(mPeer.ServeFile("/ad.png", "AD"));
     const std::string reply = R"({"ret":0,"msg":"success",
-        "adInfoList":[{"adid":12345,"timestamp":10,"picUrl":")" + mPeer.Url() + R"(/ad.png","hashValue":"ha"}, 7],
+        "adInfoList":[{"adid":12345,"timestamp":10,"picUrl":")" +
+                              mPeer.Url() + R"(/ad.png","hashValue":"ha"}, 7],
         "adPosList":[{"posid":1,"pLooptime":3,"adids":[12345,"13",{}]}, "x"]})";
     ASSERT_TRUE(mPeer.Script("/notice/gather_data/#ads", "json", 200, ParseJson(reply)));
     AdvertisementHelper::sharedInstance()->getAdvertiseData("");

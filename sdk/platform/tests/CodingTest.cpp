@@ -23,7 +23,11 @@ TEST(UrlCoding, EncodeAndDecodeTables) {
     const struct {
         std::string plain;
         std::string encoded;
-    } encodes[] = {{"a b", "a+b"}, {"~", "%7E"}, {"A-z_0.9", "A-z_0.9"}, {"\xE4\xB8\xAD", "%E4%B8%AD"}, {"", ""},
+    } encodes[] = {{"a b", "a+b"},
+                   {"~", "%7E"},
+                   {"A-z_0.9", "A-z_0.9"},
+                   {"\xE4\xB8\xAD", "%E4%B8%AD"},
+                   {"", ""},
                    {"a&b=c/d", "a%26b%3Dc%2Fd"}};
     for (const auto& row : encodes) EXPECT_EQ(row.encoded, Encode(row.plain)) << row.plain;
 

@@ -7,8 +7,8 @@
 #include "ChirpyStandIn.h"
 #include "CpApi.h"
 #include "CpInterface.h"
-#include "Keychain.h"
 #include "JqAuthRecord.h"
+#include "Keychain.h"
 #include "LoginPeerTest.h"
 #include "NexoDBHelper.h"
 #include "Pasteboard.h"
@@ -165,8 +165,8 @@ TEST_F(CpInterfaceTest, OnlyTheReplyToTheWaitingLogInWithItsStateSendsACode) {
     EXPECT_EQ(first, mCp->authState());
 
     const std::vector<std::string> refused = {
-        "cpx100://oauth?code=EVIL&state=" + first + "x",  // another state
-        "cpx100://oauth?code=EVIL",                       // no state
+        "cpx100://oauth?code=EVIL&state=" + first + "x",        // another state
+        "cpx100://oauth?code=EVIL",                             // no state
         "cpx100://platformId=chirpy?code=EVIL&state=" + first,  // not an authorisation reply
     };
     for (const std::string& url : refused) mCp->doHandleOpenURL(url, ChirpyStandIn::kBundleId);
@@ -238,22 +238,28 @@ TEST_F(CpInterfaceTest, SharesReachTheChatAppWithinItsLimitsAndItsAnswersComeBac
         int32_t flag;
     };
     const Row rows[] = {
-        {"app message", [&] { return mCp->sendAppContent(0, "T", "D", "http://x.invalid/", "TAG", picture.data(),
-                                                          int32_t(picture.size()), "EXT"); },
+        {"app message",
+         [&] {
+             return mCp->sendAppContent(0, "T", "D", "http://x.invalid/", "TAG", picture.data(),
+                                        int32_t(picture.size()), "EXT");
+         },
          0, true, "7", true, eFlag_Succ},
-        {"thumbnail of 32768 left out", [&] { return mCp->sendAppContent(1, "T", "D", "u", "TAG", thumbTooBig.data(),
-                                                                          int32_t(thumbTooBig.size()), "EXT"); },
+        {"thumbnail of 32768 left out",
+         [&] {
+             return mCp->sendAppContent(1, "T", "D", "u", "TAG", thumbTooBig.data(), int32_t(thumbTooBig.size()),
+                                        "EXT");
+         },
          -2, true, "7", false, eFlag_Cp_Cancelled},
-        {"link message", [&] { return mCp->sendShareUrlContent(0, "T", "D", "http://x.invalid/", "TAG", nullptr, 0,
-                                                               "EXT"); },
-         -3, true, "5", false, eFlag_Cp_Cancelled},
+        {"link message",
+         [&] { return mCp->sendShareUrlContent(0, "T", "D", "http://x.invalid/", "TAG", nullptr, 0, "EXT"); }, -3, true,
+         "5", false, eFlag_Cp_Cancelled},
         {"picture", [&] { return mCp->sendPhotoContent(0, "TAG", picture.data(), int32_t(picture.size()), "E", "A"); },
          0, true, "2", true, eFlag_Succ},
-        {"picture of 10485760 sends nothing", [&] {
-             return mCp->sendPhotoContent(0, "TAG", hugePicture.data(), int32_t(hugePicture.size()), "E", "A");
-         }, 0, false, "", false, 0},
-        {"music", [&] { return mCp->sendAudioContent(0, "T", "D", "m", "md", nullptr, 0, "TAG", "EXT"); },
-         0, true, "3", false, eFlag_Succ},
+        {"picture of 10485760 sends nothing",
+         [&] { return mCp->sendPhotoContent(0, "TAG", hugePicture.data(), int32_t(hugePicture.size()), "E", "A"); }, 0,
+         false, "", false, 0},
+        {"music", [&] { return mCp->sendAudioContent(0, "T", "D", "m", "md", nullptr, 0, "TAG", "EXT"); }, 0, true, "3",
+         false, eFlag_Succ},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -119,7 +119,8 @@ TEST_F(GuestLoginTest, AReplyLackingTheIdOrTheTokenFailsAndStoresNothing) {
         const Json::Value* reply;
         bool observer;
     };
-    const Row rows[] = {{"no token", &noToken, true}, {"no id", &noId, true}, {"no token, no observer", &noToken, false}};
+    const Row rows[] = {
+        {"no token", &noToken, true}, {"no id", &noId, true}, {"no token, no observer", &noToken, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         mObserver.logins.clear();

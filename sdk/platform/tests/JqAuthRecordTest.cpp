@@ -6,8 +6,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include "TestTokens.h"
 #include <sys/stat.h>
 
 #include "AppConfiguration.h"
@@ -22,6 +20,7 @@
 #include "PnqPush.h"
 #include "PushPeer.h"
 #include "TempDataRoot.h"
+#include "TestTokens.h"
 #include "UserDefaults.h"
 
 namespace {
@@ -67,7 +66,8 @@ TEST_F(JqAuthRecordTest, EachPlatformRoundTripsThroughItsTableWithTheLastTokenOf
                  Token(eToken_CpAccess, "a2", kNow + 2), Token(eToken_CpCode, "code", 0)}),
          {Token(eToken_CpAccess, "a2", kNow + 2), Token(eToken_CpRefresh, "r1", kNow + 1)}},
         {Record(ePlatform_KoApp, "ko",
-                {Token(eToken_KoPay, "p1", kNow), Token(eToken_KoAccess, "a", kNow + 5), Token(eToken_KoPay, "p2", kNow + 6)}),
+                {Token(eToken_KoPay, "p1", kNow), Token(eToken_KoAccess, "a", kNow + 5),
+                 Token(eToken_KoPay, "p2", kNow + 6)}),
          {Token(eToken_KoAccess, "a", kNow + 5), Token(eToken_KoPay, "p2", kNow + 6)}},
         {Record(ePlatform_KoApp, "ko-bare", {}), {Token(-1, "", -1)}},
         {Record(ePlatform_GuestUser, "G_1", {Token(eToken_GuestAccess, "g", kNow)}),
@@ -107,8 +107,8 @@ TEST_F(JqAuthRecordTest, EachPlatformRoundTripsThroughItsTableWithTheLastTokenOf
 
 TEST_F(JqAuthRecordTest, TheLoginInfoViewTakesTheTokensOfItsPlatform) {
     const int64_t later = int64_t(std::time(nullptr)) + 3600;
-    ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(
-        Record(ePlatform_CpApp, "cp", {Token(eToken_CpAccess, "acc", later), Token(eToken_CpRefresh, "ref", later + 1)})));
+    ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(Record(
+        ePlatform_CpApp, "cp", {Token(eToken_CpAccess, "acc", later), Token(eToken_CpRefresh, "ref", later + 1)})));
     LoginInfo cp;
     EXPECT_EQ(ePlatform_CpApp, cp.platform());
     EXPECT_EQ("cp", cp.openId());
@@ -116,7 +116,8 @@ TEST_F(JqAuthRecordTest, TheLoginInfoViewTakesTheTokensOfItsPlatform) {
     EXPECT_EQ("ref", cp.refreshToken());
     EXPECT_EQ(double(later + 1), cp.refreshTokenExpireTime());
     EXPECT_EQ("", cp.payToken());
-    ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_GuestUser, "G", {Token(eToken_GuestAccess, "g", later)})));
+    ASSERT_TRUE(
+        JqAuthRecord::SaveLoginRecord(Record(ePlatform_GuestUser, "G", {Token(eToken_GuestAccess, "g", later)})));
     LoginInfo guest;
     EXPECT_EQ("g", guest.payToken()) << "the guest token serves as both";
     EXPECT_EQ(double(later), guest.payTokenExpireTime());
@@ -236,9 +237,9 @@ TEST_F(JqAuthRecordTest, PermissionsAnswerFromTheServersRowOnly) {
         bool answer;
     };
     const Case cases[] = {
-        {"JqLoginCp", false, true},       {"JqRefreshCpToken", false, true}, {"JqLoginKo", false, false},
-        {"JqLoginCp", true, false},       {"JqPushNexo", false, false},
-        {"not a column", false, false},   {nullptr, false, false},
+        {"JqLoginCp", false, true}, {"JqRefreshCpToken", false, true}, {"JqLoginKo", false, false},
+        {"JqLoginCp", true, false}, {"JqPushNexo", false, false},      {"not a column", false, false},
+        {nullptr, false, false},
     };
     for (const Case& c : cases) {
         defaults->setBool("allPermissionDeny", c.deny);
@@ -261,7 +262,8 @@ ino_t KeychainInode() {
 TEST_F(JqAuthRecordTest, TheGuestIdentityLivesInTheKeychainData) {
     EXPECT_FALSE(JqAuthRecord::isGuestHKeyExsit());
     const std::string key = JqAuthRecord::getGuestHKey();
-    EXPECT_TRUE(std::regex_match(key, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
+    EXPECT_TRUE(
+        std::regex_match(key, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
         << key;
     EXPECT_TRUE(JqAuthRecord::isGuestHKeyExsit());
     JqAuthRecord::saveGuestID("G_42");

@@ -248,14 +248,13 @@ TEST_F(JqCommonMethodsTest, NoticeAndAdEventsReportTheStoredAccount) {
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].name, "Nexo_NOTICE_1");
     EXPECT_TRUE(events[0].succeed);
-    EXPECT_EQ(events[0].params, (std::map<std::string, std::string>{
-                                    {"messageId", "M9"}, {"accountType", "2"}, {"openid", "koOPEN"}}));
+    EXPECT_EQ(events[0].params,
+              (std::map<std::string, std::string>{{"messageId", "M9"}, {"accountType", "2"}, {"openid", "koOPEN"}}));
     EXPECT_EQ(events[1].name, "Nexo_AD_2");
-    EXPECT_EQ(events[1].params, (std::map<std::string, std::string>{
-                                    {"adid", "AD7"}, {"adType", "2"}, {"openid", "koOPEN"}}));
+    EXPECT_EQ(events[1].params,
+              (std::map<std::string, std::string>{{"adid", "AD7"}, {"adType", "2"}, {"openid", "koOPEN"}}));
     EXPECT_EQ(events[2].name, "Nexo_AD_1");
-    EXPECT_EQ(events[2].params,
-              (std::map<std::string, std::string>{{"adid", "AD8"}, {"adType", "0"}, {"openid", ""}}))
+    EXPECT_EQ(events[2].params, (std::map<std::string, std::string>{{"adid", "AD8"}, {"adType", "0"}, {"openid", ""}}))
         << "without a log-in";
 }
 

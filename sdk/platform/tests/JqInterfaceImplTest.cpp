@@ -8,20 +8,20 @@
 
 #include "AnalyticsInterface.h"
 #include "AppConfiguration.h"
-#include "CrashReporter.h"
 #include "CpInterface.h"
+#include "CrashReporter.h"
 #include "GuestInterface.h"
 #include "JqAuthRecord.h"
 #include "JqCommonMethods.h"
 #include "JqInterfaceImpl.h"
+#include "JqPlatform.h"
 #include "Keychain.h"
+#include "KoInterface.h"
+#include "MainQueue.h"
 #include "NexoDBHelper.h"
 #include "OpenApiCommon.h"
 #include "PlistJson.h"
 #include "RecordingObserver.h"
-#include "KoInterface.h"
-#include "JqPlatform.h"
-#include "MainQueue.h"
 #include "TempDataRoot.h"
 #include "UserDefaults.h"
 #include "Ybs.h"
@@ -148,12 +148,13 @@ protected:
 
 TEST_F(UrlLoginTest, ALinksLogInIsAdoptedOnlyFromTheImOrChatApp) {
     const std::string chat = JqInterfaceImpl::CpAppSender();
-    const std::string withToken = "cpx100://oauth?code=C&atoken=NEWA&openid=O1&expired=7200&refreshToken=NEWR&pf=P&pfkey=K";
+    const std::string withToken =
+        "cpx100://oauth?code=C&atoken=NEWA&openid=O1&expired=7200&refreshToken=NEWR&pf=P&pfkey=K";
     const std::string otherAccount = "cpx100://oauth?code=C&atoken=NEWA&openid=O2&expired=7200&refreshToken=NEWR";
     const std::string noToken = "cpx100://oauth?code=C&openid=O1";
     struct Row {
         const char* name;
-        const char* stored;   // open id of the stored chat log-in; "" for none
+        const char* stored;  // open id of the stored chat log-in; "" for none
         int64_t storedExpiresIn;
         const std::string* url;
         std::string sender;
@@ -233,8 +234,8 @@ TEST_F(UrlLoginTest, GuestSharesAreRefusedOnceAndTokenSettersKeepTheirKinds) {
 
     StoreChat("O1", 86400);
     JqInterfaceImpl* base = JqInterfaceImpl::getLoginInstance(ePlatform_GuestUser);
-    base->setToken("", eToken_CpAccess, "X", 5);   // refused for every platform
-    base->setToken("", eToken_KoPay, "X", 5);      // not a chat kind
+    base->setToken("", eToken_CpAccess, "X", 5);  // refused for every platform
+    base->setToken("", eToken_KoPay, "X", 5);     // not a chat kind
     base->setToken("", eToken_CpRefresh, "R2", -5);
     LoginRet stored;
     JqAuthRecord::LoadLoginRecord(stored);

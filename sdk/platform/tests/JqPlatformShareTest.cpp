@@ -25,10 +25,9 @@ protected:
         UrlOpener::Get()->reset();
         // The game answers its own scheme through the SDK's URL entry, as the shell does.
         AppConfiguration::Get()->setValue("CFBundleIdentifier", "com.veygame.client");
-        UrlOpener::Get()->registerApp("com.veygame.client", {"cpx100"}, [](const std::string& url,
-                                                                           const std::string& source) {
-            return JqInterface::HandleOpenURL(url, source);
-        });
+        UrlOpener::Get()->registerApp(
+            "com.veygame.client", {"cpx100"},
+            [](const std::string& url, const std::string& source) { return JqInterface::HandleOpenURL(url, source); });
         mApps = std::make_unique<ShareAppsStandIn>();
         Store(ePlatform_KoApp, "KO1", {eToken_KoAccess});
     }
@@ -56,19 +55,21 @@ TEST_F(JqPlatformShareTest, ChatSharesReachTheChatAppWhoeverIsLoggedIn) {
         const char* messageExt;  // "" when none
     };
     const Row rows[] = {
-        {"link to the feed", [&] { return jq->JqSendToChirpixWithUrl(ChirpyScene_Feed, "T", "D", "https://u/", "TAG",
-                                                                     thumb.data(), 4, "EXT"); },
+        {"link to the feed",
+         [&] {
+             return jq->JqSendToChirpixWithUrl(ChirpyScene_Feed, "T", "D", "https://u/", "TAG", thumb.data(), 4, "EXT");
+         },
          "1", "7", "EXT"},
-        {"app message after a feed share: a chat", [&] { return jq->JqSendToChirpix("T", "D", "TAG", nullptr, 0,
-                                                                                    "EXT2"); },
-         "0", "7", "EXT2"},
-        {"music: the tenth argument is the ext", [&] {
-             return jq->JqSendToChirpixWithMusic(ChirpyScene_Feed, "T", "D", "https://m/", "https://md/", "TAG", nullptr,
-                                                 0, "NINTH", "TENTH");
-         }, "1", "3", "TENTH"},
-        {"short photo form: no ext", [&] {
-             return jq->JqSendToChirpixWithPhoto(ChirpyScene_Chat, "TAG", thumb.data(), 4);
-         }, "0", "2", ""},
+        {"app message after a feed share: a chat",
+         [&] { return jq->JqSendToChirpix("T", "D", "TAG", nullptr, 0, "EXT2"); }, "0", "7", "EXT2"},
+        {"music: the tenth argument is the ext",
+         [&] {
+             return jq->JqSendToChirpixWithMusic(ChirpyScene_Feed, "T", "D", "https://m/", "https://md/", "TAG",
+                                                 nullptr, 0, "NINTH", "TENTH");
+         },
+         "1", "3", "TENTH"},
+        {"short photo form: no ext",
+         [&] { return jq->JqSendToChirpixWithPhoto(ChirpyScene_Chat, "TAG", thumb.data(), 4); }, "0", "2", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -140,8 +141,11 @@ TEST_F(JqPlatformShareTest, InstalledAppsAfterRegisteringTheChatAppId) {
     const struct {
         int32_t platform;
         bool installed;
-    } rows[] = {{ePlatform_CpApp, false}, {ePlatform_KoApp, false}, {ePlatform_GuestUser, true},
-                {ePlatform_None, false}, {3, false}};
+    } rows[] = {{ePlatform_CpApp, false},
+                {ePlatform_KoApp, false},
+                {ePlatform_GuestUser, true},
+                {ePlatform_None, false},
+                {3, false}};
     for (const auto& row : rows) {
         EXPECT_EQ(row.installed, jq->JqIsPlatformInstalled(row.platform)) << row.platform;
         EXPECT_EQ(row.installed, jq->JqIsPlatformSupportApi(row.platform)) << row.platform;

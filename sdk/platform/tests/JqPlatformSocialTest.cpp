@@ -51,8 +51,9 @@ TEST(CpMessageObjectsTest, PartsRenderCompactJsonAndSetTheKindOnlyWhenComplete) 
     EXPECT_EQ(ButtonApp("Play", "").parserToJsonString(), "");
     EXPECT_EQ(ParseJsonText(ButtonWebview("Go", "https://w/").parserToJsonString()),
               ParseJsonText(R"({"type":"web","name":"Go","webview":{"url":"https://w/"}})"));
-    EXPECT_EQ(ParseJsonText(ButtonRankView("R", "T", "B", "X").parserToJsonString()),
-              ParseJsonText(R"({"type":"rank","name":"R","rankview":{"title":"T","button_name":"B","message_ext":"X"}})"));
+    EXPECT_EQ(
+        ParseJsonText(ButtonRankView("R", "T", "B", "X").parserToJsonString()),
+        ParseJsonText(R"({"type":"rank","name":"R","rankview":{"title":"T","button_name":"B","message_ext":"X"}})"));
     EXPECT_EQ(ButtonRankView("R", "T", "", "X").parserToJsonString(), "");
 }
 
@@ -87,7 +88,8 @@ TEST_F(JqPlatformSocialTest, QueriesGoOnlyForTheirPlatformAndCarryItsTokenAndApp
     const Json::Value cpProfile = Bodies("/relation/cpuserinfo").at(0);
     EXPECT_EQ(cpProfile, Dict({{"openid", "CP1"}, {"accessToken", "tok3"}, {"appid", "cpx100"}}));
     EXPECT_EQ(Bodies("/relation/cpfriends_profile/").at(0), Dict({{"openid", "CP1"}, {"accessToken", "tok3"}}));
-    EXPECT_EQ(Bodies("/relation/koprofile/").at(0), Dict({{"openid", "KO1"}, {"accessToken", "tok1"}, {"appid", "1007"}}));
+    EXPECT_EQ(Bodies("/relation/koprofile/").at(0),
+              Dict({{"openid", "KO1"}, {"accessToken", "tok1"}, {"appid", "1007"}}));
     EXPECT_EQ(Bodies("/relation/kofriends_detail/").at(0)["appid"], "1007");
     EXPECT_TRUE(mPeer.Requests()[0u]["sigOk"].asBool());
     EXPECT_EQ(mObserver.relations.size(), 4u) << "one answer per query";
@@ -101,8 +103,15 @@ TEST_F(JqPlatformSocialTest, QueriesGoOnlyForTheirPlatformAndCarryItsTokenAndApp
 TEST_F(JqPlatformSocialTest, RelationRepliesBecomePersons) {
     Store(ePlatform_KoApp, "KO1", {eToken_KoAccess});
     Json::Value three(Json::arrayValue);
-    three.append(Dict({{"nickName", "A"}, {"openid", "o1"}, {"gender", "g"}, {"sex", 0}, {"figureurl_ko", "abc/"},
-                         {"provice", "P"}, {"city", "C"}, {"language", "zh"}, {"distance", 12}}));
+    three.append(Dict({{"nickName", "A"},
+                       {"openid", "o1"},
+                       {"gender", "g"},
+                       {"sex", 0},
+                       {"figureurl_ko", "abc/"},
+                       {"provice", "P"},
+                       {"city", "C"},
+                       {"language", "zh"},
+                       {"distance", 12}}));
     three.append(Dict({{"nickName", "B"}, {"sex", 2}, {"picture", "p"}, {"is_friend", false}}));
     three.append(3);
     three.append(Dict({{"sex", 1}, {"kopicture", "kp"}}));
@@ -173,8 +182,7 @@ TEST_F(JqPlatformSocialTest, GameMessagesAndCardsGoThroughTheServer) {
     Store(ePlatform_KoApp, "KO1", {eToken_KoAccess});
     EXPECT_FALSE(jq->JqSendToCpGameFriend(U("f"), U("t"), U("d"), U("m"), nullptr, nullptr)) << "not on the chat app";
     EXPECT_FALSE(jq->JqSendMessageToChirpyGameCenter(U("f"), U("t"), U("c"), nullptr, nullptr, nullptr));
-    EXPECT_FALSE(jq->JqSendToKoGameFriend(1, nullptr, U("t"), U("s"), U("u"), U("i"), U(""), nullptr))
-        << "no friend";
+    EXPECT_FALSE(jq->JqSendToKoGameFriend(1, nullptr, U("t"), U("s"), U("u"), U("i"), U(""), nullptr)) << "no friend";
     ASSERT_TRUE(jq->JqSendToKoGameFriend(3, U("F1"), U("T"), U("S"), U("https://t/"), U("https://i/"), U(""), nullptr,
                                          U("EXT")));
     ASSERT_TRUE(PumpUntilCount(mObserver.shares, 1));

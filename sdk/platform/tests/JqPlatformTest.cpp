@@ -5,8 +5,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include "TestTokens.h"
 #include <json/reader.h>
 
 #include "AnnouncementManager.h"
@@ -18,6 +16,7 @@
 #include "KoInterface.h"
 #include "LoginPeerTest.h"
 #include "NexoDBHelper.h"
+#include "TestTokens.h"
 #include "YbsStore.h"
 #include "ubxFile.h"
 
@@ -68,7 +67,8 @@ TEST_F(JqPlatformTest, TheFirstInstanceClearsThePerRunKeysOnce) {
 
     JqPlatform::DiscardForTests();
     JqPlatform* first = JqPlatform::GetInstance();
-    for (const char* key : {"Jq_PF", "Jq_PlatformId", "currentReportOpenId"}) EXPECT_FALSE(defaults->hasKey(key)) << key;
+    for (const char* key : {"Jq_PF", "Jq_PlatformId", "currentReportOpenId"})
+        EXPECT_FALSE(defaults->hasKey(key)) << key;
     std::string pfKey;
     EXPECT_FALSE(JqAuthRecord::loadPfKey(&pfKey));
     EXPECT_TRUE(defaults->hasKey("JqLocalLogReport"));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HttpTestServer.h"
 #include "JqAuthRecord.h"
 #include "KoApi.h"
 #include "KoApiDatastore.h"
@@ -13,7 +14,6 @@
 #include "KoOpenApiUtility.h"
 #include "KoStandIn.h"
 #include "LoginPeerTest.h"
-#include "HttpTestServer.h"
 #include "UrlOpener.h"
 
 namespace {
@@ -80,8 +80,7 @@ TEST_F(KoInterfaceTest, OAuthOutcomesReachTheObserverOnce) {
         {"no token", [](KoInterface* ko) { ko->corvaneDidLogin(); }, eFlag_Ko_NoToken, "Ko授权失败", ePlatform_KoApp},
         {"cancelled", [](KoInterface* ko) { ko->corvaneDidNotLogin(true); }, eFlag_Ko_Cancelled, "", ePlatform_None},
         {"failed", [](KoInterface* ko) { ko->corvaneDidNotLogin(false); }, eFlag_Ko_LoginFailed, "", ePlatform_None},
-        {"no network", [](KoInterface* ko) { ko->corvaneDidNotNetWork(); }, eFlag_Ko_NetworkError, "",
-         ePlatform_None},
+        {"no network", [](KoInterface* ko) { ko->corvaneDidNotNetWork(); }, eFlag_Ko_NetworkError, "", ePlatform_None},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -136,8 +135,13 @@ TEST_F(KoInterfaceTest, SendCodesAndAnswersOfTheImAppBecomeShareResults) {
     const struct {
         int32_t code;
         int32_t flag;  // 0: no notice
-    } codes[] = {{0, 0}, {7, 0}, {-1, eFlag_Ko_NetworkError}, {1, eFlag_Ko_NotInstalled},
-                 {2, eFlag_Ko_ApiUnsupported}, {3, eFlag_Ko_ShareRefused3}, {6, eFlag_Ko_ShareRefused6}};
+    } codes[] = {{0, 0},
+                 {7, 0},
+                 {-1, eFlag_Ko_NetworkError},
+                 {1, eFlag_Ko_NotInstalled},
+                 {2, eFlag_Ko_ApiUnsupported},
+                 {3, eFlag_Ko_ShareRefused3},
+                 {6, eFlag_Ko_ShareRefused6}};
     for (const auto& row : codes) {
         SCOPED_TRACE(row.code);
         mObserver.shares.clear();
@@ -165,8 +169,8 @@ TEST_F(KoInterfaceTest, SendCodesAndAnswersOfTheImAppBecomeShareResults) {
         int32_t type;
         const char* result;
         int32_t flag;  // -100: no notice
-    } answers[] = {{2, "0", eFlag_Succ}, {2, "-4", eFlag_Ko_Cancelled}, {2, "-1", eFlag_Ko_NetworkError},
-                   {1, "0", -100}};
+    } answers[] = {
+        {2, "0", eFlag_Succ}, {2, "-4", eFlag_Ko_Cancelled}, {2, "-1", eFlag_Ko_NetworkError}, {1, "0", -100}};
     for (const auto& row : answers) {
         mObserver.shares.clear();
         SendMessageToKoResp response;

@@ -32,8 +32,8 @@ protected:
     static constexpr const char* kCpKey = "cpkey-0123456789";
     static constexpr const char* kKoKey = "kokey-0123456789";
 
-    LoginPeerTest() : mPeer({std::string("cpx100=") + kCpKey, std::string("1007=") + kKoKey,
-                             std::string("G_1007=") + kKoKey}) {}
+    LoginPeerTest()
+        : mPeer({std::string("cpx100=") + kCpKey, std::string("1007=") + kKoKey, std::string("G_1007=") + kKoKey}) {}
 
     void SetUp() override {
         ASSERT_TRUE(mRoot.Made());

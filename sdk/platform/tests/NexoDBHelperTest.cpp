@@ -58,11 +58,12 @@ TEST_F(NexoDBHelperTest, AFirstStartCreatesTheTablesInAnOwnerOnlyFile) {
 
 TEST_F(NexoDBHelperTest, AnAddedColumnHoldsNullInOldRowsEvenWhenItsNameIsInsideAnother) {
     // An older chat table without "pf" but with "pfKey" and without the refresh expiry.
-    ASSERT_TRUE(Db()->sqlUpdateOperation("CREATE TABLE CpLOGININFO(openId text, platform integer, pfKey text, "
-                                         "flag integer, updateTime integer, PRIMARY KEY(openId))",
-                                         {}));
-    ASSERT_TRUE(Db()->sqlUpdateOperation("INSERT INTO CpLOGININFO VALUES(?,?,?,?,?)",
-                                         {"old", 1, "pk", 0, Json::Int64(5)}));
+    ASSERT_TRUE(
+        Db()->sqlUpdateOperation("CREATE TABLE CpLOGININFO(openId text, platform integer, pfKey text, "
+                                 "flag integer, updateTime integer, PRIMARY KEY(openId))",
+                                 {}));
+    ASSERT_TRUE(
+        Db()->sqlUpdateOperation("INSERT INTO CpLOGININFO VALUES(?,?,?,?,?)", {"old", 1, "pk", 0, Json::Int64(5)}));
     CpDBHelper* cp = CpDBHelper::shareInstance();
     const std::vector<std::string> columns = Db()->tableColumns("CpLOGININFO");
     EXPECT_EQ(12u, columns.size());
@@ -81,9 +82,10 @@ TEST_F(NexoDBHelperTest, AnAddedColumnHoldsNullInOldRowsEvenWhenItsNameIsInsideA
 
 // The one-column message key of older versions; columns in another order.
 void MakeOldMessageTable(DBHelper* db) {
-    ASSERT_TRUE(db->sqlUpdateOperation("CREATE TABLE MESSAGEINFO(openId text, messageId text, messageTitle text, "
-                                       "gone text, PRIMARY KEY(messageId))",
-                                       {}));
+    ASSERT_TRUE(
+        db->sqlUpdateOperation("CREATE TABLE MESSAGEINFO(openId text, messageId text, messageTitle text, "
+                               "gone text, PRIMARY KEY(messageId))",
+                               {}));
     ASSERT_TRUE(db->sqlUpdateOperation("INSERT INTO MESSAGEINFO VALUES('o1','m1','t1','x'),('o2','m2','t2','y')", {}));
 }
 
@@ -212,13 +214,15 @@ TEST_F(NexoDBHelperTest, AdQueriesReadTheirPositionsAndShowOnlyAdsWithLocalPictu
         if (ad.downloaded) {
             ASSERT_TRUE(ImageCache::sharedImageCache()->storeBytes(hash + ".png", {1, 2, 3}));
         }
-        ASSERT_TRUE(ads->saveAdInfo(AdvertisementInfo::getInfoByDict(
-                                        Dict({{"adid", ad.id}, {"picUrl", ad.picUrl}, {"hashValue", hash},
-                                              {"timestamp", 10}, {"jumpUrl", Json::Value(7)}}))
+        ASSERT_TRUE(ads->saveAdInfo(AdvertisementInfo::getInfoByDict(Dict({{"adid", ad.id},
+                                                                           {"picUrl", ad.picUrl},
+                                                                           {"hashValue", hash},
+                                                                           {"timestamp", 10},
+                                                                           {"jumpUrl", Json::Value(7)}}))
                                         .toDict()));
     }
-    const AdvertisementPosInfo pause = AdvertisementPosInfo::getInfoByDict(Dict(
-        {{"posid", 1}, {"pLooptime", 4.5}, {"adids", Json::Value(Json::arrayValue)}}));
+    const AdvertisementPosInfo pause = AdvertisementPosInfo::getInfoByDict(
+        Dict({{"posid", 1}, {"pLooptime", 4.5}, {"adids", Json::Value(Json::arrayValue)}}));
     ASSERT_TRUE(ads->saveAdPos(pause.toDict()));
     for (const char* id : {"12345", "A2", "A3"}) ASSERT_TRUE(ads->saveAdRelation(Dict({{"adid", id}, {"posid", "1"}})));
     ASSERT_TRUE(ads->saveAdPos(Dict({{"posid", "3"}, {"adUrl", "http://recommend"}, {"pLooptime", 0}})));

@@ -1,10 +1,9 @@
-#include <sys/stat.h>
-
 #include <chrono>
 #include <fstream>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "AnalyticsInterface.h"
 #include "FakePlatformPeer.h"
@@ -88,8 +87,8 @@ TEST(NexoImgMangerNamesTest, SuffixesTypesAndDigests) {
     const struct {
         const char* name;
         int32_t type;
-    } types[] = {{"a.png", 1}, {"a.PNG", 1}, {"a.jpg", 2}, {"a.JPEG", 2}, {"a.gif", 3}, {"a.GIF", 3},
-                 {"a.bmp", 0}, {"png", 0},   {"", 0}};
+    } types[] = {{"a.png", 1}, {"a.PNG", 1}, {"a.jpg", 2}, {"a.JPEG", 2}, {"a.gif", 3},
+                 {"a.GIF", 3}, {"a.bmp", 0}, {"png", 0},   {"", 0}};
     for (const auto& row : types) EXPECT_EQ(NexoImgManger::getPicType(row.name), row.type) << row.name;
 
     TempDataRoot root;

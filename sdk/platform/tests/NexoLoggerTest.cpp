@@ -1,13 +1,12 @@
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "AnalyticsInterface.h"
-#include "AtomicFile.h"
 #include "AppConfiguration.h"
+#include "AtomicFile.h"
 #include "LogMask.h"
 #include "NexoLogger.h"
 #include "OpenApiCommon.h"
@@ -38,7 +37,8 @@ TEST(NexoLogger, MaskTable) {
     } rows[] = {
         {R"({"accessToken":"abc123","openid":"o"})", R"({"accessToken":"[MASKED]","openid":"o"})"},
         {R"({"ACCESS_TOKEN" : "x"})", R"({"ACCESS_TOKEN" : "[MASKED]"})"},
-        {"https://h/p?appid=1&sig=deadbeef&reqid=77&code=C0DE", "https://h/p?appid=1&sig=[MASKED]&reqid=[MASKED]&code=[MASKED]"},
+        {"https://h/p?appid=1&sig=deadbeef&reqid=77&code=C0DE",
+         "https://h/p?appid=1&sig=[MASKED]&reqid=[MASKED]&code=[MASKED]"},
         {"refreshToken = r1; pf_key = pk;", "refreshToken = [MASKED]; pf_key = [MASKED];"},
         {R"({"token":[{"type":3,"value":"v"}],"flag":0})", R"({"token":[MASKED],"flag":0})"},
         {"nexoEncodeParam=AbC%2B&x=1", "nexoEncodeParam=[MASKED]&x=1"},

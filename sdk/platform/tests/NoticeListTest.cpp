@@ -102,7 +102,8 @@ TEST_F(NoticeListTest, StoresTheListsNoticesWithTheirDefaults) {
     // Only a picture notice with pictures hands them over.
     EXPECT_TRUE(Notice("p").isObject());
     EXPECT_TRUE(Notice("t").isObject());
-    const std::vector<Json::Value> pictures = PicDBHelper::shareInstance()->query(Json::Value(Json::objectValue), Json::Value());
+    const std::vector<Json::Value> pictures =
+        PicDBHelper::shareInstance()->query(Json::Value(Json::objectValue), Json::Value());
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0]["messageId"].asString(), "q");
     EXPECT_EQ(NexoJobManger::sharedInstance()->jobIds(), std::vector<std::string>{"NexoAnnouncementJobId"});
@@ -127,8 +128,10 @@ TEST_F(NoticeListTest, InvalidListsChangeNothingAndEmptyListsStillCleanUp) {
 
 TEST_F(NoticeListTest, TheDeviceInformationFetchesTheNoticeList) {
     AppConfiguration::Get()->setValue("NeedNotice", true);
-    ASSERT_TRUE(mPeer.Script("/notice/gather_data/", "json", 200,
-                             ParseJson(R"({"ret":0,"sendTime":"77","list":[{"msgid":"srv","appid":"1007|cpx100","endTime":"9999999999"}]})")));
+    ASSERT_TRUE(mPeer.Script(
+        "/notice/gather_data/", "json", 200,
+        ParseJson(
+            R"({"ret":0,"sendTime":"77","list":[{"msgid":"srv","appid":"1007|cpx100","endTime":"9999999999"}]})")));
     PushHelper::sharedInstance()->sendDeviceAndUserInfo("");
     ASSERT_TRUE(PumpUntil([this] { return Notice("srv").isObject(); }));
     EXPECT_EQ(Notice("srv")["updateTime"].asInt64(), 77);
@@ -188,7 +191,8 @@ TEST_F(NoticeListTest, PushReportsGoToThePushServer) {
     noCustom["aps"] = "x";
     push->handlePushWithMessage(noCustom);
     OpenApiHttp::sharedInstance()->reportReceivedMsg(Json::Value());
-    push->handlePushWithMessage(ParseJson(R"({"UIApplicationLaunchOptionsRemoteNotificationKey":{"custom":{"msgId":42}}})"));
+    push->handlePushWithMessage(
+        ParseJson(R"({"UIApplicationLaunchOptionsRemoteNotificationKey":{"custom":{"msgId":42}}})"));
     push->cleanBadgeNumber();
     PumpUntilQuiet();
     const std::vector<Json::Value> reports = Bodies("/push/");
@@ -266,7 +270,8 @@ TEST_F(NoticeListTest, ATestServerAddressRaisesTheWarning) {
         const std::vector<AlertView*>& shown = AlertView::visibleAlerts();
         EXPECT_EQ(!shown.empty(), row.alert) << row.url;
         if (!shown.empty()) {
-            EXPECT_NE(shown.back()->message().find(row.pushHost != nullptr ? row.pushHost : row.url), std::string::npos);
+            EXPECT_NE(shown.back()->message().find(row.pushHost != nullptr ? row.pushHost : row.url),
+                      std::string::npos);
             EXPECT_EQ(shown.back()->buttonTitles(), std::vector<std::string>{"hide"});
         }
     }

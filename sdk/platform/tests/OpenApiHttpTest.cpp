@@ -22,7 +22,6 @@ namespace {
 
 constexpr int64_t kTime = 1700000000;
 
-
 // What reached a tag's handlers.
 struct Outcome {
     std::string path;  // "success", "other" or "failure"
@@ -162,10 +161,9 @@ TEST_F(OpenApiHttpTest, EachAnswerReachesItsTagsPath) {
         const char* path;
     };
     const Row rows[] = {
-        {"json", 200, false, "success"},      {"json", 500, false, "other"},
-        {"hang", 200, false, "failure"},      {"json", 200, true, "failure"},
-        {"undecipherable", 200, false, "other"}, {"plain", 200, false, "success"},
-        {"close", 200, false, "failure"},     {"garbage", 200, false, "failure"},
+        {"json", 200, false, "success"},  {"json", 500, false, "other"},           {"hang", 200, false, "failure"},
+        {"json", 200, true, "failure"},   {"undecipherable", 200, false, "other"}, {"plain", 200, false, "success"},
+        {"close", 200, false, "failure"}, {"garbage", 200, false, "failure"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mode + std::string(row.refused ? " refused" : ""));

@@ -41,8 +41,8 @@ TEST_F(OpenApiLoginCommandsTest, ChatRepliesReachTheObserverOnceWithTheirFlag) {
     refused["msg"] = "denied";
     struct Row {
         const char* name;
-        bool refresh;            // the plain refresh (6003) in place of the first log-in (6002)
-        const char* mode;        // peer mode; "" for its own log-in answer
+        bool refresh;      // the plain refresh (6003) in place of the first log-in (6002)
+        const char* mode;  // peer mode; "" for its own log-in answer
         long status;
         const Json::Value* reply;
         bool closedPort;
@@ -71,7 +71,8 @@ TEST_F(OpenApiLoginCommandsTest, ChatRepliesReachTheObserverOnceWithTheirFlag) {
             ASSERT_TRUE(mPeer.Script(path, row.mode, row.status, row.reply ? *row.reply : Json::Value()));
         }
         AppConfiguration::Get()->setValue(
-            "Nexo_URL", row.closedPort ? "http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort()) : mPeer.Url());
+            "Nexo_URL",
+            row.closedPort ? "http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort()) : mPeer.Url());
         if (row.refresh) {
             OpenApiHttp::sharedInstance()->sendQueryCpExpiredLoginInfo();
         } else {

@@ -18,7 +18,8 @@ Json::Value Row(const std::string& id, int contentType) {
     return row;
 }
 
-Json::Value PicRow(const std::string& id, const std::string& hash, int dir, const char* status, const std::string& local) {
+Json::Value PicRow(const std::string& id, const std::string& hash, int dir, const char* status,
+                   const std::string& local) {
     Json::Value row(Json::objectValue);
     row["messageId"] = id;
     row["picUrl"] = "http://h/" + hash + ".png";
@@ -90,9 +91,9 @@ TEST(PushMessageDataModelTest, PictureNoticesByScreenDirectionAndState) {
         std::initializer_list<const char*> orientations;
         size_t pictures;  // 0: no model
     } cases[] = {
-        {"portrait", {kPortrait}, 1}, {"portrait", {kLandscape}, 0},          {"portrait", {kPortrait, kLandscape}, 0},
-        {"both", {kPortrait, kLandscape}, 2}, {"both", {kLandscape}, 2},       {"loading", {kPortrait}, 0},
-        {"damaged", {kPortrait}, 0},  {"none", {kPortrait}, 0},
+        {"portrait", {kPortrait}, 1},         {"portrait", {kLandscape}, 0}, {"portrait", {kPortrait, kLandscape}, 0},
+        {"both", {kPortrait, kLandscape}, 2}, {"both", {kLandscape}, 2},     {"loading", {kPortrait}, 0},
+        {"damaged", {kPortrait}, 0},          {"none", {kPortrait}, 0},
     };
     for (const auto& row : cases) {
         Orientations(row.orientations);

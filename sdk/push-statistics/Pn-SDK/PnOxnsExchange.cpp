@@ -70,8 +70,10 @@ template <class B>
 std::optional<std::vector<uint8_t>> OpeningBody(const std::optional<std::string>& token) {
     OxnsReconnectReqT<B> req;
     // A nil token leaves the required field unset: it is not written (and the codec says so).
-    if (token) req.setOqs_token(*token);
-    else req.setValueForKey("oqs_token", OqsValue());
+    if (token)
+        req.setOqs_token(*token);
+    else
+        req.setValueForKey("oqs_token", OqsValue());
     req.setOqs_mutableInfo(std::make_shared<MutableInfoT<B>>());
     req.setOqs_deviceType(1);
     return req.toData();
@@ -202,8 +204,10 @@ void PnOxnsExchange::fail(const char* why) {
 void PnOxnsExchange::finish(bool accepted) {
     if (mClosed) return;
     mAnswered = true;
-    if (accepted && mSuccess) mSuccess();
-    else if (mError) mError();
+    if (accepted && mSuccess)
+        mSuccess();
+    else if (mError)
+        mError();
     closeSocket();
 }
 
@@ -258,9 +262,12 @@ void PnOxnsExchange::onSocketDidReadData(AsyncSocket*, const unsigned char* data
 }
 
 void PnOxnsExchange::onSocketWillDisconnectWithError(AsyncSocket*, int code) {
-    if (code == AsyncSocket::kConnectTimeoutError) fail("no connection in time");
-    else if (code == AsyncSocket::kConnectFailedError) fail("no connection");
-    else fail("the connection ended before the reply");
+    if (code == AsyncSocket::kConnectTimeoutError)
+        fail("no connection in time");
+    else if (code == AsyncSocket::kConnectFailedError)
+        fail("no connection");
+    else
+        fail("the connection ended before the reply");
 }
 
 // ---- Register ----
@@ -290,8 +297,10 @@ void PnOxnsTwoStep::handleReply(int tag, const std::vector<uint8_t>& frame) {
     if (tag == 0) {
         // The opening reply is read and let go: the second request follows whatever it says.
         if (std::optional<std::vector<uint8_t>> body = openReply(frame)) {
-            if (copy() == OqsCopy::kApp) OqsFromData<PnOxnsReconnectRsp>(*body);
-            else OqsFromData<PnqOxnsReconnectRsp>(*body);
+            if (copy() == OqsCopy::kApp)
+                OqsFromData<PnOxnsReconnectRsp>(*body);
+            else
+                OqsFromData<PnqOxnsReconnectRsp>(*body);
         }
         sendSecond();
         return;
@@ -322,9 +331,9 @@ void PnOxnsTokenTag::send(const std::string& tagText, uint8_t flagValue) {
 
 void PnOxnsTokenTag::sendSecond() {
     const uint32_t appId = PnConfig::For(copy())->appId();
-    writeRequest(copy() == OqsCopy::kApp ? TagBody<PnOqsObjectV2>(appId, tag, flag)
-                                         : TagBody<PnqOqsObjectV2>(appId, tag, flag),
-                 kTagCmd, 1);
+    writeRequest(
+        copy() == OqsCopy::kApp ? TagBody<PnOqsObjectV2>(appId, tag, flag) : TagBody<PnqOqsObjectV2>(appId, tag, flag),
+        kTagCmd, 1);
 }
 
 void PnOxnsPushClick::send(uint32_t typeValue) {

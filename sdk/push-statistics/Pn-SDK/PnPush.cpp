@@ -22,7 +22,9 @@ std::string PnPush::registerDevice(const std::vector<uint8_t>& token, const Call
                                    const Callback& onError) {
     return App().registerDevice(token, onSuccess, onError);
 }
-std::string PnPush::registerDevice(const std::vector<uint8_t>& token) { return registerDevice(token, nullptr, nullptr); }
+std::string PnPush::registerDevice(const std::vector<uint8_t>& token) {
+    return registerDevice(token, nullptr, nullptr);
+}
 std::string PnPush::registerDeviceStr(const std::string& token) { return App().registerDeviceStr(token); }
 void PnPush::unRegisterDevice(const Callback& onSuccess, const Callback& onError) {
     App().unRegisterDevice(onSuccess, onError);

@@ -232,7 +232,7 @@ void PnPushClient::Click(const NotificationInfo& userInfo, uint32_t type, const 
 }
 
 void PnPushClient::handleReceiveNotification(const NotificationInfo& userInfo, const Callback& onSuccess,
-                                              const Callback& onError, const Callback& completion) {
+                                             const Callback& onError, const Callback& completion) {
     if (!Ready()) return;
     if (userInfo.empty()) return;
     if (userInfo.count("pn") == 0) {
@@ -245,7 +245,8 @@ void PnPushClient::handleReceiveNotification(const NotificationInfo& userInfo, c
     if (completion) completion();
 }
 
-void PnPushClient::handleLaunching(const NotificationInfo& options, const Callback& onSuccess, const Callback& onError) {
+void PnPushClient::handleLaunching(const NotificationInfo& options, const Callback& onSuccess,
+                                   const Callback& onError) {
     if (!Ready()) return;
     auto remote = options.find(kLaunchOptionsRemoteNotificationKey);
     if (remote == options.end() || !remote->second.isDictionary()) return;
@@ -295,7 +296,8 @@ void PnPushClient::delLocalNotification(const std::string& key, const std::strin
     const std::vector<LocalNotification> scheduled = NotificationCenter::Get()->scheduled();
     for (const LocalNotification& notification : scheduled) {
         auto found = notification.userInfo.find(key);
-        if (found != notification.userInfo.end() && found->second == value) NotificationCenter::Get()->cancel(notification);
+        if (found != notification.userInfo.end() && found->second == value)
+            NotificationCenter::Get()->cancel(notification);
     }
 }
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "KeyedArchive.h"
 #include "Keychain.h"
+#include "KeyedArchive.h"
 #include "PnConfig.h"
 #include "PnHelper.h"
 #include "PnqStore.h"

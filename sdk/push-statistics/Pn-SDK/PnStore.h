@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include <json/value.h>
+#include <sqlite3.h>
 
 #include "OqsValue.h"
 #include "YbsStore.h"

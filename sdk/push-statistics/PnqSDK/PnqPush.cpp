@@ -22,7 +22,9 @@ void PnqPush::handleLaunching(const Options& options, const Callback& onSuccess,
     Platform().handleLaunching(options, onSuccess, onError);
 }
 void PnqPush::handleLaunching(const Options& options) { handleLaunching(options, nullptr, nullptr); }
-std::string PnqPush::registerDevice(const std::vector<uint8_t>& token) { return registerDevice(token, nullptr, nullptr); }
+std::string PnqPush::registerDevice(const std::vector<uint8_t>& token) {
+    return registerDevice(token, nullptr, nullptr);
+}
 std::string PnqPush::registerDevice(const std::vector<uint8_t>& token, const Callback& onSuccess,
                                     const Callback& onError) {
     return Platform().registerDevice(token, onSuccess, onError);
@@ -48,7 +50,8 @@ uint32_t PnqPush::getAccessID() { return Platform().getAccessID(); }
 
 void PnqPush::setAccessIdRanges(const std::vector<AccessIdRange>& ranges) {
     std::vector<PnPushClient::AccessIdRange> mapped;
-    for (const AccessIdRange& range : ranges) mapped.push_back({range.firstAppId, range.lastAppId, range.firstAccessId});
+    for (const AccessIdRange& range : ranges)
+        mapped.push_back({range.firstAppId, range.lastAppId, range.firstAccessId});
     Platform().setAccessIdRanges(mapped);
 }
 
@@ -66,11 +69,16 @@ std::vector<PnqPush::Record> PnqPush::records() {
         Record record;
         record.text = started.text;
         record.accessId = started.accessId;
-        if (started.kind == "register") record.kind = Record::kRegisterDevice;
-        else if (started.kind == "settag") record.kind = Record::kSetTag;
-        else if (started.kind == "deltag") record.kind = Record::kDelTag;
-        else if (started.kind == "click") record.kind = started.text == "2" ? Record::kReceiveReport : Record::kClickReport;
-        else continue;
+        if (started.kind == "register")
+            record.kind = Record::kRegisterDevice;
+        else if (started.kind == "settag")
+            record.kind = Record::kSetTag;
+        else if (started.kind == "deltag")
+            record.kind = Record::kDelTag;
+        else if (started.kind == "click")
+            record.kind = started.text == "2" ? Record::kReceiveReport : Record::kClickReport;
+        else
+            continue;
         records.push_back(record);
     }
     return records;

@@ -61,8 +61,8 @@ public:
     static void delTag(const std::string& tag, const Callback& onSuccess, const Callback& onError);
     static NotificationValue getBid(const Options& userInfo);
     // Reports the service's notification as received (active) or clicked, then runs completion.
-    static void handleReceiveNotification(const Options& userInfo, const Callback& onSuccess,
-                                          const Callback& onError, const Callback& completion);
+    static void handleReceiveNotification(const Options& userInfo, const Callback& onSuccess, const Callback& onError,
+                                          const Callback& completion);
     static uint32_t getAccessID();
 
     // The app-id ranges (by default the push service's table).

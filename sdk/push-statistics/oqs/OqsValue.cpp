@@ -89,12 +89,15 @@ double OqsValue::doubleValue() const {
 bool OqsValue::equals(const OqsValue& other) const {
     if (mKind != other.mKind) return false;
     switch (mKind) {
-        case kNull: return true;
+        case kNull:
+            return true;
         case kNumber:
             if (mNumberType == 'q' && other.mNumberType == 'q') return mInt == other.mInt;
             return doubleValue() == other.doubleValue();
-        case kString: return mText == other.mText;
-        case kData: return mData == other.mData;
+        case kString:
+            return mText == other.mText;
+        case kData:
+            return mData == other.mData;
         case kList:
             if (mList.size() != other.mList.size()) return false;
             for (size_t i = 0; i < mList.size(); ++i) {
@@ -109,7 +112,8 @@ bool OqsValue::equals(const OqsValue& other) const {
                     return false;
             }
             return true;
-        case kRecord: return mRecord == other.mRecord;
+        case kRecord:
+            return mRecord == other.mRecord;
     }
     return false;
 }

@@ -64,7 +64,7 @@ struct OqsClassInfo;
 struct OqsDescriptor {
     enum Kind { kNumber, kString, kData, kRecord, kPair };
     Kind kind = kNumber;
-    const OqsClassInfo* recordClass = nullptr;  // kRecord; lives for the run
+    const OqsClassInfo* recordClass = nullptr;   // kRecord; lives for the run
     std::shared_ptr<const OqsDescriptor> key;    // kPair
     std::shared_ptr<const OqsDescriptor> value;  // kPair
 };

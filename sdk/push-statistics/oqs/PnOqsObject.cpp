@@ -62,25 +62,46 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 OqsValue ToFieldType(const OqsValue& value, char code) {
     const int64_t v = value.intValue();
     switch (code) {
-        case 'c': return OqsValue::Int(static_cast<int8_t>(v));
-        case 'C': return OqsValue::Int(static_cast<uint8_t>(v));
-        case 's': return OqsValue::Int(static_cast<int16_t>(v));
-        case 'S': return OqsValue::Int(static_cast<uint16_t>(v));
+        case 'c':
+            return OqsValue::Int(static_cast<int8_t>(v));
+        case 'C':
+            return OqsValue::Int(static_cast<uint8_t>(v));
+        case 's':
+            return OqsValue::Int(static_cast<int16_t>(v));
+        case 'S':
+            return OqsValue::Int(static_cast<uint16_t>(v));
         case 'i':
-        case 'l': return OqsValue::Int(static_cast<int32_t>(v));
+        case 'l':
+            return OqsValue::Int(static_cast<int32_t>(v));
         case 'I':
-        case 'L': return OqsValue::Int(static_cast<uint32_t>(v));
-        case 'B': return OqsValue::Int(v != 0 ? 1 : 0);
-        case 'f': return OqsValue::Float(static_cast<float>(value.doubleValue()));
-        case 'd': return OqsValue::Double(value.doubleValue());
-        default: return OqsValue::Int(v);
+        case 'L':
+            return OqsValue::Int(static_cast<uint32_t>(v));
+        case 'B':
+            return OqsValue::Int(v != 0 ? 1 : 0);
+        case 'f':
+            return OqsValue::Float(static_cast<float>(value.doubleValue()));
+        case 'd':
+            return OqsValue::Double(value.doubleValue());
+        default:
+            return OqsValue::Int(v);
     }
 }
 
 bool IsIntegerCode(char code) {
     switch (code) {
-        case 'c': case 'i': case 's': case 'l': case 'q': case 'C': case 'I': case 'S': case 'L': case 'B': return true;
-        default: return false;
+        case 'c':
+        case 'i':
+        case 's':
+        case 'l':
+        case 'q':
+        case 'C':
+        case 'I':
+        case 'S':
+        case 'L':
+        case 'B':
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -93,15 +114,21 @@ int gDescriptionLevel = 0;  // shared indent of nested descriptions; for debuggi
 
 std::string ValueText(const OqsValue& value) {
     switch (value.kind()) {
-        case OqsValue::kNull: return "(null)";
+        case OqsValue::kNull:
+            return "(null)";
         case OqsValue::kNumber:
             if (value.numberType() == 'q') return std::to_string(value.intValue());
             return std::to_string(value.doubleValue());
-        case OqsValue::kString: return value.text();
-        case OqsValue::kData: return "<" + std::to_string(value.data().size()) + " bytes>";
-        case OqsValue::kList: return "(" + std::to_string(value.list().size()) + " elements)";
-        case OqsValue::kMap: return "{" + std::to_string(value.entries().size()) + " entries}";
-        case OqsValue::kRecord: return value.record()->description();
+        case OqsValue::kString:
+            return value.text();
+        case OqsValue::kData:
+            return "<" + std::to_string(value.data().size()) + " bytes>";
+        case OqsValue::kList:
+            return "(" + std::to_string(value.list().size()) + " elements)";
+        case OqsValue::kMap:
+            return "{" + std::to_string(value.entries().size()) + " entries}";
+        case OqsValue::kRecord:
+            return value.record()->description();
     }
     return std::string();
 }
@@ -130,8 +157,8 @@ int PnOqsPropertyInfo::compareWithTag(const PnOqsPropertyInfo& other) const {
 
 std::string PnOqsPropertyInfo::description() const {
     return "{\n    tag      : " + std::to_string(tag) + "\n    required : " + std::to_string(flag ? 1 : 0) +
-           "\n    name     : " + name + "\n    type     : " + type + "\n    ext      : " +
-           (ext ? PnOqsPair::description(ext) : std::string("(null)")) + "\n}\n";
+           "\n    name     : " + name + "\n    type     : " + type +
+           "\n    ext      : " + (ext ? PnOqsPair::description(ext) : std::string("(null)")) + "\n}\n";
 }
 
 // ---- PnOqsPair ----
@@ -158,9 +185,13 @@ OqsDescriptorPtr PnOqsPair::analyzeExtStr(const std::string& text, OqsCopy copy)
             OqsDescriptorPtr value = analyzeExtStr(text.substr(3 + static_cast<size_t>(length)), copy);
             return pairWithValue(value, key);
         }
-        case 'O': return ClassDescriptor(text.substr(1));
-        case 'V': return pairWithValue(analyzeExtStr(text.substr(1), copy), nullptr);
-        default: Assert(copy, "OqsPair", "analyzeExtStr:", __LINE__, "0"); return nullptr;
+        case 'O':
+            return ClassDescriptor(text.substr(1));
+        case 'V':
+            return pairWithValue(analyzeExtStr(text.substr(1), copy), nullptr);
+        default:
+            Assert(copy, "OqsPair", "analyzeExtStr:", __LINE__, "0");
+            return nullptr;
     }
 }
 
@@ -169,7 +200,8 @@ OqsDescriptorPtr PnOqsPair::pairFromExtStr(const std::string& text, OqsCopy copy
     OqsDescriptorPtr pair = analyzeExtStr(text, copy);
     if (!pair || pair->kind != OqsDescriptor::kPair)
         Assert(copy, "OqsPair", "pairFromExtStr:", __LINE__,
-               copy == OqsCopy::kApp ? "[pair isKindOfClass:[PnOqsPair class]]" : "[pair isKindOfClass:[PnqOqsPair class]]");
+               copy == OqsCopy::kApp ? "[pair isKindOfClass:[PnOqsPair class]]"
+                                     : "[pair isKindOfClass:[PnqOqsPair class]]");
     return pair;
 }
 
@@ -177,11 +209,16 @@ std::string PnOqsPair::description(const OqsDescriptorPtr& pair) {
     auto name = [](const OqsDescriptorPtr& d) -> std::string {
         if (!d) return "(null)";
         switch (d->kind) {
-            case OqsDescriptor::kNumber: return "NSNumber";
-            case OqsDescriptor::kString: return "NSString";
-            case OqsDescriptor::kData: return "NSData";
-            case OqsDescriptor::kRecord: return d->recordClass ? d->recordClass->name : "(null)";
-            case OqsDescriptor::kPair: return "PnOqsPair";
+            case OqsDescriptor::kNumber:
+                return "NSNumber";
+            case OqsDescriptor::kString:
+                return "NSString";
+            case OqsDescriptor::kData:
+                return "NSData";
+            case OqsDescriptor::kRecord:
+                return d->recordClass ? d->recordClass->name : "(null)";
+            case OqsDescriptor::kPair:
+                return "PnOqsPair";
         }
         return "(null)";
     };
@@ -228,8 +265,10 @@ OqsValue PnOqsObject::valueForKey(const std::string& key) const {
 }
 
 void PnOqsObject::setValueForKey(const std::string& key, const OqsValue& value) {
-    if (value.isNull()) mValues.erase(key);
-    else mValues[key] = value;
+    if (value.isNull())
+        mValues.erase(key);
+    else
+        mValues[key] = value;
 }
 
 std::string PnOqsObject::description() const { return "\r{\r}\r"; }
@@ -305,11 +344,16 @@ void PnOqsObjectV2::__pack(PnOqsOutputStream& stream) {
         }
         const bool write = property.flag || (!value.isNull() && !value.equals(fallback));
         if (!write) continue;
-        if (IsIntegerCode(code)) stream.writeInt(value.intValue(), tag);
-        else if (code == 'f') stream.writeFloat(static_cast<float>(value.doubleValue()), tag);
-        else if (code == 'd') stream.writeDouble(value.doubleValue(), tag);
-        else if (code == '@') stream.writeAnything(value, tag, property.flag);
-        else Assert(copy(), "OqsObjectV2", "__pack:", __LINE__, "0");
+        if (IsIntegerCode(code))
+            stream.writeInt(value.intValue(), tag);
+        else if (code == 'f')
+            stream.writeFloat(static_cast<float>(value.doubleValue()), tag);
+        else if (code == 'd')
+            stream.writeDouble(value.doubleValue(), tag);
+        else if (code == '@')
+            stream.writeAnything(value, tag, property.flag);
+        else
+            Assert(copy(), "OqsObjectV2", "__pack:", __LINE__, "0");
     }
 }
 

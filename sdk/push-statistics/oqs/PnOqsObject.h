@@ -39,10 +39,10 @@ const OqsClassInfo* OqsFindClass(const std::string& name);
 class PnOqsPropertyInfo {
 public:
     int32_t tag = 0;
-    bool flag = false;       // required
-    std::string name;        // accessor key, "oqs_" + field name
-    std::string type;        // type code
-    OqsDescriptorPtr ext;    // container descriptor, or null
+    bool flag = false;     // required
+    std::string name;      // accessor key, "oqs_" + field name
+    std::string type;      // type code
+    OqsDescriptorPtr ext;  // container descriptor, or null
     // -1, 0 or 1 as this tag is smaller, equal or larger.
     int compareWithTag(const PnOqsPropertyInfo& other) const;
     std::string description() const;

@@ -14,8 +14,20 @@ std::atomic<uint64_t> gAssertCount{0};
 
 // The wire types.
 enum : uint8_t {
-    kInt8 = 0, kInt16 = 1, kInt32 = 2, kInt64 = 3, kFloat = 4, kDouble = 5, kString1 = 6, kString4 = 7,
-    kMap = 8, kList = 9, kStructBegin = 10, kStructEnd = 11, kZero = 12, kSimpleList = 13,
+    kInt8 = 0,
+    kInt16 = 1,
+    kInt32 = 2,
+    kInt64 = 3,
+    kFloat = 4,
+    kDouble = 5,
+    kString1 = 6,
+    kString4 = 7,
+    kMap = 8,
+    kList = 9,
+    kStructBegin = 10,
+    kStructEnd = 11,
+    kZero = 12,
+    kSimpleList = 13,
 };
 
 }  // namespace
@@ -25,8 +37,7 @@ const char* OqsPrefix(OqsCopy copy) { return copy == OqsCopy::kApp ? "Pn" : "Pnq
 void OqsAssertFailed(OqsCopy copy, const char* className, const char* selector, int line, const char* condition) {
     ++gAssertCount;
     ubxLog("exception.name= %s", "ZorSerializableException");
-    ubxLog("exception.reason= -[%s%s %s], %d: assert(%s) fail!", OqsPrefix(copy), className, selector, line,
-           condition);
+    ubxLog("exception.reason= -[%s%s %s], %d: assert(%s) fail!", OqsPrefix(copy), className, selector, line, condition);
 }
 
 uint64_t OqsAssertCount() { return gAssertCount.load(); }
@@ -187,9 +198,12 @@ void PnOqsOutputStream::writeNumber(const OqsValue& value, uint8_t tag, bool req
         mFailed = true;
         return;
     }
-    if (value.numberType() == 'd') writeDouble(value.doubleValue(), tag);
-    else if (value.numberType() == 'f') writeFloat(static_cast<float>(value.doubleValue()), tag);
-    else writeInt(value.intValue(), tag);
+    if (value.numberType() == 'd')
+        writeDouble(value.doubleValue(), tag);
+    else if (value.numberType() == 'f')
+        writeFloat(static_cast<float>(value.doubleValue()), tag);
+    else
+        writeInt(value.intValue(), tag);
 }
 
 void PnOqsOutputStream::writeString(const OqsValue& value, uint8_t tag, bool required) {
@@ -281,13 +295,26 @@ void PnOqsOutputStream::writeDictionary(const OqsValue& value, uint8_t tag, bool
 
 void PnOqsOutputStream::writeAnything(const OqsValue& value, uint8_t tag, bool required) {
     switch (value.kind()) {
-        case OqsValue::kMap: writeDictionary(value, tag, required); return;
-        case OqsValue::kList: writeArray(value, tag, required); return;
-        case OqsValue::kNumber: writeNumber(value, tag, required); return;
-        case OqsValue::kRecord: writeObject(value, tag, required); return;
-        case OqsValue::kString: writeString(value, tag, required); return;
-        case OqsValue::kData: writeData(value, tag, required); return;
-        case OqsValue::kNull: break;
+        case OqsValue::kMap:
+            writeDictionary(value, tag, required);
+            return;
+        case OqsValue::kList:
+            writeArray(value, tag, required);
+            return;
+        case OqsValue::kNumber:
+            writeNumber(value, tag, required);
+            return;
+        case OqsValue::kRecord:
+            writeObject(value, tag, required);
+            return;
+        case OqsValue::kString:
+            writeString(value, tag, required);
+            return;
+        case OqsValue::kData:
+            writeData(value, tag, required);
+            return;
+        case OqsValue::kNull:
+            break;
     }
     Assert("writeAnything:tag:required:", __LINE__, "0");
 }
@@ -392,12 +419,19 @@ int64_t PnOqsInputStream::readInt(uint8_t tag) {
     }
     if (mHeadTag != tag) Assert("readInt:", __LINE__, "_headTag == tag");
     switch (mHeadType) {
-        case kInt8: return readInt1();
-        case kInt16: return readInt2();
-        case kInt32: return readInt4();
-        case kInt64: return readInt8();
-        case kZero: return 0;
-        default: Assert("readInt:", __LINE__, "0"); return 0;
+        case kInt8:
+            return readInt1();
+        case kInt16:
+            return readInt2();
+        case kInt32:
+            return readInt4();
+        case kInt64:
+            return readInt8();
+        case kZero:
+            return 0;
+        default:
+            Assert("readInt:", __LINE__, "0");
+            return 0;
     }
 }
 
@@ -429,14 +463,30 @@ OqsValue PnOqsInputStream::readNumber(uint8_t tag, bool required) {
     if (!FieldPresent(tag, required, "readNumber:required:", __LINE__)) return OqsValue();
     OqsValue value;
     switch (mHeadType) {
-        case kInt8: value = OqsValue::Int(readInt1()); break;
-        case kInt16: value = OqsValue::Int(readInt2()); break;
-        case kInt32: value = OqsValue::Int(readInt4()); break;
-        case kInt64: value = OqsValue::Int(readInt8()); break;
-        case kFloat: value = OqsValue::Float(readFloat()); break;
-        case kDouble: value = OqsValue::Double(readDouble()); break;
-        case kZero: value = OqsValue::Int(0); break;
-        default: Assert("readNumber:required:", __LINE__, "0"); return OqsValue();
+        case kInt8:
+            value = OqsValue::Int(readInt1());
+            break;
+        case kInt16:
+            value = OqsValue::Int(readInt2());
+            break;
+        case kInt32:
+            value = OqsValue::Int(readInt4());
+            break;
+        case kInt64:
+            value = OqsValue::Int(readInt8());
+            break;
+        case kFloat:
+            value = OqsValue::Float(readFloat());
+            break;
+        case kDouble:
+            value = OqsValue::Double(readDouble());
+            break;
+        case kZero:
+            value = OqsValue::Int(0);
+            break;
+        default:
+            Assert("readNumber:required:", __LINE__, "0");
+            return OqsValue();
     }
     return mShort ? OqsValue() : value;
 }
@@ -463,7 +513,8 @@ OqsValue PnOqsInputStream::readData(uint8_t tag, bool required) {
     if (!FieldPresent(tag, required, "readData:required:", __LINE__)) return OqsValue();
     if (mHeadType != kSimpleList) Assert("readData:required:", __LINE__, "_headType == (13)");
     readHead();
-    if (mHeadType != kInt8 || mHeadTag != 0) Assert("readData:required:", __LINE__, "_headType == (0) && _headTag == 0");
+    if (mHeadType != kInt8 || mHeadTag != 0)
+        Assert("readData:required:", __LINE__, "_headType == (0) && _headTag == 0");
     const int64_t count = readInt(0);
     if (mShort || !Have(count)) return OqsValue();
     std::vector<uint8_t> bytes(mBuffer + mCursor, mBuffer + mCursor + count);
@@ -534,34 +585,57 @@ void PnOqsInputStream::SkipToStructEnd() {
     while (depth > 0) {
         if (!readHead()) return;  // the bytes ended first: keep what was read
         switch (mHeadType) {
-            case kInt8: skip(1); break;
-            case kInt16: skip(2); break;
+            case kInt8:
+                skip(1);
+                break;
+            case kInt16:
+                skip(2);
+                break;
             case kInt32:
-            case kFloat: skip(4); break;
+            case kFloat:
+                skip(4);
+                break;
             case kInt64:
-            case kDouble: skip(8); break;
-            case kString1: skip(static_cast<uint8_t>(readInt1())); break;
+            case kDouble:
+                skip(8);
+                break;
+            case kString1:
+                skip(static_cast<uint8_t>(readInt1()));
+                break;
             case kString4: {
                 const int32_t n = readInt4();
-                if (n < 0) mCursor = mSize;
-                else skip(n);
+                if (n < 0)
+                    mCursor = mSize;
+                else
+                    skip(n);
                 break;
             }
             case kMap:
-            case kList: readInt(0); break;
-            case kStructBegin: ++depth; break;
-            case kStructEnd: --depth; break;
-            case kZero: break;
+            case kList:
+                readInt(0);
+                break;
+            case kStructBegin:
+                ++depth;
+                break;
+            case kStructEnd:
+                --depth;
+                break;
+            case kZero:
+                break;
             case kSimpleList: {
                 readHead();
                 if (mHeadType != kInt8 || mHeadTag != 0)
                     Assert("readObject:required:description:", __LINE__, "_headType == (0) && _headTag == 0");
                 const int64_t n = readInt(0);
-                if (n < 0 || n > remaining()) mCursor = mSize;
-                else skip(static_cast<int32_t>(n));
+                if (n < 0 || n > remaining())
+                    mCursor = mSize;
+                else
+                    skip(static_cast<int32_t>(n));
                 break;
             }
-            default: Assert("readObject:required:description:", __LINE__, "0"); break;
+            default:
+                Assert("readObject:required:description:", __LINE__, "0");
+                break;
         }
     }
     if (mHeadType != kStructEnd) Assert("readObject:required:description:", __LINE__, "_headType == (11)");
@@ -594,10 +668,14 @@ OqsValue PnOqsInputStream::readAnything(uint8_t tag, bool required, const OqsDes
         case OqsDescriptor::kPair:
             if (descriptor->key) return readDictionary(tag, required, descriptor);
             return readArray(tag, required, descriptor->value);
-        case OqsDescriptor::kNumber: return readNumber(tag, required);
-        case OqsDescriptor::kString: return readString(tag, required);
-        case OqsDescriptor::kRecord: return readObject(tag, required, descriptor->recordClass);
-        case OqsDescriptor::kData: return readData(tag, required);
+        case OqsDescriptor::kNumber:
+            return readNumber(tag, required);
+        case OqsDescriptor::kString:
+            return readString(tag, required);
+        case OqsDescriptor::kRecord:
+            return readObject(tag, required, descriptor->recordClass);
+        case OqsDescriptor::kData:
+            return readData(tag, required);
     }
     Assert("readAnything:required:description:", __LINE__, "0");
     return OqsValue();

@@ -426,8 +426,8 @@ void Ybs::ReportCustom(const std::shared_ptr<YbsCustomEvent>& event, const std::
     reportEvent(event);
 }
 
-void Ybs::trackCustomEvent(const std::string& eventId, const std::vector<std::string>& args,
-                           const std::string& appkey, bool isRealTime) {
+void Ybs::trackCustomEvent(const std::string& eventId, const std::vector<std::string>& args, const std::string& appkey,
+                           bool isRealTime) {
     if (!Allowed() || !Enabled()) return;
     tryReportAdditionInfo(false, std::string(), false);
     auto event = std::make_shared<YbsCustomEvent>();
@@ -544,8 +544,9 @@ void Ybs::reportAccount(const std::string& account, int8_t type, const std::stri
 void Ybs::reportAppMonitorStat(const YbsAppMonitorStat* stat, const std::string& appkey, bool isRealTime) {
     if (!Allowed() || !Enabled()) return;
     if (stat == nullptr || stat->interface().empty()) {
-        ubxLog("[ERROR]Invalid arguments for reportAppMonitorStat:NULL stat object or null interface name in stat "
-               "object.");
+        ubxLog(
+            "[ERROR]Invalid arguments for reportAppMonitorStat:NULL stat object or null interface name in stat "
+            "object.");
         return;
     }
     auto event = std::make_shared<YbsMonitorStatEvent>();
@@ -628,7 +629,9 @@ void Ybs::Route(const YbsEventPtr& event) {
     }
     if (config->smartReporting() && wifi) strategy = YbsStrategyInstant;
     switch (strategy) {
-        case YbsStrategyInstant: SendInstantly(event); break;
+        case YbsStrategyInstant:
+            SendInstantly(event);
+            break;
         case YbsStrategyBatch:
             store->storeEvent(event, [store]() {
                 const uint32_t batch = YbsConfig::getInstance()->minBatchReportCount();
@@ -641,7 +644,9 @@ void Ybs::Route(const YbsEventPtr& event) {
             });
             break;
         case YbsStrategyAppLaunch:
-        case YbsStrategyCacheOnly: store->storeEvent(event, nullptr); break;
+        case YbsStrategyCacheOnly:
+            store->storeEvent(event, nullptr);
+            break;
         case YbsStrategyOnlyWifi:
             if (wifi) {
                 SendInstantly(event);
@@ -653,7 +658,9 @@ void Ybs::Route(const YbsEventPtr& event) {
             store->storeEvent(event, nullptr);
             PeriodCheck();
             break;
-        default: ubxLog("Not supported report strategy:%d", strategy); break;
+        default:
+            ubxLog("Not supported report strategy:%d", strategy);
+            break;
     }
 }
 

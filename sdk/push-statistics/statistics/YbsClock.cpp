@@ -15,7 +15,8 @@ int64_t YbsClock::Now() {
         std::lock_guard<std::mutex> guard(gLock);
         if (gClock) return gClock();
     }
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 int64_t YbsClock::NowMillis() {

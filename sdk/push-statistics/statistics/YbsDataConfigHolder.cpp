@@ -113,8 +113,8 @@ void YbsDataConfigHolder::setConfig(const std::shared_ptr<YbsDataConfig>& config
         return;
     }
     if (!parsed.isObject()) {
-        const std::string text = "Not NSDictionary for decoded response config object:" +
-                                 std::string(parsed.isArray() ? "array" : "value");
+        const std::string text =
+            "Not NSDictionary for decoded response config object:" + std::string(parsed.isArray() ? "array" : "value");
         ubxLog("%s", text.c_str());
         Ybs::trackError(text);
         return;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include <json/value.h>
+#include <sqlite3.h>
 
 #include "YbsDataConfig.h"
 #include "YbsTaskQueue.h"

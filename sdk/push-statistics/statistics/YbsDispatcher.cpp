@@ -1,13 +1,5 @@
 #include "YbsDispatcher.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -17,6 +9,14 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "DeviceSettings.h"
 #include "HttpConnection.h"
@@ -285,7 +285,8 @@ YbsTestSpeed YbsDispatcher::taSocket(const std::string& url) {
         result.st = 0;
         result.tm = std::chrono::duration_cast<std::chrono::milliseconds>(end - start).count() / 10;
     } else {
-        ubxLog("errorInfo socket.  >> Failed to connect to %s:%lld", result.dm.c_str(), static_cast<long long>(result.pt));
+        ubxLog("errorInfo socket.  >> Failed to connect to %s:%lld", result.dm.c_str(),
+               static_cast<long long>(result.pt));
         result.st = -1;
     }
     ::close(fd);
@@ -306,8 +307,10 @@ void YbsDispatcher::speedTest(const std::string& targets) {
     YbsConfig* config = YbsConfig::getInstance();
     config->setSp(list);
     const DeviceSettings::Reachability reach = DeviceSettings::Get()->reachability();
-    if (reach == DeviceSettings::kReachableViaWiFi) config->setCn("WIFI");
-    else if (reach == DeviceSettings::kReachableViaWWAN) config->setCn("CellNetwork");
+    if (reach == DeviceSettings::kReachableViaWiFi)
+        config->setCn("WIFI");
+    else if (reach == DeviceSettings::kReachableViaWWAN)
+        config->setCn("CellNetwork");
     const std::string mccmnc = YbsHelper::getInstance()->getEnv().mccmnc;
     if (!mccmnc.empty()) config->setOp(mccmnc);
 }

@@ -12,12 +12,12 @@
 
 // The result of the speed test for one target.
 struct YbsTestSpeed {
-    std::string dm;           // host
-    int64_t pt = -1;          // port; -1 unset
-    std::string rip;          // resolved IPv4 address
-    int64_t st = -1;          // 0 connected, -1 failed
-    int64_t ts = -1;          // start, seconds since 1970
-    int64_t tm = -1;          // resolution and connection in hundredths of a second; -1 unset
+    std::string dm;   // host
+    int64_t pt = -1;  // port; -1 unset
+    std::string rip;  // resolved IPv4 address
+    int64_t st = -1;  // 0 connected, -1 failed
+    int64_t ts = -1;  // start, seconds since 1970
+    int64_t tm = -1;  // resolution and connection in hundredths of a second; -1 unset
 
     Json::Value toJson() const;
     std::string description() const;

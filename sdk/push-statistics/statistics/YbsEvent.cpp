@@ -25,9 +25,12 @@ int32_t UserType() {
 // "WIFI", "CellNetwork" or empty without a connection.
 std::string NetworkKind() {
     switch (DeviceSettings::Get()->reachability()) {
-        case DeviceSettings::kReachableViaWiFi: return "WIFI";
-        case DeviceSettings::kReachableViaWWAN: return "CellNetwork";
-        default: return std::string();
+        case DeviceSettings::kReachableViaWiFi:
+            return "WIFI";
+        case DeviceSettings::kReachableViaWWAN:
+            return "CellNetwork";
+        default:
+            return std::string();
     }
 }
 

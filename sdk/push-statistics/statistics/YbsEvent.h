@@ -34,8 +34,8 @@ public:
     std::string toLogString() const;
 
     uint32_t sid = 0;
-    uint32_t ts = 0;            // seconds since 1970, set when the record is made
-    std::string appkey;         // empty: the configured keys
+    uint32_t ts = 0;     // seconds since 1970, set when the record is made
+    std::string appkey;  // empty: the configured keys
     bool isRealTime = false;
 
     // The sequence number as it stands (1 at process start).

@@ -1,7 +1,5 @@
 #include "YbsHelper.h"
 
-#include <sys/utsname.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <sstream>
 
 #include <json/writer.h>
+#include <sys/utsname.h>
 #include <zlib.h>
 
 #include "AppConfiguration.h"
@@ -140,9 +139,7 @@ std::shared_ptr<YbsUser> YbsHelper::getUser() {
 
 std::string YbsHelper::getMacAddress() { return DeviceSettings::wifiMacAddress(); }
 
-bool YbsHelper::isWiFiAvailable() {
-    return DeviceSettings::Get()->reachability() == DeviceSettings::kReachableViaWiFi;
-}
+bool YbsHelper::isWiFiAvailable() { return DeviceSettings::Get()->reachability() == DeviceSettings::kReachableViaWiFi; }
 
 std::string YbsHelper::fetchSSIDInfo() {
     const std::string name = DeviceSettings::wifiNetworkName();

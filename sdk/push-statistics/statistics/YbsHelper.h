@@ -15,9 +15,9 @@ struct YbsEnv {
     std::string platform;
     std::string os_version;
     std::string language;
-    std::string resolution;   // "<width>x<height>" in pixels
-    std::string deviceid;     // the app's own stable device id
-    std::string mccmnc;       // empty without a carrier
+    std::string resolution;  // "<width>x<height>" in pixels
+    std::string deviceid;    // the app's own stable device id
+    std::string mccmnc;      // empty without a carrier
     std::string timezone;
     std::string app_version;
     std::string sdk_version;

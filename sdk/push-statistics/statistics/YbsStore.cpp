@@ -1,10 +1,10 @@
 #include "YbsStore.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <sys/stat.h>
 
 #include "UserDefaults.h"
 #include "YbsClock.h"
@@ -127,14 +127,16 @@ void YbsStore::initDB() {
 }
 
 void YbsStore::CreateTables() {
-    execute("create table if not exists events(event_id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, content TEXT, "
-            "status INTEGER, send_count INTEGER, ts INTEGER)",
-            {}, nullptr);
+    execute(
+        "create table if not exists events(event_id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, content TEXT, "
+        "status INTEGER, send_count INTEGER, ts INTEGER)",
+        {}, nullptr);
     execute("create table if not exists user(uid TEXT, user_type INTEGER, app_ver TEXT, ts INTEGER, PRIMARY KEY(uid))",
             {}, nullptr);
-    execute("create table if not exists config(type INTEGER, content TEXT, md5sum TEXT, version INTEGER, "
-            "PRIMARY KEY(type))",
-            {}, nullptr);
+    execute(
+        "create table if not exists config(type INTEGER, content TEXT, md5sum TEXT, version INTEGER, "
+        "PRIMARY KEY(type))",
+        {}, nullptr);
 }
 
 void YbsStore::closeDB() {
@@ -201,8 +203,7 @@ int YbsStore::updateDatabase(const char* sql, const std::vector<YbsSqlValue>& va
 
 uint32_t YbsStore::getStoredEventsNum() {
     Rows rows;
-    if (execute("select count(*) from events where status=?", {int64_t(kWaiting)}, &rows) != SQLITE_OK ||
-        rows.empty())
+    if (execute("select count(*) from events where status=?", {int64_t(kWaiting)}, &rows) != SQLITE_OK || rows.empty())
         return 0;
     const uint32_t count = ToUnsigned(rows[0][0]);
     YbsDebugLog("%u unsent events.", count);
@@ -362,11 +363,11 @@ void YbsStore::updateSendFailedEvents(const std::vector<YbsStoreEvent>& list) {
             updateDatabase("BEGIN TRANSACTION", {});
             for (YbsStoreEvent& event : counted) {
                 ++event.sendCount;
-                const int code = event.sendCount < limit
-                                     ? updateDatabase("update events set status=?,send_count=? where event_id = ?",
-                                                      {int64_t(kWaiting), int64_t(event.sendCount),
-                                                       int64_t(event.eventId)})
-                                     : updateDatabase("delete from events where event_id = ?", {int64_t(event.eventId)});
+                const int code =
+                    event.sendCount < limit
+                        ? updateDatabase("update events set status=?,send_count=? where event_id = ?",
+                                         {int64_t(kWaiting), int64_t(event.sendCount), int64_t(event.eventId)})
+                        : updateDatabase("delete from events where event_id = ?", {int64_t(event.eventId)});
                 if (code != SQLITE_OK) failed.push_back(event);
             }
             updateDatabase("END TRANSACTION", {});

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include "YbsEvent.h"
 #include "YbsHelper.h"
@@ -26,7 +26,7 @@ struct YbsStoreEvent {
 
 // A value bound to a statement parameter.
 struct YbsSqlValue {
-    YbsSqlValue(int64_t value) : number(value) {}  // NOLINT: plain values read best in the lists
+    YbsSqlValue(int64_t value) : number(value) {}                         // NOLINT: plain values read best in the lists
     YbsSqlValue(const std::string& value) : isText(true), text(value) {}  // NOLINT
     bool isText = false;
     int64_t number = 0;

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "OqsValue.h"
 #include "OxnsRecords.h"
@@ -57,14 +57,18 @@ TEST(PnOqsCodec, WorkedExamplesAndBoundariesEncodeByteForByte) {
         {"tag 14", [](PnOqsOutputStream& s) { s.writeInt(1, 14); }, "E001"},
         {"tag 15", [](PnOqsOutputStream& s) { s.writeInt(1, 15); }, "F00F01"},
         {"tag 255", [](PnOqsOutputStream& s) { s.writeInt(1, 255); }, "F0FF01"},
-        {"string abc tag 2", [](PnOqsOutputStream& s) { s.writeString(OqsValue::String("abc"), 2, true); }, "2603616263"},
+        {"string abc tag 2", [](PnOqsOutputStream& s) { s.writeString(OqsValue::String("abc"), 2, true); },
+         "2603616263"},
         {"empty string", [](PnOqsOutputStream& s) { s.writeString(OqsValue::String(""), 0, true); }, "0600"},
         {"float 1.0", [](PnOqsOutputStream& s) { s.writeFloat(1.0f, 0); }, "043F800000"},
         {"double 1.0", [](PnOqsOutputStream& s) { s.writeDouble(1.0, 1); }, "153FF0000000000000"},
         {"list 1 2 tag 4",
-         [](PnOqsOutputStream& s) { s.writeArray(OqsValue::List({OqsValue::Int(1), OqsValue::Int(2)}), 4, true); },
+         [](PnOqsOutputStream& s) {
+             s.writeArray(OqsValue::List({OqsValue::Int(1), OqsValue::Int(2)}), 4, true);
+         },
          "49000200010002"},
-        {"byte list AB tag 6", [](PnOqsOutputStream& s) { s.writeData(OqsValue::Data({0xAB}), 6, true); }, "6D000001AB"},
+        {"byte list AB tag 6", [](PnOqsOutputStream& s) { s.writeData(OqsValue::Data({0xAB}), 6, true); },
+         "6D000001AB"},
         {"map 1 to x tag 7",
          [](PnOqsOutputStream& s) {
              s.writeDictionary(OqsValue::Map({{OqsValue::Int(1), OqsValue::String("x")}}), 7, true);
@@ -83,8 +87,9 @@ TEST(PnOqsCodec, WorkedExamplesAndBoundariesEncodeByteForByte) {
 }
 
 TEST(PnOqsCodec, IntegersOfEveryFormReadBackSignExtended) {
-    const int64_t values[] = {0, 1, -1, 127, 128, -128, -129, 32767, 32768, -32769, 2147483647,
-                              2147483648LL, -2147483648LL, -2147483649LL, INT64_MAX, INT64_MIN};
+    const int64_t values[] = {0,         1,        -1,     127,        128,          -128,          -129,
+                              32767,     32768,    -32769, 2147483647, 2147483648LL, -2147483648LL, -2147483649LL,
+                              INT64_MAX, INT64_MIN};
     for (int64_t v : values) {
         PnOqsInputStream in(Written([v](PnOqsOutputStream& s) { s.writeInt(v, 200); }));
         EXPECT_EQ(v, in.readInt(200)) << v;
@@ -97,7 +102,10 @@ TEST(PnOqsCodec, IntegersOfEveryFormReadBackSignExtended) {
 }
 
 TEST(PnOqsCodec, ADoubleOutsideTheIntegersSaturatesItsIntegerForm) {
-    struct Row { double value; int64_t expected; };
+    struct Row {
+        double value;
+        int64_t expected;
+    };
     const Row rows[] = {
         {-5.83432e+20, std::numeric_limits<int64_t>::min()},
         {1e30, std::numeric_limits<int64_t>::max()},
@@ -113,14 +121,17 @@ TEST(PnOqsCodec, ADoubleOutsideTheIntegersSaturatesItsIntegerForm) {
 
 TEST(PnOqsCodec, StringsAreMeasuredInBytesAndInvalidUtf8ReadsEmpty) {
     const std::string s255(255, 'a'), s256(256, 'b'), wide = "\xE4\xB8\xAD\xE6\x96\x87";  // two characters, 6 bytes
-    const std::vector<uint8_t> short255 = Written([&](PnOqsOutputStream& s) { s.writeString(OqsValue::String(s255), 1, true); });
+    const std::vector<uint8_t> short255 =
+        Written([&](PnOqsOutputStream& s) { s.writeString(OqsValue::String(s255), 1, true); });
     ASSERT_EQ(257u, short255.size());
     EXPECT_EQ(0x16, short255[0]);
     EXPECT_EQ(0xFF, short255[1]);
-    const std::vector<uint8_t> long256 = Written([&](PnOqsOutputStream& s) { s.writeString(OqsValue::String(s256), 1, true); });
+    const std::vector<uint8_t> long256 =
+        Written([&](PnOqsOutputStream& s) { s.writeString(OqsValue::String(s256), 1, true); });
     ASSERT_EQ(261u, long256.size());
     EXPECT_EQ("1700000100", Hex({long256.begin(), long256.begin() + 5}));
-    EXPECT_EQ("0606E4B8ADE69687", Hex(Written([&](PnOqsOutputStream& s) { s.writeString(OqsValue::String(wide), 0, true); })));
+    EXPECT_EQ("0606E4B8ADE69687",
+              Hex(Written([&](PnOqsOutputStream& s) { s.writeString(OqsValue::String(wide), 0, true); })));
     for (const std::string& text : {s255, s256, wide}) {
         PnOqsInputStream in(Written([&](PnOqsOutputStream& s) { s.writeString(OqsValue::String(text), 1, true); }));
         EXPECT_EQ(text, in.readString(1, true).text());

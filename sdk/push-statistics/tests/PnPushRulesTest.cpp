@@ -1,23 +1,23 @@
-#include <gtest/gtest.h>
-
-#include <sqlite3.h>
 #include <cstdio>
 #include <set>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include "AlertView.h"
 #include "ApplicationState.h"
 #include "DeviceSettings.h"
+#include "Keychain.h"
 #include "KeyedArchive.h"
 #include "KeyedArchiver.h"
-#include "Keychain.h"
 #include "NotificationCenter.h"
 #include "PnConfig.h"
 #include "PnPush.h"
 #include "PnStore.h"
 #include "PnqConfig.h"
-#include "PnqStore.h"
 #include "PnqPush.h"
+#include "PnqStore.h"
 #include "PushFixture.h"
 #include "UserDefaults.h"
 #include "YbsLock.h"
@@ -39,10 +39,10 @@ protected:
 TEST_F(PnPushRulesTest, TheDecisionSendsByAgeAccountAndAccessId) {
     const struct {
         const char* what;
-        int64_t age;                  // seconds since the accepted registration
-        const char* recordAccount;    // null: no record
-        const char* account;          // null: no configured account
-        const char* lastAccessId;     // null: absent
+        int64_t age;                // seconds since the accepted registration
+        const char* recordAccount;  // null: no record
+        const char* account;        // null: no configured account
+        const char* lastAccessId;   // null: absent
         bool sent;
     } cases[] = {
         {"fresh, same account", 14 * 3600 + 59 * 60, "p", "p", "2290000005", false},
@@ -77,15 +77,18 @@ TEST_F(PnPushRulesTest, AFailedRegistrationForcedByANewAccessIdIsSentAgain) {
     PnPush::startApp(kAccessId, kKey);
     PnPush::setAccount("p");
     mPeer->script({{PushPeer::kAnswer, 5, {}}});
-    PnPush::registerDevice(kToken, [] {}, [] {});
+    PnPush::registerDevice(
+        kToken, [] {}, [] {});
     ASSERT_TRUE(Exchanged(1));
-    PnPush::registerDevice(kToken, [] {}, [] {});
+    PnPush::registerDevice(
+        kToken, [] {}, [] {});
     ASSERT_TRUE(Exchanged(2));
     EXPECT_EQ(2u, Registrations());
     auto record = PnSqlite::getInstance()->loadRegisterModel();
     ASSERT_TRUE(record);
     EXPECT_EQ(1, record->IsRegistered.load());
-    PnPush::registerDevice(kToken, [] {}, [] {});
+    PnPush::registerDevice(
+        kToken, [] {}, [] {});
     ASSERT_TRUE(Exchanged(2));  // now fresh and registered
 }
 
@@ -94,9 +97,12 @@ TEST_F(PnPushRulesTest, NotStartedOrOfflineAnswersTheStoredToken) {
     PnStore::getInstance()->saveToken("00ff");
     for (bool started : {false, true}) {
         SCOPED_TRACE(started);
-        if (!started) PnConfig::getInstance()->setAppId(0);
-        else PnConfig::getInstance()->setAppId(kAccessId);
-        DeviceSettings::Get()->setReachability(started ? DeviceSettings::kNotReachable : DeviceSettings::kReachableViaWiFi);
+        if (!started)
+            PnConfig::getInstance()->setAppId(0);
+        else
+            PnConfig::getInstance()->setAppId(kAccessId);
+        DeviceSettings::Get()->setReachability(started ? DeviceSettings::kNotReachable
+                                                       : DeviceSettings::kReachableViaWiFi);
         EXPECT_EQ("00ff", PnPush::registerDevice(kToken));
         EXPECT_FALSE(UserDefaults::standardUserDefaults()->hasKey("LastAccessID"));
         EXPECT_EQ("00ff", PnStore::getInstance()->getLocalToken().value_or(""));
@@ -119,8 +125,8 @@ TEST_F(PnPushRulesTest, PlatformAppIdsMapToAccessIds) {
     const struct {
         uint32_t appId;
         uint32_t accessId;  // 0: not valid
-    } cases[] = {{199999, 2290199999u}, {200000, 0}, {99000000, 2299000000u}, {1, 2290000001u},
-                 {1150099999, 2294799999u}, {0, 0}, {100600000, 2294800000u}};
+    } cases[] = {{199999, 2290199999u},     {200000, 0}, {99000000, 2299000000u}, {1, 2290000001u},
+                 {1150099999, 2294799999u}, {0, 0},      {100600000, 2294800000u}};
     for (const auto& c : cases) {
         PnConfig::getInstance()->setAppId(0);
         PnPush::startAppForNexo(c.appId, kKey);
@@ -132,8 +138,10 @@ TEST_F(PnPushRulesTest, ThePlatformCopyRegistersApartAndFollowsItsHost) {
     PnStore::getInstance();
     PnPush::startApp(kAccessId, kKey);
     PnqPush::startAppForNexo(1001, "QKEY", "127.0.0.1");
-    PnqPush::registerDevice(kToken, [] {}, [] {});
-    PnPush::registerDevice(kToken, [] {}, [] {});
+    PnqPush::registerDevice(
+        kToken, [] {}, [] {});
+    PnPush::registerDevice(
+        kToken, [] {}, [] {});
     ASSERT_TRUE(Exchanged(2));
     std::set<int64_t> accessIds;
     for (const auto& request : Commands(4)) accessIds.insert(request.record.at(0).integer);
@@ -154,16 +162,19 @@ TEST_F(PnPushRulesTest, ThePlatformCopyRegistersApartAndFollowsItsHost) {
     EXPECT_EQ("2290001001", UserDefaults::standardUserDefaults()->stringForKey("PnLastAccessID"));
 
     // Fresh and registered: nothing is sent, until the host differs from the last decision's.
-    PnqPush::registerDevice(kToken, [] {}, [] {});
+    PnqPush::registerDevice(
+        kToken, [] {}, [] {});
     ASSERT_TRUE(Exchanged(2));
     PnqPush::startAppForNexo(1001, "QKEY", "");  // no host: the stored one stays
     EXPECT_EQ("127.0.0.1", PnqPush::reportHost());
     PnConfig::saveKeyValue("PnLastReportIP", "push.old.test");
     mPeer->script({{PushPeer::kAnswer, 2, {}}});
-    PnqPush::registerDevice(kToken, [] {}, [] {});
+    PnqPush::registerDevice(
+        kToken, [] {}, [] {});
     ASSERT_TRUE(Exchanged(3));
     // That one failed: the next decision sends again though the host is now the stored one.
-    PnqPush::registerDevice(kToken, [] {}, [] {});
+    PnqPush::registerDevice(
+        kToken, [] {}, [] {});
     ASSERT_TRUE(Exchanged(4));
 }
 
@@ -300,12 +311,14 @@ TEST_F(PnPushRulesTest, TokenItemsAreKeyedArchivesUnderEachCopysNames) {
 TEST_F(PnPushRulesTest, TheLaunchingNotificationIsReportedAsClicked) {
     PnqPush::startAppForNexo(1001, "QKEY", "127.0.0.1");
     int successes = 0;
-    PnqPush::handleLaunching({}, [&] { ++successes; }, nullptr);
-    PnqPush::handleLaunching({{kLaunchOptionsRemoteNotificationKey, NotificationInfo{{"aps", "x"}}}},
-                             [&] { ++successes; }, nullptr);
+    PnqPush::handleLaunching(
+        {}, [&] { ++successes; }, nullptr);
+    PnqPush::handleLaunching(
+        {{kLaunchOptionsRemoteNotificationKey, NotificationInfo{{"aps", "x"}}}}, [&] { ++successes; }, nullptr);
     ASSERT_TRUE(Exchanged(0));
-    PnqPush::handleLaunching({{kLaunchOptionsRemoteNotificationKey, NotificationInfo{{"pn", NotificationInfo{{"bid", 3}}}}}},
-                             [&] { ++successes; }, nullptr);
+    PnqPush::handleLaunching(
+        {{kLaunchOptionsRemoteNotificationKey, NotificationInfo{{"pn", NotificationInfo{{"bid", 3}}}}}},
+        [&] { ++successes; }, nullptr);
     ASSERT_TRUE(Exchanged(2));
     EXPECT_EQ(1, successes);
     EXPECT_EQ(1, Commands(16).at(0).record.at(1).items.at(0).fields.at(4).integer);

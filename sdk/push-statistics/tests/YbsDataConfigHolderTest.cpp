@@ -1,7 +1,7 @@
-#include <unistd.h>
-
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "LoopbackListen.h"
 #include "PnHelper.h"
@@ -117,7 +117,8 @@ TEST_F(YbsDataConfigHolderTest, StoredContentThatDoesNotParseIsReportedAsAnError
     for (const Json::Value& event : StoredEvents()) {
         if (event["et"] == 3) errors.push_back(event["er"].asString().substr(0, 20));
     }
-    EXPECT_EQ(errors, (std::vector<std::string>{"Decode response conf", "Not NSDictionary for", "drains the early rep"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"Decode response conf", "Not NSDictionary for", "drains the early rep"}));
     EXPECT_EQ(Holder()->getConfig(1), nullptr);
 }
 
@@ -151,8 +152,7 @@ TEST_F(YbsDataConfigHolderTest, SpeedTestTargetsAndTheirMeasurement) {
     const int closing = ListenOnLoopback(&closedPort);
     ASSERT_GE(closing, 0);
     close(closing);
-    const std::string targets =
-        "127.0.0.1," + std::to_string(openPort) + ";127.0.0.1," + std::to_string(closedPort);
+    const std::string targets = "127.0.0.1," + std::to_string(openPort) + ";127.0.0.1," + std::to_string(closedPort);
     const std::string content = "{\"__Ybs_TEST_SPEED__\":\"" + targets + "\"}";
 
     Ybs::startWithAppkey("A");

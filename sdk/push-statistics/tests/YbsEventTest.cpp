@@ -1,9 +1,9 @@
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "AppConfiguration.h"
 #include "DeviceIdentifier.h"

@@ -1,10 +1,10 @@
-#include <sys/stat.h>
-
 #include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "CrashReporter.h"
 #include "NamedNotificationCenter.h"

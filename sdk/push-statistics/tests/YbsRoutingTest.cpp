@@ -88,7 +88,10 @@ TEST_F(YbsRoutingTest, TheStrategyTable) {
         const std::vector<std::string> stored = StoredIds();
         const bool wasStored = !stored.empty() && stored.back() == id;
         // A failed upload reaches the peer too: it counts as sent only when it was delivered.
-        EXPECT_EQ(wasStored ? kStored : (wasSent && !row.serverFails) ? kSent : kDropped, row.outcome)
+        EXPECT_EQ(wasStored                       ? kStored
+                  : (wasSent && !row.serverFails) ? kSent
+                                                  : kDropped,
+                  row.outcome)
             << "row " << i << ": strategy " << row.strategy << ", reach " << row.reach << ", smart " << row.smart;
     }
 }

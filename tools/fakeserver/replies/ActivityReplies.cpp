@@ -1,8 +1,8 @@
 // The activity centre and the activity gift boxes: after the log-in the activity heads (752), the
 // daily quests (1262) and the gift boxes' state and configurations (732 to 735) are pushed; the
-// head check (763, followed by the bodies of the first three activities), an activity's body (757, answered and followed by its body 753 and progress
-// 754), a task's reward (759), a daily quest change (1260, followed by the new task) and a box
-// claim (730, followed by the new box state) are answered from activity.json.
+// head check (763, followed by the bodies of the first three activities), an activity's body (757, answered and
+// followed by its body 753 and progress 754), a task's reward (759), a daily quest change (1260, followed by the new
+// task) and a box claim (730, followed by the new box state) are answered from activity.json.
 #include "ActivityReplies.h"
 
 #include <algorithm>
@@ -219,7 +219,9 @@ FakeGameServer::Step ActivityBodyPush(const SampleActivityEntry& entry, std::uin
 }
 
 FakeGameServer::Step ActivityProgressPush(const SampleActivityEntry& entry, std::uint32_t serverTime) {
-    return Push(754, [entry, serverTime](PkgCS::CSPKGBody& body) { FillStates(entry, body.CSActivityProgressNtf, serverTime); });
+    return Push(754, [entry, serverTime](PkgCS::CSPKGBody& body) {
+        FillStates(entry, body.CSActivityProgressNtf, serverTime);
+    });
 }
 
 FakeGameServer::Step DailyQuestPush(const SampleDailyQuest& quest) {
@@ -395,7 +397,8 @@ void AddActivityReplies(FakeGameServer& server, const SampleData& data) {
     for (std::uint32_t cmd : {763u, 757u, 759u, 1260u, 730u}) server.AddReply(cmd, [](Request) { return Steps{}; });
     FakeReplies::InstallActivityReplies(server, activity, time);
     if (!activity.activities.empty()) server.AddLoginPush(FakeReplies::ActivityHeadsPush(activity, time));
-    for (const FakeReplies::SampleDailyQuest& quest : activity.dailyQuests) server.AddLoginPush(FakeReplies::DailyQuestPush(quest));
+    for (const FakeReplies::SampleDailyQuest& quest : activity.dailyQuests)
+        server.AddLoginPush(FakeReplies::DailyQuestPush(quest));
     if (!activity.boxes.configs.empty()) {
         for (const FakeGameServer::Step& step : FakeReplies::BoxConfigPushes(activity.boxes)) server.AddLoginPush(step);
         server.AddLoginPush(FakeReplies::BoxStatePush(activity.boxes));

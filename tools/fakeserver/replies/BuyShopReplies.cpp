@@ -1,6 +1,6 @@
 // The store products the diamond page offers (256 after the log-in: the three sample products, the
-// first and the last with a tag) and the diamond shop's purchases (621): the request echoed with the sample's result for its goods id;
-// a changed offer (-4) comes back with one more heart and gold and a price one higher.
+// first and the last with a tag) and the diamond shop's purchases (621): the request echoed with the sample's result
+// for its goods id; a changed offer (-4) comes back with one more heart and gold and a price one higher.
 #include "ReplySets.h"
 
 using FakeReplies::Answer;

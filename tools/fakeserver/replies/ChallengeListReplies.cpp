@@ -95,8 +95,8 @@ void FillChallengePush(Notice& ntf, const std::vector<ListedChallenge>& listed, 
 
 }  // namespace
 
-FakeReplies::Steps FakeReplies::ChallengeListSteps(const FakeGameServer& server, Request request, const SampleData& data,
-                                                   bool sent) {
+FakeReplies::Steps FakeReplies::ChallengeListSteps(const FakeGameServer& server, Request request,
+                                                   const SampleData& data, bool sent) {
     // The player is who asks; the challenges he answered (453) are decided, and those whose
     // reward he collected (467) are done with.
     const std::string me(request.head.openId, strnlen(request.head.openId, sizeof request.head.openId));

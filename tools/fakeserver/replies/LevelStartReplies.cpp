@@ -48,8 +48,8 @@ void FillHeld(PkgCS::attribute& list, const SampleLevelWorld& w, std::uint32_t r
 void AddLevelStartReplies(FakeGameServer& server, const SampleData& data) {
     const SampleLevelWorld& w = data.levelWorld;
     if (w.smallMaps.empty()) return;
-    server.AddLoginPush(Push(
-        253, [&w](PkgCS::CSPKGBody& body) { FillHeld(body.CSAttributeNtf.attribute, w, w.randomItem); }));
+    server.AddLoginPush(
+        Push(253, [&w](PkgCS::CSPKGBody& body) { FillHeld(body.CSAttributeNtf.attribute, w, w.randomItem); }));
 
     auto sample = std::make_shared<SampleData>(data);
     server.AddReply(739, [sample](Request request) {

@@ -5,7 +5,8 @@
 
 LevelWorld::LevelWorld(const SampleData& data) : mSample(data.levelWorld) {
     std::string folder = mSample.stageFolder;
-    if (!folder.empty() && folder[0] != '/') folder = (data.folder.empty() ? SampleData::DefaultFolder() : data.folder) + "/" + folder;
+    if (!folder.empty() && folder[0] != '/')
+        folder = (data.folder.empty() ? SampleData::DefaultFolder() : data.folder) + "/" + folder;
     for (const std::string& file : mSample.stageFiles) {
         auto stage = std::make_unique<ReadableStage>();
         std::string error;

@@ -287,7 +287,8 @@ Steps OpenBox(Request request, LevelWorld& world, bool activity, std::uint32_t i
     SampleStarBoxes* boxes = world.Boxes(activity, id);
     Steps steps;
     if (boxes == nullptr || boxes->earned <= boxes->opened) {
-        steps.push_back(Answer(request, replyCmd, [&](PkgCS::CSPKGBody& body) { (body.*replyOf).result = U(kBoxRefused); }));
+        steps.push_back(
+            Answer(request, replyCmd, [&](PkgCS::CSPKGBody& body) { (body.*replyOf).result = U(kBoxRefused); }));
         return steps;
     }
     ++boxes->opened;
@@ -342,7 +343,8 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
         if (w.report == "none") return steps;
         if (w.report != "accept") {
             const std::uint32_t code = w.reportRefusal;
-            steps.push_back(Answer(request, 688, [code](PkgCS::CSPKGBody& body) { body.CSStageReportRes.result = code; }));
+            steps.push_back(
+                Answer(request, 688, [code](PkgCS::CSPKGBody& body) { body.CSStageReportRes.result = code; }));
             return steps;
         }
         // The server does not replay the moves: the client's verdict (win flag 1; a lost stage sends 0
@@ -562,7 +564,8 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
                 FillActivityList(body.CSActStageGetActStageListNtf, world->Sample().activity, serverTime);
             }));
         }
-        steps.push_back(Answer(request, 1252, [](PkgCS::CSPKGBody& body) { body.CSActStageGetActStageListRes.result = 0; }));
+        steps.push_back(
+            Answer(request, 1252, [](PkgCS::CSPKGBody& body) { body.CSActStageGetActStageListRes.result = 0; }));
         return steps;
     });
     server.AddReply(698, [world](Request request) {
@@ -570,7 +573,8 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
         const SampleLevelWorld& w = world->Sample();
         Steps steps;
         if (std::find(w.refusedStages.begin(), w.refusedStages.end(), req.stageId) != w.refusedStages.end()) {
-            steps.push_back(Answer(request, 699, [](PkgCS::CSPKGBody& body) { body.CSStageStartRes.result = U(kStartRefused); }));
+            steps.push_back(
+                Answer(request, 699, [](PkgCS::CSPKGBody& body) { body.CSStageStartRes.result = U(kStartRefused); }));
             return steps;
         }
         // Another refusal, or no answer at all.

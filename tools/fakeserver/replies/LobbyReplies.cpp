@@ -40,7 +40,8 @@ void AddLobbyReplies(FakeGameServer& server, const SampleData& data) {
         }));
     }
     if (data.activityDot != 0) {
-        server.AddLoginPush(Push(755, [&](PkgCS::CSPKGBody& body) { body.CSActivityRedPointNtf.value = data.activityDot; }));
+        server.AddLoginPush(
+            Push(755, [&](PkgCS::CSPKGBody& body) { body.CSActivityRedPointNtf.value = data.activityDot; }));
     }
     if (data.challengesReceived != 0 && !data.friends.empty()) {
         // Open challenges (no winner yet) from the first friends to the player.

@@ -2,7 +2,6 @@
 // pushes after an accepted log-in (the base information, what waits for the lobby, and the old
 // activities, whose arrival completes the log-in's five parts).
 #include <algorithm>
-
 #include <cstring>
 #include <utility>
 
@@ -435,7 +434,8 @@ void AddPetPushes(FakeGameServer& server, const SampleData& data) {
 
 }  // namespace
 
-FakeGameServer::Step FakeReplies::OwnRankPageAfter(const SampleData& data, std::uint32_t score, const std::string& openId) {
+FakeGameServer::Step FakeReplies::OwnRankPageAfter(const SampleData& data, std::uint32_t score,
+                                                   const std::string& openId) {
     SampleData after = data;
     after.ownScore = std::max(after.ownScore, score);
     const std::vector<SampleFriend> rows = RankedRows(after);
@@ -454,9 +454,8 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
         return Steps{Answer(request, 1, [&](PkgCS::CSPKGBody& body) { body.CSHeartBeat = data.serverTime; })};
     });
     server.AddReply(251, [data](Request request) {
-        Steps steps{Answer(request, 252, [&](PkgCS::CSPKGBody& body) {
-            body.CSGetPlayerInfoRes.heartCooldown = data.heartCooldown;
-        })};
+        Steps steps{Answer(
+            request, 252, [&](PkgCS::CSPKGBody& body) { body.CSGetPlayerInfoRes.heartCooldown = data.heartCooldown; })};
         // The player's own achievement records follow his information.
         for (FakeGameServer::Step& step : FakeReplies::OwnAchievementSteps(data)) steps.push_back(std::move(step));
         return steps;
@@ -483,7 +482,8 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
         })};
     });
 
-    server.AddLoginPush(Push(253, [&](PkgCS::CSPKGBody& body) { FillBaseInformation(body.CSAttributeNtf.attribute, data); }));
+    server.AddLoginPush(
+        Push(253, [&](PkgCS::CSPKGBody& body) { FillBaseInformation(body.CSAttributeNtf.attribute, data); }));
     if (!data.pets.empty()) AddPetPushes(server, data);
     // What waits for the lobby's start-up chain, each only when the sample has it.
     if (data.signInDay != 0) {
@@ -491,7 +491,9 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
         // a log-in activity (kind 3) whose first reward of kind 1 carries it.
         server.AddLoginPush(Push(260, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSDailySignInDataNtf& ntf = body.CSDailySignInDataNtf;
-            const auto member = [&](std::size_t i) { return i < data.signInMembers.size() ? data.signInMembers[i] : 0u; };
+            const auto member = [&](std::size_t i) {
+                return i < data.signInMembers.size() ? data.signInMembers[i] : 0u;
+            };
             ntf.value1 = member(0);
             ntf.value2 = member(1);
             ntf.value3 = data.signInDay;

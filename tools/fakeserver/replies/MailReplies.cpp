@@ -9,10 +9,10 @@
 #include "ReplySets.h"
 
 using FakeReplies::Answer;
-using FakeReplies::Request;
-using FakeReplies::Steps;
 using FakeReplies::FillNearbyMessages;
 using FakeReplies::kNearbyMessageType;
+using FakeReplies::Request;
+using FakeReplies::Steps;
 
 namespace {
 
@@ -77,7 +77,8 @@ void AddMailReplies(FakeGameServer& server, const SampleData& data) {
                 PkgCS::CSMailListInfo& entry = reply.mails[reply.mailCount++];
                 entry.mailId = mail.id;
                 entry.mailType = mail.type;
-                entry.value2 = static_cast<std::uint32_t>(data.serverTime - std::min<std::uint64_t>(mail.age, data.serverTime));
+                entry.value2 =
+                    static_cast<std::uint32_t>(data.serverTime - std::min<std::uint64_t>(mail.age, data.serverTime));
                 entry.value3 = static_cast<std::uint32_t>(data.serverTime + mail.expiresIn);
                 FakePackages::CopyText(entry.senderOpenId, mail.from);
                 FakePackages::CopyText(entry.title, mail.title);

@@ -157,13 +157,15 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
     server.AddReply(640, [data](Request request) {
         if (data->petEquip == "none") return Steps{};
         if (data->petEquip == "refuse") {
-            return Steps{Answer(request, 641, [](PkgCS::CSPKGBody& body) { body.CSPetColumnSetRes.result = kPetRefused; })};
+            return Steps{
+                Answer(request, 641, [](PkgCS::CSPKGBody& body) { body.CSPetColumnSetRes.result = kPetRefused; })};
         }
         const PkgCS::CSPetColumnSetReq asked = request.body.CSPetColumnSetReq;
         return Steps{Push(650,
                           [asked](PkgCS::CSPKGBody& body) {
                               PkgCS::CSPetColumnNtf& ntf = body.CSPetColumnNtf;
-                              ntf.columnCount = static_cast<std::uint8_t>(std::min<std::uint32_t>(asked.columnCount, 5));
+                              ntf.columnCount =
+                                  static_cast<std::uint8_t>(std::min<std::uint32_t>(asked.columnCount, 5));
                               for (std::uint32_t i = 0; i < ntf.columnCount; ++i) {
                                   ntf.columns[i] = asked.columns[i];
                                   ntf.columns[i].state = kColumnEquipped;
@@ -182,7 +184,8 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
     server.AddReply(642, [data, state, owned](Request request) {
         if (data->petSummon == "none") return Steps{};
         if (data->petSummon == "refuse") {
-            return Steps{Answer(request, 643, [](PkgCS::CSPKGBody& body) { body.CSPetSummonRes.result = kPetRefused; })};
+            return Steps{
+                Answer(request, 643, [](PkgCS::CSPKGBody& body) { body.CSPetSummonRes.result = kPetRefused; })};
         }
         Steps steps;
         const std::uint32_t id = NewPet(*data, *state, *owned, steps);
@@ -240,7 +243,8 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
             known = asked.materialPetIds[i] != asked.mainPetId && owned->count(asked.materialPetIds[i]) != 0;
         }
         if (data->petSynthesis == "refuse" || !known) {
-            return Steps{Answer(request, 647, [](PkgCS::CSPKGBody& body) { body.CSPetSynthesisRes.result = kPetRefused; })};
+            return Steps{
+                Answer(request, 647, [](PkgCS::CSPKGBody& body) { body.CSPetSynthesisRes.result = kPetRefused; })};
         }
         std::uint64_t exp = 0;
         for (std::size_t i = 0; i < count; ++i) {
@@ -282,7 +286,8 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
             })};
         }
         ++*fruitLevel;
-        return Steps{FruitPush(*data, *fruitLevel), Answer(request, 728, [](PkgCS::CSPKGBody& body) { body.CSFruitLevelUpRes = 0; })};
+        return Steps{FruitPush(*data, *fruitLevel),
+                     Answer(request, 728, [](PkgCS::CSPKGBody& body) { body.CSFruitLevelUpRes = 0; })};
     });
 
     // The shield's level-up (744): "accept" answers 0 and pushes the next level (the value the

@@ -50,8 +50,7 @@ std::uint32_t NeedOf(const SampleData& data, std::uint32_t skill, std::uint32_t 
 void AddPoints(const SampleData& data, std::uint32_t id, ServedSkill& skill, std::uint32_t points) {
     skill.exp += points;
     for (std::uint32_t need = NeedOf(data, id, skill.level);
-         need > 0 && skill.exp >= need && skill.level < skill.maxLevel;
-         need = NeedOf(data, id, skill.level)) {
+         need > 0 && skill.exp >= need && skill.level < skill.maxLevel; need = NeedOf(data, id, skill.level)) {
         skill.exp -= need;
         ++skill.level;
     }
@@ -96,8 +95,7 @@ FakeGameServer::Step FreeLearnsPush(const SampleData& data, std::uint32_t freeLe
 
 // The skill a learn picks: the next of learnOrder in turn, else the first one below its top level.
 std::uint32_t NextLearnt(const SampleData& data, SkillState& state) {
-    if (!data.skillLearnOrder.empty())
-        return data.skillLearnOrder[state.nextLearn++ % data.skillLearnOrder.size()];
+    if (!data.skillLearnOrder.empty()) return data.skillLearnOrder[state.nextLearn++ % data.skillLearnOrder.size()];
     for (const auto& entry : state.skills) {
         if (entry.second.level < entry.second.maxLevel) return entry.first;
     }
@@ -169,9 +167,8 @@ void AddPetSkillReplies(FakeGameServer& server, const SampleData& sample) {
         const std::uint32_t id = data->skillLearn == "refuse" ? 0 : NextLearnt(*data, *state);
         const auto skill = state->skills.find(id);
         if (skill == state->skills.end()) {
-            return Steps{Answer(request, 663, [](PkgCS::CSPKGBody& body) {
-                body.CSLearnPetSkillRes.result = kSkillRefused;
-            })};
+            return Steps{
+                Answer(request, 663, [](PkgCS::CSPKGBody& body) { body.CSLearnPetSkillRes.result = kSkillRefused; })};
         }
         if (skill->second.level == 0) {
             skill->second.level = 1;
@@ -195,9 +192,8 @@ void AddPetSkillReplies(FakeGameServer& server, const SampleData& sample) {
     server.AddReply(668, [data, state](Request request) {
         if (data->skillExchange == "none") return Steps{};
         if (data->skillExchange == "refuse") {
-            return Steps{Answer(request, 669, [](PkgCS::CSPKGBody& body) {
-                body.CSPetSkillGridChangeRes.result = kSkillRefused;
-            })};
+            return Steps{Answer(request, 669,
+                                [](PkgCS::CSPKGBody& body) { body.CSPetSkillGridChangeRes.result = kSkillRefused; })};
         }
         const PkgCS::CSPetSkillGridChangeReq& asked = request.body.CSPetSkillGridChangeReq;
         // Every grid the request does not name is emptied.
@@ -206,9 +202,8 @@ void AddPetSkillReplies(FakeGameServer& server, const SampleData& sample) {
             const std::uint32_t grid = asked.grids[i].gridId;
             if (grid >= 1 && grid <= state->grids.size()) state->grids[grid - 1] = asked.grids[i].skillId;
         }
-        return Steps{GridListPush(state->grids), Answer(request, 669, [](PkgCS::CSPKGBody& body) {
-                         body.CSPetSkillGridChangeRes.result = 0;
-                     })};
+        return Steps{GridListPush(state->grids),
+                     Answer(request, 669, [](PkgCS::CSPKGBody& body) { body.CSPetSkillGridChangeRes.result = 0; })};
     });
 
     // An upgrade: the next gain added, the skill pushed, then the reply with the skill and the gain.
@@ -216,17 +211,14 @@ void AddPetSkillReplies(FakeGameServer& server, const SampleData& sample) {
         if (data->skillUpgrade == "none") return Steps{};
         const std::uint32_t id = request.body.CSAssignPetSkillUpReq.value;
         const auto skill = state->skills.find(id);
-        if (data->skillUpgrade == "refuse" || skill == state->skills.end() ||
-            data->skillUpgradeGains.empty()) {
+        if (data->skillUpgrade == "refuse" || skill == state->skills.end() || data->skillUpgradeGains.empty()) {
             return Steps{Answer(request, 676, [](PkgCS::CSPKGBody& body) {
                 body.CSAssignPetSkillUpRes.result = static_cast<std::uint32_t>(kSkillRefused);
             })};
         }
-        const std::uint32_t gain =
-            data->skillUpgradeGains[state->nextGain++ % data->skillUpgradeGains.size()];
+        const std::uint32_t gain = data->skillUpgradeGains[state->nextGain++ % data->skillUpgradeGains.size()];
         AddPoints(*data, id, skill->second, gain);
-        return Steps{SkillChangePush(id, skill->second),
-                     Answer(request, 676, [id, gain](PkgCS::CSPKGBody& body) {
+        return Steps{SkillChangePush(id, skill->second), Answer(request, 676, [id, gain](PkgCS::CSPKGBody& body) {
                          body.CSAssignPetSkillUpRes.result = 0;
                          body.CSAssignPetSkillUpRes.value1 = id;
                          body.CSAssignPetSkillUpRes.value2 = gain;

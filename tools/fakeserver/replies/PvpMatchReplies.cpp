@@ -28,8 +28,7 @@ constexpr std::uint32_t kMatchId = 8100;
 // A heartbeat answer that changes nothing.
 constexpr std::int32_t kMatchBeatNothing = 3;
 
-void FillRivalStatus(PkgCS::RivalStatus& status, const MatchRival& rival, std::uint32_t word,
-                     std::uint32_t score) {
+void FillRivalStatus(PkgCS::RivalStatus& status, const MatchRival& rival, std::uint32_t word, std::uint32_t score) {
     FakePackages::CopyText(status.openId, rival.openId);
     status.status = word;
     status.value1 = score;

@@ -34,13 +34,10 @@ std::uint32_t RivalRoundScore(const SampleData& data, const std::string& openId)
     return kChallengerScore;
 }
 
-FakeGameServer::Step ChallengeFinishedPush(const SampleData& data,
-                                           const PkgCS::challengesimpleinfo& started) {
+FakeGameServer::Step ChallengeFinishedPush(const SampleData& data, const PkgCS::challengesimpleinfo& started) {
     PkgCS::challengesimpleinfo finished = started;
-    const std::string sender(started.senderOpenId,
-                             strnlen(started.senderOpenId, sizeof started.senderOpenId));
-    const std::string receiver(started.receiverOpenId,
-                               strnlen(started.receiverOpenId, sizeof started.receiverOpenId));
+    const std::string sender(started.senderOpenId, strnlen(started.senderOpenId, sizeof started.senderOpenId));
+    const std::string receiver(started.receiverOpenId, strnlen(started.receiverOpenId, sizeof started.receiverOpenId));
     finished.receiverScore = RivalRoundScore(data, receiver);
     // A tie leaves the challenge without a winner, as an answered one does.
     if (finished.receiverScore != finished.senderScore) {
@@ -71,23 +68,20 @@ void AddPvpReplies(FakeGameServer& server, const SampleData& data) {
     if (!data.pvpLevels.empty() || !data.pvpRewards.empty() || !data.pvpDetails.empty()) {
         server.AddLoginPush(Push(474, [pvp](PkgCS::CSPKGBody& body) {
             PkgCS::CSPvpChallengeConfigNtf& ntf = body.CSPvpChallengeConfigNtf;
-            ntf.levelCount =
-                static_cast<std::int32_t>(std::min(pvp->pvpLevels.size(), std::size(ntf.levels)));
+            ntf.levelCount = static_cast<std::int32_t>(std::min(pvp->pvpLevels.size(), std::size(ntf.levels)));
             for (std::int32_t i = 0; i < ntf.levelCount; ++i) {
                 const SamplePvpRow& row = pvp->pvpLevels[static_cast<std::size_t>(i)];
                 ntf.levels[i] = {static_cast<std::int32_t>(row.id), PvpRowValue(row, 0), PvpRowValue(row, 1),
                                  PvpRowValue(row, 2)};
             }
-            ntf.rewardCount =
-                static_cast<std::int32_t>(std::min(pvp->pvpRewards.size(), std::size(ntf.rewards)));
+            ntf.rewardCount = static_cast<std::int32_t>(std::min(pvp->pvpRewards.size(), std::size(ntf.rewards)));
             for (std::int32_t i = 0; i < ntf.rewardCount; ++i) {
                 const SamplePvpRow& row = pvp->pvpRewards[static_cast<std::size_t>(i)];
                 ntf.rewards[i].rewardId = static_cast<std::int32_t>(row.id);
                 for (std::size_t v = 0; v < std::size(ntf.rewards[i].values); ++v)
                     ntf.rewards[i].values[v] = PvpRowValue(row, v);
             }
-            ntf.detailCount =
-                static_cast<std::int32_t>(std::min(pvp->pvpDetails.size(), std::size(ntf.details)));
+            ntf.detailCount = static_cast<std::int32_t>(std::min(pvp->pvpDetails.size(), std::size(ntf.details)));
             for (std::int32_t i = 0; i < ntf.detailCount; ++i) {
                 const SamplePvpRow& row = pvp->pvpDetails[static_cast<std::size_t>(i)];
                 ntf.details[i] = {row.id, PvpRowValue(row, 0), PvpRowValue(row, 1), PvpRowValue(row, 2),
@@ -98,23 +92,20 @@ void AddPvpReplies(FakeGameServer& server, const SampleData& data) {
     if (!data.pvpMatchConfigs.empty()) {
         server.AddLoginPush(Push(437, [pvp](PkgCS::CSPKGBody& body) {
             PkgCS::CSPvpMatchRewardConfigNtf& ntf = body.CSPvpMatchRewardConfigNtf;
-            ntf.configCount =
-                static_cast<std::int32_t>(std::min(pvp->pvpMatchConfigs.size(), std::size(ntf.configs)));
+            ntf.configCount = static_cast<std::int32_t>(std::min(pvp->pvpMatchConfigs.size(), std::size(ntf.configs)));
             for (std::int32_t i = 0; i < ntf.configCount; ++i) {
                 const SamplePvpRow& row = pvp->pvpMatchConfigs[static_cast<std::size_t>(i)];
                 PkgCS::PvpMatchRewardConfig& config = ntf.configs[i];
                 config.value1 = row.id;
-                std::uint32_t* const rest[] = {&config.value2, &config.value3, &config.value4,
-                                               &config.value5, &config.value6, &config.value7,
-                                               &config.value8, &config.value9};
+                std::uint32_t* const rest[] = {&config.value2, &config.value3, &config.value4, &config.value5,
+                                               &config.value6, &config.value7, &config.value8, &config.value9};
                 for (std::size_t v = 0; v < std::size(rest); ++v) *rest[v] = PvpRowValue(row, v);
             }
         }));
     }
     if (data.pvpRedMoney != 0) {
         const std::uint32_t money = data.pvpRedMoney;
-        server.AddLoginPush(
-            Push(441, [money](PkgCS::CSPKGBody& body) { body.CSPvpRedMoneyNotify.pvpMoney = money; }));
+        server.AddLoginPush(Push(441, [money](PkgCS::CSPKGBody& body) { body.CSPvpRedMoneyNotify.pvpMoney = money; }));
     }
     server.AddReply(469, [](Request request) {
         const auto& asked = request.body.CSPvpChallengePokeReq.openId;

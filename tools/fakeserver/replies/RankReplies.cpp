@@ -131,13 +131,15 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
                 row.infoCount = 2;
                 row.infos[0].infoKind = 2;
                 FakePackages::CopyText(row.infos[0].info.detailinfo.nickName, l.name);
-                FakePackages::CopyText(row.infos[0].info.detailinfo.avatarUrl, l.head.empty() ? "" : data.headBase + l.head);
+                FakePackages::CopyText(row.infos[0].info.detailinfo.avatarUrl,
+                                       l.head.empty() ? "" : data.headBase + l.head);
                 row.infos[1].infoKind = 1;
                 PkgCS::fachievement& list = row.infos[1].info.fachievement;
                 list.achievementCount = 1;
                 list.achievements[0].achievementId = l.achievement;
                 list.achievements[0].value1 = l.value;
-                list.achievements[0].valuesCount = static_cast<std::uint32_t>(std::min<std::size_t>(l.grades.size(), 5));
+                list.achievements[0].valuesCount =
+                    static_cast<std::uint32_t>(std::min<std::size_t>(l.grades.size(), 5));
                 for (std::size_t g = 0; g < l.grades.size() && g < 5; ++g) list.achievements[0].values[g] = l.grades[g];
             }
         }));
@@ -145,9 +147,9 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
     // Accepted: the friend's switch word and the end of his cool-down; a friend marked heartRefused,
     // one the level world lists as refusing hearts, or one the sample does not know, is refused.
     server.AddReply(171, [data](Request request) {
-        const std::string receiver(request.body.CSTicketSendReq.receiver.openId,
-                                   strnlen(request.body.CSTicketSendReq.receiver.openId,
-                                           sizeof request.body.CSTicketSendReq.receiver.openId));
+        const std::string receiver(
+            request.body.CSTicketSendReq.receiver.openId,
+            strnlen(request.body.CSTicketSendReq.receiver.openId, sizeof request.body.CSTicketSendReq.receiver.openId));
         const auto known = std::find_if(data.friends.begin(), data.friends.end(),
                                         [&](const SampleFriend& f) { return f.openId == receiver; });
         const auto& hearts = data.levelWorld.friendHearts;
@@ -158,7 +160,8 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
             PkgCS::CSTicketSendRes& reply = body.CSTicketSendRes;
             FakePackages::CopyText(reply.receiverOpenId, receiver);
             reply.status.statusWordsCount = 1;
-            reply.status.statusWords[0] = worldRefuses || (known != data.friends.end() && known->refusesHearts) ? 1u : 0u;
+            reply.status.statusWords[0] =
+                worldRefuses || (known != data.friends.end() && known->refusesHearts) ? 1u : 0u;
             if (known == data.friends.end() || known->heartRefused || worldRefuses) {
                 reply.result = kHeartRefused;
                 return;
@@ -176,7 +179,8 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
         })};
         // A new current name icon is recorded, and the player's name icons come back with it.
         if (FakeReplies::IsNameIconRequest(request))
-            steps.push_back(FakeReplies::NameIconPush(data, request.body.CSSetAttrByKeywordReq.attr.value.nameicondata.currentIconId));
+            steps.push_back(FakeReplies::NameIconPush(
+                data, request.body.CSSetAttrByKeywordReq.attr.value.nameicondata.currentIconId));
         return steps;
     });
     server.AddReply(306, [data](Request request) {
@@ -190,10 +194,12 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
         steps.push_back({FakePackages::Package(313, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
             PkgCS::RankPage& page = body.CSLBSRankGetNtf.page;
             page.rowCount = static_cast<std::int32_t>(std::min<std::size_t>(data.nearby.size(), 30));
-            for (std::int32_t i = 0; i < page.rowCount; ++i) FillNearbyRow(page.rows[i], data.nearby[std::size_t(i)], data);
+            for (std::int32_t i = 0; i < page.rowCount; ++i)
+                FillNearbyRow(page.rows[i], data.nearby[std::size_t(i)], data);
         })});
         steps.push_back(Answer(request, 305, [&](PkgCS::CSPKGBody& body) {
-            body.CSLBSRankGetRes.playerCount = static_cast<std::uint32_t>(std::min<std::size_t>(data.nearby.size(), 30));
+            body.CSLBSRankGetRes.playerCount =
+                static_cast<std::uint32_t>(std::min<std::size_t>(data.nearby.size(), 30));
             body.CSLBSRankGetRes.rankType = request.body.CSLBSRankGetReq.rankType;
             body.CSLBSRankGetRes.notListed = 0;
         }));

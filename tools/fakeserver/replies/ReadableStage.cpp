@@ -50,7 +50,8 @@ bool ReadableStage::Parse(const std::string& text, std::string* error) {
         } else if (key == "ANIMALCOUNT") {
             stage.chessCount = static_cast<std::uint16_t>(Number(at(1)));
         } else if (key == "LEVEL") {
-            stage.settings.push_back({static_cast<std::uint16_t>(Number(at(1))), static_cast<std::uint16_t>(Number(at(2)))});
+            stage.settings.push_back(
+                {static_cast<std::uint16_t>(Number(at(1))), static_cast<std::uint16_t>(Number(at(2)))});
         } else if (key == "SCORE") {
             for (int i = 0; i < 3; ++i) stage.scores[i] = Number(at(1 + static_cast<std::size_t>(i)));
         } else if (key == "PASS") {
@@ -83,8 +84,9 @@ bool ReadableStage::Parse(const std::string& text, std::string* error) {
     }
     const std::size_t cells = static_cast<std::size_t>(stage.rows) * stage.columns;
     if (cells == 0 || cells > kMostCells) {
-        if (error != nullptr) *error = "the board of " + std::to_string(stage.rows) + " x " + std::to_string(stage.columns) +
-                                       " cells is empty or larger than a configuration holds";
+        if (error != nullptr)
+            *error = "the board of " + std::to_string(stage.rows) + " x " + std::to_string(stage.columns) +
+                     " cells is empty or larger than a configuration holds";
         return false;
     }
     for (std::size_t r = 0; r < stage.rows; ++r) {

@@ -113,7 +113,7 @@ struct MatchRival {
     bool foundAtOnce = false;
     std::string openId;
     std::string name;
-    std::string head;  // his picture's address
+    std::string head;         // his picture's address
     std::uint32_t score = 0;  // his round's score
     // When set, his score is the player's reported one less this margin (a draw at 0), whatever
     // the round scored.
@@ -121,7 +121,7 @@ struct MatchRival {
     std::int32_t margin = 0;
     std::uint32_t petAttackScore = 0;
     std::uint32_t ownPetAttackScore = 0;
-    std::string phrase;  // his chat: the chat's answer and his status record
+    std::string phrase;       // his chat: the chat's answer and his status record
     bool reportable = false;  // the report flag of his status record
     After after = After::Stay;
     // The heartbeats' result: 0 answers them; a refusal is negative.

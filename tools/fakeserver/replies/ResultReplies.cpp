@@ -49,7 +49,8 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
         })};
     });
     server.AddReply(463, [](Request request) {
-        const std::string rival = ResultOpenIdOf(request.body.CSPvpChallengeNewReq.openId, sizeof request.body.CSPvpChallengeNewReq.openId);
+        const std::string rival =
+            ResultOpenIdOf(request.body.CSPvpChallengeNewReq.openId, sizeof request.body.CSPvpChallengeNewReq.openId);
         const std::string me = ResultOpenIdOf(request.head.openId, sizeof request.head.openId);
         const std::uint32_t score = request.body.CSPvpChallengeNewReq.score;
         const std::uint32_t stake = request.body.CSPvpChallengeNewReq.stake;
@@ -65,8 +66,8 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
     });
     const auto rivals = std::make_shared<const SampleData>(data);
     server.AddReply(453, [rivals](Request request) {
-        const std::string challenger =
-            ResultOpenIdOf(request.body.CSPvpChallengeAcceptReq.openId, sizeof request.body.CSPvpChallengeAcceptReq.openId);
+        const std::string challenger = ResultOpenIdOf(request.body.CSPvpChallengeAcceptReq.openId,
+                                                      sizeof request.body.CSPvpChallengeAcceptReq.openId);
         const std::string me = ResultOpenIdOf(request.head.openId, sizeof request.head.openId);
         const std::uint32_t score = request.body.CSPvpChallengeAcceptReq.score;
         const std::uint32_t theirs = FakeReplies::RivalRoundScore(*rivals, challenger);

@@ -1,8 +1,8 @@
 // The score shop's lottery and score packages: the packages (1230) and the draw costs (1255), which
-// the goods list's answer (1227, the shop set's) pushes; a draw (1225) answered with the sample's result and prizes (one draw wins
-// "once", ten draws win "ten"); a score package purchase (1223) granting the package's name icon,
-// or refused with the sample's result; the name icons pushed when a set-attribute request (705, the
-// rank set's) makes one current.
+// the goods list's answer (1227, the shop set's) pushes; a draw (1225) answered with the sample's result and prizes
+// (one draw wins "once", ten draws win "ten"); a score package purchase (1223) granting the package's name icon, or
+// refused with the sample's result; the name icons pushed when a set-attribute request (705, the rank set's) makes one
+// current.
 #include <algorithm>
 
 #include "ReplySets.h"

@@ -52,8 +52,8 @@ void AddShopReplies(FakeGameServer& server, const SampleData& data) {
     server.AddReply(1227, [sample](Request request) {
         Steps steps;
         const std::vector<SampleShopGoods>& goods = sample->shopGoods;
-        const std::uint16_t announced = static_cast<std::uint16_t>(
-            sample->shopGoodsAnnounced != 0 ? sample->shopGoodsAnnounced : goods.size());
+        const std::uint16_t announced =
+            static_cast<std::uint16_t>(sample->shopGoodsAnnounced != 0 ? sample->shopGoodsAnnounced : goods.size());
         for (std::size_t first = 0; first == 0 || first < goods.size(); first += kShopGoodsPerPage) {
             steps.push_back(Push(1229, [&goods, first, announced](PkgCS::CSPKGBody& body) {
                 PkgCS::CSGoodsListConfigNtf& page = body.CSGoodsListConfigNtf;
@@ -77,7 +77,8 @@ void AddShopReplies(FakeGameServer& server, const SampleData& data) {
                 to.value64b = from.end;
                 to.value = from.picture;
                 to.goodsCount = static_cast<std::int32_t>(std::min<std::size_t>(from.items.size(), 6));
-                for (std::int32_t k = 0; k < to.goodsCount; ++k) FillShopGoods(to.goods[k], from.items[static_cast<std::size_t>(k)]);
+                for (std::int32_t k = 0; k < to.goodsCount; ++k)
+                    FillShopGoods(to.goods[k], from.items[static_cast<std::size_t>(k)]);
             }
         }));
         for (const FakeGameServer::Step& push : FakeReplies::ScoreShopPushes(*sample)) steps.push_back(push);
@@ -89,7 +90,8 @@ void AddShopReplies(FakeGameServer& server, const SampleData& data) {
     server.AddReply(1221, [sample, wallet](Request request) {
         const std::uint32_t goodsId = request.body.CSStoreScoreBuyReq.goodsId;
         const auto& all = sample->shopGoods;
-        const auto goods = std::find_if(all.begin(), all.end(), [goodsId](const SampleShopGoods& g) { return g.id == goodsId; });
+        const auto goods =
+            std::find_if(all.begin(), all.end(), [goodsId](const SampleShopGoods& g) { return g.id == goodsId; });
         const auto& answers = sample->shopBuyAnswers;
         const auto answer = std::find_if(answers.begin(), answers.end(),
                                          [goodsId](const SampleShopBuyAnswer& a) { return a.goodsId == goodsId; });

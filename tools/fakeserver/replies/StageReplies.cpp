@@ -54,8 +54,8 @@ void AddStageReplies(FakeGameServer& server, const SampleData& data) {
             steps.push_back(Push(1201, [&](PkgCS::CSPKGBody& body) {
                 PkgCS::CSStageFinishedNtf& ntf = body.CSStageFinishedNtf;
                 ntf.stagesCount = static_cast<std::uint16_t>(count);
-                std::copy(finished.begin() + static_cast<long>(first), finished.begin() + static_cast<long>(first + count),
-                          ntf.stages);
+                std::copy(finished.begin() + static_cast<long>(first),
+                          finished.begin() + static_cast<long>(first + count), ntf.stages);
             }));
         }
         steps.push_back(Answer(request, 682, [](PkgCS::CSPKGBody& body) { body.CSStageGetStageListRes.result = 0; }));

@@ -171,7 +171,8 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data) {
         Steps steps;
         steps.push_back(WeekRecordPush(w));
         const std::uint32_t stageId = w.finishedStage + 1;
-        if (const ReadableStage* stage = world->StageOf(stageId)) steps.push_back(WeekStageConfig(*stage, stageId, WeekBossLife(w, stageId)));
+        if (const ReadableStage* stage = world->StageOf(stageId))
+            steps.push_back(WeekStageConfig(*stage, stageId, WeekBossLife(w, stageId)));
         steps.push_back(Answer(request, 1293, [](PkgCS::CSPKGBody& body) {
             body.CSWeekMatchStartRes.result = 0;
             body.CSWeekMatchStartRes.battleId = 77;
@@ -189,7 +190,8 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data) {
         steps.push_back(WeekRecordPush(w));
         const std::uint32_t next = report.stageId + 1;
         if (next <= w.maxStage) {
-            if (const ReadableStage* stage = world->StageOf(next)) steps.push_back(WeekStageConfig(*stage, next, WeekBossLife(w, next)));
+            if (const ReadableStage* stage = world->StageOf(next))
+                steps.push_back(WeekStageConfig(*stage, next, WeekBossLife(w, next)));
         }
         steps.push_back(Answer(request, 1296, [&](PkgCS::CSPKGBody& body) {
             body.CSWeekMatchStageUpdateRes.result = 0;
@@ -204,7 +206,8 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data) {
         w.ownScore = std::max(w.ownScore, state->runScore);
         state->runScore = 0;
         w.finishedStage = 0;
-        return Steps{WeekRecordPush(w), OwnWeekRankRow(data, w.ownScore), Answer(request, 1298, [&](PkgCS::CSPKGBody& body) {
+        return Steps{WeekRecordPush(w), OwnWeekRankRow(data, w.ownScore),
+                     Answer(request, 1298, [&](PkgCS::CSPKGBody& body) {
                          body.CSWeekMatchReportRes.result = 0;
                          body.CSWeekMatchReportRes.weekGameId = request.body.CSWeekMatchReportReq.weekGameId;
                      })};

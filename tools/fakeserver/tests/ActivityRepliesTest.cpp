@@ -52,9 +52,12 @@ TEST(ActivitySample, AFaultIsRefusedWithItsKeyAndNoFileIsEmpty) {
         {R"({"activities": [{"id": 1, "nmae": "x"}]})", "activity.activities[0].nmae is not a known key"},
         {R"({"boxes": {"ready": 1, "colour": 2}})", "activity.boxes.colour is not a known key"},
         {tooMany, "activity.activities must be a list of at most 32 entries"},
-        {R"({"activities": [{"id": 1, "tasks": [{"state": -1}]}]})", "activity.activities[0].tasks[0].state must be a whole number from 0"},
-        {R"({"boxes": {"rewards": [{"id": 5, "amounts": [1, 2, 3, 4, 5]}]}})", "activity.boxes.rewards[0].amounts must be a list of at most 4"},
-        {R"({"boxes": {"rewards": [{"id": 5, "itemId": 40000}]}})", "activity.boxes.rewards[0].itemId must be a whole number from -32768"},
+        {R"({"activities": [{"id": 1, "tasks": [{"state": -1}]}]})",
+         "activity.activities[0].tasks[0].state must be a whole number from 0"},
+        {R"({"boxes": {"rewards": [{"id": 5, "amounts": [1, 2, 3, 4, 5]}]}})",
+         "activity.boxes.rewards[0].amounts must be a list of at most 4"},
+        {R"({"boxes": {"rewards": [{"id": 5, "itemId": 40000}]}})",
+         "activity.boxes.rewards[0].itemId must be a whole number from -32768"},
         {R"({"activities": [], })", "does not parse"},
     };
     for (const auto& row : kActivityFaults) {

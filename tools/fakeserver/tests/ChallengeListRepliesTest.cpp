@@ -63,9 +63,10 @@ TEST_F(ChallengeListServer, TheSentListPushesTheChallengesThePlayerSentOpenAndFi
     // A finished challenge whose reward the player collected is done with: the list leaves it out.
     // A claim of an open one leaves that listed.
     for (const char* rival : {"FRIEND0006", "FRIEND0001"}) {
-        const auto claimed = Exchange(Request(467, [rival](PkgCS::CSPKGBody& body) {
-                                          FakePackages::CopyText(body.CSPvpChallengeGetRewardReq.openId, rival);
-                                      }),
+        const auto claimed = Exchange(Request(467,
+                                              [rival](PkgCS::CSPKGBody& body) {
+                                                  FakePackages::CopyText(body.CSPvpChallengeGetRewardReq.openId, rival);
+                                              }),
                                       1);
         ASSERT_EQ(std::vector<std::uint32_t>{468}, Commands(claimed));
     }
@@ -92,9 +93,10 @@ TEST_F(ChallengeListServer, TheReceivedListPushesItsChallengesAndTheBulkOnesFift
     EXPECT_EQ("BULK00119", ChallTextOf(last.senderOpenId, sizeof last.senderOpenId)) << "past the friends";
 
     // A challenge the player answered is over: the list leaves it out.
-    Exchange(Request(453, [](PkgCS::CSPKGBody& body) {
-                 FakePackages::CopyText(body.CSPvpChallengeAcceptReq.openId, "FRIEND0005");
-             }),
+    Exchange(Request(453,
+                     [](PkgCS::CSPKGBody& body) {
+                         FakePackages::CopyText(body.CSPvpChallengeAcceptReq.openId, "FRIEND0005");
+                     }),
              1);
     const auto again = Exchange(Request(461), 4);
     ASSERT_EQ((std::vector<std::uint32_t>{472, 472, 472, 462}), Commands(again));

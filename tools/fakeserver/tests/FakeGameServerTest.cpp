@@ -70,11 +70,7 @@ TEST(FakeGameServer, LoginOutcomesInQueueOrder) {
         const char* redirect;
     };
     const Row rows[] = {
-        {-13, "closed for repairs", ""},
-        {-14, "", "127.0.0.1:4000"},
-        {-10, "", ""},
-        {-1, "", ""},
-        {0, "", ""},
+        {-13, "closed for repairs", ""}, {-14, "", "127.0.0.1:4000"}, {-10, "", ""}, {-1, "", ""}, {0, "", ""},
     };
     FakeGameServer server;
     ASSERT_TRUE(server.Started());
@@ -94,7 +90,8 @@ TEST(FakeGameServer, LoginOutcomesInQueueOrder) {
         SCOPED_TRACE(r.result);
         client.Write(request);
         ASSERT_TRUE(client.ReadUntil(offset + 4));
-        const std::size_t length = (std::size_t{client.mIn[offset]} << 24) | (std::size_t{client.mIn[offset + 1]} << 16) |
+        const std::size_t length = (std::size_t{client.mIn[offset]} << 24) |
+                                   (std::size_t{client.mIn[offset + 1]} << 16) |
                                    (std::size_t{client.mIn[offset + 2]} << 8) | client.mIn[offset + 3];
         ASSERT_TRUE(client.ReadUntil(offset + length));
         auto reply = Decode(Bytes(client.mIn.begin() + static_cast<long>(offset),
@@ -148,7 +145,8 @@ TEST(FakeGameServer, ClientStreamFaultClosesTheConnection) {
     FakeGameServer server;
     ASSERT_TRUE(server.Started());
     int faults = 0;
-    for (const Bytes& bad : {FakePackages::LengthWord(0), FakePackages::LengthWord(0x60001), FakePackages::Garbage(64)}) {
+    for (const Bytes& bad :
+         {FakePackages::LengthWord(0), FakePackages::LengthWord(0x60001), FakePackages::Garbage(64)}) {
         RawClient client(server.Port());
         ASSERT_TRUE(client.Ok());
         client.Write(bad);
@@ -248,7 +246,8 @@ TEST(FakeGameServer, CompressedRequestsAreUnpackedAndAnsweredUnderTheirOwnSequen
         while (at < client.mIn.size()) {
             pkg->construct();
             unsigned long used = 0;
-            if (pkg->unpack(reinterpret_cast<const char*>(client.mIn.data() + at), client.mIn.size() - at, &used, 0) != 0)
+            if (pkg->unpack(reinterpret_cast<const char*>(client.mIn.data() + at), client.mIn.size() - at, &used, 0) !=
+                0)
                 break;
             at += used;
             ++whole;

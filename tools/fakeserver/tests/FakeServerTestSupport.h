@@ -2,16 +2,15 @@
 
 // A bare loopback client of the fake game server for its tests, and the package decoder they share.
 
+#include <memory>
+#include <vector>
+
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <memory>
-#include <vector>
-
-#include <gtest/gtest.h>
 
 #include "CSPKG.h"
 #include "FakeGameServer.h"
@@ -38,7 +37,9 @@ public:
         if (mFd >= 0) close(mFd);
     }
     bool Ok() const { return mFd >= 0; }
-    void Write(const Bytes& b) { ASSERT_EQ(static_cast<ssize_t>(b.size()), send(mFd, b.data(), b.size(), MSG_NOSIGNAL)); }
+    void Write(const Bytes& b) {
+        ASSERT_EQ(static_cast<ssize_t>(b.size()), send(mFd, b.data(), b.size(), MSG_NOSIGNAL));
+    }
 
     // Reads what is there within a few milliseconds; false once the peer has closed.
     bool ReadSome(FakeGameServer* pollServer) {
@@ -91,7 +92,8 @@ inline std::vector<std::unique_ptr<PkgCS::CSPKG>> DecodeAll(const Bytes& bytes) 
         auto pkg = std::make_unique<PkgCS::CSPKG>();
         pkg->construct();
         unsigned long used = 0;
-        if (pkg->unpack(reinterpret_cast<const char*>(bytes.data() + at), bytes.size() - at, &used, 0) != 0 || used == 0)
+        if (pkg->unpack(reinterpret_cast<const char*>(bytes.data() + at), bytes.size() - at, &used, 0) != 0 ||
+            used == 0)
             break;
         at += used;
         out.push_back(std::move(pkg));

@@ -57,10 +57,8 @@ TEST(LevelWorldSample, TheShippedWorldReadsWholeAndBadOnesAreRefused) {
         {R"({"resultShares": {"exceed": "later"}})", "levelworld.json: levelWorld.resultShares: exceed and showoff"},
         {R"({"starBoxes": [{"map": 1, "boxes": [{"id": 1, "items": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}]}]}]})",
          "levelworld.json: levelWorld.starBoxes[0].boxes[0].items must be a list of at most 4"},
-        {R"({"activity": {"limits": [1, 2, 3, 4]}})",
-         "levelworld.json: levelWorld.activity.limits must be a list"},
-        {R"({"stageReport": {"bossFailReason": 6}})",
-         "levelworld.json: levelWorld.stageReport.bossFailReason must be"},
+        {R"({"activity": {"limits": [1, 2, 3, 4]}})", "levelworld.json: levelWorld.activity.limits must be a list"},
+        {R"({"stageReport": {"bossFailReason": 6}})", "levelworld.json: levelWorld.stageReport.bossFailReason must be"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -216,40 +214,50 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
         std::function<void(const Packages&)> check;
     };
     const Row rows[] = {
-        {"the stage list", 681, {}, {1201, 682}, [](const Packages& p) {
+        {"the stage list",
+         681,
+         {},
+         {1201, 682},
+         [](const Packages& p) {
              const PkgCS::CSStageFinishedNtf& ntf = p[0]->body.CSStageFinishedNtf;
              ASSERT_EQ(11, ntf.stagesCount) << "the world's records";
              EXPECT_EQ(1u, ntf.stages[4].stars);
          }},
-        {"activity summaries", 1216,
+        {"activity summaries",
+         1216,
          [](PkgCS::CSPKGBody& b) {
              b.CSStageGetSimpleInfoReq.actId = 6;
              b.CSStageGetSimpleInfoReq.firstStageId = 1;
              b.CSStageGetSimpleInfoReq.lastStageId = 20;
          },
-         {1217, 1218}, [](const Packages& p) {
+         {1217, 1218},
+         [](const Packages& p) {
              const PkgCS::CSStageGetSimpleInfoNtf& ntf = p[0]->body.CSStageGetSimpleInfoNtf;
              EXPECT_EQ(6, ntf.actId);
              ASSERT_EQ(15, ntf.stagesCount) << "the activity's stages";
              EXPECT_EQ(0, ntf.stages[0].value1) << "no guide in an activity";
              EXPECT_EQ(1000u, ntf.stages[0].score.oneStarScore);
          }},
-        {"summaries past the world", 1216,
+        {"summaries past the world",
+         1216,
          [](PkgCS::CSPKGBody& b) {
              b.CSStageGetSimpleInfoReq.firstStageId = 30;
              b.CSStageGetSimpleInfoReq.lastStageId = 45;
          },
-         {1217, 1218}, [](const Packages& p) {
+         {1217, 1218},
+         [](const Packages& p) {
              const PkgCS::CSStageGetSimpleInfoNtf& ntf = p[0]->body.CSStageGetSimpleInfoNtf;
              ASSERT_EQ(8, ntf.stagesCount);
              EXPECT_EQ(37u, ntf.stages[7].stageId);
          }},
-        {"small-map friends", 1205,
+        {"small-map friends",
+         1205,
          [](PkgCS::CSPKGBody& b) {
              b.CSStageGetSmallMapRankReq.firstStageId = 1;
              b.CSStageGetSmallMapRankReq.stageCount = 30;
          },
-         {1206, 1207}, [](const Packages& p) {
+         {1206, 1207},
+         [](const Packages& p) {
              const PkgCS::CSStageSmallMapRankNtf& ntf = p[0]->body.CSStageSmallMapRankNtf;
              ASSERT_EQ(11, ntf.stageLeaderCount);
              EXPECT_STREQ("FRIEND0002", ntf.stageLeaders[1].openId);
@@ -260,12 +268,14 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
              EXPECT_STREQ("Ada", ntf.rows[0].infos[0].info.detailinfo.nickName);
              EXPECT_EQ(0, p[1]->body.CSStageGetSmallMapRankRes.result);
          }},
-        {"friends beyond map 1", 1212,
+        {"friends beyond map 1",
+         1212,
          [](PkgCS::CSPKGBody& b) {
              b.CSStageGetSmallMapUnlockedFriendsReq.value1 = 2;
              b.CSStageGetSmallMapUnlockedFriendsReq.value2 = 6;
          },
-         {1213, 1214}, [](const Packages& p) {
+         {1213, 1214},
+         [](const Packages& p) {
              const PkgCS::CSStageGetSmallMapUnlockedFriendsNtf& ntf = p[0]->body.CSStageGetSmallMapUnlockedFriendsNtf;
              ASSERT_EQ(8, ntf.openIdCount) << "all eight on map 2; the server leaves the choice of six to the client";
              EXPECT_STREQ("FRIEND0004", ntf.openIds[0]);
@@ -273,7 +283,10 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
              EXPECT_EQ(2u, ntf.rows[0].base.attributes.attrs[0].value.maxstageinfo.stageFlagCount);
              EXPECT_EQ(0, p[1]->body.CSStageGetSmallMapUnlockedFriendsRes.result);
          }},
-        {"the friends' ranking", 1208, [](PkgCS::CSPKGBody& b) { b.CSStageGetAllFriendsRankReq.value = 0; }, {1209},
+        {"the friends' ranking",
+         1208,
+         [](PkgCS::CSPKGBody& b) { b.CSStageGetAllFriendsRankReq.value = 0; },
+         {1209},
          [](const Packages& p) {
              const PkgCS::CSStageGetAllFriendsRankRes& res = p[0]->body.CSStageGetAllFriendsRankRes;
              ASSERT_EQ(0, res.result);
@@ -286,46 +299,78 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
              EXPECT_EQ(1u, refusing.base.attributes.attrs[2].value.statusmark.statusWords[0]);
              EXPECT_EQ(1700000000u + 3725u, res.rows[2].base.snsStatus.value1) << "Chiara's next heart";
          }},
-        {"a heart to Ada", 171,
-         [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0001"); }, {172},
+        {"a heart to Ada",
+         171,
+         [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0001"); },
+         {172},
          [](const Packages& p) {
              const PkgCS::CSTicketSendRes& res = p[0]->body.CSTicketSendRes;
              EXPECT_EQ(0, res.result);
              EXPECT_STREQ("FRIEND0001", res.receiverOpenId);
              EXPECT_EQ(1700000000u + 3600u, res.heartCooldown) << "the sample's cool-down";
          }},
-        {"a heart to Bruno, who refuses them", 171,
-         [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0002"); }, {172},
+        {"a heart to Bruno, who refuses them",
+         171,
+         [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0002"); },
+         {172},
          [](const Packages& p) { EXPECT_NE(0, p[0]->body.CSTicketSendRes.result); }},
-        {"receiving hearts off", 705,
+        {"receiving hearts off",
+         705,
          [](PkgCS::CSPKGBody& b) {
              b.CSSetAttrByKeywordReq.attr.keyword = 10;
              b.CSSetAttrByKeywordReq.attr.value.statusmark.statusWordsCount = 1;
              b.CSSetAttrByKeywordReq.attr.value.statusmark.statusWords[0] = 1;
          },
-         {706}, [](const Packages& p) {
+         {706},
+         [](const Packages& p) {
              EXPECT_EQ(0u, p[0]->body.CSSetAttrByKeywordRes.result);
              EXPECT_EQ(1u, p[0]->body.CSSetAttrByKeywordRes.attr.value.statusmark.statusWords[0]);
          }},
-        {"a box opens", 1203, [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapGiftBagGetReq.smallMapId = 1; }, {1202, 1204},
+        {"a box opens",
+         1203,
+         [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapGiftBagGetReq.smallMapId = 1; },
+         {1202, 1204},
          [](const Packages& p) {
              EXPECT_EQ(1u, p[0]->body.CSStageSmallMapGiftBagNtf.giftBags[0].value3) << "one opened";
              EXPECT_EQ(0u, p[1]->body.CSStageSmallMapGiftBagGetRes.result);
          }},
-        {"no box left", 1203, [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapGiftBagGetReq.smallMapId = 1; }, {1204},
+        {"no box left",
+         1203,
+         [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapGiftBagGetReq.smallMapId = 1; },
+         {1204},
          [](const Packages& p) { EXPECT_NE(0u, p[0]->body.CSStageSmallMapGiftBagGetRes.result); }},
-        {"an unknown map", 1203, [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapGiftBagGetReq.smallMapId = 9; }, {1204},
+        {"an unknown map",
+         1203,
+         [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapGiftBagGetReq.smallMapId = 9; },
+         {1204},
          [](const Packages& p) { EXPECT_NE(0u, p[0]->body.CSStageSmallMapGiftBagGetRes.result); }},
-        {"an activity box opens", 1264, [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapActGiftBagGetReq.smallMapId = 6; },
-         {1266, 1265}, [](const Packages& p) { EXPECT_EQ(0u, p[1]->body.CSStageSmallMapActGiftBagGetRes.result); }},
-        {"no activity box left", 1264, [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapActGiftBagGetReq.smallMapId = 6; },
-         {1265}, [](const Packages& p) { EXPECT_NE(0u, p[0]->body.CSStageSmallMapActGiftBagGetRes.result); }},
-        {"an unlock", 701, {}, {702}, [](const Packages& p) { EXPECT_EQ(0u, p[0]->body.CSStageSmallMapUnlockRes.result); }},
-        {"the activity list", 1250, {}, {1251, 1252}, [](const Packages& p) {
+        {"an activity box opens",
+         1264,
+         [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapActGiftBagGetReq.smallMapId = 6; },
+         {1266, 1265},
+         [](const Packages& p) { EXPECT_EQ(0u, p[1]->body.CSStageSmallMapActGiftBagGetRes.result); }},
+        {"no activity box left",
+         1264,
+         [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapActGiftBagGetReq.smallMapId = 6; },
+         {1265},
+         [](const Packages& p) { EXPECT_NE(0u, p[0]->body.CSStageSmallMapActGiftBagGetRes.result); }},
+        {"an unlock",
+         701,
+         {},
+         {702},
+         [](const Packages& p) { EXPECT_EQ(0u, p[0]->body.CSStageSmallMapUnlockRes.result); }},
+        {"the activity list",
+         1250,
+         {},
+         {1251, 1252},
+         [](const Packages& p) {
              EXPECT_EQ(6, p[0]->body.CSActStageGetActStageListNtf.actStage.actId);
              EXPECT_EQ(0u, p[1]->body.CSActStageGetActStageListRes.result);
          }},
-        {"a stage start", 698, [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 2; }, {751, 699},
+        {"a stage start",
+         698,
+         [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 2; },
+         {751, 699},
          [&step](const Packages& p) {
              const PkgCS::CSStageConfigNewDataNtf& ntf = p[0]->body.CSStageConfigNewDataNtf;
              EXPECT_EQ(2, ntf.stageId);
@@ -337,11 +382,22 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
              EXPECT_EQ(0u, p[1]->body.CSStageStartRes.result);
              EXPECT_EQ(424242u, p[1]->body.CSStageStartRes.battleId);
          }},
-        {"the boss stage", 698, [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 5; }, {751, 699},
+        {"the boss stage",
+         698,
+         [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 5; },
+         {751, 699},
          [](const Packages& p) { EXPECT_EQ(7u, p[0]->body.CSStageConfigNewDataNtf.config.bossEntry); }},
-        {"a stage past the files", 698, [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 30; }, {751, 699},
-         [](const Packages& p) { EXPECT_EQ(25, p[0]->body.CSStageConfigNewDataNtf.config.settings.settings[0].value); }},
-        {"a refused start", 698, [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 37; }, {699},
+        {"a stage past the files",
+         698,
+         [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 30; },
+         {751, 699},
+         [](const Packages& p) {
+             EXPECT_EQ(25, p[0]->body.CSStageConfigNewDataNtf.config.settings.settings[0].value);
+         }},
+        {"a refused start",
+         698,
+         [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 37; },
+         {699},
          [](const Packages& p) { EXPECT_EQ(-106, static_cast<std::int32_t>(p[0]->body.CSStageStartRes.result)); }},
     };
     for (const Row& row : rows) {
@@ -453,7 +509,8 @@ TEST_F(LevelWorldServer, AStageReportRecordsAPassAndIsRefusedOrLeftUnansweredAsT
 TEST_F(LevelWorldServer, AWonReportRanksThePlayerPastTheFriendsItBeatOnTheStage) {
     LogIn(kLogInPushes.size());
     auto rankOf = [this](std::uint16_t stage) {
-        Packages got = Exchange(Request(685, [stage](PkgCS::CSPKGBody& b) { b.CSStageGetStageRankReq.stageId = stage; }), 1);
+        Packages got =
+            Exchange(Request(685, [stage](PkgCS::CSPKGBody& b) { b.CSStageGetStageRankReq.stageId = stage; }), 1);
         std::vector<std::string> ids;
         if (got.size() != 1 || got[0]->head.command != 686) return ids;
         const PkgCS::CSStageGetStageRankRes& res = got[0]->body.CSStageGetStageRankRes;

@@ -46,8 +46,8 @@ TEST_F(SampleServer, TheMatchTimeTableFollowsTheLogInWithEverySlotAndTheThreshol
 
     // The tickets: two for the second diamond match.
     const PkgCS::attribute& base = pushes[0]->body.CSAttributeNtf.attribute;
-    const auto* tickets = std::find_if(base.attrs, base.attrs + base.attrCount,
-                                       [](const PkgCS::attrdata& a) { return a.keyword == 41; });
+    const auto* tickets =
+        std::find_if(base.attrs, base.attrs + base.attrCount, [](const PkgCS::attrdata& a) { return a.keyword == 41; });
     ASSERT_NE(base.attrs + base.attrCount, tickets);
     EXPECT_EQ(2u, tickets->value.pvpticketdata.values[4]);
     EXPECT_EQ(0u, tickets->value.pvpticketdata.values[1]);
@@ -62,7 +62,8 @@ TEST_F(SampleServer, ASampleWithoutMatchSlotsOrTicketsSendsNeither) {
     ASSERT_FALSE(pushes.empty());
     for (const auto& push : pushes) EXPECT_NE(438u, push->head.command);
     const PkgCS::attribute& base = pushes[0]->body.CSAttributeNtf.attribute;
-    EXPECT_TRUE(std::none_of(base.attrs, base.attrs + base.attrCount, [](const PkgCS::attrdata& a) { return a.keyword == 41; }));
+    EXPECT_TRUE(std::none_of(base.attrs, base.attrs + base.attrCount,
+                             [](const PkgCS::attrdata& a) { return a.keyword == 41; }));
 }
 
 TEST_F(SampleServer, AScriptedTimeTableCarriesItsOwnSlotsAndThresholds) {

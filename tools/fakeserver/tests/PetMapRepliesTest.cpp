@@ -13,9 +13,7 @@ namespace {
 
 using FakeServerTest::SampleServer;
 
-std::string MapTextOf(const char* field, std::size_t size) {
-    return std::string(field, strnlen(field, size));
-}
+std::string MapTextOf(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
 class PetMapServer : public SampleServer {
 protected:
@@ -43,10 +41,8 @@ TEST_F(PetMapServer, TheLogInPushesTheBossesTheProgressAndTheFriendsWithTheirHea
     EXPECT_EQ(1u, bosses.bosses[0].bossCfg.bossId);
     EXPECT_EQ(1u, bosses.bosses[24].bossCfg.bossId) << "ids cycle through the 24 pictures";
     EXPECT_EQ(0u, bosses.bosses[0].bossCfg.bossLevel) << "no life: the round has no bosses";
-    EXPECT_EQ("Boss 1",
-              MapTextOf(bosses.bosses[0].bossCfg.bossName, sizeof bosses.bosses[0].bossCfg.bossName));
-    EXPECT_EQ("Mud <b>%s</b>",
-              MapTextOf(bosses.bosses[1].bossCfg.bossName, sizeof bosses.bosses[1].bossCfg.bossName));
+    EXPECT_EQ("Boss 1", MapTextOf(bosses.bosses[0].bossCfg.bossName, sizeof bosses.bosses[0].bossCfg.bossName));
+    EXPECT_EQ("Mud <b>%s</b>", MapTextOf(bosses.bosses[1].bossCfg.bossName, sizeof bosses.bosses[1].bossCfg.bossName));
     ASSERT_GE(at(324), 0);
     const PkgCS::CSBossMapNtf& map = pushes[static_cast<std::size_t>(at(324))]->body.CSBossMapNtf;
     ASSERT_EQ(4, map.entryCount);
@@ -65,8 +61,7 @@ TEST_F(PetMapServer, TheLogInPushesTheBossesTheProgressAndTheFriendsWithTheirHea
         if (p->head.command != 253) continue;
         const PkgCS::attribute& list = p->body.CSAttributeNtf.attribute;
         for (int i = 0; i < list.attrCount; ++i) {
-            if (list.attrs[i].keyword == 20 && list.attrs[i].value.pvedata.monsterMapPosition == 5)
-                progress = true;
+            if (list.attrs[i].keyword == 20 && list.attrs[i].value.pvedata.monsterMapPosition == 5) progress = true;
         }
     }
     EXPECT_TRUE(progress) << "the boss progress as attribute 20";
@@ -74,8 +69,7 @@ TEST_F(PetMapServer, TheLogInPushesTheBossesTheProgressAndTheFriendsWithTheirHea
 
 TEST_F(PetMapServer, TheBattleReportCarriesTheBossDropsByFlagFirstListOrNone) {
     LogIn(17);
-    const auto got =
-        Exchange(Request(421, [](PkgCS::CSPKGBody& body) { body.CSBattleReportReq.score = 1000; }), 2);
+    const auto got = Exchange(Request(421, [](PkgCS::CSPKGBody& body) { body.CSBattleReportReq.score = 1000; }), 2);
     ASSERT_EQ(2u, got.size());
     ASSERT_EQ(422u, got[1]->head.command);
     const PkgCS::CSBattleReportRes& reply = got[1]->body.CSBattleReportRes;

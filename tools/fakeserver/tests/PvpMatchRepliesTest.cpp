@@ -109,15 +109,16 @@ TEST_F(MatchServer, TheHeartbeatsStartTheRoundTakeTheScoreAndAnswerBothScoresAnd
     const auto chat = Exchange(Request(439), 1);
     ASSERT_EQ(std::vector<std::uint32_t>{440}, Commands(chat));
     const PkgCS::ChatContent& said = chat[0]->body.CSPvpMatchChatRes.content;
-    EXPECT_EQ("%s <b>gg</b>", std::string(reinterpret_cast<const char*>(said.text), static_cast<std::size_t>(said.length)));
+    EXPECT_EQ("%s <b>gg</b>",
+              std::string(reinterpret_cast<const char*>(said.text), static_cast<std::size_t>(said.length)));
 }
 
 TEST_F(MatchServer, AfterTheResultTheRivalStaysAsksForAnotherOrLeaves) {
     LogIn(14);
     struct Case {
         MatchRival::After after;
-        int idleRival;    // his status in the idle heartbeat's answer
-        int againOwn;     // the player's in the answer to his rematch
+        int idleRival;  // his status in the idle heartbeat's answer
+        int againOwn;   // the player's in the answer to his rematch
     } cases[] = {
         {MatchRival::After::Stay, PkgCS::PVPMATCH_IDLE, PkgCS::PVPMATCH_AGAIN},
         {MatchRival::After::Ready, PkgCS::PVPMATCH_AGAIN, PkgCS::PVPMATCH_INIT},

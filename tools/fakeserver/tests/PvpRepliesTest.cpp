@@ -13,9 +13,7 @@ namespace {
 
 using FakeServerTest::SampleServer;
 
-std::string PvpTextOf(const char* field, std::size_t size) {
-    return std::string(field, strnlen(field, size));
-}
+std::string PvpTextOf(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
 // The player's round in every challenge below.
 constexpr std::uint32_t kPvpOwnScore = 150000;
@@ -51,8 +49,7 @@ TEST(PvpSample, TheRivalsAreALandlordOneWithoutHistoryAndAComputerEachWithARecor
         SCOPED_TRACE(c.openId);
         EXPECT_EQ(c.recorded, FakeReplies::RivalRoundScore(sample, c.openId));
     }
-    EXPECT_EQ(FakeReplies::kChallengerScore, FakeReplies::RivalRoundScore(sample, "FRIEND0001"))
-        << "no recorded round";
+    EXPECT_EQ(FakeReplies::kChallengerScore, FakeReplies::RivalRoundScore(sample, "FRIEND0001")) << "no recorded round";
     const auto find = [&sample](const std::string& openId) -> const SampleFriend* {
         for (const SampleFriend& f : sample.friends) {
             if (f.openId == openId) return &f;
@@ -114,20 +111,17 @@ TEST_F(PvpServer, AStartedChallengeIsFinishedByTheRivalsRecordedRound) {
     LogIn(14);
     for (const PvpRivalCase& c : kPvpRivals) {
         SCOPED_TRACE(c.openId);
-        const auto started =
-            Exchange(Request(463,
-                             [&c](PkgCS::CSPKGBody& body) {
-                                 FakePackages::CopyText(body.CSPvpChallengeNewReq.openId, c.openId);
-                                 body.CSPvpChallengeNewReq.score = kPvpOwnScore;
-                             }),
-                     1);
+        const auto started = Exchange(Request(463,
+                                              [&c](PkgCS::CSPKGBody& body) {
+                                                  FakePackages::CopyText(body.CSPvpChallengeNewReq.openId, c.openId);
+                                                  body.CSPvpChallengeNewReq.score = kPvpOwnScore;
+                                              }),
+                                      1);
         ASSERT_EQ(std::vector<std::uint32_t>{464}, Commands(started));
         const PkgCS::challengesimpleinfo& open = started[0]->body.CSPvpChallengeNewRes.challenge;
-        EXPECT_EQ("", PvpTextOf(open.winnerOpenId, sizeof open.winnerOpenId))
-            << "stage 1: waiting for the rival";
+        EXPECT_EQ("", PvpTextOf(open.winnerOpenId, sizeof open.winnerOpenId)) << "stage 1: waiting for the rival";
 
-        const auto finished =
-            FakeServerTest::DecodeAll(FakeReplies::ChallengeFinishedPush(mSample, open).bytes);
+        const auto finished = FakeServerTest::DecodeAll(FakeReplies::ChallengeFinishedPush(mSample, open).bytes);
         ASSERT_EQ(1u, finished.size());
         ASSERT_EQ(471u, finished[0]->head.command);
         EXPECT_EQ(0u, finished[0]->head.sequence) << "a push";
@@ -146,13 +140,12 @@ TEST_F(PvpServer, AnAnsweredChallengeIsDecidedAgainstTheChallengersRecordedRound
     LogIn(14);
     for (const PvpRivalCase& c : kPvpRivals) {
         SCOPED_TRACE(c.openId);
-        const auto got =
-            Exchange(Request(453,
-                             [&c](PkgCS::CSPKGBody& body) {
-                                 FakePackages::CopyText(body.CSPvpChallengeAcceptReq.openId, c.openId);
-                                 body.CSPvpChallengeAcceptReq.score = kPvpOwnScore;
-                             }),
-                     1);
+        const auto got = Exchange(Request(453,
+                                          [&c](PkgCS::CSPKGBody& body) {
+                                              FakePackages::CopyText(body.CSPvpChallengeAcceptReq.openId, c.openId);
+                                              body.CSPvpChallengeAcceptReq.score = kPvpOwnScore;
+                                          }),
+                                  1);
         ASSERT_EQ(std::vector<std::uint32_t>{454}, Commands(got));
         const PkgCS::challengesimpleinfo& done = got[0]->body.CSPvpChallengeAcceptRes.challenge;
         EXPECT_EQ(c.recorded, done.senderScore);
@@ -163,23 +156,20 @@ TEST_F(PvpServer, AnAnsweredChallengeIsDecidedAgainstTheChallengersRecordedRound
 
 TEST_F(PvpServer, APokeARewardClaimAndAReportAreRecordedAndAnsweredForTheirRival) {
     LogIn(14);
-    const auto poked =
-        Exchange(Request(469,
-                         [](PkgCS::CSPKGBody& body) {
-                             body.CSPvpChallengePokeReq.pokeKind = 1;
-                             FakePackages::CopyText(body.CSPvpChallengePokeReq.openId, "FRIEND0036");
-                         }),
-                 1);
+    const auto poked = Exchange(Request(469,
+                                        [](PkgCS::CSPKGBody& body) {
+                                            body.CSPvpChallengePokeReq.pokeKind = 1;
+                                            FakePackages::CopyText(body.CSPvpChallengePokeReq.openId, "FRIEND0036");
+                                        }),
+                                1);
     ASSERT_EQ(std::vector<std::uint32_t>{470}, Commands(poked));
     EXPECT_EQ(0, poked[0]->body.CSPvpChallengePokeRes.result);
     EXPECT_EQ("FRIEND0036", PvpTextOf(poked[0]->body.CSPvpChallengePokeRes.openId,
                                       sizeof poked[0]->body.CSPvpChallengePokeRes.openId));
-    const auto claimed =
-        Exchange(Request(467,
-                         [](PkgCS::CSPKGBody& body) {
-                             FakePackages::CopyText(body.CSPvpChallengeGetRewardReq.openId, "901");
-                         }),
-                 1);
+    const auto claimed = Exchange(
+        Request(467,
+                [](PkgCS::CSPKGBody& body) { FakePackages::CopyText(body.CSPvpChallengeGetRewardReq.openId, "901"); }),
+        1);
     ASSERT_EQ(std::vector<std::uint32_t>{468}, Commands(claimed));
     EXPECT_EQ("901", PvpTextOf(claimed[0]->body.CSPvpChallengeGetRewardRes.openId,
                                sizeof claimed[0]->body.CSPvpChallengeGetRewardRes.openId));
@@ -189,13 +179,12 @@ TEST_F(PvpServer, APokeARewardClaimAndAReportAreRecordedAndAnsweredForTheirRival
     EXPECT_EQ(1u, mServer.ReceivedOf(467).size());
 
     // A report of the rival is a mail to him, taken.
-    const auto reported =
-        Exchange(Request(200,
-                         [](PkgCS::CSPKGBody& body) {
-                             body.CSMailSendReq.mailType = 8;
-                             FakePackages::CopyText(body.CSMailSendReq.receiverOpenId, "901");
-                         }),
-                 1);
+    const auto reported = Exchange(Request(200,
+                                           [](PkgCS::CSPKGBody& body) {
+                                               body.CSMailSendReq.mailType = 8;
+                                               FakePackages::CopyText(body.CSMailSendReq.receiverOpenId, "901");
+                                           }),
+                                   1);
     ASSERT_EQ(std::vector<std::uint32_t>{201}, Commands(reported));
     EXPECT_EQ(0, reported[0]->body.CSMailSendRes.result);
     EXPECT_EQ("901", PvpTextOf(reported[0]->body.CSMailSendRes.receiverOpenId,

@@ -54,13 +54,12 @@ TEST_F(ChallengeFollowUp, AnAnsweredChallengeGoesToTheHigherScoreAndATieStaysOpe
                  {FakeReplies::kChallengerScore, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
-        const auto got =
-            Exchange(Request(453,
-                             [&c](PkgCS::CSPKGBody& body) {
-                                 FakePackages::CopyText(body.CSPvpChallengeAcceptReq.openId, "challenger");
-                                 body.CSPvpChallengeAcceptReq.score = c.score;
-                             }),
-                     1);
+        const auto got = Exchange(Request(453,
+                                          [&c](PkgCS::CSPKGBody& body) {
+                                              FakePackages::CopyText(body.CSPvpChallengeAcceptReq.openId, "challenger");
+                                              body.CSPvpChallengeAcceptReq.score = c.score;
+                                          }),
+                                  1);
         ASSERT_EQ(std::vector<std::uint32_t>{454}, Commands(got));
         const PkgCS::challengesimpleinfo& challenge = got[0]->body.CSPvpChallengeAcceptRes.challenge;
         EXPECT_EQ(0, got[0]->body.CSPvpChallengeAcceptRes.result);

@@ -1,8 +1,5 @@
 // The fake game server serving the sample player: the log-in sequence and every reply set, read
 // back with the protocol's unpacker over a bare loopback client; and the program's --sample.
-#include <signal.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +8,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include "FakeServerTestSupport.h"
 #include "ProtocolTestSupport.h"
@@ -68,8 +67,8 @@ TEST_F(SampleServer, ThePetsAndTheirSkillGridsFollowTheBaseInformation) {
     ASSERT_EQ(3u, mSample.pets.size());
     const Packages pushes = LogIn(29);
     // The skill page's tables (900, 671, 672 and the grids again) are read by its own test.
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 651, 652, 653, 649, 650, 670, 664, 665, 253, 762, 256, 752, 1262,
-                                          1262, 733, 734, 735, 732, 729, 746, 474, 437, 441, 900, 671, 672, 665, 438}),
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 651, 652, 653, 649, 650, 670, 664, 665, 253, 762, 256, 752, 1262, 1262,
+                                          733, 734, 735, 732, 729, 746, 474, 437, 441, 900, 671, 672, 665, 438}),
               Commands(pushes));
     const PkgCS::CSPetConfigListNtf& species = pushes[1]->body.CSPetConfigListNtf;
     ASSERT_EQ(5u, species.typeCount);
@@ -116,8 +115,8 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
     const Packages pushes = LogIn(19);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762, 256, 752, 1262, 1262, 733, 734, 735,
-                                          732, 259, 474, 437, 441, 438}),
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762, 256, 752, 1262, 1262, 733, 734, 735, 732, 259,
+                                          474, 437, 441, 438}),
               Commands(pushes));
     EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value3);
     EXPECT_EQ(1u, pushes[2]->body.CSInviteBackFlowInfoNtf.value1);
@@ -147,9 +146,8 @@ TEST_F(SampleServer, ABonusStageTheSampleHoldsIsAnnouncedAfterTheLogIn) {
 TEST_F(SampleServer, TheAchievementLeadersArePushedAfterTheLogIn) {
     mSample.levelWorld = SampleLevelWorld();
     const Packages pushes = LogIn(15);
-    ASSERT_EQ(
-        (std::vector<std::uint32_t>{253, 762, 718, 256, 752, 1262, 1262, 733, 734, 735, 732, 474, 437, 441, 438}),
-        Commands(pushes));
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 718, 256, 752, 1262, 1262, 733, 734, 735, 732, 474, 437, 441, 438}),
+              Commands(pushes));
     const PkgCS::CSAchievementLeader& ntf = pushes[2]->body.CSAchievementLeader;
     ASSERT_EQ(4, ntf.leaderCount);
     EXPECT_EQ(16u, ntf.leaders[3].achievementId);
@@ -175,7 +173,10 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
     const Row rows[] = {
         {1, {}, {1}, [](const Packages& p) { EXPECT_EQ(1700000000u, p[0]->body.CSHeartBeat); }},
         // The player's own achievement records follow his information.
-        {251, {}, {252, 254}, [](const Packages& p) {
+        {251,
+         {},
+         {252, 254},
+         [](const Packages& p) {
              EXPECT_EQ(480u, p[0]->body.CSGetPlayerInfoRes.heartCooldown);
              const PkgCS::achievement& own = p[1]->body.achievement;
              ASSERT_EQ(5u, own.achievementsCount);
@@ -183,14 +184,20 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              EXPECT_EQ(620u, own.achievements[0].value1);
          }},
         // Keyword 11: the social-space share status, the value's fourth word.
-        {703, [](PkgCS::CSPKGBody& b) { b.CSGetAttrByKeywordReq = 11; }, {704}, [](const Packages& p) {
+        {703,
+         [](PkgCS::CSPKGBody& b) { b.CSGetAttrByKeywordReq = 11; },
+         {704},
+         [](const Packages& p) {
              std::uint32_t words[4] = {};
              std::memcpy(words, &p[0]->body.CSGetAttrByKeywordRes.attr.value, sizeof words);
              EXPECT_EQ(1u, words[3]);
          }},
         {173, {}, {174}, [](const Packages&) {}},
         // The player's page (the second of three: 75 friends, a rival and the player).
-        {300, {}, {301, 312, 327}, [](const Packages& p) {
+        {300,
+         {},
+         {301, 312, 327},
+         [](const Packages& p) {
              EXPECT_EQ(77u, p[0]->body.CSRankGetRes.totalCount);
              ASSERT_EQ(2, p[2]->body.UserVipInfoNtf.userCount) << "the page's two members";
              EXPECT_STREQ("FRIEND0032", p[2]->body.UserVipInfoNtf.users[1].openId);
@@ -218,16 +225,23 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              EXPECT_EQ(1050u, cups) << "the PvP record (attribute 16)";
          }},
         // A page asked by its index comes after the reload notice; the last holds the rival.
-        {300, [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.pageIndex = 2; }, {316, 301, 312}, [](const Packages& p) {
+        {300,
+         [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.pageIndex = 2; },
+         {316, 301, 312},
+         [](const Packages& p) {
              const PkgCS::CSRankGetNtf& ntf = p[2]->body.CSRankGetNtf;
              ASSERT_EQ(17, ntf.page.rowCount);
              EXPECT_EQ(2, ntf.firstPlayerValue);
              EXPECT_STREQ("901", ntf.page.rows[10].base.openId);
          }},
-        {300, [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.pageIndex = 9; }, {316, 301, 312},
+        {300,
+         [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.pageIndex = 9; },
+         {316, 301, 312},
          [](const Packages& p) { EXPECT_EQ(2, p[2]->body.CSRankGetNtf.firstPlayerValue) << "past the end: the last"; }},
         // The PvP rank: 65 players, the page pushed before the reply; page -1 is the player's.
-        {300, [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.rankKind = 2; }, {312, 301},
+        {300,
+         [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.rankKind = 2; },
+         {312, 301},
          [](const Packages& p) {
              EXPECT_EQ(2u, p[0]->body.CSRankGetNtf.rankKind) << "the PvP rank's kind";
              EXPECT_EQ(65u, p[1]->body.CSRankGetRes.totalCount);
@@ -271,17 +285,24 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              EXPECT_STREQ("FRIEND0060", ntf.firstPlayer.openId);
              EXPECT_STREQ("901", ntf.page.rows[4].base.openId) << "the computer rival stands last";
          }},
-        {171, [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0034"); }, {172},
+        {171,
+         [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0034"); },
+         {172},
          [](const Packages& p) {
              EXPECT_EQ(0, p[0]->body.CSTicketSendRes.result);
              EXPECT_STREQ("FRIEND0034", p[0]->body.CSTicketSendRes.receiverOpenId);
              EXPECT_EQ(1700000000u + 3600u, p[0]->body.CSTicketSendRes.heartCooldown);
          }},
-        {171, [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0038"); }, {172},
+        {171,
+         [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0038"); },
+         {172},
          [](const Packages& p) { EXPECT_NE(0, p[0]->body.CSTicketSendRes.result) << "refused"; }},
         {306, {}, {307}, [](const Packages& p) { EXPECT_EQ(0, p[0]->body.CSSetPlayerPositionRes.result); }},
         // The nearby rows come before the reply, whatever the filter.
-        {304, [](PkgCS::CSPKGBody& b) { b.CSLBSRankGetReq.rankType = 2; }, {313, 305}, [](const Packages& p) {
+        {304,
+         [](PkgCS::CSPKGBody& b) { b.CSLBSRankGetReq.rankType = 2; },
+         {313, 305},
+         [](const Packages& p) {
              const PkgCS::RankPage& page = p[0]->body.CSLBSRankGetNtf.page;
              ASSERT_EQ(6, page.rowCount);
              EXPECT_STREQ("NEAR0002", page.rows[1].base.openId);
@@ -301,14 +322,20 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              b.CSSetAttrByKeywordReq.attr.value.statusmark.statusWordsCount = 1;
              b.CSSetAttrByKeywordReq.attr.value.statusmark.statusWords[0] = 1;
          },
-         {706}, [](const Packages& p) {
+         {706},
+         [](const Packages& p) {
              EXPECT_EQ(10u, p[0]->body.CSSetAttrByKeywordRes.attr.keyword);
              EXPECT_EQ(1u, p[0]->body.CSSetAttrByKeywordRes.attr.value.statusmark.statusWords[0]);
          }},
         // A developer command line is done unless the sample says otherwise ("gmResult").
-        {151, [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSGMCmdReq.command, "addgold 100"); }, {152},
+        {151,
+         [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSGMCmdReq.command, "addgold 100"); },
+         {152},
          [](const Packages& p) { EXPECT_EQ(0u, p[0]->body.value152); }},
-        {481, [](PkgCS::CSPKGBody& b) { b.CSNoticeReq.noticeKind = 0; }, {482}, [](const Packages& p) {
+        {481,
+         [](PkgCS::CSPKGBody& b) { b.CSNoticeReq.noticeKind = 0; },
+         {482},
+         [](const Packages& p) {
              const PkgCS::CSNoticeRes& reply = p[0]->body.CSNoticeRes;
              ASSERT_EQ(5, reply.noticeCount);
              EXPECT_EQ(0u, reply.notices[0].tag.noticeKind);
@@ -318,13 +345,21 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              EXPECT_EQ(9, reply.notices[0].value4) << "priority";
              EXPECT_EQ(2u, reply.notices[1].flag2) << "speed index";
          }},
-        {481, [](PkgCS::CSPKGBody& b) { b.CSNoticeReq.noticeKind = 1; }, {482},
+        {481,
+         [](PkgCS::CSPKGBody& b) { b.CSNoticeReq.noticeKind = 1; },
+         {482},
          [](const Packages& p) { EXPECT_EQ(0, p[0]->body.CSNoticeRes.noticeCount) << "no announcements"; }},
-        {703, [](PkgCS::CSPKGBody& b) { b.CSGetAttrByKeywordReq = 8; }, {704}, [](const Packages& p) {
+        {703,
+         [](PkgCS::CSPKGBody& b) { b.CSGetAttrByKeywordReq = 8; },
+         {704},
+         [](const Packages& p) {
              EXPECT_EQ(8u, p[0]->body.CSGetAttrByKeywordRes.attr.keyword);
              EXPECT_EQ(120u, p[0]->body.CSGetAttrByKeywordRes.attr.value.diamonddata.values[0]);
          }},
-        {210, {}, {211}, [](const Packages& p) {
+        {210,
+         {},
+         {211},
+         [](const Packages& p) {
              const PkgCS::CSMailGetCountRes& reply = p[0]->body.CSMailGetCountRes;
              EXPECT_EQ(0, reply.result);
              ASSERT_EQ(2u, reply.typeCount);
@@ -333,7 +368,10 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              EXPECT_EQ(2u, reply.types[1].mailType);
              EXPECT_EQ(3u, reply.types[1].mailCount);
          }},
-        {681, {}, {1201, 682}, [](const Packages& p) {
+        {681,
+         {},
+         {1201, 682},
+         [](const Packages& p) {
              const PkgCS::CSStageFinishedNtf& ntf = p[0]->body.CSStageFinishedNtf;
              ASSERT_EQ(5u, ntf.stagesCount);
              EXPECT_EQ(1u, ntf.stages[0].stageId);
@@ -346,7 +384,8 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              b.CSStageGetSimpleInfoReq.firstStageId = 1;
              b.CSStageGetSimpleInfoReq.lastStageId = 20;
          },
-         {1217, 1218}, [](const Packages& p) {
+         {1217, 1218},
+         [](const Packages& p) {
              const PkgCS::CSStageGetSimpleInfoNtf& ntf = p[0]->body.CSStageGetSimpleInfoNtf;
              ASSERT_EQ(5u, ntf.stagesCount) << "up to the highest stage";
              EXPECT_EQ(5u, ntf.stages[4].stageId);
@@ -362,7 +401,8 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
         ASSERT_EQ(row.answers, Commands(got));
         // The answer carries the request's sequence; the pushes carry none.
         const std::uint32_t sequence = DecodeAll(request)[0]->head.sequence;
-        EXPECT_EQ(1, std::count_if(got.begin(), got.end(), [&](const auto& p) { return p->head.sequence == sequence; }));
+        EXPECT_EQ(1,
+                  std::count_if(got.begin(), got.end(), [&](const auto& p) { return p->head.sequence == sequence; }));
         EXPECT_EQ(0, std::count_if(got.begin(), got.end(), [&](const auto& p) {
                       return p->head.sequence != sequence && p->head.sequence != 0;
                   }));

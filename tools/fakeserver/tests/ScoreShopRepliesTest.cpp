@@ -27,7 +27,8 @@ protected:
     }
 
     Packages Draw(std::uint32_t kind, std::size_t count) {
-        return Exchange(Request(1225, [kind](PkgCS::CSPKGBody& body) { body.CSStoreLotteryReq.drawKind = kind; }), count);
+        return Exchange(Request(1225, [kind](PkgCS::CSPKGBody& body) { body.CSStoreLotteryReq.drawKind = kind; }),
+                        count);
     }
     Packages BuyPackage(std::uint32_t id) {
         return Exchange(Request(1223, [id](PkgCS::CSPKGBody& body) { body.CSStoreDiamondBuyReq.goodsId = id; }), 1);
@@ -96,11 +97,13 @@ TEST_F(ScoreShopServer, TheGoodsListPushesTheTwoPackagesAndTheTwoDrawCosts) {
     const auto costs = std::find(commands.begin(), commands.end(), 1255u);
     ASSERT_NE(commands.end(), packages);
     ASSERT_NE(commands.end(), costs);
-    const PkgCS::CSScoreDiamondBuyConfigNtf& rows = got[std::size_t(packages - commands.begin())]->body.CSScoreDiamondBuyConfigNtf;
+    const PkgCS::CSScoreDiamondBuyConfigNtf& rows =
+        got[std::size_t(packages - commands.begin())]->body.CSScoreDiamondBuyConfigNtf;
     ASSERT_EQ(2u, rows.rowCount);
     EXPECT_EQ(mSample.scorePackages[0].diamonds, rows.rows[0].value2);
     EXPECT_EQ(mSample.scorePackages[1].score, rows.rows[1].value3);
-    const PkgCS::CSStoreLotteryCostConfigNtf& draws = got[std::size_t(costs - commands.begin())]->body.CSStoreLotteryCostConfigNtf;
+    const PkgCS::CSStoreLotteryCostConfigNtf& draws =
+        got[std::size_t(costs - commands.begin())]->body.CSStoreLotteryCostConfigNtf;
     ASSERT_EQ(2u, draws.costCount);
     EXPECT_EQ(10u, draws.costs[1].value3) << "the ten-draw cost";
 }
@@ -109,10 +112,11 @@ TEST_F(ScoreShopServer, MakingANameIconCurrentPushesTheIconsWithIt) {
     mSample.nameIconCurrent = 1;
     mSample.nameIcons = {{1, 3600}, {2, 7200}};
     LogIn(kScoreShopLoginPushes);
-    const Packages got = Exchange(Request(705, [](PkgCS::CSPKGBody& body) {
-                                      body.CSSetAttrByKeywordReq.attr.keyword = 31;
-                                      body.CSSetAttrByKeywordReq.attr.value.nameicondata.currentIconId = 2;
-                                  }),
+    const Packages got = Exchange(Request(705,
+                                          [](PkgCS::CSPKGBody& body) {
+                                              body.CSSetAttrByKeywordReq.attr.keyword = 31;
+                                              body.CSSetAttrByKeywordReq.attr.value.nameicondata.currentIconId = 2;
+                                          }),
                                   2);
     ASSERT_EQ((std::vector<std::uint32_t>{706, 253}), Commands(got));
     const PkgCS::attribute& list = got[1]->body.CSAttributeNtf.attribute;

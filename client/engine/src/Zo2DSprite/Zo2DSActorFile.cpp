@@ -10,12 +10,12 @@
 namespace {
 
 const Zo2DSSubfileAssetFile::Kind kActorKind = {"FrameFile",
-                                                 "ActorList",
-                                                 "Actor",
-                                                 &ZoXmlHelper::ImportFrame,
-                                                 &ZoXmlHelper::ExportFrame,
-                                                 &ZoBinHelper::ImportFrame,
-                                                 &ZoBinHelper::ExportFrame};
+                                                "ActorList",
+                                                "Actor",
+                                                &ZoXmlHelper::ImportFrame,
+                                                &ZoXmlHelper::ExportFrame,
+                                                &ZoBinHelper::ImportFrame,
+                                                &ZoBinHelper::ExportFrame};
 
 }  // namespace
 

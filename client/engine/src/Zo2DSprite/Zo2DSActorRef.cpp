@@ -28,8 +28,7 @@ Zo2DSActorRef::Zo2DSActorRef(Zo2DSAssetFile* file)
       mLastTime(0),
       mCurTime(0) {}
 
-Zo2DSActorRef::Zo2DSActorRef(uint32_t actorFile, uint32_t actorID, Zo2DSAssetFile* file)
-    : Zo2DSActorRef(file) {
+Zo2DSActorRef::Zo2DSActorRef(uint32_t actorFile, uint32_t actorID, Zo2DSAssetFile* file) : Zo2DSActorRef(file) {
     mActorFile = actorFile;
     mActorID = actorID;
     Synch();
@@ -163,8 +162,8 @@ void Zo2DSActorRef::CalTempFrameRef(uint32_t layer) {
     if (!next || !current->mSmooth) {
         return;
     }
-    const float t = float(int32_t(mCurFrame) - int32_t(current->mTime)) /
-                    float(int32_t(next->mTime) - int32_t(current->mTime));
+    const float t =
+        float(int32_t(mCurFrame) - int32_t(current->mTime)) / float(int32_t(next->mTime) - int32_t(current->mTime));
     frame->SetMorph(current, next, t);
     frame->LocalScale = ZoMathWrap::Lerp(current->LocalScale, next->LocalScale, t);
     frame->LocalAngle = current->LocalAngle + (next->LocalAngle - current->LocalAngle) * t;

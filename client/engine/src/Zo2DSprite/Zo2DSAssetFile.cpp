@@ -51,8 +51,8 @@ bool Zo2DSAssetFile::AddAsset(Zo2DSAsset* asset) {
     const uint32_t id = asset->mID;
     // The table has 1024 slots; an asset outside it has no place and must not write past it.
     if (id >= kMaxAssets) {
-        ubxLog("Zo2DSAssetFile: \"%s\": asset \"%s\" has the ID %u outside the table of %u; skipped",
-               mName.c_str(), asset->mName.c_str(), id, kMaxAssets);
+        ubxLog("Zo2DSAssetFile: \"%s\": asset \"%s\" has the ID %u outside the table of %u; skipped", mName.c_str(),
+               asset->mName.c_str(), id, kMaxAssets);
         delete asset;
         return false;
     }

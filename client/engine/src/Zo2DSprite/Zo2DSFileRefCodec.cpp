@@ -19,9 +19,7 @@ namespace {
 constexpr uint32_t kNone = 0xFFFFFFFFu;
 
 // The table index of the first entry with that Guid; none without a manager.
-uint32_t IndexOfGuid(const Zo2DSAssetFileMgr* mgr, uint32_t guid) {
-    return mgr ? mgr->FindGuid(guid) : kNone;
-}
+uint32_t IndexOfGuid(const Zo2DSAssetFileMgr* mgr, uint32_t guid) { return mgr ? mgr->FindGuid(guid) : kNone; }
 
 uint32_t GuidOfIndex(const Zo2DSAssetFileMgr* mgr, uint32_t index) {
     if (index == kNone || !mgr) {
@@ -60,8 +58,7 @@ void Zo2DSFileRef::Import(const Zo2DSAssetFileMgr* mgr, TiXmlElement* element, c
     index = ParseGuid(text, guid) ? IndexOfGuid(mgr, guid) : kNone;
 }
 
-void Zo2DSFileRef::Export(const Zo2DSAssetFileMgr* mgr, TiXmlElement* element, const std::string& key,
-                          uint32_t index) {
+void Zo2DSFileRef::Export(const Zo2DSAssetFileMgr* mgr, TiXmlElement* element, const std::string& key, uint32_t index) {
     ZoXmlHelper::ExportAttri(element, key, GuidOfIndex(mgr, index));
 }
 

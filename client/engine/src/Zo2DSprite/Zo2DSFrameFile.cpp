@@ -9,12 +9,12 @@
 namespace {
 
 const Zo2DSSubfileAssetFile::Kind kFrameKind = {"ImageFile",
-                                                 "FrameList",
-                                                 "Frame",
-                                                 &ZoXmlHelper::ImportImage,
-                                                 &ZoXmlHelper::ExportImage,
-                                                 &ZoBinHelper::ImportImage,
-                                                 &ZoBinHelper::ExportImage};
+                                                "FrameList",
+                                                "Frame",
+                                                &ZoXmlHelper::ImportImage,
+                                                &ZoXmlHelper::ExportImage,
+                                                &ZoBinHelper::ImportImage,
+                                                &ZoBinHelper::ExportImage};
 
 }  // namespace
 

@@ -57,9 +57,8 @@ TiXmlElement* ZoXmlHelper::ImportValue(TiXmlNode* node, const std::string& key, 
     ImportAttri(e, "File", file);
     ImportAttri(e, "ID", value.mFrameID);
     if (!folder.empty() || !file.empty()) {
-        value.mFrameFile = Zo2DSFrameFileMgr::sInstance
-                               ? Zo2DSFrameFileMgr::sInstance->GetFileID(folder, file, true)
-                               : Zo2DSAssetFileMgr::kInvalidIndex;
+        value.mFrameFile = Zo2DSFrameFileMgr::sInstance ? Zo2DSFrameFileMgr::sInstance->GetFileID(folder, file, true)
+                                                        : Zo2DSAssetFileMgr::kInvalidIndex;
     }
     ImportFrame(e, "Resfile", value.mFrameFile);
     ImportAttri(e, "Frameid", value.mFrameID);
@@ -86,8 +85,7 @@ TiXmlElement* ZoXmlHelper::ImportValue(TiXmlNode* node, const std::string& key, 
     return e;
 }
 
-TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key,
-                                       const ZoGUIFrameRefWrap& value) {
+TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key, const ZoGUIFrameRefWrap& value) {
     TiXmlElement* e = ExportValue(node, key);
     if (!e) {
         return nullptr;

@@ -8,19 +8,13 @@
 const ZoRTTI Zo2DSImage::sRTTI("Zo2DSImage", &Zo2DSAsset::sRTTI);
 
 Zo2DSImage::Zo2DSImage(uint32_t id, const std::string& name, Zo2DSAssetFile* file)
-    : Zo2DSAsset(id, name, file),
-      mAlphaBlend(true),
-      mTexture(kNoTexture),
-      mSrcX(0),
-      mSrcY(0),
-      mSrcW(0),
-      mSrcH(0) {}
+    : Zo2DSAsset(id, name, file), mAlphaBlend(true), mTexture(kNoTexture), mSrcX(0), mSrcY(0), mSrcW(0), mSrcH(0) {}
 
 Zo2DSImage::Zo2DSImage(uint32_t texture, Zo2DSAssetFile* file)
     : Zo2DSAsset(file), mAlphaBlend(true), mTexture(texture), mSrcX(0), mSrcY(0), mSrcW(0), mSrcH(0) {}
 
-Zo2DSImage::Zo2DSImage(uint32_t id, const std::string& name, uint32_t texture, int16_t srcX, int16_t srcY,
-                       int16_t srcW, int16_t srcH, bool alphaBlend, Zo2DSAssetFile* file)
+Zo2DSImage::Zo2DSImage(uint32_t id, const std::string& name, uint32_t texture, int16_t srcX, int16_t srcY, int16_t srcW,
+                       int16_t srcH, bool alphaBlend, Zo2DSAssetFile* file)
     : Zo2DSAsset(id, name, file),
       mAlphaBlend(alphaBlend),
       mTexture(texture),

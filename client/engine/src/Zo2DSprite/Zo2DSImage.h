@@ -19,8 +19,8 @@ public:
     // ID and name unset.
     Zo2DSImage(uint32_t texture, Zo2DSAssetFile* file);
     // An image for a part of a texture, made directly by its caller.
-    Zo2DSImage(uint32_t id, const std::string& name, uint32_t texture, int16_t srcX, int16_t srcY,
-               int16_t srcW, int16_t srcH, bool alphaBlend, Zo2DSAssetFile* file);
+    Zo2DSImage(uint32_t id, const std::string& name, uint32_t texture, int16_t srcX, int16_t srcY, int16_t srcW,
+               int16_t srcH, bool alphaBlend, Zo2DSAssetFile* file);
     ~Zo2DSImage() override;
 
     const ZoRTTI* GetRTTI() const override;

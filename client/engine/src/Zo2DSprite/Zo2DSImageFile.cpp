@@ -28,8 +28,7 @@ uint32_t Zo2DSImageFile::GetCurrentTexture() const {
     return mSCTexIndex < mSCTexList.size() ? mSCTexList[mSCTexIndex] : kNoIndex;
 }
 
-void Zo2DSImageFile::AddSCTex(const std::string& folder, const std::string& file, bool async,
-                              bool setManaged) {
+void Zo2DSImageFile::AddSCTex(const std::string& folder, const std::string& file, bool async, bool setManaged) {
     uint32_t index = kNoIndex;
     ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance;
     if (!file.empty() && cache) {
@@ -83,9 +82,8 @@ bool Zo2DSImageFile::LoadXml(const std::string& path) {
         }
     }
     const uint32_t texture = GetCurrentTexture();
-    LoadAssetList(images, [this, texture]() {
-        return new Zo2DSImage(kNoIndex, std::string(), texture, 0, 0, 0, 0, true, this);
-    });
+    LoadAssetList(
+        images, [this, texture]() { return new Zo2DSImage(kNoIndex, std::string(), texture, 0, 0, 0, 0, true, this); });
     return true;
 }
 

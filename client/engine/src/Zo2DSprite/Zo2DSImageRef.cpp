@@ -125,9 +125,8 @@ void Zo2DSImageRef::LoadBin(ZoStream* s) {
 ZoRect Zo2DSImageRef::GetOrignBounding() {
     if (mFreedom) {
         const ZoVector2* p = mPolyVtx;
-        return ZoRect(
-            static_cast<int32_t>(std::min(p[0].x, p[2].x)), static_cast<int32_t>(std::min(p[0].y, p[3].y)),
-            static_cast<int32_t>(std::max(p[1].x, p[3].x)), static_cast<int32_t>(std::max(p[1].y, p[2].y)));
+        return ZoRect(static_cast<int32_t>(std::min(p[0].x, p[2].x)), static_cast<int32_t>(std::min(p[0].y, p[3].y)),
+                      static_cast<int32_t>(std::max(p[1].x, p[3].x)), static_cast<int32_t>(std::max(p[1].y, p[2].y)));
     }
     Zo2DSImage* image = GetImage();
     if (!image) {
@@ -146,8 +145,7 @@ bool Zo2DSImageRef::WasPointInside(int32_t x, int32_t y) {
     return Holds(GetOrignBounding(), lx, ly);
 }
 
-void Zo2DSImageRef::DrawOnce(Zo2DSImage* image, const ZoMatrix4x4& matrix, const ZoColor& color,
-                             uint32_t texEnv) {
+void Zo2DSImageRef::DrawOnce(Zo2DSImage* image, const ZoMatrix4x4& matrix, const ZoColor& color, uint32_t texEnv) {
     Zo2DSRenderUtil* util = Zo2DSRenderUtil::sInstance;
     if (!util) {
         return;

@@ -56,8 +56,7 @@ void Zo2DSLayer::LoadBin(ZoStream* source) {
     Zo2DSReadStream stream(source);
     ZoBinHelper::ImportValue(&stream, mName);
     ZoBinHelper::ImportValue(&stream, mLead);
-    stream.ReadList([this]() { return NewKey(); },
-                    [this](Zo2DSFrameRef* key) { mKeyFrames.push_back(key); });
+    stream.ReadList([this]() { return NewKey(); }, [this](Zo2DSFrameRef* key) { mKeyFrames.push_back(key); });
 }
 
 void Zo2DSLayer::SaveBin(ZoStream* stream) {

@@ -15,10 +15,9 @@ const ZoRTTI* Zo2DSLogicRef::GetRTTI() const { return &sRTTI; }
 
 ZoColor Zo2DSLogicRef::GetLogicColor(uint32_t logic) {
     static const ZoColor kColors[10] = {
-        ZoColor(1, 0, 0, 0.5f),    ZoColor(0, 1, 0, 0.5f),    ZoColor(0, 0, 1, 0.5f),
-        ZoColor(1, 1, 0, 0.5f),    ZoColor(0, 1, 1, 0.5f),    ZoColor(1, 0, 1, 0.5f),
-        ZoColor(0.5f, 0, 0, 0.5f), ZoColor(0, 0.5f, 0, 0.5f), ZoColor(0, 0, 0.5f, 0.5f),
-        ZoColor(1, 1, 1, 0.5f),
+        ZoColor(1, 0, 0, 0.5f),    ZoColor(0, 1, 0, 0.5f), ZoColor(0, 0, 1, 0.5f),    ZoColor(1, 1, 0, 0.5f),
+        ZoColor(0, 1, 1, 0.5f),    ZoColor(1, 0, 1, 0.5f), ZoColor(0.5f, 0, 0, 0.5f), ZoColor(0, 0.5f, 0, 0.5f),
+        ZoColor(0, 0, 0.5f, 0.5f), ZoColor(1, 1, 1, 0.5f),
     };
     return logic < 10 ? kColors[logic] : ZoColor::Black;
 }

@@ -11,8 +11,8 @@
 Zo2DSRenderPool::~Zo2DSRenderPool() { DelElement(); }
 
 void Zo2DSRenderPool::AddElement(uint32_t kind, const Vertex* vertices, uint16_t vertexCount, uint32_t texture,
-                                 uint32_t texEnv, uint32_t filter, uint32_t srcBlend, uint32_t dstBlend,
-                                 int32_t clipX, int32_t clipY, int32_t clipWidth, int32_t clipHeight, bool clipOn) {
+                                 uint32_t texEnv, uint32_t filter, uint32_t srcBlend, uint32_t dstBlend, int32_t clipX,
+                                 int32_t clipY, int32_t clipWidth, int32_t clipHeight, bool clipOn) {
     RenderElem* element = new RenderElem();
     element->mKind = kind;
     element->mTexEnv = texEnv;

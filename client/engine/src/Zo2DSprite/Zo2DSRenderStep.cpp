@@ -56,8 +56,7 @@ std::string& ProgramCacheFolder() {
 }
 
 // The pixel texts of the texture environments, in their order; all share DefaultVS.
-const char* const kPixelShaders[] = {DefaultPS_Tex, DefaultPS_Modulate, DefaultPS_Add, DefaultPS_Color,
-                                     DefaultPS_Vtx};
+const char* const kPixelShaders[] = {DefaultPS_Tex, DefaultPS_Modulate, DefaultPS_Add, DefaultPS_Color, DefaultPS_Vtx};
 
 }  // namespace
 
@@ -318,25 +317,26 @@ void Zo2DSRenderStep::AddHALine(const Vertex* vertices) {
 }
 
 void Zo2DSRenderStep::AddNAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter) {
-    AddNA(vertices, Settings{POLY, texture, WhiteModulatedAsPlain(vertices, 3, texEnv), filter, 0, 0, 0, 0, 0, 0, false});
+    AddNA(vertices,
+          Settings{POLY, texture, WhiteModulatedAsPlain(vertices, 3, texEnv), filter, 0, 0, 0, 0, 0, 0, false});
 }
 
 void Zo2DSRenderStep::AddHAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter,
                                 uint32_t srcBlend, uint32_t dstBlend) {
-    AddHA(vertices, Settings{POLY, texture, WhiteModulatedAsPlain(vertices, 3, texEnv), filter, srcBlend, dstBlend, 0, 0, 0,
-                             0, false});
+    AddHA(vertices, Settings{POLY, texture, WhiteModulatedAsPlain(vertices, 3, texEnv), filter, srcBlend, dstBlend, 0,
+                             0, 0, 0, false});
 }
 
 void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter) {
-    AddNA(vertices, Settings{QUAD, texture, WhiteModulatedAsPlain(vertices, 4, texEnv), filter, 0, 0, 0, 0, 0, 0, false});
+    AddNA(vertices,
+          Settings{QUAD, texture, WhiteModulatedAsPlain(vertices, 4, texEnv), filter, 0, 0, 0, 0, 0, 0, false});
 }
 
 void Zo2DSRenderStep::AddHARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter,
-                                uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY,
-                                int32_t clipWidth, int32_t clipHeight, bool clipOn) {
-    AddHA(vertices,
-          Settings{QUAD, texture, WhiteModulatedAsPlain(vertices, 4, texEnv), filter, srcBlend, dstBlend, clipX, clipY,
-                   clipWidth, clipHeight, clipOn});
+                                uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY, int32_t clipWidth,
+                                int32_t clipHeight, bool clipOn) {
+    AddHA(vertices, Settings{QUAD, texture, WhiteModulatedAsPlain(vertices, 4, texEnv), filter, srcBlend, dstBlend,
+                             clipX, clipY, clipWidth, clipHeight, clipOn});
 }
 
 void Zo2DSRenderStep::CommitBuffer() {

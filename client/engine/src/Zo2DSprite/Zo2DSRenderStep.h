@@ -95,8 +95,7 @@ public:
     void AddNARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter);
     // The clip box is in GL window coordinates.
     void AddHARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter, uint32_t srcBlend,
-                   uint32_t dstBlend, int32_t clipX, int32_t clipY, int32_t clipWidth, int32_t clipHeight,
-                   bool clipOn);
+                   uint32_t dstBlend, int32_t clipX, int32_t clipY, int32_t clipWidth, int32_t clipHeight, bool clipOn);
 
     // Draws everything queued, opaque packs first, and empties the queue. The GL state stays as the
     // last pack left it. Nothing (not even the depth clear) when nothing is queued.
@@ -162,9 +161,9 @@ private:
     void SubmitBuffers();
     void DrawPack(const Pack& pack, bool blended);
 
-    Zo2DSRenderMesh* mListMesh;  // owned
-    Zo2DSRenderMesh* mQuadMesh;  // owned
-    ZoMBuffer* mVertexBuffer;    // owned
+    Zo2DSRenderMesh* mListMesh;   // owned
+    Zo2DSRenderMesh* mQuadMesh;   // owned
+    ZoMBuffer* mVertexBuffer;     // owned
     ZoMBuffer* mListIndexBuffer;  // owned
     ZoMBuffer* mQuadIndexBuffer;  // owned
     uint16_t mVertexCount;

@@ -129,13 +129,13 @@ bool Zo2DSRenderUtil::Culled(const Vertex* v) {
 }
 
 void Zo2DSRenderUtil::Queue(bool quad, bool blended, const Vertex* v, uint32_t texture, uint32_t texEnv,
-                            uint32_t filter, uint32_t srcBlend, uint32_t dstBlend, int32_t clipX,
-                            int32_t clipY, int32_t clipWidth, int32_t clipHeight, bool clipOn) {
+                            uint32_t filter, uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY,
+                            int32_t clipWidth, int32_t clipHeight, bool clipOn) {
     if (mPool) {
         const uint32_t kind = quad ? (blended ? Zo2DSRenderPool::HA_QUAD : Zo2DSRenderPool::NA_QUAD)
                                    : (blended ? Zo2DSRenderPool::HA_POLY : Zo2DSRenderPool::NA_POLY);
-        mPool->AddElement(kind, v, quad ? 4 : 3, texture, texEnv, filter, srcBlend, dstBlend, clipX, clipY,
-                          clipWidth, clipHeight, clipOn);
+        mPool->AddElement(kind, v, quad ? 4 : 3, texture, texEnv, filter, srcBlend, dstBlend, clipX, clipY, clipWidth,
+                          clipHeight, clipOn);
         return;
     }
     Zo2DSRenderStep* step = Zo2DSRenderStep::sInstance;
@@ -144,8 +144,8 @@ void Zo2DSRenderUtil::Queue(bool quad, bool blended, const Vertex* v, uint32_t t
     }
     if (quad) {
         if (blended) {
-            step->AddHARect(v, texture, texEnv, filter, srcBlend, dstBlend, clipX, clipY, clipWidth,
-                            clipHeight, clipOn);
+            step->AddHARect(v, texture, texEnv, filter, srcBlend, dstBlend, clipX, clipY, clipWidth, clipHeight,
+                            clipOn);
         } else {
             step->AddNARect(v, texture, texEnv, filter);
         }
@@ -156,21 +156,19 @@ void Zo2DSRenderUtil::Queue(bool quad, bool blended, const Vertex* v, uint32_t t
     }
 }
 
-void Zo2DSRenderUtil::DrawImage(Zo2DSImage* image, const ZoMatrix4x4& m, const ZoColor& color,
-                                uint32_t texEnv, uint32_t filter, uint32_t srcBlend, uint32_t dstBlend,
-                                int32_t clipX, int32_t clipY, int32_t clipWidth, int32_t clipHeight,
-                                bool clipOn) {
+void Zo2DSRenderUtil::DrawImage(Zo2DSImage* image, const ZoMatrix4x4& m, const ZoColor& color, uint32_t texEnv,
+                                uint32_t filter, uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY,
+                                int32_t clipWidth, int32_t clipHeight, bool clipOn) {
     if (!image || image->mTexture == kNoTexture) {
         return;
     }
-    DrawImage(image, m, color, texEnv, filter, srcBlend, dstBlend, clipX, clipY, clipWidth, clipHeight,
-              clipOn, image->mTexture);
+    DrawImage(image, m, color, texEnv, filter, srcBlend, dstBlend, clipX, clipY, clipWidth, clipHeight, clipOn,
+              image->mTexture);
 }
 
-void Zo2DSRenderUtil::DrawImage(Zo2DSImage* image, const ZoMatrix4x4& m, const ZoColor& color,
-                                uint32_t texEnv, uint32_t filter, uint32_t srcBlend, uint32_t dstBlend,
-                                int32_t clipX, int32_t clipY, int32_t clipWidth, int32_t clipHeight,
-                                bool clipOn, uint32_t texture) {
+void Zo2DSRenderUtil::DrawImage(Zo2DSImage* image, const ZoMatrix4x4& m, const ZoColor& color, uint32_t texEnv,
+                                uint32_t filter, uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY,
+                                int32_t clipWidth, int32_t clipHeight, bool clipOn, uint32_t texture) {
     if (!image) {
         return;
     }
@@ -217,13 +215,12 @@ void Zo2DSRenderUtil::DrawImage(Zo2DSImage* image, const ZoMatrix4x4& m, const Z
         }
     }
     ApplyGlobalCoef(tex, v);
-    Queue(true, image->mAlphaBlend, v, texture, texEnv, filter, srcBlend, dstBlend, clipX, clipY, clipWidth,
-          clipHeight, clipOn);
+    Queue(true, image->mAlphaBlend, v, texture, texEnv, filter, srcBlend, dstBlend, clipX, clipY, clipWidth, clipHeight,
+          clipOn);
 }
 
-void Zo2DSRenderUtil::DrawMorph(Zo2DSImage* image, const ZoVector2* points, const ZoMatrix4x4& m,
-                                const ZoColor& color, uint32_t texEnv, uint32_t filter, uint32_t srcBlend,
-                                uint32_t dstBlend) {
+void Zo2DSRenderUtil::DrawMorph(Zo2DSImage* image, const ZoVector2* points, const ZoMatrix4x4& m, const ZoColor& color,
+                                uint32_t texEnv, uint32_t filter, uint32_t srcBlend, uint32_t dstBlend) {
     if (!image || !points || image->mTexture == kNoTexture) {
         return;
     }
@@ -241,12 +238,10 @@ void Zo2DSRenderUtil::DrawMorph(Zo2DSImage* image, const ZoVector2* points, cons
         return;
     }
     ApplyGlobalCoef(tex, v);
-    Queue(true, image->mAlphaBlend, v, image->mTexture, texEnv, filter, srcBlend, dstBlend, -1, -1, -1, -1,
-          false);
+    Queue(true, image->mAlphaBlend, v, image->mTexture, texEnv, filter, srcBlend, dstBlend, -1, -1, -1, -1, false);
 }
 
-void Zo2DSRenderUtil::DrawRect(const ZoVector2& p1, const ZoVector2& p2, const ZoMatrix4x4& m,
-                               const ZoColor& color) {
+void Zo2DSRenderUtil::DrawRect(const ZoVector2& p1, const ZoVector2& p2, const ZoMatrix4x4& m, const ZoColor& color) {
     Vertex v[4] = {MakeVertex(m, p1.x, p1.y, 0, 0, color), MakeVertex(m, p2.x, p2.y, 0, 0, color),
                    MakeVertex(m, p1.x, p2.y, 0, 0, color), MakeVertex(m, p2.x, p1.y, 0, 0, color)};
     if (Culled(v)) {

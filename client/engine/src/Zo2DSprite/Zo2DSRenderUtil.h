@@ -36,26 +36,25 @@ public:
     // Draws the image's source rectangle from its own texture; nothing for texture -1. The clip box
     // is that of the blended pack (GL window coordinates); the util's own clip rectangle applies
     // when clipping is on.
-    void DrawImage(Zo2DSImage* image, const ZoMatrix4x4& matrix, const ZoColor& color, uint32_t texEnv,
-                   uint32_t filter, uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY,
-                   int32_t clipWidth, int32_t clipHeight, bool clipOn);
+    void DrawImage(Zo2DSImage* image, const ZoMatrix4x4& matrix, const ZoColor& color, uint32_t texEnv, uint32_t filter,
+                   uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY, int32_t clipWidth,
+                   int32_t clipHeight, bool clipOn);
     // The same from the texture of index texture in Zo2DSTextureCache.
-    void DrawImage(Zo2DSImage* image, const ZoMatrix4x4& matrix, const ZoColor& color, uint32_t texEnv,
-                   uint32_t filter, uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY,
-                   int32_t clipWidth, int32_t clipHeight, bool clipOn, uint32_t texture);
+    void DrawImage(Zo2DSImage* image, const ZoMatrix4x4& matrix, const ZoColor& color, uint32_t texEnv, uint32_t filter,
+                   uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY, int32_t clipWidth,
+                   int32_t clipHeight, bool clipOn, uint32_t texture);
     // The image's source rectangle onto the quadrilateral of points (corners of (0, 0), (w, h),
     // (0, h), (w, 0), in that order; four points); never clipped.
-    void DrawMorph(Zo2DSImage* image, const ZoVector2* points, const ZoMatrix4x4& matrix,
-                   const ZoColor& color, uint32_t texEnv, uint32_t filter, uint32_t srcBlend,
-                   uint32_t dstBlend);
+    void DrawMorph(Zo2DSImage* image, const ZoVector2* points, const ZoMatrix4x4& matrix, const ZoColor& color,
+                   uint32_t texEnv, uint32_t filter, uint32_t srcBlend, uint32_t dstBlend);
     // A filled rectangle with opposite corners p1 and p2.
     void DrawRect(const ZoVector2& p1, const ZoVector2& p2, const ZoMatrix4x4& matrix, const ZoColor& color);
     // A filled triangle of three points; nothing for null.
     void DrawPoly(const ZoVector2* points, const ZoMatrix4x4& matrix, const ZoColor& color);
     // Draws the frame's image references where the frame places them, through each one's SubRender;
     // a multi-language frame draws only the reference of the current language. Nothing for null.
-    void DrawFrame(Zo2DSFrame* frame, const ZoMatrix4x4& matrix, const ZoColor& color, uint32_t texEnv,
-                   uint32_t filter, uint32_t srcBlend, uint32_t dstBlend);
+    void DrawFrame(Zo2DSFrame* frame, const ZoMatrix4x4& matrix, const ZoColor& color, uint32_t texEnv, uint32_t filter,
+                   uint32_t srcBlend, uint32_t dstBlend);
     // Stretches a nine-part frame over rect (units of matrix): corners and band widths scale with
     // the render width against the design width, edges and centre fill the rest. The edge and
     // centre references are switched to linear filtering for good. Nothing for a frame that does

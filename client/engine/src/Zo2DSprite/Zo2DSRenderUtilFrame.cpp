@@ -36,8 +36,8 @@ ZoMatrix4x4 Place(float tx, float ty, float sx, float sy) {
 
 }  // namespace
 
-void Zo2DSRenderUtil::DrawFrame(Zo2DSFrame* frame, const ZoMatrix4x4& matrix, const ZoColor& color,
-                                uint32_t texEnv, uint32_t filter, uint32_t srcBlend, uint32_t dstBlend) {
+void Zo2DSRenderUtil::DrawFrame(Zo2DSFrame* frame, const ZoMatrix4x4& matrix, const ZoColor& color, uint32_t texEnv,
+                                uint32_t filter, uint32_t srcBlend, uint32_t dstBlend) {
     if (!frame) {
         return;
     }

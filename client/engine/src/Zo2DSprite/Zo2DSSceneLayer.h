@@ -19,8 +19,7 @@ public:
     static constexpr int32_t kNoCell = 65535;
 
     // file: the scene file, not owned.
-    Zo2DSSceneLayer(uint8_t type, uint16_t cellR, uint16_t cellC, uint16_t cellW, uint16_t cellH,
-                    Zo2DSAssetFile* file);
+    Zo2DSSceneLayer(uint8_t type, uint16_t cellR, uint16_t cellC, uint16_t cellW, uint16_t cellH, Zo2DSAssetFile* file);
     ~Zo2DSSceneLayer() override;
 
     const ZoRTTI* GetRTTI() const override;

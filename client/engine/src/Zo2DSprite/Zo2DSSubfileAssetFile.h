@@ -16,8 +16,8 @@ class Zo2DSSubfileAssetFile : public Zo2DSAssetFile {
 public:
     // Element names and the codec of sub-file references (by Guid) of one kind of file.
     struct Kind {
-        const char* mSubfileList;  // root element listing the sub-files
-        const char* mAssetList;    // root element listing the assets
+        const char* mSubfileList;   // root element listing the sub-files
+        const char* mAssetList;     // root element listing the assets
         const char* mAssetElement;  // one asset's element
         void (*mImportXml)(TiXmlElement* element, const std::string& key, uint32_t& index);
         void (*mExportXml)(TiXmlElement* element, const std::string& key, uint32_t index);

@@ -11,10 +11,9 @@ const ZoRTTI Zo2DSTransRef::sRTTI("Zo2DSTransRef", &ZoNode::sRTTI);
 const Zo2DSTransRef::RParam Zo2DSTransRef::RParam::Default;
 
 bool Zo2DSTransRef::RParam::operator!=(const RParam& o) const {
-    return mFilter != o.mFilter || mTexEnv != o.mTexEnv || mSrcBlend != o.mSrcBlend ||
-           mDstBlend != o.mDstBlend || mColor != o.mColor || mOLInfo != o.mOLInfo || mClipX != o.mClipX ||
-           mClipY != o.mClipY || mClipWidth != o.mClipWidth || mClipHeight != o.mClipHeight ||
-           mClipOn != o.mClipOn;
+    return mFilter != o.mFilter || mTexEnv != o.mTexEnv || mSrcBlend != o.mSrcBlend || mDstBlend != o.mDstBlend ||
+           mColor != o.mColor || mOLInfo != o.mOLInfo || mClipX != o.mClipX || mClipY != o.mClipY ||
+           mClipWidth != o.mClipWidth || mClipHeight != o.mClipHeight || mClipOn != o.mClipOn;
 }
 
 Zo2DSTransRef::Zo2DSTransRef(Zo2DSAssetFile* file)
@@ -99,8 +98,7 @@ namespace {
 
 // Steps shared by both levels: scale with flips, rotation, translation; each written only when it
 // differs so that the matrix is rebuilt only after a real change.
-void PushPlacement(ZoTransform& t, const ZoVector3& scale, uint8_t flips, float angle,
-                   const ZoVector3& trans) {
+void PushPlacement(ZoTransform& t, const ZoVector3& scale, uint8_t flips, float angle, const ZoVector3& trans) {
     const ZoVector3 s((flips & 1) ? -scale.x : scale.x, (flips & 2) ? -scale.y : scale.y, 1.0f);
     if (s != t.mScale) {
         t.SetScale(s);
@@ -146,9 +144,8 @@ void Zo2DSTransRef::CalWorldM() {
 namespace {
 
 ZoQuaternion Multiply(const ZoQuaternion& a, const ZoQuaternion& b) {
-    return ZoQuaternion(
-        a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z, a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-        a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x, a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w);
+    return ZoQuaternion(a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z, a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+                        a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x, a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w);
 }
 
 }  // namespace

@@ -7,8 +7,7 @@ class ZoColor : public ZoBase {
 public:
     // Opaque white.
     constexpr ZoColor() : r(1.0f), g(1.0f), b(1.0f), a(1.0f) {}
-    constexpr ZoColor(float red, float green, float blue, float alpha)
-        : r(red), g(green), b(blue), a(alpha) {}
+    constexpr ZoColor(float red, float green, float blue, float alpha) : r(red), g(green), b(blue), a(alpha) {}
 
     bool operator==(const ZoColor& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
     bool operator!=(const ZoColor& o) const { return !(*this == o); }

@@ -101,8 +101,8 @@ void ZoFontCreatorFT::DeleteFont() {
 }
 
 FT_Face ZoFontCreatorFT::PrepareFont(const ZoFontInfo& info, FontRecord** record) {
-    const uint32_t key = (info.mFace << 24) | (static_cast<uint32_t>(info.mSize) << 16) |
-                         (static_cast<uint32_t>(info.mOutline) << 8);
+    const uint32_t key =
+        (info.mFace << 24) | (static_cast<uint32_t>(info.mSize) << 16) | (static_cast<uint32_t>(info.mOutline) << 8);
     FontRecord*& font = mFonts[key];
     if (!font) {
         font = new FontRecord();
@@ -115,8 +115,7 @@ FT_Face ZoFontCreatorFT::PrepareFont(const ZoFontInfo& info, FontRecord** record
         if (!mLibrary) {
             ubxLog("ZoFontCreatorFT: no FreeType library");
         } else if (info.mFace >= ZoConfig::mSysFontVec.size()) {
-            ubxLog("ZoFontCreatorFT: no system font %u (the list holds %zu)", info.mFace,
-                   ZoConfig::mSysFontVec.size());
+            ubxLog("ZoFontCreatorFT: no system font %u (the list holds %zu)", info.mFace, ZoConfig::mSysFontVec.size());
         } else {
             opened = OpenFace(mLibrary, ZoConfig::mSysFontVec[info.mFace]);
         }

@@ -179,8 +179,8 @@ int32_t ZoFontImpl::TakeWord(const std::wstring& text, size_t pos, const ZoFontI
     return width;
 }
 
-int32_t ZoFontImpl::GetWordInfo(const std::wstring& text, const ZoFontInfo& info, const ZoFontDraw& draw,
-                                int32_t limit, std::wstring& word) {
+int32_t ZoFontImpl::GetWordInfo(const std::wstring& text, const ZoFontInfo& info, const ZoFontDraw& draw, int32_t limit,
+                                std::wstring& word) {
     size_t consumed = 0;
     return TakeWord(text, 0, info, draw, limit, word, consumed);
 }
@@ -480,8 +480,7 @@ void DrawGlyph(uint32_t texIndex, const ZoRect& glyphRect, const ZoMatrix4x4& ma
     Zo2DSImage image(0xFFFFFFFFu, std::string(), Zo2DSImage::kNoTexture, static_cast<int16_t>(glyphRect.left),
                      static_cast<int16_t>(glyphRect.top), static_cast<int16_t>(glyphRect.right - glyphRect.left),
                      static_cast<int16_t>(glyphRect.bottom - glyphRect.top), true, nullptr);
-    Zo2DSRenderUtil::sInstance->DrawImage(&image, matrix, color, texEnv, filter, 0, 0, -1, -1, -1, -1, false,
-                                          texIndex);
+    Zo2DSRenderUtil::sInstance->DrawImage(&image, matrix, color, texEnv, filter, 0, 0, -1, -1, -1, -1, false, texIndex);
 }
 
 // Scale, then translation.

@@ -54,15 +54,14 @@ public:
     // The width of text on one line; 0 when a character has no glyph.
     int32_t MearsureSizeW(const std::wstring& text, const ZoFontInfo& info, const ZoFontDraw& draw);
     // The height of text wrapped into rect (one line's height with singleLine).
-    int32_t MearsureSizeH(const std::wstring& text, const ZoFontInfo& info, const ZoFontDraw& draw,
-                          const ZoRect& rect, bool singleLine);
+    int32_t MearsureSizeH(const std::wstring& text, const ZoFontInfo& info, const ZoFontDraw& draw, const ZoRect& rect,
+                          bool singleLine);
     // The rectangle text occupies in rect; align is 3 x vertical (top, middle, bottom) + horizontal
     // (left, centre, right); 9 and above align nothing.
     ZoRect MearsureRect(const std::wstring& text, const ZoFontInfo& info, const ZoFontDraw& draw, const ZoRect& rect,
                         bool singleLine, uint8_t align);
     // The leading words of text that fit in width, up to and including a first line feed.
-    std::wstring GetWidthText(const std::wstring& text, const ZoFontInfo& info, const ZoFontDraw& draw,
-                              int32_t width);
+    std::wstring GetWidthText(const std::wstring& text, const ZoFontInfo& info, const ZoFontDraw& draw, int32_t width);
     // The index (line feeds not counted) of the character under the x offset from the text's start.
     int32_t GetCharIndex(const std::wstring& text, const ZoFontInfo& info, const ZoFontDraw& draw, int32_t offset);
 
@@ -78,15 +77,15 @@ public:
     ZoVector2 DrawLine(const std::wstring& text, const ZoFontInfo& info, const ZoFontDraw& draw,
                        const ZoVector2& position);
     // One glyph rectangle of a texture, scaled by scale and placed with its top left at (x, y).
-    void DrawChar(uint32_t texIndex, const ZoRect& glyphRect, float x, float y, const ZoColor& color,
-                  uint32_t texEnv, uint32_t filter, const ZoVector2& scale);
+    void DrawChar(uint32_t texIndex, const ZoRect& glyphRect, float x, float y, const ZoColor& color, uint32_t texEnv,
+                  uint32_t filter, const ZoVector2& scale);
     // The same under the transform m (applied after the glyph's placement).
     void DrawTextTrans(const std::wstring& text, const ZoFontInfo& info, const ZoFontDraw& draw, const ZoRect& rect,
                        bool singleLine, const ZoMatrix4x4& m);
     ZoVector2 DrawLineTrans(const std::wstring& text, const ZoFontInfo& info, const ZoFontDraw& draw,
                             const ZoVector2& position, const ZoMatrix4x4& m);
-    void DrawCharTrans(uint32_t texIndex, const ZoRect& glyphRect, float x, float y, float scale,
-                       const ZoColor& color, uint32_t texEnv, uint32_t filter, const ZoMatrix4x4& m);
+    void DrawCharTrans(uint32_t texIndex, const ZoRect& glyphRect, float x, float y, float scale, const ZoColor& color,
+                       uint32_t texEnv, uint32_t filter, const ZoMatrix4x4& m);
 
     // The line height: the size for art fonts, else the font's line height.
     int32_t GetLineHeight(const ZoFontInfo& info);

@@ -22,8 +22,8 @@ bool ZoFontTexture::KeyHolds(const ZoFontInfo& info, uint32_t character) {
     if (character > 0xFFFFu) {
         return false;
     }
-    return info.IsArt() || (info.mFace < 16u && info.mSize >= 0 && info.mSize < 256 && info.mOutline >= 0 &&
-                            info.mOutline < 16);
+    return info.IsArt() ||
+           (info.mFace < 16u && info.mSize >= 0 && info.mSize < 256 && info.mOutline >= 0 && info.mOutline < 16);
 }
 
 ZoFontTexture::CharInfo* ZoFontTexture::GetCharInfo(const ZoFontInfo& info, uint32_t character) {
@@ -34,8 +34,7 @@ ZoFontTexture::CharInfo* ZoFontTexture::GetCharInfo(const ZoFontInfo& info, uint
     return it == mChars.end() ? nullptr : it->second;
 }
 
-ZoFontTexture::CharInfo* ZoFontTexture::StoreCharInfo(const ZoFontInfo& info, uint32_t character,
-                                                      CharInfo* record) {
+ZoFontTexture::CharInfo* ZoFontTexture::StoreCharInfo(const ZoFontInfo& info, uint32_t character, CharInfo* record) {
     if (!KeyHolds(info, character)) {
         delete record;
         return nullptr;

@@ -66,8 +66,7 @@ ZoFontTexture::CharInfo* ZoFontTextureSys::AddCharInfo(const ZoFontInfo& info, u
         return nullptr;
     }
     // The quick test looks at the current shelf only; the exact one also keeps shelves on the page.
-    const bool quickFull =
-        2 * (w + kGap) >= kPageSize - mPenX && 2 * (h + kGap) >= kPageSize - mShelfY - mShelfHeight;
+    const bool quickFull = 2 * (w + kGap) >= kPageSize - mPenX && 2 * (h + kGap) >= kPageSize - mShelfY - mShelfHeight;
     if (quickFull || !Fits(w, h, places, mPenX, mShelfY, mShelfHeight)) {
         mWasFull = true;
         return nullptr;
@@ -95,8 +94,7 @@ ZoRect ZoFontTextureSys::Upload(int32_t width, int32_t height, const uint8_t* bi
     // The clear texels before the glyph keep it apart from its left and upper neighbours.
     const ZoRect place(mPenX + kGap, mShelfY + kGap, mPenX + kGap + width, mShelfY + kGap + height);
     if (bitmap && width > 0 && height > 0 && Zo2DSTextureCache::sInstance) {
-        ZoCommonTexture* texture =
-            ZoDynamicCast<ZoCommonTexture>(Zo2DSTextureCache::sInstance->GetTexture(mTexIndex));
+        ZoCommonTexture* texture = ZoDynamicCast<ZoCommonTexture>(Zo2DSTextureCache::sInstance->GetTexture(mTexIndex));
         if (texture) {
             texture->Upload(place, bitmap);
         }

@@ -122,21 +122,43 @@ bool CameraUtilsWrapper::ToRGBA(ZoPixelBuffer& image, std::vector<unsigned char>
     const uint32_t format = image.mFormat;
     uint32_t bytes = 0;
     switch (format) {
-        case ZoPixelFormat::L8: bytes = 1; break;
-        case ZoPixelFormat::LA88: bytes = 2; break;
-        case ZoPixelFormat::RGB888: bytes = 3; break;
-        case ZoPixelFormat::RGBA8888: bytes = 4; break;
-        default: return false;
+        case ZoPixelFormat::L8:
+            bytes = 1;
+            break;
+        case ZoPixelFormat::LA88:
+            bytes = 2;
+            break;
+        case ZoPixelFormat::RGB888:
+            bytes = 3;
+            break;
+        case ZoPixelFormat::RGBA8888:
+            bytes = 4;
+            break;
+        default:
+            return false;
     }
     if (!src || w == 0 || h == 0 || image.GetLevelSize(0) < uint64_t(w) * h * bytes) return false;
     rgba->resize(size_t(w) * h * 4);
     unsigned char* out = rgba->data();
     for (size_t i = 0; i < size_t(w) * h; ++i, src += bytes, out += 4) {
         switch (bytes) {
-            case 1: out[0] = out[1] = out[2] = src[0]; out[3] = 255; break;
-            case 2: out[0] = out[1] = out[2] = src[0]; out[3] = src[1]; break;
-            case 3: out[0] = src[0]; out[1] = src[1]; out[2] = src[2]; out[3] = 255; break;
-            default: std::memcpy(out, src, 4); break;
+            case 1:
+                out[0] = out[1] = out[2] = src[0];
+                out[3] = 255;
+                break;
+            case 2:
+                out[0] = out[1] = out[2] = src[0];
+                out[3] = src[1];
+                break;
+            case 3:
+                out[0] = src[0];
+                out[1] = src[1];
+                out[2] = src[2];
+                out[3] = 255;
+                break;
+            default:
+                std::memcpy(out, src, 4);
+                break;
         }
     }
     return true;

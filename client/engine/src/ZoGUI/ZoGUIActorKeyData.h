@@ -15,8 +15,8 @@ public:
     ZoGUIActorKeyData() : mSoft(false), mLoop(false) {}
 
     bool operator==(const ZoGUIActorKeyData& o) const {
-        return mSoft == o.mSoft && mLoop == o.mLoop && mFrame == o.mFrame && mTrans == o.mTrans &&
-               mScale == o.mScale && mAlpha == o.mAlpha && mColor == o.mColor && mAngle == o.mAngle;
+        return mSoft == o.mSoft && mLoop == o.mLoop && mFrame == o.mFrame && mTrans == o.mTrans && mScale == o.mScale &&
+               mAlpha == o.mAlpha && mColor == o.mColor && mAngle == o.mAngle;
     }
     bool operator!=(const ZoGUIActorKeyData& o) const { return !(*this == o); }
 

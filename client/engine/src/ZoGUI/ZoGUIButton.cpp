@@ -31,7 +31,6 @@ ZoGUITemplateStore& ZoGUIButton::sTemplateStore() {
     return store;
 }
 
-
 const ZoGUIFrameRef& ZoGUIButton::GetDownFrame() const {
     return mDownFrames.empty() ? ZoGUIFrameRef::Invalid : mDownFrames.front().mFrame;
 }
@@ -42,9 +41,7 @@ void ZoGUIButton::SetDownFrame(const ZoGUIFrameRef& frame) {
     Redraw();
 }
 
-bool ZoGUIButton::IsHeld() const {
-    return ZoGUIDesktop::sInstance && ZoGUIDesktop::sInstance->GetCatchCtrl() == this;
-}
+bool ZoGUIButton::IsHeld() const { return ZoGUIDesktop::sInstance && ZoGUIDesktop::sInstance->GetCatchCtrl() == this; }
 
 bool ZoGUIButton::LooksPressed() const { return IsHeld() && HitTest(mCurrPoint); }
 

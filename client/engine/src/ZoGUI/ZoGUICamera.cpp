@@ -100,8 +100,7 @@ void ZoGUICamera::RenderBack() {
     ZoGUICameraManager* manager = ZoGUICameraManager::sInstance;
     ZoTexturePaletteEx* palette = Zo2DSTextureCache::sInstance;
     Zo2DSRenderUtil* util = Zo2DSRenderUtil::sInstance;
-    const bool showing = manager &&
-                         (manager->mCameraEnv != ZoGUICameraManager::kEnvNone || manager->mKeepImage) &&
+    const bool showing = manager && (manager->mCameraEnv != ZoGUICameraManager::kEnvNone || manager->mKeepImage) &&
                          manager->mImageSerial != -1 && manager->mTextureID != ZoGUICameraManager::kNoTexture &&
                          palette && palette->GetTexture(manager->mTextureID);
     if (!showing || !util) {

@@ -135,8 +135,8 @@ void ZoGUICameraManager::OnGainData(unsigned char* pixels, uint32_t width, uint3
     if (!texture) return;
     // The shrink divides by every one of these sizes.
     if (width == 0 || height == 0 || mTextureWidth == 0 || mTextureHeight == 0) {
-        ubxLog("ZoGUICameraManager: a picture of %ux%u for a %ux%u texture is dropped", width, height,
-               mTextureWidth, mTextureHeight);
+        ubxLog("ZoGUICameraManager: a picture of %ux%u for a %ux%u texture is dropped", width, height, mTextureWidth,
+               mTextureHeight);
         return;
     }
     if (width <= mTextureWidth && height <= mTextureHeight) {
@@ -175,8 +175,8 @@ void ZoGUICameraManager::OnGainData(unsigned char* pixels, uint32_t width, uint3
     }
 }
 
-void ZoGUICameraManager::FilterData(uint32_t srcWidth, uint32_t srcHeight, const unsigned char* src,
-                                    uint32_t dstWidth, uint32_t dstHeight, unsigned char* dst) {
+void ZoGUICameraManager::FilterData(uint32_t srcWidth, uint32_t srcHeight, const unsigned char* src, uint32_t dstWidth,
+                                    uint32_t dstHeight, unsigned char* dst) {
     if (srcWidth == 0 || srcHeight == 0 || dstWidth == 0 || dstHeight == 0 || !src || !dst) return;
     // 64 bits: the 16.16 products of large pictures do not fit 32.
     const uint64_t stepX = dstWidth > 1 ? ((uint64_t(srcWidth) << 16) - 0x10000u) / (dstWidth - 1) : 0;

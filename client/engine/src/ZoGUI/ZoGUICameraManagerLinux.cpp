@@ -6,20 +6,31 @@
 
 bool ZoGUICameraManager::WasCamAvailable(CameraEnv env) {
     switch (env) {
-        case kEnvLibrary: return true;
-        case kEnvFront: return VideoCapture::deviceAvailable(CapturePosition::kFront);
-        case kEnvBack: return VideoCapture::deviceAvailable(CapturePosition::kBack);
-        default: return false;
+        case kEnvLibrary:
+            return true;
+        case kEnvFront:
+            return VideoCapture::deviceAvailable(CapturePosition::kFront);
+        case kEnvBack:
+            return VideoCapture::deviceAvailable(CapturePosition::kBack);
+        default:
+            return false;
     }
 }
 
 void ZoGUICameraManager::OnCameraOpen() {
     if (!gCameraUtilsWrapper) gCameraUtilsWrapper = new CameraUtilsWrapper();
     switch (mCameraEnv) {
-        case kEnvFront: gCameraUtilsWrapper->StartCamera(CapturePosition::kFront); break;
-        case kEnvBack: gCameraUtilsWrapper->StartCamera(CapturePosition::kBack); break;
-        case kEnvLibrary: gCameraUtilsWrapper->StartImagePicker(); break;
-        default: break;
+        case kEnvFront:
+            gCameraUtilsWrapper->StartCamera(CapturePosition::kFront);
+            break;
+        case kEnvBack:
+            gCameraUtilsWrapper->StartCamera(CapturePosition::kBack);
+            break;
+        case kEnvLibrary:
+            gCameraUtilsWrapper->StartImagePicker();
+            break;
+        default:
+            break;
     }
 }
 
@@ -39,4 +50,6 @@ void ZoGUICameraManager::OnCreate() {}
 // A source still open at the end would leave its capture thread running.
 void ZoGUICameraManager::OnDestroy() { OnCameraClose(); }
 
-void ZoGUICameraManager::Save2Album(unsigned char* data, uint32_t length) { CameraUtilsWrapper::Save2Album(data, length); }
+void ZoGUICameraManager::Save2Album(unsigned char* data, uint32_t length) {
+    CameraUtilsWrapper::Save2Album(data, length);
+}

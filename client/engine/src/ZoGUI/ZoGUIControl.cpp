@@ -433,7 +433,8 @@ void ZoGUIControl::CloningProperty(ZoGUIControl* control) {
     }
     DelFireAnimList();
     for (ZoGUIActorRef* anim : control->mFireAnimList) {
-        mFireAnimList.push_back(new ZoGUIActorRef(anim->mActorFile, anim->mActorID, anim->mFireEvent, anim->mDrawFrame));
+        mFireAnimList.push_back(
+            new ZoGUIActorRef(anim->mActorFile, anim->mActorID, anim->mFireEvent, anim->mDrawFrame));
     }
     Recalc();
 }
@@ -471,52 +472,143 @@ void ZoGUIControl::HandleEvent(unsigned long id, ZoGUIEventArgs& args) {
 
 void ZoGUIControl::CallHook(unsigned long id, ZoGUIEventArgs& args) {
     switch (id) {
-        case ZoGUIEvent_ChildAdd: OnEventChildAdd(args); break;
-        case ZoGUIEvent_ChildDel: OnEventChildDel(args); break;
-        case ZoGUIEvent_Activate: OnEventActivate(args); break;
-        case ZoGUIEvent_Deactive: OnEventDeactive(args); break;
-        case ZoGUIEvent_Show: OnEventShow(args); break;
-        case ZoGUIEvent_Hide: OnEventHide(args); break;
-        case ZoGUIEvent_RenderPTChanged: OnEventRenderPTChanged(args); break;
-        case ZoGUIEvent_ClientSZChanged: OnEventClientSZChanged(args); break;
-        case ZoGUIEvent_RenderSZChanged: OnEventRenderSZChanged(args); break;
-        case ZoGUIEvent_ClientPDChanged: OnEventClientPDChanged(args); break;
-        case ZoGUIEvent_RenderBack: OnEventRenderBack(args); break;
-        case ZoGUIEvent_RenderFore: OnEventRenderFore(args); break;
-        case ZoGUIEvent_RenderTail: OnEventRenderTail(args); break;
-        case ZoGUIEvent_MouseDown: OnEventMouseDown(args); break;
-        case ZoGUIEvent_MouseRise: OnEventMouseRise(args); break;
-        case ZoGUIEvent_MouseDrag: OnEventMouseDrag(args); break;
-        case ZoGUIEvent_MouseClick: OnEventMouseClick(args); break;
-        case ZoGUIEvent_GainFocus: OnEventGainFocus(args); break;
-        case ZoGUIEvent_LostFocus: OnEventLostFocus(args); break;
-        case ZoGUIEvent_GainCatch: OnEventGainCatch(args); break;
-        case ZoGUIEvent_LostCatch: OnEventLostCatch(args); break;
-        case ZoGUIEvent_DragItem: OnEventDragItem(args); break;
-        case ZoGUIEvent_DragOver: OnEventDragOver(args); break;
-        case ZoGUIEvent_DragDrop: OnEventDragDrop(args); break;
-        case ZoGUIEvent_AnimPlay: OnEventAnimPlay(args); break;
-        case ZoGUIEvent_AnimStop: OnEventAnimStop(args); break;
-        case ZoGUIEvent_AnimFire: OnEventAnimFire(args); break;
-        case ZoGUIEvent_ButtonClick: OnEventButtonClick(args); break;
-        case ZoGUIEvent_ToggleClick: OnEventToggleClick(args); break;
-        case ZoGUIEvent_SwitchChanged: OnEventSwitchChanged(args); break;
-        case ZoGUIEvent_SliderChanged: OnEventSliderChanged(args); break;
-        case ZoGUIEvent_SwiperChanged: OnEventSwiperChanged(args); break;
-        case ZoGUIEvent_RadioBoxChanged: OnEventRadioBoxChanged(args); break;
-        case ZoGUIEvent_CheckBoxChanged: OnEventCheckBoxChanged(args); break;
-        case ZoGUIEvent_EditBoxTextChanged: OnEventEditBoxTextChanged(args); break;
-        case ZoGUIEvent_EditBoxEnter: OnEventEditBoxEnter(args); break;
-        case ZoGUIEvent_ListBoxSelection: OnEventListBoxSelection(args); break;
-        case ZoGUIEvent_ListBoxItemShow: OnEventListBoxItemShow(args); break;
-        case ZoGUIEvent_ListBoxHeadShow: OnEventListBoxHeadShow(args); break;
-        case ZoGUIEvent_ListBoxTailShow: OnEventListBoxTailShow(args); break;
-        case ZoGUIEvent_VScrollChanged: OnEventVScrollChanged(args); break;
-        case ZoGUIEvent_HScrollChanged: OnEventHScrollChanged(args); break;
-        case ZoGUIEvent_ProgressChanged: OnEventProgressChanged(args); break;
-        case ZoGUIEvent_ProgressDone: OnEventProgressDone(args); break;
-        case ZoGUIEvent_CameraDone: OnEventCameraDone(args); break;
-        default: break;
+        case ZoGUIEvent_ChildAdd:
+            OnEventChildAdd(args);
+            break;
+        case ZoGUIEvent_ChildDel:
+            OnEventChildDel(args);
+            break;
+        case ZoGUIEvent_Activate:
+            OnEventActivate(args);
+            break;
+        case ZoGUIEvent_Deactive:
+            OnEventDeactive(args);
+            break;
+        case ZoGUIEvent_Show:
+            OnEventShow(args);
+            break;
+        case ZoGUIEvent_Hide:
+            OnEventHide(args);
+            break;
+        case ZoGUIEvent_RenderPTChanged:
+            OnEventRenderPTChanged(args);
+            break;
+        case ZoGUIEvent_ClientSZChanged:
+            OnEventClientSZChanged(args);
+            break;
+        case ZoGUIEvent_RenderSZChanged:
+            OnEventRenderSZChanged(args);
+            break;
+        case ZoGUIEvent_ClientPDChanged:
+            OnEventClientPDChanged(args);
+            break;
+        case ZoGUIEvent_RenderBack:
+            OnEventRenderBack(args);
+            break;
+        case ZoGUIEvent_RenderFore:
+            OnEventRenderFore(args);
+            break;
+        case ZoGUIEvent_RenderTail:
+            OnEventRenderTail(args);
+            break;
+        case ZoGUIEvent_MouseDown:
+            OnEventMouseDown(args);
+            break;
+        case ZoGUIEvent_MouseRise:
+            OnEventMouseRise(args);
+            break;
+        case ZoGUIEvent_MouseDrag:
+            OnEventMouseDrag(args);
+            break;
+        case ZoGUIEvent_MouseClick:
+            OnEventMouseClick(args);
+            break;
+        case ZoGUIEvent_GainFocus:
+            OnEventGainFocus(args);
+            break;
+        case ZoGUIEvent_LostFocus:
+            OnEventLostFocus(args);
+            break;
+        case ZoGUIEvent_GainCatch:
+            OnEventGainCatch(args);
+            break;
+        case ZoGUIEvent_LostCatch:
+            OnEventLostCatch(args);
+            break;
+        case ZoGUIEvent_DragItem:
+            OnEventDragItem(args);
+            break;
+        case ZoGUIEvent_DragOver:
+            OnEventDragOver(args);
+            break;
+        case ZoGUIEvent_DragDrop:
+            OnEventDragDrop(args);
+            break;
+        case ZoGUIEvent_AnimPlay:
+            OnEventAnimPlay(args);
+            break;
+        case ZoGUIEvent_AnimStop:
+            OnEventAnimStop(args);
+            break;
+        case ZoGUIEvent_AnimFire:
+            OnEventAnimFire(args);
+            break;
+        case ZoGUIEvent_ButtonClick:
+            OnEventButtonClick(args);
+            break;
+        case ZoGUIEvent_ToggleClick:
+            OnEventToggleClick(args);
+            break;
+        case ZoGUIEvent_SwitchChanged:
+            OnEventSwitchChanged(args);
+            break;
+        case ZoGUIEvent_SliderChanged:
+            OnEventSliderChanged(args);
+            break;
+        case ZoGUIEvent_SwiperChanged:
+            OnEventSwiperChanged(args);
+            break;
+        case ZoGUIEvent_RadioBoxChanged:
+            OnEventRadioBoxChanged(args);
+            break;
+        case ZoGUIEvent_CheckBoxChanged:
+            OnEventCheckBoxChanged(args);
+            break;
+        case ZoGUIEvent_EditBoxTextChanged:
+            OnEventEditBoxTextChanged(args);
+            break;
+        case ZoGUIEvent_EditBoxEnter:
+            OnEventEditBoxEnter(args);
+            break;
+        case ZoGUIEvent_ListBoxSelection:
+            OnEventListBoxSelection(args);
+            break;
+        case ZoGUIEvent_ListBoxItemShow:
+            OnEventListBoxItemShow(args);
+            break;
+        case ZoGUIEvent_ListBoxHeadShow:
+            OnEventListBoxHeadShow(args);
+            break;
+        case ZoGUIEvent_ListBoxTailShow:
+            OnEventListBoxTailShow(args);
+            break;
+        case ZoGUIEvent_VScrollChanged:
+            OnEventVScrollChanged(args);
+            break;
+        case ZoGUIEvent_HScrollChanged:
+            OnEventHScrollChanged(args);
+            break;
+        case ZoGUIEvent_ProgressChanged:
+            OnEventProgressChanged(args);
+            break;
+        case ZoGUIEvent_ProgressDone:
+            OnEventProgressDone(args);
+            break;
+        case ZoGUIEvent_CameraDone:
+            OnEventCameraDone(args);
+            break;
+        default:
+            break;
     }
 }
 

@@ -55,7 +55,16 @@ public:
     // Sound files, by index into mSFXFile and mSFXID.
     enum SFXSlot { kSFXShow = 0, kSFXHide, kSFXDown, kSFXRise, kSFXCount };
     // Render caches, by index into mDirty.
-    enum Cache { kCacheClip = 0, kCachePTAbs, kCacheSize, kCacheColor, kCacheScale, kCacheAngle, kCachePivot, kCacheCount };
+    enum Cache {
+        kCacheClip = 0,
+        kCachePTAbs,
+        kCacheSize,
+        kCacheColor,
+        kCacheScale,
+        kCacheAngle,
+        kCachePivot,
+        kCacheCount
+    };
 
     static constexpr uint16_t kNoSFX = 0xFFFF;
     // Pixels a touch must move past its down point before it counts as a drag.
@@ -361,11 +370,11 @@ public:
     std::string mMember;
     bool mMemberArray;
     uint8_t mMemberArrayIndex;
-    Zo2DSRenderPool* mBackPool;  // owned
-    Zo2DSRenderPool* mForePool;  // owned
-    Zo2DSRenderPool* mTailPool;  // owned
+    Zo2DSRenderPool* mBackPool;           // owned
+    Zo2DSRenderPool* mForePool;           // owned
+    Zo2DSRenderPool* mTailPool;           // owned
     ZoGUIActorKeyCtrlMove* mAnimKeyCtrl;  // owned
-    ZoGUIWindow* mWindow;  // not owned
+    ZoGUIWindow* mWindow;                 // not owned
     ZoVector2 mOldPosition;
     ZoVector2 mOldSize;
     ZoOldActorRef mOldAnim[4];

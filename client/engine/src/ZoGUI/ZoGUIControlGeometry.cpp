@@ -200,10 +200,17 @@ void ZoGUIControl::LayoutAlignHorz() {
         float x = child->mRenderPT.ToReal(child->mAcceptPTLS).x;
         const float width = child->mRenderSZ.ToReal(child->mAcceptSZLS).x;
         switch (child->mAlignHorz) {
-            case 1: x = left; break;
-            case 2: x = left + ((right - left) - width) * 0.5f; break;
-            case 3: x = left + ((right - left) - width); break;
-            default: break;
+            case 1:
+                x = left;
+                break;
+            case 2:
+                x = left + ((right - left) - width) * 0.5f;
+                break;
+            case 3:
+                x = left + ((right - left) - width);
+                break;
+            default:
+                break;
         }
         ZoGUIUnitVec2 unit;
         unit.ToUnit(child->mAcceptPTLS, ZoVector2(x, 0.0f));
@@ -229,10 +236,17 @@ void ZoGUIControl::LayoutAlignVert() {
         float y = child->mRenderPT.ToReal(child->mAcceptPTLS).y;
         const float height = child->mRenderSZ.ToReal(child->mAcceptSZLS).y;
         switch (child->mAlignVert) {
-            case 1: y = top; break;
-            case 2: y = top + ((bottom - top) - height) * 0.5f; break;
-            case 3: y = top + ((bottom - top) - height); break;
-            default: break;
+            case 1:
+                y = top;
+                break;
+            case 2:
+                y = top + ((bottom - top) - height) * 0.5f;
+                break;
+            case 3:
+                y = top + ((bottom - top) - height);
+                break;
+            default:
+                break;
         }
         ZoGUIUnitVec2 unit;
         unit.ToUnit(child->mAcceptPTLS, ZoVector2(0.0f, y));
@@ -266,25 +280,22 @@ void ZoGUIControl::Convert() {
         mRenderPT = ZoGUIUnitVec2::Zero;
         mTemplate = true;
     }
-    static const uint32_t kEvents[4] = {ZoGUIEvent_Show, ZoGUIEvent_Hide, ZoGUIEvent_MouseDown,
-                                        ZoGUIEvent_MouseRise};
+    static const uint32_t kEvents[4] = {ZoGUIEvent_Show, ZoGUIEvent_Hide, ZoGUIEvent_MouseDown, ZoGUIEvent_MouseRise};
     for (int i = 0; i < 4; ++i) {
         const ZoOldActorRef& old = mOldAnim[i];
         if (old.mFile < 0 || old.mActor < 0) {
             continue;
         }
         if (old.mMode == 1) {
-            AddFireAnim(new ZoGUIActorRef(uint32_t(old.mFile), uint32_t(old.mActor), kEvents[i],
-                                          old.mDrawFrame != 0));
+            AddFireAnim(new ZoGUIActorRef(uint32_t(old.mFile), uint32_t(old.mActor), kEvents[i], old.mDrawFrame != 0));
             continue;
         }
         // Press and release animations exist only as fire animations.
         if (i != kAnimShow && i != kAnimHide) {
             continue;
         }
-        Zo2DSActorFile* file = Zo2DSActorFileMgr::sInstance
-                                   ? Zo2DSActorFileMgr::sInstance->GetFile(uint32_t(old.mFile))
-                                   : nullptr;
+        Zo2DSActorFile* file =
+            Zo2DSActorFileMgr::sInstance ? Zo2DSActorFileMgr::sInstance->GetFile(uint32_t(old.mFile)) : nullptr;
         const Zo2DSActor* actor = file ? file->GetActor(uint32_t(old.mActor)) : nullptr;
         if (!actor || actor->mLayers.empty()) {
             continue;

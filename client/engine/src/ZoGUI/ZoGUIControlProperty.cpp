@@ -49,10 +49,14 @@ const std::string& AnimKey(int slot) { return kAnimKeys[slot]; }
 
 const std::string& SFXKey(int slot) {
     switch (slot) {
-        case ZoGUIControl::kSFXShow: return ZoGUIKey::ShowSFXFile;
-        case ZoGUIControl::kSFXHide: return ZoGUIKey::HideSFXFile;
-        case ZoGUIControl::kSFXDown: return ZoGUIKey::DownSFXFile;
-        default: return ZoGUIKey::RiseSFXFile;
+        case ZoGUIControl::kSFXShow:
+            return ZoGUIKey::ShowSFXFile;
+        case ZoGUIControl::kSFXHide:
+            return ZoGUIKey::HideSFXFile;
+        case ZoGUIControl::kSFXDown:
+            return ZoGUIKey::DownSFXFile;
+        default:
+            return ZoGUIKey::RiseSFXFile;
     }
 }
 

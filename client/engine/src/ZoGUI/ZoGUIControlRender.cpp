@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "TextureManager.h"
 #include "Zo2DSFrame.h"
 #include "Zo2DSRenderPool.h"
 #include "Zo2DSRenderStep.h"
 #include "Zo2DSRenderUtil.h"
-#include "TextureManager.h"
 #include "ZoCamera.h"
 #include "ZoConfig.h"
 #include "ZoGUIActorKeyCtrl.h"

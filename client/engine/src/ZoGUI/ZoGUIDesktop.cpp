@@ -132,14 +132,29 @@ void ZoGUIDesktop::ProcGUIMsg() {
                 }
                 delete control;
                 break;
-            case ZoGUIMsg::kFocus: SetFocusCtrl(control); break;
-            case ZoGUIMsg::kCatch: SetCatchCtrl(control); break;
-            case ZoGUIMsg::kShow: control->Show(true); break;
-            case ZoGUIMsg::kHide: control->Hide(true); break;
-            case ZoGUIMsg::kShowAnim: control->SetShowAnimPlay(); break;
-            case ZoGUIMsg::kHideAnim: control->SetHideAnimPlay(); break;
-            case ZoGUIMsg::kDeadAnim: control->SetDeadAnimPlay(); break;
-            default: break;
+            case ZoGUIMsg::kFocus:
+                SetFocusCtrl(control);
+                break;
+            case ZoGUIMsg::kCatch:
+                SetCatchCtrl(control);
+                break;
+            case ZoGUIMsg::kShow:
+                control->Show(true);
+                break;
+            case ZoGUIMsg::kHide:
+                control->Hide(true);
+                break;
+            case ZoGUIMsg::kShowAnim:
+                control->SetShowAnimPlay();
+                break;
+            case ZoGUIMsg::kHideAnim:
+                control->SetHideAnimPlay();
+                break;
+            case ZoGUIMsg::kDeadAnim:
+                control->SetDeadAnimPlay();
+                break;
+            default:
+                break;
         }
     }
     mMsgList.clear();

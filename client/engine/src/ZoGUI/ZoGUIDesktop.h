@@ -57,9 +57,9 @@ public:
     void OnChildDel(ZoGUIEventArgs& args) override;
     void OnEventChildDel(ZoGUIEventArgs& args) override;
 
-    ZoGUIControl* mFocusCtrl;  // not owned
-    ZoGUIControl* mCatchCtrl;  // not owned
-    ZoGUIControl* mEventCtrl;  // not owned
+    ZoGUIControl* mFocusCtrl;            // not owned
+    ZoGUIControl* mCatchCtrl;            // not owned
+    ZoGUIControl* mEventCtrl;            // not owned
     std::list<ZoGUIWindow*> mModalList;  // not owned; back = top
     std::vector<ZoGUIMsg> mMsgList;
 };

@@ -267,8 +267,8 @@ void ZoGUIEditBox::RenderCaret(const ZoRect& area) {
                       int32_t(float(area.right) * scale.x + abs.x), int32_t(float(area.bottom) * scale.y + abs.y));
     const ZoRect& own = GetClipedRealRTAbs();
     // Touching edges still overlap.
-    const bool overlap = !(own.right < text.left || text.right < own.left || own.bottom < text.top ||
-                           text.bottom < own.top);
+    const bool overlap =
+        !(own.right < text.left || text.right < own.left || own.bottom < text.top || text.bottom < own.top);
     util->SetClipRT(overlap ? ZoRect(std::max(own.left, text.left), std::max(own.top, text.top),
                                      std::min(own.right, text.right), std::min(own.bottom, text.bottom))
                             : ZoRect::Empty);

@@ -29,9 +29,7 @@ private:
     public:
         explicit BridgeListener(ZoGUIImeManagerLinux* owner) : mOwner(owner) {}
         void SetText(const std::wstring& text) override { mOwner->SetText(text); }
-        void SetCaretIndex(unsigned long index) override {
-            mOwner->SetCaretIndex(static_cast<uint32_t>(index));
-        }
+        void SetCaretIndex(unsigned long index) override { mOwner->SetCaretIndex(static_cast<uint32_t>(index)); }
         void DetachWithIME() override { mOwner->DetachWithIME(nullptr); }
 
     private:

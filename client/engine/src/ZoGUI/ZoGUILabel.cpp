@@ -45,7 +45,6 @@ ZoGUITemplateStore& ZoGUILabel::sTemplateStore() {
     return store;
 }
 
-
 ZoGUIUnit ZoGUILabel::FontUnit(float pixels) {
     const float height = ZoConfig::mGUIDesktop.y;
     // A desktop not sized yet keeps the plain pixels rather than an infinite fraction.
@@ -197,8 +196,8 @@ void ZoGUILabel::DrawText(const std::wstring& text, const ZoRect& rect) {
     DrawText(text, rect, GetRealFontInfo(), GetRealFontDraw(), mTextAlign, mTextSL);
 }
 
-void ZoGUILabel::DrawText(const std::wstring& text, const ZoRect& rect, const ZoFontInfo& info,
-                          const ZoFontDraw& draw, uint8_t align, bool singleLine) {
+void ZoGUILabel::DrawText(const std::wstring& text, const ZoRect& rect, const ZoFontInfo& info, const ZoFontDraw& draw,
+                          uint8_t align, bool singleLine) {
     ZoFontImpl* font = ZoFontImpl::sInstance;
     if (!font) {
         return;

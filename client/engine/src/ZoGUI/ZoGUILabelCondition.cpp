@@ -23,7 +23,6 @@ ZoGUITemplateStore& ZoGUILabelCondition::sTemplateStore() {
     return store;
 }
 
-
 void ZoGUILabelCondition::SetIndex(unsigned long index) {
     if (index == mIndex) {
         return;

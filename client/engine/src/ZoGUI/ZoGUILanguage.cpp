@@ -6,8 +6,8 @@
 #include "ZoConfig.h"
 #include "ZoFile.h"
 #include "ZoStringUtil.h"
-#include "ubxFile.h"
 #include "ubxDebug.h"
+#include "ubxFile.h"
 
 const ZoRTTI ZoGUILanguage::sRTTI("ZoGUILanguage", &ZoObjectRef::sRTTI);
 

@@ -14,8 +14,8 @@
 #include "ZoGUIImeManager.h"
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
-#include "ZoGUIListBox.h"
 #include "ZoGUILanguage.h"
+#include "ZoGUIListBox.h"
 #include "ZoGUIMultiEditBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -35,13 +35,11 @@
 namespace {
 
 const char* const kTemplateClasses[ZoGUILib::kTemplateClassCount] = {
-    "ZoGUIPanel",       "ZoGUIPicture",          "ZoGUIRemotePicture", "ZoGUIPictureCondition",
-    "ZoGUILabel",       "ZoGUILabelCondition",   "ZoGUIRichLabel",     "ZoGUIRichText",
-    "ZoGUIButton",      "ZoGUIToggle",           "ZoGUISwitch",        "ZoGUISlider",
-    "ZoGUISwiper",      "ZoGUICheckBox",         "ZoGUIRadioBox",      "ZoGUIEditBox",
-    "ZoGUIMultiEditBox", "ZoGUIProgressBar",     "ZoGUIListBoxAdvItem", "ZoGUIListBoxRow",
-    "ZoGUIListBoxCol",  "ZoGUIScrollPanel",      "ZoGUIComboBoxDropList", "ZoGUIComboBox",
-    "ZoGUITab"};
+    "ZoGUIPanel",          "ZoGUIPicture",      "ZoGUIRemotePicture",    "ZoGUIPictureCondition", "ZoGUILabel",
+    "ZoGUILabelCondition", "ZoGUIRichLabel",    "ZoGUIRichText",         "ZoGUIButton",           "ZoGUIToggle",
+    "ZoGUISwitch",         "ZoGUISlider",       "ZoGUISwiper",           "ZoGUICheckBox",         "ZoGUIRadioBox",
+    "ZoGUIEditBox",        "ZoGUIMultiEditBox", "ZoGUIProgressBar",      "ZoGUIListBoxAdvItem",   "ZoGUIListBoxRow",
+    "ZoGUIListBoxCol",     "ZoGUIScrollPanel",  "ZoGUIComboBoxDropList", "ZoGUIComboBox",         "ZoGUITab"};
 
 }  // namespace
 
@@ -51,32 +49,58 @@ const char* ZoGUILib::GetTemplateClassName(int index) {
 
 ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
     switch (index) {
-        case 0: return &ZoGUIPanel::sTemplateStore();
-        case 1: return &ZoGUIPicture::sTemplateStore();
-        case 2: return &ZoGUIRemotePicture::sTemplateStore();
-        case 3: return &ZoGUIPictureCondition::sTemplateStore();
-        case 4: return &ZoGUILabel::sTemplateStore();
-        case 5: return &ZoGUILabelCondition::sTemplateStore();
-        case 6: return &ZoGUIRichLabel::sTemplateStore();
-        case 7: return &ZoGUIRichText::sTemplateStore();
-        case 8: return &ZoGUIButton::sTemplateStore();
-        case 9: return &ZoGUIToggle::sTemplateStore();
-        case 10: return &ZoGUISwitch::sTemplateStore();
-        case 11: return &ZoGUISlider::sTemplateStore();
-        case 12: return &ZoGUISwiper::sTemplateStore();
-        case 13: return &ZoGUICheckBox::sTemplateStore();
-        case 14: return &ZoGUIRadioBox::sTemplateStore();
-        case 15: return &ZoGUIEditBox::sTemplateStore();
-        case 16: return &ZoGUIMultiEditBox::sTemplateStore();
-        case 17: return &ZoGUIProgressBar::sTemplateStore();
-        case 18: return &ZoGUIListBoxAdvItem::sTemplateStore();
-        case 19: return &ZoGUIListBoxRow::sTemplateStore();
-        case 20: return &ZoGUIListBoxCol::sTemplateStore();
-        case 21: return &ZoGUIScrollPanel::sTemplateStore();
-        case 22: return &ZoGUIComboBoxDropList::sTemplateStore();
-        case 23: return &ZoGUIComboBox::sTemplateStore();
-        case 24: return &ZoGUITab::sTemplateStore();
-        default: return nullptr;
+        case 0:
+            return &ZoGUIPanel::sTemplateStore();
+        case 1:
+            return &ZoGUIPicture::sTemplateStore();
+        case 2:
+            return &ZoGUIRemotePicture::sTemplateStore();
+        case 3:
+            return &ZoGUIPictureCondition::sTemplateStore();
+        case 4:
+            return &ZoGUILabel::sTemplateStore();
+        case 5:
+            return &ZoGUILabelCondition::sTemplateStore();
+        case 6:
+            return &ZoGUIRichLabel::sTemplateStore();
+        case 7:
+            return &ZoGUIRichText::sTemplateStore();
+        case 8:
+            return &ZoGUIButton::sTemplateStore();
+        case 9:
+            return &ZoGUIToggle::sTemplateStore();
+        case 10:
+            return &ZoGUISwitch::sTemplateStore();
+        case 11:
+            return &ZoGUISlider::sTemplateStore();
+        case 12:
+            return &ZoGUISwiper::sTemplateStore();
+        case 13:
+            return &ZoGUICheckBox::sTemplateStore();
+        case 14:
+            return &ZoGUIRadioBox::sTemplateStore();
+        case 15:
+            return &ZoGUIEditBox::sTemplateStore();
+        case 16:
+            return &ZoGUIMultiEditBox::sTemplateStore();
+        case 17:
+            return &ZoGUIProgressBar::sTemplateStore();
+        case 18:
+            return &ZoGUIListBoxAdvItem::sTemplateStore();
+        case 19:
+            return &ZoGUIListBoxRow::sTemplateStore();
+        case 20:
+            return &ZoGUIListBoxCol::sTemplateStore();
+        case 21:
+            return &ZoGUIScrollPanel::sTemplateStore();
+        case 22:
+            return &ZoGUIComboBoxDropList::sTemplateStore();
+        case 23:
+            return &ZoGUIComboBox::sTemplateStore();
+        case 24:
+            return &ZoGUITab::sTemplateStore();
+        default:
+            return nullptr;
     }
 }
 

@@ -18,8 +18,7 @@ ZoGUIListBoxLine<Self, kVert>::ZoGUIListBoxLine() {
 }
 
 template <class Self, bool kVert>
-ZoGUIListBoxLine<Self, kVert>::ZoGUIListBoxLine(ZoGUIWindow* window)
-    : ZoGUITemplated<Self, ZoGUIListBoxBase>(window) {
+ZoGUIListBoxLine<Self, kVert>::ZoGUIListBoxLine(ZoGUIWindow* window) : ZoGUITemplated<Self, ZoGUIListBoxBase>(window) {
     (kVert ? this->mHScrollEnable : this->mVScrollEnable) = false;
 }
 

@@ -380,7 +380,8 @@ void ZoGUIListBoxBase::RenderHighlight(bool heldOnly) {
     const ZoVector2 render = mRenderSZ.ToReal(mAcceptSZLS);
     const ZoVector2 scale = GetRenderRealScale();
     const ZoVector2& abs = GetRenderRealPTAbs();
-    const ZoRect inner(int32_t(float(mClientPD.left) * scale.x + abs.x), int32_t(float(mClientPD.top) * scale.y + abs.y),
+    const ZoRect inner(int32_t(float(mClientPD.left) * scale.x + abs.x),
+                       int32_t(float(mClientPD.top) * scale.y + abs.y),
                        int32_t((render.x - float(mClientPD.right)) * scale.x + abs.x),
                        int32_t((render.y - float(mClientPD.bottom)) * scale.y + abs.y));
     util->SetClipRT(Intersect(GetClipedRealRTAbs(), inner));

@@ -125,11 +125,11 @@ protected:
         long itemMain;   // the template's length along the list
         long itemCross;  // and across it
         long gap;
-        long padLo;      // padding before the list start
-        long padHi;      // after the view end
-        long padCross;   // before the cross start
-        long view;       // render length along
-        long value;      // scroll value
+        long padLo;     // padding before the list start
+        long padHi;     // after the view end
+        long padCross;  // before the cross start
+        long view;      // render length along
+        long value;     // scroll value
     };
     // The axis of the concrete list; valid only when mItemTemplateCtrl is set.
     Axis MakeAxis(bool vert, uint32_t count) const;

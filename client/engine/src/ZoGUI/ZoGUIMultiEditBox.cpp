@@ -226,7 +226,8 @@ void ZoGUIMultiEditBox::RenderFore() {
             const uint32_t s = std::max(mSelStart, line.start);
             const uint32_t e = std::min(mSelEnd, line.start + line.count);
             if (s < e) {
-                const int32_t left = area.left + font->MearsureSizeW(mText.substr(line.start, s - line.start), info, draw);
+                const int32_t left =
+                    area.left + font->MearsureSizeW(mText.substr(line.start, s - line.start), info, draw);
                 const int32_t right = left + font->MearsureSizeW(mText.substr(s, e - s), info, draw);
                 DrawColor(ZoRect(left, rect.top, right, rect.bottom), ZoColor::Blue);
             }

@@ -23,7 +23,6 @@ ZoGUITemplateStore& ZoGUIPicture::sTemplateStore() {
     return store;
 }
 
-
 ZoGUIPictureCondition::ZoGUIPictureCondition() : mIndex(kNoIndex) {}
 
 ZoGUIPictureCondition::~ZoGUIPictureCondition() = default;
@@ -36,7 +35,6 @@ ZoGUITemplateStore& ZoGUIPictureCondition::sTemplateStore() {
     static ZoGUITemplateStore store("ZoGUIPictureCondition", &ZoGUIPictureCondition::NewControl);
     return store;
 }
-
 
 void ZoGUIPictureCondition::SetIndex(unsigned long index) {
     if (index == mIndex) {

@@ -32,7 +32,6 @@ ZoGUITemplateStore& ZoGUIProgressBar::sTemplateStore() {
     return store;
 }
 
-
 void ZoGUIProgressBar::LoadXmlProperty(TiXmlNode* node) {
     ZoGUILabel::LoadXmlProperty(node);
     if (mTemplateLink) {

@@ -35,9 +35,8 @@ ZoGUITemplateStore& ZoGUIRemotePicture::sTemplateStore() {
     return store;
 }
 
-
-void ZoGUIRemotePicture::CreateTexture(unsigned long width, unsigned long height, ZoPixelFormat format,
-                                       void* pixels, const std::string& sourceFile) {
+void ZoGUIRemotePicture::CreateTexture(unsigned long width, unsigned long height, ZoPixelFormat format, void* pixels,
+                                       const std::string& sourceFile) {
     DeleteTexture();
     mSourceFile = sourceFile;
     ZoTexturePaletteEx* palette = Zo2DSTextureCache::sInstance;
@@ -89,12 +88,12 @@ void ZoGUIRemotePicture::ReloadTexture() {
         return;  // tried again at the next drawing
     }
     ZoCommonTexture* texture = CommonTexture(mTextureID);
-    const bool fits = uint32_t(mSrcRT.Width()) == buffer->GetWidth() && uint32_t(mSrcRT.Height()) == buffer->GetHeight() &&
+    const bool fits = uint32_t(mSrcRT.Width()) == buffer->GetWidth() &&
+                      uint32_t(mSrcRT.Height()) == buffer->GetHeight() &&
                       (!texture || buffer->mFormat.mFormat == texture->GetFormat().mFormat);
     if (!fits) {
         // Uploading it would read past the decoded pixels; the texture stays blank.
-        ubxLog("ZoGUIRemotePicture: %s does not match the picture's size or format; not reloaded",
-               mSourceFile.c_str());
+        ubxLog("ZoGUIRemotePicture: %s does not match the picture's size or format; not reloaded", mSourceFile.c_str());
     } else if (texture) {
         texture->Upload(mSrcRT, buffer->mData);
     }
@@ -119,8 +118,8 @@ void ZoGUIRemotePicture::RenderBack() {
     ZoMatrix4x4 stretch;
     stretch.m[0] = float(int32_t(size.x)) / float(srcW);
     stretch.m[5] = float(int32_t(size.y)) / float(srcH);
-    Zo2DSImage image(0xFFFFFFFFu, std::string(), mTextureID, int16_t(mSrcRT.left), int16_t(mSrcRT.top),
-                     int16_t(srcW), int16_t(srcH), true, nullptr);
+    Zo2DSImage image(0xFFFFFFFFu, std::string(), mTextureID, int16_t(mSrcRT.left), int16_t(mSrcRT.top), int16_t(srcW),
+                     int16_t(srcH), true, nullptr);
     const ZoColor color = GetRenderRealColor();
     const uint32_t tint = color == ZoColor::White ? 0 : 1;
     util->DrawImage(&image, LocalMatrix() * stretch, color, tint, 0, 0, 0, -1, -1, -1, -1, false);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ZoGUIPicture.h"
-#include "ZoPixelFormat.h"
 #include "ZoGUITemplated.h"
+#include "ZoPixelFormat.h"
 
 // A picture that shows pixels handed over at run time (fetched player pictures, screenshots). It
 // owns one blank texture slot of the sprite library's texture cache, uploads the pixels into it,

@@ -24,8 +24,7 @@ constexpr uint32_t kDefaultLineHeight = 20;
 const ZoRTTI ZoGUIRichText::sRTTI("ZoGUIRichText", &ZoGUILabel::sRTTI);
 const ZoRTTI ZoGUIRichLabel::sRTTI("ZoGUIRichLabel", &ZoGUILabelCondition::sRTTI);
 
-ZoGUIRichText::ZoGUIRichText()
-    : mLineHeight(kDefaultLineHeight), mUnitHeight(FontUnit(float(kDefaultLineHeight))) {}
+ZoGUIRichText::ZoGUIRichText() : mLineHeight(kDefaultLineHeight), mUnitHeight(FontUnit(float(kDefaultLineHeight))) {}
 
 ZoGUIRichText::~ZoGUIRichText() = default;
 
@@ -37,7 +36,6 @@ ZoGUITemplateStore& ZoGUIRichText::sTemplateStore() {
     static ZoGUITemplateStore store("ZoGUIRichText", &ZoGUIRichText::NewControl);
     return store;
 }
-
 
 void ZoGUIRichText::AddRichElem(const RichElem& elem) {
     mRichElemList.push_back(elem);
@@ -279,7 +277,6 @@ ZoGUITemplateStore& ZoGUIRichLabel::sTemplateStore() {
     static ZoGUITemplateStore store("ZoGUIRichLabel", &ZoGUIRichLabel::NewControl);
     return store;
 }
-
 
 void ZoGUIRichLabel::UpdateSelf(float seconds) {
     ZoGUILabelCondition::UpdateSelf(seconds);

@@ -359,8 +359,7 @@ void ZoGUIScrollable::OnEventMouseRise(ZoGUIEventArgs&) {
         }
         if (mVScrollEnable && !BounceV()) {
             const long speed = long(mDragSum.y / mDragTime);
-            SetVScrollValueAnim(mVScrollValue - speed / mFlingDivisor, mFlingSteps, mVMinScrollValue,
-                                mVMaxScrollValue);
+            SetVScrollValueAnim(mVScrollValue - speed / mFlingDivisor, mFlingSteps, mVMinScrollValue, mVMaxScrollValue);
         }
     }
     mDragTime = 0.0f;

@@ -29,8 +29,7 @@ void MoveTo(ZoGUIControl* child, const ZoVector2& pixels) {
 
 }  // namespace
 
-ZoGUISwiper::ZoGUISwiper()
-    : mCurrPage(0), mDragSum(0.0f), mDragTime(0.0f), mIdleTime(0.0f), mCanMove(true) {}
+ZoGUISwiper::ZoGUISwiper() : mCurrPage(0), mDragSum(0.0f), mDragTime(0.0f), mIdleTime(0.0f), mCanMove(true) {}
 
 ZoGUISwiper::~ZoGUISwiper() = default;
 

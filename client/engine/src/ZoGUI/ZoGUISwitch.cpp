@@ -126,7 +126,6 @@ ZoGUITemplateStore& ZoGUISwitch::sTemplateStore() {
     return store;
 }
 
-
 void ZoGUISwitch::LoadXmlProperty(TiXmlNode* node) {
     ZoGUIControl::LoadXmlProperty(node);
     if (mTemplateLink) {
@@ -272,7 +271,6 @@ ZoGUITemplateStore& ZoGUISlider::sTemplateStore() {
     return store;
 }
 
-
 void ZoGUISlider::LoadXmlProperty(TiXmlNode* node) {
     ZoGUIControl::LoadXmlProperty(node);
     if (mTemplateLink) {
@@ -343,8 +341,7 @@ void ZoGUISlider::SetSliderValue(uint32_t value) {
 void ZoGUISlider::UpdateMidByPos() {
     const float ratio = mSliderRange != 0 ? float(mSliderValue) / float(mSliderRange) : 0.0f;
     const int32_t wi = int32_t(mRenderSZ.ToReal(mAcceptSZLS).x);
-    const float m =
-        float(mClientPD.left) + ratio * (float((wi - mClientPD.right - mClientPD.left)) - KnobWidth());
+    const float m = float(mClientPD.left) + ratio * (float((wi - mClientPD.right - mClientPD.left)) - KnobWidth());
     const float x = float(int32_t(m > 0.0f ? m + 0.5f : m - 0.5f));
     PlaceKnob(x, KnobPosition().y);
 }

@@ -251,11 +251,20 @@ void ZoGUITab::PerformLayout() {
     float right = float(int32_t(size.x) - mClientPD.right);
     float bottom = float(int32_t(size.y) - mClientPD.bottom);
     switch (mToggleDockStyle) {
-        case 0: top += button.y; break;
-        case 1: left += button.x; break;
-        case 2: right -= button.x; break;
-        case 3: bottom -= button.y; break;
-        default: break;
+        case 0:
+            top += button.y;
+            break;
+        case 1:
+            left += button.x;
+            break;
+        case 2:
+            right -= button.x;
+            break;
+        case 3:
+            bottom -= button.y;
+            break;
+        default:
+            break;
     }
     for (ZoGUIControl* child : mChildren) {
         Assign(child, ZoVector2(left, top), ZoVector2(right - left, bottom - top));
@@ -281,10 +290,20 @@ std::vector<std::pair<ZoGUITabPage*, ZoRect>> ZoGUITab::GetStrip() const {
     int32_t y = 0;
     switch (mToggleDockStyle) {
         case 0:
-        case 1: x = mClientPD.left + rx; y = mClientPD.top + ry; break;
-        case 2: x = w - mClientPD.right - int32_t(b0.x) + rx; y = mClientPD.top + ry; break;
-        case 3: x = mClientPD.left + rx; y = h - mClientPD.bottom - int32_t(b0.y) + ry; break;
-        default: break;
+        case 1:
+            x = mClientPD.left + rx;
+            y = mClientPD.top + ry;
+            break;
+        case 2:
+            x = w - mClientPD.right - int32_t(b0.x) + rx;
+            y = mClientPD.top + ry;
+            break;
+        case 3:
+            x = mClientPD.left + rx;
+            y = h - mClientPD.bottom - int32_t(b0.y) + ry;
+            break;
+        default:
+            break;
     }
     const bool vertical = mToggleDockStyle == 1 || mToggleDockStyle == 2;
     for (ZoGUIControl* child : mChildren) {

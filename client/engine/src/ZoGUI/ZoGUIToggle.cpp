@@ -113,7 +113,6 @@ ZoGUITemplateStore& ZoGUICheckBox::sTemplateStore() {
     return store;
 }
 
-
 void ZoGUICheckBox::SetChecked(bool checked, bool raise) {
     if (checked == mChecked) {
         return;
@@ -205,7 +204,6 @@ ZoGUITemplateStore& ZoGUIRadioBox::sTemplateStore() {
     static ZoGUITemplateStore store("ZoGUIRadioBox", &ZoGUIRadioBox::NewControl);
     return store;
 }
-
 
 void ZoGUIRadioBox::SetChecked(bool checked, bool raise) {
     if (checked != mChecked) {

@@ -33,16 +33,26 @@ bool ZoRichTextHelper::IsTag(const std::string& text, size_t pos) {
 
 ZoColor ZoRichTextHelper::TagColor(char letter, const ZoColor& keep) {
     switch (std::tolower(static_cast<unsigned char>(letter))) {
-        case 'b': return sBlue;
-        case 'g': return sGreen;
-        case 'h': return ZoColor::Black;
-        case 'o': return sOrange;
-        case 'p': return sPink;
-        case 'r': return ZoColor::Red;
-        case 'v': return sViolet;
-        case 'w': return ZoColor::White;
-        case 'y': return sYellow;
-        default: return keep;
+        case 'b':
+            return sBlue;
+        case 'g':
+            return sGreen;
+        case 'h':
+            return ZoColor::Black;
+        case 'o':
+            return sOrange;
+        case 'p':
+            return sPink;
+        case 'r':
+            return ZoColor::Red;
+        case 'v':
+            return sViolet;
+        case 'w':
+            return ZoColor::White;
+        case 'y':
+            return sYellow;
+        default:
+            return keep;
     }
 }
 
@@ -104,7 +114,7 @@ void ZoRichTextHelper::SetRichEditControl(const std::string& text, ZoGUIRichText
     info.mSize = int32_t(pixels > 0.0f ? pixels + 0.5f : pixels - 0.5f);
     info.mOutline = (style.mTextDraw.mDrawFlag & kStrokeBit) ? int32_t(style.mTextDraw.mStrokeWidth) : 0;
     const int32_t height = ZoFontImpl::sInstance ? ZoFontImpl::sInstance->MearsureSizeH(whole, info, style.mTextDraw,
-                                                                                         control->ClientRect(), false)
+                                                                                        control->ClientRect(), false)
                                                  : 0;
     const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS);
     ZoGUIUnitVec2 fitted;

@@ -7,12 +7,7 @@ ZoCurveChannel::ZoCurveChannel()
     : mLastFirst(0), mLastSecond(1), mCacheTime(0.0f), mCacheValue(0.0f), mCacheValid(false) {}
 
 ZoCurveChannel::ZoCurveChannel(const ZoCurveChannel& other)
-    : mPoints(other.mPoints),
-      mLastFirst(0),
-      mLastSecond(1),
-      mCacheTime(0.0f),
-      mCacheValue(0.0f),
-      mCacheValid(false) {}
+    : mPoints(other.mPoints), mLastFirst(0), mLastSecond(1), mCacheTime(0.0f), mCacheValue(0.0f), mCacheValid(false) {}
 
 ZoCurveChannel& ZoCurveChannel::operator=(const ZoCurveChannel& other) {
     if (this != &other) {

@@ -22,8 +22,8 @@ ZoMatrix4x4 ZoMatrix4x4::operator*(const ZoMatrix4x4& o) const {
     ZoMatrix4x4 r;
     for (int c = 0; c < 4; ++c) {
         for (int row = 0; row < 4; ++row) {
-            r.m[4 * c + row] = m[row] * o.m[4 * c] + m[4 + row] * o.m[4 * c + 1] +
-                               m[8 + row] * o.m[4 * c + 2] + m[12 + row] * o.m[4 * c + 3];
+            r.m[4 * c + row] = m[row] * o.m[4 * c] + m[4 + row] * o.m[4 * c + 1] + m[8 + row] * o.m[4 * c + 2] +
+                               m[12 + row] * o.m[4 * c + 3];
         }
     }
     return r;
@@ -71,8 +71,7 @@ ZoRect ZoMatrix4x4::operator*(const ZoRect& r) const {
 }
 
 ZoVector3 ZoMatrix4x4::TransformPoint(const ZoVector3& p) const {
-    return ZoVector3(m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
-                     m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+    return ZoVector3(m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
                      m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]);
 }
 
@@ -109,8 +108,8 @@ ZoMatrix4x4 ZoMatrix4x4::GetInvert() const {
              m[8] * m[2] * m[7] - m[8] * m[3] * m[6];
     inv[11] = -m[0] * m[5] * m[11] + m[0] * m[7] * m[9] + m[4] * m[1] * m[11] - m[4] * m[3] * m[9] -
               m[8] * m[1] * m[7] + m[8] * m[3] * m[5];
-    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] + m[4] * m[2] * m[9] +
-              m[8] * m[1] * m[6] - m[8] * m[2] * m[5];
+    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] + m[4] * m[2] * m[9] + m[8] * m[1] * m[6] -
+              m[8] * m[2] * m[5];
 
     const float det = m[0] * inv[0] + m[1] * inv[4] + m[2] * inv[8] + m[3] * inv[12];
     if (det == 0.0f) {

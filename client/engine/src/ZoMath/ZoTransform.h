@@ -11,10 +11,7 @@
 class ZoTransform : public ZoBase {
 public:
     ZoTransform()
-        : mScale(1.0f, 1.0f, 1.0f),
-          mRotation(ZoQuaternion::Identity),
-          mTranslation(0.0f, 0.0f, 0.0f),
-          mDirty(true) {}
+        : mScale(1.0f, 1.0f, 1.0f), mRotation(ZoQuaternion::Identity), mTranslation(0.0f, 0.0f, 0.0f), mDirty(true) {}
     ZoTransform(const ZoVector3& scale, const ZoQuaternion& rotation, const ZoVector3& translation)
         : mScale(scale), mRotation(rotation), mTranslation(translation), mDirty(true) {}
 

@@ -147,8 +147,7 @@ ZoParticleSFX* ZoParticleSFX::CreateInstance() const {
     if (!(mFlags & kLoaded)) {
         return nullptr;
     }
-    ZoParticleSFX* instance =
-        GetRTTI() == &ZoParticleSubSFX::sRTTI ? new ZoParticleSubSFX() : new ZoParticleSFX();
+    ZoParticleSFX* instance = GetRTTI() == &ZoParticleSubSFX::sRTTI ? new ZoParticleSubSFX() : new ZoParticleSFX();
     instance->mFileName = mFileName;
     for (ZoParticleCommonSRC* src : mSources) {
         if (src->GetRTTI() != &ZoParticleSpriteSRC::sRTTI) {

@@ -3,7 +3,7 @@
 #include <GLES2/gl2.h>
 
 uint32_t ZoElement::GetGLType() const {
-    static constexpr uint32_t kTypes[] = {0, GL_BYTE, GL_UNSIGNED_BYTE, GL_SHORT, GL_UNSIGNED_SHORT,
+    static constexpr uint32_t kTypes[] = {0,      GL_BYTE,         GL_UNSIGNED_BYTE, GL_SHORT, GL_UNSIGNED_SHORT,
                                           GL_INT, GL_UNSIGNED_INT, GL_FLOAT};
     const uint32_t code = GetTypeCode();
     return code < sizeof(kTypes) / sizeof(kTypes[0]) ? kTypes[code] : 0;

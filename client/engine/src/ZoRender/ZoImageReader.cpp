@@ -59,8 +59,8 @@ bool ZoImageReader::ReadU32(ZoStream* stream, uint32_t& value) {
     if (!ReadBytes(stream, b, 4)) {
         return false;
     }
-    value = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-            (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
+    value = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
+            (static_cast<uint32_t>(b[3]) << 24);
     return true;
 }
 

@@ -14,18 +14,15 @@ constexpr uint32_t kPaletteEntries = 256;
 
 }  // namespace
 
-bool ZoImageReaderBMP::ReadFileSupport(const std::string& ext) const {
-    return ext == ".bmp" || ext == ".BMP";
-}
+bool ZoImageReaderBMP::ReadFileSupport(const std::string& ext) const { return ext == ".bmp" || ext == ".BMP"; }
 
-bool ZoImageReaderBMP::ReadDesc(ZoStream* stream, ZoImageHeaderBMP& h, ZoPixelFormat& format,
-                                uint32_t& faceCount, bool& bottomUp) {
+bool ZoImageReaderBMP::ReadDesc(ZoStream* stream, ZoImageHeaderBMP& h, ZoPixelFormat& format, uint32_t& faceCount,
+                                bool& bottomUp) {
     if (!ReadU16(stream, h.mType) || !ReadU32(stream, h.mFileSize) || !ReadU32(stream, h.mReserved) ||
         !ReadU32(stream, h.mOffBits) || !ReadU32(stream, h.mSize) || !ReadS32(stream, h.mWidth) ||
         !ReadS32(stream, h.mHeight) || !ReadU16(stream, h.mPlanes) || !ReadU16(stream, h.mBitCount) ||
-        !ReadU32(stream, h.mCompression) || !ReadU32(stream, h.mSizeImage) ||
-        !ReadS32(stream, h.mXPelsPerMeter) || !ReadS32(stream, h.mYPelsPerMeter) ||
-        !ReadU32(stream, h.mClrUsed) || !ReadU32(stream, h.mClrImportant)) {
+        !ReadU32(stream, h.mCompression) || !ReadU32(stream, h.mSizeImage) || !ReadS32(stream, h.mXPelsPerMeter) ||
+        !ReadS32(stream, h.mYPelsPerMeter) || !ReadU32(stream, h.mClrUsed) || !ReadU32(stream, h.mClrImportant)) {
         return false;
     }
     if (h.mType != kBmpType) {
@@ -78,8 +75,8 @@ ZoPixelBuffer* ZoImageReaderBMP::ReadFile(ZoStream* stream) {
 
     // Everything the headers promise must lie in the file before anything is allocated: rows are
     // padded to 4 bytes, and a 4-bit row holds two pixels a byte (a last odd pixel in a byte of its own).
-    const uint64_t rowBytes = h.mBitCount == 4 ? (static_cast<uint64_t>(width) + 1) / 2
-                                               : static_cast<uint64_t>(h.mBitCount / 8) * width;
+    const uint64_t rowBytes =
+        h.mBitCount == 4 ? (static_cast<uint64_t>(width) + 1) / 2 : static_cast<uint64_t>(h.mBitCount / 8) * width;
     const uint64_t paddedRow = (rowBytes + 3) & ~static_cast<uint64_t>(3);
     const int64_t gap = static_cast<int64_t>(h.mOffBits) - static_cast<int64_t>(tableBytes) - kHeadersSize;
     const uint64_t needed = tableBytes + (gap > 0 ? static_cast<uint64_t>(gap) : 0) + paddedRow * height;

@@ -26,11 +26,11 @@ class ZoImageReaderBMP : public ZoImageReader {
 public:
     bool ReadFileSupport(const std::string& ext) const override;
     ZoPixelBuffer* ReadFile(ZoStream* stream) override;
-    bool ReadHead(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format,
-                  uint32_t& faceCount, bool& hasMipmaps) override;
+    bool ReadHead(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format, uint32_t& faceCount,
+                  bool& hasMipmaps) override;
 
     // Reads and checks both headers. On success the height in the header is made positive, bottomUp
     // tells how the rows lie and a zero colour count of a palettised image becomes 2^bits.
-    static bool ReadDesc(ZoStream* stream, ZoImageHeaderBMP& header, ZoPixelFormat& format,
-                         uint32_t& faceCount, bool& bottomUp);
+    static bool ReadDesc(ZoStream* stream, ZoImageHeaderBMP& header, ZoPixelFormat& format, uint32_t& faceCount,
+                         bool& bottomUp);
 };

@@ -20,8 +20,7 @@ constexpr uint32_t kCaps2AllFaces = 0xFC00;
 constexpr uint32_t kCaps2Volume = 0x200000;
 
 constexpr uint32_t FourCC(char a, char b, char c, char d) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(a)) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(b)) << 8) |
+    return static_cast<uint32_t>(static_cast<uint8_t>(a)) | (static_cast<uint32_t>(static_cast<uint8_t>(b)) << 8) |
            (static_cast<uint32_t>(static_cast<uint8_t>(c)) << 16) |
            (static_cast<uint32_t>(static_cast<uint8_t>(d)) << 24);
 }
@@ -30,12 +29,9 @@ uint32_t LevelCount(const ZoImageHeaderDDS& h) { return h.mMipMapCount > 0 ? h.m
 
 }  // namespace
 
-bool ZoImageReaderDDS::ReadFileSupport(const std::string& ext) const {
-    return ext == ".dds" || ext == ".DDS";
-}
+bool ZoImageReaderDDS::ReadFileSupport(const std::string& ext) const { return ext == ".dds" || ext == ".DDS"; }
 
-bool ZoImageReaderDDS::ReadDesc(ZoStream* stream, ZoImageHeaderDDS& h, ZoPixelFormat& format,
-                                uint32_t& faceCount) {
+bool ZoImageReaderDDS::ReadDesc(ZoStream* stream, ZoImageHeaderDDS& h, ZoPixelFormat& format, uint32_t& faceCount) {
     if (!ReadU32(stream, h.mMagic) || !ReadU32(stream, h.mSize) || !ReadU32(stream, h.mFlags)) {
         return false;
     }
@@ -50,9 +46,9 @@ bool ZoImageReaderDDS::ReadDesc(ZoStream* stream, ZoImageHeaderDDS& h, ZoPixelFo
         return false;
     }
     if (!ReadU32(stream, h.mMipMapCount) || !SkipBytes(stream, 44) || !ReadU32(stream, h.mPixelFormatSize) ||
-        !ReadU32(stream, h.mPixelFormatFlags) || !ReadU32(stream, h.mFourCC) ||
-        !ReadU32(stream, h.mRGBBitCount) || !ReadU32(stream, h.mRBitMask) || !ReadU32(stream, h.mGBitMask) ||
-        !ReadU32(stream, h.mBBitMask) || !ReadU32(stream, h.mABitMask)) {
+        !ReadU32(stream, h.mPixelFormatFlags) || !ReadU32(stream, h.mFourCC) || !ReadU32(stream, h.mRGBBitCount) ||
+        !ReadU32(stream, h.mRBitMask) || !ReadU32(stream, h.mGBitMask) || !ReadU32(stream, h.mBBitMask) ||
+        !ReadU32(stream, h.mABitMask)) {
         return false;
     }
     if (h.mPixelFormatFlags & kPfFourCC) {

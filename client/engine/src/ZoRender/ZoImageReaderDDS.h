@@ -30,10 +30,9 @@ class ZoImageReaderDDS : public ZoImageReader {
 public:
     bool ReadFileSupport(const std::string& ext) const override;
     ZoPixelBuffer* ReadFile(ZoStream* stream) override;
-    bool ReadHead(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format,
-                  uint32_t& faceCount, bool& hasMipmaps) override;
+    bool ReadHead(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format, uint32_t& faceCount,
+                  bool& hasMipmaps) override;
 
     // Reads and checks the header, leaving the stream at the first pixel byte.
-    static bool ReadDesc(ZoStream* stream, ZoImageHeaderDDS& header, ZoPixelFormat& format,
-                         uint32_t& faceCount);
+    static bool ReadDesc(ZoStream* stream, ZoImageHeaderDDS& header, ZoPixelFormat& format, uint32_t& faceCount);
 };

@@ -78,9 +78,7 @@ bool ReadFirstImage(GifFileType* gif, uint64_t bytesLeft, std::vector<GifPixelTy
 
 }  // namespace
 
-bool ZoImageReaderGIF::ReadFileSupport(const std::string& ext) const {
-    return ext == ".gif" || ext == ".GIF";
-}
+bool ZoImageReaderGIF::ReadFileSupport(const std::string& ext) const { return ext == ".gif" || ext == ".GIF"; }
 
 ZoPixelBuffer* ZoImageReaderGIF::ReadFile(ZoStream* stream) {
     const uint64_t bytesLeft = BytesLeft(stream);
@@ -132,6 +130,4 @@ ZoPixelBuffer* ZoImageReaderGIF::ReadFile(ZoStream* stream) {
     return buffer;
 }
 
-bool ZoImageReaderGIF::ReadHead(ZoStream*, uint32_t&, uint32_t&, ZoPixelFormat&, uint32_t&, bool&) {
-    return false;
-}
+bool ZoImageReaderGIF::ReadHead(ZoStream*, uint32_t&, uint32_t&, ZoPixelFormat&, uint32_t&, bool&) { return false; }

@@ -130,9 +130,7 @@ bool DecodeInto(JpegDecodeState* s) {
 
 }  // namespace
 
-bool ZoImageReaderJPG::ReadFileSupport(const std::string& ext) const {
-    return ext == ".jpg" || ext == ".JPG";
-}
+bool ZoImageReaderJPG::ReadFileSupport(const std::string& ext) const { return ext == ".jpg" || ext == ".JPG"; }
 
 ZoPixelBuffer* ZoImageReaderJPG::ReadFile(ZoStream* stream) {
     ZoJpegDecoderSteam input(stream);
@@ -159,6 +157,4 @@ ZoPixelBuffer* ZoImageReaderJPG::ReadFile(ZoStream* stream) {
     return state.buffer;
 }
 
-bool ZoImageReaderJPG::ReadHead(ZoStream*, uint32_t&, uint32_t&, ZoPixelFormat&, uint32_t&, bool&) {
-    return false;
-}
+bool ZoImageReaderJPG::ReadHead(ZoStream*, uint32_t&, uint32_t&, ZoPixelFormat&, uint32_t&, bool&) { return false; }

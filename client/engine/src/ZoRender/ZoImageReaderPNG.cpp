@@ -2,12 +2,8 @@
 
 #include "ZoPngDecode.h"
 
-bool ZoImageReaderPNG::ReadFileSupport(const std::string& ext) const {
-    return ext == ".png" || ext == ".PNG";
-}
+bool ZoImageReaderPNG::ReadFileSupport(const std::string& ext) const { return ext == ".png" || ext == ".PNG"; }
 
 ZoPixelBuffer* ZoImageReaderPNG::ReadFile(ZoStream* stream) { return ZoDecodePng(stream, BytesLeft(stream)); }
 
-bool ZoImageReaderPNG::ReadHead(ZoStream*, uint32_t&, uint32_t&, ZoPixelFormat&, uint32_t&, bool&) {
-    return false;
-}
+bool ZoImageReaderPNG::ReadHead(ZoStream*, uint32_t&, uint32_t&, ZoPixelFormat&, uint32_t&, bool&) { return false; }

@@ -9,12 +9,9 @@ constexpr uint32_t kTag = 0x21525650;  // "PVR!"
 
 }  // namespace
 
-bool ZoImageReaderPVR::ReadFileSupport(const std::string& ext) const {
-    return ext == ".pvr" || ext == ".PVR";
-}
+bool ZoImageReaderPVR::ReadFileSupport(const std::string& ext) const { return ext == ".pvr" || ext == ".PVR"; }
 
-bool ZoImageReaderPVR::ReadDesc(ZoStream* stream, ZoImageHeaderPVR& h, ZoPixelFormat& format,
-                                uint32_t& faceCount) {
+bool ZoImageReaderPVR::ReadDesc(ZoStream* stream, ZoImageHeaderPVR& h, ZoPixelFormat& format, uint32_t& faceCount) {
     uint32_t* words[] = {&h.mHeaderSize, &h.mHeight,       &h.mWidth,       &h.mMipMapCount, &h.mFlags,
                          &h.mDataSize,   &h.mBitsPerPixel, &h.mRedMask,     &h.mGreenMask,   &h.mBlueMask,
                          &h.mAlphaMask,  &h.mTag,          &h.mSurfaceCount};

@@ -25,9 +25,8 @@ class ZoImageReaderPVR : public ZoImageReader {
 public:
     bool ReadFileSupport(const std::string& ext) const override;
     ZoPixelBuffer* ReadFile(ZoStream* stream) override;
-    bool ReadHead(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format,
-                  uint32_t& faceCount, bool& hasMipmaps) override;
+    bool ReadHead(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format, uint32_t& faceCount,
+                  bool& hasMipmaps) override;
 
-    static bool ReadDesc(ZoStream* stream, ZoImageHeaderPVR& header, ZoPixelFormat& format,
-                         uint32_t& faceCount);
+    static bool ReadDesc(ZoStream* stream, ZoImageHeaderPVR& header, ZoPixelFormat& format, uint32_t& faceCount);
 };

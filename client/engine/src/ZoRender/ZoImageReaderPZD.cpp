@@ -2,9 +2,7 @@
 
 #include "ZoPngDecode.h"
 
-bool ZoImageReaderPZD::ReadFileSupport(const std::string& ext) const {
-    return ext == ".pzd" || ext == ".PZD";
-}
+bool ZoImageReaderPZD::ReadFileSupport(const std::string& ext) const { return ext == ".pzd" || ext == ".PZD"; }
 
 ZoPixelBuffer* ZoImageReaderPZD::ReadFile(ZoStream* stream) {
     if (!SkipBytes(stream, kHeaderSize)) {
@@ -13,6 +11,4 @@ ZoPixelBuffer* ZoImageReaderPZD::ReadFile(ZoStream* stream) {
     return ZoDecodePng(stream, BytesLeft(stream));
 }
 
-bool ZoImageReaderPZD::ReadHead(ZoStream*, uint32_t&, uint32_t&, ZoPixelFormat&, uint32_t&, bool&) {
-    return false;
-}
+bool ZoImageReaderPZD::ReadHead(ZoStream*, uint32_t&, uint32_t&, ZoPixelFormat&, uint32_t&, bool&) { return false; }

@@ -11,6 +11,6 @@ public:
     bool ReadFileSupport(const std::string& ext) const override;
     ZoPixelBuffer* ReadFile(ZoStream* stream) override;
     // The header is not read: always false.
-    bool ReadHead(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format,
-                  uint32_t& faceCount, bool& hasMipmaps) override;
+    bool ReadHead(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format, uint32_t& faceCount,
+                  bool& hasMipmaps) override;
 };

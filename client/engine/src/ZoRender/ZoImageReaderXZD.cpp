@@ -6,15 +6,13 @@
 namespace {
 
 uint32_t Word(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
 }
 
 }  // namespace
 
-bool ZoImageReaderXZD::ReadFileSupport(const std::string& ext) const {
-    return ext == ".xzd" || ext == ".XZD";
-}
+bool ZoImageReaderXZD::ReadFileSupport(const std::string& ext) const { return ext == ".xzd" || ext == ".XZD"; }
 
 bool ZoImageReaderXZD::ReadDesc(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format) {
     uint8_t header[kHeaderSize];

@@ -12,8 +12,8 @@ public:
     bool ReadFileSupport(const std::string& ext) const override;
     // An unknown pixel kind gives a buffer of format 0 without pixel bytes (an empty texture).
     ZoPixelBuffer* ReadFile(ZoStream* stream) override;
-    bool ReadHead(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format,
-                  uint32_t& faceCount, bool& hasMipmaps) override;
+    bool ReadHead(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format, uint32_t& faceCount,
+                  bool& hasMipmaps) override;
 
 private:
     static bool ReadDesc(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format);

@@ -62,9 +62,7 @@ bool ZoMBuffer::Upload(uint32_t offset, uint32_t length, const void* source) {
     return true;
 }
 
-bool ZoMBuffer::Holds(const Region& region) const {
-    return uint64_t(region.mFirst) + region.mCount <= GetCount();
-}
+bool ZoMBuffer::Holds(const Region& region) const { return uint64_t(region.mFirst) + region.mCount <= GetCount(); }
 
 void ZoMBuffer::UseGLBufferObject(bool streamed) {
     mWantsGLBuffer = true;

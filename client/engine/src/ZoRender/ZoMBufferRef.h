@@ -39,7 +39,9 @@ public:
 
     // The buffer region index of a submesh; false when the submesh does not exist.
     bool SetRegionIndex(uint32_t submesh, uint32_t region);
-    uint32_t GetRegionIndex(uint32_t submesh) const { return submesh < mRegionIndices.size() ? mRegionIndices[submesh] : 0; }
+    uint32_t GetRegionIndex(uint32_t submesh) const {
+        return submesh < mRegionIndices.size() ? mRegionIndices[submesh] : 0;
+    }
     // The buffer region this reference assigns to a submesh; null when there is no buffer, no such
     // submesh or no such region, or the region runs past the buffer's records.
     const ZoMBuffer::Region* GetRegion(uint32_t submesh) const;

@@ -16,8 +16,7 @@ public:
     // levelCount 0 asks for the full chain down to 1 x 1; more than kMaxLevels is cut to kMaxLevels.
     // When the block's size does not fit 32 bits or cannot be allocated the buffer stays empty
     // (IsValid false, no levels).
-    ZoPixelBuffer(uint32_t width, uint32_t height, ZoPixelFormat format, uint32_t levelCount,
-                  uint32_t faceCount);
+    ZoPixelBuffer(uint32_t width, uint32_t height, ZoPixelFormat format, uint32_t levelCount, uint32_t faceCount);
     ~ZoPixelBuffer() override;
 
     ZoPixelBuffer(const ZoPixelBuffer&) = delete;

@@ -38,9 +38,7 @@ constexpr uint32_t kFormatCount = sizeof(kFormats) / sizeof(kFormats[0]);
 
 uint32_t ZoPixelFormat::GetAPIInternalFormat() const { return GetAPIFormat(); }
 
-uint32_t ZoPixelFormat::GetAPIFormat() const {
-    return mFormat < kFormatCount ? kFormats[mFormat].apiFormat : 0;
-}
+uint32_t ZoPixelFormat::GetAPIFormat() const { return mFormat < kFormatCount ? kFormats[mFormat].apiFormat : 0; }
 
 uint32_t ZoPixelFormat::GetAPIType() const { return mFormat < kFormatCount ? kFormats[mFormat].apiType : 0; }
 

@@ -116,9 +116,8 @@ bool ReadStored(const std::string& path, const std::string& identity, const std:
     }
     Reader reader(*bytes, sizeof kMagic);
     uint32_t version = 0;
-    return reader.Number(&version) && version == kLayoutVersion && reader.Number(format) &&
-           reader.Matches(identity) && reader.Matches(vertex) && reader.Matches(pixel) && reader.Bytes(binary, size) &&
-           reader.AtEnd();
+    return reader.Number(&version) && version == kLayoutVersion && reader.Number(format) && reader.Matches(identity) &&
+           reader.Matches(vertex) && reader.Matches(pixel) && reader.Bytes(binary, size) && reader.AtEnd();
 }
 
 // The stored binary of the two texts for this driver linked into program, or false.
@@ -201,8 +200,8 @@ size_t ZoProgramBinaryCache::StoreAhead(const std::vector<Texts>& pairs) const {
         uint32_t format = 0;
         const uint8_t* binary = nullptr;
         size_t size = 0;
-        if (!ReadStored(FileFor(texts.first, texts.second), identity, TextOf(texts.first), TextOf(texts.second),
-                        &bytes, &format, &binary, &size)) {
+        if (!ReadStored(FileFor(texts.first, texts.second), identity, TextOf(texts.first), TextOf(texts.second), &bytes,
+                        &format, &binary, &size)) {
             missing.push_back(texts);
         }
     }

@@ -9,10 +9,8 @@ namespace {
 
 // Hamilton product a × b: the rotation b first, then a.
 ZoQuaternion Multiply(const ZoQuaternion& a, const ZoQuaternion& b) {
-    return ZoQuaternion(a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z,
-                        a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-                        a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-                        a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w);
+    return ZoQuaternion(a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z, a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+                        a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x, a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w);
 }
 
 // Copies scale, rotation, translation and the matrix, leaving the copy clean.

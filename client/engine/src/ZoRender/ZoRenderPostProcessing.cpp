@@ -32,8 +32,8 @@ static_assert(sizeof(QuadVertex) == 20, "position and texture coordinates, tight
 }  // namespace
 
 ZoRenderPostProcessing::ZoRenderPostProcessing(ZoShaderProgram* program, uint32_t width, uint32_t height,
-                                               ZoMBuffer* vertexBuffer, ZoMBufferRef* vertexRef,
-                                               ZoMBuffer* indexBuffer, ZoMBufferRef* indexRef)
+                                               ZoMBuffer* vertexBuffer, ZoMBufferRef* vertexRef, ZoMBuffer* indexBuffer,
+                                               ZoMBufferRef* indexRef)
     : mMesh(nullptr),
       mVertexBuffer(nullptr),
       mIndexBuffer(nullptr),
@@ -91,8 +91,7 @@ void ZoRenderPostProcessing::End() {
         return;
     }
     ZoRenderTexture::UnBindFrameBuffer();
-    ZoRender::sInstance->SetViewport(0, 0, static_cast<int32_t>(mSavedWidth),
-                                     static_cast<int32_t>(mSavedHeight));
+    ZoRender::sInstance->SetViewport(0, 0, static_cast<int32_t>(mSavedWidth), static_cast<int32_t>(mSavedHeight));
 }
 
 void ZoRenderPostProcessing::Render() {

@@ -14,6 +14,6 @@ void ZoShaderProgramAttr::UnBind() { glDisableVertexAttribArray(mLocation); }
 
 void ZoShaderProgramAttr::AttachVertexAttrib(const ZoElement& element, uint32_t stride, const void* pointer) {
     glEnableVertexAttribArray(mLocation);
-    glVertexAttribPointer(mLocation, GLint(element.GetComponentCount()), element.GetGLType(), GL_FALSE,
-                          GLsizei(stride), pointer);
+    glVertexAttribPointer(mLocation, GLint(element.GetComponentCount()), element.GetGLType(), GL_FALSE, GLsizei(stride),
+                          pointer);
 }

@@ -43,8 +43,7 @@ ZoSourceTexture::~ZoSourceTexture() {
 
 const ZoRTTI* ZoSourceTexture::GetRTTI() const { return &sRTTI; }
 
-ZoSourceTexture* ZoSourceTexture::Create(const std::string& path, bool mipmaps, bool releasePixels,
-                                         bool async) {
+ZoSourceTexture* ZoSourceTexture::Create(const std::string& path, bool mipmaps, bool releasePixels, bool async) {
     return new ZoSourceTexture(path, mipmaps, releasePixels, async);
 }
 
@@ -145,8 +144,8 @@ void ZoSourceTexture::CreateMipmap() {
         const GLsizei width = static_cast<GLsizei>(mPixels->GetWidth(i));
         const GLsizei height = static_cast<GLsizei>(mPixels->GetHeight(i));
         if (format.IsCompressed()) {
-            glCompressedTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), format.GetAPIInternalFormat(), width,
-                                   height, 0, static_cast<GLsizei>(mPixels->GetLevelSize(i)), data);
+            glCompressedTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), format.GetAPIInternalFormat(), width, height,
+                                   0, static_cast<GLsizei>(mPixels->GetLevelSize(i)), data);
         } else {
             glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), format.GetAPIInternalFormat(), width, height, 0,
                          format.GetAPIFormat(), format.GetAPIType(), data);
@@ -175,9 +174,8 @@ namespace {
 
 // Both buffers hold uncompressed pixels of one size; false when a filter cannot work on them.
 bool Filterable(const ZoPixelBuffer* source, const ZoPixelBuffer* destination) {
-    return source && destination && source->IsValid() && destination->IsValid() &&
-           !source->mFormat.IsCompressed() && source->mPixelSize != 0 &&
-           source->mPixelSize == destination->mPixelSize;
+    return source && destination && source->IsValid() && destination->IsValid() && !source->mFormat.IsCompressed() &&
+           source->mPixelSize != 0 && source->mPixelSize == destination->mPixelSize;
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include "ZoAsyncTask.h"
 #include "ubxDebug.h"
 
-ZoStreamingContext::ZoStreamingContext()
-    : mSignalled(false), mQuit(false), mThread(), mTask(nullptr), mStarted(false) {
+ZoStreamingContext::ZoStreamingContext() : mSignalled(false), mQuit(false), mThread(), mTask(nullptr), mStarted(false) {
     int error = ubxthread_create(&mThread, nullptr, &ZoStreamingContext::WorkThread, this);
     if (error != 0) {
         ubxLog("Streaming worker could not start: error %d", error);

@@ -34,7 +34,7 @@ public:
 
     bool IsRunning() const { return mStarted; }
 
-    bool mSignalled;                       // guarded by mMutex
+    bool mSignalled;  // guarded by mMutex
     std::atomic<bool> mQuit;
     ubxthread_t mThread;
     std::mutex mMutex;

@@ -48,9 +48,7 @@ int32_t ZoTexture::SetTightUnpackAlignment() {
     return previous;
 }
 
-void ZoTexture::RestoreUnpackAlignment(int32_t previous) {
-    ZoGLStateCache::SetUnpackAlignment(previous);
-}
+void ZoTexture::RestoreUnpackAlignment(int32_t previous) { ZoGLStateCache::SetUnpackAlignment(previous); }
 
 void ZoTexture::CreateGLTexture(const void* data, uint32_t size) {
     GLuint name = 0;
@@ -68,16 +66,14 @@ void ZoTexture::CreateGLTexture(const void* data, uint32_t size) {
     const GLsizei height = static_cast<GLsizei>(mHeight);
     if (mFormat.IsCompressed()) {
         // Compressed images are never rounded: their size is already what the GL takes.
-        glCompressedTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0,
-                               static_cast<GLsizei>(size), data);
-    } else if (mWidth != 0 && mHeight != 0 && NextPowerOfTwo(mWidth) == mWidth &&
-               NextPowerOfTwo(mHeight) == mHeight) {
+        glCompressedTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, static_cast<GLsizei>(size), data);
+    } else if (mWidth != 0 && mHeight != 0 && NextPowerOfTwo(mWidth) == mWidth && NextPowerOfTwo(mHeight) == mHeight) {
         glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, type, data);
     } else {
         mWidth = NextPowerOfTwo(mWidth);
         mHeight = NextPowerOfTwo(mHeight);
-        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, static_cast<GLsizei>(mWidth),
-                     static_cast<GLsizei>(mHeight), 0, format, type, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, static_cast<GLsizei>(mWidth), static_cast<GLsizei>(mHeight), 0,
+                     format, type, nullptr);
         if (data && size != 0) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(mImageWidth),
                             static_cast<GLsizei>(mImageHeight), format, type, data);
@@ -107,6 +103,6 @@ bool ZoTexture::HasPVRTexture(const std::string& name) {
 
 void ZoTexture::CheckSupportPVR() {
     const GLubyte* extensions = glGetString(GL_EXTENSIONS);
-    bSupportPVR = extensions &&
-                  std::strstr(reinterpret_cast<const char*>(extensions), "GL_IMG_texture_compression_pvrtc");
+    bSupportPVR =
+        extensions && std::strstr(reinterpret_cast<const char*>(extensions), "GL_IMG_texture_compression_pvrtc");
 }

@@ -41,8 +41,7 @@ void ZoTexturePalette::StoreTexture(uint32_t index, ZoTexture* texture) {
     entry.mPendingDelete = false;
 }
 
-uint32_t ZoTexturePalette::GetTextureID(const std::string& folder, const std::string& file, bool load,
-                                        bool async) {
+uint32_t ZoTexturePalette::GetTextureID(const std::string& folder, const std::string& file, bool load, bool async) {
     const std::string key = folder + file;
     uint32_t index = kInvalidIndex;
     auto found = mNameMap.find(key);

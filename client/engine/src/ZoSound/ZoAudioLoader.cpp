@@ -5,8 +5,8 @@
 #include "ZoAudioReaderOGG.h"
 #include "ZoAudioReaderWAV.h"
 #include "ZoFileName.h"
-#include "ubxSoundNew.h"
 #include "ubxFile.h"
+#include "ubxSoundNew.h"
 
 const ZoRTTI ZoAudioLoader::sRTTI("ZoAudioLoader", &ZoObjectRef::sRTTI);
 ZoAudioLoader* ZoAudioLoader::sInstance = nullptr;
@@ -53,9 +53,9 @@ bool ZoAudioLoader::ReadAudioFileSupport(const std::string& path) {
     return false;
 }
 
-bool ZoAudioLoader::Read(const std::string& path, uint32_t& dataOffset, uint32_t& dataSize,
-                         uint32_t& frequency, uint32_t& format, uint32_t& byteRate, uint32_t& channels,
-                         uint32_t& codec, uint32_t& bits, uint8_t*& data, bool loadAll) {
+bool ZoAudioLoader::Read(const std::string& path, uint32_t& dataOffset, uint32_t& dataSize, uint32_t& frequency,
+                         uint32_t& format, uint32_t& byteRate, uint32_t& channels, uint32_t& codec, uint32_t& bits,
+                         uint8_t*& data, bool loadAll) {
     const std::string extension = ZoFileNameHelper::SuffName(path);
     for (ZoAudioReader* reader : mReaders) {
         if (!reader->ReadFileSupport(extension)) continue;
@@ -140,8 +140,8 @@ void ZoAudioLoader::Work() {
             ok = primed != nullptr;
         } else {
             _ubxSoundInfo& f = r.sound;
-            ok = Read(r.path, f.dataOffset, f.dataSize, f.frequency, f.format, f.byteRate, f.channels, f.codec,
-                      f.bits, data, r.loadAll);
+            ok = Read(r.path, f.dataOffset, f.dataSize, f.frequency, f.format, f.byteRate, f.channels, f.codec, f.bits,
+                      data, r.loadAll);
         }
         lock.lock();
         r.sound.data = data;

@@ -62,9 +62,8 @@ public:
     // Opens path (update folder first) for each reader accepting its extension until one reads it.
     // With loadAll the whole PCM goes to data (array new, owned by the caller). False when no
     // reader succeeds.
-    bool Read(const std::string& path, uint32_t& dataOffset, uint32_t& dataSize, uint32_t& frequency,
-              uint32_t& format, uint32_t& byteRate, uint32_t& channels, uint32_t& codec, uint32_t& bits,
-              uint8_t*& data, bool loadAll);
+    bool Read(const std::string& path, uint32_t& dataOffset, uint32_t& dataSize, uint32_t& frequency, uint32_t& format,
+              uint32_t& byteRate, uint32_t& channels, uint32_t& codec, uint32_t& bits, uint8_t*& data, bool loadAll);
 
     // Queues the reading of path on the loader's worker (one thread, reads in order). The record
     // is shared: dropping it before the read ends only throws the result away.

@@ -17,10 +17,7 @@ void ZoAudioManager::ShutDown() {
 }
 
 ZoAudioManager::ZoAudioManager()
-    : mBGMManager(new ZoBGMManagerNew()),
-      mSFXManager(new ZoSFXManagerNew()),
-      mBGMEnable(true),
-      mSFXEnable(true) {}
+    : mBGMManager(new ZoBGMManagerNew()), mSFXManager(new ZoSFXManagerNew()), mBGMEnable(true), mSFXEnable(true) {}
 
 ZoAudioManager::~ZoAudioManager() {
     ZoDeleteThis(mBGMManager);

@@ -55,9 +55,8 @@ int16_t ZoAudioRegisterSound(ZoIDAllocator& ids, std::vector<_ubxSoundInfo*>& ta
     _ubxSoundInfo* info = new _ubxSoundInfo();
     const bool later = ZoAudioLoader::sReadInBackground;
     if (later ? !Opens(path)
-              : !loader->Read(path, info->dataOffset, info->dataSize, info->frequency, info->format,
-                              info->byteRate, info->channels, info->codec, info->bits, info->data,
-                              mode == ubxSoundModeWhole)) {
+              : !loader->Read(path, info->dataOffset, info->dataSize, info->frequency, info->format, info->byteRate,
+                              info->channels, info->codec, info->bits, info->data, mode == ubxSoundModeWhole)) {
         ZoAudioFreeSound(info);
         return -1;
     }

@@ -191,7 +191,6 @@ void ZoBGMManagerNew::ReleaseAudioResource() {
     mCache = nullptr;
 }
 
-
 void* ZoBGMManagerNew::UpdateSoundThreadNew(void* argument) {
     ZoBGMManagerNew* manager = static_cast<ZoBGMManagerNew*>(argument);
     ZoAudioChannelCache* cache = manager->mCache;

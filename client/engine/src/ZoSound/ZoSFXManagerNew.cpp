@@ -51,8 +51,7 @@ void ZoSFXManagerNew::Stop(int32_t id) {
     ZoAudioForEachChannel(*mCache, false, [id](ZoAudioChannel* channel) {
         _ubxSoundInfo* info = channel->GetCurrentSoundInfo();
         const uint32_t state = channel->GetState();
-        if (info && int32_t(info->id) == id &&
-            (state == ubxSoundStatePlaying || state == ubxSoundStatePaused)) {
+        if (info && int32_t(info->id) == id && (state == ubxSoundStatePlaying || state == ubxSoundStatePaused)) {
             channel->Stop();
         }
     });

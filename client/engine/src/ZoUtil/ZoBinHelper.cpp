@@ -92,8 +92,8 @@ bool ZoBinHelper::ReadString(ZoStream* stream, std::string& text) {
 void ZoBinHelper::WriteString(ZoStream* stream, const std::string& text) {
     // The length field is 32 bits: a longer text is cut so that length and bytes agree.
     const uint32_t size = text.size() > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(text.size());
-    uint8_t len[4] = {static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8),
-                      static_cast<uint8_t>(size >> 16), static_cast<uint8_t>(size >> 24)};
+    uint8_t len[4] = {static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(size >> 16),
+                      static_cast<uint8_t>(size >> 24)};
     stream->Write(len, 4);
     if (size > 0) {
         stream->Write(const_cast<char*>(text.data()), size);
@@ -168,8 +168,8 @@ void ZoBinHelper::ExportValue(ZoStream* stream, const std::wstring& value) {
 // ---- composites ----
 
 bool ZoBinHelper::ImportValue(ZoStream* stream, ZoRect& value) {
-    return ImportValue(stream, value.left) && ImportValue(stream, value.top) &&
-           ImportValue(stream, value.right) && ImportValue(stream, value.bottom);
+    return ImportValue(stream, value.left) && ImportValue(stream, value.top) && ImportValue(stream, value.right) &&
+           ImportValue(stream, value.bottom);
 }
 
 bool ZoBinHelper::ImportValue(ZoStream* stream, ZoColor& value) {
@@ -194,10 +194,9 @@ bool ZoBinHelper::ImportValue(ZoStream* stream, ZoGUIUnitVec2& value) {
 }
 
 bool ZoBinHelper::ImportValue(ZoStream* stream, ZoGUIActorKeyData& value) {
-    return ImportValue(stream, value.mSoft) && ImportValue(stream, value.mLoop) &&
-           ImportArray(stream, value.mFrame) && ImportArray(stream, value.mTrans) &&
-           ImportArray(stream, value.mColor) && ImportArray(stream, value.mScale) &&
-           ImportArray(stream, value.mAlpha) && ImportArray(stream, value.mAngle);
+    return ImportValue(stream, value.mSoft) && ImportValue(stream, value.mLoop) && ImportArray(stream, value.mFrame) &&
+           ImportArray(stream, value.mTrans) && ImportArray(stream, value.mColor) &&
+           ImportArray(stream, value.mScale) && ImportArray(stream, value.mAlpha) && ImportArray(stream, value.mAngle);
 }
 
 void ZoBinHelper::ExportValue(ZoStream* stream, const ZoRect& value) {

@@ -124,8 +124,8 @@ bool ZoXmlLoadFile(TiXmlDocument& document, const std::string& path) {
     // A folder opens too, but its size reads as a huge number and reading it fails.
     const long size = ubxFileGetSize(file);
     if (size <= 0 || size > kZoXmlMaxFileBytes) {
-        ubxLog("ZoXml: \"%s\" is not a plain file of 1 to %ld bytes (size %ld)", path.c_str(),
-               kZoXmlMaxFileBytes, size);
+        ubxLog("ZoXml: \"%s\" is not a plain file of 1 to %ld bytes (size %ld)", path.c_str(), kZoXmlMaxFileBytes,
+               size);
         ubxFileClose(file);
         return false;
     }

@@ -428,8 +428,7 @@ TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key, 
     return e;
 }
 
-TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key,
-                                       const ZoGUIActorKeyData& value) {
+TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key, const ZoGUIActorKeyData& value) {
     TiXmlElement* e = ExportValue(node, key);
     if (!e) {
         return nullptr;

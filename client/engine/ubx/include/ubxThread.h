@@ -9,10 +9,8 @@ using ubxthread_func = void* (*)(void*);
 
 // Starts function(argument) on a new thread and stores its id in thread. attributes may be null for
 // the defaults. Returns 0 on success or the error number of the failed start (thread is then unset).
-int ubxthread_create(ubxthread_t* thread, const ubxthread_attr_t* attributes, ubxthread_func function,
-                     void* argument);
-int ubxthread_create(ubxthread_t& thread, const ubxthread_attr_t* attributes, ubxthread_func function,
-                     void* argument);
+int ubxthread_create(ubxthread_t* thread, const ubxthread_attr_t* attributes, ubxthread_func function, void* argument);
+int ubxthread_create(ubxthread_t& thread, const ubxthread_attr_t* attributes, ubxthread_func function, void* argument);
 
 // Waits for the thread to end; its return value goes to *result when result is not null.
 int ubxthread_join(ubxthread_t thread, void** result);

@@ -2,9 +2,8 @@
 #include <cstring>
 #include <string>
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "ubxFile.h"
 #include "ubxTestFolders.h"

@@ -11,13 +11,13 @@
 namespace {
 
 TEST(ubxTimer, GivesWallClockMilliseconds) {
-    int64_t before = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    int64_t before =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     int64_t now = ubxTimerGetUST();
-    int64_t after = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
+    int64_t after =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     EXPECT_GE(now, before - 1);
     EXPECT_LE(now, after + 1);
 }

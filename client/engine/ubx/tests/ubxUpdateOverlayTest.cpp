@@ -150,8 +150,7 @@ TEST_F(ubxUpdateList, LongLinesAreLeftOutWhole) {
     const std::string longest(255, 'x');
     const std::string tooLong(256, 'y');
     const std::string muchTooLong = std::string(300, 'z');
-    ubxLiveUpdateConstraint list =
-        Load(longest + "\n" + tooLong + "\n" + muchTooLong + "\nUI/after.txt\n" + tooLong);
+    ubxLiveUpdateConstraint list = Load(longest + "\n" + tooLong + "\n" + muchTooLong + "\nUI/after.txt\n" + tooLong);
     EXPECT_EQ(list.Count(), 2);
     EXPECT_GE(list.Index(longest.c_str()), 0);
     EXPECT_EQ(list.Index(tooLong.c_str()), -1);

@@ -109,8 +109,8 @@ TEST_F(ConfigCenterTest, BadFileDoesNotEmptyTheTablesAfterIt) {
 
 TEST_F(ConfigCenterTest, EmptyTableKeepsTheCentreUsable) {
     ConfigCenter& centre = EnterCopy("full");
-    const std::string command = "cp '" + FixtureRoot("broken") +
-                                "/GenedBin/client/LoginTipData.bin' GenedBin/client/LoginTipData.bin";
+    const std::string command =
+        "cp '" + FixtureRoot("broken") + "/GenedBin/client/LoginTipData.bin' GenedBin/client/LoginTipData.bin";
     ASSERT_EQ(0, std::system(command.c_str()));
     centre.LoadConfig(0x20000);
     EXPECT_TRUE(centre.IsUsable());
@@ -214,7 +214,8 @@ TEST(HolidayTest, WindowFromTheCacheFileOrTheBuiltInOne) {
         {now - 1000, now - 100, false},
     };
     for (const Window& w : windows) {
-        ConfigCenter::SetHoliday(eHoliday_Christmas, static_cast<std::uint64_t>(w.start), static_cast<std::uint64_t>(w.end));
+        ConfigCenter::SetHoliday(eHoliday_Christmas, static_cast<std::uint64_t>(w.start),
+                                 static_cast<std::uint64_t>(w.end));
         EXPECT_EQ(w.holiday, centre.GetHoliday()) << w.start - now << " to " << w.end - now;
     }
 }

@@ -14,9 +14,7 @@
 namespace VeyGame {
 
 // A fixture root written by tools/gen_tables from tests/fixtures.
-inline std::string FixtureRoot(const std::string& name) {
-    return std::string(CONFIG_FIXTURES_DIR) + "/" + name;
-}
+inline std::string FixtureRoot(const std::string& name) { return std::string(CONFIG_FIXTURES_DIR) + "/" + name; }
 
 // The bytes of a file (empty when it cannot be read), and a file made of bytes.
 inline std::string FileBytes(const std::string& path) {

@@ -182,7 +182,7 @@ TEST(PvpStageTest, TheLastThresholdStrictlyBelowTheCups) {
     EXPECT_EQ(-1, challenge.GetPvpStage(5000)) << "no levels yet";
     challenge.RefreshNetCfg(*ntf);
     ASSERT_EQ(6u, challenge.GetPvpLevelCount());
-    const std::pair<std::int64_t, int> cases[] = {{-5, -1}, {0, -1}, {1, 0}, {100, 0}, {101, 1},
+    const std::pair<std::int64_t, int> cases[] = {{-5, -1}, {0, -1},   {1, 0},    {100, 0},         {101, 1},
                                                   {600, 2}, {1500, 4}, {1501, 5}, {4294967295LL, 5}};
     for (const auto& [cups, stage] : cases) EXPECT_EQ(stage, challenge.GetPvpStage(cups)) << cups;
     // Levels 1, 2, 4 and 5 held: ids 1 to 4 are walked, the missing 3 skipped, 5 beyond the count.

@@ -44,8 +44,8 @@ protected:
 
     // Puts a copy of an effect fixture where template i is read from.
     static void Place(int i, const std::string& fixture) {
-        fs::copy_file(std::string(VEYGAME_TESTDATA_DIR) + "/particle/" + fixture,
-                      ParticleConfig::GetSource(i), fs::copy_options::overwrite_existing);
+        fs::copy_file(std::string(VEYGAME_TESTDATA_DIR) + "/particle/" + fixture, ParticleConfig::GetSource(i),
+                      fs::copy_options::overwrite_existing);
     }
     static void Write(int i, const std::string& text) {
         std::ofstream(ParticleConfig::GetSource(i), std::ios::binary) << text;

@@ -37,8 +37,7 @@ protected:
     }
 
     std::vector<std::string> PanelLines() const {
-        GameScreenLog* panel =
-            GameLog::self != nullptr ? GameLog::self->GetScreenLog(kServerLogPanel) : nullptr;
+        GameScreenLog* panel = GameLog::self != nullptr ? GameLog::self->GetScreenLog(kServerLogPanel) : nullptr;
         return panel != nullptr ? panel->mLines : std::vector<std::string>{"(no panel)"};
     }
 };
@@ -112,8 +111,8 @@ TEST_F(ServerConfigTest, TheEntryCountIsCheckedAgainstTheRecordsPresent) {
         bool cutShort;
     };
     // 16M once asked for 1.5 GB before a record was read.
-    const Case cases[] = {{3, 3, false},         {0, 0, false},          {-1, 0, false},
-                          {INT32_MIN, 0, false}, {16 << 20, 3, true},     {INT32_MAX, 3, true}};
+    const Case cases[] = {{3, 3, false},         {0, 0, false},       {-1, 0, false},
+                          {INT32_MIN, 0, false}, {16 << 20, 3, true}, {INT32_MAX, 3, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         std::string bytes = original;
@@ -151,8 +150,7 @@ TEST_F(ServerConfigTest, TheMarkerChoosesAnEntryAndShowsItInPanel100) {
         // "Default" searches nothing; a type without a server leaves its line unset.
         {" \t Default\r\n",
          2,
-         {"Cp: (Default10.0.0.9 : 1009)", "Ko: (Default10.0.0.2 : 1002)", "",
-          "Update: (Default10.0.0.4 : 1004)"}},
+         {"Cp: (Default10.0.0.9 : 1009)", "Ko: (Default10.0.0.2 : 1002)", "", "Update: (Default10.0.0.4 : 1004)"}},
         {"NoSuchEntry\n",
          2,
          {"Cp: (NoSuchEntry10.0.0.9 : 1009)", "Ko: (NoSuchEntry10.0.0.2 : 1002)", "",

@@ -52,12 +52,9 @@ TEST(SettingConfigTest, MarkerFilesWithSwitchesOn) {
         const char* content;
         std::int32_t faceToFace;
     };
-    const Case cases[] = {{true, "7\n", 7},
-                          {true, "", 1},
-                          {true, "abc", 1},
-                          {true, "-3", -3},
-                          {true, "99999999999", 2147483647},
-                          {false, "", 0}};
+    const Case cases[] = {
+        {true, "7\n", 7}, {true, "", 1}, {true, "abc", 1}, {true, "-3", -3}, {true, "99999999999", 2147483647},
+        {false, "", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);
         TempHome home;

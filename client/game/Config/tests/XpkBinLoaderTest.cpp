@@ -1,12 +1,11 @@
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ConfigTableRecords.h"
 #include "ConfigTestSupport.h"
@@ -54,11 +53,10 @@ TEST_F(XpkBinLoaderTest, CountsAgainstTheRecordsPresent) {
 TEST_F(XpkBinLoaderTest, BadFileDoesNotStopTheNext) {
     ConfigCenter& centre = Enter("loader");
     std::vector<std::int32_t> values;
-    ReadTableRecords<LBSMessageData>("missing.bin",
-                                     [&](const LBSMessageData& r) { values.push_back(r.value); });
+    ReadTableRecords<LBSMessageData>("missing.bin", [&](const LBSMessageData& r) { values.push_back(r.value); });
     EXPECT_FALSE(centre.IsUsable());
-    EXPECT_EQ(2, ReadTableRecords<LBSMessageData>(
-                     "fewer.bin", [&](const LBSMessageData& r) { values.push_back(r.value); }));
+    EXPECT_EQ(
+        2, ReadTableRecords<LBSMessageData>("fewer.bin", [&](const LBSMessageData& r) { values.push_back(r.value); }));
     EXPECT_EQ((std::vector<std::int32_t>{10, 20}), values);
     EXPECT_FALSE(centre.IsUsable());  // once off, off for the run
 }

@@ -12,8 +12,8 @@ namespace {
 
 using Corvane::Tally::IAP::VqGlobalInfoManager;
 using Corvane::Tally::IAP::VqTallyDelegateObserver;
-using VeyGame::CvPlatformUtil;
 using VeyGame::CvPayUtil;
+using VeyGame::CvPlatformUtil;
 
 Json::Value Replies(const Json::Value& reply) {
     Json::Value list(Json::arrayValue);
@@ -107,7 +107,8 @@ TEST_F(CvPayTest, PayArgumentsAndNoStorePurchases) {
     EXPECT_EQ(Field(config["enc"], "zoneid"), "1");
     EXPECT_EQ(Field(config["enc"], "openkey"), "pay-secret");
     // The custom pf follows the platform's pf after a hyphen.
-    EXPECT_EQ(Field(config["enc"], "pf"), JqPlatform::GetInstance()->JqGetPf() + "-" + CvPayUtil::GetIns()->GetCustomPf());
+    EXPECT_EQ(Field(config["enc"], "pf"),
+              JqPlatform::GetInstance()->JqGetPf() + "-" + CvPayUtil::GetIns()->GetCustomPf());
 
     StoreProducts::Get()->SetCanMakePayments(false);
     VeyGame::PopupGUI::self->ShowNetworkLoadWithOutStop("", CIapControl::kLoadingId, true);
@@ -133,12 +134,38 @@ TEST_F(CvPayTest, PurchaseResultsAreDeliveredAtThePoll) {
         std::vector<PayEventHeard> events;
         int results;  // results the SDK stores with the bridge's observer
     } cases[] = {
-        {"delivered", config, Answer(0, "B1"), Answer(0), StorePaymentQueue::Outcome::kPurchased, {Text(500002)},
-         {{374, 0}}, 3},
-        {"order refused", config, Answer(1001), Answer(0), StorePaymentQueue::Outcome::kPurchased, {Text(500001)}, {}, 1},
-        {"cancelled", config, Answer(0, "B2"), Answer(0), StorePaymentQueue::Outcome::kCancelled, {Text(500001)}, {}, 2},
-        {"delivery refused", config, Answer(0, "B3"), Answer(1001), StorePaymentQueue::Outcome::kPurchased,
-         {Text(500005)}, {}, 3},
+        {"delivered",
+         config,
+         Answer(0, "B1"),
+         Answer(0),
+         StorePaymentQueue::Outcome::kPurchased,
+         {Text(500002)},
+         {{374, 0}},
+         3},
+        {"order refused",
+         config,
+         Answer(1001),
+         Answer(0),
+         StorePaymentQueue::Outcome::kPurchased,
+         {Text(500001)},
+         {},
+         1},
+        {"cancelled",
+         config,
+         Answer(0, "B2"),
+         Answer(0),
+         StorePaymentQueue::Outcome::kCancelled,
+         {Text(500001)},
+         {},
+         2},
+        {"delivery refused",
+         config,
+         Answer(0, "B3"),
+         Answer(1001),
+         StorePaymentQueue::Outcome::kPurchased,
+         {Text(500005)},
+         {},
+         3},
         {"network", network, Answer(0), Answer(0), StorePaymentQueue::Outcome::kPurchased, {Text(500001)}, {}, 1},
         {"log-in expired", Answer(1018), Answer(0), Answer(0), StorePaymentQueue::Outcome::kPurchased, {}, {}, 1},
     };

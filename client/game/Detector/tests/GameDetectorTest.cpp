@@ -9,10 +9,10 @@
 #include "JqPlatform.h"
 #include "MainQueue.h"
 #include "TempDataRoot.h"
-#include "ZoCSSocketService.h"
-#include "ZoSocketManager.h"
 #include "TranslationConfig.h"
 #include "UserDefaults.h"
+#include "ZoCSSocketService.h"
+#include "ZoSocketManager.h"
 
 namespace {
 
@@ -66,9 +66,7 @@ protected:
         mDetector.OnEvent(&event);
     }
     static const std::vector<MessageInfo>& Queue() { return PopupGUI::self->GetQueue(); }
-    static std::string Text(std::int32_t id) {
-        return ConfigCenter::self->GetTranslationConfig()->GetTranslation(id);
-    }
+    static std::string Text(std::int32_t id) { return ConfigCenter::self->GetTranslationConfig()->GetTranslation(id); }
     // Answers the open question by its button.
     static void Answer(int result) {
         ASSERT_FALSE(Queue().empty());

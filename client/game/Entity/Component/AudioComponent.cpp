@@ -74,10 +74,9 @@ int AudioComponent::PlaySFX(int soundId, bool loop) {
         return 0;
     }
     ZoSFXManagerNew* effects = mAudioManager->mSFXManager;
-    mActiveSFX.erase(
-        std::remove_if(mActiveSFX.begin(), mActiveSFX.end(),
-                       [effects](uint16_t channel) { return !StillStarted(effects->GetState(channel)); }),
-        mActiveSFX.end());
+    mActiveSFX.erase(std::remove_if(mActiveSFX.begin(), mActiveSFX.end(),
+                                    [effects](uint16_t channel) { return !StillStarted(effects->GetState(channel)); }),
+                     mActiveSFX.end());
     const int veto = SFXControl(soundId);
     if (veto != 0) {
         return veto;

@@ -26,12 +26,12 @@ constexpr uint32_t kNoFile = 0xFFFFFFFFu;
 
 Zo2DSActorRef* AsActor(ZoNode* node) {
     return node != nullptr && node->GetRTTI()->IsKindOf(&Zo2DSActorRef::sRTTI) ? static_cast<Zo2DSActorRef*>(node)
-                                                                                : nullptr;
+                                                                               : nullptr;
 }
 
 Zo2DSFrameRef* AsFrame(ZoNode* node) {
     return node != nullptr && node->GetRTTI()->IsKindOf(&Zo2DSFrameRef::sRTTI) ? static_cast<Zo2DSFrameRef*>(node)
-                                                                                : nullptr;
+                                                                               : nullptr;
 }
 
 const char* ChildText(TiXmlNode* node, const char* name) {
@@ -43,9 +43,8 @@ const char* ChildText(TiXmlNode* node, const char* name) {
 std::vector<Zo2DSActorRef*> ChildActors(ZoNode* node) {
     std::vector<Zo2DSActorRef*> actors;
     for (ZoRenderObject* child : node->mChildren) {
-        ZoNode* childNode = child != nullptr && child->GetRTTI()->IsKindOf(&ZoNode::sRTTI)
-                                ? static_cast<ZoNode*>(child)
-                                : nullptr;
+        ZoNode* childNode =
+            child != nullptr && child->GetRTTI()->IsKindOf(&ZoNode::sRTTI) ? static_cast<ZoNode*>(child) : nullptr;
         if (Zo2DSActorRef* actor = AsActor(childNode)) {
             actors.push_back(actor);
         }
@@ -179,8 +178,9 @@ void JqVisualComponent::OnEvent(Talum::Event* event) {
         }
         return;
     }
-    const bool transformed = (event->mType == Talum::kEventTypeEntity && event->mID == Talum::kEntityEventTransformChanged) ||
-                             (event->mType == Talum::kEventTypeTransformCopy && event->mID == Talum::kTransformCopyEvent);
+    const bool transformed =
+        (event->mType == Talum::kEventTypeEntity && event->mID == Talum::kEntityEventTransformChanged) ||
+        (event->mType == Talum::kEventTypeTransformCopy && event->mID == Talum::kTransformCopyEvent);
     if (transformed && event->mData != nullptr && mSprite != nullptr) {
         Zo2DSTransRef* sprite = static_cast<Zo2DSTransRef*>(mSprite);
         const Talum::Transform& t = static_cast<const Talum::TransformChangeData*>(event->mData)->mNewWorld;

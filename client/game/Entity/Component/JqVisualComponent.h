@@ -18,9 +18,9 @@ constexpr int kJqVisualLayerCount = 6;
 constexpr int kJqVisualAboveGuiDepth = 500;
 
 // Entity events posted by the component to its owner.
-constexpr int32_t kEntityEventAnimDone = 12;     // data: the actor reference
-constexpr int32_t kEntityEventAnimKey = 13;      // data: const std::string*, the key-frame event
-constexpr int32_t kEntityEventSpriteDown = 14;   // data: JqTouchRecord*
+constexpr int32_t kEntityEventAnimDone = 12;    // data: the actor reference
+constexpr int32_t kEntityEventAnimKey = 13;     // data: const std::string*, the key-frame event
+constexpr int32_t kEntityEventSpriteDown = 14;  // data: JqTouchRecord*
 constexpr int32_t kEntityEventSpriteUp = 15;
 constexpr int32_t kEntityEventSpriteMove = 16;
 constexpr int32_t kEntityEventSpriteTap = 17;

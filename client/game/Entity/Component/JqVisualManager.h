@@ -39,8 +39,8 @@ public:
 private:
     void DetachLayer(int layer);
 
-    TouchNode* mBelowRoot;  // owned
-    TouchNode* mAboveRoot;  // owned
+    TouchNode* mBelowRoot;                      // owned
+    TouchNode* mAboveRoot;                      // owned
     ZoNode* mBelowLayers[kJqVisualLayerCount];  // owned by mBelowRoot
     ZoNode* mAboveLayers[kJqVisualLayerCount];  // owned by mAboveRoot
     bool mDirty[kJqVisualLayerCount];

@@ -35,8 +35,8 @@
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
 #include "WorldLoader.h"
-#include "ZoMemberSlot.h"
 #include "Zo2DSTextureCache.h"
+#include "ZoMemberSlot.h"
 
 namespace VeyGame {
 
@@ -84,7 +84,9 @@ int TopLevel() {
 const Talum::RTTI AccountsComp::sRTTI("AccountsComp", &Talum::GUIComponent::sRTTI);
 std::int32_t AccountsComp::sExpShown = 0;
 
-ScoreAccountsImpl* AccountsComp::ScorePage(bool make) { return PageOf<ScoreAccountsImpl>(PanelType_ScoreAccounts, make); }
+ScoreAccountsImpl* AccountsComp::ScorePage(bool make) {
+    return PageOf<ScoreAccountsImpl>(PanelType_ScoreAccounts, make);
+}
 
 void AccountsComp::PostEvent(std::int32_t id, void* data) {
     if (Talum::EntityManager::self == nullptr) return;
@@ -437,7 +439,8 @@ void AccountsComp::OnEvent(Talum::Event* event) {
             if (!QueueBox(UIText(kTextNetworkError), &AccountsComp::OnBonusRefusedBox)) EnterMain();
             break;
         case 246:
-            if (auto* unlocked = PageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true)) unlocked->ShowAchievementUnlock();
+            if (auto* unlocked = PageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true))
+                unlocked->ShowAchievementUnlock();
             break;
         case 359:
             Send2Server(event->mData != nullptr ? *static_cast<const int*>(event->mData) : 0);
@@ -710,7 +713,8 @@ void AccountsComp::CheckDailyQuest() {
     if (quest != nullptr && quest->mCompletedTaskId >= 0) {
         quest->mCompletedTaskId = -1;
         if (page != nullptr) {
-            page->SetDailyQuestBonus(quest->mCompletedRewardKind, quest->mCompletedRewardAmount, quest->mCompletedTaskText);
+            page->SetDailyQuestBonus(quest->mCompletedRewardKind, quest->mCompletedRewardAmount,
+                                     quest->mCompletedTaskText);
             page->ShowDailyQuestComplete(true);
             return;
         }

@@ -1,5 +1,4 @@
 #include "AccountsComp.h"
-
 #include "BuyShopImpl.h"
 #include "PanelCenter.h"
 #include "PuzzleCommonHeadImpl.h"
@@ -12,7 +11,8 @@ void AccountsComp::EnterPetHome() {
             shop->ForgetOwners();
             shop->mAccountsComp = this;
         }
-        if (auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true))) {
+        if (auto* head =
+                ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true))) {
             head->SetHeartButton(true);
         }
     }

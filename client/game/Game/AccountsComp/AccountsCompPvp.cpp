@@ -48,8 +48,7 @@ constexpr std::int32_t kEventPetHomeBack = 423;
 
 template <class Page>
 Page* PvpResultPageOf(PanelType type, bool make) {
-    return PanelCenter::self != nullptr ? ZoDynamicCast<Page>(PanelCenter::self->GetPanel(type, make))
-                                        : nullptr;
+    return PanelCenter::self != nullptr ? ZoDynamicCast<Page>(PanelCenter::self->GetPanel(type, make)) : nullptr;
 }
 
 LocalRecord PvpPendingOf(const Player* me) {
@@ -121,8 +120,7 @@ void AccountsComp::UpdatePVPAccounts(float) {
             if (pending.kind == kPvpPendingAnswer && me != nullptr) {
                 ChallengeSystem* challenges = me->GetChallengeSystem();
                 const int winner = challenges->GetFinishChallengeResult(pending.openId, me->GetOpenId());
-                const LocalChallengeInfo& record =
-                    challenges->GetChallResultInfoByUin(pending.openId, me->GetOpenId());
+                const LocalChallengeInfo& record = challenges->GetChallResultInfoByUin(pending.openId, me->GetOpenId());
                 if (winner == 1) {
                     outcome = record.receiverScore - record.senderScore > kBigMargin ? 2 : 1;
                 } else if (winner == 0) {
@@ -130,9 +128,8 @@ void AccountsComp::UpdatePVPAccounts(float) {
                 }
             }
             const int shown = page->GetCurStage();
-            if (shown != kStageChallengeStarted && shown != kStageChallengeWon &&
-                shown != kStageChallengeWonBig && shown != kStageChallengeLost &&
-                shown != kStageChallengeLostBig) {
+            if (shown != kStageChallengeStarted && shown != kStageChallengeWon && shown != kStageChallengeWonBig &&
+                shown != kStageChallengeLost && shown != kStageChallengeLostBig) {
                 const int stage = ChallengeStage(pending.kind, outcome);
                 if (stage >= 0) page->ControlModule(stage);
                 page->RefreshPVPScoreInfo(0, "", more);
@@ -185,9 +182,8 @@ void AccountsComp::OnChallenge(bool ok) {
             const ChallengeConfig* config =
                 ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
             const PkgCS::PvpReward* reward =
-                config != nullptr
-                    ? config->GetServerPvpReward(static_cast<std::int32_t>(me->GetPvpData().value2))
-                    : nullptr;
+                config != nullptr ? config->GetServerPvpReward(static_cast<std::int32_t>(me->GetPvpData().value2))
+                                  : nullptr;
             hub->StartChallenge(pending.openId, reward != nullptr ? static_cast<int>(reward->values[1]) : 0);
         }
         return;
@@ -219,8 +215,7 @@ void AccountsComp::OnMatch(bool ok, bool networkFailure) {
     match->mChosenType = 0;
     match->mRematch = false;
     match->mRematchStage = -1;
-    QueueBox(UIText(networkFailure ? kTextMatchNetworkFailed : kTextMatchFailed),
-             &AccountsComp::MatchFailePopUp);
+    QueueBox(UIText(networkFailure ? kTextMatchNetworkFailed : kTextMatchFailed), &AccountsComp::MatchFailePopUp);
 }
 
 void AccountsComp::MatchFailePopUp(int, void*) {

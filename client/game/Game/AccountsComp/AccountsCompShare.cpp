@@ -24,7 +24,6 @@ namespace VeyGame {
 
 namespace {
 
-
 // The achievement keyword that records whether the round passed a friend.
 constexpr int kKeywordPassedFriend = 9;
 
@@ -54,7 +53,8 @@ void AccountsComp::ResertPosChange(int) {
         for (std::int32_t k = 0; k < climbed; ++k) {
             if (start - k < 0) break;
             const LocalPlayerInfo& entry = me->GetPlayerBaseInfoByIndex(static_cast<unsigned>(start - k));
-            if (!entry.openId.empty() && mNewBest && Player::GetScoreByType(entry, 0) < mFinalScore) passed.push_back(&entry);
+            if (!entry.openId.empty() && mNewBest && Player::GetScoreByType(entry, 0) < mFinalScore)
+                passed.push_back(&entry);
         }
     }
     GameNetHandler* hub = GameNetHandler::GetInstance();

@@ -1,7 +1,6 @@
 #include "SampleScene.h"
 
 #include <algorithm>
-
 #include <string>
 
 #include "Zo2DSActorFileMgr.h"
@@ -18,9 +17,9 @@
 #include "ZoGUICameraManager.h"
 #include "ZoGUIComboBox.h"
 #include "ZoGUIDesktop.h"
+#include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
-#include "ZoGUIEvent.h"
 #include "ZoGUIWindow.h"
 #include "ZoMatrix4x4.h"
 #include "ZoRectangle.h"

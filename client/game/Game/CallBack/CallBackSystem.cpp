@@ -58,7 +58,8 @@ int CallBackSystem::GetCalledBackTotalCnt() const {
 void CallBackSystem::OnRewardConfRefresh(PkgCS::CSInviteLostPlayerConfigNtf* ntf) {
     mRewards.clear();
     if (ntf == nullptr) return;
-    const std::int32_t count = std::clamp<std::int32_t>(ntf->configCount, 0, static_cast<std::int32_t>(std::size(ntf->configs)));
+    const std::int32_t count =
+        std::clamp<std::int32_t>(ntf->configCount, 0, static_cast<std::int32_t>(std::size(ntf->configs)));
     for (std::int32_t i = 0; i < count; ++i) {
         const PkgCS::CSInviteLostPlayerConfig& config = ntf->configs[i];
         CallBackRewardInfo step;

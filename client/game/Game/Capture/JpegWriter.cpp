@@ -59,7 +59,8 @@ bool WriteJpeg(const std::uint8_t* rgba, int width, int height, int quality, boo
     jpeg_start_compress(&info, TRUE);
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
     while (info.next_scanline < info.image_height) {
-        const std::size_t row = bottomUp ? static_cast<std::size_t>(height) - 1 - info.next_scanline : info.next_scanline;
+        const std::size_t row =
+            bottomUp ? static_cast<std::size_t>(height) - 1 - info.next_scanline : info.next_scanline;
         JSAMPROW line = const_cast<JSAMPROW>(rgba + row * stride);
         jpeg_write_scanlines(&info, &line, 1);
     }

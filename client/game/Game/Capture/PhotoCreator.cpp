@@ -1,9 +1,9 @@
 #include "PhotoCreator.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <GLES2/gl2.h>
 
 #include "JpegWriter.h"
 #include "Zo2DSRenderStep.h"
@@ -122,7 +122,8 @@ ZoRect PhotoCreator::GetRealRT(const ZoRect& region) const {
                          std::min(region.bottom, h));
     const auto left = static_cast<int>(static_cast<unsigned>(mScale * static_cast<float>(clipped.left)));
     const auto top = static_cast<int>(static_cast<unsigned>(mScale * static_cast<float>(clipped.top)));
-    const auto width = static_cast<int>(static_cast<unsigned>(mScale * static_cast<float>(std::max(clipped.Width(), 0))));
+    const auto width =
+        static_cast<int>(static_cast<unsigned>(mScale * static_cast<float>(std::max(clipped.Width(), 0))));
     const auto height =
         static_cast<int>(static_cast<unsigned>(mScale * static_cast<float>(std::max(clipped.Height(), 0))));
     return ZoRect(left, top, left + width, top + height);

@@ -1,9 +1,9 @@
 #include "ScreenShotUtil.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <GLES2/gl2.h>
 
 #include "JpegWriter.h"
 #include "ZoRender.h"

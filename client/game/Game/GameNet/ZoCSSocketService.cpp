@@ -70,8 +70,8 @@ void PutToken(PkgCS::OpenToken& out, const std::string& text, std::int32_t expir
 }
 
 std::string TokenText(const PkgCS::OpenToken& token) {
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(token.tokenLength, 0)),
-                                                sizeof token.tokenData);
+    const std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(token.tokenLength, 0)), sizeof token.tokenData);
     return std::string(reinterpret_cast<const char*>(token.tokenData), n);
 }
 
@@ -136,12 +136,13 @@ unsigned ZoCSSocketService::ReplyCmdOf(unsigned cmd, const unsigned char* body, 
         return kAnyReplyCmd;
     }
     const auto* word = reinterpret_cast<const unsigned char*>(inner.data()) + kHeadCommandOffset;
-    const unsigned innerCmd = (unsigned(word[0]) << 24) | (unsigned(word[1]) << 16) | (unsigned(word[2]) << 8) | word[3];
+    const unsigned innerCmd =
+        (unsigned(word[0]) << 24) | (unsigned(word[1]) << 16) | (unsigned(word[2]) << 8) | word[3];
     return ReplyCmdOfPlain(innerCmd);
 }
 
-int ZoCSSocketService::PackCrsMsg(unsigned cmd, unsigned char* body, int bodyLen, unsigned seq,
-                                  unsigned char* out, int& outLen) {
+int ZoCSSocketService::PackCrsMsg(unsigned cmd, unsigned char* body, int bodyLen, unsigned seq, unsigned char* out,
+                                  int& outLen) {
     // A compressed request without a block (its package did not compress) never goes out empty.
     if (cmd == kCmdCompressed) {
         std::int32_t blockLen = 0;
@@ -154,8 +155,8 @@ int ZoCSSocketService::PackCrsMsg(unsigned cmd, unsigned char* body, int bodyLen
     return PackMsg(cmd, seq, body, bodyLen, out, outLen);
 }
 
-int ZoCSSocketService::PackMsg(unsigned cmd, unsigned seq, unsigned char* body, int bodyLen,
-                               unsigned char* out, int& outLen) {
+int ZoCSSocketService::PackMsg(unsigned cmd, unsigned seq, unsigned char* body, int bodyLen, unsigned char* out,
+                               int& outLen) {
     // A run that never sends (a stored level) does not hold its 280 kB.
     if (!mSendPkg) mSendPkg = std::make_unique<PkgCS::CSPKG>();
     PkgCS::CSPKG& pkg = *mSendPkg;
@@ -173,7 +174,8 @@ int ZoCSSocketService::PackMsg(unsigned cmd, unsigned seq, unsigned char* body, 
     pkg.body.construct(cmd);
     if (bodyLen > 0) std::memcpy(&pkg.body, body, static_cast<std::size_t>(bodyLen));
     unsigned long used = 0;
-    if (pkg.pack(reinterpret_cast<char*>(out), static_cast<unsigned long>(outLen), &used, PkgCS::kProtocolVersion) != 0) {
+    if (pkg.pack(reinterpret_cast<char*>(out), static_cast<unsigned long>(outLen), &used, PkgCS::kProtocolVersion) !=
+        0) {
         return -2;
     }
     outLen = static_cast<int>(used);
@@ -425,8 +427,8 @@ void ZoCSSocketService::SaveNetDataLog() {
     const VeyGame::UserImageMgr* images = VeyGame::UserImageMgr::self;
     const unsigned imageRec = images ? images->mCellRecvBytes + images->mWifiRecvBytes : 0;
     const unsigned imageSend = images ? images->mCellSendBytes + images->mWifiSendBytes : 0;
-    std::snprintf(line, sizeof line, "totalImgData ,\t totalRec = %d,\t totalSend = %d \n\n", static_cast<int>(imageRec),
-                  static_cast<int>(imageSend));
+    std::snprintf(line, sizeof line, "totalImgData ,\t totalRec = %d,\t totalSend = %d \n\n",
+                  static_cast<int>(imageRec), static_cast<int>(imageSend));
     text += line;
     file.Write(text);
     file.Close();

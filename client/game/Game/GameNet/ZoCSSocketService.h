@@ -64,8 +64,7 @@ public:
     static unsigned ReplyCmdOfPlain(unsigned cmd);
     // Packs one package: head (command, version 123, mOpenId, seq) and the body record given in
     // its in-memory form. 0, or -2 when it does not pack into outLen bytes.
-    int PackMsg(unsigned cmd, unsigned seq, unsigned char* body, int bodyLen, unsigned char* out,
-                int& outLen) override;
+    int PackMsg(unsigned cmd, unsigned seq, unsigned char* body, int bodyLen, unsigned char* out, int& outLen) override;
     // Unpacks one package into a PkgCS::CSPKGBody at body (bodyLen bytes of room on entry; on
     // return the packed body's length). 0, or -1 when head or body do not unpack.
     int UnPackMsg(unsigned& cmd, unsigned& seq, unsigned char* data, int len, unsigned char* body,

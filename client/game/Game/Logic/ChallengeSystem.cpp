@@ -151,9 +151,8 @@ void ChallengeSystem::RefreshRecommInfo(const PkgCS::PlayerBaseInfo& base) { mRe
 
 std::vector<LocalChallengeInfo>::iterator ChallengeSystem::FindOpen(const std::string& sender,
                                                                     const std::string& receiver) {
-    return std::find_if(mOpen.begin(), mOpen.end(), [&](const LocalChallengeInfo& c) {
-        return c.sender == sender && c.receiver == receiver;
-    });
+    return std::find_if(mOpen.begin(), mOpen.end(),
+                        [&](const LocalChallengeInfo& c) { return c.sender == sender && c.receiver == receiver; });
 }
 
 void ChallengeSystem::RefreshChallengeInfo(int count, const PkgCS::challengesimpleinfo* summaries,
@@ -283,9 +282,8 @@ int ChallengeSystem::GetFinishChallengeResult(const std::string& sender, const s
 }
 
 void ChallengeSystem::UpdateRecCall(const std::string& sender) {
-    auto at = std::find_if(mFinished.begin(), mFinished.end(), [&](const LocalChallengeInfo& c) {
-        return c.sender == sender && c.receiver == mOwnOpenId;
-    });
+    auto at = std::find_if(mFinished.begin(), mFinished.end(),
+                           [&](const LocalChallengeInfo& c) { return c.sender == sender && c.receiver == mOwnOpenId; });
     if (at != mFinished.end()) mFinished.erase(at);
 }
 

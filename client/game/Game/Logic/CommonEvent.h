@@ -4,9 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "JqPlatformRecords.h"
-
 #include "Event/Event.h"
+#include "JqPlatformRecords.h"
 #include "RemoveLogic/Common/Any.h"
 
 namespace VeyGame {

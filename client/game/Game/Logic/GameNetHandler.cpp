@@ -142,11 +142,10 @@ void GameNetHandler::CheckLoginWait() {
 
 std::uint32_t GameNetHandler::Send(unsigned command, void* record, int recordSize, ReplyHandler reply,
                                    FailHandler failure) {
-    auto* ok = reply != nullptr
-                   ? new ZoMemberSlot3<GameNetHandler, unsigned char*, unsigned, unsigned>(this, reply)
-                   : nullptr;
-    const int id = ZoCSSocketService::GetInstance()->SendCrsMsg(
-        command, static_cast<unsigned char*>(record), recordSize, ok, FailSlot(failure));
+    auto* ok =
+        reply != nullptr ? new ZoMemberSlot3<GameNetHandler, unsigned char*, unsigned, unsigned>(this, reply) : nullptr;
+    const int id = ZoCSSocketService::GetInstance()->SendCrsMsg(command, static_cast<unsigned char*>(record),
+                                                                recordSize, ok, FailSlot(failure));
     return static_cast<std::uint32_t>(id);
 }
 
@@ -307,8 +306,7 @@ void GameNetHandler::NotifyCompress(unsigned, unsigned char* data, unsigned leng
     ZoCSSocketService::GetInstance()->HandlePacket(mDecompressBuffer.get(), static_cast<unsigned>(used));
 }
 
-bool GameNetHandler::CompressReq(unsigned command, unsigned char* record, int recordSize,
-                                 PkgCS::CSCompressedNtf& out) {
+bool GameNetHandler::CompressReq(unsigned command, unsigned char* record, int recordSize, PkgCS::CSCompressedNtf& out) {
     out.construct();
     // The packed package may be larger than the record in memory: pack into the package bound.
     std::unique_ptr<unsigned char[]> scratch(new unsigned char[PkgCS::CSPKG::kMaxPackedSize]);
@@ -328,9 +326,7 @@ bool GameNetHandler::CompressReq(unsigned command, unsigned char* record, int re
     return out.compressedLength > 0;
 }
 
-bool GameNetHandler::IsConnectServerSuccess(int error) {
-    return error < kZoErrTimeOut || error > kZoErrDuplicateSeq;
-}
+bool GameNetHandler::IsConnectServerSuccess(int error) { return error < kZoErrTimeOut || error > kZoErrDuplicateSeq; }
 
 void GameNetHandler::SetPlayer(Player* player) {
     mPlayer.reset(player);

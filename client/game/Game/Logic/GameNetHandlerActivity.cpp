@@ -106,8 +106,7 @@ void GameNetHandler::NotifyCurActiveBox(unsigned, unsigned char* data, unsigned)
 
 void GameNetHandler::NotifyActiveBoxConfig(unsigned, unsigned char* data, unsigned) {
     if (!mPlayer || mPlayer->GetActivitySystem() == nullptr) return;
-    mPlayer->GetActivitySystem()->RefreshActiveBoxConfig(
-        reinterpret_cast<const PkgCS::CSActiveBoxConfigNtf*>(data));
+    mPlayer->GetActivitySystem()->RefreshActiveBoxConfig(reinterpret_cast<const PkgCS::CSActiveBoxConfigNtf*>(data));
 }
 
 void GameNetHandler::NotifyActiveBoxRewardConfig(unsigned, unsigned char* data, unsigned) {
@@ -118,8 +117,7 @@ void GameNetHandler::NotifyActiveBoxRewardConfig(unsigned, unsigned char* data, 
 
 void GameNetHandler::NotifyActiveQuestConfig(unsigned, unsigned char* data, unsigned) {
     if (!mPlayer || mPlayer->GetActivitySystem() == nullptr) return;
-    mPlayer->GetActivitySystem()->RefreshActiveQuestInfo(
-        reinterpret_cast<const PkgCS::CSActiveQuestConfigNtf*>(data));
+    mPlayer->GetActivitySystem()->RefreshActiveQuestInfo(reinterpret_cast<const PkgCS::CSActiveQuestConfigNtf*>(data));
 }
 
 // ---- Activity centre ----
@@ -135,14 +133,12 @@ std::uint32_t GameNetHandler::ReqMarketCenterActivityValid(const ClientActivityH
 }
 
 void GameNetHandler::HandlerMarketCenterPageSuccess(unsigned char* data, unsigned, unsigned) {
-    if (reinterpret_cast<const PkgCS::CSActivityOneActivityRes*>(data)->result == 1)
-        InvalidActivityHeadProcess();
+    if (reinterpret_cast<const PkgCS::CSActivityOneActivityRes*>(data)->result == 1) InvalidActivityHeadProcess();
 }
 
 void GameNetHandler::HandlerMarketCenterPageFailure(int, unsigned) {}
 
-std::uint32_t GameNetHandler::ReqMarketCenterGetReward(const ClientActivityHeadKey* key,
-                                                       std::uint16_t stepIndex) {
+std::uint32_t GameNetHandler::ReqMarketCenterGetReward(const ClientActivityHeadKey* key, std::uint16_t stepIndex) {
     if (key == nullptr) return 0;
     PkgCS::CSActivityGetOneProgressRewardReq req;
     req.construct();
@@ -178,21 +174,18 @@ std::uint32_t GameNetHandler::ReqMarketCenterCheckAllHead() {
         }
         req.keys[req.keyCount++] = head.first.activityId;
     }
-    return Send(kCmdActivityHeadCheck, &req, sizeof req,
-                &GameNetHandler::HandlerMarketCenterCheckAllHeadSuccess,
+    return Send(kCmdActivityHeadCheck, &req, sizeof req, &GameNetHandler::HandlerMarketCenterCheckAllHeadSuccess,
                 &GameNetHandler::HandlerMarketCenterCheckAllHeadFailure);
 }
 
 void GameNetHandler::HandlerMarketCenterCheckAllHeadSuccess(unsigned char* data, unsigned, unsigned) {
-    if (reinterpret_cast<const PkgCS::CSActivityHeadArrayCheckRes*>(data)->result == 1)
-        InvalidActivityHeadProcess();
+    if (reinterpret_cast<const PkgCS::CSActivityHeadArrayCheckRes*>(data)->result == 1) InvalidActivityHeadProcess();
 }
 
 void GameNetHandler::HandlerMarketCenterCheckAllHeadFailure(int, unsigned) {}
 
 void GameNetHandler::InvalidActivityHeadProcess() {
-    if (mPlayer && mPlayer->GetMarketingCenter() != nullptr)
-        mPlayer->GetMarketingCenter()->DisplayDefaultPage();
+    if (mPlayer && mPlayer->GetMarketingCenter() != nullptr) mPlayer->GetMarketingCenter()->DisplayDefaultPage();
 }
 
 void GameNetHandler::NotifyMarketingCenterShow(unsigned, unsigned char*, unsigned) {
@@ -202,26 +195,22 @@ void GameNetHandler::NotifyMarketingCenterShow(unsigned, unsigned char*, unsigne
 
 void GameNetHandler::NotifyMarketingCenterHead(unsigned, unsigned char* data, unsigned) {
     if (!mPlayer || mPlayer->GetMarketingCenter() == nullptr) return;
-    mPlayer->GetMarketingCenter()->SetActivityHead(
-        *reinterpret_cast<const PkgCS::CSActivityHeadArrayNtf*>(data));
+    mPlayer->GetMarketingCenter()->SetActivityHead(*reinterpret_cast<const PkgCS::CSActivityHeadArrayNtf*>(data));
 }
 
 void GameNetHandler::NotifySubPanelData(unsigned, unsigned char* data, unsigned) {
     if (!mPlayer || mPlayer->GetMarketingCenter() == nullptr) return;
-    mPlayer->GetMarketingCenter()->SetActivityContent(
-        *reinterpret_cast<const PkgCS::CSActivityBodyNtf*>(data));
+    mPlayer->GetMarketingCenter()->SetActivityContent(*reinterpret_cast<const PkgCS::CSActivityBodyNtf*>(data));
 }
 
 void GameNetHandler::NotifySubPanelProgress(unsigned, unsigned char* data, unsigned) {
     if (!mPlayer || mPlayer->GetMarketingCenter() == nullptr) return;
-    mPlayer->GetMarketingCenter()->UpdateActivityProgress(
-        *reinterpret_cast<const PkgCS::CSActivityProgressNtf*>(data));
+    mPlayer->GetMarketingCenter()->UpdateActivityProgress(*reinterpret_cast<const PkgCS::CSActivityProgressNtf*>(data));
 }
 
 void GameNetHandler::NotifyExternIconRedPoint(unsigned, unsigned char* data, unsigned) {
     if (!mPlayer) return;
-    mPlayer->mActivityCenterRedPoint =
-        reinterpret_cast<const PkgCS::CSActivityRedPointNtf*>(data)->value != 0;
+    mPlayer->mActivityCenterRedPoint = reinterpret_cast<const PkgCS::CSActivityRedPointNtf*>(data)->value != 0;
     PostGuiEvent(kEventRedPoint);
 }
 
@@ -278,8 +267,7 @@ std::uint32_t GameNetHandler::ReqRate() {
     req.attr.keyword = kAttrRating;
     if (mPlayer && mPlayer->GetRateSystem() != nullptr)
         req.attr.value.evaluatemark = mPlayer->GetRateSystem()->GetEvaluateMark();
-    return Send(kCmdSetAttr, &req, sizeof req, &GameNetHandler::RateSuccess,
-                &GameNetHandler::HandleCommonFailure);
+    return Send(kCmdSetAttr, &req, sizeof req, &GameNetHandler::RateSuccess, &GameNetHandler::HandleCommonFailure);
 }
 
 void GameNetHandler::RateSuccess(unsigned char* data, unsigned, unsigned) {
@@ -325,8 +313,7 @@ std::uint32_t GameNetHandler::ReqCallBackFriend(const std::string& friendOpenId,
     PkgCS::CSInviteLostPlayerReq req;
     req.construct();
     if (GameNetHandlerUtil::PutText(req.friendOpenId, friendOpenId) < friendOpenId.size())
-        ubxDebug("GameNetHandler: a recalled friend's open id of %u bytes was cut",
-                 unsigned(friendOpenId.size()));
+        ubxDebug("GameNetHandler: a recalled friend's open id of %u bytes was cut", unsigned(friendOpenId.size()));
     if (GameNetHandlerUtil::PutText(req.message, message) < message.size())
         ubxDebug("GameNetHandler: a recall message of %u bytes was cut", unsigned(message.size()));
     req.flag = 0;
@@ -391,8 +378,8 @@ void GameNetHandler::AddFeatureNotifications() {
     AddNotification(755, &GameNetHandler::NotifyExternIconRedPoint);
 }
 
-std::uint32_t GameNetHandler::SendWithFailSlot(unsigned command, void* record, int recordSize,
-                                               ReplyHandler reply, FailHandler failSlot) {
+std::uint32_t GameNetHandler::SendWithFailSlot(unsigned command, void* record, int recordSize, ReplyHandler reply,
+                                               FailHandler failSlot) {
     const std::uint32_t id = Send(command, record, recordSize, reply, &GameNetHandler::HandleCommonFailure);
     if (failSlot != nullptr) InsertFailMap(id, FailSlot(failSlot));
     return id;

@@ -61,8 +61,7 @@ void CopyBossDrop(BossInfo& boss, const PkgCS::GSPveBossCfgDropData& drop) {
 
 // The first check value of a carried pet skill of class "Again"; 0 when none is carried.
 std::int32_t AgainCheckValue(const PkgCS::CSBattleStartRes& reply) {
-    const PetSkillConfig* skills =
-        ConfigCenter::self != nullptr ? ConfigCenter::self->GetPetSkillConfig() : nullptr;
+    const PetSkillConfig* skills = ConfigCenter::self != nullptr ? ConfigCenter::self->GetPetSkillConfig() : nullptr;
     std::int32_t value = 0;
     if (skills == nullptr) return value;
     for (std::uint32_t i = 0; i < reply.petSkillsCount; ++i) {
@@ -113,7 +112,8 @@ std::uint32_t GameNetHandler::ReqStartBattle(std::vector<std::uint32_t> props, i
         round->newbiePetStage = mPlayer->GetPetSystem()->GetNewbieStage() == 1 ? 1 : 0;
     FillRoundPetSkills(*req);
     ZoSystemInfo::GetTermHardVer(req->flowStart.deviceModel, static_cast<int>(sizeof req->flowStart.deviceModel));
-    req->flowStart.skinIndex = PlayerData::self != nullptr ? static_cast<std::uint32_t>(PlayerData::self->skinIndex) : 0;
+    req->flowStart.skinIndex =
+        PlayerData::self != nullptr ? static_cast<std::uint32_t>(PlayerData::self->skinIndex) : 0;
     req->flowStart.startTime = static_cast<std::uint64_t>(std::time(nullptr));
     const std::uint32_t id = Send(kCmdStartBattle, req.get(), sizeof *req, &GameNetHandler::HandleStartBattleSuccess,
                                   &GameNetHandler::HandleStartBattleFailure);
@@ -375,13 +375,13 @@ void GameNetHandler::GetRandomItemFailure(int, unsigned) {
 bool GameNetHandler::GetItemActivity(int& discount, std::uint64_t& endTime) {
     if (!mPlayer) return false;
     return mActivityData->GetItemActivity(mPlayer->GetServerMoniTime(), static_cast<int>(mPlayer->GetLevel()), discount,
-                                         endTime);
+                                          endTime);
 }
 
 bool GameNetHandler::GetShopActivity(int goodsId, int& discount, std::uint64_t& endTime) {
     if (!mPlayer) return false;
     return mActivityData->GetShopActivity(mPlayer->GetServerMoniTime(), goodsId, static_cast<int>(mPlayer->GetLevel()),
-                                         discount, endTime);
+                                          discount, endTime);
 }
 
 bool GameNetHandler::GetAccoutActivity(ActivityAccoutInfo& info) {

@@ -2,6 +2,6 @@
 
 // The request hub with what its timed-battle report and bonus stage requests take and give.
 
-#include "GameNetHandlerCore.h"
 #include "BattleRecords.h"
+#include "GameNetHandlerCore.h"
 #include "ScoreRecords.h"

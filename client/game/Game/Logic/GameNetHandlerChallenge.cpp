@@ -47,7 +47,8 @@ std::uint32_t RoundScore() {
 }
 
 void ShowAtOnce(unsigned command) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), command, false);
+    if (PopupGUI::self != nullptr)
+        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), command, false);
 }
 
 }  // namespace
@@ -401,14 +402,16 @@ void GameNetHandler::NotifyEneAttackData(unsigned, unsigned char* data, unsigned
 void GameNetHandler::SenderChallengeRankNotify(unsigned, unsigned char* data, unsigned) {
     if (!mPlayer) return;
     const auto* ntf = reinterpret_cast<const PkgCS::CSPvpChallengeSendGetNtf*>(data);
-    const int count = std::clamp<std::int32_t>(ntf->challengeCount, 0, static_cast<std::int32_t>(std::size(ntf->challenges)));
+    const int count =
+        std::clamp<std::int32_t>(ntf->challengeCount, 0, static_cast<std::int32_t>(std::size(ntf->challenges)));
     mPlayer->GetChallengeSystem()->RefreshChallengeInfo(count, ntf->challenges, ntf->partners);
 }
 
 void GameNetHandler::RecChallengeRankNotify(unsigned, unsigned char* data, unsigned) {
     if (!mPlayer) return;
     const auto* ntf = reinterpret_cast<const PkgCS::CSPvpChallengeRecvGetNtf*>(data);
-    const int count = std::clamp<std::int32_t>(ntf->challengeCount, 0, static_cast<std::int32_t>(std::size(ntf->challenges)));
+    const int count =
+        std::clamp<std::int32_t>(ntf->challengeCount, 0, static_cast<std::int32_t>(std::size(ntf->challenges)));
     mPlayer->GetChallengeSystem()->RefreshChallengeInfo(count, ntf->challenges, ntf->partners);
 }
 
@@ -425,7 +428,8 @@ void GameNetHandler::NotifyPVPConfig(unsigned, unsigned char* data, unsigned) {
 
 void GameNetHandler::NotifyPVPRedMoney(unsigned, unsigned char* data, unsigned) {
     if (!mPlayer) return;
-    mPlayer->mPvpRedMoney = static_cast<std::int32_t>(reinterpret_cast<const PkgCS::CSPvpRedMoneyNotify*>(data)->pvpMoney);
+    mPlayer->mPvpRedMoney =
+        static_cast<std::int32_t>(reinterpret_cast<const PkgCS::CSPvpRedMoneyNotify*>(data)->pvpMoney);
 }
 
 }  // namespace VeyGame

@@ -188,8 +188,8 @@ public:
     std::uint32_t ReqControlHeartOp(bool on);
     void HandleControlHeartSuccess(unsigned char* data, unsigned length, unsigned requestId);
     // Tells the server a friend was passed (command 716).
-    std::uint32_t ReqShareFriendExceedMsg(const std::string& openId, const std::string& text1,
-                                          const std::string& text2, int flag);
+    std::uint32_t ReqShareFriendExceedMsg(const std::string& openId, const std::string& text1, const std::string& text2,
+                                          int flag);
     void ShareFriendExceedSuccess(unsigned char* data, unsigned length, unsigned requestId);
     void ShareFriendExceedFailure(int error, unsigned requestId);
     // A show-off to the social space (command 708); the caller's share type picks the share code.

@@ -43,9 +43,8 @@ constexpr std::int32_t kEventFriendInfo = 617;
 // The server's share code of a caller's share type (0 for types without one).
 std::uint32_t ShareCode(int type) {
     static const std::pair<int, std::uint32_t> kCodes[] = {
-        {2, 4},   {3, 0},   {5, 5},   {6, 15},  {8, 11},  {9, 10},  {10, 14}, {11, 13},
-        {12, 12}, {13, 6},  {14, 9},  {15, 7},  {16, 8},  {17, 16}, {18, 17}, {19, 18},
-        {20, 21}, {21, 22}, {22, 20}, {23, 23}, {24, 24}, {25, 25}};
+        {2, 4},  {3, 0},  {5, 5},   {6, 15},  {8, 11},  {9, 10},  {10, 14}, {11, 13}, {12, 12}, {13, 6},  {14, 9},
+        {15, 7}, {16, 8}, {17, 16}, {18, 17}, {19, 18}, {20, 21}, {21, 22}, {22, 20}, {23, 23}, {24, 24}, {25, 25}};
     for (const auto& code : kCodes) {
         if (code.first == type) return code.second;
     }
@@ -55,13 +54,20 @@ std::uint32_t ShareCode(int type) {
 // The flow point of a share report.
 std::int32_t ShareFlowPoint(int type, bool success) {
     switch (type) {
-        case 1: return 0;
-        case 2: return success ? 1 : 2;
-        case 3: return success ? 3 : 4;
-        case 5: return success ? 5 : 6;
-        case 27: return 9;
-        case 28: return 10;
-        default: break;
+        case 1:
+            return 0;
+        case 2:
+            return success ? 1 : 2;
+        case 3:
+            return success ? 3 : 4;
+        case 5:
+            return success ? 5 : 6;
+        case 27:
+            return 9;
+        case 28:
+            return 10;
+        default:
+            break;
     }
     if (type == 6 || (type >= 8 && type <= 19) || (type >= 22 && type <= 25)) return success ? 7 : 8;
     return -1;

@@ -161,8 +161,7 @@ std::uint32_t GameNetHandler::SetPatchMailStatus(const std::vector<std::uint64_t
     req.construct();
     const std::size_t count = std::min(mailIds.size(), kMaxBatchIds);
     if (count < mailIds.size())
-        ubxDebug("GameNetHandler: a status batch carries %u of %u mails", unsigned(count),
-                 unsigned(mailIds.size()));
+        ubxDebug("GameNetHandler: a status batch carries %u of %u mails", unsigned(count), unsigned(mailIds.size()));
     for (std::size_t i = 0; i < count; ++i) req.mailIds[i] = mailIds[i];
     req.mailCount = static_cast<std::int32_t>(count);
     req.status = status;
@@ -175,8 +174,7 @@ void GameNetHandler::SetPatchMailStatusSuccess(unsigned char* data, unsigned, un
     if (reply->result != 0 || !mPlayer) return;
     MailSystem& mail = *mPlayer->GetMailSystem();
     const std::int32_t count = std::max(0, std::min<std::int32_t>(reply->mailCount, kMaxBatchIds));
-    for (std::int32_t i = 0; i < count; ++i)
-        mail.CalMailNewCountByType(mail.GetMailTypeByMailId(reply->mailIds[i]), 1);
+    for (std::int32_t i = 0; i < count; ++i) mail.CalMailNewCountByType(mail.GetMailTypeByMailId(reply->mailIds[i]), 1);
 }
 
 // ---- Deletes ----

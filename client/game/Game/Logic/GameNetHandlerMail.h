@@ -2,5 +2,5 @@
 
 // The request hub with what its mail requests take and give.
 
-#include "GameNetHandlerCore.h"
 #include "EnvelopeRecords.h"
+#include "GameNetHandlerCore.h"

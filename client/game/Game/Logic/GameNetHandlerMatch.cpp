@@ -191,7 +191,8 @@ std::uint32_t GameNetHandler::MatchHeartBeat(PkgCS::PVPMATCH_STATUS status) {
     if (mPlayer) GameNetHandlerUtil::PutText(req.rivalOpenId, mPlayer->GetMatchSystem()->GetRival().openId);
     req.status.status = static_cast<std::uint32_t>(status);
     if (status == PkgCS::PVPMATCH_REPORT_SCORE) {
-        if (PlayerData::self != nullptr) req.status.score = static_cast<std::uint32_t>(PlayerData::self->userGameVO.finalScore);
+        if (PlayerData::self != nullptr)
+            req.status.score = static_cast<std::uint32_t>(PlayerData::self->userGameVO.finalScore);
         if (mPlayer) req.status.value1 = static_cast<std::uint32_t>(mPlayer->GetMatchSystem()->GetMine().token);
     }
     req.status.value2 = 1;
@@ -328,7 +329,8 @@ std::uint32_t GameNetHandler::ReqMatchChat() {
     PkgCS::CSPvpMatchChatReq req;
     req.construct();
     // A phrase that fills the record goes whole; a longer one is cut on a character boundary.
-    const std::size_t length = pending.size() <= kChatRoom ? pending.size() : GameNetHandlerUtil::Utf8Fit(pending, kChatRoom);
+    const std::size_t length =
+        pending.size() <= kChatRoom ? pending.size() : GameNetHandlerUtil::Utf8Fit(pending, kChatRoom);
     if (length < pending.size()) {
         ubxDebug("GameNetHandler: chat phrase of %u bytes cut to %u", static_cast<unsigned>(pending.size()),
                  static_cast<unsigned>(length));
@@ -336,8 +338,8 @@ std::uint32_t GameNetHandler::ReqMatchChat() {
     req.content.length = static_cast<std::int32_t>(length);
     std::copy(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(length), req.content.text);
     GameNetHandlerUtil::PutText(req.rivalOpenId, match.GetRival().openId);
-    const std::uint32_t id = Send(kCmdMatchChat, &req, sizeof req, &GameNetHandler::MatchChatSuccess,
-                                  &GameNetHandler::IgnoreFailure);
+    const std::uint32_t id =
+        Send(kCmdMatchChat, &req, sizeof req, &GameNetHandler::MatchChatSuccess, &GameNetHandler::IgnoreFailure);
     pending.clear();
     return id;
 }
@@ -345,7 +347,8 @@ std::uint32_t GameNetHandler::ReqMatchChat() {
 void GameNetHandler::MatchChatSuccess(unsigned char* data, unsigned, unsigned) {
     auto* reply = reinterpret_cast<PkgCS::CSPvpMatchChatRes*>(data);
     if (reply->result != 0 || !mPlayer) return;
-    const std::int32_t length = std::clamp<std::int32_t>(reply->content.length, 0, static_cast<std::int32_t>(kChatRoom));
+    const std::int32_t length =
+        std::clamp<std::int32_t>(reply->content.length, 0, static_cast<std::int32_t>(kChatRoom));
     mPlayer->GetMatchSystem()->mChatText.assign(reinterpret_cast<const char*>(reply->content.text),
                                                 static_cast<std::size_t>(length));
     PostGuiEvent(214);
@@ -393,7 +396,8 @@ void GameNetHandler::NotifyMatchTimeConfig(unsigned, unsigned char* data, unsign
     match.mMinLevel = static_cast<std::int32_t>(ntf->value1);
     match.mMinGold = static_cast<std::int32_t>(ntf->value2);
     match.mMinDiamonds = static_cast<std::int32_t>(ntf->value3);
-    const int windows = std::clamp<std::int32_t>(ntf->windowCount, 0, static_cast<std::int32_t>(std::size(ntf->windows)));
+    const int windows =
+        std::clamp<std::int32_t>(ntf->windowCount, 0, static_cast<std::int32_t>(std::size(ntf->windows)));
     match.RefreshTimeConfig(windows, ntf->windows);
     const int rich =
         std::clamp<std::int32_t>(ntf->richWindowCount, 0, static_cast<std::int32_t>(std::size(ntf->richWindows)));

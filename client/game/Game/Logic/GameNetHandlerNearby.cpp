@@ -38,8 +38,7 @@ constexpr std::int32_t kEventMessageFailed = 245;
 template <std::size_t N>
 void PutLogged(char (&field)[N], const std::string& text, const char* what) {
     if (GameNetHandlerUtil::PutText(field, text) < text.size())
-        ubxDebug("GameNetHandler: %s of %u bytes cut to the field's %u", what, unsigned(text.size()),
-                 unsigned(N - 1));
+        ubxDebug("GameNetHandler: %s of %u bytes cut to the field's %u", what, unsigned(text.size()), unsigned(N - 1));
 }
 
 }  // namespace
@@ -132,8 +131,7 @@ void GameNetHandler::NotifyReloadNeighbor(unsigned, unsigned char*, unsigned) {
 }
 
 void GameNetHandler::NotifyDeleteNeighbor(unsigned, unsigned char* data, unsigned) {
-    if (mPlayer)
-        mPlayer->GetLBSSystem().DeleteLBSRankInfo(reinterpret_cast<const PkgCS::CSFriendDeleteNtf*>(data));
+    if (mPlayer) mPlayer->GetLBSSystem().DeleteLBSRankInfo(reinterpret_cast<const PkgCS::CSFriendDeleteNtf*>(data));
 }
 
 // ---- Strangers ----

@@ -43,15 +43,24 @@ constexpr PanelType kPanelBuyShop = 19;
 // The priority of a newly unlocked achievement (lower wins).
 int AchievementPriority(std::uint32_t index) {
     switch (index) {
-        case 7: return 5;
-        case 8: return 4;
-        case 9: return 3;
-        case 10: return 1;
-        case 11: return 2;
-        case 12: return 0;
-        case 13: return 6;
-        case 14: return 7;
-        default: return 100;
+        case 7:
+            return 5;
+        case 8:
+            return 4;
+        case 9:
+            return 3;
+        case 10:
+            return 1;
+        case 11:
+            return 2;
+        case 12:
+            return 0;
+        case 13:
+            return 6;
+        case 14:
+            return 7;
+        default:
+            return 100;
     }
 }
 
@@ -145,40 +154,81 @@ void GameNetHandler::ApplyAttribute(const PkgCS::attrdata& attr) {
     const PkgCS::attrdataunion& v = attr.value;
     Player& player = *mPlayer;
     switch (attr.keyword) {
-        case 0: player.RefreshHeartInfoByNotify(v.heartdata); break;
-        case 1: player.RefreshGoldByServer(v.moneydata); break;
-        case 2: player.SetLevelData(v.leveldata); break;
+        case 0:
+            player.RefreshHeartInfoByNotify(v.heartdata);
+            break;
+        case 1:
+            player.RefreshGoldByServer(v.moneydata);
+            break;
+        case 2:
+            player.SetLevelData(v.leveldata);
+            break;
         case 3:
             player.SetItemData(v.itemdata);
             PostFrameworkGuiEvent(kEventItemsChanged);
             break;
-        case 5: mServerSeqFloor = v.value5; break;
-        case 7: player.SetGoldHeartNum(v.goldenheartdata); break;
-        case 8: player.RefreshDiamondByServer(v.diamonddata); break;
-        case 9: player.SetSkinLockData(v.skinlockdata); break;
+        case 5:
+            mServerSeqFloor = v.value5;
+            break;
+        case 7:
+            player.SetGoldHeartNum(v.goldenheartdata);
+            break;
+        case 8:
+            player.RefreshDiamondByServer(v.diamonddata);
+            break;
+        case 9:
+            player.SetSkinLockData(v.skinlockdata);
+            break;
         case 10:
             player.UpdateNewPlayerSepecial(v.statusmark.statusWords[1]);
             PostGuiEvent(kEventNewPlayerFlags);
             break;
-        case 12: player.UpdatePveData(v.value12); break;
+        case 12:
+            player.UpdatePveData(v.value12);
+            break;
         case 13:
             if (player.GetRateSystem() != nullptr) player.GetRateSystem()->SetEvaluateMark(v.evaluatemark);
             break;
-        case 14: player.mInviteMark = v.invitemark; break;
-        case 16: player.RefreshPVPData(v.pvpdata); break;
-        case 17: player.SetRandomItemData(v.randomitem); break;
-        case 18: player.SetWeekRewardInfo(v.weekreward); break;
-        case 20: player.SetBossData(v.pvedata); break;
-        case 21: player.SetPetAttrData(v.petattr); break;
-        case 23: player.SetMaxStageData(v.maxstageinfo); break;
-        case 24: player.SetStageItemData(v.stageitemdata); break;
-        case 27: player.RefreshStoreScoreByServer(v.storescoredata); break;
-        case 30: player.SetStageRandomItemData(v.stagerandomitem); break;
-        case 31: player.SetNameIconData(v.nameicondata); break;
-        case 37:
-            if (player.GetPetSkillSystem() != nullptr) player.GetPetSkillSystem()->SetWeekFreeSkillInfo(v.weekfreefullskilldata);
+        case 14:
+            player.mInviteMark = v.invitemark;
             break;
-        case 41: player.SetPvpTicketData(v.pvpticketdata); break;
+        case 16:
+            player.RefreshPVPData(v.pvpdata);
+            break;
+        case 17:
+            player.SetRandomItemData(v.randomitem);
+            break;
+        case 18:
+            player.SetWeekRewardInfo(v.weekreward);
+            break;
+        case 20:
+            player.SetBossData(v.pvedata);
+            break;
+        case 21:
+            player.SetPetAttrData(v.petattr);
+            break;
+        case 23:
+            player.SetMaxStageData(v.maxstageinfo);
+            break;
+        case 24:
+            player.SetStageItemData(v.stageitemdata);
+            break;
+        case 27:
+            player.RefreshStoreScoreByServer(v.storescoredata);
+            break;
+        case 30:
+            player.SetStageRandomItemData(v.stagerandomitem);
+            break;
+        case 31:
+            player.SetNameIconData(v.nameicondata);
+            break;
+        case 37:
+            if (player.GetPetSkillSystem() != nullptr)
+                player.GetPetSkillSystem()->SetWeekFreeSkillInfo(v.weekfreefullskilldata);
+            break;
+        case 41:
+            player.SetPvpTicketData(v.pvpticketdata);
+            break;
         case 42: {
             WeekGameSystem& week = player.GetWeekGameSystem();
             week.OnTicketsCountNtf(static_cast<int>(v.weeklymatchdata.ticketCount));
@@ -192,8 +242,11 @@ void GameNetHandler::ApplyAttribute(const PkgCS::attrdata& attr) {
                                           gift.value3);
             break;
         }
-        case 44: player.GetWeekGameSystem().SetWeeklyRankRewardInfo(v.weeklymatchweekreward); break;
-        default: break;  // kinds the client does not keep
+        case 44:
+            player.GetWeekGameSystem().SetWeeklyRankRewardInfo(v.weeklymatchweekreward);
+            break;
+        default:
+            break;  // kinds the client does not keep
     }
 }
 
@@ -322,16 +375,26 @@ void GameNetHandler::NotifyLoginConfig(unsigned, unsigned char* data, unsigned) 
         const PkgCS::CSLoginConfigData& entry = ntf->configs[i];
         const auto value = static_cast<std::int32_t>(entry.intValue);
         switch (entry.configType) {
-            case 2: mPlayer->GetCallBackSystem()->OnCallBackSingleRewardConf(value); break;
+            case 2:
+                mPlayer->GetCallBackSystem()->OnCallBackSingleRewardConf(value);
+                break;
             case 4:
                 if (ConfigCenter::self == nullptr) return;
                 ConfigCenter::SetHoliday(static_cast<eHolidayDef>(value), entry.longValue1, entry.longValue2);
                 PostGuiEvent(kEventHoliday);
                 break;
-            case 5: mPlayer->GetPuzzleSystem().mPetAttackDivisor = value; break;
-            case 6: mPlayer->GetPuzzleSystem().mFruitAttackDivisor = value; break;
-            case 7: mPlayer->GetPuzzleSystem().mRankCacheSeconds = value; break;
-            case 12: mPlayer->GetPuzzleSystem().mConditionFailSetting = value; break;
+            case 5:
+                mPlayer->GetPuzzleSystem().mPetAttackDivisor = value;
+                break;
+            case 6:
+                mPlayer->GetPuzzleSystem().mFruitAttackDivisor = value;
+                break;
+            case 7:
+                mPlayer->GetPuzzleSystem().mRankCacheSeconds = value;
+                break;
+            case 12:
+                mPlayer->GetPuzzleSystem().mConditionFailSetting = value;
+                break;
             case 8:
                 if (value == 1) mPlayer->mLoginSwitch8 = true;
                 break;
@@ -342,10 +405,17 @@ void GameNetHandler::NotifyLoginConfig(unsigned, unsigned char* data, unsigned) 
                     mPlayer->GetPetSkillSystem()->mUpgradePrice = value;
                 }
                 break;
-            case 15: mPlayer->mLoginSwitch15 = value == 1; break;
-            case 16: mPlayer->mLoginText16 = RecordText(entry.textValue); break;
-            case 17: mPlayer->GetWeekGameSystem().mLoginSetting = value; break;
-            default: break;
+            case 15:
+                mPlayer->mLoginSwitch15 = value == 1;
+                break;
+            case 16:
+                mPlayer->mLoginText16 = RecordText(entry.textValue);
+                break;
+            case 17:
+                mPlayer->GetWeekGameSystem().mLoginSetting = value;
+                break;
+            default:
+                break;
         }
     }
 }
@@ -545,7 +615,8 @@ void GameNetHandler::BattleTipsNotify(unsigned, unsigned char* data, unsigned) {
 
 void GameNetHandler::GetBossMapFriendNtf(unsigned, unsigned char* data, unsigned) {
     if (mPlayer && mPlayer->GetBossMapSystem() != nullptr)
-        mPlayer->GetBossMapSystem()->RefreshBossMapFriendInfo(reinterpret_cast<const PkgCS::CSBossMapFriendNtf*>(data)->page);
+        mPlayer->GetBossMapSystem()->RefreshBossMapFriendInfo(
+            reinterpret_cast<const PkgCS::CSBossMapFriendNtf*>(data)->page);
 }
 
 void GameNetHandler::GetBossMapNtf(unsigned, unsigned char* data, unsigned) {
@@ -556,7 +627,8 @@ void GameNetHandler::GetBossMapNtf(unsigned, unsigned char* data, unsigned) {
 
 void GameNetHandler::NotifyStageMoney(unsigned, unsigned char* data, unsigned) {
     if (ConfigCenter::self != nullptr && ConfigCenter::self->GetVeyGameConfig() != nullptr)
-        ConfigCenter::self->GetVeyGameConfig()->UpdatePuzzleStageBonus(reinterpret_cast<const PkgCS::CSStageMoneyNtf*>(data));
+        ConfigCenter::self->GetVeyGameConfig()->UpdatePuzzleStageBonus(
+            reinterpret_cast<const PkgCS::CSStageMoneyNtf*>(data));
 }
 
 void GameNetHandler::NotifyStageMoneyAddtion(unsigned, unsigned char* data, unsigned) {
@@ -576,7 +648,9 @@ void GameNetHandler::NotifyUnsteadinessData(unsigned, unsigned char* data, unsig
 }
 
 void GameNetHandler::NotifyActivityWebSite(unsigned, unsigned char* data, unsigned) {
-    if (mPlayer) mPlayer->SetActivityWebSite(RecordText(reinterpret_cast<const PkgCS::CSActivitySiteNtf*>(data)->siteUrl).c_str());
+    if (mPlayer)
+        mPlayer->SetActivityWebSite(
+            RecordText(reinterpret_cast<const PkgCS::CSActivitySiteNtf*>(data)->siteUrl).c_str());
 }
 
 void GameNetHandler::NotifyFriendVipInfoAdditional(unsigned, unsigned char* data, unsigned) {

@@ -52,8 +52,7 @@ std::uint32_t GameNetHandler::ReqSummonPet(std::uint8_t summonType, std::uint32_
     req.construct();
     req.summonType = summonType;
     req.serial = serial;
-    return Send(kCmdPetSummon, &req, sizeof req, &GameNetHandler::SummonPetSuccess,
-                &GameNetHandler::SummonPetFailure);
+    return Send(kCmdPetSummon, &req, sizeof req, &GameNetHandler::SummonPetSuccess, &GameNetHandler::SummonPetFailure);
 }
 
 std::uint32_t GameNetHandler::ReqSummonBatchPet(std::uint8_t summonType, std::uint32_t serial) {
@@ -65,9 +64,8 @@ std::uint32_t GameNetHandler::ReqSummonBatchPet(std::uint8_t summonType, std::ui
                 &GameNetHandler::SummonBatchPetFailure);
 }
 
-std::uint32_t GameNetHandler::ReqPetColumnSet(int petId1, int slot1, PET_COLUMN_STATE state1, int petId2,
-                                              int slot2, PET_COLUMN_STATE state2, int petId3, int slot3,
-                                              PET_COLUMN_STATE state3) {
+std::uint32_t GameNetHandler::ReqPetColumnSet(int petId1, int slot1, PET_COLUMN_STATE state1, int petId2, int slot2,
+                                              PET_COLUMN_STATE state2, int petId3, int slot3, PET_COLUMN_STATE state3) {
     PkgCS::CSPetColumnSetReq req;
     req.construct();
     const int triples[3][3] = {{petId1, slot1, state1}, {petId2, slot2, state2}, {petId3, slot3, state3}};
@@ -90,8 +88,7 @@ std::uint32_t GameNetHandler::ReqPetSynthesis(int mainPetId, std::vector<int>& m
     req.mainPetId = static_cast<std::uint32_t>(mainPetId);
     const std::size_t count = std::min(materials.size(), kMaxMaterials);
     if (count < materials.size())
-        ubxDebug("GameNetHandler: a synthesis carries %u of %u materials", unsigned(count),
-                 unsigned(materials.size()));
+        ubxDebug("GameNetHandler: a synthesis carries %u of %u materials", unsigned(count), unsigned(materials.size()));
     for (std::size_t i = 0; i < count; ++i) req.materialPetIds[i] = static_cast<std::uint32_t>(materials[i]);
     req.materialCount = static_cast<std::uint8_t>(count);
     return Send(kCmdPetSynthesis, &req, sizeof req, &GameNetHandler::PetSynthesisSuccess,
@@ -281,8 +278,7 @@ void GameNetHandler::ShieldUpgradeFailure(int error, unsigned requestId) {
 // ---- Notifications ----
 
 void GameNetHandler::NotifyPetConfigList(unsigned, unsigned char* data, unsigned) {
-    if (mPetCallBack != nullptr)
-        mPetCallBack->OnPetTypeListNtf(reinterpret_cast<PkgCS::CSPetConfigListNtf*>(data));
+    if (mPetCallBack != nullptr) mPetCallBack->OnPetTypeListNtf(reinterpret_cast<PkgCS::CSPetConfigListNtf*>(data));
 }
 
 void GameNetHandler::NotifyPetList(unsigned, unsigned char* data, unsigned) {
@@ -295,8 +291,7 @@ void GameNetHandler::NotifyPetLevelConfigList(unsigned, unsigned char* data, uns
 }
 
 void GameNetHandler::NotifyPetChange(unsigned, unsigned char* data, unsigned) {
-    if (mPetCallBack != nullptr)
-        mPetCallBack->OnPetChangeNotify(reinterpret_cast<PkgCS::CSPetChangeNtf*>(data));
+    if (mPetCallBack != nullptr) mPetCallBack->OnPetChangeNotify(reinterpret_cast<PkgCS::CSPetChangeNtf*>(data));
 }
 
 void GameNetHandler::NotifyPetColumn(unsigned, unsigned char* data, unsigned) {
@@ -304,8 +299,7 @@ void GameNetHandler::NotifyPetColumn(unsigned, unsigned char* data, unsigned) {
 }
 
 void GameNetHandler::NotifyPetColumnConf(unsigned, unsigned char* data, unsigned) {
-    if (mPetCallBack != nullptr)
-        mPetCallBack->OnPetColumnConfNtf(reinterpret_cast<PkgCS::CSPetColConfigNtf*>(data));
+    if (mPetCallBack != nullptr) mPetCallBack->OnPetColumnConfNtf(reinterpret_cast<PkgCS::CSPetColConfigNtf*>(data));
 }
 
 void GameNetHandler::NotifyPetSkillChange(unsigned, unsigned char* data, unsigned) {

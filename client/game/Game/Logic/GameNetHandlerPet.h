@@ -2,8 +2,8 @@
 
 // The request hub with what its pets, their skills, fruit bullets and shield requests take and give.
 
-#include "GameNetHandlerCore.h"
 #include "FruitBulletSystem.h"
+#include "GameNetHandlerCore.h"
 #include "PetAttackQueue.h"
 #include "PetProtocolCallBack.h"
 #include "PetRecords.h"

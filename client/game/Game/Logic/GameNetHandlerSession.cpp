@@ -4,8 +4,8 @@
 #include "BoardCastImpl.h"
 #include "CIapControl.h"
 #include "ConfigCenter.h"
-#include "Entity/EntityManager.h"
 #include "CvPayUtil.h"
+#include "Entity/EntityManager.h"
 #include "FileHandler.h"
 #include "Game.h"
 #include "GameNetHandler.h"
@@ -55,8 +55,7 @@ const char* const kBaseInfoLines[] = {"GetBaseInfo = %d   \n", "GetHeartBeat = %
 
 // A text of at most 127 bytes (cut on a character boundary) in a 128-byte array with its NUL.
 void PutPushText(std::int32_t& length, std::uint8_t (&field)[128], const std::string& text) {
-    length = static_cast<std::int32_t>(
-        GameNetHandlerUtil::PutText(reinterpret_cast<char*>(field), sizeof field, text));
+    length = static_cast<std::int32_t>(GameNetHandlerUtil::PutText(reinterpret_cast<char*>(field), sizeof field, text));
 }
 
 std::string VersionText() { return Game::self != nullptr ? Game::self->GetVersion() : std::string(); }
@@ -113,8 +112,7 @@ void GameNetHandler::DeletePlayer() {
 
 std::uint32_t GameNetHandler::ReqLogin() {
     PkgCS::CSGetPlayerInfoReq req = 0;
-    return Send(kCmdPlayerInfo, &req, sizeof req, &GameNetHandler::GetPlayerSuccess,
-                &GameNetHandler::GetPlayerFailure);
+    return Send(kCmdPlayerInfo, &req, sizeof req, &GameNetHandler::GetPlayerSuccess, &GameNetHandler::GetPlayerFailure);
 }
 
 void GameNetHandler::ReqPlayer(int, void*) {

@@ -67,8 +67,7 @@ bool ReplyOk(const unsigned char* data) {
 }
 
 bool DeveloperCommandsOn() {
-    const SettingConfig* setting =
-        ConfigCenter::self != nullptr ? ConfigCenter::self->GetSettingConfig() : nullptr;
+    const SettingConfig* setting = ConfigCenter::self != nullptr ? ConfigCenter::self->GetSettingConfig() : nullptr;
     return setting != nullptr && setting->mGMCmd != 0;
 }
 
@@ -175,13 +174,22 @@ std::uint32_t GameNetHandler::ReqChangeTask(int quest) {
 void GameNetHandler::ChangeTaskSuccess(unsigned char* data, unsigned, unsigned) {
     auto* reply = reinterpret_cast<PkgCS::CSDailyStageQuestChangeRes*>(data);
     switch (static_cast<std::int32_t>(reply->result)) {
-        case 0: break;
+        case 0:
+            break;
         case -2:
-        case -203: PostGuiEvent(kEventQuestRefused, reply); break;
+        case -203:
+            PostGuiEvent(kEventQuestRefused, reply);
+            break;
         case -3:
-        case -204: ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestUsedUp), 0, nullptr, nullptr); break;
-        case -4: ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestNone), 0, nullptr, nullptr); break;
-        default: ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestFailed), 0, nullptr, nullptr); break;
+        case -204:
+            ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestUsedUp), 0, nullptr, nullptr);
+            break;
+        case -4:
+            ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestNone), 0, nullptr, nullptr);
+            break;
+        default:
+            ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestFailed), 0, nullptr, nullptr);
+            break;
     }
     PostGuiEvent(kEventQuestDone);
 }
@@ -195,8 +203,7 @@ std::uint32_t GameNetHandler::ReqWeekReward() {
     PkgCS::CSGetWeekRewardReq req;
     req.construct();
     req.value = 0;
-    return Send(kCmdWeekReward, &req, sizeof req, &GameNetHandler::IgnoreReply,
-                &GameNetHandler::HandleCommonFailure);
+    return Send(kCmdWeekReward, &req, sizeof req, &GameNetHandler::IgnoreReply, &GameNetHandler::HandleCommonFailure);
 }
 
 std::uint32_t GameNetHandler::ReqSetAlreadyOpenNewPlayerRewardWindow() {
@@ -219,8 +226,7 @@ void GameNetHandler::ReqGetNewPlayerRewardSuccess(unsigned char* data, unsigned,
     const auto result = static_cast<std::int32_t>(reply->result);
     if (result != 0 && result != kRewardUsedUp) return;
     // The pages read what follows the result.
-    Talum::Event event(Talum::kEventTypeEntity, result == 0 ? kEventRewardTaken : kEventRewardUsedUp,
-                       &reply->value1);
+    Talum::Event event(Talum::kEventTypeEntity, result == 0 ? kEventRewardTaken : kEventRewardUsedUp, &reply->value1);
     if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
 }
 

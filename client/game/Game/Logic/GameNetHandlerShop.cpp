@@ -43,9 +43,7 @@ void ShowText(int text) {
     if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(text)}, 0);
 }
 
-VeyGameConfig* GameConfig() {
-    return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
-}
+VeyGameConfig* GameConfig() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
 
 }  // namespace
 
@@ -58,8 +56,7 @@ std::uint32_t GameNetHandler::BuyShopReq(const PkgCS::ShopDiamondData& entry, st
     req.entry = entry;
     req.discountEnd = discountEnd;
     if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading),
-                                                   kCmdDiamondPurchase, true);
+        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading), kCmdDiamondPurchase, true);
     return SendWithFailSlot(kCmdDiamondPurchase, &req, sizeof req, &GameNetHandler::BuyShopReqSuccess,
                             &GameNetHandler::BuyShopReqFailure);
 }
@@ -196,8 +193,8 @@ void GameNetHandler::ReqStoreScoreBuySuccess(unsigned char* data, unsigned, unsi
     DeleteFromFailMap(requestId);
     EndStorePurchase(0);
     const auto* reply = reinterpret_cast<const PkgCS::CSStoreScoreBuyRes*>(data);
-    CommonEvent event(Talum::kEventTypeEntity, reply->result == 0 ? kEventScoreBought : kEventScoreBuyFailed,
-                      nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity, reply->result == 0 ? kEventScoreBought : kEventScoreBuyFailed, nullptr,
+                      false);
     if (reply->result == 0) {
         event.Add(static_cast<int>(reply->value1));
         event.Add(static_cast<int>(reply->value2));
@@ -231,8 +228,8 @@ void GameNetHandler::ReqStoreDiamonBuySuccess(unsigned char* data, unsigned, uns
     DeleteFromFailMap(requestId);
     EndStorePurchase(0);
     const auto* reply = reinterpret_cast<const PkgCS::CSStoreDiamondBuyRes*>(data);
-    CommonEvent event(Talum::kEventTypeEntity,
-                      reply->result == 0 ? kEventDiamondBought : kEventDiamondBuyFailed, nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity, reply->result == 0 ? kEventDiamondBought : kEventDiamondBuyFailed,
+                      nullptr, false);
     event.Add(reply->result == 0 ? static_cast<int>(reply->value1) : kStoreRefused);
     PostGuiEvent(event);
 }

@@ -173,8 +173,8 @@ void GameNetHandler::ReqStageBestRank(unsigned, unsigned smallMap) {
     req.construct();
     req.firstStageId = static_cast<std::uint16_t>(area * kStagesPerArea + 1);
     req.stageCount = kStagesPerArea;
-    const std::uint32_t id =
-        Send(kCmdBestRank, &req, sizeof req, &GameNetHandler::ReceivedStageBestRankResponse, &GameNetHandler::HandleCommonFailure);
+    const std::uint32_t id = Send(kCmdBestRank, &req, sizeof req, &GameNetHandler::ReceivedStageBestRankResponse,
+                                  &GameNetHandler::HandleCommonFailure);
     InsertFailMap(id, FailSlot(&GameNetHandler::StageBestRankFailure));
 }
 
@@ -318,14 +318,17 @@ std::int32_t GameNetHandler::ReqStartPuzzleGame(int actId, int stageId, const st
     req->itemsCount = static_cast<std::uint32_t>(std::min(items.size(), kMaxStartItems));
     for (std::uint32_t i = 0; i < req->itemsCount; ++i) req->items[i] = static_cast<std::uint32_t>(items[i]);
     const PuzzleBoardData& held = PuzzleGameData::GetInstance()->mBoardData;
-    req->configVersion = held.mActId == actId && held.mStageId == stageId ? static_cast<std::uint32_t>(held.mConfigStamp) : 0;
+    req->configVersion =
+        held.mActId == actId && held.mStageId == stageId ? static_cast<std::uint32_t>(held.mConfigStamp) : 0;
     req->flag = flag ? 1 : 0;
     req->randomItemType = static_cast<std::uint32_t>(randomItemType);
     ZoSystemInfo::GetTermHardVer(req->flowStart.deviceModel, static_cast<int>(sizeof req->flowStart.deviceModel));
-    req->flowStart.skinIndex = PlayerData::self != nullptr ? static_cast<std::uint32_t>(PlayerData::self->skinIndex) : 0;
+    req->flowStart.skinIndex =
+        PlayerData::self != nullptr ? static_cast<std::uint32_t>(PlayerData::self->skinIndex) : 0;
     req->flowStart.startTime = static_cast<std::uint64_t>(std::time(nullptr));
     mKeptStageStart = std::make_unique<PkgCS::CSStageStartReq>(*req);
-    return static_cast<std::int32_t>(Send(kCmdStageStart, req.get(), sizeof *req, &GameNetHandler::StartPuzzleGameSuccess,
+    return static_cast<std::int32_t>(Send(kCmdStageStart, req.get(), sizeof *req,
+                                          &GameNetHandler::StartPuzzleGameSuccess,
                                           &GameNetHandler::StartPuzzleGameFailure));
 }
 
@@ -368,7 +371,8 @@ void GameNetHandler::StartPuzzleGameFailure(int error, unsigned requestId) {
         info.texts = {PopupGUI::ManageErrorStr(error)};
         info.kind1 = 1;
         info.kind2 = 3;
-        info.buttonCallback = new ZoMemberSlot2<GameNetHandler, int, void*>(this, &GameNetHandler::ReReqStartPuzzleGame);
+        info.buttonCallback =
+            new ZoMemberSlot2<GameNetHandler, int, void*>(this, &GameNetHandler::ReReqStartPuzzleGame);
         PopupGUI::self->ShowMessage(info);
     }
     GameNetHandlerUtil::HideLoading(kCmdStageStart);
@@ -437,8 +441,8 @@ void GameNetHandler::ReqBuyPuzzleItem(int actId, int weekContestId, int propId, 
     req.buyStamp = Stamp(mItemBuyStamp);
     req.weekContestId = static_cast<std::uint32_t>(weekContestId);
     ShowLoadingAtOnce(kCmdBuyItem, true);
-    const std::uint32_t id =
-        Send(kCmdBuyItem, &req, sizeof req, &GameNetHandler::BuyPuzzleItemSuccess, &GameNetHandler::HandleCommonFailure);
+    const std::uint32_t id = Send(kCmdBuyItem, &req, sizeof req, &GameNetHandler::BuyPuzzleItemSuccess,
+                                  &GameNetHandler::HandleCommonFailure);
     InsertFailMap(id, FailSlot(&GameNetHandler::BuyPuzzleItemFailure));
 }
 
@@ -577,7 +581,9 @@ void GameNetHandler::ReqActivityInfoFailure(int error, unsigned requestId) {
     PostEntityEvent(657);
 }
 
-void GameNetHandler::RefreshActivityInfoFailure(int error, unsigned requestId) { ReqActivityInfoFailure(error, requestId); }
+void GameNetHandler::RefreshActivityInfoFailure(int error, unsigned requestId) {
+    ReqActivityInfoFailure(error, requestId);
+}
 
 void GameNetHandler::BuyActivityTicketsReq(int actId, int ticketCount) {
     ShowLoadingAtOnce(kCmdBuyTickets, true);
@@ -645,7 +651,8 @@ namespace {
 // A notification for the signed-in player's level world; nothing without a player.
 template <typename Record>
 void ToLevelWorld(Player* player, unsigned char* data, void (PuzzleSystem::*apply)(const Record&)) {
-    if (player != nullptr && data != nullptr) (player->GetPuzzleSystem().*apply)(*reinterpret_cast<const Record*>(data));
+    if (player != nullptr && data != nullptr)
+        (player->GetPuzzleSystem().*apply)(*reinterpret_cast<const Record*>(data));
 }
 
 // A notification for the level tables of the configuration; it applies without a player.

@@ -22,7 +22,8 @@ constexpr std::uint16_t kBoardSodaDigger = 4;
 
 template <typename Conditions>
 void AddPasses(PuzzleBoardData& board, const Conditions& list) {
-    const std::size_t count = std::min<std::size_t>(list.conditionsCount, sizeof list.conditions / sizeof list.conditions[0]);
+    const std::size_t count =
+        std::min<std::size_t>(list.conditionsCount, sizeof list.conditions / sizeof list.conditions[0]);
     for (std::size_t i = 0; i < count; ++i) {
         const PkgCS::SuccessCondition& entry = list.conditions[i];
         PuzzlePass pass;
@@ -80,7 +81,8 @@ void AddStarScores(PuzzleBoardData& board, const PkgCS::StarScore& score) {
 
 template <typename Treasures>
 void AddTreasures(PuzzleBoardData& board, const Treasures& list) {
-    const std::size_t count = std::min<std::size_t>(list.treasuresCount, sizeof list.treasures / sizeof list.treasures[0]);
+    const std::size_t count =
+        std::min<std::size_t>(list.treasuresCount, sizeof list.treasures / sizeof list.treasures[0]);
     for (std::size_t i = 0; i < count; ++i) board.PraseRandTreasure(RecordText(list.treasures[i].treasure));
 }
 
@@ -118,7 +120,8 @@ void GameNetHandler::WeekGameStageConfigDataNtf(unsigned, unsigned char* data, u
     for (std::size_t i = 0; i < count; ++i) {
         WeekGameBossSkillInfo skill;
         skill.mType = static_cast<std::int32_t>(ntf->bossSkills[i].skillType);
-        for (std::size_t k = 0; k < 10; ++k) skill.mParams[k] = static_cast<std::int32_t>(ntf->bossSkills[i].skillParams[k]);
+        for (std::size_t k = 0; k < 10; ++k)
+            skill.mParams[k] = static_cast<std::int32_t>(ntf->bossSkills[i].skillParams[k]);
         session.mWeekBossSkills.push_back(skill);
     }
 }
@@ -128,8 +131,8 @@ void GameNetHandler::ExtractStageConfig(const PkgCS::StageConfigNewData& config)
     PuzzleBoardData& board = session.mBoardData;
     // Every cell of the board must be one of the record's cells; sizes are checked before any
     // cell record is made from them.
-    const std::size_t cells = std::min<std::size_t>(config.board.cellsCount,
-                                                    sizeof config.board.cells / sizeof config.board.cells[0]);
+    const std::size_t cells =
+        std::min<std::size_t>(config.board.cellsCount, sizeof config.board.cells / sizeof config.board.cells[0]);
     const std::size_t rows = config.rowCount;
     const std::size_t columns = config.columnCount;
     if (rows * columns > cells) {

@@ -97,7 +97,8 @@ void GameNetHandler::FillStageReport(PkgCS::CSStageReportReq& req, bool withExtr
     // A count past the record's bound would make the whole report unpackable: the first moves
     // and conditions go, the rest is logged.
     if (record.mOperates.size() > kMaxMoves)
-        ubxLog("GameNetHandler: the stage report carries the first %zu of %zu moves", kMaxMoves, record.mOperates.size());
+        ubxLog("GameNetHandler: the stage report carries the first %zu of %zu moves", kMaxMoves,
+               record.mOperates.size());
     op.opsCount = static_cast<std::uint16_t>(std::min(record.mOperates.size(), kMaxMoves));
     for (std::size_t i = 0; i < op.opsCount; ++i) {
         const OperateStruct& move = record.mOperates[i];

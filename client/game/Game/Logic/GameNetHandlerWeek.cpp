@@ -29,10 +29,14 @@ constexpr std::size_t kMaxRecordedMoves = 200;
 // Message of a refused star box, 0 for a result that shows none.
 int StarBoxText(std::int32_t result) {
     switch (result) {
-        case -116: return 530428;
-        case -115: return 530427;
-        case -114: return 530426;
-        default: return 0;
+        case -116:
+            return 530428;
+        case -115:
+            return 530427;
+        case -114:
+            return 530426;
+        default:
+            return 0;
     }
 }
 
@@ -90,7 +94,8 @@ void GameNetHandler::StartWeekGameSuccess(unsigned char* data, unsigned, unsigne
     if (result != 0) {
         if (week != nullptr) week->OnStartOneGameFailure(result, requestId);
     } else {
-        SetStageBattleId(static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(reply->battleId))));
+        SetStageBattleId(
+            static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(reply->battleId))));
         if (week != nullptr) week->OnStartOneGameSuccess();
     }
     GameNetHandlerUtil::HideLoading(kCmdWeekStart);

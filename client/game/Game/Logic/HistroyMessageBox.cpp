@@ -138,8 +138,8 @@ void HistroyMessageBox::ReadHistroyMsgBody(const std::uint8_t* bytes, std::size_
     for (std::uint32_t c = 0; c < count; ++c) {
         auto session = std::make_unique<SessionHistroyMsgs>();
         std::uint32_t messages = 0;
-        bool ok = in.Left() >= kMinSessionBytes && in.Text(session->key) && in.U64(session->time) &&
-                  in.U32(messages) && messages <= in.Left() / kMinMessageBytes;
+        bool ok = in.Left() >= kMinSessionBytes && in.Text(session->key) && in.U64(session->time) && in.U32(messages) &&
+                  messages <= in.Left() / kMinMessageBytes;
         for (std::uint32_t m = 0; ok && m < messages; ++m) {
             HistroyMsg msg;
             ok = in.U64(msg.id) && in.Text(msg.text1) && in.Text(msg.text2) && in.Text(msg.text3) && in.U64(msg.time);

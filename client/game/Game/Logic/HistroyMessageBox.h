@@ -55,8 +55,8 @@ public:
     void LoadHistroyMsg();
     // Writes the digest and the current form; false without a path or when it cannot be written.
     bool SaveHistroyMsg();
-    void AddHistroyMsg(std::uint64_t id, const std::string& key, const std::string& text1,
-                       const std::string& text2, const std::string& text3, std::uint64_t time);
+    void AddHistroyMsg(std::uint64_t id, const std::string& key, const std::string& text1, const std::string& text2,
+                       const std::string& text3, std::uint64_t time);
     // The player's own message, before it goes to the server.
     void PrepareAddSelfMsg(const std::string& text1, const std::string& text2, const std::string& text3);
     // The server took the waiting own message: it joins the conversation.

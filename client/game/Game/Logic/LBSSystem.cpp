@@ -110,8 +110,8 @@ void LBSSystem::DeleteLBSRankInfo(const PkgCS::CSFriendDeleteNtf* ntf) {
 }
 
 int LBSSystem::GetLBSRankInfoCount(int sex) const {
-    return static_cast<int>(
-        std::count_if(mPlayers.begin(), mPlayers.end(), [sex](const LocalPlayerInfoLBS& p) { return p.detail == sex; }));
+    return static_cast<int>(std::count_if(mPlayers.begin(), mPlayers.end(),
+                                          [sex](const LocalPlayerInfoLBS& p) { return p.detail == sex; }));
 }
 
 LocalPlayerInfo* LBSSystem::FindPlayer(const std::string& openId) {
@@ -224,8 +224,8 @@ void LBSSystem::GenerateUserMsg() {
 }
 
 void LBSSystem::DeleteMessageMail(std::uint64_t id) {
-    auto found = std::find_if(mMessages.begin(), mMessages.end(),
-                              [id](const LBSMessageInfo& m) { return m.mailId == id; });
+    auto found =
+        std::find_if(mMessages.begin(), mMessages.end(), [id](const LBSMessageInfo& m) { return m.mailId == id; });
     if (found != mMessages.end()) mMessages.erase(found);
     GenerateUserMsg();
 }

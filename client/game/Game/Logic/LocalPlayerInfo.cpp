@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "ConfigCenter.h"
-#include "TranslationConfig.h"
 #include "JqPlatform.h"
+#include "TranslationConfig.h"
 
 namespace VeyGame {
 
@@ -51,7 +51,8 @@ void LocalPlayerInfo::SetGuestTexts(const std::string& name, const std::string& 
 
 const std::string& LocalPlayerInfo::GuestName() {
     // A name set here wins; otherwise the tables' guest name.
-    if (GuestNameText().empty() && ConfigCenter::self != nullptr && ConfigCenter::self->GetTranslationConfig() != nullptr) {
+    if (GuestNameText().empty() && ConfigCenter::self != nullptr &&
+        ConfigCenter::self->GetTranslationConfig() != nullptr) {
         return ConfigCenter::self->GetTranslationConfig()->GetTranslation(kGuestNameText);
     }
     return GuestNameText();

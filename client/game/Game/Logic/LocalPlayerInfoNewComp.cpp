@@ -5,8 +5,7 @@ namespace VeyGame {
 bool LocalPlayerInfoNewComp::operator()(const LocalPlayerInfo& a, const LocalPlayerInfo& b) const {
     auto scoreA = a.scores.find(0);
     auto scoreB = b.scores.find(0);
-    if (scoreA != a.scores.end() && scoreB != b.scores.end() &&
-        scoreA->second.score != scoreB->second.score) {
+    if (scoreA != a.scores.end() && scoreB != b.scores.end() && scoreA->second.score != scoreB->second.score) {
         return scoreA->second.score > scoreB->second.score;
     }
     auto histA = a.historyScores.find(0);

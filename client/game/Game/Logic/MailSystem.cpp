@@ -136,8 +136,8 @@ void MailSystem::AddMailInfo(const PkgCS::CSMailGetListRes& reply, int& added) {
 }
 
 void MailSystem::DeleteMailInfo(std::uint64_t id) {
-    auto it = std::find_if(mMails.begin(), mMails.end(),
-                           [id](const CSMailListInfoEx& mail) { return mail.mailId == id; });
+    auto it =
+        std::find_if(mMails.begin(), mMails.end(), [id](const CSMailListInfoEx& mail) { return mail.mailId == id; });
     if (it == mMails.end()) {
         return;
     }

@@ -103,9 +103,7 @@ void MatchSystem::RefreshRichTimeConfig(int count, const PkgCS::PvpMatchTimeConf
 
 const PkgCS::PvpMatchTimeConfig* MatchSystem::GetTimeConfigById(int id) const { return FindById(mTimes, id); }
 
-const PkgCS::PvpMatchTimeConfig* MatchSystem::GetRichTimeConfigById(int id) const {
-    return FindById(mRichTimes, id);
-}
+const PkgCS::PvpMatchTimeConfig* MatchSystem::GetRichTimeConfigById(int id) const { return FindById(mRichTimes, id); }
 
 bool MatchSystem::IsMoneyMatch(int id) const {
     const PkgCS::PvpMatchRewardConfig* config = GetConfigById(id);

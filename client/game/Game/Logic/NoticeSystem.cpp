@@ -28,9 +28,8 @@ void NoticeSystem::AddNotice(const PkgCS::CSNoticeRes* reply) {
     }
     for (std::int32_t i = 0; i < count; ++i) {
         const PkgCS::Notice& notice = reply->notices[i];
-        auto it =
-            std::find_if(mBroadcastItems.begin(), mBroadcastItems.end(),
-                         [&notice](const PkgCS::Notice& n) { return n.tag.noticeId == notice.tag.noticeId; });
+        auto it = std::find_if(mBroadcastItems.begin(), mBroadcastItems.end(),
+                               [&notice](const PkgCS::Notice& n) { return n.tag.noticeId == notice.tag.noticeId; });
         if (it != mBroadcastItems.end()) {
             *it = notice;
         } else {

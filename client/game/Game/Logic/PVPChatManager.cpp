@@ -12,9 +12,7 @@ PVPChatManager* PVPChatManager::s_pPVPChatManager = nullptr;
 namespace {
 
 // The text of a block: the bytes read, up to the first zero byte.
-std::string BlockText(const char* block, std::size_t read) {
-    return std::string(block, strnlen(block, read));
-}
+std::string BlockText(const char* block, std::size_t read) { return std::string(block, strnlen(block, read)); }
 
 // One block of text: at most 511 bytes, zero-filled to 512.
 bool WriteBlock(ubxFile* file, const std::string& text) {

@@ -11,9 +11,9 @@
 #include "GameNetHandlerSession.h"
 #include "PersistentConfig.h"
 #include "PetShieldSystem.h"
-#include "PuzzleMapConfig.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
+#include "PuzzleMapConfig.h"
 #include "SafeFileName.h"
 #include "SmallConfigTables.h"
 
@@ -108,9 +108,7 @@ void Player::ComputerServerOffsetTime(std::uint64_t serverTime) {
     mServerOffset = static_cast<std::int64_t>(serverTime) - DeviceSeconds();
 }
 
-std::uint64_t Player::GetServerMoniTime() const {
-    return static_cast<std::uint64_t>(DeviceSeconds() + mServerOffset);
-}
+std::uint64_t Player::GetServerMoniTime() const { return static_cast<std::uint64_t>(DeviceSeconds() + mServerOffset); }
 
 void Player::SetNewPlayerFlag(int bit, bool on) {
     if (bit < 0 || bit >= 32) {
@@ -168,9 +166,8 @@ int Player::IsLandLord(const PkgCS::pvpdata& pvp) const {
 }
 
 std::int64_t Player::GetAchValue(int index) const {
-    return index >= 0 && index < kAchSlots && mAchSlots[index].achievementId != 0xFFFFFFFFu
-               ? mAchSlots[index].value1
-               : 0;
+    return index >= 0 && index < kAchSlots && mAchSlots[index].achievementId != 0xFFFFFFFFu ? mAchSlots[index].value1
+                                                                                            : 0;
 }
 
 void Player::SetAchValue(int index, std::int64_t value) {
@@ -243,8 +240,7 @@ void Player::RefreshStoreScoreByServer(const PkgCS::storescoredata& score) {
         InitLocalStoreScore(score);
         return;
     }
-    const std::uint32_t shown =
-        score.values[0] + (std::uint32_t(mStoreScore) - std::uint32_t(mServerStoreScore));
+    const std::uint32_t shown = score.values[0] + (std::uint32_t(mStoreScore) - std::uint32_t(mServerStoreScore));
     mStoreScore = static_cast<std::int32_t>(shown);
     mServerStoreScore = static_cast<std::int32_t>(score.values[0]);
     MirrorAttr(27, &PkgCS::attrdataunion::storescoredata, score);

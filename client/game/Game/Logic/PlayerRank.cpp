@@ -87,8 +87,8 @@ void Player::RefreshRankInfo(const PkgCS::RankPage& page) {
         }
     }
     SortRankInfo();
-    const bool anyNpc = std::any_of(mRankOrder.begin(), mRankOrder.end(),
-                                    [](const LocalPlayerInfo* entry) { return entry->isNpc; });
+    const bool anyNpc =
+        std::any_of(mRankOrder.begin(), mRankOrder.end(), [](const LocalPlayerInfo* entry) { return entry->isNpc; });
     if (anyNpc && !mRankOrder.empty()) {
         // Lists with computer-made entries count from their top.
         mFirstRankOpenId = mRankOrder.front()->openId;
@@ -100,9 +100,9 @@ void Player::RefreshRankInfo(const PkgCS::RankPage& page) {
 void Player::SortRankInfo() {
     // A stable sort gives the same order as any other for entries that all carry their scores, and
     // stays inside the list when some lack one (the order then is no strict weak ordering).
-    std::stable_sort(
-        mRankOrder.begin(), mRankOrder.end(),
-        [](const LocalPlayerInfo* a, const LocalPlayerInfo* b) { return LocalPlayerInfoNewComp()(*a, *b); });
+    std::stable_sort(mRankOrder.begin(), mRankOrder.end(), [](const LocalPlayerInfo* a, const LocalPlayerInfo* b) {
+        return LocalPlayerInfoNewComp()(*a, *b);
+    });
     const int first = GetIndexByOpenId(mFirstRankOpenId);
     if (first < 0) {
         return;
@@ -121,9 +121,7 @@ int Player::GetIndexByOpenId(const std::string& openId) const {
     return -1;
 }
 
-LocalPlayerInfo& Player::GetMyRankInfo() {
-    return mOwnEntry != nullptr ? *mOwnEntry : LocalPlayerInfo::NullInfo;
-}
+LocalPlayerInfo& Player::GetMyRankInfo() { return mOwnEntry != nullptr ? *mOwnEntry : LocalPlayerInfo::NullInfo; }
 
 LocalPlayerInfo& Player::GetPlayerBaseInfoByIndex(unsigned i) {
     return i < mRankOrder.size() ? *mRankOrder[i] : LocalPlayerInfo::NullInfo;
@@ -193,9 +191,8 @@ bool Player::ComputePos(int score, LocalPlayerInfo& passed, bool& beyond) const 
     const std::size_t end =
         ownRank < 0 || static_cast<std::size_t>(ownRank) > size ? size : static_cast<std::size_t>(ownRank);
     LocalPlayerInfoNewComp comp;
-    auto it = std::upper_bound(
-        mRankOrder.begin(), mRankOrder.begin() + static_cast<std::ptrdiff_t>(end), &probe,
-        [&comp](const LocalPlayerInfo* a, const LocalPlayerInfo* b) { return comp(*a, *b); });
+    auto it = std::upper_bound(mRankOrder.begin(), mRankOrder.begin() + static_cast<std::ptrdiff_t>(end), &probe,
+                               [&comp](const LocalPlayerInfo* a, const LocalPlayerInfo* b) { return comp(*a, *b); });
     if (it == mRankOrder.begin() + static_cast<std::ptrdiff_t>(end)) {
         beyond = false;
         return false;

@@ -117,8 +117,7 @@ RateMsgBoxWrap* RateMsgBoxWrap::GetInstance() {
 
 std::string RateMsgBoxWrap::StoreReviewUrl() {
     char query[160];
-    std::snprintf(query, sizeof(query),
-                  "id=%u&onlyLatestVersion=true&pageNumber=0&sortOrdering=1&type=Purple+Software",
+    std::snprintf(query, sizeof(query), "id=%u&onlyLatestVersion=true&pageNumber=0&sortOrdering=1&type=Purple+Software",
                   UrlOpener::StoreAppId());
     return std::string(UrlOpener::kStoreScheme) + "://" + UrlOpener::StoreHost() +
            "/WebObjects/MZStore.woa/wa/viewContentsUserReviews?" + query;
@@ -141,7 +140,8 @@ void RateMsgBoxWrap::PopUp(RateWndType type) {
         mAlert.reset(new AlertView(Text(kTitleText), message, Text(kLaterText), {Text(kRateNowText)}));
     }
     MyAlertViewDelegate* delegate = &mDelegate;
-    mAlert->setClicked([delegate](AlertView* alert, std::int32_t index) { delegate->clickedButtonAtIndex(alert, index); });
+    mAlert->setClicked(
+        [delegate](AlertView* alert, std::int32_t index) { delegate->clickedButtonAtIndex(alert, index); });
     mAlert->show();
     mBusy = false;
 }

@@ -22,8 +22,6 @@ std::uint32_t RequestSerial::Take() {
     return serial;
 }
 
-void RequestSerial::SetClock(std::int64_t (*clock)()) {
-    sClock = clock != nullptr ? clock : PlatformMilliseconds;
-}
+void RequestSerial::SetClock(std::int64_t (*clock)()) { sClock = clock != nullptr ? clock : PlatformMilliseconds; }
 
 }  // namespace VeyGame

@@ -41,7 +41,8 @@ bool DecodeText(const std::string& encoded, unsigned long max, const char* what,
         ubxDebug("web share refused: the %s does not decode into %lu bytes\n", what, max);
         return false;
     }
-    text->assign(reinterpret_cast<const char*>(buffer.data()), strnlen(reinterpret_cast<const char*>(buffer.data()), size));
+    text->assign(reinterpret_cast<const char*>(buffer.data()),
+                 strnlen(reinterpret_cast<const char*>(buffer.data()), size));
     return true;
 }
 

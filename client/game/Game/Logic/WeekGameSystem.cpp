@@ -11,8 +11,8 @@
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/EntityManager.h"
 #include "GameNetHandlerSession.h"
-#include "GameNetHandlerWeek.h"
 #include "GameNetHandlerUtil.h"
+#include "GameNetHandlerWeek.h"
 #include "JqPlatform.h"
 #include "PanelCenter.h"
 #include "Player.h"
@@ -76,7 +76,9 @@ void ShowText(int text) {
 Player* SignedIn() { return GameNetHandler::Exists() ? GameNetHandler::GetInstance()->GetPlayer() : nullptr; }
 
 // The weekly score and best weekly score of an entry; a best score absent counts as 0.
-std::int64_t WeekScore(const LocalPlayerInfo& info) { return Player::GetScoreByType(info, LocalPlayerInfo::kRankWeekly); }
+std::int64_t WeekScore(const LocalPlayerInfo& info) {
+    return Player::GetScoreByType(info, LocalPlayerInfo::kRankWeekly);
+}
 std::int64_t BestWeekScore(const LocalPlayerInfo& info) {
     return Player::GetHistoryScoreByType(info, LocalPlayerInfo::kRankWeekly);
 }
@@ -92,8 +94,9 @@ WeekGameSystem* WeekGameSystem::OfSignedInPlayer() {
 
 bool WeekGameSystem::BuyTicketWithDiamond() {
     Player* player = SignedIn();
-    const std::int32_t diamonds =
-        player != nullptr ? player->GetDiamond() : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyDiamond().values[0]);
+    const std::int32_t diamonds = player != nullptr
+                                      ? player->GetDiamond()
+                                      : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyDiamond().values[0]);
     if (diamonds >= kTicketDiamonds) {
         if (mPurchaseStamp == 0) mPurchaseStamp = static_cast<std::uint32_t>(ubxTimerGetUST());
         GameNetHandler::GetInstance()->ReqWeekGameDiamondBuyTicket(mPurchaseStamp);
@@ -124,9 +127,9 @@ bool WeekGameSystem::CompleteLevel() {
     WeekGameLevelPassInfo last;
     if (!data->mWeekLevelPassInfos.empty()) last = data->mWeekLevelPassInfos.back();
     // The pass record keeps the score-bonus keys in its star field and the boss keys in its stage field.
-    GameNetHandler::GetInstance()->ReqWeekGameLevelComplete(
-        static_cast<int>(mWeekGameId), data->GetStageId(), static_cast<int>(last.mScore), static_cast<int>(last.mStar),
-        static_cast<int>(last.mStageId));
+    GameNetHandler::GetInstance()->ReqWeekGameLevelComplete(static_cast<int>(mWeekGameId), data->GetStageId(),
+                                                            static_cast<int>(last.mScore), static_cast<int>(last.mStar),
+                                                            static_cast<int>(last.mStageId));
     return true;
 }
 
@@ -254,7 +257,8 @@ void WeekGameSystem::SetWeeklyMatchData(const PkgCS::weeklymatchdata& data) {
 }
 
 void WeekGameSystem::SetLastWeekRewardStarBoxDetail(const PkgCS::CollectStarBoxConfig* boxes, std::size_t count) {
-    if (count > kStarBoxes) ubxDebug("WeekGameSystem: %u of last week's boxes kept of %u", unsigned(kStarBoxes), unsigned(count));
+    if (count > kStarBoxes)
+        ubxDebug("WeekGameSystem: %u of last week's boxes kept of %u", unsigned(kStarBoxes), unsigned(count));
     const std::size_t copied = boxes != nullptr ? std::min(count, kStarBoxes) : 0;
     for (std::size_t i = 0; i < copied; ++i) mLastWeekBoxes[i] = boxes[i];
     mLastWeekBoxCount = static_cast<int>(copied);

@@ -69,8 +69,17 @@ public:
     void OnCompleteWeekGameLevelFailure(int error, unsigned requestId) override;
 
     // The hub's last answer: its kind, its value (contest or stage id) or error, and its request id.
-    enum class Answer { kNone, kTicketBought, kTicketFailed, kStarted, kStartFailed, kReported, kReportFailed,
-                        kLevelDone, kLevelFailed };
+    enum class Answer {
+        kNone,
+        kTicketBought,
+        kTicketFailed,
+        kStarted,
+        kStartFailed,
+        kReported,
+        kReportFailed,
+        kLevelDone,
+        kLevelFailed
+    };
     Answer mLastAnswer = Answer::kNone;
     std::int32_t mLastAnswerValue = 0;
     unsigned mLastAnswerRequest = 0;

@@ -2,25 +2,24 @@
 // reacts to, whether a reply or notification of the request hub, a game system, a bridge, the
 // tutorial runner or a page posted it.
 
+#include "AchievementImpl.h"
+#include "AchievementImplLBS.h"
 #include "BuyShopImpl.h"
 #include "CallBackWindowImpl.h"
 #include "ChallengeRankImpl.h"
 #include "CommonEvent.h"
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
-#include "EveryDayAwardImpl.h"
+#include "Entity/Entity.h"
 #include "Event/Event.h"
+#include "EveryDayAwardImpl.h"
 #include "Game.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
 #include "GiftController.h"
 #include "KoVipUIImpl.h"
 #include "LBSRankCallYouImp.h"
-#include "Entity/Entity.h"
 #include "LBSSystem.h"
-#include "MonsterMapImpl.h"
-#include "AchievementImpl.h"
-#include "AchievementImplLBS.h"
 #include "MailBoxWnd.h"
 #include "MailSystem.h"
 #include "MainWindow.h"
@@ -29,6 +28,7 @@
 #include "MainWindowLBSRank.h"
 #include "MarketingCenterImpl.h"
 #include "MatchSystem.h"
+#include "MonsterMapImpl.h"
 #include "NewPlayerRewardWindowImpl.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
@@ -174,7 +174,8 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
             return true;
         case 253:
         case 254:
-            if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {event->mID == 253 ? "GM success" : "GM fail"}, 0);
+            if (PopupGUI::self != nullptr)
+                PopupGUI::self->ShowMessage(0, {event->mID == 253 ? "GM success" : "GM fail"}, 0);
             return true;
         case 258:
             PostPetGuiPlainEvent(kEventNameIconSet);
@@ -213,8 +214,8 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
         case 362:
         case 363:
             if (PanelCenter::self != nullptr) {
-                PanelCenter::self->Notify(event->mID == 362 ? KestrelCtrlMsg_ShareSucceeded : KestrelCtrlMsg_ShareFailed,
-                                          nullptr);
+                PanelCenter::self->Notify(
+                    event->mID == 362 ? KestrelCtrlMsg_ShareSucceeded : KestrelCtrlMsg_ShareFailed, nullptr);
             }
             return true;
         case 365:
@@ -317,7 +318,8 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
             if (mMainWindow != nullptr) mMainWindow->RefreshPetSkill();
             return true;
         case 839:
-            if (player != nullptr && mMainWindow != nullptr) mMainWindow->ShowActivityCenterTip(player->mActivityCenterRedPoint);
+            if (player != nullptr && mMainWindow != nullptr)
+                mMainWindow->ShowActivityCenterTip(player->mActivityCenterRedPoint);
             return true;
         case 840:
             JumpUI(static_cast<unsigned long long>(static_cast<std::uint32_t>(IntData(event))));
@@ -389,8 +391,8 @@ void MainWindowComp::ShowSenderCounts(Player& player) {
     if (mMainWindow != nullptr) {
         const MailSystem* mail = player.GetMailSystem();
         const int count = !nearby.GetUserGroups().empty() ? messages
-                          : mail != nullptr             ? mail->GetMailCountInfoByType(5).unreadCount
-                                                        : 0;
+                          : mail != nullptr               ? mail->GetMailCountInfoByType(5).unreadCount
+                                                          : 0;
         mMainWindow->SetMailSenderCount(count);
     }
     if (mLBSRank != nullptr) mLBSRank->SetMailSenderCount(messages);
@@ -499,7 +501,8 @@ bool MainWindowComp::OnShopEvent(Talum::Event* event) {
             if (auto* shop = Panel<BuyShopImpl>(PanelType_BuyShop)) shop->RefreshMpData();
             return true;
         case 442:
-            if (mCallBackWindow != nullptr) mCallBackWindow->OnCallBackFriendSuc(static_cast<const std::string*>(event->mData));
+            if (mCallBackWindow != nullptr)
+                mCallBackWindow->OnCallBackFriendSuc(static_cast<const std::string*>(event->mData));
             return true;
         case 443:
             if (mCallBackWindow != nullptr) mCallBackWindow->OnCallBackFriendFailed();
@@ -530,7 +533,6 @@ bool MainWindowComp::OnShopEvent(Talum::Event* event) {
             return false;
     }
 }
-
 
 void MainWindowComp::OnNoEnoughDiamond(int button, void*) {
     if (button == 0) OnlyForShowBuy(5);

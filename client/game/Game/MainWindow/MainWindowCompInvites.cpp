@@ -16,9 +16,9 @@
 #include "MainWindowComp.h"
 #include "PanelCenter.h"
 #include "Player.h"
-#include "ScoreRecords.h"
 #include "PopupGUI.h"
 #include "SafeFormat.h"
+#include "ScoreRecords.h"
 #include "ShareConfig.h"
 #include "ShareToHelper.h"
 #include "SmallConfigTables.h"
@@ -85,8 +85,8 @@ void MainWindowComp::StartInviteFriend() {
     ShareConfig::LoadImgSrcData(invite->pictureFile.c_str(), picture);
     CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
     const std::string& link = bridge->mAuthData.platform == kPlatformChat ? invite->chatLink : invite->imLink;
-    const bool handed = bridge->InviteFriendWith(invite->Title(), invite->Content(), link, invite->tag, picture.data.get(),
-                                                 picture.size);
+    const bool handed = bridge->InviteFriendWith(invite->Title(), invite->Content(), link, invite->tag,
+                                                 picture.data.get(), picture.size);
     // Only an invitation the platform took counts as shared.
     if (handed) GameNetHandler::GetInstance()->ReportShareEvent(1, true);
 }
@@ -153,7 +153,8 @@ std::int64_t MainWindowComp::GetNumberBySpecialAchType(int kind) {
     if (player == nullptr) return 0;
     const int achievement = SpecialAchievementOf(kind);
     if (achievement == 0) return Player::GetScoreByType(player->GetMyRankInfo(), 0);
-    AchievementSpConfig* special = ConfigCenter::self != nullptr ? ConfigCenter::self->GetAchievementSpConfig() : nullptr;
+    AchievementSpConfig* special =
+        ConfigCenter::self != nullptr ? ConfigCenter::self->GetAchievementSpConfig() : nullptr;
     if (special == nullptr) return 0;
     return player->GetAchData(special->GetAchServerkey(static_cast<std::uint32_t>(achievement))).value1;
 }

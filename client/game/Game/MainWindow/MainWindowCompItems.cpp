@@ -440,7 +440,8 @@ void MainWindowComp::StartBattle() {
     std::vector<std::uint32_t> items;
     bool repeat = false;
     if (PlayerData* round = Round()) {
-        for (const PropBuy& entry : round->userGameVO.boughtProps) items.push_back(static_cast<std::uint32_t>(entry.propId));
+        for (const PropBuy& entry : round->userGameVO.boughtProps)
+            items.push_back(static_cast<std::uint32_t>(entry.propId));
         repeat = round->IsBuyOldProps();
     }
     GameNetHandler* hub = GameNetHandler::GetInstance();
@@ -463,7 +464,8 @@ void MainWindowComp::StartBattle() {
 
 void MainWindowComp::OnStartBattleFailed(int code) {
     mLaterCalls.RecordCall("OnStartBattleFailed", code);
-    if (auto* head = Panel<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, false); head != nullptr && head->mVisible) {
+    if (auto* head = Panel<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, false);
+        head != nullptr && head->mVisible) {
         head->SetHeartButton(true);
     }
     mBattleRequested = false;

@@ -32,8 +32,8 @@
 #include "QAGuideImpl.h"
 #include "ShoppingMallUIImpl.h"
 #include "StatisticImpl.h"
-#include "StyleSelectionUIImpl.h"
 #include "StringHelpers.h"
+#include "StyleSelectionUIImpl.h"
 #include "UIText.h"
 #include "VeyGameSettingUIImpl.h"
 #include "ZoMemberSlot.h"
@@ -238,8 +238,9 @@ void MainWindowComp::Feedback(std::string text) {
     }
     CvPlatformUtil::GetIns()->SendFeedback(kFeedbackProduct, text);
     if (PopupGUI::self == nullptr) return;
-    PopupGUI::self->ShowMessage(0, {UIText(kTextFeedbackSent)}, 0,
-                                new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnSendMailSuccess));
+    PopupGUI::self->ShowMessage(
+        0, {UIText(kTextFeedbackSent)}, 0,
+        new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnSendMailSuccess));
 }
 
 void MainWindowComp::OnSendMailSuccess(int, void*) {
@@ -290,7 +291,8 @@ void MainWindowComp::UpdateNewMailCount() {
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
     const MailSystem* mail = player != nullptr ? player->GetMailSystem() : nullptr;
     if (mail == nullptr || mMainWindow == nullptr) return;
-    mMainWindow->SetNewMailCount(mail->GetMailCountInfoByType(1).unreadCount + mail->GetMailCountInfoByType(2).unreadCount);
+    mMainWindow->SetNewMailCount(mail->GetMailCountInfoByType(1).unreadCount +
+                                 mail->GetMailCountInfoByType(2).unreadCount);
 }
 
 // ---- Buy routing ----

@@ -18,9 +18,9 @@
 #include "MessageInfo.h"
 #include "PanelCenter.h"
 #include "Player.h"
-#include "RankRows.h"
 #include "PopupGUI.h"
 #include "QAGuideImpl.h"
+#include "RankRows.h"
 #include "SystemUtil.h"
 #include "UIText.h"
 #include "VeyGameSettingUIImpl.h"
@@ -114,9 +114,9 @@ void MainWindowComp::EnterLBS() {
         OpenNearbyAfterPanel();
     }
     // A message half written to a nearby player is dropped.
-    if (auto* profile = PanelCenter::self != nullptr
-                            ? ZoDynamicCast<AchievementImplLBS>(PanelCenter::self->GetPanel(PanelType_AchievementLBS, false))
-                            : nullptr)
+    if (auto* profile = PanelCenter::self != nullptr ? ZoDynamicCast<AchievementImplLBS>(
+                                                           PanelCenter::self->GetPanel(PanelType_AchievementLBS, false))
+                                                     : nullptr)
         profile->ClearUnsentMessage();
 }
 

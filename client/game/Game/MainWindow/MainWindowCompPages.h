@@ -37,7 +37,9 @@ inline void SetLobbyLink(BuyShopImpl* page, MainWindowComp* lobby) {
     }
     page->mMainWindowComp = lobby;
 }
-inline void SetLobbyLink(MonsterMapImpl* page, MainWindowComp* lobby) { page->SetOwner(lobby, MonsterMapOwner::kLobby); }
+inline void SetLobbyLink(MonsterMapImpl* page, MainWindowComp* lobby) {
+    page->SetOwner(lobby, MonsterMapOwner::kLobby);
+}
 
 template <class T>
 const MainWindowComp* LobbyLinkOf(const T* page) {

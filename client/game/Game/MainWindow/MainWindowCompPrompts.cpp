@@ -13,8 +13,8 @@
 #include "ControlLookup.h"
 #include "CpCardGiftImpl.h"
 #include "CvPlatformUtil.h"
-#include "EveryDayAwardImpl.h"
 #include "Entity/Entity.h"
+#include "EveryDayAwardImpl.h"
 #include "GameNetHandlerBattleReport.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerPet.h"
@@ -260,7 +260,8 @@ void MainWindowComp::TryInviteTalk() {
     }
     const VeyGameConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
     if (config == nullptr) return;
-    if (player->GetAchValue(kGamesPlayedValue) <= config->inviteTalkValueLimit && Rand() % 100 < config->inviteTalkSkipPercent) {
+    if (player->GetAchValue(kGamesPlayedValue) <= config->inviteTalkValueLimit &&
+        Rand() % 100 < config->inviteTalkSkipPercent) {
         return;
     }
     const std::int64_t friends = player->mFriendRankTotal;

@@ -74,7 +74,9 @@ constexpr std::int32_t kLoadLobby = 6;
 Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 std::int32_t FirstInt(const CommonEvent* values) { return values != nullptr ? values->Get<std::int32_t>(0) : 0; }
-std::string FirstText(const CommonEvent* values) { return values != nullptr ? values->Get<std::string>(0) : std::string(); }
+std::string FirstText(const CommonEvent* values) {
+    return values != nullptr ? values->Get<std::string>(0) : std::string();
+}
 
 void Box(int text, MessageSlot* callback) {
     if (PopupGUI::self == nullptr) {
@@ -194,7 +196,8 @@ void MainWindowComp::ProcessEvent(Talum::Event* event) {
             break;
         case 201: {
             if (values == nullptr) break;
-            if (player != nullptr && player->GetMatchSystem() != nullptr) player->GetMatchSystem()->StartMatch(true, FirstInt(values));
+            if (player != nullptr && player->GetMatchSystem() != nullptr)
+                player->GetMatchSystem()->StartMatch(true, FirstInt(values));
             if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts)) {
                 result->ControlModule(8);
                 result->RefreshMatchScoreInfo(0, "", 0);
@@ -217,7 +220,8 @@ void MainWindowComp::ProcessEvent(Talum::Event* event) {
             break;
         case 204:
             HeartButtonOn();
-            if (player != nullptr && player->GetMatchSystem() != nullptr) player->GetMatchSystem()->StartMatch(false, 0);
+            if (player != nullptr && player->GetMatchSystem() != nullptr)
+                player->GetMatchSystem()->StartMatch(false, 0);
             ShowMatchFailedMsgBox();
             break;
         case 205:
@@ -535,7 +539,8 @@ void MainWindowComp::OnUpdateRivalChat() {
     if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, false)) result->UpdateRivalChat();
 }
 void MainWindowComp::OnUpdateRivalLeaveStatus() {
-    if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, false)) result->UpdateRivalLeaveStatusMain();
+    if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, false))
+        result->UpdateRivalLeaveStatusMain();
 }
 void MainWindowComp::OnUpdateRivalReadyStatus() {
     if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, false)) result->UpdateRivalReadyStatus();
@@ -583,7 +588,8 @@ void MainWindowComp::OnMatchFailed(int button, void*) {
     std::vector<unsigned> items;
     bool repeat = false;
     if (PlayerData::self != nullptr) {
-        for (const PropBuy& entry : PlayerData::self->userGameVO.boughtProps) items.push_back(static_cast<unsigned>(entry.propId));
+        for (const PropBuy& entry : PlayerData::self->userGameVO.boughtProps)
+            items.push_back(static_cast<unsigned>(entry.propId));
         repeat = PlayerData::self->IsBuyOldProps();
     }
     const int type = player->GetMatchSystem() != nullptr ? player->GetMatchSystem()->mChosenType : 0;

@@ -106,7 +106,9 @@ Page* FetchPage(PanelType type) {
 int ValueOf(const Talum::Event* event) { return static_cast<int>(reinterpret_cast<std::intptr_t>(event->mData)); }
 
 // An int the event's data points to; 0 without data.
-int PointedValue(const Talum::Event* event) { return event->mData != nullptr ? *static_cast<const int*>(event->mData) : 0; }
+int PointedValue(const Talum::Event* event) {
+    return event->mData != nullptr ? *static_cast<const int*>(event->mData) : 0;
+}
 
 bool IsShopTab(WndType type) { return type == kWndShopHeart || type == kWndShopGold || type == kWndShopDiamond; }
 
@@ -737,7 +739,8 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
             break;
         case 263:
             if (!mWndStack.empty() && mCurWnd == PetWndInfo{kWndSummon, 2}) {
-                if (auto* page = GetPage<PetSummonImpl>(kPanelSummon)) page->StartBattleForNoviceFail(PointedValue(event));
+                if (auto* page = GetPage<PetSummonImpl>(kPanelSummon))
+                    page->StartBattleForNoviceFail(PointedValue(event));
             }
             break;
         case 279:

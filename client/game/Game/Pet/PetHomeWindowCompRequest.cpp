@@ -95,8 +95,9 @@ Page* VisibleHeldPage(PanelType type) {
 
 // The shop page is built when the lobby's pet pages first need it.
 BuyShopImpl* ShopPage() {
-    return PanelCenter::self != nullptr ? ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, true))
-                                        : nullptr;
+    return PanelCenter::self != nullptr
+               ? ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, true))
+               : nullptr;
 }
 
 std::string Text(int id) {
@@ -310,7 +311,8 @@ bool PetHomeWindowComp::LearnSkill() {
     const bool free = skills->GetFreeSkillLearns() > 0 || player->GetPetSystem()->GetNewbieStage() == kNewbieStage2;
     if (!free && player->GetDiamond() < skills->GetLearnPetSkillPrice()) {
         OpenShopForDiamonds(*this);
-        if (PetSkillWindowImpl* page = HeldPage<PetSkillWindowImpl>(PanelType_PetSkillWindow)) page->LearnPetSkillFailure(kCodeNoDiamonds);
+        if (PetSkillWindowImpl* page = HeldPage<PetSkillWindowImpl>(PanelType_PetSkillWindow))
+            page->LearnPetSkillFailure(kCodeNoDiamonds);
         return false;
     }
     ShowIndicator(kKeyLearnSkill, true);
@@ -343,7 +345,8 @@ bool PetHomeWindowComp::FruitBulletLevelUp() {
     if (Gold(player) < fruit->mNextCost) {
         // On the diamond tab the page's level-up stays possible once the player is back.
         if (OpenShopForGold(*this)) {
-            if (PetOverviewImpl* overview = HeldPage<PetOverviewImpl>(PanelType_PetOverview)) overview->SetButtonEnable(true);
+            if (PetOverviewImpl* overview = HeldPage<PetOverviewImpl>(PanelType_PetOverview))
+                overview->SetButtonEnable(true);
         }
         return false;
     }
@@ -358,8 +361,10 @@ void PetHomeWindowComp::ShieldLevelUp() {
     // The last shield notification's third word is the level-up's gold cost.
     if (Gold(player) < shield->mLastNtf[2]) {
         if (OpenShopForGold(*this)) {
-            if (PetOverviewImpl* overview = HeldPage<PetOverviewImpl>(PanelType_PetOverview)) overview->SetButtonEnable(true);
-            if (ShieldDetailInfoImpl* detail = HeldPage<ShieldDetailInfoImpl>(PanelType_ShieldDetailInfo)) detail->SetButtonEnable(true);
+            if (PetOverviewImpl* overview = HeldPage<PetOverviewImpl>(PanelType_PetOverview))
+                overview->SetButtonEnable(true);
+            if (ShieldDetailInfoImpl* detail = HeldPage<ShieldDetailInfoImpl>(PanelType_ShieldDetailInfo))
+                detail->SetButtonEnable(true);
         }
         return;
     }
@@ -456,7 +461,8 @@ void PetHomeWindowComp::EquitPetSuccess(int petId) {
     HideIndicator(kKeyEquip);
     if (GetPetPackGridByPetIndentity(petId) != nullptr) {
         if (auto* home = VisibleHeldPage<PetHomeWindowImpl>(PanelType_PetHome)) home->RefreshPetPack();
-        if (auto* overview = VisibleHeldPage<PetOverviewImpl>(PanelType_PetOverview)) overview->InitOverviewPetBattleGrid();
+        if (auto* overview = VisibleHeldPage<PetOverviewImpl>(PanelType_PetOverview))
+            overview->InitOverviewPetBattleGrid();
     }
     // An equip chosen on the home grid goes back to the overview.
     if (IsWindow(*this, kWndPetHome, kHomeChooseForSlot)) {
@@ -491,19 +497,22 @@ void PetHomeWindowComp::PetSynthesisFail(int code) {
 void PetHomeWindowComp::LearnPetSkillFailure(int code) {
     HideIndicator(kKeyLearnSkill);
     HandleNetworkError(code);
-    if (PetSkillWindowImpl* page = HeldPage<PetSkillWindowImpl>(PanelType_PetSkillWindow)) page->LearnPetSkillFailure(code);
+    if (PetSkillWindowImpl* page = HeldPage<PetSkillWindowImpl>(PanelType_PetSkillWindow))
+        page->LearnPetSkillFailure(code);
 }
 
 void PetHomeWindowComp::ExPetSkillListFailure(int code) {
     HideIndicator(kKeyExchangeSkills);
     HandleNetworkError(code);
-    if (PetSkillWindowImpl* page = HeldPage<PetSkillWindowImpl>(PanelType_PetSkillWindow)) page->ExPetSkillListFailure(code);
+    if (PetSkillWindowImpl* page = HeldPage<PetSkillWindowImpl>(PanelType_PetSkillWindow))
+        page->ExPetSkillListFailure(code);
 }
 
 void PetHomeWindowComp::UpgradePetSkillFailure(int code) {
     HideIndicator(kKeyUpgradeSkill);
     HandleNetworkError(code);
-    if (PetSkillWindowImpl* page = HeldPage<PetSkillWindowImpl>(PanelType_PetSkillWindow)) page->UpgradePetSkillFailure(code);
+    if (PetSkillWindowImpl* page = HeldPage<PetSkillWindowImpl>(PanelType_PetSkillWindow))
+        page->UpgradePetSkillFailure(code);
 }
 
 void PetHomeWindowComp::FruitBulletLevelUpFail(int code) {
@@ -550,7 +559,9 @@ int PetHomeWindowComp::GetEatThreeAboveStartTime() { return ReadCounter(CounterP
 
 void PetHomeWindowComp::SaveEatThreeStartTime(int count) { WriteCounter(CounterPath(*this, kStarThreeSuffix), count); }
 
-void PetHomeWindowComp::SaveEatThreeAboveStartTime(int count) { WriteCounter(CounterPath(*this, kStarFourSuffix), count); }
+void PetHomeWindowComp::SaveEatThreeAboveStartTime(int count) {
+    WriteCounter(CounterPath(*this, kStarFourSuffix), count);
+}
 
 bool PetHomeWindowComp::ShouldConfirmSynthesis(std::vector<int> materials) {
     Player* player = SignedIn();

@@ -43,8 +43,7 @@ struct PetSpecies {
 // there is none).
 struct PetInfo {
     PetInfo() = default;
-    PetInfo(std::int32_t id, PetTypeID type, std::int32_t lv, std::int32_t experience,
-            const std::string& petName)
+    PetInfo(std::int32_t id, PetTypeID type, std::int32_t lv, std::int32_t experience, const std::string& petName)
         : typeId(type), name(petName), level(lv), petId(id), exp(experience) {}
 
     PetTypeID typeId = 0;

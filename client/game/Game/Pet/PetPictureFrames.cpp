@@ -14,8 +14,7 @@ void PutNumber(std::string& text, std::size_t position, std::size_t length, std:
     text.replace(position, length, std::to_string(number));
 }
 
-bool FindFrame(const std::string& spriteFile, const std::string& frameName, std::uint32_t& file,
-               std::int32_t& frame) {
+bool FindFrame(const std::string& spriteFile, const std::string& frameName, std::uint32_t& file, std::int32_t& frame) {
     Zo2DSFrameFileMgr* frames = Zo2DSFrameFileMgr::sInstance;
     if (frames == nullptr) return false;
     file = frames->GetFileID(kMenuSpriteFolder, spriteFile, false);

@@ -17,8 +17,7 @@ void PutNumber(std::string& text, std::size_t position, std::size_t length, std:
 
 // The frame's file index and frame index in that file, when the menu sprite file (found without
 // loading it) has a frame of that name.
-bool FindFrame(const std::string& spriteFile, const std::string& frameName, std::uint32_t& file,
-               std::int32_t& frame);
+bool FindFrame(const std::string& spriteFile, const std::string& frameName, std::uint32_t& file, std::int32_t& frame);
 
 // Sets the frame as the control's picture; false, and nothing changed, when the control is null
 // or the frame cannot be found.

@@ -9,9 +9,9 @@
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "StringHelpers.h"
+#include "Zo2DSActorFile.h"
 #include "Zo2DSActorFileMgr.h"
 #include "Zo2DSAsset.h"
-#include "Zo2DSActorFile.h"
 #include "ZoGUIControl.h"
 
 namespace VeyGame {

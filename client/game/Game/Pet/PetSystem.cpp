@@ -50,8 +50,7 @@ std::string Text(const char (&text)[N]) {
 }
 
 std::int32_t KernelConstant(int key) {
-    const VeyGameConfig* config =
-        ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+    const VeyGameConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
     return config != nullptr ? config->GetKernelDataByKey(key) : -1;
 }
 
@@ -391,8 +390,8 @@ void PetSystem::AddTmpPetListPage(const PkgCS::CSPetListNtf& ntf) {
     for (std::size_t i = 0; i < count; ++i) {
         const PkgCS::PetInfo& pet = ntf.pets[i];
         std::string name = Text(pet.name);
-        AddTmpPetInfo(static_cast<std::int32_t>(pet.petId), pet.petType, pet.level,
-                      static_cast<std::int32_t>(pet.exp), name);
+        AddTmpPetInfo(static_cast<std::int32_t>(pet.petId), pet.petType, pet.level, static_cast<std::int32_t>(pet.exp),
+                      name);
     }
     mPetsReceived += ntf.petCount;
     // The owned pets stay as they are until the whole list has arrived.

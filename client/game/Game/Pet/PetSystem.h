@@ -15,12 +15,7 @@ class ZoGUIControl;
 namespace VeyGame {
 
 // Pet tutorial stages, from the pet flag bits.
-enum NEWBIESTAGE : std::int32_t {
-    kNewbieStageNone = 0,
-    kNewbieStage1 = 1,
-    kNewbieStage2 = 2,
-    kNewbieStage3 = 3
-};
+enum NEWBIESTAGE : std::int32_t { kNewbieStageNone = 0, kNewbieStage1 = 1, kNewbieStage2 = 2, kNewbieStage3 = 3 };
 
 // 0 one gold egg, 1 one diamond egg, 2 ten diamond eggs, 3 a free gold egg, 4 a free diamond egg.
 using SummonPetType = std::int32_t;
@@ -115,10 +110,8 @@ public:
     void AddPetTypePage(const PkgCS::CSPetConfigListNtf& ntf);
     // Stores a page of the owned-pet list; the pets are replaced (event 403) once it is complete.
     void AddTmpPetListPage(const PkgCS::CSPetListNtf& ntf);
-    void AddTmpPetInfo(std::int32_t petId, PetTypeID type, std::int32_t level, std::int32_t exp,
-                       std::string& name);
-    void AddPetInfo(std::int32_t petId, PetTypeID type, std::int32_t level, std::int32_t exp,
-                    std::string& name);
+    void AddTmpPetInfo(std::int32_t petId, PetTypeID type, std::int32_t level, std::int32_t exp, std::string& name);
+    void AddPetInfo(std::int32_t petId, PetTypeID type, std::int32_t level, std::int32_t exp, std::string& name);
     // Stores a page of the level table; complete (event 406) once the pages reach the total.
     void AddPetLevelConfPage(const PkgCS::CSPetLevelConfigListNtf& ntf);
 

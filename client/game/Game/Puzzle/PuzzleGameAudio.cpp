@@ -35,37 +35,68 @@ constexpr std::size_t kPreloadPerFrame = 3;
 // The level's events that play one sound at once: event id -> sound id.
 int ImmediateSound(std::int32_t event) {
     switch (event) {
-        case 36: return 102;
-        case 38: return 103;
-        case 43: return 115;
-        case 296: return 5;
-        case 297: return 6;
-        case 298: return 7;
-        case 325: return 53;
-        case 335: return 51;
-        case 336: return 52;
-        case 357: return 83;
-        case 615: return 132;
-        case 726: return 104;
-        case 774: return 149;
-        case 775: return 150;
-        case 776: return 151;
-        case 799: return 167;
-        case 800: return 168;
-        case 803: return 169;
-        case 815: return 171;
-        case 816: return 172;
-        case 817: return 170;
-        case 822: return 181;
-        case 823: return 182;
-        case 824: return 183;
-        case 844: return 199;
-        case 845: return 166;
-        case 846: return 167;
-        case 847: return 168;
-        case 848: return 200;
-        case 849: return 52;
-        default: break;
+        case 36:
+            return 102;
+        case 38:
+            return 103;
+        case 43:
+            return 115;
+        case 296:
+            return 5;
+        case 297:
+            return 6;
+        case 298:
+            return 7;
+        case 325:
+            return 53;
+        case 335:
+            return 51;
+        case 336:
+            return 52;
+        case 357:
+            return 83;
+        case 615:
+            return 132;
+        case 726:
+            return 104;
+        case 774:
+            return 149;
+        case 775:
+            return 150;
+        case 776:
+            return 151;
+        case 799:
+            return 167;
+        case 800:
+            return 168;
+        case 803:
+            return 169;
+        case 815:
+            return 171;
+        case 816:
+            return 172;
+        case 817:
+            return 170;
+        case 822:
+            return 181;
+        case 823:
+            return 182;
+        case 824:
+            return 183;
+        case 844:
+            return 199;
+        case 845:
+            return 166;
+        case 846:
+            return 167;
+        case 847:
+            return 168;
+        case 848:
+            return 200;
+        case 849:
+            return 52;
+        default:
+            break;
     }
     if (event >= 318 && event <= 323) return 122 + (event - 318);
     if (event >= 329 && event <= 334) return 57 + (event - 329);
@@ -82,11 +113,16 @@ int ImmediateSound(std::int32_t event) {
 // The events whose sounds are collected and played once per frame.
 int CollectedSound(std::int32_t event) {
     switch (event) {
-        case 324: return 74;
-        case 326: return 54;
-        case 327: return 55;
-        case 328: return 56;
-        default: break;
+        case 324:
+            return 74;
+        case 326:
+            return 54;
+        case 327:
+            return 55;
+        case 328:
+            return 56;
+        default:
+            break;
     }
     if (event >= 348 && event <= 352) return 74 + (event - 348);
     return 0;

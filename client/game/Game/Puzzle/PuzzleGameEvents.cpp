@@ -5,7 +5,6 @@
 #include <string>
 
 #include "AnalysisAnimationBatch.h"
-#include "SodaLayerAnimationController.h"
 #include "PuzzleChessRes.h"
 #include "PuzzleGameManager.h"
 #include "PuzzleGamePost.h"
@@ -13,6 +12,7 @@
 #include "RemoveLogic/Compute/PuzzleCompute.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "SodaLayerAnimationController.h"
 #include "VeyGameConfig.h"
 #include "VeyTextHUD.h"
 #include "WeekGameBossAnimationController.h"
@@ -55,8 +55,7 @@ void PostSound(std::int32_t event) {
 }
 
 // The sound of a collectable piece: its kind together with its own attribute.
-std::int32_t CollectSound(MovingItemType type, CMovingItemAttr attr, std::int32_t first,
-                          std::int32_t second) {
+std::int32_t CollectSound(MovingItemType type, CMovingItemAttr attr, std::int32_t first, std::int32_t second) {
     if (type == MOVING_COLLECT_1 && attr == ATTR_COLLECT_1) return first;
     if (type == MOVING_COLLECT_2 && attr == ATTR_COLLECT_2) return second;
     return 0;
@@ -118,9 +117,9 @@ void PuzzleGameManager::UIEventHandler(UIEventTranslation event, const std::vect
             if (args.size() < 6) {
                 ShowNumOnChessBoard(-1, -1, -1, ZoColor(0.0f, 0.0f, 0.0f, 1.0f));
             } else {
-                ShowNumOnChessBoard(
-                    args[0].get<std::int32_t>(), args[1].get<std::int32_t>(), args[2].get<std::int32_t>(),
-                    ZoColor(args[3].get<float>(), args[4].get<float>(), args[5].get<float>(), 1.0f));
+                ShowNumOnChessBoard(args[0].get<std::int32_t>(), args[1].get<std::int32_t>(),
+                                    args[2].get<std::int32_t>(),
+                                    ZoColor(args[3].get<float>(), args[4].get<float>(), args[5].get<float>(), 1.0f));
             }
             break;
         case UI_EVENT_RESULT: {
@@ -345,8 +344,7 @@ void PuzzleGameManager::PlayCrushComboSound(std::int32_t combo) {
     PostSound(combo >= 0 && combo <= 3 ? EVENT_PUZZLE_SOUND_COMBO_1 + combo : EVENT_PUZZLE_SOUND_COMBO_5);
 }
 
-void PuzzleGameManager::PlayGenerateSound(MovingItemType type, CMovingItemAttr attr,
-                                          StaticItemType staticType) {
+void PuzzleGameManager::PlayGenerateSound(MovingItemType type, CMovingItemAttr attr, StaticItemType staticType) {
     static const SoundRow kItem[] = {
         {ATTR_VERTICAL_WAVE, 318}, {ATTR_HORIZONTAL_WAVE, 318}, {ATTR_HURRICANE, 319}, {ATTR_GAS, 320}};
     static const SoundRow kStatic[] = {{STATIC_BLUEBERRY, 792}, {STATIC_LITTLE_MUSHROOM, 782}};
@@ -355,11 +353,9 @@ void PuzzleGameManager::PlayGenerateSound(MovingItemType type, CMovingItemAttr a
     PostSound(Lookup(kStatic, staticType));
 }
 
-void PuzzleGameManager::PlayEliminateSound(MovingItemType type, CMovingItemAttr attr,
-                                           StaticItemType staticType) {
-    static const SoundRow kItem[] = {{ATTR_VERTICAL_WAVE, 321}, {ATTR_HORIZONTAL_WAVE, 321},
-                                     {ATTR_HURRICANE, 322},     {ATTR_GIFT, 793},
-                                     {ATTR_TICK_BOMB, 795},     {ATTR_TIME_BONUS, 797},
+void PuzzleGameManager::PlayEliminateSound(MovingItemType type, CMovingItemAttr attr, StaticItemType staticType) {
+    static const SoundRow kItem[] = {{ATTR_VERTICAL_WAVE, 321}, {ATTR_HORIZONTAL_WAVE, 321}, {ATTR_HURRICANE, 322},
+                                     {ATTR_GIFT, 793},          {ATTR_TICK_BOMB, 795},       {ATTR_TIME_BONUS, 797},
                                      {ATTR_SODA_BOTTLE, 815},   {ATTR_STEP_BONUS, 798}};
     static const SoundRow kStatic[] = {{STATIC_ICE, 327},
                                        {STATIC_DEEP_ICE, 327},
@@ -385,34 +381,30 @@ void PuzzleGameManager::PlayEliminateSound(MovingItemType type, CMovingItemAttr 
     PostSound(Lookup(kStatic, staticType));
 }
 
-void PuzzleGameManager::PlayAttackedSound(MovingItemType type, CMovingItemAttr attr,
-                                          StaticItemType staticType) {
+void PuzzleGameManager::PlayAttackedSound(MovingItemType type, CMovingItemAttr attr, StaticItemType staticType) {
     (void)type;
     (void)attr;
     static const SoundRow kStatic[] = {{STATIC_MUSHROOM, 784}, {STATIC_CANDY_POT, 754}};
     PostSound(Lookup(kStatic, staticType));
 }
 
-void PuzzleGameManager::PlayObjectFlyingSound(MovingItemType type, CMovingItemAttr attr,
-                                              StaticItemType staticType) {
+void PuzzleGameManager::PlayObjectFlyingSound(MovingItemType type, CMovingItemAttr attr, StaticItemType staticType) {
     static const SoundRow kItem[] = {{ATTR_STEP_BONUS, 801}, {ATTR_TIME_BONUS, 799}};
     if (IsAnimalOrGas(type)) PostSound(Lookup(kItem, attr));
     PostSound(CollectSound(type, attr, 336, 756));
     if (staticType == STATIC_COLLECT_UNDER_ICE) PostSound(819);
 }
 
-void PuzzleGameManager::PlayObjectCollectedSound(MovingItemType type, CMovingItemAttr attr,
-                                                 StaticItemType staticType) {
+void PuzzleGameManager::PlayObjectCollectedSound(MovingItemType type, CMovingItemAttr attr, StaticItemType staticType) {
     PostSound(CollectSound(type, attr, 325, 757));
     if (staticType == STATIC_COLLECT_UNDER_ICE) PostSound(820);
 }
 
 void PuzzleGameManager::PlaySound(SoundTranslation sound) {
-    static const SoundRow kRows[] = {
-        {SOUND_LAST_BLIK, 324},    {SOUND_RAY_CRUSH, 357},     {SOUND_DROP_LAND, 43},
-        {SOUND_GAS, 344},          {SOUND_GAS_CLEAR, 345},     {SOUND_SPECIAL_GAS, 346},
-        {SOUND_GAS_CLEAR_2, 347},  {SOUND_SODA_RISE, 818},     {SOUND_STATIC_WALK, 823},
-        {SOUND_MAOQIU_SPLIT, 824}, {SOUND_TICK_BOMB_FIRE, 796}};
+    static const SoundRow kRows[] = {{SOUND_LAST_BLIK, 324},    {SOUND_RAY_CRUSH, 357},     {SOUND_DROP_LAND, 43},
+                                     {SOUND_GAS, 344},          {SOUND_GAS_CLEAR, 345},     {SOUND_SPECIAL_GAS, 346},
+                                     {SOUND_GAS_CLEAR_2, 347},  {SOUND_SODA_RISE, 818},     {SOUND_STATIC_WALK, 823},
+                                     {SOUND_MAOQIU_SPLIT, 824}, {SOUND_TICK_BOMB_FIRE, 796}};
     PostSound(Lookup(kRows, sound));
 }
 
@@ -425,12 +417,11 @@ void PuzzleGameManager::HandleItemAnimOver(const void* data) {
     if (info.mClearPoint) mBatchPlayer->ClearPointAnimation(info.mPointId);
     if (info.mSubType != 3 || info.mAnimName.empty()) return;
     // The finished effect is told by its actor name in the appearance table.
-    static const std::string* const gifts[] = {&PuzzleChessRes::CHESS_CRASH_GIFT_1, &PuzzleChessRes::CHESS_CRASH_GIFT_2,
-                                               &PuzzleChessRes::CHESS_CRASH_GIFT_3, &PuzzleChessRes::CHESS_CRASH_GIFT_4,
-                                               &PuzzleChessRes::CHESS_CRASH_GIFT_5, &PuzzleChessRes::CHESS_CRASH_GIFT_6};
+    static const std::string* const gifts[] = {
+        &PuzzleChessRes::CHESS_CRASH_GIFT_1, &PuzzleChessRes::CHESS_CRASH_GIFT_2, &PuzzleChessRes::CHESS_CRASH_GIFT_3,
+        &PuzzleChessRes::CHESS_CRASH_GIFT_4, &PuzzleChessRes::CHESS_CRASH_GIFT_5, &PuzzleChessRes::CHESS_CRASH_GIFT_6};
     bool giftEffect = false;
-    for (const std::string* name : gifts)
-        giftEffect = giftEffect || *name == info.mAnimName;
+    for (const std::string* name : gifts) giftEffect = giftEffect || *name == info.mAnimName;
     const bool lastBlik = PuzzleChessRes::LASTBLIK_CRUSH == info.mAnimName;
     if (!(giftEffect || lastBlik) || info.mGiftType < 4 || info.mGiftType > 9 || info.mGiftCount < 1) return;
     CommonEvent gift(Talum::kEventTypeEntity, EVENT_PUZZLE_GIFT_ITEM, nullptr, true);

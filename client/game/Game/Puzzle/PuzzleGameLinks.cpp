@@ -14,9 +14,7 @@ namespace VeyGame {
 
 namespace {
 
-LevelPassConfig* Geometry() {
-    return ConfigCenter::self ? ConfigCenter::self->GetLevelPassConfig() : nullptr;
-}
+LevelPassConfig* Geometry() { return ConfigCenter::self ? ConfigCenter::self->GetLevelPassConfig() : nullptr; }
 
 }  // namespace
 
@@ -71,9 +69,7 @@ void PuzzleGameManager::OpenStageRecords() {
     writer->InitializeRecordFile();
 }
 
-void PuzzleGameManager::SetDeveloperRecords(bool on) {
-    PuzzlePrintRecord::GetInstance()->SetDeveloperRecordSwitch(on);
-}
+void PuzzleGameManager::SetDeveloperRecords(bool on) { PuzzlePrintRecord::GetInstance()->SetDeveloperRecordSwitch(on); }
 
 void PuzzleGameManager::WriteRecordLine(std::int32_t score, const char* format, ...) {
     PuzzlePrintRecord* writer = PuzzlePrintRecord::GetInstance();

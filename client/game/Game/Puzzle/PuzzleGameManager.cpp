@@ -7,11 +7,11 @@
 #include "PuzzleChessRes.h"
 #include "PuzzleFightBossData.h"
 #include "PuzzleGamePost.h"
-#include "PuzzleGameVisual.h"
-#include "PuzzleNewBieSys.h"
 #include "PuzzleGameSources.h"
 #include "PuzzleGameUIComp.h"
+#include "PuzzleGameVisual.h"
 #include "PuzzleGesture.h"
+#include "PuzzleNewBieSys.h"
 #include "RemoveLogic/Compute/PuzzleCompute.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
@@ -163,8 +163,7 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
     if (pageRows > 0) SetBoardCellScale(8.0f / static_cast<float>(pageRows));
 
     if (!mGameAI->Init(act, stage, false, 0, startTime, params, {}, battleId, nullptr)) {
-        ubxDebug("PuzzleGameManager: the rules refused stage %d/%d: %s", act, stage,
-                 mGameAI->GetConfigError().c_str());
+        ubxDebug("PuzzleGameManager: the rules refused stage %d/%d: %s", act, stage, mGameAI->GetConfigError().c_str());
         return;
     }
     GetPlayerRemoveParamStepTwo();
@@ -234,7 +233,8 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
         mWeekBossController = new WeekGameBossAnimationController();
         mWeekBossController->InitBackgroundAnimationItem();
         mWeekBossController->InitBossAnimationItem(0);
-    } else if (entities && entities->GetEntityTemplate("PuzzleFightBoss") && !entities->GetLiveEntity("PuzzleFightBoss")) {
+    } else if (entities && entities->GetEntityTemplate("PuzzleFightBoss") &&
+               !entities->GetLiveEntity("PuzzleFightBoss")) {
         // The fight of an earlier stage of this scene sets itself up again on the stage start.
         entities->CreateEntity("PuzzleFightBoss", "PuzzleFightBoss", true);
     }
@@ -309,13 +309,9 @@ void PuzzleGameManager::OnMouseDown(const Talum::Vec2D<int>& point) {
     ResetTips(true, false);
 }
 
-void PuzzleGameManager::OnMouseMove(const Talum::Vec2D<int>& point) {
-    SlideFrom(mTouchDownPos, point, false);
-}
+void PuzzleGameManager::OnMouseMove(const Talum::Vec2D<int>& point) { SlideFrom(mTouchDownPos, point, false); }
 
-int PuzzleGameManager::OnFakeMouseMove(const Talum::Vec2D<int>& point) {
-    return SlideFrom(mSelectedPos, point, true);
-}
+int PuzzleGameManager::OnFakeMouseMove(const Talum::Vec2D<int>& point) { return SlideFrom(mSelectedPos, point, true); }
 
 int PuzzleGameManager::SlideFrom(const Talum::Vec2D<int>& origin, const Talum::Vec2D<int>& point, bool fake) {
     if (!IsTouchAccepted() || !mPressed) return 0;
@@ -354,8 +350,8 @@ void PuzzleGameManager::ProcessSlide(const GridPosition& from, const GridPositio
 
 void PuzzleGameManager::RecordOperation(std::int32_t type, const GridPosition& from, const GridPosition& to) {
     RecordOperate::GetInstance()->insertMoveToVector(type, from.mRow, from.mCol, to.mRow, to.mCol);
-    WriteRecordLine(CurrentScore(), "move:type:%d,from:(%d,%d),to:(%d,%d)", type, from.mRow, from.mCol,
-                    to.mRow, to.mCol);
+    WriteRecordLine(CurrentScore(), "move:type:%d,from:(%d,%d),to:(%d,%d)", type, from.mRow, from.mCol, to.mRow,
+                    to.mCol);
 }
 
 void PuzzleGameManager::BeginGetAnimationBatch() {
@@ -391,11 +387,20 @@ void PuzzleGameManager::PassGuideTouch(std::int32_t id, void* data) {
     if (!mNewBieSys || !data) return;
     ZoGUIEventArgs& args = *static_cast<ZoGUIEventArgs*>(data);
     switch (id) {
-        case EVENT_PUZZLE_GUIDE_MOUSE_DOWN: mNewBieSys->OnMouseDown(args); break;
-        case EVENT_PUZZLE_GUIDE_MOUSE_UP: mNewBieSys->OnMouseUp(args); break;
-        case EVENT_PUZZLE_GUIDE_MOUSE_CLICK: mNewBieSys->OnMouseClick(args); break;
-        case EVENT_PUZZLE_GUIDE_MOUSE_DRAG: mNewBieSys->OnMouseDrag(args); break;
-        default: break;
+        case EVENT_PUZZLE_GUIDE_MOUSE_DOWN:
+            mNewBieSys->OnMouseDown(args);
+            break;
+        case EVENT_PUZZLE_GUIDE_MOUSE_UP:
+            mNewBieSys->OnMouseUp(args);
+            break;
+        case EVENT_PUZZLE_GUIDE_MOUSE_CLICK:
+            mNewBieSys->OnMouseClick(args);
+            break;
+        case EVENT_PUZZLE_GUIDE_MOUSE_DRAG:
+            mNewBieSys->OnMouseDrag(args);
+            break;
+        default:
+            break;
     }
 }
 
@@ -499,8 +504,7 @@ void PuzzleGameManager::RecordRunOneStep(OperateStruct op) {
 
 void PuzzleGameManager::ReplayStep() {
     RecordOperate* record = RecordOperate::GetInstance();
-    if (!record->mReplay || record->mRecordType != 1 || !mReplayReady || !mIdle || record->mReplayDone)
-        return;
+    if (!record->mReplay || record->mRecordType != 1 || !mReplayReady || !mIdle || record->mReplayDone) return;
     const std::int32_t available = static_cast<std::int32_t>(record->mReplayOperates.size());
     if (record->mReplayIndex >= record->mReplayCount || record->mReplayIndex >= available) {
         record->mReplayDone = true;
@@ -551,8 +555,7 @@ void PuzzleGameManager::ResetTips(bool startTimers, bool search) {
                 mTipsCol = -1;
             }
             if (line.size() >= 2) {
-                for (const GridPosition& cell : line)
-                    mTipsPoints.push_back(CellToScreen(cell.mRow, cell.mCol));
+                for (const GridPosition& cell : line) mTipsPoints.push_back(CellToScreen(cell.mRow, cell.mCol));
                 if (mTipsRow != -1 || mTipsCol != -1) mTipsPoints.push_back(CellToScreen(mTipsRow, mTipsCol));
             } else {
                 mTipsPoints.push_back(CellToScreen(a.mRow, a.mCol));
@@ -651,8 +654,7 @@ void PuzzleGameManager::OnEvent(Talum::Event* event) {
             HandleItemAnimOver(event->mData);
             break;
         case EVENT_PUZZLE_BATCH_ANIM_OVER:
-            if (event->mData)
-                mBatchPlayer->CollectBatchAnimation(*static_cast<const std::int32_t*>(event->mData), -1);
+            if (event->mData) mBatchPlayer->CollectBatchAnimation(*static_cast<const std::int32_t*>(event->mData), -1);
             break;
         default:
             break;

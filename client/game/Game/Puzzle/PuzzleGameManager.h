@@ -195,9 +195,7 @@ public:
     AnalysisAnimationBatch* GetAnaslysisAnimationBatch() const { return mBatchPlayer; }
     // The tutorial runner of a guide stage, null on other stages.
     PuzzleNewBieSys* GetNewBieSys() const { return mNewBieSys; }
-    WeekGameBossAnimationController* GetWeekGameBossAnimationController() const {
-        return mWeekBossController;
-    }
+    WeekGameBossAnimationController* GetWeekGameBossAnimationController() const { return mWeekBossController; }
     PuzzleGameAI* GetPuzzleGameAI() const { return mGameAI; }
     void SetAnimationItemDepth(std::int32_t row, std::int32_t col);
     void ResetAnimationItemDepth(std::int32_t row, std::int32_t col);

@@ -51,9 +51,7 @@ constexpr ScoreSource kScoreSources[] = {
 };
 
 // Int i of a score row: 0 is the row id, 1 to 20 its values.
-std::int32_t ScoreInt(const StageScoreData& row, std::int32_t i) {
-    return i == 0 ? row.rowId : row.params[i - 1];
-}
+std::int32_t ScoreInt(const StageScoreData& row, std::int32_t i) { return i == 0 ? row.rowId : row.params[i - 1]; }
 
 }  // namespace
 
@@ -123,8 +121,7 @@ void PuzzleGameManager::GetPlayerRemoveParam(UserStageParamStruct& params) {
     VeyGameConfig* config = Tables();
     if (config && !config->GetPuzzleStageScoreConfig().empty()) {
         const StageScoreData& row = config->GetPuzzleStageScoreConfig().front();
-        for (const ScoreSource& source : kScoreSources)
-            params.mScoreTable[source.field] = ScoreInt(row, source.column);
+        for (const ScoreSource& source : kScoreSources) params.mScoreTable[source.field] = ScoreInt(row, source.column);
     }
 
     Player* player = CurrentPlayer();

@@ -22,9 +22,7 @@ inline Player* CurrentPlayer() {
 }
 
 // The game tables, null before the configuration centre exists.
-inline VeyGameConfig* Tables() {
-    return ConfigCenter::self ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
-}
+inline VeyGameConfig* Tables() { return ConfigCenter::self ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
 
 // Row n of the buy-step table under key (0 steps, 3 time), null when the key or the row is missing.
 inline const VeyGameConfig::PuzzleBuyStepData* BuyStepRow(std::int32_t key, std::int32_t n) {

@@ -200,8 +200,9 @@ void PuzzleGameUIImpl::OnCollectReach(GridPosition* cell, int kind) {
     if (mGameMode == 2 || !cell) {
         return;
     }
-    FlyingUpBallon* flight = AddFlight(mFlights, CloneInto(kind == 0 ? m_lab_Ballon_anim_5 : m_lab_Sugar_anim_5, m_pan_Ballon),
-                                       kind == 0 ? kTagBalloonFirstLeg : kTagSugarFirstLeg, *cell, this);
+    FlyingUpBallon* flight =
+        AddFlight(mFlights, CloneInto(kind == 0 ? m_lab_Ballon_anim_5 : m_lab_Sugar_anim_5, m_pan_Ballon),
+                  kind == 0 ? kTagBalloonFirstLeg : kTagSugarFirstLeg, *cell, this);
     if (!flight) {
         return;
     }
@@ -234,8 +235,7 @@ void PuzzleGameUIImpl::OnTimeBonusChessCrush(GridPosition* cell) {
     if (!flight) {
         return;
     }
-    flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(m_lab_TimeNum), kFlightSeconds,
-                                      0.0f);
+    flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(m_lab_TimeNum), kFlightSeconds, 0.0f);
     PuzzlePost::Entities(kLevelTimeBonusFlySound);
 }
 
@@ -248,8 +248,7 @@ void PuzzleGameUIImpl::OnStepBonusChessCrush(GridPosition* cell) {
     if (!flight) {
         return;
     }
-    flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(m_lab_StepNum), kFlightSeconds,
-                                      0.0f);
+    flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(m_lab_StepNum), kFlightSeconds, 0.0f);
     PuzzlePost::Entities(kLevelStepBonusFlySound);
 }
 
@@ -265,8 +264,8 @@ void PuzzleGameUIImpl::PlayGiftShexianAnim(int row, int column, int toolKind) {
     if (!flight) {
         return;
     }
-    flight->mFlyController->SetTarget(CellPoint(row, column), CentreOf(m_Tools[static_cast<std::size_t>(slot)].toolIcon),
-                                      kFlightSeconds, 0.0f);
+    flight->mFlyController->SetTarget(CellPoint(row, column),
+                                      CentreOf(m_Tools[static_cast<std::size_t>(slot)].toolIcon), kFlightSeconds, 0.0f);
 }
 
 void PuzzleGameUIImpl::PlayAddThreeStepAnim(bool show, int batchId) {

@@ -42,7 +42,9 @@ constexpr int kRollbackSlot = 4;
 
 Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
-const VeyGameConfig* Tables() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
+const VeyGameConfig* Tables() {
+    return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+}
 
 const VeyGameConfig::PuzzleShopPropData* ShopRecord(int propId) {
     const VeyGameConfig* tables = Tables();
@@ -362,7 +364,8 @@ void PuzzleGameUIImpl::ShowBuyMovesCurrency(int costType) {
 }
 
 void PuzzleGameUIImpl::RefreshBuyStepPage(int costType, int price, int reserved, bool bomb) {
-    ubxDebug("======WeekGame Failed not Go on======/n  RefreshBuyStepPage, costType:%d, moldId:%d /n", costType, reserved);
+    ubxDebug("======WeekGame Failed not Go on======/n  RefreshBuyStepPage, costType:%d, moldId:%d /n", costType,
+             reserved);
     PuzzlePost::Entities(EVENT_PUZZLE_BUY_PAGE_OPEN);
     PlayShowKeys(m_pan_Morestep);
     ShowControlIf(m_pan_PopStep, true, true);

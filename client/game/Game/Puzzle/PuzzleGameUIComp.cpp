@@ -9,12 +9,12 @@
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
 #include "Game.h"
+#include "GameCenter.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
 #include "GameNetHandlerStageReport.h"
 #include "GameNetHandlerWeek.h"
-#include "GameCenter.h"
 #include "MessageInfo.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
@@ -151,11 +151,10 @@ struct PassRow {
 };
 
 constexpr PassRow kPassRows[] = {
-    {666, 6, -1, 0},   {667, 30, -1, 0},  {668, 31, -1, 0},  {669, 32, -1, 0}, {670, 33, -1, 0},
-    {671, 34, -1, 0},  {672, 35, -1, 0},  {673, 36, -1, 0},  {674, 37, -1, 0}, {675, 38, -1, 0},
-    {676, 14, -1, 0},  {677, 7, -1, 0},   {678, 13, -1, 0},  {679, 8, 0, 0},   {764, 8, 1, 1},
-    {680, 17, -1, 0},  {681, 16, -1, 0},  {682, 15, -1, 0},  {683, 39, -1, 0}, {772, 12, -1, 0},
-    {773, 12, -1, 0},
+    {666, 6, -1, 0},  {667, 30, -1, 0}, {668, 31, -1, 0}, {669, 32, -1, 0}, {670, 33, -1, 0}, {671, 34, -1, 0},
+    {672, 35, -1, 0}, {673, 36, -1, 0}, {674, 37, -1, 0}, {675, 38, -1, 0}, {676, 14, -1, 0}, {677, 7, -1, 0},
+    {678, 13, -1, 0}, {679, 8, 0, 0},   {764, 8, 1, 1},   {680, 17, -1, 0}, {681, 16, -1, 0}, {682, 15, -1, 0},
+    {683, 39, -1, 0}, {772, 12, -1, 0}, {773, 12, -1, 0},
 };
 
 const PassRow* FindPassRow(std::int32_t event) {
@@ -283,7 +282,8 @@ void PuzzleGameUIComp::OnEvent(Talum::Event* event) {
 
     if (const PassRow* row = FindPassRow(id)) {
         const std::int32_t value = IntAt(event, -1);
-        if (PuzzleGameUIImpl* page = Page()) page->UpdatePassUI(static_cast<PuzzlePassType>(row->type), value, row->sub);
+        if (PuzzleGameUIImpl* page = Page())
+            page->UpdatePassUI(static_cast<PuzzlePassType>(row->type), value, row->sub);
         PuzzleGameData::GetInstance()->AddPassConditionInfo(row->type, row->key, value, false);
         return;
     }
@@ -419,7 +419,8 @@ void PuzzleGameUIComp::OnEvent(Talum::Event* event) {
         case EVENT_PUZZLE_COLLECT_REACH_1:
         case EVENT_PUZZLE_COLLECT_REACH_2:
             if (page) {
-                page->OnCollectReach(static_cast<GridPosition*>(event->mData), id == EVENT_PUZZLE_COLLECT_REACH_1 ? 0 : 1);
+                page->OnCollectReach(static_cast<GridPosition*>(event->mData),
+                                     id == EVENT_PUZZLE_COLLECT_REACH_1 ? 0 : 1);
                 page->mRollbackBlocked = true;
             }
             break;
@@ -439,7 +440,8 @@ void PuzzleGameUIComp::OnEvent(Talum::Event* event) {
                                          ValueAt(event, 3, 0));
             break;
         case EVENT_PUZZLE_BUY_STEP_PAGE:
-            if (page) page->RefreshBuyStepPage(ValueAt(event, 0, -1), ValueAt(event, 1, -1), 0, BoolAt(event, 2, false));
+            if (page)
+                page->RefreshBuyStepPage(ValueAt(event, 0, -1), ValueAt(event, 1, -1), 0, BoolAt(event, 2, false));
             break;
         case EVENT_PUZZLE_ITEMS_CHANGED:
             if (page) page->RefreshItem();
@@ -639,9 +641,7 @@ void PuzzleGameUIComp::ReRequestUseItem() {
     SendUseItem();
 }
 
-std::int32_t PuzzleGameUIComp::NewStamp() const {
-    return GameCenter::self ? GameCenter::self->mTotalGameMs : 0;
-}
+std::int32_t PuzzleGameUIComp::NewStamp() const { return GameCenter::self ? GameCenter::self->mTotalGameMs : 0; }
 
 void PuzzleGameUIComp::SendUseItem() {
     GameNetHandler::GetInstance()->ReqUsePuzzleItem(mRequestActivityId, mRequestWeeklyGameId, mRequestKind,
@@ -686,17 +686,20 @@ void PuzzleGameUIComp::SetBackupOperateUnableFlag(bool blocked) {
 // ---- Positions of HUD controls ----
 
 int PuzzleGameUIComp::GetBallonControlPos(float& x, float& y) {
-    if (PuzzleGameUIImpl* page = Page()) CentreOf(page->GetPassConditionControl(reinterpret_cast<void*>(kKeyBalloon)), x, y);
+    if (PuzzleGameUIImpl* page = Page())
+        CentreOf(page->GetPassConditionControl(reinterpret_cast<void*>(kKeyBalloon)), x, y);
     return 0;
 }
 
 int PuzzleGameUIComp::GetCandyControlPos(float& x, float& y) {
-    if (PuzzleGameUIImpl* page = Page()) CentreOf(page->GetPassConditionControl(reinterpret_cast<void*>(kKeyCandy)), x, y);
+    if (PuzzleGameUIImpl* page = Page())
+        CentreOf(page->GetPassConditionControl(reinterpret_cast<void*>(kKeyCandy)), x, y);
     return 0;
 }
 
 int PuzzleGameUIComp::GetTimeControlPos(float& x, float& y) {
-    if (PuzzleGameUIImpl* page = Page()) CentreOf(page->GetPassConditionControl(reinterpret_cast<void*>(kKeyTime)), x, y);
+    if (PuzzleGameUIImpl* page = Page())
+        CentreOf(page->GetPassConditionControl(reinterpret_cast<void*>(kKeyTime)), x, y);
     return 0;
 }
 

@@ -91,8 +91,8 @@ public:
     // The page forgets a component that goes before it.
     void DetachPage();
 
-    PuzzleGameUIImpl* mPage = nullptr;                // not owned: the page registry keeps it
-    std::int32_t* mToolUse = nullptr;                 // owned: kind, from row, from column, to row, to column, extra
+    PuzzleGameUIImpl* mPage = nullptr;  // not owned: the page registry keeps it
+    std::int32_t* mToolUse = nullptr;   // owned: kind, from row, from column, to row, to column, extra
     bool mFiveStepsWarned = false;
     bool mTenStepsWarned = false;
     std::int32_t mRequestStamp = 0;

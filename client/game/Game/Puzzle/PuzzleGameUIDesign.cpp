@@ -229,8 +229,8 @@ void PuzzleGameUIDesign::InitBuyStepPanUIModel() {
     m_pan_PopTime = FindControl<ZoGUIPanel>(page, "pan_PopTime");
     Hidden(m_pan_PopTime);
     m_lab_PopDecNum = FindControl<ZoGUILabel>(page, "lab_PopDecNum");
-    ZoGUIPicture** pictures[] = {&m_pic_Paopao, &m_pic_Helpme, &m_pic_bomb, &m_pic_Helpmebomb, &m_pic_Time,
-                                 &m_pic_HelpmeTime};
+    ZoGUIPicture** pictures[] = {&m_pic_Paopao,     &m_pic_Helpme, &m_pic_bomb,
+                                 &m_pic_Helpmebomb, &m_pic_Time,   &m_pic_HelpmeTime};
     const char* names[] = {"pic_Paopao", "pic_Helpme", "pic_bomb", "pic_Helpmebomb", "pic_Time", "pic_HelpmeTime"};
     for (int i = 0; i < 6; ++i) {
         *pictures[i] = FindControl<ZoGUIPicture>(page, names[i]);

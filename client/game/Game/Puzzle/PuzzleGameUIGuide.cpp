@@ -1,13 +1,12 @@
 // The level HUD page: the tutorial overlay and the move-hint hands.
 
-#include "PuzzleGameUIImpl.h"
-
 #include <string>
 
 #include "ConfigCenter.h"
 #include "ControlAdaptor.h"
 #include "DeviceAdaptor.h"
 #include "LevelPassConfig.h"
+#include "PuzzleGameUIImpl.h"
 #include "Zo2DSActorRef.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -49,8 +48,10 @@ ZoRect PictureRect(const ZoGUIControl* picture, const ZoGUIUnitVec2& size) {
     const ZoVector2& abs = picture->GetRenderRealPTAbs();
     const std::int32_t left = static_cast<std::int32_t>(abs.x);
     const std::int32_t top = static_cast<std::int32_t>(abs.y);
-    const std::int32_t width = static_cast<std::int32_t>(static_cast<float>(static_cast<std::int32_t>(real.x)) * scale.x);
-    const std::int32_t height = static_cast<std::int32_t>(static_cast<float>(static_cast<std::int32_t>(real.y)) * scale.y);
+    const std::int32_t width =
+        static_cast<std::int32_t>(static_cast<float>(static_cast<std::int32_t>(real.x)) * scale.x);
+    const std::int32_t height =
+        static_cast<std::int32_t>(static_cast<float>(static_cast<std::int32_t>(real.y)) * scale.y);
     return ZoRect(left, top, left + width, top + height);
 }
 
@@ -63,11 +64,16 @@ ZoGUIControl* CoverPicture(const ZoGUIControl* cover, int k) {
 // The hand of a hint type of the level's hint (1 left, 4 right, 2 up, 8 down), -1 for others.
 int HandOfType(int type) {
     switch (type) {
-        case 1: return 0;
-        case 4: return 1;
-        case 2: return 2;
-        case 8: return 3;
-        default: return -1;
+        case 1:
+            return 0;
+        case 4:
+            return 1;
+        case 2:
+            return 2;
+        case 8:
+            return 3;
+        default:
+            return -1;
     }
 }
 

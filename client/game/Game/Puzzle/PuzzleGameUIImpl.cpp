@@ -9,8 +9,8 @@
 #include <string>
 
 #include "ConfigCenter.h"
-#include "ControlLookup.h"
 #include "ControlAdaptor.h"
+#include "ControlLookup.h"
 #include "DeviceAdaptor.h"
 #include "PuzzleGamePost.h"
 #include "StringHelpers.h"
@@ -47,7 +47,6 @@ const char* const kHandNames[4] = {"help_left", "help_right", "help_up", "help_d
 void PlayFireAnim(ZoGUIControl* control, std::size_t n) {
     if (ZoGUIActorRef* anim = FireAnim(control, n)) anim->mPlay = true;
 }
-
 
 void SetBar(ZoGUIProgressBar* bar, float value) {
     if (bar != nullptr) bar->SetProgress(value);
@@ -405,9 +404,9 @@ void PuzzleGameUIImpl::SetScoreNum(int score) {
         }
         const int segment = mWeeklyScoreSegments[i];
         // A segment of no length (a three-star score under 10 makes the last one 0) is full.
-        float fill = segment > 0 ? 0.25f * static_cast<float>(i) +
-                                       0.25f * static_cast<float>(rest) / static_cast<float>(segment)
-                                 : 0.25f * static_cast<float>(i + 1);
+        float fill =
+            segment > 0 ? 0.25f * static_cast<float>(i) + 0.25f * static_cast<float>(rest) / static_cast<float>(segment)
+                        : 0.25f * static_cast<float>(i + 1);
         fill = std::min(1.0f, std::max(0.0f, fill));
         SetBar(m_proBar_WeeklyScore, fill);
     } else {
@@ -434,9 +433,10 @@ void PuzzleGameUIImpl::SetPassScore(const std::vector<int>& scores) {
         ZoGUIPicture* star = m_pic_Star[k];
         if (star == nullptr) continue;
         const float starWidth = star->mRenderSZ.ToReal(star->mAcceptSZLS).x;
-        const float x = barX + barWidth * static_cast<float>(scores[static_cast<std::size_t>(k)]) /
-                                   static_cast<float>(mScoreBarMax) -
-                        starWidth / 2.0f;
+        const float x =
+            barX +
+            barWidth * static_cast<float>(scores[static_cast<std::size_t>(k)]) / static_cast<float>(mScoreBarMax) -
+            starWidth / 2.0f;
         const float y = star->mRenderPT.ToReal(star->mAcceptPTLS).y;
         ControlAdaptor::SetRenderPosition(star, ZoVector2(x, y));
     }

@@ -30,8 +30,8 @@ public:
 
     std::int32_t mRow = 0;
     std::int32_t mCol = 0;
-    ZoGUIControl* mLabel = nullptr;               // not owned
-    GUIFlyController* mFlyController = nullptr;   // owned
+    ZoGUIControl* mLabel = nullptr;              // not owned
+    GUIFlyController* mFlyController = nullptr;  // owned
 };
 
 // The level stage's head-up display (page type 167): steps or clock, rolling score, score bar and
@@ -187,9 +187,9 @@ public:
     bool isHandTipRecord() const;
 
     // ---- State (fields in the order of the page's record) ----
-    PuzzleGameUIComp* mGameUIComp = nullptr;        // set by the component; not owned
-    Zo2DSActorRef* mHandActors[4] = {};             // help_left, help_right, help_up, help_down; owned
-    std::int32_t mGameMode = 0;                     // 0 steps, 1 time limit, 2 weekly contest
+    PuzzleGameUIComp* mGameUIComp = nullptr;  // set by the component; not owned
+    Zo2DSActorRef* mHandActors[4] = {};       // help_left, help_right, help_up, help_down; owned
+    std::int32_t mGameMode = 0;               // 0 steps, 1 time limit, 2 weekly contest
     std::int32_t mTimeLimit = 0;
     std::int32_t mScoreBarMax = 0;
     std::int32_t mPassConditionCount = 0;
@@ -201,8 +201,8 @@ public:
     ZoGUIPictureCondition* mSugarTargetPic = nullptr;
     ZoGUIPictureCondition* mSodaTargetPic = nullptr;
     ZoGUIPictureCondition* mIceBearTargetPic = nullptr;
-    std::vector<FlyingUpBallon*> mFlights;          // owned
-    std::vector<FlyingUpBallon*> mRayFlights;       // owned
+    std::vector<FlyingUpBallon*> mFlights;     // owned
+    std::vector<FlyingUpBallon*> mRayFlights;  // owned
     std::vector<bool> mToolEnabled;
     bool mCoverPressed = false;
     std::map<int, int> mToolUsesLeft;

@@ -43,17 +43,28 @@ constexpr std::size_t kMaxConditions = 3;
 // Type 8 (collect) needs its sub-kind: 0 balloons, 1 candies.
 int ConditionPictureIndex(std::int32_t type, std::int32_t subKind) {
     switch (type) {
-        case PASS_ICE: return 0;
-        case PASS_BOX: return 1;
-        case PASS_COLLECT: return subKind == 0 ? 2 : subKind == 1 ? 4 : -1;
-        case PASS_MUSHROOM: return 5;
-        case PASS_BOMB: return 6;
-        case PASS_BLUEBERRY: return 16;
-        case PASS_COLLECT_UNDER_ICE: return 17;
-        case PASS_SODA_BOTTLE: return 19;
-        case PASS_MAOQIU: return 18;
-        case PASS_CANDY_PAPER: return 20;
-        default: break;
+        case PASS_ICE:
+            return 0;
+        case PASS_BOX:
+            return 1;
+        case PASS_COLLECT:
+            return subKind == 0 ? 2 : subKind == 1 ? 4 : -1;
+        case PASS_MUSHROOM:
+            return 5;
+        case PASS_BOMB:
+            return 6;
+        case PASS_BLUEBERRY:
+            return 16;
+        case PASS_COLLECT_UNDER_ICE:
+            return 17;
+        case PASS_SODA_BOTTLE:
+            return 19;
+        case PASS_MAOQIU:
+            return 18;
+        case PASS_CANDY_PAPER:
+            return 20;
+        default:
+            break;
     }
     if (type >= PASS_ANIMAL_0 && type <= PASS_GAS) return type - 23;
     return -1;
@@ -74,7 +85,6 @@ int CardPictureIndex(const PuzzlePass& item) {
 void ShowAnimated(ZoGUIControl* control) {
     if (control != nullptr) control->Show(true);
 }
-
 
 void SetScale(ZoGUIControl* control, float scale) {
     if (control == nullptr || (control->mScale.x == scale && control->mScale.y == scale)) return;
@@ -215,13 +225,20 @@ void PuzzleGameUIImpl::SetPicConditionData(ZoGUIPictureCondition* picture, Puzzl
 
 ZoGUIControl* PuzzleGameUIImpl::GetPassConditionControl(void* key) {
     switch (reinterpret_cast<std::intptr_t>(key)) {
-        case 48: return mBalloonTargetPic;
-        case 53: return mSugarTargetPic;
-        case 56: return m_lab_TimeNum;
-        case 65: return mSodaTargetPic;
-        case 69: return mIceBearTargetPic;
-        case 70: return m_lab_StepNum;
-        default: return nullptr;
+        case 48:
+            return mBalloonTargetPic;
+        case 53:
+            return mSugarTargetPic;
+        case 56:
+            return m_lab_TimeNum;
+        case 65:
+            return mSodaTargetPic;
+        case 69:
+            return mIceBearTargetPic;
+        case 70:
+            return m_lab_StepNum;
+        default:
+            return nullptr;
     }
 }
 
@@ -263,9 +280,9 @@ void PuzzleGameUIImpl::InitTargetTips(const std::vector<PuzzlePass>& conditions)
         } else {
             mTargetCard = hasBoss ? 2 : 3;
         }
-        NormalGameCloudConditionSingleUIModel* card =
-            static_cast<std::size_t>(mTargetCard) <= m_CloudConditions.size() ? &m_CloudConditions[mTargetCard - 1]
-                                                                               : nullptr;
+        NormalGameCloudConditionSingleUIModel* card = static_cast<std::size_t>(mTargetCard) <= m_CloudConditions.size()
+                                                          ? &m_CloudConditions[mTargetCard - 1]
+                                                          : nullptr;
         if (card != nullptr) {
             for (std::size_t i = 0; i < items.size(); ++i) {
                 if (items[i].mType == PASS_BLUEBERRY) mCounterGoal = items[i].mValue;

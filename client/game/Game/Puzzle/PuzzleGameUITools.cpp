@@ -32,7 +32,9 @@ constexpr int kAddThreeKind = 9;
 constexpr int kRollbackKind = 8;
 constexpr int kTextUseLimited = 530261;
 
-const VeyGameConfig* Tables() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
+const VeyGameConfig* Tables() {
+    return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+}
 
 Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
@@ -288,7 +290,8 @@ void PuzzleGameUIImpl::UseToolSuccess(int kind) {
     const int weeklyGameId =
         mGameMode == 2 && player != nullptr ? static_cast<int>(player->GetWeekGameSystem().GetWeekGameId()) : 0;
     if (GiftCount(kind) < 1) {
-        if (mGameUIComp != nullptr) mGameUIComp->RequestUseItem(PuzzleGameData::GetInstance()->GetActID(), weeklyGameId, kind);
+        if (mGameUIComp != nullptr)
+            mGameUIComp->RequestUseItem(PuzzleGameData::GetInstance()->GetActID(), weeklyGameId, kind);
     } else {
         // The next frame reports the gift item as used.
         mPendingGiftTool = kind;

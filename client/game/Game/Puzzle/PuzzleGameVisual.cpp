@@ -22,8 +22,8 @@ const char* const PuzzleGameVisual::CloudActorName = "yun";
 void PuzzleGameVisual::OnCreate(TiXmlNode* settings) {
     JqVisualComponent::OnCreate(settings);
     if (Zo2DSActorFileMgr::sInstance)
-        mCloudFileId = static_cast<std::int32_t>(
-            Zo2DSActorFileMgr::sInstance->GetFileID(CloudActorPath, CloudActorFile, true));
+        mCloudFileId =
+            static_cast<std::int32_t>(Zo2DSActorFileMgr::sInstance->GetFileID(CloudActorPath, CloudActorFile, true));
     ZoNode* own = GetSprite();
     if (!own || mCloudActor) return;
     mCloudActor = new Zo2DSActorRef(nullptr);
@@ -49,8 +49,8 @@ void PuzzleGameVisual::InitPuzzleScene(std::int32_t act, std::int32_t stage) {
     ShowFrame(std::string(BACKGROUNDSPRITENAME) + std::to_string(Rand() % 3 + 1));
 
     const DeviceAdaptor* device = ConfigCenter::self ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
-    auto* transform = mEntity ? static_cast<Talum::TransformComponent*>(mEntity->GetComponent(Talum::kFamilyTransform))
-                              : nullptr;
+    auto* transform =
+        mEntity ? static_cast<Talum::TransformComponent*>(mEntity->GetComponent(Talum::kFamilyTransform)) : nullptr;
     if (device && transform) {
         const float s = device->GetScale();
         transform->SetPosition(Talum::Vec2D<float>(static_cast<float>(device->GetScreenWidth()) * 0.5f,

@@ -63,9 +63,7 @@ void PuzzleNewBieSys::Init(const std::string& name, PuzzleGameUIComp* hud, Puzzl
     if (!name.empty()) mParser->LoadFile(name);
 }
 
-int PuzzleNewBieSys::PlayableSteps() const {
-    return std::min(mParser->GetTotalSteps(), mParser->GetSceneCount());
-}
+int PuzzleNewBieSys::PlayableSteps() const { return std::min(mParser->GetTotalSteps(), mParser->GetSceneCount()); }
 
 bool PuzzleNewBieSys::CanNewGuideContinue() const { return mSceneIndex < PlayableSteps(); }
 
@@ -268,11 +266,20 @@ void PuzzleNewBieSys::ShowHandTip(int direction, int x, int y) {
     if (!hand) return;
     const ZoVector2 point(static_cast<float>(x), static_cast<float>(y));
     switch (direction) {
-        case 1: hand->PlayLeft2RightTip(point); break;
-        case 2: hand->PlayRight2LeftTip(point); break;
-        case 3: hand->PlayUp2DownTip(point); break;
-        case 4: hand->PlayLDown2UpTip(point); break;
-        default: break;
+        case 1:
+            hand->PlayLeft2RightTip(point);
+            break;
+        case 2:
+            hand->PlayRight2LeftTip(point);
+            break;
+        case 3:
+            hand->PlayUp2DownTip(point);
+            break;
+        case 4:
+            hand->PlayLDown2UpTip(point);
+            break;
+        default:
+            break;
     }
 }
 
@@ -344,10 +351,10 @@ void PuzzleNewBieSys::OnMouseClick(ZoGUIEventArgs& args) {
     if (mHud->CheckTouchinHLRect(x, y, mAwaitedOp->hollowIndex) != 1) return;
     // The cover lies over the control the hole shows: look under it.
     mHud->CoverNewBieTouchPanel(false);
-    ZoGUIControl* control = ZoGUIDesktop::sInstance
-                                ? ZoGUIDesktop::sInstance->GetControlAtPosition(
-                                      ZoVector2(static_cast<float>(x), static_cast<float>(y)))
-                                : nullptr;
+    ZoGUIControl* control =
+        ZoGUIDesktop::sInstance
+            ? ZoGUIDesktop::sInstance->GetControlAtPosition(ZoVector2(static_cast<float>(x), static_cast<float>(y)))
+            : nullptr;
     mHud->CoverNewBieTouchPanel(true);
     if (!control) return;
     args.mSender = control;

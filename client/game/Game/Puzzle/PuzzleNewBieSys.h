@@ -85,13 +85,13 @@ private:
     // A new hand entity in place of the former one, at the hand's depth; null when it cannot be made.
     NewGuideHandTipVisual* NewHand();
 
-    PuzzleGameUIComp* mHud = nullptr;            // not owned
-    PuzzleGameManager* mManager = nullptr;       // not owned
+    PuzzleGameUIComp* mHud = nullptr;       // not owned
+    PuzzleGameManager* mManager = nullptr;  // not owned
     std::uint32_t mEntityId = 0;
-    PuzzleNewGuidScriptParser* mParser;          // owned
+    PuzzleNewGuidScriptParser* mParser;  // owned
     int mSceneIndex = 0;
     ZoVector2 mSwipeStart;
-    NewGuideOpNextShot* mAwaitedOp = nullptr;    // the parser's; none between scenes
+    NewGuideOpNextShot* mAwaitedOp = nullptr;  // the parser's; none between scenes
     std::uint32_t mHandEntityId = 0;
     NewGuideHandTipVisual* mHandVisual = nullptr;  // the hand entity's; not owned
     bool mActive = false;

@@ -98,10 +98,9 @@ int PuzzleNewGuidScriptParser::ParseFile() {
 
 void PuzzleNewGuidScriptParser::ParseScene(const NewGuideConfig& row) {
     auto* scene = new NewGuideScene(row.id);
-    NewGuideShot* shots[] = {ParseMaskShot(NewGuideConfig::FieldText(row.param1)),
-                             ParseDialogShot(NewGuideConfig::FieldText(row.param2)),
-                             ParseAnimShot(NewGuideConfig::FieldText(row.param3)),
-                             ParseOp2NextShot(NewGuideConfig::FieldText(row.param4))};
+    NewGuideShot* shots[] = {
+        ParseMaskShot(NewGuideConfig::FieldText(row.param1)), ParseDialogShot(NewGuideConfig::FieldText(row.param2)),
+        ParseAnimShot(NewGuideConfig::FieldText(row.param3)), ParseOp2NextShot(NewGuideConfig::FieldText(row.param4))};
     for (NewGuideShot* shot : shots) {
         if (shot) scene->shots.push_back(shot);
     }
@@ -182,11 +181,20 @@ NewGuideShot* PuzzleNewGuidScriptParser::ParseOp2NextShot(std::string text) {
         shot->from = cell;
         shot->to = cell;
         switch (Number(Piece(pieces, 4))) {
-            case 1: shot->to.mCol += 1; break;
-            case 2: shot->to.mCol -= 1; break;
-            case 3: shot->to.mRow += 1; break;
-            case 4: shot->to.mRow -= 1; break;
-            default: break;
+            case 1:
+                shot->to.mCol += 1;
+                break;
+            case 2:
+                shot->to.mCol -= 1;
+                break;
+            case 3:
+                shot->to.mRow += 1;
+                break;
+            case 4:
+                shot->to.mRow -= 1;
+                break;
+            default:
+                break;
         }
     } else if (shot->opType == 3) {
         shot->hollowIndex = Number(Piece(pieces, 3));

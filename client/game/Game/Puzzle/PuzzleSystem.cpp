@@ -6,6 +6,7 @@
 
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
+#include "Entity/Component/GUI/GUIManager.h"
 #include "Game.h"
 #include "GameCenter.h"
 #include "GameNetHandlerPet.h"
@@ -15,7 +16,6 @@
 #include "PuzzleGoldComputer.h"
 #include "PuzzleMapConfig.h"
 #include "PuzzleRankHelper.h"
-#include "Entity/Component/GUI/GUIManager.h"
 
 namespace VeyGame {
 
@@ -87,7 +87,8 @@ void StoreActStageList(std::map<int, VeyGameConfig::ActStageInfo>& lists, const 
     auto it = lists.find(act.actId);
     if (it == lists.end()) {
         VeyGameConfig::ActStageInfo info;
-        for (const PkgCS::StageData& stage : stages) info.maxStageId = std::max<std::int32_t>(info.maxStageId, stage.stageId);
+        for (const PkgCS::StageData& stage : stages)
+            info.maxStageId = std::max<std::int32_t>(info.maxStageId, stage.stageId);
         it = lists.emplace(act.actId, info).first;
     }
     VeyGameConfig::ActStageInfo& info = it->second;
@@ -183,7 +184,8 @@ void PuzzleSystem::RefreshSmallMapData(const PkgCS::CSStageBigMapCfgNtf& ntf) {
 void PuzzleSystem::RefreshStageActConfig(const PkgCS::CSActStageActDataNtf& ntf) {
     const std::string version = Game::self != nullptr ? Game::self->GetVersion() : std::string();
     for (const PkgCS::StageActCfg& act : ListOf(ntf.acts, ntf.actsCount)) {
-        const std::vector<PkgCS::StageActClientVersionCfg> versions = ListOf(act.clientVersions, act.clientVersionsCount);
+        const std::vector<PkgCS::StageActClientVersionCfg> versions =
+            ListOf(act.clientVersions, act.clientVersionsCount);
         for (const PkgCS::StageActClientVersionCfg& entry : versions) {
             if (TextOf(entry.clientVersion) != version) continue;
             ActConfig config;
@@ -248,7 +250,8 @@ void PuzzleSystem::RefreshActStarRewardDetailData(const PkgCS::CSStageSmallMapAc
 }
 
 void PuzzleSystem::RefreshStarRewardData(const PkgCS::CSStageSmallMapGiftBagNtf& ntf) {
-    for (const PkgCS::SmallMapGiftBagInfo& info : ListOf(ntf.giftBags, ntf.giftBagsCount)) mStarInfos[info.smallMapId] = info;
+    for (const PkgCS::SmallMapGiftBagInfo& info : ListOf(ntf.giftBags, ntf.giftBagsCount))
+        mStarInfos[info.smallMapId] = info;
 }
 
 void PuzzleSystem::RefreshActStarRewardData(const PkgCS::CSStageSmallMapActGiftBagNtf& ntf) {
@@ -327,7 +330,9 @@ void PuzzleSystem::SetPuzzleBossCfg(const PkgCS::CSStageBossCfgNtf& ntf) {
     mBossCfgs = ListOf(ntf.bosses, ntf.bossesCount);
 }
 
-void PuzzleSystem::SetStageReportRes(const PkgCS::CSStageReportRes& reply) { mReportResults[mCurStageID.stageId] = reply; }
+void PuzzleSystem::SetStageReportRes(const PkgCS::CSStageReportRes& reply) {
+    mReportResults[mCurStageID.stageId] = reply;
+}
 
 void PuzzleSystem::ClearRankInfo() {
     mSmallMapFriends = FriendList();
@@ -387,7 +392,8 @@ std::map<int, PuzzleStageItem> PuzzleSystem::GetPuzzleStageItems() const {
 std::map<int, PuzzleStageItem> PuzzleSystem::GetStageItemsBySmallMapId(int map) const {
     std::map<int, PuzzleStageItem> out;
     const std::vector<PuzzleBigMapItem> maps = GetPuzzleBigMapItems();
-    auto it = std::find_if(maps.begin(), maps.end(), [map](const PuzzleBigMapItem& item) { return item.smallMapId == map; });
+    auto it =
+        std::find_if(maps.begin(), maps.end(), [map](const PuzzleBigMapItem& item) { return item.smallMapId == map; });
     if (it == maps.end()) return out;
     std::int64_t base = 0;
     for (const PuzzleBigMapItem& item : maps)
@@ -507,8 +513,8 @@ bool PuzzleSystem::GetCurPuzzleInfo(std::string openId, int activity, CurPuzzleI
     }
     if (const CSStageSimpleInfo* summary = GetStageSimpleInfo(StageIDStruct{0, out.maxStageId})) {
         const auto score = static_cast<std::uint32_t>(out.bestScore);
-        out.stars = score < summary->oneStarScore ? 0
-                    : score < summary->twoStarScore ? 1
+        out.stars = score < summary->oneStarScore     ? 0
+                    : score < summary->twoStarScore   ? 1
                     : score < summary->threeStarScore ? 2
                                                       : 3;
     }
@@ -608,7 +614,8 @@ int PuzzleSystem::GetActivityTimeLimitLeft(int activity) const {
     const ActConfig* config = GetActivityConfig(activity);
     const Player* player = SignedInPlayer();
     if (config == nullptr || player == nullptr) return 0;
-    const auto left = static_cast<std::int32_t>(config->endTime - static_cast<std::uint32_t>(player->GetServerMoniTime()));
+    const auto left =
+        static_cast<std::int32_t>(config->endTime - static_cast<std::uint32_t>(player->GetServerMoniTime()));
     return std::max<std::int32_t>(0, left);
 }
 
@@ -698,19 +705,32 @@ const PkgCS::StageBossCfg* PuzzleSystem::GetPuzzleBossCfgByBossID(int bossId) co
 
 int PuzzleSystem::GetIDByPuzzlePassType(int type, int first) {
     switch (type) {
-        case 5: return 2;
-        case 6: return 5;
-        case 7: return 4;
-        case 8: return first == 0 ? 6 : (first == 1 ? 7 : -1);
-        case 9: return 3;
-        case 12: return 8;
-        case 13: return 9;
-        case 14: return 12;
-        case 15: return 15;
-        case 16: return 17;
-        case 17: return 16;
-        case 39: return 22;
-        default: break;
+        case 5:
+            return 2;
+        case 6:
+            return 5;
+        case 7:
+            return 4;
+        case 8:
+            return first == 0 ? 6 : (first == 1 ? 7 : -1);
+        case 9:
+            return 3;
+        case 12:
+            return 8;
+        case 13:
+            return 9;
+        case 14:
+            return 12;
+        case 15:
+            return 15;
+        case 16:
+            return 17;
+        case 17:
+            return 16;
+        case 39:
+            return 22;
+        default:
+            break;
     }
     if (type >= 30 && type <= 35) return 10;
     if (type >= 36 && type <= 38) return 11;

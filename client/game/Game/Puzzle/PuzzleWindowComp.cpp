@@ -1,5 +1,4 @@
 #include "PuzzleWindowComp.h"
-#include "PuzzleWindowCompPages.h"
 
 #include <algorithm>
 
@@ -28,6 +27,7 @@
 #include "PuzzlePropImpl.h"
 #include "PuzzleScrollMapImpl.h"
 #include "PuzzleSendHeartImpl.h"
+#include "PuzzleWindowCompPages.h"
 #include "QAGuideImpl.h"
 #include "ShoppingMallUIImpl.h"
 #include "StatisticImpl.h"
@@ -79,14 +79,16 @@ void PuzzleWindowComp::FetchPages() {
     mDetail = Own<PuzzleDetailImpl>(PanelType_PuzzleDetail);
     mProp = Own<PuzzlePropImpl>(PanelType_PuzzleProp);
     if ((mCommonHead = Own<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead)) != nullptr) {
-        for (ZoGUIButton* button : {mCommonHead->m_btn_addcoin, mCommonHead->m_btn_adddiamond, mCommonHead->m_btn_addheart}) {
+        for (ZoGUIButton* button :
+             {mCommonHead->m_btn_addcoin, mCommonHead->m_btn_adddiamond, mCommonHead->m_btn_addheart}) {
             ShowControlIf(button, true);
             SetControlActive(button, true);
         }
     }
     mCommonDown = Own<PuzzleCommonDownImpl>(PanelType_PuzzleCommonDown);
     if ((mSendHeart = Own<PuzzleSendHeartImpl>(PanelType_PuzzleSendHeart)) != nullptr) mSendHeart->RefreshRankList();
-    if ((mShoppingMall = Own<ShoppingMallUIImpl>(PanelType_ShoppingMall)) != nullptr) BringToFrontAndHide(mShoppingMall);
+    if ((mShoppingMall = Own<ShoppingMallUIImpl>(PanelType_ShoppingMall)) != nullptr)
+        BringToFrontAndHide(mShoppingMall);
     if ((mMailBox = Own<MailBoxWnd>(PanelType_MailBox)) != nullptr) HideAtOnce(mMailBox);
     if (auto* shop = Own<BuyShopImpl>(PanelType_BuyShop)) {
         shop->mOpenPage = BuyShopImpl::kPageNone;
@@ -95,7 +97,8 @@ void PuzzleWindowComp::FetchPages() {
     if ((mBigMap = Own<PuzzleBigMapImpl>(PanelType_PuzzleBigMap)) != nullptr) mBigMap->Hide(true);
     if ((mMapUnlock = Own<PuzzleMapUnlockImpl>(PanelType_PuzzleMapUnlock)) != nullptr) mMapUnlock->ControlHide();
     if ((mSetting = Own<VeyGameSettingUIImpl>(PanelType_Setting)) != nullptr) HideAtOnce(mSetting);
-    if ((mStyleSelect = Own<StyleSelectionUIImpl>(PanelType_StyleSelection)) != nullptr) BringToFrontAndHide(mStyleSelect);
+    if ((mStyleSelect = Own<StyleSelectionUIImpl>(PanelType_StyleSelection)) != nullptr)
+        BringToFrontAndHide(mStyleSelect);
     if ((mFeedBack = Own<PuzzleFeedBackImpl>(PanelType_PuzzleFeedBack)) != nullptr) BringToFrontAndHide(mFeedBack);
     if ((mMaxStar = Own<MaxStarWindowImpl>(PanelType_MaxStarWindow)) != nullptr) BringToFrontAndHide(mMaxStar);
     if ((mStatistic = Own<StatisticImpl>(PanelType_Statistic)) != nullptr) BringToFrontAndHide(mStatistic);
@@ -107,7 +110,8 @@ void PuzzleWindowComp::OnDestroy() {
     GUIComponent::OnDestroy();
     // The pages outlive this component: none may keep calling into it.
     if (PanelCenter::self != nullptr) {
-        for (std::size_t i = 0; i < mOwned.size(); ++i) mUnlinkers[i](PanelCenter::self->GetPanel(mOwned[i], false), this);
+        for (std::size_t i = 0; i < mOwned.size(); ++i)
+            mUnlinkers[i](PanelCenter::self->GetPanel(mOwned[i], false), this);
     }
     mOwned.clear();
     mUnlinkers.clear();
@@ -300,7 +304,8 @@ void PuzzleWindowComp::LeaveWnd(WndType oldType, WndType newType) {
         case kWndNetData:
         case kWndMaxStar: {
             ZoGUIControl* pages[] = {mSetting, mQAGuide, mAbout, mStyleSelect, mFeedBack, mStatistic};
-            ZoGUIControl* page = oldType == kWndMaxStar ? static_cast<ZoGUIControl*>(mMaxStar) : pages[oldType - kWndSetting];
+            ZoGUIControl* page =
+                oldType == kWndMaxStar ? static_cast<ZoGUIControl*>(mMaxStar) : pages[oldType - kWndSetting];
             if (page != nullptr) page->Hide(true);
             break;
         }

@@ -372,8 +372,8 @@ void PuzzleWindowComp::EnterPuzzleSelect(bool flag) {
     const int randomItem = guide || timeLimit ? -1 : static_cast<int>(player->GetStageRandomItemType(0));
     const int activity = stage.activityId < 0 ? 0 : stage.activityId;
     player->ClearStartBattleReqIDCallBack();
-    const std::int32_t request =
-        GameNetHandler::GetInstance()->ReqStartPuzzleGame(activity, stage.stageId, model.mChooseItems, flag, randomItem);
+    const std::int32_t request = GameNetHandler::GetInstance()->ReqStartPuzzleGame(
+        activity, stage.stageId, model.mChooseItems, flag, randomItem);
     if (request != 0) player->mStartBattleReqId = static_cast<std::uint32_t>(request);
 }
 
@@ -395,7 +395,8 @@ bool PuzzleWindowComp::UnlockSmallMap() {
     }
     const int missing = needed - collected;
     if (missing < 1 || missing <= player->GetDiamond()) {
-        if (PopupGUI::self != nullptr) PopupGUI::self->ShowNetworkLoadWithOutStop("wait for response", kCmdUnlockSmallMap, false);
+        if (PopupGUI::self != nullptr)
+            PopupGUI::self->ShowNetworkLoadWithOutStop("wait for response", kCmdUnlockSmallMap, false);
         model.UnlockSmallmap();
         return true;
     }
@@ -475,7 +476,8 @@ void PuzzleWindowComp::Feedback(std::string text) {
         return;
     }
     CvPlatformUtil::GetIns()->SendFeedback(kFeedbackProduct, text);
-    ShowBox(kTextFeedbackSent, new ZoMemberSlot2<PuzzleWindowComp, int, void*>(this, &PuzzleWindowComp::OnSendMailSuccess));
+    ShowBox(kTextFeedbackSent,
+            new ZoMemberSlot2<PuzzleWindowComp, int, void*>(this, &PuzzleWindowComp::OnSendMailSuccess));
 }
 
 void PuzzleWindowComp::OnSendMailSuccess(int, void*) {

@@ -5,8 +5,8 @@
 #include "BuyShopImpl.h"
 #include "CommonEvent.h"
 #include "CommonGiftBoxImpl.h"
-#include "ControlLookup.h"
 #include "ControlAdaptor.h"
+#include "ControlLookup.h"
 #include "Game.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
@@ -43,7 +43,9 @@ constexpr std::int32_t kTextNoDiamonds = 100129;
 // Game event the GM replies turn into.
 constexpr std::int32_t kEventNameIconSet = 137;
 
-std::int32_t IntValue(const CommonEvent* values, std::size_t i) { return values != nullptr ? values->Get<std::int32_t>(i) : 0; }
+std::int32_t IntValue(const CommonEvent* values, std::size_t i) {
+    return values != nullptr ? values->Get<std::int32_t>(i) : 0;
+}
 std::string TextValue(const CommonEvent* values, std::size_t i) {
     return values != nullptr ? values->Get<std::string>(i) : std::string();
 }
@@ -259,7 +261,8 @@ bool PuzzleWindowComp::OnStageEvent(Talum::Event* event) {
             if (mProp != nullptr) mProp->BringToFront();
             mCommonHead = Own<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead);
             if (mCommonHead != nullptr) {
-                for (ZoGUIButton* button : {mCommonHead->m_btn_addcoin, mCommonHead->m_btn_adddiamond, mCommonHead->m_btn_addheart}) {
+                for (ZoGUIButton* button :
+                     {mCommonHead->m_btn_addcoin, mCommonHead->m_btn_adddiamond, mCommonHead->m_btn_addheart}) {
                     ShowControlIf(button, true);
                     SetControlActive(button, true);
                 }
@@ -301,7 +304,8 @@ bool PuzzleWindowComp::OnStageEvent(Talum::Event* event) {
             EnterActivityMap(6, 1, 0, false, true);
             return true;
         case 790:
-            if (event->mData != nullptr) EnterPuzzleDetail(static_cast<const StageIDStruct*>(event->mData)->stageId, 1, true);
+            if (event->mData != nullptr)
+                EnterPuzzleDetail(static_cast<const StageIDStruct*>(event->mData)->stageId, 1, true);
             return true;
         default:
             return false;

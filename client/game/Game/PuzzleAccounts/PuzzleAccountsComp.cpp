@@ -203,7 +203,8 @@ void PuzzleAccountsComp::CheckStageQuest() {
     if (quest == nullptr || quest->mCompletedTaskId < 0) return;
     quest->mCompletedTaskId = -1;
     if (mAccountPage == nullptr) return;
-    mAccountPage->SetDailyQuestBonus(quest->mCompletedRewardKind, quest->mCompletedRewardAmount, quest->mCompletedTaskText);
+    mAccountPage->SetDailyQuestBonus(quest->mCompletedRewardKind, quest->mCompletedRewardAmount,
+                                     quest->mCompletedTaskText);
     mAccountPage->ShowDailyQuestComplete(true);
 }
 
@@ -230,7 +231,8 @@ void PuzzleAccountsComp::OnEvent(Talum::Event* event) {
     switch (event->mID) {
         case WorldLoader::kEventWorldLoaded:
             if (PanelCenter::self != nullptr) {
-                if (auto* bg = ZoDynamicCast<MainWindowBG>(PanelCenter::self->GetPanel(PanelType_MainWindowBG, false))) {
+                if (auto* bg =
+                        ZoDynamicCast<MainWindowBG>(PanelCenter::self->GetPanel(PanelType_MainWindowBG, false))) {
                     bg->mMainWindowComp = nullptr;
                     bg->BringToBack();
                     bg->Show(false);
@@ -260,8 +262,8 @@ void PuzzleAccountsComp::OnEvent(Talum::Event* event) {
         case 360:
         case 361:
             if (PanelCenter::self != nullptr)
-                PanelCenter::self->Notify(event->mID == 360 ? KestrelCtrlMsg_ShareSucceeded : KestrelCtrlMsg_ShareFailed,
-                                          nullptr);
+                PanelCenter::self->Notify(
+                    event->mID == 360 ? KestrelCtrlMsg_ShareSucceeded : KestrelCtrlMsg_ShareFailed, nullptr);
             break;
         case 374:
             if (event->mData != nullptr && intData == 0) GameNetHandler::GetInstance()->ReqWhetherDiamondChanged();
@@ -272,7 +274,8 @@ void PuzzleAccountsComp::OnEvent(Talum::Event* event) {
             break;
         case 610:
             if (!PageShown()) break;
-            if (values != nullptr && values->Count() > 0) PuzzleRankHelper::UpdateFetchRankTime(values->Get<std::int32_t>(0));
+            if (values != nullptr && values->Count() > 0)
+                PuzzleRankHelper::UpdateFetchRankTime(values->Get<std::int32_t>(0));
             mAccountPage->mRankHelper.InitBaseRank();
             break;
         case 617:

@@ -115,8 +115,8 @@ bool PuzzleAccountsComp::RefreshPosUpUI() {
         if (openId.empty() || static_cast<std::int64_t>(entry.score) >= mScore) continue;
         const LocalPlayerInfo* pal = player->GetPuzzleFriendInfoByUin(openId);
         if (pal == nullptr) continue;
-        PuzzlePosInfo row = RowOf(*pal, static_cast<std::int32_t>(entry.score), static_cast<std::int32_t>(entry.rank) - 1,
-                                  IsLandLordOf(*player, *pal));
+        PuzzlePosInfo row = RowOf(*pal, static_cast<std::int32_t>(entry.score),
+                                  static_cast<std::int32_t>(entry.rank) - 1, IsLandLordOf(*player, *pal));
         row.mOpenId = openId;
         rows.push_back(row);
     }

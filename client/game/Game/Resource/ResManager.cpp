@@ -5,8 +5,8 @@
 #include "ConfigCenter.h"
 #include "ControlAdaptor.h"
 #include "PanelCenter.h"
-#include "PopupGUI.h"
 #include "ParticleConfig.h"
+#include "PopupGUI.h"
 #include "SoundConfig.h"
 #include "Zo2DSFrameFileMgr.h"
 #include "Zo2DSTextureCache.h"
@@ -48,9 +48,10 @@ ResManager::~ResManager() {
 }
 
 void ResManager::Initialize() {
-    const char* const keys[] = {ResContainerKey::GLOBAL,       ResContainerKey::LOGIN,   ResContainerKey::LOGIN_Festival,
-                                ResContainerKey::MAINWINDOW,   ResContainerKey::PUZZLEWINDOW, ResContainerKey::GAME,
-                                ResContainerKey::ACCOUNT,      ResContainerKey::PUZZLEACCOUNT, ResContainerKey::PUZZLEGAME};
+    const char* const keys[] = {
+        ResContainerKey::GLOBAL,     ResContainerKey::LOGIN,         ResContainerKey::LOGIN_Festival,
+        ResContainerKey::MAINWINDOW, ResContainerKey::PUZZLEWINDOW,  ResContainerKey::GAME,
+        ResContainerKey::ACCOUNT,    ResContainerKey::PUZZLEACCOUNT, ResContainerKey::PUZZLEGAME};
     for (const char* key : keys) mContainers[key].reset(new KeyContainers(key));
 }
 

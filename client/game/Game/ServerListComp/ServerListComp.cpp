@@ -28,7 +28,8 @@ const Talum::RTTI ServerListComp::sRTTI("ServerListComp", &Talum::GUIComponent::
 void ServerListComp::OnFinalize() {
     GUIComponent::OnFinalize();
     PanelCenter* pages = PanelCenter::self;
-    mServerListWnd = pages != nullptr ? ZoDynamicCast<ServerListWnd>(pages->GetPanel(PanelType_ServerList, true)) : nullptr;
+    mServerListWnd =
+        pages != nullptr ? ZoDynamicCast<ServerListWnd>(pages->GetPanel(PanelType_ServerList, true)) : nullptr;
     if (mServerListWnd == nullptr) {
         ubxLog("ServerListComp: the server chooser is missing\n");
         return;
@@ -40,7 +41,8 @@ void ServerListComp::OnFinalize() {
 void ServerListComp::OnDestroy() {
     GUIComponent::OnDestroy();
     // The world switch may have had the registry let go of the page already: ask it again.
-    ZoGUIControl* held = PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_ServerList, false) : nullptr;
+    ZoGUIControl* held =
+        PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_ServerList, false) : nullptr;
     if (mServerListWnd != nullptr && held == mServerListWnd && mServerListWnd->mServerListComp == this) {
         mServerListWnd->mServerListComp = nullptr;
     }
@@ -49,7 +51,9 @@ void ServerListComp::OnDestroy() {
 
 bool ServerListComp::StartLogin(int index) {
     const std::int32_t kind = CvPlatformUtil::GetIns()->GetLoginPlatform();
-    const ServerType type = kind == kLoginChat ? kServerTypeChat : kind == kLoginGuest ? kServerTypeGuest : kServerTypeIm;
+    const ServerType type = kind == kLoginChat    ? kServerTypeChat
+                            : kind == kLoginGuest ? kServerTypeGuest
+                                                  : kServerTypeIm;
     ServerConfig* servers = ConfigCenter::self != nullptr ? ConfigCenter::self->GetServerConfig() : nullptr;
     const ServerInfo* entry = servers != nullptr ? servers->GetServer(index, type) : nullptr;
     if (entry == nullptr) {

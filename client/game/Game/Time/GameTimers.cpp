@@ -12,8 +12,7 @@ constexpr float kRunOut = 0.001f;
 // The round's page when the registry already holds it; the timers never build it.
 VeyGameUIImp* RoundPage() {
     PanelCenter* panels = PanelCenter::self;
-    return panels != nullptr ? ZoDynamicCast<VeyGameUIImp>(panels->GetPanel(PanelType_VeyGameUI, false))
-                             : nullptr;
+    return panels != nullptr ? ZoDynamicCast<VeyGameUIImp>(panels->GetPanel(PanelType_VeyGameUI, false)) : nullptr;
 }
 }  // namespace
 

@@ -7,11 +7,11 @@
 #include "BoardController.h"
 #include "BoardItemEntityCreator.h"
 #include "ConfigTableRecords.h"
+#include "Core/Vec2D.h"
 #include "Entity/Component/AI/AIManager.h"
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
-#include "Core/Vec2D.h"
 #include "Event/Event.h"
 #include "GameCenter.h"
 #include "GameNetHandlerBattleReport.h"
@@ -102,7 +102,8 @@ bool ValidCell(const Board::AliveCell& cell) { return cell.cell.row != -1 || cel
 
 // The battle tutorial's page follows the round: each move, discard and return to input is a step.
 void StepBattleTutorial(int tutorialAction) {
-    if (tutorialAction == kBattleTutorial && VeyTutorial::self != nullptr) VeyTutorial::self->StepAction(kBattleTutorial);
+    if (tutorialAction == kBattleTutorial && VeyTutorial::self != nullptr)
+        VeyTutorial::self->StepAction(kBattleTutorial);
 }
 
 }  // namespace
@@ -233,7 +234,8 @@ void VeyGameAI::OnLoadGameResource() {
     Zo2DSAssetFileMgr* actions = Zo2DSActorFileMgr::sInstance;
     if (config != nullptr && actions != nullptr) {
         for (const auto& entry : config->items) {
-            if (entry.second != nullptr) actions->GetFileID(entry.second->actionFolder, entry.second->actionFile, false);
+            if (entry.second != nullptr)
+                actions->GetFileID(entry.second->actionFolder, entry.second->actionFile, false);
         }
     }
     ChangeSkin(roundValues->skinIndex);
@@ -315,7 +317,7 @@ void VeyGameAI::Reset() {
         superMode->Clear();
         superMode->propSeconds = 0.0f;
     }
-        hintCount = 0;
+    hintCount = 0;
     hintShown = false;
     bombRunning = ghostRunning = false;
     lastPlayerPatchTime = 0;
@@ -488,7 +490,8 @@ void VeyGameAI::OnTutorialOver(int action) {
 
 void VeyGameAI::OnUpdate(float dt) {
     if (GameCenter::self != nullptr && GameCenter::self->mState == GameCenter::kHalted) return;
-    if (!timeFrozen && clockRunning && (status == GameStatus::Playing || status == GameStatus::PreTimeOver)) clock.UpdateGameTime(dt);
+    if (!timeFrozen && clockRunning && (status == GameStatus::Playing || status == GameStatus::PreTimeOver))
+        clock.UpdateGameTime(dt);
     if (startStep == 1) {
         startStep = 2;
     } else if (startStep == 2) {
@@ -513,7 +516,9 @@ void VeyGameAI::OnUpdate(float dt) {
         attackReportDelay = 0.0f;
         if (GameNetHandler::GetInstance() != nullptr) GameNetHandler::GetInstance()->ReqSendAttackInfo();
     }
-    if (status == GameStatus::Playing || status == GameStatus::PreTimeOver || status == GameStatus::TimeOver || status == GameStatus::LastBlik) scoreComputer->OnUpdate(dt);
+    if (status == GameStatus::Playing || status == GameStatus::PreTimeOver || status == GameStatus::TimeOver ||
+        status == GameStatus::LastBlik)
+        scoreComputer->OnUpdate(dt);
     if (timeIconEnabled && TimerOver(7) && !timeIconPending) timeIconPending = true;
     if (bonusAfterFaceChange && TimerOver(13)) {
         bonusAfterFaceChange = false;
@@ -558,7 +563,8 @@ void VeyGameAI::ShowHintPatch() {
     std::vector<Talum::Vec2D<float>> points;
     const VeyGameConfig* config = VeyRound::Config();
     for (const Board::GPosition& cell : cells) {
-        const auto point = config != nullptr ? config->GridToWorld(cell.row, cell.col) : std::pair<float, float>{0.0f, 0.0f};
+        const auto point =
+            config != nullptr ? config->GridToWorld(cell.row, cell.col) : std::pair<float, float>{0.0f, 0.0f};
         points.push_back({point.first, point.second});
     }
     VeyRound::PostToEntity(TipsEffectId(), kEvtHintPatchShow, &points);
@@ -584,7 +590,8 @@ void VeyGameAI::UpdateHints() {
 
 void VeyGameAI::DealWithTipsAfterClick(bool result) {
     if (clockRunning) {
-        const size_t moves = generator->moveCells.size() + generator->bombCells.size() + generator->specialDropCells.size();
+        const size_t moves =
+            generator->moveCells.size() + generator->bombCells.size() + generator->specialDropCells.size();
         SetTimer(2, moves == 1 ? hintDelayOneMove : hintDelayNormal);
         if (TimerManager* timers = Timers()) timers->StartTimer(2);
         hintPending = true;
@@ -670,7 +677,8 @@ bool VeyGameAI::CanAcceptSpecialFocus(int row, int col) const {
     if (board == nullptr) return false;
     const BoardItem* item = board->GetItem(row, col);
     if (item == nullptr || item->joined != -1 || item->busy) return false;
-    return item->special == BoardItem::Bomb || item->special == BoardItem::GoldBomb || item->special == BoardItem::Ghost;
+    return item->special == BoardItem::Bomb || item->special == BoardItem::GoldBomb ||
+           item->special == BoardItem::Ghost;
 }
 
 bool VeyGameAI::WasAlivePos(const Board::GPosition& cell, Board::NeighborType direction) const {
@@ -905,12 +913,24 @@ void VeyGameAI::OnEvent(Talum::Event* event) {
     void* data = event->mData;
     auto intAt = [data](int index) { return data != nullptr ? static_cast<const std::int32_t*>(data)[index] : 0; };
     switch (event->mID) {
-        case kEvtTimedRoundSceneLoaded: startStep = 1; break;
-        case kEvtTimedRoundTimeUp: OnPreTimeOver(); break;
-        case kEvtTimedRoundGo: OnGo(); break;
-        case kEvtTimedRoundTryLastBlik: TryLastBlik(); break;
-        case kEvtKeepLifeAccepted: OnTryKeepLife(); break;
-        case kEvtKeepLifeDeclined: OnKeepLifeDeclined(); break;
+        case kEvtTimedRoundSceneLoaded:
+            startStep = 1;
+            break;
+        case kEvtTimedRoundTimeUp:
+            OnPreTimeOver();
+            break;
+        case kEvtTimedRoundGo:
+            OnGo();
+            break;
+        case kEvtTimedRoundTryLastBlik:
+            TryLastBlik();
+            break;
+        case kEvtKeepLifeAccepted:
+            OnTryKeepLife();
+            break;
+        case kEvtKeepLifeDeclined:
+            OnKeepLifeDeclined();
+            break;
         case kEvtItemExchangeOver:
             if (data != nullptr) OnExchangedOver(*static_cast<const VeyExchanged_Data*>(data));
             break;
@@ -918,21 +938,32 @@ void VeyGameAI::OnEvent(Talum::Event* event) {
             ++Counters().itemMoves;
             if (data != nullptr) {
                 const int index = static_cast<const VeyExchanged_Data*>(data)->patch;
-                if (index >= 0 && index < kPatchSlots && slots[index].moveBackPending > 0) --slots[index].moveBackPending;
+                if (index >= 0 && index < kPatchSlots && slots[index].moveBackPending > 0)
+                    --slots[index].moveBackPending;
             }
             break;
         case kEvtItemDropOver:
             if (data != nullptr) OnDropOver(*static_cast<const VeyDrop_Data*>(data));
             break;
-        case kEvtItemCrashOver: OnDeadOccur(intAt(0)); break;
-        case kEvtLoadSaveGame: LoadSaveGame(static_cast<const char*>(data)); break;
-        case kEvtLoadPredetermineGame: LoadPredetermineGame(static_cast<const char*>(data)); break;
+        case kEvtItemCrashOver:
+            OnDeadOccur(intAt(0));
+            break;
+        case kEvtLoadSaveGame:
+            LoadSaveGame(static_cast<const char*>(data));
+            break;
+        case kEvtLoadPredetermineGame:
+            LoadPredetermineGame(static_cast<const char*>(data));
+            break;
         case kEvtRestartRound:
             Reset();
             Restart();
             break;
-        case kEvtSaveRound: SaveGame(); break;
-        case kEvtCrashEffectOver: OnCrashEffectOver(data); break;
+        case kEvtSaveRound:
+            SaveGame();
+            break;
+        case kEvtCrashEffectOver:
+            OnCrashEffectOver(data);
+            break;
         case kEvtCrossBombMade:
             roundValues->SetcurrCrossBombCount(roundValues->currCrossBombCount + 1);
             SecurityFlowUtil::Instance()->AddAddTimeItem3Count(1);
@@ -942,8 +973,12 @@ void VeyGameAI::OnEvent(Talum::Event* event) {
             if (next >= 0) resolver->ProcessToolSpecialEffect(next);
             break;
         }
-        case kEvtFocusResult: DealWithTipsAfterClick(data != nullptr && *static_cast<const bool*>(data)); break;
-        case kEvtDropSpecialItem: generator->DropSpecialItem(); break;
+        case kEvtFocusResult:
+            DealWithTipsAfterClick(data != nullptr && *static_cast<const bool*>(data));
+            break;
+        case kEvtDropSpecialItem:
+            generator->DropSpecialItem();
+            break;
         case kEvtBoardVisible:
             if (data != nullptr) boardController->SetBoardVisible(*static_cast<const bool*>(data));
             VeyRound::PostToEntity(TipsEffectId(), kEvtBoardVisible, data);
@@ -951,29 +986,54 @@ void VeyGameAI::OnEvent(Talum::Event* event) {
         case kEvtReclaimItemEntity:
             if (data != nullptr) generator->ReclaimItemEntity(intAt(1), static_cast<unsigned>(intAt(0)));
             break;
-        case kEvtSmileMade: roundValues->SetcurrSmileCount(roundValues->currSmileCount + 1); break;
-        case kEvtNoAliveCell: OnNoAliveCell(); break;
+        case kEvtSmileMade:
+            roundValues->SetcurrSmileCount(roundValues->currSmileCount + 1);
+            break;
+        case kEvtNoAliveCell:
+            OnNoAliveCell();
+            break;
         case kEvtPatchGot:
             if (data != nullptr) OnPatchGot(*static_cast<const PatchDetails*>(data));
             break;
-        case kEvtPatchErasedNotice: OnPatchErased(intAt(0)); break;
+        case kEvtPatchErasedNotice:
+            OnPatchErased(intAt(0));
+            break;
         case kEvtQueryCrashEffectEntity:
         case kEvtQueryBombEffectEntity:
         case kEvtQueryTipsEffectEntity:
-            if (data != nullptr) *static_cast<std::int32_t*>(data) = static_cast<std::int32_t>(effectIds[event->mID - kEvtQueryCrashEffectEntity]);
+            if (data != nullptr)
+                *static_cast<std::int32_t*>(data) =
+                    static_cast<std::int32_t>(effectIds[event->mID - kEvtQueryCrashEffectEntity]);
             break;
-        case kEvtDropChecks: OnDropChecks(); break;
-        case kEvtTutorialActionOver: OnTutorialOver(intAt(0)); break;
+        case kEvtDropChecks:
+            OnDropChecks();
+            break;
+        case kEvtTutorialActionOver:
+            OnTutorialOver(intAt(0));
+            break;
         case kEvtDiamondDelivered:
         case kEvtPayResult:
-            if (intAt(0) == 0 && GameNetHandler::GetInstance() != nullptr) GameNetHandler::GetInstance()->ReqWhetherDiamondChanged();
+            if (intAt(0) == 0 && GameNetHandler::GetInstance() != nullptr)
+                GameNetHandler::GetInstance()->ReqWhetherDiamondChanged();
             break;
-        case kEvtBuyTimeSuccess: OnBuyTimeSuccess(); break;
-        case kEvtBuyTimeFailure: OnPurchaseFailed(intAt(0), true); break;
-        case kEvtBuySmileSuccess: OnBuySmileSuccess(); break;
-        case kEvtBuySmileFailure: OnPurchaseFailed(intAt(0), false); break;
-        case kEvtDiamondShopBack: OnDiamondShopBack(); break;
-        default: OnAttachEvent(event); break;
+        case kEvtBuyTimeSuccess:
+            OnBuyTimeSuccess();
+            break;
+        case kEvtBuyTimeFailure:
+            OnPurchaseFailed(intAt(0), true);
+            break;
+        case kEvtBuySmileSuccess:
+            OnBuySmileSuccess();
+            break;
+        case kEvtBuySmileFailure:
+            OnPurchaseFailed(intAt(0), false);
+            break;
+        case kEvtDiamondShopBack:
+            OnDiamondShopBack();
+            break;
+        default:
+            OnAttachEvent(event);
+            break;
     }
 }
 

@@ -230,7 +230,6 @@ public:
     bool windEnabled = false;
     unsigned chessValue = 0;
 
-
 private:
     // True when the battle tutorial refuses this move.
     bool RefuseBattleTutorialOp(const Board::GPosition& from, const Board::GPosition& to) const;

@@ -371,7 +371,8 @@ bool VeyGameAI::OnAttachEvent(Talum::Event* event) {
             std::int32_t erased[3] = {cell.row, cell.col, dye ? 5 : 6};
             VeyRound::PostToEntityManager(kEvtPetShieldItemErased, erased);
             EraseAttach(cell, true);
-            if (roundValues->attacksOn != 0) own.AddAttacksCount(own.lastAttackId + 1, dye ? kAttackDye : kAttackLock, 1);
+            if (roundValues->attacksOn != 0)
+                own.AddAttacksCount(own.lastAttackId + 1, dye ? kAttackDye : kAttackLock, 1);
             const Player* player = VeyRound::GetPlayer();
             const PetShieldSystem* shields = player != nullptr ? player->GetPetShieldSystem() : nullptr;
             if (shields != nullptr) {
@@ -452,7 +453,8 @@ bool VeyGameAI::OnAttachEvent(Talum::Event* event) {
             PetSmileRay();
             return true;
         case kEvtSuperTimeAdd:
-            if (superMode != nullptr && data != nullptr) superMode->extraSeconds = *static_cast<const float*>(data) * 0.1f;
+            if (superMode != nullptr && data != nullptr)
+                superMode->extraSeconds = *static_cast<const float*>(data) * 0.1f;
             return true;
         case kEvtChickenTime:
             generator->SetChickenTime(true);

@@ -73,13 +73,20 @@ KeepLifeOffer CurrentOffer(const UserGameVO& values) {
 // The text of a failed purchase's code.
 int FailureText(int code, bool boughtTime) {
     switch (code) {
-        case -1: return 530081;
-        case -2: return 530082;
-        case -3: return 530083;
-        case -4: return 530084;
-        case -5: return boughtTime ? 530085 : 530081;
-        case -6: return boughtTime ? 530086 : 530081;
-        default: return 530081;
+        case -1:
+            return 530081;
+        case -2:
+            return 530082;
+        case -3:
+            return 530083;
+        case -4:
+            return 530084;
+        case -5:
+            return boughtTime ? 530085 : 530081;
+        case -6:
+            return boughtTime ? 530086 : 530081;
+        default:
+            return 530081;
     }
 }
 

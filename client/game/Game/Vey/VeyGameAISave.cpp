@@ -66,8 +66,8 @@ void VeyGameAI::SaveRemain() {
     for (int r = 0; r < board->rows; ++r) {
         for (int c = 0; c < board->cols; ++c) {
             const BoardItem* item = board->GetItem(r, c);
-            recorder.grid.push_back({item->kind, item->joined, static_cast<int>(item->special),
-                                            static_cast<int>(item->attach)});
+            recorder.grid.push_back(
+                {item->kind, item->joined, static_cast<int>(item->special), static_cast<int>(item->attach)});
         }
     }
 }

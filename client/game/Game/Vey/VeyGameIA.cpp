@@ -72,8 +72,12 @@ void VeyGameIA::OnEvent(Talum::Event* event) {
     if (event == nullptr) return;
     if (event->mType == Talum::kEventTypeEntity) {
         switch (event->mID) {
-            case kEvtStageStarted: blocked = false; break;
-            case kEvtHitAreaChanged: OnHitAreaChanged(); break;
+            case kEvtStageStarted:
+                blocked = false;
+                break;
+            case kEvtHitAreaChanged:
+                OnHitAreaChanged();
+                break;
             case kEvtRoundFreeze:
                 blocked = true;
                 if (VeyGameAI* ai = Driver()) ai->FreezeTime(true);
@@ -82,7 +86,8 @@ void VeyGameIA::OnEvent(Talum::Event* event) {
                 blocked = false;
                 if (VeyGameAI* ai = Driver()) ai->FreezeTime(false);
                 break;
-            default: break;
+            default:
+                break;
         }
         return;
     }
@@ -102,7 +107,8 @@ void VeyGameIA::OnEvent(Talum::Event* event) {
         case Talum::kInputEventMove:
             if (!blocked) OnMouseMove(id, p);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -177,8 +183,8 @@ Board::GPosition VeyGameIA::FuzzyFocus(Point p) const {
     const Board::GPosition exact = CellAt(p);
     const VeyGameAI* ai = Driver();
     if (ai == nullptr || ai->CanAcceptSpecialFocus(exact.row, exact.col)) return exact;
-    const Point probes[] = {{p.x - focusOffset.x, p.y}, {p.x, p.y - focusOffset.y}, {p.x + focusOffset.x, p.y},
-                            {p.x, p.y + focusOffset.y}};
+    const Point probes[] = {
+        {p.x - focusOffset.x, p.y}, {p.x, p.y - focusOffset.y}, {p.x + focusOffset.x, p.y}, {p.x, p.y + focusOffset.y}};
     for (const Point& probe : probes) {
         const Board::GPosition cell = CellAt(probe);
         if (cell != exact && ai->CanAcceptSpecialFocus(cell.row, cell.col)) return cell;
@@ -204,8 +210,8 @@ Board::GPosition VeyGameIA::FuzzySlide(Point p, Board::NeighborType direction) c
     const Board::GPosition exact = CellAt(p);
     const VeyGameAI* ai = Driver();
     if (ai == nullptr || ai->WasAlivePos(exact, direction)) return exact;
-    const Point probes[] = {{p.x - slideOffset.x, p.y}, {p.x, p.y - slideOffset.y}, {p.x + slideOffset.x, p.y},
-                            {p.x, p.y + slideOffset.y}};
+    const Point probes[] = {
+        {p.x - slideOffset.x, p.y}, {p.x, p.y - slideOffset.y}, {p.x + slideOffset.x, p.y}, {p.x, p.y + slideOffset.y}};
     for (const Point& probe : probes) {
         const Board::GPosition cell = CellAt(probe);
         if (cell != exact && ai->WasAlivePos(cell, direction)) return cell;

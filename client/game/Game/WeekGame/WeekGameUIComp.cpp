@@ -128,7 +128,8 @@ void WeekGameUIComp::OnEvent(Talum::Event* event) {
             LoadWeekGame();
             break;
         case 143:
-            if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextStartRefused)});
+            if (PopupGUI::self != nullptr)
+                PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextStartRefused)});
             if (mMainWindow != nullptr) mMainWindow->SetStartGameBtnEnable(true);
             break;
         case 148:

@@ -50,18 +50,43 @@ struct WorldRow {
 const WorldRow kWorlds[] = {
     {LOAD_SERVERLIST, "serverlist", nullptr, nullptr, {WorldLoader::SERVERLIST_ENTITY, nullptr}},
     {LOAD_LOGIN, "login", ResContainerKey::LOGIN, ResContainerKey::LOGIN, {WorldLoader::LOGIN_ENTITY, nullptr}},
-    {LOAD_WORLDINTRUD, "intro", ResContainerKey::WORLDINTRUD, ResContainerKey::WORLDINTRUD, {WorldLoader::WORLDINTRUD_ENTITY, nullptr}},
+    {LOAD_WORLDINTRUD,
+     "intro",
+     ResContainerKey::WORLDINTRUD,
+     ResContainerKey::WORLDINTRUD,
+     {WorldLoader::WORLDINTRUD_ENTITY, nullptr}},
     {LOAD_GAME, "game", ResContainerKey::GAME, ResContainerKey::GAME, {WorldLoader::VEY_GAME_ENTITY, nullptr}},
     {LOAD_GAME_RES, "gameres", ResContainerKey::GAME, ResContainerKey::GAME, {nullptr, nullptr}},
-    {LOAD_MAINWINDOW, "main", ResContainerKey::MAINWINDOW, ResContainerKey::MAINWINDOW,
+    {LOAD_MAINWINDOW,
+     "main",
+     ResContainerKey::MAINWINDOW,
+     ResContainerKey::MAINWINDOW,
      {WorldLoader::MAINWINDOW_ENTITY, WorldLoader::PETHOMEWINDOW_ENTITY}},
-    {LOAD_PUZZLEWINDOW, "puzzle", ResContainerKey::PUZZLEWINDOW, ResContainerKey::PUZZLEWINDOW,
+    {LOAD_PUZZLEWINDOW,
+     "puzzle",
+     ResContainerKey::PUZZLEWINDOW,
+     ResContainerKey::PUZZLEWINDOW,
      {WorldLoader::PUZZLEWINDOW_ENTITY, WorldLoader::PETHOMEWINDOW_ENTITY}},
-    {LOAD_ACCOUNTS, "result", ResContainerKey::ACCOUNT, ResContainerKey::ACCOUNT, {WorldLoader::ACCOUNTS_ENTITY, nullptr}},
-    {LOAD_PUZZLEACCOUNTS, "levelresult", ResContainerKey::PUZZLEACCOUNT, ResContainerKey::PUZZLEACCOUNT,
+    {LOAD_ACCOUNTS,
+     "result",
+     ResContainerKey::ACCOUNT,
+     ResContainerKey::ACCOUNT,
+     {WorldLoader::ACCOUNTS_ENTITY, nullptr}},
+    {LOAD_PUZZLEACCOUNTS,
+     "levelresult",
+     ResContainerKey::PUZZLEACCOUNT,
+     ResContainerKey::PUZZLEACCOUNT,
      {WorldLoader::PUZZLE_ACCOUNT_ENTITY, nullptr}},
-    {LOAD_PUZZLEGAME, "level", ResContainerKey::PUZZLEGAME, ResContainerKey::PUZZLEGAME, {WorldLoader::PUZZLEGAME_ENTITY, nullptr}},
-    {LOAD_WEEKGAME, "week", ResContainerKey::WEEKGAME, ResContainerKey::WEEKGAME, {WorldLoader::WEEKGAME_ENTITY, nullptr}},
+    {LOAD_PUZZLEGAME,
+     "level",
+     ResContainerKey::PUZZLEGAME,
+     ResContainerKey::PUZZLEGAME,
+     {WorldLoader::PUZZLEGAME_ENTITY, nullptr}},
+    {LOAD_WEEKGAME,
+     "week",
+     ResContainerKey::WEEKGAME,
+     ResContainerKey::WEEKGAME,
+     {WorldLoader::WEEKGAME_ENTITY, nullptr}},
 };
 
 const WorldRow* RowOf(std::int32_t type) {
@@ -98,8 +123,8 @@ void StartLevel(Talum::Entity* entity) {
         }
     }
     // The battle id is the rules' seed: its low 32 bits.
-    static_cast<PuzzleGameManager*>(ai)->InitPuzzleData(stage[0], stage[1],
-                                                        static_cast<std::int32_t>(static_cast<std::uint32_t>(battleId)));
+    static_cast<PuzzleGameManager*>(ai)->InitPuzzleData(
+        stage[0], stage[1], static_cast<std::int32_t>(static_cast<std::uint32_t>(battleId)));
 }
 
 }  // namespace

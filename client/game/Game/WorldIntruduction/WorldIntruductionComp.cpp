@@ -24,7 +24,8 @@ void WorldIntruductionComp::OnFinalize() {
 
 void WorldIntruductionComp::OnDestroy() {
     // The world switch may have had the registry let go of the page already: ask it again.
-    ZoGUIControl* held = PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_WorldIntruduction, false) : nullptr;
+    ZoGUIControl* held =
+        PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_WorldIntruduction, false) : nullptr;
     if (mPage != nullptr && held == mPage && mPage->mOwner == this) mPage->mOwner = nullptr;
     mPage = nullptr;
 }

@@ -55,12 +55,12 @@ protected:
     // The program for kFrames frames against port, tapping the start panel's place and then the box
     // button's place every twenty frames (and, with guest, the guest button's place between them),
     // with the settings in env and the data root folder under the test's root.
-    ProgramRun RunProgram(int port, const std::string& env = "", const std::string& data = "data",
-                          bool guest = false, const std::string& png = "") {
+    ProgramRun RunProgram(int port, const std::string& env = "", const std::string& data = "data", bool guest = false,
+                          const std::string& png = "") {
         std::ostringstream command;
         command << "ALSOFT_DRIVERS=null VEYGAME_CRASH_CAPTURE=off SDL_VIDEODRIVER=offscreen " << env << " "
-                << VEYGAME_PROGRAM << " --resources '" << VEYGAME_RESOURCES_DIR << "' --data '" << mRoot << "/"
-                << data << "'"
+                << VEYGAME_PROGRAM << " --resources '" << VEYGAME_RESOURCES_DIR << "' --data '" << mRoot << "/" << data
+                << "'"
                 << " --headless --unpaced --frames " << kFrames << " --server 127.0.0.1:" << port;
         if (!png.empty()) command << " --png '" << mRoot << "/" << png << "'";
         for (int frame = 100; frame < kFrames - 30; frame += 20) {
@@ -142,7 +142,8 @@ TEST_F(LoginEndToEnd, TheStoredRecordLogsInThroughTheWholeSequenceToTheLobby) {
     // diamond check and the share status (both command 703); then the lobby's start-up requests:
     // the notices of kind 0, the mail counts and the battle tips.
     EXPECT_EQ(100u, commands.at(0));
-    EXPECT_TRUE(InOrder(commands, {100, 1, 251, 173, 300, 703, 703, 481, 210, 610})) << ::testing::PrintToString(commands);
+    EXPECT_TRUE(InOrder(commands, {100, 1, 251, 173, 300, 703, 703, 481, 210, 610}))
+        << ::testing::PrintToString(commands);
     const auto notices = LastOf(server, 481);
     ASSERT_NE(nullptr, notices);
     EXPECT_EQ(0u, notices->body.CSNoticeReq.noticeKind);
@@ -179,16 +180,18 @@ TEST_F(LoginEndToEnd, APaymentServerSettingGivesTheStartUpKeyUpdateItsAnswer) {
     FakeGameServer server;
     ASSERT_TRUE(server.Started());
     server.UseLoginSequence(FakeGameServer::LoginSequence());
-    const ProgramRun run = RunProgram(
-        server.Port(), "VEYGAME_PAY_SERVER=" + payment.Url() + " VEYGAME_PAY_BASE_KEY=LOCAL-BASEKEY-16");
+    const ProgramRun run =
+        RunProgram(server.Port(), "VEYGAME_PAY_SERVER=" + payment.Url() + " VEYGAME_PAY_BASE_KEY=LOCAL-BASEKEY-16");
     EXPECT_EQ(0, run.exitCode) << run.log;
     EXPECT_NE(std::string::npos, run.log.find("LoginUIComp: entering the lobby")) << run.log;
     std::vector<std::string> keysAsked;
-    for (const Json::Value& request : payment.GetJson("/_peer/requests")) keysAsked.push_back(request["key"].asString());
+    for (const Json::Value& request : payment.GetJson("/_peer/requests"))
+        keysAsked.push_back(request["key"].asString());
     // The key first (under the base key), then the device record under the key it handed out.
     const auto change = std::find(keysAsked.begin(), keysAsked.end(), "mobile_get_key");
     ASSERT_NE(keysAsked.end(), change) << ::testing::PrintToString(keysAsked);
-    EXPECT_NE(keysAsked.end(), std::find(change, keysAsked.end(), "report_record")) << ::testing::PrintToString(keysAsked);
+    EXPECT_NE(keysAsked.end(), std::find(change, keysAsked.end(), "report_record"))
+        << ::testing::PrintToString(keysAsked);
     EXPECT_EQ(std::string::npos, run.log.find("pay: purchase of")) << run.log;
 }
 
@@ -234,8 +237,8 @@ TEST_F(LoginEndToEnd, TheGuestButtonLogsInThroughThePlatformServer) {
     const std::string koAppId = info["KoAppID"].asString();
     const std::string koAppKey = info["KoAppKey"].asString();
     ASSERT_FALSE(koAppKey.empty());
-    PeerProcess platform({VEYGAME_FAKEPLATFORM, "--app", koAppId + "=" + koAppKey, "--app",
-                          "G_" + koAppId + "=" + koAppKey});
+    PeerProcess platform(
+        {VEYGAME_FAKEPLATFORM, "--app", koAppId + "=" + koAppKey, "--app", "G_" + koAppId + "=" + koAppKey});
     ASSERT_TRUE(platform.Started());
     FakeGameServer server;
     ASSERT_TRUE(server.Started());
@@ -261,13 +264,14 @@ TEST_F(LoginEndToEnd, TheGuestButtonLogsInThroughThePlatformServer) {
     auto login = std::make_unique<PkgCS::CSPKG>();
     login->construct();
     unsigned long used = 0;
-    ASSERT_EQ(0, login->unpack(reinterpret_cast<const char*>(received[0].bytes.data()), received[0].bytes.size(),
-                               &used, 0));
+    ASSERT_EQ(
+        0, login->unpack(reinterpret_cast<const char*>(received[0].bytes.data()), received[0].bytes.size(), &used, 0));
     const PkgCS::OpenAuth& auth = login->body.CSAccountLoginReq.openAuth;
     EXPECT_GT(auth.token3.tokenLength, 0);
     EXPECT_EQ(0, auth.token4.tokenLength);
     EXPECT_EQ(0, auth.token1.tokenLength);
-    EXPECT_TRUE(InOrder(Commands(server), {100, 1, 251, 173, 300, 703, 703})) << ::testing::PrintToString(Commands(server));
+    EXPECT_TRUE(InOrder(Commands(server), {100, 1, 251, 173, 300, 703, 703}))
+        << ::testing::PrintToString(Commands(server));
     EXPECT_NE(std::string::npos, run.log.find("LoginUIComp: entering the lobby")) << run.log;
 }
 

@@ -77,9 +77,8 @@ TEST_F(LoginFlowTest, AnUpdateServerRefusalStopsTheFlowOtherFailuresSkipTheUpdat
         int32_t step;
         std::vector<std::string> boxes;
     };
-    const Row rows[] = {{kRequestUpdateInfo104, 1, {Text(100097)}},
-                        {kRequestUpdateInfoFailed, 2, {}},
-                        {kRequestUpdateInfo105, 2, {}}};
+    const Row rows[] = {
+        {kRequestUpdateInfo104, 1, {Text(100097)}}, {kRequestUpdateInfoFailed, 2, {}}, {kRequestUpdateInfo105, 2, {}}};
     for (const Row& row : rows) {
         LoginUIComp comp;
         WorldData::self->mUpdateState = 1;
@@ -94,12 +93,12 @@ TEST_F(LoginFlowTest, StoredRecordsOnTheFirstPass) {
     struct Row {
         int32_t platform;
         int32_t flag;
-        bool buttons;        // the platform buttons are offered
-        bool loggedIn;       // a log-in from the record (event 369)
-        bool refreshing;     // the chat token is refreshed
+        bool buttons;     // the platform buttons are offered
+        bool loggedIn;    // a log-in from the record (event 369)
+        bool refreshing;  // the chat token is refreshed
     };
     const Row rows[] = {
-        {5, 0, true, false, false},     // a guest never logs in by itself
+        {5, 0, true, false, false},  // a guest never logs in by itself
         {1, 0, false, true, false},
         {1, 2005, false, true, false},
         {1, 2007, false, false, true},
@@ -163,12 +162,17 @@ TEST_F(LoginFlowTest, RefusalTexts) {
     std::string longText;
     for (int i = 0; i < 65; ++i) longText += "\xC3\xA9";
     const Row rows[] = {
-        {-1, "", Text(530004)},   {-12, "", Text(530014)},        {-13, "", Text(530015)},
-        {-13, "Closed today", "Closed today"}, {-13, longText, longText.substr(0, 126)},
+        {-1, "", Text(530004)},
+        {-12, "", Text(530014)},
+        {-13, "", Text(530015)},
+        {-13, "Closed today", "Closed today"},
+        {-13, longText, longText.substr(0, 126)},
         // A server text that arrives cut inside its last character.
         {-13, longText.substr(0, 125), longText.substr(0, 124)},
         {-13, "Closed \xE6\x97", "Closed "},
-        {0, "", Text(530016)},    {-2, "", Text(530016)},         {-99, "", Text(530016)},
+        {0, "", Text(530016)},
+        {-2, "", Text(530016)},
+        {-99, "", Text(530016)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.code);
@@ -265,7 +269,8 @@ TEST_F(LoginFlowTest, RedirectsFollowOnlyKnownHostsAFewTimesInARow) {
         int port;
     };
     // The guest entry of the sample tables is 127.0.0.1:8003.
-    const Row rows[] = {{"127.0.0.1:9100", "127.0.0.1", 9100}, {"127.0.0.1", "127.0.0.1", 8003}, {"127.0.0.1:", "127.0.0.1", 8003}};
+    const Row rows[] = {
+        {"127.0.0.1:9100", "127.0.0.1", 9100}, {"127.0.0.1", "127.0.0.1", 8003}, {"127.0.0.1:", "127.0.0.1", 8003}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         mComp->OnAuthFailed(-14, row.text.c_str());
@@ -289,8 +294,9 @@ TEST_F(LoginFlowTest, PlatformFailuresNameTheirFlag) {
         int32_t flag;
         std::vector<std::string> boxes;
     };
-    const Row rows[] = {{0, {Text(200001)}}, {1003, {Text(200014)}}, {2003, {Text(200022)}},
-                        {-1, {Text(530016)}}, {4003, {}}, {1234, {}}};
+    const Row rows[] = {
+        {0, {Text(200001)}}, {1003, {Text(200014)}}, {2003, {Text(200022)}}, {-1, {Text(530016)}}, {4003, {}},
+        {1234, {}}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.flag);
         mPage->ShowQPlatforms(false);

@@ -37,14 +37,16 @@ protected:
 };
 
 TEST_F(LoginPageTest, BindsEveryNamedControlAndStartsQuiet) {
-    for (const void* control :
-         {(const void*)mPage->m_pan_Login, (const void*)mPage->m_AccountEditBox, (const void*)mPage->m_PasswordEditBox,
-          (const void*)mPage->m_LoginButton, (const void*)mPage->m_pan_Loading, (const void*)mPage->m_pic_BlackBG,
-          (const void*)mPage->m_pan_platforms, (const void*)mPage->m_btn_Lumeo, (const void*)mPage->m_btn_Chirpy,
-          (const void*)mPage->m_pan_Guest, (const void*)mPage->m_btn_Guest, (const void*)mPage->m_pan_Press,
-          (const void*)mPage->m_pan_OrvoLogo, (const void*)mPage->m_RichT_waiting, (const void*)mPage->m_panel_Animal,
-          (const void*)mPage->m_panel_AnimalChris, (const void*)mPage->m_lab_LoginTips, (const void*)mPage->m_xiongmao,
-          (const void*)mPage->m_pan_PBUpdate, (const void*)mPage->m_PB_Update}) {
+    for (const void* control : {(const void*)mPage->m_pan_Login,       (const void*)mPage->m_AccountEditBox,
+                                (const void*)mPage->m_PasswordEditBox, (const void*)mPage->m_LoginButton,
+                                (const void*)mPage->m_pan_Loading,     (const void*)mPage->m_pic_BlackBG,
+                                (const void*)mPage->m_pan_platforms,   (const void*)mPage->m_btn_Lumeo,
+                                (const void*)mPage->m_btn_Chirpy,      (const void*)mPage->m_pan_Guest,
+                                (const void*)mPage->m_btn_Guest,       (const void*)mPage->m_pan_Press,
+                                (const void*)mPage->m_pan_OrvoLogo,    (const void*)mPage->m_RichT_waiting,
+                                (const void*)mPage->m_panel_Animal,    (const void*)mPage->m_panel_AnimalChris,
+                                (const void*)mPage->m_lab_LoginTips,   (const void*)mPage->m_xiongmao,
+                                (const void*)mPage->m_pan_PBUpdate,    (const void*)mPage->m_PB_Update}) {
         EXPECT_NE(nullptr, control);
     }
     EXPECT_FALSE(mPage->m_pan_Login->mVisible);

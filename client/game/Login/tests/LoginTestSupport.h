@@ -86,7 +86,8 @@ protected:
     // The first text of every queued box, then the queue emptied.
     static std::vector<std::string> TakeBoxes() {
         std::vector<std::string> texts;
-        for (const VeyGame::MessageInfo& info : Popup()->GetQueue()) texts.push_back(info.texts.empty() ? "" : info.texts[0]);
+        for (const VeyGame::MessageInfo& info : Popup()->GetQueue())
+            texts.push_back(info.texts.empty() ? "" : info.texts[0]);
         while (!Popup()->GetQueue().empty()) Popup()->Exit();
         return texts;
     }

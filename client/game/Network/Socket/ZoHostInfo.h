@@ -6,7 +6,7 @@
 struct ZoHostInfo {
     char host[256];  // NUL-terminated name or address
     int port;
-    int timeOut;     // connect time-out, seconds
+    int timeOut;  // connect time-out, seconds
 
     ZoHostInfo() : port(0), timeOut(0) { host[0] = '\0'; }
     ZoHostInfo(const char* name, int hostPort, int seconds) : port(hostPort), timeOut(seconds) { SetHost(name); }

@@ -145,7 +145,8 @@ void ZoSocketService::RemoveAllRequest(int err, bool cachedOnly) {
     std::vector<unsigned> failed;
     for (const auto& entry : mRequestMap) {
         const int state = entry.second->state;
-        if (state == RequestCallBack::kCached || (state == RequestCallBack::kSent && !cachedOnly)) failed.push_back(entry.first);
+        if (state == RequestCallBack::kCached || (state == RequestCallBack::kSent && !cachedOnly))
+            failed.push_back(entry.first);
     }
     std::vector<unsigned> called;
     for (unsigned seq : failed) {
@@ -256,7 +257,9 @@ void ZoSocketService::OnSocketError(ZoBaseSocket* socket, ZoSocketError kind) {
         Close(false);
         return;
     }
-    int code = kind == ZoSocketErrorStopped ? kZoErrStopped : kind == ZoSocketErrorTimeOut ? kZoErrTimeOut : kZoErrConnectFailed;
+    int code = kind == ZoSocketErrorStopped   ? kZoErrStopped
+               : kind == ZoSocketErrorTimeOut ? kZoErrTimeOut
+                                              : kZoErrConnectFailed;
     if (!ZoNetWorkUtils::IsNetworkAvailable()) code = kZoErrNoNetwork;
     HandleError(code);
 }

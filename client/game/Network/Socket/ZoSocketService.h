@@ -30,9 +30,9 @@ struct RequestCallBack {
     int state = kCached;
     std::vector<unsigned char> data;  // the framed request as it goes on the wire
     int dataLen = 0;
-    double sendTime = 0.0;            // ZoNetWorkUtils::GetCurTime() when recorded, then when sent
-    ZoSlotBase2<int, unsigned>* failCallBack = nullptr;                          // owned
-    ZoSlotBase3<unsigned char*, unsigned, unsigned>* okCallBack = nullptr;       // owned
+    double sendTime = 0.0;                               // ZoNetWorkUtils::GetCurTime() when recorded, then when sent
+    ZoSlotBase2<int, unsigned>* failCallBack = nullptr;  // owned
+    ZoSlotBase3<unsigned char*, unsigned, unsigned>* okCallBack = nullptr;  // owned
 };
 
 // Traffic of one command id.

@@ -34,8 +34,10 @@ void ZoVormdSocketService::ReqAuth(unsigned uin, unsigned value, int len, char* 
     mAuthUin = uin;
     mAuthValue = value;
     mAuthDataLen = std::max(0, std::min(len, static_cast<int>(sizeof(mAuthData))));
-    if (data && mAuthDataLen > 0) std::memcpy(mAuthData, data, static_cast<std::size_t>(mAuthDataLen));
-    else mAuthDataLen = 0;
+    if (data && mAuthDataLen > 0)
+        std::memcpy(mAuthData, data, static_cast<std::size_t>(mAuthDataLen));
+    else
+        mAuthDataLen = 0;
     std::memset(mAuthExt, 0, sizeof(mAuthExt));
     mAuthExtLen = 0;
     if (ext) {

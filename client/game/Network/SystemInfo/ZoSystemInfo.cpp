@@ -45,9 +45,9 @@ std::string NewUUID() {
     bytes[6] = std::uint8_t((bytes[6] & 0x0F) | 0x40);
     bytes[8] = std::uint8_t((bytes[8] & 0x3F) | 0x80);
     char text[37];
-    std::snprintf(text, sizeof text, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X",
-                  bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8],
-                  bytes[9], bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", bytes[0],
+                  bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
+                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
     return text;
 }
 
@@ -71,9 +71,7 @@ void ZoSystemInfo::GetTermSoftVer(char* buf, int len) {
     if (!version.empty()) CopyText(buf, len, version);
 }
 
-void ZoSystemInfo::GetTermHardVer(char* buf, int len) {
-    CopyText(buf, len, DeviceSettings::Get()->machine());
-}
+void ZoSystemInfo::GetTermHardVer(char* buf, int len) { CopyText(buf, len, DeviceSettings::Get()->machine()); }
 
 void ZoSystemInfo::GetAppVersion(char* buf, int len) { CopyText(buf, len, Stored().appVersion); }
 

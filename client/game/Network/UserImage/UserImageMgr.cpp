@@ -124,8 +124,7 @@ void UserImageMgr::SetContent(CallBack callBack, const std::string& key, const s
     Request(callBack, key, -1, url);
 }
 
-void UserImageMgr::SetHDContent(CallBack callBack, const std::string& key, int variant,
-                                const std::string& url) {
+void UserImageMgr::SetHDContent(CallBack callBack, const std::string& key, int variant, const std::string& url) {
     if (key.empty() || url.empty() || variant < 0) return;
     Request(callBack, key, variant, url);
 }
@@ -226,8 +225,7 @@ bool UserImageMgr::StartExchange(const std::string& key, const std::string& ext,
     return true;
 }
 
-bool UserImageMgr::StartHDExchange(const std::string& key, const std::string& ext, int contentLength,
-                                   int variant) {
+bool UserImageMgr::StartHDExchange(const std::string& key, const std::string& ext, int contentLength, int variant) {
     const std::pair<std::string, int> id(key, variant);
     if (mHDTextures.count(id) != 0) return true;
     if (mCachePath.empty() || key.empty() || variant < 0) return false;
@@ -409,9 +407,8 @@ void UserImageMgr::SaveDownload(UserImageTask* task, const std::string& body) {
 }
 
 void UserImageMgr::FinishDownload(UserImageTask* task) {
-    const bool texture = task->hdFlag == 0
-                             ? StartHDExchange(task->key, task->ext, task->contentLength, task->hdFlag)
-                             : StartExchange(task->key, task->ext, task->contentLength);
+    const bool texture = task->hdFlag == 0 ? StartHDExchange(task->key, task->ext, task->contentLength, task->hdFlag)
+                                           : StartExchange(task->key, task->ext, task->contentLength);
     if (task->callBack) task->callBack(task->key.c_str(), texture ? task->result : -1);
     if (task->download) {
         std::uint32_t requestSize = 0;

@@ -90,8 +90,8 @@ private:
     // Whether a usable cached file answers task (its texture is loaded when it has one).
     bool GetImage(UserImageTask* task);
     UserImageInfo* GetImageInfo(const std::string& key, const std::string& url, int hdFlag);
-    void SaveImageInfo(const std::string& key, const std::string& url, const std::string& ext,
-                       int contentLength, int hdFlag);
+    void SaveImageInfo(const std::string& key, const std::string& url, const std::string& ext, int contentLength,
+                       int hdFlag);
     std::string IndexFilePath(const std::string& key, int hdFlag) const;
     bool StartLoad(UserImageTask* task);
     // Takes the worker's result once it is there; true when the task moved to state 2.

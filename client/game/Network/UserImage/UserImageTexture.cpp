@@ -2,8 +2,7 @@
 
 #include "ZoPixelBuffer.h"
 
-UserImageTexture::UserImageTexture(ZoPixelBuffer* pixels, const std::string& path)
-    : mPixels(pixels), mPath(path) {}
+UserImageTexture::UserImageTexture(ZoPixelBuffer* pixels, const std::string& path) : mPixels(pixels), mPath(path) {}
 
 UserImageTexture::~UserImageTexture() { ZoDeleteThis(mPixels); }
 
@@ -11,9 +10,7 @@ std::uint32_t UserImageTexture::GetWidth() const { return mPixels ? mPixels->Get
 
 std::uint32_t UserImageTexture::GetHeight() const { return mPixels ? mPixels->GetHeight() : 0; }
 
-ZoPixelFormat UserImageTexture::GetPixelFormat() const {
-    return mPixels ? mPixels->mFormat : ZoPixelFormat();
-}
+ZoPixelFormat UserImageTexture::GetPixelFormat() const { return mPixels ? mPixels->mFormat : ZoPixelFormat(); }
 
 void* UserImageTexture::GetPixelData() const {
     if (mPixels == nullptr || !mPixels->IsValid()) return nullptr;

@@ -1,13 +1,13 @@
 #include "LoopbackPeer.h"
 
+#include <cstring>
+#include <thread>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <cstring>
-#include <thread>
 
 #include "ZoSocketManager.h"
 

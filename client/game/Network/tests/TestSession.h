@@ -62,7 +62,9 @@ struct SessionLog {
     ZoSlotBase3<unsigned char*, unsigned, unsigned>* Ok() {
         return new ZoMemberSlot3<SessionLog, unsigned char*, unsigned, unsigned>(this, &SessionLog::OnReply);
     }
-    ZoSlotBase2<int, unsigned>* Fail() { return new ZoMemberSlot2<SessionLog, int, unsigned>(this, &SessionLog::OnFail); }
+    ZoSlotBase2<int, unsigned>* Fail() {
+        return new ZoMemberSlot2<SessionLog, int, unsigned>(this, &SessionLog::OnFail);
+    }
 };
 
 // The request/response session over the test framing, or (Base = ZoVormdSocketService) the
@@ -85,7 +87,8 @@ public:
         this->SetHostInfoVec(hosts);
         // Failed ids are also recorded; the session's own handler still removes them.
         delete mGlobalErrorSlot;
-        mGlobalErrorSlot = new ZoMemberSlot2<FramedSession, int, const std::vector<unsigned>&>(this, &FramedSession::OnGlobal);
+        mGlobalErrorSlot =
+            new ZoMemberSlot2<FramedSession, int, const std::vector<unsigned>&>(this, &FramedSession::OnGlobal);
     }
     ~FramedSession() override {}
 
@@ -95,8 +98,11 @@ public:
     }
 
     void DoAuth() override { ++log.doAuth; }
-    int PackCrsMsg(unsigned cmd, unsigned char* body, int bodyLen, unsigned seq, unsigned char* out, int& outLen) override {
-        if (failPack || bodyLen < 0 || static_cast<unsigned>(bodyLen) + testframe::kHead > static_cast<unsigned>(outLen)) return -1;
+    int PackCrsMsg(unsigned cmd, unsigned char* body, int bodyLen, unsigned seq, unsigned char* out,
+                   int& outLen) override {
+        if (failPack || bodyLen < 0 ||
+            static_cast<unsigned>(bodyLen) + testframe::kHead > static_cast<unsigned>(outLen))
+            return -1;
         const std::vector<unsigned char> framed =
             testframe::Frame(cmd, seq, std::string(reinterpret_cast<char*>(body), static_cast<std::size_t>(bodyLen)));
         std::copy(framed.begin(), framed.end(), out);
@@ -113,7 +119,8 @@ public:
         if (seq != 0) {
             this->HandleRequestResponse(seq, cmd, data + testframe::kHead, len - testframe::kHead);
         } else {
-            log.notices.emplace_back(cmd, std::string(reinterpret_cast<char*>(data + testframe::kHead), len - testframe::kHead));
+            log.notices.emplace_back(
+                cmd, std::string(reinterpret_cast<char*>(data + testframe::kHead), len - testframe::kHead));
             Notify(cmd, data + testframe::kHead, len - testframe::kHead);
         }
     }
@@ -128,7 +135,8 @@ public:
     }
     // Feeds bytes as if the socket had read them.
     void Feed(const std::vector<unsigned char>& bytes) {
-        this->OnSocketDidReadData(this->GetSocket(), const_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+        this->OnSocketDidReadData(this->GetSocket(), const_cast<unsigned char*>(bytes.data()),
+                                  static_cast<int>(bytes.size()));
     }
 
 private:

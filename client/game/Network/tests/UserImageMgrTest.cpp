@@ -53,8 +53,7 @@ std::set<std::string> FolderEntries(const std::string& folder) {
 HttpTestServer::Reply Ok(const std::string& body) {
     HttpTestServer::Reply reply;
     reply.chunks = {
-        "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n",
-        body};
+        "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n", body};
     return reply;
 }
 
@@ -187,8 +186,7 @@ TEST_F(UserImageMgrTest, ABodyThatIsNoPictureIsKeptAsUnAndLaterAnswersWithoutOne
     EXPECT_EQ(1u, mServer->Requests().size());
 
     // A failed download answers -1; empty keys and URLs ask for nothing.
-    Mgr()->SetContent(&Record, "gone",
-                      "http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort()) + "/g");
+    Mgr()->SetContent(&Record, "gone", "http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort()) + "/g");
     Mgr()->SetContent(&Record, "", "http://x/");
     Mgr()->SetContent(&Record, "k", "");
     Mgr()->SetHDContent(&Record, "k", -1, "http://x/");
@@ -274,9 +272,8 @@ TEST_F(UserImageMgrTest, AKeyHoldingParentStepsStaysInsideTheCacheFolder) {
     UpdateUntilAnswers(2);
     EXPECT_EQ(0, gAnswers[0].result);
     EXPECT_EQ(0, gAnswers[1].result);
-    const std::set<std::string> expected = {
-        "%2E%2E%2F%2E%2E%2Fevil%2Fx.png", "%2E%2E%2F%2E%2E%2Fevil%2Fx.cfg",
-        "%2E%2E%2F%2E%2E%2Fevil%2Fx_0.png", "%2E%2E%2F%2E%2E%2Fevil%2Fx_0.cfg"};
+    const std::set<std::string> expected = {"%2E%2E%2F%2E%2E%2Fevil%2Fx.png", "%2E%2E%2F%2E%2E%2Fevil%2Fx.cfg",
+                                            "%2E%2E%2F%2E%2E%2Fevil%2Fx_0.png", "%2E%2E%2F%2E%2E%2Fevil%2Fx_0.cfg"};
     EXPECT_EQ(expected, FolderEntries(Mgr()->GetCachePath()));
     EXPECT_EQ(std::set<std::string>{"UserImage"}, FolderEntries(mRoot + "/Library/Caches"));
     EXPECT_EQ(std::set<std::string>{"Caches"}, FolderEntries(mRoot + "/Library"));

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "DeviceSettings.h"
 #include "LoopbackPeer.h"
@@ -171,7 +171,8 @@ TEST_F(SessionTest, AFloodOfPacketsIsHandledABoundedNumberPerFrame) {
     session.Feed(big);
     EXPECT_FALSE(session.WantsData());
     std::vector<unsigned char> flooding;
-    while (flooding.size() <= ZoSocketService::kMaxBacklogBytes) flooding.insert(flooding.end(), one.begin(), one.end());
+    while (flooding.size() <= ZoSocketService::kMaxBacklogBytes)
+        flooding.insert(flooding.end(), one.begin(), one.end());
     session.Feed(flooding);
     EXPECT_EQ(0u, session.GetRecvSize());
     EXPECT_EQ(0, session.GetConnectState());
@@ -292,8 +293,10 @@ TEST_F(SessionTest, SocketErrorsBecomeSessionErrors) {
         SCOPED_TRACE(row.name);
         TestSession fresh;
         fresh.Send(7, "q");  // cached, authenticating
-        if (row.authenticate) fresh.OnAuthSuccess();
-        else fresh.Close(false);  // a connection that drops while not authenticating
+        if (row.authenticate)
+            fresh.OnAuthSuccess();
+        else
+            fresh.Close(false);  // a connection that drops while not authenticating
         if (!row.authenticate) fresh.Connect();
         DeviceSettings::Get()->setReachability(row.reach);
         fresh.OnSocketError(fresh.GetSocket(), row.kind);

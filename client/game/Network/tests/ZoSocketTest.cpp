@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "DeviceSettings.h"
 #include "LoopbackPeer.h"
@@ -78,7 +78,9 @@ struct SocketOwner : ZoSocketCallBack {
         host = h;
         port = p;
     }
-    void OnSocketDidReadData(ZoBaseSocket*, unsigned char* data, int len) override { read.insert(read.end(), data, data + len); }
+    void OnSocketDidReadData(ZoBaseSocket*, unsigned char* data, int len) override {
+        read.insert(read.end(), data, data + len);
+    }
     void OnSocketError(ZoBaseSocket*, ZoSocketError kind) override { errors.push_back(kind); }
 };
 

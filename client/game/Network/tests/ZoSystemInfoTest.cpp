@@ -38,9 +38,8 @@ TEST_F(ZoSystemInfoTest, DeviceTextsAreCutToLenMinusOneAndAlwaysTerminated) {
     ZoSystemInfo::GetSystemInfo(sixtyFour, sixtyFour);
     ZoSystemInfo::SetAppVersion(sixtyFour);
     using Getter = void (*)(char*, int);
-    const Getter getters[] = {ZoSystemInfo::GetTermHardVer, ZoSystemInfo::GetTermSoftVer,
-                              ZoSystemInfo::GetTelecomOper, ZoSystemInfo::GetGLRender,
-                              ZoSystemInfo::GetGLVersion,   ZoSystemInfo::GetAppVersion};
+    const Getter getters[] = {ZoSystemInfo::GetTermHardVer, ZoSystemInfo::GetTermSoftVer, ZoSystemInfo::GetTelecomOper,
+                              ZoSystemInfo::GetGLRender,    ZoSystemInfo::GetGLVersion,   ZoSystemInfo::GetAppVersion};
     for (Getter get : getters) {
         char buffer[65];
         std::memset(buffer, 'x', sizeof buffer);

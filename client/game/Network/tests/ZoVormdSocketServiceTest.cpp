@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "MainQueue.h"
 #include "TestSession.h"
@@ -101,7 +101,8 @@ struct Registrar {
 
 TEST_F(VormdTest, AListenerAddedDuringADeliveryIsCalledToo) {
     Registrar registrar{&session, &journal};
-    session.AddNotification(20, new ZoMemberSlot3<Registrar, unsigned, unsigned char*, unsigned>(&registrar, &Registrar::OnNotice));
+    session.AddNotification(
+        20, new ZoMemberSlot3<Registrar, unsigned, unsigned char*, unsigned>(&registrar, &Registrar::OnNotice));
     session.PostNotification(20, nullptr, 0);
     EXPECT_EQ((std::vector<std::string>{"registrar", "B 20"}), journal.lines);
 }

@@ -181,8 +181,7 @@ TEST_F(PlayerDataPropsTest, CheckPropsDropsPropsWithoutSlotStockOrLevel) {
     data().propStock[2] = 1;
     data().propStock[3] = 0;
     const auto other = static_cast<PropBuy::PropBuyMethod>(2);
-    bought() = {{1, kGold},  {4, kGold},  {9, kGold}, {6, kStock},
-                {3, kStock}, {2, kStock}, {5, other}, {1, other}};
+    bought() = {{1, kGold}, {4, kGold}, {9, kGold}, {6, kStock}, {3, kStock}, {2, kStock}, {5, other}, {1, other}};
 
     data().CheckProps(5);
 

@@ -51,8 +51,8 @@ TEST(Activity, NoticeByVersion) {
         std::size_t extra;
     };
     const std::size_t text4 = 4 + 32, url = 4 + 1024;
-    for (const Case& c : {Case{7, 1}, Case{8, 2}, Case{90, 2}, Case{91, 2 + text4 + 4},
-                          Case{113, 2 + text4 + 4}, Case{114, 2 + text4 + 4 + url}, Case{0, 2 + text4 + 4 + url}}) {
+    for (const Case& c : {Case{7, 1}, Case{8, 2}, Case{90, 2}, Case{91, 2 + text4 + 4}, Case{113, 2 + text4 + 4},
+                          Case{114, 2 + text4 + 4 + url}, Case{0, 2 + text4 + 4 + url}}) {
         EXPECT_EQ(base + c.extra, pack(*notice, c.cut).size()) << c.cut;
     }
     CSNoticeReq req;

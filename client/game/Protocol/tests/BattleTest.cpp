@@ -127,8 +127,8 @@ TEST(BattleRecords, StartRequestByCutOff) {
     const struct {
         unsigned int cut;
         const Bytes& bytes;
-    } rows[] = {{1, v1}, {2, v1}, {3, v3}, {5, v5}, {7, v5}, {8, v8}, {10, v10}, {28, v10}, {29, v29},
-                {39, v39}, {73, v39}, {74, v74}, {79, v79}, {0, v79}, {123, v79}};
+    } rows[] = {{1, v1},   {2, v1},   {3, v3},   {5, v5},   {7, v5},   {8, v8},  {10, v10}, {28, v10},
+                {29, v29}, {39, v39}, {73, v39}, {74, v74}, {79, v79}, {0, v79}, {123, v79}};
     for (const auto& row : rows) {
         EXPECT_EQ(row.bytes, pack(*req, row.cut)) << "cut-off " << row.cut;
     }
@@ -317,8 +317,8 @@ TEST(BattleRecords, RepliesAndBonusStage) {
     for (std::uint8_t i = 0; i < 16; ++i) {
         face.faceWeights[i] = i;
     }
-    const Bytes faceWire = cat({u32(7), u32(0), u32(0xFFFFFFFE),
-                                Bytes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, u32(0)});
+    const Bytes faceWire =
+        cat({u32(7), u32(0), u32(0xFFFFFFFE), Bytes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, u32(0)});
     EXPECT_EQ(faceWire, pack(face, 0));
     CSChangeFaceInBattleRes faceBack;
     faceBack.construct();
@@ -350,7 +350,8 @@ TEST(BattleRecords, ListBoundsAndTexts) {
     const Bytes reportHead = Bytes(13 * 4, 0);
     const UnpackCase cases[] = {
         {"11 props", cat({u32(0), u32(11)}), &unpackFresh<CSBattleStartReq>, kXpkErrCountTooLarge},
-        {"6 pet-skill parameters", cat({u32(0), u32(0), u32(6)}), &unpackFresh<CheckPetSkillInfo>, kXpkErrCountTooLarge},
+        {"6 pet-skill parameters", cat({u32(0), u32(0), u32(6)}), &unpackFresh<CheckPetSkillInfo>,
+         kXpkErrCountTooLarge},
         {"6 random-item values", u32(6), &unpackFresh<inneritem>, kXpkErrCountTooLarge},
         {"11 boss drops", cat({u32(1), Bytes(24, 0), str(""), Bytes(12, 0), u32(11)}), &unpackFresh<CSActBossCfg>,
          kXpkErrCountTooLarge},
@@ -368,8 +369,7 @@ TEST(BattleRecords, ListBoundsAndTexts) {
         {"257 operations", u32(257), &unpackFresh<OpDesc>, kXpkErrCountTooLarge},
         {"129 attack totals", cat({u32(0), u32(129)}), &unpackFresh<AttackDataArr>, kXpkErrCountTooLarge},
         {"17 attack log entries", cat({u32(0), u32(0), u32(17)}), &unpackFresh<AttackDataArr>, kXpkErrCountTooLarge},
-        {"33 beaten-boss drops", cat({u32(0), u32(0), u32(33)}), &unpackFresh<CSBattleReportRes>,
-         kXpkErrCountTooLarge},
+        {"33 beaten-boss drops", cat({u32(0), u32(0), u32(33)}), &unpackFresh<CSBattleReportRes>, kXpkErrCountTooLarge},
         {"4 coin values", cat({u32(0), u64(0), u64(0), u32(4)}), &unpackFresh<CSBonusStageStartRes>,
          kXpkErrCountTooLarge},
         {"4 coins", cat({u32(0), u32(0), u32(4)}), &unpackFresh<CSBonusStageReportReq>, kXpkErrCountTooLarge},

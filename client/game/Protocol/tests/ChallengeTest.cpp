@@ -39,8 +39,8 @@ TEST(Challenge, StatesByVersion) {
     RivalStatus rival;
     sampleFill(rival, 2);
     const std::size_t base = 4 + 64 + 4 + 4 + 8;
-    for (const Case& c : {Case{13, base}, Case{14, base + 132 + 4}, Case{66, base + 136}, Case{67, base + 140},
-                          Case{0, base + 140}}) {
+    for (const Case& c :
+         {Case{13, base}, Case{14, base + 132 + 4}, Case{66, base + 136}, Case{67, base + 140}, Case{0, base + 140}}) {
         EXPECT_EQ(c.size, pack(rival, c.cut).size()) << c.cut;
     }
 }

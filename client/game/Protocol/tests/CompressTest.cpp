@@ -43,8 +43,8 @@ TEST(Compress, PackageRoundTripsThroughCommand161) {
     outer->construct();
     outer->head.command = 161;
     outer->body.construct(161);
-    ASSERT_EQ(0, compressPackage(reinterpret_cast<const char*>(packed.data()), packed.size(),
-                                 outer->body.CSCompressedNtf));
+    ASSERT_EQ(
+        0, compressPackage(reinterpret_cast<const char*>(packed.data()), packed.size(), outer->body.CSCompressedNtf));
     EXPECT_GT(outer->body.CSCompressedNtf.compressedLength, 0);
     const Bytes wire = pack(*outer, 0);
 

@@ -57,8 +57,7 @@ TEST(Envelope, ExtraTextTravelsFromHeadVersion15) {
         unsigned int cut;
         std::size_t size;
     };
-    for (const Case& c :
-         {Case{14, 21}, Case{1, 21}, Case{15, 27}, Case{0, 27}, Case{123, 27}, Case{200, 27}}) {
+    for (const Case& c : {Case{14, 21}, Case{1, 21}, Case{15, 27}, Case{0, 27}, Case{123, 27}, Case{200, 27}}) {
         auto pkg = newPackage(99);
         std::strcpy(pkg->head.extraText, "x");
         EXPECT_EQ(c.size, pack(*pkg, c.cut).size()) << c.cut;
@@ -81,8 +80,8 @@ TEST(Envelope, CompressedLengthBounds) {
         std::int32_t length;
         int expected;
     };
-    for (const Case& c : {Case{40960, kXpkOk}, Case{40961, kXpkErrCountTooLarge},
-                          Case{-1, kXpkErrNegativeCount}, Case{0, kXpkOk}}) {
+    for (const Case& c :
+         {Case{40960, kXpkOk}, Case{40961, kXpkErrCountTooLarge}, Case{-1, kXpkErrNegativeCount}, Case{0, kXpkOk}}) {
         auto pkg = newPackage(161);
         pkg->body.CSCompressedNtf.compressedLength = c.length;
         int ret;

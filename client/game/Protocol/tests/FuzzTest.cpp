@@ -31,31 +31,18 @@ std::size_t iterations() {
 // What an unpack at the current version may answer. "No space" and "null pointer" belong to pack, and
 // a version error cannot come from the current version (the generator refuses nested cut-offs below
 // a base), so neither is accepted here.
-const std::set<int> kCodes = {kXpkOk,
-                              kXpkErrShortRead,
-                              kXpkErrStringTooLong,
-                              kXpkErrStringEmpty,
-                              kXpkErrStringEnd,
-                              kXpkErrNegativeCount,
-                              kXpkErrCountTooLarge};
+const std::set<int> kCodes = {kXpkOk,           kXpkErrShortRead,     kXpkErrStringTooLong, kXpkErrStringEmpty,
+                              kXpkErrStringEnd, kXpkErrNegativeCount, kXpkErrCountTooLarge};
 
 // The gateway header adds its own version check.
-const std::set<int> kGatewayCodes = {kXpkOk,
-                                     kXpkErrShortRead,
-                                     kXpkErrStringTooLong,
-                                     kXpkErrStringEmpty,
-                                     kXpkErrStringEnd,
-                                     kXpkErrNegativeCount,
-                                     kXpkErrCountTooLarge,
-                                     kXpkErrGatewayVersion};
+const std::set<int> kGatewayCodes = {
+    kXpkOk,           kXpkErrShortRead,     kXpkErrStringTooLong, kXpkErrStringEmpty,
+    kXpkErrStringEnd, kXpkErrNegativeCount, kXpkErrCountTooLarge, kXpkErrGatewayVersion};
 
 class Decoders {
 public:
     Decoders()
-        : pkg_(new CSPKG),
-          again_(new CSPKG),
-          block_(CSPKG::kMaxPackedSize + 64),
-          out_(kCompressedPackageLimit) {}
+        : pkg_(new CSPKG), again_(new CSPKG), block_(CSPKG::kMaxPackedSize + 64), out_(kCompressedPackageLimit) {}
 
     void run(const Bytes& input, std::uint32_t command) {
         // An empty input still comes as a block, not as a null pointer.

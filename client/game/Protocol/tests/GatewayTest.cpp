@@ -61,10 +61,8 @@ TEST(Gateway, ReceivedHeaderChecksLengthThenVersion) {
     const Case cases[] = {
         {"version 9", cat({u8(0x55), u8(9), u8(0), u8(4), u32(12), u32(0)}), kXpkErrGatewayVersion},
         {"version 15", cat({u8(0x55), u8(15), u8(0), u8(4), u32(12), u32(0)}), kXpkErrGatewayVersion},
-        {"length above the bytes", cat({u8(0x55), u8(14), u8(0), u8(4), u32(40), Bytes(22, 0)}),
-         kXpkErrShortRead},
-        {"bad length and bad version", cat({u8(0x55), u8(15), u8(0), u8(4), u32(40), Bytes(22, 0)}),
-         kXpkErrShortRead},
+        {"length above the bytes", cat({u8(0x55), u8(14), u8(0), u8(4), u32(40), Bytes(22, 0)}), kXpkErrShortRead},
+        {"bad length and bad version", cat({u8(0x55), u8(15), u8(0), u8(4), u32(40), Bytes(22, 0)}), kXpkErrShortRead},
         {"fewer than 8 bytes", {0x55, 14, 0, 4, 0, 0, 0}, kXpkErrShortRead},
         {"version 14", cat({u8(0x55), u8(14), u8(0), u8(4), u32(12), u32(0)}), kXpkOk},
     };
@@ -85,8 +83,7 @@ TEST(Gateway, VerificationBlockFromVersion14) {
         h.ext.TPDUExtTessel.dataLength = 3;
         std::memcpy(h.ext.TPDUExtTessel.data, "abc", 3);
         const Bytes v14 = pack(h, 14);
-        EXPECT_EQ(cat({u8(0x55), u8(14), u8(command), u8(4), u32(17), u32(0x01020304), u16(3), text("abc")}),
-                  v14);
+        EXPECT_EQ(cat({u8(0x55), u8(14), u8(command), u8(4), u32(17), u32(0x01020304), u16(3), text("abc")}), v14);
         EXPECT_EQ(12u, pack(h, 13).size()) << "no extension below version 14";
 
         TPDUHead back = header(command);
@@ -109,8 +106,7 @@ TEST(Gateway, UnifiedAuthenticationExtension) {
     std::memset(h.ext.TPDUExtAuthInfo.authData.VXMUnifiedAuthInfo.token, 't', 16);
     const Bytes wire = pack(h, 14);
     ASSERT_EQ(12u + 4 + 4 + 4 + (4 + 1 + 16), wire.size());
-    EXPECT_EQ(cat({u32(2), u32(7), u32(3), u32(0xABCD), u8(16), Bytes(16, 't')}),
-              Bytes(wire.begin() + 12, wire.end()));
+    EXPECT_EQ(cat({u32(2), u32(7), u32(3), u32(0xABCD), u8(16), Bytes(16, 't')}), Bytes(wire.begin() + 12, wire.end()));
     EXPECT_EQ(wire.size(), static_cast<std::size_t>(wire[7]));
 
     TPDUHead back;

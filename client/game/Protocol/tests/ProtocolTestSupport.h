@@ -61,20 +61,16 @@ inline Bytes cat(std::initializer_list<Bytes> parts) {
 }
 
 inline Bytes u8(std::uint8_t v) { return {v}; }
-inline Bytes u16(std::uint16_t v) {
-    return {static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
-}
+inline Bytes u16(std::uint16_t v) { return {static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)}; }
 inline Bytes u32(std::uint32_t v) {
-    return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
-            static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+    return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v)};
 }
 inline Bytes u64(std::uint64_t v) {
     return cat({u32(static_cast<std::uint32_t>(v >> 32)), u32(static_cast<std::uint32_t>(v))});
 }
 // A string on the wire: its length counting the NUL, the text and the NUL.
-inline Bytes str(const std::string& s) {
-    return cat({u32(static_cast<std::uint32_t>(s.size() + 1)), text(s), u8(0)});
-}
+inline Bytes str(const std::string& s) { return cat({u32(static_cast<std::uint32_t>(s.size() + 1)), text(s), u8(0)}); }
 
 // Packs a record into a roomy block; the result code goes to *ret.
 template <typename R>

@@ -27,8 +27,8 @@ TEST(Rank, RowFieldsByVersion) {
     auto sent = std::make_unique<PlayerBaseInfo>();
     sampleFill(*sent, 3);
     sent->base.badgeKind = 3;
-    for (const Case& c : {Case{19, 0, 0, 0}, Case{36, 5, 0, 0}, Case{71, 5, 5, 0}, Case{72, 5, 5, 3},
-                          Case{0, 5, 5, 3}, Case{200, 5, 5, 3}}) {
+    for (const Case& c : {Case{19, 0, 0, 0}, Case{36, 5, 0, 0}, Case{71, 5, 5, 0}, Case{72, 5, 5, 3}, Case{0, 5, 5, 3},
+                          Case{200, 5, 5, 3}}) {
         const Bytes wire = pack(*sent, c.cut);
         auto got = std::make_unique<PlayerBaseInfo>();
         std::memset(static_cast<void*>(got.get()), 0x5A, sizeof *got);

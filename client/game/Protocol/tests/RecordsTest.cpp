@@ -28,9 +28,8 @@ TEST(LoginRecords, UnfilledClientInfoPacksNullStrings) {
     auto info = make<LoginClientInfo>();
     const Bytes null = str("NULL");
     const Bytes zero = u32(0);
-    EXPECT_EQ(
-        cat({zero, null, null, null, null, null, zero, zero, zero, zero, null, null, zero, null, null, null}),
-        pack(*info, 0));
+    EXPECT_EQ(cat({zero, null, null, null, null, null, zero, zero, zero, zero, null, null, zero, null, null, null}),
+              pack(*info, 0));
 }
 
 TEST(LoginRecords, PlayerInfoReplyEndsByCutOff) {
@@ -136,8 +135,7 @@ TEST(DefinitionRecords, PositionRivalAndTokens) {
     EXPECT_EQ(head + 4 + 2, packedSize(*rival, 6));
     EXPECT_EQ(head + 6 + 4 + 2, packedSize(*rival, 7));
     const Bytes v7 = pack(*rival, 7);
-    EXPECT_EQ(str("t"), Bytes(v7.begin() + head, v7.begin() + head + 6))
-        << "the text stands before the block";
+    EXPECT_EQ(str("t"), Bytes(v7.begin() + head, v7.begin() + head + 6)) << "the text stands before the block";
 
     auto token = make<OpenToken>();
     token->tokenLength = 513;
@@ -193,19 +191,13 @@ TEST(AttributeRecords, ValueSizesByKind) {
         std::uint32_t kind;
         std::size_t valueSize;
     };
-    const Case cases[] = {{1, 8},
-                          {7, 8},
-                          {8, 8},
-                          {41, 84},
-                          {5, 4},
-                          {26, 4},
-                          {33, 4},
-                          {12, 8},
-                          {28, 8},
-                          {40, 8},
+    const Case cases[] = {{1, 8},  {7, 8},
+                          {8, 8},  {41, 84},
+                          {5, 4},  {26, 4},
+                          {33, 4}, {12, 8},
+                          {28, 8}, {40, 8},
                           {9, 4},  // the style lock flags: an empty list is its count
-                          {0, 12},
-                          {16, 4 * 4 + 8 + 5 + 8 + 8 + 4 + 8 + 4 + 4 + 8 + 4 + 8 + 4 + 4 + 4 + 5}};
+                          {0, 12}, {16, 4 * 4 + 8 + 5 + 8 + 8 + 4 + 8 + 4 + 4 + 8 + 4 + 8 + 4 + 4 + 4 + 5}};
     for (const Case& c : cases) {
         auto attr = make<attrdata>();
         attr->keyword = c.kind;
@@ -265,8 +257,7 @@ TEST(ScoreRecords, UnionsAndVersionsOfSharedRecords) {
     activity->activityType = 6;
     activity->activity.construct(6);
     EXPECT_EQ(4u, packedSize(*activity, 11));
-    const std::size_t recharge12 =
-        4 + 4 + 5 * 5 + 4 + 4 + 4 * 5;  // value1, icons, five texts, two values, four texts
+    const std::size_t recharge12 = 4 + 4 + 5 * 5 + 4 + 4 + 4 * 5;  // value1, icons, five texts, two values, four texts
     EXPECT_EQ(4u + recharge12, packedSize(*activity, 12));
     EXPECT_EQ(4u + recharge12 + 5 + 5 + 5 + 4, packedSize(*activity, 13));
     EXPECT_EQ(4u + recharge12 + 5 + 5 + 5 + 4 + 4, packedSize(*activity, 0));

@@ -51,15 +51,40 @@ struct SmallConfig {
     static Bytes bytes(unsigned int cut) {
         const bool v104 = cut == 0 || cut >= 104;
         const bool v105 = cut == 0 || cut >= 105;
-        return cat({u16(1), v104 ? u16(7) : Bytes{}, u16(1), u16(2), u16(0x0102), u16(0x0304),
-                    u16(2), str("a1"), str("NULL"),                       // board
-                    u32(42), u16(5), u32(9), str("guide"), u16(3),
-                    u32(100), u32(200), u32(300),                         // star scores
-                    u16(1), u16(0), u16(25),                              // settings
-                    u16(1), u16(8), u32(11), u32(12),                     // conditions
-                    u16(1), u16(2), u16(0xFFFF), u16(4), u16(5), u16(6),  // one drop point...
-                    u16(7), u16(8),                                       // ...and its condition
-                    u32(1), str("NULL"),                                  // treasures
+        return cat({u16(1),
+                    v104 ? u16(7) : Bytes{},
+                    u16(1),
+                    u16(2),
+                    u16(0x0102),
+                    u16(0x0304),
+                    u16(2),
+                    str("a1"),
+                    str("NULL"),  // board
+                    u32(42),
+                    u16(5),
+                    u32(9),
+                    str("guide"),
+                    u16(3),
+                    u32(100),
+                    u32(200),
+                    u32(300),  // star scores
+                    u16(1),
+                    u16(0),
+                    u16(25),  // settings
+                    u16(1),
+                    u16(8),
+                    u32(11),
+                    u32(12),  // conditions
+                    u16(1),
+                    u16(2),
+                    u16(0xFFFF),
+                    u16(4),
+                    u16(5),
+                    u16(6),  // one drop point...
+                    u16(7),
+                    u16(8),  // ...and its condition
+                    u32(1),
+                    str("NULL"),  // treasures
                     v105 ? cat({u16(1), u32(13), u32(14), u32(2)}) : Bytes{}});
     }
 };
@@ -162,10 +187,8 @@ TEST(StageConfigRecords, CountsAndTextsAtTheirBounds) {
         {"129 new drop points", u16(129), &unpackFresh<NewCollectDropStruct>, kXpkErrCountTooLarge},
         {"9 treasures", u32(9), &unpackFresh<NewRandTreasureStruct>, kXpkErrCountTooLarge},
         {"129 bullets", u16(129), &unpackFresh<NewWeekBossAttackStruct>, kXpkErrCountTooLarge},
-        {"a cell of 25 bytes", cat({u32(25), Bytes(25, 'x')}), &unpackFresh<StageBoardItem>,
-         kXpkErrStringTooLong},
-        {"a treasure of 25 bytes", cat({u32(25), Bytes(25, 'x')}), &unpackFresh<RandTreasure>,
-         kXpkErrStringTooLong},
+        {"a cell of 25 bytes", cat({u32(25), Bytes(25, 'x')}), &unpackFresh<StageBoardItem>, kXpkErrStringTooLong},
+        {"a treasure of 25 bytes", cat({u32(25), Bytes(25, 'x')}), &unpackFresh<RandTreasure>, kXpkErrStringTooLong},
         {"a new cell of 64 bytes", cat({u32(64), Bytes(63, 'x'), u8(0)}), &unpackFresh<StageBoardNewItem>, 0},
         {"a new cell of 65 bytes", cat({u32(65), Bytes(65, 'x')}), &unpackFresh<StageBoardNewItem>,
          kXpkErrStringTooLong},

@@ -49,10 +49,9 @@ TEST(StagePlayRecords, ReportOrderByCutOff) {
         SCOPED_TRACE(cut);
         const bool all = cut == 0 || cut >= 122;
         const unsigned int inner = all ? 122 : cut;
-        const Bytes expected =
-            cat({inner >= 55 ? u32(2) : Bytes{}, u32(0xB0), stage, conditions, pack(r->checkData, inner),
-                 pack(r->opRecord, inner), inner >= 84 ? pack(r->flowEnd, inner) : Bytes{},
-                 inner >= 79 ? gifts : Bytes{}});
+        const Bytes expected = cat({inner >= 55 ? u32(2) : Bytes{}, u32(0xB0), stage, conditions,
+                                    pack(r->checkData, inner), pack(r->opRecord, inner),
+                                    inner >= 84 ? pack(r->flowEnd, inner) : Bytes{}, inner >= 79 ? gifts : Bytes{}});
         int ret;
         const Bytes packed = pack(*r, cut, &ret);
         ASSERT_EQ(0, ret);
@@ -245,8 +244,8 @@ TEST(StagePlayRecords, ActivityStagesAndQuests) {
     ntf->actStage.value64 = 0x1122334455667788ull;
     ntf->actStage.stagesCount = 1;
     ntf->actStage.stages[0].stageId = 9;
-    const Bytes wire = cat({u32(0), u32(0), u16(5), u16(0), u64(0x1122334455667788ull), u16(0), u16(1), u16(9),
-                            u32(0), u32(0), u64(0), u64(0)});
+    const Bytes wire = cat({u32(0), u32(0), u16(5), u16(0), u64(0x1122334455667788ull), u16(0), u16(1), u16(9), u32(0),
+                            u32(0), u64(0), u64(0)});
     EXPECT_EQ(wire, pack(*ntf, 0));
 
     auto quests = make<CSDailyStageQuestDataNtf>();
@@ -264,8 +263,8 @@ TEST(StagePlayRecords, ListBoundsAndTexts) {
     const UnpackCase cases[] = {
         {"21 start items", cat({u32(0), u32(1), u32(21)}), &unpackFresh<CSStageStartReq>, kXpkErrCountTooLarge},
         {"33 help entries", cat({u32(0), u32(1), u32(33)}), &unpackFresh<CSStageStartRes>, kXpkErrCountTooLarge},
-        {"6 extra-power values", cat({Bytes(32, 0), u16(0), u32(1), u32(2), u32(6)}),
-         &unpackFresh<StrongCheckStruct>, kXpkErrCountTooLarge},
+        {"6 extra-power values", cat({Bytes(32, 0), u16(0), u32(1), u32(2), u32(6)}), &unpackFresh<StrongCheckStruct>,
+         kXpkErrCountTooLarge},
         {"101 money entries", cat({u32(0), u32(0), u32(101)}), &unpackFresh<CSStageMoneyNtf>, kXpkErrCountTooLarge},
         {"21 money additions", u32(21), &unpackFresh<CSStageMoneyAdditionNtf>, kXpkErrCountTooLarge},
         {"33 first-pass rewards", cat({u32(0), u32(0), u32(33)}), &unpackFresh<CSStageFirstPassRewardCfgNtf>,

@@ -55,9 +55,7 @@ TEST(StageRecords, RequestsByCutOff) {
         std::function<Bytes(unsigned int)> packed;
         Bytes expected;
     };
-    auto packs = [](const auto& record) {
-        return [&record](unsigned int cut) { return pack(record, cut); };
-    };
+    auto packs = [](const auto& record) { return [&record](unsigned int cut) { return pack(record, cut); }; };
     const Case cases[] = {
         {"rank request", 54, packs(rank), cat({u16(12), u16(8)})},
         {"rank request", 55, packs(rank), cat({u32(3), u16(12), u16(8)})},
@@ -172,7 +170,8 @@ TEST(StageRecords, GiftBagDetailsShareOneCount) {
     d.rewardIds[1] = 101;
     d.rewardAmounts[0] = 1;
     d.rewardAmounts[1] = 2;
-    const Bytes wire = cat({u16(0), u16(0), u16(1), u32(4), u32(0), u32(0), u32(2), u32(100), u32(101), u32(1), u32(2)});
+    const Bytes wire =
+        cat({u16(0), u16(0), u16(1), u32(4), u32(0), u32(0), u32(2), u32(100), u32(101), u32(1), u32(2)});
     EXPECT_EQ(wire, pack(*ntf, 0));
     auto back = make<CSStageSmallMapActGiftBagDetailCfgNtf>();
     ASSERT_EQ(0, unpack(*back, wire, 0));
@@ -212,10 +211,8 @@ TEST(StageRecords, ListBounds) {
         {"one boss", cat({u16(1), boss}), &unpackFresh<CSStageBossCfgNtf>, 0},
         {"a boss name of 33 bytes", cat({u16(1), u32(1), u32(2), u32(33), Bytes(33, 'b')}),
          &unpackFresh<CSStageBossCfgNtf>, kXpkErrStringTooLong},
-        {"21 finished stages", cat({u16(0), u16(0), u16(21)}), &unpackFresh<CSStageFinishedNtf>,
-         kXpkErrCountTooLarge},
-        {"33 changed stages", cat({u16(0), u16(0), u16(33)}), &unpackFresh<CSStageChangedNtf>,
-         kXpkErrCountTooLarge},
+        {"21 finished stages", cat({u16(0), u16(0), u16(21)}), &unpackFresh<CSStageFinishedNtf>, kXpkErrCountTooLarge},
+        {"33 changed stages", cat({u16(0), u16(0), u16(33)}), &unpackFresh<CSStageChangedNtf>, kXpkErrCountTooLarge},
         {"65 small maps", u16(65), &unpackFresh<CSStageBigMapCfgNtf>, kXpkErrCountTooLarge},
         {"17 small-map values", cat({u16(1), u32(1), u32(2), u32(3), u32(17)}), &unpackFresh<CSStageBigMapCfgNtf>,
          kXpkErrCountTooLarge},

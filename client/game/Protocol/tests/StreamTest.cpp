@@ -24,8 +24,7 @@ Bytes packageWithOpenId(const std::string& openId, std::uint32_t sequence) {
 }
 
 // Feeds the stream in pieces of `step` bytes and collects every package that comes out.
-std::vector<Bytes> feed(CSPKGStream& stream, const Bytes& bytes, std::size_t step,
-                        CSPKGStream::Status* last) {
+std::vector<Bytes> feed(CSPKGStream& stream, const Bytes& bytes, std::size_t step, CSPKGStream::Status* last) {
     std::vector<Bytes> out;
     *last = CSPKGStream::Status::NeedMore;
     for (std::size_t at = 0; at < bytes.size();) {
@@ -79,8 +78,7 @@ TEST(Stream, RefusesLengthsNoPackageCanHave) {
         const char* name;
         std::uint32_t length;
     };
-    const Case cases[] = {
-        {"zero", 0}, {"shorter than a head", 25}, {"above the bound", 1000001}, {"huge", 0xFFFFFFFF}};
+    const Case cases[] = {{"zero", 0}, {"shorter than a head", 25}, {"above the bound", 1000001}, {"huge", 0xFFFFFFFF}};
     for (const Case& c : cases) {
         CSPKGStream stream(1000000);
         CSPKGStream::Status last;

@@ -66,8 +66,7 @@ TEST(VersionGate, HistoryScoreGainsItsSecondValueAt7) {
     score.value1 = 0x0B;
     score.value2 = 0x1122334455667788ull;
     checkGates(score,
-               {{6, "0000000a 0102030405060708 0000000b"},
-                {7, "0000000a 0102030405060708 0000000b 1122334455667788"}},
+               {{6, "0000000a 0102030405060708 0000000b"}, {7, "0000000a 0102030405060708 0000000b 1122334455667788"}},
                [](const historyscoredata& back, unsigned int cut) {
                    EXPECT_EQ(cut >= 7 ? 0x1122334455667788ull : 0ull, back.value2);
                });
@@ -81,8 +80,9 @@ TEST(VersionGate, PetAttributesGainTwoValuesAt33AndOneAt37) {
     pet.value2 = 0x20;
     pet.value3 = 0x21;
     pet.value4 = 0x22;
-    const char* const base = "00000001 00000010 00000011 00000012 00000013 00000014"
-                             "         00000015 00000016 00000017 00000018 00000019";
+    const char* const base =
+        "00000001 00000010 00000011 00000012 00000013 00000014"
+        "         00000015 00000016 00000017 00000018 00000019";
     const std::string at32 = base;
     const std::string at33 = at32 + " 00000020 00000021";
     const std::string at37 = at33 + " 00000022";
@@ -104,7 +104,5 @@ TEST(VersionGate, PackageHeadGainsItsExtraTextAt15) {
     checkGates(head,
                {{14, "00000000 0378 007b 0000012c  00000003 616200  00000009"},
                 {15, "00000000 0378 007b 0000012c  00000003 616200  00000009  00000002 7800"}},
-               [](const CSPKGHead& back, unsigned int cut) {
-                   EXPECT_STREQ(cut >= 15 ? "x" : "", back.extraText);
-               });
+               [](const CSPKGHead& back, unsigned int cut) { EXPECT_STREQ(cut >= 15 ? "x" : "", back.extraText); });
 }

@@ -94,8 +94,7 @@ TEST(WeekMatchRecords, ConfigurationNoticeAndBossSkills) {
     const Bytes skill = cat({u32(0), u32(4), Bytes(36, 0), u32(5)});
     for (unsigned int cut : {0u, 105u, 123u, 104u}) {
         const unsigned int inner = cut == 0 || cut > 105 ? 105 : cut;
-        EXPECT_EQ(cat({u32(1), u32(2), pack(ntf->config, inner), u32(1), skill}), pack(*ntf, cut))
-            << "cut-off " << cut;
+        EXPECT_EQ(cat({u32(1), u32(2), pack(ntf->config, inner), u32(1), skill}), pack(*ntf, cut)) << "cut-off " << cut;
     }
     auto back = make<CSWeekMatchConfigDataNtf>();
     ASSERT_EQ(0, unpack(*back, pack(*ntf, 0), 0));
@@ -117,10 +116,10 @@ TEST(WeekMatchRecords, ListBounds) {
         {"11 box ids", u32(11), &unpackFresh<CSWeekGetStarBoxInfoReq>, kXpkErrCountTooLarge},
         {"one star box", cat({u32(1), star}), &unpackFresh<CSWeekStarBoxInfoNtf>, 0},
         {"11 star boxes", u32(11), &unpackFresh<CSWeekStarBoxInfoNtf>, kXpkErrCountTooLarge},
-        {"a star box cut short", cat({u32(1), Bytes(star.begin(), star.end() - 1)}),
-         &unpackFresh<CSWeekStarBoxInfoNtf>, kXpkErrShortRead},
-        {"1001 cells in the configuration", cat({u32(0), u32(0), u16(0), u16(0), u16(0), u16(0), u16(0), u16(0),
-                                                  u16(1001)}),
+        {"a star box cut short", cat({u32(1), Bytes(star.begin(), star.end() - 1)}), &unpackFresh<CSWeekStarBoxInfoNtf>,
+         kXpkErrShortRead},
+        {"1001 cells in the configuration",
+         cat({u32(0), u32(0), u16(0), u16(0), u16(0), u16(0), u16(0), u16(0), u16(1001)}),
          &unpackFresh<CSWeekMatchConfigDataNtf>, kXpkErrCountTooLarge},
         {"201 moves in the level update", cat({Bytes(24, 0), Bytes(32, 0), u16(201)}),
          &unpackFresh<CSWeekMatchStageUpdateReq>, kXpkErrCountTooLarge},

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "GameNetHandlerSession.h"
 #include "KoVipUIImpl.h"
@@ -19,9 +20,7 @@
 #include "StringHelpers.h"
 #include "UserImageMgr.h"
 #include "VeyGameConfig.h"
-#include "ConfigCenter.h"
 #include "ZoGUIButton.h"
-#include "ZoGUIToggle.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
@@ -29,6 +28,7 @@
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
 #include "ZoGUIRemotePicture.h"
+#include "ZoGUIToggle.h"
 #include "ubxDebug.h"
 
 namespace VeyGame {
@@ -116,8 +116,7 @@ void AchievementImpl::RefreshData(const LocalPlayerInfo& info) {
     best.bestScore = static_cast<std::int32_t>(mAchievements[kBestScoreAchievement].value1);
     RefreshPlayerBestScore(best);
 
-    const bool landlord =
-        player->IsLandLord(mIsSelf ? player->GetPvpData() : player->GetOtherPvpData(info)) != 0;
+    const bool landlord = player->IsLandLord(mIsSelf ? player->GetPvpData() : player->GetOtherPvpData(info)) != 0;
     ShowControlIf(m_pic_RichIcon, landlord, true);
     SetProfileFrame(m_picc_bordercover, landlord ? 1 : 0);
 }
@@ -218,7 +217,7 @@ void AchievementImpl::OnEventShow(ZoGUIEventArgs& args) {
         const int shownRows = rows < kVisibleRows ? rows : kVisibleRows;
         ZoGUIUnitVec2 size;
         size.ToUnit(m_list_medal->mAcceptSZLS, ZoVector2(static_cast<float>(static_cast<int>(own.x)),
-                                                          static_cast<float>(static_cast<int>(rowHeight) * shownRows)));
+                                                         static_cast<float>(static_cast<int>(rowHeight) * shownRows)));
         if (size != m_list_medal->mClientSZ) {
             m_list_medal->mClientSZ = size;
             ZoGUIEventArgs changed(m_list_medal, 0, 0);
@@ -263,22 +262,25 @@ void AchievementImpl::OnEventHide(ZoGUIEventArgs& args) {
     mClosing = false;
     if (mMainWindowComp != nullptr) {
         switch (mMainWindowComp->TopUIStatus()) {
-            case kUIStatusMain: mMainWindowComp->SetPanelAnimPlay(true); break;
-            case kUIStatusLBSRank: mMainWindowComp->ShowLBSWindow(2); break;
+            case kUIStatusMain:
+                mMainWindowComp->SetPanelAnimPlay(true);
+                break;
+            case kUIStatusLBSRank:
+                mMainWindowComp->ShowLBSWindow(2);
+                break;
             case kUIStatusMasterFromProfile:
             case kUIStatusMatch:
                 mMainWindowComp->PopUIStatus();
                 mMainWindowComp->SetPanelAnimPlay(true);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     Hide(true);
 }
 
-bool AchievementImpl::Animating() const {
-    return KeyAnimating(m_pan_medalmore) || KeyAnimating(m_pan_background);
-}
+bool AchievementImpl::Animating() const { return KeyAnimating(m_pan_medalmore) || KeyAnimating(m_pan_background); }
 
 void AchievementImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     AchievementDesign::OnEventButtonClick(args);
@@ -297,7 +299,8 @@ void AchievementImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     } else if (sender == m_btn_MasterList) {
         if (mMainWindowComp != nullptr) mMainWindowComp->PushUIStatus(kUIStatusMasterFromProfile);
         if (PanelCenter::self != nullptr) {
-            if (auto* masters = ZoDynamicCast<MasterWindowImpl>(PanelCenter::self->GetPanel(PanelType_MasterWindow, false))) {
+            if (auto* masters =
+                    ZoDynamicCast<MasterWindowImpl>(PanelCenter::self->GetPanel(PanelType_MasterWindow, false))) {
                 masters->Show(true);
                 masters->RefreshInfo();
             }
@@ -342,8 +345,9 @@ void AchievementImpl::EnlargeAvatar() {
     }
     if (m_pan_bigFace != nullptr) m_pan_bigFace->mUserText = mOpenId;
     if (UserImageMgr::self != nullptr) {
-        UserImageMgr::self->SetContent(&AchievementImpl::SmallImageCallBack, mOpenId,
-                                       PlayerUrlUtil::GetPlayerUrl(entry->headUrl, LocalPlayerInfo::IsNpc(mOpenId), false));
+        UserImageMgr::self->SetContent(
+            &AchievementImpl::SmallImageCallBack, mOpenId,
+            PlayerUrlUtil::GetPlayerUrl(entry->headUrl, LocalPlayerInfo::IsNpc(mOpenId), false));
     }
 }
 
@@ -351,8 +355,9 @@ void AchievementImpl::AskHighResolutionAvatar() {
     Player* player = ProfileSignedIn();
     const LocalPlayerInfo* entry = player != nullptr ? player->GetPlayerBaseInfoByUin(mOpenId) : nullptr;
     if (entry == nullptr || entry->openId != mOpenId || entry->headUrl.empty() || UserImageMgr::self == nullptr) return;
-    UserImageMgr::self->SetHDContent(&AchievementImpl::BigImageCallBack, mOpenId, 0,
-                                     PlayerUrlUtil::GetPlayerUrl(entry->headUrl, LocalPlayerInfo::IsNpc(mOpenId), true));
+    UserImageMgr::self->SetHDContent(
+        &AchievementImpl::BigImageCallBack, mOpenId, 0,
+        PlayerUrlUtil::GetPlayerUrl(entry->headUrl, LocalPlayerInfo::IsNpc(mOpenId), true));
 }
 
 void AchievementImpl::OnEventAnimStop(ZoGUIEventArgs& args) {

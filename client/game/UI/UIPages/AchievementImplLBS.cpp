@@ -198,8 +198,7 @@ void AchievementImplLBS::RefreshData(const LocalPlayerInfo& info) {
         if (mIsSelf) {
             mMedalIds.push_back(id);
         } else if (MainWindowComp::CheckAchievementHideFlag(static_cast<int>(mHideMask), id) &&
-                   (row.switchA == 0 ||
-                    (row.switchA == 1 && record.valuesCount >= 1 && record.values[0] == 1))) {
+                   (row.switchA == 0 || (row.switchA == 1 && record.valuesCount >= 1 && record.values[0] == 1))) {
             mMedalIds.push_back(id);
         }
     }
@@ -537,9 +536,8 @@ void AchievementImplLBS::SetMedalChild(ZoGUIEventArgs& args) {
         const bool graded = config != nullptr && config->GetAchievementConfig(id).switchA != 0;
         auto* value = FindControl<ZoGUILabel>(slot, "lab_medalnum" + number);
         ShowControlIf(value, true, true);
-        SetLabelText(value,
-                     shown ? MainWindowComp::GetAchievementValueStr(id, static_cast<int>(record.value1), 0)
-                           : UIText(kTextHidden));
+        SetLabelText(value, shown ? MainWindowComp::GetAchievementValueStr(id, static_cast<int>(record.value1), 0)
+                                  : UIText(kTextHidden));
         auto* icon = FindControl<ZoGUIPictureCondition>(slot, "picc_icon" + number);
         ShowControlIf(icon, true, true);
         NearbySetFrame(icon, NearbyIconFrame(id, graded, shown ? CurrentGrade(record) : 0));
@@ -599,8 +597,7 @@ void AchievementImplLBS::ShowAchievementDetail(int row, int column) {
     auto* title = FindControl<ZoGUILabel>(panel, "lab_title");
     const std::string hidden = UIText(kTextHidden);
     SetLabelText(iconNum, shown ? MainWindowComp::GetAchievementValueStr(id, value, 0) : hidden);
-    const std::string line =
-        NearbyTableLine(table.descText1, MainWindowComp::GetAchievementValueStr(id, value, 1));
+    const std::string line = NearbyTableLine(table.descText1, MainWindowComp::GetAchievementValueStr(id, value, 1));
     if (table.switchA == 0) {
         NearbySetFrame(icon, NearbyIconFrame(id, false, 0));
         ShowControlIf(medalNum, true, true);
@@ -663,10 +660,9 @@ void AchievementImplLBS::OnEventShow(ZoGUIEventArgs& args) {
         const float rowHeight = templ->mRenderSZ.ToReal(templ->mAcceptSZLS).y;
         const ZoVector2 own = m_list_medal->mClientSZ.ToReal(m_list_medal->mAcceptSZLS);
         ZoGUIUnitVec2 size;
-        size.ToUnit(
-            m_list_medal->mAcceptSZLS,
-            ZoVector2(std::trunc(own.x),
-                      std::trunc(rowHeight * static_cast<float>(std::min<long>(rows, kMostVisibleRows)))));
+        size.ToUnit(m_list_medal->mAcceptSZLS,
+                    ZoVector2(std::trunc(own.x),
+                              std::trunc(rowHeight * static_cast<float>(std::min<long>(rows, kMostVisibleRows)))));
         if (size != m_list_medal->mClientSZ) {
             m_list_medal->mClientSZ = size;
             ZoGUIEventArgs changed(m_list_medal, 0, 0);
@@ -715,17 +711,14 @@ void AchievementImplLBS::OnEventHide(ZoGUIEventArgs& args) {
     }
 }
 
-void AchievementImplLBS::OnEventMouseDown(ZoGUIEventArgs& args) {
-    AchievementDesignLBS::OnEventMouseDown(args);
-}
+void AchievementImplLBS::OnEventMouseDown(ZoGUIEventArgs& args) { AchievementDesignLBS::OnEventMouseDown(args); }
 
 void AchievementImplLBS::OnEventMouseClick(ZoGUIEventArgs& args) {
     AchievementDesignLBS::OnEventMouseClick(args);
     if (Busy()) return;
     if (AchievementMedalButton(args)) return;
     if (m_pan_bigFace != nullptr && m_pan_bigFace->mVisible && !RankRows::Animating(m_pan_bigFace) &&
-        args.mSender != nullptr &&
-        (args.mSender == m_pan_bigFace || m_pan_bigFace->WasDescendant(args.mSender)))
+        args.mSender != nullptr && (args.mSender == m_pan_bigFace || m_pan_bigFace->WasDescendant(args.mSender)))
         m_pan_bigFace->SetHideAnimPlay();
 }
 
@@ -764,8 +757,7 @@ void AchievementImplLBS::Close() {
     if (m_pan_background != nullptr) m_pan_background->SetHideAnimPlay();
     SetControlActive(m_btn_close, false);
     SetControlActive(m_btn_Message, false);
-    if (mMainWindowComp != nullptr && mMainWindowComp->TopUIStatus() == kBackToSettings)
-        mMainWindowComp->BackLBS();
+    if (mMainWindowComp != nullptr && mMainWindowComp->TopUIStatus() == kBackToSettings) mMainWindowComp->BackLBS();
 }
 
 void AchievementImplLBS::OnEventButtonClick(ZoGUIEventArgs& args) {

@@ -12,12 +12,12 @@
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
-#include "ZoGUIToggle.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUIToggle.h"
 
 namespace VeyGame {
 
@@ -157,7 +157,8 @@ void AchievementImpl::FillDetailOther(int id, std::int32_t value, int grade, boo
     ShowControlIf(m_pan_other, true, true);
     const VeyGameConfig::AchievementData row = MedalRow(id);
     const std::uint32_t raw = static_cast<std::uint32_t>(value);
-    SetLabelText(FindControl<ZoGUILabel>(m_pan_other, "lab_iconnum"), shown ? ValueText(id, raw, 0) : UIText(kTextHidden));
+    SetLabelText(FindControl<ZoGUILabel>(m_pan_other, "lab_iconnum"),
+                 shown ? ValueText(id, raw, 0) : UIText(kTextHidden));
     ZoGUIControl* icon = FindControl<ZoGUIPictureCondition>(m_pan_other, "picc_icon");
     auto* medalnum = FindControl<ZoGUILabel>(m_pan_other, "lab_medalnum");
     auto* medalnow = FindControl<ZoGUILabel>(m_pan_other, "lab_medalnow");
@@ -228,7 +229,8 @@ void AchievementImpl::FillDetailOwn(int id, std::int32_t value, int grade, int g
     SetLabelText(title, UIText(kTextGradeTitle + grade));
     const bool top = grade >= grades || grade >= 10;
     ShowControlIf(next, !top, true);
-    if (!top) SetLabelText(next, MedalLine(row.descText2, ValueText(id, static_cast<std::uint32_t>(row.targets[grade]), 1)));
+    if (!top)
+        SetLabelText(next, MedalLine(row.descText2, ValueText(id, static_cast<std::uint32_t>(row.targets[grade]), 1)));
 }
 
 void AchievementImpl::CloseDetail() {

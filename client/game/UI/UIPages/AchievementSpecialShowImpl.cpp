@@ -9,8 +9,8 @@
 #include "ConfigCenter.h"
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
-#include "DecimalText.h"
 #include "CvPlatformUtil.h"
+#include "DecimalText.h"
 #include "DeviceAdaptor.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
@@ -20,8 +20,8 @@
 #include "PhotoStudio.h"
 #include "Player.h"
 #include "ResManager.h"
-#include "SafeFormat.h"
 #include "SafeFileName.h"
+#include "SafeFormat.h"
 #include "SmallConfigTables.h"
 #include "UIText.h"
 #include "Zo2DSTextureCache.h"
@@ -241,8 +241,8 @@ void AchievementSpecialShowImpl::InitialAchievementTypeVec() {
         bool achieved = false;
         if (player != nullptr && type != 0) {
             const PkgCS::achievementdata data = player->GetAchData(key);
-            achieved = data.achievementId != 0xFFFFFFFFu &&
-                       data.value1 >= static_cast<std::uint32_t>(record->values[4]);
+            achieved =
+                data.achievementId != 0xFFFFFFFFu && data.value1 >= static_cast<std::uint32_t>(record->values[4]);
         } else if (player != nullptr) {
             achieved = Player::GetScoreByType(player->GetMyRankInfo(), 0) >= record->values[4];
         }
@@ -298,7 +298,8 @@ std::int64_t AchievementSpecialShowImpl::ProgressOf(int index) const {
     if (player == nullptr || config == nullptr || index < 0 || index >= static_cast<int>(mSpecials.size())) return 0;
     const std::int32_t type = mSpecials[index].clientType;
     if (type == 0) return Player::GetScoreByType(player->GetMyRankInfo(), 0);
-    return static_cast<std::int32_t>(player->GetAchData(config->GetAchServerkey(static_cast<std::uint32_t>(type))).value1);
+    return static_cast<std::int32_t>(
+        player->GetAchData(config->GetAchServerkey(static_cast<std::uint32_t>(type))).value1);
 }
 
 void AchievementSpecialShowImpl::InitialBigSwiperBG() { FillSwiper(m_swip_bigpicSelect, "page_bigpic", true); }
@@ -437,11 +438,11 @@ void AchievementSpecialShowImpl::ShowCameraShine() {
 
 void AchievementSpecialShowImpl::ApplyLockState() {
     // With no specials at all there is nothing to share or photograph.
-    const bool locked = mCurrentIndex < 0 || mCurrentIndex >= static_cast<int>(mSpecials.size()) ||
-                        mSpecials[mCurrentIndex].locked;
-    for (ZoGUIControl* button : {m_btn_Camera, m_btn_CpFriendShare, m_btn_CpZoneShare, m_btn_KoFriendShare,
-                                 m_btn_LumeoShare, m_btn_PressCa, m_btn_Use, m_btn_choose, m_btn_Androidchoose,
-                                 m_btn_AndroidOk}) {
+    const bool locked =
+        mCurrentIndex < 0 || mCurrentIndex >= static_cast<int>(mSpecials.size()) || mSpecials[mCurrentIndex].locked;
+    for (ZoGUIControl* button :
+         {m_btn_Camera, m_btn_CpFriendShare, m_btn_CpZoneShare, m_btn_KoFriendShare, m_btn_LumeoShare, m_btn_PressCa,
+          m_btn_Use, m_btn_choose, m_btn_Androidchoose, m_btn_AndroidOk}) {
         SetControlActive(button, !locked);
     }
     ShowControlIf(m_pic_bigpicLocked, locked);
@@ -627,7 +628,8 @@ void AchievementSpecialShowImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
 
 void AchievementSpecialShowImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     AchievementSpecialShow::OnEventAnimStop(args);
-    if (args.mSender == m_lab_SaveTips && m_lab_SaveTips != nullptr && m_lab_SaveTips->mVisible) HideControl(m_lab_SaveTips);
+    if (args.mSender == m_lab_SaveTips && m_lab_SaveTips != nullptr && m_lab_SaveTips->mVisible)
+        HideControl(m_lab_SaveTips);
     // The shutter's flash goes once it has faded in.
     if (args.mSender == m_pic_AniCaremeShine && m_pic_AniCaremeShine != nullptr && m_pic_AniCaremeShine->mVisible)
         HideControl(m_pic_AniCaremeShine);
@@ -680,7 +682,8 @@ void AchievementSpecialShowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 }
 
 void AchievementSpecialShowImpl::Notify(KestrelCtrlMsg msg, void*) {
-    if (msg == KestrelCtrlMsg_ShareSucceeded || msg == KestrelCtrlMsg_ShareFailed) SetControlActive(m_btn_CpZoneShare, true);
+    if (msg == KestrelCtrlMsg_ShareSucceeded || msg == KestrelCtrlMsg_ShareFailed)
+        SetControlActive(m_btn_CpZoneShare, true);
 }
 
 }  // namespace VeyGame

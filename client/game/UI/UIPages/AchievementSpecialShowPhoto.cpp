@@ -100,11 +100,13 @@ void AchievementSpecialShowImpl::Save2Album() {
     PhotoCreator* photo = PhotoCreator::sInstance;
     // Without a frame nothing is captured, and an earlier photo must not pass for this one.
     if (m_pan_Photo != nullptr) CreateSharePhoto();
-    if (photo == nullptr || m_pan_Photo == nullptr || photo->GetPhoto().GetLength() == 0 || SpecialCameras() == nullptr) {
+    if (photo == nullptr || m_pan_Photo == nullptr || photo->GetPhoto().GetLength() == 0 ||
+        SpecialCameras() == nullptr) {
         ubxDebug("AchievementSpecialShowImpl: nothing captured; nothing saved\n");
         return;
     }
-    SpecialCameras()->Save2Album(photo->GetPhoto().GetData(), static_cast<std::uint32_t>(photo->GetPhoto().GetLength()));
+    SpecialCameras()->Save2Album(photo->GetPhoto().GetData(),
+                                 static_cast<std::uint32_t>(photo->GetPhoto().GetLength()));
     if (m_lab_SaveTips != nullptr) {
         m_lab_SaveTips->Hide(false);
         m_lab_SaveTips->Show(false);
@@ -277,8 +279,7 @@ bool AchievementSpecialShowImpl::HandlePhotoClick(ZoGUIControl* sender) {
         ShowControlIf(m_pan_TopBG, true);
         SetPhotoTouches(false);
         Save2Album();
-    } else if (sender == m_btn_ReCap ||
-               (sender == m_btn_ReChoose && mCameraSource != ZoGUICameraManager::kEnvNone)) {
+    } else if (sender == m_btn_ReCap || (sender == m_btn_ReChoose && mCameraSource != ZoGUICameraManager::kEnvNone)) {
         OpenSource(mCameraSource);
         SetPhotoTouches(false);
         mShowState = kShowPhoto;

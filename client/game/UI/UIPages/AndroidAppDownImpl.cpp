@@ -72,9 +72,9 @@ void AndroidAppDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         Hide(true);
     } else if (sender == m_pan_button1_btn_saveUpdate || sender == m_pan_button2_btn_saveUpdate) {
         if (PopupGUI::self != nullptr) {
-            PopupGUI::self->ShowMessage(0, {UIText(kTextSaveUpdate)}, kButtonKindFirst, kButtonKindSecond,
-                                        new ZoMemberSlot2<AndroidAppDownImpl, int, void*>(
-                                            this, &AndroidAppDownImpl::StartSaveUpdate));
+            PopupGUI::self->ShowMessage(
+                0, {UIText(kTextSaveUpdate)}, kButtonKindFirst, kButtonKindSecond,
+                new ZoMemberSlot2<AndroidAppDownImpl, int, void*>(this, &AndroidAppDownImpl::StartSaveUpdate));
         }
     }
 }

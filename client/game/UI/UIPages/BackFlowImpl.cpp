@@ -39,12 +39,23 @@ void SetRewardDetail(std::int32_t kind, std::int32_t id, std::int32_t amount, Zo
     }
     int index = -1;
     switch (kind) {
-        case 1: index = 1; break;
-        case 2: index = 0; break;
-        case 4: index = id + 3; break;
-        case 5: index = id + 7; break;
-        case 6: index = 2; break;
-        default: break;
+        case 1:
+            index = 1;
+            break;
+        case 2:
+            index = 0;
+            break;
+        case 4:
+            index = id + 3;
+            break;
+        case 5:
+            index = id + 7;
+            break;
+        case 6:
+            index = 2;
+            break;
+        default:
+            break;
     }
     if (index >= 0 && picture != nullptr) {
         SetVisibleAtOnce(picture, true);

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "ControllerLinks.h"
 #include "BackFlowDesign.h"
+#include "ControllerLinks.h"
 
 class ZoGUIButton;
 class ZoGUILabel;

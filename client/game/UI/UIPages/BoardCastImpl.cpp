@@ -92,7 +92,8 @@ void BoardCastImpl::StartNextOneItem() {
     const std::string text = TextOf(mNotices.front());
     mContext->SetTextA(text);
     Rewind();
-    ControlAdaptor::SetRenderSize(mContext, ZoVector2(static_cast<float>(GetStringWidth(mContext, text)), Size(mContext).y));
+    ControlAdaptor::SetRenderSize(mContext,
+                                  ZoVector2(static_cast<float>(GetStringWidth(mContext, text)), Size(mContext).y));
 }
 
 void BoardCastImpl::Rewind() {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "ActivityRecords.h"
 #include "BulletinUI.h"
 #include "ControllerLinks.h"
 #include "KestrelWebCallback.h"
-#include "ActivityRecords.h"
 
 class ZoGUIButton;
 class ZoGUILabel;

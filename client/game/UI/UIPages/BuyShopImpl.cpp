@@ -43,7 +43,6 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 
 VeyGameConfig* Config() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
 
-
 void ShowIf(ZoGUIControl* control) {
     if (control != nullptr) control->Show(true);
 }
@@ -86,9 +85,10 @@ struct OfferRowNames {
     const char* gift;
 };
 
-constexpr OfferRowNames kHeartRow{"Lab_heart", "Lab_buyheartdiamond", "picc_heart", "Pan_buyheart", "Lab_heartnow",
-                                  "lab_heartgift"};
-constexpr OfferRowNames kGoldRow{"Lab_gold", "lad_diamond", "picc_diamond", "Pan_buygold", "Lab_goldnow", "lab_goldgift"};
+constexpr OfferRowNames kHeartRow{"Lab_heart",    "Lab_buyheartdiamond", "picc_heart",
+                                  "Pan_buyheart", "Lab_heartnow",        "lab_heartgift"};
+constexpr OfferRowNames kGoldRow{"Lab_gold",    "lad_diamond", "picc_diamond",
+                                 "Pan_buygold", "Lab_goldnow", "lab_goldgift"};
 
 }  // namespace
 
@@ -101,7 +101,8 @@ void BuyShopImpl::OnLoadChildren(ZoGUIEventArgs& args) {
         Rebuild(m_ListBoxCol_Heart, config->GetShopDiamondLength(kOfferHearts));
         Rebuild(m_ListBoxCol_Gold, config->GetShopDiamondLength(kOfferGold));
     }
-    RegisterCtrlHandler(ZoGUIEvent_Show, this, new ZoGUIEventHandlerMem<BuyShopImpl>(this, &BuyShopImpl::CbOnShopEnter));
+    RegisterCtrlHandler(ZoGUIEvent_Show, this,
+                        new ZoGUIEventHandlerMem<BuyShopImpl>(this, &BuyShopImpl::CbOnShopEnter));
     RegisterCtrlHandler(ZoGUIEvent_Hide, this, new ZoGUIEventHandlerMem<BuyShopImpl>(this, &BuyShopImpl::CbOnShopExit));
     if (m_pan_buyItem != nullptr) {
         RegisterCtrlHandler(ZoGUIEvent_AnimStop, m_pan_buyItem,
@@ -220,7 +221,8 @@ void BuyShopImpl::RefreshOfferRow(ZoGUIListBoxAdvItem* row, int index, int kind)
     if (GameNetHandler::GetInstance()->GetShopActivity(offer.shopId, extra, key)) {
         ShowIf(discount);
         SetLabelText(FindControl<ZoGUILabel>(row, names.gift), UIText(kTextBonus) + std::to_string(extra));
-        SetLabelText(FindControl<ZoGUILabel>(row, names.now), "x" + std::to_string(static_cast<std::int64_t>(count) + extra));
+        SetLabelText(FindControl<ZoGUILabel>(row, names.now),
+                     "x" + std::to_string(static_cast<std::int64_t>(count) + extra));
     } else {
         ShowIf(plain);
         SetLabelText(FindControl<ZoGUILabel>(row, names.count), std::to_string(count));
@@ -309,7 +311,8 @@ void BuyShopImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         CvPayUtil::GetIns()->GoPay(0);
     } else if (sender == m_btn_Rate) {
         Player* player = GameNetHandler::GetInstance()->GetPlayer();
-        if (player != nullptr && player->GetRateSystem() != nullptr) player->GetRateSystem()->PopRateWnd(RateWnd_Remind);
+        if (player != nullptr && player->GetRateSystem() != nullptr)
+            player->GetRateSystem()->PopRateWnd(RateWnd_Remind);
     }
 }
 
@@ -465,7 +468,8 @@ void BuyShopImpl::CloseToLobby() {
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
     switch (lobby->TopUIStatus()) {
         case kUIStatusMatch:
-            if (player != nullptr && player->GetChallengeSystem() != nullptr) player->GetChallengeSystem()->DropPendingAction();
+            if (player != nullptr && player->GetChallengeSystem() != nullptr)
+                player->GetChallengeSystem()->DropPendingAction();
             lobby->BackPVPMatch();
             lobby->SetShowCommonHeart(true);
             break;

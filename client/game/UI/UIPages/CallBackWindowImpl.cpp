@@ -87,12 +87,18 @@ int CallBackWindowImpl::RewardIcon(std::int32_t kind, std::int32_t id) {
     if (kind == 0) return id == 8 ? 1 : 0;
     if (kind != 2) return 0;
     switch (id) {
-        case 9: return 2;
-        case 23: return 3;
-        case 22: return 4;
-        case 31: return 5;
-        case 24: return 6;
-        default: return 0;
+        case 9:
+            return 2;
+        case 23:
+            return 3;
+        case 22:
+            return 4;
+        case 31:
+            return 5;
+        case 24:
+            return 6;
+        default:
+            return 0;
     }
 }
 
@@ -141,7 +147,8 @@ void CallBackWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
     CallBackWndDesign::OnEventShow(args);
     if (args.mSender != this) return;
     FillCandidates();
-    if (m_ListCol_Returen != nullptr && m_ListCol_Returen->mVScrollCtrl != nullptr) m_ListCol_Returen->mVScrollCtrl->Clear();
+    if (m_ListCol_Returen != nullptr && m_ListCol_Returen->mVScrollCtrl != nullptr)
+        m_ListCol_Returen->mVScrollCtrl->Clear();
     InitTotalCallBackedProgress();
     HideControl(m_pic_AniGotDia1);
     HideControl(m_pic_AniGotDia2);
@@ -154,7 +161,8 @@ void CallBackWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
     if (m_pic_AniGotDia3 != nullptr && PanelCenter::self != nullptr) {
         HideControl(m_pic_AniGotDia3);
         // The arrival effect draws over the currency bar, so it moves under that page while the window shows.
-        if (auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true))) {
+        if (auto* head =
+                ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true))) {
             if (m_pic_AniGotDia3->mParent != nullptr) m_pic_AniGotDia3->mParent->DelChild(m_pic_AniGotDia3, false);
             head->AddChild(m_pic_AniGotDia3);
             m_pic_AniGotDia3->BringToFront();
@@ -205,7 +213,8 @@ void CallBackWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     const bool recalled = candidate->lostPlayer.value2 != 0;
     ShowControlIf(FindControl<ZoGUIButton>(row, "btn_Returned"), recalled);
     ShowControlIf(FindControl<ZoGUIButton>(row, "btn_ReturnBtn"), !recalled);
-    if (auto* crystal = FindControl<ZoGUILabel>(row, "label_crystal")) crystal->SetTextA(std::to_string(recall->GetSingleRewardConf()));
+    if (auto* crystal = FindControl<ZoGUILabel>(row, "label_crystal"))
+        crystal->SetTextA(std::to_string(recall->GetSingleRewardConf()));
 }
 
 void CallBackWindowImpl::UserImage_CallBack(const char* key, int) {
@@ -252,7 +261,8 @@ void CallBackWindowImpl::InitTotalCallBackedProgress() {
     SetRichNumber(m_RT_PBNum, 1, total);
     SetRichNumber(m_RT_PBNum, 3, next->step);
     ShowControlIf(m_RT_PBNum, true);
-    if (m_picc_ReBonus != nullptr) m_picc_ReBonus->SetIndex(static_cast<unsigned long>(RewardIcon(next->rewardKind, next->rewardId)));
+    if (m_picc_ReBonus != nullptr)
+        m_picc_ReBonus->SetIndex(static_cast<unsigned long>(RewardIcon(next->rewardKind, next->rewardId)));
     if (m_lab_BonusNum != nullptr) {
         m_lab_BonusNum->SetTextA(next->text);
         ShowControlIf(m_lab_BonusNum, true);
@@ -297,8 +307,9 @@ void CallBackWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         if (row == nullptr || PopupGUI::self == nullptr) return;
         mSelectedOpenId = row->mUserText;
         const bool chat = CvPlatformUtil::GetIns()->GetLoginPlatform() == kChatLogin;
-        PopupGUI::self->ShowMessage(chat ? kPanelConfirmChat : kPanelConfirm, {}, kButtonRecall, kButtonSkip,
-                                    new ZoMemberSlot2<CallBackWindowImpl, int, void*>(this, &CallBackWindowImpl::DoCallBackLostPlayer));
+        PopupGUI::self->ShowMessage(
+            chat ? kPanelConfirmChat : kPanelConfirm, {}, kButtonRecall, kButtonSkip,
+            new ZoMemberSlot2<CallBackWindowImpl, int, void*>(this, &CallBackWindowImpl::DoCallBackLostPlayer));
     } else if (sender == m_btn_Confirm) {
         HideControl(m_pan_Bonus);
         HideControl(m_pic_CoverBG);
@@ -359,8 +370,9 @@ void CallBackWindowImpl::OnCallBackFriendBonus(CallBackRewardInfo* step) {
     if (step == nullptr || PopupGUI::self == nullptr) return;
     const std::vector<std::string> texts = {step->text, std::to_string(RewardIcon(step->rewardKind, step->rewardId)),
                                             step->rewardKind == 2 ? "1" : "0"};
-    PopupGUI::self->ShowMessage(kPanelBonus, texts, 0,
-                                new ZoMemberSlot2<CallBackWindowImpl, int, void*>(this, &CallBackWindowImpl::OnBonusConfirm));
+    PopupGUI::self->ShowMessage(
+        kPanelBonus, texts, 0,
+        new ZoMemberSlot2<CallBackWindowImpl, int, void*>(this, &CallBackWindowImpl::OnBonusConfirm));
 }
 
 bool CallBackWindowImpl::CrystalCentre(ZoVector2& centre) {

@@ -130,7 +130,8 @@ void ChallengeRankImpl::ShowChallist(ZoGUIEventArgs& args) {
     row->mUserText = rival;
 
     ShowControlIf(row->RecChildByName("pic_new"), challenge.timeValue >= player->GetPvpData().value5, true);
-    for (const char* name : {"pic_Numwin", "lab_Numwin", "picc_wincup", "lab_LastScore", "lab_LastTips", "pic_RichIcon"}) {
+    for (const char* name :
+         {"pic_Numwin", "lab_Numwin", "picc_wincup", "lab_LastScore", "lab_LastTips", "pic_RichIcon"}) {
         ShowControlIf(row->RecChildByName(name), false, true);
     }
     auto* border = ChallRowPart<ZoGUIPictureCondition>(row, "picc_bordercover");
@@ -164,7 +165,8 @@ void ChallengeRankImpl::ShowChallist(ZoGUIEventArgs& args) {
     if (!received || state == -1 || state == 1 || state == 2) ShowControlIf(versus, false, true);
 
     const auto stamp = static_cast<std::time_t>(challenge.timeValue & 0xFFFFFFFFu);
-    const double age = std::difftime(static_cast<std::time_t>(Player::GetDeviceTime()) + static_cast<std::time_t>(kChallClockLead), stamp);
+    const double age = std::difftime(
+        static_cast<std::time_t>(Player::GetDeviceTime()) + static_cast<std::time_t>(kChallClockLead), stamp);
     SetLabelText(ChallRowPart<ZoGUILabel>(row, "lab_lefttime"), ChallengeAgeText(age));
 
     RankRows::AskAvatar(row, &ChallengeRankImpl::ChallUserImage_CallBack, rival, entry->headUrl, entry->IsNpc());

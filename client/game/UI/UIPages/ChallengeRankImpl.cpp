@@ -218,8 +218,8 @@ int ChallengeRankImpl::CheckWorldMatchBtn() {
     }
     // The translation is data: it gets the three values as texts and nothing else.
     std::string text = SafeFormat(UIText(kRankTextMatchNeeds), {FormatArg::Text(std::to_string(level)),
-                                                                  FormatArg::Text(std::to_string(gold / 10000)),
-                                                                  FormatArg::Text(std::to_string(diamonds))});
+                                                                FormatArg::Text(std::to_string(gold / 10000)),
+                                                                FormatArg::Text(std::to_string(diamonds))});
     text.resize(GameNetHandlerUtil::Utf8Fit(text, kRankMatchTextRoom));
     if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {text}, 0, nullptr);
     return 0;
@@ -319,10 +319,10 @@ void ChallengeRankImpl::RefreshPVPChat() {
 
 void ChallengeRankImpl::RefreshPVPPhraseBoxes() {
     PVPChatManager* saved = PVPChatManager::GetInstance();
-    SetLabelText(m_edit_WinText, saved->IsWinnerTextSaved() ? saved->GetWinnerText()
-                                                            : PhraseConversationText(true, true));
-    SetLabelText(m_edit_LoseText, saved->IsLoserTextSaved() ? saved->GetLoserText()
-                                                            : PhraseConversationText(false, true));
+    SetLabelText(m_edit_WinText,
+                 saved->IsWinnerTextSaved() ? saved->GetWinnerText() : PhraseConversationText(true, true));
+    SetLabelText(m_edit_LoseText,
+                 saved->IsLoserTextSaved() ? saved->GetLoserText() : PhraseConversationText(false, true));
 }
 
 void ChallengeRankImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {

@@ -61,16 +61,13 @@ class RankSwitchAnswerSlot : public MessageSlot {
 public:
     void Invoke(int button, void* data) override {
         if (PanelCenter::self == nullptr) return;
-        auto* page =
-            ZoDynamicCast<ChallengeRankImpl>(PanelCenter::self->GetPanel(PanelType_ChallengeRank, false));
+        auto* page = ZoDynamicCast<ChallengeRankImpl>(PanelCenter::self->GetPanel(PanelType_ChallengeRank, false));
         if (page != nullptr) page->UnAcceptPVPConform(button, data);
     }
     void* GetThis() override { return nullptr; }
 };
 
-ChallengeSystem* RankChallenges(Player* player) {
-    return player != nullptr ? player->GetChallengeSystem() : nullptr;
-}
+ChallengeSystem* RankChallenges(Player* player) { return player != nullptr ? player->GetChallengeSystem() : nullptr; }
 
 // A 32-bit cup count as the pages write it: grouped by three, a minus sign outside the groups.
 std::string RankCupText(std::int32_t cups) { return addSplit(cups, 3); }
@@ -79,8 +76,7 @@ std::string RankCupText(std::int32_t cups) { return addSplit(cups, 3); }
 void SetRankName(ZoGUIControl* control, const std::string& name) {
     auto* label = ZoDynamicCast<ZoGUILabel>(control);
     if (label == nullptr) return;
-    const unsigned width =
-        static_cast<unsigned>(std::max(0.0f, label->mRenderSZ.ToReal(label->mAcceptSZLS).x));
+    const unsigned width = static_cast<unsigned>(std::max(0.0f, label->mRenderSZ.ToReal(label->mAcceptSZLS).x));
     const std::wstring cut = AddDotStringSet(label, name, width, 3);
     if (cut == label->mText) return;
     label->mText = cut;
@@ -183,12 +179,10 @@ void ChallengeRankImpl::ShowPVPRankList(ZoGUIEventArgs& args) {
     auto* placeLong = FindControl<ZoGUIControl>(row, "lab_RankL");
     ShowControlIf(place, !longPlace);
     ShowControlIf(placeLong, longPlace);
-    RankRows::SetText(longPlace ? placeLong : place,
-                      std::to_string(static_cast<std::int64_t>(entry->rankNum) + 1));
+    RankRows::SetText(longPlace ? placeLong : place, std::to_string(static_cast<std::int64_t>(entry->rankNum) + 1));
 
-    const std::int32_t cups =
-        own ? static_cast<std::int32_t>(player->GetPvpData().pvpScore)
-            : static_cast<std::int32_t>(Player::GetScoreByType(*entry, kRankKindPvpCups));
+    const std::int32_t cups = own ? static_cast<std::int32_t>(player->GetPvpData().pvpScore)
+                                  : static_cast<std::int32_t>(Player::GetScoreByType(*entry, kRankKindPvpCups));
     auto* cupCount = FindControl<ZoGUIControl>(row, "lab_Numwin");
     ShowControlIf(cupCount, true);
     RankRows::SetText(cupCount, RankCupText(cups));
@@ -220,8 +214,7 @@ void ChallengeRankImpl::ShowPVPRankList(ZoGUIEventArgs& args) {
     } else {
         switch (pvp->GetChallengeState(entry->openId)) {
             case 1: {
-                const LocalChallengeInfo* sent =
-                    pvp->GetChallInfoByTwoOpenID(player->GetOpenId(), entry->openId);
+                const LocalChallengeInfo* sent = pvp->GetChallInfoByTwoOpenID(player->GetOpenId(), entry->openId);
                 ControlVSButton(versus, sent != nullptr && sent->status == 1 ? 0 : 1);
                 break;
             }
@@ -243,8 +236,7 @@ void ChallengeRankImpl::ShowPVPRankList(ZoGUIEventArgs& args) {
     ShowRankCup(cup, history && stage >= 0);
     ShowControlIf(cupCount, history);
 
-    RankRows::AskAvatar(row, &ChallengeRankImpl::UserImage_CallBack, entry->openId, entry->headUrl,
-                        entry->isNpc);
+    RankRows::AskAvatar(row, &ChallengeRankImpl::UserImage_CallBack, entry->openId, entry->headUrl, entry->isNpc);
     SetRankName(FindControl<ZoGUIControl>(row, "lab_name"), entry->name);
     ShowControlIf(FindControl<ZoGUIControl>(row, "Panel_LoadingHeart"), entry->sending);
     RankRows::SetFrame(FindControl<ZoGUIControl>(row, "PicCon_BG"), own ? 1 : 0);
@@ -306,8 +298,7 @@ bool ChallengeRankImpl::RankListButtonClick(ZoGUIEventArgs& args) {
     if (name == "btn_Achievement1") {
         LocalPlayerInfo* entry = pvp->GetPlayerBaseInfoPtrByUin(openId);
         if (entry == nullptr || PanelCenter::self == nullptr) return true;
-        auto* stages =
-            ZoDynamicCast<PVPPlayerInfoImpl>(PanelCenter::self->GetPanel(PanelType_PVPPlayerInfo, true));
+        auto* stages = ZoDynamicCast<PVPPlayerInfoImpl>(PanelCenter::self->GetPanel(PanelType_PVPPlayerInfo, true));
         if (stages != nullptr) {
             stages->RefreshInfo(*entry);
             stages->BringToFront();
@@ -341,8 +332,7 @@ void ChallengeRankImpl::UpdatePVPRankStatus(const std::string& openId, int statu
     if (status != kRankChallengeSent && status != kRankSwitchChanged) return;
     for (unsigned long i = 0; i < m_RankList->GetItemCount(); ++i) {
         ZoGUIListBoxAdvItem* row = m_RankList->GetItem(i);
-        if (row == nullptr || row->mUserText != openId || player->GetPlayerBaseInfoByUin(openId) == nullptr)
-            continue;
+        if (row == nullptr || row->mUserText != openId || player->GetPlayerBaseInfoByUin(openId) == nullptr) continue;
         auto* versus = FindControl<ZoGUIControl>(row, "Panel_VSbtn");
         if (status == kRankChallengeSent) {
             ControlVSButton(versus, 0);
@@ -380,8 +370,7 @@ void ChallengeRankImpl::PositionMyItem() {
 
 void ChallengeRankImpl::UserImage_CallBack(const char* openId, int) {
     if (openId == nullptr || PanelCenter::self == nullptr) return;
-    auto* page =
-        ZoDynamicCast<ChallengeRankImpl>(PanelCenter::self->GetPanel(PanelType_ChallengeRank, false));
+    auto* page = ZoDynamicCast<ChallengeRankImpl>(PanelCenter::self->GetPanel(PanelType_ChallengeRank, false));
     if (page != nullptr) page->SetRankImageContent(openId);
 }
 

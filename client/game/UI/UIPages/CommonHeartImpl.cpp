@@ -71,7 +71,8 @@ void CommonHeartImpl::SetDimondActionNum(std::int32_t from, std::int32_t to, std
 }
 
 void CommonHeartImpl::RefreshCoin() {
-    if (mCoinScroll.Update() == 0 && m_label_coin != nullptr) m_label_coin->SetTextA(std::to_string(mCoinScroll.GetCurrent()));
+    if (mCoinScroll.Update() == 0 && m_label_coin != nullptr)
+        m_label_coin->SetTextA(std::to_string(mCoinScroll.GetCurrent()));
 }
 
 void CommonHeartImpl::UpdateDiamod() {
@@ -97,8 +98,9 @@ void CommonHeartImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     const bool coin = args.mSender != nullptr && args.mSender == m_btn_addcoin;
     const bool diamond = args.mSender != nullptr && args.mSender == m_btn_adddiamond;
     if (!coin && !diamond) return;
-    auto* shop = PanelCenter::self != nullptr ? ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, true))
-                                              : nullptr;
+    auto* shop = PanelCenter::self != nullptr
+                     ? ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, true))
+                     : nullptr;
     if (shop == nullptr || !shop->mVisible) return;
     if (coin) {
         shop->OnOpenBuyCoin();

@@ -36,10 +36,14 @@ const std::vector<std::string>* DebugArchivesUIImpl::RecorderList(std::int32_t k
     const Recorder* recorder = Recorder::self;
     if (recorder == nullptr) return nullptr;
     switch (kind) {
-        case kKindSavedBoards: return &recorder->remainList;
-        case kKindReplays: return &recorder->GetReplayFileList();
-        case kKindPredetermined: return &recorder->predetermineList;
-        default: return nullptr;
+        case kKindSavedBoards:
+            return &recorder->remainList;
+        case kKindReplays:
+            return &recorder->GetReplayFileList();
+        case kKindPredetermined:
+            return &recorder->predetermineList;
+        default:
+            return nullptr;
     }
 }
 
@@ -85,7 +89,8 @@ void DebugArchivesUIImpl::OnEventListBoxSelection(ZoGUIEventArgs& args) {
     }
     if (chosen >= list->mItemInfos.size()) return;
     PanelCenter* pages = PanelCenter::self;
-    auto* replay = pages != nullptr ? ZoDynamicCast<DebugRecordUIImpl>(pages->GetPanel(PanelType_DebugRecord, true)) : nullptr;
+    auto* replay =
+        pages != nullptr ? ZoDynamicCast<DebugRecordUIImpl>(pages->GetPanel(PanelType_DebugRecord, true)) : nullptr;
     if (replay == nullptr) return;
     // The name at that row in the recorder's list now, which may have changed since the list was
     // loaded: a row past its end chooses nothing.

@@ -44,7 +44,8 @@ void DebugRecordUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || (sender != btn_VideoBack && sender != btn_PicBack)) return;
     // The replay buttons themselves play nothing yet: replays have no player in the round.
-    ZoGUIControl* archive = PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_DebugArchives, true) : nullptr;
+    ZoGUIControl* archive =
+        PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_DebugArchives, true) : nullptr;
     if (archive != nullptr) archive->Show(true);
     Hide(true);
 }

@@ -28,20 +28,28 @@ void SetVisible(ZoGUIControl* control, bool visible) { SetVisibleAtOnce(control,
 
 EveryDayAwardImpl::RewardLook EveryDayAwardImpl::LookOf(std::uint32_t kind, std::uint32_t id) {
     switch (kind) {
-        case 0: return {1, 530317};
-        case 1: return {2, 530318};
-        case 2: return {0, 530316};
-        case 3: return {3, 530319};
-        case 4: return {4, 530320};
-        case 5: return {5, 530321};
+        case 0:
+            return {1, 530317};
+        case 1:
+            return {2, 530318};
+        case 2:
+            return {0, 530316};
+        case 3:
+            return {3, 530319};
+        case 4:
+            return {4, 530320};
+        case 5:
+            return {5, 530321};
         case 6:
             if (id >= 1 && id <= 5) return {int(id) + 5, std::int32_t(id) + 530321};
             return {-1, 0};
         case 7:
             if (id >= 1 && id <= 8) return {int(id) + 10, std::int32_t(id) + 530326};
             return {-1, 0};
-        case 8: return {-1, 530335};
-        default: return {kKeepIndex, 0};
+        case 8:
+            return {-1, 530335};
+        default:
+            return {kKeepIndex, 0};
     }
 }
 
@@ -72,7 +80,8 @@ void EveryDayAwardImpl::SetLoginDay(int day) {
     Player* player = SignedIn();
     if (player == nullptr) return;
     if (m_lab_title != nullptr) {
-        m_lab_title->SetTextA(SafeFormat(UIText(kTextTitle), {FormatArg::Integer(player->mDailySignIn[Player::kSignInTitle])}));
+        m_lab_title->SetTextA(
+            SafeFormat(UIText(kTextTitle), {FormatArg::Integer(player->mDailySignIn[Player::kSignInTitle])}));
     }
     if (m_lab_loginnum != nullptr) m_lab_loginnum->SetTextA(std::to_string(day));
     // Surplus cells are hidden rather than destroyed, so that a second fill still finds all 31.
@@ -136,8 +145,10 @@ void EveryDayAwardImpl::SetSingleDayDate(int d, int today) {
             player->GetPetSystem()->SetPicWithPetAvatar(award, PetTypeID(reward.value3));
         }
     }
-    if (auto* tip = FindControl<ZoGUILabel>(cell, "lab_Awardtips")) tip->SetTextA(look.tip != 0 ? UIText(look.tip) : std::string());
-    if (auto* number = FindControl<ZoGUILabel>(cell, "lab_pricenumber")) number->SetTextA("x" + std::to_string(reward.value2));
+    if (auto* tip = FindControl<ZoGUILabel>(cell, "lab_Awardtips"))
+        tip->SetTextA(look.tip != 0 ? UIText(look.tip) : std::string());
+    if (auto* number = FindControl<ZoGUILabel>(cell, "lab_pricenumber"))
+        number->SetTextA("x" + std::to_string(reward.value2));
 
     auto* member = FindControl<ZoGUIPanel>(cell, "pan_Member");
     if (d != today) {
@@ -156,7 +167,8 @@ void EveryDayAwardImpl::SetSingleDayDate(int d, int today) {
         SetVisible(member, false);
         return;
     }
-    if (auto* type = FindControl<ZoGUIPictureCondition>(cell, "picc_MemberType")) type->SetIndex(static_cast<unsigned long>(kind));
+    if (auto* type = FindControl<ZoGUIPictureCondition>(cell, "picc_MemberType"))
+        type->SetIndex(static_cast<unsigned long>(kind));
     const PkgCS::DailySignInReward& extra = player->mSignInConf.rewards2[d - 1];
     if (std::int32_t(extra.value2) < 1) {
         SetVisible(member, false);

@@ -1,10 +1,11 @@
 // The weekly free pet-skill panels of the lobby page.
 
+#include "FreeSkillController.h"
+
 #include <algorithm>
 #include <string>
 
 #include "ControlLookup.h"
-#include "FreeSkillController.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "MessageInfo.h"
@@ -14,8 +15,8 @@
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "Player.h"
-#include "RankRows.h"
 #include "PopupGUI.h"
+#include "RankRows.h"
 #include "UIText.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
@@ -30,15 +31,14 @@ namespace VeyGame {
 
 namespace {
 
-
 void SetIndex(ZoGUIPictureCondition* picture, int index) {
     if (picture != nullptr) picture->SetIndex(static_cast<unsigned long>(index));
 }
 
 void SetValue(ZoGUIRichText* text, const ZoGUIRichText* style, int value) {
     if (text == nullptr || text->mRichElemList.size() < 2) return;
-    ZoGUIRichText::RichElem elem = style != nullptr && style->mRichElemList.size() >= 2 ? style->mRichElemList[1]
-                                                                                        : text->mRichElemList[1];
+    ZoGUIRichText::RichElem elem =
+        style != nullptr && style->mRichElemList.size() >= 2 ? style->mRichElemList[1] : text->mRichElemList[1];
     const std::string digits = std::to_string(value);
     elem.mText.assign(digits.begin(), digits.end());
     elem.mTextKey.clear();
@@ -131,7 +131,8 @@ void FreeSkillController::RefreshFreeSkillUI() {
         PveFreeSkillSlotUIModel& slot = mPve.slots[static_cast<std::size_t>(n)];
         const PetSkillGrid* grid = skills->GetPetSkillGridByIndex(n);
         const bool closed = grid != nullptr && !grid->IsOpen();
-        const PetSkill* skill = grid != nullptr && grid->IsOpen() && grid->HasPetSkill() ? grid->GetPetSkill() : nullptr;
+        const PetSkill* skill =
+            grid != nullptr && grid->IsOpen() && grid->HasPetSkill() ? grid->GetPetSkill() : nullptr;
         ShowControlIf(slot.skill, skill != nullptr);
         if (skill != nullptr) SetIndex(slot.skill, skill->displayValue - 1);
         ShowControlIf(slot.lockLvPanel, closed);

@@ -104,7 +104,8 @@ void GetMedalImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
 void GetMedalImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     GetMedalDesign::OnEventAnimStop(args);
     const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
-    if (anim == nullptr || args.mSender == nullptr || args.mSender != m_pan_Shareto || anim->mEventID != ZoGUIEvent_Show)
+    if (anim == nullptr || args.mSender == nullptr || args.mSender != m_pan_Shareto ||
+        anim->mEventID != ZoGUIEvent_Show)
         return;
     ShowControlIf(m_pan_pop, true, true);
     ShowControlIf(m_pan_mark, true, true);

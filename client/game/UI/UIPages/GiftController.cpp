@@ -40,8 +40,7 @@ constexpr const char* kOrdinaryButtons[GiftController::kButtonCount] = {
     "btn_gift", "btn_gift_no", "btn_giftLV2", "btn_giftLV2_no", "btn_giftLV3", "btn_giftLV3_no"};
 constexpr const char* kCompactButton = "btn_frombox";
 
-constexpr const char* kWaitPictures[kStyles] = {"pic_lihe1_anime_wait", "pic_lihe2_anime_wait",
-                                                "pic_lihe3_anime_wait"};
+constexpr const char* kWaitPictures[kStyles] = {"pic_lihe1_anime_wait", "pic_lihe2_anime_wait", "pic_lihe3_anime_wait"};
 constexpr const char* kCatchPictures[kStyles] = {"pic_lihe1_anime_catch", "pic_lihe2_anime_catch",
                                                  "pic_lihe3_anime_catch"};
 
@@ -69,13 +68,12 @@ float Ratio(int points, int needed) { return needed < 1 ? 0.0f : float(points) /
 
 std::string PointsText(int points, int needed) { return std::to_string(points) + "/" + std::to_string(needed); }
 
-
 }  // namespace
 
 // ---- The reward parts of a box reward ----
 
 bool LocalActiveBoxReward::GetRewardDataList(std::vector<int>& kinds, std::vector<int>& ids,
-                                              std::vector<int>& counts) const {
+                                             std::vector<int>& counts) const {
     kinds.clear();
     ids.clear();
     counts.clear();
@@ -98,7 +96,8 @@ bool LocalActiveBoxReward::GetRewardDataList(std::vector<int>& kinds, std::vecto
 GiftController::GiftController(ZoGUIPanel* panel, int mode) : mPanel(panel), mMode(mode) {
     if (panel == nullptr) return;
     if (mode == 0) {
-        for (int i = 0; i < kButtonCount; ++i) mButtons[size_t(i)] = FindControl<ZoGUIButton>(panel, kOrdinaryButtons[i]);
+        for (int i = 0; i < kButtonCount; ++i)
+            mButtons[size_t(i)] = FindControl<ZoGUIButton>(panel, kOrdinaryButtons[i]);
         mProgress = FindControl<ZoGUIProgressBar>(panel, "proBar_Active");
         mTips = FindControl<ZoGUILabel>(panel, "lab_giftboxTips");
         mPoints = FindControl<ZoGUILabel>(panel, "lab_number");
@@ -146,13 +145,20 @@ int GiftController::UpdateGiftBoxButtonState(GiftButtonState state) {
 int GiftController::RewardPictureIndex(int kind, int id, bool picked, int current) {
     const int offset = picked ? 0 : 1;
     switch (kind) {
-        case 0: return 2 + offset;
-        case 1: return 0 + offset;
-        case 2: return 18 + offset;
-        case 3: return 16 + offset;
-        case 4: return id >= 0 && id <= 4 ? 4 + 2 * id + offset : current;
-        case 5: return 14 + offset;
-        default: return current;
+        case 0:
+            return 2 + offset;
+        case 1:
+            return 0 + offset;
+        case 2:
+            return 18 + offset;
+        case 3:
+            return 16 + offset;
+        case 4:
+            return id >= 0 && id <= 4 ? 4 + 2 * id + offset : current;
+        case 5:
+            return 14 + offset;
+        default:
+            return current;
     }
 }
 
@@ -206,15 +212,16 @@ void GiftController::OpenGiftBox(int state) {
 
     MessageInfo info;
     info.texts = {"", UIText(kTextTitle)};
-    info.listItemCallback =
-        new ZoMemberSlot3<GiftController, std::uintptr_t, ZoGUIControl*, std::uintptr_t>(this, &GiftController::OpenGiftBoxShowCallBack);
+    info.listItemCallback = new ZoMemberSlot3<GiftController, std::uintptr_t, ZoGUIControl*, std::uintptr_t>(
+        this, &GiftController::OpenGiftBoxShowCallBack);
     if (ready < 1) {
         info.type = kListPanel;
         info.kind1 = 0;
     } else {
         info.type = kOpenPanel;
         info.buttonCallback = new ZoMemberSlot2<GiftController, int, void*>(this, &GiftController::OpenGiftBoxCallBack);
-        info.stayOpenCallback = new ZoMemberSlot2<GiftController, int, void*>(this, &GiftController::RealOpenGiftBoxCallBack);
+        info.stayOpenCallback =
+            new ZoMemberSlot2<GiftController, int, void*>(this, &GiftController::RealOpenGiftBoxCallBack);
         info.animCallback = new ZoMemberSlot2<GiftController, int, void*>(this, &GiftController::GiftBoxAnimCallBack);
         info.kind1 = UpdateGiftBoxButtonState(state);
     }
@@ -247,7 +254,8 @@ void GiftController::RefreshGiftBoxInfo(ZoGUIPanel* panel) {
     const int points = activity->mCurPoints;
     ShowControlIf(FindControl<ZoGUIControl>(panel, "pan_ExplainOther"), activity->mBoxFlag);
     ShowControlIf(FindControl<ZoGUIControl>(panel, "pan_Explain"), !activity->mBoxFlag);
-    SetLabelText(FindControl<ZoGUILabel>(panel, "lab_ExplainN"), std::to_string(box.needPoints) + UIText(kTextPointsNeeded));
+    SetLabelText(FindControl<ZoGUILabel>(panel, "lab_ExplainN"),
+                 std::to_string(box.needPoints) + UIText(kTextPointsNeeded));
     if (auto* bar = FindControl<ZoGUIProgressBar>(panel, "PB_NumberPro")) {
         bar->SetTextA(PointsText(points, box.needPoints));
         bar->SetProgress(Ratio(points, box.needPoints));

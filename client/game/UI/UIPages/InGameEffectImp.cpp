@@ -19,15 +19,11 @@ void InGameEffectImp::OnLoadChildren(ZoGUIEventArgs& args) {
     HideControl(m_pic_supermodeBG);
 }
 
-void InGameEffectImp::OnEventMouseClick(ZoGUIEventArgs& args) {
-    VeyGameUIEffectDesign::OnEventMouseClick(args);
-}
+void InGameEffectImp::OnEventMouseClick(ZoGUIEventArgs& args) { VeyGameUIEffectDesign::OnEventMouseClick(args); }
 
 void InGameEffectImp::OnEventHide(ZoGUIEventArgs& args) { VeyGameUIEffectDesign::OnEventHide(args); }
 
-void InGameEffectImp::OnEventButtonClick(ZoGUIEventArgs& args) {
-    VeyGameUIEffectDesign::OnEventButtonClick(args);
-}
+void InGameEffectImp::OnEventButtonClick(ZoGUIEventArgs& args) { VeyGameUIEffectDesign::OnEventButtonClick(args); }
 
 void InGameEffectImp::PlayComboAnim(std::string text, int kind) {
     for (ZoGUIPanel* panel : {m_pan_Ani_Combo, m_pan_Ani_Cool, m_pan_Ani_Perfect, m_pan_Ani_Good}) {

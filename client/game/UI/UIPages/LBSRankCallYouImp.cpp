@@ -1,6 +1,8 @@
 // The nearby players' message page: senders, their first message, clearing, and the sender's
 // profile in its message view.
 
+#include "LBSRankCallYouImp.h"
+
 #include <algorithm>
 #include <ctime>
 #include <string>
@@ -12,7 +14,6 @@
 #include "GameNetHandlerNearby.h"
 #include "GameNetHandlerSession.h"
 #include "HistroyMessageBox.h"
-#include "LBSRankCallYouImp.h"
 #include "LBSSystem.h"
 #include "LabelText.h"
 #include "MailSystem.h"
@@ -144,7 +145,8 @@ void LBSRankCallYouImp::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
             RankRows::SetFrame(border, 1);
         }
     }
-    if (auto* label = FindControl<ZoGUIRichText>(row, "lab_name"); label != nullptr && label->mRichElemList.size() >= 2) {
+    if (auto* label = FindControl<ZoGUIRichText>(row, "lab_name");
+        label != nullptr && label->mRichElemList.size() >= 2) {
         ZoGUIRichText::RichElem first = label->mRichElemList[0];
         const float width = label->mRenderSZ.ToReal(label->mAcceptSZLS).x;
         first.mText = AddDotStringSet(label, 0, name, width > 0 ? static_cast<unsigned>(width) : 0, 3);
@@ -157,7 +159,8 @@ void LBSRankCallYouImp::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
         label->SplitElem();
     }
     RankRows::SetText(FindControl<ZoGUIControl>(row, "lab_lefttime"), MessageDate(m.time));
-    RankRows::SetText(FindControl<ZoGUIControl>(row, "lab_ItemText"), m.status == 0 ? UIText(kTextUnread) : std::string());
+    RankRows::SetText(FindControl<ZoGUIControl>(row, "lab_ItemText"),
+                      m.status == 0 ? UIText(kTextUnread) : std::string());
 }
 
 void LBSRankCallYouImp::OnEventButtonClick(ZoGUIEventArgs& args) {
@@ -227,7 +230,8 @@ void LBSRankCallYouImp::RefreshAchivement() {
     }
     if (mMainWindowComp == nullptr || mMainWindowComp->TopUIStatus() == kUIStatusNearby || PanelCenter::self == nullptr)
         return;
-    if (auto* profile = ZoDynamicCast<AchievementImplLBS>(PanelCenter::self->GetPanel(PanelType_AchievementLBS, true))) {
+    if (auto* profile =
+            ZoDynamicCast<AchievementImplLBS>(PanelCenter::self->GetPanel(PanelType_AchievementLBS, true))) {
         profile->mPresetId = m.value2;
         profile->RefreshData(*stranger);
         profile->SetShowType(1);

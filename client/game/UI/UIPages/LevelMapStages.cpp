@@ -70,7 +70,6 @@ void SetIndex(ZoGUIPictureCondition* picture, int index) {
     if (picture != nullptr) picture->SetIndex(static_cast<unsigned long>(index));
 }
 
-
 int HeartState(Player& player, const LocalPlayerInfo& entry, bool rivalTest) {
     if (rivalTest && entry.IsNpc()) return 5;
     if (entry.openId == player.GetOpenId()) return player.GetHeartControl(entry.openId) ? 2 : 3;
@@ -101,8 +100,7 @@ void ChangePuzzleBtnBackFrame(ZoGUIButton* button, bool current) {
 bool HeartReady(Player& player, const LocalPlayerInfo* entry) {
     // The own entry keeps its 2 or 3: no heart goes to oneself.
     return entry != nullptr && !entry->IsNpc() && entry->openId != player.GetOpenId() &&
-           player.GetHeartControl(entry->openId) &&
-           entry->sendticketcd <= player.GetServerMoniTime();
+           player.GetHeartControl(entry->openId) && entry->sendticketcd <= player.GetServerMoniTime();
 }
 
 void LockMap(ZoGUIControl* touchBlocker, PuzzleWindowComp* owner, bool lock) {

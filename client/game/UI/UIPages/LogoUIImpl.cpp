@@ -23,12 +23,7 @@ constexpr float kSkipAfter = 1.0f;
 const ZoRTTI LogoUIImpl::sRTTI("LogoUIImpl", &VeyWindow::sRTTI);
 
 LogoUIImpl::LogoUIImpl()
-    : m_pan_OrvoLogo(nullptr),
-      m_pic_Orvologo(nullptr),
-      mLoginComp(nullptr),
-      mElapsed(2.0f),
-      mMinTime(3.0f),
-      mStep(0) {}
+    : m_pan_OrvoLogo(nullptr), m_pic_Orvologo(nullptr), mLoginComp(nullptr), mElapsed(2.0f), mMinTime(3.0f), mStep(0) {}
 
 LogoUIImpl::~LogoUIImpl() {}
 
@@ -50,10 +45,8 @@ void LogoUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     m_pan_OrvoLogo = FindControl<ZoGUIPanel>(this, "pan_OrvoLogo");
     m_pic_Orvologo = FindControl<ZoGUIPicture>(this, "pic_Orvologo");
     HideControl(m_pic_Orvologo);
-    RegisterCtrlHandler(ZoGUIEvent_Show, this,
-                        new ZoGUIEventHandlerMem<LogoUIImpl>(this, &LogoUIImpl::CbDoShowLogo));
-    RegisterCtrlHandler(ZoGUIEvent_Hide, this,
-                        new ZoGUIEventHandlerMem<LogoUIImpl>(this, &LogoUIImpl::CbDoHideLogo));
+    RegisterCtrlHandler(ZoGUIEvent_Show, this, new ZoGUIEventHandlerMem<LogoUIImpl>(this, &LogoUIImpl::CbDoShowLogo));
+    RegisterCtrlHandler(ZoGUIEvent_Hide, this, new ZoGUIEventHandlerMem<LogoUIImpl>(this, &LogoUIImpl::CbDoHideLogo));
     // Handlers are found by the click's sender, so the tap handler sits on the logo panel itself.
     if (m_pan_OrvoLogo != nullptr) {
         RegisterCtrlHandler(ZoGUIEvent_MouseClick, m_pan_OrvoLogo,
@@ -112,8 +105,8 @@ void LogoUIImpl::CbDoShowLogo(ZoGUIEventArgs& args) {
 }
 
 void LogoUIImpl::CbDoFocusExit(ZoGUIEventArgs& args) {
-    if (args.mSender == m_pan_OrvoLogo && m_pan_OrvoLogo != nullptr && mStep == kStepShowing &&
-        mElapsed > kSkipAfter && SystemUtil::IsSystemFontReady()) {
+    if (args.mSender == m_pan_OrvoLogo && m_pan_OrvoLogo != nullptr && mStep == kStepShowing && mElapsed > kSkipAfter &&
+        SystemUtil::IsSystemFontReady()) {
         SetHideAnimPlay();
     }
 }

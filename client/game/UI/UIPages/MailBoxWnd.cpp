@@ -1,9 +1,8 @@
 #include "MailBoxWnd.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-
-#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -204,7 +203,8 @@ void MailBoxWnd::RefreshHeartMailListInfo() {
     HideControl(m_pan_Tips);
     if (count > kTipAbove || CalAllMailElapse()) ShowControlIf(m_pan_Tips, true);
     if (count >= 1) {
-        if (m_ListCol_Mail != nullptr) m_ListCol_Mail->AddItem(0, static_cast<unsigned long>(std::min(count, kMostRows)));
+        if (m_ListCol_Mail != nullptr)
+            m_ListCol_Mail->AddItem(0, static_cast<unsigned long>(std::min(count, kMostRows)));
         ControlNoMail(false);
     } else if (!mSummaryShown) {
         ControlNoMail(true);
@@ -221,7 +221,8 @@ void MailBoxWnd::RefreshSystemMailListInfo() {
         ControlNoMail(true);
         return;
     }
-    if (m_ListCol_SysMail != nullptr) m_ListCol_SysMail->AddItem(0, static_cast<unsigned long>(std::min(count, kMostRows)));
+    if (m_ListCol_SysMail != nullptr)
+        m_ListCol_SysMail->AddItem(0, static_cast<unsigned long>(std::min(count, kMostRows)));
     ControlNoMail(false);
 }
 
@@ -281,7 +282,8 @@ std::vector<MailShowInfo> MailBoxWnd::SortedHeartMails() const {
         rows.push_back(info);
     }
     std::sort(rows.begin(), rows.end(), MailDateCompare);
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].firstOfDay = i == 0 || rows[i].days != rows[i - 1].days ? 1 : 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].firstOfDay = i == 0 || rows[i].days != rows[i - 1].days ? 1 : 0;
     return rows;
 }
 
@@ -309,7 +311,8 @@ void MailBoxWnd::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
         if (visual == nullptr) return;
         if (!mSystemMailsValid || mSystemMailsDirty) RefreshSystemMailInfoVec();
         // The copy may have shrunk since the rebuild: such a row is not filled.
-        if (index >= 0 && static_cast<std::size_t>(index) < mSystemMails.size()) visual->InitVisual(mSystemMails[index]);
+        if (index >= 0 && static_cast<std::size_t>(index) < mSystemMails.size())
+            visual->InitVisual(mSystemMails[index]);
     }
 }
 
@@ -371,8 +374,9 @@ void MailBoxWnd::HeartMailListItemShow(ZoGUIListBoxAdvItem* row, int index) {
 }
 
 void MailBoxWnd::Image_CallBack(const char* key, int) {
-    auto* page = PanelCenter::self != nullptr ? ZoDynamicCast<MailBoxWnd>(PanelCenter::self->GetPanel(PanelType_MailBox, false))
-                                              : nullptr;
+    auto* page = PanelCenter::self != nullptr
+                     ? ZoDynamicCast<MailBoxWnd>(PanelCenter::self->GetPanel(PanelType_MailBox, false))
+                     : nullptr;
     if (page == nullptr || page->m_ListCol_Mail == nullptr || key == nullptr || UserImageMgr::self == nullptr) return;
     ForShownRows(page->m_ListCol_Mail, [&](ZoGUIListBoxAdvItem* row) {
         auto* button = FindControl<ZoGUIButton>(row, "btn_MailBtn");
@@ -408,7 +412,8 @@ std::string MailBoxWnd::GetMailItemTimeWords(std::int64_t now, std::int64_t when
     const std::int64_t d = when - now;
     std::string word;
     if (d > -kDay && d < kDay) {
-        word = d < 3600 ? std::to_string(d / 60) + UIText(kTextMinutesLeft) : std::to_string(d / 3600) + UIText(kTextHoursLeft);
+        word = d < 3600 ? std::to_string(d / 60) + UIText(kTextMinutesLeft)
+                        : std::to_string(d / 3600) + UIText(kTextHoursLeft);
     } else if (d >= kDay) {
         word = std::to_string(d / kDay) + UIText(kTextDaysLeft);
     }
@@ -615,18 +620,42 @@ void MailBoxWnd::RecvSystemMailConfirm(int kind, int type, int id, int count) {
 void MailBoxWnd::RewardIndices(int type, int id, int& picture, int& name) {
     static constexpr int kProps[] = {3, 4, 5, 6, 7, 19, 20};
     switch (type) {
-        case 0: picture = 2; name = 2; return;
-        case 1: picture = 1; name = 1; return;
-        case 3: picture = id >= 0 && id <= 6 ? kProps[id] : 0; name = 3; return;
-        case 8: picture = 0; name = 0; return;
-        case 24: picture = id + 7; name = 4; return;
-        case 27: picture = 18; name = 6; return;
+        case 0:
+            picture = 2;
+            name = 2;
+            return;
+        case 1:
+            picture = 1;
+            name = 1;
+            return;
+        case 3:
+            picture = id >= 0 && id <= 6 ? kProps[id] : 0;
+            name = 3;
+            return;
+        case 8:
+            picture = 0;
+            name = 0;
+            return;
+        case 24:
+            picture = id + 7;
+            name = 4;
+            return;
+        case 27:
+            picture = 18;
+            name = 6;
+            return;
         case 41:
-            picture = id == 1 ? 22 : id == 3 ? 21 : id == MatchSystem::s_DiamondCheck ? 24
-                                                  : id == MatchSystem::s_DiamondCheck + 2 ? 23 : 0;
+            picture = id == 1                                 ? 22
+                      : id == 3                               ? 21
+                      : id == MatchSystem::s_DiamondCheck     ? 24
+                      : id == MatchSystem::s_DiamondCheck + 2 ? 23
+                                                              : 0;
             name = 7;
             return;
-        default: picture = -1; name = -1; return;
+        default:
+            picture = -1;
+            name = -1;
+            return;
     }
 }
 

@@ -229,12 +229,15 @@ void MainWindow::OnLoadChildren(ZoGUIEventArgs& args) {
     m_MultiEdit_Text = FindControl<ZoGUIMultiEditBox>(m_pan_FeedBack, "MultiEdit_Text");
     m_pan_Contact = FindControl<ZoGUIPanel>(this, "pan_Contact");
     const char* web[] = {"btn_web", "btn_bbs", "btn_gameprotocol", "btn_service", "btn_privacy"};
-    for (std::size_t i = 0; i < m_webButtons.size(); ++i) m_webButtons[i] = FindControl<ZoGUIButton>(m_pan_Contact, web[i]);
+    for (std::size_t i = 0; i < m_webButtons.size(); ++i)
+        m_webButtons[i] = FindControl<ZoGUIButton>(m_pan_Contact, web[i]);
     m_lab_phonenum = FindControl<ZoGUILabel>(m_pan_Contact, "lab_phonenum");
     m_lab_velkefunum = FindControl<ZoGUILabel>(m_pan_Contact, "lab_velkefunum");
     m_labc_velkefuname = FindControl<ZoGUILabelCondition>(m_pan_Contact, "labc_velkefuname");
-    m_btn_setting = {FindControl<ZoGUIButton>(m_pan_item, "btn_setting"), FindControl<ZoGUIButton>(m_pan_item_PVP, "btn_setting")};
-    m_itemClose = {FindControl<ZoGUIButton>(m_pan_item, "btn_close"), FindControl<ZoGUIButton>(m_pan_item_PVP, "btn_close")};
+    m_btn_setting = {FindControl<ZoGUIButton>(m_pan_item, "btn_setting"),
+                     FindControl<ZoGUIButton>(m_pan_item_PVP, "btn_setting")};
+    m_itemClose = {FindControl<ZoGUIButton>(m_pan_item, "btn_close"),
+                   FindControl<ZoGUIButton>(m_pan_item_PVP, "btn_close")};
     m_pan_mailbox = FindControl<ZoGUIPanel>(this, "pan_mailbox");
     m_pan_Anistart = FindControl<ZoGUIPanel>(this, "pan_Anistart");
     m_pan_Anibreak = FindControl<ZoGUIControl>(m_pan_Anistart, "pan_Anibreak");
@@ -307,7 +310,8 @@ void MainWindow::OnLoadChildren(ZoGUIEventArgs& args) {
     m_pan_HighTips = FindControl<ZoGUIPanel>(this, "pan_HighTips");
     m_lab_HighTips = FindControl<ZoGUILabel>(m_pan_HighTips, "lab_HighTips");
     m_pic_HighTipsCover = FindControl<ZoGUIControl>(m_pan_HighTips, "pic_HighTipsCover");
-    m_btn_Mypet = {FindControl<ZoGUIButton>(m_page2, "btn_Mypet"), FindControl<ZoGUIButton>(m_pan_item_PVP, "btn_Mypet")};
+    m_btn_Mypet = {FindControl<ZoGUIButton>(m_page2, "btn_Mypet"),
+                   FindControl<ZoGUIButton>(m_pan_item_PVP, "btn_Mypet")};
     m_btn_FuritUP = FindControl<ZoGUIButton>(this, "btn_FuritUP");
     m_pan_Fruit = FindControl<ZoGUIPanel>(this, "pan_Fruit");
     m_fruitAt = FindControl<ZoGUILabel>(m_pan_Fruit, "lab_At");
@@ -444,9 +448,8 @@ void MainWindow::OnEventHide(ZoGUIEventArgs& args) {
 
 void MainWindow::InitMainWindowUI() {
     RecordCall("InitMainWindowUI");
-    auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self != nullptr
-                                                         ? PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false)
-                                                         : nullptr);
+    auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(
+        PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false) : nullptr);
     if (head != nullptr && head->mVisible) head->mTrackPlayerValues = true;
     if (Player* player = SignedIn()) {
         player->SetGold(player->GetServerGold());

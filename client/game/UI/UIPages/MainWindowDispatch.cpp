@@ -23,9 +23,9 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
+#include "ServiceContacts.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
-#include "ServiceContacts.h"
 #include "WorldLoader.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIActorRef.h"
@@ -96,7 +96,8 @@ void MainWindow::LeaveAfterPanel(std::int32_t action) {
 }
 
 bool MainWindow::IsStartButton(const ZoGUIControl* control) const {
-    return control != nullptr && (control == mPages[0].start || control == mPages[1].start || control == m_btn_startPVP);
+    return control != nullptr &&
+           (control == mPages[0].start || control == mPages[1].start || control == m_btn_startPVP);
 }
 
 // ---- Button clicks ----
@@ -136,7 +137,8 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
                 PlaySound(kSoundGiveOwnHeart);
             } else if (player->GetHeartControl(openId)) {
                 const LocalPlayerInfo* friendInfo = player->GetPlayerBaseInfoByUin(openId);
-                if (friendInfo == nullptr || friendInfo->sendticketcd <= player->GetServerMoniTime()) PlaySound(kSoundGiveHeart);
+                if (friendInfo == nullptr || friendInfo->sendticketcd <= player->GetServerMoniTime())
+                    PlaySound(kSoundGiveHeart);
             }
         }
     }
@@ -340,9 +342,10 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
     // 30. The new-player reward window.
     if (sender == m_btn_Reward) {
-        auto* reward = PanelCenter::self != nullptr
-                           ? ZoDynamicCast<NewPlayerRewardWindowImpl>(PanelCenter::self->GetPanel(kPageNewPlayerReward, true))
-                           : nullptr;
+        auto* reward =
+            PanelCenter::self != nullptr
+                ? ZoDynamicCast<NewPlayerRewardWindowImpl>(PanelCenter::self->GetPanel(kPageNewPlayerReward, true))
+                : nullptr;
         if (reward != nullptr) {
             reward->mMainWindowComp = mComponent;
             reward->Show();
@@ -453,7 +456,8 @@ void MainWindow::OnEventMouseRise(ZoGUIEventArgs& args) {
     int slot = -1;
     if (m_pan_item != nullptr && m_pan_item->mVisible) {
         for (int k = 0; k < kItemSlots && slot < 0; ++k) {
-            if (args.mSender != nullptr && (args.mSender == m_itemSelect[k] || args.mSender == m_itemRight[k])) slot = k;
+            if (args.mSender != nullptr && (args.mSender == m_itemSelect[k] || args.mSender == m_itemRight[k]))
+                slot = k;
         }
     } else if (m_pan_item_PVP != nullptr && m_pan_item_PVP->mVisible) {
         for (int k = 0; k < kPvpItemSlots && slot < 0; ++k) {
@@ -545,7 +549,8 @@ void MainWindow::OnPvpStartGroupShown() {
         const std::int32_t type = match->mChosenType;
         const bool money = match->IsMoneyMatch(type);
         if (m_picc_chang != nullptr) m_picc_chang->SetIndex(money ? 0 : 1);
-        if (const PkgCS::PvpMatchRewardConfig* config = match->GetConfigById(type); config != nullptr && m_lab_changnum != nullptr)
+        if (const PkgCS::PvpMatchRewardConfig* config = match->GetConfigById(type);
+            config != nullptr && m_lab_changnum != nullptr)
             m_lab_changnum->SetTextA(std::to_string(money ? config->value2 : config->value3));
     }
 }

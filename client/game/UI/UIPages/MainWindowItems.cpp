@@ -34,9 +34,8 @@ constexpr int kNewMarkLevels = 3;
 // Scroll distance within which an arrow counts as at its end.
 constexpr float kArrowSlack = 10.0f;
 // The information list's panels, in row order before the offset the mode picks.
-const char* const kIntroPanels[] = {"pan_UnlockItemPVP1", "pan_UnlockItemPVP2", "pan_UnlockItemSP",
-                                    "pan_UnlockItem1",    "pan_UnlockItem2",    "pan_UnlockItem3",
-                                    "pan_UnlockItem4",    "pan_UnlockItem5"};
+const char* const kIntroPanels[] = {"pan_UnlockItemPVP1", "pan_UnlockItemPVP2", "pan_UnlockItemSP", "pan_UnlockItem1",
+                                    "pan_UnlockItem2",    "pan_UnlockItem3",    "pan_UnlockItem4",  "pan_UnlockItem5"};
 
 const VeyGameConfig* Tables() { return TimedTables(); }
 PlayerData* Round() { return PlayerData::self; }
@@ -202,7 +201,8 @@ void MainWindow::PressItem(int slot, bool chosen, bool animate) {
     const int discount = GetPropDiscount();
     const bool owned = Owned(item) > 0;
     if (chosen) {
-        for (const char* name : {"lab_pricenum", "lab_Strikey", "lab_Strikew", "picc_itemunlock"}) ShowChild(control, name, false, true);
+        for (const char* name : {"lab_pricenum", "lab_Strikey", "lab_Strikew", "picc_itemunlock"})
+            ShowChild(control, name, false, true);
         ShowChild(control, "picc_itemselect", true, true);
         ShowChild(control, "lab_discount", false, true);
         if (!owned) {
@@ -232,7 +232,8 @@ void MainWindow::PressItem(int slot, bool chosen, bool animate) {
             }
         } else {
             ShowChild(control, "pic_free", true, true);
-            for (const char* name : {"lab_pricenum", "lab_Strikey", "lab_discount"}) ShowChild(control, name, false, true);
+            for (const char* name : {"lab_pricenum", "lab_Strikey", "lab_discount"})
+                ShowChild(control, name, false, true);
         }
     }
     SetPropShortInfo(chosen ? slot : -1);
@@ -269,7 +270,8 @@ void MainWindow::SetSelectNum(bool added) {
 
 void MainWindow::InitSelectNum(int count) {
     for (ZoGUIPictureCondition* mark : m_piccon_item) Mark(mark, 1, false);
-    for (int i = count < 0 ? 0 : count; i < static_cast<int>(m_piccon_item.size()); ++i) Mark(m_piccon_item[i], 0, false);
+    for (int i = count < 0 ? 0 : count; i < static_cast<int>(m_piccon_item.size()); ++i)
+        Mark(m_piccon_item[i], 0, false);
 }
 
 void MainWindow::SetItemCostUI(int total, int otherTotal, bool) {
@@ -329,7 +331,8 @@ void MainWindow::ShowItemIntroList(ZoGUIEventArgs& args) {
     } else {
         panel = randomLocked ? r + 3 : r + 2;
     }
-    if (panel >= 0 && panel < static_cast<int>(std::size(kIntroPanels))) ShowChild(row, kIntroPanels[panel], true, true);
+    if (panel >= 0 && panel < static_cast<int>(std::size(kIntroPanels)))
+        ShowChild(row, kIntroPanels[panel], true, true);
 }
 
 void MainWindow::CalItemIntroList() {
@@ -358,7 +361,8 @@ bool MainWindow::CheckPropUnlockAnim(ZoGUIEventArgs& args, int& slot) {
     const int count = VisibleSlotCount();
     for (int k = 0; k < count; ++k) {
         ZoGUIControl* control = VisibleSlot(k);
-        if (control != nullptr && args.mSender != nullptr && Child<ZoGUIControl>(control, "pic_Anilock") == args.mSender) {
+        if (control != nullptr && args.mSender != nullptr &&
+            Child<ZoGUIControl>(control, "pic_Anilock") == args.mSender) {
             slot = k;
             return true;
         }

@@ -1,5 +1,7 @@
 // The nearby players' rank page: its list, filter, menu and message button.
 
+#include "MainWindowLBSRank.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,7 +14,6 @@
 #include "LBSSystem.h"
 #include "LabelText.h"
 #include "MainWindowComp.h"
-#include "MainWindowLBSRank.h"
 #include "PanelCenter.h"
 #include "PetAttackQueue.h"
 #include "PetEvents.h"
@@ -96,9 +97,10 @@ void MainWindowLBSRank::OnLoadChildren(ZoGUIEventArgs& args) {
     m_pic_Loading = FindControl<ZoGUIPicture>(this, "pic_Loading");
     m_lab_Loadingtip = FindControl<ZoGUILabel>(this, "lab_Loadingtip");
     SetSexPanVisible(false);
-    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(m_pic_PauseBG), static_cast<ZoGUIControl*>(m_panel_Pause),
-                            static_cast<ZoGUIControl*>(m_lab_messageTipsbtn), static_cast<ZoGUIControl*>(m_lab_messageTips),
-                            static_cast<ZoGUIControl*>(m_pic_Loading), static_cast<ZoGUIControl*>(m_lab_Loadingtip)})
+    for (ZoGUIControl* c :
+         {static_cast<ZoGUIControl*>(m_pic_PauseBG), static_cast<ZoGUIControl*>(m_panel_Pause),
+          static_cast<ZoGUIControl*>(m_lab_messageTipsbtn), static_cast<ZoGUIControl*>(m_lab_messageTips),
+          static_cast<ZoGUIControl*>(m_pic_Loading), static_cast<ZoGUIControl*>(m_lab_Loadingtip)})
         HideControl(c);
 }
 
@@ -213,14 +215,21 @@ void MainWindowLBSRank::OnEventHide(ZoGUIEventArgs& args) {
     if (args.mSender != m_pan_ChallengeList || m_pan_ChallengeList == nullptr) return;
     if (mComponent != nullptr) {
         switch (mComponent->TopUIStatus()) {
-            case kUIStatusMain: mComponent->SetPanelAnimPlay(true); break;
-            case kUIStatusFriendRank: mComponent->ShowAchievement(0); break;
-            case kUIStatusNearby: mComponent->ShowAchievement(1); break;
+            case kUIStatusMain:
+                mComponent->SetPanelAnimPlay(true);
+                break;
+            case kUIStatusFriendRank:
+                mComponent->ShowAchievement(0);
+                break;
+            case kUIStatusNearby:
+                mComponent->ShowAchievement(1);
+                break;
             case kUIStatusMatch:
                 mComponent->PopUIStatus();
                 mComponent->SetPanelAnimPlay(true);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     Hide(false);
@@ -236,7 +245,11 @@ void MainWindowLBSRank::OnEventMouseClick(ZoGUIEventArgs& args) {
         SetSexPanVisible(!open);
         return;
     }
-    const int filter = sender == nullptr ? -1 : sender == m_tog_All ? 0 : sender == m_tog_Man ? 1 : sender == m_tog_Woman ? 2 : -1;
+    const int filter = sender == nullptr       ? -1
+                       : sender == m_tog_All   ? 0
+                       : sender == m_tog_Man   ? 1
+                       : sender == m_tog_Woman ? 2
+                                               : -1;
     if (filter >= 0) {
         PostSound(kSoundConfirm);
         mComponent->LBSSearch(static_cast<PkgCS::LBSRANKTYPE>(filter));
@@ -278,7 +291,8 @@ void MainWindowLBSRank::OnEventButtonClick(ZoGUIEventArgs& args) {
         PostSound(kSoundConfirm);
         mCanTouch = false;
         mComponent->mOpenMessagesOnMail = true;
-        if (GameNetHandler* hub = GameNetHandler::GetInstance()) hub->GetMailList(0, kMessageMailCount, kMessageMailType);
+        if (GameNetHandler* hub = GameNetHandler::GetInstance())
+            hub->GetMailList(0, kMessageMailCount, kMessageMailType);
     } else if (RankAchievementButton(m_ChallengeList, args)) {
         PostSound(kSoundButton);
     }
@@ -302,7 +316,8 @@ bool MainWindowLBSRank::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventA
         mComponent->PushUIStatus(kUIStatusFriendRank);
         ShowControlIf(m_pan_ChallengeList, false, true);
     } else if (top != kUIStatusNearby) {
-        if (auto* profile = ZoDynamicCast<AchievementImplLBS>(PanelCenter::self->GetPanel(PanelType_AchievementLBS, true)))
+        if (auto* profile =
+                ZoDynamicCast<AchievementImplLBS>(PanelCenter::self->GetPanel(PanelType_AchievementLBS, true)))
             profile->RefreshData(entry);
         mComponent->PushUIStatus(kUIStatusNearby);
         ShowControlIf(m_pan_ChallengeList, false, true);
@@ -353,7 +368,8 @@ void MainWindowLBSRank::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
         first.mTextKey.clear();
         name->SetRichElem(0, first);
         name->SplitElem();
-        if (m_pan_ChallengeList != nullptr && (m_pan_ChallengeList->mScale.x != 1.0f || m_pan_ChallengeList->mScale.y != 1.0f)) {
+        if (m_pan_ChallengeList != nullptr &&
+            (m_pan_ChallengeList->mScale.x != 1.0f || m_pan_ChallengeList->mScale.y != 1.0f)) {
             m_pan_ChallengeList->mScale = ZoVector2(1.0f, 1.0f);
             m_pan_ChallengeList->RecalcRecur();
         }

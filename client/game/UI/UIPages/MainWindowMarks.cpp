@@ -56,7 +56,6 @@ std::string BonusText(std::int32_t tenths) {
     return text;
 }
 
-
 // Makes a control visible, untouchable, and plays its show animation.
 void ShowPart(ZoGUIControl* control, bool touchable = true) {
     if (control == nullptr) return;
@@ -182,7 +181,8 @@ void MainWindow::ShowInviteWaittingStyle(bool waiting) {
 void MainWindow::ShowInviteTalk() {
     RecordCall("ShowInviteTalk");
     Player* player = SignedIn();
-    if ((player != nullptr && player->mLoginSwitch8) || m_pan_InviteForce == nullptr || LoginPlatform() == kPlatformGuest)
+    if ((player != nullptr && player->mLoginSwitch8) || m_pan_InviteForce == nullptr ||
+        LoginPlatform() == kPlatformGuest)
         return;
     m_pan_InviteForce->Show(true);
     ShowControlIf(m_pan_Force, true);

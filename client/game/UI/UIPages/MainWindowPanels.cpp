@@ -319,7 +319,8 @@ void MainWindow::OnEventSwiperChanged(ZoGUIEventArgs& args) {
         StartRating(*player);
         const ChallengeSystem* challenges = player->GetChallengeSystem();
         const MatchSystem* match = player->GetMatchSystem();
-        if ((challenges == nullptr || challenges->GetPendingAction().kind == -1) && (match == nullptr || match->mBetState == 1))
+        if ((challenges == nullptr || challenges->GetPendingAction().kind == -1) &&
+            (match == nullptr || match->mBetState == 1))
             ControlStartGameBtn(false);
     } else if (m_swip_main->mCurrPage == 0) {
         mCurPanel = 1;
@@ -430,7 +431,8 @@ void MainWindow::StartBattle() {
         std::vector<unsigned> items;
         bool old = false;
         if (PlayerData::self != nullptr) {
-            for (const PropBuy& prop : PlayerData::self->userGameVO.boughtProps) items.push_back(static_cast<unsigned>(prop.propId));
+            for (const PropBuy& prop : PlayerData::self->userGameVO.boughtProps)
+                items.push_back(static_cast<unsigned>(prop.propId));
             old = PlayerData::self->IsBuyOldProps();
         }
         if (match->mRematch) {
@@ -440,7 +442,8 @@ void MainWindow::StartBattle() {
         } else {
             hub->ReqMatch(match->mChosenType, items, old ? 1 : 0);
             mEnable = false;
-            if (PuzzleCommonHeadImpl* head = CommonHead(); head != nullptr && head->mVisible) head->SetHeartButton(false);
+            if (PuzzleCommonHeadImpl* head = CommonHead(); head != nullptr && head->mVisible)
+                head->SetHeartButton(false);
         }
         return;
     }
@@ -450,9 +453,11 @@ void MainWindow::StartBattle() {
     }
     // An accept the server turned into a start goes on here as well.
     if (pending.kind == 0) {
-        const ChallengeConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
+        const ChallengeConfig* config =
+            ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
         const PkgCS::PvpReward* reward =
-            config != nullptr ? config->GetServerPvpReward(static_cast<std::int32_t>(player->GetPvpData().value2)) : nullptr;
+            config != nullptr ? config->GetServerPvpReward(static_cast<std::int32_t>(player->GetPvpData().value2))
+                              : nullptr;
         if (reward != nullptr) {
             hub->PreStartChallenge(pending.openId, static_cast<int>(reward->values[0]));
             mInputEnabled = false;

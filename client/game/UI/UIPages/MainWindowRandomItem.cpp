@@ -186,7 +186,8 @@ void MainWindow::ShowSelectRandomItem() {
     ShowControlIf(Part(m_ItemSPSecond_Panel, "pan_text"), !free);
     HideControl(Part(m_ItemSPSecond_Panel, "pan_textcosting"));
     HideControl(Part(m_ItemSPSecond_Panel, "pan_textcosting_free"));
-    SetText(m_ItemSPSecond_Panel, "lab_numSecond", std::to_string(tables != nullptr ? tables->GetRandomPropCutPrice() : 0));
+    SetText(m_ItemSPSecond_Panel, "lab_numSecond",
+            std::to_string(tables != nullptr ? tables->GetRandomPropCutPrice() : 0));
     if (index >= 0 && index < kRandomItemIcons) {
         auto* icon = FindControl<ZoGUIPictureCondition>(m_ItemSPSecond_Panel, "picc_gotit");
         if (icon != nullptr) icon->SetIndex(static_cast<unsigned long>(index));
@@ -194,7 +195,8 @@ void MainWindow::ShowSelectRandomItem() {
     }
     Replay(Part(m_ItemSPSecond_Panel, "pic_AniCircle"));
     Replay(Part(m_ItemSPSecond_Panel, "pic_AniBomb"));
-    SetText(m_ItemSPSecond_Panel, "labSecond_tips", tables != nullptr ? tables->GetRandomPropInfo(type) : std::string());
+    SetText(m_ItemSPSecond_Panel, "labSecond_tips",
+            tables != nullptr ? tables->GetRandomPropInfo(type) : std::string());
     ShowControlIf(Part(m_ItemSPSecond_Panel, "labSecond_tips"), true);
     SetControlActive(Part(m_ItemSPSecond_Panel, "btn_tryagain"), true);
     SetControlActive(Part(m_ItemSPSecond_Panel, "btn_hasthis"), true);
@@ -257,7 +259,8 @@ void MainWindow::SetRandomItem() {
     } else {
         HideControl(sai);
         HideControl(shadow);
-        if (auto* icon = ZoDynamicCast<ZoGUIPictureCondition>(m_spItemselect)) icon->SetIndex(static_cast<unsigned long>(chosen));
+        if (auto* icon = ZoDynamicCast<ZoGUIPictureCondition>(m_spItemselect))
+            icon->SetIndex(static_cast<unsigned long>(chosen));
         ShowControlIf(m_spItemselect, true);
         if (m_lab_itemSPname != nullptr && tables != nullptr) {
             m_lab_itemSPname->SetTextA(tables->GetRandomPropTypeName(tables->GetRandomPropID(chosen)));

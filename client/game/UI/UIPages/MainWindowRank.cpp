@@ -109,7 +109,8 @@ bool NameIconValid(const Player& player, std::uint32_t icon) {
     const std::uint32_t count = std::min<std::uint32_t>(data.iconsCount, 10);
     for (std::uint32_t i = 0; i < count; ++i) {
         if (data.icons[i].iconId == icon)
-            return Player::GetDeviceTime() - player.GetNameIconTime() <= static_cast<std::int64_t>(data.icons[i].iconTime);
+            return Player::GetDeviceTime() - player.GetNameIconTime() <=
+                   static_cast<std::int64_t>(data.icons[i].iconTime);
     }
     return false;
 }
@@ -335,7 +336,8 @@ bool MainWindow::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& ar
         Player* player = RankRows::SignedIn();
         LocalPlayerInfo* entry = player != nullptr ? player->GetPlayerBaseInfoByUin(row->mUserText) : nullptr;
         if (entry != nullptr && !entry->isNpc && PanelCenter::self != nullptr) {
-            if (auto* profile = ZoDynamicCast<AchievementImpl>(PanelCenter::self->GetPanel(PanelType_Achievement, true)))
+            if (auto* profile =
+                    ZoDynamicCast<AchievementImpl>(PanelCenter::self->GetPanel(PanelType_Achievement, true)))
                 profile->RefreshData(*entry);
             mPendingAction = 6;
             SetSwiperChildAnimPlay(false);
@@ -398,7 +400,8 @@ bool MainWindow::RankListButtonClick(ZoGUIEventArgs& args) {
     }
     if (entry->isNpc || !player->GetHeartControl(openId)) return true;
     if (HeartReady(*entry, *player)) {
-        ShowControlIf(FindControl<ZoGUIControl>(FindControl<ZoGUIControl>(row, "NormalItem"), "Panel_LoadingHeart"), true);
+        ShowControlIf(FindControl<ZoGUIControl>(FindControl<ZoGUIControl>(row, "NormalItem"), "Panel_LoadingHeart"),
+                      true);
         entry->sending = true;
         SetControlActive(sender, false);
         if (GameNetHandler* hub = GameNetHandler::GetInstance()) {
@@ -523,8 +526,8 @@ void MainWindow::PositionMyItem() {
     const LocalPlayerInfo& own = player->GetMyRankInfo();
     const unsigned long rows = list->GetItemCount();
     if (&own == &LocalPlayerInfo::NullInfo || rows == 0) return;
-    const long rowHeight = static_cast<long>(
-        list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
+    const long rowHeight =
+        static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
     const long listHeight = static_cast<long>(list->mRenderSZ.ToReal(list->mAcceptSZLS).y);
     if (rowHeight <= 0) return;
     const std::int32_t m = own.rankNum % static_cast<std::int32_t>(kRankPageRows);

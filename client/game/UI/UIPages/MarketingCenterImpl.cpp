@@ -74,7 +74,6 @@ std::string Field(const char (&text)[N]) {
     return std::string(text, strnlen(text, N));
 }
 
-
 void PostGuiEvent(std::int32_t id, std::int32_t* data) {
     if (Talum::GUIManager::self == nullptr) return;
     CommonEvent event(Talum::kEventTypeEntity, id, data, false);
@@ -137,7 +136,8 @@ bool MarketingCenterImpl::IsWebAddress(const std::string& address) {
     std::string scheme;
     const std::size_t colon = address.find("://");
     if (colon == std::string::npos) return false;
-    for (std::size_t i = 0; i < colon; ++i) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(address[i])));
+    for (std::size_t i = 0; i < colon; ++i)
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(address[i])));
     return scheme == "http" || scheme == "https";
 }
 
@@ -392,7 +392,8 @@ void MarketingCenterImpl::requestPanelData(const ClientActivityHeadKey& key, boo
 // ---- Panels ----
 
 void MarketingCenterImpl::hideSubPanel(bool unselect) {
-    for (ZoGUIPanel* panel : {m_pan_bottom1, m_pan_bottom2, m_pan_bottom3, m_pan_bottom4, m_pan_bottom5, m_pan_bottom6}) {
+    for (ZoGUIPanel* panel :
+         {m_pan_bottom1, m_pan_bottom2, m_pan_bottom3, m_pan_bottom4, m_pan_bottom5, m_pan_bottom6}) {
         ShowControlIf(panel, false, true);
     }
     if (unselect) {
@@ -415,8 +416,10 @@ void MarketingCenterImpl::showPeriod(const ClientActivityHeadKey& key, ZoGUILabe
         std::tm local{};
         if (localtime_r(&t, &local) == nullptr) return;
         // Formatted whole, however long the translated format makes the text.
-        SetLabelText(date, SafeFormat(mDateFormat, {FormatArg::Integer(local.tm_mon + 1), FormatArg::Integer(local.tm_mday)}));
-        SetLabelText(time, SafeFormat(mTimeFormat, {FormatArg::Integer(local.tm_hour), FormatArg::Integer(local.tm_min)}));
+        SetLabelText(
+            date, SafeFormat(mDateFormat, {FormatArg::Integer(local.tm_mon + 1), FormatArg::Integer(local.tm_mday)}));
+        SetLabelText(time,
+                     SafeFormat(mTimeFormat, {FormatArg::Integer(local.tm_hour), FormatArg::Integer(local.tm_min)}));
     };
     show(key.value1, date1, time1);
     show(key.value2, date2, time2);
@@ -662,18 +665,35 @@ void MarketingCenterImpl::setRewardDetail(const PkgCS::OneRewardStruct& reward, 
         if (rewardPicture != nullptr && value >= 0) rewardPicture->SetIndex(static_cast<unsigned long>(value));
     };
     switch (reward.rewardType) {
-        case 0: index(1); break;
-        case 1: index(2); break;
-        case 2: index(0); break;
-        case 3: index(25); break;
-        case 4: index(26); break;
-        case 5: index(27); break;
-        case 6:
-            if (sub == 7) index(20);
-            else if (sub == 6) index(19);
-            else if (sub >= 1 && sub <= 5) index(long(sub) + 2);
+        case 0:
+            index(1);
             break;
-        case 7: index(long(sub) + 7); break;
+        case 1:
+            index(2);
+            break;
+        case 2:
+            index(0);
+            break;
+        case 3:
+            index(25);
+            break;
+        case 4:
+            index(26);
+            break;
+        case 5:
+            index(27);
+            break;
+        case 6:
+            if (sub == 7)
+                index(20);
+            else if (sub == 6)
+                index(19);
+            else if (sub >= 1 && sub <= 5)
+                index(long(sub) + 2);
+            break;
+        case 7:
+            index(long(sub) + 7);
+            break;
         case 8: {
             Player* player = SignedIn();
             if (player != nullptr && player->GetPetSystem() != nullptr && petPicture != nullptr) {
@@ -684,13 +704,20 @@ void MarketingCenterImpl::setRewardDetail(const PkgCS::OneRewardStruct& reward, 
             return;
         }
         case 9:
-            if (sub == 1) index(22);
-            else if (sub == 3) index(21);
-            else if (sub == 5) index(24);
-            else if (sub == 7) index(23);
+            if (sub == 1)
+                index(22);
+            else if (sub == 3)
+                index(21);
+            else if (sub == 5)
+                index(24);
+            else if (sub == 7)
+                index(23);
             break;
-        case 10: index(18); break;
-        default: return;
+        case 10:
+            index(18);
+            break;
+        default:
+            return;
     }
     ShowControlIf(rewardPicture, true, true);
     ShowControlIf(petPicture, false, true);

@@ -1,5 +1,7 @@
 // The master list page: the leaders of ten achievements.
 
+#include "MasterWindowImpl.h"
+
 #include <string>
 
 #include "AchievementLeader.h"
@@ -8,7 +10,6 @@
 #include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "MainWindowComp.h"
-#include "MasterWindowImpl.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PlayerUrlUtil.h"
@@ -146,7 +147,8 @@ void MasterWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
         grade = MainWindowComp::GetAchievementUnlockLevel(record->second);
         const PkgCS::attrdataunion* maskAttr = leader.FindAttr(kAttrHideMask);
         const int mask = maskAttr != nullptr ? static_cast<int>(maskAttr->statusmark.statusWords[0]) : 1;
-        const std::string shown = MainWindowComp::GetAchievementValueStr(id, static_cast<int>(record->second.value1), 0);
+        const std::string shown =
+            MainWindowComp::GetAchievementValueStr(id, static_cast<int>(record->second.value1), 0);
         if (own || MainWindowComp::CheckAchievementHideFlag(mask, static_cast<int>(record->second.achievementId))) {
             RankRows::SetText(value, shown);
         } else {

@@ -75,7 +75,8 @@ void MaxStarHelperController::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
         }
         SetVisibleAtOnce(cell, true);
         PkgCS::StageData& stage = mStages[k];
-        if (auto* number = FindControl<ZoGUILabel>(cell, "label_passnum")) number->SetTextA(std::to_string(stage.stageId));
+        if (auto* number = FindControl<ZoGUILabel>(cell, "label_passnum"))
+            number->SetTextA(std::to_string(stage.stageId));
         if (auto* stars = FindControl<ZoGUIPictureCondition>(cell, "picc_passstar")) stars->SetIndex(stage.stars);
         if (auto* button = FindControl<ZoGUIButton>(cell, "btn_puzzleft")) button->mUserPointer = &stage;
     }

@@ -82,8 +82,7 @@ float MapScreenHeight() {
 
 void SetMapScroll(ZoGUIScrollPanel* panel, long value) {
     if (panel == nullptr) return;
-    panel->SetVScrollValue(
-        std::max<long>(panel->mVMinScrollValue, std::min<long>(value, panel->mVMaxScrollValue)));
+    panel->SetVScrollValue(std::max<long>(panel->mVMinScrollValue, std::min<long>(value, panel->mVMaxScrollValue)));
 }
 
 void ScaleMapPicture(ZoGUIPicture* picture) {
@@ -259,8 +258,7 @@ void MonsterMapImpl::ControlShow(MonsterMapShowType type) {
     mSettleTimer = 0.0f;
     if (m_ZoGUIScrollPanel != nullptr) {
         m_ZoGUIScrollPanel->UpdateInvalid();
-        const long bottom =
-            m_BG_Picture != nullptr ? static_cast<long>(m_BG_Picture->GetOwnRealRTAbs().Height()) : 0;
+        const long bottom = m_BG_Picture != nullptr ? static_cast<long>(m_BG_Picture->GetOwnRealRTAbs().Height()) : 0;
         SetMapScroll(m_ZoGUIScrollPanel, bottom);
         if (m_ZoGUIScrollPanel->mVScrollCtrl != nullptr) m_ZoGUIScrollPanel->mVScrollCtrl->Clear();
     }
@@ -270,8 +268,7 @@ void MonsterMapImpl::ControlShow(MonsterMapShowType type) {
     mScrollDistance = 0.0f;
     mSnapTarget = 0.0f;
     mCurMonster = -1;
-    mStartScrollValue =
-        m_ZoGUIScrollPanel != nullptr ? static_cast<float>(m_ZoGUIScrollPanel->mVScrollValue) : 0.0f;
+    mStartScrollValue = m_ZoGUIScrollPanel != nullptr ? static_cast<float>(m_ZoGUIScrollPanel->mVScrollValue) : 0.0f;
     mDecelerationTimer = 0.0f;
     Player* player = MapPlayer();
     if (type == kMonsterMapReplay) {
@@ -304,8 +301,7 @@ void MonsterMapImpl::ControlShow(MonsterMapShowType type) {
     mDecelerationStep = mScrollDistance * 0.4f / (mDecelerationTime * mDecelerationTime) * 0.01f;
     mCurrentStep = mAccelerationStep;
     mDecelerating = false;
-    if (reached != nullptr)
-        mSnapTarget = reached->mRenderPT.ToReal(reached->mAcceptPTLS).y - kMapSnapScreens * H;
+    if (reached != nullptr) mSnapTarget = reached->mRenderPT.ToReal(reached->mAcceptPTLS).y - kMapSnapScreens * H;
     for (MonsterPanelAnimInfo& info : mPanelAnimInfos) info.played = false;
     RefreshAllMonster();
 }
@@ -386,9 +382,8 @@ void MonsterMapImpl::RefreshOneMonsterInfo(int n) {
             panel->mUserText = openId;
             const LocalPlayerInfo* entry = friends->GetPlayerInfoByOpenId(openId);
             if (UserImageMgr::self != nullptr && entry != nullptr) {
-                UserImageMgr::self->SetContent(
-                    &MonsterMapImpl::SetUserImage_CallBack, openId,
-                    PlayerUrlUtil::GetPlayerUrl(entry->headUrl, entry->IsNpc(), false));
+                UserImageMgr::self->SetContent(&MonsterMapImpl::SetUserImage_CallBack, openId,
+                                               PlayerUrlUtil::GetPlayerUrl(entry->headUrl, entry->IsNpc(), false));
             }
         }
     }
@@ -540,8 +535,7 @@ void MonsterMapImpl::StartPlayAnim(int n) {
     // The fall shows the boss in its layer 0.
     auto* picture = FindControl<ZoGUIPicture>(panel, "Pet_Picture");
     const int bossId = MonterAnimUtil::BossIdOf(n, static_cast<MonsterMapShowType>(mShowType));
-    if (mBossActorFile >= 0 &&
-        MonterAnimUtil::AttachBossAnim(picture, BOSS_GETDOWN_ANIM, bossId, 0) != nullptr) {
+    if (mBossActorFile >= 0 && MonterAnimUtil::AttachBossAnim(picture, BOSS_GETDOWN_ANIM, bossId, 0) != nullptr) {
         if (n >= c) mReachedFallShown = true;
     }
     auto* prize = FindControl<ZoGUIPanel>(panel, "pan_Prize");
@@ -561,8 +555,7 @@ void MonsterMapImpl::StartPlayAnim(int n) {
             amount = drop.drops.drops[0].dropAmount;
         }
         if (index >= 0 && prize != nullptr) {
-            if (auto* picture2 = FindControl<ZoGUIPictureCondition>(prize, "picc_prize"))
-                picture2->SetIndex(index);
+            if (auto* picture2 = FindControl<ZoGUIPictureCondition>(prize, "picc_prize")) picture2->SetIndex(index);
             SetLabelText(FindControl<ZoGUILabel>(prize, "lab_prizenumber"), std::to_string(amount));
             prize->Show(true);
             prize->SetShowAnimPlay();
@@ -627,8 +620,7 @@ void MonsterMapImpl::OutPetAccountsPage(bool flag) {
         box.texts = {std::to_string(v)};
         box.kind1 = 0;
         box.userData = reinterpret_cast<void*>(static_cast<std::intptr_t>(flag ? 1 : 0));
-        box.buttonCallback =
-            new ZoMemberSlot2<MonsterMapImpl, int, void*>(this, &MonsterMapImpl::DiamondRewardConfirm);
+        box.buttonCallback = new ZoMemberSlot2<MonsterMapImpl, int, void*>(this, &MonsterMapImpl::DiamondRewardConfirm);
         PopupGUI::self->ShowMessage(box);
         return;
     }
@@ -638,8 +630,7 @@ void MonsterMapImpl::OutPetAccountsPage(bool flag) {
 void MonsterMapImpl::DiamondRewardConfirm(int, void*) { __OutPetAccountsPage(); }
 
 void MonsterMapImpl::__OutPetAccountsPage() {
-    if (auto* result = static_cast<AccountsComp*>(OwnerOf(MonsterMapOwner::kResult)))
-        result->OutPetAccountsPage(true);
+    if (auto* result = static_cast<AccountsComp*>(OwnerOf(MonsterMapOwner::kResult))) result->OutPetAccountsPage(true);
 }
 
 // ---- Touches and buttons ----
@@ -723,10 +714,9 @@ bool MonsterMapImpl::Screenshot() {
     const int W = static_cast<int>(MapScreenWidth());
     const int H = static_cast<int>(MapScreenHeight());
     int band = kMapBandHeight;
-    auto* score =
-        PanelCenter::self != nullptr
-            ? ZoDynamicCast<ScoreAccountsImpl>(PanelCenter::self->GetPanel(PanelType_ScoreAccounts, false))
-            : nullptr;
+    auto* score = PanelCenter::self != nullptr
+                      ? ZoDynamicCast<ScoreAccountsImpl>(PanelCenter::self->GetPanel(PanelType_ScoreAccounts, false))
+                      : nullptr;
     if (score != nullptr) {
         const ZoRect frame = score->GetMonsterPhotoFrameRect();
         // A polaroid without width keeps the default band.

@@ -118,9 +118,14 @@ void NewPlayerRewardWindowImpl::InitDayRewardUI(int dayIndex, std::int32_t state
         bool present;
     };
     const Entry entries[] = {
-        {1, v[0], v[0] > 0},           {0, v[1], v[1] > 0},           {2, v[2], v[2] > 0},
-        {-1, 1, v[3] > 0},             {19, v[4], v[4] > 0},          {20, v[5], v[5] > 0},
-        {KindFIndex(v[6]), v[7], v[7] > 0}, {KindGIndex(v[8]), v[9], v[9] > 0},
+        {1, v[0], v[0] > 0},
+        {0, v[1], v[1] > 0},
+        {2, v[2], v[2] > 0},
+        {-1, 1, v[3] > 0},
+        {19, v[4], v[4] > 0},
+        {20, v[5], v[5] > 0},
+        {KindFIndex(v[6]), v[7], v[7] > 0},
+        {KindGIndex(v[8]), v[9], v[9] > 0},
     };
     int next = 0;
     for (const Entry& entry : entries) {

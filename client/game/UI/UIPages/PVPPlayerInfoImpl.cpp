@@ -50,8 +50,7 @@ void PVPPlayerInfoImpl::RefreshInfo(const LocalPlayerInfo& entry) {
     SetLabelText(m_lab_Numwin, std::to_string(cups));
 
     // A stage whose level the server did not send shows no threshold and is never reached.
-    const ChallengeConfig* levels =
-        ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
+    const ChallengeConfig* levels = ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
     int reached = -1;
     for (std::size_t i = 0; i < m_lab_Costs.size(); ++i) {
         const PkgCS::PvpLevel* level =
@@ -102,8 +101,7 @@ void PVPPlayerInfoImpl::ShowOneStagePanel(int index) {
 
 void PVPPlayerInfoImpl::ImageCallBack(const char* openId, int result) {
     if (openId == nullptr || PanelCenter::self == nullptr) return;
-    auto* page =
-        ZoDynamicCast<PVPPlayerInfoImpl>(PanelCenter::self->GetPanel(PanelType_PVPPlayerInfo, false));
+    auto* page = ZoDynamicCast<PVPPlayerInfoImpl>(PanelCenter::self->GetPanel(PanelType_PVPPlayerInfo, false));
     if (page != nullptr) page->SetImageContent(openId, result);
 }
 

@@ -189,14 +189,11 @@ void PVPScoreAccountsImpl::ResetResultScreen(ResultScreen& screen) {
           static_cast<ZoGUIControl*>(screen.pan_Lose), static_cast<ZoGUIControl*>(screen.pan_Contendmore),
           static_cast<ZoGUIControl*>(screen.pic_Result), static_cast<ZoGUIControl*>(screen.pic_RichResult),
           static_cast<ZoGUIControl*>(screen.pic_ResultNoLetter),
-          static_cast<ZoGUIControl*>(screen.pic_RichResultNoLetter),
-          static_cast<ZoGUIControl*>(screen.lab_SelfTips),
-          static_cast<ZoGUIControl*>(screen.lab_OtherWintips),
-          static_cast<ZoGUIControl*>(screen.pic_SelfTalkTips),
-          static_cast<ZoGUIControl*>(screen.pic_OtherTalkTips),
-          static_cast<ZoGUIControl*>(screen.pic_RichSelfIcon),
-          static_cast<ZoGUIControl*>(screen.pic_RichOtherIcon),
-          static_cast<ZoGUIControl*>(screen.lab_Nobodytips), static_cast<ZoGUIControl*>(screen.btn_report),
+          static_cast<ZoGUIControl*>(screen.pic_RichResultNoLetter), static_cast<ZoGUIControl*>(screen.lab_SelfTips),
+          static_cast<ZoGUIControl*>(screen.lab_OtherWintips), static_cast<ZoGUIControl*>(screen.pic_SelfTalkTips),
+          static_cast<ZoGUIControl*>(screen.pic_OtherTalkTips), static_cast<ZoGUIControl*>(screen.pic_RichSelfIcon),
+          static_cast<ZoGUIControl*>(screen.pic_RichOtherIcon), static_cast<ZoGUIControl*>(screen.lab_Nobodytips),
+          static_cast<ZoGUIControl*>(screen.btn_report),
           // The rival's marks belong to the match they were shown for.
           static_cast<ZoGUIControl*>(screen.picc_Selfstatus), static_cast<ZoGUIControl*>(screen.picc_Otherstatus)}) {
         HideControl(control);
@@ -213,11 +210,10 @@ void PVPScoreAccountsImpl::ResetAllControl() {
          {static_cast<ZoGUIControl*>(mBegin.pan), static_cast<ZoGUIControl*>(mBegin.pic_RichSelfIcon),
           static_cast<ZoGUIControl*>(mBegin.pic_RichOtherIcon), static_cast<ZoGUIControl*>(mWait.pan),
           static_cast<ZoGUIControl*>(mWait.pic_SelfWaitingResult),
-          static_cast<ZoGUIControl*>(mWait.pic_OtherWaitingResult),
-          static_cast<ZoGUIControl*>(mWait.pic_waiting), static_cast<ZoGUIControl*>(mWait.pan_GotMoney),
-          static_cast<ZoGUIControl*>(mMatch.pan), static_cast<ZoGUIControl*>(mMatch.pic_Matching),
-          static_cast<ZoGUIControl*>(mMatch.pan_Matching), static_cast<ZoGUIControl*>(m_pan_chat),
-          static_cast<ZoGUIControl*>(m_pan_RedBag)}) {
+          static_cast<ZoGUIControl*>(mWait.pic_OtherWaitingResult), static_cast<ZoGUIControl*>(mWait.pic_waiting),
+          static_cast<ZoGUIControl*>(mWait.pan_GotMoney), static_cast<ZoGUIControl*>(mMatch.pan),
+          static_cast<ZoGUIControl*>(mMatch.pic_Matching), static_cast<ZoGUIControl*>(mMatch.pan_Matching),
+          static_cast<ZoGUIControl*>(m_pan_chat), static_cast<ZoGUIControl*>(m_pan_RedBag)}) {
         HideControl(control);
     }
     for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(mBegin.lab_AniBegin),
@@ -256,8 +252,7 @@ void PVPScoreAccountsImpl::SetAccountData(const AccountData& data) {
     if (mAccountData == data && mHasAccountData) return;
     mAccountData = data;
     mHasAccountData = true;
-    RecordCall("SetAccountData", data.roundScore, data.finalScore, data.pvpAttackScore,
-               data.levelBonusPercent);
+    RecordCall("SetAccountData", data.roundScore, data.finalScore, data.pvpAttackScore, data.levelBonusPercent);
 }
 
 void PVPScoreAccountsImpl::OnShow(ZoGUIEventArgs& args) {
@@ -298,8 +293,7 @@ void PVPScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
         PvpShow(mBegin.pan_SelfRank, true);
         PvpShow(mBegin.pan_OtherRank, true);
         PvpShow(mBegin.pan_bonus, true);
-        const std::string rival =
-            me != nullptr ? me->GetChallengeSystem()->GetPendingAction().openId : std::string();
+        const std::string rival = me != nullptr ? me->GetChallengeSystem()->GetPendingAction().openId : std::string();
         const bool mine = PlayerRich(me);
         const bool theirs = RivalRich(me, rival);
         ZoGUILabel* banner = mine ? (theirs ? mBegin.lab_TuVTuBegin : mBegin.lab_TuVDsBegin)
@@ -408,8 +402,7 @@ void PVPScoreAccountsImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
         OnResultRankAnimEnd(mWin, true);
     } else if (sender == mLose.pan_SelfRank || sender == mLose.pan_OtherRank) {
         if (!mInPetHome) OnResultRankAnimEnd(mLose, false);
-    } else if (sender == mMatch.pan_SelfRank || sender == mMatch.pan_OtherRank ||
-               sender == mMatch.pan_bonus) {
+    } else if (sender == mMatch.pan_SelfRank || sender == mMatch.pan_OtherRank || sender == mMatch.pan_bonus) {
         ++mAnimStopCount;
     }
 }
@@ -439,8 +432,7 @@ void PVPScoreAccountsImpl::ShowResultPanel(ZoGUIPanel* panel, int kind) {
 
 void PVPScoreAccountsImpl::HideAllResultPanel(ZoGUIPanel* panel) {
     if (panel == nullptr) return;
-    for (const char* name :
-         {"pic_AnibigWin", "pic_AniWin", "pic_Anilose", "pic_Anibiglose", "pic_BlackCov"}) {
+    for (const char* name : {"pic_AnibigWin", "pic_AniWin", "pic_Anilose", "pic_Anibiglose", "pic_BlackCov"}) {
         HideControl(FindControl<ZoGUIPicture>(panel, name));
     }
 }
@@ -661,8 +653,7 @@ void PVPScoreAccountsImpl::EnterPetHome() {
     if (mPetHomeEntity == nullptr && Talum::EntityManager::self != nullptr) {
         mPetHomeEntity = Talum::EntityManager::self->GetLiveEntity(kPvpPetHomeEntity);
         if (mPetHomeEntity == nullptr)
-            mPetHomeEntity =
-                Talum::EntityManager::self->CreateEntity(kPvpPetHomeEntity, kPvpPetHomeEntity, true);
+            mPetHomeEntity = Talum::EntityManager::self->CreateEntity(kPvpPetHomeEntity, kPvpPetHomeEntity, true);
     }
     Post(kEventButton);
     if (OwnedByResult()) {

@@ -112,8 +112,8 @@ public:
     void SetImageContent(const char* key, int failed);
     static void FindPicControl(const ZoGUIPanel* panel, ZoGUIRemotePicture*& remote, ZoGUIPicture*& fallback);
     // One reward row group: signs, amounts and the score.
-    void RefreshBonusResult(bool withMoney, ZoGUIPanel* panel, int moneyNegative, int money, int cupsNegative,
-                            int cups, int diamondsNegative, int diamonds, int score, int fallbackScore);
+    void RefreshBonusResult(bool withMoney, ZoGUIPanel* panel, int moneyNegative, int money, int cupsNegative, int cups,
+                            int diamondsNegative, int diamonds, int score, int fallbackScore);
     // The round's gold on the waiting screen.
     void RefreshGetMoney();
     // The fold-out panel of a challenge result: the round's gold and the reward's money.

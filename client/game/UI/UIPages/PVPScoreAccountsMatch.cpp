@@ -181,8 +181,7 @@ void PVPScoreAccountsImpl::RefreshMatchBonueGetMore(ZoGUIPanel* panel, int lose)
     if (panel == nullptr) return;
     Player* me = PuzzleSources::CurrentPlayer();
     const MatchSystem* match = me != nullptr ? me->GetMatchSystem() : nullptr;
-    const PkgCS::PvpMatchRewardConfig* config =
-        match != nullptr ? match->GetConfigById(match->mChosenType) : nullptr;
+    const PkgCS::PvpMatchRewardConfig* config = match != nullptr ? match->GetConfigById(match->mChosenType) : nullptr;
     const bool gold = match != nullptr && match->IsMoneyMatch(match->mChosenType);
     int amount = 0;
     if (config != nullptr && match->mBetState == 0) {

@@ -44,8 +44,7 @@ std::string PvpGrouped(std::int64_t value) { return addSplit(static_cast<int>(va
 bool PvpShowsRivalScore(int stage) { return (stage >= 4 && stage <= 7) || (stage >= 11 && stage <= 14); }
 
 const PkgCS::PvpRewardDetail* PvpRewardDetailOf(int id) {
-    const ChallengeConfig* config =
-        ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
+    const ChallengeConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
     return config != nullptr ? config->GetServerPvpRewardDetail(id) : nullptr;
 }
 
@@ -116,8 +115,7 @@ void PVPScoreAccountsImpl::RefreshPVPScoreInfo(const PvpScoreShowInfo& info) {
     if (mStage == 0 || mStage == 3 || mStage == 1 || mStage == 2) {
         const bool begin = mStage == 0 || mStage == 3;
         target = begin ? mBegin.pan : mWait.pan;
-        RefreshBonusResult(true, FindControl<ZoGUIPanel>(target, "pan_contend"), 0, money, 0, cups, 0,
-                           diamonds, 0, 0);
+        RefreshBonusResult(true, FindControl<ZoGUIPanel>(target, "pan_contend"), 0, money, 0, cups, 0, diamonds, 0, 0);
         if (!begin) RefreshGetMoney();
         richIcons(begin ? mBegin.pic_RichSelfIcon : mWait.pic_RichSelfIcon,
                   begin ? mBegin.pic_RichOtherIcon : mWait.pic_RichOtherIcon);
@@ -203,8 +201,8 @@ void PVPScoreAccountsImpl::RefreshOtherInfo(ZoGUIPanel* panel, const std::string
 
 void PVPScoreAccountsImpl::ImageCallBack(const char* key, int failed) {
     if (key == nullptr || PanelCenter::self == nullptr) return;
-    if (auto* page = ZoDynamicCast<PVPScoreAccountsImpl>(
-            PanelCenter::self->GetPanel(PanelType_PVPScoreAccounts, false)))
+    if (auto* page =
+            ZoDynamicCast<PVPScoreAccountsImpl>(PanelCenter::self->GetPanel(PanelType_PVPScoreAccounts, false)))
         page->SetImageContent(key, failed);
 }
 
@@ -262,11 +260,10 @@ void PVPScoreAccountsImpl::SetImageContent(const char* key, int failed) {
 }
 
 void PVPScoreAccountsImpl::RefreshBonusResult(bool withMoney, ZoGUIPanel* panel, int moneyNegative, int money,
-                                              int cupsNegative, int cups, int diamondsNegative, int diamonds,
-                                              int score, int fallbackScore) {
+                                              int cupsNegative, int cups, int diamondsNegative, int diamonds, int score,
+                                              int fallbackScore) {
     if (panel == nullptr) return;
-    if (auto* kind = FindControl<ZoGUIPictureCondition>(panel, "picc_bonus"))
-        kind->SetIndex(withMoney ? 0 : 1);
+    if (auto* kind = FindControl<ZoGUIPictureCondition>(panel, "picc_bonus")) kind->SetIndex(withMoney ? 0 : 1);
     PvpLabelText(panel, "lab_add", moneyNegative != 0 ? "-" : "+");
     PvpLabelText(panel, "lab_addnum", std::to_string(withMoney ? money : diamonds));
     PvpLabelText(panel, "lab_addwin", cupsNegative != 0 ? "-" : "+");

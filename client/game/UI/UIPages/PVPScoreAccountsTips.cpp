@@ -58,8 +58,8 @@ void PvpSayOn(ZoGUILabel* label, const std::string& text) {
 }
 
 ResultShareSteps::Controls PvpShareControls(const PVPScoreAccountsImpl& page) {
-    return {page.m_btn_CpFriendShare, page.m_btn_CpZoneShare, page.m_btn_KoFriendShare, page.m_btn_LumeoShare,
-            page.m_pan_Photo,         page.m_lab_PlayerName};
+    return {page.m_btn_CpFriendShare, page.m_btn_CpZoneShare, page.m_btn_KoFriendShare,
+            page.m_btn_LumeoShare,    page.m_pan_Photo,       page.m_lab_PlayerName};
 }
 
 }  // namespace
@@ -108,8 +108,7 @@ void PVPScoreAccountsImpl::RefreshTip(bool win) {
 std::string PVPScoreAccountsImpl::ChatPhrase(int index) {
     PVPChatManager* saved = PVPChatManager::GetInstance();
     if (saved->IsCommonTextSaved()) return saved->GetCommonText(index);
-    const PVPPredefineChat* lines =
-        ConfigCenter::self != nullptr ? ConfigCenter::self->GetPVPPredefineChat() : nullptr;
+    const PVPPredefineChat* lines = ConfigCenter::self != nullptr ? ConfigCenter::self->GetPVPPredefineChat() : nullptr;
     const PVPPredefineData* line = lines != nullptr ? lines->GetMessage(index + 1) : nullptr;
     return line != nullptr ? PvpTipText(line->translationId) : std::string();
 }
@@ -117,8 +116,7 @@ std::string PVPScoreAccountsImpl::ChatPhrase(int index) {
 void PVPScoreAccountsImpl::RefreshChatInfo() {
     if (m_ListC_Chat == nullptr) return;
     m_ListC_Chat->DelItemAll();
-    const PVPPredefineChat* lines =
-        ConfigCenter::self != nullptr ? ConfigCenter::self->GetPVPPredefineChat() : nullptr;
+    const PVPPredefineChat* lines = ConfigCenter::self != nullptr ? ConfigCenter::self->GetPVPPredefineChat() : nullptr;
     if (lines != nullptr && lines->GetMessageCount() > 0) m_ListC_Chat->AddItem(0, lines->GetMessageCount());
 }
 
@@ -174,8 +172,8 @@ void PVPScoreAccountsImpl::OnEventEditBoxTextChanged(ZoGUIEventArgs& args) {
 void PVPScoreAccountsImpl::ShowPVPPokeMsgBox() {
     if (PopupGUI::self == nullptr) return;
     MessageInfo info;
-    info.type = CvPlatformUtil::GetIns()->GetLoginPlatform() == ResultShareSteps::kChatPlatform ? kBoxPokeChat
-                                                                                              : kBoxPokeOther;
+    info.type =
+        CvPlatformUtil::GetIns()->GetLoginPlatform() == ResultShareSteps::kChatPlatform ? kBoxPokeChat : kBoxPokeOther;
     info.texts = {UIText(kTextPokeQuestion)};
     info.kind1 = kButtonPoke;
     info.kind2 = kButtonPokeLater;

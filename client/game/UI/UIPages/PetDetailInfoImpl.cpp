@@ -77,8 +77,8 @@ void PetDetailInfoImpl::SettingShowPlay() {
 void PetDetailInfoImpl::InitButtons(PetDetailWndStatue mode) {
     mButtonMode = mode;
     // Shown: upgrade, change, single upgrade, single equip.
-    static const bool kButtons[6][4] = {{true, true, false, false},  {false, false, false, true},
-                                        {false, false, true, false}, {true, false, false, true},
+    static const bool kButtons[6][4] = {{true, true, false, false},   {false, false, false, true},
+                                        {false, false, true, false},  {true, false, false, true},
                                         {false, false, false, false}, {false, true, false, false}};
     if (mode < 0 || mode > 5 || mode == 4) return;
     const bool* shown = kButtons[mode];

@@ -18,9 +18,9 @@
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
 #include "ZoGUIListBox.h"
-#include "ZoGUIUnit.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUIUnit.h"
 #include "ZoStringUtil.h"
 
 namespace VeyGame {
@@ -80,8 +80,8 @@ void PetHomeWindowImpl::SizeGridRows(ZoGUIListBoxCol* list, unsigned long rows) 
     const ZoVector2 row = list->mItemTemplateCtrl->mClientSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS);
     const ZoVector2 own = list->mClientSZ.ToReal(list->mAcceptSZLS);
     ZoGUIUnitVec2 size = list->mClientSZ;
-    size.ToUnit(list->mAcceptSZLS, ZoVector2(static_cast<float>(static_cast<int>(own.x)),
-                                             static_cast<float>(static_cast<int>(row.y))));
+    size.ToUnit(list->mAcceptSZLS,
+                ZoVector2(static_cast<float>(static_cast<int>(own.x)), static_cast<float>(static_cast<int>(row.y))));
     if (!(size == list->mClientSZ)) {
         list->mClientSZ = size;
         ZoGUIEventArgs changed(list, 0, 0);
@@ -120,8 +120,7 @@ void PetHomeWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 void PetHomeWindowImpl::ShowRow(unsigned long row, ZoGUIControl* item) {
     if (item == nullptr) return;
     for (int column = 0; column < kColumns; ++column) {
-        ShowCell(CellPanelOfRow(item, column),
-                 static_cast<int>(row) * kColumns + column);
+        ShowCell(CellPanelOfRow(item, column), static_cast<int>(row) * kColumns + column);
     }
 }
 
@@ -213,16 +212,12 @@ bool PetHomeWindowImpl::GetPackGridUIByPan(ZoGUIControl* panel, PetPackGridUI& r
 }
 
 void PetHomeWindowImpl::SetPackGridEmpty(PetPackGridUI& record) {
-    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(record.lab_bringtag),
-                                  static_cast<ZoGUIControl*>(record.picc_Star),
-                                  static_cast<ZoGUIControl*>(record.lab_pethead),
-                                  static_cast<ZoGUIControl*>(record.labc_PetName),
-                                  static_cast<ZoGUIControl*>(record.labc_Petlv),
-                                  static_cast<ZoGUIControl*>(record.lab_Maxlv),
-                                  static_cast<ZoGUIControl*>(record.pic_unseleced),
-                                  static_cast<ZoGUIControl*>(record.pan_seleced),
-                                  static_cast<ZoGUIControl*>(record.pic_selecedBG),
-                                  static_cast<ZoGUIControl*>(record.lab_locked)}) {
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(record.lab_bringtag), static_cast<ZoGUIControl*>(record.picc_Star),
+          static_cast<ZoGUIControl*>(record.lab_pethead), static_cast<ZoGUIControl*>(record.labc_PetName),
+          static_cast<ZoGUIControl*>(record.labc_Petlv), static_cast<ZoGUIControl*>(record.lab_Maxlv),
+          static_cast<ZoGUIControl*>(record.pic_unseleced), static_cast<ZoGUIControl*>(record.pan_seleced),
+          static_cast<ZoGUIControl*>(record.pic_selecedBG), static_cast<ZoGUIControl*>(record.lab_locked)}) {
         HideControl(control);
     }
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "PanelCenter.h"
+#include "PanelType.h"
 #include "PetEvents.h"
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"
@@ -11,8 +13,6 @@
 #include "PetPageModel.h"
 #include "PetShieldSystem.h"
 #include "PetSkillSystem.h"
-#include "PanelCenter.h"
-#include "PanelType.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -105,13 +105,15 @@ void PetOverviewImpl::OnEventShow(ZoGUIEventArgs& args) {
     SetVisibleAtOnce(m_btn_petmap, PetMenuOpen());
     if (OrdinaryState()) RefreshFruitUI();
     PetSystem* pets = SignedInPets();
-    const bool free = pets != nullptr && (pets->GetPetAttr().freeGoldSummons > 0 || pets->GetPetAttr().freeDiamondSummons > 0);
+    const bool free =
+        pets != nullptr && (pets->GetPetAttr().freeGoldSummons > 0 || pets->GetPetAttr().freeDiamondSummons > 0);
     SetVisibleAtOnce(m_lab_FreePettag, free);
 }
 
 void PetOverviewImpl::OnEventHide(ZoGUIEventArgs& args) {
     PetOverviewDesign::OnEventHide(args);
-    if (mShieldUI.pan_PVPSheldtips != nullptr && mShieldUI.pan_PVPSheldtips->mVisible) mShieldUI.pan_PVPSheldtips->Hide(false);
+    if (mShieldUI.pan_PVPSheldtips != nullptr && mShieldUI.pan_PVPSheldtips->mVisible)
+        mShieldUI.pan_PVPSheldtips->Hide(false);
 }
 
 void PetOverviewImpl::SettingShowPlay() {
@@ -162,9 +164,7 @@ void PetOverviewImpl::SetOvervewBattleGridEmpty(const OverviewBattleGridUI& ui) 
     }
 }
 
-void PetOverviewImpl::InitOverviewPetBattleGrid() {
-    InitOverviewPetBattleGrid(0);
-}
+void PetOverviewImpl::InitOverviewPetBattleGrid() { InitOverviewPetBattleGrid(0); }
 
 void PetOverviewImpl::InitOverviewPetBattleGrid(int index) {
     ZoGUIPanel* panel = GetOverviewBattlePanByIndex(index);
@@ -206,11 +206,10 @@ void PetOverviewImpl::AddPetInOvervewBattleGrid(const PetBattleGrid& cell, const
 // ---- Fruit, shield and skills ----
 
 void PetOverviewImpl::SetButtonEnable(bool enable) {
-    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mFruitUI.btn_FruitLevelUP),
-                            static_cast<ZoGUIControl*>(mFruitUI.lab_MoneyTips), static_cast<ZoGUIControl*>(mFruitUI.lab_Money),
-                            static_cast<ZoGUIControl*>(mShieldUI.btn_SheldLevelUP),
-                            static_cast<ZoGUIControl*>(mShieldUI.btn_SheldMAXUP),
-                            static_cast<ZoGUIControl*>(mShieldUI.lab_MoneyTips)}) {
+    for (ZoGUIControl* c :
+         {static_cast<ZoGUIControl*>(mFruitUI.btn_FruitLevelUP), static_cast<ZoGUIControl*>(mFruitUI.lab_MoneyTips),
+          static_cast<ZoGUIControl*>(mFruitUI.lab_Money), static_cast<ZoGUIControl*>(mShieldUI.btn_SheldLevelUP),
+          static_cast<ZoGUIControl*>(mShieldUI.btn_SheldMAXUP), static_cast<ZoGUIControl*>(mShieldUI.lab_MoneyTips)}) {
         SetControlActive(c, enable);
     }
 }
@@ -234,15 +233,16 @@ void PetOverviewImpl::RefreshFruitUI() {
     ShowControlIf(ui.pan_NextLvtips, !top, true);
     ShowControlIf(ui.pan_FullLvtips, top, true);
     if (ui.lab_AniNextFruit != nullptr) {
-        if (player != nullptr) player->GetFruitBulletSystem().SetAnimationWithFruitAvatar(ui.lab_AniNextFruit, 0, level + 1);
+        if (player != nullptr)
+            player->GetFruitBulletSystem().SetAnimationWithFruitAvatar(ui.lab_AniNextFruit, 0, level + 1);
         ui.lab_AniNextFruit->Show(true);
     }
     OverviewNumber(ui.lab_NextLvUP, nextPower);
     // At the top level the next level's number keeps what it showed.
     if (!top) OverviewNumber(ui.lab_AtNextnum, level + 1);
     OverviewNumber(ui.lab_Money, cost);
-    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(ui.btn_FruitLevelUP), static_cast<ZoGUIControl*>(ui.lab_MoneyTips),
-                            static_cast<ZoGUIControl*>(ui.lab_Money)}) {
+    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(ui.btn_FruitLevelUP),
+                            static_cast<ZoGUIControl*>(ui.lab_MoneyTips), static_cast<ZoGUIControl*>(ui.lab_Money)}) {
         SetControlActive(c, !top);
     }
 }
@@ -264,9 +264,9 @@ void PetOverviewImpl::RefreshShieldUI() {
     OverviewNumber(ui.lab_NowLvUP, value);
     ShowControlIf(ui.pan_NextSheldtips, true, true);
     OverviewNumber(ui.lab_NextSheldUP, static_cast<long long>(next) - value);
-    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(ui.lab_NextSheldUP), static_cast<ZoGUIControl*>(ui.btn_SheldLevelUP),
-                            static_cast<ZoGUIControl*>(ui.lab_NextSheldUPTips1),
-                            static_cast<ZoGUIControl*>(ui.lab_NextSheldUPTips2)}) {
+    for (ZoGUIControl* c :
+         {static_cast<ZoGUIControl*>(ui.lab_NextSheldUP), static_cast<ZoGUIControl*>(ui.btn_SheldLevelUP),
+          static_cast<ZoGUIControl*>(ui.lab_NextSheldUPTips1), static_cast<ZoGUIControl*>(ui.lab_NextSheldUPTips2)}) {
         ShowControlIf(c, !top, true);
     }
     ShowControlIf(ui.btn_SheldMAXUP, top, true);

@@ -79,9 +79,9 @@ bool ParseInformTime(const std::string& text, long& value) {
 }
 
 PuzzleCommonHeadImpl* SkillTopBar() {
-    return PanelCenter::self != nullptr ? ZoDynamicCast<PuzzleCommonHeadImpl>(
-                                              PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true))
-                                        : nullptr;
+    return PanelCenter::self != nullptr
+               ? ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true))
+               : nullptr;
 }
 
 }  // namespace
@@ -275,9 +275,8 @@ void PetSkillWindowImpl::OnDetailButtonClick(ZoGUIControl* sender) {
 void PetSkillWindowImpl::ShowInformMessage(PetSkill* skill) {
     PetSkillSystem* skills = SkillDetailSkills();
     if (skill == nullptr || skills == nullptr || PopupGUI::self == nullptr) return;
-    const std::string text =
-        SafeFormat(UIText(kTextUpgradeAsk),
-                   {FormatArg::Integer(skills->mUpgradePrice), FormatArg::Integer(1), FormatArg::Integer(3)});
+    const std::string text = SafeFormat(UIText(kTextUpgradeAsk), {FormatArg::Integer(skills->mUpgradePrice),
+                                                                  FormatArg::Integer(1), FormatArg::Integer(3)});
     // The box carries the skill's id, not a pointer into the player model.
     PopupGUI::self->ShowMessage(
         0, {text}, 0, 3,
@@ -338,8 +337,7 @@ bool PetSkillWindowImpl::RefreshPetSkillDetail(int gained) {
     if (m_lab_AniLightIcon != nullptr) {
         // Shown without the animations its showing would start: only the chosen one plays.
         SetVisibleAtOnce(m_lab_AniLightIcon, true);
-        for (std::size_t n = 0; n < m_lab_AniLightIcon->mFireAnimList.size(); ++n)
-            StopFireAnim(m_lab_AniLightIcon, n);
+        for (std::size_t n = 0; n < m_lab_AniLightIcon->mFireAnimList.size(); ++n) StopFireAnim(m_lab_AniLightIcon, n);
         const std::size_t which = gained == 2 ? 1 : gained == 3 ? 2 : 0;
         if (AnimCanEnd(FireAnim(m_lab_AniLightIcon, which))) {
             RestartFireAnim(m_lab_AniLightIcon, which);
@@ -395,8 +393,7 @@ void PetSkillWindowImpl::ShowSkillAniPart1(PetSkill* skill, bool isNew) {
         return;
     }
     mLearnPhase = 1;
-    PetSkillSystem::SetAnimationWithPetSkillAvatar(m_lab_AniSkillBook1, kBookIconElement,
-                                                   skill->displayValue - 1);
+    PetSkillSystem::SetAnimationWithPetSkillAvatar(m_lab_AniSkillBook1, kBookIconElement, skill->displayValue - 1);
     PetSkillSystem::SetAnimationWithPetSkillText(m_lab_AniSkillBook1, kBookTextElement,
                                                  isNew ? kSkillTextNew : kSkillTextAgain);
     ShowControlIf(m_lab_AniSkillBook1, true, true);
@@ -411,8 +408,7 @@ void PetSkillWindowImpl::ShowSkillAniPart2(PetSkill* skill) {
     mLearnPhase = 2;
     PetSkillSystem::SetAnimationWithPetSkillText(m_lab_AniSkillBook2, kBookTextElement,
                                                  IsFreshSkill(*skill) ? kSkillTextNew : kSkillTextAgain);
-    PetSkillSystem::SetAnimationWithPetSkillAvatar(m_lab_AniSkillBook2, kBookIconElement,
-                                                   skill->displayValue - 1);
+    PetSkillSystem::SetAnimationWithPetSkillAvatar(m_lab_AniSkillBook2, kBookIconElement, skill->displayValue - 1);
     HideControl(m_lab_AniSkillBook1);
     if (!AnimCanEnd(FireAnim(m_lab_AniSkillBook2, 0))) {
         // No book to wait for: on to the cell's light as if it had played.
@@ -431,9 +427,7 @@ void PetSkillWindowImpl::ShowSkillAniPart4(PetSkill* skill) {
         EndLearnSkillAni();
         return;
     }
-    const int text = IsFreshSkill(*skill) ? kSkillTextLightNew
-                     : skill->exp > 0     ? kSkillTextLightExp
-                                          : kSkillTextLevel;
+    const int text = IsFreshSkill(*skill) ? kSkillTextLightNew : skill->exp > 0 ? kSkillTextLightExp : kSkillTextLevel;
     PetSkillSystem::SetAnimationWithPetSkillText(light, kLightTextElement, text);
     PostPetGuiEvent(kEventResultShown);
     if (light == nullptr || !AnimCanEnd(FireAnim(light, 0))) {
@@ -478,8 +472,7 @@ void PetSkillWindowImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (m_ListC_Petskill != nullptr && m_ListC_Petskill->WasDescendant(sender)) {
-        ZoGUIControl* cell =
-            sender->mName.find("btn_Skillmore") != std::string::npos ? sender->mParent : sender;
+        ZoGUIControl* cell = sender->mName.find("btn_Skillmore") != std::string::npos ? sender->mParent : sender;
         if (ZoDynamicCast<ZoGUIPanel>(cell) == nullptr) return;
         if (PetSkill* skill = SkillOfControl(cell)) ShowPetSkillDetail(skill, 0);
         return;

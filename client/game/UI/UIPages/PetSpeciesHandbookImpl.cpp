@@ -142,14 +142,11 @@ bool PetSpeciesHandbookImpl::GetPackGridUIByPan(ZoGUIControl* panel, PetSpeciesG
 }
 
 void PetSpeciesHandbookImpl::SetPackGridEmpty(PetSpeciesGridUI& record) {
-    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(record.picc_Star),
-                                  static_cast<ZoGUIControl*>(record.lab_pethead),
-                                  static_cast<ZoGUIControl*>(record.labc_PetName),
-                                  static_cast<ZoGUIControl*>(record.labc_Petlv),
-                                  static_cast<ZoGUIControl*>(record.lab_bringtag),
-                                  static_cast<ZoGUIControl*>(record.pan_seleced),
-                                  static_cast<ZoGUIControl*>(record.pic_selecedBG),
-                                  static_cast<ZoGUIControl*>(record.lab_locked)}) {
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(record.picc_Star), static_cast<ZoGUIControl*>(record.lab_pethead),
+          static_cast<ZoGUIControl*>(record.labc_PetName), static_cast<ZoGUIControl*>(record.labc_Petlv),
+          static_cast<ZoGUIControl*>(record.lab_bringtag), static_cast<ZoGUIControl*>(record.pan_seleced),
+          static_cast<ZoGUIControl*>(record.pic_selecedBG), static_cast<ZoGUIControl*>(record.lab_locked)}) {
         HideControl(control);
     }
 }
@@ -185,11 +182,10 @@ void PetSpeciesHandbookImpl::ShowPetInfo(const PetSpeciesGrid& cell) {
         mInfoUI.pan_PetInfo->SetShowAnimPlay();
         mInfoUI.pan_PetInfo->Show(true);
     }
-    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(mInfoUI.lab_PetLv),
-                                  static_cast<ZoGUIControl*>(mInfoUI.lab_PetLvtips),
-                                  static_cast<ZoGUIControl*>(mInfoUI.pan_PetDetailInfo),
-                                  static_cast<ZoGUIControl*>(mInfoUI.pan_petlvprogress),
-                                  static_cast<ZoGUIControl*>(mInfoUI.btn_PetNameChange)}) {
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(mInfoUI.lab_PetLv), static_cast<ZoGUIControl*>(mInfoUI.lab_PetLvtips),
+          static_cast<ZoGUIControl*>(mInfoUI.pan_PetDetailInfo), static_cast<ZoGUIControl*>(mInfoUI.pan_petlvprogress),
+          static_cast<ZoGUIControl*>(mInfoUI.btn_PetNameChange)}) {
         HideControl(control);
     }
     ShowControlIf(mInfoUI.lab_pethead, true);

@@ -133,8 +133,10 @@ void PetSummonImpl::InitializeEggUI() {
     mSummonedPet.reset();
     PetSystem* pets = SignedInPets();
     if (pets != nullptr) {
-        if (mEgg.lab_Dia != nullptr) mEgg.lab_Dia->SetTextA(std::to_string(static_cast<unsigned>(pets->GetSummonPrice(1))));
-        if (mEgg.lab_Money != nullptr) mEgg.lab_Money->SetTextA(std::to_string(static_cast<unsigned>(pets->GetSummonPrice(0))));
+        if (mEgg.lab_Dia != nullptr)
+            mEgg.lab_Dia->SetTextA(std::to_string(static_cast<unsigned>(pets->GetSummonPrice(1))));
+        if (mEgg.lab_Money != nullptr)
+            mEgg.lab_Money->SetTextA(std::to_string(static_cast<unsigned>(pets->GetSummonPrice(0))));
         if (mEgg.lab_BigDia != nullptr) {
             mEgg.lab_BigDia->SetTextA(std::to_string(static_cast<unsigned>(pets->GetSummonPrice(2))));
         }
@@ -276,9 +278,7 @@ void PetSummonImpl::InitUIForNovice() {
     SetVisibleAtOnce(mCover.pan_petguidegot2, !mBusy && mNovicePet);
 }
 
-void PetSummonImpl::OnFirstSummonPageA() {
-    StartSummon(0);
-}
+void PetSummonImpl::OnFirstSummonPageA() { StartSummon(0); }
 
 void PetSummonImpl::AfterEggBrokeForNovice() {
     mNovicePet = true;
@@ -380,11 +380,10 @@ void PetSummonImpl::ShowPetBatchResult(const std::vector<PetInfo>& pets) {
         BatchPetCellUI& cell = m_BatchCells[i];
         // A cell without a pet of its own stays hidden.
         ShowControlIf(cell.pan_pet, i < found, true);
-        for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(cell.lab_pethead),
-                                      static_cast<ZoGUIControl*>(cell.lab_PetNameTrue),
-                                      static_cast<ZoGUIControl*>(cell.picc_Star), static_cast<ZoGUIControl*>(cell.pic_Shadow),
-                                      static_cast<ZoGUIControl*>(cell.pic_DownBGland),
-                                      static_cast<ZoGUIControl*>(cell.lab_anim_PetBirth)}) {
+        for (ZoGUIControl* control :
+             {static_cast<ZoGUIControl*>(cell.lab_pethead), static_cast<ZoGUIControl*>(cell.lab_PetNameTrue),
+              static_cast<ZoGUIControl*>(cell.picc_Star), static_cast<ZoGUIControl*>(cell.pic_Shadow),
+              static_cast<ZoGUIControl*>(cell.pic_DownBGland), static_cast<ZoGUIControl*>(cell.lab_anim_PetBirth)}) {
             ShowControlIf(control, false, true);
         }
     }

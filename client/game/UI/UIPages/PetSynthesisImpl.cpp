@@ -9,6 +9,7 @@
 #include "Entity/EntityManager.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
+#include "NewGUIActorRef.h"
 #include "PanelCenter.h"
 #include "PetDetailInfoImpl.h"
 #include "PetEvents.h"
@@ -35,7 +36,6 @@
 #include "ZoGUIProgressBar.h"
 #include "ZoMathWrap.h"
 #include "ZoMemberSlot.h"
-#include "NewGUIActorRef.h"
 
 namespace VeyGame {
 
@@ -52,7 +52,7 @@ float SynthesisFill(std::int32_t value, std::int32_t need) {
 
 // A bonus bar pair: the present bonus against the best, and over it the projected one when it grows.
 void SynthesisBonusBars(ZoGUIProgressBar* present, ZoGUIProgressBar* next, std::int32_t now, std::int32_t best,
-                  std::int32_t after) {
+                        std::int32_t after) {
     if (best < 1) {
         SynthesisBar(present, 0.0f);
         SynthesisBar(next, 0.0f);
@@ -188,9 +188,7 @@ void PetSynthesisImpl::ShowHostPetInfo(PetUpgradeVirtualInfo* preview) {
     UpdateHostPetInfo(mHostUI, preview);
 }
 
-void PetSynthesisImpl::UpdateHostPetInfo(PetUpgradeVirtualInfo* preview) {
-    UpdateHostPetInfo(mHostUI, preview);
-}
+void PetSynthesisImpl::UpdateHostPetInfo(PetUpgradeVirtualInfo* preview) { UpdateHostPetInfo(mHostUI, preview); }
 
 void PetSynthesisImpl::UpdateHostPetInfo(HostPetInfoUI& r, PetUpgradeVirtualInfo* preview) {
     const PetInfo* host = preview != nullptr ? preview->GetHost() : nullptr;
@@ -266,17 +264,17 @@ void PetSynthesisImpl::InitPackGridList() { PetHomeWindowImpl::InitPackGridRows(
 void PetSynthesisImpl::RefreshPetPack() {
     InitPackGridList();
     if (CandidateCount() == 0) {
-        for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_ListC_Pet), static_cast<ZoGUIControl*>(m_btn_LevelUP),
-                                      static_cast<ZoGUIControl*>(m_btn_AutoSelect),
-                                      static_cast<ZoGUIControl*>(m_lab_PetLvUPtips)}) {
+        for (ZoGUIControl* control :
+             {static_cast<ZoGUIControl*>(m_ListC_Pet), static_cast<ZoGUIControl*>(m_btn_LevelUP),
+              static_cast<ZoGUIControl*>(m_btn_AutoSelect), static_cast<ZoGUIControl*>(m_lab_PetLvUPtips)}) {
             ShowControlIf(control, false, true);
         }
         ShowControlIf(m_pan_havepet, true, true);
         return;
     }
-    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_ListC_Pet), static_cast<ZoGUIControl*>(m_btn_LevelUP),
-                                  static_cast<ZoGUIControl*>(m_btn_AutoSelect),
-                                  static_cast<ZoGUIControl*>(m_lab_PetLvUPtips)}) {
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(m_ListC_Pet), static_cast<ZoGUIControl*>(m_btn_LevelUP),
+          static_cast<ZoGUIControl*>(m_btn_AutoSelect), static_cast<ZoGUIControl*>(m_lab_PetLvUPtips)}) {
         ShowControlIf(control, true, true);
     }
     ShowControlIf(m_pan_havepet, false, true);
@@ -296,8 +294,7 @@ void PetSynthesisImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 void PetSynthesisImpl::ShowRow(long row, ZoGUIControl* item) {
     if (item == nullptr) return;
     for (int column = 0; column < kColumns; ++column) {
-        ShowCell(PetHomeWindowImpl::CellPanelOfRow(item, column),
-                 static_cast<int>(row) * kColumns + column);
+        ShowCell(PetHomeWindowImpl::CellPanelOfRow(item, column), static_cast<int>(row) * kColumns + column);
     }
 }
 
@@ -498,8 +495,9 @@ void PetSynthesisImpl::OnButtonClickAutoSelect() {
         }
     }
     if (chosen > 0 || PopupGUI::self == nullptr) return;
-    PopupGUI::self->ShowMessage(0, {UIText(kTextNothingCheap)}, 0, 3,
-                                new ZoMemberSlot2<PetSynthesisImpl, int, void*>(this, &PetSynthesisImpl::OnGotoSummonPet));
+    PopupGUI::self->ShowMessage(
+        0, {UIText(kTextNothingCheap)}, 0, 3,
+        new ZoMemberSlot2<PetSynthesisImpl, int, void*>(this, &PetSynthesisImpl::OnGotoSummonPet));
 }
 
 void PetSynthesisImpl::OnGotoSummonPet(int result, void*) {
@@ -513,7 +511,8 @@ void PetSynthesisImpl::ShowMessageToEatThreeStarPet() {
     info.texts = {UIText(kTextConfirmFirst), UIText(kTextConfirmSecond)};
     info.kind1 = 20;
     info.kind2 = 21;
-    info.buttonCallback = new ZoMemberSlot2<PetSynthesisImpl, int, void*>(this, &PetSynthesisImpl::ConfirmToSynthesisPets);
+    info.buttonCallback =
+        new ZoMemberSlot2<PetSynthesisImpl, int, void*>(this, &PetSynthesisImpl::ConfirmToSynthesisPets);
     PopupGUI::self->ShowMessage(info);
 }
 
@@ -557,7 +556,8 @@ void PetSynthesisImpl::OnFirstUpgradeHeadClick() {
     if (mController == nullptr) return;
     PetPackGrid* cell = mController->GetPetPackGridByIndex(0);
     PetBattleGrid* lead = mController->GetPetBattleGridByIndex(0);
-    if (cell != nullptr && lead != nullptr && cell->mPetId == lead->mPetId) cell = mController->GetPetPackGridByIndex(1);
+    if (cell != nullptr && lead != nullptr && cell->mPetId == lead->mPetId)
+        cell = mController->GetPetPackGridByIndex(1);
     // Without the cell there is nothing to choose.
     if (cell != nullptr) mController->VicePetPackClickByID(cell->mGridId, true);
 }
@@ -609,7 +609,8 @@ bool PetSynthesisImpl::StandardizePetPack() {
     const long v = list->mVScrollValue;
     const long s = std::max(0l, list->GetViewStart());
     const long p = list->mVertGrap + static_cast<long>(PixelSize(list->mItemTemplateCtrl).y);
-    const long target = static_cast<double>(v) > static_cast<double>(s * p) + static_cast<double>(p) / 2.0 ? (s + 1) * p : s * p;
+    const long target =
+        static_cast<double>(v) > static_cast<double>(s * p) + static_cast<double>(p) / 2.0 ? (s + 1) * p : s * p;
     ZoGUIActorKeyCtrlScroll* keys = list->mVScrollCtrl;
     keys->Clear();
     keys->mKeyFrames = {0, 5};
@@ -638,7 +639,8 @@ void PetSynthesisImpl::GetAniPetPackGrids() {
 
 void PetSynthesisImpl::OnEventScrollAnimStop(ZoGUIEventArgs&) {
     // The glide's handler goes with it: a later scroll animation must not start the absorb again.
-    if (m_ListC_Pet != nullptr && m_ListC_Pet->mVScrollCtrl != nullptr) m_ListC_Pet->mVScrollCtrl->SetStopHandler(nullptr);
+    if (m_ListC_Pet != nullptr && m_ListC_Pet->mVScrollCtrl != nullptr)
+        m_ListC_Pet->mVScrollCtrl->SetStopHandler(nullptr);
     ShowUpgradeAnim();
 }
 
@@ -784,7 +786,8 @@ void PetSynthesisImpl::EndVicePetAnim() {
     mAniCells.clear();
     const PetUpgradeVirtualInfo* preview = Preview();
     const bool atMax = preview != nullptr && preview->mAtMax;
-    PetSystem::ChangeAnimToPictureCtrl(mHostUI.pic_AniSuck, "UIMenu_effect3.zoAction", atMax ? "pet_upMAX" : "pet_up00");
+    PetSystem::ChangeAnimToPictureCtrl(mHostUI.pic_AniSuck, "UIMenu_effect3.zoAction",
+                                       atMax ? "pet_upMAX" : "pet_up00");
     ShowControlIf(mHostUI.pic_AniSuck, true);
     RestartFireAnim(mHostUI.pic_AniSuck, 0);
 }

@@ -12,7 +12,9 @@ void PosUpImpl::OnLoadChildren(ZoGUIEventArgs& args) {
                m_pic_OtherDefaule, m_pic_DownRichIcon, m_picc_Downbordercover, m_picc_DownKoVIPIcon});
 }
 
-Talum::Entity* PosUpImpl::OwnerEntity() const { return mAccountsComp != nullptr ? mAccountsComp->GetEntity() : nullptr; }
+Talum::Entity* PosUpImpl::OwnerEntity() const {
+    return mAccountsComp != nullptr ? mAccountsComp->GetEntity() : nullptr;
+}
 
 void PosUpImpl::Leave() { mAccountsComp->OutPosUpPage(); }
 

@@ -143,7 +143,8 @@ protected:
         CreateParticles();
         using Handler = ZoGUIEventHandlerMem<PosUpPage>;
         if (this->m_pic_Anilevelup != nullptr)
-            this->RegisterCtrlHandler(ZoGUIEvent_RenderBack, this->m_pic_Anilevelup, new Handler(this, &PosUpPage::CbDoDrawParticles));
+            this->RegisterCtrlHandler(ZoGUIEvent_RenderBack, this->m_pic_Anilevelup,
+                                      new Handler(this, &PosUpPage::CbDoDrawParticles));
         for (ZoGUIButton* share : {this->m_btn_CpShare, this->m_btn_KoShare}) {
             if (share == nullptr) continue;
             this->RegisterCtrlHandler(ZoGUIEvent_Show, share, new Handler(this, &PosUpPage::CbOnShareBtnShown));

@@ -23,7 +23,6 @@ namespace {
 constexpr unsigned long kBorderPlain = 0;
 constexpr unsigned long kBorderLandlord = 1;
 
-
 }  // namespace
 
 PosUpUIController::~PosUpUIController() { delete mParticle; }
@@ -48,9 +47,11 @@ void PosUpUIController::SetCardInfo(CardUIModel& card, const CardUIModelData& da
     }
     SetVisibleAtOnce(card.m_picc_bordercover, true);
     SetVisibleAtOnce(card.m_pic_RichIcon, data.isLandLord);
-    if (card.m_picc_bordercover != nullptr) card.m_picc_bordercover->SetIndex(data.isLandLord ? kBorderLandlord : kBorderPlain);
+    if (card.m_picc_bordercover != nullptr)
+        card.m_picc_bordercover->SetIndex(data.isLandLord ? kBorderLandlord : kBorderPlain);
     const bool member = data.vipLevel == 1 || data.vipLevel == 2;
-    if (member && card.m_picc_KoVIPIcon != nullptr) card.m_picc_KoVIPIcon->SetIndex(static_cast<unsigned long>(data.vipLevel - 1));
+    if (member && card.m_picc_KoVIPIcon != nullptr)
+        card.m_picc_KoVIPIcon->SetIndex(static_cast<unsigned long>(data.vipLevel - 1));
     SetVisibleAtOnce(card.m_picc_KoVIPIcon, member);
 }
 

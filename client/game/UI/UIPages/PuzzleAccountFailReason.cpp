@@ -30,7 +30,9 @@ constexpr const char* kHintSprite = "adventure_special.zoSprite";
 // A formatted reason holds at most this many bytes.
 constexpr std::size_t kMostReasonBytes = 255;
 
-const VeyGameConfig* Tables() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
+const VeyGameConfig* Tables() {
+    return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+}
 
 std::string FailText(int id) {
     const VeyGameConfig* tables = Tables();
@@ -113,7 +115,8 @@ void PuzzleAccountImpl::SetFailPassReason(bool requestFailed, int value, bool re
                 int reason;
                 const char* hint;
                 int text;
-            } kBossHints[] = {{1, "wenzi1", 18}, {2, "wenzi2", 19}, {3, "wenzi3", 20}, {4, "wenzi4", 3}, {5, "wenzi4", 21}};
+            } kBossHints[] = {
+                {1, "wenzi1", 18}, {2, "wenzi2", 19}, {3, "wenzi3", 20}, {4, "wenzi4", 3}, {5, "wenzi4", 21}};
             const int reason = player != nullptr ? player->GetPuzzleSystem().GetCurStageFailReason() : -1;
             const char* hint = "wenzi4";
             for (const auto& row : kBossHints) {

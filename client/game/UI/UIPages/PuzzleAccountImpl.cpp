@@ -38,7 +38,6 @@ constexpr float kPetScale = 1.58f;
 
 Player* CurrentPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
-
 // Shows a control and starts its show animation from the start.
 void ShowPlaying(ZoGUIControl* control) {
     if (control == nullptr) return;
@@ -218,7 +217,9 @@ void PuzzleAccountImpl::OnReqStageReportRes(bool ok, int errorCode) {
     mRankHelper.Refresh(true, IsWin(), mPuzzleAccountsComp != nullptr && mPuzzleAccountsComp->IsWeekGame());
 }
 
-void PuzzleAccountImpl::SetScoreBySplit(int score) { SetLabelText(m_NormalGame.m_Success.m_lab_PuzzleScore, addSplit(score, 3)); }
+void PuzzleAccountImpl::SetScoreBySplit(int score) {
+    SetLabelText(m_NormalGame.m_Success.m_lab_PuzzleScore, addSplit(score, 3));
+}
 
 void PuzzleAccountImpl::Update(float seconds) {
     PuzzleAccountDesign::Update(seconds);
@@ -356,8 +357,7 @@ void PuzzleAccountImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     PuzzleAccountDesign::OnEventAnimStop(args);
     const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
     ZoGUILabel* notice = m_DailyReward.m_lab_Ani;
-    if (anim == nullptr || notice == nullptr || anim->mSender != notice || anim->mEventID != ZoGUIEvent_Show)
-        return;
+    if (anim == nullptr || notice == nullptr || anim->mSender != notice || anim->mEventID != ZoGUIEvent_Show) return;
     if (anim->mAnim == ShowBoundAnim(notice, 0)) {
         DailyQuestSecondAnim();
     } else if (anim->mAnim != nullptr && anim->mAnim == ShowBoundAnim(notice, 1)) {

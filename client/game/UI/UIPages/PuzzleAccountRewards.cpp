@@ -29,7 +29,9 @@ constexpr std::int32_t kTextPetMoney = 530175;
 constexpr std::int32_t kTextPetScore = 530177;
 
 Player* CurrentPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
-const VeyGameConfig* Tables() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
+const VeyGameConfig* Tables() {
+    return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+}
 
 std::string Percent(float fraction) { return std::to_string(static_cast<int>(fraction * 100.0f)) + "%"; }
 std::string Plus(std::int64_t n) { return "+" + std::to_string(n); }
@@ -55,9 +57,11 @@ void PuzzleAccountImpl::ShowCoins(StageRewardPanUIModel& vip, StageRewardPanUIMo
         ShowControlIf(vip.m_pan, true);
         HideControl(other.m_pan);
         SetLabelText(vip.m_lab_getcoin, coins);
-        SetLabelText(vip.m_lab_VipAddNum, member ? Percent(gold.GetKoVIPBones()) : std::to_string(player->mChatCard) + "%");
+        SetLabelText(vip.m_lab_VipAddNum,
+                     member ? Percent(gold.GetKoVIPBones()) : std::to_string(player->mChatCard) + "%");
         SetVisibleAtOnce(vip.m_picc_KoVIPIcon, member);
-        if (member && vip.m_picc_KoVIPIcon != nullptr) vip.m_picc_KoVIPIcon->SetIndex(player->GetKoSuperVipFlag() ? 1 : 0);
+        if (member && vip.m_picc_KoVIPIcon != nullptr)
+            vip.m_picc_KoVIPIcon->SetIndex(player->GetKoSuperVipFlag() ? 1 : 0);
         SetVisibleAtOnce(vip.m_pic_ChirpyLogo, !member);
     } else {
         HideControl(vip.m_pan);
@@ -88,7 +92,7 @@ void PuzzleAccountImpl::ShowStageCoins() {
         ShowControlIf(m_StagePassReward.m_pan, true);
         const int stars = PuzzleGameData::GetInstance()->GetStar();
         SetLabelText(m_StagePassReward.m_lab_getcoin,
-                std::to_string(world.GetActivityStageScoreReward(activity, world.mCurStageID.stageId, stars - 1)));
+                     std::to_string(world.GetActivityStageScoreReward(activity, world.mCurStageID.stageId, stars - 1)));
         HideControl(m_StagePassReward.m_pic_getcoin);
         ShowControlIf(m_StagePassReward.m_pic_getscore, true);
         return;

@@ -26,8 +26,8 @@ namespace VeyGame {
 namespace {
 
 ResultShareSteps::Controls StepsOf(const PuzzleAccountDesign::SharePanUIModel& s) {
-    return {s.m_btn_CpFriendShare, s.m_btn_CpZoneShare, s.m_btn_KoFriendShare, s.m_btn_LumeoShare,
-            s.m_pan_Photo,         s.m_lab_PlayerName};
+    return {s.m_btn_CpFriendShare, s.m_btn_CpZoneShare, s.m_btn_KoFriendShare,
+            s.m_btn_LumeoShare,    s.m_pan_Photo,       s.m_lab_PlayerName};
 }
 
 }  // namespace

@@ -4,19 +4,19 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "Game.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerShop.h"
 #include "GameNetHandlerStage.h"
 #include "GameNetHandlerUtil.h"
-#include "Game.h"
 #include "PetEvents.h"
 #include "Player.h"
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
-#include "VeyGameConfig.h"
 #include "SafeFormat.h"
 #include "StringHelpers.h"
 #include "UIText.h"
+#include "VeyGameConfig.h"
 #include "WorldLoader.h"
 #include "ZoCSSocketService.h"
 #include "ZoGUIButton.h"
@@ -126,9 +126,10 @@ void PuzzleCommonDownImpl::LeaveSmallMap() {
         mStarReward->mSmallMapId = -1;
         mStarReward->mActivityId = -1;
     }
-    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_pan_LeftDate), static_cast<ZoGUIControl*>(m_pan_Lefttime),
-                                  static_cast<ZoGUIControl*>(m_pan_shopscore), static_cast<ZoGUIControl*>(m_pic_BG),
-                                  static_cast<ZoGUIControl*>(m_pan_shop), static_cast<ZoGUIControl*>(m_btn_Activitytips)}) {
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(m_pan_LeftDate), static_cast<ZoGUIControl*>(m_pan_Lefttime),
+          static_cast<ZoGUIControl*>(m_pan_shopscore), static_cast<ZoGUIControl*>(m_pic_BG),
+          static_cast<ZoGUIControl*>(m_pan_shop), static_cast<ZoGUIControl*>(m_btn_Activitytips)}) {
         HideControl(control);
     }
     ShowControlIf(m_btn_giveheart, true);
@@ -140,14 +141,16 @@ void PuzzleCommonDownImpl::ShowActivityTime(bool show) {
     RecordCall("ShowActivityTime", show);
     if (show) {
         mClockLoggedOut = false;
-        for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_pan_LeftDate), static_cast<ZoGUIControl*>(m_pan_Lefttime),
-                                      static_cast<ZoGUIControl*>(m_pic_BG), static_cast<ZoGUIControl*>(m_pan_shopscore)}) {
+        for (ZoGUIControl* control :
+             {static_cast<ZoGUIControl*>(m_pan_LeftDate), static_cast<ZoGUIControl*>(m_pan_Lefttime),
+              static_cast<ZoGUIControl*>(m_pic_BG), static_cast<ZoGUIControl*>(m_pan_shopscore)}) {
             ShowControlIf(control, true);
         }
         return;
     }
-    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_pan_shopscore), static_cast<ZoGUIControl*>(m_pan_LeftDate),
-                                  static_cast<ZoGUIControl*>(m_pan_Lefttime), static_cast<ZoGUIControl*>(m_pic_BG)}) {
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(m_pan_shopscore), static_cast<ZoGUIControl*>(m_pan_LeftDate),
+          static_cast<ZoGUIControl*>(m_pan_Lefttime), static_cast<ZoGUIControl*>(m_pic_BG)}) {
         HideControl(control);
     }
 }
@@ -218,17 +221,20 @@ void PuzzleCommonDownImpl::RefreshActivityTime(std::int32_t activityId) {
         gmtime_r(&left, &parts);
         std::string text;
         if (parts.tm_yday >= 1) {
-            text = SafeFormat(UIText(kTextLeftDays), {FormatArg::Integer(parts.tm_yday), FormatArg::Integer(parts.tm_hour),
-                                                       FormatArg::Integer(parts.tm_min)});
+            text =
+                SafeFormat(UIText(kTextLeftDays), {FormatArg::Integer(parts.tm_yday), FormatArg::Integer(parts.tm_hour),
+                                                   FormatArg::Integer(parts.tm_min)});
         } else {
-            text = SafeFormat(UIText(kTextLeftHours), {FormatArg::Integer(parts.tm_hour), FormatArg::Integer(parts.tm_min),
-                                                        FormatArg::Integer(parts.tm_sec)});
+            text =
+                SafeFormat(UIText(kTextLeftHours), {FormatArg::Integer(parts.tm_hour), FormatArg::Integer(parts.tm_min),
+                                                    FormatArg::Integer(parts.tm_sec)});
         }
         if (m_lab_ACleftDate != nullptr) m_lab_ACleftDate->SetTextA(text);
         if (m_lab_AClefttime != nullptr) m_lab_AClefttime->SetTextA(std::to_string(PlaysLeft(*model, activityId)));
     }
-    const std::int32_t score = player != nullptr ? player->GetStoreScore()
-                                                 : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyStoreScore().values[0]);
+    const std::int32_t score = player != nullptr
+                                   ? player->GetStoreScore()
+                                   : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyStoreScore().values[0]);
     if (m_lab_shopscore != nullptr) m_lab_shopscore->SetTextA(addSplit(score, 3));
     if (model != nullptr && model->NeedRefreshActLeftTime()) GameNetHandler::GetInstance()->RefreshActivityInfo();
 }

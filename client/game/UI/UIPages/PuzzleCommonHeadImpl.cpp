@@ -34,9 +34,9 @@ std::int32_t PlayerGold(Player* player) {
 }
 
 std::int32_t PlayerDiamonds(Player* player) {
-    return player != nullptr ? player->GetDiamond() : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyDiamond().values[0]);
+    return player != nullptr ? player->GetDiamond()
+                             : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyDiamond().values[0]);
 }
-
 
 // Hides and shows a control at once, which starts its show animation again.
 void Replay(ZoGUIControl* control) {
@@ -165,10 +165,11 @@ void PuzzleCommonHeadImpl::RefreshHeartStatus() {
             ShowControlIf(m_lab_Nowtime, true);
             if (m_picc_heart != nullptr) m_picc_heart->SetIndex(1);
             ShowControlIf(m_picc_heart, true);
-            const std::int32_t left = std::min(heart.GetInterval(), static_cast<std::int32_t>(heart.GetCountdown() + 1.0f));
+            const std::int32_t left =
+                std::min(heart.GetInterval(), static_cast<std::int32_t>(heart.GetCountdown() + 1.0f));
             const std::int32_t seconds = left % 60;
             SetLabelText(m_lab_Newtime,
-                     std::to_string(left / 60) + ":" + (seconds <= 9 ? "0" : "") + std::to_string(seconds));
+                         std::to_string(left / 60) + ":" + (seconds <= 9 ? "0" : "") + std::to_string(seconds));
         }
         ShowControlIf(m_btn_addheart, true);
         return;
@@ -222,9 +223,8 @@ void PuzzleCommonHeadImpl::BuyFor(std::int32_t page, std::int32_t showType) {
     } else if (heart || mAccountsComp == nullptr) {
         return;
     }
-    auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self != nullptr
-                                                 ? PanelCenter::self->GetPanel(PanelType_BuyShop, true)
-                                                 : nullptr);
+    auto* shop = ZoDynamicCast<BuyShopImpl>(
+        PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_BuyShop, true) : nullptr);
     if (shop == nullptr) return;
     auto open = [shop, page] {
         if (page == PuzzleWindowComp::kWndBuyGold) {

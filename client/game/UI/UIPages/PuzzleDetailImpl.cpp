@@ -33,17 +33,14 @@ std::string CutUtf8(const std::string& text, std::size_t bytes) {
 
 }  // namespace
 
-PuzzleDetailImpl::PuzzleDetailImpl() {
-    mRankHelper.m_pfnImageCallBack = &PuzzleDetailImpl::UserImageCallBack;
-}
+PuzzleDetailImpl::PuzzleDetailImpl() { mRankHelper.m_pfnImageCallBack = &PuzzleDetailImpl::UserImageCallBack; }
 
 void PuzzleDetailImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     PuzzleDetailDesign::OnLoadChildren(args);
     mRankHelper.OnLoadChildren(this);
     if (m_pan_Ani != nullptr) {
-        RegisterCtrlHandler(
-            ZoGUIEvent_AnimStop, m_pan_Ani,
-            new ZoGUIEventHandlerMem<PuzzleDetailImpl>(this, &PuzzleDetailImpl::CbOnHideAnimStop));
+        RegisterCtrlHandler(ZoGUIEvent_AnimStop, m_pan_Ani,
+                            new ZoGUIEventHandlerMem<PuzzleDetailImpl>(this, &PuzzleDetailImpl::CbOnHideAnimStop));
     }
 }
 
@@ -81,8 +78,7 @@ void PuzzleDetailImpl::RefreshStarUI() {
     }
 }
 
-std::vector<CSSuccessCondition> PuzzleDetailImpl::SelectConditions(
-    const std::vector<CSSuccessCondition>& all) {
+std::vector<CSSuccessCondition> PuzzleDetailImpl::SelectConditions(const std::vector<CSSuccessCondition>& all) {
     std::vector<CSSuccessCondition> shown;
     bool collect = false;
     bool drop = false;
@@ -158,8 +154,7 @@ void PuzzleDetailImpl::ShowBoss(bool show) {
         info != nullptr ? model.GetPuzzleBossCfgByBossID(static_cast<int>(info->bossId)) : nullptr;
     if (boss == nullptr) return;
     if (PetSystem* pets = player->GetPetSystem()) {
-        pets->SetAnimationByAvatarIndex(m_pic_BOSSAnim, 1, static_cast<std::int32_t>(boss->value2),
-                                        kBossScale);
+        pets->SetAnimationByAvatarIndex(m_pic_BOSSAnim, 1, static_cast<std::int32_t>(boss->value2), kBossScale);
     }
     m_pic_BOSSAnim->Show(true);
 }

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "ControlLookup.h"
 #include "ControlAdaptor.h"
+#include "ControlLookup.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
 #include "LevelMapStages.h"
@@ -35,7 +35,6 @@ PuzzleSystem* Model() {
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
     return player != nullptr ? &player->GetPuzzleSystem() : nullptr;
 }
-
 
 std::string Fraction(int have, int need) { return std::to_string(have) + "/" + std::to_string(need); }
 
@@ -133,7 +132,8 @@ void PuzzleMapUnlockImpl::ResetFriendListSize() {
     if (m_listB_lockpastfriend == nullptr) return;
     m_listB_lockpastfriend->DelItemAll();
     if (!mFriends.empty()) {
-        m_listB_lockpastfriend->AddItem(0, static_cast<unsigned long>(std::min<std::size_t>(mFriends.size(), kFriendRows)));
+        m_listB_lockpastfriend->AddItem(
+            0, static_cast<unsigned long>(std::min<std::size_t>(mFriends.size(), kFriendRows)));
     }
 }
 
@@ -193,7 +193,8 @@ void PuzzleMapUnlockImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         owner->UnlockSmallMap();
     } else if (sender == m_btn_CollectStar) {
         PostPetEntityEvent(kEventButtonSound);
-        if (GameNetHandler::GetInstance()->GetPlayer() != nullptr) owner->EnterMaxStarWindow(mActivityId, mSmallMap, true);
+        if (GameNetHandler::GetInstance()->GetPlayer() != nullptr)
+            owner->EnterMaxStarWindow(mActivityId, mSmallMap, true);
     } else if (sender == m_btn_Back) {
         PostPetEntityEvent(kEventBackSound);
         owner->RollBack();

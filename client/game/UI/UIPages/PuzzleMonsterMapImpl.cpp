@@ -65,7 +65,6 @@ PuzzleMonsterMapImpl::~PuzzleMonsterMapImpl() {
     LevelMapStages::CancelTimer(mAllPassTimer);
 }
 
-
 // ---- Loading and building ----
 
 void PuzzleMonsterMapImpl::OnLoadChildren(ZoGUIEventArgs& args) {
@@ -83,10 +82,12 @@ void PuzzleMonsterMapImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     ZoGUIControl* fire = FindControl<ZoGUIPanel>(this, "panel_beijing_ani");
     ZoGUIActorRef* anim = FireAnim(fire, 0);
     const DeviceAdaptor* adaptor = ConfigCenter::self ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
-    if (anim == nullptr || adaptor == nullptr || ZoConfig::mOriDesktop.x <= 0.0f || ZoConfig::mOriDesktop.y <= 0.0f) return;
+    if (anim == nullptr || adaptor == nullptr || ZoConfig::mOriDesktop.x <= 0.0f || ZoConfig::mOriDesktop.y <= 0.0f)
+        return;
     // The fire animation covers the screen: drawn for 640 x 2900, fitted the way the desktop is.
     const AdaptorPoint full = adaptor->GetFullAdaptor2Size(640, 2900);
-    const float k = std::min(ZoConfig::mGUIDesktop.x / ZoConfig::mOriDesktop.x, ZoConfig::mGUIDesktop.y / ZoConfig::mOriDesktop.y);
+    const float k =
+        std::min(ZoConfig::mGUIDesktop.x / ZoConfig::mOriDesktop.x, ZoConfig::mGUIDesktop.y / ZoConfig::mOriDesktop.y);
     if (k <= 0.0f) return;
     anim->LocalScale.x = full.x / 640.0f / k * anim->LocalScale.x;
     anim->LocalScale.y = full.y / 2900.0f / k * anim->LocalScale.y;
@@ -354,14 +355,16 @@ void PuzzleMonsterMapImpl::RefreshStageItem() {
         if (!mIsActivityMap) {
             F = FriendOn(s);
             const PkgCS::attrdataunion* attr = F != nullptr ? F->FindAttr(23) : nullptr;
-            if (s == first && attr != nullptr && int(attr->maxstageinfo.stageFlagCount) < model.mCurMapID.mapId) F = nullptr;
+            if (s == first && attr != nullptr && int(attr->maxstageinfo.stageFlagCount) < model.mCurMapID.mapId)
+                F = nullptr;
         }
         const std::string number = std::to_string(s);
         if (s > L || s > last) {
             SetStageUI(stage, true, false, number, 0);
         } else {
             PkgCS::StageData data{};
-            SetStageUI(stage, false, false, number, model.GetStageData(StageIDStruct{activity, s}, data) ? int(data.stars) : 0);
+            SetStageUI(stage, false, false, number,
+                       model.GetStageData(StageIDStruct{activity, s}, data) ? int(data.stars) : 0);
         }
         if (F == nullptr || F->openId == player->GetOpenId()) {
             HideControl(stage.m_pan_pMapAvatar);
@@ -526,7 +529,8 @@ void PuzzleMonsterMapImpl::UpdateSendHeartList() {
         if (ready(FriendOn(entry.first))) SetIndex(entry.second.m_PicCon_giveheart, 0);
     }
     const std::vector<int> ids = GetStageIdsBySmallMapId(player->GetPuzzleSystem().mCurMapID.mapId);
-    if (!ids.empty() && record.curMapId <= player->GetPuzzleSystem().mCurMapID.mapId && ready(FriendOn(ids.back() + 1))) {
+    if (!ids.empty() && record.curMapId <= player->GetPuzzleSystem().mCurMapID.mapId &&
+        ready(FriendOn(ids.back() + 1))) {
         SetIndex(map->lock.PicCon_giveheart, 0);
     }
 }
@@ -545,7 +549,8 @@ void PuzzleMonsterMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     PuzzleWindowComp* owner = mPuzzleWindowComp;
     SmallMapUI* map = Shown();
     PuzzleSystem* model = Model();
-    if (sender == nullptr || owner == nullptr || !mVisible || model == nullptr || (map == nullptr && !mIsActivityMap)) return;
+    if (sender == nullptr || owner == nullptr || !mVisible || model == nullptr || (map == nullptr && !mIsActivityMap))
+        return;
     if (sender == m_btn_NormalMode) {
         PostPetEntityEvent(kEventBackSound);
         owner->RollBack();
@@ -600,7 +605,8 @@ void PuzzleMonsterMapImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
 
 void PuzzleMonsterMapImpl::UserImage_CallBack(const char* openId, int) {
     PuzzleSystem* model = Model();
-    if (model == nullptr || PanelCenter::self == nullptr || openId == nullptr || model->mCurMapID.activityId < 0) return;
+    if (model == nullptr || PanelCenter::self == nullptr || openId == nullptr || model->mCurMapID.activityId < 0)
+        return;
     const PanelType type = model->mCurMapID.activityId != 0 ? PanelType_PuzzleMonsterMap
                                                             : PanelType(PanelType_LevelMap + model->mCurMapID.mapId);
     auto* page = ZoDynamicCast<PuzzleMonsterMapImpl>(PanelCenter::self->GetPanel(type, false));
@@ -614,10 +620,13 @@ void PuzzleMonsterMapImpl::SetUserImageContent(const char* openId) {
     if (player == nullptr || map == nullptr || !Record(record) || UserImageMgr::self == nullptr) return;
     const std::string id = openId;
     const int top = record.maxStageId;
-    auto into = [&](ZoGUIRemotePicture* user, ZoGUIPicture* placeholder) { UserImageMgr::self->setPic(id, user, placeholder); };
+    auto into = [&](ZoGUIRemotePicture* user, ZoGUIPicture* placeholder) {
+        UserImageMgr::self->setPic(id, user, placeholder);
+    };
     const LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(id);
     const PkgCS::attrdataunion* attr = entry != nullptr ? entry->FindAttr(23) : nullptr;
-    if (mFriendAtLock && attr != nullptr && attr->maxstageinfo.stageFlagCount != 0) into(map->lock.pic_User, map->lock.pic_Defaule);
+    if (mFriendAtLock && attr != nullptr && attr->maxstageinfo.stageFlagCount != 0)
+        into(map->lock.pic_User, map->lock.pic_Defaule);
     if (id == player->GetOpenId()) {
         StageUI* stage = nullptr;
         if (mWorldType == 3 || mWorldType == 8) {
@@ -690,7 +699,8 @@ void PuzzleMonsterMapImpl::NewPassAniStep3() {
             HideControl(stage->m_pan_pMapAvatar);
         } else {
             ShowControlIf(stage->m_pan_pMapAvatar, true);
-            if (UserImageMgr::self != nullptr) UserImageMgr::self->setPic(F->openId, stage->m_pic_User, stage->m_pic_Defaule);
+            if (UserImageMgr::self != nullptr)
+                UserImageMgr::self->setPic(F->openId, stage->m_pic_User, stage->m_pic_Defaule);
         }
     }
     LevelMapStages::CancelTimer(mStep4Timer);
@@ -736,12 +746,14 @@ void PuzzleMonsterMapImpl::NewPassAniStep5(unsigned timerId) {
     const int top = record.maxStageId;
     ZoGUIPanel* avatar = nullptr;
     if (top == record.lastStageId) {
-        if (UserImageMgr::self != nullptr) UserImageMgr::self->setPic(player->GetOpenId(), map->lock.pic_User, map->lock.pic_Defaule);
+        if (UserImageMgr::self != nullptr)
+            UserImageMgr::self->setPic(player->GetOpenId(), map->lock.pic_User, map->lock.pic_Defaule);
         avatar = map->lock.pan_pMapAvatar;
         HideControl(map->lock.PicCon_giveheart);
         SetControlActive(map->lock.btn_giveheart, false);
     } else if (StageUI* stage = StageOf(top + 1)) {
-        if (UserImageMgr::self != nullptr) UserImageMgr::self->setPic(player->GetOpenId(), stage->m_pic_User, stage->m_pic_Defaule);
+        if (UserImageMgr::self != nullptr)
+            UserImageMgr::self->setPic(player->GetOpenId(), stage->m_pic_User, stage->m_pic_Defaule);
         avatar = stage->m_pan_pMapAvatar;
         HideControl(stage->m_PicCon_giveheart);
         SetControlActive(stage->m_btn_giveheart, false);

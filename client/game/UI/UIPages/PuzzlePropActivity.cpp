@@ -115,8 +115,7 @@ void PuzzlePropImpl::TryBuyActivityCoin() {
         mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
         return;
     }
-    GameNetHandler::GetInstance()->BuyActivityTicketsReq(model.mCurStageID.activityId,
-                                                         static_cast<int>(missing));
+    GameNetHandler::GetInstance()->BuyActivityTicketsReq(model.mCurStageID.activityId, static_cast<int>(missing));
 }
 
 void PuzzlePropImpl::BuyActivityCoinResult(bool bought) {

@@ -20,15 +20,9 @@ using namespace PuzzlePropParts;
 
 // ---- The heart flight ----
 
-ZoGUIPanel* PuzzlePropImpl::FlightPanel() const {
-    return InActivity() ? m_pan_AnistartFlower : m_pan_Anistart;
-}
-ZoGUIPicture* PuzzlePropImpl::FlightPicture() const {
-    return InActivity() ? m_pic_AniFlower : m_pic_AniHeart;
-}
-ZoGUIPanel* PuzzlePropImpl::FlightBurst() const {
-    return InActivity() ? m_pan_AniFlowerbreak : m_pan_Anibreak;
-}
+ZoGUIPanel* PuzzlePropImpl::FlightPanel() const { return InActivity() ? m_pan_AnistartFlower : m_pan_Anistart; }
+ZoGUIPicture* PuzzlePropImpl::FlightPicture() const { return InActivity() ? m_pic_AniFlower : m_pic_AniHeart; }
+ZoGUIPanel* PuzzlePropImpl::FlightBurst() const { return InActivity() ? m_pan_AniFlowerbreak : m_pan_Anibreak; }
 
 ZoVector2 PuzzlePropImpl::FlightPoint(const ZoVector2& from, const ZoVector2& to, float t) {
     const float dy = to.y - from.y;
@@ -55,10 +49,10 @@ void PuzzlePropImpl::PlaySubHeartAct() {
         PlaceAt(burst, ZoVector2(at.x + static_cast<float>(own.Width()) / 2.0f,
                                  at.y + static_cast<float>(own.Height()) / 2.0f));
     }
-    auto* head = PanelCenter::self != nullptr
-                     ? ZoDynamicCast<PuzzleCommonHeadImpl>(
-                           PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true))
-                     : nullptr;
+    auto* head =
+        PanelCenter::self != nullptr
+            ? ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true))
+            : nullptr;
     if (head != nullptr && head->mVisible) {
         mFlightFrom = head->GetHeartPos();
     } else if (m_lab_title != nullptr) {

@@ -113,8 +113,7 @@ void PuzzlePropImpl::InitPropData() {
         prop.hidden = row.extra;
         prop.value6 = row.useLimit;
         // A prop without a shop row has no currency: it can be taken only when held.
-        if (const VeyGameConfig::PuzzleShopPropData* shop =
-                tables->GetPuzzleShopPropDataByPropID(row.propId)) {
+        if (const VeyGameConfig::PuzzleShopPropData* shop = tables->GetPuzzleShopPropDataByPropID(row.propId)) {
             prop.shopValue1 = shop->shopRowId;
             prop.discountKey = shop->propId;
             prop.currency = shop->shopValue;
@@ -151,8 +150,7 @@ void PuzzlePropImpl::InitUI() {
         ShowControlIf(slot.m_pan_normal, true);
         ShowControlIf(slot.m_pan_newguide, false);
         ShowControlIf(slot.m_pan_seleced, true);
-        for (ZoGUIPictureCondition* frame :
-             {slot.m_picc_itemunlock, slot.m_picc_itemselect, slot.m_picc_selecting}) {
+        for (ZoGUIPictureCondition* frame : {slot.m_picc_itemunlock, slot.m_picc_itemselect, slot.m_picc_selecting}) {
             SetIndex(frame, static_cast<int>(i));
             ShowControlIf(frame, false);
         }
@@ -207,8 +205,7 @@ int PuzzlePropImpl::DiscountedPrice(const MyPropData& prop) const {
     int discount = 0;
     if (mPuzzleWindowComp != nullptr) {
         if (!mPuzzleWindowComp->GetPropDiscount(kDiscountKind, prop.discountKey, -1, discount)) discount = 0;
-    } else if (!GameNetHandler::GetInstance()->GetPuzzleItemActivity(kDiscountKind, prop.discountKey, -1,
-                                                                     discount)) {
+    } else if (!GameNetHandler::GetInstance()->GetPuzzleItemActivity(kDiscountKind, prop.discountKey, -1, discount)) {
         discount = 0;
     }
     return discount != 0 ? discount * prop.price / 100 : prop.price;
@@ -225,8 +222,8 @@ void PuzzlePropImpl::ShowItemPrice(int i, bool chosen) {
     const int held = player->GetStageItemData(i);
     for (ZoGUIControl* control : std::initializer_list<ZoGUIControl*>{
              slot.m_lab_Activityitem, slot.m_lab_Strikew, slot.m_lab_Strikey, slot.m_lab_discount,
-             slot.m_lab_pricenumse, slot.m_lab_pricenum, slot.m_lab_ItemNum, slot.m_pic_free,
-             slot.m_pic_right, slot.m_picc_itemunlock, slot.m_picc_itemselect, slot.m_picc_cost1}) {
+             slot.m_lab_pricenumse, slot.m_lab_pricenum, slot.m_lab_ItemNum, slot.m_pic_free, slot.m_pic_right,
+             slot.m_picc_itemunlock, slot.m_picc_itemselect, slot.m_picc_cost1}) {
         ShowControlIf(control, false);
     }
     if (held < 1) {
@@ -243,8 +240,7 @@ void PuzzlePropImpl::ShowItemPrice(int i, bool chosen) {
     const bool discounted =
         (mPuzzleWindowComp != nullptr
              ? mPuzzleWindowComp->GetPropDiscount(kDiscountKind, prop.discountKey, -1, discount)
-             : GameNetHandler::GetInstance()->GetPuzzleItemActivity(kDiscountKind, prop.discountKey, -1,
-                                                                    discount)) &&
+             : GameNetHandler::GetInstance()->GetPuzzleItemActivity(kDiscountKind, prop.discountKey, -1, discount)) &&
         discount != 0;
     const int shownPrice = discounted ? discount * prop.price / 100 : prop.price;
     if (chosen) {
@@ -312,8 +308,7 @@ bool PuzzlePropImpl::DeductMoney(int i) {
     if (prop.currency == kCurrencyDiamond) {
         const int cost = DiscountedPrice(prop);
         if (player->GetDiamond() < cost) {
-            if (mPuzzleWindowComp != nullptr)
-                mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
+            if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
             return false;
         }
         player->SetDiamond(player->GetDiamond() - cost);
@@ -327,8 +322,7 @@ bool PuzzlePropImpl::DeductMoney(int i) {
         const int cost = repeat ? prop.repeatPrice : prop.price;
         std::uint32_t& gold = player->GetGold();
         if (cost < 0 || gold < static_cast<std::uint32_t>(cost)) {
-            if (mPuzzleWindowComp != nullptr)
-                mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyGold, true);
+            if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyGold, true);
             return false;
         }
         gold -= static_cast<std::uint32_t>(cost);
@@ -503,8 +497,7 @@ int PuzzlePropImpl::SlotOf(const ZoGUIControl* control, bool rightToo) const {
     if (control == nullptr) return -1;
     for (std::size_t i = 0; i < m_ItemList.size() && i < mProps.size(); ++i) {
         const ItemDesign& slot = m_ItemList[i];
-        if (control == slot.m_pan_normal || (rightToo && control == slot.m_pic_right))
-            return static_cast<int>(i);
+        if (control == slot.m_pan_normal || (rightToo && control == slot.m_pic_right)) return static_cast<int>(i);
     }
     return -1;
 }

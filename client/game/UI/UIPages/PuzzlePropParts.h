@@ -34,7 +34,6 @@ inline VeyGameConfig* Tables() {
     return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
 }
 
-
 inline void SetNumber(ZoGUILabel* label, long long value) { SetLabelText(label, std::to_string(value)); }
 
 inline void SetIndex(ZoGUIPictureCondition* picture, int index) {

@@ -47,8 +47,7 @@ void PuzzlePropImpl::RefreshRandomItemPro() {
         ShowControlIf(m_SP_picc_itemselect, false);
         ShowControlIf(m_SP_pic_AniSai, true);
     } else {
-        SetLabelText(m_SP_lab_itemSPname,
-                tables != nullptr ? tables->GetStageRandomPropTypeName(type) : std::string());
+        SetLabelText(m_SP_lab_itemSPname, tables != nullptr ? tables->GetStageRandomPropTypeName(type) : std::string());
         ShowControlIf(m_SP_lab_pricenum, false);
         ShowControlIf(m_SP_lab_pricenumse, true);
         SetNumber(m_SP_lab_pricenumse, price);

@@ -83,7 +83,6 @@ PuzzleScrollMapImpl::~PuzzleScrollMapImpl() {
     LevelMapStages::CancelTimer(mAllPassTimer);
 }
 
-
 void PuzzleScrollMapImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     PuzzleScrollMapDesign::OnLoadChildren(args);
     m_ScrollMapHelper.Initialize(this, m_Pan_Map, mSmallMaps);
@@ -224,9 +223,7 @@ void PuzzleScrollMapImpl::LockMonsterMap(bool lock) {
     LockMap(lock);
 }
 
-void PuzzleScrollMapImpl::LockMap(bool lock) {
-    LevelMapStages::LockMap(m_pic_Passuntouch, mPuzzleWindowComp, lock);
-}
+void PuzzleScrollMapImpl::LockMap(bool lock) { LevelMapStages::LockMap(m_pic_Passuntouch, mPuzzleWindowComp, lock); }
 
 void PuzzleScrollMapImpl::StopScrollMap() {
     RecordCall("StopScrollMap");
@@ -498,7 +495,8 @@ void PuzzleScrollMapImpl::UpdateRankStatus(const std::string& openId, int status
         }
         if (entry.second.m_pLockPanel != nullptr && readable && record.curMapId <= entry.first) {
             LocalPlayerInfo* E = FriendAtLock(entry.first);
-            if (E != nullptr && E->openId == openId) apply(E, entry.second.m_PicCon_giveheart, entry.second.m_btn_giveheart);
+            if (E != nullptr && E->openId == openId)
+                apply(E, entry.second.m_PicCon_giveheart, entry.second.m_btn_giveheart);
         }
     }
 }
@@ -696,7 +694,8 @@ void PuzzleScrollMapImpl::NewPassAniStep3() {
         } else {
             Player* player = SignedIn();
             SetAvatarPanel(stage, true, false, player != nullptr ? HeartState(*player, *F) : 5);
-            if (UserImageMgr::self != nullptr) UserImageMgr::self->setPic(F->openId, stage.m_pic_User, stage.m_pic_Defaule);
+            if (UserImageMgr::self != nullptr)
+                UserImageMgr::self->setPic(F->openId, stage.m_pic_User, stage.m_pic_Defaule);
         }
         break;
     }
@@ -747,7 +746,8 @@ void PuzzleScrollMapImpl::NewPassAniStep5(unsigned timerId) {
         return;
     }
     StageUI& stage = found->second;
-    if (UserImageMgr::self != nullptr) UserImageMgr::self->setPic(player->GetOpenId(), stage.m_pic_User, stage.m_pic_Defaule);
+    if (UserImageMgr::self != nullptr)
+        UserImageMgr::self->setPic(player->GetOpenId(), stage.m_pic_User, stage.m_pic_Defaule);
     const bool keyed = ReplayShow(stage.m_pan_pMapAvatar);
     SetAvatarScale(stage.m_pan_pMapAvatar, 0.1f, 0.2f);
     HideControl(stage.m_PicCon_giveheart);

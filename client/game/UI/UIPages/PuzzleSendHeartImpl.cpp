@@ -36,7 +36,8 @@ namespace {
 Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 void SetIndex(ZoGUIControl* row, const char* name, int index) {
-    if (auto* picture = FindControl<ZoGUIPictureCondition>(row, name)) picture->SetIndex(static_cast<unsigned long>(index));
+    if (auto* picture = FindControl<ZoGUIPictureCondition>(row, name))
+        picture->SetIndex(static_cast<unsigned long>(index));
 }
 
 // The name cut with three dots to the label's width; set as plain text, only when it changes.
@@ -154,7 +155,8 @@ void PuzzleSendHeartImpl::ShowSendHeartList(unsigned long index, ZoGUIControl* r
                                        PlayerUrlUtil::GetPlayerUrl(e->headUrl, e->IsNpc(), false));
     }
     SetDottedName(FindControl<ZoGUILabel>(row, "lab_name"), e->name);
-    if (auto* level = FindControl<ZoGUILabel>(row, "lab_level")) level->SetTextA(std::to_string(Player::GetBaseInfoLevel(*e)));
+    if (auto* level = FindControl<ZoGUILabel>(row, "lab_level"))
+        level->SetTextA(std::to_string(Player::GetBaseInfoLevel(*e)));
     ShowControlIf(FindControl<ZoGUIPanel>(row, "Panel_LoadingHeart"), e->sending);
 
     auto* border = FindControl<ZoGUIPictureCondition>(row, "picc_bordercover");
@@ -182,7 +184,8 @@ void PuzzleSendHeartImpl::ShowSendHeartList(unsigned long index, ZoGUIControl* r
     PetSystem* pets = player->GetPetSystem();
     PetTypeID species = 0;
     if (!own) {
-        if ((player->GetStatusMarkFlag(e->openId, 6) & 1u) == 0 && !e->rankPets.empty()) species = e->rankPets[0].petType;
+        if ((player->GetStatusMarkFlag(e->openId, 6) & 1u) == 0 && !e->rankPets.empty())
+            species = e->rankPets[0].petType;
     } else if (pets != nullptr) {
         const std::int32_t equipped = pets->GetAttackQueue().GetEquiptPet(0);
         if (const PetInfo* info = equipped != 0 ? pets->FindPetInfo(equipped) : nullptr) species = info->typeId;
@@ -303,9 +306,9 @@ void PuzzleSendHeartImpl::RankListButtonClick(ZoGUIControl* sender) {
     if (base->openId == player->GetOpenId()) {
         if (player->GetHeartControl(base->openId)) {
             if (PopupGUI::self != nullptr) {
-                PopupGUI::self->ShowMessage(
-                    1, {UIText(kTextHeartOption), "", UIText(kTextHeartOptionTip)}, 2, 3,
-                    new ZoMemberSlot2<PuzzleSendHeartImpl, int, void*>(this, &PuzzleSendHeartImpl::UnAcceptHeartConform));
+                PopupGUI::self->ShowMessage(1, {UIText(kTextHeartOption), "", UIText(kTextHeartOptionTip)}, 2, 3,
+                                            new ZoMemberSlot2<PuzzleSendHeartImpl, int, void*>(
+                                                this, &PuzzleSendHeartImpl::UnAcceptHeartConform));
             }
         } else {
             hub->ReqControlHeartOp(true);

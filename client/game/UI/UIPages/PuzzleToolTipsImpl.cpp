@@ -38,9 +38,8 @@ void PuzzleToolTipsImpl::OnLoadChildren(ZoGUIEventArgs& args) {
             new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbOnConfirmUseTool));
     }
     if (m_btn_CancelQu != nullptr) {
-        RegisterCtrlHandler(
-            ZoGUIEvent_ButtonClick, m_btn_CancelQu,
-            new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbOnCancelUseTool));
+        RegisterCtrlHandler(ZoGUIEvent_ButtonClick, m_btn_CancelQu,
+                            new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbOnCancelUseTool));
     }
     if (m_pan_Buymoretool != nullptr) {
         RegisterCtrlHandler(
@@ -52,18 +51,15 @@ void PuzzleToolTipsImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 
 void PuzzleToolTipsImpl::BuildPropList() {
     mPropList.clear();
-    const VeyGameConfig* tables =
-        ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+    const VeyGameConfig* tables = ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
     if (tables == nullptr) return;
     for (const VeyGameConfig::PuzzlePropData& row : tables->GetPuzzlePropConfig()) {
         if (row.extra != 0) continue;
         MyPropData prop;
-        const std::int32_t values[6] = {row.propId,  row.nameText, row.infoText,
-                                        row.maxHold, row.extra,    row.useLimit};
+        const std::int32_t values[6] = {row.propId, row.nameText, row.infoText, row.maxHold, row.extra, row.useLimit};
         std::copy(values, values + 6, prop.values);
         // Without a shop row the tool has no currency and costs nothing: only a held one is taken.
-        if (const VeyGameConfig::PuzzleShopPropData* shop =
-                tables->GetPuzzleShopPropDataByPropID(row.propId)) {
+        if (const VeyGameConfig::PuzzleShopPropData* shop = tables->GetPuzzleShopPropDataByPropID(row.propId)) {
             prop.shopValue1 = shop->shopRowId;
             prop.currency = shop->shopValue;
             prop.price = shop->packPrices[0];
@@ -87,8 +83,7 @@ void PuzzleToolTipsImpl::RefreshToolTipsPropUI() {
                                                      : std::string());
     }
     if (m_lab_Diamondnumber != nullptr) {
-        m_lab_Diamondnumber->SetTextA(
-            std::to_string(mPropList[static_cast<std::size_t>(mChooseIndex)].price));
+        m_lab_Diamondnumber->SetTextA(std::to_string(mPropList[static_cast<std::size_t>(mChooseIndex)].price));
     }
 }
 
@@ -104,14 +99,14 @@ bool PuzzleToolTipsImpl::IsEnoughMoneyForItem(int index) const {
     if (player != nullptr && player->GetStageItemData(index) != 0) return true;
     const MyPropData& prop = mPropList[static_cast<std::size_t>(index)];
     if (prop.currency == kCurrencyDiamond) {
-        const std::int32_t diamonds =
-            player != nullptr ? player->GetDiamond()
-                              : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyDiamond().values[0]);
+        const std::int32_t diamonds = player != nullptr
+                                          ? player->GetDiamond()
+                                          : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyDiamond().values[0]);
         return diamonds >= prop.price;
     }
     if (prop.currency == kCurrencyGold) {
-        const std::int32_t gold = static_cast<std::int32_t>(
-            player != nullptr ? player->GetGold() : GameNetHandlerUtil::GetEmptyGold());
+        const std::int32_t gold =
+            static_cast<std::int32_t>(player != nullptr ? player->GetGold() : GameNetHandlerUtil::GetEmptyGold());
         return gold >= prop.price;
     }
     return false;
@@ -126,8 +121,7 @@ void PuzzleToolTipsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void PuzzleToolTipsImpl::LeaveForTheMap() {
-    if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr)
-        Game::self->GetWorldLoader()->EnterPuzzle();
+    if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr) Game::self->GetWorldLoader()->EnterPuzzle();
 }
 
 void PuzzleToolTipsImpl::CbOnConfirmUseTool(ZoGUIEventArgs&) {

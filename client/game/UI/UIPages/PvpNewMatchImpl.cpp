@@ -183,8 +183,8 @@ bool PvpNewMatchImpl::CheckWorldMatchBtn() {
     const auto minDiamonds = static_cast<std::uint32_t>(match.mMinDiamonds);
     if (player->GetLevel() < minLevel) {
         // The level comes first; a text that names all three thresholds finds them after it.
-        TellMatchLobby(FillMatchText(kTextLevelTooLow, {MatchNumber(minLevel), MatchNumber(minGold),
-                                                        MatchNumber(minDiamonds)}));
+        TellMatchLobby(
+            FillMatchText(kTextLevelTooLow, {MatchNumber(minLevel), MatchNumber(minGold), MatchNumber(minDiamonds)}));
         return false;
     }
     if (static_cast<std::uint32_t>(player->GetDiamond()) >= minDiamonds || player->GetGold() >= minGold) return true;

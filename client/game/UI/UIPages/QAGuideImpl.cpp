@@ -32,9 +32,7 @@ void MoveQAControl(ZoGUIControl* control, float x, float y) {
     ControlAdaptor::SetRenderPosition(control, ZoVector2(x, y));
 }
 
-void SizeQAControl(ZoGUIControl* control, float w, float h) {
-    ControlAdaptor::SetRenderSize(control, ZoVector2(w, h));
-}
+void SizeQAControl(ZoGUIControl* control, float w, float h) { ControlAdaptor::SetRenderSize(control, ZoVector2(w, h)); }
 
 }  // namespace
 
@@ -97,8 +95,8 @@ int QAGuideImpl::GetRealHeight(ZoGUILabel* label) {
     if (label == nullptr || ZoFontImpl::sInstance == nullptr) return 0;
     const ZoVector2 size = QAPixelSize(label);
     const ZoRect area(0, 0, static_cast<int32_t>(size.x), static_cast<int32_t>(size.y));
-    return ZoFontImpl::sInstance->MearsureSizeH(label->mText, label->GetRealFontInfo(), label->GetRealFontDraw(),
-                                                area, false);
+    return ZoFontImpl::sInstance->MearsureSizeH(label->mText, label->GetRealFontInfo(), label->GetRealFontDraw(), area,
+                                                false);
 }
 
 void QAGuideImpl::SetShowIndex(int n) {

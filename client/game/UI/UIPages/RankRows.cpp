@@ -1,5 +1,7 @@
 // What the rank lists' rows share: scroll hints, avatars, score, progress and pet.
 
+#include "RankRows.h"
+
 #include <algorithm>
 #include <string>
 
@@ -13,7 +15,6 @@
 #include "Player.h"
 #include "PlayerUrlUtil.h"
 #include "PuzzleSystem.h"
-#include "RankRows.h"
 #include "StringHelpers.h"
 #include "UserImageMgr.h"
 #include "ZoGUIActorKeyCtrl.h"

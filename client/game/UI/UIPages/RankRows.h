@@ -29,8 +29,8 @@ void ShowScrollHints(const ZoGUIListBoxBase* list, ZoGUIControl* up, ZoGUIContro
 // placeholder pic_Defaule); with play the avatar's show animation runs.
 void PutAvatar(const ZoGUIListBoxBase* list, const std::string& key, bool play = false);
 // Queues the avatar of a player with a picture address; a row shows its placeholder meanwhile.
-void AskAvatar(ZoGUIControl* row, void (*ready)(const char*, int), const std::string& openId,
-               const std::string& url, bool asIs);
+void AskAvatar(ZoGUIControl* row, void (*ready)(const char*, int), const std::string& openId, const std::string& url,
+               bool asIs);
 // Landlord mark and avatar frame, this week's score, else the last one with its caption, else the
 // no-score mark.
 void FillScore(ZoGUIControl* row, const LocalPlayerInfo& entry, bool own, const Player& player);

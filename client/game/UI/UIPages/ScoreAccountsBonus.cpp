@@ -30,7 +30,6 @@ namespace {
 constexpr std::int32_t kTextPetMoney = 530175;
 constexpr std::int32_t kTextPetScore = 530177;
 
-
 void Silently(ZoGUIControl* control, bool shown) { SetVisibleAtOnce(control, shown); }
 
 std::string Percent(int value) { return std::to_string(value) + "%"; }
@@ -95,7 +94,8 @@ void ScoreAccountsImpl::ShowGoldIcon(bool show) {
         case GoldMember:
             Silently(gold.m_picc_KoVIPIcon, true);
             if (gold.m_picc_KoVIPIcon != nullptr) gold.m_picc_KoVIPIcon->SetIndex(me->mImSuperVip ? 1 : 0);
-            if (config != nullptr) percent = me->mImSuperVip ? config->GetSuperKoVIPMoneyRate() : config->GetKoVIPMoneyRate();
+            if (config != nullptr)
+                percent = me->mImSuperVip ? config->GetSuperKoVIPMoneyRate() : config->GetKoVIPMoneyRate();
             break;
         case GoldCard:
             Silently(gold.m_pic_VipLogo, true);
@@ -149,7 +149,8 @@ void ScoreAccountsImpl::ShowPetBonus(bool show) {
     const int scoreAdd = pets->GetSpeciesLevelScoreAdd(pet->typeId, pet->level);
     const int moneyAdd = pets->GetSpeciesLevelMoneyAdd(pet->typeId, pet->level);
     SetLabelText(m_lab_PetScore, UIText(kTextPetScore) + std::to_string(PerMilleOf(round->score, scoreAdd)));
-    SetLabelText(m_lab_PetMoney, UIText(kTextPetMoney) + std::to_string(PerMilleOf(round->currErasedCoinCount, moneyAdd)));
+    SetLabelText(m_lab_PetMoney,
+                 UIText(kTextPetMoney) + std::to_string(PerMilleOf(round->currErasedCoinCount, moneyAdd)));
     PlayShowKeys(m_pan_PetAdd);
 }
 

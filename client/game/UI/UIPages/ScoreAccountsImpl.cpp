@@ -12,14 +12,14 @@
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "ParticleAnchor.h"
-#include "PhotoCreator.h"
 #include "PetAttackQueue.h"
 #include "PetSystem.h"
+#include "PhotoCreator.h"
 #include "Player.h"
 #include "PuzzleGameSources.h"
 #include "StringHelpers.h"
-#include "VeyRound.h"
 #include "VeyGameConfig.h"
+#include "VeyRound.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -27,10 +27,10 @@
 #include "ZoGUIProgressBar.h"
 #include "ZoGUIRemotePicture.h"
 #include "ZoImageReaderJPG.h"
+#include "ZoParticleSFX.h"
 #include "ZoPixelBuffer.h"
 #include "ZoStream.h"
 #include "ubxDebug.h"
-#include "ZoParticleSFX.h"
 
 namespace VeyGame {
 
@@ -61,7 +61,6 @@ private:
     unsigned long mSize;
     unsigned long mPos = 0;
 };
-
 
 int TopLevel() {
     const VeyGameConfig* config = VeyRound::Config();
@@ -300,7 +299,8 @@ void ScoreAccountsImpl::ShowPlayerAction(bool show) {
         }
         const PetInfo* info = pets->FindPetInfo(equipped);
         ShowIf(m_pic_PetAnim, true);
-        if (m_pic_PetAnim != nullptr) pets->SetAnimationWithPetAvatar(m_pic_PetAnim, 1, info != nullptr ? info->typeId : 0, 1.0f);
+        if (m_pic_PetAnim != nullptr)
+            pets->SetAnimationWithPetAvatar(m_pic_PetAnim, 1, info != nullptr ? info->typeId : 0, 1.0f);
         return;
     }
     if (mActionIndex >= 0 && mActionIndex < static_cast<std::int32_t>(mActionLabels.size()))
@@ -386,8 +386,9 @@ void ScoreAccountsImpl::ShowMonsterMapButton() { ShowIf(m_PVEMap_Button, true); 
 void ScoreAccountsImpl::SetMonsterScreenshot() {
     ShowMonsterMapButton();
     const PhotoCreator* photo = PhotoCreator::sInstance;
-    const bool shown = photo != nullptr && photo->GetPhoto().GetLength() > 0 &&
-                       ShowPolaroid(photo->GetPhoto().GetData(), static_cast<std::size_t>(photo->GetPhoto().GetLength()));
+    const bool shown =
+        photo != nullptr && photo->GetPhoto().GetLength() > 0 &&
+        ShowPolaroid(photo->GetPhoto().GetData(), static_cast<std::size_t>(photo->GetPhoto().GetLength()));
     RecordCall("SetMonsterScreenshot", shown);
 }
 

@@ -18,8 +18,8 @@ namespace VeyGame {
 namespace {
 
 ResultShareSteps::Controls StepsOf(const ScoreAccountsImpl& page) {
-    return {page.m_btn_CpFriendShare, page.m_btn_CpZoneShare, page.m_btn_KoFriendShare, page.m_btn_LumeoShare,
-            page.m_pan_Photo,         page.m_lab_PlayerName};
+    return {page.m_btn_CpFriendShare, page.m_btn_CpZoneShare, page.m_btn_KoFriendShare,
+            page.m_btn_LumeoShare,    page.m_pan_Photo,       page.m_lab_PlayerName};
 }
 
 }  // namespace
@@ -49,7 +49,8 @@ bool ScoreAccountsImpl::HandleShareClick(ZoGUIControl* sender) {
     }
     const ResultShareSteps::Controls steps = StepsOf(*this);
     if (!ResultShareSteps::IsShareButton(steps, sender)) return false;
-    if (mAccountsComp != nullptr) ResultShareSteps::Share(steps, this, sender, ShareKind(), mSharePending, *mAccountsComp);
+    if (mAccountsComp != nullptr)
+        ResultShareSteps::Share(steps, this, sender, ShareKind(), mSharePending, *mAccountsComp);
     return true;
 }
 

@@ -266,8 +266,7 @@ bool ScoreAccountsImpl::HandleStudioClick(ZoGUIControl* sender) {
         if (m_LBR_iconSelect != nullptr) ShowStudioControl(m_LBR_iconSelect->mParent, false);
         SetControlAcceptHits(m_pic_PhotoExtent, false);
         Save2Album();
-    } else if (sender == m_btn_ReCap ||
-               (sender == m_btn_ReChoose && mCameraEnv != ZoGUICameraManager::kEnvNone)) {
+    } else if (sender == m_btn_ReCap || (sender == m_btn_ReChoose && mCameraEnv != ZoGUICameraManager::kEnvNone)) {
         OpenPhotoSource(mCameraEnv);
         SetControlAcceptHits(m_pic_PhotoExtent, false);
         mShareStage = kStageCamera;

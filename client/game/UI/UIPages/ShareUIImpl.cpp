@@ -83,8 +83,8 @@ void ShareUIImpl::LoadSharePicture(const std::string& file) {
     }
     if (image->IsValid()) {
         rem_SharePic->CreateTexture(image->GetWidth(), image->GetHeight(), image->mFormat, image->mData, file);
-        rem_SharePic->SetSrcRT(ZoRect(0, 0, static_cast<int32_t>(image->GetWidth()),
-                                      static_cast<int32_t>(image->GetHeight())));
+        rem_SharePic->SetSrcRT(
+            ZoRect(0, 0, static_cast<int32_t>(image->GetWidth()), static_cast<int32_t>(image->GetHeight())));
     }
     ZoDeleteThis(image);
 }

@@ -79,8 +79,8 @@ void ShieldDetailInfoImpl::RefreshShieldUI(bool) {
     ShowControlIf(m_labc_Change, true);
     ShowControlIf(m_labc_ChangeCon, true);
     for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(m_pan_NextLvtips), static_cast<ZoGUIControl*>(m_lab_MoneyTips),
-                            static_cast<ZoGUIControl*>(m_lab_SheldMoney), static_cast<ZoGUIControl*>(m_btn_SheldLevelUP),
-                            static_cast<ZoGUIControl*>(m_ZoGUILabel)}) {
+                            static_cast<ZoGUIControl*>(m_lab_SheldMoney),
+                            static_cast<ZoGUIControl*>(m_btn_SheldLevelUP), static_cast<ZoGUIControl*>(m_ZoGUILabel)}) {
         ShowControlIf(c, !top);
     }
     ShowControlIf(m_pan_FullSheldtips, top);

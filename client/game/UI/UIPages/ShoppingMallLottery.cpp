@@ -64,13 +64,20 @@ std::uint64_t LotteryShownPrice(std::uint32_t price, std::uint32_t discount) {
 int LotteryProductFrame(std::uint32_t kind, std::uint32_t itemId) {
     static constexpr int kKind2Frames[] = {2, 4, 5, 6, 7};
     switch (kind) {
-        case 2: return itemId >= 1 && itemId <= 5 ? kKind2Frames[itemId - 1] : -1;
-        case 3: return itemId >= 1 && itemId <= 8 ? static_cast<int>(itemId) + 7 : -1;
-        case 4: return 1;
-        case 5: return 2;
-        case 6: return 0;
-        case 7: return 2;
-        default: return -1;
+        case 2:
+            return itemId >= 1 && itemId <= 5 ? kKind2Frames[itemId - 1] : -1;
+        case 3:
+            return itemId >= 1 && itemId <= 8 ? static_cast<int>(itemId) + 7 : -1;
+        case 4:
+            return 1;
+        case 5:
+            return 2;
+        case 6:
+            return 0;
+        case 7:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -86,8 +93,8 @@ int LotteryImageFrame(const ZoGUIPictureCondition* picture) {
 
 // The eight controls of a ten-draw entry, its panel first.
 std::array<ZoGUIControl*, 8> LotteryEntryControls(const ShoppingMallUIDesign::ProductChouDesign& entry) {
-    return {entry.pan_product,  entry.lab_productname, entry.picc_product,          entry.pic_petall,
-            entry.pic_DownBGland, entry.picc_Star,     entry.lab_anim_PorductBirth, entry.lab_anim_PetBirth};
+    return {entry.pan_product,    entry.lab_productname, entry.picc_product,          entry.pic_petall,
+            entry.pic_DownBGland, entry.picc_Star,       entry.lab_anim_PorductBirth, entry.lab_anim_PetBirth};
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ void ShoppingMallUIImpl::BindBuyScorePanel() {
 void ShoppingMallUIImpl::FillBuyScoreUI() {
     Player* player = PackagePlayer();
     if (player == nullptr || player->GetShoppingMallSystem() == nullptr) return;
-    const ShoppingMallConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetShoppingMallConfig() : nullptr;
+    const ShoppingMallConfig* config =
+        ConfigCenter::self != nullptr ? ConfigCenter::self->GetShoppingMallConfig() : nullptr;
     if (config != nullptr && config->GetOffers().size() >= kIconCount) {
         for (int i = 0; i < kIconCount; ++i)
             SetLabelText(mBuyScore.lab_On[i],

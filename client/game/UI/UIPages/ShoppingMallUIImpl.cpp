@@ -67,9 +67,7 @@ constexpr int kMallCodeInvalid = -105;
 
 Player* MallPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
-ShoppingMallSystem* MallSystem(Player* player) {
-    return player != nullptr ? player->GetShoppingMallSystem() : nullptr;
-}
+ShoppingMallSystem* MallSystem(Player* player) { return player != nullptr ? player->GetShoppingMallSystem() : nullptr; }
 
 void MallMessage(int text, int button1, int button2 = -1, MessageSlot* callback = nullptr, void* data = nullptr) {
     if (PopupGUI::self == nullptr) {
@@ -211,7 +209,8 @@ void ShoppingMallUIImpl::FillSlot(ProductDesign& slot, const PkgCS::GoodsInfo& g
     } else if (goods.diamondPrice != 0) {
         ShowControlIf(slot.costType, true);
         MallFrame(slot.costType, 0);
-        SetLabelText(slot.price, addSplit(static_cast<int>(DiscountedPrice(goods.diamondPrice, goods.pricePercent)), 3));
+        SetLabelText(slot.price,
+                     addSplit(static_cast<int>(DiscountedPrice(goods.diamondPrice, goods.pricePercent)), 3));
     }
     SetLabelText(slot.name, std::string(goods.name, strnlen(goods.name, sizeof goods.name)));
 
@@ -249,9 +248,10 @@ void ShoppingMallUIImpl::FillSlot(ProductDesign& slot, const PkgCS::GoodsInfo& g
 // ---- Opening and leaving ----
 
 void ShoppingMallUIImpl::ShowInitAni() {
-    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_lab_onetimesnum), static_cast<ZoGUIControl*>(m_btn_onetimes),
-                                  static_cast<ZoGUIControl*>(m_lab_tentimesnum), static_cast<ZoGUIControl*>(m_btn_tentimes),
-                                  static_cast<ZoGUIControl*>(m_swip_shop)}) {
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(m_lab_onetimesnum), static_cast<ZoGUIControl*>(m_btn_onetimes),
+          static_cast<ZoGUIControl*>(m_lab_tentimesnum), static_cast<ZoGUIControl*>(m_btn_tentimes),
+          static_cast<ZoGUIControl*>(m_swip_shop)}) {
         MallShowPlayed(control);
     }
     SetControlActive(m_btn_BuyScoreConfirm, true);
@@ -301,12 +301,24 @@ void ShoppingMallUIImpl::LeavePage() {
 void ShoppingMallUIImpl::HandleMallEvent(Talum::Event* event) {
     if (event == nullptr) return;
     switch (event->mID) {
-        case 745: HandleLotterySuccess(event); break;
-        case 746: HandleLotteryFail(event); break;
-        case 747: HandleBuyGoodsWithScoreSuccess(event); break;
-        case 748: HandleBuyGoodsWithScoreFail(event); break;
-        case 749: HandleBuyScoreWithDiamondSuccess(event); break;
-        default: HandleBuyScoreWithDiamondFail(event); break;
+        case 745:
+            HandleLotterySuccess(event);
+            break;
+        case 746:
+            HandleLotteryFail(event);
+            break;
+        case 747:
+            HandleBuyGoodsWithScoreSuccess(event);
+            break;
+        case 748:
+            HandleBuyGoodsWithScoreFail(event);
+            break;
+        case 749:
+            HandleBuyScoreWithDiamondSuccess(event);
+            break;
+        default:
+            HandleBuyScoreWithDiamondFail(event);
+            break;
     }
 }
 
@@ -437,12 +449,14 @@ void ShoppingMallUIImpl::DoBuyGoodsWithScore(int goodsId) {
     const PkgCS::GoodsInfo* goods = mall != nullptr ? mall->GetGoodsInfoByID(goodsId) : nullptr;
     if (goods == nullptr) return;
     if (goods->scorePrice != 0) {
-        if (static_cast<std::uint32_t>(player->GetStoreScore()) < DiscountedPrice(goods->scorePrice, goods->pricePercent)) {
+        if (static_cast<std::uint32_t>(player->GetStoreScore()) <
+            DiscountedPrice(goods->scorePrice, goods->pricePercent)) {
             ShowNoEnoughScoreTips();
             return;
         }
     } else if (goods->diamondPrice != 0) {
-        if (static_cast<std::uint32_t>(player->GetDiamond()) < DiscountedPrice(goods->diamondPrice, goods->pricePercent)) {
+        if (static_cast<std::uint32_t>(player->GetDiamond()) <
+            DiscountedPrice(goods->diamondPrice, goods->pricePercent)) {
             OnNoEnoughDiamond();
             return;
         }
@@ -530,8 +544,8 @@ void ShoppingMallUIImpl::CallBackToActivity(int button, void* context) {
 }
 
 void ShoppingMallUIImpl::OnNoEnoughDiamond() {
-    auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_BuyShop, true)
-                                                                          : nullptr);
+    auto* shop = ZoDynamicCast<BuyShopImpl>(
+        PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_BuyShop, true) : nullptr);
     if (shop != nullptr) {
         shop->BringToFront();
         shop->OnOpenBuyDiamond();
@@ -559,8 +573,8 @@ void ShoppingMallUIImpl::ShowPackage(const PkgCS::GoodsInfo& goods) {
     MallShowPlayed(m_pan_package);
     const ShoppingMallSystem* mall = MallSystem(MallPlayer());
     // Time 0: the pack's dates are not checked here.
-    const PkgCS::StoreGiftPkgConfig* pack = mall != nullptr ? mall->GetGiftPkgInfoByPkgID(static_cast<int>(goods.value3), 0)
-                                                            : nullptr;
+    const PkgCS::StoreGiftPkgConfig* pack =
+        mall != nullptr ? mall->GetGiftPkgInfoByPkgID(static_cast<int>(goods.value3), 0) : nullptr;
     if (pack == nullptr) return;
     SetLabelText(m_lab_PackageTitle, std::string(pack->name, strnlen(pack->name, sizeof pack->name)));
     PetSystem* pets = MallPlayer()->GetPetSystem();
@@ -609,7 +623,8 @@ void ShoppingMallUIImpl::ShowNormalItem(int kind, int itemId, const char* name) 
     HideControl(m_lab_toolstips);
     VeyGameConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
     if (kind == kMallKindStageItem) {
-        const VeyGameConfig::PuzzlePropData* prop = config != nullptr ? config->GetPuzzlePropDataByPropID(itemId) : nullptr;
+        const VeyGameConfig::PuzzlePropData* prop =
+            config != nullptr ? config->GetPuzzlePropDataByPropID(itemId) : nullptr;
         if (prop != nullptr) {
             SetLabelText(m_lab_toolstips, UIText(prop->infoText));
             ShowControlIf(m_lab_toolstips, true);

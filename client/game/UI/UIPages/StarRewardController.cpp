@@ -33,7 +33,6 @@ constexpr float kPi = 3.14f;
 ZoVector2 Position(const ZoGUIControl* control) { return control->mRenderPT.ToReal(control->mAcceptPTLS); }
 ZoVector2 Size(const ZoGUIControl* control) { return control->mRenderSZ.ToReal(control->mAcceptSZLS); }
 
-
 template <class Info, class Detail>
 bool CopyBoxes(const Info* info, const std::vector<Detail>* details, StarRewardController::BoxRecords& out) {
     if (info == nullptr) return false;
@@ -111,8 +110,8 @@ bool StarRewardController::ReadBoxes(BoxRecords& out) const {
     PuzzleSystem& model = player->GetPuzzleSystem();
     if (mActivityId > 0) {
         const auto activity = static_cast<unsigned>(mActivityId);
-        return CopyBoxes(model.GetActSmallMapStarRewardInfo(activity), model.GetActSmallMapStarRewardDetailInfo(activity),
-                         out);
+        return CopyBoxes(model.GetActSmallMapStarRewardInfo(activity),
+                         model.GetActSmallMapStarRewardDetailInfo(activity), out);
     }
     const auto map = static_cast<unsigned>(mSmallMapId);
     return CopyBoxes(model.GetSmallMapStarRewardInfo(map), model.GetSmallMapStarRewardDetailInfo(map), out);
@@ -252,7 +251,8 @@ void StarRewardController::ShowStarRewardSinglePanel(std::int32_t kind, std::int
             break;
         }
         case 3:
-            if (PetSystem* pets = player->GetPetSystem()) pets->SetPicWithPetHeadAvatar(slot.pet, static_cast<PetTypeID>(value));
+            if (PetSystem* pets = player->GetPetSystem())
+                pets->SetPicWithPetHeadAvatar(slot.pet, static_cast<PetTypeID>(value));
             ShowControlIf(slot.pet, true);
             SetLabelText(slot.count, "x1");
             break;

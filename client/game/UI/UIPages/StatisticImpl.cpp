@@ -120,8 +120,9 @@ void StatisticImpl::ShowEntries(const std::vector<NetDataInfo>& entries) {
         if (i < static_cast<std::size_t>(kBars)) SetLabelText(lab_bar[i], std::to_string(entries[i].day));
         const ControlInfo& record = mBars[i];
         const float dayMegabytes = static_cast<float>(bytes) * kTrafficBytesPerMegabyte;
-        const float height =
-            dayMegabytes < kTrafficNoneMegabytes || scaleTop <= 0.0f ? 0.0f : dayMegabytes / scaleTop * record.barSize.y;
+        const float height = dayMegabytes < kTrafficNoneMegabytes || scaleTop <= 0.0f
+                                 ? 0.0f
+                                 : dayMegabytes / scaleTop * record.barSize.y;
         const float barY = record.barPos.y + record.barSize.y - height;
         if (record.bar != nullptr) {
             const float barX = TrafficRealPos(record.bar).x;

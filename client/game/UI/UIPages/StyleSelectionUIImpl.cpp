@@ -71,7 +71,8 @@ void StyleSelectionUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == m_btn_Back) {
         PostPetEntityEvent(kEventBackSound);
         if (Player* player = StylePlayer()) mUsingStyle = player->GetSkinIndex();
-        if (mSelectStyle != mUsingStyle) GameNetHandler::GetInstance()->ReqChangSkin(static_cast<std::uint32_t>(mSelectStyle));
+        if (mSelectStyle != mUsingStyle)
+            GameNetHandler::GetInstance()->ReqChangSkin(static_cast<std::uint32_t>(mSelectStyle));
         if (PlayerData::self != nullptr) PlayerData::self->skinIndex = mSelectStyle;
         mClosing = true;
         PlayHideKeys(m_pan_Setting);

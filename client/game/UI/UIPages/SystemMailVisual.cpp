@@ -71,7 +71,8 @@ void Say(std::vector<std::string> texts) {
 
 bool StillHeld(std::uint64_t id) {
     Player* player = SignedIn();
-    return player != nullptr && player->GetMailSystem() != nullptr && player->GetMailSystem()->GetMailInfo(id) != nullptr;
+    return player != nullptr && player->GetMailSystem() != nullptr &&
+           player->GetMailSystem()->GetMailInfo(id) != nullptr;
 }
 
 // The prop's name for a text of the form "... %s ...".
@@ -110,7 +111,8 @@ void SystemMailVisual::InitVisual(const CSMailListInfoEx& mail) {
     mContent.clear();
     mExtraValues.clear();
     const PkgCS::MailAccessory& accessory = mail.decodedUserData.content.MailAccessory;
-    const std::uint32_t count = mail.decodedUserData.mailType == 0 ? std::min<std::uint32_t>(accessory.accessoriesCount, 20) : 0;
+    const std::uint32_t count =
+        mail.decodedUserData.mailType == 0 ? std::min<std::uint32_t>(accessory.accessoriesCount, 20) : 0;
     if (count >= 1) {
         mAttachMask = count >= 64 ? ~0ull : (1ull << count) - 1;
         mFirstAttach = accessory.accessories[0];
@@ -145,10 +147,12 @@ std::string SystemMailVisual::GetSystemMailTimeStr() const {
         std::int64_t unit;
         std::int32_t text;
     };
-    static constexpr Step kSteps[] = {{2678400, kTextMonths}, {86400, kTextDays}, {3600, kTextHours}, {60, kTextMinutes}};
+    static constexpr Step kSteps[] = {
+        {2678400, kTextMonths}, {86400, kTextDays}, {3600, kTextHours}, {60, kTextMinutes}};
     for (const Step& step : kSteps) {
         if (left >= step.unit) {
-            return "(" + UIText(kTextExpiresIn) + SafeFormat(UIText(step.text), {FormatArg::Integer(left / step.unit)}) + ")";
+            return "(" + UIText(kTextExpiresIn) +
+                   SafeFormat(UIText(step.text), {FormatArg::Integer(left / step.unit)}) + ")";
         }
     }
     // Under a minute left, or gone: the server takes such mail away soon.
@@ -158,20 +162,27 @@ std::string SystemMailVisual::GetSystemMailTimeStr() const {
 std::int32_t SystemMailVisual::IconOfAttachment(const PkgCS::MailAccessoryElem& first) {
     if (first.value1 != kKindItem) return 0;
     switch (first.value2) {
-        case 1: return 4;
-        case 3: return 5;
-        case 8: return 2;
-        case 24: return 1;
+        case 1:
+            return 4;
+        case 3:
+            return 5;
+        case 8:
+            return 2;
+        case 24:
+            return 1;
         case 27:
-        case 41: return 3;
-        default: return 0;
+        case 41:
+            return 3;
+        default:
+            return 0;
     }
 }
 
 void SystemMailVisual::SetNPCIcon() {
     if (m_pc_SystemPic == nullptr) return;
     auto icon = mExtraValues.find("icon");
-    const long index = icon != mExtraValues.end() ? std::strtol(icon->second.c_str(), nullptr, 10) : IconOfAttachment(mFirstAttach);
+    const long index =
+        icon != mExtraValues.end() ? std::strtol(icon->second.c_str(), nullptr, 10) : IconOfAttachment(mFirstAttach);
     m_pc_SystemPic->SetIndex(static_cast<unsigned long>(index));
 }
 
@@ -199,8 +210,9 @@ void SystemMailVisual::OnEventMouseClick(ZoGUIEventArgs& args) {
 
 void SystemMailVisual::ShowMailDetailInfoMessageBox() {
     // The box outlives a recycled row: the page answers it with a copy of the mail.
-    auto* page = PanelCenter::self != nullptr ? ZoDynamicCast<MailBoxWnd>(PanelCenter::self->GetPanel(PanelType_MailBox, false))
-                                              : nullptr;
+    auto* page = PanelCenter::self != nullptr
+                     ? ZoDynamicCast<MailBoxWnd>(PanelCenter::self->GetPanel(PanelType_MailBox, false))
+                     : nullptr;
     if (page != nullptr) page->ShowMailDetail(mMail, mAttachMask, mTitle, mContent);
 }
 
@@ -237,10 +249,14 @@ bool SystemMailVisual::IsUnknownMailType(const CSMailListInfoEx& mail, std::uint
         case 1:
         case 8:
         case 27:
-        case kTypeTicket: return false;
-        case kTypeProp: return first.value3 > 6;
-        case kTypeStageItem: return first.value3 < 1 || first.value3 > 9;
-        default: return true;
+        case kTypeTicket:
+            return false;
+        case kTypeProp:
+            return first.value3 > 6;
+        case kTypeStageItem:
+            return first.value3 < 1 || first.value3 > 9;
+        default:
+            return true;
     }
 }
 

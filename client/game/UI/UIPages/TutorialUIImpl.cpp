@@ -176,29 +176,74 @@ void TutorialUIImpl::SkipAll() {
 
 void TutorialUIImpl::ShowCurrent(TutorialAction id) {
     switch (id) {
-        case 10: StartFirstEnterPanel(); break;
-        case 11: StartTimeAttentionPanel(); break;
-        case 12: StartConsumeHeartPanel(); break;
-        case 13: StartSendHeartPanel(); break;
-        case 14: StartFirstInvitePanel(); break;
-        case 15: StartFastToldPanel(); break;
-        case 20: StartSuperModePanel(); break;
-        case 21: StartRankGotAtLv3(); break;
-        case 22: StartRankGotAtLv4(); break;
-        case 25: StartPetBattleAction(); break;
-        case 26: StartPetVersionAction(); break;
-        case 27: StartSummonPetAction(); break;
-        case 28: StartEquipPetAAction(false); break;
-        case 29: StartEquipPetAAction(true); break;
-        case 30: StartPetGameEndAction(); break;
-        case 31: StartPetSynOverviewAction(); break;
-        case 32: StartPetSynDetailAction(); break;
-        case 33: StartPetSynAAction(); break;
-        case 35: StartPetSkillLearnMainAction(); break;
-        case 36: StartPetSkillLearnOverviewAction(); break;
-        case 37: StartPetSkillLearnListAction(); break;
-        case 38: StartPuzzleGuideMainAction(); break;
-        default: break;
+        case 10:
+            StartFirstEnterPanel();
+            break;
+        case 11:
+            StartTimeAttentionPanel();
+            break;
+        case 12:
+            StartConsumeHeartPanel();
+            break;
+        case 13:
+            StartSendHeartPanel();
+            break;
+        case 14:
+            StartFirstInvitePanel();
+            break;
+        case 15:
+            StartFastToldPanel();
+            break;
+        case 20:
+            StartSuperModePanel();
+            break;
+        case 21:
+            StartRankGotAtLv3();
+            break;
+        case 22:
+            StartRankGotAtLv4();
+            break;
+        case 25:
+            StartPetBattleAction();
+            break;
+        case 26:
+            StartPetVersionAction();
+            break;
+        case 27:
+            StartSummonPetAction();
+            break;
+        case 28:
+            StartEquipPetAAction(false);
+            break;
+        case 29:
+            StartEquipPetAAction(true);
+            break;
+        case 30:
+            StartPetGameEndAction();
+            break;
+        case 31:
+            StartPetSynOverviewAction();
+            break;
+        case 32:
+            StartPetSynDetailAction();
+            break;
+        case 33:
+            StartPetSynAAction();
+            break;
+        case 35:
+            StartPetSkillLearnMainAction();
+            break;
+        case 36:
+            StartPetSkillLearnOverviewAction();
+            break;
+        case 37:
+            StartPetSkillLearnListAction();
+            break;
+        case 38:
+            StartPuzzleGuideMainAction();
+            break;
+        default:
+            break;
     }
 }
 
@@ -317,8 +362,8 @@ void TutorialUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
     if (mCurrentAction == 0) return;
     const ZoGUIControl* continues[] = {
-        m_FirstEnter.btn_Continue,    m_FirstLastBlik.btn_Continue,     m_FirstSuperCombo.btn_Continue,
-        m_FirstConsume.btn_Continue,  m_FirstSendHeart.btn_Continue,    m_UnlockItem1.btn_Continue,
+        m_FirstEnter.btn_Continue,        m_FirstLastBlik.btn_Continue,     m_FirstSuperCombo.btn_Continue,
+        m_FirstConsume.btn_Continue,      m_FirstSendHeart.btn_Continue,    m_UnlockItem1.btn_Continue,
         m_FirstRankGotAtLv3.btn_Continue, m_FirstRankGotAtLv4.btn_Continue,
     };
     for (const ZoGUIControl* button : continues) {
@@ -327,7 +372,8 @@ void TutorialUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             return;
         }
     }
-    if (sender == m_FirstInvite.btn_Back || sender == m_FirstInvite.btn_KoInvite || sender == m_FirstInvite.btn_CpInvite) {
+    if (sender == m_FirstInvite.btn_Back || sender == m_FirstInvite.btn_KoInvite ||
+        sender == m_FirstInvite.btn_CpInvite) {
         EndWithHide(sender == m_FirstInvite.btn_Back ? 1 : 0);
         PlayHideKeys(m_pic_BG);
         return;

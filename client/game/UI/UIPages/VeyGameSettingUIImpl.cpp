@@ -186,10 +186,9 @@ void VeyGameSettingUIImpl::OnEventShow(ZoGUIEventArgs& args) {
         const Player* player = SettingPlayer();
         ShowControlIf(btn_IntegralWall, player != nullptr && player->mLoginSwitch15);
     } else if (mPuzzleWindowComp != nullptr) {
-        for (ZoGUIControl* button :
-             {static_cast<ZoGUIControl*>(btn_QA), static_cast<ZoGUIControl*>(btn_Change),
-              static_cast<ZoGUIControl*>(btn_About), static_cast<ZoGUIControl*>(btn_FeedBack),
-              static_cast<ZoGUIControl*>(btn_IntegralWall)}) {
+        for (ZoGUIControl* button : {static_cast<ZoGUIControl*>(btn_QA), static_cast<ZoGUIControl*>(btn_Change),
+                                     static_cast<ZoGUIControl*>(btn_About), static_cast<ZoGUIControl*>(btn_FeedBack),
+                                     static_cast<ZoGUIControl*>(btn_IntegralWall)}) {
             ShowControlIf(button, false);
         }
     }
@@ -206,18 +205,34 @@ void VeyGameSettingUIImpl::OnEventHide(ZoGUIEventArgs& args) {
                 mMainWindowComp->BackMainWindow();
                 mMainWindowComp->SetPanelAnimPlay(true);
                 break;
-            case kPendingStyle: mMainWindowComp->EnterStyleSelect(); break;
-            case kPendingFeedback: mMainWindowComp->EnterFeedBack(); break;
-            case kPendingTraffic: mMainWindowComp->EnterNetData(); break;
-            default: break;
+            case kPendingStyle:
+                mMainWindowComp->EnterStyleSelect();
+                break;
+            case kPendingFeedback:
+                mMainWindowComp->EnterFeedBack();
+                break;
+            case kPendingTraffic:
+                mMainWindowComp->EnterNetData();
+                break;
+            default:
+                break;
         }
     } else if (mPuzzleWindowComp != nullptr) {
         switch (pending) {
-            case kPendingClose: mPuzzleWindowComp->RollBack(); break;
-            case kPendingStyle: mPuzzleWindowComp->EnterPuzzleStyleSelect(true); break;
-            case kPendingFeedback: mPuzzleWindowComp->EnterPuzzleFeedBack(true); break;
-            case kPendingTraffic: mPuzzleWindowComp->EnterPuzzleNetData(true); break;
-            default: break;
+            case kPendingClose:
+                mPuzzleWindowComp->RollBack();
+                break;
+            case kPendingStyle:
+                mPuzzleWindowComp->EnterPuzzleStyleSelect(true);
+                break;
+            case kPendingFeedback:
+                mPuzzleWindowComp->EnterPuzzleFeedBack(true);
+                break;
+            case kPendingTraffic:
+                mPuzzleWindowComp->EnterPuzzleNetData(true);
+                break;
+            default:
+                break;
         }
     }
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "BuyShopImpl.h"
+#include "ChallengeSystem.h"
 #include "ConfigCenter.h"
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
@@ -18,7 +20,6 @@
 #include "Game.h"
 #include "GameCenter.h"
 #include "MatchSystem.h"
-#include "ChallengeSystem.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "PetShieldSystem.h"
@@ -26,9 +27,8 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
-#include "BuyShopImpl.h"
-#include "VeyGameConfig.h"
 #include "VeyGameAI.h"
+#include "VeyGameConfig.h"
 #include "VeyGameUI.h"
 #include "VeyRound.h"
 #include "VeyTextHUD.h"
@@ -97,7 +97,6 @@ void ShowAnimated(ZoGUIControl* control) {
 void HideAnimated(ZoGUIControl* control) {
     if (control != nullptr) control->Hide(true);
 }
-
 
 void SetBar(ZoGUIProgressBar* bar, float value) {
     if (bar != nullptr) bar->SetProgress(value);  // raises 8705 only on a change
@@ -481,9 +480,13 @@ void VeyGameUIImp::RefreshBar(ZoGUIProgressBar* bar, float remaining, float frac
     SetBar(bar, fraction);
 }
 
-void VeyGameUIImp::RefreshComboTime(float remaining, float fraction) { RefreshBar(m_ProgressBar_Red, remaining, fraction); }
+void VeyGameUIImp::RefreshComboTime(float remaining, float fraction) {
+    RefreshBar(m_ProgressBar_Red, remaining, fraction);
+}
 
-void VeyGameUIImp::RefreshSuperTime(float remaining, float fraction) { RefreshBar(m_ProgressBar_Blue, remaining, fraction); }
+void VeyGameUIImp::RefreshSuperTime(float remaining, float fraction) {
+    RefreshBar(m_ProgressBar_Blue, remaining, fraction);
+}
 
 void VeyGameUIImp::RefreshPromptTime(float remaining, float fraction) {
     RefreshBar(m_ProgressBar_White, remaining, fraction);
@@ -528,8 +531,9 @@ void VeyGameUIImp::ShowSuperModel(float bonus) {
 
 void VeyGameUIImp::HideSuperModel() {
     ShowAnimated(m_pan_Move);
-    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(m_lab_Super), static_cast<ZoGUIControl*>(m_lab_SuperAddNum),
-                            static_cast<ZoGUIControl*>(m_lab_SuperAddPet), static_cast<ZoGUIControl*>(m_pan_petSkillAd)}) {
+    for (ZoGUIControl* c :
+         {static_cast<ZoGUIControl*>(m_lab_Super), static_cast<ZoGUIControl*>(m_lab_SuperAddNum),
+          static_cast<ZoGUIControl*>(m_lab_SuperAddPet), static_cast<ZoGUIControl*>(m_pan_petSkillAd)}) {
         HideAnimated(c);
     }
 }
@@ -581,11 +585,20 @@ void VeyGameUIImp::ShowHandTips(int row, int column, int direction) {
         place = direction != 0;
     } else {
         switch (direction) {
-            case 1: index = 0; break;
-            case 2: index = 2; break;
-            case 4: index = 1; break;
-            case 8: index = 3; break;
-            default: return;
+            case 1:
+                index = 0;
+                break;
+            case 2:
+                index = 2;
+                break;
+            case 4:
+                index = 1;
+                break;
+            case 8:
+                index = 3;
+                break;
+            default:
+                return;
         }
     }
     Zo2DSActorRef* arrow = mHandArrows[index];
@@ -1013,7 +1026,8 @@ void VeyGameUIImp::HideSkillGridAni(int skillId) {
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     const int open = skills != nullptr ? std::min(skills->GetOpenSkillGridCount(), 3) : 0;
     for (int i = 0; i < open; ++i) {
-        const auto* skill = m_picc_Skill[i] != nullptr ? static_cast<const PetSkill*>(m_picc_Skill[i]->mUserPointer) : nullptr;
+        const auto* skill =
+            m_picc_Skill[i] != nullptr ? static_cast<const PetSkill*>(m_picc_Skill[i]->mUserPointer) : nullptr;
         if (skill != nullptr && skill->id == skillId) {
             ShowAnimated(m_picc_Skill[i]);
             HideAnimated(m_lab_AniSkill[i]);
@@ -1111,8 +1125,8 @@ void VeyGameUIImp::OnDeveloperButton(ZoGUIControl* sender) {
         if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {"Save Ok!"}, 0);
     } else if (sender == m_btn_LoadPic || sender == m_btn_DefaultPic || sender == m_btn_LoadVideo) {
         PanelCenter* panels = PanelCenter::self;
-        auto* archive = panels != nullptr ? ZoDynamicCast<DebugArchivesUIImpl>(panels->GetPanel(kDebugArchivePage, true))
-                                          : nullptr;
+        auto* archive =
+            panels != nullptr ? ZoDynamicCast<DebugArchivesUIImpl>(panels->GetPanel(kDebugArchivePage, true)) : nullptr;
         if (archive == nullptr) return;
         archive->Show(true);
         archive->BringToFront();

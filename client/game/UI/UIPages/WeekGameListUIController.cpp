@@ -80,7 +80,7 @@ void WeekGameListUIController::InitRankList() {
         const int format = days >= 1 ? kTextDaysLeft : kTextHoursLeft;
         const int number = days >= 1 ? days : hours;
         SetLabelText(mModel.lab_lefttime_Weeklyrank,
-                 SafeFormat(GameNetHandlerUtil::Text(format), {FormatArg::Text(std::to_string(number))}));
+                     SafeFormat(GameNetHandlerUtil::Text(format), {FormatArg::Text(std::to_string(number))}));
     }
 }
 

@@ -38,7 +38,8 @@ WeekGameListUIController* WeekGameMainWindowImpl::ListController() {
 }
 
 WeekGameGetTicketUIController* WeekGameMainWindowImpl::TicketController() {
-    if (mGetTicketController == nullptr) mGetTicketController = new WeekGameGetTicketUIController(this, mWeekGameUIComp);
+    if (mGetTicketController == nullptr)
+        mGetTicketController = new WeekGameGetTicketUIController(this, mWeekGameUIComp);
     mGetTicketController->mComp = mWeekGameUIComp;
     return mGetTicketController;
 }
@@ -80,7 +81,8 @@ void WeekGameMainWindowImpl::InitDiamondBuyTicketAndStartGamePanShow() {
     ShowControlIf(m_pan_notimes, true);
     ShowControlIf(m_btn_startnotimes, true);
     ShowControlIf(m_lab_WeeklyCost, true);
-    if (const WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer(); week != nullptr && m_lab_WeeklyCost != nullptr) {
+    if (const WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
+        week != nullptr && m_lab_WeeklyCost != nullptr) {
         m_lab_WeeklyCost->SetTextA(std::to_string(week->GetCurrentDiamondPriceForTicket()));
     }
 }
@@ -93,7 +95,8 @@ void WeekGameMainWindowImpl::InitRankList() { ListController()->InitRankList(); 
 
 void WeekGameMainWindowImpl::UserImage_CallBack(const char* openId, int) {
     if (PanelCenter::self == nullptr) return;
-    auto* page = ZoDynamicCast<WeekGameMainWindowImpl>(PanelCenter::self->GetPanel(PanelType_WeekGameMainWindow, false));
+    auto* page =
+        ZoDynamicCast<WeekGameMainWindowImpl>(PanelCenter::self->GetPanel(PanelType_WeekGameMainWindow, false));
     if (page != nullptr && page->mListController != nullptr) page->mListController->SetRankUserPic(openId);
 }
 

@@ -66,7 +66,8 @@ void BindRowPanel(ZoGUIControl* panel, RowModel& model) {
 }  // namespace
 
 std::int32_t WeekGiftFrame(std::int32_t kind) {
-    static constexpr std::int32_t kFrames[22] = {0, 1, 2, 19, 20, 3, 4, 5, 6, 7, 17, 18, 8, 9, 10, 11, 12, 13, 14, 15, 16, 21};
+    static constexpr std::int32_t kFrames[22] = {0,  1, 2, 19, 20, 3,  4,  5,  6,  7,  17,
+                                                 18, 8, 9, 10, 11, 12, 13, 14, 15, 16, 21};
     return kind >= 1 && kind <= 22 ? kFrames[kind - 1] : -1;
 }
 
@@ -108,7 +109,8 @@ void WeekGameRewardWindowImpl::GetWeekRankRewardInfomation(const PkgCS::weeklyma
     }
 }
 
-void WeekGameRewardWindowImpl::GetGiftInfomation(const PkgCS::CollectStarBoxConfig& c, WeekGift& first, WeekGift& second) {
+void WeekGameRewardWindowImpl::GetGiftInfomation(const PkgCS::CollectStarBoxConfig& c, WeekGift& first,
+                                                 WeekGift& second) {
     if (c.amountKind1 > 0) Take(first, second, 1, I(c.amountKind1));
     if (c.amountKind2 > 0) Take(first, second, 2, I(c.amountKind2));
     if (c.amountKind3 > 0) Take(first, second, 3, I(c.amountKind3));

@@ -85,7 +85,8 @@ public:
     virtual void Show();
 
     // At most two gifts: each applying entry fills gift 1 when empty, else replaces gift 2.
-    static void GetWeekRankRewardInfomation(const PkgCS::weeklymatchweekreward& record, WeekGift& first, WeekGift& second);
+    static void GetWeekRankRewardInfomation(const PkgCS::weeklymatchweekreward& record, WeekGift& first,
+                                            WeekGift& second);
     static void GetGiftInfomation(const PkgCS::CollectStarBoxConfig& config, WeekGift& first, WeekGift& second);
     // "x<count>" under the kind's frame; frame 21 and "None" for no gift.
     static void SetWeekGameSingleBoxReward(ZoGUIPictureCondition* picture, ZoGUILabel* label, const WeekGift& gift);

@@ -6,8 +6,8 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "GameNetHandlerSession.h"
-#include "Player.h"
 #include "PetEvents.h"
+#include "Player.h"
 #include "WeekGameRewardWindowImpl.h"
 #include "WeekGameSystem.h"
 #include "Zo2DSActor.h"
@@ -78,7 +78,8 @@ WeekGameWeeklyRewardUIController::WeekGameWeeklyRewardUIController(ZoGUIControl*
     m.pic_box = FindControl<ZoGUIPicture>(m.pan_WeeklyBox, "pic_box");
     m.pic_BG = FindControl<ZoGUIPicture>(m.pan_WeeklyBox, "pic_BG");
     m.lab_timesTips = FindControl<ZoGUILabel>(mPanAni, "lab_timesTips");
-    for (int i = 0; i < 6; ++i) mArrowScores[i] = FindControl<ZoGUILabel>(mPanAni, "lab_ArrowScore" + std::to_string(i + 1));
+    for (int i = 0; i < 6; ++i)
+        mArrowScores[i] = FindControl<ZoGUILabel>(mPanAni, "lab_ArrowScore" + std::to_string(i + 1));
     mGiftPanel = FindControl<ZoGUIPanel>(mPanAni, "pan_stargiftanim");
     mGiftUp = FindControl<ZoGUIPanel>(mGiftPanel, "pan_gifttype_up");
     mGiftDown = FindControl<ZoGUIPanel>(mGiftPanel, "pan_gifttype_down");
@@ -257,7 +258,7 @@ void WeekGameWeeklyRewardUIController::Update(float) {
 }
 
 int WeekGameWeeklyRewardUIController::ConfigWeeklyRewardStarBoxDetail(const PkgCS::CollectStarBoxConfig& c, int& kind1,
-                                                                       int& count1, int& kind2, int& count2) {
+                                                                      int& count1, int& kind2, int& count2) {
     kind1 = count1 = kind2 = count2 = 0;
     int found = 0;
     const auto take = [&](bool applies, int kind, std::uint32_t count) {

@@ -28,7 +28,8 @@ void WorldIntruductionImpl::OnEventShow(ZoGUIEventArgs& args) {
 void WorldIntruductionImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     WorldIntruductionDesign::OnEventAnimStop(args);
     // Without a signed-in player nothing is marked; the level map follows all the same.
-    if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) player->SavePlayerPersistentInfo(kPlayedKey, kPlayedValue);
+    if (Player* player = GameNetHandler::GetInstance()->GetPlayer())
+        player->SavePlayerPersistentInfo(kPlayedKey, kPlayedValue);
     if (Game::self != nullptr) Game::self->GetWorldLoader()->EnterPuzzle();
 }
 

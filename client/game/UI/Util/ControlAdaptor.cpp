@@ -153,8 +153,10 @@ void ControlAdaptor::Adapt(ZoGUIControl* control, ZoRect rect, bool full) {
     const float w = sxk * kDesignWidth + sxb;
     const float h = syk * kDesignWidth + syb;
     const ZoVector2 aligned = GetAlginPT(control, rect, ZoVector2(w, h));
-    const int32_t y = int32_t(control->mAlignVert != 0 ? pyb + aligned.y : float(rect.top) + (pyk * kDesignWidth + pyb));
-    const int32_t x = int32_t(control->mAlignHorz != 0 ? pxb + aligned.x : float(rect.left) + (pxk * kDesignWidth + pxb));
+    const int32_t y =
+        int32_t(control->mAlignVert != 0 ? pyb + aligned.y : float(rect.top) + (pyk * kDesignWidth + pyb));
+    const int32_t x =
+        int32_t(control->mAlignHorz != 0 ? pxb + aligned.x : float(rect.left) + (pxk * kDesignWidth + pxb));
     const ZoRect own(x, y, int32_t(float(x) + w), int32_t(float(y) + h));
     // 6. Position.
     const AdaptorPoint p = full ? sAdaptor->GetFullAdaptorPos(x, y) : sAdaptor->GetAdaptorPos(x, y);
@@ -187,8 +189,7 @@ void ControlAdaptor::Adapt(ZoGUIControl* control, ZoRect rect, bool full) {
     const ZoRect& pd = control->mClientPD;
     const ZoRect padding(int32_t(float(pd.left) * scale), int32_t(float(pd.top) * scale),
                          int32_t(float(pd.right) * scale), int32_t(float(pd.bottom) * scale));
-    if (padding.left != pd.left || padding.top != pd.top || padding.right != pd.right ||
-        padding.bottom != pd.bottom) {
+    if (padding.left != pd.left || padding.top != pd.top || padding.right != pd.right || padding.bottom != pd.bottom) {
         control->mClientPD = padding;
         ZoGUIEventArgs args(control, 0, 0);
         control->OnClientPDChanged(args);

@@ -75,8 +75,8 @@ std::string PressProblem(const ZoGUIControl* control, const std::string& name) {
     if (root == nullptr) return "no desktop";
     const ZoGUIControl* hit = root->GetControlAtPosition(ControlCentre(control));
     if (hit != control) {
-        return "\"" + (hit != nullptr ? hit->mName : std::string("nothing")) + "\" takes the touch meant for \"" + name +
-               "\"";
+        return "\"" + (hit != nullptr ? hit->mName : std::string("nothing")) + "\" takes the touch meant for \"" +
+               name + "\"";
     }
     return std::string();
 }

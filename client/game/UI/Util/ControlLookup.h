@@ -136,7 +136,8 @@ inline void ReplayControl(ZoGUIControl* control) {
 // control or one whose key frames run already is ignored (so that callers each frame do not
 // restart it).
 inline void PlayHideKeys(ZoGUIControl* control) {
-    if (control != nullptr && control->mVisible && (control->mAnimKeyCtrl == nullptr || !control->mAnimKeyCtrl->mPlay)) {
+    if (control != nullptr && control->mVisible &&
+        (control->mAnimKeyCtrl == nullptr || !control->mAnimKeyCtrl->mPlay)) {
         control->SetHideAnimPlay();
     }
 }

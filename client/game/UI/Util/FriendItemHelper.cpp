@@ -50,8 +50,8 @@ void FriendItemHelper::SetFriendItemBaseInfoByUni(const std::string& openId, con
     if (player == nullptr) {
         return;
     }
-    LocalPlayerInfo* entry = weekly ? player->GetWeekGameSystem().GetRankByOpenID(openId)
-                                    : player->GetPuzzleFriendInfoByUin(openId);
+    LocalPlayerInfo* entry =
+        weekly ? player->GetWeekGameSystem().GetRankByOpenID(openId) : player->GetPuzzleFriendInfoByUin(openId);
     if (entry == nullptr) {
         return;
     }
@@ -77,9 +77,8 @@ void FriendItemHelper::SetFriendItemBaseInfoByUni(const std::string& openId, con
     ShowControlIf(row.user, false);
     ShowControlIf(row.placeholder, true);
     if (UserImageMgr::self != nullptr) {
-        UserImageMgr::self->SetContent(
-            avatarReady, entry->openId,
-            PlayerUrlUtil::GetPlayerUrl(entry->headUrl, entry->IsNpc(), false));
+        UserImageMgr::self->SetContent(avatarReady, entry->openId,
+                                       PlayerUrlUtil::GetPlayerUrl(entry->headUrl, entry->IsNpc(), false));
     }
     SetDottedText(row.name, entry->name);
     ShowControlIf(row.name, true);

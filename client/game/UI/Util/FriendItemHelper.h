@@ -42,8 +42,8 @@ public:
     // Name or rival picture, avatar request, landlord mark and border of the player with openId,
     // looked up in the level mode's friends (weekly false) or the weekly contest's ranking. A
     // player without an entry leaves the row unchanged.
-    void SetFriendItemBaseInfoByUni(const std::string& openId, const FriendItemData& row,
-                                    AvatarReady avatarReady, bool weekly) const;
+    void SetFriendItemBaseInfoByUni(const std::string& openId, const FriendItemData& row, AvatarReady avatarReady,
+                                    bool weekly) const;
     // The score with digits grouped by three.
     void SetScore(const FriendItemData& row, int score) const;
     // Rank number in the own or other style, the top-three badge for ranks 1 to 3 (other ranks

@@ -8,8 +8,7 @@ const ZoRTTI KestrelWindow::sRTTI("KestrelWindow", &ZoGUIWindow::sRTTI);
 
 KestrelWindow::~KestrelWindow() { ReleaseAllCallbacks(); }
 
-void KestrelWindow::RegisterCtrlHandler(unsigned long eventId, ZoGUIControl* control,
-                                        ZoGUIEventHandler* handler) {
+void KestrelWindow::RegisterCtrlHandler(unsigned long eventId, ZoGUIControl* control, ZoGUIEventHandler* handler) {
     HandlerMap*& inner = mHandlers[eventId];
     if (inner == nullptr) {
         inner = new HandlerMap();
@@ -104,9 +103,7 @@ void KestrelWindow::OnEventSliderChanged(ZoGUIEventArgs& a) { OnEventCallback(Zo
 void KestrelWindow::OnEventSwiperChanged(ZoGUIEventArgs& a) { OnEventCallback(ZoGUIEvent_SwiperChanged, a); }
 void KestrelWindow::OnEventRadioBoxChanged(ZoGUIEventArgs& a) { OnEventCallback(ZoGUIEvent_RadioBoxChanged, a); }
 void KestrelWindow::OnEventCheckBoxChanged(ZoGUIEventArgs& a) { OnEventCallback(ZoGUIEvent_CheckBoxChanged, a); }
-void KestrelWindow::OnEventEditBoxTextChanged(ZoGUIEventArgs& a) {
-    OnEventCallback(ZoGUIEvent_EditBoxTextChanged, a);
-}
+void KestrelWindow::OnEventEditBoxTextChanged(ZoGUIEventArgs& a) { OnEventCallback(ZoGUIEvent_EditBoxTextChanged, a); }
 void KestrelWindow::OnEventEditBoxEnter(ZoGUIEventArgs& a) { OnEventCallback(ZoGUIEvent_EditBoxEnter, a); }
 void KestrelWindow::OnEventVScrollChanged(ZoGUIEventArgs& a) { OnEventCallback(ZoGUIEvent_VScrollChanged, a); }
 void KestrelWindow::OnEventHScrollChanged(ZoGUIEventArgs& a) { OnEventCallback(ZoGUIEvent_HScrollChanged, a); }

@@ -43,7 +43,6 @@ void SetFrame(ZoGUIPictureCondition* picture, unsigned long frame) {
     }
 }
 
-
 BossConfig* Bosses() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetBossConfig() : nullptr; }
 
 // The primitive boss of a 1-based boss-map id; null outside the list.
@@ -157,8 +156,7 @@ void MessageBoxGUIImpl::InitPVEMonsterInfo(const MessageInfo& info) {
                       player->IsLandLord(player->GetOtherPvpData(*friendInfo)) == 1);
         if (ZoGUILabel* name = FindControl<ZoGUILabel>(friendPanel, "lab_Name")) {
             const ZoVector2 size = name->mRenderSZ.ToReal(name->mAcceptSZLS);
-            const std::wstring shown =
-                AddDotStringSet(name, friendInfo->name, static_cast<unsigned int>(size.x), 3);
+            const std::wstring shown = AddDotStringSet(name, friendInfo->name, static_cast<unsigned int>(size.x), 3);
             if (shown != name->mText) {
                 name->SetTextA(ZoStringUtil::UnicodeToUTF8(shown));
             }
@@ -197,8 +195,7 @@ void MessageBoxGUIImpl::InitPVEMonsterActor(ZoGUIPanel* panel, int mapId) {
     }
     anim->Show(false);
     anim->DelFireAnimList();
-    if (ZoGUIActorRef* actor =
-            MonterAnimUtil::AddAnimToPictureCtrl(anim, kBossEntrance, mapId, kMonsterMapBrowse)) {
+    if (ZoGUIActorRef* actor = MonterAnimUtil::AddAnimToPictureCtrl(anim, kBossEntrance, mapId, kMonsterMapBrowse)) {
         actor->LocalScale = ZoVector3(kBossScale, kBossScale, kBossScale);
         actor->mLocalChanged = true;
     }

@@ -25,12 +25,30 @@ const ZoRTTI MessageBoxGUIImpl::sRTTI("MessageBoxGUIImpl", &VeyWindow::sRTTI);
 namespace {
 
 const char* const kPanelNames[MessageBoxGUIImpl::kTypeCount] = {
-    "pan_PopUpQu",        "pan_PopUpHeart",         "pan_LBSQuery",         "pan_LBSWrongAnd",
-    "pan_LBSWrongios",    "pan_KoShare",            "pan_CpShare",          "pan_Update",
-    "pan_NotEnough",      "pan_ChangeTask",         "pan_PVPTips",          "pan_SysMailDetail",
-    "pan_KoPVPQu",        "pan_CpPVPQu",            "pan_PVENews",          "pan_DiamondReward",
-    "pan_ActiveGiftTips_new", "pan_ActiveGiftTips", "pan_ActiveGiftListTips", "pan_BonusReceiveTip",
-    "pan_StageRes",       "pan_CpReturn",           "pan_KoReturn",         "pan_CollectstarDetail",
+    "pan_PopUpQu",
+    "pan_PopUpHeart",
+    "pan_LBSQuery",
+    "pan_LBSWrongAnd",
+    "pan_LBSWrongios",
+    "pan_KoShare",
+    "pan_CpShare",
+    "pan_Update",
+    "pan_NotEnough",
+    "pan_ChangeTask",
+    "pan_PVPTips",
+    "pan_SysMailDetail",
+    "pan_KoPVPQu",
+    "pan_CpPVPQu",
+    "pan_PVENews",
+    "pan_DiamondReward",
+    "pan_ActiveGiftTips_new",
+    "pan_ActiveGiftTips",
+    "pan_ActiveGiftListTips",
+    "pan_BonusReceiveTip",
+    "pan_StageRes",
+    "pan_CpReturn",
+    "pan_KoReturn",
+    "pan_CollectstarDetail",
 };
 
 const char* const kTextLabelNames[] = {"lab_PopQu", "lab_PopTitle", "lab_PopQuTips"};

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "ControlLookup.h"
 #include "GameNetHandlerSession.h"
 #include "MessageBoxGUIImpl.h"
 #include "ZoGUIButton.h"
@@ -87,10 +87,10 @@ void MessageBoxGUIImpl::InitGiftBoxReward(const MessageInfo&) {
         for (ZoGUIButton* button : box.buttons) {
             HideControl(button);
         }
-        for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(box.gift), static_cast<ZoGUIControl*>(box.otherGift),
-                                static_cast<ZoGUIControl*>(box.number), static_cast<ZoGUIControl*>(box.otherNumber),
-                                static_cast<ZoGUIControl*>(box.disappearNumber),
-                                static_cast<ZoGUIControl*>(box.otherDisappearNumber)}) {
+        for (ZoGUIControl* c :
+             {static_cast<ZoGUIControl*>(box.gift), static_cast<ZoGUIControl*>(box.otherGift),
+              static_cast<ZoGUIControl*>(box.number), static_cast<ZoGUIControl*>(box.otherNumber),
+              static_cast<ZoGUIControl*>(box.disappearNumber), static_cast<ZoGUIControl*>(box.otherDisappearNumber)}) {
             HideControl(c);
         }
         // Each request starts with no box opened, so that the opened flag names this request's box.

@@ -40,8 +40,7 @@ void MessageBoxGUIImpl::InitBonusTip(const std::vector<std::string>& texts) {
             bonus->SetIndex(static_cast<unsigned long>(picture));
         }
     }
-    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_PetDescribe"),
-                  DecimalToInt(TextAt(texts, 2).c_str()) != 0);
+    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_PetDescribe"), DecimalToInt(TextAt(texts, 2).c_str()) != 0);
 }
 
 void MessageBoxGUIImpl::InitStarCollectTip(const MessageInfo& info) {
@@ -74,7 +73,8 @@ void MessageBoxGUIImpl::InitStarCollectTip(const MessageInfo& info) {
             boxes = state->value1;
             earned = state->value2;
         }
-        if (const PuzzleSystem::ActStarDetails* details = puzzle.GetActSmallMapStarRewardDetailInfo(uint32_t(activityId)))
+        if (const PuzzleSystem::ActStarDetails* details =
+                puzzle.GetActSmallMapStarRewardDetailInfo(uint32_t(activityId)))
             for (const auto& detail : *details) thresholds.push_back(detail.value2);
     } else {
         if (const PkgCS::SmallMapGiftBagInfo* state = puzzle.GetSmallMapStarRewardInfo(uint32_t(mapId))) {

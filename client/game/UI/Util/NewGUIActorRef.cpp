@@ -36,11 +36,7 @@ const ZoRTTI NewGUIActorRef::sRTTI("NewGUIActorRef", &ZoGUIActorRef::sRTTI);
 const ZoRTTI NewMulGUIActorRef::sRTTI("NewMulGUIActorRef", &NewGUIActorRef::sRTTI);
 
 NewGUIActorRef::NewGUIActorRef(uint32_t actorFile, uint32_t actorID)
-    : ZoGUIActorRef(actorFile, actorID, ZoGUIEvent_Show, true),
-      mLayer(0),
-      mFrame(0),
-      mFixed(false),
-      mHold(false) {}
+    : ZoGUIActorRef(actorFile, actorID, ZoGUIEvent_Show, true), mLayer(0), mFrame(0), mFixed(false), mHold(false) {}
 
 NewGUIActorRef::~NewGUIActorRef() {}
 
@@ -91,8 +87,7 @@ void NewGUIActorRef::SubRender(const ZoMatrix4x4& matrix, const RParam& paramete
 
 bool NewGUIActorRef::WasPlay() const { return mHold || mPlay; }
 
-NewMulGUIActorRef::NewMulGUIActorRef(uint32_t actorFile, uint32_t actorID)
-    : NewGUIActorRef(actorFile, actorID) {}
+NewMulGUIActorRef::NewMulGUIActorRef(uint32_t actorFile, uint32_t actorID) : NewGUIActorRef(actorFile, actorID) {}
 
 NewMulGUIActorRef::~NewMulGUIActorRef() {}
 

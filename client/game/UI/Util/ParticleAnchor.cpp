@@ -13,7 +13,8 @@ ZoParticleSFX* MakeParticleAt(int templateId, const ZoGUIControl* anchor) {
     const ZoVector2& at = anchor->GetRenderRealPTAbs();
     const ZoVector2 size = anchor->mRenderSZ.ToReal(anchor->mAcceptSZLS);
     const ZoVector2 scale = anchor->GetRenderRealScale();
-    made->mLocalTransform.SetTranslation(ZoVector3(at.x + size.x * scale.x * 0.5f, at.y + size.y * scale.y * 0.5f, 0.0f));
+    made->mLocalTransform.SetTranslation(
+        ZoVector3(at.x + size.x * scale.x * 0.5f, at.y + size.y * scale.y * 0.5f, 0.0f));
     return made;
 }
 

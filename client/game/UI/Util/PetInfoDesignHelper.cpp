@@ -41,8 +41,7 @@ std::string BonusText(int caption, int tenths) {
         number = SafeFormat(Translation(PetInfoDesignHelper::kWholeFormat),
                             {FormatArg::Integer(tenths / 10), FormatArg::Integer(tenths)});
     } else {
-        number = SafeFormat(Translation(PetInfoDesignHelper::kDecimalFormat),
-                            {FormatArg::Floating(tenths / 10.0)});
+        number = SafeFormat(Translation(PetInfoDesignHelper::kDecimalFormat), {FormatArg::Floating(tenths / 10.0)});
     }
     return Translation(caption) + number;
 }
@@ -113,8 +112,7 @@ bool PetInfoDesignHelper::HasPet(const std::string& openId, UIStatus status) con
         return false;
     }
     if (openId == player->GetOpenId()) {
-        return player->GetPetSystem() != nullptr &&
-               player->GetPetSystem()->GetAttackQueue().GetEquiptPet(0) != -1;
+        return player->GetPetSystem() != nullptr && player->GetPetSystem()->GetAttackQueue().GetEquiptPet(0) != -1;
     }
     const LocalPlayerInfo* entry = FindEntry(openId, status);
     return entry != nullptr && !entry->rankPets.empty();
@@ -210,8 +208,7 @@ void PetInfoDesignHelper::RefreshPetInfo(bool self, const std::string& openId, U
     }
 }
 
-void PetInfoDesignHelper::Fold(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoGUIButton* button,
-                               bool unfold) {
+void PetInfoDesignHelper::Fold(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoGUIButton* button, bool unfold) {
     if (petPanel == nullptr) {
         return;
     }
@@ -225,15 +222,13 @@ void PetInfoDesignHelper::Fold(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoG
     m_bShown = unfold;
 }
 
-void PetInfoDesignHelper::ShowPlayerPetInfo(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel,
-                                            ZoGUIButton* button) {
+void PetInfoDesignHelper::ShowPlayerPetInfo(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoGUIButton* button) {
     if (!m_bShown) {
         Fold(petPanel, lowerPanel, button, true);
     }
 }
 
-void PetInfoDesignHelper::HidePlayerPetInfo(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel,
-                                            ZoGUIButton* button) {
+void PetInfoDesignHelper::HidePlayerPetInfo(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoGUIButton* button) {
     if (m_bShown) {
         Fold(petPanel, lowerPanel, button, false);
     }
@@ -243,8 +238,7 @@ void PetInfoDesignHelper::HideChangeNameBtn() {
     if (m_pTemplate == nullptr || m_pTemplate->lab_PetName == nullptr) {
         return;
     }
-    if (ZoGUIButton* change =
-            FindControl<ZoGUIButton>(m_pTemplate->lab_PetName->mParent, "btn_PetNameChange")) {
+    if (ZoGUIButton* change = FindControl<ZoGUIButton>(m_pTemplate->lab_PetName->mParent, "btn_PetNameChange")) {
         change->Hide(true);
     }
 }

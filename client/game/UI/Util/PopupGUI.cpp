@@ -46,8 +46,7 @@ void ForgetSlotOf(Slot*& slot, const void* owner) {
 
 }  // namespace
 
-PopupGUI::PopupGUI()
-    : mDelayTimer(0), mBoxOpen(false), mMessageBox(nullptr), mPendingCount(0), mAllowed(true) {}
+PopupGUI::PopupGUI() : mDelayTimer(0), mBoxOpen(false), mMessageBox(nullptr), mPendingCount(0), mAllowed(true) {}
 
 PopupGUI::~PopupGUI() {
     CancelDelayTimer();

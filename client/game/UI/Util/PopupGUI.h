@@ -32,12 +32,11 @@ public:
 
     // Queues a copy of info, whose callbacks the queue owns from now on; shows it when no box is open.
     void ShowMessage(const MessageInfo& info);
-    void ShowMessage(uint32_t type, std::vector<std::string> texts, int32_t kind1, int32_t kind2,
-                     MessageSlot* callback, void* data);
+    void ShowMessage(uint32_t type, std::vector<std::string> texts, int32_t kind1, int32_t kind2, MessageSlot* callback,
+                     void* data);
     void ShowMessage(uint32_t type, std::vector<std::string> texts, int32_t kind1, int32_t kind2,
                      MessageSlot* callback);
-    void ShowMessage(uint32_t type, std::vector<std::string> texts, int32_t kind1, MessageSlot* callback,
-                     void* data);
+    void ShowMessage(uint32_t type, std::vector<std::string> texts, int32_t kind1, MessageSlot* callback, void* data);
     void ShowMessage(uint32_t type, std::vector<std::string> texts, int32_t kind1, MessageSlot* callback);
     void ShowMessage(uint32_t type, std::vector<std::string> texts, int32_t kind1);
     void ShowMessage(uint32_t type, std::vector<std::string> texts);

@@ -80,7 +80,8 @@ bool PuzzleRankHelper::IsRankTimeOut(int stageId) {
     if (it == m_FetchRankTimeMap.end() || player == nullptr) {
         return true;
     }
-    return player->GetOnlineTime() > it->second + static_cast<std::uint64_t>(player->GetPuzzleSystem().mRankCacheSeconds);
+    return player->GetOnlineTime() >
+           it->second + static_cast<std::uint64_t>(player->GetPuzzleSystem().mRankCacheSeconds);
 }
 
 void PuzzleRankHelper::UpdateFetchRankTime(int stageId) {
@@ -130,8 +131,7 @@ void PuzzleRankHelper::Refresh(bool afterGame, bool updateOwnScore, bool weekGam
         }
     }
     // A stale ranking, or a first win on the stage: the server places the player.
-    GameNetHandler::GetInstance()->ReqStageGetStageRank(std::uint32_t(stage.activityId),
-                                                        std::uint16_t(stage.stageId));
+    GameNetHandler::GetInstance()->ReqStageGetStageRank(std::uint32_t(stage.activityId), std::uint16_t(stage.stageId));
 }
 
 void PuzzleRankHelper::UpdateRankOffline(const StageIDStruct& stage, int score) {
@@ -154,8 +154,8 @@ void PuzzleRankHelper::UpdateRankOffline(const StageIDStruct& stage, int score) 
     }
     own->score = std::uint32_t(score);
     // Move up past strictly lower scores; every position keeps its rank number.
-    for (size_t i = size_t(own - m_RankEntries.begin());
-         i > 0 && m_RankEntries[i - 1].score < m_RankEntries[i].score; --i) {
+    for (size_t i = size_t(own - m_RankEntries.begin()); i > 0 && m_RankEntries[i - 1].score < m_RankEntries[i].score;
+         --i) {
         std::swap(m_RankEntries[i - 1], m_RankEntries[i]);
         std::swap(m_RankEntries[i - 1].rank, m_RankEntries[i].rank);
     }
@@ -409,13 +409,9 @@ void PuzzleRankHelper::RefreshHeartStatus(ZoGUIListBoxAdvItem* row) {
     }
 }
 
-void PuzzleRankHelper::RefreshHeartStatus(const std::string& openId) {
-    RefreshHeartStatus(GetItemByUin(openId));
-}
+void PuzzleRankHelper::RefreshHeartStatus(const std::string& openId) { RefreshHeartStatus(GetItemByUin(openId)); }
 
-void PuzzleRankHelper::UpdateRankStatus(const std::string& openId, SwitchStatus) {
-    RefreshHeartStatus(openId);
-}
+void PuzzleRankHelper::UpdateRankStatus(const std::string& openId, SwitchStatus) { RefreshHeartStatus(openId); }
 
 ZoGUIListBoxAdvItem* PuzzleRankHelper::GetItemByUin(const std::string& openId) const {
     if (m_pRankList == nullptr) {

@@ -253,8 +253,8 @@ int ScrollMapHelper::InitLoadScope(int mapId, int levelId, bool centre) {
     ubxDebug(
         "mapId = %d, levelId = %d, m_MapHeight = %f, m_LoadScope.ScrollRendRealH = %d, m_ScrollValue = %f, "
         "m_LoadScope.LoadBottom = %d,m_LoadScope.LoadTop = %d",
-        mapId, levelId, double(m_MapHeight), m_LoadScope.ScrollRendRealH, double(m_ScrollValue),
-        m_LoadScope.LoadBottom, m_LoadScope.LoadTop);
+        mapId, levelId, double(m_MapHeight), m_LoadScope.ScrollRendRealH, double(m_ScrollValue), m_LoadScope.LoadBottom,
+        m_LoadScope.LoadTop);
     return 1;
 }
 

@@ -7,11 +7,9 @@
 
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
+#include "NewGUIActorRef.h"
 #include "PuzzleScrollMapImpl.h"
 #include "ScrollMapHelper.h"
-
-#include "NewGUIActorRef.h"
-#include "ubxDebug.h"
 #include "Zo2DSActorFile.h"
 #include "Zo2DSActorFileMgr.h"
 #include "Zo2DSFrameFile.h"
@@ -25,6 +23,7 @@
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIRemotePicture.h"
+#include "ubxDebug.h"
 
 namespace VeyGame {
 

@@ -9,9 +9,9 @@
 #include "CvPlatformUtil.h"
 #include "GameBaseConfig.h"
 #include "SystemUtil.h"
-#include "ubxDebug.h"
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
+#include "ubxDebug.h"
 
 namespace VeyGame {
 
@@ -20,8 +20,9 @@ namespace {
 // The platform bridge's log-in kind of the chat app.
 constexpr std::int32_t kPlatformChat = 1;
 
-const GameBaseConfig* BaseTable() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetGameBaseConfig() : nullptr; }
-
+const GameBaseConfig* BaseTable() {
+    return ConfigCenter::self != nullptr ? ConfigCenter::self->GetGameBaseConfig() : nullptr;
+}
 
 }  // namespace
 
@@ -29,7 +30,8 @@ bool IsWebAddress(const std::string& address) {
     const std::size_t mark = address.find("://");
     if (mark == std::string::npos || mark + 3 >= address.size()) return false;
     std::string scheme;
-    for (std::size_t i = 0; i < mark; ++i) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(address[i])));
+    for (std::size_t i = 0; i < mark; ++i)
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(address[i])));
     return scheme == "http" || scheme == "https";
 }
 

@@ -38,8 +38,8 @@ VeyTextHUD::VeyTextHUD(const std::string& templateName)
       mAdaptor(ConfigCenter::self ? ConfigCenter::self->GetDeviceAdaptor() : nullptr),
       mExpired(false) {
     if (mAdaptor != nullptr) {
-        ControlAdaptor::SetRenderSize(
-            this, ZoVector2(float(mAdaptor->GetScreenWidth()), float(mAdaptor->GetScreenHeight())));
+        ControlAdaptor::SetRenderSize(this,
+                                      ZoVector2(float(mAdaptor->GetScreenWidth()), float(mAdaptor->GetScreenHeight())));
     }
     mLabel = new ZoGUILabel();
     if (ZoGUIControl* pattern = ZoGUILabel::sGetTemplate(templateName)) {
@@ -48,8 +48,8 @@ VeyTextHUD::VeyTextHUD(const std::string& templateName)
     AddChild(mLabel, false);
     // The font follows the fitted design height, as every page's labels do.
     if (mAdaptor != nullptr && mAdaptor->GetScreenHeight() > 0) {
-        const float k = mLabel->mTextFontUnit.k * (float(ControlAdaptor::kDesignHeight) *
-                                                   mAdaptor->GetScale() / float(mAdaptor->GetScreenHeight()));
+        const float k = mLabel->mTextFontUnit.k * (float(ControlAdaptor::kDesignHeight) * mAdaptor->GetScale() /
+                                                   float(mAdaptor->GetScreenHeight()));
         if (k != mLabel->mTextFontUnit.k) {
             mLabel->mTextFontUnit.k = k;
             mLabel->Redraw();

@@ -64,7 +64,8 @@ void VeyWindow::OnLoadChildren(ZoGUIEventArgs& args) {
     AdaptorChildren();
     Redraw();
     mAdapted = 1;
-    RegisterCtrlHandler(ZoGUIEvent_RenderBack, this, new ZoGUIEventHandlerMem<VeyWindow>(this, &VeyWindow::RenderSelfBg));
+    RegisterCtrlHandler(ZoGUIEvent_RenderBack, this,
+                        new ZoGUIEventHandlerMem<VeyWindow>(this, &VeyWindow::RenderSelfBg));
     for (const char* name : {"pic_snow", "pic_snow1", "pic_snow2"}) {
         ZoGUIPicture* snow = ZoDynamicCast<ZoGUIPicture>(RecChildByName(name));
         if (snow != nullptr && snow->mVisible) {
@@ -152,9 +153,9 @@ void VeyWindow::ProcessUserAlign(ZoGUIControl* control, ZoRect rect) {
         } else if (c->mName == "All_Rel") {
             const int32_t height = s.bottom - s.top;
             // In a panel of no height the proportion is undefined: the child keeps its offset.
-            const int32_t t = height != 0 ? rect.top + int32_t(float(r.top - s.top) / float(height) *
-                                                                float(rect.bottom - rect.top))
-                                          : rect.top + (r.top - s.top);
+            const int32_t t =
+                height != 0 ? rect.top + int32_t(float(r.top - s.top) / float(height) * float(rect.bottom - rect.top))
+                            : rect.top + (r.top - s.top);
             ProcessUserAlign(c, ZoRect(r.left, t, r.right, t + r.bottom - r.top));
         }
     }

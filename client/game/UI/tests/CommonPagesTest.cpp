@@ -17,18 +17,18 @@
 #include "LoginUIComp.h"
 #include "LogoUIImpl.h"
 #include "MainWindowComp.h"
-#include "VeyGameSettingUIImpl.h"
 #include "PuzzleWindowComp.h"
 #include "SystemUtil.h"
 #include "TalumTestSupport.h"
 #include "TranslationConfig.h"
-#include "ubxFile.h"
 #include "UrlOpener.h"
+#include "VeyGameSettingUIImpl.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
+#include "ubxFile.h"
 
 namespace {
 
@@ -65,9 +65,7 @@ protected:
         ASSERT_NE(nullptr, control);
         PageTest::Tap(control);
     }
-    static std::string Text(int32_t id) {
-        return ConfigCenter::self->GetTranslationConfig()->GetTranslation(id);
-    }
+    static std::string Text(int32_t id) { return ConfigCenter::self->GetTranslationConfig()->GetTranslation(id); }
     // The system font's ready flag: a font file already in the caches folder is ready at once; a
     // home whose caches folder cannot be had is never ready.
     void SetFontReady(bool ready) {
@@ -341,8 +339,7 @@ TEST_F(UpdatePromptTest, EachButtonAnswersAsItSays) {
     Tap(mPage->m_pan_button1_btn_saveUpdate);
     EXPECT_EQ(0, mComp.mUpdateAppCalls);
     ASSERT_EQ(1u, Popup()->GetQueue().size());
-    EXPECT_EQ(std::vector<std::string>{Text(AndroidAppDownImpl::kTextSaveUpdate)},
-              Popup()->GetQueue()[0].texts);
+    EXPECT_EQ(std::vector<std::string>{Text(AndroidAppDownImpl::kTextSaveUpdate)}, Popup()->GetQueue()[0].texts);
     EXPECT_EQ(9, Popup()->GetQueue()[0].kind1);
     EXPECT_EQ(8, Popup()->GetQueue()[0].kind2);
     EXPECT_TRUE(mPage->mVisible) << "the page stays";
@@ -380,8 +377,7 @@ protected:
         ASSERT_NE(nullptr, mPage);
     }
     std::vector<ZoGUIPanel*> Praises() const {
-        return {mPage->m_pan_Ani_Combo, mPage->m_pan_Ani_Cool, mPage->m_pan_Ani_Perfect,
-                mPage->m_pan_Ani_Good};
+        return {mPage->m_pan_Ani_Combo, mPage->m_pan_Ani_Cool, mPage->m_pan_Ani_Perfect, mPage->m_pan_Ani_Good};
     }
     int VisiblePraises() const {
         int n = 0;

@@ -37,9 +37,7 @@ protected:
         mIcon->AddFireAnim(anim);
         return anim;
     }
-    ZoGUIActorRef* First() const {
-        return mIcon->mFireAnimList.empty() ? nullptr : mIcon->mFireAnimList.front();
-    }
+    ZoGUIActorRef* First() const { return mIcon->mFireAnimList.empty() ? nullptr : mIcon->mFireAnimList.front(); }
     // Draws the icon's fire animation once, as the control does each frame.
     void Draw(ZoGUIActorRef* anim) {
         anim->Synch();

@@ -37,8 +37,7 @@ protected:
 };
 
 TEST_F(FloatingTextTest, StaysForItsLifeTimeAndThenTheDesktopDestroysIt) {
-    VeyTextHUD* text =
-        VeyTextHUD::CreateInstance(VeyGame::SCORE_COMPUTE_TEXT, Request("120", 320, 480, 2.0f));
+    VeyTextHUD* text = VeyTextHUD::CreateInstance(VeyGame::SCORE_COMPUTE_TEXT, Request("120", 320, 480, 2.0f));
     ASSERT_NE(nullptr, text);
     EXPECT_EQ(text, ZoGUIDesktop::sInstance->mChildren.front()) << "in front of every page";
     EXPECT_EQ("120", text->GetLabel()->GetTextA());

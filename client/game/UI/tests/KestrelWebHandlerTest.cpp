@@ -152,9 +152,12 @@ TEST_F(KestrelWebHandlerTest, WithoutAViewEveryOperationDoesNothing) {
 
 TEST(KestrelWebHandlerHostTest, HostOfUrls) {
     const char* const cases[][2] = {
-        {"http://A.B:80/x", "a.b"}, {"https://u:p@h.c/", "h.c"}, {"http://[::1]:8/", "[::1]"},
-        {"no-scheme", ""}, {"http://h?x", "h"}, {"ftp://h/", ""}, {"about:blank#://h/", ""},
-        {"http:h/x", ""}, {"http://e.x\\@h/", "e.x"}, {"http://[::1/", ""}, {"1http://h/", ""},
+        {"http://A.B:80/x", "a.b"},   {"https://u:p@h.c/", "h.c"},
+        {"http://[::1]:8/", "[::1]"}, {"no-scheme", ""},
+        {"http://h?x", "h"},          {"ftp://h/", ""},
+        {"about:blank#://h/", ""},    {"http:h/x", ""},
+        {"http://e.x\\@h/", "e.x"},   {"http://[::1/", ""},
+        {"1http://h/", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KestrelWebHandler::HostOf(c[0]), c[1]) << c[0];

@@ -1,27 +1,27 @@
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
-#include "LevelWorldFill.h"
 #include "AvatarTestSupport.h"
 #include "BossConfig.h"
 #include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
+#include "LevelWorldFill.h"
 #include "MaxStarHelperController.h"
-#include "ZoGUIListBox.h"
 #include "MessageBoxGUIImpl.h"
 #include "MonterAnimUtil.h"
 #include "NewGUIActorRef.h"
-#include "Zo2DSActorFile.h"
-#include "Zo2DSActorFileMgr.h"
 #include "Player.h"
 #include "UserImageMgr.h"
 #include "VeyRoundServices.h"
 #include "Zo2DSActor.h"
+#include "Zo2DSActorFile.h"
+#include "Zo2DSActorFileMgr.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
@@ -244,12 +244,8 @@ TEST_F(MessageBoxPanelsTest, StageResultsSumDropsIntoSlotsInOrder) {
     VeyGame::SkillGlabolData::self->mGoldIncrease = 3;
 
     Show(20, {"2"}, nullptr);
-    auto slot = [](int k) {
-        return In<ZoGUIPictureCondition>(Child(20, "pan_Res" + std::to_string(k)), "picc_Res");
-    };
-    auto number = [](int k) {
-        return In<ZoGUILabel>(Child(20, "pan_Res" + std::to_string(k)), "lab_ResNumber");
-    };
+    auto slot = [](int k) { return In<ZoGUIPictureCondition>(Child(20, "pan_Res" + std::to_string(k)), "picc_Res"); };
+    auto number = [](int k) { return In<ZoGUILabel>(Child(20, "pan_Res" + std::to_string(k)), "lab_ResNumber"); };
     EXPECT_EQ(0u, slot(1)->mIndex);
     EXPECT_EQ("50", number(1)->GetTextA());
     EXPECT_EQ(4u, slot(2)->mIndex);
@@ -276,8 +272,7 @@ TEST_F(MessageBoxPanelsTest, BonusTipPictureAndPetNote) {
         unsigned long frame;
         bool note;
     } cases[] = {
-        {"3", "1", 3, true},   {"7", "0", 3, false}, {"-1", "0", 3, false},
-        {"abc", "2", 0, true}, {"6", "0", 6, false},
+        {"3", "1", 3, true}, {"7", "0", 3, false}, {"-1", "0", 3, false}, {"abc", "2", 0, true}, {"6", "0", 6, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);

@@ -10,9 +10,9 @@
 #include "PanelCenter.h"
 #include "PopupGUI.h"
 #include "TranslationConfig.h"
+#include "ZoFontImpl.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"
-#include "ZoFontImpl.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -222,9 +222,9 @@ TEST_F(MessageBoxTest, ResultsByButtonAndCheckBox) {
     };
     // The setting button keeps its layout state only in the one-button layout.
     const Row rows[] = {
-        {-1, "btn_ConfirmQu", 0, 3, 0},  {-1, "btn_CancelQu", 0, 3, 1},  {0, "btn_CancelQu", 0, 3, 12},
-        {1, "btn_CancelQu", 0, 3, 13},   {0, "btn_ConfirmQu", 0, 3, 10}, {1, "btn_ConfirmQu", 0, 3, 11},
-        {1, "btn_ConfirmCon", 0, -1, 11}, {-1, "btn_Setting", 4, -1, 2}, {-1, "btn_Back", 4, 3, 3},
+        {-1, "btn_ConfirmQu", 0, 3, 0},   {-1, "btn_CancelQu", 0, 3, 1},  {0, "btn_CancelQu", 0, 3, 12},
+        {1, "btn_CancelQu", 0, 3, 13},    {0, "btn_ConfirmQu", 0, 3, 10}, {1, "btn_ConfirmQu", 0, 3, 11},
+        {1, "btn_ConfirmCon", 0, -1, 11}, {-1, "btn_Setting", 4, -1, 2},  {-1, "btn_Back", 4, 3, 3},
     };
     int data = 0;
     for (const Row& row : rows) {
@@ -528,8 +528,8 @@ TEST_F(MessageBoxTest, AShownBoxIsDrawn) {
     const ZoVector2 at = Box()->GetDerivedPanel()->GetRenderRealPTAbs();
     // The box's own colour near its corner, clear of labels and buttons.
     const ZoTestPixel inside = mGL.ReadPixel2D(int32_t(at.x) + 6, int32_t(at.y) + 80);
-    EXPECT_TRUE(inside.Near(ZoTestPixel{41, 66, 133, 255}, 12)) << int(inside.r) << "," << int(inside.g) << ","
-                                                                    << int(inside.b);
+    EXPECT_TRUE(inside.Near(ZoTestPixel{41, 66, 133, 255}, 12))
+        << int(inside.r) << "," << int(inside.g) << "," << int(inside.b);
     // The orange face of the confirm button, left of its caption.
     const ZoGUIControl* confirm = Child("btn_ConfirmQu", 0);
     const ZoVector2 button = confirm->GetRenderRealPTAbs();

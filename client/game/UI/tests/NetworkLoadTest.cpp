@@ -99,10 +99,9 @@ TEST_F(NetworkLoadTest, ADisallowedIndicatorStaysHidden) {
 }
 
 TEST_F(NetworkLoadTest, EachShowingPicksATipAndTheLoadingLabelStaysEmpty) {
-    const std::set<std::string> tips = {"Line up five pieces in an L or T shape for a bomb.",
-                                        "Send hearts to your friends every day.",
-                                        "Pets grow stronger with every round they join.",
-                                        "Save your diamonds for the weekly contest."};
+    const std::set<std::string> tips = {
+        "Line up five pieces in an L or T shape for a bomb.", "Send hearts to your friends every day.",
+        "Pets grow stronger with every round they join.", "Save your diamonds for the weekly contest."};
     for (int round = 0; round < 2; ++round) {
         Popup()->ShowNetworkLoad("loading", 7, true);
         Page()->m_lab_LoginTips->SetTextA("");

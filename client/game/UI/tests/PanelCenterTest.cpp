@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "GameUITestSupport.h"
 #include "NetworkLoadGUIImpl.h"
 #include "PanelCenter.h"

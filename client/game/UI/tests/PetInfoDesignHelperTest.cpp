@@ -120,9 +120,7 @@ protected:
         }
         return info;
     }
-    static std::string Tr(int id) {
-        return VeyGame::ConfigCenter::self->GetTranslationConfig()->GetTranslation(id);
-    }
+    static std::string Tr(int id) { return VeyGame::ConfigCenter::self->GetTranslationConfig()->GetTranslation(id); }
     template <class T = ZoGUIControl>
     T* Find(const char* name) {
         return ZoDynamicCast<T>(mPage->RecChildByName(name));

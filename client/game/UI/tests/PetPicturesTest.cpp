@@ -51,7 +51,8 @@ protected:
     }
     // A plain fire animation of the effect file, as a page's layout gives a control.
     void GiveFireAnim() {
-        const std::uint32_t file = Zo2DSActorFileMgr::sInstance->GetFileID("UI/Action/Menu/", "UIMenu_effect3.zoAction", true);
+        const std::uint32_t file =
+            Zo2DSActorFileMgr::sInstance->GetFileID("UI/Action/Menu/", "UIMenu_effect3.zoAction", true);
         ASSERT_NE(Zo2DSAssetFileMgr::kInvalidIndex, file);
         mIcon->AddFireAnim(new ZoGUIActorRef(file, 0, ZoGUIEvent_Show, true));
     }
@@ -163,7 +164,8 @@ TEST_F(PetPicturesTest, ChangeAnimToPictureCtrlPlaysTheNamedActorInPlaceOfThePic
     ASSERT_EQ(1u, mIcon->mFireAnimList.size());
     auto* actor = FireAnim<VeyGame::NewGUIActorRef>();
     ASSERT_NE(nullptr, actor);
-    const std::uint32_t file = Zo2DSActorFileMgr::sInstance->GetFileID("UI/Action/Menu/", "UIMenu_effect3.zoAction", false);
+    const std::uint32_t file =
+        Zo2DSActorFileMgr::sInstance->GetFileID("UI/Action/Menu/", "UIMenu_effect3.zoAction", false);
     EXPECT_EQ(file, actor->mActorFile);
     EXPECT_EQ(std::uint32_t(Zo2DSActorFileMgr::sInstance->GetFile(file)->GetAssetID("petLVUP")), actor->mActorID);
     EXPECT_TRUE(actor->mPlay);

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "LevelWorldFill.h"
 #include "Entity/Component/Component.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
-#include "PuzzleRankHelper.h"
 #include "HubTestSupport.h"
+#include "LevelWorldFill.h"
+#include "PuzzleRankHelper.h"
 #include "RankTestSupport.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
-#include "HubTestSupport.h"
 
 namespace {
 
@@ -135,13 +134,11 @@ TEST_F(PuzzleRankHelperTest, LocalScoreMovesUpPastLowerScoresOnlyAndRanksStayInP
 
     mHelper->UpdateRankOffline(Stage(), 900);  // equal scores do not overtake
     const auto& after = Stored();
-    EXPECT_EQ((std::vector<std::string>{"pal00000", "pal00001", "pal00002", "me000001", "pal00004"}),
-              Ids(after));
+    EXPECT_EQ((std::vector<std::string>{"pal00000", "pal00001", "pal00002", "me000001", "pal00004"}), Ids(after));
 
     mHelper->UpdateRankOffline(Stage(), 950);
     const auto& moved = Stored();
-    EXPECT_EQ((std::vector<std::string>{"pal00000", "me000001", "pal00001", "pal00002", "pal00004"}),
-              Ids(moved));
+    EXPECT_EQ((std::vector<std::string>{"pal00000", "me000001", "pal00001", "pal00002", "pal00004"}), Ids(moved));
     for (size_t i = 0; i < moved.size(); ++i) {
         EXPECT_EQ(std::uint32_t(i + 1), moved[i].rank);
     }
@@ -216,8 +213,7 @@ TEST_F(PuzzleRankHelperTest, UnknownFriendsAreAskedBeforeTheDetails) {
     mPlayer->AddFriend(Friend("stranger", "Stranger"));
     mHelper->InitDetailRank();
     EXPECT_EQ("Stranger", In<ZoGUILabel>(RowOf("stranger"), "lab_name")->GetTextA());
-    EXPECT_EQ(PuzzleRankHelper::kHeartReady,
-              In<ZoGUIPictureCondition>(RowOf("stranger"), "PicCon_giveheart")->mIndex);
+    EXPECT_EQ(PuzzleRankHelper::kHeartReady, In<ZoGUIPictureCondition>(RowOf("stranger"), "PicCon_giveheart")->mIndex);
 }
 
 TEST_F(PuzzleRankHelperTest, EmptyRankingShowsTheTipAndNoRankingChangesNothing) {
@@ -236,9 +232,7 @@ TEST_F(PuzzleRankHelperTest, HeartStatesOfTheRows) {
     mPlayer->GetPlayerBaseInfoByUin("pal00001")->sendticketcd = std::uint64_t(kNow + 60);
     mPlayer->SetHeartControl("pal00002", false);
     mHelper->InitBaseRank();
-    auto heart = [&](const char* id) {
-        return In<ZoGUIPictureCondition>(RowOf(id), "PicCon_giveheart")->mIndex;
-    };
+    auto heart = [&](const char* id) { return In<ZoGUIPictureCondition>(RowOf(id), "PicCon_giveheart")->mIndex; };
     EXPECT_EQ(PuzzleRankHelper::kHeartNone, heart("me000001"));
     EXPECT_EQ(PuzzleRankHelper::kHeartCooling, heart("pal00001"));
     EXPECT_EQ(PuzzleRankHelper::kHeartRefused, heart("pal00002"));

@@ -8,12 +8,12 @@
 
 #include "CvPlatformUtil.h"
 #include "GameNetHandlerSession.h"
-#include "ZoCSSocketService.h"
 #include "GameUITestSupport.h"
 #include "LocalPlayerInfo.h"
 #include "Player.h"
 #include "UserImageMgr.h"
 #include "VeyTutorial.h"
+#include "ZoCSSocketService.h"
 #include "ZoGUIListBox.h"
 
 class RankStripScene : public PhoneScene {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ControlAdaptor.h"
-#include "MessageBoxGUIImpl.h"
 #include "GameUITestSupport.h"
+#include "MessageBoxGUIImpl.h"
 #include "VeyWindow.h"
 #include "Zo2DSActor.h"
 #include "Zo2DSActorFileMgr.h"
@@ -109,10 +109,10 @@ TEST_F(TallFitTest, AnExtendedPanelStretchesOverTheMarginsAndPlacesChildrenByNam
     EXPECT_EQ(188.0f - 61, Abs(extend).y);
     EXPECT_EQ(513.0f, Size(extend).y);
     EXPECT_EQ(127.0f + 20, Abs(top).y);
-    EXPECT_EQ(127.0f + 200 + 57, Abs(middle).y);        // half of the 113 extra, rounded
-    EXPECT_EQ(127.0f + 360 + 113, Abs(bottom).y);       // keeps its distance to the bottom
+    EXPECT_EQ(127.0f + 200 + 57, Abs(middle).y);   // half of the 113 extra, rounded
+    EXPECT_EQ(127.0f + 360 + 113, Abs(bottom).y);  // keeps its distance to the bottom
     EXPECT_EQ(127.0f + 100, Abs(grow).y);
-    EXPECT_EQ(100.0f + 113, Size(grow).y);              // grows by the extra height
+    EXPECT_EQ(100.0f + 113, Size(grow).y);                    // grows by the extra height
     EXPECT_EQ(127.0f + int(200.0f / 400 * 513), Abs(rel).y);  // keeps its relative place
     EXPECT_EQ(10.0f, Abs(top).x - Abs(extend).x);
     // In a panel of no height an "All_Rel" child keeps its offset.
@@ -153,8 +153,10 @@ TEST_F(PhoneFitTest, AlignedCornersByAlignment) {
         uint8_t horz, vert;
         ZoVector2 corner;
     };
-    const Row rows[] = {{0, 0, ZoVector2(10, 20)}, {1, 1, ZoVector2(10, 20)},
-                        {2, 2, ZoVector2(10 + 40, 20 + 90)}, {3, 3, ZoVector2(10 + 80, 20 + 180)}};
+    const Row rows[] = {{0, 0, ZoVector2(10, 20)},
+                        {1, 1, ZoVector2(10, 20)},
+                        {2, 2, ZoVector2(10 + 40, 20 + 90)},
+                        {3, 3, ZoVector2(10 + 80, 20 + 180)}};
     for (const Row& row : rows) {
         ZoGUIPanel c;
         c.mAlignHorz = row.horz;
@@ -261,8 +263,8 @@ TEST_F(TallFitTest, TheMaskCoversTheScreenOutsideTheDesignAreaOnlyWhenAsked) {
     White();
     ControlAdaptor::RenderMaskLayer();
     Zo2DSRenderStep::sInstance->RenderImmediate();
-    EXPECT_TRUE(mGL.ReadPixel2D(320, 40).Near(ZoTestPixel{0, 0, 0, 255}, 8));     // above the area
-    EXPECT_TRUE(mGL.ReadPixel2D(320, 1100).Near(ZoTestPixel{0, 0, 0, 255}, 8));   // below it
+    EXPECT_TRUE(mGL.ReadPixel2D(320, 40).Near(ZoTestPixel{0, 0, 0, 255}, 8));    // above the area
+    EXPECT_TRUE(mGL.ReadPixel2D(320, 1100).Near(ZoTestPixel{0, 0, 0, 255}, 8));  // below it
     EXPECT_TRUE(mGL.ReadPixel2D(320, 500).Near(ZoTestPixel{255, 255, 255, 255}, 8));
     SaveViewForPeople("mask_tall");
 

@@ -150,8 +150,9 @@ TEST_F(ScrollMapTest, StacksTheMapsWithTheHighestIdOnTop) {
     EXPECT_FLOAT_EQ(6000.0f, h.m_MapHeight);
     EXPECT_EQ(960, h.m_LoadScope.ScrollRendRealH);
     EXPECT_EQ(480, h.m_LoadScope.HalfRendH);
-    for (ZoGUIControl* strip : {static_cast<ZoGUIControl*>(h.m_pAttachPanel), static_cast<ZoGUIControl*>(h.m_pLevelPanel),
-                                static_cast<ZoGUIControl*>(h.m_pCloudPanel)}) {
+    for (ZoGUIControl* strip :
+         {static_cast<ZoGUIControl*>(h.m_pAttachPanel), static_cast<ZoGUIControl*>(h.m_pLevelPanel),
+          static_cast<ZoGUIControl*>(h.m_pCloudPanel)}) {
         EXPECT_FLOAT_EQ(6000.0f, strip->mRenderSZ.ToReal(strip->mAcceptSZLS).y) << strip->mName;
     }
     // The guide stands 200 pixels into map 1.
@@ -203,9 +204,9 @@ TEST_F(ScrollMapTest, TheTopMapLimitsHowFarUpThePlayerMayScroll) {
         long lowest;
         float stageOnScreen;
     } rows[] = {
-        {"capped30", 0, -1.0f},       // a complete top map scrolls to 0
-        {"capped17", 1050, 300.0f},   // the last stage stops a cap's height below the top edge
-        {"open17", 1050, 0.0f},       // without a cap it may reach the top edge
+        {"capped30", 0, -1.0f},      // a complete top map scrolls to 0
+        {"capped17", 1050, 300.0f},  // the last stage stops a cap's height below the top edge
+        {"open17", 1050, 0.0f},      // without a cap it may reach the top edge
     };
     for (const auto& row : rows) {
         OpenPage(row.set);
@@ -320,8 +321,8 @@ TEST_F(ScrollMapTest, ReturnsToTheLastSeenPointAndReloadsAroundIt) {
     EXPECT_EQ(4217, h.m_LoadScope.LoadBottom);
     // Everything meeting 2297 .. 4217 and nothing else.
     const std::set<ItemKey> expected = {
-        {VeyGame::TemplateStage, 2, 31},  {VeyGame::TemplateStage, 2, 32},    {VeyGame::TemplateStage, 1, 4},
-        {VeyGame::TemplateLock, 2, 2},    {VeyGame::TemplateLock, 1, 1},      {VeyGame::TemplateCloud, 2, 1},
+        {VeyGame::TemplateStage, 2, 31},   {VeyGame::TemplateStage, 2, 32}, {VeyGame::TemplateStage, 1, 4},
+        {VeyGame::TemplateLock, 2, 2},     {VeyGame::TemplateLock, 1, 1},   {VeyGame::TemplateCloud, 2, 1},
         {VeyGame::TemplateMapActor, 2, 1},
     };
     EXPECT_EQ(expected, Attached());
@@ -342,14 +343,14 @@ TEST_F(ScrollMapTest, WindowTestsKeepItemsOnTheEdge) {
         float y, height;
         bool add, del;
     } rows[] = {
-        {0, 0, 2000.0f, 50.0f, true, true},    // on the bottom edge; no previous window unloads all
-        {0, 0, 950.0f, 50.0f, true, true},     // y + h on the top edge
-        {0, 0, 2001.0f, 50.0f, false, true},   // below the window
-        {0, 0, 940.0f, 59.0f, false, true},    // above it
-        {500, 1500, 2000.0f, 50.0f, true, false},   // new below the previous window, on the edge
-        {500, 1500, 950.0f, 50.0f, false, false},   // met by the previous window: already there
-        {500, 1500, 400.0f, 50.0f, false, true},    // above both windows
-        {500, 1500, 2001.0f, 10.0f, false, true},   // below both
+        {0, 0, 2000.0f, 50.0f, true, true},        // on the bottom edge; no previous window unloads all
+        {0, 0, 950.0f, 50.0f, true, true},         // y + h on the top edge
+        {0, 0, 2001.0f, 50.0f, false, true},       // below the window
+        {0, 0, 940.0f, 59.0f, false, true},        // above it
+        {500, 1500, 2000.0f, 50.0f, true, false},  // new below the previous window, on the edge
+        {500, 1500, 950.0f, 50.0f, false, false},  // met by the previous window: already there
+        {500, 1500, 400.0f, 50.0f, false, true},   // above both windows
+        {500, 1500, 2001.0f, 10.0f, false, true},  // below both
     };
     for (const auto& row : rows) {
         h.m_LoadScope.LoadTop = 1000;

@@ -1,7 +1,5 @@
 #include "PageHarness.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +11,7 @@
 
 #include <GLES2/gl2.h>
 #include <json/json.h>
+#include <unistd.h>
 
 #include "AppConfiguration.h"
 #include "ConfigCenter.h"
@@ -38,8 +37,8 @@
 #include "PlayerUrlUtil.h"
 #include "PopupGUI.h"
 #include "ServerConfig.h"
-#include "StoreProducts.h"
 #include "SoundConfig.h"
+#include "StoreProducts.h"
 #include "SystemUtil.h"
 #include "TranslationConfig.h"
 #include "UrlOpener.h"
@@ -304,7 +303,8 @@ void PageHarness::ServeSample() {
     // The store stand-in prices the products the sample world sells, as the store would.
     StoreProducts* store = StoreProducts::Get();
     store->ClearProducts();
-    for (const SampleStoreProduct& product : mSample.storeProducts) store->SetProduct(product.productId, product.cents / 100.0);
+    for (const SampleStoreProduct& product : mSample.storeProducts)
+        store->SetProduct(product.productId, product.cents / 100.0);
     HttpTestServer::Reply head;
     const std::string picture = HeadPicture();
     head.chunks = {"HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + std::to_string(picture.size()) +
@@ -344,7 +344,7 @@ void PageHarness::ListenForEvents() {
 }
 
 ::testing::AssertionResult PageHarness::FramesUntil(const std::function<bool()>& done, int most,
-                                                     const std::string& what) {
+                                                    const std::string& what) {
     for (int frame = 0; frame < most; ++frame) {
         if (done()) return ::testing::AssertionSuccess();
         Advance(kFrameMs);
@@ -381,7 +381,8 @@ void PageHarness::ListenForEvents() {
 ::testing::AssertionResult PageHarness::EnterWorld(std::int32_t type) {
     Talum::Entity* login = Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::LOGIN_ENTITY);
     Talum::Component* scene = login != nullptr ? login->GetComponent(Talum::kFamilyGUI) : nullptr;
-    if (type == VeyGame::LOAD_MAINWINDOW && scene != nullptr && scene->GetRTTI()->IsKindOf(&VeyGame::LoginUIComp::sRTTI)) {
+    if (type == VeyGame::LOAD_MAINWINDOW && scene != nullptr &&
+        scene->GetRTTI()->IsKindOf(&VeyGame::LoginUIComp::sRTTI)) {
         // The log-in scene's own end, as its start panel's press runs it.
         static_cast<VeyGame::LoginUIComp*>(scene)->EnterFinished();
     } else if (type == VeyGame::LOAD_MAINWINDOW) {
@@ -395,7 +396,8 @@ void PageHarness::ListenForEvents() {
 }
 
 ZoGUIControl* PageHarness::Open(VeyGame::PanelType type) {
-    ZoGUIControl* page = VeyGame::PanelCenter::self != nullptr ? VeyGame::PanelCenter::self->GetPanel(type, true) : nullptr;
+    ZoGUIControl* page =
+        VeyGame::PanelCenter::self != nullptr ? VeyGame::PanelCenter::self->GetPanel(type, true) : nullptr;
     if (page == nullptr) {
         ADD_FAILURE() << "the page registry gives no page of type " << type;
         return nullptr;
@@ -482,9 +484,8 @@ void PageHarness::Frames(int n) {
         }
         return false;
     };
-    return FramesUntil(
-        [&] { return ZoGUIDesktop::sInstance == nullptr || !playing(playing, ZoGUIDesktop::sInstance); },
-        kMostSettleFrames, "the pages' animations ending");
+    return FramesUntil([&] { return ZoGUIDesktop::sInstance == nullptr || !playing(playing, ZoGUIDesktop::sInstance); },
+                       kMostSettleFrames, "the pages' animations ending");
 }
 
 void PageHarness::Advance(std::int32_t ms) {
@@ -526,7 +527,9 @@ void PageHarness::PollSounds() {
             const std::uint32_t starts = id < effects->mStarts.size() ? effects->mStarts[id] : 0;
             // Started since the last look: playing now, or already over on a slow frame.
             const bool started = !mSfxPlaying[id] && (now || starts != mSfxStarts[id]);
-            const int sound = info != nullptr && started ? idOf(info, VeyGame::SoundConfig::kSfxCount, &VeyGame::SoundConfig::GetSfxSound) : -1;
+            const int sound = info != nullptr && started
+                                  ? idOf(info, VeyGame::SoundConfig::kSfxCount, &VeyGame::SoundConfig::GetSfxSound)
+                                  : -1;
             if (sound >= 0) mSounds.push_back(sound);
             mSfxPlaying[id] = now;
             mSfxStarts[id] = starts;
@@ -538,7 +541,8 @@ void PageHarness::PollSounds() {
     mMusicPlaying.resize(static_cast<std::size_t>(channels->GetSlotCount()), nullptr);
     for (std::int32_t slot = 0; slot < channels->GetSlotCount(); ++slot) {
         ZoAudioChannel* channel = channels->GetSlot(slot);
-        const _ubxSoundInfo* info = channel != nullptr && channel->GetState() == kPlaying ? channel->GetCurrentSoundInfo() : nullptr;
+        const _ubxSoundInfo* info =
+            channel != nullptr && channel->GetState() == kPlaying ? channel->GetCurrentSoundInfo() : nullptr;
         if (info != nullptr && info != mMusicPlaying[slot]) {
             const int sound = idOf(info, VeyGame::SoundConfig::kBgmCount, &VeyGame::SoundConfig::GetBgmSound);
             if (sound >= 0) mMusic.push_back(sound);

@@ -99,7 +99,9 @@ protected:
 
     FakeGameServer& Server() { return *mServer; }
     // The requests of a command the server received so far, oldest first, unpacked.
-    std::vector<std::unique_ptr<PkgCS::CSPKG>> Sent(std::uint32_t command) const { return mServer->ReceivedOf(command); }
+    std::vector<std::unique_ptr<PkgCS::CSPKG>> Sent(std::uint32_t command) const {
+        return mServer->ReceivedOf(command);
+    }
 
     // The game events posted to the GUI and entity managers since the start (or ClearEvents).
     const std::vector<Seen>& Events() const { return mEvents->mSeen; }

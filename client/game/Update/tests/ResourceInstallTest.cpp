@@ -60,9 +60,11 @@ std::string ClaimMore(std::string zip, std::uint32_t extra) {
     auto patch = [&](const char* signature, std::size_t offset) {
         for (std::size_t at = zip.find(signature, 0, 4); at != std::string::npos; at = zip.find(signature, at + 4, 4)) {
             std::uint32_t v = 0;
-            for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(zip[at + offset + static_cast<std::size_t>(i)]);
+            for (int i = 3; i >= 0; --i)
+                v = (v << 8) | static_cast<unsigned char>(zip[at + offset + static_cast<std::size_t>(i)]);
             v += extra;
-            for (int i = 0; i < 4; ++i) zip[at + offset + static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i));
+            for (int i = 0; i < 4; ++i)
+                zip[at + offset + static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i));
         }
     };
     patch("PK\x03\x04", 22);
@@ -77,16 +79,17 @@ std::string Md5Hex(const std::string& bytes) {
 }
 
 HttpTestServer::Reply Ok(const std::string& body) {
-    return {{"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body}};
+    return {
+        {"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body}};
 }
 
 // One package as served: its archive, and what the update server says of it.
 struct Served {
     explicit Served(std::string bytes) : zip(std::move(bytes)) {}
     std::string zip;
-    bool missing = false;        // the HTTP server answers 404
-    std::string md5;             // empty: the archive's own
-    int sizeAdjust = 0;          // added to the announced size
+    bool missing = false;  // the HTTP server answers 404
+    std::string md5;       // empty: the archive's own
+    int sizeAdjust = 0;    // added to the announced size
 };
 
 class InstallTest : public ::testing::Test {
@@ -108,7 +111,9 @@ protected:
 
     fs::path Root() const { return mRoot.Path(); }
     fs::path Upgrade() const { return Root() / "Library/Application Support/Upgrade"; }
-    std::string Zip(const Entries& entries, bool deflate = true) { return MakeZip(Root() / "scratch.zip", entries, deflate); }
+    std::string Zip(const Entries& entries, bool deflate = true) {
+        return MakeZip(Root() / "scratch.zip", entries, deflate);
+    }
 
     // Offers the packages as versions 1.0.1.0, 1.0.2.0, ... and installs them; false when the
     // install neither succeeded nor failed.
@@ -116,8 +121,9 @@ protected:
         FakeUpdateServer::Reply reply;
         for (std::size_t i = 0; i < served.size(); ++i) {
             const std::string path = "/pkg" + std::to_string(i) + ".zip";
-            mHttp.Route(path, served[i].missing ? HttpTestServer::Reply{{"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"}}
-                                                : Ok(served[i].zip));
+            mHttp.Route(path, served[i].missing
+                                  ? HttpTestServer::Reply{{"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"}}
+                                  : Ok(served[i].zip));
             FakeUpdateServer::Package p;
             p.version = (1ull << 48) + ((i + 1) << 16);
             p.fileName = path.substr(1);
@@ -196,7 +202,10 @@ TEST_F(InstallTest, FailuresEndTheUpdate) {
         {"second of three missing", {Served{good}, missing, Served{body}}, kUpdateErrDownload, "1.0.1.0\n"},
         {"md5", {wrongMd5}, kUpdateErrMd5, nullptr},
         {"body shorter than its size", {shorter}, kUpdateErrMd5, nullptr},
-        {"entry claims more than it holds", {Served{ClaimMore(Zip({{"big.txt", "payload"}}, false), 5)}}, kUpdateErrUnzip, nullptr},
+        {"entry claims more than it holds",
+         {Served{ClaimMore(Zip({{"big.txt", "payload"}}, false), 5)}},
+         kUpdateErrUnzip,
+         nullptr},
         {"deflated entry claims more", {Served{ClaimMore(Zip({{"big.txt", "payload"}}), 5)}}, kUpdateErrUnzip, nullptr},
         {"not an archive", {Served{"plain text"}}, kUpdateErrUnzip, nullptr},
     };
@@ -222,8 +231,8 @@ TEST_F(InstallTest, CraftedNamesWriteNothingOutsideTheUpdateFolder) {
     const fs::path outside = Root() / "outside";
     fs::create_directories(outside);
     std::ofstream(outside / "f.txt") << "kept";
-    const std::vector<std::string> names = {"../x",   "a/../../x", (Root() / "abs/x").string(), "..\\x",
-                                            "link/x", "link/sub/x", "flink"};
+    const std::vector<std::string> names = {"../x",       "a/../../x", (Root() / "abs/x").string(), "..\\x", "link/x",
+                                            "link/sub/x", "flink"};
     for (const std::string& name : names) {
         mHeard = HeardUpdate();
         fs::remove_all(Upgrade());
@@ -280,7 +289,8 @@ TEST_F(InstallTest, AnArchiveWithinTheBoundReplacesFilesWhole) {
     RUZipUtility::SetMaxTotalBytes(2048);
     fs::create_directories(Upgrade());
     std::ofstream(Upgrade() / "a.txt") << "old";
-    ASSERT_TRUE(Install({Served{Zip({{"a.txt", std::string(1024, 'n')}, {"sub/", ""}, {"sub/b.txt", std::string(1024, 'b')}})}}));
+    ASSERT_TRUE(Install(
+        {Served{Zip({{"a.txt", std::string(1024, 'n')}, {"sub/", ""}, {"sub/b.txt", std::string(1024, 'b')}})}}));
     RUZipUtility::SetMaxTotalBytes(0);
     EXPECT_EQ(mHeard.successes, 1);
     EXPECT_EQ(ReadAll(Upgrade() / "a.txt"), std::string(1024, 'n'));

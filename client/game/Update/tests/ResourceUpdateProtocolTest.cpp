@@ -25,8 +25,7 @@ const std::vector<std::uint8_t> kQuery1234 = {
     0x00, 0x18,                                      // body length 24
     0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00,  // 1, value 0
     0x00, 0x00, 0x00, 0x08,                          // text length with its NUL
-    '1', '.', '2', '.', '3', '.', '4', 0x00,
-    0x00, 0x02, 0x01, 0x02};
+    '1',  '.',  '2',  '.',  '3',  '.',  '4',  0x00, 0x00, 0x02, 0x01, 0x02};
 
 int Decode(tagCusPkg& pkg, const FakeUpdateServer::Bytes& bytes) {
     return client_cus_process_msg(&pkg, reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
@@ -52,9 +51,15 @@ TEST(UpdateProtocol, VersionTexts) {
         int result;
         std::uint64_t value;
     } cases[] = {
-        {"1.2.3.4", 0, V(1, 2, 3, 4)},   {"", 0, 0},           {"1.2.3", -3, 0},
-        {"1.2.3.4.5", -2, 0},            {"1.2.3.131072", -1, 0}, {"1.2.3.65536", 0, V(1, 2, 4, 0)},
-        {"1.2.3.131071", 0, V(1, 2, 3, 131071)}, {"1.-2.3.4", -1, 0}, {"1.x.3.4", -1, 0},
+        {"1.2.3.4", 0, V(1, 2, 3, 4)},
+        {"", 0, 0},
+        {"1.2.3", -3, 0},
+        {"1.2.3.4.5", -2, 0},
+        {"1.2.3.131072", -1, 0},
+        {"1.2.3.65536", 0, V(1, 2, 4, 0)},
+        {"1.2.3.131071", 0, V(1, 2, 3, 131071)},
+        {"1.-2.3.4", -1, 0},
+        {"1.x.3.4", -1, 0},
     };
     for (const auto& c : cases) {
         std::uint64_t value = 99;

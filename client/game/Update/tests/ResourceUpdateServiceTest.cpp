@@ -126,10 +126,10 @@ TEST_F(UpdateServiceTest, QueryGoesOutAsWrittenAndResourcesAreOffered) {
 
     const std::vector<FakeUpdateServer::Query> queries = mServer.Queries();
     ASSERT_EQ(queries.size(), 1u);
-    std::vector<std::uint8_t> golden = {
-        0x00, 0x00, 0x00, 0x34, 0x43, 0x55, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00,
-        0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00, 0x18, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00,
-        0x00, 0x00, 0x00, 0x08, '1',  '.',  '2',  '.',  '3',  '.',  '4',  0x00, 0x00, 0x02, 0x01, 0x02};
+    std::vector<std::uint8_t> golden = {0x00, 0x00, 0x00, 0x34, 0x43, 0x55, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                        0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04,
+                                        0x00, 0x18, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                        0x08, '1',  '.',  '2',  '.',  '3',  '.',  '4',  0x00, 0x00, 0x02, 0x01, 0x02};
     EXPECT_EQ(queries[0].bytes, golden);
 }
 
@@ -145,7 +145,7 @@ TEST_F(UpdateServiceTest, ReportsAndFailures) {
         const char* name;
         FakeUpdateServer::Reply reply;
         bool ignoreFile;
-        int type;      // -1: a failure is expected
+        int type;  // -1: a failure is expected
         int failure;
     };
     std::vector<Case> cases = {{"no packages", none, false, 0, 0},
@@ -211,7 +211,8 @@ TEST_F(UpdateServiceTest, ABadLengthWordBreaksTheStream) {
         mHeard = HeardUpdate();
         mServer.SetResponder([word](const FakeUpdateServer::Query&) {
             FakeUpdateServer::Bytes bytes(32, 0);
-            for (int i = 0; i < 4; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(word >> (24 - 8 * i));
+            for (int i = 0; i < 4; ++i)
+                bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(word >> (24 - 8 * i));
             return bytes;
         });
         ASSERT_TRUE(Query());

@@ -34,7 +34,8 @@ void PayUnavailable() {
     }
     CIapControl::getInstance()->FailedMessage();
 }
-[[maybe_unused]] const bool sPayUnavailableRegistered = (VeyGame::CvPlatformUtil::sPayUnavailable = &PayUnavailable, true);
+[[maybe_unused]] const bool sPayUnavailableRegistered =
+    (VeyGame::CvPlatformUtil::sPayUnavailable = &PayUnavailable, true);
 
 }  // namespace
 
@@ -76,7 +77,8 @@ std::string CIapControl::getCurrentGameUserID() {
 
 void CIapControl::SetProductNameList() {
     mProducts.clear();
-    VeyGame::VeyGameConfig* table = VeyGame::ConfigCenter::self ? VeyGame::ConfigCenter::self->GetVeyGameConfig() : nullptr;
+    VeyGame::VeyGameConfig* table =
+        VeyGame::ConfigCenter::self ? VeyGame::ConfigCenter::self->GetVeyGameConfig() : nullptr;
     if (!table) return;
     for (const VeyGame::IapProductData& row : table->GetIapProductList()) {
         const std::string id(row.productId, strnlen(row.productId, sizeof(row.productId)));
@@ -85,13 +87,15 @@ void CIapControl::SetProductNameList() {
 }
 
 void CIapControl::DynamicSetPrice() {
-    VeyGame::VeyGameConfig* table = VeyGame::ConfigCenter::self ? VeyGame::ConfigCenter::self->GetVeyGameConfig() : nullptr;
+    VeyGame::VeyGameConfig* table =
+        VeyGame::ConfigCenter::self ? VeyGame::ConfigCenter::self->GetVeyGameConfig() : nullptr;
     if (table) {
         for (const prdouctInfo& product : mProducts) table->SetDynamicPrice(product.productId, product.price);
     }
     VeyGame::PanelCenter* pages = Talum::Singleton<VeyGame::PanelCenter>::self;
     ZoGUIControl* page = pages ? pages->GetPanel(static_cast<VeyGame::PanelType>(kShopPanel), false) : nullptr;
-    if (page && page->GetRTTI()->IsKindOf(&VeyGame::BuyShopImpl::sRTTI)) static_cast<VeyGame::BuyShopImpl*>(page)->RefreshAllShop();
+    if (page && page->GetRTTI()->IsKindOf(&VeyGame::BuyShopImpl::sRTTI))
+        static_cast<VeyGame::BuyShopImpl*>(page)->RefreshAllShop();
 }
 
 void CIapControl::Message(std::string text) {

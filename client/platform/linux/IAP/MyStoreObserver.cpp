@@ -45,21 +45,22 @@ void MyStoreObserver::requestProductData(const std::set<std::string>& ids) {
         handleProductListTimerOut();
     });
     mPending = true;
-    StoreProducts::Get()->RequestProducts(std::vector<std::string>(ids.begin(), ids.end()),
-                                          [this](const StoreProducts::Response& response) {
-                                              productsRequest_didReceiveResponse(response);
-                                          });
+    StoreProducts::Get()->RequestProducts(
+        std::vector<std::string>(ids.begin(), ids.end()),
+        [this](const StoreProducts::Response& response) { productsRequest_didReceiveResponse(response); });
 }
 
 void MyStoreObserver::handleProductListTimerOut() {
     if (!mPending) return;
-    if (VeyGame::PopupGUI* popup = Talum::Singleton<VeyGame::PopupGUI>::self) popup->HideNetworkLoad(CIapControl::kLoadingId);
+    if (VeyGame::PopupGUI* popup = Talum::Singleton<VeyGame::PopupGUI>::self)
+        popup->HideNetworkLoad(CIapControl::kLoadingId);
     if (mControl) mControl->GetListErrorMessage();
 }
 
 void MyStoreObserver::productsRequest_didReceiveResponse(const StoreProducts::Response& response) {
     mPending = false;
-    if (VeyGame::PopupGUI* popup = Talum::Singleton<VeyGame::PopupGUI>::self) popup->HideNetworkLoad(CIapControl::kLoadingId);
+    if (VeyGame::PopupGUI* popup = Talum::Singleton<VeyGame::PopupGUI>::self)
+        popup->HideNetworkLoad(CIapControl::kLoadingId);
     ubxDebug("ProductsRequest did receiveResponse");
     ubxDebug("the count of products is %d", static_cast<int>(response.products.size()));
     for (const StoreProducts::Product& product : response.products) {

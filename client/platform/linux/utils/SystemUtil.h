@@ -26,8 +26,7 @@ public:
     struct PlatformHooks {
         std::function<bool()> isWeakDevice;
         // Starts a location request and later calls success() or failure(errorCode) on the main thread.
-        std::function<void(std::function<void()> success, std::function<void(std::int32_t)> failure)>
-            getLocation;
+        std::function<void(std::function<void()> success, std::function<void(std::int32_t)> failure)> getLocation;
         std::function<double()> longitude;
         std::function<double()> latitude;
     };

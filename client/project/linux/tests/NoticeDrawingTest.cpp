@@ -1,14 +1,14 @@
-#include <sys/stat.h>
-
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "AdvertisementAlertView.h"
 #include "AnnouncementAlertView.h"
-#include "AppConfiguration.h"
 #include "AnnouncementManager.h"
+#include "AppConfiguration.h"
 #include "AppDelegate.h"
 #include "HxGameScrollTextView.h"
 #include "ImageGalleryView.h"
@@ -73,9 +73,8 @@ TEST_F(LaunchedShell, ANoticePopUpAndTheLineAreDrawnOverTheFrame) {
     ASSERT_EQ(size_t(640 * 960 * 4), before.size());
 
     auto alert = AnnouncementManager::getAlertViewWithStyle(
-        AnnouncementManager::kStyleWhite, AnnouncementManager::kCancelTitle, [] {},
-        AnnouncementManager::kConfirmTitle, [] {},
-        Notice("V1", 0, "新版本已经上线，更新后可以领取每日奖励。欢迎大家继续闯关！"));
+        AnnouncementManager::kStyleWhite, AnnouncementManager::kCancelTitle, [] {}, AnnouncementManager::kConfirmTitle,
+        [] {}, Notice("V1", 0, "新版本已经上线，更新后可以领取每日奖励。欢迎大家继续闯关！"));
     ASSERT_TRUE(alert);
     alert->show();
     controller->ImpLoop();
@@ -150,8 +149,9 @@ TEST_F(LaunchedShell, ButtonPicturesKeepTheirCapsAndAdPicturesCoverTheirPage) {
     window.addSubview(button);
 
     // A square ad in three bands, red over green over blue: on a 2:1 page only the green middle shows.
-    const Picture bands =
-        Banded(100, 100, [](int32_t, int32_t y) { return y < 25 ? 0xFF0000FFu : y < 75 ? 0x00FF00FFu : 0x0000FFFFu; });
+    const Picture bands = Banded(100, 100, [](int32_t, int32_t y) {
+        return y < 25 ? 0xFF0000FFu : y < 75 ? 0x00FF00FFu : 0x0000FFFFu;
+    });
     std::vector<uint8_t> png;
     ASSERT_TRUE(bands.EncodePNG(&png));
     const std::string adPath = mDataRoot + "/bands.png";

@@ -48,7 +48,8 @@ TEST(ShellSoundOutput, APlaybackDeviceOrASoundServerCountsAndNothingElse) {
     ASSERT_NE(nullptr, mkdtemp(folder));
     const std::string root = folder;
     const auto make = [&root](const std::string& path) {
-        ASSERT_EQ(0, std::system(("mkdir -p \"$(dirname '" + root + path + "')\" && touch '" + root + path + "'").c_str()));
+        ASSERT_EQ(
+            0, std::system(("mkdir -p \"$(dirname '" + root + path + "')\" && touch '" + root + path + "'").c_str()));
     };
     make("/snd-capture/pcmC0D0c");
     make("/snd-capture/controlC0");

@@ -1,9 +1,3 @@
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -11,7 +5,12 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "ShellCommandLine.h"
 #include "ShellSettings.h"
@@ -124,7 +123,9 @@ TEST_F(ShellProgram, HelpVersionAndBadOptionsEndAtOnceWithTheirCodes) {
         {{"--server", "127.0.0.1"}, 2, "", "bad server \"127.0.0.1\" (HOST:PORT)"},
         {{"--server", ":9000"}, 2, "", "bad server"},
         {{"--server", "127.0.0.1:70000"}, 2, "", "bad server"},
-        {{"--resources", "/nonexistent/veygame"}, 1, "",
+        {{"--resources", "/nonexistent/veygame"},
+         1,
+         "",
          "the resources folder \"/nonexistent/veygame\" is not there or is not a folder; pass"},
         {{"--resources", "empty"}, 1, "", "has no readable ZoEngine.zoConfig; pass the folder"},
         {{"--resources", "file.txt"}, 1, "", "is not there or is not a folder"},
@@ -170,7 +171,8 @@ TEST_F(ShellProgram, AScriptEndsTheRunWithItsLastStepOrItsFirstMissedOne) {
     const Outcome missed =
         Run({"--resources", VEYGAME_RESOURCES_DIR, "--headless", "--unpaced", "--script", "missed.script"});
     EXPECT_EQ(3, missed.exitCode);
-    EXPECT_TRUE(Contains(missed.err, "missed.script:2: page 9999 5: no shown page 9999 within 5 frames\n")) << missed.err;
+    EXPECT_TRUE(Contains(missed.err, "missed.script:2: page 9999 5: no shown page 9999 within 5 frames\n"))
+        << missed.err;
     EXPECT_FALSE(Exists(mFolder + "/never.png"));
 }
 

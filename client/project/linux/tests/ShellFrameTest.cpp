@@ -1,19 +1,18 @@
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <vector>
 
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "AnalyticsInterface.h"
 #include "CrashReporter.h"
 #include "ScreenGeometry.h"
-#include "Zo2DSRenderStep.h"
 #include "ShellTestSupport.h"
 #include "Zo2DSActorRef.h"
+#include "Zo2DSRenderStep.h"
 #include "ZoConfig.h"
 
 namespace {

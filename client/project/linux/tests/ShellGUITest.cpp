@@ -4,9 +4,9 @@
 
 #include "CameraUtilsWrapper.h"
 #include "ShellTestSupport.h"
+#include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUICamera.h"
 #include "ZoGUICameraManager.h"
-#include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIEditBox.h"
 #include "ZoGUILabel.h"

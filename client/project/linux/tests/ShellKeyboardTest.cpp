@@ -8,9 +8,9 @@
 #include "ShellTestSupport.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIEditBox.h"
-#include "ZoGUIWindow.h"
 #include "ZoGUIImeManager.h"
 #include "ZoGUIImeManagerLinux.h"
+#include "ZoGUIWindow.h"
 #include "ubxImeController.h"
 
 using shell_events::Key;
@@ -57,8 +57,13 @@ TEST_F(ShellKeyboardTest, WindowTextAndKeysReachTheAttachedBoxAndReturnEndsInput
     EXPECT_TRUE(mDelegate->HandleEvent(TextInput("x")));
     EXPECT_TRUE(mDelegate->HandleEvent(TextInput("\xc3\xa9")));          // é, one unit
     EXPECT_TRUE(mDelegate->HandleEvent(TextInput("\xf0\x9f\x98\x80")));  // an astral face, two units: 6 in all
-    EXPECT_TRUE(mDelegate->HandleEvent(TextInput("y")));                  // over the limit
-    EXPECT_EQ(L"ab" L"x" L"\u00e9" + std::wstring(1, wchar_t(0x1F600)), box.mText);
+    EXPECT_TRUE(mDelegate->HandleEvent(TextInput("y")));                 // over the limit
+    EXPECT_EQ(
+        L"ab"
+        L"x"
+        L"\u00e9" +
+            std::wstring(1, wchar_t(0x1F600)),
+        box.mText);
     EXPECT_TRUE(mDelegate->HandleEvent(Key(SDLK_BACKSPACE)));
     EXPECT_EQ(L"abx\u00e9", box.mText);
     EXPECT_EQ(4u, box.mCaretIndex);
@@ -198,8 +203,8 @@ TEST(ShellSettingsTyping, FrameAndEscapesAreRead) {
         const char* typed;
     };
     const Case cases[] = {
-        {"4:a\\nb", true, "a\nb"},   {"0:a\\\\b", true, "a\\b"}, {"2:\\b", true, "\b"}, {"7:", true, ""},
-        {"x:abc", false, ""},        {"abc", false, ""},         {"1:a\\q", false, ""}, {"1:a\\", false, ""},
+        {"4:a\\nb", true, "a\nb"}, {"0:a\\\\b", true, "a\\b"}, {"2:\\b", true, "\b"}, {"7:", true, ""},
+        {"x:abc", false, ""},      {"abc", false, ""},         {"1:a\\q", false, ""}, {"1:a\\", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);

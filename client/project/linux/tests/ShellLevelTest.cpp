@@ -2,8 +2,6 @@
 // swipes between cell centres go through the shell's touch path, and the stage is played to its end
 // with the rules' hint at every idle frame. What the scene ends with is what the rules give when
 // they play the same seed and moves without a scene.
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +9,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "AnalysisAnimationBatch.h"
 #include "ConfigCenter.h"
@@ -62,9 +62,7 @@ std::string BoardText(VeyGame::PuzzleGameAI& ai) {
     return out.str();
 }
 
-bool Ended(std::int32_t state) {
-    return state == VeyGame::GAME_STATE_WON || state == VeyGame::GAME_STATE_LOST;
-}
+bool Ended(std::int32_t state) { return state == VeyGame::GAME_STATE_WON || state == VeyGame::GAME_STATE_LOST; }
 
 class ShellLevel : public LaunchedShell {
 protected:
@@ -78,8 +76,8 @@ protected:
         settings->levelSeed = mSeed;
         // The stored stages the build wrote, in the data root's Documents folder.
         const std::string stages = mDataRoot + "/Documents/LocalGame/PassGame/Stage";
-        ASSERT_EQ(0, std::system(("mkdir -p '" + stages + "' && cp '" VEYGAME_RESOURCES_DIR
-                                  "'/LocalGame/PassGame/Stage/*.bin '" + stages + "'")
+        ASSERT_EQ(0, std::system(("mkdir -p '" + stages +
+                                  "' && cp '" VEYGAME_RESOURCES_DIR "'/LocalGame/PassGame/Stage/*.bin '" + stages + "'")
                                      .c_str()));
         if (mDeveloper) {
             std::FILE* marker = std::fopen((mDataRoot + "/Documents/EnableGMCmd").c_str(), "wb");
@@ -110,7 +108,8 @@ protected:
     }
     // A cell's centre in the shell's view points.
     static std::pair<float, float> PointOf(const GridPosition& cell) {
-        const Talum::Vec2D<float> p = VeyGame::ConfigCenter::self->GetLevelPassConfig()->Grid2Trans(cell.mRow, cell.mCol);
+        const Talum::Vec2D<float> p =
+            VeyGame::ConfigCenter::self->GetLevelPassConfig()->Grid2Trans(cell.mRow, cell.mCol);
         const float scale = GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f;
         return {p.x / scale, p.y / scale};
     }
@@ -140,8 +139,8 @@ protected:
     }
     // A finger down and up on a control's centre.
     void Tap(const ZoGUIControl* control) {
-        const ZoVector2 centre =
-            control->GetRenderRealPTAbs() + control->mRenderSZ.ToReal(control->mAcceptSZLS) * control->GetRenderRealScale() * 0.5f;
+        const ZoVector2 centre = control->GetRenderRealPTAbs() +
+                                 control->mRenderSZ.ToReal(control->mAcceptSZLS) * control->GetRenderRealScale() * 0.5f;
         const float scale = GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f;
         const float x = centre.x / scale;
         const float y = centre.y / scale;
@@ -205,7 +204,8 @@ protected:
         Outcome outcome;
         {
             VeyGame::PuzzleGameAI headless;
-            EXPECT_TRUE(headless.Init(record->GetActId(), record->GetStageId(), false, 0, 0, params, {}, mSeed, nullptr));
+            EXPECT_TRUE(
+                headless.Init(record->GetActId(), record->GetStageId(), false, 0, 0, params, {}, mSeed, nullptr));
             auto settle = [&headless]() {
                 for (int guard = 0; guard < 1000 && headless.CycleRunRemoveLogicMachine(1) == 0; ++guard) {
                 }
@@ -354,7 +354,8 @@ TEST_F(ShellLevelRefill, RefillPiecesAreClippedToTheBoard) {
         for (std::int32_t y = top; y < bottom; ++y) {
             for (std::int32_t x = std::int32_t(left.x - half); x < std::int32_t(left.x + half); ++x) {
                 const std::size_t at = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
-                for (int c = 0; c < 3; ++c) differing += std::abs(int(before[at + c]) - int(during[at + c])) > 2 ? 1 : 0;
+                for (int c = 0; c < 3; ++c)
+                    differing += std::abs(int(before[at + c]) - int(during[at + c])) > 2 ? 1 : 0;
             }
         }
         EXPECT_EQ(0, differing) << "colour values above the board differ from the backdrop's at frame " << frames;

@@ -1,7 +1,7 @@
-#include <sys/stat.h>
-
 #include <atomic>
 #include <climits>
+
+#include <sys/stat.h>
 
 #include "PanelCenter.h"
 #include "ShellTestSupport.h"

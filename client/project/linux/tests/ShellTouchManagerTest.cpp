@@ -28,11 +28,9 @@ TEST_F(ShellTouchManagerTest, ScriptedTouchesDriveTheTouchManagerFrameByFrame) {
         float x, y;
     };
     const Frame frames[] = {
-        {ZoTouchManager::kOneDown, TouchInfo::kDown, 20, 40},
-        {ZoTouchManager::kOneMove, TouchInfo::kMoved, 30, 40},
+        {ZoTouchManager::kOneDown, TouchInfo::kDown, 20, 40},  {ZoTouchManager::kOneMove, TouchInfo::kMoved, 30, 40},
         {ZoTouchManager::kOneMove, TouchInfo::kMoved, 30, 40},  // held: the manager repeats it as a move
-        {ZoTouchManager::kNone, TouchInfo::kUp, 30, 40},
-        {ZoTouchManager::kNone, -1, 0, 0},
+        {ZoTouchManager::kNone, TouchInfo::kUp, 30, 40},       {ZoTouchManager::kNone, -1, 0, 0},
     };
     for (uint32_t frame = 1; frame <= std::size(frames); ++frame) {
         SCOPED_TRACE(frame);

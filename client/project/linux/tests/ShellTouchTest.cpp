@@ -70,10 +70,8 @@ TEST_F(LaunchedShell, TouchesReachTheGameAsRecordsInGamePoints) {
     // A retina phone with a 3.5-inch screen: points times 2, truncated.
     ASSERT_EQ(2, GetDeviceType());
     const ShellTouch touches[] = {
-        {kTouchBegan, 9, 10.5f, 20.9f, 10.5f, 20.9f},
-        {kTouchStationary, 9, 10.5f, 20.9f, 10.5f, 20.9f},
-        {kTouchMoved, 9, 12.0f, 25.0f, 10.5f, 20.9f},
-        {kTouchCancelled, 9, 12.0f, 25.0f, 12.0f, 25.0f},
+        {kTouchBegan, 9, 10.5f, 20.9f, 10.5f, 20.9f}, {kTouchStationary, 9, 10.5f, 20.9f, 10.5f, 20.9f},
+        {kTouchMoved, 9, 12.0f, 25.0f, 10.5f, 20.9f}, {kTouchCancelled, 9, 12.0f, 25.0f, 12.0f, 25.0f},
         {kTouchEnded, 4, 1.2f, 1.7f, 1.0f, 1.0f},
     };
     Sample().mTouches.clear();
@@ -83,8 +81,7 @@ TEST_F(LaunchedShell, TouchesReachTheGameAsRecordsInGamePoints) {
         uint32_t id;
         int16_t x, y, prevX, prevY;
     };
-    const Row expected[] = {{0, 9, 21, 41, 21, 41}, {1, 9, 24, 50, 21, 41}, {2, 9, 24, 50, 24, 50},
-                            {2, 4, 2, 3, 2, 2}};
+    const Row expected[] = {{0, 9, 21, 41, 21, 41}, {1, 9, 24, 50, 21, 41}, {2, 9, 24, 50, 24, 50}, {2, 4, 2, 3, 2, 2}};
     ASSERT_EQ(std::size(expected), Sample().mTouches.size());
     for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
@@ -126,8 +123,10 @@ TEST(ShellSettings, BuildNumberAndDeviceTypes) {
         int32_t type;
         float width, height;
     };
-    const Row rows[] = {{"phone", 1, 320, 480},       {"phone-retina", 2, 640, 960},
-                        {"tablet", 3, 768, 1024},     {"tablet-retina", 4, 1536, 2048},
+    const Row rows[] = {{"phone", 1, 320, 480},
+                        {"phone-retina", 2, 640, 960},
+                        {"tablet", 3, 768, 1024},
+                        {"tablet-retina", 4, 1536, 2048},
                         {"phone-tall", 5, 640, 1136}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.device);

@@ -11,9 +11,7 @@ struct Heard {
     KestrelWebViewDelegate::Event event;
     std::string url;
     int32_t code;
-    bool operator==(const Heard& other) const {
-        return event == other.event && url == other.url && code == other.code;
-    }
+    bool operator==(const Heard& other) const { return event == other.event && url == other.url && code == other.code; }
 };
 
 // The launched shell with a web handler callback that writes down what it hears.

@@ -11,365 +11,365 @@ namespace VeyGame {
 PuzzleMovingLayer::PuzzleMovingLayer(AnimationBatchManager* batches) : mBatches(batches) {}
 
 void PuzzleMovingLayer::Init() {
-  const std::size_t count = static_cast<std::size_t>(mRows > 0 && mCols > 0 ? mRows * mCols : 0);
-  mCells.assign(count, PuzzleMovingItemData());
-  if (mFirstInit) {
-    mBackupCells.assign(count, PuzzleMovingItemData());
-    mFirstInit = false;
-  }
+    const std::size_t count = static_cast<std::size_t>(mRows > 0 && mCols > 0 ? mRows * mCols : 0);
+    mCells.assign(count, PuzzleMovingItemData());
+    if (mFirstInit) {
+        mBackupCells.assign(count, PuzzleMovingItemData());
+        mFirstInit = false;
+    }
 }
 
 void PuzzleMovingLayer::AdditionResolveDatas(int32_t pack, int32_t row, int32_t col, int32_t attr) {
-  if (attr == ATTR_NONE) attr = GetMovingLayerItemAttr(row, col);
-  AdditionResolveDatasDirect(pack, row, col, ComputeTypeOfAttr(attr));
+    if (attr == ATTR_NONE) attr = GetMovingLayerItemAttr(row, col);
+    AdditionResolveDatasDirect(pack, row, col, ComputeTypeOfAttr(attr));
 }
 
 void PuzzleMovingLayer::ClearResolvePacks() {
-  PuzzleBaseLayer::ClearResolvePacks();
-  mAttachScores.clear();
+    PuzzleBaseLayer::ClearResolvePacks();
+    mAttachScores.clear();
 }
 
 void PuzzleMovingLayer::AdditionResolveDatasDirect(int32_t pack, int32_t row, int32_t col, int32_t computeType) {
-  AdditionShowValueDirect(pack, row, col, computeType, 0);
+    AdditionShowValueDirect(pack, row, col, computeType, 0);
 }
 
 void PuzzleMovingLayer::AdditionShowValueDirect(int32_t pack, int32_t row, int32_t col, int32_t computeType,
                                                 int32_t value) {
-  PuzzleResolveData data;
-  data.mRow = row;
-  data.mCol = col;
-  data.mComputeType = computeType;
-  data.mShowValue = value;
-  mResolvePacks[pack].push_back(data);
+    PuzzleResolveData data;
+    data.mRow = row;
+    data.mCol = col;
+    data.mComputeType = computeType;
+    data.mShowValue = value;
+    mResolvePacks[pack].push_back(data);
 }
 
 void PuzzleMovingLayer::ReduceResolveDatas(int32_t pack, int32_t row, int32_t col) {
-  auto found = mResolvePacks.find(pack);
-  if (found == mResolvePacks.end()) return;
-  auto& list = found->second;
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if (it->mRow == row && it->mCol == col) {
-      list.erase(it);
-      return;
+    auto found = mResolvePacks.find(pack);
+    if (found == mResolvePacks.end()) return;
+    auto& list = found->second;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->mRow == row && it->mCol == col) {
+            list.erase(it);
+            return;
+        }
     }
-  }
 }
 
 void PuzzleMovingLayer::AdditionAttachScore(int32_t pack, int32_t score) { mAttachScores[pack].mScore = score; }
 
 void PuzzleMovingLayer::SetMovingItemAttr(int32_t row, int32_t col, int32_t attr) {
-  if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mAttr = attr;
+    if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mAttr = attr;
 }
 
 void PuzzleMovingLayer::SetMovingLayerItemType(int32_t row, int32_t col, int32_t type, int32_t attr) {
-  PuzzleMovingItemData* cell = Cell(row, col);
-  if (!cell) return;
-  // Gas exists only as the pair (MOVING_GAS, ATTR_GAS).
-  if (type == MOVING_GAS || attr == ATTR_GAS) {
-    type = MOVING_GAS;
-    attr = ATTR_GAS;
-  }
-  cell->mType = type;
-  cell->mAttr = attr;
+    PuzzleMovingItemData* cell = Cell(row, col);
+    if (!cell) return;
+    // Gas exists only as the pair (MOVING_GAS, ATTR_GAS).
+    if (type == MOVING_GAS || attr == ATTR_GAS) {
+        type = MOVING_GAS;
+        attr = ATTR_GAS;
+    }
+    cell->mType = type;
+    cell->mAttr = attr;
 }
 
 void PuzzleMovingLayer::CopyPieceFields(const PuzzleMovingItemData& from, PuzzleMovingItemData& to) {
-  to.mType = from.mType;
-  to.mAttr = from.mAttr;
-  to.mTickBombAttr = from.mTickBombAttr;
-  to.mTimeBonus = from.mTimeBonus;
-  to.mGiftAttr = from.mGiftAttr;
-  to.mStepBonus = from.mStepBonus;
+    to.mType = from.mType;
+    to.mAttr = from.mAttr;
+    to.mTickBombAttr = from.mTickBombAttr;
+    to.mTimeBonus = from.mTimeBonus;
+    to.mGiftAttr = from.mGiftAttr;
+    to.mStepBonus = from.mStepBonus;
 }
 
 void PuzzleMovingLayer::SetMovingLayerItemData(int32_t row, int32_t col, const PuzzleMovingItemData* data,
                                                bool /*flag*/) {
-  PuzzleMovingItemData* cell = Cell(row, col);
-  if (!cell) return;
-  if (data) {
-    CopyPieceFields(*data, *cell);
-    return;
-  }
-  cell->mType = MOVING_EMPTY;
-  cell->mAttr = ATTR_NONE;
-  cell->mTickBombAttr = CMovingItemTickBombAttr();
-  cell->mTimeBonus = 0;
-  cell->mStepBonus = 0;
-  cell->mGiftAttr = CMovingItemGiftAttr();
+    PuzzleMovingItemData* cell = Cell(row, col);
+    if (!cell) return;
+    if (data) {
+        CopyPieceFields(*data, *cell);
+        return;
+    }
+    cell->mType = MOVING_EMPTY;
+    cell->mAttr = ATTR_NONE;
+    cell->mTickBombAttr = CMovingItemTickBombAttr();
+    cell->mTimeBonus = 0;
+    cell->mStepBonus = 0;
+    cell->mGiftAttr = CMovingItemGiftAttr();
 }
 
 bool PuzzleMovingLayer::GetMovingLayerItemArrangeFlag(int32_t row, int32_t col) const {
-  const PuzzleMovingItemData* cell = Cell(row, col);
-  return cell ? cell->mArrangeFlag : false;
+    const PuzzleMovingItemData* cell = Cell(row, col);
+    return cell ? cell->mArrangeFlag : false;
 }
 
 void PuzzleMovingLayer::SetMovingLayerItemArrangeFlag(int32_t row, int32_t col, bool flag) {
-  if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mArrangeFlag = flag;
+    if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mArrangeFlag = flag;
 }
 
 bool PuzzleMovingLayer::IsTickBombChess(int32_t row, int32_t col) const {
-  const PuzzleMovingItemData* cell = Cell(row, col);
-  return cell && cell->IsTickBombChess();
+    const PuzzleMovingItemData* cell = Cell(row, col);
+    return cell && cell->IsTickBombChess();
 }
 
 void PuzzleMovingLayer::SetMovingLayerItemTickBombAttr(int32_t row, int32_t col, const CMovingItemTickBombAttr& attr) {
-  if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mTickBombAttr = attr;
+    if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mTickBombAttr = attr;
 }
 
 const CMovingItemTickBombAttr* PuzzleMovingLayer::GetMovingLayerItemTickBombAttr(int32_t row, int32_t col) const {
-  const PuzzleMovingItemData* cell = Cell(row, col);
-  return cell ? &cell->mTickBombAttr : nullptr;
+    const PuzzleMovingItemData* cell = Cell(row, col);
+    return cell ? &cell->mTickBombAttr : nullptr;
 }
 
 bool PuzzleMovingLayer::AddTickBombTick(int32_t row, int32_t col, int32_t n) {
-  PuzzleMovingItemData* cell = Cell(row, col);
-  if (!cell || !cell->IsTickBombChess()) return false;
-  cell->AddTickBombTick(n);
-  return true;
+    PuzzleMovingItemData* cell = Cell(row, col);
+    if (!cell || !cell->IsTickBombChess()) return false;
+    cell->AddTickBombTick(n);
+    return true;
 }
 
 void PuzzleMovingLayer::TickBombStepForword(int32_t row, int32_t col) {
-  PuzzleMovingItemData* cell = Cell(row, col);
-  if (cell && !cell->HasNoPiece() && cell->IsTickBombChess()) cell->TickBombStepForword();
+    PuzzleMovingItemData* cell = Cell(row, col);
+    if (cell && !cell->HasNoPiece() && cell->IsTickBombChess()) cell->TickBombStepForword();
 }
 
 bool PuzzleMovingLayer::IsTimeBonusChess(int32_t row, int32_t col) const {
-  const PuzzleMovingItemData* cell = Cell(row, col);
-  return cell && cell->IsTimeBonusChess();
+    const PuzzleMovingItemData* cell = Cell(row, col);
+    return cell && cell->IsTimeBonusChess();
 }
 
 int32_t PuzzleMovingLayer::GetTimeBonusValue(int32_t row, int32_t col) const {
-  const PuzzleMovingItemData* cell = Cell(row, col);
-  return cell ? cell->mTimeBonus : 0;
+    const PuzzleMovingItemData* cell = Cell(row, col);
+    return cell ? cell->mTimeBonus : 0;
 }
 
 void PuzzleMovingLayer::SetMovingLayerItemTimeBonusAttr(int32_t row, int32_t col, int32_t value) {
-  if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mTimeBonus = value;
+    if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mTimeBonus = value;
 }
 
 bool PuzzleMovingLayer::IsStepBonusChess(int32_t row, int32_t col) const {
-  const PuzzleMovingItemData* cell = Cell(row, col);
-  return cell && cell->IsStepBonusChess();
+    const PuzzleMovingItemData* cell = Cell(row, col);
+    return cell && cell->IsStepBonusChess();
 }
 
 int32_t PuzzleMovingLayer::GetStepBonusValue(int32_t row, int32_t col) const {
-  const PuzzleMovingItemData* cell = Cell(row, col);
-  return cell ? cell->mStepBonus : 0;
+    const PuzzleMovingItemData* cell = Cell(row, col);
+    return cell ? cell->mStepBonus : 0;
 }
 
 void PuzzleMovingLayer::SetMovingLayerItemStepBonusAttr(int32_t row, int32_t col, int32_t value) {
-  if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mStepBonus = value;
+    if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mStepBonus = value;
 }
 
 void PuzzleMovingLayer::AcceptCrashChessTimeBonus(int32_t value) {
-  mBatchTimeBonus += value + 2;
-  ++mBatchTimeBonusCount;
+    mBatchTimeBonus += value + 2;
+    ++mBatchTimeBonusCount;
 }
 
 void PuzzleMovingLayer::AcceptCrashChessStepBonus(int32_t value) {
-  mBatchStepBonus += value;
-  ++mBatchStepBonusCount;
-  PuzzleGameData::GetInstance()->AddStepItemCount(value);
+    mBatchStepBonus += value;
+    ++mBatchStepBonusCount;
+    PuzzleGameData::GetInstance()->AddStepItemCount(value);
 }
 
 void PuzzleMovingLayer::ClearPreBatchTimeBonus() {
-  mBatchTimeBonus = 0;
-  mBatchTimeBonusCount = 0;
+    mBatchTimeBonus = 0;
+    mBatchTimeBonusCount = 0;
 }
 
 void PuzzleMovingLayer::ClearPreBatchStepBonus() {
-  mBatchStepBonus = 0;
-  mBatchStepBonusCount = 0;
+    mBatchStepBonus = 0;
+    mBatchStepBonusCount = 0;
 }
 
 bool PuzzleMovingLayer::IsGiftChess(int32_t row, int32_t col) const {
-  const PuzzleMovingItemData* cell = Cell(row, col);
-  return cell && cell->mAttr == ATTR_GIFT;
+    const PuzzleMovingItemData* cell = Cell(row, col);
+    return cell && cell->mAttr == ATTR_GIFT;
 }
 
 const CMovingItemGiftAttr* PuzzleMovingLayer::GetMovingLayerItemGiftAttr(int32_t row, int32_t col) const {
-  const PuzzleMovingItemData* cell = Cell(row, col);
-  return cell ? &cell->mGiftAttr : nullptr;
+    const PuzzleMovingItemData* cell = Cell(row, col);
+    return cell ? &cell->mGiftAttr : nullptr;
 }
 
 void PuzzleMovingLayer::SetMovingLayerItemGiftAttr(int32_t row, int32_t col, const CMovingItemGiftAttr& attr) {
-  if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mGiftAttr = attr;
+    if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mGiftAttr = attr;
 }
 
 bool PuzzleMovingLayer::IsSodaBottle(int32_t row, int32_t col) const {
-  const PuzzleMovingItemData* cell = Cell(row, col);
-  return cell && cell->mAttr == ATTR_SODA_BOTTLE;
+    const PuzzleMovingItemData* cell = Cell(row, col);
+    return cell && cell->mAttr == ATTR_SODA_BOTTLE;
 }
 
 bool PuzzleMovingLayer::IsSpecialItem(int32_t row, int32_t col) const {
-  const PuzzleMovingItemData* cell = Cell(row, col);
-  return cell && cell->mAttr >= ATTR_VERTICAL_WAVE && cell->mAttr <= ATTR_GAS;
+    const PuzzleMovingItemData* cell = Cell(row, col);
+    return cell && cell->mAttr >= ATTR_VERTICAL_WAVE && cell->mAttr <= ATTR_GAS;
 }
 
 void PuzzleMovingLayer::SetSodaRowCnt(int32_t n) {
-  mSodaRowCnt = n;
-  PuzzleGameData::GetInstance()->mBoardData.mSodaLine = n;
+    mSodaRowCnt = n;
+    PuzzleGameData::GetInstance()->mBoardData.mSodaLine = n;
 }
 
 void PuzzleMovingLayer::MarkCollectJoin(int32_t row, int32_t col) {
-  if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mJoinIndex = 1;
+    if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mJoinIndex = 1;
 }
 
 bool PuzzleMovingLayer::MarkGridChessJoin(int32_t pack, int32_t joinIndex, int32_t row, int32_t col, bool mark,
                                           bool inCage) {
-  PuzzleMovingItemData* cell = Cell(row, col);
-  if (!cell || cell->HasNoPiece()) return false;
-  if (mark) {
-    if (cell->mJoinIndex > 0 || cell->mJoinIndex == joinIndex || cell->mPreJoinIndex == joinIndex) return false;
-  } else if (cell->mJoinIndex == 0) {
-    return false;
-  }
-  // Collectables and clods are never joined by a match or an explosion.
-  if (cell->mAttr >= ATTR_COLLECT_1 && cell->mAttr <= ATTR_CLODS_1) return false;
-  if (pack >= 0) {
+    PuzzleMovingItemData* cell = Cell(row, col);
+    if (!cell || cell->HasNoPiece()) return false;
     if (mark) {
-      AdditionResolveDatas(pack, row, col, ATTR_NONE);
-      if (!inCage) {
-        if (cell->IsTimeBonusChess()) AcceptCrashChessTimeBonus(cell->mTimeBonus);
-        if (cell->IsStepBonusChess()) AcceptCrashChessStepBonus(cell->mStepBonus);
-      }
-    } else {
-      ReduceResolveDatas(pack, row, col);
+        if (cell->mJoinIndex > 0 || cell->mJoinIndex == joinIndex || cell->mPreJoinIndex == joinIndex) return false;
+    } else if (cell->mJoinIndex == 0) {
+        return false;
     }
-  }
-  cell->mPreJoinIndex = cell->mJoinIndex;
-  cell->mJoinIndex = mark ? joinIndex : 0;
-  return true;
+    // Collectables and clods are never joined by a match or an explosion.
+    if (cell->mAttr >= ATTR_COLLECT_1 && cell->mAttr <= ATTR_CLODS_1) return false;
+    if (pack >= 0) {
+        if (mark) {
+            AdditionResolveDatas(pack, row, col, ATTR_NONE);
+            if (!inCage) {
+                if (cell->IsTimeBonusChess()) AcceptCrashChessTimeBonus(cell->mTimeBonus);
+                if (cell->IsStepBonusChess()) AcceptCrashChessStepBonus(cell->mStepBonus);
+            }
+        } else {
+            ReduceResolveDatas(pack, row, col);
+        }
+    }
+    cell->mPreJoinIndex = cell->mJoinIndex;
+    cell->mJoinIndex = mark ? joinIndex : 0;
+    return true;
 }
 
 bool PuzzleMovingLayer::ExchangeItemData(int32_t row1, int32_t col1, int32_t row2, int32_t col2) {
-  PuzzleMovingItemData* a = Cell(row1, col1);
-  PuzzleMovingItemData* b = Cell(row2, col2);
-  if (!a || !b) return false;
-  std::swap(*a, *b);
-  return true;
+    PuzzleMovingItemData* a = Cell(row1, col1);
+    PuzzleMovingItemData* b = Cell(row2, col2);
+    if (!a || !b) return false;
+    std::swap(*a, *b);
+    return true;
 }
 
 int32_t PuzzleMovingLayer::GetAllNonJoinMovingLayerItems(std::vector<GridPosition>& out) {
-  int32_t added = 0;
-  for (int32_t r = mRows - 1; r >= 0; --r) {
-    for (int32_t c = mCols - 1; c >= 0; --c) {
-      const PuzzleMovingItemData* cell = Cell(r, c);
-      if (!cell || cell->HasNoPiece() || cell->mJoinIndex != 0) continue;
-      if (cell->mAttr >= ATTR_COLLECT_1 && cell->mAttr <= ATTR_CLODS_1) continue;
-      out.emplace_back(r, c);
-      ++added;
+    int32_t added = 0;
+    for (int32_t r = mRows - 1; r >= 0; --r) {
+        for (int32_t c = mCols - 1; c >= 0; --c) {
+            const PuzzleMovingItemData* cell = Cell(r, c);
+            if (!cell || cell->HasNoPiece() || cell->mJoinIndex != 0) continue;
+            if (cell->mAttr >= ATTR_COLLECT_1 && cell->mAttr <= ATTR_CLODS_1) continue;
+            out.emplace_back(r, c);
+            ++added;
+        }
     }
-  }
-  return added;
+    return added;
 }
 
 void PuzzleMovingLayer::GetMovingItemDataVec(std::vector<PuzzleMovingItemData>& out) const {
-  for (const PuzzleMovingItemData& cell : mCells) {
-    PuzzleMovingItemData copy;
-    CopyPieceFields(cell, copy);
-    copy.mArrangeFlag = cell.mArrangeFlag;
-    out.push_back(copy);
-  }
+    for (const PuzzleMovingItemData& cell : mCells) {
+        PuzzleMovingItemData copy;
+        CopyPieceFields(cell, copy);
+        copy.mArrangeFlag = cell.mArrangeFlag;
+        out.push_back(copy);
+    }
 }
 
 void PuzzleMovingLayer::BackMovingData() {
-  for (std::size_t i = 0; i < mCells.size() && i < mBackupCells.size(); ++i) {
-    CopyPieceFields(mCells[i], mBackupCells[i]);
-    mBackupCells[i].mArrangeFlag = mCells[i].mArrangeFlag;
-  }
-  mSodaRowCntBackup = mSodaRowCnt;
+    for (std::size_t i = 0; i < mCells.size() && i < mBackupCells.size(); ++i) {
+        CopyPieceFields(mCells[i], mBackupCells[i]);
+        mBackupCells[i].mArrangeFlag = mCells[i].mArrangeFlag;
+    }
+    mSodaRowCntBackup = mSodaRowCnt;
 }
 
 void PuzzleMovingLayer::RollBackMovingItem() {
-  for (std::size_t i = 0; i < mCells.size() && i < mBackupCells.size(); ++i) {
-    CopyPieceFields(mBackupCells[i], mCells[i]);
-    mCells[i].mArrangeFlag = mBackupCells[i].mArrangeFlag;
-  }
-  SetSodaRowCnt(mSodaRowCntBackup);
+    for (std::size_t i = 0; i < mCells.size() && i < mBackupCells.size(); ++i) {
+        CopyPieceFields(mBackupCells[i], mCells[i]);
+        mCells[i].mArrangeFlag = mBackupCells[i].mArrangeFlag;
+    }
+    SetSodaRowCnt(mSodaRowCntBackup);
 }
 
 int32_t PuzzleMovingLayer::RecordSkillRay(int32_t previousRay, int32_t row, int32_t col,
                                           const OnePointAnimation& change, int32_t newType, int32_t newAttr,
                                           int32_t ticks) {
-  if (!mBatches) return previousRay;
-  return mBatches->GenerateSkillRayBatches(previousRay, row, col, static_cast<MovingItemType>(newType),
-                                           static_cast<CMovingItemAttr>(newAttr), ticks, {change});
+    if (!mBatches) return previousRay;
+    return mBatches->GenerateSkillRayBatches(previousRay, row, col, static_cast<MovingItemType>(newType),
+                                             static_cast<CMovingItemAttr>(newAttr), ticks, {change});
 }
 
 void PuzzleMovingLayer::WeekGameSkill_Special2NormalChess() {
-  if (mBatches) {
-    OneAnimationBatch start;
-    start.mType = BATCH_SKILL_SPECIAL_TO_NORMAL;
-    mBatches->SetNewBatchWaitLastBatch(start);
-    start.mBatchId = mBatches->GetIncrementCrushLittleBatchIndex();
-    mBatches->AppendAnimationBatch(start);
-  }
-  int32_t previousRay = -1;
-  for (int32_t r = 0; r < mRows; ++r) {
-    for (int32_t c = 0; c < mCols; ++c) {
-      PuzzleMovingItemData* cell = Cell(r, c);
-      if (!cell || cell->HasNoPiece() || cell->mJoinIndex != 0) continue;
-      if (cell->mAttr < ATTR_VERTICAL_WAVE || cell->mAttr > ATTR_HURRICANE) continue;
-      OnePointAnimation change;
-      change.mType = POINT_MOVING_CHANGE;
-      change.mMoving.mRow = r;
-      change.mMoving.mCol = c;
-      change.mMoving.mOldType = cell->mType;
-      change.mMoving.mOldAttr = cell->mAttr;
-      change.mMoving.mNewType = cell->mType;
-      change.mMoving.mNewAttr = ATTR_NORMAL;
-      change.mMoving.mTickCount = cell->mTickBombAttr.mTicksLeft;
-      change.mMoving.mTimeBonus = cell->mTimeBonus;
-      change.mMoving.mGiftType = -1;
-      change.mMoving.mGiftCount = -1;
-      cell->mAttr = ATTR_NORMAL;
-      previousRay = RecordSkillRay(previousRay, r, c, change, cell->mType, ATTR_NORMAL,
-                                   cell->mTickBombAttr.mTicksLeft);
+    if (mBatches) {
+        OneAnimationBatch start;
+        start.mType = BATCH_SKILL_SPECIAL_TO_NORMAL;
+        mBatches->SetNewBatchWaitLastBatch(start);
+        start.mBatchId = mBatches->GetIncrementCrushLittleBatchIndex();
+        mBatches->AppendAnimationBatch(start);
     }
-  }
+    int32_t previousRay = -1;
+    for (int32_t r = 0; r < mRows; ++r) {
+        for (int32_t c = 0; c < mCols; ++c) {
+            PuzzleMovingItemData* cell = Cell(r, c);
+            if (!cell || cell->HasNoPiece() || cell->mJoinIndex != 0) continue;
+            if (cell->mAttr < ATTR_VERTICAL_WAVE || cell->mAttr > ATTR_HURRICANE) continue;
+            OnePointAnimation change;
+            change.mType = POINT_MOVING_CHANGE;
+            change.mMoving.mRow = r;
+            change.mMoving.mCol = c;
+            change.mMoving.mOldType = cell->mType;
+            change.mMoving.mOldAttr = cell->mAttr;
+            change.mMoving.mNewType = cell->mType;
+            change.mMoving.mNewAttr = ATTR_NORMAL;
+            change.mMoving.mTickCount = cell->mTickBombAttr.mTicksLeft;
+            change.mMoving.mTimeBonus = cell->mTimeBonus;
+            change.mMoving.mGiftType = -1;
+            change.mMoving.mGiftCount = -1;
+            cell->mAttr = ATTR_NORMAL;
+            previousRay =
+                RecordSkillRay(previousRay, r, c, change, cell->mType, ATTR_NORMAL, cell->mTickBombAttr.mTicksLeft);
+        }
+    }
 }
 
 void PuzzleMovingLayer::WeekGameSkill_Normal2TickBombChess(int32_t count, int32_t ticks) {
-  std::vector<GridPosition> candidates;
-  for (int32_t r = 0; r < mRows; ++r) {
-    for (int32_t c = 0; c < mCols; ++c) {
-      const PuzzleMovingItemData* cell = Cell(r, c);
-      if (cell && !cell->HasNoPiece() && cell->mAttr == ATTR_NORMAL && cell->mJoinIndex == 0) {
-        candidates.emplace_back(r, c);
-      }
+    std::vector<GridPosition> candidates;
+    for (int32_t r = 0; r < mRows; ++r) {
+        for (int32_t c = 0; c < mCols; ++c) {
+            const PuzzleMovingItemData* cell = Cell(r, c);
+            if (cell && !cell->HasNoPiece() && cell->mAttr == ATTR_NORMAL && cell->mJoinIndex == 0) {
+                candidates.emplace_back(r, c);
+            }
+        }
     }
-  }
-  if (candidates.empty()) return;
-  if (mBatches) {
-    OneAnimationBatch start;
-    start.mType = BATCH_SKILL_NORMAL_TO_TICK_BOMB;
-    mBatches->SetNewBatchWaitLastBatch(start);
-    start.mBatchId = mBatches->GetIncrementCrushLittleBatchIndex();
-    mBatches->AppendAnimationBatch(start);
-  }
-  int32_t previousRay = -1;
-  for (int32_t i = 0; i < count; ++i) {
-    const GridPosition pos =
-        candidates[static_cast<std::size_t>(PuzzleRand() % static_cast<int32_t>(candidates.size()))];
-    PuzzleMovingItemData* cell = Cell(pos.mRow, pos.mCol);
-    OnePointAnimation change;
-    change.mType = POINT_MOVING_CHANGE;
-    change.mMoving.mRow = pos.mRow;
-    change.mMoving.mCol = pos.mCol;
-    change.mMoving.mOldType = cell->mType;
-    change.mMoving.mOldAttr = cell->mAttr;
-    change.mMoving.mNewType = cell->mType;
-    change.mMoving.mNewAttr = ATTR_TICK_BOMB;
-    change.mMoving.mTickCount = ticks;
-    change.mMoving.mTimeBonus = 0;
-    change.mMoving.mStepBonus = 0;
-    change.mMoving.mGiftType = -1;
-    change.mMoving.mGiftCount = -1;
-    cell->mAttr = ATTR_TICK_BOMB;
-    cell->mTickBombAttr.Initial(ticks, ticks);
-    previousRay = RecordSkillRay(previousRay, pos.mRow, pos.mCol, change, cell->mType, ATTR_TICK_BOMB, ticks);
-  }
+    if (candidates.empty()) return;
+    if (mBatches) {
+        OneAnimationBatch start;
+        start.mType = BATCH_SKILL_NORMAL_TO_TICK_BOMB;
+        mBatches->SetNewBatchWaitLastBatch(start);
+        start.mBatchId = mBatches->GetIncrementCrushLittleBatchIndex();
+        mBatches->AppendAnimationBatch(start);
+    }
+    int32_t previousRay = -1;
+    for (int32_t i = 0; i < count; ++i) {
+        const GridPosition pos =
+            candidates[static_cast<std::size_t>(PuzzleRand() % static_cast<int32_t>(candidates.size()))];
+        PuzzleMovingItemData* cell = Cell(pos.mRow, pos.mCol);
+        OnePointAnimation change;
+        change.mType = POINT_MOVING_CHANGE;
+        change.mMoving.mRow = pos.mRow;
+        change.mMoving.mCol = pos.mCol;
+        change.mMoving.mOldType = cell->mType;
+        change.mMoving.mOldAttr = cell->mAttr;
+        change.mMoving.mNewType = cell->mType;
+        change.mMoving.mNewAttr = ATTR_TICK_BOMB;
+        change.mMoving.mTickCount = ticks;
+        change.mMoving.mTimeBonus = 0;
+        change.mMoving.mStepBonus = 0;
+        change.mMoving.mGiftType = -1;
+        change.mMoving.mGiftCount = -1;
+        cell->mAttr = ATTR_TICK_BOMB;
+        cell->mTickBombAttr.Initial(ticks, ticks);
+        previousRay = RecordSkillRay(previousRay, pos.mRow, pos.mCol, change, cell->mType, ATTR_TICK_BOMB, ticks);
+    }
 }
 
 }  // namespace VeyGame

@@ -13,148 +13,148 @@ struct OnePointAnimation;
 /// The pieces of the page: lookups, join marks, resolve packs, bonuses of the current batch,
 /// the one-step backup and the weekly boss skills that act on pieces alone.
 class PuzzleMovingLayer : public PuzzleBaseLayer {
- public:
-  /// `batches` is borrowed and may be null (nothing is then recorded).
-  explicit PuzzleMovingLayer(AnimationBatchManager* batches);
+public:
+    /// `batches` is borrowed and may be null (nothing is then recorded).
+    explicit PuzzleMovingLayer(AnimationBatchManager* batches);
 
-  /// Recreates rows x cols default cells (MOVING_UNSET); the first call also creates the backup.
-  void Init();
-  void Release() { mCells.clear(); }
-  void ReleaseBackData() { mBackupCells.clear(); }
+    /// Recreates rows x cols default cells (MOVING_UNSET); the first call also creates the backup.
+    void Init();
+    void Release() { mCells.clear(); }
+    void ReleaseBackData() { mBackupCells.clear(); }
 
-  int32_t GetResolvePackIndex() override { return mResolvePackIndex++; }
-  void AdditionResolveDatas(int32_t pack, int32_t row, int32_t col, int32_t attr) override;
-  void ClearResolvePacks() override;
-  virtual int32_t GetCurJoinIndex() { return mNextJoinIndex++; }
-  virtual void AdditionResolveDatasDirect(int32_t pack, int32_t row, int32_t col, int32_t computeType);
-  virtual void AdditionShowValueDirect(int32_t pack, int32_t row, int32_t col, int32_t computeType, int32_t value);
-  virtual void ReduceResolveDatas(int32_t pack, int32_t row, int32_t col);
-  virtual void AdditionAttachScore(int32_t pack, int32_t score);
-  virtual std::map<int32_t, MovingLayerScore>& GetAttachScore() { return mAttachScores; }
+    int32_t GetResolvePackIndex() override { return mResolvePackIndex++; }
+    void AdditionResolveDatas(int32_t pack, int32_t row, int32_t col, int32_t attr) override;
+    void ClearResolvePacks() override;
+    virtual int32_t GetCurJoinIndex() { return mNextJoinIndex++; }
+    virtual void AdditionResolveDatasDirect(int32_t pack, int32_t row, int32_t col, int32_t computeType);
+    virtual void AdditionShowValueDirect(int32_t pack, int32_t row, int32_t col, int32_t computeType, int32_t value);
+    virtual void ReduceResolveDatas(int32_t pack, int32_t row, int32_t col);
+    virtual void AdditionAttachScore(int32_t pack, int32_t score);
+    virtual std::map<int32_t, MovingLayerScore>& GetAttachScore() { return mAttachScores; }
 
-  /// The cell record (its mRow and mCol set to the position), or null outside.
-  PuzzleMovingItemData* GetPuzzleMovingItemData(int32_t row, int32_t col) {
-    PuzzleMovingItemData* cell = Cell(row, col);
-    if (cell) {
-      cell->mRow = row;
-      cell->mCol = col;
+    /// The cell record (its mRow and mCol set to the position), or null outside.
+    PuzzleMovingItemData* GetPuzzleMovingItemData(int32_t row, int32_t col) {
+        PuzzleMovingItemData* cell = Cell(row, col);
+        if (cell) {
+            cell->mRow = row;
+            cell->mCol = col;
+        }
+        return cell;
     }
-    return cell;
-  }
-  PuzzleMovingItemData* GetMovingItemData(int32_t row, int32_t col) { return GetPuzzleMovingItemData(row, col); }
+    PuzzleMovingItemData* GetMovingItemData(int32_t row, int32_t col) { return GetPuzzleMovingItemData(row, col); }
 
-  int32_t GetMovingLayerItemType(int32_t row, int32_t col) const {
-    const PuzzleMovingItemData* cell = Cell(row, col);
-    return cell ? cell->mType : -1;
-  }
-  /// Pieces of the cell's kind in an unbroken run through the cell along (dRow, dCol), counted up
-  /// to 3; a cell outside the layer counts as kind -1. Reads the cells directly: the cascade pass
-  /// asks it twice for every cell.
-  int32_t KindRunThrough(int32_t row, int32_t col, int32_t dRow, int32_t dCol) const {
-    const int32_t rows = mRows;
-    const int32_t cols = mCols;
-    const PuzzleMovingItemData* cells = mCells.data();
-    const int64_t size = static_cast<int64_t>(mCells.size());
-    const auto kindAt = [rows, cols, cells, size](int32_t r, int32_t c) {
-      if (r < 0 || c < 0 || r >= rows || c >= cols) return -1;
-      const int64_t i = static_cast<int64_t>(c) + static_cast<int64_t>(r) * cols;
-      return i < size ? cells[i].mType : -1;
-    };
-    const int32_t kind = kindAt(row, col);
-    int32_t length = 1;
-    for (int32_t r = row - dRow, c = col - dCol; length < 3 && kindAt(r, c) == kind; r -= dRow, c -= dCol) ++length;
-    for (int32_t r = row + dRow, c = col + dCol; length < 3 && kindAt(r, c) == kind; r += dRow, c += dCol) ++length;
-    return length;
-  }
-  int32_t GetMovingLayerItemAttr(int32_t row, int32_t col) const {
-    const PuzzleMovingItemData* cell = Cell(row, col);
-    return cell ? cell->mAttr : -1;
-  }
-  void SetMovingItemAttr(int32_t row, int32_t col, int32_t attr);
-  /// Sets kind and attribute; a gas kind or attribute makes the cell exactly (MOVING_GAS, ATTR_GAS).
-  void SetMovingLayerItemType(int32_t row, int32_t col, int32_t type, int32_t attr);
-  /// Copies the piece fields of `data`; null makes the cell empty.
-  void SetMovingLayerItemData(int32_t row, int32_t col, const PuzzleMovingItemData* data, bool flag);
-  bool GetMovingLayerItemArrangeFlag(int32_t row, int32_t col) const;
-  void SetMovingLayerItemArrangeFlag(int32_t row, int32_t col, bool flag);
+    int32_t GetMovingLayerItemType(int32_t row, int32_t col) const {
+        const PuzzleMovingItemData* cell = Cell(row, col);
+        return cell ? cell->mType : -1;
+    }
+    /// Pieces of the cell's kind in an unbroken run through the cell along (dRow, dCol), counted up
+    /// to 3; a cell outside the layer counts as kind -1. Reads the cells directly: the cascade pass
+    /// asks it twice for every cell.
+    int32_t KindRunThrough(int32_t row, int32_t col, int32_t dRow, int32_t dCol) const {
+        const int32_t rows = mRows;
+        const int32_t cols = mCols;
+        const PuzzleMovingItemData* cells = mCells.data();
+        const int64_t size = static_cast<int64_t>(mCells.size());
+        const auto kindAt = [rows, cols, cells, size](int32_t r, int32_t c) {
+            if (r < 0 || c < 0 || r >= rows || c >= cols) return -1;
+            const int64_t i = static_cast<int64_t>(c) + static_cast<int64_t>(r) * cols;
+            return i < size ? cells[i].mType : -1;
+        };
+        const int32_t kind = kindAt(row, col);
+        int32_t length = 1;
+        for (int32_t r = row - dRow, c = col - dCol; length < 3 && kindAt(r, c) == kind; r -= dRow, c -= dCol) ++length;
+        for (int32_t r = row + dRow, c = col + dCol; length < 3 && kindAt(r, c) == kind; r += dRow, c += dCol) ++length;
+        return length;
+    }
+    int32_t GetMovingLayerItemAttr(int32_t row, int32_t col) const {
+        const PuzzleMovingItemData* cell = Cell(row, col);
+        return cell ? cell->mAttr : -1;
+    }
+    void SetMovingItemAttr(int32_t row, int32_t col, int32_t attr);
+    /// Sets kind and attribute; a gas kind or attribute makes the cell exactly (MOVING_GAS, ATTR_GAS).
+    void SetMovingLayerItemType(int32_t row, int32_t col, int32_t type, int32_t attr);
+    /// Copies the piece fields of `data`; null makes the cell empty.
+    void SetMovingLayerItemData(int32_t row, int32_t col, const PuzzleMovingItemData* data, bool flag);
+    bool GetMovingLayerItemArrangeFlag(int32_t row, int32_t col) const;
+    void SetMovingLayerItemArrangeFlag(int32_t row, int32_t col, bool flag);
 
-  bool IsTickBombChess(int32_t row, int32_t col) const;
-  void SetMovingLayerItemTickBombAttr(int32_t row, int32_t col, const CMovingItemTickBombAttr& attr);
-  const CMovingItemTickBombAttr* GetMovingLayerItemTickBombAttr(int32_t row, int32_t col) const;
-  bool AddTickBombTick(int32_t row, int32_t col, int32_t n);
-  void TickBombStepForword(int32_t row, int32_t col);
+    bool IsTickBombChess(int32_t row, int32_t col) const;
+    void SetMovingLayerItemTickBombAttr(int32_t row, int32_t col, const CMovingItemTickBombAttr& attr);
+    const CMovingItemTickBombAttr* GetMovingLayerItemTickBombAttr(int32_t row, int32_t col) const;
+    bool AddTickBombTick(int32_t row, int32_t col, int32_t n);
+    void TickBombStepForword(int32_t row, int32_t col);
 
-  bool IsTimeBonusChess(int32_t row, int32_t col) const;
-  int32_t GetTimeBonusValue(int32_t row, int32_t col) const;
-  void SetMovingLayerItemTimeBonusAttr(int32_t row, int32_t col, int32_t value);
-  int32_t GetMovingLayerItemTimeBonusAttr(int32_t row, int32_t col) const { return GetTimeBonusValue(row, col); }
-  bool IsStepBonusChess(int32_t row, int32_t col) const;
-  int32_t GetStepBonusValue(int32_t row, int32_t col) const;
-  void SetMovingLayerItemStepBonusAttr(int32_t row, int32_t col, int32_t value);
-  int32_t GetMovingLayerItemStepBonusAttr(int32_t row, int32_t col) const { return GetStepBonusValue(row, col); }
-  /// A crushed time-bonus piece: its value + 2 seconds go to the current batch.
-  void AcceptCrashChessTimeBonus(int32_t value);
-  void AcceptCrashChessStepBonus(int32_t value);
-  void ClearPreBatchTimeBonus();
-  void ClearPreBatchStepBonus();
-  int32_t GetBatchTimeBonus() const { return mBatchTimeBonus; }
-  int32_t GetBatchTimeBonusCount() const { return mBatchTimeBonusCount; }
-  int32_t GetBatchStepBonus() const { return mBatchStepBonus; }
-  int32_t GetBatchStepBonusCount() const { return mBatchStepBonusCount; }
+    bool IsTimeBonusChess(int32_t row, int32_t col) const;
+    int32_t GetTimeBonusValue(int32_t row, int32_t col) const;
+    void SetMovingLayerItemTimeBonusAttr(int32_t row, int32_t col, int32_t value);
+    int32_t GetMovingLayerItemTimeBonusAttr(int32_t row, int32_t col) const { return GetTimeBonusValue(row, col); }
+    bool IsStepBonusChess(int32_t row, int32_t col) const;
+    int32_t GetStepBonusValue(int32_t row, int32_t col) const;
+    void SetMovingLayerItemStepBonusAttr(int32_t row, int32_t col, int32_t value);
+    int32_t GetMovingLayerItemStepBonusAttr(int32_t row, int32_t col) const { return GetStepBonusValue(row, col); }
+    /// A crushed time-bonus piece: its value + 2 seconds go to the current batch.
+    void AcceptCrashChessTimeBonus(int32_t value);
+    void AcceptCrashChessStepBonus(int32_t value);
+    void ClearPreBatchTimeBonus();
+    void ClearPreBatchStepBonus();
+    int32_t GetBatchTimeBonus() const { return mBatchTimeBonus; }
+    int32_t GetBatchTimeBonusCount() const { return mBatchTimeBonusCount; }
+    int32_t GetBatchStepBonus() const { return mBatchStepBonus; }
+    int32_t GetBatchStepBonusCount() const { return mBatchStepBonusCount; }
 
-  bool IsGiftChess(int32_t row, int32_t col) const;
-  const CMovingItemGiftAttr* GetMovingLayerItemGiftAttr(int32_t row, int32_t col) const;
-  void SetMovingLayerItemGiftAttr(int32_t row, int32_t col, const CMovingItemGiftAttr& attr);
-  bool IsSodaBottle(int32_t row, int32_t col) const;
-  /// Line specials, hurricane and gas (attributes 1 to 4).
-  bool IsSpecialItem(int32_t row, int32_t col) const;
-  int32_t GetSodaRowCnt() const { return mSodaRowCnt; }
-  /// Also writes the soda line of the stage configuration.
-  void SetSodaRowCnt(int32_t n);
+    bool IsGiftChess(int32_t row, int32_t col) const;
+    const CMovingItemGiftAttr* GetMovingLayerItemGiftAttr(int32_t row, int32_t col) const;
+    void SetMovingLayerItemGiftAttr(int32_t row, int32_t col, const CMovingItemGiftAttr& attr);
+    bool IsSodaBottle(int32_t row, int32_t col) const;
+    /// Line specials, hurricane and gas (attributes 1 to 4).
+    bool IsSpecialItem(int32_t row, int32_t col) const;
+    int32_t GetSodaRowCnt() const { return mSodaRowCnt; }
+    /// Also writes the soda line of the stage configuration.
+    void SetSodaRowCnt(int32_t n);
 
-  void MarkCollectJoin(int32_t row, int32_t col);
-  /// Marks (or unmarks) one piece as joined; returns whether it changed.
-  bool MarkGridChessJoin(int32_t pack, int32_t joinIndex, int32_t row, int32_t col, bool mark, bool inCage);
+    void MarkCollectJoin(int32_t row, int32_t col);
+    /// Marks (or unmarks) one piece as joined; returns whether it changed.
+    bool MarkGridChessJoin(int32_t pack, int32_t joinIndex, int32_t row, int32_t col, bool mark, bool inCage);
 
-  /// Swaps two cell records; false if either is outside.
-  bool ExchangeItemData(int32_t row1, int32_t col1, int32_t row2, int32_t col2);
-  /// Appends the free pieces (not joined, attribute not 5..8), bottom row first, right to left.
-  int32_t GetAllNonJoinMovingLayerItems(std::vector<GridPosition>& out);
-  void GetMovingItemDataVec(std::vector<PuzzleMovingItemData>& out) const;
+    /// Swaps two cell records; false if either is outside.
+    bool ExchangeItemData(int32_t row1, int32_t col1, int32_t row2, int32_t col2);
+    /// Appends the free pieces (not joined, attribute not 5..8), bottom row first, right to left.
+    int32_t GetAllNonJoinMovingLayerItems(std::vector<GridPosition>& out);
+    void GetMovingItemDataVec(std::vector<PuzzleMovingItemData>& out) const;
 
-  void BackMovingData();
-  void RollBackMovingItem();
+    void BackMovingData();
+    void RollBackMovingItem();
 
-  void WeekGameSkill_Special2NormalChess();
-  void WeekGameSkill_Normal2TickBombChess(int32_t count, int32_t ticks);
+    void WeekGameSkill_Special2NormalChess();
+    void WeekGameSkill_Normal2TickBombChess(int32_t count, int32_t ticks);
 
- private:
-  const PuzzleMovingItemData* Cell(int32_t row, int32_t col) const {
-    const int64_t i = CellIndex(row, col, mCells.size());
-    return i < 0 ? nullptr : &mCells[static_cast<std::size_t>(i)];
-  }
-  PuzzleMovingItemData* Cell(int32_t row, int32_t col) {
-    const int64_t i = CellIndex(row, col, mCells.size());
-    return i < 0 ? nullptr : &mCells[static_cast<std::size_t>(i)];
-  }
-  static void CopyPieceFields(const PuzzleMovingItemData& from, PuzzleMovingItemData& to);
-  /// Records the ray, its hit and the change of one cell for a weekly boss skill; returns the
-  /// ray batch id.
-  int32_t RecordSkillRay(int32_t previousRay, int32_t row, int32_t col, const OnePointAnimation& change,
-                         int32_t newType, int32_t newAttr, int32_t ticks);
+private:
+    const PuzzleMovingItemData* Cell(int32_t row, int32_t col) const {
+        const int64_t i = CellIndex(row, col, mCells.size());
+        return i < 0 ? nullptr : &mCells[static_cast<std::size_t>(i)];
+    }
+    PuzzleMovingItemData* Cell(int32_t row, int32_t col) {
+        const int64_t i = CellIndex(row, col, mCells.size());
+        return i < 0 ? nullptr : &mCells[static_cast<std::size_t>(i)];
+    }
+    static void CopyPieceFields(const PuzzleMovingItemData& from, PuzzleMovingItemData& to);
+    /// Records the ray, its hit and the change of one cell for a weekly boss skill; returns the
+    /// ray batch id.
+    int32_t RecordSkillRay(int32_t previousRay, int32_t row, int32_t col, const OnePointAnimation& change,
+                           int32_t newType, int32_t newAttr, int32_t ticks);
 
-  AnimationBatchManager* mBatches = nullptr;
-  std::vector<PuzzleMovingItemData> mCells;
-  std::vector<PuzzleMovingItemData> mBackupCells;
-  bool mFirstInit = true;
-  std::map<int32_t, MovingLayerScore> mAttachScores;
-  int32_t mNextJoinIndex = 1;
-  int32_t mBatchTimeBonus = 0;
-  int32_t mBatchTimeBonusCount = 0;
-  int32_t mBatchStepBonus = 0;
-  int32_t mBatchStepBonusCount = 0;
-  int32_t mSodaRowCnt = 0;
-  int32_t mSodaRowCntBackup = 0;
+    AnimationBatchManager* mBatches = nullptr;
+    std::vector<PuzzleMovingItemData> mCells;
+    std::vector<PuzzleMovingItemData> mBackupCells;
+    bool mFirstInit = true;
+    std::map<int32_t, MovingLayerScore> mAttachScores;
+    int32_t mNextJoinIndex = 1;
+    int32_t mBatchTimeBonus = 0;
+    int32_t mBatchTimeBonusCount = 0;
+    int32_t mBatchStepBonus = 0;
+    int32_t mBatchStepBonusCount = 0;
+    int32_t mSodaRowCnt = 0;
+    int32_t mSodaRowCntBackup = 0;
 };
 
 }  // namespace VeyGame

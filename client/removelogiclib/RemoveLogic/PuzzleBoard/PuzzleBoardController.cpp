@@ -23,352 +23,352 @@ constexpr int32_t kModelPageRowScanEnd = 8;
 PuzzleBoardController::PuzzleBoardController(AnimationBatchManager* batches) : mBatchManager(batches) {}
 
 void PuzzleBoardController::Initialize(PuzzleBoard* board, PuzzleChessResolver* resolver) {
-  mBoard = board;
-  mResolver = resolver;
-  mMovingLayer = board ? board->GetPuzzleMovingLayer() : nullptr;
-  mStaticLayer = board ? board->GetPuzzleStaticLayer() : nullptr;
+    mBoard = board;
+    mResolver = resolver;
+    mMovingLayer = board ? board->GetPuzzleMovingLayer() : nullptr;
+    mStaticLayer = board ? board->GetPuzzleStaticLayer() : nullptr;
 }
 
 bool PuzzleBoardController::IsInside(int32_t row, int32_t col) const {
-  return mMovingLayer && mMovingLayer->InsideLayer(row, col);
+    return mMovingLayer && mMovingLayer->InsideLayer(row, col);
 }
 
 bool PuzzleBoardController::HasPiece(int32_t row, int32_t col) const {
-  if (!IsInside(row, col)) return false;
-  const int32_t type = mMovingLayer->GetMovingLayerItemType(row, col);
-  const int32_t attr = mMovingLayer->GetMovingLayerItemAttr(row, col);
-  return !(attr == ATTR_NONE && (type == MOVING_NONE || type == MOVING_EMPTY));
+    if (!IsInside(row, col)) return false;
+    const int32_t type = mMovingLayer->GetMovingLayerItemType(row, col);
+    const int32_t attr = mMovingLayer->GetMovingLayerItemAttr(row, col);
+    return !(attr == ATTR_NONE && (type == MOVING_NONE || type == MOVING_EMPTY));
 }
 
 bool PuzzleBoardController::IsHeld(int32_t row, int32_t col) const {
-  // Hairballs and wrappers of every layer: one mask test, then the two lists of this move.
-  constexpr uint32_t kHolding = (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2) | (1u << STATIC_CANDY_PAPER_1) |
-                                (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
-                                (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5);
-  if (mStaticLayer && (mStaticLayer->GetItemType(row, col) & kHolding) != 0) return true;
-  return mBoard->IsInTempMaoQiuVec(row, col) || mBoard->IsInTempCandyPaperVec(row, col);
+    // Hairballs and wrappers of every layer: one mask test, then the two lists of this move.
+    constexpr uint32_t kHolding = (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2) | (1u << STATIC_CANDY_PAPER_1) |
+                                  (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
+                                  (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5);
+    if (mStaticLayer && (mStaticLayer->GetItemType(row, col) & kHolding) != 0) return true;
+    return mBoard->IsInTempMaoQiuVec(row, col) || mBoard->IsInTempCandyPaperVec(row, col);
 }
 
 bool PuzzleBoardController::IsBoardCell(int32_t row, int32_t col) const {
-  return IsInside(row, col) && !mBoard->IsBGItemNone(row, col);
+    return IsInside(row, col) && !mBoard->IsBGItemNone(row, col);
 }
 
 bool PuzzleBoardController::HasBlueberry(int32_t row, int32_t col) const {
-  return mStaticLayer && mStaticLayer->IsItemBlueberry(row, col);
+    return mStaticLayer && mStaticLayer->IsItemBlueberry(row, col);
 }
 
 bool PuzzleBoardController::CheckPosJoin(int32_t row, int32_t col, int32_t kind) const {
-  if (!mBoard || !IsInside(row, col)) return false;
-  if (mMovingLayer->GetMovingLayerItemType(row, col) != kind) return false;
-  if (mMovingLayer->GetMovingLayerItemAttr(row, col) == ATTR_GAS) return false;
-  if (IsCollectableOrClodKind(kind)) return false;
-  return !IsHeld(row, col);
+    if (!mBoard || !IsInside(row, col)) return false;
+    if (mMovingLayer->GetMovingLayerItemType(row, col) != kind) return false;
+    if (mMovingLayer->GetMovingLayerItemAttr(row, col) == ATTR_GAS) return false;
+    if (IsCollectableOrClodKind(kind)) return false;
+    return !IsHeld(row, col);
 }
 
 bool PuzzleBoardController::CheckPosJoin(const PuzzleBoardModel* model, bool pageOnly, int32_t row, int32_t col,
                                          int32_t kind) const {
-  if (!model || !model->IsValidRowAndCol(row, col, pageOnly)) return false;
-  if (model->GetMovingItemType(row, col, pageOnly) != kind || IsCollectableOrClodKind(kind)) return false;
-  return !model->IsItemMaoQiu(row, col, pageOnly) && !model->IsItemCandyPaper(row, col, pageOnly);
+    if (!model || !model->IsValidRowAndCol(row, col, pageOnly)) return false;
+    if (model->GetMovingItemType(row, col, pageOnly) != kind || IsCollectableOrClodKind(kind)) return false;
+    return !model->IsItemMaoQiu(row, col, pageOnly) && !model->IsItemCandyPaper(row, col, pageOnly);
 }
 
 int32_t PuzzleBoardController::CheckRowJoin(int32_t row, int32_t col, int32_t kind,
                                             std::vector<GridPosition>* found) const {
-  if (!IsInside(row, col) || mMovingLayer->GetMovingLayerItemType(row, col) == MOVING_NONE) return 0;
-  int32_t length = 1;
-  for (int32_t c = col - 1; c >= 0 && CheckPosJoin(row, c, kind); --c) {
-    ++length;
-    if (found) found->emplace_back(row, c);
-  }
-  for (int32_t c = col + 1; c < mMovingLayer->GetCols() && CheckPosJoin(row, c, kind); ++c) {
-    ++length;
-    if (found) found->emplace_back(row, c);
-  }
-  return length;
+    if (!IsInside(row, col) || mMovingLayer->GetMovingLayerItemType(row, col) == MOVING_NONE) return 0;
+    int32_t length = 1;
+    for (int32_t c = col - 1; c >= 0 && CheckPosJoin(row, c, kind); --c) {
+        ++length;
+        if (found) found->emplace_back(row, c);
+    }
+    for (int32_t c = col + 1; c < mMovingLayer->GetCols() && CheckPosJoin(row, c, kind); ++c) {
+        ++length;
+        if (found) found->emplace_back(row, c);
+    }
+    return length;
 }
 
 int32_t PuzzleBoardController::CheckColJoin(int32_t row, int32_t col, int32_t kind,
                                             std::vector<GridPosition>* found) const {
-  if (!IsInside(row, col) || mMovingLayer->GetMovingLayerItemType(row, col) == MOVING_NONE) return 0;
-  int32_t length = 1;
-  for (int32_t r = row - 1; r >= 0 && CheckPosJoin(r, col, kind); --r) {
-    ++length;
-    if (found) found->emplace_back(r, col);
-  }
-  for (int32_t r = row + 1; r < mMovingLayer->GetRows() && CheckPosJoin(r, col, kind); ++r) {
-    ++length;
-    if (found) found->emplace_back(r, col);
-  }
-  return length;
+    if (!IsInside(row, col) || mMovingLayer->GetMovingLayerItemType(row, col) == MOVING_NONE) return 0;
+    int32_t length = 1;
+    for (int32_t r = row - 1; r >= 0 && CheckPosJoin(r, col, kind); --r) {
+        ++length;
+        if (found) found->emplace_back(r, col);
+    }
+    for (int32_t r = row + 1; r < mMovingLayer->GetRows() && CheckPosJoin(r, col, kind); ++r) {
+        ++length;
+        if (found) found->emplace_back(r, col);
+    }
+    return length;
 }
 
 int32_t PuzzleBoardController::CheckRowJoin(const PuzzleBoardModel* model, bool pageOnly, int32_t row, int32_t col,
                                             int32_t kind, std::vector<GridPosition>* found) const {
-  if (!model || !model->IsValidRowAndCol(row, col, pageOnly) ||
-      model->GetMovingItemType(row, col, pageOnly) == MOVING_NONE) {
-    return 0;
-  }
-  const int32_t end = pageOnly ? kModelPageRowScanEnd : model->GetCols();
-  int32_t length = 1;
-  for (int32_t c = col - 1; c >= 0 && CheckPosJoin(model, pageOnly, row, c, kind); --c) {
-    ++length;
-    if (found) found->emplace_back(row, c);
-  }
-  for (int32_t c = col + 1; c < end && CheckPosJoin(model, pageOnly, row, c, kind); ++c) {
-    ++length;
-    if (found) found->emplace_back(row, c);
-  }
-  return length;
+    if (!model || !model->IsValidRowAndCol(row, col, pageOnly) ||
+        model->GetMovingItemType(row, col, pageOnly) == MOVING_NONE) {
+        return 0;
+    }
+    const int32_t end = pageOnly ? kModelPageRowScanEnd : model->GetCols();
+    int32_t length = 1;
+    for (int32_t c = col - 1; c >= 0 && CheckPosJoin(model, pageOnly, row, c, kind); --c) {
+        ++length;
+        if (found) found->emplace_back(row, c);
+    }
+    for (int32_t c = col + 1; c < end && CheckPosJoin(model, pageOnly, row, c, kind); ++c) {
+        ++length;
+        if (found) found->emplace_back(row, c);
+    }
+    return length;
 }
 
 int32_t PuzzleBoardController::CheckColJoin(const PuzzleBoardModel* model, bool pageOnly, int32_t row, int32_t col,
                                             int32_t kind, std::vector<GridPosition>* found) const {
-  if (!model || !model->IsValidRowAndCol(row, col, pageOnly) ||
-      model->GetMovingItemType(row, col, pageOnly) == MOVING_NONE) {
-    return 0;
-  }
-  int32_t length = 1;
-  for (int32_t r = row - 1; r >= 0 && CheckPosJoin(model, pageOnly, r, col, kind); --r) {
-    ++length;
-    if (found) found->emplace_back(r, col);
-  }
-  for (int32_t r = row + 1; r < model->GetRows() && CheckPosJoin(model, pageOnly, r, col, kind); ++r) {
-    ++length;
-    if (found) found->emplace_back(r, col);
-  }
-  return length;
+    if (!model || !model->IsValidRowAndCol(row, col, pageOnly) ||
+        model->GetMovingItemType(row, col, pageOnly) == MOVING_NONE) {
+        return 0;
+    }
+    int32_t length = 1;
+    for (int32_t r = row - 1; r >= 0 && CheckPosJoin(model, pageOnly, r, col, kind); --r) {
+        ++length;
+        if (found) found->emplace_back(r, col);
+    }
+    for (int32_t r = row + 1; r < model->GetRows() && CheckPosJoin(model, pageOnly, r, col, kind); ++r) {
+        ++length;
+        if (found) found->emplace_back(r, col);
+    }
+    return length;
 }
 
 bool PuzzleBoardController::CheckJoin(int32_t row, int32_t col, int32_t kind) const {
-  return CheckRowJoin(row, col, kind, nullptr) > 2 || CheckColJoin(row, col, kind, nullptr) > 2;
+    return CheckRowJoin(row, col, kind, nullptr) > 2 || CheckColJoin(row, col, kind, nullptr) > 2;
 }
 
 bool PuzzleBoardController::CheckJoin(int32_t row, int32_t col, int32_t kind, const PuzzleBoardModel* model,
                                       bool pageOnly) const {
-  if (kind == MOVING_UNSET) return false;
-  return CheckRowJoin(model, pageOnly, row, col, kind, nullptr) > 2 ||
-         CheckColJoin(model, pageOnly, row, col, kind, nullptr) > 2;
+    if (kind == MOVING_UNSET) return false;
+    return CheckRowJoin(model, pageOnly, row, col, kind, nullptr) > 2 ||
+           CheckColJoin(model, pageOnly, row, col, kind, nullptr) > 2;
 }
 
 bool PuzzleBoardController::CanExchange(int32_t row, int32_t col, int32_t row2, int32_t col2) {
-  if (!IsInside(row, col) || !IsInside(row2, col2)) return false;
-  if (!mMovingLayer->ExchangeItemData(row, col, row2, col2)) return false;
-  const bool joins = CheckJoin(row2, col2, mMovingLayer->GetMovingLayerItemType(row2, col2)) ||
-                     CheckJoin(row, col, mMovingLayer->GetMovingLayerItemType(row, col));
-  mMovingLayer->ExchangeItemData(row, col, row2, col2);
-  return joins;
+    if (!IsInside(row, col) || !IsInside(row2, col2)) return false;
+    if (!mMovingLayer->ExchangeItemData(row, col, row2, col2)) return false;
+    const bool joins = CheckJoin(row2, col2, mMovingLayer->GetMovingLayerItemType(row2, col2)) ||
+                       CheckJoin(row, col, mMovingLayer->GetMovingLayerItemType(row, col));
+    mMovingLayer->ExchangeItemData(row, col, row2, col2);
+    return joins;
 }
 
 bool PuzzleBoardController::BothSpecialItem(int32_t row, int32_t col, int32_t row2, int32_t col2) {
-  if (!HasPiece(row, col) || !HasPiece(row2, col2)) return false;
-  return IsSpecialAttr(mMovingLayer->GetMovingLayerItemAttr(row, col)) &&
-         IsSpecialAttr(mMovingLayer->GetMovingLayerItemAttr(row2, col2));
+    if (!HasPiece(row, col) || !HasPiece(row2, col2)) return false;
+    return IsSpecialAttr(mMovingLayer->GetMovingLayerItemAttr(row, col)) &&
+           IsSpecialAttr(mMovingLayer->GetMovingLayerItemAttr(row2, col2));
 }
 
 bool PuzzleBoardController::IsThickCrossShock(int32_t row, int32_t col, int32_t row2, int32_t col2) {
-  if (!HasPiece(row, col) || !HasPiece(row2, col2)) return false;
-  const int32_t a = mMovingLayer->GetMovingLayerItemAttr(row, col);
-  const int32_t b = mMovingLayer->GetMovingLayerItemAttr(row2, col2);
-  const auto isWave = [](int32_t attr) { return attr == ATTR_VERTICAL_WAVE || attr == ATTR_HORIZONTAL_WAVE; };
-  return (a == ATTR_HURRICANE && isWave(b)) || (b == ATTR_HURRICANE && isWave(a));
+    if (!HasPiece(row, col) || !HasPiece(row2, col2)) return false;
+    const int32_t a = mMovingLayer->GetMovingLayerItemAttr(row, col);
+    const int32_t b = mMovingLayer->GetMovingLayerItemAttr(row2, col2);
+    const auto isWave = [](int32_t attr) { return attr == ATTR_VERTICAL_WAVE || attr == ATTR_HORIZONTAL_WAVE; };
+    return (a == ATTR_HURRICANE && isWave(b)) || (b == ATTR_HURRICANE && isWave(a));
 }
 
 bool PuzzleBoardController::IsOneGasExchange(int32_t row, int32_t col, int32_t row2, int32_t col2) {
-  if (!HasPiece(row, col) || !HasPiece(row2, col2)) return false;
-  const int32_t a = mMovingLayer->GetMovingLayerItemAttr(row, col);
-  const int32_t b = mMovingLayer->GetMovingLayerItemAttr(row2, col2);
-  const auto heldFast = [](int32_t attr) { return attr >= ATTR_COLLECT_1 && attr <= ATTR_CLODS_1; };
-  return (a == ATTR_GAS && !heldFast(b)) || (b == ATTR_GAS && !heldFast(a));
+    if (!HasPiece(row, col) || !HasPiece(row2, col2)) return false;
+    const int32_t a = mMovingLayer->GetMovingLayerItemAttr(row, col);
+    const int32_t b = mMovingLayer->GetMovingLayerItemAttr(row2, col2);
+    const auto heldFast = [](int32_t attr) { return attr >= ATTR_COLLECT_1 && attr <= ATTR_CLODS_1; };
+    return (a == ATTR_GAS && !heldFast(b)) || (b == ATTR_GAS && !heldFast(a));
 }
 
 bool PuzzleBoardController::IsLineStart(int32_t row, int32_t col) const {
-  return HasPiece(row, col) && mMovingLayer->GetMovingLayerItemAttr(row, col) != ATTR_GAS && !IsHeld(row, col);
+    return HasPiece(row, col) && mMovingLayer->GetMovingLayerItemAttr(row, col) != ATTR_GAS && !IsHeld(row, col);
 }
 
 int32_t PuzzleBoardController::MarkLine(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex, int32_t row,
                                         int32_t col, int32_t attack, std::vector<GridPosition>* found,
                                         const std::vector<GridPosition>* excluded, bool alongRow) {
-  if (!mBoard || !IsLineStart(row, col)) return 0;
-  const int32_t kind = mMovingLayer->GetMovingLayerItemType(row, col);
-  const int32_t dRow = alongRow ? 0 : 1;
-  const int32_t dCol = alongRow ? 1 : 0;
-  int32_t firstRow = row;
-  int32_t firstCol = col;
-  while (CheckPosJoin(firstRow - dRow, firstCol - dCol, kind)) {
-    firstRow -= dRow;
-    firstCol -= dCol;
-  }
-  int32_t lastRow = row;
-  int32_t lastCol = col;
-  while (CheckPosJoin(lastRow + dRow, lastCol + dCol, kind)) {
-    lastRow += dRow;
-    lastCol += dCol;
-  }
-  const int32_t length = alongRow ? lastCol - firstCol + 1 : lastRow - firstRow + 1;
-  if (length < 3) return length;
-  for (int32_t i = 0; i < length; ++i) {
-    const int32_t r = firstRow + dRow * i;
-    const int32_t c = firstCol + dCol * i;
-    if (!HasPiece(r, c) || IsHeld(r, c)) continue;
-    const PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(r, c);
-    if (piece->mJoinIndex == joinIndex) continue;
-    if (excluded && PuzzleGameUtil::IsItemIn(GridPosition(r, c), *excluded)) continue;
-    if (piece->mJoinIndex == 0) mBoard->MarkMovingItemJoin(lbi, pack, joinIndex, r, c, attack, true);
-    if (found) found->emplace_back(r, c);
-  }
-  return length;
+    if (!mBoard || !IsLineStart(row, col)) return 0;
+    const int32_t kind = mMovingLayer->GetMovingLayerItemType(row, col);
+    const int32_t dRow = alongRow ? 0 : 1;
+    const int32_t dCol = alongRow ? 1 : 0;
+    int32_t firstRow = row;
+    int32_t firstCol = col;
+    while (CheckPosJoin(firstRow - dRow, firstCol - dCol, kind)) {
+        firstRow -= dRow;
+        firstCol -= dCol;
+    }
+    int32_t lastRow = row;
+    int32_t lastCol = col;
+    while (CheckPosJoin(lastRow + dRow, lastCol + dCol, kind)) {
+        lastRow += dRow;
+        lastCol += dCol;
+    }
+    const int32_t length = alongRow ? lastCol - firstCol + 1 : lastRow - firstRow + 1;
+    if (length < 3) return length;
+    for (int32_t i = 0; i < length; ++i) {
+        const int32_t r = firstRow + dRow * i;
+        const int32_t c = firstCol + dCol * i;
+        if (!HasPiece(r, c) || IsHeld(r, c)) continue;
+        const PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(r, c);
+        if (piece->mJoinIndex == joinIndex) continue;
+        if (excluded && PuzzleGameUtil::IsItemIn(GridPosition(r, c), *excluded)) continue;
+        if (piece->mJoinIndex == 0) mBoard->MarkMovingItemJoin(lbi, pack, joinIndex, r, c, attack, true);
+        if (found) found->emplace_back(r, c);
+    }
+    return length;
 }
 
 int32_t PuzzleBoardController::MarkRowJoin(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex, int32_t row,
                                            int32_t col, int32_t attack, std::vector<GridPosition>* found,
                                            const std::vector<GridPosition>* excluded) {
-  return MarkLine(lbi, pack, joinIndex, row, col, attack, found, excluded, true);
+    return MarkLine(lbi, pack, joinIndex, row, col, attack, found, excluded, true);
 }
 
 int32_t PuzzleBoardController::MarkColJoin(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex, int32_t row,
                                            int32_t col, int32_t attack, std::vector<GridPosition>* found,
                                            const std::vector<GridPosition>* excluded) {
-  return MarkLine(lbi, pack, joinIndex, row, col, attack, found, excluded, false);
+    return MarkLine(lbi, pack, joinIndex, row, col, attack, found, excluded, false);
 }
 
 int32_t PuzzleBoardController::MarkBreadthFirst4DropItems(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex,
                                                           int32_t row, int32_t col, int32_t attack,
                                                           std::vector<GridPosition>* group, bool& fiveFlag) {
-  std::vector<GridPosition> local;
-  const int32_t rowLength = MarkRowJoin(lbi, pack, joinIndex, row, col, attack, &local, group);
-  const int32_t colLength = MarkColJoin(lbi, pack, joinIndex, row, col, attack, &local, group);
-  if (rowLength >= 5 || colLength >= 5) fiveFlag = true;
-  // The list grows while it is walked: every newly joined cell extends the group.
-  for (std::size_t i = 0; i < local.size(); ++i) {
-    const GridPosition entry = local[i];
-    if (entry == GridPosition(row, col)) continue;
-    const PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(entry.mRow, entry.mCol);
-    if (!piece || piece->mJoinIndex != joinIndex) continue;
-    MarkBreadthFirst4DropItems(lbi, pack, joinIndex, entry.mRow, entry.mCol, attack, &local, fiveFlag);
-  }
-  if (group) group->insert(group->end(), local.begin(), local.end());
-  return static_cast<int32_t>(local.size());
+    std::vector<GridPosition> local;
+    const int32_t rowLength = MarkRowJoin(lbi, pack, joinIndex, row, col, attack, &local, group);
+    const int32_t colLength = MarkColJoin(lbi, pack, joinIndex, row, col, attack, &local, group);
+    if (rowLength >= 5 || colLength >= 5) fiveFlag = true;
+    // The list grows while it is walked: every newly joined cell extends the group.
+    for (std::size_t i = 0; i < local.size(); ++i) {
+        const GridPosition entry = local[i];
+        if (entry == GridPosition(row, col)) continue;
+        const PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(entry.mRow, entry.mCol);
+        if (!piece || piece->mJoinIndex != joinIndex) continue;
+        MarkBreadthFirst4DropItems(lbi, pack, joinIndex, entry.mRow, entry.mCol, attack, &local, fiveFlag);
+    }
+    if (group) group->insert(group->end(), local.begin(), local.end());
+    return static_cast<int32_t>(local.size());
 }
 
 PuzzleMovingItemData* PuzzleBoardController::TryFindNoSpeicalItemData(int32_t row, int32_t col,
                                                                       const std::vector<GridPosition>& group) {
-  if (!mMovingLayer) return nullptr;
-  PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(row, col);
-  if (piece && !IsSpecialAttr(piece->mAttr)) return piece;
-  if (group.empty()) return piece;
-  std::vector<GridPosition> copy = group;
-  while (!copy.empty()) {
-    const std::size_t index = static_cast<std::size_t>(PuzzleRand()) % copy.size();
-    PuzzleMovingItemData* candidate = mMovingLayer->GetPuzzleMovingItemData(copy[index].mRow, copy[index].mCol);
-    if (candidate && !IsSpecialAttr(candidate->mAttr)) return candidate;
-    copy[index] = copy.back();
-    copy.pop_back();
-  }
-  const std::size_t index = static_cast<std::size_t>(PuzzleRand()) % group.size();
-  return mMovingLayer->GetPuzzleMovingItemData(group[index].mRow, group[index].mCol);
+    if (!mMovingLayer) return nullptr;
+    PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(row, col);
+    if (piece && !IsSpecialAttr(piece->mAttr)) return piece;
+    if (group.empty()) return piece;
+    std::vector<GridPosition> copy = group;
+    while (!copy.empty()) {
+        const std::size_t index = static_cast<std::size_t>(PuzzleRand()) % copy.size();
+        PuzzleMovingItemData* candidate = mMovingLayer->GetPuzzleMovingItemData(copy[index].mRow, copy[index].mCol);
+        if (candidate && !IsSpecialAttr(candidate->mAttr)) return candidate;
+        copy[index] = copy.back();
+        copy.pop_back();
+    }
+    const std::size_t index = static_cast<std::size_t>(PuzzleRand()) % group.size();
+    return mMovingLayer->GetPuzzleMovingItemData(group[index].mRow, group[index].mCol);
 }
 
 bool PuzzleBoardController::CanBeBlueberry(int32_t row, int32_t col) const {
-  if (!mBoard || !mStaticLayer) return false;
-  // Ice, boxes, cage, pot, bomb, mushrooms, wrappers and hairballs: one mask test.
-  constexpr uint32_t kBlocking =
-      (1u << STATIC_DEEP_ICE) | (1u << STATIC_ICE) | (1u << STATIC_ICE_WITH_BEAR_UNDER) | (1u << STATIC_BOX) |
-      (1u << STATIC_BOX_TWO) | (1u << STATIC_BOX_THREE) | (1u << STATIC_BOX_FOUR) | (1u << STATIC_CAGE) |
-      (1u << STATIC_CANDY_POT) | (1u << STATIC_BOMB) | (1u << STATIC_MUSHROOM) | (1u << STATIC_LITTLE_MUSHROOM) |
-      (1u << STATIC_CANDY_PAPER_1) | (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
-      (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5) | (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
-  if ((mStaticLayer->GetItemType(row, col) & kBlocking) != 0 || mBoard->IsClods(row, col)) return false;
-  return !mBoard->IsInTempMaoQiuVec(row, col) && !mBoard->IsInTempCandyPaperVec(row, col);
+    if (!mBoard || !mStaticLayer) return false;
+    // Ice, boxes, cage, pot, bomb, mushrooms, wrappers and hairballs: one mask test.
+    constexpr uint32_t kBlocking =
+        (1u << STATIC_DEEP_ICE) | (1u << STATIC_ICE) | (1u << STATIC_ICE_WITH_BEAR_UNDER) | (1u << STATIC_BOX) |
+        (1u << STATIC_BOX_TWO) | (1u << STATIC_BOX_THREE) | (1u << STATIC_BOX_FOUR) | (1u << STATIC_CAGE) |
+        (1u << STATIC_CANDY_POT) | (1u << STATIC_BOMB) | (1u << STATIC_MUSHROOM) | (1u << STATIC_LITTLE_MUSHROOM) |
+        (1u << STATIC_CANDY_PAPER_1) | (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
+        (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5) | (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
+    if ((mStaticLayer->GetItemType(row, col) & kBlocking) != 0 || mBoard->IsClods(row, col)) return false;
+    return !mBoard->IsInTempMaoQiuVec(row, col) && !mBoard->IsInTempCandyPaperVec(row, col);
 }
 
 void PuzzleBoardController::AppendNonBlueberryCells(std::vector<GridPosition>& out) const {
-  if (!mMovingLayer) return;
-  const int32_t rows = mMovingLayer->GetRows();
-  const int32_t cols = mMovingLayer->GetCols();
-  for (int32_t r = 0; r < rows; ++r) {
-    for (int32_t c = 0; c < cols; ++c) {
-      if (!CanBeBlueberry(r, c)) out.emplace_back(r, c);
+    if (!mMovingLayer) return;
+    const int32_t rows = mMovingLayer->GetRows();
+    const int32_t cols = mMovingLayer->GetCols();
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c < cols; ++c) {
+            if (!CanBeBlueberry(r, c)) out.emplace_back(r, c);
+        }
     }
-  }
 }
 
 void PuzzleBoardController::ClearPiece(PuzzleMovingItemData& piece) {
-  piece.ResetToEmpty();
-  piece.mRow = 0;
-  piece.mCol = 0;
+    piece.ResetToEmpty();
+    piece.mRow = 0;
+    piece.mCol = 0;
 }
 
 int32_t PuzzleBoardController::StartItemCrushAction() {
-  if (!mMovingLayer) return 0;
-  const int32_t rows = mMovingLayer->GetRows();
-  const int32_t cols = mMovingLayer->GetCols();
-  int32_t cleared = 0;
-  for (int32_t r = rows - 1; r >= 0; --r) {
-    for (int32_t c = 0; c < cols; ++c) cleared += StartOneItemCrushAction(r, c);
-  }
-  return cleared;
+    if (!mMovingLayer) return 0;
+    const int32_t rows = mMovingLayer->GetRows();
+    const int32_t cols = mMovingLayer->GetCols();
+    int32_t cleared = 0;
+    for (int32_t r = rows - 1; r >= 0; --r) {
+        for (int32_t c = 0; c < cols; ++c) cleared += StartOneItemCrushAction(r, c);
+    }
+    return cleared;
 }
 
 // A crushed tick bomb is counted once, through the COMPUTE_TICK_BOMB score record its crush filed
 // (the session data's TickBombNum); counting it again here would count every bomb twice.
 int32_t PuzzleBoardController::StartOneItemCrushAction(int32_t row, int32_t col) {
-  if (!HasPiece(row, col)) return 0;
-  PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(row, col);
-  if (piece->mJoinIndex == 0) return 0;
-  ClearPiece(*piece);
-  return 1;
+    if (!HasPiece(row, col)) return 0;
+    PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(row, col);
+    if (piece->mJoinIndex == 0) return 0;
+    ClearPiece(*piece);
+    return 1;
 }
 
 PuzzleMovingItemData* PuzzleBoardController::FindSpecialItemData() {
-  if (!mMovingLayer || !mBoard) return nullptr;
-  const int32_t rows = mMovingLayer->GetRows();
-  const int32_t cols = mMovingLayer->GetCols();
-  for (int32_t r = 0; r < rows; ++r) {
-    for (int32_t c = 0; c < cols; ++c) {
-      if (!HasPiece(r, c) || !IsSpecialAttr(mMovingLayer->GetMovingLayerItemAttr(r, c))) continue;
-      if (mBoard->IsMaoQiu(r, c) || mBoard->IsCandyPaper(r, c)) continue;
-      return mMovingLayer->GetPuzzleMovingItemData(r, c);
+    if (!mMovingLayer || !mBoard) return nullptr;
+    const int32_t rows = mMovingLayer->GetRows();
+    const int32_t cols = mMovingLayer->GetCols();
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c < cols; ++c) {
+            if (!HasPiece(r, c) || !IsSpecialAttr(mMovingLayer->GetMovingLayerItemAttr(r, c))) continue;
+            if (mBoard->IsMaoQiu(r, c) || mBoard->IsCandyPaper(r, c)) continue;
+            return mMovingLayer->GetPuzzleMovingItemData(r, c);
+        }
     }
-  }
-  return nullptr;
+    return nullptr;
 }
 
 int32_t PuzzleBoardController::CheckLastBlikItemCrushCount() {
-  if (!mMovingLayer) return 0;
-  const int32_t rows = mMovingLayer->GetRows();
-  const int32_t cols = mMovingLayer->GetCols();
-  int32_t count = 0;
-  for (int32_t r = 0; r < rows; ++r) {
-    for (int32_t c = 0; c < cols; ++c) {
-      if (!HasPiece(r, c)) continue;
-      const PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(r, c);
-      if (piece->mJoinIndex != 0 && (piece->mAttr < ATTR_COLLECT_1 || piece->mAttr > ATTR_CLODS_1)) ++count;
+    if (!mMovingLayer) return 0;
+    const int32_t rows = mMovingLayer->GetRows();
+    const int32_t cols = mMovingLayer->GetCols();
+    int32_t count = 0;
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c < cols; ++c) {
+            if (!HasPiece(r, c)) continue;
+            const PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(r, c);
+            if (piece->mJoinIndex != 0 && (piece->mAttr < ATTR_COLLECT_1 || piece->mAttr > ATTR_CLODS_1)) ++count;
+        }
     }
-  }
-  return count;
+    return count;
 }
 
 void PuzzleBoardController::SetLastblikItemCrush(const std::vector<GridPosition>& cells,
                                                  const std::vector<GridPosition>* excluded) {
-  for (const GridPosition& cell : cells) {
-    if (!HasPiece(cell.mRow, cell.mCol)) continue;
-    if (excluded && PuzzleGameUtil::IsItemIn(cell, *excluded)) continue;
-    ClearPiece(*mMovingLayer->GetPuzzleMovingItemData(cell.mRow, cell.mCol));
-  }
+    for (const GridPosition& cell : cells) {
+        if (!HasPiece(cell.mRow, cell.mCol)) continue;
+        if (excluded && PuzzleGameUtil::IsItemIn(cell, *excluded)) continue;
+        ClearPiece(*mMovingLayer->GetPuzzleMovingItemData(cell.mRow, cell.mCol));
+    }
 }
 
 void PuzzleBoardController::ClearAllNewCollectFlag() {
-  if (!mMovingLayer) return;
-  const int32_t rows = mMovingLayer->GetRows();
-  const int32_t cols = mMovingLayer->GetCols();
-  for (int32_t r = 0; r < rows; ++r) {
-    for (int32_t c = 0; c < cols; ++c) {
-      PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(r, c);
-      if (!piece) continue;
-      piece->mCanExplode = true;
-      piece->mNewCollect = false;
+    if (!mMovingLayer) return;
+    const int32_t rows = mMovingLayer->GetRows();
+    const int32_t cols = mMovingLayer->GetCols();
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c < cols; ++c) {
+            PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(r, c);
+            if (!piece) continue;
+            piece->mCanExplode = true;
+            piece->mNewCollect = false;
+        }
     }
-  }
 }
 
 }  // namespace VeyGame

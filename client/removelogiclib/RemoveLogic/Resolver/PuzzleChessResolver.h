@@ -20,29 +20,29 @@ class PuzzleStaticLayer;
 /// The cells chosen for new specials while groups are resolved, one list per special, handled
 /// in this order.
 struct NewSpecialCells {
-  std::vector<GridPosition> mVerticalWave;
-  std::vector<GridPosition> mHorizontalWave;
-  std::vector<GridPosition> mHurricane;
-  std::vector<GridPosition> mGas;
-  bool Empty() const {
-    return mVerticalWave.empty() && mHorizontalWave.empty() && mHurricane.empty() && mGas.empty();
-  }
+    std::vector<GridPosition> mVerticalWave;
+    std::vector<GridPosition> mHorizontalWave;
+    std::vector<GridPosition> mHurricane;
+    std::vector<GridPosition> mGas;
+    bool Empty() const {
+        return mVerticalWave.empty() && mHorizontalWave.empty() && mHurricane.empty() && mGas.empty();
+    }
 };
 
 /// Result of `PuzzleChessResolver::Exchange`.
 enum ExchangeResult : int32_t {
-  EXCHANGE_CANNOT_MOVE = 0,
-  EXCHANGE_MATCH = 1,
-  EXCHANGE_NO_MATCH = 2,
-  EXCHANGE_TWO_SPECIALS = 3,
-  EXCHANGE_GAS = 4,
+    EXCHANGE_CANNOT_MOVE = 0,
+    EXCHANGE_MATCH = 1,
+    EXCHANGE_NO_MATCH = 2,
+    EXCHANGE_TWO_SPECIALS = 3,
+    EXCHANGE_GAS = 4,
 };
 
 /// How an accepted swap is resolved.
 enum SpecialSwapRoute : int32_t {
-  SPECIAL_SWAP_NONE = 0,
-  SPECIAL_SWAP_ONE_STAGE = 1,
-  SPECIAL_SWAP_TWO_STAGE = 2,
+    SPECIAL_SWAP_NONE = 0,
+    SPECIAL_SWAP_ONE_STAGE = 1,
+    SPECIAL_SWAP_TWO_STAGE = 2,
 };
 
 /// The move engine of the level rules: resolves the groups a swap or a cascade pass matched into
@@ -50,155 +50,155 @@ enum SpecialSwapRoute : int32_t {
 /// drops, cascades, tick bombs, hairballs and the possible-move search belong to it as well.
 /// The facade owns it; board, controller, generator and batch manager are borrowed.
 class PuzzleChessResolver {
- public:
-  /// `batches` is borrowed and outlives the resolver.
-  explicit PuzzleChessResolver(AnimationBatchManager* batches);
-  virtual ~PuzzleChessResolver();
-  PuzzleChessResolver(const PuzzleChessResolver&) = delete;
-  PuzzleChessResolver& operator=(const PuzzleChessResolver&) = delete;
+public:
+    /// `batches` is borrowed and outlives the resolver.
+    explicit PuzzleChessResolver(AnimationBatchManager* batches);
+    virtual ~PuzzleChessResolver();
+    PuzzleChessResolver(const PuzzleChessResolver&) = delete;
+    PuzzleChessResolver& operator=(const PuzzleChessResolver&) = delete;
 
-  /// Keeps the three (borrowed) and takes the board's layers.
-  void Init(PuzzleBoard* board, PuzzleBoardController* controller, PuzzleChessGenerator* generator);
+    /// Keeps the three (borrowed) and takes the board's layers.
+    void Init(PuzzleBoard* board, PuzzleBoardController* controller, PuzzleChessGenerator* generator);
 
-  /// The swapped cells of the current move: A is the first, B the second.
-  const GridPosition& GetExchangeFirst() const { return mExchangeA; }
-  const GridPosition& GetExchangeSecond() const { return mExchangeB; }
-  /// Keeps the two cells of an accepted swap for the resolution of the move.
-  void SetExchangePositions(const GridPosition& a, const GridPosition& b);
+    /// The swapped cells of the current move: A is the first, B the second.
+    const GridPosition& GetExchangeFirst() const { return mExchangeA; }
+    const GridPosition& GetExchangeSecond() const { return mExchangeB; }
+    /// Keeps the two cells of an accepted swap for the resolution of the move.
+    void SetExchangePositions(const GridPosition& a, const GridPosition& b);
 
-  /// Lists every cell, rows from the top and columns from the left, that cannot take jam now.
-  void RecordUnBlueberryVect();
-  /// Pieces of the cell's kind in an unbroken run through the cell along (dRow, dCol), counted up
-  /// to 3; outside the page counts as another kind.
-  int32_t KindRunThrough(int32_t row, int32_t col, int32_t dRow, int32_t dCol) const;
-  const std::vector<GridPosition>& GetUnBlueberryVect() const { return mUnBlueberryVect; }
-  void ClearUnBlueberryVect() { mUnBlueberryVect.clear(); }
+    /// Lists every cell, rows from the top and columns from the left, that cannot take jam now.
+    void RecordUnBlueberryVect();
+    /// Pieces of the cell's kind in an unbroken run through the cell along (dRow, dCol), counted up
+    /// to 3; outside the page counts as another kind.
+    int32_t KindRunThrough(int32_t row, int32_t col, int32_t dRow, int32_t dCol) const;
+    const std::vector<GridPosition>& GetUnBlueberryVect() const { return mUnBlueberryVect; }
+    void ClearUnBlueberryVect() { mUnBlueberryVect.clear(); }
 
-  /// Resolves the group of one swapped cell: crush batch, the new special and the rest crushed.
-  void DoExchangeChessJoin(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex, int32_t row, int32_t col);
-  /// Chooses a cell of the group without a preferred cell; appends it to `chosen`.
-  void FindNormalItemFromvec(const std::vector<GridPosition>& group, std::vector<GridPosition>* chosen);
-  /// Keeps only the group cells that get jam from this match (none when no member lies on jam).
-  void MarkBlueberryVect(std::vector<GridPosition>& group);
-  /// Gives each cell jam, recorded into `batchId`.
-  void MarkBlueberry(const std::vector<GridPosition>& cells, int32_t batchId);
+    /// Resolves the group of one swapped cell: crush batch, the new special and the rest crushed.
+    void DoExchangeChessJoin(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex, int32_t row, int32_t col);
+    /// Chooses a cell of the group without a preferred cell; appends it to `chosen`.
+    void FindNormalItemFromvec(const std::vector<GridPosition>& group, std::vector<GridPosition>* chosen);
+    /// Keeps only the group cells that get jam from this match (none when no member lies on jam).
+    void MarkBlueberryVect(std::vector<GridPosition>& group);
+    /// Gives each cell jam, recorded into `batchId`.
+    void MarkBlueberry(const std::vector<GridPosition>& cells, int32_t batchId);
 
-  /// Chooses the cell of the special that a group of that shape makes and appends it to its list
-  /// in `cells`. `swapped` is the swapped cell the group grew from, or null in a cascade.
-  void ChooseNewSpecialCell(const std::vector<GridPosition>& group, bool fiveFlag, const GridPosition* swapped,
-                            NewSpecialCells& cells);
-  /// Finishes a cascade pass: creates the chosen specials and crushes or sets off every other
-  /// matched cell, in `batchId`.
-  void ResolveCascadeGroups(int32_t batchId, int32_t pack, int32_t joinIndex, NewSpecialCells& cells,
-                            std::vector<GridPosition>& matched);
+    /// Chooses the cell of the special that a group of that shape makes and appends it to its list
+    /// in `cells`. `swapped` is the swapped cell the group grew from, or null in a cascade.
+    void ChooseNewSpecialCell(const std::vector<GridPosition>& group, bool fiveFlag, const GridPosition* swapped,
+                              NewSpecialCells& cells);
+    /// Finishes a cascade pass: creates the chosen specials and crushes or sets off every other
+    /// matched cell, in `batchId`.
+    void ResolveCascadeGroups(int32_t batchId, int32_t pack, int32_t joinIndex, NewSpecialCells& cells,
+                              std::vector<GridPosition>& matched);
 
-  // Swaps (PuzzleChessResolverMove.cpp).
-  /// Accepts or refuses the swap of two neighbouring cells; an accepted swap saves the rollback
-  /// state and becomes A and B. Returns an `ExchangeResult`.
-  int32_t Exchange(int32_t row, int32_t col, int32_t row2, int32_t col2);
-  /// Saves the one-step rollback state of board and score and allows the rollback.
-  void BackOneStep();
-  /// The route of the swap of A and B; fills kind, attribute and gas attribute for the two-stage
-  /// route. Returns a `SpecialSwapRoute`.
-  int32_t preProcessSpecialChessExchange(MovingItemType& kind, int32_t& attr, int32_t& gasAttr);
-  /// Swaps the pieces of A and B in a new crush batch.
-  void ExchangeGridChessman(LittleBatchIndexStruct lbi);
-  void ExchangeGridChessman(const GridPosition& a, const GridPosition& b, LittleBatchIndexStruct lbi);
-  /// Every tick bomb loses one tick (once per move).
-  void TickBombStepForword();
-  /// Resolves the groups of an ordinary swap at A and then at B.
-  void DoJoinSlide(LittleBatchIndexStruct lbi);
-  /// One cascade pass over the whole board; `cascade` is the crush round of the move.
-  void DoDropChessJoin(int32_t cascade);
-  /// Whether a tick bomb has run out; `record` records the fire points.
-  bool IsIgniteTickBomb(bool record);
-  /// Whether the cell can take a hairball.
-  bool CanBeMaoQiu(int32_t row, int32_t col);
-  /// The big hairballs that were hit split into two small ones.
-  void MaoQiuRandomSplit();
-  /// Every hairball not waiting to split jumps to a random neighbour.
-  void MaoQiuRandomJump();
-  /// Finds a possible move: `pair` gets (cell of the piece to move, cell it moves to); `line` the
-  /// line it makes. False without a line vector.
-  bool FindActiveItem(std::vector<GridPosition>& pair, std::vector<GridPosition>* line);
-  bool CheckItemExchange(GridPosition& p, GridPosition& q, std::vector<GridPosition>* line);
-  bool CheckSpecialItemExchange(GridPosition& p, GridPosition& q);
+    // Swaps (PuzzleChessResolverMove.cpp).
+    /// Accepts or refuses the swap of two neighbouring cells; an accepted swap saves the rollback
+    /// state and becomes A and B. Returns an `ExchangeResult`.
+    int32_t Exchange(int32_t row, int32_t col, int32_t row2, int32_t col2);
+    /// Saves the one-step rollback state of board and score and allows the rollback.
+    void BackOneStep();
+    /// The route of the swap of A and B; fills kind, attribute and gas attribute for the two-stage
+    /// route. Returns a `SpecialSwapRoute`.
+    int32_t preProcessSpecialChessExchange(MovingItemType& kind, int32_t& attr, int32_t& gasAttr);
+    /// Swaps the pieces of A and B in a new crush batch.
+    void ExchangeGridChessman(LittleBatchIndexStruct lbi);
+    void ExchangeGridChessman(const GridPosition& a, const GridPosition& b, LittleBatchIndexStruct lbi);
+    /// Every tick bomb loses one tick (once per move).
+    void TickBombStepForword();
+    /// Resolves the groups of an ordinary swap at A and then at B.
+    void DoJoinSlide(LittleBatchIndexStruct lbi);
+    /// One cascade pass over the whole board; `cascade` is the crush round of the move.
+    void DoDropChessJoin(int32_t cascade);
+    /// Whether a tick bomb has run out; `record` records the fire points.
+    bool IsIgniteTickBomb(bool record);
+    /// Whether the cell can take a hairball.
+    bool CanBeMaoQiu(int32_t row, int32_t col);
+    /// The big hairballs that were hit split into two small ones.
+    void MaoQiuRandomSplit();
+    /// Every hairball not waiting to split jumps to a random neighbour.
+    void MaoQiuRandomJump();
+    /// Finds a possible move: `pair` gets (cell of the piece to move, cell it moves to); `line` the
+    /// line it makes. False without a line vector.
+    bool FindActiveItem(std::vector<GridPosition>& pair, std::vector<GridPosition>* line);
+    bool CheckItemExchange(GridPosition& p, GridPosition& q, std::vector<GridPosition>* line);
+    bool CheckSpecialItemExchange(GridPosition& p, GridPosition& q);
 
-  // Drops (PuzzleChessResolverDrop.cpp).
-  /// Lets the pieces of the region fall in `way` and spawners refill; `bound` splits the board
-  /// (rows 0 to bound - 1 fall down, rows bound to the last fall up).
-  void DoDrop(int32_t bound, int32_t way);
-  int32_t CalDropRowCount(int32_t way, int32_t bound) const;
-  void RightSideFirstFall(bool& moved, int32_t bound, int32_t way);
-  void LeftSideFirstFall(bool& moved, int32_t bound, int32_t way);
-  /// Moves the piece one row on, to the left or else the right; true when it moved.
-  bool SideFall(int32_t row, int32_t col, bool& moved, int32_t bound, int32_t way);
-  /// A new animal piece may become the gift of the current step.
-  void SetHelpItemInfo(PuzzleMovingItemData* piece);
+    // Drops (PuzzleChessResolverDrop.cpp).
+    /// Lets the pieces of the region fall in `way` and spawners refill; `bound` splits the board
+    /// (rows 0 to bound - 1 fall down, rows bound to the last fall up).
+    void DoDrop(int32_t bound, int32_t way);
+    int32_t CalDropRowCount(int32_t way, int32_t bound) const;
+    void RightSideFirstFall(bool& moved, int32_t bound, int32_t way);
+    void LeftSideFirstFall(bool& moved, int32_t bound, int32_t way);
+    /// Moves the piece one row on, to the left or else the right; true when it moved.
+    bool SideFall(int32_t row, int32_t col, bool& moved, int32_t bound, int32_t way);
+    /// A new animal piece may become the gift of the current step.
+    void SetHelpItemInfo(PuzzleMovingItemData* piece);
 
-  /// The single-stage combinations of the two swapped pieces.
-  void DoSpecialSingelStageJoin();
-  /// Gas swapped with a wave or a hurricane of `kind` and `attr`.
-  void DoSpecialTwoStageJoin(int32_t kind, int32_t attr, int32_t gasAttr);
-  /// Sets off every piece of `kind` that the gas-and-special swap converted.
-  void GasAndSpecialItemExchangeHandle(LittleBatchIndexStruct lbi, int32_t kind, int32_t attr, int32_t gasAttr,
-                                       int32_t firstInterval);
-  /// When either swapped cell holds jam, the other gets it too; lists the cells that got it.
-  void TwoSpecialTwoItemHandleBlueberry(std::vector<GridPosition>& cells);
-  /// Sets off the first special left on a won board; 0, or 1 plus the count it marked.
-  int32_t MarkLastBlikExplosion();
+    /// The single-stage combinations of the two swapped pieces.
+    void DoSpecialSingelStageJoin();
+    /// Gas swapped with a wave or a hurricane of `kind` and `attr`.
+    void DoSpecialTwoStageJoin(int32_t kind, int32_t attr, int32_t gasAttr);
+    /// Sets off every piece of `kind` that the gas-and-special swap converted.
+    void GasAndSpecialItemExchangeHandle(LittleBatchIndexStruct lbi, int32_t kind, int32_t attr, int32_t gasAttr,
+                                         int32_t firstInterval);
+    /// When either swapped cell holds jam, the other gets it too; lists the cells that got it.
+    void TwoSpecialTwoItemHandleBlueberry(std::vector<GridPosition>& cells);
+    /// Sets off the first special left on a won board; 0, or 1 plus the count it marked.
+    int32_t MarkLastBlikExplosion();
 
- private:
-  PuzzleMovingItemData* Piece(const GridPosition& cell) const;
-  /// The no-blueberry list for one resolution. Only a group lying on jam reads it, and jam only
-  /// spreads from jam, so without jam on the page it is left empty instead of filled.
-  void PrepareUnBlueberryVect();
-  /// Moves a piece to an empty cell with its drop path and the hairball it carries.
-  void MovePiece(const GridPosition& from, const GridPosition& to);
-  bool InDropRegion(int32_t row, int32_t bound, int32_t way) const;
-  void SideFallWalk(bool rightFirst, bool& moved, int32_t bound, int32_t way);
-  /// Fills the drop's cell masks for the page and tells whether a soda bottle is on it; false (and
-  /// no masks, no answer) when a row does not fit a mask.
-  bool StartDropMasks(int32_t spawnerType, bool& sodaBottle);
-  /// Columns of `row` whose piece could move now: only into an empty cell of the next row (straight
-  /// down, or to either side for a side fall or a collectable's slide). With `own`, also the empty
-  /// spawners and the portal entrances of `row`. All columns when the drop keeps no masks.
-  uint64_t DropReach(int32_t row, int32_t next, bool nextInRegion, bool own) const;
-  /// Brings the empty-cell mask of one cell up to date after it changed during a drop; `isEmpty`
-  /// is whether the cell's kind is MOVING_EMPTY now.
-  void NoteDropCell(int32_t row, int32_t col, bool isEmpty);
-  /// Neighbours (up, down, left, right) of the cell that can take a hairball.
-  std::vector<GridPosition> MaoQiuNeighbours(const GridPosition& cell);
-  /// A new special at the cell: unmarked, given its attribute and recorded.
-  void RecordNewSpecial(int32_t batchId, const GridPosition& cell, int32_t attr);
-  /// Crushes a plain marked piece or sets off a marked special, in its own batch.
-  void CrushOrExplode(int32_t batchId, int32_t pack, int32_t joinIndex, const GridPosition& cell);
-  /// Common start of a combination: the batch, the listed jam, a pack and a join index.
-  int32_t StartCombination(OneAnimationBatchType type, const std::vector<GridPosition>& jam, int32_t& pack,
-                           int32_t& joinIndex);
+private:
+    PuzzleMovingItemData* Piece(const GridPosition& cell) const;
+    /// The no-blueberry list for one resolution. Only a group lying on jam reads it, and jam only
+    /// spreads from jam, so without jam on the page it is left empty instead of filled.
+    void PrepareUnBlueberryVect();
+    /// Moves a piece to an empty cell with its drop path and the hairball it carries.
+    void MovePiece(const GridPosition& from, const GridPosition& to);
+    bool InDropRegion(int32_t row, int32_t bound, int32_t way) const;
+    void SideFallWalk(bool rightFirst, bool& moved, int32_t bound, int32_t way);
+    /// Fills the drop's cell masks for the page and tells whether a soda bottle is on it; false (and
+    /// no masks, no answer) when a row does not fit a mask.
+    bool StartDropMasks(int32_t spawnerType, bool& sodaBottle);
+    /// Columns of `row` whose piece could move now: only into an empty cell of the next row (straight
+    /// down, or to either side for a side fall or a collectable's slide). With `own`, also the empty
+    /// spawners and the portal entrances of `row`. All columns when the drop keeps no masks.
+    uint64_t DropReach(int32_t row, int32_t next, bool nextInRegion, bool own) const;
+    /// Brings the empty-cell mask of one cell up to date after it changed during a drop; `isEmpty`
+    /// is whether the cell's kind is MOVING_EMPTY now.
+    void NoteDropCell(int32_t row, int32_t col, bool isEmpty);
+    /// Neighbours (up, down, left, right) of the cell that can take a hairball.
+    std::vector<GridPosition> MaoQiuNeighbours(const GridPosition& cell);
+    /// A new special at the cell: unmarked, given its attribute and recorded.
+    void RecordNewSpecial(int32_t batchId, const GridPosition& cell, int32_t attr);
+    /// Crushes a plain marked piece or sets off a marked special, in its own batch.
+    void CrushOrExplode(int32_t batchId, int32_t pack, int32_t joinIndex, const GridPosition& cell);
+    /// Common start of a combination: the batch, the listed jam, a pack and a join index.
+    int32_t StartCombination(OneAnimationBatchType type, const std::vector<GridPosition>& jam, int32_t& pack,
+                             int32_t& joinIndex);
 
-  PuzzleBoardController* mController = nullptr;
-  PuzzleBoard* mBoard = nullptr;
-  PuzzleMovingLayer* mMovingLayer = nullptr;
-  PuzzleStaticLayer* mStaticLayer = nullptr;
-  PuzzleChessGenerator* mGenerator = nullptr;
-  GridPosition mExchangeA{-1, -1};
-  GridPosition mExchangeB{-1, -1};
-  std::unique_ptr<PuzzleMovingItemData> mScratchPiece;
-  AnimationBatchManager* mBatchManager = nullptr;
-  std::vector<GridPosition> mUnBlueberryVect;
-  /// Per page row while a drop runs, one bit per column: cells that are MOVING_EMPTY, spawners of
-  /// the drop's kind, and portal entrances. A drop pass then looks only where a piece can move,
-  /// instead of every cell, while still drawing once per row.
-  /// The cells a cascade pass has matched, by cell index; kept between passes to spare an allocation.
-  std::vector<char> mMatchedCells;
-  std::vector<uint64_t> mDropEmpty;
-  std::vector<uint64_t> mDropSpawners;
-  std::vector<uint64_t> mDropPortals;
-  uint64_t mDropColumns = 0;
-  /// Rows of the spawn origins a drop has listed, per column.
-  std::vector<std::vector<int32_t>> mDropOrigins;
-  bool mDropMasked = false;
+    PuzzleBoardController* mController = nullptr;
+    PuzzleBoard* mBoard = nullptr;
+    PuzzleMovingLayer* mMovingLayer = nullptr;
+    PuzzleStaticLayer* mStaticLayer = nullptr;
+    PuzzleChessGenerator* mGenerator = nullptr;
+    GridPosition mExchangeA{-1, -1};
+    GridPosition mExchangeB{-1, -1};
+    std::unique_ptr<PuzzleMovingItemData> mScratchPiece;
+    AnimationBatchManager* mBatchManager = nullptr;
+    std::vector<GridPosition> mUnBlueberryVect;
+    /// Per page row while a drop runs, one bit per column: cells that are MOVING_EMPTY, spawners of
+    /// the drop's kind, and portal entrances. A drop pass then looks only where a piece can move,
+    /// instead of every cell, while still drawing once per row.
+    /// The cells a cascade pass has matched, by cell index; kept between passes to spare an allocation.
+    std::vector<char> mMatchedCells;
+    std::vector<uint64_t> mDropEmpty;
+    std::vector<uint64_t> mDropSpawners;
+    std::vector<uint64_t> mDropPortals;
+    uint64_t mDropColumns = 0;
+    /// Rows of the spawn origins a drop has listed, per column.
+    std::vector<std::vector<int32_t>> mDropOrigins;
+    bool mDropMasked = false;
 };
 
 }  // namespace VeyGame

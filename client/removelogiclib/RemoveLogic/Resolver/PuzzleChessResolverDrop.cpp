@@ -15,281 +15,285 @@
 namespace VeyGame {
 
 int32_t PuzzleChessResolver::CalDropRowCount(int32_t way, int32_t bound) const {
-  const int32_t rows = mBoard ? mBoard->GetRows() : 0;
-  if (way == DROP_WAY_DOWN) return std::max(0, std::min(bound, rows));
-  if (way == DROP_WAY_UP) return std::max(0, rows - std::max(bound, 0));
-  return 0;
+    const int32_t rows = mBoard ? mBoard->GetRows() : 0;
+    if (way == DROP_WAY_DOWN) return std::max(0, std::min(bound, rows));
+    if (way == DROP_WAY_UP) return std::max(0, rows - std::max(bound, 0));
+    return 0;
 }
 
 bool PuzzleChessResolver::InDropRegion(int32_t row, int32_t bound, int32_t way) const {
-  const int32_t rows = mBoard ? mBoard->GetRows() : 0;
-  if (row < 0 || row >= rows) return false;
-  return way == DROP_WAY_DOWN ? row < bound : row >= bound;
+    const int32_t rows = mBoard ? mBoard->GetRows() : 0;
+    if (row < 0 || row >= rows) return false;
+    return way == DROP_WAY_DOWN ? row < bound : row >= bound;
 }
 
 void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition& to) {
-  if (!mMovingLayer) return;
-  PuzzleMovingItemData* source = mMovingLayer->GetPuzzleMovingItemData(from.mRow, from.mCol);
-  PuzzleMovingItemData* target = mMovingLayer->GetPuzzleMovingItemData(to.mRow, to.mCol);
-  if (!source || !target || source == target) return;
-  if (source->mDropPath.empty()) source->mDropPath.push_back(from);
-  target->TakeOtherMovingItemData(*source);
-  target->mCanExplode = true;
-  target->mDropPath.push_back(to);
-  target->mDropMoved = true;
-  source->ResetToEmpty();
-  // A hairball travels with the piece it holds.
-  if (mStaticLayer && mStaticLayer->IsItemMaoQiu(from.mRow, from.mCol)) {
-    if (mStaticLayer->IsItemSpecialStaticItemType(from.mRow, from.mCol, STATIC_MAOQIU_1)) {
-      mStaticLayer->ClearItemType(from.mRow, from.mCol, STATIC_MAOQIU_1);
-      mStaticLayer->AddItemType(to.mRow, to.mCol, STATIC_MAOQIU_1, false, true);
-      target->mCarriedStatic = STATIC_MAOQIU_1;
-    } else if (mStaticLayer->IsItemSpecialStaticItemType(from.mRow, from.mCol, STATIC_MAOQIU_2)) {
-      mStaticLayer->ClearItemType(from.mRow, from.mCol, STATIC_MAOQIU_2);
-      mStaticLayer->AddItemType(to.mRow, to.mCol, STATIC_MAOQIU_2, false, true);
-      target->mCarriedStatic = STATIC_MAOQIU_2;
-      if (mBoard) mBoard->UpdateMaoQiuSplitVecForDrop(from.mRow, from.mCol, to.mRow, to.mCol);
+    if (!mMovingLayer) return;
+    PuzzleMovingItemData* source = mMovingLayer->GetPuzzleMovingItemData(from.mRow, from.mCol);
+    PuzzleMovingItemData* target = mMovingLayer->GetPuzzleMovingItemData(to.mRow, to.mCol);
+    if (!source || !target || source == target) return;
+    if (source->mDropPath.empty()) source->mDropPath.push_back(from);
+    target->TakeOtherMovingItemData(*source);
+    target->mCanExplode = true;
+    target->mDropPath.push_back(to);
+    target->mDropMoved = true;
+    source->ResetToEmpty();
+    // A hairball travels with the piece it holds.
+    if (mStaticLayer && mStaticLayer->IsItemMaoQiu(from.mRow, from.mCol)) {
+        if (mStaticLayer->IsItemSpecialStaticItemType(from.mRow, from.mCol, STATIC_MAOQIU_1)) {
+            mStaticLayer->ClearItemType(from.mRow, from.mCol, STATIC_MAOQIU_1);
+            mStaticLayer->AddItemType(to.mRow, to.mCol, STATIC_MAOQIU_1, false, true);
+            target->mCarriedStatic = STATIC_MAOQIU_1;
+        } else if (mStaticLayer->IsItemSpecialStaticItemType(from.mRow, from.mCol, STATIC_MAOQIU_2)) {
+            mStaticLayer->ClearItemType(from.mRow, from.mCol, STATIC_MAOQIU_2);
+            mStaticLayer->AddItemType(to.mRow, to.mCol, STATIC_MAOQIU_2, false, true);
+            target->mCarriedStatic = STATIC_MAOQIU_2;
+            if (mBoard) mBoard->UpdateMaoQiuSplitVecForDrop(from.mRow, from.mCol, to.mRow, to.mCol);
+        }
     }
-  }
-  NoteDropCell(from.mRow, from.mCol, source->mType == MOVING_EMPTY);
-  NoteDropCell(to.mRow, to.mCol, target->mType == MOVING_EMPTY);
+    NoteDropCell(from.mRow, from.mCol, source->mType == MOVING_EMPTY);
+    NoteDropCell(to.mRow, to.mCol, target->mType == MOVING_EMPTY);
 }
 
 bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) {
-  mDropMasked = false;
-  sodaBottle = false;
-  const int32_t rows = mBoard->GetRows();
-  const int32_t cols = mBoard->GetCols();
-  if (rows <= 0 || cols <= 0 || cols > 64) return false;
-  const std::size_t size = static_cast<std::size_t>(rows);
-  mDropEmpty.assign(size, 0);
-  mDropSpawners.assign(size, 0);
-  mDropPortals.assign(size, 0);
-  mDropColumns = cols == 64 ? ~uint64_t{0} : (uint64_t{1} << cols) - 1;
-  const uint32_t spawnerBit = StaticBit(spawnerType);
-  const uint32_t portalBit = StaticBit(STATIC_CHONGDONG_1);
-  for (int32_t r = 0; r < rows; ++r) {
-    uint64_t empty = 0;
-    uint64_t spawners = 0;
-    uint64_t portals = 0;
-    for (int32_t c = 0; c < cols; ++c) {
-      const uint64_t bit = uint64_t{1} << c;
-      if (const PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(r, c)) {
-        if (piece->mType == MOVING_EMPTY) empty |= bit;
-        sodaBottle = sodaBottle || PuzzleBoard::IsSodaBottlePiece(piece->mType, piece->mAttr);
-      }
-      const uint32_t statics = mStaticLayer->GetItemType(r, c);
-      if ((statics & spawnerBit) != 0) spawners |= bit;
-      if ((statics & portalBit) != 0) portals |= bit;
+    mDropMasked = false;
+    sodaBottle = false;
+    const int32_t rows = mBoard->GetRows();
+    const int32_t cols = mBoard->GetCols();
+    if (rows <= 0 || cols <= 0 || cols > 64) return false;
+    const std::size_t size = static_cast<std::size_t>(rows);
+    mDropEmpty.assign(size, 0);
+    mDropSpawners.assign(size, 0);
+    mDropPortals.assign(size, 0);
+    mDropColumns = cols == 64 ? ~uint64_t{0} : (uint64_t{1} << cols) - 1;
+    const uint32_t spawnerBit = StaticBit(spawnerType);
+    const uint32_t portalBit = StaticBit(STATIC_CHONGDONG_1);
+    for (int32_t r = 0; r < rows; ++r) {
+        uint64_t empty = 0;
+        uint64_t spawners = 0;
+        uint64_t portals = 0;
+        for (int32_t c = 0; c < cols; ++c) {
+            const uint64_t bit = uint64_t{1} << c;
+            if (const PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(r, c)) {
+                if (piece->mType == MOVING_EMPTY) empty |= bit;
+                sodaBottle = sodaBottle || PuzzleBoard::IsSodaBottlePiece(piece->mType, piece->mAttr);
+            }
+            const uint32_t statics = mStaticLayer->GetItemType(r, c);
+            if ((statics & spawnerBit) != 0) spawners |= bit;
+            if ((statics & portalBit) != 0) portals |= bit;
+        }
+        const std::size_t row = static_cast<std::size_t>(r);
+        mDropEmpty[row] = empty;
+        mDropSpawners[row] = spawners;
+        mDropPortals[row] = portals;
     }
-    const std::size_t row = static_cast<std::size_t>(r);
-    mDropEmpty[row] = empty;
-    mDropSpawners[row] = spawners;
-    mDropPortals[row] = portals;
-  }
-  mDropMasked = true;
-  return true;
+    mDropMasked = true;
+    return true;
 }
 
 uint64_t PuzzleChessResolver::DropReach(int32_t row, int32_t next, bool nextInRegion, bool own) const {
-  if (!mDropMasked) return ~uint64_t{0};
-  uint64_t reach = 0;
-  if (nextInRegion) {
-    const uint64_t empty = mDropEmpty[static_cast<std::size_t>(next)];
-    reach = empty | (empty << 1) | (empty >> 1);
-  }
-  if (own) {
-    const std::size_t at = static_cast<std::size_t>(row);
-    reach |= mDropPortals[at] | (mDropEmpty[at] & mDropSpawners[at]);
-  }
-  return reach & mDropColumns;
+    if (!mDropMasked) return ~uint64_t{0};
+    uint64_t reach = 0;
+    if (nextInRegion) {
+        const uint64_t empty = mDropEmpty[static_cast<std::size_t>(next)];
+        reach = empty | (empty << 1) | (empty >> 1);
+    }
+    if (own) {
+        const std::size_t at = static_cast<std::size_t>(row);
+        reach |= mDropPortals[at] | (mDropEmpty[at] & mDropSpawners[at]);
+    }
+    return reach & mDropColumns;
 }
 
 void PuzzleChessResolver::NoteDropCell(int32_t row, int32_t col, bool isEmpty) {
-  if (!mDropMasked || row < 0 || col < 0 || row >= static_cast<int32_t>(mDropEmpty.size()) || col >= 64) return;
-  const uint64_t bit = uint64_t{1} << col;
-  uint64_t& empty = mDropEmpty[static_cast<std::size_t>(row)];
-  empty = isEmpty ? empty | bit : empty & ~bit;
+    if (!mDropMasked || row < 0 || col < 0 || row >= static_cast<int32_t>(mDropEmpty.size()) || col >= 64) return;
+    const uint64_t bit = uint64_t{1} << col;
+    uint64_t& empty = mDropEmpty[static_cast<std::size_t>(row)];
+    empty = isEmpty ? empty | bit : empty & ~bit;
 }
 
 void PuzzleChessResolver::SetHelpItemInfo(PuzzleMovingItemData* piece) {
-  if (!piece || piece->mType < MOVING_ANIMAL_0 || piece->mType > MOVING_ANIMAL_5) return;
-  if ((piece->mAttr >= ATTR_VERTICAL_WAVE && piece->mAttr <= ATTR_GAS) ||
-      (piece->mAttr >= ATTR_TICK_BOMB && piece->mAttr <= ATTR_STEP_BONUS)) {
-    return;
-  }
-  int32_t type = -1;
-  int32_t count = -1;
-  PuzzleGameData::GetInstance()->GetHelpItemInfoByStep(PuzzleCompute::GetInstance()->GetCurrentStep(), type, count);
-  if (type >= 4 && type <= 9 && count > 0) {
-    piece->mAttr = ATTR_GIFT;
-    piece->mGiftAttr.mGiftType = type;
-    piece->mGiftAttr.mGiftCount = count;
-  }
+    if (!piece || piece->mType < MOVING_ANIMAL_0 || piece->mType > MOVING_ANIMAL_5) return;
+    if ((piece->mAttr >= ATTR_VERTICAL_WAVE && piece->mAttr <= ATTR_GAS) ||
+        (piece->mAttr >= ATTR_TICK_BOMB && piece->mAttr <= ATTR_STEP_BONUS)) {
+        return;
+    }
+    int32_t type = -1;
+    int32_t count = -1;
+    PuzzleGameData::GetInstance()->GetHelpItemInfoByStep(PuzzleCompute::GetInstance()->GetCurrentStep(), type, count);
+    if (type >= 4 && type <= 9 && count > 0) {
+        piece->mAttr = ATTR_GIFT;
+        piece->mGiftAttr.mGiftType = type;
+        piece->mGiftAttr.mGiftCount = count;
+    }
 }
 
 bool PuzzleChessResolver::SideFall(int32_t row, int32_t col, bool& moved, int32_t bound, int32_t way) {
-  if (!mBoard) return false;
-  const int32_t next = way == DROP_WAY_DOWN ? row + 1 : row - 1;
-  if (way == DROP_WAY_DOWN ? next >= bound : next < bound) return false;
-  for (int32_t side : {col - 1, col + 1}) {
-    if (!InDropRegion(next, bound, way) || !mBoard->IsChessGridEmpty(next, side)) continue;
-    MovePiece(GridPosition(row, col), GridPosition(next, side));
-    moved = true;
-    return true;
-  }
-  return false;
+    if (!mBoard) return false;
+    const int32_t next = way == DROP_WAY_DOWN ? row + 1 : row - 1;
+    if (way == DROP_WAY_DOWN ? next >= bound : next < bound) return false;
+    for (int32_t side : {col - 1, col + 1}) {
+        if (!InDropRegion(next, bound, way) || !mBoard->IsChessGridEmpty(next, side)) continue;
+        MovePiece(GridPosition(row, col), GridPosition(next, side));
+        moved = true;
+        return true;
+    }
+    return false;
 }
 
 void PuzzleChessResolver::SideFallWalk(bool rightFirst, bool& moved, int32_t bound, int32_t way) {
-  if (!mBoard) return;
-  const int32_t rows = mBoard->GetRows();
-  const int32_t cols = mBoard->GetCols();
-  const int32_t count = CalDropRowCount(way, bound);
-  for (int32_t i = 0; i < count; ++i) {
-    const int32_t r = way == DROP_WAY_DOWN ? std::min(bound, rows) - 1 - i : std::max(bound, 0) + i;
-    const int32_t next = way == DROP_WAY_DOWN ? r + 1 : r - 1;
-    const bool nextInRegion = InDropRegion(next, bound, way);
-    const uint64_t reach = DropReach(r, next, nextInRegion, false);
-    if (reach == 0) continue;
-    for (int32_t j = 0; j < cols; ++j) {
-      const int32_t c = rightFirst ? cols - 1 - j : j;
-      if (mDropMasked && ((reach >> c) & 1u) == 0) continue;
-      const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
-      if (!piece || piece->HasNoPiece() || piece->mType == MOVING_UNSET || !mBoard->CanMove(r, c, true)) continue;
-      if (SideFall(r, c, moved, bound, way)) return;
+    if (!mBoard) return;
+    const int32_t rows = mBoard->GetRows();
+    const int32_t cols = mBoard->GetCols();
+    const int32_t count = CalDropRowCount(way, bound);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t r = way == DROP_WAY_DOWN ? std::min(bound, rows) - 1 - i : std::max(bound, 0) + i;
+        const int32_t next = way == DROP_WAY_DOWN ? r + 1 : r - 1;
+        const bool nextInRegion = InDropRegion(next, bound, way);
+        const uint64_t reach = DropReach(r, next, nextInRegion, false);
+        if (reach == 0) continue;
+        for (int32_t j = 0; j < cols; ++j) {
+            const int32_t c = rightFirst ? cols - 1 - j : j;
+            if (mDropMasked && ((reach >> c) & 1u) == 0) continue;
+            const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
+            if (!piece || piece->HasNoPiece() || piece->mType == MOVING_UNSET || !mBoard->CanMove(r, c, true)) continue;
+            if (SideFall(r, c, moved, bound, way)) return;
+        }
     }
-  }
 }
 
 void PuzzleChessResolver::RightSideFirstFall(bool& moved, int32_t bound, int32_t way) {
-  SideFallWalk(true, moved, bound, way);
+    SideFallWalk(true, moved, bound, way);
 }
 
 void PuzzleChessResolver::LeftSideFirstFall(bool& moved, int32_t bound, int32_t way) {
-  SideFallWalk(false, moved, bound, way);
+    SideFallWalk(false, moved, bound, way);
 }
 
 void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
-  if (!mBoard || !mStaticLayer || (way != DROP_WAY_DOWN && way != DROP_WAY_UP)) return;
-  const int32_t count = CalDropRowCount(way, bound);
-  if (count <= 0) return;
-  const int32_t rows = mBoard->GetRows();
-  const int32_t cols = mBoard->GetCols();
-  const int32_t step = way == DROP_WAY_DOWN ? 1 : -1;
-  const int32_t spawnerType = way == DROP_WAY_DOWN ? STATIC_DROP_POINT : STATIC_DROP_POINT_IN_SODA;
-  // Spawn origins of this call, as rows per column: an origin is only ever looked up in its own
-  // column, and a refill of the whole board would otherwise search one long list for each piece.
-  mDropOrigins.resize(static_cast<std::size_t>(cols));
-  for (std::vector<int32_t>& column : mDropOrigins) column.clear();
-  // The masks are this call's own: outside a drop the side-fall walk looks at every cell.
-  struct MaskScope {
-    bool& masked;
-    ~MaskScope() { masked = false; }
-  } maskScope{mDropMasked};
-  // The masks' walk over the page also tells whether a soda bottle is on it.
-  bool sodaBottle = false;
-  if (!StartDropMasks(spawnerType, sodaBottle)) sodaBottle = mBoard->GetExistSodaBottle();
-  if (mGenerator) mGenerator->SetExistSodaBottle(sodaBottle);
-  // Each pass moves a piece into an empty cell or ends the drop; the cap only guards against a
-  // generator that leaves its cells empty.
-  const int64_t maxPasses = static_cast<int64_t>(rows) * cols * 4 + 16;
+    if (!mBoard || !mStaticLayer || (way != DROP_WAY_DOWN && way != DROP_WAY_UP)) return;
+    const int32_t count = CalDropRowCount(way, bound);
+    if (count <= 0) return;
+    const int32_t rows = mBoard->GetRows();
+    const int32_t cols = mBoard->GetCols();
+    const int32_t step = way == DROP_WAY_DOWN ? 1 : -1;
+    const int32_t spawnerType = way == DROP_WAY_DOWN ? STATIC_DROP_POINT : STATIC_DROP_POINT_IN_SODA;
+    // Spawn origins of this call, as rows per column: an origin is only ever looked up in its own
+    // column, and a refill of the whole board would otherwise search one long list for each piece.
+    mDropOrigins.resize(static_cast<std::size_t>(cols));
+    for (std::vector<int32_t>& column : mDropOrigins) column.clear();
+    // The masks are this call's own: outside a drop the side-fall walk looks at every cell.
+    struct MaskScope {
+        bool& masked;
+        ~MaskScope() { masked = false; }
+    } maskScope{mDropMasked};
+    // The masks' walk over the page also tells whether a soda bottle is on it.
+    bool sodaBottle = false;
+    if (!StartDropMasks(spawnerType, sodaBottle)) sodaBottle = mBoard->GetExistSodaBottle();
+    if (mGenerator) mGenerator->SetExistSodaBottle(sodaBottle);
+    // Each pass moves a piece into an empty cell or ends the drop; the cap only guards against a
+    // generator that leaves its cells empty.
+    const int64_t maxPasses = static_cast<int64_t>(rows) * cols * 4 + 16;
 
-  for (int64_t pass = 0; pass < maxPasses; ++pass) {
-    bool sideMoved = false;
-    bool moved = false;
-    bool collected = false;
-    for (int32_t i = 0; i < count; ++i) {
-      const int32_t r = way == DROP_WAY_DOWN ? std::min(bound, rows) - 1 - i : std::max(bound, 0) + i;
-      const bool leftToRight = (PuzzleRand() % 2) == 1;
-      // A visit changes nothing unless the cell is an empty spawner or a portal entrance, or an
-      // empty cell lies below it or diagonally below it; such visits are skipped. Moves made in
-      // this row keep the masks current, so each column is asked when its turn comes.
-      const int32_t next = r + step;
-      const bool nextInRegion = InDropRegion(next, bound, way);
-      if (DropReach(r, next, nextInRegion, true) == 0) continue;
-      for (int32_t j = 0; j < cols; ++j) {
-        const int32_t c = leftToRight ? j : cols - 1 - j;
-        if (mDropMasked && ((DropReach(r, next, nextInRegion, true) >> c) & 1u) == 0) continue;
-        for (int32_t visit = 0; visit <= rows + 1; ++visit) {  // a spawner refills at once
-          if (!mBoard->CanMove(r, c, true) && !mBoard->IsClods(r, c)) break;
-          PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
-          if (!piece || piece->mType == MOVING_NONE || piece->mType == MOVING_UNSET) break;
-          const bool spawner = mStaticLayer->IsItemSpecialStaticItemType(r, c, spawnerType);
-          if (piece->mType == MOVING_EMPTY) {
-            if (!spawner || !mGenerator) break;
-            mGenerator->GenerateNewItemData(piece, r, c, nullptr);
-            NoteDropCell(r, c, piece->mType == MOVING_EMPTY);
-            if (piece->HasNoPiece()) break;
-            SetHelpItemInfo(piece);
-            GridPosition origin(r - step, c);
-            std::vector<int32_t>& taken = mDropOrigins[static_cast<std::size_t>(c)];
-            while (std::find(taken.begin(), taken.end(), origin.mRow) != taken.end()) origin.mRow -= step;
-            taken.push_back(origin.mRow);
-            piece->mDropPath.clear();
-            piece->mDropPath.push_back(origin);
-            piece->mDropPath.push_back(GridPosition(r, c));
-            piece->mDropMoved = true;
-            piece->mDropBorn = true;
-          }
-          GridPosition at(r, c);
-          const int32_t attr = piece->mAttr;
-          bool left = false;
-          bool stop = false;
-          bool onExit = false;
-          // Entrances this piece went through: coming back to one means the links form a ring
-          // that would carry it round for ever, so it stops there.
-          std::vector<GridPosition> portalsTaken;
-          while (!stop) {
-            GridPosition target(at.mRow + step, at.mCol);
-            if (mStaticLayer->IsItemChongDong1(at.mRow, at.mCol)) {
-              const PuzzleStaticItemAttachData* link =
-                  mStaticLayer->GetItemItemAttachData(at.mRow, at.mCol, STATIC_CHONGDONG_1);
-              if (!link) break;  // a portal without its exit holds the piece
-              if (PuzzleGameUtil::IsItemIn(at, portalsTaken)) break;
-              portalsTaken.push_back(at);
-              target = GridPosition(link->mValue1, link->mValue2);
+    for (int64_t pass = 0; pass < maxPasses; ++pass) {
+        bool sideMoved = false;
+        bool moved = false;
+        bool collected = false;
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t r = way == DROP_WAY_DOWN ? std::min(bound, rows) - 1 - i : std::max(bound, 0) + i;
+            const bool leftToRight = (PuzzleRand() % 2) == 1;
+            // A visit changes nothing unless the cell is an empty spawner or a portal entrance, or an
+            // empty cell lies below it or diagonally below it; such visits are skipped. Moves made in
+            // this row keep the masks current, so each column is asked when its turn comes.
+            const int32_t next = r + step;
+            const bool nextInRegion = InDropRegion(next, bound, way);
+            if (DropReach(r, next, nextInRegion, true) == 0) continue;
+            for (int32_t j = 0; j < cols; ++j) {
+                const int32_t c = leftToRight ? j : cols - 1 - j;
+                if (mDropMasked && ((DropReach(r, next, nextInRegion, true) >> c) & 1u) == 0) continue;
+                for (int32_t visit = 0; visit <= rows + 1; ++visit) {  // a spawner refills at once
+                    if (!mBoard->CanMove(r, c, true) && !mBoard->IsClods(r, c)) break;
+                    PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
+                    if (!piece || piece->mType == MOVING_NONE || piece->mType == MOVING_UNSET) break;
+                    const bool spawner = mStaticLayer->IsItemSpecialStaticItemType(r, c, spawnerType);
+                    if (piece->mType == MOVING_EMPTY) {
+                        if (!spawner || !mGenerator) break;
+                        mGenerator->GenerateNewItemData(piece, r, c, nullptr);
+                        NoteDropCell(r, c, piece->mType == MOVING_EMPTY);
+                        if (piece->HasNoPiece()) break;
+                        SetHelpItemInfo(piece);
+                        GridPosition origin(r - step, c);
+                        std::vector<int32_t>& taken = mDropOrigins[static_cast<std::size_t>(c)];
+                        while (std::find(taken.begin(), taken.end(), origin.mRow) != taken.end()) origin.mRow -= step;
+                        taken.push_back(origin.mRow);
+                        piece->mDropPath.clear();
+                        piece->mDropPath.push_back(origin);
+                        piece->mDropPath.push_back(GridPosition(r, c));
+                        piece->mDropMoved = true;
+                        piece->mDropBorn = true;
+                    }
+                    GridPosition at(r, c);
+                    const int32_t attr = piece->mAttr;
+                    bool left = false;
+                    bool stop = false;
+                    bool onExit = false;
+                    // Entrances this piece went through: coming back to one means the links form a ring
+                    // that would carry it round for ever, so it stops there.
+                    std::vector<GridPosition> portalsTaken;
+                    while (!stop) {
+                        GridPosition target(at.mRow + step, at.mCol);
+                        if (mStaticLayer->IsItemChongDong1(at.mRow, at.mCol)) {
+                            const PuzzleStaticItemAttachData* link =
+                                mStaticLayer->GetItemItemAttachData(at.mRow, at.mCol, STATIC_CHONGDONG_1);
+                            if (!link) break;  // a portal without its exit holds the piece
+                            if (PuzzleGameUtil::IsItemIn(at, portalsTaken)) break;
+                            portalsTaken.push_back(at);
+                            target = GridPosition(link->mValue1, link->mValue2);
+                        }
+                        if (!InDropRegion(target.mRow, bound, way) ||
+                            !mBoard->IsChessGridEmpty(target.mRow, target.mCol))
+                            break;
+                        MovePiece(at, target);
+                        left = true;
+                        at = target;
+                        const bool exit1 =
+                            attr == ATTR_COLLECT_1 && (mStaticLayer->IsItemCollectPoint(at.mRow, at.mCol) ||
+                                                       mStaticLayer->IsItemCollectPointInSoda(at.mRow, at.mCol));
+                        const bool exit2 =
+                            attr == ATTR_COLLECT_2 && mStaticLayer->IsItemWaterCollectPoint(at.mRow, at.mCol);
+                        if (exit1 || exit2) {
+                            collected = true;
+                            onExit = true;
+                            stop = true;
+                        } else {
+                            moved = true;
+                        }
+                    }
+                    if (!collected && (attr == ATTR_COLLECT_1 || attr == ATTR_COLLECT_2) &&
+                        mBoard->IsbottomGrid(at.mRow, at.mCol, way)) {
+                        const int32_t next = at.mRow + step;
+                        for (int32_t side : {at.mCol + 1, at.mCol - 1}) {
+                            if (!InDropRegion(next, bound, way) || !mBoard->IsChessGridEmpty(next, side)) continue;
+                            MovePiece(at, GridPosition(next, side));
+                            left = true;
+                            break;
+                        }
+                    }
+                    // The column is visited again only after a piece left a spawner of this drop's kind: a
+                    // cell of the other kind that a piece left stays empty on a second visit, since only
+                    // this drop's kind fills here, so that visit would end at once.
+                    if (onExit || !(spawner && left)) break;
+                }
             }
-            if (!InDropRegion(target.mRow, bound, way) || !mBoard->IsChessGridEmpty(target.mRow, target.mCol)) break;
-            MovePiece(at, target);
-            left = true;
-            at = target;
-            const bool exit1 = attr == ATTR_COLLECT_1 && (mStaticLayer->IsItemCollectPoint(at.mRow, at.mCol) ||
-                                                          mStaticLayer->IsItemCollectPointInSoda(at.mRow, at.mCol));
-            const bool exit2 = attr == ATTR_COLLECT_2 && mStaticLayer->IsItemWaterCollectPoint(at.mRow, at.mCol);
-            if (exit1 || exit2) {
-              collected = true;
-              onExit = true;
-              stop = true;
-            } else {
-              moved = true;
-            }
-          }
-          if (!collected && (attr == ATTR_COLLECT_1 || attr == ATTR_COLLECT_2) &&
-              mBoard->IsbottomGrid(at.mRow, at.mCol, way)) {
-            const int32_t next = at.mRow + step;
-            for (int32_t side : {at.mCol + 1, at.mCol - 1}) {
-              if (!InDropRegion(next, bound, way) || !mBoard->IsChessGridEmpty(next, side)) continue;
-              MovePiece(at, GridPosition(next, side));
-              left = true;
-              break;
-            }
-          }
-          // The column is visited again only after a piece left a spawner of this drop's kind: a
-          // cell of the other kind that a piece left stays empty on a second visit, since only
-          // this drop's kind fills here, so that visit would end at once.
-          if (onExit || !(spawner && left)) break;
         }
-      }
+        if (collected) return;
+        if (PuzzleRand() % 2 == 0) {
+            RightSideFirstFall(sideMoved, bound, way);
+        } else {
+            LeftSideFirstFall(sideMoved, bound, way);
+        }
+        if (!sideMoved && !moved) return;
     }
-    if (collected) return;
-    if (PuzzleRand() % 2 == 0) {
-      RightSideFirstFall(sideMoved, bound, way);
-    } else {
-      LeftSideFirstFall(sideMoved, bound, way);
-    }
-    if (!sideMoved && !moved) return;
-  }
 }
 
 }  // namespace VeyGame

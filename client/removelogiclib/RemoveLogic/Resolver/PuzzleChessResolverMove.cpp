@@ -20,387 +20,390 @@ namespace {
 bool IsCollectAttr(int32_t attr) { return attr == ATTR_COLLECT_1 || attr == ATTR_COLLECT_2; }
 
 BatchParentRelationStruct AfterEnd(int32_t parent) {
-  return BatchParentRelationStruct(parent, 0, BatchParentRelationStruct::PARENT_RELATION_AFTER_END);
+    return BatchParentRelationStruct(parent, 0, BatchParentRelationStruct::PARENT_RELATION_AFTER_END);
 }
 
 /// A piece that can be swapped or tested for a swap: present and not held by a match.
 bool IsFreePiece(const PuzzleMovingItemData* piece) {
-  return piece && !piece->HasNoPiece() && piece->mType != MOVING_UNSET && piece->mJoinIndex == 0;
+    return piece && !piece->HasNoPiece() && piece->mType != MOVING_UNSET && piece->mJoinIndex == 0;
 }
 
 }  // namespace
 
 int32_t PuzzleChessResolver::Exchange(int32_t row, int32_t col, int32_t row2, int32_t col2) {
-  if (!mBoard || !mController) return EXCHANGE_CANNOT_MOVE;
-  if (!mBoard->CanMove(row, col, false) || !mBoard->CanMove(row2, col2, false)) return EXCHANGE_CANNOT_MOVE;
-  int32_t result = EXCHANGE_NO_MATCH;
-  if (mController->IsThickCrossShock(row, col, row2, col2) || mController->BothSpecialItem(row, col, row2, col2)) {
-    result = EXCHANGE_TWO_SPECIALS;
-  } else if (mController->IsOneGasExchange(row, col, row2, col2)) {
-    result = EXCHANGE_GAS;
-  } else if (mController->CanExchange(row, col, row2, col2)) {
-    result = EXCHANGE_MATCH;
-  }
-  if (result == EXCHANGE_NO_MATCH) return result;
-  BackOneStep();
-  SetExchangePositions(GridPosition(row, col), GridPosition(row2, col2));
-  if (result == EXCHANGE_MATCH) SecurityFlowUtil::Instance()->AddSlidCount(1);
-  return result;
+    if (!mBoard || !mController) return EXCHANGE_CANNOT_MOVE;
+    if (!mBoard->CanMove(row, col, false) || !mBoard->CanMove(row2, col2, false)) return EXCHANGE_CANNOT_MOVE;
+    int32_t result = EXCHANGE_NO_MATCH;
+    if (mController->IsThickCrossShock(row, col, row2, col2) || mController->BothSpecialItem(row, col, row2, col2)) {
+        result = EXCHANGE_TWO_SPECIALS;
+    } else if (mController->IsOneGasExchange(row, col, row2, col2)) {
+        result = EXCHANGE_GAS;
+    } else if (mController->CanExchange(row, col, row2, col2)) {
+        result = EXCHANGE_MATCH;
+    }
+    if (result == EXCHANGE_NO_MATCH) return result;
+    BackOneStep();
+    SetExchangePositions(GridPosition(row, col), GridPosition(row2, col2));
+    if (result == EXCHANGE_MATCH) SecurityFlowUtil::Instance()->AddSlidCount(1);
+    return result;
 }
 
 void PuzzleChessResolver::BackOneStep() {
-  if (!mBoard) return;
-  mBoard->BackOneStep();
-  PuzzleCompute::GetInstance()->BackAllComputeData();
-  mBoard->EnableRollBack();
+    if (!mBoard) return;
+    mBoard->BackOneStep();
+    PuzzleCompute::GetInstance()->BackAllComputeData();
+    mBoard->EnableRollBack();
 }
 
 int32_t PuzzleChessResolver::preProcessSpecialChessExchange(MovingItemType& kind, int32_t& attr, int32_t& gasAttr) {
-  const PuzzleMovingItemData* a = Piece(mExchangeA);
-  const PuzzleMovingItemData* b = Piece(mExchangeB);
-  if (!a || !b) return SPECIAL_SWAP_NONE;
-  const int32_t attrA = a->mAttr;
-  const int32_t attrB = b->mAttr;
-  if (!IsSpecialAttr(attrA) || !IsSpecialAttr(attrB)) {
-    const bool gas = attrA == ATTR_GAS || attrB == ATTR_GAS;
-    const bool collect = IsCollectAttr(attrA) || IsCollectAttr(attrB);
-    return gas && !collect ? SPECIAL_SWAP_ONE_STAGE : SPECIAL_SWAP_NONE;
-  }
-  const bool sameKind = (IsWaveAttr(attrA) && IsWaveAttr(attrB)) || (attrA == ATTR_HURRICANE && attrB == ATTR_HURRICANE) ||
-                        (attrA == ATTR_GAS && attrB == ATTR_GAS);
-  const bool waveAndHurricane =
-      (IsWaveAttr(attrA) && attrB == ATTR_HURRICANE) || (attrA == ATTR_HURRICANE && IsWaveAttr(attrB));
-  if (sameKind || waveAndHurricane) return SPECIAL_SWAP_ONE_STAGE;
-  // Gas with a wave or a hurricane: the other piece gives the kind to convert.
-  const PuzzleMovingItemData* other = attrA == ATTR_GAS ? b : a;
-  kind = static_cast<MovingItemType>(other->mType);
-  attr = other->mAttr;
-  gasAttr = ATTR_GAS;
-  return SPECIAL_SWAP_TWO_STAGE;
+    const PuzzleMovingItemData* a = Piece(mExchangeA);
+    const PuzzleMovingItemData* b = Piece(mExchangeB);
+    if (!a || !b) return SPECIAL_SWAP_NONE;
+    const int32_t attrA = a->mAttr;
+    const int32_t attrB = b->mAttr;
+    if (!IsSpecialAttr(attrA) || !IsSpecialAttr(attrB)) {
+        const bool gas = attrA == ATTR_GAS || attrB == ATTR_GAS;
+        const bool collect = IsCollectAttr(attrA) || IsCollectAttr(attrB);
+        return gas && !collect ? SPECIAL_SWAP_ONE_STAGE : SPECIAL_SWAP_NONE;
+    }
+    const bool sameKind = (IsWaveAttr(attrA) && IsWaveAttr(attrB)) ||
+                          (attrA == ATTR_HURRICANE && attrB == ATTR_HURRICANE) ||
+                          (attrA == ATTR_GAS && attrB == ATTR_GAS);
+    const bool waveAndHurricane =
+        (IsWaveAttr(attrA) && attrB == ATTR_HURRICANE) || (attrA == ATTR_HURRICANE && IsWaveAttr(attrB));
+    if (sameKind || waveAndHurricane) return SPECIAL_SWAP_ONE_STAGE;
+    // Gas with a wave or a hurricane: the other piece gives the kind to convert.
+    const PuzzleMovingItemData* other = attrA == ATTR_GAS ? b : a;
+    kind = static_cast<MovingItemType>(other->mType);
+    attr = other->mAttr;
+    gasAttr = ATTR_GAS;
+    return SPECIAL_SWAP_TWO_STAGE;
 }
 
 void PuzzleChessResolver::ExchangeGridChessman(LittleBatchIndexStruct lbi) {
-  ExchangeGridChessman(mExchangeA, mExchangeB, lbi);
+    ExchangeGridChessman(mExchangeA, mExchangeB, lbi);
 }
 
 void PuzzleChessResolver::ExchangeGridChessman(const GridPosition& a, const GridPosition& b,
                                                LittleBatchIndexStruct lbi) {
-  PuzzleMovingItemData* first = Piece(a);
-  PuzzleMovingItemData* second = Piece(b);
-  if (!first || !second || !mBoard) return;
-  PuzzleMovingItemData& scratch = *mScratchPiece;
-  scratch.mType = first->mType;
-  scratch.mAttr = first->mAttr;
-  scratch.mTickBombAttr = first->mTickBombAttr;
-  scratch.mTimeBonus = first->mTimeBonus;
-  scratch.mStepBonus = first->mStepBonus;
-  scratch.mGiftAttr = first->mGiftAttr;
-  if (mBatchManager) {
-    mBatchManager->CreateCrushLittleBatch(
-        lbi.mBatchId,
-        BatchParentRelationStruct(lbi.mParentBatchId, lbi.mInterval,
-                                  BatchParentRelationStruct::PARENT_RELATION_AFTER_END),
-        BATCH_CRUSH, false);
-  }
-  // Only the piece data moves; join indexes, drop fields and flags stay with the cells.
-  const auto writePiece = [](PuzzleMovingItemData& to, const PuzzleMovingItemData& from) {
-    to.mType = from.mType;
-    to.mAttr = from.mAttr;
-    to.mTickBombAttr = from.mTickBombAttr;
-    to.mTimeBonus = from.mTimeBonus;
-    to.mStepBonus = from.mStepBonus;
-    to.mGiftAttr = from.mGiftAttr;
-  };
-  writePiece(*first, *second);
-  mBoard->CollectSomething(lbi.mBatchId, a.mRow, a.mCol, first);
-  writePiece(*second, scratch);
-  mBoard->CollectSomething(lbi.mBatchId, b.mRow, b.mCol, second);
+    PuzzleMovingItemData* first = Piece(a);
+    PuzzleMovingItemData* second = Piece(b);
+    if (!first || !second || !mBoard) return;
+    PuzzleMovingItemData& scratch = *mScratchPiece;
+    scratch.mType = first->mType;
+    scratch.mAttr = first->mAttr;
+    scratch.mTickBombAttr = first->mTickBombAttr;
+    scratch.mTimeBonus = first->mTimeBonus;
+    scratch.mStepBonus = first->mStepBonus;
+    scratch.mGiftAttr = first->mGiftAttr;
+    if (mBatchManager) {
+        mBatchManager->CreateCrushLittleBatch(
+            lbi.mBatchId,
+            BatchParentRelationStruct(lbi.mParentBatchId, lbi.mInterval,
+                                      BatchParentRelationStruct::PARENT_RELATION_AFTER_END),
+            BATCH_CRUSH, false);
+    }
+    // Only the piece data moves; join indexes, drop fields and flags stay with the cells.
+    const auto writePiece = [](PuzzleMovingItemData& to, const PuzzleMovingItemData& from) {
+        to.mType = from.mType;
+        to.mAttr = from.mAttr;
+        to.mTickBombAttr = from.mTickBombAttr;
+        to.mTimeBonus = from.mTimeBonus;
+        to.mStepBonus = from.mStepBonus;
+        to.mGiftAttr = from.mGiftAttr;
+    };
+    writePiece(*first, *second);
+    mBoard->CollectSomething(lbi.mBatchId, a.mRow, a.mCol, first);
+    writePiece(*second, scratch);
+    mBoard->CollectSomething(lbi.mBatchId, b.mRow, b.mCol, second);
 }
 
 void PuzzleChessResolver::TickBombStepForword() {
-  if (!mBoard || !mMovingLayer) return;
-  int32_t batch = 0;
-  if (mBatchManager) {
-    const int32_t last = mBatchManager->GetBatchVectorLastBatchIndex();
-    batch = mBatchManager->GetIncrementCrushLittleBatchIndex();
-    mBatchManager->CreateCrushLittleBatch(batch, AfterEnd(last), BATCH_CRUSH, false);
-  }
-  bool warn = false;
-  for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
-    for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
-      PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
-      if (!piece || piece->mAttr != ATTR_TICK_BOMB) continue;
-      mBoard->TickBombStepForword(r, c);
-      if (piece->mTickBombAttr.mTicksLeft < 3) warn = true;
-      if (mBatchManager && mBatchManager->findAnimationBatch(batch)) {
-        OnePointAnimation point;
-        point.mType = POINT_TICK_BOMB_STEP;
-        point.mTickBombStep.mRow = r;
-        point.mTickBombStep.mCol = c;
-        point.mTickBombStep.mItemType = piece->mType;
-        point.mTickBombStep.mItemAttr = piece->mAttr;
-        point.mTickBombStep.mTicksLeft = piece->mTickBombAttr.mTicksLeft;
-        mBatchManager->PushOnePointAnimation(batch, point);
-      }
+    if (!mBoard || !mMovingLayer) return;
+    int32_t batch = 0;
+    if (mBatchManager) {
+        const int32_t last = mBatchManager->GetBatchVectorLastBatchIndex();
+        batch = mBatchManager->GetIncrementCrushLittleBatchIndex();
+        mBatchManager->CreateCrushLittleBatch(batch, AfterEnd(last), BATCH_CRUSH, false);
     }
-  }
-  if (warn && mBatchManager) mBatchManager->GenerateBombWarningAnimation();
+    bool warn = false;
+    for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
+        for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
+            PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
+            if (!piece || piece->mAttr != ATTR_TICK_BOMB) continue;
+            mBoard->TickBombStepForword(r, c);
+            if (piece->mTickBombAttr.mTicksLeft < 3) warn = true;
+            if (mBatchManager && mBatchManager->findAnimationBatch(batch)) {
+                OnePointAnimation point;
+                point.mType = POINT_TICK_BOMB_STEP;
+                point.mTickBombStep.mRow = r;
+                point.mTickBombStep.mCol = c;
+                point.mTickBombStep.mItemType = piece->mType;
+                point.mTickBombStep.mItemAttr = piece->mAttr;
+                point.mTickBombStep.mTicksLeft = piece->mTickBombAttr.mTicksLeft;
+                mBatchManager->PushOnePointAnimation(batch, point);
+            }
+        }
+    }
+    if (warn && mBatchManager) mBatchManager->GenerateBombWarningAnimation();
 }
 
 bool PuzzleChessResolver::IsIgniteTickBomb(bool record) {
-  if (!mBoard) return false;
-  std::vector<GridPosition> fired;
-  for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
-    for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
-      const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
-      if (piece && piece->mAttr == ATTR_TICK_BOMB && piece->IsTickBombExplosion()) fired.emplace_back(r, c);
+    if (!mBoard) return false;
+    std::vector<GridPosition> fired;
+    for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
+        for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
+            const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
+            if (piece && piece->mAttr == ATTR_TICK_BOMB && piece->IsTickBombExplosion()) fired.emplace_back(r, c);
+        }
     }
-  }
-  if (record && mBatchManager) {
-    const int32_t last = mBatchManager->GetBatchVectorLastBatchIndex();
-    const int32_t batch = mBatchManager->GetIncrementCrushLittleBatchIndex();
-    mBatchManager->CreateCrushLittleBatch(batch, AfterEnd(last), BATCH_CRUSH, false);
-    for (const GridPosition& cell : fired) {
-      if (!mBatchManager->findAnimationBatch(batch)) break;
-      const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(cell.mRow, cell.mCol);
-      OnePointAnimation point;
-      point.mType = POINT_TICK_BOMB_FIRE;
-      point.mTickBombFire.mRow = cell.mRow;
-      point.mTickBombFire.mCol = cell.mCol;
-      point.mTickBombFire.mItemType = piece->mType;
-      point.mTickBombFire.mItemAttr = piece->mAttr;
-      mBatchManager->PushOnePointAnimation(batch, point);
+    if (record && mBatchManager) {
+        const int32_t last = mBatchManager->GetBatchVectorLastBatchIndex();
+        const int32_t batch = mBatchManager->GetIncrementCrushLittleBatchIndex();
+        mBatchManager->CreateCrushLittleBatch(batch, AfterEnd(last), BATCH_CRUSH, false);
+        for (const GridPosition& cell : fired) {
+            if (!mBatchManager->findAnimationBatch(batch)) break;
+            const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(cell.mRow, cell.mCol);
+            OnePointAnimation point;
+            point.mType = POINT_TICK_BOMB_FIRE;
+            point.mTickBombFire.mRow = cell.mRow;
+            point.mTickBombFire.mCol = cell.mCol;
+            point.mTickBombFire.mItemType = piece->mType;
+            point.mTickBombFire.mItemAttr = piece->mAttr;
+            mBatchManager->PushOnePointAnimation(batch, point);
+        }
     }
-  }
-  return !fired.empty();
+    return !fired.empty();
 }
 
 void PuzzleChessResolver::DoJoinSlide(LittleBatchIndexStruct lbi) {
-  if (!mBoard) return;
-  const int32_t pack = mBoard->GetMovingItemResolvePack();
-  const int32_t join = mBoard->GetMovingItemCurJoinIndex();
-  PrepareUnBlueberryVect();
-  DoExchangeChessJoin(lbi, pack, join, mExchangeA.mRow, mExchangeA.mCol);
-  const int32_t join2 = mBoard->GetMovingItemCurJoinIndex();
-  const int32_t batch2 = mBatchManager ? mBatchManager->GetIncrementCrushLittleBatchIndex() : 0;
-  DoExchangeChessJoin(MakeLbi(lbi.mParentBatchId, batch2, 0), pack, join2, mExchangeB.mRow, mExchangeB.mCol);
-  ClearUnBlueberryVect();
+    if (!mBoard) return;
+    const int32_t pack = mBoard->GetMovingItemResolvePack();
+    const int32_t join = mBoard->GetMovingItemCurJoinIndex();
+    PrepareUnBlueberryVect();
+    DoExchangeChessJoin(lbi, pack, join, mExchangeA.mRow, mExchangeA.mCol);
+    const int32_t join2 = mBoard->GetMovingItemCurJoinIndex();
+    const int32_t batch2 = mBatchManager ? mBatchManager->GetIncrementCrushLittleBatchIndex() : 0;
+    DoExchangeChessJoin(MakeLbi(lbi.mParentBatchId, batch2, 0), pack, join2, mExchangeB.mRow, mExchangeB.mCol);
+    ClearUnBlueberryVect();
 }
 
 int32_t PuzzleChessResolver::KindRunThrough(int32_t row, int32_t col, int32_t dRow, int32_t dCol) const {
-  return mMovingLayer ? mMovingLayer->KindRunThrough(row, col, dRow, dCol) : 1;
+    return mMovingLayer ? mMovingLayer->KindRunThrough(row, col, dRow, dCol) : 1;
 }
 
 void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
-  if (!mBoard || !mController || !mMovingLayer) return;
-  int32_t crushBatch = 0;
-  int32_t collectBatch = 0;
-  if (mBatchManager) {
-    const BatchParentRelationStruct root(0, 0, BatchParentRelationStruct::PARENT_RELATION_AFTER_START);
-    crushBatch = mBatchManager->GetIncrementCrushLittleBatchIndex();
-    collectBatch = mBatchManager->GetIncrementCrushLittleBatchIndex();
-    mBatchManager->CreateCrushLittleBatch(crushBatch, root, BATCH_CRUSH, false);
-    mBatchManager->CreateCrushLittleBatch(collectBatch, root, BATCH_CRUSH, false);
-  }
-  int32_t pack = mBoard->GetMovingItemResolvePack();
-  const int32_t join = mBoard->GetMovingItemCurJoinIndex();
-  PrepareUnBlueberryVect();
-  std::vector<GridPosition> matched;
-  // The same cells as `matched`, by cell index, so that the scan asks in one step.
-  const int32_t rows = mBoard->GetRows();
-  const int32_t cols = mBoard->GetCols();
-  std::vector<char>& inMatched = mMatchedCells;
-  inMatched.assign(static_cast<std::size_t>(rows > 0 && cols > 0 ? rows * cols : 0), 0);
-  NewSpecialCells cells;
-  bool matchedAny = false;
-  for (int32_t r = rows - 1; r >= 0; --r) {
-    for (int32_t c = 0; c < cols; ++c) {
-      PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
-      if (!piece || piece->HasNoPiece() || piece->mJoinIndex != 0) continue;
-      if (inMatched[static_cast<std::size_t>(r * cols + c)]) continue;
-      // Only a collectable can be collected; the call is made for those alone.
-      const bool collectable = piece->mAttr == ATTR_COLLECT_1 || piece->mAttr == ATTR_COLLECT_2;
-      if (collectable && mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
-      std::vector<GridPosition> group;
-      bool fiveFlag = false;
-      // A line needs three pieces of one kind in a row or a column; a cell without them starts no
-      // group, and the marking (which would find nothing and mark nothing) is not run for it.
-      if (KindRunThrough(r, c, 0, 1) >= 3 || KindRunThrough(r, c, 1, 0) >= 3) {
-        mController->MarkBreadthFirst4DropItems(MakeLbi(0, crushBatch, 0), pack, join, r, c, ATTACK_MATCH, &group,
-                                                fiveFlag);
-      }
-      if (group.size() < 3) {
-        // The pack taken for this cell is given back; later records go to pack 0.
-        mBoard->ReduceMovingItemResolvePack();
-        pack = 0;
-      } else {
-        if (group.size() > 3) PuzzleGameData::GetInstance()->AdditionThridAboveResolve();
-        if (mBatchManager && mBatchManager->findAnimationBatch(crushBatch)) {
-          OnePointAnimation combo;
-          combo.mType = POINT_COMBO;
-          combo.mCombo.mCombo = cascade;
-          mBatchManager->PushOnePointAnimation(crushBatch, combo);
-        }
-        ChooseNewSpecialCell(group, fiveFlag, nullptr, cells);
-        matchedAny = true;
-      }
-      if (group.empty()) continue;  // no jam to spread and no cell to remember
-      std::vector<GridPosition> jam = group;
-      MarkBlueberryVect(jam);
-      MarkBlueberry(jam, crushBatch);
-      matched.insert(matched.end(), group.begin(), group.end());
-      for (const GridPosition& cell : group) {
-        if (cell.mRow >= 0 && cell.mRow < rows && cell.mCol >= 0 && cell.mCol < cols) {
-          inMatched[static_cast<std::size_t>(cell.mRow * cols + cell.mCol)] = 1;
-        }
-      }
+    if (!mBoard || !mController || !mMovingLayer) return;
+    int32_t crushBatch = 0;
+    int32_t collectBatch = 0;
+    if (mBatchManager) {
+        const BatchParentRelationStruct root(0, 0, BatchParentRelationStruct::PARENT_RELATION_AFTER_START);
+        crushBatch = mBatchManager->GetIncrementCrushLittleBatchIndex();
+        collectBatch = mBatchManager->GetIncrementCrushLittleBatchIndex();
+        mBatchManager->CreateCrushLittleBatch(crushBatch, root, BATCH_CRUSH, false);
+        mBatchManager->CreateCrushLittleBatch(collectBatch, root, BATCH_CRUSH, false);
     }
-  }
-  if (matchedAny) mMovingLayer->AdditionAttachScore(pack, cascade);
-  ResolveCascadeGroups(crushBatch, pack, join, cells, matched);
+    int32_t pack = mBoard->GetMovingItemResolvePack();
+    const int32_t join = mBoard->GetMovingItemCurJoinIndex();
+    PrepareUnBlueberryVect();
+    std::vector<GridPosition> matched;
+    // The same cells as `matched`, by cell index, so that the scan asks in one step.
+    const int32_t rows = mBoard->GetRows();
+    const int32_t cols = mBoard->GetCols();
+    std::vector<char>& inMatched = mMatchedCells;
+    inMatched.assign(static_cast<std::size_t>(rows > 0 && cols > 0 ? rows * cols : 0), 0);
+    NewSpecialCells cells;
+    bool matchedAny = false;
+    for (int32_t r = rows - 1; r >= 0; --r) {
+        for (int32_t c = 0; c < cols; ++c) {
+            PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
+            if (!piece || piece->HasNoPiece() || piece->mJoinIndex != 0) continue;
+            if (inMatched[static_cast<std::size_t>(r * cols + c)]) continue;
+            // Only a collectable can be collected; the call is made for those alone.
+            const bool collectable = piece->mAttr == ATTR_COLLECT_1 || piece->mAttr == ATTR_COLLECT_2;
+            if (collectable && mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
+            std::vector<GridPosition> group;
+            bool fiveFlag = false;
+            // A line needs three pieces of one kind in a row or a column; a cell without them starts no
+            // group, and the marking (which would find nothing and mark nothing) is not run for it.
+            if (KindRunThrough(r, c, 0, 1) >= 3 || KindRunThrough(r, c, 1, 0) >= 3) {
+                mController->MarkBreadthFirst4DropItems(MakeLbi(0, crushBatch, 0), pack, join, r, c, ATTACK_MATCH,
+                                                        &group, fiveFlag);
+            }
+            if (group.size() < 3) {
+                // The pack taken for this cell is given back; later records go to pack 0.
+                mBoard->ReduceMovingItemResolvePack();
+                pack = 0;
+            } else {
+                if (group.size() > 3) PuzzleGameData::GetInstance()->AdditionThridAboveResolve();
+                if (mBatchManager && mBatchManager->findAnimationBatch(crushBatch)) {
+                    OnePointAnimation combo;
+                    combo.mType = POINT_COMBO;
+                    combo.mCombo.mCombo = cascade;
+                    mBatchManager->PushOnePointAnimation(crushBatch, combo);
+                }
+                ChooseNewSpecialCell(group, fiveFlag, nullptr, cells);
+                matchedAny = true;
+            }
+            if (group.empty()) continue;  // no jam to spread and no cell to remember
+            std::vector<GridPosition> jam = group;
+            MarkBlueberryVect(jam);
+            MarkBlueberry(jam, crushBatch);
+            matched.insert(matched.end(), group.begin(), group.end());
+            for (const GridPosition& cell : group) {
+                if (cell.mRow >= 0 && cell.mRow < rows && cell.mCol >= 0 && cell.mCol < cols) {
+                    inMatched[static_cast<std::size_t>(cell.mRow * cols + cell.mCol)] = 1;
+                }
+            }
+        }
+    }
+    if (matchedAny) mMovingLayer->AdditionAttachScore(pack, cascade);
+    ResolveCascadeGroups(crushBatch, pack, join, cells, matched);
 }
 
 bool PuzzleChessResolver::CanBeMaoQiu(int32_t row, int32_t col) {
-  if (!mBoard || !mMovingLayer || !mMovingLayer->InsideLayer(row, col)) return false;
-  const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(row, col);
-  if (!piece || piece->HasNoPiece() || piece->mType == MOVING_UNSET) return false;
-  if (piece->mType == MOVING_COLLECT_1 || piece->mType == MOVING_COLLECT_2) return false;
-  if (mBoard->IsBGItemNone(row, col) || mBoard->IsClods(row, col)) return false;
-  const uint32_t mask = mStaticLayer ? mStaticLayer->GetItemType(row, col) : 0;
-  const int32_t blocking[] = {STATIC_CAGE,        STATIC_BOX,       STATIC_BOX_TWO, STATIC_BOX_THREE,
-                              STATIC_BOX_FOUR,    STATIC_CANDY_POT, STATIC_MUSHROOM, STATIC_LITTLE_MUSHROOM,
-                              STATIC_BOMB,        STATIC_MAOQIU_1,  STATIC_MAOQIU_2, STATIC_CANDY_PAPER_1,
-                              STATIC_CANDY_PAPER_2, STATIC_CANDY_PAPER_3, STATIC_CANDY_PAPER_4, STATIC_CANDY_PAPER_5};
-  for (int32_t type : blocking) {
-    if (mask & StaticBit(type)) return false;
-  }
-  return true;
+    if (!mBoard || !mMovingLayer || !mMovingLayer->InsideLayer(row, col)) return false;
+    const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(row, col);
+    if (!piece || piece->HasNoPiece() || piece->mType == MOVING_UNSET) return false;
+    if (piece->mType == MOVING_COLLECT_1 || piece->mType == MOVING_COLLECT_2) return false;
+    if (mBoard->IsBGItemNone(row, col) || mBoard->IsClods(row, col)) return false;
+    const uint32_t mask = mStaticLayer ? mStaticLayer->GetItemType(row, col) : 0;
+    const int32_t blocking[] = {
+        STATIC_CAGE,          STATIC_BOX,           STATIC_BOX_TWO,       STATIC_BOX_THREE,
+        STATIC_BOX_FOUR,      STATIC_CANDY_POT,     STATIC_MUSHROOM,      STATIC_LITTLE_MUSHROOM,
+        STATIC_BOMB,          STATIC_MAOQIU_1,      STATIC_MAOQIU_2,      STATIC_CANDY_PAPER_1,
+        STATIC_CANDY_PAPER_2, STATIC_CANDY_PAPER_3, STATIC_CANDY_PAPER_4, STATIC_CANDY_PAPER_5};
+    for (int32_t type : blocking) {
+        if (mask & StaticBit(type)) return false;
+    }
+    return true;
 }
 
 std::vector<GridPosition> PuzzleChessResolver::MaoQiuNeighbours(const GridPosition& cell) {
-  std::vector<GridPosition> out;
-  const GridPosition around[4] = {GridPosition(cell.mRow - 1, cell.mCol), GridPosition(cell.mRow + 1, cell.mCol),
-                                  GridPosition(cell.mRow, cell.mCol - 1), GridPosition(cell.mRow, cell.mCol + 1)};
-  for (const GridPosition& n : around) {
-    if (CanBeMaoQiu(n.mRow, n.mCol)) out.push_back(n);
-  }
-  return out;
+    std::vector<GridPosition> out;
+    const GridPosition around[4] = {GridPosition(cell.mRow - 1, cell.mCol), GridPosition(cell.mRow + 1, cell.mCol),
+                                    GridPosition(cell.mRow, cell.mCol - 1), GridPosition(cell.mRow, cell.mCol + 1)};
+    for (const GridPosition& n : around) {
+        if (CanBeMaoQiu(n.mRow, n.mCol)) out.push_back(n);
+    }
+    return out;
 }
 
 void PuzzleChessResolver::MaoQiuRandomSplit() {
-  if (!mBoard || !mStaticLayer) return;
-  const std::vector<GridPosition> splits = mBoard->GetMaoQiuSplitVec();
-  if (splits.empty()) return;
-  int32_t batch = 0;
-  if (mBatchManager) {
-    const int32_t last = mBatchManager->GetBatchVectorLastBatchIndex();
-    batch = mBatchManager->GetIncrementCrushLittleBatchIndex();
-    mBatchManager->CreateCrushLittleBatch(batch, AfterEnd(last), BATCH_CRUSH, false);
-  }
-  for (const GridPosition& cell : splits) {
-    // An entry whose big hairball is gone (crushed away since) has nothing left to split.
-    if (!mStaticLayer->IsItemSpecialStaticItemType(cell.mRow, cell.mCol, STATIC_MAOQIU_2)) continue;
-    const std::vector<GridPosition> free = MaoQiuNeighbours(cell);
-    mStaticLayer->ClearItemType(cell.mRow, cell.mCol, STATIC_MAOQIU_2);
-    mStaticLayer->AddItemType(cell.mRow, cell.mCol, STATIC_MAOQIU_1, false, true);
+    if (!mBoard || !mStaticLayer) return;
+    const std::vector<GridPosition> splits = mBoard->GetMaoQiuSplitVec();
+    if (splits.empty()) return;
+    int32_t batch = 0;
     if (mBatchManager) {
-      mBatchManager->PushStaticOnePointAnimation(batch, cell.mRow, cell.mCol, STATIC_MAOQIU_2, STATIC_NONE,
-                                                 static_cast<IceCollectType>(0), false);
+        const int32_t last = mBatchManager->GetBatchVectorLastBatchIndex();
+        batch = mBatchManager->GetIncrementCrushLittleBatchIndex();
+        mBatchManager->CreateCrushLittleBatch(batch, AfterEnd(last), BATCH_CRUSH, false);
     }
-    if (free.empty()) continue;
-    const GridPosition& n = free[static_cast<std::size_t>(PuzzleRand()) % free.size()];
-    mStaticLayer->AddItemType(n.mRow, n.mCol, STATIC_MAOQIU_1, false, true);
-    if (mBatchManager) {
-      mBatchManager->PushStaticOnePointAnimation(batch, n.mRow, n.mCol, STATIC_NONE, STATIC_MAOQIU_1,
-                                                 static_cast<IceCollectType>(0), false);
+    for (const GridPosition& cell : splits) {
+        // An entry whose big hairball is gone (crushed away since) has nothing left to split.
+        if (!mStaticLayer->IsItemSpecialStaticItemType(cell.mRow, cell.mCol, STATIC_MAOQIU_2)) continue;
+        const std::vector<GridPosition> free = MaoQiuNeighbours(cell);
+        mStaticLayer->ClearItemType(cell.mRow, cell.mCol, STATIC_MAOQIU_2);
+        mStaticLayer->AddItemType(cell.mRow, cell.mCol, STATIC_MAOQIU_1, false, true);
+        if (mBatchManager) {
+            mBatchManager->PushStaticOnePointAnimation(batch, cell.mRow, cell.mCol, STATIC_MAOQIU_2, STATIC_NONE,
+                                                       static_cast<IceCollectType>(0), false);
+        }
+        if (free.empty()) continue;
+        const GridPosition& n = free[static_cast<std::size_t>(PuzzleRand()) % free.size()];
+        mStaticLayer->AddItemType(n.mRow, n.mCol, STATIC_MAOQIU_1, false, true);
+        if (mBatchManager) {
+            mBatchManager->PushStaticOnePointAnimation(batch, n.mRow, n.mCol, STATIC_NONE, STATIC_MAOQIU_1,
+                                                       static_cast<IceCollectType>(0), false);
+        }
     }
-  }
 }
 
 void PuzzleChessResolver::MaoQiuRandomJump() {
-  if (!mBoard || !mStaticLayer) return;
-  int32_t batch = 0;
-  if (mBatchManager) {
-    const int32_t last = mBatchManager->GetBatchVectorLastBatchIndex();
-    batch = mBatchManager->GetIncrementCrushLittleBatchIndex();
-    mBatchManager->CreateCrushLittleBatch(batch, AfterEnd(last), BATCH_CRUSH, false);
-  }
-  const std::vector<GridPosition>& splits = mBoard->GetMaoQiuSplitVec();
-  std::vector<GridPosition> hairballs;
-  for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
-    for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
-      if (mBoard->IsMaoQiu(r, c) && !PuzzleGameUtil::IsItemIn(GridPosition(r, c), splits)) hairballs.emplace_back(r, c);
-    }
-  }
-  for (const GridPosition& cell : hairballs) {
-    const std::vector<GridPosition> free = MaoQiuNeighbours(cell);
-    if (free.empty()) continue;
-    const GridPosition& n = free[static_cast<std::size_t>(PuzzleRand()) % free.size()];
-    const int32_t type =
-        mStaticLayer->IsItemSpecialStaticItemType(cell.mRow, cell.mCol, STATIC_MAOQIU_1) ? STATIC_MAOQIU_1
-                                                                                          : STATIC_MAOQIU_2;
-    mStaticLayer->ClearItemType(cell.mRow, cell.mCol, type);
-    mStaticLayer->AddItemType(n.mRow, n.mCol, type, false, true);
+    if (!mBoard || !mStaticLayer) return;
+    int32_t batch = 0;
     if (mBatchManager) {
-      mBatchManager->GenerateStaticItemWalkAnimationBatch(batch, cell, n, static_cast<StaticItemType>(type));
+        const int32_t last = mBatchManager->GetBatchVectorLastBatchIndex();
+        batch = mBatchManager->GetIncrementCrushLittleBatchIndex();
+        mBatchManager->CreateCrushLittleBatch(batch, AfterEnd(last), BATCH_CRUSH, false);
     }
-  }
+    const std::vector<GridPosition>& splits = mBoard->GetMaoQiuSplitVec();
+    std::vector<GridPosition> hairballs;
+    for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
+        for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
+            if (mBoard->IsMaoQiu(r, c) && !PuzzleGameUtil::IsItemIn(GridPosition(r, c), splits))
+                hairballs.emplace_back(r, c);
+        }
+    }
+    for (const GridPosition& cell : hairballs) {
+        const std::vector<GridPosition> free = MaoQiuNeighbours(cell);
+        if (free.empty()) continue;
+        const GridPosition& n = free[static_cast<std::size_t>(PuzzleRand()) % free.size()];
+        const int32_t type = mStaticLayer->IsItemSpecialStaticItemType(cell.mRow, cell.mCol, STATIC_MAOQIU_1)
+                                 ? STATIC_MAOQIU_1
+                                 : STATIC_MAOQIU_2;
+        mStaticLayer->ClearItemType(cell.mRow, cell.mCol, type);
+        mStaticLayer->AddItemType(n.mRow, n.mCol, type, false, true);
+        if (mBatchManager) {
+            mBatchManager->GenerateStaticItemWalkAnimationBatch(batch, cell, n, static_cast<StaticItemType>(type));
+        }
+    }
 }
 
 bool PuzzleChessResolver::CheckItemExchange(GridPosition& p, GridPosition& q, std::vector<GridPosition>* line) {
-  if (!mBoard || !mController) return false;
-  if (!IsFreePiece(Piece(p)) || !IsFreePiece(Piece(q))) return false;
-  if (!mBoard->CanMove(p.mRow, p.mCol, false) || !mBoard->CanMove(q.mRow, q.mCol, false)) return false;
-  if (!mBoard->TestExchangeItem(p, q)) return false;
-  const int32_t kindP = mBoard->GetMovingItemType(p.mRow, p.mCol);
-  const int32_t kindQ = mBoard->GetMovingItemType(q.mRow, q.mCol);
-  std::vector<GridPosition> found[4];
-  const int32_t lengths[4] = {mController->CheckRowJoin(p.mRow, p.mCol, kindP, &found[0]),
-                              mController->CheckColJoin(p.mRow, p.mCol, kindP, &found[1]),
-                              mController->CheckRowJoin(q.mRow, q.mCol, kindQ, &found[2]),
-                              mController->CheckColJoin(q.mRow, q.mCol, kindQ, &found[3])};
-  mBoard->TestExchangeItem(p, q);
-  for (int i = 0; i < 4; ++i) {
-    if (lengths[i] < 3) continue;
-    if (line) *line = found[i];
-    if (i < 2) std::swap(p, q);
-    return true;
-  }
-  return false;
+    if (!mBoard || !mController) return false;
+    if (!IsFreePiece(Piece(p)) || !IsFreePiece(Piece(q))) return false;
+    if (!mBoard->CanMove(p.mRow, p.mCol, false) || !mBoard->CanMove(q.mRow, q.mCol, false)) return false;
+    if (!mBoard->TestExchangeItem(p, q)) return false;
+    const int32_t kindP = mBoard->GetMovingItemType(p.mRow, p.mCol);
+    const int32_t kindQ = mBoard->GetMovingItemType(q.mRow, q.mCol);
+    std::vector<GridPosition> found[4];
+    const int32_t lengths[4] = {mController->CheckRowJoin(p.mRow, p.mCol, kindP, &found[0]),
+                                mController->CheckColJoin(p.mRow, p.mCol, kindP, &found[1]),
+                                mController->CheckRowJoin(q.mRow, q.mCol, kindQ, &found[2]),
+                                mController->CheckColJoin(q.mRow, q.mCol, kindQ, &found[3])};
+    mBoard->TestExchangeItem(p, q);
+    for (int i = 0; i < 4; ++i) {
+        if (lengths[i] < 3) continue;
+        if (line) *line = found[i];
+        if (i < 2) std::swap(p, q);
+        return true;
+    }
+    return false;
 }
 
 bool PuzzleChessResolver::CheckSpecialItemExchange(GridPosition& p, GridPosition& q) {
-  if (!mBoard) return false;
-  const PuzzleMovingItemData* a = Piece(p);
-  const PuzzleMovingItemData* b = Piece(q);
-  if (!IsFreePiece(a) || !IsFreePiece(b)) return false;
-  if (!mBoard->CanMove(p.mRow, p.mCol, false) || !mBoard->CanMove(q.mRow, q.mCol, false)) return false;
-  if (IsSpecialAttr(a->mAttr) && IsSpecialAttr(b->mAttr)) return true;
-  if (a->mAttr == ATTR_GAS && !IsCollectAttr(b->mAttr)) return true;
-  if (b->mAttr == ATTR_GAS && !IsCollectAttr(a->mAttr)) {
-    std::swap(p, q);
-    return true;
-  }
-  return false;
+    if (!mBoard) return false;
+    const PuzzleMovingItemData* a = Piece(p);
+    const PuzzleMovingItemData* b = Piece(q);
+    if (!IsFreePiece(a) || !IsFreePiece(b)) return false;
+    if (!mBoard->CanMove(p.mRow, p.mCol, false) || !mBoard->CanMove(q.mRow, q.mCol, false)) return false;
+    if (IsSpecialAttr(a->mAttr) && IsSpecialAttr(b->mAttr)) return true;
+    if (a->mAttr == ATTR_GAS && !IsCollectAttr(b->mAttr)) return true;
+    if (b->mAttr == ATTR_GAS && !IsCollectAttr(a->mAttr)) {
+        std::swap(p, q);
+        return true;
+    }
+    return false;
 }
 
 bool PuzzleChessResolver::FindActiveItem(std::vector<GridPosition>& pair, std::vector<GridPosition>* line) {
-  if (!line || !mBoard) return false;
-  for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
-    for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
-      for (int attempt = 0; attempt < 4; ++attempt) {
-        GridPosition p(r, c);
-        GridPosition q = (attempt % 2 == 0) ? GridPosition(r + 1, c) : GridPosition(r, c + 1);
-        const bool found = attempt < 2 ? CheckItemExchange(p, q, line) : CheckSpecialItemExchange(p, q);
-        if (found) {
-          pair.push_back(p);
-          pair.push_back(q);
-          return true;
+    if (!line || !mBoard) return false;
+    for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
+        for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
+            for (int attempt = 0; attempt < 4; ++attempt) {
+                GridPosition p(r, c);
+                GridPosition q = (attempt % 2 == 0) ? GridPosition(r + 1, c) : GridPosition(r, c + 1);
+                const bool found = attempt < 2 ? CheckItemExchange(p, q, line) : CheckSpecialItemExchange(p, q);
+                if (found) {
+                    pair.push_back(p);
+                    pair.push_back(q);
+                    return true;
+                }
+            }
         }
-      }
     }
-  }
-  return false;
+    return false;
 }
 
 }  // namespace VeyGame

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../../ui/tests/ClockStep.h"
 #include "CwWebViewKit.h"
 #include "DeviceSettings.h"
 #include "MainQueue.h"
-#include "../../ui/tests/ClockStep.h"
 
 namespace {
 
@@ -95,7 +95,9 @@ TEST_F(WebWindowTest, LoadErrorsGoToTheirKind) {
     const struct {
         int32_t code;
         const char* domain;
-    } rows[] = {{-999, WebView::kURLErrorDomain}, {102, WebView::kWebKitErrorDomain}, {-1009, WebView::kURLErrorDomain},
+    } rows[] = {{-999, WebView::kURLErrorDomain},
+                {102, WebView::kWebKitErrorDomain},
+                {-1009, WebView::kURLErrorDomain},
                 {102, WebView::kURLErrorDomain}};
     for (const auto& row : rows) {
         web->clickLink("https://page/next");

@@ -131,8 +131,8 @@ TEST_F(LoginPageTest, TheBrowserWayReturnsAMaskedTokenOncePerSerial) {
     EXPECT_TRUE(session.events.empty());
 
     const std::string masked = CwApiTool::encryAccessToken("TOKEN", key);
-    const std::string back = "corvane222://cb.test/#access_token=" + masked + "&openid=OID&expires_in=60&serial=" +
-                             serial + "&state=" + state;
+    const std::string back = "corvane222://cb.test/#access_token=" + masked +
+                             "&openid=OID&expires_in=60&serial=" + serial + "&state=" + state;
     EXPECT_TRUE(CorvaneOAuth::HandleOpenURL(back));
     EXPECT_EQ(std::vector<std::string>{"login"}, session.events);
     EXPECT_EQ("TOKEN", oauth->accessToken());
@@ -160,8 +160,8 @@ TEST_F(LoginPageTest, BrowserReturnsTellCancelsFailuresAndRefusals) {
         const URLTools::Params asked =
             URLTools::dictionaryByParseUrlFromSeparator(UrlOpener::Get()->openedURLs().back(), "?");
         const std::string state = row.keepState ? asked.at("state") : "forged";
-        EXPECT_TRUE(CorvaneOAuth::HandleOpenURL("corvane222://web.test?serial=" + asked.at("serial") + "&state=" +
-                                                state + row.tail));
+        EXPECT_TRUE(CorvaneOAuth::HandleOpenURL("corvane222://web.test?serial=" + asked.at("serial") +
+                                                "&state=" + state + row.tail));
         EXPECT_EQ(row.heard ? std::vector<std::string>{row.heard} : std::vector<std::string>(), session.events);
         EXPECT_EQ("", oauth->accessToken());
     }

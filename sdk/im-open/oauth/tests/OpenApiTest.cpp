@@ -80,13 +80,34 @@ TEST_F(OAuthTest, ImAppAnswersSetTheExpiryOrAreRefused) {
         const char* heard;  // null: nothing
         double expiry;
     } rows[] = {
-        {"expires_in 0", true, [] { Json::Value a = Granted(); a["expires_in"] = "0"; return a; }(), "login",
-         OpenApi::kDistantFuture},
-        {"no expires_in", true, [] { Json::Value a = Granted(); a.removeMember("expires_in"); return a; }(), "login",
-         1000000.0 + 2592000.0},
-        {"cancelled", true, [] { Json::Value a(Json::objectValue); a["user_cancelled"] = "YES"; return a; }(),
+        {"expires_in 0", true,
+         [] {
+             Json::Value a = Granted();
+             a["expires_in"] = "0";
+             return a;
+         }(),
+         "login", OpenApi::kDistantFuture},
+        {"no expires_in", true,
+         [] {
+             Json::Value a = Granted();
+             a.removeMember("expires_in");
+             return a;
+         }(),
+         "login", 1000000.0 + 2592000.0},
+        {"cancelled", true,
+         [] {
+             Json::Value a(Json::objectValue);
+             a["user_cancelled"] = "YES";
+             return a;
+         }(),
          "cancelled", 0.0},
-        {"no open id", true, [] { Json::Value a = Granted(); a.removeMember("openid"); return a; }(), "failed", -1},
+        {"no open id", true,
+         [] {
+             Json::Value a = Granted();
+             a.removeMember("openid");
+             return a;
+         }(),
+         "failed", -1},
         {"not asked", false, Granted(), nullptr, 0.0},
     };
     for (const auto& row : rows) {

@@ -86,7 +86,8 @@ TEST_F(SessionApiTest, CallsNeedASessionAndTakeTheSkeyRouteWithItsCookie) {
 
     oauth->setSkey("SK");
     oauth->setUin("42");
-    server.Route("/api/user/get_simple_userinfo", ImOpenTestKit::Answer("{\"ret\":0,\"nickname\":\"&lt;b&gt; \\\\n\"}"));
+    server.Route("/api/user/get_simple_userinfo",
+                 ImOpenTestKit::Answer("{\"ret\":0,\"nickname\":\"&lt;b&gt; \\\\n\"}"));
     ASSERT_TRUE(oauth->getUserInfo());
     WaitFor(1);
     const std::vector<std::string> sent = RequestsTo("/api/user/get_simple_userinfo");

@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "../../tests/ImOpenTestKit.h"
 #include "APIResponse.h"
 #include "AppConfiguration.h"
+#include "ClockStep.h"
 #include "CwUiKit.h"
 #include "DeviceSettings.h"
 #include "HttpTestServer.h"
-#include "../../tests/ImOpenTestKit.h"
 #include "MainQueue.h"
-#include "ClockStep.h"
 #include "NamedNotificationCenter.h"
 #include "Picture.h"
 #include "Reachability.h"

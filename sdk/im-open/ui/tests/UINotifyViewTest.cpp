@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "MainQueue.h"
 #include "ClockStep.h"
+#include "MainQueue.h"
 #include "Picture.h"
 #include "UINotifyView.h"
 #include "UIRenderer.h"

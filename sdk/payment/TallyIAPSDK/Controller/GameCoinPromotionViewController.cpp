@@ -7,14 +7,16 @@ namespace Corvane {
 namespace Tally {
 namespace IAP {
 
-std::shared_ptr<GameCoinPromotionViewController> GameCoinPromotionViewController::gameCoinPromotionControllerWithOrientation(
+std::shared_ptr<GameCoinPromotionViewController>
+GameCoinPromotionViewController::gameCoinPromotionControllerWithOrientation(
     int orientation, const std::shared_ptr<Picture>& gameCoinIcon) {
     return std::make_shared<GameCoinPromotionViewController>(orientation, gameCoinIcon);
 }
 
 GameCoinPromotionViewController::GameCoinPromotionViewController(int orientation,
                                                                  const std::shared_ptr<Picture>& gameCoinIcon)
-    : mPromotionView(std::make_shared<UIGameCoinPromotionView>(orientation)), mIcon(gameCoinIcon),
+    : mPromotionView(std::make_shared<UIGameCoinPromotionView>(orientation)),
+      mIcon(gameCoinIcon),
       mOrientation(orientation) {
     mPromotionView->delegate = this;
     mPromotionView->datasource = this;

@@ -81,7 +81,6 @@ std::string Value(const std::map<std::string, std::string>& params, const char* 
     return found == params.end() ? std::string() : found->second;
 }
 
-
 }  // namespace
 
 std::shared_ptr<UIH5ViewController> UIH5ViewController::h5ViewControllerWithOrientation(int orientation) {
@@ -246,7 +245,8 @@ void UIH5ViewController::Dispatch(const std::map<std::string, std::string>& para
         if (delegate) delegate->onPageError(mPage, error);
     };
     if (handler == "on_list_pay:") {
-        if (delegate) delegate->onH5RequestPayProduct(Value(params, "saveNumber"), Value(params, "zoneId"), true, "Consumable");
+        if (delegate)
+            delegate->onH5RequestPayProduct(Value(params, "saveNumber"), Value(params, "zoneId"), true, "Consumable");
     } else if (handler == "on_list_close:" || handler == "on_404_returntogame:") {
         if (delegate) delegate->onClose();
     } else if (handler == "on_list_error:") {

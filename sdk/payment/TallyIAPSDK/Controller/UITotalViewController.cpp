@@ -24,8 +24,11 @@ std::shared_ptr<UITotalViewController> UITotalViewController::totalControllerWit
 }
 
 UITotalViewController::UITotalViewController(const std::shared_ptr<Picture>& icon, const std::string& productName)
-    : mHud(std::make_shared<ui::ProgressHud>()), mLoadingView(UITallyLoadingView::tallyLoadingView()),
-      mInfoImageView(std::make_shared<ui::ImageView>()), mIcon(icon), mProductName(productName),
+    : mHud(std::make_shared<ui::ProgressHud>()),
+      mLoadingView(UITallyLoadingView::tallyLoadingView()),
+      mInfoImageView(std::make_shared<ui::ImageView>()),
+      mIcon(icon),
+      mProductName(productName),
       mAlive(std::make_shared<bool>(true)) {
     mInfoImageView->image = CommonUtility::imageNamed("vendpay_iconhint");
     if (mInfoImageView->image) {
@@ -135,7 +138,8 @@ std::shared_ptr<ui::ViewController> UITotalViewController::getViewController(int
     }
     std::shared_ptr<ui::ViewController> made;
     if (type == kNativeMall) {
-        auto mall = GameCoinPromotionViewController::gameCoinPromotionControllerWithOrientation(mInitialOrientation, mIcon);
+        auto mall =
+            GameCoinPromotionViewController::gameCoinPromotionControllerWithOrientation(mInitialOrientation, mIcon);
         mall->delegate = this;
         mall->setGoodsResolve(mGoodsResolve);
         made = mall;
@@ -279,9 +283,9 @@ void UITotalViewController::setPaySucceded() {
         return;
     }
     outgoing->willMoveToParentViewController(nullptr);
-    transitionFromViewController(outgoing, result, kSlideSeconds, kAnimationCurveEaseIn,
-                                 [this, result, outgoing]() { animateInController(result.get(), outgoing.get(), true); },
-                                 finish);
+    transitionFromViewController(
+        outgoing, result, kSlideSeconds, kAnimationCurveEaseIn,
+        [this, result, outgoing]() { animateInController(result.get(), outgoing.get(), true); }, finish);
 }
 
 void UITotalViewController::showRepayUI() {
@@ -289,12 +293,13 @@ void UITotalViewController::showRepayUI() {
     if (mCurrentType != kNativeResult && mCurrentType != kH5Result) return;
     const std::string mallUrl = VqGlobalInfoManager::singleton()->Mall_url.value_or(std::string());
     if (!mallUrl.empty()) {
-        LoadH5(kH5Mall, PayTool::singleton()->getH5ListPagePath(
-                            mallUrl, mGoodsResolve && mGoodsResolve->Products ? mGoodsResolve->Products->name.value_or("") : "",
-                            mGoodsResolve && mGoodsResolve->Info && mGoodsResolve->Info->IsDepositGameCoin,
-                            mGoodsResolve ? mGoodsResolve->Mpjson.value_or("") : "",
-                            mGoodsResolve ? mGoodsResolve->ProductListJson.value_or("") : "",
-                            Landscape(StatusBarOrientation())));
+        LoadH5(
+            kH5Mall,
+            PayTool::singleton()->getH5ListPagePath(
+                mallUrl, mGoodsResolve && mGoodsResolve->Products ? mGoodsResolve->Products->name.value_or("") : "",
+                mGoodsResolve && mGoodsResolve->Info && mGoodsResolve->Info->IsDepositGameCoin,
+                mGoodsResolve ? mGoodsResolve->Mpjson.value_or("") : "",
+                mGoodsResolve ? mGoodsResolve->ProductListJson.value_or("") : "", Landscape(StatusBarOrientation())));
         return;
     }
     auto mall = std::static_pointer_cast<GameCoinPromotionViewController>(getViewController(kNativeMall));
@@ -309,16 +314,17 @@ void UITotalViewController::showRepayUI() {
     }
     if (!outgoing || !outgoing->view()->superview()) return;
     std::weak_ptr<bool> alive = mAlive;
-    transitionFromViewController(outgoing, mall, kSlideSeconds, kAnimationCurveEaseIn,
-                                 [this, mall, outgoing]() { animateInController(mall.get(), outgoing.get(), false); },
-                                 [this, alive, mall, outgoing](bool) {
-                                     if (!alive.lock()) return;
-                                     mCurrentType = kNativeMall;
-                                     mResultShow = false;
-                                     Detach(outgoing.get());
-                                     mall->didMoveToParentViewController(this);
-                                     hideHud(true);
-                                 });
+    transitionFromViewController(
+        outgoing, mall, kSlideSeconds, kAnimationCurveEaseIn,
+        [this, mall, outgoing]() { animateInController(mall.get(), outgoing.get(), false); },
+        [this, alive, mall, outgoing](bool) {
+            if (!alive.lock()) return;
+            mCurrentType = kNativeMall;
+            mResultShow = false;
+            Detach(outgoing.get());
+            mall->didMoveToParentViewController(this);
+            hideHud(true);
+        });
 }
 
 void UITotalViewController::SlideTo(int32_t type, float x, bool left, int32_t typeAfter, bool resultShowAfter) {
@@ -457,8 +463,8 @@ void UITotalViewController::onRequstPay(uint32_t index) {
     if (delegate) delegate->onRequstPay(ProductAt(int32_t(index)));
 }
 
-void UITotalViewController::onH5RequestPayProduct(const std::string& productId, const std::string& zoneId,
-                                                  bool deposit, const std::string& productType) {
+void UITotalViewController::onH5RequestPayProduct(const std::string& productId, const std::string& zoneId, bool deposit,
+                                                  const std::string& productType) {
     if (!mGoodsResolve || !mGoodsResolve->Products) return;
     const auto& products = mGoodsResolve->Products->products;
     auto found = std::find_if(products.begin(), products.end(), [&](const std::shared_ptr<GameProductModel>& p) {

@@ -18,7 +18,7 @@ class Picture;
 namespace ui {
 class ImageView;
 class ProgressHud;
-}
+}  // namespace ui
 
 namespace Corvane {
 namespace Tally {
@@ -62,8 +62,8 @@ public:
     enum ChildType { kNone = 0, kNativeMall = 1, kNativeResult = 2, kH5Mall = 3, kH5Result = 4 };
     static constexpr double kSlideSeconds = 0.4;
 
-    static std::shared_ptr<UITotalViewController> totalControllerWithGameCoinIcon(
-        const std::shared_ptr<Picture>& icon, const std::string& productName);
+    static std::shared_ptr<UITotalViewController> totalControllerWithGameCoinIcon(const std::shared_ptr<Picture>& icon,
+                                                                                  const std::string& productName);
     UITotalViewController(const std::shared_ptr<Picture>& icon, const std::string& productName);
     ~UITotalViewController() override;
 

@@ -27,8 +27,8 @@ VqConfigManager* VqConfigManager::sharedInstance() {
 void VqConfigManager::releaseInstance() { VqReleaseInstance<VqConfigManager>(); }
 
 VqConfigManager::VqConfigManager() {
-    mObserver = NamedNotificationCenter::defaultCenter()->addObserver(
-        kPaymentEndNotification, [this](const NamedNotification&) { save(); });
+    mObserver = NamedNotificationCenter::defaultCenter()->addObserver(kPaymentEndNotification,
+                                                                      [this](const NamedNotification&) { save(); });
 }
 
 VqConfigManager::~VqConfigManager() {
@@ -57,11 +57,9 @@ void VqConfigManager::loadByOfferId(const std::string& offerId, const std::strin
     _cfgFileDict = root;
     _logCountIncredment = 0;
     plist_t offer = plist_dict_get_item(root, offerId.c_str());
-    plist_t user = offer && plist_get_node_type(offer) == PLIST_DICT
-                       ? plist_dict_get_item(offer, openId.c_str())
-                       : nullptr;
-    plist_t count =
-        user && plist_get_node_type(user) == PLIST_DICT ? plist_dict_get_item(user, "logCount") : nullptr;
+    plist_t user =
+        offer && plist_get_node_type(offer) == PLIST_DICT ? plist_dict_get_item(offer, openId.c_str()) : nullptr;
+    plist_t count = user && plist_get_node_type(user) == PLIST_DICT ? plist_dict_get_item(user, "logCount") : nullptr;
     if (count && plist_get_node_type(count) == PLIST_UINT) {
         uint64_t value = 0;
         plist_get_uint_val(count, &value);

@@ -45,9 +45,7 @@ VqGlobalInfoManager::VqGlobalInfoManager() {
     updateNetworkStatus();
 }
 
-std::string VqGlobalInfoManager::Setting(const char* key) {
-    return AppConfiguration::Get()->stringForKey(key);
-}
+std::string VqGlobalInfoManager::Setting(const char* key) { return AppConfiguration::Get()->stringForKey(key); }
 
 void VqGlobalInfoManager::setCurrentSetting(const std::string& setting) {
     if (setting == mCurrentSetting) return;
@@ -67,9 +65,7 @@ void VqGlobalInfoManager::setHttpsSwitch(bool on) {
     creatUrlByOfferid();
 }
 
-std::string VqGlobalInfoManager::scheme() const {
-    return Setting("VqTallyScheme") == "http" ? "http" : "https";
-}
+std::string VqGlobalInfoManager::scheme() const { return Setting("VqTallyScheme") == "http" ? "http" : "https"; }
 
 std::string VqGlobalInfoManager::hostForEnvironment(const std::string& environment) const {
     if (environment == "release") {
@@ -92,8 +88,8 @@ void VqGlobalInfoManager::creatUrlByOfferid() {
     mCheckUrl = Url(plain, host, "/v1/r/", mOfferID, "/iap_reprovide");
     mRequestMpUrl = Url(plain, host, "/v1/r/", mOfferID, "/mobile_mp_info");
     mGetConfigUrl = Url(plain, host, "/v1/r/", mOfferID, "/mobile_get_config");
-    mReportRecordUrl = Url(plain, host, mCurrentSetting == "release" ? "/v1/800/" : "/v1/r/", mOfferID,
-                           "/mobile_standalong_proc");
+    mReportRecordUrl =
+        Url(plain, host, mCurrentSetting == "release" ? "/v1/800/" : "/v1/r/", mOfferID, "/mobile_standalong_proc");
 }
 
 bool VqGlobalInfoManager::isKeyAllowed(const std::string& key) {

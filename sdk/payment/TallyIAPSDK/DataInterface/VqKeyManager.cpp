@@ -54,8 +54,7 @@ plist_t MakeEntry(const std::string& text, const std::string& key) {
     }
     plist_t entry = plist_new_dict();
     plist_dict_set_item(entry, "l", plist_new_string(std::to_string(text.size()).c_str()));
-    plist_dict_set_item(entry, "d",
-                        plist_new_data(reinterpret_cast<const char*>(cipher.data()), cipher.size()));
+    plist_dict_set_item(entry, "d", plist_new_data(reinterpret_cast<const char*>(cipher.data()), cipher.size()));
     return entry;
 }
 
@@ -86,8 +85,7 @@ std::string ReadEntry(plist_t user, const char* name, const std::string& key) {
     VqBytes plain;
     std::string text;
     // Bytes that are no text (a wrong key gives such) count as no value.
-    if (!VqEncryptorAES::decryptData(cipher, key, nullptr, &plain) || !VqUtf8Text(plain, &text))
-        return std::string();
+    if (!VqEncryptorAES::decryptData(cipher, key, nullptr, &plain) || !VqUtf8Text(plain, &text)) return std::string();
     return size_t(count) < text.size() ? text.substr(0, size_t(count)) : text;
 }
 
@@ -242,8 +240,7 @@ void VqKeyManager::onFinish(BaseHttpResovle* resolver) {
 void VqKeyManager::onError(BaseHttpResovle* resolver) {
     if (!resolver || !resolver->Info || resolver->Info->RequestKey != "changekey") return;
     mUpdating = false;
-    HttpClientHelper::reportOneRequest("sdk.iapchangekey.failure",
-                                       std::to_string(resolver->Info->ChangeKeyType),
+    HttpClientHelper::reportOneRequest("sdk.iapchangekey.failure", std::to_string(resolver->Info->ChangeKeyType),
                                        std::to_string(resolver->Info->KeyType));
     mOriginalRequestInfo.reset();
     if (observer) observer->onUpdateKeyNetworkError(1, resolver, mOfferId, mOpenId);
@@ -285,9 +282,8 @@ void VqKeyManager::readKeysFromLocalPersistence() {
         return;
     }
     plist_t offer = plist_dict_get_item(root, mOfferId.c_str());
-    plist_t user = offer && plist_get_node_type(offer) == PLIST_DICT
-                       ? plist_dict_get_item(offer, mOpenId.c_str())
-                       : nullptr;
+    plist_t user =
+        offer && plist_get_node_type(offer) == PLIST_DICT ? plist_dict_get_item(offer, mOpenId.c_str()) : nullptr;
     if (!user || plist_get_node_type(user) != PLIST_DICT || plist_dict_get_size(user) == 0) {
         plist_free(root);
         clearKeys();

@@ -30,13 +30,11 @@ struct VqKeyProcessor {
 // Hears about new keys and failed key changes (the pay flow).
 class VqKeyChangeObserver {
 public:
-    virtual void onUpdateSecKey(const std::string& secretKey, const std::string& payKey,
-                                const std::string& keyTime,
-                                const std::shared_ptr<RequestInfo>& originalRequestInfo,
-                                const std::string& offerId, const std::string& openId) = 0;
-    virtual void onKeyUpdateError(int code, const std::string& message,
-                                  const std::shared_ptr<RequestInfo>& requestInfo, const std::string& offerId,
-                                  const std::string& openId) = 0;
+    virtual void onUpdateSecKey(const std::string& secretKey, const std::string& payKey, const std::string& keyTime,
+                                const std::shared_ptr<RequestInfo>& originalRequestInfo, const std::string& offerId,
+                                const std::string& openId) = 0;
+    virtual void onKeyUpdateError(int code, const std::string& message, const std::shared_ptr<RequestInfo>& requestInfo,
+                                  const std::string& offerId, const std::string& openId) = 0;
     virtual void onUpdateKeyNetworkError(int code, BaseHttpResovle* resolve, const std::string& offerId,
                                          const std::string& openId) = 0;
 

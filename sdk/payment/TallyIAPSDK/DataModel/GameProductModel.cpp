@@ -4,9 +4,9 @@ namespace Corvane {
 namespace Tally {
 namespace IAP {
 
-std::shared_ptr<GameProductModel> GameProductModel::gameProductModel(
-    const VqText& name, const VqText& productId, const VqText& price, const VqText& coinCount,
-    const VqText& exCoinCount, const VqText& sendExt) {
+std::shared_ptr<GameProductModel> GameProductModel::gameProductModel(const VqText& name, const VqText& productId,
+                                                                     const VqText& price, const VqText& coinCount,
+                                                                     const VqText& exCoinCount, const VqText& sendExt) {
     auto product = std::make_shared<GameProductModel>();
     product->name = name;
     product->productId = productId;

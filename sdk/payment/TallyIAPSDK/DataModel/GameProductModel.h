@@ -16,8 +16,7 @@ class GameProductModel {
 public:
     static std::shared_ptr<GameProductModel> gameProductModel(const VqText& name, const VqText& productId,
                                                               const VqText& price, const VqText& coinCount,
-                                                              const VqText& exCoinCount,
-                                                              const VqText& sendExt);
+                                                              const VqText& exCoinCount, const VqText& sendExt);
 
     VqText name;
     VqText productId;
@@ -35,8 +34,7 @@ public:
 // The mall's product list.
 class GameProductsModel {
 public:
-    static std::shared_ptr<GameProductsModel> gameProductsModel(const VqText& name,
-                                                                const VqText& promotionMessage);
+    static std::shared_ptr<GameProductsModel> gameProductsModel(const VqText& name, const VqText& promotionMessage);
 
     VqText name;
     VqText promotionMessage;

@@ -26,8 +26,7 @@ void BaseHttp::initHttpClient() {
     mSendable = EncryptBody();
     if (!mSendable) PayTool::singleton()->AppleLog("request not sent: its body could not be enciphered");
     if (mUrl.empty()) {
-        PayTool::singleton()->AppleLog("request not sent: no URL for " +
-                                       (Info ? Info->RequestKey : std::string()));
+        PayTool::singleton()->AppleLog("request not sent: no URL for " + (Info ? Info->RequestKey : std::string()));
         mSendable = false;
     }
 }

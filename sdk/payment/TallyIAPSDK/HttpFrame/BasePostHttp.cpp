@@ -19,13 +19,10 @@ std::string BasePostHttp::Form(const std::string& value) { return VqURLTool::for
 
 std::string BasePostHttp::Form(const VqText& value) { return value ? Form(*value) : std::string(); }
 
-std::string BasePostHttp::KeyTime() {
-    return Form(VqKeyManager::sharedInstance()->getProcessor().getKeyTime());
-}
+std::string BasePostHttp::KeyTime() { return Form(VqKeyManager::sharedInstance()->getProcessor().getKeyTime()); }
 
 std::string BasePostHttp::Now() {
-    const double now =
-        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     if (Info) Info->Ts = now;
     return std::to_string(static_cast<long long>(now));
 }
@@ -34,9 +31,7 @@ const std::string& BasePostHttp::OfferId() const {
     return Info && !Info->Appid.empty() ? Info->Appid : VqGlobalInfoManager::singleton()->OfferID();
 }
 
-std::string BasePostHttp::cipherKey() const {
-    return VqKeyManager::sharedInstance()->getProcessor().getPayKey();
-}
+std::string BasePostHttp::cipherKey() const { return VqKeyManager::sharedInstance()->getProcessor().getPayKey(); }
 
 void BasePostHttp::setHeader() {
     method = "POST";
@@ -78,8 +73,7 @@ std::string BasePostHttp::defaultEncryptPart() const {
     if (info.ApplicationUserName && !info.ApplicationUserName->empty()) {
         part += "&application_username=" + Form(info.ApplicationUserName);
     }
-    if (info.Receipt)
-        part += "&sig=" + CommonUtility::md5(std::string(info.Receipt->begin(), info.Receipt->end()));
+    if (info.Receipt) part += "&sig=" + CommonUtility::md5(std::string(info.Receipt->begin(), info.Receipt->end()));
     if (info.CurrencyType) part += "&currencyType=" + Form(info.CurrencyType);
     if (info.Amt) part += "&amt=" + Form(info.Amt);
     return part;
@@ -127,8 +121,7 @@ bool BasePostHttp::encToReqBody(const std::string& part) {
     std::string filled = part;
     while (filled.size() % 16 != 0) filled.push_back('a');
     VqBytes cipher;
-    if (!VqEncryptorAES::commonEncryptData(VqBytes(filled.begin(), filled.end()), cipherKey(), nullptr,
-                                           &cipher)) {
+    if (!VqEncryptorAES::commonEncryptData(VqBytes(filled.begin(), filled.end()), cipherKey(), nullptr, &cipher)) {
         PayTool::singleton()->AppleLog("cipher refused the key of " + Info->RequestKey + ": nothing is sent");
         return false;
     }

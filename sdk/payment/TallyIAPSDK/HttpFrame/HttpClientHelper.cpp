@@ -26,8 +26,7 @@ bool HttpClientHelper::startRequest(const std::shared_ptr<RequestInfo>& info) {
     auto http = HttpFactory::creatHttpByRequestInfo(info);
     auto resolver = HttpFactory::creatHttpResovleByRequstInfo(info);
     if (!http || !resolver) {
-        PayTool::singleton()->AppleLog("no command for request key " +
-                                       (info ? info->RequestKey : std::string()));
+        PayTool::singleton()->AppleLog("no command for request key " + (info ? info->RequestKey : std::string()));
         return false;
     }
     VqSendExchange(http, resolver);
@@ -41,8 +40,7 @@ void HttpClientHelper::pauseRequest(const std::shared_ptr<RequestInfo>& info) {
     if (found != table.end() && found->second) found->second->pause();
 }
 
-std::string HttpClientHelper::eventRecord(const std::string& name, const VqText& from,
-                                          const VqText& extends) {
+std::string HttpClientHelper::eventRecord(const std::string& name, const VqText& from, const VqText& extends) {
     VqGlobalInfoManager* info = VqGlobalInfoManager::singleton();
     std::string record = "num = 1&record0=";
     record += "3=" + Value(info->OpenId);

@@ -51,8 +51,7 @@ std::shared_ptr<BasePostHttp> HttpFactory::creatHttpByRequestInfo(const std::sha
     return found == Table().end() ? nullptr : found->second.request(info);
 }
 
-std::shared_ptr<BasePayResovle> HttpFactory::creatHttpResovleByRequstInfo(
-    const std::shared_ptr<RequestInfo>& info) {
+std::shared_ptr<BasePayResovle> HttpFactory::creatHttpResovleByRequstInfo(const std::shared_ptr<RequestInfo>& info) {
     if (!info) return nullptr;
     auto found = Table().find(info->RequestKey);
     if (found == Table().end()) return nullptr;

@@ -15,8 +15,7 @@ public:
     // Nothing for an empty or unknown key.
     static std::shared_ptr<BasePostHttp> creatHttpByRequestInfo(const std::shared_ptr<RequestInfo>& info);
     // The reply object with Info set; nothing for an empty or unknown key.
-    static std::shared_ptr<BasePayResovle> creatHttpResovleByRequstInfo(
-        const std::shared_ptr<RequestInfo>& info);
+    static std::shared_ptr<BasePayResovle> creatHttpResovleByRequstInfo(const std::shared_ptr<RequestInfo>& info);
 };
 
 }  // namespace IAP

@@ -9,9 +9,7 @@ namespace Corvane {
 namespace Tally {
 namespace IAP {
 
-bool VqParseJson(const std::string& text, Json::Value* value) {
-    return SdkJson::Parse(text, value, nullptr, true);
-}
+bool VqParseJson(const std::string& text, Json::Value* value) { return SdkJson::Parse(text, value, nullptr, true); }
 
 bool VqJsonText(const Json::Value& value, std::string* text) {
     if (value.isString()) {

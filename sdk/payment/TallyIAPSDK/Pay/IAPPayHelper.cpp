@@ -26,8 +26,9 @@ IAPPayHelper*& Instance() { return VqInstanceSlot<IAPPayHelper>(); }
 constexpr int64_t kRepeatGuardMicros = 1000 * 1000;
 constexpr const char* kBusy = "系统繁忙，请稍后再试。";
 
-
-void VersionLog(const char* what) { PayTool::singleton()->AppleLog("TallyIAPSDK version " + Global()->Version + " " + what); }
+void VersionLog(const char* what) {
+    PayTool::singleton()->AppleLog("TallyIAPSDK version " + Global()->Version + " " + what);
+}
 
 void Alert(const std::string& title, const std::string& message, std::function<void()> closed) {
     CommonUtility::showAlert(title, message, "确认", std::move(closed), Global()->parentVc);
@@ -45,7 +46,8 @@ void IAPPayHelper::releaseInstance() { VqReleaseInstance<IAPPayHelper>(); }
 
 IAPPayHelper::IAPPayHelper() {
     NamedNotificationCenter* center = NamedNotificationCenter::defaultCenter();
-    mNotices.push_back(center->addObserver(kStartNotification, [this](const NamedNotification&) { onPayProcessBegin(); }));
+    mNotices.push_back(
+        center->addObserver(kStartNotification, [this](const NamedNotification&) { onPayProcessBegin(); }));
     mNotices.push_back(center->addObserver(kEndNotification, [this](const NamedNotification&) { onPayProcessEnd(); }));
     auto request = [](const NamedNotification& notice) {
         auto info = std::make_shared<RequestInfo>();
@@ -129,8 +131,7 @@ bool IAPPayHelper::checkMainThreadAndRegister(bool needRegister) {
 bool IAPPayHelper::checkParameterOfProductType(int productType, const VqText& offerId, const VqText& openId,
                                                const VqText& openKey, const VqText& sessionId,
                                                const VqText& sessionType, const VqText& pf, const VqText& pfKey,
-                                               const std::string& env, const VqText& zoneId,
-                                               bool ignoreProductType) {
+                                               const std::string& env, const VqText& zoneId, bool ignoreProductType) {
     std::string wrong;
     if (static_cast<unsigned>(productType) > 4 && !ignoreProductType) wrong += "|product type invalid";
     if (Empty(offerId)) wrong += "|offerid cannot be null or empty";
@@ -155,8 +156,8 @@ void IAPPayHelper::showSandboxAlert(std::function<void()> then) {
     }
     if (CommonUtility::checkGUIDService()) {
         Alert("提示",
-              std::string("您正在进入测试环境，任何充值将无法在真实游戏中使用。若您不是测试人员，请勿充值。") + "版本" + ":" +
-                  Global()->Version,
+              std::string("您正在进入测试环境，任何充值将无法在真实游戏中使用。若您不是测试人员，请勿充值。") + "版本" +
+                  ":" + Global()->Version,
               std::move(then));
         return;
     }
@@ -273,10 +274,9 @@ void IAPPayHelper::pay(const VqText& offerId, const VqText& openId, const VqText
 }
 
 void IAPPayHelper::LaunchPay(const VqText& offerId, const VqText& openId, const VqText& openKey,
-                             const VqText& sessionId, const VqText& sessionType, const VqText& pf,
-                             const VqText& pfKey, const VqText& zoneId, const VqText& varItem,
-                             bool isDepositGameCoin, int productType, const std::shared_ptr<Picture>& productIcon,
-                             const VqText& productName) {
+                             const VqText& sessionId, const VqText& sessionType, const VqText& pf, const VqText& pfKey,
+                             const VqText& zoneId, const VqText& varItem, bool isDepositGameCoin, int productType,
+                             const std::shared_ptr<Picture>& productIcon, const VqText& productName) {
     if (!checkMainThreadAndRegister(true)) return;
     if (VqKeyManager::sharedInstance()->updating()) {
         if (Delegate) Delegate->onOrderFailue(nullptr, kBusy, 900);
@@ -363,10 +363,9 @@ void IAPPayHelper::launchMpInfo(const VqText& offerId, const VqText& openId, con
     report("sdk.iap.mplaunch", std::nullopt, std::nullopt);
 }
 
-void IAPPayHelper::restoreCompletedTransactions(const VqText& offerId, const VqText& openId,
-                                                const VqText& openKey, const VqText& sessionId,
-                                                const VqText& sessionType, const VqText& pf, const VqText& pfKey,
-                                                const VqText& zoneId, const VqText& varItem) {
+void IAPPayHelper::restoreCompletedTransactions(const VqText& offerId, const VqText& openId, const VqText& openKey,
+                                                const VqText& sessionId, const VqText& sessionType, const VqText& pf,
+                                                const VqText& pfKey, const VqText& zoneId, const VqText& varItem) {
     if (!checkMainThreadAndRegister(true)) return;
     if (VqKeyManager::sharedInstance()->updating()) {
         if (Delegate) Delegate->onRestorNon_ConsumableFailue(nullptr, "网络异常，恢复失败。", 0);
@@ -519,8 +518,8 @@ void IAPPayHelper::logwithMessage(const std::string& text) {
     if (Delegate) Delegate->log(text);
 }
 
-void IAPPayHelper::onUpdateSecKey(const std::string&, const std::string&, const std::string&,
-                                  const VqRequest& original, const std::string& offerId, const std::string& openId) {
+void IAPPayHelper::onUpdateSecKey(const std::string&, const std::string&, const std::string&, const VqRequest& original,
+                                  const std::string& offerId, const std::string& openId) {
     VqGlobalInfoManager* global = Global();
     if (offerId != global->OfferID() || openId != global->OpenId) {
         uiShowMessage(std::string(kNetworkFailed), std::nullopt);

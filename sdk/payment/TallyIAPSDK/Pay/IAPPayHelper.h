@@ -109,9 +109,9 @@ public:
     static std::string getVersion();
     static void setIsEnLog(bool enable);
 
-    IAPPayDelegate* Delegate = nullptr;                   // not owned
+    IAPPayDelegate* Delegate = nullptr;                       // not owned
     IAPGetProductListDelegate* GetProductDelagate = nullptr;  // not owned
-    IAPPayUIDelegate* uiDelegate = nullptr;               // not owned
+    IAPPayUIDelegate* uiDelegate = nullptr;                   // not owned
 
     bool registered() const { return _registered; }
     bool hasOrder() const { return _hasOrder; }
@@ -133,10 +133,9 @@ public:
                    const VqText& sessionType, const VqText& pf, const VqText& pfKey, const VqText& zoneId,
                    const VqText& varItem, bool isDepositGameCoin, int productType,
                    const std::shared_ptr<Picture>& productIcon, const VqText& productName);
-    void LaunchGoodsList(const VqText& offerId, const VqText& openId, const VqText& openKey,
-                         const VqText& sessionId, const VqText& sessionType, const VqText& pf,
-                         const VqText& pfKey, const VqText& zoneId, const VqText& varItem,
-                         bool isDepositGameCoin, int productType);
+    void LaunchGoodsList(const VqText& offerId, const VqText& openId, const VqText& openKey, const VqText& sessionId,
+                         const VqText& sessionType, const VqText& pf, const VqText& pfKey, const VqText& zoneId,
+                         const VqText& varItem, bool isDepositGameCoin, int productType);
     void launchMpInfo(const VqText& offerId, const VqText& openId, const VqText& openKey, const VqText& sessionId,
                       const VqText& sessionType, const VqText& pf, const VqText& pfKey, const VqText& zoneId,
                       const VqText& varItem);
@@ -158,10 +157,10 @@ public:
     // keychain is not set up.
     void showSandboxAlert(std::function<void()> then);
     void getConfig(const VqRequest& request, int status);
-    void requestGoodsList(const VqText& offerId, const VqText& openId, const VqText& openKey,
-                          const VqText& sessionId, const VqText& sessionType, const VqText& pf, const VqText& pfKey,
-                          const VqText& zoneId, const VqText& payItem, const VqText& varItem,
-                          bool isDepositGameCoin, int productType, bool isUi);
+    void requestGoodsList(const VqText& offerId, const VqText& openId, const VqText& openKey, const VqText& sessionId,
+                          const VqText& sessionType, const VqText& pf, const VqText& pfKey, const VqText& zoneId,
+                          const VqText& payItem, const VqText& varItem, bool isDepositGameCoin, int productType,
+                          bool isUi);
     void requestGoodsInfo(const VqRequest& request);
     void payOrder(const VqRequest& request);
     void distributeGoods(const VqRequest& request);
@@ -195,8 +194,8 @@ public:
 
     // The mall container's choices and events.
     void onRequstPay(const std::shared_ptr<GameProductModel>& product);
-    void onH5RequestPayProduct(const VqText& productId, const VqText& itemCount, const VqText& zoneId,
-                               bool deposit, const VqText& productType);
+    void onH5RequestPayProduct(const VqText& productId, const VqText& itemCount, const VqText& zoneId, bool deposit,
+                               const VqText& productType);
     void onRefreshRepay();
     void onUITotalViewWillOpened();
     void onUITotalViewDidClosed();
@@ -254,7 +253,7 @@ private:
     bool _hasOrder = false;
     bool _registered = false;
     std::shared_ptr<UITotalViewController> _payListViewCtrler;
-    std::optional<int64_t> _lastLaunchUITime;  // main-queue clock, microseconds
+    std::optional<int64_t> _lastLaunchUITime;               // main-queue clock, microseconds
     std::shared_ptr<ContainerDelegate> mContainerDelegate;  // made with the first container
     std::vector<uint64_t> mNotices;
 };

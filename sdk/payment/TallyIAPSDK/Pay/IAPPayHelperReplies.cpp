@@ -22,7 +22,7 @@ int KeyStepFor(const std::string& key, int current) {
     static const struct {
         const char* key;
         int step;
-    } steps[] = {{"order", 5}, {"getbalance", 3}, {"provide", 2}, {"check", 6}, {"get_username", 1},
+    } steps[] = {{"order", 5}, {"getbalance", 3},    {"provide", 2},        {"check", 6},        {"get_username", 1},
                  {"mp", 7},    {"pay_goodsinfo", 0}, {"pay_get_config", 8}, {"report_record", 9}};
     for (const auto& entry : steps) {
         if (key == entry.key) return entry.step;
@@ -214,7 +214,8 @@ void IAPPayHelper::replySuccess(BaseHttpResovle* reply, const std::string& key) 
         uiShowMall(true);
     } else if (key == "pay_goodsinfo") {
         if (GetProductDelagate)
-            GetProductDelagate->onLaunProductListFinish(request, std::string(reply->content.begin(), reply->content.end()));
+            GetProductDelagate->onLaunProductListFinish(request,
+                                                        std::string(reply->content.begin(), reply->content.end()));
     } else if (key == "pay_get_config") {
         report("sdk.iap.getcfg.success", std::string(), std::to_string(_getCfgStatus));
         switch (_getCfgStatus) {

@@ -29,7 +29,9 @@ public:
     void onUITotalViewWillOpened() override { mHelper->onUITotalViewWillOpened(); }
     void onUITotalViewDidClosed() override { mHelper->onUITotalViewDidClosed(); }
     void onH5LoadSucess(const std::string& page) override { mHelper->onH5LoadSucess(page); }
-    void onH5PageError(const std::string& page, const VqError& error) override { mHelper->onH5Page(page, error, false); }
+    void onH5PageError(const std::string& page, const VqError& error) override {
+        mHelper->onH5Page(page, error, false);
+    }
     void onH5PageLoadError(const std::string& page, const VqError& error) override {
         mHelper->onH5Page(page, error, true);
     }
@@ -90,11 +92,12 @@ void IAPPayHelper::uiSetPaySucceded() {
 
 void IAPPayHelper::uiAlertNotAllowed() {
     std::shared_ptr<UITotalViewController> container = _payListViewCtrler;
-    CommonUtility::showAlert("不允许支付", std::string(), std::string(),
-                             [container] {
-                                 if (container) container->dismiss(nullptr);
-                             },
-                             container.get());
+    CommonUtility::showAlert(
+        "不允许支付", std::string(), std::string(),
+        [container] {
+            if (container) container->dismiss(nullptr);
+        },
+        container.get());
 }
 
 const VqRequest& IAPPayHelper::uiMallRequest() const {

@@ -162,10 +162,9 @@ void IAPPayHelper::onRequstPay(const std::shared_ptr<GameProductModel>& product)
     if (!mall) return;
     uiWait("正在支付...");
     VqGlobalInfoManager* global = Global();
-    AppIAPPayTool::pay(global->OfferID(), global->OpenId, global->OpenKey, Text(global->SessionID),
-                       global->SessionType, Text(global->PfStr), Text(global->PfKeyStr), Text(product->coinCount),
-                       Text(product->productId), mall->IsDepositGameCoin, mall->ProductType, Text(mall->Zoneid),
-                       Text(mall->VarItem));
+    AppIAPPayTool::pay(global->OfferID(), global->OpenId, global->OpenKey, Text(global->SessionID), global->SessionType,
+                       Text(global->PfStr), Text(global->PfKeyStr), Text(product->coinCount), Text(product->productId),
+                       mall->IsDepositGameCoin, mall->ProductType, Text(mall->Zoneid), Text(mall->VarItem));
 }
 
 void IAPPayHelper::onH5RequestPayProduct(const VqText& productId, const VqText& itemCount, const VqText& zoneId,
@@ -179,17 +178,17 @@ void IAPPayHelper::onH5RequestPayProduct(const VqText& productId, const VqText& 
     const VqRequest& mall = uiMallRequest();
     uiWait("正在支付...");
     VqGlobalInfoManager* global = Global();
-    AppIAPPayTool::pay(global->OfferID(), global->OpenId, global->OpenKey, Text(global->SessionID),
-                       global->SessionType, Text(global->PfStr), Text(global->PfKeyStr), *itemCount, *productId,
-                       deposit, type, *zoneId, mall ? Text(mall->VarItem) : std::string());
+    AppIAPPayTool::pay(global->OfferID(), global->OpenId, global->OpenKey, Text(global->SessionID), global->SessionType,
+                       Text(global->PfStr), Text(global->PfKeyStr), *itemCount, *productId, deposit, type, *zoneId,
+                       mall ? Text(mall->VarItem) : std::string());
 }
 
 void IAPPayHelper::onRefreshRepay() {
     const VqRequest& mall = uiMallRequest();
     if (!mall) return;
     uiWait("努力加载中...");
-    requestGoodsList(Global()->OfferID(), mall->Openid, mall->OpenKey, mall->Session_id, mall->Session_type,
-                     mall->Pf, mall->Pfkey, mall->Zoneid, std::string(), mall->VarItem, mall->IsDepositGameCoin,
+    requestGoodsList(Global()->OfferID(), mall->Openid, mall->OpenKey, mall->Session_id, mall->Session_type, mall->Pf,
+                     mall->Pfkey, mall->Zoneid, std::string(), mall->VarItem, mall->IsDepositGameCoin,
                      mall->ProductType, true);
 }
 
@@ -207,8 +206,8 @@ void IAPPayHelper::onH5Page(const std::string& page, const VqError& error, bool 
     if (loadError) {
         auto description = error.userInfo.find("description");
         report(which + "loadfailure", std::to_string(error.code),
-               "domain:" + error.domain + ", desc:" +
-                   (description == error.userInfo.end() ? std::string() : description->second));
+               "domain:" + error.domain +
+                   ", desc:" + (description == error.userInfo.end() ? std::string() : description->second));
     } else {
         report(which + "pageerror", std::to_string(error.code), error.domain);
     }

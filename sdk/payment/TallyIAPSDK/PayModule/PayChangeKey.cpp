@@ -65,8 +65,7 @@ bool PayChangeKeyResovle::ResovleProtocol(const Json::Value& reply) {
     if (keyInfo.isNull()) return true;
     std::string hex;
     long long length = 0;
-    if (!VqJsonText(keyInfo, &hex) || !VqJsonInteger(VqJsonField(reply, "key_info_len"), &length))
-        return false;
+    if (!VqJsonText(keyInfo, &hex) || !VqJsonInteger(VqJsonField(reply, "key_info_len"), &length)) return false;
     const std::string key = KeyFor(Info ? Info->KeyType : 0);
     if (key.empty()) return true;
     VqBytes plain;

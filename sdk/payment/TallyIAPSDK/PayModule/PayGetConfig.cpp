@@ -72,8 +72,8 @@ bool PayGetConfigResolve::ResovleProtocol(const Json::Value& reply) {
     VqBytes plain;
     std::string text;
     const std::string key = VqKeyManager::sharedInstance()->getProcessor().getPayKey();
-    if (!VqEncryptorAES::decryptData(VqEncryptorAES::dataForHexString(message.substr(0, separator)), key,
-                                     nullptr, &plain) ||
+    if (!VqEncryptorAES::decryptData(VqEncryptorAES::dataForHexString(message.substr(0, separator)), key, nullptr,
+                                     &plain) ||
         !VqUtf8Text(plain, &text)) {
         return fail();
     }

@@ -56,8 +56,7 @@ bool VqBracketList(const std::string& text, std::vector<std::string>* pieces) {
     size_t start = 0;
     while (true) {
         const size_t comma = inner.find(',', start);
-        pieces->push_back(
-            inner.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        pieces->push_back(inner.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -162,8 +161,7 @@ bool PayGoodsResovle::ResovleProtocol(const Json::Value& reply) {
             tiers.push_back(tier);
         }
     }
-    std::stable_sort(tiers.begin(), tiers.end(),
-                     [](const auto& a, const auto& b) { return a->myCompare(*b) < 0; });
+    std::stable_sort(tiers.begin(), tiers.end(), [](const auto& a, const auto& b) { return a->myCompare(*b) < 0; });
 
     const Json::Value& productList = VqJsonField(reply, "product_list");
     std::vector<std::shared_ptr<GameProductModel>> products;
@@ -181,12 +179,11 @@ bool PayGoodsResovle::ResovleProtocol(const Json::Value& reply) {
                 return false;
             }
             const std::shared_ptr<Utpmpinfo> tier = tierFor(tiers, VqIntValue(num));
-            auto product =
-                GameProductModel::gameProductModel(name, productId, price, num, bonusFor(tier, num),
-                                                   tier ? VqText(tier->sendExt) : std::nullopt);
+            auto product = GameProductModel::gameProductModel(name, productId, price, num, bonusFor(tier, num),
+                                                              tier ? VqText(tier->sendExt) : std::nullopt);
             if (tier) {
-                product->gamePropertiesPresented.insert(product->gamePropertiesPresented.end(),
-                                                        tier->GoodsList.begin(), tier->GoodsList.end());
+                product->gamePropertiesPresented.insert(product->gamePropertiesPresented.end(), tier->GoodsList.begin(),
+                                                        tier->GoodsList.end());
             }
             products.push_back(product);
         }

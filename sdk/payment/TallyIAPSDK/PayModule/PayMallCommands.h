@@ -48,8 +48,7 @@ public:
     VqText Alljson;  // never filled
 
     // The tier of an amount among tiers sorted by threshold: the last one not above it.
-    static std::shared_ptr<Utpmpinfo> tierFor(const std::vector<std::shared_ptr<Utpmpinfo>>& tiers,
-                                              long long amount);
+    static std::shared_ptr<Utpmpinfo> tierFor(const std::vector<std::shared_ptr<Utpmpinfo>>& tiers, long long amount);
     // The bonus of an amount: by rate (rounded up from above a hundredth) or the tier's fixed text.
     static std::string bonusFor(const std::shared_ptr<Utpmpinfo>& tier, const std::string& amount);
 

@@ -83,8 +83,7 @@ bool PayCheckRequest::EncryptBody() {
     const RequestInfo& info = *Info;
     std::string part = "skey=" + Form(info.OpenKey) + ";" + Form(info.Session_type);
     part += "&producttype=" + std::to_string(info.ProductType);
-    if (info.Receipt)
-        part += "&sig=" + CommonUtility::md5(std::string(info.Receipt->begin(), info.Receipt->end()));
+    if (info.Receipt) part += "&sig=" + CommonUtility::md5(std::string(info.Receipt->begin(), info.Receipt->end()));
     if (info.ApplicationUserName && !info.ApplicationUserName->empty()) {
         part += "&application_username=" + Form(info.ApplicationUserName);
     }

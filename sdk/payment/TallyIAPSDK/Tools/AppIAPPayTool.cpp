@@ -94,9 +94,8 @@ void AppIAPPayTool::productsRequestDidReceiveResponse(const StoreProducts::Respo
         HttpClientHelper::reportOneRequest("sdk.iap.getproductinfo.success", std::string(),
                                            response.products.front().id);
     } else {
-        HttpClientHelper::reportOneRequest(
-            "sdk.iap.getproductinfo.invalid", std::string(),
-            response.invalidIds.empty() ? std::string() : response.invalidIds.front());
+        HttpClientHelper::reportOneRequest("sdk.iap.getproductinfo.invalid", std::string(),
+                                           response.invalidIds.empty() ? std::string() : response.invalidIds.front());
     }
 }
 
@@ -119,8 +118,7 @@ void AppIAPPayTool::payWithProduct(const std::shared_ptr<RequestInfo>& request) 
     StorePaymentQueue::Payment payment;
     payment.productIdentifier = request->ProductIdentifier;
     payment.quantity = request->Quantity();
-    if (SystemVersion() >= 7.0)
-        payment.applicationUsername = request->ApplicationUserName.value_or(std::string());
+    if (SystemVersion() >= 7.0) payment.applicationUsername = request->ApplicationUserName.value_or(std::string());
     StorePaymentQueue::defaultQueue()->addPayment(payment);
     HttpClientHelper::reportOneRequest("sdk.iap.pay", request->ApplicationUserName, std::nullopt);
 }
@@ -172,8 +170,7 @@ void AppIAPPayTool::unRegisterPayment() {
     StorePaymentQueue::defaultQueue()->removeTransactionObserver(this);
 }
 
-void AppIAPPayTool::paymentQueueUpdatedTransactions(
-    const std::vector<std::shared_ptr<StoreTransaction>>& list) {
+void AppIAPPayTool::paymentQueueUpdatedTransactions(const std::vector<std::shared_ptr<StoreTransaction>>& list) {
     StorePaymentQueue* queue = StorePaymentQueue::defaultQueue();
     for (const auto& transaction : list) {
         switch (transaction->state) {

@@ -46,8 +46,7 @@ public:
     static void pay(const std::string& offerId, const std::string& openId, const std::string& openKey,
                     const std::string& sessionId, const std::string& sessionType, const std::string& pf,
                     const std::string& pfKey, const std::string& payItem, const std::string& productId,
-                    bool isDepositGameCoin, int productType, const std::string& zoneId,
-                    const std::string& varItem);
+                    bool isDepositGameCoin, int productType, const std::string& zoneId, const std::string& varItem);
     // Asks the store for the products; an empty list sends nothing.
     static void requestProductData(const std::vector<std::string>& identifiers);
     // Adds a payment for the record's store product, when the device may pay.

@@ -31,17 +31,14 @@ public:
     std::string getH5Host();
     // Path and query of the mall page; empty for an empty directory. Every value is URL-encoded;
     // the query holds the player's open key and pf key, so it travels over https only.
-    std::string getH5ListPagePath(const std::string& directory, const std::string& gameName,
-                                  bool isDepositGameCoin, const std::string& mpJson,
-                                  const std::string& productListJson, bool landscape);
-    std::string getH5ResultPagePath(const std::string& directory, const std::string& gameName,
-                                    bool isDepositGameCoin, const std::string& mpJson,
-                                    const std::string& productListJson, const std::string& productId,
-                                    const std::string& itemCount, bool landscape);
+    std::string getH5ListPagePath(const std::string& directory, const std::string& gameName, bool isDepositGameCoin,
+                                  const std::string& mpJson, const std::string& productListJson, bool landscape);
+    std::string getH5ResultPagePath(const std::string& directory, const std::string& gameName, bool isDepositGameCoin,
+                                    const std::string& mpJson, const std::string& productListJson,
+                                    const std::string& productId, const std::string& itemCount, bool landscape);
     // The channel page under the global otherPath; empty when that is empty.
-    std::string getH5ChannelPagePath(const std::string& gameName, bool isDepositGameCoin,
-                                     const std::string& productId, const std::string& payItem,
-                                     const std::string& varItem, bool landscape);
+    std::string getH5ChannelPagePath(const std::string& gameName, bool isDepositGameCoin, const std::string& productId,
+                                     const std::string& payItem, const std::string& varItem, bool landscape);
 };
 
 }  // namespace IAP

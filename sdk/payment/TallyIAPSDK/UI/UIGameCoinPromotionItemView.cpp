@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "CommonUtility.h"
-#include "VqTextUtil.h"
 #include "Picture.h"
 #include "UIAttributedLabel.h"
 #include "UICornerTextView.h"
 #include "VqTallyImageHelper.h"
+#include "VqTextUtil.h"
 
 namespace Corvane {
 namespace Tally {
@@ -238,8 +238,8 @@ ui::Size UIGameCoinPromotionItemView::calcViewSize() {
     if (gifts->text.empty()) return ui::Size{W, 50.0f};
     auto* icon = static_cast<ui::ImageView*>(CommonUtility::getSubview(this, kTagGiftIcon));
     const float iconWidth = VqTallyImageHelper::pointSize(icon->image).width;
-    const ui::Size text = CommonUtility::sizeWithText(gifts->text, gifts->fontSize,
-                                                      ui::Size{W - 18 - 32 - 80 - iconWidth, 54.0f}, 0);
+    const ui::Size text =
+        CommonUtility::sizeWithText(gifts->text, gifts->fontSize, ui::Size{W - 18 - 32 - 80 - iconWidth, 54.0f}, 0);
     return ui::Size{W, text.height + 36.0f};
 }
 

@@ -1,16 +1,18 @@
 #include "UIGameCoinPromotionView.h"
 
 #include "CommonUtility.h"
-#include "VqTextUtil.h"
 #include "GameProductModel.h"
 #include "UIGameCoinPromotionItemView.h"
+#include "VqTextUtil.h"
 
 namespace Corvane {
 namespace Tally {
 namespace IAP {
 
 UIGameCoinPromotionView::UIGameCoinPromotionView(int orientation)
-    : ui::View(ui::Rect()), mOrientation(orientation), mPanel(std::make_shared<ui::View>()),
+    : ui::View(ui::Rect()),
+      mOrientation(orientation),
+      mPanel(std::make_shared<ui::View>()),
       mHeader(std::make_shared<UIPayHeaderView>(std::string(), orientation)),
       mList(std::make_shared<UIListView>(orientation)) {
     backgroundColor = ui::Color::Clear();

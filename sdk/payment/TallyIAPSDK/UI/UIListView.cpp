@@ -35,9 +35,8 @@ void UIListView::setMaxBoundSize(const ui::Size& size) {
 }
 
 bool UIListView::shouldShowMaxItemsOnFirstSight() const {
-    return std::none_of(mCells.begin(), mCells.end(), [](const std::shared_ptr<UIListItemView>& c) {
-        return c->hasPromotion();
-    });
+    return std::none_of(mCells.begin(), mCells.end(),
+                        [](const std::shared_ptr<UIListItemView>& c) { return c->hasPromotion(); });
 }
 
 void UIListView::calcSizeByContent() {

@@ -31,15 +31,13 @@ UIPayHeaderView::UIPayHeaderView(const std::string& title, int orientation)
     left->tag = kTagLeftImage;
     left->userInteractionEnabled = true;
     left->setHidden(true);
-    left->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer*) {
-        onLeftBtnTapped();
-    }));
+    left->addGestureRecognizer(
+        std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer*) { onLeftBtnTapped(); }));
     auto rightArea = std::make_shared<ui::View>();
     rightArea->tag = kTagRightArea;
     rightArea->backgroundColor = ui::Color::Clear();
-    rightArea->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer*) {
-        onRightBtnTapped();
-    }));
+    rightArea->addGestureRecognizer(
+        std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer*) { onRightBtnTapped(); }));
     auto right = std::make_shared<ui::ImageView>();
     right->tag = kTagRightImage;
     right->setHidden(true);
@@ -92,7 +90,8 @@ void UIPayHeaderView::setHeaderPromotionMessage(const std::string& message) {
     Sub<ui::View>(this, kTagMessageBackground)->setHidden(message.empty());
     float height = kBarHeight;
     if (!message.empty() && !landscape()) {
-        const ui::Size size = CommonUtility::sizeWithText(message, kMessageFont, ui::Size{260.0f, kMessageHeightLimit}, 0);
+        const ui::Size size =
+            CommonUtility::sizeWithText(message, kMessageFont, ui::Size{260.0f, kMessageHeightLimit}, 0);
         if (size.height >= kMessageHeightLimit) {
             mMsgLbHeightPortrait = 48.0f;
             height = 110.0f;
@@ -129,7 +128,8 @@ void UIPayHeaderView::layoutSubviews() {
         title->setFrame(t);
         if (hasMessage) {
             const float available = W - t.x - t.width - 52;
-            const ui::Size text = CommonUtility::sizeWithText(message->text, message->fontSize, ui::Size{available, 20}, 0);
+            const ui::Size text =
+                CommonUtility::sizeWithText(message->text, message->fontSize, ui::Size{available, 20}, 0);
             const ui::Rect b{t.x + t.width, y, std::min(available, text.width + 20), 20};
             background->setFrame(b);
             message->setFrame(ui::Rect{b.x + 10, b.y, b.width - 10, b.height});

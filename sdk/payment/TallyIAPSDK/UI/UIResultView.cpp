@@ -213,7 +213,8 @@ void UIResultView::layoutSubviews() {
             for (uint32_t i = 0; i < mPropCnt; ++i) {
                 const float x = 20 + ((W - 40 - 3 * S.width) / 2 + S.width) * float(i % 3);
                 const float y = firstRow + (S.height + 10) * float(i / 3);
-                CommonUtility::getSubview(root, kTagFirstGift + int32_t(i))->setFrame(ui::Rect{x, y, S.width, S.height});
+                CommonUtility::getSubview(root, kTagFirstGift + int32_t(i))
+                    ->setFrame(ui::Rect{x, y, S.width, S.height});
                 lastBottom = y + S.height;
             }
         } else {

@@ -18,8 +18,8 @@
 #include "UIScreenCapture.h"
 #include "UIViewController.h"
 #include "UrlOpener.h"
-#include "WebView.h"
 #include "VqTextUtil.h"
+#include "WebView.h"
 #include "ubxFile.h"
 
 namespace Corvane {
@@ -71,13 +71,9 @@ void CommonUtility::registerInitVid() {
     if (!vendor.empty()) findService(kKeystoreService, "ivd", vendor, std::string());
 }
 
-void CommonUtility::registerUid() {
-    findService(kKeystoreService, "did", createGUID(), sharedKeystoreGroup());
-}
+void CommonUtility::registerUid() { findService(kKeystoreService, "did", createGUID(), sharedKeystoreGroup()); }
 
-void CommonUtility::registerAppUid() {
-    findService(kKeystoreService, "app_did", createGUID(), std::string());
-}
+void CommonUtility::registerAppUid() { findService(kKeystoreService, "app_did", createGUID(), std::string()); }
 
 void CommonUtility::findService(const std::string& service, const std::string& tag, const std::string& uid,
                                 const std::string& group) {
@@ -123,8 +119,8 @@ std::string CommonUtility::createGUID() {
     bytes[6] = uint8_t((bytes[6] & 0x0f) | 0x40);
     bytes[8] = uint8_t((bytes[8] & 0x3f) | 0x80);
     const std::string hex = TextCoding::Hex(bytes, sizeof bytes, true);
-    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
-           "-" + hex.substr(20);
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
+           hex.substr(20);
 }
 
 std::string CommonUtility::bundleSeedID() {
@@ -247,12 +243,10 @@ std::shared_ptr<ui::View> CommonUtility::blurViewWithColor(const ui::Color& colo
     return view;
 }
 
-ui::Size CommonUtility::sizeWithText(const std::string& text, float fontSize,
-                                     const ui::Size& constrainedToSize, int) {
+ui::Size CommonUtility::sizeWithText(const std::string& text, float fontSize, const ui::Size& constrainedToSize, int) {
     if (text.empty()) return ui::Size();
     ui::Size size = ui::MeasureText(text, fontSize, constrainedToSize.width);
-    if (constrainedToSize.width > 0.0f && size.width > constrainedToSize.width)
-        size.width = constrainedToSize.width;
+    if (constrainedToSize.width > 0.0f && size.width > constrainedToSize.width) size.width = constrainedToSize.width;
     if (constrainedToSize.height > 0.0f && size.height > constrainedToSize.height) {
         size.height = constrainedToSize.height;
     }
@@ -295,9 +289,8 @@ void CommonUtility::setTransparentBackground(ui::ViewController* controller, flo
     view->insertSubview(image, 0);
 }
 
-void CommonUtility::showAlert(const std::string& title, const std::string& message,
-                              const std::string& buttonTitle, std::function<void()> completion,
-                              ui::ViewController*) {
+void CommonUtility::showAlert(const std::string& title, const std::string& message, const std::string& buttonTitle,
+                              std::function<void()> completion, ui::ViewController*) {
     // The alert stand-in serves with or without a presenting controller.
     AlertView* alert = new AlertView(title, message, buttonTitle.empty() ? "确认" : buttonTitle, {});
     AlertViewDelegater::shared()->block = std::move(completion);

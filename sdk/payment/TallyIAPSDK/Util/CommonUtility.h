@@ -113,9 +113,8 @@ public:
     // the view's bounds, clipping, with a plain overlay; nothing without a screenshot.
     static void setTransparentBackground(ui::ViewController* controller, float alpha, int orientation);
     // A one-button alert ("确认" for an empty title); completion runs once when it is pressed.
-    static void showAlert(const std::string& title, const std::string& message,
-                          const std::string& buttonTitle, std::function<void()> completion,
-                          ui::ViewController* controller);
+    static void showAlert(const std::string& title, const std::string& message, const std::string& buttonTitle,
+                          std::function<void()> completion, ui::ViewController* controller);
 };
 
 }  // namespace IAP

@@ -7,7 +7,9 @@ namespace Tally {
 namespace IAP {
 
 UIDotBorderedAttributeLabel::UIDotBorderedAttributeLabel(const ui::Rect& frame)
-    : ui::View(frame), mBox(std::make_shared<ui::ImageView>()), mText(std::make_shared<ui::AttributedLabel>()),
+    : ui::View(frame),
+      mBox(std::make_shared<ui::ImageView>()),
+      mText(std::make_shared<ui::AttributedLabel>()),
       mMeasure(std::make_shared<ui::Label>()) {
     cornerRadius = 2.0f;
     mBox->tag = 0;

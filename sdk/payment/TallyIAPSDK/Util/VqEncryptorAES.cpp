@@ -41,8 +41,7 @@ std::string KeyText(const std::string& key) {
 
 }  // namespace
 
-bool VqEncryptorAES::commonEncryptData(const VqBytes& data, const std::string& key, const VqBytes* iv,
-                                       VqBytes* out) {
+bool VqEncryptorAES::commonEncryptData(const VqBytes& data, const std::string& key, const VqBytes* iv, VqBytes* out) {
     out->clear();
     const std::string text = KeyText(key);
     if (data.empty() || text.empty()) return false;

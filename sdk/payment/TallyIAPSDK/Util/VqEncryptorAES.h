@@ -18,8 +18,7 @@ public:
     // key is read as a text (up to its first NUL, at most 200 bytes): 16 characters select
     // AES-128, 32 characters AES-256; any other length, missing data or a missing key gives false.
     // iv is accepted and not used by the mode.
-    static bool commonEncryptData(const VqBytes& data, const std::string& key, const VqBytes* iv,
-                                  VqBytes* out);
+    static bool commonEncryptData(const VqBytes& data, const std::string& key, const VqBytes* iv, VqBytes* out);
     // AES-128 under the first 16 key bytes; data must be whole 16-byte blocks.
     static bool encryptData(const VqBytes& data, const std::string& key, const VqBytes* iv, VqBytes* out);
     // AES-256 (ECB, whatever the name says) under the first 32 key bytes.

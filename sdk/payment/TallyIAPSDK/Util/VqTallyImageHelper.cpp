@@ -175,8 +175,8 @@ std::shared_ptr<Picture> VqTallyImageHelper::imageFromViewWithRect(ui::View* vie
     const ui::Transform toView = ui::Transform::Translation(-b.x, -b.y);
     CanvasRenderer renderer(canvas.get(), ui::Point{rect.x, rect.y});
     const ui::Point center = view->center();
-    const ui::Transform local = toView * ui::Transform::Translation(-center.x + b.width / 2 + b.x,
-                                                                    -center.y + b.height / 2 + b.y);
+    const ui::Transform local =
+        toView * ui::Transform::Translation(-center.x + b.width / 2 + b.x, -center.y + b.height / 2 + b.y);
     view->drawTree(renderer, local, 1.0f);
     return canvas;
 }
@@ -266,8 +266,8 @@ std::shared_ptr<Picture> VqTallyImageHelper::imageWithResizeCenter20PercentOffse
     auto canvas = Canvas(inSize, ScreenScale());
     if (!canvas) return nullptr;
     Draw(canvas.get(), *image,
-         ui::Rect{float(int((inSize.width - resize.width) / 2)), float(int((inSize.height - resize.height) * 0.5f * 0.8f)),
-                  resize.width, resize.height});
+         ui::Rect{float(int((inSize.width - resize.width) / 2)),
+                  float(int((inSize.height - resize.height) * 0.5f * 0.8f)), resize.width, resize.height});
     return canvas;
 }
 

@@ -56,8 +56,8 @@ public:
                                            Picture* canvas);
     static std::shared_ptr<Picture> imageScaleAspectFitSize(const std::shared_ptr<Picture>& image,
                                                             const ui::Size& size);
-    static std::shared_ptr<Picture> imageScaleAspectFitSize(const std::shared_ptr<Picture>& image,
-                                                            const ui::Size& size, int orientation);
+    static std::shared_ptr<Picture> imageScaleAspectFitSize(const std::shared_ptr<Picture>& image, const ui::Size& size,
+                                                            int orientation);
     static std::shared_ptr<Picture> imageScaleToFitSizeWithMaxLongSide(const std::shared_ptr<Picture>& image,
                                                                        float maxLongSide);
     static std::shared_ptr<Picture> imageScaleToFitSize(const std::shared_ptr<Picture>& image, const ui::Size& size);

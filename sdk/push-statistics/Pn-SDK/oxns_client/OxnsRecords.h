@@ -151,12 +151,9 @@ inline const std::vector<OxnsField> kOxnsTokenTagReqFields = {
 };
 
 inline const std::vector<OxnsField> kOxnsClickClientReportFields = {
-    {"oqsv2_p_0_r_msgId", "I", false},
-    {"oqsv2_p_1_r_accessId", "I", false},
-    {"oqsv2_p_2_o_broadcastId", "I", false},
-    {"oqsv2_p_3_o_timestamp", "I", false},
-    {"oqsv2_p_4_o_type", "I", false},
-    {"oqsv2_p_5_o_clickTime", "I", false},
+    {"oqsv2_p_0_r_msgId", "I", false},       {"oqsv2_p_1_r_accessId", "I", false},
+    {"oqsv2_p_2_o_broadcastId", "I", false}, {"oqsv2_p_3_o_timestamp", "I", false},
+    {"oqsv2_p_4_o_type", "I", false},        {"oqsv2_p_5_o_clickTime", "I", false},
     {"oqsv2_p_6_o_action", "I", true},
 };
 
@@ -261,7 +258,8 @@ public:
         this->SetText("oqs_pnAppList", "");
     }
     static const OqsClassInfo* oqsClass() {
-        static const OqsClassInfo* info = OxnsRegisterClass<DeviceInfoT>(Base::kCopy, "DeviceInfo", kDeviceInfoFields, {});
+        static const OqsClassInfo* info =
+            OxnsRegisterClass<DeviceInfoT>(Base::kCopy, "DeviceInfo", kDeviceInfoFields, {});
         return info;
     }
     const OqsClassInfo& classInfo() const override { return *oqsClass(); }
@@ -313,7 +311,8 @@ public:
         this->SetText("oqs_wflist", "");
     }
     static const OqsClassInfo* oqsClass() {
-        static const OqsClassInfo* info = OxnsRegisterClass<MutableInfoT>(Base::kCopy, "MutableInfo", kMutableInfoFields, {});
+        static const OqsClassInfo* info =
+            OxnsRegisterClass<MutableInfoT>(Base::kCopy, "MutableInfo", kMutableInfoFields, {});
         return info;
     }
     const OqsClassInfo& classInfo() const override { return *oqsClass(); }
@@ -330,18 +329,19 @@ public:
 template <class Base>
 class UnregInfoT : public Base {
 public:
-    UnregInfoT() {
-        this->setValueForKey("oqs_appInfo", OqsValue::Record(std::make_shared<AppInfoT<Base>>()));
-    }
+    UnregInfoT() { this->setValueForKey("oqs_appInfo", OqsValue::Record(std::make_shared<AppInfoT<Base>>())); }
     static const OqsClassInfo* oqsClass() {
-        static const OqsClassInfo* info = OxnsRegisterClass<UnregInfoT>(Base::kCopy, "UnregInfo", kUnregInfoFields, {&AppInfoT<Base>::oqsClass});
+        static const OqsClassInfo* info =
+            OxnsRegisterClass<UnregInfoT>(Base::kCopy, "UnregInfo", kUnregInfoFields, {&AppInfoT<Base>::oqsClass});
         return info;
     }
     const OqsClassInfo& classInfo() const override { return *oqsClass(); }
     std::shared_ptr<AppInfoT<Base>> oqs_appInfo() const {
         return std::dynamic_pointer_cast<AppInfoT<Base>>(this->valueForKey("oqs_appInfo").record());
     }
-    void setOqs_appInfo(const std::shared_ptr<AppInfoT<Base>>& value) { this->setValueForKey("oqs_appInfo", OqsValue::Record(value)); }
+    void setOqs_appInfo(const std::shared_ptr<AppInfoT<Base>>& value) {
+        this->setValueForKey("oqs_appInfo", OqsValue::Record(value));
+    }
     int8_t oqs_isUninstall() const { return static_cast<int8_t>(this->NumberFor("oqs_isUninstall")); }
     void setOqs_isUninstall(int8_t value) { this->SetInt("oqs_isUninstall", value); }
     uint32_t oqs_timestamp() const { return static_cast<uint32_t>(this->NumberFor("oqs_timestamp")); }
@@ -362,7 +362,9 @@ public:
         this->SetText("oqs_reserved", "");
     }
     static const OqsClassInfo* oqsClass() {
-        static const OqsClassInfo* info = OxnsRegisterClass<OxnsRegisterReqT>(Base::kCopy, "OxnsRegisterReq", kOxnsRegisterReqFields, {&DeviceInfoT<Base>::oqsClass, &MutableInfoT<Base>::oqsClass});
+        static const OqsClassInfo* info =
+            OxnsRegisterClass<OxnsRegisterReqT>(Base::kCopy, "OxnsRegisterReq", kOxnsRegisterReqFields,
+                                                {&DeviceInfoT<Base>::oqsClass, &MutableInfoT<Base>::oqsClass});
         return info;
     }
     const OqsClassInfo& classInfo() const override { return *oqsClass(); }
@@ -385,7 +387,9 @@ public:
     std::shared_ptr<DeviceInfoT<Base>> oqs_deviceInfo() const {
         return std::dynamic_pointer_cast<DeviceInfoT<Base>>(this->valueForKey("oqs_deviceInfo").record());
     }
-    void setOqs_deviceInfo(const std::shared_ptr<DeviceInfoT<Base>>& value) { this->setValueForKey("oqs_deviceInfo", OqsValue::Record(value)); }
+    void setOqs_deviceInfo(const std::shared_ptr<DeviceInfoT<Base>>& value) {
+        this->setValueForKey("oqs_deviceInfo", OqsValue::Record(value));
+    }
     std::string oqs_token() const { return this->TextFor("oqs_token"); }
     void setOqs_token(const std::string& value) { this->SetText("oqs_token", value); }
     uint8_t oqs_version() const { return static_cast<uint8_t>(this->NumberFor("oqs_version")); }
@@ -395,7 +399,9 @@ public:
     std::shared_ptr<MutableInfoT<Base>> oqs_mutableInfo() const {
         return std::dynamic_pointer_cast<MutableInfoT<Base>>(this->valueForKey("oqs_mutableInfo").record());
     }
-    void setOqs_mutableInfo(const std::shared_ptr<MutableInfoT<Base>>& value) { this->setValueForKey("oqs_mutableInfo", OqsValue::Record(value)); }
+    void setOqs_mutableInfo(const std::shared_ptr<MutableInfoT<Base>>& value) {
+        this->setValueForKey("oqs_mutableInfo", OqsValue::Record(value));
+    }
     uint8_t oqs_updateAutoTag() const { return static_cast<uint8_t>(this->NumberFor("oqs_updateAutoTag")); }
     void setOqs_updateAutoTag(uint8_t value) { this->SetInt("oqs_updateAutoTag", value); }
     std::string oqs_appVersion() const { return this->TextFor("oqs_appVersion"); }
@@ -411,14 +417,17 @@ public:
         this->setValueForKey("oqs_unregInfo", OqsValue::Record(std::make_shared<UnregInfoT<Base>>()));
     }
     static const OqsClassInfo* oqsClass() {
-        static const OqsClassInfo* info = OxnsRegisterClass<OxnsUnregisterReqT>(Base::kCopy, "OxnsUnregisterReq", kOxnsUnregisterReqFields, {&UnregInfoT<Base>::oqsClass});
+        static const OqsClassInfo* info = OxnsRegisterClass<OxnsUnregisterReqT>(
+            Base::kCopy, "OxnsUnregisterReq", kOxnsUnregisterReqFields, {&UnregInfoT<Base>::oqsClass});
         return info;
     }
     const OqsClassInfo& classInfo() const override { return *oqsClass(); }
     std::shared_ptr<UnregInfoT<Base>> oqs_unregInfo() const {
         return std::dynamic_pointer_cast<UnregInfoT<Base>>(this->valueForKey("oqs_unregInfo").record());
     }
-    void setOqs_unregInfo(const std::shared_ptr<UnregInfoT<Base>>& value) { this->setValueForKey("oqs_unregInfo", OqsValue::Record(value)); }
+    void setOqs_unregInfo(const std::shared_ptr<UnregInfoT<Base>>& value) {
+        this->setValueForKey("oqs_unregInfo", OqsValue::Record(value));
+    }
     uint8_t oqs_deviceType() const { return static_cast<uint8_t>(this->NumberFor("oqs_deviceType")); }
     void setOqs_deviceType(uint8_t value) { this->SetInt("oqs_deviceType", value); }
 };
@@ -426,11 +435,10 @@ public:
 template <class Base>
 class OxnsTokenTagReqT : public Base {
 public:
-    OxnsTokenTagReqT() {
-        this->SetText("oqs_tag", "");
-    }
+    OxnsTokenTagReqT() { this->SetText("oqs_tag", ""); }
     static const OqsClassInfo* oqsClass() {
-        static const OqsClassInfo* info = OxnsRegisterClass<OxnsTokenTagReqT>(Base::kCopy, "OxnsTokenTagReq", kOxnsTokenTagReqFields, {});
+        static const OqsClassInfo* info =
+            OxnsRegisterClass<OxnsTokenTagReqT>(Base::kCopy, "OxnsTokenTagReq", kOxnsTokenTagReqFields, {});
         return info;
     }
     const OqsClassInfo& classInfo() const override { return *oqsClass(); }
@@ -445,10 +453,10 @@ public:
 template <class Base>
 class OxnsClickClientReportT : public Base {
 public:
-    OxnsClickClientReportT() {
-    }
+    OxnsClickClientReportT() {}
     static const OqsClassInfo* oqsClass() {
-        static const OqsClassInfo* info = OxnsRegisterClass<OxnsClickClientReportT>(Base::kCopy, "OxnsClickClientReport", kOxnsClickClientReportFields, {});
+        static const OqsClassInfo* info = OxnsRegisterClass<OxnsClickClientReportT>(
+            Base::kCopy, "OxnsClickClientReport", kOxnsClickClientReportFields, {});
         return info;
     }
     const OqsClassInfo& classInfo() const override { return *oqsClass(); }
@@ -471,18 +479,19 @@ public:
 template <class Base>
 class OxnsPushClickReqT : public Base {
 public:
-    OxnsPushClickReqT() {
-        this->setValueForKey("oqs_msgClickList", OqsValue::List({}));
-    }
+    OxnsPushClickReqT() { this->setValueForKey("oqs_msgClickList", OqsValue::List({})); }
     static const OqsClassInfo* oqsClass() {
-        static const OqsClassInfo* info = OxnsRegisterClass<OxnsPushClickReqT>(Base::kCopy, "OxnsPushClickReq", kOxnsPushClickReqFields, {&OxnsClickClientReportT<Base>::oqsClass});
+        static const OqsClassInfo* info = OxnsRegisterClass<OxnsPushClickReqT>(
+            Base::kCopy, "OxnsPushClickReq", kOxnsPushClickReqFields, {&OxnsClickClientReportT<Base>::oqsClass});
         return info;
     }
     const OqsClassInfo& classInfo() const override { return *oqsClass(); }
     std::vector<std::shared_ptr<OxnsClickClientReportT<Base>>> oqs_msgClickList() const {
         return OxnsRecords<OxnsClickClientReportT<Base>>(this->valueForKey("oqs_msgClickList"));
     }
-    void setOqs_msgClickList(const std::vector<std::shared_ptr<OxnsClickClientReportT<Base>>>& value) { this->setValueForKey("oqs_msgClickList", OxnsList(value)); }
+    void setOqs_msgClickList(const std::vector<std::shared_ptr<OxnsClickClientReportT<Base>>>& value) {
+        this->setValueForKey("oqs_msgClickList", OxnsList(value));
+    }
 };
 
 template <class Base>
@@ -493,7 +502,8 @@ public:
         this->SetText("oqs_serviceHost", "");
     }
     static const OqsClassInfo* oqsClass() {
-        static const OqsClassInfo* info = OxnsRegisterClass<OxnsPushClientReportT>(Base::kCopy, "OxnsPushClientReport", kOxnsPushClientReportFields, {});
+        static const OqsClassInfo* info = OxnsRegisterClass<OxnsPushClientReportT>(Base::kCopy, "OxnsPushClientReport",
+                                                                                   kOxnsPushClientReportFields, {});
         return info;
     }
     const OqsClassInfo& classInfo() const override { return *oqsClass(); }
@@ -539,7 +549,8 @@ public:
         this->SetText("oqs_date", "");
     }
     static const OqsClassInfo* oqsClass() {
-        static const OqsClassInfo* info = OxnsRegisterClass<OxnsPushMsgT>(Base::kCopy, "OxnsPushMsg", kOxnsPushMsgFields, {});
+        static const OqsClassInfo* info =
+            OxnsRegisterClass<OxnsPushMsgT>(Base::kCopy, "OxnsPushMsg", kOxnsPushMsgFields, {});
         return info;
     }
     const OqsClassInfo& classInfo() const override { return *oqsClass(); }
@@ -579,7 +590,10 @@ public:
         this->SetText("oqs_reserved", "");
     }
     static const OqsClassInfo* oqsClass() {
-        static const OqsClassInfo* info = OxnsRegisterClass<OxnsReconnectReqT>(Base::kCopy, "OxnsReconnectReq", kOxnsReconnectReqFields, {&MutableInfoT<Base>::oqsClass, &OxnsClickClientReportT<Base>::oqsClass, &OxnsPushClientReportT<Base>::oqsClass, &UnregInfoT<Base>::oqsClass});
+        static const OqsClassInfo* info = OxnsRegisterClass<OxnsReconnectReqT>(
+            Base::kCopy, "OxnsReconnectReq", kOxnsReconnectReqFields,
+            {&MutableInfoT<Base>::oqsClass, &OxnsClickClientReportT<Base>::oqsClass,
+             &OxnsPushClientReportT<Base>::oqsClass, &UnregInfoT<Base>::oqsClass});
         return info;
     }
     const OqsClassInfo& classInfo() const override { return *oqsClass(); }
@@ -592,21 +606,29 @@ public:
     std::vector<std::shared_ptr<UnregInfoT<Base>>> oqs_unregInfoList() const {
         return OxnsRecords<UnregInfoT<Base>>(this->valueForKey("oqs_unregInfoList"));
     }
-    void setOqs_unregInfoList(const std::vector<std::shared_ptr<UnregInfoT<Base>>>& value) { this->setValueForKey("oqs_unregInfoList", OxnsList(value)); }
+    void setOqs_unregInfoList(const std::vector<std::shared_ptr<UnregInfoT<Base>>>& value) {
+        this->setValueForKey("oqs_unregInfoList", OxnsList(value));
+    }
     std::vector<std::shared_ptr<OxnsPushClientReportT<Base>>> oqs_recvMsgList() const {
         return OxnsRecords<OxnsPushClientReportT<Base>>(this->valueForKey("oqs_recvMsgList"));
     }
-    void setOqs_recvMsgList(const std::vector<std::shared_ptr<OxnsPushClientReportT<Base>>>& value) { this->setValueForKey("oqs_recvMsgList", OxnsList(value)); }
+    void setOqs_recvMsgList(const std::vector<std::shared_ptr<OxnsPushClientReportT<Base>>>& value) {
+        this->setValueForKey("oqs_recvMsgList", OxnsList(value));
+    }
     std::shared_ptr<MutableInfoT<Base>> oqs_mutableInfo() const {
         return std::dynamic_pointer_cast<MutableInfoT<Base>>(this->valueForKey("oqs_mutableInfo").record());
     }
-    void setOqs_mutableInfo(const std::shared_ptr<MutableInfoT<Base>>& value) { this->setValueForKey("oqs_mutableInfo", OqsValue::Record(value)); }
+    void setOqs_mutableInfo(const std::shared_ptr<MutableInfoT<Base>>& value) {
+        this->setValueForKey("oqs_mutableInfo", OqsValue::Record(value));
+    }
     uint8_t oqs_deviceType() const { return static_cast<uint8_t>(this->NumberFor("oqs_deviceType")); }
     void setOqs_deviceType(uint8_t value) { this->SetInt("oqs_deviceType", value); }
     std::vector<std::shared_ptr<OxnsClickClientReportT<Base>>> oqs_msgClickList() const {
         return OxnsRecords<OxnsClickClientReportT<Base>>(this->valueForKey("oqs_msgClickList"));
     }
-    void setOqs_msgClickList(const std::vector<std::shared_ptr<OxnsClickClientReportT<Base>>>& value) { this->setValueForKey("oqs_msgClickList", OxnsList(value)); }
+    void setOqs_msgClickList(const std::vector<std::shared_ptr<OxnsClickClientReportT<Base>>>& value) {
+        this->setValueForKey("oqs_msgClickList", OxnsList(value));
+    }
     std::string oqs_sdkVersion() const { return this->TextFor("oqs_sdkVersion"); }
     void setOqs_sdkVersion(const std::string& value) { this->SetText("oqs_sdkVersion", value); }
     std::string oqs_reserved() const { return this->TextFor("oqs_reserved"); }
@@ -616,10 +638,10 @@ public:
 template <class Base>
 class OxnsReconnectRspT : public Base {
 public:
-    OxnsReconnectRspT() {
-    }
+    OxnsReconnectRspT() {}
     static const OqsClassInfo* oqsClass() {
-        static const OqsClassInfo* info = OxnsRegisterClass<OxnsReconnectRspT>(Base::kCopy, "OxnsReconnectRsp", kOxnsReconnectRspFields, {&OxnsPushMsgT<Base>::oqsClass});
+        static const OqsClassInfo* info = OxnsRegisterClass<OxnsReconnectRspT>(
+            Base::kCopy, "OxnsReconnectRsp", kOxnsReconnectRspFields, {&OxnsPushMsgT<Base>::oqsClass});
         return info;
     }
     const OqsClassInfo& classInfo() const override { return *oqsClass(); }
@@ -628,7 +650,9 @@ public:
     std::vector<std::shared_ptr<OxnsPushMsgT<Base>>> oqs_appOfflinePushMsgList() const {
         return OxnsRecords<OxnsPushMsgT<Base>>(this->valueForKey("oqs_appOfflinePushMsgList"));
     }
-    void setOqs_appOfflinePushMsgList(const std::vector<std::shared_ptr<OxnsPushMsgT<Base>>>& value) { this->setValueForKey("oqs_appOfflinePushMsgList", OxnsList(value)); }
+    void setOqs_appOfflinePushMsgList(const std::vector<std::shared_ptr<OxnsPushMsgT<Base>>>& value) {
+        this->setValueForKey("oqs_appOfflinePushMsgList", OxnsList(value));
+    }
     int64_t oqs_timeUs() const { return static_cast<int64_t>(this->NumberFor("oqs_timeUs")); }
     void setOqs_timeUs(int64_t value) { this->SetInt("oqs_timeUs", value); }
 };

@@ -49,12 +49,15 @@ std::string ActorFileXml(const std::string& dir) {
            Key(2, spark) + Key(5, spark) +
            "</Layer></LayerList></Actor>"
            "<Actor ID=\"1\" Name=\"slide\"><LayerList><Layer Name=\"only\" Lead=\"True\">" +
-           Key(0, "<Smooth>True</Smooth><LocalAngle>10</LocalAngle><WorldAngle>0</WorldAngle>"
-                  "<WorldFlips>1</WorldFlips><WorldTrans>0,0,0</WorldTrans><BColor A=\"0\"/>") +
-           Key(10, "<LocalAngle>30</LocalAngle><WorldAngle>90</WorldAngle><WorldFlips>2</WorldFlips>"
-                   "<WorldTrans>100,0,0</WorldTrans><BColor A=\"1\"/>") +
+           Key(0,
+               "<Smooth>True</Smooth><LocalAngle>10</LocalAngle><WorldAngle>0</WorldAngle>"
+               "<WorldFlips>1</WorldFlips><WorldTrans>0,0,0</WorldTrans><BColor A=\"0\"/>") +
+           Key(10,
+               "<LocalAngle>30</LocalAngle><WorldAngle>90</WorldAngle><WorldFlips>2</WorldFlips>"
+               "<WorldTrans>100,0,0</WorldTrans><BColor A=\"1\"/>") +
            "</Layer></LayerList></Actor>"
-           "<Actor ID=\"2\" Name=\"one\"><LayerList><Layer Name=\"a\">" + Key(0, "") +
+           "<Actor ID=\"2\" Name=\"one\"><LayerList><Layer Name=\"a\">" +
+           Key(0, "") +
            "</Layer></LayerList></Actor>"
            "</ActorList>";
 }

@@ -73,9 +73,7 @@ public:
 
 class ProbeMgr : public Zo2DSImageFileMgr {
 public:
-    Zo2DSAssetFile* NewFile(uint32_t index, const std::string& path) override {
-        return new ProbeFile(index, path);
-    }
+    Zo2DSAssetFile* NewFile(uint32_t index, const std::string& path) override { return new ProbeFile(index, path); }
 };
 
 }  // namespace
@@ -113,8 +111,7 @@ TEST_F(Zo2DSAssetFileMgrTest, LoadsFromXmlOrOnlyFromTheBinaryTwin) {
 
     // Binary loading reads "a.xml.bin" and never falls back to the XML file.
     ZoConfig::mBinaryLoad = true;
-    EXPECT_EQ(0u, mMgr->GetFileID(mDir.Path(), "a.xml", true))
-        << "the index is returned although the load failed";
+    EXPECT_EQ(0u, mMgr->GetFileID(mDir.Path(), "a.xml", true)) << "the index is returned although the load failed";
     EXPECT_FALSE(mMgr->Exsit(0, false));
     EXPECT_EQ(nullptr, mMgr->ResFile(0));
     EXPECT_EQ(nullptr, mMgr->GetFile(0));
@@ -200,9 +197,8 @@ TEST_F(Zo2DSAssetFileMgrTest, CloneAppendsABackupEntryWithACopy) {
 
 TEST_F(Zo2DSAssetFileMgrTest, AssetTableFindsNamesAndKeepsIDsInsideIt) {
     // IDs of 1024 and more have no slot: they are skipped instead of written past the table.
-    ASSERT_TRUE(WriteText(
-        mDir.Path() + "t.xml",
-        ImageFileXml({{7, "same"}, {3, "same"}, {1024, "past"}, {4000000, "far"}, {1023, "last"}})));
+    ASSERT_TRUE(WriteText(mDir.Path() + "t.xml",
+                          ImageFileXml({{7, "same"}, {3, "same"}, {1024, "past"}, {4000000, "far"}, {1023, "last"}})));
     AddEntry(1, mDir.Path(), "t.xml");
     Zo2DSImageFile* file = mMgr->GetFile(0);
     ASSERT_NE(nullptr, file);

@@ -19,7 +19,8 @@ namespace {
 std::string Refs(int n) {
     std::string text;
     for (int i = 0; i < n; ++i) {
-        text += "<ImageRef Resfile=\"100\" Imageid=\"0\"><LocalTrans>" + std::to_string(i) + ",0,0</LocalTrans></ImageRef>";
+        text +=
+            "<ImageRef Resfile=\"100\" Imageid=\"0\"><LocalTrans>" + std::to_string(i) + ",0,0</LocalTrans></ImageRef>";
     }
     return text;
 }
@@ -27,15 +28,17 @@ std::string Refs(int n) {
 // Frame 0: five references; 1: three; 2 and 3: one free-form reference each (corner 0 at (0, 0) and
 // (10, 20)); 4: one reference not in free form; 5: colliders of type 0 and 1.
 std::string FrameFileXml() {
-    const char* free0 = "<ImageRef Resfile=\"100\" Imageid=\"0\"><Freedom>True</Freedom><PolyVtx0>0,0</PolyVtx0>"
-                        "<PolyVtx1>8,8</PolyVtx1><PolyVtx2>0,8</PolyVtx2><PolyVtx3>8,0</PolyVtx3></ImageRef>";
-    const char* free1 = "<ImageRef Resfile=\"100\" Imageid=\"0\"><Freedom>True</Freedom><PolyVtx0>10,20</PolyVtx0>"
-                        "<PolyVtx1>8,8</PolyVtx1><PolyVtx2>0,8</PolyVtx2><PolyVtx3>8,0</PolyVtx3></ImageRef>";
+    const char* free0 =
+        "<ImageRef Resfile=\"100\" Imageid=\"0\"><Freedom>True</Freedom><PolyVtx0>0,0</PolyVtx0>"
+        "<PolyVtx1>8,8</PolyVtx1><PolyVtx2>0,8</PolyVtx2><PolyVtx3>8,0</PolyVtx3></ImageRef>";
+    const char* free1 =
+        "<ImageRef Resfile=\"100\" Imageid=\"0\"><Freedom>True</Freedom><PolyVtx0>10,20</PolyVtx0>"
+        "<PolyVtx1>8,8</PolyVtx1><PolyVtx2>0,8</PolyVtx2><PolyVtx3>8,0</PolyVtx3></ImageRef>";
     return std::string("<FrameList>") + "<Frame ID=\"0\"><ImageRefList>" + Refs(5) + "</ImageRefList></Frame>" +
            "<Frame ID=\"1\"><ImageRefList>" + Refs(3) + "</ImageRefList></Frame>" + "<Frame ID=\"2\"><ImageRefList>" +
-           free0 + "</ImageRefList></Frame>" + "<Frame ID=\"3\"><ImageRefList>" + free1 +
-           "</ImageRefList></Frame>" + "<Frame ID=\"4\"><ImageRefList>" + Refs(1) + "</ImageRefList></Frame>" +
-           "<Frame ID=\"5\"><ImageRefList>" + Refs(1) +
+           free0 + "</ImageRefList></Frame>" + "<Frame ID=\"3\"><ImageRefList>" + free1 + "</ImageRefList></Frame>" +
+           "<Frame ID=\"4\"><ImageRefList>" + Refs(1) + "</ImageRefList></Frame>" + "<Frame ID=\"5\"><ImageRefList>" +
+           Refs(1) +
            "</ImageRefList><ColliderList>"
            "<Collider Type=\"0\" LT=\"0\" TP=\"0\" RT=\"10\" BM=\"10\"/>"
            "<Collider Type=\"1\" LT=\"20\" TP=\"0\" RT=\"30\" BM=\"10\"/>"

@@ -167,8 +167,8 @@ TEST_F(Zo2DSFrameFileTest, XmlWithoutImageListCollectsAndLoadsTheImageFiles) {
 TEST_F(Zo2DSFrameFileTest, SavingRewritesAStaleImageList) {
     const std::string stale = "<ImageFile><File Resfile=\"555\"/><File Resfile=\"101\"/></ImageFile>";
     ASSERT_TRUE(WriteText(mWorld.Dir() + "frames", stale + "<FrameList><Frame ID=\"0\" Name=\"a\"><ImageRefList>"
-                                                            "<ImageRef Resfile=\"100\" Imageid=\"0\"/>"
-                                                            "</ImageRefList></Frame></FrameList>"));
+                                                           "<ImageRef Resfile=\"100\" Imageid=\"0\"/>"
+                                                           "</ImageRefList></Frame></FrameList>"));
     Zo2DSFrameFile* file = Load();
     ASSERT_NE(nullptr, file);
     // The stored list is believed on loading: the unknown Guid is -1, the image file B is loaded.

@@ -151,9 +151,8 @@ TEST_F(Zo2DSImageFileTest, XmlRoundTripKeepsEverythingAndWritesTheHouseSpellings
 
     const std::string text = ReadText(mDir.Path() + "out.xml");
     EXPECT_NE(std::string::npos, text.find("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>")) << text;
-    EXPECT_NE(
-        std::string::npos,
-        text.find("SCTexAuto=\"True\" SCTexAsyn=\"False\" SCTexManaged=\"False\" SCTexIndex=\"4294967295\""))
+    EXPECT_NE(std::string::npos,
+              text.find("SCTexAuto=\"True\" SCTexAsyn=\"False\" SCTexManaged=\"False\" SCTexIndex=\"4294967295\""))
         << text;
     EXPECT_NE(std::string::npos, text.find("<SCTex Path=\"\" File=\"\" />")) << text;
 
@@ -201,8 +200,7 @@ TEST_F(Zo2DSImageFileTest, BinaryTwinKeepsTheSubFolderStoresBareNamesAndLosesThe
     ASSERT_EQ(2u, back.mSCTexList.size());
     EXPECT_EQ("res/skins/", mCache->GetFolderName(back.mSCTexList[0]));
     EXPECT_EQ("blue", mCache->GetFileName(back.mSCTexList[0]));
-    EXPECT_EQ(file.mSCTexList[1], back.mSCTexList[1])
-        << "a name without folder or extension maps to the same entry";
+    EXPECT_EQ(file.mSCTexList[1], back.mSCTexList[1]) << "a name without folder or extension maps to the same entry";
     EXPECT_EQ(back.mSCTexList[0], back.GetImage(1)->mTexture);
     EXPECT_EQ(ZoRect::Empty, back.GetImage(1)->mRect);
     EXPECT_EQ(ZoRect(5, 0, 0, 0), file.GetImage(1)->mRect);
@@ -254,10 +252,11 @@ TEST_F(Zo2DSImageFileTest, CountsLargerThanTheFileStopAtItsEnd) {
     EXPECT_EQ((std::vector<uint32_t>{4}), b.mIDList);
 
     ASSERT_TRUE(source.SaveBin(mDir.Path() + "i.bin"));
-    zo_sprite_test::ExpectTwinEndsExactly(mDir.Path(), ReadBytes(mDir.Path() + "i.bin"), 5, [](const std::string& path) {
-        Zo2DSImageFile part(4, "cut");
-        return part.LoadBin(path);
-    });
+    zo_sprite_test::ExpectTwinEndsExactly(mDir.Path(), ReadBytes(mDir.Path() + "i.bin"), 5,
+                                          [](const std::string& path) {
+                                              Zo2DSImageFile part(4, "cut");
+                                              return part.LoadBin(path);
+                                          });
 
     Zo2DSImageFile missing(3, "m");
     EXPECT_FALSE(missing.LoadBin(mDir.Path() + "none.bin"));

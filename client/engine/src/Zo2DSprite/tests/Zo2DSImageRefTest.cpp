@@ -52,8 +52,8 @@ TEST_F(Zo2DSImageRefTest, XmlWithoutFreeFormTakesTheImagesCorners) {
 }
 
 TEST_F(Zo2DSImageRefTest, OlderPathAndFileResolveThroughTheTableAndResfileWins) {
-    const uint32_t other = AddImageFile(
-        78, "o.xml", OneTexture("o", 8, {1, 2, 3, 255}, "<Image ID=\"1\" SrcW=\"2\" SrcH=\"2\"/>"));
+    const uint32_t other =
+        AddImageFile(78, "o.xml", OneTexture("o", 8, {1, 2, 3, 255}, "<Image ID=\"1\" SrcW=\"2\" SrcH=\"2\"/>"));
     TiXmlElement element("Ref");
     element.SetAttribute("Path", mDir.Path().c_str());
     element.SetAttribute("File", "o.xml");

@@ -49,8 +49,8 @@ protected:
     }
 
     // An image file of one texture (a size x size PZD of colour) with the images given as XML.
-    std::string OneTexture(const std::string& texture, int size, ZoTestPixel colour,
-                           const std::string& images, bool async = false) {
+    std::string OneTexture(const std::string& texture, int size, ZoTestPixel colour, const std::string& images,
+                           bool async = false) {
         zo_sprite_test::WritePZD(mDir.Path() + texture, size, size, colour);
         return "<SCTexList SCTexIndex=\"0\" SCTexAsyn=\"" + std::string(async ? "True" : "False") +
                "\">"

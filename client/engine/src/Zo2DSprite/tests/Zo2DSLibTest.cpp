@@ -30,9 +30,12 @@ TEST_F(Zo2DSLibTest, StartsFromTheMetaFileAndStopsEverything) {
     const std::string art = folder.Path() + "artfont";
     ZoConfig::mArtFontVec = {art, "nofont"};
     ASSERT_TRUE(WriteText(folder.Path() + "2DSResource.meta",
-                          "<Module><Meta Guid=\"1\" Path=\"\" File=\"" + art + "\"/>"
-                          "<Meta Guid=\"2\" Path=\"" + folder.Path() + "\" File=\"nofont\"/></Module>"
-                          "<Action><Meta Guid=\"3\" Path=\"a/\" File=\"b\"/></Action>"));
+                          "<Module><Meta Guid=\"1\" Path=\"\" File=\"" + art +
+                              "\"/>"
+                              "<Meta Guid=\"2\" Path=\"" +
+                              folder.Path() +
+                              "\" File=\"nofont\"/></Module>"
+                              "<Action><Meta Guid=\"3\" Path=\"a/\" File=\"b\"/></Action>"));
     ASSERT_TRUE(WriteText(art, "<ImageList/>"));
     ZoRender::Init();
     Zo2DSLib::Init();

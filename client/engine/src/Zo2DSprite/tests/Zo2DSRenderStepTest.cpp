@@ -167,12 +167,10 @@ TEST_F(Zo2DSRenderStepTest, ClipSettingsDecideWhetherABlendedQuadJoins) {
         bool joins;
     };
     const Row rows[] = {
-        {false, 0, false, 0, true},
-        {false, 0, true, 5, false},   // a clipped quad never joins an unclipped pack
-        {true, 5, false, 5, false},   // nor an unclipped one a clipped pack with the same box
-        {true, 5, true, 5, true},
-        {true, 5, true, 6, false},
-        {false, 5, false, 6, true},   // boxes of unclipped packs do not matter
+        {false, 0, false, 0, true}, {false, 0, true, 5, false},  // a clipped quad never joins an unclipped pack
+        {true, 5, false, 5, false},  // nor an unclipped one a clipped pack with the same box
+        {true, 5, true, 5, true},   {true, 5, true, 6, false},
+        {false, 5, false, 6, true},  // boxes of unclipped packs do not matter
     };
     for (const Row& row : rows) {
         mStep->AddHARect(kSmall.v, 3, 1, 0, 0, 0, row.lastBox, 0, 64, 64, row.lastClip);
@@ -316,8 +314,7 @@ TEST_F(Zo2DSRenderStepTest, AnElementQueuedRightAfterAnotherCoversItOnA16BitDept
         mStep->RenderImmediate();
         int shown = 0;
         for (int cell = 0; cell < cells; ++cell) {
-            shown += mGL.ReadPixel2D(cell % columns * kCell + kCell / 2,
-                                     cell / columns * kCell + kCell / 2) != kBlue;
+            shown += mGL.ReadPixel2D(cell % columns * kCell + kCell / 2, cell / columns * kCell + kCell / 2) != kBlue;
         }
         EXPECT_EQ(0, shown) << row.name << ": covered elements that show of " << cells;
     }

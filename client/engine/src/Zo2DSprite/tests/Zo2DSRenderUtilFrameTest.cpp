@@ -43,9 +43,9 @@ std::string Frames() {
            "</ImageRefList></Frame><Frame ID=\"1\"><MulLanguage>True</MulLanguage><ImageRefList>" + Ref(100) +
            Ref(101, 20) + Ref(102, 40) +
            "</ImageRefList></Frame><Frame ID=\"2\"><AcceptScale>True</AcceptScale><ImageRefList>" + nine +
-           "</ImageRefList></Frame><Frame ID=\"3\"><AcceptScale>True</AcceptScale><ImageRefList>" +
-           PartRef(100, 1) + PartRef(101, 1) + PartRef(100, 2) + PartRef(101, 2) + PartRef(102, 0) +
-           PartRef(101, 3) + PartRef(100, 3) + PartRef(101, 4) + PartRef(100, 4) + "</ImageRefList></Frame></FrameList>";
+           "</ImageRefList></Frame><Frame ID=\"3\"><AcceptScale>True</AcceptScale><ImageRefList>" + PartRef(100, 1) +
+           PartRef(101, 1) + PartRef(100, 2) + PartRef(101, 2) + PartRef(102, 0) + PartRef(101, 3) + PartRef(100, 3) +
+           PartRef(101, 4) + PartRef(100, 4) + "</ImageRefList></Frame></FrameList>";
 }
 
 ZoMatrix4x4 At(float x, float y) {
@@ -143,13 +143,20 @@ TEST_F(Zo2DSRenderUtilFrameTest, NinePartFrameStretchesKeepingItsCorners) {
     // The rectangle spans (10, 20)-(110, 100) on the view; corners are 20 x 20. Stretched parts
     // filter linearly, so they are probed away from their image's edges.
     const Probe probes[] = {
-        {11, 21, kRed, "top-left corner"},        {29, 39, kRed, "top-left corner's far texel"},
-        {108, 21, kRed, "top-right corner"},      {11, 98, kRed, "bottom-left corner"},
-        {108, 98, kRed, "bottom-right corner"},   {35, 30, kGreen, "top band's start"},
-        {82, 30, kGreen, "top band's end"},       {20, 60, kGreen, "left band"},
-        {100, 60, kGreen, "right band"},          {60, 90, kGreen, "bottom band"},
-        {40, 50, kBlue, "centre"},                {80, 72, kBlue, "centre's far corner"},
-        {9, 50, kBlack, "left of the rectangle"}, {111, 50, kBlack, "right of the rectangle"},
+        {11, 21, kRed, "top-left corner"},
+        {29, 39, kRed, "top-left corner's far texel"},
+        {108, 21, kRed, "top-right corner"},
+        {11, 98, kRed, "bottom-left corner"},
+        {108, 98, kRed, "bottom-right corner"},
+        {35, 30, kGreen, "top band's start"},
+        {82, 30, kGreen, "top band's end"},
+        {20, 60, kGreen, "left band"},
+        {100, 60, kGreen, "right band"},
+        {60, 90, kGreen, "bottom band"},
+        {40, 50, kBlue, "centre"},
+        {80, 72, kBlue, "centre's far corner"},
+        {9, 50, kBlack, "left of the rectangle"},
+        {111, 50, kBlack, "right of the rectangle"},
         {60, 101, kBlack, "below the rectangle"},
     };
     for (const Probe& p : probes) {
@@ -176,15 +183,21 @@ TEST_F(Zo2DSRenderUtilFrameTest, BandsTakeTheirOwnPartsSizesAndTheScaleComesFrom
         ZoTestPixel colour;
         const char* where;
     } probes[] = {
-        {12, 12, kRed, "top-left corner"},       {20, 12, kGreen, "top band next to a 8-pixel corner"},
+        {12, 12, kRed, "top-left corner"},
+        {20, 12, kGreen, "top band next to a 8-pixel corner"},
         {14, 20, kGreen, "left band under a 6-pixel corner"},
-        {92, 12, kGreen, "top band's end"},      {96, 12, kRed, "top-right corner: 16 pixels, part 2's width"},
+        {92, 12, kGreen, "top band's end"},
+        {96, 12, kRed, "top-right corner: 16 pixels, part 2's width"},
         {96, 50, kGreen, "right band: 16 pixels, part 5's width"},
-        {92, 50, kBlue, "centre's right end"},   {20, 50, kBlue, "centre's left end"},
-        {50, 17, kBlue, "centre's top"},         {50, 76, kBlue, "centre's bottom"},
+        {92, 50, kBlue, "centre's right end"},
+        {20, 50, kBlue, "centre's left end"},
+        {50, 17, kBlue, "centre's top"},
+        {50, 76, kBlue, "centre's bottom"},
         {50, 80, kGreen, "bottom band: 12 pixels, part 7's height"},
-        {12, 88, kRed, "bottom-left corner"},    {108, 88, kRed, "bottom-right corner"},
-        {111, 50, kBlack, "right of the rectangle"}, {50, 91, kBlack, "below the rectangle"},
+        {12, 88, kRed, "bottom-left corner"},
+        {108, 88, kRed, "bottom-right corner"},
+        {111, 50, kBlack, "right of the rectangle"},
+        {50, 91, kBlack, "below the rectangle"},
     };
     // Stretched parts filter linearly and fade near their image's edges: only the hue counts.
     const auto hue = [](const ZoTestPixel& p) {

@@ -30,8 +30,7 @@ const ZoTestPixel kGreen = {0, 255, 0, 255};
 
 TEST_F(Zo2DSRenderUtilTest, DrawsAnImageFromItsSourceRectangle) {
     const uint32_t index = AddImageFile(
-        1, "g.xml",
-        OneTexture("green", 16, kGreen, "<Image ID=\"0\" SrcW=\"8\" SrcH=\"8\" Alphablend=\"False\"/>"));
+        1, "g.xml", OneTexture("green", 16, kGreen, "<Image ID=\"0\" SrcW=\"8\" SrcH=\"8\" Alphablend=\"False\"/>"));
     Zo2DSImage* image = mImages->GetFile(index)->GetImage(0);
     ASSERT_NE(nullptr, image);
     ClearView();
@@ -103,8 +102,8 @@ TEST_F(Zo2DSRenderUtilTest, CullsWhatLiesOffTheView) {
 }
 
 TEST_F(Zo2DSRenderUtilTest, ATextureStillLoadingDrawsNothingAndInvalidatesThePool) {
-    const uint32_t index = AddImageFile(
-        1, "a.xml", OneTexture("slow", 16, kGreen, "<Image ID=\"0\" SrcW=\"16\" SrcH=\"16\"/>", true));
+    const uint32_t index =
+        AddImageFile(1, "a.xml", OneTexture("slow", 16, kGreen, "<Image ID=\"0\" SrcW=\"16\" SrcH=\"16\"/>", true));
     Zo2DSImage* image = mImages->GetFile(index)->GetImage(0);
     Zo2DSRenderPool pool;
     mUtil->SetRenderPool(&pool);

@@ -24,8 +24,8 @@
 #include "Zo2DSLib.h"
 #include "Zo2DSRenderStep.h"
 #include "Zo2DSRenderUtil.h"
-#include "Zo2DSSceneFile.h"
 #include "Zo2DSSampleSetFixture.h"
+#include "Zo2DSSceneFile.h"
 #include "Zo2DSSceneLayer.h"
 #include "ZoConfig.h"
 #include "ZoGLTest.h"
@@ -182,9 +182,8 @@ TEST_F(Zo2DSSampleSetTest, SampleActorPlaysItsKeysAndLoops) {
         size_t sounds;
     };
     const Step steps[] = {
-        {0, {"Appear"}, 1}, {1, {}, 0},         {1, {}, 0}, {2, {"Shine"}, 0}, {2, {}, 0},
-        {3, {"Glow"}, 0},   {3, {}, 0},         {4, {"Settle"}, 1}, {4, {}, 0}, {2, {}, 0},
-        {2, {"Shine"}, 0},
+        {0, {"Appear"}, 1}, {1, {}, 0},         {1, {}, 0}, {2, {"Shine"}, 0}, {2, {}, 0},        {3, {"Glow"}, 0},
+        {3, {}, 0},         {4, {"Settle"}, 1}, {4, {}, 0}, {2, {}, 0},        {2, {"Shine"}, 0},
     };
     for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); ++i) {
         actor.Update(1.0f / 30.0f);

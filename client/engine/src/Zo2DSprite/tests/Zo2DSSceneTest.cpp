@@ -38,7 +38,8 @@ const char* kScene =
     "  <Zo2DSLogicRef Row=\"0\" Col=\"0\" Name=\"spot\" Logic=\"3\" X=\"64\" Y=\"32\"/>"
     " </SceneLayer>"
     " <SceneLayer Name=\"actors\" Type=\"1\" CellR=\"1\" CellC=\"1\" CellW=\"8\" CellH=\"8\">"
-    "  <Zo2DSActorRef Name=\"hero\" Resfile=\"300\" Actorid=\"0\"><BlendColor A=\"1\" R=\"0\" G=\"1\" B=\"0\"/></Zo2DSActorRef>"
+    "  <Zo2DSActorRef Name=\"hero\" Resfile=\"300\" Actorid=\"0\"><BlendColor A=\"1\" R=\"0\" G=\"1\" "
+    "B=\"0\"/></Zo2DSActorRef>"
     " </SceneLayer>"
     "</SceneLayerList>";
 
@@ -46,8 +47,9 @@ class Zo2DSSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         mWorld.AddImageFile(100, "img", ImageXml(0, 8, 8));
-        const std::string frames = "<FrameList><Frame ID=\"0\"><ImageRefList><ImageRef Resfile=\"100\" "
-                                   "Imageid=\"0\"/></ImageRefList></Frame><Frame ID=\"1\"/></FrameList>";
+        const std::string frames =
+            "<FrameList><Frame ID=\"0\"><ImageRefList><ImageRef Resfile=\"100\" "
+            "Imageid=\"0\"/></ImageRefList></Frame><Frame ID=\"1\"/></FrameList>";
         mFrames = mWorld.AddFile(Zo2DSFrameFileMgr::sInstance, 200, "frames", frames);
         mOther = mWorld.AddFile(Zo2DSFrameFileMgr::sInstance, 201, "other", frames);
         mActors = mWorld.AddFile(Zo2DSActorFileMgr::sInstance, 300, "actors",
@@ -59,9 +61,7 @@ protected:
         }
         mScene = mWorld.AddFile(Zo2DSSceneFileMgr::sInstance, 0, "scene", text);
     }
-    Zo2DSSceneFile* Load() {
-        return ZoDynamicCast<Zo2DSSceneFile>(Zo2DSSceneFileMgr::sInstance->ResFile(mScene));
-    }
+    Zo2DSSceneFile* Load() { return ZoDynamicCast<Zo2DSSceneFile>(Zo2DSSceneFileMgr::sInstance->ResFile(mScene)); }
 
     SpriteWorld mWorld;
     uint32_t mFrames = 0;
@@ -126,9 +126,7 @@ void CheckScene(Zo2DSSceneFile* file, uint32_t frames, uint32_t other, uint32_t 
 
 }  // namespace
 
-TEST_F(Zo2DSSceneTest, XmlSceneLoadsLayersAndObjects) {
-    CheckScene(Load(), mFrames, mOther, mActors);
-}
+TEST_F(Zo2DSSceneTest, XmlSceneLoadsLayersAndObjects) { CheckScene(Load(), mFrames, mOther, mActors); }
 
 TEST_F(Zo2DSSceneTest, SavedXmlUsesGuidsOnlyAndReadsBackTheSame) {
     Zo2DSSceneFile* file = Load();
@@ -141,8 +139,7 @@ TEST_F(Zo2DSSceneTest, SavedXmlUsesGuidsOnlyAndReadsBackTheSame) {
     EXPECT_NE(std::string::npos, text.find("Resfile=\"201\" Frameid=\"1\"")) << text;
     EXPECT_NE(std::string::npos, text.find("Resfile=\"300\" Actorid=\"0\"")) << text;
     const uint32_t again = mWorld.List(Zo2DSSceneFileMgr::sInstance, 0, "saved");
-    CheckScene(ZoDynamicCast<Zo2DSSceneFile>(Zo2DSSceneFileMgr::sInstance->ResFile(again)), mFrames, mOther,
-               mActors);
+    CheckScene(ZoDynamicCast<Zo2DSSceneFile>(Zo2DSSceneFileMgr::sInstance->ResFile(again)), mFrames, mOther, mActors);
 }
 
 TEST_F(Zo2DSSceneTest, BinaryTwinRoundTripsAndMustEndWhereItsCountsSay) {

@@ -138,8 +138,6 @@ public:
     size_t mPos = 0;
 };
 
-inline std::string Fixture(const std::string& name) {
-    return std::string(VEYGAME_TESTDATA_DIR) + "/sprite/" + name;
-}
+inline std::string Fixture(const std::string& name) { return std::string(VEYGAME_TESTDATA_DIR) + "/sprite/" + name; }
 
 }  // namespace zo_sprite_test

@@ -79,8 +79,7 @@ public:
     // "<Image .../>" text.
     uint32_t AddImageFile(uint32_t guid, const std::string& name, const std::string& images) {
         const std::string text = "<SCTexList SCTexIndex=\"0\" SCTexAuto=\"False\"><SCTex Path=\"" + Dir() +
-                                 "\" File=\"" + name + "-tex\"/></SCTexList><ImageList>" + images +
-                                 "</ImageList>";
+                                 "\" File=\"" + name + "-tex\"/></SCTexList><ImageList>" + images + "</ImageList>";
         return AddFile(Zo2DSImageFileMgr::sInstance, guid, name, text);
     }
 
@@ -100,8 +99,8 @@ inline void ExpectSameContent(Zo2DSAssetFile& a, Zo2DSAssetFile& b, const std::s
 }
 
 inline std::string ImageXml(uint32_t id, int w, int h) {
-    return "<Image ID=\"" + std::to_string(id) + "\" Name=\"i" + std::to_string(id) + "\" SrcX=\"0\" SrcY=\"0\" SrcW=\"" +
-           std::to_string(w) + "\" SrcH=\"" + std::to_string(h) + "\"/>";
+    return "<Image ID=\"" + std::to_string(id) + "\" Name=\"i" + std::to_string(id) +
+           "\" SrcX=\"0\" SrcY=\"0\" SrcW=\"" + std::to_string(w) + "\" SrcH=\"" + std::to_string(h) + "\"/>";
 }
 
 // A byte stream in memory: writes append, reads take from the front.

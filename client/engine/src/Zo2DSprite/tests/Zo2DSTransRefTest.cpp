@@ -224,10 +224,10 @@ TEST(Zo2DSTransRefTest, StoredFormRoundTripsInBothEncodings) {
     source.OLInfo = Zo2DSOLInfo(1, 2, ZoColor::Red);
 
     const auto same = [](const Zo2DSTransRef& a, const Zo2DSTransRef& b) {
-        return a.LocalAngle == b.LocalAngle && a.WorldAnglePivot == b.WorldAnglePivot &&
-               a.LocalFlips == b.LocalFlips && a.LocalScale == b.LocalScale && a.WorldTrans == b.WorldTrans &&
-               a.BColor == b.BColor && a.Filter == b.Filter && a.TexEnv == b.TexEnv && a.SrcABM == b.SrcABM &&
-               a.DstABM == b.DstABM && a.OLInfo == b.OLInfo;
+        return a.LocalAngle == b.LocalAngle && a.WorldAnglePivot == b.WorldAnglePivot && a.LocalFlips == b.LocalFlips &&
+               a.LocalScale == b.LocalScale && a.WorldTrans == b.WorldTrans && a.BColor == b.BColor &&
+               a.Filter == b.Filter && a.TexEnv == b.TexEnv && a.SrcABM == b.SrcABM && a.DstABM == b.DstABM &&
+               a.OLInfo == b.OLInfo;
     };
     TiXmlElement element("Ref");
     source.SaveXml(&element);

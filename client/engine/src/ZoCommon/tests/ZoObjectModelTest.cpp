@@ -147,8 +147,7 @@ TEST(ZoObjectModel, MemberSlotsCallTheObjectInArgumentOrder) {
     DerivedReceiver target;
     Receiver* asBase = &target;
 
-    ZoSlotBase2<int, const char*>* two =
-        new ZoMemberSlot2<Receiver, int, const char*>(asBase, &Receiver::OnTwo);
+    ZoSlotBase2<int, const char*>* two = new ZoMemberSlot2<Receiver, int, const char*>(asBase, &Receiver::OnTwo);
     ZoSlotBase1<unsigned int>* one = new ZoMemberSlot1<Receiver, unsigned int>(asBase, &Receiver::OnOne);
     ZoSlotBase3<unsigned char*, unsigned int, unsigned int>* three =
         new ZoMemberSlot3<Receiver, unsigned char*, unsigned int, unsigned int>(asBase, &Receiver::OnThree);

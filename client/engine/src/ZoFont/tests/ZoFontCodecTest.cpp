@@ -98,8 +98,8 @@ TEST(ZoFontCodec, FontDrawPackedColoursChildrenAndTextInTheirOrder) {
     // Without text, the packed attribute gives the colour and the child element overrides it.
     TiXmlDocument doc2;
     ZoFontDraw d2;
-    ZoXmlHelper::ImportValue(Parse(doc2, "<D ShadowColor=\"4278255360\" NormalColor=\"-\"><StrokeColor R=\"0.5\"/></D>"),
-                             "", d2);
+    ZoXmlHelper::ImportValue(
+        Parse(doc2, "<D ShadowColor=\"4278255360\" NormalColor=\"-\"><StrokeColor R=\"0.5\"/></D>"), "", d2);
     EXPECT_EQ(ZoColor(0, 1, 0, 1), d2.mShadowColor);
     EXPECT_EQ(ZoColor::White, d2.mNormalColor) << "an unreadable packed colour changes nothing";
     EXPECT_EQ(ZoColor(0.5f, 0, 0, 1), d2.mStrokeColor);

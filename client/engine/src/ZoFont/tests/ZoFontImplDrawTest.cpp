@@ -132,8 +132,8 @@ TEST_F(ZoFontDrawTest, WrappedTextMovesThePenLineByLine) {
     EXPECT_TRUE(QueuedCorners().empty());
 
     // A starting position past the first word's room starts on the next line.
-    const ZoVector2 pen = mFont->DrawTextW(L"ab", kSans, draw, ZoRect(0, 0, width + 1, 100), false, true,
-                                           ZoVector2(10, 0));
+    const ZoVector2 pen =
+        mFont->DrawTextW(L"ab", kSans, draw, ZoRect(0, 0, width + 1, 100), false, true, ZoVector2(10, 0));
     EXPECT_EQ(ZoVector2(0, float(2 * step)), pen);
     ASSERT_EQ(2u, QueuedCorners().size());
     EXPECT_EQ(Origin(kSans, 'a', 0, float(step)), QueuedCorners()[0]);

@@ -37,7 +37,9 @@ TEST_F(ZoFontMeasureTest, WidthsCountOneGapPerCharacterButNotAfterTheLast) {
     EXPECT_EQ(3 * w + 6, mFont->GetWordInfo(L"abc", kMono, gap2, 1000, word));
     EXPECT_EQ(L"abc", word);
     // Control characters have no width; a trailing one leaves the last gap in.
-    EXPECT_EQ(2 * w + 2, mFont->MearsureSizeW(L"a\x01" L"b", kMono, gap2));
+    EXPECT_EQ(2 * w + 2, mFont->MearsureSizeW(L"a\x01"
+                                              L"b",
+                                              kMono, gap2));
     EXPECT_EQ(2 * w + 4, mFont->MearsureSizeW(L"ab\r", kMono, gap2));
     EXPECT_EQ(0, mFont->MearsureSizeW(L"", kMono, gap2));
     // A font without a face gives no glyphs, so nothing is measured.
@@ -61,7 +63,8 @@ TEST_F(ZoFontMeasureTest, WordsAreLatinRunsOrSingleCharactersCutAtTheLimit) {
         {L",", 0, L""},
         {L"\rab", 99, L"\rab"},
         {L"ab\ncd", 99, L"ab"},
-        {L"ab12", 99, L"ab"},  // digits are not letters: each is a word of its own
+        {L"ab12", 99, L"ab"},  // digits are not letters: each is a word
+                               // of its own
         {L"12", 99, L"1"},
     };
     const ZoFontDraw none = Gaps(0, 0);
@@ -84,13 +87,9 @@ TEST_F(ZoFontMeasureTest, HeightsCountWrappedLines) {
         int32_t lines;
     };
     const Row rows[] = {
-        {L"a\n\nb", 10, 3},
-        {L"a\n", 10, 1},
-        {L"ab cd", 3, 2},  // "ab " then "cd"
-        {L"abcdef", 4, 2},  // a word longer than the line is cut
-        {L"abc", 10, 1},
-        {L"", 10, 0},
-        {L"ab", 0, 0},  // zero width: the rectangle is empty
+        {L"a\n\nb", 10, 3}, {L"a\n", 10, 1}, {L"ab cd", 3, 2},  // "ab " then "cd"
+        {L"abcdef", 4, 2},                                      // a word longer than the line is cut
+        {L"abc", 10, 1},    {L"", 10, 0},    {L"ab", 0, 0},     // zero width: the rectangle is empty
     };
     const ZoFontDraw gaps = Gaps(0, 3);
     for (const Row& row : rows) {
@@ -113,12 +112,9 @@ TEST_F(ZoFontMeasureTest, RectanglesAlignOneLineOrWrapToTheRectangle) {
         ZoRect expected;
     };
     const Row rows[] = {
-        {0, ZoRect(0, 0, tw, 20)},
-        {4, ZoRect((100 - tw) / 2, 10, (100 - tw) / 2 + tw, 30)},
-        {8, ZoRect(100 - tw, 20, 100, 40)},
-        {2, ZoRect(100 - tw, 0, 100, 20)},
-        {6, ZoRect(0, 20, tw, 40)},
-        {9, ZoRect(0, 0, tw, 20)},
+        {0, ZoRect(0, 0, tw, 20)},          {4, ZoRect((100 - tw) / 2, 10, (100 - tw) / 2 + tw, 30)},
+        {8, ZoRect(100 - tw, 20, 100, 40)}, {2, ZoRect(100 - tw, 0, 100, 20)},
+        {6, ZoRect(0, 20, tw, 40)},         {9, ZoRect(0, 0, tw, 20)},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.expected, mFont->MearsureRect(text, kMono, draw, box, false, row.align)) << int(row.align);

@@ -82,11 +82,14 @@ TEST_F(ZoFontArtTest, GlyphsAreImagesScaledToTheSize) {
     // 40 pixels high at size 20: s = 0.5, so advance 30 becomes 15.
     EXPECT_EQ(15 + 10, mFont->MearsureSizeW(L"AB", kArt, ZoFontDraw()));
     EXPECT_EQ(20, mFont->GetLineHeight(kArt));
-    EXPECT_EQ(20 + 1, mFont->MearsureSizeH(L"AB", kArt, [] {
-        ZoFontDraw d;
-        d.mVertGrap = 1;
-        return d;
-    }(), ZoRect(0, 0, 100, 100), false));
+    EXPECT_EQ(20 + 1, mFont->MearsureSizeH(
+                          L"AB", kArt,
+                          [] {
+                              ZoFontDraw d;
+                              d.mVertGrap = 1;
+                              return d;
+                          }(),
+                          ZoRect(0, 0, 100, 100), false));
 
     // Codes past the asset table take image 0; codes without an image have no glyph.
     const ZoFontTexture::CharInfo* far = mFont->GetCharInfo(kArt, 2000);

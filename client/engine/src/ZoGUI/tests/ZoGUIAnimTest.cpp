@@ -30,8 +30,10 @@ TEST_F(ZoGUIAnimTest, KeysReachTheLastValueAndStopOnTheFirstFramePastIt) {
         StopCounter c;
         ZoGUIActorKeyCtrlMove* ctrl = c.mAnimKeyCtrl;
         ctrl->SetActorKeyVec(MoveKeys(false, loop));
-        ctrl->SetStopHandler(new ZoGUIEventHandlerMem<ZoGUIControl>(&c, static_cast<void (ZoGUIControl::*)(ZoGUIEventArgs&)>(&StopCounter::Stopped)));
-        ctrl->SetLoopHandler(new ZoGUIEventHandlerMem<ZoGUIControl>(&c, static_cast<void (ZoGUIControl::*)(ZoGUIEventArgs&)>(&StopCounter::Looped)));
+        ctrl->SetStopHandler(new ZoGUIEventHandlerMem<ZoGUIControl>(
+            &c, static_cast<void (ZoGUIControl::*)(ZoGUIEventArgs&)>(&StopCounter::Stopped)));
+        ctrl->SetLoopHandler(new ZoGUIEventHandlerMem<ZoGUIControl>(
+            &c, static_cast<void (ZoGUIControl::*)(ZoGUIEventArgs&)>(&StopCounter::Looped)));
         ctrl->SetPlay(true);
         ctrl->Update(0.5f);
         ctrl->Update(0.49f);  // 990 ms: frame 30
@@ -52,7 +54,7 @@ TEST_F(ZoGUIAnimTest, SoftKeysEaseOutAndOnlyTheirChannelsMove) {
     ZoGUIActorKeyCtrlMove* ctrl = c.mAnimKeyCtrl;
     ctrl->SetActorKeyVec(MoveKeys(true, false));
     ctrl->SetPlay(true);
-    ctrl->Update(0.495f);  // frame 15, half-way
+    ctrl->Update(0.495f);                       // frame 15, half-way
     EXPECT_NEAR(0.0f, c.mRenderPT.x.b, 1e-4f);  // aligned horizontally: x stays
     EXPECT_NEAR(50.0f * 0.70710678f, c.mRenderPT.y.b, 1e-3f);
     EXPECT_EQ(ZoVector2(2, 2), c.mScale);
@@ -70,8 +72,10 @@ TEST_F(ZoGUIAnimTest, AStopHandlerMayStartTheNextKeySet) {
     // own call.
     struct Chain : ZoGUIPanel {
         void OnEventAnimStop(ZoGUIEventArgs& a) override {
-            if (static_cast<ZoGUIAnimEventArgs&>(a).mEventID == ZoGUIEvent_Show) SetHideAnimPlay();
-            else ++hidden;
+            if (static_cast<ZoGUIAnimEventArgs&>(a).mEventID == ZoGUIEvent_Show)
+                SetHideAnimPlay();
+            else
+                ++hidden;
         }
         int hidden = 0;
     } c;

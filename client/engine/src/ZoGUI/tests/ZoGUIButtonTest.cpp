@@ -83,7 +83,7 @@ TEST_F(ZoGUIButtonDraw, PressedLookFollowsTheFingerAndAClickFollowsTheRelease) {
     ZoGUIButton* button = new ZoGUIButton();
     Place(button, 40, 40, 40, 40);
     button->mBackFrames.push_back(ZoGUIFrameRefWrap(Frame(0), ZoColor::White));  // red gem
-    button->SetDownFrame(Frame(2));                                               // blue gem
+    button->SetDownFrame(Frame(2));                                              // blue gem
     button->mTextDownDraw.mNormalColor = ZoColor::Green;
     window->AddChild(button, true);
 

@@ -5,9 +5,9 @@
 
 #include "CameraSettings.h"
 #include "CameraUtilsWrapper.h"
-#include "ZoGUICaptionScene.h"
 #include "ZoGUICamera.h"
 #include "ZoGUICameraManager.h"
+#include "ZoGUICaptionScene.h"
 #include "ZoTouchManager.h"
 
 namespace {
@@ -61,8 +61,7 @@ protected:
         mManager->Update();
     }
     // RGBA picture of w x h, every pixel the same colour.
-    static std::vector<unsigned char> Plain(uint32_t w, uint32_t h, unsigned char r, unsigned char g,
-                                            unsigned char b) {
+    static std::vector<unsigned char> Plain(uint32_t w, uint32_t h, unsigned char r, unsigned char g, unsigned char b) {
         std::vector<unsigned char> p(size_t(w) * h * 4);
         for (size_t i = 0; i < p.size(); i += 4) {
             p[i] = r;
@@ -224,9 +223,9 @@ TEST_F(ZoGUICameraTest, PickedPhotoArrivesAndStaysShown) {
     // A 3 x 2 bitmap of 24 bits, rows bottom first and padded to four bytes.
     const std::string path = std::string("/tmp/veygame-pick-") + std::to_string(getpid()) + ".bmp";
     {
-        std::vector<uint8_t> bmp = {'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 3, 0, 0, 0, 2, 0,
-                                    0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                    0, 0, 0, 0, 0, 0};
+        std::vector<uint8_t> bmp = {'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0,  0,
+                                    3,   0,   0,  0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0,  0, 24, 0,
+                                    0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0,  0};
         for (int row = 0; row < 2; ++row) {
             for (int x = 0; x < 3; ++x) bmp.insert(bmp.end(), {0, 0, 255});  // red, stored B G R
             bmp.insert(bmp.end(), {0, 0, 0});
@@ -271,9 +270,9 @@ TEST_F(ZoGUICameraTest, FilterWeighsTheTopLeftSample) {
         int x, y;
         int expected;  // channel 0
     } rows[] = {
-        {0, 0, (4 * 0 + 2 * 1 + 10 + 11) >> 3},   // 2
-        {1, 0, (4 * 3 + 2 * 3 + 13 + 13) >> 3},   // 5
-        {0, 1, (4 * 30 + 2 * 31 + 30 + 31) >> 3}, // 30
+        {0, 0, (4 * 0 + 2 * 1 + 10 + 11) >> 3},    // 2
+        {1, 0, (4 * 3 + 2 * 3 + 13 + 13) >> 3},    // 5
+        {0, 1, (4 * 30 + 2 * 31 + 30 + 31) >> 3},  // 30
         {1, 1, 33},
     };
     for (const Row& r : rows) {
@@ -354,8 +353,8 @@ TEST_F(ZoGUICameraTest, WidePictureCoversASquareControlCentred) {
     ZoGUICamera* camera = WidePictureInASquare();
     ASSERT_NE(nullptr, camera);
     const ZoMatrix4x4 m = camera->GetCameraTransform(ZoRect(0, 0, 200, 100));
-    EXPECT_FLOAT_EQ(1.0f, m.m[0]);   // fitted to the height
-    EXPECT_FLOAT_EQ(-20.0f, m.m[12]); // 50 pixels over on each side of 30 .. 130
+    EXPECT_FLOAT_EQ(1.0f, m.m[0]);     // fitted to the height
+    EXPECT_FLOAT_EQ(-20.0f, m.m[12]);  // 50 pixels over on each side of 30 .. 130
     EXPECT_FLOAT_EQ(10.0f, m.m[13]);
     mManager->CloseCamera(true);
 }

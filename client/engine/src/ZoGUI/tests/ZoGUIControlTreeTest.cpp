@@ -75,7 +75,10 @@ TEST_F(ZoGUIControlTreeTest, ReparentingRaisesDelOnTheOldParentAndAddOnTheNew) {
 
 TEST_F(ZoGUIControlTreeTest, EventWordsCarryTheWholeControlPointer) {
     struct Sink : ZoGUIPanel {
-        void OnEventChildAdd(ZoGUIEventArgs& a) override { added = a.mParam1; back = a.mParam2; }
+        void OnEventChildAdd(ZoGUIEventArgs& a) override {
+            added = a.mParam1;
+            back = a.mParam2;
+        }
         uintptr_t added = 0;
         uintptr_t back = 0;
     } sink;

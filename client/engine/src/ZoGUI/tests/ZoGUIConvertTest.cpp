@@ -53,11 +53,8 @@ TEST_F(ZoGUIConvertTest, FlagsSelectTheTracksOfTheShowAndHideKeys) {
     struct Case {
         bool position, colour, alpha;
     };
-    const Case cases[] = {{true, false, false},
-                          {false, true, false},
-                          {false, false, true},
-                          {true, true, true},
-                          {false, false, false}};
+    const Case cases[] = {
+        {true, false, false}, {false, true, false}, {false, false, true}, {true, true, true}, {false, false, false}};
     for (const Case& c : cases) {
         for (int slot : {ZoGUIControl::kAnimShow, ZoGUIControl::kAnimHide}) {
             ZoGUIPanel panel;
@@ -69,9 +66,9 @@ TEST_F(ZoGUIConvertTest, FlagsSelectTheTracksOfTheShowAndHideKeys) {
             EXPECT_EQ((std::vector<uint32_t>{0, 5, 9}), keys.mFrame) << what;
             EXPECT_EQ(c.position ? 3u : 0u, keys.mTrans.size()) << what;
             if (c.colour) {
-                EXPECT_EQ((std::vector<ZoColor>{ZoColor(1, 0.5f, 0.25f, 0), ZoColor(1, 1, 1, 1),
-                                                ZoColor(0, 0, 1, 0.5f)}),
-                          keys.mColor)
+                EXPECT_EQ(
+                    (std::vector<ZoColor>{ZoColor(1, 0.5f, 0.25f, 0), ZoColor(1, 1, 1, 1), ZoColor(0, 0, 1, 0.5f)}),
+                    keys.mColor)
                     << what;
             } else {
                 EXPECT_TRUE(keys.mColor.empty()) << what;
@@ -92,11 +89,8 @@ TEST_F(ZoGUIConvertTest, KeyPositionsBecomeUnitsInTheControlsOwnMode) {
         std::vector<ZoGUIUnitVec2> units;
     };
     const Case cases[] = {
-        {true,
-         {ZoGUIUnitVec2(0.1f, 0, 0.1f, 0), ZoGUIUnitVec2(0.5f, 0, 0.5f, 0), ZoGUIUnitVec2(-0.05f, 0, 0, 0)}},
-        {false,
-         {ZoGUIUnitVec2(0.15f, 0, 0.1f, 0), ZoGUIUnitVec2(0.75f, 0, 0.5f, 0),
-          ZoGUIUnitVec2(-0.075f, 0, 0, 0)}},
+        {true, {ZoGUIUnitVec2(0.1f, 0, 0.1f, 0), ZoGUIUnitVec2(0.5f, 0, 0.5f, 0), ZoGUIUnitVec2(-0.05f, 0, 0, 0)}},
+        {false, {ZoGUIUnitVec2(0.15f, 0, 0.1f, 0), ZoGUIUnitVec2(0.75f, 0, 0.5f, 0), ZoGUIUnitVec2(-0.075f, 0, 0, 0)}},
     };
     const ZoVector2 pixels[] = {ZoVector2(96, 64), ZoVector2(480, 320), ZoVector2(-48, 0)};
     for (const Case& c : cases) {

@@ -117,12 +117,9 @@ TEST_F(ZoGUIGeometryTest, OutOfRangeSizesAndPositionsSaturateInsteadOfWrapping) 
         int32_t left, right;
     };
     const Case cases[] = {
-        {"huge size", 10, 1e30f, 1, 10, 10 + max},
-        {"huge negative size", 10, -1e30f, 1, 10, 10 - max},
-        {"size past 2^31", 0, 3e9f, 1, 0, max},
-        {"huge scale", 10, 20, 1e30f, 10, 10 + max},
-        {"huge position", 3e9f, 20, 1, max, max + 20},
-        {"huge negative position", -1e30f, 20, 1, -max, 20 - max},
+        {"huge size", 10, 1e30f, 1, 10, 10 + max},     {"huge negative size", 10, -1e30f, 1, 10, 10 - max},
+        {"size past 2^31", 0, 3e9f, 1, 0, max},        {"huge scale", 10, 20, 1e30f, 10, 10 + max},
+        {"huge position", 3e9f, 20, 1, max, max + 20}, {"huge negative position", -1e30f, 20, 1, -max, 20 - max},
         {"not a number", nan, nan, 1, 0, 0},
     };
     for (const Case& c : cases) {

@@ -83,9 +83,10 @@ TEST_F(ZoGUILabelConditionTest, TheChosenEntrySetsOutlineAndColours) {
 
 TEST_F(ZoGUILabelConditionTest, LoadingAppendsAndBothFormsRoundTrip) {
     TiXmlDocument doc;
-    doc.Parse("<ZoGUILabelCondition><Index>1</Index><RenderTextList>"
-              "<RenderText><Text>one</Text></RenderText><Any><TextKey>Rank</TextKey></Any>"
-              "</RenderTextList></ZoGUILabelCondition>");
+    doc.Parse(
+        "<ZoGUILabelCondition><Index>1</Index><RenderTextList>"
+        "<RenderText><Text>one</Text></RenderText><Any><TextKey>Rank</TextKey></Any>"
+        "</RenderTextList></ZoGUILabelCondition>");
     ZoGUILabelCondition c;
     c.LoadXmlProperty(doc.RootElement());
     c.LoadXmlProperty(doc.RootElement());

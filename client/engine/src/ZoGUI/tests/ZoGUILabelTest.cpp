@@ -112,8 +112,9 @@ TEST_F(ZoGUILabelRules, TemplateLinkedLabelKeepsOnlyItsTextAndKey) {
     ASSERT_NE(nullptr, source.AddTemplate());
 
     TiXmlDocument doc;
-    doc.Parse("<ZoGUILabel TemplateLink=\"True\" TemplateLinkCtrl=\"Caption\">"
-              "<Text>Hi|there</Text><TextKey>K</TextKey><TextAlign>8</TextAlign></ZoGUILabel>");
+    doc.Parse(
+        "<ZoGUILabel TemplateLink=\"True\" TemplateLinkCtrl=\"Caption\">"
+        "<Text>Hi|there</Text><TextKey>K</TextKey><TextAlign>8</TextAlign></ZoGUILabel>");
     ASSERT_NE(nullptr, doc.RootElement());
     ZoGUILabel linked;
     linked.LoadXmlProperty(doc.RootElement());
@@ -189,8 +190,8 @@ TEST_F(ZoGUILabelDraw, AlignmentTablePlacesTheText) {
         int horz;  // 0 left, 1 centre, 2 right
         int vert;  // 0 top, 1 middle, 2 bottom
     };
-    const Case cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 0, 1}, {4, 1, 1},
-                          {5, 2, 1}, {6, 0, 2}, {7, 1, 2}, {8, 2, 2}, {9, 0, 0}, {200, 0, 0}};
+    const Case cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 0, 1}, {4, 1, 1},  {5, 2, 1},
+                          {6, 0, 2}, {7, 1, 2}, {8, 2, 2}, {9, 0, 0}, {200, 0, 0}};
     for (const Case& c : cases) {
         ZoGUILabel* label = MakeLabel(L"Ab", c.align);
         Frame();
@@ -198,12 +199,24 @@ TEST_F(ZoGUILabelDraw, AlignmentTablePlacesTheText) {
         ASSERT_FALSE(box.Empty()) << int(c.align);
         const int centreX = (box.left + box.right) / 2;
         const int centreY = (box.top + box.bottom) / 2;
-        if (c.horz == 0) { EXPECT_LE(box.left, 43) << int(c.align); }
-        if (c.horz == 1) { EXPECT_NEAR(80, centreX, 3) << int(c.align); }
-        if (c.horz == 2) { EXPECT_GE(box.right, 117) << int(c.align); }
-        if (c.vert == 0) { EXPECT_LT(centreY, 55) << int(c.align); }
-        if (c.vert == 1) { EXPECT_NEAR(60, centreY, 4) << int(c.align); }
-        if (c.vert == 2) { EXPECT_GT(centreY, 65) << int(c.align); }
+        if (c.horz == 0) {
+            EXPECT_LE(box.left, 43) << int(c.align);
+        }
+        if (c.horz == 1) {
+            EXPECT_NEAR(80, centreX, 3) << int(c.align);
+        }
+        if (c.horz == 2) {
+            EXPECT_GE(box.right, 117) << int(c.align);
+        }
+        if (c.vert == 0) {
+            EXPECT_LT(centreY, 55) << int(c.align);
+        }
+        if (c.vert == 1) {
+            EXPECT_NEAR(60, centreY, 4) << int(c.align);
+        }
+        if (c.vert == 2) {
+            EXPECT_GT(centreY, 65) << int(c.align);
+        }
         ZoGUIDesktop::sInstance->DelChildren();
         (void)label;
     }
@@ -223,7 +236,9 @@ TEST_F(ZoGUILabelDraw, OverflowingTextRunsOverTheAlignedSides) {
         const ZoLitBox box = LitBox();
         EXPECT_EQ(c.pastLeft, box.left < 40) << int(c.align);
         EXPECT_EQ(c.pastRight, box.right > 120) << int(c.align);
-        if (c.align == 1) { EXPECT_NEAR(40 - box.left, box.right - 120, 3); }
+        if (c.align == 1) {
+            EXPECT_NEAR(40 - box.left, box.right - 120, 3);
+        }
         ZoGUIDesktop::sInstance->DelChildren();
     }
 }

@@ -149,7 +149,7 @@ TEST_F(ZoGUILibTest, LanguageLinesKeepTheirIdsAndTexts) {
     EXPECT_EQ(L"Hallo", table.GetText("abc"));
     EXPECT_EQ(L"Hallo", table.GetText(196608u));
     EXPECT_EQ(L"two", table.GetText("comma"));  // a comma always separates
-    EXPECT_EQ(L"", table.GetText("last"));       // the empty last field is dropped
+    EXPECT_EQ(L"", table.GetText("last"));      // the empty last field is dropped
     EXPECT_EQ(1u, table.mTextByKey["last"].size());
     EXPECT_EQ(L"Zweite", table.GetText("dup"));  // the later line wins
     EXPECT_EQ(L"B\r", table.GetText("cr"));

@@ -86,7 +86,7 @@ TEST_F(ZoGUIListBoxTest, AddItemFillsTheViewInOrderAndShiftsRowsAndSelection) {
     EXPECT_EQ((std::vector<long>{2, 3, 4}), mWindow->mShown);
     EXPECT_EQ((std::vector<long>{0, 1, 2, 3, 4, 5}), Live(list));
     EXPECT_EQ(6u, list->mItemPool.size());  // 6 to 8 were freed and reused
-    EXPECT_EQ(row2, list->GetItem(5ul));      // the row of old 2 now shows 5
+    EXPECT_EQ(row2, list->GetItem(5ul));    // the row of old 2 now shows 5
     EXPECT_TRUE(list->mItemInfos[6].mSelected);
     EXPECT_FALSE(list->mItemInfos[3].mSelected);
     EXPECT_EQ(103u, list->GetItemCount());

@@ -23,9 +23,10 @@ TEST(ZoGUIPictureCondition, IndexRedrawsOnlyOnChangeAndLoadingAppends) {
     EXPECT_EQ(1, p.mRedraws);
 
     TiXmlDocument doc;
-    doc.Parse("<ZoGUIPictureCondition><Index>1</Index><RenderDataList><RenderData>"
-              "<Frame Resfile=\"-1\" Frameid=\"3\"/><Color r=\"1\" g=\"0\" b=\"0\" a=\"1\"/></RenderData>"
-              "<X/></RenderDataList></ZoGUIPictureCondition>");
+    doc.Parse(
+        "<ZoGUIPictureCondition><Index>1</Index><RenderDataList><RenderData>"
+        "<Frame Resfile=\"-1\" Frameid=\"3\"/><Color r=\"1\" g=\"0\" b=\"0\" a=\"1\"/></RenderData>"
+        "<X/></RenderDataList></ZoGUIPictureCondition>");
     ZoGUIPictureCondition loaded;
     loaded.LoadXmlProperty(doc.RootElement());
     loaded.LoadXmlProperty(doc.RootElement());

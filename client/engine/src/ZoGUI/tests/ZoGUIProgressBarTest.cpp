@@ -64,8 +64,9 @@ TEST_F(ZoGUIProgressBarTest, ModesAnimateOnlyInTheirDirection) {
 
 TEST_F(ZoGUIProgressBarTest, LoadingAndCloningLeaveTheDisplayedFraction) {
     TiXmlDocument doc;
-    doc.Parse("<ZoGUIProgressBar><Type>1</Type><Mode>0</Mode><Speed>0.1</Speed><Progress>0.6</Progress>"
-              "</ZoGUIProgressBar>");
+    doc.Parse(
+        "<ZoGUIProgressBar><Type>1</Type><Mode>0</Mode><Speed>0.1</Speed><Progress>0.6</Progress>"
+        "</ZoGUIProgressBar>");
     ZoGUIProgressBar bar;
     bar.LoadXmlProperty(doc.RootElement());
     EXPECT_EQ(1, bar.mType);
@@ -115,11 +116,9 @@ TEST_F(ZoGUIProgressBarDraw, ClipAndStretchCutTheFill) {
         int right;
     };
     const Case cases[] = {
-        {0, 0, 1.5f, 40, 120},  // the clip covers the whole control
-        {0, 0, 0.5f, 40, 80},
-        {0, 1, 0.25f, 100, 120},  // the right quarter, images unmoved
-        {1, 0, 0.5f, 40, 80},
-        {1, 1, 0.25f, 100, 120},  // shortened from the right edge, inside the control
+        {0, 0, 1.5f, 40, 120},                           // the clip covers the whole control
+        {0, 0, 0.5f, 40, 80},  {0, 1, 0.25f, 100, 120},  // the right quarter, images unmoved
+        {1, 0, 0.5f, 40, 80},  {1, 1, 0.25f, 100, 120},  // shortened from the right edge, inside the control
         {3, 0, 1.0f, -1, -1},
     };
     for (const Case& c : cases) {

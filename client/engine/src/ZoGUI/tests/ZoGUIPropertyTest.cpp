@@ -224,7 +224,8 @@ TEST_F(ZoGUIPropertyTest, BinaryTemplateFileKeepsTwentyFiveSectionsAndReloadRepl
 
     // Templates of a class the toolkit cannot read yet refuse the file.
     ZoMemStream foreign;
-    for (int i = 0; i < ZoGUILib::kTemplateClassCount; ++i) ZoBinHelper::ExportValue(&foreign, uint32_t(i == 8 ? 1 : 0));
+    for (int i = 0; i < ZoGUILib::kTemplateClassCount; ++i)
+        ZoBinHelper::ExportValue(&foreign, uint32_t(i == 8 ? 1 : 0));
     EXPECT_FALSE(ZoGUILib::LoadBinTemplates(&foreign));
 }
 
@@ -246,7 +247,6 @@ TEST_F(ZoGUIPropertyTest, TemplateStoreRefusesDuplicatesAndKeepsWithdrawnTemplat
     EXPECT_EQ(u, page.GetTemplate("T"));
     delete source;
 }
-
 
 // A binary layout of depth panels, each the only child of the one above, made byte by byte so that
 // no deep tree exists in memory before the reader builds one.
@@ -281,7 +281,7 @@ TEST_F(ZoGUIPropertyTest, BinaryLayoutsNestNoDeeperThanTheXmlForm) {
     };
     const Case cases[] = {{kZoXmlMaxDepth, true},
                           {kZoXmlMaxDepth + 1, false},
-                          {10000, false},  // overflowed the stack when its window was destroyed
+                          {10000, false},    // overflowed the stack when its window was destroyed
                           {100000, false}};  // overflowed it while loading
     for (const Case& c : cases) {
         SCOPED_TRACE(c.depth);

@@ -1,8 +1,7 @@
 #include <string>
 
-#include <tinyxml.h>
-
 #include <GLES2/gl2.h>
+#include <tinyxml.h>
 #include <unistd.h>
 
 #include "TextureManager.h"
@@ -173,7 +172,7 @@ TEST_F(ZoGUIRenderTest, ARotatedControlDrawsThroughThePerspectiveAndRestoresTheP
     ortho.Ortho2D(160, 120, 0, 1000);
     EXPECT_EQ(ortho, ZoRender::sInstance->GetCamera()->mProjMatrix);
     EXPECT_TRUE(Zo2DSRenderStep::sInstance->GetZTest());
-    EXPECT_FALSE(Black(70, 50));  // the centre of the turned control
+    EXPECT_FALSE(Black(70, 50));    // the centre of the turned control
     EXPECT_FALSE(Black(130, 100));  // its sibling, drawn orthographically afterwards
     SaveViewForPeople("gui_rotated");
 }

@@ -79,9 +79,8 @@ TEST_F(ZoGUIRichTextTest, HelperFitsTheHeightToTheWrappedText) {
     ZoRichTextHelper::SetRichEditControl("one two three four five six", r);
     ZoFontInfo info = r->mTextFontInfo;
     info.mSize = 12;
-    const int32_t h =
-        ZoFontImpl::sInstance->MearsureSizeH(L"one two three four five six", info, ZoFontDraw::Default,
-                                             ZoRect(0, 0, 60, 60), false);
+    const int32_t h = ZoFontImpl::sInstance->MearsureSizeH(L"one two three four five six", info, ZoFontDraw::Default,
+                                                           ZoRect(0, 0, 60, 60), false);
     EXPECT_GT(h, 30);
     EXPECT_FLOAT_EQ(float(h), r->mRenderSZ.ToReal(false).y);
     EXPECT_FLOAT_EQ(60.0f, r->mRenderSZ.ToReal(false).x);

@@ -79,16 +79,11 @@ TEST(ZoGUISampleLayoutTest, SamplePageSurvivesXmlBinaryXml) {
     struct Row {
         const char* name;
         const ZoRTTI* type;
-    } rows[] = {{"Scroll", &ZoGUIScrollPanel::sRTTI},
-                {"List", &ZoGUIListBoxCol::sRTTI},
-                {"Grid", &ZoGUIListBoxRow::sRTTI},
-                {"Combo", &ZoGUIComboBox::sRTTI},
-                {"Tab", &ZoGUITab::sRTTI},
-                {"TabTwo", &ZoGUITabPage::sRTTI},
-                {"Swiper", &ZoGUISwiper::sRTTI},
-                {"Password", &ZoGUIEditBox::sRTTI},
-                {"Notes", &ZoGUIMultiEditBox::sRTTI},
-                {"Camera", &ZoGUICamera::sRTTI}};
+    } rows[] = {
+        {"Scroll", &ZoGUIScrollPanel::sRTTI}, {"List", &ZoGUIListBoxCol::sRTTI},  {"Grid", &ZoGUIListBoxRow::sRTTI},
+        {"Combo", &ZoGUIComboBox::sRTTI},     {"Tab", &ZoGUITab::sRTTI},          {"TabTwo", &ZoGUITabPage::sRTTI},
+        {"Swiper", &ZoGUISwiper::sRTTI},      {"Password", &ZoGUIEditBox::sRTTI}, {"Notes", &ZoGUIMultiEditBox::sRTTI},
+        {"Camera", &ZoGUICamera::sRTTI}};
     for (const Row& row : rows) {
         const ZoGUIControl* c = fromXml.RecChildByName(row.name);
         ASSERT_NE(nullptr, c) << row.name;

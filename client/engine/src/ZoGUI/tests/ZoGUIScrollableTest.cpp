@@ -98,7 +98,7 @@ TEST_F(ZoGUIScrollableTest, DragBeyondTheStartIsHalvedAndClaimsTheTouch) {
     ZoGUIScrollable* s = Add(300, 1000);
     Touch()->OnTouchDown(1, 150, 150, 150, 150);
     Touch()->OnTouchMove(1, 150, 159, 150, 150);  // 9 pixels: now a vertical drag
-    EXPECT_EQ(-4, s->mVScrollValue);               // 4.5 truncated
+    EXPECT_EQ(-4, s->mVScrollValue);              // 4.5 truncated
     Touch()->OnTouchMove(1, 150, 169, 150, 159);
     EXPECT_EQ(-9, s->mVScrollValue);
     EXPECT_EQ(s, Desktop()->GetEventCtrl());
@@ -116,9 +116,9 @@ TEST_F(ZoGUIScrollableTest, FlingRunsTheSpeedHalvedAndIsCutPastTheMaximum) {
         uint32_t lastKey;
         int32_t target;
     } rows[] = {
-        {0.05f, 5000, 60, 500},   // 200 px in 0.25 s: 800 px/s, halved
-        {0.2f, 5000, 0, 0},       // the finger rested: no fling
-        {0.05f, 650, 0, 250},     // crosses the maximum 250: cut below
+        {0.05f, 5000, 60, 500},  // 200 px in 0.25 s: 800 px/s, halved
+        {0.2f, 5000, 0, 0},      // the finger rested: no fling
+        {0.05f, 650, 0, 250},    // crosses the maximum 250: cut below
     };
     for (const Row& r : rows) {
         ZoGUIScrollable* s = Add(300, r.clientH);

@@ -38,9 +38,10 @@ protected:
 TEST_F(ZoGUISoundTest, SoundsRegisterWhenPropertiesLoadAndPlayFromTheReactions) {
     const std::string show = Wav("show.wav");
     const std::string down = Wav("down.wav");
-    const std::string text = "<ZoGUIPanel Name=\"s\"><RenderSZ xk=\"0\" xb=\"50\" yk=\"0\" yb=\"50\"/>"
-                             "<ShowSFXFile>" + show + "</ShowSFXFile><DnSFXFile>" + down +
-                             "</DnSFXFile><UpSFXFile>missing.wav</UpSFXFile></ZoGUIPanel>";
+    const std::string text =
+        "<ZoGUIPanel Name=\"s\"><RenderSZ xk=\"0\" xb=\"50\" yk=\"0\" yb=\"50\"/>"
+        "<ShowSFXFile>" +
+        show + "</ShowSFXFile><DnSFXFile>" + down + "</DnSFXFile><UpSFXFile>missing.wav</UpSFXFile></ZoGUIPanel>";
     TiXmlDocument doc;
     doc.Parse(text.c_str());
     ZoGUIRecWindow* w = AddRecWindow();

@@ -79,9 +79,9 @@ TEST_F(ZoGUISwiperTest, ReleaseDecidesByTravelOrFlick) {
         int rest;
         int page;
     } rows[] = {
-        {{-50, -50}, 3, 0},        // 100 < 160, slow: back
-        {{-85, -85}, 3, 1},        // 170: next
-        {{-20, -20, -20}, 0, 1},   // 60 px in 0.1 s: a flick
+        {{-50, -50}, 3, 0},       // 100 < 160, slow: back
+        {{-85, -85}, 3, 1},       // 170: next
+        {{-20, -20, -20}, 0, 1},  // 60 px in 0.1 s: a flick
     };
     for (const Row& r : rows) {
         mSwiper->SetCurrPage(0, false);

@@ -133,8 +133,9 @@ TEST_F(ZoGUIToggleTest, LinkedRadioBoxReadsItsOwnGroup) {
     source.mCheckFrame = ZoGUIFrameRef(1, 1);
     ASSERT_NE(nullptr, source.AddTemplate());
     TiXmlDocument doc;
-    doc.Parse("<ZoGUIRadioBox TemplateLink=\"True\" TemplateLinkCtrl=\"Radio\"><Checked>False</Checked>"
-              "<Group>4</Group></ZoGUIRadioBox>");
+    doc.Parse(
+        "<ZoGUIRadioBox TemplateLink=\"True\" TemplateLinkCtrl=\"Radio\"><Checked>False</Checked>"
+        "<Group>4</Group></ZoGUIRadioBox>");
     ZoGUIRadioBox linked;
     linked.LoadXmlProperty(doc.RootElement());
     EXPECT_TRUE(linked.mChecked);

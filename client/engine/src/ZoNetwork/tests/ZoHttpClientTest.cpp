@@ -123,8 +123,7 @@ TEST_F(ZoHttpClientTest, DownloadsABodyInPiecesWithProgressAndRefusesASecondGet)
     // The request line and host as the peer saw them.
     std::vector<std::string> requests = server.Requests();
     ASSERT_EQ(1u, requests.size());
-    std::string expectedStart =
-        "GET /big.bin HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.Port()) + "\r\n";
+    std::string expectedStart = "GET /big.bin HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.Port()) + "\r\n";
     EXPECT_EQ(expectedStart, requests[0].substr(0, expectedStart.size()));
 
     // A reset client is reusable and starts from empty data.
@@ -139,9 +138,8 @@ TEST_F(ZoHttpClientTest, DownloadsABodyInPiecesWithProgressAndRefusesASecondGet)
 }
 
 TEST_F(ZoHttpClientTest, FailuresCallBackOnceWithNothingAndLeaveTheClientIdle) {
-    server.Route(
-        "/missing",
-        {{Response("HTTP/1.1 404 Not Found", "Content-Type: text/html\r\n", "<html>no such page</html>")}});
+    server.Route("/missing",
+                 {{Response("HTTP/1.1 404 Not Found", "Content-Type: text/html\r\n", "<html>no such page</html>")}});
     server.Route("/error", {{Response("HTTP/1.1 500 Internal Server Error", "", "oops")}});
     HttpTestServer::Reply silent;
     silent.hang = true;
@@ -235,13 +233,10 @@ TEST_F(ZoHttpClientTest, OnlyWebAddressesAndRedirectsWithinTheHostAreFollowed) {
         unsigned long result;
         const char* bytes;
     } rows[] = {
-        {server.Url("/same"), 0, "done"},
-        {server.Url("/same-absolute"), 0, "done"},
-        {server.Url("/other-host"), 1, ""},
-        {server.Url("/to-file"), 1, ""},
+        {server.Url("/same"), 0, "done"},   {server.Url("/same-absolute"), 0, "done"},
+        {server.Url("/other-host"), 1, ""}, {server.Url("/to-file"), 1, ""},
         {server.Url("/hop1"), 1, ""},  // three redirects in a row
-        {"file:///etc/hostname", 1, ""},
-        {"ftp://127.0.0.1:" + port + "/final", 1, ""},
+        {"file:///etc/hostname", 1, ""},    {"ftp://127.0.0.1:" + port + "/final", 1, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.url);
@@ -267,10 +262,8 @@ TEST_F(ZoHttpClientTest, IncompleteOrOversizedResponsesFail) {
         const char* path;
         unsigned long result;
     } rows[] = {
-        {"/cut-in-headers", 1},
-        {"/short-body", 1},
-        {"/large", 1},      // over the limit of 4096 bytes
-        {"/no-length", 1},  // over the limit without a length announced
+        {"/cut-in-headers", 1}, {"/short-body", 1}, {"/large", 1},  // over the limit of 4096 bytes
+        {"/no-length", 1},                                          // over the limit without a length announced
         {"/fits", 0},
     };
     for (const auto& row : rows) {

@@ -57,9 +57,7 @@ ZoParticleCommonSRC::~ZoParticleCommonSRC() {
 
 const ZoRTTI* ZoParticleCommonSRC::GetRTTI() const { return &sRTTI; }
 
-bool ZoParticleCommonSRC::OwnerIsSub() const {
-    return mOwner && mOwner->GetRTTI() == &ZoParticleSubSFX::sRTTI;
-}
+bool ZoParticleCommonSRC::OwnerIsSub() const { return mOwner && mOwner->GetRTTI() == &ZoParticleSubSFX::sRTTI; }
 
 void ZoParticleCommonSRC::ReleaseChildTemplate() {
     if (!mChildTemplate) {

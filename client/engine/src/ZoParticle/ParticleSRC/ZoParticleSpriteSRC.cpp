@@ -69,8 +69,7 @@ void ZoParticleSpriteSRC::ComputeTexAtlasParam() {
         mAtlasSize = c != 0.0f ? ZoVector2(2.0f / c, 2.0f / c) : ZoVector2(1.0f, 1.0f);
         return;
     }
-    ZoTexture* texture =
-        Zo2DSTextureCache::sInstance ? Zo2DSTextureCache::sInstance->GetTexture(mTexture) : nullptr;
+    ZoTexture* texture = Zo2DSTextureCache::sInstance ? Zo2DSTextureCache::sInstance->GetTexture(mTexture) : nullptr;
     if (!texture || texture->GetWidth() == 0 || texture->GetHeight() == 0) {
         return;
     }
@@ -92,8 +91,7 @@ void ZoParticleSpriteSRC::ComputeNormalizeQuad() {
     mQuad[3] = o + ZoVector2(0.5f, 0.5f);
 }
 
-void ZoParticleSpriteSRC::ComputeTexMatrix(ZoVector2& scale, ZoVector2& offset,
-                                           const ZoSpriteParticle* p) const {
+void ZoParticleSpriteSRC::ComputeTexMatrix(ZoVector2& scale, ZoVector2& offset, const ZoSpriteParticle* p) const {
     if (p->mTexOffset != ZoVector2::Zero) {
         scale = ZoVector2(1.0f, 1.0f);
         offset = p->mTexOffset;
@@ -164,8 +162,8 @@ void ZoParticleSpriteSRC::Render() {
             ZoVector2 scale;
             ZoVector2 offset;
             ComputeTexMatrix(scale, offset, p);
-            const ZoVector2 t[4] = {offset + ZoVector2(0.0f, scale.y), offset,
-                                    offset + ZoVector2(scale.x, 0.0f), offset + scale};
+            const ZoVector2 t[4] = {offset + ZoVector2(0.0f, scale.y), offset, offset + ZoVector2(scale.x, 0.0f),
+                                    offset + scale};
             for (int k = 0; k < 4; ++k) {
                 uv[k] = mAtlasBias + t[k] * mAtlasSize;
             }

@@ -10,8 +10,7 @@ namespace {
 
 // One source bursting one long-lived particle of size 10 at the effect's origin, with extra
 // settings and modules given as XML.
-std::string OneParticle(const std::string& texel, const std::string& settings,
-                        const std::string& modules = "") {
+std::string OneParticle(const std::string& texel, const std::string& settings, const std::string& modules = "") {
     return "<?xml version=\"1.0\" encoding=\"UTF8\" ?>\n<ZoParticleSpriteSRC><SpawnRate>0</SpawnRate>"
            "<MaxAmount>4</MaxAmount><MinExtraBrust>1</MinExtraBrust><MaxExtraBrust>1</MaxExtraBrust>" +
            settings +
@@ -61,9 +60,9 @@ TEST_F(ZoParticleDrawTest, BlendModesDrawTheTintAtTheEffectsPlace) {
         {"above3", 7, 0.2f, Tint(0.5f, 0, 1, 0), ZoTestPixel{51, 178, 51, 255}},  // drawn as mode 0
     };
     for (const Case& c : cases) {
-        auto fx = Start(
-            std::string(c.name) + ".xml",
-            OneParticle("tex/dot", "<BlendMode>" + std::to_string(c.blend) + "</BlendMode>", c.tint), 20, 30);
+        auto fx =
+            Start(std::string(c.name) + ".xml",
+                  OneParticle("tex/dot", "<BlendMode>" + std::to_string(c.blend) + "</BlendMode>", c.tint), 20, 30);
         ASSERT_NE(nullptr, fx);
         fx->Update(1.0f / 30.0f);  // the first step has time 0: born, not yet drawn
         Clear(c.background);
@@ -83,10 +82,10 @@ TEST_F(ZoParticleDrawTest, BlendModesDrawTheTintAtTheEffectsPlace) {
 TEST_F(ZoParticleDrawTest, WorldSpaceParticlesStayWhereTheyWereBorn) {
     // Mode 2 is no defined mode: it is local space, like 0.
     for (uint32_t mode : {0u, 1u, 2u}) {
-        auto fx = Start("space.xml",
-                        OneParticle("tex/dot", "<XFormMode>" + std::to_string(mode) +
-                                                   "</XFormMode><BlendMode>1</BlendMode>"),
-                        16, 16);
+        auto fx =
+            Start("space.xml",
+                  OneParticle("tex/dot", "<XFormMode>" + std::to_string(mode) + "</XFormMode><BlendMode>1</BlendMode>"),
+                  16, 16);
         ASSERT_NE(nullptr, fx);
         fx->Update(1.0f / 30.0f);
         fx->mLocalTransform.SetTranslation(ZoVector3(48, 48, 0));
@@ -118,9 +117,8 @@ TEST_F(ZoParticleDrawTest, TileCellsAndQuadCornersReachTheRenderStep) {
     const std::string tile = "<MOD Hash=\"1742734092\"><TileIndex>5</TileIndex></MOD>";
     auto fx =
         Start("tile.xml",
-              OneParticle(
-                  "tex/cells",
-                  "<BlendMode>1</BlendMode><TilingU>4</TilingU><TilingV>2</TilingV><Origin>0</Origin>", tile),
+              OneParticle("tex/cells",
+                          "<BlendMode>1</BlendMode><TilingU>4</TilingU><TilingV>2</TilingV><Origin>0</Origin>", tile),
               20, 20);
     ASSERT_NE(nullptr, fx);
     fx->Update(1.0f / 30.0f);
@@ -145,14 +143,13 @@ TEST_F(ZoParticleDrawTest, TileCellsAndQuadCornersReachTheRenderStep) {
 TEST_F(ZoParticleDrawTest, ChildEffectsDrawUnderTheirParentsSprites) {
     WriteFile(
         "child_fx.xml",
-        OneParticle(
-            "tex/dot", "<BlendMode>1</BlendMode>",
-            Tint(1, 0, 1, 0) +
-                "<MOD Hash=\"332080196\"><MinBaseSize>2</MinBaseSize><MaxBaseSize>2</MaxBaseSize></MOD>"));
-    auto fx = Start("parent_fx.xml",
-                    OneParticle("tex/dot", "<BlendMode>1</BlendMode><ChildFxFile>child_fx.xml</ChildFxFile>",
-                                Tint(1, 1, 0, 0)),
-                    32, 32);
+        OneParticle("tex/dot", "<BlendMode>1</BlendMode>",
+                    Tint(1, 0, 1, 0) +
+                        "<MOD Hash=\"332080196\"><MinBaseSize>2</MinBaseSize><MaxBaseSize>2</MaxBaseSize></MOD>"));
+    auto fx = Start(
+        "parent_fx.xml",
+        OneParticle("tex/dot", "<BlendMode>1</BlendMode><ChildFxFile>child_fx.xml</ChildFxFile>", Tint(1, 1, 0, 0)), 32,
+        32);
     ASSERT_NE(nullptr, fx);
     for (int i = 0; i < 3; ++i) {
         fx->Update(1.0f / 30.0f);

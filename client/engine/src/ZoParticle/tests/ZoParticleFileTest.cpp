@@ -129,8 +129,7 @@ TEST_F(ZoParticleFileTest, EachModuleFamilyLoadsAndRuns) {
         {"lifetime", {"ZoParticleSeedLifetimeMOD"}},
         {"location", {"ZoParticleSeedLocationMOD", "ZoParticleOrbitLocationMOD"}},
         {"rotation", {"ZoParticleSeedRotation2DMOD"}},
-        {"velocity",
-         {"ZoParticleSeedVelocityMOD", "ZoParticleAttractVelocityMOD", "ZoParticleHorizontalStopMOD"}},
+        {"velocity", {"ZoParticleSeedVelocityMOD", "ZoParticleAttractVelocityMOD", "ZoParticleHorizontalStopMOD"}},
         {"acceleration",
          {"ZoParticleSeedAccelMOD", "ZoParticleAttractAccelMOD", "ZoParticleSineAccelMOD",
           "ZoParticleDampingAccelMOD"}},
@@ -168,8 +167,7 @@ TEST_F(ZoParticleFileTest, TheEffectOfEveryModuleRoundTrips) {
     ASSERT_TRUE(fx.SaveIntoXML("saved.xml"));
     const std::string saved = ReadFile("saved.xml");
     EXPECT_NE(std::string::npos, saved.find("<?xml version=\"1.0\" encoding=\"UTF8\" ?>")) << saved;
-    EXPECT_NE(std::string::npos, saved.find("Type=\"ZoParticleEllipseSpawnMod\" Hash=\"3208067279\""))
-        << saved;
+    EXPECT_NE(std::string::npos, saved.find("Type=\"ZoParticleEllipseSpawnMod\" Hash=\"3208067279\"")) << saved;
     EXPECT_NE(std::string::npos, saved.find("Name=\"ring\"")) << saved;
     EXPECT_NE(std::string::npos, saved.find("<BaseTexel>tex/cells</BaseTexel>")) << saved;
     EXPECT_NE(std::string::npos, saved.find("Leave=\"-45\"")) << saved;
@@ -189,13 +187,12 @@ TEST_F(ZoParticleFileTest, TheEffectOfEveryModuleRoundTrips) {
     ASSERT_TRUE(bare.LoadFromXML("particle/lifetime.xml"));
     ASSERT_TRUE(bare.SaveIntoXML("bare.xml"));
     const std::string text = ReadFile("bare.xml");
-    for (const char* key : {"XFormMode", "BoundMode", "AutoUpDir", "InitDelayTime", "LoopDelayTime",
-                            "Duration", "TimeScale", "RepeatTimes", "MaxExtraBrust", "MinExtraBrust",
-                            "<Scale", "TilingU", "BlendMode", "Origin", "Name="}) {
+    for (const char* key :
+         {"XFormMode", "BoundMode", "AutoUpDir", "InitDelayTime", "LoopDelayTime", "Duration", "TimeScale",
+          "RepeatTimes", "MaxExtraBrust", "MinExtraBrust", "<Scale", "TilingU", "BlendMode", "Origin", "Name="}) {
         EXPECT_EQ(std::string::npos, text.find(key)) << key;
     }
-    for (const char* key :
-         {"<SpawnRate>10<", "<MaxAmount>8<", "<WaitChildFX>False<", "<PassOnColor>False<"}) {
+    for (const char* key : {"<SpawnRate>10<", "<MaxAmount>8<", "<WaitChildFX>False<", "<PassOnColor>False<"}) {
         EXPECT_NE(std::string::npos, text.find(key)) << key;
     }
 }

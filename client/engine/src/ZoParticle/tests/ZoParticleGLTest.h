@@ -25,8 +25,7 @@ class ZoParticleGLTest : public ZoGLTest {
 protected:
     // Cell colours of tex/cells, row by row.
     static ZoTestPixel CellColour(int cell) {
-        return ZoTestPixel{uint8_t(30 * cell + 15), uint8_t(255 - 30 * cell), uint8_t(cell % 2 ? 200 : 40),
-                           255};
+        return ZoTestPixel{uint8_t(30 * cell + 15), uint8_t(255 - 30 * cell), uint8_t(cell % 2 ? 200 : 40), 255};
     }
 
     void SetUp() override {
@@ -46,8 +45,7 @@ protected:
         mDir = std::string(made) + "/";
         ASSERT_EQ(0, chdir(mDir.c_str()));
         std::filesystem::create_directories("tex");
-        std::filesystem::create_directory_symlink(std::string(VEYGAME_TESTDATA_DIR) + "/particle",
-                                                  "particle");
+        std::filesystem::create_directory_symlink(std::string(VEYGAME_TESTDATA_DIR) + "/particle", "particle");
         std::vector<uint8_t> white(8 * 8 * 4, 255);
         ASSERT_TRUE(WritePZD("tex/dot", white, 8, 8));
         std::vector<uint8_t> cells(32 * 16 * 4);

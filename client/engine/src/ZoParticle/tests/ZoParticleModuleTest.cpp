@@ -178,8 +178,7 @@ TEST_F(ZoParticleModuleTest, SpawnShapesPlaceOnTheTableAngles) {
     } cases[] = {
         {0.0f, -150.0f, 0.0f},
         {45.0f, -106.066f, -106.066f},
-        {-200.0f, 150.0f * std::cos(20.0f / 180.0f * 3.1415927f),
-         -150.0f * std::sin(20.0f / 180.0f * 3.1415927f)},
+        {-200.0f, 150.0f * std::cos(20.0f / 180.0f * 3.1415927f), -150.0f * std::sin(20.0f / 180.0f * 3.1415927f)},
         {600.0f, 75.0f, 129.904f},
         {0.4f, -150.0f, 0.0f},  // half-degree steps: 180.4 reads 180
     };
@@ -383,8 +382,7 @@ TEST_F(ZoParticleModuleTest, VelocityAndAccelerationTicks) {
         p.mSpin = 5.0f;
         ZoVector2 b(1, 1);
         stop.Tick(&p, rig.src, b);
-        EXPECT_EQ(y >= 200.0f, p.mVelocity == ZoVector2::Zero && p.mSpin == 0.0f && b == ZoVector2::Zero)
-            << y;
+        EXPECT_EQ(y >= 200.0f, p.mVelocity == ZoVector2::Zero && p.mSpin == 0.0f && b == ZoVector2::Zero) << y;
     }
 
     ZoParticleSeedVelocityMOD seed;
@@ -492,8 +490,7 @@ TEST_F(ZoParticleModuleTest, QuadCornersAroundTheOrigin) {
         rig.src->mOrigin = c.origin;
         rig.src->ComputeNormalizeQuad();
         for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(c.corners[k], ZoVector2(10, 10) + rig.src->mQuad[k] * ZoVector2(2, 2))
-                << c.origin << " " << k;
+            EXPECT_EQ(c.corners[k], ZoVector2(10, 10) + rig.src->mQuad[k] * ZoVector2(2, 2)) << c.origin << " " << k;
         }
     }
 }

@@ -56,8 +56,7 @@ TEST(ZoParticleSourceTest, BurstLargerThanThePoolKeepsWhatFits) {
 }
 
 // Runs a source that bursts one short-lived particle per run and records, at each birth, the run.
-static std::vector<uint32_t> BirthRuns(ZoParticleRig& rig, int steps,
-                                       std::vector<float>* birthTimes = nullptr) {
+static std::vector<uint32_t> BirthRuns(ZoParticleRig& rig, int steps, std::vector<float>* birthTimes = nullptr) {
     std::vector<uint32_t> runs;
     float now = 0.0f;
     uint32_t before = 0;

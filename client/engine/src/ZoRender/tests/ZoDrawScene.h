@@ -79,8 +79,8 @@ inline void ZoBuildScene(ZoQuadScene& scene, const std::vector<ZoTestVertex>& re
 
 // The four corners of an axis-aligned rectangle in pixels, in the 2D quad order (0 and 1 opposite:
 // top-left, bottom-right, top-right... as drawn by the indices 0, 1, 2, 0, 3, 1).
-inline std::vector<ZoTestVertex> ZoRectVertices(float x, float y, float w, float h, uint8_t r, uint8_t g,
-                                                uint8_t b, uint8_t a, float z = 0.0f) {
+inline std::vector<ZoTestVertex> ZoRectVertices(float x, float y, float w, float h, uint8_t r, uint8_t g, uint8_t b,
+                                                uint8_t a, float z = 0.0f) {
     return {
         {x, y, z, 0.0f, 0.0f, r, g, b, a},          // top-left
         {x + w, y + h, z, 1.0f, 1.0f, r, g, b, a},  // bottom-right

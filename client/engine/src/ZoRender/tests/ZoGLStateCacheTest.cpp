@@ -71,8 +71,11 @@ TEST_F(ZoGLStateCacheTest, GLHoldsWhatEachSetterAskedForAfterEveryChange) {
         bool enabled;
         uint32_t mode;
         GLint source;
-    } blendRows[] = {{true, 0, GL_SRC_ALPHA}, {true, 0, GL_SRC_ALPHA}, {false, 1, GL_SRC_ALPHA},
-                     {true, 1, GL_ONE},       {true, 0, GL_SRC_ALPHA}};
+    } blendRows[] = {{true, 0, GL_SRC_ALPHA},
+                     {true, 0, GL_SRC_ALPHA},
+                     {false, 1, GL_SRC_ALPHA},
+                     {true, 1, GL_ONE},
+                     {true, 0, GL_SRC_ALPHA}};
     for (const auto& r : blendRows) {
         blend.mEnabled = r.enabled;
         blend.mSrcMode = blend.mDstMode = r.mode;

@@ -88,8 +88,7 @@ std::vector<uint8_t> ZoEncodePng(const ZoTestPng& p) {
     return out;
 }
 
-std::vector<uint8_t> ZoEncodeJpeg(uint32_t width, uint32_t height, int components,
-                                  const std::vector<uint8_t>& pixels) {
+std::vector<uint8_t> ZoEncodeJpeg(uint32_t width, uint32_t height, int components, const std::vector<uint8_t>& pixels) {
     jpeg_compress_struct cinfo;
     jpeg_error_mgr err;
     cinfo.err = jpeg_std_error(&err);

@@ -102,9 +102,7 @@ protected:
     ZoPixelBuffer* Read(const std::vector<uint8_t>& bytes) {
         return ZoReadImageFile(mReader, mFolder, mFileName, bytes);
     }
-    static std::vector<uint8_t> Pixel(ZoPixelBuffer* b, uint32_t x, uint32_t y) {
-        return ZoPixelBytes(b, x, y);
-    }
+    static std::vector<uint8_t> Pixel(ZoPixelBuffer* b, uint32_t x, uint32_t y) { return ZoPixelBytes(b, x, y); }
 
     ZoTempFolder mFolder;
     Reader mReader;
@@ -129,8 +127,7 @@ std::vector<uint8_t> ZoEncodePng(const ZoTestPng& png);
 
 // JPEG encoding of width x height pixels with components bytes each (1 grey, 3 RGB, 4 CMYK),
 // at the highest quality.
-std::vector<uint8_t> ZoEncodeJpeg(uint32_t width, uint32_t height, int components,
-                                  const std::vector<uint8_t>& pixels);
+std::vector<uint8_t> ZoEncodeJpeg(uint32_t width, uint32_t height, int components, const std::vector<uint8_t>& pixels);
 
 // GIF encoding: a logical screen with a global colour table (RGB triples, may be empty) and one
 // image placed at (left, top) with its own raster and an optional local table.

@@ -40,8 +40,7 @@ TEST_F(ZoImageReaderBMPTest, TwentyFourBitRowsArePaddedAndStoredBottomUp) {
     b.width = 3;
     b.height = 2;
     // File rows: bottom row first, 9 bytes of BGR and 3 bytes of padding each.
-    b.pixels = {1,  2,  3,  4,  5,  6,  7,  8,  9,  0xEE, 0xEE, 0xEE,
-                11, 12, 13, 14, 15, 16, 17, 18, 19, 0xEE, 0xEE, 0xEE};
+    b.pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0xEE, 0xEE, 0xEE, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0xEE, 0xEE, 0xEE};
     ZoPixelBuffer* buf = Read(MakeBmp(b));
     ASSERT_NE(nullptr, buf);
     EXPECT_EQ(ZoPixelFormat::RGB888, buf->mFormat.mFormat);

@@ -95,11 +95,8 @@ TEST_F(ZoImageReaderDDSTest, HeadTellsMipMapsOnlyWithBothCapsAndMoreThanOneLevel
     struct Row {
         uint32_t caps, count;
         bool mips;
-    } rows[] = {{0x401008, 3, true},
-                {0x401008, 1, false},
-                {0x1008, 3, false},
-                {0x400000, 3, false},
-                {0x400008, 0, true}};
+    } rows[] = {
+        {0x401008, 3, true}, {0x401008, 1, false}, {0x1008, 3, false}, {0x400000, 3, false}, {0x400008, 0, true}};
     for (const Row& r : rows) {
         Dds d;
         d.caps = r.caps;

@@ -81,8 +81,7 @@ TEST_F(ZoImageReaderGIFTest, BrokenOrImagelessFilesGiveNull) {
     std::vector<std::pair<const char*, std::vector<uint8_t>>> cases;
     cases.push_back({"no image", noImage.mBytes});
     cases.push_back({"zero screen width", zeroScreen});
-    cases.push_back(
-        {"cut in the image data", std::vector<uint8_t>(good.begin(), good.begin() + good.size() - 6)});
+    cases.push_back({"cut in the image data", std::vector<uint8_t>(good.begin(), good.begin() + good.size() - 6)});
     cases.push_back({"not a GIF", std::vector<uint8_t>(64, 'x')});
     cases.push_back({"empty", {}});
     for (const auto& c : cases) {

@@ -29,8 +29,7 @@ TEST_F(ZoImageReaderJPGTest, ColourAndGreyBecomeOpaqueRGBA) {
     // 16 x 16: left half red, right half blue (whole 8 x 8 blocks, so the edges stay clean).
     std::vector<uint8_t> rgb;
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            rgb.insert(rgb.end(), {uint8_t(x < 8 ? 250 : 0), 0, uint8_t(x < 8 ? 0 : 250)});
+        for (int x = 0; x < 16; ++x) rgb.insert(rgb.end(), {uint8_t(x < 8 ? 250 : 0), 0, uint8_t(x < 8 ? 0 : 250)});
     ZoPixelBuffer* buf = Read(ZoEncodeJpeg(16, 16, 3, rgb));
     ASSERT_NE(nullptr, buf);
     EXPECT_EQ(ZoPixelFormat::RGBA8888, buf->mFormat.mFormat);

@@ -7,9 +7,8 @@
 
 namespace {
 
-std::vector<uint8_t> MakePvr(uint32_t width, uint32_t height, uint32_t mipMapCount, uint32_t flags,
-                             uint32_t alphaMask, const std::vector<uint8_t>& data,
-                             uint32_t tag = 0x21525650) {
+std::vector<uint8_t> MakePvr(uint32_t width, uint32_t height, uint32_t mipMapCount, uint32_t flags, uint32_t alphaMask,
+                             const std::vector<uint8_t>& data, uint32_t tag = 0x21525650) {
     ZoByteWriter w;
     w.U32(52).U32(height).U32(width).U32(mipMapCount).U32(flags).U32(uint32_t(data.size())).U32(0);
     w.U32(0).U32(0).U32(0).U32(alphaMask).U32(tag).U32(1);

@@ -15,8 +15,7 @@ protected:
     ZoPixelBuffer* Read(Reader& reader, const std::string& name, const std::vector<uint8_t>& bytes) {
         return ZoReadImageFile(reader, mFolder, name, bytes);
     }
-    static std::vector<uint8_t> WithHeader(const std::vector<uint8_t>& header,
-                                           const std::vector<uint8_t>& png) {
+    static std::vector<uint8_t> WithHeader(const std::vector<uint8_t>& header, const std::vector<uint8_t>& png) {
         std::vector<uint8_t> out = header;
         out.insert(out.end(), png.begin(), png.end());
         return out;
@@ -66,8 +65,7 @@ TEST_F(ZoImageReaderPZDTest, GreyWithTransparencyIsLA88AndBrokenFilesAreNull) {
     grey.colorType = PNG_COLOR_TYPE_GRAY;
     grey.rows = {{3, 4}};
     grey.trns = {0, 4};
-    ZoPixelBuffer* buf =
-        Read(mReader, "grey.pzd", WithHeader(std::vector<uint8_t>(32, 0xAA), ZoEncodePng(grey)));
+    ZoPixelBuffer* buf = Read(mReader, "grey.pzd", WithHeader(std::vector<uint8_t>(32, 0xAA), ZoEncodePng(grey)));
     ASSERT_NE(nullptr, buf);
     EXPECT_EQ(ZoPixelFormat::LA88, buf->mFormat.mFormat);
     EXPECT_EQ(3, (*buf)(0, 0, 0, 0)[0]);

@@ -10,14 +10,7 @@ namespace {
 std::vector<uint8_t> MakeXzd(uint32_t kind, uint32_t width, uint32_t height, const std::vector<uint8_t>& rows,
                              uint32_t version = 0x00010001) {
     ZoByteWriter w;
-    w.U32(0x20534444)
-        .U32(version)
-        .U32(0xDEADBEEF)
-        .U32(kind)
-        .U32(width)
-        .U32(height)
-        .U32(0x11111111)
-        .U32(0x22222222);
+    w.U32(0x20534444).U32(version).U32(0xDEADBEEF).U32(kind).U32(width).U32(height).U32(0x11111111).U32(0x22222222);
     return w.Bytes(rows).mBytes;
 }
 

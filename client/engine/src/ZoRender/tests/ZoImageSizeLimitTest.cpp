@@ -1,8 +1,7 @@
-#include <sys/resource.h>
-
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "ZoImageFixtures.h"
 #include "ZoImageReader.h"

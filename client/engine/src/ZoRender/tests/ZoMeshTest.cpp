@@ -348,8 +348,8 @@ TEST_F(ZoMeshTest, LinePrimitiveAndChildrenDrawAfterTheMesh) {
     ZoBuildScene(parent, ZoRectVertices(0, 0, 64, 64, 255, 0, 0, 255), ZoQuadIndices(), mProgram);
     // A child mesh drawing one horizontal line across row 40.
     ZoQuadScene child;
-    ZoBuildScene(child, {{0, 40.5f, 0, 0, 0, 0, 255, 0, 255}, {64, 40.5f, 0, 0, 0, 0, 255, 0, 255}}, {},
-                 mProgram, ZoMesh::LINES);
+    ZoBuildScene(child, {{0, 40.5f, 0, 0, 0, 0, 255, 0, 255}, {64, 40.5f, 0, 0, 0, 0, 255, 0, 255}}, {}, mProgram,
+                 ZoMesh::LINES);
     parent.mesh->AddChild(child.mesh);
     parent.mesh->Render();
     EXPECT_EQ(kGreen, mGL.ReadPixel2D(20, 40));
@@ -369,10 +369,8 @@ TEST_F(ZoMeshTest, BuiltInShadersCombineTextureAndColourByTexEnv) {
         const char* source;
         ZoTestPixel expected;
     } rows[] = {
-        {"Tex", DefaultPS_Tex, {200, 100, 40, 255}},
-        {"Modulate", DefaultPS_Modulate, {100, 25, 40, 128}},
-        {"Add", DefaultPS_Add, {255, 164, 255, 128}},
-        {"Color", DefaultPS_Color, {128, 64, 255, 128}},
+        {"Tex", DefaultPS_Tex, {200, 100, 40, 255}},  {"Modulate", DefaultPS_Modulate, {100, 25, 40, 128}},
+        {"Add", DefaultPS_Add, {255, 164, 255, 128}}, {"Color", DefaultPS_Color, {128, 64, 255, 128}},
         {"Vtx", DefaultPS_Vtx, {128, 64, 255, 128}},
     };
     for (const auto& row : rows) {

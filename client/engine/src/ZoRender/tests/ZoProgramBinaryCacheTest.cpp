@@ -124,7 +124,8 @@ TEST_F(ZoProgramBinaryCacheTest, AnUnusableFileFallsBackToACompileAndIsReplaced)
         {"another driver", [](std::vector<uint8_t>& f) { f[FieldStarts(f)[0]] ^= 0x20; }},
         {"other texts", [](std::vector<uint8_t>& f) { f[FieldStarts(f)[2] + 10] ^= 0x01; }},
         // The driver's own check refuses it: the fallback after glProgramBinary fails.
-        {"an altered binary", [](std::vector<uint8_t>& f) {
+        {"an altered binary",
+         [](std::vector<uint8_t>& f) {
              const size_t binary = FieldStarts(f)[3];
              for (size_t i = binary; i < f.size(); i += 7) f[i] ^= 0x5a;
          }},

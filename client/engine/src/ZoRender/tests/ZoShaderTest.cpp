@@ -44,11 +44,10 @@ TEST(ZoSemanticTest, NamesMapToTheirNumbers) {
         const char* name;
         uint32_t number;
     } rows[] = {
-        {"POSITION", 0},     {"NORMAL", 1},        {"BINORMAL", 2},     {"TANGENT", 3},
-        {"TEXCOORD0", 4},    {"TEXCOORD3", 7},     {"TEXCOORD9", 13},   {"BLENDINDICES", 14},
-        {"BLENDWEIGHT", 15}, {"COLOR", 16},        {"INDEX", 17},       {"BONEMATRICES", 18},
-        {"BONEPALETTE", 19}, {"TRANSFORMS", 20},   {"INSTANCETRANSFORMS", 21}, {"USER", 22},
-        {"position", kNone}, {"TEXCOORD", kNone},  {"TEXCOORD10", kNone}, {"", kNone},
+        {"POSITION", 0},  {"NORMAL", 1},        {"BINORMAL", 2},      {"TANGENT", 3},        {"TEXCOORD0", 4},
+        {"TEXCOORD3", 7}, {"TEXCOORD9", 13},    {"BLENDINDICES", 14}, {"BLENDWEIGHT", 15},   {"COLOR", 16},
+        {"INDEX", 17},    {"BONEMATRICES", 18}, {"BONEPALETTE", 19},  {"TRANSFORMS", 20},    {"INSTANCETRANSFORMS", 21},
+        {"USER", 22},     {"position", kNone},  {"TEXCOORD", kNone},  {"TEXCOORD10", kNone}, {"", kNone},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.number, ZoSemantic::NameToGUID(row.name)) << row.name;
@@ -61,9 +60,8 @@ TEST(ZoSemanticTest, BaseNameWithIndex) {
         uint32_t index;
         uint32_t number;
     } rows[] = {
-        {"TEXCOORD", 0, 4},       {"TEXCOORD", 3, 7},     {"TEXCOORD", 9, 13},
-        {"TEXCOORD", 10, kNone},  {"TEXCOORD3", 0, kNone}, {"COLOR", 5, 16},
-        {"POSITION", 0, 0},       {"INDEX", 2, 17},       {"position", 0, kNone},
+        {"TEXCOORD", 0, 4}, {"TEXCOORD", 3, 7}, {"TEXCOORD", 9, 13}, {"TEXCOORD", 10, kNone}, {"TEXCOORD3", 0, kNone},
+        {"COLOR", 5, 16},   {"POSITION", 0, 0}, {"INDEX", 2, 17},    {"position", 0, kNone},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.number, ZoSemantic::NameToGUID(row.name, row.index)) << row.name << " " << row.index;

@@ -47,8 +47,8 @@ TEST_F(ZoTestGLContextTest, ReadsBackWhatWasDrawnWithBothRowOrders) {
 
     const std::vector<uint8_t> rows = mGL.ReadRGBA();
     ASSERT_EQ(64u * 64u * 4u, rows.size());
-    EXPECT_EQ(255, rows[0 * 4 + 2]);                 // top-left is blue
-    EXPECT_EQ(255, rows[(63 * 64 + 0) * 4 + 0]);     // bottom-left is red
+    EXPECT_EQ(255, rows[0 * 4 + 2]);              // top-left is blue
+    EXPECT_EQ(255, rows[(63 * 64 + 0) * 4 + 0]);  // bottom-left is red
 }
 
 TEST_F(ZoTestGLContextTest, WritesAPngAndRefusesAnUnwritablePath) {

@@ -141,14 +141,10 @@ TEST_F(ZoTextureTest, FileExtensionFollowsDeviceAndSettings) {
         const char* expected;
     };
     const Row rows[] = {
-        {true, 0, true, "fx/effect2", "fx/effect2.pvr"},
-        {true, 0, true, "fx/other", "fx/other.pzd"},
-        {true, 0, false, "fx/effect2", "fx/effect2.png"},
-        {true, 0, false, "fx/other", "fx/other.png"},
-        {true, 2, true, "fx/effect2", "fx/effect2.pzd"},
-        {true, 3, false, "fx/other", "fx/other.pzd"},
-        {false, 0, true, "fx/effect2", "fx/effect2.pzd"},
-        {false, 0, false, "fx/other", "fx/other.pzd"},
+        {true, 0, true, "fx/effect2", "fx/effect2.pvr"},  {true, 0, true, "fx/other", "fx/other.pzd"},
+        {true, 0, false, "fx/effect2", "fx/effect2.png"}, {true, 0, false, "fx/other", "fx/other.png"},
+        {true, 2, true, "fx/effect2", "fx/effect2.pzd"},  {true, 3, false, "fx/other", "fx/other.pzd"},
+        {false, 0, true, "fx/effect2", "fx/effect2.pzd"}, {false, 0, false, "fx/other", "fx/other.pzd"},
     };
     for (const Row& row : rows) {
         ZoTexture::bSupportPVR = row.pvr;
@@ -261,8 +257,9 @@ TEST(ZoSourceTextureFilter, TinyAndNarrowImagesStayInsideTheirBuffers) {
     };
     // One- to three-pixel sides give one-pixel (or empty) destinations: no division by zero, and
     // small pixels write only their own bytes.
-    const Row rows[] = {{1, 1, ZoPixelFormat::RGBA8888}, {2, 9, ZoPixelFormat::RGBA8888}, {9, 3, ZoPixelFormat::RGB888},
-                        {3, 3, ZoPixelFormat::L8},       {5, 2, ZoPixelFormat::LA88},     {7, 7, ZoPixelFormat::RGB565}};
+    const Row rows[] = {{1, 1, ZoPixelFormat::RGBA8888}, {2, 9, ZoPixelFormat::RGBA8888},
+                        {9, 3, ZoPixelFormat::RGB888},   {3, 3, ZoPixelFormat::L8},
+                        {5, 2, ZoPixelFormat::LA88},     {7, 7, ZoPixelFormat::RGB565}};
     for (const Row& row : rows) {
         ZoPixelBuffer* source = MakeBuffer(row.width, row.height, row.format);
         ZoPixelBuffer* destination = new ZoPixelBuffer(row.width / 2, row.height / 2, row.format, 1, 1);

@@ -14,7 +14,7 @@ public:
     virtual ~ZoAudioReader() = default;
     // extension includes its dot (".wav").
     virtual bool ReadFileSupport(const std::string& extension) = 0;
-    virtual bool Read(ubxFile* file, uint32_t& dataOffset, uint32_t& dataSize, uint32_t& frequency,
-                      uint32_t& format, uint32_t& byteRate, uint32_t& channels, uint32_t& codec,
-                      uint32_t& bits, uint8_t*& data, bool loadAll) = 0;
+    virtual bool Read(ubxFile* file, uint32_t& dataOffset, uint32_t& dataSize, uint32_t& frequency, uint32_t& format,
+                      uint32_t& byteRate, uint32_t& channels, uint32_t& codec, uint32_t& bits, uint8_t*& data,
+                      bool loadAll) = 0;
 };

@@ -36,8 +36,8 @@ bool ZoAudioReaderOGG::ReadFileSupport(const std::string& extension) {
 }
 
 bool ZoAudioReaderOGG::Read(ubxFile* file, uint32_t& dataOffset, uint32_t& dataSize, uint32_t& frequency,
-                            uint32_t& format, uint32_t& byteRate, uint32_t& channels, uint32_t& codec,
-                            uint32_t& bits, uint8_t*& data, bool loadAll) {
+                            uint32_t& format, uint32_t& byteRate, uint32_t& channels, uint32_t& codec, uint32_t& bits,
+                            uint8_t*& data, bool loadAll) {
     dataOffset = dataSize = frequency = format = byteRate = channels = codec = bits = 0;
     data = nullptr;
     OggVorbis_File vorbis;
@@ -46,8 +46,7 @@ bool ZoAudioReaderOGG::Read(ubxFile* file, uint32_t& dataOffset, uint32_t& dataS
     const ogg_int64_t samples = ov_pcm_total(&vorbis, -1);
     // Only mono and stereo have a format; more channels would play as noise.
     const uint64_t bytes = samples >= 0 && info ? uint64_t(samples) * 2u * uint64_t(info->channels) : 0;
-    if (!info || info->channels < 1 || info->channels > 2 || info->rate <= 0 || samples < 0 ||
-        bytes > 0xFFFFFFFFu) {
+    if (!info || info->channels < 1 || info->channels > 2 || info->rate <= 0 || samples < 0 || bytes > 0xFFFFFFFFu) {
         ov_clear(&vorbis);
         return false;
     }

@@ -33,8 +33,8 @@ bool ZoAudioReaderWAV::ReadFileSupport(const std::string& extension) {
 }
 
 bool ZoAudioReaderWAV::Read(ubxFile* file, uint32_t& dataOffset, uint32_t& dataSize, uint32_t& frequency,
-                            uint32_t& format, uint32_t& byteRate, uint32_t& channels, uint32_t& codec,
-                            uint32_t& bits, uint8_t*& data, bool loadAll) {
+                            uint32_t& format, uint32_t& byteRate, uint32_t& channels, uint32_t& codec, uint32_t& bits,
+                            uint8_t*& data, bool loadAll) {
     dataOffset = dataSize = frequency = format = byteRate = channels = codec = bits = 0;
     data = nullptr;
     uint8_t riff[12];

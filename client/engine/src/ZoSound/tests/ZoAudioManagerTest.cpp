@@ -78,8 +78,7 @@ TEST_F(ZoAudioManagerTest, EffectsTakeAnotherChannelAndReuseTheOneStartedLast) {
     ASSERT_TRUE(mSFX->Play(ids[0], false));
     ASSERT_TRUE(mSFX->Play(ids[0], false));
     EXPECT_NE(nullptr, mSFX->mCache->GetSlot(1));
-    EXPECT_EQ(mSFX->mCache->GetSlot(0)->GetCurrentSoundInfo(),
-              mSFX->mCache->GetSlot(1)->GetCurrentSoundInfo());
+    EXPECT_EQ(mSFX->mCache->GetSlot(0)->GetCurrentSoundInfo(), mSFX->mCache->GetSlot(1)->GetCurrentSoundInfo());
     for (int i = 1; i < 9; ++i) ASSERT_TRUE(mSFX->Play(ids[i], false));
     for (int32_t slot = 0; slot < 10; ++slot) {
         ASSERT_EQ(ubxSoundStatePlaying, mSFX->mCache->GetSlot(slot)->GetState());

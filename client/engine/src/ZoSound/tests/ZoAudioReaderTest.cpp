@@ -31,8 +31,8 @@ protected:
         ReadResult r;
         const std::string path = mFolder.Write(name, bytes);
         _ubxSoundInfo& i = r.info;
-        r.ok = ZoAudioLoader::sInstance->Read(path, i.dataOffset, i.dataSize, i.frequency, i.format,
-                                              i.byteRate, i.channels, i.codec, i.bits, i.data, loadAll);
+        r.ok = ZoAudioLoader::sInstance->Read(path, i.dataOffset, i.dataSize, i.frequency, i.format, i.byteRate,
+                                              i.channels, i.codec, i.bits, i.data, loadAll);
         mData.reset(i.data);
         return r;
     }
@@ -95,12 +95,7 @@ TEST_F(ZoAudioReaderTest, WavFilesThroughTheirChunks) {
          ubxSoundFormatStereo8,
          0,
          200},
-        {"extensible mono mask 3",
-         {SoundWriter::ExtensibleFormatChunk(1, 8000, 16, 3), data},
-         false,
-         0,
-         0,
-         0},
+        {"extensible mono mask 3", {SoundWriter::ExtensibleFormatChunk(1, 8000, 16, 3), data}, false, 0, 0, 0},
         {"three channels", {SoundWriter::FormatChunk(1, 3, 8000, 16), data}, false, 0, 0, 0},
         {"24 bits", {SoundWriter::FormatChunk(1, 1, 8000, 24), data}, false, 0, 0, 0},
         {"float samples", {SoundWriter::FormatChunk(3, 1, 8000, 32), data}, false, 0, 0, 0},
@@ -142,8 +137,7 @@ TEST_F(ZoAudioReaderTest, WavHeaderMustBeRiffWave) {
     std::vector<uint8_t> notWave = good;
     std::memcpy(notWave.data() + 8, "AVI ", 4);
     const std::vector<uint8_t> shortFile(good.begin(), good.begin() + 10);
-    for (const std::vector<uint8_t>* bytes :
-         std::vector<const std::vector<uint8_t>*>{&notRiff, &notWave, &shortFile}) {
+    for (const std::vector<uint8_t>* bytes : std::vector<const std::vector<uint8_t>*>{&notRiff, &notWave, &shortFile}) {
         EXPECT_FALSE(Read("bad.wav", *bytes, true).ok);
     }
     // Without loadAll nothing is allocated.
@@ -156,8 +150,8 @@ TEST_F(ZoAudioReaderTest, WavHeaderMustBeRiffWave) {
     EXPECT_FALSE(Read("wav.ogg", good, true).ok);
     uint8_t* data = nullptr;
     uint32_t v[8];
-    EXPECT_FALSE(ZoAudioLoader::sInstance->Read(mFolder.Path() + "missing.wav", v[0], v[1], v[2], v[3], v[4],
-                                                v[5], v[6], v[7], data, true));
+    EXPECT_FALSE(ZoAudioLoader::sInstance->Read(mFolder.Path() + "missing.wav", v[0], v[1], v[2], v[3], v[4], v[5],
+                                                v[6], v[7], data, true));
 }
 
 // Decodes path in steps of one second, as a stream is refilled.
@@ -178,12 +172,11 @@ TEST_F(ZoAudioReaderTest, OggMonoAndStereoDecodeWholeAndStreamedToTheSameSamples
         SCOPED_TRACE(channels);
         const uint32_t frames = kRate * 5 / 2;
         const std::string path = mFolder.Write(
-            "tone.ogg",
-            SoundWriter::Ogg(SoundWriter::Sine(440, kRate, frames, channels, 0.5), channels, kRate));
+            "tone.ogg", SoundWriter::Ogg(SoundWriter::Sine(440, kRate, frames, channels, 0.5), channels, kRate));
         uint8_t* data = nullptr;
         _ubxSoundInfo i;
-        ASSERT_TRUE(ZoAudioLoader::sInstance->Read(path, i.dataOffset, i.dataSize, i.frequency, i.format,
-                                                   i.byteRate, i.channels, i.codec, i.bits, data, true));
+        ASSERT_TRUE(ZoAudioLoader::sInstance->Read(path, i.dataOffset, i.dataSize, i.frequency, i.format, i.byteRate,
+                                                   i.channels, i.codec, i.bits, data, true));
         std::unique_ptr<uint8_t[]> owned(data);
         EXPECT_EQ(ubxSoundCodecOGG, i.codec);
         EXPECT_EQ(kRate, i.frequency);
@@ -206,8 +199,7 @@ TEST_F(ZoAudioReaderTest, OggMonoAndStereoDecodeWholeAndStreamedToTheSameSamples
 }
 
 TEST_F(ZoAudioReaderTest, OggOfMoreThanTwoChannelsOrNotOggIsRefusedAndAnEmptyStreamIsRead) {
-    EXPECT_FALSE(
-        Read("three.ogg", SoundWriter::Ogg(SoundWriter::Sine(440, 8000, 800, 3, 0.5), 3, 8000), true).ok);
+    EXPECT_FALSE(Read("three.ogg", SoundWriter::Ogg(SoundWriter::Sine(440, 8000, 800, 3, 0.5), 3, 8000), true).ok);
     EXPECT_FALSE(Read("garbage.ogg", std::vector<uint8_t>(500, 0x4F), true).ok);
     const ReadResult empty = Read("empty.ogg", SoundWriter::Ogg({}, 1, 8000), true);
     EXPECT_TRUE(empty.ok);
@@ -342,8 +334,7 @@ TEST_F(ZoAudioReaderTest, OggWholeReadHoldsWhatDecodesNotWhatTheStreamClaims) {
     ASSERT_TRUE(whole.ok);
     ASSERT_EQ(decoded.size(), whole.info.dataSize);
     EXPECT_EQ(0, std::memcmp(whole.info.data, decoded.data(), decoded.size()));
-    EXPECT_EQ("ZoAudioReaderOGG: sound states 2000000000 bytes but decodes to " + std::to_string(decoded.size()) +
-                  "\n",
+    EXPECT_EQ("ZoAudioReaderOGG: sound states 2000000000 bytes but decodes to " + std::to_string(decoded.size()) + "\n",
               log);
 }
 
@@ -354,8 +345,8 @@ TEST_F(ZoAudioReaderTest, WavByteRateMustAgreeWithTheFormat) {
         bool ok;
     };
     // 8000 Hz mono 16-bit plays 16000 bytes a second.
-    const Row rows[] = {{16000, true},        {0, false},           {0xFFFFFFFFu, false},
-                        {0x80000000u, false}, {16001, false},       {8000, false}};
+    const Row rows[] = {{16000, true},        {0, false},     {0xFFFFFFFFu, false},
+                        {0x80000000u, false}, {16001, false}, {8000, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.byteRate);
         Chunk format = SoundWriter::FormatChunk(1, 1, 8000, 16);

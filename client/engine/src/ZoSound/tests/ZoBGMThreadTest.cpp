@@ -68,8 +68,7 @@ TEST_F(ZoBGMThreadTest, ThreadRefillsAStreamPastItsFirstThreeSeconds) {
 // before it starts holds it back until the resume; a stop drops it.
 TEST_F(ZoBGMThreadTest, MusicDecodedAheadStartsAtTheNextUpdateAndSoundsTheSame) {
     const int16_t id = mBGM->AddBGM(
-        mFolder.Write("m.ogg", SoundWriter::Ogg(SoundWriter::Sine(330, kRate, kRate * 5 / 2, 2, 0.4), 2, kRate)),
-        1);
+        mFolder.Write("m.ogg", SoundWriter::Ogg(SoundWriter::Sine(330, kRate, kRate * 5 / 2, 2, 0.4), 2, kRate)), 1);
     ASSERT_GT(id, 0);
     // A first play at once, so that both plays compared below find the device as it then is.
     ASSERT_TRUE(mBGM->Play(id, false));
@@ -125,11 +124,9 @@ TEST_F(ZoBGMThreadTest, MusicDecodedAheadStartsAtTheNextUpdateAndSoundsTheSame) 
 TEST_F(ZoBGMThreadTest, MainThreadPlaysPausesStopsAndVolumesAgainstTheRefills) {
     std::vector<int16_t> ids;
     ids.push_back(mBGM->AddBGM(mFolder.Write("a.wav", SoundWriter::Wav16(Triangle(kRate * 4), 1, kRate)), 1));
-    ids.push_back(
-        mBGM->AddBGM(mFolder.Write("b.wav", SoundWriter::Wav16(Triangle(kRate * 3 / 2), 1, kRate)), 1));
+    ids.push_back(mBGM->AddBGM(mFolder.Write("b.wav", SoundWriter::Wav16(Triangle(kRate * 3 / 2), 1, kRate)), 1));
     ids.push_back(mBGM->AddBGM(
-        mFolder.Write("c.ogg", SoundWriter::Ogg(SoundWriter::Sine(330, kRate, kRate * 2, 2, 0.4), 2, kRate)),
-        1));
+        mFolder.Write("c.ogg", SoundWriter::Ogg(SoundWriter::Sine(330, kRate, kRate * 2, 2, 0.4), 2, kRate)), 1));
     ids.push_back(mBGM->AddBGM(mFolder.Write("d.ogg", SoundWriter::Ogg({}, 1, kRate)), 1));
     for (int16_t id : ids) ASSERT_GT(id, 0);
 

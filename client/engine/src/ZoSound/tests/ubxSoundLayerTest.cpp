@@ -1,10 +1,9 @@
 // The platform sound layer over a loopback device: audio time advances only as far as a test
 // renders, and the mixed samples are compared with what was played.
-#include <dirent.h>
-
 #include <algorithm>
 #include <cstring>
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include "ZoAudioReaderOGG.h"
@@ -43,9 +42,8 @@ _ubxSoundInfo StreamInfo(const std::string& path) {
     ZoAudioReader& reader = path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0
                                 ? static_cast<ZoAudioReader&>(ogg)
                                 : static_cast<ZoAudioReader&>(wav);
-    EXPECT_TRUE(reader.Read(ubxFileOpen(path.c_str(), "rb", nullptr), info.dataOffset, info.dataSize,
-                            info.frequency, info.format, info.byteRate, info.channels, info.codec, info.bits,
-                            info.data, false));
+    EXPECT_TRUE(reader.Read(ubxFileOpen(path.c_str(), "rb", nullptr), info.dataOffset, info.dataSize, info.frequency,
+                            info.format, info.byteRate, info.channels, info.codec, info.bits, info.data, false));
     info.mode = ubxSoundModeStream;
     info.path = const_cast<char*>(path.c_str());
     info.id = 1;
@@ -202,16 +200,13 @@ INSTANTIATE_TEST_SUITE_P(Streams, ubxSoundStreamTest,
                                            StreamCase{"ShorterThanThreeSeconds", kRate * 3 / 2, false, 2.5},
                                            StreamCase{"LoopingLong", kRate * 4, true, 10.0},
                                            StreamCase{"LoopingShort", kRate * 5 / 4, true, 6.0}),
-                         [](const ::testing::TestParamInfo<StreamCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<StreamCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ubxSoundLayerTest, WavStreamEndsWithItsDataChunk) {
     const std::vector<int16_t> samples = Triangle(kRate / 2);
     SoundWriter::Chunk trailer{"LIST", std::vector<uint8_t>(4000, 0x55), -1};
-    const std::string path =
-        mFolder.Write("trailer.wav", SoundWriter::Wav({SoundWriter::FormatChunk(1, 1, kRate, 16),
-                                                       SoundWriter::DataChunk(samples), trailer}));
+    const std::string path = mFolder.Write("trailer.wav", SoundWriter::Wav({SoundWriter::FormatChunk(1, 1, kRate, 16),
+                                                                            SoundWriter::DataChunk(samples), trailer}));
     _ubxSoundInfo info = StreamInfo(path);
     ubxSoundPrepareChannel(mChannel, &info);
     ubxSoundChannelPlay(mChannel, false);

@@ -60,8 +60,7 @@ double MixError(const std::vector<int16_t>& mixed, const std::vector<int16_t>& e
     constexpr size_t kMaxLatency = 32;
     double best = -1;
     for (size_t latency = 0; latency <= kMaxLatency; ++latency) {
-        const size_t frames =
-            std::min(mixed.size() / 2 - std::min(mixed.size() / 2, latency), expected.size());
+        const size_t frames = std::min(mixed.size() / 2 - std::min(mixed.size() / 2, latency), expected.size());
         double dot = 0, norm = 0;
         for (size_t i = from; i < frames; ++i) {
             dot += double(mixed[2 * (i + latency)]) * expected[i];

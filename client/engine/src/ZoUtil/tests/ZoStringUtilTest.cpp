@@ -48,9 +48,9 @@ TEST(ZoStringUtil, UTF8ToUnicode) {
         {"A", L"A"},
         {"\xE4\xB8\xAD", std::wstring(1, 0x4E2D)},
         {"\xC3\xA9", std::wstring(1, 0xE9)},
-        {"\xC3\x41", std::wstring(1, 0xC1)},  // the continuation byte is not checked
+        {"\xC3\x41", std::wstring(1, 0xC1)},                        // the continuation byte is not checked
         {"\xF0\x9F\x98\x80\x41", std::wstring(1, 0x1F600) + L"A"},  // four-byte character
-        {"a\xF0\x9F\x98", L"a "},                                     // a cut four-byte character
+        {"a\xF0\x9F\x98", L"a "},                                   // a cut four-byte character
         {"\x80"
          "bcdefg",
          L" g"},  // a stray continuation byte skips six
@@ -81,7 +81,9 @@ TEST(ZoStringUtil, UnicodeToUTF8) {
         {std::wstring(1, 0x10FFFF), "\xF4\x8F\xBF\xBF"},
         {std::wstring(1, 0x110000), ""},
         {std::wstring(1, static_cast<wchar_t>(-1)), ""},
-        {L"a" + std::wstring(1, 0x1F600) + L"b", "a\xF0\x9F\x98\x80" "b"},
+        {L"a" + std::wstring(1, 0x1F600) + L"b",
+         "a\xF0\x9F\x98\x80"
+         "b"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ZoStringUtil::UnicodeToUTF8(c.text), c.expected);

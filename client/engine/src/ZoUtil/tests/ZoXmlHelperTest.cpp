@@ -72,16 +72,11 @@ TEST(ZoXmlHelper, ScalarTextForms) {
     const struct {
         std::string got, expected;
     } writes[] = {
-        {ZoXmlHelper::ToText(true), "True"},
-        {ZoXmlHelper::ToText(false), "False"},
-        {ZoXmlHelper::ToText(1.0f), "1"},
-        {ZoXmlHelper::ToText(0.5f), "0.5"},
-        {ZoXmlHelper::ToText(2.5f), "2.5"},
-        {ZoXmlHelper::ToText(1e-05f), "1e-05"},
-        {ZoXmlHelper::ToText(1.5e7f), "1.5e+07"},
-        {ZoXmlHelper::ToText(1.0f / 3.0f), "0.333333"},
-        {ZoXmlHelper::ToText(int32_t(-12)), "-12"},
-        {ZoXmlHelper::ToText(uint32_t(4000000000u)), "4000000000"},
+        {ZoXmlHelper::ToText(true), "True"},        {ZoXmlHelper::ToText(false), "False"},
+        {ZoXmlHelper::ToText(1.0f), "1"},           {ZoXmlHelper::ToText(0.5f), "0.5"},
+        {ZoXmlHelper::ToText(2.5f), "2.5"},         {ZoXmlHelper::ToText(1e-05f), "1e-05"},
+        {ZoXmlHelper::ToText(1.5e7f), "1.5e+07"},   {ZoXmlHelper::ToText(1.0f / 3.0f), "0.333333"},
+        {ZoXmlHelper::ToText(int32_t(-12)), "-12"}, {ZoXmlHelper::ToText(uint32_t(4000000000u)), "4000000000"},
     };
     for (const auto& row : writes) {
         EXPECT_EQ(row.got, row.expected);
@@ -113,11 +108,40 @@ T FromText(const char* text, T initial) {
 // Numbers read as stream input reads them, common spellings and odd ones alike (signed types here;
 // unsigned ones refuse negative text on their own, above).
 TEST(ZoXmlHelper, NumbersReadAsStreamInputReadsThem) {
-    const char* const texts[] = {"1", "-1", "0", "-0", "+5", " 7", "\t8", "1.5", "-.5", "5.", ".", "-", "-x",
-                                 "1e3", "1E-3", "1e", "1.5e", "1.5.2", "12abc", "0x10", "007", "", "3.40282347e38",
-                                 "99999999999999999999999999999999999999999", "340282356779733661637539395458142568448",
-                                 "0.000000000000000000000000000000000000000000001", "1.99999999999999999999",
-                                 "-2147483648", "2147483648", "65535", "65536", "-32768", "-32769", "123456789.125"};
+    const char* const texts[] = {"1",
+                                 "-1",
+                                 "0",
+                                 "-0",
+                                 "+5",
+                                 " 7",
+                                 "\t8",
+                                 "1.5",
+                                 "-.5",
+                                 "5.",
+                                 ".",
+                                 "-",
+                                 "-x",
+                                 "1e3",
+                                 "1E-3",
+                                 "1e",
+                                 "1.5e",
+                                 "1.5.2",
+                                 "12abc",
+                                 "0x10",
+                                 "007",
+                                 "",
+                                 "3.40282347e38",
+                                 "99999999999999999999999999999999999999999",
+                                 "340282356779733661637539395458142568448",
+                                 "0.000000000000000000000000000000000000000000001",
+                                 "1.99999999999999999999",
+                                 "-2147483648",
+                                 "2147483648",
+                                 "65535",
+                                 "65536",
+                                 "-32768",
+                                 "-32769",
+                                 "123456789.125"};
     for (const char* text : texts) {
         EXPECT_EQ(StreamReference(text, 7.25f), FromText(text, 7.25f)) << '"' << text << '"';
         EXPECT_EQ(StreamReference(text, int32_t(7)), FromText(text, int32_t(7))) << '"' << text << '"';
@@ -288,8 +312,7 @@ TEST(ZoXmlHelper, ActorKeyDataRoundTrip) {
     for (TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
         order.push_back(c->Value());
     }
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"FrameRoot", "TransRoot", "ColorRoot", "AlphaRoot", "AngleRoot"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"FrameRoot", "TransRoot", "ColorRoot", "AlphaRoot", "AngleRoot"}));
 
     TiXmlDocument in;
     Reparse(out, in);

@@ -29,8 +29,7 @@ ubxLiveUpdateConstraint::ubxLiveUpdateConstraint(const char* listPath) : mHashes
         }
         if (tooLong) {
             line[length] = '\0';
-            ubxLog("ubxFile: %s: line longer than %zu bytes ignored: %.40s...", listPath, kMaxLineLength,
-                   line);
+            ubxLog("ubxFile: %s: line longer than %zu bytes ignored: %.40s...", listPath, kMaxLineLength, line);
         } else if (length > 0) {
             if (mCount < kMaxEntries) {
                 Append(line, length);

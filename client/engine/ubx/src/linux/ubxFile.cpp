@@ -1,9 +1,5 @@
 #include "ubxFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +8,10 @@
 #include <new>
 #include <string>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ubxDebug.h"
 #include "ubxLiveUpdateConstraint.h"
@@ -130,8 +130,7 @@ void ubxFileReloadUpdateList() {
     bool havePath = ubxGetUserDirectory(nullptr, home, sizeof(home)) == 0;
     if (havePath) snprintf(listPath, sizeof(listPath), "%s%s%s", home, ubxUpgradePrefix, ubxUpgradeListName);
     // Read outside the lock: look-ups go on with the old list meanwhile.
-    ubxLiveUpdateConstraint* fresh =
-        new (std::nothrow) ubxLiveUpdateConstraint(havePath ? listPath : nullptr);
+    ubxLiveUpdateConstraint* fresh = new (std::nothrow) ubxLiveUpdateConstraint(havePath ? listPath : nullptr);
     if (fresh == nullptr) {
         ubxLog("ubxFile: out of memory while loading the update list");
         return;

@@ -36,9 +36,7 @@ void ubxImeController::SetInput(const std::wstring& text, int length, bool passw
     bPassword = password;
 }
 
-void ubxImeController::SetNumberOnly(bool flag) {
-    mKeyboardType = flag ? kKeyboardNumbers : kKeyboardDefault;
-}
+void ubxImeController::SetNumberOnly(bool flag) { mKeyboardType = flag ? kKeyboardNumbers : kKeyboardDefault; }
 
 void ubxImeController::SetCaretIndex(int index) {
     caretIndex = index;
@@ -46,9 +44,7 @@ void ubxImeController::SetCaretIndex(int index) {
     UpdateCaretIndex();
 }
 
-void ubxImeController::UpdateCaretIndex() {
-    SetSelection(caretIndex < 0 ? 0 : static_cast<size_t>(caretIndex), 0);
-}
+void ubxImeController::UpdateCaretIndex() { SetSelection(caretIndex < 0 ? 0 : static_cast<size_t>(caretIndex), 0); }
 
 void ubxImeController::SetSelection(size_t start, size_t length) {
     mSelStart = std::min(start, mViewText.size());

@@ -326,8 +326,7 @@ int ubxSoundInitializeLoopback(uint32_t frequency) {
     std::lock_guard<std::recursive_mutex> lock(SoundMutex());
     TakeOverStopping();
     if (s_audio_resource_acquired) return 0;
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     if (!open) {
         ubxDebug("ubxSound: no loopback device; sound stays off\n");
         return 1;
@@ -345,8 +344,7 @@ int ubxSoundInitializeLoopback(uint32_t frequency) {
 
 int ubxSoundRenderLoopback(int16_t* out, size_t frames) {
     if (!s_audio_resource_acquired || !sLoopback || !out) return 1;
-    auto render =
-        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(sDevice, "alcRenderSamplesSOFT"));
+    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(sDevice, "alcRenderSamplesSOFT"));
     if (!render) return 1;
     render(sDevice, out, ALCsizei(frames));
     return 0;
@@ -487,8 +485,7 @@ int PrepareChannel(ubxSoundChannel* ch, _ubxSoundInfo* info, ubxSoundPrimed* pri
             OpenStream(ch);
             for (int i = 0; i < kStreamBuffers; ++i) {
                 const uint32_t got = ch->chunk ? ReadStream(ch, ch->chunk, ch->chunkSize) : 0;
-                alBufferData(ch->buffers[i], ALenum(info->format), ch->chunk, ALsizei(got),
-                             ALsizei(info->frequency));
+                alBufferData(ch->buffers[i], ALenum(info->format), ch->chunk, ALsizei(got), ALsizei(info->frequency));
                 alSourceQueueBuffers(ch->source, 1, &ch->buffers[i]);
             }
         }
@@ -572,8 +569,7 @@ void ubxSoundUpdateBuffer(ubxSoundChannel* ch) {
         if (ch->state != ubxSoundStateStopped) ubxSoundChannelStop(ch);
         return;
     }
-    if (!IsStream(ch) || SourceState(ch->source) != AL_PLAYING || (!ch->file && !ch->vorbisOpen) ||
-        !ch->chunk) {
+    if (!IsStream(ch) || SourceState(ch->source) != AL_PLAYING || (!ch->file && !ch->vorbisOpen) || !ch->chunk) {
         return;
     }
     ALint processed = 0;
@@ -593,12 +589,10 @@ void ubxSoundUpdateBuffer(ubxSoundChannel* ch) {
         const uint32_t got = FillChunk(ch, ch->loop);
         if (got > 0) {
             if (scratch[i] == 0) {
-                ubxDebug(
-                    "***!!! OpenAL queue off abnormal, buffer not reacquired, may cause AL buffer leak\n");
+                ubxDebug("***!!! OpenAL queue off abnormal, buffer not reacquired, may cause AL buffer leak\n");
                 alGenBuffers(1, &scratch[i]);
             }
-            alBufferData(scratch[i], ALenum(ch->copy.format), ch->chunk, ALsizei(got),
-                         ALsizei(ch->copy.frequency));
+            alBufferData(scratch[i], ALenum(ch->copy.format), ch->chunk, ALsizei(got), ALsizei(ch->copy.frequency));
             refilled[refilledCount++] = scratch[i];
         }
         if (ch->endOfData) break;

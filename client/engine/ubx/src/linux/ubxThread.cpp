@@ -2,14 +2,12 @@
 
 #include <cerrno>
 
-int ubxthread_create(ubxthread_t* thread, const ubxthread_attr_t* attributes, ubxthread_func function,
-                     void* argument) {
+int ubxthread_create(ubxthread_t* thread, const ubxthread_attr_t* attributes, ubxthread_func function, void* argument) {
     if (thread == nullptr || function == nullptr) return EINVAL;
     return pthread_create(thread, attributes, function, argument);
 }
 
-int ubxthread_create(ubxthread_t& thread, const ubxthread_attr_t* attributes, ubxthread_func function,
-                     void* argument) {
+int ubxthread_create(ubxthread_t& thread, const ubxthread_attr_t* attributes, ubxthread_func function, void* argument) {
     return ubxthread_create(&thread, attributes, function, argument);
 }
 

@@ -134,8 +134,8 @@ TEST_F(GameLogDrawTest, LinesAreDrawnOnePanelHeightApartOnceTheFontIsReady) {
     // The same text drawn straight with the font engine at the panel's top left: the first line.
     const GameScreenLog* panel = log.GetScreenLog(100);
     const std::vector<int> first = InkedBandTops([panel] {
-        ZoFontImpl::sInstance->DrawTextA("HHHH", panel->mFontInfo, panel->mFontDraw, ZoRect(20, 10, 660, 40),
-                                         true, false, ZoVector2());
+        ZoFontImpl::sInstance->DrawTextA("HHHH", panel->mFontInfo, panel->mFontDraw, ZoRect(20, 10, 660, 40), true,
+                                         false, ZoVector2());
     });
     ASSERT_EQ(first.size(), 1u);
     EXPECT_GE(first[0], 10);

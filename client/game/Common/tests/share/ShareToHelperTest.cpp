@@ -5,15 +5,15 @@
 
 #include "CvPlatformUtil.h"
 #include "GameNetHandlerSession.h"
-#include "HubTestSupport.h"
 #include "GameUITestSupport.h"
+#include "HubTestSupport.h"
 #include "JqPlatform.h"
 #include "KoApiObject.h"
 #include "MainQueue.h"
 #include "PhotoCreator.h"
+#include "ShareAppsStandIn.h"
 #include "ShareConfig.h"
 #include "ShareToHelper.h"
-#include "ShareAppsStandIn.h"
 #include "ShareUIImpl.h"
 #include "TempDataRoot.h"
 

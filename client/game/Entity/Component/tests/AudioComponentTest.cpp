@@ -60,8 +60,7 @@ protected:
         ASSERT_EQ(mkdir((mFolder.Path() + "Sound").c_str(), 0755), 0);
         for (const char* name : {"Sound/UI_touch.ogg", "Sound/UI_dailyrewardbox.ogg", "Sound/UI_comfirm.ogg",
                                  "Sound/UI_buyitem.ogg", "Sound/login.ogg"}) {
-            ASSERT_FALSE(
-                mFolder.Write(name, SoundWriter::Ogg(zo_sound_test::Triangle(kRate), 1, kRate)).empty());
+            ASSERT_FALSE(mFolder.Write(name, SoundWriter::Ogg(zo_sound_test::Triangle(kRate), 1, kRate)).empty());
         }
         char cwd[4096];
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);

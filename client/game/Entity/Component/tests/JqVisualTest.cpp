@@ -73,9 +73,8 @@ protected:
     // An entity with a visual component made from a template element, and a recorder.
     JqVisualComponent* Make(uint32_t id, int layer, bool anim, const std::string& start,
                             std::vector<int32_t> consume = {}) {
-        const std::string xml = "<Visual><Layer>" + std::to_string(layer) + "</Layer><WasAnim>" +
-                                (anim ? "1" : "0") + "</WasAnim><SpritePath>" +
-                                (anim ? "Sprite/Actor/" : "Sprite/Frame/") +
+        const std::string xml = "<Visual><Layer>" + std::to_string(layer) + "</Layer><WasAnim>" + (anim ? "1" : "0") +
+                                "</WasAnim><SpritePath>" + (anim ? "Sprite/Actor/" : "Sprite/Frame/") +
                                 "</SpritePath><SpriteName>Gems.xml</SpriteName>" +
                                 (start.empty() ? "" : "<StartChild>" + start + "</StartChild>") + "</Visual>";
         TiXmlDocument doc;

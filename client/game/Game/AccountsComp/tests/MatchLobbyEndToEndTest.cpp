@@ -71,7 +71,8 @@ TEST_F(MatchLobbyTrip, AGoldWorldMatchJoinedThereIsPlayedAndLeadsBackToTheMatchL
     EXPECT_EQ(1u, Sent(430)[0]->body.CSPvpMatchApplyReq.matchKind) << "the chosen match";
     Frames(10);
     ASSERT_TRUE(Snapshot("match_trip_4_rival_found"));
-    ASSERT_TRUE(FramesUntil([] { return RoundRules() != nullptr && RoundRules()->status == RoundStatus::Playing; }, 900))
+    ASSERT_TRUE(
+        FramesUntil([] { return RoundRules() != nullptr && RoundRules()->status == RoundStatus::Playing; }, 900))
         << "the round did not start";
     ASSERT_TRUE(PlayToTheResult(kLobbyTripScore));
 

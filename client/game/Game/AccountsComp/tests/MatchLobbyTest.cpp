@@ -131,10 +131,10 @@ TEST_F(MatchLobby, ThePvpButtonOpensItWithTheStakesBonusesScoresAndTickets) {
     const struct {
         const char* name;
         const char* text;
-    } kLabels[] = {{"lab_CostMNum1", "1000"}, {"lab_NumMBonus1", "1900"}, {"lab_CostMNum3", "5000"},
-                   {"lab_NumMBonus3", "9500"}, {"lab_CostDNum1", "20"},   {"lab_NumDBonus1", "38"},
-                   {"lab_SocreDNum1", "3000"}, {"lab_NumDBonus3", "190"}, {"lab_SocreDNum3", "8000"},
-                   {"lab_ticketMidD3", "2"},   {"lab_ticketMidM1", "0"},  {"lab_RichCostMNum", "500"},
+    } kLabels[] = {{"lab_CostMNum1", "1000"},  {"lab_NumMBonus1", "1900"}, {"lab_CostMNum3", "5000"},
+                   {"lab_NumMBonus3", "9500"}, {"lab_CostDNum1", "20"},    {"lab_NumDBonus1", "38"},
+                   {"lab_SocreDNum1", "3000"}, {"lab_NumDBonus3", "190"},  {"lab_SocreDNum3", "8000"},
+                   {"lab_ticketMidD3", "2"},   {"lab_ticketMidM1", "0"},   {"lab_RichCostMNum", "500"},
                    {"lab_RichBonus", "950"}};
     for (const auto& label : kLabels) EXPECT_EQ(label.text, Label(label.name)) << label.name;
     // Two tickets pay the second diamond match: the ticket shows in the stake's place.
@@ -191,7 +191,7 @@ TEST_F(MatchLobby, TheWorldMatchSlotIsTheServerClocksHalfHourInLocalTime) {
         const char* zone;
         std::int64_t time;
         int slot;
-    } kSlots[] = {{"UTC0", At(0, 0), 0},   {"UTC0", At(13, 29), 26},    {"UTC0", At(13, 30), 27},
+    } kSlots[] = {{"UTC0", At(0, 0), 0},    {"UTC0", At(13, 29), 26},  {"UTC0", At(13, 30), 27},
                   {"UTC0", At(23, 59), 47}, {"XYZ-2", At(11, 29), 26}, {"XYZ+5", At(18, 30), 27}};
     for (const auto& c : kSlots) {
         PageRows::FixedTimeZone zone(c.zone);
@@ -229,7 +229,8 @@ TEST_F(MatchLobby, TheThresholdsPassAtEqualityAndTellWhatIsMissing) {
     } kCases[] = {
         {"exactly the diamonds", 10, 0, 500, true, ""},
         {"exactly the gold", 10, 2500000, 0, true, ""},
-        {"level below, both currencies", 9, 9000000, 9000, false, "You need level 10, 2500000 gold and 500 diamonds to enter."},
+        {"level below, both currencies", 9, 9000000, 9000, false,
+         "You need level 10, 2500000 gold and 500 diamonds to enter."},
         {"below both currencies", 10, 2499999, 499, false, "World matches need 2500000 gold or 500 diamonds."},
     };
     for (const auto& c : kCases) {
@@ -276,7 +277,7 @@ TEST_F(MatchLobby, AGoldMatchTakesItsStakeAndLeadsToTheItemPage) {
 TEST_F(MatchLobby, ATicketJoinsDespiteAFailedCheckAndTakesNoStake) {
     PageRows::FixedTimeZone zone("UTC0");
     ASSERT_TRUE(OpenFromLobby());
-    PushTimes({}, {});  // no world half-hour open
+    PushTimes({}, {});    // no world half-hour open
     Me()->SetDiamond(5);  // below the stake of 100
     ScrollToEnd();
     ASSERT_TRUE(TapOn(Page()->mGoldDia3.btn_Enter, "btn_Enter"));
@@ -409,8 +410,9 @@ TEST_F(MatchLobby, TheShieldTipHoldsTheTopBarUntilClosed) {
 TEST_F(MatchLobby, BackHelpAndThePvpButtonLeaveTheirWays) {
     // The finished challenges' reward prompt, which would cover the PvP page, has its own tests.
     std::vector<SampleChallenge>& challenges = Sample().challenges;
-    challenges.erase(std::remove_if(challenges.begin(), challenges.end(), [](const SampleChallenge& c) { return c.finished; }),
-                     challenges.end());
+    challenges.erase(
+        std::remove_if(challenges.begin(), challenges.end(), [](const SampleChallenge& c) { return c.finished; }),
+        challenges.end());
     ASSERT_TRUE(OpenFromLobby());
     ClearEvents();
     ASSERT_TRUE(Press("btn_Q&A"));

@@ -1,8 +1,6 @@
 // The pop-ups around a timed round's result: the medals-unlocked pop-up over the score page (246),
 // the level-up pop-up on leaving it, and the weekly medal pop-up after the result and in the lobby
 // with its share panel.
-#include "TimedResultTestSupport.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "MainWindowComp.h"
 #include "PhotoCreator.h"
 #include "ShareConfig.h"
+#include "TimedResultTestSupport.h"
 #include "VeyGameConfig.h"
 #include "WeekRankImpl.h"
 #include "ZoGUIButton.h"
@@ -41,7 +40,9 @@ AchievementUnlockImpl* UnlockedPage() {
     return ZoDynamicCast<AchievementUnlockImpl>(PanelCenter::self->GetPanel(PanelType_AchievementUnlock, false));
 }
 LevelUpImpl* LevelUpPage() { return ZoDynamicCast<LevelUpImpl>(PanelCenter::self->GetPanel(PanelType_LevelUp, false)); }
-GetMedalImpl* MedalPage() { return ZoDynamicCast<GetMedalImpl>(PanelCenter::self->GetPanel(PanelType_GetMedal, false)); }
+GetMedalImpl* MedalPage() {
+    return ZoDynamicCast<GetMedalImpl>(PanelCenter::self->GetPanel(PanelType_GetMedal, false));
+}
 VeyGameConfig& Achievements() { return *ConfigCenter::self->GetVeyGameConfig(); }
 
 class MedalPopups : public ResultScene {
@@ -123,7 +124,7 @@ TEST_F(MedalPopups, TheRowShowsTheHubsPendingAchievementAtItsGradeAndTwoShowings
         const char* name;
         const char* line;
     } cases[] = {
-        {7, 0, 5 * 7 - 31, "Gem breaker", "Broke 10 gems"},  // the first grade: target number 3
+        {7, 0, 5 * 7 - 31, "Gem breaker", "Broke 10 gems"},          // the first grade: target number 3
         {15, 2, 5 * 15 + 2 - 31, "Coin hoarder", "Earned 25 gold"},  // in thousands
         {12, 2, 5 * 12 + 2 - 31, "Explorer", "Passed 25,000 stages"},
         {9, 4, 5 * 9 + 4 - 31, "%s%n <b>Star</b>", "Super mode 100 times"},  // a name as typed
@@ -154,7 +155,8 @@ TEST_F(MedalPopups, LeavingAResultAfterALevelUpShowsTheNewLevelAndItsConfirmGoes
     ASSERT_TRUE(EnterResult(1000));
     ASSERT_TRUE(LeaveTheMap());
     ASSERT_TRUE(CountedUp());
-    EXPECT_TRUE(Accounts()->mLevelUpDue) << Accounts()->mLevel << " " << Accounts()->mLevelExp << " " << Accounts()->mExpGained;
+    EXPECT_TRUE(Accounts()->mLevelUpDue) << Accounts()->mLevel << " " << Accounts()->mLevelExp << " "
+                                         << Accounts()->mExpGained;
     ASSERT_TRUE(Settle());
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_Confirm"));

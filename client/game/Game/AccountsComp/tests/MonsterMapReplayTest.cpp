@@ -43,8 +43,7 @@ protected:
         round.bossCount = bosses;
         if (before) before();
         if (auto result = EnterWorld(VeyGame::LOAD_ACCOUNTS); !result) return result;
-        if (MonsterMap() == nullptr || !MonsterMap()->mShown)
-            return ::testing::AssertionFailure() << "no replay";
+        if (MonsterMap() == nullptr || !MonsterMap()->mShown) return ::testing::AssertionFailure() << "no replay";
         return ::testing::AssertionSuccess();
     }
     // The bosses that fell, in order, from the events 481.
@@ -104,14 +103,13 @@ TEST_P(MonsterMapClimb, TheClimbFallsAndSnapFollowTheBossReachedAndTheRoundIsCom
     EXPECT_TRUE(ScorePage()->mVisible);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bosses, MonsterMapClimb,
-    ::testing::Values(ClimbCase{"none", 0, 0.8f, 200.0f, {}, false},
-                      ClimbCase{"five", 5, 1.1f, 600.0f, {1, 2, 3, 4, 5}, false},
-                      ClimbCase{"six", 6, 1.1f, 750.0f, {1, 2, 3, 4, 5, 6}, true},
-                      ClimbCase{"twentyfive", 25, 2.5f, 24 * 150.0f + 480.0f, {}, true, false},
-                      ClimbCase{"negative", -3, 0.8f, 200.0f, {}, false}),
-    [](const ::testing::TestParamInfo<ClimbCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Bosses, MonsterMapClimb,
+                         ::testing::Values(ClimbCase{"none", 0, 0.8f, 200.0f, {}, false},
+                                           ClimbCase{"five", 5, 1.1f, 600.0f, {1, 2, 3, 4, 5}, false},
+                                           ClimbCase{"six", 6, 1.1f, 750.0f, {1, 2, 3, 4, 5, 6}, true},
+                                           ClimbCase{"twentyfive", 25, 2.5f, 24 * 150.0f + 480.0f, {}, true, false},
+                                           ClimbCase{"negative", -3, 0.8f, 200.0f, {}, false}),
+                         [](const ::testing::TestParamInfo<ClimbCase>& info) { return std::string(info.param.what); });
 
 TEST_F(MonsterMapReplay, TwentyFiveBossesFallAsTheyPassAndEachOnceWithTheirSounds) {
     ASSERT_TRUE(EnterReplay(25));
@@ -174,8 +172,7 @@ TEST_F(MonsterMapReplay, TheReportsDropsShowAsPrizesByFlagWhenTheMapIsVisitedAga
         bool shown;
         unsigned picture;
         const char* amount;
-    } prizes[] = {
-        {1, true, 1, "120"}, {2, true, 0, "3"}, {3, false, 0, ""}, {4, true, 1, "60"}, {5, true, 1, "2"}};
+    } prizes[] = {{1, true, 1, "120"}, {2, true, 0, "3"}, {3, false, 0, ""}, {4, true, 1, "60"}, {5, true, 1, "2"}};
     for (const Prize& p : prizes) {
         SCOPED_TRACE(p.boss);
         auto* plate = VeyGame::FindControl<ZoGUIPanel>(BossPanel(p.boss), "pan_Prize");
@@ -191,8 +188,7 @@ TEST_F(MonsterMapReplay, TheReportsDropsShowAsPrizesByFlagWhenTheMapIsVisitedAga
 // ---- The reward box ----
 
 TEST_F(MonsterMapReplay, ARewardBoxComesBeforeTheHandOverWhichHappensOnce) {
-    ASSERT_TRUE(
-        EnterReplay(3, [] { VeyGame::ConfigCenter::self->GetBossConfig()->RefreshBossCurDrop(1, 1, 5); }));
+    ASSERT_TRUE(EnterReplay(3, [] { VeyGame::ConfigCenter::self->GetBossConfig()->RefreshBossCurDrop(1, 1, 5); }));
     ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 400));
     EXPECT_EQ(20u, Boxes().front().type);
     ASSERT_FALSE(Boxes().front().texts.empty());
@@ -216,8 +212,7 @@ TEST_F(MonsterMapReplay, TheGoldSkillAloneAsksForTheRewardBox) {
 }
 
 TEST_F(MonsterMapReplay, ARewardBoxAnsweredAfterThePageWentTouchesNothingFreed) {
-    ASSERT_TRUE(
-        EnterReplay(3, [] { VeyGame::ConfigCenter::self->GetBossConfig()->RefreshBossCurDrop(1, 1, 5); }));
+    ASSERT_TRUE(EnterReplay(3, [] { VeyGame::ConfigCenter::self->GetBossConfig()->RefreshBossCurDrop(1, 1, 5); }));
     ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 400));
     VeyGame::PanelCenter::self->DelPanel(PanelType_MonsterMap);
     ASSERT_TRUE(AnswerBox(0));
@@ -242,12 +237,9 @@ TEST_P(MonsterMapBand, TheBandLiesAroundTheNextBossWithinTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Places, MonsterMapBand,
                          ::testing::Values(BandCase{"off_screen_above", -50, 280},
-                                           BandCase{"off_screen_below", 1200, 280},
-                                           BandCase{"near_the_top", 100, 0}, BandCase{"middle", 500, 300},
-                                           BandCase{"near_the_bottom", 900, 560}),
-                         [](const ::testing::TestParamInfo<BandCase>& info) {
-                             return std::string(info.param.what);
-                         });
+                                           BandCase{"off_screen_below", 1200, 280}, BandCase{"near_the_top", 100, 0},
+                                           BandCase{"middle", 500, 300}, BandCase{"near_the_bottom", 900, 560}),
+                         [](const ::testing::TestParamInfo<BandCase>& info) { return std::string(info.param.what); });
 
 TEST_F(MonsterMapReplay, TheScoreTakesTheBandOfThePolaroidsProportions) {
     ASSERT_TRUE(EnterReplay(5));
@@ -269,8 +261,10 @@ TEST_F(MonsterMapReplay, BossNReadsEntryNMinusOneOnlyWhenTheListHoldsIt) {
         int type;
         int id;
         const char* name;
-    } cases[] = {{1, VeyGame::kMonsterMapReplay, 1, "Boss 1"}, {31, VeyGame::kMonsterMapBrowse, 7, "Boss 31"},
-                 {0, VeyGame::kMonsterMapBrowse, -1, ""},     {32, VeyGame::kMonsterMapReplay, -1, ""},
+    } cases[] = {{1, VeyGame::kMonsterMapReplay, 1, "Boss 1"},
+                 {31, VeyGame::kMonsterMapBrowse, 7, "Boss 31"},
+                 {0, VeyGame::kMonsterMapBrowse, -1, ""},
+                 {32, VeyGame::kMonsterMapReplay, -1, ""},
                  {3, 2, -1, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);

@@ -95,8 +95,8 @@ TEST_F(PvpChallengeRun, AStartedChallengeWaitsForTheRivalAndHisPushShowsTheOutco
     Pending(0, kRunNarrowRival);
     bool banner = false;
     ASSERT_TRUE(TapLobbyStart([this, &banner] {
-        banner = FramesUntil([] { return Page() != nullptr && Page()->GetCurStage() == 0 && Page()->mBegin.pan->mVisible; },
-                             300);
+        banner = FramesUntil(
+            [] { return Page() != nullptr && Page()->GetCurStage() == 0 && Page()->mBegin.pan->mVisible; }, 300);
         Frames(6);
         Snapshot("pvp_challenge_stage0");
     })) << "the versus banner starts the round";

@@ -131,9 +131,10 @@ TEST_F(PvpMatchEndToEnd, AMatchIsSearchedFoundPlayedAndWonAndTheRivalsPhraseShow
     ASSERT_TRUE(Outcome(12)) << "won by 5000";
     EXPECT_TRUE(SentStatus(PkgCS::PVPMATCH_REPORT_SCORE));
     EXPECT_TRUE(SentStatus(PkgCS::PVPMATCH_GET_REWARD));
-    EXPECT_EQ("Mira", ResultPage()->mWin.pan_OtherRank != nullptr
-                          ? VeyGame::FindControl<ZoGUILabel>(ResultPage()->mWin.pan_OtherRank, "lab_OtherName")->GetTextA()
-                          : std::string());
+    EXPECT_EQ("Mira",
+              ResultPage()->mWin.pan_OtherRank != nullptr
+                  ? VeyGame::FindControl<ZoGUILabel>(ResultPage()->mWin.pan_OtherRank, "lab_OtherName")->GetTextA()
+                  : std::string());
     // 2 x 1000 - 100 and the round's gold.
     const std::string pot = VeyGame::FindControl<ZoGUILabel>(ResultPage()->mWin.pan_SelfRank, "lab_addnum")->GetTextA();
     EXPECT_GE(std::stoi(pot), 1900);
@@ -198,8 +199,8 @@ TEST_F(PvpMatchEndToEnd, ASearchWithoutARivalEndsInTheMatchFailedMessage) {
     FakeReplies::InstallMatchRival(Server(), FakeReplies::SampleMatchRival(Sample()));
     ASSERT_TRUE(Settle());
     auto* lobby = PageOf<MainWindow>(PanelType_MainWindow);
-    for (ZoGUIControl* start : {static_cast<ZoGUIControl*>(lobby->mPages[0].start),
-                                static_cast<ZoGUIControl*>(lobby->mPages[1].start)}) {
+    for (ZoGUIControl* start :
+         {static_cast<ZoGUIControl*>(lobby->mPages[0].start), static_cast<ZoGUIControl*>(lobby->mPages[1].start)}) {
         ASSERT_TRUE(PageTest::Touchable(start, "btn_start"));
         PageTest::Tap(start);
         ASSERT_TRUE(Settle());
@@ -284,7 +285,8 @@ TEST_F(PvpMatchEndToEnd, ARematchAgreedByTheRivalStartsTheNextRound) {
     FakeReplies::InstallMatchRival(Server(), mRival);
     ASSERT_TRUE(FramesUntil([] { return !ResultPage()->m_btn_MatchConfirm->mEnable; }, 300))
         << "agreed: no leaving any more";
-    ASSERT_TRUE(FramesUntil([] { return RoundRules() != nullptr && RoundRules()->status == RoundStatus::Playing; }, 900))
+    ASSERT_TRUE(
+        FramesUntil([] { return RoundRules() != nullptr && RoundRules()->status == RoundStatus::Playing; }, 900))
         << "both asked for another: the round starts";
     EXPECT_GT(Sent(600).size(), rounds);
 }

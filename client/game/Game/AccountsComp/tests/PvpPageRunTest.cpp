@@ -72,7 +72,8 @@ protected:
         if (auto answered = AnswerBox(0); !answered) return answered;
         if (!FramesUntil([&] { return Sent(kRunPageCmdReward).size() == claims + 1; }, 60))
             return ::testing::AssertionFailure() << "no claim";
-        if (!FramesUntil([this] { return Shown("pic_BlackCov"); }, 150)) return ::testing::AssertionFailure() << "no result";
+        if (!FramesUntil([this] { return Shown("pic_BlackCov"); }, 150))
+            return ::testing::AssertionFailure() << "no result";
         if (auto pressed = Press("pic_BlackCov"); !pressed) return pressed;
         if (auto settled = Settle(); !settled) return settled;
         if (auto pressed = Press("btn_Confirm"); !pressed) return pressed;
@@ -93,8 +94,9 @@ protected:
 TEST_F(PvpPageRun, AReceivedChallengeAnsweredFromItsRowIsPlayedAndLeadsBackToThePvpPage) {
     // The finished challenges' reward prompts have their own tests.
     std::vector<SampleChallenge>& challenges = Sample().challenges;
-    challenges.erase(std::remove_if(challenges.begin(), challenges.end(), [](const SampleChallenge& c) { return c.finished; }),
-                     challenges.end());
+    challenges.erase(
+        std::remove_if(challenges.begin(), challenges.end(), [](const SampleChallenge& c) { return c.finished; }),
+        challenges.end());
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Snapshot("pvp_run_lobby"));
@@ -128,7 +130,8 @@ TEST_F(PvpPageRun, AReceivedChallengeAnsweredFromItsRowIsPlayedAndLeadsBackToThe
     ZoGUIControl* start = PageOf<MainWindow>(PanelType_MainWindow)->mPages[1].start;
     ASSERT_TRUE(PageTest::Touchable(start, "btn_start"));
     PageTest::Tap(start);
-    ASSERT_TRUE(FramesUntil([] { return RoundRules() != nullptr && RoundPage() != nullptr && RoundPage()->mVisible; }, 900))
+    ASSERT_TRUE(
+        FramesUntil([] { return RoundRules() != nullptr && RoundPage() != nullptr && RoundPage()->mVisible; }, 900))
         << "the round page did not show";
     EXPECT_EQ(1u, Sent(kRunPageCmdPreAccept).size());
     ASSERT_TRUE(PlayToTheResult(kRunPageScore));

@@ -25,9 +25,7 @@ protected:
         AccountsComp::sAccountEndShown = false;
         TimedResult::TearDown();
     }
-    static PVPScoreAccountsImpl* ResultPage() {
-        return PageOf<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts);
-    }
+    static PVPScoreAccountsImpl* ResultPage() { return PageOf<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts); }
     // The rival's open challenge to the player and the player's answer pending, as the lobby's PvP
     // page leaves them when the player takes the challenge up.
     void AnswerPending(const std::string& rival) {
@@ -52,8 +50,7 @@ TEST_F(PvpEndToEnd, AReceivedChallengeAnsweredAndWonRunsFromTheLobbysStartToTheW
     bool banner = false;
     ASSERT_TRUE(TapLobbyStart([this, &banner] {
         // The start asks the server for the answer's key first; the banner follows its reply.
-        banner =
-            FramesUntil([] { return ResultPage() != nullptr && ResultPage()->Has("ControlModule(3)"); }, 300);
+        banner = FramesUntil([] { return ResultPage() != nullptr && ResultPage()->Has("ControlModule(3)"); }, 300);
     })) << "the banner starts the round";
     EXPECT_TRUE(banner) << "the answer's versus banner";
     EXPECT_EQ(1u, Sent(455).size()) << "the answer's key";

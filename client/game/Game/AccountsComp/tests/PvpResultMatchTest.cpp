@@ -90,13 +90,20 @@ TEST_F(PvpMatchPage, EachMatchPanelShowsWhatTheStakeBringsEachSide) {
         {"gold: searching", kMatchGold, 8, "pan_MatchBegin", "pan_contend", "+", "1900", "+", "50", "+", "0", "3000"},
         {"gold: rival found", kMatchGold, 9, "pan_MatchBegin", "pan_contend", "+", "1950", "+", "50", "+", "0", "3000"},
         {"gold: waiting", kMatchGold, 10, "pan_SelfResult", "pan_contend", "+", "1900", "+", "50", "+", "0", "3000"},
-        {"gold: won, own", kMatchGold, 12, "pan_SelfWinResult", "pan_SelfRank", "+", "1950", "+", "50", "+", "0", "3000"},
-        {"gold: won, rival", kMatchGold, 11, "pan_SelfWinResult", "pan_OtherRank", "-", "1950", "-", "50", "+", "0", "3000"},
-        {"diamond: searching", kMatchDiamond, 8, "pan_MatchBegin", "pan_contend", "+", "38", "+", "50", "+", "38", "3000"},
-        {"diamond: won, own", kMatchDiamond, 12, "pan_SelfWinResult", "pan_SelfRank", "+", "50", "+", "50", "+", "38", "3000"},
-        {"diamond: won, rival", kMatchDiamond, 12, "pan_SelfWinResult", "pan_OtherRank", "+", "50", "-", "50", "-", "38", "3000"},
-        {"gold: lost, own", kMatchGold, 13, "pan_SelfLoseResult", "pan_SelfRank", "+", "50", "-", "50", "+", "0", "1000"},
-        {"diamond: lost, rival", kMatchDiamond, 14, "pan_SelfLoseResult", "pan_OtherRank", "+", "50", "+", "50", "+", "0", "1000"},
+        {"gold: won, own", kMatchGold, 12, "pan_SelfWinResult", "pan_SelfRank", "+", "1950", "+", "50", "+", "0",
+         "3000"},
+        {"gold: won, rival", kMatchGold, 11, "pan_SelfWinResult", "pan_OtherRank", "-", "1950", "-", "50", "+", "0",
+         "3000"},
+        {"diamond: searching", kMatchDiamond, 8, "pan_MatchBegin", "pan_contend", "+", "38", "+", "50", "+", "38",
+         "3000"},
+        {"diamond: won, own", kMatchDiamond, 12, "pan_SelfWinResult", "pan_SelfRank", "+", "50", "+", "50", "+", "38",
+         "3000"},
+        {"diamond: won, rival", kMatchDiamond, 12, "pan_SelfWinResult", "pan_OtherRank", "+", "50", "-", "50", "-",
+         "38", "3000"},
+        {"gold: lost, own", kMatchGold, 13, "pan_SelfLoseResult", "pan_SelfRank", "+", "50", "-", "50", "+", "0",
+         "1000"},
+        {"diamond: lost, rival", kMatchDiamond, 14, "pan_SelfLoseResult", "pan_OtherRank", "+", "50", "+", "50", "+",
+         "0", "1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,8 +159,11 @@ TEST_F(PvpMatchPage, ARichMatchShowsBothLandlordIconsAndTheGetMoreLinesAddThePot
         std::int32_t match;
         int stage;
         const char* gold;
-    } cases[] = {{kMatchGold, 12, "1900"}, {kMatchGold, 11, "1900"}, {kMatchGold, 13, "0"},
-                 {kMatchGold, 10, "0"},    {kMatchDiamond, 12, "0"}};
+    } cases[] = {{kMatchGold, 12, "1900"},
+                 {kMatchGold, 11, "1900"},
+                 {kMatchGold, 13, "0"},
+                 {kMatchGold, 10, "0"},
+                 {kMatchDiamond, 12, "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         ChooseMatch(c.match);

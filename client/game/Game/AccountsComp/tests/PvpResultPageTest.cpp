@@ -208,8 +208,7 @@ TEST_F(PvpResultPage, ALateHeadPictureOfAnEarlierRivalStaysOffTheCardOfTheRivalS
     const std::string earlier = Rival();
     // The earlier rival's picture is in memory.
     UserImageMgr::self->SetContent(
-        nullptr, earlier,
-        PlayerUrlUtil::GetPlayerUrl(Me()->GetPlayerBaseInfoByUin(earlier)->headUrl, false, false));
+        nullptr, earlier, PlayerUrlUtil::GetPlayerUrl(Me()->GetPlayerBaseInfoByUin(earlier)->headUrl, false, false));
     ZoGUIRemotePicture scratch;
     ASSERT_TRUE(FramesUntil([&] { return UserImageMgr::self->SetPictureContent(&scratch, earlier); }, 300));
 
@@ -371,10 +370,8 @@ TEST_F(PvpResultPage, AChallengeTheRivalLostShowsBothScoresGroupedAndTheRewardOf
     Page()->ControlModule(3);
     Page()->RefreshPVPScoreInfo(0, "", 0);
     EXPECT_EQ(77, Page()->mRewardId);
-    EXPECT_EQ("500",
-              LabelIn(VeyGame::FindControl<ZoGUIPanel>(Page()->mBegin.pan, "pan_contend"), "lab_addnum"));
-    EXPECT_EQ(
-        "", LabelIn(VeyGame::FindControl<ZoGUIPanel>(Page()->mBegin.pan, "pan_OtherRank"), "lab_OtherScore"))
+    EXPECT_EQ("500", LabelIn(VeyGame::FindControl<ZoGUIPanel>(Page()->mBegin.pan, "pan_contend"), "lab_addnum"));
+    EXPECT_EQ("", LabelIn(VeyGame::FindControl<ZoGUIPanel>(Page()->mBegin.pan, "pan_OtherRank"), "lab_OtherScore"))
         << "no rival's score before the round";
 }
 

@@ -26,7 +26,7 @@ TEST_F(PvpRewardRows, TheGetMorePanelAddsTheRewardOfAWinNothingForALossAndZeroFo
         int rewardId;
         const char* amount;
     } cases[] = {
-        {4, kRowsSampleReward, "1000"}, {5, kRowsUnknownReward, "0"}, {6, kRowsSampleReward, "0"},
+        {4, kRowsSampleReward, "1000"}, {5, kRowsUnknownReward, "0"},  {6, kRowsSampleReward, "0"},
         {7, kRowsUnknownReward, "0"},   {1, kRowsSampleReward, "321"},
     };
     for (const Case& c : cases) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "KoApiObject.h"
 #include "Entity/Entity.h"
 #include "GameEventRecorder.h"
 #include "KestrelWindow.h"
+#include "KoApiObject.h"
 #include "MainWindowComp.h"
 #include "PVPChatManager.h"
 #include "PanelCenter.h"
@@ -210,7 +210,8 @@ TEST_F(PvpTips, ThePokeQuestionFollowsTheLogInAndItsAnswerPokesTheRival) {
     struct Case {
         std::int32_t platform;
         std::uint32_t box;
-    } cases[] = {{kTipsChatLogin, PVPScoreAccountsImpl::kBoxPokeChat}, {kTipsImLogin, PVPScoreAccountsImpl::kBoxPokeOther}};
+    } cases[] = {{kTipsChatLogin, PVPScoreAccountsImpl::kBoxPokeChat},
+                 {kTipsImLogin, PVPScoreAccountsImpl::kBoxPokeOther}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.platform);
         Platform(c.platform);
@@ -337,9 +338,9 @@ TEST_F(PvpTips, TheImShareTextCarriesTheLastOwnScoreAndAGuestIsToldSharingIsNotO
     ASSERT_TRUE(Press(PanelType_PVPScoreAccounts, "btn_Back"));
 
     // Share kinds by stage.
-    for (const auto& [stage, kind] : {std::pair{12, PVPScoreAccountsImpl::kShareWin},
-                                      std::pair{13, PVPScoreAccountsImpl::kShareLose},
-                                      std::pair{5, PVPScoreAccountsImpl::kShareWin}}) {
+    for (const auto& [stage, kind] :
+         {std::pair{12, PVPScoreAccountsImpl::kShareWin}, std::pair{13, PVPScoreAccountsImpl::kShareLose},
+          std::pair{5, PVPScoreAccountsImpl::kShareWin}}) {
         Page()->ControlModule(stage);
         EXPECT_EQ(kind, Page()->ShareKind()) << stage;
     }

@@ -1,10 +1,9 @@
-#include "TimedResultTestSupport.h"
-
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "DailyQuest.h"
 #include "PetAttackQueue.h"
 #include "PetSystem.h"
+#include "TimedResultTestSupport.h"
 #include "VeyGameConfig.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"

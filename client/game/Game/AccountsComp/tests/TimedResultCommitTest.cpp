@@ -1,7 +1,6 @@
-#include "TimedResultTestSupport.h"
-
 #include "FakePackages.h"
 #include "ReplySets.h"
+#include "TimedResultTestSupport.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
 
@@ -95,9 +94,8 @@ TEST_F(ResultScene, AFailedReportsBoxSendsTheSameReportAgain) {
 TEST_F(ResultScene, ARefusedReportKicksBackAndTheResultCannotBeLeft) {
     ASSERT_TRUE(EnterResult(300000));
     Server().SetReply(421, [](const PkgCS::CSPKG& request) {
-        return std::vector<FakeGameServer::Step>{FakeReplies::Answer(request, 422, [](PkgCS::CSPKGBody& body) {
-            body.CSBattleReportRes.result = 1;
-        })};
+        return std::vector<FakeGameServer::Step>{
+            FakeReplies::Answer(request, 422, [](PkgCS::CSPKGBody& body) { body.CSBattleReportRes.result = 1; })};
     });
     ASSERT_TRUE(LeaveTheMap());
     ASSERT_TRUE(FramesUntil([] { return Accounts()->mCommitStatus == AccountsComp::kRefused; }, 60))

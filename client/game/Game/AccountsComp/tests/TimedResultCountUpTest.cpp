@@ -1,8 +1,7 @@
-#include "TimedResultTestSupport.h"
-
 #include <algorithm>
 
 #include "StringHelpers.h"
+#include "TimedResultTestSupport.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPicture.h"
 
@@ -79,7 +78,7 @@ TEST_F(CountUp, TheScoreRollPostsItsSoundEventsOnlyWhenTheScoreGrows) {
 TEST_F(CountUp, ExperienceThatCompletesTwoLevelsShowsTwoFullBarsAndTheLastLevelsPercent) {
     comp->mStep = 0;
     comp->mLevel = 1;
-    comp->mLevelExp = 50;   // level 1 needs 100, level 2 200, level 3 400
+    comp->mLevelExp = 50;    // level 1 needs 100, level 2 200, level 3 400
     comp->mExpGained = 300;  // 350: through levels 1 and 2, 50 into level 3
     StepUntil(5);
     int lastShown = 0;

@@ -63,8 +63,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
     static PVPScoreAccountsImpl& Page() {
-        return *ZoDynamicCast<PVPScoreAccountsImpl>(
-            PanelCenter::self->GetPanel(PanelType_PVPScoreAccounts, false));
+        return *ZoDynamicCast<PVPScoreAccountsImpl>(PanelCenter::self->GetPanel(PanelType_PVPScoreAccounts, false));
     }
     bool StageIs(int stage, int most = 60) {
         return FramesUntil([stage] { return Page().GetCurStage() == stage; }, most);
@@ -74,25 +73,21 @@ protected:
 TEST_F(PvpResult, AnAnsweredChallengeCommitsOnTheFirstFrameAcceptsAndShowsItsOutcome) {
     ASSERT_TRUE(EnterPvpResult(1, kPassesNobody));
     // The scene built in advance may already have run its first frame.
-    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 2))
-        << "the commit goes on the first frame";
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 2)) << "the commit goes on the first frame";
     EXPECT_EQ(AccountsComp::kChallengeResult, Accounts()->mResultState);
     EXPECT_TRUE(Page().mVisible);
     EXPECT_FALSE(MonsterMap() != nullptr && MonsterMap()->mShown) << "no monster map for a challenge";
     EXPECT_TRUE(Page().Has("ControlModule(2)")) << "waiting on the rival's outcome";
 
-    ASSERT_TRUE(FramesUntil([this] { return !Sent(453).empty(); }, 60))
-        << "the acceptance follows the commit";
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(453).empty(); }, 60)) << "the acceptance follows the commit";
     const auto accepted = Sent(453);
     EXPECT_EQ(Challenger(), std::string(accepted[0]->body.CSPvpChallengeAcceptReq.openId));
     const std::int32_t finalScore = Accounts()->mFinalScore;
-    ASSERT_GT(static_cast<std::int32_t>(FakeReplies::kChallengerScore) - finalScore,
-              AccountsComp::kBigMargin);
+    ASSERT_GT(static_cast<std::int32_t>(FakeReplies::kChallengerScore) - finalScore, AccountsComp::kBigMargin);
     ASSERT_TRUE(StageIs(7)) << "lost by more than 100000";
     EXPECT_EQ(AccountsComp::kDone, Accounts()->mCommitStatus);
-    EXPECT_TRUE(Page().Has("SetAccountData(" + std::to_string(kPassesNobody) + "," +
-                           std::to_string(finalScore) + ",0," +
-                           std::to_string(Accounts()->mLevelBonusPercent) + ")"));
+    EXPECT_TRUE(Page().Has("SetAccountData(" + std::to_string(kPassesNobody) + "," + std::to_string(finalScore) +
+                           ",0," + std::to_string(Accounts()->mLevelBonusPercent) + ")"));
     Frames(3);
     EXPECT_EQ(AccountsComp::kStepFinished, Accounts()->mStep);
     EXPECT_FALSE(AccountsComp::sAccountEndShown) << "the flow has ended";
@@ -130,21 +125,17 @@ TEST_F(PvpResult, TheMarginOfAnAnsweredChallengePicksItsStage) {
         Server().SetReply(453, [c](const PkgCS::CSPKG& request) {
             const auto& asked = request.body.CSPvpChallengeAcceptReq;
             const std::string challenger(asked.openId, strnlen(asked.openId, sizeof asked.openId));
-            const std::string me(request.head.openId,
-                                 strnlen(request.head.openId, sizeof request.head.openId));
+            const std::string me(request.head.openId, strnlen(request.head.openId, sizeof request.head.openId));
             const std::uint32_t score = asked.score;
-            return std::vector<FakeGameServer::Step>{
-                FakeReplies::Answer(request, 454, [=](PkgCS::CSPKGBody& body) {
-                    PkgCS::challengesimpleinfo& challenge = body.CSPvpChallengeAcceptRes.challenge;
-                    body.CSPvpChallengeAcceptRes.result = 0;
-                    FakePackages::CopyText(challenge.senderOpenId, challenger);
-                    FakePackages::CopyText(challenge.receiverOpenId, me);
-                    challenge.receiverScore = score;
-                    challenge.senderScore =
-                        static_cast<std::uint32_t>(static_cast<std::int32_t>(score) - c.margin);
-                    if (c.decided)
-                        FakePackages::CopyText(challenge.winnerOpenId, c.margin > 0 ? me : challenger);
-                })};
+            return std::vector<FakeGameServer::Step>{FakeReplies::Answer(request, 454, [=](PkgCS::CSPKGBody& body) {
+                PkgCS::challengesimpleinfo& challenge = body.CSPvpChallengeAcceptRes.challenge;
+                body.CSPvpChallengeAcceptRes.result = 0;
+                FakePackages::CopyText(challenge.senderOpenId, challenger);
+                FakePackages::CopyText(challenge.receiverOpenId, me);
+                challenge.receiverScore = score;
+                challenge.senderScore = static_cast<std::uint32_t>(static_cast<std::int32_t>(score) - c.margin);
+                if (c.decided) FakePackages::CopyText(challenge.winnerOpenId, c.margin > 0 ? me : challenger);
+            })};
         });
         const std::size_t accepted = Sent(453).size();
         ASSERT_TRUE(EnterPvpResult(1, 400000));
@@ -168,8 +159,7 @@ TEST_F(PvpResult, AStartedChallengeWaitsWithItsStakeAndLeavesThroughTheLobby) {
         return stages;
     }()) << "the waiting stage is not shown again";
     Accounts()->OutPVPAccountsPageRestart(Challenger(), true);
-    EXPECT_EQ(0, Me()->GetChallengeSystem()->GetPendingAction().kind)
-        << "the next round challenges him again";
+    EXPECT_EQ(0, Me()->GetChallengeSystem()->GetPendingAction().kind) << "the next round challenges him again";
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
     EXPECT_EQ(AccountsComp::kLobbyItemPanel, PageOf<MainWindow>(PanelType_MainWindow)->mCurPanel);
 }
@@ -177,8 +167,8 @@ TEST_F(PvpResult, AStartedChallengeWaitsWithItsStakeAndLeavesThroughTheLobby) {
 TEST_F(PvpResult, ARefusedAcceptanceDropsThePendingActionAndItsMessageLeadsToTheLobby) {
     ASSERT_TRUE(SignInOnce());
     Server().SetReply(453, [](const PkgCS::CSPKG& request) {
-        return std::vector<FakeGameServer::Step>{FakeReplies::Answer(
-            request, 454, [](PkgCS::CSPKGBody& body) { body.CSPvpChallengeAcceptRes.result = 3; })};
+        return std::vector<FakeGameServer::Step>{
+            FakeReplies::Answer(request, 454, [](PkgCS::CSPKGBody& body) { body.CSPvpChallengeAcceptRes.result = 3; })};
     });
     ASSERT_TRUE(EnterPvpResult(1, 300000));
     ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 90));

@@ -1,5 +1,3 @@
-#include "TimedResultTestSupport.h"
-
 #include <string>
 #include <vector>
 
@@ -7,6 +5,7 @@
 #include "GetMedalImpl.h"
 #include "KestrelWindow.h"
 #include "PosUpImpl.h"
+#include "TimedResultTestSupport.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 

@@ -1,7 +1,6 @@
-#include "TimedResultTestSupport.h"
-
 #include "CvPlatformUtil.h"
 #include "KestrelWindow.h"
+#include "TimedResultTestSupport.h"
 #include "ZoGUIButton.h"
 
 namespace {

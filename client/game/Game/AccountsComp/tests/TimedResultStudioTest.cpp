@@ -66,8 +66,7 @@ protected:
     }
     // The bars of a stage are shown, every other stage's hidden.
     ::testing::AssertionResult AtStage(std::int32_t stage) {
-        if (page->mShareStage != stage)
-            return ::testing::AssertionFailure() << "at stage " << page->mShareStage;
+        if (page->mShareStage != stage) return ::testing::AssertionFailure() << "at stage " << page->mShareStage;
         for (const auto* bars : {&page->mTopSharePanels, &page->mBottomSharePanels}) {
             for (const auto& [key, panel] : *bars) {
                 if (panel != nullptr && panel->mVisible != (key == stage))
@@ -169,8 +168,7 @@ TEST_F(ResultStudio, APickedPictureFillsThePhoto) {
     }
     std::vector<std::uint8_t> png;
     ASSERT_TRUE(picked.EncodePNG(&png));
-    const std::filesystem::path file =
-        std::filesystem::path(PhotoAlbum::Folder()).parent_path() / "picked.png";
+    const std::filesystem::path file = std::filesystem::path(PhotoAlbum::Folder()).parent_path() / "picked.png";
     std::filesystem::create_directories(file.parent_path());
     {
         std::FILE* out = std::fopen(file.c_str(), "wb");
@@ -202,8 +200,7 @@ TEST_F(ResultStudio, AFrameIsChosenFromTheIconRowButNeverTheLastOrTheOneChosen) 
     ASSERT_EQ(3u, icons->GetItemCount()) << "one icon a frame";
     const auto selected = [icons](unsigned long index) {
         ZoGUIListBoxAdvItem* item = icons->GetItem(index);
-        ZoGUIControl* own =
-            item != nullptr ? item->RecChildByName("pan_icon" + std::to_string(index + 1)) : nullptr;
+        ZoGUIControl* own = item != nullptr ? item->RecChildByName("pan_icon" + std::to_string(index + 1)) : nullptr;
         ZoGUIControl* mark = own != nullptr ? own->RecChildByName("pic_higtlight") : nullptr;
         for (ZoGUIControl* c = mark; c != nullptr && c != item; c = c->mParent) {
             if (!c->mVisible) return false;
@@ -268,8 +265,7 @@ TEST_F(ResultStudio, AnImShareWithoutPhotoSupportCapturesNoPhoto) {
         const char* name;
         std::int32_t platform;
         bool photographed;
-    } cases[] = {{"no photo messages without a platform", 0, false},
-                 {"the IM log-in sends the photo", 2, true}};
+    } cases[] = {{"no photo messages without a platform", 0, false}, {"the IM log-in sends the photo", 2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CvPlatformUtil::GetIns()->mAuthData.platform = c.platform;
@@ -315,13 +311,11 @@ TEST_F(ResultScene, TheMonsterMapsCaptureShowsOnThePolaroidAndNoCaptureKeepsTheP
 TEST_F(ResultScene, BytesThatDoNotDecodeLeaveThePolaroidAsItWas) {
     ASSERT_TRUE(EnterResult(300000));
     ScoreAccountsImpl* page = ScorePage();
-    const std::vector<unsigned char> damaged = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10,
-                                                'J',  'F',  'I',  'F',  0x00, 0x01};
+    const std::vector<unsigned char> damaged = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01};
     const std::vector<unsigned char> noise(64, 0x5A);
     for (const auto* bytes : {&damaged, &noise}) {
         EXPECT_FALSE(page->ShowPolaroid(bytes->data(), bytes->size()));
-        EXPECT_EQ(ZoGUIRemotePicture::kNoTexture, page->m_remotepic_Polaroid->mTextureID)
-            << "no texture is made";
+        EXPECT_EQ(ZoGUIRemotePicture::kNoTexture, page->m_remotepic_Polaroid->mTextureID) << "no texture is made";
     }
     EXPECT_FALSE(page->ShowPolaroid(nullptr, 0));
 }

@@ -21,10 +21,10 @@
 #include "MonsterMapImpl.h"
 #include "PageHarness.h"
 #include "PageTouch.h"
-#include "ResultSceneLookup.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PlayerData.h"
+#include "ResultSceneLookup.h"
 #include "RoundMoves.h"
 #include "ScoreAccountsImpl.h"
 #include "VeyGameAI.h"
@@ -53,9 +53,7 @@ protected:
         return PageOf<VeyGame::MonsterMapImpl>(VeyGame::PanelType_MonsterMap);
     }
     // The result scene's controller, null outside the scene.
-    static VeyGame::AccountsComp* Accounts() {
-        return ResultScene::LiveAccounts();
-    }
+    static VeyGame::AccountsComp* Accounts() { return ResultScene::LiveAccounts(); }
     static VeyGame::VeyGameAI* RoundRules() {
         Talum::Entity* round = Talum::EntityManager::self != nullptr
                                    ? Talum::EntityManager::self->GetLiveEntity("VeyGamePlayer")
@@ -90,14 +88,15 @@ protected:
         if (auto settled = Settle(); !settled) return settled;
         auto* lobby = PageOf<VeyGame::MainWindow>(VeyGame::PanelType_MainWindow);
         if (lobby == nullptr) return ::testing::AssertionFailure() << "no lobby page";
-        for (ZoGUIControl* start : {static_cast<ZoGUIControl*>(lobby->mPages[0].start),
-                                    static_cast<ZoGUIControl*>(lobby->mPages[1].start)}) {
+        for (ZoGUIControl* start :
+             {static_cast<ZoGUIControl*>(lobby->mPages[0].start), static_cast<ZoGUIControl*>(lobby->mPages[1].start)}) {
             if (auto touchable = PageTest::Touchable(start, "btn_start"); !touchable) return touchable;
             PageTest::Tap(start);
             if (start == lobby->mPages[1].start && started) started();
             if (auto settled = Settle(); !settled) return settled;
         }
-        if (!FramesUntil([] { return RoundRules() != nullptr && RoundPage() != nullptr && RoundPage()->mVisible; }, 900))
+        if (!FramesUntil([] { return RoundRules() != nullptr && RoundPage() != nullptr && RoundPage()->mVisible; },
+                         900))
             return ::testing::AssertionFailure() << "the round page did not show";
         if (!FramesUntil([] { return RoundRules()->status == RoundStatus::Playing; }, 150))
             return ::testing::AssertionFailure() << "the round did not start";
@@ -112,7 +111,8 @@ protected:
         VeyGame::VeyGameAI* ai = RoundRules();
         if (!FramesUntil([&] { return Resting(*ai); }, 300)) return ::testing::AssertionFailure() << "never resting";
         if (!SlideFirstMove(*ai, [this] { Frames(1); })) return ::testing::AssertionFailure() << "no move";
-        if (!FramesUntil([&] { return Resting(*ai); }, 600)) return ::testing::AssertionFailure() << "the move never ended";
+        if (!FramesUntil([&] { return Resting(*ai); }, 600))
+            return ::testing::AssertionFailure() << "the move never ended";
         ai->roundValues->score = score;
         ai->roundValues->remainTime = 0.01f;
         if (!FramesUntil([&] { return ai->status == RoundStatus::WaitKeepLife && Shown("panel_TimeWalk"); }, 600))
@@ -134,8 +134,8 @@ protected:
     }
     // Frames until the count-up has set its end buttons.
     bool CountedUp(int most = 600) {
-        return FramesUntil([] { return Accounts() != nullptr && Accounts()->mStep == VeyGame::AccountsComp::kStepFinished; },
-                           most);
+        return FramesUntil(
+            [] { return Accounts() != nullptr && Accounts()->mStep == VeyGame::AccountsComp::kStepFinished; }, most);
     }
 };
 

@@ -114,10 +114,8 @@ TEST_F(WeeklyRankPage, TheLobbyListsTheClosedWeeksTopFriendsWithMedalsLevelsScor
         std::string score;  // empty: the no-result mark
         bool landlord;
     } cases[] = {
-        {"Ada", true, "1", "14", "123450", false},
-        {"Bruno", true, "2", "9", "99000", true},
-        {"Chiara", true, "3", "3", "87000", false},
-        {"Dario", false, "4", "33", "12345", false},
+        {"Ada", true, "1", "14", "123450", false},  {"Bruno", true, "2", "9", "99000", true},
+        {"Chiara", true, "3", "3", "87000", false}, {"Dario", false, "4", "33", "12345", false},
         {"Elin", false, "5", "40", "", false},
     };
     for (int i = 0; i < 5; ++i) {

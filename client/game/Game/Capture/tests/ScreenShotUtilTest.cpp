@@ -1,24 +1,23 @@
-#include <GLES2/gl2.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "DataContainer.h"
 #include "JpegWriter.h"
 #include "PhotoCreator.h"
-#include "ZoConfig.h"
-#include "ZoRenderPostProcessing.h"
 #include "ScreenShotUtil.h"
+#include "ZoConfig.h"
 #include "ZoGLTest.h"
 #include "ZoImageReaderJPG.h"
 #include "ZoPixelBuffer.h"
 #include "ZoRender.h"
+#include "ZoRenderPostProcessing.h"
 #include "ZoStream.h"
 
 namespace VeyGame {
@@ -112,9 +111,9 @@ TEST_F(ScreenShotTest, CapturesTheRegionWithItsTopLeftFirst) {
     const Decoded picture = Decode(shot->mPicture);
     ASSERT_EQ(picture.width, 32u);
     ASSERT_EQ(picture.height, 32u);
-    ExpectColour(picture.At(2, 2), 255, 0, 0);     // region's top-left: red
-    ExpectColour(picture.At(29, 2), 0, 255, 0);    // top-right: green
-    ExpectColour(picture.At(2, 29), 0, 0, 255);    // bottom: blue
+    ExpectColour(picture.At(2, 2), 255, 0, 0);   // region's top-left: red
+    ExpectColour(picture.At(29, 2), 0, 255, 0);  // top-right: green
+    ExpectColour(picture.At(2, 29), 0, 0, 255);  // bottom: blue
     ExpectColour(picture.At(29, 29), 0, 0, 255);
 }
 
@@ -152,7 +151,7 @@ TEST(ScreenShotUtilTest, FinalSizeKeepsTheAspectWhenOnlyAWidthIsGiven) {
         ZoRect expected;
     };
     const Case cases[] = {
-        {50, 0, ZoRect(0, 0, 50, 25)}, {0, 0, ZoRect(0, 0, 0, 0)}, {0, 30, ZoRect(0, 0, 0, 0)},
+        {50, 0, ZoRect(0, 0, 50, 25)},      {0, 0, ZoRect(0, 0, 0, 0)},     {0, 30, ZoRect(0, 0, 0, 0)},
         {500, 300, ZoRect(0, 0, 200, 100)}, {50, 60, ZoRect(0, 0, 50, 60)},
     };
     for (const Case& c : cases) {

@@ -44,7 +44,9 @@ bool PumpUntil(const std::function<bool()>& done, int rounds = 3000) {
 }
 
 // Pumps a few rounds in which nothing is expected to happen.
-void PumpIdle(int rounds = 30) { PumpUntil([] { return false; }, rounds); }
+void PumpIdle(int rounds = 30) {
+    PumpUntil([] { return false; }, rounds);
+}
 
 // What the session told the test.
 struct Heard : public ZoVormdSocketServiceCallBack {
@@ -54,8 +56,8 @@ struct Heard : public ZoVormdSocketServiceCallBack {
     std::vector<std::pair<unsigned, unsigned>> notices;   // (command, first body word)
     std::vector<std::pair<int, std::string>> authFailed;  // log-in callback
     int authSuccess = 0;
-    std::vector<int> connects;                            // the traffic logger's connect slot
-    std::vector<std::uint8_t> compressedInner;            // the package inside the last 161
+    std::vector<int> connects;                  // the traffic logger's connect slot
+    std::vector<std::uint8_t> compressedInner;  // the package inside the last 161
 
     void OnReply(unsigned char*, unsigned, unsigned seq) { replies.push_back(seq); }
     void OnFail(int err, unsigned seq) { failures.emplace_back(err, seq); }
@@ -100,8 +102,8 @@ protected:
         mSession->mOpenId = "player-1";
         mSession->AddErrorNotification(new ZoMemberSlot2<Heard, int, const char*>(&mHeard, &Heard::OnError));
         for (unsigned cmd : {2u, 161u, 253u}) {
-            mSession->AddNotification(cmd, new ZoMemberSlot3<Heard, unsigned, unsigned char*, unsigned>(
-                                               &mHeard, &Heard::OnNotice));
+            mSession->AddNotification(
+                cmd, new ZoMemberSlot3<Heard, unsigned, unsigned char*, unsigned>(&mHeard, &Heard::OnNotice));
         }
         CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
         bridge->mAuthData.platform = 2;
@@ -200,16 +202,15 @@ TEST_F(GameSessionTest, RefusalCount) {
         const char* callbackText;
     };
     const Row rows[] = {
-        {-1, true, 1, false, ""},  {-1, true, 2, false, ""}, {-1, true, 3, false, ""}, {-1, true, 4, false, ""},
-        {-1, true, 5, false, ""},  {-1, true, 6, false, ""}, {-1, true, 7, false, ""}, {-1, true, 8, false, ""},
-        {-1, true, 9, false, ""},
-        {-1, true, 0, true, ""},                        // the tenth in a row
-        {-1, true, 1, false, ""},
-        {-14, true, 1, false, "127.0.0.1:4000"},        // redirect: not counted
-        {-10, true, 0, true, ""},                       // at once
-        {-13, true, 0, true, ""},
-        {-6, false, 0, true, ""},                       // no callback: the error listeners hear it
-        {-14, false, 1, false, ""},                     // a redirect nobody follows is a refusal
+        {-1, true, 1, false, ""},   {-1, true, 2, false, ""},
+        {-1, true, 3, false, ""},   {-1, true, 4, false, ""},
+        {-1, true, 5, false, ""},   {-1, true, 6, false, ""},
+        {-1, true, 7, false, ""},   {-1, true, 8, false, ""},
+        {-1, true, 9, false, ""},   {-1, true, 0, true, ""},                  // the tenth in a row
+        {-1, true, 1, false, ""},   {-14, true, 1, false, "127.0.0.1:4000"},  // redirect: not counted
+        {-10, true, 0, true, ""},                                             // at once
+        {-13, true, 0, true, ""},   {-6, false, 0, true, ""},  // no callback: the error listeners hear it
+        {-14, false, 1, false, ""},                            // a redirect nobody follows is a refusal
     };
     CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
     std::size_t heardBefore = 0;
@@ -289,9 +290,8 @@ TEST_F(GameSessionTest, DuplicateNoticeForBattleStartAndReport) {
 // listeners; the session itself neither unpacks the one nor closes on the other.
 TEST_F(GameSessionTest, CompressedPackageAndKickOffGoToListeners) {
     ASSERT_TRUE(LogIn());
-    const FakePackages::Bytes inner = FakePackages::Package(253, 0, "", [](PkgCS::CSPKGBody& body) {
-        body.CSAttributeNtf.value1 = 77;
-    });
+    const FakePackages::Bytes inner =
+        FakePackages::Package(253, 0, "", [](PkgCS::CSPKGBody& body) { body.CSAttributeNtf.value1 = 77; });
     mServer.Send(FakePackages::Compressed(inner));
     FakeGameServer::Step kick{FakePackages::KickOff(3)};
     kick.singleBytes = true;
@@ -331,8 +331,8 @@ TEST_F(GameSessionTest, HangUpFailsPendingAndNextRequestReconnects) {
 TEST_F(GameSessionTest, BrokenStreamsEndInMessageError) {
     const FakePackages::Bytes broken[] = {
         FakePackages::LengthWord(0),
-        FakePackages::LengthWord(10),        // shorter than any head
-        FakePackages::LengthWord(0x60001),   // past the bound
+        FakePackages::LengthWord(10),       // shorter than any head
+        FakePackages::LengthWord(0x60001),  // past the bound
         FakePackages::Garbage(100),
     };
     for (const auto& bytes : broken) {
@@ -527,8 +527,8 @@ TEST(GameSessionLogin, AcceptedReplyAppliesSwitchesAndAttackTable) {
     EXPECT_EQ(150, attack.GetAttacksByCnt(50));
     EXPECT_EQ(900, attack.maxAttack);
     EXPECT_EQ(900, attack.GetAttacksByCnt(70));
-    const int types[][2] = {{5, 151}, {6, 151}, {7, 151}, {9, 152}, {12, 153}, {10, 154}, {11, 155}, {16, 156},
-                            {13, 157}, {8, 0}, {1, 0}};
+    const int types[][2] = {{5, 151},  {6, 151},  {7, 151},  {9, 152}, {12, 153}, {10, 154},
+                            {11, 155}, {16, 156}, {13, 157}, {8, 0},   {1, 0}};
     for (const auto& t : types) EXPECT_EQ(t[1], attack.GetAttacksByType(VeyGame::PrimaryKey(t[0]))) << t[0];
 
     // The traffic log of a session that sent and received nothing.

@@ -1,10 +1,9 @@
-#include "ActivityData.h"
-
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "AccountRecords.h"
+#include "ActivityData.h"
 #include "LogicTestSupport.h"
 #include "TalumTestSupport.h"
 
@@ -39,7 +38,8 @@ void SetEntry(PkgCS::CSActivityData& entry, std::uint32_t kind, const ActivityBa
 // As the session hands a notification over: the decoded record (the length is the packed one's).
 void Feed(ActivityData& data, const PkgCS::CSActivityCenterAddOldActNtf& ntf) {
     const std::vector<unsigned char> bytes = LogicTest::Encode(ntf);
-    data.NotifyAddOldActivity(762, reinterpret_cast<unsigned char*>(const_cast<PkgCS::CSActivityCenterAddOldActNtf*>(&ntf)),
+    data.NotifyAddOldActivity(762,
+                              reinterpret_cast<unsigned char*>(const_cast<PkgCS::CSActivityCenterAddOldActNtf*>(&ntf)),
                               unsigned(bytes.size()));
 }
 
@@ -60,10 +60,16 @@ TEST_F(ActivityDataTest, WindowsAreStrictAndAWindowEndingBeforeItsStartWraps) {
         bool valid;
     };
     const Row rows[] = {
-        {100, 200, 100, false}, {100, 200, 101, true}, {100, 200, 199, true}, {100, 200, 200, false},
+        {100, 200, 100, false},
+        {100, 200, 101, true},
+        {100, 200, 199, true},
+        {100, 200, 200, false},
         {100, 100, 100, false},
         // Wrapped: valid after the start or before the end.
-        {200, 100, 250, true},  {200, 100, 50, true},   {200, 100, 150, false}, {200, 100, 200, false},
+        {200, 100, 250, true},
+        {200, 100, 50, true},
+        {200, 100, 150, false},
+        {200, 100, 200, false},
         {200, 100, 100, false},
     };
     for (const Row& row : rows) {

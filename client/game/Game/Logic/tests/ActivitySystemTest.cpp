@@ -1,9 +1,8 @@
-#include "ActivitySystem.h"
-
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "ActivitySystem.h"
 #include "LogicTestSupport.h"
 
 namespace {

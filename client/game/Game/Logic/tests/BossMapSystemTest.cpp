@@ -1,10 +1,9 @@
-#include "BossMapSystem.h"
-
 #include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "BossMapSystem.h"
 #include "LogicTestSupport.h"
 
 namespace {

@@ -92,8 +92,12 @@ TEST_F(ChallengeFixture, RanksCountOnFromTheFirstPlayer) {
     LogicTest::Copy(first.openId, "PLAYER04");
     system.RefreshPVPFirstRankInfo(2, first);
     // Three entries sort before the first player (higher scores); they keep the numbers they had.
-    system.RefreshPVPRankInfo(*Page({{"PLAYER01", true, 90}, {"PLAYER02", true, 80}, {"PLAYER03", true, 70},
-                                     {"PLAYER04", true, 60}, {"PLAYER05", true, 50}, {"PLAYER06", false, -1}}));
+    system.RefreshPVPRankInfo(*Page({{"PLAYER01", true, 90},
+                                     {"PLAYER02", true, 80},
+                                     {"PLAYER03", true, 70},
+                                     {"PLAYER04", true, 60},
+                                     {"PLAYER05", true, 50},
+                                     {"PLAYER06", false, -1}}));
     EXPECT_EQ(Order(system), "PLAYER01:-1 PLAYER02:-1 PLAYER03:-1 PLAYER04:60 PLAYER05:61 PLAYER06:62");
     // The first inactive entry's number is kept once.
     EXPECT_EQ(system.GetFirstNoPvp(), 62);
@@ -106,11 +110,11 @@ TEST_F(ChallengeFixture, PvpOrderTable) {
         bool aFirst;
     };
     const Case cases[] = {
-        {{"AAAA0001", false, 900}, {"ZZZZ0001", true, 1}, false},    // activity before score
-        {{"ZZZZ0001", true, 5}, {"AAAA0001", true, 4}, true},        // the higher score
-        {{"ZZZZ0001", false, 5}, {kMe, false, 5}, false},            // equal: the player himself
-        {{kMe, true, -1}, {"AAAA0001", true, 7}, true},              // one without a score: the player
-        {{"BBBB0001", false, 3}, {"AAAA0001", false, 3}, false},     // then the open ids
+        {{"AAAA0001", false, 900}, {"ZZZZ0001", true, 1}, false},  // activity before score
+        {{"ZZZZ0001", true, 5}, {"AAAA0001", true, 4}, true},      // the higher score
+        {{"ZZZZ0001", false, 5}, {kMe, false, 5}, false},          // equal: the player himself
+        {{kMe, true, -1}, {"AAAA0001", true, 7}, true},            // one without a score: the player
+        {{"BBBB0001", false, 3}, {"AAAA0001", false, 3}, false},   // then the open ids
         {{"AAAA0001", false, -1}, {"BBBB0001", false, -1}, true},
     };
     const LocalPlayerInfoPVPComp comp(kMe);

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "CommonEvent.h"
 #include "Entity/Component/GUI/GUIComponent.h"

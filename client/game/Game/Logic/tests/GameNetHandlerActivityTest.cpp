@@ -88,8 +88,7 @@ TEST_F(HubActivity, RefusedOrFailedBoxClaimsReplaceTheOpenBox) {
         std::int32_t result;  // 1: a transport failure instead of a reply
         const char* text;
     };
-    const Row rows[] = {
-        {-105, "Box already claimed today"}, {-1, "Box not claimed"}, {1, "Reward not claimed"}};
+    const Row rows[] = {{-105, "Box already claimed today"}, {-1, "Box not claimed"}, {1, "Reward not claimed"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.result);
         VeyGame::PopupGUI::self->ShowMessage(0, {"Something else"}, 0);
@@ -142,8 +141,7 @@ TEST_F(HubActivity, StepRewardRepliesAndTheHeadCheck) {
     VeyGame::MarketingCenter& center = *Hub().GetPlayer()->GetMarketingCenter();
     ASSERT_EQ(32u, center.GetActivities().size());
     Hub().ReqMarketCenterCheckAllHead();
-    const PkgCS::CSActivityHeadArrayCheckReq check =
-        SentRequests(763).at(0).Body().CSActivityHeadArrayCheckReq;
+    const PkgCS::CSActivityHeadArrayCheckReq check = SentRequests(763).at(0).Body().CSActivityHeadArrayCheckReq;
     ASSERT_EQ(32, check.keyCount);
     EXPECT_EQ(center.GetActivities().begin()->first.activityId, check.keys[0]);
 
@@ -200,8 +198,7 @@ TEST_F(HubActivity, RatingClaimsItsRewardOnceRated) {
     PkgCS::CSRateRewardRes result = 0;
     Hub().RateRewardSuccess(Bytes(result), sizeof result, 1);
     ASSERT_EQ(1u, Boxes().size());
-    EXPECT_EQ((std::vector<std::string>{"You got 300 gold and 20 diamonds", "Thanks for rating"}),
-              Boxes()[0].texts);
+    EXPECT_EQ((std::vector<std::string>{"You got 300 gold and 20 diamonds", "Thanks for rating"}), Boxes()[0].texts);
     result = 1;
     Hub().RateRewardSuccess(Bytes(result), sizeof result, 1);
     EXPECT_EQ((std::vector<std::int32_t>{169, 170}), PageIds());

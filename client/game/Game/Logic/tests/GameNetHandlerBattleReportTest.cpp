@@ -73,8 +73,8 @@ TEST_F(HubBattleReport, TheCompressedReportReachesTheServerAndItsReplySettlesThe
     FakeGameServer server;
     ASSERT_TRUE(server.Started());
     server.SetReply(421, [](const PkgCS::CSPKG& request) {
-        return std::vector<FakeGameServer::Step>{{FakePackages::Package(
-            422, request.head.sequence, "PLAYER0001", [](PkgCS::CSPKGBody& body) {
+        return std::vector<FakeGameServer::Step>{
+            {FakePackages::Package(422, request.head.sequence, "PLAYER0001", [](PkgCS::CSPKGBody& body) {
                 body.CSBattleReportRes.resultValue = 3;
                 body.CSBattleReportRes.result = static_cast<std::uint32_t>(-2);  // accepted as well
             })}};
@@ -290,10 +290,9 @@ TEST_F(HubBattleReport, RepliesAndFailures) {
 TEST_F(HubBattleReport, AReportThatDoesNotPackFailsAtTheNextUpdateWithoutSendingAnything) {
     auto report = Report();
     report->attackData.attackLogCount = 17;  // past the record's bound
-    const std::uint32_t id =
-        Hub().SendCompressedReq(421, reinterpret_cast<unsigned char*>(report.get()), sizeof *report,
-                                &VeyGame::GameNetHandler::CommitBattleResultSuccess,
-                                &VeyGame::GameNetHandler::CommitBattleResultFailure);
+    const std::uint32_t id = Hub().SendCompressedReq(
+        421, reinterpret_cast<unsigned char*>(report.get()), sizeof *report,
+        &VeyGame::GameNetHandler::CommitBattleResultSuccess, &VeyGame::GameNetHandler::CommitBattleResultFailure);
     EXPECT_NE(0u, id);
     EXPECT_TRUE(mComponents.empty()) << "never inside the request call";
     EXPECT_TRUE(SentRequests(161).empty());

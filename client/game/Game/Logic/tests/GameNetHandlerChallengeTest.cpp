@@ -145,7 +145,8 @@ TEST_F(HubChallenge, AttackReportsGoOutInSequence) {
     EXPECT_TRUE(SentRequests(741).empty());
 
     // 40 attack types: the record holds 32, the lowest types first.
-    for (int type = 0; type < 40; ++type) Round().myPets.attackTotals[static_cast<VeyGame::AttackType>(type)] = type + 1;
+    for (int type = 0; type < 40; ++type)
+        Round().myPets.attackTotals[static_cast<VeyGame::AttackType>(type)] = type + 1;
     const std::int32_t id = Hub().ReqSendAttackInfo();
     ASSERT_GT(id, 0);
     EXPECT_EQ(1, Round().attackReportSeq);

@@ -131,8 +131,8 @@ TEST_F(HubFriends, ShareCodesAndFlowPoints) {
         EXPECT_EQ(4u, shows[i].Body().CSShareShowoffToLumeoReq.textLength);
     }
 
-    const std::pair<int, bool> reports[] = {{1, true}, {2, false}, {6, true}, {19, false}, {20, true},
-                                            {27, false}, {28, false}};
+    const std::pair<int, bool> reports[] = {{1, true},  {2, false},  {6, true},  {19, false},
+                                            {20, true}, {27, false}, {28, false}};
     for (const auto& report : reports) Hub().ReportShareEvent(report.first, report.second);
     EXPECT_EQ((std::vector<std::int32_t>{0, 2, 7, 8, -1, 9, 10}), SentShareFlowPoints());
 }

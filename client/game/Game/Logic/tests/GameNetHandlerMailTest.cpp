@@ -41,8 +41,8 @@ protected:
         data.mailType = 0;
         data.content.MailAccessory.accessoriesCount = 1;
         data.content.MailAccessory.accessories[0] = PkgCS::MailAccessoryElem{1, 2, 3, 4, 5};
-        ASSERT_EQ(0, PkgCS::MailUserDataBlock::pack(data, 18, reply->mails[0].userData,
-                                                    &reply->mails[0].userDataLength));
+        ASSERT_EQ(0,
+                  PkgCS::MailUserDataBlock::pack(data, 18, reply->mails[0].userData, &reply->mails[0].userDataLength));
         int added = 0;
         Mails().AddMailInfo(*reply, added);
     }

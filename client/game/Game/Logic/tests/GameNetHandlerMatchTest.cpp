@@ -79,7 +79,6 @@ TEST_F(HubMatch, TheApplicationCarriesAtMostTenPropsAndNeverTheFaceToFaceKindByD
     ASSERT_EQ(1u, req.items.valuesCount);
     EXPECT_EQ(4u, req.items.values[0]);
     EXPECT_TRUE(Hub().HasFailSlot(id));
-
 }
 
 TEST_F(HubMatch, ApplicationReplies) {
@@ -185,8 +184,8 @@ TEST_F(HubMatch, HeartbeatStatusTable) {
         bool idle;
     };
     const Case cases[] = {
-        {2, 1, {205}, false, false},  {4, 4, {209}, false, true}, {6, 6, {}, true, false},
-        {5, 7, {210}, false, false},  {7, 5, {212}, false, false}, {5, 6, {211}, false, false},
+        {2, 1, {205}, false, false}, {4, 4, {209}, false, true},  {6, 6, {}, true, false},
+        {5, 7, {210}, false, false}, {7, 5, {212}, false, false}, {5, 6, {211}, false, false},
         {6, 5, {213}, true, false},
     };
     for (const Case& c : cases) {

@@ -28,8 +28,7 @@ protected:
             Nearby().SetPlayerInfo(info);
         }
     }
-    static PkgCS::CSLBSRankGetRes ListReply(std::uint32_t type, std::uint32_t count,
-                                            std::uint32_t notListed) {
+    static PkgCS::CSLBSRankGetRes ListReply(std::uint32_t type, std::uint32_t count, std::uint32_t notListed) {
         PkgCS::CSLBSRankGetRes reply;
         reply.construct();
         reply.rankType = type;
@@ -148,8 +147,7 @@ TEST_F(HubNearby, MessageRepliesKeepTheHistoryAndTheCoolDown) {
     reply.cooldown = 0x100000064ull;  // only the low 32 bits count
     Hub().SendMessageSuccess(Bytes(reply), sizeof reply, 1);
     const std::int64_t offset = Hub().GetPlayer()->GetServerOffsetTime();
-    EXPECT_EQ(static_cast<std::uint64_t>(100 + offset),
-              Nearby().FindPlayer("NEAR0000")->message.mail.mailTime);
+    EXPECT_EQ(static_cast<std::uint64_t>(100 + offset), Nearby().FindPlayer("NEAR0000")->message.mail.mailTime);
     ASSERT_NE(nullptr, history.GetHistroyMsg("NEAR0000"));
     EXPECT_EQ(std::vector<std::int32_t>{243}, ComponentIds());
     Hub().SendMessageFailure(10001, 1);

@@ -126,7 +126,8 @@ TEST_F(HubNotify, AFloodOfAnnouncementsIsSpreadOverFramesAndLoggedOnce) {
             ++total;
         }
     } counter;
-    Session().AddNotification(762, new ZoMemberSlot3<Counter, unsigned, unsigned char*, unsigned>(&counter, &Counter::On));
+    Session().AddNotification(762,
+                              new ZoMemberSlot3<Counter, unsigned, unsigned char*, unsigned>(&counter, &Counter::On));
     LoginFlow flow;
     Session().mCallBack = &flow;
     Session().SetHostInfoVec({ZoHostInfo("127.0.0.1", proxy.Port(), 20)});

@@ -1,12 +1,11 @@
 // The hub's session start, heartbeat, player information, rank reply, push registration and
 // log-out.
-#include <sys/stat.h>
-
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "BoardCastImpl.h"
 #include "HubFixture.h"

@@ -104,9 +104,8 @@ TEST_F(HubShop, StoreRepliesTellThePages) {
         std::int32_t event;
         std::vector<int> values;
     };
-    const Row rows[] = {{1225, 0, 745, {}},    {1225, 4, 746, {-103}}, {1221, 0, 747, {7, 9}},
-                        {1221, -8, 748, {-8}}, {1223, 0, 749, {30}},   {1223, -2, 750, {-103}},
-                        {1227, 0, 743, {}},    {1227, 1, 744, {}}};
+    const Row rows[] = {{1225, 0, 745, {}},   {1225, 4, 746, {-103}},  {1221, 0, 747, {7, 9}}, {1221, -8, 748, {-8}},
+                        {1223, 0, 749, {30}}, {1223, -2, 750, {-103}}, {1227, 0, 743, {}},     {1227, 1, 744, {}}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command * 100 + row.result);
         Serial() = 55;
@@ -206,8 +205,7 @@ TEST_F(HubShop, DiamondPacksByResult) {
         // An event to the entity manager reaches the pages' entities as well.
         const std::int32_t heard = row.pageEvent != 0 ? row.pageEvent : row.componentEvent;
         EXPECT_EQ(heard == 0 ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{heard}, PageIds());
-        EXPECT_EQ(row.componentEvent == 0 ? std::vector<std::int32_t>{}
-                                          : std::vector<std::int32_t>{row.componentEvent},
+        EXPECT_EQ(row.componentEvent == 0 ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{row.componentEvent},
                   ComponentIds());
     }
     EXPECT_FALSE(Loading(621));
@@ -263,9 +261,8 @@ TEST_F(HubShop, APurchaseOverTheNetworkCarriesItsSerialAndTheGoodsFollow) {
     const auto bought = [&] {
         return std::find_if(mPages.begin(), mPages.end(), [](const auto& page) { return page.id == 747; });
     };
-    ASSERT_TRUE(PumpUntil([&] {
-        return bought() != mPages.end() && !Hub().GetPlayer()->GetShoppingMallSystem()->GetGoods().empty();
-    }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return bought() != mPages.end() && !Hub().GetPlayer()->GetShoppingMallSystem()->GetGoods().empty(); }));
     EXPECT_EQ((std::vector<int>{3, 0}), bought()->ints);
     EXPECT_EQ(0u, Serial());
     std::vector<std::uint64_t> serials;

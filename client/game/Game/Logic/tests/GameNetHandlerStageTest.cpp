@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "Entity/Component/AI/AIComponent.h"
-
 #include "FakeGameServer.h"
 #include "FakePackages.h"
 #include "HubFixture.h"
@@ -132,7 +131,8 @@ TEST_F(HubStage, TheWeeklyContestsConfigurationStartsAFreshContestSessionWithThe
 
     EXPECT_TRUE(session->mIsWeekGame);
     EXPECT_EQ(31, Board().mStageId);
-    EXPECT_EQ(4, Board().mBossStageFlag) << "the configuration, decoded after the notice's own value, has the last word";
+    EXPECT_EQ(4, Board().mBossStageFlag)
+        << "the configuration, decoded after the notice's own value, has the last word";
     EXPECT_EQ(49u, Board().mCells.size());
     EXPECT_EQ(500, session->mWeekBossHealth);
     ASSERT_EQ(10u, session->mWeekBossSkills.size());
@@ -153,8 +153,8 @@ TEST_F(HubStage, OldFormBoardsTakeTheirTypeAndSizeFromTheBoardKind) {
         std::uint16_t kind, soda, rows, columns, newRows;
         std::int32_t type, outRows, outColumns;  // outRows -1: refused, board reset
     };
-    const Row rows[] = {{2, 0, 9, 7, 0, 2, 7, 7},   {1, 0, 12, 8, 12, 1, 12, 8}, {3, 0, 10, 8, 10, 4, 10, 8},
-                        {0, 1, 6, 7, 0, 3, 6, 6},   {0, 0, 8, 8, 0, 0, 8, 8},    {1, 0, 12, 9, 12, 0, -1, -1},
+    const Row rows[] = {{2, 0, 9, 7, 0, 2, 7, 7},     {1, 0, 12, 8, 12, 1, 12, 8}, {3, 0, 10, 8, 10, 4, 10, 8},
+                        {0, 1, 6, 7, 0, 3, 6, 6},     {0, 0, 8, 8, 0, 0, 8, 8},    {1, 0, 12, 9, 12, 0, -1, -1},
                         {1, 0, 12, 8, 11, 0, -1, -1}, {0, 0, 9, 9, 0, 0, -1, -1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.kind * 1000 + row.rows * 10 + row.columns);
@@ -507,9 +507,9 @@ TEST_F(HubStage, AConfigurationAndAReportTravelThroughTheFakeServer) {
             std::lock_guard<std::mutex> hold(lock);
             seen = request.body.CSStageReportReq;
         }
-        return std::vector<FakeGameServer::Step>{{FakePackages::Package(
-            688, request.head.sequence, request.head.openId,
-            [](PkgCS::CSPKGBody& body) { body.CSStageReportRes.result = 0; })}};
+        return std::vector<FakeGameServer::Step>{
+            {FakePackages::Package(688, request.head.sequence, request.head.openId,
+                                   [](PkgCS::CSPKGBody& body) { body.CSStageReportRes.result = 0; })}};
     });
     LoginFlow flow;
     Session().mCallBack = &flow;

@@ -130,9 +130,14 @@ TEST_F(HubCore, KickOffReasons) {
         bool updateMark;
         unsigned length = sizeof(PkgCS::CSKickOffNtf);
     };
-    const Row rows[] = {{0, false, 100018, false}, {1, true, 100020, false}, {2, true, 100018, false},
-                        {3, true, 100079, false},  {4, true, 100079, false}, {5, false, 530009, true},
-                        {6, true, 100018, false},  {7, false, 100018, false},
+    const Row rows[] = {{0, false, 100018, false},
+                        {1, true, 100020, false},
+                        {2, true, 100018, false},
+                        {3, true, 100079, false},
+                        {4, true, 100079, false},
+                        {5, false, 530009, true},
+                        {6, true, 100018, false},
+                        {7, false, 100018, false},
                         // A payload of one byte is no reason: nothing is read past it and nothing happens.
                         {1, false, 0, false, 1}};
     for (const Row& row : rows) {
@@ -271,8 +276,8 @@ TEST_F(HubCore, ARequestTooLargeToCompressIsNeverSentEmpty) {
 }
 
 TEST_F(HubCore, ConnectServerSuccess) {
-    const std::pair<int, bool> rows[] = {{10000, true},  {10001, false}, {10004, false}, {10007, false},
-                                         {10008, true},  {-1, true},     {-13, true},    {0, true}};
+    const std::pair<int, bool> rows[] = {{10000, true}, {10001, false}, {10004, false}, {10007, false},
+                                         {10008, true}, {-1, true},     {-13, true},    {0, true}};
     for (const auto& row : rows) {
         EXPECT_EQ(row.second, VeyGame::GameNetHandler::IsConnectServerSuccess(row.first)) << row.first;
     }

@@ -84,7 +84,9 @@ TEST_F(HubWeek, StageCompletionCarriesTheRecordAndCountsResultOneAsDone) {
         Answer answer;
         std::int32_t value;
     };
-    const Case cases[] = {{0, Answer::kLevelDone, 3}, {1, Answer::kLevelDone, 3}, {2, Answer::kLevelFailed, 2},
+    const Case cases[] = {{0, Answer::kLevelDone, 3},
+                          {1, Answer::kLevelDone, 3},
+                          {2, Answer::kLevelFailed, 2},
                           {-5, Answer::kLevelFailed, -5}};
     auto reply = Make<PkgCS::CSWeekMatchStageUpdateRes>();
     reply->stageId = 3;

@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "FileHandler.h"
 #include "HistroyMessageBox.h"
@@ -133,7 +132,9 @@ std::string U32(std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
     return out;
 }
-std::string U64(std::uint64_t v) { return U32(static_cast<std::uint32_t>(v)) + U32(static_cast<std::uint32_t>(v >> 32)); }
+std::string U64(std::uint64_t v) {
+    return U32(static_cast<std::uint32_t>(v)) + U32(static_cast<std::uint32_t>(v >> 32));
+}
 std::string Text(const std::string& t) { return U32(static_cast<std::uint32_t>(t.size())) + t; }
 std::string Conversation(const std::string& key, std::uint64_t id) {
     return Text(key) + U64(7) + U32(1) + U64(id) + Text(key) + Text("N") + Text("msg") + U64(7);
@@ -156,14 +157,17 @@ TEST_F(MessageBoxFixture, DamagedFilesTable) {
         {"whole", Digested(good), {"FRIEND01", "FRIEND02"}},
         {"cut short", Digested(good).substr(0, 60), {}},
         {"digest wrong", tampered, {}},
-        {"old form, first word 0", U32(0) + U32(2) + Conversation("FRIEND01", 1) + Conversation("FRIEND02", 2),
+        {"old form, first word 0",
+         U32(0) + U32(2) + Conversation("FRIEND01", 1) + Conversation("FRIEND02", 2),
          {"FRIEND01", "FRIEND02"}},
         {"old form, first word -1", U32(0xFFFFFFFFu) + U32(1) + Conversation("FRIEND01", 1), {}},
-        {"a key length of 0xFFFFFFFF", Digested(U32(1) + U32(2) + Conversation("FRIEND01", 1) + U32(0xFFFFFFFFu) + "k"),
+        {"a key length of 0xFFFFFFFF",
+         Digested(U32(1) + U32(2) + Conversation("FRIEND01", 1) + U32(0xFFFFFFFFu) + "k"),
          {"FRIEND01"}},
         {"a count of a billion", Digested(U32(1) + U32(1000000000u) + Conversation("FRIEND01", 1)), {"FRIEND01"}},
         {"a message count of a billion",
-         Digested(oneThenBad + Text("FRIEND02") + U64(1) + U32(1000000000u) + U64(9)), {"FRIEND01"}},
+         Digested(oneThenBad + Text("FRIEND02") + U64(1) + U32(1000000000u) + U64(9)),
+         {"FRIEND01"}},
         {"too short for a word", std::string("\0\0\0", 3), {}},
     };
     HistroyMessageBox board("ME000001");

@@ -110,9 +110,7 @@ protected:
 
     static VeyGame::GameNetHandler& Hub() { return *VeyGame::GameNetHandler::GetInstance(); }
     static ZoCSSocketService& Session() { return *ZoCSSocketService::GetInstance(); }
-    static std::string Text(int id) {
-        return VeyGame::ConfigCenter::self->GetTranslationConfig()->GetTranslation(id);
-    }
+    static std::string Text(int id) { return VeyGame::ConfigCenter::self->GetTranslationConfig()->GetTranslation(id); }
 
     // The ids a page heard, in order (and forgets them).
     std::vector<std::int32_t> PageIds() {

@@ -49,8 +49,12 @@ std::string Order(const LBSSystem& lbs) {
 
 TEST(LBSSystem, ThreeOrders) {
     LBSSystem lbs("");
-    lbs.RefreshLBSRankInfo(*NearPage({{"MALE0002", 1, 50, 0}, {"NONE0001", 0, 90, 0}, {"FEMA0001", 2, 10, 0},
-                                      {"MALE0001", 1, 50, 7}, {"FEMA0002", 2, 60, 0}, {"BBBB0001", 0, 20, 5},
+    lbs.RefreshLBSRankInfo(*NearPage({{"MALE0002", 1, 50, 0},
+                                      {"NONE0001", 0, 90, 0},
+                                      {"FEMA0001", 2, 10, 0},
+                                      {"MALE0001", 1, 50, 7},
+                                      {"FEMA0002", 2, 60, 0},
+                                      {"BBBB0001", 0, 20, 5},
                                       {"AAAA0001", 0, 20, 5}}));
     // Equal scores: a non-zero history first; equal histories: the open id.
     EXPECT_EQ(Order(lbs), "NONE0001:0 FEMA0002:1 MALE0001:2 MALE0002:3 AAAA0001:4 BBBB0001:5 FEMA0001:6");

@@ -25,8 +25,8 @@ PkgCS::CSMailGetCountRes CountReply(std::initializer_list<std::array<std::uint32
 }
 
 // A mail of a type and status whose user data is an accessory list of one element.
-PkgCS::CSMailListInfo AccessoryMail(std::uint64_t id, std::uint32_t type, std::uint32_t status,
-                                    std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+PkgCS::CSMailListInfo AccessoryMail(std::uint64_t id, std::uint32_t type, std::uint32_t status, std::uint32_t a,
+                                    std::uint32_t b, std::uint32_t c) {
     PkgCS::CSMailListInfo mail;
     mail.construct();
     mail.mailId = id;
@@ -122,8 +122,7 @@ TEST(MailSystemTest, RepeatedIdsAreNeitherAddedNorCounted) {
     mails.AddMailInfo(*ListReply({AccessoryMail(1, 0, 0, 0, 1, 5), AccessoryMail(2, 1, 0, 0, 1, 5)}), added);
     EXPECT_EQ(2, added);
     PkgCS::CSMailListInfo changed = AccessoryMail(2, 7, 1, 0, 1, 5);
-    mails.AddMailInfo(*ListReply({changed, AccessoryMail(3, 0, 1, 0, 1, 5), AccessoryMail(3, 0, 1, 0, 1, 5)}),
-                      added);
+    mails.AddMailInfo(*ListReply({changed, AccessoryMail(3, 0, 1, 0, 1, 5), AccessoryMail(3, 0, 1, 0, 1, 5)}), added);
     EXPECT_EQ(3, added);
     ASSERT_EQ(3u, mails.GetMails().size());
     EXPECT_EQ(1u, mails.GetMailInfo(2)->mailType);  // the first copy stays

@@ -1,11 +1,10 @@
-#include "MarketingCenter.h"
-
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "LogicTestSupport.h"
+#include "MarketingCenter.h"
 #include "MarketingCenterImpl.h"
 #include "PanelCenter.h"
 

@@ -230,13 +230,30 @@ TEST_F(MatchFixture, RivalBlockTable) {
         std::int32_t shieldValue;
     };
     const Case cases[] = {
-        {"two skills", Block({0x0102, 7, 8, 40, 2, 301, 302, 0, 0, 0, 3, 4, 0, 0, 0, 15, 350}), {301, 302}, {3, 4},
-         0x0102, 350},
-        {"count 7 reads five slots", Block({1, 0, 0, 0, 7, 301, 302, 303, 301, 302, 1, 2, 3, 4, 5, 0, 0}),
-         {301, 302, 303, 301, 302}, {1, 2, 3, 4, 5}, 1, 0},
-        {"id 0 and an unknown id skipped", Block({1, 0, 0, 0, 3, 0, 999, 303, 0, 0, 1, 2, 3, 0, 0, 0, 0}), {303}, {3},
-         1, 0},
-        {"a 20-byte block reads 0 past its end", Block({9, 0, 0, 0, 2, 301, 302, 303, 301, 302}), {301, 302}, {0, 0}, 9, 0},
+        {"two skills",
+         Block({0x0102, 7, 8, 40, 2, 301, 302, 0, 0, 0, 3, 4, 0, 0, 0, 15, 350}),
+         {301, 302},
+         {3, 4},
+         0x0102,
+         350},
+        {"count 7 reads five slots",
+         Block({1, 0, 0, 0, 7, 301, 302, 303, 301, 302, 1, 2, 3, 4, 5, 0, 0}),
+         {301, 302, 303, 301, 302},
+         {1, 2, 3, 4, 5},
+         1,
+         0},
+        {"id 0 and an unknown id skipped",
+         Block({1, 0, 0, 0, 3, 0, 999, 303, 0, 0, 1, 2, 3, 0, 0, 0, 0}),
+         {303},
+         {3},
+         1,
+         0},
+        {"a 20-byte block reads 0 past its end",
+         Block({9, 0, 0, 0, 2, 301, 302, 303, 301, 302}),
+         {301, 302},
+         {0, 0},
+         9,
+         0},
     };
     for (const Case& c : cases) {
         auto rival = LogicTest::Make<PkgCS::PvpRivalInfo>();

@@ -106,7 +106,10 @@ TEST_F(TrafficFixture, TheFortnightRunsMondayToSunday) {
         EXPECT_EQ(days, c.days) << c.what;
         for (std::size_t i = 0; i < out.size(); ++i) {
             EXPECT_EQ(out[i].data, i == c.today ? 127 : 0) << c.what << " entry " << i;
-            EXPECT_EQ(out[i].time, static_cast<std::int32_t>(c.now + (static_cast<std::int64_t>(i) - static_cast<std::int64_t>(c.today)) * kDay)) << c.what;
+            EXPECT_EQ(out[i].time,
+                      static_cast<std::int32_t>(
+                          c.now + (static_cast<std::int64_t>(i) - static_cast<std::int64_t>(c.today)) * kDay))
+                << c.what;
         }
         EXPECT_EQ(session->mSendBytes[1] + session->mRecvBytes[1] + session->mSendBytes[0], 0u) << c.what;
         EXPECT_EQ(UserImageMgr::self->mCellSendBytes + UserImageMgr::self->mWifiRecvBytes, 0u) << c.what;
@@ -120,25 +123,36 @@ TEST_F(TrafficFixture, FlushesOfADayAddUpAndStoredDaysAreMatchedByDate) {
     const std::int64_t yesterday = kWednesday - kDay;
     const std::int64_t monday = kWednesday - 2 * kDay;
     const std::int64_t yearAgo = kWednesday - 365 * kDay;  // 3 January 2023
-    WriteFile("<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<NetData>"
-              "<Account Name=\"OTHER001\"><Node Time=\"" + std::to_string(yesterday) + "\" Day=\"2\" Data=\"5\" /></Account>"
-              "<Account><Node Time=\"" + std::to_string(yesterday) + "\" Day=\"2\" Data=\"9999\" /></Account>"
-              "<Account Name=\"ME000001\">"
-              "<Node Time=\"" + std::to_string(yesterday) + "\" Day=\"2\" Data=\"50\" />"
-              "<Node Time=\"" + std::to_string(monday) + "\" Day=\"1\" />"
-              "<Node Day=\"31\" Data=\"777\" />"
-              "<Node Time=\"" + std::to_string(yearAgo) + "\" Day=\"3\" Data=\"4000\" />"
-              "</Account></NetData>");
+    WriteFile(
+        "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<NetData>"
+        "<Account Name=\"OTHER001\"><Node Time=\"" +
+        std::to_string(yesterday) +
+        "\" Day=\"2\" Data=\"5\" /></Account>"
+        "<Account><Node Time=\"" +
+        std::to_string(yesterday) +
+        "\" Day=\"2\" Data=\"9999\" /></Account>"
+        "<Account Name=\"ME000001\">"
+        "<Node Time=\"" +
+        std::to_string(yesterday) +
+        "\" Day=\"2\" Data=\"50\" />"
+        "<Node Time=\"" +
+        std::to_string(monday) +
+        "\" Day=\"1\" />"
+        "<Node Day=\"31\" Data=\"777\" />"
+        "<Node Time=\"" +
+        std::to_string(yearAgo) +
+        "\" Day=\"3\" Data=\"4000\" />"
+        "</Account></NetData>");
     SomeTraffic();
     std::vector<NetDataInfo> out;
     log->GetNetData(out);
     SomeTraffic();
     log->GetNetData(out);
     ASSERT_EQ(out.size(), 28u);
-    EXPECT_EQ(out[8].data, 50);       // yesterday kept
-    EXPECT_EQ(out[7].data, 0);        // Monday without data
-    EXPECT_EQ(out[6].data, 0);        // the node without a time counts for no day
-    EXPECT_EQ(out[9].data, 127);      // not last year's traffic
+    EXPECT_EQ(out[8].data, 50);        // yesterday kept
+    EXPECT_EQ(out[7].data, 0);         // Monday without data
+    EXPECT_EQ(out[6].data, 0);         // the node without a time counts for no day
+    EXPECT_EQ(out[9].data, 127);       // not last year's traffic
     EXPECT_EQ(out[14 + 9].data, 254);  // two flushes on one day
     ASSERT_EQ(log->GetAccounts().count("OTHER001"), 1u);
     EXPECT_EQ(log->GetAccounts().size(), 2u);

@@ -134,8 +134,7 @@ TEST_F(PetPreviewTest, CandidatesListFeedPetsThenTheCheapest) {
     std::vector<PetPackGrid> cells = {PetPackGrid(20), PetPackGrid(21), PetPackGrid(22),
                                       PetPackGrid(23), PetPackGrid(24), PetPackGrid(25)};
     EXPECT_EQ(cells[5].mGridId, 5) << "cells are numbered in the order made";
-    std::vector<PetPackGrid*> pointers = {&cells[0], &cells[1], nullptr,  &cells[2],
-                                          &cells[3], &cells[4], &cells[5]};
+    std::vector<PetPackGrid*> pointers = {&cells[0], &cells[1], nullptr, &cells[2], &cells[3], &cells[4], &cells[5]};
     PetUpgradeVirtualInfo preview;
     preview.addVicePet(22);
     preview.setpetBackList(pointers);

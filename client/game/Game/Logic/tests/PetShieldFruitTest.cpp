@@ -39,8 +39,7 @@ TEST_F(PetShieldTest, NotificationsFillThePreviousCurrentAndNextLevels) {
         EXPECT_EQ(Shield().mPrevious.mValue, c.previousValue);
         EXPECT_EQ(Shield().mNext.mId, c.nextId);
         EXPECT_EQ(Shield().mNext.mValue, c.d);
-        EXPECT_EQ(std::vector<int>(Shield().mLastNtf, Shield().mLastNtf + 4),
-                  (std::vector<int>{c.a, c.b, c.c, c.d}));
+        EXPECT_EQ(std::vector<int>(Shield().mLastNtf, Shield().mLastNtf + 4), (std::vector<int>{c.a, c.b, c.c, c.d}));
         ASSERT_FALSE(mEntityHeard.empty());
         EXPECT_EQ(mEntityHeard.back().id, 768);
     }

@@ -93,8 +93,7 @@ protected:
     }
     std::vector<int> Levels() {
         std::vector<int> levels;
-        for (int i = 0; i < Skills().GetPetSkillCount(); ++i)
-            levels.push_back(Skills().GetPetSkillByIndex(i)->level);
+        for (int i = 0; i < Skills().GetPetSkillCount(); ++i) levels.push_back(Skills().GetPetSkillByIndex(i)->level);
         return levels;
     }
 };
@@ -165,8 +164,7 @@ TEST_F(PetSkillSystemTest, LevelRowsAreWrittenIntoTheLocalTables) {
     EXPECT_EQ(Tables().GetSkillExpForUpGrade(2, 1), 102);
     const VeyGame::KeyForIdLevel one{1, 1};
     const VeyGame::KeyForIdLevel two{2, 1};
-    EXPECT_STREQ(Tables().Levels()[one].description, "Revives once; lasts %d seconds.")
-        << "the template stays";
+    EXPECT_STREQ(Tables().Levels()[one].description, "Revives once; lasts %d seconds.") << "the template stays";
     EXPECT_STREQ(Tables().Levels()[two].description, "");
 }
 
@@ -201,8 +199,7 @@ TEST_F(PetSkillSystemTest, SkillsGoIntoTheOpenGridsOrTheHubRefuses) {
     EXPECT_EQ(Skills().ExPetSkillList({1, 2, 3}), 0u);
     EXPECT_TRUE(HubTest::SentRequests(668).empty());
     ASSERT_EQ(VeyGame::PopupGUI::self->GetQueue().size(), 1u);
-    EXPECT_EQ(VeyGame::PopupGUI::self->GetQueue()[0].texts,
-              (std::vector<std::string>{"Open more skill slots first"}));
+    EXPECT_EQ(VeyGame::PopupGUI::self->GetQueue()[0].texts, (std::vector<std::string>{"Open more skill slots first"}));
 
     EXPECT_NE(Skills().ExPetSkillList({3, 1}), 0u);
     const auto sent = HubTest::SentRequests(668);
@@ -260,8 +257,7 @@ TEST_F(PetSkillSystemTest, CarriedSkillsPutTheFreeSkillInItsOpenGridOnly) {
     WeeklySkill(2);
     auto carried = [this]() {
         std::vector<std::pair<int, int>> out;
-        for (const VeyGame::SkillInfo& s : Skills().GetCarrySkillsWithWeekFree())
-            out.push_back({s.skillId, s.level});
+        for (const VeyGame::SkillInfo& s : Skills().GetCarrySkillsWithWeekFree()) out.push_back({s.skillId, s.level});
         return out;
     };
     EXPECT_EQ(carried(), (std::vector<std::pair<int, int>>{{1, 4}, {3, 2}}));
@@ -296,8 +292,7 @@ TEST_F(PetSkillSystemTest, LearnAndUpgradeSerialsSurviveOnlyATimeOut) {
     Skills().UpgradePetSkill(2);
     std::vector<int> words;
     mOnEvent = [&words](Talum::Event* event) {
-        if (event->mID == 418)
-            words.assign(static_cast<int*>(event->mData), static_cast<int*>(event->mData) + 2);
+        if (event->mID == 418) words.assign(static_cast<int*>(event->mData), static_cast<int*>(event->mData) + 2);
     };
     Skills().OnUpgradePetSkillSuccess(5, 2);
     std::vector<PkgCS::CSAssignPetSkillUpReq> upgrades;

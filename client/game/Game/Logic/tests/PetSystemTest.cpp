@@ -123,8 +123,7 @@ protected:
     }
     std::vector<int> SpeciesIds() {
         std::vector<int> ids;
-        for (int i = 0; i < Pets().GetPetSpeciesCount(); ++i)
-            ids.push_back(Pets().GetPetSpeciesByIndex(i)->typeId);
+        for (int i = 0; i < Pets().GetPetSpeciesCount(); ++i) ids.push_back(Pets().GetPetSpeciesByIndex(i)->typeId);
         return ids;
     }
     void SetFlags(std::uint32_t flags, std::uint32_t ownedWord1 = 0, std::uint32_t freeLearns = 0) {
@@ -282,12 +281,11 @@ TEST_F(PetSystemTest, SummonSerialsSurviveOnlyATimeOut) {
         int outcome;
         std::uint64_t serialSent;
     } steps[] = {
-        {7000, false, 10001, 7000},
-        {7100, true, 10001, 7000},     // a time-out keeps it, whatever the summon kind
-        {7200, false, 0, 7000},        // the repeat succeeds
-        {7300, false, -5, 7300},       // a new serial after a success
-        {7400, true, 0, 7400},         // and after a refusal
-        {0x100000000LL, false, 0, 1},  // a clock whose low bits are 0 never gives 0
+        {7000, false, 10001, 7000},   {7100, true, 10001, 7000},  // a time-out keeps it, whatever the summon kind
+        {7200, false, 0, 7000},                                   // the repeat succeeds
+        {7300, false, -5, 7300},                                  // a new serial after a success
+        {7400, true, 0, 7400},                                    // and after a refusal
+        {0x100000000LL, false, 0, 1},                             // a clock whose low bits are 0 never gives 0
     };
     auto& hub = Hub();
     for (const Step& s : steps) {

@@ -60,8 +60,7 @@ protected:
         auto* page = new Talum::Entity(900, "page", nullptr);
         ASSERT_TRUE(page->AddComponent(new Page(this)));
         ASSERT_TRUE(Entities().AddEntity(page));
-        TalumTest::EventProbe::AddProbedEntity(901,
-                                               [this](Talum::Event* event) { Hear(event, mEntityHeard); });
+        TalumTest::EventProbe::AddProbedEntity(901, [this](Talum::Event* event) { Hear(event, mEntityHeard); });
         HubTest::LogIn("petkeeper01");
     }
     void TearDown() override {
@@ -71,8 +70,8 @@ protected:
     }
 
     void Hear(Talum::Event* event, std::vector<HeardEvent>& heard) {
-        heard.push_back({event->mID, reinterpret_cast<std::intptr_t>(event->mData),
-                         VeyGame::CommonEvent::From(event) != nullptr});
+        heard.push_back(
+            {event->mID, reinterpret_cast<std::intptr_t>(event->mData), VeyGame::CommonEvent::From(event) != nullptr});
         if (mOnEvent && &heard == &mHeard) mOnEvent(event);
     }
     // The ids a page heard, in order.

@@ -32,8 +32,7 @@ void FillRecord(PkgCS::PlayerBaseInfo& record, const Row& row) {
     if (row.score >= 0) {
         record.base.scores.scoreCount = 1;
         record.base.scores.scores[0].score = static_cast<std::uint32_t>(row.score);
-        record.base.scores.historyScores[0].score =
-            static_cast<std::uint32_t>(row.history < 0 ? 0 : row.history);
+        record.base.scores.historyScores[0].score = static_cast<std::uint32_t>(row.history < 0 ? 0 : row.history);
     }
 }
 
@@ -89,13 +88,10 @@ TEST(LocalPlayerInfoNewCompTest, OrdersByScoreThenHistoryThenOpenId) {
         bool aFirst;
     };
     const Case cases[] = {
-        {{"AAAA", 10, 0}, {"BBBB", 20, 0}, false},  // higher score first
-        {{"BBBB", 20, 0}, {"AAAA", 10, 0}, true},
-        {{"BBBB", 10, 3}, {"AAAA", 10, 3}, false},  // equal: open id
-        {{"AAAA", 10, 3}, {"BBBB", 10, 3}, true},
-        {{"AAAA", 10, 0}, {"BBBB", 10, 5}, false},  // history 0 after 5
-        {{"BBBB", 10, 5}, {"AAAA", 10, 0}, true},
-        {{"AAAA", 10, 4}, {"BBBB", 10, 9}, false},   // higher history first
+        {{"AAAA", 10, 0}, {"BBBB", 20, 0}, false},                                              // higher score first
+        {{"BBBB", 20, 0}, {"AAAA", 10, 0}, true},   {{"BBBB", 10, 3}, {"AAAA", 10, 3}, false},  // equal: open id
+        {{"AAAA", 10, 3}, {"BBBB", 10, 3}, true},   {{"AAAA", 10, 0}, {"BBBB", 10, 5}, false},  // history 0 after 5
+        {{"BBBB", 10, 5}, {"AAAA", 10, 0}, true},   {{"AAAA", 10, 4}, {"BBBB", 10, 9}, false},  // higher history first
         {{"BBBB", -1, -1}, {"AAAA", 10, 9}, false},  // no score: open id decides
         {{"AAAA", -1, -1}, {"BBBB", 10, 9}, true},
     };
@@ -187,8 +183,7 @@ TEST_F(PlayerRank, HeartControlStatusWordsVipAndShareStates) {
         int bit;
         bool allowed;
     };
-    const Case cases[] = {
-        {"FRIEND01", 0, false}, {"FRIEND01", 1, true}, {"FRIEND02", 0, true}, {"UNKNOWN1", 0, true}};
+    const Case cases[] = {{"FRIEND01", 0, false}, {"FRIEND01", 1, true}, {"FRIEND02", 0, true}, {"UNKNOWN1", 0, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.allowed, player.GetBaseControl(c.openId, c.bit)) << c.openId << " bit " << c.bit;
     }
@@ -336,8 +331,7 @@ TEST_F(PlayerRank, MedalPlayersPicturesAreAskedForUnderTheirOpenIds) {
         FillRecord(ntf->page.rows[i], {ids[i], 10, 1});
         PkgCS::playerinfodata& info = ntf->page.rows[i].infos[ntf->page.rows[i].infoCount++];
         info.infoKind = 2;
-        std::snprintf(info.info.detailinfo.avatarUrl, sizeof(info.info.detailinfo.avatarUrl), "http://h/%s",
-                      ids[i]);
+        std::snprintf(info.info.detailinfo.avatarUrl, sizeof(info.info.detailinfo.avatarUrl), "http://h/%s", ids[i]);
     }
     player.SetMedalInfo(*ntf);
     player.RequestWeekRankPic();

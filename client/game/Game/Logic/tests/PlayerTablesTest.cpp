@@ -1,8 +1,7 @@
-#include <unistd.h>
-
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "ConfigCenter.h"
 #include "GameNetHandlerSession.h"

@@ -1,12 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <dirent.h>
-#include <unistd.h>
-
 #include <algorithm>
-
 #include <string>
 #include <vector>
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "GameNetHandlerSession.h"
 #include "HubTestSupport.h"

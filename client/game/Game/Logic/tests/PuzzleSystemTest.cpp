@@ -79,8 +79,7 @@ protected:
     }
     void AllFriends(const std::vector<std::string>& openIds) {
         auto reply = LevelWorldFill::Zeroed<PkgCS::CSStageGetAllFriendsRankRes>();
-        for (const std::string& id : openIds)
-            std::strncpy(reply->openIds[reply->openIdCount++], id.c_str(), 63);
+        for (const std::string& id : openIds) std::strncpy(reply->openIds[reply->openIdCount++], id.c_str(), 63);
         World().RefreshStageRankInfo(reply.get());
     }
     void Activity(int id, std::uint64_t start, std::uint64_t end, std::uint32_t stages, const char* version = "") {
@@ -146,7 +145,7 @@ TEST_F(LevelWorld, ProgressOfThePlayerAFriendAndAnActivity) {
         int map;
         int stars;
     } cases[] = {
-        {"below one star", 0, 99, 1, 0},   {"one star exactly", 2, 100, 2, 1}, {"two stars", 2, 299, 2, 2},
+        {"below one star", 0, 99, 1, 0}, {"one star exactly", 2, 100, 2, 1}, {"two stars", 2, 299, 2, 2},
         {"three exactly", 3, 300, 3, 3}, {"past the world", 9, 301, 3, 3},
     };
     for (const Case& c : cases) {
@@ -243,7 +242,8 @@ TEST_F(LevelWorld, FriendsRankByTopStageExtraValueOwnEntryThenOpenId) {
         EXPECT_EQ(30 + k, World().GetRankEntries()[std::size_t(k)]->rankNum) << order[k];
     }
     std::map<std::string, int> places;
-    for (const VeyGame::LocalPlayerInfo* entry : World().GetFriendInfoVec(0, 99)) places[entry->openId] = entry->rankNum;
+    for (const VeyGame::LocalPlayerInfo* entry : World().GetFriendInfoVec(0, 99))
+        places[entry->openId] = entry->rankNum;
     EXPECT_EQ(7u, places.size());
     EXPECT_EQ(0u, places.count("npc")) << "the friends who reached a map are friends only";
 
@@ -260,9 +260,9 @@ TEST_F(LevelWorld, FriendsRankByTopStageExtraValueOwnEntryThenOpenId) {
 }
 
 TEST_F(LevelWorld, ActivityWindowsAndDiscounts) {
-    Activity(5, kNow, kNow + 100, 10);       // opens now
-    Activity(6, kNow - 100, kNow - 1, 10);   // over
-    Activity(7, kNow + 1, kNow + 100, 10);   // not yet
+    Activity(5, kNow, kNow + 100, 10);           // opens now
+    Activity(6, kNow - 100, kNow - 1, 10);       // over
+    Activity(7, kNow + 1, kNow + 100, 10);       // not yet
     Activity(8, kNow - 5, kNow + 5, 10, "9.9");  // no version entry matches: not configured
     EXPECT_TRUE(World().CheckHasStageAct(5));
     EXPECT_FALSE(World().CheckHasStageAct(6));
@@ -302,7 +302,7 @@ TEST_F(LevelWorld, ActivityWindowsAndDiscounts) {
     EXPECT_FALSE(World().CheckExistActProp(3, 2, out));
     EXPECT_TRUE(World().CheckExistActProp(4, 2, out));
     EXPECT_EQ(25, World().GetStageExpUpValue());
-    EXPECT_TRUE(World().GetActivityDiscountData(1, 7, 12, out));   // stored -1 matches any key
+    EXPECT_TRUE(World().GetActivityDiscountData(1, 7, 12, out));    // stored -1 matches any key
     EXPECT_TRUE(World().GetActivityDiscountData(114, 4, -1, out));  // asked -1 matches any key
     EXPECT_FALSE(World().GetActivityDiscountData(114, 4, 5, out));
     // The expired entry is gone: the first of (114, 3) is now the one that starts now.
@@ -368,10 +368,9 @@ TEST_F(LevelWorld, PassConditionIds) {
         int type;
         int first;
         int id;
-    } cases[] = {{5, 0, 2},   {6, 0, 5},   {7, 0, 4},   {8, 0, 6},   {8, 1, 7},   {8, 2, -1}, {9, 0, 3},
-                 {10, 0, -1}, {11, 0, -1}, {12, 0, 8},  {13, 0, 9},  {14, 0, 12}, {15, 0, 15}, {16, 0, 17},
-                 {17, 0, 16}, {18, 0, -1}, {29, 0, -1}, {30, 0, 10}, {35, 0, 10}, {36, 0, 11}, {38, 0, 11},
-                 {39, 0, 22}, {40, 0, -1}};
+    } cases[] = {{5, 0, 2},   {6, 0, 5},   {7, 0, 4},   {8, 0, 6},   {8, 1, 7},   {8, 2, -1},  {9, 0, 3},   {10, 0, -1},
+                 {11, 0, -1}, {12, 0, 8},  {13, 0, 9},  {14, 0, 12}, {15, 0, 15}, {16, 0, 17}, {17, 0, 16}, {18, 0, -1},
+                 {29, 0, -1}, {30, 0, 10}, {35, 0, 10}, {36, 0, 11}, {38, 0, 11}, {39, 0, 22}, {40, 0, -1}};
     for (const Case& c : cases) EXPECT_EQ(c.id, PuzzleSystem::GetIDByPuzzlePassType(c.type, c.first)) << c.type;
 }
 
@@ -455,7 +454,8 @@ TEST_F(LevelWorldOnTheFakeServer, TheSamplePlayersWorldFillsFromTheLogIn) {
     ASSERT_NE(nullptr, world.GetStageSimpleInfo({0, 37}));
     EXPECT_TRUE(world.IsInTimeLimitStage({0, 4}));
     ASSERT_NE(nullptr, world.GetStageSimpleInfo({0, 5}));
-    const PkgCS::StageBossCfg* boss = world.GetPuzzleBossCfgByBossID(static_cast<int>(world.GetStageSimpleInfo({0, 5})->bossId));
+    const PkgCS::StageBossCfg* boss =
+        world.GetPuzzleBossCfgByBossID(static_cast<int>(world.GetStageSimpleInfo({0, 5})->bossId));
     ASSERT_NE(nullptr, boss);
     EXPECT_EQ(5000u, boss->value3);
     ASSERT_NE(nullptr, world.GetSmallMapStarRewardInfo(1));

@@ -1,15 +1,13 @@
-#include "RateSystem.h"
-
-#include <unistd.h>
-
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "AlertView.h"
 #include "ConfigCenter.h"
 #include "GameNetHandlerSession.h"
 #include "HubTestSupport.h"
+#include "RateSystem.h"
 #include "TempDataRoot.h"
 #include "UrlOpener.h"
 
@@ -175,9 +173,10 @@ TEST_F(RateSystemTest, AlertButtonsSetTheStatusAndRateNowOpensTheStore) {
         EXPECT_EQ(++requests, static_cast<int>(HubTest::SentRequests(705).size()));
         if (row.store) {
             ASSERT_EQ(1u, UrlOpener::Get()->openedURLs().size());
-            EXPECT_EQ("itms-apps://shop.example/WebObjects/MZStore.woa/wa/viewContentsUserReviews?id=4242"
-                      "&onlyLatestVersion=true&pageNumber=0&sortOrdering=1&type=Purple+Software",
-                      UrlOpener::Get()->openedURLs()[0]);
+            EXPECT_EQ(
+                "itms-apps://shop.example/WebObjects/MZStore.woa/wa/viewContentsUserReviews?id=4242"
+                "&onlyLatestVersion=true&pageNumber=0&sortOrdering=1&type=Purple+Software",
+                UrlOpener::Get()->openedURLs()[0]);
         } else {
             EXPECT_TRUE(UrlOpener::Get()->openedURLs().empty());
         }

@@ -8,8 +8,8 @@ namespace {
 
 using VeyGame::ShoppingMallSystem;
 
-std::unique_ptr<PkgCS::CSGoodsListConfigNtf> Goods(std::uint8_t part, std::uint16_t version,
-                                                   std::uint16_t count, std::uint32_t firstId) {
+std::unique_ptr<PkgCS::CSGoodsListConfigNtf> Goods(std::uint8_t part, std::uint16_t version, std::uint16_t count,
+                                                   std::uint32_t firstId) {
     auto ntf = std::make_unique<PkgCS::CSGoodsListConfigNtf>();
     ntf->construct();
     ntf->pageIndex = part;

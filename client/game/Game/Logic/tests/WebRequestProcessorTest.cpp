@@ -1,5 +1,3 @@
-#include "WebRequestProcessor.h"
-
 #include <cstring>
 #include <memory>
 #include <string>
@@ -8,13 +6,14 @@
 
 #include "CvPlatformUtil.h"
 #include "GameNetHandlerSession.h"
-#include "HubTestSupport.h"
 #include "GameWebViewHook.h"
+#include "HubTestSupport.h"
 #include "JqPlatform.h"
 #include "KestrelWebHandler.h"
 #include "KoApiObject.h"
 #include "ShareAppsStandIn.h"
 #include "TempDataRoot.h"
+#include "WebRequestProcessor.h"
 #include "WebView.h"
 
 namespace {
@@ -154,8 +153,16 @@ TEST(WebRequestBase64, Cases) {
         std::string out;
     };
     const Row rows[] = {
-        {"TWFu", 0, "Man"},  {"TWE=", 0, "Ma"},   {"TQ==", 0, "M"},     {"TQ\n==", 0, "M"},  {"T===", 0, std::string(1, 'L')},
-        {"TWF", -1, ""},     {"TQ==TQ==", -1, ""}, {"TQ=a", -1, ""},    {"T====", -1, ""},    {"", 0, ""},
+        {"TWFu", 0, "Man"},
+        {"TWE=", 0, "Ma"},
+        {"TQ==", 0, "M"},
+        {"TQ\n==", 0, "M"},
+        {"T===", 0, std::string(1, 'L')},
+        {"TWF", -1, ""},
+        {"TQ==TQ==", -1, ""},
+        {"TQ=a", -1, ""},
+        {"T====", -1, ""},
+        {"", 0, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.in);

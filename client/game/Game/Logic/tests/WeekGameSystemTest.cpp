@@ -1,7 +1,5 @@
 // The weekly contest: star boxes, the weekly ranking, tickets, the run's answers, the time left and
 // the invitation share.
-#include "WeekGameSystem.h"
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +18,7 @@
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "ShareAppsStandIn.h"
 #include "TempDataRoot.h"
+#include "WeekGameSystem.h"
 #include "ubxFile.h"
 
 namespace HubTest {
@@ -167,8 +166,13 @@ TEST_F(WeekSystem, TheRankingKeepsScorersAndBringsTheFillersInOrder) {
 TEST_F(WeekSystem, EqualScoresGoByOpenIdBytesAndPagesNumberOnward) {
     VeyGame::WeekGameSystem& week = Week();
     week.mRankPage = 2;
-    auto page = WeekPage({{"FRIENDB0", 300, 300}, {"FRIENDA1", 300, 300}, {"FRIEND\xC3", 300, 300},
-                          {"FRIENDZZ", 300, 400}, {"FRIEND01", 10, 0}, {"FRIEND02", 5, 0}, {"FRIEND03", 1, 0}});
+    auto page = WeekPage({{"FRIENDB0", 300, 300},
+                          {"FRIENDA1", 300, 300},
+                          {"FRIEND\xC3", 300, 300},
+                          {"FRIENDZZ", 300, 400},
+                          {"FRIEND01", 10, 0},
+                          {"FRIEND02", 5, 0},
+                          {"FRIEND03", 1, 0}});
     week.RefreshWeekGameRank(*page);
     EXPECT_EQ((std::vector<std::string>{"FRIENDZZ", "FRIENDA1", "FRIENDB0", "FRIEND\xC3", "FRIEND01", "FRIEND02",
                                         "FRIEND03"}),
@@ -380,7 +384,9 @@ protected:
         std::filesystem::remove(mRoot.Path() + ubxUpgradePrefix + ubxUpgradeListName);
         ubxFileReloadUpdateList();
     }
-    static void LoggedInWith(std::int32_t platform) { VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = platform; }
+    static void LoggedInWith(std::int32_t platform) {
+        VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = platform;
+    }
     // The share picture in the update folder, named by its list.
     void PutSharePicture() {
         static const unsigned char kPng[] = {

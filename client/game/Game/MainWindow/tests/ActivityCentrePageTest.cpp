@@ -57,7 +57,8 @@ protected:
     }
     void TearDown() override {
         // Every test leaves its last frame, named after it.
-        EXPECT_TRUE(Snapshot(std::string("ActivityCentre_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        EXPECT_TRUE(
+            Snapshot(std::string("ActivityCentre_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
         MarketingCenterImpl::SetClock(nullptr);
         if (JqGameWebViewController* browser = JqGameWebViewController::ActiveBrowser()) browser->dismiss();
         PageHarness::TearDown();
@@ -73,7 +74,8 @@ protected:
     ::testing::AssertionResult OpenCentre() {
         if (auto r = Press("btn_ActivityCenter"); !r) return r;
         for (int i = 0; i < 100 && (Centre() == nullptr || !Centre()->mVisible); ++i) Frames(1);
-        if (Centre() == nullptr || !Centre()->mVisible) return ::testing::AssertionFailure() << "the centre did not open";
+        if (Centre() == nullptr || !Centre()->mVisible)
+            return ::testing::AssertionFailure() << "the centre did not open";
         Frames(4);
         return Settle();
     }
@@ -399,7 +401,9 @@ TEST_F(ActivityCentreTest, TaskRowsShowTheirStatesAndRewards) {
         }
     }
     EXPECT_EQ("1 / 3", FindControl<ZoGUIProgressBar>(TaskRow(0), "ProgressBar_task")->GetTextA());
-    EXPECT_EQ("50", FindControl<ZoGUILabel>(FindControl<ZoGUIPanel>(TaskRow(0), "pan_task1"), "lab_RewardAmount")->GetTextA());
+    EXPECT_EQ(
+        "50",
+        FindControl<ZoGUILabel>(FindControl<ZoGUIPanel>(TaskRow(0), "pan_task1"), "lab_RewardAmount")->GetTextA());
 }
 
 TEST_F(ActivityCentreTest, RewardKindsAndAnEmptyTarget) {
@@ -413,9 +417,9 @@ TEST_F(ActivityCentreTest, RewardKindsAndAnEmptyTarget) {
         std::uint32_t kind;
         std::uint32_t sub;
         unsigned index;  // expected; 99 keeps the index before
-    } cases[] = {{0, 0, 1},  {1, 0, 2},  {2, 0, 0},  {3, 0, 25}, {4, 0, 26}, {5, 0, 27}, {6, 7, 20},
-                 {6, 6, 19}, {6, 3, 5},  {6, 9, 99}, {7, 2, 9},  {9, 1, 22}, {9, 3, 21}, {9, 5, 24},
-                 {9, 7, 23}, {9, 2, 99}, {10, 0, 18}};
+    } cases[] = {{0, 0, 1},  {1, 0, 2},  {2, 0, 0},  {3, 0, 25}, {4, 0, 26}, {5, 0, 27},
+                 {6, 7, 20}, {6, 6, 19}, {6, 3, 5},  {6, 9, 99}, {7, 2, 9},  {9, 1, 22},
+                 {9, 3, 21}, {9, 5, 24}, {9, 7, 23}, {9, 2, 99}, {10, 0, 18}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.sub));
         picture->SetIndex(99);
@@ -468,7 +472,8 @@ TEST_F(ActivityCentreTest, ClaimingATaskMarksItsRow) {
         refusing.activities[1].claimResults[1] = result;
         refusing.activities[1].tasks[1].state = 2;
         FakeReplies::InstallActivityReplies(Server(), refusing, static_cast<std::uint32_t>(Sample().serverTime));
-        Server().Send(FakeReplies::ActivityBodyPush(refusing.activities[1], static_cast<std::uint32_t>(Sample().serverTime)));
+        Server().Send(
+            FakeReplies::ActivityBodyPush(refusing.activities[1], static_cast<std::uint32_t>(Sample().serverTime)));
         Frames(2);
         PageTest::Tap(FindControl<ZoGUIButton>(TaskRow(1), "btn_receive"));
         Frames(3);

@@ -102,8 +102,13 @@ TEST_F(AnnouncementPageTest, OnlyWebAddressesAreLoadedOrOpened) {
     const struct {
         const char* address;
         bool web;
-    } kCases[] = {{"http://a.example/x", true}, {"HTTPS://a.example/", true}, {"javascript:alert(1)", false},
-                  {"file:///etc/passwd", false}, {"ftp://a.example/", false}, {"http:no-slashes", false}, {"", false}};
+    } kCases[] = {{"http://a.example/x", true},
+                  {"HTTPS://a.example/", true},
+                  {"javascript:alert(1)", false},
+                  {"file:///etc/passwd", false},
+                  {"ftp://a.example/", false},
+                  {"http:no-slashes", false},
+                  {"", false}};
     for (const auto& c : kCases) EXPECT_EQ(c.web, BulletinImpl::IsWebAddress(c.address)) << c.address;
 
     SampleNotice web = Announcement(21, "W");
@@ -166,7 +171,8 @@ TEST_F(AnnouncementPageTest, ThePromptChainShowsSignInReturningSevenDayAndAnnoun
         ASSERT_TRUE(Press(step.close));
     }
     ASSERT_TRUE(Settle());
-    for (PanelType page : {PanelType_EveryDayAward, PanelType_BackFlow, PanelType_NewPlayerReward, PanelType_Bulletin}) {
+    for (PanelType page :
+         {PanelType_EveryDayAward, PanelType_BackFlow, PanelType_NewPlayerReward, PanelType_Bulletin}) {
         EXPECT_FALSE(PageShown(page)) << int(page);
     }
     EXPECT_TRUE(Lobby().mVisible) << "the chain ends in the lobby";

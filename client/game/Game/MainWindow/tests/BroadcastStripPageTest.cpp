@@ -45,7 +45,9 @@ protected:
         }
         return ids;
     }
-    static float TextX(const BoardCastImpl* strip) { return strip->mContext->mRenderPT.ToReal(strip->mContext->mAcceptPTLS).x; }
+    static float TextX(const BoardCastImpl* strip) {
+        return strip->mContext->mRenderPT.ToReal(strip->mContext->mAcceptPTLS).x;
+    }
 };
 
 TEST_F(BroadcastStripPageTest, ThreeNoticesScrollByPriorityAndEachIsReportedOnceWhenItsPassesAreDone) {
@@ -95,7 +97,8 @@ TEST_F(BroadcastStripPageTest, ANoticeReplyWhileOneScrollsKeepsItFirstAndQueuesN
     Frames(30);
     const float x = TextX(strip);
     // The server's list again, now led by an urgent notice.
-    std::vector<PkgCS::Notice>& items = GameNetHandler::GetInstance()->GetPlayer()->GetNoticeSystem()->GetBroadcastItem();
+    std::vector<PkgCS::Notice>& items =
+        GameNetHandler::GetInstance()->GetPlayer()->GetNoticeSystem()->GetBroadcastItem();
     PkgCS::Notice urgent = items.front();
     urgent.tag.noticeId = 99;
     urgent.value4 = -5;

@@ -17,12 +17,12 @@
 #include "AccountsComp.h"
 #include "AppConfiguration.h"
 #include "BuyShopImpl.h"
+#include "CIapControl.h"
 #include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "CvPayUtil.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
-#include "ControlLookup.h"
-#include "CIapControl.h"
-#include "CvPayUtil.h"
 #include "FakePaymentPeer.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
@@ -35,6 +35,9 @@
 #include "PanelCenter.h"
 #include "PaymentSession.h"
 #include "Player.h"
+#include "StorePaymentQueue.h"
+#include "StoreProducts.h"
+#include "UIViewController.h"
 #include "VeyGameConfig.h"
 #include "WeekGameSystem.h"
 #include "WorldLoader.h"
@@ -43,9 +46,6 @@
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
-#include "StorePaymentQueue.h"
-#include "UIViewController.h"
-#include "StoreProducts.h"
 #include "ZoGUIPicture.h"
 
 namespace {
@@ -203,8 +203,9 @@ TEST_F(BuyShopPageTest, RowsShowTheOffersAndPurchasesFollowTheServersAnswer) {
         if (c.page == BuyShopImpl::kPageGold) shop->OnOpenBuyCoin();
         if (c.page == BuyShopImpl::kPageHeart) shop->OnOpenBuyHeart();
         ASSERT_TRUE(Settle());
-        ZoGUIListBoxBase* list = c.page == BuyShopImpl::kPageGold ? static_cast<ZoGUIListBoxBase*>(shop->m_ListBoxCol_Gold)
-                                                                   : shop->m_ListBoxCol_Heart;
+        ZoGUIListBoxBase* list = c.page == BuyShopImpl::kPageGold
+                                     ? static_cast<ZoGUIListBoxBase*>(shop->m_ListBoxCol_Gold)
+                                     : shop->m_ListBoxCol_Heart;
         ZoGUIListBoxAdvItem* row = PageRows::Row(list, c.row);
         ASSERT_NE(nullptr, row);
         const std::size_t before = Sent(621).size();
@@ -247,10 +248,8 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {
         bool backToPets;
     };
     const Case kCases[] = {
-        {kUIStatusMatch, "BackPVPMatch", false},
-        {kUIStatusChallenge, "BackFriendList", false},
-        {kUIStatusPetHome, nullptr, true},
-        {kUIStatusShoppingMall, "BackShoppingMallWnd", false},
+        {kUIStatusMatch, "BackPVPMatch", false}, {kUIStatusChallenge, "BackFriendList", false},
+        {kUIStatusPetHome, nullptr, true},       {kUIStatusShoppingMall, "BackShoppingMallWnd", false},
         {kUIStatusSetting, nullptr, false},
     };
     for (const Case& c : kCases) {
@@ -297,7 +296,8 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {
         std::int32_t world;
         bool result;
     };
-    const OwnerCase kOwners[] = {{"timed round's result", LOAD_ACCOUNTS, true}, {"weekly contest", LOAD_WEEKGAME, false}};
+    const OwnerCase kOwners[] = {{"timed round's result", LOAD_ACCOUNTS, true},
+                                 {"weekly contest", LOAD_WEEKGAME, false}};
     // The rows above left a live match chosen; the result scene below is a timed round's.
     GameNetHandler::GetInstance()->GetPlayer()->GetMatchSystem()->mBetState = 1;
     GameNetHandler::GetInstance()->GetPlayer()->GetMatchSystem()->mRematch = false;
@@ -515,9 +515,8 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProduct) {
     PageTest::Tap(row->RecChildByName("btn_buyDiamond"));
 
     // The row's product goes to the payment server and on to the store, which sells it.
-    EXPECT_TRUE(PumpUntil([&] {
-        return std::find(ear.products.begin(), ear.products.end(), "vg.diamonds.300") != ear.products.end();
-    }));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return std::find(ear.products.begin(), ear.products.end(), "vg.diamonds.300") != ear.products.end(); }));
     std::vector<std::string> paid;
     for (const Json::Value& request : peer.Requests()) {
         if (request["key"].asString() == "pay_get_config") paid.push_back(Field(request["enc"], "productid"));

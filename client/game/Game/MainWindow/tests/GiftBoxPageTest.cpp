@@ -39,7 +39,8 @@ constexpr unsigned kCmdClaimBox = 730;
 class GiftBoxTest : public PageHarness {
 protected:
     void TearDown() override {
-        EXPECT_TRUE(Snapshot(std::string("GiftBox_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        EXPECT_TRUE(
+            Snapshot(std::string("GiftBox_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
         PageHarness::TearDown();
     }
     ::testing::AssertionResult InLobby() {
@@ -51,7 +52,9 @@ protected:
         return Settle();
     }
     static ActivitySystem* Activity() { return GameNetHandler::GetInstance()->GetPlayer()->GetActivitySystem(); }
-    static MainWindow* Lobby() { return ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(PanelType_MainWindow, false)); }
+    static MainWindow* Lobby() {
+        return ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(PanelType_MainWindow, false));
+    }
     static MessageBoxGUIImpl* Box() { return PopupGUI::self->GetMessageBox(); }
     static ZoGUIPanel* Panel(std::uint32_t type) { return Box()->GetMessagePanel(type); }
     // The main page's gift panel.
@@ -273,8 +276,8 @@ TEST(GiftBoxRewards, PartsAndTheirPictures) {
         int id;
         int picked;
         int other;
-    } pictures[] = {{0, 0, 2, 3}, {1, 0, 0, 1}, {2, 0, 18, 19}, {3, 0, 16, 17}, {4, 0, 4, 5}, {4, 4, 12, 13},
-                    {4, 5, 99, 99}, {5, 0, 14, 15}, {6, 0, 99, 99}};
+    } pictures[] = {{0, 0, 2, 3},   {1, 0, 0, 1},   {2, 0, 18, 19}, {3, 0, 16, 17}, {4, 0, 4, 5},
+                    {4, 4, 12, 13}, {4, 5, 99, 99}, {5, 0, 14, 15}, {6, 0, 99, 99}};
     for (const auto& p : pictures) {
         EXPECT_EQ(p.picked, GiftController::RewardPictureIndex(p.kind, p.id, true, 99)) << p.kind << "/" << p.id;
         EXPECT_EQ(p.other, GiftController::RewardPictureIndex(p.kind, p.id, false, 99)) << p.kind << "/" << p.id;

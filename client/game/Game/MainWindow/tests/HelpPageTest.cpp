@@ -13,12 +13,12 @@
 #include "LobbyTestSupport.h"
 #include "QAGuideImpl.h"
 #include "TranslationConfig.h"
+#include "ZoConfig.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
-#include "ZoConfig.h"
-#include "ZoXmlFile.h"
 #include "ZoGUIScrollable.h"
+#include "ZoXmlFile.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,16 +12,15 @@
 #include "BuyShopImpl.h"
 #include "ChallengeSystem.h"
 #include "ControlLookup.h"
+#include "FakePackages.h"
 #include "Game.h"
-#include "WorldLoader.h"
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "PlayerData.h"
-#include "FakePackages.h"
-#include <memory>
 #include "TimedTables.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
+#include "WorldLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
@@ -140,7 +140,8 @@ TEST_F(ItemPageTest, LastRoundsSetCostsItsRepeatPriceAndTakingOneBackTheNormalPr
     for (int item = 1; item <= 3; ++item) SetPrices(item, 100, 60);
     Open();
     ToItemPage();
-    PlayerData::self->backupProps = {{1, PropBuy::kPaidWithGold}, {2, PropBuy::kPaidWithGold}, {3, PropBuy::kPaidWithGold}};
+    PlayerData::self->backupProps = {
+        {1, PropBuy::kPaidWithGold}, {2, PropBuy::kPaidWithGold}, {3, PropBuy::kPaidWithGold}};
     const std::int64_t start = Gold();
     std::vector<std::int64_t> charges;
     for (int slot = 0; slot < 3; ++slot) {
@@ -157,7 +158,6 @@ TEST_F(ItemPageTest, LastRoundsSetCostsItsRepeatPriceAndTakingOneBackTheNormalPr
     EXPECT_EQ((std::vector<int>{1, 2}), BoughtIds());
     EXPECT_TRUE(Lobby().Has("SetItemCostUI(200,200)"));
     // Choosing and taking back are told to the lobby entity, whose sound plays their effects.
-
 }
 
 TEST_F(ItemPageTest, DiscountsTruncateTheirPrices) {
@@ -230,7 +230,9 @@ void ItemPageTest::NotEnoughGold(std::uint32_t diamonds, int text, std::int32_t 
     EXPECT_EQ(tab, shop->mOpenPage);
 }
 
-TEST_F(ItemPageTest, TooLittleGoldWithFewDiamondsOffersDiamonds) { NotEnoughGold(5, 530029, BuyShopImpl::kPageDiamond); }
+TEST_F(ItemPageTest, TooLittleGoldWithFewDiamondsOffersDiamonds) {
+    NotEnoughGold(5, 530029, BuyShopImpl::kPageDiamond);
+}
 
 TEST_F(ItemPageTest, TooLittleGoldOffersGold) { NotEnoughGold(50, 100035, BuyShopImpl::kPageGold); }
 
@@ -238,7 +240,8 @@ TEST_F(ItemPageTest, GoldBelowZeroAfterARefundTakesEveryItemBack) {
     for (int item = 1; item <= 3; ++item) SetPrices(item, 100, 60);
     Open();
     ToItemPage();
-    PlayerData::self->backupProps = {{1, PropBuy::kPaidWithGold}, {2, PropBuy::kPaidWithGold}, {3, PropBuy::kPaidWithGold}};
+    PlayerData::self->backupProps = {
+        {1, PropBuy::kPaidWithGold}, {2, PropBuy::kPaidWithGold}, {3, PropBuy::kPaidWithGold}};
     for (int slot = 0; slot < 3; ++slot) ASSERT_TRUE(PressSlot(slot));
     // Prices changed meanwhile: taking C back would cost more gold than there is.
     Player()->SetGold(10);
@@ -412,7 +415,6 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
     EXPECT_FALSE(Lobby().m_pic_AniHeart->mVisible);
     EXPECT_TRUE(Lobby().m_pan_Anibreak->mVisible);
 
-
     // The burst ends: the lobby goes and the timed-battle world loads.
     MainWindow& page = Lobby();
     mLobby = nullptr;  // the controller goes with its entity
@@ -449,9 +451,9 @@ TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {
         SCOPED_TRACE(c.what);
         const auto result = static_cast<std::uint32_t>(c.code);
         Server().SetReply(kCmdStartBattle, [result](const PkgCS::CSPKG& request) {
-            return std::vector<FakeGameServer::Step>{FakeGameServer::Step{FakePackages::Package(
-                601, request.head.sequence, request.head.openId,
-                [result](PkgCS::CSPKGBody& body) { body.CSBattleStartRes.result = result; })}};
+            return std::vector<FakeGameServer::Step>{FakeGameServer::Step{
+                FakePackages::Package(601, request.head.sequence, request.head.openId,
+                                      [result](PkgCS::CSPKGBody& body) { body.CSBattleStartRes.result = result; })}};
         });
         Server().SetReply(1269, [result](const PkgCS::CSPKG& request) {
             return std::vector<FakeGameServer::Step>{FakeGameServer::Step{FakePackages::Package(

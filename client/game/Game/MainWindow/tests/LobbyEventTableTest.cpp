@@ -9,8 +9,8 @@
 #include "KoVipUIImpl.h"
 #include "LobbyTestSupport.h"
 #include "MailBoxWnd.h"
-#include "PlayerData.h"
 #include "MainWindowLBSRank.h"
+#include "PlayerData.h"
 #include "PopupGUI.h"
 #include "ShoppingMallUIImpl.h"
 
@@ -47,7 +47,7 @@ protected:
     static void PostData(std::int32_t id, const Data& data) {
         std::int32_t number = data.number;
         std::string text = data.text;
-        void* pointer = data.kind == Data::kInt ? static_cast<void*>(&number)
+        void* pointer = data.kind == Data::kInt    ? static_cast<void*>(&number)
                         : data.kind == Data::kText ? static_cast<void*>(&text)
                                                    : nullptr;
         if (data.kind != Data::kValues) {
@@ -102,7 +102,10 @@ TEST_F(LobbyEventTableTest, EachRowCallsItsPageAndQueuesItsBoxes) {
         {493, None(), PanelType_MainWindow, {"RefreshGiftBoxInMainWindow"}},
         {745, None(), PanelType_ShoppingMall, {"HandleLotterySuccess"}},
         {750, None(), PanelType_ShoppingMall, {"HandleBuyScoreWithDiamondFail"}, 1},
-        {771, None(), PanelType_MainWindow, {"SetPetButtonShow(1)", "ResetFruitShow", "RefreshRankList", "CheckActivityDot"}},
+        {771,
+         None(),
+         PanelType_MainWindow,
+         {"SetPetButtonShow(1)", "ResetFruitShow", "RefreshRankList", "CheckActivityDot"}},
         {788, None(), PanelType_MainWindow, {"OnPlayerVipInfoChanged"}},
         {789, None(), PanelType_MainWindow, {"RefreshPetSkill"}},
     };

@@ -73,11 +73,16 @@ TEST_F(LobbyHeartsTest, TheTimeTextReadsTheCountdownTheFullHeartsOrTheExtraOnes)
         std::int32_t interval;
         const char* text;
     } kCases[] = {
-        {5, 0.0f, 300, "MAX"},         {8, 0.0f, 300, "+3"},      {12000, 0.0f, 300, ">9999"},
-        {0, 299.4f, 300, "5:00"},      {4, 64.2f, 300, "1:05"},   {1, 300.0f, 300, "5:00"},
+        {5, 0.0f, 300, "MAX"},
+        {8, 0.0f, 300, "+3"},
+        {12000, 0.0f, 300, ">9999"},
+        {0, 299.4f, 300, "5:00"},
+        {4, 64.2f, 300, "1:05"},
+        {1, 300.0f, 300, "5:00"},
         {3, 8.0f, 300, "0:09"},
         // A refill interval of 0 or less counts as 1: nothing divides by 0.
-        {2, 50.0f, 0, "0:01"},         {2, 50.0f, -5, "0:01"},
+        {2, 50.0f, 0, "0:01"},
+        {2, 50.0f, -5, "0:01"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.text);
@@ -131,9 +136,7 @@ TEST_F(LobbyHeartsTest, TheGlitterNeverFallsTwiceOnOneHeartAndStaysOffEmptyHeart
 
 TEST_F(LobbyHeartsTest, AHeartThatNeedNotFallDownMovesStraightToTheButton) {
     Open();
-    const struct {
-        float dy;
-    } kCases[] = {{0.0f}, {-120.0f}, {200.0f}};
+    const struct { float dy; } kCases[] = {{0.0f}, {-120.0f}, {200.0f}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dy);
         Lobby().mDropHeartFrom = ZoVector2(100.0f, 300.0f);

@@ -97,9 +97,9 @@ TEST_F(LobbyInvitesTest, AnInviteWhileSharingIsOffIsNotReported) {
 TEST_F(LobbyInvitesTest, ARefusedInviteSaysSoAndStopsWaiting) {
     Open();
     Server().SetReply(kCmdInvitePermission, [](const PkgCS::CSPKG& request) {
-        return std::vector<FakeGameServer::Step>{FakeGameServer::Step{FakePackages::Package(
-            721, request.head.sequence, request.head.openId,
-            [](PkgCS::CSPKGBody& body) { body.CSFriendInviteLimitRes.result = 0; })}};
+        return std::vector<FakeGameServer::Step>{FakeGameServer::Step{
+            FakePackages::Package(721, request.head.sequence, request.head.openId,
+                                  [](PkgCS::CSPKGBody& body) { body.CSFriendInviteLimitRes.result = 0; })}};
     });
     mLobby->TryInviteFriend();
     Frames(3);
@@ -130,14 +130,19 @@ TEST_F(LobbyInvitesTest, InviteRewardsTellTheAmountOfTheirType) {
     } kCases[] = {
         {"first type", {record(1, 10, 5, 6, 7), record(2, 20, 5, 6, 7)}, 1, "Your invitation brought you 6 hearts!"},
         {"second type", {record(1, 10, 5, 6, 7), record(2, 20, 5, 6, 7)}, 2, "Your invitation brought you 6 gold!"},
-        {"third type", {record(1, 10, 0, 0, 0), record(2, 20, 0, 0, 0), record(3, 30, 5, 6, 7)}, 3,
+        {"third type",
+         {record(1, 10, 0, 0, 0), record(2, 20, 0, 0, 0), record(3, 30, 5, 6, 7)},
+         3,
          "Your invitation brought you 5 diamonds!"},
-        {"fourth type", {record(1, 10, 0, 0, 0), record(2, 20, 0, 0, 0), record(3, 30, 0, 0, 0), record(4, 40, 5, 6, 7)}, 4,
+        {"fourth type",
+         {record(1, 10, 0, 0, 0), record(2, 20, 0, 0, 0), record(3, 30, 0, 0, 0), record(4, 40, 5, 6, 7)},
+         4,
          "Your invitation brought you 7 items!"},
         {"a type past the table's first four",
          {record(1, 10, 1, 1, 1), record(2, 20, 1, 1, 1), record(3, 30, 1, 1, 1), record(4, 40, 1, 1, 1),
           record(5, 50, 5, 6, 7)},
-         5, ""},
+         5,
+         ""},
         {"an amount of 0", {record(1, 10, 5, 0, 7)}, 1, ""},
         {"an unknown key", {record(1, 10, 5, 6, 7)}, 3, ""},
     };
@@ -188,8 +193,12 @@ TEST_F(LobbyInvitesTest, AchievementValuesReadAsTheirPagesShowThem) {
         int flag;
         std::string text;
     } kCases[] = {
-        {15, 99, 0, "0.1"},          {15, 100, 1, "0"},           {15, 2500, 0, "2.5"},
-        {3, 10000, 0, "10,000"},     {3, 10001, 0, "1.0" + tenThousand}, {3, 123456, 1, "123,456"},
+        {15, 99, 0, "0.1"},
+        {15, 100, 1, "0"},
+        {15, 2500, 0, "2.5"},
+        {3, 10000, 0, "10,000"},
+        {3, 10001, 0, "1.0" + tenThousand},
+        {3, 123456, 1, "123,456"},
         {3, 999, 0, "999"},
     };
     for (const auto& c : kCases) {

@@ -13,11 +13,11 @@
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
-#include "LobbyTestSupport.h"
-#include "LBSRankCallYouImp.h"
-#include "LabelText.h"
 #include "HistroyMessageBox.h"
+#include "LBSRankCallYouImp.h"
 #include "LBSSystem.h"
+#include "LabelText.h"
+#include "LobbyTestSupport.h"
 #include "MailSystem.h"
 #include "MainWindowLBSRank.h"
 #include "UIText.h"
@@ -118,11 +118,8 @@ TEST_F(LobbyNearbyTest, TheConsentFileRemembersTheLastAccountThatConfirmed) {
     };
     const std::string me = Sample().openId;
     const Case cases[] = {
-        {nullptr, true},
-        {"ACCOUNT_A\nPLAYER0001\n", false},
-        {"PLAYER0001\nACCOUNT_B\n", false},
-        {"PLAYER0001\r\n", true},
-        {"ACCOUNT_A\nACCOUNT_B\n", true},
+        {nullptr, true},          {"ACCOUNT_A\nPLAYER0001\n", false}, {"PLAYER0001\nACCOUNT_B\n", false},
+        {"PLAYER0001\r\n", true}, {"ACCOUNT_A\nACCOUNT_B\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file != nullptr ? c.file : "(none)");
@@ -359,7 +356,10 @@ TEST(NearbyMessageDate, IsReadAsUtcWhateverTheTimeZone) {
     tzset();
     // 1:00 UTC on 1 March (the last day of February in that zone).
     const std::string date = LBSRankCallYouImp::MessageDate(1709254800);
-    if (old != nullptr) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    if (old != nullptr)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
     EXPECT_EQ(0u, date.find("3")) << date;
     EXPECT_NE(std::string::npos, date.find("1")) << date;
@@ -371,7 +371,7 @@ protected:
     LBSRankCallYouImp& Messages() const { return *mLobby->mLBSCallYou; }
     // The nearby page's message button, as the player presses it.
     void OpenMessages() {
-            Open();
+        Open();
         OpenNearby();
         ASSERT_NE(nullptr, mLobby->mLBSCallYou);
         Click(Nearby().m_btn_check);

@@ -17,8 +17,8 @@
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "FruitBulletSystem.h"
-#include "GiftController.h"
 #include "GameBaseConfig.h"
+#include "GiftController.h"
 #include "LobbyTestSupport.h"
 #include "MatchSystem.h"
 #include "PageTouch.h"
@@ -118,12 +118,30 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
         const char* name;
         bool shown;
     } kLoaded[] = {
-        {"pan_ChallengeList", true}, {"btn_Shop", true},          {"btn_Puzzle", true},         {"btn_PVP", true},
-        {"btn_more", true},          {"btn_touchmore", false},    {"pan_more1", false},         {"pan_more2", false},
-        {"pan_moreVIPKo", false},    {"lab_moreTips", false},     {"lab_mailboxTips", false},   {"lab_PZAcTips", true},
-        {"lab_ActivityTips", false}, {"pan_InviteForce", false},  {"pan_Anistart", false},      {"ItemSPFirst_Panel", false},
-        {"ItemSPSecond_Panel", false}, {"ItemSP_Tutorial", false}, {"pan_FeedBack", false},     {"pan_itemhelp", false},
-        {"pan_HighTips", false},     {"pan_weeklymatch", false},  {"pan_dayactivity", true},    {"btn_Reward", false},
+        {"pan_ChallengeList", true},
+        {"btn_Shop", true},
+        {"btn_Puzzle", true},
+        {"btn_PVP", true},
+        {"btn_more", true},
+        {"btn_touchmore", false},
+        {"pan_more1", false},
+        {"pan_more2", false},
+        {"pan_moreVIPKo", false},
+        {"lab_moreTips", false},
+        {"lab_mailboxTips", false},
+        {"lab_PZAcTips", true},
+        {"lab_ActivityTips", false},
+        {"pan_InviteForce", false},
+        {"pan_Anistart", false},
+        {"ItemSPFirst_Panel", false},
+        {"ItemSPSecond_Panel", false},
+        {"ItemSP_Tutorial", false},
+        {"pan_FeedBack", false},
+        {"pan_itemhelp", false},
+        {"pan_HighTips", false},
+        {"pan_weeklymatch", false},
+        {"pan_dayactivity", true},
+        {"btn_Reward", false},
     };
     // The level world's activity dot: the sample's activity runs, and the rank page's layout checks it.
     for (const auto& c : kLoaded) EXPECT_EQ(c.shown, Shown(c.name)) << c.name;
@@ -162,7 +180,8 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
     for (std::size_t i = 0; i < 2; ++i) {
         ASSERT_NE(nullptr, Page().mGifts[i]);
         EXPECT_EQ(Page().mPages[i].gift, Page().mGifts[i]->mPanel);
-        EXPECT_TRUE(Page().mGifts[i]->CheckGiftBoxClicked(VeyGame::FindControl<ZoGUIControl>(Page().mPages[i].gift, "btn_giftLV3_no")));
+        EXPECT_TRUE(Page().mGifts[i]->CheckGiftBoxClicked(
+            VeyGame::FindControl<ZoGUIControl>(Page().mPages[i].gift, "btn_giftLV3_no")));
         EXPECT_FALSE(Page().mGifts[i]->CheckGiftBoxClicked(Page().mPages[i].gift));
         EXPECT_FALSE(Page().mGifts[i]->CheckGiftBoxClicked(Page().m_btn_Shop));
     }
@@ -236,11 +255,21 @@ TEST_F(LobbyPageTest, ButtonsThatLeaveTheLobbyLetThePanelHideFirst) {
         std::vector<UIStatus> stack;
         std::function<bool(LobbyPageTest&)> done;
     } kRows[] = {
-        {"btn_setting", true, 1, {kUIStatusMain, kUIStatusSetting}, [](LobbyPageTest& t) { return t.PageShown(PanelType_Setting); }},
+        {"btn_setting",
+         true,
+         1,
+         {kUIStatusMain, kUIStatusSetting},
+         [](LobbyPageTest& t) { return t.PageShown(PanelType_Setting); }},
         {"btn_mailbox", false, 2, {kUIStatusMain}, [](LobbyPageTest& t) { return t.PageShown(PanelType_MailBox); }},
-        {"btn_PVP", false, 10, {kUIStatusMain, kUIStatusMatch},
+        {"btn_PVP",
+         false,
+         10,
+         {kUIStatusMain, kUIStatusMatch},
          [](LobbyPageTest& t) { return t.Asked("OpenPVPMatch") && t.PageShown(PanelType_PvpNewMatch); }},
-        {"btn_ActivityCenter", false, 15, {kUIStatusMain},
+        {"btn_ActivityCenter",
+         false,
+         15,
+         {kUIStatusMain},
          [](LobbyPageTest& t) { return t.PageShown(PanelType_MarketingCenter); }},
         // Last: the pet pages stay over the lobby.
         {"btn_PetHome", false, 11, {kUIStatusMain, kUIStatusPetHome}, [](LobbyPageTest&) { return true; }},
@@ -491,11 +520,45 @@ TEST_F(LobbyPageTest, StartBattleTakesTheRoundTheMatchOrTheChallenge) {
         bool inputOn;
     } kCases[] = {
         {"plain", [] {}, {kCmdStartBattle}, {kCmdMatchApply, kCmdPreAccept, kCmdPreStart}, false},
-        {"match with rematch", [&] { match.mBetState = 0; match.mRematch = true; }, {kCmdMatchHeartBeat}, {kCmdMatchApply}, true},
-        {"match", [&] { match.mBetState = 0; match.mRematch = false; }, {kCmdMatchApply}, {kCmdMatchHeartBeat}, true},
-        {"accept", [&] { pending = LocalRecord{0, 1, "FRIEND0001"}; }, {kCmdPreAccept}, {kCmdPreStart}, false},
-        {"start with a reward", [&] { pending = LocalRecord{0, 0, "FRIEND0001"}; pvpStake(2); }, {kCmdPreStart}, {}, false},
-        {"start without", [&] { pending = LocalRecord{0, 0, "FRIEND0001"}; pvpStake(9); }, {}, {kCmdPreStart}, true},
+        {"match with rematch",
+         [&] {
+             match.mBetState = 0;
+             match.mRematch = true;
+         },
+         {kCmdMatchHeartBeat},
+         {kCmdMatchApply},
+         true},
+        {"match",
+         [&] {
+             match.mBetState = 0;
+             match.mRematch = false;
+         },
+         {kCmdMatchApply},
+         {kCmdMatchHeartBeat},
+         true},
+        {"accept",
+         [&] {
+             pending = LocalRecord{0, 1, "FRIEND0001"};
+         },
+         {kCmdPreAccept},
+         {kCmdPreStart},
+         false},
+        {"start with a reward",
+         [&] {
+             pending = LocalRecord{0, 0, "FRIEND0001"};
+             pvpStake(2);
+         },
+         {kCmdPreStart},
+         {},
+         false},
+        {"start without",
+         [&] {
+             pending = LocalRecord{0, 0, "FRIEND0001"};
+             pvpStake(9);
+         },
+         {},
+         {kCmdPreStart},
+         true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -520,7 +583,8 @@ TEST_F(LobbyPageTest, StartBattleTakesTheRoundTheMatchOrTheChallenge) {
         EXPECT_EQ(what == "plain" || what == "accept" || what == "start with a reward", Asked("StartBattle"));
         if (std::string(c.what) == "match with rematch") {
             EXPECT_EQ(std::vector<std::int32_t>{215}, HeardOf({215}));
-            EXPECT_EQ(std::uint32_t{PkgCS::PVPMATCH_AGAIN}, Sent(kCmdMatchHeartBeat).back()->body.CSPvpMatchStatusGetHeartBeatReq.status.status);
+            EXPECT_EQ(std::uint32_t{PkgCS::PVPMATCH_AGAIN},
+                      Sent(kCmdMatchHeartBeat).back()->body.CSPvpMatchStatusGetHeartBeatReq.status.status);
         }
     }
 }
@@ -767,9 +831,14 @@ TEST_F(LobbyPageTest, ContactLinksOpenOnlyWebAddresses) {
         const char* address;
         bool opens;
     } kAddresses[] = {
-        {"http://127.0.0.1/faq", true}, {"HTTPS://example.test/", true},   {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false}, {"itms-apps://app/1", false},      {"http://", false},
-        {"", false},                    {" http://example.test/", false},
+        {"http://127.0.0.1/faq", true},
+        {"HTTPS://example.test/", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"itms-apps://app/1", false},
+        {"http://", false},
+        {"", false},
+        {" http://example.test/", false},
     };
     for (const auto& c : kAddresses) EXPECT_EQ(c.opens, MainWindow::IsWebAddress(c.address)) << c.address;
 }

@@ -73,7 +73,8 @@ TEST_F(LobbyPvpTest, AFinishedChallengeShowsItsStageByTheMargin) {
         std::uint32_t theirs;
         bool won;
         int stage;
-    } kCases[] = {{200000, 100000, true, 4}, {200001, 100000, true, 5}, {100000, 200000, false, 6}, {100000, 200001, false, 7}};
+    } kCases[] = {
+        {200000, 100000, true, 4}, {200001, 100000, true, 5}, {100000, 200000, false, 6}, {100000, 200001, false, 7}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.stage);
         Finish(kRival, c.mine, c.theirs, c.won);
@@ -106,7 +107,8 @@ TEST_F(LobbyPvpTest, ChallengeAndMatchRefusalsShowTheirMessages) {
     } kCases[] = {
         {"178 without values", [] { PostPlain(178); }, Text(100165)},
         {"178 too many", [this] { Post(178, std::int32_t{-1009}); }, Text(100180)},
-        {"202 entry", [this] { Post(202, std::int32_t{-103}); }, "You need level 10, 50000 gold and 20 diamonds to enter."},
+        {"202 entry", [this] { Post(202, std::int32_t{-103}); },
+         "You need level 10, 50000 gold and 20 diamonds to enter."},
         {"202 too many", [this] { Post(202, std::int32_t{-117}); }, Text(100180)},
         {"202 closed", [this] { Post(202, std::int32_t{-111}); }, Text(100182)},
         {"202 busy", [this] { Post(202, std::int32_t{-115}); }, Text(100190)},
@@ -269,7 +271,8 @@ TEST_F(LobbyPvpTest, TheFinishedChallengeBoxCarriesTheRivalsNameAsTextCutToTheBo
     Open();
     Finish(kRival, 10, 5, true);
     const std::string name(200, 'W');
-    const_cast<LocalChallengeInfo&>(Player()->GetChallengeSystem()->GetChallResultInfoByUin(Player()->GetOpenId(), kRival))
+    const_cast<LocalChallengeInfo&>(
+        Player()->GetChallengeSystem()->GetChallResultInfoByUin(Player()->GetOpenId(), kRival))
         .name = "%s" + name;
     mLobby->ShowRewardChallMsgBox(kRival);
     ASSERT_FALSE(Boxes().empty());

@@ -39,11 +39,11 @@ constexpr std::int32_t kPlatformChat = 1;
 constexpr std::int32_t kPlatformGuest = 5;
 
 // Rows of the player's page (the second): FRIEND0031 first, the player fifth.
-constexpr unsigned kRowReady = 3;      // FRIEND0034
-constexpr unsigned kRowOwn = 4;        // the player
-constexpr unsigned kRowRefused = 8;    // FRIEND0038: the server refuses his hearts
-constexpr unsigned kRowCooling = 9;    // FRIEND0039: 3725 s of cool-down
-constexpr unsigned kRowLongName = 7;   // FRIEND0037
+constexpr unsigned kRowReady = 3;       // FRIEND0034
+constexpr unsigned kRowOwn = 4;         // the player
+constexpr unsigned kRowRefused = 8;     // FRIEND0038: the server refuses his hearts
+constexpr unsigned kRowCooling = 9;     // FRIEND0039: 3725 s of cool-down
+constexpr unsigned kRowLongName = 7;    // FRIEND0037
 constexpr unsigned kRowMarkup = 9 + 1;  // FRIEND0040: "%s <b>Bold</b>"
 
 class LobbyRankListTest : public LobbyScene {
@@ -99,9 +99,8 @@ TEST(RankTexts, WeeklyResetAndCountdowns) {
         const char* value;
     };
     const Row rows[] = {
-        {8 * 86400, false, 0, ""},     {7 * 86400, false, 0, ""},   {86400, false, 100007, "2"},
-        {86399, false, 100008, "24"},  {1, false, 100008, "1"},      {0, false, 100008, "1"},
-        {500, true, 100008, "1"},
+        {8 * 86400, false, 0, ""}, {7 * 86400, false, 0, ""}, {86400, false, 100007, "2"}, {86399, false, 100008, "24"},
+        {1, false, 100008, "1"},   {0, false, 100008, "1"},   {500, true, 100008, "1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.left);
@@ -113,7 +112,9 @@ TEST(RankTexts, WeeklyResetAndCountdowns) {
         } else {
             // Without tables the translation is empty; the placeholder is what varies.
             const std::string templ = UIText(row.text);
-            if (!templ.empty()) { EXPECT_NE(std::string::npos, text.find(row.value)) << text; }
+            if (!templ.empty()) {
+                EXPECT_NE(std::string::npos, text.find(row.value)) << text;
+            }
         }
     }
     EXPECT_EQ("1:02:05", MainWindow::CountdownText(3725));
@@ -173,7 +174,7 @@ TEST_F(LobbyRankListTest, RankPositionsShowMedalsAndNumbers) {
         const char* largeText;
     };
     const Case cases[] = {
-        {0, "1", 0, nullptr, nullptr}, {1, "2", 1, nullptr, nullptr}, {2, "3", 2, nullptr, nullptr},
+        {0, "1", 0, nullptr, nullptr},    {1, "2", 1, nullptr, nullptr},     {2, "3", 2, nullptr, nullptr},
         {98, nullptr, -1, "99", nullptr}, {99, nullptr, -1, nullptr, "100"}, {-1, "0", -1, nullptr, nullptr},
     };
     auto* me = Player();
@@ -187,16 +188,22 @@ TEST_F(LobbyRankListTest, RankPositionsShowMedalsAndNumbers) {
         ZoGUIListBoxAdvItem* row = Row(0);
         ASSERT_NE(nullptr, row);
         EXPECT_EQ(c.medalText != nullptr, Visible(row, "lab_Medals"));
-        if (c.medalText != nullptr) { EXPECT_EQ(c.medalText, TextOf(row, "lab_Medals")); }
+        if (c.medalText != nullptr) {
+            EXPECT_EQ(c.medalText, TextOf(row, "lab_Medals"));
+        }
         EXPECT_EQ(c.medal >= 0, Visible(row, "PicCon_Medals"));
         if (c.medal >= 0) {
             EXPECT_EQ(static_cast<unsigned long>(c.medal),
                       ZoDynamicCast<ZoGUIPictureCondition>(In(row, "PicCon_Medals"))->mIndex);
         }
         EXPECT_EQ(c.rankText != nullptr, Visible(row, "lab_Rank"));
-        if (c.rankText != nullptr) { EXPECT_EQ(c.rankText, TextOf(row, "lab_Rank")); }
+        if (c.rankText != nullptr) {
+            EXPECT_EQ(c.rankText, TextOf(row, "lab_Rank"));
+        }
         EXPECT_EQ(c.largeText != nullptr, Visible(row, "lab_RankL"));
-        if (c.largeText != nullptr) { EXPECT_EQ(c.largeText, TextOf(row, "lab_RankL")); }
+        if (c.largeText != nullptr) {
+            EXPECT_EQ(c.largeText, TextOf(row, "lab_RankL"));
+        }
         EXPECT_EQ(c.rank >= 30, Visible(row, "picc_past30"));
     }
 }
@@ -236,7 +243,8 @@ TEST_F(LobbyRankListTest, RowCountsOfShortPagesAndBadStarts) {
     EXPECT_EQ(before, List().GetItemCount());
     // Twelve entries on the only page: 13 rows, the 13th the invite row; no head nor tail row.
     std::vector<std::string> drop;
-    for (unsigned i = 12; i < Player()->GetRankCount(); ++i) drop.push_back(Player()->GetPlayerBaseInfoByIndex(i).openId);
+    for (unsigned i = 12; i < Player()->GetRankCount(); ++i)
+        drop.push_back(Player()->GetPlayerBaseInfoByIndex(i).openId);
     Player()->DeleteRankInfo(drop);
     ASSERT_EQ(12u, Player()->GetRankCount());
     Player()->mFriendRankTotal = 12;

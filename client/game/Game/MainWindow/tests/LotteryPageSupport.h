@@ -16,8 +16,8 @@
 #include "GameNetHandlerShop.h"
 #include "PageHarness.h"
 #include "PanelCenter.h"
-#include "ReplySets.h"
 #include "Player.h"
+#include "ReplySets.h"
 #include "ShoppingMallUIImpl.h"
 
 namespace LotteryPage {
@@ -85,8 +85,8 @@ protected:
         Frames(4);
         if (auto r = Settle(); !r) return r;
         if (Mall() == nullptr || !Mall()->mVisible)
-            return ::testing::AssertionFailure() << "the shop did not open (" << Sent(kCmdStoreList).size()
-                                                 << " goods lists asked for)";
+            return ::testing::AssertionFailure()
+                   << "the shop did not open (" << Sent(kCmdStoreList).size() << " goods lists asked for)";
         return ::testing::AssertionSuccess();
     }
 

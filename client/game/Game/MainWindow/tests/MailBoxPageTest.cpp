@@ -28,9 +28,9 @@
 #include "SafeFormat.h"
 #include "SystemMailVisual.h"
 #include "VeyGameConfig.h"
-#include "ZoGUILabelCondition.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -45,7 +45,6 @@ constexpr std::int64_t kDay = 86400;
 
 class MailBoxPageTest : public PageHarness {
 protected:
-
     ::testing::AssertionResult InLobby() {
         if (auto r = SignIn(); !r) return r;
         if (auto r = EnterWorld(6); !r) return r;
@@ -56,13 +55,17 @@ protected:
         Frames(5);
         return Settle();
     }
-    static MailBoxWnd* Box() { return ZoDynamicCast<MailBoxWnd>(PanelCenter::self->GetPanel(PanelType_MailBox, false)); }
+    static MailBoxWnd* Box() {
+        return ZoDynamicCast<MailBoxWnd>(PanelCenter::self->GetPanel(PanelType_MailBox, false));
+    }
     static MainWindowComp* Lobby() {
         auto* page = ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(PanelType_MainWindow, false));
         return page != nullptr ? page->GetComponent() : nullptr;
     }
     static MailSystem* Mails() { return GameNetHandler::GetInstance()->GetPlayer()->GetMailSystem(); }
-    static std::int64_t Now() { return static_cast<std::int64_t>(GameNetHandler::GetInstance()->GetPlayer()->GetServerMoniTime()); }
+    static std::int64_t Now() {
+        return static_cast<std::int64_t>(GameNetHandler::GetInstance()->GetPlayer()->GetServerMoniTime());
+    }
     // Gives the mail system `count` mails of a type from id `first` on, sent an hour ago.
     static void AddMails(std::uint64_t first, int count, std::uint32_t type) {
         for (int done = 0; done < count;) {
@@ -139,9 +142,11 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     ASSERT_NE(nullptr, oldRow);
     EXPECT_EQ("101", friendRow->mUserText);
     EXPECT_EQ("Ivo", PageRows::RowText(friendRow, "lab_NameText")) << "a friend on the player's rank page";
-    EXPECT_EQ(SafeFormat(Text(100060), {FormatArg::Text("30" + Text(100034))}), PageRows::RowText(friendRow, "lab_ItemText"));
+    EXPECT_EQ(SafeFormat(Text(100060), {FormatArg::Text("30" + Text(100034))}),
+              PageRows::RowText(friendRow, "lab_ItemText"));
     EXPECT_FALSE(PageRows::RowShown(friendRow, "pic_RichIcon"));
-    EXPECT_EQ("Wanderer", PageRows::RowText(strangerRow, "lab_NameText")) << "a sender known only by the mail's display data";
+    EXPECT_EQ("Wanderer", PageRows::RowText(strangerRow, "lab_NameText"))
+        << "a sender known only by the mail's display data";
     EXPECT_TRUE(PageRows::RowShown(strangerRow, "pic_RichIcon")) << "its landlord mark";
     EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(strangerRow, "picc_bordercover")->mIndex);
     EXPECT_EQ(Text(100027), PageRows::RowText(strangerRow, "lab_lefttime")) << "sent 36 hours ago";
@@ -161,7 +166,8 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     EXPECT_EQ(2u, prop->m_pc_SystemPic->mIndex) << "the icon key wins over the attachment";
     EXPECT_EQ(1u, prop->mAttachMask);
     EXPECT_TRUE(prop->m_pic_unRead->mVisible);
-    EXPECT_EQ("(" + Text(100173) + SafeFormat(Text(100175), {FormatArg::Integer(7)}) + ")", prop->m_lab_lefttime->GetTextA());
+    EXPECT_EQ("(" + Text(100173) + SafeFormat(Text(100175), {FormatArg::Integer(7)}) + ")",
+              prop->m_lab_lefttime->GetTextA());
     auto* none = ZoDynamicCast<SystemMailVisual>(PageRows::Row(box->m_ListCol_SysMail, 3));
     ASSERT_NE(nullptr, none);
     EXPECT_FALSE(none->m_btn_ReceiveMailBtn->mVisible) << "no attachment, no button";
@@ -195,7 +201,8 @@ TEST_F(MailBoxPageTest, DateAndRemainingTimeWords) {
         {-kDay - 1, ""},
     };
     for (const auto& c : kLefts) {
-        EXPECT_EQ(SafeFormat(Text(100060), {FormatArg::Text(c.word)}), MailBoxWnd::GetMailItemTimeWords(now, now + c.left))
+        EXPECT_EQ(SafeFormat(Text(100060), {FormatArg::Text(c.word)}),
+                  MailBoxWnd::GetMailItemTimeWords(now, now + c.left))
             << c.left;
     }
 }
@@ -321,7 +328,8 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
         {"prop", Attached(201, 0, 3, 2, 1),
          propLocked ? std::vector<std::string>{SafeFormat(Text(100187), {FormatArg::Text(propName)})}
                     : std::vector<std::string>{}},
-        {"prop over its maximum", Attached(201, 0, 3, 2, 100000),
+        {"prop over its maximum",
+         Attached(201, 0, 3, 2, 100000),
          {SafeFormat(Text(propLocked ? 100187 : 100178), {FormatArg::Text(propName)})}},
         {"stage item 10", Attached(202, 0, 24, 10, 1), {Text(530208), Text(530207)}},
     };
@@ -349,7 +357,8 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
     // A pet of a known species with a full pet space.
     PetSystem* pets = player->GetPetSystem();
     if (pets->GetPetSpeciesCount() > 0) {
-        const CSMailListInfoEx pet = Attached(203, 2, static_cast<std::uint32_t>(pets->GetPetSpeciesByIndex(0)->typeId), 0, 1);
+        const CSMailListInfoEx pet =
+            Attached(203, 2, static_cast<std::uint32_t>(pets->GetPetSpeciesByIndex(0)->typeId), 0, 1);
         EXPECT_FALSE(SystemMailVisual::IsUnknownMailType(pet, 1));
         const std::size_t before = Sent(212).size();
         SystemMailVisual::GetAccessory(pet, 1);
@@ -408,7 +417,7 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
         int id;
         int picture;
         int name;
-    } kIndices[] = {{0, 0, 2, 2}, {1, 0, 1, 1}, {3, 5, 19, 3}, {3, 9, 0, 3}, {8, 0, 0, 0},
+    } kIndices[] = {{0, 0, 2, 2},   {1, 0, 1, 1},   {3, 5, 19, 3},  {3, 9, 0, 3},   {8, 0, 0, 0},
                     {24, 3, 10, 4}, {27, 0, 18, 6}, {41, 1, 22, 7}, {41, 3, 21, 7}, {99, 0, -1, -1}};
     for (const auto& c : kIndices) {
         int picture = 0;

@@ -9,11 +9,11 @@
 #include "BoardCastImpl.h"
 #include "BuyShopImpl.h"
 #include "ChallengeRankImpl.h"
+#include "ControlLookup.h"
 #include "LobbyTestSupport.h"
 #include "MailBoxWnd.h"
 #include "MainWindowLBSRank.h"
 #include "MonsterMapImpl.h"
-#include "ControlLookup.h"
 #include "PopupGUI.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "PvpNewMatchImpl.h"
@@ -32,14 +32,14 @@ constexpr unsigned kCmdMailCount = 210;
 constexpr unsigned kCmdBattleTips = 610;
 
 // The pages the controller links when it starts, with the page type.
-const PanelType kLinkedPages[] = {PanelType_MainWindowBG, PanelType_MainWindow, PanelType_LBSRank, PanelType_LBSCallYou,
-                                  PanelType_Setting, PanelType_MailBox, PanelType_Achievement, PanelType_AchievementLBS,
-                                  PanelType_BuyShop, PanelType_EveryDayAward, PanelType_QAGuide, PanelType_StyleSelection,
-                                  PanelType_Statistic, PanelType_About, PanelType_BoardCast, PanelType_MonsterMap,
-                                  PanelType_PuzzleCommonHead, PanelType_MasterWindow, PanelType_SpecialShow,
-                                  PanelType_PVPScoreAccounts, PanelType_ChallengeRank, PanelType_PvpNewMatch,
-                                  PanelType_CpCardGift, PanelType_CallBackWindow, PanelType_ShoppingMall,
-                                  PanelType_MarketingCenter, PanelType_BackFlow, PanelType_Bulletin};
+const PanelType kLinkedPages[] = {
+    PanelType_MainWindowBG,     PanelType_MainWindow,      PanelType_LBSRank,     PanelType_LBSCallYou,
+    PanelType_Setting,          PanelType_MailBox,         PanelType_Achievement, PanelType_AchievementLBS,
+    PanelType_BuyShop,          PanelType_EveryDayAward,   PanelType_QAGuide,     PanelType_StyleSelection,
+    PanelType_Statistic,        PanelType_About,           PanelType_BoardCast,   PanelType_MonsterMap,
+    PanelType_PuzzleCommonHead, PanelType_MasterWindow,    PanelType_SpecialShow, PanelType_PVPScoreAccounts,
+    PanelType_ChallengeRank,    PanelType_PvpNewMatch,     PanelType_CpCardGift,  PanelType_CallBackWindow,
+    PanelType_ShoppingMall,     PanelType_MarketingCenter, PanelType_BackFlow,    PanelType_Bulletin};
 
 class MainWindowCompTest : public LobbyScene {};
 
@@ -76,7 +76,8 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
     EXPECT_TRUE(PageShown(PanelType_MainWindow));
     ASSERT_NE(nullptr, mLobby->mBoardCast);
     EXPECT_EQ(mLobby, mLobby->mBoardCast->mMainWindowComp);
-    EXPECT_FALSE(PageShown(PanelType_BoardCast)) << "shown by the lobby, the strip hides itself while no notice is queued";
+    EXPECT_FALSE(PageShown(PanelType_BoardCast))
+        << "shown by the lobby, the strip hides itself while no notice is queued";
     EXPECT_FALSE(PageShown(PanelType_Setting));
     EXPECT_EQ(1, Lobby().mCurPanel) << "the first entry after log-in starts on the rank list";
     EXPECT_FALSE(WorldData::self->mMainEntered);
@@ -100,7 +101,8 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
 
     const std::vector<std::int32_t> posted = HeardOf({159, 198, 493});
     ASSERT_GE(posted.size(), 3u);
-    EXPECT_EQ((std::vector<std::int32_t>{159, 198, 493}), std::vector<std::int32_t>(posted.begin(), posted.begin() + 3));
+    EXPECT_EQ((std::vector<std::int32_t>{159, 198, 493}),
+              std::vector<std::int32_t>(posted.begin(), posted.begin() + 3));
     EXPECT_TRUE(GameNetHandler::GetInstance()->mLobbyMark) << "the first 159 only sets the mark";
     EXPECT_FALSE(Lobby().Has("PositionMyItem"));
     Post(159);
@@ -140,9 +142,9 @@ TEST_F(MainWindowCompTest, ExitQaGoesBackByTheTopOfTheStack) {
         UIStatus top;
         bool helpStays;
         PanelType shown;
-    } kCases[] = {{kUIStatusMain, false, PanelType_MainWindow},     {kUIStatusSetting, false, PanelType_Setting},
-                  {kUIStatusMatch, false, PanelType_PvpNewMatch},   {kUIStatusChallenge, false, PanelType_ChallengeRank},
-                  {kUIStatusPetHome, true, PanelType_QAGuide},      {kUIStatusLBSRank, true, PanelType_QAGuide}};
+    } kCases[] = {{kUIStatusMain, false, PanelType_MainWindow},   {kUIStatusSetting, false, PanelType_Setting},
+                  {kUIStatusMatch, false, PanelType_PvpNewMatch}, {kUIStatusChallenge, false, PanelType_ChallengeRank},
+                  {kUIStatusPetHome, true, PanelType_QAGuide},    {kUIStatusLBSRank, true, PanelType_QAGuide}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.top);
         mLobby->mUIStatus = {kUIStatusMain};

@@ -114,9 +114,12 @@ TEST_F(MembershipPageTest, PurchaseResultsShowTheirMessageAndAFailedUpgradeNone)
         const char* service;
         std::int32_t text;  // 0: no box
     } kCases[] = {
-        {376, "4", KoVipUIImpl::kTextSuccess}, {377, "4", KoVipUIImpl::kTextFailure},
-        {376, "6", KoVipUIImpl::kTextSuccess}, {377, "6", KoVipUIImpl::kTextFailure},
-        {376, "7", KoVipUIImpl::kTextSuccess}, {377, "7", 0},
+        {376, "4", KoVipUIImpl::kTextSuccess},
+        {377, "4", KoVipUIImpl::kTextFailure},
+        {376, "6", KoVipUIImpl::kTextSuccess},
+        {377, "6", KoVipUIImpl::kTextFailure},
+        {376, "7", KoVipUIImpl::kTextSuccess},
+        {377, "7", 0},
         {376, "5", 0},
     };
     for (const auto& c : kCases) {

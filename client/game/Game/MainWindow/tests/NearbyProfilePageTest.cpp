@@ -26,9 +26,9 @@
 #include "ZoGUIDesktop.h"
 #include "ZoGUIEditBox.h"
 #include "ZoGUIEvent.h"
+#include "ZoGUIFrameRef.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
-#include "ZoGUIFrameRef.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIRemotePicture.h"
 
@@ -266,8 +266,7 @@ TEST_F(NearbyProfileTest, AMessageRowOpensTheBoardWithTheHistory) {
     LBSRankCallYouImp& messages = *mLobby->mLBSCallYou;
     messages.m_ChallengeList->SetVScrollValue(0);
     Frames(1);
-    ZoGUIEventArgs open(FindControl<ZoGUIControl>(messages.m_ChallengeList->GetItem(0ul), "btn_LBSMessage"),
-                        0, 0);
+    ZoGUIEventArgs open(FindControl<ZoGUIControl>(messages.m_ChallengeList->GetItem(0ul), "btn_LBSMessage"), 0, 0);
     messages.OnEventButtonClick(open);
     for (int i = 0; i < 60 && !Profile().mVisible; ++i) Frames(1);
     ASSERT_TRUE(Settle());
@@ -405,8 +404,7 @@ TEST_F(NearbyProfileTest, ASentMessageJoinsTheHistoryAndTheBoardReturnsToTheProf
     ASSERT_TRUE(Press(kNearbyProfile, "btn_Reply"));
     EXPECT_TRUE(Visible(page.m_pan_Loading));
     EXPECT_TRUE(Board().IsWaiting());
-    EXPECT_EQ((std::vector<std::int32_t>{296, 296}), HeardOf({296, 297}))
-        << "the board opened, the message sent";
+    EXPECT_EQ((std::vector<std::int32_t>{296, 296}), HeardOf({296, 297})) << "the board opened, the message sent";
     for (int i = 0; i < 30 && HeardOf({243}).empty(); ++i) Frames(1);
     std::int32_t preset = -1;
     EXPECT_EQ("Hello Marco", SentText(&preset));
@@ -428,8 +426,7 @@ TEST_F(NearbyProfileTest, ASentMessageJoinsTheHistoryAndTheBoardReturnsToTheProf
     EXPECT_EQ(2u, history->size());
 }
 
-class NearbyProfileRefusalTest : public NearbyProfileTest,
-                                 public ::testing::WithParamInterface<std::pair<int, int>> {};
+class NearbyProfileRefusalTest : public NearbyProfileTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(NearbyProfileRefusalTest, ARefusalShowsItsTextAndKeepsTheInput) {
     Sample().nearbySendResult = GetParam().first;

@@ -226,9 +226,13 @@ TEST_F(ProfilePageTest, FriendsHeadersShowTheirMarksAndAnotherPlayersRecordsRepl
         EXPECT_FALSE(Shown("btn_PVE"));
         EXPECT_FALSE(Page().m_pan_levelprogress->mVisible);
         EXPECT_EQ(c.vipFrame >= 0, Page().m_picc_KoVIPIcon->mVisible);
-        if (c.vipFrame >= 0) { EXPECT_EQ(static_cast<unsigned long>(c.vipFrame), Page().m_picc_KoVIPIcon->mIndex); }
+        if (c.vipFrame >= 0) {
+            EXPECT_EQ(static_cast<unsigned long>(c.vipFrame), Page().m_picc_KoVIPIcon->mIndex);
+        }
         EXPECT_EQ(c.sexFrame >= 0, Page().m_PicCon_Sex->mVisible);
-        if (c.sexFrame >= 0) { EXPECT_EQ(static_cast<unsigned long>(c.sexFrame), Page().m_PicCon_Sex->mIndex); }
+        if (c.sexFrame >= 0) {
+            EXPECT_EQ(static_cast<unsigned long>(c.sexFrame), Page().m_PicCon_Sex->mIndex);
+        }
         EXPECT_EQ(c.landlord, Page().m_pic_RichIcon->mVisible);
         EXPECT_EQ(c.landlord ? 1ul : 0ul, Page().m_picc_bordercover->mIndex);
         const bool best = c.best[0] != '\0';
@@ -236,7 +240,9 @@ TEST_F(ProfilePageTest, FriendsHeadersShowTheirMarksAndAnotherPlayersRecordsRepl
         EXPECT_EQ(!best, Page().m_lab_NoResult->mVisible);
         EXPECT_EQ(best ? std::string(c.best) : std::string("0"), LabelOf(Page().m_lab_bestscore));
         EXPECT_EQ(c.crown0, TextIn(SlotAt(0, 1), "lab_copper"));
-        if (c.openId == std::string(kFenna)) { EXPECT_TRUE(Snapshot("profile-friend")); }
+        if (c.openId == std::string(kFenna)) {
+            EXPECT_TRUE(Snapshot("profile-friend"));
+        }
         CloseProfile();
         EXPECT_EQ(kUIStatusMain, mLobby->TopUIStatus());
     }
@@ -345,15 +351,16 @@ TEST_F(ProfilePageTest, DetailPanelsOfTheOwnAchievements) {
     AchievementImpl& page = Page();
     // Listed index, panel, title (0 hidden), current line, next line (empty: hidden), icon frame,
     // toggle (-1 hidden, 0 unchecked, 1 checked); the indexes of achievements 4, 5, 7, 8, 9, 10, 16.
-    const std::vector<std::tuple<int, ZoGUIPanel*, std::int32_t, std::string, std::string, unsigned long, int>> cases = {
-        {0, page.m_pan_unlock, AchievementImpl::kTextSingleTitle, "Logged in 20 days", "", 0, 1},
-        {1, page.m_pan_unlock, AchievementImpl::kTextSingleTitle, "Sent 8 hearts", "", 1, -1},
-        {2, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 3, "Broke 1,200 gems", "Next: 1,000 gems", 6, 1},
-        {3, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 2, "Set off 30 bombs", "Next: 100 bombs", 10, 0},
-        {4, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 1, "Super mode 2 times", "Next: 5 times", 14, -1},
-        {5, page.m_pan_lock, 0, "", "Win 1 challenges", 18, 1},
-        {7, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 5, "Played on 400 days", "", 53, 1},
-    };
+    const std::vector<std::tuple<int, ZoGUIPanel*, std::int32_t, std::string, std::string, unsigned long, int>> cases =
+        {
+            {0, page.m_pan_unlock, AchievementImpl::kTextSingleTitle, "Logged in 20 days", "", 0, 1},
+            {1, page.m_pan_unlock, AchievementImpl::kTextSingleTitle, "Sent 8 hearts", "", 1, -1},
+            {2, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 3, "Broke 1,200 gems", "Next: 1,000 gems", 6, 1},
+            {3, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 2, "Set off 30 bombs", "Next: 100 bombs", 10, 0},
+            {4, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 1, "Super mode 2 times", "Next: 5 times", 14, -1},
+            {5, page.m_pan_lock, 0, "", "Win 1 challenges", 18, 1},
+            {7, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 5, "Played on 400 days", "", 53, 1},
+        };
     for (const auto& [index, panel, title, now, next, icon, toggle] : cases) {
         SCOPED_TRACE(index);
         TapMedal(index);
@@ -364,15 +371,23 @@ TEST_F(ProfilePageTest, DetailPanelsOfTheOwnAchievements) {
         EXPECT_FALSE(page.m_pan_other->mVisible);
         EXPECT_EQ(panel == page.m_pan_lock, !page.m_pan_unlock->mVisible);
         EXPECT_EQ(title != 0, VisibleIn(panel, "lab_title"));
-        if (title != 0) { EXPECT_EQ(Tr(title), TextIn(panel, "lab_title")); }
+        if (title != 0) {
+            EXPECT_EQ(Tr(title), TextIn(panel, "lab_title"));
+        }
         EXPECT_EQ(panel == page.m_pan_lock ? Tr(AchievementImpl::kTextNotReached) : now, TextIn(panel, "lab_medalnow"));
         EXPECT_EQ(!next.empty(), VisibleIn(panel, "lab_medalnext"));
-        if (!next.empty()) { EXPECT_EQ(next, TextIn(panel, "lab_medalnext")); }
+        if (!next.empty()) {
+            EXPECT_EQ(next, TextIn(panel, "lab_medalnext"));
+        }
         EXPECT_EQ(icon, FrameIn(panel, "picc_icon"));
         EXPECT_EQ(toggle >= 0, page.m_cb_heartshare->mVisible);
         EXPECT_EQ(toggle >= 0, page.m_lab_text->mVisible);
-        if (toggle >= 0) { EXPECT_EQ(toggle == 1, page.m_cb_heartshare->mChecked); }
-        if (index == 2) { EXPECT_TRUE(Snapshot("profile-detail-own")); }
+        if (toggle >= 0) {
+            EXPECT_EQ(toggle == 1, page.m_cb_heartshare->mChecked);
+        }
+        if (index == 2) {
+            EXPECT_TRUE(Snapshot("profile-detail-own"));
+        }
         ClearEvents();
         ASSERT_TRUE(PressOnPage("btn_CancelQu"));
         ASSERT_TRUE(Settle());
@@ -406,12 +421,18 @@ TEST_F(ProfilePageTest, DetailPanelsOfAFriendsAchievements) {
         EXPECT_FALSE(page.m_pan_unlock->mVisible);
         EXPECT_FALSE(page.m_pan_lock->mVisible);
         EXPECT_EQ(title != 0, VisibleIn(other, "lab_title"));
-        if (title != 0) { EXPECT_EQ(Tr(title), TextIn(other, "lab_title")); }
+        if (title != 0) {
+            EXPECT_EQ(Tr(title), TextIn(other, "lab_title"));
+        }
         EXPECT_EQ(iconnum, TextIn(other, "lab_iconnum"));
         EXPECT_EQ(!medalnum.empty(), VisibleIn(other, "lab_medalnum"));
-        if (!medalnum.empty()) { EXPECT_EQ(medalnum, TextIn(other, "lab_medalnum")); }
+        if (!medalnum.empty()) {
+            EXPECT_EQ(medalnum, TextIn(other, "lab_medalnum"));
+        }
         EXPECT_EQ(!medalnow.empty(), VisibleIn(other, "lab_medalnow"));
-        if (!medalnow.empty()) { EXPECT_EQ(medalnow, TextIn(other, "lab_medalnow")); }
+        if (!medalnow.empty()) {
+            EXPECT_EQ(medalnow, TextIn(other, "lab_medalnow"));
+        }
         EXPECT_FALSE(VisibleIn(other, "lab_nosee"));
         EXPECT_EQ(icon, FrameIn(other, "picc_icon"));
         ASSERT_TRUE(PressOnPage("btn_CancelQu"));
@@ -594,7 +615,9 @@ TEST_F(ProfilePageTest, ThePetBlockFoldsAndUnfoldsOnceEachWay) {
         EXPECT_FLOAT_EQ(bottomTop - shift, Top(page.m_pan_bottom));
         EXPECT_FLOAT_EQ(buttonTop - shift, Top(page.m_btn_MasterList));
         EXPECT_FLOAT_EQ(listHeight + shift, Height(page.m_list_medal));
-        if (c.openId == std::string(kEmil)) { EXPECT_TRUE(Snapshot("profile-pets-hidden")); }
+        if (c.openId == std::string(kEmil)) {
+            EXPECT_TRUE(Snapshot("profile-pets-hidden"));
+        }
         if (c.openId == std::string(kFenna)) {
             EXPECT_TRUE(page.mPetTemplate.picc_Skill[0]->mVisible);
             EXPECT_TRUE(page.mPetTemplate.picc_Skill[1]->mVisible);

@@ -121,9 +121,7 @@ protected:
         const auto sent = Sent(kCmdSetAttr);
         return !sent.empty() &&
                static_cast<int>(
-                   sent.back()
-                       ->body.CSSetAttrByKeywordReq.attr.value.statusmark.statusWords[kRankSwitchWord]) ==
-                   word;
+                   sent.back()->body.CSSetAttrByKeywordReq.attr.value.statusmark.statusWords[kRankSwitchWord]) == word;
     }
 };
 
@@ -217,11 +215,8 @@ TEST_F(PvpRankListTest, TheHeadShowsPastTheFirstPageAndTheTailBeforeTheLast) {
         bool head;
         bool tail;
     };
-    const Case cases[] = {{65, 0, false, true},
-                          {65, 1, true, true},
-                          {65, 2, true, false},
-                          {60, 1, true, false},
-                          {0, 1, true, false}};
+    const Case cases[] = {
+        {65, 0, false, true}, {65, 1, true, true}, {65, 2, true, false}, {60, 1, true, false}, {0, 1, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.total) + " players, page " + std::to_string(c.page));
         Pvp().mPvpRankTotal = c.total;
@@ -280,8 +275,7 @@ TEST_F(PvpRankListTest, TheOwnRowShowsTheOwnRecordsCups) {
     PkgCS::pvpdata record = Player()->GetPvpData();
     record.pvpScore = 777;
     Player()->RefreshPVPData(record);
-    EXPECT_EQ(250, Player::GetScoreByType(*Pvp().GetPlayerBaseInfoPtrByUin(kRankOwnId), 2))
-        << "the rank entry's";
+    EXPECT_EQ(250, Player::GetScoreByType(*Pvp().GetPlayerBaseInfoPtrByUin(kRankOwnId), 2)) << "the rank entry's";
     Rank().RefreshRankInfo();
     ZoGUIListBoxAdvItem* own = ShowRow(kRankOwnRow);
     ASSERT_NE(nullptr, own);
@@ -330,8 +324,7 @@ TEST_F(PvpRankListTest, TheOwnVersusButtonAsksBeforeTheSwitchGoesOff) {
     ASSERT_EQ(1u, SentCount(kCmdSetAttr));
     EXPECT_TRUE(SentSwitch(1)) << "no more challenges";
     Frames(2);
-    EXPECT_TRUE(Rank().Has(std::string("UpdatePVPRankStatus(") + kRankOwnId + ",1)"))
-        << "the switch answered (157)";
+    EXPECT_TRUE(Rank().Has(std::string("UpdatePVPRankStatus(") + kRankOwnId + ",1)")) << "the switch answered (157)";
 }
 
 TEST_F(PvpRankListTest, TheSwitchOffAnswerDoesNothingOnceThePageIsGone) {

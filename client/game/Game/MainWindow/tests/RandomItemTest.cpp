@@ -75,9 +75,9 @@ protected:
     }
     void RefuseRolls(std::uint32_t result) {
         Server().SetReply(kCmdRandomItem, [result](const PkgCS::CSPKG& request) {
-            return std::vector<FakeGameServer::Step>{FakeGameServer::Step{FakePackages::Package(
-                426, request.head.sequence, request.head.openId,
-                [result](PkgCS::CSPKGBody& body) { body.CSGetRandomItemRes.result = result; })}};
+            return std::vector<FakeGameServer::Step>{FakeGameServer::Step{
+                FakePackages::Package(426, request.head.sequence, request.head.openId,
+                                      [result](PkgCS::CSPKGBody& body) { body.CSGetRandomItemRes.result = result; })}};
         });
     }
     static const VeyGameConfig& Tables() { return *TimedTables(); }

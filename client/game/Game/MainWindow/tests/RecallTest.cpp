@@ -116,9 +116,9 @@ TEST_F(RecallTest, ARecallThatReachesAStepTellsTheBonusBeforeTheFriend) {
 TEST_F(RecallTest, ARefusedRecallResetsTheTallyBeforeTheCall) {
     Open();
     Server().SetReply(kCmdRecall, [](const PkgCS::CSPKG& request) {
-        return std::vector<FakeGameServer::Step>{FakeGameServer::Step{FakePackages::Package(
-            811, request.head.sequence, request.head.openId,
-            [](PkgCS::CSPKGBody& body) { body.CSInviteLostPlayerRes.result = 3; })}};
+        return std::vector<FakeGameServer::Step>{FakeGameServer::Step{
+            FakePackages::Package(811, request.head.sequence, request.head.openId,
+                                  [](PkgCS::CSPKGBody& body) { body.CSInviteLostPlayerRes.result = 3; })}};
     });
     Player()->SetAchValue(CallBackSystem::kRecallTally, 4);
     ClearEvents();

@@ -144,8 +144,10 @@ TEST_F(RecallWindowTest, TheProgressAndTheStepList) {
     const struct {
         std::int32_t kind, id;
         int icon;
-    } kIcons[] = {{0, 8, 1}, {0, 7, 0}, {2, 9, 2}, {2, 23, 3}, {2, 22, 4}, {2, 31, 5}, {2, 24, 6}, {2, 1, 0}, {1, 8, 0}};
-    for (const auto& c : kIcons) EXPECT_EQ(c.icon, CallBackWindowImpl::RewardIcon(c.kind, c.id)) << c.kind << "/" << c.id;
+    } kIcons[] = {{0, 8, 1},  {0, 7, 0},  {2, 9, 2}, {2, 23, 3}, {2, 22, 4},
+                  {2, 31, 5}, {2, 24, 6}, {2, 1, 0}, {1, 8, 0}};
+    for (const auto& c : kIcons)
+        EXPECT_EQ(c.icon, CallBackWindowImpl::RewardIcon(c.kind, c.id)) << c.kind << "/" << c.id;
 }
 
 TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDiamond) {

@@ -140,9 +140,13 @@ TEST_F(ReplayPagesTest, EachKindListsItsFilesAndATappedRowGoesToTheRound) {
         std::vector<std::string> rows;
         std::int32_t event;
     } kCases[] = {
-        {"btn_LoadPic", DebugArchivesUIImpl::kKindSavedBoards, {"20260101_120000", "20260102_130000"},
+        {"btn_LoadPic",
+         DebugArchivesUIImpl::kKindSavedBoards,
+         {"20260101_120000", "20260102_130000"},
          DebugArchivesUIImpl::kEventLoadSavedBoard},
-        {"btn_DefaultPic", DebugArchivesUIImpl::kKindPredetermined, {"Board01.csv"},
+        {"btn_DefaultPic",
+         DebugArchivesUIImpl::kKindPredetermined,
+         {"Board01.csv"},
          DebugArchivesUIImpl::kEventLoadPredetermined},
     };
     for (const auto& c : kCases) {

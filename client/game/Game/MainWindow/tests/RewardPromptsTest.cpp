@@ -41,7 +41,9 @@ protected:
         return *mPage;
     }
     static bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
-    static unsigned long IndexOf(const ZoGUIPictureCondition* picture) { return picture != nullptr ? picture->mIndex : 99; }
+    static unsigned long IndexOf(const ZoGUIPictureCondition* picture) {
+        return picture != nullptr ? picture->mIndex : 99;
+    }
 
     NewPlayerRewardWindowImpl* mPage = nullptr;
 };
@@ -96,8 +98,8 @@ TEST_F(SevenDayPageTest, AClaimAnsweredDoneOrDoneBeforeMarksTheDay) {
     page.Show();
     ASSERT_TRUE(Settle());
     Server().SetReply(kCmdClaimDay, [](const PkgCS::CSPKG& request) {
-        return std::vector<FakeGameServer::Step>{FakeGameServer::Step{FakePackages::Package(
-            1312, request.head.sequence, request.head.openId, [](PkgCS::CSPKGBody& body) {
+        return std::vector<FakeGameServer::Step>{FakeGameServer::Step{
+            FakePackages::Package(1312, request.head.sequence, request.head.openId, [](PkgCS::CSPKGBody& body) {
                 body.CSGetOneNewGiftRes.result = static_cast<std::uint32_t>(-600001);
                 body.CSGetOneNewGiftRes.value1 = 3;
             })}};

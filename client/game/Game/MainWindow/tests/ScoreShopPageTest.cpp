@@ -58,7 +58,8 @@ protected:
     static std::vector<int> ShownIds() {
         std::vector<int> ids;
         for (const auto& page : Shop().mPages) {
-            for (const auto& slot : page.slots) ids.push_back(slot.panel != nullptr && slot.panel->mVisible ? slot.goodsId : -1);
+            for (const auto& slot : page.slots)
+                ids.push_back(slot.panel != nullptr && slot.panel->mVisible ? slot.goodsId : -1);
         }
         return ids;
     }
@@ -122,8 +123,8 @@ TEST_F(ScoreShopPageTest, TheSampleGoodsFillThreePagesLeavingOutTheHiddenAndTheE
     EXPECT_EQ(kUIStatusShoppingMall, mLobby->TopUIStatus());
     // 25 goods announced, two not offered: 23 would need four pages; the grid has three.
     EXPECT_EQ(3, Shop().mPageCount);
-    const std::vector<int> expected{101, 102, 104, 105, 107, 108, 109, 110, 111, 112, 113, 114,
-                                    115, 116, 117, 118, 119, 120};
+    const std::vector<int> expected{101, 102, 104, 105, 107, 108, 109, 110, 111,
+                                    112, 113, 114, 115, 116, 117, 118, 119, 120};
     EXPECT_EQ(expected, ShownIds());
     EXPECT_FALSE(Shown("btn_left"));
     EXPECT_TRUE(Shown("btn_right"));
@@ -157,7 +158,8 @@ TEST_F(ScoreShopPageTest, PricesAndTagsFollowTheirTables) {
         std::uint32_t shown;
     } kPrices[] = {{150, 85, 128}, {150, 100, 150}, {80, 50, 40}, {101, 99, 100}, {0, 85, 0}};
     for (const auto& row : kPrices) {
-        EXPECT_EQ(row.shown, ShoppingMallUIImpl::DiscountedPrice(row.price, row.discount)) << row.price << " at " << row.discount;
+        EXPECT_EQ(row.shown, ShoppingMallUIImpl::DiscountedPrice(row.price, row.discount))
+            << row.price << " at " << row.discount;
     }
     OpenShop();
     const struct {
@@ -168,14 +170,14 @@ TEST_F(ScoreShopPageTest, PricesAndTagsFollowTheirTables) {
         int tag;       // -1: no tag shown
         const char* count;
     } kSlots[] = {
-        {0, 0, "128", 1, 0, nullptr},      // tag 3, 150 at 85
-        {0, 1, "100", 1, -1, "3"},         // no tag, no discount; three of them
-        {0, 2, "500", 1, 1, nullptr},      // tag 4
-        {0, 4, "12,345", 1, -1, "5"},      // grouped by thousands
-        {0, 5, "270", 1, 3, "10"},         // tag 0 with a discount of 90: the discount tag
-        {1, 0, "20", 0, 2, "1000"},       // priced in diamonds, tag 5
-        {1, 2, "200", 1, 3, nullptr},      // tag 6
-        {1, 4, "40", 1, 3, nullptr},       // 80 at 50
+        {0, 0, "128", 1, 0, nullptr},  // tag 3, 150 at 85
+        {0, 1, "100", 1, -1, "3"},     // no tag, no discount; three of them
+        {0, 2, "500", 1, 1, nullptr},  // tag 4
+        {0, 4, "12,345", 1, -1, "5"},  // grouped by thousands
+        {0, 5, "270", 1, 3, "10"},     // tag 0 with a discount of 90: the discount tag
+        {1, 0, "20", 0, 2, "1000"},    // priced in diamonds, tag 5
+        {1, 2, "200", 1, 3, nullptr},  // tag 6
+        {1, 4, "40", 1, 3, nullptr},   // 80 at 50
     };
     for (const auto& row : kSlots) {
         SCOPED_TRACE(testing::Message() << "page " << row.page << " slot " << row.slot);
@@ -247,9 +249,14 @@ TEST_F(ScoreShopPageTest, ArrowsAndSwipesPageOverTheThreePagesOnly) {
         bool left;
         bool right;
     } kSteps[] = {
-        {"right", 1, true, true},  {"right", 2, true, false}, {"right at the last", 2, true, false},
-        {"swipe back", 1, true, true}, {"swipe on", 2, true, false}, {"left", 1, true, true},
-        {"left", 0, false, true},  {"swipe back at the first", 0, false, true},
+        {"right", 1, true, true},
+        {"right", 2, true, false},
+        {"right at the last", 2, true, false},
+        {"swipe back", 1, true, true},
+        {"swipe on", 2, true, false},
+        {"left", 1, true, true},
+        {"left", 0, false, true},
+        {"swipe back at the first", 0, false, true},
     };
     for (const auto& row : kSteps) {
         SCOPED_TRACE(row.step);
@@ -400,7 +407,9 @@ TEST_F(ScoreShopPageTest, AcceptedPurchasesShowTheirTextByFlagAndKind) {
         int flag;
         std::vector<std::string> texts;
     } kRows[] = {
-        {104, 1, {Text(530343)}}, {105, 0, {Text(530346)}}, {101, 0, {Text(530338)}},
+        {104, 1, {Text(530343)}},
+        {105, 0, {Text(530346)}},
+        {101, 0, {Text(530338)}},
         {999, 0, {Text(530338)}},  // no longer in the list: the general text
         {101, 2, {}},
     };
@@ -430,12 +439,9 @@ TEST_F(ScoreShopPageTest, RefusalsLeadWhereTheirCodeSays) {
         std::vector<std::string> texts;  // empty: no box
         bool buyShop;
     } kRows[] = {
-        {"not enough score", true, -100, {Text(530377)}, false},
-        {"not enough diamonds", true, -101, {}, true},
-        {"no longer sold", true, -105, {Text(530396)}, false},
-        {"time-out", true, 10001, {Text(530339)}, false},
-        {"another refusal", true, -7, {Text(530339)}, false},
-        {"no code", false, 0, {Text(530339)}, false},
+        {"not enough score", true, -100, {Text(530377)}, false}, {"not enough diamonds", true, -101, {}, true},
+        {"no longer sold", true, -105, {Text(530396)}, false},   {"time-out", true, 10001, {Text(530339)}, false},
+        {"another refusal", true, -7, {Text(530339)}, false},    {"no code", false, 0, {Text(530339)}, false},
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.what);

@@ -85,8 +85,8 @@ protected:
         ASSERT_EQ(1, Stored().mGMCmd);
     }
     static std::vector<bool> LobbyButtons(const SettingsUI& page) {
-        return {page.btn_QA->mVisible, page.btn_Change->mVisible, page.btn_About->mVisible,
-                page.btn_FeedBack->mVisible, page.btn_IntegralWall->mVisible};
+        return {page.btn_QA->mVisible, page.btn_Change->mVisible, page.btn_About->mVisible, page.btn_FeedBack->mVisible,
+                page.btn_IntegralWall->mVisible};
     }
     static std::uint32_t HeartWord(const PkgCS::CSPKG& request) {
         return request.body.CSSetAttrByKeywordReq.attr.value.statusmark.statusWords[0];
@@ -263,8 +263,8 @@ TEST_F(SettingsPageTest, TheConsoleSendsItsCommandAndShowsTheVerdict) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.shown);
         Server().SetReply(151, [c](FakeReplies::Request request) {
-            return FakeReplies::Steps{FakeReplies::Answer(
-                request, 152, [c](PkgCS::CSPKGBody& body) { body.value152 = c.result; })};
+            return FakeReplies::Steps{
+                FakeReplies::Answer(request, 152, [c](PkgCS::CSPKGBody& body) { body.value152 = c.result; })};
         });
         page->EditBox_cmd->SetTextA("addgold 100");
         ASSERT_TRUE(Press("btn_GMCommit"));
@@ -308,7 +308,9 @@ TEST_F(SettingsPageTest, OnlyWebAddressesOfTheUpdateAndTheOfferWallAreOpened) {
     const struct {
         const char* address;
         bool opened;
-    } kCases[] = {{"https://127.0.0.1/app/new", true}, {"HTTP://127.0.0.1/app", true}, {"file:///etc/passwd", false},
+    } kCases[] = {{"https://127.0.0.1/app/new", true},
+                  {"HTTP://127.0.0.1/app", true},
+                  {"file:///etc/passwd", false},
                   {"javascript:alert(1)", false}};
     SignIn();
     EnterLobby();

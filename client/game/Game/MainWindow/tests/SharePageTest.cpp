@@ -56,8 +56,8 @@ protected:
         return ZoDynamicCast<ShareUIImpl>(PanelCenter::self->GetPanel(PanelType_Share, true));
     }
     static std::vector<bool> Panels(const ShareUIImpl& page) {
-        return {page.pan_Pop->mVisible, page.pan_btn->mVisible, page.pan_loading->mVisible,
-                page.pan_Succeed->mVisible, page.pan_Failure->mVisible};
+        return {page.pan_Pop->mVisible, page.pan_btn->mVisible, page.pan_loading->mVisible, page.pan_Succeed->mVisible,
+                page.pan_Failure->mVisible};
     }
     static std::vector<bool> Enabled(const ShareUIImpl& page) {
         return {page.btn_ConfirmQu->mEnable, page.btn_CancelQu->mEnable, page.btn_ConfirmCon->mEnable,
@@ -79,8 +79,15 @@ TEST_F(SharePageTest, TheDialogIndexFollowsTheLogInAndTheShareType) {
         std::int32_t platform;
         int type;
         std::uint32_t index;
-    } kCases[] = {{1, 4, 0}, {1, 26, 0}, {1, kShareScoreType, 0}, {2, 4, 2}, {2, 26, 2},
-                  {2, kShareScoreType, 1}, {5, 4, 2}, {5, kShareScoreType, 1}, {0, 26, 2}};
+    } kCases[] = {{1, 4, 0},
+                  {1, 26, 0},
+                  {1, kShareScoreType, 0},
+                  {2, 4, 2},
+                  {2, 26, 2},
+                  {2, kShareScoreType, 1},
+                  {5, 4, 2},
+                  {5, kShareScoreType, 1},
+                  {0, 26, 2}};
     auto* page = SharePage();
     ASSERT_NE(nullptr, page);
     for (const auto& c : kCases) {

@@ -135,9 +135,13 @@ TEST_F(SignInPageTest, RewardKindsMemberKindsAndTheBonusTip) {
         std::uint32_t kind, id;
         int index;
         std::int32_t tip;
-    } kKinds[] = {{0, 0, 1, 530317}, {1, 0, 2, 530318}, {2, 0, 0, 530316}, {3, 0, 3, 530319}, {4, 0, 4, 530320},
-                  {5, 0, 5, 530321}, {6, 1, 6, 530322}, {6, 5, 10, 530326}, {6, 6, -1, 0}, {7, 1, 11, 530327},
-                  {7, 8, 18, 530334}, {7, 9, -1, 0}, {8, 3, -1, 530335}, {9, 0, EveryDayAwardImpl::kKeepIndex, 0}};
+    } kKinds[] = {{0, 0, 1, 530317},  {1, 0, 2, 530318},
+                  {2, 0, 0, 530316},  {3, 0, 3, 530319},
+                  {4, 0, 4, 530320},  {5, 0, 5, 530321},
+                  {6, 1, 6, 530322},  {6, 5, 10, 530326},
+                  {6, 6, -1, 0},      {7, 1, 11, 530327},
+                  {7, 8, 18, 530334}, {7, 9, -1, 0},
+                  {8, 3, -1, 530335}, {9, 0, EveryDayAwardImpl::kKeepIndex, 0}};
     for (const auto& c : kKinds) {
         const EveryDayAwardImpl::RewardLook look = EveryDayAwardImpl::LookOf(c.kind, c.id);
         EXPECT_EQ(c.index, look.index) << c.kind << "/" << c.id;
@@ -150,7 +154,10 @@ TEST_F(SignInPageTest, RewardKindsMemberKindsAndTheBonusTip) {
         std::uint32_t count;
         bool shown;
         unsigned long index;
-    } kMembers[] = {{1, 0, 1, 7, true, 1}, {0, 1, 0, 7, true, 2}, {1, 0, 0, 7, true, 0}, {0, 0, 0, 7, false, 0},
+    } kMembers[] = {{1, 0, 1, 7, true, 1},
+                    {0, 1, 0, 7, true, 2},
+                    {1, 0, 0, 7, true, 0},
+                    {0, 0, 0, 7, false, 0},
                     {1, 1, 1, 0, false, 1}};
     for (const auto& c : kMembers) {
         SCOPED_TRACE(std::to_string(c.first) + std::to_string(c.second) + std::to_string(c.third));
@@ -168,7 +175,8 @@ TEST_F(SignInPageTest, RewardKindsMemberKindsAndTheBonusTip) {
     Player()->mSignInBonus = 3;
     page.SetLoginDay(5);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(SafeFormat(Text(EveryDayAwardImpl::kTextActivityTip), {FormatArg::Text("3")}), page.m_lab_AcTips->GetTextA());
+    EXPECT_EQ(SafeFormat(Text(EveryDayAwardImpl::kTextActivityTip), {FormatArg::Text("3")}),
+              page.m_lab_AcTips->GetTextA());
     EXPECT_TRUE(page.m_lab_AcTips->mVisible);
     EXPECT_FALSE(page.m_lab_Tips->mVisible);
 }

@@ -122,7 +122,8 @@ protected:
     }
     static std::string ShownTitle() {
         for (std::size_t n = 0; n < Show().mTitlePictures.size(); ++n) {
-            if (Show().mTitlePictures[n] != nullptr && Show().mTitlePictures[n]->mVisible) return "pic_title" + std::to_string(n);
+            if (Show().mTitlePictures[n] != nullptr && Show().mTitlePictures[n]->mVisible)
+                return "pic_title" + std::to_string(n);
         }
         return "<none>";
     }
@@ -165,9 +166,8 @@ protected:
 
 TEST_F(SpecialShowTest, AchievedSpecialsComeFirstAndTwelveIsDoubledOnlyWithoutASex) {
     // The sample's records: special 1 above its threshold, 3 and 12 at it, 2 and 7 below; 4 none.
-    const std::vector<Entry> locked = {{0, true},  {2, true},  {5, true},  {6, true},  {7, true},
-                                       {8, true},  {9, true},  {10, true}, {11, true}, {13, true},
-                                       {14, true}, {15, true}, {16, true}};
+    const std::vector<Entry> locked = {{0, true},  {2, true},  {5, true},  {6, true},  {7, true},  {8, true}, {9, true},
+                                       {10, true}, {11, true}, {13, true}, {14, true}, {15, true}, {16, true}};
     struct Case {
         std::int32_t sex;
         std::vector<Entry> head;
@@ -245,7 +245,8 @@ TEST_F(SpecialShowTest, ADescriptionIsDataThatTakesItsOneNumberOnly) {
     OpenShow();
     // Special 2 (list position 4, below its threshold) with other descriptions of the table.
     ASSERT_EQ(2, Show().mSpecials.at(4).clientType);
-    auto* record = const_cast<AchievementSpecial*>(ConfigCenter::self->GetAchievementSpConfig()->GetAchievementSpecial(2));
+    auto* record =
+        const_cast<AchievementSpecial*>(ConfigCenter::self->GetAchievementSpConfig()->GetAchievementSpecial(2));
     const std::int32_t kept = record->values[2];
     struct Case {
         std::int32_t text;
@@ -285,10 +286,9 @@ TEST_F(SpecialShowTest, ChoosingASpecialMovesTheSwipersAndTheLockButNeverToTheSa
         EXPECT_EQ(c.chosen, Show().m_swip_bigpicSelect->mCurrPage);
         EXPECT_EQ(c.chosen, Show().m_swip_FrameSelect->mCurrPage);
         EXPECT_EQ(c.locked, Show().m_pic_bigpicLocked->mVisible);
-        for (ZoGUIControl* button : {static_cast<ZoGUIControl*>(Show().m_btn_Camera),
-                                     static_cast<ZoGUIControl*>(Show().m_btn_CpFriendShare),
-                                     static_cast<ZoGUIControl*>(Show().m_btn_CpZoneShare),
-                                     static_cast<ZoGUIControl*>(Show().m_btn_PressCa)}) {
+        for (ZoGUIControl* button :
+             {static_cast<ZoGUIControl*>(Show().m_btn_Camera), static_cast<ZoGUIControl*>(Show().m_btn_CpFriendShare),
+              static_cast<ZoGUIControl*>(Show().m_btn_CpZoneShare), static_cast<ZoGUIControl*>(Show().m_btn_PressCa)}) {
             EXPECT_EQ(!c.locked, button->mEnable) << button->mName;
         }
         EXPECT_EQ(!c.locked, Show().m_pic_AniCamera->mVisible) << "the camera's shine follows its button";

@@ -2,9 +2,9 @@
 // the page alone over the lobby for its own behaviour, and rounds started from the lobby's start
 // button for the phases, the pause panel, the keep-life offer and the way out.
 #include <algorithm>
-#include <memory>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,26 +15,26 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "FakeGameServer.h"
+#include "FakePackages.h"
 #include "FlyActorRef.h"
 #include "Game.h"
 #include "GameCenter.h"
 #include "GameNetHandlerMail.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
-#include "MatchSystem.h"
 #include "MainWindow.h"
+#include "MatchSystem.h"
 #include "PageHarness.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
-#include "Player.h"
 #include "PetAttackQueue.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
+#include "Player.h"
 #include "PlayerData.h"
 #include "RoundMoves.h"
-#include "FakeGameServer.h"
-#include "FakePackages.h"
 #include "VeyGameAI.h"
 #include "VeyGameConfig.h"
 #include "VeyGameUI.h"
@@ -42,8 +42,8 @@
 #include "VeyRound.h"
 #include "VeyTextHUD.h"
 #include "WorldLoader.h"
-#include "ZoGUIButton.h"
 #include "Zo2DSActorRef.h"
+#include "ZoGUIButton.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -111,8 +111,8 @@ protected:
         auto* lobby = ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(PanelType_MainWindow, false));
         if (lobby == nullptr) return nullptr;
         // The main page's start button leads to the item page, whose own starts the round.
-        for (ZoGUIControl* start : {static_cast<ZoGUIControl*>(lobby->mPages[0].start),
-                                    static_cast<ZoGUIControl*>(lobby->mPages[1].start)}) {
+        for (ZoGUIControl* start :
+             {static_cast<ZoGUIControl*>(lobby->mPages[0].start), static_cast<ZoGUIControl*>(lobby->mPages[1].start)}) {
             ::testing::AssertionResult touchable = PageTest::Touchable(start, "btn_start");
             EXPECT_TRUE(touchable);
             if (!touchable) return nullptr;
@@ -727,10 +727,11 @@ TEST_F(TimedRoundTest, BoughtSecondsLetPlayGoOnAndAShortPurchaseBringsTheShopGui
     // The next offer's purchase comes back short of diamonds: the shop guide.
     Server().SetReply(606, [](const PkgCS::CSPKG& request) {
         const PkgCS::CSBuyTimeInBattleReq asked = request.body.CSBuyTimeInBattleReq;
-        return std::vector<FakeGameServer::Step>{{FakePackages::Package(607, request.head.sequence, "", [&](PkgCS::CSPKGBody& body) {
-            body.CSBuyTimeInBattleRes.result = static_cast<std::uint32_t>(-2);
-            body.CSBuyTimeInBattleRes.request = asked;
-        })}};
+        return std::vector<FakeGameServer::Step>{
+            {FakePackages::Package(607, request.head.sequence, "", [&](PkgCS::CSPKGBody& body) {
+                body.CSBuyTimeInBattleRes.result = static_cast<std::uint32_t>(-2);
+                body.CSBuyTimeInBattleRes.request = asked;
+            })}};
     });
     ASSERT_TRUE(TimeOverToTheOffer(*ai));
     ASSERT_TRUE(Settle());

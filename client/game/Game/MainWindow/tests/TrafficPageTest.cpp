@@ -2,8 +2,8 @@
 // log's fortnight of the signed-in player (a log file written in the data root), and closing back to
 // the settings.
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -46,8 +46,8 @@ protected:
         std::vector<NetDataInfo> days;
         NetDataLog* log = NetDataLog::GetInstance();
         log->GetNetData(days);
-        std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<NetData><Account Name=\"" +
-                          Player()->GetOpenId() + "\">";
+        std::string xml =
+            "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<NetData><Account Name=\"" + Player()->GetOpenId() + "\">";
         for (std::size_t i = 0; i < days.size(); ++i) {
             const std::uint32_t data = i < bytes.size() ? bytes[i] : 0;
             xml += "<Node Time=\"" + std::to_string(days[i].time) + "\" Day=\"" + std::to_string(days[i].day) +

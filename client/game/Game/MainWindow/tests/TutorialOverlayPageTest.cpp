@@ -100,42 +100,56 @@ protected:
 // whose hide animation ends their action have one, so that no step's hide ends an action early.
 TEST_F(TutorialOverlayTest, TheLayoutBindsEverySetAndOnlyTheEndingSetsHaveHideAnimations) {
     QuietLobby();
-    TutorialUIImpl* guide = ZoDynamicCast<TutorialUIImpl>(PanelCenter::self->GetPanel(TutorialUIImpl::kPanelType, true));
+    TutorialUIImpl* guide =
+        ZoDynamicCast<TutorialUIImpl>(PanelCenter::self->GetPanel(TutorialUIImpl::kPanelType, true));
     ASSERT_NE(nullptr, guide);
     const TutorialUIImpl& g = *guide;
     const std::vector<std::pair<const char*, const ZoGUIControl*>> bound = {
         {"btn_NewSkip", g.m_btn_NewSkip},
-        {"pan_FirstEnter", g.m_FirstEnter.panel}, {"pan_Enter", g.m_FirstEnter.pan_Enter},
+        {"pan_FirstEnter", g.m_FirstEnter.panel},
+        {"pan_Enter", g.m_FirstEnter.pan_Enter},
         {"pan_FirstEnter/btn_Continue", g.m_FirstEnter.btn_Continue},
         {"pan_FirstLastBlik/btn_Continue", g.m_FirstLastBlik.btn_Continue},
         {"pan_FirstSuperCombo/btn_Continue", g.m_FirstSuperCombo.btn_Continue},
         {"pan_FirstConsume/btn_Continue", g.m_FirstConsume.btn_Continue},
         {"pan_FirstSendHeart/btn_Continue", g.m_FirstSendHeart.btn_Continue},
         {"pan_UnlockItem1/btn_Continue", g.m_UnlockItem1.btn_Continue},
-        {"labc_AccTitle", g.m_FirstRankGotAtLv3.labc_AccTitle}, {"FirstRankGotAtLv3/labc_Title", g.m_FirstRankGotAtLv3.labc_Title},
+        {"labc_AccTitle", g.m_FirstRankGotAtLv3.labc_AccTitle},
+        {"FirstRankGotAtLv3/labc_Title", g.m_FirstRankGotAtLv3.labc_Title},
         {"FirstRankGotAtLv3/picc_invite", g.m_FirstRankGotAtLv3.picc_invite},
         {"FirstRankGotAtLv3/btn_Continue", g.m_FirstRankGotAtLv3.btn_Continue},
         {"FirstRankGotAtLv4/picc_invite", g.m_FirstRankGotAtLv4.picc_invite},
         {"FirstRankGotAtLv4/btn_Continue", g.m_FirstRankGotAtLv4.btn_Continue},
-        {"pan_FirstInvite/labc_Title", g.m_FirstInvite.labc_Title}, {"labc_text", g.m_FirstInvite.labc_text},
-        {"rem_logo", g.m_FirstInvite.rem_logo}, {"btn_Back", g.m_FirstInvite.btn_Back},
-        {"btn_KoInvite", g.m_FirstInvite.btn_KoInvite}, {"btn_CpInvite", g.m_FirstInvite.btn_CpInvite},
+        {"pan_FirstInvite/labc_Title", g.m_FirstInvite.labc_Title},
+        {"labc_text", g.m_FirstInvite.labc_text},
+        {"rem_logo", g.m_FirstInvite.rem_logo},
+        {"btn_Back", g.m_FirstInvite.btn_Back},
+        {"btn_KoInvite", g.m_FirstInvite.btn_KoInvite},
+        {"btn_CpInvite", g.m_FirstInvite.btn_CpInvite},
         {"pan_prevMoveTips", g.m_FirstPetBattleMove.pan_prevMoveTips},
         {"pan_postMoveTips", g.m_FirstPetBattleMove.pan_postMoveTips},
         {"pan_petguidegotMain/pan_petguidegot1", g.m_petguidegotMain.pan_petguidegot1},
         {"pan_petguidegot2", g.m_petguidegotMain.pan_petguidegot2},
         {"pan_petguidegotMain/btn_PetHomeGuide", g.m_petguidegotMain.btn_PetHomeGuide},
-        {"pan_petguidegot", g.m_petguidegotOver.pan_petguidegot}, {"btn_GotPetGuide", g.m_petguidegotOver.btn_GotPetGuide},
+        {"pan_petguidegot", g.m_petguidegotOver.pan_petguidegot},
+        {"btn_GotPetGuide", g.m_petguidegotOver.btn_GotPetGuide},
         {"pan_petguidegotExt/pan_petguidegot1", g.m_petguidegotExt.pan_petguidegot1},
-        {"lab_moretips", g.m_petguidegotExt.lab_moretips}, {"btn_FreeGotGuide", g.m_petguidegotExt.btn_FreeGotGuide},
+        {"lab_moretips", g.m_petguidegotExt.lab_moretips},
+        {"btn_FreeGotGuide", g.m_petguidegotExt.btn_FreeGotGuide},
         {"pan_petLvupMain/btn_PetHomeGuide", g.m_petLvupMain.button},
-        {"pan_Pet", g.m_petLvupOver.pan_Pet}, {"btn_PetMore", g.m_petLvupOver.btn_PetMore},
+        {"pan_Pet", g.m_petLvupOver.pan_Pet},
+        {"btn_PetMore", g.m_petLvupOver.btn_PetMore},
         {"btn_levelUP", g.m_petLvupPetInfo.button},
-        {"pan_petLvupCom1", g.m_petLvupCom.pan_petLvupCom1}, {"pan_Pet1", g.m_petLvupCom.pan_Pet1},
-        {"pan_petLvupCom2", g.m_petLvupCom.pan_petLvupCom2}, {"btn_LevelUP", g.m_petLvupCom.btn_LevelUP},
-        {"pan_SkillGuideMain/btn_PetHomeGuide", g.m_SkillGuideMain.button}, {"btn_Skill", g.m_SkillGuideView.button},
-        {"btn_HaveSkill", g.m_SkillGuideSkill.button}, {"btn_Puzzle", g.m_PuzzleGuideMain.button},
-        {"DerivedPanel", g.m_DerivedPanel}, {"pic_BG", g.m_pic_BG},
+        {"pan_petLvupCom1", g.m_petLvupCom.pan_petLvupCom1},
+        {"pan_Pet1", g.m_petLvupCom.pan_Pet1},
+        {"pan_petLvupCom2", g.m_petLvupCom.pan_petLvupCom2},
+        {"btn_LevelUP", g.m_petLvupCom.btn_LevelUP},
+        {"pan_SkillGuideMain/btn_PetHomeGuide", g.m_SkillGuideMain.button},
+        {"btn_Skill", g.m_SkillGuideView.button},
+        {"btn_HaveSkill", g.m_SkillGuideSkill.button},
+        {"btn_Puzzle", g.m_PuzzleGuideMain.button},
+        {"DerivedPanel", g.m_DerivedPanel},
+        {"pic_BG", g.m_pic_BG},
     };
     for (const auto& [name, control] : bound) EXPECT_NE(nullptr, control) << name;
     // Names repeat between sets, each bound inside its own.
@@ -143,7 +157,9 @@ TEST_F(TutorialOverlayTest, TheLayoutBindsEverySetAndOnlyTheEndingSetsHaveHideAn
     EXPECT_TRUE(IsWithin(g.m_petLvupMain.button, g.m_petLvupMain.panel));
     EXPECT_TRUE(IsWithin(g.m_SkillGuideMain.button, g.m_SkillGuideMain.panel));
 
-    auto hasHide = [](const ZoGUIControl* c) { return c != nullptr && !c->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty(); };
+    auto hasHide = [](const ZoGUIControl* c) {
+        return c != nullptr && !c->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty();
+    };
     for (int i = 0; i < TutorialUIImpl::kExplainSetCount; ++i) EXPECT_TRUE(hasHide(g.ExplainSet(i))) << "set " << i;
     for (int i = 0; i < TutorialUIImpl::kPetSetCount; ++i) {
         EXPECT_NE(nullptr, g.PetSet(i)) << "pet set " << i;
@@ -182,8 +198,7 @@ TEST_F(TutorialOverlayTest, ANewPlayersFirstLogInShowsTheWelcomeAndItsEndStartsT
     EXPECT_FALSE(Shown("DerivedPanel"));
     // The swipe thresholds are the timed round's touch input's.
     const VeyGameConfig* grid = ConfigCenter::self->GetVeyGameConfig();
-    EXPECT_FLOAT_EQ(grid->touchParams[4] * ConfigCenter::self->GetDeviceAdaptor()->GetScale(),
-                    Guide()->mSlideDistance);
+    EXPECT_FLOAT_EQ(grid->touchParams[4] * ConfigCenter::self->GetDeviceAdaptor()->GetScale(), Guide()->mSlideDistance);
     EXPECT_FLOAT_EQ(grid->touchParams[3], Guide()->mSlideRatio);
     EXPECT_TRUE(Snapshot("tutorial-first-enter"));
 
@@ -240,8 +255,8 @@ TEST_F(TutorialOverlayTest, TheSecondRoundStartsWithTheTimeWarning) {
     Player()->SetAchValue(4, 1);
     auto* lobby = Page<MainWindow>(PanelType_MainWindow);
     ASSERT_NE(nullptr, lobby);
-    for (ZoGUIControl* start : {static_cast<ZoGUIControl*>(lobby->mPages[0].start),
-                                static_cast<ZoGUIControl*>(lobby->mPages[1].start)}) {
+    for (ZoGUIControl* start :
+         {static_cast<ZoGUIControl*>(lobby->mPages[0].start), static_cast<ZoGUIControl*>(lobby->mPages[1].start)}) {
         ASSERT_TRUE(PageTest::Touchable(start, "btn_start"));
         PageTest::Tap(start);
         ASSERT_TRUE(Settle());
@@ -288,14 +303,12 @@ TEST_P(TutorialSwipeTest, TheWelcomeEndsOnASwipeOfTheDistanceWithinTheRatio) {
     EXPECT_EQ(GetParam().swipe, Ended() == std::vector<std::int32_t>{10});
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, TutorialSwipeTest,
-                         ::testing::Values(SwipeCase{"Short25", 1.0f, 25, 0, false},
-                                           SwipeCase{"Across31", 1.0f, 31, 0, true},
-                                           SwipeCase{"Down31", 1.0f, 0, 31, true},
-                                           SwipeCase{"Diagonal31", 1.0f, 31, 31, true},
-                                           SwipeCase{"Steep40x30", 0.5f, 40, 30, false},
-                                           SwipeCase{"Flat40x10", 0.5f, 40, 10, true}),
-                         [](const ::testing::TestParamInfo<SwipeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, TutorialSwipeTest,
+    ::testing::Values(SwipeCase{"Short25", 1.0f, 25, 0, false}, SwipeCase{"Across31", 1.0f, 31, 0, true},
+                      SwipeCase{"Down31", 1.0f, 0, 31, true}, SwipeCase{"Diagonal31", 1.0f, 31, 31, true},
+                      SwipeCase{"Steep40x30", 0.5f, 40, 30, false}, SwipeCase{"Flat40x10", 0.5f, 40, 10, true}),
+    [](const ::testing::TestParamInfo<SwipeCase>& info) { return info.param.name; });
 
 // The invitation (14) by the log-in platform: the chat app's players get its button and texts,
 // the others the IM app's; the back button ends with result 1 and no end event, an invite button
@@ -477,8 +490,9 @@ TEST_F(TutorialOverlayTest, TheLevelUpGuideShowsTheBattlePetAndGuidesToAnotherPe
     EXPECT_EQ(0u, name->mIndex);
     EXPECT_EQ(second->name, ZoStringUtil::UnicodeToUTF8(name->mRenderTextList[0].mText));
     EXPECT_EQ(second->name, ZoStringUtil::UnicodeToUTF8(name->mRenderTextList[1].mText));
-    EXPECT_EQ("Lv" + std::to_string(second->level),
-              ZoStringUtil::UnicodeToUTF8(FindControl<ZoGUILabelCondition>(pet1, "labc_Petlv")->mRenderTextList[1].mText));
+    EXPECT_EQ(
+        "Lv" + std::to_string(second->level),
+        ZoStringUtil::UnicodeToUTF8(FindControl<ZoGUILabelCondition>(pet1, "labc_Petlv")->mRenderTextList[1].mText));
     EXPECT_TRUE(Shown("pan_petLvupCom1"));
     EXPECT_TRUE(Snapshot("tutorial-synthesis"));
     ClearEvents();

@@ -28,9 +28,7 @@ constexpr std::int32_t kEventUpgraded = 418;
 constexpr std::int32_t kEventUpgradeFailed = 419;
 constexpr std::int32_t kEventWeekFreeSkill = 789;
 
-PetSkillConfig* Tables() {
-    return ConfigCenter::self != nullptr ? ConfigCenter::self->GetPetSkillConfig() : nullptr;
-}
+PetSkillConfig* Tables() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetPetSkillConfig() : nullptr; }
 
 Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
@@ -62,9 +60,7 @@ std::int32_t PetSkill::GetMaxSkillLevel() const {
     return tables != nullptr ? tables->GetSkillMaxLevel(id) : -1;
 }
 
-std::int32_t PetSkill::GetSkillExpForUpgrad() const {
-    return PetSkillSystem::GetSkillExpForUpgrad(id, level);
-}
+std::int32_t PetSkill::GetSkillExpForUpgrad() const { return PetSkillSystem::GetSkillExpForUpgrad(id, level); }
 
 std::string PetSkill::GetSkillName() const {
     const PetSkillConfig* tables = Tables();
@@ -159,8 +155,7 @@ std::vector<std::int32_t> PetSkillSystem::GetOpenPetSkillGridIdList() const {
 }
 
 std::int32_t PetSkillSystem::GetLearnPetSkillPrice() const {
-    const VeyGameConfig* config =
-        ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+    const VeyGameConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
     return config != nullptr ? config->GetKernelDataByKey(31) : -1;
 }
 
@@ -292,8 +287,7 @@ void PetSkillSystem::UpdateSkill(std::int32_t id, std::int32_t level, std::int32
 
 void PetSkillSystem::OnPetSkillChangeNtf(PkgCS::CSPetSkillChangeNtf* ntf) {
     if (ntf == nullptr) return;
-    UpdateSkill(static_cast<std::int32_t>(ntf->skill.skillId),
-                static_cast<std::int32_t>(ntf->skill.skillLevel),
+    UpdateSkill(static_cast<std::int32_t>(ntf->skill.skillId), static_cast<std::int32_t>(ntf->skill.skillLevel),
                 static_cast<std::int32_t>(ntf->skill.skillValue));
 }
 
@@ -307,8 +301,8 @@ void PetSkillSystem::OnPetSkillListNtf(PkgCS::CSPetSkillListNtf* ntf) {
     for (std::size_t i = 0; i < count; ++i) {
         const PkgCS::CSPetSkill& entry = ntf->skills[i];
         const std::int32_t id = static_cast<std::int32_t>(entry.skillId);
-        mIncomingSkills[id] = PetSkill(id, static_cast<std::int32_t>(entry.skillLevel),
-                                       static_cast<std::int32_t>(entry.skillValue), 0);
+        mIncomingSkills[id] =
+            PetSkill(id, static_cast<std::int32_t>(entry.skillLevel), static_cast<std::int32_t>(entry.skillValue), 0);
     }
     mSkillsReceived += ntf->skillCount;
     if (mSkillsReceived < ntf->totalCount) return;
@@ -438,8 +432,7 @@ void PetSkillSystem::OnPetSkillGridCfgNtf(PkgCS::CSPetSkillGridCfgNtf* ntf) {
     if (ntf == nullptr) return;
     const std::size_t count = std::min<std::size_t>(ntf->gridCount, 5);
     for (std::size_t i = 0; i < count; ++i) {
-        mGridCfgs[static_cast<std::int32_t>(ntf->grids[i].gridId)] =
-            static_cast<std::int32_t>(ntf->grids[i].value);
+        mGridCfgs[static_cast<std::int32_t>(ntf->grids[i].gridId)] = static_cast<std::int32_t>(ntf->grids[i].value);
     }
     // A grid configuration empties the grids it names.
     for (const auto& entry : mGridCfgs) mGrids[entry.first] = PetSkillGrid(this, 0, entry.first);

@@ -172,9 +172,10 @@ protected:
 };
 
 // The pages the controller binds, as page type.
-const PanelType kPetPages[] = {PanelType_PetOverview, PanelType_PetHome, PanelType_PetSynthesis,
-                               PanelType_PetSummon, PanelType_PetSpeciesHandbook, PanelType_PetDetailInfo,
-                               PanelType_PetSkillWindow, PanelType_ShieldDetailInfo, PanelType_MonsterMap};
+const PanelType kPetPages[] = {
+    PanelType_PetOverview,        PanelType_PetHome,       PanelType_PetSynthesis,   PanelType_PetSummon,
+    PanelType_PetSpeciesHandbook, PanelType_PetDetailInfo, PanelType_PetSkillWindow, PanelType_ShieldDetailInfo,
+    PanelType_MonsterMap};
 
 PetHomeWindowComp* ControllerOf(ZoGUIControl* page) {
     if (auto* p = ZoDynamicCast<PetOverviewImpl>(page)) return p->mController;
@@ -321,8 +322,9 @@ TEST_F(PetPagesTest, BackReopensTutorialStatesInStateZeroOnceTheTutorialPassedSt
         std::int32_t state;
         std::int32_t afterStage3;
     };
-    const Case cases[] = {{"home", 1, 0}, {"home", 2, 0}, {"summon", 2, 0}, {"summon", 3, 0}, {"synthesis", 1, 0},
-                          {"synthesis", 3, 0}, {"home", 1, 1}, {"summon", 2, 2}, {"synthesis", 3, 3}};
+    const Case cases[] = {{"home", 1, 0},   {"home", 2, 0},      {"summon", 2, 0},
+                          {"summon", 3, 0}, {"synthesis", 1, 0}, {"synthesis", 3, 0},
+                          {"home", 1, 1},   {"summon", 2, 2},    {"synthesis", 3, 3}};
     SamplePets();
     AddController();
     int row = 0;

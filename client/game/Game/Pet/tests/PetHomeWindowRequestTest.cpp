@@ -26,7 +26,6 @@
 #include "PetShieldSystem.h"
 #include "PetSkillSystem.h"
 #include "PetSkillWindowImpl.h"
-#include "ZoGUIButton.h"
 #include "PetSummonImpl.h"
 #include "PetSynthesisImpl.h"
 #include "Player.h"
@@ -147,8 +146,9 @@ protected:
         for (std::size_t i = 0; i < petIds.size(); ++i) {
             conf->slots[i].slotIndex = std::uint16_t(i);
             columns->columns[i].slotIndex = std::uint16_t(i);
-            columns->columns[i].state =
-                std::uint8_t(i >= open ? kSlotLocked : petIds[i] == -1 ? kSlotOpen : kSlotEquipped);
+            columns->columns[i].state = std::uint8_t(i >= open         ? kSlotLocked
+                                                     : petIds[i] == -1 ? kSlotOpen
+                                                                       : kSlotEquipped);
             columns->columns[i].petId = std::uint32_t(petIds[i]);
         }
         Pets().OnPetColumnConfNtf(conf.get());
@@ -175,13 +175,12 @@ protected:
     static T* Held(PanelType type) {
         return ZoDynamicCast<T>(PanelCenter::self->GetPanel(type, false));
     }
-    static std::string Text(int id) {
-        return ConfigCenter::self->GetTranslationConfig()->GetTranslation(id);
-    }
+    static std::string Text(int id) { return ConfigCenter::self->GetTranslationConfig()->GetTranslation(id); }
     // The texts of the queued message boxes, in order; the queue is emptied.
     static std::vector<std::string> TakeBoxes() {
         std::vector<std::string> texts;
-        for (const MessageInfo& box : PopupGUI::self->GetQueue()) texts.push_back(box.texts.empty() ? "" : box.texts[0]);
+        for (const MessageInfo& box : PopupGUI::self->GetQueue())
+            texts.push_back(box.texts.empty() ? "" : box.texts[0]);
         ClearBoxes();
         return texts;
     }
@@ -538,8 +537,13 @@ TEST_F(PetRequestsTest, ConfirmationIsAskedUntilTheCounterReachesThree) {
         int count;
         bool asks;
     };
-    const Case cases[] = {{nullptr, 0, true}, {"0\n", 0, true}, {"1\n", 1, true}, {"2\n", 2, true},
-                          {"3\n", 3, false},  {"-5\n", 0, true}, {"99999999999\n", 2147483647, false}};
+    const Case cases[] = {{nullptr, 0, true},
+                          {"0\n", 0, true},
+                          {"1\n", 1, true},
+                          {"2\n", 2, true},
+                          {"3\n", 3, false},
+                          {"-5\n", 0, true},
+                          {"99999999999\n", 2147483647, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content != nullptr ? c.content : "no file");
         std::remove(starThree.c_str());

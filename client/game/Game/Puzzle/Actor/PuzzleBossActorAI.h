@@ -39,8 +39,8 @@ public:
     static PuzzleBossActorAI* Of(Talum::Entity* entity);
 
     std::int32_t mState = kWaiting;
-    float mEnterDelay = 0.0f;  // seconds
-    float mElapsed = 0.0f;     // seconds waited
+    float mEnterDelay = 0.0f;         // seconds
+    float mElapsed = 0.0f;            // seconds waited
     std::list<BossDamageData> mHits;  // not applied yet, first in first out
 };
 

@@ -37,8 +37,9 @@ constexpr int kDown = 3;
 
 PuzzleBossActorVisual* PuzzleBossActorVisual::Of(Talum::Entity* entity) {
     auto* component = entity != nullptr ? entity->GetComponent(kFamilyJqVisual) : nullptr;
-    return component != nullptr && component->GetRTTI()->IsKindOf(&sRTTI) ? static_cast<PuzzleBossActorVisual*>(component)
-                                                                          : nullptr;
+    return component != nullptr && component->GetRTTI()->IsKindOf(&sRTTI)
+               ? static_cast<PuzzleBossActorVisual*>(component)
+               : nullptr;
 }
 
 void PuzzleBossActorVisual::OnCreate(TiXmlNode* settings) {

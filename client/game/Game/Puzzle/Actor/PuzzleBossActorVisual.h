@@ -10,7 +10,7 @@
 namespace Talum {
 class Entity;
 class TransformComponent;
-}
+}  // namespace Talum
 
 namespace VeyGame {
 

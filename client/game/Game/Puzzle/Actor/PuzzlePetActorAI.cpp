@@ -64,7 +64,8 @@ void PuzzlePetActorAI::UpdatePetPowerStatus() {
     PuzzlePetActorVisual* visual = Visual();
     if (visual == nullptr) return;
     const PuzzleFightBossData& fight = Fight();
-    const bool full = fight.GetPetAngerValue() >= static_cast<int>(static_cast<float>(fight.GetPetMaxAngerValue()) * kPowerShare);
+    const bool full =
+        fight.GetPetAngerValue() >= static_cast<int>(static_cast<float>(fight.GetPetMaxAngerValue()) * kPowerShare);
     if (full && !visual->WasPowerAnimVisible()) {
         visual->ShowPowerAnim(true);
     } else if (!full && visual->WasPowerAnimVisible()) {

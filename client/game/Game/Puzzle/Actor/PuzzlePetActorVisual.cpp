@@ -13,8 +13,9 @@ const Talum::RTTI PuzzlePetActorVisual::sRTTI("PuzzlePetActorVisual", &PetActorV
 
 PuzzlePetActorVisual* PuzzlePetActorVisual::Of(Talum::Entity* entity) {
     auto* component = entity != nullptr ? entity->GetComponent(kFamilyJqVisual) : nullptr;
-    return component != nullptr && component->GetRTTI()->IsKindOf(&sRTTI) ? static_cast<PuzzlePetActorVisual*>(component)
-                                                                          : nullptr;
+    return component != nullptr && component->GetRTTI()->IsKindOf(&sRTTI)
+               ? static_cast<PuzzlePetActorVisual*>(component)
+               : nullptr;
 }
 
 void PuzzlePetActorVisual::OnFinalize() {
@@ -32,7 +33,8 @@ void PuzzlePetActorVisual::OnUpdate(float seconds) {
 void PuzzlePetActorVisual::ShowPowerAnim(bool show) {
     if (mPower == nullptr) return;
     mPower->SetVisible(show);
-    if (show) PlayInPlace(*this, mPower, static_cast<std::uint32_t>(mAssets.effectActorFile), mAssets.effectAnims[3], true);
+    if (show)
+        PlayInPlace(*this, mPower, static_cast<std::uint32_t>(mAssets.effectActorFile), mAssets.effectAnims[3], true);
 }
 
 bool PuzzlePetActorVisual::WasPowerAnimVisible() const { return mPower != nullptr && mPower->IsVisible(); }

@@ -101,8 +101,7 @@ bool LevelPassConfig::LoadGridConfig(const std::string& path) {
 }
 
 void LevelPassConfig::AdoptGridConfig() {
-    const DeviceAdaptor* adaptor =
-        ConfigCenter::self != nullptr ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
+    const DeviceAdaptor* adaptor = ConfigCenter::self != nullptr ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
     if (!Talum::TalumAssert(adaptor != nullptr, "the board geometry needs the device adaptor")) {
         return;
     }
@@ -154,7 +153,8 @@ void LevelPassConfig::GetBoardScissorRect(Talum::Vec2D<float>& topLeft, Talum::V
     const double h = mCellHeight;
     const double x = mOriginX;
     const double y = mOriginY;
-    topLeft = Talum::Vec2D<float>(static_cast<float>(x + 0.7 * w - 0.65 * w), static_cast<float>(y + 0.7 * h - 0.7 * w));
+    topLeft =
+        Talum::Vec2D<float>(static_cast<float>(x + 0.7 * w - 0.65 * w), static_cast<float>(y + 0.7 * h - 0.7 * w));
     bottomRight = Talum::Vec2D<float>(static_cast<float>(x + cols * w + 0.7 * w),
                                       static_cast<float>(y + rows * h + 0.7 * h - 0.3 * w));
 }

@@ -173,8 +173,7 @@ void PuzzleFightBossData::IncreaseExtraPetValidAttackNum() {
     ++mBulletLevel;
     Player* player = SignedInPlayer();
     const std::int32_t power = player != nullptr ? player->GetFruitBulletSystem().GetFruitAttackPower() : 0;
-    mBulletPowers[mBulletLevel] =
-        power >= kBulletPowerLimit || power < 0 ? mBulletPowers[mBulletLevel - 1] : power;
+    mBulletPowers[mBulletLevel] = power >= kBulletPowerLimit || power < 0 ? mBulletPowers[mBulletLevel - 1] : power;
 }
 
 void PuzzleFightBossData::AddFruitAttacks(std::int32_t n) {

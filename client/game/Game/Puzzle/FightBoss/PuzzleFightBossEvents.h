@@ -12,9 +12,9 @@ struct PuzzleBulletData {
     std::int32_t avatar = 0;  // fruit avatar index
     std::int32_t count = 0;   // bullets left in the batch
     std::int32_t unused4 = 0;
-    float fireTimer = 0.0f;   // seconds since the batch's last bullet
+    float fireTimer = 0.0f;  // seconds since the batch's last bullet
     std::int32_t damageSequence = 0;
-    std::int32_t power = 0;   // damage of one bullet
+    std::int32_t power = 0;  // damage of one bullet
 };
 
 static_assert(sizeof(PuzzleBulletData) == 32, "eight 32-bit words");

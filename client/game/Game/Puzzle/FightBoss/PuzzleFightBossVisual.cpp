@@ -26,8 +26,8 @@ const Talum::RTTI PuzzleFightBossVisual::sRTTI("PuzzleFightBossVisual", &JqVisua
 namespace {
 
 constexpr unsigned kNoFile = 0xFFFFFFFFu;
-constexpr int kBulletTrail = 4;          // particle template
-constexpr float kHitTextLife = 2.0f;     // seconds
+constexpr int kBulletTrail = 4;       // particle template
+constexpr float kHitTextLife = 2.0f;  // seconds
 constexpr float kDepth = 300.0f;
 
 const char kBulletSpawn[] = "Bullet_Spawn_Anim";
@@ -42,8 +42,9 @@ PuzzleFightBossData* Fight() { return PuzzleFightBossData::self; }
 
 PuzzleFightBossVisual* PuzzleFightBossVisual::Of(Talum::Entity* entity) {
     auto* component = entity != nullptr ? entity->GetComponent(kFamilyJqVisual) : nullptr;
-    return component != nullptr && component->GetRTTI()->IsKindOf(&sRTTI) ? static_cast<PuzzleFightBossVisual*>(component)
-                                                                          : nullptr;
+    return component != nullptr && component->GetRTTI()->IsKindOf(&sRTTI)
+               ? static_cast<PuzzleFightBossVisual*>(component)
+               : nullptr;
 }
 
 PuzzleFightBossVisual::~PuzzleFightBossVisual() {

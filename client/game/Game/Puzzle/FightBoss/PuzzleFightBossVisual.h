@@ -13,7 +13,7 @@
 namespace Talum {
 class Entity;
 class TransformComponent;
-}
+}  // namespace Talum
 
 namespace VeyGame {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "RUFileUtility.h"
 #include "FileExists.h"
+#include "RUFileUtility.h"
 #include "RemoveLogic/Common/ZoLogicStringUtil.h"
 #include "ZoStringUtil.h"
 #include "ubxDebug.h"

@@ -100,7 +100,8 @@ void AnalysisAnimationBatch::OnUpdate(float seconds) {
         mStepAgain = true;
         return;
     }
-    if (mSodaController && (PuzzleGameData::GetInstance()->IsSodaGame() || PuzzleGameData::GetInstance()->IsSodaDigger()))
+    if (mSodaController &&
+        (PuzzleGameData::GetInstance()->IsSodaGame() || PuzzleGameData::GetInstance()->IsSodaDigger()))
         mSodaController->OnUpdate(seconds);
     FreeRetired();
     AdvanceClock();

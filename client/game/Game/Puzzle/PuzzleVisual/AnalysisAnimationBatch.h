@@ -97,9 +97,8 @@ public:
                                                     bool clip);
     AnimationItem* CreateRecoverMovingAnimationItem(Cell row, Cell col, MovingItemType type, CMovingItemAttr attr,
                                                     int ticks, int timeBonus, int stepBonus, bool clip);
-    AnimationItem* CreateSingleChessRefreshAnimationItem(Cell row, Cell col, MovingItemType type,
-                                                         CMovingItemAttr attr, int ticks, int timeBonus,
-                                                         int stepBonus);
+    AnimationItem* CreateSingleChessRefreshAnimationItem(Cell row, Cell col, MovingItemType type, CMovingItemAttr attr,
+                                                         int ticks, int timeBonus, int stepBonus);
     AnimationItem* CreateSugarGenerateAnimation(Cell row, Cell col, bool clip);
     static AnimationItem* CreateTickBombCountTag(Cell row, Cell col, int count);
     static AnimationItem* CreateTimeBonusValueTag(Cell row, Cell col, int value);
@@ -113,12 +112,10 @@ public:
                                                           int value, IceCollectType collect, bool lying, bool clip);
     StaticAnimationItem* CreateStaticExtersionAnimationItem(Cell row, Cell col, StaticItemExtersionType type,
                                                             float percent, unsigned startFrame, bool initial);
-    StaticAnimationItem* CreateStaticAttackAnimationItem(int batch, Cell row, Cell col, StaticItemType type,
-                                                         int value);
+    StaticAnimationItem* CreateStaticAttackAnimationItem(int batch, Cell row, Cell col, StaticItemType type, int value);
     StaticAnimationItem* CreateCandyRotationAnimation(int batch, Cell row, Cell col, StaticItemType type);
     StaticAnimationItem* CreateLittleMushRoomGenerateAnimation(int batch, Cell row, Cell col, StaticItemType type);
-    StaticAnimationItem* CreateLittleMushRoomGenerateAnimationBigMushRoomPart(int batch, Cell row, Cell col,
-                                                                              int value);
+    StaticAnimationItem* CreateLittleMushRoomGenerateAnimationBigMushRoomPart(int batch, Cell row, Cell col, int value);
     int CreateStaticWalkAnimationItem(int batch, Cell fromRow, Cell fromCol, Cell toRow, Cell toCol,
                                       StaticItemType type);
     void ActiveStaticAnimationItem(StaticAnimationItem* item, Cell row, Cell col, StaticItemType type);
@@ -220,8 +217,7 @@ private:
     // A fresh item: cell, entity, clip and depth.
     AnimationItem* Fresh(AnimationItem* item, Cell row, Cell col, bool clip, float depth);
     void ApplyClip(AnimationItem* item);
-    void AttachValueTag(AnimationItem* piece, CMovingItemAttr attr, int ticks, int timeBonus, int stepBonus,
-                        bool clip);
+    void AttachValueTag(AnimationItem* piece, CMovingItemAttr attr, int ticks, int timeBonus, int stepBonus, bool clip);
     void StoreSpecial(int key, AnimationItem* item, bool replace);
     void UIEventAtCell(UIEventTranslation event, Cell row, Cell col);
     PointCount HandleDrop(int batch, const OnePointAnimation& point);

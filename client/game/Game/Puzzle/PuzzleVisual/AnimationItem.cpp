@@ -21,9 +21,7 @@ namespace VeyGame {
 
 namespace {
 
-LevelPassConfig* Geometry() {
-    return ConfigCenter::self ? ConfigCenter::self->GetLevelPassConfig() : nullptr;
-}
+LevelPassConfig* Geometry() { return ConfigCenter::self ? ConfigCenter::self->GetLevelPassConfig() : nullptr; }
 
 Talum::Vec2D<float> CellPoint(std::int32_t row, std::int32_t col) {
     LevelPassConfig* geometry = Geometry();
@@ -103,7 +101,8 @@ Talum::Entity* AnimationItem::LiveEntity() const {
 }
 
 Talum::TransformComponent* AnimationItem::GetTransform() const {
-    return LiveEntity() ? static_cast<Talum::TransformComponent*>(mEntity->GetComponent(Talum::kFamilyTransform)) : nullptr;
+    return LiveEntity() ? static_cast<Talum::TransformComponent*>(mEntity->GetComponent(Talum::kFamilyTransform))
+                        : nullptr;
 }
 
 AnimationItemVisual* AnimationItem::GetVisual() const {
@@ -195,7 +194,8 @@ void AnimationItem::SetFielId(unsigned long fileId) {
 }
 
 void AnimationItem::PlayAnim() {
-    if (AnimationItemVisual* visual = GetVisual()) visual->PlayAnimationTemp(static_cast<int>(mFileId), mActorName, mLoop);
+    if (AnimationItemVisual* visual = GetVisual())
+        visual->PlayAnimationTemp(static_cast<int>(mFileId), mActorName, mLoop);
 }
 
 void AnimationItem::PlayFromToFrame() {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "AnimationBatch/AnimationBatchTypes.h"
+#include "Core/Vec2D.h"
 #include "Entity/Component/AI/AIComponent.h"
 #include "JqVisualComponent.h"
-#include "Core/Vec2D.h"
 #include "RemoveLogic/LayerData/PuzzleItemTypes.h"
 
 class Zo2DSActorRef;

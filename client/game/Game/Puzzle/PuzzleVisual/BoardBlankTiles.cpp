@@ -42,8 +42,8 @@ std::vector<BackGroundItemType> BoardBlankTiles::SideNeighbours(const BackGround
     return neighbours;
 }
 
-int BoardBlankTiles::ShowSelfBlank(std::int32_t row, std::int32_t col, const std::vector<BackGroundItemType>& neighbours,
-                                   LayerItemLook& look) {
+int BoardBlankTiles::ShowSelfBlank(std::int32_t row, std::int32_t col,
+                                   const std::vector<BackGroundItemType>& neighbours, LayerItemLook& look) {
     if (neighbours.size() < 4) {
         return 0;
     }
@@ -56,43 +56,43 @@ int BoardBlankTiles::ShowSelfBlank(std::int32_t row, std::int32_t col, const std
     float depth = 3.0f;
     int fill = 1;
     switch (n) {
-    case 4:
-        frame = &PuzzleChessRes::BOARDBLANK_MIDDLE;
-        fill = 0;
-        break;
-    case 0:
-        frame = &PuzzleChessRes::BOARDBLANK_FULL;
-        depth = 2.0f;
-        fill = 0;
-        break;
-    case 3:
-        depth = 2.0f;
-        frame = left ? &PuzzleChessRes::BOARDBLANK_LEFT
-                : up ? &PuzzleChessRes::BOARDBLANK_TOP
-                : down ? &PuzzleChessRes::BOARDBLANK_BOTTOM
-                       : &PuzzleChessRes::BOARDBLANK_RIGHT;
-        break;
-    case 2:
-        if (up && left) {
-            frame = &PuzzleChessRes::BOARDBLANK_LEFTTOP;
-        } else if (up && down) {
-            frame = &PuzzleChessRes::BOARDBLANK_TOPBOTTOM;
-        } else if (right && down) {
-            frame = &PuzzleChessRes::BOARDBLANK_RIGHTBOTTOM;
-        } else if (left && right) {
-            frame = &PuzzleChessRes::BOARDBLANK_LEFTRIGHT;
-        } else if (right && up) {
-            frame = &PuzzleChessRes::BOARDBLANK_RIGHTTOP;
-        } else {
-            frame = &PuzzleChessRes::BOARDBLANK_LEFTBOTTOM;
-        }
-        break;
-    default:  // one neighbour left: named by the three that are missing
-        frame = !left ? &PuzzleChessRes::BOARDBLANK_RIGHTTOPBOTTOM
-                : !up ? &PuzzleChessRes::BOARDBLANK_BOTTOMLEFTRIGHT
-                : !down ? &PuzzleChessRes::BOARDBLANK_TOPLEFTRIGHT
-                        : &PuzzleChessRes::BOARDBLANK_LEFTTOPBOTTOM;
-        break;
+        case 4:
+            frame = &PuzzleChessRes::BOARDBLANK_MIDDLE;
+            fill = 0;
+            break;
+        case 0:
+            frame = &PuzzleChessRes::BOARDBLANK_FULL;
+            depth = 2.0f;
+            fill = 0;
+            break;
+        case 3:
+            depth = 2.0f;
+            frame = left   ? &PuzzleChessRes::BOARDBLANK_LEFT
+                    : up   ? &PuzzleChessRes::BOARDBLANK_TOP
+                    : down ? &PuzzleChessRes::BOARDBLANK_BOTTOM
+                           : &PuzzleChessRes::BOARDBLANK_RIGHT;
+            break;
+        case 2:
+            if (up && left) {
+                frame = &PuzzleChessRes::BOARDBLANK_LEFTTOP;
+            } else if (up && down) {
+                frame = &PuzzleChessRes::BOARDBLANK_TOPBOTTOM;
+            } else if (right && down) {
+                frame = &PuzzleChessRes::BOARDBLANK_RIGHTBOTTOM;
+            } else if (left && right) {
+                frame = &PuzzleChessRes::BOARDBLANK_LEFTRIGHT;
+            } else if (right && up) {
+                frame = &PuzzleChessRes::BOARDBLANK_RIGHTTOP;
+            } else {
+                frame = &PuzzleChessRes::BOARDBLANK_LEFTBOTTOM;
+            }
+            break;
+        default:  // one neighbour left: named by the three that are missing
+            frame = !left   ? &PuzzleChessRes::BOARDBLANK_RIGHTTOPBOTTOM
+                    : !up   ? &PuzzleChessRes::BOARDBLANK_BOTTOMLEFTRIGHT
+                    : !down ? &PuzzleChessRes::BOARDBLANK_TOPLEFTRIGHT
+                            : &PuzzleChessRes::BOARDBLANK_LEFTTOPBOTTOM;
+            break;
     }
     look.mName = *frame + ParityDigit(row, col);
     look.mDepth = depth;
@@ -142,11 +142,20 @@ int BoardBlankTiles::ShowBlank(std::int32_t row, std::int32_t col, bool isCell,
 void BoardBlankTiles::ShowCorner(std::int32_t, std::int32_t, int corner, LayerItemLook& look) {
     const std::string* frame = nullptr;
     switch (corner) {
-    case CORNER_LEFTTOP: frame = &PuzzleChessRes::BOARDBLANK_CONER_LEFTTOP; break;
-    case CORNER_RIGHTTOP: frame = &PuzzleChessRes::BOARDBLANK_CONER_RIGHTTOP; break;
-    case CORNER_LEFTBOTTOM: frame = &PuzzleChessRes::BOARDBLANK_CONER_LEFTBOTTOM; break;
-    case CORNER_RIGHTBOTTOM: frame = &PuzzleChessRes::BOARDBLANK_CONER_RIGHTBOTTOM; break;
-    default: return;
+        case CORNER_LEFTTOP:
+            frame = &PuzzleChessRes::BOARDBLANK_CONER_LEFTTOP;
+            break;
+        case CORNER_RIGHTTOP:
+            frame = &PuzzleChessRes::BOARDBLANK_CONER_RIGHTTOP;
+            break;
+        case CORNER_LEFTBOTTOM:
+            frame = &PuzzleChessRes::BOARDBLANK_CONER_LEFTBOTTOM;
+            break;
+        case CORNER_RIGHTBOTTOM:
+            frame = &PuzzleChessRes::BOARDBLANK_CONER_RIGHTBOTTOM;
+            break;
+        default:
+            return;
     }
     look.mName = *frame + "0";
     look.mDepth = 3.0f;

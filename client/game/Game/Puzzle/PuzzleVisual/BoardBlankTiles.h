@@ -66,13 +66,13 @@ public:
                                               std::vector<AnimationItem*>& items);
     // The soda kind of the water part of a cell: 1 / 2 (even / odd column) at the surface row, 0
     // below it; false for a cell that is no board cell or lies above the surface.
-    static bool WaterPartKind(std::int32_t col, const BackGroundStruct* background, SodaPosType sodaPos,
-                              int& kind);
+    static bool WaterPartKind(std::int32_t col, const BackGroundStruct* background, SodaPosType sodaPos, int& kind);
     // The soda water piece of a cell, made by the soda layer (clipped to the board) and appended to
     // items; false when the cell gets none.
     static bool CreateBlankAnimationItemWaterPart(std::int32_t row, std::int32_t col,
                                                   const BackGroundStruct* background, SodaPosType sodaPos,
-                                                  SodaLayerAnimationController& soda, std::vector<AnimationItem*>& items);
+                                                  SodaLayerAnimationController& soda,
+                                                  std::vector<AnimationItem*>& items);
 };
 
 }  // namespace VeyGame

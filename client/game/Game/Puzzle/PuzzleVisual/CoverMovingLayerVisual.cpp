@@ -11,9 +11,9 @@ namespace VeyGame {
 const Talum::RTTI CoverMovingLayerVisual::sRTTI("CoverMovingLayerVisual", &JqVisualComponent::sRTTI);
 
 void CoverMovingLayerVisual::OnCreate(TiXmlNode*) {
-    const std::uint32_t file = Zo2DSActorFileMgr::sInstance
-                                   ? Zo2DSActorFileMgr::sInstance->GetFileID("Game/Action/", "puzzle_blik_box0.zoAction", true)
-                                   : 0xFFFFFFFFu;
+    const std::uint32_t file = Zo2DSActorFileMgr::sInstance ? Zo2DSActorFileMgr::sInstance->GetFileID(
+                                                                  "Game/Action/", "puzzle_blik_box0.zoAction", true)
+                                                            : 0xFFFFFFFFu;
     SetSprite(new Zo2DSActorRef(nullptr), file);
     SetVisible(true);
 }

@@ -2,10 +2,10 @@
 
 #include "AnalysisAnimationBatch.h"
 #include "AnimationBatch/AnimationBatchManager.h"
-#include "RemoveLogic/Common/Any.h"
 #include "ConfigCenter.h"
 #include "LevelPassConfig.h"
 #include "PuzzleGameManager.h"
+#include "RemoveLogic/Common/Any.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/PuzzleBoard/PuzzleBoard.h"
 #include "RemoveLogic/PuzzleBoard/PuzzleBoardModel.h"
@@ -21,9 +21,7 @@ struct Face {
     unsigned long file = static_cast<unsigned long>(-1);
     std::string name;
     bool loop = false;
-    bool Valid() const {
-        return file != static_cast<unsigned long>(-1) && file != 0xFFFFFFFFul && !name.empty();
-    }
+    bool Valid() const { return file != static_cast<unsigned long>(-1) && file != 0xFFFFFFFFul && !name.empty(); }
 };
 
 const PuzzleChessRes* Res() { return PuzzleChessRes::self; }
@@ -113,8 +111,7 @@ AnimationItem* AnalysisAnimationBatch::PopMovingItemAnimationItem(Cell row, Cell
 
 AnimationItem* AnalysisAnimationBatch::FindCurAndDistMovingItemAnimationItem(Cell row, Cell col) {
     for (AnimationItem* item : mMovingItems) {
-        if (item->mCurRow == row && item->mCurCol == col && item->mDistRow == row && item->mDistCol == col)
-            return item;
+        if (item->mCurRow == row && item->mCurCol == col && item->mDistRow == row && item->mDistCol == col) return item;
     }
     return nullptr;
 }
@@ -358,9 +355,9 @@ StaticAnimationItem* AnalysisAnimationBatch::CreateStaticAnimationItem(Cell row,
 }
 
 StaticAnimationItem* AnalysisAnimationBatch::CreateSpecialStaticAnimationItem(int key, Cell row, Cell col,
-                                                                              StaticItemType type, bool grow,
-                                                                              int value, IceCollectType collect,
-                                                                              bool lying, bool clip) {
+                                                                              StaticItemType type, bool grow, int value,
+                                                                              IceCollectType collect, bool lying,
+                                                                              bool clip) {
     // A stand-alone copy: the board's own item of that kind may stand at the cell.
     const Face face = StaticFace(type, grow, col, value, collect, lying);
     if (!face.Valid()) return nullptr;
@@ -414,8 +411,8 @@ StaticAnimationItem* AnalysisAnimationBatch::CreateStaticExtersionAnimationItem(
 
 namespace {
 
-StaticAnimationItem* EffectStatic(std::int32_t row, std::int32_t col, StaticItemType type, int batch,
-                                  const Face& face, bool loop) {
+StaticAnimationItem* EffectStatic(std::int32_t row, std::int32_t col, StaticItemType type, int batch, const Face& face,
+                                  bool loop) {
     if (!face.Valid()) return nullptr;
     auto* item = new StaticAnimationItem();
     item->mStaticType = type;
@@ -477,8 +474,8 @@ StaticAnimationItem* AnalysisAnimationBatch::CreateLittleMushRoomGenerateAnimati
     return item;
 }
 
-int AnalysisAnimationBatch::CreateStaticWalkAnimationItem(int batch, Cell fromRow, Cell fromCol, Cell toRow,
-                                                          Cell toCol, StaticItemType type) {
+int AnalysisAnimationBatch::CreateStaticWalkAnimationItem(int batch, Cell fromRow, Cell fromCol, Cell toRow, Cell toCol,
+                                                          StaticItemType type) {
     if (type != STATIC_MAOQIU_1 && type != STATIC_MAOQIU_2) return 0;
     Face face;
     if (Res()) Res()->GetStaticAnimJumpFace(face.file, face.name, type);
@@ -786,7 +783,8 @@ AnimationItem* AnalysisAnimationBatch::CreateSingleWalkAnimationItem(int batch, 
     return item;
 }
 
-int AnalysisAnimationBatch::AddChessposWalkActionToAnimationItem(int batch, Cell row, Cell col, Cell toRow, Cell toCol) {
+int AnalysisAnimationBatch::AddChessposWalkActionToAnimationItem(int batch, Cell row, Cell col, Cell toRow,
+                                                                 Cell toCol) {
     std::vector<AnimationItem*> walkers;
     if (AnimationItem* piece = FindCurMovingItemAnimationItem(row, col)) walkers.push_back(piece);
     for (StaticAnimationItem* item : mStaticItems) {

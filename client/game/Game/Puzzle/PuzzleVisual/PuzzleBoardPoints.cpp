@@ -45,10 +45,14 @@ bool IsBox(std::int32_t type) {
 }
 std::int32_t ThickerBox(std::int32_t type) {
     switch (type) {
-        case STATIC_BOX: return STATIC_BOX_TWO;
-        case STATIC_BOX_TWO: return STATIC_BOX_THREE;
-        case STATIC_BOX_THREE: return STATIC_BOX_FOUR;
-        default: return STATIC_NONE;
+        case STATIC_BOX:
+            return STATIC_BOX_TWO;
+        case STATIC_BOX_TWO:
+            return STATIC_BOX_THREE;
+        case STATIC_BOX_THREE:
+            return STATIC_BOX_FOUR;
+        default:
+            return STATIC_NONE;
     }
 }
 
@@ -88,10 +92,10 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::HandleCell(const OneP
     }
     const unsigned long tiles = PuzzleChessRes::self ? static_cast<unsigned long>(PuzzleChessRes::self->mBoardFrameFile)
                                                      : static_cast<unsigned long>(-1);
-    BoardBlankTiles::CreateBlankAnimationItemNormal(cell.mRow, cell.mCol, &cell.mBackGround, cell.mWaterView, tiles, *this,
-                                                    mBackgroundItems);
-    BoardBlankTiles::CreateBlankAnimationItemCorner(cell.mRow, cell.mCol, &cell.mBackGround, cell.mWaterView, tiles, *this,
-                                                    mBackgroundItems);
+    BoardBlankTiles::CreateBlankAnimationItemNormal(cell.mRow, cell.mCol, &cell.mBackGround, cell.mWaterView, tiles,
+                                                    *this, mBackgroundItems);
+    BoardBlankTiles::CreateBlankAnimationItemCorner(cell.mRow, cell.mCol, &cell.mBackGround, cell.mWaterView, tiles,
+                                                    *this, mBackgroundItems);
     if (cell.mWaterView && mSodaController)
         BoardBlankTiles::CreateBlankAnimationItemWaterPart(cell.mRow, cell.mCol, &cell.mBackGround,
                                                            static_cast<SodaPosType>(cell.mSodaPos), *mSodaController,
@@ -156,8 +160,9 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::HandleDrop(int batch,
             bounce.mBounce = {last.mRow, last.mCol, drop.mItemType, drop.mItemAttr};
             SubOnePointAnimation recover{};
             recover.mType = 49;
-            recover.mRecover = {last.mRow, last.mCol, drop.mItemType, drop.mItemAttr, drop.mTickBomb.mTicksLeft,
-                                drop.mTimeBonus, drop.mStepBonus};
+            recover.mRecover = {
+                last.mRow,       last.mCol,      drop.mItemType, drop.mItemAttr, drop.mTickBomb.mTicksLeft,
+                drop.mTimeBonus, drop.mStepBonus};
             subs->mSubPoints.push_back(bounce);
             subs->mSubPoints.push_back(recover);
             subs->mCursor = 0;
@@ -220,8 +225,8 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::HandleBomb(int batch,
             piece->mNoWalkNotice = false;
             AnimationItem* walking =
                 CreateSingleWalkAnimationItem(batch, bomb.mRow, bomb.mCol, bomb.mSourceRow, bomb.mSourceCol);
-            const bool moves = walking && walking->GetAI() && walking->GetAI()->mWalker &&
-                               walking->GetAI()->mWalker->mRunning;
+            const bool moves =
+                walking && walking->GetAI() && walking->GetAI()->mWalker && walking->GetAI()->mWalker->mRunning;
             auto it = std::find(mMovingItems.begin(), mMovingItems.end(), piece);
             if (it != mMovingItems.end()) mMovingItems.erase(it);
             if (std::find(mDeleteLater.begin(), mDeleteLater.end(), piece) == mDeleteLater.end())
@@ -243,14 +248,16 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::HandleBomb(int batch,
         default: {
             const int made = DestoryMovingAnimationItem(batch, bomb.mRow, bomb.mCol, type, attr, bomb.mTickCount,
                                                         bomb.mGiftType, bomb.mGiftCount);
-            if (attr != ATTR_SODA_BOTTLE) CreateMovingAttachDesotyrAnimationItem(batch, bomb.mRow, bomb.mCol, type, attr);
+            if (attr != ATTR_SODA_BOTTLE)
+                CreateMovingAttachDesotyrAnimationItem(batch, bomb.mRow, bomb.mCol, type, attr);
             if (mGameManager) mGameManager->PlayEliminateSound(type, attr, STATIC_NONE);
             return made ? Awaited() : Nothing();
         }
     }
 }
 
-AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::HandleStaticChange(int batch, const OnePointAnimation& point) {
+AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::HandleStaticChange(int batch,
+                                                                              const OnePointAnimation& point) {
     const PointStaticChange& change = point.mStaticChange;
     const auto oldType = static_cast<StaticItemType>(change.mOldType);
     const auto newType = static_cast<StaticItemType>(change.mNewType);
@@ -264,8 +271,8 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::HandleStaticChange(in
         const bool frozen = oldType == STATIC_COLLECT_UNDER_ICE;
         AnimationBatchManager* manager = Manager();
         const std::int32_t sub = frozen && manager ? manager->GetIncrementSubPointAnimationId() : -1;
-        const int crushed = DestoryStaticAnimationItem(batch, sub, change.mRow, change.mCol, oldType, collect,
-                                                       change.mIceCollectLying);
+        const int crushed =
+            DestoryStaticAnimationItem(batch, sub, change.mRow, change.mCol, oldType, collect, change.mIceCollectLying);
         if (!frozen || !crushed) {
             count.finished = 1;
             if (frozen) Unreported("a frozen object without its break", batch, change.mRow, change.mCol);
@@ -276,7 +283,8 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::HandleStaticChange(in
             if (!FindStaticItem(change.mRow, change.mCol, static_cast<StaticItemType>(kind))) continue;
             made = true;
             count = Done();
-            if (mGameManager) mGameManager->PlayEliminateSound(MOVING_NONE, ATTR_NONE, static_cast<StaticItemType>(kind));
+            if (mGameManager)
+                mGameManager->PlayEliminateSound(MOVING_NONE, ATTR_NONE, static_cast<StaticItemType>(kind));
             DestoryStaticAnimationItem(batch, -1, change.mRow, change.mCol, static_cast<StaticItemType>(kind), collect,
                                        change.mIceCollectLying);
             break;
@@ -292,14 +300,14 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::HandleStaticChange(in
             case STATIC_BOX_FOUR:
             case STATIC_MAOQIU_1:
             case STATIC_MAOQIU_2:
-                CreateStaticAnimationItem(change.mRow, change.mCol, newType, true, -1, collect,
-                                          change.mIceCollectLying, false);
+                CreateStaticAnimationItem(change.mRow, change.mCol, newType, true, -1, collect, change.mIceCollectLying,
+                                          false);
                 break;
             case STATIC_LITTLE_MUSHROOM:
             case STATIC_BLUEBERRY:
                 if (mGameManager) mGameManager->PlayGenerateSound(MOVING_NONE, ATTR_NONE, newType);
-                CreateStaticAnimationItem(change.mRow, change.mCol, newType, true, -1, collect,
-                                          change.mIceCollectLying, false);
+                CreateStaticAnimationItem(change.mRow, change.mCol, newType, true, -1, collect, change.mIceCollectLying,
+                                          false);
                 break;
             default:
                 break;
@@ -313,7 +321,8 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::HandleStaticChange(in
     return count;
 }
 
-AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::HandleMovingChange(int batch, const OnePointAnimation& point) {
+AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::HandleMovingChange(int batch,
+                                                                              const OnePointAnimation& point) {
     const PointMovingChange& change = point.mMoving;
     const auto newType = static_cast<MovingItemType>(change.mNewType);
     const auto newAttr = static_cast<CMovingItemAttr>(change.mNewAttr);
@@ -372,7 +381,8 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::HandleExtension(const
     if (ext.mPercent == 1.0f) return Nothing();
     if (ext.mNewExtension == EXTENSION_NONE) {
         mRemovedExtensionCells.push_back(GridPosition{ext.mRow, ext.mCol});
-        DestoryExtersionStaticNoAnimationItem(ext.mRow, ext.mCol, static_cast<StaticItemExtersionType>(ext.mOldExtension));
+        DestoryExtersionStaticNoAnimationItem(ext.mRow, ext.mCol,
+                                              static_cast<StaticItemExtersionType>(ext.mOldExtension));
         return Nothing();
     }
     for (const GridPosition& cell : mRemovedExtensionCells) {
@@ -497,7 +507,8 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayBoardPoint(std::i
         }
         case POINT_CHANGE_FACE: {
             const PointChangeFace& face = point.mChangeFace;
-            CreateRearrangeSingleChangeFaceAnimationItem(face.mRow, face.mCol, static_cast<MovingItemType>(face.mItemType),
+            CreateRearrangeSingleChangeFaceAnimationItem(face.mRow, face.mCol,
+                                                         static_cast<MovingItemType>(face.mItemType),
                                                          static_cast<CMovingItemAttr>(face.mItemAttr), face.mTickCount);
             return Done();
         }
@@ -512,8 +523,7 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayBoardPoint(std::i
         case POINT_HAMMER_DOWN:
             return HammerDownAnimationItem(batch, point.mHammerDown.mRow, point.mHammerDown.mCol)
                        ? Awaited()
-                       : Unreported("a hammer without its face", batch, point.mHammerDown.mRow,
-                                    point.mHammerDown.mCol);
+                       : Unreported("a hammer without its face", batch, point.mHammerDown.mRow, point.mHammerDown.mCol);
         case POINT_ACTIVE:
             SpecialItemActiveAnimation(point.mActive.mPointId, batch, point.mActive.mRow, point.mActive.mCol,
                                        static_cast<MovingItemType>(point.mActive.mItemType),
@@ -521,9 +531,9 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayBoardPoint(std::i
             return Done();
         case POINT_ARROW: {
             const PointArrow& arrow = point.mArrow;
-            if (AnimationItem* item = ItemArrowAnimation(batch, arrow.mRow, arrow.mCol,
-                                                         static_cast<MovingItemType>(arrow.mItemType),
-                                                         static_cast<CMovingItemAttr>(arrow.mItemAttr), arrow.mArrowLayout))
+            if (AnimationItem* item =
+                    ItemArrowAnimation(batch, arrow.mRow, arrow.mCol, static_cast<MovingItemType>(arrow.mItemType),
+                                       static_cast<CMovingItemAttr>(arrow.mItemAttr), arrow.mArrowLayout))
                 StoreSpecial(arrow.mPointId, item, true);
             return Done();
         }
@@ -561,7 +571,8 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayBoardPoint(std::i
             return Nothing();
         case POINT_REFRESH: {
             const PointRefresh& refresh = point.mRefresh;
-            CreateSingleChessRefreshAnimationItem(refresh.mRow, refresh.mCol, static_cast<MovingItemType>(refresh.mItemType),
+            CreateSingleChessRefreshAnimationItem(refresh.mRow, refresh.mCol,
+                                                  static_cast<MovingItemType>(refresh.mItemType),
                                                   static_cast<CMovingItemAttr>(refresh.mItemAttr), refresh.mTickCount,
                                                   refresh.mTimeBonus, refresh.mStepBonus);
             return Done();
@@ -624,8 +635,8 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayBoardPoint(std::i
         case POINT_PAGE_MOVE: {
             if (mGameManager) mGameManager->ResetTips(false, false);
             const PointPageMove& move = point.mPageMove;
-            return Awaited(AddChessposWalkActionToAnimationItem(batch, move.mFromRow, move.mFromCol, move.mToRow,
-                                                                move.mToCol));
+            return Awaited(
+                AddChessposWalkActionToAnimationItem(batch, move.mFromRow, move.mFromCol, move.mToRow, move.mToCol));
         }
         case POINT_EXTENSION:
             return HandleExtension(point);
@@ -644,8 +655,8 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayBoardPoint(std::i
         case POINT_LITTLE_MUSHROOM: {
             const PointLittleMushroom& m = point.mLittleMushroom;
             DestoryMovingNoAnimationItem(m.mRow, m.mCol);
-            StaticAnimationItem* item =
-                CreateLittleMushRoomGenerateAnimation(batch, m.mRow, m.mCol, static_cast<StaticItemType>(m.mStaticType));
+            StaticAnimationItem* item = CreateLittleMushRoomGenerateAnimation(
+                batch, m.mRow, m.mCol, static_cast<StaticItemType>(m.mStaticType));
             if (mGameManager) mGameManager->PlayGenerateSound(MOVING_NONE, ATTR_NONE, STATIC_LITTLE_MUSHROOM);
             return item ? Awaited() : Unreported("a little mushroom without its birth", batch, m.mRow, m.mCol);
         }
@@ -689,7 +700,8 @@ bool AnalysisAnimationBatch::PlayBoardSubPoint(const SubOnePointAnimation& sub) 
         case 48:
             if (AnimationItem* piece = FindCurAndDistMovingItemAnimationItem(sub.mBounce.mRow, sub.mBounce.mCol))
                 piece->mBatchId = -1;
-            CreateBounceAnimationItem(sub.mBounce.mRow, sub.mBounce.mCol, static_cast<MovingItemType>(sub.mBounce.mItemType),
+            CreateBounceAnimationItem(sub.mBounce.mRow, sub.mBounce.mCol,
+                                      static_cast<MovingItemType>(sub.mBounce.mItemType),
                                       static_cast<CMovingItemAttr>(sub.mBounce.mItemAttr));
             return true;
         case 49: {
@@ -707,12 +719,13 @@ bool AnalysisAnimationBatch::PlayBoardSubPoint(const SubOnePointAnimation& sub) 
             if (mGameManager) mGameManager->PlayObjectFlyingSound(MOVING_NONE, ATTR_NONE, STATIC_COLLECT_UNDER_ICE);
             Talum::Vec2D<float> to(0.0f, 0.0f);
             if (mGameManager) mGameManager->GetUIPos(static_cast<UIPosition>(4), to.x, to.y);
-            const int flying = GenerateWalkAnimationItem(sub.mFly.mRow, sub.mFly.mCol, CellPoint(sub.mFly.mRow, sub.mFly.mCol),
-                                                         to, static_cast<StaticItemType>(sub.mFly.mStaticType),
-                                                         static_cast<IceCollectType>(sub.mFly.mIceCollect));
+            const int flying = GenerateWalkAnimationItem(
+                sub.mFly.mRow, sub.mFly.mCol, CellPoint(sub.mFly.mRow, sub.mFly.mCol), to,
+                static_cast<StaticItemType>(sub.mFly.mStaticType), static_cast<IceCollectType>(sub.mFly.mIceCollect));
             if (!flying) {
                 // No flight, so no report follows: the object leaves and its batch counts it now.
-                DestoryStaticNoAnimationItem(sub.mFly.mRow, sub.mFly.mCol, static_cast<StaticItemType>(sub.mFly.mStaticType));
+                DestoryStaticNoAnimationItem(sub.mFly.mRow, sub.mFly.mCol,
+                                             static_cast<StaticItemType>(sub.mFly.mStaticType));
                 return true;
             }
             return false;
@@ -746,9 +759,9 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayBullet(int batch,
     const Talum::Vec2D<float> target = BossPoint(true);
     const bool piece = bullet.mItemAttr != -1 && bullet.mItemType != -1 && bullet.mItemType != MOVING_EMPTY;
     if (piece) {
-        CreateSpecialMovingAnimationItem(bullet.mPointId, bullet.mRow, bullet.mCol,
-                                         static_cast<MovingItemType>(bullet.mItemType),
-                                         static_cast<CMovingItemAttr>(bullet.mItemAttr), bullet.mTickCount, 0, 0, false);
+        CreateSpecialMovingAnimationItem(
+            bullet.mPointId, bullet.mRow, bullet.mCol, static_cast<MovingItemType>(bullet.mItemType),
+            static_cast<CMovingItemAttr>(bullet.mItemAttr), bullet.mTickCount, 0, 0, false);
     } else if (bullet.mStaticType != 0) {
         CreateSpecialStaticAnimationItem(bullet.mPointId, bullet.mRow, bullet.mCol,
                                          static_cast<StaticItemType>(bullet.mStaticType), false, 0,

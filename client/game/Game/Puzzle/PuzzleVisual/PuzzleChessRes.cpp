@@ -221,8 +221,7 @@ std::int32_t LookUp(Zo2DSAssetFileMgr* mgr, const char* folder, const std::strin
 void PuzzleChessRes::Initialize() {
     Zo2DSAssetFileMgr* actors = Zo2DSActorFileMgr::sInstance;
     for (int kind = 0; kind < kAnimalFileCount; ++kind) {
-        mAnimalFiles[kind] =
-            LookUp(actors, kActionFolder, "puzzle_blik_box" + std::to_string(kind + 1) + ".zoAction");
+        mAnimalFiles[kind] = LookUp(actors, kActionFolder, "puzzle_blik_box" + std::to_string(kind + 1) + ".zoAction");
     }
     mPieceFile = LookUp(actors, kActionFolder, "puzzle_blik_box0.zoAction");
     mStaticFile = mPieceFile;
@@ -239,29 +238,54 @@ void PuzzleChessRes::GetNormalFace(unsigned long& fileId, std::string& name, boo
     }
     const std::string* face = nullptr;
     switch (attr) {
-    case ATTR_NORMAL: face = &CHESS_NORMAL; break;
-    case ATTR_VERTICAL_WAVE: face = &CHESS_GLASS_2; break;
-    case ATTR_HORIZONTAL_WAVE: face = &CHESS_GLASS_1; break;
-    case ATTR_HURRICANE: face = &CHESS_GLASS_3; break;
-    case ATTR_GIFT: face = &CHESS_GIFT; break;
-    case ATTR_TICK_BOMB: face = count > 2 ? &TICKBOMBNORMAL : &TICKBOMBEMER; break;
-    case ATTR_TIME_BONUS: face = &TIMEBONUSNORMAL; break;
-    case ATTR_SODA_BOTTLE: face = &CHESS_SODA_BOTTLE; break;
-    case ATTR_STEP_BONUS: face = &STEPBONUSNORMAL; break;
-    case ATTR_GAS: Put(fileId, name, loop, mPieceFile, GAS, true); return;
-    case ATTR_COLLECT_1: Put(fileId, name, loop, mPieceFile, COLLECD1, true); return;
-    case ATTR_COLLECT_2: Put(fileId, name, loop, mPieceFile, COLLECD2, true); return;
-    case ATTR_CLODS_0:
-        if (kind == MOVING_CLODS_0) {
-            Put(fileId, name, loop, mPieceFile, CLODS0, true);
-        }
-        return;
-    case ATTR_CLODS_1:
-        if (kind == MOVING_CLODS_1) {
-            Put(fileId, name, loop, mPieceFile, CLODS1, true);
-        }
-        return;
-    default: return;
+        case ATTR_NORMAL:
+            face = &CHESS_NORMAL;
+            break;
+        case ATTR_VERTICAL_WAVE:
+            face = &CHESS_GLASS_2;
+            break;
+        case ATTR_HORIZONTAL_WAVE:
+            face = &CHESS_GLASS_1;
+            break;
+        case ATTR_HURRICANE:
+            face = &CHESS_GLASS_3;
+            break;
+        case ATTR_GIFT:
+            face = &CHESS_GIFT;
+            break;
+        case ATTR_TICK_BOMB:
+            face = count > 2 ? &TICKBOMBNORMAL : &TICKBOMBEMER;
+            break;
+        case ATTR_TIME_BONUS:
+            face = &TIMEBONUSNORMAL;
+            break;
+        case ATTR_SODA_BOTTLE:
+            face = &CHESS_SODA_BOTTLE;
+            break;
+        case ATTR_STEP_BONUS:
+            face = &STEPBONUSNORMAL;
+            break;
+        case ATTR_GAS:
+            Put(fileId, name, loop, mPieceFile, GAS, true);
+            return;
+        case ATTR_COLLECT_1:
+            Put(fileId, name, loop, mPieceFile, COLLECD1, true);
+            return;
+        case ATTR_COLLECT_2:
+            Put(fileId, name, loop, mPieceFile, COLLECD2, true);
+            return;
+        case ATTR_CLODS_0:
+            if (kind == MOVING_CLODS_0) {
+                Put(fileId, name, loop, mPieceFile, CLODS0, true);
+            }
+            return;
+        case ATTR_CLODS_1:
+            if (kind == MOVING_CLODS_1) {
+                Put(fileId, name, loop, mPieceFile, CLODS1, true);
+            }
+            return;
+        default:
+            return;
     }
     // A kind without a kind file (past the seventh) has no face.
     if (kind < 0 || kind >= kAnimalFileCount) {
@@ -277,18 +301,35 @@ void PuzzleChessRes::GetActiveFace(unsigned long& fileId, std::string& name, boo
     }
     const std::int32_t file = KindFile(kind);
     switch (attr) {
-    case ATTR_NORMAL: Put(fileId, name, loop, file, CHESS_PRESS, false); break;
-    case ATTR_VERTICAL_WAVE: Put(fileId, name, loop, file, CHESS_PRESS_GLASS2, true); break;
-    case ATTR_HORIZONTAL_WAVE: Put(fileId, name, loop, file, CHESS_PRESS_GLASS1, true); break;
-    case ATTR_HURRICANE: Put(fileId, name, loop, file, CHESS_PRESS_GLASS3, true); break;
-    case ATTR_GIFT: Put(fileId, name, loop, file, CHESS_GIFT_ACTIVE, true); break;
-    case ATTR_TICK_BOMB:
-        Put(fileId, name, loop, file, count >= 3 ? TICKBOMBNORMAL_ACTIVE : TICKBOMBEMER_ACTIVE, true);
-        break;
-    case ATTR_TIME_BONUS: Put(fileId, name, loop, file, TIMEBONUSNORMAL_ACTIVE, true); break;
-    case ATTR_SODA_BOTTLE: Put(fileId, name, loop, file, CHESS_SODA_BOTTLE_ACTIVE, true); break;
-    case ATTR_STEP_BONUS: Put(fileId, name, loop, file, STEPBONUSNORMAL_ACTIVE, true); break;
-    default: break;
+        case ATTR_NORMAL:
+            Put(fileId, name, loop, file, CHESS_PRESS, false);
+            break;
+        case ATTR_VERTICAL_WAVE:
+            Put(fileId, name, loop, file, CHESS_PRESS_GLASS2, true);
+            break;
+        case ATTR_HORIZONTAL_WAVE:
+            Put(fileId, name, loop, file, CHESS_PRESS_GLASS1, true);
+            break;
+        case ATTR_HURRICANE:
+            Put(fileId, name, loop, file, CHESS_PRESS_GLASS3, true);
+            break;
+        case ATTR_GIFT:
+            Put(fileId, name, loop, file, CHESS_GIFT_ACTIVE, true);
+            break;
+        case ATTR_TICK_BOMB:
+            Put(fileId, name, loop, file, count >= 3 ? TICKBOMBNORMAL_ACTIVE : TICKBOMBEMER_ACTIVE, true);
+            break;
+        case ATTR_TIME_BONUS:
+            Put(fileId, name, loop, file, TIMEBONUSNORMAL_ACTIVE, true);
+            break;
+        case ATTR_SODA_BOTTLE:
+            Put(fileId, name, loop, file, CHESS_SODA_BOTTLE_ACTIVE, true);
+            break;
+        case ATTR_STEP_BONUS:
+            Put(fileId, name, loop, file, STEPBONUSNORMAL_ACTIVE, true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -296,16 +337,35 @@ void PuzzleChessRes::GetDropEndFace(unsigned long& fileId, std::string& name, bo
                                     CMovingItemAttr attr, bool underSoda, int count) const {
     const std::string* face = nullptr;
     switch (attr) {
-    case ATTR_NORMAL: face = &CHESS_DROP_NORMAL; break;
-    case ATTR_VERTICAL_WAVE: face = &CHESS_DROP_GLASS2; break;
-    case ATTR_HORIZONTAL_WAVE: face = &CHESS_DROP_GLASS1; break;
-    case ATTR_HURRICANE: face = &CHESS_DROP_GLASS3; break;
-    case ATTR_GIFT: face = &CHESS_DROP_GIFT; break;
-    case ATTR_TICK_BOMB: face = count >= 3 ? &TICKBOMBTAN : &TICKBOMBEMERTAN; break;
-    case ATTR_TIME_BONUS: face = &TIMEBONUSTAN; break;
-    case ATTR_SODA_BOTTLE: face = &CHESS_SODA_BOTTLE_DROP; break;
-    case ATTR_STEP_BONUS: face = &STEPBONUSTAN; break;
-    default: break;
+        case ATTR_NORMAL:
+            face = &CHESS_DROP_NORMAL;
+            break;
+        case ATTR_VERTICAL_WAVE:
+            face = &CHESS_DROP_GLASS2;
+            break;
+        case ATTR_HORIZONTAL_WAVE:
+            face = &CHESS_DROP_GLASS1;
+            break;
+        case ATTR_HURRICANE:
+            face = &CHESS_DROP_GLASS3;
+            break;
+        case ATTR_GIFT:
+            face = &CHESS_DROP_GIFT;
+            break;
+        case ATTR_TICK_BOMB:
+            face = count >= 3 ? &TICKBOMBTAN : &TICKBOMBEMERTAN;
+            break;
+        case ATTR_TIME_BONUS:
+            face = &TIMEBONUSTAN;
+            break;
+        case ATTR_SODA_BOTTLE:
+            face = &CHESS_SODA_BOTTLE_DROP;
+            break;
+        case ATTR_STEP_BONUS:
+            face = &STEPBONUSTAN;
+            break;
+        default:
+            break;
     }
     std::string found;
     if (face && kind >= 0 && kind < kAnimalFileCount) {
@@ -324,56 +384,69 @@ void PuzzleChessRes::GetMovingAnimCrushFace(unsigned long& fileId, std::string& 
     const bool hasKindFile = kind >= 0 && kind < kAnimalFileCount;
     const std::int32_t file = KindFile(kind);
     switch (attr) {
-    case ATTR_NORMAL:
-        if (hasKindFile) {
-            Put(fileId, name, file, CHESS_CRASH_3);
+        case ATTR_NORMAL:
+            if (hasKindFile) {
+                Put(fileId, name, file, CHESS_CRASH_3);
+            }
+            return;
+        case ATTR_VERTICAL_WAVE:
+            Put(fileId, name, mEffectFile, VERTICAL_WAVE_CHESS_EXPLOSION);
+            return;
+        case ATTR_HORIZONTAL_WAVE:
+            Put(fileId, name, mEffectFile, HORIZONTAL_WAVE_CHESS_EXPLOSION);
+            return;
+        case ATTR_HURRICANE:
+            Put(fileId, name, mEffectFile, HURRICANE_EXPLOSION);
+            return;
+        case ATTR_COLLECT_1:
+        case ATTR_COLLECT_2:
+            Put(fileId, name, mPieceFile, Kong);
+            return;
+        case ATTR_CLODS_0:
+            Put(fileId, name, mEffectFile, ANI_CHOCOLATE_EXPLOSION);
+            return;
+        case ATTR_CLODS_1:
+            Put(fileId, name, mEffectFile, ANI_CHOCOLATE_SECOND_EXPLOSION);
+            return;
+        case ATTR_GIFT: {
+            static const std::string* const gifts[6] = {&CHESS_CRASH_GIFT_1, &CHESS_CRASH_GIFT_2, &CHESS_CRASH_GIFT_3,
+                                                        &CHESS_CRASH_GIFT_4, &CHESS_CRASH_GIFT_5, &CHESS_CRASH_GIFT_6};
+            if (giftType >= 4 && giftType <= 9) {
+                Put(fileId, name, mPieceFile, *gifts[giftType - 4]);
+            } else {
+                Put(fileId, name, mEffectFile, CHESS_CRASH_4);
+            }
+            return;
         }
-        return;
-    case ATTR_VERTICAL_WAVE: Put(fileId, name, mEffectFile, VERTICAL_WAVE_CHESS_EXPLOSION); return;
-    case ATTR_HORIZONTAL_WAVE: Put(fileId, name, mEffectFile, HORIZONTAL_WAVE_CHESS_EXPLOSION); return;
-    case ATTR_HURRICANE: Put(fileId, name, mEffectFile, HURRICANE_EXPLOSION); return;
-    case ATTR_COLLECT_1:
-    case ATTR_COLLECT_2: Put(fileId, name, mPieceFile, Kong); return;
-    case ATTR_CLODS_0: Put(fileId, name, mEffectFile, ANI_CHOCOLATE_EXPLOSION); return;
-    case ATTR_CLODS_1: Put(fileId, name, mEffectFile, ANI_CHOCOLATE_SECOND_EXPLOSION); return;
-    case ATTR_GIFT: {
-        static const std::string* const gifts[6] = {&CHESS_CRASH_GIFT_1, &CHESS_CRASH_GIFT_2, &CHESS_CRASH_GIFT_3,
-                                                    &CHESS_CRASH_GIFT_4, &CHESS_CRASH_GIFT_5, &CHESS_CRASH_GIFT_6};
-        if (giftType >= 4 && giftType <= 9) {
-            Put(fileId, name, mPieceFile, *gifts[giftType - 4]);
-        } else {
-            Put(fileId, name, mEffectFile, CHESS_CRASH_4);
-        }
-        return;
-    }
-    case ATTR_TICK_BOMB:
-        if (hasKindFile) {
-            Put(fileId, name, file, count > 2 ? TICKBOMBNORMALCRUSH : TICKBOMBEMERCRUSH);
-        }
-        return;
-    case ATTR_TIME_BONUS:
-        if (hasKindFile) {
-            Put(fileId, name, file, TIMEBONUSCRUSH);
-        }
-        return;
-    case ATTR_SODA_BOTTLE:
-        if (hasKindFile) {
-            Put(fileId, name, file, CHESS_SODA_BOTTLE_CRASH);
-        } else {
+        case ATTR_TICK_BOMB:
+            if (hasKindFile) {
+                Put(fileId, name, file, count > 2 ? TICKBOMBNORMALCRUSH : TICKBOMBEMERCRUSH);
+            }
+            return;
+        case ATTR_TIME_BONUS:
+            if (hasKindFile) {
+                Put(fileId, name, file, TIMEBONUSCRUSH);
+            }
+            return;
+        case ATTR_SODA_BOTTLE:
+            if (hasKindFile) {
+                Put(fileId, name, file, CHESS_SODA_BOTTLE_CRASH);
+            } else {
+                Put(fileId, name, mEffectFile, TICKBOMBNORMAL);
+            }
+            return;
+        case ATTR_STEP_BONUS:
+            if (hasKindFile) {
+                Put(fileId, name, file, STEPBONUSCRUSH);
+            }
+            return;
+        default:
             Put(fileId, name, mEffectFile, TICKBOMBNORMAL);
-        }
-        return;
-    case ATTR_STEP_BONUS:
-        if (hasKindFile) {
-            Put(fileId, name, file, STEPBONUSCRUSH);
-        }
-        return;
-    default: Put(fileId, name, mEffectFile, TICKBOMBNORMAL); return;
+            return;
     }
 }
 
-void PuzzleChessRes::GetTickBombCountNormalFace(unsigned long& fileId, std::string& name, bool& loop,
-                                                int count) const {
+void PuzzleChessRes::GetTickBombCountNormalFace(unsigned long& fileId, std::string& name, bool& loop, int count) const {
     Put(fileId, name, loop, mPieceFile, TICKBOMBTICKNUM + std::to_string(count), false);
 }
 
@@ -498,56 +571,87 @@ void PuzzleChessRes::GetStaticAnimJumpFace(unsigned long& fileId, std::string& n
 const std::string* PuzzleChessRes::GetStaticAnimName(StaticItemType type, bool grow, int col, int value,
                                                      IceCollectType collect, bool lying) const {
     switch (type) {
-    case STATIC_ICE: return &TILE_ICE1;
-    case STATIC_DEEP_ICE: return &TILE_ICE2;
-    case STATIC_BOX_TWO: return &TILE_BOX2;
-    case STATIC_CAGE: return &TILE_CAGE;
-    case STATIC_BOX: return &TILE_BOX;
-    case STATIC_COLLECT_POINT: return &TILE_COLLECT_POINT;
-    case STATIC_CHONGDONG_1: return &TILE_CHONGDONG1;
-    case STATIC_CHONGDONG_2: return &TILE_CHONGDONG2;
-    case STATIC_CANDY_POT: return &TILE_COULD;
-    case STATIC_WATER_COLLECT_POINT: return &TILE_WATER_COLLECT_POINT;
-    case STATIC_BOMB: return &TILE_BOMB;
-    case STATIC_MUSHROOM:
-        if (value >= mMushroomBand1Low && value <= mMushroomBand1High) {
-            return &TILE_MUSHROOM_NORMAL;
-        }
-        if (value >= mMushroomBand2Low && value <= mMushroomBand2High) {
-            return &TILE_MUSHROOM_SECOND;
-        }
-        if (value >= mMushroomBand3Low && value <= mMushroomBand3High) {
-            return &TILE_MUSHROOM_THIRD;
-        }
-        return nullptr;
-    case STATIC_LITTLE_MUSHROOM: return &TILE_LITTLE_MUSHROOM;
-    case STATIC_BOX_THREE: return &TILE_BOX3;
-    case STATIC_BOX_FOUR: return &TILE_BOX4;
-    case STATIC_BLUEBERRY:
-        if (col & 1) {
-            return grow ? &TILE_BLUEBERRY2_GROW : &TILE_BLUEBERRY2;
-        }
-        return grow ? &TILE_BLUEBERRY_GROW : &TILE_BLUEBERRY;
-    case STATIC_MAOQIU_1: return grow ? &TILE_MAOQIU1_BORN : &TILE_MAOQIU1;
-    case STATIC_MAOQIU_2: return &TILE_MAOQIU2;
-    case STATIC_SODA_COLLECT_POINT: return &TILE_COLLECT_POINT_SODA;
-    case STATIC_SODA_COLLECT_POINT_LEFT: return &TILE_COLLECT_POINT_SODA_LEFT;
-    case STATIC_SODA_COLLECT_POINT_RIGHT: return &TILE_COLLECT_POINT_SODA_RIGHT;
-    case STATIC_SODA_COLLECT_POINT_BOTH: return &TILE_COLLECT_POINT_SODA_BOTH;
-    case STATIC_COLLECT_UNDER_ICE:
-        switch (collect) {
-        case ICE_COLLECT_SMALL: return lying ? &ANI_CollectUnderIce_2_1 : &ANI_CollectUnderIce_1_2;
-        case ICE_COLLECT_MIDDLE: return lying ? &ANI_CollectUnderIce_3_2 : &ANI_CollectUnderIce_2_3;
-        case ICE_COLLECT_BIG: return lying ? &ANI_CollectUnderIce_5_3 : &ANI_CollectUnderIce_3_5;
-        default: return nullptr;
-        }
-    case STATIC_ICE_WITH_BEAR_UNDER: return &TILE_ICE3;
-    case STATIC_CANDY_PAPER_1: return &TILE_CANDYPAPER1;
-    case STATIC_CANDY_PAPER_2: return &TILE_CANDYPAPER2;
-    case STATIC_CANDY_PAPER_3: return &TILE_CANDYPAPER3;
-    case STATIC_CANDY_PAPER_4: return &TILE_CANDYPAPER4;
-    case STATIC_CANDY_PAPER_5: return &TILE_CANDYPAPER5;
-    default: return nullptr;
+        case STATIC_ICE:
+            return &TILE_ICE1;
+        case STATIC_DEEP_ICE:
+            return &TILE_ICE2;
+        case STATIC_BOX_TWO:
+            return &TILE_BOX2;
+        case STATIC_CAGE:
+            return &TILE_CAGE;
+        case STATIC_BOX:
+            return &TILE_BOX;
+        case STATIC_COLLECT_POINT:
+            return &TILE_COLLECT_POINT;
+        case STATIC_CHONGDONG_1:
+            return &TILE_CHONGDONG1;
+        case STATIC_CHONGDONG_2:
+            return &TILE_CHONGDONG2;
+        case STATIC_CANDY_POT:
+            return &TILE_COULD;
+        case STATIC_WATER_COLLECT_POINT:
+            return &TILE_WATER_COLLECT_POINT;
+        case STATIC_BOMB:
+            return &TILE_BOMB;
+        case STATIC_MUSHROOM:
+            if (value >= mMushroomBand1Low && value <= mMushroomBand1High) {
+                return &TILE_MUSHROOM_NORMAL;
+            }
+            if (value >= mMushroomBand2Low && value <= mMushroomBand2High) {
+                return &TILE_MUSHROOM_SECOND;
+            }
+            if (value >= mMushroomBand3Low && value <= mMushroomBand3High) {
+                return &TILE_MUSHROOM_THIRD;
+            }
+            return nullptr;
+        case STATIC_LITTLE_MUSHROOM:
+            return &TILE_LITTLE_MUSHROOM;
+        case STATIC_BOX_THREE:
+            return &TILE_BOX3;
+        case STATIC_BOX_FOUR:
+            return &TILE_BOX4;
+        case STATIC_BLUEBERRY:
+            if (col & 1) {
+                return grow ? &TILE_BLUEBERRY2_GROW : &TILE_BLUEBERRY2;
+            }
+            return grow ? &TILE_BLUEBERRY_GROW : &TILE_BLUEBERRY;
+        case STATIC_MAOQIU_1:
+            return grow ? &TILE_MAOQIU1_BORN : &TILE_MAOQIU1;
+        case STATIC_MAOQIU_2:
+            return &TILE_MAOQIU2;
+        case STATIC_SODA_COLLECT_POINT:
+            return &TILE_COLLECT_POINT_SODA;
+        case STATIC_SODA_COLLECT_POINT_LEFT:
+            return &TILE_COLLECT_POINT_SODA_LEFT;
+        case STATIC_SODA_COLLECT_POINT_RIGHT:
+            return &TILE_COLLECT_POINT_SODA_RIGHT;
+        case STATIC_SODA_COLLECT_POINT_BOTH:
+            return &TILE_COLLECT_POINT_SODA_BOTH;
+        case STATIC_COLLECT_UNDER_ICE:
+            switch (collect) {
+                case ICE_COLLECT_SMALL:
+                    return lying ? &ANI_CollectUnderIce_2_1 : &ANI_CollectUnderIce_1_2;
+                case ICE_COLLECT_MIDDLE:
+                    return lying ? &ANI_CollectUnderIce_3_2 : &ANI_CollectUnderIce_2_3;
+                case ICE_COLLECT_BIG:
+                    return lying ? &ANI_CollectUnderIce_5_3 : &ANI_CollectUnderIce_3_5;
+                default:
+                    return nullptr;
+            }
+        case STATIC_ICE_WITH_BEAR_UNDER:
+            return &TILE_ICE3;
+        case STATIC_CANDY_PAPER_1:
+            return &TILE_CANDYPAPER1;
+        case STATIC_CANDY_PAPER_2:
+            return &TILE_CANDYPAPER2;
+        case STATIC_CANDY_PAPER_3:
+            return &TILE_CANDYPAPER3;
+        case STATIC_CANDY_PAPER_4:
+            return &TILE_CANDYPAPER4;
+        case STATIC_CANDY_PAPER_5:
+            return &TILE_CANDYPAPER5;
+        default:
+            return nullptr;
     }
 }
 
@@ -555,35 +659,64 @@ void PuzzleChessRes::GetStaticAnimCrushFace(unsigned long& fileId, std::string& 
                                             IceCollectType collect, bool) const {
     const std::string* face = nullptr;
     switch (type) {
-    case STATIC_ICE: face = &ANI_ICE_BREAK; break;
-    case STATIC_DEEP_ICE: face = &ANI_ICE2_BREAK; break;
-    case STATIC_BOX_TWO:
-    case STATIC_BOX_THREE: face = &ANI_BOX2_BREAK; break;
-    case STATIC_CAGE: face = &ANI_CAGE_BREAK; break;
-    case STATIC_BOX: face = &ANI_BOX_BREAK; break;
-    case STATIC_CANDY_POT: face = &ANI_COULD_BREAK; break;
-    case STATIC_BOMB: face = &ANI_SWEET_RING_EXPLOSION; break;
-    case STATIC_MUSHROOM: face = &ANI_MUSHROOM_DIE; break;
-    case STATIC_LITTLE_MUSHROOM: face = &ANI_LITTLE_MUSHROOM_DIE; break;
-    case STATIC_BOX_FOUR: face = &ANI_BOX4_BREAK; break;
-    case STATIC_MAOQIU_1: Put(fileId, name, mPieceFile, ANI_MAOQIU_BREAK); return;
-    case STATIC_MAOQIU_2: face = &ANI_MAOQIU2_BREAK; break;
-    case STATIC_COLLECT_UNDER_ICE:
-        if (collect == ICE_COLLECT_SMALL) {
-            face = &ANI_CrushCollectUnderIce_1_2;
-        } else if (collect == ICE_COLLECT_MIDDLE) {
-            face = &ANI_CrushCollectUnderIce_2_3;
-        } else if (collect == ICE_COLLECT_BIG) {
-            face = &ANI_CrushCollectUnderIce_3_5;
-        }
-        break;
-    case STATIC_ICE_WITH_BEAR_UNDER: face = &ANI_ICE_BEAR_UNDER_BREAK; break;
-    case STATIC_CANDY_PAPER_1:
-    case STATIC_CANDY_PAPER_2:
-    case STATIC_CANDY_PAPER_3:
-    case STATIC_CANDY_PAPER_4:
-    case STATIC_CANDY_PAPER_5: face = &ANI_CANDYPAPER_BREAK; break;
-    default: break;
+        case STATIC_ICE:
+            face = &ANI_ICE_BREAK;
+            break;
+        case STATIC_DEEP_ICE:
+            face = &ANI_ICE2_BREAK;
+            break;
+        case STATIC_BOX_TWO:
+        case STATIC_BOX_THREE:
+            face = &ANI_BOX2_BREAK;
+            break;
+        case STATIC_CAGE:
+            face = &ANI_CAGE_BREAK;
+            break;
+        case STATIC_BOX:
+            face = &ANI_BOX_BREAK;
+            break;
+        case STATIC_CANDY_POT:
+            face = &ANI_COULD_BREAK;
+            break;
+        case STATIC_BOMB:
+            face = &ANI_SWEET_RING_EXPLOSION;
+            break;
+        case STATIC_MUSHROOM:
+            face = &ANI_MUSHROOM_DIE;
+            break;
+        case STATIC_LITTLE_MUSHROOM:
+            face = &ANI_LITTLE_MUSHROOM_DIE;
+            break;
+        case STATIC_BOX_FOUR:
+            face = &ANI_BOX4_BREAK;
+            break;
+        case STATIC_MAOQIU_1:
+            Put(fileId, name, mPieceFile, ANI_MAOQIU_BREAK);
+            return;
+        case STATIC_MAOQIU_2:
+            face = &ANI_MAOQIU2_BREAK;
+            break;
+        case STATIC_COLLECT_UNDER_ICE:
+            if (collect == ICE_COLLECT_SMALL) {
+                face = &ANI_CrushCollectUnderIce_1_2;
+            } else if (collect == ICE_COLLECT_MIDDLE) {
+                face = &ANI_CrushCollectUnderIce_2_3;
+            } else if (collect == ICE_COLLECT_BIG) {
+                face = &ANI_CrushCollectUnderIce_3_5;
+            }
+            break;
+        case STATIC_ICE_WITH_BEAR_UNDER:
+            face = &ANI_ICE_BEAR_UNDER_BREAK;
+            break;
+        case STATIC_CANDY_PAPER_1:
+        case STATIC_CANDY_PAPER_2:
+        case STATIC_CANDY_PAPER_3:
+        case STATIC_CANDY_PAPER_4:
+        case STATIC_CANDY_PAPER_5:
+            face = &ANI_CANDYPAPER_BREAK;
+            break;
+        default:
+            break;
     }
     if (face) {
         Put(fileId, name, mEffectFile, *face);
@@ -592,17 +725,20 @@ void PuzzleChessRes::GetStaticAnimCrushFace(unsigned long& fileId, std::string& 
 
 const std::string* PuzzleChessRes::GetStaticAttackAnimName(StaticItemType type, int value) const {
     switch (type) {
-    case STATIC_CANDY_POT: return &ANI_CANDY_POT_ATTACK;
-    case STATIC_MAOQIU_2: return &ANI_MAOQIU2_ATTACK;
-    case STATIC_MUSHROOM:
-        if (value >= mMushroomBand1Low && value <= mMushroomBand1High) {
-            return &ANI_LITTLE_MUSHROOM_HIT_ONE;
-        }
-        if (value >= mMushroomBand2Low && value <= mMushroomBand2High) {
-            return &ANI_LITTLE_MUSHROOM_HIT_TWO;
-        }
-        return value <= mMushroomBand3High ? &ANI_LITTLE_MUSHROOM_HIT_THREE : nullptr;
-    default: return nullptr;
+        case STATIC_CANDY_POT:
+            return &ANI_CANDY_POT_ATTACK;
+        case STATIC_MAOQIU_2:
+            return &ANI_MAOQIU2_ATTACK;
+        case STATIC_MUSHROOM:
+            if (value >= mMushroomBand1Low && value <= mMushroomBand1High) {
+                return &ANI_LITTLE_MUSHROOM_HIT_ONE;
+            }
+            if (value >= mMushroomBand2Low && value <= mMushroomBand2High) {
+                return &ANI_LITTLE_MUSHROOM_HIT_TWO;
+            }
+            return value <= mMushroomBand3High ? &ANI_LITTLE_MUSHROOM_HIT_THREE : nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -622,30 +758,44 @@ const std::string* PuzzleChessRes::GetStaticExtersionAnimName(StaticItemExtersio
 
 float PuzzleChessRes::GetStaticItemDefaultDepth(StaticItemType type) const {
     switch (type) {
-    case STATIC_DEEP_ICE: return mDepthDeepIce;
-    case STATIC_BOX_TWO: return mDepthBoxTwo;
-    case STATIC_CAGE: return mDepthCage;
-    case STATIC_BOX: return mDepthBox;
-    case STATIC_CHONGDONG_1:
-    case STATIC_CHONGDONG_2: return mDepthPortal;
-    case STATIC_CANDY_POT: return mDepthCandyPot;
-    case STATIC_MUSHROOM:
-    case STATIC_LITTLE_MUSHROOM: return mDepthMushroom;
-    case STATIC_BOX_THREE: return mDepthBoxThree;
-    case STATIC_BOX_FOUR: return mDepthBoxFour;
-    case STATIC_BLUEBERRY: return mDepthBlueberry;
-    case STATIC_MAOQIU_1:
-    case STATIC_MAOQIU_2: return mDepthHairball;
-    case STATIC_SODA_COLLECT_POINT:
-    case STATIC_SODA_COLLECT_POINT_LEFT:
-    case STATIC_SODA_COLLECT_POINT_RIGHT:
-    case STATIC_SODA_COLLECT_POINT_BOTH: return mDepthSodaCollect;
-    case STATIC_CANDY_PAPER_1:
-    case STATIC_CANDY_PAPER_2:
-    case STATIC_CANDY_PAPER_3:
-    case STATIC_CANDY_PAPER_4:
-    case STATIC_CANDY_PAPER_5: return mDepthCandyPaper;
-    default: return mDepthStatic;
+        case STATIC_DEEP_ICE:
+            return mDepthDeepIce;
+        case STATIC_BOX_TWO:
+            return mDepthBoxTwo;
+        case STATIC_CAGE:
+            return mDepthCage;
+        case STATIC_BOX:
+            return mDepthBox;
+        case STATIC_CHONGDONG_1:
+        case STATIC_CHONGDONG_2:
+            return mDepthPortal;
+        case STATIC_CANDY_POT:
+            return mDepthCandyPot;
+        case STATIC_MUSHROOM:
+        case STATIC_LITTLE_MUSHROOM:
+            return mDepthMushroom;
+        case STATIC_BOX_THREE:
+            return mDepthBoxThree;
+        case STATIC_BOX_FOUR:
+            return mDepthBoxFour;
+        case STATIC_BLUEBERRY:
+            return mDepthBlueberry;
+        case STATIC_MAOQIU_1:
+        case STATIC_MAOQIU_2:
+            return mDepthHairball;
+        case STATIC_SODA_COLLECT_POINT:
+        case STATIC_SODA_COLLECT_POINT_LEFT:
+        case STATIC_SODA_COLLECT_POINT_RIGHT:
+        case STATIC_SODA_COLLECT_POINT_BOTH:
+            return mDepthSodaCollect;
+        case STATIC_CANDY_PAPER_1:
+        case STATIC_CANDY_PAPER_2:
+        case STATIC_CANDY_PAPER_3:
+        case STATIC_CANDY_PAPER_4:
+        case STATIC_CANDY_PAPER_5:
+            return mDepthCandyPaper;
+        default:
+            return mDepthStatic;
     }
 }
 

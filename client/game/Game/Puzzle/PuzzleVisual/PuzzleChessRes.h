@@ -31,14 +31,14 @@ public:
     void Initialize();
 
     // Resting face of a piece; loop always true.
-    void GetNormalFace(unsigned long& fileId, std::string& name, bool& loop, MovingItemType kind,
-                       CMovingItemAttr attr, int count) const;
+    void GetNormalFace(unsigned long& fileId, std::string& name, bool& loop, MovingItemType kind, CMovingItemAttr attr,
+                       int count) const;
     // Face of a selected piece (animal kinds only).
-    void GetActiveFace(unsigned long& fileId, std::string& name, bool& loop, MovingItemType kind,
-                       CMovingItemAttr attr, int count) const;
+    void GetActiveFace(unsigned long& fileId, std::string& name, bool& loop, MovingItemType kind, CMovingItemAttr attr,
+                       int count) const;
     // Landing bounce of a piece; "B" is appended to a found name when underSoda.
-    void GetDropEndFace(unsigned long& fileId, std::string& name, bool& loop, MovingItemType kind,
-                        CMovingItemAttr attr, bool underSoda, int count) const;
+    void GetDropEndFace(unsigned long& fileId, std::string& name, bool& loop, MovingItemType kind, CMovingItemAttr attr,
+                        bool underSoda, int count) const;
     // Face of a piece being crushed; giftType: the gift a crushed gift piece carries (4 to 9).
     void GetMovingAnimCrushFace(unsigned long& fileId, std::string& name, MovingItemType kind, CMovingItemAttr attr,
                                 int count, int giftType) const;
@@ -77,8 +77,8 @@ public:
     const std::string* GetStaticAnimName(StaticItemType type, bool grow, int col, int value, IceCollectType collect,
                                          bool lying) const;
     // Break of an obstacle.
-    void GetStaticAnimCrushFace(unsigned long& fileId, std::string& name, StaticItemType type,
-                                IceCollectType collect, bool lying) const;
+    void GetStaticAnimCrushFace(unsigned long& fileId, std::string& name, StaticItemType type, IceCollectType collect,
+                                bool lying) const;
     // Hit of an obstacle that survives; null when none.
     const std::string* GetStaticAttackAnimName(StaticItemType type, int value) const;
     // A big mushroom of value hit points spawning a little one; null above band 1.

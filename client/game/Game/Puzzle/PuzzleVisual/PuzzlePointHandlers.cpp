@@ -33,7 +33,8 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayPoint(std::int32_
                                         point.mPass.mSubType);
             return Done();
         case POINT_TOOL_STATE:
-            if (gm) gm->UIShowToolCanUse(static_cast<ToolType>(point.mToolState.mToolId), point.mToolState.mCanUse != 0);
+            if (gm)
+                gm->UIShowToolCanUse(static_cast<ToolType>(point.mToolState.mToolId), point.mToolState.mCanUse != 0);
             return Done();
         case POINT_WEAK_TIPS:
             if (gm) gm->ResetTips(true, false);
@@ -44,12 +45,24 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayPoint(std::int32_
             const auto kind = static_cast<StaticItemType>(point.mSound.mStaticType);
             if (!gm) return Nothing();
             switch (point.mSound.mSound) {
-                case 0: gm->PlayGenerateSound(type, attr, kind); break;
-                case 1: gm->PlayEliminateSound(type, attr, kind); break;
-                case 2: gm->PlayAttackedSound(type, attr, kind); break;
-                case 3: gm->PlayObjectFlyingSound(type, attr, kind); break;
-                case 4: gm->PlayObjectCollectedSound(type, attr, kind); break;
-                default: PlaySound(static_cast<SoundTranslation>(point.mSound.mSound)); break;
+                case 0:
+                    gm->PlayGenerateSound(type, attr, kind);
+                    break;
+                case 1:
+                    gm->PlayEliminateSound(type, attr, kind);
+                    break;
+                case 2:
+                    gm->PlayAttackedSound(type, attr, kind);
+                    break;
+                case 3:
+                    gm->PlayObjectFlyingSound(type, attr, kind);
+                    break;
+                case 4:
+                    gm->PlayObjectCollectedSound(type, attr, kind);
+                    break;
+                default:
+                    PlaySound(static_cast<SoundTranslation>(point.mSound.mSound));
+                    break;
             }
             return Nothing();
         }
@@ -74,11 +87,12 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayPoint(std::int32_
             return count;
         }
         case POINT_BULLET_HIT:
-            ubxDebug("WeekGame HitBoss: nBossH:%d, nBossHPer:%d, SkillLeft:%d, bWaittingSkill:%d,bAngry:%d, bDizzy:%d, "
-                     "bShield:%d\n",
-                     point.mBulletHit.nBossH, point.mBulletHit.nBossHPer, point.mBulletHit.SkillLeft,
-                     point.mBulletHit.bWaittingSkill, point.mBulletHit.bAngry, point.mBulletHit.bDizzy,
-                     point.mBulletHit.bShield);
+            ubxDebug(
+                "WeekGame HitBoss: nBossH:%d, nBossHPer:%d, SkillLeft:%d, bWaittingSkill:%d,bAngry:%d, bDizzy:%d, "
+                "bShield:%d\n",
+                point.mBulletHit.nBossH, point.mBulletHit.nBossHPer, point.mBulletHit.SkillLeft,
+                point.mBulletHit.bWaittingSkill, point.mBulletHit.bAngry, point.mBulletHit.bDizzy,
+                point.mBulletHit.bShield);
             return Nothing();
         default:
             return PlayBoardPoint(batchId, point);

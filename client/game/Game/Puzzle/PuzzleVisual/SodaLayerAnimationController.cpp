@@ -339,9 +339,9 @@ void SodaLayerAnimationController::CreateBubble(int row, int col, BubbleType typ
 }
 
 void SodaLayerAnimationController::GetSingleSodaAnimationInfo(SodaType type, std::string& name, bool& loop) {
-    static const char* const names[] = {"water_mid",       "water_top1",      "water_top2",
-                                        "water_top_up1",   "water_top_up2",   "water_top_up1.2",
-                                        "water_top_up2.2", "water_top_up5",   "water_top_up6"};
+    static const char* const names[] = {"water_mid",       "water_top1",    "water_top2",
+                                        "water_top_up1",   "water_top_up2", "water_top_up1.2",
+                                        "water_top_up2.2", "water_top_up5", "water_top_up6"};
     if (type < SODA_WATER_MID || type > SODA_WATER_TOP_UP_6) {
         return;
     }

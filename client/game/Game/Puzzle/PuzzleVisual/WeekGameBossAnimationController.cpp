@@ -65,9 +65,7 @@ std::uint32_t BossFileId() {
     return id;
 }
 
-const DeviceAdaptor* Adaptor() {
-    return ConfigCenter::self ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
-}
+const DeviceAdaptor* Adaptor() { return ConfigCenter::self ? ConfigCenter::self->GetDeviceAdaptor() : nullptr; }
 
 }  // namespace
 
@@ -95,8 +93,7 @@ WeekGameBossAnimationController::~WeekGameBossAnimationController() {
     delete mExtraItem;
 }
 
-void WeekGameBossAnimationController::GetBossAnimationInfo(BossAnimationType type, std::string& name,
-                                                           bool& loop) {
+void WeekGameBossAnimationController::GetBossAnimationInfo(BossAnimationType type, std::string& name, bool& loop) {
     const std::int32_t index = static_cast<std::int32_t>(type);
     if (index < 0 || index >= static_cast<std::int32_t>(sizeof kBossActors / sizeof kBossActors[0])) {
         name.clear();
@@ -156,8 +153,7 @@ void WeekGameBossAnimationController::InitBackgroundAnimationItem() {
     }
 }
 
-AnimationItem* WeekGameBossAnimationController::MakeFigure(BossAnimationType type, float depth,
-                                                           bool withCallBack) {
+AnimationItem* WeekGameBossAnimationController::MakeFigure(BossAnimationType type, float depth, bool withCallBack) {
     AnimationItem* item = new AnimationItem();
     item->Init(-1, -1, false, false);
     item->SetFielId(mBossFileId);
@@ -167,8 +163,8 @@ AnimationItem* WeekGameBossAnimationController::MakeFigure(BossAnimationType typ
     item->SetActorName(name);
     item->mLoop = loop;
     const float s = AnimationItemScreenScale();
-    item->SetTransPosition(
-        Talum::Vec2D<float>(static_cast<float>(mBossPosX) * s, static_cast<float>(mBossPosY) * s), 0.0f);
+    item->SetTransPosition(Talum::Vec2D<float>(static_cast<float>(mBossPosX) * s, static_cast<float>(mBossPosY) * s),
+                           0.0f);
     item->mNoAnimNotice = true;
     item->mNoWalkNotice = true;
     // An empty name leaves the item without an animation: an empty layer.
@@ -218,8 +214,7 @@ void WeekGameBossAnimationController::RefreshBossState() {
         return;
     }
     if (mAngry) {
-        mQueue.push_back(mDizzy ? BOSS_ANIM_ANGRY_DIZZY
-                                : (mCharging ? BOSS_ANIM_ANGRY_CHARGE : BOSS_ANIM_ANGRY_IDLE));
+        mQueue.push_back(mDizzy ? BOSS_ANIM_ANGRY_DIZZY : (mCharging ? BOSS_ANIM_ANGRY_CHARGE : BOSS_ANIM_ANGRY_IDLE));
     } else {
         mQueue.push_back(mDizzy ? BOSS_ANIM_DIZZY : (mCharging ? BOSS_ANIM_CHARGE : BOSS_ANIM_IDLE));
     }
@@ -258,8 +253,7 @@ void WeekGameBossAnimationController::AttackBoss() {
     if (mDead) return;
     BossAnimationType hit;
     if (mAngry) {
-        hit = mDizzy ? BOSS_ANIM_ANGRY_DIZZY_HIT
-                     : (mCharging ? BOSS_ANIM_ANGRY_CHARGE_HIT : BOSS_ANIM_ANGRY_HIT);
+        hit = mDizzy ? BOSS_ANIM_ANGRY_DIZZY_HIT : (mCharging ? BOSS_ANIM_ANGRY_CHARGE_HIT : BOSS_ANIM_ANGRY_HIT);
     } else {
         hit = mDizzy ? BOSS_ANIM_DIZZY_HIT : (mCharging ? BOSS_ANIM_CHARGE_HIT : BOSS_ANIM_HIT);
     }

@@ -77,8 +77,7 @@ void StateManage::OnToolButton(std::int32_t toolType) {
         }
         return;
     }
-    if (mCurState && (name == BaseToolState::kNameUsing || name == BaseToolState::kNameActive))
-        CancelCurState();
+    if (mCurState && (name == BaseToolState::kNameUsing || name == BaseToolState::kNameActive)) CancelCurState();
 }
 
 void StateManage::OnCellTouched(GridPosition cell) {

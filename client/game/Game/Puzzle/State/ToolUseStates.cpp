@@ -21,9 +21,7 @@ constexpr std::uint32_t kNoEntity = 0xFFFFFFFFu;
 constexpr std::int32_t kCoverDepth = 5;
 constexpr std::int32_t kCoverDepthOverArrows = 50;
 
-AnimationBatchManager* Batches(PuzzleGameAI* gameAI) {
-    return gameAI ? gameAI->GetAnimationBatchManager() : nullptr;
-}
+AnimationBatchManager* Batches(PuzzleGameAI* gameAI) { return gameAI ? gameAI->GetAnimationBatchManager() : nullptr; }
 
 PuzzleBoard* Board(PuzzleGameAI* gameAI) { return gameAI ? gameAI->GetPuzzleBoard() : nullptr; }
 
@@ -31,8 +29,7 @@ void StartBatchPlayer(PuzzleGameManager* controller) {
     if (controller) controller->BeginGetAnimationBatch();
 }
 
-void Record(PuzzleGameManager* controller, std::int32_t type, const GridPosition& from,
-            const GridPosition& to) {
+void Record(PuzzleGameManager* controller, std::int32_t type, const GridPosition& from, const GridPosition& to) {
     if (controller) {
         controller->RecordOperation(type, from, to);
     } else {
@@ -88,8 +85,7 @@ ToolUseState::~ToolUseState() {
 
 void ToolUseState::InitCover(std::int32_t depth) {
     Talum::EntityManager* entities = Talum::EntityManager::self;
-    Talum::Entity* cover =
-        entities && mCoverEntityId != kNoEntity ? entities->GetEntity(mCoverEntityId) : nullptr;
+    Talum::Entity* cover = entities && mCoverEntityId != kNoEntity ? entities->GetEntity(mCoverEntityId) : nullptr;
     Talum::Component* visual = cover ? cover->GetComponent(kFamilyJqVisual) : nullptr;
     if (!visual || !visual->GetRTTI()->IsKindOf(&CoverMovingLayerVisual::sRTTI)) return;
     CoverMovingLayerVisual* veil = static_cast<CoverMovingLayerVisual*>(visual);
@@ -159,9 +155,7 @@ std::int32_t ToolUseState::SwapMouseDown(const GridPosition& cell) {
         PuzzleBoard* board = Board(mGameAI);
         const bool sameCell = cell.mRow == mAim.mRow && cell.mCol == mAim.mCol;
         const bool samePiece =
-            board &&
-            board->GetMovingItemType(cell.mRow, cell.mCol) ==
-                board->GetMovingItemType(mAim.mRow, mAim.mCol) &&
+            board && board->GetMovingItemType(cell.mRow, cell.mCol) == board->GetMovingItemType(mAim.mRow, mAim.mCol) &&
             board->GetMovingItemAttr(cell.mRow, cell.mCol) == board->GetMovingItemAttr(mAim.mRow, mAim.mCol);
         if (sameCell || samePiece) return 0;
         mAim.mSecondRow = cell.mRow;
@@ -197,8 +191,7 @@ std::int32_t ToolUseState::SpecialMouseDown(const GridPosition& cell) {
     mAim.mCol = cell.mCol;
     PuzzlePost::Entities(EVENT_PUZZLE_SOUND_SPECIAL_CELL);
     PuzzleBoard* board = Board(mGameAI);
-    GenerateShowSpecialItemAnimation(cell.mRow, cell.mCol,
-                                     board ? board->GetMovingItemType(cell.mRow, cell.mCol) : 0);
+    GenerateShowSpecialItemAnimation(cell.mRow, cell.mCol, board ? board->GetMovingItemType(cell.mRow, cell.mCol) : 0);
     StartBatchPlayer(mController);
     InitCover(kCoverDepthOverArrows);
     return 1;
@@ -331,8 +324,8 @@ void ToolUseState::ApplyToolUse(StateManage& manager, std::int32_t toolType, con
             return;
     }
     if (!used) {
-        ubxDebug("ToolUseState: the rules refused tool %d at (%d,%d); the board is unchanged", toolType,
-                 aim.mRow, aim.mCol);
+        ubxDebug("ToolUseState: the rules refused tool %d at (%d,%d); the board is unchanged", toolType, aim.mRow,
+                 aim.mCol);
         return;
     }
     if (controller) controller->ResetTips(true, false);

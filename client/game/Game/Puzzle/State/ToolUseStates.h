@@ -51,8 +51,8 @@ public:
 
     // The two arrow cells of the special tool for a cell of a rows x cols board, and the arrow
     // layout number; false when the cell gets no arrows.
-    static bool SpecialArrowCells(std::int32_t rows, std::int32_t cols, const GridPosition& cell,
-                                  GridPosition& first, GridPosition& second, std::int32_t& layout);
+    static bool SpecialArrowCells(std::int32_t rows, std::int32_t cols, const GridPosition& cell, GridPosition& first,
+                                  GridPosition& second, std::int32_t& layout);
 
 private:
     std::int32_t SwapMouseDown(const GridPosition& cell);

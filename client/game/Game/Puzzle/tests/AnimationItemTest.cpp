@@ -88,8 +88,8 @@ TEST_F(AnimationItems, AFixedSpeedWalkIgnoresSpeedAndAcceleration) {
 TEST_F(AnimationItems, AFallTurnsOnlyOnTheBoardAndReportsOnceAtItsLastCell) {
     auto item = Make(-2, 0);
     item->mBatchId = 4;
-    for (GridPosition cell : {GridPosition{-2, 0}, GridPosition{-1, 0}, GridPosition{0, 0}, GridPosition{1, 1},
-                              GridPosition{2, 0}})
+    for (GridPosition cell :
+         {GridPosition{-2, 0}, GridPosition{-1, 0}, GridPosition{0, 0}, GridPosition{1, 1}, GridPosition{2, 0}})
         item->AddPathPoint(cell);
     item->mDropPathCount = 5;
     item->DropWalkerStart();
@@ -130,7 +130,8 @@ TEST_F(AnimationItems, PlayingMovesByTheOffsetOnlyWhenOneIsPositive) {
     struct Case {
         float x, y, dx, dy;
     };
-    for (const Case& c : {Case{-10.0f, 5.0f, -10.0f, 5.0f}, Case{-3.0f, -4.0f, 0.0f, 0.0f}, Case{2.0f, 0.0f, 2.0f, 0.0f}}) {
+    for (const Case& c :
+         {Case{-10.0f, 5.0f, -10.0f, 5.0f}, Case{-3.0f, -4.0f, 0.0f, 0.0f}, Case{2.0f, 0.0f, 2.0f, 0.0f}}) {
         auto item = Make(1, 1);
         item->SetVisualPosition();
         const Talum::Vec2D<float> p = item->GetTransform()->GetTransform().mPosition;

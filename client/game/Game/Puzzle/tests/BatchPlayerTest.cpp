@@ -78,8 +78,10 @@ TEST_F(BatchPlayer, ABarrierWaitsForEverySmallerIdAlsoOneLaterInTheList) {
 
 TEST_F(BatchPlayer, AnEndReleasesItsChildInTheSamePassAndAMissingParentHolds) {
     const std::int32_t a = Add(VeyGame::BATCH_CRUSH, false).mBatchId;
-    const std::int32_t b = Add(VeyGame::BATCH_CRUSH, false, {{a, 0, BatchParentRelationStruct::PARENT_RELATION_AFTER_END}}).mBatchId;
-    const std::int32_t c = Add(VeyGame::BATCH_CRUSH, true, {{99, 500, BatchParentRelationStruct::PARENT_RELATION_AFTER_END}}).mBatchId;
+    const std::int32_t b =
+        Add(VeyGame::BATCH_CRUSH, false, {{a, 0, BatchParentRelationStruct::PARENT_RELATION_AFTER_END}}).mBatchId;
+    const std::int32_t c =
+        Add(VeyGame::BATCH_CRUSH, true, {{99, 500, BatchParentRelationStruct::PARENT_RELATION_AFTER_END}}).mBatchId;
     Play();
     Advance(0);
     EXPECT_EQ(2, State(a));
@@ -91,7 +93,8 @@ TEST_F(BatchPlayer, AnEndReleasesItsChildInTheSamePassAndAMissingParentHolds) {
 TEST_F(BatchPlayer, IntervalsAreGameTimeAtTheGameCentresSpeed) {
     const std::int32_t parent = Add(VeyGame::BATCH_CRUSH, true).mBatchId;
     const std::int32_t child =
-        Add(VeyGame::BATCH_CRUSH, true, {{parent, 300, BatchParentRelationStruct::PARENT_RELATION_AFTER_START}}).mBatchId;
+        Add(VeyGame::BATCH_CRUSH, true, {{parent, 300, BatchParentRelationStruct::PARENT_RELATION_AFTER_START}})
+            .mBatchId;
     VeyGame::GameCenter::self->mSpeedFactor = 4.0f;
     const std::int32_t worldMs = VeyGame::GameCenter::self->mTotalGameMs;
     Play();

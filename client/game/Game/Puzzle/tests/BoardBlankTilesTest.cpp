@@ -36,14 +36,14 @@ TEST(BoardBlankTilesTest, ACellsFrameFollowsItsSideNeighbours) {
         int fill;
     };
     const Row rows[] = {
-        {C, C, C, C, "board_middle_", 3, 0},          {N, N, N, N, "board_full_", 2, 0},
-        {N, C, C, C, "board_left_", 2, 1},            {C, N, C, C, "board_top_", 2, 1},
-        {C, C, N, C, "board_bottom_", 2, 1},          {C, C, C, N, "board_right_", 2, 1},
-        {N, N, C, C, "board_lefttop_", 3, 1},         {C, N, N, C, "board_topbottom_", 3, 1},
-        {C, C, N, N, "board_rightbottom_", 3, 1},     {N, C, C, N, "board_leftright_", 3, 1},
-        {C, N, C, N, "board_righttop_", 3, 1},        {N, C, N, C, "board_leftbottom_", 3, 1},
-        {C, N, N, N, "board_righttopbottom_", 3, 1},  {N, C, N, N, "board_bottomleftright_", 3, 1},
-        {N, N, C, N, "board_topleftright_", 3, 1},    {N, N, N, C, "board_lefttopbottom_", 3, 1},
+        {C, C, C, C, "board_middle_", 3, 0},         {N, N, N, N, "board_full_", 2, 0},
+        {N, C, C, C, "board_left_", 2, 1},           {C, N, C, C, "board_top_", 2, 1},
+        {C, C, N, C, "board_bottom_", 2, 1},         {C, C, C, N, "board_right_", 2, 1},
+        {N, N, C, C, "board_lefttop_", 3, 1},        {C, N, N, C, "board_topbottom_", 3, 1},
+        {C, C, N, N, "board_rightbottom_", 3, 1},    {N, C, C, N, "board_leftright_", 3, 1},
+        {C, N, C, N, "board_righttop_", 3, 1},       {N, C, N, C, "board_leftbottom_", 3, 1},
+        {C, N, N, N, "board_righttopbottom_", 3, 1}, {N, C, N, N, "board_bottomleftright_", 3, 1},
+        {N, N, C, N, "board_topleftright_", 3, 1},   {N, N, N, C, "board_lefttopbottom_", 3, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.frame);

@@ -129,7 +129,7 @@ TEST_F(FightBossData, ARollbackTakesBulletsOffTheTopLevelsFirst) {
     mFight.OnScoreChanged(1000);
     mFight.AddFruitAttacks(10);  // level 0
     mFight.IncreaseExtraPetValidAttackNum();
-    mFight.AddFruitAttacks(6);  // level 1
+    mFight.AddFruitAttacks(6);   // level 1
     mFight.OnScoreChanged(600);  // 12 allowed: 4 too many
     EXPECT_EQ(10, mFight.mFruitAttacks[0]);
     EXPECT_EQ(2, mFight.mFruitAttacks[1]);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "LevelWorldFill.h"
 #include "ControlData.h"
 #include "DamagePayload.h"
 #include "Entity/Component/AI/AIComponent.h"
@@ -12,6 +11,7 @@
 #include "FruitBulletSystem.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
+#include "LevelWorldFill.h"
 #include "PetRecords.h"
 #include "PetSystem.h"
 #include "Player.h"
@@ -22,7 +22,7 @@ namespace FightBossTest {
 // What a boss stage needs of the signed-in player.
 struct BossStage {
     std::int32_t oneStarScore = 3000;
-    std::int32_t bossId = 7;      // 0: a stage without a boss
+    std::int32_t bossId = 7;  // 0: a stage without a boss
     std::int32_t bossLife = 5000;
     std::int32_t bossSkin = 2;
     std::int32_t petAttack = 40;  // 0: no pet equipped
@@ -39,8 +39,9 @@ inline VeyGame::Player* SignIn(const BossStage& stage) {
     LevelWorldFill::Summary(puzzle, {0, 5}, static_cast<std::uint32_t>(stage.bossId),
                             static_cast<std::uint32_t>(stage.oneStarScore));
     if (stage.bossId != 0) {
-        LevelWorldFill::Bosses(puzzle, {{static_cast<std::uint32_t>(stage.bossId), static_cast<std::uint32_t>(stage.bossSkin),
-                                         static_cast<std::uint32_t>(stage.bossLife)}});
+        LevelWorldFill::Bosses(puzzle,
+                               {{static_cast<std::uint32_t>(stage.bossId), static_cast<std::uint32_t>(stage.bossSkin),
+                                 static_cast<std::uint32_t>(stage.bossLife)}});
     }
     player->GetFruitBulletSystem().mAttackPower = stage.fruitAttack;
     player->GetFruitBulletSystem().mLevel = 3;
@@ -73,8 +74,8 @@ inline VeyGame::Player* SignIn(const BossStage& stage) {
 // The game events a recorder saw, with what their payloads held.
 struct Seen {
     std::int32_t id = 0;
-    std::int32_t amount = 0;    // a sequenced damage's amount, or an int payload
-    std::int32_t sequence = 0;  // a sequenced damage's sequence
+    std::int32_t amount = 0;           // a sequenced damage's amount, or an int payload
+    std::int32_t sequence = 0;         // a sequenced damage's sequence
     VeyGame::PuzzleBulletData bullet;  // for 458 and 460
 };
 

@@ -160,7 +160,9 @@ protected:
         return control && control->GetRTTI()->IsKindOf(&T::sRTTI) ? static_cast<T*>(control) : nullptr;
     }
     // The last child of a panel: where the page appends a flown label.
-    static ZoGUIControl* Newest(ZoGUIPanel* panel) { return panel->mChildren.empty() ? nullptr : panel->mChildren.back(); }
+    static ZoGUIControl* Newest(ZoGUIPanel* panel) {
+        return panel->mChildren.empty() ? nullptr : panel->mChildren.back();
+    }
     static ZoVector2 CellPoint(int row, int column) {
         const Talum::Vec2D<float> p = VeyGame::ConfigCenter::self->GetLevelPassConfig()->Grid2Trans(row, column);
         return ZoVector2(p.x, p.y);
@@ -185,10 +187,10 @@ protected:
     std::unique_ptr<Talum::Entity> mAIProbe;
 };
 
-#define EXPECT_NEAR_POINT(expected, actual, tolerance)        \
-    do {                                                      \
-        EXPECT_NEAR((expected).x, (actual).x, (tolerance));   \
-        EXPECT_NEAR((expected).y, (actual).y, (tolerance));   \
+#define EXPECT_NEAR_POINT(expected, actual, tolerance)      \
+    do {                                                    \
+        EXPECT_NEAR((expected).x, (actual).x, (tolerance)); \
+        EXPECT_NEAR((expected).y, (actual).y, (tolerance)); \
     } while (0)
 
 // Ready-go answers once its one-frame animation has stopped, whatever the mode, and never twice.

@@ -26,8 +26,7 @@ TEST_F(LevelFlow, AStageStartsWithItsSeedAndWaitsForTheReadyGo) {
     EXPECT_EQ(4242, RecordOperate::GetInstance()->GetInitializeTime());
     EXPECT_EQ(5, RecordOperate::GetInstance()->GetStageId());
     EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_STAGE_READY));
-    EXPECT_NE(nullptr, mController->GetStateManage())
-        << "the \"Static\" entity carries the tool-state manager";
+    EXPECT_NE(nullptr, mController->GetStateManage()) << "the \"Static\" entity carries the tool-state manager";
     EXPECT_TRUE(Player()->IsPlaying());
     EXPECT_TRUE(Player()->GetToolStateAtEnd());
 

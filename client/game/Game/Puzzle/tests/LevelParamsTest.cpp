@@ -1,7 +1,7 @@
 #include <cstdint>
 
-#include "LevelWorldFill.h"
 #include "LevelTestSupport.h"
+#include "LevelWorldFill.h"
 #include "PetRecords.h"
 #include "PetSystem.h"
 #include "PlayerData.h"

@@ -123,8 +123,7 @@ TEST_F(LevelPurchase, TheTimeBoardOffersTimeAndItsClockRuns) {
     const int held = Compute()->GetRemainTime();
     mController->OnUpdate(1.0f);
     EXPECT_EQ(held, Compute()->GetRemainTime());
-    EXPECT_EQ(0, mEvents->Count(VeyGame::EVENT_PUZZLE_TIME_CHANGED))
-        << "the time shown never goes up by itself";
+    EXPECT_EQ(0, mEvents->Count(VeyGame::EVENT_PUZZLE_TIME_CHANGED)) << "the time shown never goes up by itself";
     VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_TIME_ADD_SHOWN);
     mController->OnUpdate(1.0f);
     EXPECT_FALSE(mController->IsClockHeld());

@@ -1,11 +1,10 @@
 // The level's sound over a loopback sound device (audio time moves only as far as a test renders,
 // so a started effect stays playing) on the sample sound set.
-#include <unistd.h>
-
 #include <map>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "App/App.h"
 #include "App/AppListener.h"
@@ -78,8 +77,8 @@ TEST_F(LevelSound, EventsPlayTheirSoundsAndOtherKindsNone) {
     const struct {
         int32_t event;
         int sound;
-    } kCases[] = {{36, 102}, {38, 103}, {318, 122}, {323, 127}, {343, 69}, {357, 83},
-                  {757, 145}, {803, 169}, {817, 170}, {849, 52}, {857, 208}};
+    } kCases[] = {{36, 102},  {38, 103},  {318, 122}, {323, 127}, {343, 69}, {357, 83},
+                  {757, 145}, {803, 169}, {817, 170}, {849, 52},  {857, 208}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.event);
         EXPECT_FALSE(Playing(c.sound));

@@ -1,4 +1,5 @@
 // The level's backdrop and the gold of a finished stage, in the game running headless.
+#include "Entity/Component/Transform/TransformComponent.h"
 #include "LevelTestSupport.h"
 #include "Player.h"
 #include "PuzzleGameVisual.h"
@@ -9,7 +10,6 @@
 #include "Zo2DSFrameFile.h"
 #include "Zo2DSFrameFileMgr.h"
 #include "Zo2DSFrameRef.h"
-#include "Entity/Component/Transform/TransformComponent.h"
 
 namespace {
 
@@ -19,8 +19,9 @@ class LevelBackdrop : public LevelRun {
 protected:
     VeyGame::PuzzleGameVisual* Visual() const {
         Talum::Component* c = mLevel ? mLevel->GetComponent(VeyGame::kFamilyJqVisual) : nullptr;
-        return c && c->GetRTTI()->IsKindOf(&VeyGame::PuzzleGameVisual::sRTTI) ? static_cast<VeyGame::PuzzleGameVisual*>(c)
-                                                                            : nullptr;
+        return c && c->GetRTTI()->IsKindOf(&VeyGame::PuzzleGameVisual::sRTTI)
+                   ? static_cast<VeyGame::PuzzleGameVisual*>(c)
+                   : nullptr;
     }
 };
 
@@ -83,9 +84,7 @@ protected:
         player->SetKoVipFlags(vip, super);
         VeyGame::GameNetHandler::GetInstance()->SetPlayer(player);
     }
-    static void Stars(std::int32_t stars) {
-        VeyGame::PuzzleGameData::GetInstance()->SetStar(stars);
-    }
+    static void Stars(std::int32_t stars) { VeyGame::PuzzleGameData::GetInstance()->SetStar(stars); }
     VeyGame::PuzzleGoldComputer mGold;
 };
 

@@ -6,8 +6,8 @@
 
 #include "ConfigCenter.h"
 #include "DeviceAdaptor.h"
-#include "Entity/Entity.h"
 #include "Entity/Component/Transform/TransformComponent.h"
+#include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "GameTestSupport.h"
 #include "LevelPassConfig.h"

@@ -82,8 +82,8 @@ TEST_F(NewGuideOverlayTest, APointCountsInAHighlightOnlyInsideItsHole) {
         int x;
         int y;
         int inside;
-    } const kPoints[] = {{60, 900, 1}, {10, 872, 1}, {109, 955, 1}, {9, 900, 0},
-                         {110, 900, 0}, {60, 871, 0}, {60, 956, 0}, {300, 500, 0}};
+    } const kPoints[] = {{60, 900, 1},  {10, 872, 1}, {109, 955, 1}, {9, 900, 0},
+                         {110, 900, 0}, {60, 871, 0}, {60, 956, 0},  {300, 500, 0}};
     for (const Case& c : kPoints) {
         EXPECT_EQ(c.inside, p.CheckTouchinHLRect(c.x, c.y, 1)) << c.x << ", " << c.y;
     }

@@ -8,18 +8,18 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelWorldFill.h"
 #include "LevelTestSupport.h"
+#include "LevelWorldFill.h"
 #include "NewGuideRows.h"
 #include "Player.h"
-#include "PuzzleNewBieSys.h"
 #include "PuzzleGameUIComp.h"
 #include "PuzzleGameUIImpl.h"
+#include "PuzzleNewBieSys.h"
 #include "PuzzleNewGuidScriptParser.h"
+#include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
-#include "ZoGUIEvent.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ protected:
 
 // The swipe awaited between (4, 3) and (5, 3) (rows and columns from 0), then a touch scene.
 std::vector<NewGuideConfig> SwipeScript() {
-    return {Row(1, "TOTALSTEPS", "2"), Row(2, "SCENE", "", "", "", "D,2,0,5|4,3"), Row(3, "SCENE", "", "", "", "D,1,0")};
+    return {Row(1, "TOTALSTEPS", "2"), Row(2, "SCENE", "", "", "", "D,2,0,5|4,3"),
+            Row(3, "SCENE", "", "", "", "D,1,0")};
 }
 
 TEST_F(NewGuideRunnerTest, ASwipeNeedsMoreThanEightUnitsAlongTheAwaitedPair) {
@@ -70,9 +71,9 @@ TEST_F(NewGuideRunnerTest, ASwipeNeedsMoreThanEightUnitsAlongTheAwaitedPair) {
         float dy;
         bool accepted;
     } const kCases[] = {
-        {{4, 3}, 0, 8, false},     {{4, 3}, 8, 8, false},   {{4, 3}, -8, -8, false}, {{4, 3}, 0, 9, true},
-        {{4, 3}, 20, 20, true},    {{4, 3}, 21, 20, false}, {{5, 3}, 0, -9, true},   {{4, 3}, 9, 0, false},
-        {{5, 3}, -20, -20, true},
+        {{4, 3}, 0, 8, false}, {{4, 3}, 8, 8, false},  {{4, 3}, -8, -8, false},
+        {{4, 3}, 0, 9, true},  {{4, 3}, 20, 20, true}, {{4, 3}, 21, 20, false},
+        {{5, 3}, 0, -9, true}, {{4, 3}, 9, 0, false},  {{5, 3}, -20, -20, true},
     };
     for (const Case& c : kCases) {
         std::unique_ptr<PuzzleNewBieSys> runner = Runner(SwipeScript());

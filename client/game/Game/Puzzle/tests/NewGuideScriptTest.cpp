@@ -33,8 +33,9 @@ std::unique_ptr<Shot> As(NewGuideShot* shot) {
 
 TEST(NewGuideScriptTest, KeywordsIgnoreCaseAndBlanksAndEveryFieldStopsAtItsEnd) {
     PuzzleNewGuidScriptParser parser;
-    parser.Rows() = {Row(1, " scene ", "A,1"), Row(2, "Scene"), Row(3, "\tSCENE\r\n"), Row(4, "SCENES", "A,1"),
-                     Row(5, "ver", "2.5"), Row(6, "TotalSteps", " 3x"), Row(7, "TOTALSTEPS", "")};
+    parser.Rows() = {Row(1, " scene ", "A,1"), Row(2, "Scene"),      Row(3, "\tSCENE\r\n"),
+                     Row(4, "SCENES", "A,1"),  Row(5, "ver", "2.5"), Row(6, "TotalSteps", " 3x"),
+                     Row(7, "TOTALSTEPS", "")};
     // A keyword filling its whole field has no terminator: the reader stops at the field's end
     // and does not run on into the first parameter.
     parser.Rows().push_back(Row(8, "SCENE" + std::string(251, ' '), "A,3,9"));

@@ -144,7 +144,9 @@ TEST_F(PointHandlers, AWaveTurningIntoTheOtherWaveIsSilent) {
         EXPECT_EQ(c.sounds, mEvents->Count(318) + mEvents->Count(319));
         AnimationItem* shown = Player()->FindCurMovingItemAnimationItem(6, 6);
         ASSERT_NE(nullptr, shown);
-        EXPECT_EQ(c.to == VeyGame::ATTR_HURRICANE ? "glass_3" : c.to == VeyGame::ATTR_HORIZONTAL_WAVE ? "glass_1" : "glass_2",
+        EXPECT_EQ(c.to == VeyGame::ATTR_HURRICANE         ? "glass_3"
+                  : c.to == VeyGame::ATTR_HORIZONTAL_WAVE ? "glass_1"
+                                                          : "glass_2",
                   shown->mActorName);
         Player()->DestoryMovingNoAnimationItem(6, 6);
     }

@@ -97,21 +97,21 @@ protected:
             std::string n;
             bool loop = false;
             using NoLoop = void (PuzzleChessRes::*)(unsigned long&, std::string&) const;
-            for (NoLoop get : {&PuzzleChessRes::GetCrossShockWaveCrushFace,
-                               &PuzzleChessRes::GetThickCrossShockWaveCrushFace, &PuzzleChessRes::GetGasNormalCrushFace,
-                               &PuzzleChessRes::GetGasAroundFace, &PuzzleChessRes::GetGasSpecialCrushFace,
-                               &PuzzleChessRes::GetGasSpecialAroundFace}) {
+            for (NoLoop get :
+                 {&PuzzleChessRes::GetCrossShockWaveCrushFace, &PuzzleChessRes::GetThickCrossShockWaveCrushFace,
+                  &PuzzleChessRes::GetGasNormalCrushFace, &PuzzleChessRes::GetGasAroundFace,
+                  &PuzzleChessRes::GetGasSpecialCrushFace, &PuzzleChessRes::GetGasSpecialAroundFace}) {
                 n.clear();
                 (res.*get)(f, n);
                 add(f, n, -1, "effect");
             }
             using WithLoop = void (PuzzleChessRes::*)(unsigned long&, std::string&, bool&) const;
-            for (WithLoop get : {&PuzzleChessRes::GetDisapperToolCrushFaceFirst,
-                                 &PuzzleChessRes::GetDisapperToolCrushFaceSecond, &PuzzleChessRes::GetChangeSelectAnim,
-                                 &PuzzleChessRes::GetWaveLineBottomRightFace, &PuzzleChessRes::GetWaveLineBottomLeftFace,
-                                 &PuzzleChessRes::GetWaveLineTopRightFace, &PuzzleChessRes::GetWaveLineTopLeftFace,
-                                 &PuzzleChessRes::RotationCandyPot, &PuzzleChessRes::GetCreateCandyFace,
-                                 &PuzzleChessRes::LittleMushRoomGenerate}) {
+            for (WithLoop get :
+                 {&PuzzleChessRes::GetDisapperToolCrushFaceFirst, &PuzzleChessRes::GetDisapperToolCrushFaceSecond,
+                  &PuzzleChessRes::GetChangeSelectAnim, &PuzzleChessRes::GetWaveLineBottomRightFace,
+                  &PuzzleChessRes::GetWaveLineBottomLeftFace, &PuzzleChessRes::GetWaveLineTopRightFace,
+                  &PuzzleChessRes::GetWaveLineTopLeftFace, &PuzzleChessRes::RotationCandyPot,
+                  &PuzzleChessRes::GetCreateCandyFace, &PuzzleChessRes::LittleMushRoomGenerate}) {
                 n.clear();
                 (res.*get)(f, n, loop);
                 add(f, n, loop, "effect with loop");
@@ -161,10 +161,9 @@ protected:
                                 }
                                 // The creators play growing blueberries and hairballs and frozen
                                 // objects from the effect file, the rest from the static file.
-                                const bool effect = (t == STATIC_BLUEBERRY && grow) || (t == STATIC_MAOQIU_1 && grow)
-                                                    || t == STATIC_COLLECT_UNDER_ICE;
-                                add(Id(effect ? res.mEffectFile : res.mStaticFile), *name, -1,
-                                    "standing " + at);
+                                const bool effect = (t == STATIC_BLUEBERRY && grow) || (t == STATIC_MAOQIU_1 && grow) ||
+                                                    t == STATIC_COLLECT_UNDER_ICE;
+                                add(Id(effect ? res.mEffectFile : res.mStaticFile), *name, -1, "standing " + at);
                             }
                         }
                     }
@@ -179,8 +178,7 @@ protected:
                 }
             }
         }
-        add(Id(res.mEffectFile), *res.GetStaticExtersionAnimName(VeyGame::EXTENSION_MUSHROOM_BAR),
-            -1, "extension");
+        add(Id(res.mEffectFile), *res.GetStaticExtersionAnimName(VeyGame::EXTENSION_MUSHROOM_BAR), -1, "extension");
         return faces;
     }
 };
@@ -235,9 +233,8 @@ TEST_F(PuzzleChessResTest, FacesOverTheGetters) {
     const PuzzleChessRes& res = Res();
     // Each kind has its own file; the seventh kind (6) has one too, and a kind past it has no face.
     for (int kind = 0; kind < PuzzleChessRes::kAnimalFileCount; ++kind) {
-        EXPECT_EQ(Zo2DSActorFileMgr::sInstance->GetFileID("Game/Action/",
-                                                          "puzzle_blik_box" + std::to_string(kind + 1) + ".zoAction",
-                                                          false),
+        EXPECT_EQ(Zo2DSActorFileMgr::sInstance->GetFileID(
+                      "Game/Action/", "puzzle_blik_box" + std::to_string(kind + 1) + ".zoAction", false),
                   uint32_t(res.mAnimalFiles[kind]));
     }
     struct Row {

@@ -99,9 +99,7 @@ protected:
     static void PostInt(std::int32_t id, std::int32_t value) { Post(id, &value); }
 
     static const std::vector<VeyGame::MessageInfo>& Boxes() { return VeyGame::PopupGUI::self->GetQueue(); }
-    static std::string Text(int id) {
-        return VeyGame::ConfigCenter::self->GetTranslationConfig()->GetTranslation(id);
-    }
+    static std::string Text(int id) { return VeyGame::ConfigCenter::self->GetTranslationConfig()->GetTranslation(id); }
 
     // The fake game server on loopback takes the hub's requests; use-item requests are answered
     // with the next of `useResults` (none left: not answered).
@@ -187,7 +185,8 @@ TEST_F(HudComponent, ASpentItemTakesAStageGiftFirstAndThenAppliesTheTool) {
     aim.mSecondCol = 4;
     aim.mAttr = 7;
     Post(VeyGame::EVENT_PUZZLE_TOOL_CHOSEN_5, &aim);
-    EXPECT_EQ((std::vector<std::int32_t>{5, 1, 2, 3, 4, 0}), std::vector<std::int32_t>(comp->mToolUse, comp->mToolUse + 6))
+    EXPECT_EQ((std::vector<std::int32_t>{5, 1, 2, 3, 4, 0}),
+              std::vector<std::int32_t>(comp->mToolUse, comp->mToolUse + 6))
         << "a swap keeps both cells and no extra";
 
     comp->mRequestStamp = 77;
@@ -346,7 +345,8 @@ TEST_F(HudComponent, AStageEndsWithTheWorldSwitchAndItsReport) {
     comp->ReStartGame();
     EXPECT_EQ(VeyGame::LOAD_WEEKGAME, LastLoad());
     ASSERT_TRUE(Arrived(1297));
-    EXPECT_EQ(88u, Received<std::uint32_t>(1297, [](const PkgCS::CSPKGBody& b) { return b.CSWeekMatchReportReq.weekGameId; })[0]);
+    EXPECT_EQ(88u, Received<std::uint32_t>(
+                       1297, [](const PkgCS::CSPKGBody& b) { return b.CSWeekMatchReportReq.weekGameId; })[0]);
     EXPECT_EQ(3u, Count(687));
 }
 
@@ -441,7 +441,8 @@ TEST_F(HudComponent, ControlPositionsAreAnsweredOnlyForTheHudsControls) {
     EXPECT_EQ(at.x, query.x);
     EXPECT_EQ(at.y, query.y);
 
-    for (const auto& other : {std::make_pair(167, std::string("no_such_control")), std::make_pair(2, std::string("lab_StepNum"))}) {
+    for (const auto& other :
+         {std::make_pair(167, std::string("no_such_control")), std::make_pair(2, std::string("lab_StepNum"))}) {
         VeyGame::Control_Data unanswered;
         unanswered.x = -3.0f;
         unanswered.y = -4.0f;

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelWorldFill.h"
 #include "Entity/Component/AI/AIComponent.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "GameNetHandlerSession.h"
 #include "GameTestSupport.h"
+#include "LevelWorldFill.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "Player.h"
@@ -167,7 +167,12 @@ struct CardCase {
 
 TEST_F(HudConditions, TheTargetCardFitsTheStage) {
     const std::vector<CardCase> cases = {
-        {"boss, two pieces and a score", true, {Pass(9, 1), Pass(6, 12), Pass(8, 9, 1), Pass(5, 12500)}, 4, 2, "12,500"},
+        {"boss, two pieces and a score",
+         true,
+         {Pass(9, 1), Pass(6, 12), Pass(8, 9, 1), Pass(5, 12500)},
+         4,
+         2,
+         "12,500"},
         {"score only", false, {Pass(5, 800)}, 3, 0, "800"},
         {"boss alone", true, {Pass(9, 1), Pass(5, 3000)}, 2, 0, "3,000"},
         {"boss condition without a configured boss", false, {Pass(9, 1), Pass(5, 3000)}, 3, 0, "3,000"},

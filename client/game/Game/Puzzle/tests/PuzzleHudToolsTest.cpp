@@ -535,8 +535,10 @@ TEST_F(HudTools, ADiscountShowsAndChargesItsPriceAndZeroPercentIsTheNormalPrice)
         const char* shownPrice;  // the new price when discounted, else the price
         bool sent;
     };
-    const Case cases[] = {{50, 15, true, "15", true}, {50, 14, true, "15", false},
-                          {0, 30, false, "30", true}, {0, 29, false, "30", false}};
+    const Case cases[] = {{50, 15, true, "15", true},
+                          {50, 14, true, "15", false},
+                          {0, 30, false, "30", true},
+                          {0, 29, false, "30", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.percent) + "% with " + std::to_string(c.diamonds));
         Discount(110, 4, 2, c.percent);

@@ -181,7 +181,7 @@ TEST_F(PuzzlePrintRecordTest, LocalRecordHoldsThisStageAndOnlyItsOfflinePlay) {
     FillRecord(111, 11);  // the previous stage's record
     writer->InitializeLocalGameFile(path);
     EXPECT_TRUE(Lines(path).empty());  // no head before the rules hold this stage
-    FillRecord(222, 12);  // the rules' start of this stage
+    FillRecord(222, 12);               // the rules' start of this stage
     writer->InitializeRecordFile();
     RecordSwap(500, 2, 2, 3, 2);
     std::vector<std::string> lines = Lines(path);

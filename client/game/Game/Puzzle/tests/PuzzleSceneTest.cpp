@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <set>
+#include <sstream>
 
 #include "AnimationItem.h"
 #include "LevelTestSupport.h"
@@ -50,7 +50,8 @@ protected:
         const VeyGame::PuzzleChessRes* res = VeyGame::PuzzleChessRes::self;
         ASSERT_NE(nullptr, res);
         std::map<std::pair<int, int>, std::vector<VeyGame::AnimationItem*>> pieces;
-        for (VeyGame::AnimationItem* item : Player()->GetMovingItems()) pieces[{item->mCurRow, item->mCurCol}].push_back(item);
+        for (VeyGame::AnimationItem* item : Player()->GetMovingItems())
+            pieces[{item->mCurRow, item->mCurCol}].push_back(item);
         std::size_t drawn = 0;
         for (int row = 0; row < board->GetRows(); ++row) {
             for (int col = 0; col < board->GetCols(); ++col) {
@@ -91,8 +92,9 @@ protected:
                 const std::uint32_t mask = statics->GetItemType(row, col);
                 for (int kind = 1; kind < 32; ++kind) {
                     if (kind == VeyGame::STATIC_MUSHROOM || kind == VeyGame::STATIC_COLLECT_UNDER_ICE) continue;
-                    const bool drawnKind = res->GetStaticAnimName(static_cast<VeyGame::StaticItemType>(kind), false, col, 30,
-                                                                  static_cast<VeyGame::IceCollectType>(0), false) != nullptr;
+                    const bool drawnKind =
+                        res->GetStaticAnimName(static_cast<VeyGame::StaticItemType>(kind), false, col, 30,
+                                               static_cast<VeyGame::IceCollectType>(0), false) != nullptr;
                     if (!drawnKind) continue;
                     EXPECT_EQ((mask & (1u << kind)) != 0, kinds.count(kind) == 1) << "static kind " << kind;
                 }
@@ -187,7 +189,7 @@ TEST_F(SceneAgainstRules, ASodaDiggerStage) { PlayAndCompare("soda_digger_stage.
 struct SampleColour {
     int r, g, b;
 };
-constexpr SampleColour kKindColours[] = {{230, 60, 60}, {60, 190, 70}, {60, 100, 230}, {240, 200, 40},
+constexpr SampleColour kKindColours[] = {{230, 60, 60},  {60, 190, 70},  {60, 100, 230}, {240, 200, 40},
                                          {180, 80, 220}, {240, 140, 40}, {60, 210, 210}};
 
 bool Near(const ZoTestPixel& p, const SampleColour& c, int tolerance) {
@@ -231,7 +233,8 @@ TEST_F(SceneAgainstRules, ASevenKindSevenBySevenStage) {
     PlayAndCompare("seven_kinds_7x7.txt", 4);
     bool seventh = false;
     for (VeyGame::AnimationItem* item : Player()->GetMovingItems())
-        seventh = seventh || item->mFileId == static_cast<std::uint32_t>(VeyGame::PuzzleChessRes::self->GetAnimalFile(6));
+        seventh =
+            seventh || item->mFileId == static_cast<std::uint32_t>(VeyGame::PuzzleChessRes::self->GetAnimalFile(6));
     EXPECT_TRUE(seventh) << "the seventh kind is drawn from its own file";
 }
 

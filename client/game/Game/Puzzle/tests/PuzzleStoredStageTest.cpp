@@ -17,8 +17,8 @@
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "StageConfigText.h"
 #include "TempHome.h"
-#include "tests/FacadeStageSupport.h"
 #include "XpkBinLoader.h"
+#include "tests/FacadeStageSupport.h"
 
 namespace VeyGame {
 namespace {
@@ -109,8 +109,8 @@ TEST_F(StoredStageTest, MissingOrEmptyStageDoesNotStartAndTablesStayLoadable) {
 TEST_F(StoredStageTest, LowerCaseKeywordsWithBlanksReadAsTheStage) {
     std::vector<NewBoardConfig> rows;
     std::string error;
-    ASSERT_TRUE(StageConfigText::LoadFile(std::string(VEYGAME_TESTDATA_DIR) + "/removelogic/step_stage.txt", rows,
-                                          error))
+    ASSERT_TRUE(
+        StageConfigText::LoadFile(std::string(VEYGAME_TESTDATA_DIR) + "/removelogic/step_stage.txt", rows, error))
         << error;
     StageConfigText::Apply(rows, Config());
     const std::string expected = ConfigText(Config());
@@ -176,9 +176,7 @@ TEST_F(StoredStageTest, SevenBySevenStageEqualsTheSameStageConfiguredDirectly) {
 class LocalPlayTest : public StoredStageTest {
 protected:
     std::string StageFolder() const { return mHome.Documents() + "/LocalGame/PassGame/Stage"; }
-    std::string RecordPath(const std::string& name) const {
-        return mHome.Documents() + "/LocalGame/PassGame/" + name;
-    }
+    std::string RecordPath(const std::string& name) const { return mHome.Documents() + "/LocalGame/PassGame/" + name; }
     TempHome mHome;
 };
 
@@ -186,8 +184,8 @@ TEST_F(LocalPlayTest, CatalogueKeepsTheHighestVersionFromEveryFolder) {
     const std::string any = TestStage("seven_square.bin");
     const struct {
         const char* name;
-    } files[] = {{"x_12_3.bin"}, {"deep/er/y_12_5.bin"}, {"z_12_2.bin"}, {"short_7.bin"}, {"plain.bin"},
-                 {"n_q_1.bin"},  {"m_9_1.txt.old"}};
+    } files[] = {{"x_12_3.bin"}, {"deep/er/y_12_5.bin"}, {"z_12_2.bin"},   {"short_7.bin"},
+                 {"plain.bin"},  {"n_q_1.bin"},          {"m_9_1.txt.old"}};
     for (const auto& file : files) CopyFile(any, StageFolder() + "/" + file.name);
 
     LocalPlayGameManager local;

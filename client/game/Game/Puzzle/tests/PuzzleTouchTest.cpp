@@ -30,10 +30,10 @@ TEST(PuzzleGestureTest, SwipeDistanceGivesDirectionOrNothing) {
         int row, col;  // second cell from (4, 4)
     };
     const Case cases[] = {
-        {30, 30, false, 0, 0},   {-30, -30, false, 0, 0}, {30, 0, false, 0, 0},    {0, -30, false, 0, 0},
-        {31, 0, true, 4, 5},     {-31, 0, true, 4, 3},    {0, 31, true, 5, 4},     {0, -31, true, 3, 4},
-        {31, 31, true, 5, 4},    {-31, 31, true, 5, 4},   {40, -40, true, 3, 4},   {31, 30, true, 4, 5},
-        {-31, 5, true, 4, 3},    {5, -31, true, 3, 4},    {0, 0, false, 0, 0},
+        {30, 30, false, 0, 0}, {-30, -30, false, 0, 0}, {30, 0, false, 0, 0},  {0, -30, false, 0, 0},
+        {31, 0, true, 4, 5},   {-31, 0, true, 4, 3},    {0, 31, true, 5, 4},   {0, -31, true, 3, 4},
+        {31, 31, true, 5, 4},  {-31, 31, true, 5, 4},   {40, -40, true, 3, 4}, {31, 30, true, 4, 5},
+        {-31, 5, true, 4, 3},  {5, -31, true, 3, 4},    {0, 0, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
@@ -67,8 +67,14 @@ TEST_F(LevelPassConfigTest, Trans2GridAtTheOriginAndCellEdges) {
         int x, y, row, col;
     };
     const Case cases[] = {
-        {10, 300, -1, -1}, {11, 300, 0, 0}, {99, 300, 0, 0}, {100, 300, 0, 1},
-        {50, 227, -1, -1}, {50, 228, 0, 0}, {50, 316, 0, 0}, {50, 317, 1, 0},
+        {10, 300, -1, -1},
+        {11, 300, 0, 0},
+        {99, 300, 0, 0},
+        {100, 300, 0, 1},
+        {50, 227, -1, -1},
+        {50, 228, 0, 0},
+        {50, 316, 0, 0},
+        {50, 317, 1, 0},
         {11 + 74 * 20, 228 + 74 * 20, 19, 19},  // no upper bound: callers check the board
     };
     for (const Case& c : cases) {
@@ -98,9 +104,9 @@ TEST_F(LevelPassConfigTest, CellScaleAndScissorRectangleOfThePage) {
     Talum::Vec2D<float> topLeft;
     Talum::Vec2D<float> bottomRight;
     mGeometry.GetBoardScissorRect(topLeft, bottomRight);
-    EXPECT_FLOAT_EQ(static_cast<float>(11 + 0.7 * 74 - 0.65 * 74), topLeft.x);    // 14.7
-    EXPECT_FLOAT_EQ(static_cast<float>(228 + 0.7 * 74 - 0.7 * 74), topLeft.y);    // 228
-    EXPECT_FLOAT_EQ(static_cast<float>(11 + 7 * 74 + 0.7 * 74), bottomRight.x);   // 580.8
+    EXPECT_FLOAT_EQ(static_cast<float>(11 + 0.7 * 74 - 0.65 * 74), topLeft.x);               // 14.7
+    EXPECT_FLOAT_EQ(static_cast<float>(228 + 0.7 * 74 - 0.7 * 74), topLeft.y);               // 228
+    EXPECT_FLOAT_EQ(static_cast<float>(11 + 7 * 74 + 0.7 * 74), bottomRight.x);              // 580.8
     EXPECT_FLOAT_EQ(static_cast<float>(228 + 9 * 74 + 0.7 * 74 - 0.3 * 74), bottomRight.y);  // 923.6
 }
 

@@ -40,8 +40,7 @@ public:
     Talum::Component* Clone() const override { return new BatchOverListener(mIds); }
     void OnEvent(Talum::Event* event) override {
         Talum::AIComponent::OnEvent(event);
-        if (event->mType == Talum::kEventTypeEntity &&
-            event->mID == EVENT_PUZZLE_BATCH_ANIM_OVER) {
+        if (event->mType == Talum::kEventTypeEntity && event->mID == EVENT_PUZZLE_BATCH_ANIM_OVER) {
             mIds->push_back(*static_cast<const std::int32_t*>(event->mData));
         }
     }
@@ -137,10 +136,8 @@ TEST_F(SodaLayerTest, TheFirstRowRisesInTheBottomRowThenSettlesAsTheSurface) {
     RunRise();
     EXPECT_FALSE(mSoda->IsRaising());
     EXPECT_EQ(1, mSoda->GetLevel());
-    EXPECT_EQ((std::map<std::string, std::string>{{"8,0", "water_top1"},
-                                                  {"8,1", "water_top2_odd"},
-                                                  {"8,2", "water_top1"},
-                                                  {"8,3", "water_top2_odd"}}),
+    EXPECT_EQ((std::map<std::string, std::string>{
+                  {"8,0", "water_top1"}, {"8,1", "water_top2_odd"}, {"8,2", "water_top1"}, {"8,3", "water_top2_odd"}}),
               Water());
     for (const auto& item : mSoda->GetSodaItems()) {
         const LayerItemLook& look = mMaker.LookOf(item.first);

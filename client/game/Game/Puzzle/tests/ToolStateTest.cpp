@@ -42,8 +42,7 @@ public:
     explicit AimKeeper(std::vector<ToolAimRecord>* aims) : mAims(aims) {}
     Talum::Component* Clone() const override { return new AimKeeper(mAims); }
     void OnEvent(Talum::Event* event) override {
-        if (event && event->mType == Talum::kEventTypeEntity && event->mID >= 692 && event->mID <= 697 &&
-            event->mData)
+        if (event && event->mType == Talum::kEventTypeEntity && event->mID >= 692 && event->mID <= 697 && event->mData)
             mAims->push_back(*static_cast<const ToolAimRecord*>(event->mData));
     }
 
@@ -124,9 +123,8 @@ protected:
         for (int r = 0; r < board->GetRows(); ++r) {
             for (int c = 0; c < board->GetCols(); ++c) {
                 if (r == cell.mRow && c == cell.mCol) continue;
-                const bool equal =
-                    board->GetMovingItemType(r, c) == board->GetMovingItemType(cell.mRow, cell.mCol) &&
-                    board->GetMovingItemAttr(r, c) == board->GetMovingItemAttr(cell.mRow, cell.mCol);
+                const bool equal = board->GetMovingItemType(r, c) == board->GetMovingItemType(cell.mRow, cell.mCol) &&
+                                   board->GetMovingItemAttr(r, c) == board->GetMovingItemAttr(cell.mRow, cell.mCol);
                 if (equal == same && AI()->JudgeCanUserChangeItem(r, c)) return GridPosition(r, c);
             }
         }
@@ -138,8 +136,7 @@ protected:
     std::vector<std::int32_t> ToolEvents() const {
         std::vector<std::int32_t> ids;
         for (const LevelTest::Seen& seen : mEvents->mSeen) {
-            if (seen.id == 625 || seen.id == 627 || (seen.id >= 692 && seen.id <= 697))
-                ids.push_back(seen.id);
+            if (seen.id == 625 || seen.id == 627 || (seen.id >= 692 && seen.id <= 697)) ids.push_back(seen.id);
         }
         return ids;
     }
@@ -198,12 +195,7 @@ TEST_F(ToolStates, SequencesGiveTheirStatesEventsAndRecords) {
          {625},
          {}},
         {"swap tool used",
-         {{kButton, 5, 0},
-          {kCell, 5, 5},
-          {kPlay, 0, 0},
-          {kOtherKind, 0, 0},
-          {kPlay, 0, 0},
-          {kAccepted, 0, 0}},
+         {{kButton, 5, 0}, {kCell, 5, 5}, {kPlay, 0, 0}, {kOtherKind, 0, 0}, {kPlay, 0, 0}, {kAccepted, 0, 0}},
          3,
          {693, 627},
          {{5, 5, 5, kAny, kAny}},
@@ -302,8 +294,8 @@ TEST(ToolArrows, EachCellPositionGetsItsLayoutAndArrowCells) {
         GridPosition first(-5, -5);
         GridPosition second(-5, -5);
         int layout = -5;
-        ASSERT_EQ(c.arrows, VeyGame::ToolUseState::SpecialArrowCells(9, 7, GridPosition(c.row, c.col), first,
-                                                                     second, layout));
+        ASSERT_EQ(c.arrows,
+                  VeyGame::ToolUseState::SpecialArrowCells(9, 7, GridPosition(c.row, c.col), first, second, layout));
         if (!c.arrows) continue;
         EXPECT_EQ(c.layout, layout);
         EXPECT_EQ(c.first, first);

@@ -27,9 +27,7 @@ public:
     Talum::Component* Clone() const override { return new ControlPosAnswer(); }
     std::uint32_t GetFamily() const override { return 15; }
     void OnEvent(Talum::Event* event) override {
-        if (!mAnswer || !event || event->mType != Talum::kEventTypeEntity || event->mID != 462 ||
-            !event->mData)
-            return;
+        if (!mAnswer || !event || event->mType != Talum::kEventTypeEntity || event->mID != 462 || !event->mData) return;
         auto* query = static_cast<VeyGame::Control_Data*>(event->mData);
         if (query->pageType != 167) return;
         if (query->name == "lab_WeeklyBoss_Pos") query->x = 100.7f, query->y = 200.2f;
@@ -65,14 +63,10 @@ protected:
         mController->InitPuzzleData(100000, 1, 1357);
     }
 
-    WeekGameBossAnimationController* Boss() const {
-        return mController->GetWeekGameBossAnimationController();
-    }
+    WeekGameBossAnimationController* Boss() const { return mController->GetWeekGameBossAnimationController(); }
     // One controller frame (the tests that play on screen use the game's own frames).
     void Frame() { mController->OnUpdate(0.0f); }
-    std::string Showing() const {
-        return Boss()->GetBossItem() ? Boss()->GetBossItem()->mActorName : "(none)";
-    }
+    std::string Showing() const { return Boss()->GetBossItem() ? Boss()->GetBossItem()->mActorName : "(none)"; }
     // The boss figure's actor ends, as its visual reports it.
     void EndShown() {
         const VeyGame::AnimationItem* item = Boss()->GetBossItem();
@@ -89,8 +83,8 @@ protected:
         ASSERT_EQ("boss1_daiji", Showing());
     }
     static bool IsVariant(const std::string& name, const std::string& stem) {
-        return name.size() == stem.size() + 1 && name.compare(0, stem.size(), stem) == 0 &&
-               name.back() >= '1' && name.back() <= '3';
+        return name.size() == stem.size() + 1 && name.compare(0, stem.size(), stem) == 0 && name.back() >= '1' &&
+               name.back() <= '3';
     }
 
     ControlPosAnswer* mPositions = nullptr;
@@ -189,8 +183,7 @@ TEST_F(WeeklyBoss, ThreeQueuedInOneFrameStartOnThreeFrames) {
         Frame();
         shown.push_back(Showing());
     }
-    EXPECT_EQ((std::vector<std::string>{"boss1_ruchang", "boss1_xuli", "boss1_gongji", "boss1_gongji"}),
-              shown);
+    EXPECT_EQ((std::vector<std::string>{"boss1_ruchang", "boss1_xuli", "boss1_gongji", "boss1_gongji"}), shown);
     EndShown();
     Frame();
     EXPECT_EQ("boss1_daiji", Showing()) << "the attack cleared the charge";
@@ -288,8 +281,7 @@ TEST_F(WeeklyBoss, EveryBossActorIsInTheSampleFileWithItsLoopFlag) {
         for (int draw = 0; draw < 60; ++draw) {
             std::string name;
             bool loop = true;
-            WeekGameBossAnimationController::GetBossAnimationInfo(static_cast<BossAnimationType>(type), name,
-                                                                  loop);
+            WeekGameBossAnimationController::GetBossAnimationInfo(static_cast<BossAnimationType>(type), name, loop);
             if (name.empty()) {
                 EXPECT_FALSE(loop);
                 EXPECT_TRUE(type == 0 || type == 18 || type == 20) << type;

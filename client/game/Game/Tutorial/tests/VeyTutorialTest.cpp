@@ -248,12 +248,10 @@ TEST(VeyTutorialRecordTest, WhatEachActionRecordsOnTheServer) {
         TutorialAction action;
         TutorialRecord record;
     } rows[] = {
-        {18, kTutorialRecordNewPlayerFlag}, {21, kTutorialRecordNewPlayerFlag},
-        {1, kTutorialRecordNewPlayerFlag},  {25, kTutorialRecordNewPlayerFlag},
-        {26, kTutorialRecordNone},          {30, kTutorialRecordNone},
-        {31, kTutorialRecordNone},          {32, kTutorialRecordNewPlayerFlag},
-        {33, kTutorialRecordPetStage2},     {34, kTutorialRecordNone},
-        {36, kTutorialRecordNone},          {37, kTutorialRecordPetStage3},
+        {18, kTutorialRecordNewPlayerFlag}, {21, kTutorialRecordNewPlayerFlag}, {1, kTutorialRecordNewPlayerFlag},
+        {25, kTutorialRecordNewPlayerFlag}, {26, kTutorialRecordNone},          {30, kTutorialRecordNone},
+        {31, kTutorialRecordNone},          {32, kTutorialRecordNewPlayerFlag}, {33, kTutorialRecordPetStage2},
+        {34, kTutorialRecordNone},          {36, kTutorialRecordNone},          {37, kTutorialRecordPetStage3},
         {38, kTutorialRecordNewPlayerFlag},
     };
     for (const auto& row : rows) EXPECT_EQ(VeyTutorial::ServerRecordOf(row.action), row.record) << row.action;

@@ -7,31 +7,31 @@
 #include <tinyxml.h>
 
 #include "AudioManager.h"
+#include "BattleFxEvents.h"
 #include "BombEffectVisual.h"
 #include "BossActorAI.h"
 #include "BossActorVisual.h"
+#include "BossConfig.h"
 #include "BossEffectAI.h"
 #include "BossEffectVisual.h"
-#include "CrashEffectVisual.h"
-#include "PetActorAI.h"
-#include "PetActorVisual.h"
-#include "SkillEffectVisual.h"
-#include "SmileRayEffectAI.h"
-#include "TipsEffectVisual.h"
-#include "BattleFxEvents.h"
-#include "VeyEvents.h"
-#include "VeyViewEvents.h"
-#include "BossConfig.h"
 #include "ConfigCenter.h"
 #include "ControlData.h"
+#include "CrashEffectVisual.h"
 #include "DeviceAdaptor.h"
 #include "Entity/Component/Transform/TransformComponent.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "JqVisualComponent.h"
+#include "PetActorAI.h"
+#include "PetActorVisual.h"
+#include "SkillEffectVisual.h"
+#include "SmileRayEffectAI.h"
+#include "TipsEffectVisual.h"
+#include "VeyEvents.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 #include "Zo2DSActor.h"
 #include "Zo2DSActorFileMgr.h"
 #include "Zo2DSActorRef.h"
@@ -74,8 +74,8 @@ int LayerSetting(TiXmlNode* settings) {
 
 std::uint32_t ActionFileSetting(TiXmlNode* settings) {
     if (Zo2DSActorFileMgr::sInstance == nullptr) return 0xFFFFFFFFu;
-    return Zo2DSActorFileMgr::sInstance->GetFileID(SettingText(settings, "SpritePath"), SettingText(settings, "SpriteName"),
-                                                  true);
+    return Zo2DSActorFileMgr::sInstance->GetFileID(SettingText(settings, "SpritePath"),
+                                                   SettingText(settings, "SpriteName"), true);
 }
 
 ZoVector3 CellPoint(int row, int col) {
@@ -94,7 +94,8 @@ void DestroyChildren(ZoNode* node) {
     }
 }
 
-void PlayInPlace(JqVisualComponent& owner, Zo2DSActorRef* actor, std::uint32_t file, const std::string& name, bool loop) {
+void PlayInPlace(JqVisualComponent& owner, Zo2DSActorRef* actor, std::uint32_t file, const std::string& name,
+                 bool loop) {
     if (actor == nullptr) return;
     const ZoVector3 trans = actor->LocalTrans;
     const ZoVector3 scale = actor->LocalScale;

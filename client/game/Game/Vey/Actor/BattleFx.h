@@ -10,7 +10,7 @@
 namespace Talum {
 class Entity;
 class EntityManager;
-}
+}  // namespace Talum
 
 class TiXmlNode;
 class Zo2DSActorRef;
@@ -39,7 +39,8 @@ void DestroyChildren(ZoNode* node);
 
 // Plays name of the action file on actor through owner's animation table, keeping the actor's
 // place, scale and turn, which switching its animation would reset.
-void PlayInPlace(JqVisualComponent& owner, Zo2DSActorRef* actor, std::uint32_t file, const std::string& name, bool loop);
+void PlayInPlace(JqVisualComponent& owner, Zo2DSActorRef* actor, std::uint32_t file, const std::string& name,
+                 bool loop);
 
 // The name of the animation actor plays; empty when it plays none.
 std::string AnimName(const Zo2DSActorRef* actor);

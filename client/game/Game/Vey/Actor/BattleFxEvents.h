@@ -9,20 +9,20 @@ namespace VeyGame {
 namespace BattleFx {
 
 enum EventId : std::int32_t {
-    kCrashEffectPatch = 52,    // payload: PatchDetails
+    kCrashEffectPatch = 52,  // payload: PatchDetails
     kHintPointsReplace = 68,
     kChessSkillEffectOver = 225,
     kPetAttackRequest = 445,
     kPetAttackCommand = 447,
-    kPetLeftScene = 449,       // payload: int entity id
-    kPetAvatarChange = 453,    // payload: int avatar index
-    kBossDownAnimOver = 467,   // payload: int entity id
+    kPetLeftScene = 449,      // payload: int entity id
+    kPetAvatarChange = 453,   // payload: int avatar index
+    kBossDownAnimOver = 467,  // payload: int entity id
     kBossEnter = 475,
     kBossDown = 476,
     kBossIdle = 477,
     kBossHurt = 478,
-    kBossDamageShown = 480,    // payload: int
-    kSmileRayBullet = 485,     // payload: Bullet_Data
+    kBossDamageShown = 480,  // payload: int
+    kSmileRayBullet = 485,   // payload: Bullet_Data
 };
 
 // Sound effects the actors ask for.

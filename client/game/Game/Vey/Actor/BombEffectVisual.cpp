@@ -1,14 +1,13 @@
 #include "BombEffectVisual.h"
 
-
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
-#include "VeyEvents.h"
-#include "VeyViewEvents.h"
 #include "Event/Event.h"
 #include "FlyActorRef.h"
+#include "VeyEvents.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 #include "Zo2DSActor.h"
 #include "Zo2DSActorFileMgr.h"
 
@@ -40,9 +39,7 @@ int BoardColumns() {
     return config != nullptr ? config->boardInfo.columns : 0;
 }
 
-void Show(FlyActorRef* actor, bool shown) {
-    actor->SetVisible(shown);
-}
+void Show(FlyActorRef* actor, bool shown) { actor->SetVisible(shown); }
 
 }  // namespace
 

@@ -4,14 +4,14 @@
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
-#include "VeyEvents.h"
-#include "VeyViewEvents.h"
 #include "BossConfig.h"
 #include "DamagePayload.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
-#include "VeyRound.h"
 #include "UserGameVO.h"
+#include "VeyEvents.h"
+#include "VeyRound.h"
+#include "VeyViewEvents.h"
 
 namespace VeyGame {
 
@@ -69,7 +69,8 @@ void BossActorAI::Absorb() {
     BattlePetVO& own = VeyRound::Values().myPets;
     // A rate that rounds to nothing would keep the boss hurt for ever and hold every later
     // hand-over back: at least 1 a frame.
-    const int rate = std::max(1, static_cast<int>(static_cast<float>(mMaxLife) * BattleValue(BattleDataConfig::kDamageRate)));
+    const int rate =
+        std::max(1, static_cast<int>(static_cast<float>(mMaxLife) * BattleValue(BattleDataConfig::kDamageRate)));
     const int d = std::min(mPendingDamage, rate);
     mLife -= d;
     mPendingDamage -= d;

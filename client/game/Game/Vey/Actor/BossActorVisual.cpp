@@ -4,17 +4,17 @@
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
-#include "VeyEvents.h"
-#include "VeyViewEvents.h"
-#include "BossConfig.h"
 #include "BossActorAI.h"
+#include "BossConfig.h"
 #include "EnhanceActorRef.h"
 #include "Entity/Component/Transform/TransformComponent.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "Random.h"
+#include "VeyEvents.h"
 #include "VeyRound.h"
 #include "VeyTextHUD.h"
+#include "VeyViewEvents.h"
 
 namespace VeyGame {
 
@@ -139,12 +139,21 @@ void BossActorVisual::SetSkin(std::int32_t skin, std::int32_t dropKind, std::int
     mBoss->ReplaceFrame(kBossPicturePart, mAssets.GetBossNormalFrameId(skin));
     int drop = -1;
     switch (dropKind) {
-        case 0: drop = mAssets.coinDropFrame; break;
-        case 1: drop = mAssets.diamondDropFrame; break;
+        case 0:
+            drop = mAssets.coinDropFrame;
+            break;
+        case 1:
+            drop = mAssets.diamondDropFrame;
+            break;
         case 2:
-        case 3: drop = mAssets.petDropFrame; break;
-        case 4: drop = mAssets.GetPropDropFrameId(propId); break;
-        default: break;
+        case 3:
+            drop = mAssets.petDropFrame;
+            break;
+        case 4:
+            drop = mAssets.GetPropDropFrameId(propId);
+            break;
+        default:
+            break;
     }
     mBoss->ReplaceFrame(kDropPicturePart, drop);
 }

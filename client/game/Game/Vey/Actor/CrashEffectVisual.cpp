@@ -4,12 +4,12 @@
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
-#include "VeyEvents.h"
-#include "VeyViewEvents.h"
 #include "Event/Event.h"
 #include "PatchDetails.h"
+#include "VeyEvents.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 #include "Zo2DSActorFileMgr.h"
 #include "Zo2DSActorRef.h"
 
@@ -49,7 +49,8 @@ void CrashEffectVisual::BurstAt(int special, float x, float y, int reportMark) {
         case 3:
         case 4:
         case 8:
-            actor = Burst(static_cast<std::uint32_t>(mPetAssets.blockActorFile), mPetAssets.blockAnims[1].c_str(), x, y);
+            actor =
+                Burst(static_cast<std::uint32_t>(mPetAssets.blockActorFile), mPetAssets.blockAnims[1].c_str(), x, y);
             break;
         default:
             actor = Burst(mEffectFile, CRASH_EFFECT_ANIME, x, y);

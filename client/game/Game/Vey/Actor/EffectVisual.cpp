@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
-#include "VeyViewEvents.h"
 #include "Event/Event.h"
+#include "VeyViewEvents.h"
 #include "Zo2DSActorRef.h"
 
 namespace VeyGame {

@@ -4,8 +4,6 @@
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
-#include "VeyEvents.h"
-#include "VeyViewEvents.h"
 #include "BossConfig.h"
 #include "ConfigCenter.h"
 #include "DamagePayload.h"
@@ -18,7 +16,9 @@
 #include "PetSystem.h"
 #include "Player.h"
 #include "UserGameVO.h"
+#include "VeyEvents.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 
 namespace VeyGame {
 
@@ -215,7 +215,8 @@ void PetActorVisual::OnAnimOver(void* data) {
     } else if (actor == mSkill && name == mAssets.effectAnims[0]) {
         if (mAttacking) {
             mAttackOver = true;
-            PlayInPlace(*this, mSkill, static_cast<std::uint32_t>(mAssets.effectActorFile), mAssets.effectAnims[0], true);
+            PlayInPlace(*this, mSkill, static_cast<std::uint32_t>(mAssets.effectActorFile), mAssets.effectAnims[0],
+                        true);
         } else {
             OnAttackOver();
         }

@@ -9,7 +9,7 @@
 namespace Talum {
 class Entity;
 class TransformComponent;
-}
+}  // namespace Talum
 
 namespace VeyGame {
 

@@ -4,11 +4,11 @@
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
-#include "VeyEvents.h"
-#include "VeyViewEvents.h"
 #include "Core/Vec2D.h"
 #include "Event/Event.h"
 #include "FlyActorRef.h"
+#include "VeyEvents.h"
+#include "VeyViewEvents.h"
 
 namespace VeyGame {
 

@@ -13,6 +13,7 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "SimpleGenerator.h"
 #include "TimerManager.h"
 #include "UserGameVO.h"
 #include "VeyEvents.h"
@@ -20,7 +21,6 @@
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
 #include "VeyTextHUD.h"
-#include "SimpleGenerator.h"
 
 namespace VeyGame {
 
@@ -68,15 +68,32 @@ void ScoreComputer::UseUpUP() {
 
 void ScoreComputer::UseUpUP(int propId) {
     switch (propId) {
-        case 13: propScoreFactor += 0.03f; break;
-        case 14: propScoreFactor += 0.05f; break;
-        case 15: propScoreFactor += 0.06f; break;
-        case 16: propScoreFactor += 0.07f; break;
-        case 17: propScoreFactor += 0.08f; break;
-        case 18: propScoreFactor += 0.09f; break;
-        case 21: propScoreFactor += 0.12f; break;
-        case 22: propScoreFactor += 0.14f; break;
-        default: break;
+        case 13:
+            propScoreFactor += 0.03f;
+            break;
+        case 14:
+            propScoreFactor += 0.05f;
+            break;
+        case 15:
+            propScoreFactor += 0.06f;
+            break;
+        case 16:
+            propScoreFactor += 0.07f;
+            break;
+        case 17:
+            propScoreFactor += 0.08f;
+            break;
+        case 18:
+            propScoreFactor += 0.09f;
+            break;
+        case 21:
+            propScoreFactor += 0.12f;
+            break;
+        case 22:
+            propScoreFactor += 0.14f;
+            break;
+        default:
+            break;
     }
 }
 
@@ -177,7 +194,8 @@ void SimpleComputer::ComputePower(const PatchDetails& details) {
     const VeyGameConfig* config = VeyRound::Config();
     const int factor = config != nullptr ? config->boardInfo.powerFactor : 0;
     int add = 100 * factor * static_cast<int>(details.items.size());
-    if (skillController != nullptr && skillPowerShare) add += skillController->ComputerPower(static_cast<unsigned>(add));
+    if (skillController != nullptr && skillPowerShare)
+        add += skillController->ComputerPower(static_cast<unsigned>(add));
     UserGameVO& values = VeyRound::Values();
     values.Setpower(values.power + add);
     VeyRound::PostToGUI(kHudPowerReset, &add);
@@ -231,7 +249,8 @@ int SimpleComputer::ComputeDrop(const PatchDetails& details) const {
 
 int SimpleComputer::ComputeDizzy(const PatchDetails::PatchTypeDetail& detail) const {
     const VeyGameConfig* config = VeyRound::Config();
-    const int d = config != nullptr ? config->GetDizzyBaseScore(static_cast<unsigned>(VeyRound::Values().currNormalCombo)) : 0;
+    const int d =
+        config != nullptr ? config->GetDizzyBaseScore(static_cast<unsigned>(VeyRound::Values().currNormalCombo)) : 0;
     const int c = detail.superSpread;
     return static_cast<unsigned>(c) >= 5u ? d + 500 * c - 2000 : d;
 }
@@ -246,8 +265,8 @@ int SimpleComputer::FurtherDizzies(const PatchDetails& details) const {
 
 int SimpleComputer::ComputeBomb(const PatchDetails& details) const {
     const auto& first = details.types.front();
-    const int score = (first.smiles + first.coins) * 1000 + GetBombBaseScore() + VeyRound::RandMod(20) * 50 +
-                      FurtherDizzies(details);
+    const int score =
+        (first.smiles + first.coins) * 1000 + GetBombBaseScore() + VeyRound::RandMod(20) * 50 + FurtherDizzies(details);
     Stats().AddPigCount(1);
     return score;
 }
@@ -262,8 +281,8 @@ int SimpleComputer::ComputeWind(const PatchDetails& details) const {
 
 int SimpleComputer::ComputeSnake(const PatchDetails& details) const {
     const auto& first = details.types.front();
-    const int score = (first.smiles + first.itemCount + first.coins) * 1000 + VeyRound::RandMod(20) * 150 +
-                      FurtherDizzies(details);
+    const int score =
+        (first.smiles + first.itemCount + first.coins) * 1000 + VeyRound::RandMod(20) * 150 + FurtherDizzies(details);
     Stats().AddSharkCount(1);
     return score;
 }
@@ -278,16 +297,29 @@ int SimpleComputer::ComputeScore(const PatchDetails& details, bool lastBonus) {
     } else {
         const auto& first = details.types.front();
         switch (first.type) {
-            case 8: e = (first.smiles + first.coins) * 750 * (values.smileBought != 0 ? 10 : 1); break;
-            case 9: e = ComputeDizzy(details); break;
+            case 8:
+                e = (first.smiles + first.coins) * 750 * (values.smileBought != 0 ? 10 : 1);
+                break;
+            case 9:
+                e = ComputeDizzy(details);
+                break;
             case 10:
-            case 12: e = ComputeBomb(details); break;
-            case 11: e = ComputeWind(details); break;
-            case 14: e = ComputeSnake(details); break;
-            default: slide = e = ComputeOneSlide(details.types); break;
+            case 12:
+                e = ComputeBomb(details);
+                break;
+            case 11:
+                e = ComputeWind(details);
+                break;
+            case 14:
+                e = ComputeSnake(details);
+                break;
+            default:
+                slide = e = ComputeOneSlide(details.types);
+                break;
         }
     }
-    if (skillController != nullptr) e += skillController->ComputerScore(details, lastBonus, static_cast<unsigned>(slide));
+    if (skillController != nullptr)
+        e += skillController->ComputerScore(details, lastBonus, static_cast<unsigned>(slide));
     e += static_cast<int>(propScoreFactor * static_cast<float>(e));
     if (quickEraseBonus >= 0) e += quickEraseBonus;
 
@@ -304,7 +336,8 @@ int SimpleComputer::ComputeScore(const PatchDetails& details, bool lastBonus) {
     const Player* player = VeyRound::GetPlayer();
     if (player != nullptr && !VeyRound::IsBonusStage()) {
         const float m = 1.0f + static_cast<float>(values.myPets.scoreAddition) / 1000.0f;
-        const int shown = static_cast<int>(static_cast<float>(old + e) * m) - static_cast<int>(static_cast<float>(old) * m);
+        const int shown =
+            static_cast<int>(static_cast<float>(old + e) * m) - static_cast<int>(static_cast<float>(old) * m);
         ShowScore(details.items, shown);
     }
 
@@ -393,14 +426,31 @@ int SimpleComputer::ComputeAttacks(const PatchDetails& details) {
         if (config != nullptr) c += config->attackConfig.GetAttacksByType(PrimaryKey(key.type));
         int counter = -1;
         switch (key.type) {
-            case 2: case 3: case 4: counter = 51; break;
-            case 9: counter = 52; break;
-            case 10: counter = 53; break;
-            case 11: counter = 54; break;
-            case 12: counter = 55; break;
-            case 13: counter = 56; break;
-            case 16: counter = 57; break;
-            default: break;
+            case 2:
+            case 3:
+            case 4:
+                counter = 51;
+                break;
+            case 9:
+                counter = 52;
+                break;
+            case 10:
+                counter = 53;
+                break;
+            case 11:
+                counter = 54;
+                break;
+            case 12:
+                counter = 55;
+                break;
+            case 13:
+                counter = 56;
+                break;
+            case 16:
+                counter = 57;
+                break;
+            default:
+                break;
         }
         if (counter >= 0) ++own.patchCounts[counter];
     }
@@ -525,14 +575,16 @@ void SimpleComputer::ComputeEneAttacks(float dt) {
                 float& time = dye ? rival.timeA : rival.timeB;
                 const PetShield* shield = match != nullptr ? &match->GetRival().shield : nullptr;
                 if (time == 0.0f) {
-                    time = std::max(0.0f, shield != nullptr ? (dye ? shield->GetDyeTime() : shield->GetLockTime()) : 0.0f);
+                    time =
+                        std::max(0.0f, shield != nullptr ? (dye ? shield->GetDyeTime() : shield->GetLockTime()) : 0.0f);
                     int payload = dye ? 3 : 1;
                     VeyRound::PostToAIManager(dye ? kChangeSkin : kLockBoardAttack, &payload);
                     int type = attack.type;
                     VeyRound::PostToEntityManager(kEnemyAttack, &type);
                 } else {
-                    time = std::max(0.0f, time + (shield != nullptr ? (dye ? shield->GetDyeAddTime() : shield->GetLockAddTime())
-                                                                    : 0.0f));
+                    time = std::max(
+                        0.0f,
+                        time + (shield != nullptr ? (dye ? shield->GetDyeAddTime() : shield->GetLockAddTime()) : 0.0f));
                 }
                 rival.reduceAttacksCount(attack.attackId, static_cast<AttackType>(attack.type), 1);
                 break;

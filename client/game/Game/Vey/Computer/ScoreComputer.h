@@ -50,7 +50,11 @@ public:
     // Deleted through base pointers by the round's service factory.
     virtual ~ScoreComputer() = default;
 
-    virtual int Compute(const PatchDetails& details, bool lastBonus) { (void)details; (void)lastBonus; return 0; }
+    virtual int Compute(const PatchDetails& details, bool lastBonus) {
+        (void)details;
+        (void)lastBonus;
+        return 0;
+    }
     virtual void SetLastBlikHaveCombo() {}
     virtual void ComputeEneAttacks(float dt) { (void)dt; }
     virtual void OnUpdate(float dt) { (void)dt; }

@@ -61,7 +61,9 @@ void PetAssets::Initialize() {
     blockFramePattern = "Pet_ID_Block_Frame";
 }
 
-int PetAssets::GetPetNormalFrameId(int petId) const { return FrameId(petFrameFile, AssetFrameName(petFramePattern, petId)); }
+int PetAssets::GetPetNormalFrameId(int petId) const {
+    return FrameId(petFrameFile, AssetFrameName(petFramePattern, petId));
+}
 
 int PetAssets::GetPetShadowFrameId(int petId) const {
     return FrameId(petFrameFile, AssetFrameName(petShadowPattern, petId));
@@ -132,7 +134,9 @@ void PvpAssets::Initialize() {
     petShadowPattern = "Pet_ID_Shadow_Frame";
 }
 
-int PvpAssets::GetPetNormalFrameId(int petId) const { return FrameId(petFrameFile, AssetFrameName(petFramePattern, petId)); }
+int PvpAssets::GetPetNormalFrameId(int petId) const {
+    return FrameId(petFrameFile, AssetFrameName(petFramePattern, petId));
+}
 
 int PvpAssets::GetPetShadowFrameId(int petId) const {
     return FrameId(petFrameFile, AssetFrameName(petShadowPattern, petId));
@@ -144,7 +148,9 @@ std::string PvpAssets::ShieldFrameName(int level, int state) {
     return name;
 }
 
-int PvpAssets::GetShieldFrameId(int level, int state) const { return FrameId(shieldFrameFile, ShieldFrameName(level, state)); }
+int PvpAssets::GetShieldFrameId(int level, int state) const {
+    return FrameId(shieldFrameFile, ShieldFrameName(level, state));
+}
 
 void GameAssets::LoadCfg() {
     pet.Initialize();

@@ -53,8 +53,8 @@ void VeyGameConfig::LoadItemConfig() {
         if (items.count(unit.id) != 0) {
             return;
         }
-        items[unit.id] = new ChessData{unit.id, FixedText(unit.name), FixedText(unit.actionFolder),
-                                       FixedText(unit.actionFile)};
+        items[unit.id] =
+            new ChessData{unit.id, FixedText(unit.name), FixedText(unit.actionFolder), FixedText(unit.actionFile)};
     });
 }
 

@@ -30,9 +30,7 @@ VeyGameConfig::AchievementData VeyGameConfig::GetAchievementConfig(int index) co
     return achievements[static_cast<std::size_t>(index)];
 }
 
-void VeyGameConfig::LoadSendMessageConfig() {
-    LoadRows("SendMessageConfig", sendMessages);
-}
+void VeyGameConfig::LoadSendMessageConfig() { LoadRows("SendMessageConfig", sendMessages); }
 
 void VeyGameConfig::LoadPveConfig() {
     pveRewards.clear();

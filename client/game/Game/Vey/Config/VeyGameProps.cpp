@@ -11,17 +11,11 @@ void VeyGameConfig::LoadPropConfig() {
     });
 }
 
-void VeyGameConfig::LoadShopConfig() {
-    LoadRows("ShopConfig", shopItems);
-}
+void VeyGameConfig::LoadShopConfig() { LoadRows("ShopConfig", shopItems); }
 
-void VeyGameConfig::LoadRandomItemConfig() {
-    LoadRows("RandomItemConfig", randomProps);
-}
+void VeyGameConfig::LoadRandomItemConfig() { LoadRows("RandomItemConfig", randomProps); }
 
-void VeyGameConfig::LoadRandomItemTypeConfig() {
-    LoadRows("RandomItemTypeConfig", randomPropTypes);
-}
+void VeyGameConfig::LoadRandomItemTypeConfig() { LoadRows("RandomItemTypeConfig", randomPropTypes); }
 
 void VeyGameConfig::LoadRandomItemPropertyConfig() {
     RandomItemPropertyUnit property{randomPropNameText, randomPropUnlockLevel};
@@ -36,9 +30,7 @@ void VeyGameConfig::LoadRandomItemPropertyConfig() {
     }
 }
 
-void VeyGameConfig::LoadStageRandomItemConfig() {
-    LoadRows("StageRandomItemData", stageRandomProps);
-}
+void VeyGameConfig::LoadStageRandomItemConfig() { LoadRows("StageRandomItemData", stageRandomProps); }
 
 const VeyGameConfig::PropData* VeyGameConfig::FindProp(int propId) const {
     return FindFirst(props, [propId](const PropData& prop) { return prop.propId == propId; });

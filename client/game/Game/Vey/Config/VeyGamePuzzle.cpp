@@ -15,9 +15,7 @@ void VeyGameConfig::LoadPuzzlePropConfig() {
     });
 }
 
-void VeyGameConfig::LoadPuzzleShopPropConfig() {
-    LoadRows("PuzzleShopPropConfig", puzzleShopProps);
-}
+void VeyGameConfig::LoadPuzzleShopPropConfig() { LoadRows("PuzzleShopPropConfig", puzzleShopProps); }
 
 void VeyGameConfig::LoadBuyLastStepConfig() {
     puzzleBuySteps.clear();
@@ -35,9 +33,7 @@ void VeyGameConfig::LoadBuyLastStepConfig() {
     });
 }
 
-void VeyGameConfig::LoadStageScoreConfig() {
-    LoadRows("StageScoreConfig", stageScores);
-}
+void VeyGameConfig::LoadStageScoreConfig() { LoadRows("StageScoreConfig", stageScores); }
 
 void VeyGameConfig::LoadPuzzlePassConfig() {
     puzzlePasses.clear();
@@ -131,10 +127,10 @@ void VeyGameConfig::UpdatePuzzlePropConfig(const PkgCS::CSStageItemDataNtf* ntf)
     puzzleProps.clear();
     for (unsigned i = 0; i < ntf->itemsCount && i < 20; ++i) {
         const PkgCS::StageItem& item = ntf->items[i];
-        puzzleProps.push_back(PuzzlePropData{
-            static_cast<std::int32_t>(item.itemId), static_cast<std::int32_t>(item.value1),
-            static_cast<std::int32_t>(item.value2), static_cast<std::int32_t>(item.value4),
-            static_cast<std::int32_t>(item.value3), static_cast<std::int32_t>(item.value5)});
+        puzzleProps.push_back(
+            PuzzlePropData{static_cast<std::int32_t>(item.itemId), static_cast<std::int32_t>(item.value1),
+                           static_cast<std::int32_t>(item.value2), static_cast<std::int32_t>(item.value4),
+                           static_cast<std::int32_t>(item.value3), static_cast<std::int32_t>(item.value5)});
     }
 }
 
@@ -145,8 +141,11 @@ void VeyGameConfig::UpdatePuzzleShopPropConfig(const PkgCS::CSStageItemShopNtf* 
     puzzleShopProps.clear();
     for (unsigned i = 0; i < ntf->itemsCount && i < 20; ++i) {
         const PkgCS::StageItemShop& item = ntf->items[i];
-        PuzzleShopPropData row{static_cast<std::int32_t>(item.itemId), static_cast<std::int32_t>(item.value1),
-                               static_cast<std::int32_t>(item.value2), {}, {}};
+        PuzzleShopPropData row{static_cast<std::int32_t>(item.itemId),
+                               static_cast<std::int32_t>(item.value1),
+                               static_cast<std::int32_t>(item.value2),
+                               {},
+                               {}};
         for (int p = 0; p < 3; ++p) {
             row.packCounts[p] = static_cast<std::int32_t>(item.values1[p]);
             row.packPrices[p] = static_cast<std::int32_t>(item.values2[p]);

@@ -22,17 +22,11 @@ int ComboRowValue(const std::vector<ComboScore>& rows, unsigned n, Field field) 
 
 }  // namespace
 
-void VeyGameConfig::LoadComboScoreConfig() {
-    LoadRows("ComboScore", comboScores);
-}
+void VeyGameConfig::LoadComboScoreConfig() { LoadRows("ComboScore", comboScores); }
 
-void VeyGameConfig::LoadComboTimeConfig() {
-    LoadRows("ComboTimeConfig", comboTimes);
-}
+void VeyGameConfig::LoadComboTimeConfig() { LoadRows("ComboTimeConfig", comboTimes); }
 
-void VeyGameConfig::LoadKernelConfig() {
-    LoadRows("KernelConfig", kernel);
-}
+void VeyGameConfig::LoadKernelConfig() { LoadRows("KernelConfig", kernel); }
 
 int VeyGameConfig::GetComboBaseScore(unsigned n) const {
     return ComboRowValue(comboScores, n, &ComboScore::comboBaseScore);
@@ -106,13 +100,9 @@ void VeyGameConfig::LoadLevelConfig() {
     ReadTable<LevelData>("LevelConfig", [this](const LevelData& unit) { levels.push_back(unit); });
 }
 
-void VeyGameConfig::LoadExpConfig() {
-    LoadRows("ExpConfig", expSteps);
-}
+void VeyGameConfig::LoadExpConfig() { LoadRows("ExpConfig", expSteps); }
 
-void VeyGameConfig::LoadRankLevelConfig() {
-    LoadRows("RankLevel", rankLevels);
-}
+void VeyGameConfig::LoadRankLevelConfig() { LoadRows("RankLevel", rankLevels); }
 
 const LevelData* VeyGameConfig::FindLevel(int level) const {
     if (level < 0 || static_cast<std::size_t>(level) >= levels.size()) {

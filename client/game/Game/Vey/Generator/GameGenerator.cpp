@@ -1,9 +1,9 @@
 #include "GameGenerator.h"
 
 #include "BoardItemEntityCreator.h"
+#include "Recorder.h"
 #include "VeyEvents.h"
 #include "VeyRound.h"
-#include "Recorder.h"
 
 namespace VeyGame {
 
@@ -37,13 +37,12 @@ void GameGenerator::RemainBoard() {
         if (piece == nullptr) continue;
         piece->Reset();
         const int special = cells[i].special;
-        SetItemIndexAndType(piece, cells[i].kind,
-                            special >= 0 && special <= 8 ? static_cast<BoardItem::ItemSpecialType>(special)
-                                                         : BoardItem::Plain,
-                            false);
+        SetItemIndexAndType(
+            piece, cells[i].kind,
+            special >= 0 && special <= 8 ? static_cast<BoardItem::ItemSpecialType>(special) : BoardItem::Plain, false);
         const int attach = cells[i].attach;
         piece->SetItemAttachProperty(attach >= 0 && attach <= 6 ? static_cast<BoardItem::ItemAttachProperty>(attach)
-                                                                 : BoardItem::None);
+                                                                : BoardItem::None);
     }
 }
 

@@ -24,13 +24,22 @@ public:
     virtual void RefreshBoard() {}
     virtual void FillBoard(int patch) { (void)patch; }
     virtual int EnterItems() { return 0; }
-    virtual int DropItems(int patch) { (void)patch; return 0; }
+    virtual int DropItems(int patch) {
+        (void)patch;
+        return 0;
+    }
     virtual void CheckAliveCell() {}
     virtual Board::AliveCell GetAliveCell() { return NoCell(); }
     virtual Board::AliveCell GetUnlockAliveCell() { return NoCell(); }
-    virtual bool IsAliveCell(const Board::GPosition& cell) { (void)cell; return false; }
+    virtual bool IsAliveCell(const Board::GPosition& cell) {
+        (void)cell;
+        return false;
+    }
     virtual void DropSpecialItem() {}
-    virtual int PetDyeItem(int patch) { (void)patch; return 0; }
+    virtual int PetDyeItem(int patch) {
+        (void)patch;
+        return 0;
+    }
     virtual int PetSmileRaySkillItem(int patch) = 0;
     virtual void ChangeItemSkin() = 0;
     virtual void GenerateChessBoard(unsigned rows) { (void)rows; }

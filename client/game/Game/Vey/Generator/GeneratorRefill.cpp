@@ -150,7 +150,8 @@ int SimpleGenerator::GetChangePosNum() {
 bool SimpleGenerator::VerifyJoinBoard() {
     for (int r = 0; r < board->rows; ++r) {
         for (int c = 0; c < board->cols; ++c) {
-            if (controller->CheckItemFromRow(r, c, kTrial, false) || controller->CheckItemFromCol(r, c, kTrial, false)) {
+            if (controller->CheckItemFromRow(r, c, kTrial, false) ||
+                controller->CheckItemFromCol(r, c, kTrial, false)) {
                 return true;
             }
         }
@@ -167,8 +168,9 @@ bool SimpleGenerator::RandItemsBlockInfo(BlockInfo& block, const std::vector<New
             const int direction = DrawFrom(directions);
             bool empty = true;
             for (int i = 0; i < 3 && empty; ++i) {
-                empty = !VerifyInitalPos(cell.row + (direction == 0 ? i : 0), cell.col + (direction == 1 ? i : 0)) ? false
-                                                                                                                    : true;
+                empty = !VerifyInitalPos(cell.row + (direction == 0 ? i : 0), cell.col + (direction == 1 ? i : 0))
+                            ? false
+                            : true;
             }
             if (empty) {
                 block = BlockInfo();

@@ -33,7 +33,9 @@ int DrawFrom(std::vector<int>& list) {
 
 }  // namespace
 
-ItemVisualContract* SimpleGenerator::GetItemVisual(unsigned entityId) { return BoardController::GetItemVisual(entityId); }
+ItemVisualContract* SimpleGenerator::GetItemVisual(unsigned entityId) {
+    return BoardController::GetItemVisual(entityId);
+}
 
 void SimpleGenerator::SetItemIndexAndType(BoardItem* piece, int kind, BoardItem::ItemSpecialType special, bool chess) {
     if (piece == nullptr) return;
@@ -315,8 +317,8 @@ bool SimpleGenerator::SetBlockInfoMovePos(BlockInfo& block, int gap) {
 void SimpleGenerator::SetBlockInfo(const BlockInfo& block) {
     for (int i = 0; i < block.length; ++i) {
         if (i == block.gap) continue;
-        BoardItem* piece = board->GetItem(block.row + (block.direction == 0 ? i : 0),
-                                          block.col + (block.direction == 1 ? i : 0));
+        BoardItem* piece =
+            board->GetItem(block.row + (block.direction == 0 ? i : 0), block.col + (block.direction == 1 ? i : 0));
         if (piece != nullptr) SetItemIndexAndType(piece, block.kind, piece->special, false);
     }
 }
@@ -331,7 +333,8 @@ bool SimpleGenerator::RandInitPos(int row, int col) {
     while (!untried.empty()) {
         const int kind = DrawFrom(untried);
         piece->kind = kind;
-        if (controller->CheckItemFromRow(row, col, kTrial, false) || controller->CheckItemFromCol(row, col, kTrial, false)) {
+        if (controller->CheckItemFromRow(row, col, kTrial, false) ||
+            controller->CheckItemFromCol(row, col, kTrial, false)) {
             noLine.erase(std::remove(noLine.begin(), noLine.end(), kind), noLine.end());
             continue;
         }
@@ -382,13 +385,26 @@ void SimpleGenerator::InitSpecialBoard() {
     int bombs = 0;
     int ghosts = 0;
     switch (prop) {
-        case 7: smiles = 1; break;
-        case 8: smiles = 2; break;
-        case 9: smiles = 3; break;
-        case 11: bombs = 1; break;
-        case 12: ghosts = 1; break;
-        case 20: bombs = 2; break;
-        default: return;
+        case 7:
+            smiles = 1;
+            break;
+        case 8:
+            smiles = 2;
+            break;
+        case 9:
+            smiles = 3;
+            break;
+        case 11:
+            bombs = 1;
+            break;
+        case 12:
+            ghosts = 1;
+            break;
+        case 20:
+            bombs = 2;
+            break;
+        default:
+            return;
     }
     values.startProp = -1;
     PlaceStartSpecial(BoardItem::Smile, smiles);
@@ -486,7 +502,8 @@ Board::AliveCell SimpleGenerator::GetUnlockAliveCell() {
 }
 
 bool SimpleGenerator::IsAliveCell(const Board::GPosition& cell) {
-    return std::any_of(moveCells.begin(), moveCells.end(), [&cell](const Board::AliveCell& a) { return a.cell == cell; });
+    return std::any_of(moveCells.begin(), moveCells.end(),
+                       [&cell](const Board::AliveCell& a) { return a.cell == cell; });
 }
 
 void SimpleGenerator::TriggerChessBoard() {

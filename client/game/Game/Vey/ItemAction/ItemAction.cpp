@@ -85,7 +85,8 @@ void ConstantMoveAction::Start() {
 }
 
 void ConstantMoveAction::Update(float dt) {
-    Step(dt, [this] { return duration > 0.0f ? std::min(1.0f, elapsed / duration) : 1.0f; }, false);
+    Step(
+        dt, [this] { return duration > 0.0f ? std::min(1.0f, elapsed / duration) : 1.0f; }, false);
 }
 
 void AccelMoveAction::SetRoad(const Talum::Vec2D<float>& from, const Talum::Vec2D<float>& to, float seconds,
@@ -102,9 +103,8 @@ void AccelMoveAction::SetRoad(const Talum::Vec2D<float>& from, const Talum::Vec2
 }
 
 void AccelMoveAction::Update(float dt) {
-    Step(dt,
-         [this] { return std::min(1.0f, startSpeed * elapsed + 0.5f * acceleration * elapsed * elapsed); },
-         false);
+    Step(
+        dt, [this] { return std::min(1.0f, startSpeed * elapsed + 0.5f * acceleration * elapsed * elapsed); }, false);
 }
 
 void MoveBackAction::Set(const Talum::Vec2D<float>& from, const Talum::Vec2D<float>& to, float seconds) {
@@ -117,7 +117,8 @@ void MoveBackAction::Set(const Talum::Vec2D<float>& from, const Talum::Vec2D<flo
 }
 
 void MoveBackAction::Update(float dt) {
-    Step(dt, [] { return 0.0f; }, true);
+    Step(
+        dt, [] { return 0.0f; }, true);
 }
 
 void ItemDeadAction::Update(float dt) {

@@ -35,11 +35,16 @@ Board::NeighborType BoardController::GetNeighborType(const Board::GPosition& a, 
 
 Board::GPosition BoardController::GetNeighbor(const Board::GPosition& cell, int type) const {
     switch (type) {
-        case Board::Left: return {cell.row, cell.col - 1};
-        case Board::Up: return {cell.row - 1, cell.col};
-        case Board::Right: return {cell.row, cell.col + 1};
-        case Board::Down: return {cell.row + 1, cell.col};
-        default: return cell;
+        case Board::Left:
+            return {cell.row, cell.col - 1};
+        case Board::Up:
+            return {cell.row - 1, cell.col};
+        case Board::Right:
+            return {cell.row, cell.col + 1};
+        case Board::Down:
+            return {cell.row + 1, cell.col};
+        default:
+            return cell;
     }
 }
 
@@ -90,8 +95,10 @@ bool BoardController::CanExchange(int row1, int col1, int row2, int col2, int pa
     if (!board->Contains(row1, col1) || !board->Contains(row2, col2)) return false;
     if (row1 == row2 && col1 == col2) return false;
     Swap(row1, col1, row2, col2);
-    const bool flag1 = CheckItemFromRow(row1, col1, patchIndex, false) || CheckItemFromCol(row1, col1, patchIndex, false);
-    const bool flag2 = CheckItemFromRow(row2, col2, patchIndex, false) || CheckItemFromCol(row2, col2, patchIndex, false);
+    const bool flag1 =
+        CheckItemFromRow(row1, col1, patchIndex, false) || CheckItemFromCol(row1, col1, patchIndex, false);
+    const bool flag2 =
+        CheckItemFromRow(row2, col2, patchIndex, false) || CheckItemFromCol(row2, col2, patchIndex, false);
     Swap(row1, col1, row2, col2);
     if (out1 != nullptr) *out1 = flag1;
     if (out2 != nullptr) *out2 = flag2;

@@ -92,7 +92,8 @@ private:
     void LinkAll();
     bool CanStartRun(const BoardItem* item, int patchIndex) const;
     void PetBlockCheck(int row, int col, int patchIndex, bool join, bool* answered);
-    void GetSameCount(int row, int col, std::vector<Board::GPosition>& list, int patchIndex, bool mark, bool horizontal);
+    void GetSameCount(int row, int col, std::vector<Board::GPosition>& list, int patchIndex, bool mark,
+                      bool horizontal);
 };
 
 }  // namespace VeyGame

@@ -44,9 +44,7 @@ BoardItemEntityCreator::~BoardItemEntityCreator() {
     }
 }
 
-ItemVisualContract* BoardItemEntityCreator::VisualOf(Talum::Entity* entity) {
-    return ItemVisualContract::Of(entity);
-}
+ItemVisualContract* BoardItemEntityCreator::VisualOf(Talum::Entity* entity) { return ItemVisualContract::Of(entity); }
 
 void BoardItemEntityCreator::Initialize() {
     int crash = 0;

@@ -4,8 +4,6 @@
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
-#include "VeyEvents.h"
-#include "VeyViewEvents.h"
 #include "BossActorAI.h"
 #include "BossActorVisual.h"
 #include "BossConfig.h"
@@ -23,7 +21,9 @@
 #include "PetSystem.h"
 #include "Player.h"
 #include "UserGameVO.h"
+#include "VeyEvents.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 
 namespace VeyGame {
 
@@ -278,7 +278,8 @@ void BossEffectAI::InitializePvpPets() {
     } else if (player->IsMatch() && player->GetMatchSystem() != nullptr) {
         type = player->GetMatchSystem()->GetRival().petSpecies;
     }
-    const PetSpecies* species = pets != nullptr && type >= 0 ? pets->FindPetSpecies(static_cast<PetTypeID>(type)) : nullptr;
+    const PetSpecies* species =
+        pets != nullptr && type >= 0 ? pets->FindPetSpecies(static_cast<PetTypeID>(type)) : nullptr;
     if (species == nullptr || species->avatarIndex <= 0) return;
     Talum::Entity* rivalPet = CreateFromTemplate(PET_ACTOR_ENTITY);
     if (rivalPet == nullptr) return;

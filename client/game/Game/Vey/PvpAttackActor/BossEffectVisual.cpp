@@ -6,8 +6,6 @@
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
-#include "VeyEvents.h"
-#include "VeyViewEvents.h"
 #include "BossConfig.h"
 #include "Bullet_Data.h"
 #include "DamagePayload.h"
@@ -17,9 +15,11 @@
 #include "Event/Event.h"
 #include "ParticleConfig.h"
 #include "UserGameVO.h"
+#include "VeyEvents.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
 #include "VeyTextHUD.h"
+#include "VeyViewEvents.h"
 #include "Zo2DSActor.h"
 #include "Zo2DSActorFile.h"
 #include "Zo2DSActorFileMgr.h"
@@ -42,10 +42,8 @@ constexpr int kIconTrail = 5;
 constexpr float kHitTextLife = 2.0f;
 
 const char* const kActionFiles[BossEffectVisual::kFileCount][2] = {
-    {"Game/Action/", "Pet_effect.zoAction"},
-    {"UI/Action/Menu/", "pet.zoAction"},
-    {"Game/Action/", "peticon.zoAction"},
-    {"UI/Action/Menu/", "UI_icon_ingame.zoAction"},
+    {"Game/Action/", "Pet_effect.zoAction"},     {"UI/Action/Menu/", "pet.zoAction"},
+    {"Game/Action/", "peticon.zoAction"},        {"UI/Action/Menu/", "UI_icon_ingame.zoAction"},
     {"Game/Action/", "DirectInjury_1.zoAction"},
 };
 
@@ -232,8 +230,8 @@ void BossEffectVisual::ShowLifeBar(int life, int maxLife) {
     // Wide bounds (a fill not laid out yet) must not overflow the share; life is kept within 0..max.
     const std::int64_t width = static_cast<std::int64_t>(bounds.right) - left;
     const std::int64_t shown = width * std::min(std::max(life, 0), maxLife) / maxLife;
-    mLifeFill->mClipRect = ZoRect(left, static_cast<int>(bounds.top), static_cast<int>(left + shown),
-                                  static_cast<int>(bounds.bottom));
+    mLifeFill->mClipRect =
+        ZoRect(left, static_cast<int>(bounds.top), static_cast<int>(left + shown), static_cast<int>(bounds.bottom));
     mLifeFill->mClipOn = true;
     mLifeFill->SetVisible(true);
     mLifeFrame->SetVisible(true);
@@ -279,7 +277,9 @@ void BossEffectVisual::OnAttackBossDirect(unsigned x, unsigned y, int unused) {
     EnhanceActorRef* actor = Launch(ZoVector3(static_cast<float>(x), static_cast<float>(y), 0.0f), mScreenScale,
                                     kDirectInjuryFile, kSlipperFly);
     actor->SetTarget(ZoVector3(static_cast<float>(x), static_cast<float>(y), 0.0f), mFruitLT);
-    actor->SetSpeedParam(static_cast<float>(static_cast<double>(BattleValue(BattleDataConfig::kBulletSpeed)) * mScreenScale * 0.8), 0.0f);
+    actor->SetSpeedParam(
+        static_cast<float>(static_cast<double>(BattleValue(BattleDataConfig::kBulletSpeed)) * mScreenScale * 0.8),
+        0.0f);
     mSlippers.push_back(actor);
 }
 

@@ -13,7 +13,7 @@
 namespace Talum {
 class Entity;
 class TransformComponent;
-}
+}  // namespace Talum
 
 namespace VeyGame {
 
@@ -27,7 +27,14 @@ public:
     static const Talum::RTTI sRTTI;
 
     // Indices of the action files.
-    enum ActionFile : unsigned { kPetEffectFile = 0, kPetFile, kPetIconFile, kIngameIconFile, kDirectInjuryFile, kFileCount };
+    enum ActionFile : unsigned {
+        kPetEffectFile = 0,
+        kPetFile,
+        kPetIconFile,
+        kIngameIconFile,
+        kDirectInjuryFile,
+        kFileCount
+    };
 
     BossEffectVisual() = default;
     ~BossEffectVisual() override = default;

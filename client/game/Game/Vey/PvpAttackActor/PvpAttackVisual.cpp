@@ -36,8 +36,8 @@ constexpr std::int32_t kHitSound = 133;
 constexpr std::int32_t kBlockSound = 134;
 
 const char* const kActionFiles[6][2] = {
-    {"Game/Action/", "Pet_effect.zoAction"},   {"UI/Action/Menu/", "pet.zoAction"},
-    {"Game/Action/", "peticon.zoAction"},      {"UI/Action/Menu/", "UI_icon_ingame.zoAction"},
+    {"Game/Action/", "Pet_effect.zoAction"},     {"UI/Action/Menu/", "pet.zoAction"},
+    {"Game/Action/", "peticon.zoAction"},        {"UI/Action/Menu/", "UI_icon_ingame.zoAction"},
     {"Game/Action/", "DirectInjury_1.zoAction"}, {"Game/Action/", "PVP_blik_eff.zoAction"},
 };
 
@@ -106,12 +106,14 @@ void PvpAttackVisual::OnEvent(Talum::Event* event) {
                 const VeyGameConfig* config = VeyRound::Config();
                 if (config != nullptr) {
                     const auto point = config->GridToWorld(cell[0], cell[1]);
-                    OnAttackBossDirect(static_cast<unsigned>(point.first), static_cast<unsigned>(point.second), cell[2]);
+                    OnAttackBossDirect(static_cast<unsigned>(point.first), static_cast<unsigned>(point.second),
+                                       cell[2]);
                 }
             }
             break;
         case kEvtEnemyAttackShow:
-            if (!side && event->mData != nullptr) OnAttackEneBossDirect(*static_cast<const std::int32_t*>(event->mData));
+            if (!side && event->mData != nullptr)
+                OnAttackEneBossDirect(*static_cast<const std::int32_t*>(event->mData));
             break;
         default:
             break;

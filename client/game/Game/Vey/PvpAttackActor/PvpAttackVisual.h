@@ -53,8 +53,8 @@ public:
     void OnAttackEneBossDirect(int kind);
     void OnEventAnimOver(Talum::Event* event);
     // Plays a named animation of action file index file (0 to 5) and notes the name.
-    void PlayAnim(EnhanceActorRef* actor, unsigned file, const std::string& name, bool loop = false,
-                  bool shift = false, float fraction = 0.5f);
+    void PlayAnim(EnhanceActorRef* actor, unsigned file, const std::string& name, bool loop = false, bool shift = false,
+                  float fraction = 0.5f);
 
     EnhanceActorRef* GetActor();
     void ReturnActor(EnhanceActorRef* actor);

@@ -5,7 +5,7 @@
 namespace Talum {
 class Entity;
 class Event;
-}
+}  // namespace Talum
 
 namespace VeyGame {
 

@@ -16,9 +16,9 @@ constexpr std::int32_t kPetAttackDamage = 466;   // common event [bool side, int
 constexpr std::int32_t kBossEnter = 475;
 constexpr std::int32_t kBossDown = 476;
 constexpr std::int32_t kBossIdle = 477;
-constexpr std::int32_t kBossHurt = 478;          // from a shield: int pending damage
+constexpr std::int32_t kBossHurt = 478;  // from a shield: int pending damage
 constexpr std::int32_t kShieldEnter = 479;
-constexpr std::int32_t kBossDamageShown = 480;   // int damage
+constexpr std::int32_t kBossDamageShown = 480;  // int damage
 }  // namespace PvpEvent
 
 // The timed battle page's type, which answers the control position query.

@@ -64,10 +64,17 @@ void PvpPetActorAI::OnAttackCmd() {
 void PvpPetActorAI::ChangeState(PvpPetStatus next) {
     status = next;
     switch (next) {
-        case PvpPetAppear: VeyRound::PostToEntity(mEntity, PvpEvent::kBossEnter); break;
-        case PvpPetIdle: VeyRound::PostToEntity(mEntity, PvpEvent::kBossIdle); break;
-        case PvpPetHurt: VeyRound::PostToEntity(mEntity, PvpEvent::kBossHurt); break;
-        default: break;
+        case PvpPetAppear:
+            VeyRound::PostToEntity(mEntity, PvpEvent::kBossEnter);
+            break;
+        case PvpPetIdle:
+            VeyRound::PostToEntity(mEntity, PvpEvent::kBossIdle);
+            break;
+        case PvpPetHurt:
+            VeyRound::PostToEntity(mEntity, PvpEvent::kBossHurt);
+            break;
+        default:
+            break;
     }
 }
 
@@ -91,7 +98,8 @@ void PvpPetActorAI::UpdatePetStatus(float dt) {
 void PvpPetActorAI::TakeDamage() {
     // At least 1 a frame: a rate that rounds to 0 would keep the pet hurt for good and hold back
     // every later hand-over of its attack layer.
-    const std::int32_t rate = static_cast<std::int32_t>(static_cast<float>(maxLife) * BattleFx::BattleValue(BattleDataConfig::kDamageRate));
+    const std::int32_t rate =
+        static_cast<std::int32_t>(static_cast<float>(maxLife) * BattleFx::BattleValue(BattleDataConfig::kDamageRate));
     const std::int32_t d = std::min(std::max(rate, 1), pending);
     life -= d;
     pending -= d;

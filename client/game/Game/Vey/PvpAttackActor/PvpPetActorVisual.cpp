@@ -199,8 +199,10 @@ void PvpPetActorVisual::OnAttackStart() {
             power = pets->GetPetAttackPower(pet);
             if (const PetInfo* info = pets->FindPetInfo(pet)) {
                 const std::int32_t star = info->GetStarLevel();
-                if (star == 2) sound = 136;
-                else if (star != 1) sound = 137;
+                if (star == 2)
+                    sound = 136;
+                else if (star != 1)
+                    sound = 137;
             }
         } else if (MatchSystem* match = player->GetMatchSystem()) {
             const LocalRivalInfo& rival = match->GetRival();
@@ -255,8 +257,10 @@ void PvpPetActorVisual::OnEventAnimOver(Talum::Event* event) {
     if (actor == skill) {
         OnAttackOver();
     } else if (name == kEnterAnim) {
-        if (attackPending) OnAttackStart();
-        else OnStandScene();
+        if (attackPending)
+            OnAttackStart();
+        else
+            OnStandScene();
     } else if (name.find(kHurtAnim) != std::string::npos) {
         if (PvpPetActorAI* ai = AI()) ai->ChangeState(PvpPetIdle);
         if (attackPending) OnAttackStart();

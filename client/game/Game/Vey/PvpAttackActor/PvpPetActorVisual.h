@@ -41,7 +41,8 @@ public:
     void OnStandScene();
     void OnEventAnimOver(Talum::Event* event);
     // Plays an animation of a file on one of the pet's actors; its pivot offset is dropped first.
-    void PlayAnim(EnhanceActorRef* actor, unsigned file, const std::string& name, bool loop, bool shift, float fraction);
+    void PlayAnim(EnhanceActorRef* actor, unsigned file, const std::string& name, bool loop, bool shift,
+                  float fraction);
 
     PvpAssets assets;
     EnhanceActorRef* standBg = nullptr;

@@ -50,9 +50,15 @@ void PvpShieldActorAI::OnShieldGetHurt(std::int32_t* damage) {
 void PvpShieldActorAI::ChangeShieldState(PvpShieldStatus next) {
     status = next;
     switch (next) {
-        case PvpShieldAppear: VeyRound::PostToEntity(mEntity, PvpEvent::kShieldEnter); break;
-        case PvpShieldIdle: VeyRound::PostToEntity(mEntity, PvpEvent::kBossIdle); break;
-        case PvpShieldHurt: VeyRound::PostToEntity(mEntity, PvpEvent::kBossHurt, &pending); break;
+        case PvpShieldAppear:
+            VeyRound::PostToEntity(mEntity, PvpEvent::kShieldEnter);
+            break;
+        case PvpShieldIdle:
+            VeyRound::PostToEntity(mEntity, PvpEvent::kBossIdle);
+            break;
+        case PvpShieldHurt:
+            VeyRound::PostToEntity(mEntity, PvpEvent::kBossHurt, &pending);
+            break;
         case PvpShieldBroken:
             VeyRound::PostToEntity(mEntity, PvpEvent::kBossDown);
             VeyRound::PostToEntityManager(kEvtGoldIncreaseSkill);

@@ -19,7 +19,9 @@ namespace VeyGame {
 
 namespace {
 
-void PostToRound(Talum::Entity* round, std::int32_t id, void* data = nullptr) { VeyRound::PostToEntity(round, id, data); }
+void PostToRound(Talum::Entity* round, std::int32_t id, void* data = nullptr) {
+    VeyRound::PostToEntity(round, id, data);
+}
 
 }  // namespace
 
@@ -322,7 +324,8 @@ void GameResolver::ProcessMultiErased(int patch, const Board::GPosition& cell) {
     const int goldKind = piece->special == BoardItem::Crazy ? 1 : (piece->special == BoardItem::Gold ? 2 : 0);
     const int spread = controller->patch.superSpread;
     if (H == 5 || V == 5 || (H == 3 && V == 4) || (H == 4 && V == 3)) {
-        const int type = ((H == 3 && V == 4) || (H == 4 && V == 3)) ? 6 : (((H == 5 && V == 3) || (H == 3 && V == 5)) ? 7 : 2);
+        const int type =
+            ((H == 3 && V == 4) || (H == 4 && V == 3)) ? 6 : (((H == 5 && V == 3) || (H == 3 && V == 5)) ? 7 : 2);
         AddTypeRecord(type, spread, goldKind, cell);
         MakeSpecial(cell, true, h, v);
     } else if (H == 4 || V == 4 || (H == 3 && V == 3)) {
@@ -404,8 +407,10 @@ void GameResolver::ProcessDropMultiErased(int patch) {
         }
         controller->ClearTempPatchInfo();
     }
-    if (!smiles.empty()) MakeSpecial(smiles[static_cast<size_t>(VeyRound::RandMod(static_cast<int>(smiles.size())))], false, h, v);
-    if (!bombs.empty()) MakeSpecial(bombs[static_cast<size_t>(VeyRound::RandMod(static_cast<int>(bombs.size())))], true, h, v);
+    if (!smiles.empty())
+        MakeSpecial(smiles[static_cast<size_t>(VeyRound::RandMod(static_cast<int>(smiles.size())))], false, h, v);
+    if (!bombs.empty())
+        MakeSpecial(bombs[static_cast<size_t>(VeyRound::RandMod(static_cast<int>(bombs.size())))], true, h, v);
 }
 
 void GameResolver::UpdateLocked() {

@@ -29,15 +29,29 @@ public:
     virtual int DoFocus(const Board::GPosition& cell, bool pressOnly, int patch, bool silent);
     virtual int DoSlide(const Board::GPosition& from, const Board::GPosition& to, int patch, bool silent);
     virtual bool ResolveCurrent(int patch, int kind);
-    virtual int DiscardDummy(const PatchDetails& record) { (void)record; return 0; }
-    virtual bool DoLastBlik(LastBlikState state, int patch) { (void)state; (void)patch; return true; }
-    virtual void LockBoard(BoardItem::ItemLockProperty state, bool spareSmiles) { (void)state; (void)spareSmiles; }
+    virtual int DiscardDummy(const PatchDetails& record) {
+        (void)record;
+        return 0;
+    }
+    virtual bool DoLastBlik(LastBlikState state, int patch) {
+        (void)state;
+        (void)patch;
+        return true;
+    }
+    virtual void LockBoard(BoardItem::ItemLockProperty state, bool spareSmiles) {
+        (void)state;
+        (void)spareSmiles;
+    }
     virtual bool LockItem(BoardItem* piece, BoardItem::ItemLockProperty state, bool spareSmiles) {
-        (void)piece; (void)state; (void)spareSmiles;
+        (void)piece;
+        (void)state;
+        (void)spareSmiles;
         return false;
     }
     virtual bool DoExchanged(const Board::GPosition& a, const Board::GPosition& b, int patch) {
-        (void)a; (void)b; (void)patch;
+        (void)a;
+        (void)b;
+        (void)patch;
         return false;
     }
     virtual void OnPatchBegin(int patch, int kind);

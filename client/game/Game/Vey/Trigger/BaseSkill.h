@@ -35,11 +35,16 @@ public:
     virtual void AddCondition(const PetSkillCondition* condition);
     virtual void AddEffect(const PetSkillEffect* effect);
     virtual int ComputerScore(const PatchDetails& details, bool lastBonus, unsigned slideScore) {
-        (void)details; (void)lastBonus; (void)slideScore;
+        (void)details;
+        (void)lastBonus;
+        (void)slideScore;
         return 0;
     }
     virtual int ComputerAttack() { return 0; }
-    virtual int ComputerPower(unsigned power) { (void)power; return 0; }
+    virtual int ComputerPower(unsigned power) {
+        (void)power;
+        return 0;
+    }
 
     std::vector<PetSkillCondition> conditions;
     std::vector<PetSkillEffect> effects;
@@ -55,7 +60,9 @@ public:
     // Appends the values the battle report carries for the skill; nothing when a record is missing.
     virtual void AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
                                 const PetSkillEffect* effect) {
-        (void)params; (void)condition; (void)effect;
+        (void)params;
+        (void)condition;
+        (void)effect;
     }
     // A new skill of the class; the caller owns it.
     virtual BaseSkill* Create() = 0;

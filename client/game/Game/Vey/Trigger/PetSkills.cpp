@@ -76,7 +76,6 @@ void RegisterPetSkillFactories() {
 const char* const SlippersAttackSkill::FactoryName = "Sword";
 BaseFactory* SlippersAttackSkill::s_pInstance = nullptr;
 
-
 void SlippersAttackSkill::CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
                                       const PetSkillEffect& effect) {
     params.push_back(ConditionWord(condition, 6));
@@ -109,7 +108,6 @@ int SlippersAttackSkill::ComputerAttack() {
 const char* const SnakeSkill::FactoryName = "Snake";
 BaseFactory* SnakeSkill::s_pInstance = nullptr;
 
-
 void SnakeSkill::CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
                              const PetSkillEffect& effect) {
     params.push_back(EffectWord(effect, 12));
@@ -132,9 +130,7 @@ void SnakeSkill::Trigger() {
 const char* const SuperTimeAddSkill::FactoryName = "Super";
 BaseFactory* SuperTimeAddSkill::s_pInstance = nullptr;
 
-
-void SuperTimeAddSkill::CheckParams(std::vector<int>& params, const PetSkillCondition&,
-                                    const PetSkillEffect& effect) {
+void SuperTimeAddSkill::CheckParams(std::vector<int>& params, const PetSkillCondition&, const PetSkillEffect& effect) {
     params.push_back(EffectWord(effect, 9));
 }
 
@@ -150,7 +146,6 @@ void SuperTimeAddSkill::Trigger() {
 
 const char* const ChessSkill::FactoryName = "Chess";
 BaseFactory* ChessSkill::s_pInstance = nullptr;
-
 
 void ChessSkill::CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
                              const PetSkillEffect& effect) {
@@ -173,7 +168,6 @@ void ChessSkill::Trigger() {
 const char* const AgainPetSkill::FactoryName = "Again";
 BaseFactory* AgainPetSkill::s_pInstance = nullptr;
 
-
 bool AgainPetSkill::CanTrigger() { return OwnPet().valueF == kPetBlockDied; }
 
 void AgainPetSkill::Update(float dt) {
@@ -194,9 +188,7 @@ void AgainPetSkill::Update(float dt) {
 const char* const ChickenTimeSkill::FactoryName = "Chicken";
 BaseFactory* ChickenTimeSkill::s_pInstance = nullptr;
 
-
-void ChickenTimeSkill::CheckParams(std::vector<int>& params, const PetSkillCondition&,
-                                   const PetSkillEffect& effect) {
+void ChickenTimeSkill::CheckParams(std::vector<int>& params, const PetSkillCondition&, const PetSkillEffect& effect) {
     params.push_back(EffectWord(effect, 11));
 }
 
@@ -224,9 +216,7 @@ int ChickenTimeSkill::ComputerScore(const PatchDetails& details, bool lastBonus,
 const char* const FruitBoomTrigger::FactoryName = "FruitBoom";
 BaseFactory* FruitBoomTrigger::s_pInstance = nullptr;
 
-
-void FruitBoomTrigger::CheckParams(std::vector<int>& params, const PetSkillCondition&,
-                                   const PetSkillEffect& effect) {
+void FruitBoomTrigger::CheckParams(std::vector<int>& params, const PetSkillCondition&, const PetSkillEffect& effect) {
     params.push_back(EffectWord(effect, 7));
 }
 
@@ -240,9 +230,7 @@ void FruitBoomTrigger::Trigger() {
 const char* const GoldIncreaseSkill::FactoryName = "GoldFinger";
 BaseFactory* GoldIncreaseSkill::s_pInstance = nullptr;
 
-
-void GoldIncreaseSkill::CheckParams(std::vector<int>& params, const PetSkillCondition&,
-                                    const PetSkillEffect&) {
+void GoldIncreaseSkill::CheckParams(std::vector<int>& params, const PetSkillCondition&, const PetSkillEffect&) {
     params.push_back(SkillGlabolData::self != nullptr ? SkillGlabolData::self->mGoldIncrease : 0);
 }
 
@@ -260,9 +248,7 @@ void GoldIncreaseSkill::Trigger() {
 const char* const SmileRaySkill::FactoryName = "SmileRay";
 BaseFactory* SmileRaySkill::s_pInstance = nullptr;
 
-
-void SmileRaySkill::CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
-                                const PetSkillEffect&) {
+void SmileRaySkill::CheckParams(std::vector<int>& params, const PetSkillCondition& condition, const PetSkillEffect&) {
     params.push_back(ConditionWord(condition, 6));
     params.push_back(ConditionWord(condition, 7));
 }
@@ -291,7 +277,6 @@ void SmileRaySkill::Update(float dt) {
 const char* const HackSkill::FactoryName = "Hack";
 BaseFactory* HackSkill::s_pInstance = nullptr;
 
-
 void HackSkill::CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
                             const PetSkillEffect& effect) {
     params.push_back(ConditionWord(condition, 2));
@@ -314,9 +299,7 @@ void HackSkill::Update(float dt) {
 const char* const FastPowerSkill::FactoryName = "SpeedUp";
 BaseFactory* FastPowerSkill::s_pInstance = nullptr;
 
-
-void FastPowerSkill::CheckParams(std::vector<int>& params, const PetSkillCondition&,
-                                 const PetSkillEffect& effect) {
+void FastPowerSkill::CheckParams(std::vector<int>& params, const PetSkillCondition&, const PetSkillEffect& effect) {
     params.push_back(EffectWord(effect, 6));
 }
 

@@ -46,7 +46,9 @@ public:
     // Skills whose report carries no values.
     static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
                             const PetSkillEffect& effect) {
-        (void)params; (void)condition; (void)effect;
+        (void)params;
+        (void)condition;
+        (void)effect;
     }
     bool HasConditions() const { return !conditions.empty(); }
     // Some condition has a non-zero word 5.
@@ -62,8 +64,7 @@ public:
     using Factory = SkillFactory<SlippersAttackSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
-    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
-                            const PetSkillEffect& effect);
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition, const PetSkillEffect& effect);
 
     void Trigger() override;
     void Update(float dt) override;
@@ -78,8 +79,7 @@ public:
     using Factory = SkillFactory<SnakeSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
-    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
-                            const PetSkillEffect& effect);
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition, const PetSkillEffect& effect);
 
     void Trigger() override;
 };
@@ -90,8 +90,7 @@ public:
     using Factory = SkillFactory<SuperTimeAddSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
-    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
-                            const PetSkillEffect& effect);
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition, const PetSkillEffect& effect);
 
     void Trigger() override;
 };
@@ -102,8 +101,7 @@ public:
     using Factory = SkillFactory<ChessSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
-    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
-                            const PetSkillEffect& effect);
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition, const PetSkillEffect& effect);
 
     void PreTrigger() override;
     void Trigger() override;
@@ -118,7 +116,9 @@ public:
     // The report carries no values for it.
     static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
                             const PetSkillEffect& effect) {
-        (void)params; (void)condition; (void)effect;
+        (void)params;
+        (void)condition;
+        (void)effect;
     }
 
     bool CanTrigger() override;
@@ -134,8 +134,7 @@ public:
     using Factory = SkillFactory<ChickenTimeSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
-    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
-                            const PetSkillEffect& effect);
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition, const PetSkillEffect& effect);
 
     void PreTrigger() override;
     int ComputerScore(const PatchDetails& details, bool lastBonus, unsigned slideScore) override;
@@ -149,8 +148,7 @@ public:
     using Factory = SkillFactory<FruitBoomTrigger>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
-    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
-                            const PetSkillEffect& effect);
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition, const PetSkillEffect& effect);
 
     bool CanTrigger() override { return !conditions.empty(); }
     void Trigger() override;
@@ -162,8 +160,7 @@ public:
     using Factory = SkillFactory<GoldIncreaseSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
-    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
-                            const PetSkillEffect& effect);
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition, const PetSkillEffect& effect);
 
     void Trigger() override;
 };
@@ -174,8 +171,7 @@ public:
     using Factory = SkillFactory<SmileRaySkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
-    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
-                            const PetSkillEffect& effect);
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition, const PetSkillEffect& effect);
 
     void Trigger() override;
     void Update(float dt) override;
@@ -189,8 +185,7 @@ public:
     using Factory = SkillFactory<HackSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
-    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
-                            const PetSkillEffect& effect);
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition, const PetSkillEffect& effect);
 
     bool CanTrigger() override { return !fired; }
     void Update(float dt) override;
@@ -204,8 +199,7 @@ public:
     using Factory = SkillFactory<FastPowerSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
-    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
-                            const PetSkillEffect& effect);
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition, const PetSkillEffect& effect);
 
     void PreTrigger() override;
     int ComputerPower(unsigned power) override;

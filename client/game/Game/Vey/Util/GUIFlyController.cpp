@@ -13,8 +13,7 @@ void GUIFlyController::SetTarget(const ZoVector2& target, float duration, float 
     Prepare(mStartPoint, target, duration, acceleration, true);
 }
 
-void GUIFlyController::SetTarget(const ZoVector2& start, const ZoVector2& target, float duration,
-                                 float acceleration) {
+void GUIFlyController::SetTarget(const ZoVector2& start, const ZoVector2& target, float duration, float acceleration) {
     Prepare(start, target, duration, acceleration, true);
 }
 

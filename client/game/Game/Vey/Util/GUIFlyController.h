@@ -34,8 +34,8 @@ public:
     bool IsFlying() const { return mFlight.flying; }
     ZoGUIControl* GetControl() const { return mControl; }
 
-    ZoGUIControl* mControl;                      // not owned
-    GUIFlyControllerReachCallBack* mCallback;    // not owned
+    ZoGUIControl* mControl;                    // not owned
+    GUIFlyControllerReachCallBack* mCallback;  // not owned
     ZoVector2 mStartPoint;
     ZoVector2 mTargetPoint;
     TimedFlight mFlight;

@@ -188,7 +188,8 @@ void ItemVisual::PlayAnimInOtherFile(Zo2DSActorRef* actor, std::int32_t fileId, 
 void ItemVisual::PlaySmileLook(const char* name) {
     ClearReplacements();
     JqVisualComponent::PlayAnim(std::string(name), true);
-    PlayAnimInOtherFile(mChildren[kChildLight], static_cast<std::int32_t>(sVisualHelper.effectFileId), ITEM_LIGHT, true);
+    PlayAnimInOtherFile(mChildren[kChildLight], static_cast<std::int32_t>(sVisualHelper.effectFileId), ITEM_LIGHT,
+                        true);
     mChildren[kChildLight]->SetVisible(true);
 }
 
@@ -287,10 +288,12 @@ void ItemVisual::OnAttachTypeChanged() {
     if (attach == 0) {
         child->SetVisible(false);
     } else if (attach >= 1 && attach <= 4) {
-        PlayAnimInOtherFile(child, static_cast<std::int32_t>(sVisualHelper.effectFileId), kEffectMarks[attach - 1], true);
+        PlayAnimInOtherFile(child, static_cast<std::int32_t>(sVisualHelper.effectFileId), kEffectMarks[attach - 1],
+                            true);
         child->SetVisible(true);
     } else if (attach == 5 || attach == 6) {
-        PlayAnimInOtherFile(child, static_cast<std::int32_t>(sVisualHelper.pvpEffectFileId), kPvpMarks[attach - 5], true);
+        PlayAnimInOtherFile(child, static_cast<std::int32_t>(sVisualHelper.pvpEffectFileId), kPvpMarks[attach - 5],
+                            true);
         child->SetVisible(true);
     }
 }

@@ -39,39 +39,72 @@ int VeyGameAudio::ComboVoice(int combo) {
 
 int VeyGameAudio::EventSound(std::int32_t event) {
     switch (event) {
-        case kEvtTimedRoundTimeOver: return 101;
-        case kEvtTimedRoundLastBlik: return 106;
-        case kEvtTimedRoundSlideDone: return 102;
-        case kEvtItemMoveBackOver: return 103;
-        case kEvtPatchDropsOver: return 115;
-        case kEvtGoldItemCrashed: return 114;
-        case kEvtCrossBombMade: return 118;
-        case kEvtTimeBombBurst: return 116;
-        case kEvtHintPatchShow: return 112;
-        case kEvtSmileMade: return 108;
-        case kEvtSpecialItemDropped: return 110;
-        case kEvtSmileBurst: return 109;
-        case kEvtGhostBurst: return 111;
-        case kEvtTimeIconErased: return 113;
-        case kEvtCoinErased: return 114;
-        case kEvtWindErased: return 119;
-        case kEvtSuperPatchEnd: return 107;
-        case kEvtChessSkillTriggered: return 196;
-        case kEvtUiConfirmSound: return 5;
-        case kEvtUiCloseSound: return 6;
-        case kEvtUiClickSound: return 7;
-        case kEvtBuySmileSuccess: return 120;
-        case kEvtSlipperHit: return 197;
-        case kEvtSmileRayStart: return 195;
-        case kEvtShieldHitByFruit: return 152;
-        case kEvtShieldHitBySkill: return 153;
-        case kEvtShieldHitBySlipper: return 154;
-        case kEvtShieldBroken: return 155;
-        case kEvtPropAttackSound: return 177;
-        case kEvtPropAttackHitSound: return 178;
-        case kEvtLockPropSound: return 179;
-        case kEvtResetPropSound: return 180;
-        default: return 0;
+        case kEvtTimedRoundTimeOver:
+            return 101;
+        case kEvtTimedRoundLastBlik:
+            return 106;
+        case kEvtTimedRoundSlideDone:
+            return 102;
+        case kEvtItemMoveBackOver:
+            return 103;
+        case kEvtPatchDropsOver:
+            return 115;
+        case kEvtGoldItemCrashed:
+            return 114;
+        case kEvtCrossBombMade:
+            return 118;
+        case kEvtTimeBombBurst:
+            return 116;
+        case kEvtHintPatchShow:
+            return 112;
+        case kEvtSmileMade:
+            return 108;
+        case kEvtSpecialItemDropped:
+            return 110;
+        case kEvtSmileBurst:
+            return 109;
+        case kEvtGhostBurst:
+            return 111;
+        case kEvtTimeIconErased:
+            return 113;
+        case kEvtCoinErased:
+            return 114;
+        case kEvtWindErased:
+            return 119;
+        case kEvtSuperPatchEnd:
+            return 107;
+        case kEvtChessSkillTriggered:
+            return 196;
+        case kEvtUiConfirmSound:
+            return 5;
+        case kEvtUiCloseSound:
+            return 6;
+        case kEvtUiClickSound:
+            return 7;
+        case kEvtBuySmileSuccess:
+            return 120;
+        case kEvtSlipperHit:
+            return 197;
+        case kEvtSmileRayStart:
+            return 195;
+        case kEvtShieldHitByFruit:
+            return 152;
+        case kEvtShieldHitBySkill:
+            return 153;
+        case kEvtShieldHitBySlipper:
+            return 154;
+        case kEvtShieldBroken:
+            return 155;
+        case kEvtPropAttackSound:
+            return 177;
+        case kEvtPropAttackHitSound:
+            return 178;
+        case kEvtLockPropSound:
+            return 179;
+        case kEvtResetPropSound:
+            return 180;
+        default:
+            return 0;
     }
 }
 
@@ -90,9 +123,9 @@ void VeyGameAudio::OnFinalize() {
     mSavedBgmVolume = GetBGMVolumn();
     mFadeLevel = 0;
     mSoundDelays.clear();
-    for (int id : {102, 103, 104, 105, 106, 101, 117, 121, 84, 85, 86, 87, 88, 108, 110, 109, 111, 116, 112, 89, 90,
-                   91, 92, 93, 94, 95, 96, 97, 98, 99, 118, 113, 114, 115, 107, 7, 5, 6, 100, 119, 152, 153, 154, 155,
-                   177, 178, 179, 180, 184}) {
+    for (int id : {102, 103, 104, 105, 106, 101, 117, 121, 84,  85,  86,  87,  88,  108, 110, 109, 111,
+                   116, 112, 89,  90,  91,  92,  93,  94,  95,  96,  97,  98,  99,  118, 113, 114, 115,
+                   107, 7,   5,   6,   100, 119, 152, 153, 154, 155, 177, 178, 179, 180, 184}) {
         AddSFX(id);
     }
 }
@@ -171,10 +204,17 @@ void VeyGameAudio::OnEvent(Talum::Event* event) {
                 return;
             }
             switch (patch->kind) {
-                case 2: Play(117); return;
-                case 3: Play(116); return;
-                case 5: Play(121); return;
-                default: break;
+                case 2:
+                    Play(117);
+                    return;
+                case 3:
+                    Play(116);
+                    return;
+                case 5:
+                    Play(121);
+                    return;
+                default:
+                    break;
             }
             const UserGameVO& values = VeyRound::Values();
             const int combo = values.currSuperCombo;

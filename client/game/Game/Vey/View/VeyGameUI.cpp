@@ -337,8 +337,8 @@ void VeyGameUI::OnHudEvent(Talum::Event* event) {
 }
 
 void VeyGameUI::Pause(bool showPanel) {
-    const auto* ai = GetEntity() != nullptr ? dynamic_cast<const VeyGameAI*>(GetEntity()->GetComponent(Talum::kFamilyAI))
-                                            : nullptr;
+    const auto* ai =
+        GetEntity() != nullptr ? dynamic_cast<const VeyGameAI*>(GetEntity()->GetComponent(Talum::kFamilyAI)) : nullptr;
     if (ai != nullptr && ai->status == VeyGameAI::GameStatus::WaitKeepLife) {
         return;
     }

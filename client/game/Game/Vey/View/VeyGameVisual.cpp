@@ -27,9 +27,10 @@ void VeyGameVisual::OnCreate(TiXmlNode* settings) {
     mSuperModeActor = new Zo2DSActorRef(nullptr);
     mSuperModeActor->SetVisible(false);
     sprite->AddChild(mSuperModeActor);
-    const std::uint32_t file = Zo2DSActorFileMgr::sInstance != nullptr
-                                   ? Zo2DSActorFileMgr::sInstance->GetFileID("Game/Action/", "effect_supermode.zoAction", true)
-                                   : Zo2DSActorRef::kNone;
+    const std::uint32_t file =
+        Zo2DSActorFileMgr::sInstance != nullptr
+            ? Zo2DSActorFileMgr::sInstance->GetFileID("Game/Action/", "effect_supermode.zoAction", true)
+            : Zo2DSActorRef::kNone;
     PlayAnim(mSuperModeActor, file, "superEffect", true);
     mSuperModeActor->mPlay = false;
 }

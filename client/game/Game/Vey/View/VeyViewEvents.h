@@ -25,12 +25,12 @@ enum VeyViewEventId : std::int32_t {
     kEvtUiConfirmSound = 296,
     kEvtUiCloseSound = 297,
     kEvtUiClickSound = 298,
-    kEvtPetBulletShot = 460,          // payload: Bullet_Data
-    kEvtPetBlockCrashed = 461,        // payload: PetBlockCrashData
-    kEvtControlPositionQuery = 462,   // payload: Control_Data
-    kEvtBossDamage = 465,             // payload: DamagePayload
+    kEvtPetBulletShot = 460,         // payload: Bullet_Data
+    kEvtPetBlockCrashed = 461,       // payload: PetBlockCrashData
+    kEvtControlPositionQuery = 462,  // payload: Control_Data
+    kEvtBossDamage = 465,            // payload: DamagePayload
     kEvtSlipperHit = 469,
-    kEvtPetAttackHit = 473,           // payload: DamagePayload
+    kEvtPetAttackHit = 473,  // payload: DamagePayload
     kEvtBossDamageAbsorbed = 474,
     kEvtShieldHitByFruit = 777,
     kEvtShieldHitBySkill = 778,

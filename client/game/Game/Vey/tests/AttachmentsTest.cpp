@@ -1,12 +1,12 @@
 // Time icons, wind, attachments and the answers to pet-skill events in a scripted round.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "BaseSkill.h"
 #include "BoardController.h"
 #include "CarriedSkills.h"
-#include "BaseSkill.h"
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
 #include "Entity/Component/AI/AIManager.h"
@@ -179,8 +179,8 @@ TEST_F(AttachmentsTest, HackRescueTimeIsScaledAndBounded) {
         int tenths;
         float added;
     };
-    const Case cases[] = {{25, 40, 3.0f}, {0, 600, 60.0f}, {150, 40, 4.0f}, {-5, 40, 4.0f}, {100, 40, 4.0f},
-                          {25, 0, 0.0f},  {25, 601, 0.0f}};
+    const Case cases[] = {{25, 40, 3.0f},  {0, 600, 60.0f}, {150, 40, 4.0f}, {-5, 40, 4.0f},
+                          {100, 40, 4.0f}, {25, 0, 0.0f},   {25, 601, 0.0f}};
     for (const Case& c : cases) {
         ai->clock.InitGameTime(200.0f);
         ai->roundValues->remainTime = 1.0f;

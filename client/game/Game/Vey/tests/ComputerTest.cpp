@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "Bullet_Data.h"
 #include "Entity/Entity.h"
@@ -24,7 +24,8 @@ protected:
         VeyBoardTest::SetUp();
         TimerManager::Create();
         TimerManager::self->RegisterTimer();
-        for (int type : {kTimerCombo, kTimerGoodErase, kTimerPerfectErase}) TimerManager::self->InitTimerMax(type, 5.0f);
+        for (int type : {kTimerCombo, kTimerGoodErase, kTimerPerfectErase})
+            TimerManager::self->InitTimerMax(type, 5.0f);
         TimerManager::self->StartTimer(kTimerCombo);
         Talum::Entity* probe = new Talum::Entity(9001, "Bullets", nullptr);
         probe->AddComponent(new BulletRecorder(&bullets, {kEvtMyPetBulletsFire, kEvtEnemyBulletsFire}));
@@ -133,7 +134,8 @@ TEST_F(ComputerTest, ADizzyAddsFiveHundredAPieceFromASpreadOfFive) {
 TEST_F(ComputerTest, EveryTenthComboAndABrokenComboAreAnnounced) {
     std::vector<int> announced;
     TalumTest::EventProbe::AddProbedEntity(9002, [&announced](Talum::Event* event) {
-        if (event->mType == 10 && event->mID == kEvtComboTenReached) announced.push_back(*static_cast<int*>(event->mData));
+        if (event->mType == 10 && event->mID == kEvtComboTenReached)
+            announced.push_back(*static_cast<int*>(event->mData));
     });
     Talum::EntityManager::self->Update(0.0f);
     Values().currNormalCombo = 9;
@@ -221,19 +223,32 @@ TEST_F(ComputerTest, RivalAttacksPlayBackWhenTheirConditionsHold) {
         const char* name;
         AttackType type;
         std::function<void(BattlePetVO&)> prepare;
-        std::vector<std::pair<int, int>> toAI;       // event id, first word
+        std::vector<std::pair<int, int>> toAI;        // event id, first word
         std::vector<std::pair<int, int>> toEntities;  // event id, int payload
         bool stillLogged;
     };
     const Case cases[] = {
-        {"normal", kAttackNormal, [](BattlePetVO&) {}, {{kEvtEnemyBulletsFire, 0}, {kEvtEnemyBulletsFire, 0}}, {}, false},
+        {"normal",
+         kAttackNormal,
+         [](BattlePetVO&) {},
+         {{kEvtEnemyBulletsFire, 0}, {kEvtEnemyBulletsFire, 0}},
+         {},
+         false},
         {"normal while the last volley flies", kAttackNormal, [](BattlePetVO& p) { p.damage = 1; }, {}, {}, true},
         {"slipper", kAttackSlipper, [](BattlePetVO&) {}, {}, {{470, 1}}, false},
         {"slipper while one is pending", kAttackSlipper, [](BattlePetVO& p) { p.valueL = 1; }, {}, {}, true},
         {"pet", kAttackPet, [](BattlePetVO&) {}, {{447, 0}}, {}, false},
         {"pet while dyed", kAttackPet, [](BattlePetVO& p) { p.timeA = 5.0f; }, {}, {}, true},
         // A blocked pet attack ends the frame: not even the unlock below is posted.
-        {"pet blocked", kAttackPet, [](BattlePetVO& p) { p.valueH = 1; p.timeB = 0.05f; }, {}, {}, true},
+        {"pet blocked",
+         kAttackPet,
+         [](BattlePetVO& p) {
+             p.valueH = 1;
+             p.timeB = 0.05f;
+         },
+         {},
+         {},
+         true},
         {"dye", kAttackDye, [](BattlePetVO&) {}, {{283, 3}}, {{471, 3}}, false},
         {"dye on a dye", kAttackDye, [](BattlePetVO& p) { p.timeA = 2.0f; }, {}, {}, false},
         {"lock", kAttackLock, [](BattlePetVO&) {}, {{284, 1}}, {{471, 4}}, false},

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "ItemVisualDouble.h"
 #include "Random.h"
@@ -26,9 +26,8 @@ protected:
     bool Taken(int row, int col) const { return DelayOf(row, col) >= 0.0f; }
 };
 
-const std::vector<std::string> kMixed = {
-    "a b c d e f g", "b c d e f g a", "c d e f g a b", "d e f g a b c",
-    "e f g a b c d", "f g a b c d e", "g a b c d e f"};
+const std::vector<std::string> kMixed = {"a b c d e f g", "b c d e f g a", "c d e f g a b", "d e f g a b c",
+                                         "e f g a b c d", "f g a b c d e", "g a b c d e f"};
 
 TEST_F(EffectsTest, ASmileTakenByALineTakesItsNeighboursAndChains) {
     Paint(kMixed);

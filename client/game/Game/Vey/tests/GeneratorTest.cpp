@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "ItemAction.h"
 #include "ItemVisualDouble.h"
@@ -136,9 +136,9 @@ TEST_F(GeneratorTest, SettingAPieceKeepsCrazyAndGoldForKindZero) {
         BoardItem::ItemSpecialType got;
     };
     const Case cases[] = {
-        {3, BoardItem::Gold, false, BoardItem::Plain},  {3, BoardItem::Crazy, false, BoardItem::Plain},
-        {0, BoardItem::Gold, false, BoardItem::Gold},   {0, BoardItem::Plain, true, BoardItem::Crazy},
-        {2, BoardItem::Plain, true, BoardItem::Plain},  {1, BoardItem::Bomb, false, BoardItem::Bomb},
+        {3, BoardItem::Gold, false, BoardItem::Plain}, {3, BoardItem::Crazy, false, BoardItem::Plain},
+        {0, BoardItem::Gold, false, BoardItem::Gold},  {0, BoardItem::Plain, true, BoardItem::Crazy},
+        {2, BoardItem::Plain, true, BoardItem::Plain}, {1, BoardItem::Bomb, false, BoardItem::Bomb},
     };
     for (const auto& test : cases) {
         BoardItem piece;

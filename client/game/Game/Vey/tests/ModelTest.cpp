@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Board.h"
-#include "PatchDetails.h"
 #include "ItemVisualDouble.h"
+#include "PatchDetails.h"
 #include "VeyBoardFixture.h"
 #include "VeyEvents.h"
 

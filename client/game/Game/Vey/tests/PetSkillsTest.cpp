@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "BattleRecords.h"
 #include "CommonEvent.h"
@@ -35,7 +35,8 @@ public:
         if (event->mType != 10 || event->mID < 200) return;
         SkillEvent seen{event->mID, {}};
         if (const CommonEvent* common = CommonEvent::From(event)) {
-            for (std::size_t i = 0; i < common->Count(); ++i) seen.values.push_back(static_cast<float>(common->Get<int>(i)));
+            for (std::size_t i = 0; i < common->Count(); ++i)
+                seen.values.push_back(static_cast<float>(common->Get<int>(i)));
         } else if (event->mID == kEvtSuperTimeAdd) {
             seen.values.push_back(*static_cast<const float*>(event->mData));
         } else if (event->mData != nullptr) {
@@ -112,8 +113,8 @@ protected:
 };
 
 TEST_F(PetSkillsTest, EveryClassIsRegisteredOnceUnderItsName) {
-    const char* names[] = {"Sword", "Snake", "Super", "Chess", "Again", "Chicken",
-                           "FruitBoom", "GoldFinger", "SmileRay", "Hack", "SpeedUp"};
+    const char* names[] = {"Sword",     "Snake",      "Super",    "Chess", "Again",  "Chicken",
+                           "FruitBoom", "GoldFinger", "SmileRay", "Hack",  "SpeedUp"};
     for (const char* name : names) EXPECT_NE(nullptr, BaseFactory::Find(name)) << name;
     EXPECT_EQ(11u, BaseFactory::s_Factorys.size());
     BaseFactory* sword = BaseFactory::Find("Sword");

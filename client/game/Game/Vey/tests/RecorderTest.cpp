@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <fstream>
 #include <regex>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "Recorder.h"
 #include "TempHome.h"

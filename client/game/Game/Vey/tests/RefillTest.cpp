@@ -33,9 +33,8 @@ protected:
 };
 
 // A board with few moves whose column 3 loses three pieces.
-const std::vector<std::string> kSparse = {
-    "a b c d e f g", "c d e f g a b", "e f g a b c d", "g a b c d e f",
-    "b c d e f g a", "d e f g a b c", "f g a b c d e"};
+const std::vector<std::string> kSparse = {"a b c d e f g", "c d e f g a b", "e f g a b c d", "g a b c d e f",
+                                          "b c d e f g a", "d e f g a b c", "f g a b c d e"};
 
 TEST_F(RefillTest, AColumnClosesUpAndItsNewPiecesFallFromFiveAndSevenRowsUp) {
     Paint(kSparse);
@@ -118,15 +117,17 @@ TEST_F(RefillTest, TheOpeningFlyInComesFromTheSidesOrFromAboveAndBelow) {
         }
         Srand(seed);
         EXPECT_EQ(49, generator.EnterItems());
-        for (const Board::GPosition cell : {Board::GPosition(0, 0), Board::GPosition(1, 0), Board::GPosition(2, 1),
-                                            Board::GPosition(5, 6)}) {
-            auto* visual = static_cast<ItemVisualDouble*>(BoardController::GetItemVisual(board->GetItem(cell)->entityId));
+        for (const Board::GPosition cell :
+             {Board::GPosition(0, 0), Board::GPosition(1, 0), Board::GPosition(2, 1), Board::GPosition(5, 6)}) {
+            auto* visual =
+                static_cast<ItemVisualDouble*>(BoardController::GetItemVisual(board->GetItem(cell)->entityId));
             ASSERT_NE(nullptr, visual);
             EXPECT_EQ(kEvtItemActionGot, visual->received.back());
             EXPECT_TRUE(visual->IsActionRunning());
             const float x = cell.col * 100.0f + 50.0f;
             const float y = cell.row * 100.0f + 50.0f;
-            const float shift = sideways ? (cell.row % 2 == 0 ? -250.0f : 250.0f) : (cell.col % 2 == 0 ? -250.0f : 250.0f);
+            const float shift =
+                sideways ? (cell.row % 2 == 0 ? -250.0f : 250.0f) : (cell.col % 2 == 0 ? -250.0f : 250.0f);
             EXPECT_NEAR(sideways ? x + shift : x, visual->enterStart.x, 0.01) << cell.row << "," << cell.col;
             EXPECT_NEAR(sideways ? y : y + shift, visual->enterStart.y, 0.01) << cell.row << "," << cell.col;
         }
@@ -150,8 +151,8 @@ TEST_F(RefillTest, AKindBecomesSmilesOnlyOnItsPlainCrazyAndGoldPieces) {
         for (int c = 0; c < 7; ++c) {
             const BoardItem* piece = board->GetItem(0, c);
             if (!specials.empty()) specials += ' ';
-            specials += piece->special == BoardItem::Smile  ? 'S'
-                        : piece->special == BoardItem::Bomb ? 'B'
+            specials += piece->special == BoardItem::Smile   ? 'S'
+                        : piece->special == BoardItem::Bomb  ? 'B'
                         : piece->special == BoardItem::Ghost ? 'G'
                                                              : '.';
         }
@@ -173,7 +174,8 @@ TEST_F(RefillTest, TheSmileChangeEffectPlaysOnUnlockedPlainAndCrazyPiecesRowByRo
     };
     std::vector<Shown> shown;
     TalumTest::EventProbe::AddProbedEntity(9003, [&shown](Talum::Event* event) {
-        if (event->mType == 10 && event->mID == kEvtSmileChangeEffect) shown.push_back(*static_cast<Shown*>(event->mData));
+        if (event->mType == 10 && event->mID == kEvtSmileChangeEffect)
+            shown.push_back(*static_cast<Shown*>(event->mData));
     });
     Talum::EntityManager::self->Update(0.0f);
     const unsigned saved = ItemVisualContract::sVisualHelper.crashEffectEntity;

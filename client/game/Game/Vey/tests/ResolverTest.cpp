@@ -55,8 +55,13 @@ TEST_F(ResolverTest, SwapsMakeSpecialsByTheRunsAtTheMovedPiece) {
         {"L of 3 and 3", {"a a b a", ". . a .", ". . a ."}, {0, 3}, {0, 2}, BoardItem::Smile, {0, 2}, {5}},
         {"T of 3 and 4", {"a a b a", ". . a .", ". . a .", ". . a ."}, {0, 3}, {0, 2}, BoardItem::Bomb, {0, 2}, {6}},
         {"five in a row", {"a a b a a", ". . a . ."}, {1, 2}, {0, 2}, BoardItem::Bomb, {0, 2}, {2}},
-        {"4 by 4 cross", {". . a .", "a a b a", ". . a .", ". . a .", ". . a ."}, {0, 2}, {1, 2}, BoardItem::Smile,
-         {1, 2}, {1}},
+        {"4 by 4 cross",
+         {". . a .", "a a b a", ". . a .", ". . a .", ". . a ."},
+         {0, 2},
+         {1, 2},
+         BoardItem::Smile,
+         {1, 2},
+         {1}},
         {"three", {"a a b", ". . a"}, {1, 2}, {0, 2}, BoardItem::Plain, {0, 2}, {0}},
     };
     for (const auto& test : cases) {

@@ -1,31 +1,31 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "Board.h"
 #include "GameGenerator.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
+#include "PanelCenter.h"
 #include "Player.h"
+#include "Random.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "ScoreComputer.h"
 #include "ScriptedRound.h"
 #include "SuperModeController.h"
 #include "TempHome.h"
 #include "TimerManager.h"
+#include "TutorialUIImpl.h"
 #include "VeyBoardFixture.h"
 #include "VeyEvents.h"
 #include "VeyGameAI.h"
 #include "VeyGameAngle.h"
-#include "VeyGameIA.h"
-#include "VeyRoundServices.h"
-#include "VeyRound.h"
 #include "VeyGameConfig.h"
-#include "Random.h"
-#include "PanelCenter.h"
-#include "TutorialUIImpl.h"
+#include "VeyGameIA.h"
+#include "VeyRound.h"
+#include "VeyRoundServices.h"
 #include "VeyTutorial.h"
 #include "ZoGUIPanel.h"
 
@@ -76,7 +76,8 @@ protected:
         const Board& board = *ai->board;
         for (int r = 0; r < board.rows; ++r) {
             for (int c = 0; c + 1 < board.cols; ++c) {
-                if (board.GetItem(r, c)->special != BoardItem::Plain || board.GetItem(r, c + 1)->special != BoardItem::Plain) {
+                if (board.GetItem(r, c)->special != BoardItem::Plain ||
+                    board.GetItem(r, c + 1)->special != BoardItem::Plain) {
                     continue;
                 }
                 if (ai->WasAlivePos({r, c}, Board::Right) || ai->WasAlivePos({r, c + 1}, Board::Left)) continue;
@@ -239,8 +240,8 @@ TEST_F(RoundDriverTest, HintDelaysFollowTheMovesLeftAndTheHintsShown) {
     board.GetItem(0, 1)->kind = 4;
     board.GetItem(1, 2)->kind = 4;
     ai->generator->CheckAliveCell();
-    const size_t moves = ai->generator->moveCells.size() + ai->generator->bombCells.size() +
-                         ai->generator->specialDropCells.size();
+    const size_t moves =
+        ai->generator->moveCells.size() + ai->generator->bombCells.size() + ai->generator->specialDropCells.size();
     ASSERT_EQ(1u, moves);
     ai->hintCount = 0;
     ai->ArmHint();
@@ -336,7 +337,7 @@ TEST_F(RoundDriverTest, PlayerPatchIntervalsFillTheRhythmBuckets) {
         int fast;  // bucket index, -1 none
         int slow;
     } rows[] = {
-        {0, 0, -1},    {99, 0, -1},   {100, 1, -1},  {999, 9, -1}, {1000, -1, 0},
+        {0, 0, -1},    {99, 0, -1},   {100, 1, -1},  {999, 9, -1},   {1000, -1, 0},
         {1299, -1, 0}, {1300, -1, 1}, {2799, -1, 5}, {2800, -1, -1}, {-5, -1, -1},
     };
     StartAndGo();
@@ -569,8 +570,8 @@ std::string PlayScriptedRound(ScriptedRound& round) {
     round.StepUntil([&ai] { return ai.status == VeyGameAI::GameStatus::Over; }, 3000);
     std::string log = "score " + std::to_string(ai.roundValues->score) + " frame " + std::to_string(round.frame) + "\n";
     for (const PatchLogItem& item : ai.scoreComputer->patchLog) {
-        log += std::to_string(item.combo) + "/" + std::to_string(item.itemCount) + "/" + std::to_string(item.kind) + "/" +
-               std::to_string(item.score) + " ";
+        log += std::to_string(item.combo) + "/" + std::to_string(item.itemCount) + "/" + std::to_string(item.kind) +
+               "/" + std::to_string(item.score) + " ";
     }
     log += "\n";
     for (int r = 0; r < ai.board->rows; ++r) {

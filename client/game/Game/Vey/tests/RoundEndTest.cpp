@@ -1,7 +1,5 @@
 // The round's end: the keep-life offer and its purchases through the request hub to the fake game
 // server on loopback, and the closing bonus phase.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -10,6 +8,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "BoardItemEntityCreator.h"
 #include "ConfigCenter.h"
@@ -23,6 +23,7 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "RecordingRoundPage.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "ScriptedRound.h"
 #include "TimerManager.h"
@@ -32,7 +33,6 @@
 #include "VeyGameAI.h"
 #include "VeyGameAngle.h"
 #include "VeyGameConfig.h"
-#include "RecordingRoundPage.h"
 #include "ZoCSSocketService.h"
 #include "ZoSocketManager.h"
 
@@ -95,7 +95,12 @@ public:
         ASSERT_EQ(Status::Playing, ai->status);
         ASSERT_TRUE(round->Settle());
         V().remainTime = 0.01f;
-        ASSERT_TRUE(round->StepUntil([&] { return static_cast<int>(ai->status) >= static_cast<int>(Status::WaitKeepLife) && ai->status != Status::TimeOver; }, 60));
+        ASSERT_TRUE(round->StepUntil(
+            [&] {
+                return static_cast<int>(ai->status) >= static_cast<int>(Status::WaitKeepLife) &&
+                       ai->status != Status::TimeOver;
+            },
+            60));
     }
     // Pumps the sockets and steps the round until pred holds (loopback I/O only).
     bool Pump(const std::function<bool()>& pred, int rounds = 3000) {
@@ -188,7 +193,8 @@ void ExpectNoOffer(RoundEndTest& t, const std::function<void()>& set) {
     set();
     ASSERT_TRUE(t.round->Settle());
     t.V().remainTime = 0.01f;
-    ASSERT_TRUE(t.round->StepUntil([&] { return t.ai->status == Status::LastBlik || t.ai->status == Status::Over; }, 60));
+    ASSERT_TRUE(
+        t.round->StepUntil([&] { return t.ai->status == Status::LastBlik || t.ai->status == Status::Over; }, 60));
     EXPECT_FALSE(t.PageCalled("ShowAddTimeTips 5 10"));
     t.Pump([] { return false; }, 20);
     EXPECT_TRUE(t.Commands().empty());
@@ -329,8 +335,8 @@ TEST_P(RoundEndFailureTest, TheFailureShowsItsTextAndTheFirstButtonRetries) {
             const std::vector<std::uint32_t> sent = Commands();
             return std::count(sent.begin(), sent.end(), request) == 2 && !PopupGUI::self->GetQueue().empty();
         }));
-        const std::uint32_t flag = c.time ? Last(606)->body.CSBuyTimeInBattleReq.flag
-                                          : Last(608)->body.CSChangeFaceInBattleReq.flag;
+        const std::uint32_t flag =
+            c.time ? Last(606)->body.CSBuyTimeInBattleReq.flag : Last(608)->body.CSChangeFaceInBattleReq.flag;
         EXPECT_EQ(1u, flag);
         // The second button gives up: the bonus phase follows.
         PopupGUI::self->OnConfirmClicked(1);
@@ -345,7 +351,8 @@ TEST_F(RoundEndTest, ARefusalForMissingDiamondsLeadsToTheShopGuide) {
     PlayToTheEnd();
     round->Post(kEvtKeepLifeAccepted);
     ASSERT_TRUE(Pump([&] { return !PopupGUI::self->GetQueue().empty(); }));
-    EXPECT_EQ(ConfigCenter::self->GetTranslationConfig()->GetTranslation(530082), PopupGUI::self->GetQueue().front().texts.at(0));
+    EXPECT_EQ(ConfigCenter::self->GetTranslationConfig()->GetTranslation(530082),
+              PopupGUI::self->GetQueue().front().texts.at(0));
     PopupGUI::self->OnConfirmClicked(0);
     EXPECT_TRUE(PageCalled("ShowShopGuide"));
     EXPECT_FALSE(ai->purchasePending);
@@ -363,7 +370,8 @@ TEST_F(RoundEndTest, APurchaseLostWithTheConnectionFailsAsANetworkFailure) {
     ASSERT_TRUE(Pump([&] { return !PopupGUI::self->GetQueue().empty(); }));
     EXPECT_EQ(-1, ai->lastPurchaseError);
     EXPECT_FALSE(ai->purchasePending);
-    EXPECT_EQ(ConfigCenter::self->GetTranslationConfig()->GetTranslation(530081), PopupGUI::self->GetQueue().front().texts.at(0));
+    EXPECT_EQ(ConfigCenter::self->GetTranslationConfig()->GetTranslation(530081),
+              PopupGUI::self->GetQueue().front().texts.at(0));
     // Giving up ends the round's keep-life wait.
     PopupGUI::self->OnConfirmClicked(1);
     EXPECT_TRUE(ai->status == Status::LastBlik || ai->status == Status::Over);
@@ -410,10 +418,13 @@ TEST_F(RoundEndTest, TheBonusStepsRunInOrderAndRepeatUntilNothingIsLeft) {
     PlayerData::self->BuyProp(2, PropBuy::kFromStock);
     V().remainTime = 0.01f;
     std::vector<LastBlikState> steps;
-    ASSERT_TRUE(round->StepUntil([&] {
-        if (ai->status == Status::LastBlik && (steps.empty() || steps.back() != ai->lastBlikState)) steps.push_back(ai->lastBlikState);
-        return ai->status == Status::Over;
-    }, 3000));
+    ASSERT_TRUE(round->StepUntil(
+        [&] {
+            if (ai->status == Status::LastBlik && (steps.empty() || steps.back() != ai->lastBlikState))
+                steps.push_back(ai->lastBlikState);
+            return ai->status == Status::Over;
+        },
+        3000));
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(Smiles, steps.front());
     // Bombs come before the prop, and the missile of the prop was launched.

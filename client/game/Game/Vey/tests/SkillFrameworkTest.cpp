@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <iterator>
 #include <vector>
 
-#include "BattleRecords.h"
+#include <gtest/gtest.h>
+
 #include "BaseSkill.h"
+#include "BattleRecords.h"
 #include "BoardController.h"
 #include "ConfigCenter.h"
 #include "GameResolver.h"
@@ -25,7 +25,9 @@ namespace {
 class FixedSkill : public BaseSkill {
 public:
     explicit FixedSkill(int value) : share(value) {}
-    int ComputerScore(const PatchDetails&, bool, unsigned slideScore) override { return share + static_cast<int>(slideScore); }
+    int ComputerScore(const PatchDetails&, bool, unsigned slideScore) override {
+        return share + static_cast<int>(slideScore);
+    }
     int ComputerAttack() override { return share; }
     int ComputerPower(unsigned power) override { return static_cast<int>(power) / share; }
     void Trigger() override { ++triggered; }
@@ -95,8 +97,8 @@ public:
     void AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
                         const PetSkillEffect* effect) override {
         if (condition == nullptr || effect == nullptr) return;
-        params = {condition->values[0], condition->values[1], effect->values[0], effect->values[1], effect->values[2],
-                  effect->values[3]};
+        params = {condition->values[0], condition->values[1], effect->values[0],
+                  effect->values[1],    effect->values[2],    effect->values[3]};
     }
 };
 

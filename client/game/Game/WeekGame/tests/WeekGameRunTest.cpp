@@ -20,9 +20,9 @@
 #include "PuzzleGameManager.h"
 #include "PuzzlePosUpImpl.h"
 #include "PuzzleSystem.h"
-#include "StringHelpers.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/PuzzleGameAI.h"
+#include "StringHelpers.h"
 #include "WeekGameMainWindowImpl.h"
 #include "WeekGameSystem.h"
 #include "WorldLoader.h"
@@ -64,7 +64,9 @@ protected:
     static VeyGame::PuzzleGameManager* Level() { return PageTest::LevelManager(); }
     static VeyGame::Player* Me() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
 
-    int PlayHints() { return PageTest::PlayLevelHints([this](int n) { Frames(n); }); }
+    int PlayHints() {
+        return PageTest::PlayLevelHints([this](int n) { Frames(n); });
+    }
     // Frames until the server heard `count` requests of a command.
     bool AwaitSent(std::uint32_t command, std::size_t count, int most = 600) {
         for (int i = 0; i < most && Sent(command).size() < count; ++i) Frames(1);
@@ -157,8 +159,9 @@ TEST_F(WeekRun, ThreeStagesPlayedCommitTheRunAndTheContestShowsItsScore) {
     std::uint32_t total = 0;
     for (int stage = 1; stage <= kRunStages; ++stage) {
         ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEGAME)) << "stage " << stage;
-        for (int i = 0; i < 200 && (Level() == nullptr || Level()->GetPuzzleGameAI()->GetGameState() !=
-                                                              VeyGame::GAME_STATE_PLAYING); ++i) {
+        for (int i = 0; i < 200 && (Level() == nullptr ||
+                                    Level()->GetPuzzleGameAI()->GetGameState() != VeyGame::GAME_STATE_PLAYING);
+             ++i) {
             Frames(1);
         }
         EXPECT_EQ(stage, Me()->GetPuzzleSystem().mCurStageID.stageId);

@@ -136,11 +136,13 @@ TEST_F(WeekGameScreen, StartWithATicketLocksThePageAndPlaysTheNextStage) {
     EXPECT_FALSE(Press("btn_start"));
     Await(142);
     ASSERT_TRUE(Heard(142));
-    for (int i = 0; i < 200 && VeyGame::Game::self->GetWorldLoader()->GetCurrentType() != VeyGame::LOAD_PUZZLEGAME; ++i) {
+    for (int i = 0; i < 200 && VeyGame::Game::self->GetWorldLoader()->GetCurrentType() != VeyGame::LOAD_PUZZLEGAME;
+         ++i) {
         Frames(1);
     }
     EXPECT_EQ(VeyGame::LOAD_PUZZLEGAME, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
-    const VeyGame::StageIDStruct stage = VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetPuzzleSystem().mCurStageID;
+    const VeyGame::StageIDStruct stage =
+        VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetPuzzleSystem().mCurStageID;
     EXPECT_EQ(100000, stage.activityId);
     EXPECT_EQ(3, stage.stageId);
     EXPECT_EQ(nullptr, Screen()->mWeekGameUIComp) << "the page forgets the component that went";
@@ -406,7 +408,8 @@ TEST_F(WeekGameScreen, RowsNumberTheirRanksAndThePageRowsFollowThePage) {
     EXPECT_TRUE(list->mTailItem->mVisible);
     EXPECT_EQ("91", RowText(0, "lab_Medals").empty() ? RowText(0, "lab_Rank") : RowText(0, "lab_Medals"));
 
-    const long rowHeight = static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
+    const long rowHeight =
+        static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
     list->SetVScrollValue(7 * rowHeight);
     Frames(2);
     EXPECT_EQ("99", RowText(8, "lab_Rank"));
@@ -450,7 +453,8 @@ TEST_F(WeekGameScreen, RowsShowTheOwnRowWithoutAScoreAndEachRivalByItsId) {
     ASSERT_TRUE(Settle());
     ZoGUIListBoxCol* list = Screen()->m_WeeklyRankList;
     ASSERT_EQ(7u, list->GetItemCount());
-    const long rowHeight = static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
+    const long rowHeight =
+        static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
     list->SetVScrollValue(3 * rowHeight);
     Frames(2);
     const auto shown = [&](unsigned long row, const char* name) {
@@ -485,7 +489,8 @@ TEST_F(WeekGameScreen, TheTimeLeftCountsDaysUntilTheWeeksEndAndNoughtHoursAfterI
         ASSERT_TRUE(EnterContest());
         Frames(2);
         ASSERT_TRUE(Settle());
-        EXPECT_EQ(VeyGame::SafeFormat(Text(c.text), {VeyGame::FormatArg::Text(c.number)}), Label("lab_lefttime_Weeklyrank"));
+        EXPECT_EQ(VeyGame::SafeFormat(Text(c.text), {VeyGame::FormatArg::Text(c.number)}),
+                  Label("lab_lefttime_Weeklyrank"));
         TearDown();
         SetUp();
     }
@@ -534,7 +539,8 @@ TEST_F(WeekGameScreen, BackLeavesForTheLobbyOrTheMapByTheLoadersMark) {
     ASSERT_TRUE(EnterContest());
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press("btn_Back"));
-    for (int i = 0; i < 200 && VeyGame::Game::self->GetWorldLoader()->GetCurrentType() != VeyGame::LOAD_MAINWINDOW; ++i) {
+    for (int i = 0; i < 200 && VeyGame::Game::self->GetWorldLoader()->GetCurrentType() != VeyGame::LOAD_MAINWINDOW;
+         ++i) {
         Frames(1);
     }
     EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
@@ -545,7 +551,8 @@ TEST_F(WeekGameScreen, BackReturnsToTheMapWhenTheContestWasEnteredFromIt) {
     ASSERT_TRUE(Settle());
     VeyGame::Game::self->GetWorldLoader()->SetBackToLevelMap(1);
     ASSERT_TRUE(Press("btn_Back"));
-    for (int i = 0; i < 200 && VeyGame::Game::self->GetWorldLoader()->GetCurrentType() != VeyGame::LOAD_PUZZLEWINDOW; ++i) {
+    for (int i = 0; i < 200 && VeyGame::Game::self->GetWorldLoader()->GetCurrentType() != VeyGame::LOAD_PUZZLEWINDOW;
+         ++i) {
         Frames(1);
     }
     EXPECT_EQ(VeyGame::LOAD_PUZZLEWINDOW, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
@@ -576,8 +583,9 @@ protected:
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_WeekGameReward, false));
     }
     static ZoGUIControl* Row(unsigned long row) {
-        return Window() != nullptr && Window()->m_listB_Weeklybonus != nullptr ? Window()->m_listB_Weeklybonus->GetItem(row)
-                                                                               : nullptr;
+        return Window() != nullptr && Window()->m_listB_Weeklybonus != nullptr
+                   ? Window()->m_listB_Weeklybonus->GetItem(row)
+                   : nullptr;
     }
     static std::string TextIn(ZoGUIControl* root, const std::string& panel, const std::string& name) {
         auto* label = VeyGame::FindControl<ZoGUILabel>(VeyGame::FindControl<ZoGUIControl>(root, panel), name);
@@ -646,11 +654,18 @@ TEST_F(LastWeekReward, TheRowModelsBindInsideTheirOwnPanels) {
     ASSERT_NE(nullptr, rank.m_pan_Rank);
     ASSERT_NE(nullptr, box.m_pan_Box);
     const std::vector<std::pair<ZoGUIControl*, ZoGUIControl*>> inRank = {
-        {rank.m_lab_tips, rank.m_pan_Rank}, {rank.m_pic_tips, rank.m_pan_Rank}, {rank.m_lab_numrank, rank.m_pan_Rank},
-        {rank.m_lab_tips1, rank.m_pan_Rank}, {rank.m_lab_tips2, rank.m_pan_Rank},
-        {rank.mGifts.m_picc_gifttype1, rank.mGifts.m_pan_giftalone}, {rank.mGifts.m_lab_giftnumber3, rank.mGifts.m_pan_gifttwo},
-        {box.m_lab_keynum, box.m_pan_Box}, {box.m_pic_tips, box.m_pan_Box}, {box.m_lab_numrank, box.m_pan_Box},
-        {box.m_lab_boxfinish, box.m_pan_Box}, {box.mGifts.m_lab_giftnumber1, box.mGifts.m_pan_giftalone},
+        {rank.m_lab_tips, rank.m_pan_Rank},
+        {rank.m_pic_tips, rank.m_pan_Rank},
+        {rank.m_lab_numrank, rank.m_pan_Rank},
+        {rank.m_lab_tips1, rank.m_pan_Rank},
+        {rank.m_lab_tips2, rank.m_pan_Rank},
+        {rank.mGifts.m_picc_gifttype1, rank.mGifts.m_pan_giftalone},
+        {rank.mGifts.m_lab_giftnumber3, rank.mGifts.m_pan_gifttwo},
+        {box.m_lab_keynum, box.m_pan_Box},
+        {box.m_pic_tips, box.m_pan_Box},
+        {box.m_lab_numrank, box.m_pan_Box},
+        {box.m_lab_boxfinish, box.m_pan_Box},
+        {box.mGifts.m_lab_giftnumber1, box.mGifts.m_pan_giftalone},
         {box.mGifts.m_picc_gifttype2, box.mGifts.m_pan_gifttwo}};
     for (const auto& [control, panel] : inRank) {
         ASSERT_NE(nullptr, control);
@@ -729,8 +744,8 @@ TEST(WeekBoxGiftDecoding, TakesTheFirstTwoEntriesThatApplyInTheTablesOrder) {
         int count1 = -1;
         int kind2 = -1;
         int count2 = -1;
-        EXPECT_EQ(c.two, VeyGame::WeekGameWeeklyRewardUIController::ConfigWeeklyRewardStarBoxDetail(c.record, kind1, count1,
-                                                                                                  kind2, count2));
+        EXPECT_EQ(c.two, VeyGame::WeekGameWeeklyRewardUIController::ConfigWeeklyRewardStarBoxDetail(
+                             c.record, kind1, count1, kind2, count2));
         EXPECT_EQ(c.kind1, kind1);
         EXPECT_EQ(c.count1, count1);
         EXPECT_EQ(c.kind2, kind2);

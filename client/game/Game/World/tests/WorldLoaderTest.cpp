@@ -8,13 +8,13 @@
 #include "Entity/Entity.h"
 #include "GameNetHandlerSession.h"
 #include "GameTestSupport.h"
-#include "ServerConfig.h"
 #include "LoadingScene.h"
 #include "PuzzleGameManager.h"
 #include "Random.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "RemoveLogic/PuzzleGameAI.h"
+#include "ServerConfig.h"
 #include "StageConfigText.h"
 #include "Zo2DSActorFileMgr.h"
 
@@ -98,7 +98,7 @@ TEST_F(WorldSwitch, AScreenedSwitchRemovesAndLoadsInTwoCoveredFramesAndQueuesReq
     EXPECT_TRUE(EventLog::sEvents.empty());
     // The lobby loads everything still outstanding at once, but the sound effects a few a frame.
     EXPECT_EQ(VeyGame::ResManager::kSfxBit, VeyGame::ResManager::self->GetGlobalLoadMask() &
-                                                     ~(VeyGame::ResManager::kLoginBit | VeyGame::ResManager::kLobbyBit));
+                                                ~(VeyGame::ResManager::kLoginBit | VeyGame::ResManager::kLobbyBit));
     EXPECT_EQ(VeyGame::ResManager::kSfxPerFrameAtOnce, VeyGame::ResManager::self->GetSfxCursor());
 
     // Uncovered: the cover goes, the load-over event follows; the queued switch starts next.

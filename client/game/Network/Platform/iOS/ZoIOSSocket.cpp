@@ -15,7 +15,8 @@ public:
     }
     void onSocketWillDisconnectWithError(AsyncSocket*, int code) override {
         // Host rotation is left out on purpose: the owner hears every failure directly.
-        const ZoSocketError kind = code == AsyncSocket::kConnectTimeoutError ? ZoSocketErrorTimeOut : ZoSocketErrorFailed;
+        const ZoSocketError kind =
+            code == AsyncSocket::kConnectTimeoutError ? ZoSocketErrorTimeOut : ZoSocketErrorFailed;
         if (ZoSocketCallBack* owner = mSocket->GetOwner()) owner->OnSocketError(mSocket, kind);
     }
 

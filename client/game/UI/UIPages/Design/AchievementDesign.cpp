@@ -3,13 +3,13 @@
 #include "AchievementImpl.h"
 #include "ControlLookup.h"
 #include "ZoGUIButton.h"
-#include "ZoGUIToggle.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
 #include "ZoGUIRemotePicture.h"
+#include "ZoGUIToggle.h"
 
 const ZoRTTI AchievementDesign::sRTTI("AchievementDesign", &VeyGame::VeyWindow::sRTTI);
 

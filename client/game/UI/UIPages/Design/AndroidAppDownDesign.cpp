@@ -23,9 +23,7 @@ AndroidAppDownDesign::AndroidAppDownDesign()
 
 AndroidAppDownDesign::~AndroidAppDownDesign() {}
 
-ZoGUIWindow* AndroidAppDownDesign::CreateInstance() {
-    return LoadTopWindow(kLayout, &AndroidAppDownDesign::Create);
-}
+ZoGUIWindow* AndroidAppDownDesign::CreateInstance() { return LoadTopWindow(kLayout, &AndroidAppDownDesign::Create); }
 
 ZoGUIWindow* AndroidAppDownDesign::Create() { return new VeyGame::AndroidAppDownImpl(); }
 

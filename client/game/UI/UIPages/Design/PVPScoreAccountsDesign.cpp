@@ -163,8 +163,7 @@ void PVPScoreAccountsDesign::OnLoadChildren(ZoGUIEventArgs& args) {
     m_pic_AniShare = FindControl<ZoGUIPicture>(m_pan_share_btn, "pic_AniShare");
 
     m_pan_shareto = FindControl<ZoGUIPanel>(this, "pan_shareto");
-    m_btn_CpFriendShare = m_btn_CpZoneShare = m_btn_KoFriendShare = m_btn_LumeoShare = m_btn_ShareBack =
-        nullptr;
+    m_btn_CpFriendShare = m_btn_CpZoneShare = m_btn_KoFriendShare = m_btn_LumeoShare = m_btn_ShareBack = nullptr;
     m_pan_Select = m_pan_DownAni = m_pan_Photo = m_pan_Top = nullptr;
     m_lab_PlayerName = nullptr;
     m_btn_Camera = nullptr;
@@ -194,11 +193,10 @@ void PVPScoreAccountsDesign::OnLoadChildren(ZoGUIEventArgs& args) {
     m_lab_RedBag_Anim = FindControl<ZoGUIPicture>(m_pan_RedBag, "lab_RedBag_Anim");
     m_lab_Number = FindControl<ZoGUILabel>(m_pan_RedBag, "lab_Number");
 
-    for (ZoGUIControl* control :
-         {static_cast<ZoGUIControl*>(m_pan_tongbu), static_cast<ZoGUIControl*>(m_pan_yibu),
-          static_cast<ZoGUIControl*>(m_btn_CpShare), static_cast<ZoGUIControl*>(m_btn_KoShare),
-          static_cast<ZoGUIControl*>(m_pic_AniShare), static_cast<ZoGUIControl*>(m_pan_DownAni),
-          static_cast<ZoGUIControl*>(m_btn_Camera)}) {
+    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_pan_tongbu), static_cast<ZoGUIControl*>(m_pan_yibu),
+                                  static_cast<ZoGUIControl*>(m_btn_CpShare), static_cast<ZoGUIControl*>(m_btn_KoShare),
+                                  static_cast<ZoGUIControl*>(m_pic_AniShare), static_cast<ZoGUIControl*>(m_pan_DownAni),
+                                  static_cast<ZoGUIControl*>(m_btn_Camera)}) {
         VeyGame::HideControl(control);
     }
     PinToScreenTop(m_pan_Top);

@@ -20,8 +20,7 @@ class PVPScoreAccountsImpl;
 // rank panels and buttons, so each control is looked up inside its named parent; a reference is
 // null when the layout lacks the control or has it of another class. While binding it hides the
 // share buttons and the two bars and fits the top, bottom and cover panels to the screen.
-class PVPScoreAccountsDesign
-    : public VeyGame::PageDesign<PVPScoreAccountsDesign, VeyGame::PVPScoreAccountsImpl> {
+class PVPScoreAccountsDesign : public VeyGame::PageDesign<PVPScoreAccountsDesign, VeyGame::PVPScoreAccountsImpl> {
 public:
     inline static const ZoRTTI sRTTI{"PVPScoreAccountsDesign", &VeyGame::VeyWindow::sRTTI};
     static constexpr const char* kLayout = "UI/Layout/Main/PVPResult.zoLayout";

@@ -13,9 +13,7 @@
 
 const ZoRTTI PetSkillWindowDesign::sRTTI("PetSkillWindowDesign", &VeyGame::VeyWindow::sRTTI);
 
-ZoGUIWindow* PetSkillWindowDesign::CreateInstance() {
-    return LoadTopWindow(kLayout, &PetSkillWindowDesign::Create);
-}
+ZoGUIWindow* PetSkillWindowDesign::CreateInstance() { return LoadTopWindow(kLayout, &PetSkillWindowDesign::Create); }
 
 ZoGUIWindow* PetSkillWindowDesign::Create() { return new VeyGame::PetSkillWindowImpl(); }
 

@@ -8,7 +8,9 @@
 
 const ZoRTTI PetSpeciesHandbookDesign::sRTTI("PetSpeciesHandbookDesign", &VeyGame::VeyWindow::sRTTI);
 
-ZoGUIWindow* PetSpeciesHandbookDesign::CreateInstance() { return LoadTopWindow(kLayout, &PetSpeciesHandbookDesign::Create); }
+ZoGUIWindow* PetSpeciesHandbookDesign::CreateInstance() {
+    return LoadTopWindow(kLayout, &PetSpeciesHandbookDesign::Create);
+}
 
 ZoGUIWindow* PetSpeciesHandbookDesign::Create() { return new VeyGame::PetSpeciesHandbookImpl(); }
 

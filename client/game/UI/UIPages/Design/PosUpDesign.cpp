@@ -37,8 +37,9 @@ void PosUpDesign::OnLoadChildren(ZoGUIEventArgs& args) {
     m_pic_AniShare = FindControl<ZoGUIPicture>(this, "pic_AniShare");
     m_pic_Anilevelup = FindControl<ZoGUIPicture>(this, "pic_Anilevelup");
     m_pan_Change = FindControl<ZoGUIPanel>(this, "pan_Change");
-    for (ZoGUIControl* hidden : {static_cast<ZoGUIControl*>(m_btn_Confirm), static_cast<ZoGUIControl*>(m_btn_CpShare),
-                                 static_cast<ZoGUIControl*>(m_btn_KoShare), static_cast<ZoGUIControl*>(m_pic_AniShare)}) {
+    for (ZoGUIControl* hidden :
+         {static_cast<ZoGUIControl*>(m_btn_Confirm), static_cast<ZoGUIControl*>(m_btn_CpShare),
+          static_cast<ZoGUIControl*>(m_btn_KoShare), static_cast<ZoGUIControl*>(m_pic_AniShare)}) {
         VeyGame::ShowControlIf(hidden, false, true);
     }
     VeyGame::ShowControlIf(m_pic_Anilevelup, true, true);

@@ -42,11 +42,13 @@ void PuzzleAccountDesign::OnLoadChildren(ZoGUIEventArgs& args) {
     InitRewardPanUIModel(m_StageFirstPassReward, "pan_notKoVipFirst");
     InitRewardPanUIModel(m_StagePassReward, "pan_notKoVip");
     InitSharePanUIModel();
-    for (ZoGUIControl* hidden :
-         {static_cast<ZoGUIControl*>(m_pan_PetAdd), static_cast<ZoGUIControl*>(m_pic_PetAnim),
-          static_cast<ZoGUIControl*>(m_WeekGame.m_pan_keymore), static_cast<ZoGUIControl*>(m_WeekGame.m_btn_finishkeymore),
-          static_cast<ZoGUIControl*>(m_KoVipStageFirstPassReward.m_pan), static_cast<ZoGUIControl*>(m_StageFirstPassReward.m_pan),
-          static_cast<ZoGUIControl*>(m_DailyReward.m_pan_TaskBonus), static_cast<ZoGUIControl*>(m_NormalGame.m_Exp.m_pan_EXP)}) {
+    for (ZoGUIControl* hidden : {static_cast<ZoGUIControl*>(m_pan_PetAdd), static_cast<ZoGUIControl*>(m_pic_PetAnim),
+                                 static_cast<ZoGUIControl*>(m_WeekGame.m_pan_keymore),
+                                 static_cast<ZoGUIControl*>(m_WeekGame.m_btn_finishkeymore),
+                                 static_cast<ZoGUIControl*>(m_KoVipStageFirstPassReward.m_pan),
+                                 static_cast<ZoGUIControl*>(m_StageFirstPassReward.m_pan),
+                                 static_cast<ZoGUIControl*>(m_DailyReward.m_pan_TaskBonus),
+                                 static_cast<ZoGUIControl*>(m_NormalGame.m_Exp.m_pan_EXP)}) {
         VeyGame::SetVisibleAtOnce(hidden, false);
     }
 }

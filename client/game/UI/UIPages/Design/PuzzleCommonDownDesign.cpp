@@ -9,7 +9,9 @@
 
 const ZoRTTI PuzzleCommonDownDesign::sRTTI("PuzzleCommonDownDesign", &VeyGame::VeyWindow::sRTTI);
 
-ZoGUIWindow* PuzzleCommonDownDesign::CreateInstance() { return LoadTopWindow(kLayout, &PuzzleCommonDownDesign::Create); }
+ZoGUIWindow* PuzzleCommonDownDesign::CreateInstance() {
+    return LoadTopWindow(kLayout, &PuzzleCommonDownDesign::Create);
+}
 
 ZoGUIWindow* PuzzleCommonDownDesign::Create() { return new VeyGame::PuzzleCommonDownImpl(); }
 
@@ -43,9 +45,10 @@ void PuzzleCommonDownDesign::OnLoadChildren(ZoGUIEventArgs& args) {
 
     if (m_pan_mailbox != nullptr) m_pan_mailbox->mAcceptHits = false;
     if (m_pan_shop != nullptr) m_pan_shop->mAcceptHits = false;
-    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_pan_LeftDate), static_cast<ZoGUIControl*>(m_pan_Lefttime),
-                                  static_cast<ZoGUIControl*>(m_pic_BG), static_cast<ZoGUIControl*>(m_pan_shopscore),
-                                  static_cast<ZoGUIControl*>(m_btn_Activity), static_cast<ZoGUIControl*>(m_pan_AllPass)}) {
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(m_pan_LeftDate), static_cast<ZoGUIControl*>(m_pan_Lefttime),
+          static_cast<ZoGUIControl*>(m_pic_BG), static_cast<ZoGUIControl*>(m_pan_shopscore),
+          static_cast<ZoGUIControl*>(m_btn_Activity), static_cast<ZoGUIControl*>(m_pan_AllPass)}) {
         VeyGame::HideControl(control);
     }
 }

@@ -8,7 +8,9 @@
 
 const ZoRTTI PuzzleCommonHeadDesign::sRTTI("PuzzleCommonHeadDesign", &VeyGame::VeyWindow::sRTTI);
 
-ZoGUIWindow* PuzzleCommonHeadDesign::CreateInstance() { return LoadTopWindow(kLayout, &PuzzleCommonHeadDesign::Create); }
+ZoGUIWindow* PuzzleCommonHeadDesign::CreateInstance() {
+    return LoadTopWindow(kLayout, &PuzzleCommonHeadDesign::Create);
+}
 
 ZoGUIWindow* PuzzleCommonHeadDesign::Create() { return new VeyGame::PuzzleCommonHeadImpl(); }
 

@@ -30,8 +30,8 @@ ZoGUIWindow* TutorialUIDesign::Create() { return new TutorialUIImpl(); }
 
 ZoGUIControl* TutorialUIDesign::PetSet(int index) const {
     ZoGUIControl* const sets[kPetSetCount] = {
-        m_petguidegotMain.panel, m_petguidegotOver.panel, m_petguidegotExt.panel, m_petLvupMain.panel,
-        m_petLvupOver.panel,     m_petLvupPetInfo.panel,  m_petLvupCom.panel,     m_SkillGuideMain.panel,
+        m_petguidegotMain.panel, m_petguidegotOver.panel, m_petguidegotExt.panel,  m_petLvupMain.panel,
+        m_petLvupOver.panel,     m_petLvupPetInfo.panel,  m_petLvupCom.panel,      m_SkillGuideMain.panel,
         m_SkillGuideView.panel,  m_SkillGuideSkill.panel, m_PuzzleGuideMain.panel,
     };
     return index >= 0 && index < kPetSetCount ? sets[index] : nullptr;
@@ -39,9 +39,9 @@ ZoGUIControl* TutorialUIDesign::PetSet(int index) const {
 
 ZoGUIControl* TutorialUIDesign::ExplainSet(int index) const {
     ZoGUIControl* const sets[kExplainSetCount] = {
-        m_FirstEnter.panel,        m_FirstLastBlik.panel,     m_FirstConsume.panel, m_FirstSendHeart.panel,
-        m_FirstInvite.panel,       m_UnlockItem1.panel,       m_FirstSuperCombo.panel,
-        m_FirstRankGotAtLv3.panel, m_FirstRankGotAtLv4.panel, m_FirstPetBattleMove.panel,
+        m_FirstEnter.panel,        m_FirstLastBlik.panel,      m_FirstConsume.panel,    m_FirstSendHeart.panel,
+        m_FirstInvite.panel,       m_UnlockItem1.panel,        m_FirstSuperCombo.panel, m_FirstRankGotAtLv3.panel,
+        m_FirstRankGotAtLv4.panel, m_FirstPetBattleMove.panel,
     };
     return index >= 0 && index < kExplainSetCount ? sets[index] : nullptr;
 }

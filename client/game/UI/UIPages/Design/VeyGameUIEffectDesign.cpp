@@ -33,9 +33,7 @@ VeyGameUIEffectDesign::VeyGameUIEffectDesign()
 
 VeyGameUIEffectDesign::~VeyGameUIEffectDesign() {}
 
-ZoGUIWindow* VeyGameUIEffectDesign::CreateInstance() {
-    return LoadTopWindow(kLayout, &VeyGameUIEffectDesign::Create);
-}
+ZoGUIWindow* VeyGameUIEffectDesign::CreateInstance() { return LoadTopWindow(kLayout, &VeyGameUIEffectDesign::Create); }
 
 ZoGUIWindow* VeyGameUIEffectDesign::Create() { return new VeyGame::InGameEffectImp(); }
 

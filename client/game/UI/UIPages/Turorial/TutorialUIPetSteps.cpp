@@ -115,18 +115,14 @@ void TutorialUIImpl::StartEquipPetAAction(bool again) {
     ShowControlIf(m_petguidegotExt.pan_petguidegot1, true, true);
 }
 
-void TutorialUIImpl::StartPetGameEndAction() {
-    StartPetGuide(m_petLvupMain.panel, true);
-}
+void TutorialUIImpl::StartPetGameEndAction() { StartPetGuide(m_petLvupMain.panel, true); }
 
 void TutorialUIImpl::StartPetSynOverviewAction() {
     StartPetGuide(m_petLvupOver.panel, true);
     FillBattlePetCard();
 }
 
-void TutorialUIImpl::StartPetSynDetailAction() {
-    StartPetGuide(m_petLvupPetInfo.panel, true);
-}
+void TutorialUIImpl::StartPetSynDetailAction() { StartPetGuide(m_petLvupPetInfo.panel, true); }
 
 void TutorialUIImpl::StartPetSynAAction() {
     StartPetGuide(m_petLvupCom.panel, true);
@@ -149,21 +145,13 @@ void TutorialUIImpl::StepPetSynAAction() {
     mDisplayTime = 0.0f;
 }
 
-void TutorialUIImpl::StartPetSkillLearnMainAction() {
-    StartPetGuide(m_SkillGuideMain.panel, true);
-}
+void TutorialUIImpl::StartPetSkillLearnMainAction() { StartPetGuide(m_SkillGuideMain.panel, true); }
 
-void TutorialUIImpl::StartPetSkillLearnOverviewAction() {
-    StartPetGuide(m_SkillGuideView.panel, true);
-}
+void TutorialUIImpl::StartPetSkillLearnOverviewAction() { StartPetGuide(m_SkillGuideView.panel, true); }
 
-void TutorialUIImpl::StartPetSkillLearnListAction() {
-    StartPetGuide(m_SkillGuideSkill.panel, true);
-}
+void TutorialUIImpl::StartPetSkillLearnListAction() { StartPetGuide(m_SkillGuideSkill.panel, true); }
 
-void TutorialUIImpl::StartPuzzleGuideMainAction() {
-    StartPetGuide(m_PuzzleGuideMain.panel, false);
-}
+void TutorialUIImpl::StartPuzzleGuideMainAction() { StartPetGuide(m_PuzzleGuideMain.panel, false); }
 
 // ---- Finish operations (end C) ----
 

@@ -14,18 +14,18 @@
 #include "LoginAudio.h"
 #include "LoginGUIImpl.h"
 #include "LoginUIComp.h"
-#include "MainWindow.h"
 #include "MainQueue.h"
+#include "MainWindow.h"
 #include "MessageBoxGUIImpl.h"
+#include "PageHarness.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
-#include "PageHarness.h"
 #include "Player.h"
 #include "PopupGUI.h"
-#include "ZoGUIButton.h"
-#include "ZoGUILabel.h"
 #include "WorldData.h"
 #include "WorldLoader.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
 #include "ZoMemberSlot.h"
 
 namespace {
@@ -124,7 +124,8 @@ TEST_F(PageHarnessTest, PressTakesTheControlOfItsNameThatLiesOnTheScreen) {
     ASSERT_TRUE(SignIn());
     ASSERT_TRUE(EnterWorld(VeyGame::LOAD_MAINWINDOW));
     ASSERT_TRUE(Settle());
-    auto* lobby = ZoDynamicCast<VeyGame::MainWindow>(VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_MainWindow, false));
+    auto* lobby =
+        ZoDynamicCast<VeyGame::MainWindow>(VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_MainWindow, false));
     ASSERT_NE(nullptr, lobby);
     ZoGUIControl* mainStart = lobby->mPages[0].start;
     ZoGUIControl* itemStart = lobby->mPages[1].start;

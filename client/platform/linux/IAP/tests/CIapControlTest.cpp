@@ -105,10 +105,8 @@ TEST_F(IapControlTest, NoAnswerOrNoProducts) {
         bool show;
         bool message;
     } cases[] = {
-        {StoreProducts::Answer::kNever, false, false, false},
-        {StoreProducts::Answer::kNever, false, true, true},
-        {StoreProducts::Answer::kNextPump, true, true, true},
-        {StoreProducts::Answer::kNextPump, true, false, false},
+        {StoreProducts::Answer::kNever, false, false, false},   {StoreProducts::Answer::kNever, false, true, true},
+        {StoreProducts::Answer::kNextPump, true, true, true},   {StoreProducts::Answer::kNextPump, true, false, false},
         {StoreProducts::Answer::kNextPump, false, true, false},
     };
     for (const auto& c : cases) {

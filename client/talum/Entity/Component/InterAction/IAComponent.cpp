@@ -76,8 +76,7 @@ void IAComponent::OnEvent(Event* event) {
                 IAManager::self->SetNeedSort();
             }
         } else if (event->mID == kEntityEventTransformChanged && event->mData != nullptr) {
-            const Vec2D<float>& at =
-                static_cast<const TransformChangeData*>(event->mData)->mNewWorld.mPosition;
+            const Vec2D<float>& at = static_cast<const TransformChangeData*>(event->mData)->mNewWorld.mPosition;
             mWorldRect = IARect(TruncToInt32(static_cast<float>(mLocalRect.mLeft) + at.x),
                                 TruncToInt32(static_cast<float>(mLocalRect.mTop) + at.y),
                                 TruncToInt32(static_cast<float>(mLocalRect.mRight) + at.x),

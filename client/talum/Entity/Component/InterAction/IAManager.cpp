@@ -24,14 +24,11 @@ void IAManager::AddComponent(IAComponent* component) {
 }
 
 void IAManager::RemoveComponent(IAComponent* component) {
-    mComponentList.erase(std::remove(mComponentList.begin(), mComponentList.end(), component),
-                         mComponentList.end());
+    mComponentList.erase(std::remove(mComponentList.begin(), mComponentList.end(), component), mComponentList.end());
     std::replace(mPass.begin(), mPass.end(), component, static_cast<IAComponent*>(nullptr));
 }
 
-bool IAManager::IASortPredicate(const IAComponent* a, const IAComponent* b) {
-    return a->GetDepth() > b->GetDepth();
-}
+bool IAManager::IASortPredicate(const IAComponent* a, const IAComponent* b) { return a->GetDepth() > b->GetDepth(); }
 
 void IAManager::Update(float seconds) {
     for (auto it = mHoldTimes.begin(); it != mHoldTimes.end();) {
@@ -72,8 +69,7 @@ void IAManager::SendInput(int32_t id, InputData& record) {
     OnEvent(&event);
 }
 
-void IAManager::OnMouseDown(uint32_t id, const Vec2D<int32_t>& current, const Vec2D<int32_t>& previous,
-                            bool paused) {
+void IAManager::OnMouseDown(uint32_t id, const Vec2D<int32_t>& current, const Vec2D<int32_t>& previous, bool paused) {
     InputData record(previous, current, id);
     mInputs.push_back(record);
     if (paused) {
@@ -84,8 +80,7 @@ void IAManager::OnMouseDown(uint32_t id, const Vec2D<int32_t>& current, const Ve
     SendInput(kInputEventDown, record);
 }
 
-void IAManager::OnMouseMove(uint32_t id, const Vec2D<int32_t>& current, const Vec2D<int32_t>& previous,
-                            bool paused) {
+void IAManager::OnMouseMove(uint32_t id, const Vec2D<int32_t>& current, const Vec2D<int32_t>& previous, bool paused) {
     InputData record(previous, current, id);
     if (!AdjustInputID(record, false)) {
         return;
@@ -95,8 +90,7 @@ void IAManager::OnMouseMove(uint32_t id, const Vec2D<int32_t>& current, const Ve
     }
 }
 
-void IAManager::OnMouseUp(uint32_t id, const Vec2D<int32_t>& current, const Vec2D<int32_t>& previous,
-                          bool paused) {
+void IAManager::OnMouseUp(uint32_t id, const Vec2D<int32_t>& current, const Vec2D<int32_t>& previous, bool paused) {
     InputData record(previous, current, id);
     if (!AdjustInputID(record, true) || paused) {
         return;

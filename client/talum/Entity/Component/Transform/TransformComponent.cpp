@@ -232,9 +232,9 @@ void TransformComponent::AddChild(TransformComponent* child) {
     relative.mPosition = child->mWorld.mPosition - mWorld.mPosition;
     relative.mRotation = child->mWorld.mRotation - mWorld.mRotation;
     // A parent scale of 0 cannot be divided out; that part of the child's scale stays as it is.
-    relative.mScale = Vec2D<float>(
-        mWorld.mScale.x != 0.0f ? child->mWorld.mScale.x / mWorld.mScale.x : child->mWorld.mScale.x,
-        mWorld.mScale.y != 0.0f ? child->mWorld.mScale.y / mWorld.mScale.y : child->mWorld.mScale.y);
+    relative.mScale =
+        Vec2D<float>(mWorld.mScale.x != 0.0f ? child->mWorld.mScale.x / mWorld.mScale.x : child->mWorld.mScale.x,
+                     mWorld.mScale.y != 0.0f ? child->mWorld.mScale.y / mWorld.mScale.y : child->mWorld.mScale.y);
     child->SetTransform(relative);
 }
 

@@ -38,9 +38,8 @@ ZoParticleSeedColorMOD::ZoParticleSeedColorMOD()
     mBorn = static_cast<BornFn>(&ZoParticleSeedColorMOD::Born);
 }
 
-static const char* const kSeedColorKeys[] = {"MinBaseColorA", "MinBaseColorR", "MinBaseColorG",
-                                             "MinBaseColorB", "MaxBaseColorA", "MaxBaseColorR",
-                                             "MaxBaseColorG", "MaxBaseColorB"};
+static const char* const kSeedColorKeys[] = {"MinBaseColorA", "MinBaseColorR", "MinBaseColorG", "MinBaseColorB",
+                                             "MaxBaseColorA", "MaxBaseColorR", "MaxBaseColorG", "MaxBaseColorB"};
 
 void ZoParticleSeedColorMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
@@ -49,8 +48,7 @@ void ZoParticleSeedColorMOD::SaveIntoXML(TiXmlNode* node) {
 
 void ZoParticleSeedColorMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, kSeedColorKeys,
-                         {&mMinA, &mMinR, &mMinG, &mMinB, &mMaxA, &mMaxR, &mMaxG, &mMaxB});
+    ZoParticleLoadFloats(node, kSeedColorKeys, {&mMinA, &mMinR, &mMinG, &mMinB, &mMaxA, &mMaxR, &mMaxG, &mMaxB});
 }
 
 void ZoParticleSeedColorMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {
@@ -128,8 +126,7 @@ void ZoParticleCurvedColorMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC*, Z
     const float g = ZoParticleSample(mCurveG, p->mLife, 1.0f);
     const float b = ZoParticleSample(mCurveB, p->mLife, 1.0f);
     const float a = ZoParticleSample(mCurveA, p->mLife, 1.0f);
-    p->mColor = p->mColor == 0xFFFFFFFFu ? ZoParticlePackColor(a, r, g, b)
-                                         : ZoParticleMulColor(p->mColor, r, g, b, a);
+    p->mColor = p->mColor == 0xFFFFFFFFu ? ZoParticlePackColor(a, r, g, b) : ZoParticleMulColor(p->mColor, r, g, b, a);
 }
 
 // Curved alpha.

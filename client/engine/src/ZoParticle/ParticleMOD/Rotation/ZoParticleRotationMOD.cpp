@@ -19,8 +19,7 @@ void ZoParticleSeedRotation2DMOD::SaveIntoXML(TiXmlNode* node) {
 
 void ZoParticleSeedRotation2DMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, kSeedRotation2DKeys,
-                         {&mMinSpinRate, &mMaxSpinRate, &mMinInitSpin, &mMaxInitSpin});
+    ZoParticleLoadFloats(node, kSeedRotation2DKeys, {&mMinSpinRate, &mMaxSpinRate, &mMinInitSpin, &mMaxInitSpin});
 }
 
 void ZoParticleSeedRotation2DMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {

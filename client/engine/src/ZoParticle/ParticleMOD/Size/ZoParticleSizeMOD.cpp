@@ -5,8 +5,7 @@
 
 const ZoRTTI ZoParticleUniformSeedSizeMOD::sRTTI("ZoParticleUniformSeedSizeMOD", &ZoParticleMOD::sRTTI);
 const ZoRTTI ZoParticleSeedSizeMOD::sRTTI("ZoParticleSeedSizeMOD", &ZoParticleMOD::sRTTI);
-const ZoRTTI ZoParticleUniformOverLifeSizeMOD::sRTTI("ZoParticleUniformOverLifeSizeMOD",
-                                                     &ZoParticleMOD::sRTTI);
+const ZoRTTI ZoParticleUniformOverLifeSizeMOD::sRTTI("ZoParticleUniformOverLifeSizeMOD", &ZoParticleMOD::sRTTI);
 const ZoRTTI ZoParticleOverLifeSizeMOD::sRTTI("ZoParticleOverLifeSizeMOD", &ZoParticleMOD::sRTTI);
 const ZoRTTI ZoParticleCurvedUniformSizeMOD::sRTTI("ZoParticleCurvedUniformSizeMOD", &ZoParticleMOD::sRTTI);
 const ZoRTTI ZoParticleCurvedSizeMOD::sRTTI("ZoParticleCurvedSizeMOD", &ZoParticleMOD::sRTTI);
@@ -85,8 +84,8 @@ ZoParticleOverLifeSizeMOD::ZoParticleOverLifeSizeMOD()
     mTick = static_cast<TickFn>(&ZoParticleOverLifeSizeMOD::Tick);
 }
 
-static const char* const kOverLifeSizeKeys[] = {"MinBaseSizeX", "MinBaseSizeY", "MaxBaseSizeX",
-                                                "MaxBaseSizeY", "FadeBeginTime"};
+static const char* const kOverLifeSizeKeys[] = {"MinBaseSizeX", "MinBaseSizeY", "MaxBaseSizeX", "MaxBaseSizeY",
+                                                "FadeBeginTime"};
 
 void ZoParticleOverLifeSizeMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);

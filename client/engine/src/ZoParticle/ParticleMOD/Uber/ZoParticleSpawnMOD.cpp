@@ -24,8 +24,8 @@ void ZoParticleStepArcAngle(float& angle, float delta, float min, float max) {
 
 // The radial direction n of an offset (zero for a zero offset) and the velocity and the radial
 // and tangential accelerations along it, drawn in that order.
-static void Launch(ZoCommonParticle* p, const ZoVector2& offset, float minV, float maxV, float minR,
-                   float maxR, float minT, float maxT) {
+static void Launch(ZoCommonParticle* p, const ZoVector2& offset, float minV, float maxV, float minR, float maxR,
+                   float minT, float maxT) {
     const float len = offset.Length();
     const ZoVector2 n = len > 0.0f ? offset / len : ZoVector2::Zero;
     const ZoVector2 t(-n.y, n.x);
@@ -35,9 +35,7 @@ static void Launch(ZoCommonParticle* p, const ZoVector2& offset, float minV, flo
     p->mAccel += t * p->mScale * ZoParticleDraw(minT, maxT);
 }
 
-ZoParticleCircleSpawnMOD::ZoParticleCircleSpawnMOD() {
-    mBorn = static_cast<BornFn>(&ZoParticleCircleSpawnMOD::Born);
-}
+ZoParticleCircleSpawnMOD::ZoParticleCircleSpawnMOD() { mBorn = static_cast<BornFn>(&ZoParticleCircleSpawnMOD::Born); }
 
 ZoParticleMOD* ZoParticleCircleSpawnMOD::Clone() const {
     ZoParticleCircleSpawnMOD* copy = new ZoParticleCircleSpawnMOD(*this);
@@ -47,25 +45,24 @@ ZoParticleMOD* ZoParticleCircleSpawnMOD::Clone() const {
 
 void ZoParticleCircleSpawnMOD::Reset() { mCurAngle = mInitialAngle; }
 
-static const char* const kCircleSpawnKeys[] = {"AngleDelta",        "CircleRadius",      "MinRadialAccel",
-                                               "MaxRadialAccel",    "MinTangentAccel",   "MaxTangentAccel",
-                                               "MinRadialVelocity", "MaxRadialVelocity", "MinArcAngle",
-                                               "MaxArcAngle",       "DistributeDelta",   "InitialAngle"};
+static const char* const kCircleSpawnKeys[] = {
+    "AngleDelta",        "CircleRadius",      "MinRadialAccel", "MaxRadialAccel", "MinTangentAccel", "MaxTangentAccel",
+    "MinRadialVelocity", "MaxRadialVelocity", "MinArcAngle",    "MaxArcAngle",    "DistributeDelta", "InitialAngle"};
 
 void ZoParticleCircleSpawnMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, kCircleSpawnKeys,
-                         {mAngleDelta, mCircleRadius, mMinRadialAccel, mMaxRadialAccel, mMinTangentAccel,
-                          mMaxTangentAccel, mMinRadialVelocity, mMaxRadialVelocity, mMinArcAngle,
-                          mMaxArcAngle, mDistributeDelta, mInitialAngle});
+    ZoParticleSaveFloats(
+        node, kCircleSpawnKeys,
+        {mAngleDelta, mCircleRadius, mMinRadialAccel, mMaxRadialAccel, mMinTangentAccel, mMaxTangentAccel,
+         mMinRadialVelocity, mMaxRadialVelocity, mMinArcAngle, mMaxArcAngle, mDistributeDelta, mInitialAngle});
 }
 
 void ZoParticleCircleSpawnMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, kCircleSpawnKeys,
-                         {&mAngleDelta, &mCircleRadius, &mMinRadialAccel, &mMaxRadialAccel, &mMinTangentAccel,
-                          &mMaxTangentAccel, &mMinRadialVelocity, &mMaxRadialVelocity, &mMinArcAngle,
-                          &mMaxArcAngle, &mDistributeDelta, &mInitialAngle});
+    ZoParticleLoadFloats(
+        node, kCircleSpawnKeys,
+        {&mAngleDelta, &mCircleRadius, &mMinRadialAccel, &mMaxRadialAccel, &mMinTangentAccel, &mMaxTangentAccel,
+         &mMinRadialVelocity, &mMaxRadialVelocity, &mMinArcAngle, &mMaxArcAngle, &mDistributeDelta, &mInitialAngle});
     mCurAngle = mInitialAngle;
 }
 
@@ -75,8 +72,8 @@ void ZoParticleCircleSpawnMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC* so
     float s = 0.0f;
     float c = 1.0f;
     ZoParticleSinCos(mCurAngle + 180.0f, s, c);
-    Launch(p, ZoVector2(r * c, r * s), mMinRadialVelocity, mMaxRadialVelocity, mMinRadialAccel,
-           mMaxRadialAccel, mMinTangentAccel, mMaxTangentAccel);
+    Launch(p, ZoVector2(r * c, r * s), mMinRadialVelocity, mMaxRadialVelocity, mMinRadialAccel, mMaxRadialAccel,
+           mMinTangentAccel, mMaxTangentAccel);
     if (source && source->mAutoUpDir) {
         p->mRotation = (mCurAngle + 180.0f) + 90.0f;
     }
@@ -94,17 +91,15 @@ ZoParticleMOD* ZoParticleEllipseSpawnMod::Clone() const {
 
 void ZoParticleEllipseSpawnMod::Reset() { mCurAngle = mInitialAngle; }
 
-static const char* const kEllipseSpawnKeys[] = {"AngleDelta",      "EllipseAxisX",      "EllipseAxisY",
-                                                "MinRadialAccel",  "MaxRadialAccel",    "MinTangentAccel",
-                                                "MaxTangentAccel", "MinRadialVelocity", "MaxRadialVelocity",
-                                                "MinArcAngle",     "MaxArcAngle"};
+static const char* const kEllipseSpawnKeys[] = {
+    "AngleDelta",      "EllipseAxisX",      "EllipseAxisY",      "MinRadialAccel", "MaxRadialAccel", "MinTangentAccel",
+    "MaxTangentAccel", "MinRadialVelocity", "MaxRadialVelocity", "MinArcAngle",    "MaxArcAngle"};
 
 void ZoParticleEllipseSpawnMod::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(
-        node, kEllipseSpawnKeys,
-        {mAngleDelta, mEllipseAxisX, mEllipseAxisY, mMinRadialAccel, mMaxRadialAccel, mMinTangentAccel,
-         mMaxTangentAccel, mMinRadialVelocity, mMaxRadialVelocity, mMinArcAngle, mMaxArcAngle});
+    ZoParticleSaveFloats(node, kEllipseSpawnKeys,
+                         {mAngleDelta, mEllipseAxisX, mEllipseAxisY, mMinRadialAccel, mMaxRadialAccel, mMinTangentAccel,
+                          mMaxTangentAccel, mMinRadialVelocity, mMaxRadialVelocity, mMinArcAngle, mMaxArcAngle});
 }
 
 void ZoParticleEllipseSpawnMod::LoadFromXML(TiXmlNode* node) {
@@ -120,6 +115,6 @@ void ZoParticleEllipseSpawnMod::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) 
     float s = 0.0f;
     float c = 1.0f;
     ZoParticleSinCos(mCurAngle + 180.0f, s, c);
-    Launch(p, ZoVector2(mEllipseAxisX * 0.5f * s, mEllipseAxisY * 0.5f * c), mMinRadialVelocity,
-           mMaxRadialVelocity, mMinRadialAccel, mMaxRadialAccel, mMinTangentAccel, mMaxTangentAccel);
+    Launch(p, ZoVector2(mEllipseAxisX * 0.5f * s, mEllipseAxisY * 0.5f * c), mMinRadialVelocity, mMaxRadialVelocity,
+           mMinRadialAccel, mMaxRadialAccel, mMinTangentAccel, mMaxTangentAccel);
 }

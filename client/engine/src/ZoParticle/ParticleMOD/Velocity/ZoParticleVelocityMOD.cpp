@@ -47,8 +47,7 @@ ZoParticleAttractVelocityMOD::ZoParticleAttractVelocityMOD() : mX(0.0f), mY(0.0f
     ZoParticleFlatCurve(mCurveAttractPower, 0.0f);
 }
 
-static const char* const kAttractVelocityKeys[] = {"AttractLocationX", "AttractLocationY",
-                                                   "AttractLocationZ"};
+static const char* const kAttractVelocityKeys[] = {"AttractLocationX", "AttractLocationY", "AttractLocationZ"};
 
 void ZoParticleAttractVelocityMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
@@ -70,8 +69,7 @@ void ZoParticleAttractVelocityMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC
     p->mVelocity = n * power * p->mScale;
 }
 
-ZoParticleHorizontalStopMOD::ZoParticleHorizontalStopMOD()
-    : mMinStopThreshold(0.0f), mMaxStopThreshold(0.0f) {
+ZoParticleHorizontalStopMOD::ZoParticleHorizontalStopMOD() : mMinStopThreshold(0.0f), mMaxStopThreshold(0.0f) {
     mTick = static_cast<TickFn>(&ZoParticleHorizontalStopMOD::Tick);
 }
 

@@ -113,8 +113,7 @@ TEST_P(MonsterMapProgress, ReachedBossesStandOnTheirRoadsAndTheOthersAreSilhouet
 
 INSTANTIATE_TEST_SUITE_P(Bosses, MonsterMapProgress,
                          ::testing::Values(ProgressCase{"none", 0, 1, 1}, ProgressCase{"five", 5, 6, 6},
-                                           ProgressCase{"all", 31, 32, 31},
-                                           ProgressCase{"beyond", 40, 32, 31}),
+                                           ProgressCase{"all", 31, 32, 31}, ProgressCase{"beyond", 40, 32, 31}),
                          [](const ::testing::TestParamInfo<ProgressCase>& info) {
                              return std::string(info.param.what);
                          });

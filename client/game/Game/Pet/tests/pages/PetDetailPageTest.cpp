@@ -48,8 +48,8 @@ struct Looks {
 };
 
 Looks LooksOf(const PetDetailInfoUI& ui) {
-    return Looks{On(ui.btn_levelUP),      On(ui.btn_Change), On(ui.btn_SinglelevelUP), On(ui.btn_SingleChang),
-                 On(ui.pic_max), On(ui.pic_Singlemax)};
+    return Looks{On(ui.btn_levelUP),     On(ui.btn_Change), On(ui.btn_SinglelevelUP),
+                 On(ui.btn_SingleChang), On(ui.pic_max),    On(ui.pic_Singlemax)};
 }
 
 std::string Describe(const Looks& l) {

@@ -25,9 +25,7 @@ using VeyGame::PetSpeciesHandbookImpl;
 
 class PetHandbook : public PetPages {
 protected:
-    static PetSpeciesHandbookImpl* Book() {
-        return PageOf<PetSpeciesHandbookImpl>(PanelType_PetSpeciesHandbook);
-    }
+    static PetSpeciesHandbookImpl* Book() { return PageOf<PetSpeciesHandbookImpl>(PanelType_PetSpeciesHandbook); }
     // Signed in, the pet home opened by the level result, and its handbook button pressed.
     ::testing::AssertionResult OpenHandbook() {
         if (auto r = InLobby(); !r) return r;
@@ -83,7 +81,8 @@ TEST_P(PetHandbookCount, TheGridShowsEverySpeciesFourToARow) {
         SCOPED_TRACE(index);
         EXPECT_EQ(index < c.species, On(BookCell(index)));
         if (index < c.species) {
-            EXPECT_EQ("Species " + std::to_string(index), NameEntry(InBookCell<ZoGUILabelCondition>(index, "labc_PetName")))
+            EXPECT_EQ("Species " + std::to_string(index),
+                      NameEntry(InBookCell<ZoGUILabelCondition>(index, "labc_PetName")))
                 << "in ascending attack power";
         }
     }
@@ -107,8 +106,8 @@ TEST_F(PetHandbook, OwnedSpeciesShowTheirPictureAndTheOthersTheirShadow) {
         std::string avatar;
     };
     const BookRow rows[] = {
-        {0, "Honey Puff", 0, "Pet_5_Normal_Frame"},      {1, "%s<b>Leaf</b>", 0, "Pet_2_Normal_Frame"},
-        {2, "Flame Cub", 1, "Pet_1_Normal_Frame"},       {3, "Tide Turtle", 2, "Pet_3_Normal_Frame"},
+        {0, "Honey Puff", 0, "Pet_5_Normal_Frame"}, {1, "%s<b>Leaf</b>", 0, "Pet_2_Normal_Frame"},
+        {2, "Flame Cub", 1, "Pet_1_Normal_Frame"},  {3, "Tide Turtle", 2, "Pet_3_Normal_Frame"},
         {4, "Sun Drake", 3, "Pet_4_Shadow_Frame"},
     };
     for (const BookRow& row : rows) {
@@ -158,11 +157,10 @@ TEST_P(PetHandbookPanel, ATapShowsNameAttackAndGrowthAndTheConfirmButtonClosesIt
     EXPECT_TRUE(On(info.lab_pethead));
     EXPECT_EQ(AvatarFrame(c.avatar), info.lab_pethead->GetBackFrame());
     EXPECT_EQ(AvatarFrame(c.avatar), InBookCell<ZoGUILabel>(0, "lab_pethead")->GetBackFrame()) << "as in the cell";
-    for (ZoGUIControl* hidden : {static_cast<ZoGUIControl*>(info.lab_PetLv),
-                                 static_cast<ZoGUIControl*>(info.lab_PetLvtips),
-                                 static_cast<ZoGUIControl*>(info.pan_PetDetailInfo),
-                                 static_cast<ZoGUIControl*>(info.pan_petlvprogress),
-                                 static_cast<ZoGUIControl*>(info.btn_PetNameChange)}) {
+    for (ZoGUIControl* hidden :
+         {static_cast<ZoGUIControl*>(info.lab_PetLv), static_cast<ZoGUIControl*>(info.lab_PetLvtips),
+          static_cast<ZoGUIControl*>(info.pan_PetDetailInfo), static_cast<ZoGUIControl*>(info.pan_petlvprogress),
+          static_cast<ZoGUIControl*>(info.btn_PetNameChange)}) {
         ASSERT_NE(nullptr, hidden);
         EXPECT_FALSE(On(hidden)) << hidden->mName;
     }

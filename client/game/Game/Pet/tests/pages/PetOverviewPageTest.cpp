@@ -56,7 +56,8 @@ class PetOverviewLead : public PetOverview, public ::testing::WithParamInterface
 
 TEST_P(PetOverviewLead, TheSlotShowsTheLeadPetsNameAndLevelOrItsMaximumMark) {
     const LeadCase c = GetParam();
-    for (std::size_t i = 0; i < Sample().pets.size(); ++i) Sample().pets[i].attacking = static_cast<int>(i) == c.attacking;
+    for (std::size_t i = 0; i < Sample().pets.size(); ++i)
+        Sample().pets[i].attacking = static_cast<int>(i) == c.attacking;
     if (c.attacking >= 0) Sample().pets[static_cast<std::size_t>(c.attacking)].name = "%s<b>Lead</b>";
     ASSERT_NE(nullptr, Open());
     EXPECT_EQ(c.name, OnPage("lab_PetName"));
@@ -72,13 +73,12 @@ TEST_P(PetOverviewLead, TheSlotShowsTheLeadPetsNameAndLevelOrItsMaximumMark) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slots, PetOverviewLead,
-    ::testing::Values(LeadCase{"below its top level", 0, true, true, false, "12"},
-                      LeadCase{"at its top level", 1, true, false, true, ""},
-                      LeadCase{"an experience pet at its top level", 2, true, true, false, "1"},
-                      LeadCase{"no pet in the queue", -1, false, false, false, ""}),
-    [](const ::testing::TestParamInfo<LeadCase>& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Slots, PetOverviewLead,
+                         ::testing::Values(LeadCase{"below its top level", 0, true, true, false, "12"},
+                                           LeadCase{"at its top level", 1, true, false, true, ""},
+                                           LeadCase{"an experience pet at its top level", 2, true, true, false, "1"},
+                                           LeadCase{"no pet in the queue", -1, false, false, false, ""}),
+                         [](const ::testing::TestParamInfo<LeadCase>& info) { return std::to_string(info.index); });
 
 // ---- The buttons ----
 
@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, PetOverviewButtons,
                                            ButtonCase{"btn_Skill", VeyGame::PanelType_PetSkillWindow},
                                            ButtonCase{"btn_PetMore", VeyGame::PanelType_PetDetailInfo},
                                            ButtonCase{"btn_SheldLevelUP", VeyGame::PanelType_ShieldDetailInfo}),
-                         [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.button); });
+                         [](const ::testing::TestParamInfo<ButtonCase>& info) {
+                             return std::string(info.param.button);
+                         });
 
 TEST_F(PetOverview, TheMapButtonOpensTheMapWithoutTheButtonSound) {
     ASSERT_NE(nullptr, Open());
@@ -143,7 +145,8 @@ TEST_F(PetOverview, TheFruitShieldSkillSlotsAndTagsShowThePlayersData) {
     ASSERT_NE(nullptr, page);
     const int level = VeyGame::PetHomeWindowComp::GetFruitLevel();
     EXPECT_EQ(std::to_string(level), PageLabel("lab_Atnownum"));
-    EXPECT_EQ(std::to_string(VeyGame::PetHomeWindowComp::GetFruitAttackPower()), page->mFruitUI.lab_NowLvUP->GetTextA());
+    EXPECT_EQ(std::to_string(VeyGame::PetHomeWindowComp::GetFruitAttackPower()),
+              page->mFruitUI.lab_NowLvUP->GetTextA());
     const bool top = VeyGame::PetHomeWindowComp::GetIsCurMaxLevel();
     EXPECT_EQ(!top, On(page->mFruitUI.pan_NextLvtips));
     EXPECT_EQ(top, On(page->mFruitUI.pan_FullLvtips));
@@ -185,7 +188,7 @@ TEST_F(PetOverview, HidingThePageClosesTheShieldTipPanel) {
 struct FruitCase {
     std::uint32_t level;
     bool top;
-    const char* now;    // level, attack power
+    const char* now;  // level, attack power
     const char* power;
     const char* money;
 };
@@ -289,7 +292,6 @@ TEST_F(PetOverview, OpenedFromTheLevelModeHidesTheMapAndTheSkills) {
     EXPECT_FALSE(page->m_pan_Skill->mVisible);
 }
 
-
 // ---- Open states, tags, skill slots, the shield's level-up and the level result ----
 
 struct OpenStateCase {
@@ -323,7 +325,9 @@ TEST_P(PetOverviewStates, TheTutorialStatesDecideTheFruitRefreshAndThePetButton)
 INSTANTIATE_TEST_SUITE_P(States, PetOverviewStates,
                          ::testing::Values(OpenStateCase{"tutorial_two", 2, true, true},
                                            OpenStateCase{"tutorial_three", 3, false, false}),
-                         [](const ::testing::TestParamInfo<OpenStateCase>& info) { return std::string(info.param.what); });
+                         [](const ::testing::TestParamInfo<OpenStateCase>& info) {
+                             return std::string(info.param.what);
+                         });
 
 struct FreeTagCase {
     const char* what;
@@ -345,7 +349,9 @@ TEST_P(PetOverviewFreeTag, TheSummonTagShowsWhileEitherFreeSummonIsLeft) {
 INSTANTIATE_TEST_SUITE_P(Summons, PetOverviewFreeTag,
                          ::testing::Values(FreeTagCase{"coin", 1, 0, true}, FreeTagCase{"diamond", 0, 2, true},
                                            FreeTagCase{"none", 0, 0, false}),
-                         [](const ::testing::TestParamInfo<FreeTagCase>& info) { return std::string(info.param.what); });
+                         [](const ::testing::TestParamInfo<FreeTagCase>& info) {
+                             return std::string(info.param.what);
+                         });
 
 TEST_F(PetOverview, EachSkillSlotShowsItsIconItsEmptyMarkOrItsLockWithTheOpeningLevel) {
     PetOverviewImpl* page = Open();

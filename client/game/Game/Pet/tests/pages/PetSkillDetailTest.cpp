@@ -176,12 +176,11 @@ TEST_P(PetSkillLearn, ALearntSkillGoesFromTheBooksThroughItsDetailToTheLightOnIt
 
 INSTANTIATE_TEST_SUITE_P(
     Types, PetSkillLearn,
-    ::testing::Values(
-        LearnCase{"a new skill (type 1)", 8, 0, 0, false, 1, "Lv.1", "0", nullptr, nullptr, 1, 2},
-        LearnCase{"learnt again (type 2)", 2, 2, 0, false, 2, "Lv.2", "0", "Lv.2", "1", 0, 3},
-        LearnCase{"crossing a level (type 2)", 1, 1, 99, false, 2, "Lv.1", "99", "Lv.2", "0", 0, 4},
-        LearnCase{"the tutorial's new skill (type 3)", 8, 0, 0, true, 3, "Lv.1", "0", nullptr, nullptr, 1,
-                  2}),
+    ::testing::Values(LearnCase{"a new skill (type 1)", 8, 0, 0, false, 1, "Lv.1", "0", nullptr, nullptr, 1, 2},
+                      LearnCase{"learnt again (type 2)", 2, 2, 0, false, 2, "Lv.2", "0", "Lv.2", "1", 0, 3},
+                      LearnCase{"crossing a level (type 2)", 1, 1, 99, false, 2, "Lv.1", "99", "Lv.2", "0", 0, 4},
+                      LearnCase{"the tutorial's new skill (type 3)", 8, 0, 0, true, 3, "Lv.1", "0", nullptr, nullptr, 1,
+                                2}),
     [](const ::testing::TestParamInfo<LearnCase>& info) { return std::to_string(info.index); });
 
 TEST_F(PetSkillDetail, ALearnWhoseCellIsOffScreenEndsWhenTheSecondBookStops) {
@@ -293,8 +292,7 @@ TEST_P(PetSkillUpgrade, TheResultShowsTheSkillAsItStoodBeforeAndPlaysItsLight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gains, PetSkillUpgrade,
-                         ::testing::Values(UpgradeCase{1, 0, false, "Lv.1", "3"},
-                                           UpgradeCase{2, 1, true, "Lv.2", "0"},
+                         ::testing::Values(UpgradeCase{1, 0, false, "Lv.1", "3"}, UpgradeCase{2, 1, true, "Lv.2", "0"},
                                            UpgradeCase{3, 2, true, "Lv.2", "1"}));
 
 TEST_F(PetSkillDetail, ARefusedUpgradeLeavesTheDetailAsItWas) {
@@ -340,9 +338,8 @@ TEST_F(PetSkillDetail, TheFirstThreeUpgradesAskAndACancelledQuestionCountsNothin
     Frames(2);
     const std::vector<PageTest::Box> boxes = Boxes();
     ASSERT_EQ(1u, boxes.size());
-    EXPECT_EQ(
-        (std::vector<std::string>{"Upgrade this skill for 30 diamonds? Each upgrade adds 1 to 3 points."}),
-        boxes[0].texts);
+    EXPECT_EQ((std::vector<std::string>{"Upgrade this skill for 30 diamonds? Each upgrade adds 1 to 3 points."}),
+              boxes[0].texts);
     EXPECT_EQ(0, boxes[0].kind1);
     EXPECT_EQ(3, boxes[0].kind2);
     ASSERT_TRUE(AnswerBox(1));
@@ -410,8 +407,7 @@ TEST_P(PetSkillPvp, SkillNineIsMarkedAndCannotBeChosenInAPvpMatch) {
     EXPECT_EQ(!c.choose, OnSkillPage("btn_UnableChoose"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Contexts, PetSkillPvp,
-                         ::testing::Values(PvpCase{true, false}, PvpCase{false, true}));
+INSTANTIATE_TEST_SUITE_P(Contexts, PetSkillPvp, ::testing::Values(PvpCase{true, false}, PvpCase{false, true}));
 
 TEST_F(PetSkillDetail, NamesAndTheTopLevelAreShownAsTheyStand) {
     Sample().petSkills[1].level = Sample().petSkills[1].maxLevel;

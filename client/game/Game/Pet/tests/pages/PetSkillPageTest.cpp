@@ -173,11 +173,8 @@ TEST_P(PetSkillChoose, ALearntSkillIsCarriedOnlyWhileASlotIsFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, PetSkillChoose,
-                         ::testing::Values(ChooseCase{"a free slot", 12, true},
-                                           ChooseCase{"no free slot", 5, false}),
-                         [](const ::testing::TestParamInfo<ChooseCase>& info) {
-                             return std::to_string(info.index);
-                         });
+                         ::testing::Values(ChooseCase{"a free slot", 12, true}, ChooseCase{"no free slot", 5, false}),
+                         [](const ::testing::TestParamInfo<ChooseCase>& info) { return std::to_string(info.index); });
 
 // ---- Back ----
 
@@ -226,9 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, PetSkillBack,
                          ::testing::Values(BackCase{"unchanged", false, "accept", true},
                                            BackCase{"changed and stored", true, "accept", true},
                                            BackCase{"changed and refused", true, "refuse", false}),
-                         [](const ::testing::TestParamInfo<BackCase>& info) {
-                             return std::to_string(info.index);
-                         });
+                         [](const ::testing::TestParamInfo<BackCase>& info) { return std::to_string(info.index); });
 
 // ---- Reset choice ----
 
@@ -256,8 +251,7 @@ TEST_P(PetSkillReset, ShowingAgainKeepsTheEditedChoiceUnlessTheChoiceIsReset) {
     EXPECT_EQ(c.chosen, On(SkillPage()->m_SkillSlots[1].picc_Skill));
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, PetSkillReset,
-                         ::testing::Values(ResetCase{true, false}, ResetCase{false, true}));
+INSTANTIATE_TEST_SUITE_P(Flags, PetSkillReset, ::testing::Values(ResetCase{true, false}, ResetCase{false, true}));
 
 // ---- The learn button ----
 
@@ -316,11 +310,12 @@ TEST_P(PetSkillLearnRefused, ARefusedLearnMakesTheButtonActiveAgain) {
     EXPECT_EQ(0, SkillPage()->mLearnPhase);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, PetSkillLearnRefused,
-    ::testing::Values(LearnRefusedCase{"too few diamonds (-105)", 0, "accept", 0},
-                      LearnRefusedCase{"a free learn the server refuses", 1, "refuse", 1}),
-    [](const ::testing::TestParamInfo<LearnRefusedCase>& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Refusals, PetSkillLearnRefused,
+                         ::testing::Values(LearnRefusedCase{"too few diamonds (-105)", 0, "accept", 0},
+                                           LearnRefusedCase{"a free learn the server refuses", 1, "refuse", 1}),
+                         [](const ::testing::TestParamInfo<LearnRefusedCase>& info) {
+                             return std::to_string(info.index);
+                         });
 
 }  // namespace
 }  // namespace PetPagesTest

@@ -26,8 +26,7 @@
 namespace PetPagesTest {
 
 // A sample pet skill: id, picture number, level and experience within it.
-inline SamplePetSkill MakeSkill(std::uint32_t id, std::uint32_t display, std::uint32_t level,
-                                std::uint32_t exp = 0) {
+inline SamplePetSkill MakeSkill(std::uint32_t id, std::uint32_t display, std::uint32_t level, std::uint32_t exp = 0) {
     SamplePetSkill skill;
     skill.id = id;
     skill.display = display;
@@ -61,8 +60,7 @@ protected:
         if (auto r = Settle(); !r) return r;
         if (auto r = Press(VeyGame::PanelType_PetOverview, "btn_Skill"); !r) return r;
         if (auto r = Settle(); !r) return r;
-        if (!PageShown(VeyGame::PanelType_PetSkillWindow))
-            return ::testing::AssertionFailure() << "no skill page";
+        if (!PageShown(VeyGame::PanelType_PetSkillWindow)) return ::testing::AssertionFailure() << "no skill page";
         return ::testing::AssertionSuccess();
     }
     // The cell panel of list index (row times 4 plus column) while its row is live, else null.
@@ -85,9 +83,7 @@ protected:
         if (label == nullptr || n >= label->mRenderTextList.size()) return "<none>";
         return ZoStringUtil::UnicodeToUTF8(label->mRenderTextList[n].mText);
     }
-    bool OnSkillPage(const std::string& name) const {
-        return On(Find(VeyGame::PanelType_PetSkillWindow, name));
-    }
+    bool OnSkillPage(const std::string& name) const { return On(Find(VeyGame::PanelType_PetSkillWindow, name)); }
     std::string SkillLabel(const std::string& name) const {
         auto* label = ZoDynamicCast<ZoGUILabel>(Find(VeyGame::PanelType_PetSkillWindow, name));
         return label != nullptr ? label->GetTextA() : "<none>";
@@ -102,14 +98,12 @@ protected:
     }
     static std::string InformKey() {
         VeyGame::Player* player = VeyGame::GameNetHandler::GetInstance()->GetPlayer();
-        return player != nullptr
-                   ? player->GetPlayerPersistentInfoByKey(VeyGame::PetSkillWindowImpl::kUpgradeInformKey)
-                   : "<no player>";
+        return player != nullptr ? player->GetPlayerPersistentInfoByKey(VeyGame::PetSkillWindowImpl::kUpgradeInformKey)
+                                 : "<no player>";
     }
     static void SetInformKey(const std::string& value) {
         VeyGame::Player* player = VeyGame::GameNetHandler::GetInstance()->GetPlayer();
-        if (player != nullptr)
-            player->SavePlayerPersistentInfo(VeyGame::PetSkillWindowImpl::kUpgradeInformKey, value);
+        if (player != nullptr) player->SavePlayerPersistentInfo(VeyGame::PetSkillWindowImpl::kUpgradeInformKey, value);
     }
     // Frames until the page's learn animation is back at rest (a few hundred at most).
     ::testing::AssertionResult UntilLearnEnds() {

@@ -8,19 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include "Entity/EntityManager.h"
+#include "Game.h"
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"
 #include "PetPagesTestSupport.h"
-#include "Entity/EntityManager.h"
-#include "Game.h"
 #include "PetSummonImpl.h"
 #include "ReplySets.h"
+#include "WorldLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
 #include "ZoGUIPanel.h"
-#include "WorldLoader.h"
 #include "ZoStringUtil.h"
 
 namespace PetPagesTest {
@@ -64,8 +64,9 @@ protected:
     // The first summoned species' card name.
     static std::string CardName(const PetSummonImpl* page) {
         const ZoGUILabelCondition* name = page->mNewPet.labc_PetName;
-        return name == nullptr || name->mRenderTextList.empty() ? "<none>"
-                                                                : ZoStringUtil::UnicodeToUTF8(name->mRenderTextList[0].mText);
+        return name == nullptr || name->mRenderTextList.empty()
+                   ? "<none>"
+                   : ZoStringUtil::UnicodeToUTF8(name->mRenderTextList[0].mText);
     }
 };
 
@@ -290,8 +291,9 @@ TEST_F(PetSummon, TheNovicesSummonIsFreeOfPricesAndLeadsToTheFirstBattle) {
     pets->EnterSummon(true, 2, true);
     ASSERT_TRUE(AnimationsOver());
     auto* page = PageOf<PetSummonImpl>(PanelType_PetSummon);
-    for (ZoGUIControl* hidden : {static_cast<ZoGUIControl*>(page->m_btn_MoneyGot), static_cast<ZoGUIControl*>(page->m_btn_Closed),
-                                 static_cast<ZoGUIControl*>(page->m_lab_Money)}) {
+    for (ZoGUIControl* hidden :
+         {static_cast<ZoGUIControl*>(page->m_btn_MoneyGot), static_cast<ZoGUIControl*>(page->m_btn_Closed),
+          static_cast<ZoGUIControl*>(page->m_lab_Money)}) {
         EXPECT_FALSE(On(hidden));
     }
     // Tutorial action 28 is over: the first summon, not priced.
@@ -384,7 +386,8 @@ TEST_P(PetSummonBattle, TheNovicesBattleStartsOrLeavesTheCoverUsable) {
     ASSERT_TRUE(AnimationsOver());
     EXPECT_TRUE(page->mCover.btn_FightGuide->mEnable) << "the button is usable again";
     EXPECT_TRUE(On(page->mCover.lab_moretips));
-    EXPECT_NE(Text(PetSummonImpl::kTextNeedUpdate), page->mCover.lab_moretips->GetTextA()) << "only -3 asks for an update";
+    EXPECT_NE(Text(PetSummonImpl::kTextNeedUpdate), page->mCover.lab_moretips->GetTextA())
+        << "only -3 asks for an update";
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, PetSummonBattle, ::testing::Values(BattleCase{5, false}, BattleCase{0, true}));

@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "PetGrids.h"
 #include "PetDetailInfoImpl.h"
+#include "PetGrids.h"
 #include "PetHomeWindowComp.h"
 #include "PetPageModel.h"
-#include "PetSystem.h"
 #include "PetPagesTestSupport.h"
 #include "PetSynthesisImpl.h"
+#include "PetSystem.h"
 #include "ReplySets.h"
 #include "WorldLoader.h"
 #include "Zo2DSActor.h"
@@ -58,7 +58,9 @@ protected:
         const PkgCS::CSPetSynthesisReq& asked = request->body.CSPetSynthesisReq;
         return std::vector<std::int32_t>(asked.materialPetIds, asked.materialPetIds + asked.materialCount);
     }
-    static bool Locked(PetSynthesisImpl* page) { return !page->m_btn_Back->mEnable && !page->m_pan_LevelUPBtn->mVisible; }
+    static bool Locked(PetSynthesisImpl* page) {
+        return !page->m_btn_Back->mEnable && !page->m_pan_LevelUPBtn->mVisible;
+    }
     // Until the absorb animation (its glide, flights and effects) is over.
     ::testing::AssertionResult AbsorbOver() {
         Frames(140);
@@ -125,7 +127,8 @@ TEST_F(PetSynthesis, FiveCandidatesTakeTwoRowsAndNamesShowAsTyped) {
     EXPECT_EQ("%s<b>Sp</b>", page->mHostUI.lab_PetName->GetTextA());
     const auto* name = VeyGame::FindControl<ZoGUILabelCondition>(Cell(page, 0), "labc_PetName");
     ASSERT_TRUE(name != nullptr && !name->mRenderTextList.empty());
-    EXPECT_EQ("%d<i>Ho</i>", ZoStringUtil::UnicodeToUTF8(name->mRenderTextList[0].mText)) << "the experience pet's cell";
+    EXPECT_EQ("%d<i>Ho</i>", ZoStringUtil::UnicodeToUTF8(name->mRenderTextList[0].mText))
+        << "the experience pet's cell";
 }
 
 TEST_F(PetSynthesis, AFingerThatMovedAThirdOfACellChoosesNothing) {

@@ -18,13 +18,13 @@
 #include "PetShieldSystem.h"
 #include "Player.h"
 #include "ShieldDetailInfoImpl.h"
+#include "XpkBinLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
-#include "XpkBinLoader.h"
 #include "ubxFile.h"
 
 namespace PetPagesTest {
@@ -151,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"level 6", 6, 900, 70, 0, 1, false, "3.5/4.5", 0.7778f, 0.8889f, "5/6", 0.8333f, 0},
         FigureCase{"level 7", 7, 900, 70, 1, 1, false, "4.0/4.5", 0.8889f, 1.0f, "Max", 1.0f, 0},
         FigureCase{"the highest level", 8, -1, -1, 1, 0, true, "Max", 1.0f, 0.0f, "Max", 1.0f, -1},
-        FigureCase{"the highest row with only the price negative", 8, -1, 60, 1, 1, false, "Max", 1.0f, 0.0f, "Max", 1.0f,
-                   -1},
+        FigureCase{"the highest row with only the price negative", 8, -1, 60, 1, 1, false, "Max", 1.0f, 0.0f, "Max",
+                   1.0f, -1},
         // Levels the table lacks: dye time and lock count -1; their bars show empty.
         FigureCase{"level 12, missing", 12, 900, 70, 1, 2, false, "-1.0/4.5", 0.0f, 0.0f, "-1/6", 0.0f, -1},
         FigureCase{"level 13, missing", 13, 900, 70, 2, 2, false, "-1.0/4.5", 0.0f, 0.0f, "-1/6", 0.0f, -1}),
@@ -164,8 +164,9 @@ TEST(ShieldBars, AHighestFigureOfZeroOrLessOrANegativeFigureGivesAnEmptyBar) {
     struct Row {
         float value, top, progress;
     };
-    for (const Row r : {Row{1.5f, 3.0f, 0.5f}, Row{3.0f, 3.0f, 1.0f}, Row{0.0f, 2.0f, 0.0f}, Row{-1.0f, 0.0f, 0.0f},
-                        Row{2.0f, 0.0f, 0.0f}, Row{-1.0f, -1.0f, 0.0f}, Row{-2.0f, -1.0f, 0.0f}, Row{-1.0f, 3.0f, 0.0f}}) {
+    for (const Row r :
+         {Row{1.5f, 3.0f, 0.5f}, Row{3.0f, 3.0f, 1.0f}, Row{0.0f, 2.0f, 0.0f}, Row{-1.0f, 0.0f, 0.0f},
+          Row{2.0f, 0.0f, 0.0f}, Row{-1.0f, -1.0f, 0.0f}, Row{-2.0f, -1.0f, 0.0f}, Row{-1.0f, 3.0f, 0.0f}}) {
         EXPECT_FLOAT_EQ(r.progress, ShieldDetailInfoImpl::BarProgress(r.value, r.top)) << r.value << " of " << r.top;
     }
 }
@@ -299,7 +300,8 @@ TEST_F(ShieldPage, ALevelUpFlashesOnlyTheMarkersOfTheFiguresItRaised) {
         bool dye, lock;
         const char* dyeBar;
         const char* lockBar;
-    } kLevelUps[] = {{"4", false, true, "3.0/4.5", "5/6"}, {"5", true, false, "3.5/4.5", "5/6"},
+    } kLevelUps[] = {{"4", false, true, "3.0/4.5", "5/6"},
+                     {"5", true, false, "3.5/4.5", "5/6"},
                      {"6", false, false, "3.5/4.5", "5/6"}};
     for (const auto& row : kLevelUps) {
         SCOPED_TRACE(row.level);

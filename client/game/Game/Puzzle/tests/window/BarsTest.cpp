@@ -58,7 +58,8 @@ protected:
         act.value1 = plays;
         act.clientVersionsCount = 1;
         const std::string version = VeyGame::Game::self->GetVersion();
-        std::strncpy(act.clientVersions[0].clientVersion, version.c_str(), sizeof(act.clientVersions[0].clientVersion) - 1);
+        std::strncpy(act.clientVersions[0].clientVersion, version.c_str(),
+                     sizeof(act.clientVersions[0].clientVersion) - 1);
         act.clientVersions[0].value1 = 10;
         Player()->GetPuzzleSystem().RefreshStageActConfig(*ntf);
     }
@@ -78,9 +79,9 @@ TEST_F(Bars, TheHeartsShowTheirCountAndRefillTime) {
         std::string time;
         unsigned icon;
     } kCases[] = {
-        {3, 2, 100.0f, "5", true, "MAX", 1},        {6, 0, 100.0f, "", false, "6", 0},
-        {9000, 1000, 1.0f, "", false, ">9999", 0},  {4, 0, 59.3f, "4", true, "1:00", 1},
-        {2, 1, 0.2f, "3", true, "0:01", 1},          {0, 0, 300.0f, "0", true, "5:00", 1},
+        {3, 2, 100.0f, "5", true, "MAX", 1},       {6, 0, 100.0f, "", false, "6", 0},
+        {9000, 1000, 1.0f, "", false, ">9999", 0}, {4, 0, 59.3f, "4", true, "1:00", 1},
+        {2, 1, 0.2f, "3", true, "0:01", 1},        {0, 0, 300.0f, "0", true, "5:00", 1},
     };
     mHead->ControlShow(0);
     for (const auto& c : kCases) {

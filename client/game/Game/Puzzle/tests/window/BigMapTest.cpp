@@ -15,7 +15,8 @@ TEST_F(BigMap, LevelModeKeepsTheOneOverviewHiddenAndItBindsAndAnswersNothing) {
     ASSERT_TRUE(EnterLevelMode());
     auto* page = Page<VeyGame::PuzzleBigMapImpl>(VeyGame::PanelType_PuzzleBigMap);
     ASSERT_NE(nullptr, page);
-    EXPECT_EQ(page, VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleBigMap, true)) << "fetched again: the same page";
+    EXPECT_EQ(page, VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleBigMap, true))
+        << "fetched again: the same page";
     EXPECT_FALSE(page->mVisible);
     EXPECT_EQ(mComp, page->mPuzzleWindowComp);
     // Its own load hook replaced the binder's: every member stayed null.
@@ -51,9 +52,8 @@ TEST_F(BigMap, LevelModeKeepsTheOneOverviewHiddenAndItBindsAndAnswersNothing) {
 TEST_F(BigMap, TheBinderFindsTwelveEntriesWhenItRuns) {
     // The design class itself, loaded as its own window, binds every entry.
     PuzzleBigMapDesign design;
-    ZoGUIControl* loaded = VeyGame::VeyWindow::LoadTopWindow(PuzzleBigMapDesign::kLayout, [] () -> ZoGUIWindow* {
-        return new PuzzleBigMapDesign();
-    });
+    ZoGUIControl* loaded = VeyGame::VeyWindow::LoadTopWindow(PuzzleBigMapDesign::kLayout,
+                                                             []() -> ZoGUIWindow* { return new PuzzleBigMapDesign(); });
     auto* binder = ZoDynamicCast<PuzzleBigMapDesign>(loaded);
     ASSERT_NE(nullptr, binder);
     EXPECT_NE(nullptr, binder->SCP_Bigmap);
@@ -67,7 +67,8 @@ TEST_F(BigMap, TheBinderFindsTwelveEntriesWhenItRuns) {
         EXPECT_NE(nullptr, entry.enterButton);
         EXPECT_NE(nullptr, entry.starCount);
         ASSERT_NE(nullptr, entry.avatarPanel);
-        EXPECT_EQ(binder->mEmptyKeys, entry.avatarPanel->mAnimData[ZoGUIControl::kAnimShow]) << "shows without animation";
+        EXPECT_EQ(binder->mEmptyKeys, entry.avatarPanel->mAnimData[ZoGUIControl::kAnimShow])
+            << "shows without animation";
     }
     EXPECT_NE(binder->mEmptyKeys, binder->mShowKeys) << "the last panel's show keys are kept";
     (void)design;

@@ -144,16 +144,18 @@ TEST_P(FeedbackByPlatform, TheTextBoxAndTheAccountLineFollowTheLogInPlatformOnEv
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LogIns, FeedbackByPlatform,
-    ::testing::Values(FeedbackPlatformCase{kFeedbackChat, eToken_CpAccess, false, true, 0, VeyGame::kBaseTextChatAccount},
-                      FeedbackPlatformCase{kFeedbackIm, eToken_KoAccess, false, false, 1, VeyGame::kBaseTextOtherAccount},
-                      FeedbackPlatformCase{kFeedbackGuest, eToken_GuestAccess, true, false, 1,
-                                           VeyGame::kBaseTextOtherAccount}),
-    [](const ::testing::TestParamInfo<FeedbackPlatformCase>& info) {
-        return info.param.platform == kFeedbackChat ? std::string("Chat")
-                                                     : info.param.platform == kFeedbackIm ? "Im" : "Guest";
-    });
+INSTANTIATE_TEST_SUITE_P(LogIns, FeedbackByPlatform,
+                         ::testing::Values(FeedbackPlatformCase{kFeedbackChat, eToken_CpAccess, false, true, 0,
+                                                                VeyGame::kBaseTextChatAccount},
+                                           FeedbackPlatformCase{kFeedbackIm, eToken_KoAccess, false, false, 1,
+                                                                VeyGame::kBaseTextOtherAccount},
+                                           FeedbackPlatformCase{kFeedbackGuest, eToken_GuestAccess, true, false, 1,
+                                                                VeyGame::kBaseTextOtherAccount}),
+                         [](const ::testing::TestParamInfo<FeedbackPlatformCase>& info) {
+                             return info.param.platform == kFeedbackChat ? std::string("Chat")
+                                    : info.param.platform == kFeedbackIm ? "Im"
+                                                                         : "Guest";
+                         });
 
 TEST_F(FeedbackPage, ABlankTextIsNotSentAndADoubleSendReachesThePlatformServerOnce) {
     ASSERT_TRUE(OpenFeedback());

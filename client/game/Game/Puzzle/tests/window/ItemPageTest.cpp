@@ -32,14 +32,11 @@ protected:
         Sample().gold = 3000;
         Sample().diamonds = 100;
     }
-    const PuzzlePropImpl::ItemDesign& Slot(int i) const {
-        return Items()->m_ItemList[static_cast<std::size_t>(i)];
-    }
+    const PuzzlePropImpl::ItemDesign& Slot(int i) const { return Items()->m_ItemList[static_cast<std::size_t>(i)]; }
     // A finger on a slot's normal face and off again, as a player chooses.
     ::testing::AssertionResult TapSlot(int i) {
         ZoGUIControl* face = Slot(i).m_pan_normal;
-        if (auto touchable = PageTest::Touchable(face, "slot " + std::to_string(i)); !touchable)
-            return touchable;
+        if (auto touchable = PageTest::Touchable(face, "slot " + std::to_string(i)); !touchable) return touchable;
         PageTest::Tap(face);
         Frames(1);
         return ::testing::AssertionSuccess();
@@ -50,8 +47,7 @@ protected:
     std::vector<std::int32_t> History() const { return Player()->mPropSelectHistory; }
     std::vector<int> Markers() const {
         std::vector<int> lit;
-        for (ZoGUIPictureCondition* marker : Items()->m_ItemPicList)
-            lit.push_back(static_cast<int>(marker->mIndex));
+        for (ZoGUIPictureCondition* marker : Items()->m_ItemPicList) lit.push_back(static_cast<int>(marker->mIndex));
         return lit;
     }
 };
@@ -200,8 +196,7 @@ TEST_F(ItemPage, ATimeLimitStageLocksTheFirstSlotAndTheRandomItem) {
     ASSERT_EQ(1u, sent.size());
     ASSERT_EQ(1u, sent[0]->body.CSStageStartReq.itemsCount);
     EXPECT_EQ(3u, sent[0]->body.CSStageStartReq.items[0]);
-    EXPECT_EQ(0xFFFFFFFFu, sent[0]->body.CSStageStartReq.randomItemType)
-        << "no random item in a time-limit stage";
+    EXPECT_EQ(0xFFFFFFFFu, sent[0]->body.CSStageStartReq.randomItemType) << "no random item in a time-limit stage";
 }
 
 TEST_F(ItemPage, AGuideStageShowsTheGuideFacesAndNoDraw) {
@@ -284,8 +279,7 @@ TEST_F(ItemPage, TheStartFliesTheHeartIntoTheButtonAndTheLevelStartsOnStageSix) 
     for (int i = 0; i < 40 && Items() != nullptr && Items()->mFlying; ++i) Frames(1);
     EXPECT_FALSE(Items()->mFlying);
     EXPECT_TRUE(On(Items()->m_pan_Anibreak)) << "the burst plays";
-    for (int i = 0;
-         i < 300 && (Loader().GetCurrentType() != VeyGame::LOAD_PUZZLEGAME || Loader().IsScreened()); ++i) {
+    for (int i = 0; i < 300 && (Loader().GetCurrentType() != VeyGame::LOAD_PUZZLEGAME || Loader().IsScreened()); ++i) {
         Frames(1);
     }
     ASSERT_EQ(VeyGame::LOAD_PUZZLEGAME, Loader().GetCurrentType());

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "CommonEvent.h"
 #include "CommonGiftBoxImpl.h"
+#include "Entity/Component/GUI/GUIManager.h"
 #include "GiftController.h"
 #include "LevelModeTestSupport.h"
 #include "PageTouch.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIPicture.h"
-#include "CommonEvent.h"
-#include "Entity/Component/GUI/GUIManager.h"
 
 namespace LevelModeTest {
 namespace {
@@ -28,7 +28,8 @@ protected:
         ASSERT_TRUE(Settle());
     }
     void TearDown() override {
-        EXPECT_TRUE(Snapshot(std::string("LevelGiftBox_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        EXPECT_TRUE(
+            Snapshot(std::string("LevelGiftBox_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
         LevelMode::TearDown();
     }
     VeyGame::CommonGiftBoxImpl* mPage = nullptr;
@@ -37,7 +38,7 @@ protected:
 TEST_F(LevelGiftBox, EveryBoxButtonOpensTheGiftBoxes) {
     ASSERT_NE(nullptr, mPage->mGift);
     EXPECT_TRUE(mPage->mVisible);
-    ZoGUIButton* buttons[] = {mPage->m_btn_gift,    mPage->m_btn_gift_no,    mPage->m_btn_giftLV2,
+    ZoGUIButton* buttons[] = {mPage->m_btn_gift,       mPage->m_btn_gift_no, mPage->m_btn_giftLV2,
                               mPage->m_btn_giftLV2_no, mPage->m_btn_giftLV3, mPage->m_btn_giftLV3_no};
     for (ZoGUIButton* button : buttons) {
         ASSERT_NE(nullptr, button);

@@ -122,8 +122,8 @@ TEST_F(LevelMap, TheFirstAndLastSmallMapsHideTheirOuterSwitchButton) {
 TEST_F(LevelMap, Page57IsBuiltFromItsOwnLayoutWithTheFrameAndNoStages) {
     ASSERT_TRUE(EnterLevelMode());
     Player()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{0, 1};
-    auto* page = ZoDynamicCast<PuzzleMonsterMapImpl>(
-        VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_LevelMap, true));
+    auto* page =
+        ZoDynamicCast<PuzzleMonsterMapImpl>(VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_LevelMap, true));
     ASSERT_NE(nullptr, page) << "the registry builds page 57";
     EXPECT_NE(page, VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_FirstLevelMap, true));
     EXPECT_FALSE(page->mIsActivityMap);

@@ -87,7 +87,8 @@ protected:
         for (const ZoGUIControl* window : ZoGUIDesktop::sInstance->mChildren) {
             if (window == box) return ::testing::AssertionSuccess();
             if (window->mVisible) {
-                return ::testing::AssertionFailure() << "\"" << window->mName << "\" stands in front of the message box";
+                return ::testing::AssertionFailure()
+                       << "\"" << window->mName << "\" stands in front of the message box";
             }
         }
         return ::testing::AssertionFailure() << "the message box is not on the desktop";
@@ -105,7 +106,8 @@ protected:
     }
     // The level map's window stack with its settings open and, when given, one of their sub-pages.
     static std::vector<VeyGame::WndType> SettingsStack(VeyGame::WndType subPage = 0) {
-        std::vector<VeyGame::WndType> stack{VeyGame::PuzzleWindowComp::kWndScrollMap, VeyGame::PuzzleWindowComp::kWndSetting};
+        std::vector<VeyGame::WndType> stack{VeyGame::PuzzleWindowComp::kWndScrollMap,
+                                            VeyGame::PuzzleWindowComp::kWndSetting};
         if (subPage != 0) stack.push_back(subPage);
         return stack;
     }

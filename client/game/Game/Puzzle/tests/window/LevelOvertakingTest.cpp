@@ -19,12 +19,12 @@
 #include "PuzzlePosUpImpl.h"
 #include "PuzzleSystem.h"
 #include "ShareUIImpl.h"
+#include "WeekGameSystem.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIRemotePicture.h"
-#include "WeekGameSystem.h"
 
 namespace LevelModeTest {
 namespace {
@@ -71,9 +71,7 @@ protected:
         return ids;
     }
 
-    bool EntityHeard(std::int32_t id) const {
-        return mEntityEar != nullptr && mEntityEar->Count(id) > 0;
-    }
+    bool EntityHeard(std::int32_t id) const { return mEntityEar != nullptr && mEntityEar->Count(id) > 0; }
 
     PlatformKept mPlatformKept;
     PageTest::EventRecorder* mEntityEar = nullptr;  // the scene's
@@ -178,10 +176,15 @@ TEST_F(Overtaking, TheRowsComeFromTheStagesRankingBelowTheNewPlace) {
         std::int32_t oldPos;
         std::vector<std::string> rows;
     } cases[] = {
-        {"from 3 to 1 of 5: t = 2", {"FRIEND0001", "me", "FRIEND0002", "FRIEND0003", "FRIEND0004"},
-         {900, 800, 700, 600, 500}, 3, {"FRIEND0003", "FRIEND0002"}},
-        {"no place before, now first of 8: t = 3", {"me", "FRIEND0001", "FRIEND0002", "FRIEND0003", "FRIEND0004",
-         "FRIEND0005", "FRIEND0006", "FRIEND0007"}, {900, 800, 700, 600, 500, 400, 300, 200}, -1,
+        {"from 3 to 1 of 5: t = 2",
+         {"FRIEND0001", "me", "FRIEND0002", "FRIEND0003", "FRIEND0004"},
+         {900, 800, 700, 600, 500},
+         3,
+         {"FRIEND0003", "FRIEND0002"}},
+        {"no place before, now first of 8: t = 3",
+         {"me", "FRIEND0001", "FRIEND0002", "FRIEND0003", "FRIEND0004", "FRIEND0005", "FRIEND0006", "FRIEND0007"},
+         {900, 800, 700, 600, 500, 400, 300, 200},
+         -1,
          {"FRIEND0003", "FRIEND0002", "FRIEND0001"}},
         {"no climb: t = 0", {"FRIEND0001", "me", "FRIEND0002"}, {900, 800, 700}, 1, {}},
         {"an equal score is not passed", {"me", "FRIEND0001", "FRIEND0002"}, {800, 800, 700}, 2, {"FRIEND0002"}},
@@ -212,9 +215,9 @@ TEST_F(Overtaking, TheRowsComeFromTheStagesRankingBelowTheNewPlace) {
 
     // An activity stage never shows the page.
     mAccounts->mOldPos = 3;
-    LevelWorldFill::StageRank(world, world.mCurStageID,
-                              {entry("FRIEND0001", 900, 1), entry(me, 800, 2), entry("FRIEND0002", 700, 3),
-                               entry("FRIEND0003", 600, 4)});
+    LevelWorldFill::StageRank(
+        world, world.mCurStageID,
+        {entry("FRIEND0001", 900, 1), entry(me, 800, 2), entry("FRIEND0002", 700, 3), entry("FRIEND0003", 600, 4)});
     world.mCurStageID.activityId = 1;
     EXPECT_FALSE(mAccounts->EnterPuzzlePosUpPage());
     EXPECT_FALSE(PosUp()->mVisible);
@@ -222,9 +225,9 @@ TEST_F(Overtaking, TheRowsComeFromTheStagesRankingBelowTheNewPlace) {
 
 TEST_F(Overtaking, RanksFallInTheirLabelsAComputerRivalGetsNoShareAndTheLastContinueLeaves) {
     ASSERT_TRUE(FinishStage(true, 12345));
-    PuzzlePosUpImpl* page = ShowRows(Row(Player()->GetOpenId(), "Me", -1),
-                                     {Row("r1", "Rival", 99), Row("FRIEND0001", "%s<b>Ada</b>", 100),
-                                      Row("FRIEND0002", "Bruno", 7, 1234567)});
+    PuzzlePosUpImpl* page = ShowRows(
+        Row(Player()->GetOpenId(), "Me", -1),
+        {Row("r1", "Rival", 99), Row("FRIEND0001", "%s<b>Ada</b>", 100), Row("FRIEND0002", "Bruno", 7, 1234567)});
     ASSERT_NE(nullptr, page);
     // A computer rival: no share, no hint.
     EXPECT_EQ("99", Shown(page->m_lab_DownRank));
@@ -285,8 +288,11 @@ TEST_F(Overtaking, AWeeklyRunPassesFriendsOfTheWeeklyRankingAndItsShareNamesTheS
     // The player moved from index 4 to index 2 of the weekly ranking with 820.
     VeyGame::WeekGameSystem& week = Player()->GetWeekGameSystem();
     week.ClearRankInfo();
-    const std::vector<std::pair<std::string, int>> ranked = {
-        {"FRIEND0001", 900}, {"FRIEND0002", 850}, {Player()->GetOpenId(), 820}, {"FRIEND0003", 600}, {"FRIEND0004", 500}};
+    const std::vector<std::pair<std::string, int>> ranked = {{"FRIEND0001", 900},
+                                                             {"FRIEND0002", 850},
+                                                             {Player()->GetOpenId(), 820},
+                                                             {"FRIEND0003", 600},
+                                                             {"FRIEND0004", 500}};
     for (const auto& [id, score] : ranked) {
         VeyGame::LocalPlayerInfo info;
         info.openId = id;

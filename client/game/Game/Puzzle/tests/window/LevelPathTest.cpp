@@ -33,11 +33,9 @@ protected:
     void StageSixPlays(const char* file) { Sample().levelWorld.stageFiles[kPathStage - 1] = file; }
 
     static VeyGame::PuzzleGameManager* Level() {
-        Talum::Entity* level =
-            Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::PUZZLEGAME_ENTITY);
-        return level != nullptr
-                   ? static_cast<VeyGame::PuzzleGameManager*>(level->GetComponent(Talum::kFamilyAI))
-                   : nullptr;
+        Talum::Entity* level = Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::PUZZLEGAME_ENTITY);
+        return level != nullptr ? static_cast<VeyGame::PuzzleGameManager*>(level->GetComponent(Talum::kFamilyAI))
+                                : nullptr;
     }
     // From the item page's start to the level scene.
     ::testing::AssertionResult StartStage() {
@@ -55,8 +53,7 @@ protected:
     }
     // The result scene, its component and its page, with the report's answer let in.
     ::testing::AssertionResult ResultWithAnswer() {
-        if (!WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS, 1500))
-            return ::testing::AssertionFailure() << "no result scene";
+        if (!WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS, 1500)) return ::testing::AssertionFailure() << "no result scene";
         PuzzleAccountImpl* page = Result();
         if (page == nullptr || page->mPuzzleAccountsComp == nullptr)
             return ::testing::AssertionFailure() << "no result page with its component";
@@ -73,8 +70,7 @@ protected:
     ::testing::AssertionResult MapAgain() {
         if (!WorldUp(VeyGame::LOAD_PUZZLEWINDOW))
             return ::testing::AssertionFailure() << "level mode did not come back";
-        for (int i = 0; i < 10 && (mComp = ComponentOf<PuzzleWindowComp>("PuzzleWindow")) == nullptr; ++i)
-            Frames(1);
+        for (int i = 0; i < 10 && (mComp = ComponentOf<PuzzleWindowComp>("PuzzleWindow")) == nullptr; ++i) Frames(1);
         if (mComp == nullptr) return ::testing::AssertionFailure() << "no window component";
         return ::testing::AssertionSuccess();
     }
@@ -108,8 +104,7 @@ TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard
     ASSERT_TRUE(MapAgain());
     // The scroll map opens with the first pass's next: the avatar walks on to stage 7.
     ASSERT_NE(nullptr, mComp->mScrollMap);
-    EXPECT_TRUE(mComp->mScrollMap->Has("ControlShow(" +
-                                       std::to_string(PuzzleAccountImpl::kEntryNextFirstPass) + ")"));
+    EXPECT_TRUE(mComp->mScrollMap->Has("ControlShow(" + std::to_string(PuzzleAccountImpl::kEntryNextFirstPass) + ")"));
     bool walked = false;
     for (int i = 0; i < 200 && mComp->mCurWndType != PuzzleWindowComp::kWndDetail; ++i) {
         // Stage 6 drawn as passed, the avatar on its way.
@@ -140,8 +135,7 @@ TEST_F(LevelPath, AFifthLossWithoutItemsBringsTheToolOfferAndARetryTheItemPage) 
 
     ASSERT_TRUE(ResultWithAnswer());
     PuzzleAccountImpl* page = Result();
-    EXPECT_TRUE(page->Has("OnReqStageReportRes(1,0)"))
-        << "a lost stage's report is accepted without a record";
+    EXPECT_TRUE(page->Has("OnReqStageReportRes(1,0)")) << "a lost stage's report is accepted without a record";
     EXPECT_TRUE(On(page->m_NormalGame.m_Failed.m_pan_failure));
     EXPECT_TRUE(On(page->m_pan_FailureBtn));
     EXPECT_EQ(5, page->mPuzzleAccountsComp->GetFailedCountInfo());

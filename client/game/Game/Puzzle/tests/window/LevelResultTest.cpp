@@ -16,6 +16,7 @@
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
 #include "Entity/EntityManager.h"
+#include "LevelResultTestSupport.h"
 #include "NewGUIActorRef.h"
 #include "PanelCenter.h"
 #include "PetGrids.h"
@@ -31,7 +32,6 @@
 #include "PuzzleGamePost.h"
 #include "PuzzleToolTipsImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
-#include "LevelResultTestSupport.h"
 #include "StartPagesTestSupport.h"
 #include "VeyGameConfig.h"
 #include "WorldLoader.h"
@@ -210,7 +210,8 @@ TEST_F(LevelResult, TheFailureCounterCountsLossesWithoutItemsPerStageAndTheOffer
         data->SetWin(row.won);
         world.mChooseItems = row.items;
         mAccounts->ReportPuzzleStage();
-        EXPECT_EQ(row.after, mAccounts->GetFailedCountInfo()) << row.won << " " << row.items.size() << " " << row.before;
+        EXPECT_EQ(row.after, mAccounts->GetFailedCountInfo())
+            << row.won << " " << row.items.size() << " " << row.before;
     }
     // Stages are keyed apart; a stored value that is no number reads as 0.
     world.mChooseItems.clear();
@@ -341,12 +342,10 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
             // The hint's frame of the result's sprite file stands in the hint's animation.
             std::uint32_t file = 0;
             std::int32_t frame = -1;
-            ASSERT_TRUE(
-                VeyGame::PetPictureFrames::FindFrame("adventure_special.zoSprite", row.hint, file, frame));
-            auto* hint =
-                page->m_lab_AnigotoUP->mFireAnimList.empty()
-                    ? nullptr
-                    : ZoDynamicCast<VeyGame::NewMulGUIActorRef>(page->m_lab_AnigotoUP->mFireAnimList.front());
+            ASSERT_TRUE(VeyGame::PetPictureFrames::FindFrame("adventure_special.zoSprite", row.hint, file, frame));
+            auto* hint = page->m_lab_AnigotoUP->mFireAnimList.empty()
+                             ? nullptr
+                             : ZoDynamicCast<VeyGame::NewMulGUIActorRef>(page->m_lab_AnigotoUP->mFireAnimList.front());
             ASSERT_NE(nullptr, hint) << trace;
             EXPECT_EQ(frame, hint->mFrames.at(1)) << trace;
         }
@@ -365,17 +364,14 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
     data->mFailedPassInfo = {{5, 0}};
     SetSummary(kResultStage, {{9, 3, 0}, {5, 2500, 0}});
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The target of 2500 points was not reached",
-              TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_EQ("The target of 2500 points was not reached", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
     EXPECT_FALSE(page->m_btn_Mypet->mVisible);
     SetSummary(kResultStage, {{9, 3, 0}});
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The target of 0 points was not reached",
-              TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_EQ("The target of 0 points was not reached", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
     world.mCurStageID.stageId = 200;
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The target of %d points was not reached",
-              TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_EQ("The target of %d points was not reached", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
 }
 
 // Rows: the stage's activity and stage (0: the activity's last), the log-in switch 8; the success
@@ -407,8 +403,8 @@ TEST_F(LevelResult, TheSuccessButtonsFollowTheStageKindAndTheLogInSwitch) {
         world.mCurStageID = VeyGame::StageIDStruct{row.activity, row.stage == 0 ? last : row.stage};
         player->mLoginSwitch8 = row.switch8;
         page->SwitchSuccessAndFailPan(1);
-        const std::string trace = std::to_string(row.activity) + "/" + std::to_string(row.stage) + " " +
-                                  std::to_string(row.switch8);
+        const std::string trace =
+            std::to_string(row.activity) + "/" + std::to_string(row.stage) + " " + std::to_string(row.switch8);
         EXPECT_EQ(row.back, On(page->m_btn_SucceedBack)) << trace;
         EXPECT_EQ(row.next, On(page->m_btn_Next)) << trace;
         EXPECT_EQ(row.backSingle, On(page->m_btn_BackSingle)) << trace;
@@ -537,7 +533,10 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     EXPECT_TRUE(Snapshot("level-result-rewards"));
 
     const std::vector<CoinRow> rows = {
-        {false, 0, false, ""}, {true, 0, true, ""}, {false, 20, true, "20%"}, {true, 20, true, ""},
+        {false, 0, false, ""},
+        {true, 0, true, ""},
+        {false, 20, true, "20%"},
+        {true, 20, true, ""},
     };
     for (const CoinRow& row : rows) {
         player->SetKoVipFlags(row.member, false);
@@ -607,8 +606,7 @@ TEST_F(LevelResult, FirstPassIconsTheActivityBonusTheExperienceBonusAndThePetsSh
     struct TablesBack {
         VeyGame::VeyGameConfig* tables;
         std::vector<VeyGame::VeyGameConfig::PuzzleFirstPassRewardCfg> firstPass = tables->firstPassRewards;
-        std::map<std::int32_t, VeyGame::VeyGameConfig::PuzzleStageBonusData> bonuses =
-            tables->puzzleStageBonuses;
+        std::map<std::int32_t, VeyGame::VeyGameConfig::PuzzleStageBonusData> bonuses = tables->puzzleStageBonuses;
         int activityAdd = tables->GetStageActivityAdd();
         ~TablesBack() {
             tables->firstPassRewards = firstPass;
@@ -633,8 +631,7 @@ TEST_F(LevelResult, FirstPassIconsTheActivityBonusTheExperienceBonusAndThePetsSh
         page->SetRewardAndSpecialUI();
         const std::string trace = row.count + " icon " + std::to_string(row.icon);
         EXPECT_EQ(!row.count.empty(), On(panel.m_pan)) << trace;
-        EXPECT_EQ(row.count.empty(), On(page->m_StagePassReward.m_pan))
-            << "the plain coins instead; " << trace;
+        EXPECT_EQ(row.count.empty(), On(page->m_StagePassReward.m_pan)) << "the plain coins instead; " << trace;
         if (row.count.empty()) continue;
         EXPECT_EQ(row.icon, panel.m_picc_First->mIndex) << trace;
         EXPECT_EQ(row.count, TextOfLabel(panel.m_lab_numFirst)) << trace;

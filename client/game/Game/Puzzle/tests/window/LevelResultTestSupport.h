@@ -69,8 +69,7 @@ protected:
     // result scene come up and (when the sample answers) the report's answer in.
     // unmet: the pass conditions the stage ended without.
     ::testing::AssertionResult FinishStage(bool won, std::uint32_t score = 12345, int stars = 2,
-                                           int stage = kResultStage,
-                                           std::vector<VeyGame::PassInfo> unmet = {}) {
+                                           int stage = kResultStage, std::vector<VeyGame::PassInfo> unmet = {}) {
         if (auto level = EnterLevelMode(); !level) return level;
         if (auto items = OpenItems(stage); !items) return items;
         if (auto start = Press(VeyGame::PanelType_PuzzleProp, "btn_start"); !start) return start;
@@ -100,8 +99,8 @@ protected:
     }
     // Frames until the report's answer (or its absence) has reached the page.
     void LetTheAnswerIn() {
-        for (int i = 0; i < 60 && !Result()->Has("OnReqStageReportRes(1,0)") && Boxes().empty() &&
-                        Result()->mCalls.size() < 3;
+        for (int i = 0;
+             i < 60 && !Result()->Has("OnReqStageReportRes(1,0)") && Boxes().empty() && Result()->mCalls.size() < 3;
              ++i) {
             Frames(1);
         }
@@ -117,7 +116,9 @@ protected:
         }
         return ::testing::AssertionSuccess();
     }
-    static VeyGame::PuzzleAccountImpl* Result() { return Page<VeyGame::PuzzleAccountImpl>(VeyGame::PanelType_PuzzleAccount); }
+    static VeyGame::PuzzleAccountImpl* Result() {
+        return Page<VeyGame::PuzzleAccountImpl>(VeyGame::PanelType_PuzzleAccount);
+    }
     // Posts a game event to the entities as the request hub posts them.
     template <typename... Values>
     static void ToEntities(std::int32_t id, void* data, Values&&... values) {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelModeTestSupport.h"
-#include "VeyGameSettingUIImpl.h"
 #include "Player.h"
+#include "VeyGameSettingUIImpl.h"
 #include "ZoGUIButton.h"
 
 namespace LevelModeTest {

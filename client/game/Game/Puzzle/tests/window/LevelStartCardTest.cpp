@@ -27,8 +27,7 @@ protected:
         std::vector<std::string> shown;
         const auto& labels = Card()->m_PassLabelList;
         for (std::size_t k = 0; k + 1 < labels.size(); k += 2) {
-            if (labels[k + 1] != nullptr && labels[k + 1]->mVisible)
-                shown.push_back(TextOfLabel(labels[k + 1]));
+            if (labels[k + 1] != nullptr && labels[k + 1]->mVisible) shown.push_back(TextOfLabel(labels[k + 1]));
         }
         return shown;
     }
@@ -50,8 +49,7 @@ protected:
     }
     int LitStars() const {
         int lit = 0;
-        for (ZoGUIPictureCondition* star : Card()->m_StarList)
-            lit += star != nullptr && star->mIndex == 1 ? 1 : 0;
+        for (ZoGUIPictureCondition* star : Card()->m_StarList) lit += star != nullptr && star->mIndex == 1 ? 1 : 0;
         return lit;
     }
 };
@@ -119,23 +117,16 @@ TEST_F(StartCard, ThePassConditionsChooseTheirGroupAndTexts) {
          0,
          2,
          14,
-         {"Score 1 points", "Clear 2 jelly", "Collect 3 fruits", "Drop 4 nuts",
-          "Defeat the boss in 9 moves"}},
+         {"Score 1 points", "Clear 2 jelly", "Collect 3 fruits", "Drop 4 nuts", "Defeat the boss in 9 moves"}},
         // Type 12 has pass id 8, which the sample gives no text: an empty label.
         {"six run on without a heading",
          {{5, 1, 0}, {6, 2, 0}, {7, 3, 0}, {8, 0, 11}, {8, 1, 12}, {12, 6, 0}},
          0,
          -1,
          0,
-         {"Score 1 points", "Clear 2 jelly", "Collect 3 fruits", "Bring down 11 ingredients",
-          "Break 12 blocks", ""}},
+         {"Score 1 points", "Clear 2 jelly", "Collect 3 fruits", "Bring down 11 ingredients", "Break 12 blocks", ""}},
         {"none shows the first heading only", {}, 0, 0, -1, {}},
-        {"a score in a time-limit stage",
-         {{5, 900, 0}},
-         2,
-         0,
-         0,
-         {"Score 900 points before the time runs out"}},
+        {"a score in a time-limit stage", {{5, 900, 0}}, 2, 0, 0, {"Score 900 points before the time runs out"}},
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
@@ -192,8 +183,7 @@ TEST_F(StartCard, EntryTypesFiveAndFourAndTheStartButton) {
 }
 
 TEST_F(StartCard, APassTextTakesItsNumberOrSaysUnknown) {
-    const std::string text =
-        VeyGame::PuzzleDetailImpl::PassText(VeyGame::CSSuccessCondition{5, 42, 0}, false);
+    const std::string text = VeyGame::PuzzleDetailImpl::PassText(VeyGame::CSSuccessCondition{5, 42, 0}, false);
     EXPECT_EQ("Score 42 points", text);
     // "Unknown" for a type without a pass id.
     EXPECT_EQ("Unknown", VeyGame::PuzzleDetailImpl::PassText(VeyGame::CSSuccessCondition{99, 1, 0}, false));
@@ -203,8 +193,7 @@ TEST_F(StartCard, APassTextTakesItsNumberOrSaysUnknown) {
     std::string wide;
     for (int i = 0; i < 100; ++i) wide += "\xC3\xA9";  // 200 bytes of two-byte characters
     passes.insert(passes.begin(), {4, wide + " %d " + wide, "", 1});
-    const std::string cut =
-        VeyGame::PuzzleDetailImpl::PassText(VeyGame::CSSuccessCondition{7, 1234, 0}, false);
+    const std::string cut = VeyGame::PuzzleDetailImpl::PassText(VeyGame::CSSuccessCondition{7, 1234, 0}, false);
     EXPECT_EQ(254u, cut.size()) << "255 would split a character";
     EXPECT_EQ(wide + " 1234 " + wide.substr(0, 254 - 206), cut);
     passes.front().passText = "%d of %s";

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "LevelModeTestSupport.h"
-#include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "PuzzleSystem.h"
 #include "ReadableStage.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
 
 namespace LevelModeTest {
 namespace {

@@ -45,7 +45,8 @@ protected:
         if (auto touchable = PageTest::Touchable(map1.m_btn_puzzleft, "the lock"); !touchable) return touchable;
         PageTest::Tap(map1.m_btn_puzzleft);
         Frames(3);  // the friends' request and its answer
-        if (mComp->mCurWndType != PuzzleWindowComp::kWndMapUnlock) return ::testing::AssertionFailure() << "no unlock page";
+        if (mComp->mCurWndType != PuzzleWindowComp::kWndMapUnlock)
+            return ::testing::AssertionFailure() << "no unlock page";
         return ::testing::AssertionSuccess();
     }
     VeyGame::PuzzleMapUnlockImpl* Unlock() { return mComp->mMapUnlock; }

@@ -12,8 +12,8 @@
 #include "Game.h"
 #include "GiftController.h"
 #include "PanelCenter.h"
-#include "PopupGUI.h"
 #include "Player.h"
+#include "PopupGUI.h"
 #include "StartPagesTestSupport.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -35,8 +35,8 @@ protected:
         return n;
     }
     // The item page of activity 6's stage 2, over the activity map.
-    ::testing::AssertionResult OpenActivityItems(std::uint32_t plays, std::uint32_t tickets,
-                                                 std::uint32_t price, std::uint32_t held) {
+    ::testing::AssertionResult OpenActivityItems(std::uint32_t plays, std::uint32_t tickets, std::uint32_t price,
+                                                 std::uint32_t held) {
         Sample().levelWorld.activity.limits = {plays, tickets, price};
         Sample().levelWorld.activity.coins = held;
         if (auto entered = EnterLevelMode(); !entered) return entered;

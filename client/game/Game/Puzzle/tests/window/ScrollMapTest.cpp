@@ -47,7 +47,8 @@ protected:
     // small maps reached; before signing in.
     void Progress(std::uint32_t top, std::uint32_t maps) {
         auto& world = Sample().levelWorld;
-        for (std::uint32_t id = std::uint32_t(world.stages.size()) + 1; id <= top; ++id) world.stages.push_back({id, 3, 5000});
+        for (std::uint32_t id = std::uint32_t(world.stages.size()) + 1; id <= top; ++id)
+            world.stages.push_back({id, 3, 5000});
         world.reachedMaps = maps;
     }
     VeyGame::PuzzleScrollMapImpl* Page() const { return mComp->mScrollMap; }
@@ -114,7 +115,7 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
         bool locked;
         int stars;
         const char* number;  // the label showing the number
-    } kStages[] = {{1, false, 3, "passnum"}, {4, false, 3, "passnum"}, {5, false, 1, "passnum"},
+    } kStages[] = {{1, false, 3, "passnum"},    {4, false, 3, "passnum"},   {5, false, 1, "passnum"},
                    {6, false, 0, "selfnownum"}, {7, true, 0, "notpassnum"}, {10, true, 0, "notpassnum"}};
     for (const auto& row : kStages) {
         SCOPED_TRACE(row.stage);
@@ -124,7 +125,7 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
         const std::string which = row.number;
         ZoGUILabel* label = which == "passnum"      ? stage->m_label_passnum
                             : which == "selfnownum" ? stage->m_label_selfnownum
-                                                     : stage->m_label_notpassnum;
+                                                    : stage->m_label_notpassnum;
         EXPECT_TRUE(Visible(label));
         EXPECT_EQ(std::to_string(row.stage), TextOf(label));
         EXPECT_EQ(which == "passnum" && row.stars > 0, Visible(stage->m_picc_passstar));

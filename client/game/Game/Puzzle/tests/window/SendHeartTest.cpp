@@ -34,7 +34,8 @@ protected:
     ::testing::AssertionResult OpenFromTheBar() {
         if (auto entered = EnterLevelMode(); !entered) return entered;
         auto* down = mComp->mCommonDown;
-        if (auto touchable = PageTest::Touchable(down->m_btn_giveheart, "the bar's hearts"); !touchable) return touchable;
+        if (auto touchable = PageTest::Touchable(down->m_btn_giveheart, "the bar's hearts"); !touchable)
+            return touchable;
         PageTest::Tap(down->m_btn_giveheart);
         Frames(3);
         if (mComp->mCurWndType != PuzzleWindowComp::kWndGiveHeart) return ::testing::AssertionFailure() << "not opened";
@@ -96,12 +97,14 @@ protected:
     // The first three friends of the sample alone (Ada, Bruno, Chiara): one page without paging rows.
     ::testing::AssertionResult ThreeFriends() {
         std::string error;
-        if (Sample().LoadText("friends.json",
-                              "{\"friends\": ["
-                              "{\"openId\": \"FRIEND0001\", \"name\": \"Ada\", \"head\": \"/heads/FRIEND0001.png\", \"level\": 14}, "
-                              "{\"openId\": \"FRIEND0002\", \"name\": \"Bruno\", \"head\": \"/heads/FRIEND0002.png\", \"level\": 9}, "
-                              "{\"openId\": \"FRIEND0003\", \"name\": \"Chiara\", \"head\": \"/heads/FRIEND0003.png\", \"level\": 3}]}",
-                              &error)) {
+        if (Sample().LoadText(
+                "friends.json",
+                "{\"friends\": ["
+                "{\"openId\": \"FRIEND0001\", \"name\": \"Ada\", \"head\": \"/heads/FRIEND0001.png\", \"level\": 14}, "
+                "{\"openId\": \"FRIEND0002\", \"name\": \"Bruno\", \"head\": \"/heads/FRIEND0002.png\", \"level\": 9}, "
+                "{\"openId\": \"FRIEND0003\", \"name\": \"Chiara\", \"head\": \"/heads/FRIEND0003.png\", \"level\": "
+                "3}]}",
+                &error)) {
             return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure() << error;
@@ -273,12 +276,13 @@ TEST_F(SendHeart, SeventyFiveFriendsPageByThirtyAndTapsWaitForThePage) {
 
 TEST_F(SendHeart, AComputerRivalIsRankedWithNoHeartToSend) {
     std::string error;
-    ASSERT_TRUE(Sample().LoadText("friends.json",
-                                  "{\"friends\": ["
-                                  "{\"openId\": \"FRIEND0001\", \"name\": \"Ada\", \"head\": \"/heads/FRIEND0001.png\"}, "
-                                  "{\"openId\": \"901\", \"name\": \"Rival Robo\", \"head\": \"\", \"level\": 20, "
-                                  "\"rival\": true}]}",
-                                  &error))
+    ASSERT_TRUE(
+        Sample().LoadText("friends.json",
+                          "{\"friends\": ["
+                          "{\"openId\": \"FRIEND0001\", \"name\": \"Ada\", \"head\": \"/heads/FRIEND0001.png\"}, "
+                          "{\"openId\": \"901\", \"name\": \"Rival Robo\", \"head\": \"\", \"level\": 20, "
+                          "\"rival\": true}]}",
+                          &error))
         << error;
     ASSERT_TRUE(OpenFromTheBar());
     EXPECT_EQ(3u, List()->GetItemCount()) << "Ada, the rival and the player";
@@ -325,8 +329,8 @@ TEST_F(SendHeart, ElevenFriendsAndThePlayerMakeTwelveRowsOnOnePage) {
 TEST_F(SendHeart, AFriendsNameShowsAsTyped) {
     std::string error;
     ASSERT_TRUE(Sample().LoadText(
-        "friends.json", R"({"friends": [{"openId": "FRIEND0001", "name": "%s<b>50%</b>", "head": "/heads/FRIEND0001.png"}]})",
-        &error))
+        "friends.json",
+        R"({"friends": [{"openId": "FRIEND0001", "name": "%s<b>50%</b>", "head": "/heads/FRIEND0001.png"}]})", &error))
         << error;
     ASSERT_TRUE(OpenFromTheBar());
     EXPECT_EQ("%s<b>50%</b>", In<ZoGUILabel>("FRIEND0001", "lab_name")->GetTextA());

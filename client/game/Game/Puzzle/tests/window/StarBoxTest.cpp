@@ -48,7 +48,8 @@ protected:
         }
         return playing;
     }
-    // Stage records of map 3 (stages 23 on; the server made it 15 stages long) giving that many stars (three a stage, the rest on the next).
+    // Stage records of map 3 (stages 23 on; the server made it 15 stages long) giving that many stars (three a stage,
+    // the rest on the next).
     void StarsOnMapThree(int stars) {
         std::map<int, int> records;
         for (int stage = 23; stars > 0; ++stage, stars -= 3) records[stage] = stars >= 3 ? 3 : stars;
@@ -82,10 +83,14 @@ TEST_F(StarBoxes, TheStarTravelsRoundTheCircleInStepsOfFive) {
         EXPECT_NEAR(c.y, at.y, 1.0f);
         EXPECT_EQ(c.fill, PlayingFill());
     }
-    EXPECT_NEAR(2 * r, [&] {
-        mBoxes->SetProgress(45, 0, 90);
-        return mBoxes->m_pic_staricon->mRenderPT.ToReal(mBoxes->m_pic_staricon->mAcceptPTLS).y;
-    }(), 1.0f) << "45 stars stand at the bottom";
+    EXPECT_NEAR(
+        2 * r,
+        [&] {
+            mBoxes->SetProgress(45, 0, 90);
+            return mBoxes->m_pic_staricon->mRenderPT.ToReal(mBoxes->m_pic_staricon->mAcceptPTLS).y;
+        }(),
+        1.0f)
+        << "45 stars stand at the bottom";
     mBoxes->SetProgress(120, 0, 90);
     EXPECT_EQ(8, PlayingFill()) << "past the last image the fill stays as it was";
 }
@@ -181,8 +186,8 @@ TEST_F(StarBoxes, EachGiftKindFillsItsSlot) {
         bool pet;
         std::string count;
     } kCases[] = {
-        {1, 300, true, 0, false, "x300"}, {2, 5, true, 1, false, "x5"}, {4, 2, true, 2, false, "x2"},
-        {5, 3, true, 3, false, "x3"},     {6, 9, true, 4, false, "x9"}, {3, 12, false, 0, true, "x1"},
+        {1, 300, true, 0, false, "x300"}, {2, 5, true, 1, false, "x5"},    {4, 2, true, 2, false, "x2"},
+        {5, 3, true, 3, false, "x3"},     {6, 9, true, 4, false, "x9"},    {3, 12, false, 0, true, "x1"},
         {0, 7, false, 0, false, ""},      {9, 7, false, 0, false, "erro"},
     };
     for (const auto& c : kCases) {

@@ -39,8 +39,8 @@ protected:
     VeyGame::PuzzlePropImpl* Items() const { return mComp->mProp; }
 
     // The summary of a normal stage as the server's push (1217) gives it.
-    static void SetSummary(int stage, const std::vector<StartCondition>& conditions,
-                           std::uint8_t boardType = 0, std::uint32_t bossId = 0, bool guide = false) {
+    static void SetSummary(int stage, const std::vector<StartCondition>& conditions, std::uint8_t boardType = 0,
+                           std::uint32_t bossId = 0, bool guide = false) {
         PkgCS::CSStageGetSimpleInfoNtf ntf{};
         ntf.actId = 0;
         ntf.stagesCount = 1;
@@ -67,10 +67,8 @@ protected:
                 if (found != map.second.m_StageUIs.end()) ui = &found->second;
             }
         }
-        if (ui == nullptr)
-            return ::testing::AssertionFailure() << "stage " << stage << " is not on the scroll map";
-        if (auto touchable = PageTest::Touchable(ui->m_btn_puzzleft, "the stage"); !touchable)
-            return touchable;
+        if (ui == nullptr) return ::testing::AssertionFailure() << "stage " << stage << " is not on the scroll map";
+        if (auto touchable = PageTest::Touchable(ui->m_btn_puzzleft, "the stage"); !touchable) return touchable;
         PageTest::Tap(ui->m_btn_puzzleft);
         Frames(3);
         if (mComp->mCurWndType != VeyGame::PuzzleWindowComp::kWndDetail) {
@@ -103,8 +101,6 @@ inline bool On(const ZoGUIControl* control) {
     return true;
 }
 
-inline std::string TextOfLabel(const ZoGUILabel* label) {
-    return label != nullptr ? label->GetTextA() : "<none>";
-}
+inline std::string TextOfLabel(const ZoGUILabel* label) { return label != nullptr ? label->GetTextA() : "<none>"; }
 
 }  // namespace LevelModeTest

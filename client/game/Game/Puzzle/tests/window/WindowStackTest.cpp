@@ -52,7 +52,10 @@ protected:
     }
     bool HeadShown() const { return PageShown(VeyGame::PanelType_PuzzleCommonHead); }
     bool DownShown() const { return PageShown(VeyGame::PanelType_PuzzleCommonDown); }
-    bool LobbyAsked() const { return Loader().GetPendingType() == VeyGame::LOAD_MAINWINDOW || Loader().GetCurrentType() == VeyGame::LOAD_MAINWINDOW || Loader().IsScreened(); }
+    bool LobbyAsked() const {
+        return Loader().GetPendingType() == VeyGame::LOAD_MAINWINDOW ||
+               Loader().GetCurrentType() == VeyGame::LOAD_MAINWINDOW || Loader().IsScreened();
+    }
 };
 
 TEST_F(WindowStack, TheLobbyButtonOpensTheScrollMapWithBothBarsAndOwnsEveryPage) {
@@ -115,27 +118,65 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
         std::vector<std::string> scrollCalls;
         std::vector<std::string> detailCalls;
     } kCases[] = {
-        {"card over the scroll map", {W::kWndScrollMap}, [](PuzzleWindowComp& c) { c.EnterPuzzleDetail(5, 0, true); },
-         {W::kWndScrollMap, W::kWndDetail}, W::kWndDetail, true, {}, {"Refresh", "ControlShow(0)"}},
-        {"card back to the scroll map", {W::kWndScrollMap, W::kWndDetail}, [](PuzzleWindowComp& c) { c.RollBack(); },
-         {W::kWndScrollMap}, W::kWndScrollMap, true, {"ControlShow(2)", "CheckShowNewbie"}, {"ControlHide"}},
-        {"card back to a small map shows nothing", {W::kWndSmallMap, W::kWndDetail}, [](PuzzleWindowComp& c) { c.RollBack(); },
-         {W::kWndSmallMap}, W::kWndSmallMap, false, {}, {"ControlHide"}},
-        {"unpushed card leaves first", {W::kWndScrollMap},
+        {"card over the scroll map",
+         {W::kWndScrollMap},
+         [](PuzzleWindowComp& c) { c.EnterPuzzleDetail(5, 0, true); },
+         {W::kWndScrollMap, W::kWndDetail},
+         W::kWndDetail,
+         true,
+         {},
+         {"Refresh", "ControlShow(0)"}},
+        {"card back to the scroll map",
+         {W::kWndScrollMap, W::kWndDetail},
+         [](PuzzleWindowComp& c) { c.RollBack(); },
+         {W::kWndScrollMap},
+         W::kWndScrollMap,
+         true,
+         {"ControlShow(2)", "CheckShowNewbie"},
+         {"ControlHide"}},
+        {"card back to a small map shows nothing",
+         {W::kWndSmallMap, W::kWndDetail},
+         [](PuzzleWindowComp& c) { c.RollBack(); },
+         {W::kWndSmallMap},
+         W::kWndSmallMap,
+         false,
+         {},
+         {"ControlHide"}},
+        {"unpushed card leaves first",
+         {W::kWndScrollMap},
          [](PuzzleWindowComp& c) {
              c.EnterPuzzleDetail(3, 1, false);
              c.RollBack();
          },
-         {}, 0, false, {}, {"Refresh", "ControlShow(1)", "ControlHide"}},
-        {"gold over hearts is one shop entry", {W::kWndScrollMap, W::kWndBuyHeart},
-         [](PuzzleWindowComp& c) { c.EnterBuyShop(W::kWndBuyGold, true); }, {W::kWndScrollMap, W::kWndBuyGold}, W::kWndBuyGold,
-         true, {}, {}},
-        {"the unlock returns to the scroll map", {W::kWndScrollMap, W::kWndSetting, W::kWndAbout},
-         [](PuzzleWindowComp& c) { c.EnterPuzzleScrollMapAfterUnlock(); }, {W::kWndScrollMap}, W::kWndScrollMap, true,
-         {"ControlShow(2)", "CheckShowNewbie", "ControlShow(4)", "CheckShowNewbie"}, {}},
-        {"no unlock return without the scroll map", {W::kWndActivityMap, W::kWndSetting},
-         [](PuzzleWindowComp& c) { c.EnterPuzzleScrollMapAfterUnlock(); }, {W::kWndActivityMap, W::kWndSetting},
-         W::kWndSetting, true, {}, {}},
+         {},
+         0,
+         false,
+         {},
+         {"Refresh", "ControlShow(1)", "ControlHide"}},
+        {"gold over hearts is one shop entry",
+         {W::kWndScrollMap, W::kWndBuyHeart},
+         [](PuzzleWindowComp& c) { c.EnterBuyShop(W::kWndBuyGold, true); },
+         {W::kWndScrollMap, W::kWndBuyGold},
+         W::kWndBuyGold,
+         true,
+         {},
+         {}},
+        {"the unlock returns to the scroll map",
+         {W::kWndScrollMap, W::kWndSetting, W::kWndAbout},
+         [](PuzzleWindowComp& c) { c.EnterPuzzleScrollMapAfterUnlock(); },
+         {W::kWndScrollMap},
+         W::kWndScrollMap,
+         true,
+         {"ControlShow(2)", "CheckShowNewbie", "ControlShow(4)", "CheckShowNewbie"},
+         {}},
+        {"no unlock return without the scroll map",
+         {W::kWndActivityMap, W::kWndSetting},
+         [](PuzzleWindowComp& c) { c.EnterPuzzleScrollMapAfterUnlock(); },
+         {W::kWndActivityMap, W::kWndSetting},
+         W::kWndSetting,
+         true,
+         {},
+         {}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -246,7 +287,8 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     auto* mall = Page<VeyGame::ShoppingMallUIImpl>(VeyGame::PanelType_ShoppingMall);
     auto* gift = Page<VeyGame::CommonGiftBoxImpl>(VeyGame::PanelType_CommonGiftBox);
     auto* scroll = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
-    for (VeyGame::PageCallLog* page : std::vector<VeyGame::PageCallLog*>{send, unlock, prop, head, mall, gift, scroll}) {
+    for (VeyGame::PageCallLog* page :
+         std::vector<VeyGame::PageCallLog*>{send, unlock, prop, head, mall, gift, scroll}) {
         page->ClearCalls();
     }
     struct Row {
@@ -444,7 +486,8 @@ TEST_F(WindowStack, LeavingForTheLevelGameLeavesNoPageOrBoxNamingTheComponent) {
     mComp->Feedback("queued");
     ASSERT_FALSE(Boxes().empty());
     mComp->StartPuzzleGame();
-    EXPECT_EQ(VeyGame::LOAD_PUZZLEGAME, Loader().GetPendingType() != 0 ? Loader().GetPendingType() : Loader().GetCurrentType());
+    EXPECT_EQ(VeyGame::LOAD_PUZZLEGAME,
+              Loader().GetPendingType() != 0 ? Loader().GetPendingType() : Loader().GetCurrentType());
     Frames(1);
     ASSERT_EQ(nullptr, ComponentOf<PuzzleWindowComp>("PuzzleWindow")) << "the scene's entity went";
     // The pages live on in the registry, none naming the gone component.

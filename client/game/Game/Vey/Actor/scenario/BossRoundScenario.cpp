@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "BattleFxEvents.h"
-#include "VeyEvents.h"
-#include "VeyViewEvents.h"
 #include "BattleFxTestSupport.h"
 #include "BattleScenario.h"
 #include "BattleStage.h"
@@ -13,7 +11,9 @@
 #include "Core/Vec2D.h"
 #include "PatchDetails.h"
 #include "PlayerData.h"
+#include "VeyEvents.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 
 namespace VeyGame {
 namespace {

@@ -29,7 +29,7 @@ struct PanelPoint {
 // The display page's panels on a 640 x 960 screen: the board fills the middle, the boss area and
 // the pet sit above it.
 const PanelPoint kPanels[] = {
-    {"pan_Boss", 470.0f, 150.0f}, {"pan_Pet", 150.0f, 170.0f},   {"pan_FruitLT", 380.0f, 60.0f},
+    {"pan_Boss", 470.0f, 150.0f},    {"pan_Pet", 150.0f, 170.0f}, {"pan_FruitLT", 380.0f, 60.0f},
     {"pan_FruitRB", 580.0f, 230.0f}, {"pan_Life", 470.0f, 40.0f}, {"pan_Block", 60.0f, 300.0f},
 };
 

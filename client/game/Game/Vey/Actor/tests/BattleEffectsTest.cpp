@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "AudioComponent.h"
+#include "AudioManager.h"
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
-#include "VeyEvents.h"
-#include "VeyViewEvents.h"
 #include "BattleFxTestSupport.h"
 #include "BombEffectVisual.h"
 #include "BossEffectVisual.h"
@@ -17,8 +17,6 @@
 #include "EnhanceActorRef.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
-#include "AudioComponent.h"
-#include "AudioManager.h"
 #include "FlyActorRef.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
@@ -32,8 +30,10 @@
 #include "SkillEffectVisual.h"
 #include "SmileRayEffectAI.h"
 #include "TipsEffectVisual.h"
+#include "VeyEvents.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 #include "Zo2DSActor.h"
 #include "ZoGLTest.h"
 

@@ -1,13 +1,12 @@
 // The battle world refuses a table set with a missing or cut-short table at load; the sample set
 // the battle stage draws on is complete.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "BattleFxTestSupport.h"
 
@@ -35,7 +34,8 @@ TEST_F(BattleTableSet, TheSampleSetIsCompleteAndAFaultySetIsRefusedAtLoad) {
     // A table the file-path table names is missing.
     ASSERT_EQ(0, std::remove(Table("VG_Kernel.bin").c_str()));
     EXPECT_FALSE(VeyGame::BattleFxWorld(mRoot).IsTableSetComplete());
-    ASSERT_EQ(0, std::system(("cp '" VEYGAME_RESOURCES_DIR "/GenedBin/client/VG_Kernel.bin' '" + Table("") + "'").c_str()));
+    ASSERT_EQ(
+        0, std::system(("cp '" VEYGAME_RESOURCES_DIR "/GenedBin/client/VG_Kernel.bin' '" + Table("") + "'").c_str()));
     EXPECT_TRUE(VeyGame::BattleFxWorld(mRoot).IsTableSetComplete());
 
     // The battle settings end before their record does.

@@ -1,11 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
-#include "VeyEvents.h"
-#include "VeyViewEvents.h"
 #include "BattleFxTestSupport.h"
 #include "BossActorAI.h"
 #include "BossEffectAI.h"
@@ -15,7 +13,9 @@
 #include "EnhanceActorRef.h"
 #include "Entity/Entity.h"
 #include "PlayerData.h"
+#include "VeyEvents.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 
 namespace VeyGame {
 namespace {

@@ -28,8 +28,8 @@ TEST(AttackConfigTest, TypesFromTheEightFields) {
     const struct {
         int type;
         int attack;
-    } rows[] = {{0, 1}, {4, 1}, {5, 2}, {7, 2}, {9, 3}, {12, 4}, {10, 5}, {11, 6}, {16, 7}, {13, 8},
-                {8, 0}, {14, 0}, {15, 0}};
+    } rows[] = {{0, 1},  {4, 1},  {5, 2},  {7, 2}, {9, 3},  {12, 4}, {10, 5},
+                {11, 6}, {16, 7}, {13, 8}, {8, 0}, {14, 0}, {15, 0}};
     for (const auto& row : rows) {
         EXPECT_EQ(row.attack, config.GetAttacksByType(PrimaryKey(row.type))) << row.type;
     }

@@ -42,15 +42,15 @@ TEST_F(VeyGameConfigTest, TheSampleSetLoadsWholeAndTwiceWithoutDuplicates) {
     EXPECT_EQ(1u, config.puzzleBuySteps.count(3));
     EXPECT_EQ(40, config.attackConfig.GetAttacksByType(PrimaryKey(13)));
 
-    const std::size_t sizes[] = {config.comboScores.size(), config.levels.size(),  config.props.size(),
-                                 config.shopItems.size(),   config.kernel.size(),  config.achievements.size(),
-                                 config.comboAdds.size(),   config.iapProducts.size(), config.puzzleProps.size(),
+    const std::size_t sizes[] = {config.comboScores.size(),      config.levels.size(),      config.props.size(),
+                                 config.shopItems.size(),        config.kernel.size(),      config.achievements.size(),
+                                 config.comboAdds.size(),        config.iapProducts.size(), config.puzzleProps.size(),
                                  config.firstPassRewards.size(), config.stageScores.size(), config.sendMessages.size()};
     centre.LoadConfig(0x8);
     EXPECT_EQ(&config, centre.GetVeyGameConfig());
-    const std::size_t again[] = {config.comboScores.size(), config.levels.size(),  config.props.size(),
-                                 config.shopItems.size(),   config.kernel.size(),  config.achievements.size(),
-                                 config.comboAdds.size(),   config.iapProducts.size(), config.puzzleProps.size(),
+    const std::size_t again[] = {config.comboScores.size(),      config.levels.size(),      config.props.size(),
+                                 config.shopItems.size(),        config.kernel.size(),      config.achievements.size(),
+                                 config.comboAdds.size(),        config.iapProducts.size(), config.puzzleProps.size(),
                                  config.firstPassRewards.size(), config.stageScores.size(), config.sendMessages.size()};
     for (std::size_t i = 0; i < sizeof sizes / sizeof sizes[0]; ++i) {
         EXPECT_NE(0u, sizes[i]) << i;

@@ -70,10 +70,14 @@ public:
 };
 
 std::string Template(const std::string& name, const std::string& ai, const std::string& visual) {
-    return "<Template><TemplateName>" + name + "</TemplateName><TemplateType>Normal</TemplateType>"
+    return "<Template><TemplateName>" + name +
+           "</TemplateName><TemplateType>Normal</TemplateType>"
            "<Component><ClassName>TransformComponent</ClassName></Component>"
-           "<Component><ClassName>" + ai + "</ClassName></Component>"
-           "<Component><ClassName>" + visual + "</ClassName><Layer>2</Layer></Component></Template>";
+           "<Component><ClassName>" +
+           ai +
+           "</ClassName></Component>"
+           "<Component><ClassName>" +
+           visual + "</ClassName><Layer>2</Layer></Component></Template>";
 }
 
 template <typename T>
@@ -94,13 +98,12 @@ protected:
         app.RegisterComponentPrototypes();
         Talum::EntityManager& entities = *Talum::EntityManager::self;
         RegisterPvpPrototypes(entities);
-        for (const std::string& text :
-             {Template("PvpMyAttackPlayer", "PvpAttackAI", "PvpAttackVisual"),
-              Template("PvpEneAttackPlayer", "PvpAttackAI", "PvpAttackVisual"),
-              Template("PvpMyPetActor", "PvpPetActorAI", "PvpPetActorVisual"),
-              Template("PvpEnePetActor", "PvpPetActorAI", "PvpPetActorVisual"),
-              Template("PvpMyShieldActor", "PvpShieldActorAI", "PvpShieldActorVisual"),
-              Template("PvpEneShieldActor", "PvpShieldActorAI", "PvpShieldActorVisual")}) {
+        for (const std::string& text : {Template("PvpMyAttackPlayer", "PvpAttackAI", "PvpAttackVisual"),
+                                        Template("PvpEneAttackPlayer", "PvpAttackAI", "PvpAttackVisual"),
+                                        Template("PvpMyPetActor", "PvpPetActorAI", "PvpPetActorVisual"),
+                                        Template("PvpEnePetActor", "PvpPetActorAI", "PvpPetActorVisual"),
+                                        Template("PvpMyShieldActor", "PvpShieldActorAI", "PvpShieldActorVisual"),
+                                        Template("PvpEneShieldActor", "PvpShieldActorAI", "PvpShieldActorVisual")}) {
             TiXmlDocument doc;
             doc.Parse(text.c_str());
             entities.AddEntityTemplate(new Talum::EntityTemplate(*doc.RootElement()));

@@ -20,7 +20,8 @@ TEST_F(PvpSampleArtTest, EveryAnimationTheAttackLayersPlayIsThere) {
         const char* file;
         std::vector<std::string> names;
     } sets[] = {
-        {"Game/Action/", "PVP_blik_eff.zoAction",
+        {"Game/Action/",
+         "PVP_blik_eff.zoAction",
          {"dark_fly1", "dark_fly2", "dark_fly3", "lock_ani1", "lock_ani2", "lock_ani3", "lock_ani4", "lock01"}},
         {"Game/Action/", "peticon.zoAction", {"peticon_pow1", "peticon_pow2", "peticon_pow3"}},
         {"UI/Action/Menu/", "UI_icon_ingame.zoAction", {"Life_Bar_Anim", "Life_Anim"}},

@@ -1,10 +1,9 @@
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "App/App.h"
 #include "BattlePetVO.h"

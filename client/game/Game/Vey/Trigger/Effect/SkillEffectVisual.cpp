@@ -5,17 +5,17 @@
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
-#include "VeyEvents.h"
-#include "VeyViewEvents.h"
 #include "Bullet_Data.h"
 #include "ConfigCenter.h"
 #include "EnhanceActorRef.h"
 #include "Entity/Component/Transform/TransformComponent.h"
 #include "Event/Event.h"
 #include "PetConfigTables.h"
+#include "VeyEvents.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
 #include "VeyRoundServices.h"
+#include "VeyViewEvents.h"
 #include "Zo2DSActorFileMgr.h"
 #include "ZoRender.h"
 
@@ -267,7 +267,8 @@ void ChessSkillEffectVisual::OnFinalize() { JqVisualComponent::OnFinalize(); }
 
 unsigned ChessSkillEffectVisual::MarkersInPlay() const {
     const VeyGameConfig* config = VeyRound::Config();
-    const unsigned rows = config != nullptr && config->boardInfo.rows > 0 ? static_cast<unsigned>(config->boardInfo.rows) : 0;
+    const unsigned rows =
+        config != nullptr && config->boardInfo.rows > 0 ? static_cast<unsigned>(config->boardInfo.rows) : 0;
     return std::min({mRowsToSweep, static_cast<unsigned>(mRowActors.size()), rows});
 }
 
@@ -276,7 +277,9 @@ void ChessSkillEffectVisual::Start(unsigned rows) {
     mRowsToSweep = rows;
     const VeyGameConfig* config = VeyRound::Config();
     const int boardRows = config != nullptr ? config->boardInfo.rows : 0;
-    const float right = ZoRender::sInstance != nullptr ? 2.0f * static_cast<float>(ZoRender::sInstance->GetResolutionW()) - 100.0f : 0.0f;
+    const float right = ZoRender::sInstance != nullptr
+                            ? 2.0f * static_cast<float>(ZoRender::sInstance->GetResolutionW()) - 100.0f
+                            : 0.0f;
     for (unsigned i = 0; i < MarkersInPlay(); ++i) {
         const int r = boardRows - 1 - static_cast<int>(i);
         Zo2DSActorRef* actor = mRowActors[i];

@@ -2,11 +2,11 @@
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
-#include "VeyEvents.h"
-#include "VeyViewEvents.h"
 #include "Bullet_Data.h"
 #include "Event/Event.h"
+#include "VeyEvents.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 
 namespace VeyGame {
 

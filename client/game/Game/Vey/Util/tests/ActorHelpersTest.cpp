@@ -293,7 +293,7 @@ TEST(DamagePayload, AHandlerReadsOnlyItsOwnKind) {
         DamagePayload::Kind wanted;
         bool read;
     } cases[] = {
-        {&amount, DamagePayload::kAmount, true},      {&amount, DamagePayload::kPending, false},
+        {&amount, DamagePayload::kAmount, true},       {&amount, DamagePayload::kPending, false},
         {&sequenced, DamagePayload::kSequenced, true}, {&sequenced, DamagePayload::kAmount, false},
         {&handed, DamagePayload::kPending, true},      {&handed, DamagePayload::kSequenced, false},
         {&broken, DamagePayload::kPending, false},     {nullptr, DamagePayload::kAmount, false},

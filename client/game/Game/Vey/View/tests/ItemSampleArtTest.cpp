@@ -64,10 +64,12 @@ TEST_F(ItemSampleArtTest, EveryNameTheItemVisualPlaysIsThereAndBurstsReportTheDe
         std::vector<std::string> looks;
         std::vector<std::string> bursts;
     } sets[] = {
-        {"vey_item1.zoAction", {"normal", "press", "smile", "crazy", "gold", "goldsmile", "goldpress"},
+        {"vey_item1.zoAction",
+         {"normal", "press", "smile", "crazy", "gold", "goldsmile", "goldpress"},
          {"crash3", "goldcrash3"}},
         {"vey_item7.zoAction", {"normal", "press"}, {"crash3"}},
-        {"special_item.zoAction", {"dizzy", "SpeedJiQi_1", "bomb", "bombgold"},
+        {"special_item.zoAction",
+         {"dizzy", "SpeedJiQi_1", "bomb", "bombgold"},
          {"crash", "crash1", "crash2", "crash3", "crash4", "crash5", "crash6", "crash7", "crash1x"}},
         {"Effect.zoAction", {"light", "timeicon", "gold", "windmill", "Slippers"}, {}},
         {"PVP_blik_eff.zoAction", {"dark_mark", "lock_mark", "lock01", "lock02"}, {}},
@@ -102,10 +104,8 @@ TEST_F(ItemSampleArtTest, LooksDrawInTheirOwnColours) {
         const char* anim;
         ZoTestPixel centre;
     } cases[] = {
-        {"vey_item1.zoAction", "normal", {230, 60, 60, 255}},
-        {"vey_item5.zoAction", "normal", {60, 110, 235, 255}},
-        {"vey_item1.zoAction", "smile", {255, 230, 60, 255}},
-        {"special_item.zoAction", "bomb", {40, 40, 50, 255}},
+        {"vey_item1.zoAction", "normal", {230, 60, 60, 255}}, {"vey_item5.zoAction", "normal", {60, 110, 235, 255}},
+        {"vey_item1.zoAction", "smile", {255, 230, 60, 255}}, {"special_item.zoAction", "bomb", {40, 40, 50, 255}},
         {"vey_item2.zoAction", "gold", {250, 200, 40, 255}},
     };
     for (const Case& c : cases) {
@@ -145,7 +145,8 @@ TEST_F(ItemSampleArtTest, TrimmedMarksDrawAsTheirWholeCells) {
         const std::vector<std::uint8_t> full = mGL.ReadRGBA();
         ASSERT_EQ(full.size(), trimmed.size());
         std::size_t painted = 0;
-        for (std::size_t i = 0; i < full.size(); i += 4) painted += full[i] != 0 || full[i + 1] != 0 || full[i + 2] != 0;
+        for (std::size_t i = 0; i < full.size(); i += 4)
+            painted += full[i] != 0 || full[i + 1] != 0 || full[i + 2] != 0;
         EXPECT_GT(painted, 0u) << "the cell draws";
         EXPECT_TRUE(full == trimmed);
     }

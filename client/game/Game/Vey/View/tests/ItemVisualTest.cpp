@@ -94,13 +94,13 @@ protected:
         sprites->AddFile(Zo2DSFrameFileMgr::sInstance, 200, "frames",
                          "<FrameList><Frame ID=\"0\"><ImageRefList><ImageRef Resfile=\"100\" Imageid=\"0\"/>"
                          "</ImageRefList></Frame></FrameList>");
-        own = sprites->AddFile(Zo2DSActorFileMgr::sInstance, 300, "own",
-                               ActorFile({"normal", "press", "smile", "crazy", "gold", "goldsmile", "goldpress",
-                                          "crash3", "goldcrash3"},
-                                         {"crash3"}));
-        special = sprites->AddFile(Zo2DSActorFileMgr::sInstance, 301, "special",
-                                   ActorFile({"dizzy", "SpeedJiQi_1", "bomb", "bombgold", "crash", "crash1", "crash1x",
-                                              "crash2", "crash3"}));
+        own = sprites->AddFile(
+            Zo2DSActorFileMgr::sInstance, 300, "own",
+            ActorFile({"normal", "press", "smile", "crazy", "gold", "goldsmile", "goldpress", "crash3", "goldcrash3"},
+                      {"crash3"}));
+        special = sprites->AddFile(
+            Zo2DSActorFileMgr::sInstance, 301, "special",
+            ActorFile({"dizzy", "SpeedJiQi_1", "bomb", "bombgold", "crash", "crash1", "crash1x", "crash2", "crash3"}));
         effect = sprites->AddFile(Zo2DSActorFileMgr::sInstance, 302, "effect",
                                   ActorFile({"light", "timeicon", "gold", "windmill", "Slippers"}));
         pvp = sprites->AddFile(Zo2DSActorFileMgr::sInstance, 303, "pvp",
@@ -116,9 +116,10 @@ protected:
         Talum::EntityManager& entities = *Talum::EntityManager::self;
         entities.AddComponentPrototype(new ItemVisual());
         TiXmlDocument doc;
-        doc.Parse("<Template><TemplateName>VeyItemView</TemplateName><TemplateType>Normal</TemplateType>"
-                  "<Component><ClassName>TransformComponent</ClassName></Component>"
-                  "<Component><ClassName>ItemVisual</ClassName><Layer>2</Layer></Component></Template>");
+        doc.Parse(
+            "<Template><TemplateName>VeyItemView</TemplateName><TemplateType>Normal</TemplateType>"
+            "<Component><ClassName>TransformComponent</ClassName></Component>"
+            "<Component><ClassName>ItemVisual</ClassName><Layer>2</Layer></Component></Template>");
         entities.AddEntityTemplate(new Talum::EntityTemplate(*doc.RootElement()));
         Talum::Entity* ear = new Talum::Entity(9100, "Ear", nullptr);
         ear->AddComponent(new Listener(&heard));
@@ -207,9 +208,9 @@ TEST_F(ItemVisualTest, LooksFollowTheSpecialType) {
         std::uint32_t file;
         bool light, fastPower;
     } cases[] = {
-        {0, 0, "normal", own, false, false},  {0, 1, "smile", own, true, false},
+        {0, 0, "normal", own, false, false},   {0, 1, "smile", own, true, false},
         {0, 2, "dizzy", special, false, true}, {0, 3, "bomb", special, false, false},
-        {0, 4, "crazy", own, false, false},   {0, 5, "gold", own, false, false},
+        {0, 4, "crazy", own, false, false},    {0, 5, "gold", own, false, false},
         {0, 6, "goldsmile", own, true, false}, {1, 0, "bombgold", special, false, false},
     };
     for (const Case& c : cases) {

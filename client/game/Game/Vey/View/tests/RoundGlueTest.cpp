@@ -13,11 +13,11 @@
 #include "PanelType.h"
 #include "Player.h"
 #include "PlayerData.h"
+#include "RecordingRoundPage.h"
 #include "VeyBoardFixture.h"
 #include "VeyEvents.h"
 #include "VeyGameAI.h"
 #include "VeyGameUI.h"
-#include "RecordingRoundPage.h"
 #include "VeyViewEvents.h"
 #include "ZoGUIPanel.h"
 

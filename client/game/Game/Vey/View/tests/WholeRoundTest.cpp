@@ -2,14 +2,14 @@
 // the sample templates with every real presentation component (items, board scene, sound on
 // OpenAL's null output, the timed-mode page, board and skill effects, the boss layer), and the
 // round is played with touches through the game's input path from ready-go to its end.
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "BoardController.h"
 #include "BoardItem.h"
@@ -29,14 +29,14 @@
 #include "ItemVisualContract.h"
 #include "JqVisualManager.h"
 #include "MatchSystem.h"
-#include "PetAttackQueue.h"
-#include "PetSystem.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
+#include "PetAttackQueue.h"
+#include "PetSystem.h"
 #include "Player.h"
 #include "PlayerData.h"
-#include "ScoreComputer.h"
 #include "RoundMoves.h"
+#include "ScoreComputer.h"
 #include "SimpleGenerator.h"
 #include "VeyGameAI.h"
 #include "VeyGameConfig.h"
@@ -100,8 +100,9 @@ protected:
         return ai.status != Status::Playing || ai.playStatus == VeyGameAI::Input;
     }
     static VeyGameUIImp* Page() {
-        return PanelCenter::self != nullptr ? ZoDynamicCast<VeyGameUIImp>(PanelCenter::self->GetPanel(PanelType_VeyGameUI, false))
-                                            : nullptr;
+        return PanelCenter::self != nullptr
+                   ? ZoDynamicCast<VeyGameUIImp>(PanelCenter::self->GetPanel(PanelType_VeyGameUI, false))
+                   : nullptr;
     }
     // Whether one of the page's controls of these names is shown now.
     static bool PageShows(std::initializer_list<const char*> names) {
@@ -123,9 +124,9 @@ protected:
         return texts;
     }
     static InGameEffectImp* EffectPage() {
-        return PanelCenter::self != nullptr ? ZoDynamicCast<InGameEffectImp>(
-                                                  PanelCenter::self->GetPanel(PanelType_InGameEffect, false))
-                                            : nullptr;
+        return PanelCenter::self != nullptr
+                   ? ZoDynamicCast<InGameEffectImp>(PanelCenter::self->GetPanel(PanelType_InGameEffect, false))
+                   : nullptr;
     }
     // The effect page's super-mode panel or its background shows.
     static bool SuperModePanelShown() {
@@ -142,8 +143,7 @@ protected:
     };
     static void CollectDrawn(ZoRenderObject* object, std::vector<DrawnActor>& drawn) {
         if (object == nullptr || !object->IsVisible()) return;
-        if (auto* actor = dynamic_cast<Zo2DSActorRef*>(object);
-            actor != nullptr && actor->GetActor() != nullptr) {
+        if (auto* actor = dynamic_cast<Zo2DSActorRef*>(object); actor != nullptr && actor->GetActor() != nullptr) {
             drawn.push_back({actor->GetActor()->mName, actor->GetFinalBounding()});
         }
         if (auto* node = dynamic_cast<ZoNode*>(object)) {
@@ -214,10 +214,13 @@ void WholeRoundTest::PlayWholeRound(const std::string& picture, int moveCount) {
     ai = EnterRound();
     ASSERT_NE(nullptr, ai);
     bool readyGoShown = false;
-    ASSERT_TRUE(FramesUntil([&] {
-        readyGoShown = readyGoShown || PageShows({"panel_ReadyAni", "panel_ReadyAniPVP"});
-        return ai->status == Status::Playing;
-    }, 120)) << static_cast<int>(ai->status);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            readyGoShown = readyGoShown || PageShows({"panel_ReadyAni", "panel_ReadyAniPVP"});
+            return ai->status == Status::Playing;
+        },
+        120))
+        << static_cast<int>(ai->status);
     EXPECT_TRUE(readyGoShown) << "play starts at the end of the ready-go animation";
     ASSERT_NE(nullptr, EffectPage());
     EXPECT_FALSE(SuperModePanelShown()) << "the super-mode panel waits hidden for the super mode";
@@ -246,14 +249,18 @@ void WholeRoundTest::PlayWholeRound(const std::string& picture, int moveCount) {
     EXPECT_GT(values.score, 0);
     EXPECT_GE(ai->Counters().playerPatches, moves);
     EXPECT_FALSE(ai->scoreComputer->patchLog.empty());
-    for (const char* actor : midRoundActors) EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity(actor)) << actor;
+    for (const char* actor : midRoundActors)
+        EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity(actor)) << actor;
 
     values.remainTime = 0.01f;
     bool timeOverShown = false;
-    ASSERT_TRUE(FramesUntil([&] {
-        timeOverShown = timeOverShown || PageShows({"panel_Timeover", "panel_TimeoverPVP"});
-        return ai->status == Status::Over;
-    }, 3000)) << static_cast<int>(ai->status);
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            timeOverShown = timeOverShown || PageShows({"panel_Timeover", "panel_TimeoverPVP"});
+            return ai->status == Status::Over;
+        },
+        3000))
+        << static_cast<int>(ai->status);
     EXPECT_TRUE(timeOverShown);
     const int score = values.score;
     ASSERT_TRUE(FramesUntil([&] { return ai->status == Status::Ready; }, 200));
@@ -266,7 +273,8 @@ void WholeRoundTest::PlayWholeRound(const std::string& picture, int moveCount) {
         for (int c = 0; c < ai->board->cols; ++c) {
             const BoardItem* item = ai->board->GetItem(r, c);
             EXPECT_FALSE(item->busy) << r << "," << c;
-            const ItemVisualContract* visual = ItemVisualContract::Of(Talum::EntityManager::self->GetEntity(item->entityId));
+            const ItemVisualContract* visual =
+                ItemVisualContract::Of(Talum::EntityManager::self->GetEntity(item->entityId));
             ASSERT_NE(nullptr, visual) << r << "," << c;
             EXPECT_FALSE(visual->IsActionRunning()) << r << "," << c;
         }
@@ -330,8 +338,8 @@ TEST_F(WholeRoundTest, TheLoadedRoundsBackgroundLiesUnderTheBoard) {
     const float halfH = config->cellHeight / 2.0f;
     const std::vector<std::uint8_t> rgba = mGL.ReadRGBA();
     const auto colour = [&](float x, float y) {
-        const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(mGL.GetWidth()) +
-                                static_cast<std::size_t>(x)) * 4;
+        const std::size_t at =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(mGL.GetWidth()) + static_cast<std::size_t>(x)) * 4;
         return std::vector<std::uint8_t>{rgba[at], rgba[at + 1], rgba[at + 2]};
     };
     const std::vector<std::uint8_t> clear = colour(2.0f, static_cast<float>(mGL.GetHeight() - 2));

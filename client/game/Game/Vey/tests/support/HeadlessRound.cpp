@@ -48,8 +48,8 @@ void HeadlessRound::Note(const PatchDetails& taken, int score) {
     transcript += "patch " + std::to_string(taken.index) + " kind " + std::to_string(taken.kind) + " score " +
                   std::to_string(score) + ":";
     for (const auto& item : taken.items) {
-        transcript += " " + std::to_string(item.kind) + "@" + std::to_string(item.row) + "," + std::to_string(item.col) +
-                      "/" + std::to_string(static_cast<int>(item.special)) + "/" +
+        transcript += " " + std::to_string(item.kind) + "@" + std::to_string(item.row) + "," +
+                      std::to_string(item.col) + "/" + std::to_string(static_cast<int>(item.special)) + "/" +
                       std::to_string(static_cast<int>(item.eraseDelay * 100.0f));
     }
     for (const auto& type : taken.types) transcript += " t" + std::to_string(type.type);
@@ -118,7 +118,8 @@ bool HeadlessRound::PlayMove(int index) {
             }
             transcript += '\n';
         }
-        transcript += "score " + std::to_string(PlayerData::self != nullptr ? PlayerData::self->userGameVO.score : 0) + "\n";
+        transcript +=
+            "score " + std::to_string(PlayerData::self != nullptr ? PlayerData::self->userGameVO.score : 0) + "\n";
     }
     return made;
 }

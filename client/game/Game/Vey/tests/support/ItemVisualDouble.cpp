@@ -101,8 +101,8 @@ void ItemVisualDouble::Take(ItemAction* action) {
             if (atEnd) {
                 // Already there: the drop is reported on the next update without moving.
                 cell = handed->cell;
-                Queue(kEvtItemDropOver, {handed->cell.row, handed->cell.col, handed->patch,
-                                         static_cast<std::int32_t>(OwnId()), 1});
+                Queue(kEvtItemDropOver,
+                      {handed->cell.row, handed->cell.col, handed->patch, static_cast<std::int32_t>(OwnId()), 1});
                 break;
             }
             Terminate(action->kind);
@@ -150,7 +150,8 @@ void ItemVisualDouble::Terminate(int successorKind) {
                                      successorKind == ItemAction::kDrop ? 0 : 1});
             break;
         case ItemAction::kDyeDrop:
-            Queue(kEvtReclaimItemEntity, {static_cast<std::int32_t>(dyeDrop.replacedEntityId), dyeDrop.replacedKind + 1});
+            Queue(kEvtReclaimItemEntity,
+                  {static_cast<std::int32_t>(dyeDrop.replacedEntityId), dyeDrop.replacedKind + 1});
             Queue(40, {row, col, ended->patch, static_cast<std::int32_t>(OwnId()),
                        successorKind == ItemAction::kDyeDrop ? 0 : 1});
             break;
@@ -224,7 +225,8 @@ void ItemVisualDouble::UpdateAll(float dt) {
         const unsigned id = visual->OwnId();
         if (id != 0 && Talum::EntityManager::self->GetEntity(id) == visual->GetEntity()) live.push_back(visual);
     }
-    std::sort(live.begin(), live.end(), [](ItemVisualDouble* a, ItemVisualDouble* b) { return a->OwnId() < b->OwnId(); });
+    std::sort(live.begin(), live.end(),
+              [](ItemVisualDouble* a, ItemVisualDouble* b) { return a->OwnId() < b->OwnId(); });
     for (ItemVisualDouble* visual : live) visual->OnUpdate(dt);
 }
 

@@ -30,7 +30,9 @@ public:
     void HidePause() override { Note("HidePause"); }
     void InGameOut() override { Note("InGameOut"); }
     void GameOut() override { Note("GameOut"); }
-    void RefreshTime(float remaining, float) override { Note("RefreshTime " + std::to_string(static_cast<int>(remaining))); }
+    void RefreshTime(float remaining, float) override {
+        Note("RefreshTime " + std::to_string(static_cast<int>(remaining)));
+    }
     void RefreshComboTime(float, float) override {}
     void RefreshSuperTime(float, float) override {}
     void RefreshPromptTime(float, float) override {}

@@ -16,8 +16,9 @@ namespace VeyGame {
 template <class Frame>
 bool SlideFirstMove(VeyGameAI& ai, Frame frame) {
     const auto touch = [](std::uint16_t type, int x, int y, int prevX, int prevY) {
-        Talum::Singleton<Talum::App>::self->ProcessInput(type, 1, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                                                          static_cast<std::int16_t>(prevX), static_cast<std::int16_t>(prevY));
+        Talum::Singleton<Talum::App>::self->ProcessInput(type, 1, static_cast<std::int16_t>(x),
+                                                         static_cast<std::int16_t>(y), static_cast<std::int16_t>(prevX),
+                                                         static_cast<std::int16_t>(prevY));
     };
     ai.generator->CheckAliveCell();
     const Board::AliveCell move = ai.generator->GetAliveCell();

@@ -4,11 +4,11 @@
 
 #include "ConfigCenter.h"
 #include "Entity/Component/AI/AIManager.h"
+#include "Entity/Component/InterAction/IAData.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Entity/EntityTemplate.h"
 #include "Event/Event.h"
-#include "Entity/Component/InterAction/IAData.h"
 #include "ItemVisualDouble.h"
 #include "TimerManager.h"
 #include "VeyEvents.h"
@@ -23,9 +23,9 @@ const Talum::RTTI EffectDouble::sRTTI{"EffectDouble", &Talum::Component::sRTTI};
 
 namespace {
 
-const char* const kEffectNames[] = {"CrashEffectPlayer",   "BombEffectPlayer",     "TipsEffectPlayer",
-                                    "BossEffectPlayer",    "PvpMyAttackPlayer",    "PvpEneAttackPlayer",
-                                    "SmileRayEffectPlayer", "ChessSkillEffect",    "SnakeSkillEffect"};
+const char* const kEffectNames[] = {"CrashEffectPlayer",    "BombEffectPlayer",  "TipsEffectPlayer",
+                                    "BossEffectPlayer",     "PvpMyAttackPlayer", "PvpEneAttackPlayer",
+                                    "SmileRayEffectPlayer", "ChessSkillEffect",  "SnakeSkillEffect"};
 
 void PostToAI(std::int32_t id, void* data) {
     if (Talum::AIManager::self == nullptr) return;
@@ -36,7 +36,8 @@ void PostToAI(std::int32_t id, void* data) {
 void AddTemplate(const std::string& xml) {
     TiXmlDocument doc;
     doc.Parse(xml.c_str());
-    if (doc.RootElement() != nullptr) Talum::EntityManager::self->AddEntityTemplate(new Talum::EntityTemplate(*doc.RootElement()));
+    if (doc.RootElement() != nullptr)
+        Talum::EntityManager::self->AddEntityTemplate(new Talum::EntityTemplate(*doc.RootElement()));
 }
 
 }  // namespace
@@ -46,11 +47,20 @@ void RoundPresenterDouble::OnEvent(Talum::Event* event) {
     heard.push_back(event->mID);
     if (!answering) return;
     switch (event->mID) {
-        case kEvtTimedRoundReadyGo: pending.push_back(kEvtTimedRoundGo); break;
-        case kEvtTimedRoundTimeOver: pending.push_back(kEvtTimedRoundTryLastBlik); break;
-        case kEvtMissileLaunch: pending.push_back(kEvtToolItemLanded); break;
-        case 222: pending.push_back(220); break;
-        default: break;
+        case kEvtTimedRoundReadyGo:
+            pending.push_back(kEvtTimedRoundGo);
+            break;
+        case kEvtTimedRoundTimeOver:
+            pending.push_back(kEvtTimedRoundTryLastBlik);
+            break;
+        case kEvtMissileLaunch:
+            pending.push_back(kEvtToolItemLanded);
+            break;
+        case 222:
+            pending.push_back(220);
+            break;
+        default:
+            break;
     }
 }
 
@@ -63,7 +73,8 @@ void RoundPresenterDouble::Flush() {
 void EffectDouble::OnEvent(Talum::Event* event) {
     if (event->mType != 10) return;
     heard.push_back(event->mID);
-    if (mEntity != nullptr && mEntity->GetName() == "CrashEffectPlayer" && event->mID == kEvtSmileChangeEffect) crashOverDue = true;
+    if (mEntity != nullptr && mEntity->GetName() == "CrashEffectPlayer" && event->mID == kEvtSmileChangeEffect)
+        crashOverDue = true;
 }
 
 void EffectDouble::Flush() {
@@ -167,7 +178,8 @@ void ScriptedRound::Steps(int count) {
 }
 
 bool ScriptedRound::Settle(int limit) {
-    return StepUntil([this] { return ai->status != VeyGameAI::GameStatus::Playing || ai->playStatus == VeyGameAI::Input; }, limit);
+    return StepUntil(
+        [this] { return ai->status != VeyGameAI::GameStatus::Playing || ai->playStatus == VeyGameAI::Input; }, limit);
 }
 
 }  // namespace VeyGame

@@ -31,7 +31,8 @@ public:
         const bool flag = event->mID == kEvtFocusResult || event->mID == 447;
         int first = 0;
         if (event->mData != nullptr && event->mID != kEvtQueryCrashEffectEntity) {
-            first = flag ? (*static_cast<const bool*>(event->mData) ? 1 : 0) : *static_cast<const std::int32_t*>(event->mData);
+            first = flag ? (*static_cast<const bool*>(event->mData) ? 1 : 0)
+                         : *static_cast<const std::int32_t*>(event->mData);
         }
         events->push_back({event->mID, first});
     }
@@ -100,24 +101,60 @@ void VeyBoardTest::Paint(const std::vector<std::string>& rows) {
             bool entity = true;
             for (size_t i = 1; i < cell.size(); ++i) {
                 switch (cell[i]) {
-                    case 'S': item->special = BoardItem::Smile; break;
-                    case 'G': item->special = BoardItem::Ghost; break;
-                    case 'B': item->special = BoardItem::Bomb; break;
-                    case 'P': item->special = BoardItem::PetBlock; break;
-                    case 'C': item->special = BoardItem::Crazy; break;
-                    case 'O': item->special = BoardItem::Gold; break;
-                    case 'M': item->special = BoardItem::GoldSmile; break;
-                    case 'X': item->special = BoardItem::GoldBomb; break;
-                    case 'L': item->lock = BoardItem::Locked; break;
-                    case 'z': item->busy = true; break;
-                    case 'n': entity = false; break;
-                    case 't': item->attach = BoardItem::TimeIcon; break;
-                    case 'c': item->attach = BoardItem::Coin; break;
-                    case 'w': item->attach = BoardItem::Wind; break;
-                    case 's': item->attach = BoardItem::Slippers; break;
-                    case 'd': item->attach = BoardItem::Dye; break;
-                    case 'k': item->attach = BoardItem::LockMark; break;
-                    default: ADD_FAILURE() << "unknown mark in " << cell; break;
+                    case 'S':
+                        item->special = BoardItem::Smile;
+                        break;
+                    case 'G':
+                        item->special = BoardItem::Ghost;
+                        break;
+                    case 'B':
+                        item->special = BoardItem::Bomb;
+                        break;
+                    case 'P':
+                        item->special = BoardItem::PetBlock;
+                        break;
+                    case 'C':
+                        item->special = BoardItem::Crazy;
+                        break;
+                    case 'O':
+                        item->special = BoardItem::Gold;
+                        break;
+                    case 'M':
+                        item->special = BoardItem::GoldSmile;
+                        break;
+                    case 'X':
+                        item->special = BoardItem::GoldBomb;
+                        break;
+                    case 'L':
+                        item->lock = BoardItem::Locked;
+                        break;
+                    case 'z':
+                        item->busy = true;
+                        break;
+                    case 'n':
+                        entity = false;
+                        break;
+                    case 't':
+                        item->attach = BoardItem::TimeIcon;
+                        break;
+                    case 'c':
+                        item->attach = BoardItem::Coin;
+                        break;
+                    case 'w':
+                        item->attach = BoardItem::Wind;
+                        break;
+                    case 's':
+                        item->attach = BoardItem::Slippers;
+                        break;
+                    case 'd':
+                        item->attach = BoardItem::Dye;
+                        break;
+                    case 'k':
+                        item->attach = BoardItem::LockMark;
+                        break;
+                    default:
+                        ADD_FAILURE() << "unknown mark in " << cell;
+                        break;
                 }
             }
             if (entity) {
