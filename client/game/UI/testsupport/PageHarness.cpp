@@ -189,6 +189,7 @@ void PageHarness::SetUp() {
 
     GameRun::SetUp();
     if (HasFatalFailure()) return;
+    ASSERT_TRUE(mGL.SetFillsPixels(false));
     // The shell's loading cover: it covers and uncovers at once, so a screened world switch takes
     // a few frames.
     VeyGame::LoadingScene::Cover cover;
@@ -489,6 +490,9 @@ void PageHarness::Frames(int n) {
 }
 
 void PageHarness::Advance(std::int32_t ms) {
+    // The system font is made on a thread of the game's own while the logo shows: waiting for it
+    // here keeps the logo's length in frames the same however loaded the machine is.
+    VeyGame::SystemUtil::WaitSystemFontJob();
     // Answers to what the last frame sent, then the frame, then what it sent goes out.
     mServer->Poll(0);
     sWallMs += ms;
@@ -587,8 +591,19 @@ std::string PageHarness::Text(std::int32_t id) {
     std::error_code ignored;
     std::filesystem::create_directories(VEYGAME_PAGES_DIR, ignored);
     const std::string path = std::string(VEYGAME_PAGES_DIR) + "/" + name + ".png";
-    if (!mGL.WritePNG(path)) return ::testing::AssertionFailure() << "cannot write " << path;
+    const bool filled = mGL.FillsPixels();
+    if (!filled) {
+        // The last frame again, drawn into pixels: drawing changes nothing a frame's update made.
+        mGL.SetFillsPixels(true);
+        ubxFrameWorkRender();
+        glFinish();
+    }
+    const bool written = mGL.WritePNG(path);
+    if (!filled) mGL.SetFillsPixels(false);
+    if (!written) return ::testing::AssertionFailure() << "cannot write " << path << ": " << mGL.GetError();
     return ::testing::AssertionSuccess();
 }
+
+void PageHarness::FillPixels() { mGL.SetFillsPixels(true); }
 
 }  // namespace PageTest
