@@ -23,6 +23,8 @@
 #include "VeyGameIA.h"
 #include "VeyRound.h"
 #include "WorldLoader.h"
+#include "ZoGUIDesktop.h"
+#include "ZoGUILabel.h"
 
 namespace {
 
@@ -81,7 +83,61 @@ bool ParseStep(const std::vector<std::string>& words, ScriptStep* step, std::str
     // The words a step takes before its optional bound.
     size_t fixed = 0;
     bool bound = true;
-    if (verb == "world" || verb == "page" || verb == "press" || verb == "shown") {
+    if (verb == "known") {
+        if (words.size() < 4) {
+            *why = "\"known\" needs a rule, a page and why";
+            return false;
+        }
+        static const char* const kRules[] = {"front", "close", "dead-end", "currency", "texts", "overflow"};
+        bool rule = false;
+        for (const char* name : kRules) rule = rule || words[1] == name;
+        if (!rule) {
+            *why = "unknown rule \"" + words[1] + "\"";
+            return false;
+        }
+        int32_t type = 0;
+        std::string name;
+        if (words[2] != "box" && !ReadPage(words[2], &type, &name)) {
+            *why = "bad page \"" + words[2] + "\"";
+            return false;
+        }
+        step->kind = ScriptStep::kKnown;
+        step->rule = words[1];
+        step->page = words[2];
+        for (size_t i = 3; i < words.size(); ++i) step->reason += (i > 3 ? " " : "") + words[i];
+        return true;
+    }
+    if (verb == "beside") {
+        uint32_t x = 0;
+        uint32_t y = 0;
+        if (words.size() != 4 || !ReadCount(words[2], &x) || !ReadCount(words[3], &y) || x > 10000 || y > 10000) {
+            *why = "\"beside\" needs a page and a point X Y";
+            return false;
+        }
+        step->kind = ScriptStep::kBeside;
+        step->page = words[1];
+        step->box = words[1] == "box";
+        if (!step->box && !ReadPage(words[1], &step->type, &step->name)) {
+            *why = "bad page \"" + words[1] + "\"";
+            return false;
+        }
+        step->cells[0] = int32_t(x);
+        step->cells[1] = int32_t(y);
+        return true;
+    }
+    if (verb == "reads") {
+        if (words.size() < 4 || !IsName(words[1])) {
+            *why = "\"reads\" needs a tag, a control's name and its text";
+            return false;
+        }
+        step->kind = ScriptStep::kReads;
+        step->page = words[1];
+        step->name = words[2];
+        for (size_t i = 3; i < words.size(); ++i) step->reads += (i > 3 ? " " : "") + words[i];
+        return true;
+    }
+    if (verb == "world" || verb == "page" || verb == "press" || verb == "shown" || verb == "front" || verb == "back" ||
+        verb == "rejoin") {
         fixed = 1;
     } else if (verb == "swipe") {
         fixed = 4;
@@ -118,6 +174,14 @@ bool ParseStep(const std::vector<std::string>& words, ScriptStep* step, std::str
     } else if (verb == "page") {
         step->kind = ScriptStep::kPage;
         if (!ReadPage(words[1], &step->type, &step->name)) {
+            *why = "bad page \"" + words[1] + "\"";
+            return false;
+        }
+    } else if (verb == "front" || verb == "back" || verb == "rejoin") {
+        step->kind = verb == "front" ? ScriptStep::kFront : verb == "back" ? ScriptStep::kBack : ScriptStep::kRejoin;
+        step->page = words[1];
+        step->box = words[1] == "box";
+        if (!step->box && !ReadPage(words[1], &step->type, &step->name)) {
             *why = "bad page \"" + words[1] + "\"";
             return false;
         }
@@ -327,8 +391,40 @@ bool ReadShellScript(const std::string& path, std::vector<ScriptStep>* steps, st
 }
 
 ShellScriptRunner::ShellScriptRunner(std::string file, std::vector<ScriptStep> steps, std::string shots, FILE* out)
-    : mFile(std::move(file)), mSteps(std::move(steps)), mShots(std::move(shots)), mOut(out) {
+    : mFile(std::move(file)), mShots(std::move(shots)), mOut(out) {
+    // The known failures hold for the whole script wherever they stand; they are no steps.
+    for (ScriptStep& step : steps) {
+        if (step.kind == ScriptStep::kKnown) {
+            mKnown.push_back(std::move(step));
+        } else {
+            mSteps.push_back(std::move(step));
+        }
+    }
     if (mSteps.empty()) mState = State::kDone;
+}
+
+const ScriptStep* ShellScriptRunner::Known(const std::string& rule, const std::string& page) const {
+    for (const ScriptStep& known : mKnown) {
+        if (known.rule == rule && known.page == page) return &known;
+    }
+    return nullptr;
+}
+
+bool ShellScriptRunner::Report(const ScriptStep& step, const std::vector<TourProblem>& problems) {
+    const std::string page = step.box ? "box" : TourPageName(step.type, step.name);
+    for (const TourProblem& problem : problems) {
+        const std::string what = "page " + page + ": rule " + problem.rule + ": " + problem.detail;
+        const ScriptStep* known = Known(problem.rule, step.page);
+        if (known == nullptr) {
+            Fail(step, what);
+            return false;
+        }
+        if (mOut != nullptr) {
+            std::fprintf(mOut, "tour: known failure: %s:%d: %s: %s (known: %s)\n", mFile.c_str(), step.line,
+                         step.text.c_str(), what.c_str(), known->reason.c_str());
+        }
+    }
+    return true;
 }
 
 void ShellScriptRunner::Met(const ScriptStep& step, uint32_t frame) {
@@ -373,6 +469,72 @@ bool ShellScriptRunner::Carry(const ScriptStep& step, ShellScriptHost& host, std
             return PageShown(step.type, step.name, why);
         case ScriptStep::kWait:
             return mWaited >= step.frames;
+        case ScriptStep::kKnown:
+            return true;
+        case ScriptStep::kBeside: {
+            // A page a player can leave only by a tap beside it has no close of its own.
+            if (!Report(step, {{"close", "it has no close or back control: only a tap beside it leaves it"}}))
+                return true;
+            float x = 0.0f;
+            float y = 0.0f;
+            host.ToViewPoint(float(step.cells[0]), float(step.cells[1]), &x, &y);
+            mTouches = {{kTouchBegan, kScriptTouchId, x, y, x, y}, {kTouchEnded, kScriptTouchId, x, y, x, y}};
+            mNextTouch = 0;
+            return true;
+        }
+        case ScriptStep::kReads: {
+            // Not a wait: the page was reached by the step before. A known entry names the tag.
+            ZoGUIControl* control = VeyGame::FrontMostControl(ZoGUIDesktop::sInstance, step.name);
+            const ZoGUILabel* label = ZoDynamicCast<ZoGUILabel>(control);
+            std::string wrong;
+            if (label == nullptr || !VeyGame::IsShownUp(control)) {
+                wrong = "no shown text control of that name";
+            } else if (label->GetTextA() != step.reads) {
+                wrong = "it reads \"" + label->GetTextA() + "\"";
+            }
+            if (wrong.empty()) return true;
+            const ScriptStep* known = Known("texts", step.page);
+            if (known == nullptr) {
+                Fail(step, "control " + step.name + ": rule texts: " + wrong);
+            } else if (mOut != nullptr) {
+                std::fprintf(mOut, "tour: known failure: %s:%d: %s: control %s: rule texts: %s (known: %s)\n",
+                             mFile.c_str(), step.line, step.text.c_str(), step.name.c_str(), wrong.c_str(),
+                             known->reason.c_str());
+            }
+            return true;
+        }
+        case ScriptStep::kFront:
+        case ScriptStep::kBack:
+        case ScriptStep::kRejoin: {
+            if (mWaited == 0) {
+                // The touches of the step before have reached the game once a frame ran.
+                *why = "no frame has run";
+                return false;
+            }
+            if (!host.TakesTouches()) {
+                mPending.clear();
+                *why = "the loading cover is over the view";
+                return false;
+            }
+            mPending =
+                TourFrontProblems(step.type, step.name, step.box, step.kind == ScriptStep::kFront ? "" : "close");
+            if (mPending.empty()) mPending = TourCurrencyProblems();
+            if (!mPending.empty()) {
+                *why = "page " + (step.box ? std::string("box") : TourPageName(step.type, step.name)) + ": rule " +
+                       mPending.front().rule + ": " + mPending.front().detail;
+                return false;
+            }
+            if (TourFrontMoving()) {
+                *why = "the page still moves";
+                return false;
+            }
+            if (!Report(step, TourTextProblems())) return true;
+            if (mOut != nullptr) {
+                std::fprintf(mOut, "tour: %s:%d: page %s: model %s\n", mFile.c_str(), step.line,
+                             step.box ? "box" : TourPageName(step.type, step.name).c_str(), TourModelLine().c_str());
+            }
+            return true;
+        }
         case ScriptStep::kShot: {
             std::error_code ignored;
             std::filesystem::create_directories(mShots, ignored);
@@ -452,6 +614,7 @@ std::string ShellScriptRunner::Current() const {
 
 void ShellScriptRunner::Advance() {
     mWaited = 0;
+    mPending.clear();
     if (++mNext == mSteps.size()) mState = State::kDone;
 }
 
@@ -491,6 +654,39 @@ ShellScriptRunner::State ShellScriptRunner::AfterFrame(uint32_t frame, ShellScri
             return mState;
         }
         if (++mWaited > step.frames) {
+            const bool tour =
+                step.kind == ScriptStep::kFront || step.kind == ScriptStep::kBack || step.kind == ScriptStep::kRejoin;
+            if (tour && !mPending.empty()) {
+                // A page that never met its rules: known problems let the walk go on, from the
+                // next rejoin step when the page was not reached.
+                if (!Report(step, mPending)) {
+                    mFailure += " within " + std::to_string(step.frames) + " frames";
+                    break;
+                }
+                const std::string rule = mPending.front().rule;
+                const bool blocked = rule == "front" || rule == "close" || rule == "dead-end";
+                Met(step, frame);
+                Advance();
+                int32_t frontType = 0;
+                std::string frontName;
+                if (blocked && step.kind != ScriptStep::kRejoin && TourFrontPage(&frontType, &frontName)) {
+                    // The walk goes on from the next rejoin step of the page the player stands on.
+                    size_t rejoin = mNext;
+                    while (rejoin < mSteps.size() &&
+                           !(mSteps[rejoin].kind == ScriptStep::kRejoin && !mSteps[rejoin].box &&
+                             (mSteps[rejoin].type != 0 ? mSteps[rejoin].type == frontType
+                                                       : mSteps[rejoin].name == frontName)))
+                        ++rejoin;
+                    if (mState == State::kRunning && rejoin < mSteps.size() && rejoin > mNext) {
+                        if (mOut != nullptr) {
+                            std::fprintf(mOut, "tour: known failure: lines %d to %d are left out\n", mSteps[mNext].line,
+                                         mSteps[rejoin - 1].line);
+                        }
+                        mNext = rejoin;
+                    }
+                }
+                continue;
+            }
             Fail(step, why + " within " + std::to_string(step.frames) + " frames");
             break;
         }

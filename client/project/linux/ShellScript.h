@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ShellTouch.h"
+#include "ShellTour.h"
 
 // The run script ("--script FILE"): one step a line, carried out frame by frame while the game
 // runs. "#" starts a comment and blank lines are skipped. Every waiting step takes a bound in
@@ -25,9 +26,43 @@
 //                                condition holds
 //   wait N                       N frames pass
 //   shot NAME                    the current frame goes to DIR/NAME.png
+//   front PAGE [FRAMES]          PAGE (a type, a window's name, or "box" for the message box) is the
+//                                front-most shown page, still, with a control a finger can press,
+//                                and the currency bar shows the gold and diamonds the player holds;
+//                                then its shown labels are checked (no stray format mark, no negative
+//                                maximum, no text running past its control) and the player model's
+//                                gold, diamonds, hearts and score are told on out
+//   back PAGE [FRAMES]           the same for the page a close returns to
+//   rejoin PAGE [FRAMES]         the same as back; after a known failure that leaves a page unreached
+//                                (rules front, close and dead-end) the walk goes on from the next
+//                                rejoin step
+//   reads TAG NAME TEXT...       the front-most shown control named NAME reads TEXT (the words as
+//                                written, one blank between them); else the run fails, rule texts
+//                                (a known entry names the step's TAG in place of a page)
+//   beside PAGE X Y              PAGE has no close or back control of its own (a failure of rule
+//                                close, unless known); a finger taps at X Y (desktop pixels)
+//   known RULE PAGE WHY...       a failure of that rule on that page (as the front, back or rejoin
+//                                step names it) is told on out as known, with why, and the run goes on;
+//                                the rules: front, close, dead-end, currency, texts, overflow
 
 struct ScriptStep {
-    enum Kind { kWorld, kPage, kPress, kShown, kSwipe, kHint, kHintsUntil, kWait, kShot };
+    enum Kind {
+        kWorld,
+        kPage,
+        kPress,
+        kShown,
+        kSwipe,
+        kHint,
+        kHintsUntil,
+        kWait,
+        kShot,
+        kFront,
+        kBack,
+        kRejoin,
+        kKnown,
+        kReads,
+        kBeside
+    };
     static constexpr uint32_t kDefaultBound = 900;
 
     Kind kind = kWait;
@@ -40,7 +75,16 @@ struct ScriptStep {
     std::string name;
     // hints-until: the condition is a page (else a world).
     bool untilPage = false;
-    // swipe: row and column of the first cell, then of the second.
+    // front and back: the message box is meant (type 0 and name "box").
+    bool box = false;
+    // front, back, beside and known: the page as written (reads: its tag); known: the rule and why
+    // it is known.
+    std::string page;
+    std::string rule;
+    std::string reason;
+    // reads: the text the control shows.
+    std::string reads;
+    // swipe: row and column of the first cell, then of the second; beside: the point's x and y.
     int32_t cells[4] = {0, 0, 0, 0};
     // The bound in frames of a waiting step, the frames of wait.
     uint32_t frames = kDefaultBound;
@@ -92,6 +136,11 @@ private:
     // On to the next step (the run is done after the last).
     void Advance();
     void Fail(const ScriptStep& step, const std::string& why);
+    // A front or back step's problems: each known one is told on out; false, with the run failed
+    // on the first unknown one, when there is one.
+    bool Report(const ScriptStep& step, const std::vector<TourProblem>& problems);
+    // The known entry for a rule on a page, null when none.
+    const ScriptStep* Known(const std::string& rule, const std::string& page) const;
 
     std::string mFile;
     std::vector<ScriptStep> mSteps;
@@ -105,4 +154,8 @@ private:
     size_t mNextTouch = 0;
     State mState = State::kRunning;
     std::string mFailure;
+    // The known failures of the whole script.
+    std::vector<ScriptStep> mKnown;
+    // What keeps the current front or back step waiting.
+    std::vector<TourProblem> mPending;
 };

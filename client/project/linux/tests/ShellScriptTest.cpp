@@ -40,6 +40,11 @@ TEST(ShellScript, EveryStepReadsWithItsWordsAndBound) {
         {"wait 0", ScriptStep::kWait, 0, "", 0},
         {"wait 45", ScriptStep::kWait, 0, "", 45},
         {"shot 02-lobby", ScriptStep::kShot, 0, "02-lobby", 900},
+        {"front 18 120", ScriptStep::kFront, 18, "", 120},
+        {"front MainWindow", ScriptStep::kFront, 0, "MainWindow", 900},
+        {"back 6", ScriptStep::kBack, 6, "", 900},
+        {"rejoin 22 300", ScriptStep::kRejoin, 22, "", 300},
+        {"beside 28 320 100", ScriptStep::kBeside, 28, "", 900},
     };
     for (const auto& row : rows) {
         const ScriptStep step = ParseOne(row.line);
@@ -54,6 +59,21 @@ TEST(ShellScript, EveryStepReadsWithItsWordsAndBound) {
     EXPECT_EQ(90u, swipe.frames);
     EXPECT_TRUE(ParseOne("hints-until page VeyUI_EveryDayAward").untilPage);
     EXPECT_FALSE(ParseOne("hints-until world main").untilPage);
+    EXPECT_TRUE(ParseOne("front box 60").box);
+    EXPECT_FALSE(ParseOne("front 6").box);
+    const ScriptStep beside = ParseOne("beside 28 320 100");
+    EXPECT_EQ((std::vector<int32_t>{320, 100}), std::vector<int32_t>(beside.cells, beside.cells + 2));
+    // A known failure keeps its rule, its page or tag and why, the words joined by single blanks.
+    const ScriptStep known = ParseOne("known close 42  the box's   Later lands in the lobby");
+    EXPECT_EQ(ScriptStep::kKnown, known.kind);
+    EXPECT_EQ("close", known.rule);
+    EXPECT_EQ("42", known.page);
+    EXPECT_EQ("the box's Later lands in the lobby", known.reason);
+    const ScriptStep reads = ParseOne("reads score-box btn_ConfirmQu Get  score");
+    EXPECT_EQ(ScriptStep::kReads, reads.kind);
+    EXPECT_EQ("score-box", reads.page);
+    EXPECT_EQ("btn_ConfirmQu", reads.name);
+    EXPECT_EQ("Get score", reads.reads);
     // The step as written, for its messages: no comment, single blanks.
     EXPECT_EQ("press pan_Press 0", ParseOne("  press   pan_Press\t0  # at once").text);
 }
@@ -88,6 +108,15 @@ TEST(ShellScript, ALineThatDoesNotReadIsNamedAndNothingIsKept) {
         {"shot ../escape", "bad picture name \"../escape\""},
         {"shot .hidden", "bad picture name \".hidden\""},
         {"shot a b", "too many words for \"shot\""},
+        {"front", "\"front\" needs 1 word after it"},
+        {"back 0", "bad page \"0\""},
+        {"rejoin 6 7 8", "too many words for \"rejoin\""},
+        {"known close 42", "\"known\" needs a rule, a page and why"},
+        {"known colour 42 too dark", "unknown rule \"colour\""},
+        {"known texts a/b why", "bad page \"a/b\""},
+        {"reads tag btn_OK", "\"reads\" needs a tag, a control's name and its text"},
+        {"beside 28 320", "\"beside\" needs a page and a point X Y"},
+        {"beside 28 x 100", "\"beside\" needs a page and a point X Y"},
     };
     for (const auto& row : rows) {
         std::vector<ScriptStep> steps(1);
