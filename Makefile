@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run play login test sanitize clean
+.PHONY: deps configure build run play login tour test sanitize clean
 
 deps:
 	bash scripts/install-deps
@@ -28,6 +28,14 @@ run: build
 # the window closes.
 play: build
 	tools/run/run-game.sh $(BUILD_DIR)
+
+# Builds, then walks every page a player reaches (tools/run/tour.script, its parts side by side, each
+# against a fake game server of its own) and checks each page reached; the pictures, one a page
+# named after its type, stay in BUILD_DIR/tour/ for a person to look at. Exits 1 naming the step,
+# the page and the rule when a page fails a check.
+tour: build
+	python3 tools/run/check-run.py tour --build $(BUILD_DIR) --source . --work $(BUILD_DIR)/run-tests/tour \
+	  --script tools/run/tour.script --shots $(BUILD_DIR)/tour
 
 # The log-in is the whole game's first part.
 login: run

@@ -2,6 +2,7 @@
 // It prints the port it listens on and answers log-ins, and after an accepted log-in the whole
 // log-in sequence, until it is interrupted. With --sample it serves the sample player of a folder
 // with every reply set, as the tests' page harness does.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -138,6 +139,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     std::size_t logged = 0;
+    // Each package is told with the time it was seen, from the server's start, so that a record
+    // shows how often a command came.
+    const auto started = std::chrono::steady_clock::now();
     // The sample player's ledger is printed whenever a reply changed it.
     const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
     std::string ledgerLine = ledger ? ledger->Line() : std::string();
@@ -148,9 +152,12 @@ int main(int argc, char** argv) {
         // Commands and sequences only: the log-in carries tokens, which are never printed.
         for (; logged < received.size(); ++logged) {
             const auto& r = received[logged];
-            std::fprintf(stderr, "connection %d: command %u sequence %u, %zu bytes%s%s\n", r.connection, r.head.command,
-                         r.head.sequence, r.bytes.size(), r.unpackResult == 0 ? "" : " (does not unpack)",
-                         ReportNote(r).c_str());
+            const long long ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+                    .count();
+            std::fprintf(stderr, "connection %d: command %u sequence %u, %zu bytes at %lld ms%s%s\n", r.connection,
+                         r.head.command, r.head.sequence, r.bytes.size(), ms,
+                         r.unpackResult == 0 ? "" : " (does not unpack)", ReportNote(r).c_str());
         }
         if (ledger && ledger->Line() != ledgerLine) {
             ledgerLine = ledger->Line();

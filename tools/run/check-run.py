@@ -10,6 +10,14 @@
       the same score in both, and the shots named by --same-shots must be the same pictures.
   check-run.py missing-control --build BUILD --source SRC --work DIR
       A script pressing a control that does not exist must end with 3 and name its step.
+  check-run.py tour --build BUILD --source SRC --work DIR --script FILE [--parts NAME...] [--shots DIR]
+      Runs each part of the tour (tools/run/tour.script) headless and unpaced on a fresh data root,
+      the parts side by side: each run must end with 0 (a page that fails a check ends it with 3
+      and a line naming the step, the page and the rule), every picture must show more than one
+      colour, no text the run asked for may be missing, every player model a page reached told
+      must be a state of the fake server's ledger, in order, the last one its last, and no command
+      may reach the server more than a few times within a second of game time. The pictures go to
+      --shots (default DIR/shots), one folder for all parts.
 """
 import argparse
 import os
@@ -34,15 +42,21 @@ def fail(message):
     sys.exit(1)
 
 
-def run(args, work, tag, script, keep_data=False):
-    """Runs run-game.sh; returns (exit code, program and server output)."""
+def run_command(args, work, tag, script, keep_data=False, shots=None):
+    """The command and environment of a run-game.sh run."""
     env = dict(os.environ)
     env.update(RUN_DATA=os.path.join(work, "data"), RUN_LOG=os.path.join(work, tag + "-server.log"),
                KEEP_DATA="1" if keep_data else "0")
     env.pop("DISPLAY", None)
     env.pop("WAYLAND_DISPLAY", None)
     command = [os.path.join(args.source, "tools", "run", "run-game.sh"), args.build, "--headless", "--unpaced",
-               "--seed", RUN_SEED, "--script", script, "--shots", os.path.join(work, tag + "-shots")]
+               "--seed", RUN_SEED, "--script", script, "--shots", shots or os.path.join(work, tag + "-shots")]
+    return command, env
+
+
+def run(args, work, tag, script, keep_data=False):
+    """Runs run-game.sh; returns (exit code, program and server output)."""
+    command, env = run_command(args, work, tag, script, keep_data)
     try:
         done = subprocess.run(command, cwd=args.source, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                               timeout=RUN_SECONDS)
@@ -187,15 +201,173 @@ def check_missing_control(args):
     print("check-run: the missing control ended the run with 3 and its step named")
 
 
+# The tour's lines: a page reached, with the player model it told; a known failure; the ledger.
+MODEL_LINE = re.compile(r"^tour: (.*?):(\d+): page (.*): model (.*)$", re.M)
+KNOWN_LINE = re.compile(r"^tour: known failure: .*?:(\d+): ", re.M)
+LEDGER_LINE = re.compile(r"^ledger: (.*)$", re.M)
+RECEIVED = re.compile(r"^connection \d+: command (\d+) sequence \d+, \d+ bytes at (\d+) ms", re.M)
+STEP_FRAME = re.compile(r"^script: (\d+) (.*) \(frame (\d+)\)$", re.M)
+PART = re.compile(r"^# part: (\S+)\s*$")
+# No command may come more often than this within one second of game time (30 frames).
+MOST_PER_SECOND = 5
+FRAMES_PER_SECOND = 30
+
+
+def tour_parts(path):
+    """The part names of a tour script, in order."""
+    with open(path) as f:
+        return [m.group(1) for m in (PART.match(line) for line in f) if m]
+
+
+def part_script(path, part, out):
+    """Writes the lines of a part and the lines before the first part; the other parts' lines are left
+    blank, so that every line keeps its number."""
+    kept, current = [], None
+    with open(path) as f:
+        for line in f.read().split("\n"):
+            m = PART.match(line)
+            if m:
+                current = m.group(1)
+            kept.append(line if current is None or current == part else "")
+    with open(out, "w") as f:
+        f.write("\n".join(kept))
+
+
+def check_ledger(part, output):
+    """Every player model told must be a ledger state, in the ledger's order; the last the last."""
+    ledger = []
+    for state in LEDGER_LINE.findall(output):
+        if not ledger or ledger[-1] != state:
+            ledger.append(state)
+    if not ledger:
+        return "part %s: the fake server told no ledger" % part
+    at = 0
+    last = None
+    for script, line, page, model in MODEL_LINE.findall(output):
+        if not model:
+            continue
+        while at < len(ledger) and ledger[at] != model:
+            at += 1
+        if at == len(ledger):
+            return ("part %s: %s:%s: page %s: rule ledger: the player holds %s, which the server's ledger (%s) "
+                    "does not hold at that point" % (part, script, line, page, model, "; ".join(ledger)))
+        last = (script, line, page, model)
+    if last is not None and last[3] != ledger[-1]:
+        return ("part %s: %s:%s: page %s: rule ledger: the player holds %s at the end, the server's ledger %s"
+                % (part, last[0], last[1], last[2], last[3], ledger[-1]))
+    return None
+
+
+def check_requests(part, output):
+    """No command more than MOST_PER_SECOND times within a second of game time. The server tells its
+    wall-clock times; an unpaced run's frames come at their own pace, measured over the run."""
+    received = [(int(c), int(t)) for c, t in RECEIVED.findall(output)]
+    steps = [(int(line), text, int(frame)) for line, text, frame in STEP_FRAME.findall(output)]
+    if len(received) < 2 or not steps:
+        return None
+    span = received[-1][1] - received[0][1]
+    frames = steps[-1][2]
+    if span <= 0 or frames <= 0:
+        return None
+    # Milliseconds of the run per second of game time.
+    window = FRAMES_PER_SECOND * span / frames
+    by_command = {}
+    for command, at in received:
+        by_command.setdefault(command, []).append(at)
+    for command, times in sorted(by_command.items()):
+        first = 0
+        for last in range(len(times)):
+            while times[last] - times[first] > window:
+                first += 1
+            if last - first + 1 > MOST_PER_SECOND:
+                frame = (times[last] - received[0][1]) * frames / span
+                near = max((s for s in steps if s[2] <= frame), default=steps[0], key=lambda s: s[2])
+                return ("part %s: near line %d (%s): rule requests: command %d reached the server %d times within "
+                        "a second of game time" % (part, near[0], near[1], command, last - first + 1))
+    return None
+
+
+def check_tour(args):
+    work = args.work
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    shots = os.path.abspath(args.shots) if args.shots else os.path.join(work, "shots")
+    shutil.rmtree(shots, ignore_errors=True)
+    os.makedirs(shots)
+    parts = args.parts or tour_parts(args.script)
+    if not parts:
+        fail("the tour %s has no parts" % args.script)
+    runs = []
+    for part in parts:
+        folder = os.path.join(work, part)
+        os.makedirs(folder)
+        script = os.path.join(folder, "tour-" + part + ".script")
+        part_script(args.script, part, script)
+        command, env = run_command(args, folder, part, script, shots=shots)
+        log = open(os.path.join(folder, part + ".log"), "w+")
+        runs.append((part, subprocess.Popen(command, cwd=args.source, env=env, stdout=log,
+                                            stderr=subprocess.STDOUT), log))
+    failures, outputs = [], {}
+    for part, process, log in runs:
+        try:
+            code = process.wait(timeout=RUN_SECONDS)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+            code = None
+        log.seek(0)
+        output = log.read()
+        log.close()
+        outputs[part] = output
+        if code is None:
+            failures.append("part %s did not end within %d s" % (part, RUN_SECONDS))
+        elif code != 0:
+            tail = [line for line in output.splitlines() if not line.startswith("connection ")][-12:]
+            failures.append("part %s ended with %d; its last lines:\n%s" % (part, code, "\n".join(tail)))
+    for part in parts:
+        output = outputs[part]
+        for problem in (check_ledger(part, output), check_requests(part, output)):
+            if problem:
+                failures.append(problem)
+        lines = output.splitlines()
+        for i, line in enumerate(lines):
+            if MISSING_TEXT.search(line):
+                step = next((l for l in reversed(lines[:i]) if l.startswith("script: ")), "before the first step")
+                failures.append("part %s: rule texts: %s (after %s)" % (part, line.strip(), step))
+    for name in sorted(os.listdir(shots)):
+        try:
+            if png_colours(os.path.join(shots, name)) < 2:
+                failures.append("the picture %s shows one colour only" % name)
+        except (ValueError, zlib.error, struct.error, TypeError) as error:
+            failures.append("the picture %s does not read: %s" % (name, error))
+    if failures:
+        fail("the tour failed:\n" + "\n".join(failures))
+    with open(args.script) as f:
+        known = [m.group(0) for m in re.finditer(r"^known .*$", f.read(), re.M)]
+    told = "".join(outputs.values())
+    for entry in known:
+        words = entry.split()
+        if not re.search(r"^tour: known failure: .* rule %s: .*\(known: %s\)$"
+                         % (re.escape(words[1]), re.escape(" ".join(words[3:]))), told, re.M):
+            print("check-run: the known failure \"%s\" did not happen: remove its entry once its fault is mended"
+                  % entry)
+    reached = sum(len(MODEL_LINE.findall(o)) for o in outputs.values())
+    print("check-run: the tour's %d parts passed: %d pages reached and checked, %d known failures told, %d pictures "
+          "in %s" % (len(parts), reached, sum(len(KNOWN_LINE.findall(o)) for o in outputs.values()),
+                     len(os.listdir(shots)), shots))
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("check", choices=["whole", "missing-control"])
+    parser.add_argument("check", choices=["whole", "missing-control", "tour"])
     parser.add_argument("--build", required=True)
     parser.add_argument("--source", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--script")
     parser.add_argument("--requests")
     parser.add_argument("--same-shots", nargs="*", default=[])
+    parser.add_argument("--parts", nargs="*", default=[])
+    parser.add_argument("--shots")
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
     args.source = os.path.abspath(args.source)
@@ -204,6 +376,11 @@ def main():
         if not args.script or not args.requests:
             parser.error("whole needs --script and --requests")
         check_whole(args)
+    elif args.check == "tour":
+        if not args.script:
+            parser.error("tour needs --script")
+        args.script = os.path.abspath(args.script)
+        check_tour(args)
     else:
         check_missing_control(args)
 

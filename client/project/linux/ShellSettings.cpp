@@ -264,8 +264,9 @@ const char* ShellSettings::Usage() {
            "screen too short for it; it can be resized, the picture keeping its shape with black bars.\n"
            "Layouts, templates and sprite files are read from the build's binary twins; --xml-resources\n"
            "reads their XML instead.\n"
-           "--script FILE follows a run script, one step a line (world, page, press, swipe, hint,\n"
-           "hints-until, wait, shot), and ends with 0 after its last step, 3 when a step is not met\n"
+           "--script FILE follows a run script, one step a line (world, page, press, shown, swipe, hint,\n"
+           "hints-until, wait, shot; the tour's front, back, rejoin, reads, beside and known), and\n"
+           "ends with 0 after its last step, 3 when a step is not met or a page fails a check\n"
            "within its bound, 2 when the script does not read; --shots DIR is where its pictures go.\n"
            "--seed N (0 to 4294967295) starts the game's random generators from N instead of the clock,\n"
            "and again at every world's start, so that a scripted run plays the same timed rounds.\n";

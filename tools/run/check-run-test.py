@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""The checks of check-run.py on made-up runs: the program's output and the server's record are
+written here, the pictures by the project's icon maker (tools/imopenicons), and check-run.py's own
+checks judge them."""
+import contextlib
+import importlib.util
+import io
+import os
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def load(name, path):
+    spec = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+check_run = load("check_run", os.path.join(HERE, "check-run.py"))
+icons = load("imopenicons", os.path.join(HERE, "..", "imopenicons", "imopenicons.py"))
+
+
+def picture(path, colours):
+    """A 32 x 16 RGBA picture of one colour, or of halves in two."""
+    with open(path, "wb") as f:
+        f.write(icons.png(32, 16, lambda x, y: colours[x * len(colours) // 32] + (255,)))
+
+
+def record(commands, step=100):
+    """Server record lines for the commands, step ms apart."""
+    return "".join("connection 1: command %d sequence %d, 40 bytes at %d ms\n" % (c, i, i * step)
+                   for i, c in enumerate(commands))
+
+
+class WholeRun(unittest.TestCase):
+    """check_whole on a run whose output is made up: the run itself is replaced."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.work = os.path.join(self.folder.name, "work")
+        self.script = os.path.join(self.folder.name, "run.script")
+        with open(self.script, "w") as f:
+            f.write("wait 1\nshot 01-a\n")
+        self.requests = os.path.join(self.folder.name, "run.requests")
+        with open(self.requests, "w") as f:
+            f.write("# in this order\n100\n481\n421\n")
+        self.colours = [(50, 100, 150), (230, 200, 25)]
+        self.received = [100, 1, 481, 421]
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def fake_run(self, args, work, tag, script, keep_data=False):
+        os.makedirs(os.path.join(work, tag + "-shots"), exist_ok=True)
+        picture(os.path.join(work, tag + "-shots", "01-a.png"), self.colours)
+        steps = "script: 1 wait 1 (frame 1)\nscript: 2 shot 01-a (frame 1)\n"
+        lines = "".join("connection 1: command %d sequence %d, 40 bytes at 0 ms%s\n"
+                        % (c, i, ", score 1234" if c == 421 else "") for i, c in enumerate(self.received))
+        return 0, steps + lines
+
+    def check(self):
+        """The failure check_whole names, or None when it passes."""
+        args = type("Args", (), dict(work=self.work, script=self.script, requests=self.requests, same_shots=[]))
+        real = check_run.run
+        check_run.run = self.fake_run
+        told = io.StringIO()
+        try:
+            with contextlib.redirect_stderr(told), contextlib.redirect_stdout(io.StringIO()):
+                check_run.check_whole(args)
+        except SystemExit:
+            return told.getvalue()
+        finally:
+            check_run.run = real
+        return None
+
+    def test_requests_in_order_with_others_between_pass(self):
+        self.assertIsNone(self.check())
+
+    def test_requests_out_of_order_fail(self):
+        self.received = [100, 421, 481]
+        self.assertIn("did not receive [100, 481, 421] in this order", self.check())
+
+    def test_a_missing_request_fails(self):
+        self.received = [100, 481]
+        self.assertIn("in this order", self.check())
+
+    def test_a_one_colour_picture_fails(self):
+        self.colours = [(50, 100, 150)]
+        self.assertIn("the shot 01-a shows one colour only", self.check())
+
+
+class TourChecks(unittest.TestCase):
+    MODEL = "tour: tour.script:%d: page 6 (MainWindow): model gold %d diamonds 120 hearts 5 score 30\n"
+    LEDGER = "ledger: gold %d diamonds 120 hearts 5 score 30\n"
+
+    def test_the_models_follow_the_ledger(self):
+        rows = [
+            # (model golds told, ledger golds, the failure's words or None)
+            ([5000, 5000, 4000], [5000, 4000], None),
+            ([5000], [5000, 4000, 5000], None),  # the model need not see every state
+            ([5000, 4500], [5000, 4000], "holds gold 4500"),
+            ([4000, 5000], [5000, 4000], "holds gold 5000"),  # out of the ledger's order
+            ([5000], [5000, 4000], "at the end"),
+        ]
+        for models, ledger, failure in rows:
+            output = ("".join(self.LEDGER % g for g in ledger) +
+                      "".join(self.MODEL % (10 + i, g) for i, g in enumerate(models)))
+            problem = check_run.check_ledger("lobby", output)
+            if failure is None:
+                self.assertIsNone(problem, (models, ledger))
+            else:
+                self.assertIn(failure, problem or "", (models, ledger))
+                self.assertIn("rule ledger", problem)
+
+    def test_a_command_flood_is_named_with_the_step_near_it(self):
+        # 300 frames over 3000 ms: a second of game time is 300 ms.
+        steps = "script: 4 front 6 (frame 0)\nscript: 9 front 174 (frame 150)\nscript: 12 back 6 (frame 300)\n"
+        spread = record([1250, 703] * 8, step=190)
+        self.assertIsNone(check_run.check_requests("lobby", steps + spread))
+        # Six activity lists within 200 ms, between a first and a last package 3000 ms apart.
+        flood = record([100])
+        flood += "".join("connection 1: command 1250 sequence %d, 40 bytes at %d ms\n" % (i, 1600 + 40 * i)
+                         for i in range(6))
+        flood += "connection 1: command 1 sequence 99, 40 bytes at 3000 ms\n"
+        problem = check_run.check_requests("lobby", steps + flood)
+        self.assertIn("rule requests: command 1250 reached the server 6 times", problem or "")
+        self.assertIn("near line 9", problem)
+
+    def test_a_part_keeps_its_line_numbers(self):
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "tour.script")
+            with open(source, "w") as f:
+                f.write("known texts 6 why\nwait 1\n# part: a\nwait 2\n# part: b\nwait 3\n")
+            out = os.path.join(folder, "b.script")
+            check_run.part_script(source, "b", out)
+            with open(out) as f:
+                self.assertEqual(["known texts 6 why", "wait 1", "", "", "# part: b", "wait 3", ""],
+                                 f.read().split("\n"))
+            self.assertEqual(["a", "b"], check_run.tour_parts(source))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)
