@@ -316,7 +316,8 @@ def check_tour(args):
             process.wait()
             code = None
         log.seek(0)
-        output = log.read()
+        # Its lines name the tour's script, not the part's copy of it.
+        output = log.read().replace(os.path.join(work, part, "tour-" + part + ".script"), args.script)
         log.close()
         outputs[part] = output
         if code is None:
@@ -344,6 +345,9 @@ def check_tour(args):
         fail("the tour failed:\n" + "\n".join(failures))
     with open(args.script) as f:
         known = [m.group(0) for m in re.finditer(r"^known .*$", f.read(), re.M)]
+    if set(parts) != set(tour_parts(args.script)):
+        # A known failure may belong to a part that did not run.
+        known = []
     told = "".join(outputs.values())
     for entry in known:
         words = entry.split()
