@@ -233,8 +233,20 @@ def part_script(path, part, out):
         f.write("\n".join(kept))
 
 
-def check_ledger(part, output):
-    """Every player model told must be a ledger state, in the ledger's order; the last the last."""
+def known_entries(path, rule):
+    """The known failures of a rule in a tour script: {page: why}."""
+    known = {}
+    with open(path) as f:
+        for line in f:
+            words = line.split("#", 1)[0].split()
+            if len(words) >= 4 and words[0] == "known" and words[1] == rule:
+                known[words[2]] = " ".join(words[3:])
+    return known
+
+
+def check_ledger(part, output, known=None, told=None):
+    """Every player model told must be a ledger state, in the ledger's order; the last the last. A
+    known failure on a page (its type) goes to told, and the part's ledger is not followed further."""
     ledger = []
     for state in LEDGER_LINE.findall(output):
         if not ledger or ledger[-1] != state:
@@ -249,8 +261,14 @@ def check_ledger(part, output):
         while at < len(ledger) and ledger[at] != model:
             at += 1
         if at == len(ledger):
-            return ("part %s: %s:%s: page %s: rule ledger: the player holds %s, which the server's ledger (%s) "
-                    "does not hold at that point" % (part, script, line, page, model, "; ".join(ledger)))
+            problem = ("part %s: %s:%s: page %s: rule ledger: the player holds %s, which the server's ledger (%s) "
+                       "does not hold at that point" % (part, script, line, page, model, "; ".join(ledger)))
+            why = (known or {}).get(page.split()[0])
+            if why is None:
+                return problem
+            if told is not None:
+                told.append("tour: known failure: %s (known: %s)" % (problem, why))
+            return None
         last = (script, line, page, model)
     if last is not None and last[3] != ledger[-1]:
         return ("part %s: %s:%s: page %s: rule ledger: the player holds %s at the end, the server's ledger %s"
@@ -307,7 +325,7 @@ def check_tour(args):
         log = open(os.path.join(folder, part + ".log"), "w+")
         runs.append((part, subprocess.Popen(command, cwd=args.source, env=env, stdout=log,
                                             stderr=subprocess.STDOUT), log))
-    failures, outputs = [], {}
+    failures, outputs, known_told = [], {}, []
     for part, process, log in runs:
         try:
             code = process.wait(timeout=RUN_SECONDS)
@@ -327,7 +345,8 @@ def check_tour(args):
             failures.append("part %s ended with %d; its last lines:\n%s" % (part, code, "\n".join(tail)))
     for part in parts:
         output = outputs[part]
-        for problem in (check_ledger(part, output), check_requests(part, output)):
+        for problem in (check_ledger(part, output, known_entries(args.script, "ledger"), known_told),
+                        check_requests(part, output)):
             if problem:
                 failures.append(problem)
         lines = output.splitlines()
@@ -348,7 +367,9 @@ def check_tour(args):
     if set(parts) != set(tour_parts(args.script)):
         # A known failure may belong to a part that did not run.
         known = []
-    told = "".join(outputs.values())
+    for line in known_told:
+        print("check-run: " + line)
+    told = "".join(outputs.values()) + "\n".join(known_told)
     for entry in known:
         words = entry.split()
         if not re.search(r"^tour: known failure: .* rule %s: .*\(known: %s\)$"
@@ -357,7 +378,7 @@ def check_tour(args):
                   % entry)
     reached = sum(len(MODEL_LINE.findall(o)) for o in outputs.values())
     print("check-run: the tour's %d parts passed: %d pages reached and checked, %d known failures told, %d pictures "
-          "in %s" % (len(parts), reached, sum(len(KNOWN_LINE.findall(o)) for o in outputs.values()),
+          "in %s" % (len(parts), reached, sum(len(KNOWN_LINE.findall(o)) for o in outputs.values()) + len(known_told),
                      len(os.listdir(shots)), shots))
 
 

@@ -88,7 +88,9 @@ bool ParseStep(const std::vector<std::string>& words, ScriptStep* step, std::str
             *why = "\"known\" needs a rule, a page and why";
             return false;
         }
-        static const char* const kRules[] = {"front", "close", "dead-end", "currency", "texts", "overflow"};
+        // ledger and requests are judged from the run's record (tools/run/check-run.py).
+        static const char* const kRules[] = {"front", "close",    "dead-end", "currency",
+                                             "texts", "overflow", "ledger",   "requests"};
         bool rule = false;
         for (const char* name : kRules) rule = rule || words[1] == name;
         if (!rule) {

@@ -43,7 +43,8 @@
 //                                close, unless known); a finger taps at X Y (desktop pixels)
 //   known RULE PAGE WHY...       a failure of that rule on that page (as the front, back or rejoin
 //                                step names it) is told on out as known, with why, and the run goes on;
-//                                the rules: front, close, dead-end, currency, texts, overflow
+//                                the rules: front, close, dead-end, currency, texts, overflow, and
+//                                ledger and requests, which the run's checker judges from its record
 
 struct ScriptStep {
     enum Kind {
