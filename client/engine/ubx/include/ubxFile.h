@@ -45,6 +45,16 @@ int ubxFileSeek(ubxFile* file, long offset, ubxFileSeekOrigin origin);
 long ubxFileTell(ubxFile* file);
 // The size in bytes; the position is left where it was. 0 when the size cannot be had.
 long ubxFileGetSize(ubxFile* file);
+// What tells one version of a file from another: its size and its last change, as the file system
+// keeps them. Two stamps are equal when neither changed.
+struct ubxFileStamp {
+    long long size = -1;
+    long long changedNs = 0;  // the last change, in nanoseconds since the epoch
+    bool operator==(const ubxFileStamp& other) const { return size == other.size && changedNs == other.changedNs; }
+    bool operator!=(const ubxFileStamp& other) const { return !(*this == other); }
+};
+// The open file's stamp; false (and stamp untouched) for a null handle or when it cannot be had.
+bool ubxFileGetStamp(ubxFile* file, ubxFileStamp* stamp);
 // Writes one byte; returns it, or EOF on failure.
 int ubxFilePutC(int character, ubxFile* file);
 // Formats like printf and writes at most 511 bytes of the result (a longer text is cut). Returns 0.

@@ -51,6 +51,7 @@
 #include "ZoAudioManager.h"
 #include "ZoBGMManagerNew.h"
 #include "ZoCSSocketService.h"
+#include "ZoConfig.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIRichText.h"
@@ -187,6 +188,9 @@ void PageHarness::SetUp() {
     ServeSample();
     ASSERT_TRUE(VeyGame::ServerConfig::SetGameServerSetting("127.0.0.1:" + std::to_string(mServer->Port())));
 
+    // The layouts, templates, sprite files and language table are read from the binary twins the
+    // build writes, as the program reads them, so that what a page test sees is what a player sees.
+    ubxFrameWorkPreferBinaryResources(true);
     GameRun::SetUp();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(mGL.SetFillsPixels(false));
@@ -209,6 +213,8 @@ void PageHarness::SetUp() {
 
 void PageHarness::TearDown() {
     GameRun::TearDown();
+    ubxFrameWorkPreferBinaryResources(false);
+    ZoConfig::mBinaryLoad = false;
     VeyGame::SystemUtil::SetPlatformHooks(VeyGame::SystemUtil::PlatformHooks());
     mLocation.reset();
     LeavePlatformPeer();

@@ -208,6 +208,15 @@ long ubxFileGetSize(ubxFile* file) {
     return size < 0 ? 0 : size;
 }
 
+bool ubxFileGetStamp(ubxFile* file, ubxFileStamp* stamp) {
+    if (file == nullptr || stamp == nullptr) return false;
+    struct stat info;
+    if (fstat(fileno(file->stream), &info) != 0) return false;
+    stamp->size = static_cast<long long>(info.st_size);
+    stamp->changedNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    return true;
+}
+
 int ubxFilePutC(int character, ubxFile* file) {
     if (file == nullptr) return 0;
     return fputc(character, file->stream);
