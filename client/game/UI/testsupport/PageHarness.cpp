@@ -193,7 +193,6 @@ void PageHarness::SetUp() {
     ubxFrameWorkPreferBinaryResources(true);
     GameRun::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(mGL.SetFillsPixels(false));
     // The shell's loading cover: it covers and uncovers at once, so a screened world switch takes
     // a few frames.
     VeyGame::LoadingScene::Cover cover;
@@ -609,7 +608,5 @@ std::string PageHarness::Text(std::int32_t id) {
     if (!written) return ::testing::AssertionFailure() << "cannot write " << path << ": " << mGL.GetError();
     return ::testing::AssertionSuccess();
 }
-
-void PageHarness::FillPixels() { mGL.SetFillsPixels(true); }
 
 }  // namespace PageTest
