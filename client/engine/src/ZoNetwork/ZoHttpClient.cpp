@@ -21,6 +21,7 @@ ZoHTTPClient::ZoHTTPClient()
       mBodyCapacity(0),
       mTransfer(nullptr),
       mRefusalLogged(false),
+      mFreeBodyAfterCallback(false),
       mStatus(0),
       mCallback(nullptr),
       mUserData(nullptr),
@@ -60,12 +61,19 @@ void ZoHTTPClient::WaitForWorker(std::unique_lock<std::mutex>& guard) {
 
 void ZoHTTPClient::ResetData() {
     std::unique_lock<std::mutex> guard(mLock);
-    if (!(mWorkerActive && mWorkerId == std::this_thread::get_id())) {
+    const bool inCallback = mWorkerActive && mWorkerId == std::this_thread::get_id();
+    if (!inCallback) {
         WaitForWorker(guard);
     }
     mUrl.clear();
     mHeaders.clear();
-    FreeBody();
+    if (inCallback) {
+        // The callback may still read the data it was handed: the memory goes when it returns.
+        mBodySize = 0;
+        mFreeBodyAfterCallback = true;
+    } else {
+        FreeBody();
+    }
     mHeaderText.clear();
     mExtra.clear();
     mState.store(kStateIdle);
@@ -230,6 +238,7 @@ bool ZoHTTPClient::ReserveBody(size_t capacity) {
 }
 
 void ZoHTTPClient::FreeBody() {
+    mFreeBodyAfterCallback = false;
     std::free(mBody);
     mBody = nullptr;
     mBodySize = 0;
@@ -423,6 +432,9 @@ void ZoHTTPClient::Finish(uint32_t generation, unsigned long result) {
     std::lock_guard<std::mutex> guard(mLock);
     if (mGeneration == generation) {
         mState.store(kStateIdle);
+    }
+    if (mFreeBodyAfterCallback) {
+        FreeBody();
     }
     mWorkerActive = false;
     mWorkerEnded.notify_all();

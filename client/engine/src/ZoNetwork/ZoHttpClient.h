@@ -48,9 +48,10 @@ public:
 
     const ZoRTTI* GetRTTI() const override;
 
-    // Empties url, body (its memory freed), header text, headers and extra text; idle; status 0;
-    // no callback; sizes 0. The time-outs and the body limit are settings of the client and stay. Waits for a
-    // running worker first, except when called from that worker (inside the callback).
+    // Empties url, body (its memory freed, from inside the callback once the callback returns),
+    // header text, headers and extra text; idle; status 0; no callback; sizes 0. The time-outs and the body limit are
+    // settings of the client and stay. Waits for a running worker first, except when called from that worker (inside
+    // the callback).
     void ResetData();
 
     // Starts a GET of url on a new detached worker. False, changing nothing, while a request runs
@@ -118,8 +119,9 @@ private:
     char* mBody;
     size_t mBodySize;
     size_t mBodyCapacity;
-    void* mTransfer;      // the library's easy handle while a transfer runs
-    bool mRefusalLogged;  // a receiver refused the response with a line of its own
+    void* mTransfer;              // the library's easy handle while a transfer runs
+    bool mRefusalLogged;          // a receiver refused the response with a line of its own
+    bool mFreeBodyAfterCallback;  // reset inside the callback: the body's memory goes once it returns
     std::string mHeaderText;
     std::map<std::string, std::string> mHeaders;
     std::atomic<uint32_t> mStatus;
