@@ -84,8 +84,9 @@ inline int ubxGetUserDirectory(Ignored, char* buffer, size_t size) {
 // code of ubxGetUserDirectory when the home folder cannot be had, and 2 when the result does not fit
 // (the buffer then holds the home folder only). A null part counts as empty.
 int ubxGetAppDirectory(const char* part1, const char* part2, char* buffer, size_t size);
-// Creates the folder with every missing parent; an existing folder counts as success.
-// Returns 0 on success, 1 on failure.
+// Creates the folder with every missing parent; an existing folder counts as success. A folder it
+// makes at or below the data root is readable by the owner only (0700); the others get the usual
+// bits. Returns 0 on success, 1 on failure.
 int ubxCreateDirectories(const char* path);
 // Points the home folder at path for the whole process (the shell's data-root option, tests);
 // null or "" returns to the environment's choice. Not meant to change while files are open.
