@@ -23,7 +23,7 @@ import colorsys
 import os
 
 from puzzlegen import CELL, write_menu_art, write_text
-from spritegen import encode_png
+import artkit  # noqa: E402  (on the path spritegen sets)
 
 COLUMNS = 10
 ROWS = 4
@@ -271,7 +271,7 @@ def share_picture():
             else:
                 row += CLEAR
         rows.append(row)
-    return encode_png(SHARE_SIZE, SHARE_SIZE, rows)
+    return artkit.png_bytes(artkit.from_rows(SHARE_SIZE, SHARE_SIZE, rows))
 
 
 def main():
