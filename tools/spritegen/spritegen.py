@@ -11,7 +11,9 @@ switch between them.
 then the digits 0 to 9, each 12 x 20 and drawn as seven rounded segments.
 
 "controls" is a 64 x 64 sheet of control parts: a 32 x 32 button face up (top left) and down (top
-right), a 32 x 32 check mark (bottom left), a 16 x 16 knob and a 16 x 16 fill (right of the check).
+right), near white so that a control's colour tints them, rounded, and cut into nine parts (corners
+10 x 10) by the image file; a 32 x 32 check mark (bottom left), a 16 x 16 knob and a 16 x 16 fill
+(right of the check).
 
 With --effects, the particle textures go to a second folder: "dot" is a 32 x 32 soft round white
 dot whose alpha falls off from the centre; "flipbook" is a 128 x 64 sheet of 4 x 2 cells of 32 x 32,
@@ -127,9 +129,10 @@ def flipbook_sheet():
     return surface
 
 
-CONTROL_UP = (220, 130, 50)
-CONTROL_DOWN = (140, 70, 25)
-CONTROL_RIM = (250, 220, 160)
+# The faces are near white, lit from above: a control's colour tints them to the colour its page names.
+CONTROL_UP = (236, 236, 236)
+CONTROL_DOWN = (196, 196, 196)
+CONTROL_RIM = (120, 120, 120)
 CONTROL_CHECK = (60, 220, 80)
 CONTROL_KNOB = (235, 235, 240)
 CONTROL_FILL = (70, 150, 230)
