@@ -243,19 +243,21 @@ GOLD = (250, 196, 40)
 STAR_GOLD = (255, 208, 40)
 
 
-def gold_star(ctx, cx, cy, r, lit=True):
+def gold_star(ctx, cx, cy, r, lit=True, colour=None):
     """The star of stage results and level maps: gold when earned, a dim grey one when not."""
-    colour = STAR_GOLD if lit else (120, 124, 140)
+    colour = colour or (STAR_GOLD if lit else (120, 124, 140))
     shaded(ctx, lambda c: star(c, cx, cy + r * 0.05, r, 0.48), colour, cx, cy, r)
 
 
-def coin(ctx, cx, cy, r):
+def coin(ctx, cx, cy, r, mark=True):
+    """A gold coin with its rim; with mark, a star struck in its middle."""
     shaded(ctx, lambda c: disc(c, cx, cy, r), GOLD, cx, cy, r)
     disc(ctx, cx, cy, r * 0.66)
     stroke_path(ctx, darker(GOLD, 0.3), max(1.0, r * 0.1))
-    star(ctx, cx, cy, r * 0.42, 0.5)
-    rgb(ctx, lighter(GOLD, 0.5))
-    ctx.fill()
+    if mark:
+        star(ctx, cx, cy, r * 0.42, 0.5)
+        rgb(ctx, lighter(GOLD, 0.5))
+        ctx.fill()
 
 
 def diamond_icon(ctx, cx, cy, r):
