@@ -30,8 +30,26 @@ CASES = [
     ("a translucent veil over a known ground", WINDOW + LIGHT +
      '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22 textcolour=1,1,1\n'
      "      ZoGUIPanel veil 0 0 640 200 over colour=0,0,0,0.8\n", None, ""),
-    ("a hidden label is not read", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 hidden caption="Hi"'
-     " font=22 textcolour=1,1,1\n", None, ""),
+    ("a translucent veil over what is not known is read over black and over white", WINDOW +
+     "    ZoGUIPanel p 0 0 640 200 colour=0,0,0,0.5\n"
+     '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22 textcolour=1,1,1\n', 4, "contrast"),
+    ("a dense veil reads either way", WINDOW + "    ZoGUIPanel p 0 0 640 200 colour=0.1,0.1,0.2,0.9\n"
+     '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22 textcolour=1,1,1\n', None, ""),
+    ("a hidden label is read as the code shows it", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 hidden'
+     ' caption="Hi" font=22 textcolour=1,1,1\n', 4, "contrast"),
+    ("a hidden sibling is another state, not the ground", WINDOW + LIGHT +
+     '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
+     "      ZoGUIPanel pan_Dark 0 0 640 200 hidden over colour=0.1,0.1,0.1\n", None, ""),
+    # The sample set's green gem (frame 1) is read from the sheet the build wrote.
+    ("white text on a light picture", WINDOW + "    ZoGUIPanel p 0 0 640 200 stack\n"
+     '      ZoGUILabel lab_A 10 10 100 40 caption="Hi" font=22 textcolour=1,1,1\n'
+     "      ZoGUIPicture pic_Gem 0 0 120 60 nohits image=Sprite/Frame/Gems.xml:1\n", 4, "contrast"),
+    ("dark text on the same picture", WINDOW + "    ZoGUIPanel p 0 0 640 200 stack\n"
+     '      ZoGUILabel lab_A 10 10 100 40 caption="Hi" font=22 textcolour=0.1,0.1,0.1\n'
+     "      ZoGUIPicture pic_Gem 0 0 120 60 nohits image=Sprite/Frame/Gems.xml:1\n", None, ""),
+    ("a picture's tint darkens it", WINDOW + "    ZoGUIPanel p 0 0 640 200 stack\n"
+     '      ZoGUILabel lab_A 10 10 100 40 caption="Hi" font=22 textcolour=1,1,1\n'
+     "      ZoGUIPicture pic_Gem 0 0 120 60 nohits image=Sprite/Frame/Gems.xml:1 colour=0.3,0.3,0.3\n", None, ""),
     ("caption wider than its rect", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 60 40 caption="A long caption"'
      " font=22 textcolour=0.3,0.2,0.1\n", 4, "wide"),
     ("a wrapping caption may be wider", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 60 120 wrap'
