@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Gathers the pictures the page tests (BUILD/pages/*.png) and the whole-game run (BUILD/run/*.png) left
-into one HTML file of thumbnails, BUILD/gallery.html, to open without a server. Under each: where it
-comes from (the page tests or the run) and its name.
+into one HTML file of thumbnails, BUILD/gallery.html, to open without a server. Under each: its name,
+and the pages it shows (their page type and window name, from the page test's <name>.pages beside
+the picture) or that it is a stop of the whole-game run.
 
 Usage: gallery.py <build folder>
 """
@@ -11,6 +12,18 @@ import os
 import sys
 
 SOURCES = [("pages", "page test"), ("run", "whole-game run")]
+
+
+def shown_pages(stem, kind):
+    """The caption's second part: "type N WindowName" for each page the picture shows, else its kind."""
+    try:
+        with open(stem + ".pages", encoding="utf-8") as f:
+            pages = [line.split(" ", 1) for line in f.read().splitlines() if " " in line]
+    except OSError:
+        return html.escape(kind)
+    if not pages:
+        return html.escape(kind)
+    return "<br>".join("type %s %s" % (html.escape(t), html.escape(n)) for t, n in pages)
 
 
 def main(argv):
@@ -27,7 +40,8 @@ def main(argv):
             if name.endswith(".png"):
                 src = html.escape(folder + "/" + name, quote=True)
                 cells.append('<figure><a href="%s"><img src="%s" loading="lazy"></a><figcaption><b>%s</b><br>%s'
-                             '</figcaption></figure>' % (src, src, html.escape(kind), html.escape(name[:-4])))
+                             '</figcaption></figure>' % (src, src, html.escape(name[:-4]),
+                                                         shown_pages(os.path.join(path, name[:-4]), kind)))
     page = ("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Page gallery</title><style>"
             "body{font-family:sans-serif;background:#f4f1ea;margin:16px}"
             "figure{display:inline-block;width:170px;margin:8px;vertical-align:top;text-align:center}"

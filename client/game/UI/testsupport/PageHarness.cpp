@@ -588,6 +588,13 @@ std::string PageHarness::Text(std::int32_t id) {
     std::filesystem::create_directories(VEYGAME_PAGES_DIR, ignored);
     const std::string path = std::string(VEYGAME_PAGES_DIR) + "/" + name + ".png";
     if (!mGL.WritePNG(path)) return ::testing::AssertionFailure() << "cannot write " << path;
+    // Beside the picture, the pages it shows (type and window name, one a line), for the gallery.
+    std::ofstream shown(std::string(VEYGAME_PAGES_DIR) + "/" + name + ".pages");
+    if (VeyGame::PanelCenter::self != nullptr) {
+        for (const auto& [type, page] : VeyGame::PanelCenter::self->GetPanels()) {
+            if (page != nullptr && page->mVisible) shown << static_cast<int>(type) << " " << page->mName << "\n";
+        }
+    }
     return ::testing::AssertionSuccess();
 }
 
