@@ -50,7 +50,8 @@ class Sheets(unittest.TestCase):
         cls.root = cls.folder.name
         run("spritegen/spritegen.py", os.path.join(cls.root, "Sprite", "Image"), "--effects",
             os.path.join(cls.root, "Effect"))
-        for script in ("puzzlegen.py", "numbergen.py", "appicongen.py", "levelmodegen.py", "weekgen.py"):
+        for script in ("puzzlegen.py", "numbergen.py", "appicongen.py", "levelmodegen.py", "weekgen.py", "veygen.py",
+                       "themegen.py", "lobbyitemgen.py", "petmenugen.py"):
             run("spritegen/" + script, cls.root)
         for script, sub in (("imopenicons/imopenicons.py", "im"), ("paymentart/paymentart.py", "pay"),
                             ("noticeart/noticeart.py", "notice")):
@@ -83,9 +84,40 @@ class Sheets(unittest.TestCase):
                     left, top = (n % columns) * cell, (n // columns) * cell
                     self.assertGreater(painted(sheet, left, top, cell, cell), 20, f"cell {n}")
 
+    def test_every_image_of_the_drawn_sheets_holds_paint(self):
+        # (image file, texture, the images that may be empty)
+        cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(25, 32))),
+                 (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set()),
+                 (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set()),
+                 (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72))),
+                 (("UI", "Image", "Menu", "WeeklyRank.xml"), ("UI", "Image", "Menu", "weekly_rank.pzd"), set())]
+        for xml, texture, empty in cases:
+            with self.subTest(file=xml[-1]):
+                sheet = pzd(self.path(*texture))
+                with open(self.path(*xml), encoding="utf-8") as f:
+                    images = re.findall(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"',
+                                        f.read())
+                self.assertTrue(images)
+                for image, x, y, w, h in images:
+                    x, y, w, h = int(x), int(y), int(w), int(h)
+                    self.assertLessEqual(x + w, sheet.get_width())
+                    self.assertLessEqual(y + h, sheet.get_height())
+                    if int(image) not in empty:
+                        self.assertGreater(painted(sheet, x, y, w, h), 20, f"image {image}")
+
+    def test_a_pet_rating_shows_its_number_of_stars(self):
+        with open(self.path("UI", "Sprite", "Menu", "PET.zoSprite"), encoding="utf-8") as f:
+            text = f.read()
+        for n in range(1, 6):
+            with self.subTest(stars=n):
+                frame = re.search(r'Name="xing%d">.*?Imageid="(\d+)"' % n, text, re.S)
+                self.assertEqual(str(1 + n), frame.group(1), "the theme art's rating of %d stars" % n)
+
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
-                              (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32)):
+                              (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
+                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 9),
+                              (("Game", "Sprite", "vey_sample.zoSprite"), 32)):
             with self.subTest(file=parts[-1]):
                 self.assertEqual(frames, frame_count(self.path(*parts)))
 
