@@ -35,6 +35,12 @@ std::string HttpTestServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(mPort) + path;
 }
 
+void HttpTestServer::RouteOthers(const Reply& reply) {
+    std::lock_guard<std::mutex> guard(mLock);
+    mOthers = reply;
+    mHasOthers = true;
+}
+
 void HttpTestServer::Route(const std::string& path, const Reply& reply) {
     std::lock_guard<std::mutex> guard(mLock);
     mRoutes[path] = reply;
@@ -107,8 +113,13 @@ void HttpTestServer::Handle(int fd) {
         mRequests.push_back(request);
         auto it = mRoutes.find(path);
         if (it == mRoutes.end()) it = mRoutes.find(path.substr(0, path.find('?')));  // a route without its query
-        if (it == mRoutes.end()) return;  // unknown path: the connection just closes
-        reply = it->second;
+        if (it != mRoutes.end()) {
+            reply = it->second;
+        } else if (mHasOthers) {
+            reply = mOthers;
+        } else {
+            return;  // unknown path: the connection just closes
+        }
     }
     if (reply.hang) {
         while (!mStop) std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));

@@ -27,6 +27,8 @@ public:
     int Port() const { return mPort; }
     std::string Url(const std::string& path) const;
     void Route(const std::string& path, const Reply& reply);
+    // The answer for every path without a route of its own (none set: the connection just closes).
+    void RouteOthers(const Reply& reply);
     // The raw requests received so far, in arrival order.
     std::vector<std::string> Requests();
 
@@ -43,6 +45,8 @@ private:
     std::atomic<bool> mStop{false};
     std::mutex mLock;
     std::map<std::string, Reply> mRoutes;
+    bool mHasOthers = false;
+    Reply mOthers;
     std::vector<std::string> mRequests;
     ubxthread_t mThread{};
     bool mRunning = false;

@@ -84,7 +84,11 @@ void VqTallyDelegateObserver::broadcast(const char* line, const std::function<vo
     }
 }
 
-void VqTallyDelegateObserver::parameterWrong(const std::string& text) { log(text.c_str()); }
+void VqTallyDelegateObserver::parameterWrong(const std::string& text) {
+    // Logged, and told to the observers: a purchase refused here never reaches a server, so no other
+    // answer follows and a caller waiting for one would wait for ever.
+    broadcast(text.c_str(), [&](VqTallyInterfaceObserver* o) { o->onParameterWrong(text.c_str()); });
+}
 
 void VqTallyDelegateObserver::log(const std::string& text) { log(text.c_str()); }
 

@@ -65,6 +65,9 @@ public:
     virtual void onGetRecommendedListSucceeded(const VqTallyIAPRequestInfo& request, const char* json) = 0;
     virtual void onGetRecommendedListFailure(const VqTallyIAPRequestInfo& request, const char* message, int code) = 0;
     virtual void onUIVisableStatusChanged(bool visible) = 0;
+    // The pay flow refused its arguments before anything was sent ("|"-joined reasons): whatever
+    // the caller showed while waiting must close. Ignored unless overridden.
+    virtual void onParameterWrong(const char* text) { (void)text; }
 
 protected:
     ~VqTallyInterfaceObserver() = default;

@@ -469,6 +469,19 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Number("goodsId", a.goodsId);
                 e.Signed("result", a.result);
             });
+            ReadObjects(r, "offers", 20, d.shopOffers, &fault, [](ObjectReader& e, SampleShopOffer& o) {
+                e.Number("key", o.key);
+                e.Number("hearts", o.hearts);
+                e.Number("gold", o.gold);
+                e.Number("price", o.price);
+            });
+            r.Object("byHand", [&](ObjectReader& b) {
+                d.byHandHasShopAnswers = true;
+                ReadObjects(b, "answers", 20, d.byHandShopAnswers, &fault, [](ObjectReader& e, SampleShopAnswer& a) {
+                    e.Number("goodsId", a.goodsId);
+                    e.Signed("result", a.result);
+                });
+            });
             ReadObjects(r, "storeProducts", 20, d.storeProducts, &fault, [](ObjectReader& e, SampleStoreProduct& p) {
                 e.Text("productId", p.productId);
                 e.Number("cents", p.cents);
@@ -743,6 +756,7 @@ bool SampleData::Load(const std::string& folder, std::string* error) {
 
 void SampleData::ServeByHand() {
     if (byHandSignInDay != 0) signInDay = byHandSignInDay;
+    if (byHandHasShopAnswers) shopAnswers = byHandShopAnswers;
 }
 
 std::uint32_t SampleData::NewPlayerWord() const {

@@ -320,6 +320,15 @@ struct SampleMail {
 
 // One answer of the diamond shop (shop.json): the result a purchase of that goods id gets (0 bought,
 // -1 the offer is gone, -3 not enough diamonds, -4 the offer changed).
+// One offer of the diamond shop as the server prices it (shop.json "offers"): hearts or gold for
+// diamonds.
+struct SampleShopOffer {
+    std::uint32_t key = 0;
+    std::uint32_t hearts = 0;
+    std::uint32_t gold = 0;
+    std::uint32_t price = 0;
+};
+
 struct SampleShopAnswer {
     std::uint32_t goodsId = 0;
     std::int32_t result = 0;
@@ -636,6 +645,11 @@ struct SampleData {
     // ---- shop.json ----
     // Purchases of goods ids not listed succeed.
     std::vector<SampleShopAnswer> shopAnswers;
+    // shop.json "offers": what a diamond-shop purchase that no answer names is priced by; and
+    // "byHand" "answers", the answers served by hand in place of "answers".
+    std::vector<SampleShopOffer> shopOffers;
+    std::vector<SampleShopAnswer> byHandShopAnswers;
+    bool byHandHasShopAnswers = false;
     // The store products of the diamond page with their prices.
     std::vector<SampleStoreProduct> storeProducts;
     // The score shop's score packages and lottery costs.

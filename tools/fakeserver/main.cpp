@@ -10,6 +10,8 @@
 #include <string>
 
 #include "FakeGameServer.h"
+#include "Ledger.h"
+#include "PicturePeer.h"
 #include "ReplySets.h"
 #include "SampleData.h"
 
@@ -20,17 +22,20 @@ volatile std::sig_atomic_t sStop = 0;
 void OnSignal(int) { sStop = 1; }
 
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: veygame-fakeserver [--sample DIR] [--seq-base N] [--refuse RESULT [--text TEXT]]\n"
-                 "                          [--redirect HOST:PORT] [--delay-ms N] [--hang-up] [--new-player]\n"
-                 "  Listens on 127.0.0.1 (an ephemeral port, printed on the first line) and answers\n"
-                 "  the account log-in (command 100): accepted, or refused as given for every log-in.\n"
-                 "  An accepted log-in gets the log-in sequence: the replies to 1, 251, 173, 300 (with\n"
-                 "  the rank rows 312), 481 and 703, and the pushes 253 (a player who is not new, unless\n"
-                 "  --new-player) and 762. With --sample DIR the player of DIR's player.json,\n"
-                 "  friends.json, notices.json and mail.json is served with every reply set instead\n"
-                 "  (--new-player then does not apply). Every package received is listed on standard error\n"
-                 "  (the timed round's report, 421, with its score).\n");
+    std::fprintf(
+        stderr,
+        "usage: veygame-fakeserver [--sample DIR] [--seq-base N] [--refuse RESULT [--text TEXT]]\n"
+        "                          [--redirect HOST:PORT] [--delay-ms N] [--hang-up] [--new-player] [--pictures]\n"
+        "  Listens on 127.0.0.1 (an ephemeral port, printed on the first line) and answers\n"
+        "  the account log-in (command 100): accepted, or refused as given for every log-in.\n"
+        "  An accepted log-in gets the log-in sequence: the replies to 1, 251, 173, 300 (with\n"
+        "  the rank rows 312), 481 and 703, and the pushes 253 (a player who is not new, unless\n"
+        "  --new-player) and 762. With --sample DIR the player of DIR's player.json,\n"
+        "  friends.json, notices.json and mail.json is served with every reply set instead\n"
+        "  (--new-player then does not apply). Every package received is listed on standard error\n"
+        "  (the timed round's report, 421, with its score). With --pictures (and --sample) the\n"
+        "  sample's head pictures are served over HTTP on another port of 127.0.0.1, which the\n"
+        "  rank rows name.\n");
 }
 
 // The timed round's battle report (sent inside 161): its score is printed beside it, so that two
@@ -61,6 +66,7 @@ int main(int argc, char** argv) {
     sequence.rankOpenIds = {"FRIEND0001", "FRIEND0002"};
     sequence.notices = {"Welcome"};
     std::string sampleFolder;
+    bool pictures = false;
     long number = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -83,6 +89,8 @@ int main(int argc, char** argv) {
             login.hangUp = true;
         } else if (arg == "--sample" && hasValue) {
             sampleFolder = argv[++i];
+        } else if (arg == "--pictures") {
+            pictures = true;
         } else if (arg == "--new-player") {
             sequence.newPlayer = true;
         } else {
@@ -91,6 +99,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    PicturePeer picturePeer;
     FakeGameServer server(false);
     if (!server.Started()) {
         std::fprintf(stderr, "veygame-fakeserver: cannot listen on 127.0.0.1\n");
@@ -103,6 +112,10 @@ int main(int argc, char** argv) {
         std::string error;
         if (!sample.Load(sampleFolder, &error)) {
             std::fprintf(stderr, "veygame-fakeserver: %s\n", error.c_str());
+            return 1;
+        }
+        if (pictures && !picturePeer.Serve(sample)) {
+            std::fprintf(stderr, "veygame-fakeserver: the head pictures cannot be served\n");
             return 1;
         }
         // Played by hand (or by a script), the lobby has the sample's start-up prompt waiting.
@@ -125,6 +138,10 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     std::size_t logged = 0;
+    // The sample player's ledger is printed whenever a reply changed it.
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
+    std::string ledgerLine = ledger ? ledger->Line() : std::string();
+    if (ledger) std::fprintf(stderr, "ledger: %s\n", ledgerLine.c_str());
     while (!sStop) {
         server.Poll(50);
         const auto received = server.ReceivedPackages();
@@ -134,6 +151,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "connection %d: command %u sequence %u, %zu bytes%s%s\n", r.connection, r.head.command,
                          r.head.sequence, r.bytes.size(), r.unpackResult == 0 ? "" : " (does not unpack)",
                          ReportNote(r).c_str());
+        }
+        if (ledger && ledger->Line() != ledgerLine) {
+            ledgerLine = ledger->Line();
+            std::fprintf(stderr, "ledger: %s\n", ledgerLine.c_str());
         }
     }
     return 0;

@@ -41,7 +41,7 @@ def run(args, work, tag, script, keep_data=False):
                KEEP_DATA="1" if keep_data else "0")
     env.pop("DISPLAY", None)
     env.pop("WAYLAND_DISPLAY", None)
-    command = [os.path.join(args.source, "tools", "run", "run-game.sh"), args.build, "--headless", "--unpaced",
+    command = [os.path.join(args.source, "tools", "run", "run-game.sh"), args.build, "--headless", "--no-fill", "--unpaced",
                "--seed", RUN_SEED, "--script", script, "--shots", os.path.join(work, tag + "-shots")]
     try:
         done = subprocess.run(command, cwd=args.source, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,

@@ -6,8 +6,9 @@
 # against it with --server and the options given, then stops the server however the run ends and
 # shows the packages it received (kept in RUN_LOG, BUILD_DIR/run-server.log by default). Exits
 # with the program's status. With KEEP_DATA=1 the data root of an earlier run is used again.
-# There is no payment server: the payment SDK's session-key update at log-in fails as a network
-# error and the game shows its purchase failure box, as it would offline.
+# The game server also serves the sample's head pictures (--pictures), and the other peers the
+# program talks to run beside it (tools/run/local-peers.py: payment, platform and statistics
+# servers), each on an ephemeral port of 127.0.0.1 and stopped with the game server.
 #
 #   [SAMPLE_DIR=DIR] [RUN_DATA=DIR] [RUN_LOG=FILE] [KEEP_DATA=1] run-game.sh BUILD_DIR [veygame options...]
 set -u
@@ -27,16 +28,29 @@ if [ "${KEEP_DATA:-0}" != 1 ] || [ ! -d "$data" ]; then
     "$build/tools/fakeserver/veygame-seedlogin" "$data" "$openid" || exit 1
 fi
 portfile=$(mktemp)
+peerdir=$(mktemp -d)
 server=""
+peers=""
 stop_server() {
     if [ -n "$server" ]; then
         kill "$server" 2> /dev/null
         wait "$server" 2> /dev/null
         server=""
     fi
+    if [ -n "$peers" ]; then
+        exec 8>&-
+        kill "$peers" 2> /dev/null
+        wait "$peers" 2> /dev/null
+        peers=""
+    fi
 }
-trap 'stop_server; rm -f "$portfile"' EXIT
-"$build/tools/fakeserver/veygame-fakeserver" --sample "$sample" > "$portfile" 2> "$log" &
+trap 'stop_server; rm -rf "$portfile" "$peerdir"' EXIT
+# The peers serve while their standard input, a pipe this script holds open, stays open.
+mkfifo "$peerdir/input"
+python3 tools/run/local-peers.py . "$peerdir/settings" < "$peerdir/input" &
+peers=$!
+exec 8> "$peerdir/input"
+"$build/tools/fakeserver/veygame-fakeserver" --sample "$sample" --pictures > "$portfile" 2> "$log" &
 server=$!
 port=""
 for _ in $(seq 100); do
@@ -50,9 +64,20 @@ if [ -z "$port" ]; then
     cat "$log" >&2
     exit 1
 fi
+for _ in $(seq 200); do
+    [ -s "$peerdir/settings" ] && break
+    kill -0 "$peers" 2> /dev/null || break
+    sleep 0.1
+done
+if [ ! -s "$peerdir/settings" ]; then
+    echo "run-game: the local peers did not start" >&2
+    exit 1
+fi
+settings=()
+while IFS= read -r line; do settings+=("$line"); done < "$peerdir/settings"
 # The program runs beside this script, which hands it SIGINT and SIGTERM (it ends its run cleanly
 # on either), so that the server is stopped and its record shown however the run ends.
-"$build/client/project/linux/veygame" --resources resources --data "$data" --server "127.0.0.1:$port" "$@" &
+env "${settings[@]}" "$build/client/project/linux/veygame" --resources resources --data "$data" --server "127.0.0.1:$port" "$@" &
 game=$!
 trap 'kill -INT "$game" 2> /dev/null' INT
 trap 'kill -TERM "$game" 2> /dev/null' TERM

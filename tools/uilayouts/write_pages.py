@@ -283,6 +283,8 @@ class Writer:
         if len(line.tokens) not in (4, 5) or (len(line.tokens) == 5 and line.tokens[4] != "panel"):
             raise line.fault("a template line wants template <Name> <w> <h> [panel]")
         w, h = number(line, line.tokens[2], "width"), number(line, line.tokens[3], "height")
+        if w < 0 or h < 0:
+            raise line.fault("a size is negative")
         panel = len(line.tokens) == 5
         node = Node(line, "ZoGUIPanel" if panel else "ZoGUIListBoxAdvItem", control_name(line.tokens[1]),
                     (0, 0, w, h), set(), {})

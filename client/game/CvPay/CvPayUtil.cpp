@@ -132,6 +132,7 @@ void CvPayObserver::DeliverStored() {
         case CvPlatformObserver::kPayOrderFailure:
         case CvPlatformObserver::kPayIapFailure:
         case CvPlatformObserver::kPayNetworkError:
+        case CvPlatformObserver::kPayParameterWrong:
             ubxDebug("pay: purchase of %s failed (%d)", item, result.code);
             HideLoading();
             store->FailedMessage();

@@ -104,6 +104,7 @@ void CvPlatformObserver::onLoginExpiry(const PayRequest& request) { StorePay(kPa
 void CvPlatformObserver::onGetRecommendedListSucceeded(const PayRequest&, const char*) {}
 void CvPlatformObserver::onGetRecommendedListFailure(const PayRequest&, const char*, int) {}
 void CvPlatformObserver::onUIVisableStatusChanged(bool) {}
+void CvPlatformObserver::onParameterWrong(const char* text) { StorePay(kPayParameterWrong, PayRequest(), text, 0); }
 
 std::size_t CvPlatformObserver::PendingPayCount() {
     std::lock_guard<std::mutex> guard(mLock);

@@ -39,6 +39,7 @@ public:
         kPayRecommendedSuccess,
         kPayRecommendedFailure,
         kPayUIVisible,
+        kPayParameterWrong,
     };
     // One stored payment result.
     struct PayResult {
@@ -80,6 +81,7 @@ public:
     void onGetRecommendedListSucceeded(const PayRequest& request, const char* text) override;
     void onGetRecommendedListFailure(const PayRequest& request, const char* text, int code) override;
     void onUIVisableStatusChanged(bool visible) override;
+    void onParameterWrong(const char* text) override;
 
     // Main thread: the oldest stored payment result, if any.
     bool TakePayResult(PayResult& out);

@@ -81,7 +81,7 @@ bool ParseStep(const std::vector<std::string>& words, ScriptStep* step, std::str
     // The words a step takes before its optional bound.
     size_t fixed = 0;
     bool bound = true;
-    if (verb == "world" || verb == "page" || verb == "press") {
+    if (verb == "world" || verb == "page" || verb == "press" || verb == "shown") {
         fixed = 1;
     } else if (verb == "swipe") {
         fixed = 4;
@@ -121,8 +121,8 @@ bool ParseStep(const std::vector<std::string>& words, ScriptStep* step, std::str
             *why = "bad page \"" + words[1] + "\"";
             return false;
         }
-    } else if (verb == "press") {
-        step->kind = ScriptStep::kPress;
+    } else if (verb == "press" || verb == "shown") {
+        step->kind = verb == "press" ? ScriptStep::kPress : ScriptStep::kShown;
         step->name = words[1];
     } else if (verb == "swipe") {
         step->kind = ScriptStep::kSwipe;
@@ -383,7 +383,8 @@ bool ShellScriptRunner::Carry(const ScriptStep& step, ShellScriptHost& host, std
             }
             return true;
         }
-        case ScriptStep::kPress: {
+        case ScriptStep::kPress:
+        case ScriptStep::kShown: {
             if (!host.TakesTouches()) {
                 *why = "the loading cover is over the view";
                 return false;
@@ -401,6 +402,7 @@ bool ShellScriptRunner::Carry(const ScriptStep& step, ShellScriptHost& host, std
                 *why = "\"" + step.name + "\" is still coming in or going out";
                 return false;
             }
+            if (step.kind == ScriptStep::kShown) return true;
             const ZoVector2 centre = VeyGame::ControlCentre(target.control);
             float x = 0.0f;
             float y = 0.0f;

@@ -16,6 +16,7 @@
 //                                exists and is shown
 //   press NAME [FRAMES]          the front-most control named NAME can be pressed; a finger goes down
 //                                at its centre, and up on the next frame
+//   shown NAME [FRAMES]          the front-most control named NAME can be pressed (nothing touches it)
 //   swipe R1 C1 R2 C2 [FRAMES]   the level board (or the timed round's) takes a move; a finger drags
 //                                from cell (R1, C1) to cell (R2, C2)
 //   hint [FRAMES]                the board takes a move; the rules' hinted move is swiped
@@ -26,7 +27,7 @@
 //   shot NAME                    the current frame goes to DIR/NAME.png
 
 struct ScriptStep {
-    enum Kind { kWorld, kPage, kPress, kSwipe, kHint, kHintsUntil, kWait, kShot };
+    enum Kind { kWorld, kPage, kPress, kShown, kSwipe, kHint, kHintsUntil, kWait, kShot };
     static constexpr uint32_t kDefaultBound = 900;
 
     Kind kind = kWait;

@@ -380,7 +380,7 @@ void YbsConfig::reset() {
     mCustomerAppVersion.clear();
     mIfa.clear();
     mPushDeviceToken.clear();
-    mStatReportURL.clear();
+    mStatReportURL = Env("VEYGAME_STAT_URL");
     mMaxSessionStatReportCount = -1;
     mOp.clear();
     mCn.clear();

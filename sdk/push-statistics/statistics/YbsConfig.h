@@ -22,8 +22,10 @@ enum YbsReportStrategy : int32_t {
 // change them at any time from any thread; the server may change the strategy and switch statistics
 // off. Texts use the empty text for "not set".
 //
-// Three deployment settings come from the environment: the statistics server's host
-// (VEYGAME_STAT_HOST; with none and no statReportURL nothing is sent and events stay stored), the
+// Four deployment settings come from the environment: the statistics server's host
+// (VEYGAME_STAT_HOST; with none and no statReportURL nothing is sent and events stay stored), or
+// in its place the whole report URL (VEYGAME_STAT_URL, which starts as statReportURL: a local
+// peer reached over plain http), the
 // cipher key shared with the server (VEYGAME_STAT_RC4_KEY, 32 lower-case hexadecimal characters;
 // never logged) and whether a speed test ordered by the server may run (VEYGAME_STAT_SPEED_TEST=1).
 class YbsConfig {

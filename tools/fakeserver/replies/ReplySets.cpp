@@ -1,6 +1,7 @@
 #include "ReplySets.h"
 
 #include "ActivityReplies.h"
+#include "Ledger.h"
 
 namespace FakeReplies {
 
@@ -56,6 +57,7 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
 }  // namespace
 
 void AddAll(FakeGameServer& server, const SampleData& data) {
+    StartLedger(server, data);
     for (auto add : kReplySets) add(server, data);
 }
 

@@ -1,10 +1,12 @@
 // The score shop's lottery and score packages: the packages (1230) and the draw costs (1255), which
 // the goods list's answer (1227, the shop set's) pushes; a draw (1225) answered with the sample's result and prizes
-// (one draw wins "once", ten draws win "ten"); a score package purchase (1223) granting the package's name icon, or
-// refused with the sample's result; the name icons pushed when a set-attribute request (705, the rank set's) makes one
-// current.
+// (one draw wins "once", ten draws win "ten"); a score package purchase (1223) taking the package's diamonds and
+// granting its shop score on the ledger (pushed) and its name icon, or refused with the sample's result (-101 when
+// the ledger's diamonds do not pay it); the name icons pushed when a set-attribute request (705, the rank set's) makes
+// one current.
 #include <algorithm>
 
+#include "Ledger.h"
 #include "ReplySets.h"
 
 using FakeReplies::Answer;
@@ -13,6 +15,10 @@ using FakeReplies::Request;
 using FakeReplies::Steps;
 
 namespace FakeReplies {
+
+namespace {
+constexpr std::int32_t kPackageNotPaid = -101;
+}  // namespace
 
 bool IsNameIconRequest(Request request) { return request.body.CSSetAttrByKeywordReq.attr.keyword == 31; }
 
@@ -83,18 +89,27 @@ void AddScoreShopReplies(FakeGameServer& server, const SampleData& data) {
             for (std::size_t i = 0; i < count; ++i) reply.prizeValues1[i] = prizes[i];
         })};
     });
-    server.AddReply(1223, [data](Request request) {
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
+    server.AddReply(1223, [data, ledger](Request request) {
         const std::uint32_t asked = request.body.CSStoreDiamondBuyReq.goodsId;
         const auto package = std::find_if(data.scorePackages.begin(), data.scorePackages.end(),
                                           [asked](const SampleScorePackage& p) { return p.id == asked; });
-        return Steps{Answer(request, 1224, [&](PkgCS::CSPKGBody& body) {
+        std::int32_t result = package == data.scorePackages.end() ? -1 : data.scorePackageResult;
+        if (result == 0 && ledger->diamonds < package->diamonds) result = FakeReplies::kPackageNotPaid;
+        Steps steps;
+        std::uint32_t icon = 0;
+        if (result == 0) {
+            // The package's price in diamonds buys its shop score.
+            ledger->diamonds -= package->diamonds;
+            ledger->storeScore += package->score;
+            icon = package->icon;
+            steps.push_back(ledger->Push());
+        }
+        steps.push_back(Answer(request, 1224, [result, icon](PkgCS::CSPKGBody& body) {
             PkgCS::CSStoreDiamondBuyRes& reply = body.CSStoreDiamondBuyRes;
-            if (package == data.scorePackages.end()) {
-                reply.result = -1;
-                return;
-            }
-            reply.result = data.scorePackageResult;
-            if (reply.result == 0) reply.value1 = package->icon;
-        })};
+            reply.result = result;
+            if (result == 0) reply.value1 = icon;
+        }));
+        return steps;
     });
 }

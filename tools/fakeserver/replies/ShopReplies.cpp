@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Ledger.h"
 #include "ReplySets.h"
 
 using FakeReplies::Answer;
@@ -38,12 +39,6 @@ std::uint32_t ShopDiscounted(std::uint32_t price, std::uint32_t discount) {
     const std::uint64_t whole = static_cast<std::uint64_t>(price) * discount;
     return static_cast<std::uint32_t>(whole / 100 + (whole % 100 != 0 ? 1 : 0));
 }
-
-// The player's balances as the server keeps them while it runs.
-struct ShopWallet {
-    std::uint32_t score = 0;
-    std::uint32_t diamonds = 0;
-};
 
 }  // namespace
 
@@ -86,7 +81,7 @@ void AddShopReplies(FakeGameServer& server, const SampleData& data) {
         return steps;
     });
 
-    auto wallet = std::make_shared<ShopWallet>(ShopWallet{data.storeScore, data.diamonds});
+    const std::shared_ptr<FakeReplies::Ledger> wallet = FakeReplies::LedgerOf(server);
     server.AddReply(1221, [sample, wallet](Request request) {
         const std::uint32_t goodsId = request.body.CSStoreScoreBuyReq.goodsId;
         const auto& all = sample->shopGoods;
@@ -99,24 +94,13 @@ void AddShopReplies(FakeGameServer& server, const SampleData& data) {
         const std::uint32_t score = goods != all.end() ? ShopDiscounted(goods->score, goods->discount) : 0;
         const std::uint32_t diamonds =
             goods != all.end() && goods->score == 0 ? ShopDiscounted(goods->diamonds, goods->discount) : 0;
-        if (result == 0 && wallet->score < score) result = kShopNoScore;
+        if (result == 0 && wallet->storeScore < score) result = kShopNoScore;
         if (result == 0 && wallet->diamonds < diamonds) result = kShopNoDiamonds;
         Steps steps;
         if (result == 0) {
-            wallet->score -= score;
+            wallet->storeScore -= score;
             wallet->diamonds -= diamonds;
-            steps.push_back(Push(253, [wallet](PkgCS::CSPKGBody& body) {
-                PkgCS::attribute& attrs = body.CSAttributeNtf.attribute;
-                attrs.attrCount = 0;
-                PkgCS::attrdata& shopScore = attrs.attrs[attrs.attrCount++];
-                shopScore.keyword = 27;
-                shopScore.value.storescoredata.values[0] = wallet->score;
-                shopScore.value.storescoredata.values[1] = wallet->score;
-                PkgCS::attrdata& gems = attrs.attrs[attrs.attrCount++];
-                gems.keyword = 8;
-                gems.value.diamonddata.values[0] = wallet->diamonds;
-                gems.value.diamonddata.values[1] = wallet->diamonds;
-            }));
+            steps.push_back(wallet->Push());
         }
         const std::uint32_t flag = answer != answers.end() ? answer->flag : 0;
         steps.push_back(Answer(request, 1222, [result, goodsId, flag](PkgCS::CSPKGBody& body) {

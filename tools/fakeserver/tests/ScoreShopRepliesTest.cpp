@@ -30,8 +30,8 @@ protected:
         return Exchange(Request(1225, [kind](PkgCS::CSPKGBody& body) { body.CSStoreLotteryReq.drawKind = kind; }),
                         count);
     }
-    Packages BuyPackage(std::uint32_t id) {
-        return Exchange(Request(1223, [id](PkgCS::CSPKGBody& body) { body.CSStoreDiamondBuyReq.goodsId = id; }), 1);
+    Packages BuyPackage(std::uint32_t id, std::size_t count = 1) {
+        return Exchange(Request(1223, [id](PkgCS::CSPKGBody& body) { body.CSStoreDiamondBuyReq.goodsId = id; }), count);
     }
 };
 
@@ -63,11 +63,13 @@ TEST_F(ScoreShopServer, ARefusedDrawCarriesOnlyItsResult) {
 TEST_F(ScoreShopServer, APackageGrantsItsIconAndAnUnknownOneIsRefused) {
     LogIn(kScoreShopLoginPushes);
     ASSERT_GE(mSample.scorePackages.size(), 2u);
-    Packages got = BuyPackage(mSample.scorePackages[1].id);
-    ASSERT_EQ(1u, got.size());
-    EXPECT_EQ(1224u, got[0]->head.command);
-    EXPECT_EQ(0, got[0]->body.CSStoreDiamondBuyRes.result);
-    EXPECT_EQ(mSample.scorePackages[1].icon, got[0]->body.CSStoreDiamondBuyRes.value1);
+    // The ledger's new balances come first (LedgerTest), then the answer.
+    Packages got = BuyPackage(mSample.scorePackages[1].id, 2);
+    ASSERT_EQ(2u, got.size());
+    EXPECT_EQ(253u, got[0]->head.command);
+    EXPECT_EQ(1224u, got[1]->head.command);
+    EXPECT_EQ(0, got[1]->body.CSStoreDiamondBuyRes.result);
+    EXPECT_EQ(mSample.scorePackages[1].icon, got[1]->body.CSStoreDiamondBuyRes.value1);
     got = BuyPackage(99);
     ASSERT_EQ(1u, got.size());
     EXPECT_NE(0, got[0]->body.CSStoreDiamondBuyRes.result);

@@ -549,7 +549,12 @@ std::uint32_t GameNetHandler::ReqActivityInfo() {
 }
 
 std::uint32_t GameNetHandler::RefreshActivityInfo() {
-    if (mPlayer) mPlayer->GetPuzzleSystem().mActivityListTime = mPlayer->GetServerMoniTime();
+    if (mPlayer) {
+        // The refresh marks itself, so that the pages asking each frame whether it is due ask once.
+        PuzzleSystem& model = mPlayer->GetPuzzleSystem();
+        model.mActivityListTime = mPlayer->GetServerMoniTime();
+        model.mActTimeRefreshMark = mPlayer->GetServerMoniTime();
+    }
     PkgCS::CSActStageGetActStageListReq req;
     req.construct();
     return Send(kCmdActivityList, &req, sizeof req, &GameNetHandler::RefreshActivityInfoSuccess,

@@ -269,8 +269,10 @@ void MainWindowLBSRank::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == m_btn_Back) {
         PostSound(kSoundBack);
         ClearRankList();
-        ShowControlIf(m_pan_ChallengeList, false, true);
+        // The stack is popped first: when the list panel's hide ends at once (as after the messages
+        // page, which hid this page while the panel stayed up), the close goes to what lies below.
         mComponent->PopUIStatus();
+        ShowControlIf(m_pan_ChallengeList, false, true);
         if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
         return;
     }

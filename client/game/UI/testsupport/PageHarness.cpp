@@ -51,6 +51,7 @@
 #include "ZoAudioManager.h"
 #include "ZoBGMManagerNew.h"
 #include "ZoCSSocketService.h"
+#include "ZoConfig.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIRichText.h"
@@ -187,6 +188,9 @@ void PageHarness::SetUp() {
     ServeSample();
     ASSERT_TRUE(VeyGame::ServerConfig::SetGameServerSetting("127.0.0.1:" + std::to_string(mServer->Port())));
 
+    // The layouts, templates, sprite files and language table are read from the binary twins the
+    // build writes, as the program reads them, so that what a page test sees is what a player sees.
+    ubxFrameWorkPreferBinaryResources(true);
     GameRun::SetUp();
     if (HasFatalFailure()) return;
     // The shell's loading cover: it covers and uncovers at once, so a screened world switch takes
@@ -208,6 +212,8 @@ void PageHarness::SetUp() {
 
 void PageHarness::TearDown() {
     GameRun::TearDown();
+    ubxFrameWorkPreferBinaryResources(false);
+    ZoConfig::mBinaryLoad = false;
     VeyGame::SystemUtil::SetPlatformHooks(VeyGame::SystemUtil::PlatformHooks());
     mLocation.reset();
     LeavePlatformPeer();
@@ -489,6 +495,9 @@ void PageHarness::Frames(int n) {
 }
 
 void PageHarness::Advance(std::int32_t ms) {
+    // The system font is made on a thread of the game's own while the logo shows: waiting for it
+    // here keeps the logo's length in frames the same however loaded the machine is.
+    VeyGame::SystemUtil::WaitSystemFontJob();
     // Answers to what the last frame sent, then the frame, then what it sent goes out.
     mServer->Poll(0);
     sWallMs += ms;
@@ -587,7 +596,16 @@ std::string PageHarness::Text(std::int32_t id) {
     std::error_code ignored;
     std::filesystem::create_directories(VEYGAME_PAGES_DIR, ignored);
     const std::string path = std::string(VEYGAME_PAGES_DIR) + "/" + name + ".png";
-    if (!mGL.WritePNG(path)) return ::testing::AssertionFailure() << "cannot write " << path;
+    const bool filled = mGL.FillsPixels();
+    if (!filled) {
+        // The last frame again, drawn into pixels: drawing changes nothing a frame's update made.
+        mGL.SetFillsPixels(true);
+        ubxFrameWorkRender();
+        glFinish();
+    }
+    const bool written = mGL.WritePNG(path);
+    if (!filled) mGL.SetFillsPixels(false);
+    if (!written) return ::testing::AssertionFailure() << "cannot write " << path << ": " << mGL.GetError();
     // Beside the picture, the pages it shows (type and window name, one a line), for the gallery.
     std::ofstream shown(std::string(VEYGAME_PAGES_DIR) + "/" + name + ".pages");
     if (VeyGame::PanelCenter::self != nullptr) {

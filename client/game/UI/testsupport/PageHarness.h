@@ -143,6 +143,8 @@ protected:
     static std::string Text(std::int32_t id);
     // Writes the last drawn frame to build/pages/<name>.png.
     ::testing::AssertionResult Snapshot(const std::string& name);
+    // Unless the fixture fills pixels (GameRun::FillsPixels), Snapshot draws its frame again,
+    // into pixels.
     // What the device's location service (the platform stand-in the game's location hooks reach,
     // polled before each frame) answers: "LONGITUDE,LATITUDE", "off", "denied" or "error:N".
     void SetLocation(const std::string& setting);

@@ -32,6 +32,7 @@ TEST(ShellScript, EveryStepReadsWithItsWordsAndBound) {
         {"page MainWindow 30", ScriptStep::kPage, 0, "MainWindow", 30},
         {"press btn_Start", ScriptStep::kPress, 0, "btn_Start", 900},
         {"  press   pan_Press\t0  # at once", ScriptStep::kPress, 0, "pan_Press", 0},
+        {"shown pan_Press 3000", ScriptStep::kShown, 0, "pan_Press", 3000},
         {"hint", ScriptStep::kHint, 0, "", 900},
         {"hint 60", ScriptStep::kHint, 0, "", 60},
         {"hints-until world result 5000", ScriptStep::kHintsUntil, VeyGame::LOAD_ACCOUNTS, "", 5000},

@@ -146,14 +146,11 @@ bool ZoTestGLContext::Create(int32_t width, int32_t height) {
     mColorBuffer = renderbuffers[0];
     mDepthStencilBuffer = renderbuffers[1];
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[0]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, width, height);
+    mFillsPixels = true;
+    StoreBuffers(true);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffers[0]);
-    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[1]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffers[1]);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, renderbuffers[1]);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
     if (framebuffer != kViewFramebuffer) {
         mError = "the view's framebuffer is not GL name 1";
         Destroy();
@@ -195,6 +192,7 @@ void ZoTestGLContext::Destroy() {
     mContext = nullptr;
     mSurface = nullptr;
     mFramebuffer = mColorBuffer = mDepthStencilBuffer = 0;
+    mFillsPixels = true;
     mWidth = mHeight = 0;
 }
 
@@ -208,6 +206,42 @@ bool ZoTestGLContext::MakeCurrent() {
                           static_cast<EGLSurface>(mSurface), static_cast<EGLContext>(mContext)) == EGL_TRUE;
 }
 
+void ZoTestGLContext::StoreBuffers(bool fills) {
+    const GLsizei width = fills ? mWidth : 1;
+    const GLsizei height = fills ? mHeight : 1;
+    GLint bound = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &bound);
+    glBindRenderbuffer(GL_RENDERBUFFER, mColorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, mDepthStencilBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, GLuint(bound));
+}
+
+bool ZoTestGLContext::SetFillsPixels(bool fills) {
+    if (!mContext) {
+        return false;
+    }
+    if (fills != mFillsPixels) {
+        // Whatever was queued draws into the buffers it was queued for.
+        glFinish();
+        StoreBuffers(fills);
+        mFillsPixels = fills;
+    }
+    return true;
+}
+
+bool ZoTestGLContext::CanRead() const {
+    if (!mContext) {
+        return false;
+    }
+    if (!mFillsPixels) {
+        mError = "the view fills no pixels: SetFillsPixels(true) before drawing what is read";
+        return false;
+    }
+    return true;
+}
+
 void ZoTestGLContext::BindViewFramebuffer() {
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     glViewport(0, 0, mWidth, mHeight);
@@ -215,7 +249,7 @@ void ZoTestGLContext::BindViewFramebuffer() {
 
 ZoTestPixel ZoTestGLContext::ReadPixelGL(int32_t x, int32_t y) const {
     ZoTestPixel pixel = {0, 0, 0, 0};
-    if (!mContext || x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
+    if (!CanRead() || x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
         return pixel;
     }
     uint8_t rgba[4] = {0, 0, 0, 0};
@@ -232,7 +266,7 @@ ZoTestPixel ZoTestGLContext::ReadPixel2D(int32_t x, int32_t y) const { return Re
 
 std::vector<uint8_t> ZoTestGLContext::ReadRGBA() const {
     std::vector<uint8_t> rows;
-    if (!mContext) {
+    if (!CanRead()) {
         return rows;
     }
     const size_t rowBytes = size_t(mWidth) * 4;
@@ -248,7 +282,7 @@ std::vector<uint8_t> ZoTestGLContext::ReadRGBA() const {
 }
 
 bool ZoTestGLContext::WritePNG(const std::string& path) const {
-    if (!mContext) {
+    if (!CanRead()) {
         return false;
     }
     const std::vector<uint8_t> rgba = ReadRGBA();

@@ -51,6 +51,15 @@ public:
     // Binds the view's framebuffer (name 1) and sets the viewport to the whole view.
     void BindViewFramebuffer();
 
+    // Whether drawing fills pixels (the default). A view that fills none keeps its size, its
+    // viewport and every draw call, but its buffers hold one pixel, so the software rasteriser
+    // shades nothing: for tests that check what the game does, not what it looks like, and
+    // switch back before they look. While it fills none, the pixel reads below fail (transparent
+    // black, an empty read, no PNG) with GetError() saying so. The view's framebuffer stays name
+    // 1 and stays bound as it was. False when empty.
+    bool SetFillsPixels(bool fills);
+    bool FillsPixels() const { return mFillsPixels; }
+
     int32_t GetWidth() const { return mWidth; }
     int32_t GetHeight() const { return mHeight; }
     const std::string& GetError() const { return mError; }
@@ -72,6 +81,11 @@ public:
     static uint32_t TakeGLError();
 
 private:
+    // Sizes the colour and depth-stencil buffers as the view (fills) or one pixel.
+    void StoreBuffers(bool fills);
+    // False, with the error said, when the pixels cannot be read now.
+    bool CanRead() const;
+
     void* mDisplay = nullptr;
     void* mContext = nullptr;
     void* mSurface = nullptr;
@@ -80,7 +94,8 @@ private:
     uint32_t mDepthStencilBuffer = 0;
     int32_t mWidth = 0;
     int32_t mHeight = 0;
-    std::string mError;
+    bool mFillsPixels = true;
+    mutable std::string mError;
 };
 
 // Writes width x height RGBA pixels (rows top first) as an 8-bit RGBA PNG. False on any error.

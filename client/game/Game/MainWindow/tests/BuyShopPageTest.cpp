@@ -35,10 +35,12 @@
 #include "PanelCenter.h"
 #include "PaymentSession.h"
 #include "Player.h"
+#include "PopupGUI.h"
 #include "StorePaymentQueue.h"
 #include "StoreProducts.h"
 #include "UIViewController.h"
 #include "VeyGameConfig.h"
+#include "VqTallyDelegateObserver.h"
 #include "WeekGameSystem.h"
 #include "WorldLoader.h"
 #include "ZoGUIActorKeyCtrl.h"
@@ -456,6 +458,33 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyGoesToTheStoreControl) {
     EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), BuyShopImpl::kEventBuySound));
     // The store knows the product: no list error, the purchase goes on to the payment bridge.
     for (const PageTest::Box& box : Boxes()) EXPECT_NE(std::vector<std::string>{Text(500003)}, box.texts);
+}
+
+// A purchase the payment SDK refuses before sending anything (its session lacks the pf key, as
+// without a payment peer): the wait layer the buy put up closes and the player hears of it.
+TEST_F(BuyShopPageTest, ADiamondBuyRefusedByThePaymentSdkClosesTheWaitAndSaysSo) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
+    Frames(5);
+    ASSERT_TRUE(Settle());
+    ZoGUIListBoxAdvItem* row = PageRows::Row(Shop()->m_ListBoxCol_Diamond, 1);
+    ASSERT_NE(nullptr, row);
+    ZoGUIControl* buy = row->RecChildByName("btn_buyDiamond");
+    ASSERT_NE(nullptr, buy);
+    std::vector<std::string> heard;
+    Corvane::Tally::IAP::VqTallyDelegateObserver::listener() = [&](const std::string& line) { heard.push_back(line); };
+    PageTest::Tap(buy);
+    Frames(6);
+    Corvane::Tally::IAP::VqTallyDelegateObserver::listener() = nullptr;
+    bool refused = false;
+    for (const std::string& line : heard)
+        refused = refused || line.find("cannot be null or empty") != std::string::npos;
+    ASSERT_TRUE(refused) << "the SDK refused the purchase's arguments";
+    const std::vector<unsigned>& waiting = PopupGUI::self->GetRequestIds();
+    EXPECT_EQ(0, std::count(waiting.begin(), waiting.end(), CIapControl::kLoadingId)) << "the wait closed";
+    bool told = false;
+    for (const PageTest::Box& box : Boxes()) told = told || box.texts == std::vector<std::string>{Text(500001)};
+    EXPECT_TRUE(told) << "the purchase's failure is shown";
 }
 
 // Hears the store stand-in's transactions: the product of each update, in order.

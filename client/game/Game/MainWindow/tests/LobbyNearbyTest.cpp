@@ -347,6 +347,48 @@ TEST_F(LobbyNearbyTest, ARefusedClearingKeepsThePage) {
     EXPECT_TRUE(Nearby().mVisible);
 }
 
+// The "..." menu as a player meets it: drawn in front of the list, its buttons pressable, and every
+// way out by the page's own controls ending on a page with something to press.
+TEST_F(LobbyNearbyTest, TheMenuLiesInFrontOfTheListAndEveryWayBackEndsOnAPage) {
+    Open();
+    WriteFile(MainWindowComp::LBSConfigPath(), Sample().openId + "\n");
+    ASSERT_TRUE(Press(PanelType_MainWindow, "btn_more"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(PanelType_MainWindow, "btn_LBS"));
+    for (int i = 0; i < 60 && !Nearby().mListLoaded; ++i) Frames(1);
+    ASSERT_TRUE(Nearby().mListLoaded);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(PanelType_LBSRank, "btn_more"));
+    ASSERT_TRUE(Settle());
+    Frames(3);  // the last frames draw what the animation ended on
+    ASSERT_TRUE(Snapshot("nearby-menu"));
+    EXPECT_TRUE(Press(PanelType_LBSRank, "btn_cancel"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Nearby().m_panel_Pause->mVisible);
+    EXPECT_FALSE(Nearby().m_pic_PauseBG->mVisible);
+
+    // The messages from the menu, and back from them to the list.
+    ASSERT_TRUE(Press(PanelType_LBSRank, "btn_more"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(PanelType_LBSRank, "btn_check"));
+    for (int i = 0; i < 30 && !mLobby->mLBSCallYou->mVisible; ++i) Frames(1);
+    ASSERT_TRUE(mLobby->mLBSCallYou->mVisible);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(PanelType_LBSCallYou, "btn_Back"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(mLobby->mLBSCallYou->mVisible);
+    ASSERT_TRUE(Nearby().mVisible);
+    EXPECT_FALSE(Nearby().m_panel_Pause->mVisible) << "the menu closed with the messages' opening";
+
+    // Back from the list: the lobby again, its buttons taking touches.
+    ASSERT_TRUE(Press(PanelType_LBSRank, "btn_Back"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Nearby().mVisible);
+    EXPECT_TRUE(Lobby().mVisible);
+    ASSERT_TRUE(Snapshot("nearby-back"));
+    EXPECT_TRUE(Press(PanelType_MainWindow, "btn_mailbox"));
+}
+
 // ---- The message page ----
 
 TEST(NearbyMessageDate, IsReadAsUtcWhateverTheTimeZone) {

@@ -217,6 +217,19 @@ TEST_F(Bars, TheActivityClockFormatsItsTimePlaysAndScore) {
               LabelText(mDown->m_lab_ACleftDate));
 }
 
+TEST_F(Bars, TheActivityClockRefreshesTheActivityListOnceNotEveryFrame) {
+    constexpr std::uint32_t kCmdActivityList = 1250;
+    VeyGame::PuzzleSystem& world = Player()->GetPuzzleSystem();
+    OpenActivity(6, 86400, 5);
+    LevelWorldFill::ActivityStages(world, 6, {{1, 2}});
+    world.mCurMapID = VeyGame::MapIDStruct{6, 1};
+    const std::size_t before = Sent(kCmdActivityList).size();
+    mDown->ShowActivityTime(true);
+    Frames(30);
+    EXPECT_EQ(before + 1, Sent(kCmdActivityList).size()) << "one refresh, then due again two hours later";
+    EXPECT_FALSE(world.NeedRefreshActLeftTime());
+}
+
 TEST_F(Bars, AClockWithoutItsTimePanelLogsOutOnce) {
     mDown->Show(false);
     mDown->ShowActivityTime(true);

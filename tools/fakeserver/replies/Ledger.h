@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "FakeGameServer.h"
+
+class SampleData;
+
+namespace FakeReplies {
+
+// What the server holds for the sample player while it runs: the one record that prices, stakes,
+// rewards and purchases change, as a real server keeps it. The replies that change it push the
+// new values (253) and the program prints it after every change.
+struct Ledger {
+    std::uint32_t gold = 0;
+    std::uint32_t diamonds = 0;
+    std::uint32_t hearts = 0;
+    std::uint64_t heartTime = 0;
+    std::uint32_t storeScore = 0;
+
+    static Ledger Of(const SampleData& data);
+    // "gold G diamonds D hearts H score S".
+    std::string Line() const;
+    // The attribute push (253) of the four values.
+    FakeGameServer::Step Push() const;
+};
+
+// The ledger of the sample player a server serves, made afresh by AddAll (null before).
+std::shared_ptr<Ledger> LedgerOf(const FakeGameServer& server);
+void StartLedger(const FakeGameServer& server, const SampleData& data);
+
+}  // namespace FakeReplies

@@ -1,0 +1,127 @@
+// The sample player's ledger on the server: what the diamond shop (621), the score shop (1221) and
+// the score packages (1223) take and grant, pushed (253) before the answer, and what a refused
+// purchase leaves as it was.
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "Ledger.h"
+#include "SampleServerFixture.h"
+
+namespace {
+
+using FakeServerTest::Packages;
+using FakeServerTest::SampleServer;
+
+class LedgerServer : public SampleServer {
+protected:
+    static constexpr std::size_t kLoginPushes = 13;
+
+    void SetUp() override {
+        SampleServer::SetUp();
+        mSample.levelWorld = SampleLevelWorld();
+        mSample.leaders.clear();
+        // As served by hand: every offer priced by the server's own list.
+        mSample.ServeByHand();
+        LogIn(kLoginPushes);
+        mLedger = FakeReplies::LedgerOf(mServer);
+        ASSERT_NE(nullptr, mLedger);
+    }
+    Packages BuyOffer(std::uint32_t key, std::uint32_t hearts, std::uint32_t gold, std::uint32_t price,
+                      std::size_t count) {
+        return Exchange(Request(621,
+                                [=](PkgCS::CSPKGBody& body) {
+                                    body.CSDiamondPurchaseReq.entry.key = key;
+                                    body.CSDiamondPurchaseReq.entry.hearts = hearts;
+                                    body.CSDiamondPurchaseReq.entry.gold = gold;
+                                    body.CSDiamondPurchaseReq.entry.price = price;
+                                }),
+                        count);
+    }
+    static std::uint32_t Pushed(const PkgCS::CSPKG& push, std::uint32_t keyword) {
+        const PkgCS::attribute& list = push.body.CSAttributeNtf.attribute;
+        for (std::int32_t i = 0; i < list.attrCount; ++i) {
+            const PkgCS::attrdata& a = list.attrs[i];
+            if (a.keyword != keyword) continue;
+            switch (keyword) {
+                case 0:
+                    return a.value.heartdata.heartCount;
+                case 1:
+                    return a.value.moneydata.values[0];
+                case 8:
+                    return a.value.diamonddata.values[0];
+                default:
+                    return a.value.storescoredata.values[0];
+            }
+        }
+        ADD_FAILURE() << "no attribute " << keyword << " pushed";
+        return 0;
+    }
+
+    std::shared_ptr<FakeReplies::Ledger> mLedger;
+};
+
+TEST_F(LedgerServer, AGoldOfferIsBoughtAtItsPriceAndTheNewBalancesArePushed) {
+    // The sample holds 5000 gold and 120 diamonds; offer 21 is 5000 gold for 10 diamonds.
+    const Packages got = BuyOffer(21, 0, 5000, 10, 2);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 622}), Commands(got));
+    EXPECT_EQ(0, got[1]->body.CSDiamondPurchaseRes.result);
+    EXPECT_EQ(10000u, Pushed(*got[0], 1));
+    EXPECT_EQ(110u, Pushed(*got[0], 8));
+    EXPECT_EQ(10000u, mLedger->gold);
+    EXPECT_EQ(110u, mLedger->diamonds);
+    // Bought again, it stays at its price: an offer does not creep.
+    const Packages again = BuyOffer(21, 0, 5000, 10, 2);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 622}), Commands(again));
+    EXPECT_EQ(15000u, mLedger->gold);
+    EXPECT_EQ(100u, mLedger->diamonds);
+}
+
+TEST_F(LedgerServer, HeartsAreGrantedByTheirOffer) {
+    const Packages got = BuyOffer(11, 5, 0, 10, 2);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 622}), Commands(got));
+    EXPECT_EQ(mSample.hearts + 5, Pushed(*got[0], 0));
+    EXPECT_EQ(mSample.hearts + 5, mLedger->hearts);
+}
+
+TEST_F(LedgerServer, ARefusedPurchaseLeavesTheLedgerAsItWas) {
+    const std::string before = mLedger->Line();
+    struct Case {
+        const char* what;
+        std::uint32_t key, hearts, gold, price;
+        std::int32_t result;
+    };
+    const Case cases[] = {
+        {"an offer the server does not hold", 99, 0, 100, 1, -1},
+        {"an offer named at another price", 21, 0, 5000, 9, -4},
+        {"an offer the diamonds do not pay", 22, 0, 30000, 50, -2},
+    };
+    // Two of the 50-diamond offers leave 20 diamonds, which pay no third.
+    ASSERT_EQ(0, BuyOffer(22, 0, 30000, 50, 2).at(1)->body.CSDiamondPurchaseRes.result);
+    ASSERT_EQ(0, BuyOffer(22, 0, 30000, 50, 2).at(1)->body.CSDiamondPurchaseRes.result);
+    const std::string paid = mLedger->Line();
+    EXPECT_NE(before, paid);
+    for (const Case& c : cases) {
+        const Packages got = BuyOffer(c.key, c.hearts, c.gold, c.price, 1);
+        ASSERT_EQ(std::vector<std::uint32_t>{622}, Commands(got)) << c.what;
+        EXPECT_EQ(c.result, got[0]->body.CSDiamondPurchaseRes.result) << c.what;
+        EXPECT_EQ(paid, mLedger->Line()) << c.what;
+    }
+    // The changed offer comes back as the server holds it.
+    const Packages changed = BuyOffer(21, 0, 5000, 9, 1);
+    EXPECT_EQ(5000u, changed.at(0)->body.CSDiamondPurchaseRes.entry.gold);
+    EXPECT_EQ(10u, changed.at(0)->body.CSDiamondPurchaseRes.entry.price);
+}
+
+TEST_F(LedgerServer, AScorePackageTakesItsDiamondsAndGrantsItsScore) {
+    // Package 1: 120 shop score for 10 diamonds; the sample holds 30 score.
+    const Packages got =
+        Exchange(Request(1223, [](PkgCS::CSPKGBody& body) { body.CSStoreDiamondBuyReq.goodsId = 1; }), 2);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 1224}), Commands(got));
+    EXPECT_EQ(0, got[1]->body.CSStoreDiamondBuyRes.result);
+    EXPECT_EQ(150u, Pushed(*got[0], 27));
+    EXPECT_EQ(150u, mLedger->storeScore);
+    EXPECT_EQ(110u, mLedger->diamonds);
+}
+
+}  // namespace

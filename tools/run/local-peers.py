@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Starts the local peers the program talks to beside the fake game server, for run-game.sh.
+
+  local-peers.py SOURCE_DIR ENV_FILE
+
+Starts the payment server (tools/fakepayment, its start-up key exchange answered with the keys
+below), the platform server (tools/fakeplatform, knowing the bundle's IM app and its guest app)
+and the statistics server (tools/fakestat), each on an ephemeral port of 127.0.0.1, then writes
+the program's settings that point at them to ENV_FILE, one NAME=VALUE a line, and serves until its
+standard input closes or it is sent SIGINT or SIGTERM; then it stops the peers. Exits with 1,
+saying which, when a peer does not start.
+"""
+import json
+import os
+import plistlib
+import signal
+import subprocess
+import sys
+import threading
+import urllib.request
+
+# The keys the local payment server hands out (16 characters each, as the payment SDK wants).
+PAY_BASE_KEY = "LOCAL-BASEKEY-16"
+PAY_SECRET_KEY = "LOCALSECRET-16CH"
+PAY_KEY = "LOCALPAYKEY-16CH"
+# The cipher key shared with the local statistics server.
+STAT_KEY = "76657967616d652d6c6f63616c2d7374"
+START_SECONDS = 20
+
+
+class Peer:
+    def __init__(self, name, command):
+        self.name = name
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.port = None
+        line = []
+        reader = threading.Thread(target=lambda: line.append(self.process.stdout.readline()), daemon=True)
+        reader.start()
+        reader.join(START_SECONDS)
+        if line and line[0].startswith("port "):
+            self.port = int(line[0].split()[1])
+
+    def url(self):
+        return "http://127.0.0.1:%d" % self.port
+
+    def post(self, path, body):
+        request = urllib.request.Request(self.url() + path, data=json.dumps(body).encode(),
+                                         headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request, timeout=START_SECONDS) as answer:
+            answer.read()
+
+    def stop(self):
+        if self.process.poll() is None:
+            try:
+                self.process.stdin.close()
+                self.process.wait(5)
+            except (OSError, subprocess.TimeoutExpired):
+                self.process.kill()
+                self.process.wait()
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.stderr.write("usage: local-peers.py SOURCE_DIR ENV_FILE\n")
+        return 2
+    source, env_file = sys.argv[1], sys.argv[2]
+    with open(os.path.join(source, "resources", "Info.plist"), "rb") as f:
+        info = plistlib.load(f)
+    app_id, app_key = info["KoAppID"], info["KoAppKey"]
+    tools = os.path.join(source, "tools")
+    peers = []
+    stopping = threading.Event()
+    signal.signal(signal.SIGINT, lambda *_: stopping.set())
+    signal.signal(signal.SIGTERM, lambda *_: stopping.set())
+    try:
+        for name, command in (
+                ("payment", [sys.executable, os.path.join(tools, "fakepayment", "fakepayment.py"),
+                             "--base-key", PAY_BASE_KEY]),
+                ("platform", [sys.executable, os.path.join(tools, "fakeplatform", "fakeplatform.py"),
+                              "--app", "%s=%s" % (app_id, app_key), "--app", "G_%s=%s" % (app_id, app_key)]),
+                ("statistics", [sys.executable, os.path.join(tools, "fakestat", "fakestat.py"), "--key", STAT_KEY])):
+            peer = Peer(name, command)
+            peers.append(peer)
+            if peer.port is None:
+                sys.stderr.write("local-peers: the %s server did not start\n" % name)
+                return 1
+        payment, platform, statistics = peers
+        payment.post("/_peer/script", {"key": "mobile_get_key", "replies": [
+            {"keyInfo": {"key": PAY_SECRET_KEY, "cryptkey": PAY_KEY, "cryptkeytime": "17000000000000"}}]})
+        settings = {
+            "VEYGAME_PAY_SERVER": payment.url(),
+            "VEYGAME_PAY_BASE_KEY": PAY_BASE_KEY,
+            "VEYGAME_NEXO_URL": platform.url(),
+            "VEYGAME_STAT_URL": statistics.url() + "/mstat/report",
+            "VEYGAME_STAT_RC4_KEY": STAT_KEY,
+        }
+        with open(env_file + ".part", "w") as f:
+            for name, value in settings.items():
+                f.write("%s=%s\n" % (name, value))
+        os.replace(env_file + ".part", env_file)
+        threading.Thread(target=lambda: (sys.stdin.read(), stopping.set()), daemon=True).start()
+        stopping.wait()
+        return 0
+    finally:
+        for peer in peers:
+            peer.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
