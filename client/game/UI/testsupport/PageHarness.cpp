@@ -606,6 +606,13 @@ std::string PageHarness::Text(std::int32_t id) {
     const bool written = mGL.WritePNG(path);
     if (!filled) mGL.SetFillsPixels(false);
     if (!written) return ::testing::AssertionFailure() << "cannot write " << path << ": " << mGL.GetError();
+    // Beside the picture, the pages it shows (type and window name, one a line), for the gallery.
+    std::ofstream shown(std::string(VEYGAME_PAGES_DIR) + "/" + name + ".pages");
+    if (VeyGame::PanelCenter::self != nullptr) {
+        for (const auto& [type, page] : VeyGame::PanelCenter::self->GetPanels()) {
+            if (page != nullptr && page->mVisible) shown << static_cast<int>(type) << " " << page->mName << "\n";
+        }
+    }
     return ::testing::AssertionSuccess();
 }
 
