@@ -263,6 +263,35 @@ TEST_F(MailBoxPageTest, LoadingLastsUntilTheLastListAndClosingWithAShopTypeOpens
     EXPECT_EQ(BuyShopImpl::kPageGold, shop->mOpenPage);
 }
 
+TEST_F(MailBoxPageTest, ListsThatNeverArriveShowOnlyTheLoadingMarkOnEitherTab) {
+    ASSERT_TRUE(InLobby());
+    // The server takes the list requests and answers none of them.
+    Server().ClearReply(204);
+    ASSERT_TRUE(OpenFromLobby());
+    MailBoxWnd* box = Box();
+    ASSERT_NE(nullptr, box);
+    ASSERT_EQ(2u, Sent(204).size());
+    for (const char* tab : {"btn_SystemTab", "btn_HeartTab", "btn_SystemTab"}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(Press(tab));
+        EXPECT_TRUE(box->m_lab_Loadingtip->mVisible);
+        EXPECT_FALSE(box->m_lab_nomail1->mVisible) << "nothing is known to be empty yet";
+        EXPECT_FALSE(box->m_lab_nomail2->mVisible);
+        EXPECT_FALSE(box->m_pic_Aninomail->mVisible);
+    }
+    // Both requests end without a list (as their time-outs end them): the empty state of the
+    // shown tab, the heart line on the heart tab only.
+    Post(154);
+    Post(154);
+    Frames(1);
+    EXPECT_FALSE(box->m_lab_Loadingtip->mVisible);
+    EXPECT_TRUE(box->m_lab_nomail1->mVisible);
+    EXPECT_FALSE(box->m_lab_nomail2->mVisible) << "the system tab";
+    ASSERT_TRUE(Press("btn_HeartTab"));
+    EXPECT_TRUE(box->m_lab_nomail1->mVisible);
+    EXPECT_TRUE(box->m_lab_nomail2->mVisible);
+}
+
 TEST_F(MailBoxPageTest, HeartsAreTakenOneByOneOrAllAtOnce) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenFromLobby());
