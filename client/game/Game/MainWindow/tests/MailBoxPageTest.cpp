@@ -25,6 +25,7 @@
 #include "PanelCenter.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "PopupGUI.h"
 #include "SafeFormat.h"
 #include "SystemMailVisual.h"
 #include "VeyGameConfig.h"
@@ -35,6 +36,7 @@
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUITab.h"
+#include "ZoSocketService.h"
 
 namespace {
 
@@ -290,6 +292,43 @@ TEST_F(MailBoxPageTest, ListsThatNeverArriveShowOnlyTheLoadingMarkOnEitherTab) {
     ASSERT_TRUE(Press("btn_HeartTab"));
     EXPECT_TRUE(box->m_lab_nomail1->mVisible);
     EXPECT_TRUE(box->m_lab_nomail2->mVisible);
+}
+
+TEST_F(MailBoxPageTest, AListsTimeOutMessageBelongsToTheMailbox) {
+    const struct {
+        const char* what;
+        bool closeFirst;
+    } kCases[] = {{"closed before the time-out", true}, {"open at the time-out, closed after", false}};
+    ASSERT_TRUE(InLobby());
+    Server().ClearReply(204);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(OpenFromLobby());
+        MailBoxWnd* box = Box();
+        ASSERT_NE(nullptr, box);
+        if (c.closeFirst) {
+            ASSERT_TRUE(Press("btn_Closed"));
+            ASSERT_TRUE(Settle());
+        }
+        const std::size_t boxes = Boxes().size();
+        testing::internal::CaptureStderr();
+        // Past the session's time-out of the two list requests.
+        for (int i = 0; i < 25; ++i) Advance(1000);
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.closeFirst) {
+            EXPECT_EQ(boxes, Boxes().size()) << "no message over the lobby";
+            EXPECT_EQ(2, std::count(said.begin(), said.end(), '\n')) << said;
+            EXPECT_NE(std::string::npos, said.find("is gone")) << said;
+            continue;
+        }
+        ASSERT_GT(Boxes().size(), boxes) << said;
+        EXPECT_EQ(PopupGUI::ManageErrorStr(kZoErrTimeOut), Boxes().back().texts.at(0));
+        // The mailbox closes under its message (the currency bar's "+" takes it away): the message goes.
+        ASSERT_TRUE(Lobby()->HideMailBoxForBuy(4));
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(box->mVisible);
+        EXPECT_TRUE(Boxes().empty());
+    }
 }
 
 TEST_F(MailBoxPageTest, HeartsAreTakenOneByOneOrAllAtOnce) {
