@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run play login tour test sanitize clean
+.PHONY: deps configure build run play login tour test sanitize clean gallery
 
 deps:
 	bash scripts/install-deps
@@ -43,6 +43,11 @@ login: run
 # Builds everything and runs every test; the output ends with CTest's summary.
 test: build
 	cd $(BUILD_DIR) && ctest -j $(JOBS) --output-on-failure --timeout 300 --no-label-summary
+
+# The pictures the page tests and the whole-game run left, as one HTML file of thumbnails:
+# BUILD_DIR/gallery.html (run `make test` or `make run` first to have pictures in it).
+gallery:
+	python3 tools/gallery/gallery.py $(BUILD_DIR)
 
 # The same tests in an AddressSanitizer + UndefinedBehaviorSanitizer build.
 # The leak checker does not follow the dynamic thread-local blocks of libraries loaded at run time:

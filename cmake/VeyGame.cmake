@@ -356,11 +356,13 @@ function(veygame_add_test module)
   endif()
   set(target ${module}_tests)
   set(sources ${ARG_SOURCES})
+  veygame_test_process_target()
   if(VEYGAME_UNITY_TESTS AND NOT ARG_NO_UNITY)
     veygame_unity_batches(${target} sources "${ARG_UNITY_SKIP}")
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads
+                        veygame_test_process)
   target_compile_options(${target} PRIVATE ${VEYGAME_TEST_COMPILE_OPTIONS})
   if(VEYGAME_UNITY_TESTS AND NOT ARG_NO_UNITY)
     # The batches name their sources from the checkout's root.
@@ -378,6 +380,14 @@ function(veygame_add_test module)
     PROPERTIES LABELS ${module} ENVIRONMENT "VEYGAME_CRASH_CAPTURE=off"
                ENVIRONMENT_MODIFICATION "VEYGAME_HOME=set:${VEYGAME_TEST_HOME}"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# What every test process sets before its main runs (testsupport/TestProcessEnvironment.cpp), as
+# objects of their own, so that the linker keeps them.
+function(veygame_test_process_target)
+  if(NOT TARGET veygame_test_process)
+    add_library(veygame_test_process OBJECT ${PROJECT_SOURCE_DIR}/testsupport/TestProcessEnvironment.cpp)
+  endif()
 endfunction()
 
 # veygame_add_bench(<name> SOURCES ... [DEPS ...])

@@ -16,11 +16,14 @@ std::vector<uint8_t> archivedDataWithRootObject(const Json::Value& object) {
 bool unarchiveObjectWithData(const std::vector<uint8_t>& bytes, Json::Value* object) {
     *object = Json::Value();
     PlistValue root;
-    if (KeyedUnarchiver::unarchiveObjectWithData(bytes, &root)) {
+    bool refused = false;
+    if (KeyedUnarchiver::unarchiveObjectWithData(bytes, &root, &refused)) {
         if (root.type() != PlistValue::kDictionary && root.type() != PlistValue::kObject) return false;
         *object = root.toJson();
         return true;
     }
+    // Refused bytes were logged once already and are no plain dictionary either.
+    if (refused) return false;
     // Pasteboards written before archives had their object table hold the dictionary itself.
     static const char kMagic[] = "bplist00";
     if (bytes.size() < 8 || std::string(bytes.begin(), bytes.begin() + 8) != kMagic) return false;

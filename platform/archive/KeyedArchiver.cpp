@@ -1,5 +1,6 @@
 #include "KeyedArchiver.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -14,11 +15,53 @@ constexpr const char* kArrayClass = "Array";
 constexpr const char* kDictionaryClass = "Dictionary";
 constexpr const char* kURLClass = "URL";
 constexpr int kMaxDepth = 64;
-constexpr size_t kMaxResolved = 1u << 20;
+// References a read may follow per byte of the archive: a plain tree needs at most one (each
+// reference takes a byte of its own); the rest leaves room for objects shared a few times.
+constexpr size_t kResolvedPerByte = 4;
 
 std::mutex gNamesLock;
 std::map<std::string, std::string> gRecordedNames;  // class -> recorded name
 std::map<std::string, std::string> gReadNames;      // recorded name -> class
+
+// Whether text can be a property-list text as it stands: well-formed UTF-8 (no overlong form, no
+// surrogate, nothing above U+10FFFF) without a NUL. The library turns other texts into "" or into
+// bytes that no reader takes, and cuts them at a NUL.
+bool StorableText(const std::string& text) {
+    const size_t size = text.size();
+    size_t i = 0;
+    while (i < size) {
+        const unsigned b = static_cast<unsigned char>(text[i]);
+        if (b == 0) return false;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int need = 0;
+        unsigned low = 0x80;
+        unsigned high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            need = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            need = 2;
+            if (b == 0xE0) low = 0xA0;
+            if (b == 0xED) high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            need = 3;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        for (++i; need > 0; --need, ++i) {
+            if (i >= size) return false;
+            const unsigned next = static_cast<unsigned char>(text[i]);
+            if (next < low || next > high) return false;
+            low = 0x80;
+            high = 0xBF;
+        }
+    }
+    return true;
+}
 
 // Builds the object table; every value but a keyed object's plain fields becomes an entry.
 class Writer {
@@ -33,9 +76,13 @@ public:
             case PlistValue::kNone:
                 return 0;
             case PlistValue::kString: {
-                auto found = mStrings.find(value.string());
+                const std::string& text = value.string();
+                auto found = mStrings.find(text);
                 if (found != mStrings.end()) return found->second;
-                const uint64_t index = Append(plist_new_string(value.string().c_str()));
+                // A text the library cannot hold keeps its bytes as data, which the reader takes
+                // back as the same text.
+                const uint64_t index = Append(StorableText(text) ? plist_new_string(text.c_str())
+                                                                 : plist_new_data(text.data(), text.size()));
                 mStrings[value.string()] = index;
                 return index;
             }
@@ -81,6 +128,12 @@ public:
                 plist_t node = plist_new_dict();
                 for (const auto& entry : value.entries()) {
                     if (entry.first.empty() || entry.first[0] == '$') continue;  // reserved for the archive
+                    if (!StorableText(entry.first)) {
+                        // A field's name is the object's own key: it cannot travel as data.
+                        std::fprintf(stderr, "KeyedArchiver: a field of \"%s\" is left out: its name is not UTF-8\n",
+                                     value.className().c_str());
+                        continue;
+                    }
                     const PlistValue& field = entry.second;
                     const bool inPlace = field.type() == PlistValue::kInteger || field.type() == PlistValue::kReal ||
                                          field.type() == PlistValue::kBoolean;
@@ -137,14 +190,22 @@ private:
 
 class Reader {
 public:
-    explicit Reader(plist_t objects) : mObjects(objects) {}
+    // budget: the most references followed.
+    Reader(plist_t objects, size_t budget) : mObjects(objects), mBudget(budget) {}
 
     PlistValue Resolve(uint64_t index, int depth) {
-        if (index == 0 || index >= plist_array_get_size(mObjects) || depth > kMaxDepth) return PlistValue();
-        // Entries shared many times over would otherwise multiply without end.
-        if (++mResolved > kMaxResolved) return PlistValue();
+        if (mOverBudget || index == 0 || index >= plist_array_get_size(mObjects) || depth > kMaxDepth) {
+            return PlistValue();
+        }
+        // Entries shared over and over would multiply beyond what the bytes hold.
+        if (++mResolved > mBudget) {
+            mOverBudget = true;
+            return PlistValue();
+        }
         return Read(plist_array_get_item(mObjects, static_cast<uint32_t>(index)), depth);
     }
+
+    bool OverBudget() const { return mOverBudget; }
 
 private:
     // A value found in place: a reference is followed, anything else read as it stands.
@@ -209,15 +270,16 @@ private:
             const std::vector<PlistValue> keys = List(plist_dict_get_item(node, "keys"), depth);
             const std::vector<PlistValue> objects = List(plist_dict_get_item(node, "objects"), depth);
             PlistValue dictionary = PlistValue::NewDictionary();
+            std::string key;
             for (size_t i = 0; i < keys.size() && i < objects.size(); ++i) {
-                if (keys[i].type() == PlistValue::kString) dictionary.set(keys[i].string(), objects[i]);
+                if (Text(keys[i], &key)) dictionary.set(key, objects[i]);
             }
             return dictionary;
         }
         if (name == kURLClass) {
             plist_t relative = plist_dict_get_item(node, "relative");
-            const PlistValue text = relative ? Field(relative, depth) : PlistValue();
-            return text.type() == PlistValue::kString ? PlistValue::URL(text.string()) : PlistValue();
+            std::string text;
+            return relative && Text(Field(relative, depth), &text) ? PlistValue::URL(text) : PlistValue();
         }
         PlistValue object = PlistValue::Object(name);
         ForEachPlistEntry(node, [&](const char* key, plist_t item) {
@@ -226,8 +288,23 @@ private:
         return object;
     }
 
+    // A text written as data (see StorableText) reads as that text.
+    static bool Text(const PlistValue& value, std::string* text) {
+        if (value.type() == PlistValue::kString) {
+            *text = value.string();
+            return true;
+        }
+        if (value.type() == PlistValue::kData) {
+            text->assign(value.data().begin(), value.data().end());
+            return true;
+        }
+        return false;
+    }
+
     plist_t mObjects;
+    size_t mBudget;
     size_t mResolved = 0;
+    bool mOverBudget = false;
 };
 
 }  // namespace
@@ -263,12 +340,16 @@ void KeyedUnarchiver::setClass(const std::string& className, const std::string& 
     gReadNames[recordedName] = className;
 }
 
-bool KeyedUnarchiver::unarchiveObjectWithData(const std::vector<uint8_t>& bytes, PlistValue* root) {
+bool KeyedUnarchiver::unarchiveObjectWithData(const std::vector<uint8_t>& bytes, PlistValue* root, bool* refused) {
     *root = PlistValue();
+    if (refused) *refused = false;
     static const char kMagic[] = "bplist00";
     if (bytes.size() < 8 || std::string(bytes.begin(), bytes.begin() + 8) != kMagic) return false;
     plist_t archive = ParsePlistBytes(std::string(bytes.begin(), bytes.end()), "keyed archive");
-    if (!archive) return false;
+    if (!archive) {
+        if (refused) *refused = true;
+        return false;
+    }
     bool ok = false;
     if (plist_get_node_type(archive) == PLIST_DICT) {
         plist_t objects = plist_dict_get_item(archive, "$objects");
@@ -278,9 +359,17 @@ bool KeyedUnarchiver::unarchiveObjectWithData(const std::vector<uint8_t>& bytes,
             plist_get_node_type(rootRef) == PLIST_UID) {
             uint64_t index = 0;
             plist_get_uid_val(rootRef, &index);
-            Reader reader(objects);
+            Reader reader(objects, bytes.size() * kResolvedPerByte);
             *root = reader.Resolve(index, 0);
             ok = !root->isNone();
+            if (reader.OverBudget()) {
+                std::fprintf(stderr,
+                             "KeyedUnarchiver: keyed archive refused: its objects refer to one another "
+                             "more often than its bytes can hold\n");
+                *root = PlistValue();
+                ok = false;
+                if (refused) *refused = true;
+            }
         }
     }
     plist_free(archive);

@@ -19,8 +19,9 @@ uint64_t BigEndian(const unsigned char* p, unsigned width) {
 
 // Walks the object references of a binary property list without recursion, the way the library's
 // reader will follow them (every reference read anew), and tells why the reader must not see it:
-// nesting deeper than kPlistMaxDepth (a reference cycle is endless nesting), or more objects than
-// the file has bytes. Bytes the walk cannot follow are left for the library to refuse.
+// nesting deeper than kPlistMaxDepth (a reference cycle is endless nesting), more objects than
+// the file has bytes, or a text holding U+0000. Bytes the walk cannot follow are left for the
+// library to refuse.
 const char* BinaryPlistRefusal(const std::string& bytes) {
     constexpr size_t kHeader = 8;
     constexpr size_t kTrailer = 32;
@@ -49,8 +50,8 @@ const char* BinaryPlistRefusal(const std::string& bytes) {
         const uint64_t at = BigEndian(data + table + index * offsetWidth, offsetWidth);
         if (at >= size) continue;
         const unsigned type = data[at] >> 4;
-        // Arrays, sets and dictionaries; a dictionary lists its key references, then its values.
-        if (type != 0xA && type != 0xC && type != 0xD) continue;
+        // Texts (ASCII, UTF-16, UTF-8), arrays, sets and dictionaries.
+        if (type != 0x5 && type != 0x6 && type != 0x7 && type != 0xA && type != 0xC && type != 0xD) continue;
         uint64_t count = data[at] & 0x0F;
         uint64_t refs = at + 1;
         if (count == 0x0F) {
@@ -60,6 +61,19 @@ const char* BinaryPlistRefusal(const std::string& bytes) {
             count = BigEndian(data + refs + 1, width);
             refs += 1 + width;
         }
+        if (type <= 0x7) {
+            // The library's key accessor aborts on a key holding U+0000, so texts are checked here,
+            // keys and values alike, before it builds the tree.
+            const uint64_t unit = type == 0x6 ? 2 : 1;
+            if (count > (size - refs) / unit) continue;
+            for (uint64_t i = 0; i < count; ++i) {
+                if (data[refs + i * unit] == 0 && (unit == 1 || data[refs + i * unit + 1] == 0)) {
+                    return "holds a text with a NUL byte";
+                }
+            }
+            continue;
+        }
+        // A dictionary lists its key references, then its values.
         if (type == 0xD) {
             if (count > size) continue;
             count *= 2;

@@ -35,9 +35,8 @@ Json::Value PlistToJson(plist_t node);
 plist_t JsonToPlist(const Json::Value& value);
 // The one reader of property-list bytes from outside: a new node (free it with plist_free), or null
 // when the bytes are not a property list. A list nested deeper than kPlistMaxDepth, holding a text
-// with a NUL byte, or whose binary objects refer to one another more often than its bytes can hold
-// is refused before the library's recursive reader or its text accessors see it, with one log line
-// naming source.
+// or a dictionary key with a NUL character, or whose binary objects refer to one another more often than its bytes can
+// hold is refused before the library's recursive reader or its text accessors see it, with one log line naming source.
 plist_t ParsePlistBytes(const std::string& bytes, const std::string& source);
 // Reads an XML or binary property list; false (and a null value) when it is neither.
 bool ParsePlist(const std::string& bytes, Json::Value* value);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 
 #include <json/json.h>
@@ -27,6 +28,8 @@ struct State {
     uint64_t nextEventId = 1;
     std::string appLogPath;
     bool appLogUploading = false;
+    // Counts the app log's moves aside, so that an upload begun before one leaves the new file be.
+    uint64_t appLogRotations = 0;
 };
 
 State& S() {
@@ -91,12 +94,14 @@ void DropUploaded(const std::string& path, size_t uploaded) {
 void UploadAppLog(const std::string& path) {
     State& s = S();
     std::string address;
+    uint64_t rotations = 0;
     {
         std::lock_guard<std::mutex> guard(s.lock);
         ReadAddresses(s);
         if (s.appLogUploading || s.appLogAddress.empty() || path.empty()) return;
         address = s.appLogAddress;
         s.appLogUploading = true;
+        rotations = s.appLogRotations;
     }
     std::string text;
     if (!ReadWholeFile(path, &text) || text.empty()) {
@@ -110,11 +115,14 @@ void UploadAppLog(const std::string& path) {
     request.headers.emplace_back("Content-Type", "text/plain; charset=utf-8");
     request.body.assign(text.begin(), text.end());
     const size_t uploaded = text.size();
-    const bool sent = HttpConnection::Send(request, [path, uploaded](const HttpResponse& response) {
+    const bool sent = HttpConnection::Send(request, [path, uploaded, rotations](const HttpResponse& response) {
         State& state = S();
         std::lock_guard<std::mutex> guard(state.lock);
         state.appLogUploading = false;
-        if (response.error == 0 && response.status == 200) DropUploaded(path, uploaded);
+        // What was posted lies in the moved-aside file when the log was moved meanwhile.
+        if (response.error == 0 && response.status == 200 && state.appLogRotations == rotations) {
+            DropUploaded(path, uploaded);
+        }
     });
     if (!sent) {
         std::lock_guard<std::mutex> guard(s.lock);
@@ -234,8 +242,24 @@ bool AnalyticsInterface::onAppLogUploadAction(const std::string& logText, bool i
     {
         std::lock_guard<std::mutex> guard(S().lock);
         S().appLogPath = savePath;
+        const std::string record = "\n" + logText;
+        if (record.size() > kAppLogCapBytes) {
+            std::fprintf(stderr, "AnalyticsInterface: an app-log record of %zu bytes refused\n", record.size());
+            return true;
+        }
+        std::error_code error;
+        const uintmax_t size = std::filesystem::file_size(savePath, error);
+        if (!error && size + record.size() > kAppLogCapBytes) {
+            std::filesystem::rename(savePath, savePath + ".1", error);
+            if (error) {
+                std::fprintf(stderr, "AnalyticsInterface: cannot move the app-log file \"%s\" aside\n",
+                             savePath.c_str());
+            } else {
+                ++S().appLogRotations;
+            }
+        }
         // The log names the player's ids: readable by the owner only, an older file included.
-        if (!AppendToFile(savePath, "\n" + logText, 0600)) {
+        if (!AppendToFile(savePath, record, 0600)) {
             std::fprintf(stderr, "AnalyticsInterface: cannot open the app-log file \"%s\"\n", savePath.c_str());
         }
     }
@@ -301,4 +325,5 @@ void AnalyticsInterface::ResetForTests() {
     s.events.clear();
     s.appLogPath.clear();
     s.appLogUploading = false;
+    s.appLogRotations = 0;
 }

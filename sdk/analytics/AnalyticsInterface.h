@@ -44,9 +44,14 @@ public:
                                    const Params& params);
     // The direct event "login".
     static bool onLogin(bool succeed, int64_t elapse, int64_t size, const Params& params);
-    // Appends a line break and logText to the file at savePath (made when missing) and remembers
-    // the path; with isRealTime posts the file's text to the app-log address and removes what was
-    // posted after a 200 answer. Answers true.
+    // The app-log file's cap in bytes. A record that would take the file past it first moves the
+    // file to savePath + ".1" (replacing the older one), so that the log holds at most twice the cap
+    // on disk; a record longer than the cap is refused with one line on standard error.
+    static constexpr uint64_t kAppLogCapBytes = 256 * 1024;
+
+    // Appends a line break and logText to the file at savePath (made when missing, moved aside at
+    // the cap above) and remembers the path; with isRealTime posts the file's text to the app-log
+    // address and removes what was posted after a 200 answer. Answers true.
     static bool onAppLogUploadAction(const std::string& logText, bool isRealTime, const std::string& savePath);
     // Posts the remembered app-log file, as a real-time record would.
     static void doUploadAppLogRecords();

@@ -21,6 +21,7 @@
 #include "ZoFile.h"
 #include "ZoGUICameraManager.h"
 #include "ZoGUILanguage.h"
+#include "ZoGUILayoutCache.h"
 #include "ZoGUILib.h"
 #include "ZoGUIWindow.h"
 #include "ZoXmlFile.h"
@@ -92,7 +93,10 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const std::string path = argv[i];
         ZoGUIWindow window;
-        if (!window.LoadXmlFile(path) || !window.SaveBinFile(path + ".bin")) {
+        // The twin carries its layout's stamp, so that a layout changed after the build is read
+        // in place of its stale twin.
+        const ubxFileStamp source = ZoGUILayoutCache::StampOf(path);
+        if (source.size < 0 || !window.LoadXmlFile(path) || !window.SaveBinFile(path + ".bin", &source)) {
             std::fprintf(stderr, "guibin: cannot convert the layout \"%s\"\n", path.c_str());
             ++failures;
         }

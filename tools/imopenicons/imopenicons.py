@@ -8,23 +8,16 @@ green disc with a white tick, shown in the screen's notify view.
 
 import math
 import os
-import struct
 import sys
-import zlib
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import artkit  # noqa: E402
 
 
 def png(width, height, pixel):
-    rows = b""
-    for y in range(height):
-        rows += b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-            chunk(b"IEND", b""))
+    """The PNG bytes, written by cairo, of a width x height picture whose pixel(x, y) gives straight RGBA."""
+    return artkit.png_bytes(artkit.from_pixels(width, height, pixel))
 
 
 def near_segment(x, y, a, b, width):

@@ -14,9 +14,11 @@ vendpay_iconhint (37 x 37): a white disc with an orange "!".
 
 import math
 import os
-import struct
 import sys
-import zlib
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import artkit  # noqa: E402
 
 CLEAR = (0, 0, 0, 0)
 ORANGE = (255, 119, 0, 255)
@@ -25,21 +27,9 @@ WHITE = (255, 255, 255, 255)
 GREEN = (85, 153, 0, 255)
 
 
-def png_chunk(kind, data):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-
-def encode_png(width, height, pixel):
-    rows = []
-    for y in range(height):
-        row = bytearray(b"\x00")
-        for x in range(width):
-            row += bytes(pixel(x, y))
-        rows.append(bytes(row))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
-            + png_chunk(b"IEND", b""))
+def png(width, height, pixel):
+    """The PNG bytes, written by cairo, of a width x height picture whose pixel(x, y) gives straight RGBA."""
+    return artkit.png_bytes(artkit.from_pixels(width, height, pixel))
 
 
 def centred(size):
@@ -107,7 +97,7 @@ def main(argv):
     os.makedirs(argv[1], exist_ok=True)
     for name, (width, height, pixel) in PICTURES.items():
         with open(os.path.join(argv[1], name + ".png"), "wb") as out:
-            out.write(encode_png(width, height, pixel))
+            out.write(png(width, height, pixel))
     return 0
 
 

@@ -49,8 +49,9 @@ def run_command(args, work, tag, script, keep_data=False, shots=None):
                KEEP_DATA="1" if keep_data else "0")
     env.pop("DISPLAY", None)
     env.pop("WAYLAND_DISPLAY", None)
-    command = [os.path.join(args.source, "tools", "run", "run-game.sh"), args.build, "--headless", "--unpaced",
-               "--seed", RUN_SEED, "--script", script, "--shots", shots or os.path.join(work, tag + "-shots")]
+    command = [os.path.join(args.source, "tools", "run", "run-game.sh"), args.build, "--headless", "--no-fill",
+               "--unpaced", "--seed", RUN_SEED, "--script", script, "--shots",
+               shots or os.path.join(work, tag + "-shots")]
     return command, env
 
 

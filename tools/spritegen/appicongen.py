@@ -2,49 +2,34 @@
 """Makes the game's application icon as the pages show it.
 
 Writes under the resources folder:
-- Icon/VeyGame_APP_140.png: a 140 x 140 icon, three gems in a row on a rounded square (the tutorial's
+- Icon/VeyGame_APP_140.png: a 140 x 140 icon, three board pieces in a row on a rounded warm square (the tutorial's
   invitation card shows it as the game's logo).
 """
 
 import argparse
 import os
 
-from spritegen import encode_png
+import cairo
+
+from spritegen import artkit
 
 ICON_SIZE = 140
 CORNER = 28
-GEMS = [(230, 40, 40), (40, 200, 60), (50, 90, 230)]
-
-
-def inside_rounded_square(x, y):
-    cx = min(max(x, CORNER), ICON_SIZE - 1 - CORNER)
-    cy = min(max(y, CORNER), ICON_SIZE - 1 - CORNER)
-    return (x - cx) ** 2 + (y - cy) ** 2 <= CORNER ** 2
+# The pieces shown: the heart, the leaf and the drop of the board.
+KINDS = [1, 2, 3]
 
 
 def icon_picture():
-    rows = []
-    for y in range(ICON_SIZE):
-        row = []
-        for x in range(ICON_SIZE):
-            if not inside_rounded_square(x, y):
-                row += [0, 0, 0, 0]
-                continue
-            # A warm backdrop, lighter towards the top.
-            shade = 1.0 - 0.35 * y / ICON_SIZE
-            pixel = [int(250 * shade), int(200 * shade), int(90 * shade), 255]
-            for i, (r, g, b) in enumerate(GEMS):
-                gx = 30 + 40 * i
-                gy = 70
-                d2 = (x - gx) ** 2 + (y - gy) ** 2
-                if d2 <= 15 ** 2:
-                    light = 1.25 if (x - gx) + (y - gy) < -8 else 1.0
-                    pixel = [min(255, int(r * light)), min(255, int(g * light)), min(255, int(b * light)), 255]
-                elif d2 <= 17 ** 2:
-                    pixel = [255, 255, 255, 255]
-            row += pixel
-        rows.append(row)
-    return encode_png(ICON_SIZE, ICON_SIZE, rows)
+    surface, ctx = artkit.canvas(ICON_SIZE, ICON_SIZE)
+    artkit.rounded_rect(ctx, 0, 0, ICON_SIZE, ICON_SIZE, CORNER)
+    warm = cairo.LinearGradient(0, 0, 0, ICON_SIZE)
+    warm.add_color_stop_rgb(0, 250 / 255, 205 / 255, 95 / 255)
+    warm.add_color_stop_rgb(1, 225 / 255, 130 / 255, 50 / 255)
+    ctx.set_source(warm)
+    ctx.fill()
+    for i, kind in enumerate(KINDS):
+        artkit.piece(ctx, kind, 30 + 40 * i, 70, 17)
+    return artkit.png_bytes(surface)
 
 
 def main():

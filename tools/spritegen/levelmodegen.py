@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the level mode's bar and box art: plain shapes on one sheet.
+"""Makes the level mode's bar and box art on one sheet, its icons drawn with cairo as every page's are.
 
 Writes under the resources folder:
 - UI/Image/Menu/level_mode.pzd: a 256 x 160 sheet of 32 x 32 cells (8 columns, 5 rows): 0 a full
@@ -18,6 +18,7 @@ import argparse
 import math
 
 from puzzlegen import write_menu_art
+from spritegen import artkit, painter
 
 CELL = 32
 COLUMNS = 8
@@ -144,11 +145,67 @@ def actors():
     return result
 
 
+# The gift kinds 1, 2, 4, 5 and 6 (gold, diamond, heart, item, experience) as the reward pictures show
+# them; experience is a star.
+GIFT_PICTURES = [artkit.REWARD_GOLD, artkit.REWARD_DIAMOND, artkit.REWARD_HEART, 3, None]
+
+
+@painter
+def drawn_cell(ctx, cell):
+    """The hearts, snow flake, coin, diamond, star, gifts, medals and the star ring drawn with cairo, as every page
+    draws them; the other cells by cell_pixel."""
+    c = CELL / 2
+    if cell == HEART:
+        artkit.heart_icon(ctx, c, c, 13.5)
+    elif cell == GOLD_HEART:
+        artkit.reward_icon(ctx, 16, c, c, 14.5)
+    elif cell == SNOW:
+        # A snow flake: three crossed arms with twigs, white with a blue edge.
+        for edge, width in (((90, 150, 220), 4.5), ((240, 250, 255), 2.5)):
+            for k in range(6):
+                a = math.pi / 3 * k
+                ex, ey = c + 12.5 * math.cos(a), c + 12.5 * math.sin(a)
+                ctx.move_to(c, c)
+                ctx.line_to(ex, ey)
+                for side in (-1, 1):
+                    tx, ty = c + 8 * math.cos(a), c + 8 * math.sin(a)
+                    ctx.move_to(tx, ty)
+                    ctx.line_to(tx + 4 * math.cos(a + side * math.pi / 3), ty + 4 * math.sin(a + side * math.pi / 3))
+            artkit.stroke_path(ctx, edge, width)
+    elif cell == COIN:
+        artkit.coin(ctx, c, c, 13)
+    elif cell == DIAMOND:
+        artkit.diamond_icon(ctx, c, c, 13.5)
+    elif cell == STAR:
+        artkit.gold_star(ctx, c, c, 14.5)
+    elif GIFT_FIRST <= cell < PAW:
+        picture = GIFT_PICTURES[cell - GIFT_FIRST]
+        if picture is None:
+            artkit.gold_star(ctx, c, c, 14, colour=(120, 220, 110))
+        else:
+            artkit.reward_icon(ctx, picture, c, c, 14.5)
+    elif FILL_FIRST <= cell < GLOW:
+        step = cell - FILL_FIRST + 1
+        artkit.disc(ctx, c, c, 12)
+        artkit.stroke_path(ctx, (90, 70, 120), 4, 0.8)
+        # Clockwise from the top, as the star travels.
+        ctx.arc(c, c, 12, -math.pi / 2, -math.pi / 2 + 2 * math.pi * step / FILL_STEPS)
+        artkit.stroke_path(ctx, (250, 200, 40), 4)
+    elif MEDAL_FIRST <= cell < CROWN:
+        artkit.medal_icon(ctx, c, c, 13, MEDAL_COLOURS[cell - MEDAL_FIRST])
+    else:
+        return False
+    return True
+
+
+drawn_cell.fallback = cell_pixel
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
-    write_menu_art(args.resources, "level_mode", "LevelMode", cell_pixel, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
+    write_menu_art(args.resources, "level_mode", "LevelMode", drawn_cell, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
                    FRAMES_GUID)
 
 

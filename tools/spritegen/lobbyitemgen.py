@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Makes the lobby's item page and heart art: plain shapes on one sheet.
+"""Makes the lobby's item page and heart art on one sheet, the items and hearts drawn with cairo as
+every page draws them.
 
 Writes under the resources folder:
 - UI/Image/Menu/lobby_items.pzd: a 256 x 288 sheet of 32 x 32 cells (8 columns, 9 rows): 0 to 7 the
@@ -18,6 +19,7 @@ import colorsys
 import math
 
 from puzzlegen import write_menu_art
+from spritegen import artkit, painter
 
 CELL = 32
 COLUMNS = 8
@@ -129,12 +131,56 @@ def actors():
     ]
 
 
+# Item k (1 to 8) is stage item k of the reward pictures (artkit.REWARD_ICONS).
+FIRST_ITEM_PICTURE = 8
+
+
+@painter
+def drawn_cell(ctx, cell):
+    """The items (available, locked in grey, chosen with a gold ring) and the hearts drawn with cairo, as
+    every page draws them; the other cells by cell_pixel."""
+    c = CELL / 2
+    for look in (AVAILABLE, LOCKED, CHOSEN):
+        if look <= cell < look + ITEMS:
+            if look == CHOSEN:
+                artkit.disc(ctx, c, c, 14.5)
+                artkit.stroke_path(ctx, (250, 210, 40), 2.5)
+            artkit.reward_icon(ctx, FIRST_ITEM_PICTURE + cell - look, c, c, 12.5 if look == CHOSEN else 14)
+            if look == LOCKED:
+                # Grey: the colour taken out, the picture dimmed.
+                ctx.set_operator(artkit.cairo.OPERATOR_HSL_SATURATION)
+                artkit.disc(ctx, c, c, 15)
+                ctx.set_source_rgb(0.5, 0.5, 0.5)
+                ctx.fill()
+                ctx.set_operator(artkit.cairo.OPERATOR_ATOP)
+                artkit.disc(ctx, c, c, 15)
+                ctx.set_source_rgba(0.2, 0.2, 0.2, 0.35)
+                ctx.fill()
+                ctx.set_operator(artkit.cairo.OPERATOR_OVER)
+            return True
+    if HEART_EMPTY <= cell <= HEART_FULL:
+        # The heart fills from the bottom, a sixth a stage.
+        filled = (cell - HEART_EMPTY) / (HEART_STAGES + 1)
+        artkit.heart_icon(ctx, c, c, 13.5, (100, 70, 90))
+        if filled > 0:
+            ctx.save()
+            ctx.rectangle(0, c + 13.5 - 27 * filled, CELL, CELL)
+            ctx.clip()
+            artkit.heart_icon(ctx, c, c, 13.5)
+            ctx.restore()
+        return True
+    return False
+
+
+drawn_cell.fallback = cell_pixel
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
     # Cells at their own size: a heart's fire animation fills its 34-pixel label on the design screen.
-    write_menu_art(args.resources, "lobby_items", "LobbyItems", cell_pixel, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
+    write_menu_art(args.resources, "lobby_items", "LobbyItems", drawn_cell, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
                    FRAMES_GUID, scale=1)
 
 

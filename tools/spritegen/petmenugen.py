@@ -7,9 +7,9 @@ Writes under the resources folder:
   icon, 12 a text bar, 13 a fruit, 14 a shield, 15 a glow ring.
 - UI/Image/Menu/PetMenu.xml: the image file of that sheet, one image per cell.
 - UI/Sprite/Menu/PET01.zoSprite (pets "Pet_<n>_Normal_Frame" and their shadows "Pet_<n>_Shadow_Frame"),
-  pet07.zoSprite (heads "Pet_<n>_Block_Frame"), PET.zoSprite (stars "xing<n>"), PET06.zoSprite (skill
-  icons "skillicon2_<n>" and draw texts "10chouText_<n>"), fruit.zoSprite (bullets
-  "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields "Dun_<n>_0"), for a few numbers each.
+  pet07.zoSprite (heads "Pet_<n>_Block_Frame"), PET.zoSprite (ratings "xing<n>" of n stars, from the
+  theme art), PET06.zoSprite (skill icons "skillicon2_<n>" and draw texts "10chouText_<n>"),
+  fruit.zoSprite (bullets "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields "Dun_<n>_0"), for a few numbers each.
 - UI/Action/Menu/UIMenu_effect3.zoAction: the synthesis page's absorb and level-up effects and the summon
   page's egg break, each a glow ring that grows and fades, played once; the pet birth (a ring with the
   pet in layer 2 and its stars in layer 3, which the summon page sets); the pet avatars whose pet layer
@@ -24,6 +24,7 @@ import os
 
 from puzzlegen import actor_file, cell_sheet, frame_file, image_file, write_text
 from spritegen import write_pzd
+import themegen  # noqa: E402
 
 CELL = 32
 COLUMNS = 8
@@ -88,6 +89,22 @@ def cell_pixel(cell, x, y):
 
 def sheet():
     return cell_sheet(cell_pixel, COLUMNS, ROWS)
+
+
+def star_frame_file():
+    """The ratings "xing<n>": n stars of the theme art's ratings (themegen.py), centred on the origin, so
+    that a pet's stars look as every page's do."""
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for index, n in enumerate(STARS):
+        name, _, _, w, h = themegen.IMAGES[1 + n]
+        assert name == f"stars{n}"
+        lines += [f'    <Frame ID="{index}" Name="xing{n}">', '        <ImageRefList>',
+                  f'            <ImageRef Resfile="{themegen.IMAGE_GUID}" Imageid="{1 + n}">',
+                  '                <LocalScale>1.0000,1.0000,1</LocalScale>',
+                  f'                <LocalTrans>{-w / 2:.1f},{-h / 2:.1f},0</LocalTrans>',
+                  '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
+    lines.append('</FrameList>')
+    return "\n".join(lines) + "\n"
 
 
 def pet_frame_file(frames):
@@ -157,7 +174,7 @@ def main():
     frames = pet_frames()
     write_text(os.path.join(sprite, "PET01.zoSprite"), pet_frame_file(frames))
     write_text(os.path.join(sprite, "pet07.zoSprite"), pet_frame_file([(f"Pet_{n}_Block_Frame", HEAD) for n in PETS]))
-    write_text(os.path.join(sprite, "PET.zoSprite"), pet_frame_file([(f"xing{n}", STAR) for n in STARS]))
+    write_text(os.path.join(sprite, "PET.zoSprite"), star_frame_file())
     skills = [(f"skillicon2_{n}", SKILL) for n in SKILLS] + [(f"10chouText_{n}", TEXT) for n in SKILLS]
     skills += skill_page_pet06_frames()
     write_text(os.path.join(sprite, "PET06.zoSprite"), pet_frame_file(skills))

@@ -2,10 +2,12 @@
 """Makes the level board's sample art: plain coloured shapes, one sprite file per role.
 
 Writes under the resources folder:
-- Game/Image/puzzle_sample.pzd: a 256 x 128 sheet of 32 x 32 cells (8 columns, 4 rows): cells 0 to 7
-  a disc in the colour of piece kind 0 to 7 (kind 0 is the grey of the other pieces and obstacles),
+- Game/Image/puzzle_sample.pzd: a 256 x 288 sheet of 32 x 32 cells (8 columns, 9 rows): cells 0 to 7
+  piece kind 0 to 7, each shaded and of its own shape as well as colour (artkit.PIECE_KINDS; kind 0 is
+  the grey of the other pieces and obstacles),
   8 and 9 effect rings, 10 a water square, 11 a bubble ring, 12 and 13 the two shades of a board
-  tile, 14 a tile border, 15 a black veil square, 16 a small corner, 17 a hole filler.
+  tile, 14 a tile border, 15 a black veil square, 16 a small corner, 17 a hole filler, 18 a cloud;
+  from 32, five cells per piece kind 1 to 7, the kind with each of its specials (SPECIALS).
 - Game/Image/PuzzleSample.xml: the image file of that sheet, one image per cell.
 - Game/Sprite/puzzle_sample.zoSprite: one frame per image, the frames the actors show.
 - Game/Sprite/bg_bang3.zoSprite: the board tile frames with their one-digit suffixes.
@@ -25,11 +27,13 @@ four key frames that grow and fade, played once.
 import argparse
 import os
 
-from spritegen import write_pzd
+from spritegen import painter, write_pzd
+import artkit  # noqa: E402  (on the path spritegen sets)
 
 CELL = 32
 COLUMNS = 8
-ROWS = 4
+# Rows 0 to 3 the pieces, effects and tiles; rows 4 to 8 the specials of the seven piece kinds.
+ROWS = 9
 SHEET_W = CELL * COLUMNS
 SHEET_H = CELL * ROWS
 
@@ -78,16 +82,110 @@ def cell_pixel(cell, x, y):
     return [0, 0, 0, 0]
 
 
-def cell_sheet(cell_pixel, columns, rows):
-    """The pixel rows of a sheet of CELL x CELL cells, columns wide and rows high: cell_pixel(cell, x, y)
-    gives the RGBA values of pixel (x, y) of cell number cell, counted row by row."""
-    return [[value for x in range(CELL * columns)
-             for value in cell_pixel((y // CELL) * columns + x // CELL, x % CELL, y % CELL)]
-            for y in range(CELL * rows)]
+def cell_sheet(cell, columns, rows):
+    """The cairo surface of a sheet of CELL x CELL cells, columns wide and rows high, counted row by row:
+    cell is a painter (spritegen.painter: paint(ctx, n) draws cell n in a CELL x CELL box at the origin
+    and returns whether it drew it) or a pixel function cell(n, x, y) giving the straight RGBA of pixel
+    (x, y) of cell n. A painter's fallback attribute, a pixel function, fills the cells it leaves."""
+    surface, ctx = artkit.canvas(CELL * columns, CELL * rows)
+    paint = cell if getattr(cell, "draws_with_cairo", False) else None
+    pixel = getattr(cell, "fallback", None) if paint is not None else cell
+    for n in range(columns * rows):
+        left, top = (n % columns) * CELL, (n // columns) * CELL
+        if paint is not None:
+            ctx.save()
+            ctx.rectangle(left, top, CELL, CELL)
+            ctx.clip()
+            ctx.translate(left, top)
+            drawn = paint(ctx, n)
+            ctx.restore()
+            if drawn:
+                continue
+        if pixel is not None:
+            artkit.from_pixels(CELL, CELL, lambda x, y: pixel(n, x, y), surface, left, top)
+    return surface
+
+
+# The specials of each piece kind, drawn over the piece: a line bomb (stripes), an area bomb (a burning
+# halo), a clock, soda (bubbles) and extra moves (a plus badge); cell SPECIAL_FIRST + 5 (kind - 1) + s.
+SPECIALS = ["boom1", "boom2", "clock", "soda", "addstep"]
+SPECIAL_FIRST = 32
+
+
+def special_of(name):
+    """The special a resting or pressed piece face shows, by its actor name; None for a plain piece."""
+    for index, key in enumerate(("boom1", "boom2", "clock", "soda", "addstep")):
+        if name.startswith(key):
+            return index
+    return None
+
+
+def special_cell(kind, special):
+    return SPECIAL_FIRST + 5 * (kind - 1) + special
+
+
+def draw_special(ctx, special, cx, cy, r):
+    white = (255, 255, 255)
+    if special == 0:
+        for dy in (-0.32, 0.32):
+            artkit.rounded_rect(ctx, cx - r, cy + r * dy - r * 0.1, 2 * r, r * 0.2, r * 0.1)
+            artkit.rgb(ctx, white, 0.9)
+            ctx.fill()
+    elif special == 1:
+        glow = artkit.cairo.RadialGradient(cx, cy, r * 0.2, cx, cy, r * 1.1)
+        glow.add_color_stop_rgba(0, 1, 1, 0.8, 0.9)
+        glow.add_color_stop_rgba(1, 1, 0.6, 0.1, 0.0)
+        ctx.set_source(glow)
+        artkit.disc(ctx, cx, cy, r * 1.1)
+        ctx.fill()
+        artkit.star(ctx, cx, cy, r * 0.45, 0.4, 4)
+        artkit.rgb(ctx, white)
+        ctx.fill()
+    elif special == 2:
+        artkit.tool_icon(ctx, cx + r * 0.45, cy + r * 0.45, r * 0.5, "clock", (60, 140, 220))
+    elif special == 3:
+        for dx, dy, b in ((-0.4, 0.2, 0.22), (0.1, -0.3, 0.17), (0.4, 0.35, 0.13)):
+            artkit.disc(ctx, cx + r * dx, cy + r * dy, r * b)
+            artkit.stroke_path(ctx, white, max(1.0, r * 0.08), 0.9)
+    else:
+        artkit.tool_icon(ctx, cx + r * 0.45, cy + r * 0.45, r * 0.5, "plus", (60, 170, 90))
+
+
+@painter
+def sample_cell(ctx, cell):
+    """Pieces and their specials drawn with cairo; the board's other cells by cell_pixel."""
+    centre, radius = CELL / 2, 13.5
+    if cell < 8:
+        artkit.piece(ctx, cell, centre, centre, radius)
+        return True
+    if cell in (EFFECT_A, EFFECT_B):
+        ring = 10 if cell == EFFECT_A else 13
+        colour = (255, 170, 60) if cell == EFFECT_A else (255, 240, 120)
+        artkit.disc(ctx, centre, centre, ring)
+        artkit.stroke_path(ctx, colour, 4, 0.9)
+        return True
+    if cell == CLOUD:
+        ctx.rectangle(0, 0, CELL, centre + 9)
+        ctx.clip()
+        for px, py, r in ((-7, 3, 7.5), (0, -2, 9.5), (7, 3, 7.5)):
+            artkit.disc(ctx, centre + px, centre + py, r)
+        ctx.set_source_rgba(0.98, 0.99, 1, 0.85)
+        ctx.fill()
+        return True
+    if cell >= SPECIAL_FIRST:
+        kind, special = divmod(cell - SPECIAL_FIRST, 5)
+        if kind + 1 < len(artkit.PIECE_KINDS):
+            artkit.piece(ctx, kind + 1, centre, centre, radius)
+            draw_special(ctx, special, centre, centre, radius)
+        return True
+    return False
+
+
+sample_cell.fallback = cell_pixel
 
 
 def sample_sheet():
-    return cell_sheet(cell_pixel, COLUMNS, ROWS)
+    return cell_sheet(sample_cell, COLUMNS, ROWS)
 
 
 def image_file(folder="Game/Image/", texture="puzzle_sample", columns=COLUMNS, rows=ROWS):
@@ -244,9 +342,15 @@ def write_menu_art(root, texture, name, cell_pixel, columns, rows, frames, actor
     write_text(os.path.join(root, "UI", "Action", "Menu", name + ".zoAction"), actor_file(actors, frames_guid=frames_guid))
 
 
-def with_frame(actors, frame, effect_frame=None):
-    return [(n, effect_frame if (effect and effect_frame is not None) else frame, loop, effect)
-            for n, loop, effect in actors]
+def with_frame(actors, frame, effect_frame=None, kind=None):
+    """actors of (name, loop, effect) with their frame: effect_frame for effects, the special's own cell for
+    a special's face when kind is a piece kind, else frame."""
+    def face(name, effect):
+        if effect and effect_frame is not None:
+            return effect_frame
+        special = special_of(name) if kind is not None else None
+        return special_cell(kind, special) if special is not None else frame
+    return [(n, face(n, effect), loop, effect) for n, loop, effect in actors]
 
 
 def write_boss_actions(root):
@@ -403,7 +507,7 @@ def main():
     write_text(os.path.join(action, "puzzle_blik_box0.zoAction"), actor_file(box0))
     for kind in range(1, 8):
         write_text(os.path.join(action, f"puzzle_blik_box{kind}.zoAction"),
-                   actor_file(with_frame(kind_actors(), kind, EFFECT_B)))
+                   actor_file(with_frame(kind_actors(), kind, EFFECT_B, kind)))
     effects = [(n, False, True) for n in EFFECT_ONCE] + [(n, True, True) for n in EFFECT_LOOP]
     write_text(os.path.join(action, "pveEff_1.zoAction"),
                with_hands(with_clouds(actor_file(with_frame(effects, EFFECT_A)), len(effects)),

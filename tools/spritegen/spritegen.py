@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """Makes the sample sprite textures: PZD files (a 32-byte header, then an RGBA PNG).
 
-Each gem skin is a 64 x 64 sheet of four 32 x 32 gems, one per quarter, drawn as a filled disc with
-a light rim on a transparent ground. The day and night skins share the layout, so an image file can
+Every picture is drawn with cairo (artkit) and written as PNG by cairo. Each gem skin is a 64 x 64
+sheet of four 32 x 32 gems, one per quarter, each a disc with a light rim on a transparent ground
+(the engine's own sample set; the game's board pieces are puzzlegen's). The day and night skins share the layout, so an image file can
 switch between them.
 
 "panel" is a 32 x 32 sheet whose top-left 24 x 24 square is a framed panel cut into a 3 x 3 grid of
 8 x 8 parts, for a nine-part frame. "digits" is a 256 x 32 sheet of art-font glyphs: cell 0 blank,
-then the digits 0 to 9, each 12 x 20 and drawn as seven segments.
+then the digits 0 to 9, each 12 x 20 and drawn as seven rounded segments.
 
 "controls" is a 64 x 64 sheet of control parts: a 32 x 32 button face up (top left) and down (top
-right), a 32 x 32 check mark (bottom left), a 16 x 16 knob and a 16 x 16 fill (right of the check).
+right), near white so that a control's colour tints them, rounded, and cut into nine parts (corners
+10 x 10) by the image file; a 32 x 32 check mark (bottom left), a 16 x 16 knob and a 16 x 16 fill
+(right of the check).
 
 With --effects, the particle textures go to a second folder: "dot" is a 32 x 32 soft round white
 dot whose alpha falls off from the centre; "flipbook" is a 128 x 64 sheet of 4 x 2 cells of 32 x 32,
@@ -19,8 +22,11 @@ cell k holding a ring whose radius and hue step with k, for flip-book animations
 
 import argparse
 import os
-import struct
-import zlib
+import sys
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import artkit  # noqa: E402
 
 SKINS = {
     "gems_day": [(230, 40, 40), (40, 200, 60), (50, 90, 230), (240, 200, 30)],
@@ -30,42 +36,29 @@ SIZE = 64
 CELL = 32
 
 
-def png_chunk(kind, data):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-
-def encode_png(width, height, rgba_rows):
-    raw = b"".join(b"\x00" + bytes(row) for row in rgba_rows)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", zlib.compress(raw, 9))
-            + png_chunk(b"IEND", b""))
+def painter(paint):
+    """Marks paint(ctx, cell) as drawing a sheet cell with cairo (in a CELL x CELL box at the origin)."""
+    paint.draws_with_cairo = True
+    return paint
 
 
 def gem_sheet(colours):
-    rows = []
-    for y in range(SIZE):
-        row = []
-        for x in range(SIZE):
-            cell = (y // CELL) * 2 + (x // CELL)
-            cx = x % CELL - (CELL - 1) / 2
-            cy = y % CELL - (CELL - 1) / 2
-            d2 = cx * cx + cy * cy
-            r, g, b = colours[cell]
-            if d2 <= 13.5 ** 2:
-                row += [r, g, b, 255]
-            elif d2 <= 15.0 ** 2:
-                row += [min(255, r + 90), min(255, g + 90), min(255, b + 90), 255]
-            else:
-                row += [0, 0, 0, 0]
-        rows.append(row)
-    return rows
+    """Flat-filled discs of radius 13.5 with a light rim out to 15 (the engine's tests read their exact
+    colour at the centre and their bounding box), anti-aliased."""
+    surface, ctx = artkit.canvas(SIZE, SIZE)
+    for cell, colour in enumerate(colours):
+        cx, cy = (cell % 2) * CELL + CELL / 2, (cell // 2) * CELL + CELL / 2
+        artkit.disc(ctx, cx, cy, 14.25)
+        artkit.rgb(ctx, colour)
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, artkit.lighter(colour, 0.35), 1.5)
+    return surface
 
 
 PANEL_SIZE = 32
 PANEL_PART = 8
-PANEL_BORDER = (200, 170, 90, 255)
-PANEL_FILL = (40, 50, 90, 230)
+PANEL_BORDER = (200, 170, 90)
+PANEL_FILL = (40, 50, 90)
 
 DIGIT_W = 12
 DIGIT_H = 20
@@ -75,47 +68,37 @@ SEGMENTS = ["abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", 
 
 
 def panel_sheet():
+    """A framed panel in the top-left 24 x 24 square, cut into 3 x 3 parts of 8 x 8: a 2-pixel border on
+    pixel edges (the engine's stretch test reads its corners), a fill lit from above that stretches."""
+    surface, ctx = artkit.canvas(PANEL_SIZE, PANEL_SIZE)
     edge = 3 * PANEL_PART
-    rows = []
-    for y in range(PANEL_SIZE):
-        row = []
-        for x in range(PANEL_SIZE):
-            if x >= edge or y >= edge:
-                row += [0, 0, 0, 0]
-            elif x < 2 or y < 2 or x >= edge - 2 or y >= edge - 2:
-                row += list(PANEL_BORDER)
-            else:
-                row += list(PANEL_FILL)
-        rows.append(row)
-    return rows
+    ctx.rectangle(2, 2, edge - 4, edge - 4)
+    artkit.rgb(ctx, PANEL_FILL, 230 / 255)
+    ctx.fill()
+    ctx.set_fill_rule(artkit.cairo.FILL_RULE_EVEN_ODD)
+    ctx.rectangle(0, 0, edge, edge)
+    ctx.rectangle(2, 2, edge - 4, edge - 4)
+    artkit.rgb(ctx, PANEL_BORDER)
+    ctx.fill()
+    return surface
 
 
-def segment_lit(segments, x, y):
-    """Whether (x, y) of a 12 x 20 cell lies on one of the lit segments (2 pixels thick)."""
-    left, right, top, middle, bottom = 1, DIGIT_W - 3, 1, DIGIT_H // 2 - 1, DIGIT_H - 3
-    horizontal = left <= x <= right + 1
-    upper = top <= y <= middle + 1
-    lower = middle <= y <= bottom + 1
-    return (("a" in segments and horizontal and top <= y < top + 2)
-            or ("g" in segments and horizontal and middle <= y < middle + 2)
-            or ("d" in segments and horizontal and bottom <= y < bottom + 2)
-            or ("f" in segments and upper and left <= x < left + 2)
-            or ("b" in segments and upper and right <= x < right + 2)
-            or ("e" in segments and lower and left <= x < left + 2)
-            or ("c" in segments and lower and right <= x < right + 2))
+# Segment ends in a 12 x 20 cell: (x0, y0, x1, y1).
+SEGMENT_LINES = {"a": (2.5, 2, 9.5, 2), "g": (2.5, 10, 9.5, 10), "d": (2.5, 18, 9.5, 18), "f": (2, 2.5, 2, 9.5),
+                 "b": (10, 2.5, 10, 9.5), "e": (2, 10.5, 2, 17.5), "c": (10, 10.5, 10, 17.5)}
 
 
 def digits_sheet():
-    width, height = DIGITS_SHEET
-    rows = []
-    for y in range(height):
-        row = []
-        for x in range(width):
-            cell = x // DIGIT_W
-            lit = 1 <= cell <= 10 and y < DIGIT_H and segment_lit(SEGMENTS[cell - 1], x % DIGIT_W, y)
-            row += [255, 255, 255, 255] if lit else [0, 0, 0, 0]
-        rows.append(row)
-    return rows
+    """Cell 0 blank, then the digits 0 to 9 as seven rounded white segments."""
+    surface, ctx = artkit.canvas(*DIGITS_SHEET)
+    for digit, lit in enumerate(SEGMENTS):
+        left = (digit + 1) * DIGIT_W
+        for segment in lit:
+            x0, y0, x1, y1 = SEGMENT_LINES[segment]
+            ctx.move_to(left + x0, y0)
+            ctx.line_to(left + x1, y1)
+        artkit.stroke_path(ctx, (255, 255, 255), 2.2)
+    return surface
 
 
 DOT_SIZE = 32
@@ -127,85 +110,77 @@ FLIP_HUES = [(255, 80, 80), (255, 160, 60), (255, 230, 70), (120, 240, 90),
 
 
 def dot_sheet():
-    rows = []
-    centre = (DOT_SIZE - 1) / 2
-    radius = DOT_SIZE / 2
-    for y in range(DOT_SIZE):
-        row = []
-        for x in range(DOT_SIZE):
-            d = ((x - centre) ** 2 + (y - centre) ** 2) ** 0.5 / radius
-            alpha = max(0.0, 1.0 - d) ** 1.5
-            row += [255, 255, 255, int(round(alpha * 255))]
-        rows.append(row)
-    return rows
+    surface, ctx = artkit.canvas(DOT_SIZE, DOT_SIZE)
+    glow = artkit.cairo.RadialGradient(DOT_SIZE / 2, DOT_SIZE / 2, 0, DOT_SIZE / 2, DOT_SIZE / 2, DOT_SIZE / 2)
+    for t in (0.0, 0.25, 0.5, 0.75, 1.0):
+        glow.add_color_stop_rgba(t, 1, 1, 1, max(0.0, 1.0 - t) ** 1.5)
+    ctx.set_source(glow)
+    ctx.paint()
+    return surface
 
 
 def flipbook_sheet():
-    rows = []
-    centre = (FLIP_CELL - 1) / 2
-    for y in range(FLIP_CELL * FLIP_ROWS):
-        row = []
-        for x in range(FLIP_CELL * FLIP_COLUMNS):
-            cell = (y // FLIP_CELL) * FLIP_COLUMNS + x // FLIP_CELL
-            ring = 3 + cell * 1.6
-            d = ((x % FLIP_CELL - centre) ** 2 + (y % FLIP_CELL - centre) ** 2) ** 0.5
-            r, g, b = FLIP_HUES[cell]
-            row += [r, g, b, 255] if abs(d - ring) <= 1.5 else [0, 0, 0, 0]
-        rows.append(row)
-    return rows
+    surface, ctx = artkit.canvas(FLIP_CELL * FLIP_COLUMNS, FLIP_CELL * FLIP_ROWS)
+    for cell, hue in enumerate(FLIP_HUES):
+        cx = (cell % FLIP_COLUMNS) * FLIP_CELL + FLIP_CELL / 2
+        cy = (cell // FLIP_COLUMNS) * FLIP_CELL + FLIP_CELL / 2
+        artkit.disc(ctx, cx, cy, 3 + cell * 1.6)
+        artkit.stroke_path(ctx, hue, 3)
+    return surface
 
 
-CONTROL_UP = (220, 130, 50)
-CONTROL_DOWN = (140, 70, 25)
-CONTROL_RIM = (250, 220, 160)
+# The faces are near white, lit from above: a control's colour tints them to the colour its page names.
+CONTROL_UP = (236, 236, 236)
+CONTROL_DOWN = (196, 196, 196)
+CONTROL_RIM = (120, 120, 120)
 CONTROL_CHECK = (60, 220, 80)
 CONTROL_KNOB = (235, 235, 240)
 CONTROL_FILL = (70, 150, 230)
 
 
-def button_face(x, y, colour):
-    """A 32 x 32 face with a 2-pixel light rim."""
-    if x < 2 or y < 2 or x >= 30 or y >= 30:
-        return list(CONTROL_RIM) + [255]
-    return list(colour) + [255]
-
-
-def check_mark(x, y):
-    """A tick: a short stroke down to (12, 24), then a long one up to (28, 6), 3 pixels thick."""
-    if 4 <= x <= 12 and abs((y - 16) - (x - 4)) <= 2:
-        return list(CONTROL_CHECK) + [255]
-    if 12 <= x <= 28 and abs((y - 24) + (x - 12) * 18 / 16) <= 2:
-        return list(CONTROL_CHECK) + [255]
-    return [0, 0, 0, 0]
-
-
 def controls_sheet():
-    rows = []
-    for y in range(64):
-        row = []
-        for x in range(64):
-            if y < 32:
-                row += button_face(x % 32, y, CONTROL_UP if x < 32 else CONTROL_DOWN)
-            elif x < 32:
-                row += check_mark(x, y - 32)
-            elif y < 48 and x < 48:
-                cx, cy = x - 39.5, y - 39.5
-                row += list(CONTROL_KNOB) + [255] if cx * cx + cy * cy <= 7.5 ** 2 else [0, 0, 0, 0]
-            elif y < 48:
-                row += list(CONTROL_FILL) + [255]
-            else:
-                row += [0, 0, 0, 0]
-        rows.append(row)
-    return rows
+    """Button face up (top left) and down (top right), each 32 x 32 and cut in nine parts; a check mark
+    (bottom left), a knob and a fill (right of the check)."""
+    surface, ctx = artkit.canvas(64, 64)
+    artkit.nine_part_face(ctx, 0, 0, 32, 32, CONTROL_UP, 8, CONTROL_RIM)
+    artkit.nine_part_face(ctx, 32, 0, 32, 32, CONTROL_DOWN, 8, CONTROL_RIM, pressed=True)
+    ctx.move_to(5, 48)
+    ctx.line_to(12, 56)
+    ctx.line_to(28, 38)
+    artkit.stroke_path(ctx, artkit.darker(CONTROL_CHECK, 0.4), 6)
+    ctx.move_to(5, 48)
+    ctx.line_to(12, 56)
+    ctx.line_to(28, 38)
+    artkit.stroke_path(ctx, CONTROL_CHECK, 3.5)
+    artkit.shaded(ctx, lambda c: artkit.disc(c, 40, 40, 7.5), CONTROL_KNOB, 40, 40, 7.5)
+    artkit.rounded_rect(ctx, 48, 32, 16, 16, 3)
+    artkit.rgb(ctx, CONTROL_FILL)
+    ctx.fill()
+    return surface
 
 
-def write_pzd(folder, name, width, height, rows):
-    data = b"PZD" + b"\x00" * 29 + encode_png(width, height, rows)
+def write_pzd(folder, name, width, height, picture):
+    """Writes <name>.pzd into folder: the 32-byte header, then the PNG cairo writes of picture, a cairo
+    surface of width x height or the pixel rows of one (flat straight RGBA values)."""
+    if not isinstance(picture, artkit.cairo.ImageSurface):
+        picture = artkit.from_rows(width, height, picture)
+    if (picture.get_width(), picture.get_height()) != (width, height):
+        raise ValueError(f"{name}: drawn {picture.get_width()} x {picture.get_height()}, not {width} x {height}")
+    data = b"PZD" + b"\x00" * 29 + artkit.png_bytes(picture)
     path = os.path.join(folder, name + ".pzd")
     tmp = path + ".tmp"
     with open(tmp, "wb") as f:
         f.write(data)
     os.replace(tmp, path)
+
+
+def read_pzd(path):
+    """The surface of a written .pzd file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:3] != b"PZD":
+        raise ValueError(f"{path}: no PZD header")
+    return artkit.read_png(data[32:])
 
 
 def main():

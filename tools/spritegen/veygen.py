@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
-"""Makes the timed board's sample art: plain coloured shapes, one sprite file per role.
+"""Makes the timed board's sample art, drawn with cairo: the board's shaded pieces, one sprite file per role.
 
 Writes under the resources folder:
-- Game/Image/vey_sample.pzd: a 256 x 128 sheet of 32 x 32 cells (8 columns, 4 rows): cells 0 to 6 a
-  disc in the colour of piece kind 1 to 7, then marks: 7 smile star, 8 dizzy swirl, 9 bomb, 10 glow
-  ring, 11 clock, 12 coin, 13 windmill, 14 slipper, 15 dark mark, 16 lock mark, 17 lock, 18 broken
-  lock, 19 power spark, 20 burst ring, 21 gold disc, 22 and 23 the two board backgrounds' tile.
+- Game/Image/vey_sample.pzd: a 256 x 128 sheet of 32 x 32 cells (8 columns, 4 rows): cells 0 to 6
+  piece kind 1 to 7 in its colour and its own shape (KIND_SHAPES), then marks: 7 smile star, 8 dizzy
+  swirl, 9 bomb, 10 glow ring, 11 clock, 12 coin, 13 windmill, 14 slipper, 15 dark mark, 16 lock mark,
+  17 lock, 18 broken lock, 19 power spark, 20 burst ring, 21 gold disc, 22 and 23 the two board
+  backgrounds' tile, 24 the round's backdrop.
 - Game/Image/VeySample.xml: the image file of that sheet, one image per cell, then the trimmed images
-  of the small marks (below).
+  of the small marks (below) and the backdrop's inside.
 - Game/Sprite/vey_sample.zoSprite: one frame per cell, centred, one 80-unit board cell large. The
   small marks that fly over the page by the dozen (the clock, the coin, the windmill and the slipper)
   draw only the box of their cell that holds paint, with a clear texel around it, placed where it
   lies in the cell: they look the same and fill a fraction of the pixels.
 - Game/Sprite/vg_board_bg.zoSprite: the board backgrounds "board_bg0" (first), "board_bg" and
-  "board_bg1", a tile stretched over the 7 x 7 board. The round scene stands at the screen's centre,
+  "board_bg1", the backdrop (cell 24) over the whole design screen and a tile stretched over the 7 x 7
+  board. The round scene stands at the screen's centre,
   so these frames' origin is the centre of the 640 x 960 design and the tile lies where the board's
   cells do (the origin of the sample "BoardInfo" table).
 - Game/Action/vey_item1.zoAction to vey_item7.zoAction: the looks of each piece kind ("normal",
@@ -34,7 +36,7 @@ import math
 import os
 
 from puzzlegen import cell_sheet, image_file, write_text
-from spritegen import write_pzd
+from spritegen import artkit, painter, write_pzd
 
 CELL = 32
 COLUMNS = 8
@@ -49,7 +51,11 @@ BOARD_GUID = 2451
 KIND_COLOURS = [(230, 60, 60), (240, 140, 40), (240, 210, 50), (60, 190, 70), (60, 110, 235),
                 (175, 80, 220), (235, 235, 235)]
 (SMILE, DIZZY, BOMB, GLOW, CLOCK, COIN, WINDMILL, SLIPPER, DARK, LOCK_MARK, LOCK, LOCK_BROKEN, SPARK,
- BURST, GOLD, BG_1, BG_2) = range(7, 24)
+ BURST, GOLD, BG_1, BG_2, BACKDROP) = range(7, 25)
+# The round's backdrop over the whole screen behind the board: one plain colour, as the board's own
+# tiles lie on it and nothing but the board differs from the screen's edge.
+BACKDROP_COLOUR = (34, 44, 86)
+BACKDROP_INSET = 4
 
 # The board: 7 x 7 cells of 80 design units, its top-left corner at the sample "BoardInfo" table's
 # origin in the 640 x 960 design.
@@ -118,12 +124,61 @@ def cell_pixel(cell, x, y):
     return clear
 
 
+# The timed board's kinds by colour, in the board's shapes: red heart, orange orb, yellow star, green
+# leaf, blue drop, purple hexagon, and a pearl gem for white.
+KIND_SHAPES = [1, 6, 4, 2, 3, 5, 7]
+
+
+@painter
+def sample_cell(ctx, cell):
+    """Pieces, the smile star, the bomb, the glow, the clock, the coins and the burst drawn with cairo;
+    the other marks by cell_pixel."""
+    c, r = CELL / 2, 13.5
+    if cell < 7:
+        path = artkit.PIECE_KINDS[KIND_SHAPES[cell]][2]
+        artkit.shaded(ctx, lambda g: path(g, c, c, r), KIND_COLOURS[cell], c, c, r)
+    elif cell == SMILE:
+        artkit.gold_star(ctx, c, c, 14, colour=(255, 230, 60))
+        ctx.arc(c, c + 3, 3.5, 0.15 * math.pi, 0.85 * math.pi)
+        artkit.stroke_path(ctx, (150, 90, 10), 1.5)
+    elif cell == BOMB:
+        artkit.shaded(ctx, lambda g: artkit.disc(g, c, c + 1, 11), (40, 40, 50), c, c + 1, 11)
+        ctx.move_to(c + 5, c - 6)
+        ctx.curve_to(c + 8, c - 10, c + 10, c - 10, c + 11, c - 13)
+        artkit.stroke_path(ctx, (250, 120, 30), 2)
+    elif cell == GLOW:
+        artkit.disc(ctx, c, c, 14)
+        artkit.stroke_path(ctx, (255, 255, 180), 3, 0.8)
+    elif cell == CLOCK:
+        artkit.tool_icon(ctx, c, c, 8, "clock", (40, 170, 230))
+    elif cell in (COIN, GOLD):
+        artkit.coin(ctx, c, c, 6.5 if cell == COIN else 13.5, mark=cell == COIN)
+    elif cell == BACKDROP:
+        ctx.rectangle(0, 0, CELL, CELL)
+        artkit.rgb(ctx, BACKDROP_COLOUR)
+        ctx.fill()
+    elif cell == BURST:
+        artkit.star(ctx, c, c, 14, 0.55, 8)
+        artkit.rgb(ctx, (255, 250, 200), 0.9)
+        ctx.fill()
+    else:
+        return False
+    return True
+
+
+sample_cell.fallback = cell_pixel
+_sheet = []
+
+
 def sample_sheet():
-    return cell_sheet(cell_pixel, COLUMNS, ROWS)
+    if not _sheet:
+        _sheet.append(cell_sheet(sample_cell, COLUMNS, ROWS))
+    return _sheet[0]
 
 
 # Marks drawn trimmed, and the clear texels kept around their paint (a filtered edge reads one).
 TRIMMED = (CLOCK, COIN, WINDMILL, SLIPPER)
+BACKDROP_IMAGE = COLUMNS * ROWS + len(TRIMMED)
 TRIM_MARGIN = 1
 TRIM_ALIGN = 2
 
@@ -133,8 +188,10 @@ def paint_box(cell):
     The box's edges lie on texels that are a multiple of TRIM_ALIGN: drawn 2.5 times, its corners fall
     on whole pixels as the cell's do and its texture coordinates are as round, so a pixel centre on
     a texel edge picks the same texel in both."""
-    xs = [x for y in range(CELL) for x in range(CELL) if cell_pixel(cell, x, y)[3] > 0]
-    ys = [y for y in range(CELL) for x in range(CELL) if cell_pixel(cell, x, y)[3] > 0]
+    sheet, left, top = sample_sheet(), (cell % COLUMNS) * CELL, (cell // COLUMNS) * CELL
+    painted = [(x, y) for y in range(CELL) for x in range(CELL) if artkit.alpha_at(sheet, left + x, top + y) > 0]
+    xs = [x for x, _ in painted]
+    ys = [y for _, y in painted]
     if not xs:
         return 0, 0, CELL, CELL
     a = TRIM_ALIGN
@@ -156,10 +213,16 @@ def sample_images():
         y += (cell // COLUMNS) * CELL
         extra.append(f'    <Image ID="{COLUMNS * ROWS + n}" Name="cell{cell}_paint" SrcX="{x}" SrcY="{y}" SrcW="{w}"'
                      f' SrcH="{h}" Alphablend="True" />')
+    # The backdrop's plain inside, away from its cell's edges: stretched, a filtered edge reads no
+    # neighbour's texels.
+    x, y = (BACKDROP % COLUMNS) * CELL + BACKDROP_INSET, (BACKDROP // COLUMNS) * CELL + BACKDROP_INSET
+    side = CELL - 2 * BACKDROP_INSET
+    extra.append(f'    <Image ID="{BACKDROP_IMAGE}" Name="backdrop" SrcX="{x}" SrcY="{y}" SrcW="{side}" SrcH="{side}"'
+                 ' Alphablend="False" />')
     return "\n".join(lines[:-1] + extra + lines[-1:]) + "\n"
 
 
-def frame_file(frames, units, corner=None):
+def frame_file(frames, units, corner=None, backdrop=None):
     """frames: list of (name, image id), each cell drawn units large with its top-left corner at
     corner (x, y) from the frame's origin; centred without a corner. A trimmed mark's frame draws its
     painted box where that box lies in the cell."""
@@ -171,8 +234,15 @@ def frame_file(frames, units, corner=None):
             x, y, _, _ = paint_box(image)
             left, top = left + x * scale, top + y * scale
             image = COLUMNS * ROWS + TRIMMED.index(image)
-        lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
-                  f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
+        lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>']
+        if backdrop is not None:
+            # The backdrop cell behind the board, stretched over the whole design screen.
+            side = CELL - 2 * BACKDROP_INSET
+            lines += [f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{backdrop}">',
+                      f'                <LocalScale>{DESIGN_W / side:.4f},{DESIGN_H / side:.4f},1</LocalScale>',
+                      f'                <LocalTrans>{-DESIGN_W / 2:.1f},{-DESIGN_H / 2:.1f},0</LocalTrans>',
+                      '            </ImageRef>']
+        lines += [f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
                   f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
                   f'                <LocalTrans>{left:.1f},{top:.1f},0</LocalTrans>',
                   '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
@@ -230,7 +300,7 @@ def main():
                frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)], CELL_UNITS))
     write_text(os.path.join(root, "Game", "Sprite", "vg_board_bg.zoSprite"),
                frame_file([("board_bg0", BG_1), ("board_bg", BG_1), ("board_bg1", BG_2)], BOARD_UNITS,
-                          (BOARD_LEFT - DESIGN_W / 2, BOARD_TOP - DESIGN_H / 2)))
+                          (BOARD_LEFT - DESIGN_W / 2, BOARD_TOP - DESIGN_H / 2), backdrop=BACKDROP_IMAGE))
     action = os.path.join(root, "Game", "Action")
     for kind in range(1, 8):
         write_text(os.path.join(action, f"vey_item{kind}.zoAction"), actor_file(kind_actors(kind)))

@@ -23,7 +23,7 @@ import colorsys
 import os
 
 from puzzlegen import CELL, write_menu_art, write_text
-from spritegen import encode_png
+from spritegen import artkit, painter
 
 COLUMNS = 10
 ROWS = 4
@@ -206,6 +206,40 @@ def cell_pixel(cell, x, y):
     return CLEAR
 
 
+# The gift kinds in the reward pictures' numbering (artkit.REWARD_ICONS), where theirs differs.
+GIFT_PICTURES = {17: 19, 18: 12, 19: 16, 21: artkit.REWARD_GIFT}
+
+
+@painter
+def drawn_cell(ctx, cell):
+    """The gifts (through the reward icons every page shares), the medals, the guest's and the placeholder's faces and the finished tick drawn with cairo, as every
+    page draws them; the other cells by cell_pixel."""
+    c = CELL / 2
+    if cell < GIFTS:
+        if cell == 20:
+            artkit.gold_star(ctx, c, c, 14)
+        else:
+            artkit.reward_icon(ctx, GIFT_PICTURES.get(cell, cell), c, c, 14.5)
+    elif MEDAL <= cell < FILLER:
+        artkit.medal_icon(ctx, c, c, 13, MEDAL_COLOURS[cell - MEDAL])
+    elif cell == GUEST:
+        artkit.avatar(ctx, 1, 1, CELL - 2, (140, 190, 150))
+    elif cell == PLACEHOLDER:
+        artkit.avatar(ctx, 1, 1, CELL - 2)
+    elif cell == FINISHED:
+        artkit.shaded(ctx, lambda g: artkit.disc(g, c, c, 13), (70, 180, 90), c, c, 13, gloss=False)
+        ctx.move_to(c - 6, c)
+        ctx.line_to(c - 1.5, c + 5)
+        ctx.line_to(c + 7, c - 5)
+        artkit.stroke_path(ctx, (255, 255, 255), 3)
+    else:
+        return False
+    return True
+
+
+drawn_cell.fallback = cell_pixel
+
+
 FRAME_NAMES = ([f"gift{i}" for i in range(GIFTS)] + ["medal1", "medal2", "medal3", "npc1", "npc2", "row", "row_own",
                "vip1", "vip2", "frame", "guest", "avatar", "box", "box_open", "box_none", "finished", "sparkle",
                "burst"])
@@ -271,14 +305,14 @@ def share_picture():
             else:
                 row += CLEAR
         rows.append(row)
-    return encode_png(SHARE_SIZE, SHARE_SIZE, rows)
+    return artkit.png_bytes(artkit.from_rows(SHARE_SIZE, SHARE_SIZE, rows))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
-    write_menu_art(args.resources, "weekly_rank", "WeeklyRank", cell_pixel, COLUMNS, ROWS, frames(), [], IMAGE_GUID,
+    write_menu_art(args.resources, "weekly_rank", "WeeklyRank", drawn_cell, COLUMNS, ROWS, frames(), [], IMAGE_GUID,
                    FRAMES_GUID, scale=FRAME_SCALE)
     write_text(os.path.join(args.resources, "UI", "Action", "Menu", "WeeklyRank.zoAction"), box_actors())
     icon = os.path.join(args.resources, "Icon")

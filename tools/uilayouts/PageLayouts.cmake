@@ -38,6 +38,7 @@ add_custom_command(
   BYPRODUCTS ${page_outputs}
   COMMAND ${Python3_EXECUTABLE} ${page_writer} ${page_folder} ${PROJECT_SOURCE_DIR}/resources
   COMMAND ${CMAKE_COMMAND} -E touch ${page_stamp}
-  DEPENDS ${page_writer} ${page_descriptions} ${page_texts} ${PROJECT_SOURCE_DIR}/resources/2DSResource.meta
+  DEPENDS ${page_writer} ${page_descriptions} ${page_folder}/Theme.styles ${page_texts}
+          ${PROJECT_SOURCE_DIR}/resources/2DSResource.meta
   COMMENT "Writing the GUI layouts from their page descriptions"
   VERBATIM)

@@ -75,6 +75,8 @@ BAD = [
     ("bad repeat", WINDOW + "    ZoGUIPanel a{i} 0 0 10 10 repeat=3..1\n", 3, "repeat"),
     ("a list's backdrop name taken", WINDOW + "    ZoGUIListBoxCol l 0 0 100 100 colour=1,1,1,0.5\n"
      "    ZoGUIPanel l_Backdrop 200 0 10 10\n", 3, "is taken"),
+    ("unknown style", WINDOW + "    ZoGUILabel a 0 0 10 10 style=nowhere\n", 3, "unknown style"),
+    ("style on the window line", "window W WImpl style=title\n", 1, "unknown word"),
     ("a panel's backing name taken", WINDOW + "    ZoGUIPanel p 0 0 100 100 colour=1,0,0\n"
      "      ZoGUIPicture pic_pBack 0 0 10 10\n", 3, "is taken"),
 ]
@@ -153,6 +155,35 @@ class GoodDescriptions(unittest.TestCase):
         layout = self.write({"X/S.page": text}).read("UI/Layout/X/S.zoLayout")
         self.assertIn('Name="tall"', layout)
 
+    def test_styles_of_the_theme_resolve_and_a_line_s_own_words_win(self):
+        theme = ("# the theme\n"
+                 "heading font=40 textcolour=0,0,1\n"
+                 "button.go colour=0.5,0.25,1 textcolour=1,1,1 image=Sprite/Frame/Gems.xml:6\n")
+        text = WINDOW + ('    ZoGUILabel lab_A 0 0 300 60 caption="A" style=heading\n'
+                         '    ZoGUILabel lab_B 0 100 300 60 caption="B" style=heading textcolour=1,0,0\n'
+                         '    ZoGUIButton btn_Go 0 200 100 60 caption="Go" style=button.go\n')
+        layout = self.write({"X/S.page": text, "Theme.styles": theme}).read("UI/Layout/X/S.zoLayout")
+        a, b = written_element(layout, "lab_A", "ZoGUILabel"), written_element(layout, "lab_B", "ZoGUILabel")
+        self.assertIn('<TextFontUnit k="0.0416667" b="0" />', a)
+        self.assertIn('<NormalColor A="1" R="0" G="0" B="1" />', a)
+        self.assertIn('<TextFontUnit k="0.0416667" b="0" />', b, "the style's font stays")
+        self.assertIn('<NormalColor A="1" R="1" G="0" B="0" />', b, "the explicit colour wins")
+        self.assertIn('<BackFrame><Frame Resfile="2001" Frameid="6" /><Color A="1" R="0.5" G="0.25" B="1" />',
+                      written_element(layout, "btn_Go", "ZoGUIButton"))
+
+    def test_a_fault_in_the_theme_names_the_theme_s_line(self):
+        for theme, words in (("heading font=40\nheading font=30\n", "defined twice"),
+                             ("heading font=40\nbad wrap\n", "unknown word"),
+                             ("heading font=40\nlonely\n", "wants")):
+            with self.subTest(words=words):
+                folder = Folder({"A/Good.page": WINDOW, "Theme.styles": theme})
+                self.addCleanup(folder.close)
+                result = run(folder.pages, folder.resources)
+                self.assertEqual(1, result.returncode)
+                self.assertIn(os.path.join(folder.pages, "Theme.styles") + ":2:", result.stderr)
+                self.assertIn(words, result.stderr)
+                self.assertFalse(os.path.exists(folder.resources))
+
     def test_the_written_xml(self):
         text = WINDOW + (
             '    ZoGUILabel lab_T 0 0 640 60 text=100054 font=48 align=right textcolour=1,0,0\n'
@@ -168,7 +199,7 @@ class GoodDescriptions(unittest.TestCase):
         expected = [
             '<Window ID="4294967295" Name="W">',
             "<ClassName>WImpl</ClassName>",
-            "<Text>Settings</Text>",
+            "<Text>Turn|off</Text>",
             "<TextAlign>5</TextAlign>",
             '<TextFontUnit k="0.05" b="0" />',
             '<NormalColor A="1" R="1" G="0" B="0" />',

@@ -43,7 +43,10 @@ ADAPTORS = {"AdaptorPanel", "FullAdaptorPanel"}
 FLAGS = {"hidden", "nohits", "inactive", "over", "stack", "modal", "wrap"}
 VALUES = {"text", "caption", "font", "align", "colour", "textcolour", "image", "images", "show", "hide",
           "keyframes", "actor", "row", "head", "tail", "repeat", "step", "id", "user", "progress", "rich",
-          "unit", "hint", "maxlength", "pad", "check", "texts", "condition", "knob", "range", "fill"}
+          "unit", "hint", "maxlength", "pad", "check", "texts", "condition", "knob", "range", "fill", "style"}
+# What a named style of the theme may set: a control's words on its own line win over its style's.
+STYLE_WORDS = {"font", "colour", "textcolour", "image", "align"}
+THEME = "Theme.styles"
 WINDOW_WORDS = {"nohits", "modal", "colour", "show", "hide", "keyframes", "stack"}
 ALIGN = {"left": 3, "centre": 4, "right": 5}
 SHOW_EVENT = 329
@@ -165,7 +168,9 @@ def whole(line, text, what):
         raise line.fault("%s %r is not a whole number" % (what, text))
 
 
-def parse_words(line, words, allowed):
+def parse_words(line, words, allowed, styles=None):
+    """The flags and values of a line's words; a style=<name> word brings the theme's words for that
+    name first, and the line's own words override them."""
     flags, values = set(), {}
     for word in words:
         key, eq, value = word.partition("=")
@@ -177,7 +182,29 @@ def parse_words(line, words, allowed):
             if key not in VALUES or key not in allowed:
                 raise line.fault("unknown word %r" % key)
             values[key] = value
+    if "style" in values:
+        name = values.pop("style")
+        if styles is None or name not in styles:
+            raise line.fault("unknown style %r (the theme is %s)" % (name, THEME))
+        for key, value in styles[name].items():
+            values.setdefault(key, value)
     return flags, values
+
+
+def read_theme(path):
+    """The named styles of a theme file: one style a line, "<name> <key>=<value> ...", # comments."""
+    styles = {}
+    if not os.path.exists(path):
+        return styles
+    for line in read_lines(path):
+        if line.depth != 0 or len(line.tokens) < 2:
+            raise line.fault("a style line wants <name> <key>=<value> ...")
+        name = line.tokens[0]
+        if name in styles:
+            raise line.fault("style %r is defined twice" % name)
+        _, values = parse_words(line, line.tokens[1:], STYLE_WORDS)
+        styles[name] = values
+    return styles
 
 
 def control_name(text):
@@ -185,9 +212,10 @@ def control_name(text):
 
 
 class Writer:
-    def __init__(self, texts, meta):
+    def __init__(self, texts, meta, styles=None):
         self.texts = texts
         self.meta = meta
+        self.styles = styles or {}
 
     # ---- Reading ----
 
@@ -229,7 +257,7 @@ class Writer:
         rect = tuple(number(line, t, "rect value") for t in line.tokens[2:6])
         if rect[2] < 0 or rect[3] < 0:
             raise line.fault("a size is negative")
-        flags, values = parse_words(line, line.tokens[6:], (FLAGS | VALUES) - {"modal"})
+        flags, values = parse_words(line, line.tokens[6:], (FLAGS | VALUES) - {"modal"}, self.styles)
         node = Node(line, cls, control_name(line.tokens[1]), rect, flags, values)
         self.check_values(node)
         node.children = [self.control(c) for c in line.children]
@@ -845,9 +873,10 @@ def main(argv):
         return 0
     here = os.path.dirname(os.path.abspath(__file__))
     texts = read_texts(os.path.join(here, "..", "gen_tables", "sample", "TextConfig.csv"))
-    writer = Writer(texts, read_meta(meta or os.path.join(resources, "2DSResource.meta")))
     outputs = []
     try:
+        styles = read_theme(os.path.join(pages, THEME))
+        writer = Writer(texts, read_meta(meta or os.path.join(resources, "2DSResource.meta")), styles)
         for relative in descriptions(pages):
             outputs += read_page(writer, pages, relative)
     except Fault as fault:

@@ -16,11 +16,14 @@ int replace_string(std::string& text, const std::string& pattern, const std::str
     return count;
 }
 
-std::string addSplit(int value, int groupSize) {
-    const long long wide = value;
-    const std::string digits = std::to_string(wide < 0 ? -wide : wide);
+std::string addSplit(std::int64_t value, int groupSize) {
+    // The magnitude in unsigned arithmetic, so that the lowest value has one too.
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::string digits = std::to_string(magnitude);
+    const bool negative = value < 0;
     if (groupSize < 1) {
-        return (wide < 0 ? "-" : "") + digits;
+        return (negative ? "-" : "") + digits;
     }
     std::string out;
     const std::size_t size = digits.size();
@@ -31,7 +34,7 @@ std::string addSplit(int value, int groupSize) {
         }
         out += digits[i];
     }
-    return (wide < 0 ? "-" : "") + out;
+    return (negative ? "-" : "") + out;
 }
 
 void TrimString(std::string& text) {

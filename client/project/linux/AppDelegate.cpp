@@ -136,6 +136,7 @@ bool AppDelegate::didFinishLaunching() {
     stores.Start(mSettings.statAppKey);
     mViewController.reset(new ViewController(mSettings.headless));
     mViewController->viewDidLoad();
+    mViewController->setFillsPixels(mSettings.fillsPixels);
     mViewController->viewWillAppear();
     stores.Wait();
 
@@ -582,8 +583,12 @@ int AppDelegate::Run() {
             mRunWait(wait > 0 ? wait : 0);
             continue;
         }
-        if (mSettings.unpaced)
+        if (mSettings.unpaced) {
             gUnpacedMicros += UnpacedFrameMicros(link ? link->GetPeriodMicros() : kUnpacedFrameMicros);
+            // The system font is made on a thread while the logo shows: an unpaced run waits for it, so
+            // that the logo lasts the same frames however fast the frames run.
+            VeyGame::SystemUtil::WaitSystemFontJob();
+        }
         InjectTouches(mFramesRun);
         InjectTyping(mFramesRun);
         if (mFramesRun > 0) BuildStartPagesOnceStageLeft();

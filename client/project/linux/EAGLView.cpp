@@ -56,6 +56,30 @@ void EAGLView::createFramebuffer() {
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         ubxLog("Failed to make complete framebuffer object %x", static_cast<unsigned>(status));
     }
+    if (!mFillsPixels) storeBuffers(false);
+}
+
+void EAGLView::storeBuffers(bool full) {
+    if (!mColorRenderbuffer || !mDepthRenderbuffer) return;
+    const GLsizei width = full ? mFramebufferWidth : 1;
+    const GLsizei height = full ? mFramebufferHeight : 1;
+    // What was queued draws into the buffers it was queued for.
+    glFinish();
+    glBindRenderbuffer(GL_RENDERBUFFER, mColorRenderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, mDepthRenderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, mColorRenderbuffer);
+}
+
+void EAGLView::setFillsPixels(bool fills, std::function<void()> redraw) {
+    mRedraw = std::move(redraw);
+    if (fills == mFillsPixels) return;
+    mFillsPixels = fills;
+    if (mContext && mFramebuffer) {
+        mContext->MakeCurrent();
+        storeBuffers(fills);
+    }
 }
 
 void EAGLView::deleteFramebuffer() {
@@ -101,6 +125,15 @@ std::vector<uint8_t> EAGLView::readPixels() {
     std::vector<uint8_t> rows;
     if (!mContext || !mFramebuffer || mFramebufferWidth <= 0 || mFramebufferHeight <= 0) return rows;
     mContext->MakeCurrent();
+    // A view that fills no pixels draws its last frame again, into pixels, for the reader.
+    const bool redraw = !mFillsPixels && mRedraw && !mRedrawing;
+    if (redraw) {
+        storeBuffers(true);
+        mRedrawing = true;
+        mRedraw();
+        mRedrawing = false;
+        mContext->MakeCurrent();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     const size_t rowBytes = size_t(mFramebufferWidth) * 4;
     std::vector<uint8_t> bottomUp(rowBytes * size_t(mFramebufferHeight));
@@ -111,5 +144,6 @@ std::vector<uint8_t> EAGLView::readPixels() {
         const uint8_t* from = bottomUp.data() + size_t(mFramebufferHeight - 1 - y) * rowBytes;
         std::copy(from, from + rowBytes, rows.data() + size_t(y) * rowBytes);
     }
+    if (redraw) storeBuffers(false);
     return rows;
 }

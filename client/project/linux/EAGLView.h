@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class GLContext;
@@ -30,8 +31,15 @@ public:
     int32_t getFramebufferHeight() const { return mFramebufferHeight; }
     // The framebuffer's pixels as RGBA rows, top row first; empty without a framebuffer.
     std::vector<uint8_t> readPixels();
+    // Whether drawing fills pixels (the default). A view that fills none keeps its size, its
+    // viewport and every draw call, but its buffers hold one pixel, so the software rasteriser
+    // shades nothing; readPixels then has redraw draw the last frame again, into pixels.
+    void setFillsPixels(bool fills, std::function<void()> redraw);
 
 private:
+    // Sizes the colour and depth buffers as the framebuffer (full) or one pixel.
+    void storeBuffers(bool full);
+
     GLContext* mContext = nullptr;
     uint32_t mFramebuffer = 0;
     uint32_t mColorRenderbuffer = 0;
@@ -40,4 +48,7 @@ private:
     int32_t mFramebufferHeight = 0;
     int32_t mLayerWidth = 0;
     int32_t mLayerHeight = 0;
+    bool mFillsPixels = true;
+    bool mRedrawing = false;
+    std::function<void()> mRedraw;
 };

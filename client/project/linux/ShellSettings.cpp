@@ -204,6 +204,8 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
             headless = true;
         } else if (option == "--unpaced") {
             unpaced = true;
+        } else if (option == "--no-fill") {
+            fillsPixels = false;
         } else if (option == "--xml-resources") {
             binaryResources = false;
         } else if (option == "--resources") {
@@ -245,6 +247,11 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
             return false;
         }
     }
+    if (!fillsPixels && !headless) {
+        // A window would show nothing.
+        if (error) *error = "--no-fill needs --headless";
+        return false;
+    }
     if (!SetScreenFromSetting(device)) {
         if (error) *error = "unknown device \"" + device + "\"";
         return false;
@@ -255,7 +262,8 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
 const char* ShellSettings::Usage() {
     return "usage: veygame [--resources DIR] [--data DIR] [--device phone|phone-retina|phone-tall|tablet|"
            "tablet-retina]\n"
-           "               [--headless] [--frames N] [--unpaced] [--png FILE] [--touch FRAME:PHASE:ID:X:Y]...\n"
+           "               [--headless [--no-fill]] [--frames N] [--unpaced] [--png FILE] [--touch "
+           "FRAME:PHASE:ID:X:Y]...\n"
            "               [--type FRAME:TEXT]... [--level STAGE:SEED] [--seed N] [--server HOST:PORT]\n"
            "               [--script FILE] [--shots DIR] [--xml-resources]\n"
            "       veygame --help | -h | --version\n"
@@ -268,6 +276,8 @@ const char* ShellSettings::Usage() {
            "hints-until, wait, shot; the tour's front, back, rejoin, reads, beside and known), and\n"
            "ends with 0 after its last step, 3 when a step is not met or a page fails a check\n"
            "within its bound, 2 when the script does not read; --shots DIR is where its pictures go.\n"
+           "--no-fill (headless) draws every frame into a view of one pixel, and each picture taken\n"
+           "(--png, a shot, a screenshot) draws its frame again into pixels: for tests, much cheaper.\n"
            "--seed N (0 to 4294967295) starts the game's random generators from N instead of the clock,\n"
            "and again at every world's start, so that a scripted run plays the same timed rounds.\n";
 }

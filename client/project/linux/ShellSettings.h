@@ -30,6 +30,10 @@ struct ShellSettings {
     uint32_t frames = 0;
     // Run frames back to back instead of at 30 per second (tests).
     bool unpaced = false;
+    // "--no-fill": a headless run's frames make every draw call but fill no pixels; each picture
+    // (--png, a script's shot, a screenshot the game takes) draws its frame again, into pixels
+    // (tests that check what the game does).
+    bool fillsPixels = true;
     std::string pngPath;
     // Read the build's binary twins of layouts, templates, sprite files and the language table in
     // place of their XML: the program's command line turns it on unless "--xml-resources" is given

@@ -120,6 +120,11 @@ void ViewController::ImpLoop() {
     // Results that workers and timers handed over reach game code here, on the main thread.
     MainQueue::Get()->Pump();
     ubxFrameWorkUpdate();
+    drawFrame();
+    mView.presentFramebuffer();
+}
+
+void ViewController::drawFrame() {
     mView.setFramebuffer();
     ubxFrameWorkRender();
     if (mCover && ZoRender::sInstance) {
@@ -127,7 +132,10 @@ void ViewController::ImpLoop() {
     }
     // The SDKs' windows lie over everything of the game.
     ShellWindowsDraw(GetScreen().scale);
-    mView.presentFramebuffer();
+}
+
+void ViewController::setFillsPixels(bool fills) {
+    mView.setFillsPixels(fills, [this]() { drawFrame(); });
 }
 
 void ViewController::touchedProcess(const ShellTouch* touches, size_t count) {

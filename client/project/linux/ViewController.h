@@ -52,6 +52,9 @@ public:
     bool displayLinkFires(int64_t nowMicros);
     // One frame: update, bind, render, present.
     void ImpLoop();
+    // Whether the frames fill pixels (the default); see EAGLView::setFillsPixels. A view that fills
+    // none draws its last frame again (without an update) whenever its pixels are read.
+    void setFillsPixels(bool fills);
     // Hands each touch, in order, to the framework's application.
     void touchedProcess(const ShellTouch* touches, size_t count);
 
@@ -68,6 +71,8 @@ public:
 
 private:
     void setupGL();
+    // A frame's drawing: bind, render, the cover and the SDKs' windows; no update, no present.
+    void drawFrame();
     void tearDownGL();
 
     bool mHeadless;

@@ -28,6 +28,47 @@ std::string RunPeer(const std::string& command) {
     return out;
 }
 
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+// The binary property list of node (which is freed).
+std::vector<uint8_t> BinaryOf(plist_t node) {
+    char* bin = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(node, &bin, &length);
+    plist_free(node);
+    std::vector<uint8_t> bytes(bin, bin + length);
+    free(bin);
+    return bytes;
+}
+
+// A keyed archive whose object table is objects (entry 0 "$null" added) and whose root is entry 1;
+// each list refers to the entries named, through the class record that comes last.
+std::vector<uint8_t> ArchiveOfLists(const std::vector<std::vector<uint64_t>>& lists, const std::string& tail) {
+    plist_t objects = plist_new_array();
+    plist_array_append_item(objects, plist_new_string("$null"));
+    const uint64_t classRecord = lists.size() + 2;
+    for (const auto& refs : lists) {
+        plist_t members = plist_new_array();
+        for (uint64_t ref : refs) plist_array_append_item(members, plist_new_uid(ref));
+        plist_t list = plist_new_dict();
+        plist_dict_set_item(list, "objects", members);
+        plist_dict_set_item(list, "$class", plist_new_uid(classRecord));
+        plist_array_append_item(objects, list);
+    }
+    plist_array_append_item(objects, plist_new_string(tail.c_str()));
+    plist_t record = plist_new_dict();
+    plist_dict_set_item(record, "$classname", plist_new_string("Array"));
+    plist_array_append_item(objects, record);
+    plist_t archive = plist_new_dict();
+    plist_dict_set_item(archive, "$archiver", plist_new_string("KeyedArchive"));
+    plist_dict_set_item(archive, "$version", plist_new_uint(100000));
+    plist_dict_set_item(archive, "$objects", objects);
+    plist_t top = plist_new_dict();
+    plist_dict_set_item(top, "root", plist_new_uid(1));
+    plist_dict_set_item(archive, "$top", top);
+    return BinaryOf(archive);
+}
+
 std::string TempPath(const char* name) {
     return std::string("/tmp/veygame_archive_") + std::to_string(getpid()) + name;
 }
@@ -125,8 +166,7 @@ TEST(KeyedArchiver, DeepListsAreRefusedBeforeAnyReaderRecurses) {
         EXPECT_FALSE(KeyedArchive::unarchiveObjectWithData(bytes, &object));
         EXPECT_EQ(
             "PlistJson: property list \"keyed archive\" refused: nests too deep\n"
-            "PlistJson: property list \"keyed archive\" refused: nests too deep\n"
-            "PlistJson: property list \"in memory\" refused: nests too deep\n",
+            "PlistJson: property list \"keyed archive\" refused: nests too deep\n",
             testing::internal::GetCapturedStderr());
         EXPECT_TRUE(root.isNone());
         EXPECT_TRUE(object.isNull());
@@ -153,4 +193,118 @@ TEST(KeyedArchiver, JsonRecordsTravelAsArchivedDictionariesAndOldPlainOnesStillR
     ASSERT_TRUE(KeyedArchive::unarchiveObjectWithData(std::vector<uint8_t>(bin, bin + length), &back));
     free(bin);
     EXPECT_EQ("old", back["key"].asString());
+}
+
+// Keys holding U+0000 abort the library's key accessor: every reader refuses them first, with one
+// line, and the pasteboard's older plain form is not tried on them.
+TEST(KeyedArchiver, KeysHoldingNulAreRefusedWithOneLine) {
+    using namespace HostilePlists;
+    const std::string kRefusal = "PlistJson: property list \"keyed archive\" refused: holds a text with a NUL byte\n";
+    const std::vector<BinaryObject> archiveWithBadKey{{DictionaryHead(2), {1, 2, 3, 4}},
+                                                      Text("$top"),
+                                                      Utf16Text(std::u16string(u"ro\0t", 4)),
+                                                      {DictionaryHead(0), {}},
+                                                      Text("v")};
+    const struct {
+        const char* what;
+        std::string bytes;
+    } rows[] = {
+        {"UTF-16 key of the archive", Binary(archiveWithBadKey)},
+        {"plain dictionary, UTF-16 key",
+         Binary({{DictionaryHead(1), {1, 2}}, Utf16Text(std::u16string(1, u'\0')), Text("v")})},
+        {"plain dictionary, ASCII key", Binary({{DictionaryHead(1), {1, 2}}, Text(std::string("a\0b", 3)), Text("v")})},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        PlistValue root = PlistValue::Integer(1);
+        Json::Value object(1);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(KeyedUnarchiver::unarchiveObjectWithData(Bytes(row.bytes), &root));
+        EXPECT_EQ(kRefusal, testing::internal::GetCapturedStderr());
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(KeyedArchive::unarchiveObjectWithData(Bytes(row.bytes), &object));
+        EXPECT_EQ(kRefusal, testing::internal::GetCapturedStderr());
+        EXPECT_TRUE(root.isNone());
+        EXPECT_TRUE(object.isNull());
+    }
+}
+
+// Texts the property-list library cannot hold (not UTF-8, or holding a NUL) used to be written as
+// "" or as bytes no reader takes, so the whole stored dictionary was lost. They travel as their bytes.
+TEST(KeyedArchiver, TextsThatAreNotUtf8KeepTheirBytes) {
+    const std::string texts[] = {
+        "ok\xFF",                          // a byte no character begins with
+        "\xC3",                            // a cut character: once made the whole archive unreadable
+        "a\xC0\xAFz",                      // an overlong slash, once written as "/"
+        "\xED\xA0\x80",                    // a surrogate, once written as ""
+        std::string("before\0after", 12),  // once cut at the NUL
+        "h\xC3\xA9llo \xF0\x9F\x98\x80",   // well-formed: stays a text
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        Json::Value record(Json::objectValue);
+        record["name"] = text;
+        record[text] = "as a key";
+        record["list"].append(text);
+        record["list"].append("next");
+        record["kept"] = 7;
+        testing::internal::CaptureStderr();
+        const std::vector<uint8_t> bytes = KeyedArchive::archivedDataWithRootObject(record);
+        Json::Value back;
+        EXPECT_TRUE(KeyedArchive::unarchiveObjectWithData(bytes, &back));
+        EXPECT_EQ("", testing::internal::GetCapturedStderr());
+        EXPECT_EQ(record, back);
+
+        // Keyed objects keep such a text (as its bytes) and its URL.
+        const PlistValue object = PlistValue::Object(
+            "Sample", {{"name", PlistValue::String(text)}, {"link", PlistValue::URL("https://a.invalid/" + text)}});
+        PlistValue read;
+        ASSERT_TRUE(KeyedUnarchiver::unarchiveObjectWithData(KeyedArchiver::archivedDataWithRootObject(object), &read));
+        const PlistValue& name = read["name"];
+        EXPECT_EQ(text, name.type() == PlistValue::kString ? name.string()
+                                                           : std::string(name.data().begin(), name.data().end()));
+        EXPECT_EQ("https://a.invalid/" + text, read["link"].string());
+    }
+    // A field whose own name cannot be stored is left out with one line; the others stay.
+    const PlistValue object =
+        PlistValue::Object("Sample", {{"bad\xFF", PlistValue::Integer(1)}, {"good", PlistValue::Integer(2)}});
+    testing::internal::CaptureStderr();
+    const std::vector<uint8_t> bytes = KeyedArchiver::archivedDataWithRootObject(object);
+    EXPECT_EQ("KeyedArchiver: a field of \"Sample\" is left out: its name is not UTF-8\n",
+              testing::internal::GetCapturedStderr());
+    PlistValue read;
+    ASSERT_TRUE(KeyedUnarchiver::unarchiveObjectWithData(bytes, &read));
+    EXPECT_EQ(PlistValue::Integer(2), read["good"]);
+    EXPECT_FALSE(read.has("bad\xFF"));
+}
+
+// Lists that share their members double at each level: a few hundred bytes once resolved to a
+// million objects. The reader follows a few references per byte of the archive at most.
+TEST(KeyedArchiver, SharedObjectsCannotExpandBeyondTheArchivesBytes) {
+    std::vector<std::vector<uint64_t>> doubling;
+    for (uint64_t level = 0; level < 40; ++level) doubling.push_back({level + 2, level + 2});
+    const std::vector<uint8_t> hostile = ArchiveOfLists(doubling, "end");
+    ASSERT_LT(hostile.size(), 2048u);
+    const std::string kRefusal =
+        "KeyedUnarchiver: keyed archive refused: its objects refer to one another more often than its bytes can "
+        "hold\n";
+    PlistValue root = PlistValue::Integer(1);
+    Json::Value object(1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(KeyedUnarchiver::unarchiveObjectWithData(hostile, &root));
+    EXPECT_EQ(kRefusal, testing::internal::GetCapturedStderr());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(KeyedArchive::unarchiveObjectWithData(hostile, &object));
+    EXPECT_EQ(kRefusal, testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(root.isNone());
+    EXPECT_TRUE(object.isNull());
+
+    // Sharing as writers do it stays readable: one text behind a thousand references, and a list
+    // shared by a few others.
+    std::vector<uint64_t> thousand(1000, 3);
+    PlistValue read;
+    ASSERT_TRUE(KeyedUnarchiver::unarchiveObjectWithData(ArchiveOfLists({{2, 2, 2}, thousand}, "same"), &read));
+    ASSERT_EQ(3u, read.array().size());
+    ASSERT_EQ(1000u, read.array()[2].array().size());
+    EXPECT_EQ("same", read.array()[2].array()[999].string());
 }

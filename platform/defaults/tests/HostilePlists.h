@@ -44,6 +44,15 @@ inline std::string ArrayHead(int count) { return std::string(1, char(0xA0 | coun
 // An ASCII string object.
 inline BinaryObject Text(const std::string& text) { return {std::string(1, char(0x50 | text.size())) + text, {}}; }
 
+// A UTF-16 string object (fewer than 15 code units).
+inline BinaryObject Utf16Text(const std::u16string& text) {
+    std::string head(1, char(0x60 | text.size()));
+    for (char16_t unit : text) PutBigEndian(head, unit, 2);
+    return {head, {}};
+}
+// A dictionary marker for count entries (count below 15); its refs are the keys, then the values.
+inline std::string DictionaryHead(int count) { return std::string(1, char(0xD0 | count)); }
+
 // depth arrays, each holding the next; the innermost holds the text "end".
 inline std::string BinaryNested(int depth) {
     std::vector<BinaryObject> objects;

@@ -58,6 +58,22 @@ TEST_F(PlistJsonTest, HostileListsAreRefusedBeforeTheLibraryRecursesOrAborts) {
         {"binary array holding itself", Binary({{ArrayHead(1), {0}}}), "refers to more objects than it holds"},
         {"binary references doubling 40 times", Binary(doubling), "refers to more objects than it holds"},
         {"xml NUL inside a string", XmlDictionary(WithNul("<string>a", "b</string>")), "holds a NUL byte"},
+        // The library's key accessor aborts on these, so they never reach it.
+        {"binary UTF-16 key holding U+0000",
+         Binary({{DictionaryHead(1), {1, 2}}, Utf16Text(std::u16string(u"k\u00e9\0y", 4)), Text("v")}),
+         "holds a text with a NUL byte"},
+        {"binary ASCII key holding NUL", Binary({{DictionaryHead(1), {1, 2}}, Text(WithNul("k", "y")), Text("v")}),
+         "holds a text with a NUL byte"},
+        {"binary key holding U+0000 deep inside",
+         Binary({{ArrayHead(1), {1}},
+                 {DictionaryHead(2), {2, 3, 4, 4}},
+                 Text("a"),
+                 Utf16Text(std::u16string(1, u'\0')),
+                 Text("v")}),
+         "holds a text with a NUL byte"},
+        {"binary UTF-16 value holding U+0000",
+         Binary({{DictionaryHead(1), {1, 2}}, Text("key"), Utf16Text(std::u16string(u"a\0", 2))}),
+         "holds a text with a NUL byte"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,6 +125,9 @@ TEST_F(PlistJsonTest, ListsWithinTheLimitReadAsBefore) {
     ASSERT_TRUE(ParsePlist(Binary(shared), &value));
     EXPECT_EQ("v", value["a"].asString());
     EXPECT_EQ("v", value["c"].asString());
+    // A UTF-16 key without U+0000 reads as its UTF-8 text.
+    ASSERT_TRUE(ParsePlist(Binary({{DictionaryHead(1), {1, 2}}, Utf16Text(u"k\u00e9y"), Text("v")}), &value));
+    EXPECT_EQ("v", value["k\xC3\xA9y"].asString());
     ASSERT_TRUE(ParsePlist(XmlDictionary("<string>a&amp;b</string>"), &value));
     EXPECT_EQ("a&b", value["key"].asString());
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -126,6 +127,40 @@ TEST_F(AnalyticsTest, TheAppLogFileIsAppendedAndDeletedOnlyAfterA200) {
     EXPECT_FALSE(Exists(path));
     const std::vector<std::string> requests = server.Requests();
     ASSERT_EQ(2u, requests.size());
+}
+
+TEST_F(AnalyticsTest, TheAppLogStaysUnderItsCapWithOneOlderFile) {
+    const std::string path = mFolder + "/nexo.log";
+    const std::string older = path + ".1";
+    const uint64_t cap = AnalyticsInterface::kAppLogCapBytes;
+    // Records of a tenth of the cap: the eleventh moves the first ten aside.
+    const std::string record(cap / 10 - 1, 'r');
+    const struct {
+        int records;
+        uint64_t size;
+        uint64_t olderSize;
+    } kSteps[] = {
+        {10, 10 * (record.size() + 1), 0},
+        {1, record.size() + 1, 10 * (record.size() + 1)},
+        // The second move replaces the first older file.
+        {10, record.size() + 1, 10 * (record.size() + 1)},
+    };
+    for (const auto& step : kSteps) {
+        for (int i = 0; i < step.records; ++i)
+            EXPECT_TRUE(AnalyticsInterface::onAppLogUploadAction(record, false, path));
+        EXPECT_EQ(step.size, ReadFile(path).size());
+        EXPECT_EQ(step.olderSize, ReadFile(older).size());
+        EXPECT_LE(ReadFile(path).size(), cap);
+    }
+    // A record longer than the cap alone is refused, and both files stay as they are.
+    const std::string before = ReadFile(path);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(AnalyticsInterface::onAppLogUploadAction(std::string(cap, 'x'), false, path));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(before, ReadFile(path));
+    EXPECT_EQ(10 * (record.size() + 1), ReadFile(older).size());
+    EXPECT_EQ(1, std::count(said.begin(), said.end(), '\n')) << said;
+    EXPECT_NE(std::string::npos, said.find("refused")) << said;
 }
 
 }  // namespace

@@ -74,16 +74,11 @@ std::string RowText(const Json::Value& row, const char* key) {
 
 int32_t RowInt(const Json::Value& row, const char* key) { return RbExtension::intValueForKey(row, key, 0); }
 
-void LogRow(const char* where, const char* label, const Json::Value& row) {
-    NexoLogger::sharedInstance()->nexoLog("%s*** %s query dict ==%s", where, label, row.toStyledString().c_str());
-}
-
-int32_t LoadFrom(NexoDBHelper* table, const char* label, LoginRet& record) {
+// A read logs nothing: the record is read whenever a caller asks for it, and its fields (tokens
+// masked or not) have no place in the app log, which is uploaded.
+int32_t LoadFrom(NexoDBHelper* table, LoginRet& record) {
     const std::vector<Json::Value> rows = table->query(Json::Value(Json::objectValue), NewestFirst());
-    if (!rows.empty()) {
-        LogRow(__PRETTY_FUNCTION__, label, rows[0]);
-        JqAuthRecord::dictToLoginInfo(rows[0], record);
-    }
+    if (!rows.empty()) JqAuthRecord::dictToLoginInfo(rows[0], record);
     return record.platform;
 }
 
@@ -131,12 +126,12 @@ int32_t JqAuthRecord::LoadLoginRecord(LoginRet& record) {
     }
 }
 
-int32_t JqAuthRecord::loadKoLoginInfo(LoginRet& record) { return LoadFrom(KoDBHelper::shareInstance(), "Ko", record); }
+int32_t JqAuthRecord::loadKoLoginInfo(LoginRet& record) { return LoadFrom(KoDBHelper::shareInstance(), record); }
 
-int32_t JqAuthRecord::loadCpLoginInfo(LoginRet& record) { return LoadFrom(CpDBHelper::shareInstance(), "Cp", record); }
+int32_t JqAuthRecord::loadCpLoginInfo(LoginRet& record) { return LoadFrom(CpDBHelper::shareInstance(), record); }
 
 int32_t JqAuthRecord::loadGuestLoginInfo(LoginRet& record) {
-    LoadFrom(GuestDBHelper::shareInstance(), "Guest", record);
+    LoadFrom(GuestDBHelper::shareInstance(), record);
     if (record.open_id.empty()) record.open_id = getGuestID();
     for (const TokenRet& token : record.token) {
         if (token.type != eToken_GuestAccess) continue;

@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -15,6 +17,7 @@
 #include "Keychain.h"
 #include "LoginInfo.h"
 #include "NexoDBHelper.h"
+#include "NexoLogger.h"
 #include "PnOxnsExchange.h"
 #include "PnqConfig.h"
 #include "PnqPush.h"
@@ -22,6 +25,7 @@
 #include "TempDataRoot.h"
 #include "TestTokens.h"
 #include "UserDefaults.h"
+#include "ubxFile.h"
 
 namespace {
 
@@ -41,6 +45,11 @@ protected:
 };
 
 const int64_t kNow = 1800000000;
+
+std::string LogText() {
+    std::ifstream file(NexoLogger::LogFilePath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
 
 constexpr auto Token = &MakeToken;
 
@@ -73,6 +82,8 @@ TEST_F(JqAuthRecordTest, EachPlatformRoundTripsThroughItsTableWithTheLastTokenOf
         {Record(ePlatform_GuestUser, "G_1", {Token(eToken_GuestAccess, "g", kNow)}),
          {Token(eToken_GuestAccess, "g", kNow)}},
     };
+    // The app log's folder, so that a record logged on a read would show.
+    ubxCreateDirectories((mRoot.Path() + "/Library/Caches").c_str());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved.open_id);
         // Rows of one second tie on "updateTime": each case starts on empty tables.
@@ -84,7 +95,10 @@ TEST_F(JqAuthRecordTest, EachPlatformRoundTripsThroughItsTableWithTheLastTokenOf
         ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(c.saved));
         EXPECT_EQ(c.saved.platform, JqPlatform::GetInstance()->GetCurrentPlatform());
         LoginRet loaded;
+        // A read writes nothing to the app log: the record is read on every ask.
+        const std::string logBefore = LogText();
         EXPECT_EQ(c.saved.platform, JqAuthRecord::LoadLoginRecord(loaded));
+        EXPECT_EQ(logBefore, LogText());
         EXPECT_EQ(c.saved.open_id, loaded.open_id);
         EXPECT_EQ(c.saved.pf, loaded.pf);
         EXPECT_EQ(c.saved.pf_key, loaded.pf_key);
@@ -96,6 +110,9 @@ TEST_F(JqAuthRecordTest, EachPlatformRoundTripsThroughItsTableWithTheLastTokenOf
             EXPECT_EQ(c.loaded[i].expiration, loaded.token[i].expiration);
         }
     }
+    // The log itself is written in this folder.
+    NexoLogger::sharedInstance()->nexoLog("%s*** mark", "test");
+    EXPECT_NE(std::string::npos, LogText().find("mark"));
     // A platform without a table writes nothing and keeps the current platform.
     EXPECT_FALSE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_None, "none", {})));
     EXPECT_EQ(ePlatform_GuestUser, JqPlatform::GetInstance()->GetCurrentPlatform());

@@ -13,6 +13,9 @@ namespace {
 
 std::atomic<uint64_t> gSeq{1};
 
+// What stands in a debug line for a credential's value (the platform SDK's logs write the same).
+constexpr const char* kLogMask = "[MASKED]";
+
 void PutIfSet(Json::Value& object, const char* key, const std::string& value) {
     if (!value.empty()) object[key] = value;
 }
@@ -94,6 +97,8 @@ std::string YbsEvent::toJsonString(bool advance) const { return YbsHelper::getJs
 std::string YbsEvent::toLogString() const {
     Json::Value object = toJsonValue(true);
     for (const char* secret : {"mid", "ko", "acc", "errkv"}) object.removeMember(secret);
+    // The app keys stay in the record, masked as the app logs mask a credential.
+    if (object.isMember("ky")) object["ky"] = kLogMask;
     return YbsHelper::getJson(object);
 }
 

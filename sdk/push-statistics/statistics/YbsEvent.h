@@ -30,7 +30,8 @@ public:
     std::string toJsonString(bool advance) const;
     // The JSON object itself.
     Json::Value toJsonValue(bool advance) const;
-    // The text for debug lines: as toJsonString, without "mid" and the account values.
+    // The text for debug lines: as toJsonString, without "mid" and the account values, the app
+    // keys ("ky") masked.
     std::string toLogString() const;
 
     uint32_t sid = 0;

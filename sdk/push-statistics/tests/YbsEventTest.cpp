@@ -121,11 +121,15 @@ TEST_F(YbsEventTest, FieldRulesOfTheTypes) {
     EXPECT_EQ(json["cn"], "CellNetwork");
 
     YbsConfig::getInstance()->setPushDeviceToken("token-1");
+    YbsConfig::getInstance()->setAppkey("KosKEYA77|IcpKEYB88");
     YbsAccountEvent account;
     const std::string log = account.toLogString();
     EXPECT_EQ(log.find("token-1"), std::string::npos);
     EXPECT_EQ(log.find("acc"), std::string::npos);
+    EXPECT_EQ(log.find("KEYA77"), std::string::npos);
+    EXPECT_EQ(Parse(log)["ky"], "[MASKED]");
     EXPECT_EQ(Render(account)["mid"], "token-1");
+    EXPECT_EQ(Render(account)["ky"], "KosKEYA77|IcpKEYB88") << "the record sent keeps its keys";
 }
 
 TEST_F(YbsEventTest, TheUserTypeFollowsTheDayAndTheAppVersion) {

@@ -44,12 +44,12 @@ TEST_F(SkillServer, TheUpgradePriceAndTheSkillTablesFollowThePets) {
     EXPECT_EQ(9u, config.configs[0].configType);
     EXPECT_EQ(30u, config.configs[0].intValue) << "the diamonds an upgrade costs";
     const PkgCS::CSPetSkillLevelCfgNtf& levels = pushes[1]->body.CSPetSkillLevelCfgNtf;
-    ASSERT_EQ(5u, levels.rowCount);
+    ASSERT_EQ(12u, levels.rowCount);
     EXPECT_EQ(1u, levels.rows[0].skillId);
     EXPECT_EQ(100u, levels.rows[0].values[0]) << "word 2: the experience the level needs";
     EXPECT_EQ(50u, levels.rows[0].values[1]) << "the words follow as the local table has them";
-    EXPECT_EQ(200u, levels.rows[2].values[11]);
-    EXPECT_EQ(25u, levels.rows[4].values[16]);
+    EXPECT_EQ(200u, levels.rows[4].values[11]);
+    EXPECT_EQ(25u, levels.rows[8].values[16]);
     const PkgCS::CSPetSkillGridCfgNtf& grids = pushes[2]->body.CSPetSkillGridCfgNtf;
     ASSERT_EQ(3u, grids.gridCount);
     EXPECT_EQ(3u, grids.grids[2].gridId);

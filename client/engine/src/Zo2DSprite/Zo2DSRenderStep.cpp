@@ -37,12 +37,12 @@ Zo2DSRenderStep::Zo2DSRenderStep()
       mListIndexBuffer(nullptr),
       mQuadIndexBuffer(nullptr),
       mVertexCount(0),
-      mStaging(new Vertex[kMaxVertices]),
+      mStaging(),
       mPrograms(),
       mNAPackCount(0),
-      mNAPacks(new Pack[kMaxNAPacks]),
+      mNAPacks(),
       mHAPackCount(0),
-      mHAPacks(new Pack[kMaxHAPacks]),
+      mHAPacks(),
       mElementCounter(0),
       mDepthTest(true) {
     CreateMesh();
@@ -152,6 +152,7 @@ bool Zo2DSRenderStep::Stage(const Vertex* vertices, uint32_t count) {
     if (!vertices || mVertexCount + count > kMaxVertices - 1) {
         return false;
     }
+    if (mStaging.size() < mVertexCount + count) mStaging.resize(mVertexCount + count);
     Vertex* staged = &mStaging[mVertexCount];
     std::copy(vertices, vertices + count, staged);
     if (mDepthTest) {
@@ -171,7 +172,8 @@ bool Zo2DSRenderStep::Stage(const Vertex* vertices, uint32_t count) {
 }
 
 void Zo2DSRenderStep::Append(Pack& pack, uint32_t count) {
-    pack.mElements[pack.mElementCount++] = &mStaging[mVertexCount];
+    pack.mElements.push_back(mVertexCount);
+    ++pack.mElementCount;
     mVertexCount = static_cast<uint16_t>(mVertexCount + count);
 }
 
@@ -197,6 +199,7 @@ void Zo2DSRenderStep::StartPack(Pack& pack, const Settings& settings) {
     pack.mFirstVertex = 0;
     pack.mVertexCount = 0;
     pack.mElementCount = 0;
+    pack.mElements.clear();
 }
 
 namespace {
@@ -256,6 +259,7 @@ void Zo2DSRenderStep::AddNA(const Vertex* vertices, const Settings& s) {
         fresh.srcBlend = 0;
         fresh.dstBlend = 0;
         fresh.clipOn = false;
+        if (mNAPacks.size() <= mNAPackCount) mNAPacks.emplace_back();
         target = &mNAPacks[mNAPackCount++];
         StartPack(*target, fresh);
     }
@@ -299,6 +303,7 @@ void Zo2DSRenderStep::AddHA(const Vertex* vertices, const Settings& s) {
         if (s.kind != QUAD) {
             fresh.clipOn = false;
         }
+        if (mHAPacks.size() <= mHAPackCount) mHAPacks.emplace_back();
         target = &mHAPacks[mHAPackCount++];
         StartPack(*target, fresh);
     }
@@ -349,7 +354,7 @@ void Zo2DSRenderStep::CommitBuffer() {
         const uint32_t perElement = VerticesOf(pack.mKind);
         pack.mFirstVertex = static_cast<uint16_t>(total);
         for (uint32_t i = 0; i < pack.mElementCount; ++i) {
-            mVertexBuffer->Upload(total * stride, perElement * stride, pack.mElements[i]);
+            mVertexBuffer->Upload(total * stride, perElement * stride, &mStaging[pack.mElements[i]]);
             total += perElement;
         }
         pack.mVertexCount = static_cast<uint16_t>(perElement * pack.mElementCount);

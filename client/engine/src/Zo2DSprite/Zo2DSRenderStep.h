@@ -20,7 +20,7 @@ class ZoVector3;
 // elements keep submission order in at most 600 packs, where only the last pack may be joined.
 // With depth testing on, each element gets its own depth by submission order, far enough from its
 // neighbours' for a 16-bit depth buffer, so later elements cover earlier ones whichever pass
-// draws them. All storage is allocated once. Main thread only.
+// draws them. Storage grows with use. Main thread only.
 class Zo2DSRenderStep : public ZoObjectRef {
 public:
     using Vertex = Zo2DSRenderPool::Vertex;
@@ -60,8 +60,9 @@ public:
         int32_t mClipWidth;
         int32_t mClipHeight;
         bool mClipOn;
-        // The first staged vertex of each element.
-        const Vertex* mElements[kMaxPackElements + 1];
+        // The staged index of each element's first vertex (mElementCount of them). The list keeps
+        // what it grew to between frames, so a pack holds as much as the frames have used.
+        std::vector<uint16_t> mElements;
     };
 
     // The batcher, null before Init and after ShutDown.
@@ -117,6 +118,8 @@ public:
     const Pack& GetHAPack(uint32_t i) const { return mHAPacks[i]; }
     uint16_t GetElementCounter() const { return mElementCounter; }
     const Vertex& GetStagedVertex(uint32_t i) const { return mStaging[i]; }
+    // The first staged vertex of element e of a pack.
+    const Vertex& GetElementVertex(const Pack& pack, uint32_t e) const { return mStaging[pack.mElements[e]]; }
     // Where the programs' linked binaries are kept between runs (ZoProgramBinaryCache); empty, the
     // default, keeps none. Takes effect for programs made afterwards.
     static void SetProgramCacheFolder(const std::string& folder);
@@ -167,16 +170,15 @@ private:
     ZoMBuffer* mListIndexBuffer;  // owned
     ZoMBuffer* mQuadIndexBuffer;  // owned
     uint16_t mVertexCount;
-    // The staging array and the packs are allocated once, uninitialised: StartPack and Stage write
-    // what is read, and memory never written (most of the 5 MB of pack element lists in a usual
-    // frame) is never made resident.
-    std::unique_ptr<Vertex[]> mStaging;
+    // The staging array and the packs grow with use up to their bounds and keep what they grew to:
+    // a frame holds what the busiest frame so far needed, not the bounds.
+    std::vector<Vertex> mStaging;
     // Owned; each made when first drawn with, since a frame seldom uses them all.
     mutable ZoShaderProgram* mPrograms[kProgramCount];
     uint16_t mNAPackCount;
-    std::unique_ptr<Pack[]> mNAPacks;
+    std::vector<Pack> mNAPacks;
     uint16_t mHAPackCount;
-    std::unique_ptr<Pack[]> mHAPacks;
+    std::vector<Pack> mHAPacks;
     uint16_t mElementCounter;
     bool mDepthTest;
 };

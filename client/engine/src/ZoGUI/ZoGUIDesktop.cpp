@@ -1,10 +1,13 @@
 #include "ZoGUIDesktop.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "TextureManager.h"
 #include "ZoConfig.h"
 #include "ZoFileName.h"
+#include "ZoGUILayoutCache.h"
 #include "ZoGUIWindow.h"
 
 const ZoRTTI ZoGUIDesktop::sRTTI("ZoGUIDesktop", &ZoGUIPanel::sRTTI);
@@ -48,7 +51,16 @@ ZoGUIWindow* ZoGUIDesktop::AddWindowFromFile(const std::string& path, WindowFact
     if (!window) {
         return nullptr;
     }
-    const bool loaded = ZoConfig::mBinaryLoad ? window->LoadBinFile(path + ".bin") : window->LoadXmlFile(path);
+    bool loaded = false;
+    if (ZoConfig::mBinaryLoad) {
+        // A twin made from another version of the layout is not read: the layout itself is.
+        ZoGUILayoutCache::Twin twin = ZoGUILayoutCache::Twin::kMissing;
+        const std::vector<std::uint8_t>* body = ZoGUILayoutCache::Body(path + ".bin", &twin);
+        loaded = body != nullptr ? window->LoadBinBody(*body)
+                                 : twin == ZoGUILayoutCache::Twin::kStale && window->LoadXmlFile(path);
+    } else {
+        loaded = window->LoadXmlFile(path);
+    }
     if (!loaded) {
         delete window;
         return nullptr;

@@ -8,7 +8,9 @@
 #include "ZoFile.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIKey.h"
+#include "ZoGUILayoutCache.h"
 #include "ZoIDAllocator.h"
+#include "ZoMemoryReader.h"
 #include "ZoXmlFile.h"
 #include "ZoXmlHelper.h"
 #include "ubxFile.h"
@@ -76,20 +78,21 @@ bool ZoGUIWindow::SaveXmlFile(const std::string& path) {
 }
 
 bool ZoGUIWindow::LoadBinFile(const std::string& path) {
-    ZoFile file;
-    if (!file.Open(path, ZoFile::kRead | ZoFile::kBinary, ubxUpgradePrefix)) {
-        return false;
-    }
-    const bool ok = LoadBinProperty(&file) && LoadBinChildren(&file);
-    file.Close();
-    return ok;
+    const std::vector<std::uint8_t>* body = ZoGUILayoutCache::Body(path);
+    return body != nullptr && LoadBinBody(*body);
 }
 
-bool ZoGUIWindow::SaveBinFile(const std::string& path) {
+bool ZoGUIWindow::LoadBinBody(const std::vector<std::uint8_t>& body) {
+    ZoMemoryReader reader(body.data(), body.size());
+    return LoadBinProperty(&reader) && LoadBinChildren(&reader);
+}
+
+bool ZoGUIWindow::SaveBinFile(const std::string& path, const ubxFileStamp* source) {
     ZoFile file;
     if (!file.Open(path, ZoFile::kWrite | ZoFile::kBinary, nullptr)) {
         return false;
     }
+    ZoGUILayoutCache::WriteStamp(&file, source);
     SaveBinProperty(&file);
     SaveBinChildren(&file);
     file.Close();

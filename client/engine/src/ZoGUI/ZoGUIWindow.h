@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "ZoGUIPanel.h"
 
 class ZoIDAllocator;
+struct ubxFileStamp;
 
 // The top-level control of every page: what a layout file describes and the desktop holds. It owns
 // the id space of the controls beneath it, a modal flag and five named controls (okay, deny and
@@ -25,9 +27,14 @@ public:
     // "Window" element loads as an empty window. The binary path is given with ".bin" appended.
     virtual bool LoadXmlFile(const std::string& path);
     virtual bool SaveXmlFile(const std::string& path);
-    // False also when the file names an unknown class or ends early.
+    // False also when the file names an unknown class or ends early, or when it is a stale twin
+    // (made from another version of the XML beside it). The file is read through the layout
+    // cache: once, in one read, and decoded from memory.
     virtual bool LoadBinFile(const std::string& path);
-    virtual bool SaveBinFile(const std::string& path);
+    // The twin begins with the stamp of the XML it is made from (source; null: none recorded).
+    virtual bool SaveBinFile(const std::string& path, const ubxFileStamp* source = nullptr);
+    // The window from a twin's body (its bytes after the stamp).
+    bool LoadBinBody(const std::vector<std::uint8_t>& body);
     // The layout with its editor overlay (path + ".Editor").
     virtual bool LoadXmlFileEx(const std::string& path);
 

@@ -1,6 +1,7 @@
 #include "ZoHttpClient.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
@@ -15,7 +16,13 @@ constexpr std::streamsize kHeaderLineMax = 255;
 }  // namespace
 
 ZoHTTPClient::ZoHTTPClient()
-    : mStatus(200),
+    : mBody(nullptr),
+      mBodySize(0),
+      mBodyCapacity(0),
+      mTransfer(nullptr),
+      mRefusalLogged(false),
+      mFreeBodyAfterCallback(false),
+      mStatus(0),
       mCallback(nullptr),
       mUserData(nullptr),
       mState(kStateIdle),
@@ -54,16 +61,23 @@ void ZoHTTPClient::WaitForWorker(std::unique_lock<std::mutex>& guard) {
 
 void ZoHTTPClient::ResetData() {
     std::unique_lock<std::mutex> guard(mLock);
-    if (!(mWorkerActive && mWorkerId == std::this_thread::get_id())) {
+    const bool inCallback = mWorkerActive && mWorkerId == std::this_thread::get_id();
+    if (!inCallback) {
         WaitForWorker(guard);
     }
     mUrl.clear();
     mHeaders.clear();
-    mBody.clear();
+    if (inCallback) {
+        // The callback may still read the data it was handed: the memory goes when it returns.
+        mBodySize = 0;
+        mFreeBodyAfterCallback = true;
+    } else {
+        FreeBody();
+    }
     mHeaderText.clear();
     mExtra.clear();
     mState.store(kStateIdle);
-    mStatus = 200;
+    mStatus = 0;
     mCallback = nullptr;
     mUserData = nullptr;
     mDownloadSize = 0.0;
@@ -93,6 +107,7 @@ bool ZoHTTPClient::HttpGet(const std::string& url, Callback callback, void* user
     mWorkerId = std::thread::id();
     ++mGeneration;
     mUrl = url;
+    mStatus = 0;
     mCallback = callback;
     mUserData = userData;
     mHeaders.clear();
@@ -118,7 +133,7 @@ size_t ZoHTTPClient::ContentReceived() {
         return 0;
     }
     std::lock_guard<std::mutex> guard(mLock);
-    return mBody.size();
+    return mBodySize;
 }
 
 void ZoHTTPClient::GetHeader(const std::string& name, std::string& value) {
@@ -162,6 +177,7 @@ size_t ZoHTTPClient::ReceiveHeader(char* data, size_t size, size_t count, void* 
     std::lock_guard<std::mutex> guard(self->mLock);
     if (self->mHeaderText.size() + bytes > kMaxHeaderBytes) {
         ubxDebug("ZoHTTPClient: headers of %s exceed %zu bytes", self->mUrl.c_str(), kMaxHeaderBytes);
+        self->mRefusalLogged = true;
         return 0;  // fails the transfer
     }
     self->mHeaderText.append(data, bytes);
@@ -173,13 +189,60 @@ size_t ZoHTTPClient::ReceiveBody(char* data, size_t size, size_t count, void* cl
     if (!self) return 0;
     size_t bytes = size * count;
     std::lock_guard<std::mutex> guard(self->mLock);
-    // A server that streams without end must not grow the process without end.
-    if (self->mBody.size() + bytes > self->mMaxBodyBytes) {
-        ubxDebug("ZoHTTPClient: body of %s exceeds %zu bytes", self->mUrl.c_str(), self->mMaxBodyBytes);
+    // At the first piece of a body, a length announced beyond the limit fails before anything is
+    // held, and one within it sizes the body at once.
+    curl_off_t announced = -1;
+    const CurlApi* api = CurlLibrary();
+    if (self->mBodySize == 0 && api && self->mTransfer) {
+        api->easy_getinfo(static_cast<CURL*>(self->mTransfer), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    }
+    if (announced > 0 && static_cast<uint64_t>(announced) > self->mMaxBodyBytes) {
+        ubxDebug("ZoHTTPClient: body of %s announced as %lld bytes exceeds %zu bytes", self->mUrl.c_str(),
+                 static_cast<long long>(announced), self->mMaxBodyBytes);
+        self->mRefusalLogged = true;
         return 0;  // fails the transfer
     }
-    self->mBody.append(data, bytes);
+    // A server that streams without end must not grow the process without end.
+    if (self->mBodySize + bytes > self->mMaxBodyBytes) {
+        ubxDebug("ZoHTTPClient: body of %s exceeds %zu bytes", self->mUrl.c_str(), self->mMaxBodyBytes);
+        self->mRefusalLogged = true;
+        return 0;
+    }
+    const size_t needed = self->mBodySize + bytes;
+    if (needed > self->mBodyCapacity) {
+        // Without a length the body doubles, up to the limit.
+        size_t capacity = self->mBodyCapacity > 0 ? self->mBodyCapacity * 2 : size_t(16) * 1024;
+        if (announced > 0 && static_cast<uint64_t>(announced) >= needed) capacity = static_cast<size_t>(announced);
+        if (capacity < needed) capacity = needed;
+        if (capacity > self->mMaxBodyBytes) capacity = self->mMaxBodyBytes;
+        if (!self->ReserveBody(capacity)) {
+            ubxLog("ZoHTTPClient: no memory for the body of %s (%zu bytes)", self->mUrl.c_str(), capacity);
+            self->mRefusalLogged = true;
+            return 0;
+        }
+    }
+    std::memcpy(self->mBody + self->mBodySize, data, bytes);
+    self->mBodySize += bytes;
+    self->mBody[self->mBodySize] = '\0';
     return bytes;
+}
+
+bool ZoHTTPClient::ReserveBody(size_t capacity) {
+    if (capacity <= mBodyCapacity && mBody) return true;
+    char* grown = static_cast<char*>(std::realloc(mBody, capacity + 1));
+    if (!grown) return false;
+    mBody = grown;
+    mBodyCapacity = capacity;
+    mBody[mBodySize] = '\0';
+    return true;
+}
+
+void ZoHTTPClient::FreeBody() {
+    mFreeBodyAfterCallback = false;
+    std::free(mBody);
+    mBody = nullptr;
+    mBodySize = 0;
+    mBodyCapacity = 0;
 }
 
 void ZoHTTPClient::RunTransfer(uint32_t generation) {
@@ -194,6 +257,11 @@ void ZoHTTPClient::RunTransfer(uint32_t generation) {
     if (!handle) {
         Finish(generation, 1);
         return;
+    }
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        mTransfer = handle;
+        mRefusalLogged = false;
     }
     api->easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     api->easy_setopt(handle, CURLOPT_NOPROGRESS, 1L);
@@ -226,27 +294,32 @@ void ZoHTTPClient::RunTransfer(uint32_t generation) {
         const std::string target = location;
         if (hops >= kMaxRedirects || !SameHostRedirect(current, target)) {
             ubxDebug("ZoHTTPClient: GET %s: redirect to %s refused", mUrl.c_str(), target.c_str());
-            api->easy_cleanup(handle);
+            EndTransfer(handle);
             Finish(generation, 1);
             return;
         }
         {
             // The redirect's own body is not the resource; its headers stay in the text.
             std::lock_guard<std::mutex> guard(mLock);
-            mBody.clear();
+            mBodySize = 0;
         }
         current = target;
         api->easy_setopt(handle, CURLOPT_URL, current.c_str());
         rc = api->easy_perform(handle);
     }
     if (rc != CURLE_OK) {
-        ubxDebug("ZoHTTPClient: GET %s failed: %s", mUrl.c_str(), api->easy_strerror(rc));
-        api->easy_cleanup(handle);
+        bool logged;
+        {
+            std::lock_guard<std::mutex> guard(mLock);
+            logged = mRefusalLogged;
+        }
+        if (!logged) ubxDebug("ZoHTTPClient: GET %s failed: %s", mUrl.c_str(), api->easy_strerror(rc));
+        EndTransfer(handle);
         Finish(generation, 1);
         return;
     }
     if (!ResponseComplete(handle)) {
-        api->easy_cleanup(handle);
+        EndTransfer(handle);
         Finish(generation, 1);
         return;
     }
@@ -258,7 +331,7 @@ void ZoHTTPClient::RunTransfer(uint32_t generation) {
         // asked for, and the owner must not store it as such.
         if (code < 200 || code > 299) {
             ubxDebug("ZoHTTPClient: GET %s answered status %ld", mUrl.c_str(), code);
-            api->easy_cleanup(handle);
+            EndTransfer(handle);
             Finish(generation, 1);
             return;
         }
@@ -276,12 +349,21 @@ void ZoHTTPClient::RunTransfer(uint32_t generation) {
     if (api->easy_getinfo(handle, CURLINFO_HEADER_SIZE, &headerSize) == CURLE_OK) {
         mHeaderSize = static_cast<uint32_t>(headerSize);
     }
-    api->easy_cleanup(handle);
+    EndTransfer(handle);
     {
         std::lock_guard<std::mutex> guard(mLock);
         ParseHeaders();
     }
     Finish(generation, 0);
+}
+
+void ZoHTTPClient::EndTransfer(void* handle) {
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        mTransfer = nullptr;
+    }
+    // Called by a transfer: the library is open.
+    if (const CurlApi* api = CurlLibrary()) api->easy_cleanup(static_cast<CURL*>(handle));
 }
 
 bool ZoHTTPClient::SameHostRedirect(const std::string& from, const std::string& target) {
@@ -315,7 +397,7 @@ bool ZoHTTPClient::ResponseComplete(void* handle) {
         const std::string& text = mHeaderText;
         headersEnded = (text.size() >= 4 && text.compare(text.size() - 4, 4, "\r\n\r\n") == 0) ||
                        (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0);
-        bodySize = mBody.size();
+        bodySize = mBodySize;
     }
     if (!headersEnded) {
         ubxDebug("ZoHTTPClient: GET %s ended inside the response headers", mUrl.c_str());
@@ -335,7 +417,12 @@ bool ZoHTTPClient::ResponseComplete(void* handle) {
 void ZoHTTPClient::Finish(uint32_t generation, unsigned long result) {
     if (mCallback) {
         if (result == 0) {
-            mCallback(0, static_cast<void*>(&mBody[0]), static_cast<unsigned long>(mBody.size()), mUserData);
+            // An empty body is still a text: a NUL of its own.
+            if (!mBody) {
+                std::lock_guard<std::mutex> guard(mLock);
+                ReserveBody(0);
+            }
+            mCallback(0, static_cast<void*>(mBody), static_cast<unsigned long>(mBodySize), mUserData);
         } else {
             mCallback(1, nullptr, 0, mUserData);
         }
@@ -345,6 +432,9 @@ void ZoHTTPClient::Finish(uint32_t generation, unsigned long result) {
     std::lock_guard<std::mutex> guard(mLock);
     if (mGeneration == generation) {
         mState.store(kStateIdle);
+    }
+    if (mFreeBodyAfterCallback) {
+        FreeBody();
     }
     mWorkerActive = false;
     mWorkerEnded.notify_all();

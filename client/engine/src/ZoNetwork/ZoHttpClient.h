@@ -25,8 +25,8 @@ public:
     static const ZoRTTI sRTTI;
 
     // result is 0 for a whole body received with a 2xx status, 1 for any failure (then data is null
-    // and size 0). data points into the client's body and stays valid until the owner resets or
-    // deletes the client. Runs on the worker thread.
+    // and size 0). data points into the client's body (followed by a NUL byte) and stays valid
+    // until the owner resets or deletes the client. Runs on the worker thread.
     using Callback = void (*)(unsigned long result, void* data, unsigned long size, void* userData);
 
     static constexpr uint32_t kStateIdle = 0;
@@ -48,9 +48,10 @@ public:
 
     const ZoRTTI* GetRTTI() const override;
 
-    // Empties url, body, header text, headers and extra text; idle; status 200; no callback;
-    // sizes 0. The time-outs and the body limit are settings of the client and stay. Waits for a
-    // running worker first, except when called from that worker (inside the callback).
+    // Empties url, body (its memory freed, from inside the callback once the callback returns),
+    // header text, headers and extra text; idle; status 0; no callback; sizes 0. The time-outs and the body limit are
+    // settings of the client and stay. Waits for a running worker first, except when called from that worker (inside
+    // the callback).
     void ResetData();
 
     // Starts a GET of url on a new detached worker. False, changing nothing, while a request runs
@@ -74,7 +75,9 @@ public:
 
     // kStateIdle or kStateGetting.
     uint32_t GetState() const { return mState.load(); }
-    // The last response's HTTP status, or 200 when no response has arrived since `ResetData`.
+    // The HTTP status of the response that arrived whole for the last request (after any redirect
+    // it followed, an error status included); 0 while it runs, when it failed without one (no
+    // answer, a time-out, a cut or oversized response, a refused redirect) and after `ResetData`.
     uint32_t GetStatus() const { return mStatus; }
     const std::string& GetUrl() const { return mUrl; }
     // Raw header lines of every response of the last request (redirects included), in order.
@@ -103,9 +106,22 @@ private:
     bool ResponseComplete(void* handle);  // the library's easy handle
     // Fills the headers map from the header text; the caller holds the lock.
     void ParseHeaders();
+    // Makes room for at least capacity body bytes and the NUL after them; false when the memory
+    // cannot be had. The caller holds the lock.
+    bool ReserveBody(size_t capacity);
+    // Forgets the running transfer's handle, then cleans it up.
+    void EndTransfer(void* handle);  // the library's easy handle
+    void FreeBody();
 
     std::string mUrl;
-    std::string mBody;
+    // The body, held once: grown in place by realloc (large blocks move without a copy) or sized
+    // at once by an announced length, never kept twice on the way to the cap.
+    char* mBody;
+    size_t mBodySize;
+    size_t mBodyCapacity;
+    void* mTransfer;              // the library's easy handle while a transfer runs
+    bool mRefusalLogged;          // a receiver refused the response with a line of its own
+    bool mFreeBodyAfterCallback;  // reset inside the callback: the body's memory goes once it returns
     std::string mHeaderText;
     std::map<std::string, std::string> mHeaders;
     std::atomic<uint32_t> mStatus;

@@ -70,8 +70,7 @@ ZoPixelBuffer* ZoImageLoader::ReadImageFile(const std::string& path) {
         }
         ZoPixelBuffer* buffer = reader->ReadFile(&file);
         file.Close();
-        // Readers of compressed formats refuse such sizes before decoding; the others hold every
-        // pixel in the file, so what they read is refused here, as no texture could take it.
+        // Every reader refuses such sizes before it allocates; this guards against one that does not.
         if (buffer && !ZoImageReader::SizeAllowed(buffer->GetWidth(), buffer->GetHeight())) {
             ubxLog("ZoImageLoader: \"%s\" is larger than a texture may be", path.c_str());
             buffer->DeleteThis();

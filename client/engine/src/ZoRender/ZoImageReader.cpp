@@ -4,6 +4,7 @@
 
 #include "ZoFile.h"
 #include "ZoStream.h"
+#include "ubxDebug.h"
 
 namespace {
 
@@ -18,6 +19,21 @@ uint32_t ZoImageReader::GetMaxDimension() { return gMaxDimension; }
 bool ZoImageReader::SizeAllowed(uint64_t width, uint64_t height) {
     const uint64_t most = gMaxDimension;
     return width != 0 && height != 0 && width <= most && height <= most;
+}
+
+bool ZoImageReader::SizeAccepted(const char* kind, uint64_t width, uint64_t height) {
+    if (SizeAllowed(width, height)) {
+        return true;
+    }
+    const unsigned long long w = width;
+    const unsigned long long h = height;
+    if (width == 0 || height == 0) {
+        ubxLog("ZoImageReader: %s image of %llu x %llu refused: it has no pixels", kind, w, h);
+    } else {
+        ubxLog("ZoImageReader: %s image of %llu x %llu refused: a texture is at most %u pixels a side", kind, w, h,
+               GetMaxDimension());
+    }
+    return false;
 }
 
 uint64_t ZoImageReader::BytesLeft(ZoStream* stream) {

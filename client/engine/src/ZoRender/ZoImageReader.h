@@ -33,6 +33,9 @@ public:
     // Whether an image of that size may be decoded: neither side 0 nor above GetMaxDimension.
     // Readers ask before allocating, since a header may claim any size.
     static bool SizeAllowed(uint64_t width, uint64_t height);
+    // SizeAllowed, with one log line naming the kind of image ("BMP", "PNG", ...) when the size is
+    // refused. Every reader asks it of the size its header claims before anything is allocated.
+    static bool SizeAccepted(const char* kind, uint64_t width, uint64_t height);
 
 protected:
     // Bytes left in the stream when it can tell (a file); UINT64_MAX when it cannot. Readers check

@@ -57,7 +57,7 @@ bool ZoImageReaderBMP::ReadDesc(ZoStream* stream, ZoImageHeaderBMP& h, ZoPixelFo
         h.mHeight = -h.mHeight;
     }
     faceCount = 1;
-    return true;
+    return SizeAccepted("BMP", static_cast<uint32_t>(h.mWidth), static_cast<uint32_t>(h.mHeight));
 }
 
 ZoPixelBuffer* ZoImageReaderBMP::ReadFile(ZoStream* stream) {

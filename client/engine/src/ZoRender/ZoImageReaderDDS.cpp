@@ -101,7 +101,7 @@ bool ZoImageReaderDDS::ReadDesc(ZoStream* stream, ZoImageHeaderDDS& h, ZoPixelFo
         return false;
     }
     faceCount = cube ? 6 : 1;
-    return true;
+    return SizeAccepted("DDS", h.mWidth, h.mHeight);
 }
 
 ZoPixelBuffer* ZoImageReaderDDS::ReadFile(ZoStream* stream) {

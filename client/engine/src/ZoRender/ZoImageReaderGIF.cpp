@@ -24,7 +24,7 @@ int GifReadData(GifFileType* gif, GifByteType* data, int length) {
 // A size the reader takes: within the renderer's limits and, when the file's length is known, one
 // its bytes can fill.
 bool Plausible(int width, int height, uint64_t bytesLeft) {
-    if (width <= 0 || height <= 0 || !ZoImageReader::SizeAllowed(uint64_t(width), uint64_t(height))) {
+    if (!ZoImageReader::SizeAccepted("GIF", uint64_t(width > 0 ? width : 0), uint64_t(height > 0 ? height : 0))) {
         return false;
     }
     return bytesLeft == UINT64_MAX || uint64_t(width) * uint64_t(height) <= bytesLeft * kMaxPixelsPerByte;

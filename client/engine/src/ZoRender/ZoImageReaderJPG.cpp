@@ -88,7 +88,7 @@ bool DecodeInto(JpegDecodeState* s) {
     s->cinfo.src = &s->source.pub;
     jpeg_read_header(&s->cinfo, TRUE);
     const uint64_t pixels = uint64_t(s->cinfo.image_width) * s->cinfo.image_height;
-    if (!ZoImageReader::SizeAllowed(s->cinfo.image_width, s->cinfo.image_height) ||
+    if (!ZoImageReader::SizeAccepted("JPEG", s->cinfo.image_width, s->cinfo.image_height) ||
         (s->bytesLeft != UINT64_MAX && pixels > s->bytesLeft * kMaxPixelsPerByte)) {
         return false;
     }

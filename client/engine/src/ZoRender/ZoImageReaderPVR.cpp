@@ -50,7 +50,7 @@ bool ZoImageReaderPVR::ReadDesc(ZoStream* stream, ZoImageHeaderPVR& h, ZoPixelFo
             return false;
     }
     faceCount = 1;
-    return true;
+    return SizeAccepted("PVR", h.mWidth, h.mHeight);
 }
 
 ZoPixelBuffer* ZoImageReaderPVR::ReadFile(ZoStream* stream) {

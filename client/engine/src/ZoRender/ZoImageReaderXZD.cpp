@@ -41,7 +41,7 @@ bool ZoImageReaderXZD::ReadDesc(ZoStream* stream, uint32_t& width, uint32_t& hei
     }
     width = Word(header + 16);
     height = Word(header + 20);
-    return true;
+    return SizeAccepted("XZD", width, height);
 }
 
 ZoPixelBuffer* ZoImageReaderXZD::ReadFile(ZoStream* stream) {

@@ -84,7 +84,7 @@ bool DecodeInto(PngDecodeState* s, ZoStream* stream, uint64_t bytesLeft) {
     const png_uint_32 height = png_get_image_height(s->png, s->info);
     // The stored rows (before any expansion) cannot be more than the compressed data inflates to.
     const uint64_t rawBytes = static_cast<uint64_t>(png_get_rowbytes(s->png, s->info)) * height;
-    if (!ZoImageReader::SizeAllowed(width, height) ||
+    if (!ZoImageReader::SizeAccepted("PNG", width, height) ||
         (bytesLeft != UINT64_MAX && rawBytes > bytesLeft * kMaxInflateRatio)) {
         return false;
     }

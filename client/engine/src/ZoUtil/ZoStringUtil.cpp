@@ -37,41 +37,57 @@ std::string ZoStringUtil::UnicodeToUTF8(const std::wstring& text) {
 }
 
 std::wstring ZoStringUtil::UTF8ToUnicode(const std::string& text) {
+    constexpr wchar_t kReplacement = 0xFFFD;
     std::wstring wide;
     wide.reserve(text.size());
     const std::string::size_type size = text.size();
     std::string::size_type i = 0;
     while (i < size) {
-        uint32_t b = static_cast<unsigned char>(text[i]);
+        const uint32_t b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
             wide.push_back(static_cast<wchar_t>(b));
-            i += 1;
-        } else if ((b & 0xE0) == 0xC0 && i + 1 < size) {
-            uint32_t next = static_cast<unsigned char>(text[i + 1]);
-            wide.push_back(static_cast<wchar_t>(((b & 0x1F) << 6) | (next & 0x3F)));
-            i += 2;
-        } else if ((b & 0xF0) == 0xE0 && i + 2 < size) {
-            uint32_t next = static_cast<unsigned char>(text[i + 1]);
-            uint32_t second = static_cast<unsigned char>(text[i + 2]);
-            wide.push_back(static_cast<wchar_t>(((b & 0x0F) << 12) | ((next & 0x3F) << 6) | (second & 0x3F)));
-            i += 3;
-        } else if ((b & 0xF8) == 0xF0 && i + 3 < size) {
-            // Characters above U+FFFF fit a wide character of 32 bits.
-            uint32_t c = ((b & 0x07) << 18) | ((static_cast<unsigned char>(text[i + 1]) & 0x3F) << 12) |
-                         ((static_cast<unsigned char>(text[i + 2]) & 0x3F) << 6) |
-                         (static_cast<unsigned char>(text[i + 3]) & 0x3F);
-            wide.push_back(static_cast<wchar_t>(c));
-            i += 4;
-        } else {
-            wide.push_back(L' ');
-            if ((b & 0xF8) == 0xF0) {
-                i += 4;
-            } else if ((b & 0xFC) == 0xF8) {
-                i += 5;
-            } else {
-                i += 6;
-            }
+            ++i;
+            continue;
         }
+        // The lead byte tells how many continuation bytes follow and, for the first of them, the
+        // narrower range that keeps out overlong forms, surrogates and values above U+10FFFF.
+        int need = 0;
+        uint32_t c = 0;
+        uint32_t low = 0x80;
+        uint32_t high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            need = 1;
+            c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            need = 2;
+            c = b & 0x0F;
+            if (b == 0xE0) low = 0xA0;
+            if (b == 0xED) high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            need = 3;
+            c = b & 0x07;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F;
+        } else {
+            // A continuation byte out of place, or a byte no character begins with.
+            wide.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        std::string::size_type j = i + 1;
+        while (need > 0 && j < size) {
+            const uint32_t next = static_cast<unsigned char>(text[j]);
+            if (next < low || next > high) break;
+            c = (c << 6) | (next & 0x3F);
+            low = 0x80;
+            high = 0xBF;
+            ++j;
+            --need;
+        }
+        // A sequence broken off stands for one replacement character; the byte that broke it is
+        // read again as the start of what follows.
+        wide.push_back(need == 0 ? static_cast<wchar_t>(c) : kReplacement);
+        i = j;
     }
     return wide;
 }

@@ -45,6 +45,16 @@ int ubxFileSeek(ubxFile* file, long offset, ubxFileSeekOrigin origin);
 long ubxFileTell(ubxFile* file);
 // The size in bytes; the position is left where it was. 0 when the size cannot be had.
 long ubxFileGetSize(ubxFile* file);
+// What tells one version of a file from another: its size and its last change, as the file system
+// keeps them. Two stamps are equal when neither changed.
+struct ubxFileStamp {
+    long long size = -1;
+    long long changedNs = 0;  // the last change, in nanoseconds since the epoch
+    bool operator==(const ubxFileStamp& other) const { return size == other.size && changedNs == other.changedNs; }
+    bool operator!=(const ubxFileStamp& other) const { return !(*this == other); }
+};
+// The open file's stamp; false (and stamp untouched) for a null handle or when it cannot be had.
+bool ubxFileGetStamp(ubxFile* file, ubxFileStamp* stamp);
 // Writes one byte; returns it, or EOF on failure.
 int ubxFilePutC(int character, ubxFile* file);
 // Formats like printf and writes at most 511 bytes of the result (a longer text is cut). Returns 0.
@@ -74,8 +84,9 @@ inline int ubxGetUserDirectory(Ignored, char* buffer, size_t size) {
 // code of ubxGetUserDirectory when the home folder cannot be had, and 2 when the result does not fit
 // (the buffer then holds the home folder only). A null part counts as empty.
 int ubxGetAppDirectory(const char* part1, const char* part2, char* buffer, size_t size);
-// Creates the folder with every missing parent; an existing folder counts as success.
-// Returns 0 on success, 1 on failure.
+// Creates the folder with every missing parent; an existing folder counts as success. A folder it
+// makes at or below the data root is readable by the owner only (0700); the others get the usual
+// bits. Returns 0 on success, 1 on failure.
 int ubxCreateDirectories(const char* path);
 // Points the home folder at path for the whole process (the shell's data-root option, tests);
 // null or "" returns to the environment's choice. Not meant to change while files are open.

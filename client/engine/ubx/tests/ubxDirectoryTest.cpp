@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -161,3 +163,50 @@ TEST(ubxDirectory, TheDataRootAndItsFilesAreTheOwnersAlone) {
 }
 
 }  // namespace
+
+// The stores open their databases on a worker at start, and so may make the data root (or a
+// folder below it) before the start-up does: every folder made at or below the root is the
+// owner's alone, whoever makes it, and whatever the umask.
+TEST(ubxDirectory, FoldersBelowTheDataRootAreTheOwnersAloneWhoeverMakesThem) {
+    TempFolder folder;
+    const std::filesystem::path root = folder.Path() / "share/veygame";
+    ubxSetUserDirectory(root.c_str());
+    const mode_t before = umask(022);
+    auto bits = [](const std::filesystem::path& path) {
+        struct stat info {};
+        return stat(path.c_str(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    // Workers make their folders while the start-up makes the root's own.
+    std::vector<std::thread> workers;
+    for (const char* part : {"Library/Caches/push", "Library/Caches/stats", "Documents/record", ""}) {
+        workers.emplace_back([&root, part] { EXPECT_EQ(0, ubxCreateDirectories((root / part).c_str())); });
+    }
+    workers.emplace_back([] { ubxFileInit(); });
+    for (std::thread& worker : workers) worker.join();
+    std::filesystem::create_directories(root / "Documents/kept");
+    std::filesystem::permissions(root / "Documents/kept", std::filesystem::perms(0750));
+    EXPECT_EQ(0, ubxCreateDirectories((root / "Documents/kept/new/").c_str()));
+    EXPECT_EQ(0, ubxCreateDirectories((folder.Path() / "share/veygame-other/x").c_str()));
+    umask(before);
+    ubxSetUserDirectory(nullptr);
+
+    struct Row {
+        std::filesystem::path path;
+        int bits;
+    };
+    const Row rows[] = {
+        {folder.Path() / "share", 0755},  // above the root: an ordinary folder
+        {root, 0700},
+        {root / "Library", 0700},
+        {root / "Library/Caches", 0700},
+        {root / "Library/Caches/push", 0700},
+        {root / "Library/Caches/stats", 0700},
+        {root / "Documents", 0700},
+        {root / "Documents/record", 0700},
+        {root / "Documents/kept", 0750},  // one that was there stays as it was
+        {root / "Documents/kept/new", 0700},
+        {folder.Path() / "share/veygame-other", 0755},  // a neighbour whose name begins like the root's
+        {folder.Path() / "share/veygame-other/x", 0755},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.bits, bits(row.path)) << row.path;
+}

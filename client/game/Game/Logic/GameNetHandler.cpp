@@ -146,6 +146,12 @@ std::uint32_t GameNetHandler::Send(unsigned command, void* record, int recordSiz
         reply != nullptr ? new ZoMemberSlot3<GameNetHandler, unsigned char*, unsigned, unsigned>(this, reply) : nullptr;
     const int id = ZoCSSocketService::GetInstance()->SendCrsMsg(command, static_cast<unsigned char*>(record),
                                                                 recordSize, ok, FailSlot(failure));
+    if (mAskingPage >= 0 && id > 0) {
+        // Answered requests leave no trace elsewhere: the oldest entries make room.
+        constexpr std::size_t kKeptAskingPages = 64;
+        if (mRequestPages.size() >= kKeptAskingPages) mRequestPages.erase(mRequestPages.begin());
+        mRequestPages[static_cast<std::uint32_t>(id)] = mAskingPage;
+    }
     return static_cast<std::uint32_t>(id);
 }
 
@@ -153,8 +159,8 @@ ZoSlotBase2<int, unsigned>* GameNetHandler::FailSlot(FailHandler failure) {
     return failure != nullptr ? new ZoMemberSlot2<GameNetHandler, int, unsigned>(this, failure) : nullptr;
 }
 
-void GameNetHandler::ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button,
-                                         void* userData) {
+void GameNetHandler::ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button, void* userData,
+                                         std::int32_t ownerPage) {
     if (PopupGUI::self == nullptr) {
         ubxDebug("GameNetHandler: no pop-up service for message \"%s\"", text.c_str());
         return;
@@ -164,6 +170,7 @@ void GameNetHandler::ShowKindZeroMessage(const std::string& text, int buttonKind
     info.texts = {text};
     info.kind1 = buttonKind;
     info.userData = userData;
+    info.ownerPage = ownerPage;
     if (button != nullptr) info.buttonCallback = new ZoMemberSlot2<GameNetHandler, int, void*>(this, button);
     PopupGUI::self->ShowMessage(info);
 }
@@ -210,7 +217,10 @@ void GameNetHandler::HandleCommonFailure(int error, unsigned requestId) {
         if (PopupGUI::self != nullptr) PopupGUI::self->ResetNetworkLoad();
         ShowKindZeroMessage(text, 0, &GameNetHandler::KickBack, nullptr);
     } else {
-        ShowKindZeroMessage(text, 0, nullptr, nullptr);
+        auto asked = mRequestPages.find(requestId);
+        const std::int32_t page = asked != mRequestPages.end() ? asked->second : -1;
+        if (asked != mRequestPages.end()) mRequestPages.erase(asked);
+        ShowKindZeroMessage(text, 0, nullptr, nullptr, page);
     }
     UnRegisterCallBack(requestId);
     auto found = mFailMap.find(requestId);

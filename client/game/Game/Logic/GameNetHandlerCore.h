@@ -100,8 +100,13 @@ public:
     // The session forgets the pending request: neither of its callbacks runs.
     void UnRegisterCallBack(std::uint32_t requestId);
     // The shared failure callbacks: a message (a failed authentication also closes the session
-    // and its button logs out), then the request's own failure callback from the fail map.
+    // and its button logs out), then the request's own failure callback from the fail map. The
+    // message of a request sent for a page belongs to that page (see SetAskingPage).
     void HandleCommonFailure(int error, unsigned requestId);
+    // The page (its registry type; -1 none) that the requests sent from now on are asked for: a
+    // failure's message shows only while that page is shown and closes with it, so that a late
+    // time-out does not open over another page. The asker sets it around its requests.
+    void SetAskingPage(std::int32_t pageType) { mAskingPage = pageType; }
     void HandleKeyFailure(int error, unsigned requestId);
     // Button of the key-failure message; does nothing.
     void ReSendQuest(int button, void* userData);
@@ -610,7 +615,8 @@ private:
     // A failure slot of the hub, owned by whoever it is handed to.
     ZoSlotBase2<int, unsigned>* FailSlot(FailHandler failure);
     // Queues a message box of kind 0 with one text, button kind 0 and an optional button handler.
-    void ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button, void* userData);
+    void ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button, void* userData,
+                             std::int32_t ownerPage = -1);
     // Disarms the log-in wait and sends the player back to log-in when it ran out.
     void CheckLoginWait();
     // Points the cached system pointers at the player's systems (null without a player).
@@ -692,6 +698,9 @@ private:
     std::int32_t mActivityBurst = 0;
     bool mActivityThisFrame = false;
     std::map<std::uint32_t, ZoSlotBase2<int, unsigned>*> mFailMap;
+    // The asking page of the requests sent while one was set, by request id (the newest kept).
+    std::int32_t mAskingPage = -1;
+    std::map<std::uint32_t, std::int32_t> mRequestPages;
     std::map<std::uint32_t, std::string> mRequestTexts;
     std::vector<std::string> mShareQueue;
     bool mRankReload = false;

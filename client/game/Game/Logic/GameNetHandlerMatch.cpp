@@ -81,7 +81,7 @@ void GameNetHandler::ResetMatch(MatchSystem& match) {
 
 std::uint32_t GameNetHandler::ReqMatch(int matchKind, const std::vector<unsigned>& propIds, int sameAsLastRound) {
     if (!mPlayer) return 0;
-    if (mPlayer->GetHeart().GetHeartNum() + mPlayer->GetGoldHeartNum() < 1) {
+    if (mPlayer->GetHeart().Total() < 1) {
         // No heart to play with: the shop's buy-hearts view instead of an application.
         if (BuyShopImpl* shop = BuiltShop()) shop->OnOpenBuyHeart();
         return 0;

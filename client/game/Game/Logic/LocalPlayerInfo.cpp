@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "ConfigCenter.h"
-#include "JqPlatform.h"
+#include "CvPlatformUtil.h"
+#include "JqPlatformRecords.h"
 #include "TranslationConfig.h"
 
 namespace VeyGame {
@@ -21,15 +22,9 @@ std::string& GuestPictureText() {
     return text;
 }
 
-bool PlatformGuestLogin() {
-    JqPlatform* platform = JqPlatform::GetInstance();
-    if (platform == nullptr) {
-        return false;
-    }
-    LoginRet record;
-    platform->JqGetLoginRecord(record);
-    return record.platform == ePlatform_GuestUser;
-}
+// The platform of the log-in as the log-in set it, kept in memory: a rank page parses up to thirty
+// rows, and the stored record behind it is a database read.
+bool PlatformGuestLogin() { return CvPlatformUtil::GetIns()->GetLoginPlatform() == ePlatform_GuestUser; }
 
 bool (*sGuestLogin)() = PlatformGuestLogin;
 
@@ -111,9 +106,10 @@ void LocalPlayerInfo::Parse(const PkgCS::PlayerBaseInfo& record) {
     }
     message = base.snsStatus.messages;
 
+    const bool guestSees = record.infoCount > 0 && !isNpc && sGuestLogin();
     for (std::int32_t i = 0; i < record.infoCount && i < 5; ++i) {
         const PkgCS::playerinfodata& info = record.infos[i];
-        if (!isNpc && sGuestLogin()) {
+        if (guestSees) {
             name = GuestName();
             headUrl = GuestPictureUrl();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -283,7 +284,10 @@ public:
     int GetRandomItemType(int index) const;
     int GetRandomItemCost() const { return static_cast<int>(mRandomItem.items[0].extra); }
     void SetGoldHeartNum(const PkgCS::goldenheartdata& golden);
-    int GetGoldHeartNum() const { return static_cast<int>(mGoldenHearts.values[0]); }
+    // The golden hearts, held to 2^31 - 1 (the server's count is unsigned).
+    int GetGoldHeartNum() const {
+        return static_cast<int>(std::min<std::uint32_t>(mGoldenHearts.values[0], INT32_MAX));
+    }
     void SetSkinLockData(const PkgCS::skinlockdata& data);
     // Whether board style index (0 to 9) is unlocked: its flag in the skin lock record is not 0.
     bool IsSkinUnlocked(int index) const;

@@ -1,17 +1,24 @@
 #include "VeyHeart.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Player.h"
 
 namespace VeyGame {
 
-std::int32_t VeyHeart::Total() const { return mHearts + (mOwner != nullptr ? mOwner->GetGoldHeartNum() : 0); }
+std::int64_t VeyHeart::Total() const {
+    return std::int64_t{mHearts} + (mOwner != nullptr ? mOwner->GetGoldHeartNum() : 0);
+}
 
 void VeyHeart::SetHeartInfo(const PkgCS::heartdata& data) {
-    mHearts = static_cast<std::int32_t>(data.heartCount);
+    // A count past the signed range is held at its top rather than read as a negative count,
+    // which would start refilling.
+    mHearts = static_cast<std::int32_t>(std::min<std::uint32_t>(data.heartCount, INT32_MAX));
     mLastRefill = data.heartTime;
 }
 
-int VeyHeart::ResetHeartInfo(std::uint64_t now) {
+std::int64_t VeyHeart::ResetHeartInfo(std::uint64_t now) {
     if (!mActive || now < mLastRefill || mLastRefill == 0) {
         return Total();
     }

@@ -17,10 +17,10 @@ public:
 
     explicit VeyHeart(const Player* owner = nullptr) : mOwner(owner) {}
 
-    // Takes the server's count and last refill time; the countdown is left alone.
+    // Takes the server's count (held to 2^31 - 1) and last refill time; the countdown is left alone.
     void SetHeartInfo(const PkgCS::heartdata& data);
     // Catches up with server time now; the hearts plus golden hearts afterwards.
-    int ResetHeartInfo(std::uint64_t now);
+    std::int64_t ResetHeartInfo(std::uint64_t now);
     // Counts down by the frame time and adds a heart when the countdown runs out.
     void OnUpdate(float seconds);
 
@@ -35,9 +35,10 @@ public:
 
     void SetCountdown(float seconds) { mCountdown = seconds; }
 
-private:
-    std::int32_t Total() const;
+    // The hearts plus the owner's golden hearts, summed in 64 bits: each is a 32-bit count.
+    std::int64_t Total() const;
 
+private:
     std::int32_t mHearts = kCap;
     float mCountdown = 300.0f;
     std::int32_t mInterval = 300;

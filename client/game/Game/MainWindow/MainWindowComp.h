@@ -349,6 +349,9 @@ public:
     bool mInviteTalkTried = false;
     bool mInviteWaiting = false;
     std::string mRewardRival;
+    // A reward prompt is queued or shown: the lists' next arrivals on a page that stayed do not
+    // queue it again.
+    bool mRewardPromptOpen = false;
     bool mItemCostReserved = false;
     MonsterMapImpl* mMonsterMap = nullptr;
     CallBackWindowImpl* mCallBackWindow = nullptr;

@@ -2,10 +2,12 @@
 // round, what they cost in gold (reserved locally while the item page is open, charged by the
 // server at the start), the random item's diamond check, and the start request with its reply.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Amounts.h"
 #include "BuyShopImpl.h"
 #include "ChallengeSystem.h"
 #include "Entity/Entity.h"
@@ -86,6 +88,12 @@ int StockOf(int item) {
 }
 
 int Cost(int item, bool repeat) { return Round() != nullptr ? Round()->GetCost(item, repeat) : 0; }
+
+// A price after a discount of percent per cent (both may come from the server at any size), worked
+// in 64 bits and held to what an int holds.
+int Discounted(std::int64_t price, int percent) {
+    return static_cast<int>(std::min<std::int64_t>(DiscountedAmount(price, percent), INT32_MAX));
+}
 
 // The number of item-page slots: every item-table row in PvP, the rows without the PvP flag else.
 int SlotCount(const Player* player) {
@@ -218,31 +226,33 @@ int MainWindowComp::GetPropDiscount() const {
 int MainWindowComp::GetTotalCost(int& payable) {
     const int d = GetPropDiscount();
     PlayerData* round = Round();
-    int total = 0;
-    int repeat = 0;
+    std::int64_t total = 0;
+    std::int64_t repeat = 0;
     if (round != nullptr) {
         for (const PropBuy& entry : round->userGameVO.boughtProps) {
             total += Cost(entry.propId, false);
             repeat += Cost(entry.propId, true);
         }
     }
-    payable += repeat;
-    payable = payable * d / 100;
-    if (round == nullptr || !round->IsBuyOldProps()) payable = total * d / 100;
-    return total * d / 100;
+    payable = Discounted(payable + repeat, d);
+    if (round == nullptr || !round->IsBuyOldProps()) payable = Discounted(total, d);
+    return Discounted(total, d);
 }
 
 int MainWindowComp::GetItemCost(int item, bool toggle) {
     const int d = GetPropDiscount();
     PlayerData* round = Round();
-    if (round == nullptr || !round->IsBuyOldProps()) return Cost(item, false) * d / 100;
-    if (!toggle) return Cost(item, true) * d / 100;
+    if (round == nullptr || !round->IsBuyOldProps()) return Discounted(Cost(item, false), d);
+    if (!toggle) return Discounted(Cost(item, true), d);
     // Moves the player from the price of the old set to the price of the new one.
-    int correction = 0;
+    std::int64_t correction = 0;
     for (const PropBuy& other : round->userGameVO.boughtProps) {
-        if (other.propId != item) correction += d * (Cost(other.propId, false) - Cost(other.propId, true)) / 100;
+        if (other.propId != item) {
+            correction += std::int64_t{d} * (std::int64_t{Cost(other.propId, false)} - Cost(other.propId, true)) / 100;
+        }
     }
-    return Cost(item, true) * d / 100 - correction;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(Discounted(Cost(item, true), d) - correction, INT32_MIN, INT32_MAX));
 }
 
 // ---- Choosing ----

@@ -284,7 +284,11 @@ void MainWindowComp::OpenMailBox() {
 void MainWindowComp::GetMailList(int start, int count, int type) {
     if (count < 1 || start < 0) return;
     if (mMailBox != nullptr) mMailBox->ShowMailLoading(true);
-    GameNetHandler::GetInstance()->GetMailList(unsigned(start), unsigned(count), unsigned(type));
+    // The lists are the mailbox's: a failure's message goes with the mailbox.
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    hub->SetAskingPage(PanelType_MailBox);
+    hub->GetMailList(unsigned(start), unsigned(count), unsigned(type));
+    hub->SetAskingPage(-1);
 }
 
 void MainWindowComp::UpdateNewMailCount() {

@@ -315,6 +315,8 @@ void MainWindowComp::ShowRewardChallResult(bool won, const std::string& rival, i
 void MainWindowComp::ShowRewardChallMsgBox(const std::string& rival) {
     Player* player = SignedIn();
     if (player == nullptr || player->GetChallengeSystem() == nullptr || PopupGUI::self == nullptr) return;
+    if (mRewardPromptOpen) return;
+    mRewardPromptOpen = true;
     mRewardRival = rival;
     std::string name = player->GetChallengeSystem()->GetChallResultInfoByUin(player->GetOpenId(), rival).name;
     MessageBoxGUIImpl* box = PopupGUI::self->GetMessageBox();
@@ -334,12 +336,12 @@ void MainWindowComp::ShowRewardChallMsgBox(const std::string& rival) {
 }
 
 void MainWindowComp::OnCheckRewardResult(int button, void* data) {
+    mRewardPromptOpen = false;
     if (button == 0) {
         const std::string* rival = static_cast<const std::string*>(data);
         GameNetHandler::GetInstance()->ReqChallengeReward(rival != nullptr ? *rival : mRewardRival);
-    } else if (button == 1) {
-        LeaveChallengeRank();
     }
+    // "Later" only closes the prompt: the player stays on the PvP page, where the reward waits.
 }
 
 void MainWindowComp::LeaveChallengeRank() {

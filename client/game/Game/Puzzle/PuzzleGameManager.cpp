@@ -4,6 +4,7 @@
 #include "AnimationBatch/AnimationBatchManager.h"
 #include "DeveloperSwitch.h"
 #include "Game.h"
+#include "PopupGUI.h"
 #include "PuzzleChessRes.h"
 #include "PuzzleFightBossData.h"
 #include "PuzzleGamePost.h"
@@ -22,6 +23,7 @@
 #include "SettingConfig.h"
 #include "State/StateManage.h"
 #include "TimerManager.h"
+#include "UIText.h"
 #include "WeekGameBossAnimationController.h"
 #include "WorldLoader.h"
 #include "ubxDebug.h"
@@ -41,6 +43,8 @@ constexpr std::int32_t kNoRemainTime = 10000;
 constexpr std::int32_t kTimeLimitBoard = 2;
 constexpr std::int32_t kHintDelayKernelKey = 12;
 constexpr std::uint32_t kNoEntity = 0xFFFFFFFFu;
+// The message of a refused stage start.
+constexpr std::int32_t kTextStageRefused = 100013;
 
 PuzzleBoardData& BoardConfig() { return PuzzleGameData::GetInstance()->mBoardData; }
 
@@ -120,6 +124,21 @@ void PuzzleGameManager::OnFinalize() {
 
 // ---- Start of a stage ----
 
+bool PuzzleGameManager::AcceptsStageConfig(std::int32_t act, std::int32_t stage, std::string* error) {
+    PuzzleBoardModel probe;
+    if (probe.DecodeBoardConfig(act, stage, nullptr)) return true;
+    if (error != nullptr) *error = probe.GetConfigError().empty() ? "no stage configuration" : probe.GetConfigError();
+    return false;
+}
+
+void PuzzleGameManager::LeaveRefusedStage() {
+    // The box a refused stage start shows; no board comes, so the level screen is left at once.
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextStageRefused)}, 0);
+    if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr) {
+        Game::self->GetWorldLoader()->Load(CurrentPlayer() != nullptr ? LOAD_PUZZLEWINDOW : LOAD_LOGIN, true);
+    }
+}
+
 void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std::int32_t battleId) {
     mBuyCount = 0;
     if (!mGameAI) return;
@@ -163,7 +182,8 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
     if (pageRows > 0) SetBoardCellScale(8.0f / static_cast<float>(pageRows));
 
     if (!mGameAI->Init(act, stage, false, 0, startTime, params, {}, battleId, nullptr)) {
-        ubxDebug("PuzzleGameManager: the rules refused stage %d/%d: %s", act, stage, mGameAI->GetConfigError().c_str());
+        ubxLog("PuzzleGameManager: the rules refused stage %d/%d: %s", act, stage, mGameAI->GetConfigError().c_str());
+        LeaveRefusedStage();
         return;
     }
     GetPlayerRemoveParamStepTwo();

@@ -175,8 +175,14 @@ public:
     void OnUpdate(float seconds) override;
 
     // ---- Level flow ----
-    // Starts the stage (act, stage) with the battle id as the rules' seed.
+    // Starts the stage (act, stage) with the battle id as the rules' seed. A configuration the rules
+    // refuse starts nothing: the refusal's message box shows and the level map comes back (the
+    // log-in world without a player).
     void InitPuzzleData(std::int32_t act, std::int32_t stage, std::int32_t battleId);
+    // Whether the level rules accept the stage configuration held for (act, stage), the one the
+    // server sent with the start; error (when given) names the fault of a refused one. Reads the
+    // configuration only.
+    static bool AcceptsStageConfig(std::int32_t act, std::int32_t stage, std::string* error);
     // A swipe the tutorial forces.
     void ProcessSlide(const GridPosition& from, const GridPosition& to);
     void OnMouseDown(const Talum::Vec2D<int>& point);
@@ -264,6 +270,8 @@ public:
     std::uint32_t mStateEntityId;
 
 private:
+    // After the rules refused the stage: the refusal's box, and back to the level map.
+    void LeaveRefusedStage();
     // Flags and positions back to a stage's start; the owned helpers of a stage are deleted.
     void ResetExceptObject();
     void InitAllTimer();

@@ -204,6 +204,11 @@ private:
     void ShowBottomBarDark();
     bool OnPageEvent(Talum::Event* event);
     bool OnStageEvent(Talum::Event* event);
+    // A stage start the server did not accept: the start controls work again (game event 619).
+    void StageStartNotAccepted();
+    // A refused stage start: its message, the current stage cleared and back to the map, the item
+    // page left with what it took given back (game event 620).
+    void StageStartRefused();
 
     // The pages this component named itself the owner of, by type, and how to clear it from each.
     std::vector<PanelType> mOwned;

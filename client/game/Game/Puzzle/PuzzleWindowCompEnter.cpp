@@ -29,6 +29,7 @@
 #include "PuzzleCommonHeadImpl.h"
 #include "PuzzleDetailImpl.h"
 #include "PuzzleFeedBackImpl.h"
+#include "PuzzleGameManager.h"
 #include "PuzzleMapUnlockImpl.h"
 #include "PuzzleMonsterMapImpl.h"
 #include "PuzzlePropImpl.h"
@@ -47,6 +48,7 @@
 #include "VeyGameSettingUIImpl.h"
 #include "WorldLoader.h"
 #include "ZoGUIWindow.h"
+#include "ubxDebug.h"
 
 namespace VeyGame {
 
@@ -346,6 +348,19 @@ void PuzzleWindowComp::SetCommonHeadEnable(bool enable) {
 
 void PuzzleWindowComp::StartPuzzleGame() {
     PuzzleSystem* model = Model();
+    // The server accepted the start; a configuration it sent that the level rules refuse ends here,
+    // as a refused start does, rather than on a level screen without a board.
+    if (model != nullptr && GameNetHandler::GetInstance()->IsNetConnect()) {
+        const StageIDStruct stage = model->mCurStageID;
+        std::string error;
+        if (!PuzzleGameManager::AcceptsStageConfig(stage.activityId, stage.stageId, &error)) {
+            ubxLog("PuzzleWindowComp: stage %d/%d not started, the rules refuse its configuration: %s",
+                   stage.activityId, stage.stageId, error.c_str());
+            StageStartRefused();
+            StageStartNotAccepted();
+            return;
+        }
+    }
     if (Talum::EntityManager::self != nullptr && GetEntity() != nullptr) {
         Talum::EntityManager::self->RemoveEntity(GetEntity(), true);
     }

@@ -176,8 +176,7 @@ bool PuzzleWindowComp::OnPageEvent(Talum::Event* event) {
             if (Shown(mProp)) mProp->PlaySubHeartAct();
             return true;
         case 619:
-            if (mCommonHead != nullptr) mCommonHead->mTrackPlayerValues = true;
-            if (mProp != nullptr) mProp->EnableStartGameBtn(true);
+            StageStartNotAccepted();
             return true;
         case 649:
         case 650:
@@ -273,20 +272,7 @@ bool PuzzleWindowComp::OnStageEvent(Talum::Event* event) {
             return true;
         }
         case 620:
-            Say(UIText(kTextRefused));
-            if (player != nullptr) {
-                PuzzleSystem& model = player->GetPuzzleSystem();
-                if (model.mCurMapID.activityId < 1) {
-                    model.mCurStageID = StageIDStruct{0, 0};
-                    RollBack(kWndSmallMap);
-                } else {
-                    model.mCurStageID = StageIDStruct{model.mCurMapID.activityId, 0};
-                    RollBack(kWndActivityMap);
-                }
-            } else {
-                RollBack(kWndSmallMap);
-            }
-            if (mProp != nullptr) mProp->Leave();
+            StageStartRefused();
             return true;
         case 651:
             if (player != nullptr) {
@@ -310,6 +296,29 @@ bool PuzzleWindowComp::OnStageEvent(Talum::Event* event) {
         default:
             return false;
     }
+}
+
+void PuzzleWindowComp::StageStartNotAccepted() {
+    if (mCommonHead != nullptr) mCommonHead->mTrackPlayerValues = true;
+    if (mProp != nullptr) mProp->EnableStartGameBtn(true);
+}
+
+void PuzzleWindowComp::StageStartRefused() {
+    Say(UIText(kTextRefused));
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    if (player != nullptr) {
+        PuzzleSystem& model = player->GetPuzzleSystem();
+        if (model.mCurMapID.activityId < 1) {
+            model.mCurStageID = StageIDStruct{0, 0};
+            RollBack(kWndSmallMap);
+        } else {
+            model.mCurStageID = StageIDStruct{model.mCurMapID.activityId, 0};
+            RollBack(kWndActivityMap);
+        }
+    } else {
+        RollBack(kWndSmallMap);
+    }
+    if (mProp != nullptr) mProp->Leave();
 }
 
 }  // namespace VeyGame

@@ -2,15 +2,15 @@
 
 namespace VeyGame {
 
-void NumberScroll::Init(std::int32_t start, std::int32_t target, std::int32_t steps) {
+void NumberScroll::Init(std::int64_t start, std::int64_t target, std::int32_t steps) {
     mStepsLeft = steps;
     mCurrent = start;
     mTarget = target;
     mDone = false;
     if (steps >= 1) {
         // One more than the even share, so that the last step never falls short of the target.
-        const std::int64_t share = (std::int64_t(target) - start) / steps;
-        mStep = std::int32_t(target > start ? share + 1 : share - 1);
+        const std::int64_t share = (target - start) / steps;
+        mStep = target > start ? share + 1 : share - 1;
     }
 }
 

@@ -61,7 +61,7 @@ protected:
         command << "ALSOFT_DRIVERS=null VEYGAME_CRASH_CAPTURE=off SDL_VIDEODRIVER=offscreen " << env << " "
                 << VEYGAME_PROGRAM << " --resources '" << VEYGAME_RESOURCES_DIR << "' --data '" << mRoot << "/" << data
                 << "'"
-                << " --headless --unpaced --frames " << kFrames << " --server 127.0.0.1:" << port;
+                << " --headless --no-fill --unpaced --frames " << kFrames << " --server 127.0.0.1:" << port;
         if (!png.empty()) command << " --png '" << mRoot << "/" << png << "'";
         for (int frame = 100; frame < kFrames - 30; frame += 20) {
             command << " --touch " << frame << ":began:1:" << kPressX << ":" << kPressY << " --touch " << frame + 1

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Amounts.h"
 #include "BuyShopImpl.h"
 #include "ControlAdaptor.h"
 #include "GameNetHandlerSession.h"
@@ -16,14 +17,15 @@ namespace VeyGame {
 
 namespace {
 
-std::int32_t PlayerGold() {
+// The amounts as the unsigned counts the server sends.
+std::int64_t PlayerGold() {
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    return player != nullptr ? static_cast<std::int32_t>(player->GetGold()) : 0;
+    return player != nullptr ? player->GetGold() : 0;
 }
 
-std::int32_t PlayerDiamonds() {
+std::int64_t PlayerDiamonds() {
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    return player != nullptr ? player->GetDiamond() : 0;
+    return player != nullptr ? UnsignedAmount(player->GetDiamond()) : 0;
 }
 
 }  // namespace
@@ -44,8 +46,8 @@ void CommonHeartImpl::Update(float seconds) {
 }
 
 void CommonHeartImpl::CheckChanged() {
-    const std::int32_t gold = PlayerGold();
-    const std::int32_t diamonds = PlayerDiamonds();
+    const std::int64_t gold = PlayerGold();
+    const std::int64_t diamonds = PlayerDiamonds();
     if (!mRollStarted) {
         SetCoinActionNum(0, gold, kScrollSteps);
         SetDimondActionNum(0, diamonds, kScrollSteps);
@@ -56,7 +58,7 @@ void CommonHeartImpl::CheckChanged() {
     if (mShownDiamond != diamonds) SetDimondActionNum(mShownDiamond, diamonds, kScrollSteps);
 }
 
-void CommonHeartImpl::SetCoinActionNum(std::int32_t from, std::int32_t to, std::int32_t steps) {
+void CommonHeartImpl::SetCoinActionNum(std::int64_t from, std::int64_t to, std::int32_t steps) {
     if (from != to && to != mShownCoin && m_pic_AniCoin != nullptr) {
         m_pic_AniCoin->Hide(true);
         m_pic_AniCoin->Show(true);
@@ -65,7 +67,7 @@ void CommonHeartImpl::SetCoinActionNum(std::int32_t from, std::int32_t to, std::
     mShownCoin = to;
 }
 
-void CommonHeartImpl::SetDimondActionNum(std::int32_t from, std::int32_t to, std::int32_t steps) {
+void CommonHeartImpl::SetDimondActionNum(std::int64_t from, std::int64_t to, std::int32_t steps) {
     mDiamondScroll.Init(to == mShownDiamond ? to : from, to, steps);
     mShownDiamond = to;
 }
@@ -83,7 +85,7 @@ void CommonHeartImpl::UpdateDiamod() {
 void CommonHeartImpl::OnEventShow(ZoGUIEventArgs& args) {
     CommonHeartDesign::OnEventShow(args);
     if (args.mSender != this || GameNetHandler::GetInstance()->GetPlayer() == nullptr) return;
-    const std::int32_t diamonds = PlayerDiamonds();
+    const std::int64_t diamonds = PlayerDiamonds();
     SetDimondActionNum(diamonds, diamonds, kScrollSteps);
 }
 

@@ -33,13 +33,13 @@ public:
     void Show();
     using CommonHeartDesign::Show;
 
-    void SetCoinActionNum(std::int32_t from, std::int32_t to, std::int32_t steps);
-    void SetDimondActionNum(std::int32_t from, std::int32_t to, std::int32_t steps);
+    void SetCoinActionNum(std::int64_t from, std::int64_t to, std::int32_t steps);
+    void SetDimondActionNum(std::int64_t from, std::int64_t to, std::int32_t steps);
 
     NumberScroll mCoinScroll;
     NumberScroll mDiamondScroll;
-    std::int32_t mShownCoin = 0;
-    std::int32_t mShownDiamond = 0;
+    std::int64_t mShownCoin = 0;
+    std::int64_t mShownDiamond = 0;
     bool mRollStarted = false;
     bool mAutoRefresh = true;
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <string>
 
 #include "ControlLookup.h"
@@ -227,11 +228,15 @@ void MailBoxWnd::RefreshSystemMailListInfo() {
 }
 
 void MailBoxWnd::ControlNoMail(bool none) {
+    // While a list is on its way the page cannot tell it is empty: the loading mark shows alone,
+    // and the end of the loading looks again (ShowMailLoading).
+    const bool empty = none && mLoadingCount == 0;
     ShowControlIf(m_btn_ReceiveAll, !none);
-    ShowControlIf(m_lab_nomail1, none);
-    ShowControlIf(m_lab_nomail2, none);
-    ShowControlIf(m_pic_Aninomail, none);
-    if (none) RestartFireAnim(m_pic_Aninomail, 0);
+    ShowControlIf(m_lab_nomail1, empty);
+    // The second line speaks of hearts: it belongs to the heart tab.
+    ShowControlIf(m_lab_nomail2, empty && mCurTab == 0);
+    ShowControlIf(m_pic_Aninomail, empty);
+    if (empty) RestartFireAnim(m_pic_Aninomail, 0);
     if (mCurTab == 1) HideControl(m_btn_ReceiveAll);
 }
 
@@ -431,6 +436,9 @@ void MailBoxWnd::ShowMailLoading(bool show) {
             ShowControlIf(m_lab_Loadingtip, true);
             SetControlActive(m_ListCol_Mail, false);
             SetControlActive(m_btn_ReceiveAll, false);
+            for (ZoGUIControl* empty :
+                 std::initializer_list<ZoGUIControl*>{m_lab_nomail1, m_lab_nomail2, m_pic_Aninomail})
+                HideControl(empty);
         }
         return;
     }
@@ -439,6 +447,9 @@ void MailBoxWnd::ShowMailLoading(bool show) {
         if (mLoadingCount >= 1) return;
     }
     ClearLoading();
+    // The empty state waited for the lists: the shown tab's is known now.
+    const bool none = mCurTab == 1 ? IsSystemMailEmpty() : IsHeartMailEmpty() && !mSummaryShown;
+    if (none) ControlNoMail(true);
 }
 
 void MailBoxWnd::ClearLoading() {

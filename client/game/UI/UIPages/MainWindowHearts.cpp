@@ -54,7 +54,8 @@ void MoveToAbs(ZoGUIControl* control, const ZoVector2& abs) {
 
 int MainWindow::GetHeartNum() const {
     Player* player = SignedIn();
-    return player != nullptr ? player->GetHeart().GetHeartNum() + player->GetGoldHeartNum() : 0;
+    // Summed in 64 bits and held to what an int shows: each count may be near 2^31.
+    return player != nullptr ? static_cast<int>(std::min<std::int64_t>(player->GetHeart().Total(), INT32_MAX)) : 0;
 }
 
 void MainWindow::GetHeartTime(int& seconds, int& interval) const {

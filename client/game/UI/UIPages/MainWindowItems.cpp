@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "Amounts.h"
 #include "ControlLookup.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerBattleReport.h"
@@ -164,7 +165,7 @@ void MainWindow::SetPropItem(bool pvpPanel, int slot) {
     }
 
     SetText(control, "lab_pricenum", std::to_string(price));
-    SetText(control, "lab_pricenumse", std::to_string(price * discount / 100));
+    SetText(control, "lab_pricenumse", std::to_string(DiscountedAmount(price, discount)));
     SetText(control, "lab_ItemNum", std::to_string(owned));
 
     if (owned <= 0) {
@@ -174,7 +175,8 @@ void MainWindow::SetPropItem(bool pvpPanel, int slot) {
             for (const char* name : {"pan_price", "pic_coin", "lab_pricenum"}) SetShownAtOnce(control, name, true);
             SetShownAtOnce(control, "lab_Strikey", discount != kNoDiscount);
             SetShownAtOnce(control, "lab_discount", discount != kNoDiscount);
-            if (discount != kNoDiscount) SetText(control, "lab_discount", std::to_string(price * discount / 100));
+            if (discount != kNoDiscount)
+                SetText(control, "lab_discount", std::to_string(DiscountedAmount(price, discount)));
             SetShownAtOnce(control, "lab_pricenumse", false);
             SetShownAtOnce(control, "lab_Strikew", false);
         } else {
@@ -207,7 +209,7 @@ void MainWindow::PressItem(int slot, bool chosen, bool animate) {
         ShowChild(control, "lab_discount", false, true);
         if (!owned) {
             ShowChild(control, "pic_free", false, true);
-            SetText(control, "lab_pricenumse", std::to_string(price * discount / 100));
+            SetText(control, "lab_pricenumse", std::to_string(DiscountedAmount(price, discount)));
             ShowChild(control, "lab_pricenumse", true, true);
         } else {
             ShowChild(control, "pic_free", true, true);
@@ -225,7 +227,7 @@ void MainWindow::PressItem(int slot, bool chosen, bool animate) {
             ShowChild(control, "lab_pricenum", true, true);
             if (discount != kNoDiscount) {
                 ShowChild(control, "lab_Strikey", true, true);
-                SetText(control, "lab_discount", std::to_string(price * discount / 100));
+                SetText(control, "lab_discount", std::to_string(DiscountedAmount(price, discount)));
                 ShowChild(control, "lab_discount", true, true);
             } else {
                 ShowChild(control, "lab_Strikey", false, true);
@@ -299,7 +301,7 @@ void MainWindow::RefreshItemActivity() {
         const int item = PlayerData::GetPropIdOfSlot(slot);
         const int price = Price(item);
         SetText(control, "lab_pricenum", std::to_string(price));
-        const std::string cut = Owned(item) > 0 ? "0" : std::to_string(price * discount / 100);
+        const std::string cut = Owned(item) > 0 ? "0" : std::to_string(DiscountedAmount(price, discount));
         SetText(control, "lab_discount", cut);
         SetText(control, "lab_pricenumse", cut);
     }

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "Amounts.h"
 #include "ControlLookup.h"
 #include "Game.h"
 #include "GameNetHandlerSession.h"
@@ -232,9 +233,8 @@ void PuzzleCommonDownImpl::RefreshActivityTime(std::int32_t activityId) {
         if (m_lab_ACleftDate != nullptr) m_lab_ACleftDate->SetTextA(text);
         if (m_lab_AClefttime != nullptr) m_lab_AClefttime->SetTextA(std::to_string(PlaysLeft(*model, activityId)));
     }
-    const std::int32_t score = player != nullptr
-                                   ? player->GetStoreScore()
-                                   : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyStoreScore().values[0]);
+    const std::int64_t score = player != nullptr ? UnsignedAmount(player->GetStoreScore())
+                                                 : GameNetHandlerUtil::GetEmptyStoreScore().values[0];
     if (m_lab_shopscore != nullptr) m_lab_shopscore->SetTextA(addSplit(score, 3));
     if (model != nullptr && model->NeedRefreshActLeftTime()) GameNetHandler::GetInstance()->RefreshActivityInfo();
 }

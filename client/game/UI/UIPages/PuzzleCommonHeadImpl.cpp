@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Amounts.h"
 #include "BuyShopImpl.h"
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
@@ -27,15 +28,15 @@ namespace {
 // The toolkit's alignment 4: centred horizontally and vertically.
 constexpr std::uint8_t kAlignCentre = 4;
 constexpr std::int32_t kHeartsFull = 5;
-constexpr std::int32_t kHeartsShownMost = 9999;
+constexpr std::int64_t kHeartsShownMost = 9999;
 
-std::int32_t PlayerGold(Player* player) {
-    return static_cast<std::int32_t>(player != nullptr ? player->GetGold() : GameNetHandlerUtil::GetEmptyGold());
+// The amounts as the unsigned counts the server sends.
+std::int64_t PlayerGold(Player* player) {
+    return player != nullptr ? player->GetGold() : GameNetHandlerUtil::GetEmptyGold();
 }
 
-std::int32_t PlayerDiamonds(Player* player) {
-    return player != nullptr ? player->GetDiamond()
-                             : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyDiamond().values[0]);
+std::int64_t PlayerDiamonds(Player* player) {
+    return player != nullptr ? UnsignedAmount(player->GetDiamond()) : GameNetHandlerUtil::GetEmptyDiamond().values[0];
 }
 
 // Hides and shows a control at once, which starts its show animation again.
@@ -70,7 +71,7 @@ void PuzzleCommonHeadImpl::OnEventShow(ZoGUIEventArgs& args) {
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
     if (player == nullptr) return;
     BringToFront();
-    const std::int32_t diamonds = player->GetDiamond();
+    const std::int64_t diamonds = PlayerDiamonds(player);
     SetDimondActionNum(diamonds, diamonds, kScrollSteps);
 }
 
@@ -101,13 +102,13 @@ ZoVector2 PuzzleCommonHeadImpl::GetHeartPos() const {
     return m_lab_Fuheart1 != nullptr ? m_lab_Fuheart1->GetRenderRealPTAbs() : ZoVector2(0.0f, 0.0f);
 }
 
-void PuzzleCommonHeadImpl::SetCoinActionNum(std::int32_t from, std::int32_t to, std::int32_t steps) {
+void PuzzleCommonHeadImpl::SetCoinActionNum(std::int64_t from, std::int64_t to, std::int32_t steps) {
     if (from != to && to != mShownCoin) Replay(m_pic_AniCoin);
     mCoinScroll.Init(to == mShownCoin ? to : from, to, steps);
     mShownCoin = to;
 }
 
-void PuzzleCommonHeadImpl::SetDimondActionNum(std::int32_t from, std::int32_t to, std::int32_t steps) {
+void PuzzleCommonHeadImpl::SetDimondActionNum(std::int64_t from, std::int64_t to, std::int32_t steps) {
     if (from != to && to != mShownDiamond) Replay(m_pic_AniDiamond);
     mDiamondScroll.Init(to == mShownDiamond ? to : from, to, steps);
     mShownDiamond = to;
@@ -115,8 +116,8 @@ void PuzzleCommonHeadImpl::SetDimondActionNum(std::int32_t from, std::int32_t to
 
 void PuzzleCommonHeadImpl::CheckChanged() {
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    const std::int32_t gold = PlayerGold(player);
-    const std::int32_t diamonds = PlayerDiamonds(player);
+    const std::int64_t gold = PlayerGold(player);
+    const std::int64_t diamonds = PlayerDiamonds(player);
     if (!mCountersPrimed) {
         SetCoinActionNum(0, gold, kScrollSteps);
         SetDimondActionNum(0, diamonds, kScrollSteps);
@@ -148,7 +149,7 @@ void PuzzleCommonHeadImpl::RefreshHeartStatus() {
     if (mActivityId == 0) {
         HideControl(m_pic_snow);
         VeyHeart& heart = player->GetHeart();
-        const std::int32_t total = heart.GetHeartNum() + player->GetGoldHeartNum();
+        const std::int64_t total = heart.Total();
         if (total == kHeartsFull) {
             SetLabelText(m_lab_Nowtime, "5");
             if (m_picc_heart != nullptr) m_picc_heart->SetIndex(1);

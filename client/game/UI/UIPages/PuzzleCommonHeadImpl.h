@@ -46,9 +46,9 @@ public:
     void SetHeartButton(bool enabled);
     // Where flying hearts land: the absolute position of lab_Fuheart1, in pixels.
     ZoVector2 GetHeartPos() const;
-    // Start a rolling change of the gold or diamond counter.
-    void SetCoinActionNum(std::int32_t from, std::int32_t to, std::int32_t steps);
-    void SetDimondActionNum(std::int32_t from, std::int32_t to, std::int32_t steps);
+    // Start a rolling change of the gold or diamond counter (amounts 0 to 4294967295).
+    void SetCoinActionNum(std::int64_t from, std::int64_t to, std::int32_t steps);
+    void SetDimondActionNum(std::int64_t from, std::int64_t to, std::int32_t steps);
 
     // The owners, none owned; whoever takes the bar over sets its own and clears the others.
     PuzzleWindowComp* mPuzzleWindowComp = nullptr;
@@ -59,8 +59,8 @@ public:
     NumberScroll mCoinScroll;
     NumberScroll mDiamondScroll;
     // The values the counters were last sent towards.
-    std::int32_t mShownCoin = 0;
-    std::int32_t mShownDiamond = 0;
+    std::int64_t mShownCoin = 0;
+    std::int64_t mShownDiamond = 0;
     bool mCountersPrimed = false;
     // Cleared by the lobby while a timed round starts, so that the spent cost does not roll.
     bool mTrackPlayerValues = true;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ActivitySystem.h"
+#include "Amounts.h"
 #include "ControlLookup.h"
 #include "FruitBulletSystem.h"
 #include "GiftController.h"
@@ -201,14 +202,14 @@ void PuzzlePropImpl::InitNewGuideUI() {
     ShowStartArea();
 }
 
-int PuzzlePropImpl::DiscountedPrice(const MyPropData& prop) const {
+std::int64_t PuzzlePropImpl::DiscountedPrice(const MyPropData& prop) const {
     int discount = 0;
     if (mPuzzleWindowComp != nullptr) {
         if (!mPuzzleWindowComp->GetPropDiscount(kDiscountKind, prop.discountKey, -1, discount)) discount = 0;
     } else if (!GameNetHandler::GetInstance()->GetPuzzleItemActivity(kDiscountKind, prop.discountKey, -1, discount)) {
         discount = 0;
     }
-    return discount != 0 ? discount * prop.price / 100 : prop.price;
+    return discount != 0 ? DiscountedAmount(prop.price, discount) : ClampAmount(prop.price);
 }
 
 void PuzzlePropImpl::ShowItemPrice(int i, bool chosen) {
@@ -242,7 +243,7 @@ void PuzzlePropImpl::ShowItemPrice(int i, bool chosen) {
              ? mPuzzleWindowComp->GetPropDiscount(kDiscountKind, prop.discountKey, -1, discount)
              : GameNetHandler::GetInstance()->GetPuzzleItemActivity(kDiscountKind, prop.discountKey, -1, discount)) &&
         discount != 0;
-    const int shownPrice = discounted ? discount * prop.price / 100 : prop.price;
+    const std::int64_t shownPrice = discounted ? DiscountedAmount(prop.price, discount) : ClampAmount(prop.price);
     if (chosen) {
         ShowControlIf(slot.m_pic_right, true);
         ShowControlIf(slot.m_picc_itemselect, true);
@@ -306,12 +307,13 @@ bool PuzzlePropImpl::DeductMoney(int i) {
     if (mTaken.size() < m_ItemList.size()) mTaken.resize(m_ItemList.size());
     const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
     if (prop.currency == kCurrencyDiamond) {
-        const int cost = DiscountedPrice(prop);
-        if (player->GetDiamond() < cost) {
+        const std::int64_t cost = DiscountedPrice(prop);
+        const std::uint32_t diamonds = UnsignedAmount(player->GetDiamond());
+        if (diamonds < cost) {
             if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
             return false;
         }
-        player->SetDiamond(player->GetDiamond() - cost);
+        player->SetDiamond(static_cast<std::int32_t>(diamonds - static_cast<std::uint32_t>(cost)));
         if (static_cast<std::size_t>(i) < mTaken.size())
             mTaken[static_cast<std::size_t>(i)] = Taken{kCurrencyDiamond, cost};
         return true;
@@ -339,7 +341,8 @@ bool PuzzlePropImpl::ReturnMoney(int i) {
     if (player == nullptr || i < 0 || static_cast<std::size_t>(i) >= mTaken.size()) return true;
     Taken& taken = mTaken[static_cast<std::size_t>(i)];
     if (taken.currency == kCurrencyDiamond) {
-        player->SetDiamond(player->GetDiamond() + taken.amount);
+        player->SetDiamond(
+            static_cast<std::int32_t>(UnsignedAmount(player->GetDiamond()) + static_cast<std::uint32_t>(taken.amount)));
     } else if (taken.currency == kCurrencyGold) {
         player->GetGold() += static_cast<std::uint32_t>(taken.amount);
     }
@@ -360,7 +363,7 @@ bool PuzzlePropImpl::IsEnoughMoneyForItem(int i) const {
     if (player == nullptr || i < 0 || i >= static_cast<int>(mProps.size())) return false;
     if (player->GetStageItemData(i) >= 1) return true;
     const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
-    if (prop.currency == kCurrencyDiamond) return player->GetDiamond() >= prop.price;
+    if (prop.currency == kCurrencyDiamond) return UnsignedAmount(player->GetDiamond()) >= std::int64_t{prop.price};
     if (prop.currency == kCurrencyGold) {
         const bool repeat =
             std::find(mHistorySnapshot.begin(), mHistorySnapshot.end(), i + 1) != mHistorySnapshot.end();
@@ -565,7 +568,7 @@ void PuzzlePropImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 void PuzzlePropImpl::StartStage() {
     Player* player = SignedIn();
     if (player == nullptr || mPuzzleWindowComp == nullptr) return;
-    if (player->GetHeart().GetHeartNum() + player->GetGoldHeartNum() == 0) {
+    if (player->GetHeart().Total() == 0) {
         mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyHeart, true);
         return;
     }
@@ -579,7 +582,7 @@ void PuzzlePropImpl::Update(float seconds) {
     PuzzlePropDesign::Update(seconds);
     UpdateDropHeart(seconds);
     if (Visible(m_pan_buyflower)) {
-        if (Player* player = SignedIn()) SetNumber(m_lab_Diamondnumber, player->GetDiamond());
+        if (Player* player = SignedIn()) SetNumber(m_lab_Diamondnumber, UnsignedAmount(player->GetDiamond()));
     }
 }
 

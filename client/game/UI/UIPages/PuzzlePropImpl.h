@@ -65,7 +65,7 @@ public:
     // What a chosen slot took from the player, given back exactly on unchoosing.
     struct Taken {
         std::int32_t currency = -1;
-        std::int32_t amount = 0;
+        std::int64_t amount = 0;
     };
 
     PuzzlePropImpl();
@@ -113,7 +113,8 @@ public:
     bool IsChosen(int slot) const;
     // The discounted price: the running kind-110 discount in percent of the price, the price when
     // none runs or it is 0.
-    int DiscountedPrice(const MyPropData& prop) const;
+    // The price after the running discount, worked in 64 bits and held to 0 .. 4294967295.
+    std::int64_t DiscountedPrice(const MyPropData& prop) const;
 
     // ---- The random item ----
     void RefreshRandomItemPro();

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "Amounts.h"
 #include "BuyShopImpl.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
@@ -99,14 +100,12 @@ bool PuzzleToolTipsImpl::IsEnoughMoneyForItem(int index) const {
     if (player != nullptr && player->GetStageItemData(index) != 0) return true;
     const MyPropData& prop = mPropList[static_cast<std::size_t>(index)];
     if (prop.currency == kCurrencyDiamond) {
-        const std::int32_t diamonds = player != nullptr
-                                          ? player->GetDiamond()
-                                          : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyDiamond().values[0]);
+        const std::int64_t diamonds =
+            player != nullptr ? UnsignedAmount(player->GetDiamond()) : GameNetHandlerUtil::GetEmptyDiamond().values[0];
         return diamonds >= prop.price;
     }
     if (prop.currency == kCurrencyGold) {
-        const std::int32_t gold =
-            static_cast<std::int32_t>(player != nullptr ? player->GetGold() : GameNetHandlerUtil::GetEmptyGold());
+        const std::int64_t gold = player != nullptr ? player->GetGold() : GameNetHandlerUtil::GetEmptyGold();
         return gold >= prop.price;
     }
     return false;

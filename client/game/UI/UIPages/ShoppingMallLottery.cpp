@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Amounts.h"
 #include "CommonEvent.h"
 #include "ControlLookup.h"
 #include "GameNetHandlerShop.h"
@@ -137,7 +138,7 @@ void ShoppingMallUIImpl::FillLotteryPrices() {
     for (const PkgCS::StoreLotteryCostConfig& cost : costs) {
         const char* label = cost.value3 == 1 ? "lab_onetimesnum" : "lab_tentimesnum";
         const std::uint64_t price = LotteryShownPrice(cost.value1, cost.value2);
-        SetLabelText(FindControl<ZoGUILabel>(this, label), addSplit(static_cast<int>(price), 3));
+        SetLabelText(FindControl<ZoGUILabel>(this, label), addSplit(ClampAmount(static_cast<std::int64_t>(price)), 3));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Amounts.h"
 #include "BuyShopImpl.h"
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
@@ -123,7 +124,9 @@ void ShoppingMallUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 
 std::uint32_t ShoppingMallUIImpl::DiscountedPrice(std::uint32_t price, std::uint32_t discount) {
     const std::uint64_t whole = static_cast<std::uint64_t>(price) * discount;
-    return static_cast<std::uint32_t>(whole / 100 + (whole % 100 != 0 ? 1 : 0));
+    // A percent above 100 may raise the price past 32 bits: held at the largest amount.
+    return static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(whole / 100 + (whole % 100 != 0 ? 1 : 0), static_cast<std::uint64_t>(kMaxAmount)));
 }
 
 int ShoppingMallUIImpl::ProductFrame(int kind, int itemId) {
@@ -145,10 +148,10 @@ int ShoppingMallUIImpl::ProductFrame(int kind, int itemId) {
     }
 }
 
-std::int32_t ShoppingMallUIImpl::ShopScore() {
+std::int64_t ShoppingMallUIImpl::ShopScore() {
     Player* player = MallPlayer();
-    return player != nullptr ? player->GetStoreScore()
-                             : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyStoreScore().values[0]);
+    return player != nullptr ? UnsignedAmount(player->GetStoreScore())
+                             : GameNetHandlerUtil::GetEmptyStoreScore().values[0];
 }
 
 bool ShoppingMallUIImpl::NotOffered(const PkgCS::GoodsInfo& goods, std::uint64_t now) const {
@@ -164,7 +167,7 @@ void ShoppingMallUIImpl::InitShoppingMall() {
     Player* player = MallPlayer();
     const ShoppingMallSystem* mall = MallSystem(player);
     if (mall == nullptr) return;
-    SetScoreActionNum(0, player->GetStoreScore(), kScoreSteps);
+    SetScoreActionNum(0, UnsignedAmount(player->GetStoreScore()), kScoreSteps);
     const std::uint64_t now = player->GetServerMoniTime();
     int notOffered = 0;
     for (const PkgCS::GoodsInfo& goods : mall->GetGoods()) {
@@ -205,12 +208,11 @@ void ShoppingMallUIImpl::FillSlot(ProductDesign& slot, const PkgCS::GoodsInfo& g
     if (goods.scorePrice != 0) {
         ShowControlIf(slot.costType, true);
         MallFrame(slot.costType, 1);
-        SetLabelText(slot.price, addSplit(static_cast<int>(DiscountedPrice(goods.scorePrice, goods.pricePercent)), 3));
+        SetLabelText(slot.price, addSplit(DiscountedPrice(goods.scorePrice, goods.pricePercent), 3));
     } else if (goods.diamondPrice != 0) {
         ShowControlIf(slot.costType, true);
         MallFrame(slot.costType, 0);
-        SetLabelText(slot.price,
-                     addSplit(static_cast<int>(DiscountedPrice(goods.diamondPrice, goods.pricePercent)), 3));
+        SetLabelText(slot.price, addSplit(DiscountedPrice(goods.diamondPrice, goods.pricePercent), 3));
     }
     SetLabelText(slot.name, std::string(goods.name, strnlen(goods.name, sizeof goods.name)));
 
@@ -327,13 +329,13 @@ void ShoppingMallUIImpl::HandleMallEvent(Talum::Event* event) {
 void ShoppingMallUIImpl::Update(float seconds) {
     ShoppingMallUIDesign::Update(seconds);
     UpdateChou10Ani(seconds);
-    const std::int32_t score = ShopScore();
+    const std::int64_t score = ShopScore();
     if (mScoreTarget != score) SetScoreActionNum(mScoreTarget, score, kScoreSteps);
     mScoreScroll.Update();
     SetLabelText(m_lab_shopscore, addSplit(mScoreScroll.GetCurrent(), 3));
 }
 
-void ShoppingMallUIImpl::SetScoreActionNum(std::int32_t from, std::int32_t to, std::int32_t steps) {
+void ShoppingMallUIImpl::SetScoreActionNum(std::int64_t from, std::int64_t to, std::int32_t steps) {
     if (from != to && to != mScoreTarget) ReplayControl(m_pic_AniScoreChange);
     mScoreScroll.Init(mScoreTarget == to ? to : from, to, steps);
     mScoreTarget = to;

@@ -62,7 +62,7 @@ public:
     void HideShoppingMallWnd();
     // Starts the roll of the shop score from `from` to `to` over `steps` frames; a real change
     // flashes "pic_AniScoreChange".
-    void SetScoreActionNum(std::int32_t from, std::int32_t to, std::int32_t steps);
+    void SetScoreActionNum(std::int64_t from, std::int64_t to, std::int32_t steps);
     // Hands a shop reply (game events 745 to 750) to its handler; the event is not owned.
     void HandleMallEvent(Talum::Event* event);
 
@@ -197,7 +197,7 @@ public:
     int mBackTarget = 0;
     bool mFilled = false;
     // The shop score the rolling display heads for.
-    std::int32_t mScoreTarget = 0;
+    std::int64_t mScoreTarget = 0;
     NumberScroll mScoreScroll;
     // Which not-enough-score message is open: 0 the one leading to the activity, 1 the other.
     int mTipContext = 0;
@@ -215,7 +215,8 @@ private:
     bool SlotClicked(const ZoGUIControl* sender);
     void ShowPackage(const PkgCS::GoodsInfo& goods);
     // The score shown: the player's shop score, 0 without a player.
-    static std::int32_t ShopScore();
+    // The player's shop score as the unsigned count the server sends.
+    static std::int64_t ShopScore();
 
     // The shared currency bar (page 160) shown or hidden; the showing only with an owner.
     void ShowCurrencyBar();

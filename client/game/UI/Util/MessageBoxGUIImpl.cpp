@@ -91,6 +91,7 @@ ZoGUIWindow* MessageBoxGUIImpl::Create() { return new MessageBoxGUIImpl(); }
 // player must answer. While the box is shown it steps back in front of any page standing before it.
 void MessageBoxGUIImpl::UpdateSelf(float seconds) {
     VeyWindow::UpdateSelf(seconds);
+    if (mVisible && PopupGUI::self != nullptr) PopupGUI::self->CloseBoxOfHiddenPage();
     if (!mVisible || mParent == nullptr || PanelCenter::self == nullptr) return;
     const auto& pages = PanelCenter::self->GetPanels();
     for (ZoGUIControl* c : mParent->mChildren) {  // front first

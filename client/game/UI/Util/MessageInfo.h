@@ -39,6 +39,9 @@ struct MessageInfo {
     MessageSlot* stayOpenCallback = nullptr;
     MessageListSlot* listItemCallback = nullptr;
     MessageAnimSlot* animCallback = nullptr;
+    // The page (its registry type) the box belongs to; -1 none. A box whose page is not shown when
+    // its turn comes is dropped without its callbacks, and an open one closes when the page goes.
+    int32_t ownerPage = -1;
 
     // Deletes the four callbacks and forgets them.
     void DeleteCallbacks() {

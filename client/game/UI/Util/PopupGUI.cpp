@@ -106,12 +106,40 @@ void PopupGUI::AnswerFront(int result) {
     front.DeleteCallbacks();
 }
 
+bool PopupGUI::OwnerShown(const MessageInfo& info) {
+    if (info.ownerPage < 0) return true;
+    ZoGUIControl* page = PanelCenter::self != nullptr
+                             ? PanelCenter::self->GetPanel(static_cast<PanelType>(info.ownerPage), false)
+                             : nullptr;
+    return page != nullptr && page->mVisible;
+}
+
+void PopupGUI::DropFront() {
+    if (mQueue.empty()) return;
+    mQueue.front().DeleteCallbacks();
+    mQueue.erase(mQueue.begin());
+}
+
+void PopupGUI::CloseBoxOfHiddenPage() {
+    if (!mBoxOpen || mQueue.empty() || OwnerShown(mQueue.front())) return;
+    ubxLog("PopupGUI: the page of the open message (type %d) is gone; the message closes with it",
+           int(mQueue.front().ownerPage));
+    DropFront();
+    ShowNextMessage();
+}
+
 void PopupGUI::ShowNextMessage() {
     // A request no panel can show would wait for a close that never comes and stall the queue.
     while (!mQueue.empty() && (mQueue.front().type > kLastMessageType ||
                                (mMessageBox != nullptr && !mMessageBox->HasPanel(mQueue.front().type)))) {
         ubxLog("PopupGUI: no panel for message type %u; answered as cancelled", unsigned(mQueue.front().type));
         AnswerFront(MessageBoxGUIImpl::kResultCancel);
+    }
+    // A message of a page that was left meanwhile is not shown over whatever page is open now.
+    while (!mQueue.empty() && !OwnerShown(mQueue.front())) {
+        ubxLog("PopupGUI: the page that asked for a message (type %d) is gone; the message is dropped",
+               int(mQueue.front().ownerPage));
+        DropFront();
     }
     if (mQueue.empty()) {
         if (mMessageBox != nullptr) {

@@ -59,6 +59,9 @@ public:
     // Deletes the queued callbacks that call into owner (an object going away); its boxes stay
     // queued and close without calling anyone.
     void ForgetCallbacksOf(const void* owner);
+    // Each frame of the open box: a box whose page is no longer shown closes without its callbacks
+    // (one log line) and the next one shows.
+    void CloseBoxOfHiddenPage();
 
     // Creates the message-box window once.
     void CreateMessageBox();
@@ -91,6 +94,10 @@ public:
 
 private:
     void CancelDelayTimer();
+    // Whether the page a box belongs to is shown (true for a box of no page).
+    static bool OwnerShown(const MessageInfo& info);
+    // Drops the front request without calling it.
+    void DropFront();
     // Calls the front request back with result (when it has a callback) and drops it.
     void AnswerFront(int result);
 

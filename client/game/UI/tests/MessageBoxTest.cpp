@@ -530,11 +530,12 @@ TEST_F(MessageBoxTest, AShownBoxIsDrawn) {
     const ZoTestPixel inside = mGL.ReadPixel2D(int32_t(at.x) + 6, int32_t(at.y) + 80);
     EXPECT_TRUE(inside.Near(ZoTestPixel{41, 66, 133, 255}, 12))
         << int(inside.r) << "," << int(inside.g) << "," << int(inside.b);
-    // The orange face of the confirm button, left of its caption.
+    // The orange face of the confirm button (its theme style), left of its caption.
     const ZoGUIControl* confirm = Child("btn_ConfirmQu", 0);
     const ZoVector2 button = confirm->GetRenderRealPTAbs();
     const ZoTestPixel face = mGL.ReadPixel2D(int32_t(button.x) + 24, int32_t(button.y) + 32);
-    EXPECT_GT(face.r, 180);
+    EXPECT_GT(face.r, 130);
+    EXPECT_GT(face.r, 2 * face.b + 60);
     EXPECT_LT(face.b, 80);
     // Outside the box the screen stays dark.
     const ZoTestPixel outside = mGL.ReadPixel2D(20, 20);

@@ -51,6 +51,7 @@
 #include "ZoAudioManager.h"
 #include "ZoBGMManagerNew.h"
 #include "ZoCSSocketService.h"
+#include "ZoConfig.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIRichText.h"
@@ -187,9 +188,11 @@ void PageHarness::SetUp() {
     ServeSample();
     ASSERT_TRUE(VeyGame::ServerConfig::SetGameServerSetting("127.0.0.1:" + std::to_string(mServer->Port())));
 
+    // The layouts, templates, sprite files and language table are read from the binary twins the
+    // build writes, as the program reads them, so that what a page test sees is what a player sees.
+    ubxFrameWorkPreferBinaryResources(true);
     GameRun::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(mGL.SetFillsPixels(false));
     // The shell's loading cover: it covers and uncovers at once, so a screened world switch takes
     // a few frames.
     VeyGame::LoadingScene::Cover cover;
@@ -209,6 +212,8 @@ void PageHarness::SetUp() {
 
 void PageHarness::TearDown() {
     GameRun::TearDown();
+    ubxFrameWorkPreferBinaryResources(false);
+    ZoConfig::mBinaryLoad = false;
     VeyGame::SystemUtil::SetPlatformHooks(VeyGame::SystemUtil::PlatformHooks());
     mLocation.reset();
     LeavePlatformPeer();
@@ -601,9 +606,14 @@ std::string PageHarness::Text(std::int32_t id) {
     const bool written = mGL.WritePNG(path);
     if (!filled) mGL.SetFillsPixels(false);
     if (!written) return ::testing::AssertionFailure() << "cannot write " << path << ": " << mGL.GetError();
+    // Beside the picture, the pages it shows (type and window name, one a line), for the gallery.
+    std::ofstream shown(std::string(VEYGAME_PAGES_DIR) + "/" + name + ".pages");
+    if (VeyGame::PanelCenter::self != nullptr) {
+        for (const auto& [type, page] : VeyGame::PanelCenter::self->GetPanels()) {
+            if (page != nullptr && page->mVisible) shown << static_cast<int>(type) << " " << page->mName << "\n";
+        }
+    }
     return ::testing::AssertionSuccess();
 }
-
-void PageHarness::FillPixels() { mGL.SetFillsPixels(true); }
 
 }  // namespace PageTest

@@ -143,11 +143,8 @@ protected:
     static std::string Text(std::int32_t id);
     // Writes the last drawn frame to build/pages/<name>.png.
     ::testing::AssertionResult Snapshot(const std::string& name);
-    // Frames are drawn with every draw call but fill no pixels (the software rasteriser's fill is
-    // most of a frame's cost), and Snapshot draws its frame again into pixels. A test that reads
-    // pixels itself, or whose game reads them (a screenshot to share), calls this first: every
-    // frame from then on fills pixels.
-    void FillPixels();
+    // Unless the fixture fills pixels (GameRun::FillsPixels), Snapshot draws its frame again,
+    // into pixels.
     // What the device's location service (the platform stand-in the game's location hooks reach,
     // polled before each frame) answers: "LONGITUDE,LATITUDE", "off", "denied" or "error:N".
     void SetLocation(const std::string& setting);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,11 @@ public:
     virtual std::vector<std::uint32_t> GetTableTags() const = 0;
     // False when the table cannot be copied.
     virtual bool CopyTable(std::uint32_t tag, std::vector<std::uint8_t>& bytes) const = 0;
+    // The table's length in bytes (0 when it cannot be had), and the table copied into out, which
+    // holds length bytes; false when it cannot be copied. A font rebuilt from its tables is then
+    // written in place, without a second copy of each table. By default through CopyTable.
+    virtual std::size_t TableLength(std::uint32_t tag) const;
+    virtual bool CopyTableTo(std::uint32_t tag, std::uint8_t* out, std::size_t length) const;
 };
 
 // A font object of this platform: a FreeType face over a font file.
@@ -27,6 +33,8 @@ public:
     bool IsOpen() const { return mFace != nullptr; }
     std::vector<std::uint32_t> GetTableTags() const override;
     bool CopyTable(std::uint32_t tag, std::vector<std::uint8_t>& bytes) const override;
+    std::size_t TableLength(std::uint32_t tag) const override;
+    bool CopyTableTo(std::uint32_t tag, std::uint8_t* out, std::size_t length) const override;
 
 private:
     void* mLibrary = nullptr;  // FT_Library, owned
@@ -39,6 +47,8 @@ public:
     // The font file of font (null gives false and nothing). Tables keep the font's order, each
     // padded to 4 bytes; "OTTO" when there is a "CFF " table, else version 0x00010000.
     static bool FontDataForFont(const FontTableSource* font, std::vector<std::uint8_t>& data);
+    // The same into a string, as files are written from one.
+    static bool FontDataForFont(const FontTableSource* font, std::string& data);
     // Sum of the bytes as big-endian 32-bit words, the last one zero-padded.
     static std::uint32_t TableChecksum(const std::uint8_t* bytes, std::size_t length);
 };

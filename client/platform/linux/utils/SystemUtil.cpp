@@ -116,9 +116,9 @@ void* RunFontJob(void* argument) {
         ShowAlertOnMainThread(kTextSystemFontMissing);
         return nullptr;
     }
-    std::vector<std::uint8_t> data;
-    if (SystemFont::FontDataForFont(&font, data) &&
-        WriteFileAtomically(job->path, std::string(data.begin(), data.end()))) {
+    // One copy of the font in memory: built in the string it is written from.
+    std::string data;
+    if (SystemFont::FontDataForFont(&font, data) && WriteFileAtomically(job->path, data)) {
         gSystemFontReady = true;
     } else {
         ubxLog("SystemUtil: cannot write the font file %s\n", job->path.c_str());

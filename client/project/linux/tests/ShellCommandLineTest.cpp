@@ -113,6 +113,7 @@ TEST_F(ShellProgram, HelpVersionAndBadOptionsEndAtOnceWithTheirCodes) {
         {{"--headless", "--frames"}, 2, "", "--frames needs a value"},
         {{"--frames", "-1"}, 2, "", "--frames needs a value, not the option -1"},
         {{"--bogus"}, 2, "", "unknown option --bogus"},
+        {{"--no-fill", "--frames", "1"}, 2, "", "--no-fill needs --headless"},
         {{"--level", "0:5"}, 2, "", "bad level \"0:5\" (STAGE:SEED)"},
         {{"--level", "3"}, 2, "", "bad level \"3\" (STAGE:SEED)"},
         {{"--level", "3:x"}, 2, "", "bad level \"3:x\" (STAGE:SEED)"},

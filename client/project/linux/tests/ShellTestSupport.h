@@ -35,6 +35,8 @@ protected:
         char program[] = "veygame";
         char* argv[] = {program};
         ASSERT_TRUE(settings.Parse(1, argv, &error)) << error;
+        // Pictures are drawn when they are read; the frames between fill no pixels.
+        settings.fillsPixels = false;
         // Injected only when a test asks for frame 0's touches.
         ASSERT_TRUE(settings.AddTouch("0:began:3:5:5", &error)) << error;
         Configure(&settings);

@@ -67,10 +67,10 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // file), the weekly contest's art (UI/: one image, one frame and one actor file), the medal
     // pop-ups' art (UI/: one image, one frame and one actor file), the profile pages' medals (UI/:
     // one image and one frame file), the special-achievement show's art and the pet skill page's
-    // (UI/: one image, one frame and one actor file each), and the score shop's reveals (UI/: one
-    // actor file).
-    ASSERT_EQ(21u, images->GetFileCount());
-    ASSERT_EQ(27u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    // (UI/: one image, one frame and one actor file each), the score shop's reveals (UI/: one
+    // actor file) and the pages' theme art (UI/: one image and one frame file).
+    ASSERT_EQ(22u, images->GetFileCount());
+    ASSERT_EQ(28u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(43u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.

@@ -15,7 +15,7 @@ protected:
         for (uint32_t p = 0; p < step->GetHAPackCount(); ++p) {
             const Zo2DSRenderStep::Pack& pack = step->GetHAPack(p);
             for (uint32_t e = 0; e < pack.mElementCount; ++e) {
-                corners.emplace_back(pack.mElements[e]->x, pack.mElements[e]->y);
+                corners.emplace_back(step->GetElementVertex(pack, e).x, step->GetElementVertex(pack, e).y);
             }
         }
         return corners;

@@ -127,9 +127,9 @@ TEST_F(ZoFontArtTest, ArtGlyphsDrawScaledWithEightStrokeCopies) {
     EXPECT_EQ(1u, glyph.mTexEnv);
     EXPECT_EQ(1u, stroke.mFilter);
     EXPECT_EQ(1u, glyph.mFilter);
-    EXPECT_EQ(48.0f, stroke.mElements[0]->x);
-    EXPECT_EQ(48.0f, stroke.mElements[0]->y);
-    EXPECT_EQ(52.0f, stroke.mElements[7]->x);
-    EXPECT_EQ(52.0f, stroke.mElements[7]->y);
-    EXPECT_EQ(50.0f, glyph.mElements[0]->x);
+    EXPECT_EQ(48.0f, Zo2DSRenderStep::sInstance->GetElementVertex(stroke, 0).x);
+    EXPECT_EQ(48.0f, Zo2DSRenderStep::sInstance->GetElementVertex(stroke, 0).y);
+    EXPECT_EQ(52.0f, Zo2DSRenderStep::sInstance->GetElementVertex(stroke, 7).x);
+    EXPECT_EQ(52.0f, Zo2DSRenderStep::sInstance->GetElementVertex(stroke, 7).y);
+    EXPECT_EQ(50.0f, Zo2DSRenderStep::sInstance->GetElementVertex(glyph, 0).x);
 }

@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include "ZoGUIDialogFactoryMgr.h"
 #include "ZoGUIImeManager.h"
 #include "ZoGUILanguage.h"
+#include "ZoGUILayoutCache.h"
 #include "ZoGUILib.h"
 #include "ZoGUITemplateStore.h"
 #include "ZoGUITestSupport.h"
@@ -135,6 +138,89 @@ TEST_F(ZoGUILibTest, LayoutsLoadFromXmlAndFromTheirBinaryTwins) {
     // With binary loading on, a layout whose twin is missing does not open.
     ZoConfig::mBinaryLoad = true;
     EXPECT_EQ(nullptr, ZoGUIDesktop::sInstance->AddWindowFromFile("UI/Layout/Test.zoLayout"));
+}
+
+namespace {
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A window's tree as its twin holds it (the stamp aside).
+std::string TreeBytes(ZoGUIWindow& window) {
+    ZoMemStream stream;
+    window.SaveBinProperty(&stream);
+    window.SaveBinChildren(&stream);
+    return std::string(stream.mBytes.begin(), stream.mBytes.end());
+}
+
+}  // namespace
+
+// The twins a run reads are read once each, whole, and kept: a page built again from the kept
+// bytes is the page the file describes; a twin whose file changed is read again; a twin made from
+// another version of its layout is never read, the layout is.
+TEST_F(ZoGUILibTest, TwinsAreReadOnceUnlessChangedAndAStaleOneNotAtAll) {
+    ZoGUILib::Init();
+    ZoGUILayoutCache::Clear();
+    const fs::path layout = mTemp / "Page.zoLayout";
+    const fs::path twin = mTemp / "Page.zoLayout.bin";
+    fs::copy_file("UI/Layout/Test.zoLayout", layout);
+    ZoGUIWindow source;
+    ASSERT_TRUE(source.LoadXmlFile(layout.string()));
+    const ubxFileStamp stamp = ZoGUILayoutCache::StampOf(layout.string());
+    ASSERT_TRUE(source.SaveBinFile(twin.string(), &stamp));
+    source.mName = "Page";  // the desktop names a window after its file
+    const std::string fromFile = TreeBytes(source);
+
+    const std::size_t reads = ZoGUILayoutCache::FileReads();
+    ZoConfig::mBinaryLoad = true;
+    ZoGUIWindow* first = ZoGUIDesktop::sInstance->AddWindowFromFile(layout.string());
+    ZoGUIWindow* second = ZoGUIDesktop::sInstance->AddWindowFromFile(layout.string());
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ(reads + 1, ZoGUILayoutCache::FileReads());
+    EXPECT_EQ(fromFile, TreeBytes(*first));
+    EXPECT_EQ(fromFile, TreeBytes(*second));
+    EXPECT_NE(nullptr, second->RecChildByName("FrameInner"));  // the template link followed again
+    EXPECT_EQ(first->RecChildByName("close")->mID, second->RecChildByName("close")->mID);
+
+    // The twin rewritten (a control renamed): the next page reads it again.
+    source.RecChildByName("box")->mName = "renamed_box";
+    ASSERT_TRUE(source.SaveBinFile(twin.string(), &stamp));
+    ZoGUIWindow* changed = ZoGUIDesktop::sInstance->AddWindowFromFile(layout.string());
+    ASSERT_NE(nullptr, changed);
+    EXPECT_EQ(reads + 2, ZoGUILayoutCache::FileReads());
+    EXPECT_NE(nullptr, changed->RecChildByName("renamed_box"));
+
+    // The layout changed after its twin was made: the twin (which still says "renamed_box") is
+    // not read, neither from its file nor from what was kept, and the page is the layout's.
+    {
+        std::string xml = Bytes(layout);
+        xml.replace(xml.find("Name=\"box\""), 10, "Name=\"edited\"");
+        std::ofstream(layout, std::ios::binary | std::ios::trunc) << xml;
+    }
+    ZoGUIWindow* edited = ZoGUIDesktop::sInstance->AddWindowFromFile(layout.string());
+    ASSERT_NE(nullptr, edited);
+    EXPECT_NE(nullptr, edited->RecChildByName("edited"));
+    EXPECT_EQ(nullptr, edited->RecChildByName("renamed_box"));
+    EXPECT_FALSE(edited->LoadBinFile(twin.string()));
+    ZoGUILayoutCache::Clear();
+    EXPECT_FALSE(edited->LoadBinFile(twin.string()));
+    EXPECT_EQ(reads + 2, ZoGUILayoutCache::FileReads());
+
+    // A twin without its layout beside it (a resource set shipped as twins) and a twin of an
+    // older build without a stamp are read.
+    fs::remove(layout);
+    ZoGUIWindow alone;
+    EXPECT_TRUE(alone.LoadBinFile(twin.string()));
+    EXPECT_NE(nullptr, alone.RecChildByName("renamed_box"));
+    const std::string stamped = Bytes(twin);
+    std::ofstream(twin, std::ios::binary | std::ios::trunc) << stamped.substr(20);
+    ZoGUIWindow older;
+    EXPECT_TRUE(older.LoadBinFile(twin.string()));
+    EXPECT_NE(nullptr, older.RecChildByName("renamed_box"));
+    ZoGUILayoutCache::Clear();
 }
 
 TEST_F(ZoGUILibTest, LanguageLinesKeepTheirIdsAndTexts) {

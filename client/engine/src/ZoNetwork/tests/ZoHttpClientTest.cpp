@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -154,8 +155,8 @@ TEST_F(ZoHttpClientTest, FailuresCallBackOnceWithNothingAndLeaveTheClientIdle) {
     const Case cases[] = {
         {"not found", server.Url("/missing"), 0, 404},
         {"server error", server.Url("/error"), 0, 500},
-        {"time-out", server.Url("/silent"), 300, 200},
-        {"refused", "http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort()) + "/x", 0, 200},
+        {"time-out", server.Url("/silent"), 300, 0},
+        {"refused", "http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort()) + "/x", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,15 +229,17 @@ TEST_F(ZoHttpClientTest, OnlyWebAddressesAndRedirectsWithinTheHostAreFollowed) {
     server.Route("/to-file", redirect("file:///etc/hostname"));
     server.Route("/hop1", redirect("/hop2"));
     server.Route("/hop2", redirect("/same"));
+    // A refused redirect is a failure: no status arrived for the resource asked for.
     const struct {
         std::string url;
         unsigned long result;
         const char* bytes;
+        uint32_t status;
     } rows[] = {
-        {server.Url("/same"), 0, "done"},   {server.Url("/same-absolute"), 0, "done"},
-        {server.Url("/other-host"), 1, ""}, {server.Url("/to-file"), 1, ""},
-        {server.Url("/hop1"), 1, ""},  // three redirects in a row
-        {"file:///etc/hostname", 1, ""},    {"ftp://127.0.0.1:" + port + "/final", 1, ""},
+        {server.Url("/same"), 0, "done", 200}, {server.Url("/same-absolute"), 0, "done", 200},
+        {server.Url("/other-host"), 1, "", 0}, {server.Url("/to-file"), 1, "", 0},
+        {server.Url("/hop1"), 1, "", 0},  // three redirects in a row
+        {"file:///etc/hostname", 1, "", 0},    {"ftp://127.0.0.1:" + port + "/final", 1, "", 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.url);
@@ -247,35 +250,67 @@ TEST_F(ZoHttpClientTest, OnlyWebAddressesAndRedirectsWithinTheHostAreFollowed) {
         ASSERT_TRUE(WaitIdle(client));
         EXPECT_EQ(row.result, rec.result);
         EXPECT_EQ(row.bytes, rec.bytes);
+        EXPECT_EQ(row.status, client.GetStatus());
     }
 }
 
+// A hostile peer's cut, oversized or endless answers fail with one line each and a status of 0;
+// what fits arrives whole (an empty body too), followed by a NUL byte.
 TEST_F(ZoHttpClientTest, IncompleteOrOversizedResponsesFail) {
     const std::string body(5000, 'b');
     server.Route("/cut-in-headers", {{"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"}});
     server.Route("/short-body", {{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\nConnection: close\r\n\r\nabc"}});
     server.Route("/large", {{Response("HTTP/1.1 200 OK", "", body)}});
+    server.Route("/huge-announced", {{"HTTP/1.1 200 OK\r\nContent-Length: 1099511627776\r\n\r\n" + body}});
     server.Route("/no-length", {{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body}});
-    server.Route("/fits", {{Response("HTTP/1.1 200 OK", "", "fits")}});
+    HttpTestServer::Reply endless{{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"}};
+    endless.repeat = std::string(1000, 'e');
+    server.Route("/endless", endless);
+    server.Route("/fits", {{Response("HTTP/1.1 200 OK", "", std::string(4096, 'f'))}});
+    server.Route("/fits-no-length", {{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(4000, 'g')}});
+    server.Route("/empty", {{Response("HTTP/1.1 200 OK", "", "")}});
 
     const struct {
         const char* path;
         unsigned long result;
+        size_t size;
+        uint32_t status;
+        const char* line;  // the one line logged
     } rows[] = {
-        {"/cut-in-headers", 1}, {"/short-body", 1}, {"/large", 1},  // over the limit of 4096 bytes
-        {"/no-length", 1},                                          // over the limit without a length announced
-        {"/fits", 0},
+        {"/cut-in-headers", 1, 0, 0, "ended inside the response headers"},
+        {"/short-body", 1, 0, 0, "failed"},
+        {"/large", 1, 0, 0, "announced as 5000 bytes exceeds 4096 bytes"},  // over the limit of 4096 bytes
+        {"/huge-announced", 1, 0, 0, "announced as 1099511627776 bytes exceeds 4096 bytes"},
+        {"/no-length", 1, 0, 0, "exceeds 4096 bytes"},  // over the limit without a length announced
+        {"/endless", 1, 0, 0, "exceeds 4096 bytes"},
+        {"/fits", 0, 4096, 200, nullptr},
+        {"/fits-no-length", 0, 4000, 200, nullptr},
+        {"/empty", 0, 0, 200, nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path);
         ZoHTTPClient client;
         client.SetMaxBodySize(4096);
         CallRecord rec;
+        testing::internal::CaptureStderr();
         ASSERT_TRUE(client.HttpGet(server.Url(row.path), &CallRecord::OnDone, &rec, nullptr));
         ASSERT_TRUE(rec.WaitForCall());
         ASSERT_TRUE(WaitIdle(client));
+        const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(row.result, rec.result);
+        EXPECT_EQ(row.size, rec.size);
+        EXPECT_EQ(row.status, client.GetStatus());
         EXPECT_LE(client.ContentReceived(), 4096u);
+        if (row.line) {
+            EXPECT_NE(std::string::npos, log.find(row.line)) << log;
+            EXPECT_EQ(1, std::count(log.begin(), log.end(), '\n')) << log;
+        } else {
+            EXPECT_EQ("", log);
+            ASSERT_NE(nullptr, rec.data);
+            EXPECT_EQ('\0', static_cast<const char*>(rec.data)[rec.size]);
+        }
+        client.ResetData();
+        EXPECT_EQ(0u, client.GetStatus());
     }
 }
 

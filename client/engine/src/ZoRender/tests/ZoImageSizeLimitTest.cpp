@@ -5,9 +5,14 @@
 
 #include "ZoImageFixtures.h"
 #include "ZoImageReader.h"
+#include "ZoImageReaderBMP.h"
+#include "ZoImageReaderDDS.h"
 #include "ZoImageReaderGIF.h"
 #include "ZoImageReaderJPG.h"
 #include "ZoImageReaderPNG.h"
+#include "ZoImageReaderPVR.h"
+#include "ZoImageReaderPZD.h"
+#include "ZoImageReaderXZD.h"
 #include "ZoPixelBuffer.h"
 
 namespace {
@@ -63,6 +68,40 @@ std::vector<uint8_t> PngClaiming(uint32_t width, uint32_t height) {
     }
     const uint32_t crc = ZoTestCrc32(bytes.data() + 12, 17);
     for (int i = 0; i < 4; ++i) bytes[29 + i] = uint8_t(crc >> (24 - 8 * i));
+    return bytes;
+}
+
+// Headers of the uncompressed formats for width x height, followed by data.
+std::vector<uint8_t> XzdOf(uint32_t width, uint32_t height, const std::vector<uint8_t>& data = {}) {
+    ZoByteWriter w;
+    w.U32(0x20534444).U32(0x00010001).U32(0).U32(1).U32(width).U32(height).U32(0).U32(0);  // L8
+    return w.Bytes(data).mBytes;
+}
+
+std::vector<uint8_t> BmpOf(uint32_t width, uint32_t height, const std::vector<uint8_t>& data = {}) {
+    ZoByteWriter w;
+    w.U16(0x4D42).U32(54 + uint32_t(data.size())).U32(0).U32(54);
+    w.U32(40).U32(width).U32(height).U16(1).U16(24).U32(0).U32(uint32_t(data.size())).U32(0).U32(0).U32(0).U32(0);
+    return w.Bytes(data).mBytes;
+}
+
+std::vector<uint8_t> DdsOf(uint32_t width, uint32_t height, const std::vector<uint8_t>& data = {}) {
+    ZoByteWriter w;
+    w.U32(0x20534444).U32(124).U32(0x1007).U32(height).U32(width).U32(0).U32(0).U32(1);
+    w.Zeros(44).U32(32).U32(0x40).U32(0).U32(8).U32(0xFF).U32(0).U32(0).U32(0).U32(0x1000).U32(0).Zeros(12);
+    return w.Bytes(data).mBytes;
+}
+
+std::vector<uint8_t> PvrOf(uint32_t width, uint32_t height, const std::vector<uint8_t>& data = {}) {
+    ZoByteWriter w;
+    w.U32(52).U32(height).U32(width).U32(0).U32(0x12).U32(uint32_t(data.size())).U32(32);
+    w.U32(0).U32(0).U32(0).U32(0xFF).U32(0x21525650).U32(1);
+    return w.Bytes(data).mBytes;
+}
+
+std::vector<uint8_t> PzdOf(const std::vector<uint8_t>& png) {
+    std::vector<uint8_t> bytes(ZoImageReaderPZD::kHeaderSize, 0);
+    bytes.insert(bytes.end(), png.begin(), png.end());
     return bytes;
 }
 
@@ -140,4 +179,89 @@ TEST_F(ZoImageSizeLimitTest, TheCeilingFollowsTheMaximumTextureSize) {
     EXPECT_EQ(nullptr, Read<ZoImageReaderGIF>("wide.gif", GifClaiming(9, 2, 1, 1)));
     ZoImageReader::SetMaxDimension(0);
     EXPECT_EQ(ZoImageReader::kMaxDimensionWithoutGL, ZoImageReader::GetMaxDimension());
+}
+
+// A side of 0 used to count as 1 (a 32-byte XZD of 0 x 2^30 zero-filled 1 GB, a 54-byte BMP then
+// copied rows from nowhere), and the uncompressed formats took any size their bytes held. Every
+// reader now refuses both before it allocates, with one line naming the format and the size.
+TEST_F(ZoImageSizeLimitTest, EveryReaderRefusesEmptyAndOversizedImagesWithOneLine) {
+    ZoImageReader::SetMaxDimension(8);
+    const std::vector<uint8_t> nine(9 * 4, 7);  // a 9 x 1 image in any of the formats below
+    const struct {
+        const char* what;
+        char kind;
+        std::vector<uint8_t> bytes;
+        const char* line;  // the log line; null where the format's library refuses the header itself
+    } rows[] = {
+        {"XZD 0 x 2^30", 'x', XzdOf(0, 1u << 30), "XZD image of 0 x 1073741824 refused: it has no pixels"},
+        {"XZD 2^30 x 0", 'x', XzdOf(1u << 30, 0), "XZD image of 1073741824 x 0 refused: it has no pixels"},
+        {"XZD 9 x 1", 'x', XzdOf(9, 1, nine), "XZD image of 9 x 1 refused: a texture is at most 8 pixels a side"},
+        {"BMP 0 x 2^30", 'b', BmpOf(0, 1u << 30), "BMP image of 0 x 1073741824 refused: it has no pixels"},
+        {"BMP 4 x 0", 'b', BmpOf(4, 0), "BMP image of 4 x 0 refused: it has no pixels"},
+        {"BMP 9 x 1", 'b', BmpOf(9, 1, nine), "BMP image of 9 x 1 refused: a texture is at most 8 pixels a side"},
+        {"DDS 0 x 1", 'd', DdsOf(0, 1, {1}), "DDS image of 0 x 1 refused: it has no pixels"},
+        {"DDS 9 x 1", 'd', DdsOf(9, 1, nine), "DDS image of 9 x 1 refused: a texture is at most 8 pixels a side"},
+        {"PVR 0 x 1", 'v', PvrOf(0, 1, {1, 2, 3, 4}), "PVR image of 0 x 1 refused: it has no pixels"},
+        {"PVR 1 x 9", 'v', PvrOf(1, 9, nine), "PVR image of 1 x 9 refused: a texture is at most 8 pixels a side"},
+        {"PNG 9 x 1", 'p', PngClaiming(9, 1), "PNG image of 9 x 1 refused: a texture is at most 8 pixels a side"},
+        {"PNG 0 x 1", 'p', PngClaiming(0, 1), nullptr},
+        {"PZD 1 x 9", 'z', PzdOf(PngClaiming(1, 9)),
+         "PNG image of 1 x 9 refused: a texture is at most 8 pixels a side"},
+        {"JPEG 9 x 8", 'j', JpegClaiming(9, 8), "JPEG image of 9 x 8 refused: a texture is at most 8 pixels a side"},
+        {"JPEG 0 x 8", 'j', JpegClaiming(0, 8), nullptr},
+        {"GIF screen 0 x 1", 'g', GifClaiming(0, 1, 1, 1), "GIF image of 0 x 1 refused: it has no pixels"},
+        {"GIF screen 9 x 1", 'g', GifClaiming(9, 1, 1, 1),
+         "GIF image of 9 x 1 refused: a texture is at most 8 pixels a side"},
+        {"GIF image 1 x 9 on a small screen", 'g', GifClaiming(2, 2, 1, 9),
+         "GIF image of 1 x 9 refused: a texture is at most 8 pixels a side"},
+    };
+    const long before = PeakKilobytes();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        testing::internal::CaptureStderr();
+        ZoPixelBuffer* buffer = nullptr;
+        switch (row.kind) {
+            case 'x':
+                buffer = Read<ZoImageReaderXZD>("hostile.xzd", row.bytes);
+                break;
+            case 'b':
+                buffer = Read<ZoImageReaderBMP>("hostile.bmp", row.bytes);
+                break;
+            case 'd':
+                buffer = Read<ZoImageReaderDDS>("hostile.dds", row.bytes);
+                break;
+            case 'v':
+                buffer = Read<ZoImageReaderPVR>("hostile.pvr", row.bytes);
+                break;
+            case 'p':
+                buffer = Read<ZoImageReaderPNG>("hostile.png", row.bytes);
+                break;
+            case 'z':
+                buffer = Read<ZoImageReaderPZD>("hostile.pzd", row.bytes);
+                break;
+            case 'j':
+                buffer = Read<ZoImageReaderJPG>("hostile.jpg", row.bytes);
+                break;
+            default:
+                buffer = Read<ZoImageReaderGIF>("hostile.gif", row.bytes);
+                break;
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(nullptr, buffer);
+        if (buffer) buffer->DeleteThis();
+        EXPECT_EQ(row.line ? std::string("ZoImageReader: ") + row.line + "\n" : std::string(), log);
+    }
+    EXPECT_LT(PeakKilobytes() - before, 16 * 1024);
+
+    // At the ceiling every format still reads.
+    const std::vector<uint8_t> eight(8 * 4, 7);
+    for (ZoPixelBuffer* buffer : {Read<ZoImageReaderXZD>("edge.xzd", XzdOf(8, 1, eight)),
+                                  Read<ZoImageReaderBMP>("edge.bmp", BmpOf(8, 1, eight)),
+                                  Read<ZoImageReaderDDS>("edge.dds", DdsOf(8, 1, eight)),
+                                  Read<ZoImageReaderPVR>("edge.pvr", PvrOf(1, 8, eight)),
+                                  Read<ZoImageReaderGIF>("edge.gif", GifClaiming(8, 1, 1, 1))}) {
+        ASSERT_NE(nullptr, buffer);
+        EXPECT_EQ(8u, buffer->GetWidth() * buffer->GetHeight());
+        buffer->DeleteThis();
+    }
 }

@@ -67,6 +67,32 @@ TEST_F(ZoTestGLContextTest, WritesAPngAndRefusesAnUnwritablePath) {
     EXPECT_FALSE(mGL.WritePNG("/nonexistent-folder/view.png"));
 }
 
+// A view that fills no pixels keeps its framebuffer, viewport and draw calls, refuses every read
+// while it fills none, and reads what is drawn once it fills them again.
+TEST_F(ZoTestGLContextTest, AViewThatFillsNoPixelsRefusesReadsUntilItFillsThemAgain) {
+    ASSERT_TRUE(mGL.SetFillsPixels(false));
+    EXPECT_FALSE(mGL.FillsPixels());
+    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    EXPECT_EQ(GLint(ZoTestGLContext::kViewFramebuffer), bound);
+    EXPECT_EQ(GLenum(GL_FRAMEBUFFER_COMPLETE), glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    EXPECT_TRUE(mGL.ReadRGBA().empty());
+    EXPECT_EQ((ZoTestPixel{0, 0, 0, 0}), mGL.ReadPixel2D(0, 0));
+    EXPECT_FALSE(mGL.WritePNG(::testing::TempDir() + "zo_test_unfilled.png"));
+    EXPECT_NE(std::string::npos, mGL.GetError().find("fills no pixels")) << mGL.GetError();
+
+    ASSERT_TRUE(mGL.SetFillsPixels(true));
+    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(63, 63));
+    EXPECT_EQ(64u * 64u * 4u, mGL.ReadRGBA().size());
+    EXPECT_EQ(64, mGL.GetWidth());
+    EXPECT_FALSE(ZoTestGLContext().SetFillsPixels(false)) << "an empty context has no view";
+}
+
 TEST(ZoTestGLContextLifeTest, RecreatedContextGetsNameOneAgainAndRejectsBadSizes) {
     ZoTestGLContext gl;
     EXPECT_FALSE(gl.Create(0, 10));

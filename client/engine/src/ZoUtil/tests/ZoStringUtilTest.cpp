@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -39,31 +41,82 @@ TEST(ZoStringUtil, StartWithAllowsLeadingBlanksOnly) {
     }
 }
 
-TEST(ZoStringUtil, UTF8ToUnicode) {
+std::wstring Wide(std::initializer_list<uint32_t> characters) {
+    std::wstring out;
+    for (uint32_t c : characters) out.push_back(static_cast<wchar_t>(c));
+    return out;
+}
+
+constexpr uint32_t kBad = 0xFFFD;
+
+TEST(ZoStringUtil, UTF8ToUnicodeDecodesEveryWellFormedSequence) {
     struct Case {
         std::string bytes;
         std::wstring expected;
     };
     const Case cases[] = {
-        {"A", L"A"},
-        {"\xE4\xB8\xAD", std::wstring(1, 0x4E2D)},
-        {"\xC3\xA9", std::wstring(1, 0xE9)},
-        {"\xC3\x41", std::wstring(1, 0xC1)},                        // the continuation byte is not checked
-        {"\xF0\x9F\x98\x80\x41", std::wstring(1, 0x1F600) + L"A"},  // four-byte character
-        {"a\xF0\x9F\x98", L"a "},                                   // a cut four-byte character
-        {"\x80"
-         "bcdefg",
-         L" g"},  // a stray continuation byte skips six
-        {"\xF8"
-         "bcdefg",
-         L" fg"},                // a five-byte lead skips five
-        {"ab\xE4\xB8", L"ab "},  // a cut three-byte character
-        {"a\xC3", L"a "},        // a cut two-byte character
         {"", L""},
+        {"A", L"A"},
+        {"\xC2\x80", Wide({0x80})},
+        {"\xC3\xA9", Wide({0xE9})},
+        {"\xDF\xBF", Wide({0x7FF})},
+        {"\xE0\xA0\x80", Wide({0x800})},
+        {"\xE4\xB8\xAD", Wide({0x4E2D})},
+        {"\xED\x9F\xBF", Wide({0xD7FF})},  // just below the surrogates
+        {"\xEE\x80\x80", Wide({0xE000})},  // just above them
+        {"\xEF\xBF\xBF", Wide({0xFFFF})},
+        {"\xF0\x90\x80\x80", Wide({0x10000})},
+        {"\xF0\x9F\x98\x80\x41", Wide({0x1F600, 'A'})},  // an emoji keeps the letter after it
+        {"\xF4\x8F\xBF\xBF", Wide({0x10FFFF})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ZoStringUtil::UTF8ToUnicode(c.bytes), c.expected) << c.bytes.size() << " bytes";
     }
+}
+
+// Hostile or broken text: one U+FFFD for each maximal subpart, and nothing valid after it lost.
+TEST(ZoStringUtil, UTF8ToUnicodeReplacesEachIllFormedPieceOnce) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::wstring expected;
+    };
+    const Case cases[] = {
+        {"overlong slash", "\xC0\xAF", Wide({kBad, kBad})},
+        {"overlong NUL", "a\xC0\x80z", Wide({'a', kBad, kBad, 'z'})},
+        {"overlong three-byte slash", "\xE0\x80\xAF", Wide({kBad, kBad, kBad})},
+        {"overlong four-byte form", "\xF0\x8F\xBF\xBF", Wide({kBad, kBad, kBad, kBad})},
+        {"surrogate", "\xED\xA0\x80", Wide({kBad, kBad, kBad})},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", Wide({kBad, kBad, kBad, kBad})},
+        {"lead bytes no character has", "\xF5\xFE\xFF", Wide({kBad, kBad, kBad})},
+        {"a letter where a continuation belongs", "\xC3\x41", Wide({kBad, 'A'})},
+        {"stray continuation byte",
+         "\x80"
+         "bcdefg",
+         L"\xFFFD"
+         L"bcdefg"},
+        {"five-byte lead",
+         "\xF8"
+         "bcdefg",
+         L"\xFFFD"
+         L"bcdefg"},
+        {"four-byte character broken off",
+         "\xF0\x9F\x98"
+         "AB",
+         Wide({kBad, 'A', 'B'})},
+        {"three-byte character broken by a lead", "\xE4\xB8\xE4\xB8\xAD", Wide({kBad, 0x4E2D})},
+        {"cut two-byte character", "a\xC3", Wide({'a', kBad})},
+        {"cut three-byte character", "ab\xE4\xB8", Wide({'a', 'b', kBad})},
+        {"cut four-byte character", "a\xF0\x9F\x98", Wide({'a', kBad})},
+        {"the standard's mixed sample", "\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
+         Wide({'a', kBad, kBad, kBad, 'b', kBad, 'c', kBad, kBad, 'd'})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ZoStringUtil::UTF8ToUnicode(c.bytes), c.expected) << c.what;
+    }
+    // Two names that differ in their bytes never decode to the same text.
+    EXPECT_NE(ZoStringUtil::UTF8ToUnicode("a/b"), ZoStringUtil::UTF8ToUnicode("a\xC0\xAF"
+                                                                              "b"));
 }
 
 TEST(ZoStringUtil, UnicodeToUTF8) {
@@ -77,6 +130,7 @@ TEST(ZoStringUtil, UnicodeToUTF8) {
         {std::wstring(1, 0x7FF), "\xDF\xBF"},
         {std::wstring(1, 0x800), "\xE0\xA0\x80"},
         {std::wstring(1, 0xFFFF), "\xEF\xBF\xBF"},
+        {std::wstring(1, 0xD800), "\xED\xA0\x80"},  // a lone surrogate is written as it always was
         {std::wstring(1, 0x1F600), "\xF0\x9F\x98\x80"},
         {std::wstring(1, 0x10FFFF), "\xF4\x8F\xBF\xBF"},
         {std::wstring(1, 0x110000), ""},
@@ -90,9 +144,11 @@ TEST(ZoStringUtil, UnicodeToUTF8) {
     }
 }
 
-TEST(ZoStringUtil, ConversionsRoundTripTheBasicPlane) {
+TEST(ZoStringUtil, ConversionsRoundTripEveryCharacter) {
     std::wstring all;
-    for (wchar_t c = 1; c <= 0xFFFF; c += 7) all.push_back(c);
+    for (uint32_t c = 1; c <= 0x10FFFF; c += 7) {
+        if (c < 0xD800 || c > 0xDFFF) all.push_back(static_cast<wchar_t>(c));
+    }
     EXPECT_EQ(ZoStringUtil::UTF8ToUnicode(ZoStringUtil::UnicodeToUTF8(all)), all);
 }
 

@@ -1,12 +1,12 @@
 // The home folder (data root) of the game and folder creation.
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <string>
-#include <system_error>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ubxFile.h"
@@ -65,6 +65,17 @@ std::string ResolveHome() {
     return base + kDataFolderName;
 }
 
+// Whether folder is the data root or lies below it.
+bool InsideDataRoot(const std::string& folder, const std::string& root) {
+    if (root.empty() || folder.compare(0, root.size(), root) != 0) return false;
+    return folder.size() == root.size() || folder[root.size()] == '/' || root == "/";
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 }  // namespace
 
 void ubxSetUserDirectory(const char* path) {
@@ -100,9 +111,19 @@ int ubxGetAppDirectory(const char* part1, const char* part2, char* buffer, size_
 
 int ubxCreateDirectories(const char* path) {
     if (path == nullptr || path[0] == '\0') return 1;
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    // Judged by the result rather than the call: an existing folder is a success, and a trailing
-    // slash may make the call report nothing created.
-    return std::filesystem::is_directory(path, error) ? 0 : 1;
+    // The data root and the folders below it hold the player's saves and ids: each is made for
+    // the owner alone, by whichever thread makes it first (the stores' worker may come before the
+    // start-up's own creation). The folders above the root are ordinary ones.
+    const std::string root = ResolveHome();
+    const std::string target = WithoutTrailingSlashes(path);
+    for (std::string::size_type end = target.find('/', 1);; end = target.find('/', end + 1)) {
+        const std::string folder = target.substr(0, end);
+        if (!folder.empty() && folder.back() != '/' && !IsFolder(folder)) {
+            const mode_t mode = InsideDataRoot(folder, root) ? 0700 : 0777;
+            // Another thread making the same folder meanwhile is no failure.
+            if (mkdir(folder.c_str(), mode) != 0 && errno != EEXIST) return 1;
+        }
+        if (end == std::string::npos) break;
+    }
+    return IsFolder(target) ? 0 : 1;
 }

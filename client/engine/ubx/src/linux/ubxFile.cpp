@@ -3,11 +3,9 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <new>
 #include <string>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,17 +61,11 @@ bool JoinPrefixedPath(const char* path, const char* prefix, char (&joined)[kJoin
 }
 
 // The data root holds the player's saves and ids: when the program makes it, it is the owner's
-// alone (the folders above it are ordinary ones).
+// alone (ubxCreateDirectories; the folders above it are ordinary ones).
 void CreateDataRoot() {
     char home[kHomeBufferSize];
     if (ubxGetUserDirectory(nullptr, home, sizeof(home)) != 0) return;
-    std::string root = home;
-    while (root.size() > 1 && root.back() == '/') root.pop_back();
-    std::error_code error;
-    if (root.empty() || std::filesystem::exists(root, error)) return;
-    const std::filesystem::path parent = std::filesystem::path(root).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, error);
-    if (mkdir(root.c_str(), 0700) != 0) ubxLog("ubxFile: cannot create the data root");
+    if (ubxCreateDirectories(home) != 0) ubxLog("ubxFile: cannot create the data root");
 }
 
 // Whether a file opened with mode may be made: "w", "a" or "x" in it.
@@ -206,6 +198,15 @@ long ubxFileGetSize(ubxFile* file) {
     long size = ftell(file->stream);
     fseek(file->stream, position, SEEK_SET);
     return size < 0 ? 0 : size;
+}
+
+bool ubxFileGetStamp(ubxFile* file, ubxFileStamp* stamp) {
+    if (file == nullptr || stamp == nullptr) return false;
+    struct stat info;
+    if (fstat(fileno(file->stream), &info) != 0) return false;
+    stamp->size = static_cast<long long>(info.st_size);
+    stamp->changedNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    return true;
 }
 
 int ubxFilePutC(int character, ubxFile* file) {

@@ -178,13 +178,24 @@ TEST(StringHelpersTest, ReplaceGroupAndTrim) {
     EXPECT_EQ(text, "aaaaaa");
 
     struct Split {
-        int value;
+        std::int64_t value;
         int group;
         const char* expected;
     };
     const Split splits[] = {
-        {0, 3, "0"},      {999, 3, "999"},          {1000, 3, "1,000"},   {1234567, 3, "1,234,567"},
-        {100, 2, "1,00"}, {-123456, 3, "-123,456"}, {-1000, 3, "-1,000"}, {-2147483647 - 1, 3, "-2,147,483,648"},
+        {0, 3, "0"},
+        {999, 3, "999"},
+        {1000, 3, "1,000"},
+        {1234567, 3, "1,234,567"},
+        {100, 2, "1,00"},
+        {-123456, 3, "-123,456"},
+        {-1000, 3, "-1,000"},
+        {-2147483647 - 1, 3, "-2,147,483,648"},
+        // Unsigned 32-bit amounts keep their value.
+        {4294967295, 3, "4,294,967,295"},
+        {2147483648, 3, "2,147,483,648"},
+        {INT64_MIN, 3, "-9,223,372,036,854,775,808"},
+        {INT64_MIN, 0, "-9223372036854775808"},
     };
     for (const Split& s : splits) {
         EXPECT_EQ(addSplit(s.value, s.group), s.expected) << s.value;

@@ -78,6 +78,9 @@ protected:
     void SetUp() override {
         setenv("ALSOFT_DRIVERS", "null", 0);
         ASSERT_TRUE(mGL.Create(640, 960)) << mGL.GetError();
+        if (!FillsPixels()) {
+            ASSERT_TRUE(mGL.SetFillsPixels(false));
+        }
         char* here = getcwd(nullptr, 0);
         mFormer = here ? here : ".";
         std::free(here);
@@ -105,6 +108,13 @@ protected:
         std::system(("rm -rf '" + mDataRoot + "'").c_str());
         mGL.Destroy();
     }
+
+    // Whether the frames fill pixels. Most tests check what the game does, not what it looks like:
+    // their frames make every draw call, but into a view of one pixel, which the software
+    // rasteriser fills at no cost (its fill is most of a frame's). A fixture that reads what was
+    // drawn says true; a single test calls FillPixels before the frames it reads.
+    virtual bool FillsPixels() const { return false; }
+    void FillPixels() { ASSERT_TRUE(mGL.SetFillsPixels(true)); }
 
     // The bundle version the shell would report.
     virtual std::string BundleVersion() const { return "1.0.0"; }

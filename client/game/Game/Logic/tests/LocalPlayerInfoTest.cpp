@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CvPlatformUtil.h"
 #include "LocalPlayerInfo.h"
 #include "Player.h"
 
@@ -80,6 +81,25 @@ TEST_F(EntryParse, GuestSeesTheGuestNameUnlessADetailRecordNamesThePlayer) {
     npc.infoCount = 1;
     npc.infos[0].infoKind = 1;
     EXPECT_TRUE(LocalPlayerInfo(npc).name.empty());
+}
+
+TEST_F(EntryParse, TheGuestLookFollowsThePlatformTheLogInSet) {
+    // The platform's own source: the log-in kept in memory, not the stored record.
+    LocalPlayerInfo::SetGuestLoginSource(nullptr);
+    CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
+    const std::int32_t before = bridge->mAuthData.platform;
+    PkgCS::PlayerBaseInfo row = Record("FRIEND0001");
+    row.infoCount = 1;
+    row.infos[0].infoKind = 1;
+    const struct {
+        std::int32_t platform;
+        const char* name;
+    } kCases[] = {{ePlatform_GuestUser, "Guest"}, {ePlatform_CpApp, ""}, {ePlatform_KoApp, ""}, {0, ""}};
+    for (const auto& c : kCases) {
+        bridge->mAuthData.platform = c.platform;
+        EXPECT_EQ(c.name, LocalPlayerInfo(row).name) << c.platform;
+    }
+    bridge->mAuthData.platform = before;
 }
 
 TEST_F(EntryParse, ASecondRecordAddsToWhatTheEntryHolds) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "Player.h"
@@ -34,6 +37,10 @@ TEST(VeyHeart, RefillTable) {
         {"inactive frame", false, 3, 0, T, 0.2f, 0, 0.5f, 3, T, 0.2f},
         {"server time before last refill", true, 3, 0, T, 123.0f, T - 1, 0, 3, T, 123.0f},
         {"no server record yet", true, 3, 0, 0, 123.0f, T, 0, 3, 0, 123.0f},
+        // Counts past the signed range: held at its top, summed without wrapping, nothing refilled.
+        {"2^31 hearts", true, 2147483648u, 0, T, 123.0f, T + 650, 0, 2147483647, T, 123.0f},
+        {"2^31 golden hearts beside hearts", true, 1, 2147483648u, T, 123.0f, T + 650, 0, 1, T, 123.0f},
+        {"both at the top", true, 4294967295u, 4294967295u, T, 0.2f, 0, 0.5f, 2147483647, T, 0.2f},
     };
     for (const HeartCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -49,11 +56,13 @@ TEST(VeyHeart, RefillTable) {
         heart.SetHeartInfo(data);
         heart.SetCountdown(c.countdown);
         if (c.update == 0) {
-            EXPECT_EQ(heart.ResetHeartInfo(c.now), c.wantHearts + std::int32_t(c.golden));
+            EXPECT_EQ(heart.ResetHeartInfo(c.now),
+                      std::int64_t{c.wantHearts} + std::min<std::uint32_t>(c.golden, INT32_MAX));
         } else {
             heart.OnUpdate(c.update);
         }
         EXPECT_EQ(heart.GetHeartNum(), c.wantHearts);
+        EXPECT_EQ(heart.Total(), std::int64_t{c.wantHearts} + std::min<std::uint32_t>(c.golden, INT32_MAX));
         EXPECT_EQ(heart.GetLastRefill(), c.wantLastRefill);
         EXPECT_NEAR(heart.GetCountdown(), c.wantCountdown, 1e-3);
     }

@@ -167,7 +167,13 @@ TEST_F(ItemPageTest, DiscountsTruncateTheirPrices) {
         std::uint32_t percent;
         int price;
         int cost;
-    } kCases[] = {{100, 7, 7}, {50, 7, 3}, {80, 35, 28}};
+    } kCases[] = {{100, 7, 7},
+                  {50, 7, 3},
+                  {80, 35, 28},
+                  // Hostile percents: the product leaves 32 bits, or the percent reads negative.
+                  {200000, 50000, 100000000},
+                  {2147483648u, 7, 0},
+                  {4294967295u, 7, 0}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.percent);
         SetPrices(2, c.price, c.price);

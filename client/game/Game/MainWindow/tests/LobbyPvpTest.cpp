@@ -12,6 +12,7 @@
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
+#include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "LobbyTestSupport.h"
 #include "MatchSystem.h"
@@ -291,6 +292,29 @@ TEST_F(LobbyPvpTest, TheFinishedChallengeBoxCarriesTheRivalsNameAsTextCutToTheBo
     ASSERT_EQ(1u, Sent(467).size());
     EXPECT_EQ(kRival, std::string(Sent(467).back()->body.CSPvpChallengeGetRewardReq.openId));
     EXPECT_TRUE(Result().Has("ControlModule(4)")) << "won by 5 points: an ordinary win";
+}
+
+TEST_F(LobbyPvpTest, TheRewardPromptAsksItsQuestionAndLaterStaysOnThePvpPage) {
+    Open();
+    EnterPvpPage();
+    mLobby->ReqPvpServerInfo();
+    for (int i = 0; i < 60 && (Boxes().empty() || Boxes().front().type != 10u); ++i) Frames(1);
+    ASSERT_FALSE(Boxes().empty()) << "the sample's finished challenges offer their reward";
+    ASSERT_EQ(10u, Boxes().front().type);
+    ASSERT_TRUE(Settle());
+    MessageBoxGUIImpl* box = PopupGUI::self->GetMessageBox();
+    ASSERT_NE(nullptr, box);
+    const auto* question = FindControl<ZoGUILabel>(box->GetMessagePanel(10), "lab_RewardQuestion");
+    ASSERT_NE(nullptr, question) << "the prompt says what it asks beside the rival's name";
+    for (const ZoGUIControl* c = question; c != nullptr; c = c->mParent) EXPECT_TRUE(c->mVisible) << c->mName;
+    EXPECT_FALSE(question->GetTextA().empty());
+    EXPECT_TRUE(Snapshot("pvp-reward-prompt"));
+    const std::size_t claims = Sent(467).size();
+    ASSERT_TRUE(AnswerBox(1));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(claims, Sent(467).size()) << "later claims nothing";
+    EXPECT_TRUE(PageShown(PanelType_ChallengeRank)) << "later keeps the PvP page";
+    EXPECT_FALSE(Shown("btn_Puzzle")) << "the lobby page stays behind the PvP page";
 }
 
 }  // namespace

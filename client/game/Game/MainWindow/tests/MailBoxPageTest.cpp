@@ -25,6 +25,7 @@
 #include "PanelCenter.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "PopupGUI.h"
 #include "SafeFormat.h"
 #include "SystemMailVisual.h"
 #include "VeyGameConfig.h"
@@ -35,6 +36,7 @@
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUITab.h"
+#include "ZoSocketService.h"
 
 namespace {
 
@@ -261,6 +263,72 @@ TEST_F(MailBoxPageTest, LoadingLastsUntilTheLastListAndClosingWithAShopTypeOpens
     auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, false));
     ASSERT_NE(nullptr, shop);
     EXPECT_EQ(BuyShopImpl::kPageGold, shop->mOpenPage);
+}
+
+TEST_F(MailBoxPageTest, ListsThatNeverArriveShowOnlyTheLoadingMarkOnEitherTab) {
+    ASSERT_TRUE(InLobby());
+    // The server takes the list requests and answers none of them.
+    Server().ClearReply(204);
+    ASSERT_TRUE(OpenFromLobby());
+    MailBoxWnd* box = Box();
+    ASSERT_NE(nullptr, box);
+    ASSERT_EQ(2u, Sent(204).size());
+    for (const char* tab : {"btn_SystemTab", "btn_HeartTab", "btn_SystemTab"}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(Press(tab));
+        EXPECT_TRUE(box->m_lab_Loadingtip->mVisible);
+        EXPECT_FALSE(box->m_lab_nomail1->mVisible) << "nothing is known to be empty yet";
+        EXPECT_FALSE(box->m_lab_nomail2->mVisible);
+        EXPECT_FALSE(box->m_pic_Aninomail->mVisible);
+    }
+    // Both requests end without a list (as their time-outs end them): the empty state of the
+    // shown tab, the heart line on the heart tab only.
+    Post(154);
+    Post(154);
+    Frames(1);
+    EXPECT_FALSE(box->m_lab_Loadingtip->mVisible);
+    EXPECT_TRUE(box->m_lab_nomail1->mVisible);
+    EXPECT_FALSE(box->m_lab_nomail2->mVisible) << "the system tab";
+    ASSERT_TRUE(Press("btn_HeartTab"));
+    EXPECT_TRUE(box->m_lab_nomail1->mVisible);
+    EXPECT_TRUE(box->m_lab_nomail2->mVisible);
+}
+
+TEST_F(MailBoxPageTest, AListsTimeOutMessageBelongsToTheMailbox) {
+    const struct {
+        const char* what;
+        bool closeFirst;
+    } kCases[] = {{"closed before the time-out", true}, {"open at the time-out, closed after", false}};
+    ASSERT_TRUE(InLobby());
+    Server().ClearReply(204);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(OpenFromLobby());
+        MailBoxWnd* box = Box();
+        ASSERT_NE(nullptr, box);
+        if (c.closeFirst) {
+            ASSERT_TRUE(Press("btn_Closed"));
+            ASSERT_TRUE(Settle());
+        }
+        const std::size_t boxes = Boxes().size();
+        testing::internal::CaptureStderr();
+        // Past the session's time-out of the two list requests.
+        for (int i = 0; i < 25; ++i) Advance(1000);
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.closeFirst) {
+            EXPECT_EQ(boxes, Boxes().size()) << "no message over the lobby";
+            EXPECT_EQ(2, std::count(said.begin(), said.end(), '\n')) << said;
+            EXPECT_NE(std::string::npos, said.find("is gone")) << said;
+            continue;
+        }
+        ASSERT_GT(Boxes().size(), boxes) << said;
+        EXPECT_EQ(PopupGUI::ManageErrorStr(kZoErrTimeOut), Boxes().back().texts.at(0));
+        // The mailbox closes under its message (the currency bar's "+" takes it away): the message goes.
+        ASSERT_TRUE(Lobby()->HideMailBoxForBuy(4));
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(box->mVisible);
+        EXPECT_TRUE(Boxes().empty());
+    }
 }
 
 TEST_F(MailBoxPageTest, HeartsAreTakenOneByOneOrAllAtOnce) {

@@ -341,6 +341,10 @@ TEST_F(ScoreShopPageTest, ScoreOneShortOfTheDiscountedPriceAsksForMoreAndEnoughB
     EXPECT_TRUE(Sent(kCmdShopBuy).empty()) << "127 is short of 150 at 85";
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(std::vector<std::string>{Text(530377)}, Boxes().back().texts) << "the activity is open";
+    ASSERT_TRUE(Settle());
+    // The captions say where each button leads: the activity's stages, the score packages.
+    EXPECT_EQ("Play stages", Label("btn_ConfirmQu"));
+    EXPECT_EQ("Score packs", Label("btn_CancelQu"));
     ASSERT_TRUE(AnswerBox(1));
     EXPECT_TRUE(Shop().m_pan_BuyScore->mVisible) << "the second button opens the score packages";
     ASSERT_TRUE(Tap(Shop().m_btn_BuyScoreConfirm, "the packages' confirm"));

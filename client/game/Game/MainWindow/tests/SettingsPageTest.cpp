@@ -158,6 +158,11 @@ TEST_F(SettingsPageTest, TheHeartOptionIsSentOnCloseOnlyWhenItChanged) {
         if (&c == &kCases[0]) {
             ASSERT_TRUE(Settle());
             EXPECT_TRUE(Snapshot("settings-heart-off"));
+            // What the player reads: the heart switch's own question and answers.
+            EXPECT_EQ("Turn this off?", Label("lab_PopQu"));
+            EXPECT_EQ("You can turn it on again here at any time.", Label("lab_PopQuTips"));
+            EXPECT_EQ("Turn off", Label("btn_ConfirmQu"));
+            EXPECT_EQ("Later", Label("btn_CancelQu"));
         }
         ASSERT_TRUE(AnswerBox(c.answers[0]));
         ASSERT_TRUE(Settle());

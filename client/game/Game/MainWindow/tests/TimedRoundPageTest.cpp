@@ -494,7 +494,7 @@ TEST_F(TimedPageTest, TheKeepLifeCountdownDecidesByItself) {
 
 TEST_F(TimedPageTest, TheOffersTextsAndItsButtonsAfterThePanelsAnimation) {
     page->ShowAddTimeTips(5, 10);
-    EXPECT_EQ("+10@", Label("lab_PopQu"));
+    EXPECT_EQ("+10 s", Label("lab_PopQu"));
     EXPECT_EQ("x5", page->mKeepLife.m_btn_use->GetTextA());
     EXPECT_FALSE(page->mKeepLife.m_btn_use->mVisible) << "no button before the animation's end";
     ASSERT_TRUE(Settle());
@@ -703,7 +703,7 @@ TEST_F(TimedRoundTest, ARoundFromTheLobbysStartButtonToTheResultScene) {
 
     ASSERT_TRUE(TimeOverToTheOffer(*ai));
     ASSERT_TRUE(Settle());
-    EXPECT_EQ("+10@", Label("lab_PopQu"));
+    EXPECT_EQ("+10 s", Label("lab_PopQu"));
     Snapshot("timed_round_offer");
     ASSERT_TRUE(Press("btn_cancel"));
     ASSERT_TRUE(FramesUntil([] { return Loader()->GetCurrentType() == LOAD_ACCOUNTS; }, 3000))

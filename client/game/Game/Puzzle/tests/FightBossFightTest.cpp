@@ -394,6 +394,7 @@ TEST_F(FightRun, AFruitAreaUnderOneUnitScattersNothing) {
 }
 
 TEST_F(FightRun, ABossStageFrameShowsPetAndBossAboveTheBoard) {
+    FillPixels();
     // Drawn under the real HUD: the fight stands where the HUD's layout puts it.
     mStandIn->answersPlaces = false;
     StartBossStage();

@@ -197,6 +197,7 @@ bool Near(const ZoTestPixel& p, const SampleColour& c, int tolerance) {
 }
 
 TEST_F(SceneAgainstRules, OneFrameReadBackShowsTilesAndPiecesAtTheirCells) {
+    FillPixels();
     Start("step_stage.txt", 4242);
     WorldLoaded();
     ASSERT_TRUE(PlayToIdle());

@@ -8,14 +8,23 @@ namespace VeyGame {
 namespace {
 
 struct Roll {
-    int start, target, steps;
-    std::vector<int> values;  // after each update until done
+    std::int64_t start, target;
+    int steps;
+    std::vector<std::int64_t> values;  // after each update until done
 };
 
 TEST(NumberScrollTest, RunsToTheTargetAndStops) {
     const Roll runs[] = {
-        {0, 10, 3, {4, 8, 10}}, {10, 0, 4, {7, 4, 1, 0}},           {5, 5, 2, {5}},
-        {0, 1000, 1, {1000}},   {-20, 20, 5, {-11, -2, 7, 16, 20}},
+        {0, 10, 3, {4, 8, 10}},
+        {10, 0, 4, {7, 4, 1, 0}},
+        {5, 5, 2, {5}},
+        {0, 1000, 1, {1000}},
+        {-20, 20, 5, {-11, -2, 7, 16, 20}},
+        // Amounts at the ends of 32 bits: the last step passes the target before it is held there.
+        {0, 2147483647, 2, {1073741824, 2147483647}},
+        {0, 4294967295, 2, {2147483648, 4294967295}},
+        {4294967295, 0, 2, {2147483647, 0}},
+        {-2147483648, 2147483647, 1, {2147483647}},
     };
     for (const Roll& run : runs) {
         NumberScroll number;

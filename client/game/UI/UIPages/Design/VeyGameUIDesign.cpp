@@ -272,7 +272,8 @@ void VeyGameUIDesign::KeepLifeCtrlContainer::SetAddTimeParams(const std::string&
             m_richT_AddTimeCost->SetRichElem(4, elem);
         }
     }
-    if (m_lab_PopQu != nullptr) m_lab_PopQu->SetTextA("+" + seconds + "@");
+    // The seconds' unit as a word: the game's fonts have no seconds sign.
+    if (m_lab_PopQu != nullptr) m_lab_PopQu->SetTextA("+" + seconds + " s");
     if (m_btn_use != nullptr) m_btn_use->SetTextA("x" + price);
     for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(m_btn_cancel), static_cast<ZoGUIControl*>(m_btn_use),
                             static_cast<ZoGUIControl*>(m_pic_free), static_cast<ZoGUIControl*>(m_btn_freeuse),

@@ -409,6 +409,21 @@ TEST_P(PetSkillPvp, SkillNineIsMarkedAndCannotBeChosenInAPvpMatch) {
 
 INSTANTIATE_TEST_SUITE_P(Contexts, PetSkillPvp, ::testing::Values(PvpCase{true, false}, PvpCase{false, true}));
 
+TEST_F(PetSkillDetail, EverySkillOfTheSampleBelowItsTopShowsWhatItsNextLevelNeeds) {
+    ASSERT_TRUE(OpenSkills());
+    for (std::size_t cell = 0; cell < Sample().petSkills.size(); ++cell) {
+        const SamplePetSkill& skill = Sample().petSkills[cell];
+        if (skill.level == 0 || skill.level >= skill.maxLevel) continue;
+        SCOPED_TRACE(skill.id);
+        ASSERT_TRUE(TapCell(static_cast<int>(cell)));
+        Frames(2);
+        ASSERT_TRUE(OnSkillPage("lab_AllEXP"));
+        EXPECT_GT(std::stoi(SkillLabel("lab_AllEXP")), 0) << "level " << skill.level << " has a need";
+        ASSERT_TRUE(Press("btn_close"));
+        ASSERT_TRUE(Settle());
+    }
+}
+
 TEST_F(PetSkillDetail, NamesAndTheTopLevelAreShownAsTheyStand) {
     Sample().petSkills[1].level = Sample().petSkills[1].maxLevel;
     ASSERT_TRUE(OpenSkills());

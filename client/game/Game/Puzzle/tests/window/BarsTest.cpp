@@ -239,5 +239,41 @@ TEST_F(Bars, AClockWithoutItsTimePanelLogsOutOnce) {
     EXPECT_EQ(before + 1, VeyGame::GameNetHandler::GetInstance()->mLogoutCalls);
 }
 
+// A server that sends the amounts at the ends of their 32 bits: the bar shows them as the unsigned
+// counts they are, rolls to them without wrapping and sums hearts and golden hearts in 64 bits.
+struct HostileAmountCase {
+    std::uint32_t gold;
+    std::uint32_t diamonds;
+    std::uint32_t hearts;
+    std::uint32_t golden;
+    const char* shownGold;
+    const char* shownDiamonds;
+};
+
+class HostileAmounts : public LevelMode, public ::testing::WithParamInterface<HostileAmountCase> {};
+
+TEST_P(HostileAmounts, TheBarShowsUnsignedAmountsAndHeldHeartSums) {
+    const HostileAmountCase& c = GetParam();
+    Sample().gold = c.gold;
+    Sample().diamonds = c.diamonds;
+    Sample().hearts = c.hearts;
+    Sample().goldenHearts = c.golden;
+    ASSERT_TRUE(EnterLevelMode());
+    auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
+    ASSERT_NE(nullptr, head);
+    head->ControlShow(0);
+    // Each roll lands within its twenty steps.
+    for (int i = 0; i < 25; ++i) head->Update(0.0f);
+    EXPECT_EQ(c.shownGold, head->m_label_coin->GetTextA());
+    EXPECT_EQ(c.shownDiamonds, head->m_label_crystal->GetTextA());
+    EXPECT_EQ(">9999", head->m_lab_Newtime->GetTextA());
+    EXPECT_FALSE(head->m_lab_Nowtime->mVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bars, HostileAmounts,
+    ::testing::Values(HostileAmountCase{4294967295u, 2147483648u, 2147483648u, 2147483648u, "4294967295", "2147483648"},
+                      HostileAmountCase{2147483647u, 4294967295u, 4294967295u, 0, "2147483647", "4294967295"}));
+
 }  // namespace
 }  // namespace LevelModeTest

@@ -85,6 +85,42 @@ TEST_F(ItemPage, SlotsShowTheirPricesHeldCountsAndDiscount) {
     EXPECT_TRUE(Snapshot("level-item-page"));
 }
 
+TEST_F(ItemPage, HostileDiscountsNeitherWrapNorPayThePlayer) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    const struct {
+        int slot;
+        std::uint32_t percent;
+        const char* shown;
+        bool chosen;
+    } kCases[] = {
+        // Item 3 (6 diamonds): a percent that reads negative costs nothing rather than paying out.
+        {2, 2147483648u, "0", true},
+        // Item 5 (10 diamonds) at 2147483647 per cent: worked in 64 bits, more than the player
+        // holds (the shop opens, so last).
+        {4, 2147483647u, "214748364", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.percent);
+        PkgCS::CSOperaActivityInfoNtf sale{};
+        sale.activityCount = 1;
+        sale.activities[0].activityType = 110;
+        sale.activities[0].startTime = 1690000000;
+        sale.activities[0].endTime = 1900000000;
+        sale.activities[0].targetId = static_cast<std::uint32_t>(c.slot + 1);
+        sale.activities[0].discount = c.percent;
+        Player()->GetPuzzleSystem().RefreshActivityDiscountData(sale);
+        Items()->ShowItemPrice(c.slot, false);
+        EXPECT_EQ(c.shown, TextOfLabel(Slot(c.slot).m_lab_discount));
+        ASSERT_TRUE(TapSlot(c.slot));
+        EXPECT_EQ(c.chosen, Chosen(c.slot));
+        EXPECT_EQ(100, Diamonds());
+        if (Chosen(c.slot)) {
+            ASSERT_TRUE(TapSlot(c.slot));
+        }
+    }
+}
+
 TEST_F(ItemPage, ChoosingTakesThePriceAndUnchoosingGivesBackWhatWasTaken) {
     ASSERT_TRUE(EnterLevelMode());
     ASSERT_TRUE(OpenItems(6));

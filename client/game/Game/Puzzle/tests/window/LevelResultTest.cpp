@@ -241,6 +241,30 @@ TEST_F(LevelResult, TheFailureCounterCountsLossesWithoutItemsPerStageAndTheOffer
     EXPECT_FALSE(mAccounts->NeedPuzzlePropertyGuid());
 }
 
+TEST_F(LevelResult, TheFifthLossOffersAToolWhoseCancelLeavesForTheMapAndTheNextLossLeavesAgain) {
+    ASSERT_TRUE(EnterLevelMode());
+    Player()->SavePlayerPersistentInfo(FailKey(kResultStage), "4");
+    for (int loss = 5; loss <= 6; ++loss) {
+        ASSERT_TRUE(FinishStageFromMap(false)) << loss;
+        LetTheAnswerIn();
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Confirm")) << loss;
+        ASSERT_TRUE(Settle());
+        auto* offer = Page<VeyGame::PuzzleToolTipsImpl>(VeyGame::PanelType_PuzzleToolTips);
+        ASSERT_NE(nullptr, offer);
+        EXPECT_TRUE(On(offer->m_pan_Buymoretool)) << loss;
+        if (loss == 5) {
+            EXPECT_TRUE(Snapshot("level-result-tool-offer"));
+        }
+        ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleToolTips, "btn_CancelQu")) << loss;
+        ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW)) << loss;
+        ASSERT_TRUE(Settle());
+        offer = Page<VeyGame::PuzzleToolTipsImpl>(VeyGame::PanelType_PuzzleToolTips);
+        EXPECT_TRUE(offer == nullptr || !On(offer->m_pan_Buymoretool)) << "the offer stayed, loss " << loss;
+        for (int i = 0; i < 60 && Shown("pic_LoadingBG"); ++i) Frames(1);
+    }
+}
+
 TEST_F(LevelResult, FailureAnswersReachThePageOnlyAsTheEventsSay) {
     Sample().levelWorld.report = "none";
     ASSERT_TRUE(FinishStage(false));

@@ -71,6 +71,13 @@ protected:
     ::testing::AssertionResult FinishStage(bool won, std::uint32_t score = 12345, int stars = 2,
                                            int stage = kResultStage, std::vector<VeyGame::PassInfo> unmet = {}) {
         if (auto level = EnterLevelMode(); !level) return level;
+        return FinishStageFromMap(won, score, stars, stage, std::move(unmet));
+    }
+    // The same from the level map that shows.
+    ::testing::AssertionResult FinishStageFromMap(bool won, std::uint32_t score = 12345, int stars = 2,
+                                                  int stage = kResultStage, std::vector<VeyGame::PassInfo> unmet = {}) {
+        mComp = ComponentOf<VeyGame::PuzzleWindowComp>("PuzzleWindow");
+        if (mComp == nullptr) return ::testing::AssertionFailure() << "no level map";
         if (auto items = OpenItems(stage); !items) return items;
         if (auto start = Press(VeyGame::PanelType_PuzzleProp, "btn_start"); !start) return start;
         if (!WorldUp(VeyGame::LOAD_PUZZLEGAME)) return ::testing::AssertionFailure() << "the stage did not start";

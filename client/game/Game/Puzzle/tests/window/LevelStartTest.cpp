@@ -2,6 +2,7 @@
 // mode from the lobby, chooses a stage and its items, the stage start (698) goes to the fake server,
 // and its configuration and battle id bring the level scene up on the board of the readable stage
 // the server built it from. A refused start returns to the lobby.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "PuzzleSystem.h"
 #include "ReadableStage.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "ReplySets.h"
 
 namespace LevelModeTest {
 namespace {
@@ -85,6 +87,87 @@ TEST_F(LevelStart, ARefusedStartShowsItsTextAndReturnsToTheLobby) {
         Frames(1);
     }
     EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetCurrentType());
+}
+
+// A server that accepts the start but sends a configuration the rules refuse: the start ends as a
+// refused one does (its message, back out of the map's stack, the item page left), with no level
+// scene and one log line.
+struct HostileConfig {
+    const char* name;
+    void (*spoil)(PkgCS::StageConfigNewData& config);
+};
+
+class LevelStartHostileConfig : public LevelStart, public ::testing::WithParamInterface<HostileConfig> {};
+
+TEST_P(LevelStartHostileConfig, TheStartEndsAsARefusedStart) {
+    ReadableStage readable;
+    std::string error;
+    ASSERT_TRUE(readable.Load(std::string(VEYGAME_TESTDATA_DIR) + "/removelogic/short_stage.txt", &error)) << error;
+    const HostileConfig hostile = GetParam();
+    Server().SetReply(698, [readable, hostile](const PkgCS::CSPKG& request) {
+        const PkgCS::CSStageStartReq& asked = request.body.CSStageStartReq;
+        return std::vector<FakeGameServer::Step>{
+            FakeReplies::Push(751,
+                              [&](PkgCS::CSPKGBody& body) {
+                                  PkgCS::CSStageConfigNewDataNtf& ntf = body.CSStageConfigNewDataNtf;
+                                  ntf.actId = asked.actId;
+                                  ntf.stageId = static_cast<std::uint16_t>(asked.stageId);
+                                  readable.FillConfig(ntf.config, 0);
+                                  hostile.spoil(ntf.config);
+                              }),
+            FakeReplies::Answer(request, 699, [](PkgCS::CSPKGBody& body) {
+                body.CSStageStartRes.result = 0;
+                body.CSStageStartRes.battleId = 4242;
+            })};
+    });
+    ChooseAndStart(3, {});
+    ASSERT_TRUE(Heard(618)) << "the server accepted the start";
+    const std::size_t boxes = Boxes().size();
+    testing::internal::CaptureStderr();
+    mComp->StartPuzzleGame();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1u, std::count(said.begin(), said.end(), '\n')) << said;
+    EXPECT_NE(std::string::npos, said.find("refuse")) << said;
+    ASSERT_EQ(boxes + 1, Boxes().size());
+    EXPECT_EQ(Text(100013), Boxes().back().texts.at(0));
+    EXPECT_TRUE(mComp->mWndStack.empty());
+    for (int i = 0; i < 200 && (Loader().GetCurrentType() != VeyGame::LOAD_MAINWINDOW || Loader().IsScreened()); ++i) {
+        Frames(1);
+        ASSERT_NE(VeyGame::LOAD_PUZZLEGAME, Loader().GetCurrentType()) << "no level scene";
+    }
+    EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetCurrentType());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelStart, LevelStartHostileConfig,
+    ::testing::Values(
+        HostileConfig{"IceOfThree",
+                      [](PkgCS::StageConfigNewData& c) { FakePackages::CopyText(c.board.cells[0].cell, "(C,3)"); }},
+        HostileConfig{"BoxOfFive",
+                      [](PkgCS::StageConfigNewData& c) { FakePackages::CopyText(c.board.cells[40].cell, "(E,5)"); }},
+        HostileConfig{"NoRows", [](PkgCS::StageConfigNewData& c) { c.rowCount = 0; }},
+        HostileConfig{"FewerCellsThanTheBoard", [](PkgCS::StageConfigNewData& c) { c.board.cellsCount = 1; }}),
+    [](const ::testing::TestParamInfo<HostileConfig>& info) { return std::string(info.param.name); });
+
+// A configuration refused only when the level scene starts (held past the level start) leaves the
+// scene at once for the map, with the same message, instead of a level screen without a board.
+TEST_F(LevelStart, ARefusalInTheLevelSceneReturnsToTheMap) {
+    ChooseAndStart(3, {});
+    ASSERT_TRUE(Heard(618));
+    mComp->StartPuzzleGame();
+    VeyGame::PuzzleGameData::GetInstance()->mBoardData.mRows = 0;
+    const std::size_t boxes = Boxes().size();
+    bool sawLevel = false;
+    for (int i = 0;
+         i < 400 && !(sawLevel && Loader().GetCurrentType() == VeyGame::LOAD_PUZZLEWINDOW && !Loader().IsScreened());
+         ++i) {
+        Frames(1);
+        sawLevel = sawLevel || Loader().GetCurrentType() == VeyGame::LOAD_PUZZLEGAME;
+    }
+    EXPECT_TRUE(sawLevel);
+    EXPECT_EQ(VeyGame::LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
+    ASSERT_EQ(boxes + 1, Boxes().size());
+    EXPECT_EQ(Text(100013), Boxes().back().texts.at(0));
 }
 
 }  // namespace

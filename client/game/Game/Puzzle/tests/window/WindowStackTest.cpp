@@ -26,6 +26,8 @@
 #include "PuzzleScrollMapImpl.h"
 #include "PuzzleSendHeartImpl.h"
 #include "PuzzleSystem.h"
+#include "ReadableStage.h"
+#include "ReplySets.h"
 #include "ShoppingMallUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
 #include "ZoGUIButton.h"
@@ -482,6 +484,17 @@ TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
 }
 
 TEST_F(WindowStack, LeavingForTheLevelGameLeavesNoPageOrBoxNamingTheComponent) {
+    // The stage's configuration, as the server sends it with an accepted start: the start leaves
+    // for the level scene only with a configuration the rules take.
+    ReadableStage stage;
+    std::string error;
+    ASSERT_TRUE(stage.Load(std::string(VEYGAME_TESTDATA_DIR) + "/removelogic/short_stage.txt", &error)) << error;
+    Player()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 6};
+    Server().Send(FakeReplies::Push(751, [&](PkgCS::CSPKGBody& body) {
+        body.CSStageConfigNewDataNtf.stageId = 6;
+        stage.FillConfig(body.CSStageConfigNewDataNtf.config, 0);
+    }));
+    Frames(2);
     // A box whose button calls back into the component waits in the queue.
     mComp->Feedback("queued");
     ASSERT_FALSE(Boxes().empty());

@@ -61,6 +61,8 @@ using Status = VeyGameAI::GameStatus;
 
 class WholeRoundTest : public GameTest::GameRun {
 protected:
+    // Its rounds are judged by what was drawn, and kept as pictures.
+    bool FillsPixels() const override { return true; }
     void SetUp() override {
         GameRun::SetUp();
         Frame();  // the log-in world

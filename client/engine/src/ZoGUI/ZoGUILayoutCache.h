@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ubxFile.h"
+
+class ZoStream;
+
+// The binary layouts ("<layout>.bin", the twins the build writes beside the XML) read this run. A
+// twin is read in one file read the first time a page is built from it and its bytes are kept, so
+// that a page opened again decodes from memory without touching the file's content; a twin that
+// changed since (its size or last change differ) is read again. A twin records the stamp of the
+// XML it was made from: when that XML is beside it with another stamp, the twin is stale and is
+// never read (the caller reads the XML). Main thread only.
+class ZoGUILayoutCache {
+public:
+    enum class Twin {
+        kRead,     // the body is there
+        kMissing,  // no twin could be opened or read
+        kStale,    // the twin was made from another version of the XML beside it
+    };
+
+    // The body of the twin at path (its bytes after the stamp), valid until the next call; null
+    // when it is missing or stale (outcome says which; outcome may be null).
+    static const std::vector<std::uint8_t>* Body(const std::string& path, Twin* outcome = nullptr);
+    // Writes the stamp a twin begins with: the stamp of the XML it is made from, or none (a twin
+    // without a recorded source is never stale).
+    static void WriteStamp(ZoStream* stream, const ubxFileStamp* source);
+    // The stamp of the file at path as the game opens it (the update folder first); size -1 when
+    // there is no such file.
+    static ubxFileStamp StampOf(const std::string& path);
+
+    // Forgets every kept twin.
+    static void Clear();
+    // The twins read from their files so far (each first read and each read again), for tests and
+    // benchmarks.
+    static std::size_t FileReads();
+};

@@ -1,0 +1,501 @@
+"""The sample art's drawing kit: cairo surfaces, PNG written by cairo, and the shapes and icons every
+generator shares, so that a star, a coin or a piece looks the same on every page.
+
+Pictures are ARGB32 cairo image surfaces. Art still described pixel by pixel (a function of x and y
+giving straight RGBA) is turned into a surface by `from_pixels`; everything else is drawn with cairo's
+paths, gradients and anti-aliased outlines.
+"""
+
+import io
+import math
+
+import cairo
+
+
+def canvas(width, height):
+    """A transparent surface of width x height pixels and a context drawing on it."""
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
+    return surface, cairo.Context(surface)
+
+
+def _put(data, stride, x, y, rgba):
+    r, g, b, a = rgba
+    at = y * stride + x * 4
+    # ARGB32 is premultiplied, native-endian (little-endian here: B, G, R, A).
+    data[at] = b * a // 255
+    data[at + 1] = g * a // 255
+    data[at + 2] = r * a // 255
+    data[at + 3] = a
+
+
+def from_pixels(width, height, pixel, surface=None, left=0, top=0):
+    """Fills width x height pixels from pixel(x, y) -> (r, g, b, a) (straight alpha, 0 to 255), into a new
+    surface or into surface at (left, top)."""
+    if surface is None:
+        surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
+    surface.flush()
+    data = surface.get_data()
+    stride = surface.get_stride()
+    for y in range(height):
+        for x in range(width):
+            _put(data, stride, left + x, top + y, [int(v) for v in pixel(x, y)])
+    surface.mark_dirty()
+    return surface
+
+
+def from_rows(width, height, rows):
+    """A surface from pixel rows, each a flat list of width straight RGBA quadruples."""
+    return from_pixels(width, height, lambda x, y: rows[y][4 * x:4 * x + 4])
+
+
+def png_bytes(surface):
+    out = io.BytesIO()
+    surface.write_to_png(out)
+    return out.getvalue()
+
+
+def read_png(data):
+    """The surface of PNG bytes (for tests and for art made of other art)."""
+    return cairo.ImageSurface.create_from_png(io.BytesIO(data))
+
+
+def alpha_at(surface, x, y):
+    surface.flush()
+    return surface.get_data()[y * surface.get_stride() + x * 4 + 3]
+
+
+def rgba_at(surface, x, y):
+    """The straight RGBA of pixel (x, y)."""
+    surface.flush()
+    at = y * surface.get_stride() + x * 4
+    b, g, r, a = surface.get_data()[at:at + 4]
+    if a == 0:
+        return (0, 0, 0, 0)
+    return (r * 255 // a, g * 255 // a, b * 255 // a, a)
+
+
+# Colours are (r, g, b) of 0 to 255; cairo takes 0 to 1.
+def rgb(ctx, colour, alpha=1.0):
+    r, g, b = colour[:3]
+    ctx.set_source_rgba(r / 255, g / 255, b / 255, alpha)
+
+
+def mix(colour, other, t):
+    return tuple(round(a + (b - a) * t) for a, b in zip(colour[:3], other[:3]))
+
+
+def lighter(colour, t=0.45):
+    return mix(colour, (255, 255, 255), t)
+
+
+def darker(colour, t=0.45):
+    return mix(colour, (0, 0, 0), t)
+
+
+# Paths. Each adds a closed path to ctx, centred on (cx, cy) with radius r where it has one.
+def rounded_rect(ctx, x, y, w, h, radius):
+    radius = min(radius, w / 2, h / 2)
+    ctx.new_sub_path()
+    ctx.arc(x + w - radius, y + radius, radius, -math.pi / 2, 0)
+    ctx.arc(x + w - radius, y + h - radius, radius, 0, math.pi / 2)
+    ctx.arc(x + radius, y + h - radius, radius, math.pi / 2, math.pi)
+    ctx.arc(x + radius, y + radius, radius, math.pi, 3 * math.pi / 2)
+    ctx.close_path()
+
+
+def polygon(ctx, cx, cy, r, sides, turn=-math.pi / 2):
+    for k in range(sides):
+        a = turn + 2 * math.pi * k / sides
+        (ctx.move_to if k == 0 else ctx.line_to)(cx + r * math.cos(a), cy + r * math.sin(a))
+    ctx.close_path()
+
+
+def star(ctx, cx, cy, r, inner=0.45, points=5):
+    for k in range(2 * points):
+        a = -math.pi / 2 + math.pi * k / points
+        d = r if k % 2 == 0 else r * inner
+        (ctx.move_to if k == 0 else ctx.line_to)(cx + d * math.cos(a), cy + d * math.sin(a))
+    ctx.close_path()
+
+
+def heart(ctx, cx, cy, r):
+    ctx.move_to(cx, cy + r * 0.95)
+    ctx.curve_to(cx - r * 1.25, cy + r * 0.05, cx - r * 0.85, cy - r * 1.05, cx, cy - r * 0.45)
+    ctx.curve_to(cx + r * 0.85, cy - r * 1.05, cx + r * 1.25, cy + r * 0.05, cx, cy + r * 0.95)
+    ctx.close_path()
+
+
+def diamond(ctx, cx, cy, r):
+    ctx.move_to(cx, cy - r)
+    ctx.line_to(cx + r * 0.8, cy)
+    ctx.line_to(cx, cy + r)
+    ctx.line_to(cx - r * 0.8, cy)
+    ctx.close_path()
+
+
+def gem(ctx, cx, cy, r):
+    """A cut gem: a flat top, a pointed bottom."""
+    ctx.move_to(cx - r * 0.55, cy - r * 0.7)
+    ctx.line_to(cx + r * 0.55, cy - r * 0.7)
+    ctx.line_to(cx + r, cy - r * 0.15)
+    ctx.line_to(cx, cy + r * 0.95)
+    ctx.line_to(cx - r, cy - r * 0.15)
+    ctx.close_path()
+
+
+def droplet(ctx, cx, cy, r):
+    ctx.move_to(cx, cy - r)
+    ctx.curve_to(cx + r * 0.3, cy - r * 0.4, cx + r * 0.85, cy + 0.05 * r, cx + r * 0.85, cy + r * 0.35)
+    ctx.arc(cx, cy + r * 0.35, r * 0.85, 0, math.pi)
+    ctx.curve_to(cx - r * 0.85, cy + 0.05 * r, cx - r * 0.3, cy - r * 0.4, cx, cy - r)
+    ctx.close_path()
+
+
+def disc(ctx, cx, cy, r):
+    ctx.new_sub_path()
+    ctx.arc(cx, cy, r, 0, 2 * math.pi)
+    ctx.close_path()
+
+
+def shaded(ctx, path, colour, cx, cy, r, outline=True, gloss=True):
+    """Fills the path from path(ctx) with a lit radial gradient of colour (light from the upper left), an
+    anti-aliased darker outline and a soft highlight."""
+    ctx.save()
+    path(ctx)
+    # The body: its own colour at the centre, darker towards the rim; then a light from the upper left
+    # that fades out before the centre.
+    body = cairo.RadialGradient(cx, cy, 0, cx, cy, r * 1.15)
+    body.add_color_stop_rgb(0, *(v / 255 for v in colour))
+    body.add_color_stop_rgb(0.45, *(v / 255 for v in colour))
+    body.add_color_stop_rgb(1, *(v / 255 for v in darker(colour, 0.4)))
+    ctx.set_source(body)
+    ctx.fill_preserve()
+    light = cairo.RadialGradient(cx - r * 0.4, cy - r * 0.45, 0, cx - r * 0.4, cy - r * 0.45, r * 0.6)
+    light.add_color_stop_rgba(0, 1, 1, 1, 0.45)
+    light.add_color_stop_rgba(1, 1, 1, 1, 0)
+    ctx.set_source(light)
+    if outline:
+        ctx.fill_preserve()
+        rgb(ctx, darker(colour, 0.55))
+        ctx.set_line_width(max(1.0, r * 0.09))
+        ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+        ctx.stroke()
+    else:
+        ctx.fill()
+    if gloss:
+        ctx.save()
+        ctx.translate(cx - r * 0.25, cy - r * 0.45)
+        ctx.scale(r * 0.38, r * 0.2)
+        disc(ctx, 0, 0, 1)
+        ctx.restore()
+        ctx.set_source_rgba(1, 1, 1, 0.55)
+        ctx.fill()
+    ctx.restore()
+
+
+def stroke_path(ctx, colour, width, alpha=1.0):
+    rgb(ctx, colour, alpha)
+    ctx.set_line_width(width)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.stroke()
+
+
+def text(ctx, words, cx, cy, size, colour, outline=None, bold=True):
+    """Centred text in the sans face, with an optional outline for reading on any ground."""
+    ctx.save()
+    ctx.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL,
+                         cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
+    ctx.set_font_size(size)
+    ext = ctx.text_extents(words)
+    ctx.move_to(cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing)
+    ctx.text_path(words)
+    if outline is not None:
+        rgb(ctx, outline)
+        ctx.set_line_width(max(1.0, size * 0.16))
+        ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+        ctx.stroke_preserve()
+    rgb(ctx, colour)
+    ctx.fill()
+    ctx.restore()
+
+
+# The board's piece kinds: each its own colour and its own outline shape, so a player who cannot tell
+# the colours apart still tells the pieces apart. Kind 0 is the grey of the other pieces and obstacles.
+PIECE_KINDS = [
+    ("stone", (150, 150, 158), lambda c, x, y, r: polygon(c, x, y, r * 0.95, 8, -math.pi / 8)),
+    ("heart", (228, 52, 60), lambda c, x, y, r: heart(c, x, y + r * 0.05, r)),
+    ("leaf", (58, 186, 72), lambda c, x, y, r: polygon(c, x, y + r * 0.12, r * 1.08, 3)),
+    ("drop", (52, 110, 236), lambda c, x, y, r: droplet(c, x, y, r)),
+    ("star", (246, 200, 34), lambda c, x, y, r: star(c, x, y + r * 0.05, r * 1.08, 0.5)),
+    ("hexagon", (170, 78, 222), lambda c, x, y, r: polygon(c, x, y, r, 6, 0)),
+    ("orb", (244, 136, 36), lambda c, x, y, r: disc(c, x, y, r * 0.9)),
+    ("gem", (48, 206, 210), lambda c, x, y, r: gem(c, x, y, r)),
+]
+
+
+def piece(ctx, kind, cx, cy, r):
+    _, colour, path = PIECE_KINDS[kind]
+    shaded(ctx, lambda c: path(c, cx, cy, r), colour, cx, cy, r)
+
+
+GOLD = (250, 196, 40)
+STAR_GOLD = (255, 208, 40)
+
+
+def gold_star(ctx, cx, cy, r, lit=True, colour=None):
+    """The star of stage results and level maps: gold when earned, a dim grey one when not."""
+    colour = colour or (STAR_GOLD if lit else (120, 124, 140))
+    shaded(ctx, lambda c: star(c, cx, cy + r * 0.05, r, 0.48), colour, cx, cy, r)
+
+
+def coin(ctx, cx, cy, r, mark=True):
+    """A gold coin with its rim; with mark, a star struck in its middle."""
+    shaded(ctx, lambda c: disc(c, cx, cy, r), GOLD, cx, cy, r)
+    disc(ctx, cx, cy, r * 0.66)
+    stroke_path(ctx, darker(GOLD, 0.3), max(1.0, r * 0.1))
+    if mark:
+        star(ctx, cx, cy, r * 0.42, 0.5)
+        rgb(ctx, lighter(GOLD, 0.5))
+        ctx.fill()
+
+
+def diamond_icon(ctx, cx, cy, r):
+    colour = (80, 190, 250)
+    shaded(ctx, lambda c: gem(c, cx, cy, r), colour, cx, cy, r, gloss=False)
+    ctx.move_to(cx - r * 0.55, cy - r * 0.7)
+    ctx.line_to(cx - r * 0.25, cy - r * 0.15)
+    ctx.line_to(cx, cy + r * 0.95)
+    ctx.line_to(cx + r * 0.25, cy - r * 0.15)
+    ctx.line_to(cx + r * 0.55, cy - r * 0.7)
+    ctx.move_to(cx - r, cy - r * 0.15)
+    ctx.line_to(cx + r, cy - r * 0.15)
+    stroke_path(ctx, lighter(colour, 0.6), max(1.0, r * 0.07), 0.8)
+
+
+def heart_icon(ctx, cx, cy, r, colour=(236, 54, 84)):
+    shaded(ctx, lambda c: heart(c, cx, cy + r * 0.05, r), colour, cx, cy, r)
+
+
+def badge_disc(ctx, cx, cy, r, colour):
+    shaded(ctx, lambda c: disc(c, cx, cy, r), colour, cx, cy, r, gloss=False)
+
+
+def tool_icon(ctx, cx, cy, r, sign, colour):
+    """A board tool or booster: a round badge of its colour with a white sign."""
+    badge_disc(ctx, cx, cy, r, colour)
+    w = max(1.2, r * 0.16)
+    if sign == "hammer":
+        ctx.move_to(cx - r * 0.45, cy + r * 0.5)
+        ctx.line_to(cx + r * 0.15, cy - r * 0.1)
+        stroke_path(ctx, (255, 255, 255), w * 1.2)
+        ctx.save()
+        ctx.translate(cx + r * 0.2, cy - r * 0.2)
+        ctx.rotate(-math.pi / 4)
+        rounded_rect(ctx, -r * 0.45, -r * 0.2, r * 0.9, r * 0.4, r * 0.08)
+        ctx.restore()
+        rgb(ctx, (255, 255, 255))
+        ctx.fill()
+    elif sign == "swap":
+        for dy, flip in ((-0.22, 1), (0.22, -1)):
+            ctx.move_to(cx - r * 0.5 * flip, cy + r * dy)
+            ctx.line_to(cx + r * 0.5 * flip, cy + r * dy)
+            ctx.move_to(cx + r * 0.28 * flip, cy + r * (dy - 0.18))
+            ctx.line_to(cx + r * 0.5 * flip, cy + r * dy)
+            ctx.line_to(cx + r * 0.28 * flip, cy + r * (dy + 0.18))
+        stroke_path(ctx, (255, 255, 255), w)
+    elif sign == "plus":
+        ctx.move_to(cx - r * 0.45, cy)
+        ctx.line_to(cx + r * 0.45, cy)
+        ctx.move_to(cx, cy - r * 0.45)
+        ctx.line_to(cx, cy + r * 0.45)
+        stroke_path(ctx, (255, 255, 255), w * 1.3)
+    elif sign == "clock":
+        disc(ctx, cx, cy, r * 0.55)
+        stroke_path(ctx, (255, 255, 255), w)
+        ctx.move_to(cx, cy - r * 0.35)
+        ctx.line_to(cx, cy)
+        ctx.line_to(cx + r * 0.25, cy + r * 0.15)
+        stroke_path(ctx, (255, 255, 255), w)
+    elif sign == "bomb":
+        disc(ctx, cx - r * 0.05, cy + r * 0.1, r * 0.42)
+        rgb(ctx, (255, 255, 255))
+        ctx.fill()
+        ctx.move_to(cx + r * 0.2, cy - r * 0.2)
+        ctx.curve_to(cx + r * 0.35, cy - r * 0.45, cx + r * 0.5, cy - r * 0.4, cx + r * 0.55, cy - r * 0.6)
+        stroke_path(ctx, (255, 255, 255), w * 0.8)
+    elif sign == "wand":
+        ctx.move_to(cx - r * 0.5, cy + r * 0.5)
+        ctx.line_to(cx + r * 0.15, cy - r * 0.15)
+        stroke_path(ctx, (255, 255, 255), w)
+        star(ctx, cx + r * 0.25, cy - r * 0.25, r * 0.38, 0.45)
+        rgb(ctx, (255, 255, 255))
+        ctx.fill()
+    elif sign == "ticket":
+        rounded_rect(ctx, cx - r * 0.6, cy - r * 0.35, r * 1.2, r * 0.7, r * 0.12)
+        stroke_path(ctx, (255, 255, 255), w)
+        ctx.move_to(cx + r * 0.15, cy - r * 0.3)
+        ctx.line_to(cx + r * 0.15, cy + r * 0.3)
+        stroke_path(ctx, (255, 255, 255), w * 0.6)
+    else:
+        text(ctx, sign, cx, cy, r * 0.9, (255, 255, 255))
+
+
+def food_icon(ctx, cx, cy, r):
+    """Pet food: a bone."""
+    colour = (246, 232, 206)
+    def path(c):
+        rounded_rect(c, cx - r * 0.55, cy - r * 0.18, r * 1.1, r * 0.36, r * 0.1)
+        for sx in (-1, 1):
+            for sy in (-1, 1):
+                disc(c, cx + sx * r * 0.62, cy + sy * r * 0.2, r * 0.26)
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.rotate(-math.pi / 6)
+    ctx.translate(-cx, -cy)
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    shaded(ctx, path, colour, cx, cy, r, gloss=False)
+    ctx.restore()
+
+
+def egg_icon(ctx, cx, cy, r):
+    colour = (250, 236, 190)
+    def path(c):
+        c.save()
+        c.translate(cx, cy + r * 0.05)
+        c.scale(r * 0.72, r * 0.92)
+        disc(c, 0, 0, 1)
+        c.restore()
+    shaded(ctx, path, colour, cx, cy, r)
+    for k, (dx, dy) in enumerate(((-0.3, -0.1), (0.25, 0.2), (0.05, -0.45))):
+        disc(ctx, cx + r * dx, cy + r * dy, r * 0.12)
+        rgb(ctx, (120, 200, 140) if k % 2 else (240, 140, 120))
+        ctx.fill()
+
+
+def medal_icon(ctx, cx, cy, r, colour=(250, 196, 40)):
+    ctx.move_to(cx - r * 0.45, cy - r)
+    ctx.line_to(cx - r * 0.1, cy - r * 0.1)
+    ctx.line_to(cx + r * 0.1, cy - r * 0.1)
+    ctx.line_to(cx + r * 0.45, cy - r)
+    ctx.close_path()
+    rgb(ctx, (210, 60, 70))
+    ctx.fill()
+    shaded(ctx, lambda c: disc(c, cx, cy + r * 0.3, r * 0.62), colour, cx, cy + r * 0.3, r * 0.62)
+    star(ctx, cx, cy + r * 0.32, r * 0.34, 0.5)
+    rgb(ctx, lighter(colour, 0.6))
+    ctx.fill()
+
+
+# One icon per reward and good kind, by picture number: the pages' reward pictures (mail, shop goods,
+# sign-in days, rewards, results, activities) all show frame n of the one reward sheet, and this table
+# says what frame n is. Numbers not listed draw as a gift box.
+REWARD_DIAMOND, REWARD_GOLD, REWARD_HEART = 0, 1, 2
+REWARD_GIFT, REWARD_SHOP_POINTS, REWARD_SHOP_CURRENCY = 17, 18, 31
+
+
+def gift_icon(ctx, cx, cy, r, colour=(220, 80, 120)):
+    shaded(ctx, lambda c: rounded_rect(c, cx - r * 0.8, cy - r * 0.45, r * 1.6, r * 1.3, r * 0.12), colour,
+           cx, cy, r, gloss=False)
+    rect = (cx - r * 0.9, cy - r * 0.7, r * 1.8, r * 0.4)
+    shaded(ctx, lambda c: rounded_rect(c, *rect, r * 0.1), lighter(colour, 0.15), cx, cy - r * 0.5, r * 0.6,
+           gloss=False)
+    ctx.rectangle(cx - r * 0.14, cy - r * 0.7, r * 0.28, r * 1.55)
+    rgb(ctx, (255, 226, 90))
+    ctx.fill()
+
+
+def points_icon(ctx, cx, cy, r):
+    """Shop points: a purple token with a star."""
+    colour = (150, 90, 220)
+    shaded(ctx, lambda c: polygon(c, cx, cy, r, 8, -math.pi / 8), colour, cx, cy, r)
+    star(ctx, cx, cy, r * 0.5, 0.5)
+    rgb(ctx, (255, 236, 150))
+    ctx.fill()
+
+
+def reward_icon(ctx, picture, cx, cy, r):
+    """Draws reward picture number picture centred on (cx, cy), r the icon's half size."""
+    REWARD_ICONS.get(picture, gift_icon)(ctx, cx, cy, r * 0.95)
+
+
+def _tool(sign, colour):
+    return lambda ctx, cx, cy, r: tool_icon(ctx, cx, cy, r, sign, colour)
+
+
+def _ticket(colour):
+    return lambda ctx, cx, cy, r: tool_icon(ctx, cx, cy, r, "ticket", colour)
+
+
+REWARD_ICONS = {
+    REWARD_DIAMOND: diamond_icon,
+    REWARD_GOLD: coin,
+    REWARD_HEART: heart_icon,
+    # The board tools.
+    3: _tool("hammer", (200, 110, 50)),
+    4: _tool("swap", (140, 90, 210)),
+    5: _tool("plus", (60, 170, 90)),
+    6: _tool("clock", (60, 140, 220)),
+    7: _tool("bomb", (80, 80, 96)),
+    # The stage items, the boosters chosen before a stage.
+    8: _tool("hammer", (220, 80, 60)),
+    9: _tool("wand", (220, 70, 150)),
+    10: _tool("plus", (40, 150, 200)),
+    11: _tool("bomb", (200, 60, 60)),
+    12: _tool("swap", (60, 160, 150)),
+    13: _tool("clock", (120, 100, 220)),
+    14: food_icon,
+    15: egg_icon,
+    16: lambda ctx, cx, cy, r: heart_icon(ctx, cx, cy, r, (255, 190, 40)),  # a golden heart
+    REWARD_GIFT: gift_icon,
+    REWARD_SHOP_POINTS: points_icon,
+    19: _tool("wand", (230, 150, 30)),
+    20: medal_icon,
+    21: _ticket((230, 120, 40)),
+    22: _ticket((60, 150, 220)),
+    23: _ticket((200, 60, 130)),
+    24: _ticket((80, 170, 80)),
+    REWARD_SHOP_CURRENCY: points_icon,
+}
+
+
+def avatar(ctx, x, y, size, colour=(120, 170, 230)):
+    """The default head picture: a round face on a coloured card, in place of a missing photo."""
+    rounded_rect(ctx, x, y, size, size, size * 0.18)
+    grad = cairo.LinearGradient(0, y, 0, y + size)
+    grad.add_color_stop_rgb(0, *(v / 255 for v in lighter(colour, 0.3)))
+    grad.add_color_stop_rgb(1, *(v / 255 for v in darker(colour, 0.15)))
+    ctx.set_source(grad)
+    ctx.fill()
+    cx, cy, r = x + size / 2, y + size * 0.48, size * 0.3
+    skin = (252, 214, 170)
+    shaded(ctx, lambda c: disc(c, cx, cy, r), skin, cx, cy, r, gloss=False)
+    for dx in (-0.38, 0.38):
+        disc(ctx, cx + r * dx, cy - r * 0.1, r * 0.11)
+        rgb(ctx, (60, 50, 50))
+        ctx.fill()
+    ctx.arc(cx, cy + r * 0.12, r * 0.45, math.pi * 0.2, math.pi * 0.8)
+    stroke_path(ctx, (160, 70, 60), max(1.0, r * 0.1))
+    for dx in (-0.6, 0.6):
+        disc(ctx, cx + r * dx, cy + r * 0.25, r * 0.13)
+        ctx.set_source_rgba(1, 0.5, 0.5, 0.5)
+        ctx.fill()
+
+
+def nine_part_face(ctx, x, y, w, h, colour, radius, rim=None, pressed=False):
+    """A button face or panel meant to be cut into nine parts: rounded, lit from above, with a rim."""
+    rounded_rect(ctx, x + 0.5, y + 0.5, w - 1, h - 1, radius)
+    grad = cairo.LinearGradient(0, y, 0, y + h)
+    top, bottom = (darker(colour, 0.15), lighter(colour, 0.1)) if pressed else (lighter(colour, 0.3),
+                                                                                darker(colour, 0.2))
+    grad.add_color_stop_rgb(0, *(v / 255 for v in top))
+    grad.add_color_stop_rgb(1, *(v / 255 for v in bottom))
+    ctx.set_source(grad)
+    ctx.fill_preserve()
+    rgb(ctx, rim if rim is not None else darker(colour, 0.5))
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    if not pressed:
+        rounded_rect(ctx, x + 2.5, y + 2.5, w - 5, h / 2 - 2.5, max(1, radius - 2))
+        ctx.set_source_rgba(1, 1, 1, 0.18)
+        ctx.fill()

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""The art generators drawn with cairo: each writes its sheets into a fresh folder, and the sheets read
+back at their size, with their frames, and with paint where every frame is."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOOLS = os.path.dirname(HERE)
+sys.dont_write_bytecode = True
+sys.path.insert(0, HERE)
+import artkit  # noqa: E402
+
+
+def run(script, *args):
+    subprocess.run([sys.executable, os.path.join(TOOLS, script), *args], check=True)
+
+
+def pzd(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:3] == b"PZD", path
+    return artkit.read_png(data[32:])
+
+
+def png(path):
+    with open(path, "rb") as f:
+        return artkit.read_png(f.read())
+
+
+def painted(surface, left, top, width, height):
+    """How many pixels of the rect are not wholly transparent."""
+    return sum(1 for y in range(top, top + height) for x in range(left, left + width)
+               if artkit.alpha_at(surface, x, y) > 0)
+
+
+def frame_count(path):
+    with open(path, encoding="utf-8") as f:
+        return len(re.findall(r"<Frame ID=", f.read()))
+
+
+class Sheets(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.root = cls.folder.name
+        run("spritegen/spritegen.py", os.path.join(cls.root, "Sprite", "Image"), "--effects",
+            os.path.join(cls.root, "Effect"))
+        for script in ("puzzlegen.py", "numbergen.py", "appicongen.py", "levelmodegen.py", "weekgen.py", "veygen.py",
+                       "themegen.py", "lobbyitemgen.py", "petmenugen.py"):
+            run("spritegen/" + script, cls.root)
+        for script, sub in (("imopenicons/imopenicons.py", "im"), ("paymentart/paymentart.py", "pay"),
+                            ("noticeart/noticeart.py", "notice")):
+            run(script, os.path.join(cls.root, sub))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def path(self, *parts):
+        return os.path.join(self.root, *parts)
+
+    def test_sheets_read_back_at_their_size_with_paint_in_every_drawn_cell(self):
+        # (file, size, cell size, the cells that must be painted)
+        cases = [
+            (("Game", "Image", "puzzle_sample.pzd"), (256, 288), 32, list(range(0, 19)) + list(range(32, 67))),
+            (("UI", "Image", "Menu", "number_tiles.pzd"), (256, 128), 32, list(range(32))),
+            (("Sprite", "Image", "gems_day.pzd"), (64, 64), 32, [0, 1, 2, 3]),
+            (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
+            (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
+            (("UI", "Image", "Menu", "level_mode.pzd"), None, 32, [0]),
+        ]
+        for parts, size, cell, cells in cases:
+            with self.subTest(file=parts[-1]):
+                sheet = pzd(self.path(*parts))
+                if size is not None:
+                    self.assertEqual(size, (sheet.get_width(), sheet.get_height()))
+                columns = sheet.get_width() // cell
+                for n in cells:
+                    left, top = (n % columns) * cell, (n // columns) * cell
+                    self.assertGreater(painted(sheet, left, top, cell, cell), 20, f"cell {n}")
+
+    def test_every_image_of_the_drawn_sheets_holds_paint(self):
+        # (image file, texture, the images that may be empty)
+        cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(25, 32))),
+                 (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set()),
+                 (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set()),
+                 (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72))),
+                 (("UI", "Image", "Menu", "WeeklyRank.xml"), ("UI", "Image", "Menu", "weekly_rank.pzd"), set())]
+        for xml, texture, empty in cases:
+            with self.subTest(file=xml[-1]):
+                sheet = pzd(self.path(*texture))
+                with open(self.path(*xml), encoding="utf-8") as f:
+                    images = re.findall(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"',
+                                        f.read())
+                self.assertTrue(images)
+                for image, x, y, w, h in images:
+                    x, y, w, h = int(x), int(y), int(w), int(h)
+                    self.assertLessEqual(x + w, sheet.get_width())
+                    self.assertLessEqual(y + h, sheet.get_height())
+                    if int(image) not in empty:
+                        self.assertGreater(painted(sheet, x, y, w, h), 20, f"image {image}")
+
+    def test_a_pet_rating_shows_its_number_of_stars(self):
+        with open(self.path("UI", "Sprite", "Menu", "PET.zoSprite"), encoding="utf-8") as f:
+            text = f.read()
+        for n in range(1, 6):
+            with self.subTest(stars=n):
+                frame = re.search(r'Name="xing%d">.*?Imageid="(\d+)"' % n, text, re.S)
+                self.assertEqual(str(1 + n), frame.group(1), "the theme art's rating of %d stars" % n)
+
+    def test_frame_files_name_every_cell(self):
+        for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
+                              (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
+                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 9),
+                              (("Game", "Sprite", "vey_sample.zoSprite"), 32)):
+            with self.subTest(file=parts[-1]):
+                self.assertEqual(frames, frame_count(self.path(*parts)))
+
+    def test_a_special_piece_differs_from_its_plain_piece(self):
+        sheet = pzd(self.path("Game", "Image", "puzzle_sample.pzd"))
+        plain = [artkit.rgba_at(sheet, 32 + x, y) for y in range(32) for x in range(32)]  # kind 1
+        for special in range(5):
+            n = 32 + special  # kind 1's specials
+            left, top = (n % 8) * 32, (n // 8) * 32
+            shown = [artkit.rgba_at(sheet, left + x, top + y) for y in range(32) for x in range(32)]
+            self.assertGreater(sum(1 for a, b in zip(plain, shown) if a != b), 40, f"special {special}")
+
+    def test_pieces_are_smooth_shapes_of_their_own(self):
+        sheet = pzd(self.path("Game", "Image", "puzzle_sample.pzd"))
+        outlines = set()
+        for kind in range(8):
+            alphas = [artkit.alpha_at(sheet, kind * 32 + x, y) for y in range(32) for x in range(32)]
+            # Anti-aliased: the outline has partly covered pixels.
+            self.assertTrue(any(0 < a < 255 for a in alphas), f"kind {kind}")
+            outlines.add(tuple(a > 127 for a in alphas))
+        self.assertEqual(8, len(outlines), "every kind has its own shape")
+
+    def test_pictures_written_as_png(self):
+        for parts, size in ((("Icon", "VeyGame_APP_140.png"), (140, 140)), (("Icon", "VeyGameWebIcon.png"), None),
+                            (("im", "success.png"), (40, 40)), (("pay", "vendpay_iconsuc.png"), (60, 60)),
+                            (("notice", "BlueAlertImages", "btn_normal.png"), (32, 44))):
+            with self.subTest(file=parts[-1]):
+                picture = png(self.path(*parts))
+                if size is not None:
+                    self.assertEqual(size, (picture.get_width(), picture.get_height()))
+                self.assertGreater(painted(picture, 0, 0, picture.get_width(), picture.get_height()), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,359 @@
+#!/usr/bin/env python3
+"""Checks that every page description makes a readable page, as the writer lays it out.
+
+For each description under the pages folder (read and laid out by write_pages.py, the theme's styles
+resolved), every fault is printed as <file>:<line>: <what>, and the check fails when there is one:
+- contrast: a label's (or captioned button's) text colour against the face behind it (its own face,
+  else the nearest coloured control drawn under it, else its panels'; a picture's colour is read
+  from the sheet the build wrote, where the text lies on it) must have a contrast ratio of 4.5:1
+  (WCAG 2 relative luminance), 3:1 for text of 24 and up; labels hidden in the description are read
+  as the code shows them, over the siblings the description shows;
+- fit: a caption (and, for a label the code fills, the longest sample text named for it in
+  SAMPLES) must fit its rect's width in the game's font at its size, unless it wraps;
+- cover: a modal window must have a coloured control over the whole design area, so that what lies
+  under it (the news ticker too) does not show through unveiled.
+Sibling overlaps are the writer's own check (`over`, `stack`).
+
+Usage: check_pages.py <pages folder> [--meta <file>]
+"""
+
+import os
+import re
+import sys
+
+import cairo
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
+sys.path.insert(0, HERE)
+import write_pages as wp  # noqa: E402
+
+FONT = "WenQuanYi Micro Hei"  # the face the program draws its texts with
+LARGE_TEXT = 24
+NORMAL_RATIO = 4.5
+LARGE_RATIO = 3.0
+TEXTS = {"ZoGUILabel", "ZoGUILabelCondition"} | wp.BUTTONS
+# Labels the code fills: the longest text they show in the sample, by control name.
+SAMPLES = {
+    "lab_PlayerName": "Sample Player",
+    "lab_name": "Sample Player",
+}
+
+
+class Pictures:
+    """The colours the written sheets draw: a frame of a sprite file, read through its image file to the
+    texture the build wrote. Unknown or unreadable pictures give None."""
+
+    def __init__(self, resources, meta):
+        self.resources = resources
+        self.files = {guid: path for section in meta.values() for path, guid in section.items()}
+        self.frame_files, self.image_files, self.textures = {}, {}, {}
+
+    def _text(self, relative):
+        try:
+            with open(os.path.join(self.resources, relative), encoding="utf-8") as f:
+                return f.read()
+        except OSError:
+            return None
+
+    def _frames(self, path):
+        if path not in self.frame_files:
+            text = self._text(path) or ""
+            frames = {}
+            for m in re.finditer(r'<Frame ID="(\d+)"(.*?)</Frame>', text, re.S):
+                refs = [(int(g), int(i)) for g, i in re.findall(r'<ImageRef Resfile="(\d+)" Imageid="(\d+)"', m.group(2))]
+                frames[int(m.group(1))] = (refs, "<AcceptScale>True" in m.group(2))
+            self.frame_files[path] = frames
+        return self.frame_files[path]
+
+    def _images(self, guid):
+        if guid not in self.image_files:
+            text = self._text(self.files.get(guid, "")) if guid in self.files else None
+            images, texture = {}, None
+            if text:
+                m = re.search(r'<SCTex Path="([^"]*)" File="([^"]*)"', text)
+                texture = m.group(1) + m.group(2) if m else None
+                for m in re.finditer(r'<Image ID="(\d+)"[^>]*SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"', text):
+                    images[int(m.group(1))] = tuple(int(v) for v in m.groups()[1:])
+            self.image_files[guid] = (texture, images)
+        return self.image_files[guid]
+
+    def _texture(self, name):
+        if name not in self.textures:
+            surface = None
+            for ext in (".pzd", ".png"):
+                try:
+                    with open(os.path.join(self.resources, name + ext), "rb") as f:
+                        data = f.read()
+                except OSError:
+                    continue
+                import io
+                try:
+                    surface = cairo.ImageSurface.create_from_png(io.BytesIO(data[32:] if ext == ".pzd" else data))
+                except (cairo.Error, MemoryError):
+                    surface = None
+                break
+            self.textures[name] = surface
+        return self.textures[name]
+
+    def colour(self, sprite_path, frame, fx=0.5, fy=0.5):
+        """The straight r,g,b,a (0 to 1) the frame draws around the fraction fx, fy of its area: a
+        nine-part frame's centre part, else its largest image."""
+        entry = self._frames(sprite_path).get(frame)
+        if not entry or not entry[0]:
+            return None
+        refs, nine = entry
+        candidates = []
+        for guid, image in ([refs[4]] if nine and len(refs) >= 9 else refs):
+            texture, images = self._images(guid)
+            if texture is not None and image in images:
+                candidates.append((images[image][2] * images[image][3], texture, images[image]))
+        if not candidates:
+            return None
+        _, texture, (x, y, w, h) = max(candidates)
+        surface = self._texture(texture)
+        if surface is None:
+            return None
+        if nine:
+            fx = fy = 0.5
+        # A box a fifth of the image around the point.
+        left, top = int(x + w * max(0.0, fx - 0.1)), int(y + h * max(0.0, fy - 0.1))
+        right, bottom = max(left + 1, int(x + w * min(1.0, fx + 0.1))), max(top + 1, int(y + h * min(1.0, fy + 0.1)))
+        surface.flush()
+        data, stride = surface.get_data(), surface.get_stride()
+        total = [0.0, 0.0, 0.0, 0.0]
+        count = 0
+        for py in range(top, min(bottom, surface.get_height())):
+            for px in range(left, min(right, surface.get_width())):
+                at = py * stride + px * 4
+                b, g, r, a = data[at], data[at + 1], data[at + 2], data[at + 3]
+                total = [total[0] + r, total[1] + g, total[2] + b, total[3] + a]
+                count += 1
+        if count == 0 or total[3] == 0:
+            return [0.0, 0.0, 0.0, 0.0]
+        # Premultiplied sums: the mean straight colour is sum(c) / sum(a).
+        return [total[0] / total[3], total[1] / total[3], total[2] / total[3], total[3] / (255.0 * count)]
+
+
+PICTURES = None
+
+
+def luminance(colour):
+    def channel(c):
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = colour[:3]
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b)
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def blend(top, under):
+    alpha = top[3]
+    return [top[i] * alpha + under[i] * (1 - alpha) for i in range(3)] + [1.0]
+
+
+_measure = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1))
+_measure.select_font_face(FONT)
+
+
+def text_width(text, size):
+    _measure.set_font_size(size)
+    return max((_measure.text_extents(line).x_advance for line in text.split("\n")), default=0)
+
+
+class Placed:
+    """A node with its rect in design coordinates, its parent and its place among its siblings."""
+
+    def __init__(self, node, left, top, parent, index):
+        x, y, w, h = node.rect
+        self.node, self.parent, self.index = node, parent, index
+        self.box = (left + x, top + y, w, h)
+        self.children = [Placed(c, left + x, top + y, self, i) for i, c in enumerate(node.children)]
+
+    def shown(self):
+        return "hidden" not in self.node.flags
+
+
+def inside(box, point):
+    x, y, w, h = box
+    return x <= point[0] <= x + w and y <= point[1] <= y + h
+
+
+def face(writer, placed, point=None):
+    """The colour the control draws at point (design coordinates; its centre by default) as r,g,b,a:
+    its picture (the first of a condition's) from the written sheets, tinted by its colour, or its plain
+    colour; None where that is not known."""
+    node, values = placed.node, placed.node.values
+    tint = writer.colour(node.line, values["colour"]) if "colour" in values else [1.0, 1.0, 1.0, 1.0]
+    if node.cls in ("ZoGUILabel", "ZoGUILabelCondition") and "image" not in values:
+        return None  # a label's colour tints its text, it draws no face
+    pictures = values.get("image") or values.get("images")
+    if pictures:
+        if PICTURES is None:
+            return None
+        path, _, frame = pictures.split(",")[0].rpartition(":")
+        x, y, w, h = placed.box
+        px, py = point if point is not None else (x + w / 2, y + h / 2)
+        drawn = PICTURES.colour(path, int(frame), (px - x) / w if w else 0.5, (py - y) / h if h else 0.5)
+        if drawn is None:
+            return None
+        return [drawn[i] * tint[i] for i in range(3)] + [drawn[3] * tint[3]]
+    if "colour" not in values:
+        return None
+    return tint
+
+
+def ground(writer, placed, point):
+    """The colour drawn under a control at point: siblings listed after it (drawn before it) that are
+    coloured and cover the point, nearest first, then its parents' in turn. None where a picture or
+    nothing known lies there."""
+    layers = []
+    at = placed
+    while at.parent is not None:
+        for sibling in at.parent.children[at.index + 1:]:
+            # A hidden sibling belongs to another state of the page.
+            if sibling.shown() and inside(sibling.box, point):
+                colour = face(writer, sibling, point)
+                if colour is None and ("image" in sibling.node.values or "images" in sibling.node.values):
+                    return _flatten(layers) if layers else None  # a picture not known lies under
+                if colour is not None and colour[3] > 0.05:
+                    layers.append(colour)
+                    if colour[3] >= 0.95:
+                        return _flatten(layers)
+        at = at.parent
+        colour = face(writer, at, point)
+        if colour is not None and colour[3] > 0.05:
+            layers.append(colour)
+            if colour[3] >= 0.95:
+                return _flatten(layers)
+    return _flatten(layers) if layers else None
+
+
+def _flatten(layers):
+    """The colour of the layers (nearest first) over the deepest; where even that is translucent, over
+    black and over white, the two ends of what may lie under."""
+    unders = [layers[-1]] if layers[-1][3] >= 0.95 else [blend(layers[-1], [0, 0, 0, 1]),
+                                                        blend(layers[-1], [1, 1, 1, 1])]
+    grounds = []
+    for colour in unders:
+        for top in reversed(layers[:-1]):
+            colour = blend(top, colour)
+        grounds.append(colour)
+    return grounds
+
+
+def caption_of(writer, node):
+    values = node.values
+    if "caption" in values:
+        return values["caption"]
+    if "text" in values:
+        return writer.texts.get(values["text"])
+    if "texts" in values:
+        return max(values["texts"].split(";"), key=len)
+    return SAMPLES.get(node.name)
+
+
+def check_tree(writer, path, root):
+    faults = []
+    window = Placed(root, 0, 0, None, 0)
+
+    def fault(node, message):
+        text = "%s:%d: %s" % (path, node.line.number, message)
+        if text not in faults:  # the copies of a repeated line say it once
+            faults.append(text)
+
+    if "modal" in root.flags:
+        covered = any(c.box[:4] == (0, 0, wp.DESIGN_W, wp.DESIGN_H) and (face(writer, c) or [0] * 4)[3] > 0
+                      for c in window.children + [g for c in window.children for g in c.children])
+        if face(writer, window) is None and not covered:
+            fault(root, "modal window %r covers nothing under it: give it a veil over the whole screen"
+                  % root.name)
+
+    def visit(placed):
+        node = placed.node
+        # Labels hidden in the description are the ones the code shows: they are read too.
+        if node.cls in TEXTS:
+            text = caption_of(writer, node)
+            size = float(node.values.get("font", 0)) if "font" in node.values else None
+            if text and size and "wrap" not in node.flags:
+                width = text_width(text, size)
+                if width > node.rect[2] + 1:
+                    fault(node, "%r: %r is %d wide at font %g, its rect %d" % (node.name, text, width, size,
+                                                                             node.rect[2]))
+            if text and "textcolour" in node.values:
+                ink = writer.colour(node.line, node.values["textcolour"])
+                x, y, w, h = placed.box
+                centre = (x + w / 2, y + h / 2)
+                own = face(writer, placed) if (node.cls in wp.BUTTONS or "image" in node.values) else None
+                if own is not None and own[3] >= 0.95:
+                    backs = [own]
+                else:
+                    under = ground(writer, placed, centre)
+                    backs = under if own is None or own[3] <= 0.05 else (
+                        [blend(own, u) for u in under] if under else _flatten([own]))
+                if backs:
+                    ratio, back = min((contrast(ink, b), b) for b in backs)
+                    need = LARGE_RATIO if (size or 0) >= LARGE_TEXT else NORMAL_RATIO
+                    if ratio < need:
+                        fault(node, "%r: text %s on %s has a contrast of %.2f:1, under %g:1" % (
+                            node.name, fmt(ink), fmt(back), ratio, need))
+        for child in placed.children:
+            visit(child)
+
+    visit(window)
+    return faults
+
+
+def fmt(colour):
+    return ",".join("%.2f" % v for v in colour[:3])
+
+
+def check_folder(pages, meta, resources):
+    global PICTURES
+    texts = wp.read_texts(os.path.join(HERE, "..", "gen_tables", "sample", "TextConfig.csv"))
+    files = wp.read_meta(meta)
+    PICTURES = Pictures(resources, files)
+    writer = wp.Writer(texts, files, wp.read_theme(os.path.join(pages, wp.THEME)))
+    faults = []
+    for relative in wp.descriptions(pages):
+        path = os.path.join(pages, relative)
+        for root in wp.nest(wp.read_lines(path)):
+            if root.tokens[0] == "window":
+                root.children = writer.expand(root.children)
+                faults += check_tree(writer, wp.shown_path(path), writer.window(root))
+            elif root.tokens[0] == "template":
+                root.children = writer.expand(root.children)
+                faults += check_tree(writer, wp.shown_path(path), writer.template(root))
+    return faults
+
+
+def main(argv):
+    args = argv[1:]
+    meta = None
+    if "--meta" in args:
+        at = args.index("--meta")
+        meta = args[at + 1]
+        del args[at:at + 2]
+    if len(args) != 1:
+        sys.stderr.write("usage: check_pages.py <pages folder> [--meta <file>]\n")
+        return 2
+    pages = args[0]
+    resources = os.path.join(HERE, "..", "..", "resources")
+    meta = meta or os.path.join(resources, "2DSResource.meta")
+    try:
+        faults = check_folder(pages, meta, resources)
+    except wp.Fault as fault:
+        sys.stderr.write("%s\n" % fault)
+        return 1
+    for f in faults:
+        sys.stderr.write(f + "\n")
+    if faults:
+        sys.stderr.write("%d readability faults\n" % len(faults))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Tests of check_pages.py: a table of small descriptions, each readable or with one kind of fault that
+the check names with its file and line."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CHECK = os.path.join(HERE, "check_pages.py")
+META = os.path.join(HERE, "..", "..", "resources", "2DSResource.meta")
+
+WINDOW = "window W WImpl\n  ZoGUIPanel AdaptorPanel 0 0 640 960 nohits stack\n"
+LIGHT = "    ZoGUIPanel pan_Card 0 0 640 200 colour=1,0.98,0.9\n"
+
+# (case, description, the line named or None for a readable page, words of the message)
+CASES = [
+    ("dark text on a light card", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hello" font=22'
+     " textcolour=0.3,0.2,0.1\n", None, ""),
+    ("white text on a light card", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hello" font=22'
+     " textcolour=1,1,1\n", 4, "contrast"),
+    ("yellow on orange is too faint even when large", WINDOW + "    ZoGUIPanel p 0 0 640 200 colour=1,0.55,0.1\n"
+     '      ZoGUILabel lab_A 10 10 600 80 caption="Stage passed!" font=40 textcolour=1,0.85,0.2\n', 4, "3:1"),
+    ("large text needs 3:1 only", WINDOW + "    ZoGUIPanel p 0 0 640 200 colour=0.35,0.55,0.9\n"
+     '      ZoGUILabel lab_A 10 10 600 80 caption="Big" font=40 textcolour=1,1,1\n', None, ""),
+    ("a button's own face", WINDOW + '    ZoGUIButton btn_Go 10 10 200 60 caption="Go" font=20 colour=0.6,0.8,0.6'
+     " textcolour=1,1,1\n", 3, "contrast"),
+    ("a translucent veil over a known ground", WINDOW + LIGHT +
+     '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22 textcolour=1,1,1\n'
+     "      ZoGUIPanel veil 0 0 640 200 over colour=0,0,0,0.8\n", None, ""),
+    ("a translucent veil over what is not known is read over black and over white", WINDOW +
+     "    ZoGUIPanel p 0 0 640 200 colour=0,0,0,0.5\n"
+     '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22 textcolour=1,1,1\n', 4, "contrast"),
+    ("a dense veil reads either way", WINDOW + "    ZoGUIPanel p 0 0 640 200 colour=0.1,0.1,0.2,0.9\n"
+     '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22 textcolour=1,1,1\n', None, ""),
+    ("a hidden label is read as the code shows it", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 hidden'
+     ' caption="Hi" font=22 textcolour=1,1,1\n', 4, "contrast"),
+    ("a hidden sibling is another state, not the ground", WINDOW + LIGHT +
+     '      ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22 textcolour=0.3,0.2,0.1\n'
+     "      ZoGUIPanel pan_Dark 0 0 640 200 hidden over colour=0.1,0.1,0.1\n", None, ""),
+    # The sample set's green gem (frame 1) is read from the sheet the build wrote.
+    ("white text on a light picture", WINDOW + "    ZoGUIPanel p 0 0 640 200 stack\n"
+     '      ZoGUILabel lab_A 10 10 100 40 caption="Hi" font=22 textcolour=1,1,1\n'
+     "      ZoGUIPicture pic_Gem 0 0 120 60 nohits image=Sprite/Frame/Gems.xml:1\n", 4, "contrast"),
+    ("dark text on the same picture", WINDOW + "    ZoGUIPanel p 0 0 640 200 stack\n"
+     '      ZoGUILabel lab_A 10 10 100 40 caption="Hi" font=22 textcolour=0.1,0.1,0.1\n'
+     "      ZoGUIPicture pic_Gem 0 0 120 60 nohits image=Sprite/Frame/Gems.xml:1\n", None, ""),
+    ("a picture's tint darkens it", WINDOW + "    ZoGUIPanel p 0 0 640 200 stack\n"
+     '      ZoGUILabel lab_A 10 10 100 40 caption="Hi" font=22 textcolour=1,1,1\n'
+     "      ZoGUIPicture pic_Gem 0 0 120 60 nohits image=Sprite/Frame/Gems.xml:1 colour=0.3,0.3,0.3\n", None, ""),
+    ("caption wider than its rect", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 60 40 caption="A long caption"'
+     " font=22 textcolour=0.3,0.2,0.1\n", 4, "wide"),
+    ("a wrapping caption may be wider", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 60 120 wrap'
+     ' caption="A long caption" font=22 textcolour=0.3,0.2,0.1\n', None, ""),
+    ("a label the code fills, by its longest sample", WINDOW + LIGHT + "      ZoGUILabel lab_PlayerName 10 10 50 40"
+     " font=22 textcolour=0.3,0.2,0.1\n", 4, "Sample Player"),
+    ("a modal window without a veil", "window W WImpl modal\n  ZoGUIPanel box 100 300 440 300 colour=1,1,1\n",
+     1, "modal"),
+    ("a modal window with a veil", "window W WImpl modal\n  ZoGUIPanel veil 0 0 640 960 colour=0,0,0,0.6\n"
+     "    ZoGUIPanel box 100 300 440 300 colour=1,1,1\n", None, ""),
+    ("a style's text colour is checked", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi"'
+     " style=caption.on-dark\n", 4, "contrast"),
+]
+
+
+class Check(unittest.TestCase):
+    def test_each_case(self):
+        for case, text, line, words in CASES:
+            with self.subTest(case=case):
+                with tempfile.TemporaryDirectory() as root:
+                    page = os.path.join(root, "X", "Page.page")
+                    os.makedirs(os.path.dirname(page))
+                    with open(page, "w", encoding="utf-8") as f:
+                        f.write(text)
+                    with open(os.path.join(root, "Theme.styles"), "w", encoding="utf-8") as f:
+                        f.write("caption.on-dark font=22 textcolour=1,1,1\n")
+                    result = subprocess.run([sys.executable, CHECK, root, "--meta", META], capture_output=True,
+                                            text=True)
+                    if line is None:
+                        self.assertEqual(0, result.returncode, result.stderr)
+                    else:
+                        self.assertEqual(1, result.returncode, result.stderr)
+                        self.assertIn("%s:%d:" % (page, line), result.stderr)
+                        self.assertIn(words, result.stderr)
+
+    def test_the_project_s_pages_are_readable(self):
+        result = subprocess.run([sys.executable, CHECK, os.path.join(HERE, "pages")], capture_output=True, text=True)
+        self.assertEqual(0, result.returncode, result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
