@@ -27,14 +27,17 @@ struct Animation {
     bool repeat;
 };
 
+// Both lists are never destroyed: views that other statics hold are released at the program's exit,
+// possibly after this file's statics would have gone (an exit from inside the window system's error
+// handler does that), and each view takes itself off them.
 std::set<View*>& LiveViews() {
-    static std::set<View*> views;
-    return views;
+    static auto* views = new std::set<View*>();
+    return *views;
 }
 
 std::vector<Animation>& Animations() {
-    static std::vector<Animation> animations;
-    return animations;
+    static auto* animations = new std::vector<Animation>();
+    return *animations;
 }
 
 uint64_t gNextGroup = 1;
