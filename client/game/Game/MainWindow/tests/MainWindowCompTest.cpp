@@ -76,8 +76,7 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
     EXPECT_TRUE(PageShown(PanelType_MainWindow));
     ASSERT_NE(nullptr, mLobby->mBoardCast);
     EXPECT_EQ(mLobby, mLobby->mBoardCast->mMainWindowComp);
-    EXPECT_FALSE(PageShown(PanelType_BoardCast))
-        << "shown by the lobby, the strip hides itself while no notice is queued";
+    EXPECT_TRUE(mLobby->mBoardCast->mEnable) << "enabled by the lobby";
     EXPECT_FALSE(PageShown(PanelType_Setting));
     EXPECT_EQ(1, Lobby().mCurPanel) << "the first entry after log-in starts on the rank list";
     EXPECT_FALSE(WorldData::self->mMainEntered);
