@@ -336,6 +336,8 @@ void Game::DisplayAboveUI() {
 
 bool Game::BeforeProcessInput(std::uint16_t type, std::uint32_t id, std::int16_t x, std::int16_t y, std::int16_t prevX,
                               std::int16_t prevY) {
+    // A world built across frames takes no touches until it is whole: they are taken and dropped.
+    if (mWorldLoader && mWorldLoader->IsBuildingWorld()) return true;
     mSampleScene.OnTouch(type, id, x, y, prevX, prevY);
     if (ZoGUITouchProc* touches = ZoGUITouchProc::sInstance) {
         if (type == 2) {

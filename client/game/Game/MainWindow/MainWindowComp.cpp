@@ -118,11 +118,16 @@ void MainWindowComp::SetUpPages(Player& player) {
         mEveryDayAward->BringToFront();
         mEveryDayAward->Hide(true);
     }
-    if ((mQAGuide = Link<QAGuideImpl>(PanelType_QAGuide)) != nullptr) {
-        mQAGuide->mPuzzleWindowComp = nullptr;
-        mQAGuide->BringToFront();
-        mQAGuide->Hide(true);
-    }
+    // The pages that start hidden and cost most to build wait for their first use.
+    SetUpOnFirstUse(mQAGuide, PanelType_QAGuide, [](MainWindowComp& lobby) {
+        auto* page = lobby.Link<QAGuideImpl>(PanelType_QAGuide);
+        if (page != nullptr) {
+            page->mPuzzleWindowComp = nullptr;
+            page->BringToFront();
+            page->Hide(true);
+        }
+        return page;
+    });
     if ((mStyleSelection = Link<StyleSelectionUIImpl>(PanelType_StyleSelection)) != nullptr) {
         mStyleSelection->mPuzzleWindowComp = nullptr;
         mStyleSelection->BringToFront();
@@ -170,8 +175,16 @@ void MainWindowComp::SetUpPages(Player& player) {
     if ((mPVPScoreAccounts = Link<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts)) != nullptr) {
         mPVPScoreAccounts->Hide(true);
     }
-    if ((mChallengeRank = Link<ChallengeRankImpl>(PanelType_ChallengeRank)) != nullptr) mChallengeRank->Hide(true);
-    if ((mPvpNewMatch = Link<PvpNewMatchImpl>(PanelType_PvpNewMatch)) != nullptr) mPvpNewMatch->Hide(true);
+    SetUpOnFirstUse(mChallengeRank, PanelType_ChallengeRank, [](MainWindowComp& lobby) {
+        auto* page = lobby.Link<ChallengeRankImpl>(PanelType_ChallengeRank);
+        if (page != nullptr) page->Hide(true);
+        return page;
+    });
+    SetUpOnFirstUse(mPvpNewMatch, PanelType_PvpNewMatch, [](MainWindowComp& lobby) {
+        auto* page = lobby.Link<PvpNewMatchImpl>(PanelType_PvpNewMatch);
+        if (page != nullptr) page->Hide(true);
+        return page;
+    });
     if ((mCpCardGift = Link<CpCardGiftImpl>(PanelType_CpCardGift)) != nullptr) {
         mCpCardGift->BringToFront();
         mCpCardGift->Hide(true);
@@ -180,11 +193,15 @@ void MainWindowComp::SetUpPages(Player& player) {
         mCallBackWindow->BringToFront();
         mCallBackWindow->Hide(true);
     }
-    if ((mShoppingMall = Link<ShoppingMallUIImpl>(PanelType_ShoppingMall)) != nullptr) {
-        mShoppingMall->mPuzzleWindowComp = nullptr;
-        mShoppingMall->BringToFront();
-        mShoppingMall->Hide(true);
-    }
+    SetUpOnFirstUse(mShoppingMall, PanelType_ShoppingMall, [](MainWindowComp& lobby) {
+        auto* page = lobby.Link<ShoppingMallUIImpl>(PanelType_ShoppingMall);
+        if (page != nullptr) {
+            page->mPuzzleWindowComp = nullptr;
+            page->BringToFront();
+            page->Hide(true);
+        }
+        return page;
+    });
     if ((mMarketingCenter = Link<MarketingCenterImpl>(PanelType_MarketingCenter)) != nullptr) {
         mMarketingCenter->mPuzzleWindowComp = nullptr;
         mMarketingCenter->BringToFront();

@@ -49,6 +49,50 @@ class StatisticImpl;
 class StyleSelectionUIImpl;
 class VeyGameSettingUIImpl;
 
+class MainWindowComp;
+
+// A page of the lobby that the controller sets up at its first use when the page registry does
+// not hold it yet at the lobby's start: the first look at it builds it and sets it up as the start
+// would have (linked to the controller, in its starting state), so that a page the player never
+// opens is never built. A page the registry holds already is set up at the start, as every page.
+// Reads like the page's pointer; Built() looks without building.
+template <class T>
+class LobbyPage {
+public:
+    // Builds (or takes) the page and sets it up for lobby; null when the registry has none.
+    using SetUp = T* (*)(MainWindowComp& lobby);
+
+    LobbyPage& operator=(T* page) {
+        mPage = page;
+        mLobby = nullptr;
+        return *this;
+    }
+    // From now on the page is set up by setUp for lobby at its first use.
+    void Defer(MainWindowComp* lobby, SetUp setUp) {
+        mPage = nullptr;
+        mLobby = lobby;
+        mSetUp = setUp;
+    }
+    T* get() const {
+        if (mPage == nullptr && mLobby != nullptr) {
+            MainWindowComp* lobby = mLobby;
+            mLobby = nullptr;
+            mPage = mSetUp(*lobby);
+        }
+        return mPage;
+    }
+    T* operator->() const { return get(); }
+    operator T*() const { return get(); }
+    // The page once set up; null, and nothing built, while it waits for its first use.
+    T* Built() const { return mPage; }
+    bool Deferred() const { return mLobby != nullptr; }
+
+private:
+    mutable T* mPage = nullptr;
+    mutable MainWindowComp* mLobby = nullptr;
+    SetUp mSetUp = nullptr;
+};
+
 // The controller of the lobby scene, a component of the world entity "MainWindow". It draws
 // nothing: when the entity is finalised it takes the lobby's pages from the page registry, links
 // each back to itself and puts it in its starting state, runs the start-up prompt chain, and then
@@ -321,7 +365,7 @@ public:
     VeyGameSettingUIImpl* mSettingUI = nullptr;
     MailBoxWnd* mMailBox = nullptr;
     EveryDayAwardImpl* mEveryDayAward = nullptr;
-    QAGuideImpl* mQAGuide = nullptr;
+    LobbyPage<QAGuideImpl> mQAGuide;
     StyleSelectionUIImpl* mStyleSelection = nullptr;
     AboutUIImpl* mAboutUI = nullptr;
     StatisticImpl* mStatistic = nullptr;
@@ -331,8 +375,8 @@ public:
     MasterWindowImpl* mMasterWindow = nullptr;
     AchievementSpecialShowImpl* mSpecialShow = nullptr;
     PVPScoreAccountsImpl* mPVPScoreAccounts = nullptr;
-    ChallengeRankImpl* mChallengeRank = nullptr;
-    PvpNewMatchImpl* mPvpNewMatch = nullptr;
+    LobbyPage<ChallengeRankImpl> mChallengeRank;
+    LobbyPage<PvpNewMatchImpl> mPvpNewMatch;
     CpCardGiftImpl* mCpCardGift = nullptr;
     // True from OnFinalize until the item page is first set up.
     bool mFirstItemInit = false;
@@ -355,7 +399,7 @@ public:
     bool mItemCostReserved = false;
     MonsterMapImpl* mMonsterMap = nullptr;
     CallBackWindowImpl* mCallBackWindow = nullptr;
-    ShoppingMallUIImpl* mShoppingMall = nullptr;
+    LobbyPage<ShoppingMallUIImpl> mShoppingMall;
     MarketingCenterImpl* mMarketingCenter = nullptr;
     BackFlowImpl* mBackFlow = nullptr;
     BulletinImpl* mBulletin = nullptr;
@@ -375,6 +419,9 @@ private:
     T* Link(PanelType type);
     void Remember(PanelType type, Unlinker unlink);
 
+    // Sets page up now when the registry holds it, else at its first use (LobbyPage).
+    template <class T>
+    void SetUpOnFirstUse(LobbyPage<T>& page, PanelType type, typename LobbyPage<T>::SetUp setUp);
     void SetUpPages(Player& player);
     void SetUpMainWindow(Player& player);
     // Hides the lobby page and the other pages a sub-page covers, as the navigation steps do.

@@ -81,4 +81,13 @@ T* MainWindowComp::Link(PanelType type) {
     return page;
 }
 
+template <class T>
+void MainWindowComp::SetUpOnFirstUse(LobbyPage<T>& page, PanelType type, typename LobbyPage<T>::SetUp setUp) {
+    if (PanelCenter::self != nullptr && PanelCenter::self->GetPanel(type, false) != nullptr) {
+        page = setUp(*this);
+    } else {
+        page.Defer(this, setUp);
+    }
+}
+
 }  // namespace VeyGame

@@ -217,6 +217,12 @@ void WorldLoader::CheckLoading() {
     if (!mScreened) return;
     const std::int32_t status = LoadingScene::CurrentStatus();
     if (status == 4) {
+        // A cover gone before the load's last step: the rest of the world is built now.
+        if (IsBuildingWorld()) {
+            while (LoadNextStep()) {
+            }
+        }
+        mLoadStep = kLoadStepCount;
         mScreened = false;
         mOldWorldRemoved = false;
         LoadingScene::HideLoading();
@@ -224,9 +230,11 @@ void WorldLoader::CheckLoading() {
     } else if (status == 2) {
         if (!mOldWorldRemoved) {
             mOldWorldRemoved = true;
+            mLoadStep = 0;
             OnEventWorldRemove();
-        } else {
-            OnEventWorldLoad();
+        } else if (mLoadStep < kLoadStepCount && !LoadNextStep()) {
+            // The new world is built one step a covered frame, so that no frame holds the
+            // whole of it; the cover fades out in the frame of its last step.
             LoadingScene::FadeOutLoading();
         }
     }
@@ -241,28 +249,74 @@ void WorldLoader::OnEventWorldRemove() {
     if (row && row->removal && resources) resources->RemoveContainerFor(row->removal);
 }
 
-void WorldLoader::OnEventWorldLoad() {
+namespace {
+
+// Without a game server to log in to, the log-in world shows the GUI toolkit's sample page in
+// place of the log-in scene.
+bool ShowsSamplePage(std::int32_t type) { return type == LOAD_LOGIN && !ServerConfig::HasGameServerSetting(); }
+
+}  // namespace
+
+bool WorldLoader::StepApplies(int step) const {
     const WorldRow* row = RowOf(mCurrentType);
-    if (!row) return;
-    // A reproducible run starts every world's draws from its fixed seed.
-    ReseedFromFixedSeed();
+    if (!row) return false;
+    switch (step) {
+        case kStepContainer:
+            return true;
+        case kStepGlobalLoad:
+            return mCurrentType == LOAD_MAINWINDOW;
+        case kStepFirstEntity:
+            return ShowsSamplePage(mCurrentType) || row->entities[0] != nullptr;
+        case kStepSecondEntity:
+            return !ShowsSamplePage(mCurrentType) && row->entities[1] != nullptr;
+        default:
+            return false;
+    }
+}
+
+void WorldLoader::RunLoadStep(int step) {
+    const WorldRow* row = RowOf(mCurrentType);
     ResManager* resources = ResManager::self;
-    if (row->container && resources) resources->LoadContainer(row->container);
-    if (mCurrentType == LOAD_MAINWINDOW && resources) resources->ProcessLobbyLoad();
-    // Without a game server to log in to, the log-in world shows the GUI toolkit's sample page in
-    // place of the log-in scene.
-    if (mCurrentType == LOAD_LOGIN && !ServerConfig::HasGameServerSetting()) {
-        if (Game* game = Game::self) game->GetSampleScene().Open();
-        return;
+    switch (step) {
+        case kStepContainer:
+            // A reproducible run starts every world's draws from its fixed seed.
+            ReseedFromFixedSeed();
+            if (row->container && resources) resources->LoadContainer(row->container);
+            break;
+        case kStepGlobalLoad:
+            if (resources) resources->ProcessLobbyLoad();
+            break;
+        case kStepFirstEntity: {
+            if (ShowsSamplePage(mCurrentType)) {
+                if (Game* game = Game::self) game->GetSampleScene().Open();
+                break;
+            }
+            // A round or a level starts in the frame of its entity, which has nothing to play
+            // before its start.
+            Talum::Entity* first = CreateWorldEntity(row->entities[0]);
+            if (mCurrentType == LOAD_GAME) StartTimedRound(first);
+            if (mCurrentType == LOAD_PUZZLEGAME) StartLevel(first);
+            break;
+        }
+        case kStepSecondEntity:
+            CreateWorldEntity(row->entities[1]);
+            break;
+        default:
+            break;
     }
-    Talum::Entity* first = nullptr;
-    for (const char* name : row->entities) {
-        if (!name) continue;
-        Talum::Entity* entity = CreateWorldEntity(name);
-        if (!first) first = entity;
+}
+
+void WorldLoader::OnEventWorldLoad() {
+    for (int step = 0; step < kLoadStepCount; ++step) {
+        if (StepApplies(step)) RunLoadStep(step);
     }
-    if (mCurrentType == LOAD_GAME) StartTimedRound(first);
-    if (mCurrentType == LOAD_PUZZLEGAME) StartLevel(first);
+}
+
+bool WorldLoader::LoadNextStep() {
+    while (mLoadStep < kLoadStepCount && !StepApplies(mLoadStep)) ++mLoadStep;
+    if (mLoadStep < kLoadStepCount) RunLoadStep(mLoadStep++);
+    while (mLoadStep < kLoadStepCount && !StepApplies(mLoadStep)) ++mLoadStep;
+    return mLoadStep < kLoadStepCount;
 }
 
 void WorldLoader::OnLoadOver() {

@@ -86,6 +86,8 @@ public:
     void AddNewLoadWorldTask(const WorldLoaderInfo& info);
     void HandleLoadWorldTask();
     void OnEventWorldRemove();
+    // The new world's load, every step at once: its resource container, the lobby's global load,
+    // its entities in order and the round's or the level's start.
     void OnEventWorldLoad();
     void OnLoadOver();
     void CheckLoading();
@@ -96,6 +98,9 @@ public:
     // toolkit's sample page). When false and why is not null, why tells what is missing.
     bool IsEntered(std::int32_t type, std::string* why = nullptr) const;
 
+    // True from a screened switch's removal of the old world until the last step of the new
+    // one's load: the world is partly built, and input is not for it.
+    bool IsBuildingWorld() const { return mOldWorldRemoved && mLoadStep < kLoadStepCount; }
     std::int32_t GetPendingType() const { return mPendingType; }
     std::int32_t GetCurrentType() const { return mCurrentType; }
     bool IsScreened() const { return mScreened; }
@@ -108,10 +113,27 @@ public:
     void SetBackToLevelMap(std::int32_t value) { mBackToLevelMap = value; }
 
 private:
+    // The steps of a world's load, in their order; the first entity's step also starts the round
+    // or the level. Behind the cover a screened switch runs one step a frame (a step that does
+    // nothing for the world takes no frame).
+    enum LoadStep : int {
+        kStepContainer,
+        kStepGlobalLoad,
+        kStepFirstEntity,
+        kStepSecondEntity,
+        kLoadStepCount,
+    };
+    bool StepApplies(int step) const;
+    void RunLoadStep(int step);
+    // Runs the next step of the load under way; whether one is left to run.
+    bool LoadNextStep();
+
     std::int32_t mPendingType = LOAD_NONE;
     std::int32_t mCurrentType = LOAD_NONE;
     bool mScreened = false;
     bool mOldWorldRemoved = false;
+    // The next step of a screened switch's load; kLoadStepCount when none is under way.
+    int mLoadStep = kLoadStepCount;
     std::vector<WorldLoaderInfo> mTasks;
     std::int32_t mEntryReason = 0;
     std::int32_t mBackToLevelMap = 0;

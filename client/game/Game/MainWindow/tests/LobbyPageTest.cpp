@@ -118,33 +118,24 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
         const char* name;
         bool shown;
     } kLoaded[] = {
-        {"pan_ChallengeList", true},
-        {"btn_Shop", true},
-        {"btn_Puzzle", true},
-        {"btn_PVP", true},
-        {"btn_more", true},
-        {"btn_touchmore", false},
-        {"pan_more1", false},
-        {"pan_more2", false},
-        {"pan_moreVIPKo", false},
-        {"lab_moreTips", false},
-        {"lab_mailboxTips", false},
-        {"lab_PZAcTips", true},
-        {"lab_ActivityTips", false},
-        {"pan_InviteForce", false},
-        {"pan_Anistart", false},
-        {"ItemSPFirst_Panel", false},
-        {"ItemSPSecond_Panel", false},
-        {"ItemSP_Tutorial", false},
-        {"pan_FeedBack", false},
-        {"pan_itemhelp", false},
-        {"pan_HighTips", false},
-        {"pan_weeklymatch", false},
-        {"pan_dayactivity", true},
+        {"pan_ChallengeList", true},  {"btn_Shop", true},
+        {"btn_Puzzle", true},         {"btn_PVP", true},
+        {"btn_more", true},           {"btn_touchmore", false},
+        {"pan_more1", false},         {"pan_more2", false},
+        {"pan_moreVIPKo", false},     {"lab_moreTips", false},
+        {"lab_PZAcTips", true},       {"lab_ActivityTips", false},
+        {"pan_InviteForce", false},   {"pan_Anistart", false},
+        {"ItemSPFirst_Panel", false}, {"ItemSPSecond_Panel", false},
+        {"ItemSP_Tutorial", false},   {"pan_FeedBack", false},
+        {"pan_itemhelp", false},      {"pan_HighTips", false},
+        {"pan_weeklymatch", false},   {"pan_dayactivity", true},
         {"btn_Reward", false},
     };
     // The level world's activity dot: the sample's activity runs, and the rank page's layout checks it.
     for (const auto& c : kLoaded) EXPECT_EQ(c.shown, Shown(c.name)) << c.name;
+    // The mail tips wait for the mail count, which may be in by the time the world has loaded.
+    Frames(3);
+    EXPECT_TRUE(Shown("lab_mailboxTips")) << "the sample player's unread mail";
     // The currency bar over the page has golden hearts of the same name: the page's own stay hidden.
     ASSERT_FALSE(Page().mPages[0].goldenHearts.empty());
     EXPECT_FALSE(Page().mPages[0].goldenHearts[0]->mVisible);

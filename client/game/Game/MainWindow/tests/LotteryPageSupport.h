@@ -58,9 +58,10 @@ protected:
     static constexpr std::uint32_t kCmdSetAttr = 705;
 
     static VeyGame::Player* Me() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
+    // The lobby builds the shop when it is first opened: looking at it builds it.
     static VeyGame::ShoppingMallUIImpl* Mall() {
         return ZoDynamicCast<VeyGame::ShoppingMallUIImpl>(
-            VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_ShoppingMall, false));
+            VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_ShoppingMall, true));
     }
     static ZoGUIControl* CurrencyBar() {
         return VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleCommonHead, false);

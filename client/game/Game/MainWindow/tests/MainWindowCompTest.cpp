@@ -33,13 +33,15 @@ constexpr unsigned kCmdBattleTips = 610;
 
 // The pages the controller links when it starts, with the page type.
 const PanelType kLinkedPages[] = {
-    PanelType_MainWindowBG,     PanelType_MainWindow,      PanelType_LBSRank,     PanelType_LBSCallYou,
-    PanelType_Setting,          PanelType_MailBox,         PanelType_Achievement, PanelType_AchievementLBS,
-    PanelType_BuyShop,          PanelType_EveryDayAward,   PanelType_QAGuide,     PanelType_StyleSelection,
-    PanelType_Statistic,        PanelType_About,           PanelType_BoardCast,   PanelType_MonsterMap,
-    PanelType_PuzzleCommonHead, PanelType_MasterWindow,    PanelType_SpecialShow, PanelType_PVPScoreAccounts,
-    PanelType_ChallengeRank,    PanelType_PvpNewMatch,     PanelType_CpCardGift,  PanelType_CallBackWindow,
-    PanelType_ShoppingMall,     PanelType_MarketingCenter, PanelType_BackFlow,    PanelType_Bulletin};
+    PanelType_MainWindowBG,    PanelType_MainWindow,       PanelType_LBSRank,          PanelType_LBSCallYou,
+    PanelType_Setting,         PanelType_MailBox,          PanelType_Achievement,      PanelType_AchievementLBS,
+    PanelType_BuyShop,         PanelType_StyleSelection,   PanelType_Statistic,        PanelType_About,
+    PanelType_BoardCast,       PanelType_MonsterMap,       PanelType_PuzzleCommonHead, PanelType_MasterWindow,
+    PanelType_SpecialShow,     PanelType_PVPScoreAccounts, PanelType_CpCardGift,       PanelType_CallBackWindow,
+    PanelType_MarketingCenter, PanelType_BackFlow,         PanelType_Bulletin};
+// The pages that start hidden and wait for their first use when the registry has none yet.
+const PanelType kFirstUsePages[] = {PanelType_QAGuide, PanelType_ChallengeRank, PanelType_PvpNewMatch,
+                                    PanelType_ShoppingMall};
 
 class MainWindowCompTest : public LobbyScene {};
 
@@ -62,6 +64,10 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
         SCOPED_TRACE(type);
         EXPECT_NE(nullptr, PanelCenter::self->GetPanel(type, false));
     }
+    for (PanelType type : kFirstUsePages) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(nullptr, PanelCenter::self->GetPanel(type, false)) << "not built before its first use";
+    }
     ASSERT_NE(nullptr, mLobby->mMainWindow);
     EXPECT_EQ(mLobby, Lobby().GetComponent());
     EXPECT_EQ(mLobby, mLobby->mLBSRank->GetComponent());
@@ -76,8 +82,7 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
     EXPECT_TRUE(PageShown(PanelType_MainWindow));
     ASSERT_NE(nullptr, mLobby->mBoardCast);
     EXPECT_EQ(mLobby, mLobby->mBoardCast->mMainWindowComp);
-    EXPECT_FALSE(PageShown(PanelType_BoardCast))
-        << "shown by the lobby, the strip hides itself while no notice is queued";
+    EXPECT_TRUE(mLobby->mBoardCast->mEnable) << "enabled by the lobby";
     EXPECT_FALSE(PageShown(PanelType_Setting));
     EXPECT_EQ(1, Lobby().mCurPanel) << "the first entry after log-in starts on the rank list";
     EXPECT_FALSE(WorldData::self->mMainEntered);
@@ -134,10 +139,38 @@ TEST_F(MainWindowCompTest, OtherKindsReachNoTableAndUnknownGameEventsReachThePvp
     EXPECT_TRUE(mLobby->mLaterCalls.Has("ProcessEvent(99999)"));
 }
 
+// A page that waits for its first use is built then and set up as the start would have: linked
+// to the controller, its level-mode link cleared, hidden; once built, the next lobby visit sets it
+// up at its start.
+TEST_F(MainWindowCompTest, APageWaitingForItsFirstUseIsBuiltAndLinkedThen) {
+    SignIn();
+    EnterLobby();
+    ASSERT_EQ(nullptr, PanelCenter::self->GetPanel(PanelType_QAGuide, false));
+    EXPECT_TRUE(mLobby->mQAGuide.Deferred());
+    EXPECT_EQ(nullptr, mLobby->mQAGuide.Built());
+    mLobby->EnterQA();
+    QAGuideImpl* help = Page<QAGuideImpl>(PanelType_QAGuide);
+    ASSERT_NE(nullptr, help);
+    EXPECT_EQ(help, mLobby->mQAGuide.Built());
+    EXPECT_EQ(mLobby, help->mMainWindowComp);
+    EXPECT_EQ(nullptr, help->mPuzzleWindowComp);
+    Frames(20);
+    EXPECT_TRUE(help->mVisible) << "shown by the entry that built it";
+    // The controller clears its link when it goes, as for every page it linked.
+    LeaveLobby();
+    EXPECT_EQ(nullptr, help->mMainWindowComp);
+
+    // The next visit finds it built and sets it up at once.
+    EnterLobbyAgain();
+    EXPECT_FALSE(mLobby->mQAGuide.Deferred());
+    EXPECT_EQ(help, mLobby->mQAGuide.Built());
+    EXPECT_EQ(mLobby, help->mMainWindowComp);
+}
+
 TEST_F(MainWindowCompTest, ExitQaGoesBackByTheTopOfTheStack) {
     SignIn();
     EnterLobby();
-    auto* help = Page<QAGuideImpl>(PanelType_QAGuide);
+    QAGuideImpl* help = mLobby->mQAGuide;
     const struct {
         UIStatus top;
         bool helpStays;

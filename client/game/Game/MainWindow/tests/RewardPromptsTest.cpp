@@ -182,9 +182,10 @@ TEST_F(ReturningPageTest, GiftDaysOneThreeSevenAcrossTheReturnDays) {
     EXPECT_EQ("7", page->m_lab_titleday[1]->GetTextA());
     EXPECT_EQ(1, page->AnimatedGift());
 
-    // The stamp starts on the 15th frame after the show event, once.
+    // The stamp starts on the 15th frame after the show event, once; the lobby's world ends its
+    // load a frame after its controller showed the page.
     const BackFlowImpl::Gift& gift = page->GiftControls(1);
-    Frames(13);
+    Frames(12);
     EXPECT_FALSE(gift.stamp->mVisible);
     Frames(2);
     EXPECT_TRUE(gift.stamp->mVisible);

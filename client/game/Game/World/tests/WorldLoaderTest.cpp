@@ -13,6 +13,7 @@
 #include "Random.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
+#include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "ServerConfig.h"
 #include "StageConfigText.h"
@@ -64,7 +65,7 @@ TEST_F(WorldSwitch, TwoEnterMainInOneFrameQueueNothing) {
     EXPECT_TRUE(Loader().GetTasks().empty());
 }
 
-TEST_F(WorldSwitch, AScreenedSwitchRemovesAndLoadsInTwoCoveredFramesAndQueuesRequests) {
+TEST_F(WorldSwitch, AScreenedSwitchRemovesAndThenLoadsOneStepACoveredFrameAndQueuesRequests) {
     Loader().EnterMain();
     // Before the switch starts, the pending type and the type being left are ignored.
     Loader().Load(VeyGame::LOAD_MAINWINDOW, true);
@@ -85,17 +86,38 @@ TEST_F(WorldSwitch, AScreenedSwitchRemovesAndLoadsInTwoCoveredFramesAndQueuesReq
     mStatus = 1;
     Loader().Update(0.0f);
     EXPECT_TRUE(Alive("DFLogin"));
-    // Covered: the old world goes in this frame, the new one comes in the next.
+    // Covered: the old world goes in this frame; the new one comes in the next ones, one step a
+    // frame in the world's order: its resources, the lobby's global load, its two entities; the
+    // cover fades out in the frame of the last.
     mStatus = 2;
     Loader().Update(0.0f);
     EXPECT_FALSE(Alive("DFLogin"));
     EXPECT_FALSE(Alive("MainWindow"));
     EXPECT_TRUE(Alive("GameDetector")) << "lives for the whole run";
+    EXPECT_TRUE(Loader().IsBuildingWorld());
+    const auto lobbyLoaded = [] {
+        return (VeyGame::ResManager::self->GetGlobalLoadMask() & VeyGame::ResManager::kLobbyBit) != 0;
+    };
+    Loader().Update(0.0f);
+    EXPECT_FALSE(lobbyLoaded()) << "the resources first";
+    EXPECT_FALSE(Alive("MainWindow"));
+    Loader().Update(0.0f);
+    EXPECT_TRUE(lobbyLoaded());
+    EXPECT_FALSE(Alive("MainWindow"));
     Loader().Update(0.0f);
     EXPECT_TRUE(Alive("MainWindow"));
+    EXPECT_FALSE(Alive("PetHomeWindow"));
+    EXPECT_EQ("in", mCalls.back()) << "still covered";
+    EXPECT_TRUE(Loader().IsBuildingWorld());
+    Loader().Update(0.0f);
     EXPECT_TRUE(Alive("PetHomeWindow"));
     EXPECT_EQ("out", mCalls.back());
+    EXPECT_FALSE(Loader().IsBuildingWorld());
     EXPECT_TRUE(EventLog::sEvents.empty());
+    // A cover still reading covered builds nothing more.
+    const std::size_t entities = Talum::EntityManager::self->GetEntityCount();
+    Loader().Update(0.0f);
+    EXPECT_EQ(entities, Talum::EntityManager::self->GetEntityCount());
     // The lobby loads everything still outstanding at once, but the sound effects a few a frame.
     EXPECT_EQ(VeyGame::ResManager::kSfxBit, VeyGame::ResManager::self->GetGlobalLoadMask() &
                                                 ~(VeyGame::ResManager::kLoginBit | VeyGame::ResManager::kLobbyBit));
@@ -110,6 +132,32 @@ TEST_F(WorldSwitch, AScreenedSwitchRemovesAndLoadsInTwoCoveredFramesAndQueuesReq
     EXPECT_TRUE(Loader().GetTasks().empty());
     EXPECT_EQ(VeyGame::LOAD_LOGIN, Loader().GetCurrentType());
     EXPECT_EQ("in", mCalls.back());
+}
+
+// Touches that come while a world is built across frames are taken and dropped: the half-built
+// world never sees them. Before the removal and once the world is whole they go on as ever.
+TEST_F(WorldSwitch, TouchesWhileAWorldIsBuiltAreDropped) {
+    VeyGame::SecurityFlowUtil* statistics = VeyGame::SecurityFlowUtil::Instance();
+    const auto touch = [this] { return TheGame().BeforeProcessInput(0, 1, 10, 10, 10, 10); };
+    Loader().EnterMain();
+    Loader().Update(0.0f);
+    mStatus = 2;
+    std::int32_t before = statistics->GetTouchCount();
+    touch();
+    EXPECT_EQ(before + 1, statistics->GetTouchCount()) << "the old world is still whole";
+    Loader().Update(0.0f);
+    int dropped = 0;
+    while (Loader().IsBuildingWorld()) {
+        before = statistics->GetTouchCount();
+        EXPECT_TRUE(touch());
+        EXPECT_EQ(before, statistics->GetTouchCount());
+        ++dropped;
+        Loader().Update(0.0f);
+    }
+    EXPECT_EQ(4, dropped) << "one a frame from the removal to the last step";
+    before = statistics->GetTouchCount();
+    touch();
+    EXPECT_EQ(before + 1, statistics->GetTouchCount());
 }
 
 TEST_F(WorldSwitch, AnImmediateSwitchIsDoneInOneUpdateAndClearsTheEntryReasonExceptForTheIntroduction) {
@@ -238,10 +286,14 @@ TEST_F(WorldSwitch, TheLevelWorldStartsItsLevelInTheLoadStep) {
     Loader().Update(0.0f);
     Loader().Update(0.0f);
     Loader().Update(0.0f);
+    EXPECT_EQ(nullptr, Talum::EntityManager::self->GetLiveEntity("PuzzleGame")) << "its resources first";
+    Loader().Update(0.0f);
+    // The level starts in the frame of its entity, the load's last.
     Talum::Entity* level = Talum::EntityManager::self->GetLiveEntity("PuzzleGame");
     ASSERT_NE(nullptr, level);
     auto* manager = static_cast<VeyGame::PuzzleGameManager*>(level->GetComponent(Talum::kFamilyAI));
     ASSERT_NE(nullptr, manager);
+    EXPECT_EQ("out", mCalls.back());
     ASSERT_TRUE(manager->GetPuzzleGameAI()->IsReady());
     const VeyGame::RecordOperate* record = VeyGame::RecordOperate::GetInstance();
     EXPECT_EQ(3, record->GetActId());

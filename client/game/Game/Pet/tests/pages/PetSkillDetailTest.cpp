@@ -379,6 +379,8 @@ TEST_F(PetSkillDetail, AQuestionAnsweredAfterTheWorldSwitchedTouchesNothing) {
     ASSERT_TRUE(EnterWorld(VeyGame::LOAD_PUZZLEWINDOW));
     EXPECT_NE(page, SkillPage());
     ASSERT_EQ(1u, Boxes().size()) << "the question outlives the page";
+    // The level map's requests may have the network wait up over the box by now.
+    for (int i = 0; i < 300 && Shown("pic_LoadingBG"); ++i) Frames(1);
     ASSERT_TRUE(AnswerBox(0));
     Frames(3);
     EXPECT_TRUE(Sent(kUpgradeCmd).empty());
