@@ -71,6 +71,27 @@ TEST_F(ResultScene, TheReportGoesOnceWhenTheMapIsLeftEvenAfterATripBack) {
     EXPECT_TRUE(Sent(1271).empty());
 }
 
+// The lead pet's score bonus lifts the result above the round's own points: the report carries
+// the score the page shows, and the player's rank row that the server pushes back holds it too.
+TEST_F(ResultScene, TheReportAndTheRankRowCarryTheScoreTheResultShows) {
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(EnterWorld(LOAD_MAINWINDOW));
+    UserGameVO& round = PlayerData::self->userGameVO;
+    round.score = 150000;
+    round.currErasedCoinCount = 0;
+    round.currGoldIncreaseSkillIsCoin = 0;
+    round.pvpAttack = 0;
+    ASSERT_TRUE(EnterWorld(LOAD_ACCOUNTS));
+    ASSERT_NE(nullptr, Accounts());
+    ASSERT_TRUE(LeaveTheMap());
+    const std::int32_t shown = Accounts()->mFinalScore;
+    ASSERT_GT(shown, 150000) << "the sample's lead pet adds to the score";
+    ASSERT_EQ(1u, Sent(421).size());
+    EXPECT_EQ(static_cast<std::uint32_t>(shown), Sent(421)[0]->body.CSBattleReportReq.score);
+    ASSERT_TRUE(FramesUntil([] { return Accounts()->mCommitStatus != AccountsComp::kNoAnswer; }, 60));
+    EXPECT_EQ(shown, Player::GetScoreByType(Me()->GetMyRankInfo(), 0)) << "the week's score the lobby lists";
+}
+
 TEST_F(ResultScene, AFailedReportsBoxSendsTheSameReportAgain) {
     ASSERT_TRUE(EnterResult(300000));
     Server().SetReply(421, [](const PkgCS::CSPKG&) { return std::vector<FakeGameServer::Step>{}; });
