@@ -92,6 +92,21 @@ TEST_F(ResultScene, TheReportAndTheRankRowCarryTheScoreTheResultShows) {
     EXPECT_EQ(shown, Player::GetScoreByType(Me()->GetMyRankInfo(), 0)) << "the week's score the lobby lists";
 }
 
+// A round below the week's best: the best line shows the player's all-time best, which is at
+// least the week's score the lobby lists, not the round's own points.
+TEST_F(ResultScene, ALowRoundsBestLineShowsTheAllTimeBestNotTheRound) {
+    ASSERT_TRUE(EnterResult(7753));
+    ASSERT_TRUE(LeaveTheMap());
+    ASSERT_TRUE(CountedUp());
+    const std::int32_t week = static_cast<std::int32_t>(Player::GetScoreByType(Me()->GetMyRankInfo(), 0));
+    EXPECT_EQ(65500, week);
+    EXPECT_GE(Accounts()->mAllTimeBest, week);
+    EXPECT_FALSE(Accounts()->mNewBest);
+    EXPECT_TRUE(Shown("lab_ScoreNum"));
+    EXPECT_EQ("65,500", Label("lab_ScoreNum"));
+    Snapshot("timed_result_low_round_best");
+}
+
 TEST_F(ResultScene, AFailedReportsBoxSendsTheSameReportAgain) {
     ASSERT_TRUE(EnterResult(300000));
     Server().SetReply(421, [](const PkgCS::CSPKG&) { return std::vector<FakeGameServer::Step>{}; });
