@@ -13,7 +13,11 @@
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PuzzleCommonHeadImpl.h"
+#include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "RemoveLogic/LayerData/PuzzleItemTypes.h"
+#include "RemoveLogic/PuzzleBoard/PuzzleBoard.h"
+#include "RemoveLogic/PuzzleGameAI.h"
 #include "StartPagesTestSupport.h"
 #include "WorldLoader.h"
 #include "ZoGUIPanel.h"
@@ -286,6 +290,45 @@ TEST_F(ItemPage, TheStartFliesTheHeartIntoTheButtonAndTheLevelStartsOnStageSix) 
     EXPECT_EQ(6, VeyGame::PuzzleGameData::GetInstance()->mBoardData.mStageId);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-stage-6"));
+}
+
+// What an item's text promises at the start is what the stage starts with: the item named a colour
+// bomb puts one on the board, the striped one a line special.
+TEST_F(ItemPage, TheItemsNamedAColourBombAndAStripedPieceAreOnTheStartingBoard) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    // The slots a player picks by their names, as the sample's texts read.
+    for (const char* name : {"Color bomb", "Striped candy"}) {
+        int slot = -1;
+        for (int i = 0; i < 5; ++i)
+            if (TextOfLabel(Slot(i).m_lab_itemname) == name) slot = i;
+        ASSERT_NE(-1, slot) << "no item named " << name;
+        ASSERT_TRUE(TapSlot(slot));
+    }
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
+    for (int i = 0; i < 300 && (Loader().GetCurrentType() != VeyGame::LOAD_PUZZLEGAME || Loader().IsScreened()); ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(VeyGame::LOAD_PUZZLEGAME, Loader().GetCurrentType());
+    Talum::Entity* level = Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::PUZZLEGAME_ENTITY);
+    ASSERT_NE(nullptr, level);
+    auto* manager = static_cast<VeyGame::PuzzleGameManager*>(level->GetComponent(Talum::kFamilyAI));
+    ASSERT_NE(nullptr, manager);
+    VeyGame::PuzzleBoard* board = manager->GetPuzzleGameAI()->GetPuzzleBoard();
+    ASSERT_NE(nullptr, board);
+    int bombs = 0;
+    int stripes = 0;
+    for (std::int32_t r = 0; r < board->GetRows(); ++r) {
+        for (std::int32_t c = 0; c < board->GetCols(); ++c) {
+            const std::int32_t attr = board->GetMovingItemAttr(r, c);
+            if (attr == VeyGame::ATTR_GAS) ++bombs;
+            if (attr == VeyGame::ATTR_HORIZONTAL_WAVE || attr == VeyGame::ATTR_VERTICAL_WAVE) ++stripes;
+        }
+    }
+    EXPECT_EQ(1, bombs);
+    EXPECT_EQ(1, stripes);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-colour-bomb-start"));
 }
 
 TEST_F(ItemPage, TheFlightPathEndsOnTheButtonFromBelowAboveAndLevel) {
