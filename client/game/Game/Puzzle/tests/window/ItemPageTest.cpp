@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GameNetHandler.h"
+#include "Ledger.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PuzzleCommonHeadImpl.h"
@@ -329,6 +331,40 @@ TEST_F(ItemPage, TheItemsNamedAColourBombAndAStripedPieceAreOnTheStartingBoard) 
     EXPECT_EQ(1, stripes);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-colour-bomb-start"));
+}
+
+// The page gives its preview deduction back when the start goes out and the server charges the
+// item: the player keeps paying it, on the page, in the level and whenever the balance is asked
+// again, and a start the money does not reach is refused without a charge.
+TEST_F(ItemPage, TheServerChargesTheStartsItemsAndTheBalanceStaysCharged) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    ASSERT_TRUE(TapSlot(2));
+    ASSERT_EQ(94, Diamonds()) << "the page's preview";
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
+    ASSERT_TRUE(Await(618));
+    EXPECT_EQ(94, Diamonds()) << "the server took the six the page gave back";
+    ASSERT_NE(nullptr, FakeReplies::LedgerOf(Server()));
+    EXPECT_EQ(94u, FakeReplies::LedgerOf(Server())->diamonds);
+    EXPECT_EQ(3000u, FakeReplies::LedgerOf(Server())->gold);
+    // The balance asked again, as the lobby does after a stage, is the charged one.
+    const std::size_t asked = Sent(703).size();
+    VeyGame::GameNetHandler::GetInstance()->ReqWhetherDiamondChanged();
+    Frames(3);
+    ASSERT_EQ(asked + 1, Sent(703).size());
+    EXPECT_EQ(94, Diamonds());
+}
+
+TEST_F(ItemPage, AStartTheLedgerCannotPayIsRefusedAndChargesNothing) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    ASSERT_TRUE(TapSlot(2));
+    // The server's balance fell below the price since the page took its preview.
+    FakeReplies::LedgerOf(Server())->diamonds = 5;
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
+    ASSERT_TRUE(Await(619));
+    EXPECT_EQ(5u, FakeReplies::LedgerOf(Server())->diamonds);
+    EXPECT_NE(VeyGame::LOAD_PUZZLEGAME, Loader().GetCurrentType());
 }
 
 TEST_F(ItemPage, TheFlightPathEndsOnTheButtonFromBelowAboveAndLevel) {
