@@ -168,7 +168,7 @@ class GoodDescriptions(unittest.TestCase):
         expected = [
             '<Window ID="4294967295" Name="W">',
             "<ClassName>WImpl</ClassName>",
-            "<Text>Settings</Text>",
+            "<Text>Turn|off</Text>",
             "<TextAlign>5</TextAlign>",
             '<TextFontUnit k="0.05" b="0" />',
             '<NormalColor A="1" R="1" G="0" B="0" />',

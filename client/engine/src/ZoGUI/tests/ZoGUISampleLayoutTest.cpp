@@ -103,7 +103,7 @@ void ExpectTheKitPage(ZoGUIWindow& w) {
         bool visible;
         const wchar_t* text;  // null: not checked
     } rows[] = {
-        {"lab_Title", &ZoGUILabel::sRTTI, ZoRect(20, 100, 620, 160), true, L"Settings"},
+        {"lab_Title", &ZoGUILabel::sRTTI, ZoRect(20, 100, 620, 160), true, L"Turn off"},
         {"lab_Caption", &ZoGUILabel::sRTTI, ZoRect(20, 160, 620, 200), true, L"Two words"},
         {"btn_Go1", &ZoGUIButton::sRTTI, ZoRect(40, 220, 140, 280), true, nullptr},
         {"btn_Go3", &ZoGUIButton::sRTTI, ZoRect(280, 220, 380, 280), true, nullptr},
