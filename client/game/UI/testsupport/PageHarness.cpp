@@ -236,8 +236,10 @@ void PageHarness::PrepareDataRoot() { StoreLoginRecord(); }
 
 ::testing::AssertionResult PageHarness::UsePlatformPeer() {
     if (mPlatform != nullptr) return ::testing::AssertionSuccess();
-    auto peer = std::make_unique<FakePlatformPeer>(
-        std::vector<std::string>{std::string(kPeerChatAppId) + "=" + kPeerChatAppKey});
+    // The guest back-end speaks as "G_" and the app id, with the same key.
+    const std::string guestAppId = std::string("G_") + kPeerChatAppId;
+    auto peer = std::make_unique<FakePlatformPeer>(std::vector<std::string>{
+        std::string(kPeerChatAppId) + "=" + kPeerChatAppKey, guestAppId + "=" + kPeerChatAppKey});
     if (!peer->Started()) return ::testing::AssertionFailure() << "the platform peer did not start";
     AppConfiguration* config = AppConfiguration::Get();
     mFormerNexoUrl = config->objectForInfoDictionaryKey("Nexo_URL");
@@ -250,6 +252,9 @@ void PageHarness::PrepareDataRoot() { StoreLoginRecord(); }
     JqInterfaceImpl* chat = JqInterfaceImpl::getLoginInstance(ePlatform_CpApp);
     mFormerChatAppId = chat->appID();
     chat->setAppID(kPeerChatAppId);
+    JqInterfaceImpl* guest = JqInterfaceImpl::getLoginInstance(ePlatform_GuestUser);
+    mFormerGuestAppId = guest->appID();
+    guest->setAppID(guestAppId);
     JqInterfaceImpl::getLoginInstance(chosen);
     mPlatform = std::move(peer);
     return ::testing::AssertionSuccess();
@@ -259,6 +264,7 @@ void PageHarness::LeavePlatformPeer() {
     if (mPlatform == nullptr) return;
     const std::int32_t chosen = JqInterfaceImpl::platformID();
     JqInterfaceImpl::getLoginInstance(ePlatform_CpApp)->setAppID(mFormerChatAppId);
+    JqInterfaceImpl::getLoginInstance(ePlatform_GuestUser)->setAppID(mFormerGuestAppId);
     JqInterfaceImpl::getLoginInstance(chosen);
     AppConfiguration* config = AppConfiguration::Get();
     config->setValue("Nexo_URL", mFormerNexoUrl);

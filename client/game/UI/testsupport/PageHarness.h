@@ -168,6 +168,7 @@ private:
     Json::Value mFormerNexoUrl;
     Json::Value mFormerChatKey;
     std::string mFormerChatAppId;
+    std::string mFormerGuestAppId;
     std::string mStoredOpenId;
     std::int32_t mCoverStatus = 0;
     EventRecorder* mEvents = nullptr;
