@@ -756,6 +756,10 @@ TEST_F(LobbyPageTest, ASentFeedbackReachesThePlatformServerForTheSignedInAccount
     ASSERT_TRUE(AnswerBox(0));
 
     Page().m_MultiEdit_Text->SetTextA("  the third world is too hard  ");
+    // What is typed stands out from the sheet it is typed on.
+    EXPECT_GE(PageTest::TypedTextContrast(*Page().m_MultiEdit_Text), 4.5);
+    Frames(2);
+    EXPECT_TRUE(Snapshot("lobby-feedback-typed"));
     ASSERT_TRUE(Press("btn_Send"));
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(100042), Boxes().front().texts.at(0));
