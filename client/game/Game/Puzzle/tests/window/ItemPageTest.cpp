@@ -88,6 +88,17 @@ TEST_F(ItemPage, SlotsShowTheirPricesHeldCountsAndDiscount) {
     EXPECT_FALSE(On(Items()->m_lab_cutinfo));
     EXPECT_TRUE(On(Items()->m_btn_start));
     EXPECT_FALSE(On(Items()->m_pan_Activity));
+    // The start and the activity start stand on the card, not below it.
+    const ZoRect card = Find(VeyGame::PanelType_PuzzleProp, "ChallengeListBK")->GetOwnRealRTAbs();
+    for (const char* name : {"btn_start", "pan_Activity", "btn_startChrisActivityGame", "btn_close"}) {
+        SCOPED_TRACE(name);
+        const ZoGUIControl* control = Find(VeyGame::PanelType_PuzzleProp, name);
+        ASSERT_NE(nullptr, control);
+        const ZoRect rect = control->GetOwnRealRTAbs();
+        EXPECT_TRUE(rect.left >= card.left && rect.right <= card.right && rect.top >= card.top &&
+                    rect.bottom <= card.bottom)
+            << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom;
+    }
     EXPECT_TRUE(Snapshot("level-item-page"));
 }
 
