@@ -66,6 +66,9 @@ namespace {
 // The frames the log-in and a world switch may take at most (a screened switch fades its cover
 // in and out over a few dozen frames).
 constexpr int kMostSignInFrames = 3000;
+// The five base-information parts the log-in waits for, by number.
+constexpr const char* kBaseInfoPartNames[] = {"1 (base information)", "2 (heartbeat)", "3 (rank)", "4 (notice)",
+                                              "5 (activity)"};
 constexpr int kMostWorldFrames = 600;
 constexpr int kMostSettleFrames = 300;
 // The frames the platform SDK's requests may take to be answered on loopback.
@@ -368,6 +371,7 @@ void PageHarness::ListenForEvents() {
 ::testing::AssertionResult PageHarness::SignIn() {
     if (mSample.openId != mStoredOpenId) StoreLoginRecord();
     ServeSample();
+    for (std::uint32_t command : mHeldAtSignIn) mServer->ClearReply(command);
     ::testing::AssertionResult done = FramesUntil(
         [] {
             VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance();
@@ -385,6 +389,10 @@ void PageHarness::ListenForEvents() {
         done << "; parts arrived:";
         for (int part = 1; part <= 5; ++part) {
             if (hub != nullptr && hub->GetBaseInfoFlag(part)) done << " " << part;
+        }
+        done << "; missing:";
+        for (int part = 1; part <= 5; ++part) {
+            if (hub == nullptr || !hub->GetBaseInfoFlag(part)) done << " " << kBaseInfoPartNames[part - 1];
         }
     }
     return done;
