@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "Ledger.h"
 #include "LevelWorld.h"
 #include "ReplySets.h"
 
@@ -457,6 +458,31 @@ void AddResultShareReplies(FakeGameServer& server, const std::shared_ptr<LevelWo
 
 }  // namespace
 
+namespace {
+
+// Takes the price of every item the start names and the player does not hold; false, with the
+// ledger unchanged, when the gold or the diamonds do not reach.
+bool ChargeStageItems(const PkgCS::CSStageStartReq& req, const SampleLevelWorld& w, FakeReplies::Ledger& ledger) {
+    std::uint32_t gold = 0;
+    std::uint32_t diamonds = 0;
+    for (std::uint32_t i = 0; i < req.itemsCount && i < 20; ++i) {
+        const std::uint32_t item = req.items[i];
+        const bool held = item >= 1 && item <= w.stageItems.size() && w.stageItems[item - 1] > 0;
+        if (held) continue;
+        const auto price = std::find_if(w.itemPrices.begin(), w.itemPrices.end(),
+                                        [item](const SampleItemPrice& p) { return p.item == item; });
+        if (price == w.itemPrices.end()) continue;
+        gold += price->gold;
+        diamonds += price->diamonds;
+    }
+    if (gold > ledger.gold || diamonds > ledger.diamonds) return false;
+    ledger.gold -= gold;
+    ledger.diamonds -= diamonds;
+    return true;
+}
+
+}  // namespace
+
 void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
     auto world = std::make_shared<LevelWorld>(data);
     if (!world->Present()) return;
@@ -568,7 +594,8 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
             Answer(request, 1252, [](PkgCS::CSPKGBody& body) { body.CSActStageGetActStageListRes.result = 0; }));
         return steps;
     });
-    server.AddReply(698, [world](Request request) {
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
+    server.AddReply(698, [world, ledger](Request request) {
         const PkgCS::CSStageStartReq& req = request.body.CSStageStartReq;
         const SampleLevelWorld& w = world->Sample();
         Steps steps;
@@ -591,6 +618,14 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
                 stage->FillConfig(ntf.config, req.actId == 0 ? world->BossOf(req.stageId) : 0);
             }));
         }
+        // The items named and not held are paid from the ledger; a start the ledger cannot pay is
+        // refused and charges nothing.
+        if (ledger != nullptr && !ChargeStageItems(req, w, *ledger)) {
+            steps.clear();
+            steps.push_back(Answer(request, 699, [](PkgCS::CSPKGBody& body) { body.CSStageStartRes.result = 1; }));
+            return steps;
+        }
+        if (ledger != nullptr && req.itemsCount > 0) steps.push_back(ledger->Push());
         steps.push_back(Answer(request, 699, [&](PkgCS::CSPKGBody& body) {
             body.CSStageStartRes.result = 0;
             body.CSStageStartRes.battleId = w.battleId;

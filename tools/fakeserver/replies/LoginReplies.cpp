@@ -3,9 +3,11 @@
 // activities, whose arrival completes the log-in's five parts).
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "FakePackages.h"
+#include "Ledger.h"
 #include "ReplySets.h"
 
 using FakeReplies::Answer;
@@ -466,15 +468,18 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
         return request.body.CSRankGetReq.rankKind == kRankPvpKind ? PvpRankSteps(request, data)
                                                                   : FriendRankSteps(request, data);
     });
-    server.AddReply(703, [data](Request request) {
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
+    server.AddReply(703, [data, ledger](Request request) {
         return Steps{Answer(request, 704, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSGetAttrByKeywordRes& reply = body.CSGetAttrByKeywordRes;
             reply.attr.keyword = request.body.CSGetAttrByKeywordReq;
             // Keyword 8 is the diamond balance; keyword 11 the social-space share status (the
             // value's fourth word); any other keyword answers an empty value.
             if (reply.attr.keyword == 8) {
-                reply.attr.value.diamonddata.values[0] = data.diamonds;
-                reply.attr.value.diamonddata.values[1] = data.diamonds;
+                // The diamonds the ledger holds now, not the sample's opening balance.
+                const std::uint32_t diamonds = ledger != nullptr ? ledger->diamonds : data.diamonds;
+                reply.attr.value.diamonddata.values[0] = diamonds;
+                reply.attr.value.diamonddata.values[1] = diamonds;
             } else if (reply.attr.keyword == 11) {
                 std::uint32_t words[4] = {0, 0, 0, data.lumeoShareStatus};
                 std::memcpy(&reply.attr.value, words, sizeof words);

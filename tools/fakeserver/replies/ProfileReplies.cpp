@@ -20,6 +20,7 @@ constexpr std::int32_t kAchievementInfo = 1;
 constexpr std::int32_t kDetailInfo = 2;
 constexpr std::int32_t kAchievementsPerInfo = 20;
 constexpr std::int32_t kHideRefused = -1;
+constexpr std::uint32_t kAllTimeBestAchievement = 3;
 
 const SampleProfile* ProfileOf(const std::string& openId, const SampleData& data) {
     if (openId == data.openId) return &data.ownProfile;
@@ -47,12 +48,45 @@ PkgCS::statusmark* StatusWords(PkgCS::fattribute& attrs) {
     return &added.value.statusmark;
 }
 
+// A player's all-time best (record 3, the best score his profile shows) is never below a weekly
+// score his row carries, this week's or the last: a row whose profile holds less, or no record at
+// all, carries the higher score, so a friend listed at 66,000 does not show "no score yet".
+void CarryAllTimeBest(PkgCS::PlayerBaseInfo& row) {
+    const std::uint32_t weekly = std::max(row.base.scores.scores[0].score, row.base.scores.historyScores[0].score);
+    if (weekly == 0) return;
+    PkgCS::fachievement* room = nullptr;
+    for (std::int32_t i = 0; i < row.infoCount; ++i) {
+        if (row.infos[i].infoKind != kAchievementInfo) continue;
+        PkgCS::fachievement& list = row.infos[i].info.fachievement;
+        for (std::int32_t a = 0; a < list.achievementCount; ++a) {
+            if (list.achievements[a].achievementId != kAllTimeBestAchievement) continue;
+            list.achievements[a].value1 = std::max(list.achievements[a].value1, weekly);
+            return;
+        }
+        if (list.achievementCount < kAchievementsPerInfo) room = &list;
+    }
+    if (room == nullptr) {
+        if (row.infoCount >= 5) return;
+        PkgCS::playerinfodata& info = row.infos[row.infoCount++];
+        info.infoKind = kAchievementInfo;
+        room = &info.info.fachievement;
+        room->achievementCount = 0;
+    }
+    PkgCS::achievementdata& record = room->achievements[room->achievementCount++];
+    record = PkgCS::achievementdata{};
+    record.achievementId = kAllTimeBestAchievement;
+    record.value1 = weekly;
+}
+
 }  // namespace
 
 void FillProfileRow(PkgCS::PlayerBaseInfo& row, const SampleData& data) {
     const std::string openId(row.base.openId, strnlen(row.base.openId, sizeof row.base.openId));
     const SampleProfile* p = ProfileOf(openId, data);
-    if (p == nullptr) return;
+    if (p == nullptr) {
+        CarryAllTimeBest(row);
+        return;
+    }
     // Status words are added only when the profile sets one: a longer own row would also carry the
     // player's new-player word as the sample has it, over what the client set since.
     // Status words are added only when the profile sets one: a longer own row would also carry the
@@ -103,6 +137,7 @@ void FillProfileRow(PkgCS::PlayerBaseInfo& row, const SampleData& data) {
             for (std::uint32_t g = 0; g < record.valuesCount; ++g) record.values[g] = a.grades[g];
         }
     }
+    CarryAllTimeBest(row);
 }
 
 bool IsHideAchievementRequest(Request request) {

@@ -143,7 +143,9 @@ void GameNetHandler::FillBattleReport(PkgCS::CSBattleReportReq& req, std::uint64
     if (round != nullptr) {
         auto u32 = [](std::int32_t value) { return static_cast<std::uint32_t>(value); };
         req.battleId = u32(round->battleId);
-        req.score = u32(round->score);
+        // The score the result computed (level, pet and attack bonuses, capped) and showed: the
+        // server ranks the player by it, so the lobby's rank row shows what the result page did.
+        req.score = u32(round->finalScore);
         req.erasedCoinCount = u32(round->currErasedCoinCount);
         req.crossBombCount = u32(round->currCrossBombCount);
         req.normalComboMax = u32(round->currNormalComboMax);

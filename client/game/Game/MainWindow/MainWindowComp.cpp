@@ -96,6 +96,13 @@ void MainWindowComp::SetUpPages(Player& player) {
         mMainWindowBG->Show(true);
     }
     SetUpMainWindow(player);
+    // The broadcast strip lies just in front of the lobby page: every page brought to the front
+    // after it, the mailbox, the sign-in calendar and the shop among them, covers it.
+    if ((mBoardCast = Link<BoardCastImpl>(PanelType_BoardCast)) != nullptr) {
+        SetControlActive(mBoardCast, true);
+        mBoardCast->BringToFront();
+        mBoardCast->Show(true);
+    }
     if ((mLBSRank = Link<MainWindowLBSRank>(PanelType_LBSRank)) != nullptr) mLBSRank->Hide(true);
     if ((mLBSCallYou = Link<LBSRankCallYouImp>(PanelType_LBSCallYou)) != nullptr) mLBSCallYou->Hide(true);
     if ((mSettingUI = Link<VeyGameSettingUIImpl>(PanelType_Setting)) != nullptr) {
@@ -142,11 +149,6 @@ void MainWindowComp::SetUpPages(Player& player) {
         mAboutUI->mPuzzleWindowComp = nullptr;
         mAboutUI->BringToFront();
         mAboutUI->Hide(true);
-    }
-    if ((mBoardCast = Link<BoardCastImpl>(PanelType_BoardCast)) != nullptr) {
-        SetControlActive(mBoardCast, true);
-        mBoardCast->BringToFront();
-        mBoardCast->Show(true);
     }
     if ((mMonsterMap = Link<MonsterMapImpl>(PanelType_MonsterMap)) != nullptr) {
         mMonsterMap->BringToFront();

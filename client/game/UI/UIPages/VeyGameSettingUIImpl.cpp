@@ -268,8 +268,16 @@ void VeyGameSettingUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         }
     } else if (sender == btn_Quit) {
         PostSettingSound(kEventButtonSound);
-        SetControlActive(btn_Quit, false);
-        LeaveGame();
+        // Logging out leaves the game for the start page: the player confirms it first.
+        if (PopupGUI::self == nullptr) return;
+        MessageInfo info;
+        info.type = kLeaveBoxPanel;
+        info.texts = {UIText(kTextLeaveQuestion)};
+        info.kind1 = kLeaveBoxFirstButton;
+        info.kind2 = kLeaveBoxSecondButton;
+        info.buttonCallback =
+            new ZoMemberSlot2<VeyGameSettingUIImpl, int, void*>(this, &VeyGameSettingUIImpl::ConfirmLeaveGame);
+        PopupGUI::self->ShowMessage(info);
     } else if (sender == btn_GM) {
         PostSettingSound(kEventButtonSound);
         if (ZoCSSocketService* session = ZoCSSocketService::GetInstance()) session->SaveNetDataLog();
@@ -369,6 +377,12 @@ void VeyGameSettingUIImpl::OpenIntegralWall() {
     if (player == nullptr) return;
     if (!SettingWebAddress(player->mLoginText16, "offer-wall")) return;
     if (JqPlatform* platform = JqPlatform::GetInstance()) platform->JqOpenUrl(player->mLoginText16);
+}
+
+void VeyGameSettingUIImpl::ConfirmLeaveGame(int button, void*) {
+    if (button != 0 || btn_Quit == nullptr || !btn_Quit->mEnable) return;
+    SetControlActive(btn_Quit, false);
+    LeaveGame();
 }
 
 void VeyGameSettingUIImpl::LeaveGame() {

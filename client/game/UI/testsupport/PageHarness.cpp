@@ -66,6 +66,9 @@ namespace {
 // The frames the log-in and a world switch may take at most (a screened switch fades its cover
 // in and out over a few dozen frames).
 constexpr int kMostSignInFrames = 3000;
+// The five base-information parts the log-in waits for, by number.
+constexpr const char* kBaseInfoPartNames[] = {"1 (base information)", "2 (heartbeat)", "3 (rank)", "4 (notice)",
+                                              "5 (activity)"};
 constexpr int kMostWorldFrames = 600;
 constexpr int kMostSettleFrames = 300;
 // The frames the platform SDK's requests may take to be answered on loopback.
@@ -236,8 +239,10 @@ void PageHarness::PrepareDataRoot() { StoreLoginRecord(); }
 
 ::testing::AssertionResult PageHarness::UsePlatformPeer() {
     if (mPlatform != nullptr) return ::testing::AssertionSuccess();
-    auto peer = std::make_unique<FakePlatformPeer>(
-        std::vector<std::string>{std::string(kPeerChatAppId) + "=" + kPeerChatAppKey});
+    // The guest back-end speaks as "G_" and the app id, with the same key.
+    const std::string guestAppId = std::string("G_") + kPeerChatAppId;
+    auto peer = std::make_unique<FakePlatformPeer>(std::vector<std::string>{
+        std::string(kPeerChatAppId) + "=" + kPeerChatAppKey, guestAppId + "=" + kPeerChatAppKey});
     if (!peer->Started()) return ::testing::AssertionFailure() << "the platform peer did not start";
     AppConfiguration* config = AppConfiguration::Get();
     mFormerNexoUrl = config->objectForInfoDictionaryKey("Nexo_URL");
@@ -250,6 +255,9 @@ void PageHarness::PrepareDataRoot() { StoreLoginRecord(); }
     JqInterfaceImpl* chat = JqInterfaceImpl::getLoginInstance(ePlatform_CpApp);
     mFormerChatAppId = chat->appID();
     chat->setAppID(kPeerChatAppId);
+    JqInterfaceImpl* guest = JqInterfaceImpl::getLoginInstance(ePlatform_GuestUser);
+    mFormerGuestAppId = guest->appID();
+    guest->setAppID(guestAppId);
     JqInterfaceImpl::getLoginInstance(chosen);
     mPlatform = std::move(peer);
     return ::testing::AssertionSuccess();
@@ -259,6 +267,7 @@ void PageHarness::LeavePlatformPeer() {
     if (mPlatform == nullptr) return;
     const std::int32_t chosen = JqInterfaceImpl::platformID();
     JqInterfaceImpl::getLoginInstance(ePlatform_CpApp)->setAppID(mFormerChatAppId);
+    JqInterfaceImpl::getLoginInstance(ePlatform_GuestUser)->setAppID(mFormerGuestAppId);
     JqInterfaceImpl::getLoginInstance(chosen);
     AppConfiguration* config = AppConfiguration::Get();
     config->setValue("Nexo_URL", mFormerNexoUrl);
@@ -362,6 +371,7 @@ void PageHarness::ListenForEvents() {
 ::testing::AssertionResult PageHarness::SignIn() {
     if (mSample.openId != mStoredOpenId) StoreLoginRecord();
     ServeSample();
+    for (std::uint32_t command : mHeldAtSignIn) mServer->ClearReply(command);
     ::testing::AssertionResult done = FramesUntil(
         [] {
             VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance();
@@ -379,6 +389,10 @@ void PageHarness::ListenForEvents() {
         done << "; parts arrived:";
         for (int part = 1; part <= 5; ++part) {
             if (hub != nullptr && hub->GetBaseInfoFlag(part)) done << " " << part;
+        }
+        done << "; missing:";
+        for (int part = 1; part <= 5; ++part) {
+            if (hub == nullptr || !hub->GetBaseInfoFlag(part)) done << " " << kBaseInfoPartNames[part - 1];
         }
     }
     return done;

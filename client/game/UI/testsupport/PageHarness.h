@@ -66,6 +66,9 @@ protected:
     // account log-in and the session's first requests, frame by frame, until the five
     // base-information parts have arrived (at most a few thousand frames).
     ::testing::AssertionResult SignIn();
+    // Leaves the command's reply unanswered from the next SignIn on (its sample reply is installed
+    // at SignIn, so a test cannot clear it before).
+    void HoldAtSignIn(std::uint32_t command) { mHeldAtSignIn.push_back(command); }
     // Enters a world by its load type (VeyGame::LoadType) and runs frames until its load is over
     // and its world entity is live, its components finalised. The lobby (6) is entered as the
     // log-in scene enters it: through the scene's end when the scene is there.
@@ -168,6 +171,8 @@ private:
     Json::Value mFormerNexoUrl;
     Json::Value mFormerChatKey;
     std::string mFormerChatAppId;
+    std::string mFormerGuestAppId;
+    std::vector<std::uint32_t> mHeldAtSignIn;
     std::string mStoredOpenId;
     std::int32_t mCoverStatus = 0;
     EventRecorder* mEvents = nullptr;

@@ -3,6 +3,8 @@
 // Finding controls by name and touching them the way a finger does, for the page tests. Header
 // only: the UI framework's test support uses it without linking the page harness.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -11,12 +13,27 @@
 #include "ControlLookup.h"
 #include "ZoGUIControl.h"
 #include "ZoGUIDesktop.h"
+#include "ZoGUIEditBox.h"
 #include "ZoGUITouchProc.h"
 #include "ZoGUIWindow.h"
 
 namespace PageTest {
 
 // The lookup is the game's own (ControlLookup.h), which the run script's presses use too.
+
+// The contrast ratio (1 to 21) between the text an edit box draws now (its text colour tinted by
+// the box's colour) and the box's colour, which it fills behind the text.
+inline double TypedTextContrast(const ZoGUIEditBox& box) {
+    auto luminance = [](const ZoColor& c) {
+        auto channel = [](float v) {
+            return v <= 0.03928f ? v / 12.92 : std::pow((static_cast<double>(v) + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double text = luminance(box.GetRealFontDraw().mNormalColor);
+    const double back = luminance(box.mColor);
+    return (std::max(text, back) + 0.05) / (std::min(text, back) + 0.05);
+}
 
 // The centre of a control's touch area, in desktop pixels.
 inline ZoVector2 CentreOf(const ZoGUIControl* control) { return VeyGame::ControlCentre(control); }

@@ -71,6 +71,42 @@ TEST_F(ResultScene, TheReportGoesOnceWhenTheMapIsLeftEvenAfterATripBack) {
     EXPECT_TRUE(Sent(1271).empty());
 }
 
+// The lead pet's score bonus lifts the result above the round's own points: the report carries
+// the score the page shows, and the player's rank row that the server pushes back holds it too.
+TEST_F(ResultScene, TheReportAndTheRankRowCarryTheScoreTheResultShows) {
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(EnterWorld(LOAD_MAINWINDOW));
+    UserGameVO& round = PlayerData::self->userGameVO;
+    round.score = 150000;
+    round.currErasedCoinCount = 0;
+    round.currGoldIncreaseSkillIsCoin = 0;
+    round.pvpAttack = 0;
+    ASSERT_TRUE(EnterWorld(LOAD_ACCOUNTS));
+    ASSERT_NE(nullptr, Accounts());
+    ASSERT_TRUE(LeaveTheMap());
+    const std::int32_t shown = Accounts()->mFinalScore;
+    ASSERT_GT(shown, 150000) << "the sample's lead pet adds to the score";
+    ASSERT_EQ(1u, Sent(421).size());
+    EXPECT_EQ(static_cast<std::uint32_t>(shown), Sent(421)[0]->body.CSBattleReportReq.score);
+    ASSERT_TRUE(FramesUntil([] { return Accounts()->mCommitStatus != AccountsComp::kNoAnswer; }, 60));
+    EXPECT_EQ(shown, Player::GetScoreByType(Me()->GetMyRankInfo(), 0)) << "the week's score the lobby lists";
+}
+
+// A round below the week's best: the best line shows the player's all-time best, which is at
+// least the week's score the lobby lists, not the round's own points.
+TEST_F(ResultScene, ALowRoundsBestLineShowsTheAllTimeBestNotTheRound) {
+    ASSERT_TRUE(EnterResult(7753));
+    ASSERT_TRUE(LeaveTheMap());
+    ASSERT_TRUE(CountedUp());
+    const std::int32_t week = static_cast<std::int32_t>(Player::GetScoreByType(Me()->GetMyRankInfo(), 0));
+    EXPECT_EQ(65500, week);
+    EXPECT_GE(Accounts()->mAllTimeBest, week);
+    EXPECT_FALSE(Accounts()->mNewBest);
+    EXPECT_TRUE(Shown("lab_ScoreNum"));
+    EXPECT_EQ("65,500", Label("lab_ScoreNum"));
+    Snapshot("timed_result_low_round_best");
+}
+
 TEST_F(ResultScene, AFailedReportsBoxSendsTheSameReportAgain) {
     ASSERT_TRUE(EnterResult(300000));
     Server().SetReply(421, [](const PkgCS::CSPKG&) { return std::vector<FakeGameServer::Step>{}; });

@@ -117,6 +117,30 @@ TEST_F(ResultScene, ThePassedFriendsAreTheThreeNearestBelowTheNewPlaceAndOnlyFor
     }
 }
 
+// The week's first three places take a medal, the fourth none: places 0 to 3 after a climb of one.
+TEST_F(ResultScene, TheFirstThreeNewPlacesGiveTheMedalAndTheFourthNone) {
+    ASSERT_TRUE(EnterResult(kSecondPlaceScore));
+    ASSERT_TRUE(LeaveTheMap());
+    ASSERT_TRUE(FramesUntil([] { return Accounts()->mCommitStatus != AccountsComp::kNoAnswer; }, 60));
+    AccountsComp* comp = Accounts();
+    comp->mResultState = 99;
+    const struct {
+        std::int32_t place;
+        bool medal;
+    } kPlaces[] = {{0, true}, {1, true}, {2, true}, {3, false}};
+    for (const auto& row : kPlaces) {
+        SCOPED_TRACE(row.place);
+        Me()->GetMyRankInfo().rankNum = row.place;
+        comp->mOldPos = row.place + 1;
+        comp->mNewBest = true;
+        comp->mFinalScore = 500000;  // above every row it climbs past
+        comp->ResertPosChange();
+        ASSERT_TRUE(comp->mRankUp);
+        EXPECT_EQ(row.medal, comp->mMedalDue);
+        EXPECT_EQ(row.medal ? row.place : -1, comp->mMedalPos);
+    }
+}
+
 TEST_F(ResultScene, TheRankUpPageSplitsItsRanksAtAHundredAndSharesOnlyWithRealFriends) {
     ASSERT_TRUE(EnterResult(1000));
     ASSERT_TRUE(Settle());

@@ -85,6 +85,7 @@ TEST_F(HubBattleReport, TheCompressedReportReachesTheServerAndItsReplySettlesThe
 
     Round().battleId = 31;
     Round().score = 900;
+    Round().finalScore = 954;  // the result's score with its bonuses, which the report carries
     Round().currErasedCoinCount = 4;
     Round().reportA = 7;
     Round().reportD = -1;
@@ -135,7 +136,7 @@ TEST_F(HubBattleReport, TheCompressedReportReachesTheServerAndItsReplySettlesThe
     ASSERT_EQ(0, pkg->unpack(reinterpret_cast<const char*>(inner->bytes.data()), inner->bytes.size(), &used, 0));
     const PkgCS::CSBattleReportReq& report = pkg->body.CSBattleReportReq;
     EXPECT_EQ(31u, report.battleId);
-    EXPECT_EQ(900u, report.score);
+    EXPECT_EQ(954u, report.score);
     EXPECT_EQ(4u, report.erasedCoinCount);
     EXPECT_EQ(7u, report.roundCounterA);
     EXPECT_EQ(0xFFFFFFFFu, report.roundValueD);

@@ -1,7 +1,9 @@
 // The lobby's broadcast strip on the fake server's five broadcast notices (priorities 9, 1, 5, 2 and
 // 7), driven through the page harness: the order it scrolls them in, their passes, the seen reports
 // (480), a second notice reply while one scrolls, and the speed indices.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "PageHarness.h"
 #include "PanelCenter.h"
 #include "Player.h"
+#include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
 
 namespace {
@@ -49,6 +52,27 @@ protected:
         return strip->mContext->mRenderPT.ToReal(strip->mContext->mAcceptPTLS).x;
     }
 };
+
+// The strip lies in front of the lobby page and behind the pages that open over the lobby: a
+// mailbox, a sign-in calendar or a shop shown over it covers it.
+TEST_F(BroadcastStripPageTest, ThePagesThatOpenOverTheLobbyCoverTheStrip) {
+    ASSERT_TRUE(InLobby());
+    const auto& order = ZoGUIDesktop::sInstance->mChildren;  // front first
+    auto place = [&order](PanelType type) -> long {
+        const ZoGUIControl* page = PanelCenter::self->GetPanel(type, false);
+        const auto found = std::find(order.begin(), order.end(), page);
+        return page != nullptr && found != order.end() ? std::distance(order.begin(), found) : -1;
+    };
+    const long strip = place(PanelType_BoardCast);
+    ASSERT_NE(-1, strip);
+    ASSERT_NE(-1, place(PanelType_MainWindow));
+    EXPECT_LT(strip, place(PanelType_MainWindow)) << "in front of the lobby page";
+    for (PanelType over : {PanelType_MailBox, PanelType_EveryDayAward, PanelType_BuyShop}) {
+        SCOPED_TRACE(over);
+        ASSERT_NE(-1, place(over));
+        EXPECT_LT(place(over), strip) << "the page covers the strip";
+    }
+}
 
 TEST_F(BroadcastStripPageTest, ThreeNoticesScrollByPriorityAndEachIsReportedOnceWhenItsPassesAreDone) {
     ASSERT_TRUE(InLobby());

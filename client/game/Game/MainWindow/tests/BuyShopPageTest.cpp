@@ -23,6 +23,7 @@
 #include "CvPayUtil.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
+#include "FakePackages.h"
 #include "FakePaymentPeer.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
@@ -36,6 +37,7 @@
 #include "PaymentSession.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "ReplySets.h"
 #include "StorePaymentQueue.h"
 #include "StoreProducts.h"
 #include "UIViewController.h"
@@ -170,6 +172,44 @@ TEST_F(BuyShopPageTest, TheBarsPlusOpensTheShopWhoseFrameAnimatesOnlyWhenItWasCl
     EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), BuyShopImpl::kEventHidden));
     auto* lobbyPage = PanelCenter::self->GetPanel(PanelType_MainWindow, false);
     EXPECT_TRUE(lobbyPage->mVisible) << "the lobby page is back";
+}
+
+// A purchase-bonus activity on a heart offer: its row shows the bonus and the count with the
+// bonus added, the other rows their plain count.
+TEST_F(BuyShopPageTest, ARowWithABonusShowsTheCountPlusTheBonus) {
+    ASSERT_TRUE(InLobby());
+    VeyGameConfig* config = ConfigCenter::self->GetVeyGameConfig();
+    ASSERT_GE(config->GetShopDiamondLength(1), 2);
+    const ShopDiamondData offer = config->GetShopDiamondData(0, 1);
+    const std::uint64_t now = Sample().serverTime;
+    Server().Send(FakeReplies::Push(762, [&offer, now](PkgCS::CSPKGBody& body) {
+        PkgCS::CSActivityCenterAddOldActNtf& ntf = body.CSActivityCenterAddOldActNtf;
+        ntf.activityCount = 1;
+        PkgCS::CSActivityData& entry = ntf.activities[0];
+        entry.elem.activityType = 1;
+        entry.elem.activity.construct(1);
+        entry.elem.activity.VeyPurchaseDiscount.value1 = static_cast<std::uint32_t>(offer.shopId);
+        entry.elem.activity.VeyPurchaseDiscount.value2 = 3;
+        entry.longValue1 = now - 3600;
+        entry.longValue2 = now + 86400;
+        entry.longValue3 = 9001;
+        entry.value1 = 1;
+        entry.value2 = 99;
+        entry.value3 = 3;
+    }));
+    Frames(3);
+    ASSERT_TRUE(OpenFromBar("btn_addheart"));
+    BuyShopImpl* shop = Shop();
+    ASSERT_NE(nullptr, shop);
+    ZoGUIListBoxAdvItem* bonus = PageRows::Row(shop->m_ListBoxCol_Heart, 0);
+    ASSERT_NE(nullptr, bonus);
+    EXPECT_TRUE(PageRows::RowShown(bonus, "Pan_buydiscount"));
+    EXPECT_EQ("x" + std::to_string(offer.heartCount + 3), PageRows::RowText(bonus, "Lab_heartnow"));
+    EXPECT_EQ(Text(BuyShopImpl::kTextBonus) + "3", PageRows::RowText(bonus, "lab_heartgift"));
+    ZoGUIListBoxAdvItem* plain = PageRows::Row(shop->m_ListBoxCol_Heart, 1);
+    ASSERT_NE(nullptr, plain);
+    EXPECT_TRUE(PageRows::RowShown(plain, "Pan_buyheart"));
+    EXPECT_FALSE(PageRows::RowShown(plain, "Pan_buydiscount"));
 }
 
 TEST_F(BuyShopPageTest, RowsShowTheOffersAndPurchasesFollowTheServersAnswer) {

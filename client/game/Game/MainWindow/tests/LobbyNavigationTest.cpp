@@ -176,4 +176,21 @@ TEST_F(LobbyNavigationTest, JumpsOutsideOneToElevenDoNothingAndThreeGoesThroughT
     EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
 }
 
+// The lobby's Daily asks the stage list for the daily map and opens level mode on it.
+TEST_F(LobbyNavigationTest, DailyAsksTheDailyMapsStageListAndOpensIt) {
+    const std::size_t lists = SentCount(kCmdStageList);
+    ASSERT_TRUE(Shown("btn_activity"));
+    ASSERT_TRUE(Press("btn_activity"));
+    EXPECT_EQ(6, Player()->GetPuzzleSystem().mRequestMap[0]) << "the daily map";
+    EXPECT_EQ(6, Loader().GetEntryReason());
+    for (int i = 0; i < 200 && (Loader().GetCurrentType() != LOAD_PUZZLEWINDOW || Loader().IsScreened()); ++i)
+        Frames(1);
+    EXPECT_EQ(lists + 1, Sent(kCmdStageList).size());
+    ASSERT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
+    Frames(90);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(PageShown(PanelType_PuzzleMonsterMap)) << "the daily map";
+    EXPECT_TRUE(Snapshot("lobby-daily-map"));
+}
+
 }  // namespace

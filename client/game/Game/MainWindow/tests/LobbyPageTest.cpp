@@ -1,9 +1,11 @@
 // The lobby page in the whole game: its controls as the description lays them out, its swiper and
 // panels, the deferred actions, the round start, the badges and side panels.
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -189,6 +191,31 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
 }
 
 // ---- Swiper ----
+
+// A badge is drawn on top of the button it marks: it comes before the button among their parent's
+// children, which the toolkit draws from the last to the first.
+TEST_F(LobbyPageTest, EachEntrysBadgeIsDrawnOverItsButton) {
+    Open();
+    const struct {
+        const char* badge;
+        const char* button;
+    } kBadges[] = {{"lab_PZAcTips", "btn_Puzzle"},      {"lab_AniFreePet", "btn_PetHome"},
+                   {"lab_AniFreeSkill", "btn_PetHome"}, {"lab_ActivityTips", "btn_ActivityCenter"},
+                   {"lab_PVPTips", "btn_PVP"},          {"lab_weeklymatchTips", "btn_weeklymatch"}};
+    for (const auto& row : kBadges) {
+        SCOPED_TRACE(row.badge);
+        const ZoGUIControl* button = Find(PanelType_MainWindow, row.button);
+        ASSERT_NE(nullptr, button);
+        const ZoGUIControl* parent = button->mParent;
+        ASSERT_NE(nullptr, parent);
+        const auto& children = parent->mChildren;
+        const auto badge = std::find_if(children.begin(), children.end(),
+                                        [&row](const ZoGUIControl* c) { return c->mName == row.badge; });
+        ASSERT_NE(children.end(), badge) << "the badge stands beside its button";
+        EXPECT_LT(std::distance(children.begin(), badge),
+                  std::distance(children.begin(), std::find(children.begin(), children.end(), button)));
+    }
+}
 
 TEST_F(LobbyPageTest, TheSwiperEntersAndLeavesTheItemPage) {
     Open();
@@ -747,6 +774,10 @@ TEST_F(LobbyPageTest, ASentFeedbackReachesThePlatformServerForTheSignedInAccount
     ASSERT_TRUE(AnswerBox(0));
 
     Page().m_MultiEdit_Text->SetTextA("  the third world is too hard  ");
+    // What is typed stands out from the sheet it is typed on.
+    EXPECT_GE(PageTest::TypedTextContrast(*Page().m_MultiEdit_Text), 4.5);
+    Frames(2);
+    EXPECT_TRUE(Snapshot("lobby-feedback-typed"));
     ASSERT_TRUE(Press("btn_Send"));
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(100042), Boxes().front().texts.at(0));

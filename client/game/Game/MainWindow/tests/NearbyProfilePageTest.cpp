@@ -20,6 +20,7 @@
 #include "LobbyTestSupport.h"
 #include "MailUserDataBlock.h"
 #include "MainWindowLBSRank.h"
+#include "PageTouch.h"
 #include "VeyGameConfig.h"
 #include "Zo2DSFrame.h"
 #include "ZoGUIButton.h"
@@ -363,6 +364,10 @@ TEST_F(NearbyProfileTest, TypedTextBelongsToItsPeerAndTheCounterStaysAtZero) {
     Type("For Lena only");
     EXPECT_TRUE(page.m_btn_Reply->mEnable);
     EXPECT_EQ("NEAR0001", page.mTypedOpenId);
+    // What is typed stands out from the box it is typed in.
+    EXPECT_GE(PageTest::TypedTextContrast(*page.m_edit_Text), 4.5);
+    Frames(2);
+    EXPECT_TRUE(Snapshot("nearby-typed-message"));
     // Longer than the box allows: the counter shows 0, never less.
     Type(std::string(page.m_edit_Text->mMaxLength + 5, 'x'));
     EXPECT_EQ("0", page.m_lab_lefttips->GetTextA());

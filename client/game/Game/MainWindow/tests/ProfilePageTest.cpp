@@ -211,11 +211,12 @@ TEST_F(ProfilePageTest, FriendsHeadersShowTheirMarksAndAnotherPlayersRecordsRepl
         const char* best;  // empty: none
         const char* crown0;
     };
-    // Fenna first: Jana lacks records 0 to 3 and must not show Fenna's.
+    // Fenna first: Jana lacks records 0 to 3 and must not show Fenna's. A best score is never
+    // below the week's score the row lists: Jana's (no record) and Emil's (a record of 4,500).
     const Case cases[] = {
         {kFenna, "Fenna", 1, 1, false, "123,456", "3"},
-        {kJana, "Jana", -1, 0, true, "", "0"},
-        {kEmil, "Emil", 0, -1, false, "4,500", "0"},
+        {kJana, "Jana", -1, 0, true, "64,000", "0"},
+        {kEmil, "Emil", 0, -1, false, "69,000", "0"},
     };
     Open();
     for (const Case& c : cases) {

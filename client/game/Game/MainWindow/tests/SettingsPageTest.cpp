@@ -15,8 +15,10 @@
 #include "Game.h"
 #include "JqGameWebViewController.h"
 #include "LobbyTestSupport.h"
+#include "LoginGUIImpl.h"
 #include "LoginUIComp.h"
 #include "PageTouch.h"
+#include "PanelCenter.h"
 #include "RUSocketService.h"
 #include "ReplySets.h"
 #include "ResourceUpdateService.h"
@@ -233,19 +235,57 @@ TEST_F(SettingsPageTest, StoredVolumesFillTheSlidersAndReachTheAudioAtOnce) {
     EXPECT_EQ(60, reread.mMusicVolume);
 }
 
-TEST_F(SettingsPageTest, LogOutClosesTheConnectionAndLoadsTheLogInWorld) {
+TEST_F(SettingsPageTest, LogOutAsksFirstThenClosesTheConnectionAndLoadsTheLogInWorld) {
     SettingsUI* page = OpenFromLobby();
     ASSERT_NE(nullptr, page);
     ClearEvents();
+    // The question's cancel keeps the player in.
     ASSERT_TRUE(Press("btn_Quit"));
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(std::vector<std::string>{Text(SettingsUI::kTextLeaveQuestion)}, Boxes().front().texts);
+    ASSERT_TRUE(AnswerBox(1));
+    Frames(2);
+    EXPECT_NE(nullptr, GameNetHandler::GetInstance()->GetPlayer());
+    EXPECT_TRUE(page->btn_Quit->mEnable);
+    EXPECT_NE(LOAD_LOGIN, Game::self->GetWorldLoader()->GetPendingType());
+    ClearEvents();
+    ASSERT_TRUE(Press("btn_Quit"));
+    ASSERT_TRUE(AnswerBox(0));
     EXPECT_FALSE(page->btn_Quit->mEnable) << "one log-out";
     EXPECT_EQ(1u, HeardOf({SettingsUI::kEventButtonSound}).size());
     EXPECT_EQ(nullptr, GameNetHandler::GetInstance()->GetPlayer());
     EXPECT_EQ(0, ZoCSSocketService::GetInstance()->GetAuthState()) << "the session is closed";
-    EXPECT_EQ(LOAD_LOGIN, Game::self->GetWorldLoader()->GetPendingType());
     Frames(5);
     EXPECT_EQ(LOAD_LOGIN, Game::self->GetWorldLoader()->GetCurrentType());
     EXPECT_TRUE(Snapshot("settings-logged-out"));
+}
+
+TEST_F(SettingsPageTest, AfterALogOutTheLogInPageOffersCaptionedWaysBackIn) {
+    ASSERT_TRUE(UsePlatformPeer());
+    SettingsUI* page = OpenFromLobby();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Press("btn_Quit"));
+    ASSERT_TRUE(AnswerBox(0));
+    for (int i = 0; i < 300 && (Game::self->GetWorldLoader()->GetCurrentType() != LOAD_LOGIN ||
+                                Game::self->GetWorldLoader()->IsScreened());
+         ++i)
+        Frames(1);
+    ASSERT_TRUE(Settle());
+    Frames(30);
+    EXPECT_TRUE(Snapshot("login-after-logout"));
+    for (const char* name : {"btn_Lumeo", "btn_Guest"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Shown(name));
+        EXPECT_FALSE(Label(name).empty()) << "a caption";
+    }
+    ASSERT_TRUE(Press("btn_Guest"));
+    ASSERT_TRUE(AnswerBox(0)) << "the guest notice";
+    // The platform SDK's guest log-in on loopback, then the game server's.
+    for (int round = 0; round < 20 && !Shown("pan_Press"); ++round) {
+        PlatformRequests("/auth/guest_register/");
+        Frames(10);
+    }
+    EXPECT_TRUE(Shown("pan_Press")) << "the guest log-in reached the start panel";
 }
 
 TEST_F(SettingsPageTest, TheConsoleSendsItsCommandAndShowsTheVerdict) {

@@ -2,6 +2,7 @@
 // on the lobby, whose swiper keeps two pages with controls of the same names.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest-spi.h>
@@ -78,6 +79,32 @@ TEST_F(PageHarnessTest, SignInLogsTheSamplePlayerInThroughTheLogInScene) {
     EXPECT_TRUE(Press("pan_Press"));
     EXPECT_TRUE(VeyGame::WorldData::self->mMainEntered);
 }
+
+// A sign-in whose reply is held fails and names the base-information part that never came.
+class PageHarnessHeldPart : public PageHarness, public ::testing::WithParamInterface<std::pair<std::uint32_t, int>> {};
+
+TEST_P(PageHarnessHeldPart, SignInFailsNamingThePartThatIsHeld) {
+    const auto [command, part] = GetParam();
+    HoldAtSignIn(command);
+    const ::testing::AssertionResult signedIn = SignIn();
+    ASSERT_FALSE(signedIn);
+    const std::string message = signedIn.message();
+    const std::size_t at = message.find("missing:");
+    ASSERT_NE(std::string::npos, at) << message;
+    const std::string missing = message.substr(at);
+    EXPECT_NE(std::string::npos, missing.find(" " + std::to_string(part) + " (")) << message;
+    for (int other = 1; other <= 3; ++other) {
+        if (other != part) {
+            EXPECT_EQ(std::string::npos, missing.find(" " + std::to_string(other) + " (")) << message;
+        }
+    }
+}
+
+// The player information (part 1), the heartbeat (2) and the rank (3). The notice part (4) counts
+// a failed notice request as answered, and the activity part (5) comes with a log-in push, not a
+// reply.
+INSTANTIATE_TEST_SUITE_P(Parts, PageHarnessHeldPart,
+                         ::testing::Values(std::make_pair(251u, 1), std::make_pair(1u, 2), std::make_pair(300u, 3)));
 
 TEST_F(PageHarnessTest, EnterWorldRunsTheSwitchToItsEnd) {
     ASSERT_TRUE(SignIn());

@@ -10,10 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include "GameNetHandler.h"
+#include "Ledger.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PuzzleCommonHeadImpl.h"
+#include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "RemoveLogic/LayerData/PuzzleItemTypes.h"
+#include "RemoveLogic/PuzzleBoard/PuzzleBoard.h"
+#include "RemoveLogic/PuzzleGameAI.h"
 #include "StartPagesTestSupport.h"
 #include "WorldLoader.h"
 #include "ZoGUIPanel.h"
@@ -82,6 +88,17 @@ TEST_F(ItemPage, SlotsShowTheirPricesHeldCountsAndDiscount) {
     EXPECT_FALSE(On(Items()->m_lab_cutinfo));
     EXPECT_TRUE(On(Items()->m_btn_start));
     EXPECT_FALSE(On(Items()->m_pan_Activity));
+    // The start and the activity start stand on the card, not below it.
+    const ZoRect card = Find(VeyGame::PanelType_PuzzleProp, "ChallengeListBK")->GetOwnRealRTAbs();
+    for (const char* name : {"btn_start", "pan_Activity", "btn_startChrisActivityGame", "btn_close"}) {
+        SCOPED_TRACE(name);
+        const ZoGUIControl* control = Find(VeyGame::PanelType_PuzzleProp, name);
+        ASSERT_NE(nullptr, control);
+        const ZoRect rect = control->GetOwnRealRTAbs();
+        EXPECT_TRUE(rect.left >= card.left && rect.right <= card.right && rect.top >= card.top &&
+                    rect.bottom <= card.bottom)
+            << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom;
+    }
     EXPECT_TRUE(Snapshot("level-item-page"));
 }
 
@@ -322,6 +339,79 @@ TEST_F(ItemPage, TheStartFliesTheHeartIntoTheButtonAndTheLevelStartsOnStageSix) 
     EXPECT_EQ(6, VeyGame::PuzzleGameData::GetInstance()->mBoardData.mStageId);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-stage-6"));
+}
+
+// What an item's text promises at the start is what the stage starts with: the item named a colour
+// bomb puts one on the board, the striped one a line special.
+TEST_F(ItemPage, TheItemsNamedAColourBombAndAStripedPieceAreOnTheStartingBoard) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    // The slots a player picks by their names, as the sample's texts read.
+    for (const char* name : {"Color bomb", "Striped candy"}) {
+        int slot = -1;
+        for (int i = 0; i < 5; ++i)
+            if (TextOfLabel(Slot(i).m_lab_itemname) == name) slot = i;
+        ASSERT_NE(-1, slot) << "no item named " << name;
+        ASSERT_TRUE(TapSlot(slot));
+    }
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
+    for (int i = 0; i < 300 && (Loader().GetCurrentType() != VeyGame::LOAD_PUZZLEGAME || Loader().IsScreened()); ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(VeyGame::LOAD_PUZZLEGAME, Loader().GetCurrentType());
+    Talum::Entity* level = Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::PUZZLEGAME_ENTITY);
+    ASSERT_NE(nullptr, level);
+    auto* manager = static_cast<VeyGame::PuzzleGameManager*>(level->GetComponent(Talum::kFamilyAI));
+    ASSERT_NE(nullptr, manager);
+    VeyGame::PuzzleBoard* board = manager->GetPuzzleGameAI()->GetPuzzleBoard();
+    ASSERT_NE(nullptr, board);
+    int bombs = 0;
+    int stripes = 0;
+    for (std::int32_t r = 0; r < board->GetRows(); ++r) {
+        for (std::int32_t c = 0; c < board->GetCols(); ++c) {
+            const std::int32_t attr = board->GetMovingItemAttr(r, c);
+            if (attr == VeyGame::ATTR_GAS) ++bombs;
+            if (attr == VeyGame::ATTR_HORIZONTAL_WAVE || attr == VeyGame::ATTR_VERTICAL_WAVE) ++stripes;
+        }
+    }
+    EXPECT_EQ(1, bombs);
+    EXPECT_EQ(1, stripes);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-colour-bomb-start"));
+}
+
+// The page gives its preview deduction back when the start goes out and the server charges the
+// item: the player keeps paying it, on the page, in the level and whenever the balance is asked
+// again, and a start the money does not reach is refused without a charge.
+TEST_F(ItemPage, TheServerChargesTheStartsItemsAndTheBalanceStaysCharged) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    ASSERT_TRUE(TapSlot(2));
+    ASSERT_EQ(94, Diamonds()) << "the page's preview";
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
+    ASSERT_TRUE(Await(618));
+    EXPECT_EQ(94, Diamonds()) << "the server took the six the page gave back";
+    ASSERT_NE(nullptr, FakeReplies::LedgerOf(Server()));
+    EXPECT_EQ(94u, FakeReplies::LedgerOf(Server())->diamonds);
+    EXPECT_EQ(3000u, FakeReplies::LedgerOf(Server())->gold);
+    // The balance asked again, as the lobby does after a stage, is the charged one.
+    const std::size_t asked = Sent(703).size();
+    VeyGame::GameNetHandler::GetInstance()->ReqWhetherDiamondChanged();
+    Frames(3);
+    ASSERT_EQ(asked + 1, Sent(703).size());
+    EXPECT_EQ(94, Diamonds());
+}
+
+TEST_F(ItemPage, AStartTheLedgerCannotPayIsRefusedAndChargesNothing) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    ASSERT_TRUE(TapSlot(2));
+    // The server's balance fell below the price since the page took its preview.
+    FakeReplies::LedgerOf(Server())->diamonds = 5;
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
+    ASSERT_TRUE(Await(619));
+    EXPECT_EQ(5u, FakeReplies::LedgerOf(Server())->diamonds);
+    EXPECT_NE(VeyGame::LOAD_PUZZLEGAME, Loader().GetCurrentType());
 }
 
 TEST_F(ItemPage, TheFlightPathEndsOnTheButtonFromBelowAboveAndLevel) {

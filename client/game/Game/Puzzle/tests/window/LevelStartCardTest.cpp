@@ -139,6 +139,19 @@ TEST_F(StartCard, ThePassConditionsChooseTheirGroupAndTexts) {
     }
 }
 
+// A recorded stage lights exactly as many stars as its record holds: stage 5 with one, two and
+// three stars.
+class StartCardStars : public StartCard, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(StartCardStars, ARecordedStageLightsExactlyItsStars) {
+    Sample().levelWorld.stages[4].stars = GetParam();
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenCard(5));
+    EXPECT_EQ(static_cast<int>(GetParam()), LitStars());
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, StartCardStars, ::testing::Values(1u, 2u, 3u));
+
 TEST_F(StartCard, ABossStageShowsItsBossAndStarsLightUpToThree) {
     // Stage 5 is the sample's boss stage (boss 7, avatar index 2) with one star; its record says 5.
     Sample().levelWorld.stages[4].stars = 3;
