@@ -10,8 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "Ledger.h"
 #include "PvpMatchStatus.h"
 #include "ReplySets.h"
+#include "SampleData.h"
 
 namespace {
 
@@ -27,6 +29,15 @@ constexpr std::uint32_t kMatchToken = 4242;
 constexpr std::uint32_t kMatchId = 8100;
 // A heartbeat answer that changes nothing.
 constexpr std::int32_t kMatchBeatNothing = 3;
+// An application whose stake the player's gold or diamonds do not pay.
+constexpr std::int32_t kMatchStakeUnpaid = -2;
+
+// The rival's score in the result of a round the player reported at reported.
+std::uint32_t RivalScoreAgainst(const MatchRival& rival, std::uint32_t reported) {
+    if (!rival.scoreByMargin) return rival.score;
+    const std::int64_t byMargin = static_cast<std::int64_t>(reported) - rival.margin;
+    return byMargin < 0 ? 0u : static_cast<std::uint32_t>(byMargin);
+}
 
 void FillRivalStatus(PkgCS::RivalStatus& status, const MatchRival& rival, std::uint32_t word, std::uint32_t score) {
     FakePackages::CopyText(status.openId, rival.openId);
@@ -56,10 +67,7 @@ Steps MatchBeatAnswer(Request request, const MatchRival& rival) {
     std::uint32_t own = said;
     std::uint32_t theirs = said;
     std::uint32_t theirScore = 0;
-    const std::int64_t byMargin = static_cast<std::int64_t>(reported) - rival.margin;
-    const std::uint32_t score = !rival.scoreByMargin ? rival.score
-                                : byMargin < 0       ? 0u
-                                                     : static_cast<std::uint32_t>(byMargin);
+    const std::uint32_t score = RivalScoreAgainst(rival, reported);
     switch (said) {
         case PkgCS::PVPMATCH_KNOW_RIVAL:
             // Both know each other and paid: the round starts.
@@ -105,6 +113,100 @@ Steps MatchBeatAnswer(Request request, const MatchRival& rival) {
 
 }  // namespace
 
+namespace {
+
+// A match's stake as the ledger holds it: taken on the application, and on the first result
+// heartbeat the winner gets twice the stake less the fee, a draw the stake back, a loss nothing.
+struct MatchStake {
+    std::uint32_t gold = 0;
+    std::uint32_t diamonds = 0;
+    std::uint32_t goldFee = 0;
+    std::uint32_t diamondFee = 0;
+    bool open = false;
+};
+
+const SamplePvpRow* MatchConfigOf(const MatchRival& rival, std::uint32_t kind) {
+    for (const SamplePvpRow& row : rival.stakes)
+        if (row.id == kind) return &row;
+    return nullptr;
+}
+
+std::uint32_t RowValue(const SamplePvpRow& row, std::size_t index) {
+    return index < row.values.size() ? row.values[index] : 0;
+}
+
+// The stake of a match kind: its gold in a gold match, its diamonds in a diamond or landlord
+// match, nothing for a kind the sample does not hold or one the player holds a ticket for.
+MatchStake StakeOf(const MatchRival& rival, std::uint32_t kind) {
+    MatchStake stake;
+    const SamplePvpRow* row = MatchConfigOf(rival, kind);
+    if (row == nullptr) return stake;
+    if (kind < rival.tickets.size() && rival.tickets[kind] != 0) return stake;
+    const std::uint32_t matchKind = RowValue(*row, 5);
+    if (matchKind == 1 || matchKind == 2) {
+        stake.diamonds = RowValue(*row, 1);
+        stake.diamondFee = RowValue(*row, 4);
+    } else {
+        stake.gold = RowValue(*row, 0);
+        stake.goldFee = RowValue(*row, 3);
+    }
+    return stake;
+}
+
+std::uint32_t Gain(std::uint32_t stake, std::uint32_t fee) { return 2 * stake > fee ? 2 * stake - fee : 0; }
+
+struct StakedMatch {
+    FakeGameServer::Responder apply;
+    FakeGameServer::Responder beat;
+};
+
+// The rival's application and heartbeat answers with the ledger's stake taken and paid back.
+StakedMatch StakedMatchReplies(const FakeGameServer& server, const MatchRival& rival) {
+    StakedMatch staked;
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
+    const auto held = std::make_shared<MatchStake>();
+    const FakeGameServer::Responder apply = FakeReplies::MatchApplyReply(rival);
+    staked.apply = [apply, rival, ledger, held](Request request) {
+        const MatchStake stake = StakeOf(rival, request.body.CSPvpMatchApplyReq.matchKind);
+        if (ledger == nullptr) return apply(request);
+        if (ledger->gold < stake.gold || ledger->diamonds < stake.diamonds) {
+            return Steps{Answer(request, 431,
+                                [](PkgCS::CSPKGBody& body) { body.CSPvpMatchApplyRes.result = kMatchStakeUnpaid; })};
+        }
+        Steps steps = apply(request);
+        const bool applied = !steps.empty() && rival.applyResult == 0;
+        if (applied && (stake.gold != 0 || stake.diamonds != 0)) {
+            ledger->gold -= stake.gold;
+            ledger->diamonds -= stake.diamonds;
+            *held = stake;
+            held->open = true;
+            steps.insert(steps.begin(), ledger->Push());
+        }
+        return steps;
+    };
+    const FakeGameServer::Responder beat = FakeReplies::MatchHeartBeatReply(rival);
+    staked.beat = [beat, rival, ledger, held](Request request) {
+        Steps steps = beat(request);
+        const auto& status = request.body.CSPvpMatchStatusGetHeartBeatReq.status;
+        if (ledger == nullptr || !held->open || status.status != PkgCS::PVPMATCH_GET_REWARD) return steps;
+        const std::uint32_t own = rival.reported->load();
+        const std::uint32_t theirs = RivalScoreAgainst(rival, own);
+        if (own > theirs) {
+            ledger->gold += Gain(held->gold, held->goldFee);
+            ledger->diamonds += Gain(held->diamonds, held->diamondFee);
+        } else if (own == theirs) {
+            ledger->gold += held->gold;
+            ledger->diamonds += held->diamonds;
+        }
+        held->open = false;
+        steps.insert(steps.begin(), ledger->Push());
+        return steps;
+    };
+    return staked;
+}
+
+}  // namespace
+
 namespace FakeReplies {
 
 MatchRival SampleMatchRival(const SampleData& data) {
@@ -115,6 +217,8 @@ MatchRival SampleMatchRival(const SampleData& data) {
     rival.head = data.matchRivalHead.empty() ? std::string() : data.headBase + data.matchRivalHead;
     rival.score = data.matchRivalScore;
     rival.phrase = data.matchRivalPhrase;
+    rival.stakes = data.pvpMatchConfigs;
+    rival.tickets = data.matchTickets;
     return rival;
 }
 
@@ -162,8 +266,9 @@ FakeGameServer::Responder MatchChatReply(const MatchRival& rival) {
 }
 
 void InstallMatchRival(FakeGameServer& server, const MatchRival& rival) {
-    server.SetReply(430, MatchApplyReply(rival));
-    server.SetReply(432, MatchHeartBeatReply(rival));
+    const StakedMatch staked = StakedMatchReplies(server, rival);
+    server.SetReply(430, staked.apply);
+    server.SetReply(432, staked.beat);
     server.SetReply(439, MatchChatReply(rival));
 }
 
@@ -171,7 +276,8 @@ void InstallMatchRival(FakeGameServer& server, const MatchRival& rival) {
 
 void AddPvpMatchReplies(FakeGameServer& server, const SampleData& data) {
     const MatchRival rival = FakeReplies::SampleMatchRival(data);
-    server.AddReply(430, FakeReplies::MatchApplyReply(rival));
-    server.AddReply(432, FakeReplies::MatchHeartBeatReply(rival));
+    const StakedMatch staked = StakedMatchReplies(server, rival);
+    server.AddReply(430, staked.apply);
+    server.AddReply(432, staked.beat);
     server.AddReply(439, FakeReplies::MatchChatReply(rival));
 }

@@ -131,6 +131,10 @@ struct MatchRival {
     bool dropBeats = false;
     // The score the player reported, kept across the heartbeats (shared by the copies).
     std::shared_ptr<std::atomic<std::uint32_t>> reported = std::make_shared<std::atomic<std::uint32_t>>(0);
+    // The match kinds' stakes and the tickets held per kind, which the ledger takes and pays back
+    // (the sample's "matchConfigs" and "matchLobby" tickets; none: no stake).
+    std::vector<SamplePvpRow> stakes;
+    std::vector<std::uint32_t> tickets;
 };
 MatchRival SampleMatchRival(const SampleData& data);
 // Installs the rival's answers to 430, 432 and 439 (SetReply).

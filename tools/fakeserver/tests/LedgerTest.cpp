@@ -1,11 +1,12 @@
 // The sample player's ledger on the server: what the diamond shop (621), the score shop (1221) and
-// the score packages (1223) take and grant, pushed (253) before the answer, and what a refused
-// purchase leaves as it was.
+// the score packages (1223) take and grant, and what a live match's stake takes and pays back
+// (430, 432), pushed (253) before the answer, and what a refused purchase or stake leaves as it was.
 #include <cstdint>
 
 #include <gtest/gtest.h>
 
 #include "Ledger.h"
+#include "PvpMatchStatus.h"
 #include "SampleServerFixture.h"
 
 namespace {
@@ -35,6 +36,17 @@ protected:
                                     body.CSDiamondPurchaseReq.entry.hearts = hearts;
                                     body.CSDiamondPurchaseReq.entry.gold = gold;
                                     body.CSDiamondPurchaseReq.entry.price = price;
+                                }),
+                        count);
+    }
+    Packages ApplyForMatch(std::uint32_t kind, std::size_t count) {
+        return Exchange(Request(430, [=](PkgCS::CSPKGBody& body) { body.CSPvpMatchApplyReq.matchKind = kind; }), count);
+    }
+    Packages Beat(std::uint32_t status, std::uint32_t score, std::size_t count) {
+        return Exchange(Request(432,
+                                [=](PkgCS::CSPKGBody& body) {
+                                    body.CSPvpMatchStatusGetHeartBeatReq.status.status = status;
+                                    body.CSPvpMatchStatusGetHeartBeatReq.status.score = score;
                                 }),
                         count);
     }
@@ -122,6 +134,52 @@ TEST_F(LedgerServer, AScorePackageTakesItsDiamondsAndGrantsItsScore) {
     EXPECT_EQ(150u, Pushed(*got[0], 27));
     EXPECT_EQ(150u, mLedger->storeScore);
     EXPECT_EQ(110u, mLedger->diamonds);
+}
+
+TEST_F(LedgerServer, AWorldMatchTakesItsStakeOnTheApplicationAndPaysTheWinner) {
+    // Match kind 1 is a gold match: a stake of 1000 gold, a fee of 100; the rival scores 120000.
+    struct Case {
+        const char* what;
+        std::uint32_t score;
+        std::uint32_t goldAfter;
+    } const cases[] = {
+        {"a lost stake stays with the server", 100000, 4000},
+        {"a won stake pays twice the stake less the fee", 130000, 4000 + 1900},
+    };
+    std::uint32_t gold = mLedger->gold;
+    ASSERT_EQ(5000u, gold);
+    for (const Case& c : cases) {
+        mLedger->gold = 5000;
+        const Packages applied = ApplyForMatch(1, 2);
+        ASSERT_EQ((std::vector<std::uint32_t>{253, 431}), Commands(applied)) << c.what;
+        EXPECT_EQ(0, applied[1]->body.CSPvpMatchApplyRes.result) << c.what;
+        EXPECT_EQ(4000u, Pushed(*applied[0], 1)) << c.what;
+        EXPECT_EQ(4000u, mLedger->gold) << c.what;
+        EXPECT_EQ((std::vector<std::uint32_t>{433}), Commands(Beat(PkgCS::PVPMATCH_REPORT_SCORE, c.score, 1)))
+            << c.what;
+        const Packages result = Beat(PkgCS::PVPMATCH_GET_REWARD, c.score, 2);
+        ASSERT_EQ((std::vector<std::uint32_t>{253, 433}), Commands(result)) << c.what;
+        EXPECT_EQ(c.goldAfter, Pushed(*result[0], 1)) << c.what;
+        EXPECT_EQ(c.goldAfter, mLedger->gold) << c.what;
+        // The result is paid once, however often it is asked for.
+        EXPECT_EQ((std::vector<std::uint32_t>{433}), Commands(Beat(PkgCS::PVPMATCH_GET_REWARD, c.score, 1))) << c.what;
+        EXPECT_EQ(c.goldAfter, mLedger->gold) << c.what;
+    }
+}
+
+TEST_F(LedgerServer, AStakeTheLedgerCannotPayIsRefusedAndAMatchWithATicketTakesNothing) {
+    mLedger->gold = 999;
+    const std::string before = mLedger->Line();
+    const Packages refused = ApplyForMatch(1, 1);
+    ASSERT_EQ(std::vector<std::uint32_t>{431}, Commands(refused)) << "no push";
+    EXPECT_NE(0, refused[0]->body.CSPvpMatchApplyRes.result);
+    EXPECT_EQ(before, mLedger->Line());
+    // Kind 4 stakes 100 diamonds, but the sample holds a ticket for it.
+    mLedger->diamonds = 0;
+    const Packages ticket = ApplyForMatch(4, 1);
+    ASSERT_EQ(std::vector<std::uint32_t>{431}, Commands(ticket)) << "no push";
+    EXPECT_EQ(0, ticket[0]->body.CSPvpMatchApplyRes.result);
+    EXPECT_EQ(0u, mLedger->diamonds);
 }
 
 }  // namespace
