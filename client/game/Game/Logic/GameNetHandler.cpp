@@ -155,6 +155,12 @@ std::uint32_t GameNetHandler::Send(unsigned command, void* record, int recordSiz
     return static_cast<std::uint32_t>(id);
 }
 
+PageAsking::PageAsking(std::int32_t pageType) : mPrevious(GameNetHandler::GetInstance()->AskingPage()) {
+    GameNetHandler::GetInstance()->SetAskingPage(pageType);
+}
+
+PageAsking::~PageAsking() { GameNetHandler::GetInstance()->SetAskingPage(mPrevious); }
+
 ZoSlotBase2<int, unsigned>* GameNetHandler::FailSlot(FailHandler failure) {
     return failure != nullptr ? new ZoMemberSlot2<GameNetHandler, int, unsigned>(this, failure) : nullptr;
 }

@@ -105,8 +105,10 @@ public:
     void HandleCommonFailure(int error, unsigned requestId);
     // The page (its registry type; -1 none) that the requests sent from now on are asked for: a
     // failure's message shows only while that page is shown and closes with it, so that a late
-    // time-out does not open over another page. The asker sets it around its requests.
+    // time-out does not open over another page. A page sends under a PageAsking guard, which sets
+    // it and gives the previous asker back; requests of the session itself name no page.
     void SetAskingPage(std::int32_t pageType) { mAskingPage = pageType; }
+    std::int32_t AskingPage() const { return mAskingPage; }
     void HandleKeyFailure(int error, unsigned requestId);
     // Button of the key-failure message; does nothing.
     void ReSendQuest(int button, void* userData);
@@ -918,6 +920,21 @@ private:
                                    FailHandler failSlot);
 
     int mLBSRankType = 0;
+};
+
+// Names the page (its registry type) for the requests sent while the guard lives, and gives the
+// asker before it back at the end of the scope: a page sends as
+//     const PageAsking asking(PanelType_ShoppingMall);
+//     hub->ReqStoreScoreBuy(goodsId);
+class PageAsking {
+public:
+    explicit PageAsking(std::int32_t pageType);
+    ~PageAsking();
+    PageAsking(const PageAsking&) = delete;
+    PageAsking& operator=(const PageAsking&) = delete;
+
+private:
+    std::int32_t mPrevious;
 };
 
 }  // namespace VeyGame

@@ -285,10 +285,8 @@ void MainWindowComp::GetMailList(int start, int count, int type) {
     if (count < 1 || start < 0) return;
     if (mMailBox != nullptr) mMailBox->ShowMailLoading(true);
     // The lists are the mailbox's: a failure's message goes with the mailbox.
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    hub->SetAskingPage(PanelType_MailBox);
-    hub->GetMailList(unsigned(start), unsigned(count), unsigned(type));
-    hub->SetAskingPage(-1);
+    const PageAsking asking(PanelType_MailBox);
+    GameNetHandler::GetInstance()->GetMailList(unsigned(start), unsigned(count), unsigned(type));
 }
 
 void MainWindowComp::UpdateNewMailCount() {

@@ -453,6 +453,7 @@ void MainWindowComp::ReqPvpServerInfo() {
     if (player == nullptr || player->GetChallengeSystem() == nullptr) return;
     if (mChallengeRank != nullptr) mChallengeRank->mListFailShown = false;
     GameNetHandler* hub = GameNetHandler::GetInstance();
+    const PageAsking asking(PanelType_ChallengeRank);
     hub->ReqPVPRank(7, static_cast<unsigned>(-1));
     hub->ReqSendChallengeRank(static_cast<PkgCS::PVPINFO_GET_MACRO>(player->GetChallengeSystem()->mSendListKind));
     hub->ReqRecChallengeRank(static_cast<PkgCS::PVPINFO_GET_MACRO>(player->GetChallengeSystem()->mRecvListKind));

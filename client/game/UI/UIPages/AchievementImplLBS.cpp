@@ -776,6 +776,7 @@ void AchievementImplLBS::OnEventButtonClick(ZoGUIEventArgs& args) {
         if (text.empty()) return;
         PostPetEntityEvent(kEventMessageSound);
         SetShowType(kShowSending);
+        const PageAsking asking(PanelType_AchievementLBS);
         GameNetHandler::GetInstance()->SendMessageReq(mOpenId, mPresetId, text);
         if (player != nullptr) {
             LocalPlayerInfo& me = player->GetMyRankInfo();

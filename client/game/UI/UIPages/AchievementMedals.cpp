@@ -251,6 +251,7 @@ void AchievementImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
         // The mask holds 32 achievements; a higher id has no bit to flip.
         if (id < 0 || id >= 32) return;
         mHideMask ^= 1u << id;
+        const PageAsking asking(PanelType_Achievement);
         GameNetHandler::GetInstance()->ReqHideAchievement(mHideMask);
         return;
     }

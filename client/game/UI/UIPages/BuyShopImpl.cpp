@@ -334,6 +334,7 @@ bool BuyShopImpl::BuyOffer(ZoGUIListBoxBase* list, const char* button, int kind,
         entry.hearts = static_cast<std::uint32_t>(offer.heartCount);
         entry.gold = static_cast<std::uint32_t>(offer.goldCount);
         entry.price = static_cast<std::uint32_t>(offer.diamondPrice);
+        const PageAsking asking(PanelType_BuyShop);
         hub->BuyShopReq(entry, key);
     }
     return true;

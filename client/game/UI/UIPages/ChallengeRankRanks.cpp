@@ -152,6 +152,7 @@ bool ChallengeRankImpl::RankPageButtonClick(const ZoGUIControl* sender) {
     if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
     // The server answers a page before the first or past the last as it sees fit.
     const int page = pvp->GetFirstPage() + (sender == mBtnUp ? -1 : 1);
+    const PageAsking asking(PanelType_ChallengeRank);
     hub->ReqPVPRank(kPvpRankRequestKind, static_cast<unsigned>(page));
     return true;
 }
@@ -284,6 +285,7 @@ bool ChallengeRankImpl::RankListButtonClick(ZoGUIEventArgs& args) {
         return true;
     }
     if (name == "btn_VSunvail") {
+        const PageAsking asking(PanelType_ChallengeRank);
         if (GameNetHandler* hub = GameNetHandler::GetInstance()) hub->ReqControlPvpOp(true);
         return true;
     }
@@ -319,6 +321,7 @@ void ChallengeRankImpl::LeaveRankForItemPage(std::int32_t kind, const std::strin
 
 void ChallengeRankImpl::UnAcceptPVPConform(int button, void*) {
     if (button != 0) return;
+    const PageAsking asking(PanelType_ChallengeRank);
     if (GameNetHandler* hub = GameNetHandler::GetInstance()) hub->ReqControlPvpOp(false);
 }
 

@@ -182,6 +182,7 @@ void LBSRankCallYouImp::OnEventButtonClick(ZoGUIEventArgs& args) {
         LBSSystem& nearby = player->GetLBSSystem();
         std::vector<std::uint64_t> ids;
         for (const LBSMessageInfo& m : nearby.GetMessages()) ids.push_back(m.mailId);
+        const PageAsking asking(PanelType_LBSCallYou);
         hub->DeleteMail(ids);
         nearby.ClearMessageMail();
         nearby.GetMessageBox().DeleteAllMsg();
@@ -225,6 +226,7 @@ void LBSRankCallYouImp::RefreshAchivement() {
     const LBSMessageInfo& m = nearby.GetMessages()[static_cast<std::size_t>(mSelectedMessage)];
     LocalPlayerInfoLBS* stranger = nearby.GetStrangerInfo(m.senderOpenId);
     if (stranger == nullptr) {
+        const PageAsking asking(PanelType_LBSCallYou);
         hub->ReqStrangerInfo({m.senderOpenId});
         return;
     }

@@ -548,6 +548,7 @@ void MailBoxWnd::PressHeartRow(ZoGUIButton* button) {
     MailSystem* mails = Mails();
     if (mails != nullptr && mails->GetMailInfo(id) != nullptr) {
         if (std::find(mPressedMailIds.begin(), mPressedMailIds.end(), id) != mPressedMailIds.end()) return;
+        const PageAsking asking(PanelType_MailBox);
         GameNetHandler::GetInstance()->ReqOpenMail({id}, kOpenHearts);
         mPressedMailIds.push_back(id);
     }
@@ -565,6 +566,7 @@ void MailBoxWnd::ReceiveAll() {
             std::vector<std::uint64_t> ids;
             for (std::size_t i = start; i < held.size() && i < start + kOpenBatch; ++i) ids.push_back(held[i].mailId);
             mPendingOpenCount = std::max(0, mPendingOpenCount + static_cast<std::int32_t>(ids.size()));
+            const PageAsking asking(PanelType_MailBox);
             GameNetHandler::GetInstance()->ReqOpenMail(ids, kOpenHearts);
         }
     }

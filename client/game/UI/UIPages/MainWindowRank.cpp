@@ -390,6 +390,7 @@ bool MainWindow::RankListButtonClick(ZoGUIEventArgs& args) {
                 info.DeleteCallbacks();
             }
         } else if (hub != nullptr) {
+            const PageAsking asking(PanelType_MainWindow);
             hub->ReqControlHeartOp(true);
         }
         return true;
@@ -406,6 +407,7 @@ bool MainWindow::RankListButtonClick(ZoGUIEventArgs& args) {
         SetControlActive(sender, false);
         if (GameNetHandler* hub = GameNetHandler::GetInstance()) {
             hub->ReqHeartBeat();
+            const PageAsking asking(PanelType_MainWindow);
             hub->ReqSendHeart(openId, entry->name);
         }
     } else {
@@ -417,6 +419,7 @@ bool MainWindow::RankListButtonClick(ZoGUIEventArgs& args) {
 void MainWindow::UnAcceptHeartConform(int button, void*) {
     if (button != 0) return;
     if (GameNetHandler* hub = GameNetHandler::GetInstance()) {
+        const PageAsking asking(PanelType_MainWindow);
         if (hub->GetPlayer() != nullptr) hub->ReqControlHeartOp(false);
     }
 }

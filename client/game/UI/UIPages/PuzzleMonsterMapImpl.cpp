@@ -275,11 +275,13 @@ void PuzzleMonsterMapImpl::ControlShow(bool centre, int worldType) {
     switch (worldType) {
         case 0:
         case 1:
-        case 2:
+        case 2: {
             Show(true);
             RefreshStageUI();
+            const PageAsking asking(PanelType_PuzzleMonsterMap);
             if (owner != nullptr) owner->ReqStageBestRank(model->mCurMapID);
             break;
+        }
         case 3:
         case 8:
             Show(true);

@@ -236,6 +236,7 @@ void PuzzleScrollMapImpl::SwipSmallMap(int mapId) {
 }
 
 void PuzzleScrollMapImpl::ReqMapStageBestReank(int mapId) {
+    const PageAsking asking(PanelType_PuzzleScrollMap);
     if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->ReqStageBestRank(MapIDStruct{0, mapId});
 }
 

@@ -311,6 +311,7 @@ void PuzzleSendHeartImpl::RankListButtonClick(ZoGUIControl* sender) {
                                                 this, &PuzzleSendHeartImpl::UnAcceptHeartConform));
             }
         } else {
+            const PageAsking asking(PanelType_PuzzleSendHeart);
             hub->ReqControlHeartOp(true);
         }
         return;
@@ -325,11 +326,13 @@ void PuzzleSendHeartImpl::RankListButtonClick(ZoGUIControl* sender) {
     base->sending = true;
     SetControlActive(sender, false);
     hub->ReqHeartBeat();
+    const PageAsking asking(PanelType_PuzzleSendHeart);
     hub->ReqSendHeart(base->openId, base->name);
     PostPetEntityEvent(kEventButtonSound);
 }
 
 void PuzzleSendHeartImpl::UnAcceptHeartConform(int button, void*) {
+    const PageAsking asking(PanelType_PuzzleSendHeart);
     if (button == 0) GameNetHandler::GetInstance()->ReqControlHeartOp(false);
 }
 

@@ -157,6 +157,7 @@ void ShoppingMallUIImpl::DoLottery(int drawKind) {
         ShowNoEnoughScoreTips();
         return;
     }
+    const PageAsking asking(PanelType_ShoppingMall);
     GameNetHandler::GetInstance()->ReqStoreLottery(drawKind);
 }
 

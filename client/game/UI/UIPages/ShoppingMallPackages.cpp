@@ -117,6 +117,7 @@ void ShoppingMallUIImpl::DoBuyScoreWithDiamond(int n) {
         OnNoEnoughDiamond();
         return;
     }
+    const PageAsking asking(PanelType_ShoppingMall);
     GameNetHandler::GetInstance()->ReqStoreDiamonBuy(static_cast<int>(package.value1));
 }
 

@@ -463,6 +463,7 @@ void ShoppingMallUIImpl::DoBuyGoodsWithScore(int goodsId) {
             return;
         }
     }
+    const PageAsking asking(PanelType_ShoppingMall);
     GameNetHandler::GetInstance()->ReqStoreScoreBuy(goodsId);
 }
 

@@ -188,6 +188,7 @@ void SystemMailVisual::SetNPCIcon() {
 
 void SystemMailVisual::SetMailRead() {
     if (mMail.status != 0) return;
+    const PageAsking asking(PanelType_MailBox);
     GameNetHandler::GetInstance()->SetMailStatus(mMail.mailId, 1);
     mMail.status = 1;
     HideControl(m_pic_unRead);
@@ -292,10 +293,12 @@ void SystemMailVisual::GetAccessory(const CSMailListInfoEx& mail, std::uint64_t 
             return;
         }
     }
+    const PageAsking asking(PanelType_MailBox);
     if (StillHeld(mail.mailId)) GameNetHandler::GetInstance()->ReqOpenSystemMail(mail.mailId, mask);
 }
 
 void SystemMailVisual::DeleteMail(const CSMailListInfoEx& mail) {
+    const PageAsking asking(PanelType_MailBox);
     if (StillHeld(mail.mailId)) GameNetHandler::GetInstance()->DeleteMail({mail.mailId});
 }
 

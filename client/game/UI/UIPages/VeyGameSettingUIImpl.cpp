@@ -287,6 +287,7 @@ void VeyGameSettingUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     } else if (sender == EditBox_cmd) {
         EditBox_cmd->SetTextA(std::string());
     } else if (sender == btn_GMCommit) {
+        const PageAsking asking(PanelType_Setting);
         GameNetHandler::GetInstance()->ReqGM(EditBox_cmd != nullptr ? EditBox_cmd->GetTextA() : std::string());
     } else if (sender == btn_IntegralWall) {
         OpenIntegralWall();

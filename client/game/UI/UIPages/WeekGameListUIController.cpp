@@ -204,6 +204,7 @@ int WeekGameListUIController::CheckMouseClick(ZoGUIControl* control) {
     PostPetEntityEvent(WeekGameMainWindowImpl::kEventButtonSound);
     // The next page brings other players: the avatars held so far are let go.
     if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
+    const PageAsking asking(PanelType_WeekGameMainWindow);
     GameNetHandler::GetInstance()->ReqRank(kRankInfoMask, week->mRankPage + (up ? -1 : 1));
     return 0;
 }

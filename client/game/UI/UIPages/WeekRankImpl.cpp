@@ -171,6 +171,7 @@ void WeekRankImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             ExitRank();
         }
     } else if (args.mSender == m_btn_Gotit) {
+        const PageAsking asking(PanelType_WeekRank);
         GameNetHandler::GetInstance()->ReqWeekReward();
         ExitRank();
     }
