@@ -8,9 +8,20 @@
 
 namespace FakeReplies {
 
+namespace {
+constexpr std::uint32_t kRecordBestScore = 3;
+constexpr std::uint32_t kRecordHasScore = 4;
+}  // namespace
+
 Steps OwnAchievementSteps(const SampleData& data) {
     if (data.ownAchievements.empty()) return {};
-    const std::vector<SampleOwnAchievement> records = data.ownAchievements;
+    // A new player has played no round: no best score (record 3) and no scored mark (record 4).
+    std::vector<SampleOwnAchievement> records;
+    for (const SampleOwnAchievement& record : data.ownAchievements) {
+        if (!data.newPlayer || (record.key != kRecordBestScore && record.key != kRecordHasScore))
+            records.push_back(record);
+    }
+    if (records.empty()) return {};
     return Steps{Push(254, [records](PkgCS::CSPKGBody& body) {
         PkgCS::achievement& ntf = body.achievement;
         const std::size_t count = std::min<std::size_t>(records.size(), 50);

@@ -179,12 +179,15 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
          [](const Packages& p) {
              EXPECT_EQ(480u, p[0]->body.CSGetPlayerInfoRes.heartCooldown);
              const PkgCS::achievement& own = p[1]->body.achievement;
-             ASSERT_EQ(6u, own.achievementsCount);
+             ASSERT_EQ(7u, own.achievementsCount);
              EXPECT_EQ(11u, own.achievements[0].achievementId);
              EXPECT_EQ(620u, own.achievements[0].value1);
              // Record 3, the all-time best, is at least the week's score the rank rows carry.
              EXPECT_EQ(3u, own.achievements[5].achievementId);
              EXPECT_EQ(65500u, own.achievements[5].value1);
+             // Record 4 is non-zero once the player has a score at all.
+             EXPECT_EQ(4u, own.achievements[6].achievementId);
+             EXPECT_NE(0u, own.achievements[6].value1);
          }},
         // Keyword 11: the social-space share status, the value's fourth word.
         {703,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ConfigCenter.h"
+#include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
@@ -25,6 +26,8 @@ constexpr std::int32_t kTextBestScore = 100085;
 constexpr std::int32_t kAccountPlatform = 5;
 constexpr int kAchBestScore = 3;
 constexpr int kAchHasScore = 4;
+// The card's own close button: it closes the page as a tap on the background does.
+constexpr const char* kCloseButton = "btn_close";
 }  // namespace
 
 const ZoRTTI AboutUIImpl::sRTTI("AboutUIImpl", &AboutUIDesign::sRTTI);
@@ -55,6 +58,10 @@ void AboutUIImpl::LoadBaseInfo() {
 }
 
 void AboutUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    if (args.mSender != nullptr && args.mSender == FindControl<ZoGUIButton>(this, kCloseButton)) {
+        Close();
+        return;
+    }
     if (args.mSender != m_btn_link || m_btn_link == nullptr) {
         return;
     }
@@ -68,6 +75,10 @@ void AboutUIImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     if (args.mSender != this) {
         return;
     }
+    Close();
+}
+
+void AboutUIImpl::Close() {
     if (Talum::EntityManager::self != nullptr) {
         Talum::Event close(Talum::kEventTypeEntity, kGameEventCloseSound);
         Talum::EntityManager::self->OnEvent(&close);

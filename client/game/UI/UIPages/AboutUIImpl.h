@@ -24,7 +24,8 @@ public:
 
     // Fills the name and best score from the signed-in player; nothing before log-in.
     void LoadBaseInfo();
-    // "btn_link" opens the about link of the game base table in the system browser.
+    // "btn_link" opens the about link of the game base table in the system browser; "btn_close"
+    // closes the page.
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
     // A tap on the page's own background closes it.
     void OnEventMouseClick(ZoGUIEventArgs& args) override;
@@ -32,6 +33,10 @@ public:
     // Set by the lobby or the level-map window when it opens the page; not owned.
     MainWindowComp* mMainWindowComp;
     PuzzleWindowComp* mPuzzleWindowComp;
+
+private:
+    // The close sound, then back to the lobby's settings or a step back on the level map.
+    void Close();
 };
 
 }  // namespace VeyGame

@@ -47,6 +47,11 @@ constexpr std::int32_t kTextMonths = 100174;
 constexpr std::int32_t kTextDays = 100175;
 constexpr std::int32_t kTextHours = 100176;
 constexpr std::int32_t kTextMinutes = 100177;
+// A count of one takes these; a table without them falls back to the counts' texts above.
+constexpr std::int32_t kTextOneMonth = 100214;
+constexpr std::int32_t kTextOneDay = 100215;
+constexpr std::int32_t kTextOneHour = 100216;
+constexpr std::int32_t kTextOneMinute = 100217;
 
 Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 VeyGameConfig* Config() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
@@ -146,13 +151,18 @@ std::string SystemMailVisual::GetSystemMailTimeStr() const {
     struct Step {
         std::int64_t unit;
         std::int32_t text;
+        std::int32_t textOfOne;
     };
-    static constexpr Step kSteps[] = {
-        {2678400, kTextMonths}, {86400, kTextDays}, {3600, kTextHours}, {60, kTextMinutes}};
+    static constexpr Step kSteps[] = {{2678400, kTextMonths, kTextOneMonth},
+                                      {86400, kTextDays, kTextOneDay},
+                                      {3600, kTextHours, kTextOneHour},
+                                      {60, kTextMinutes, kTextOneMinute}};
     for (const Step& step : kSteps) {
         if (left >= step.unit) {
-            return "(" + UIText(kTextExpiresIn) +
-                   SafeFormat(UIText(step.text), {FormatArg::Integer(left / step.unit)}) + ")";
+            const std::int64_t count = left / step.unit;
+            std::string format = count == 1 ? UIText(step.textOfOne) : std::string();
+            if (format.empty()) format = UIText(step.text);
+            return "(" + UIText(kTextExpiresIn) + SafeFormat(format, {FormatArg::Integer(count)}) + ")";
         }
     }
     // Under a minute left, or gone: the server takes such mail away soon.

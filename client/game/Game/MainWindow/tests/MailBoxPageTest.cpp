@@ -209,6 +209,24 @@ TEST_F(MailBoxPageTest, DateAndRemainingTimeWords) {
     }
 }
 
+TEST_F(MailBoxPageTest, ASystemMailsTimeLeftNamesItsUnitInTheCountsNumber) {
+    ASSERT_TRUE(InLobby());
+    SystemMailVisual row;
+    const struct {
+        std::int64_t left;
+        const char* text;
+    } kCases[] = {
+        {2678400 + 9 * kDay, "(Expires in 1 month)"}, {2 * 2678400, "(Expires in 2 months)"},
+        {kDay + 5 * 3600, "(Expires in 1 day)"},      {7 * kDay, "(Expires in 7 days)"},
+        {3600 + 59 * 60, "(Expires in 1 hour)"},      {60 + 59, "(Expires in 1 minute)"},
+        {5 * 60, "(Expires in 5 minutes)"},           {59, "(Expires in Unknown)"},
+    };
+    for (const auto& c : kCases) {
+        row.mMail.value3 = static_cast<std::uint32_t>(Now() + c.left);
+        EXPECT_EQ(c.text, row.GetSystemMailTimeStr()) << c.left << " s left";
+    }
+}
+
 TEST_F(MailBoxPageTest, OnlySystemMailSwitchesTabsAndManyHeartsShowFiftyRowsAndTheTip) {
     std::vector<SampleMail> system;
     for (const SampleMail& mail : Sample().mails) {

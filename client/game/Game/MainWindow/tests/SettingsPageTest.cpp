@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AboutUIImpl.h"
 #include "ConfigCenter.h"
 #include "DeveloperSwitch.h"
 #include "FakePackages.h"
@@ -123,6 +124,22 @@ TEST_F(SettingsPageTest, TheLobbyShowsItsButtonsAndADoubleCloseReturnsOnce) {
     EXPECT_EQ(1u, HeardOf({SettingsUI::kEventCloseSound}).size());
     EXPECT_FALSE(page->mVisible);
     EXPECT_TRUE(PageShown(PanelType_MainWindow));
+}
+
+TEST_F(SettingsPageTest, TheAboutPageShowsTheSamplesBestScoreAndItsXLeadsBackToTheSettings) {
+    SettingsUI* settings = OpenFromLobby();
+    ASSERT_NE(nullptr, settings);
+    ASSERT_TRUE(Press("btn_About"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageShown(PanelType_About));
+    EXPECT_EQ("Best score: 65,500", Label("lab_highscore"));
+    EXPECT_EQ("Our web page", Label("btn_link"));
+    ClearEvents();
+    ASSERT_TRUE(Press(PanelType_About, "btn_close"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(PageShown(PanelType_About));
+    EXPECT_TRUE(settings->mVisible);
+    EXPECT_EQ(1u, HeardOf({AboutUIImpl::kGameEventCloseSound}).size());
 }
 
 TEST_F(SettingsPageTest, TheHeartOptionIsSentOnCloseOnlyWhenItChanged) {
