@@ -83,11 +83,8 @@ TEST_F(ResultScene, ARoundThatPassesFriendsLeadsThroughTheRankUpAndMedalPagesToT
 }
 
 TEST_F(ResultScene, ThePassedFriendsAreTheThreeNearestBelowTheNewPlaceAndOnlyForANewBest) {
-    ASSERT_TRUE(EnterResult(kSecondPlaceScore));
-    ASSERT_TRUE(LeaveTheMap());
-    ASSERT_TRUE(FramesUntil([] { return Accounts()->mCommitStatus != AccountsComp::kNoAnswer; }, 60));
+    ASSERT_TRUE(CommittedResult(kSecondPlaceScore));
     AccountsComp* comp = Accounts();
-    comp->mResultState = 99;
     struct Case {
         const char* name;
         std::int32_t oldPos;
@@ -119,11 +116,8 @@ TEST_F(ResultScene, ThePassedFriendsAreTheThreeNearestBelowTheNewPlaceAndOnlyFor
 
 // The week's first three places take a medal, the fourth none: places 0 to 3 after a climb of one.
 TEST_F(ResultScene, TheFirstThreeNewPlacesGiveTheMedalAndTheFourthNone) {
-    ASSERT_TRUE(EnterResult(kSecondPlaceScore));
-    ASSERT_TRUE(LeaveTheMap());
-    ASSERT_TRUE(FramesUntil([] { return Accounts()->mCommitStatus != AccountsComp::kNoAnswer; }, 60));
+    ASSERT_TRUE(CommittedResult(kSecondPlaceScore));
     AccountsComp* comp = Accounts();
-    comp->mResultState = 99;
     const struct {
         std::int32_t place;
         bool medal;

@@ -167,6 +167,17 @@ protected:
         Frames(3);
         return ::testing::AssertionSuccess();
     }
+    // Enters the result of a round of that score, leaves the map and waits for the report's answer;
+    // the controller is then held past its result states, for a test that drives the rank climb.
+    ::testing::AssertionResult CommittedResult(std::int32_t score) {
+        if (auto in = EnterResult(score); !in) return in;
+        if (auto left = LeaveTheMap(); !left) return left;
+        if (!FramesUntil([] { return Accounts()->mCommitStatus != VeyGame::AccountsComp::kNoAnswer; }, 60)) {
+            return ::testing::AssertionFailure() << "no answer to the report";
+        }
+        Accounts()->mResultState = 99;
+        return ::testing::AssertionSuccess();
+    }
     // Posts a game event to the entities as the request hub posts them.
     static void ToEntities(std::int32_t id, void* data = nullptr) {
         Talum::Event event(Talum::kEventTypeEntity, id, data);
