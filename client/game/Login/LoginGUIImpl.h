@@ -19,8 +19,6 @@ public:
     static const ZoRTTI sRTTI;
     // Page type of the registry.
     static constexpr std::int32_t kPanelType = 22;
-    // Game event of a button click (the click sound), to the entity manager.
-    static constexpr std::int32_t kEventClickSound = 298;
     // Shown when the guest button is pressed.
     static constexpr std::int32_t kTextGuestNotice = 530312;
     // Platform kinds the buttons log in with.

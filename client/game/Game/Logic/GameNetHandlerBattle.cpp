@@ -5,6 +5,7 @@
 #include "BossConfig.h"
 #include "ConfigCenter.h"
 #include "Entity/EntityManager.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PetConfigTables.h"
@@ -140,10 +141,10 @@ void GameNetHandler::HandleStartBattleSuccess(unsigned char* data, unsigned, uns
     auto* reply = reinterpret_cast<PkgCS::CSBattleStartRes*>(data);
     if (mPlayer) {
         if (reply->result != 0) {
-            PostGuiEvent(263, reply, true);
+            PostGuiEvent(GameEvent_BattleStartFailed, reply, true);
         } else {
             SecurityFlowUtil::Instance()->init();
-            PostGuiEvent(262, &reply->battleId);
+            PostGuiEvent(GameEvent_BattleStarted, &reply->battleId);
             if (mPlayer->mRatedRounds < kMaxRatedRounds) ++mPlayer->mRatedRounds;
             if (UserGameVO* round = RoundValues()) {
                 round->battleId = static_cast<std::int32_t>(reply->battleId);
@@ -221,10 +222,10 @@ void GameNetHandler::HandleBonusStartStageSuccess(unsigned char* data, unsigned,
     auto* reply = reinterpret_cast<PkgCS::CSBonusStageStartRes*>(data);
     if (mPlayer) {
         if (reply->result != 0) {
-            PostGuiEvent(263, reply, true);
+            PostGuiEvent(GameEvent_BattleStartFailed, reply, true);
         } else {
             SecurityFlowUtil::Instance()->init();
-            PostGuiEvent(262, &reply->bonusStageId);
+            PostGuiEvent(GameEvent_BattleStarted, &reply->bonusStageId);
             if (PlayerData::self != nullptr) {
                 PlayerData::self->BackupProps();
                 UserGameVO& round = PlayerData::self->userGameVO;
@@ -354,20 +355,20 @@ void GameNetHandler::GetRandomItemSuccess(unsigned char* data, unsigned, unsigne
     auto* reply = reinterpret_cast<PkgCS::CSGetRandomItemRes*>(data);
     const auto result = static_cast<std::int32_t>(reply->result);
     if (result == 0) {
-        PostGuiEvent(232, &reply->randomItem);
+        PostGuiEvent(GameEvent_RandomItemRolled, &reply->randomItem);
         return;
     }
     if (result == -3) {
-        PostGuiEvent(287, reply);
+        PostGuiEvent(GameEvent_NotEnoughDiamonds, reply);
     } else {
         ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
     }
-    PostGuiEvent(233);
+    PostGuiEvent(GameEvent_RandomItemRollEnded);
 }
 
 void GameNetHandler::GetRandomItemFailure(int, unsigned) {
     ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
-    PostGuiEvent(233);
+    PostGuiEvent(GameEvent_RandomItemRollEnded);
 }
 
 // ---- Discount look-ups ----

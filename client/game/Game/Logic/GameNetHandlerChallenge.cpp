@@ -6,6 +6,7 @@
 
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PlayerData.h"
@@ -90,16 +91,16 @@ void GameNetHandler::PVPRankSuccess(unsigned char* data, unsigned, unsigned requ
     const auto* reply = reinterpret_cast<const PkgCS::CSRankGetRes*>(data);
     if (reply->result == 0) {
         if (mPlayer) mPlayer->GetChallengeSystem()->mPvpRankTotal = static_cast<std::int32_t>(reply->totalCount);
-        PostGuiEvent(193);
+        PostGuiEvent(GameEvent_PvpRanksArrived);
     } else {
-        PostGuiEvent(193);
-        PostGuiEvent(194);
+        PostGuiEvent(GameEvent_PvpRanksArrived);
+        PostGuiEvent(GameEvent_PvpRanksEnded);
     }
     GameNetHandlerUtil::HideLoading(kCmdRank);
 }
 
 void GameNetHandler::PVPRankFailure(int, unsigned) {
-    PostGuiEvent(194);
+    PostGuiEvent(GameEvent_PvpRanksEnded);
     GameNetHandlerUtil::HideLoading(kCmdRank);
 }
 
@@ -117,17 +118,17 @@ void GameNetHandler::SenderChallengeRankSuccess(unsigned char* data, unsigned, u
     GameNetHandlerUtil::HideLoading(kCmdSendList);
     const bool ok = reinterpret_cast<const PkgCS::CSPvpChallengeSendGetRes*>(data)->result == 0;
     if (ok) {
-        PostGuiEvent(189);
-        PostGuiEvent(198);
+        PostGuiEvent(GameEvent_SentChallengesArrived);
+        PostGuiEvent(GameEvent_LobbyEntered);
     } else {
-        PostGuiEvent(190);
+        PostGuiEvent(GameEvent_SentChallengesEnded);
     }
-    PostGuiEventWith(200, {ok ? 1 : 0});
+    PostGuiEventWith(GameEvent_SentChallengesLoaded, {ok ? 1 : 0});
 }
 
 void GameNetHandler::SenderChallengeRankFailure(int, unsigned) {
-    PostGuiEvent(190);
-    PostGuiEventWith(200, {0});
+    PostGuiEvent(GameEvent_SentChallengesEnded);
+    PostGuiEventWith(GameEvent_SentChallengesLoaded, {0});
     GameNetHandlerUtil::HideLoading(kCmdSendList);
 }
 
@@ -145,18 +146,18 @@ void GameNetHandler::RecChallengeRankSuccess(unsigned char* data, unsigned, unsi
     GameNetHandlerUtil::HideLoading(kCmdRecvList);
     const bool ok = reinterpret_cast<const PkgCS::CSPvpChallengeRecvGetRes*>(data)->result == 0;
     if (ok) {
-        PostGuiEvent(191);
-        PostGuiEvent(198);
+        PostGuiEvent(GameEvent_ReceivedChallengesArrived);
+        PostGuiEvent(GameEvent_LobbyEntered);
     } else {
-        PostGuiEvent(192);
+        PostGuiEvent(GameEvent_ReceivedChallengesEnded);
     }
-    PostGuiEventWith(199, {ok ? 1 : 0});
+    PostGuiEventWith(GameEvent_ReceivedChallengesLoaded, {ok ? 1 : 0});
 }
 
 void GameNetHandler::RecChallengeRankFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(kCmdRecvList);
-    PostGuiEvent(192);
-    PostGuiEventWith(199, {0});
+    PostGuiEvent(GameEvent_ReceivedChallengesEnded);
+    PostGuiEventWith(GameEvent_ReceivedChallengesLoaded, {0});
 }
 
 // ---- Starting and accepting ----
@@ -177,16 +178,16 @@ void GameNetHandler::PreStartChallengeSuccess(unsigned char* data, unsigned, uns
     if (reply->result == 0) {
         if (mPlayer) {
             mPlayer->GetChallengeSystem()->GetPendingAction().value = static_cast<std::int32_t>(reply->challengeKey);
-            PostGuiEvent(177);
+            PostGuiEvent(GameEvent_ChallengePreStarted);
         }
     } else {
-        PostGuiEventWith(178, {reply->result});
+        PostGuiEventWith(GameEvent_ChallengeError, {reply->result});
     }
     GameNetHandlerUtil::HideLoading(kCmdPreStart);
 }
 
 void GameNetHandler::PreStartChallengeFailure(int, unsigned) {
-    PostGuiEventWith(178, {0});
+    PostGuiEventWith(GameEvent_ChallengeError, {0});
     GameNetHandlerUtil::HideLoading(kCmdPreStart);
 }
 
@@ -208,18 +209,18 @@ void GameNetHandler::StartChallengeSuccess(unsigned char* data, unsigned, unsign
     const auto* reply = reinterpret_cast<const PkgCS::CSPvpChallengeNewRes*>(data);
     if (reply->result == 0) {
         if (mPlayer) {
-            PostGuiEvent(175);
+            PostGuiEvent(GameEvent_ChallengeStarted);
             mPlayer->GetChallengeSystem()->RefreshChallengeInfo(1, &reply->challenge, nullptr);
         }
     } else {
-        PostGuiEvent(176);
+        PostGuiEvent(GameEvent_ChallengeStartEnded);
     }
     GameNetHandlerUtil::HideLoading(kCmdStart);
 }
 
 void GameNetHandler::StartChallengeFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(kCmdStart);
-    PostGuiEvent(176);
+    PostGuiEvent(GameEvent_ChallengeStartEnded);
 }
 
 std::uint32_t GameNetHandler::PreAcceptChallenge(const std::string& challengerOpenId) {
@@ -238,14 +239,14 @@ void GameNetHandler::PreAcceptChallengeSuccess(unsigned char* data, unsigned, un
     if (reply->result == 0) {
         if (mPlayer)
             mPlayer->GetChallengeSystem()->GetPendingAction().value = static_cast<std::int32_t>(reply->challengeKey);
-        PostGuiEvent(181);
+        PostGuiEvent(GameEvent_ChallengePreAccepted);
     } else {
-        PostGuiEvent(182);
+        PostGuiEvent(GameEvent_ChallengePreAcceptEnded);
     }
 }
 
 void GameNetHandler::PreAcceptChallengeFailure(int, unsigned) {
-    PostGuiEvent(182);
+    PostGuiEvent(GameEvent_ChallengePreAcceptEnded);
     GameNetHandlerUtil::HideLoading(kCmdPreAccept);
 }
 
@@ -265,15 +266,15 @@ void GameNetHandler::AcceptChallengeSuccess(unsigned char* data, unsigned, unsig
     const auto* reply = reinterpret_cast<const PkgCS::CSPvpChallengeAcceptRes*>(data);
     if (reply->result == 0) {
         if (mPlayer) mPlayer->GetChallengeSystem()->UpdateChallengeInfo(reply->challenge);
-        PostGuiEvent(179);
+        PostGuiEvent(GameEvent_ChallengeAccepted);
     } else {
-        PostGuiEvent(180);
+        PostGuiEvent(GameEvent_ChallengeAcceptEnded);
     }
     GameNetHandlerUtil::HideLoading(kCmdAccept);
 }
 
 void GameNetHandler::AcceptChallengeFailure(int, unsigned) {
-    PostGuiEvent(180);
+    PostGuiEvent(GameEvent_ChallengeAcceptEnded);
     GameNetHandlerUtil::HideLoading(kCmdAccept);
 }
 
@@ -307,14 +308,14 @@ void GameNetHandler::ChallengeRewardSuccess(unsigned char* data, unsigned, unsig
     const std::string rival = RecordText(reply->openId);
     if (reply->result == 0) {
         if (mPlayer) mPlayer->GetChallengeSystem()->DeleteChallengeInfo(mPlayer->GetOpenId(), rival);
-        PostGuiEventWith(187, rival, 1);
+        PostGuiEventWith(GameEvent_ChallengeRewarded, rival, 1);
     } else {
-        PostGuiEventWith(188, rival, 1);
+        PostGuiEventWith(GameEvent_ChallengeRewardEnded, rival, 1);
     }
 }
 
 void GameNetHandler::ChallengeRewardFailure(int, unsigned) {
-    PostGuiEventWith(188, mPlayer ? mPlayer->GetOpenId() : std::string(), 1);
+    PostGuiEventWith(GameEvent_ChallengeRewardEnded, mPlayer ? mPlayer->GetOpenId() : std::string(), 1);
     GameNetHandlerUtil::HideLoading(kCmdReward);
 }
 

@@ -4,6 +4,7 @@
 
 #include "CvPlatformUtil.h"
 #include "Entity/EntityManager.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PopupGUI.h"
@@ -29,16 +30,6 @@ constexpr unsigned kCmdSmallMapFriends = 1212;
 constexpr std::size_t kMaxFriendInfo = 30;
 constexpr int kTextLoading = 100025;
 constexpr std::uint32_t kSenderCardKind = 2;
-
-constexpr std::int32_t kEventRankPage = 139;
-constexpr std::int32_t kEventStageRanks = 138;
-constexpr std::int32_t kEventAllRanksDone = 162;
-constexpr std::int32_t kEventAllRanksEnd = 151;
-constexpr std::int32_t kEventHeartSent = 157;
-constexpr std::int32_t kEventHeartFailed = 158;
-constexpr std::int32_t kEventMapFriendsAsked = 173;
-constexpr std::int32_t kEventMapFriendsFailed = 174;
-constexpr std::int32_t kEventFriendInfo = 617;
 
 // The server's share code of a caller's share type (0 for types without one).
 std::uint32_t ShareCode(int type) {
@@ -100,17 +91,17 @@ void GameNetHandler::ReqAllFriendRankSuccess(unsigned char* data, unsigned, unsi
         }
         if (mPlayer->GetRankCount() == 0) ReqRank(7, -1);
         const int rows = std::max(0, std::min<int>(reply->rowCount, 30));
-        if (!MergeRankRows(reply->rows, rows, kEventRankPage)) return;
+        if (!MergeRankRows(reply->rows, rows, GameEvent_RankPage)) return;
         puzzle.RefreshStageRankInfo(reply);
-        PostGuiEvent(kEventStageRanks);
+        PostGuiEvent(GameEvent_StageRanks);
     }
-    PostGuiEvent(kEventAllRanksDone);
-    PostGuiEvent(kEventAllRanksEnd);
+    PostGuiEvent(GameEvent_AllRanksDone);
+    PostGuiEvent(GameEvent_AllRanksEnd);
 }
 
 void GameNetHandler::ReqAllFriendRankFail(int, unsigned) {
-    PostGuiEvent(kEventAllRanksDone);
-    PostGuiEvent(kEventAllRanksEnd);
+    PostGuiEvent(GameEvent_AllRanksDone);
+    PostGuiEvent(GameEvent_AllRanksEnd);
 }
 
 std::uint32_t GameNetHandler::ReqSmallMapFriends(int a, int b) {
@@ -128,12 +119,12 @@ void GameNetHandler::ReqSmallMapFriendsSuccess(unsigned char* data, unsigned, un
     if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(kCmdSmallMapFriends);
     DeleteFromFailMap(requestId);
     if (reinterpret_cast<const PkgCS::CSStageGetSmallMapUnlockedFriendsRes*>(data)->result == 0)
-        PostGuiEvent(kEventMapFriendsAsked);
+        PostGuiEvent(GameEvent_MapFriendsAsked);
 }
 
 void GameNetHandler::ReqSmallMapFriendsFail(int, unsigned) {
     if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(kCmdSmallMapFriends);
-    PostGuiEvent(kEventMapFriendsFailed);
+    PostGuiEvent(GameEvent_MapFriendsFailed);
 }
 
 std::uint32_t GameNetHandler::ReqFriendInfo(const std::vector<std::string>& openIds) {
@@ -153,7 +144,7 @@ void GameNetHandler::ReqFriendInfoSuccess(unsigned char* data, unsigned, unsigne
     const auto* reply = reinterpret_cast<const PkgCS::CSGetFriendInfoRes*>(data);
     if (reply->result != 0 || !mPlayer) return;
     mPlayer->AddPuzzleFriendInfo(reply);
-    PostGuiEvent(kEventFriendInfo);
+    PostGuiEvent(GameEvent_FriendInfo);
 }
 
 void GameNetHandler::ReqFriendInfoFailure(int, unsigned) {}
@@ -194,7 +185,7 @@ void GameNetHandler::SendHeartSuccess(unsigned char* data, unsigned, unsigned re
         mPlayer->UpdateGiveHeartCDtime(receiver, reply->heartCooldown);
         mPlayer->UpdateSendLoading(receiver, false);
         mPlayer->UpdatePuzzleFriendInfo(reply);
-        CommonEvent sent(Talum::kEventTypeEntity, kEventHeartSent, nullptr, false);
+        CommonEvent sent(Talum::kEventTypeEntity, GameEvent_HeartStateChanged, nullptr, false);
         sent.Add(receiver).Add(0);
         PostGuiEvent(sent);
         mShareQueue.push_back(receiver);
@@ -229,7 +220,7 @@ void GameNetHandler::SendHeartFailure(int, unsigned requestId) {
     mRequestTexts.erase(found);
     if (!mPlayer) return;
     mPlayer->UpdateSendLoading(openId, false);
-    CommonEvent failed(Talum::kEventTypeEntity, kEventHeartFailed, nullptr, false);
+    CommonEvent failed(Talum::kEventTypeEntity, GameEvent_HeartFailed, nullptr, false);
     failed.Add(openId);
     PostGuiEvent(failed);
 }
@@ -279,7 +270,7 @@ void GameNetHandler::HandleControlHeartSuccess(unsigned char* data, unsigned, un
     const auto* reply = reinterpret_cast<const PkgCS::CSSetAttrByKeywordRes*>(data);
     if (reply->result != 0 || !mPlayer) return;
     mPlayer->UpdateSNSSwitch(mPlayer->GetOpenId(), reply->attr.value.statusmark.statusWords[0]);
-    CommonEvent changed(Talum::kEventTypeEntity, kEventHeartSent, nullptr, false);
+    CommonEvent changed(Talum::kEventTypeEntity, GameEvent_HeartStateChanged, nullptr, false);
     changed.Add(mPlayer->GetOpenId()).Add(0);
     PostGuiEvent(changed);
 }
@@ -300,7 +291,7 @@ std::uint32_t GameNetHandler::ReqShareFriendExceedMsg(const std::string& openId,
 void GameNetHandler::ShareFriendExceedSuccess(unsigned char* data, unsigned, unsigned) {
     PostFrameworkEntityEvent(reinterpret_cast<const PkgCS::CSShareFriendExceedRes*>(data)->result == 0 ? 360 : 361);
 }
-void GameNetHandler::ShareFriendExceedFailure(int, unsigned) { PostFrameworkEntityEvent(361); }
+void GameNetHandler::ShareFriendExceedFailure(int, unsigned) { PostFrameworkEntityEvent(GameEvent_FriendShareFailed); }
 
 std::uint32_t GameNetHandler::ReqShareToLumeoMsg(int type, const std::string& text) {
     PkgCS::CSShareShowoffToLumeoReq req;
@@ -314,7 +305,7 @@ void GameNetHandler::ShareLumeoSuccess(unsigned char* data, unsigned, unsigned) 
     PostFrameworkEntityEvent(reinterpret_cast<const PkgCS::CSShareShowoffToLumeoRes*>(data)->result == 0 ? 362 : 363);
 }
 
-void GameNetHandler::ShareLumeoFailure(int, unsigned) { PostFrameworkEntityEvent(363); }
+void GameNetHandler::ShareLumeoFailure(int, unsigned) { PostFrameworkEntityEvent(GameEvent_SpaceShareFailed); }
 
 std::uint32_t GameNetHandler::ReqGetLumeoShareStatus() {
     PkgCS::CSGetAttrByKeywordReq req = 11;
@@ -329,7 +320,7 @@ void GameNetHandler::GetLumeoShareStatusSuccess(unsigned char* data, unsigned, u
         std::memcpy(words, &reply->attr.value, sizeof words);
         mPlayer->mLumeoShareState = words[3];
     }
-    PostFrameworkEntityEvent(364);
+    PostFrameworkEntityEvent(GameEvent_SpaceShareStatus);
 }
 
 std::uint32_t GameNetHandler::ReportShareEvent(int type, bool success) {
@@ -350,11 +341,11 @@ std::uint32_t GameNetHandler::ReqInviteFriend() {
 void GameNetHandler::ReqInviteFriendSuccess(unsigned char* data, unsigned, unsigned) {
     const auto* reply = reinterpret_cast<const PkgCS::CSFriendInviteLimitRes*>(data);
     if (reply->result == 0) {
-        PostFrameworkEntityEvent(366);
+        PostFrameworkEntityEvent(GameEvent_InviteRefused);
         return;
     }
     if (mPlayer) mPlayer->mInviteRemaining = static_cast<std::int32_t>(reply->result) - 1;
-    PostFrameworkEntityEvent(365);
+    PostFrameworkEntityEvent(GameEvent_InvitePermitted);
     if (reply->value >= 1) {
         CommonEvent limit(Talum::kEventTypeEntity, 368, nullptr, false);
         limit.Add(static_cast<int>(reply->value));
@@ -362,7 +353,7 @@ void GameNetHandler::ReqInviteFriendSuccess(unsigned char* data, unsigned, unsig
     }
 }
 
-void GameNetHandler::ReqInviteFriendFailure(int, unsigned) { PostFrameworkEntityEvent(367); }
+void GameNetHandler::ReqInviteFriendFailure(int, unsigned) { PostFrameworkEntityEvent(GameEvent_InviteFailed); }
 
 std::uint32_t GameNetHandler::ReqInviteLimitStatus() {
     PkgCS::CSGetAttrByKeywordReq req = 14;

@@ -7,6 +7,7 @@
 
 #include "BuyShopImpl.h"
 #include "ConfigCenter.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "MatchSystem.h"
@@ -149,7 +150,7 @@ void GameNetHandler::MatchSuccess(unsigned char* data, unsigned, unsigned reques
     CommonEvent refused(Talum::kEventTypeEntity, 202, nullptr, false);
     refused.Add(static_cast<int>(reply->result));
     PostGuiEvent(refused);
-    PostEntityEvent(396);
+    PostEntityEvent(GameEvent_MatchSearchEnded);
 }
 
 void GameNetHandler::MatchFailure(int, unsigned) {
@@ -158,7 +159,7 @@ void GameNetHandler::MatchFailure(int, unsigned) {
     CommonEvent failed(Talum::kEventTypeEntity, 202, nullptr, false);
     failed.Add(-104);
     PostGuiEvent(failed);
-    PostEntityEvent(396);
+    PostEntityEvent(GameEvent_MatchSearchEnded);
     MatchSystem& match = *mPlayer->GetMatchSystem();
     match.CancelABet();
     match.mBetState = 1;
@@ -172,17 +173,17 @@ void GameNetHandler::NotifyMatch(unsigned, unsigned char* data, unsigned) {
     const auto* ntf = reinterpret_cast<const PkgCS::CSPvpMatchApplyNtf*>(data);
     MatchSystem& match = *mPlayer->GetMatchSystem();
     if (ntf->result != 0) {
-        if (match.IsWaiting()) PostGuiEvent(204);
+        if (match.IsWaiting()) PostGuiEvent(GameEvent_MatchWaiting);
         match.StartMatch(false, 0);
-        PostEntityEvent(396);
+        PostEntityEvent(GameEvent_MatchSearchEnded);
         return;
     }
     if (!match.IsWaiting()) return;
     match.SetCurrentRivalInfo(ntf->rival);
-    PostGuiEvent(203);
+    PostGuiEvent(GameEvent_MatchRivalChanged);
     match.GetRival().heartbeatOn = true;
     match.StartMatch(false, 0);
-    PostEntityEvent(397);
+    PostEntityEvent(GameEvent_MatchRivalFound);
 }
 
 std::uint32_t GameNetHandler::MatchHeartBeat(PkgCS::PVPMATCH_STATUS status) {
@@ -215,15 +216,15 @@ void GameNetHandler::MatchHeartBeatSuccess(unsigned char* data, unsigned, unsign
     const std::int32_t result = reply->result;
     if (result == kResultMatchGone) {
         ResetMatch(match);
-        PostGuiEvent(217);
+        PostGuiEvent(GameEvent_MatchAgainTooOften);
         return;
     }
     if (result < 0 || result > 3) {
         // A paid match keeps going through a passing error.
         if (result != kResultNotEnough && mine.status == 2) return;
-        PostGuiEvent(207);
+        PostGuiEvent(GameEvent_MatchHeartBeatFailed);
         ResetMatch(match);
-        PostEntityEvent(396);
+        PostEntityEvent(GameEvent_MatchSearchEnded);
         return;
     }
     if (result == 1) {
@@ -233,7 +234,7 @@ void GameNetHandler::MatchHeartBeatSuccess(unsigned char* data, unsigned, unsign
     if (result == 2) {
         match.mChatPollOn = false;
         match.mAgainPollOn = false;
-        PostGuiEvent(210);
+        PostGuiEvent(GameEvent_MatchRivalLeft);
         return;
     }
     if (result == 3) return;
@@ -250,20 +251,20 @@ void GameNetHandler::MatchHeartBeatSuccess(unsigned char* data, unsigned, unsign
             if (own == 0 && match.mRematch) {
                 match.mAgainPollOn = false;
                 rival.heartbeatOn = true;
-                PostGuiEvent(218);
+                PostGuiEvent(GameEvent_MatchClosed);
             }
             return;
         case 2:
             match.UpdateRivalStatus(reply->rival);
             CopyOwnStatus(match, reply->self);
-            PostGuiEvent(205);
+            PostGuiEvent(GameEvent_MatchStart);
             rival.heartbeatOn = false;
             match.StartMatch(false, 0);
             match.mChatPollOn = false;
             match.mIdlePollOn = false;
             return;
         case 3:
-            PostGuiEvent(206);
+            PostGuiEvent(GameEvent_MatchRivalReady);
             match.UpdateRivalStatus(reply->rival);
             CopyOwnStatus(match, reply->self);
             rival.waitingForResult = false;
@@ -273,7 +274,7 @@ void GameNetHandler::MatchHeartBeatSuccess(unsigned char* data, unsigned, unsign
             CopyOwnStatus(match, reply->self);
             match.UpdateRivalStatus(reply->rival);
             rival.waitingForResult = false;
-            PostGuiEvent(209);
+            PostGuiEvent(GameEvent_MatchMyReady);
             if (!match.mRematch) match.mChatPollOn = true;
             match.mIdlePollOn = true;
             return;
@@ -283,44 +284,44 @@ void GameNetHandler::MatchHeartBeatSuccess(unsigned char* data, unsigned, unsign
     if (own == 6 && rivalStatus == 6) {
         match.mAgainPollOn = true;
     } else if (rivalStatus == 7) {
-        PostGuiEvent(210);
+        PostGuiEvent(GameEvent_MatchRivalLeft);
         match.mChatPollOn = false;
         match.mIdlePollOn = false;
     } else if (own == 7) {
-        PostGuiEvent(212);
+        PostGuiEvent(GameEvent_MatchRivalNotReady);
         match.mChatPollOn = false;
         match.mAgainPollOn = false;
     } else if (rivalStatus == 6) {
-        PostGuiEvent(211);
+        PostGuiEvent(GameEvent_MatchRivalReadyShown);
     } else if (own == 5) {
         // Idle: nothing changes.
     } else if (own == 6) {
         match.mAgainPollOn = true;
         match.mIdlePollOn = false;
-        PostGuiEvent(213);
+        PostGuiEvent(GameEvent_MatchMyReadyShown);
     } else {
         match.UpdateRivalStatus(reply->rival);
         CopyOwnStatus(match, reply->self);
-        PostEntityEvent(396);
+        PostEntityEvent(GameEvent_MatchSearchEnded);
     }
 }
 
-void GameNetHandler::EndMatchAfterFailure(std::int32_t event) {
+void GameNetHandler::EndMatchAfterFailure(GameEventID event) {
     if (!mPlayer) return;
     MatchSystem& match = *mPlayer->GetMatchSystem();
     PostGuiEvent(event);
     ResetMatch(match);
     match.GetMine() = LocalMyInfo();
     match.GetRival().Reset();
-    PostEntityEvent(396);
+    PostEntityEvent(GameEvent_MatchSearchEnded);
 }
 
 void GameNetHandler::MatchHeartBeatFailure(int error, unsigned) {
     const bool noConnection = error == kZoErrTimeOut || error == kZoErrConnectFailed || error == kZoErrNoNetwork;
-    EndMatchAfterFailure(noConnection ? 208 : 207);
+    EndMatchAfterFailure(noConnection ? GameEvent_MatchHeartBeatLost : GameEvent_MatchHeartBeatFailed);
 }
 
-void GameNetHandler::MatchIdelHeartBeatFailure(int, unsigned) { EndMatchAfterFailure(208); }
+void GameNetHandler::MatchIdelHeartBeatFailure(int, unsigned) { EndMatchAfterFailure(GameEvent_MatchHeartBeatLost); }
 
 std::uint32_t GameNetHandler::ReqMatchChat() {
     if (!mPlayer) return 0;
@@ -351,7 +352,7 @@ void GameNetHandler::MatchChatSuccess(unsigned char* data, unsigned, unsigned) {
         std::clamp<std::int32_t>(reply->content.length, 0, static_cast<std::int32_t>(kChatRoom));
     mPlayer->GetMatchSystem()->mChatText.assign(reinterpret_cast<const char*>(reply->content.text),
                                                 static_cast<std::size_t>(length));
-    PostGuiEvent(214);
+    PostGuiEvent(GameEvent_MatchChat);
 }
 
 std::uint32_t GameNetHandler::ReportCheat() {

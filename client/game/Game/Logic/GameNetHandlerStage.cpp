@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "ConfigCenter.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PlayerData.h"
@@ -109,7 +110,8 @@ std::uint32_t GameNetHandler::ReqStageGetStageList(int listKey) {
 }
 
 void GameNetHandler::ReceivStageGetStageListResponse(unsigned char* data, unsigned, unsigned) {
-    if (reinterpret_cast<const PkgCS::CSStageGetStageListRes*>(data)->result == 0) PostEntityEvent(733);
+    if (reinterpret_cast<const PkgCS::CSStageGetStageListRes*>(data)->result == 0)
+        PostEntityEvent(GameEvent_StageListArrived);
 }
 
 std::uint32_t GameNetHandler::ReqStageGetStageRank(std::uint32_t actId, std::uint16_t stageId) {
@@ -195,8 +197,8 @@ void GameNetHandler::ReceivedStageBestRankResponse(unsigned char* data, unsigned
     if (!mPendingRankAreas.empty()) {
         ReqStageBestRank(0, 0);
     } else {
-        PostGuiEvent(611);
-        if (reply->result != 0) PostGuiEvent(612);
+        PostGuiEvent(GameEvent_StageBestRanksArrived);
+        if (reply->result != 0) PostGuiEvent(GameEvent_StageBestRanksEnded);
     }
     GameNetHandlerUtil::HideLoading(kCmdBestRank);
 }
@@ -209,7 +211,7 @@ void GameNetHandler::StageBestRankFailure(int, unsigned) {
     if (!mPendingRankAreas.empty()) {
         ReqStageBestRank(0, 0);
     } else {
-        PostGuiEvent(612);
+        PostGuiEvent(GameEvent_StageBestRanksEnded);
     }
     GameNetHandlerUtil::HideLoading(kCmdBestRank);
 }
@@ -336,7 +338,7 @@ void GameNetHandler::StartPuzzleGameSuccess(unsigned char* data, unsigned, unsig
     auto* reply = reinterpret_cast<PkgCS::CSStageStartRes*>(data);
     if (requestId == 0) {
         // Without the server: only the stage id goes to the level.
-        PostEntityEvent(618, &reply->battleId);
+        PostEntityEvent(GameEvent_StageStarted, &reply->battleId);
         return;
     }
     const std::int32_t result = Signed(reply->result);
@@ -353,10 +355,10 @@ void GameNetHandler::StartPuzzleGameSuccess(unsigned char* data, unsigned, unsig
             help.mHelpItemStepList[i] = Signed(reply->helpSteps[i]);
         }
         PuzzleGameData::GetInstance()->RefreshServerHelpItemInfo(help);
-        PostEntityEvent(618, &reply->battleId);
+        PostEntityEvent(GameEvent_StageStarted, &reply->battleId);
     } else {
-        if (result == kResultRefusedStart) PostEntityEvent(620);
-        PostEntityEvent(619);
+        if (result == kResultRefusedStart) PostEntityEvent(GameEvent_StageStartRefused);
+        PostEntityEvent(GameEvent_StageStartEnded);
     }
     GameNetHandlerUtil::HideLoading(kCmdStageStart);
 }
@@ -364,7 +366,7 @@ void GameNetHandler::StartPuzzleGameSuccess(unsigned char* data, unsigned, unsig
 void GameNetHandler::StartPuzzleGameFailure(int error, unsigned requestId) {
     UnRegisterCallBack(requestId);
     if (error == kResultRefusedStart) {
-        PostEntityEvent(620);
+        PostEntityEvent(GameEvent_StageStartRefused);
     } else if (PopupGUI::self != nullptr) {
         MessageInfo info;
         info.type = 0;
@@ -376,12 +378,12 @@ void GameNetHandler::StartPuzzleGameFailure(int error, unsigned requestId) {
         PopupGUI::self->ShowMessage(info);
     }
     GameNetHandlerUtil::HideLoading(kCmdStageStart);
-    PostEntityEvent(619);
+    PostEntityEvent(GameEvent_StageStartEnded);
 }
 
 void GameNetHandler::ReReqStartPuzzleGame(int button, void*) {
     if (button == 1) {
-        PostEntityEvent(619);
+        PostEntityEvent(GameEvent_StageStartEnded);
         return;
     }
     if (button != 0 || !mKeptStageStart) return;
@@ -411,7 +413,7 @@ void GameNetHandler::UsePuzzleItemSuccess(unsigned char* data, unsigned, unsigne
     auto* reply = reinterpret_cast<PkgCS::CSStageItemUseRes*>(data);
     const std::int32_t result = Signed(reply->result);
     if (result == 0) {
-        PostEntityEvent(621, &reply->propId);
+        PostEntityEvent(GameEvent_LevelItemUseConfirmed, &reply->propId);
         return;
     }
     if (result == kResultItemShort) {
@@ -422,14 +424,14 @@ void GameNetHandler::UsePuzzleItemSuccess(unsigned char* data, unsigned, unsigne
         ShowKindZeroMessage(SafeFormat(GameNetHandlerUtil::Text(kTextItemShort), {FormatArg::Text(name)}), 0, nullptr,
                             nullptr);
     }
-    PostEntityEvent(623, reply);
+    PostEntityEvent(GameEvent_LevelItemUseFailed, reply);
 }
 
 void GameNetHandler::UsePuzzleItemFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
     GameNetHandlerUtil::HideLoading(kCmdUseItem);
     UnRegisterCallBack(requestId);
-    PostEntityEvent(623, &error);
+    PostEntityEvent(GameEvent_LevelItemUseFailed, &error);
 }
 
 void GameNetHandler::ReqBuyPuzzleItem(int actId, int weekContestId, int propId, int itemCount) {
@@ -452,7 +454,7 @@ void GameNetHandler::BuyPuzzleItemSuccess(unsigned char* data, unsigned, unsigne
     mItemBuyStamp = 0;
     auto* reply = reinterpret_cast<PkgCS::CSStageItemBuyRes*>(data);
     if (reply->result != 0) {
-        PostEntityEvent(645, &reply->result);
+        PostEntityEvent(GameEvent_LevelItemBuyFailed, &reply->result);
         return;
     }
     CommonEvent event(Talum::kEventTypeEntity, 644, nullptr, false);
@@ -465,7 +467,7 @@ void GameNetHandler::BuyPuzzleItemFailure(int error, unsigned) {
     GameNetHandlerUtil::HideLoading(kCmdBuyItem);
     // A purchase the server never answered keeps its stamp, so that a resend is the same purchase.
     if (IsConnectServerSuccess(error)) mItemBuyStamp = 0;
-    PostEntityEvent(645, &error);
+    PostEntityEvent(GameEvent_LevelItemBuyFailed, &error);
 }
 
 void GameNetHandler::ReqBuyPuzzleStep(int actId, int weekContestId, int extra) {
@@ -486,7 +488,7 @@ void GameNetHandler::BuyPuzzleStepSuccess(unsigned char* data, unsigned, unsigne
     if (mPlayer) mPlayer->GetPuzzleSystem().mStepBuyStamp = 0;
     auto* reply = reinterpret_cast<PkgCS::CSStageDiamondBuyStepRes*>(data);
     if (reply->result != 0) {
-        PostEntityEvent(647);
+        PostEntityEvent(GameEvent_LevelStepBuyFailed);
         return;
     }
     if (mPlayer) {
@@ -500,7 +502,7 @@ void GameNetHandler::BuyPuzzleStepFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
     GameNetHandlerUtil::HideLoading(kCmdBuyStep);
     if (mPlayer && IsConnectServerSuccess(error)) mPlayer->GetPuzzleSystem().mStepBuyStamp = 0;
-    PostEntityEvent(647);
+    PostEntityEvent(GameEvent_LevelStepBuyFailed);
 }
 
 // ---- Short stage information ----
@@ -535,7 +537,7 @@ void GameNetHandler::ReqStageSimpleInfoFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
     GameNetHandlerUtil::HideLoading(kCmdSimpleInfo);
     HandleCommonFailure(error, requestId);
-    PostEntityEvent(659);
+    PostEntityEvent(GameEvent_StageSummaryFailed);
 }
 
 // ---- Activity stages ----
@@ -566,7 +568,7 @@ void GameNetHandler::ReqActivityInfoSuccess(unsigned char* data, unsigned, unsig
     GameNetHandlerUtil::HideLoading(kCmdActivityList);
     const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSActStageGetActStageListRes*>(data)->result);
     if (result == 0) {
-        PostEntityEvent(656);
+        PostEntityEvent(GameEvent_ActivityInfoArrived);
     } else {
         ReqActivityInfoFailure(result, requestId);
     }
@@ -583,7 +585,7 @@ void GameNetHandler::ReqActivityInfoFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
     GameNetHandlerUtil::HideLoading(kCmdActivityList);
     HandleCommonFailure(error, requestId);
-    PostEntityEvent(657);
+    PostEntityEvent(GameEvent_ActivityInfoFailed);
 }
 
 void GameNetHandler::RefreshActivityInfoFailure(int error, unsigned requestId) {
@@ -633,20 +635,20 @@ void GameNetHandler::GetStageRandomItemSuccess(unsigned char* data, unsigned, un
     const std::int32_t result = Signed(reply->result);
     if (result == 0) {
         if (mPlayer) mPlayer->GetPuzzleSystem().mRandomItemStamp = 0;
-        PostGuiEvent(765, &reply->itemId);
+        PostGuiEvent(GameEvent_StageRandomItemRolled, &reply->itemId);
         return;
     }
     if (result == kResultRandomItemSpecial) {
-        PostGuiEvent(287, reply);
+        PostGuiEvent(GameEvent_NotEnoughDiamonds, reply);
     } else {
         ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
     }
-    PostGuiEvent(766);
+    PostGuiEvent(GameEvent_StageRandomItemEnded);
 }
 
 void GameNetHandler::GetStageRandomItemFailure(int, unsigned) {
     ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
-    PostGuiEvent(766);
+    PostGuiEvent(GameEvent_StageRandomItemEnded);
 }
 
 // ---- Level-world notifications ----

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Entity/EntityManager.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PopupGUI.h"
@@ -151,7 +152,7 @@ void GameNetHandler::ReceivStageReportResponse(unsigned char* data, unsigned, un
     const auto* reply = reinterpret_cast<const PkgCS::CSStageReportRes*>(data);
     if (reply->result == 0) {
         if (mPlayer) mPlayer->GetPuzzleSystem().SetStageReportRes(*reply);
-        PostEntityEvent(660);
+        PostEntityEvent(GameEvent_StageReportAccepted);
         return;
     }
     PostReportNotTaken(0, static_cast<int>(reply->result));

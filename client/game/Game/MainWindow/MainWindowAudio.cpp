@@ -2,6 +2,7 @@
 
 #include "ConfigCenter.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "SettingConfig.h"
 
 namespace VeyGame {
@@ -55,36 +56,36 @@ void MainWindowAudio::PlayPetBorn(AudioComponent& audio, std::int32_t stars) {
 
 bool MainWindowAudio::PlaySharedEventSound(AudioComponent& audio, const Talum::Event& event) {
     switch (event.mID) {
-        case 130:
+        case GameEvent_SoundSettingsChanged:
             ApplyUserVolumes(audio);
             return true;
-        case 391:
+        case GameEvent_PvpResultBegin:
             audio.PlaySFX(26, false);
             audio.StopBGM();
             return true;
-        case 392:
-        case 393:
-        case 394:
-        case 397: {
+        case GameEvent_PvpResultWin:
+        case GameEvent_PvpResultDraw:
+        case GameEvent_PvpResultLose:
+        case GameEvent_MatchRivalFound: {
             static constexpr int kEndSounds[] = {24, 25, 23};
             audio.StopSFX(audio.AddSFX(kEffectSearchLoop));
-            audio.PlaySFX(event.mID == 397 ? 26 : kEndSounds[event.mID - 392], false);
+            audio.PlaySFX(event.mID == GameEvent_MatchRivalFound ? 26 : kEndSounds[event.mID - 392], false);
             return true;
         }
-        case 395:
+        case GameEvent_MatchSearching:
             audio.PlaySFX(kEffectSearchLoop, true);
             audio.StopBGM();
             return true;
-        case 396:
+        case GameEvent_MatchSearchEnded:
             audio.StopSFX(audio.AddSFX(kEffectSearchLoop));
             PlaySceneMusic(audio);
             return true;
-        case 440:
+        case GameEvent_AbsorbLevelUpSound:
             audio.PlaySFX(45, false);
             PlayPetBorn(audio, DataWord(&event));
             return true;
-        case 409:
-        case 439:
+        case GameEvent_NewPetShown:
+        case GameEvent_AbsorbSound:
             PlayPetBorn(audio, DataWord(&event));
             return true;
         default:

@@ -5,6 +5,7 @@
 
 #include "ConfigCenter.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "SettingConfig.h"
 #include "SoundConfig.h"
 #include "ZoAudioManager.h"
@@ -200,14 +201,14 @@ void PuzzleGameAudio::OnEvent(Talum::Event* event) {
     if (!event || event->mType != Talum::kEventTypeEntity) return;
     const std::int32_t id = event->mID;
     switch (id) {
-        case 123:
+        case GameEvent_PlaySoundEffect:
             if (event->mData) {
                 const int sound = *static_cast<const int*>(event->mData);
                 // Outside the sound table nothing plays.
                 if (!SoundConfig::GetSfxSound(sound).empty()) Play(sound);
             }
             return;
-        case 130:
+        case GameEvent_SoundSettingsChanged:
             if (ConfigCenter::self && ConfigCenter::self->GetSettingConfig()) {
                 const SettingConfig* settings = ConfigCenter::self->GetSettingConfig();
                 SetSFXVolumn(static_cast<unsigned long>(settings->mSfxVolume));

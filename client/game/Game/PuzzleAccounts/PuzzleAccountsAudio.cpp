@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "MainWindowAudio.h"
 
 namespace VeyGame {
@@ -20,10 +21,6 @@ constexpr MainWindowAudio::EventSound kEventSounds[] = {
     {400, 31}, {411, 28}, {413, 32}, {415, 33}, {432, 44}, {496, 198}, {767, 29},
 };
 
-constexpr std::int32_t kEventScoreRollStart = 303;
-constexpr std::int32_t kEventScoreRollEnd = 304;
-constexpr std::int32_t kEventSearchEnd = 396;
-constexpr std::int32_t kEventMusicOff = 427;
 // Pages that come back to the result ask for its music again.
 constexpr std::int32_t kMusicEvents[] = {424, 425, 426};
 // The match search's loop, stopped when the search ends.
@@ -47,18 +44,18 @@ void PuzzleAccountsAudio::OnEvent(Talum::Event* event) {
     const std::int32_t id = event->mID;
     if (MainWindowAudio::PlayTableSound(*this, kEventSounds, id)) return;
     switch (id) {
-        case kEventScoreRollStart:
+        case GameEvent_ScoreRollStart:
             PlaySFX(kEffectScoreRoll, true);
             return;
-        case kEventScoreRollEnd:
+        case GameEvent_ScoreRollEnd:
             StopSFX(AddSFX(kEffectScoreRoll));
             return;
-        case kEventSearchEnd:
+        case GameEvent_MatchSearchEnded:
             // The search's end goes back to the result's music, not the lobby's.
             StopSFX(AddSFX(kEffectSearchLoop));
             ResumeAudio();
             return;
-        case kEventMusicOff:
+        case GameEvent_PetPagesClosed:
             StopBGM();
             return;
         default:

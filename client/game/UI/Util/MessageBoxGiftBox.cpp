@@ -7,6 +7,7 @@
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "MessageBoxGUIImpl.h"
 #include "ZoGUIButton.h"
@@ -185,7 +186,7 @@ void MessageBoxGUIImpl::OnGiftBoxPress(ZoGUIControl* control) {
     mGiftBoxes[size_t(box)].opened = 1;
     PlayGiftAnimStep1(box, variant);
     if (Talum::EntityManager::self != nullptr) {
-        Talum::Event event(kEntityEvent, kGiftBoxPressedEvent);
+        Talum::Event event(kEntityEvent, GameEvent_GiftBoxPressed);
         event.mPropagate = true;
         event.mFlag = true;
         Talum::EntityManager::self->OnEvent(&event);
