@@ -10,11 +10,11 @@ namespace VeyGame {
 // presentation name their ids in their own lists. Each row names what raises the event; "data"
 // is what the event's data points to, "values" the values of a common event.
 enum GameEventID : std::int32_t {
-    // A world finished loading; from WorldLoader
+    // A world finished loading; from PuzzleGameManager, Vey, WorldLoader
     GameEvent_WorldLoaded = 20,
-    // Developer archives: load the saved board; from DebugArchivesUI
+    // Developer archives: load the saved board; from DebugArchivesUI, Vey
     GameEvent_LoadSavedBoard = 44,
-    // Developer archives: load a predetermined board; from DebugArchivesUI
+    // Developer archives: load a predetermined board; from DebugArchivesUI, Vey
     GameEvent_LoadPredeterminedBoard = 45,
     // Developer archives: replay a recorded round; from DebugArchivesUI
     GameEvent_LoadReplay = 46,
@@ -24,9 +24,9 @@ enum GameEventID : std::int32_t {
     GameEvent_RandomPropUnlocked = 109,
     // Play the scene's music (the holiday music on a holiday); from LoginUIComp
     GameEvent_PlayMusic = 122,
-    // Play the sound effect whose number is the int data; from LogoUI
+    // Play the sound effect whose number is the int data; from LogoUI, VeyView
     GameEvent_PlaySoundEffect = 123,
-    // Music or effect volume changed in the settings; from VeyGameSettingUI
+    // Music or effect volume changed in the settings; from VeyGameSettingUI, VeyView
     GameEvent_SoundSettingsChanged = 130,
     // Log-in step reached; data: int step; from hub
     GameEvent_LoginProgress = 132,
@@ -42,6 +42,8 @@ enum GameEventID : std::int32_t {
     GameEvent_StageRanks = 138,
     // A page of the friend ranks arrived; from hub
     GameEvent_RankPage = 139,
+    // The weekly contest's start was accepted; from PuzzleGameManager
+    GameEvent_WeekGameStartSuccess = 142,
     // The weekly contest's start was refused
     GameEvent_WeekStartRefused = 143,
     // The weekly contest's commit failed; data: int error
@@ -144,13 +146,13 @@ enum GameEventID : std::int32_t {
     GameEvent_ReceivedChallengesLoaded = 199,
     // Values: int, 1 when the sent list loaded; from hub
     GameEvent_SentChallengesLoaded = 200,
-    // Values: a challenge state to show
+    // Values: a challenge state to show; from hub
     GameEvent_ChallengeStateChanged = 201,
-    // Values: int, a challenge result code
+    // Values: int, a challenge result code; from hub
     GameEvent_ChallengeCodeShown = 202,
     // Real-time match notification: the rival changed; from hub
     GameEvent_MatchRivalChanged = 203,
-    // Real-time match notification: still waiting; from hub
+    // Real-time match notification: still waiting; from MatchSystem, hub
     GameEvent_MatchWaiting = 204,
     // Match heartbeat: the round starts; from hub
     GameEvent_MatchStart = 205,
@@ -244,9 +246,9 @@ enum GameEventID : std::int32_t {
     GameEvent_BonusStageRefused = 276,
     // The new-player flags arrived; from hub
     GameEvent_NewPlayerFlags = 277,
-    // A tutorial action finished or was skipped; data: int action; from VeyTutorial
+    // A tutorial action finished or was skipped; data: int action; from Vey, VeyTutorial
     GameEvent_TutorialActionOver = 279,
-    // The application became active again; from FrameWork
+    // The application became active again; from FrameWork, VeyView
     GameEvent_AppBecameActive = 282,
     // Activities were added; from ActivityData
     GameEvent_ActivitiesAdded = 285,
@@ -329,7 +331,7 @@ enum GameEventID : std::int32_t {
     GameEvent_InviteRefused = 366,
     // The invite permission request failed; from hub
     GameEvent_InviteFailed = 367,
-    // The invite permission reply; values: int
+    // The invite permission reply; values: int; from hub
     GameEvent_InviteRewarded = 368,
     // Platform log-in succeeded; data: the LoginRet; from CvPlatform, CvPlatformObserver
     GameEvent_PlatformLoginSucceeded = 369,
@@ -341,9 +343,9 @@ enum GameEventID : std::int32_t {
     GameEvent_ShareSucceeded = 372,
     // The platform's share failed; data: the ShareRet; from CvPlatformObserver
     GameEvent_ShareFailed = 373,
-    // Payment: goods delivered; data: int code; from CvPay
+    // Payment: goods delivered; data: int code; from CvPay, Vey
     GameEvent_PayDelivered = 374,
-    // Payment failed; from CvPay
+    // Payment failed; from CvPay, Vey
     GameEvent_PayFailed = 375,
     // Membership opened; data: text membership kind
     GameEvent_VipOpened = 376,
@@ -355,7 +357,15 @@ enum GameEventID : std::int32_t {
     GameEvent_PromotionGot = 379,
     // The payment promotion request failed; from CvPay
     GameEvent_PromotionFailed = 380,
-    // The buy shop was hidden; from BuyShop
+    // Buying time for the timed round succeeded; from Vey, hub
+    GameEvent_BuyTimeSuccess = 385,
+    // Buying time for the timed round failed; data: int result; from Vey, hub
+    GameEvent_BuyTimeFailure = 386,
+    // Buying a smile for the timed round succeeded; from Vey, hub
+    GameEvent_BuySmileSuccess = 387,
+    // Buying a smile for the timed round failed; data: int result; from Vey, hub
+    GameEvent_BuySmileFailure = 388,
+    // The buy shop was hidden; from BuyShop, Vey
     GameEvent_BuyShopHidden = 390,
     // The PvP result page began; from PVPScoreAccounts
     GameEvent_PvpResultBegin = 391,
@@ -367,7 +377,7 @@ enum GameEventID : std::int32_t {
     GameEvent_PvpResultLose = 394,
     // The PvP result page searches a match; from MainWindowComp, PVPScoreAccounts
     GameEvent_MatchSearching = 395,
-    // A match was found, the search failed or was given up; from MainWindowComp, hub
+    // A match was found, the search failed or was given up; from MainWindowComp, MatchSystem, hub
     GameEvent_MatchSearchEnded = 396,
     // A rival was found; from PVPScoreAccounts, hub
     GameEvent_MatchRivalFound = 397,
@@ -417,9 +427,9 @@ enum GameEventID : std::int32_t {
     GameEvent_PetSkillUpgradeFailed = 419,
     // Open the pet pages from the lobby; from MainWindowComp
     GameEvent_PetHomeFromLobby = 420,
-    // Open the pet pages from the timed-round result; from AccountsCompPetHome
+    // Open the pet pages from the timed-round result; from AccountsComp, AccountsCompPetHome
     GameEvent_PetHomeFromResult = 421,
-    // The match lobby moved to its item page; from AccountsCompPetHome, PvpNewMatch
+    // The match lobby moved to its item page; from AccountsComp, AccountsCompPetHome, PvpNewMatch
     GameEvent_PetSkillMatchMarkSet = 422,
     // A battle was requested or the match lobby left; from AccountsComp, MainWindowComp, PvpNewMatch
     GameEvent_PetSkillMatchMarkCleared = 423,
@@ -435,7 +445,7 @@ enum GameEventID : std::int32_t {
     GameEvent_SynthesisStep = 429,
     // The lobby or the result shows its shop over the pet pages; from AccountsCompPetHome, MainWindowComp
     GameEvent_PetPagesShopOpening = 430,
-    // Back from the shop to the pet pages; from BuyShop
+    // Back from the shop to the pet pages; from AccountsComp, BuyShop
     GameEvent_BackToPets = 431,
     // A pet synthesis succeeded; from PetSystem
     GameEvent_PetSynthesized = 432,
@@ -471,7 +481,7 @@ enum GameEventID : std::int32_t {
     GameEvent_MapLock = 456,
     // The holiday window changed; from hub
     GameEvent_HolidayChanged = 457,
-    // A page's control position is asked; data: Control_Data*; from WeekGameBossAnimationController
+    // A page's control position is asked; data: Control_Data*; from VeyView, WeekGameBossAnimationController
     GameEvent_ControlPositionQuery = 462,
     // A boss falls on the monster map; data: int boss number; from MonsterMap
     GameEvent_BossFall = 481,
@@ -481,7 +491,7 @@ enum GameEventID : std::int32_t {
     GameEvent_GiftBoxesChanged = 493,
     // Sound cue: a gift; from GiftController
     GameEvent_GiftSound = 496,
-    // A stage's friends' ranking arrived; values: stage id
+    // A stage's friends' ranking arrived; values: stage id; from hub
     GameEvent_StageRanksArrived = 610,
     // The stages' best ranks arrived; from hub
     GameEvent_StageBestRanksArrived = 611,
@@ -507,8 +517,12 @@ enum GameEventID : std::int32_t {
     GameEvent_LevelItemUseConfirmed = 621,
     // Using a level item failed; from hub
     GameEvent_LevelItemUseFailed = 623,
+    // The level's guide items were granted; from PuzzleNewBieSys, hub
+    GameEvent_LevelItemsGranted = 644,
     // Buying a level item answered; data: int result; from hub
     GameEvent_LevelItemBuyFailed = 645,
+    // Buying moves for the level succeeded; from PuzzleGameManager, hub
+    GameEvent_LevelStepsBought = 646,
     // Buying moves answered or failed; from hub
     GameEvent_LevelStepBuyFailed = 647,
     // Buying the activity coin succeeded
@@ -533,7 +547,7 @@ enum GameEventID : std::int32_t {
     GameEvent_StageSummaryFailed = 659,
     // The stage report was accepted; from hub
     GameEvent_StageReportAccepted = 660,
-    // The stage report was not taken; values: kind, code
+    // The stage report was not taken; values: kind, code; from hub
     GameEvent_StageReportNotTaken = 661,
     // A star reward was opened; from PuzzleSystem
     GameEvent_StarRewardOpened = 664,

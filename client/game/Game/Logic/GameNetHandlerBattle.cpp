@@ -289,13 +289,13 @@ void GameNetHandler::HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned,
     GameNetHandlerUtil::HideLoading(kCmdBuyTime);
     auto* reply = reinterpret_cast<PkgCS::CSBuyTimeInBattleRes*>(data);
     if (reply->result != 0) {
-        PostBattleEvent(386, &reply->result);
+        PostBattleEvent(GameEvent_BuyTimeFailure, &reply->result);
         return;
     }
     UserGameVO* round = RoundValues();
     // An answer to an earlier purchase than the one on offer changes nothing.
     if (round == nullptr || static_cast<std::int32_t>(reply->request.buyIndex) != round->timeOfferId) return;
-    PostBattleEvent(385, nullptr);
+    PostBattleEvent(GameEvent_BuyTimeSuccess, nullptr);
     round->timePrice = static_cast<std::int32_t>(reply->buyTimePrice);
     round->timeOffered = static_cast<std::int32_t>(reply->buyTimeSeconds);
     round->timeOfferId = static_cast<std::int32_t>(reply->buyTimeIndex);
@@ -304,7 +304,7 @@ void GameNetHandler::HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned,
 void GameNetHandler::HandleBuyTimeInBattleFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(kCmdBuyTime);
     std::int32_t failed = -1;
-    PostBattleEvent(386, &failed);
+    PostBattleEvent(GameEvent_BuyTimeFailure, &failed);
 }
 
 std::uint32_t GameNetHandler::ReqBuySmileInBattleReq(int battleId, bool flag) {
@@ -323,16 +323,16 @@ void GameNetHandler::HandleBuySmileInBattleSuccess(unsigned char* data, unsigned
     const auto result = static_cast<std::int32_t>(reply->result);
     if (result == 0 || result == -2) {
         if (UserGameVO* round = RoundValues()) round->SetChangeSmileRate(reply->faceWeights);
-        PostBattleEvent(387, nullptr);
+        PostBattleEvent(GameEvent_BuySmileSuccess, nullptr);
     } else {
-        PostBattleEvent(388, &reply->result);
+        PostBattleEvent(GameEvent_BuySmileFailure, &reply->result);
     }
 }
 
 void GameNetHandler::HandleBuySmileInBattleFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(kCmdChangeFace);
     std::int32_t failed = -1;
-    PostBattleEvent(388, &failed);
+    PostBattleEvent(GameEvent_BuySmileFailure, &failed);
 }
 
 std::uint32_t GameNetHandler::ReqBattleTips() {

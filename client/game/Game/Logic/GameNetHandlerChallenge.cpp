@@ -335,7 +335,7 @@ std::uint32_t GameNetHandler::ReqControlPvpOp(bool on) {
 void GameNetHandler::HandleControlPvpSuccess(unsigned char* data, unsigned, unsigned) {
     const auto* reply = reinterpret_cast<const PkgCS::CSSetAttrByKeywordRes*>(data);
     if (reply->result != 0) return;
-    CommonEvent changed(Talum::kEventTypeEntity, 157, nullptr, false);
+    CommonEvent changed(Talum::kEventTypeEntity, GameEvent_HeartStateChanged, nullptr, false);
     if (mPlayer) {
         mPlayer->UpdatePvpSwitch(mPlayer->GetOpenId(), reply->attr.value.statusmark.statusWords[kPvpSwitchWord]);
         changed.Add(mPlayer->GetOpenId());

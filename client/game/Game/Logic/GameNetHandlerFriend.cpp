@@ -347,7 +347,7 @@ void GameNetHandler::ReqInviteFriendSuccess(unsigned char* data, unsigned, unsig
     if (mPlayer) mPlayer->mInviteRemaining = static_cast<std::int32_t>(reply->result) - 1;
     PostFrameworkEntityEvent(GameEvent_InvitePermitted);
     if (reply->value >= 1) {
-        CommonEvent limit(Talum::kEventTypeEntity, 368, nullptr, false);
+        CommonEvent limit(Talum::kEventTypeEntity, GameEvent_InviteRewarded, nullptr, false);
         limit.Add(static_cast<int>(reply->value));
         PostEntityEvent(limit);
     }

@@ -135,7 +135,7 @@ void GameNetHandler::MatchSuccess(unsigned char* data, unsigned, unsigned reques
     GameNetHandlerUtil::HideLoading(kCmdMatchApply);
     auto* reply = reinterpret_cast<PkgCS::CSPvpMatchApplyRes*>(data);
     if (reply->result == 0) {
-        CommonEvent found(Talum::kEventTypeEntity, 201, nullptr, false);
+        CommonEvent found(Talum::kEventTypeEntity, GameEvent_ChallengeStateChanged, nullptr, false);
         found.Add(static_cast<int>(std::min(reply->value1, kMaxSearchSeconds)));
         PostGuiEvent(found);
         return;
@@ -147,7 +147,7 @@ void GameNetHandler::MatchSuccess(unsigned char* data, unsigned, unsigned reques
             return;
         }
     }
-    CommonEvent refused(Talum::kEventTypeEntity, 202, nullptr, false);
+    CommonEvent refused(Talum::kEventTypeEntity, GameEvent_ChallengeCodeShown, nullptr, false);
     refused.Add(static_cast<int>(reply->result));
     PostGuiEvent(refused);
     PostEntityEvent(GameEvent_MatchSearchEnded);
@@ -156,7 +156,7 @@ void GameNetHandler::MatchSuccess(unsigned char* data, unsigned, unsigned reques
 void GameNetHandler::MatchFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(kCmdMatchApply);
     if (!mPlayer) return;
-    CommonEvent failed(Talum::kEventTypeEntity, 202, nullptr, false);
+    CommonEvent failed(Talum::kEventTypeEntity, GameEvent_ChallengeCodeShown, nullptr, false);
     failed.Add(-104);
     PostGuiEvent(failed);
     PostEntityEvent(GameEvent_MatchSearchEnded);

@@ -131,7 +131,7 @@ void GameNetHandler::ReceivStageGetStageRankResponse(unsigned char* data, unsign
     const auto* reply = reinterpret_cast<const PkgCS::CSStageGetStageRankRes*>(data);
     if (reply->result != 0) return;
     if (mPlayer) mPlayer->GetPuzzleSystem().RefreshStageRank(*reply);
-    CommonEvent event(Talum::kEventTypeEntity, 610, nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity, GameEvent_StageRanksArrived, nullptr, false);
     event.Add(static_cast<int>(reply->stageId));
     PostEntityEvent(event);
 }
@@ -457,7 +457,7 @@ void GameNetHandler::BuyPuzzleItemSuccess(unsigned char* data, unsigned, unsigne
         PostEntityEvent(GameEvent_LevelItemBuyFailed, &reply->result);
         return;
     }
-    CommonEvent event(Talum::kEventTypeEntity, 644, nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity, GameEvent_LevelItemsGranted, nullptr, false);
     event.Add(Signed(reply->value1));
     event.Add(Signed(reply->value2));
     PostEntityEvent(event);
@@ -495,7 +495,7 @@ void GameNetHandler::BuyPuzzleStepSuccess(unsigned char* data, unsigned, unsigne
         ++mPlayer->GetPuzzleSystem().mBuyTimes;
         if (reply->value2 == 0) mPlayer->GetPuzzleSystem().mStepPurchaseValue = reply->value3;
     }
-    PostEntityEvent(646, &reply->value2);
+    PostEntityEvent(GameEvent_LevelStepsBought, &reply->value2);
 }
 
 void GameNetHandler::BuyPuzzleStepFailure(int error, unsigned requestId) {

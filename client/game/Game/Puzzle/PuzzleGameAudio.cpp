@@ -215,21 +215,21 @@ void PuzzleGameAudio::OnEvent(Talum::Event* event) {
                 SetBGMVolumn(static_cast<unsigned long>(settings->mMusicVolume));
             }
             return;
-        case 344:
+        case EVENT_PUZZLE_SOUND_GAS:
             mGasLoopOn = true;
             mGasIntroLeft = mGasIntroTime;
             Play(70);
             return;
-        case 345:
+        case EVENT_PUZZLE_SOUND_GAS_CLEAR:
             mGasLoopOn = false;
             StopSound(71);
             return;
-        case 346:
+        case EVENT_PUZZLE_SOUND_SPECIAL_GAS:
             mSpecialGasLoopOn = true;
             mSpecialGasIntroLeft = mSpecialGasIntroTime;
             Play(72);
             return;
-        case 347:
+        case EVENT_PUZZLE_SOUND_GAS_CLEAR_2:
             mSpecialGasLoopOn = false;
             StopSound(73);
             return;

@@ -8,6 +8,7 @@
 #include "Core/Singleton.h"
 #include "Core/Vec2D.h"
 #include "Entity/Component/AI/AIComponent.h"
+#include "GameEvent.h"
 #include "RemoveLogic/Common/Any.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "RemoveLogic/LayerData/PuzzleItemTypes.h"
@@ -45,7 +46,7 @@ enum UIPosition : std::int32_t {
 
 // Game event ids of the level scene (kind 10).
 enum PuzzleGameEvent : std::int32_t {
-    EVENT_WORLD_LOAD_OVER = 20,
+    EVENT_WORLD_LOAD_OVER = GameEvent_WorldLoaded,
     EVENT_PUZZLE_STAGE_READY = 23,
     EVENT_PUZZLE_CELL_SELECTED = 36,
     EVENT_PUZZLE_SWAP_FAILED = 38,
@@ -54,7 +55,7 @@ enum PuzzleGameEvent : std::int32_t {
     EVENT_PUZZLE_TIPS_EFFECT_HIDE = 69,
     EVENT_PUZZLE_HAND_TIPS_SHOW = 71,
     EVENT_PUZZLE_HAND_TIPS_HIDE = 72,
-    EVENT_WEEK_GAME_START_SUCCESS = 142,
+    EVENT_WEEK_GAME_START_SUCCESS = GameEvent_WeekGameStartSuccess,
     EVENT_WEEK_GAME_TIME_OUT = 145,
     EVENT_WEEK_GAME_DEBUG_INFO = 149,
     EVENT_PUZZLE_SOUND_WAVE_CREATE = 318,
@@ -105,7 +106,7 @@ enum PuzzleGameEvent : std::int32_t {
     EVENT_PUZZLE_WEEK_GAME_INIT = 637,
     EVENT_PUZZLE_QUERY_COLLECT_1_POS = 638,
     EVENT_PUZZLE_QUERY_ICE_COLLECT_OFFSET = 643,
-    EVENT_PUZZLE_BUY_STEP_SUCCESS = 646,
+    EVENT_PUZZLE_BUY_STEP_SUCCESS = GameEvent_LevelStepsBought,
     EVENT_PUZZLE_BUY_STEP_CANCEL = 648,
     EVENT_PUZZLE_STAR_REACHED = 663,
     EVENT_PUZZLE_PASS_BANNER = 684,

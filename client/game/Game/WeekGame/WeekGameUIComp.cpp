@@ -125,7 +125,7 @@ void WeekGameUIComp::OnEvent(Talum::Event* event) {
         case GameEvent_RankPage:
             if (mMainWindow != nullptr) mMainWindow->InitRankList();
             break;
-        case 142:
+        case GameEvent_WeekGameStartSuccess:
             LoadWeekGame();
             break;
         case GameEvent_WeekStartRefused:

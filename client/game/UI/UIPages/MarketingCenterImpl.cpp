@@ -50,8 +50,6 @@ constexpr int kTextDateFormat = 530422;
 constexpr int kTextTimeFormat = 530423;
 constexpr int kTextDailyTab = 530424;
 
-constexpr std::uint32_t kEntityEvent = 10;
-
 // Panel kinds of an activity body.
 constexpr int kPanelWeb = 0;
 constexpr int kPanelText = 1;
@@ -556,7 +554,7 @@ void MarketingCenterImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == nullptr) return;
     if (sender == m_btn_Close) {
         if (Talum::EntityManager::self != nullptr) {
-            Talum::Event sound(kEntityEvent, GameEvent_UiCloseSound);
+            Talum::Event sound(Talum::kEventTypeEntity, GameEvent_UiCloseSound);
             sound.mPropagate = true;
             sound.mFlag = true;
             Talum::EntityManager::self->OnEvent(&sound);
