@@ -98,42 +98,42 @@ enum GameEventID : std::int32_t {
     GameEvent_MapFriendsFailed = 174,
     // The server accepted a challenge's start; from hub
     GameEvent_ChallengeStarted = 175,
-    // A challenge's start was answered or failed; from hub
-    GameEvent_ChallengeStartEnded = 176,
+    // A challenge's start was refused or failed; from hub
+    GameEvent_ChallengeStartFailed = 176,
     // The check before a challenge's start passed; from hub
     GameEvent_ChallengePreStarted = 177,
     // A challenge request failed; values: int result; from ChallengeRank, hub
     GameEvent_ChallengeError = 178,
     // The server accepted a challenge's acceptance; from hub
     GameEvent_ChallengeAccepted = 179,
-    // A challenge's acceptance was answered or failed; from hub
-    GameEvent_ChallengeAcceptEnded = 180,
+    // Accepting a challenge was refused or failed; from hub
+    GameEvent_ChallengeAcceptFailed = 180,
     // The check before accepting a challenge passed; from hub
     GameEvent_ChallengePreAccepted = 181,
-    // The check before accepting was answered or failed; from hub
-    GameEvent_ChallengePreAcceptEnded = 182,
-    // Values: a challenge list to merge
-    GameEvent_ChallengeListArrived = 183,
+    // The check before accepting a challenge answered with an error or failed; from hub
+    GameEvent_ChallengePreAcceptFailed = 182,
+    // Values: a rival's open id whose challenge status changed
+    GameEvent_ChallengeRivalStatus = 183,
     // A challenge's information changed
     GameEvent_ChallengeInfoChanged = 185,
     // A challenge was rejected
     GameEvent_ChallengeRejected = 186,
     // A challenge's reward arrived; values: rival, kind; from hub
     GameEvent_ChallengeRewarded = 187,
-    // A challenge's reward was answered or failed; values: rival, kind; from hub
-    GameEvent_ChallengeRewardEnded = 188,
+    // A challenge's reward answered with an error or failed; from hub
+    GameEvent_ChallengeRewardFailed = 188,
     // The sent challenges list arrived; from hub
     GameEvent_SentChallengesArrived = 189,
-    // The sent challenges request ended; from hub
-    GameEvent_SentChallengesEnded = 190,
+    // The sent challenges list failed; from hub
+    GameEvent_SentChallengesFailed = 190,
     // The received challenges list arrived; from hub
     GameEvent_ReceivedChallengesArrived = 191,
-    // The received challenges request ended; from hub
-    GameEvent_ReceivedChallengesEnded = 192,
+    // The received challenges list failed; from hub
+    GameEvent_ReceivedChallengesFailed = 192,
     // The PvP ranks arrived; from hub
     GameEvent_PvpRanksArrived = 193,
-    // The PvP ranks request ended; from hub
-    GameEvent_PvpRanksEnded = 194,
+    // The PvP rank request failed; from hub
+    GameEvent_PvpRanksFailed = 194,
     // Rank notification: reload the ranks; from hub
     GameEvent_RanksReloaded = 195,
     // The sent challenges were cleared
@@ -146,32 +146,32 @@ enum GameEventID : std::int32_t {
     GameEvent_ReceivedChallengesLoaded = 199,
     // Values: int, 1 when the sent list loaded; from hub
     GameEvent_SentChallengesLoaded = 200,
-    // Values: a challenge state to show; from hub
-    GameEvent_ChallengeStateChanged = 201,
-    // Values: int, a challenge result code; from hub
-    GameEvent_ChallengeCodeShown = 202,
+    // Match reply: a rival was found; values: int; from hub
+    GameEvent_MatchFound = 201,
+    // Match reply with an error, or failure; values: int code; from hub
+    GameEvent_MatchRefused = 202,
     // Real-time match notification: the rival changed; from hub
     GameEvent_MatchRivalChanged = 203,
-    // Real-time match notification: still waiting; from MatchSystem, hub
-    GameEvent_MatchWaiting = 204,
+    // The match failed while waiting; from MatchSystem, hub
+    GameEvent_MatchFailed = 204,
     // Match heartbeat: the round starts; from hub
-    GameEvent_MatchStart = 205,
-    // Match heartbeat: the rival is ready; from hub
-    GameEvent_MatchRivalReady = 206,
+    GameEvent_MatchRoundStart = 205,
+    // The match score report was accepted; from hub
+    GameEvent_MatchScoreReported = 206,
     // Match heartbeat answered with an error; from hub
     GameEvent_MatchHeartBeatFailed = 207,
     // A match heartbeat failed for a network reason; from hub
     GameEvent_MatchHeartBeatLost = 208,
-    // Match heartbeat: this player is ready; from hub
-    GameEvent_MatchMyReady = 209,
+    // The match was rewarded; from hub
+    GameEvent_MatchRewarded = 209,
     // Match heartbeat: the rival left; from hub
     GameEvent_MatchRivalLeft = 210,
-    // Match heartbeat: show the rival's ready state; from hub
-    GameEvent_MatchRivalReadyShown = 211,
-    // Match heartbeat: the rival is not ready; from hub
-    GameEvent_MatchRivalNotReady = 212,
-    // Match heartbeat: show this player's ready state; from hub
-    GameEvent_MatchMyReadyShown = 213,
+    // Match heartbeat: the rival asks for a rematch; from hub
+    GameEvent_MatchRivalWantsRematch = 211,
+    // Match heartbeat: the player left the match; from hub
+    GameEvent_MatchLeft = 212,
+    // Match heartbeat: the player's rematch request was recorded; from hub
+    GameEvent_MatchRematchAsked = 213,
     // A rival's chat arrived; from hub
     GameEvent_MatchChat = 214,
     // The result page asked for another match; from MainWindow
@@ -529,8 +529,8 @@ enum GameEventID : std::int32_t {
     GameEvent_ActivityCoinBought = 649,
     // Buying the activity coin failed
     GameEvent_ActivityCoinBuyFailed = 650,
-    // The activity information changed
-    GameEvent_ActivityInfoChanged = 651,
+    // The level activity is over
+    GameEvent_ActivityEnded = 651,
     // A small map was unlocked; from PuzzleSystem
     GameEvent_SmallMapUnlocked = 652,
     // Unlocking a small map failed; data: int error; from PuzzleSystem
@@ -547,8 +547,8 @@ enum GameEventID : std::int32_t {
     GameEvent_StageSummaryFailed = 659,
     // The stage report was accepted; from hub
     GameEvent_StageReportAccepted = 660,
-    // The stage report was not taken; values: kind, code; from hub
-    GameEvent_StageReportNotTaken = 661,
+    // The stage report failed; values: failure kind, code; from hub
+    GameEvent_StageReportFailed = 661,
     // A star reward was opened; from PuzzleSystem
     GameEvent_StarRewardOpened = 664,
     // Opening a star reward failed; data: int error; from PuzzleSystem
@@ -589,10 +589,10 @@ enum GameEventID : std::int32_t {
     GameEvent_StageRandomItemRolled = 765,
     // A stage's random item roll ended; from hub
     GameEvent_StageRandomItemEnded = 766,
-    // A pet shield was upgraded; from PetShieldSystem
-    GameEvent_PetShieldUpgraded = 767,
-    // The pet shield information arrived; from PetShieldSystem
-    GameEvent_PetShieldInfo = 768,
+    // The pet shield level-up reply arrived; from PetShieldSystem
+    GameEvent_PetShieldUpgradeAnswered = 767,
+    // The server announced the upgraded pet shield; from PetShieldSystem
+    GameEvent_PetShieldUpgraded = 768,
     // Upgrading a pet shield failed; from PetShieldSystem
     GameEvent_PetShieldUpgradeFailed = 769,
     // The tutorial was skipped; from hub

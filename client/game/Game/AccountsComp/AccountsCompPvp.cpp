@@ -256,11 +256,11 @@ void AccountsComp::OnUpdateRivalChat() {
 bool AccountsComp::OnPvpEvent(std::int32_t id) {
     Player* me = PuzzleSources::CurrentPlayer();
     switch (id) {
-        case GameEvent_ChallengeStartEnded:
-        case GameEvent_ChallengeAcceptEnded:
+        case GameEvent_ChallengeStartFailed:
+        case GameEvent_ChallengeAcceptFailed:
             OnChallenge(false);
             return true;
-        case GameEvent_MatchRivalReady:
+        case GameEvent_MatchScoreReported:
             ubxDebug("AccountsComp::OnEvent EVT_ENT_MatchReportScoreSuccess\n");
             mCommitStatus = kDone;
             mStep = kStepWaitToLeave;
@@ -272,24 +272,24 @@ bool AccountsComp::OnPvpEvent(std::int32_t id) {
         case GameEvent_MatchHeartBeatLost:
             OnMatch(false, true);
             return true;
-        case GameEvent_MatchMyReady:
+        case GameEvent_MatchRewarded:
             ShowMatchResult();
             return true;
         case GameEvent_MatchRivalLeft:
             OnUpdateRivalLeaveStatus();
             if (me != nullptr) me->GetMatchSystem()->mIdlePollOn = false;
             return true;
-        case GameEvent_MatchRivalReadyShown:
+        case GameEvent_MatchRivalWantsRematch:
             OnUpdateRivalReadyStatus();
             return true;
-        case GameEvent_MatchRivalNotReady:
+        case GameEvent_MatchLeft:
             if (me != nullptr) {
                 MatchSystem* match = me->GetMatchSystem();
                 match->GetMine() = LocalMyInfo();
                 match->GetRival().Reset();
             }
             return true;
-        case GameEvent_MatchMyReadyShown:
+        case GameEvent_MatchRematchAsked:
             OnUpdateMyReadyStatus();
             return true;
         case GameEvent_MatchChat:

@@ -94,13 +94,13 @@ void GameNetHandler::PVPRankSuccess(unsigned char* data, unsigned, unsigned requ
         PostGuiEvent(GameEvent_PvpRanksArrived);
     } else {
         PostGuiEvent(GameEvent_PvpRanksArrived);
-        PostGuiEvent(GameEvent_PvpRanksEnded);
+        PostGuiEvent(GameEvent_PvpRanksFailed);
     }
     GameNetHandlerUtil::HideLoading(kCmdRank);
 }
 
 void GameNetHandler::PVPRankFailure(int, unsigned) {
-    PostGuiEvent(GameEvent_PvpRanksEnded);
+    PostGuiEvent(GameEvent_PvpRanksFailed);
     GameNetHandlerUtil::HideLoading(kCmdRank);
 }
 
@@ -121,13 +121,13 @@ void GameNetHandler::SenderChallengeRankSuccess(unsigned char* data, unsigned, u
         PostGuiEvent(GameEvent_SentChallengesArrived);
         PostGuiEvent(GameEvent_LobbyEntered);
     } else {
-        PostGuiEvent(GameEvent_SentChallengesEnded);
+        PostGuiEvent(GameEvent_SentChallengesFailed);
     }
     PostGuiEventWith(GameEvent_SentChallengesLoaded, {ok ? 1 : 0});
 }
 
 void GameNetHandler::SenderChallengeRankFailure(int, unsigned) {
-    PostGuiEvent(GameEvent_SentChallengesEnded);
+    PostGuiEvent(GameEvent_SentChallengesFailed);
     PostGuiEventWith(GameEvent_SentChallengesLoaded, {0});
     GameNetHandlerUtil::HideLoading(kCmdSendList);
 }
@@ -149,14 +149,14 @@ void GameNetHandler::RecChallengeRankSuccess(unsigned char* data, unsigned, unsi
         PostGuiEvent(GameEvent_ReceivedChallengesArrived);
         PostGuiEvent(GameEvent_LobbyEntered);
     } else {
-        PostGuiEvent(GameEvent_ReceivedChallengesEnded);
+        PostGuiEvent(GameEvent_ReceivedChallengesFailed);
     }
     PostGuiEventWith(GameEvent_ReceivedChallengesLoaded, {ok ? 1 : 0});
 }
 
 void GameNetHandler::RecChallengeRankFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(kCmdRecvList);
-    PostGuiEvent(GameEvent_ReceivedChallengesEnded);
+    PostGuiEvent(GameEvent_ReceivedChallengesFailed);
     PostGuiEventWith(GameEvent_ReceivedChallengesLoaded, {0});
 }
 
@@ -213,14 +213,14 @@ void GameNetHandler::StartChallengeSuccess(unsigned char* data, unsigned, unsign
             mPlayer->GetChallengeSystem()->RefreshChallengeInfo(1, &reply->challenge, nullptr);
         }
     } else {
-        PostGuiEvent(GameEvent_ChallengeStartEnded);
+        PostGuiEvent(GameEvent_ChallengeStartFailed);
     }
     GameNetHandlerUtil::HideLoading(kCmdStart);
 }
 
 void GameNetHandler::StartChallengeFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(kCmdStart);
-    PostGuiEvent(GameEvent_ChallengeStartEnded);
+    PostGuiEvent(GameEvent_ChallengeStartFailed);
 }
 
 std::uint32_t GameNetHandler::PreAcceptChallenge(const std::string& challengerOpenId) {
@@ -241,12 +241,12 @@ void GameNetHandler::PreAcceptChallengeSuccess(unsigned char* data, unsigned, un
             mPlayer->GetChallengeSystem()->GetPendingAction().value = static_cast<std::int32_t>(reply->challengeKey);
         PostGuiEvent(GameEvent_ChallengePreAccepted);
     } else {
-        PostGuiEvent(GameEvent_ChallengePreAcceptEnded);
+        PostGuiEvent(GameEvent_ChallengePreAcceptFailed);
     }
 }
 
 void GameNetHandler::PreAcceptChallengeFailure(int, unsigned) {
-    PostGuiEvent(GameEvent_ChallengePreAcceptEnded);
+    PostGuiEvent(GameEvent_ChallengePreAcceptFailed);
     GameNetHandlerUtil::HideLoading(kCmdPreAccept);
 }
 
@@ -268,13 +268,13 @@ void GameNetHandler::AcceptChallengeSuccess(unsigned char* data, unsigned, unsig
         if (mPlayer) mPlayer->GetChallengeSystem()->UpdateChallengeInfo(reply->challenge);
         PostGuiEvent(GameEvent_ChallengeAccepted);
     } else {
-        PostGuiEvent(GameEvent_ChallengeAcceptEnded);
+        PostGuiEvent(GameEvent_ChallengeAcceptFailed);
     }
     GameNetHandlerUtil::HideLoading(kCmdAccept);
 }
 
 void GameNetHandler::AcceptChallengeFailure(int, unsigned) {
-    PostGuiEvent(GameEvent_ChallengeAcceptEnded);
+    PostGuiEvent(GameEvent_ChallengeAcceptFailed);
     GameNetHandlerUtil::HideLoading(kCmdAccept);
 }
 
@@ -310,12 +310,12 @@ void GameNetHandler::ChallengeRewardSuccess(unsigned char* data, unsigned, unsig
         if (mPlayer) mPlayer->GetChallengeSystem()->DeleteChallengeInfo(mPlayer->GetOpenId(), rival);
         PostGuiEventWith(GameEvent_ChallengeRewarded, rival, 1);
     } else {
-        PostGuiEventWith(GameEvent_ChallengeRewardEnded, rival, 1);
+        PostGuiEventWith(GameEvent_ChallengeRewardFailed, rival, 1);
     }
 }
 
 void GameNetHandler::ChallengeRewardFailure(int, unsigned) {
-    PostGuiEventWith(GameEvent_ChallengeRewardEnded, mPlayer ? mPlayer->GetOpenId() : std::string(), 1);
+    PostGuiEventWith(GameEvent_ChallengeRewardFailed, mPlayer ? mPlayer->GetOpenId() : std::string(), 1);
     GameNetHandlerUtil::HideLoading(kCmdReward);
 }
 

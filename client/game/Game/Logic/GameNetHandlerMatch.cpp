@@ -135,7 +135,7 @@ void GameNetHandler::MatchSuccess(unsigned char* data, unsigned, unsigned reques
     GameNetHandlerUtil::HideLoading(kCmdMatchApply);
     auto* reply = reinterpret_cast<PkgCS::CSPvpMatchApplyRes*>(data);
     if (reply->result == 0) {
-        CommonEvent found(Talum::kEventTypeEntity, GameEvent_ChallengeStateChanged, nullptr, false);
+        CommonEvent found(Talum::kEventTypeEntity, GameEvent_MatchFound, nullptr, false);
         found.Add(static_cast<int>(std::min(reply->value1, kMaxSearchSeconds)));
         PostGuiEvent(found);
         return;
@@ -147,7 +147,7 @@ void GameNetHandler::MatchSuccess(unsigned char* data, unsigned, unsigned reques
             return;
         }
     }
-    CommonEvent refused(Talum::kEventTypeEntity, GameEvent_ChallengeCodeShown, nullptr, false);
+    CommonEvent refused(Talum::kEventTypeEntity, GameEvent_MatchRefused, nullptr, false);
     refused.Add(static_cast<int>(reply->result));
     PostGuiEvent(refused);
     PostEntityEvent(GameEvent_MatchSearchEnded);
@@ -156,7 +156,7 @@ void GameNetHandler::MatchSuccess(unsigned char* data, unsigned, unsigned reques
 void GameNetHandler::MatchFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(kCmdMatchApply);
     if (!mPlayer) return;
-    CommonEvent failed(Talum::kEventTypeEntity, GameEvent_ChallengeCodeShown, nullptr, false);
+    CommonEvent failed(Talum::kEventTypeEntity, GameEvent_MatchRefused, nullptr, false);
     failed.Add(-104);
     PostGuiEvent(failed);
     PostEntityEvent(GameEvent_MatchSearchEnded);
@@ -173,7 +173,7 @@ void GameNetHandler::NotifyMatch(unsigned, unsigned char* data, unsigned) {
     const auto* ntf = reinterpret_cast<const PkgCS::CSPvpMatchApplyNtf*>(data);
     MatchSystem& match = *mPlayer->GetMatchSystem();
     if (ntf->result != 0) {
-        if (match.IsWaiting()) PostGuiEvent(GameEvent_MatchWaiting);
+        if (match.IsWaiting()) PostGuiEvent(GameEvent_MatchFailed);
         match.StartMatch(false, 0);
         PostEntityEvent(GameEvent_MatchSearchEnded);
         return;
@@ -257,14 +257,14 @@ void GameNetHandler::MatchHeartBeatSuccess(unsigned char* data, unsigned, unsign
         case 2:
             match.UpdateRivalStatus(reply->rival);
             CopyOwnStatus(match, reply->self);
-            PostGuiEvent(GameEvent_MatchStart);
+            PostGuiEvent(GameEvent_MatchRoundStart);
             rival.heartbeatOn = false;
             match.StartMatch(false, 0);
             match.mChatPollOn = false;
             match.mIdlePollOn = false;
             return;
         case 3:
-            PostGuiEvent(GameEvent_MatchRivalReady);
+            PostGuiEvent(GameEvent_MatchScoreReported);
             match.UpdateRivalStatus(reply->rival);
             CopyOwnStatus(match, reply->self);
             rival.waitingForResult = false;
@@ -274,7 +274,7 @@ void GameNetHandler::MatchHeartBeatSuccess(unsigned char* data, unsigned, unsign
             CopyOwnStatus(match, reply->self);
             match.UpdateRivalStatus(reply->rival);
             rival.waitingForResult = false;
-            PostGuiEvent(GameEvent_MatchMyReady);
+            PostGuiEvent(GameEvent_MatchRewarded);
             if (!match.mRematch) match.mChatPollOn = true;
             match.mIdlePollOn = true;
             return;
@@ -288,17 +288,17 @@ void GameNetHandler::MatchHeartBeatSuccess(unsigned char* data, unsigned, unsign
         match.mChatPollOn = false;
         match.mIdlePollOn = false;
     } else if (own == 7) {
-        PostGuiEvent(GameEvent_MatchRivalNotReady);
+        PostGuiEvent(GameEvent_MatchLeft);
         match.mChatPollOn = false;
         match.mAgainPollOn = false;
     } else if (rivalStatus == 6) {
-        PostGuiEvent(GameEvent_MatchRivalReadyShown);
+        PostGuiEvent(GameEvent_MatchRivalWantsRematch);
     } else if (own == 5) {
         // Idle: nothing changes.
     } else if (own == 6) {
         match.mAgainPollOn = true;
         match.mIdlePollOn = false;
-        PostGuiEvent(GameEvent_MatchMyReadyShown);
+        PostGuiEvent(GameEvent_MatchRematchAsked);
     } else {
         match.UpdateRivalStatus(reply->rival);
         CopyOwnStatus(match, reply->self);

@@ -28,7 +28,7 @@ std::uint32_t U(std::int32_t value) { return static_cast<std::uint32_t>(value); 
 // Game event 661 to the components: the server refused the report (0, its result) or the request
 // failed (1, the error).
 void PostReportNotTaken(int failed, int code) {
-    CommonEvent event(Talum::kEventTypeEntity, GameEvent_StageReportNotTaken, nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity, GameEvent_StageReportFailed, nullptr, false);
     event.Add(failed);
     event.Add(code);
     if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);

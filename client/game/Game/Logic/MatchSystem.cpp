@@ -193,7 +193,7 @@ void MatchSystem::Update(float dt) {
 }
 
 void MatchSystem::NotifyMatchFailed() {
-    CommonEvent failed(Talum::kEventTypeEntity, GameEvent_MatchWaiting, nullptr, false);
+    CommonEvent failed(Talum::kEventTypeEntity, GameEvent_MatchFailed, nullptr, false);
     if (Talum::GUIManager::self != nullptr) Talum::GUIManager::self->OnEvent(&failed);
     mRival.heartbeatOn = false;
     Talum::Event ended(Talum::kEventTypeEntity, GameEvent_MatchSearchEnded, nullptr);

@@ -124,16 +124,16 @@ void MainWindowComp::ProcessEvent(Talum::Event* event) {
             if (mMainWindow != nullptr) mMainWindow->mInputEnabled = true;
             break;
         }
-        case GameEvent_ChallengeAcceptEnded:
+        case GameEvent_ChallengeAcceptFailed:
             // Accepting a challenge failed: the lobby takes input again and tells it.
             ShowChallengeErrorPopUp();
             if (mMainWindow != nullptr) mMainWindow->mInputEnabled = true;
             break;
-        case GameEvent_ChallengePreAcceptEnded:
+        case GameEvent_ChallengePreAcceptFailed:
             ShowChallengeErrorPopUp();
             if (mMainWindow != nullptr) mMainWindow->mInputEnabled = true;
             break;
-        case GameEvent_ChallengeListArrived:
+        case GameEvent_ChallengeRivalStatus:
             if (player != nullptr && values != nullptr && rank != nullptr) {
                 rank->UpdatePVPListStatus(FirstText(values), 5);
                 rank->UpdatePVPRankStatus(FirstText(values), 2);
@@ -148,7 +148,7 @@ void MainWindowComp::ProcessEvent(Talum::Event* event) {
         case GameEvent_ChallengeRewarded:
             if (values != nullptr) OnChallengeRewarded(FirstText(values));
             break;
-        case GameEvent_ChallengeRewardEnded:
+        case GameEvent_ChallengeRewardFailed:
             ShowRewardChallResult(false, std::string(), 1);
             break;
         case GameEvent_SentChallengesArrived:
@@ -158,9 +158,9 @@ void MainWindowComp::ProcessEvent(Talum::Event* event) {
                 rank->RefreshRankInfo();
             }
             break;
-        case GameEvent_SentChallengesEnded:
-        case GameEvent_ReceivedChallengesEnded:
-        case GameEvent_PvpRanksEnded:
+        case GameEvent_SentChallengesFailed:
+        case GameEvent_ReceivedChallengesFailed:
+        case GameEvent_PvpRanksFailed:
             ShowGetChallengeListFailedMsgBox();
             break;
         case GameEvent_PvpRanksArrived:
@@ -194,7 +194,7 @@ void MainWindowComp::ProcessEvent(Talum::Event* event) {
             }
             CheckPvpData();
             break;
-        case GameEvent_ChallengeStateChanged: {
+        case GameEvent_MatchFound: {
             if (values == nullptr) break;
             if (player != nullptr && player->GetMatchSystem() != nullptr)
                 player->GetMatchSystem()->StartMatch(true, FirstInt(values));
@@ -205,7 +205,7 @@ void MainWindowComp::ProcessEvent(Talum::Event* event) {
             RestoreLobbyAfterMatch();
             break;
         }
-        case GameEvent_ChallengeCodeShown: {
+        case GameEvent_MatchRefused: {
             const std::int32_t code = FirstInt(values);
             if (code == kCodeMatchTooMany) {
                 ShowMatchTooManey();
@@ -218,13 +218,13 @@ void MainWindowComp::ProcessEvent(Talum::Event* event) {
         case GameEvent_MatchRivalChanged:
             if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts)) result->RefreshRivalInfo();
             break;
-        case GameEvent_MatchWaiting:
+        case GameEvent_MatchFailed:
             HeartButtonOn();
             if (player != nullptr && player->GetMatchSystem() != nullptr)
                 player->GetMatchSystem()->StartMatch(false, 0);
             ShowMatchFailedMsgBox();
             break;
-        case GameEvent_MatchStart:
+        case GameEvent_MatchRoundStart:
             if (InLobbyWorld() && mMainWindow != nullptr) mMainWindow->RealStartBattle();
             break;
         case GameEvent_MatchHeartBeatFailed:
@@ -235,10 +235,10 @@ void MainWindowComp::ProcessEvent(Talum::Event* event) {
             OnUpdateRivalLeaveStatus();
             if (player != nullptr && player->GetMatchSystem() != nullptr) player->GetMatchSystem()->mIdlePollOn = false;
             break;
-        case GameEvent_MatchRivalReadyShown:
+        case GameEvent_MatchRivalWantsRematch:
             OnUpdateRivalReadyStatus();
             break;
-        case GameEvent_MatchMyReadyShown:
+        case GameEvent_MatchRematchAsked:
             OnUpdateMyReadyStatus();
             break;
         case GameEvent_MatchChat:

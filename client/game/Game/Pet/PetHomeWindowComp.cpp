@@ -865,10 +865,10 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
         case GameEvent_HideDetail:
             if (auto* page = GetPage<PetDetailInfoImpl>(kPanelDetail)) page->HidePetDetailInfo();
             break;
-        case GameEvent_PetShieldUpgraded:
+        case GameEvent_PetShieldUpgradeAnswered:
             if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(744);
             break;
-        case GameEvent_PetShieldInfo:
+        case GameEvent_PetShieldUpgraded:
             if (auto* overview = VisiblePage<PetOverviewImpl>(kPanelOverview)) {
                 overview->ShowShieldUpgradeAni();
             } else if (auto* shield = VisiblePage<ShieldDetailInfoImpl>(kPanelShield)) {

@@ -273,7 +273,7 @@ bool PuzzleWindowComp::OnStageEvent(Talum::Event* event) {
         case GameEvent_StageStartRefused:
             StageStartRefused();
             return true;
-        case GameEvent_ActivityInfoChanged:
+        case GameEvent_ActivityEnded:
             if (player != nullptr) {
                 player->GetPuzzleSystem().mCurMapID = MapIDStruct{0, 0};
                 player->GetPuzzleSystem().mCurStageID = StageIDStruct{0, 0};

@@ -286,7 +286,7 @@ void PuzzleAccountsComp::OnEvent(Talum::Event* event) {
         case GameEvent_StageReportAccepted:
             if (PageShown()) mAccountPage->OnReqStageReportRes(true, 0);
             break;
-        case GameEvent_StageReportNotTaken: {
+        case GameEvent_StageReportFailed: {
             if (values == nullptr || values->Count() < 2) break;
             const std::int32_t kind = values->Get<std::int32_t>(0);
             const std::int32_t code = values->Get<std::int32_t>(1);

@@ -97,13 +97,13 @@ void PetShieldSystem::OnShieldUpgradeNtf(int level, int value, int c, int nextVa
         mPrevious.mValue = row.values[kValue];
         mPrevious.mCurValue = row.values[kValue];
     }
-    PostPetEntityEvent(GameEvent_PetShieldInfo);
+    PostPetEntityEvent(GameEvent_PetShieldUpgraded);
 }
 
 void PetShieldSystem::OnShieldUpgradeSuccess() {
     mSerial = 0;
-    PostPetEntityEvent(GameEvent_PetShieldUpgraded);
-    PostPetGuiPlainEvent(GameEvent_PetShieldUpgraded);
+    PostPetEntityEvent(GameEvent_PetShieldUpgradeAnswered);
+    PostPetGuiPlainEvent(GameEvent_PetShieldUpgradeAnswered);
 }
 
 void PetShieldSystem::OnShieldUpgradeFailure(int code, unsigned) {
