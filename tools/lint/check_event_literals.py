@@ -8,7 +8,7 @@ file:line for each of these, in client/ outside tests/ and testsupport/ folders:
     `mID`, or has a case labelled with a catalogue name;
   - a number given as the id to a Post...Event function or to an event's constructor;
   - `mID` (an event's id) or `mEventID` (the GUI event an animation is bound to) compared with a
-    number.
+    number or offset by one.
 Tests may use numbers where they check the bus value itself.
 """
 import argparse
@@ -26,7 +26,7 @@ CASE_ANY = re.compile(r"\bcase\s+([^:]+?)\s*:(?!:)")
 FROM_ID = re.compile(r"(\w+)\s*=\s*[\w>.\-()*]*\bmID\b\s*;")
 POST = re.compile(r"\bPost\w*Event\w*\s*\(")
 CONSTRUCT = re.compile(r"\b(?:Talum::)?(?:Common)?Event\s*(?:\w+\s*)?[({]")
-COMPARE = re.compile(r"\bm(?:Event)?ID\s*(?:==|!=|<=|>=|<|>)\s*(" + NUMBER + r")\b|\b(" + NUMBER + r")\s*(?:==|!=|<=|>=|<|>)\s*[\w>.\-]*\bm(?:Event)?ID\b")
+COMPARE = re.compile(r"\bm(?:Event)?ID\s*(?:==|!=|<=|>=|<|>|-|\+)\s*(" + NUMBER + r")\b|\b(" + NUMBER + r")\s*(?:==|!=|<=|>=|<|>)\s*[\w>.\-]*\bm(?:Event)?ID\b")
 LITERAL_ARG = re.compile(r"^\s*[-+]?" + NUMBER + r"\s*$")
 
 
@@ -136,7 +136,7 @@ def check_text(text):
         if len(args) >= 2 and LITERAL_ARG.match(args[1]):
             found.append((line_of(code, m.start()), "event made with the id %s as a number" % args[1].strip()))
     for m in COMPARE.finditer(code):
-        found.append((line_of(code, m.start()), "event id compared with %s" % (m.group(1) or m.group(2))))
+        found.append((line_of(code, m.start()), "event id compared with or offset by %s" % (m.group(1) or m.group(2))))
     return sorted(set(found))
 
 

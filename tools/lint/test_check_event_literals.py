@@ -101,6 +101,8 @@ class CheckText(unittest.TestCase):
             ("an event braced with a number", "void F() { Talum::Event e{Talum::kEventTypeEntity, 462}; }\n", [1]),
             ("an id compared with a number", "bool F(Talum::Event* e) { return e->mID == 649; }\n", [1]),
             ("a number compared with an id", "bool F(Talum::Event& e) { return 397 != e.mID; }\n", [1]),
+            ("an id offset by a number", "int F(const Talum::Event& e) { return kSounds[e.mID - 392]; }\n", [1]),
+            ("an id offset by a name", "int F(const Talum::Event& e) { return kSounds[e.mID - GameEvent_PvpResultWin]; }\n", []),
             ("a GUI event id compared with a number", "bool F(Anim* a) { return a->mEventID == 0x150; }\n", [1]),
             ("a GUI event id compared with its name", "bool F(Anim* a) { return a->mEventID == ZoGUIEvent_Hide; }\n", []),
         ]
