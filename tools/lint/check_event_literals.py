@@ -28,6 +28,8 @@ POST = re.compile(r"\bPost\w*Event\w*\s*\(")
 CONSTRUCT = re.compile(r"\b(?:Talum::)?(?:Common)?Event\s*(?:\w+\s*)?[({]")
 COMPARE = re.compile(r"\bm(?:Event)?ID\s*(?:==|!=|<=|>=|<|>|-|\+)\s*(" + NUMBER + r")\b|\b(" + NUMBER + r")\s*(?:==|!=|<=|>=|<|>)\s*[\w>.\-]*\bm(?:Event)?ID\b")
 LITERAL_ARG = re.compile(r"^\s*[-+]?" + NUMBER + r"\s*$")
+# A choice between ids, one of them a number (only the first argument: later ones carry data).
+CHOICE_ARG = re.compile(r"^[^{]*\?\s*" + NUMBER + r"\s*:|^[^{]*\?.*:\s*\(?\s*" + NUMBER + r"\s*\)?\s*$")
 
 
 def blank_comments_and_strings(text):
@@ -124,8 +126,8 @@ def check_text(text):
             found.append((line_of(code, brace + 1 + c.start()), "case %s: in a switch on an event id" % c.group(1)))
     for m in POST.finditer(code):
         args = arguments(code, m.end())
-        for arg in args[:2]:
-            if LITERAL_ARG.match(arg):
+        for i, arg in enumerate(args[:2]):
+            if LITERAL_ARG.search(arg) or (i == 0 and CHOICE_ARG.search(arg)):
                 found.append((line_of(code, m.start()), "event id %s posted as a number" % arg.strip()))
                 break
     for m in CONSTRUCT.finditer(code):
@@ -133,7 +135,7 @@ def check_text(text):
             args = arguments(code, m.end())
         else:
             args = code[m.end():matching(code, m.end(), "{", "}") - 1].split(",")
-        if len(args) >= 2 and LITERAL_ARG.match(args[1]):
+        if len(args) >= 2 and LITERAL_ARG.search(args[1]):
             found.append((line_of(code, m.start()), "event made with the id %s as a number" % args[1].strip()))
     for m in COMPARE.finditer(code):
         found.append((line_of(code, m.start()), "event id compared with or offset by %s" % (m.group(1) or m.group(2))))

@@ -323,11 +323,11 @@ enum GameEventID : std::int32_t {
     GameEvent_GiftBoxPressed = 358,
     // Share the result; from ShareUI
     GameEvent_SendResultShare = 359,
-    // Sharing the passed-a-friend picture succeeded
+    // Sharing the passed-a-friend picture succeeded; from hub
     GameEvent_FriendShareSucceeded = 360,
     // Sharing the passed-a-friend picture failed; from hub
     GameEvent_FriendShareFailed = 361,
-    // Sharing to the social space succeeded
+    // Sharing to the social space succeeded; from hub
     GameEvent_SpaceShareSucceeded = 362,
     // Sharing to the social space failed; from hub
     GameEvent_SpaceShareFailed = 363,
@@ -365,6 +365,10 @@ enum GameEventID : std::int32_t {
     GameEvent_PromotionGot = 379,
     // The payment promotion request failed; from CvPay
     GameEvent_PromotionFailed = 380,
+    // The try-recharge reply: the keep-life offer may be made; from hub
+    GameEvent_KeepLifeOfferAllowed = 383,
+    // The try-recharge reply: no keep-life offer; from hub
+    GameEvent_KeepLifeOfferRefused = 384,
     // Buying time for the timed round succeeded; from Vey, hub
     GameEvent_BuyTimeSuccess = 385,
     // Buying time for the timed round failed; data: int result; from Vey, hub
@@ -533,23 +537,23 @@ enum GameEventID : std::int32_t {
     GameEvent_LevelStepsBought = 646,
     // Buying moves answered or failed; from hub
     GameEvent_LevelStepBuyFailed = 647,
-    // Buying the activity coin succeeded
+    // Buying the activity coin succeeded; from hub
     GameEvent_ActivityCoinBought = 649,
-    // Buying the activity coin failed
+    // Buying the activity coin failed; from hub
     GameEvent_ActivityCoinBuyFailed = 650,
-    // The level activity is over
+    // The level activity is over; from hub
     GameEvent_ActivityEnded = 651,
     // A small map was unlocked; from PuzzleSystem
     GameEvent_SmallMapUnlocked = 652,
     // Unlocking a small map failed; data: int error; from PuzzleSystem
     GameEvent_SmallMapUnlockFailed = 653,
-    // Ask for the activity information
+    // Ask for the activity information; from hub
     GameEvent_ActivityInfoAsked = 654,
     // The activity information arrived; from hub
     GameEvent_ActivityInfoArrived = 656,
     // The activity information request failed; from hub
     GameEvent_ActivityInfoFailed = 657,
-    // The stage summary reply
+    // The stage summary reply; from hub
     GameEvent_StageSummaryArrived = 658,
     // The stage summary request failed; from hub
     GameEvent_StageSummaryFailed = 659,

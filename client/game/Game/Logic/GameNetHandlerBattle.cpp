@@ -271,7 +271,10 @@ std::uint32_t GameNetHandler::ReqTryRechargeReq(int battleId) {
 }
 
 void GameNetHandler::HandleTryRechargeSuccess(unsigned char* data, unsigned, unsigned) {
-    PostBattleEvent(reinterpret_cast<const PkgCS::CSTryRechargeInBattleRes*>(data)->result == 0 ? 383 : 384, nullptr);
+    PostBattleEvent(reinterpret_cast<const PkgCS::CSTryRechargeInBattleRes*>(data)->result == 0
+                        ? GameEvent_KeepLifeOfferAllowed
+                        : GameEvent_KeepLifeOfferRefused,
+                    nullptr);
 }
 
 std::uint32_t GameNetHandler::ReqBuyTimeInBattleReq(int battleId, int buyIndex, bool flag) {

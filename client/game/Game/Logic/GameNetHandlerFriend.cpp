@@ -289,7 +289,9 @@ std::uint32_t GameNetHandler::ReqShareFriendExceedMsg(const std::string& openId,
 
 // A refusal is an answer too: only result 0 means the share went out.
 void GameNetHandler::ShareFriendExceedSuccess(unsigned char* data, unsigned, unsigned) {
-    PostFrameworkEntityEvent(reinterpret_cast<const PkgCS::CSShareFriendExceedRes*>(data)->result == 0 ? 360 : 361);
+    PostFrameworkEntityEvent(reinterpret_cast<const PkgCS::CSShareFriendExceedRes*>(data)->result == 0
+                                 ? GameEvent_FriendShareSucceeded
+                                 : GameEvent_FriendShareFailed);
 }
 void GameNetHandler::ShareFriendExceedFailure(int, unsigned) { PostFrameworkEntityEvent(GameEvent_FriendShareFailed); }
 
@@ -302,7 +304,9 @@ std::uint32_t GameNetHandler::ReqShareToLumeoMsg(int type, const std::string& te
 }
 
 void GameNetHandler::ShareLumeoSuccess(unsigned char* data, unsigned, unsigned) {
-    PostFrameworkEntityEvent(reinterpret_cast<const PkgCS::CSShareShowoffToLumeoRes*>(data)->result == 0 ? 362 : 363);
+    PostFrameworkEntityEvent(reinterpret_cast<const PkgCS::CSShareShowoffToLumeoRes*>(data)->result == 0
+                                 ? GameEvent_SpaceShareSucceeded
+                                 : GameEvent_SpaceShareFailed);
 }
 
 void GameNetHandler::ShareLumeoFailure(int, unsigned) { PostFrameworkEntityEvent(GameEvent_SpaceShareFailed); }

@@ -530,7 +530,7 @@ void GameNetHandler::ReqStageSimpleInfoSuccess(unsigned char* data, unsigned, un
         ReqStageSimpleInfoFailure(Signed(reply->result), requestId);
         return;
     }
-    PostEntityEvent(reply->actId != 0 ? 654 : 658);
+    PostEntityEvent(reply->actId != 0 ? GameEvent_ActivityInfoAsked : GameEvent_StageSummaryArrived);
 }
 
 void GameNetHandler::ReqStageSimpleInfoFailure(int error, unsigned requestId) {
@@ -609,14 +609,16 @@ void GameNetHandler::BuyActivityTicketsSuccess(unsigned char* data, unsigned, un
     GameNetHandlerUtil::HideLoading(kCmdBuyTickets);
     if (mPlayer) mPlayer->GetPuzzleSystem().mTicketBuyStamp = 0;
     const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSActStageDiamondBuyTicketRes*>(data)->result);
-    PostEntityEvent(result == 0 ? 649 : (result == kResultTicketsFull ? 651 : 650));
+    PostEntityEvent(result == 0
+                        ? GameEvent_ActivityCoinBought
+                        : (result == kResultTicketsFull ? GameEvent_ActivityEnded : GameEvent_ActivityCoinBuyFailed));
 }
 
 void GameNetHandler::BuyActivityTicketsFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
     GameNetHandlerUtil::HideLoading(kCmdBuyTickets);
     if (mPlayer) mPlayer->GetPuzzleSystem().mTicketBuyStamp = 0;
-    PostEntityEvent(error == kResultTicketsFull ? 651 : 650);
+    PostEntityEvent(error == kResultTicketsFull ? GameEvent_ActivityEnded : GameEvent_ActivityCoinBuyFailed);
 }
 
 // ---- The stage's random item ----
