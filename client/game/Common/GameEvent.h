@@ -18,10 +18,9 @@ enum GameEventID : std::int32_t {
     GameEvent_LoadPredeterminedBoard = 45,
     // Developer archives: replay a recorded round; from DebugArchivesUI
     GameEvent_LoadReplay = 46,
-    // Item-unlock tutorial ended; data: int slot; from MainWindowAudio, MainWindowCompPrompts, PuzzleAccountsAudio and
-    // others
+    // Item-unlock tutorial ended; data: int slot; from MainWindowCompPrompts
     GameEvent_PropUnlocked = 108,
-    // Random-item unlock tutorial ended; from MainWindowAudio, MainWindowCompPrompts, PuzzleAccountsAudio and others
+    // Random-item unlock tutorial ended; from MainWindowCompPrompts
     GameEvent_RandomPropUnlocked = 109,
     // Play the scene's music (the holiday music on a holiday); from LoginUIComp
     GameEvent_PlayMusic = 122,
@@ -183,8 +182,7 @@ enum GameEventID : std::int32_t {
     GameEvent_MatchAgainTooOften = 217,
     // Match heartbeat: the match was closed; from hub
     GameEvent_MatchClosed = 218,
-    // Lobby page: the random item roll started; from MainWindowAudio, MainWindowRandomItem, PuzzleAccountsAudio and
-    // others
+    // Lobby page: the random item roll started; from MainWindowRandomItem, PuzzlePropRandomItem
     GameEvent_RandomItemRollStarted = 230,
     // The random item panel was closed; from MainWindowComp, MainWindowRandomItem
     GameEvent_RandomItemPanelClosed = 231,
@@ -268,11 +266,11 @@ enum GameEventID : std::int32_t {
     GameEvent_QuestCompleted = 291,
     // An activity task change was answered; from hub
     GameEvent_QuestDone = 292,
-    // Sound cue: start; from MainWindowAudio, PuzzleAccountsAudio, PuzzleDetail and others
+    // Sound cue: start; from PuzzleDetail, PuzzleProp
     GameEvent_StartSound = 293,
-    // Sound cue: give a heart; from MailBoxWnd, MainWindowAudio, PuzzleAccountsAudio and others
+    // Sound cue: give a heart; from MailBoxWnd, PuzzleSendHeart, SystemMailVisual
     GameEvent_GiveHeartSound = 294,
-    // Sound cue: give a heart to oneself; from MainWindowAudio, PuzzleAccountsAudio, PuzzleSendHeart and others
+    // Sound cue: give a heart to oneself; from PuzzleSendHeart, VeyGameSettingUI
     GameEvent_OwnHeartSound = 295,
     // Sound cue: send or confirm; from AchievementImplLBS, BackFlow, BuyShop and others
     GameEvent_UiConfirmSound = 296,
@@ -280,13 +278,13 @@ enum GameEventID : std::int32_t {
     GameEvent_UiCloseSound = 297,
     // Sound cue: a button; from CallBackWindow, CommonGiftBox, CommonHeart and others
     GameEvent_UiClickSound = 298,
-    // Sound cue: the settings' effect sample; from MainWindowAudio, PuzzleAccountsAudio, PuzzleWindowAudio and others
+    // Sound cue: the settings' effect sample; from VeyGameSettingUI
     GameEvent_EffectSampleSound = 299,
-    // Sound cue: the heart burst; from MainWindowAudio, MainWindowComp, PuzzleAccountsAudio and others
+    // Sound cue: the heart burst; from MainWindowComp, PuzzleWindowComp
     GameEvent_HeartBurstSound = 300,
-    // Sound cue: an item chosen; from MainWindowAudio, MainWindowComp, PuzzleAccountsAudio and others
+    // Sound cue: an item chosen; from MainWindowComp, PuzzleProp
     GameEvent_PropChosenSound = 301,
-    // Sound cue: an item taken back; from MainWindowAudio, MainWindowComp, PuzzleAccountsAudio and others
+    // Sound cue: an item taken back; from MainWindowComp, PuzzleProp
     GameEvent_PropTakenBackSound = 302,
     // The score count-up started; from AccountsComp, PuzzleAccount
     GameEvent_ScoreRollStart = 303,
@@ -296,30 +294,30 @@ enum GameEventID : std::int32_t {
     GameEvent_ResultPageShown = 305,
     // The level-up pop-up was shown; from LevelUp
     GameEvent_LevelUpShown = 306,
-    // The surpass pop-up was shown; from PosUpUIController, PuzzleAccountsAudio
+    // The surpass pop-up was shown; from PosUpUIController
     GameEvent_SurpassShown = 307,
     // The weekly medal pop-up was shown; from GetMedal
     GameEvent_MedalShown = 308,
-    // Sound cue: sound 11 (the client has no sender); from MainWindowAudio, PuzzleAccountsAudio, PuzzleWindowAudio
+    // Sound cue: sound 11 (the client has no sender)
     GameEvent_ShopSound = 309,
-    // Gold bought; from MainWindowAudio, PuzzleAccountsAudio, PuzzleWindowAudio and others
+    // Gold bought; from hub
     GameEvent_GoldBought = 310,
-    // Hearts bought; from MainWindowAudio, PuzzleAccountsAudio, PuzzleWindowAudio and others
+    // Hearts bought; from hub
     GameEvent_HeartsBought = 311,
-    // Sound cue: the share panel and the camera shutter; from AchievementSpecialShowPhoto, GetMedal, MainWindowAudio
-    // and others
+    // Sound cue: the share panel and the camera shutter; from AchievementSpecialShowPhoto, GetMedal,
+    // PVPScoreAccountsTips and others
     GameEvent_ShareShutterSound = 312,
-    // Sound cue: the stage result's success panel; from PuzzleAccount, PuzzleAccountsAudio
+    // Sound cue: the stage result's success panel; from PuzzleAccount
     GameEvent_SuccessPanelSound = 313,
-    // Sound cue: the stage result's failure panel; from PuzzleAccount, PuzzleAccountsAudio
+    // Sound cue: the stage result's failure panel; from PuzzleAccount
     GameEvent_FailurePanelSound = 314,
-    // Sound cue: a star on the stage result; from PuzzleAccount, PuzzleAccountsAudio
+    // Sound cue: a star on the stage result; from PuzzleAccount
     GameEvent_OneStarSound = 315,
-    // Sound cue: the second star on the stage result; from PuzzleAccountsAudio
+    // Sound cue: the second star on the stage result
     GameEvent_TwoStarsSound = 316,
-    // Sound cue: the third star on the stage result; from PuzzleAccountsAudio
+    // Sound cue: the third star on the stage result
     GameEvent_ThreeStarsSound = 317,
-    // A gift box was pressed; from MainWindowAudio, MessageBoxGiftBox, PuzzleWindowAudio
+    // A gift box was pressed; from MessageBoxGiftBox
     GameEvent_GiftBoxPressed = 358,
     // Share the result; from ShareUI
     GameEvent_SendResultShare = 359,
@@ -393,11 +391,11 @@ enum GameEventID : std::int32_t {
     GameEvent_MatchSearchEnded = 396,
     // A rival was found; from PVPScoreAccounts, hub
     GameEvent_MatchRivalFound = 397,
-    // A pet was summoned; from MainWindowAudio, PetSystem, PuzzleAccountsAudio and others
+    // A pet was summoned; from PetSystem
     GameEvent_PetSummoned = 398,
     // Summoning a pet failed; from PetSystem
     GameEvent_PetSummonFailed = 399,
-    // A batch of pets was summoned; from MainWindowAudio, PetSystem, PuzzleAccountsAudio and others
+    // A batch of pets was summoned; from PetSystem
     GameEvent_PetBatchSummoned = 400,
     // Summoning a batch of pets failed; from PetSystem
     GameEvent_PetBatchSummonFailed = 401,
@@ -419,15 +417,15 @@ enum GameEventID : std::int32_t {
     GameEvent_NewPetShown = 409,
     // The fruit information arrived; from FruitBulletSystem
     GameEvent_FruitInfo = 410,
-    // A fruit levelled up; from FruitBulletSystem, MainWindowAudio, PuzzleAccountsAudio and others
+    // A fruit levelled up; from FruitBulletSystem
     GameEvent_FruitLevelUp = 411,
     // A fruit's level-up failed; from FruitBulletSystem
     GameEvent_FruitLevelUpFailed = 412,
-    // A pet skill was learnt; from MainWindowAudio, PetSkillSystem, PuzzleAccountsAudio and others
+    // A pet skill was learnt; from PetSkillSystem
     GameEvent_PetSkillLearnt = 413,
     // Learning a pet skill failed; from PetSkillSystem
     GameEvent_PetSkillLearnFailed = 414,
-    // The pet skill result was shown; from MainWindowAudio, PetSkillWindowDetail, PuzzleAccountsAudio and others
+    // The pet skill result was shown; from PetSkillWindowDetail
     GameEvent_PetSkillResultShown = 415,
     // The pet skill grids changed; from PetSkillSystem
     GameEvent_PetSkillGridsChanged = 416,
@@ -459,7 +457,7 @@ enum GameEventID : std::int32_t {
     GameEvent_PetPagesShopOpening = 430,
     // Back from the shop to the pet pages; from AccountsComp, BuyShop
     GameEvent_BackToPets = 431,
-    // A pet synthesis succeeded; from MainWindowAudio, PetSystem, PuzzleAccountsAudio and others
+    // A pet synthesis succeeded; from PetSystem
     GameEvent_PetSynthesized = 432,
     // The synthesis absorb animation ended; from PetSynthesis
     GameEvent_SynthesisAnimEnded = 433,
@@ -501,7 +499,7 @@ enum GameEventID : std::int32_t {
     GameEvent_BoxReceived = 482,
     // The current activity box changed; from MainWindowComp, PuzzleWindowComp, hub
     GameEvent_GiftBoxesChanged = 493,
-    // Sound cue: a gift; from GiftController, MainWindowAudio, PuzzleAccountsAudio and others
+    // Sound cue: a gift; from GiftController
     GameEvent_GiftSound = 496,
     // A stage's friends' ranking arrived; values: stage id; from hub
     GameEvent_StageRanksArrived = 610,
@@ -509,13 +507,13 @@ enum GameEventID : std::int32_t {
     GameEvent_StageBestRanksArrived = 611,
     // The stages' best ranks request ended; from hub
     GameEvent_StageBestRanksEnded = 612,
-    // The map's pass animation, step 2; from PuzzleMonsterMap, PuzzleScrollMap, PuzzleWindowAudio
+    // The map's pass animation, step 2; from PuzzleMonsterMap, PuzzleScrollMap
     GameEvent_PassStep2 = 613,
-    // The map's pass animation, step 5; from PuzzleMonsterMap, PuzzleScrollMap, PuzzleWindowAudio
+    // The map's pass animation, step 5; from PuzzleMonsterMap, PuzzleScrollMap
     GameEvent_PassStep5 = 614,
-    // The map's clouds are gone; from PuzzleMonsterMap, PuzzleWindowAudio
+    // The map's clouds are gone; from PuzzleMonsterMap
     GameEvent_CloudsGone = 615,
-    // Sound cue: a map unlock; from PuzzleMapUnlock, PuzzleWindowAudio
+    // Sound cue: a map unlock; from PuzzleMapUnlock
     GameEvent_UnlockSound = 616,
     // Requested friends' details arrived; from hub
     GameEvent_FriendInfo = 617,
@@ -585,23 +583,23 @@ enum GameEventID : std::int32_t {
     GameEvent_DiamondBought = 749,
     // Buying score with diamonds failed; from hub
     GameEvent_DiamondBuyFailed = 750,
-    // Sound cue: the reward box button; from PuzzleCommonDown, PuzzleWindowAudio
+    // Sound cue: the reward box button; from PuzzleCommonDown
     GameEvent_BoxButtonSound = 751,
-    // Sound cue: a reward box opened; from PuzzleWindowAudio, StarRewardController, WeekGameWeeklyRewardUIController
+    // Sound cue: a reward box opened; from StarRewardController, WeekGameWeeklyRewardUIController
     GameEvent_BoxOpenedSound = 752,
     // The reward box result was closed; from StarRewardController
     GameEvent_BoxResultClosed = 753,
-    // The shop's single draw revealed; from MainWindowAudio, PuzzleWindowAudio, ShoppingMallLottery
+    // The shop's single draw revealed; from ShoppingMallLottery
     GameEvent_OneDrawReveal = 758,
-    // The shop's ten draws revealed; from MainWindowAudio, PuzzleWindowAudio, ShoppingMallLottery
+    // The shop's ten draws revealed; from ShoppingMallLottery
     GameEvent_TenDrawReveal = 759,
-    // Sound cue: a daily reward; from EveryDayAward, MainWindowAudio
+    // Sound cue: a daily reward; from EveryDayAward
     GameEvent_RewardSound = 760,
     // A stage's random item rolled; data: int item id; from hub
     GameEvent_StageRandomItemRolled = 765,
     // A stage's random item roll ended; from hub
     GameEvent_StageRandomItemEnded = 766,
-    // The pet shield level-up reply arrived; from MainWindowAudio, PetShieldSystem, PuzzleAccountsAudio and others
+    // The pet shield level-up reply arrived; from PetShieldSystem
     GameEvent_PetShieldUpgradeAnswered = 767,
     // The server announced the upgraded pet shield; from PetShieldSystem
     GameEvent_PetShieldUpgraded = 768,
@@ -641,7 +639,7 @@ enum GameEventID : std::int32_t {
     GameEvent_RewardTaken = 842,
     // Collecting the seven-day reward failed; data: int code; from hub
     GameEvent_RewardUsedUp = 843,
-    // Sound cue: a weekly box; from WeekGameAudio, WeekGameMainWindow
+    // Sound cue: a weekly box; from WeekGameMainWindow
     GameEvent_BoxSound = 858,
 };
 
