@@ -66,6 +66,10 @@ class GeneratorTest(unittest.TestCase):
             ("count 'n' joins at version 20", 'record A version 20\n  n i32 from 20\n  xs u32[<=4] by n\nend\n'),
             ("selector 'k' joins at version 9", 'union U\n  1 u32\nend\n'
                                                  'record A version 9\n  k i32 from 9\n  u U select k\nend\n'),
+            ('share one record', 'record R\nend\nunion U commandtable\n  1,2 R\nend\n'),
+            ('one name per selector', 'record R\nend\nunion U commandtable\n  1,2 R named A\nend\n'),
+            ('used twice', 'record CSR\nend\nrecord R\nend\nunion U commandtable\n  1 CSR\n  2 R\nend\n'),
+            ('names the ids of a command table', 'union U\n  1 u32 named A\nend\n'),
         ]
         for message, schema in cases:
             with self.subTest(message):
@@ -87,6 +91,17 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn('{2, "Later", false},', source)
         self.assertNotIn('case 2:', source)
 
+    def test_command_table_names_every_id(self):
+        code, errors, files = self.generate(
+            'record CSPingReq\nend\nrecord CSListNtf\nend\nalias CSBeat u64\n'
+            'union Body commandtable\n  1 CSBeat\n  7 CSPingReq\n  8,9 CSListNtf named FriendListNtf,NearListNtf\n'
+            '  10 u32\n  11 u32 named DuplicateNtf\n  12 CSLaterRes pending\nend\n')
+        self.assertEqual(0, code, errors)
+        header = files['G0Records.h']
+        for name, command in [('Beat', 1), ('PingReq', 7), ('FriendListNtf', 8), ('NearListNtf', 9),
+                              ('DuplicateNtf', 11), ('LaterRes', 12)]:
+            self.assertIn('constexpr std::uint32_t kCmd%s = %d;' % (name, command), header)
+        self.assertEqual(6, header.count('constexpr std::uint32_t kCmd'))  # the bare 10 has no name
 
     def test_count_held_by_a_nested_record(self):
         code, errors, files = self.generate(
