@@ -4,6 +4,7 @@
 import contextlib
 import io
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -11,6 +12,28 @@ import unittest
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import protogen  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+# A command id typed as a number where the client should name it (PkgCS::kCmdNAME): a local
+# constant, or a number handed to the hub's registration, request or loading calls.
+TYPED_COMMAND = re.compile(r'\bkCmd\w*\s*=\s*\d|\b(?:AddNotification|Send|SendWithFailSlot|SendCompressedReq|'
+                           r'ShowLoading|HideLoading)\(\s*\d')
+
+
+def typed_commands(folder):
+    """file:line of every command number typed by hand in the product sources under folder."""
+    found = []
+    for base, dirs, names in os.walk(folder):
+        dirs[:] = [d for d in dirs if d != 'tests']
+        for name in names:
+            if name.endswith(('.cpp', '.h')):
+                path = os.path.join(base, name)
+                with open(path, encoding='utf-8') as f:
+                    for number, line in enumerate(f, 1):
+                        if TYPED_COMMAND.search(line):
+                            found.append('%s:%d' % (os.path.relpath(path, folder), number))
+    return found
 
 
 class GeneratorTest(unittest.TestCase):
@@ -113,6 +136,31 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn('static_cast<std::size_t>(request.n)', source)
         samples = files['ProtocolSamples.h']
         self.assertIn('r.n = static_cast<std::int32_t>(10);', samples)
+
+
+class TypedCommandTest(unittest.TestCase):
+    def test_the_check_tells_names_from_numbers(self):
+        cases = [
+            ('constexpr unsigned kCmdMailList = 204;', True),
+            ('    AddNotification(253, &GameNetHandler::NotifyBaseInfo);', True),
+            ('    return Send(705, &req, sizeof req, nullptr, nullptr);', True),
+            ('    GameNetHandlerUtil::ShowLoading( 737);', True),
+            ('    return Send(PkgCS::kCmdSetAttrByKeywordReq, &req, sizeof req, nullptr, nullptr);', False),
+            ('    AddNotification(PkgCS::kCmdAttributeNtf, &GameNetHandler::NotifyBaseInfo);', False),
+            ('    platform->JqSendToKoWithPhoto(1, bytes, length);', False),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            os.mkdir(os.path.join(folder, 'tests'))
+            for i, (line, typed) in enumerate(cases):
+                with open(os.path.join(folder, 'F%d.cpp' % i), 'w', encoding='utf-8') as f:
+                    f.write(line + '\n')
+            with open(os.path.join(folder, 'tests', 'T.cpp'), 'w', encoding='utf-8') as f:
+                f.write(cases[0][0] + '\n')
+            found = typed_commands(folder)
+        self.assertEqual(sorted('F%d.cpp:1' % i for i, (_, typed) in enumerate(cases) if typed), sorted(found))
+
+    def test_the_client_names_every_command(self):
+        self.assertEqual([], typed_commands(os.path.join(ROOT, 'client', 'game')))
 
 
 if __name__ == '__main__':
