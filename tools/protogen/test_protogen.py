@@ -15,10 +15,12 @@ import protogen  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-# A command id typed as a number where the client should name it (PkgCS::kCmdNAME): a local
-# constant, or a number handed to the hub's registration, request or loading calls.
+# A command id typed as a number where the client or the fake server should name it
+# (PkgCS::kCmdNAME): a local constant, or a number handed to the hub's registration, request or
+# loading calls or to the fake server's replies and packages.
 TYPED_COMMAND = re.compile(r'\bkCmd\w*\s*=\s*\d|\b(?:AddNotification|Send|SendWithFailSlot|SendCompressedReq|'
-                           r'ShowLoading|HideLoading)\(\s*\d')
+                           r'ShowLoading|HideLoading|AddReply|SetReply|ClearReply|ReceivedOf|Push|Package)\(\s*\d|'
+                           r'\bAnswer\(\s*\w+,\s*\d')
 
 
 def typed_commands(folder):
@@ -147,6 +149,9 @@ class TypedCommandTest(unittest.TestCase):
             ('    GameNetHandlerUtil::ShowLoading( 737);', True),
             ('    return Send(PkgCS::kCmdSetAttrByKeywordReq, &req, sizeof req, nullptr, nullptr);', False),
             ('    AddNotification(PkgCS::kCmdAttributeNtf, &GameNetHandler::NotifyBaseInfo);', False),
+            ('    server.AddReply(1225, [data](Request request) {', True),
+            ('        return Steps{Answer(request, 1226, fill)};', True),
+            ('    return Package(PkgCS::kCmdKickOffNtf, 0, openId, fill);', False),
             ('    platform->JqSendToKoWithPhoto(1, bytes, length);', False),
         ]
         with tempfile.TemporaryDirectory() as folder:
@@ -159,8 +164,10 @@ class TypedCommandTest(unittest.TestCase):
             found = typed_commands(folder)
         self.assertEqual(sorted('F%d.cpp:1' % i for i, (_, typed) in enumerate(cases) if typed), sorted(found))
 
-    def test_the_client_names_every_command(self):
-        self.assertEqual([], typed_commands(os.path.join(ROOT, 'client', 'game')))
+    def test_the_client_and_the_fake_server_name_every_command(self):
+        for folder in (('client', 'game'), ('tools', 'fakeserver')):
+            with self.subTest(folder[-1]):
+                self.assertEqual([], typed_commands(os.path.join(ROOT, *folder)))
 
 
 if __name__ == '__main__':
