@@ -6,6 +6,7 @@
 
 #include "BuyShopImpl.h"
 #include "ControlLookup.h"
+#include "EnvelopeRecords.h"
 #include "Event/Event.h"
 #include "FruitBulletSystem.h"
 #include "Game.h"
@@ -770,28 +771,28 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
             if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(2);
             break;
         case 411:
-            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(727);
+            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdFruitLevelUpReq);
             if (auto* page = GetPage<PetOverviewImpl>(kPanelOverview)) page->ShowFruitUpgradeAni();
             break;
         case 412:
             FruitBulletLevelUpFail(ValueOf(event));
             break;
         case 413:
-            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(662);
+            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdLearnPetSkillReq);
             if (auto* page = GetPage<PetSkillWindowImpl>(kPanelSkill)) page->LearnPetSkillSuccess(ValueOf(event));
             break;
         case 414:
             LearnPetSkillFailure(ValueOf(event));
             break;
         case 416:
-            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(668);
+            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdPetSkillGridChangeReq);
             if (auto* page = GetPage<PetSkillWindowImpl>(kPanelSkill)) page->ExPetSkillListSuccess();
             break;
         case 417:
             ExPetSkillListFailure(ValueOf(event));
             break;
         case 418: {
-            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(675);
+            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdAssignPetSkillUpReq);
             const int* values = static_cast<const int*>(event->mData);
             if (auto* page = GetPage<PetSkillWindowImpl>(kPanelSkill)) {
                 page->UpgradePetSkillSuccess(values != nullptr ? values[0] : 0, values != nullptr ? values[1] : 0);
@@ -864,7 +865,7 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
             if (auto* page = GetPage<PetDetailInfoImpl>(kPanelDetail)) page->HidePetDetailInfo();
             break;
         case 767:
-            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(744);
+            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdShieldUpgradeReq);
             break;
         case 768:
             if (auto* overview = VisiblePage<PetOverviewImpl>(kPanelOverview)) {
@@ -874,7 +875,7 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
             }
             break;
         case 769:
-            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(744);
+            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdShieldUpgradeReq);
             if (auto* page = GetPage<PetOverviewImpl>(kPanelOverview)) page->SetButtonEnable(true);
             if (auto* page = GetPage<ShieldDetailInfoImpl>(kPanelShield)) page->SetButtonEnable(true);
             break;

@@ -13,6 +13,7 @@
 #include "ConfigCenter.h"
 #include "DecimalText.h"
 #include "Entity/EntityManager.h"
+#include "EnvelopeRecords.h"
 #include "Event/Event.h"
 #include "FruitBulletSystem.h"
 #include "GameNetHandlerPet.h"
@@ -39,15 +40,15 @@ namespace VeyGame {
 namespace {
 
 // Keys of the network-loading indicator, one per request.
-constexpr unsigned kKeySummon = 642;
-constexpr unsigned kKeyBatchSummon = 673;
+constexpr unsigned kKeySummon = PkgCS::kCmdPetSummonReq;
+constexpr unsigned kKeyBatchSummon = PkgCS::kCmdPetBatchSummonReq;
 constexpr unsigned kKeyEquip = 2;
-constexpr unsigned kKeySynthesis = 646;
-constexpr unsigned kKeyLearnSkill = 662;
-constexpr unsigned kKeyExchangeSkills = 668;
-constexpr unsigned kKeyUpgradeSkill = 675;
-constexpr unsigned kKeyFruitLevelUp = 727;
-constexpr unsigned kKeyShieldLevelUp = 744;
+constexpr unsigned kKeySynthesis = PkgCS::kCmdPetSynthesisReq;
+constexpr unsigned kKeyLearnSkill = PkgCS::kCmdLearnPetSkillReq;
+constexpr unsigned kKeyExchangeSkills = PkgCS::kCmdPetSkillGridChangeReq;
+constexpr unsigned kKeyUpgradeSkill = PkgCS::kCmdAssignPetSkillUpReq;
+constexpr unsigned kKeyFruitLevelUp = PkgCS::kCmdFruitLevelUpReq;
+constexpr unsigned kKeyShieldLevelUp = PkgCS::kCmdShieldUpgradeReq;
 constexpr const char* kWaitText = "wait for response";
 
 // Texts.

@@ -13,6 +13,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
+#include "EnvelopeRecords.h"
 #include "Game.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerFriend.h"
@@ -64,7 +65,6 @@ constexpr std::int32_t kTextNoGold = 100035;
 constexpr std::int32_t kTextFeedbackEmpty = 100044;
 constexpr std::int32_t kTextFeedbackSent = 100042;
 // The unlock request's waiting view.
-constexpr unsigned kCmdUnlockSmallMap = 701;
 // Game events posted: mail lists empty, the pet home, the heart burst.
 constexpr std::int32_t kEventMailEmpty = 153;
 constexpr std::int32_t kEventPetHome = 424;
@@ -411,7 +411,7 @@ bool PuzzleWindowComp::UnlockSmallMap() {
     const int missing = needed - collected;
     if (missing < 1 || missing <= player->GetDiamond()) {
         if (PopupGUI::self != nullptr)
-            PopupGUI::self->ShowNetworkLoadWithOutStop("wait for response", kCmdUnlockSmallMap, false);
+            PopupGUI::self->ShowNetworkLoadWithOutStop("wait for response", PkgCS::kCmdStageSmallMapUnlockReq, false);
         model.UnlockSmallmap();
         return true;
     }
