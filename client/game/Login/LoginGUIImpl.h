@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "LoginGUIDesign.h"
+#include "PanelType.h"
 
 class ZoGUIProgressBar;
 
@@ -18,7 +19,7 @@ class LoginGUIImpl : public LoginGUIDesign {
 public:
     static const ZoRTTI sRTTI;
     // Page type of the registry.
-    static constexpr std::int32_t kPanelType = 22;
+    static constexpr PanelType kPanelType = PanelType_Login;
     // Game event of a button click (the click sound), to the entity manager.
     static constexpr std::int32_t kEventClickSound = 298;
     // Shown when the guest button is pressed.

@@ -24,7 +24,7 @@ constexpr std::size_t kMaxNoticeTags = 12;
 constexpr std::size_t kMaxHeadKeys = 32;
 // The reward text is at most 255 bytes once filled.
 constexpr std::size_t kRewardTextRoom = 256;
-constexpr PanelType kPanelBroadcast = 34;
+constexpr PanelType kPanelBroadcast = PanelType_BoardCast;
 
 constexpr int kTextBoxFailed = 100013;
 constexpr int kTextRewardFirst = 100141;

@@ -25,7 +25,7 @@ namespace VeyGame {
 
 namespace {
 
-constexpr PanelType kPanelShop = 19;
+constexpr PanelType kPanelShop = PanelType_BuyShop;
 constexpr int kTextCheatReported = 100201;
 constexpr std::int32_t kFaceToFaceKind = 14;
 constexpr std::uint32_t kMaxSearchSeconds = 1000;

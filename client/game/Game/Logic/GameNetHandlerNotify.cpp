@@ -39,7 +39,7 @@ constexpr std::int32_t kEventFriendVip = 788;
 
 constexpr int kTextUpdateNeeded = 530009;
 constexpr int kTextVersionRefused = 530010;
-constexpr PanelType kPanelBuyShop = 19;
+constexpr PanelType kPanelBuyShop = PanelType_BuyShop;
 
 // The priority of a newly unlocked achievement (lower wins).
 int AchievementPriority(std::uint32_t index) {

@@ -39,8 +39,8 @@ constexpr std::int32_t kEventRankListEnd = 150;
 constexpr std::int32_t kEventRankPageEnd = 161;
 constexpr std::int32_t kEventDiamondChecked = 707;
 
-constexpr PanelType kPanelMailBox = 18;
-constexpr PanelType kPanelBroadcast = 34;
+constexpr PanelType kPanelMailBox = PanelType_MailBox;
+constexpr PanelType kPanelBroadcast = PanelType_BoardCast;
 
 constexpr std::int32_t kLoginWorld = 2;
 

@@ -35,17 +35,17 @@ namespace VeyGame {
 
 namespace {
 
-constexpr PanelType kPanelBuyShop = 19;
-constexpr PanelType kPanelMonsterMap = 46;
-constexpr PanelType kPanelPetHome = 47;
-constexpr PanelType kPanelSynthesis = 48;
-constexpr PanelType kPanelHandBook = 49;
-constexpr PanelType kPanelSummon = 50;
-constexpr PanelType kPanelOverview = 51;
-constexpr PanelType kPanelDetail = 52;
-constexpr PanelType kPanelSkill = 53;
-constexpr PanelType kPanelShield = 54;
-constexpr PanelType kPanelCommonHead = 160;
+constexpr PanelType kPanelBuyShop = PanelType_BuyShop;
+constexpr PanelType kPanelMonsterMap = PanelType_MonsterMap;
+constexpr PanelType kPanelPetHome = PanelType_PetHome;
+constexpr PanelType kPanelSynthesis = PanelType_PetSynthesis;
+constexpr PanelType kPanelHandBook = PanelType_PetSpeciesHandbook;
+constexpr PanelType kPanelSummon = PanelType_PetSummon;
+constexpr PanelType kPanelOverview = PanelType_PetOverview;
+constexpr PanelType kPanelDetail = PanelType_PetDetailInfo;
+constexpr PanelType kPanelSkill = PanelType_PetSkillWindow;
+constexpr PanelType kPanelShield = PanelType_ShieldDetailInfo;
+constexpr PanelType kPanelCommonHead = PanelType_PuzzleCommonHead;
 
 // The folder of the synthesis confirmation counters must fit this, ending included.
 constexpr std::size_t kLocalFolderSize = 512;
@@ -69,7 +69,7 @@ void StartTutorial(int action) {
     if (VeyTutorial::self != nullptr) VeyTutorial::self->StartAction(action);
 }
 
-// The page type of a window's page; 0 for the windows without one.
+// The page type of a window's page; none for the windows without one.
 PanelType PageOfWnd(WndType type) {
     switch (type) {
         case kWndPetHome:
@@ -87,7 +87,7 @@ PanelType PageOfWnd(WndType type) {
         case kWndShield:
             return kPanelShield;
         default:
-            return 0;
+            return PanelType_None;
     }
 }
 
@@ -135,7 +135,7 @@ PetHomeWindowComp::~PetHomeWindowComp() {
 }
 
 template <class Page>
-Page* PetHomeWindowComp::GetPage(std::int32_t type) {
+Page* PetHomeWindowComp::GetPage(PanelType type) {
     Page* page = FetchPage<Page>(type);
     if (page == nullptr) return nullptr;
     if constexpr (std::is_same_v<Page, MonsterMapImpl>) {
@@ -147,7 +147,7 @@ Page* PetHomeWindowComp::GetPage(std::int32_t type) {
 }
 
 template <class Page>
-Page* PetHomeWindowComp::VisiblePage(std::int32_t type) {
+Page* PetHomeWindowComp::VisiblePage(PanelType type) {
     Page* page = HeldPage<Page>(type);
     return page != nullptr && page->mVisible ? page : nullptr;
 }

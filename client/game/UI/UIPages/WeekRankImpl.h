@@ -19,7 +19,7 @@ struct LocalPlayerInfo;
 class WeekRankImpl : public WeekRankDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"WeekRankImpl", &WeekRankDesign::sRTTI};
-    static constexpr PanelType kPanelType = 27;
+    static constexpr PanelType kPanelType = PanelType_WeekRank;
     // Game event of the button sound the lobby's audio answers.
     static constexpr std::int32_t kEventButtonSound = 298;
     // Places that carry a medal.
