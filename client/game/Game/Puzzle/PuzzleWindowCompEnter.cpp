@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AboutUIImpl.h"
+#include "Amounts.h"
 #include "BuyShopImpl.h"
 #include "CommonGiftBoxImpl.h"
 #include "ConfigCenter.h"
@@ -409,7 +410,7 @@ bool PuzzleWindowComp::UnlockSmallMap() {
         if (model.GetStageData(StageIDStruct{0, stage.first}, record)) collected += static_cast<int>(record.stars);
     }
     const int missing = needed - collected;
-    if (missing < 1 || missing <= player->GetDiamond()) {
+    if (missing < 1 || CoversCost(player->GetDiamond(), missing)) {
         if (PopupGUI::self != nullptr)
             PopupGUI::self->ShowNetworkLoadWithOutStop("wait for response", kCmdUnlockSmallMap, false);
         model.UnlockSmallmap();
