@@ -357,6 +357,7 @@ void PuzzleWindowComp::StartPuzzleGame() {
         if (!PuzzleGameManager::AcceptsStageConfig(stage.activityId, stage.stageId, &error)) {
             ubxLog("PuzzleWindowComp: stage %d/%d not started, the rules refuse its configuration: %s",
                    stage.activityId, stage.stageId, error.c_str());
+            PuzzleGameManager::ReportUnplayedStage(std::max(stage.activityId, 0), stage.stageId, false);
             StageStartRefused();
             StageStartNotAccepted();
             return;
