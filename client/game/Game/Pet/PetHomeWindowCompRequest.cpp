@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Amounts.h"
 #include "BuyShopImpl.h"
 #include "ConfigCenter.h"
 #include "DecimalText.h"
@@ -251,7 +252,7 @@ bool PetHomeWindowComp::SummonPet(SummonPetType type) {
         }
         if (type >= 0 && type <= 2) {
             const std::int32_t price = pets->GetSummonPrice(type);
-            if (type != 0 && player->GetDiamond() < price) {
+            if (type != 0 && !CoversCost(player->GetDiamond(), price)) {
                 OpenShopForDiamonds(*this);
                 return fail();
             }
@@ -310,7 +311,7 @@ bool PetHomeWindowComp::LearnSkill() {
     if (player == nullptr) return false;
     PetSkillSystem* skills = player->GetPetSkillSystem();
     const bool free = skills->GetFreeSkillLearns() > 0 || player->GetPetSystem()->GetNewbieStage() == kNewbieStage2;
-    if (!free && player->GetDiamond() < skills->GetLearnPetSkillPrice()) {
+    if (!free && !CoversCost(player->GetDiamond(), skills->GetLearnPetSkillPrice())) {
         OpenShopForDiamonds(*this);
         if (PetSkillWindowImpl* page = HeldPage<PetSkillWindowImpl>(PanelType_PetSkillWindow))
             page->LearnPetSkillFailure(kCodeNoDiamonds);
@@ -324,7 +325,7 @@ bool PetHomeWindowComp::UpgradeSkill(int skillId) {
     Player* player = SignedIn();
     if (player == nullptr) return false;
     PetSkillSystem* skills = player->GetPetSkillSystem();
-    if (player->GetDiamond() < skills->mUpgradePrice) {
+    if (!CoversCost(player->GetDiamond(), skills->mUpgradePrice)) {
         OpenShopForDiamonds(*this);
         return false;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AboutUIImpl.h"
+#include "Amounts.h"
 #include "BuyShopImpl.h"
 #include "CommonGiftBoxImpl.h"
 #include "ConfigCenter.h"
@@ -356,6 +357,7 @@ void PuzzleWindowComp::StartPuzzleGame() {
         if (!PuzzleGameManager::AcceptsStageConfig(stage.activityId, stage.stageId, &error)) {
             ubxLog("PuzzleWindowComp: stage %d/%d not started, the rules refuse its configuration: %s",
                    stage.activityId, stage.stageId, error.c_str());
+            PuzzleGameManager::ReportUnplayedStage(std::max(stage.activityId, 0), stage.stageId, false);
             StageStartRefused();
             StageStartNotAccepted();
             return;
@@ -409,7 +411,7 @@ bool PuzzleWindowComp::UnlockSmallMap() {
         if (model.GetStageData(StageIDStruct{0, stage.first}, record)) collected += static_cast<int>(record.stars);
     }
     const int missing = needed - collected;
-    if (missing < 1 || missing <= player->GetDiamond()) {
+    if (missing < 1 || CoversCost(player->GetDiamond(), missing)) {
         if (PopupGUI::self != nullptr)
             PopupGUI::self->ShowNetworkLoadWithOutStop("wait for response", PkgCS::kCmdStageSmallMapUnlockReq, false);
         model.UnlockSmallmap();

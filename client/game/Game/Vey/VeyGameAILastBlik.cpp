@@ -47,7 +47,7 @@ bool IsMatch() {
     return player != nullptr && player->IsMatch();
 }
 
-int Diamonds() {
+std::int64_t Diamonds() {
     const Player* player = VeyRound::GetPlayer();
     return player != nullptr ? player->GetDiamond() : 0;
 }
