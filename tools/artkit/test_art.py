@@ -51,7 +51,7 @@ class Sheets(unittest.TestCase):
         run("spritegen/spritegen.py", os.path.join(cls.root, "Sprite", "Image"), "--effects",
             os.path.join(cls.root, "Effect"))
         for script in ("puzzlegen.py", "numbergen.py", "appicongen.py", "levelmodegen.py", "weekgen.py", "veygen.py",
-                       "themegen.py", "lobbyitemgen.py", "petmenugen.py"):
+                       "themegen.py", "lobbyitemgen.py", "petmenugen.py", "lobbygen.py"):
             run("spritegen/" + script, cls.root)
         for script, sub in (("imopenicons/imopenicons.py", "im"), ("paymentart/paymentart.py", "pay"),
                             ("noticeart/noticeart.py", "notice")):
@@ -117,9 +117,22 @@ class Sheets(unittest.TestCase):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 32),
-                              (("Game", "Sprite", "vey_sample.zoSprite"), 32)):
+                              (("Game", "Sprite", "vey_sample.zoSprite"), 32),
+                              (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
+                              (("UI", "Sprite", "Menu", "activity_bg.zoSprite"), 1)):
             with self.subTest(file=parts[-1]):
                 self.assertEqual(frames, frame_count(self.path(*parts)))
+
+    def test_backdrops_are_opaque_and_cover_the_design_screen(self):
+        for name, size in (("game_out_bg", (160, 240)), ("activity_bg", (320, 480))):
+            with self.subTest(backdrop=name):
+                sheet = pzd(self.path("UI", "Texture", "Menu", name + ".pzd"))
+                self.assertEqual(size, (sheet.get_width(), sheet.get_height()))
+                self.assertEqual(size[0] * size[1], sum(1 for y in range(size[1]) for x in range(size[0])
+                                                        if artkit.alpha_at(sheet, x, y) == 255))
+                with open(self.path("UI", "Sprite", "Menu", name + ".zoSprite"), encoding="utf-8") as f:
+                    scale = float(re.search(r"<LocalScale>([\d.]+),", f.read()).group(1))
+                self.assertEqual((640, 960), (round(size[0] * scale), round(size[1] * scale)))
 
     def test_a_special_piece_differs_from_its_plain_piece(self):
         sheet = pzd(self.path("Game", "Image", "puzzle_sample.pzd"))
