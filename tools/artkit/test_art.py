@@ -51,7 +51,8 @@ class Sheets(unittest.TestCase):
         run("spritegen/spritegen.py", os.path.join(cls.root, "Sprite", "Image"), "--effects",
             os.path.join(cls.root, "Effect"))
         for script in ("puzzlegen.py", "numbergen.py", "appicongen.py", "levelmodegen.py", "weekgen.py", "veygen.py",
-                       "themegen.py", "lobbyitemgen.py", "petmenugen.py", "lobbygen.py"):
+                       "themegen.py", "lobbyitemgen.py", "petmenugen.py", "lobbygen.py", "levelmapgen.py",
+                       "levelstartgen.py", "levelresultgen.py"):
             run("spritegen/" + script, cls.root)
         for script, sub in (("imopenicons/imopenicons.py", "im"), ("paymentart/paymentart.py", "pay"),
                             ("noticeart/noticeart.py", "notice")):
@@ -75,6 +76,9 @@ class Sheets(unittest.TestCase):
             (("UI", "Image", "Menu", "level_mode.pzd"), None, 32, [0]),
             (("UI", "Image", "Menu", "pet_menu.pzd"), (256, 64), 32, list(range(16))),
             (("UI", "Image", "Menu", "pet_skill.pzd"), (256, 96), 32, list(range(21)) + [22]),
+            (("UI", "Image", "Menu", "adventure_map.pzd"), (192, 32), 32, list(range(6))),
+            (("UI", "Image", "Menu", "level_start.pzd"), (128, 32), 32, list(range(4))),
+            (("UI", "Image", "Menu", "adventure_special.pzd"), (288, 96), 32, list(range(26))),
         ]
         for parts, size, cell, cells in cases:
             with self.subTest(file=parts[-1]):
@@ -123,6 +127,10 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
                               (("UI", "Sprite", "Menu", "PET01.zoSprite"), 49),
                               (("UI", "Sprite", "Menu", "PetSkillArt.zoSprite"), 30),
+                              (("UI", "Sprite", "Menu", "adventure_map.zoSprite"), 4),
+                              (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
+                              (("UI", "Sprite", "Menu", "LevelStart.zoSprite"), 4),
+                              (("UI", "Sprite", "Menu", "adventure_special.zoSprite"), 26),
                               (("UI", "Sprite", "Menu", "activity_bg.zoSprite"), 1)):
             with self.subTest(file=parts[-1]):
                 self.assertEqual(frames, frame_count(self.path(*parts)))
