@@ -52,7 +52,7 @@ class Sheets(unittest.TestCase):
             os.path.join(cls.root, "Effect"))
         for script in ("puzzlegen.py", "numbergen.py", "appicongen.py", "levelmodegen.py", "weekgen.py", "veygen.py",
                        "themegen.py", "lobbyitemgen.py", "petmenugen.py", "lobbygen.py", "levelmapgen.py",
-                       "levelstartgen.py", "levelresultgen.py"):
+                       "levelstartgen.py", "levelresultgen.py", "medalgen.py", "specialshowgen.py", "profilegen.py"):
             run("spritegen/" + script, cls.root)
         for script, sub in (("imopenicons/imopenicons.py", "im"), ("paymentart/paymentart.py", "pay"),
                             ("noticeart/noticeart.py", "notice")):
@@ -79,6 +79,10 @@ class Sheets(unittest.TestCase):
             (("UI", "Image", "Menu", "adventure_map.pzd"), (192, 32), 32, list(range(6))),
             (("UI", "Image", "Menu", "level_start.pzd"), (128, 32), 32, list(range(4))),
             (("UI", "Image", "Menu", "adventure_special.pzd"), (288, 96), 32, list(range(26))),
+            (("UI", "Image", "Menu", "medal_show.pzd"), (256, 64), 32, list(range(13))),
+            (("UI", "Image", "Menu", "special_show.pzd"), (576, 192), 32, list(range(91))),
+            (("UI", "Texture", "Special", "special_big_3.pzd"), (64, 64), 64, [0]),
+            (("UI", "Image", "Menu", "profile_medal.pzd"), (384, 384), 32, list(range(135))),
         ]
         for parts, size, cell, cells in cases:
             with self.subTest(file=parts[-1]):
@@ -131,6 +135,9 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
                               (("UI", "Sprite", "Menu", "LevelStart.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_special.zoSprite"), 26),
+                              (("UI", "Sprite", "Menu", "MedalShow.zoSprite"), 16),
+                              (("UI", "Sprite", "Menu", "SpecialShow.zoSprite"), 108),
+                              (("UI", "Sprite", "Menu", "ProfileMedal.zoSprite"), 135),
                               (("UI", "Sprite", "Menu", "activity_bg.zoSprite"), 1)):
             with self.subTest(file=parts[-1]):
                 self.assertEqual(frames, frame_count(self.path(*parts)))
