@@ -73,7 +73,7 @@ class Sheets(unittest.TestCase):
             (("Sprite", "Image", "gems_day.pzd"), (64, 64), 32, [0, 1, 2, 3]),
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
             (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
-            (("UI", "Image", "Menu", "level_mode.pzd"), None, 32, [0]),
+            (("UI", "Image", "Menu", "level_mode.pzd"), (256, 160), 32, list(range(40))),
             (("UI", "Image", "Menu", "pet_menu.pzd"), (256, 64), 32, list(range(16))),
             (("UI", "Image", "Menu", "pet_skill.pzd"), (256, 96), 32, list(range(21)) + [22]),
             (("UI", "Image", "Menu", "adventure_map.pzd"), (192, 32), 32, list(range(6))),
