@@ -173,7 +173,7 @@ class Sheets(unittest.TestCase):
         self.assertEqual(8, len(outlines), "every kind has its own shape")
 
     def test_pictures_written_as_png(self):
-        for parts, size in ((("Icon", "VeyGame_APP_140.png"), (140, 140)), (("Icon", "VeyGameWebIcon.png"), None),
+        for parts, size in ((("Icon", "VeyGame_APP_140.png"), (140, 140)), (("Icon", "VeyGameWebIcon.png"), (64, 64)),
                             (("im", "success.png"), (40, 40)), (("pay", "vendpay_iconsuc.png"), (60, 60)),
                             (("notice", "BlueAlertImages", "btn_normal.png"), (32, 44))):
             with self.subTest(file=parts[-1]):
