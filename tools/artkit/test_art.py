@@ -52,7 +52,8 @@ class Sheets(unittest.TestCase):
             os.path.join(cls.root, "Effect"))
         for script in ("puzzlegen.py", "numbergen.py", "appicongen.py", "levelmodegen.py", "weekgen.py", "veygen.py",
                        "themegen.py", "lobbyitemgen.py", "petmenugen.py", "lobbygen.py", "levelmapgen.py",
-                       "levelstartgen.py", "levelresultgen.py", "medalgen.py", "specialshowgen.py", "profilegen.py"):
+                       "levelstartgen.py", "levelresultgen.py", "medalgen.py", "specialshowgen.py", "profilegen.py",
+                       "battlegen.py"):
             run("spritegen/" + script, cls.root)
         for script, sub in (("imopenicons/imopenicons.py", "im"), ("paymentart/paymentart.py", "pay"),
                             ("noticeart/noticeart.py", "notice")):
@@ -83,6 +84,8 @@ class Sheets(unittest.TestCase):
             (("UI", "Image", "Menu", "special_show.pzd"), (576, 192), 32, list(range(91))),
             (("UI", "Texture", "Special", "special_big_3.pzd"), (64, 64), 64, [0]),
             (("UI", "Image", "Menu", "profile_medal.pzd"), (384, 384), 32, list(range(135))),
+            (("Game", "Image", "battle_sample.pzd"), (256, 128), 32, list(range(32))),
+            (("Game", "Image", "puzzle_backdrop.pzd"), (96, 48), 16, list(range(18))),
         ]
         for parts, size, cell, cells in cases:
             with self.subTest(file=parts[-1]):
@@ -138,6 +141,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "MedalShow.zoSprite"), 16),
                               (("UI", "Sprite", "Menu", "SpecialShow.zoSprite"), 108),
                               (("UI", "Sprite", "Menu", "ProfileMedal.zoSprite"), 135),
+                              (("Game", "Sprite", "battle_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "activity_bg.zoSprite"), 1)):
             with self.subTest(file=parts[-1]):
                 self.assertEqual(frames, frame_count(self.path(*parts)))
