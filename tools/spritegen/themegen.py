@@ -34,13 +34,14 @@ IMAGES += [("star", 416, 160, 48, 48), ("star_dim", 464, 160, 48, 48)]
 # The pages' small icons, in frame order from ICON_FIRST: a friend's heart button in its states (one to
 # send, one cooling down, the player's own row with hearts taken or refused, none to send), the list
 # arrows, the pause button, the loading ring, a super-mode light off and on, the "free" tag, the pet
-# skills' badges by the skill's picture number (SKILL_ICONS) and the random item's die.
+# skills' badges by the skill's picture number (SKILL_ICONS), the random item's die and the "new"
+# dot of an unread row.
 ICON = 40
 ICON_FIRST = len(IMAGES)
 ICONS = ["heart_send", "heart_wait", "heart_on", "heart_off", "heart_none", "arrow_up", "arrow_down", "pause",
          "loading", "light_off", "light_on", "free"]
 ICONS += [f"skill{n}" for n in range(10)]
-ICONS += ["dice"]
+ICONS += ["dice", "new"]
 IMAGES += [(name, (k % 12) * ICON, 256 + (k // 12) * ICON, ICON, ICON) for k, name in enumerate(ICONS)]
 # The pet skills' badges: a sign on a hexagon of the skill's colour, by the skill's picture number.
 SKILL_ICONS = [("bomb", (210, 70, 60)), ("clock", (60, 130, 220)), ("plus", (60, 170, 90)), ("swap", (150, 90, 210)),
@@ -167,6 +168,10 @@ def draw_icon(ctx, name, x, y, w, h):
         artkit.text(ctx, "FREE", cx, cy, r * 0.62, (255, 255, 255))
     elif name.startswith("skill"):
         draw_skill(ctx, int(name[5:]), cx, cy, r)
+    elif name == "new":
+        artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, r * 0.6), (230, 50, 60), cx, cy, r * 0.6)
+        artkit.disc(ctx, cx, cy, r * 0.6)
+        artkit.stroke_path(ctx, (255, 255, 255), max(1.5, r * 0.12))
     elif name == "dice":
         artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.8, cy - r * 0.8, r * 1.6, r * 1.6, r * 0.3),
                       (250, 250, 245), cx, cy, r, gloss=False)
