@@ -129,7 +129,7 @@ class Sheets(unittest.TestCase):
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
-                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 33),
+                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 54),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
                               (("UI", "Sprite", "Menu", "PET01.zoSprite"), 49),

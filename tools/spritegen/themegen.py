@@ -3,13 +3,14 @@
 picture, the star ratings and the pages' small icons.
 
 Writes under the resources folder:
-- UI/Image/Menu/theme_art.pzd: a 512 x 336 sheet: the title (512 x 160) at the top; below it the
+- UI/Image/Menu/theme_art.pzd: a 512 x 416 sheet: the title (512 x 160) at the top; below it the
   face (96 x 96), the ratings of one to five stars (160 x 32 each), a lit and a dim star (48 x 48);
-  below those two rows of 40 x 40 icons (ICONS).
+  below those four rows of 40 x 40 icons (ICONS, then GOALS).
 - UI/Image/Menu/ThemeArt.xml: the image file of that sheet, one image per picture (IMAGES).
 - UI/Sprite/Menu/ThemeArt.zoSprite: one frame per image, drawn at one design unit a pixel from its
   top-left corner: 0 the title, 1 the face, 2 to 6 one to five stars, 7 a lit star, 8 a dim star,
-  then the icons from frame ICON_FIRST in the order of ICONS.
+  then the icons from frame ICON_FIRST in the order of ICONS, then the stage goals' icons from frame
+  GOAL_FIRST in the order of GOALS.
 """
 
 import argparse
@@ -21,7 +22,7 @@ import cairo
 from puzzlegen import frame_file, write_text
 from spritegen import artkit, write_pzd
 
-WIDTH, HEIGHT = 512, 336
+WIDTH, HEIGHT = 512, 416
 IMAGE_GUID = 1048
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -42,7 +43,16 @@ ICONS = ["heart_send", "heart_wait", "heart_on", "heart_off", "heart_none", "arr
          "loading", "light_off", "light_on", "free"]
 ICONS += [f"skill{n}" for n in range(10)]
 ICONS += ["dice", "new"]
-IMAGES += [(name, (k % 12) * ICON, 256 + (k // 12) * ICON, ICON, ICON) for k, name in enumerate(ICONS)]
+# The stage goals' icons, by the level page's goal picture number: the jelly, the box, balloons, a
+# spare, candies, the mushroom, the bomb, the six animals, the wave, the hurricane, the gas, the
+# blueberry, the bear under the ice, the fur ball, the soda bottle and the candy paper.
+GOALS = ["goal_jelly", "goal_box", "goal_balloon", "goal_spare", "goal_candy", "goal_mushroom", "goal_bomb"]
+GOALS += [f"goal_animal{n}" for n in range(6)]
+GOALS += ["goal_wave", "goal_hurricane", "goal_gas", "goal_blueberry", "goal_bear", "goal_furball", "goal_soda",
+          "goal_paper"]
+GOAL_FIRST = ICON_FIRST + len(ICONS)
+IMAGES += [(name, (k % 12) * ICON, 256 + (k // 12) * ICON, ICON, ICON) for k, name in enumerate(ICONS + GOALS)]
+ANIMAL_COLOURS = [(240, 170, 60), (230, 110, 60), (160, 110, 70), (240, 240, 245), (170, 170, 180), (250, 200, 80)]
 # The pet skills' badges: a sign on a hexagon of the skill's colour, by the skill's picture number.
 SKILL_ICONS = [("bomb", (210, 70, 60)), ("clock", (60, 130, 220)), ("plus", (60, 170, 90)), ("swap", (150, 90, 210)),
                ("wand", (220, 80, 160)), ("hammer", (200, 120, 50)), ("star", (230, 170, 30)),
@@ -120,6 +130,129 @@ def draw_skill(ctx, n, cx, cy, r):
         artkit.tool_sign(ctx, cx, cy, r * 0.85, sign)
 
 
+def draw_goal(ctx, name, cx, cy, r):
+    white = (255, 255, 255)
+    if name == "goal_jelly":
+        artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.8, cy - r * 0.8, r * 1.6, r * 1.6, r * 0.35),
+                      (120, 200, 250), cx, cy, r)
+    elif name == "goal_box":
+        artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.8, cy - r * 0.8, r * 1.6, r * 1.6, r * 0.1),
+                      (190, 130, 70), cx, cy, r, gloss=False)
+        ctx.move_to(cx - r * 0.8, cy - r * 0.8)
+        ctx.line_to(cx + r * 0.8, cy + r * 0.8)
+        ctx.move_to(cx + r * 0.8, cy - r * 0.8)
+        ctx.line_to(cx - r * 0.8, cy + r * 0.8)
+        artkit.stroke_path(ctx, (120, 80, 40), max(1.5, r * 0.14))
+    elif name == "goal_balloon":
+        ctx.move_to(cx, cy + r * 0.45)
+        ctx.curve_to(cx - r * 0.2, cy + r * 0.7, cx + r * 0.2, cy + r * 0.8, cx, cy + r)
+        artkit.stroke_path(ctx, (120, 120, 130), max(1.0, r * 0.07))
+        ctx.save()
+        ctx.translate(cx, cy - r * 0.2)
+        ctx.scale(r * 0.6, r * 0.72)
+        artkit.disc(ctx, 0, 0, 1)
+        ctx.restore()
+        shape = ctx.copy_path()
+        artkit.shaded(ctx, lambda c: c.append_path(shape), (240, 80, 110), cx, cy - r * 0.2, r * 0.7)
+    elif name == "goal_spare":
+        artkit.gold_star(ctx, cx, cy, r)
+    elif name == "goal_candy":
+        for side in (-1, 1):
+            artkit.polygon(ctx, cx + side * r * 0.68, cy, r * 0.36, 3, 0 if side > 0 else math.pi)
+            artkit.rgb(ctx, (250, 150, 190))
+            ctx.fill()
+        artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, r * 0.5), (240, 90, 150), cx, cy, r * 0.5)
+    elif name == "goal_mushroom":
+        artkit.rounded_rect(ctx, cx - r * 0.25, cy, r * 0.5, r * 0.8, r * 0.15)
+        artkit.rgb(ctx, (250, 240, 220))
+        ctx.fill()
+        ctx.arc(cx, cy + r * 0.1, r * 0.85, math.pi, 2 * math.pi)
+        ctx.close_path()
+        cap = ctx.copy_path()
+        artkit.shaded(ctx, lambda c: c.append_path(cap), (220, 60, 60), cx, cy - r * 0.3, r * 0.8, gloss=False)
+        for dx, dy in ((-0.4, -0.2), (0.1, -0.5), (0.45, -0.15)):
+            artkit.disc(ctx, cx + r * dx, cy + r * dy, r * 0.12)
+            artkit.rgb(ctx, white)
+            ctx.fill()
+    elif name == "goal_bomb":
+        artkit.shaded(ctx, lambda c: artkit.disc(c, cx - r * 0.05, cy + r * 0.1, r * 0.75), (50, 50, 60), cx, cy, r * 0.8)
+        ctx.move_to(cx + r * 0.4, cy - r * 0.45)
+        ctx.curve_to(cx + r * 0.55, cy - r * 0.75, cx + r * 0.75, cy - r * 0.7, cx + r * 0.85, cy - r * 0.9)
+        artkit.stroke_path(ctx, (250, 140, 40), max(1.5, r * 0.12))
+    elif name.startswith("goal_animal"):
+        colour = ANIMAL_COLOURS[int(name[-1])]
+        for side in (-1, 1):
+            artkit.shaded(ctx, lambda c, s=side: artkit.disc(c, cx + s * r * 0.55, cy - r * 0.55, r * 0.3),
+                          artkit.darker(colour, 0.1), cx + side * r * 0.55, cy - r * 0.55, r * 0.3, gloss=False)
+        artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy + r * 0.05, r * 0.75), colour, cx, cy, r * 0.8)
+        for side in (-1, 1):
+            artkit.disc(ctx, cx + side * r * 0.28, cy - r * 0.05, r * 0.1)
+            artkit.rgb(ctx, (40, 30, 30))
+            ctx.fill()
+        artkit.disc(ctx, cx, cy + r * 0.22, r * 0.12)
+        artkit.rgb(ctx, (60, 40, 40))
+        ctx.fill()
+    elif name == "goal_wave":
+        for k in range(3):
+            y = cy - r * 0.5 + k * r * 0.5
+            ctx.move_to(cx - r * 0.85, y)
+            ctx.curve_to(cx - r * 0.4, y - r * 0.35, cx, y + r * 0.35, cx + r * 0.85, y)
+        artkit.stroke_path(ctx, (60, 140, 230), max(2.0, r * 0.2))
+    elif name == "goal_hurricane":
+        ctx.move_to(cx, cy)
+        for k in range(1, 50):
+            a = k / 49 * 4 * math.pi
+            ctx.line_to(cx + a / (4 * math.pi) * r * 0.9 * math.cos(a), cy + a / (4 * math.pi) * r * 0.9 * math.sin(a))
+        artkit.stroke_path(ctx, (120, 150, 200), max(2.0, r * 0.16))
+    elif name == "goal_gas":
+        for dx, dy, k in ((-0.35, 0.15, 0.45), (0.1, -0.2, 0.55), (0.45, 0.2, 0.4)):
+            artkit.disc(ctx, cx + r * dx, cy + r * dy, r * k)
+        artkit.rgb(ctx, (150, 200, 110), 0.9)
+        ctx.fill()
+    elif name == "goal_blueberry":
+        for dx, dy in ((-0.35, 0.25), (0.35, 0.25), (0, -0.3)):
+            artkit.shaded(ctx, lambda c, x=dx, y=dy: artkit.disc(c, cx + r * x, cy + r * y, r * 0.42), (70, 80, 190),
+                          cx + r * dx, cy + r * dy, r * 0.42)
+    elif name == "goal_bear":
+        artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8, r * 0.25),
+                      (200, 230, 250), cx, cy, r, gloss=False)
+        for side in (-1, 1):
+            artkit.disc(ctx, cx + side * r * 0.4, cy - r * 0.4, r * 0.2)
+        artkit.disc(ctx, cx, cy + r * 0.05, r * 0.5)
+        artkit.rgb(ctx, (150, 100, 60))
+        ctx.fill()
+        for side in (-1, 1):
+            artkit.disc(ctx, cx + side * r * 0.18, cy - r * 0.05, r * 0.07)
+            artkit.rgb(ctx, (30, 20, 20))
+            ctx.fill()
+    elif name == "goal_furball":
+        for k in range(16):
+            a = 2 * math.pi * k / 16
+            ctx.move_to(cx + r * 0.5 * math.cos(a), cy + r * 0.5 * math.sin(a))
+            ctx.line_to(cx + r * 0.9 * math.cos(a), cy + r * 0.9 * math.sin(a))
+        artkit.stroke_path(ctx, (230, 150, 200), max(1.2, r * 0.1))
+        artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, r * 0.6), (230, 150, 200), cx, cy, r * 0.6)
+    elif name == "goal_soda":
+        def bottle(c):
+            c.move_to(cx - r * 0.15, cy - r * 0.9)
+            c.line_to(cx + r * 0.15, cy - r * 0.9)
+            c.line_to(cx + r * 0.15, cy - r * 0.45)
+            c.curve_to(cx + r * 0.5, cy - r * 0.3, cx + r * 0.5, cy - r * 0.2, cx + r * 0.5, cy)
+            c.line_to(cx + r * 0.5, cy + r * 0.9)
+            c.line_to(cx - r * 0.5, cy + r * 0.9)
+            c.line_to(cx - r * 0.5, cy)
+            c.curve_to(cx - r * 0.5, cy - r * 0.2, cx - r * 0.5, cy - r * 0.3, cx - r * 0.15, cy - r * 0.45)
+            c.close_path()
+        artkit.shaded(ctx, bottle, (90, 200, 170), cx, cy, r)
+    elif name == "goal_paper":
+        artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.55, cy - r * 0.35, r * 1.1, r * 0.7, r * 0.1),
+                      (250, 220, 90), cx, cy, r * 0.7, gloss=False)
+        for side in (-1, 1):
+            artkit.polygon(ctx, cx + side * r * 0.75, cy, r * 0.3, 3, 0 if side > 0 else math.pi)
+            artkit.rgb(ctx, (240, 190, 60))
+            ctx.fill()
+
+
 def draw_icon(ctx, name, x, y, w, h):
     cx, cy, r = x + w / 2, y + h / 2, w / 2 - 2
     grey = (150, 150, 160)
@@ -168,6 +301,8 @@ def draw_icon(ctx, name, x, y, w, h):
         artkit.text(ctx, "FREE", cx, cy, r * 0.62, (255, 255, 255))
     elif name.startswith("skill"):
         draw_skill(ctx, int(name[5:]), cx, cy, r)
+    elif name.startswith("goal_"):
+        draw_goal(ctx, name, cx, cy, r)
     elif name == "new":
         artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, r * 0.6), (230, 50, 60), cx, cy, r * 0.6)
         artkit.disc(ctx, cx, cy, r * 0.6)
