@@ -15,6 +15,7 @@
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
 #include "ZoGUILanguage.h"
+#include "ZoGUILayoutCache.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIMultiEditBox.h"
 #include "ZoGUIPanel.h"
@@ -154,6 +155,7 @@ void ZoGUILib::ShutDown() {
     ZoGUILanguage::ShutDown();
     sTemplatesPending = false;
     DelTempList();
+    ZoGUILayoutCache::Clear();
     ZoGUIDesktop::ShutDown();
     ZoGUITouchProc::ShutDown();
     ZoGUIImeManager::ShutDown();

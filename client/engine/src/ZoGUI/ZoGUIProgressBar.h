@@ -26,6 +26,7 @@ public:
     bool LoadBinProperty(ZoStream* stream) override;
     void SaveBinProperty(ZoStream* stream) override;
     void CloningProperty(ZoGUIControl* control) override;
+    void CopyLayoutProperty(ZoGUIControl& layout) override;
     // Ignores the elapsed time: one step per call.
     void UpdateSelf(float seconds) override;
     void RenderBack() override;
