@@ -12,6 +12,12 @@ namespace {
 bool ReadTagged(ZoStream* stream, uint32_t& bits, unsigned width) {
     // The tag and the value in one read (the reader knows its width and does not check the tag):
     // resources hold hundreds of thousands of these, and each read is a call through the stream.
+    if (const uint8_t* lent = stream->Borrow(1 + width)) {
+        for (unsigned i = 0; i < width; ++i) {
+            bits = (bits & ~(0xFFu << (8 * i))) | (static_cast<uint32_t>(lent[1 + i]) << (8 * i));
+        }
+        return true;
+    }
     uint8_t bytes[5];
     const unsigned long got = stream->Read(bytes, 1 + width);
     if (got == 0) {
@@ -66,14 +72,21 @@ float BitsFloat(uint32_t bits) {
 // ---- strings ----
 
 bool ZoBinHelper::ReadString(ZoStream* stream, std::string& text) {
-    uint8_t len[4] = {0, 0, 0, 0};
-    const unsigned long got = stream->Read(len, 4);
+    uint8_t read[4] = {0, 0, 0, 0};
+    const uint8_t* len = stream->Borrow(4);
+    const unsigned long got = len != nullptr ? 4 : stream->Read(read, 4);
+    if (len == nullptr) len = read;
     text.clear();
     if (got != 4) {
         return false;
     }
     uint32_t remaining = static_cast<uint32_t>(len[0]) | static_cast<uint32_t>(len[1]) << 8 |
                          static_cast<uint32_t>(len[2]) << 16 | static_cast<uint32_t>(len[3]) << 24;
+    // Bytes held in memory are taken whole.
+    if (const uint8_t* bytes = stream->Borrow(remaining)) {
+        text.assign(reinterpret_cast<const char*>(bytes), remaining);
+        return true;
+    }
     // Chunked so that a length field larger than the data costs no more than the data itself.
     char chunk[1024];
     while (remaining > 0) {
