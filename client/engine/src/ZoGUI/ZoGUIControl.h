@@ -122,12 +122,6 @@ public:
     virtual void SaveBinProperty(ZoStream* stream);
     virtual bool LoadBinChildren(ZoStream* stream);
     virtual void SaveBinChildren(ZoStream* stream);
-    // What LoadBinProperty and LoadBinChildren make of a layout's bytes, made from a tree that was
-    // read from those bytes once (layout, never shown): the same classes, properties, ids and
-    // template links, with this control's load events run as a read runs them. False when a
-    // class cannot be made.
-    virtual void CopyLayoutProperty(ZoGUIControl& layout);
-    bool CopyLayoutChildren(ZoGUIControl& layout);
 
     // ---- Layout ----
     virtual void PerformLayout();

@@ -441,45 +441,6 @@ bool ZoGUIControl::LoadBinChildList(ZoStream* stream, int depth) {
     return ok;
 }
 
-void ZoGUIControl::CopyLayoutProperty(ZoGUIControl& layout) {
-    // A linked control is the template again, as the reader makes it; its own values follow.
-    if (layout.mTemplateLink) {
-        if (ZoGUIControl* source = GetTemplate(layout.mTemplateLinkCtrl)) {
-            CloneFrom(source);
-        }
-    } else {
-        mTemplate = layout.mTemplate;
-    }
-    CloningProperty(&layout);
-    mID = layout.mID;
-    if (mTemplateLink) {
-        SetTemplateLink(true);
-    }
-    Recalc();
-}
-
-bool ZoGUIControl::CopyLayoutChildren(ZoGUIControl& layout) {
-    ZoGUIEventArgs args(this, 0, 0);
-    OnLoadProperty(args);
-    bool ok = true;
-    if (!mTemplateLink && !mAutoChildren) {
-        for (ZoGUIControl* source : layout.mChildren) {
-            ZoGUIControl* child = NewControl(ChildElementName(source).c_str());
-            if (!child) {
-                ok = false;
-                break;
-            }
-            child->CopyLayoutProperty(*source);
-            AddChild(child, true);
-            ok = child->CopyLayoutChildren(*source) && ok;
-        }
-    }
-    OnLoadChildren(args);
-    UpdateInvalid();
-    mInvalid = false;
-    return ok;
-}
-
 void ZoGUIControl::SaveBinChildren(ZoStream* stream) {
     if (mTemplateLink || mAutoChildren) {
         return;

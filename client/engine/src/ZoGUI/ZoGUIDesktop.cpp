@@ -55,10 +55,9 @@ ZoGUIWindow* ZoGUIDesktop::AddWindowFromFile(const std::string& path, WindowFact
     if (ZoConfig::mBinaryLoad) {
         // A twin made from another version of the layout is not read: the layout itself is.
         ZoGUILayoutCache::Twin twin = ZoGUILayoutCache::Twin::kMissing;
-        // A page is copied from the window its twin's bytes made when it was first read.
-        ZoGUIWindow* layout = ZoGUILayoutCache::Layout(path + ".bin", &twin);
-        loaded = layout != nullptr ? window->CopyLayout(*layout)
-                                   : twin == ZoGUILayoutCache::Twin::kStale && window->LoadXmlFile(path);
+        const std::vector<std::uint8_t>* body = ZoGUILayoutCache::Body(path + ".bin", &twin);
+        loaded = body != nullptr ? window->LoadBinBody(*body)
+                                 : twin == ZoGUILayoutCache::Twin::kStale && window->LoadXmlFile(path);
     } else {
         loaded = window->LoadXmlFile(path);
     }

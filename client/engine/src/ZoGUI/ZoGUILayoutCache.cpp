@@ -2,11 +2,8 @@
 
 #include <cstring>
 #include <list>
-#include <memory>
 #include <unordered_map>
 
-#include "ZoConfig.h"
-#include "ZoGUIWindow.h"
 #include "ZoStream.h"
 #include "ubxDebug.h"
 
@@ -25,7 +22,6 @@ struct Kept {
     ubxFileStamp stamp;        // the twin's own
     ubxFileStamp sourceStamp;  // the XML's it records; size -1 for none
     std::vector<std::uint8_t> body;
-    std::unique_ptr<ZoGUIWindow> layout;  // read from body at the first page built from it
 };
 
 struct Cache {
@@ -33,14 +29,11 @@ struct Cache {
     std::unordered_map<std::string, std::list<Kept>::iterator> byPath;
     std::size_t bytes = 0;
     std::size_t reads = 0;
-    std::size_t layoutReads = 0;
 };
 
-// Never destroyed: the kept windows go with ZoGUILib::ShutDown (Clear), while the toolkit they
-// report to is whole, not after it at the program's end.
 Cache& TheCache() {
-    static Cache* cache = new Cache;
-    return *cache;
+    static Cache cache;
+    return cache;
 }
 
 void Forget(Cache& cache, std::list<Kept>::iterator entry) {
@@ -148,27 +141,6 @@ const std::vector<std::uint8_t>* ZoGUILayoutCache::Body(const std::string& path,
     return &cache.entries.front().body;
 }
 
-ZoGUIWindow* ZoGUILayoutCache::Layout(const std::string& path, Twin* outcome) {
-    Twin ignored;
-    Twin& result = outcome != nullptr ? *outcome : ignored;
-    const std::vector<std::uint8_t>* body = Body(path, &result);
-    if (body == nullptr) return nullptr;
-    // Body put the twin's entry first.
-    Kept& kept = TheCache().entries.front();
-    if (kept.layout == nullptr) {
-        // As the templates are read: the kept window loads no texture, the pages made from it do.
-        const bool heldBack = ZoConfig::mTexLoadFobbiden;
-        ZoConfig::mTexLoadFobbiden = true;
-        auto layout = std::make_unique<ZoGUIWindow>();
-        const bool read = layout->LoadBinBody(*body);
-        ZoConfig::mTexLoadFobbiden = heldBack;
-        if (!read) return nullptr;
-        kept.layout = std::move(layout);
-        ++TheCache().layoutReads;
-    }
-    return kept.layout.get();
-}
-
 void ZoGUILayoutCache::WriteStamp(ZoStream* stream, const ubxFileStamp* source) {
     std::uint8_t head[kStampBytes];
     std::memcpy(head, kMagic, sizeof kMagic);
@@ -185,5 +157,3 @@ void ZoGUILayoutCache::Clear() {
 }
 
 std::size_t ZoGUILayoutCache::FileReads() { return TheCache().reads; }
-
-std::size_t ZoGUILayoutCache::LayoutReads() { return TheCache().layoutReads; }

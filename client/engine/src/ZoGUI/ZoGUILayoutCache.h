@@ -7,7 +7,6 @@
 
 #include "ubxFile.h"
 
-class ZoGUIWindow;
 class ZoStream;
 
 // The binary layouts ("<layout>.bin", the twins the build writes beside the XML) read this run. A
@@ -15,9 +14,7 @@ class ZoStream;
 // that a page opened again decodes from memory without touching the file's content; a twin that
 // changed since (its size or last change differ) is read again. A twin records the stamp of the
 // XML it was made from: when that XML is beside it with another stamp, the twin is stale and is
-// never read (the caller reads the XML). The tree a twin's bytes make is kept beside them once a
-// page is built from it, so that the pages built from a twin after the first are copied from that
-// tree, not read again. Main thread only.
+// never read (the caller reads the XML). Main thread only.
 class ZoGUILayoutCache {
 public:
     enum class Twin {
@@ -29,11 +26,6 @@ public:
     // The body of the twin at path (its bytes after the stamp), valid until the next call; null
     // when it is missing or stale (outcome says which; outcome may be null).
     static const std::vector<std::uint8_t>* Body(const std::string& path, Twin* outcome = nullptr);
-    // The window read from the body of the twin at path, read the first time it is asked for and
-    // kept until the twin changes or is forgotten: a page is made from it with
-    // ZoGUIWindow::CopyLayout. Null when the twin is missing or stale (outcome says which) or
-    // when its body does not read whole (outcome kRead).
-    static ZoGUIWindow* Layout(const std::string& path, Twin* outcome = nullptr);
     // Writes the stamp a twin begins with: the stamp of the XML it is made from, or none (a twin
     // without a recorded source is never stale).
     static void WriteStamp(ZoStream* stream, const ubxFileStamp* source);
@@ -46,6 +38,4 @@ public:
     // The twins read from their files so far (each first read and each read again), for tests and
     // benchmarks.
     static std::size_t FileReads();
-    // The kept windows read from twins' bodies so far, for tests and benchmarks.
-    static std::size_t LayoutReads();
 };

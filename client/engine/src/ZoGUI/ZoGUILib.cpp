@@ -15,7 +15,6 @@
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
 #include "ZoGUILanguage.h"
-#include "ZoGUILayoutCache.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIMultiEditBox.h"
 #include "ZoGUIPanel.h"
@@ -155,7 +154,6 @@ void ZoGUILib::ShutDown() {
     ZoGUILanguage::ShutDown();
     sTemplatesPending = false;
     DelTempList();
-    ZoGUILayoutCache::Clear();
     ZoGUIDesktop::ShutDown();
     ZoGUITouchProc::ShutDown();
     ZoGUIImeManager::ShutDown();

@@ -76,14 +76,6 @@ void ZoGUIProgressBar::SaveBinProperty(ZoStream* stream) {
     ZoBinHelper::ExportValue(stream, mProgress);
 }
 
-void ZoGUIProgressBar::CopyLayoutProperty(ZoGUIControl& layout) {
-    ZoGUILabel::CopyLayoutProperty(layout);
-    // The layout's progress, which a clone of a template does not take.
-    if (const ZoGUIProgressBar* source = ZoDynamicCast<ZoGUIProgressBar>(&layout); source && !mTemplateLink) {
-        mProgress = source->mProgress;
-    }
-}
-
 void ZoGUIProgressBar::CloningProperty(ZoGUIControl* control) {
     ZoGUILabel::CloningProperty(control);
     if (const ZoGUIProgressBar* source = ZoDynamicCast<ZoGUIProgressBar>(control)) {

@@ -26,7 +26,6 @@ public:
     bool LoadBinProperty(ZoStream* stream) override;
     void SaveBinProperty(ZoStream* stream) override;
     void CloningProperty(ZoGUIControl* control) override;
-    void CopyLayoutProperty(ZoGUIControl& layout) override;
     // Ignores the elapsed time: one step per call.
     void UpdateSelf(float seconds) override;
     void RenderBack() override;

@@ -183,22 +183,6 @@ void ZoGUIWindow::CloningProperty(ZoGUIControl* control) {
     }
 }
 
-void ZoGUIWindow::CopyLayoutProperty(ZoGUIControl& layout) {
-    ZoGUIPanel::CopyLayoutProperty(layout);
-    if (ZoGUIWindow* source = ZoDynamicCast<ZoGUIWindow>(&layout)) {
-        const auto from = source->NamedKeys();
-        const auto to = NamedKeys();
-        for (std::size_t i = 0; i < to.size(); ++i) {
-            *to[i].second = *from[i].second;
-        }
-    }
-}
-
-bool ZoGUIWindow::CopyLayout(ZoGUIWindow& layout) {
-    CopyLayoutProperty(layout);
-    return CopyLayoutChildren(layout);
-}
-
 void ZoGUIWindow::OnLoadChildren(ZoGUIEventArgs& args) {
     ZoGUIPanel::OnLoadChildren(args);
     struct Named {

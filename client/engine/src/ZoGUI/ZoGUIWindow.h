@@ -44,10 +44,6 @@ public:
     bool LoadBinProperty(ZoStream* stream) override;
     void SaveBinProperty(ZoStream* stream) override;
     void CloningProperty(ZoGUIControl* control) override;
-    void CopyLayoutProperty(ZoGUIControl& layout) override;
-    // The window the layout describes, from the tree read once from its bytes (see
-    // CopyLayoutProperty). False when a class cannot be made.
-    bool CopyLayout(ZoGUIWindow& layout);
     void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnShow(ZoGUIEventArgs& args) override;
     void OnHide(ZoGUIEventArgs& args) override;

@@ -157,10 +157,9 @@ std::string TreeBytes(ZoGUIWindow& window) {
 
 }  // namespace
 
-// The twins a run reads are read once each, whole, and kept with the window they make: a page
-// built again is copied from that window and is the page the file describes; a twin whose file
-// changed is read again; a twin made from another version of its layout is never read, the
-// layout is.
+// The twins a run reads are read once each, whole, and kept: a page built again from the kept
+// bytes is the page the file describes; a twin whose file changed is read again; a twin made from
+// another version of its layout is never read, the layout is.
 TEST_F(ZoGUILibTest, TwinsAreReadOnceUnlessChangedAndAStaleOneNotAtAll) {
     ZoGUILib::Init();
     ZoGUILayoutCache::Clear();
@@ -175,14 +174,12 @@ TEST_F(ZoGUILibTest, TwinsAreReadOnceUnlessChangedAndAStaleOneNotAtAll) {
     const std::string fromFile = TreeBytes(source);
 
     const std::size_t reads = ZoGUILayoutCache::FileReads();
-    const std::size_t layoutReads = ZoGUILayoutCache::LayoutReads();
     ZoConfig::mBinaryLoad = true;
     ZoGUIWindow* first = ZoGUIDesktop::sInstance->AddWindowFromFile(layout.string());
     ZoGUIWindow* second = ZoGUIDesktop::sInstance->AddWindowFromFile(layout.string());
     ASSERT_NE(nullptr, first);
     ASSERT_NE(nullptr, second);
     EXPECT_EQ(reads + 1, ZoGUILayoutCache::FileReads());
-    EXPECT_EQ(layoutReads + 1, ZoGUILayoutCache::LayoutReads());  // the second page copied
     EXPECT_EQ(fromFile, TreeBytes(*first));
     EXPECT_EQ(fromFile, TreeBytes(*second));
     EXPECT_NE(nullptr, second->RecChildByName("FrameInner"));  // the template link followed again
@@ -194,7 +191,6 @@ TEST_F(ZoGUILibTest, TwinsAreReadOnceUnlessChangedAndAStaleOneNotAtAll) {
     ZoGUIWindow* changed = ZoGUIDesktop::sInstance->AddWindowFromFile(layout.string());
     ASSERT_NE(nullptr, changed);
     EXPECT_EQ(reads + 2, ZoGUILayoutCache::FileReads());
-    EXPECT_EQ(layoutReads + 2, ZoGUILayoutCache::LayoutReads());
     EXPECT_NE(nullptr, changed->RecChildByName("renamed_box"));
 
     // The layout changed after its twin was made: the twin (which still says "renamed_box") is

@@ -1,8 +1,6 @@
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -14,7 +12,6 @@
 #include "ZoGUIComboBox.h"
 #include "ZoGUIEditBox.h"
 #include "ZoGUILabel.h"
-#include "ZoGUILayoutCache.h"
 #include "ZoGUILib.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIMultiEditBox.h"
@@ -144,52 +141,6 @@ TEST(ZoGUISampleLayoutTest, AWrittenPageLoadsAsDescribedAndItsBinaryTwinTheSame)
     ReloadFromBinary(fromXml, fromBin);
     ExpectTheKitPage(fromBin);
     EXPECT_EQ(XmlOf(&fromXml), XmlOf(&fromBin));
-}
-
-// A window's property and children as its twin holds them.
-std::string TreeBytes(ZoGUIWindow& window) {
-    ZoMemStream bytes;
-    window.SaveBinProperty(&bytes);
-    window.SaveBinChildren(&bytes);
-    return std::string(bytes.mBytes.begin(), bytes.mBytes.end());
-}
-
-// The name of a window's named control, or "-" for none.
-std::string NameOf(const ZoGUIControl* control) { return control ? control->mName : std::string("-"); }
-
-// Every page of the resource set (the sample page among them, with every control class of the
-// toolkit) copied from the window its twin was read into once is the page read from the twin:
-// the same classes, values, ids, template links and named controls, the second copy as the first.
-TEST(ZoGUISampleLayoutTest, EveryPageCopiedFromItsKeptReadingIsThePageItsTwinMakes) {
-    LayoutFolder folder(VEYGAME_RESOURCES_DIR);
-    ZoGUILayoutCache::Clear();
-    std::vector<std::string> twins;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator("UI/Layout")) {
-        const std::string path = entry.path().string();
-        if (path.size() > 13 && path.compare(path.size() - 13, 13, ".zoLayout.bin") == 0) twins.push_back(path);
-    }
-    std::sort(twins.begin(), twins.end());
-    ASSERT_NE(twins.end(), std::find(twins.begin(), twins.end(), "UI/Layout/Sample/SamplePage.zoLayout.bin"));
-    const std::size_t layoutReads = ZoGUILayoutCache::LayoutReads();
-    for (const std::string& twin : twins) {
-        ZoGUIWindow read;
-        ASSERT_TRUE(read.LoadBinFile(twin)) << twin;
-        const std::string expected = TreeBytes(read);
-        ZoGUIWindow* layout = ZoGUILayoutCache::Layout(twin);
-        ASSERT_NE(nullptr, layout) << twin;
-        for (int copy = 1; copy <= 2; ++copy) {
-            ZoGUIWindow page;
-            ASSERT_TRUE(page.CopyLayout(*layout)) << twin;
-            EXPECT_EQ(expected, TreeBytes(page)) << twin << ", copy " << copy;
-            EXPECT_EQ(NameOf(read.mOkayCtrl) + NameOf(read.mDenyCtrl) + NameOf(read.mHideCtrl) +
-                          NameOf(read.mHeadCtrl) + NameOf(read.mTextCtrl),
-                      NameOf(page.mOkayCtrl) + NameOf(page.mDenyCtrl) + NameOf(page.mHideCtrl) +
-                          NameOf(page.mHeadCtrl) + NameOf(page.mTextCtrl))
-                << twin;
-        }
-    }
-    EXPECT_EQ(layoutReads + twins.size(), ZoGUILayoutCache::LayoutReads());
-    ZoGUILayoutCache::Clear();
 }
 
 }  // namespace
