@@ -13,10 +13,25 @@ bool ReadTagged(ZoStream* stream, uint32_t& bits, unsigned width) {
     // The tag and the value in one read (the reader knows its width and does not check the tag):
     // resources hold hundreds of thousands of these, and each read is a call through the stream.
     if (const uint8_t* lent = stream->Borrow(1 + width)) {
-        for (unsigned i = 0; i < width; ++i) {
-            bits = (bits & ~(0xFFu << (8 * i))) | (static_cast<uint32_t>(lent[1 + i]) << (8 * i));
+        // Every byte is there: the value at once, for the widths the values have.
+        const uint32_t low = lent[1];
+        switch (width) {
+            case 1:
+                bits = (bits & ~0xFFu) | low;
+                return true;
+            case 2:
+                bits = (bits & ~0xFFFFu) | low | static_cast<uint32_t>(lent[2]) << 8;
+                return true;
+            case 4:
+                bits = low | static_cast<uint32_t>(lent[2]) << 8 | static_cast<uint32_t>(lent[3]) << 16 |
+                       static_cast<uint32_t>(lent[4]) << 24;
+                return true;
+            default:
+                for (unsigned i = 0; i < width; ++i) {
+                    bits = (bits & ~(0xFFu << (8 * i))) | (static_cast<uint32_t>(lent[1 + i]) << (8 * i));
+                }
+                return true;
         }
-        return true;
     }
     uint8_t bytes[5];
     const unsigned long got = stream->Read(bytes, 1 + width);
