@@ -226,7 +226,7 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
             bool fiveFlag = false;
             // A line needs three pieces of one kind in a row or a column; a cell without them starts no
             // group, and the marking (which would find nothing and mark nothing) is not run for it.
-            if (KindRunThrough(r, c, 0, 1) >= 3 || KindRunThrough(r, c, 1, 0) >= 3) {
+            if (mMovingLayer->InKindLine(r, c)) {
                 mController->MarkBreadthFirst4DropItems(MakeLbi(0, crushBatch, 0), pack, join, r, c, ATTACK_MATCH,
                                                         &group, fiveFlag);
             }
@@ -354,22 +354,30 @@ bool PuzzleChessResolver::CheckItemExchange(GridPosition& p, GridPosition& q, st
     if (!mBoard || !mController) return false;
     if (!IsFreePiece(Piece(p)) || !IsFreePiece(Piece(q))) return false;
     if (!mBoard->CanMove(p.mRow, p.mCol, false) || !mBoard->CanMove(q.mRow, q.mCol, false)) return false;
+    // Most pairs of a board cannot line up at all; their kinds alone tell so, without the trial swap.
+    if (!mMovingLayer->SwapMayLine(p.mRow, p.mCol, q.mRow, q.mCol)) return false;
     if (!mBoard->TestExchangeItem(p, q)) return false;
     const int32_t kindP = mBoard->GetMovingItemType(p.mRow, p.mCol);
     const int32_t kindQ = mBoard->GetMovingItemType(q.mRow, q.mCol);
-    std::vector<GridPosition> found[4];
-    const int32_t lengths[4] = {mController->CheckRowJoin(p.mRow, p.mCol, kindP, &found[0]),
-                                mController->CheckColJoin(p.mRow, p.mCol, kindP, &found[1]),
-                                mController->CheckRowJoin(q.mRow, q.mCol, kindQ, &found[2]),
-                                mController->CheckColJoin(q.mRow, q.mCol, kindQ, &found[3])};
-    mBoard->TestExchangeItem(p, q);
-    for (int i = 0; i < 4; ++i) {
-        if (lengths[i] < 3) continue;
-        if (line) *line = found[i];
-        if (i < 2) std::swap(p, q);
-        return true;
+    // The four lines in order; the first of three or more is the answer, its cells listed once found.
+    const auto lineOf = [this, &p, &q, kindP, kindQ](int i, std::vector<GridPosition>* cells) {
+        const GridPosition& at = i < 2 ? p : q;
+        const int32_t kind = i < 2 ? kindP : kindQ;
+        return i % 2 == 0 ? mController->CheckRowJoin(at.mRow, at.mCol, kind, cells)
+                          : mController->CheckColJoin(at.mRow, at.mCol, kind, cells);
+    };
+    int found = -1;
+    for (int i = 0; i < 4 && found < 0; ++i) {
+        if (lineOf(i, nullptr) >= 3) found = i;
     }
-    return false;
+    if (found >= 0 && line) {
+        line->clear();
+        lineOf(found, line);
+    }
+    mBoard->TestExchangeItem(p, q);
+    if (found < 0) return false;
+    if (found < 2) std::swap(p, q);
+    return true;
 }
 
 bool PuzzleChessResolver::CheckSpecialItemExchange(GridPosition& p, GridPosition& q) {
