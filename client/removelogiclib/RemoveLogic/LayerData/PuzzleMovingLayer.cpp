@@ -242,6 +242,46 @@ bool PuzzleMovingLayer::MarkGridChessJoin(int32_t pack, int32_t joinIndex, int32
     return true;
 }
 
+bool PuzzleMovingLayer::MarkKindLines(std::vector<char>& lines) const {
+    const int32_t rows = mRows;
+    const int32_t cols = mCols;
+    if (rows <= 0 || cols <= 0 || static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) return false;
+    lines.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0);
+    const auto kind = [this, cols](int32_t r, int32_t c) {
+        return mCells[static_cast<std::size_t>(c) + static_cast<std::size_t>(r) * static_cast<std::size_t>(cols)].mType;
+    };
+    const auto mark = [&lines, cols](int32_t r, int32_t c) {
+        lines[static_cast<std::size_t>(c) + static_cast<std::size_t>(r) * static_cast<std::size_t>(cols)] = 1;
+    };
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c + 2 < cols; ++c) {
+            const int32_t k = kind(r, c);
+            if (kind(r, c + 1) != k || kind(r, c + 2) != k) continue;
+            mark(r, c);
+            mark(r, c + 1);
+            mark(r, c + 2);
+        }
+    }
+    for (int32_t r = 0; r + 2 < rows; ++r) {
+        for (int32_t c = 0; c < cols; ++c) {
+            const int32_t k = kind(r, c);
+            if (kind(r + 1, c) != k || kind(r + 2, c) != k) continue;
+            mark(r, c);
+            mark(r + 1, c);
+            mark(r + 2, c);
+        }
+    }
+    // Outside the layer counts as kind -1 too, so a cell of that kind is left to InKindLine.
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c < cols; ++c) {
+            if (kind(r, c) == -1) {
+                lines[static_cast<std::size_t>(c) + static_cast<std::size_t>(r) * static_cast<std::size_t>(cols)] = 2;
+            }
+        }
+    }
+    return true;
+}
+
 bool PuzzleMovingLayer::ExchangeItemData(int32_t row1, int32_t col1, int32_t row2, int32_t col2) {
     PuzzleMovingItemData* a = Cell(row1, col1);
     PuzzleMovingItemData* b = Cell(row2, col2);

@@ -89,6 +89,10 @@ public:
         if (up && (down || (row > 1 && cell[-2 * cols].mType == kind))) return true;
         return down && row + 2 < rows && cell[2 * cols].mType == kind;
     }
+    /// One entry per cell, rows from the top: 1 where InKindLine holds, 0 where it does not, 2 for a
+    /// cell of kind -1 (which only InKindLine itself can answer). Found by one walk over the windows of
+    /// three cells of every row and column. False, with `lines` untouched, unless the layer is full.
+    bool MarkKindLines(std::vector<char>& lines) const;
     /// Whether swapping the kinds of the two cells could line up three kinds along a row or a column
     /// through either cell. Only kinds are read: the line checks of a swap ask more of each cell, never
     /// less, so a false here means no swap of the two makes a line. Outside the layer counts as -1.

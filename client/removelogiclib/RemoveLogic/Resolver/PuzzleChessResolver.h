@@ -192,6 +192,8 @@ private:
     /// instead of every cell, while still drawing once per row.
     /// The cells a cascade pass has matched, by cell index; kept between passes to spare an allocation.
     std::vector<char> mMatchedCells;
+    /// The cells lying in a line of their kind during a cascade pass, by cell index (see DoDropChessJoin).
+    std::vector<char> mLineCells;
     std::vector<uint64_t> mDropEmpty;
     std::vector<uint64_t> mDropSpawners;
     std::vector<uint64_t> mDropPortals;

@@ -32,7 +32,12 @@ void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition
     PuzzleMovingItemData* source = mMovingLayer->GetPuzzleMovingItemData(from.mRow, from.mCol);
     PuzzleMovingItemData* target = mMovingLayer->GetPuzzleMovingItemData(to.mRow, to.mCol);
     if (!source || !target || source == target) return;
-    if (source->mDropPath.empty()) source->mDropPath.push_back(from);
+    if (source->mDropPath.empty()) {
+        // The path travels with the piece and its room with it; room for a fall down the whole board
+        // is made once, so that the cells' paths stop growing step by step.
+        source->mDropPath.reserve(static_cast<std::size_t>(mBoard ? std::max(mBoard->GetRows(), 0) : 0) + 2);
+        source->mDropPath.push_back(from);
+    }
     target->TakeOtherMovingItemData(*source);
     target->mCanExplode = true;
     target->mDropPath.push_back(to);

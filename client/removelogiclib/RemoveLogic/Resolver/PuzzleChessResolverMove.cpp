@@ -214,6 +214,21 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
     inMatched.assign(static_cast<std::size_t>(rows > 0 && cols > 0 ? rows * cols : 0), 0);
     NewSpecialCells cells;
     bool matchedAny = false;
+    // Which cells lie in a line of their kind, found for the whole board at once. Only a collection
+    // and the marking of a group change kinds during the pass; after either the map is made again
+    // before it is next read, so each answer is the one the cell would give when asked.
+    bool linesFresh = false;
+    bool linesMapped = false;
+    const bool linesFit = rows == mMovingLayer->GetRows() && cols == mMovingLayer->GetCols();
+    const auto inKindLine = [&](int32_t r, int32_t c) {
+        if (!linesFresh) {
+            linesMapped = linesFit && mMovingLayer->MarkKindLines(mLineCells);
+            linesFresh = true;
+        }
+        if (!linesMapped) return mMovingLayer->InKindLine(r, c);
+        const char known = mLineCells[static_cast<std::size_t>(r * cols + c)];
+        return known == 2 ? mMovingLayer->InKindLine(r, c) : known == 1;
+    };
     for (int32_t r = rows - 1; r >= 0; --r) {
         for (int32_t c = 0; c < cols; ++c) {
             PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
@@ -221,14 +236,18 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
             if (inMatched[static_cast<std::size_t>(r * cols + c)]) continue;
             // Only a collectable can be collected; the call is made for those alone.
             const bool collectable = piece->mAttr == ATTR_COLLECT_1 || piece->mAttr == ATTR_COLLECT_2;
-            if (collectable && mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
+            if (collectable) {
+                linesFresh = false;
+                if (mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
+            }
             std::vector<GridPosition> group;
             bool fiveFlag = false;
             // A line needs three pieces of one kind in a row or a column; a cell without them starts no
             // group, and the marking (which would find nothing and mark nothing) is not run for it.
-            if (mMovingLayer->InKindLine(r, c)) {
+            if (inKindLine(r, c)) {
                 mController->MarkBreadthFirst4DropItems(MakeLbi(0, crushBatch, 0), pack, join, r, c, ATTACK_MATCH,
                                                         &group, fiveFlag);
+                linesFresh = false;
             }
             if (group.size() < 3) {
                 // The pack taken for this cell is given back; later records go to pack 0.
