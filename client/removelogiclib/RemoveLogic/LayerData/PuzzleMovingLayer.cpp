@@ -242,42 +242,46 @@ bool PuzzleMovingLayer::MarkGridChessJoin(int32_t pack, int32_t joinIndex, int32
     return true;
 }
 
-bool PuzzleMovingLayer::MarkKindLines(std::vector<char>& lines) const {
+bool PuzzleMovingLayer::MarkKindLines(std::vector<char>& lines, int32_t lastRow) const {
     const int32_t rows = mRows;
     const int32_t cols = mCols;
     if (rows <= 0 || cols <= 0 || static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) return false;
-    lines.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0);
-    const auto kind = [this, cols](int32_t r, int32_t c) {
-        return mCells[static_cast<std::size_t>(c) + static_cast<std::size_t>(r) * static_cast<std::size_t>(cols)].mType;
-    };
-    const auto mark = [&lines, cols](int32_t r, int32_t c) {
-        lines[static_cast<std::size_t>(c) + static_cast<std::size_t>(r) * static_cast<std::size_t>(cols)] = 1;
-    };
-    for (int32_t r = 0; r < rows; ++r) {
-        for (int32_t c = 0; c + 2 < cols; ++c) {
-            const int32_t k = kind(r, c);
-            if (kind(r, c + 1) != k || kind(r, c + 2) != k) continue;
-            mark(r, c);
-            mark(r, c + 1);
-            mark(r, c + 2);
+    const std::size_t width = static_cast<std::size_t>(cols);
+    const std::size_t size = static_cast<std::size_t>(rows) * width;
+    if (lines.size() != size) lines.assign(size, 0);
+    const int32_t last = std::min(std::max(lastRow, -1), rows - 1);
+    if (last < 0) return true;
+    const PuzzleMovingItemData* cells = mCells.data();
+    char* out = lines.data();
+    std::fill(out, out + static_cast<std::size_t>(last + 1) * width, 0);
+    // Windows of three along each row, then down each column; a column window may reach two rows
+    // below the last row asked for, but only the rows asked for are written.
+    for (int32_t r = 0; r <= last; ++r) {
+        const PuzzleMovingItemData* row = cells + static_cast<std::size_t>(r) * width;
+        char* mark = out + static_cast<std::size_t>(r) * width;
+        for (int32_t c = 2; c < cols; ++c) {
+            const int32_t k = row[c].mType;
+            if (row[c - 1].mType != k || row[c - 2].mType != k) continue;
+            mark[c - 2] = 1;
+            mark[c - 1] = 1;
+            mark[c] = 1;
         }
     }
-    for (int32_t r = 0; r + 2 < rows; ++r) {
+    for (int32_t r = 0; r <= last && r + 2 < rows; ++r) {
+        const PuzzleMovingItemData* top = cells + static_cast<std::size_t>(r) * width;
+        char* mark = out + static_cast<std::size_t>(r) * width;
         for (int32_t c = 0; c < cols; ++c) {
-            const int32_t k = kind(r, c);
-            if (kind(r + 1, c) != k || kind(r + 2, c) != k) continue;
-            mark(r, c);
-            mark(r + 1, c);
-            mark(r + 2, c);
+            const int32_t k = top[c].mType;
+            if (top[c + cols].mType != k || top[c + 2 * cols].mType != k) continue;
+            mark[c] = 1;
+            if (r + 1 <= last) mark[c + cols] = 1;
+            if (r + 2 <= last) mark[c + 2 * cols] = 1;
         }
     }
     // Outside the layer counts as kind -1 too, so a cell of that kind is left to InKindLine.
-    for (int32_t r = 0; r < rows; ++r) {
-        for (int32_t c = 0; c < cols; ++c) {
-            if (kind(r, c) == -1) {
-                lines[static_cast<std::size_t>(c) + static_cast<std::size_t>(r) * static_cast<std::size_t>(cols)] = 2;
-            }
-        }
+    const std::size_t asked = static_cast<std::size_t>(last + 1) * width;
+    for (std::size_t i = 0; i < asked; ++i) {
+        if (cells[i].mType == -1) out[i] = 2;
     }
     return true;
 }

@@ -91,8 +91,9 @@ public:
     }
     /// One entry per cell, rows from the top: 1 where InKindLine holds, 0 where it does not, 2 for a
     /// cell of kind -1 (which only InKindLine itself can answer). Found by one walk over the windows of
-    /// three cells of every row and column. False, with `lines` untouched, unless the layer is full.
-    bool MarkKindLines(std::vector<char>& lines) const;
+    /// three cells of every row and column; only rows 0 to `lastRow` are written (`lines` is sized to
+    /// the layer first if it is not). False, with `lines` untouched, unless the layer is full.
+    bool MarkKindLines(std::vector<char>& lines, int32_t lastRow) const;
     /// Whether swapping the kinds of the two cells could line up three kinds along a row or a column
     /// through either cell. Only kinds are read: the line checks of a swap ask more of each cell, never
     /// less, so a false here means no swap of the two makes a line. Outside the layer counts as -1.

@@ -216,13 +216,14 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
     bool matchedAny = false;
     // Which cells lie in a line of their kind, found for the whole board at once. Only a collection
     // and the marking of a group change kinds during the pass; after either the map is made again
-    // before it is next read, so each answer is the one the cell would give when asked.
+    // before it is next read, for the rows the pass has still to reach (it walks up from the bottom),
+    // so each answer is the one the cell would give when asked.
     bool linesFresh = false;
     bool linesMapped = false;
     const bool linesFit = rows == mMovingLayer->GetRows() && cols == mMovingLayer->GetCols();
     const auto inKindLine = [&](int32_t r, int32_t c) {
         if (!linesFresh) {
-            linesMapped = linesFit && mMovingLayer->MarkKindLines(mLineCells);
+            linesMapped = linesFit && mMovingLayer->MarkKindLines(mLineCells, r);
             linesFresh = true;
         }
         if (!linesMapped) return mMovingLayer->InKindLine(r, c);
