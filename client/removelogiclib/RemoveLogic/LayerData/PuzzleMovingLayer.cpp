@@ -242,6 +242,28 @@ bool PuzzleMovingLayer::MarkGridChessJoin(int32_t pack, int32_t joinIndex, int32
     return true;
 }
 
+int32_t PuzzleMovingLayer::ClearJoinedPieces() {
+    const int32_t rows = mRows;
+    const int32_t cols = mCols;
+    if (rows < 0 || cols < 0 || static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) return -1;
+    int32_t cleared = 0;
+    for (int32_t r = rows - 1; r >= 0; --r) {
+        PuzzleMovingItemData* row = mCells.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(cols);
+        for (int32_t c = 0; c < cols; ++c) {
+            PuzzleMovingItemData& cell = row[c];
+            if (cell.HasNoPiece()) continue;
+            cell.mRow = r;
+            cell.mCol = c;
+            if (cell.mJoinIndex == 0) continue;
+            cell.ResetToEmpty();
+            cell.mRow = 0;
+            cell.mCol = 0;
+            ++cleared;
+        }
+    }
+    return cleared;
+}
+
 bool PuzzleMovingLayer::MarkKindLines(std::vector<char>& lines, int32_t lastRow) const {
     const int32_t rows = mRows;
     const int32_t cols = mCols;

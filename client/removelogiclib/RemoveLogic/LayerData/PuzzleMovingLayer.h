@@ -89,6 +89,10 @@ public:
         if (up && (down || (row > 1 && cell[-2 * cols].mType == kind))) return true;
         return down && row + 2 < rows && cell[2 * cols].mType == kind;
     }
+    /// Empties every joined piece, bottom row first and each row from the left, as one walk over the
+    /// cells: a cell holding a piece gets its position set, and an emptied one then gets 0, 0. The
+    /// number emptied, or -1 (nothing done) unless the layer is full.
+    int32_t ClearJoinedPieces();
     /// One entry per cell, rows from the top: 1 where InKindLine holds, 0 where it does not, 2 for a
     /// cell of kind -1 (which only InKindLine itself can answer). Found by one walk over the windows of
     /// three cells of every row and column; only rows 0 to `lastRow` are written (`lines` is sized to
