@@ -89,6 +89,34 @@ public:
         if (up && (down || (row > 1 && cell[-2 * cols].mType == kind))) return true;
         return down && row + 2 < rows && cell[2 * cols].mType == kind;
     }
+    /// Per row of a full layer of at most 64 columns, the columns whose cell is MOVING_EMPTY, one bit
+    /// each, into `empty` (one word a row); every cell gets its position set, as a lookup would set it.
+    /// `anyMatch` tells whether `match(kind, attribute)` holds for some cell. False, with nothing
+    /// written, unless the layer is full and fits.
+    template <typename Match>
+    bool MarkEmptyColumns(std::vector<uint64_t>& empty, Match match, bool& anyMatch) {
+        const int32_t rows = mRows;
+        const int32_t cols = mCols;
+        if (rows <= 0 || cols <= 0 || cols > 64 ||
+            static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) {
+            return false;
+        }
+        empty.assign(static_cast<std::size_t>(rows), 0);
+        bool any = false;
+        PuzzleMovingItemData* cell = mCells.data();
+        for (int32_t r = 0; r < rows; ++r) {
+            uint64_t bits = 0;
+            for (int32_t c = 0; c < cols; ++c, ++cell) {
+                cell->mRow = r;
+                cell->mCol = c;
+                if (cell->mType == MOVING_EMPTY) bits |= uint64_t{1} << c;
+                any = any || match(cell->mType, cell->mAttr);
+            }
+            empty[static_cast<std::size_t>(r)] = bits;
+        }
+        anyMatch = any;
+        return true;
+    }
     /// Empties every joined piece, bottom row first and each row from the left, as one walk over the
     /// cells: a cell holding a piece gets its position set, and an emptied one then gets 0, 0. The
     /// number emptied, or -1 (nothing done) unless the layer is full.

@@ -28,6 +28,27 @@ public:
         const int64_t i = CellIndex(row, col, mCells.size());
         return i < 0 ? 0u : mCells[static_cast<std::size_t>(i)].mMask;
     }
+    /// Per row of a full layer of at most 64 columns, the columns whose mask shares a bit with `bits`,
+    /// one bit each, into `out` (one word a row). False, with nothing written, unless the layer is
+    /// full and fits.
+    bool MarkColumnsWith(uint32_t bits, std::vector<uint64_t>& out) const {
+        const int32_t rows = mRows;
+        const int32_t cols = mCols;
+        if (rows <= 0 || cols <= 0 || cols > 64 ||
+            static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) {
+            return false;
+        }
+        out.assign(static_cast<std::size_t>(rows), 0);
+        const PuzzleStaticItemData* cell = mCells.data();
+        for (int32_t r = 0; r < rows; ++r) {
+            uint64_t found = 0;
+            for (int32_t c = 0; c < cols; ++c, ++cell) {
+                if ((cell->mMask & bits) != 0) found |= uint64_t{1} << c;
+            }
+            out[static_cast<std::size_t>(r)] = found;
+        }
+        return true;
+    }
     /// Sets bit `type` and returns the new mask (0 outside). Frozen objects count a
     /// STATIC_COLLECT_UNDER_ICE cell; new jam is counted unless the cell had jam or `noCount`.
     uint32_t AddItemType(int32_t row, int32_t col, int32_t type, bool flag, bool noCount);

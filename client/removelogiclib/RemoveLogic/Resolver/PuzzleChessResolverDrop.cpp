@@ -73,6 +73,15 @@ bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) 
     mDropColumns = cols == 64 ? ~uint64_t{0} : (uint64_t{1} << cols) - 1;
     const uint32_t spawnerBit = StaticBit(spawnerType);
     const uint32_t portalBit = StaticBit(STATIC_CHONGDONG_1);
+    // Layers of the board's own size are walked by the layers themselves: the same bits, the same
+    // positions written.
+    if (mMovingLayer->GetRows() == rows && mMovingLayer->GetCols() == cols && mStaticLayer->GetRows() == rows &&
+        mStaticLayer->GetCols() == cols && mStaticLayer->MarkColumnsWith(spawnerBit, mDropSpawners) &&
+        mStaticLayer->MarkColumnsWith(portalBit, mDropPortals) &&
+        mMovingLayer->MarkEmptyColumns(mDropEmpty, &PuzzleBoard::IsSodaBottlePiece, sodaBottle)) {
+        mDropMasked = true;
+        return true;
+    }
     for (int32_t r = 0; r < rows; ++r) {
         uint64_t empty = 0;
         uint64_t spawners = 0;
