@@ -198,6 +198,8 @@ private:
     std::vector<uint64_t> mDropSpawners;
     std::vector<uint64_t> mDropPortals;
     uint64_t mDropColumns = 0;
+    /// Counts the changes NoteDropCell made to the masks, so that a reach read earlier is known current.
+    uint64_t mDropMaskChanges = 0;
     /// Rows of the spawn origins a drop has listed, per column.
     std::vector<std::vector<int32_t>> mDropOrigins;
     bool mDropMasked = false;

@@ -123,7 +123,10 @@ void PuzzleChessResolver::NoteDropCell(int32_t row, int32_t col, bool isEmpty) {
     if (!mDropMasked || row < 0 || col < 0 || row >= static_cast<int32_t>(mDropEmpty.size()) || col >= 64) return;
     const uint64_t bit = uint64_t{1} << col;
     uint64_t& empty = mDropEmpty[static_cast<std::size_t>(row)];
-    empty = isEmpty ? empty | bit : empty & ~bit;
+    const uint64_t now = isEmpty ? empty | bit : empty & ~bit;
+    if (now == empty) return;
+    empty = now;
+    ++mDropMaskChanges;
 }
 
 void PuzzleChessResolver::SetHelpItemInfo(PuzzleMovingItemData* piece) {
@@ -221,10 +224,17 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
             // this row keep the masks current, so each column is asked when its turn comes.
             const int32_t next = r + step;
             const bool nextInRegion = InDropRegion(next, bound, way);
-            if (DropReach(r, next, nextInRegion, true) == 0) continue;
+            uint64_t reach = DropReach(r, next, nextInRegion, true);
+            if (reach == 0) continue;
+            uint64_t reachAt = mDropMaskChanges;
             for (int32_t j = 0; j < cols; ++j) {
                 const int32_t c = leftToRight ? j : cols - 1 - j;
-                if (mDropMasked && ((DropReach(r, next, nextInRegion, true) >> c) & 1u) == 0) continue;
+                // The reach is asked again only after a mask changed.
+                if (reachAt != mDropMaskChanges) {
+                    reach = DropReach(r, next, nextInRegion, true);
+                    reachAt = mDropMaskChanges;
+                }
+                if (mDropMasked && ((reach >> c) & 1u) == 0) continue;
                 for (int32_t visit = 0; visit <= rows + 1; ++visit) {  // a spawner refills at once
                     if (!mBoard->CanMove(r, c, true) && !mBoard->IsClods(r, c)) break;
                     PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
