@@ -230,6 +230,15 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
         const char known = mLineCells[static_cast<std::size_t>(r * cols + c)];
         return known == 2 ? mMovingLayer->InKindLine(r, c) : known == 1;
     };
+    // Most cells give the pack back; once the pack counter is at zero that changes nothing, and
+    // nothing but a collection, a marking or the resolution reads the counter, so the cells' returns
+    // are made just before those.
+    int32_t pendingReturns = 0;
+    const auto returnPacks = [&]() {
+        for (; pendingReturns > 0; --pendingReturns) {
+            if (!mBoard->ReduceMovingItemResolvePack()) pendingReturns = 1;
+        }
+    };
     for (int32_t r = rows - 1; r >= 0; --r) {
         for (int32_t c = 0; c < cols; ++c) {
             PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
@@ -238,6 +247,7 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
             // Only a collectable can be collected; the call is made for those alone.
             const bool collectable = piece->mAttr == ATTR_COLLECT_1 || piece->mAttr == ATTR_COLLECT_2;
             if (collectable) {
+                returnPacks();
                 linesFresh = false;
                 if (mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
             }
@@ -246,13 +256,14 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
             // A line needs three pieces of one kind in a row or a column; a cell without them starts no
             // group, and the marking (which would find nothing and mark nothing) is not run for it.
             if (inKindLine(r, c)) {
+                returnPacks();
                 mController->MarkBreadthFirst4DropItems(MakeLbi(0, crushBatch, 0), pack, join, r, c, ATTACK_MATCH,
                                                         &group, fiveFlag);
                 linesFresh = false;
             }
             if (group.size() < 3) {
                 // The pack taken for this cell is given back; later records go to pack 0.
-                mBoard->ReduceMovingItemResolvePack();
+                ++pendingReturns;
                 pack = 0;
             } else {
                 if (group.size() > 3) PuzzleGameData::GetInstance()->AdditionThridAboveResolve();
@@ -266,6 +277,7 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
                 matchedAny = true;
             }
             if (group.empty()) continue;  // no jam to spread and no cell to remember
+            returnPacks();
             std::vector<GridPosition> jam = group;
             MarkBlueberryVect(jam);
             MarkBlueberry(jam, crushBatch);
@@ -277,6 +289,7 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
             }
         }
     }
+    returnPacks();
     if (matchedAny) mMovingLayer->AdditionAttachScore(pack, cascade);
     ResolveCascadeGroups(crushBatch, pack, join, cells, matched);
 }
@@ -373,9 +386,10 @@ void PuzzleChessResolver::MaoQiuRandomJump() {
 bool PuzzleChessResolver::CheckItemExchange(GridPosition& p, GridPosition& q, std::vector<GridPosition>* line) {
     if (!mBoard || !mController) return false;
     if (!IsFreePiece(Piece(p)) || !IsFreePiece(Piece(q))) return false;
-    if (!mBoard->CanMove(p.mRow, p.mCol, false) || !mBoard->CanMove(q.mRow, q.mCol, false)) return false;
-    // Most pairs of a board cannot line up at all; their kinds alone tell so, without the trial swap.
+    // Most pairs of a board cannot line up at all; their kinds alone tell so, without the trial swap
+    // (the checks below only read, so their order does not change the answer).
     if (!mMovingLayer->SwapMayLine(p.mRow, p.mCol, q.mRow, q.mCol)) return false;
+    if (!mBoard->CanMove(p.mRow, p.mCol, false) || !mBoard->CanMove(q.mRow, q.mCol, false)) return false;
     if (!mBoard->TestExchangeItem(p, q)) return false;
     const int32_t kindP = mBoard->GetMovingItemType(p.mRow, p.mCol);
     const int32_t kindQ = mBoard->GetMovingItemType(q.mRow, q.mCol);
