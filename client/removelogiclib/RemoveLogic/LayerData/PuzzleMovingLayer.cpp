@@ -273,28 +273,34 @@ bool PuzzleMovingLayer::MarkKindLines(std::vector<char>& lines, int32_t lastRow)
     if (lines.size() != size) lines.assign(size, 0);
     const int32_t last = std::min(std::max(lastRow, -1), rows - 1);
     if (last < 0) return true;
+    // The kinds of the rows read are copied out first: the windows then walk a small dense array
+    // instead of one field of each large cell record.
+    const std::size_t readRows = static_cast<std::size_t>(std::min(rows, last + 3));
+    mKindScratch.resize(readRows * width);
+    int32_t* kinds = mKindScratch.data();
     const PuzzleMovingItemData* cells = mCells.data();
+    for (std::size_t i = 0; i < readRows * width; ++i) kinds[i] = cells[i].mType;
     char* out = lines.data();
     std::fill(out, out + static_cast<std::size_t>(last + 1) * width, 0);
     // Windows of three along each row, then down each column; a column window may reach two rows
     // below the last row asked for, but only the rows asked for are written.
     for (int32_t r = 0; r <= last; ++r) {
-        const PuzzleMovingItemData* row = cells + static_cast<std::size_t>(r) * width;
+        const int32_t* row = kinds + static_cast<std::size_t>(r) * width;
         char* mark = out + static_cast<std::size_t>(r) * width;
         for (int32_t c = 2; c < cols; ++c) {
-            const int32_t k = row[c].mType;
-            if (row[c - 1].mType != k || row[c - 2].mType != k) continue;
+            const int32_t k = row[c];
+            if (row[c - 1] != k || row[c - 2] != k) continue;
             mark[c - 2] = 1;
             mark[c - 1] = 1;
             mark[c] = 1;
         }
     }
     for (int32_t r = 0; r <= last && r + 2 < rows; ++r) {
-        const PuzzleMovingItemData* top = cells + static_cast<std::size_t>(r) * width;
+        const int32_t* top = kinds + static_cast<std::size_t>(r) * width;
         char* mark = out + static_cast<std::size_t>(r) * width;
         for (int32_t c = 0; c < cols; ++c) {
-            const int32_t k = top[c].mType;
-            if (top[c + cols].mType != k || top[c + 2 * cols].mType != k) continue;
+            const int32_t k = top[c];
+            if (top[c + cols] != k || top[c + 2 * cols] != k) continue;
             mark[c] = 1;
             if (r + 1 <= last) mark[c + cols] = 1;
             if (r + 2 <= last) mark[c + 2 * cols] = 1;
@@ -303,7 +309,7 @@ bool PuzzleMovingLayer::MarkKindLines(std::vector<char>& lines, int32_t lastRow)
     // Outside the layer counts as kind -1 too, so a cell of that kind is left to InKindLine.
     const std::size_t asked = static_cast<std::size_t>(last + 1) * width;
     for (std::size_t i = 0; i < asked; ++i) {
-        if (cells[i].mType == -1) out[i] = 2;
+        if (kinds[i] == -1) out[i] = 2;
     }
     return true;
 }

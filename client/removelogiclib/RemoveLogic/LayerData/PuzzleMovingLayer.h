@@ -238,6 +238,8 @@ private:
     AnimationBatchManager* mBatches = nullptr;
     std::vector<PuzzleMovingItemData> mCells;
     std::vector<PuzzleMovingItemData> mBackupCells;
+    /// The kinds MarkKindLines reads, kept between calls to spare an allocation.
+    mutable std::vector<int32_t> mKindScratch;
     bool mFirstInit = true;
     std::map<int32_t, MovingLayerScore> mAttachScores;
     int32_t mNextJoinIndex = 1;

@@ -76,8 +76,8 @@ bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) 
     // Layers of the board's own size are walked by the layers themselves: the same bits, the same
     // positions written.
     if (mMovingLayer->GetRows() == rows && mMovingLayer->GetCols() == cols && mStaticLayer->GetRows() == rows &&
-        mStaticLayer->GetCols() == cols && mStaticLayer->MarkColumnsWith(spawnerBit, mDropSpawners) &&
-        mStaticLayer->MarkColumnsWith(portalBit, mDropPortals) &&
+        mStaticLayer->GetCols() == cols &&
+        mStaticLayer->MarkColumnsWith(spawnerBit, mDropSpawners, portalBit, mDropPortals) &&
         mMovingLayer->MarkEmptyColumns(mDropEmpty, &PuzzleBoard::IsSodaBottlePiece, sodaBottle)) {
         mDropMasked = true;
         return true;
