@@ -28,6 +28,11 @@ bool IsFreePiece(const PuzzleMovingItemData* piece) {
     return piece && !piece->HasNoPiece() && piece->mType != MOVING_UNSET && piece->mJoinIndex == 0;
 }
 
+/// The cell record at `cell`, as Piece() finds it, inline for the possible-move search.
+PuzzleMovingItemData* CellAt(PuzzleMovingLayer* layer, const GridPosition& cell) {
+    return layer ? layer->GetPuzzleMovingItemData(cell.mRow, cell.mCol) : nullptr;
+}
+
 }  // namespace
 
 int32_t PuzzleChessResolver::Exchange(int32_t row, int32_t col, int32_t row2, int32_t col2) {
@@ -385,7 +390,7 @@ void PuzzleChessResolver::MaoQiuRandomJump() {
 
 bool PuzzleChessResolver::CheckItemExchange(GridPosition& p, GridPosition& q, std::vector<GridPosition>* line) {
     if (!mBoard || !mController) return false;
-    if (!IsFreePiece(Piece(p)) || !IsFreePiece(Piece(q))) return false;
+    if (!IsFreePiece(CellAt(mMovingLayer, p)) || !IsFreePiece(CellAt(mMovingLayer, q))) return false;
     // Most pairs of a board cannot line up at all; their kinds alone tell so, without the trial swap
     // (the checks below only read, so their order does not change the answer).
     if (!mMovingLayer->SwapMayLine(p.mRow, p.mCol, q.mRow, q.mCol)) return false;
@@ -416,8 +421,8 @@ bool PuzzleChessResolver::CheckItemExchange(GridPosition& p, GridPosition& q, st
 
 bool PuzzleChessResolver::CheckSpecialItemExchange(GridPosition& p, GridPosition& q) {
     if (!mBoard) return false;
-    const PuzzleMovingItemData* a = Piece(p);
-    const PuzzleMovingItemData* b = Piece(q);
+    const PuzzleMovingItemData* a = CellAt(mMovingLayer, p);
+    const PuzzleMovingItemData* b = CellAt(mMovingLayer, q);
     if (!IsFreePiece(a) || !IsFreePiece(b)) return false;
     if (!mBoard->CanMove(p.mRow, p.mCol, false) || !mBoard->CanMove(q.mRow, q.mCol, false)) return false;
     if (IsSpecialAttr(a->mAttr) && IsSpecialAttr(b->mAttr)) return true;
