@@ -287,29 +287,32 @@ bool PuzzleMovingLayer::MarkKindLines(std::vector<char>& lines, int32_t lastRow)
     for (int32_t r = 0; r <= last; ++r) {
         const int32_t* row = kinds + static_cast<std::size_t>(r) * width;
         char* mark = out + static_cast<std::size_t>(r) * width;
+        // Without branches: whether a window lines up is data, and guessing it costs more than this.
         for (int32_t c = 2; c < cols; ++c) {
             const int32_t k = row[c];
-            if (row[c - 1] != k || row[c - 2] != k) continue;
-            mark[c - 2] = 1;
-            mark[c - 1] = 1;
-            mark[c] = 1;
+            const char lined = static_cast<char>((row[c - 1] == k) & (row[c - 2] == k));
+            mark[c - 2] |= lined;
+            mark[c - 1] |= lined;
+            mark[c] |= lined;
         }
     }
     for (int32_t r = 0; r <= last && r + 2 < rows; ++r) {
         const int32_t* top = kinds + static_cast<std::size_t>(r) * width;
         char* mark = out + static_cast<std::size_t>(r) * width;
+        const bool second = r + 1 <= last;
+        const bool third = r + 2 <= last;
         for (int32_t c = 0; c < cols; ++c) {
             const int32_t k = top[c];
-            if (top[c + cols] != k || top[c + 2 * cols] != k) continue;
-            mark[c] = 1;
-            if (r + 1 <= last) mark[c + cols] = 1;
-            if (r + 2 <= last) mark[c + 2 * cols] = 1;
+            const char lined = static_cast<char>((top[c + cols] == k) & (top[c + 2 * cols] == k));
+            mark[c] |= lined;
+            if (second) mark[c + cols] |= lined;
+            if (third) mark[c + 2 * cols] |= lined;
         }
     }
     // Outside the layer counts as kind -1 too, so a cell of that kind is left to InKindLine.
     const std::size_t asked = static_cast<std::size_t>(last + 1) * width;
     for (std::size_t i = 0; i < asked; ++i) {
-        if (kinds[i] == -1) out[i] = 2;
+        out[i] = kinds[i] == -1 ? static_cast<char>(2) : out[i];
     }
     return true;
 }
