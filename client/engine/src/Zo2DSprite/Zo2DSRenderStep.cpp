@@ -176,24 +176,27 @@ uint32_t Zo2DSRenderStep::VerticesOf(uint32_t kind) {
 
 bool Zo2DSRenderStep::Stage(const Vertex* vertices, uint32_t count) {
     // The staging array never holds more than 65534 vertices.
-    if (!vertices || mVertexCount + count > kMaxVertices - 1) {
+    const uint32_t end = uint32_t(mVertexCount) + count;
+    if (!vertices || end > kMaxVertices - 1) {
         return false;
     }
-    if (mStaging.size() < mVertexCount + count) mStaging.resize(mVertexCount + count);
-    Vertex* staged = &mStaging[mVertexCount];
-    std::copy(vertices, vertices + count, staged);
-    if (mDepthTest) {
-        // 0.02 nearer per element from -400. The 2D camera spreads its depth range of 1000 over
-        // the depth buffer, and one of 16 bits (all that a device's view may have) tells depths
-        // apart only from about 0.0153 on: closer ones round to one value, and a later element
-        // drawn first (the opaque pass) would not hide an earlier one drawn after it. The depth
-        // stops short of the near plane (z = 0), so a crowded frame keeps drawing its last
-        // elements instead of clipping them away.
-        const uint32_t step = std::min<uint32_t>(mElementCounter, kDepthSteps - 1);
-        const float z = static_cast<float>(kDepthSteps - step) / -50.0f;
-        for (uint32_t i = 0; i < count; ++i) {
-            staged[i].z = z;
-        }
+    if (mStaging.size() < end) mStaging.resize(end);
+    Vertex* staged = mStaging.data() + mVertexCount;
+    if (!mDepthTest) {
+        std::copy(vertices, vertices + count, staged);
+        return true;
+    }
+    // 0.02 nearer per element from -400. The 2D camera spreads its depth range of 1000 over the
+    // depth buffer, and one of 16 bits (all that a device's view may have) tells depths apart only
+    // from about 0.0153 on: closer ones round to one value, and a later element drawn first (the
+    // opaque pass) would not hide an earlier one drawn after it. The depth stops short of the near
+    // plane (z = 0), so a crowded frame keeps drawing its last elements instead of clipping them
+    // away.
+    const uint32_t step = std::min<uint32_t>(mElementCounter, kDepthSteps - 1);
+    const float z = static_cast<float>(kDepthSteps - step) / -50.0f;
+    for (uint32_t i = 0; i < count; ++i) {
+        staged[i] = vertices[i];
+        staged[i].z = z;
     }
     return true;
 }
