@@ -47,6 +47,7 @@ Zo2DSRenderStep::Zo2DSRenderStep()
       mPrograms(),
       mMatrixLocations(),
       mAttributeLocations(),
+      mLocated(),
       mVertexGLBuffer(0),
       mOrderKept(true),
       mLastNAPack(0),
@@ -87,18 +88,26 @@ ZoShaderProgram* Zo2DSRenderStep::GetProgram(uint32_t texEnv) const {
         // serve it; no program is left bound, and the draw binds its own.
         ZoShaderProgram* program = ZoProgramBinaryCache(ProgramCacheFolder()).Link(DefaultVS, kPixelShaders[texEnv]);
         mPrograms[texEnv] = program;
-        // The locations the draws use, looked up once.
-        ZoShaderProgramUnif* matrix = program ? program->GetUniform("matrixMVP") : nullptr;
-        mMatrixLocations[texEnv] = matrix ? int32_t(matrix->GetLocation()) : -1;
-        const uint32_t semantics[3] = {ZoSemantic::NameToGUID(ZoSemantic::POSITION()),
-                                       ZoSemantic::NameToGUID(ZoSemantic::TEXCOORD(), 0),
-                                       ZoSemantic::NameToGUID(ZoSemantic::COLOR())};
-        for (uint32_t i = 0; i < 3; ++i) {
-            ZoShaderProgramAttr* attribute = program ? program->GetAttribute(semantics[i]) : nullptr;
-            mAttributeLocations[texEnv][i] = attribute ? int32_t(attribute->GetLocation()) : -1;
-        }
+        mLocated[texEnv] = false;
     }
     return mPrograms[texEnv];
+}
+
+void Zo2DSRenderStep::Locate(uint32_t texEnv) const {
+    ZoShaderProgram* program = mPrograms[texEnv];
+    if (mLocated[texEnv] || !program || !program->IsLinked()) {
+        return;
+    }
+    ZoShaderProgramUnif* matrix = program->GetUniform("matrixMVP");
+    mMatrixLocations[texEnv] = matrix ? int32_t(matrix->GetLocation()) : -1;
+    const uint32_t semantics[3] = {ZoSemantic::NameToGUID(ZoSemantic::POSITION()),
+                                   ZoSemantic::NameToGUID(ZoSemantic::TEXCOORD(), 0),
+                                   ZoSemantic::NameToGUID(ZoSemantic::COLOR())};
+    for (uint32_t i = 0; i < 3; ++i) {
+        ZoShaderProgramAttr* attribute = program->GetAttribute(semantics[i]);
+        mAttributeLocations[texEnv][i] = attribute ? int32_t(attribute->GetLocation()) : -1;
+    }
+    mLocated[texEnv] = true;
 }
 
 Zo2DSRenderStep::~Zo2DSRenderStep() {
@@ -508,6 +517,7 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
             return;
         }
     }
+    Locate(programIndex);
     if (pack.mClipOn) {
         ZoGLStateCache::SetScissorTest(true);
         if (ZoRender::sInstance) {

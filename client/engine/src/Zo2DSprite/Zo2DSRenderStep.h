@@ -194,6 +194,8 @@ private:
         uint32_t listUploaded = 0;
         int32_t program = -1;
     };
+    // Looks up the locations of a linked program the first time; nothing before it links.
+    void Locate(uint32_t texEnv) const;
     void DrawPack(const Pack& pack, bool blended, Frame& frame);
     // Disables the arrays of the program in use in frame.
     void EndArrays(Frame& frame) const;
@@ -209,10 +211,11 @@ private:
     std::vector<Vertex> mStaging;
     // Owned; each made when first drawn with, since a frame seldom uses them all.
     mutable ZoShaderProgram* mPrograms[kProgramCount];
-    // Of each program once made: the matrix uniform's location and the locations of the position,
-    // texture coordinate and colour attributes (-1: none).
+    // Of each program once linked (mLocated): the matrix uniform's location and the locations of
+    // the position, texture coordinate and colour attributes (-1: none).
     mutable int32_t mMatrixLocations[kProgramCount];
     mutable int32_t mAttributeLocations[kProgramCount][3];
+    mutable bool mLocated[kProgramCount];
     // The GL buffer the frames' vertices go to (0 until the first frame drawn in a context).
     uint32_t mVertexGLBuffer;
     // True while the queue's drawing order is its submission order.
