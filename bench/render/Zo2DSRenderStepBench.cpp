@@ -5,7 +5,10 @@
 // benchmark also draws the raw frame before each of its own frames and reports "share_of_raw", the
 // raw frame's time as a share of its own (1 = as fast as raw), so that both sides see the same
 // machine load; the frame of separate batches also against raw GL's own separate draws
-// ("share_of_raw2"). "cpu_us" and "raw_cpu_us" are what the drawing thread itself spent: on a busy
+// ("share_of_raw2"). The batch's frames of quads also race SDL2's own 2D renderer on its OpenGL ES
+// 2.0 back-end drawing the same quads by SDL_RenderGeometry in each iteration ("share_of_sdl": its
+// time as a share of the batch's, 1 or more = the batch at least as fast; "sdl_share_of_raw": the
+// raw frame's time as a share of SDL's). "cpu_us" and "raw_cpu_us" are what the drawing thread itself spent: on a busy
 // machine they show the engine's own cost better than wall time. Each frame ends with glFinish so
 // that the GL's own work is counted.
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include "SdlGeometryQuads.h"
 #include "Zo2DSRenderMesh.h"
 #include "Zo2DSRenderPool.h"
 #include "Zo2DSRenderStep.h"
@@ -241,6 +245,32 @@ RawQuads& GetRaw() {
 
 void DrawRaw(const Scene&, const std::vector<Vertex>& quads) { GetRaw().Draw(quads); }
 
+// The peer library, opened on first use next to the scene's context.
+SdlGeometryQuads& GetSdl() {
+    static SdlGeometryQuads sdl(kViewSize, GetScene().gl);
+    return sdl;
+}
+
+// The peer's quads, after one untimed frame of them that must show the first quad's grey; false,
+// the benchmark skipped, when SDL cannot draw them.
+bool PrepareSdl(benchmark::State& state, const std::vector<Vertex>& quads) {
+    SdlGeometryQuads& sdl = GetSdl();
+    if (!sdl.Ready()) {
+        state.SkipWithError(sdl.Error().c_str());
+        return false;
+    }
+    sdl.SetQuads(quads);
+    sdl.Draw();
+    // The first quad: shade 0 in red, the sheet's grey of 200 in green and blue.
+    const uint32_t pixel = sdl.ReadPixel(static_cast<int32_t>(kQuadSize / 2), static_cast<int32_t>(kQuadSize / 2));
+    if (pixel != 0xFFC8C800u) {
+        std::fprintf(stderr, "SDL drew 0x%08x where 0xffc8c800 belongs\n", static_cast<unsigned>(pixel));
+        state.SkipWithError("SDL does not draw the quads");
+        return false;
+    }
+    return true;
+}
+
 // The raw GL's own cost of separate draws: blended draws of 10 quads, the sheet changing each time.
 void DrawRawTens(const Scene&, const std::vector<Vertex>& quads) { GetRaw().Draw(quads, 10); }
 
@@ -281,16 +311,21 @@ bool Prepare(benchmark::State& state, std::initializer_list<DrawFn> draws, std::
 // The engine's frame against raw frames of the same quads: each iteration draws each raw frame and
 // then the engine's, the engine's is the one timed. "share_of_raw" is the raw frame in one draw as a
 // share of the engine's time (1 = as fast as raw); with a second raw drawing (Raw2), "share_of_raw2"
-// is that one's share. "*_cpu_us" are the calling thread's CPU times per frame.
-template <DrawFn Draw, DrawFn Raw2 = nullptr>
+// is that one's share. With the peer (WithSdl), SDL draws the same quads between the raw frame and
+// the engine's. "*_cpu_us" are the calling thread's CPU times per frame.
+template <DrawFn Draw, DrawFn Raw2 = nullptr, bool WithSdl = false>
 void BM_AgainstRaw(benchmark::State& state) {
     std::vector<Vertex> quads;
     if (!Prepare(state, {Draw, &DrawRaw}, &quads)) return;
+    if constexpr (WithSdl) {
+        if (!PrepareSdl(state, quads)) return;
+    }
     constexpr bool kHasRaw2 = Raw2 != nullptr;
     if constexpr (kHasRaw2) Raw2(GetScene(), quads);
     Cost engine;
     Cost raw;
     Cost raw2;
+    Cost sdl;
     for (auto _ : state) {
         const Cost one = CostOf(&DrawRaw, GetScene(), quads);
         raw.wall += one.wall;
@@ -299,6 +334,11 @@ void BM_AgainstRaw(benchmark::State& state) {
             const Cost two = CostOf(Raw2, GetScene(), quads);
             raw2.wall += two.wall;
             raw2.cpu += two.cpu;
+        }
+        if constexpr (WithSdl) {
+            const SdlGeometryQuads::Cost peer = GetSdl().Draw();
+            sdl.wall += peer.wall;
+            sdl.cpu += peer.cpu;
         }
         const Cost mine = CostOf(Draw, GetScene(), quads);
         engine.wall += mine.wall;
@@ -316,6 +356,20 @@ void BM_AgainstRaw(benchmark::State& state) {
         state.counters["share_of_raw2"] = engine.wall > 0 ? raw2.wall / engine.wall : 0;
         state.counters["raw2_cpu_us"] = 1e6 * raw2.cpu / n;
     }
+    if constexpr (WithSdl) {
+        state.counters["sdl_us"] = 1e6 * sdl.wall / n;
+        state.counters["sdl_cpu_us"] = 1e6 * sdl.cpu / n;
+        state.counters["share_of_sdl"] = engine.wall > 0 ? sdl.wall / engine.wall : 0;
+        state.counters["sdl_share_of_raw"] = sdl.wall > 0 ? raw.wall / sdl.wall : 0;
+    }
+}
+
+// SDL's frames of the quads alone.
+void BM_SdlQuads(benchmark::State& state) {
+    std::vector<Vertex> quads;
+    if (!Prepare(state, {}, &quads) || !PrepareSdl(state, quads)) return;
+    for (auto _ : state) state.SetIterationTime(GetSdl().Draw().wall);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 template <DrawFn Draw>
@@ -334,7 +388,14 @@ BENCHMARK_TEMPLATE(BM_Quads, DrawRaw)
     ->Arg(4000)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_AgainstRaw, DrawBatched)
+BENCHMARK(BM_SdlQuads)
+    ->Name("QuadsSdlGeometry")
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_AgainstRaw, DrawBatched, nullptr, true)
     ->Name("QuadsThroughTheBatch")
     ->Arg(250)
     ->Arg(1000)

@@ -25,9 +25,9 @@
 //   shows ("<page>_shown_ms"); goal: every one under 33 ms, judged on "<page>_ms". A page that
 //   opens over a world's load counts the load's frames. "stage_mean_ms" and "stage_worst_ms" are
 //   the frames of the stage's play.
-// - BM_LobbyLevelLoop: 20 rounds of the lobby, level mode, stage 6 played to its end, its result and
+// - BM_LobbyLevelLoop: 100 rounds of the lobby, level mode, stage 6 played to its end, its result and
 //   the lobby again: resident memory and live textures after each round (goal: flat; counted as met
-//   with no texture growth from the fifth round on and under 1 MB of growth over the last ten).
+//   with no texture growth from the fifth round on and under 1 MB of growth over the last fifty).
 // - BM_LevelCascadeFrame: the level scene's frame while a full cascade plays (the level benchmark's
 //   case), and the lobby's mean frame against its mean ("lobby_x_cascade"; goal: no dearer, at
 //   most 1).
@@ -395,8 +395,10 @@ void BM_WholeGamePath(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeGamePath)->Unit(benchmark::kSecond)->Iterations(3);
 
+// The loop lobby -> level map -> level -> result -> lobby, 100 rounds: resident memory and live
+// textures after each, with the curve at rounds 10, 25, 50, 75 and 100 ("rss_round_<n>_kb").
 void BM_LobbyLevelLoop(benchmark::State& state) {
-    constexpr int kRounds = 20;
+    constexpr int kRounds = 100;
     constexpr std::size_t kWarm = 5;
     WholeGame::WholeGameRun run;
     if (!run.Start(false)) {
@@ -417,10 +419,13 @@ void BM_LobbyLevelLoop(benchmark::State& state) {
             state, run, kRounds, textures, resident, [&](int) { return run.LevelRound(); }, [] {}))
         return;
     PageBench::ReportTripFigures(state, textures, resident, kWarm);
+    for (int round : {10, 25, 50, 75, 100}) {
+        state.counters["rss_round_" + std::to_string(round) + "_kb"] = static_cast<double>(resident[round - 1]);
+    }
     sRun.loopRssGrowthLateKb = static_cast<double>(resident.back() - resident[resident.size() / 2 - 1]);
     sRun.loopTextureGrowth = static_cast<double>(textures.back() - textures[kWarm - 1]);
     sRun.loopDone = true;
-    state.SetLabel("goal flat (no texture growth, under 1 MB over the last 10 rounds): " +
+    state.SetLabel("goal flat (no texture growth, under 1 MB over the last 50 rounds): " +
                    Met(sRun.loopTextureGrowth <= 0 && sRun.loopRssGrowthLateKb < 1024));
     run.Stop();
 }

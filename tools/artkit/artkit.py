@@ -284,6 +284,12 @@ def badge_disc(ctx, cx, cy, r, colour):
 def tool_icon(ctx, cx, cy, r, sign, colour):
     """A board tool or booster: a round badge of its colour with a white sign."""
     badge_disc(ctx, cx, cy, r, colour)
+    tool_sign(ctx, cx, cy, r, sign)
+
+
+def tool_sign(ctx, cx, cy, r, sign):
+    """The white sign of a tool badge of radius r (hammer, swap, plus, clock, bomb, wand, ticket; other
+    words are written)."""
     w = max(1.2, r * 0.16)
     if sign == "hammer":
         ctx.move_to(cx - r * 0.45, cy + r * 0.5)

@@ -51,7 +51,9 @@ class Sheets(unittest.TestCase):
         run("spritegen/spritegen.py", os.path.join(cls.root, "Sprite", "Image"), "--effects",
             os.path.join(cls.root, "Effect"))
         for script in ("puzzlegen.py", "numbergen.py", "appicongen.py", "levelmodegen.py", "weekgen.py", "veygen.py",
-                       "themegen.py", "lobbyitemgen.py", "petmenugen.py"):
+                       "themegen.py", "lobbyitemgen.py", "petmenugen.py", "lobbygen.py", "levelmapgen.py",
+                       "levelstartgen.py", "levelresultgen.py", "medalgen.py", "specialshowgen.py", "profilegen.py",
+                       "battlegen.py"):
             run("spritegen/" + script, cls.root)
         for script, sub in (("imopenicons/imopenicons.py", "im"), ("paymentart/paymentart.py", "pay"),
                             ("noticeart/noticeart.py", "notice")):
@@ -72,7 +74,18 @@ class Sheets(unittest.TestCase):
             (("Sprite", "Image", "gems_day.pzd"), (64, 64), 32, [0, 1, 2, 3]),
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
             (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
-            (("UI", "Image", "Menu", "level_mode.pzd"), None, 32, [0]),
+            (("UI", "Image", "Menu", "level_mode.pzd"), (256, 160), 32, list(range(40))),
+            (("UI", "Image", "Menu", "pet_menu.pzd"), (256, 64), 32, list(range(16))),
+            (("UI", "Image", "Menu", "pet_skill.pzd"), (256, 96), 32, list(range(21)) + [22]),
+            (("UI", "Image", "Menu", "adventure_map.pzd"), (192, 32), 32, list(range(6))),
+            (("UI", "Image", "Menu", "level_start.pzd"), (128, 32), 32, list(range(4))),
+            (("UI", "Image", "Menu", "adventure_special.pzd"), (288, 96), 32, list(range(26))),
+            (("UI", "Image", "Menu", "medal_show.pzd"), (256, 64), 32, list(range(13))),
+            (("UI", "Image", "Menu", "special_show.pzd"), (576, 192), 32, list(range(91))),
+            (("UI", "Texture", "Special", "special_big_3.pzd"), (64, 64), 64, [0]),
+            (("UI", "Image", "Menu", "profile_medal.pzd"), (384, 384), 32, list(range(135))),
+            (("Game", "Image", "battle_sample.pzd"), (256, 128), 32, list(range(32))),
+            (("Game", "Image", "puzzle_backdrop.pzd"), (96, 48), 16, list(range(18))),
         ]
         for parts, size, cell, cells in cases:
             with self.subTest(file=parts[-1]):
@@ -116,10 +129,33 @@ class Sheets(unittest.TestCase):
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
-                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 9),
-                              (("Game", "Sprite", "vey_sample.zoSprite"), 32)):
+                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 54),
+                              (("Game", "Sprite", "vey_sample.zoSprite"), 32),
+                              (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
+                              (("UI", "Sprite", "Menu", "PET01.zoSprite"), 49),
+                              (("UI", "Sprite", "Menu", "PetSkillArt.zoSprite"), 30),
+                              (("UI", "Sprite", "Menu", "adventure_map.zoSprite"), 4),
+                              (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
+                              (("UI", "Sprite", "Menu", "LevelStart.zoSprite"), 4),
+                              (("UI", "Sprite", "Menu", "adventure_special.zoSprite"), 26),
+                              (("UI", "Sprite", "Menu", "MedalShow.zoSprite"), 16),
+                              (("UI", "Sprite", "Menu", "SpecialShow.zoSprite"), 108),
+                              (("UI", "Sprite", "Menu", "ProfileMedal.zoSprite"), 135),
+                              (("Game", "Sprite", "battle_sample.zoSprite"), 32),
+                              (("UI", "Sprite", "Menu", "activity_bg.zoSprite"), 1)):
             with self.subTest(file=parts[-1]):
                 self.assertEqual(frames, frame_count(self.path(*parts)))
+
+    def test_backdrops_are_opaque_and_cover_the_design_screen(self):
+        for name, size in (("game_out_bg", (160, 240)), ("activity_bg", (320, 480))):
+            with self.subTest(backdrop=name):
+                sheet = pzd(self.path("UI", "Texture", "Menu", name + ".pzd"))
+                self.assertEqual(size, (sheet.get_width(), sheet.get_height()))
+                self.assertEqual(size[0] * size[1], sum(1 for y in range(size[1]) for x in range(size[0])
+                                                        if artkit.alpha_at(sheet, x, y) == 255))
+                with open(self.path("UI", "Sprite", "Menu", name + ".zoSprite"), encoding="utf-8") as f:
+                    scale = float(re.search(r"<LocalScale>([\d.]+),", f.read()).group(1))
+                self.assertEqual((640, 960), (round(size[0] * scale), round(size[1] * scale)))
 
     def test_a_special_piece_differs_from_its_plain_piece(self):
         sheet = pzd(self.path("Game", "Image", "puzzle_sample.pzd"))
@@ -141,7 +177,7 @@ class Sheets(unittest.TestCase):
         self.assertEqual(8, len(outlines), "every kind has its own shape")
 
     def test_pictures_written_as_png(self):
-        for parts, size in ((("Icon", "VeyGame_APP_140.png"), (140, 140)), (("Icon", "VeyGameWebIcon.png"), None),
+        for parts, size in ((("Icon", "VeyGame_APP_140.png"), (140, 140)), (("Icon", "VeyGameWebIcon.png"), (64, 64)),
                             (("im", "success.png"), (40, 40)), (("pay", "vendpay_iconsuc.png"), (60, 60)),
                             (("notice", "BlueAlertImages", "btn_normal.png"), (32, 44))):
             with self.subTest(file=parts[-1]):

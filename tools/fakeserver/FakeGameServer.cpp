@@ -23,7 +23,6 @@ namespace {
 constexpr int kThreadPollMs = 5;
 constexpr std::size_t kReadChunk = 64 * 1024;
 // Command 161 carries one LZ4 block that unpacks to at most this many bytes.
-constexpr std::uint32_t kCmdCompressed = 161;
 constexpr std::size_t kCompressedBound = 40960;
 
 using Clock = std::chrono::steady_clock;
@@ -31,7 +30,7 @@ using Clock = std::chrono::steady_clock;
 }  // namespace
 
 FakeGameServer::FakeGameServer(bool ownThread) : mScratch(std::make_unique<PkgCS::CSPKG>()) {
-    mReplies[100] = [this](const PkgCS::CSPKG& request) { return AnswerLogin(request); };
+    mReplies[PkgCS::kCmdAccountLoginReq] = [this](const PkgCS::CSPKG& request) { return AnswerLogin(request); };
     mListenFd = ListenOnLoopback(&mPort);
     if (mListenFd >= 0) fcntl(mListenFd, F_SETFL, fcntl(mListenFd, F_GETFL) | O_NONBLOCK);
     if (mListenFd >= 0 && ownThread) mThread = std::thread(&FakeGameServer::Run, this);
@@ -301,7 +300,7 @@ void FakeGameServer::Dispatch(std::unique_lock<std::mutex>& lock, Connection& co
     unsigned long used = 0;
     rec.unpackResult = mScratch->unpack(data, length, &used, 0);
     rec.head = mScratch->head;
-    if (rec.unpackResult == 0 && rec.head.command == kCmdCompressed) {
+    if (rec.unpackResult == 0 && rec.head.command == PkgCS::kCmdCompressedNtf) {
         mReceived.push_back(rec);
         DispatchCompressed(lock, conn, *mScratch);
         return;
@@ -422,22 +421,23 @@ std::vector<FakeGameServer::Step> FakeGameServer::AnswerLogin(const PkgCS::CSPKG
 
 FakeGameServer::Bytes FakeGameServer::LoginReply(const PkgCS::CSPKG& request, const Login& login) {
     const std::string openId = login.replyOpenId.empty() ? request.head.openId : login.replyOpenId;
-    return FakePackages::Package(101, request.head.sequence, openId, [&](PkgCS::CSPKGBody& body) {
-        PkgCS::CSAccountLoginRes& res = body.CSAccountLoginRes;
-        res.result = login.result;
-        res.seqBase = login.seqBase;
-        if (login.result == 0) {
-            // The server renews the tokens it was given; here it hands the same ones back.
-            res.openAuth = request.body.CSAccountLoginReq.openAuth;
-        }
-        res.platformValue = login.platformValue;
-        res.shareEnabled = login.shareEnabled;
-        res.settingSwitch = login.settingSwitch;
-        FakePackages::CopyText(res.errMsg, sizeof res.errMsg, login.errMsg);
-        FakePackages::CopyText(res.redirectAddr, sizeof res.redirectAddr, login.redirectAddr);
-        const std::size_t count = std::min<std::size_t>(login.pveAttacks.size(), 128);
-        res.pveAttackData.attackCount = static_cast<std::int32_t>(count);
-        std::copy(login.pveAttacks.begin(), login.pveAttacks.begin() + static_cast<long>(count),
-                  res.pveAttackData.attacks);
-    });
+    return FakePackages::Package(
+        PkgCS::kCmdAccountLoginRes, request.head.sequence, openId, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSAccountLoginRes& res = body.CSAccountLoginRes;
+            res.result = login.result;
+            res.seqBase = login.seqBase;
+            if (login.result == 0) {
+                // The server renews the tokens it was given; here it hands the same ones back.
+                res.openAuth = request.body.CSAccountLoginReq.openAuth;
+            }
+            res.platformValue = login.platformValue;
+            res.shareEnabled = login.shareEnabled;
+            res.settingSwitch = login.settingSwitch;
+            FakePackages::CopyText(res.errMsg, sizeof res.errMsg, login.errMsg);
+            FakePackages::CopyText(res.redirectAddr, sizeof res.redirectAddr, login.redirectAddr);
+            const std::size_t count = std::min<std::size_t>(login.pveAttacks.size(), 128);
+            res.pveAttackData.attackCount = static_cast<std::int32_t>(count);
+            std::copy(login.pveAttacks.begin(), login.pveAttacks.begin() + static_cast<long>(count),
+                      res.pveAttackData.attacks);
+        });
 }

@@ -28,7 +28,7 @@ Bytes Package(std::uint32_t cmd, std::uint32_t seq, const std::string& openId, c
 Bytes Compressed(const Bytes& inner, const std::string& openId) {
     auto ntf = std::make_unique<PkgCS::CSCompressedNtf>();
     if (PkgCS::compressPackage(reinterpret_cast<const char*>(inner.data()), inner.size(), *ntf) != 0) return {};
-    return Package(161, 0, openId, [&](PkgCS::CSPKGBody& body) {
+    return Package(PkgCS::kCmdCompressedNtf, 0, openId, [&](PkgCS::CSPKGBody& body) {
         body.CSCompressedNtf.compressedLength = ntf->compressedLength;
         std::memcpy(body.CSCompressedNtf.compressedData, ntf->compressedData,
                     static_cast<std::size_t>(ntf->compressedLength));
@@ -36,11 +36,12 @@ Bytes Compressed(const Bytes& inner, const std::string& openId) {
 }
 
 Bytes DuplicateNotice(std::uint32_t dupSeq, const std::string& openId) {
-    return Package(160, 0, openId, [dupSeq](PkgCS::CSPKGBody& body) { body.value160 = dupSeq; });
+    return Package(PkgCS::kCmdDuplicateSequenceNtf, 0, openId,
+                   [dupSeq](PkgCS::CSPKGBody& body) { body.value160 = dupSeq; });
 }
 
 Bytes KickOff(std::uint32_t reason, const std::string& openId) {
-    return Package(2, 0, openId, [reason](PkgCS::CSPKGBody& body) { body.CSKickOffNtf = reason; });
+    return Package(PkgCS::kCmdKickOffNtf, 0, openId, [reason](PkgCS::CSPKGBody& body) { body.CSKickOffNtf = reason; });
 }
 
 Bytes LengthWord(std::uint32_t word, std::size_t tail) {

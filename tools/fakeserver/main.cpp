@@ -41,10 +41,9 @@ void Usage() {
 
 // The timed round's battle report (sent inside 161): its score is printed beside it, so that two
 // runs of the same script can be compared.
-constexpr std::uint32_t kCmdBattleReport = 421;
 
 std::string ReportNote(const FakeGameServer::Received& r) {
-    if (r.head.command != kCmdBattleReport || r.unpackResult != 0) return std::string();
+    if (r.head.command != PkgCS::kCmdBattleReportReq || r.unpackResult != 0) return std::string();
     auto package = std::make_unique<PkgCS::CSPKG>();
     package->construct();
     unsigned long used = 0;

@@ -135,6 +135,8 @@ class Arm:
         self.cap = None
         self.pending = False
         self.type_name = None
+        self.names = None      # the command names given with "named", one per selector
+        self.commands = []     # (selector, name) pairs of a command table's named ids
 
 
 class Alias:
@@ -244,6 +246,8 @@ def parse_modifiers(where, tokens, target, allowed):
             target.select = value
         elif word == 'as':
             target.member = value
+        elif word == 'named':
+            target.names = value.split(',')
         elif word == '=':
             target.default = value
         i += 2
@@ -354,7 +358,7 @@ def parse_arm(where, tokens, union):
     if not selectors:
         fail(where, 'an arm needs at least one selector')
     arm = Arm(where, selectors, TypeRef(where, tokens[1]), None)
-    parse_modifiers(where, tokens[2:], arm, ('from', 'cut', 'cap', 'as', 'pending'))
+    parse_modifiers(where, tokens[2:], arm, ('from', 'cut', 'cap', 'as', 'named', 'pending'))
     union.arms.append(arm)
 
 
@@ -516,6 +520,43 @@ def resolve_union(union, names):
             if other.type.base != t.base or other.type.dims != t.dims:
                 fail(where, 'member %s already has another type' % arm.member)
         members[arm.member] = arm
+    name_commands(union)
+
+
+def command_name(type_name):
+    """A command's default name: its record's or alias's name without the CS prefix."""
+    if type_name.startswith('CS') and len(type_name) > 2 and type_name[2].isupper():
+        type_name = type_name[2:]
+    return type_name[0].upper() + type_name[1:]
+
+
+def name_commands(union):
+    """Names every id of a command table: by "named", else after the one record or alias it
+    carries. A bare number stays unnamed unless named; ids that share a record must be named."""
+    seen = {}
+    for arm in union.arms:
+        where = arm.where
+        if arm.names is not None:
+            if not union.commandtable:
+                fail(where, '"named" names the ids of a command table')
+            if len(arm.names) != len(arm.selectors):
+                fail(where, '"named" needs one name per selector (%d)' % len(arm.selectors))
+            names = arm.names
+        elif not union.commandtable:
+            continue
+        elif arm.pending or arm.type.kind == 'record' or arm.type.target is not None:
+            if len(arm.selectors) > 1:
+                fail(where, 'commands %s share one record: name each with "named"'
+                     % ','.join(str(s) for s in arm.selectors))
+            names = [command_name(arm.type_name if arm.pending else arm.type.base)]
+        else:
+            continue
+        for selector, name in zip(arm.selectors, names):
+            check_ident(where, 'kCmd' + name)
+            if name in seen:
+                fail(where, 'the command name %s is used twice (also %d)' % (name, seen[name]))
+            seen[name] = selector
+            arm.commands.append((selector, name))
 
 
 # ------------------------------------------------------------------------------- versions, sizes, init
@@ -847,6 +888,11 @@ def emit_union_header(w, u):
         w.close(';')
         w.line('extern const %sCommand k%sCommands[];' % (u.name, u.name))
         w.line('extern const std::size_t k%sCommandCount;' % u.name)
+        w.line()
+        w.line('// The command ids by name, for senders and receivers alike.')
+        for arm in u.arms:
+            for selector, name in arm.commands:
+                w.line('constexpr std::uint32_t kCmd%s = %d;' % (name, selector))
         w.line()
 
 

@@ -4,6 +4,7 @@
 import contextlib
 import io
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -11,6 +12,30 @@ import unittest
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import protogen  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+# A command id typed as a number where the client or the fake server should name it
+# (PkgCS::kCmdNAME): a local constant, or a number handed to the hub's registration, request or
+# loading calls or to the fake server's replies and packages.
+TYPED_COMMAND = re.compile(r'\bkCmd\w*\s*=\s*\d|\b(?:AddNotification|Send|SendWithFailSlot|SendCompressedReq|'
+                           r'ShowLoading|HideLoading|AddReply|SetReply|ClearReply|ReceivedOf|Push|Package)\(\s*\d|'
+                           r'\bAnswer\(\s*\w+,\s*\d')
+
+
+def typed_commands(folder):
+    """file:line of every command number typed by hand in the product sources under folder."""
+    found = []
+    for base, dirs, names in os.walk(folder):
+        dirs[:] = [d for d in dirs if d != 'tests']
+        for name in names:
+            if name.endswith(('.cpp', '.h')):
+                path = os.path.join(base, name)
+                with open(path, encoding='utf-8') as f:
+                    for number, line in enumerate(f, 1):
+                        if TYPED_COMMAND.search(line):
+                            found.append('%s:%d' % (os.path.relpath(path, folder), number))
+    return found
 
 
 class GeneratorTest(unittest.TestCase):
@@ -66,6 +91,10 @@ class GeneratorTest(unittest.TestCase):
             ("count 'n' joins at version 20", 'record A version 20\n  n i32 from 20\n  xs u32[<=4] by n\nend\n'),
             ("selector 'k' joins at version 9", 'union U\n  1 u32\nend\n'
                                                  'record A version 9\n  k i32 from 9\n  u U select k\nend\n'),
+            ('share one record', 'record R\nend\nunion U commandtable\n  1,2 R\nend\n'),
+            ('one name per selector', 'record R\nend\nunion U commandtable\n  1,2 R named A\nend\n'),
+            ('used twice', 'record CSR\nend\nrecord R\nend\nunion U commandtable\n  1 CSR\n  2 R\nend\n'),
+            ('names the ids of a command table', 'union U\n  1 u32 named A\nend\n'),
         ]
         for message, schema in cases:
             with self.subTest(message):
@@ -87,6 +116,17 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn('{2, "Later", false},', source)
         self.assertNotIn('case 2:', source)
 
+    def test_command_table_names_every_id(self):
+        code, errors, files = self.generate(
+            'record CSPingReq\nend\nrecord CSListNtf\nend\nalias CSBeat u64\n'
+            'union Body commandtable\n  1 CSBeat\n  7 CSPingReq\n  8,9 CSListNtf named FriendListNtf,NearListNtf\n'
+            '  10 u32\n  11 u32 named DuplicateNtf\n  12 CSLaterRes pending\nend\n')
+        self.assertEqual(0, code, errors)
+        header = files['G0Records.h']
+        for name, command in [('Beat', 1), ('PingReq', 7), ('FriendListNtf', 8), ('NearListNtf', 9),
+                              ('DuplicateNtf', 11), ('LaterRes', 12)]:
+            self.assertIn('constexpr std::uint32_t kCmd%s = %d;' % (name, command), header)
+        self.assertEqual(6, header.count('constexpr std::uint32_t kCmd'))  # the bare 10 has no name
 
     def test_count_held_by_a_nested_record(self):
         code, errors, files = self.generate(
@@ -98,6 +138,36 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn('static_cast<std::size_t>(request.n)', source)
         samples = files['ProtocolSamples.h']
         self.assertIn('r.n = static_cast<std::int32_t>(10);', samples)
+
+
+class TypedCommandTest(unittest.TestCase):
+    def test_the_check_tells_names_from_numbers(self):
+        cases = [
+            ('constexpr unsigned kCmdMailList = 204;', True),
+            ('    AddNotification(253, &GameNetHandler::NotifyBaseInfo);', True),
+            ('    return Send(705, &req, sizeof req, nullptr, nullptr);', True),
+            ('    GameNetHandlerUtil::ShowLoading( 737);', True),
+            ('    return Send(PkgCS::kCmdSetAttrByKeywordReq, &req, sizeof req, nullptr, nullptr);', False),
+            ('    AddNotification(PkgCS::kCmdAttributeNtf, &GameNetHandler::NotifyBaseInfo);', False),
+            ('    server.AddReply(1225, [data](Request request) {', True),
+            ('        return Steps{Answer(request, 1226, fill)};', True),
+            ('    return Package(PkgCS::kCmdKickOffNtf, 0, openId, fill);', False),
+            ('    platform->JqSendToKoWithPhoto(1, bytes, length);', False),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            os.mkdir(os.path.join(folder, 'tests'))
+            for i, (line, typed) in enumerate(cases):
+                with open(os.path.join(folder, 'F%d.cpp' % i), 'w', encoding='utf-8') as f:
+                    f.write(line + '\n')
+            with open(os.path.join(folder, 'tests', 'T.cpp'), 'w', encoding='utf-8') as f:
+                f.write(cases[0][0] + '\n')
+            found = typed_commands(folder)
+        self.assertEqual(sorted('F%d.cpp:1' % i for i, (_, typed) in enumerate(cases) if typed), sorted(found))
+
+    def test_the_client_and_the_fake_server_name_every_command(self):
+        for folder in (('client', 'game'), ('tools', 'fakeserver')):
+            with self.subTest(folder[-1]):
+                self.assertEqual([], typed_commands(os.path.join(ROOT, *folder)))
 
 
 if __name__ == '__main__':

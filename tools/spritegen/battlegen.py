@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the timed battle's sample art: plain shapes on one sheet, and the sprite and action files
+"""Makes the timed battle's sample art, drawn with cairo on one sheet, and the sprite and action files
 of the board effects, the pet skills, the bosses, the pets and the attack layer.
 
 Writes under the resources folder:
@@ -24,7 +24,8 @@ import argparse
 import os
 
 from puzzlegen import cell_sheet, image_file, write_text as write
-from spritegen import write_pzd
+from spritegen import artkit, painter, write_pzd
+import petmenugen  # noqa: E402
 
 CELL = 32
 COLUMNS = 8
@@ -41,59 +42,106 @@ FRUIT_COLOURS = [(230, 60, 60), (250, 150, 40), (240, 220, 50), (90, 200, 70), (
 PET_COLOURS = [(120, 200, 120), (200, 120, 200), (120, 160, 230), (230, 170, 90), (160, 160, 160), (90, 210, 200)]
 
 
-def cell_pixel(cell, x, y):
-    cx = x - (CELL - 1) / 2
-    cy = y - (CELL - 1) / 2
-    d = (cx * cx + cy * cy) ** 0.5
-    clear = [0, 0, 0, 0]
+@painter
+def battle_cell(ctx, cell):
+    """Cell cell of the battle sheet, drawn with cairo in a CELL x CELL box at the origin."""
+    c = CELL / 2
+    white = (250, 250, 250)
     if cell == DISC:
-        return [250, 250, 250, 255] if d <= 13.5 else clear
-    if cell == RING:
-        return [255, 200, 80, 255] if abs(d - 11) <= 2.5 else clear
-    if cell == STAR:
-        return [255, 230, 60, 255] if d <= 12 and (abs(cx) < 3 or abs(cy) < 3 or abs(abs(cx) - abs(cy)) < 3) else clear
-    if cell == BAR_FRAME:
-        return [240, 240, 240, 255] if (x < 2 or x > 29 or 10 <= y <= 11 or 20 <= y <= 21) and 10 <= y <= 21 else clear
-    if cell == BAR_FILL:
-        return [220, 40, 40, 255] if 12 <= y <= 19 else clear
-    if cell == MISSILE:
-        return [250, 120, 30, 255] if abs(cx) <= 6 - cy / 4 and abs(cy) <= 14 else clear
-    if cell == BEAM:
-        return [120, 240, 255, 230] if abs(cy) <= 3 else clear
-    if cell == SLIPPER:
-        return [150, 90, 40, 255] if (cx / 9) ** 2 + (cy / 14) ** 2 <= 1 else clear
-    if cell == COIN:
-        return [250, 200, 40, 255] if d <= 10 else clear
-    if cell == DIAMOND:
-        return [80, 170, 255, 255] if abs(cx) + abs(cy) <= 11 else clear
-    if cell == TIP:
-        return [255, 255, 255, 220] if abs(d - 13) <= 1.5 else clear
-    if cell == CHESS:
-        return [40, 40, 40, 200] if (x // 8 + y // 8) % 2 == 0 else [240, 240, 240, 200]
-    if cell == SNAKE:
-        return [60, 180, 60, 255] if abs(cy - 6 * ((cx / 8) % 2 - 1)) <= 4 else clear
-    if cell == WINDMILL:
-        return [200, 230, 255, 255] if (abs(cx) <= 2 or abs(cy) <= 2) and d <= 14 else clear
-    if cell == BOMB:
-        return [30, 30, 30, 255] if d <= 11 else ([255, 90, 0, 255] if cy < -11 and abs(cx) <= 2 else clear)
-    if cell == SHADOW:
-        return [0, 0, 0, 90] if (cx / 14) ** 2 + (cy / 5) ** 2 <= 1 else clear
-    if cell == POWER:
-        return [255, 120, 200, 200] if abs(d - 14) <= 1.5 else clear
-    if cell == GIFT:
-        return [200, 60, 200, 255] if abs(cx) <= 9 and abs(cy) <= 9 else clear
-    if FRUIT_FIRST <= cell < FRUIT_FIRST + 8:
-        r, g, b = FRUIT_COLOURS[cell - FRUIT_FIRST]
-        return [r, g, b, 255] if d <= 9 else clear
-    if PET_FIRST <= cell < PET_FIRST + 6:
-        r, g, b = PET_COLOURS[cell - PET_FIRST]
-        eye = (abs(cx + 5) <= 1.5 or abs(cx - 5) <= 1.5) and abs(cy + 3) <= 1.5
-        return [20, 20, 20, 255] if eye else ([r, g, b, 255] if d <= 14 else clear)
-    return clear
+        artkit.disc(ctx, c, c, 13.5)
+        artkit.rgb(ctx, white)
+        ctx.fill()
+    elif cell == RING:
+        artkit.disc(ctx, c, c, 11)
+        artkit.stroke_path(ctx, (255, 200, 80), 5)
+    elif cell == STAR:
+        artkit.star(ctx, c, c, 12.5, 0.3, 8)
+        artkit.rgb(ctx, (255, 230, 60))
+        ctx.fill()
+    elif cell == BAR_FRAME:
+        # A bar's outline over rows 10 to 21, cut on pixel edges for stretching.
+        ctx.set_fill_rule(artkit.cairo.FILL_RULE_EVEN_ODD)
+        ctx.rectangle(0, 10, CELL, 12)
+        ctx.rectangle(2, 12, CELL - 4, 8)
+        artkit.rgb(ctx, (240, 240, 240))
+        ctx.fill()
+    elif cell == BAR_FILL:
+        ctx.rectangle(0, 12, CELL, 8)
+        artkit.rgb(ctx, (220, 40, 40))
+        ctx.fill()
+    elif cell == MISSILE:
+        artkit.shaded(ctx, lambda k: artkit.droplet(k, c, c, 13), (250, 120, 30), c, c, 13, gloss=False)
+    elif cell == BEAM:
+        ctx.rectangle(0, c - 3.5, CELL, 7)
+        beam = artkit.cairo.LinearGradient(0, c - 3.5, 0, c + 3.5)
+        beam.add_color_stop_rgba(0, 120 / 255, 240 / 255, 1, 0.6)
+        beam.add_color_stop_rgba(0.5, 0.9, 1, 1, 0.95)
+        beam.add_color_stop_rgba(1, 120 / 255, 240 / 255, 1, 0.6)
+        ctx.set_source(beam)
+        ctx.fill()
+    elif cell == SLIPPER:
+        ctx.save()
+        ctx.translate(c, c)
+        ctx.scale(9, 14)
+        artkit.disc(ctx, 0, 0, 1)
+        ctx.restore()
+        artkit.rgb(ctx, (150, 90, 40))
+        ctx.fill()
+    elif cell == COIN:
+        artkit.coin(ctx, c, c, 10.5)
+    elif cell == DIAMOND:
+        artkit.diamond_icon(ctx, c, c, 11.5)
+    elif cell == TIP:
+        artkit.disc(ctx, c, c, 13)
+        artkit.stroke_path(ctx, (255, 255, 255), 3, 220 / 255)
+    elif cell == CHESS:
+        for y in range(0, CELL, 8):
+            for x in range(0, CELL, 8):
+                ctx.rectangle(x, y, 8, 8)
+                artkit.rgb(ctx, (40, 40, 40) if (x // 8 + y // 8) % 2 == 0 else (240, 240, 240), 200 / 255)
+                ctx.fill()
+    elif cell == SNAKE:
+        ctx.move_to(1, c + 2)
+        ctx.curve_to(8, c - 10, 12, c - 10, c, c)
+        ctx.curve_to(20, c + 10, 24, c + 10, CELL - 1, c - 2)
+        artkit.stroke_path(ctx, (60, 180, 60), 7)
+    elif cell == WINDMILL:
+        for k in range(4):
+            ctx.move_to(c, c)
+            ctx.arc(c, c, 14, k * 1.5708 - 0.25, k * 1.5708 + 0.25)
+            ctx.close_path()
+        artkit.rgb(ctx, (200, 230, 255))
+        ctx.fill()
+    elif cell == BOMB:
+        artkit.shaded(ctx, lambda k: artkit.disc(k, c, c + 1, 11), (40, 40, 45), c, c + 1, 11)
+        ctx.move_to(c, c - 10)
+        ctx.line_to(c, c - 14.5)
+        artkit.stroke_path(ctx, (255, 90, 0), 3)
+    elif cell == SHADOW:
+        ctx.save()
+        ctx.translate(c, c)
+        ctx.scale(14, 5)
+        artkit.disc(ctx, 0, 0, 1)
+        ctx.restore()
+        ctx.set_source_rgba(0, 0, 0, 90 / 255)
+        ctx.fill()
+    elif cell == POWER:
+        artkit.disc(ctx, c, c, 13.5)
+        artkit.stroke_path(ctx, (255, 120, 200), 3, 200 / 255)
+    elif cell == GIFT:
+        artkit.gift_icon(ctx, c, c, 11, (200, 60, 200))
+    elif FRUIT_FIRST <= cell < FRUIT_FIRST + 8:
+        colour = FRUIT_COLOURS[cell - FRUIT_FIRST]
+        artkit.shaded(ctx, lambda k: artkit.disc(k, c, c, 9.5), colour, c, c, 9.5)
+    elif PET_FIRST <= cell < PET_FIRST + 6:
+        petmenugen.pet(ctx, PET_COLOURS[cell - PET_FIRST], c, c + 1.5, 12.5)
+    else:
+        return False
+    return True
 
 
 def sheet():
-    return cell_sheet(cell_pixel, COLUMNS, ROWS)
+    return cell_sheet(battle_cell, COLUMNS, ROWS)
 
 
 def frame_file(frames):

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the level maps' pressed frames: plain round faces on one sheet.
+"""Makes the level maps' pressed frames: round pushed-in faces drawn with cairo on one sheet.
 
 Writes under the resources folder:
 - UI/Image/Menu/adventure_map.pzd: a 192 x 32 sheet of 32 x 32 cells: 0 and 1 a stage button's
@@ -15,7 +15,7 @@ import argparse
 import os
 
 from puzzlegen import CELL, cell_sheet, frame_file, image_file, write_text
-from spritegen import write_pzd
+from spritegen import artkit, painter, write_pzd
 
 COLUMNS = 6
 ROWS = 1
@@ -24,18 +24,25 @@ ROWS = 1
 IMAGE_GUID = 1047
 
 COLOURS = [(90, 160, 230), (250, 200, 60), (120, 120, 140), (250, 150, 60), (220, 70, 70), (150, 80, 200)]
-CLEAR = [0, 0, 0, 0]
 
 
-def cell_pixel(cell, x, y):
-    cx = x - (CELL - 1) / 2
-    cy = y - (CELL - 1) / 2
-    d = (cx * cx + cy * cy) ** 0.5
-    if cell >= len(COLOURS) or d > 14:
-        return CLEAR
-    r, g, b = COLOURS[cell]
-    # A darker rim: the face looks pushed in.
-    return [r, g, b, 255] if d <= 11 else [r // 2, g // 2, b // 2, 255]
+@painter
+def pressed_cell(ctx, cell):
+    """A pressed round face: its colour lit from below, a darker rim, so that it looks pushed in."""
+    if cell >= len(COLOURS):
+        return False
+    c = CELL / 2
+    colour = COLOURS[cell]
+    artkit.disc(ctx, c, c, 14)
+    artkit.rgb(ctx, artkit.darker(colour, 0.5))
+    ctx.fill()
+    face = artkit.cairo.LinearGradient(0, c - 11, 0, c + 11)
+    face.add_color_stop_rgb(0, *(v / 255 for v in artkit.darker(colour, 0.15)))
+    face.add_color_stop_rgb(1, *(v / 255 for v in artkit.lighter(colour, 0.15)))
+    artkit.disc(ctx, c, c, 11)
+    ctx.set_source(face)
+    ctx.fill()
+    return True
 
 
 def main():
@@ -47,7 +54,7 @@ def main():
     sprite = os.path.join(root, "UI", "Sprite", "Menu")
     os.makedirs(image, exist_ok=True)
     os.makedirs(sprite, exist_ok=True)
-    write_pzd(image, "adventure_map", CELL * COLUMNS, CELL * ROWS, cell_sheet(cell_pixel, COLUMNS, ROWS))
+    write_pzd(image, "adventure_map", CELL * COLUMNS, CELL * ROWS, cell_sheet(pressed_cell, COLUMNS, ROWS))
     write_text(os.path.join(image, "AdventureMap.xml"), image_file("UI/Image/Menu/", "adventure_map", COLUMNS, ROWS))
     write_text(os.path.join(sprite, "adventure_map.zoSprite"),
                frame_file([("Frame_5", 0), ("Frame_114", 1), ("Frame_4", 2), ("Frame_120", 3)], centred=False,

@@ -40,97 +40,6 @@ CROWN = MEDAL_FIRST + 3
 # The avatar frames' rims: a friend's, a landlord's, the player's own.
 FRAME_COLOURS = [(235, 235, 245), (250, 200, 40), (250, 140, 60)]
 MEDAL_COLOURS = [(250, 205, 40), (205, 210, 220), (205, 125, 60)]
-GIFT_COLOURS = [(250, 200, 40), (80, 200, 250), (240, 80, 110), (150, 110, 230), (120, 220, 110)]
-CLEAR = [0, 0, 0, 0]
-
-
-def heart_inside(cx, cy):
-    x, y = cx / 13.0, -cy / 13.0 + 0.25
-    return (x * x + y * y - 1) ** 3 - x * x * y ** 3 <= 0
-
-
-def star_inside(cx, cy, radius=14):
-    angle = math.atan2(cy, cx) + math.pi / 2
-    d = (cx * cx + cy * cy) ** 0.5
-    petal = abs(((angle * 5 / (2 * math.pi)) % 1.0) - 0.5) * 2
-    return d <= radius * (0.45 + 0.55 * petal)
-
-
-def box(cx, cy, lid_open):
-    if -10 <= cy <= 12 and abs(cx) <= 12:
-        return [190, 110, 50, 255] if abs(cx) > 2 else [250, 220, 80, 255]
-    if not lid_open and -14 <= cy < -10 and abs(cx) <= 14:
-        return [220, 140, 60, 255]
-    if lid_open and -15 <= cy < -11 and -14 <= cx <= 0:
-        return [220, 140, 60, 255]
-    return CLEAR
-
-
-def cell_pixel(cell, x, y):
-    cx = x - (CELL - 1) / 2
-    cy = y - (CELL - 1) / 2
-    d = (cx * cx + cy * cy) ** 0.5
-    if cell in (HEART, GOLD_HEART):
-        colour = [230, 50, 80, 255] if cell == HEART else [250, 200, 40, 255]
-        return colour if heart_inside(cx, cy) else CLEAR
-    if cell == SNOW:
-        arms = any(abs(cx * math.sin(a) - cy * math.cos(a)) <= 1.5 for a in (0, math.pi / 3, 2 * math.pi / 3))
-        return [230, 245, 255, 255] if arms and d <= 13 else CLEAR
-    if cell == COIN:
-        if d <= 12:
-            return [250, 200, 40, 255] if d <= 9.5 else [200, 140, 20, 255]
-        return CLEAR
-    if cell == DIAMOND:
-        return [90, 200, 250, 255] if abs(cx) / 13 + abs(cy) / 14 <= 1 else CLEAR
-    if cell == STAR:
-        return [250, 210, 40, 255] if star_inside(cx, cy) else CLEAR
-    if cell in (BOX, BOX_OPEN):
-        return box(cx, cy, cell == BOX_OPEN)
-    if GIFT_FIRST <= cell < PAW:
-        r, g, b = GIFT_COLOURS[cell - GIFT_FIRST]
-        if d <= 13:
-            return [r, g, b, 255] if d <= 10 else [255, 255, 255, 255]
-        return CLEAR
-    if cell == PAW:
-        toes = [(-7, -7), (0, -10), (7, -7)]
-        if any(((cx - tx) ** 2 + (cy - ty) ** 2) ** 0.5 <= 3.5 for tx, ty in toes) or \
-                (cx / 8) ** 2 + ((cy - 4) / 6.5) ** 2 <= 1:
-            return [120, 80, 50, 255]
-        return CLEAR
-    if FILL_FIRST <= cell < GLOW:
-        step = cell - FILL_FIRST + 1
-        if not 10 <= d <= 14:
-            return CLEAR
-        # Clockwise from the top, as the star travels.
-        turned = (math.atan2(cx, -cy) / (2 * math.pi)) % 1.0
-        return [250, 200, 40, 255] if turned <= step / FILL_STEPS else [90, 70, 120, 200]
-    if cell == GLOW:
-        return [255, 240, 150, 255 - int(d * 14)] if d <= 15 else CLEAR
-    if FRAME_FIRST <= cell < MEDAL_FIRST:
-        # A square rim, open inside so that the avatar shows through.
-        edge = max(abs(cx), abs(cy))
-        if 13 <= edge <= 15.5:
-            r, g, b = FRAME_COLOURS[cell - FRAME_FIRST]
-            return [r, g, b, 255]
-        return CLEAR
-    if MEDAL_FIRST <= cell < CROWN:
-        r, g, b = MEDAL_COLOURS[cell - MEDAL_FIRST]
-        # The ribbon above the disc.
-        if cy < -3 and abs(abs(cx) - 5 + cy * 0.3) <= 2.2 and cy >= -15:
-            return [200, 60, 70, 255] if cx < 0 else [60, 100, 200, 255]
-        md = (cx * cx + (cy - 4) ** 2) ** 0.5
-        if md <= 10:
-            return [r, g, b, 255] if md <= 7.5 else [int(r * 0.7), int(g * 0.7), int(b * 0.7), 255]
-        return CLEAR
-    if cell == CROWN:
-        if 2 <= cy <= 8 and abs(cx) <= 12:
-            return [250, 200, 40, 255]
-        if -10 <= cy < 2 and abs(cx) <= 12:
-            # Three points rising from the band.
-            peak = min(abs(cx - p) for p in (-11, 0, 11))
-            return [250, 200, 40, 255] if peak <= (cy + 10) * 0.55 else CLEAR
-        return CLEAR
-    return CLEAR
 
 
 def frames():
@@ -152,8 +61,8 @@ GIFT_PICTURES = [artkit.REWARD_GOLD, artkit.REWARD_DIAMOND, artkit.REWARD_HEART,
 
 @painter
 def drawn_cell(ctx, cell):
-    """The hearts, snow flake, coin, diamond, star, gifts, medals and the star ring drawn with cairo, as every page
-    draws them; the other cells by cell_pixel."""
+    """Cell cell drawn with cairo: the hearts, coin, diamond, star, gifts and medals as every page draws
+    them, the snow flake, boxes, paw, star ring, glow, avatar frames and crown."""
     c = CELL / 2
     if cell == HEART:
         artkit.heart_icon(ctx, c, c, 13.5)
@@ -193,12 +102,62 @@ def drawn_cell(ctx, cell):
         artkit.stroke_path(ctx, (250, 200, 40), 4)
     elif MEDAL_FIRST <= cell < CROWN:
         artkit.medal_icon(ctx, c, c, 13, MEDAL_COLOURS[cell - MEDAL_FIRST])
+    elif cell in (BOX, BOX_OPEN):
+        box(ctx, c, cell == BOX_OPEN)
+    elif cell == PAW:
+        paw = (120, 80, 50)
+        for tx, ty in ((-7, -7), (0, -10), (7, -7)):
+            artkit.shaded(ctx, lambda k, x=tx, y=ty: artkit.disc(k, c + x, c + y, 3.5), paw, c + tx, c + ty, 3.5,
+                          gloss=False)
+        ctx.save()
+        ctx.translate(c, c + 4)
+        ctx.scale(8, 6.5)
+        artkit.disc(ctx, 0, 0, 1)
+        ctx.restore()
+        artkit.rgb(ctx, paw)
+        ctx.fill()
+    elif cell == GLOW:
+        glow = artkit.cairo.RadialGradient(c, c, 0, c, c, 15)
+        glow.add_color_stop_rgba(0, 1, 0.94, 0.59, 1)
+        glow.add_color_stop_rgba(1, 1, 0.94, 0.59, 0.15)
+        artkit.disc(ctx, c, c, 15)
+        ctx.set_source(glow)
+        ctx.fill()
+    elif FRAME_FIRST <= cell < MEDAL_FIRST:
+        # A square rim, open inside so that the avatar shows through.
+        artkit.rounded_rect(ctx, 2, 2, CELL - 4, CELL - 4, 3)
+        artkit.stroke_path(ctx, FRAME_COLOURS[cell - FRAME_FIRST], 2.5)
+    elif cell == CROWN:
+        def crown(k):
+            k.move_to(c - 12, c + 8)
+            k.line_to(c - 12, c - 8)
+            k.line_to(c - 6, c)
+            k.line_to(c, c - 10)
+            k.line_to(c + 6, c)
+            k.line_to(c + 12, c - 8)
+            k.line_to(c + 12, c + 8)
+            k.close_path()
+        artkit.shaded(ctx, crown, (250, 200, 40), c, c, 12, gloss=False)
     else:
         return False
     return True
 
 
-drawn_cell.fallback = cell_pixel
+def box(ctx, c, lid_open):
+    """A wooden box with a gold band; its lid on it, or tipped up to the left."""
+    wood = (190, 110, 50)
+    artkit.shaded(ctx, lambda k: artkit.rounded_rect(k, c - 12, c - 10, 24, 22, 2), wood, c, c, 13, gloss=False)
+    ctx.rectangle(c - 2, c - 10, 4, 22)
+    artkit.rgb(ctx, (250, 220, 80))
+    ctx.fill()
+    ctx.save()
+    if lid_open:
+        ctx.translate(c - 14, c - 11)
+        ctx.rotate(-0.5)
+        ctx.translate(-(c - 14), -(c - 11))
+    artkit.shaded(ctx, lambda k: artkit.rounded_rect(k, c - 14, c - 14, 28, 5, 1.5), (220, 140, 60), c, c - 12, 8,
+                  gloss=False)
+    ctx.restore()
 
 
 def main():

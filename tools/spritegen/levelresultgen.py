@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Makes the level result's art: the first-pass reward icons, the daily-quest bonus icons and the
-boss-stage pet hints, plain shapes on one sheet.
+boss-stage pet hints, drawn with cairo on one sheet.
 
 Writes under the resources folder:
 - UI/Image/Menu/adventure_special.pzd: a 288 x 96 sheet of 32 x 32 cells (9 columns, 3 rows):
   0 to 17 the first-pass icons by the result page's icon index (0 coins, 1 diamonds, 2 a heart,
-  13 score, the others items), 18 to 20 the daily-quest bonus icons, 21 to 24 the pet hints (feed,
+  13 score, the others items as the reward sheet draws them), 18 to 20 the daily-quest bonus icons, 21 to 24 the pet hints (feed,
   evolve, change, the general one).
 - UI/Image/Menu/adventure_special.xml: the image file of that sheet, one image per cell.
 - UI/Sprite/Menu/adventure_special.zoSprite: "First0" to "First17", "Bonus0" to "Bonus2" and
@@ -15,10 +15,11 @@ Writes under the resources folder:
 """
 
 import argparse
-import colorsys
+import math
 import os
 
 from puzzlegen import write_menu_art, write_text
+from spritegen import artkit, painter
 
 CELL = 32
 COLUMNS = 9
@@ -34,73 +35,78 @@ BONUS_COUNT = 3
 HINT_FIRST = BONUS_FIRST + BONUS_COUNT
 HINT_COUNT = 4
 GLOW = HINT_FIRST + HINT_COUNT
-CLEAR = [0, 0, 0, 0]
 
 COIN, DIAMOND, HEART, SCORE = 0, 1, 2, 13
 # The pet hints: feed (orange), evolve (green), change (blue), the general one (purple).
 HINT_COLOURS = [(240, 150, 50), (90, 190, 90), (70, 140, 230), (160, 90, 210)]
 
 
-def disc(d, colour, radius=12):
-    if d > radius:
-        return CLEAR
-    r, g, b = colour
-    # A lighter heart: the icon looks round.
-    return [min(255, r + 50), min(255, g + 50), min(255, b + 50), 255] if d <= radius / 2 else [r, g, b, 255]
-
-
-def first_icon(cell, cx, cy, d):
+def first_icon(ctx, cell, c, r):
     if cell == COIN:
-        return disc(d, (230, 180, 40))
-    if cell == DIAMOND:
-        return [90, 190, 240, 255] if abs(cx) + abs(cy) <= 12 else CLEAR
-    if cell == HEART:
-        # Two lobes over a point.
-        lobe = min(((cx + 5) ** 2 + (cy + 3) ** 2) ** 0.5, ((cx - 5) ** 2 + (cy + 3) ** 2) ** 0.5)
-        return [220, 60, 80, 255] if lobe <= 6 or (cy >= -3 and abs(cx) <= 11 - cy) and cy <= 10 else CLEAR
-    if cell == SCORE:
-        return [250, 220, 80, 255] if abs(cx) * abs(cy) <= 12 and d <= 13 else CLEAR
-    # Items: rounded squares in a colour of their own.
-    r, g, b = colorsys.hsv_to_rgb(cell / FIRST_COUNT, 0.6, 0.9)
-    if max(abs(cx), abs(cy)) > 11:
-        return CLEAR
-    edge = max(abs(cx), abs(cy)) > 9
-    k = 0.6 if edge else 1.0
-    return [int(r * 255 * k), int(g * 255 * k), int(b * 255 * k), 255]
-
-
-def hint(kind, cx, cy):
-    """A speech bubble with a mark: feed a bowl, evolve an arrow up, change two arrows, general a dot."""
-    r, g, b = HINT_COLOURS[kind]
-    body = abs(cx) <= 14 and -9 <= cy <= 7
-    tail = 7 < cy <= 12 and -8 <= cx <= -8 + (12 - cy)
-    if not body and not tail:
-        return CLEAR
-    mark = False
-    if kind == 0:
-        mark = 0 <= cy <= 4 and abs(cx) <= 7 - cy // 2
-    elif kind == 1:
-        mark = (abs(cx) <= 2 and -6 <= cy <= 5) or (-6 <= cy <= -2 and abs(cx) <= cy + 7)
-    elif kind == 2:
-        mark = (abs(cy + 3) <= 1 and -8 <= cx <= 6) or (abs(cy - 3) <= 1 and -6 <= cx <= 8)
+        artkit.coin(ctx, c, c, r)
+    elif cell == DIAMOND:
+        artkit.diamond_icon(ctx, c, c, r)
+    elif cell == HEART:
+        artkit.heart_icon(ctx, c, c, r)
+    elif cell == SCORE:
+        artkit.gold_star(ctx, c, c, r)
     else:
-        mark = (cx * cx + cy * cy) <= 12
-    return [255, 255, 255, 255] if mark else [r, g, b, 255]
+        # Items: the reward sheet's icon of the same number, so an item looks as on every page.
+        artkit.reward_icon(ctx, cell, c, c, r)
 
 
-def cell_pixel(cell, x, y):
-    cx = x - (CELL - 1) / 2
-    cy = y - (CELL - 1) / 2
-    d = (cx * cx + cy * cy) ** 0.5
+def hint(ctx, kind, c):
+    """A speech bubble with a mark: feed a bowl, evolve an arrow up, change two arrows, general a dot."""
+    colour = HINT_COLOURS[kind]
+
+    def bubble(k):
+        artkit.rounded_rect(k, 1.5, 6, CELL - 3, 17, 5)
+        k.move_to(7, 22)
+        k.line_to(6, 29)
+        k.line_to(13, 22)
+        k.close_path()
+    ctx.set_fill_rule(artkit.cairo.FILL_RULE_WINDING)
+    artkit.shaded(ctx, bubble, colour, c, c - 2, 14, gloss=False)
+    white = (255, 255, 255)
+    if kind == 0:
+        ctx.arc(c, c - 3, 7, 0, math.pi)
+        ctx.close_path()
+        artkit.rgb(ctx, white)
+        ctx.fill()
+    elif kind == 1:
+        ctx.move_to(c, c + 4)
+        ctx.line_to(c, c - 8)
+        ctx.move_to(c - 5, c - 3)
+        ctx.line_to(c, c - 8)
+        ctx.line_to(c + 5, c - 3)
+        artkit.stroke_path(ctx, white, 2.2)
+    elif kind == 2:
+        artkit.tool_sign(ctx, c, c - 1.5, 12, "swap")
+    else:
+        artkit.disc(ctx, c, c - 1.5, 3.5)
+        artkit.rgb(ctx, white)
+        ctx.fill()
+
+
+@painter
+def result_cell(ctx, cell):
+    c, r = CELL / 2, CELL / 2 - 2
     if cell < FIRST_COUNT:
-        return first_icon(cell, cx, cy, d)
-    if cell < HINT_FIRST:
-        return disc(d, [(230, 180, 40), (90, 190, 240), (220, 60, 80)][cell - BONUS_FIRST])
-    if cell < HINT_FIRST + HINT_COUNT:
-        return hint(cell - HINT_FIRST, cx, cy)
-    if cell == GLOW:
-        return [255, 240, 200, max(0, 160 - int(d * 10))] if d <= 15 else CLEAR
-    return CLEAR
+        first_icon(ctx, cell, c, r)
+    elif cell < HINT_FIRST:
+        first_icon(ctx, (COIN, DIAMOND, HEART)[cell - BONUS_FIRST], c, r)
+    elif cell < HINT_FIRST + HINT_COUNT:
+        hint(ctx, cell - HINT_FIRST, c)
+    elif cell == GLOW:
+        glow = artkit.cairo.RadialGradient(c, c, 0, c, c, 15)
+        glow.add_color_stop_rgba(0, 1, 0.94, 0.78, 0.63)
+        glow.add_color_stop_rgba(1, 1, 0.94, 0.78, 0)
+        artkit.disc(ctx, c, c, 15)
+        ctx.set_source(glow)
+        ctx.fill()
+    else:
+        return False
+    return True
 
 
 def frames():
@@ -130,7 +136,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
-    write_menu_art(args.resources, "adventure_special", "adventure_special", cell_pixel, COLUMNS, ROWS, frames(), [],
+    write_menu_art(args.resources, "adventure_special", "adventure_special", result_cell, COLUMNS, ROWS, frames(), [],
                    IMAGE_GUID, FRAMES_GUID)
     write_text(os.path.join(args.resources, "UI", "Action", "Menu", "adventure_special.zoAction"), hint_actor())
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Makes the stage start's art: the flower that flies into the start button of an activity stage and
-its burst, plain shapes on one sheet.
+its burst, drawn with cairo on one sheet.
 
 Writes under the resources folder:
 - UI/Image/Menu/level_start.pzd: a 128 x 32 sheet of 32 x 32 cells (4 columns, 1 row): 0 a flower,
@@ -14,6 +14,7 @@ import argparse
 import math
 
 from puzzlegen import write_menu_art
+from spritegen import artkit, painter
 
 CELL = 32
 COLUMNS = 4
@@ -24,37 +25,41 @@ IMAGE_GUID = 1100
 FRAMES_GUID = 2100
 
 FLOWER, BURST, SPARKLE, TICKET = range(4)
-CLEAR = [0, 0, 0, 0]
 
 
-def flower(cx, cy, scale=1.0):
+def flower(ctx, cx, cy, r):
     """Five pink petals round a yellow heart."""
-    d = (cx * cx + cy * cy) ** 0.5 / scale
-    if d <= 4:
-        return [250, 210, 60, 255]
-    angle = math.atan2(cy, cx)
-    petal = abs(math.cos(2.5 * angle))
-    if d <= 6 + 7 * petal:
-        return [240, 120, 180, 255]
-    return CLEAR
+    for k in range(5):
+        a = -math.pi / 2 + 2 * math.pi * k / 5
+        px, py = cx + r * 0.5 * math.cos(a), cy + r * 0.5 * math.sin(a)
+        artkit.shaded(ctx, lambda c, x=px, y=py: artkit.disc(c, x, y, r * 0.42), (240, 120, 180), px, py, r * 0.42,
+                      gloss=False)
+    artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, r * 0.3), (250, 210, 60), cx, cy, r * 0.3, gloss=False)
 
 
-def cell_pixel(cell, x, y):
-    cx = x - (CELL - 1) / 2
-    cy = y - (CELL - 1) / 2
-    d = (cx * cx + cy * cy) ** 0.5
+@painter
+def start_cell(ctx, cell):
+    c = CELL / 2
     if cell == FLOWER:
-        return flower(cx, cy)
-    if cell == BURST:
-        return [250, 150, 210, 255 - int(abs(d - 11) * 50)] if abs(d - 11) <= 4 else CLEAR
-    if cell == SPARKLE:
-        return [255, 230, 250, max(0, 240 - int(d * 16))] if abs(cx) * abs(cy) <= 5 and d <= 14 else CLEAR
-    if cell == TICKET:
-        if abs(cx) <= 14 and abs(cy) <= 10:
-            inside = flower(cx, cy, 0.7)
-            return inside if inside != CLEAR else [250, 240, 220, 255]
-        return CLEAR
-    return CLEAR
+        flower(ctx, c, c, 13.5)
+    elif cell == BURST:
+        artkit.disc(ctx, c, c, 11)
+        artkit.stroke_path(ctx, (250, 150, 210), 7, 0.45)
+        artkit.disc(ctx, c, c, 11)
+        artkit.stroke_path(ctx, (250, 150, 210), 3)
+    elif cell == SPARKLE:
+        artkit.star(ctx, c, c, 14, 0.22, 4)
+        glow = artkit.cairo.RadialGradient(c, c, 0, c, c, 14)
+        glow.add_color_stop_rgba(0, 1, 0.9, 0.98, 1)
+        glow.add_color_stop_rgba(1, 1, 0.9, 0.98, 0.1)
+        ctx.set_source(glow)
+        ctx.fill()
+    elif cell == TICKET:
+        artkit.nine_part_face(ctx, 2, 6, CELL - 4, 20, (250, 240, 220), 3, rim=(200, 170, 130))
+        flower(ctx, c, c, 9)
+    else:
+        return False
+    return True
 
 
 def frames():
@@ -72,7 +77,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
-    write_menu_art(args.resources, "level_start", "LevelStart", cell_pixel, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
+    write_menu_art(args.resources, "level_start", "LevelStart", start_cell, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
                    FRAMES_GUID)
 
 

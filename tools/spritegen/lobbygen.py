@@ -1,26 +1,38 @@
 #!/usr/bin/env python3
-"""Makes the lobby's sample background art: a sky over rolling hills, drawn in plain shapes.
+"""Makes the lobby's sample background art, a sky over rolling hills, and the activity map's backdrop,
+an evening sky with stars over hills, both drawn with cairo.
 
 Writes under the resources folder:
-- UI/Texture/Menu/game_out_bg.pzd: the 160 x 240 picture.
+- UI/Texture/Menu/game_out_bg.pzd: the lobby's 160 x 240 picture.
 - UI/Module/Menu/game_out_bg.zoModule: its image file, one image over the whole picture.
 - UI/Sprite/Menu/game_out_bg.zoSprite: one frame of that image, four design units a pixel, so that it
   covers the 640 x 960 design area from its top left corner.
+- UI/Texture/Menu/activity_bg.pzd, UI/Module/Menu/activity_bg.zoModule and
+  UI/Sprite/Menu/activity_bg.zoSprite: the activity map's 320 x 480 backdrop the same way, two design
+  units a pixel.
+- UI/Action/Menu/activity_bg.zoAction: actor 0 "backdrop", that frame shown from the top left corner,
+  its stars twinkling (looping); the activity map plays it behind its stages.
 """
 
 import argparse
 import math
 import os
 
-from puzzlegen import frame_file, write_text
-from spritegen import write_pzd
+import cairo
+
+from puzzlegen import actor_file, frame_file, write_text
+from spritegen import artkit, write_pzd
 
 WIDTH, HEIGHT = 160, 240
 SCALE = 4
+# The activity backdrop is drawn in the same 160 x 240 units at twice the pixels, for its stars' edges.
+FINE = 2
 
 # Guids of the files, as listed in the resource meta.
 MODULE_GUID = 1060
 FRAME_GUID = 2060
+ACTIVITY_MODULE_GUID = 1061
+ACTIVITY_FRAME_GUID = 2061
 
 SKY_TOP = (70, 120, 200)
 SKY_LOW = (250, 200, 150)
@@ -29,47 +41,110 @@ HILL_NEAR = (60, 130, 80)
 CLOUD = (250, 250, 255)
 CLOUDS = [(30, 40, 14), (110, 70, 18), (70, 24, 10)]
 
+EVENING_TOP = (40, 30, 90)
+EVENING_LOW = (200, 110, 150)
+EVENING_FAR = (70, 60, 120)
+EVENING_NEAR = (45, 40, 85)
+# Stars: (x, y, radius) in pixels of the picture.
+STARS = [(14, 18, 2.2), (52, 10, 1.6), (96, 26, 2.4), (138, 14, 1.8), (30, 62, 1.5), (76, 52, 2.0), (120, 70, 1.6),
+         (150, 46, 2.1), (8, 100, 1.4), (60, 94, 1.7), (104, 108, 1.5)]
 
-def mix(a, b, t):
-    return tuple(int(round(x + (y - x) * t)) for x, y in zip(a, b))
+
+def sky(ctx, top, low, bottom):
+    grad = cairo.LinearGradient(0, 0, 0, bottom)
+    grad.add_color_stop_rgb(0, *(v / 255 for v in top))
+    grad.add_color_stop_rgb(1, *(v / 255 for v in low))
+    ctx.set_source(grad)
+    ctx.paint()
 
 
-def pixel(x, y):
+def hill(ctx, colour, base, height, period, phase):
+    """A band of hills from y = base (waving by height, period pixels a radian) down to the bottom."""
+    ctx.move_to(0, HEIGHT)
+    for x in range(0, WIDTH + 1, 2):
+        ctx.line_to(x, base + height * math.sin(x / period + phase))
+    ctx.line_to(WIDTH, HEIGHT)
+    ctx.close_path()
+    grad = cairo.LinearGradient(0, base - height, 0, HEIGHT)
+    grad.add_color_stop_rgb(0, *(v / 255 for v in artkit.lighter(colour, 0.12)))
+    grad.add_color_stop_rgb(1, *(v / 255 for v in artkit.darker(colour, 0.2)))
+    ctx.set_source(grad)
+    ctx.fill()
+
+
+def cloud(ctx, cx, cy, r):
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(1.8, 1.0)
+    for dx, dy, k in ((-0.35, 0.1, 0.55), (0.0, -0.15, 0.7), (0.4, 0.1, 0.5)):
+        artkit.disc(ctx, dx * r, dy * r, k * r)
+    ctx.restore()
+    artkit.rgb(ctx, CLOUD, 0.95)
+    ctx.fill()
+
+
+def lobby_picture():
+    surface, ctx = artkit.canvas(WIDTH, HEIGHT)
+    sky(ctx, SKY_TOP, SKY_LOW, 170)
     for cx, cy, r in CLOUDS:
-        if ((x - cx) / 1.8) ** 2 + (y - cy) ** 2 <= r * r / 2.5:
-            return CLOUD
-    if y > 170 + 10 * math.sin(x / 14.0):
-        return HILL_NEAR
-    if y > 150 + 14 * math.sin(x / 23.0 + 1.5):
-        return HILL_FAR
-    return mix(SKY_TOP, SKY_LOW, y / 170.0)
+        cloud(ctx, cx, cy, r)
+    hill(ctx, HILL_FAR, 150, 14, 23.0, 1.5)
+    hill(ctx, HILL_NEAR, 170, 10, 14.0, 0.0)
+    return surface
 
 
-def picture():
-    return [[v for x in range(WIDTH) for v in pixel(x, y) + (255,)] for y in range(HEIGHT)]
+def activity_picture():
+    surface, ctx = artkit.canvas(WIDTH * FINE, HEIGHT * FINE)
+    ctx.scale(FINE, FINE)
+    sky(ctx, EVENING_TOP, EVENING_LOW, 190)
+    for x, y, r in STARS:
+        artkit.star(ctx, x, y, r * 1.6, 0.45)
+        artkit.rgb(ctx, (255, 240, 190), 0.9)
+        ctx.fill()
+    artkit.disc(ctx, 128, 40, 11)
+    artkit.rgb(ctx, (255, 244, 210))
+    ctx.fill()
+    artkit.disc(ctx, 133, 36, 10)
+    grad = cairo.LinearGradient(0, 0, 0, 190)
+    grad.add_color_stop_rgb(0, *(v / 255 for v in EVENING_TOP))
+    grad.add_color_stop_rgb(1, *(v / 255 for v in EVENING_LOW))
+    ctx.set_source(grad)
+    ctx.fill()
+    hill(ctx, EVENING_FAR, 168, 12, 19.0, 0.7)
+    hill(ctx, EVENING_NEAR, 192, 9, 12.0, 2.1)
+    return surface
 
 
-def module_file():
+def module_file(name, fine):
     return "\n".join([
         '<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
         '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
-        '    <SCTex Path="UI/Texture/Menu/" File="game_out_bg" />',
+        f'    <SCTex Path="UI/Texture/Menu/" File="{name}" />',
         '</SCTexList>',
         '<ImageList>',
-        f'    <Image ID="0" Name="game_out_bg" SrcX="0" SrcY="0" SrcW="{WIDTH}" SrcH="{HEIGHT}" Alphablend="False" />',
+        f'    <Image ID="0" Name="{name}" SrcX="0" SrcY="0" SrcW="{WIDTH * fine}" SrcH="{HEIGHT * fine}" Alphablend="False" />',
         '</ImageList>']) + "\n"
+
+
+def write_picture(root, name, surface, module_guid, fine=1):
+    texture = os.path.join(root, "UI", "Texture", "Menu")
+    os.makedirs(texture, exist_ok=True)
+    write_pzd(texture, name, WIDTH * fine, HEIGHT * fine, surface)
+    write_text(os.path.join(root, "UI", "Module", "Menu", name + ".zoModule"), module_file(name, fine))
+    write_text(os.path.join(root, "UI", "Sprite", "Menu", name + ".zoSprite"),
+               frame_file([(name, 0)], centred=False, image_guid=module_guid, scale=SCALE / fine))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     root = parser.parse_args().resources
-    texture = os.path.join(root, "UI", "Texture", "Menu")
-    os.makedirs(texture, exist_ok=True)
-    write_pzd(texture, "game_out_bg", WIDTH, HEIGHT, picture())
-    write_text(os.path.join(root, "UI", "Module", "Menu", "game_out_bg.zoModule"), module_file())
-    write_text(os.path.join(root, "UI", "Sprite", "Menu", "game_out_bg.zoSprite"),
-               frame_file([("game_out_bg", 0)], centred=False, image_guid=MODULE_GUID, scale=SCALE))
+    write_picture(root, "game_out_bg", lobby_picture(), MODULE_GUID)
+    write_picture(root, "activity_bg", activity_picture(), ACTIVITY_MODULE_GUID, FINE)
+    # The backdrop stays at its size; the stars' light breathes a little.
+    keys = [(0, 1.0, 1.0), (30, 1.0, 0.92), (60, 1.0, 1.0)]
+    write_text(os.path.join(root, "UI", "Action", "Menu", "activity_bg.zoAction"),
+               actor_file([("backdrop", 0, True, keys)], frames_guid=ACTIVITY_FRAME_GUID))
 
 
 if __name__ == "__main__":

@@ -37,78 +37,21 @@ HEART_EMPTY = RANDOM_FIRST + RANDOM_COUNT
 HEART_STAGES = 5
 HEART_FULL = HEART_EMPTY + HEART_STAGES + 1
 GLITTER, LOCK, BURST, CIRCLE, BOMB, SHINE = range(HEART_FULL + 1, HEART_FULL + 7)
-CLEAR = [0, 0, 0, 0]
-ITEM_COLOURS = [(240, 90, 80), (250, 170, 40), (240, 220, 60), (90, 200, 90), (70, 170, 240), (150, 110, 230),
-                (230, 100, 200), (200, 200, 200)]
 
 
-def heart_inside(cx, cy):
-    x, y = cx / 13.0, -cy / 13.0 + 0.25
-    return (x * x + y * y - 1) ** 3 - x * x * y ** 3 <= 0
-
-
-def item(index, cx, cy, look):
-    """Item index (0 to 7): a disc of its colour with index + 1 dots, grey when locked, ringed when chosen."""
-    d = (cx * cx + cy * cy) ** 0.5
-    if look == CHOSEN and 13 <= d <= 15:
-        return [250, 210, 40, 255]
-    if d > 12:
-        return CLEAR
-    r, g, b = ITEM_COLOURS[index]
-    if look == LOCKED:
-        r = g = b = (r + g + b) // 3 // 2 + 60
-    dots = index + 1
-    for k in range(dots):
-        angle = 2 * math.pi * k / dots
-        if ((cx - 6 * math.cos(angle)) ** 2 + (cy - 6 * math.sin(angle)) ** 2) ** 0.5 <= 2.2:
-            return [255, 255, 255, 255]
-    return [r, g, b, 255]
-
-
-def random_item(index, cx, cy):
-    """Random item index (0 to 28): a diamond shape in its own hue with a band per fifth of the index."""
-    if abs(cx) / 12 + abs(cy) / 13 > 1:
-        return CLEAR
+def random_item(ctx, index, c):
+    """Random item index (0 to 28): a cut gem in its own hue with a white band per sixth of the index."""
     r, g, b = colorsys.hsv_to_rgb(index / RANDOM_COUNT, 0.7, 0.95)
-    if abs(cy) <= 1 + index // 6:
-        return [255, 255, 255, 255]
-    return [int(r * 255), int(g * 255), int(b * 255), 255]
-
-
-def cell_pixel(cell, x, y):
-    cx = x - (CELL - 1) / 2
-    cy = y - (CELL - 1) / 2
-    d = (cx * cx + cy * cy) ** 0.5
-    for look in (AVAILABLE, LOCKED, CHOSEN):
-        if look <= cell < look + ITEMS:
-            return item(cell - look, cx, cy, look)
-    if RANDOM_FIRST <= cell < HEART_EMPTY:
-        return random_item(cell - RANDOM_FIRST, cx, cy)
-    if HEART_EMPTY <= cell <= HEART_FULL:
-        if not heart_inside(cx, cy):
-            return CLEAR
-        # The heart fills from the bottom, a sixth a stage.
-        filled = (cell - HEART_EMPTY) / (HEART_STAGES + 1)
-        level = (13 - cy) / 26
-        return [230, 50, 80, 255] if level <= filled else [90, 60, 80, 200]
-    if cell == GLITTER:
-        return [255, 255, 220, 255 - int(d * 16)] if abs(cx) * abs(cy) <= 6 and d <= 14 else CLEAR
-    if cell == LOCK:
-        if -2 <= cy <= 12 and abs(cx) <= 10:
-            return [200, 160, 60, 255]
-        return [160, 160, 170, 255] if -12 <= cy < -2 and 5 <= abs(cx) + 0.0 <= 8 or (-12 <= cy <= -9 and abs(cx) <= 8) else CLEAR
-    if cell == BURST:
-        return [255, 200, 80, 255 - int(abs(d - 11) * 40)] if abs(d - 11) <= 4 else CLEAR
-    if cell == CIRCLE:
-        turned = (math.atan2(cx, -cy) / (2 * math.pi)) % 1.0
-        return [120, 200, 255, int(255 * turned)] if 10 <= d <= 14 else CLEAR
-    if cell == BOMB:
-        if d <= 10:
-            return [60, 60, 70, 255]
-        return [250, 150, 40, 255] if 8 <= cx <= 11 and -14 <= cy <= -9 else CLEAR
-    if cell == SHINE:
-        return [255, 250, 180, max(0, 220 - int(d * 15))] if d <= 15 else CLEAR
-    return CLEAR
+    colour = (int(r * 255), int(g * 255), int(b * 255))
+    artkit.shaded(ctx, lambda k: artkit.polygon(k, c, c, 13, 4), colour, c, c, 13)
+    band = 1 + index // 6
+    ctx.save()
+    artkit.polygon(ctx, c, c, 13, 4)
+    ctx.clip()
+    ctx.rectangle(0, c - band, CELL, 2 * band)
+    artkit.rgb(ctx, (255, 255, 255), 0.9)
+    ctx.fill()
+    ctx.restore()
 
 
 def frames():
@@ -137,8 +80,8 @@ FIRST_ITEM_PICTURE = 8
 
 @painter
 def drawn_cell(ctx, cell):
-    """The items (available, locked in grey, chosen with a gold ring) and the hearts drawn with cairo, as
-    every page draws them; the other cells by cell_pixel."""
+    """Cell cell drawn with cairo: the items (available, locked in grey, chosen with a gold ring) and the
+    hearts as every page draws them, the random items, glitter, lock, burst, roll circle, bomb and shine."""
     c = CELL / 2
     for look in (AVAILABLE, LOCKED, CHOSEN):
         if look <= cell < look + ITEMS:
@@ -169,10 +112,44 @@ def drawn_cell(ctx, cell):
             artkit.heart_icon(ctx, c, c, 13.5)
             ctx.restore()
         return True
-    return False
-
-
-drawn_cell.fallback = cell_pixel
+    if RANDOM_FIRST <= cell < HEART_EMPTY:
+        random_item(ctx, cell - RANDOM_FIRST, c)
+    elif cell == GLITTER:
+        artkit.star(ctx, c, c, 14, 0.22, 4)
+        artkit.rgb(ctx, (255, 255, 220), 0.9)
+        ctx.fill()
+    elif cell == LOCK:
+        ctx.arc(c, c - 4, 6.5, math.pi, 0)
+        artkit.stroke_path(ctx, (160, 160, 170), 3)
+        artkit.shaded(ctx, lambda k: artkit.rounded_rect(k, c - 10, c - 3, 20, 15, 2.5), (200, 160, 60), c, c + 4, 10,
+                      gloss=False)
+        artkit.disc(ctx, c, c + 3, 2)
+        artkit.rgb(ctx, (90, 60, 20))
+        ctx.fill()
+    elif cell == BURST:
+        artkit.disc(ctx, c, c, 11)
+        artkit.stroke_path(ctx, (255, 200, 80), 7, 0.4)
+        artkit.disc(ctx, c, c, 11)
+        artkit.stroke_path(ctx, (255, 200, 80), 3)
+    elif cell == CIRCLE:
+        for k in range(24):
+            ctx.arc(c, c, 12, -math.pi / 2 + 2 * math.pi * k / 24, -math.pi / 2 + 2 * math.pi * (k + 1) / 24)
+            artkit.stroke_path(ctx, (120, 200, 255), 4, (k + 1) / 24)
+    elif cell == BOMB:
+        artkit.shaded(ctx, lambda k: artkit.disc(k, c - 1, c + 2, 10), (60, 60, 70), c - 1, c + 2, 10)
+        ctx.move_to(c + 5, c - 6)
+        ctx.curve_to(c + 8, c - 10, c + 10, c - 10, c + 11, c - 13)
+        artkit.stroke_path(ctx, (250, 150, 40), 2)
+    elif cell == SHINE:
+        glow = artkit.cairo.RadialGradient(c, c, 0, c, c, 15)
+        glow.add_color_stop_rgba(0, 1, 0.98, 0.7, 0.86)
+        glow.add_color_stop_rgba(1, 1, 0.98, 0.7, 0)
+        artkit.disc(ctx, c, c, 15)
+        ctx.set_source(glow)
+        ctx.fill()
+    else:
+        return False
+    return True
 
 
 def main():

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the medal pop-ups' art: the achievement medals of the five grades, the single-grade and the
-unreached medal, the pop-ups' title ribbons, the level-up star and the share hint, plain shapes on one
-sheet.
+unreached medal, the pop-ups' title ribbons, the level-up star and the share hint, drawn with cairo on
+one sheet.
 
 Writes under the resources folder:
 - UI/Image/Menu/medal_show.pzd: a 256 x 64 sheet of 32 x 32 cells (8 columns, 2 rows): 0 to 4 the
@@ -16,10 +16,10 @@ Writes under the resources folder:
 """
 
 import argparse
-import math
 
+import levelstartgen
 from puzzlegen import write_menu_art
-from weekgen import shade
+from spritegen import artkit, painter
 
 CELL = 32
 COLUMNS = 8
@@ -31,78 +31,84 @@ FRAMES_GUID = 2830
 
 GRADES = 5
 SINGLE, UNREACHED, RIBBON_TOP, RIBBON_CONGRATS, STAR, SPARKLE, SHARE, FLOWER = range(5, 13)
-CLEAR = [0, 0, 0, 0]
 
 GRADE_COLOURS = [(205, 130, 70), (200, 205, 215), (240, 200, 60), (80, 200, 150), (220, 60, 90)]
 
 
-def star(cx, cy, outer, inner):
-    """Whether (cx, cy) lies inside a five-point star of the two radii, one point up."""
-    d = (cx * cx + cy * cy) ** 0.5
-    if d > outer:
-        return False
-    angle = math.atan2(cx, -cy) % (2 * math.pi / 5)
-    t = abs(angle - math.pi / 5) / (math.pi / 5)
-    return d <= inner + (outer - inner) * t ** 2
+def medal(ctx, colour, c, pips):
+    """A rimmed disc with a star, on a blue ribbon, with a pip per grade below it."""
+    ctx.move_to(c - 5, 1)
+    ctx.line_to(c + 5, 1)
+    ctx.line_to(c + 3, c - 6)
+    ctx.line_to(c - 3, c - 6)
+    ctx.close_path()
+    artkit.rgb(ctx, (60, 90, 180))
+    ctx.fill()
+    cy = c - 1
+    artkit.shaded(ctx, lambda k: artkit.disc(k, c, cy, 10), colour, c, cy, 10)
+    artkit.disc(ctx, c, cy, 7.5)
+    artkit.stroke_path(ctx, artkit.darker(colour, 0.3), 1.2)
+    artkit.star(ctx, c, cy, 5.5, 0.45)
+    artkit.rgb(ctx, artkit.lighter(colour, 0.45))
+    ctx.fill()
+    for k in range(pips):
+        artkit.disc(ctx, c + (k - (pips - 1) / 2) * 5, 27.5, 1.8)
+        artkit.rgb(ctx, artkit.darker(colour, 0.15))
+        ctx.fill()
 
 
-def medal(colour, cx, cy, d, pips):
-    """A rimmed disc on a ribbon with pips for the grade below it."""
-    if cy < -6 and abs(cx) <= 5 and cy >= -15:
-        return shade((60, 90, 180), 1.0 if abs(cx) > 1 else 1.3)
-    disc_cy = cy + 2
-    dd = (cx * cx + disc_cy * disc_cy) ** 0.5
-    if dd <= 10:
-        if dd > 8.5:
-            return shade(colour, 0.75)
-        return shade(colour, 1.2 if star(cx, disc_cy, 6, 3) else 1.0)
-    if 11 <= cy <= 14 and pips:
-        span = pips * 5 - 2
-        x = cx + span / 2
-        if 0 <= x <= span and int(x) % 5 < 3:
-            return shade(colour, 0.9)
-    return CLEAR
-
-
-def ribbon(colour, cx, cy):
+def ribbon(ctx, colour, c):
     """A banner with notched tails."""
-    if abs(cy) > 7:
-        return CLEAR
-    if abs(cx) <= 11:
-        return shade(colour, 1.15 if abs(cy) <= 2 else 1.0)
-    if abs(cx) <= 15 and abs(cy) >= (abs(cx) - 11) * 1.5 - 1:
-        return shade(colour, 0.7)
-    return CLEAR
+    for side in (-1, 1):
+        ctx.move_to(c + side * 10, c - 5)
+        ctx.line_to(c + side * 15.5, c - 5)
+        ctx.line_to(c + side * 12.5, c)
+        ctx.line_to(c + side * 15.5, c + 5)
+        ctx.line_to(c + side * 10, c + 5)
+        ctx.close_path()
+        artkit.rgb(ctx, artkit.darker(colour, 0.3))
+        ctx.fill()
+    artkit.shaded(ctx, lambda k: artkit.rounded_rect(k, c - 12, c - 7, 24, 14, 2), colour, c, c, 12, gloss=False)
 
 
-def cell_pixel(cell, x, y):
-    cx = x - (CELL - 1) / 2
-    cy = y - (CELL - 1) / 2
-    d = (cx * cx + cy * cy) ** 0.5
+@painter
+def medal_cell(ctx, cell):
+    c = CELL / 2
     if cell < GRADES:
-        return medal(GRADE_COLOURS[cell], cx, cy, d, cell + 1)
-    if cell == SINGLE:
-        return medal((90, 150, 235), cx, cy, d, 0)
-    if cell == UNREACHED:
-        return medal((150, 150, 150), cx, cy, d, 0)
-    if cell == RIBBON_TOP:
-        return ribbon((215, 60, 60), cx, cy)
-    if cell == RIBBON_CONGRATS:
-        return ribbon((235, 180, 50), cx, cy)
-    if cell == STAR:
-        return shade((250, 210, 60), 1.2 if d <= 5 else 1.0) if star(cx, cy, 14, 6) else CLEAR
-    if cell == SPARKLE:
-        return [255, 250, 220, max(0, 240 - int(d * 16))] if abs(cx) * abs(cy) <= 5 and d <= 14 else CLEAR
-    if cell == SHARE:
-        box = abs(cx) <= 10 and -2 <= cy <= 12 and (abs(cx) >= 8 or cy >= 10)
-        arrow = (abs(cx) <= 2 and -12 <= cy <= 6) or (-12 <= cy <= -6 and abs(cx) <= cy + 14)
-        return [250, 250, 250, 255] if box or arrow else CLEAR
-    if cell == FLOWER:
-        angle = math.atan2(cy, cx)
-        if d <= 3:
-            return [250, 210, 60, 255]
-        return [240, 130, 190, 255] if d <= 5 + 6 * abs(math.cos(2.5 * angle)) else CLEAR
-    return CLEAR
+        medal(ctx, GRADE_COLOURS[cell], c, cell + 1)
+    elif cell == SINGLE:
+        medal(ctx, (90, 150, 235), c, 0)
+    elif cell == UNREACHED:
+        medal(ctx, (150, 150, 150), c, 0)
+    elif cell == RIBBON_TOP:
+        ribbon(ctx, (215, 60, 60), c)
+    elif cell == RIBBON_CONGRATS:
+        ribbon(ctx, (235, 180, 50), c)
+    elif cell == STAR:
+        artkit.gold_star(ctx, c, c, 14.5)
+    elif cell == SPARKLE:
+        artkit.star(ctx, c, c, 14, 0.22, 4)
+        artkit.rgb(ctx, (255, 250, 220), 0.9)
+        ctx.fill()
+    elif cell == SHARE:
+        ctx.move_to(c - 6, c - 1)
+        ctx.line_to(c - 10, c - 1)
+        ctx.line_to(c - 10, c + 12)
+        ctx.line_to(c + 10, c + 12)
+        ctx.line_to(c + 10, c - 1)
+        ctx.line_to(c + 6, c - 1)
+        artkit.stroke_path(ctx, (250, 250, 250), 2.5)
+        ctx.move_to(c, c + 6)
+        ctx.line_to(c, c - 12)
+        ctx.move_to(c - 6, c - 6)
+        ctx.line_to(c, c - 12)
+        ctx.line_to(c + 6, c - 6)
+        artkit.stroke_path(ctx, (250, 250, 250), 2.5)
+    elif cell == FLOWER:
+        levelstartgen.flower(ctx, c, c, 10)
+    else:
+        return False
+    return True
 
 
 def frames():
@@ -120,7 +126,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
-    write_menu_art(args.resources, "medal_show", "MedalShow", cell_pixel, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
+    write_menu_art(args.resources, "medal_show", "MedalShow", medal_cell, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
                    FRAMES_GUID)
 
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Makes the pet menus' sample art: plain shapes, one sprite file per picture family.
+"""Makes the pet menus' sample art, drawn with cairo, one sprite file per picture family.
 
 Writes under the resources folder:
 - UI/Image/Menu/pet_menu.pzd: a 256 x 64 sheet of 32 x 32 cells (8 columns, 2 rows): cells 0 to 7 a
-  pet disc in eight colours, 8 a grey shadow ellipse, 9 a framed head square, 10 a star, 11 a skill
-  icon, 12 a text bar, 13 a fruit, 14 a shield, 15 a glow ring.
+  round pet with ears and a face in eight colours, 8 a soft shadow ellipse, 9 a framed head square,
+  10 a star, 11 a skill badge, 12 a text bar, 13 a fruit, 14 a shield, 15 a glow ring.
 - UI/Image/Menu/PetMenu.xml: the image file of that sheet, one image per cell.
 - UI/Sprite/Menu/PET01.zoSprite (pets "Pet_<n>_Normal_Frame" and their shadows "Pet_<n>_Shadow_Frame"),
   pet07.zoSprite (heads "Pet_<n>_Block_Frame"), PET.zoSprite (ratings "xing<n>" of n stars, from the
@@ -23,7 +23,7 @@ import math
 import os
 
 from puzzlegen import actor_file, cell_sheet, frame_file, image_file, write_text
-from spritegen import write_pzd
+from spritegen import artkit, painter, write_pzd
 import themegen  # noqa: E402
 
 CELL = 32
@@ -46,49 +46,80 @@ FRUITS = range(1, 11)
 SHIELDS = range(1, 6)
 
 
-def star_inside(cx, cy):
-    """A five-pointed star of radius 14 around the cell's centre."""
-    angle = math.atan2(cy, cx) + math.pi / 2
-    d = (cx * cx + cy * cy) ** 0.5
-    petal = abs(((angle * 5 / (2 * math.pi)) % 1.0) - 0.5) * 2  # 1 on a point, 0 between points
-    return d <= 6 + 8 * petal
+def pet(ctx, colour, cx, cy, r):
+    """A round pet: a shaded body with two ears, eyes and a smile."""
+    for side in (-1, 1):
+        artkit.shaded(ctx, lambda c, s=side: artkit.polygon(c, cx + s * r * 0.55, cy - r * 0.7, r * 0.42, 3),
+                      artkit.darker(colour, 0.1), cx + side * r * 0.55, cy - r * 0.7, r * 0.42, gloss=False)
+    artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy + r * 0.05, r * 0.9), colour, cx, cy, r)
+    for side in (-1, 1):
+        artkit.disc(ctx, cx + side * r * 0.32, cy - r * 0.05, r * 0.17)
+        artkit.rgb(ctx, (255, 255, 255))
+        ctx.fill()
+        artkit.disc(ctx, cx + side * r * 0.3, cy - r * 0.02, r * 0.09)
+        artkit.rgb(ctx, (40, 30, 30))
+        ctx.fill()
+    ctx.arc(cx, cy + r * 0.2, r * 0.3, math.pi * 0.2, math.pi * 0.8)
+    artkit.stroke_path(ctx, artkit.darker(colour, 0.6), max(1.0, r * 0.1))
 
 
-def cell_pixel(cell, x, y):
-    cx = x - (CELL - 1) / 2
-    cy = y - (CELL - 1) / 2
-    d = (cx * cx + cy * cy) ** 0.5
+@painter
+def drawn_cell(ctx, cell):
+    """Cell cell of the pet menus' sheet, drawn in a CELL x CELL box at the origin."""
+    c, r = CELL / 2, CELL / 2 - 1.5
     if cell < 8:
-        r, g, b = PET_COLOURS[cell]
-        if d <= 12.5:
-            return [r, g, b, 255]
-        return [min(255, r + 60), min(255, g + 60), min(255, b + 60), 255] if d <= 14.5 else [0, 0, 0, 0]
-    if cell == SHADOW:
-        return [20, 20, 20, 120] if (cx / 14) ** 2 + (cy / 6) ** 2 <= 1 else [0, 0, 0, 0]
-    if cell == HEAD:
-        if x < 2 or y < 2 or x >= CELL - 2 or y >= CELL - 2:
-            return [250, 220, 160, 255]
-        return [90, 110, 170, 255]
-    if cell == STAR:
-        return [250, 210, 40, 255] if star_inside(cx, cy) else [0, 0, 0, 0]
-    if cell == SKILL:
-        return [120, 80, 200, 255] if abs(cx) + abs(cy) <= 14 else [0, 0, 0, 0]
-    if cell == TEXT:
-        return [255, 255, 255, 255] if 12 <= y < 20 and 2 <= x < CELL - 2 else [0, 0, 0, 0]
-    if cell == FRUIT:
-        if d <= 11:
-            return [220, 50, 60, 255]
-        return [60, 170, 60, 255] if -16 <= cy <= -11 and abs(cx) <= 2 else [0, 0, 0, 0]
-    if cell == SHIELD:
-        inside = abs(cx) <= 12 and -13 <= cy <= 4 or (cy > 4 and abs(cx) <= 12 - (cy - 4) * 1.2)
-        return [150, 160, 180, 255] if inside else [0, 0, 0, 0]
-    if cell == GLOW:
-        return [255, 240, 150, 255] if abs(d - 12) <= 2 else [0, 0, 0, 0]
-    return [0, 0, 0, 0]
+        pet(ctx, PET_COLOURS[cell], c, c + 1.5, r - 1.5)
+    elif cell == SHADOW:
+        ctx.save()
+        ctx.translate(c, c)
+        ctx.scale(14, 6)
+        artkit.disc(ctx, 0, 0, 1)
+        ctx.restore()
+        shade = artkit.cairo.RadialGradient(c, c, 0, c, c, 14)
+        shade.add_color_stop_rgba(0, 0.08, 0.08, 0.08, 0.55)
+        shade.add_color_stop_rgba(1, 0.08, 0.08, 0.08, 0.1)
+        ctx.set_source(shade)
+        ctx.fill()
+    elif cell == HEAD:
+        artkit.nine_part_face(ctx, 0, 0, CELL, CELL, (90, 110, 170), 6, rim=(250, 220, 160))
+    elif cell == STAR:
+        artkit.gold_star(ctx, c, c, r)
+    elif cell == SKILL:
+        artkit.shaded(ctx, lambda k: artkit.polygon(k, c, c, r, 6, 0), (120, 80, 200), c, c, r, gloss=False)
+        artkit.tool_sign(ctx, c, c, r * 0.8, "wand")
+    elif cell == TEXT:
+        artkit.rounded_rect(ctx, 2, 12, CELL - 4, 8, 4)
+        artkit.rgb(ctx, (255, 255, 255))
+        ctx.fill()
+    elif cell == FRUIT:
+        artkit.shaded(ctx, lambda k: artkit.heart(k, c, c + 2, r * 0.8), (220, 50, 60), c, c + 2, r * 0.8)
+        ctx.move_to(c, c - r * 0.45)
+        ctx.curve_to(c + 1, c - r * 0.8, c + 4, c - r * 0.95, c + 6, c - r)
+        artkit.stroke_path(ctx, (60, 140, 60), 2)
+    elif cell == SHIELD:
+        def shield(k):
+            k.move_to(c - 12, c - 13)
+            k.line_to(c + 12, c - 13)
+            k.line_to(c + 12, c + 2)
+            k.curve_to(c + 12, c + 9, c + 5, c + 13, c, c + 15)
+            k.curve_to(c - 5, c + 13, c - 12, c + 9, c - 12, c + 2)
+            k.close_path()
+        artkit.shaded(ctx, shield, (150, 160, 185), c, c, r, gloss=False)
+        artkit.star(ctx, c, c - 1, 6, 0.5)
+        artkit.rgb(ctx, (250, 250, 255))
+        ctx.fill()
+    elif cell == GLOW:
+        artkit.disc(ctx, c, c, 12)
+        artkit.stroke_path(ctx, (255, 240, 150), 4, 0.9)
+        artkit.disc(ctx, c, c, 12)
+        artkit.stroke_path(ctx, (255, 255, 230), 1.5)
+    else:
+        return False
+    return True
 
 
 def sheet():
-    return cell_sheet(cell_pixel, COLUMNS, ROWS)
+    return cell_sheet(drawn_cell, COLUMNS, ROWS)
 
 
 def star_frame_file():
@@ -212,47 +243,58 @@ def skill_page_pet06_frames():
     return [("skillicon2_0", SKILL), ("10chouText_0", TEXT)]
 
 
-def skill_gem(cx, cy):
-    """A rounded gem of radius 13 with a flat top."""
-    return abs(cx) + abs(cy) * 0.8 <= 13 and cy >= -11
-
-
-def skill_page_pixel(cell, x, y):
-    cx = x - (CELL - 1) / 2
-    cy = y - (CELL - 1) / 2
-    d = (cx * cx + cy * cy) ** 0.5
+@painter
+def skill_page_cell(ctx, cell):
+    """Cell cell of the skill page's sheet, drawn in a CELL x CELL box at the origin."""
+    c = CELL / 2
     if cell < 16:
-        r, g, b = SKILL_COLOURS[cell % 8]
+        colour = SKILL_COLOURS[cell % 8]
         if cell >= 8:
-            grey = (r + g + b) // 3
-            r, g, b = (grey + 60) // 2 + 40, (grey + 60) // 2 + 40, (grey + 60) // 2 + 40
-        if not skill_gem(cx, cy):
-            return [0, 0, 0, 0]
-        shade = 40 if cx + cy < -4 else 0
-        return [min(255, r + shade), min(255, g + shade), min(255, b + shade), 255]
-    if cell == SK_RING:
-        edge = max(abs(cx), abs(cy))
-        return [255, 215, 60, 255] if 13 <= edge <= 15.5 else [0, 0, 0, 0]
-    if cell == SK_EMPTY:
-        edge = max(abs(cx), abs(cy))
-        dashed = (int(x) // 3 + int(y) // 3) % 2 == 0
-        return [150, 140, 170, 255] if 12.5 <= edge <= 14 and dashed else [0, 0, 0, 0]
-    if cell == SK_BOOK:
-        if abs(cx) <= 14 and abs(cy) <= 10:
-            if abs(cx) < 1:
-                return [120, 70, 40, 255]
-            return [250, 240, 215, 255] if abs(cy) <= 8 and abs(cx) <= 13 else [150, 90, 50, 255]
-        return [0, 0, 0, 0]
-    if cell == SK_LIGHT:
-        rays = abs(math.cos(math.atan2(cy, cx) * 4))
-        alpha = max(0, min(255, int(255 * (1 - d / 15) * (0.4 + 0.6 * rays))))
-        return [255, 245, 170, alpha]
-    if cell == SK_SHINE:
-        alpha = max(0, 200 - int(abs(cx - cy) * 40))
-        return [255, 255, 255, alpha]
-    if cell == SK_SPARK:
-        return [255, 255, 200, 255] if (abs(cx) < 1.5 and abs(cy) < 10) or (abs(cy) < 1.5 and abs(cx) < 10) else [0, 0, 0, 0]
-    return [0, 0, 0, 0]
+            grey = sum(colour) // 3
+            colour = ((grey + 60) // 2 + 40,) * 3
+        artkit.shaded(ctx, lambda k: artkit.gem(k, c, c, 13.5), colour, c, c, 13.5)
+    elif cell == SK_RING:
+        artkit.rounded_rect(ctx, 2, 2, CELL - 4, CELL - 4, 5)
+        artkit.stroke_path(ctx, (255, 215, 60), 2.5)
+    elif cell == SK_EMPTY:
+        artkit.rounded_rect(ctx, 3, 3, CELL - 6, CELL - 6, 5)
+        ctx.set_dash([3, 3])
+        artkit.stroke_path(ctx, (150, 140, 170), 1.5)
+        ctx.set_dash([])
+    elif cell == SK_BOOK:
+        artkit.rounded_rect(ctx, 2, 6, CELL - 4, 20, 2)
+        artkit.rgb(ctx, (150, 90, 50))
+        ctx.fill()
+        artkit.rounded_rect(ctx, 3.5, 7.5, CELL - 7, 17, 1)
+        artkit.rgb(ctx, (250, 240, 215))
+        ctx.fill()
+        ctx.move_to(c, 7)
+        ctx.line_to(c, 25)
+        artkit.stroke_path(ctx, (120, 70, 40), 1.5)
+    elif cell == SK_LIGHT:
+        glow = artkit.cairo.RadialGradient(c, c, 0, c, c, 15)
+        glow.add_color_stop_rgba(0, 1, 0.96, 0.67, 1)
+        glow.add_color_stop_rgba(1, 1, 0.96, 0.67, 0)
+        for k in range(8):
+            ctx.move_to(c, c)
+            ctx.arc(c, c, 15, k * math.pi / 4 - 0.2, k * math.pi / 4 + 0.2)
+            ctx.close_path()
+        artkit.disc(ctx, c, c, 7)
+        ctx.set_source(glow)
+        ctx.fill()
+    elif cell == SK_SHINE:
+        ctx.move_to(0, 5)
+        ctx.line_to(5, 0)
+        ctx.line_to(CELL, CELL - 5)
+        ctx.line_to(CELL - 5, CELL)
+        ctx.close_path()
+        ctx.set_source_rgba(1, 1, 1, 0.75)
+        ctx.fill()
+    elif cell == SK_SPARK:
+        artkit.star(ctx, c, c, 10, 0.18, 4)
+        artkit.rgb(ctx, (255, 255, 200))
+        ctx.fill()
+    return True
 
 
 def skill_page_frames():
@@ -361,7 +403,7 @@ def write_skill_page_art(root, pet06):
     image = os.path.join(root, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
     write_pzd(image, "pet_skill", CELL * SKILL_PAGE_COLUMNS, CELL * SKILL_PAGE_ROWS,
-              cell_sheet(skill_page_pixel, SKILL_PAGE_COLUMNS, SKILL_PAGE_ROWS))
+              cell_sheet(skill_page_cell, SKILL_PAGE_COLUMNS, SKILL_PAGE_ROWS))
     write_text(os.path.join(image, "PetSkillArt.xml"),
                image_file("UI/Image/Menu/", "pet_skill", SKILL_PAGE_COLUMNS, SKILL_PAGE_ROWS))
     write_text(os.path.join(root, "UI", "Sprite", "Menu", "PetSkillArt.zoSprite"),

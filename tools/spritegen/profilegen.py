@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Makes the profile pages' art: the achievement medals, the three crowns, the sex and membership
-marks, the avatar frames, the landlord mark and the loading ring, plain shapes on one sheet.
+marks, the avatar frames, the landlord mark and the loading ring, drawn with cairo on one sheet.
 
 Writes under the resources folder:
 - UI/Image/Menu/profile_medal.pzd: a 384 x 384 sheet of 32 x 32 cells (12 columns, 12 rows):
@@ -20,7 +20,7 @@ import math
 import os
 
 from puzzlegen import CELL, cell_sheet, frame_file, image_file, write_text
-from spritegen import write_pzd
+from spritegen import artkit, painter, write_pzd
 
 COLUMNS = 12
 ROWS = 12
@@ -36,99 +36,110 @@ MEMBER = 129
 BORDER = 131
 RICH = 133
 LOADING = 134
-CLEAR = [0, 0, 0, 0]
 
 # Grade 0 (not reached) to 4.
 GRADE_COLOURS = [(150, 150, 155), (205, 130, 70), (200, 205, 215), (240, 200, 60), (90, 170, 240)]
 CROWN_COLOURS = [(240, 200, 60), (200, 205, 215), (205, 130, 70)]
 
 
-def shade(colour, k, alpha=255):
-    return [max(0, min(255, int(c * k))) for c in colour] + [alpha]
-
-
-def medal(frame, cx, cy, d):
-    """A round medal: a rim in the grade's colour around a face in the achievement's own hue, with a
-    ribbon notch at the top; single-grade achievements wear a gold rim and a star."""
+def medal(ctx, frame, c):
+    """A round medal: a rim in the grade's colour around a face in the achievement's own hue, on a red
+    ribbon; single-grade achievements wear a gold rim and a star, graded ones a pip per grade."""
     if frame < 3:
         achievement, grade = frame + 4, 3
     else:
         achievement, grade = (frame + 32) // 5, (frame + 32) % 5
-    if d > 13:
-        ribbon = cy < -9 and abs(cx) <= 5 and abs(cx) >= 2
-        return [200, 60, 70, 255] if ribbon else CLEAR
+    for side in (-1, 1):
+        ctx.move_to(c + side * 2, 1)
+        ctx.line_to(c + side * 6, 1)
+        ctx.line_to(c + side * 4, c - 8)
+        ctx.line_to(c + side * 1, c - 8)
+        ctx.close_path()
+    artkit.rgb(ctx, (200, 60, 70))
+    ctx.fill()
     rim = GRADE_COLOURS[grade]
-    if d > 10:
-        return shade(rim, 0.8 if d > 12 else 1.0)
+    artkit.shaded(ctx, lambda k: artkit.disc(k, c, c, 13), rim, c, c, 13, gloss=False)
     r, g, b = colorsys.hsv_to_rgb((achievement * 0.13) % 1.0, 0.55 if grade else 0.1, 0.95)
-    face = [int(r * 255), int(g * 255), int(b * 255)]
+    face = (int(r * 255), int(g * 255), int(b * 255))
+    artkit.shaded(ctx, lambda k: artkit.disc(k, c, c, 10), face, c, c, 10, outline=False)
     if frame < 3:
-        angle = math.atan2(cy, cx)
-        star = d <= 5 + 3 * math.cos(5 * angle)
-        return [255, 250, 220, 255] if star else face + [255]
-    # Grade pips along the bottom of the face.
+        artkit.star(ctx, c, c, 7, 0.45)
+        artkit.rgb(ctx, (255, 250, 220))
+        ctx.fill()
     for pip in range(grade):
-        px = -6 + 4 * pip
-        if (cx - px) ** 2 + (cy - 5) ** 2 <= 2.5:
-            return shade(rim, 1.2)
-    return face + [255]
+        artkit.disc(ctx, c - 6 + 4 * pip, c + 5, 1.6)
+        artkit.rgb(ctx, artkit.lighter(rim, 0.2))
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, artkit.darker(rim, 0.4), 0.8)
 
 
-def crown(kind, cx, cy):
+def crown(ctx, kind, c):
     colour = CROWN_COLOURS[kind]
-    band = 4 <= cy <= 10 and abs(cx) <= 12
-    spikes = -8 <= cy < 4 and abs(cx) <= 12 and (cy >= -8 + 3 * abs(((cx + 12) % 8) - 4) - 4)
-    gem = (cx ** 2 + (cy - 7) ** 2) <= 4
-    if gem and band:
-        return [220, 60, 80, 255]
-    if band or spikes:
-        return shade(colour, 1.0 if band else 0.9)
-    return CLEAR
+
+    def path(k):
+        k.move_to(c - 12, c + 10)
+        k.line_to(c - 12, c - 6)
+        k.line_to(c - 6, c)
+        k.line_to(c, c - 9)
+        k.line_to(c + 6, c)
+        k.line_to(c + 12, c - 6)
+        k.line_to(c + 12, c + 10)
+        k.close_path()
+    artkit.shaded(ctx, path, colour, c, c, 12, gloss=False)
+    artkit.disc(ctx, c, c + 6, 2.2)
+    artkit.rgb(ctx, (220, 60, 80))
+    ctx.fill()
 
 
-def sex_mark(kind, cx, cy, d):
+def sex_mark(ctx, kind, c):
     colour = (80, 140, 230) if kind == 0 else (235, 110, 160)
-    if d <= 12:
-        return [colour[0], colour[1], colour[2], 255] if d > 9 or (kind == 0 and abs(cx - cy) <= 2) or (
-            kind == 1 and abs(cx) <= 2) else [255, 255, 255, 255]
-    return CLEAR
+    artkit.badge_disc(ctx, c, c, 12, colour)
+    white = (255, 255, 255)
+    if kind == 0:
+        artkit.disc(ctx, c - 2, c + 2, 4.5)
+        ctx.move_to(c + 1.5, c - 1.5)
+        ctx.line_to(c + 7, c - 7)
+        ctx.move_to(c + 3, c - 7)
+        ctx.line_to(c + 7, c - 7)
+        ctx.line_to(c + 7, c - 3)
+    else:
+        artkit.disc(ctx, c, c - 3, 4.5)
+        ctx.move_to(c, c + 1.5)
+        ctx.line_to(c, c + 8)
+        ctx.move_to(c - 3, c + 5)
+        ctx.line_to(c + 3, c + 5)
+    artkit.stroke_path(ctx, white, 1.8)
 
 
-def member_mark(kind, cx, cy):
-    colour = (240, 180, 40) if kind == 0 else (230, 80, 60)
-    diamond = abs(cx) + abs(cy) <= 13
-    if not diamond:
-        return CLEAR
-    return [255, 255, 255, 255] if abs(cx) + abs(cy) <= 5 else shade(colour, 1.0)
-
-
-def border(kind, cx, cy):
-    edge = max(abs(cx), abs(cy))
-    if edge < 13 or edge > 15.5:
-        return CLEAR
-    return [235, 190, 50, 255] if kind == 1 else [250, 250, 250, 255]
-
-
-def cell_pixel(cell, x, y):
-    cx = x - (CELL - 1) / 2
-    cy = y - (CELL - 1) / 2
-    d = (cx * cx + cy * cy) ** 0.5
+@painter
+def profile_cell(ctx, cell):
+    c = CELL / 2
     if cell < MEDALS:
-        return medal(cell, cx, cy, d)
-    if cell < SEX:
-        return crown(cell - CROWN, cx, cy)
-    if cell < MEMBER:
-        return sex_mark(cell - SEX, cx, cy, d)
-    if cell < BORDER:
-        return member_mark(cell - MEMBER, cx, cy)
-    if cell < RICH:
-        return border(cell - BORDER, cx, cy)
-    if cell == RICH:
-        return [240, 200, 60, 255] if d <= 12 and not (d <= 6 and abs(cx) <= 1) else CLEAR
-    if cell == LOADING:
-        angle = (math.atan2(cy, cx) + math.pi) / (2 * math.pi)
-        return [255, 255, 255, int(60 + 195 * angle)] if 9 <= d <= 13 else CLEAR
-    return CLEAR
+        medal(ctx, cell, c)
+    elif cell < SEX:
+        crown(ctx, cell - CROWN, c)
+    elif cell < MEMBER:
+        sex_mark(ctx, cell - SEX, c)
+    elif cell < BORDER:
+        colour = (240, 180, 40) if cell == MEMBER else (230, 80, 60)
+        artkit.shaded(ctx, lambda k: artkit.polygon(k, c, c, 13, 4), colour, c, c, 13)
+        artkit.star(ctx, c, c, 5, 0.5)
+        artkit.rgb(ctx, (255, 255, 255))
+        ctx.fill()
+    elif cell < RICH:
+        artkit.rounded_rect(ctx, 1.5, 1.5, CELL - 3, CELL - 3, 3)
+        artkit.stroke_path(ctx, (235, 190, 50) if cell == BORDER + 1 else (250, 250, 250), 2.5)
+    elif cell == RICH:
+        artkit.coin(ctx, c, c, 12)
+    elif cell == LOADING:
+        for k in range(10):
+            a = 2 * math.pi * k / 10
+            artkit.disc(ctx, c + 11 * math.cos(a), c + 11 * math.sin(a), 2.2)
+            artkit.rgb(ctx, (255, 255, 255), 0.25 + 0.75 * k / 9)
+            ctx.fill()
+    else:
+        return False
+    return True
 
 
 def frames():
@@ -143,7 +154,7 @@ def main():
     args = parser.parse_args()
     image = os.path.join(args.resources, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
-    write_pzd(image, "profile_medal", CELL * COLUMNS, CELL * ROWS, cell_sheet(cell_pixel, COLUMNS, ROWS))
+    write_pzd(image, "profile_medal", CELL * COLUMNS, CELL * ROWS, cell_sheet(profile_cell, COLUMNS, ROWS))
     write_text(os.path.join(image, "ProfileMedal.xml"), image_file("UI/Image/Menu/", "profile_medal", COLUMNS, ROWS))
     write_text(os.path.join(args.resources, "UI", "Sprite", "Menu", "ProfileMedal.zoSprite"),
                frame_file(frames(), centred=False, image_guid=IMAGE_GUID, scale=FRAME_SCALE))

@@ -47,62 +47,27 @@ KIND_COLOURS = [(150, 150, 150), (230, 60, 60), (60, 190, 70), (60, 100, 230), (
 EFFECT_A, EFFECT_B, WATER, BUBBLE, TILE_1, TILE_2, BORDER, BLACK, CORNER, FILLER, CLOUD = range(8, 19)
 
 
-def cell_pixel(cell, x, y):
-    cx = x - (CELL - 1) / 2
-    cy = y - (CELL - 1) / 2
-    d = (cx * cx + cy * cy) ** 0.5
-    if cell < 8:
-        r, g, b = KIND_COLOURS[cell]
-        return [r, g, b, 255] if d <= 13.5 else [0, 0, 0, 0]
-    if cell in (EFFECT_A, EFFECT_B):
-        ring = 10 if cell == EFFECT_A else 13
-        colour = (255, 170, 60) if cell == EFFECT_A else (255, 240, 120)
-        return list(colour) + [255] if abs(d - ring) <= 2.5 else [0, 0, 0, 0]
-    if cell == WATER:
-        return [70, 140, 230, 150]
-    if cell == BUBBLE:
-        return [235, 245, 255, 220] if abs(d - 5) <= 1.2 else [0, 0, 0, 0]
-    if cell == TILE_1:
-        return [70, 80, 130, 200]
-    if cell == TILE_2:
-        return [55, 62, 105, 200]
-    if cell == BORDER:
-        return [220, 200, 150, 255] if x < 3 or y < 3 or x >= CELL - 3 or y >= CELL - 3 else [0, 0, 0, 0]
-    if cell == BLACK:
-        return [0, 0, 0, 150]
-    if cell == CORNER:
-        return [220, 200, 150, 255] if x < 6 and y < 6 else [0, 0, 0, 0]
-    if cell == FILLER:
-        return [45, 50, 85, 200]
-    if cell == CLOUD:
-        # A soft white puff: three overlapping discs.
-        puffs = ((-7, 2, 8), (0, -3, 10), (7, 2, 8))
-        inside = any(((cx - px) ** 2 + (cy - py) ** 2) ** 0.5 <= r for px, py, r in puffs)
-        return [250, 252, 255, 200] if inside and abs(cy) <= 11 else [0, 0, 0, 0]
-    return [0, 0, 0, 0]
+# The board's flat cells: (colour, alpha) filling the whole cell.
+FLAT_CELLS = {WATER: ((70, 140, 230), 150), TILE_1: ((70, 80, 130), 200), TILE_2: ((55, 62, 105), 200),
+              BLACK: ((0, 0, 0), 150), FILLER: ((45, 50, 85), 200)}
+FRAME_COLOUR = (220, 200, 150)
 
 
-def cell_sheet(cell, columns, rows):
+def cell_sheet(paint, columns, rows):
     """The cairo surface of a sheet of CELL x CELL cells, columns wide and rows high, counted row by row:
-    cell is a painter (spritegen.painter: paint(ctx, n) draws cell n in a CELL x CELL box at the origin
-    and returns whether it drew it) or a pixel function cell(n, x, y) giving the straight RGBA of pixel
-    (x, y) of cell n. A painter's fallback attribute, a pixel function, fills the cells it leaves."""
+    paint is a painter (spritegen.painter: paint(ctx, n) draws cell n in a CELL x CELL box at the origin,
+    clipped to it, and returns whether it drew anything); cells it leaves stay transparent."""
+    if not getattr(paint, "draws_with_cairo", False):
+        raise TypeError("cell_sheet wants a painter (spritegen.painter)")
     surface, ctx = artkit.canvas(CELL * columns, CELL * rows)
-    paint = cell if getattr(cell, "draws_with_cairo", False) else None
-    pixel = getattr(cell, "fallback", None) if paint is not None else cell
     for n in range(columns * rows):
         left, top = (n % columns) * CELL, (n // columns) * CELL
-        if paint is not None:
-            ctx.save()
-            ctx.rectangle(left, top, CELL, CELL)
-            ctx.clip()
-            ctx.translate(left, top)
-            drawn = paint(ctx, n)
-            ctx.restore()
-            if drawn:
-                continue
-        if pixel is not None:
-            artkit.from_pixels(CELL, CELL, lambda x, y: pixel(n, x, y), surface, left, top)
+        ctx.save()
+        ctx.rectangle(left, top, CELL, CELL)
+        ctx.clip()
+        ctx.translate(left, top)
+        paint(ctx, n)
+        ctx.restore()
     return surface
 
 
@@ -153,7 +118,8 @@ def draw_special(ctx, special, cx, cy, r):
 
 @painter
 def sample_cell(ctx, cell):
-    """Pieces and their specials drawn with cairo; the board's other cells by cell_pixel."""
+    """Cell cell drawn with cairo: the pieces and their specials, the effects, the cloud, the board's
+    water, tiles, border, corner, veil and filler."""
     centre, radius = CELL / 2, 13.5
     if cell < 8:
         artkit.piece(ctx, cell, centre, centre, radius)
@@ -172,6 +138,29 @@ def sample_cell(ctx, cell):
         ctx.set_source_rgba(0.98, 0.99, 1, 0.85)
         ctx.fill()
         return True
+    if cell in FLAT_CELLS:
+        colour, alpha = FLAT_CELLS[cell]
+        ctx.rectangle(0, 0, CELL, CELL)
+        artkit.rgb(ctx, colour, alpha / 255)
+        ctx.fill()
+        return True
+    if cell == BUBBLE:
+        artkit.disc(ctx, centre, centre, 5)
+        artkit.stroke_path(ctx, (235, 245, 255), 2.4, 220 / 255)
+        return True
+    if cell == BORDER:
+        # A 3-pixel frame on the cell's edge.
+        ctx.set_fill_rule(artkit.cairo.FILL_RULE_EVEN_ODD)
+        ctx.rectangle(0, 0, CELL, CELL)
+        ctx.rectangle(3, 3, CELL - 6, CELL - 6)
+        artkit.rgb(ctx, FRAME_COLOUR)
+        ctx.fill()
+        return True
+    if cell == CORNER:
+        ctx.rectangle(0, 0, 6, 6)
+        artkit.rgb(ctx, FRAME_COLOUR)
+        ctx.fill()
+        return True
     if cell >= SPECIAL_FIRST:
         kind, special = divmod(cell - SPECIAL_FIRST, 5)
         if kind + 1 < len(artkit.PIECE_KINDS):
@@ -181,7 +170,6 @@ def sample_cell(ctx, cell):
     return False
 
 
-sample_cell.fallback = cell_pixel
 
 
 def sample_sheet():
@@ -329,13 +317,13 @@ def write_text(path, text):
     os.replace(tmp, path)
 
 
-def write_menu_art(root, texture, name, cell_pixel, columns, rows, frames, actors, image_guid, frames_guid, scale=2):
+def write_menu_art(root, texture, name, paint, columns, rows, frames, actors, image_guid, frames_guid, scale=2):
     """A menu's sheet of CELL x CELL cells under root: UI/Image/Menu/<texture>.pzd and <name>.xml, the
     frame file UI/Sprite/Menu/<name>.zoSprite (cells drawn scale times as large, twice by default, not
     centred) and the actor file UI/Action/Menu/<name>.zoAction."""
     image = os.path.join(root, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
-    write_pzd(image, texture, CELL * columns, CELL * rows, cell_sheet(cell_pixel, columns, rows))
+    write_pzd(image, texture, CELL * columns, CELL * rows, cell_sheet(paint, columns, rows))
     write_text(os.path.join(image, name + ".xml"), image_file("UI/Image/Menu/", texture, columns, rows))
     write_text(os.path.join(root, "UI", "Sprite", "Menu", name + ".zoSprite"),
                frame_file(frames, centred=False, image_guid=image_guid, scale=scale))
@@ -390,15 +378,15 @@ BACKDROP_COLOURS = [((120, 190, 240), (60, 150, 90)), ((250, 190, 140), (120, 90
 
 
 def backdrop_sheet():
-    rows = []
-    for y in range(BACKDROP_H):
-        t = y / (BACKDROP_H - 1)
-        row = []
-        for top, bottom in BACKDROP_COLOURS:
-            colour = [round(a + (b - a) * t) for a, b in zip(top, bottom)]
-            row += (colour + [255]) * BACKDROP_W
-        rows.append(row)
-    return rows
+    surface, ctx = artkit.canvas(BACKDROP_W * len(BACKDROP_COLOURS), BACKDROP_H)
+    for k, (top, bottom) in enumerate(BACKDROP_COLOURS):
+        grad = artkit.cairo.LinearGradient(0, 0.5, 0, BACKDROP_H - 0.5)
+        grad.add_color_stop_rgb(0, *(v / 255 for v in top))
+        grad.add_color_stop_rgb(1, *(v / 255 for v in bottom))
+        ctx.rectangle(k * BACKDROP_W, 0, BACKDROP_W, BACKDROP_H)
+        ctx.set_source(grad)
+        ctx.fill()
+    return surface
 
 
 def backdrop_art(root):

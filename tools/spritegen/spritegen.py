@@ -161,9 +161,7 @@ def controls_sheet():
 
 def write_pzd(folder, name, width, height, picture):
     """Writes <name>.pzd into folder: the 32-byte header, then the PNG cairo writes of picture, a cairo
-    surface of width x height or the pixel rows of one (flat straight RGBA values)."""
-    if not isinstance(picture, artkit.cairo.ImageSurface):
-        picture = artkit.from_rows(width, height, picture)
+    surface of width x height."""
     if (picture.get_width(), picture.get_height()) != (width, height):
         raise ValueError(f"{name}: drawn {picture.get_width()} x {picture.get_height()}, not {width} x {height}")
     data = b"PZD" + b"\x00" * 29 + artkit.png_bytes(picture)

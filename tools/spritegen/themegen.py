@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 """Makes the pages' shared theme art, drawn with cairo: the game's title, the default face of a head
-picture and the star ratings.
+picture, the star ratings and the pages' small icons.
 
 Writes under the resources folder:
-- UI/Image/Menu/theme_art.pzd: a 512 x 256 sheet: the title (512 x 160) at the top; below it the
-  face (96 x 96), the ratings of one to five stars (160 x 32 each), a lit and a dim star (48 x 48).
+- UI/Image/Menu/theme_art.pzd: a 512 x 416 sheet: the title (512 x 160) at the top; below it the
+  face (96 x 96), the ratings of one to five stars (160 x 32 each), a lit and a dim star (48 x 48);
+  below those four rows of 40 x 40 icons (ICONS, then GOALS).
 - UI/Image/Menu/ThemeArt.xml: the image file of that sheet, one image per picture (IMAGES).
 - UI/Sprite/Menu/ThemeArt.zoSprite: one frame per image, drawn at one design unit a pixel from its
-  top-left corner: 0 the title, 1 the face, 2 to 6 one to five stars, 7 a lit star, 8 a dim star.
+  top-left corner: 0 the title, 1 the face, 2 to 6 one to five stars, 7 a lit star, 8 a dim star,
+  then the icons from frame ICON_FIRST in the order of ICONS, then the stage goals' icons from frame
+  GOAL_FIRST in the order of GOALS.
 """
 
 import argparse
+import math
 import os
 
 import cairo
@@ -18,7 +22,7 @@ import cairo
 from puzzlegen import frame_file, write_text
 from spritegen import artkit, write_pzd
 
-WIDTH, HEIGHT = 512, 256
+WIDTH, HEIGHT = 512, 416
 IMAGE_GUID = 1048
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -27,6 +31,32 @@ TITLE = "VeyGame"
 IMAGES = [("title", 0, 0, 512, 160), ("face", 0, 160, 96, 96)]
 IMAGES += [(f"stars{n}", 96 + 160 * ((n - 1) // 3), 160 + 32 * ((n - 1) % 3), 160, 32) for n in range(1, 6)]
 IMAGES += [("star", 416, 160, 48, 48), ("star_dim", 464, 160, 48, 48)]
+
+# The pages' small icons, in frame order from ICON_FIRST: a friend's heart button in its states (one to
+# send, one cooling down, the player's own row with hearts taken or refused, none to send), the list
+# arrows, the pause button, the loading ring, a super-mode light off and on, the "free" tag, the pet
+# skills' badges by the skill's picture number (SKILL_ICONS), the random item's die and the "new"
+# dot of an unread row.
+ICON = 40
+ICON_FIRST = len(IMAGES)
+ICONS = ["heart_send", "heart_wait", "heart_on", "heart_off", "heart_none", "arrow_up", "arrow_down", "pause",
+         "loading", "light_off", "light_on", "free"]
+ICONS += [f"skill{n}" for n in range(10)]
+ICONS += ["dice", "new"]
+# The stage goals' icons, by the level page's goal picture number: the jelly, the box, balloons, a
+# spare, candies, the mushroom, the bomb, the six animals, the wave, the hurricane, the gas, the
+# blueberry, the bear under the ice, the fur ball, the soda bottle and the candy paper.
+GOALS = ["goal_jelly", "goal_box", "goal_balloon", "goal_spare", "goal_candy", "goal_mushroom", "goal_bomb"]
+GOALS += [f"goal_animal{n}" for n in range(6)]
+GOALS += ["goal_wave", "goal_hurricane", "goal_gas", "goal_blueberry", "goal_bear", "goal_furball", "goal_soda",
+          "goal_paper"]
+GOAL_FIRST = ICON_FIRST + len(ICONS)
+IMAGES += [(name, (k % 12) * ICON, 256 + (k // 12) * ICON, ICON, ICON) for k, name in enumerate(ICONS + GOALS)]
+ANIMAL_COLOURS = [(240, 170, 60), (230, 110, 60), (160, 110, 70), (240, 240, 245), (170, 170, 180), (250, 200, 80)]
+# The pet skills' badges: a sign on a hexagon of the skill's colour, by the skill's picture number.
+SKILL_ICONS = [("bomb", (210, 70, 60)), ("clock", (60, 130, 220)), ("plus", (60, 170, 90)), ("swap", (150, 90, 210)),
+               ("wand", (220, 80, 160)), ("hammer", (200, 120, 50)), ("star", (230, 170, 30)),
+               ("heart", (220, 60, 90)), ("shield", (70, 150, 160)), ("bolt", (90, 90, 200))]
 
 
 def draw_title(ctx, x, y, w, h):
@@ -62,6 +92,230 @@ def draw_rating(ctx, n, x, y, w, h):
         artkit.gold_star(ctx, left + h * (k + 0.5), y + h / 2, size)
 
 
+def draw_arrow(ctx, cx, cy, r, up):
+    sign = -1 if up else 1
+    artkit.shaded(ctx, lambda c: (c.move_to(cx, cy + sign * r * 0.8), c.line_to(cx + r * 0.95, cy - sign * r * 0.5),
+                                  c.line_to(cx - r * 0.95, cy - sign * r * 0.5), c.close_path()),
+                  (90, 150, 230), cx, cy, r, gloss=False)
+
+
+def draw_skill(ctx, n, cx, cy, r):
+    sign, colour = SKILL_ICONS[n]
+    artkit.shaded(ctx, lambda c: artkit.polygon(c, cx, cy, r, 6, 0), colour, cx, cy, r, gloss=False)
+    white = (255, 255, 255)
+    if sign == "star":
+        artkit.star(ctx, cx, cy, r * 0.55, 0.45)
+        artkit.rgb(ctx, white)
+        ctx.fill()
+    elif sign == "heart":
+        artkit.heart(ctx, cx, cy, r * 0.5)
+        artkit.rgb(ctx, white)
+        ctx.fill()
+    elif sign == "shield":
+        ctx.move_to(cx - r * 0.4, cy - r * 0.45)
+        ctx.line_to(cx + r * 0.4, cy - r * 0.45)
+        ctx.curve_to(cx + r * 0.4, cy + r * 0.1, cx + r * 0.2, cy + r * 0.4, cx, cy + r * 0.55)
+        ctx.curve_to(cx - r * 0.2, cy + r * 0.4, cx - r * 0.4, cy + r * 0.1, cx - r * 0.4, cy - r * 0.45)
+        ctx.close_path()
+        artkit.rgb(ctx, white)
+        ctx.fill()
+    elif sign == "bolt":
+        for k, (dx, dy) in enumerate(((0.15, -0.6), (-0.3, 0.05), (0.0, 0.05), (-0.15, 0.6), (0.3, -0.1),
+                                      (0.0, -0.1))):
+            (ctx.move_to if k == 0 else ctx.line_to)(cx + r * dx, cy + r * dy)
+        ctx.close_path()
+        artkit.rgb(ctx, white)
+        ctx.fill()
+    else:
+        artkit.tool_sign(ctx, cx, cy, r * 0.85, sign)
+
+
+def draw_goal(ctx, name, cx, cy, r):
+    white = (255, 255, 255)
+    if name == "goal_jelly":
+        artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.8, cy - r * 0.8, r * 1.6, r * 1.6, r * 0.35),
+                      (120, 200, 250), cx, cy, r)
+    elif name == "goal_box":
+        artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.8, cy - r * 0.8, r * 1.6, r * 1.6, r * 0.1),
+                      (190, 130, 70), cx, cy, r, gloss=False)
+        ctx.move_to(cx - r * 0.8, cy - r * 0.8)
+        ctx.line_to(cx + r * 0.8, cy + r * 0.8)
+        ctx.move_to(cx + r * 0.8, cy - r * 0.8)
+        ctx.line_to(cx - r * 0.8, cy + r * 0.8)
+        artkit.stroke_path(ctx, (120, 80, 40), max(1.5, r * 0.14))
+    elif name == "goal_balloon":
+        ctx.move_to(cx, cy + r * 0.45)
+        ctx.curve_to(cx - r * 0.2, cy + r * 0.7, cx + r * 0.2, cy + r * 0.8, cx, cy + r)
+        artkit.stroke_path(ctx, (120, 120, 130), max(1.0, r * 0.07))
+        ctx.save()
+        ctx.translate(cx, cy - r * 0.2)
+        ctx.scale(r * 0.6, r * 0.72)
+        artkit.disc(ctx, 0, 0, 1)
+        ctx.restore()
+        shape = ctx.copy_path()
+        artkit.shaded(ctx, lambda c: c.append_path(shape), (240, 80, 110), cx, cy - r * 0.2, r * 0.7)
+    elif name == "goal_spare":
+        artkit.gold_star(ctx, cx, cy, r)
+    elif name == "goal_candy":
+        for side in (-1, 1):
+            artkit.polygon(ctx, cx + side * r * 0.68, cy, r * 0.36, 3, 0 if side > 0 else math.pi)
+            artkit.rgb(ctx, (250, 150, 190))
+            ctx.fill()
+        artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, r * 0.5), (240, 90, 150), cx, cy, r * 0.5)
+    elif name == "goal_mushroom":
+        artkit.rounded_rect(ctx, cx - r * 0.25, cy, r * 0.5, r * 0.8, r * 0.15)
+        artkit.rgb(ctx, (250, 240, 220))
+        ctx.fill()
+        ctx.arc(cx, cy + r * 0.1, r * 0.85, math.pi, 2 * math.pi)
+        ctx.close_path()
+        cap = ctx.copy_path()
+        artkit.shaded(ctx, lambda c: c.append_path(cap), (220, 60, 60), cx, cy - r * 0.3, r * 0.8, gloss=False)
+        for dx, dy in ((-0.4, -0.2), (0.1, -0.5), (0.45, -0.15)):
+            artkit.disc(ctx, cx + r * dx, cy + r * dy, r * 0.12)
+            artkit.rgb(ctx, white)
+            ctx.fill()
+    elif name == "goal_bomb":
+        artkit.shaded(ctx, lambda c: artkit.disc(c, cx - r * 0.05, cy + r * 0.1, r * 0.75), (50, 50, 60), cx, cy, r * 0.8)
+        ctx.move_to(cx + r * 0.4, cy - r * 0.45)
+        ctx.curve_to(cx + r * 0.55, cy - r * 0.75, cx + r * 0.75, cy - r * 0.7, cx + r * 0.85, cy - r * 0.9)
+        artkit.stroke_path(ctx, (250, 140, 40), max(1.5, r * 0.12))
+    elif name.startswith("goal_animal"):
+        colour = ANIMAL_COLOURS[int(name[-1])]
+        for side in (-1, 1):
+            artkit.shaded(ctx, lambda c, s=side: artkit.disc(c, cx + s * r * 0.55, cy - r * 0.55, r * 0.3),
+                          artkit.darker(colour, 0.1), cx + side * r * 0.55, cy - r * 0.55, r * 0.3, gloss=False)
+        artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy + r * 0.05, r * 0.75), colour, cx, cy, r * 0.8)
+        for side in (-1, 1):
+            artkit.disc(ctx, cx + side * r * 0.28, cy - r * 0.05, r * 0.1)
+            artkit.rgb(ctx, (40, 30, 30))
+            ctx.fill()
+        artkit.disc(ctx, cx, cy + r * 0.22, r * 0.12)
+        artkit.rgb(ctx, (60, 40, 40))
+        ctx.fill()
+    elif name == "goal_wave":
+        for k in range(3):
+            y = cy - r * 0.5 + k * r * 0.5
+            ctx.move_to(cx - r * 0.85, y)
+            ctx.curve_to(cx - r * 0.4, y - r * 0.35, cx, y + r * 0.35, cx + r * 0.85, y)
+        artkit.stroke_path(ctx, (60, 140, 230), max(2.0, r * 0.2))
+    elif name == "goal_hurricane":
+        ctx.move_to(cx, cy)
+        for k in range(1, 50):
+            a = k / 49 * 4 * math.pi
+            ctx.line_to(cx + a / (4 * math.pi) * r * 0.9 * math.cos(a), cy + a / (4 * math.pi) * r * 0.9 * math.sin(a))
+        artkit.stroke_path(ctx, (120, 150, 200), max(2.0, r * 0.16))
+    elif name == "goal_gas":
+        for dx, dy, k in ((-0.35, 0.15, 0.45), (0.1, -0.2, 0.55), (0.45, 0.2, 0.4)):
+            artkit.disc(ctx, cx + r * dx, cy + r * dy, r * k)
+        artkit.rgb(ctx, (150, 200, 110), 0.9)
+        ctx.fill()
+    elif name == "goal_blueberry":
+        for dx, dy in ((-0.35, 0.25), (0.35, 0.25), (0, -0.3)):
+            artkit.shaded(ctx, lambda c, x=dx, y=dy: artkit.disc(c, cx + r * x, cy + r * y, r * 0.42), (70, 80, 190),
+                          cx + r * dx, cy + r * dy, r * 0.42)
+    elif name == "goal_bear":
+        artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8, r * 0.25),
+                      (200, 230, 250), cx, cy, r, gloss=False)
+        for side in (-1, 1):
+            artkit.disc(ctx, cx + side * r * 0.4, cy - r * 0.4, r * 0.2)
+        artkit.disc(ctx, cx, cy + r * 0.05, r * 0.5)
+        artkit.rgb(ctx, (150, 100, 60))
+        ctx.fill()
+        for side in (-1, 1):
+            artkit.disc(ctx, cx + side * r * 0.18, cy - r * 0.05, r * 0.07)
+            artkit.rgb(ctx, (30, 20, 20))
+            ctx.fill()
+    elif name == "goal_furball":
+        for k in range(16):
+            a = 2 * math.pi * k / 16
+            ctx.move_to(cx + r * 0.5 * math.cos(a), cy + r * 0.5 * math.sin(a))
+            ctx.line_to(cx + r * 0.9 * math.cos(a), cy + r * 0.9 * math.sin(a))
+        artkit.stroke_path(ctx, (230, 150, 200), max(1.2, r * 0.1))
+        artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, r * 0.6), (230, 150, 200), cx, cy, r * 0.6)
+    elif name == "goal_soda":
+        def bottle(c):
+            c.move_to(cx - r * 0.15, cy - r * 0.9)
+            c.line_to(cx + r * 0.15, cy - r * 0.9)
+            c.line_to(cx + r * 0.15, cy - r * 0.45)
+            c.curve_to(cx + r * 0.5, cy - r * 0.3, cx + r * 0.5, cy - r * 0.2, cx + r * 0.5, cy)
+            c.line_to(cx + r * 0.5, cy + r * 0.9)
+            c.line_to(cx - r * 0.5, cy + r * 0.9)
+            c.line_to(cx - r * 0.5, cy)
+            c.curve_to(cx - r * 0.5, cy - r * 0.2, cx - r * 0.5, cy - r * 0.3, cx - r * 0.15, cy - r * 0.45)
+            c.close_path()
+        artkit.shaded(ctx, bottle, (90, 200, 170), cx, cy, r)
+    elif name == "goal_paper":
+        artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.55, cy - r * 0.35, r * 1.1, r * 0.7, r * 0.1),
+                      (250, 220, 90), cx, cy, r * 0.7, gloss=False)
+        for side in (-1, 1):
+            artkit.polygon(ctx, cx + side * r * 0.75, cy, r * 0.3, 3, 0 if side > 0 else math.pi)
+            artkit.rgb(ctx, (240, 190, 60))
+            ctx.fill()
+
+
+def draw_icon(ctx, name, x, y, w, h):
+    cx, cy, r = x + w / 2, y + h / 2, w / 2 - 2
+    grey = (150, 150, 160)
+    if name == "heart_send":
+        artkit.heart_icon(ctx, cx, cy, r)
+        artkit.text(ctx, "+", cx + r * 0.55, cy - r * 0.55, r * 0.8, (255, 255, 255), outline=(40, 120, 60))
+    elif name == "heart_wait":
+        artkit.heart_icon(ctx, cx, cy, r, grey)
+        artkit.tool_icon(ctx, cx + r * 0.45, cy + r * 0.45, r * 0.5, "clock", (60, 140, 220))
+    elif name == "heart_on":
+        artkit.heart_icon(ctx, cx, cy, r)
+        artkit.badge_disc(ctx, cx + r * 0.5, cy + r * 0.5, r * 0.45, (60, 170, 90))
+        ctx.move_to(cx + r * 0.3, cy + r * 0.5)
+        ctx.line_to(cx + r * 0.45, cy + r * 0.68)
+        ctx.line_to(cx + r * 0.72, cy + r * 0.32)
+        artkit.stroke_path(ctx, (255, 255, 255), max(1.5, r * 0.12))
+    elif name == "heart_off":
+        artkit.heart_icon(ctx, cx, cy, r, grey)
+        ctx.move_to(cx - r * 0.7, cy - r * 0.7)
+        ctx.line_to(cx + r * 0.7, cy + r * 0.7)
+        artkit.stroke_path(ctx, (200, 50, 50), max(2.0, r * 0.16))
+    elif name == "heart_none":
+        artkit.heart(ctx, cx, cy + r * 0.05, r * 0.9)
+        artkit.stroke_path(ctx, grey, max(1.5, r * 0.1), 0.8)
+    elif name in ("arrow_up", "arrow_down"):
+        draw_arrow(ctx, cx, cy, r * 0.8, name == "arrow_up")
+    elif name == "pause":
+        artkit.badge_disc(ctx, cx, cy, r, (70, 110, 190))
+        for dx in (-0.28, 0.28):
+            artkit.rounded_rect(ctx, cx + r * dx - r * 0.13, cy - r * 0.42, r * 0.26, r * 0.84, r * 0.06)
+        artkit.rgb(ctx, (255, 255, 255))
+        ctx.fill()
+    elif name == "loading":
+        for k in range(8):
+            a = 2 * math.pi * k / 8
+            artkit.disc(ctx, cx + r * 0.7 * math.cos(a), cy + r * 0.7 * math.sin(a), r * 0.16)
+            artkit.rgb(ctx, (90, 150, 230), 0.3 + 0.7 * k / 7)
+            ctx.fill()
+    elif name in ("light_off", "light_on"):
+        colour = (255, 200, 40) if name == "light_on" else (110, 115, 130)
+        artkit.shaded(ctx, lambda c: artkit.star(c, cx, cy + r * 0.05, r, 0.5), colour, cx, cy, r)
+    elif name == "free":
+        artkit.rounded_rect(ctx, x + 1, cy - r * 0.5, w - 2, r, r * 0.3)
+        artkit.rgb(ctx, (40, 150, 70))
+        ctx.fill()
+        artkit.text(ctx, "FREE", cx, cy, r * 0.62, (255, 255, 255))
+    elif name.startswith("skill"):
+        draw_skill(ctx, int(name[5:]), cx, cy, r)
+    elif name.startswith("goal_"):
+        draw_goal(ctx, name, cx, cy, r)
+    elif name == "new":
+        artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, r * 0.6), (230, 50, 60), cx, cy, r * 0.6)
+        artkit.disc(ctx, cx, cy, r * 0.6)
+        artkit.stroke_path(ctx, (255, 255, 255), max(1.5, r * 0.12))
+    elif name == "dice":
+        artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, cx - r * 0.8, cy - r * 0.8, r * 1.6, r * 1.6, r * 0.3),
+                      (250, 250, 245), cx, cy, r, gloss=False)
+        for dx, dy in ((-0.4, -0.4), (0, 0), (0.4, 0.4), (0.4, -0.4), (-0.4, 0.4)):
+            artkit.disc(ctx, cx + r * dx, cy + r * dy, r * 0.13)
+            artkit.rgb(ctx, (200, 40, 60))
+            ctx.fill()
+
+
 def sheet():
     surface, ctx = artkit.canvas(WIDTH, HEIGHT)
     for name, x, y, w, h in IMAGES:
@@ -71,8 +325,10 @@ def sheet():
             artkit.avatar(ctx, x + 2, y + 2, w - 4)
         elif name.startswith("stars"):
             draw_rating(ctx, int(name[5:]), x, y, w, h)
-        else:
+        elif name in ("star", "star_dim"):
             artkit.gold_star(ctx, x + w / 2, y + h / 2, w / 2 - 2, lit=name == "star")
+        else:
+            draw_icon(ctx, name, x, y, w, h)
     return surface
 
 

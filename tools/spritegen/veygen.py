@@ -67,61 +67,29 @@ DESIGN_W = 640
 DESIGN_H = 960
 
 
-def cell_pixel(cell, x, y):
-    cx = x - (CELL - 1) / 2
-    cy = y - (CELL - 1) / 2
-    d = math.hypot(cx, cy)
-    clear = [0, 0, 0, 0]
-    if cell < 7:
-        r, g, b = KIND_COLOURS[cell]
-        if d <= 12.5:
-            return [r, g, b, 255]
-        return [min(255, r + 60), min(255, g + 60), min(255, b + 60), 255] if d <= 14.0 else clear
-    if cell == SMILE:
-        # A five-pointed star: the radius swings between 6 and 14 with the angle.
-        a = math.atan2(cy, cx)
-        edge = 10 + 4 * math.cos(5 * a)
-        return [255, 230, 60, 255] if d <= edge else clear
-    if cell == DIZZY:
-        a = (math.atan2(cy, cx) + math.pi) / (2 * math.pi)
-        return [160, 90, 230, 255] if d <= 14 and int(d / 2.5 + a * 2) % 2 == 0 else clear
-    if cell == BOMB:
-        if d <= 10:
-            return [40, 40, 50, 255]
-        return [250, 120, 30, 255] if cx > 3 and cy < -8 and abs(cx + cy) < 5 else clear
-    if cell == GLOW:
-        return [255, 255, 180, 200] if abs(d - 14) <= 1.5 else clear
-    if cell == CLOCK:
-        if abs(d - 7) <= 1.2:
-            return [40, 200, 240, 255]
-        return [40, 200, 240, 255] if (abs(cx) <= 0.8 and -6 <= cy <= 0) or (abs(cy) <= 0.8 and 0 <= cx <= 4) else clear
-    if cell == COIN or cell == GOLD:
-        radius = 6 if cell == COIN else 13
-        return [250, 200, 40, 255] if d <= radius else clear
-    if cell == WINDMILL:
-        a = math.atan2(cy, cx)
-        return [120, 220, 255, 255] if d <= 8 and math.cos(4 * a) > 0.3 else clear
-    if cell == SLIPPER:
-        return [220, 90, 150, 255] if ((cx / 4) ** 2 + (cy / 7) ** 2) <= 1 else clear
-    if cell == DARK:
-        return [30, 10, 50, 170] if d <= 13 else clear
-    if cell == LOCK_MARK:
-        return [200, 200, 210, 255] if abs(d - 5) <= 1.2 else clear
-    if cell in (LOCK, LOCK_BROKEN):
-        body = abs(cx) <= 9 and 0 <= cy <= 11
-        shackle = abs(math.hypot(cx, cy) - 7) <= 1.5 and cy < 0
-        if cell == LOCK_BROKEN and abs(cx - cy * 0.3) <= 1.0:
-            return clear
-        return [190, 190, 200, 255] if body or shackle else clear
-    if cell == SPARK:
-        return [255, 255, 255, 255] if abs(cx) + abs(cy) <= 6 else clear
-    if cell == BURST:
-        return [255, 250, 200, 255] if abs(d - 11) <= 3 else clear
-    if cell == BG_1:
-        return [40, 50, 90, 230] if (x // 8 + y // 8) % 2 == 0 else [50, 62, 108, 230]
-    if cell == BG_2:
-        return [90, 70, 20, 230] if (x // 8 + y // 8) % 2 == 0 else [115, 90, 30, 230]
-    return clear
+def checker(ctx, dark, light):
+    """A board tile: a checkerboard of 8 x 8 squares, slightly see-through."""
+    for y in range(0, CELL, 8):
+        for x in range(0, CELL, 8):
+            ctx.rectangle(x, y, 8, 8)
+            artkit.rgb(ctx, dark if (x // 8 + y // 8) % 2 == 0 else light, 230 / 255)
+            ctx.fill()
+
+
+def lock(ctx, c, broken):
+    ctx.arc(c, c, 7, math.pi, 2 * math.pi)
+    artkit.stroke_path(ctx, (190, 190, 200), 3)
+    artkit.shaded(ctx, lambda g: artkit.rounded_rect(g, c - 9, c, 18, 11, 2), (190, 190, 200), c, c + 5, 9,
+                  gloss=False)
+    if broken:
+        ctx.move_to(c - 1, c - 9)
+        ctx.line_to(c + 2, c - 1)
+        ctx.line_to(c - 2, c + 4)
+        ctx.line_to(c + 3, c + 12)
+        ctx.set_operator(artkit.cairo.OPERATOR_CLEAR)
+        ctx.set_line_width(2)
+        ctx.stroke()
+        ctx.set_operator(artkit.cairo.OPERATOR_OVER)
 
 
 # The timed board's kinds by colour, in the board's shapes: red heart, orange orb, yellow star, green
@@ -131,8 +99,8 @@ KIND_SHAPES = [1, 6, 4, 2, 3, 5, 7]
 
 @painter
 def sample_cell(ctx, cell):
-    """Pieces, the smile star, the bomb, the glow, the clock, the coins and the burst drawn with cairo;
-    the other marks by cell_pixel."""
+    """Cell cell drawn with cairo: the pieces, the smile star, the bomb, the glow, the clock, the coins,
+    the burst, the spiral, windmill, slipper, dark veil, locks, spark and the board's tiles."""
     c, r = CELL / 2, 13.5
     if cell < 7:
         path = artkit.PIECE_KINDS[KIND_SHAPES[cell]][2]
@@ -161,12 +129,52 @@ def sample_cell(ctx, cell):
         artkit.star(ctx, c, c, 14, 0.55, 8)
         artkit.rgb(ctx, (255, 250, 200), 0.9)
         ctx.fill()
+    elif cell == DIZZY:
+        # A spiral of two turns.
+        ctx.move_to(c, c)
+        for k in range(1, 60):
+            a = k / 59 * 4 * math.pi
+            ctx.line_to(c + a / (4 * math.pi) * 13 * math.cos(a), c + a / (4 * math.pi) * 13 * math.sin(a))
+        artkit.stroke_path(ctx, (160, 90, 230), 2.5)
+    elif cell == WINDMILL:
+        for k in range(4):
+            a = k * math.pi / 2
+            ctx.move_to(c, c)
+            ctx.arc(c, c, 8.5, a - 0.45, a + 0.45)
+            ctx.close_path()
+        artkit.rgb(ctx, (120, 220, 255))
+        ctx.fill()
+    elif cell == SLIPPER:
+        ctx.save()
+        ctx.translate(c, c)
+        ctx.scale(4.5, 7.5)
+        artkit.disc(ctx, 0, 0, 1)
+        ctx.restore()
+        artkit.rgb(ctx, (220, 90, 150))
+        ctx.fill()
+    elif cell == DARK:
+        shade = artkit.cairo.RadialGradient(c, c, 0, c, c, 13.5)
+        shade.add_color_stop_rgba(0, 30 / 255, 10 / 255, 50 / 255, 0.75)
+        shade.add_color_stop_rgba(1, 30 / 255, 10 / 255, 50 / 255, 0.55)
+        artkit.disc(ctx, c, c, 13.5)
+        ctx.set_source(shade)
+        ctx.fill()
+    elif cell == LOCK_MARK:
+        artkit.disc(ctx, c, c, 5)
+        artkit.stroke_path(ctx, (200, 200, 210), 2.4)
+    elif cell in (LOCK, LOCK_BROKEN):
+        lock(ctx, c, cell == LOCK_BROKEN)
+    elif cell == SPARK:
+        artkit.polygon(ctx, c, c, 6.5, 4)
+        artkit.rgb(ctx, (255, 255, 255))
+        ctx.fill()
+    elif cell == BG_1:
+        checker(ctx, (40, 50, 90), (50, 62, 108))
+    elif cell == BG_2:
+        checker(ctx, (90, 70, 20), (115, 90, 30))
     else:
         return False
     return True
-
-
-sample_cell.fallback = cell_pixel
 _sheet = []
 
 

@@ -19,7 +19,7 @@ Writes under the resources folder:
 """
 
 import argparse
-import colorsys
+import math
 import os
 
 from puzzlegen import CELL, write_menu_art, write_text
@@ -46,164 +46,89 @@ BOX_CLOSED, BOX_OPENABLE, BOX_TAKEN = 34, 35, 36
 FINISHED = 37
 SPARKLE = 38
 BURST = 39
-CLEAR = [0, 0, 0, 0]
 
 MEDAL_COLOURS = [(240, 200, 60), (200, 205, 215), (205, 130, 70)]
 FILLER_COLOURS = [(235, 140, 80), (110, 140, 235)]
 SHARE_SIZE = 64
 
 
-def shade(colour, k, alpha=255):
-    return [max(0, min(255, int(c * k))) for c in colour] + [alpha]
+def robot(ctx, colour, c):
+    """A filler rival: a robot's round head with two eyes, a mouth and an antenna."""
+    ctx.move_to(c, c - 11)
+    ctx.line_to(c, c - 15)
+    artkit.stroke_path(ctx, (220, 220, 220), 2)
+    artkit.disc(ctx, c, c - 15, 1.6)
+    artkit.rgb(ctx, (240, 80, 80))
+    ctx.fill()
+    artkit.shaded(ctx, lambda k: artkit.disc(k, c, c + 1, 12), colour, c, c + 1, 12)
+    for side in (-1, 1):
+        artkit.disc(ctx, c + side * 4.5, c, 2.3)
+        artkit.rgb(ctx, (40, 40, 60))
+        ctx.fill()
+    ctx.move_to(c - 5, c + 6.5)
+    ctx.line_to(c + 5, c + 6.5)
+    artkit.stroke_path(ctx, (40, 40, 60), 2)
 
 
-def disc(d, colour, radius):
-    if d > radius:
-        return CLEAR
-    return shade(colour, 1.15 if d <= radius * 0.55 else 1.0)
-
-
-def gift(frame, cx, cy, d):
-    if frame == 0:  # diamonds: a cut stone
-        if abs(cx) + abs(cy) > 12 or cy < -8:
-            return CLEAR
-        return shade((90, 190, 240), 1.25 if cy < -2 else 1.0)
-    if frame == 1:  # coins: a rimmed disc
-        if d > 12:
-            return CLEAR
-        return shade((230, 180, 40), 0.8 if d > 10 else (1.2 if abs(cx) <= 2 and abs(cy) <= 6 else 1.0))
-    if frame in (2, 19):  # hearts, golden hearts
-        lobe = min(((cx + 5) ** 2 + (cy + 3) ** 2) ** 0.5, ((cx - 5) ** 2 + (cy + 3) ** 2) ** 0.5)
-        inside = lobe <= 6.5 or (-3 <= cy <= 10 and abs(cx) <= 11 - cy)
-        colour = (220, 60, 80) if frame == 2 else (240, 190, 50)
-        return shade(colour, 1.2 if lobe <= 3 else 1.0) if inside else CLEAR
-    if frame == 20:  # stars: a five-point-ish star from two squares
-        square = max(abs(cx), abs(cy)) <= 7
-        turned = abs(cx) + abs(cy) <= 11
-        return shade((250, 220, 80), 1.1 if d <= 4 else 1.0) if square or turned else CLEAR
-    if frame == 21:  # a plain gift box with its ribbon
-        if max(abs(cx), abs(cy)) > 11:
-            return CLEAR
-        ribbon = abs(cx) <= 2 or abs(cy + 2) <= 1
-        return shade((230, 90, 110), 1.0) if ribbon else shade((170, 170, 180), 1.0)
-    # Items: a rounded tile of its own colour with a bar per item number.
-    item = frame - 3
-    r, g, b = colorsys.hsv_to_rgb(item / 16.0, 0.55, 0.9)
-    if max(abs(cx), abs(cy)) > 12 or (abs(cx) > 10 and abs(cy) > 10):
-        return CLEAR
-    bars = item % 4 + 1
-    mark = -8 <= cy <= 8 and any(abs(cx - (i * 5 - (bars - 1) * 2.5)) <= 1 for i in range(bars))
-    if mark:
-        return [255, 255, 255, 255]
-    edge = max(abs(cx), abs(cy)) > 10
-    return shade((r * 255, g * 255, b * 255), 0.65 if edge else 1.0)
-
-
-def medal(place, cx, cy, d):
-    # Two ribbons above a rimmed disc.
-    if cy < -4 and (abs(cx + 5 - cy * 0.3) <= 2.5 or abs(cx - 5 + cy * 0.3) <= 2.5):
-        return shade((60, 110, 200) if place != 1 else (200, 60, 70), 1.0)
-    dd = (cx * cx + (cy - 4) ** 2) ** 0.5
-    if dd > 11:
-        return CLEAR
-    return shade(MEDAL_COLOURS[place], 0.75 if dd > 9 else (1.2 if dd < 4 else 1.0))
-
-
-def face(which, cx, cy, d):
-    # A robot's round head with two eyes and an antenna.
-    if abs(cx) <= 1 and -15 <= cy <= -11:
-        return shade((220, 220, 220), 1.0)
-    if d > 12:
-        return CLEAR
-    eye = ((abs(cx) - 4.5) ** 2 + (cy + 1) ** 2) <= 5
-    mouth = abs(cy - 6) <= 1 and abs(cx) <= 5
-    if eye or mouth:
-        return [40, 40, 60, 255]
-    return shade(FILLER_COLOURS[which], 0.8 if d > 10.5 else 1.0)
-
-
-def row_background(own, x, y):
-    # A soft vertical gradient with a lighter top edge and a darker bottom edge.
+def row_background(ctx, own):
+    """A soft vertical gradient filling the cell, a lighter top edge and a darker bottom edge."""
     top, bottom = ((205, 150, 60), (160, 105, 35)) if own else ((95, 90, 140), (70, 65, 110))
-    t = y / (CELL - 1)
-    colour = [top[i] + (bottom[i] - top[i]) * t for i in range(3)]
-    if y == 0:
-        return shade(colour, 1.25)
-    if y == CELL - 1:
-        return shade(colour, 0.7)
-    return shade(colour, 1.0)
+    grad = artkit.cairo.LinearGradient(0, 0, 0, CELL)
+    grad.add_color_stop_rgb(0, *(v / 255 for v in top))
+    grad.add_color_stop_rgb(1, *(v / 255 for v in bottom))
+    ctx.rectangle(0, 0, CELL, CELL)
+    ctx.set_source(grad)
+    ctx.fill()
+    ctx.rectangle(0, 0, CELL, 1)
+    artkit.rgb(ctx, artkit.lighter(top, 0.25))
+    ctx.fill()
+    ctx.rectangle(0, CELL - 1, CELL, 1)
+    artkit.rgb(ctx, artkit.darker(bottom, 0.3))
+    ctx.fill()
 
 
-def crown(kind, cx, cy):
+def crown(ctx, kind, c):
     colour = (90, 200, 120) if kind == 0 else (170, 100, 230)
-    base = 2 <= cy <= 8 and abs(cx) <= 10
-    spikes = -8 <= cy < 2 and any(abs(cx - p) <= (cy + 8) * 0.35 for p in (-8, 0, 8))
-    if base or spikes:
-        return shade(colour, 1.2 if cy >= 5 else 1.0)
-    return CLEAR
+
+    def path(k):
+        k.move_to(c - 10, c + 8)
+        k.line_to(c - 10, c - 8)
+        k.line_to(c - 4, c - 1)
+        k.line_to(c, c - 9)
+        k.line_to(c + 4, c - 1)
+        k.line_to(c + 10, c - 8)
+        k.line_to(c + 10, c + 8)
+        k.close_path()
+    artkit.shaded(ctx, path, colour, c, c, 11, gloss=False)
 
 
-def person(cx, cy, colour):
-    head = (cx * cx + (cy + 4) ** 2) <= 36
-    body = cy >= 4 and (cx * cx) / 121 + ((cy - 14) ** 2) / 100 <= 1
-    return shade(colour, 1.0) if head or body else shade(colour, 0.55, 255)
-
-
-def box(kind, cx, cy, d):
+def box(ctx, kind, c):
     if kind == BOX_TAKEN:
         # An open, empty box: its lid tipped back.
-        if -11 <= cy <= -7 and -12 <= cx <= 4 - (cy + 11):
-            return shade((150, 120, 90), 1.0)
-        if abs(cx) <= 11 and -2 <= cy <= 11:
-            return shade((120, 95, 70), 0.8 if cy < 1 else 1.0)
-        return CLEAR
+        artkit.shaded(ctx, lambda k: artkit.rounded_rect(k, c - 11, c - 2, 22, 13, 1.5), (120, 95, 70), c, c + 4, 11,
+                      gloss=False)
+        ctx.save()
+        ctx.translate(c - 12, c - 7)
+        ctx.rotate(-0.45)
+        artkit.shaded(ctx, lambda k: artkit.rounded_rect(k, 0, -4, 18, 4.5, 1), (150, 120, 90), 9, -2, 9, gloss=False)
+        ctx.restore()
+        return
     glow = kind == BOX_OPENABLE
-    if glow and d <= 15 and not (abs(cx) <= 11 and -9 <= cy <= 11):
-        return [255, 240, 150, max(0, 200 - int(d * 12))]
-    if abs(cx) <= 11 and -9 <= cy <= 11:
-        ribbon = abs(cx) <= 2 or abs(cy + 3) <= 1
-        lid = cy <= -4
-        colour = (240, 200, 70) if ribbon else ((200, 140, 70) if glow else (150, 110, 70))
-        return shade(colour, 1.15 if lid else 1.0)
-    return CLEAR
-
-
-def cell_pixel(cell, x, y):
-    cx = x - (CELL - 1) / 2
-    cy = y - (CELL - 1) / 2
-    d = (cx * cx + cy * cy) ** 0.5
-    if cell < GIFTS:
-        return gift(cell, cx, cy, d)
-    if cell < FILLER:
-        return medal(cell - MEDAL, cx, cy, d)
-    if cell < ROW_BG:
-        return face(cell - FILLER, cx, cy, d)
-    if cell < MEMBER:
-        return row_background(cell == ROW_BG + 1, x, y)
-    if cell < AVATAR_FRAME:
-        return crown(cell - MEMBER, cx, cy)
-    if cell == AVATAR_FRAME:
-        edge = min(x, y, CELL - 1 - x, CELL - 1 - y)
-        return [250, 235, 190, 255] if edge <= 1 else ([170, 140, 90, 255] if edge == 2 else CLEAR)
-    if cell == GUEST:
-        return person(cx, cy, (140, 170, 150))
-    if cell == PLACEHOLDER:
-        return person(cx, cy, (170, 170, 195))
-    if cell <= BOX_TAKEN:
-        return box(cell, cx, cy, d)
-    if cell == FINISHED:
-        # A tick in a green disc.
-        tick = (abs(cy - (cx + 3)) <= 1.6 and -6 <= cx <= -1) or (abs(cy + cx * 0.9 - 1) <= 1.6 and -1 <= cx <= 8)
-        if tick:
-            return [255, 255, 255, 255]
-        return disc(d, (70, 180, 90), 13)
-    if cell == SPARKLE:
-        ray = (abs(cx) <= 1 and abs(cy) <= 13) or (abs(cy) <= 1 and abs(cx) <= 13)
-        alpha = max(0, 255 - int(d * 18))
-        return [255, 250, 210, alpha] if ray or d <= 4 else CLEAR
-    if cell == BURST:
-        return [255, 230, 140, max(0, 220 - int(abs(d - 11) * 70))] if abs(d - 11) <= 3 else CLEAR
-    return CLEAR
+    if glow:
+        halo = artkit.cairo.RadialGradient(c, c, 0, c, c, 15.5)
+        halo.add_color_stop_rgba(0, 1, 0.94, 0.59, 0.9)
+        halo.add_color_stop_rgba(1, 1, 0.94, 0.59, 0)
+        artkit.disc(ctx, c, c, 15.5)
+        ctx.set_source(halo)
+        ctx.fill()
+    wood = (200, 140, 70) if glow else (150, 110, 70)
+    artkit.shaded(ctx, lambda k: artkit.rounded_rect(k, c - 11, c - 4, 22, 15, 1.5), wood, c, c + 3, 11, gloss=False)
+    artkit.shaded(ctx, lambda k: artkit.rounded_rect(k, c - 12, c - 9, 24, 6, 1.5), artkit.lighter(wood, 0.15), c,
+                  c - 6, 8, gloss=False)
+    ctx.rectangle(c - 2, c - 9, 4, 20)
+    ctx.rectangle(c - 11, c - 4, 22, 2)
+    artkit.rgb(ctx, (240, 200, 70))
+    ctx.fill()
 
 
 # The gift kinds in the reward pictures' numbering (artkit.REWARD_ICONS), where theirs differs.
@@ -212,8 +137,9 @@ GIFT_PICTURES = {17: 19, 18: 12, 19: 16, 21: artkit.REWARD_GIFT}
 
 @painter
 def drawn_cell(ctx, cell):
-    """The gifts (through the reward icons every page shares), the medals, the guest's and the placeholder's faces and the finished tick drawn with cairo, as every
-    page draws them; the other cells by cell_pixel."""
+    """Cell cell drawn with cairo: the gifts (through the reward icons every page shares), the medals, the
+    guest's and the placeholder's faces and the finished tick as every page draws them; the robots, row
+    backgrounds, crowns, avatar frame, boxes, sparkle and burst."""
     c = CELL / 2
     if cell < GIFTS:
         if cell == 20:
@@ -232,12 +158,34 @@ def drawn_cell(ctx, cell):
         ctx.line_to(c - 1.5, c + 5)
         ctx.line_to(c + 7, c - 5)
         artkit.stroke_path(ctx, (255, 255, 255), 3)
+    elif FILLER <= cell < ROW_BG:
+        robot(ctx, FILLER_COLOURS[cell - FILLER], c)
+    elif ROW_BG <= cell < MEMBER:
+        row_background(ctx, cell == ROW_BG + 1)
+    elif MEMBER <= cell < AVATAR_FRAME:
+        crown(ctx, cell - MEMBER, c)
+    elif cell == AVATAR_FRAME:
+        ctx.rectangle(1, 1, CELL - 2, CELL - 2)
+        artkit.stroke_path(ctx, (250, 235, 190), 2)
+        ctx.rectangle(2.5, 2.5, CELL - 5, CELL - 5)
+        artkit.stroke_path(ctx, (170, 140, 90), 1)
+    elif BOX_CLOSED <= cell <= BOX_TAKEN:
+        box(ctx, cell, c)
+    elif cell == SPARKLE:
+        artkit.star(ctx, c, c, 13.5, 0.2, 4)
+        artkit.rgb(ctx, (255, 250, 210), 0.9)
+        ctx.fill()
+        artkit.disc(ctx, c, c, 4)
+        artkit.rgb(ctx, (255, 250, 210))
+        ctx.fill()
+    elif cell == BURST:
+        artkit.disc(ctx, c, c, 11)
+        artkit.stroke_path(ctx, (255, 230, 140), 6, 0.5)
+        artkit.disc(ctx, c, c, 11)
+        artkit.stroke_path(ctx, (255, 230, 140), 2.5)
     else:
         return False
     return True
-
-
-drawn_cell.fallback = cell_pixel
 
 
 FRAME_NAMES = ([f"gift{i}" for i in range(GIFTS)] + ["medal1", "medal2", "medal3", "npc1", "npc2", "row", "row_own",
@@ -287,25 +235,32 @@ def box_actors():
 
 def share_picture():
     """A gold cup on a blue disc, the contest's invitation picture."""
-    rows = []
-    half = (SHARE_SIZE - 1) / 2
-    for y in range(SHARE_SIZE):
-        row = []
-        for x in range(SHARE_SIZE):
-            cx, cy = x - half, y - half
-            d = (cx * cx + cy * cy) ** 0.5
-            cup = -16 <= cy <= 4 and abs(cx) <= 14 - max(0, cy + 6) * 0.6
-            handles = -12 <= cy <= -2 and 14 <= abs(cx) <= 19 and not (15.5 <= abs(cx) <= 17.5 and -10 <= cy <= -4)
-            stem = 4 < cy <= 12 and abs(cx) <= 3
-            base = 12 < cy <= 17 and abs(cx) <= 11
-            if cup or handles or stem or base:
-                row += shade((240, 195, 60), 1.2 if cx < -4 and cy < 0 else 1.0)
-            elif d <= 31:
-                row += shade((60, 110, 200), 1.15 if d < 20 else 1.0)
-            else:
-                row += CLEAR
-        rows.append(row)
-    return artkit.png_bytes(artkit.from_rows(SHARE_SIZE, SHARE_SIZE, rows))
+    surface, ctx = artkit.canvas(SHARE_SIZE, SHARE_SIZE)
+    c = SHARE_SIZE / 2
+    artkit.shaded(ctx, lambda k: artkit.disc(k, c, c, 31), (60, 110, 200), c, c, 31, gloss=False)
+    gold = (240, 195, 60)
+    for side in (-1, 1):
+        ctx.arc(c + side * 14, c - 7, 5, 0, 2 * math.pi)
+        artkit.stroke_path(ctx, artkit.darker(gold, 0.1), 3)
+
+    def cup(k):
+        k.move_to(c - 14, c - 16)
+        k.line_to(c + 14, c - 16)
+        k.curve_to(c + 14, c - 2, c + 8, c + 4, c + 3, c + 5)
+        k.line_to(c + 3, c + 12)
+        k.line_to(c + 11, c + 13)
+        k.line_to(c + 11, c + 17)
+        k.line_to(c - 11, c + 17)
+        k.line_to(c - 11, c + 13)
+        k.line_to(c - 3, c + 12)
+        k.line_to(c - 3, c + 5)
+        k.curve_to(c - 8, c + 4, c - 14, c - 2, c - 14, c - 16)
+        k.close_path()
+    artkit.shaded(ctx, cup, gold, c, c - 4, 16)
+    artkit.star(ctx, c, c - 7, 5, 0.5)
+    artkit.rgb(ctx, artkit.lighter(gold, 0.6))
+    ctx.fill()
+    return artkit.png_bytes(surface)
 
 
 def main():

@@ -7,6 +7,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(page_folder ${PROJECT_SOURCE_DIR}/tools/uilayouts/pages)
 set(page_writer ${PROJECT_SOURCE_DIR}/tools/uilayouts/write_pages.py)
 set(page_texts ${PROJECT_SOURCE_DIR}/tools/gen_tables/sample/TextConfig.csv)
+# The engine's GUI events, whose show and hide events the written actor bindings fire on.
+set(page_gui_events ${PROJECT_SOURCE_DIR}/client/engine/src/ZoGUI/ZoGUIEvent.h)
 file(GLOB_RECURSE page_descriptions CONFIGURE_DEPENDS ${page_folder}/*.page)
 # A new window or template line changes the list: read the descriptions again then.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page_descriptions})
@@ -36,9 +38,10 @@ set(page_stamp ${CMAKE_CURRENT_BINARY_DIR}/page_layouts.stamp)
 add_custom_command(
   OUTPUT ${page_stamp}
   BYPRODUCTS ${page_outputs}
-  COMMAND ${Python3_EXECUTABLE} ${page_writer} ${page_folder} ${PROJECT_SOURCE_DIR}/resources
+  COMMAND ${Python3_EXECUTABLE} ${page_writer} ${page_folder} ${PROJECT_SOURCE_DIR}/resources --gui-events
+          ${page_gui_events}
   COMMAND ${CMAKE_COMMAND} -E touch ${page_stamp}
-  DEPENDS ${page_writer} ${page_descriptions} ${page_folder}/Theme.styles ${page_texts}
+  DEPENDS ${page_writer} ${page_descriptions} ${page_folder}/Theme.styles ${page_texts} ${page_gui_events}
           ${PROJECT_SOURCE_DIR}/resources/2DSResource.meta
   COMMENT "Writing the GUI layouts from their page descriptions"
   VERBATIM)

@@ -361,6 +361,45 @@ class GoodDescriptions(unittest.TestCase):
                           "Template/ZoGUIListBoxAdvItem/R.zoTemplate"], result.stdout.split())
 
 
+ACTOR_PAGE = WINDOW + "    ZoGUIPicture pic 0 0 10 10 actor=Sprite/Actor/Gems.xml:1,Sprite/Actor/Gems.xml:0:hide\n"
+
+# (case, GUI event header, fired show and hide events, or the header's faulty line and words)
+EVENT_HEADERS = [
+    ("hex values", "enum E : uint32_t {\n    ZoGUIEvent_Show = 0x21,\n    ZoGUIEvent_Hide = 0x2f,\n};\n",
+     (33, 47), None),
+    ("decimal values with comments", "    ZoGUIEvent_Hide = 8,  // hidden\n    ZoGUIEvent_Show = 7,\n",
+     (7, 8), None),
+    ("hide missing", "    ZoGUIEvent_Show = 0x21,\n    ZoGUIEvent_Hidden = 0x22,\n", None,
+     (1, "ZoGUIEvent_Hide must have one value")),
+    ("show twice", "    ZoGUIEvent_Show = 1,\n    ZoGUIEvent_Hide = 2,\n    ZoGUIEvent_Show = 3,\n", None,
+     (3, "ZoGUIEvent_Show must have one value")),
+]
+
+
+class GuiEvents(unittest.TestCase):
+    """An actor binding fires the engine's show or hide event, read from the engine's own header."""
+
+    def write(self, header):
+        folder = Folder({"X/Y.page": ACTOR_PAGE, "events.h": header})
+        self.addCleanup(folder.close)
+        events = os.path.join(folder.pages, "events.h")
+        return folder, events, run(folder.pages, folder.resources, "--gui-events", events)
+
+    def test_the_fired_events_follow_the_header(self):
+        for case, header, fired, fault in EVENT_HEADERS:
+            with self.subTest(case=case):
+                folder, events, result = self.write(header)
+                if fired is None:
+                    self.assertEqual(1, result.returncode, result.stderr)
+                    self.assertIn("%s:%d: %s" % (events, fault[0], fault[1]), result.stderr)
+                    self.assertFalse(os.path.exists(folder.resources))
+                    continue
+                self.assertEqual(0, result.returncode, result.stderr)
+                layout = folder.read("UI/Layout/X/Y.zoLayout")
+                for actor, event in zip((1, 0), fired):
+                    self.assertIn('Actorid="%d" FireEvent="%d"' % (actor, event), layout)
+
+
 class ProjectDescriptions(unittest.TestCase):
     def test_they_are_good_and_git_ignores_what_they_write(self):
         out = tempfile.mkdtemp()

@@ -6,10 +6,12 @@ XML the toolkit reads; the build's guibin makes its binary twin); its `template`
 templates under resources/Template/. The README describes the format. Every fault stops the writer
 with the description's file and line, and nothing is written then.
 
-Usage: write_pages.py <pages folder> <resource folder> [--list] [--meta <file>]
-  --list  print the files the descriptions write (relative to the resource folder) and stop.
-  --meta  the resource meta that gives sprite and action files their ids (default: the resource
-          folder's 2DSResource.meta).
+Usage: write_pages.py <pages folder> <resource folder> [--list] [--meta <file>] [--gui-events <file>]
+  --list        print the files the descriptions write (relative to the resource folder) and stop.
+  --meta        the resource meta that gives sprite and action files their ids (default: the
+                resource folder's 2DSResource.meta).
+  --gui-events  the engine's GUI event header, whose show and hide events an actor binding fires on
+                (default: client/engine/src/ZoGUI/ZoGUIEvent.h of this checkout).
 """
 
 import csv
@@ -49,8 +51,11 @@ STYLE_WORDS = {"font", "colour", "textcolour", "image", "align"}
 THEME = "Theme.styles"
 WINDOW_WORDS = {"nohits", "modal", "colour", "show", "hide", "keyframes", "stack"}
 ALIGN = {"left": 3, "centre": 4, "right": 5}
-SHOW_EVENT = 329
-HIDE_EVENT = 336
+# The engine's header of GUI events and the names of the two an actor binding fires on, read from
+# it so that a written layout and the engine never disagree.
+GUI_EVENT_HEADER = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                                "client", "engine", "src", "ZoGUI", "ZoGUIEvent.h")
+GUI_EVENTS = {"show": "ZoGUIEvent_Show", "hide": "ZoGUIEvent_Hide"}
 KEYFRAMES = {"instant"}
 MOTIONS = {"fade", "pop", "slide"}
 SLIDE = 60  # design pixels a slide travels
@@ -60,6 +65,25 @@ DEFAULT_FRAMES = 6
 class Fault(Exception):
     def __init__(self, path, line, message):
         super().__init__("%s:%d: %s" % (path, line, message))
+
+
+def read_gui_events(path):
+    """The value of each event of GUI_EVENTS in the engine's header, by its key."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+    except OSError as error:
+        raise Fault(path, 1, "cannot read the GUI events: %s" % error.strerror)
+    values = {}
+    for key, name in GUI_EVENTS.items():
+        pattern = re.compile(r"\s*%s\s*=\s*(0[xX][0-9a-fA-F]+|[0-9]+)\s*,?\s*(//.*)?$" % name)
+        found = [(number, m.group(1)) for number, m in
+                 ((n, pattern.match(text)) for n, text in enumerate(lines, 1)) if m]
+        if len(found) != 1:
+            raise Fault(path, found[1][0] if found else 1,
+                        "%s must have one value in the GUI event enumeration" % name)
+        values[key] = int(found[0][1], 0)
+    return values
 
 
 class Line:
@@ -212,10 +236,11 @@ def control_name(text):
 
 
 class Writer:
-    def __init__(self, texts, meta, styles=None):
+    def __init__(self, texts, meta, styles=None, events=None):
         self.texts = texts
         self.meta = meta
         self.styles = styles or {}
+        self.events = events or read_gui_events(GUI_EVENT_HEADER)
 
     # ---- Reading ----
 
@@ -430,7 +455,7 @@ class Writer:
             guid = self.meta["Action"].get(parts[0])
             if guid is None:
                 raise line.fault("action file %r is not in the resource meta" % parts[0])
-            refs.append((guid, whole(line, parts[1], "actor"), HIDE_EVENT if hide else SHOW_EVENT))
+            refs.append((guid, whole(line, parts[1], "actor"), self.events["hide" if hide else "show"]))
         return refs
 
     # ---- Writing ----
@@ -853,7 +878,7 @@ def write_file(path, text):
 
 
 def main(argv):
-    args, meta, listing = [], None, False
+    args, meta, events, listing = [], None, GUI_EVENT_HEADER, False
     rest = argv[1:]
     while rest:
         word = rest.pop(0)
@@ -861,10 +886,13 @@ def main(argv):
             listing = True
         elif word == "--meta" and rest:
             meta = rest.pop(0)
+        elif word == "--gui-events" and rest:
+            events = rest.pop(0)
         else:
             args.append(word)
     if len(args) != 2:
-        sys.stderr.write("usage: write_pages.py <pages folder> <resource folder> [--list] [--meta <file>]\n")
+        sys.stderr.write("usage: write_pages.py <pages folder> <resource folder> [--list] [--meta <file>]"
+                         " [--gui-events <file>]\n")
         return 2
     pages, resources = args
     if listing:
@@ -876,7 +904,8 @@ def main(argv):
     outputs = []
     try:
         styles = read_theme(os.path.join(pages, THEME))
-        writer = Writer(texts, read_meta(meta or os.path.join(resources, "2DSResource.meta")), styles)
+        writer = Writer(texts, read_meta(meta or os.path.join(resources, "2DSResource.meta")), styles,
+                        read_gui_events(events))
         for relative in descriptions(pages):
             outputs += read_page(writer, pages, relative)
     except Fault as fault:

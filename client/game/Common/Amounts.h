@@ -15,6 +15,10 @@ constexpr std::int64_t kMaxAmount = 0xFFFFFFFFLL;
 // A count kept in a signed 32-bit field, read back as the unsigned value the server sent.
 constexpr std::uint32_t UnsignedAmount(std::int32_t stored) { return static_cast<std::uint32_t>(stored); }
 
+// Whether an unsigned count covers cost: worked in 64 bits, so that a count of 2^31 or more is no
+// negative number and a cost above it is never met; a cost of 0 or less is always covered.
+constexpr bool CoversCost(std::uint32_t held, std::int64_t cost) { return cost <= std::int64_t{held}; }
+
 // value held to 0 .. kMaxAmount.
 constexpr std::int64_t ClampAmount(std::int64_t value) { return std::clamp<std::int64_t>(value, 0, kMaxAmount); }
 

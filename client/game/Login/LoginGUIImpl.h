@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "LoginGUIDesign.h"
+#include "PanelType.h"
 
 class ZoGUIProgressBar;
 
@@ -18,7 +19,7 @@ class LoginGUIImpl : public LoginGUIDesign {
 public:
     static const ZoRTTI sRTTI;
     // Page type of the registry.
-    static constexpr std::int32_t kPanelType = 22;
+    static constexpr PanelType kPanelType = PanelType_Login;
     // Shown when the guest button is pressed.
     static constexpr std::int32_t kTextGuestNotice = 530312;
     // Platform kinds the buttons log in with.

@@ -263,7 +263,7 @@ bool LoginUIComp::CheckLogo() {
         return false;
     }
     if (PanelCenter::self != nullptr) {
-        if (LogoUIImpl* logo = ZoDynamicCast<LogoUIImpl>(PanelCenter::self->GetPanel(1, true))) {
+        if (LogoUIImpl* logo = ZoDynamicCast<LogoUIImpl>(PanelCenter::self->GetPanel(PanelType_Logo, true))) {
             logo->SetLoginComp(this);
             logo->StartOrvoLogo();
         }

@@ -25,7 +25,7 @@ public:
     // The page of type, built when missing and create is set; null when the type builds nothing
     // or its layout cannot be had. A failure is not remembered, so a later call tries again.
     ZoGUIControl* GetPanel(PanelType type, bool create);
-    // Builds the page of type by the page table; null for a type without a page class.
+    // Builds the page of type by its row of the page table; null for a type without a row.
     ZoGUIControl* CreatePanel(PanelType type);
     // Has the desktop destroy the page at its next update and forgets it now.
     void DelPanel(PanelType type);

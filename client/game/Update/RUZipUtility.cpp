@@ -11,6 +11,7 @@
 #include <unzip.h>
 
 #include "ubxDebug.h"
+#include "ubxFile.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ namespace {
 std::unique_ptr<char[]> sBuffer;
 std::uint64_t sMaxTotalBytes = RUZipUtility::kDefaultMaxTotalBytes;
 
-// Makes each folder of the relative path folder below dest (ending in "/"). An existing part that
-// is not a plain folder (a link among them) fails: nothing may be made or written past it.
+// Makes each folder of the relative path folder below dest (ending in "/"), for the owner alone
+// below the data root as every folder there is. An existing part that is not a plain folder (a
+// link among them) fails: nothing may be made or written past it.
 bool MakeFoldersInside(const std::string& dest, const std::string& folder) {
     std::size_t start = 0;
     while (start < folder.size()) {
@@ -29,7 +31,7 @@ bool MakeFoldersInside(const std::string& dest, const std::string& folder) {
         struct stat info;
         if (lstat(path.c_str(), &info) == 0) {
             if (!S_ISDIR(info.st_mode)) return false;
-        } else if (mkdir(path.c_str(), 0755) != 0) {
+        } else if (ubxCreateDirectories(path.c_str()) != 0) {
             return false;
         }
         start = slash + 1;

@@ -232,6 +232,65 @@ TEST_F(PuzzleLayerTest, KnowsWhetherAnyCellHasJamThroughAddClearAndRollback) {
     EXPECT_FALSE(statics.HasAnyBlueberry());
 }
 
+// The whole-board line map and the swap pre-check stand in for KindRunThrough, cell by cell, on
+// boards of few kinds with holes (kind -1, the same as outside the layer) and one-wide edges.
+TEST_F(PuzzleLayerTest, LineMapAndSwapCheckAnswerAsTheRunThroughEachCell) {
+    const int sizes[][2] = {{1, 1}, {1, 5}, {5, 1}, {2, 2}, {4, 6}, {9, 9}};
+    uint32_t seed = 7;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 16;
+    };
+    for (const auto& size : sizes) {
+        for (int round = 0; round < 20; ++round) {
+            FakeBoard board(size[0], size[1], &batches);
+            PuzzleMovingLayer& moving = board.mMoving;
+            const int rows = size[0];
+            const int cols = size[1];
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < cols; ++c) {
+                    const uint32_t pick = next() % 8;
+                    moving.SetMovingLayerItemType(r, c, pick == 7 ? MOVING_NONE : static_cast<int32_t>(pick % 2),
+                                                  ATTR_NORMAL);
+                }
+            }
+            SCOPED_TRACE(testing::Message() << rows << "x" << cols << " round " << round);
+            const auto truth = [&moving](int r, int c) {
+                return moving.KindRunThrough(r, c, 0, 1) >= 3 || moving.KindRunThrough(r, c, 1, 0) >= 3;
+            };
+            // Rows past the last one asked for keep what they held.
+            const int last = round % 2 == 0 ? rows - 1 : rows / 2;
+            std::vector<char> lines(static_cast<std::size_t>(rows * cols), 5);
+            ASSERT_TRUE(moving.MarkKindLines(lines, last));
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < cols; ++c) {
+                    const char got = lines[static_cast<std::size_t>(r * cols + c)];
+                    EXPECT_EQ(moving.InKindLine(r, c), truth(r, c)) << r << "," << c;
+                    if (r > last) {
+                        EXPECT_EQ(got, 5) << r << "," << c;
+                    } else if (got != 2) {
+                        EXPECT_EQ(got == 1, truth(r, c)) << r << "," << c;
+                    } else {
+                        EXPECT_EQ(moving.GetMovingLayerItemType(r, c), MOVING_NONE) << r << "," << c;
+                    }
+                }
+            }
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < cols; ++c) {
+                    for (const GridPosition& other : {GridPosition(r + 1, c), GridPosition(r, c + 1)}) {
+                        if (other.mRow >= rows || other.mCol >= cols) continue;
+                        const bool predicted = moving.SwapMayLine(r, c, other.mRow, other.mCol);
+                        ASSERT_TRUE(moving.ExchangeItemData(r, c, other.mRow, other.mCol));
+                        const bool lines3 = truth(r, c) || truth(other.mRow, other.mCol);
+                        ASSERT_TRUE(moving.ExchangeItemData(r, c, other.mRow, other.mCol));
+                        EXPECT_EQ(predicted, lines3) << r << "," << c << " with " << other.mRow << "," << other.mCol;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PuzzleLayerTest, BackupAndRollback) {
     FakeBoard board(2, 3, &batches);
     PuzzleMovingLayer& moving = board.mMoving;

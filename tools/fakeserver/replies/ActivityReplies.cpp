@@ -171,7 +171,7 @@ bool LoadSampleActivity(const std::string& folder, SampleActivity* out, std::str
 }
 
 FakeGameServer::Step ActivityHeadsPush(const SampleActivity& activity, std::uint32_t serverTime) {
-    return Push(752, [activity, serverTime](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdActivityHeadArrayNtf, [activity, serverTime](PkgCS::CSPKGBody& body) {
         PkgCS::CSActivityHeadArrayNtf& ntf = body.CSActivityHeadArrayNtf;
         ntf.headCount = static_cast<std::uint16_t>(std::min(activity.activities.size(), kMaxHeads));
         for (std::size_t i = 0; i < ntf.headCount; ++i) {
@@ -185,7 +185,7 @@ FakeGameServer::Step ActivityHeadsPush(const SampleActivity& activity, std::uint
 }
 
 FakeGameServer::Step ActivityBodyPush(const SampleActivityEntry& entry, std::uint32_t serverTime) {
-    return Push(753, [entry, serverTime](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdActivityBodyNtf, [entry, serverTime](PkgCS::CSPKGBody& body) {
         PkgCS::CSActivityBodyNtf& ntf = body.CSActivityBodyNtf;
         ntf.key = Key(entry, serverTime);
         PkgCS::ActivityBodyStruct& b = ntf.body;
@@ -219,13 +219,13 @@ FakeGameServer::Step ActivityBodyPush(const SampleActivityEntry& entry, std::uin
 }
 
 FakeGameServer::Step ActivityProgressPush(const SampleActivityEntry& entry, std::uint32_t serverTime) {
-    return Push(754, [entry, serverTime](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdActivityProgressNtf, [entry, serverTime](PkgCS::CSPKGBody& body) {
         FillStates(entry, body.CSActivityProgressNtf, serverTime);
     });
 }
 
 FakeGameServer::Step DailyQuestPush(const SampleDailyQuest& quest) {
-    return Push(1262, [quest](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdDailyStageQuestDataNtf, [quest](PkgCS::CSPKGBody& body) {
         PkgCS::CSDailyStageQuestDataNtf& ntf = body.CSDailyStageQuestDataNtf;
         ntf.questKind = quest.kind;
         ntf.hasCurrentTask = quest.none ? 0 : 1;
@@ -244,7 +244,7 @@ FakeGameServer::Step DailyQuestPush(const SampleDailyQuest& quest) {
 }
 
 FakeGameServer::Step BoxStatePush(const SampleBoxes& boxes) {
-    return Push(732, [boxes](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdCurActiveBoxNtf, [boxes](PkgCS::CSPKGBody& body) {
         PkgCS::CSCurActiveBoxNtf& ntf = body.CSCurActiveBoxNtf;
         ntf.value1 = boxes.ready;
         ntf.boxId = boxes.drawBox;
@@ -257,7 +257,7 @@ FakeGameServer::Step BoxStatePush(const SampleBoxes& boxes) {
 
 std::vector<FakeGameServer::Step> BoxConfigPushes(const SampleBoxes& boxes) {
     std::vector<FakeGameServer::Step> steps;
-    steps.push_back(Push(733, [boxes](PkgCS::CSPKGBody& body) {
+    steps.push_back(Push(PkgCS::kCmdActiveBoxConfigNtf, [boxes](PkgCS::CSPKGBody& body) {
         PkgCS::CSActiveBoxConfigNtf& ntf = body.CSActiveBoxConfigNtf;
         ntf.totalCount = static_cast<std::uint16_t>(boxes.configs.size());
         ntf.boxCount = static_cast<std::uint16_t>(std::min(boxes.configs.size(), kMaxConfigs));
@@ -271,7 +271,7 @@ std::vector<FakeGameServer::Step> BoxConfigPushes(const SampleBoxes& boxes) {
             for (int k = 0; k < ntf.boxes[i].rewardIdCount; ++k) ntf.boxes[i].rewardIds[k] = c.rewards[size_t(k)];
         }
     }));
-    steps.push_back(Push(734, [boxes](PkgCS::CSPKGBody& body) {
+    steps.push_back(Push(PkgCS::kCmdActiveQuestConfigNtf, [boxes](PkgCS::CSPKGBody& body) {
         PkgCS::CSActiveQuestConfigNtf& ntf = body.CSActiveQuestConfigNtf;
         ntf.totalCount = static_cast<std::uint16_t>(boxes.quests.size());
         ntf.questCount = static_cast<std::uint16_t>(std::min(boxes.quests.size(), kMaxConfigs));
@@ -281,7 +281,7 @@ std::vector<FakeGameServer::Step> BoxConfigPushes(const SampleBoxes& boxes) {
             ntf.quests[i].value1 = boxes.quests[i].points;
         }
     }));
-    steps.push_back(Push(735, [boxes](PkgCS::CSPKGBody& body) {
+    steps.push_back(Push(PkgCS::kCmdActiveBoxRewardConfigNtf, [boxes](PkgCS::CSPKGBody& body) {
         PkgCS::CSActiveBoxRewardConfigNtf& ntf = body.CSActiveBoxRewardConfigNtf;
         ntf.totalCount = static_cast<std::uint16_t>(boxes.rewards.size());
         ntf.rewardCount = static_cast<std::uint16_t>(std::min(boxes.rewards.size(), kMaxConfigs));
@@ -305,8 +305,8 @@ std::vector<FakeGameServer::Step> BoxConfigPushes(const SampleBoxes& boxes) {
 
 void InstallActivityReplies(FakeGameServer& server, const SampleActivity& activity, std::uint32_t serverTime) {
     const auto shared = std::make_shared<SampleActivity>(activity);
-    server.SetReply(763, [shared, serverTime](Request request) {
-        Steps steps{Answer(request, 764, [shared](PkgCS::CSPKGBody& body) {
+    server.SetReply(PkgCS::kCmdActivityHeadArrayCheckReq, [shared, serverTime](Request request) {
+        Steps steps{Answer(request, PkgCS::kCmdActivityHeadArrayCheckRes, [shared](PkgCS::CSPKGBody& body) {
             body.CSActivityHeadArrayCheckRes.result = shared->checkResult;
         })};
         // The bodies of the first three activities the client holds (in its order: the larger
@@ -325,10 +325,10 @@ void InstallActivityReplies(FakeGameServer& server, const SampleActivity& activi
         }
         return steps;
     });
-    server.SetReply(757, [shared, serverTime](Request request) {
+    server.SetReply(PkgCS::kCmdActivityOneActivityReq, [shared, serverTime](Request request) {
         const PkgCS::CSActivityOneActivityReq& ask = request.body.CSActivityOneActivityReq;
         const SampleActivityEntry* entry = Find(*shared, ask.key.id64);
-        Steps steps{Answer(request, 758, [&](PkgCS::CSPKGBody& body) {
+        Steps steps{Answer(request, PkgCS::kCmdActivityOneActivityRes, [&](PkgCS::CSPKGBody& body) {
             body.CSActivityOneActivityRes.result = entry != nullptr ? 0 : 1;
             body.CSActivityOneActivityRes.key = ask.key;
             body.CSActivityOneActivityRes.flag = ask.flag;
@@ -339,7 +339,7 @@ void InstallActivityReplies(FakeGameServer& server, const SampleActivity& activi
         }
         return steps;
     });
-    server.SetReply(759, [shared, serverTime](Request request) {
+    server.SetReply(PkgCS::kCmdActivityGetOneProgressRewardReq, [shared, serverTime](Request request) {
         const PkgCS::CSActivityGetOneProgressRewardReq& ask = request.body.CSActivityGetOneProgressRewardReq;
         const SampleActivityEntry* entry = Find(*shared, ask.key.id64);
         std::int32_t result = entry != nullptr ? 0 : 3;
@@ -347,7 +347,7 @@ void InstallActivityReplies(FakeGameServer& server, const SampleActivity& activi
             const auto found = entry->claimResults.find(ask.stepIndex);
             if (found != entry->claimResults.end()) result = found->second;
         }
-        return Steps{Answer(request, 760, [&](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdActivityGetOneProgressRewardRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSActivityGetOneProgressRewardRes& res = body.CSActivityGetOneProgressRewardRes;
             res.result = result;
             res.stepIndex = ask.stepIndex;
@@ -357,9 +357,9 @@ void InstallActivityReplies(FakeGameServer& server, const SampleActivity& activi
             if (result == 0 && ask.stepIndex < res.progress.stateCount) res.progress.states[ask.stepIndex].value2 = 1;
         })};
     });
-    server.SetReply(1260, [shared](Request request) {
+    server.SetReply(PkgCS::kCmdDailyStageQuestChangeReq, [shared](Request request) {
         const std::uint32_t kind = request.body.CSDailyStageQuestChangeReq.value;
-        Steps steps{Answer(request, 1261, [&](PkgCS::CSPKGBody& body) {
+        Steps steps{Answer(request, PkgCS::kCmdDailyStageQuestChangeRes, [&](PkgCS::CSPKGBody& body) {
             body.CSDailyStageQuestChangeRes.result = static_cast<std::uint32_t>(shared->changeResult);
         })};
         if (shared->changeResult == 0) {
@@ -369,11 +369,11 @@ void InstallActivityReplies(FakeGameServer& server, const SampleActivity& activi
         }
         return steps;
     });
-    server.SetReply(730, [shared](Request request) {
+    server.SetReply(PkgCS::kCmdReceiveActiveBoxReq, [shared](Request request) {
         SampleBoxes after = shared->boxes;
         const bool granted = shared->boxes.claimResult == 0;
         if (granted && after.ready > 0) --after.ready;
-        Steps steps{Answer(request, 731, [&](PkgCS::CSPKGBody& body) {
+        Steps steps{Answer(request, PkgCS::kCmdReceiveActiveBoxRes, [&](PkgCS::CSPKGBody& body) {
             body.CSReceiveActiveBoxRes.result = shared->boxes.claimResult;
             body.CSReceiveActiveBoxRes.value = request.body.CSReceiveActiveBoxReq.boxId;
         })};

@@ -24,7 +24,7 @@ constexpr std::int32_t kOfferChanged = -4;
 }  // namespace
 
 void AddBuyShopReplies(FakeGameServer& server, const SampleData& data) {
-    server.AddLoginPush(Push(256, [](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdProductListNtf, [](PkgCS::CSPKGBody& body) {
         PkgCS::CSProductListNtf& list = body.CSProductListNtf;
         const std::uint32_t tags[] = {1, 0xFFFFFFFFu, 2};  // -1: no tag
         list.productCount = 3;
@@ -34,7 +34,7 @@ void AddBuyShopReplies(FakeGameServer& server, const SampleData& data) {
         }
     }));
     const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
-    server.AddReply(621, [data, ledger](Request request) {
+    server.AddReply(PkgCS::kCmdDiamondPurchaseReq, [data, ledger](Request request) {
         const PkgCS::CSDiamondPurchaseReq ask = request.body.CSDiamondPurchaseReq;
         std::int32_t result = data.ShopResult(ask.entry.key);
         PkgCS::ShopDiamondData offered = ask.entry;
@@ -64,7 +64,7 @@ void AddBuyShopReplies(FakeGameServer& server, const SampleData& data) {
                 steps.push_back(ledger->Push());
             }
         }
-        steps.push_back(Answer(request, 622, [result, ask, offered](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdDiamondPurchaseRes, [result, ask, offered](PkgCS::CSPKGBody& body) {
             PkgCS::CSDiamondPurchaseRes& reply = body.CSDiamondPurchaseRes;
             reply.result = result;
             reply.request = ask;

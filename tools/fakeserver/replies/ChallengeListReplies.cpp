@@ -101,12 +101,12 @@ FakeReplies::Steps FakeReplies::ChallengeListSteps(const FakeGameServer& server,
     // reward he collected (467) are done with.
     const std::string me(request.head.openId, strnlen(request.head.openId, sizeof request.head.openId));
     std::vector<std::string> answered;
-    for (const auto& accept : server.ReceivedOf(453)) {
+    for (const auto& accept : server.ReceivedOf(PkgCS::kCmdPvpChallengeAcceptReq)) {
         const auto& rival = accept->body.CSPvpChallengeAcceptReq.openId;
         answered.emplace_back(rival, strnlen(rival, sizeof rival));
     }
     std::vector<std::string> collected;
-    for (const auto& claim : server.ReceivedOf(467)) {
+    for (const auto& claim : server.ReceivedOf(PkgCS::kCmdPvpChallengeGetRewardReq)) {
         const auto& rival = claim->body.CSPvpChallengeGetRewardReq.openId;
         collected.emplace_back(rival, strnlen(rival, sizeof rival));
     }
@@ -114,19 +114,21 @@ FakeReplies::Steps FakeReplies::ChallengeListSteps(const FakeGameServer& server,
     Steps steps;
     for (std::size_t first = 0; first < listed.size(); first += kChallengesPerPush) {
         if (sent) {
-            steps.push_back(Push(471, [&listed, first](PkgCS::CSPKGBody& body) {
+            steps.push_back(Push(PkgCS::kCmdPvpChallengeSendGetNtf, [&listed, first](PkgCS::CSPKGBody& body) {
                 FillChallengePush(body.CSPvpChallengeSendGetNtf, listed, first);
             }));
         } else {
-            steps.push_back(Push(472, [&listed, first](PkgCS::CSPKGBody& body) {
+            steps.push_back(Push(PkgCS::kCmdPvpChallengeRecvGetNtf, [&listed, first](PkgCS::CSPKGBody& body) {
                 FillChallengePush(body.CSPvpChallengeRecvGetNtf, listed, first);
             }));
         }
     }
     if (sent) {
-        steps.push_back(Answer(request, 460, [](PkgCS::CSPKGBody& body) { body.CSPvpChallengeSendGetRes.result = 0; }));
+        steps.push_back(Answer(request, PkgCS::kCmdPvpChallengeSendGetRes,
+                               [](PkgCS::CSPKGBody& body) { body.CSPvpChallengeSendGetRes.result = 0; }));
     } else {
-        steps.push_back(Answer(request, 462, [](PkgCS::CSPKGBody& body) { body.CSPvpChallengeRecvGetRes.result = 0; }));
+        steps.push_back(Answer(request, PkgCS::kCmdPvpChallengeRecvGetRes,
+                               [](PkgCS::CSPKGBody& body) { body.CSPvpChallengeRecvGetRes.result = 0; }));
     }
     return steps;
 }

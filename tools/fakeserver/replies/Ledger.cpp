@@ -42,7 +42,7 @@ std::string Ledger::Line() const {
 
 FakeGameServer::Step Ledger::Push() const {
     const Ledger now = *this;
-    return FakeReplies::Push(253, [now](PkgCS::CSPKGBody& body) {
+    return FakeReplies::Push(PkgCS::kCmdAttributeNtf, [now](PkgCS::CSPKGBody& body) {
         PkgCS::attribute& attrs = body.CSAttributeNtf.attribute;
         attrs.attrCount = 0;
         PkgCS::attrdata& hearts = attrs.attrs[attrs.attrCount++];

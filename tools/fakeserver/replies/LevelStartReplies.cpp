@@ -48,20 +48,21 @@ void FillHeld(PkgCS::attribute& list, const SampleLevelWorld& w, std::uint32_t r
 void AddLevelStartReplies(FakeGameServer& server, const SampleData& data) {
     const SampleLevelWorld& w = data.levelWorld;
     if (w.smallMaps.empty()) return;
-    server.AddLoginPush(
-        Push(253, [&w](PkgCS::CSPKGBody& body) { FillHeld(body.CSAttributeNtf.attribute, w, w.randomItem); }));
+    server.AddLoginPush(Push(PkgCS::kCmdAttributeNtf, [&w](PkgCS::CSPKGBody& body) {
+        FillHeld(body.CSAttributeNtf.attribute, w, w.randomItem);
+    }));
 
     auto sample = std::make_shared<SampleData>(data);
-    server.AddReply(739, [sample](Request request) {
+    server.AddReply(PkgCS::kCmdStageRandomItemReq, [sample](Request request) {
         const SampleLevelWorld& world = sample->levelWorld;
         if (world.draw == "none") return Steps{};
         Steps steps;
         if (world.draw == "accept") {
-            steps.push_back(Push(253, [&](PkgCS::CSPKGBody& body) {
+            steps.push_back(Push(PkgCS::kCmdAttributeNtf, [&](PkgCS::CSPKGBody& body) {
                 FillHeld(body.CSAttributeNtf.attribute, SampleLevelWorld{}, world.drawnItem);
             }));
         }
-        steps.push_back(Answer(request, 740, [&](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdStageRandomItemRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSStageRandomItemRes& res = body.CSStageRandomItemRes;
             res.result = world.draw == "accept" ? 0 : (world.draw == "short" ? U(kDrawShort) : kRefused);
             res.itemId = world.draw == "accept" ? world.drawnItem : 0;
@@ -71,14 +72,14 @@ void AddLevelStartReplies(FakeGameServer& server, const SampleData& data) {
 
     auto tickets = std::make_shared<TicketState>(TicketState{w.activity});
     const std::uint64_t serverTime = data.serverTime;
-    server.AddReply(1256, [sample, tickets, serverTime](Request request) {
+    server.AddReply(PkgCS::kCmdActStageDiamondBuyTicketReq, [sample, tickets, serverTime](Request request) {
         const std::string& mode = sample->levelWorld.tickets;
         if (mode == "none") return Steps{};
         Steps steps;
         if (mode == "accept") {
             SampleLevelWorld::Activity& act = tickets->activity;
             act.coins += request.body.CSActStageDiamondBuyTicketReq.value1;
-            steps.push_back(Push(1254, [&](PkgCS::CSPKGBody& body) {
+            steps.push_back(Push(PkgCS::kCmdActStageActStageChangedNtf, [&](PkgCS::CSPKGBody& body) {
                 PkgCS::actstageinfo& list = body.CSActStageActStageChangedNtf.actStage;
                 list.actId = static_cast<std::uint16_t>(act.id);
                 list.value1 = static_cast<std::uint16_t>(act.plays);
@@ -92,7 +93,7 @@ void AddLevelStartReplies(FakeGameServer& server, const SampleData& data) {
                 }
             }));
         }
-        steps.push_back(Answer(request, 1257, [&](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdActStageDiamondBuyTicketRes, [&](PkgCS::CSPKGBody& body) {
             body.CSActStageDiamondBuyTicketRes.result =
                 mode == "accept" ? 0 : (mode == "full" ? U(kTicketsFull) : kRefused);
         }));

@@ -142,7 +142,7 @@ void FillRankingRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const Sam
 
 void AddLoginPushes(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world) {
     const SampleLevelWorld& w = world->Sample();
-    server.AddLoginPush(Push(700, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdStageBigMapCfgNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSStageBigMapCfgNtf& ntf = body.CSStageBigMapCfgNtf;
         ntf.smallMapsCount = static_cast<std::uint16_t>(std::min<std::size_t>(w.smallMaps.size(), 64));
         for (std::size_t i = 0; i < ntf.smallMapsCount; ++i) {
@@ -151,12 +151,12 @@ void AddLoginPushes(FakeGameServer& server, const std::shared_ptr<LevelWorld>& w
             ntf.smallMaps[i].value2 = w.smallMaps[i].unlockStars;
         }
     }));
-    server.AddLoginPush(Push(689, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdStageChangedNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSStageChangedNtf& ntf = body.CSStageChangedNtf;
         ntf.stagesCount = static_cast<std::uint16_t>(std::min<std::size_t>(w.stages.size(), 32));
         for (std::size_t i = 0; i < ntf.stagesCount; ++i) FillStage(ntf.stages[i], w.stages[i]);
     }));
-    server.AddLoginPush(Push(253, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdAttributeNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::attribute& list = body.CSAttributeNtf.attribute;
         list.attrCount = 1;
         list.attrs[0].keyword = 23;
@@ -171,14 +171,14 @@ void AddLoginPushes(FakeGameServer& server, const std::shared_ptr<LevelWorld>& w
     const std::uint32_t stages = world->StageCount(0);
     for (std::uint32_t first = 1; first <= stages; first += kSummariesPerPush) {
         const std::vector<PkgCS::StageSimpleInfo> infos = world->Summaries(0, first, first + kSummariesPerPush - 1);
-        server.AddLoginPush(Push(1217, [&](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdStageGetSimpleInfoNtf, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSStageGetSimpleInfoNtf& ntf = body.CSStageGetSimpleInfoNtf;
             ntf.actId = 0;
             ntf.stagesCount = static_cast<std::uint16_t>(infos.size());
             std::copy(infos.begin(), infos.end(), ntf.stages);
         }));
     }
-    server.AddLoginPush(Push(1200, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdStageBossCfgNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSStageBossCfgNtf& ntf = body.CSStageBossCfgNtf;
         ntf.bossesCount = static_cast<std::uint16_t>(std::min<std::size_t>(w.bosses.size(), 512));
         for (std::size_t i = 0; i < ntf.bossesCount; ++i) {
@@ -188,14 +188,14 @@ void AddLoginPushes(FakeGameServer& server, const std::shared_ptr<LevelWorld>& w
             ntf.bosses[i].value3 = w.bosses[i].life;
         }
     }));
-    server.AddLoginPush(Push(1220, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdStageSmallMapGiftBagDetailCfgNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSStageSmallMapGiftBagDetailCfgNtf& ntf = body.CSStageSmallMapGiftBagDetailCfgNtf;
         ntf.detailsCount = 0;
         for (const SampleStarBoxes& boxes : w.starBoxes)
             for (const SampleStarBox& box : boxes.boxes)
                 if (ntf.detailsCount < 64) FillBoxDetail(ntf.details[ntf.detailsCount++], box, boxes.map);
     }));
-    server.AddLoginPush(Push(1202, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdStageSmallMapGiftBagNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSStageSmallMapGiftBagNtf& ntf = body.CSStageSmallMapGiftBagNtf;
         ntf.giftBagsCount = 0;
         for (const SampleStarBoxes& boxes : w.starBoxes)
@@ -203,18 +203,18 @@ void AddLoginPushes(FakeGameServer& server, const std::shared_ptr<LevelWorld>& w
     }));
     if (w.activity.id == 0) return;
     const SampleLevelWorld::Activity& act = w.activity;
-    server.AddLoginPush(Push(1263, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdStageSmallMapActGiftBagDetailCfgNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSStageSmallMapActGiftBagDetailCfgNtf& ntf = body.CSStageSmallMapActGiftBagDetailCfgNtf;
         ntf.detailsCount = 0;
         for (const SampleStarBox& box : act.starBoxes.boxes)
             if (ntf.detailsCount < 64) FillBoxDetail(ntf.details[ntf.detailsCount++], box, act.id);
     }));
-    server.AddLoginPush(Push(1266, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdStageSmallMapActGiftBagNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSStageSmallMapActGiftBagNtf& ntf = body.CSStageSmallMapActGiftBagNtf;
         ntf.giftBagsCount = 1;
         FillBoxState(ntf.giftBags[0], act.starBoxes, act.id);
     }));
-    server.AddLoginPush(Push(1253, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdActStageActDataNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSActStageActDataNtf& ntf = body.CSActStageActDataNtf;
         ntf.actsCount = 1;
         PkgCS::StageActCfg& cfg = ntf.acts[0];
@@ -248,11 +248,11 @@ void FillActivityList(PkgCS::CSActStageGetActStageListNtf& ntf, const SampleLeve
 void AddLoginTail(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world, const SampleData& data) {
     const SampleLevelWorld& w = world->Sample();
     if (w.activity.id != 0) {
-        server.AddLoginPush(Push(1251, [&](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdActStageGetActStageListNtf, [&](PkgCS::CSPKGBody& body) {
             FillActivityList(body.CSActStageGetActStageListNtf, w.activity, data.serverTime);
         }));
     }
-    server.AddLoginPush(Push(1259, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdOperaActivityInfoNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSOperaActivityInfoNtf& ntf = body.CSOperaActivityInfoNtf;
         ntf.pageIndex = 0;
         ntf.activityCount = static_cast<std::uint16_t>(std::min<std::size_t>(w.discounts.size(), 10));
@@ -268,7 +268,7 @@ void AddLoginTail(FakeGameServer& server, const std::shared_ptr<LevelWorld>& wor
             for (std::size_t k = 0; k < 6; ++k) *words[k] = k < d.words.size() ? d.words[k] : 0;
         }
     }));
-    server.AddLoginPush(Push(900, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdLoginCfgDataNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSLoginCfgDataNtf& ntf = body.CSLoginCfgDataNtf;
         const std::pair<std::uint32_t, std::uint32_t> kinds[] = {
             {5, w.petDivisor}, {6, w.fruitDivisor}, {7, w.rankCacheSeconds}, {12, w.conditionFail}};
@@ -309,7 +309,7 @@ FakeGameServer::Step CompletedQuestPush(const SampleLevelWorld& w) {
     const std::string text = w.questText;
     const std::uint32_t rewardKind = w.questRewardKind;
     const std::uint32_t reward = w.questReward;
-    return Push(1262, [=](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdDailyStageQuestDataNtf, [=](PkgCS::CSPKGBody& body) {
         PkgCS::CSDailyStageQuestDataNtf& ntf = body.CSDailyStageQuestDataNtf;
         ntf.questKind = kind;
         ntf.hasCurrentTask = 0;
@@ -337,15 +337,15 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
         won->stages[stage.id] = record;
         won->top = std::max(won->top, stage.id);
     }
-    server.AddReply(687, [world, won](Request request) {
+    server.AddReply(PkgCS::kCmdStageReportReq, [world, won](Request request) {
         const PkgCS::CSStageReportReq& req = request.body.CSStageReportReq;
         const SampleLevelWorld& w = world->Sample();
         Steps steps;
         if (w.report == "none") return steps;
         if (w.report != "accept") {
             const std::uint32_t code = w.reportRefusal;
-            steps.push_back(
-                Answer(request, 688, [code](PkgCS::CSPKGBody& body) { body.CSStageReportRes.result = code; }));
+            steps.push_back(Answer(request, PkgCS::kCmdStageReportRes,
+                                   [code](PkgCS::CSPKGBody& body) { body.CSStageReportRes.result = code; }));
             return steps;
         }
         // The server does not replay the moves: the client's verdict (win flag 1; a lost stage sends 0
@@ -364,14 +364,14 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
             }
             won->stages[played.stageId] = best;
             world->NoteReported(best.stageId, best.score);
-            steps.push_back(Push(1201, [best](PkgCS::CSPKGBody& body) {
+            steps.push_back(Push(PkgCS::kCmdStageFinishedNtf, [best](PkgCS::CSPKGBody& body) {
                 body.CSStageFinishedNtf.stagesCount = 1;
                 body.CSStageFinishedNtf.stages[0] = best;
             }));
             if (played.stageId > won->top) {
                 won->top = played.stageId;
                 const std::uint32_t reached = w.reachedMaps;
-                steps.push_back(Push(253, [best, reached](PkgCS::CSPKGBody& body) {
+                steps.push_back(Push(PkgCS::kCmdAttributeNtf, [best, reached](PkgCS::CSPKGBody& body) {
                     PkgCS::attribute& list = body.CSAttributeNtf.attribute;
                     list.attrCount = 1;
                     list.attrs[0].keyword = 23;
@@ -387,7 +387,7 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
         // A lost boss stage carries the server's reason, which points the player to a pet page.
         const bool lostBoss = normal && played.stars == 0 && world->BossOf(played.stageId) != 0;
         const std::uint32_t failReason = lostBoss ? w.bossFailReason : 0;
-        steps.push_back(Answer(request, 688, [firstPass, failReason](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdStageReportRes, [firstPass, failReason](PkgCS::CSPKGBody& body) {
             body.CSStageReportRes.result = 0;
             body.CSStageReportRes.firstPass = firstPass ? 1 : 0;
             body.CSStageReportRes.failReason = failReason;
@@ -407,7 +407,7 @@ void AddStageRankReply(FakeGameServer& server, const std::shared_ptr<LevelWorld>
     const std::string self = data.openId;
     std::vector<std::string> firstFriends;
     for (std::size_t i = 0; i < data.friends.size() && i < 4; ++i) firstFriends.push_back(data.friends[i].openId);
-    server.AddReply(685, [world, self, firstFriends](Request request) {
+    server.AddReply(PkgCS::kCmdStageGetStageRankReq, [world, self, firstFriends](Request request) {
         const PkgCS::CSStageGetStageRankReq& req = request.body.CSStageGetStageRankReq;
         const SampleLevelWorld& w = world->Sample();
         std::uint32_t own = world->ReportedScore(req.stageId);
@@ -421,7 +421,7 @@ void AddStageRankReply(FakeGameServer& server, const std::shared_ptr<LevelWorld>
             for (std::size_t i = 0; i < firstFriends.size(); ++i) rows.emplace_back(scores[i], firstFriends[i]);
         }
         std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        return Steps{Answer(request, 686, [&](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdStageGetStageRankRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSStageGetStageRankRes& res = body.CSStageGetStageRankRes;
             res.actId = req.actId;
             res.result = 0;
@@ -444,16 +444,17 @@ void AddResultShareReplies(FakeGameServer& server, const std::shared_ptr<LevelWo
         const std::string& mode = exceed ? w.shareExceed : w.shareShowoff;
         if (mode == "none") return Steps{};
         const std::int32_t result = mode == "accept" ? 0 : static_cast<std::int32_t>(w.shareRefusal);
-        return Steps{Answer(request, exceed ? 717 : 709, [&](PkgCS::CSPKGBody& body) {
-            if (exceed) {
-                body.CSShareFriendExceedRes.result = result;
-            } else {
-                body.CSShareShowoffToLumeoRes.result = result;
-            }
-        })};
+        return Steps{Answer(request, exceed ? PkgCS::kCmdShareFriendExceedRes : PkgCS::kCmdShareShowoffToLumeoRes,
+                            [&](PkgCS::CSPKGBody& body) {
+                                if (exceed) {
+                                    body.CSShareFriendExceedRes.result = result;
+                                } else {
+                                    body.CSShareShowoffToLumeoRes.result = result;
+                                }
+                            })};
     };
-    server.AddReply(716, [answer](Request request) { return answer(request, true); });
-    server.AddReply(708, [answer](Request request) { return answer(request, false); });
+    server.AddReply(PkgCS::kCmdShareFriendExceedReq, [answer](Request request) { return answer(request, true); });
+    server.AddReply(PkgCS::kCmdShareShowoffToLumeoReq, [answer](Request request) { return answer(request, false); });
 }
 
 }  // namespace
@@ -490,12 +491,12 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
     AddLoginTail(server, world, data);
 
     const std::vector<SampleFriend> friends = data.friends;
-    server.AddReply(1205, [world, friends](Request request) {
+    server.AddReply(PkgCS::kCmdStageGetSmallMapRankReq, [world, friends](Request request) {
         const PkgCS::CSStageGetSmallMapRankReq& req = request.body.CSStageGetSmallMapRankReq;
         const std::uint32_t first = req.firstStageId;
         const std::uint32_t last = first + req.stageCount;  // exclusive
         Steps steps;
-        steps.push_back(Push(1206, [&](PkgCS::CSPKGBody& body) {
+        steps.push_back(Push(PkgCS::kCmdStageSmallMapRankNtf, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSStageSmallMapRankNtf& ntf = body.CSStageSmallMapRankNtf;
             ntf.firstStageId = req.firstStageId;
             ntf.stageCount = req.stageCount;
@@ -511,7 +512,7 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
                 FillFriendName(row, f, friends);
             }
         }));
-        steps.push_back(Answer(request, 1207, [&](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdStageGetSmallMapRankRes, [&](PkgCS::CSPKGBody& body) {
             body.CSStageGetSmallMapRankRes.result = 0;
             body.CSStageGetSmallMapRankRes.firstStageId = req.firstStageId;
             body.CSStageGetSmallMapRankRes.stageCount = req.stageCount;
@@ -520,10 +521,10 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
     });
     // The friends who reached a small map or a later one (1212): their open ids and rows (1213,
     // at most 30), then the answer.
-    server.AddReply(1212, [world, friends](Request request) {
+    server.AddReply(PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq, [world, friends](Request request) {
         const PkgCS::CSStageGetSmallMapUnlockedFriendsReq& req = request.body.CSStageGetSmallMapUnlockedFriendsReq;
         Steps steps;
-        steps.push_back(Push(1213, [&](PkgCS::CSPKGBody& body) {
+        steps.push_back(Push(PkgCS::kCmdStageGetSmallMapUnlockedFriendsNtf, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSStageGetSmallMapUnlockedFriendsNtf& ntf = body.CSStageGetSmallMapUnlockedFriendsNtf;
             ntf.value1 = req.value1;
             ntf.value2 = req.value2;
@@ -537,7 +538,7 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
                 FillFriendName(row, f, friends);
             }
         }));
-        steps.push_back(Answer(request, 1214, [&](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdStageGetSmallMapUnlockedFriendsRes, [&](PkgCS::CSPKGBody& body) {
             body.CSStageGetSmallMapUnlockedFriendsRes.result = 0;
             body.CSStageGetSmallMapUnlockedFriendsRes.value1 = req.value1;
             body.CSStageGetSmallMapUnlockedFriendsRes.value2 = req.value2;
@@ -549,10 +550,10 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
     std::vector<SampleFriend> ranked = data.friends;
     if (!data.name.empty()) ranked.push_back(SampleFriend{data.openId, data.name, "", data.level});
     auto sample = std::make_shared<SampleData>(data);
-    server.AddReply(1208, [ranked, sample](Request request) {
+    server.AddReply(PkgCS::kCmdStageGetAllFriendsRankReq, [ranked, sample](Request request) {
         constexpr std::size_t kPage = 30;
         const std::size_t page = request.body.CSStageGetAllFriendsRankReq.value;
-        return Steps{Answer(request, 1209, [&](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdStageGetAllFriendsRankRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSStageGetAllFriendsRankRes& res = body.CSStageGetAllFriendsRankRes;
             res.result = 0;
             res.value1 = static_cast<std::uint16_t>(ranked.size());
@@ -566,52 +567,55 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
         })};
     });
     // Hearts (171) and the receiving switch (705) are answered by the rank set.
-    server.AddReply(1203, [world](Request request) {
-        return OpenBox(request, *world, false, request.body.CSStageSmallMapGiftBagGetReq.smallMapId, 1202, 1204,
+    server.AddReply(PkgCS::kCmdStageSmallMapGiftBagGetReq, [world](Request request) {
+        return OpenBox(request, *world, false, request.body.CSStageSmallMapGiftBagGetReq.smallMapId,
+                       PkgCS::kCmdStageSmallMapGiftBagNtf, PkgCS::kCmdStageSmallMapGiftBagGetRes,
                        &PkgCS::CSPKGBody::CSStageSmallMapGiftBagNtf, &PkgCS::CSPKGBody::CSStageSmallMapGiftBagGetRes);
     });
-    server.AddReply(1264, [world](Request request) {
-        return OpenBox(request, *world, true, request.body.CSStageSmallMapActGiftBagGetReq.smallMapId, 1266, 1265,
+    server.AddReply(PkgCS::kCmdStageSmallMapActGiftBagGetReq, [world](Request request) {
+        return OpenBox(request, *world, true, request.body.CSStageSmallMapActGiftBagGetReq.smallMapId,
+                       PkgCS::kCmdStageSmallMapActGiftBagNtf, PkgCS::kCmdStageSmallMapActGiftBagGetRes,
                        &PkgCS::CSPKGBody::CSStageSmallMapActGiftBagNtf,
                        &PkgCS::CSPKGBody::CSStageSmallMapActGiftBagGetRes);
     });
-    server.AddReply(701, [world](Request request) {
+    server.AddReply(PkgCS::kCmdStageSmallMapUnlockReq, [world](Request request) {
         const std::string& unlock = world->Sample().unlock;
         if (unlock == "none") return Steps{};
-        return Steps{Answer(request, 702, [&](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdStageSmallMapUnlockRes, [&](PkgCS::CSPKGBody& body) {
             body.CSStageSmallMapUnlockRes.result = unlock == "accept" ? 0 : U(kUnlockRefused);
         })};
     });
     const std::uint64_t serverTime = data.serverTime;
-    server.AddReply(1250, [world, serverTime](Request request) {
+    server.AddReply(PkgCS::kCmdActStageGetActStageListReq, [world, serverTime](Request request) {
         Steps steps;
         if (world->Sample().activity.id != 0) {
-            steps.push_back(Push(1251, [&](PkgCS::CSPKGBody& body) {
+            steps.push_back(Push(PkgCS::kCmdActStageGetActStageListNtf, [&](PkgCS::CSPKGBody& body) {
                 FillActivityList(body.CSActStageGetActStageListNtf, world->Sample().activity, serverTime);
             }));
         }
-        steps.push_back(
-            Answer(request, 1252, [](PkgCS::CSPKGBody& body) { body.CSActStageGetActStageListRes.result = 0; }));
+        steps.push_back(Answer(request, PkgCS::kCmdActStageGetActStageListRes,
+                               [](PkgCS::CSPKGBody& body) { body.CSActStageGetActStageListRes.result = 0; }));
         return steps;
     });
     const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
-    server.AddReply(698, [world, ledger](Request request) {
+    server.AddReply(PkgCS::kCmdStageStartReq, [world, ledger](Request request) {
         const PkgCS::CSStageStartReq& req = request.body.CSStageStartReq;
         const SampleLevelWorld& w = world->Sample();
         Steps steps;
         if (std::find(w.refusedStages.begin(), w.refusedStages.end(), req.stageId) != w.refusedStages.end()) {
-            steps.push_back(
-                Answer(request, 699, [](PkgCS::CSPKGBody& body) { body.CSStageStartRes.result = U(kStartRefused); }));
+            steps.push_back(Answer(request, PkgCS::kCmdStageStartRes,
+                                   [](PkgCS::CSPKGBody& body) { body.CSStageStartRes.result = U(kStartRefused); }));
             return steps;
         }
         // Another refusal, or no answer at all.
         if (std::find(w.failedStages.begin(), w.failedStages.end(), req.stageId) != w.failedStages.end()) {
-            steps.push_back(Answer(request, 699, [](PkgCS::CSPKGBody& body) { body.CSStageStartRes.result = 1; }));
+            steps.push_back(Answer(request, PkgCS::kCmdStageStartRes,
+                                   [](PkgCS::CSPKGBody& body) { body.CSStageStartRes.result = 1; }));
             return steps;
         }
         if (std::find(w.silentStages.begin(), w.silentStages.end(), req.stageId) != w.silentStages.end()) return steps;
         if (const ReadableStage* stage = world->StageOf(req.stageId)) {
-            steps.push_back(Push(751, [&](PkgCS::CSPKGBody& body) {
+            steps.push_back(Push(PkgCS::kCmdStageConfigNewDataNtf, [&](PkgCS::CSPKGBody& body) {
                 PkgCS::CSStageConfigNewDataNtf& ntf = body.CSStageConfigNewDataNtf;
                 ntf.actId = req.actId;
                 ntf.stageId = static_cast<std::uint16_t>(req.stageId);
@@ -622,11 +626,12 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
         // refused and charges nothing.
         if (ledger != nullptr && !ChargeStageItems(req, w, *ledger)) {
             steps.clear();
-            steps.push_back(Answer(request, 699, [](PkgCS::CSPKGBody& body) { body.CSStageStartRes.result = 1; }));
+            steps.push_back(Answer(request, PkgCS::kCmdStageStartRes,
+                                   [](PkgCS::CSPKGBody& body) { body.CSStageStartRes.result = 1; }));
             return steps;
         }
         if (ledger != nullptr && req.itemsCount > 0) steps.push_back(ledger->Push());
-        steps.push_back(Answer(request, 699, [&](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdStageStartRes, [&](PkgCS::CSPKGBody& body) {
             body.CSStageStartRes.result = 0;
             body.CSStageStartRes.battleId = w.battleId;
         }));

@@ -22,11 +22,12 @@ constexpr std::uint64_t kDaySeconds = 86400;
 
 void AddLobbyReplies(FakeGameServer& server, const SampleData& data) {
     // The battle tips (610) are acknowledged (611); a waiting tip arrives as a push of its own (612).
-    server.AddReply(610, [](Request request) {
-        return Steps{Answer(request, 611, [](PkgCS::CSPKGBody& body) { body.CSBattleTipsRes.result = 0; })};
+    server.AddReply(PkgCS::kCmdBattleTipsReq, [](Request request) {
+        return Steps{
+            Answer(request, PkgCS::kCmdBattleTipsRes, [](PkgCS::CSPKGBody& body) { body.CSBattleTipsRes.result = 0; })};
     });
     if (data.loginSwitch8 != 0) {
-        server.AddLoginPush(Push(900, [&](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdLoginCfgDataNtf, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSLoginCfgDataNtf& ntf = body.CSLoginCfgDataNtf;
             ntf.configCount = 1;
             ntf.configs[0].configType = kLoginItemSwitch8;
@@ -34,18 +35,18 @@ void AddLobbyReplies(FakeGameServer& server, const SampleData& data) {
         }));
     }
     if (data.battleTip != 0) {
-        server.AddLoginPush(Push(612, [&](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdBattleTipsNtf, [&](PkgCS::CSPKGBody& body) {
             body.CSBattleTipsNtf.tipsId = data.battleTip;
             FakePackages::CopyText(body.CSBattleTipsNtf.caption, data.battleTipText);
         }));
     }
     if (data.activityDot != 0) {
-        server.AddLoginPush(
-            Push(755, [&](PkgCS::CSPKGBody& body) { body.CSActivityRedPointNtf.value = data.activityDot; }));
+        server.AddLoginPush(Push(PkgCS::kCmdActivityRedPointNtf,
+                                 [&](PkgCS::CSPKGBody& body) { body.CSActivityRedPointNtf.value = data.activityDot; }));
     }
     if (data.challengesReceived != 0 && !data.friends.empty()) {
         // Open challenges (no winner yet) from the first friends to the player.
-        server.AddLoginPush(Push(472, [&](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdPvpChallengeRecvGetNtf, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSPvpChallengeRecvGetNtf& ntf = body.CSPvpChallengeRecvGetNtf;
             const std::size_t count = std::min<std::size_t>({data.challengesReceived, data.friends.size(), 50});
             ntf.challengeCount = static_cast<std::int32_t>(count);
@@ -60,7 +61,7 @@ void AddLobbyReplies(FakeGameServer& server, const SampleData& data) {
         }));
     }
     if (data.newPlayerGiftDays != 0) {
-        server.AddLoginPush(Push(253, [&](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdAttributeNtf, [&](PkgCS::CSPKGBody& body) {
             PkgCS::attribute& list = body.CSAttributeNtf.attribute;
             list.attrCount = 1;
             list.attrs[0].keyword = kAttrNewPlayerGift;

@@ -138,11 +138,11 @@ Steps FriendRankSteps(Request request, const SampleData& data) {
     const std::size_t pages = PageCount(rows.size());
     const std::size_t index = asked < 0 ? OwnPage(rows, data) : std::min<std::size_t>(std::size_t(asked), pages - 1);
     Steps steps;
-    if (asked >= 0) steps.push_back(Push(316));
-    steps.push_back(Answer(request, 301, [&](PkgCS::CSPKGBody& body) {
+    if (asked >= 0) steps.push_back(Push(PkgCS::kCmdFriendReloadNtf));
+    steps.push_back(Answer(request, PkgCS::kCmdRankGetRes, [&](PkgCS::CSPKGBody& body) {
         body.CSRankGetRes.totalCount = static_cast<std::uint32_t>(rows.size());
     }));
-    steps.push_back({FakePackages::Package(312, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
+    steps.push_back({FakePackages::Package(PkgCS::kCmdRankGetNtf, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSRankGetNtf& ntf = body.CSRankGetNtf;
         FillRankPage(ntf.page, rows, index, data);
         ntf.rankKind = kRankFriendsKind;
@@ -155,7 +155,7 @@ Steps FriendRankSteps(Request request, const SampleData& data) {
         if (rows[i].vip != 0) members.push_back(&rows[i]);
     }
     if (!members.empty()) {
-        steps.push_back(Push(327, [&](PkgCS::CSPKGBody& body) {
+        steps.push_back(Push(PkgCS::kCmdUserVipInfoNtf, [&](PkgCS::CSPKGBody& body) {
             PkgCS::UserVipInfoNtf& ntf = body.UserVipInfoNtf;
             ntf.userCount = 0;
             for (const SampleFriend* m : members) {
@@ -210,7 +210,7 @@ Steps PvpRankSteps(Request request, const SampleData& data) {
         if (rows[i].openId == data.openId) own = static_cast<std::uint32_t>(i);
     }
     Steps steps;
-    steps.push_back({FakePackages::Package(312, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
+    steps.push_back({FakePackages::Package(PkgCS::kCmdRankGetNtf, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSRankGetNtf& ntf = body.CSRankGetNtf;
         const std::size_t first = std::min(rows.size(), index * kRankRows);
         const std::size_t last = std::min(rows.size(), first + kRankRows);
@@ -224,7 +224,7 @@ Steps PvpRankSteps(Request request, const SampleData& data) {
             ntf.firstPlayer.value = rows[first].pvpScore;
         }
     })});
-    steps.push_back(Answer(request, 301, [&](PkgCS::CSPKGBody& body) {
+    steps.push_back(Answer(request, PkgCS::kCmdRankGetRes, [&](PkgCS::CSPKGBody& body) {
         body.CSRankGetRes.totalCount = static_cast<std::uint32_t>(rows.size());
         body.CSRankGetRes.value = own;
     }));
@@ -329,7 +329,7 @@ void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
 // the attack queue (650), the skill table (670), the learned skills (664), the skill grids (665)
 // and the weekly free skill (attribute 37).
 void AddPetPushes(FakeGameServer& server, const SampleData& data) {
-    server.AddLoginPush(Push(651, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdPetConfigListNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSPetConfigListNtf& ntf = body.CSPetConfigListNtf;
         const std::size_t count = std::min<std::size_t>(data.petSpecies.size(), 20);
         ntf.totalCount = ntf.typeCount = static_cast<std::uint16_t>(count);
@@ -352,7 +352,7 @@ void AddPetPushes(FakeGameServer& server, const SampleData& data) {
             }
         }
     }));
-    server.AddLoginPush(Push(652, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdPetLevelConfigListNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSPetLevelConfigListNtf& ntf = body.CSPetLevelConfigListNtf;
         const std::size_t count = std::min<std::size_t>(data.petLevels.size(), 50);
         ntf.totalCount = ntf.rowCount = static_cast<std::uint16_t>(count);
@@ -365,10 +365,10 @@ void AddPetPushes(FakeGameServer& server, const SampleData& data) {
             row.scoreAdd = static_cast<std::uint16_t>(data.petLevels[i].scoreAdd);
         }
     }));
-    server.AddLoginPush(Push(653, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdPetColConfigNtf, [&](PkgCS::CSPKGBody& body) {
         body.CSPetColConfigNtf.slotCount = static_cast<std::uint8_t>(std::min<std::uint32_t>(data.petSlots, 5));
     }));
-    server.AddLoginPush(Push(649, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdPetListNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSPetListNtf& ntf = body.CSPetListNtf;
         ntf.value1 = static_cast<std::uint16_t>(data.petPackCapacity);
         const std::size_t count = std::min<std::size_t>(data.pets.size(), 20);
@@ -382,7 +382,7 @@ void AddPetPushes(FakeGameServer& server, const SampleData& data) {
             FakePackages::CopyText(pet.name, data.pets[i].name);
         }
     }));
-    server.AddLoginPush(Push(650, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdPetColumnNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSPetColumnNtf& ntf = body.CSPetColumnNtf;
         ntf.columnCount = 0;
         for (const SamplePet& pet : data.pets) {
@@ -394,7 +394,7 @@ void AddPetPushes(FakeGameServer& server, const SampleData& data) {
             ++ntf.columnCount;
         }
     }));
-    server.AddLoginPush(Push(670, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdPetSkillCfgNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSPetSkillCfgNtf& ntf = body.CSPetSkillCfgNtf;
         const std::size_t count = std::min<std::size_t>(data.petSkills.size(), 20);
         ntf.totalCount = ntf.skillCount = static_cast<std::uint16_t>(count);
@@ -404,7 +404,7 @@ void AddPetPushes(FakeGameServer& server, const SampleData& data) {
             ntf.skills[i].value3 = data.petSkills[i].display;
         }
     }));
-    server.AddLoginPush(Push(664, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdPetSkillListNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSPetSkillListNtf& ntf = body.CSPetSkillListNtf;
         ntf.skillCount = 0;
         for (const SamplePetSkill& skill : data.petSkills) {
@@ -416,7 +416,7 @@ void AddPetPushes(FakeGameServer& server, const SampleData& data) {
         }
         ntf.totalCount = ntf.skillCount;
     }));
-    server.AddLoginPush(Push(665, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdPetSkillGridListNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSPetSkillGridListNtf& ntf = body.CSPetSkillGridListNtf;
         const std::size_t count = std::min<std::size_t>(data.skillGrids.size(), 5);
         ntf.gridCount = static_cast<std::uint16_t>(count);
@@ -425,7 +425,7 @@ void AddPetPushes(FakeGameServer& server, const SampleData& data) {
             ntf.grids[i].skillId = data.skillGrids[i];
         }
     }));
-    server.AddLoginPush(Push(253, [&](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdAttributeNtf, [&](PkgCS::CSPKGBody& body) {
         PkgCS::attribute& list = body.CSAttributeNtf.attribute;
         list.attrCount = 1;
         list.attrs[0].keyword = 37;
@@ -442,7 +442,7 @@ FakeGameServer::Step FakeReplies::OwnRankPageAfter(const SampleData& data, std::
     after.ownScore = std::max(after.ownScore, score);
     const std::vector<SampleFriend> rows = RankedRows(after);
     const std::size_t index = OwnPage(rows, after);
-    return {FakePackages::Package(312, 0, openId, [&](PkgCS::CSPKGBody& body) {
+    return {FakePackages::Package(PkgCS::kCmdRankGetNtf, 0, openId, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSRankGetNtf& ntf = body.CSRankGetNtf;
         FillRankPage(ntf.page, rows, index, after);
         ntf.rankKind = kRankFriendsKind;
@@ -452,25 +452,28 @@ FakeGameServer::Step FakeReplies::OwnRankPageAfter(const SampleData& data, std::
 }
 
 void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
-    server.AddReply(1, [data](Request request) {
-        return Steps{Answer(request, 1, [&](PkgCS::CSPKGBody& body) { body.CSHeartBeat = data.serverTime; })};
+    server.AddReply(PkgCS::kCmdHeartBeat, [data](Request request) {
+        return Steps{
+            Answer(request, PkgCS::kCmdHeartBeat, [&](PkgCS::CSPKGBody& body) { body.CSHeartBeat = data.serverTime; })};
     });
-    server.AddReply(251, [data](Request request) {
-        Steps steps{Answer(
-            request, 252, [&](PkgCS::CSPKGBody& body) { body.CSGetPlayerInfoRes.heartCooldown = data.heartCooldown; })};
+    server.AddReply(PkgCS::kCmdGetPlayerInfoReq, [data](Request request) {
+        Steps steps{Answer(request, PkgCS::kCmdGetPlayerInfoRes, [&](PkgCS::CSPKGBody& body) {
+            body.CSGetPlayerInfoRes.heartCooldown = data.heartCooldown;
+        })};
         // The player's own achievement records follow his information.
         for (FakeGameServer::Step& step : FakeReplies::OwnAchievementSteps(data)) steps.push_back(std::move(step));
         return steps;
     });
-    server.AddReply(173, [](Request request) { return Steps{Answer(request, 174)}; });
+    server.AddReply(PkgCS::kCmdTicketSendGetShareStatusReq,
+                    [](Request request) { return Steps{Answer(request, PkgCS::kCmdTicketSendGetShareStatusRes)}; });
     // The rank request answers by its kind: the friends' pages, or the PvP rank.
-    server.AddReply(300, [data](Request request) {
+    server.AddReply(PkgCS::kCmdRankGetReq, [data](Request request) {
         return request.body.CSRankGetReq.rankKind == kRankPvpKind ? PvpRankSteps(request, data)
                                                                   : FriendRankSteps(request, data);
     });
     const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
-    server.AddReply(703, [data, ledger](Request request) {
-        return Steps{Answer(request, 704, [&](PkgCS::CSPKGBody& body) {
+    server.AddReply(PkgCS::kCmdGetAttrByKeywordReq, [data, ledger](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdGetAttrByKeywordRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSGetAttrByKeywordRes& reply = body.CSGetAttrByKeywordRes;
             reply.attr.keyword = request.body.CSGetAttrByKeywordReq;
             // Keyword 8 is the diamond balance; keyword 11 the social-space share status (the
@@ -487,14 +490,15 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
         })};
     });
 
-    server.AddLoginPush(
-        Push(253, [&](PkgCS::CSPKGBody& body) { FillBaseInformation(body.CSAttributeNtf.attribute, data); }));
+    server.AddLoginPush(Push(PkgCS::kCmdAttributeNtf, [&](PkgCS::CSPKGBody& body) {
+        FillBaseInformation(body.CSAttributeNtf.attribute, data);
+    }));
     if (!data.pets.empty()) AddPetPushes(server, data);
     // What waits for the lobby's start-up chain, each only when the sample has it.
     if (data.signInDay != 0) {
         // The member flags, the day, the title, the period's days, then the third member flag; a bonus comes as
         // a log-in activity (kind 3) whose first reward of kind 1 carries it.
-        server.AddLoginPush(Push(260, [&](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdDailySignInDataNtf, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSDailySignInDataNtf& ntf = body.CSDailySignInDataNtf;
             const auto member = [&](std::size_t i) {
                 return i < data.signInMembers.size() ? data.signInMembers[i] : 0u;
@@ -518,16 +522,17 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
         }));
     }
     if (data.returningValue != 0) {
-        server.AddLoginPush(Push(1291, [&](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdInviteBackFlowInfoNtf, [&](PkgCS::CSPKGBody& body) {
             body.CSInviteBackFlowInfoNtf.value1 = 1;
             body.CSInviteBackFlowInfoNtf.value2 = data.returningValue;
         }));
     }
     if (data.cardMoney != 0) {
-        server.AddLoginPush(Push(726, [&](PkgCS::CSPKGBody& body) { body.CSCpWoCardNtf = data.cardMoney; }));
+        server.AddLoginPush(
+            Push(PkgCS::kCmdCpWoCardNtf, [&](PkgCS::CSPKGBody& body) { body.CSCpWoCardNtf = data.cardMoney; }));
     }
     if (data.medal >= 0) {
-        server.AddLoginPush(Push(303, [&](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdRankRewardNotify, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSRankRewardNotify& ntf = body.CSRankRewardNotify;
             ntf.result = 0;
             ntf.medal = static_cast<std::uint32_t>(data.medal);
@@ -535,5 +540,5 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
         }));
     }
     // Last: the old activities mark the fifth part of the log-in.
-    server.AddLoginPush(Push(762));
+    server.AddLoginPush(Push(PkgCS::kCmdActivityCenterAddOldActNtf));
 }

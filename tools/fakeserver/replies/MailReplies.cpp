@@ -50,8 +50,8 @@ void PackUserData(const SampleMail& mail, PkgCS::CSMailListInfo& entry) {
 }  // namespace
 
 void AddMailReplies(FakeGameServer& server, const SampleData& data) {
-    server.AddReply(210, [data](Request request) {
-        return Steps{Answer(request, 211, [&](PkgCS::CSPKGBody& body) {
+    server.AddReply(PkgCS::kCmdMailGetCountReq, [data](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdMailGetCountRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSMailGetCountRes& reply = body.CSMailGetCountRes;
             reply.result = 0;
             reply.typeCount = 0;
@@ -63,9 +63,9 @@ void AddMailReplies(FakeGameServer& server, const SampleData& data) {
             }
         })};
     });
-    server.AddReply(204, [data](Request request) {
+    server.AddReply(PkgCS::kCmdMailGetListReq, [data](Request request) {
         const PkgCS::CSMailGetListReq& ask = request.body.CSMailGetListReq;
-        return Steps{Answer(request, 205, [&](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdMailGetListRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSMailGetListRes& reply = body.CSMailGetListRes;
             reply.result = 0;
             reply.mailCount = 0;
@@ -89,30 +89,30 @@ void AddMailReplies(FakeGameServer& server, const SampleData& data) {
             if (ask.listKind == kNearbyMessageType) FillNearbyMessages(reply, ask, data);
         })};
     });
-    server.AddReply(214, [](Request request) {
-        return Steps{Answer(request, 215, [&](PkgCS::CSPKGBody& body) {
+    server.AddReply(PkgCS::kCmdMailTypeOpReq, [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdMailTypeOpRes, [&](PkgCS::CSPKGBody& body) {
             body.CSMailTypeOpRes.request = request.body.CSMailTypeOpReq;
             PkgCS::CSMailTypeOpReq& echoed = body.CSMailTypeOpRes.request;
             const std::int32_t count = std::max(0, std::min<std::int32_t>(echoed.mailCount, 50));
             for (std::int32_t i = 0; i < count; ++i) echoed.mails[i].value = 0;
         })};
     });
-    server.AddReply(212, [](Request request) {
-        return Steps{Answer(request, 213, [&](PkgCS::CSPKGBody& body) {
+    server.AddReply(PkgCS::kCmdMailAccessoryFetchReq, [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdMailAccessoryFetchRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSMailAccessoryFetchRes& reply = body.CSMailAccessoryFetchRes;
             reply.mailId = request.body.CSMailAccessoryFetchReq.mailId;
             reply.value64 = request.body.CSMailAccessoryFetchReq.value64;
             reply.result = 0;
         })};
     });
-    server.AddReply(202, [](Request request) {
-        return Steps{Answer(request, 203, [&](PkgCS::CSPKGBody& body) {
+    server.AddReply(PkgCS::kCmdMailDelReq, [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdMailDelRes, [&](PkgCS::CSPKGBody& body) {
             body.CSMailDelRes.request = request.body.CSMailDelReq;
             for (std::uint32_t& result : body.CSMailDelRes.results) result = 0;
         })};
     });
-    server.AddReply(208, [](Request request) {
-        return Steps{Answer(request, 209, [&](PkgCS::CSPKGBody& body) {
+    server.AddReply(PkgCS::kCmdMailSetStatusReq, [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdMailSetStatusRes, [&](PkgCS::CSPKGBody& body) {
             body.CSMailSetStatusRes.result = 0;
             body.CSMailSetStatusRes.mailId = request.body.CSMailSetStatusReq.mailId;
         })};

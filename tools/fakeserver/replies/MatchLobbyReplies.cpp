@@ -35,7 +35,7 @@ MatchTimes SampleMatchTimes(const SampleData& data) {
 }
 
 FakeGameServer::Step MatchTimePush(const MatchTimes& times) {
-    return Push(438, [times](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdPvpMatchTimeConfig, [times](PkgCS::CSPKGBody& body) {
         PkgCS::CSPvpMatchTimeConfig& ntf = body.CSPvpMatchTimeConfig;
         FillMatchSlots(ntf.windows, ntf.windowCount, times.world);
         ntf.value1 = times.minLevel;

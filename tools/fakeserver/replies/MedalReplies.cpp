@@ -17,7 +17,7 @@ constexpr std::uint32_t kMostAchievementId = 31;
 
 FakeGameServer::Step AchievementRecordPush(const SampleData& data, std::uint32_t grade, std::uint32_t value) {
     const std::uint32_t id = data.roundAchievement;
-    return Push(257, [id, grade, value](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdAchievementSecondNtf, [id, grade, value](PkgCS::CSPKGBody& body) {
         PkgCS::achievement& ntf = body.achievement;
         ntf.achievementsCount = 1;
         PkgCS::achievementdata& record = ntf.achievements[0];

@@ -9,8 +9,8 @@ using FakeReplies::Request;
 using FakeReplies::Steps;
 
 void AddNoticeReplies(FakeGameServer& server, const SampleData& data) {
-    server.AddReply(481, [data](Request request) {
-        return Steps{Answer(request, 482, [&](PkgCS::CSPKGBody& body) {
+    server.AddReply(PkgCS::kCmdNoticeReq, [data](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdNoticeRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSNoticeRes& reply = body.CSNoticeRes;
             const std::uint32_t kind = request.body.CSNoticeReq.noticeKind;
             reply.noticeCount = 0;

@@ -64,7 +64,7 @@ void FillBossDrops(PkgCS::CSBattleReportRes& reply, const SampleData& data) {
 void AddPetMapReplies(FakeGameServer& server, const SampleData& data) {
     const SampleBossMap map = data.bossMap;
     if (map.count > 0)
-        server.AddLoginPush(Push(661, [map](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdPveBossCfgNtf, [map](PkgCS::CSPKGBody& body) {
             PkgCS::CSPveBossCfgNtf& ntf = body.CSPveBossCfgNtf;
             ntf.bossCount = static_cast<std::int32_t>(std::min<std::uint32_t>(map.count, 64));
             for (std::int32_t i = 0; i < ntf.bossCount; ++i) {
@@ -77,14 +77,14 @@ void AddPetMapReplies(FakeGameServer& server, const SampleData& data) {
             }
         }));
     if (map.progress > 0)
-        server.AddLoginPush(Push(253, [map](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdAttributeNtf, [map](PkgCS::CSPKGBody& body) {
             PkgCS::attribute& list = body.CSAttributeNtf.attribute;
             list.attrCount = 1;
             list.attrs[0].keyword = 20;
             list.attrs[0].value.pvedata.monsterMapPosition = map.progress;
         }));
     if (map.friends.empty()) return;
-    server.AddLoginPush(Push(324, [map](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdBossMapNtf, [map](PkgCS::CSPKGBody& body) {
         PkgCS::CSBossMapNtf& ntf = body.CSBossMapNtf;
         ntf.entryCount = static_cast<std::int32_t>(std::min<std::size_t>(map.friends.size(), 64));
         for (std::int32_t i = 0; i < ntf.entryCount; ++i) {
@@ -104,7 +104,7 @@ void AddPetMapReplies(FakeGameServer& server, const SampleData& data) {
             if (std::find(named.begin(), named.end(), id) == named.end()) named.push_back(id);
         }
     }
-    server.AddLoginPush(Push(322, [named, data](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdBossMapFriendNtf, [named, data](PkgCS::CSPKGBody& body) {
         PkgCS::RankPage& page = body.CSBossMapFriendNtf.page;
         page.rowCount = static_cast<std::int32_t>(std::min<std::size_t>(named.size(), 30));
         for (std::int32_t i = 0; i < page.rowCount; ++i) {

@@ -57,7 +57,7 @@ std::uint32_t NewPet(const SampleData& data, SummonState& state, OwnedPets& owne
         if (info.type == species && !info.name.empty()) name = info.name;
     }
     owned[id] = OwnedPet{species, 1, 0, name};
-    steps.push_back(Push(648, [id, species, name](PkgCS::CSPKGBody& body) {
+    steps.push_back(Push(PkgCS::kCmdPetChangeNtf, [id, species, name](PkgCS::CSPKGBody& body) {
         body.CSPetChangeNtf.pet.petId = id;
         body.CSPetChangeNtf.pet.petType = static_cast<std::uint16_t>(species);
         body.CSPetChangeNtf.pet.level = 1;
@@ -68,7 +68,7 @@ std::uint32_t NewPet(const SampleData& data, SummonState& state, OwnedPets& owne
 
 // The pet attribute (21) with the free summons left, as a base information push (253).
 FakeGameServer::Step FreeSummonsPush(const SummonState& state) {
-    return Push(253, [state](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdAttributeNtf, [state](PkgCS::CSPKGBody& body) {
         PkgCS::attribute& list = body.CSAttributeNtf.attribute;
         list.attrCount = 1;
         list.attrs[0].keyword = 21;
@@ -85,7 +85,7 @@ using ShieldWords = std::array<std::int32_t, 4>;
 
 // The shield notification (746) with the words as they stand when it is sent.
 FakeGameServer::Step ShieldPush(const std::shared_ptr<ShieldWords>& words) {
-    return Push(746, [words](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdShieldDataNtf, [words](PkgCS::CSPKGBody& body) {
         body.CSShieldDataNtf.value1 = static_cast<std::uint32_t>((*words)[0]);
         body.CSShieldDataNtf.value2 = static_cast<std::uint32_t>((*words)[1]);
         body.CSShieldDataNtf.value3 = static_cast<std::uint32_t>((*words)[2]);
@@ -100,7 +100,7 @@ FakeGameServer::Step FruitPush(const SampleData& data, std::uint32_t level) {
     const std::uint32_t attack = known ? rows[level - 1].attack : 0;
     const std::int32_t cost = top ? -1 : rows[level - 1].cost;
     const std::uint32_t next = top ? 0 : rows[level].attack;
-    return Push(729, [level, attack, cost, next](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdFruitInfoNtf, [level, attack, cost, next](PkgCS::CSPKGBody& body) {
         body.CSFruitInfoNtf.value1 = level;
         body.CSFruitInfoNtf.value2 = attack;
         body.CSFruitInfoNtf.value3 = static_cast<std::uint32_t>(cost);
@@ -154,14 +154,14 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
     const auto data = std::make_shared<const SampleData>(sample);
     // An accepted change pushes the queue with the asked slots filled before the reply, as the
     // client checks the queue when the reply lands.
-    server.AddReply(640, [data](Request request) {
+    server.AddReply(PkgCS::kCmdPetColumnSetReq, [data](Request request) {
         if (data->petEquip == "none") return Steps{};
         if (data->petEquip == "refuse") {
-            return Steps{
-                Answer(request, 641, [](PkgCS::CSPKGBody& body) { body.CSPetColumnSetRes.result = kPetRefused; })};
+            return Steps{Answer(request, PkgCS::kCmdPetColumnSetRes,
+                                [](PkgCS::CSPKGBody& body) { body.CSPetColumnSetRes.result = kPetRefused; })};
         }
         const PkgCS::CSPetColumnSetReq asked = request.body.CSPetColumnSetReq;
-        return Steps{Push(650,
+        return Steps{Push(PkgCS::kCmdPetColumnNtf,
                           [asked](PkgCS::CSPKGBody& body) {
                               PkgCS::CSPetColumnNtf& ntf = body.CSPetColumnNtf;
                               ntf.columnCount =
@@ -171,7 +171,8 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
                                   ntf.columns[i].state = kColumnEquipped;
                               }
                           }),
-                     Answer(request, 641, [](PkgCS::CSPKGBody& body) { body.CSPetColumnSetRes.result = 0; })};
+                     Answer(request, PkgCS::kCmdPetColumnSetRes,
+                            [](PkgCS::CSPKGBody& body) { body.CSPetColumnSetRes.result = 0; })};
     });
 
     const auto owned = std::make_shared<OwnedPets>();
@@ -181,11 +182,11 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
     state->freeCoin = sample.petFreeCoinSummons;
     state->freeDiamond = sample.petFreeDiamondSummons;
     // A summon: the new pet, the free summons left when one was taken, then the reply with its id.
-    server.AddReply(642, [data, state, owned](Request request) {
+    server.AddReply(PkgCS::kCmdPetSummonReq, [data, state, owned](Request request) {
         if (data->petSummon == "none") return Steps{};
         if (data->petSummon == "refuse") {
-            return Steps{
-                Answer(request, 643, [](PkgCS::CSPKGBody& body) { body.CSPetSummonRes.result = kPetRefused; })};
+            return Steps{Answer(request, PkgCS::kCmdPetSummonRes,
+                                [](PkgCS::CSPKGBody& body) { body.CSPetSummonRes.result = kPetRefused; })};
         }
         Steps steps;
         const std::uint32_t id = NewPet(*data, *state, *owned, steps);
@@ -203,7 +204,7 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
             free = true;
         }
         if (free) steps.push_back(FreeSummonsPush(*state));
-        steps.push_back(Answer(request, 643, [id](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdPetSummonRes, [id](PkgCS::CSPKGBody& body) {
             body.CSPetSummonRes.result = 0;
             body.CSPetSummonRes.petId = id;
         }));
@@ -211,11 +212,11 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
     });
     // Ten pets: each pushed, then the reply with the ten ids; "short" names an eleventh id that
     // was never pushed in place of the last.
-    server.AddReply(673, [data, state, owned](Request request) {
+    server.AddReply(PkgCS::kCmdPetBatchSummonReq, [data, state, owned](Request request) {
         if (data->petBatchSummon == "none") return Steps{};
         if (data->petBatchSummon == "refuse") {
-            return Steps{
-                Answer(request, 674, [](PkgCS::CSPKGBody& body) { body.CSPetBatchSummonRes.result = kPetRefused; })};
+            return Steps{Answer(request, PkgCS::kCmdPetBatchSummonRes,
+                                [](PkgCS::CSPKGBody& body) { body.CSPetBatchSummonRes.result = kPetRefused; })};
         }
         Steps steps;
         std::array<std::uint32_t, 10> ids{};
@@ -223,7 +224,7 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
         for (std::size_t i = 0; i < ids.size(); ++i) {
             ids[i] = shortReply && i + 1 == ids.size() ? state->nextId + 1000 : NewPet(*data, *state, *owned, steps);
         }
-        steps.push_back(Answer(request, 674, [ids](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdPetBatchSummonRes, [ids](PkgCS::CSPKGBody& body) {
             body.CSPetBatchSummonRes.result = 0;
             for (std::size_t i = 0; i < ids.size(); ++i) body.CSPetBatchSummonRes.petIds[i] = ids[i];
         }));
@@ -233,7 +234,7 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
     // A synthesis: the host raised by what the materials give (the client drops the materials when
     // the reply lands), pushed as a pet change before the reply. Pets the server does not know are
     // refused.
-    server.AddReply(646, [data, owned](Request request) {
+    server.AddReply(PkgCS::kCmdPetSynthesisReq, [data, owned](Request request) {
         if (data->petSynthesis == "none") return Steps{};
         const PkgCS::CSPetSynthesisReq asked = request.body.CSPetSynthesisReq;
         const auto host = owned->find(asked.mainPetId);
@@ -243,8 +244,8 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
             known = asked.materialPetIds[i] != asked.mainPetId && owned->count(asked.materialPetIds[i]) != 0;
         }
         if (data->petSynthesis == "refuse" || !known) {
-            return Steps{
-                Answer(request, 647, [](PkgCS::CSPKGBody& body) { body.CSPetSynthesisRes.result = kPetRefused; })};
+            return Steps{Answer(request, PkgCS::kCmdPetSynthesisRes,
+                                [](PkgCS::CSPKGBody& body) { body.CSPetSynthesisRes.result = kPetRefused; })};
         }
         std::uint64_t exp = 0;
         for (std::size_t i = 0; i < count; ++i) {
@@ -256,7 +257,7 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
         RaiseHost(*data, host->second, exp);
         const std::uint32_t id = host->first;
         const OwnedPet raised = host->second;
-        return Steps{Push(648,
+        return Steps{Push(PkgCS::kCmdPetChangeNtf,
                           [id, raised](PkgCS::CSPKGBody& body) {
                               body.CSPetChangeNtf.pet.petId = id;
                               body.CSPetChangeNtf.pet.petType = static_cast<std::uint16_t>(raised.species);
@@ -264,7 +265,8 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
                               body.CSPetChangeNtf.pet.exp = raised.exp;
                               FakePackages::CopyText(body.CSPetChangeNtf.pet.name, raised.name);
                           }),
-                     Answer(request, 647, [](PkgCS::CSPKGBody& body) { body.CSPetSynthesisRes.result = 0; })};
+                     Answer(request, PkgCS::kCmdPetSynthesisRes,
+                            [](PkgCS::CSPKGBody& body) { body.CSPetSynthesisRes.result = 0; })};
     });
 
     // The fruit and the shield as the player has them, for a player with pets like the other pet
@@ -276,34 +278,35 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
         if (!sample.petFruitLevels.empty()) server.AddLoginPush(FruitPush(sample, sample.petFruitLevel));
         server.AddLoginPush(ShieldPush(shieldWords));
     }
-    server.AddReply(727, [data, fruitLevel](Request request) {
+    server.AddReply(PkgCS::kCmdFruitLevelUpReq, [data, fruitLevel](Request request) {
         if (data->petFruitLevelUp == "none") return Steps{};
         const std::size_t rows = data->petFruitLevels.size();
         const bool top = *fruitLevel >= rows || data->petFruitLevels[*fruitLevel - 1].cost < 0;
         if (data->petFruitLevelUp == "refuse" || *fruitLevel == 0 || top) {
-            return Steps{Answer(request, 728, [](PkgCS::CSPKGBody& body) {
+            return Steps{Answer(request, PkgCS::kCmdFruitLevelUpRes, [](PkgCS::CSPKGBody& body) {
                 body.CSFruitLevelUpRes = static_cast<std::uint32_t>(kPetRefused);
             })};
         }
         ++*fruitLevel;
-        return Steps{FruitPush(*data, *fruitLevel),
-                     Answer(request, 728, [](PkgCS::CSPKGBody& body) { body.CSFruitLevelUpRes = 0; })};
+        return Steps{FruitPush(*data, *fruitLevel), Answer(request, PkgCS::kCmdFruitLevelUpRes,
+                                                           [](PkgCS::CSPKGBody& body) { body.CSFruitLevelUpRes = 0; })};
     });
 
     // The shield's level-up (744): "accept" answers 0 and pushes the next level (the value the
     // last push named, the next value one step further, the same price); "refuse" or the top level
     // (price and next value both negative) answers -1; "none" leaves it unanswered.
-    server.AddReply(744, [data, shieldWords](Request request) {
+    server.AddReply(PkgCS::kCmdShieldUpgradeReq, [data, shieldWords](Request request) {
         if (data->petShieldLevelUp == "none") return Steps{};
         ShieldWords& w = *shieldWords;
         if (data->petShieldLevelUp == "refuse" || (w[2] & w[3]) < 0) {
-            return Steps{Answer(request, 745, [](PkgCS::CSPKGBody& body) {
+            return Steps{Answer(request, PkgCS::kCmdShieldUpgradeRes, [](PkgCS::CSPKGBody& body) {
                 body.CSShieldUpgradeRes = static_cast<std::uint32_t>(kPetRefused);
             })};
         }
         const std::int32_t step = w[3] - w[1];
         w = ShieldWords{w[0] + 1, w[3], w[2], w[3] + step};
-        return Steps{Answer(request, 745, [](PkgCS::CSPKGBody& body) { body.CSShieldUpgradeRes = 0; }),
-                     ShieldPush(shieldWords)};
+        return Steps{
+            Answer(request, PkgCS::kCmdShieldUpgradeRes, [](PkgCS::CSPKGBody& body) { body.CSShieldUpgradeRes = 0; }),
+            ShieldPush(shieldWords)};
     });
 }

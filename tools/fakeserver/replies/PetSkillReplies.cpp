@@ -57,7 +57,7 @@ void AddPoints(const SampleData& data, std::uint32_t id, ServedSkill& skill, std
 }
 
 FakeGameServer::Step SkillChangePush(std::uint32_t id, const ServedSkill& skill) {
-    return Push(666, [id, skill](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdPetSkillChangeNtf, [id, skill](PkgCS::CSPKGBody& body) {
         body.CSPetSkillChangeNtf.skill.skillId = id;
         body.CSPetSkillChangeNtf.skill.skillLevel = skill.level;
         body.CSPetSkillChangeNtf.skill.skillValue = skill.exp;
@@ -66,7 +66,7 @@ FakeGameServer::Step SkillChangePush(std::uint32_t id, const ServedSkill& skill)
 
 // The grids as the server holds them: grid n + 1 carries grids[n] (0 empty).
 FakeGameServer::Step GridListPush(const std::vector<std::uint32_t>& grids) {
-    return Push(665, [grids](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdPetSkillGridListNtf, [grids](PkgCS::CSPKGBody& body) {
         PkgCS::CSPetSkillGridListNtf& ntf = body.CSPetSkillGridListNtf;
         const std::size_t count = std::min(grids.size(), kMostGrids);
         ntf.gridCount = static_cast<std::uint16_t>(count);
@@ -79,7 +79,7 @@ FakeGameServer::Step GridListPush(const std::vector<std::uint32_t>& grids) {
 
 // The pet attribute (21) with the free skill learns left, as a base information push (253).
 FakeGameServer::Step FreeLearnsPush(const SampleData& data, std::uint32_t freeLearns) {
-    return Push(253, [&data, freeLearns](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdAttributeNtf, [&data, freeLearns](PkgCS::CSPKGBody& body) {
         PkgCS::attribute& list = body.CSAttributeNtf.attribute;
         list.attrCount = 1;
         list.attrs[0].keyword = 21;
@@ -104,14 +104,14 @@ std::uint32_t NextLearnt(const SampleData& data, SkillState& state) {
 
 void AddSkillPushes(FakeGameServer& server, const std::shared_ptr<const SampleData>& data,
                     const std::shared_ptr<SkillState>& state) {
-    server.AddLoginPush(Push(900, [data](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdLoginCfgDataNtf, [data](PkgCS::CSPKGBody& body) {
         PkgCS::CSLoginCfgDataNtf& ntf = body.CSLoginCfgDataNtf;
         ntf.configCount = 1;
         ntf.configs[0].configType = kSkillPriceConfig;
         ntf.configs[0].intValue = data->skillUpgradePrice;
     }));
     if (!data->skillLevels.empty()) {
-        server.AddLoginPush(Push(671, [data](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdPetSkillLevelCfgNtf, [data](PkgCS::CSPKGBody& body) {
             PkgCS::CSPetSkillLevelCfgNtf& ntf = body.CSPetSkillLevelCfgNtf;
             const std::size_t count = std::min(data->skillLevels.size(), kMostLevelRows);
             ntf.totalCount = ntf.rowCount = static_cast<std::uint16_t>(count);
@@ -135,7 +135,7 @@ void AddSkillPushes(FakeGameServer& server, const std::shared_ptr<const SampleDa
         }));
     }
     if (!data->skillGridValues.empty()) {
-        server.AddLoginPush(Push(672, [data](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdPetSkillGridCfgNtf, [data](PkgCS::CSPKGBody& body) {
             PkgCS::CSPetSkillGridCfgNtf& ntf = body.CSPetSkillGridCfgNtf;
             const std::size_t count = std::min(data->skillGridValues.size(), kMostGrids);
             ntf.gridCount = static_cast<std::uint16_t>(count);
@@ -162,13 +162,13 @@ void AddPetSkillReplies(FakeGameServer& server, const SampleData& sample) {
 
     // A learn: the skill learnt or raised, the free learns left when one was taken, then the reply
     // with the skill's id.
-    server.AddReply(662, [data, state](Request request) {
+    server.AddReply(PkgCS::kCmdLearnPetSkillReq, [data, state](Request request) {
         if (data->skillLearn == "none") return Steps{};
         const std::uint32_t id = data->skillLearn == "refuse" ? 0 : NextLearnt(*data, *state);
         const auto skill = state->skills.find(id);
         if (skill == state->skills.end()) {
-            return Steps{
-                Answer(request, 663, [](PkgCS::CSPKGBody& body) { body.CSLearnPetSkillRes.result = kSkillRefused; })};
+            return Steps{Answer(request, PkgCS::kCmdLearnPetSkillRes,
+                                [](PkgCS::CSPKGBody& body) { body.CSLearnPetSkillRes.result = kSkillRefused; })};
         }
         if (skill->second.level == 0) {
             skill->second.level = 1;
@@ -181,7 +181,7 @@ void AddPetSkillReplies(FakeGameServer& server, const SampleData& sample) {
             --state->freeLearns;
             steps.push_back(FreeLearnsPush(*data, state->freeLearns));
         }
-        steps.push_back(Answer(request, 663, [id](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdLearnPetSkillRes, [id](PkgCS::CSPKGBody& body) {
             body.CSLearnPetSkillRes.result = 0;
             body.CSLearnPetSkillRes.skillId = id;
         }));
@@ -189,10 +189,10 @@ void AddPetSkillReplies(FakeGameServer& server, const SampleData& sample) {
     });
 
     // The carried skills: the grids as asked, pushed, then the reply.
-    server.AddReply(668, [data, state](Request request) {
+    server.AddReply(PkgCS::kCmdPetSkillGridChangeReq, [data, state](Request request) {
         if (data->skillExchange == "none") return Steps{};
         if (data->skillExchange == "refuse") {
-            return Steps{Answer(request, 669,
+            return Steps{Answer(request, PkgCS::kCmdPetSkillGridChangeRes,
                                 [](PkgCS::CSPKGBody& body) { body.CSPetSkillGridChangeRes.result = kSkillRefused; })};
         }
         const PkgCS::CSPetSkillGridChangeReq& asked = request.body.CSPetSkillGridChangeReq;
@@ -203,22 +203,24 @@ void AddPetSkillReplies(FakeGameServer& server, const SampleData& sample) {
             if (grid >= 1 && grid <= state->grids.size()) state->grids[grid - 1] = asked.grids[i].skillId;
         }
         return Steps{GridListPush(state->grids),
-                     Answer(request, 669, [](PkgCS::CSPKGBody& body) { body.CSPetSkillGridChangeRes.result = 0; })};
+                     Answer(request, PkgCS::kCmdPetSkillGridChangeRes,
+                            [](PkgCS::CSPKGBody& body) { body.CSPetSkillGridChangeRes.result = 0; })};
     });
 
     // An upgrade: the next gain added, the skill pushed, then the reply with the skill and the gain.
-    server.AddReply(675, [data, state](Request request) {
+    server.AddReply(PkgCS::kCmdAssignPetSkillUpReq, [data, state](Request request) {
         if (data->skillUpgrade == "none") return Steps{};
         const std::uint32_t id = request.body.CSAssignPetSkillUpReq.value;
         const auto skill = state->skills.find(id);
         if (data->skillUpgrade == "refuse" || skill == state->skills.end() || data->skillUpgradeGains.empty()) {
-            return Steps{Answer(request, 676, [](PkgCS::CSPKGBody& body) {
+            return Steps{Answer(request, PkgCS::kCmdAssignPetSkillUpRes, [](PkgCS::CSPKGBody& body) {
                 body.CSAssignPetSkillUpRes.result = static_cast<std::uint32_t>(kSkillRefused);
             })};
         }
         const std::uint32_t gain = data->skillUpgradeGains[state->nextGain++ % data->skillUpgradeGains.size()];
         AddPoints(*data, id, skill->second, gain);
-        return Steps{SkillChangePush(id, skill->second), Answer(request, 676, [id, gain](PkgCS::CSPKGBody& body) {
+        return Steps{SkillChangePush(id, skill->second),
+                     Answer(request, PkgCS::kCmdAssignPetSkillUpRes, [id, gain](PkgCS::CSPKGBody& body) {
                          body.CSAssignPetSkillUpRes.result = 0;
                          body.CSAssignPetSkillUpRes.value1 = id;
                          body.CSAssignPetSkillUpRes.value2 = gain;

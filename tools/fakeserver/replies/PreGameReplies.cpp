@@ -39,8 +39,8 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
     // (604), its purchases (606 added seconds, 608 a face change) answered as the sample says, and
     // the bonus stage's start with its gold limit.
     const auto round = std::make_shared<const SampleData>(sample);
-    server.AddReply(600, [round](Request request) {
-        return Steps{Answer(request, 601, [round](PkgCS::CSPKGBody& body) {
+    server.AddReply(PkgCS::kCmdBattleStartReq, [round](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdBattleStartRes, [round](PkgCS::CSPKGBody& body) {
             PkgCS::CSBattleStartRes& start = body.CSBattleStartRes;
             start.result = 0;
             start.battleId = kBattleId;
@@ -53,9 +53,9 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
             start.freeChangeFace = static_cast<std::uint16_t>(round->roundFaceFree != 0 ? 1 : 0);
         })};
     });
-    server.AddReply(604, [](Request request) {
+    server.AddReply(PkgCS::kCmdTryRechargeInBattleReq, [](Request request) {
         const std::uint32_t battle = request.body.CSTryRechargeInBattleReq.battleId;
-        return Steps{Answer(request, 605, [battle](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdTryRechargeInBattleRes, [battle](PkgCS::CSPKGBody& body) {
             body.CSTryRechargeInBattleRes.value1 = battle;
             body.CSTryRechargeInBattleRes.result = 0;
         })};
@@ -65,9 +65,9 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
         if (answer == "refuse") return static_cast<std::uint32_t>(-1);
         return 0;
     };
-    server.AddReply(606, [round, outcome](Request request) {
+    server.AddReply(PkgCS::kCmdBuyTimeInBattleReq, [round, outcome](Request request) {
         const PkgCS::CSBuyTimeInBattleReq asked = request.body.CSBuyTimeInBattleReq;
-        return Steps{Answer(request, 607, [round, outcome, asked](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdBuyTimeInBattleRes, [round, outcome, asked](PkgCS::CSPKGBody& body) {
             PkgCS::CSBuyTimeInBattleRes& bought = body.CSBuyTimeInBattleRes;
             bought.result = outcome(round->roundBuyTime);
             bought.request = asked;
@@ -77,9 +77,9 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
             bought.buyTimeSeconds = round->roundTimeSeconds;
         })};
     });
-    server.AddReply(608, [round, outcome](Request request) {
+    server.AddReply(PkgCS::kCmdChangeFaceInBattleReq, [round, outcome](Request request) {
         const PkgCS::CSChangeFaceInBattleReq asked = request.body.CSChangeFaceInBattleReq;
-        return Steps{Answer(request, 609, [round, outcome, asked](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdChangeFaceInBattleRes, [round, outcome, asked](PkgCS::CSPKGBody& body) {
             body.CSChangeFaceInBattleRes.result = outcome(round->roundChangeFace);
             body.CSChangeFaceInBattleRes.request = asked;
         })};
@@ -87,21 +87,22 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
     // A bonus stage the server holds is announced once the player is in.
     if (sample.bonusStage != 0) {
         const std::uint64_t bonus = sample.bonusStage;
-        server.AddLoginPush(Push(1268, [bonus](PkgCS::CSPKGBody& body) { body.CSBonusStageNtf.bonusStageId = bonus; }));
+        server.AddLoginPush(Push(PkgCS::kCmdBonusStageNtf,
+                                 [bonus](PkgCS::CSPKGBody& body) { body.CSBonusStageNtf.bonusStageId = bonus; }));
     }
-    server.AddReply(1269, [round](Request request) {
+    server.AddReply(PkgCS::kCmdBonusStageStartReq, [round](Request request) {
         const std::uint64_t stage = request.body.CSBonusStageStartReq.bonusStageId;
-        return Steps{Answer(request, 1270, [stage, round](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdBonusStageStartRes, [stage, round](PkgCS::CSPKGBody& body) {
             body.CSBonusStageStartRes.result = 0;
             body.CSBonusStageStartRes.bonusStageId = stage;
             body.CSBonusStageStartRes.maxGoldCoins = round->bonusGoldLimit;
         })};
     });
     auto rolls = std::make_shared<std::size_t>(0);
-    server.AddReply(425, [rolls](Request request) {
+    server.AddReply(PkgCS::kCmdGetRandomItemReq, [rolls](Request request) {
         const std::uint32_t drawn = kDraws[(*rolls)++ % std::size(kDraws)];
         Steps steps;
-        steps.push_back(Push(253, [drawn](PkgCS::CSPKGBody& body) {
+        steps.push_back(Push(PkgCS::kCmdAttributeNtf, [drawn](PkgCS::CSPKGBody& body) {
             PkgCS::attribute& list = body.CSAttributeNtf.attribute;
             list.attrCount = 1;
             list.attrs[0].keyword = kAttrRandomItem;
@@ -110,39 +111,40 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
             offer.values[0] = drawn;
             offer.extra = 0;
         }));
-        steps.push_back(Answer(request, 426, [drawn](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdGetRandomItemRes, [drawn](PkgCS::CSPKGBody& body) {
             body.CSGetRandomItemRes.result = 0;
             body.CSGetRandomItemRes.randomItem = drawn;
         }));
         return steps;
     });
-    server.AddReply(720, [](Request request) {
-        return Steps{Answer(request, 721, [](PkgCS::CSPKGBody& body) { body.CSFriendInviteLimitRes.result = 4; })};
+    server.AddReply(PkgCS::kCmdFriendInviteLimitReq, [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdFriendInviteLimitRes,
+                            [](PkgCS::CSPKGBody& body) { body.CSFriendInviteLimitRes.result = 4; })};
     });
-    server.AddReply(810, [](Request request) {
+    server.AddReply(PkgCS::kCmdInviteLostPlayerReq, [](Request request) {
         const auto& asked = request.body.CSInviteLostPlayerReq.friendOpenId;
         const std::string friendOpenId(asked, strnlen(asked, sizeof asked));
-        return Steps{Answer(request, 811, [friendOpenId](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdInviteLostPlayerRes, [friendOpenId](PkgCS::CSPKGBody& body) {
             FakePackages::CopyText(body.CSInviteLostPlayerRes.friendOpenId, friendOpenId);
             body.CSInviteLostPlayerRes.result = 0;
         })};
     });
-    server.AddReply(465, [](Request request) {
-        return Steps{Answer(request, 466, [](PkgCS::CSPKGBody& body) {
+    server.AddReply(PkgCS::kCmdPvpChallengePreNewReq, [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdPvpChallengePreNewRes, [](PkgCS::CSPKGBody& body) {
             body.CSPvpChallengePreNewRes.result = 0;
             body.CSPvpChallengePreNewRes.challengeKey = kChallengeKey;
         })};
     });
-    server.AddReply(455, [](Request request) {
-        return Steps{Answer(request, 456, [](PkgCS::CSPKGBody& body) {
+    server.AddReply(PkgCS::kCmdPvpChallengePreAcceptReq, [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdPvpChallengePreAcceptRes, [](PkgCS::CSPKGBody& body) {
             body.CSPvpChallengePreAcceptRes.result = 0;
             body.CSPvpChallengePreAcceptRes.challengeKey = kChallengeKey + 1;
         })};
     });
-    server.AddReply(467, [](Request request) {
+    server.AddReply(PkgCS::kCmdPvpChallengeGetRewardReq, [](Request request) {
         const auto& asked = request.body.CSPvpChallengeGetRewardReq.openId;
         const std::string rival(asked, strnlen(asked, sizeof asked));
-        return Steps{Answer(request, 468, [rival](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdPvpChallengeGetRewardRes, [rival](PkgCS::CSPKGBody& body) {
             body.CSPvpChallengeGetRewardRes.result = 0;
             FakePackages::CopyText(body.CSPvpChallengeGetRewardRes.openId, rival);
         })};
@@ -150,10 +152,10 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
     // The lists push the sample's challenges before they answer (ChallengeListReplies.cpp).
     const auto lists = std::make_shared<const SampleData>(sample);
     const FakeGameServer& lister = server;
-    server.AddReply(459, [lists, &lister](Request request) {
+    server.AddReply(PkgCS::kCmdPvpChallengeSendGetReq, [lists, &lister](Request request) {
         return FakeReplies::ChallengeListSteps(lister, request, *lists, true);
     });
-    server.AddReply(461, [lists, &lister](Request request) {
+    server.AddReply(PkgCS::kCmdPvpChallengeRecvGetReq, [lists, &lister](Request request) {
         return FakeReplies::ChallengeListSteps(lister, request, *lists, false);
     });
 }

@@ -147,7 +147,7 @@ bool IsHideAchievementRequest(Request request) {
 
 Steps HideAchievementSteps(Request request, const SampleData& data) {
     if (data.hideAchievement == "none") return Steps{};
-    return Steps{Answer(request, 706, [&](PkgCS::CSPKGBody& body) {
+    return Steps{Answer(request, PkgCS::kCmdSetAttrByKeywordRes, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSSetAttrByKeywordRes& reply = body.CSSetAttrByKeywordRes;
         reply.attr = request.body.CSSetAttrByKeywordReq.attr;
         reply.result = data.hideAchievement == "refuse" ? kHideRefused : 0;

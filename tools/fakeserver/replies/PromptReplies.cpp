@@ -19,15 +19,15 @@ constexpr std::uint32_t kDiamondId = 8;
 }  // namespace
 
 void AddPromptReplies(FakeGameServer& server, const SampleData& data) {
-    server.AddReply(1311, [](Request request) {
+    server.AddReply(PkgCS::kCmdGetNewPlayerRewardReq, [](Request request) {
         const std::uint32_t day = request.body.CSGetNewPlayerRewardReq;
-        return Steps{Answer(request, 1312, [day](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdGetOneNewGiftRes, [day](PkgCS::CSPKGBody& body) {
             body.CSGetOneNewGiftRes.result = 0;
             body.CSGetOneNewGiftRes.value1 = day;
         })};
     });
     if (data.signInDay != 0) {
-        server.AddLoginPush(Push(259, [](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdDailySignInConfNtf, [](PkgCS::CSPKGBody& body) {
             PkgCS::CSDailySignInConfNtf& ntf = body.CSDailySignInConfNtf;
             for (std::uint32_t d = 1; d <= 31; ++d) {
                 ntf.rewards[d - 1] = {(d - 1) % 6, 10 * d, 0};
@@ -36,7 +36,7 @@ void AddPromptReplies(FakeGameServer& server, const SampleData& data) {
         }));
     }
     if (data.recallReward != 0) {
-        server.AddLoginPush(Push(900, [&](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdLoginCfgDataNtf, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSLoginCfgDataNtf& ntf = body.CSLoginCfgDataNtf;
             ntf.configCount = 1;
             ntf.configs[0].configType = kLoginItemRecallReward;
@@ -44,7 +44,7 @@ void AddPromptReplies(FakeGameServer& server, const SampleData& data) {
         }));
     }
     if (!data.recallSteps.empty()) {
-        server.AddLoginPush(Push(901, [&](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdInviteLostPlayerConfigNtf, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSInviteLostPlayerConfigNtf& ntf = body.CSInviteLostPlayerConfigNtf;
             ntf.configCount = static_cast<std::int32_t>(data.recallSteps.size());
             for (std::size_t i = 0; i < data.recallSteps.size(); ++i) {

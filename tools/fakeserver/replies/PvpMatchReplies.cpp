@@ -97,7 +97,7 @@ Steps MatchBeatAnswer(Request request, const MatchRival& rival) {
         default:
             break;
     }
-    step = Answer(request, 433, [&](PkgCS::CSPKGBody& body) {
+    step = Answer(request, PkgCS::kCmdPvpMatchStatusGetHeartBeatRes, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSPvpMatchStatusGetHeartBeatRes& res = body.CSPvpMatchStatusGetHeartBeatRes;
         res.result = result;
         res.self.status = own;
@@ -170,7 +170,7 @@ StakedMatch StakedMatchReplies(const FakeGameServer& server, const MatchRival& r
         const MatchStake stake = StakeOf(rival, request.body.CSPvpMatchApplyReq.matchKind);
         if (ledger == nullptr) return apply(request);
         if (ledger->gold < stake.gold || ledger->diamonds < stake.diamonds) {
-            return Steps{Answer(request, 431,
+            return Steps{Answer(request, PkgCS::kCmdPvpMatchApplyRes,
                                 [](PkgCS::CSPKGBody& body) { body.CSPvpMatchApplyRes.result = kMatchStakeUnpaid; })};
         }
         Steps steps = apply(request);
@@ -223,7 +223,7 @@ MatchRival SampleMatchRival(const SampleData& data) {
 }
 
 FakeGameServer::Step MatchFoundPush(const MatchRival& rival) {
-    return Push(436, [rival](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdPvpMatchApplyNtf, [rival](PkgCS::CSPKGBody& body) {
         PkgCS::CSPvpMatchApplyNtf& ntf = body.CSPvpMatchApplyNtf;
         ntf.result = 0;
         FakePackages::CopyText(ntf.rival.openId, rival.openId);
@@ -234,12 +234,12 @@ FakeGameServer::Step MatchFoundPush(const MatchRival& rival) {
 }
 
 FakeGameServer::Step MatchFailedPush() {
-    return Push(436, [](PkgCS::CSPKGBody& body) { body.CSPvpMatchApplyNtf.result = 1; });
+    return Push(PkgCS::kCmdPvpMatchApplyNtf, [](PkgCS::CSPKGBody& body) { body.CSPvpMatchApplyNtf.result = 1; });
 }
 
 FakeGameServer::Responder MatchApplyReply(const MatchRival& rival) {
     return [rival](Request request) {
-        Steps steps{Answer(request, 431, [&rival](PkgCS::CSPKGBody& body) {
+        Steps steps{Answer(request, PkgCS::kCmdPvpMatchApplyRes, [&rival](PkgCS::CSPKGBody& body) {
             body.CSPvpMatchApplyRes.result = rival.applyResult;
             body.CSPvpMatchApplyRes.value1 = rival.searchSeconds;
         })};
@@ -254,7 +254,7 @@ FakeGameServer::Responder MatchHeartBeatReply(const MatchRival& rival) {
 
 FakeGameServer::Responder MatchChatReply(const MatchRival& rival) {
     return [rival](Request request) {
-        return Steps{Answer(request, 440, [&rival](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdPvpMatchChatRes, [&rival](PkgCS::CSPKGBody& body) {
             PkgCS::CSPvpMatchChatRes& res = body.CSPvpMatchChatRes;
             res.result = 0;
             const std::size_t length = std::min(rival.phrase.size(), sizeof res.content.text);
@@ -267,9 +267,9 @@ FakeGameServer::Responder MatchChatReply(const MatchRival& rival) {
 
 void InstallMatchRival(FakeGameServer& server, const MatchRival& rival) {
     const StakedMatch staked = StakedMatchReplies(server, rival);
-    server.SetReply(430, staked.apply);
-    server.SetReply(432, staked.beat);
-    server.SetReply(439, MatchChatReply(rival));
+    server.SetReply(PkgCS::kCmdPvpMatchApplyReq, staked.apply);
+    server.SetReply(PkgCS::kCmdPvpMatchStatusGetHeartBeatReq, staked.beat);
+    server.SetReply(PkgCS::kCmdPvpMatchChatReq, MatchChatReply(rival));
 }
 
 }  // namespace FakeReplies
@@ -277,7 +277,7 @@ void InstallMatchRival(FakeGameServer& server, const MatchRival& rival) {
 void AddPvpMatchReplies(FakeGameServer& server, const SampleData& data) {
     const MatchRival rival = FakeReplies::SampleMatchRival(data);
     const StakedMatch staked = StakedMatchReplies(server, rival);
-    server.AddReply(430, staked.apply);
-    server.AddReply(432, staked.beat);
-    server.AddReply(439, FakeReplies::MatchChatReply(rival));
+    server.AddReply(PkgCS::kCmdPvpMatchApplyReq, staked.apply);
+    server.AddReply(PkgCS::kCmdPvpMatchStatusGetHeartBeatReq, staked.beat);
+    server.AddReply(PkgCS::kCmdPvpMatchChatReq, FakeReplies::MatchChatReply(rival));
 }

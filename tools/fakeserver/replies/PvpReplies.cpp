@@ -52,7 +52,7 @@ FakeGameServer::Step ChallengeFinishedPush(const SampleData& data, const PkgCS::
             head = f.head.empty() ? std::string() : data.headBase + f.head;
         }
     }
-    return Push(471, [finished, name, head](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdPvpChallengeSendGetNtf, [finished, name, head](PkgCS::CSPKGBody& body) {
         PkgCS::CSPvpChallengeSendGetNtf& ntf = body.CSPvpChallengeSendGetNtf;
         ntf.challengeCount = 1;
         ntf.challenges[0] = finished;
@@ -66,7 +66,7 @@ FakeGameServer::Step ChallengeFinishedPush(const SampleData& data, const PkgCS::
 void AddPvpReplies(FakeGameServer& server, const SampleData& data) {
     const auto pvp = std::make_shared<const SampleData>(data);
     if (!data.pvpLevels.empty() || !data.pvpRewards.empty() || !data.pvpDetails.empty()) {
-        server.AddLoginPush(Push(474, [pvp](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdPvpChallengeConfigNtf, [pvp](PkgCS::CSPKGBody& body) {
             PkgCS::CSPvpChallengeConfigNtf& ntf = body.CSPvpChallengeConfigNtf;
             ntf.levelCount = static_cast<std::int32_t>(std::min(pvp->pvpLevels.size(), std::size(ntf.levels)));
             for (std::int32_t i = 0; i < ntf.levelCount; ++i) {
@@ -90,7 +90,7 @@ void AddPvpReplies(FakeGameServer& server, const SampleData& data) {
         }));
     }
     if (!data.pvpMatchConfigs.empty()) {
-        server.AddLoginPush(Push(437, [pvp](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(Push(PkgCS::kCmdPvpMatchRewardConfigNtf, [pvp](PkgCS::CSPKGBody& body) {
             PkgCS::CSPvpMatchRewardConfigNtf& ntf = body.CSPvpMatchRewardConfigNtf;
             ntf.configCount = static_cast<std::int32_t>(std::min(pvp->pvpMatchConfigs.size(), std::size(ntf.configs)));
             for (std::int32_t i = 0; i < ntf.configCount; ++i) {
@@ -105,12 +105,13 @@ void AddPvpReplies(FakeGameServer& server, const SampleData& data) {
     }
     if (data.pvpRedMoney != 0) {
         const std::uint32_t money = data.pvpRedMoney;
-        server.AddLoginPush(Push(441, [money](PkgCS::CSPKGBody& body) { body.CSPvpRedMoneyNotify.pvpMoney = money; }));
+        server.AddLoginPush(Push(PkgCS::kCmdPvpRedMoneyNotify,
+                                 [money](PkgCS::CSPKGBody& body) { body.CSPvpRedMoneyNotify.pvpMoney = money; }));
     }
-    server.AddReply(469, [](Request request) {
+    server.AddReply(PkgCS::kCmdPvpChallengePokeReq, [](Request request) {
         const auto& asked = request.body.CSPvpChallengePokeReq.openId;
         const std::string poked(asked, strnlen(asked, sizeof asked));
-        return Steps{Answer(request, 470, [poked](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdPvpChallengePokeRes, [poked](PkgCS::CSPKGBody& body) {
             body.CSPvpChallengePokeRes.result = 0;
             FakePackages::CopyText(body.CSPvpChallengePokeRes.openId, poked);
         })};

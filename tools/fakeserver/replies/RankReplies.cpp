@@ -110,7 +110,7 @@ void FillNearbyMessages(PkgCS::CSMailGetListRes& reply, const PkgCS::CSMailGetLi
 void AddRankReplies(FakeGameServer& server, const SampleData& data) {
     // The achievement leaders with their rows, after the log-in.
     if (!data.leaders.empty()) {
-        server.AddLoginPush(FakeReplies::Push(718, [&](PkgCS::CSPKGBody& body) {
+        server.AddLoginPush(FakeReplies::Push(PkgCS::kCmdAchievementLeader, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSAchievementLeader& ntf = body.CSAchievementLeader;
             ntf.leaderCount = 0;
             ntf.rowCount = 0;
@@ -146,7 +146,7 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
     }
     // Accepted: the friend's switch word and the end of his cool-down; a friend marked heartRefused,
     // one the level world lists as refusing hearts, or one the sample does not know, is refused.
-    server.AddReply(171, [data](Request request) {
+    server.AddReply(PkgCS::kCmdTicketSendReq, [data](Request request) {
         const std::string receiver(
             request.body.CSTicketSendReq.receiver.openId,
             strnlen(request.body.CSTicketSendReq.receiver.openId, sizeof request.body.CSTicketSendReq.receiver.openId));
@@ -156,7 +156,7 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
         const auto heart = std::find_if(hearts.begin(), hearts.end(),
                                         [&](const SampleFriendHeart& h) { return h.openId == receiver; });
         const bool worldRefuses = heart != hearts.end() && heart->refuses;
-        return Steps{Answer(request, 172, [&](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdTicketSendRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSTicketSendRes& reply = body.CSTicketSendRes;
             FakePackages::CopyText(reply.receiverOpenId, receiver);
             reply.status.statusWordsCount = 1;
@@ -171,9 +171,9 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
         })};
     });
     // The heart option and any other attribute the client sets: stored as asked, echoed back.
-    server.AddReply(705, [data](Request request) {
+    server.AddReply(PkgCS::kCmdSetAttrByKeywordReq, [data](Request request) {
         if (FakeReplies::IsHideAchievementRequest(request)) return FakeReplies::HideAchievementSteps(request, data);
-        Steps steps{Answer(request, 706, [&](PkgCS::CSPKGBody& body) {
+        Steps steps{Answer(request, PkgCS::kCmdSetAttrByKeywordRes, [&](PkgCS::CSPKGBody& body) {
             body.CSSetAttrByKeywordRes.result = 0;
             body.CSSetAttrByKeywordRes.attr = request.body.CSSetAttrByKeywordReq.attr;
         })};
@@ -183,21 +183,22 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
                 data, request.body.CSSetAttrByKeywordReq.attr.value.nameicondata.currentIconId));
         return steps;
     });
-    server.AddReply(306, [data](Request request) {
-        return Steps{Answer(request, 307, [&](PkgCS::CSPKGBody& body) {
+    server.AddReply(PkgCS::kCmdSetPlayerPositionReq, [data](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdSetPlayerPositionRes, [&](PkgCS::CSPKGBody& body) {
             body.CSSetPlayerPositionRes.result = data.nearbyPosition == "accept" ? 0 : kRefused;
         })};
     });
     // Every nearby player, whatever the filter: the client sorts and counts them by sex.
-    server.AddReply(304, [data](Request request) {
+    server.AddReply(PkgCS::kCmdLBSRankGetReq, [data](Request request) {
         Steps steps;
-        steps.push_back({FakePackages::Package(313, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
-            PkgCS::RankPage& page = body.CSLBSRankGetNtf.page;
-            page.rowCount = static_cast<std::int32_t>(std::min<std::size_t>(data.nearby.size(), 30));
-            for (std::int32_t i = 0; i < page.rowCount; ++i)
-                FillNearbyRow(page.rows[i], data.nearby[std::size_t(i)], data);
-        })});
-        steps.push_back(Answer(request, 305, [&](PkgCS::CSPKGBody& body) {
+        steps.push_back(
+            {FakePackages::Package(PkgCS::kCmdLBSRankGetNtf, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
+                PkgCS::RankPage& page = body.CSLBSRankGetNtf.page;
+                page.rowCount = static_cast<std::int32_t>(std::min<std::size_t>(data.nearby.size(), 30));
+                for (std::int32_t i = 0; i < page.rowCount; ++i)
+                    FillNearbyRow(page.rows[i], data.nearby[std::size_t(i)], data);
+            })});
+        steps.push_back(Answer(request, PkgCS::kCmdLBSRankGetRes, [&](PkgCS::CSPKGBody& body) {
             body.CSLBSRankGetRes.playerCount =
                 static_cast<std::uint32_t>(std::min<std::size_t>(data.nearby.size(), 30));
             body.CSLBSRankGetRes.rankType = request.body.CSLBSRankGetReq.rankType;
@@ -206,15 +207,15 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
         return steps;
     });
     // "fail" never answers: the client's request times out.
-    server.AddReply(308, [data](Request request) {
+    server.AddReply(PkgCS::kCmdDelPlayerPositionReq, [data](Request request) {
         if (data.nearbyClear == "fail") return Steps{};
-        return Steps{Answer(request, 309, [&](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdDelPlayerPositionRes, [&](PkgCS::CSPKGBody& body) {
             body.CSDelPlayerPositionRes.result = data.nearbyClear == "accept" ? 0 : kRefused;
         })};
     });
     // Deleting mails (202) is the mail set's; marking them read:
-    server.AddReply(216, [](Request request) {
-        return Steps{Answer(request, 217, [&](PkgCS::CSPKGBody& body) {
+    server.AddReply(PkgCS::kCmdMailBatchSetStatusReq, [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdMailBatchSetStatusRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSMailBatchSetStatusRes& reply = body.CSMailBatchSetStatusRes;
             reply.result = 0;
             reply.mailCount = request.body.CSMailBatchSetStatusReq.mailCount;
@@ -224,9 +225,9 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
     });
     // A mail sent: a message to a nearby player or the report of a PvP rival; answered with the
     // sample's result (0 takes it at the server's time), or never.
-    server.AddReply(200, [data, nextMailId = std::uint64_t(9001)](Request request) mutable {
+    server.AddReply(PkgCS::kCmdMailSendReq, [data, nextMailId = std::uint64_t(9001)](Request request) mutable {
         if (data.nearbySendSilent) return Steps{};
-        return Steps{Answer(request, 201, [&](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdMailSendRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSMailSendRes& reply = body.CSMailSendRes;
             reply.result = data.nearbySendResult;
             reply.mailId = data.nearbySendResult == 0 ? nextMailId++ : 0;
@@ -236,9 +237,9 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
         })};
     });
     // A stranger's details: the nearby player of that open id, else a message's sender.
-    server.AddReply(310, [data](Request request) {
+    server.AddReply(PkgCS::kCmdStrangerInfoGetReq, [data](Request request) {
         const PkgCS::CSStrangerInfoGetReq& ask = request.body.CSStrangerInfoGetReq;
-        return Steps{Answer(request, 311, [&](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdStrangerInfoGetRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSStrangerInfoGetRes& reply = body.CSStrangerInfoGetRes;
             reply.rowCount = 0;
             for (std::int32_t i = 0; i < ask.openIdCount && i < 30; ++i) {

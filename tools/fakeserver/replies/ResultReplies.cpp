@@ -26,11 +26,11 @@ std::string ResultOpenIdOf(const char* text, std::size_t size) { return std::str
 }  // namespace
 
 void AddResultReplies(FakeGameServer& server, const SampleData& data) {
-    server.AddReply(421, [data](Request request) {
+    server.AddReply(PkgCS::kCmdBattleReportReq, [data](Request request) {
         Steps steps{FakeReplies::OwnRankPageAfter(data, request.body.CSBattleReportReq.score, request.head.openId)};
         // An achievement grade the round reached arrives before the answer (MedalReplies.cpp).
         for (FakeGameServer::Step& reached : FakeReplies::RoundGradeReached(data)) steps.push_back(std::move(reached));
-        steps.push_back(Answer(request, 422, [data](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdBattleReportRes, [data](PkgCS::CSPKGBody& body) {
             body.CSBattleReportRes.result = 0;
             body.CSBattleReportRes.resultValue = 0;
             // The bosses' drops, for the monster map's prizes.
@@ -38,8 +38,8 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
         }));
         return steps;
     });
-    server.AddReply(1271, [](Request request) {
-        return Steps{Answer(request, 1272, [](PkgCS::CSPKGBody& body) {
+    server.AddReply(PkgCS::kCmdBonusStageReportReq, [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdBonusStageReportRes, [](PkgCS::CSPKGBody& body) {
             PkgCS::CSBonusStageReportRes& reply = body.CSBonusStageReportRes;
             reply.result = 0;
             reply.value1 = FakeReplies::kBonusMoney;
@@ -48,13 +48,13 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
             reply.value7 = FakeReplies::kBonusChatPercent;
         })};
     });
-    server.AddReply(463, [](Request request) {
+    server.AddReply(PkgCS::kCmdPvpChallengeNewReq, [](Request request) {
         const std::string rival =
             ResultOpenIdOf(request.body.CSPvpChallengeNewReq.openId, sizeof request.body.CSPvpChallengeNewReq.openId);
         const std::string me = ResultOpenIdOf(request.head.openId, sizeof request.head.openId);
         const std::uint32_t score = request.body.CSPvpChallengeNewReq.score;
         const std::uint32_t stake = request.body.CSPvpChallengeNewReq.stake;
-        return Steps{Answer(request, 464, [rival, me, score, stake](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdPvpChallengeNewRes, [rival, me, score, stake](PkgCS::CSPKGBody& body) {
             PkgCS::CSPvpChallengeNewRes& reply = body.CSPvpChallengeNewRes;
             reply.result = 0;
             FakePackages::CopyText(reply.challenge.senderOpenId, me);
@@ -65,29 +65,32 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
         })};
     });
     const auto rivals = std::make_shared<const SampleData>(data);
-    server.AddReply(453, [rivals](Request request) {
+    server.AddReply(PkgCS::kCmdPvpChallengeAcceptReq, [rivals](Request request) {
         const std::string challenger = ResultOpenIdOf(request.body.CSPvpChallengeAcceptReq.openId,
                                                       sizeof request.body.CSPvpChallengeAcceptReq.openId);
         const std::string me = ResultOpenIdOf(request.head.openId, sizeof request.head.openId);
         const std::uint32_t score = request.body.CSPvpChallengeAcceptReq.score;
         const std::uint32_t theirs = FakeReplies::RivalRoundScore(*rivals, challenger);
-        return Steps{Answer(request, 454, [challenger, me, score, theirs](PkgCS::CSPKGBody& body) {
-            PkgCS::CSPvpChallengeAcceptRes& reply = body.CSPvpChallengeAcceptRes;
-            reply.result = 0;
-            FakePackages::CopyText(reply.challenge.senderOpenId, challenger);
-            FakePackages::CopyText(reply.challenge.receiverOpenId, me);
-            reply.challenge.senderScore = theirs;
-            reply.challenge.receiverScore = score;
-            if (score != theirs) FakePackages::CopyText(reply.challenge.winnerOpenId, score > theirs ? me : challenger);
-        })};
+        return Steps{
+            Answer(request, PkgCS::kCmdPvpChallengeAcceptRes, [challenger, me, score, theirs](PkgCS::CSPKGBody& body) {
+                PkgCS::CSPvpChallengeAcceptRes& reply = body.CSPvpChallengeAcceptRes;
+                reply.result = 0;
+                FakePackages::CopyText(reply.challenge.senderOpenId, challenger);
+                FakePackages::CopyText(reply.challenge.receiverOpenId, me);
+                reply.challenge.senderScore = theirs;
+                reply.challenge.receiverScore = score;
+                if (score != theirs)
+                    FakePackages::CopyText(reply.challenge.winnerOpenId, score > theirs ? me : challenger);
+            })};
     });
-    server.AddReply(712, [](Request request) {
-        return Steps{Answer(request, 713, [](PkgCS::CSPKGBody& body) {
+    server.AddReply(PkgCS::kCmdSetAchievementByKeywordReq, [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdSetAchievementByKeywordRes, [](PkgCS::CSPKGBody& body) {
             body.CSSetAchievementByKeywordRes.result = 0;
             body.CSSetAchievementByKeywordRes.achievement.achievementId = 0xFFFFFFFFu;
         })};
     });
-    server.AddReply(825, [](Request request) {
-        return Steps{Answer(request, 826, [](PkgCS::CSPKGBody& body) { body.CSGetWeekRewardRes.result = 0; })};
+    server.AddReply(PkgCS::kCmdGetWeekRewardReq, [](Request request) {
+        return Steps{Answer(request, PkgCS::kCmdGetWeekRewardRes,
+                            [](PkgCS::CSPKGBody& body) { body.CSGetWeekRewardRes.result = 0; })};
     });
 }

@@ -34,7 +34,7 @@ void FillNameIcons(PkgCS::attrdata& icons, const SampleData& data, std::uint32_t
 }
 
 FakeGameServer::Step NameIconPush(const SampleData& data, std::uint32_t current) {
-    return Push(253, [&data, current](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdAttributeNtf, [&data, current](PkgCS::CSPKGBody& body) {
         body.CSAttributeNtf.attribute.attrCount = 1;
         FillNameIcons(body.CSAttributeNtf.attribute.attrs[0], data, current);
     });
@@ -47,7 +47,7 @@ namespace FakeReplies {
 Steps ScoreShopPushes(const SampleData& data) {
     Steps steps;
     if (!data.scorePackages.empty()) {
-        steps.push_back(Push(1230, [&data](PkgCS::CSPKGBody& body) {
+        steps.push_back(Push(PkgCS::kCmdScoreDiamondBuyConfigNtf, [&data](PkgCS::CSPKGBody& body) {
             PkgCS::CSScoreDiamondBuyConfigNtf& ntf = body.CSScoreDiamondBuyConfigNtf;
             const std::size_t count = std::min<std::size_t>(data.scorePackages.size(), 20);
             ntf.pageIndex = 0;
@@ -60,7 +60,7 @@ Steps ScoreShopPushes(const SampleData& data) {
         }));
     }
     if (!data.lotteryCosts.empty()) {
-        steps.push_back(Push(1255, [&data](PkgCS::CSPKGBody& body) {
+        steps.push_back(Push(PkgCS::kCmdStoreLotteryCostConfigNtf, [&data](PkgCS::CSPKGBody& body) {
             PkgCS::CSStoreLotteryCostConfigNtf& ntf = body.CSStoreLotteryCostConfigNtf;
             const std::size_t count = std::min<std::size_t>(data.lotteryCosts.size(), 5);
             ntf.costCount = static_cast<std::uint16_t>(count);
@@ -77,9 +77,9 @@ Steps ScoreShopPushes(const SampleData& data) {
 }  // namespace FakeReplies
 
 void AddScoreShopReplies(FakeGameServer& server, const SampleData& data) {
-    server.AddReply(1225, [data](Request request) {
+    server.AddReply(PkgCS::kCmdStoreLotteryReq, [data](Request request) {
         const bool once = request.body.CSStoreLotteryReq.drawKind == 1;
-        return Steps{Answer(request, 1226, [&](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdStoreLotteryRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSStoreLotteryRes& reply = body.CSStoreLotteryRes;
             reply.result = data.lotteryResult;
             if (reply.result != 0) return;
@@ -90,7 +90,7 @@ void AddScoreShopReplies(FakeGameServer& server, const SampleData& data) {
         })};
     });
     const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
-    server.AddReply(1223, [data, ledger](Request request) {
+    server.AddReply(PkgCS::kCmdStoreDiamondBuyReq, [data, ledger](Request request) {
         const std::uint32_t asked = request.body.CSStoreDiamondBuyReq.goodsId;
         const auto package = std::find_if(data.scorePackages.begin(), data.scorePackages.end(),
                                           [asked](const SampleScorePackage& p) { return p.id == asked; });
@@ -105,7 +105,7 @@ void AddScoreShopReplies(FakeGameServer& server, const SampleData& data) {
             icon = package->icon;
             steps.push_back(ledger->Push());
         }
-        steps.push_back(Answer(request, 1224, [result, icon](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdStoreDiamondBuyRes, [result, icon](PkgCS::CSPKGBody& body) {
             PkgCS::CSStoreDiamondBuyRes& reply = body.CSStoreDiamondBuyRes;
             reply.result = result;
             if (result == 0) reply.value1 = icon;

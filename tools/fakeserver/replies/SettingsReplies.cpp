@@ -8,8 +8,8 @@
 
 void AddSettingsReplies(FakeGameServer& server, const SampleData& data) {
     const auto result = static_cast<std::uint32_t>(data.gmResult);
-    server.AddReply(151, [result](FakeReplies::Request request) {
-        return FakeReplies::Steps{
-            FakeReplies::Answer(request, 152, [result](PkgCS::CSPKGBody& body) { body.value152 = result; })};
+    server.AddReply(PkgCS::kCmdGMCmdReq, [result](FakeReplies::Request request) {
+        return FakeReplies::Steps{FakeReplies::Answer(request, PkgCS::kCmdGMCmdRes,
+                                                      [result](PkgCS::CSPKGBody& body) { body.value152 = result; })};
     });
 }

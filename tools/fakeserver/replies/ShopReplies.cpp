@@ -44,13 +44,13 @@ std::uint32_t ShopDiscounted(std::uint32_t price, std::uint32_t discount) {
 
 void AddShopReplies(FakeGameServer& server, const SampleData& data) {
     auto sample = std::make_shared<SampleData>(data);
-    server.AddReply(1227, [sample](Request request) {
+    server.AddReply(PkgCS::kCmdStoreListReq, [sample](Request request) {
         Steps steps;
         const std::vector<SampleShopGoods>& goods = sample->shopGoods;
         const std::uint16_t announced =
             static_cast<std::uint16_t>(sample->shopGoodsAnnounced != 0 ? sample->shopGoodsAnnounced : goods.size());
         for (std::size_t first = 0; first == 0 || first < goods.size(); first += kShopGoodsPerPage) {
-            steps.push_back(Push(1229, [&goods, first, announced](PkgCS::CSPKGBody& body) {
+            steps.push_back(Push(PkgCS::kCmdGoodsListConfigNtf, [&goods, first, announced](PkgCS::CSPKGBody& body) {
                 PkgCS::CSGoodsListConfigNtf& page = body.CSGoodsListConfigNtf;
                 page.pageIndex = static_cast<std::uint8_t>(first / kShopGoodsPerPage);
                 page.totalCount = announced;
@@ -58,7 +58,7 @@ void AddShopReplies(FakeGameServer& server, const SampleData& data) {
                 for (std::uint16_t i = 0; i < page.goodsCount; ++i) FillShopGoods(page.goods[i], goods[first + i]);
             }));
         }
-        steps.push_back(Push(1267, [sample](PkgCS::CSPKGBody& body) {
+        steps.push_back(Push(PkgCS::kCmdStoreGiftPkgConfigNtf, [sample](PkgCS::CSPKGBody& body) {
             PkgCS::CSStoreGiftPkgConfigNtf& packs = body.CSStoreGiftPkgConfigNtf;
             packs.pageIndex = 0;
             packs.packageCount = static_cast<std::uint16_t>(std::min<std::size_t>(sample->giftPacks.size(), 20));
@@ -77,12 +77,13 @@ void AddShopReplies(FakeGameServer& server, const SampleData& data) {
             }
         }));
         for (const FakeGameServer::Step& push : FakeReplies::ScoreShopPushes(*sample)) steps.push_back(push);
-        steps.push_back(Answer(request, 1228, [](PkgCS::CSPKGBody& body) { body.CSStoreListRes.result = 0; }));
+        steps.push_back(
+            Answer(request, PkgCS::kCmdStoreListRes, [](PkgCS::CSPKGBody& body) { body.CSStoreListRes.result = 0; }));
         return steps;
     });
 
     const std::shared_ptr<FakeReplies::Ledger> wallet = FakeReplies::LedgerOf(server);
-    server.AddReply(1221, [sample, wallet](Request request) {
+    server.AddReply(PkgCS::kCmdStoreScoreBuyReq, [sample, wallet](Request request) {
         const std::uint32_t goodsId = request.body.CSStoreScoreBuyReq.goodsId;
         const auto& all = sample->shopGoods;
         const auto goods =
@@ -103,7 +104,7 @@ void AddShopReplies(FakeGameServer& server, const SampleData& data) {
             steps.push_back(wallet->Push());
         }
         const std::uint32_t flag = answer != answers.end() ? answer->flag : 0;
-        steps.push_back(Answer(request, 1222, [result, goodsId, flag](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdStoreScoreBuyRes, [result, goodsId, flag](PkgCS::CSPKGBody& body) {
             PkgCS::CSStoreScoreBuyRes& reply = body.CSStoreScoreBuyRes;
             reply.result = result;
             reply.value1 = result == 0 ? goodsId : 0;

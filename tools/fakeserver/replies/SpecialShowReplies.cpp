@@ -22,7 +22,7 @@ Steps OwnAchievementSteps(const SampleData& data) {
             records.push_back(record);
     }
     if (records.empty()) return {};
-    return Steps{Push(254, [records](PkgCS::CSPKGBody& body) {
+    return Steps{Push(PkgCS::kCmdAchievementNtf, [records](PkgCS::CSPKGBody& body) {
         PkgCS::achievement& ntf = body.achievement;
         const std::size_t count = std::min<std::size_t>(records.size(), 50);
         ntf.achievementsCount = static_cast<std::uint32_t>(count);

@@ -47,25 +47,26 @@ void AddStageReplies(FakeGameServer& server, const SampleData& data) {
             finished.push_back(stage);
         }
     }
-    server.AddReply(681, [finished](Request request) {
+    server.AddReply(PkgCS::kCmdStageGetStageListReq, [finished](Request request) {
         Steps steps;
         for (std::size_t first = 0; first < finished.size(); first += kStagesPerPush) {
             const std::size_t count = std::min<std::size_t>(finished.size() - first, kStagesPerPush);
-            steps.push_back(Push(1201, [&](PkgCS::CSPKGBody& body) {
+            steps.push_back(Push(PkgCS::kCmdStageFinishedNtf, [&](PkgCS::CSPKGBody& body) {
                 PkgCS::CSStageFinishedNtf& ntf = body.CSStageFinishedNtf;
                 ntf.stagesCount = static_cast<std::uint16_t>(count);
                 std::copy(finished.begin() + static_cast<long>(first),
                           finished.begin() + static_cast<long>(first + count), ntf.stages);
             }));
         }
-        steps.push_back(Answer(request, 682, [](PkgCS::CSPKGBody& body) { body.CSStageGetStageListRes.result = 0; }));
+        steps.push_back(Answer(request, PkgCS::kCmdStageGetStageListRes,
+                               [](PkgCS::CSPKGBody& body) { body.CSStageGetStageListRes.result = 0; }));
         return steps;
     });
     const std::uint32_t highest = std::min<std::uint32_t>(data.highestStage, 0xFFFF);
-    server.AddReply(1216, [highest, world](Request request) {
+    server.AddReply(PkgCS::kCmdStageGetSimpleInfoReq, [highest, world](Request request) {
         const PkgCS::CSStageGetSimpleInfoReq& req = request.body.CSStageGetSimpleInfoReq;
         Steps steps;
-        steps.push_back(Push(1217, [&](PkgCS::CSPKGBody& body) {
+        steps.push_back(Push(PkgCS::kCmdStageGetSimpleInfoNtf, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSStageGetSimpleInfoNtf& ntf = body.CSStageGetSimpleInfoNtf;
             ntf.actId = req.actId;
             ntf.value1 = req.firstStageId;
@@ -83,7 +84,7 @@ void AddStageReplies(FakeGameServer& server, const SampleData& data) {
                 ntf.stages[ntf.stagesCount++].stageId = static_cast<std::uint16_t>(id);
             }
         }));
-        steps.push_back(Answer(request, 1218, [&](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdStageGetSimpleInfoRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSStageGetSimpleInfoRes& reply = body.CSStageGetSimpleInfoRes;
             reply.result = 0;
             reply.actId = req.actId;

@@ -7,7 +7,8 @@ using FakeReplies::Request;
 using FakeReplies::Steps;
 
 void AddTutorialReplies(FakeGameServer& server, const SampleData&) {
-    server.AddReply(737, [](Request request) {
-        return Steps{Answer(request, 738, [](PkgCS::CSPKGBody& body) { body.CSSkipTutorialRes = 0; })};
+    server.AddReply(PkgCS::kCmdSkipTutorialReq, [](Request request) {
+        return Steps{
+            Answer(request, PkgCS::kCmdSkipTutorialRes, [](PkgCS::CSPKGBody& body) { body.CSSkipTutorialRes = 0; })};
     });
 }

@@ -70,7 +70,7 @@ std::uint32_t WeekBossLife(const SampleWeekContest& w, std::uint32_t stageId) {
 }
 
 FakeGameServer::Step WeekStageConfig(const ReadableStage& stage, std::uint32_t stageId, std::uint32_t bossLife) {
-    return Push(1294, [&stage, stageId, bossLife](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdWeekMatchConfigDataNtf, [&stage, stageId, bossLife](PkgCS::CSPKGBody& body) {
         PkgCS::CSWeekMatchConfigDataNtf& ntf = body.CSWeekMatchConfigDataNtf;
         ntf.stageId = stageId;
         stage.FillConfig(ntf.config, 0);
@@ -84,7 +84,7 @@ FakeGameServer::Step WeekStageConfig(const ReadableStage& stage, std::uint32_t s
 }
 
 FakeGameServer::Step WeekRecordPush(const SampleWeekContest& w) {
-    return Push(253, [&w](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdAttributeNtf, [&w](PkgCS::CSPKGBody& body) {
         body.CSAttributeNtf.attribute.attrCount = 1;
         FillWeekRecord(body.CSAttributeNtf.attribute.attrs[0], w);
     });
@@ -93,7 +93,7 @@ FakeGameServer::Step WeekRecordPush(const SampleWeekContest& w) {
 // The player's own rank row with his weekly score (score kind 3) and its end of the week, beside
 // his friends' rank score, so that merging it changes nothing else.
 FakeGameServer::Step OwnWeekRankRow(const SampleData& data, std::uint32_t weekScore) {
-    return Push(312, [&data, weekScore](PkgCS::CSPKGBody& body) {
+    return Push(PkgCS::kCmdRankGetNtf, [&data, weekScore](PkgCS::CSPKGBody& body) {
         PkgCS::CSRankGetNtf& ntf = body.CSRankGetNtf;
         // Neither the friends' nor the PvP rank: the client keeps its first-player records.
         ntf.rankKind = 7;
@@ -123,14 +123,14 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data) {
     if (data.weekContest.id == 0) return;
     auto state = std::make_shared<WeekState>(WeekState{data.weekContest});
     const std::uint64_t now = data.serverTime;
-    server.AddLoginPush(Push(1303, [state, now](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdWeekMatchTimeNtf, [state, now](PkgCS::CSPKGBody& body) {
         const SampleWeekContest& w = state->contest;
         body.CSWeekMatchTimeNtf.weekGameId = w.id;
         body.CSWeekMatchTimeNtf.startTime = now - w.openAround;
         body.CSWeekMatchTimeNtf.endTime = now + w.openAround;
         body.CSWeekMatchTimeNtf.maxStageId = w.maxStage;
     }));
-    server.AddLoginPush(Push(253, [state](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdAttributeNtf, [state](PkgCS::CSPKGBody& body) {
         PkgCS::attribute& list = body.CSAttributeNtf.attribute;
         list.attrCount = 2;
         FillWeekRecord(list.attrs[0], state->contest);
@@ -138,10 +138,10 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data) {
         list.attrs[1].value.weeklymatchweekreward.value1 = state->contest.rankReward;
         list.attrs[1].value.weeklymatchweekreward.value2 = state->contest.rankRewardRank;
     }));
-    server.AddLoginPush(Push(1304, [state](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdWeekMatchTicketInfoNtf, [state](PkgCS::CSPKGBody& body) {
         body.CSWeekMatchTicketInfoNtf.ticketPrice = state->contest.ticketPrice;
     }));
-    server.AddLoginPush(Push(1315, [state](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdWeekStarBoxInfoNtf, [state](PkgCS::CSPKGBody& body) {
         PkgCS::CSWeekStarBoxInfoNtf& ntf = body.CSWeekStarBoxInfoNtf;
         ntf.boxesCount = std::min<std::uint32_t>(state->contest.lastWeekBoxes, 10);
         for (std::uint32_t i = 0; i < ntf.boxesCount; ++i) {
@@ -150,7 +150,7 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data) {
             ntf.boxes[i].amountKind2 = state->contest.boxCoins;
         }
     }));
-    server.AddLoginPush(Push(900, [state](PkgCS::CSPKGBody& body) {
+    server.AddLoginPush(Push(PkgCS::kCmdLoginCfgDataNtf, [state](PkgCS::CSPKGBody& body) {
         PkgCS::CSLoginCfgDataNtf& ntf = body.CSLoginCfgDataNtf;
         ntf.configCount = 1;
         ntf.configs[0].configType = kLoginWeekGamesPerTicket;
@@ -158,10 +158,10 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data) {
     }));
 
     auto world = std::make_shared<LevelWorld>(data);
-    server.AddReply(1292, [state, world](Request request) {
+    server.AddReply(PkgCS::kCmdWeekMatchStartReq, [state, world](Request request) {
         SampleWeekContest& w = state->contest;
         if (w.start != "accept") {
-            return Steps{Answer(request, 1293, [&](PkgCS::CSPKGBody& body) {
+            return Steps{Answer(request, PkgCS::kCmdWeekMatchStartRes, [&](PkgCS::CSPKGBody& body) {
                 body.CSWeekMatchStartRes.result = w.start == "full" ? WeekU(kWeekStartFull) : kWeekRefused;
             })};
         }
@@ -173,13 +173,13 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data) {
         const std::uint32_t stageId = w.finishedStage + 1;
         if (const ReadableStage* stage = world->StageOf(stageId))
             steps.push_back(WeekStageConfig(*stage, stageId, WeekBossLife(w, stageId)));
-        steps.push_back(Answer(request, 1293, [](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdWeekMatchStartRes, [](PkgCS::CSPKGBody& body) {
             body.CSWeekMatchStartRes.result = 0;
             body.CSWeekMatchStartRes.battleId = 77;
         }));
         return steps;
     });
-    server.AddReply(1295, [state, world](Request request) {
+    server.AddReply(PkgCS::kCmdWeekMatchStageUpdateReq, [state, world](Request request) {
         SampleWeekContest& w = state->contest;
         const PkgCS::CSWeekMatchStageUpdateReq& report = request.body.CSWeekMatchStageUpdateReq;
         // Every reported stage counts as finished; the client decides whether the run goes on.
@@ -193,42 +193,42 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data) {
             if (const ReadableStage* stage = world->StageOf(next))
                 steps.push_back(WeekStageConfig(*stage, next, WeekBossLife(w, next)));
         }
-        steps.push_back(Answer(request, 1296, [&](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdWeekMatchStageUpdateRes, [&](PkgCS::CSPKGBody& body) {
             body.CSWeekMatchStageUpdateRes.result = 0;
             body.CSWeekMatchStageUpdateRes.weekGameId = report.weekGameId;
             body.CSWeekMatchStageUpdateRes.stageId = report.stageId;
         }));
         return steps;
     });
-    server.AddReply(1297, [state, data](Request request) {
+    server.AddReply(PkgCS::kCmdWeekMatchReportReq, [state, data](Request request) {
         SampleWeekContest& w = state->contest;
         // The week counts the best run; the next run starts from the first stage again.
         w.ownScore = std::max(w.ownScore, state->runScore);
         state->runScore = 0;
         w.finishedStage = 0;
         return Steps{WeekRecordPush(w), OwnWeekRankRow(data, w.ownScore),
-                     Answer(request, 1298, [&](PkgCS::CSPKGBody& body) {
+                     Answer(request, PkgCS::kCmdWeekMatchReportRes, [&](PkgCS::CSPKGBody& body) {
                          body.CSWeekMatchReportRes.result = 0;
                          body.CSWeekMatchReportRes.weekGameId = request.body.CSWeekMatchReportReq.weekGameId;
                      })};
     });
-    server.AddReply(1301, [state](Request request) {
+    server.AddReply(PkgCS::kCmdWeekMatchDiamondBuyTicketReq, [state](Request request) {
         SampleWeekContest& w = state->contest;
         Steps steps;
         if (w.purchase == "accept") {
             ++w.tickets;
             steps.push_back(WeekRecordPush(w));
         }
-        steps.push_back(Answer(request, 1302, [&](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, PkgCS::kCmdWeekMatchDiamondBuyTicketRes, [&](PkgCS::CSPKGBody& body) {
             body.CSWeekMatchDiamondBuyTicketRes.result = w.purchase == "accept" ? 0 : kWeekRefused;
             body.CSWeekMatchDiamondBuyTicketRes.value1 = w.tickets;
         }));
         return steps;
     });
-    server.AddReply(1307, [state](Request request) {
+    server.AddReply(PkgCS::kCmdWeekGetStarBoxReq, [state](Request request) {
         SampleWeekContest& w = state->contest;
         const std::uint32_t boxId = request.body.CSWeekGetStarBoxReq.boxId;
-        return Steps{Answer(request, 1308, [&](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, PkgCS::kCmdWeekGetStarBoxRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSWeekGetStarBoxRes& res = body.CSWeekGetStarBoxRes;
             if (w.box != "accept") {
                 res.result = WeekU(static_cast<std::int32_t>(std::strtol(w.box.c_str(), nullptr, 10)));
@@ -242,5 +242,5 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data) {
         })};
     });
     // Taking last week's reward has no answer: the client never waits for one.
-    server.AddReply(1305, [](Request) { return Steps{}; });
+    server.AddReply(PkgCS::kCmdGetWeeklyMatchWeekRewardReq, [](Request) { return Steps{}; });
 }

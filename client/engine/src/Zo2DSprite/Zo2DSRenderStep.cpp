@@ -7,14 +7,20 @@
 
 #include "Zo2DSRenderMesh.h"
 #include "Zo2DSTextureCache.h"
+#include "ZoCamera.h"
 #include "ZoColor.h"
 #include "ZoDefaultShaders.h"
 #include "ZoElementSet.h"
 #include "ZoGLStateCache.h"
 #include "ZoMBuffer.h"
 #include "ZoProgramBinaryCache.h"
+#include "ZoPropertyA.h"
+#include "ZoPropertyT.h"
 #include "ZoRender.h"
+#include "ZoSemantic.h"
 #include "ZoShaderProgram.h"
+#include "ZoShaderProgramAttr.h"
+#include "ZoShaderProgramUnif.h"
 #include "ZoVector3.h"
 
 Zo2DSRenderStep* Zo2DSRenderStep::sInstance = nullptr;
@@ -39,6 +45,12 @@ Zo2DSRenderStep::Zo2DSRenderStep()
       mVertexCount(0),
       mStaging(),
       mPrograms(),
+      mMatrixLocations(),
+      mAttributeLocations(),
+      mLocated(),
+      mVertexGLBuffer(0),
+      mOrderKept(true),
+      mLastNAPack(0),
       mNAPackCount(0),
       mNAPacks(),
       mHAPackCount(0),
@@ -74,12 +86,36 @@ ZoShaderProgram* Zo2DSRenderStep::GetProgram(uint32_t texEnv) const {
         static_assert(sizeof kPixelShaders / sizeof kPixelShaders[0] == kProgramCount, "one text a program");
         // The batch never changes a program's shaders, so the cache's programs (which hold none)
         // serve it; no program is left bound, and the draw binds its own.
-        mPrograms[texEnv] = ZoProgramBinaryCache(ProgramCacheFolder()).Link(DefaultVS, kPixelShaders[texEnv]);
+        ZoShaderProgram* program = ZoProgramBinaryCache(ProgramCacheFolder()).Link(DefaultVS, kPixelShaders[texEnv]);
+        mPrograms[texEnv] = program;
+        mLocated[texEnv] = false;
     }
     return mPrograms[texEnv];
 }
 
+void Zo2DSRenderStep::Locate(uint32_t texEnv) const {
+    ZoShaderProgram* program = mPrograms[texEnv];
+    if (mLocated[texEnv] || !program || !program->IsLinked()) {
+        return;
+    }
+    ZoShaderProgramUnif* matrix = program->GetUniform("matrixMVP");
+    mMatrixLocations[texEnv] = matrix ? int32_t(matrix->GetLocation()) : -1;
+    const uint32_t semantics[3] = {ZoSemantic::NameToGUID(ZoSemantic::POSITION()),
+                                   ZoSemantic::NameToGUID(ZoSemantic::TEXCOORD(), 0),
+                                   ZoSemantic::NameToGUID(ZoSemantic::COLOR())};
+    for (uint32_t i = 0; i < 3; ++i) {
+        ZoShaderProgramAttr* attribute = program->GetAttribute(semantics[i]);
+        mAttributeLocations[texEnv][i] = attribute ? int32_t(attribute->GetLocation()) : -1;
+    }
+    mLocated[texEnv] = true;
+}
+
 Zo2DSRenderStep::~Zo2DSRenderStep() {
+    if (mVertexGLBuffer != 0) {
+        const GLuint name = mVertexGLBuffer;
+        glDeleteBuffers(1, &name);
+        ZoGLStateCache::ForgetBuffer(mVertexGLBuffer);
+    }
     ZoDeleteThis(mListMesh);
     ZoDeleteThis(mQuadMesh);
     ZoDeleteThis(mVertexBuffer);
@@ -149,24 +185,27 @@ uint32_t Zo2DSRenderStep::VerticesOf(uint32_t kind) {
 
 bool Zo2DSRenderStep::Stage(const Vertex* vertices, uint32_t count) {
     // The staging array never holds more than 65534 vertices.
-    if (!vertices || mVertexCount + count > kMaxVertices - 1) {
+    const uint32_t end = uint32_t(mVertexCount) + count;
+    if (!vertices || end > kMaxVertices - 1) {
         return false;
     }
-    if (mStaging.size() < mVertexCount + count) mStaging.resize(mVertexCount + count);
-    Vertex* staged = &mStaging[mVertexCount];
-    std::copy(vertices, vertices + count, staged);
-    if (mDepthTest) {
-        // 0.02 nearer per element from -400. The 2D camera spreads its depth range of 1000 over
-        // the depth buffer, and one of 16 bits (all that a device's view may have) tells depths
-        // apart only from about 0.0153 on: closer ones round to one value, and a later element
-        // drawn first (the opaque pass) would not hide an earlier one drawn after it. The depth
-        // stops short of the near plane (z = 0), so a crowded frame keeps drawing its last
-        // elements instead of clipping them away.
-        const uint32_t step = std::min<uint32_t>(mElementCounter, kDepthSteps - 1);
-        const float z = static_cast<float>(kDepthSteps - step) / -50.0f;
-        for (uint32_t i = 0; i < count; ++i) {
-            staged[i].z = z;
-        }
+    if (mStaging.size() < end) mStaging.resize(end);
+    Vertex* staged = mStaging.data() + mVertexCount;
+    if (!mDepthTest) {
+        std::copy(vertices, vertices + count, staged);
+        return true;
+    }
+    // 0.02 nearer per element from -400. The 2D camera spreads its depth range of 1000 over the
+    // depth buffer, and one of 16 bits (all that a device's view may have) tells depths apart only
+    // from about 0.0153 on: closer ones round to one value, and a later element drawn first (the
+    // opaque pass) would not hide an earlier one drawn after it. The depth stops short of the near
+    // plane (z = 0), so a crowded frame keeps drawing its last elements instead of clipping them
+    // away.
+    const uint32_t step = std::min<uint32_t>(mElementCounter, kDepthSteps - 1);
+    const float z = static_cast<float>(kDepthSteps - step) / -50.0f;
+    for (uint32_t i = 0; i < count; ++i) {
+        staged[i] = vertices[i];
+        staged[i].z = z;
     }
     return true;
 }
@@ -241,15 +280,27 @@ void Zo2DSRenderStep::AddNA(const Vertex* vertices, const Settings& s) {
     if (!Stage(vertices, count)) {
         return;
     }
+    auto joins = [&](const Pack& pack) {
+        return pack.mElementCount < kMaxPackElements && pack.mKind == s.kind &&
+               (s.kind == LINE || (pack.mTexture == s.texture && ProgramServes(pack, s) && pack.mFilter == s.filter));
+    };
+    // The first pack that takes the element. When the pack the last element went to takes it,
+    // that is the one: a pack of the same settings is opened only when every earlier one with
+    // them is full, and a full pack stays full for the frame.
     Pack* target = nullptr;
-    for (uint32_t i = 0; i < mNAPackCount && !target; ++i) {
-        Pack& pack = mNAPacks[i];
-        if (pack.mElementCount >= kMaxPackElements || pack.mKind != s.kind) {
-            continue;
+    uint32_t found = mNAPackCount;
+    if (mLastNAPack < mNAPackCount && joins(mNAPacks[mLastNAPack])) {
+        found = mLastNAPack;
+    } else {
+        for (uint32_t i = 0; i < mNAPackCount; ++i) {
+            if (joins(mNAPacks[i])) {
+                found = i;
+                break;
+            }
         }
-        if (s.kind == LINE || (pack.mTexture == s.texture && pack.mTexEnv == s.texEnv && pack.mFilter == s.filter)) {
-            target = &pack;
-        }
+    }
+    if (found < mNAPackCount) {
+        target = &mNAPacks[found];
     }
     if (!target && mNAPackCount < kMaxNAPacks) {
         Settings fresh = s;
@@ -260,10 +311,17 @@ void Zo2DSRenderStep::AddNA(const Vertex* vertices, const Settings& s) {
         fresh.dstBlend = 0;
         fresh.clipOn = false;
         if (mNAPacks.size() <= mNAPackCount) mNAPacks.emplace_back();
-        target = &mNAPacks[mNAPackCount++];
+        found = mNAPackCount++;
+        target = &mNAPacks[found];
         StartPack(*target, fresh);
     }
     if (target) {
+        // Opaque packs are drawn first, in their order: an element joining an earlier pack than
+        // the last, or coming after a blended one, is drawn before elements queued ahead of it.
+        if (found + 1 != mNAPackCount || mHAPackCount > 0) {
+            mOrderKept = false;
+        }
+        mLastNAPack = static_cast<uint16_t>(found);
         Append(*target, count);
     }
     Advance();
@@ -279,7 +337,7 @@ void Zo2DSRenderStep::AddHA(const Vertex* vertices, const Settings& s) {
         Pack& last = mHAPacks[mHAPackCount - 1];
         bool joins = last.mElementCount < kMaxPackElements && last.mKind == s.kind;
         if (joins && s.kind != LINE) {
-            joins = last.mTexture == s.texture && last.mTexEnv == s.texEnv && last.mFilter == s.filter &&
+            joins = last.mTexture == s.texture && ProgramServes(last, s) && last.mFilter == s.filter &&
                     last.mSrcBlend == s.srcBlend && last.mDstBlend == s.dstBlend;
             // A clipped element may not join an unclipped pack or the reverse, and clipped ones
             // share one box.
@@ -321,43 +379,69 @@ void Zo2DSRenderStep::AddHALine(const Vertex* vertices) {
     AddHA(vertices, Settings{LINE, kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false});
 }
 
+Zo2DSRenderStep::Settings Zo2DSRenderStep::TexturedSettings(uint32_t kind, const Vertex* vertices, uint32_t texture,
+                                                            uint32_t texEnv, uint32_t filter) {
+    Settings s{kind, texture, texEnv, filter, 0, 0, 0, 0, 0, 0, false};
+    s.texEnv = WhiteModulatedAsPlain(vertices, VerticesOf(kind), texEnv);
+    s.modulatedToo = s.texEnv != texEnv;
+    return s;
+}
+
 void Zo2DSRenderStep::AddNAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter) {
-    AddNA(vertices,
-          Settings{POLY, texture, WhiteModulatedAsPlain(vertices, 3, texEnv), filter, 0, 0, 0, 0, 0, 0, false});
+    AddNA(vertices, TexturedSettings(POLY, vertices, texture, texEnv, filter));
 }
 
 void Zo2DSRenderStep::AddHAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter,
                                 uint32_t srcBlend, uint32_t dstBlend) {
-    AddHA(vertices, Settings{POLY, texture, WhiteModulatedAsPlain(vertices, 3, texEnv), filter, srcBlend, dstBlend, 0,
-                             0, 0, 0, false});
+    Settings s = TexturedSettings(POLY, vertices, texture, texEnv, filter);
+    s.srcBlend = srcBlend;
+    s.dstBlend = dstBlend;
+    AddHA(vertices, s);
 }
 
 void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter) {
-    AddNA(vertices,
-          Settings{QUAD, texture, WhiteModulatedAsPlain(vertices, 4, texEnv), filter, 0, 0, 0, 0, 0, 0, false});
+    AddNA(vertices, TexturedSettings(QUAD, vertices, texture, texEnv, filter));
 }
 
 void Zo2DSRenderStep::AddHARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter,
                                 uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY, int32_t clipWidth,
                                 int32_t clipHeight, bool clipOn) {
-    AddHA(vertices, Settings{QUAD, texture, WhiteModulatedAsPlain(vertices, 4, texEnv), filter, srcBlend, dstBlend,
-                             clipX, clipY, clipWidth, clipHeight, clipOn});
+    Settings s = TexturedSettings(QUAD, vertices, texture, texEnv, filter);
+    s.srcBlend = srcBlend;
+    s.dstBlend = dstBlend;
+    s.clipX = clipX;
+    s.clipY = clipY;
+    s.clipWidth = clipWidth;
+    s.clipHeight = clipHeight;
+    s.clipOn = clipOn;
+    AddHA(vertices, s);
 }
 
 void Zo2DSRenderStep::CommitBuffer() {
     const uint32_t stride = sizeof(Vertex);
     uint32_t total = 0;
+    uint8_t* target = mVertexBuffer->GetData();
     auto commit = [&](Pack& pack) {
         if (pack.mElementCount == 0) {
             return;
         }
         const uint32_t perElement = VerticesOf(pack.mKind);
         pack.mFirstVertex = static_cast<uint16_t>(total);
-        for (uint32_t i = 0; i < pack.mElementCount; ++i) {
-            mVertexBuffer->Upload(total * stride, perElement * stride, &mStaging[pack.mElements[i]]);
-            total += perElement;
-        }
         pack.mVertexCount = static_cast<uint16_t>(perElement * pack.mElementCount);
+        if (!target || uint64_t(total + pack.mVertexCount) * stride > mVertexBuffer->GetSize()) {
+            return;
+        }
+        // Runs of elements staged one after the other are copied at once.
+        for (uint32_t i = 0; i < pack.mElementCount;) {
+            const uint16_t first = pack.mElements[i];
+            uint32_t run = 1;
+            while (i + run < pack.mElementCount && pack.mElements[i + run] == first + run * perElement) {
+                ++run;
+            }
+            std::copy(&mStaging[first], &mStaging[first] + run * perElement, reinterpret_cast<Vertex*>(target) + total);
+            total += run * perElement;
+            i += run;
+        }
     };
     for (uint32_t i = 0; i < mNAPackCount; ++i) {
         commit(mNAPacks[i]);
@@ -367,7 +451,23 @@ void Zo2DSRenderStep::CommitBuffer() {
     }
 }
 
-void Zo2DSRenderStep::SubmitBuffers() {
+void Zo2DSRenderStep::LayOutInPlace() {
+    auto layOut = [&](Pack& pack) {
+        if (pack.mElementCount == 0) {
+            return;
+        }
+        pack.mFirstVertex = pack.mElements[0];
+        pack.mVertexCount = static_cast<uint16_t>(VerticesOf(pack.mKind) * pack.mElementCount);
+    };
+    for (uint32_t i = 0; i < mNAPackCount; ++i) {
+        layOut(mNAPacks[i]);
+    }
+    for (uint32_t i = 0; i < mHAPackCount; ++i) {
+        layOut(mHAPacks[i]);
+    }
+}
+
+bool Zo2DSRenderStep::SubmitBuffers(const void* source) {
     // The index patterns are made without a context in some callers; they go to GL with the first
     // frame drawn.
     for (ZoMBuffer* indices : {mListIndexBuffer, mQuadIndexBuffer}) {
@@ -375,13 +475,49 @@ void Zo2DSRenderStep::SubmitBuffers() {
             indices->SubmitToGL(indices->GetSize());
         }
     }
-    mVertexBuffer->SubmitToGL(uint32_t(mVertexCount) * sizeof(Vertex));
+    if (mVertexGLBuffer == 0) {
+        GLuint name = 0;
+        glGenBuffers(1, &name);
+        mVertexGLBuffer = name;
+        if (mVertexGLBuffer == 0) {
+            return false;
+        }
+    }
+    ZoGLStateCache::BindBuffer(GL_ARRAY_BUFFER, mVertexGLBuffer);
+    // New storage each frame (the old one orphaned), so that draws still queued keep reading what
+    // they were given instead of waiting for them; sized to what this frame uses.
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uint32_t(mVertexCount) * sizeof(Vertex)), source, GL_STREAM_DRAW);
+    return true;
 }
 
-void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended) {
+void Zo2DSRenderStep::EndArrays(Frame& frame) const {
+    if (frame.program < 0) {
+        return;
+    }
+    for (int32_t location : mAttributeLocations[frame.program]) {
+        if (location >= 0) {
+            glDisableVertexAttribArray(GLuint(location));
+        }
+    }
+    frame.program = -1;
+}
+
+void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     if (pack.mElementCount == 0 || pack.mTexEnv >= kProgramCount) {
         return;
     }
+    const uint32_t programIndex = ProgramOfPack(pack);
+    ZoShaderProgram* program = GetProgram(programIndex);
+    if (!program) {
+        return;
+    }
+    if (!program->IsLinked()) {
+        program->DoLink();
+        if (!program->IsLinked()) {
+            return;
+        }
+    }
+    Locate(programIndex);
     if (pack.mClipOn) {
         ZoGLStateCache::SetScissorTest(true);
         if (ZoRender::sInstance) {
@@ -390,47 +526,112 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended) {
     } else {
         ZoGLStateCache::SetScissorTest(false);
     }
+    // The mesh's texture stage and blending, as its draw would set them.
     Zo2DSRenderMesh* mesh = pack.mKind == QUAD ? mQuadMesh : mListMesh;
-    mesh->SetVBRegion(pack.mFirstVertex, pack.mVertexCount);
-    mesh->SetIBRegion(0, pack.mKind == QUAD ? static_cast<uint16_t>(pack.mElementCount * 6) : pack.mVertexCount);
     ZoTexture* texture = nullptr;
     if (pack.mTexture != kNoTexture && Zo2DSTextureCache::sInstance) {
         texture = Zo2DSTextureCache::sInstance->GetTexture(pack.mTexture);
     }
     mesh->SetBaseTexture(texture);
-    mesh->SetProgram(GetProgram(ProgramOfPack(pack)));
     mesh->SetFilter(pack.mFilter);
     mesh->SetAlphaBlend(blended);
     if (blended) {
         mesh->SetSrcABM(pack.mSrcBlend);
         mesh->SetDstABM(pack.mDstBlend);
     }
-    if (pack.mKind == LINE) {
-        mesh->RenderLine();
-    } else {
-        mesh->RenderPoly();
+    mesh->mProperties[ZoProperty::kTexture]->SetGLState();
+    mesh->mProperties[ZoProperty::kAlphaBlend]->SetGLState();
+
+    if (frame.program != int32_t(programIndex)) {
+        EndArrays(frame);
+        ZoGLStateCache::UseProgram(program->GetGLName());
+        for (int32_t location : mAttributeLocations[programIndex]) {
+            if (location >= 0) {
+                glEnableVertexAttribArray(GLuint(location));
+            }
+        }
+        frame.program = int32_t(programIndex);
     }
+    // Each program gets the matrix of the mesh it draws for once a frame.
+    const uint32_t bit = 1u << programIndex;
+    const bool quads = pack.mKind == QUAD;
+    uint32_t& uploaded = quads ? frame.quadUploaded : frame.listUploaded;
+    if ((uploaded & bit) == 0 && mMatrixLocations[programIndex] >= 0) {
+        glUniformMatrix4fv(mMatrixLocations[programIndex], 1, GL_FALSE, quads ? frame.quadMVP : frame.listMVP);
+        uploaded |= bit;
+        (quads ? frame.listUploaded : frame.quadUploaded) &= ~bit;
+    }
+    // The attributes read the pack's vertices in the frame's buffer.
+    ZoGLStateCache::BindBuffer(GL_ARRAY_BUFFER, mVertexGLBuffer);
+    const uintptr_t first = uintptr_t(pack.mFirstVertex) * sizeof(Vertex);
+    const int32_t* locations = mAttributeLocations[programIndex];
+    const GLsizei stride = sizeof(Vertex);
+    if (locations[0] >= 0) {
+        glVertexAttribPointer(GLuint(locations[0]), 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(first + offsetof(Vertex, x)));
+    }
+    if (locations[1] >= 0) {
+        glVertexAttribPointer(GLuint(locations[1]), 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(first + offsetof(Vertex, u)));
+    }
+    if (locations[2] >= 0) {
+        // Not normalised: the shaders take the colour in 0 to 255.
+        glVertexAttribPointer(GLuint(locations[2]), 4, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(first + offsetof(Vertex, r)));
+    }
+    ZoMBuffer* indices = pack.mKind == QUAD ? mQuadIndexBuffer : mListIndexBuffer;
+    indices->DoBind();
+    const GLsizei count = pack.mKind == QUAD ? GLsizei(pack.mElementCount) * 6 : GLsizei(pack.mVertexCount);
+    glDrawElements(pack.mKind == LINE ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_SHORT, indices->DrawPointer(0));
 }
 
 void Zo2DSRenderStep::RenderImmediate() {
     if (mVertexCount == 0) {
         return;
     }
-    if (ZoRender::sInstance) {
+    // Depth testing puts later elements over earlier ones drawn after them; in submission order
+    // they cover them by being drawn later, and the depth buffer is left alone.
+    const bool depth = mDepthTest && !mOrderKept;
+    if (depth && ZoRender::sInstance) {
         ZoRender::sInstance->Clear(ZoRender::kClearDepth, ZoColor::Black, 1.0f, 0);
     }
-    CommitBuffer();
-    SubmitBuffers();
-    for (uint32_t i = 0; i < mNAPackCount; ++i) {
-        DrawPack(mNAPacks[i], false);
+    const void* source = nullptr;
+    if (mOrderKept) {
+        LayOutInPlace();
+        source = mStaging.data();
+    } else {
+        CommitBuffer();
+        source = mVertexBuffer->GetData();
     }
-    for (uint32_t i = 0; i < mHAPackCount; ++i) {
-        DrawPack(mHAPacks[i], true);
+    if (SubmitBuffers(source)) {
+        Frame frame;
+        ZoCamera* camera = ZoRender::sInstance ? ZoRender::sInstance->GetCamera() : ZoCamera::sDefault2DCamera;
+        const ZoMatrix4x4 view = camera ? camera->GetProjMatrix() * camera->GetViewMatrix() : ZoMatrix4x4();
+        const ZoMatrix4x4 quad = camera ? view * mQuadMesh->GetFinalMatrix() : mQuadMesh->GetFinalMatrix();
+        const ZoMatrix4x4 list = camera ? view * mListMesh->GetFinalMatrix() : mListMesh->GetFinalMatrix();
+        std::copy(quad.m, quad.m + 16, frame.quadMVP);
+        std::copy(list.m, list.m + 16, frame.listMVP);
+        glDisable(GL_CULL_FACE);
+        if (depth) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
+        for (uint32_t i = 0; i < mNAPackCount; ++i) {
+            DrawPack(mNAPacks[i], false, frame);
+        }
+        for (uint32_t i = 0; i < mHAPackCount; ++i) {
+            DrawPack(mHAPacks[i], true, frame);
+        }
+        EndArrays(frame);
     }
     mVertexCount = 0;
     mNAPackCount = 0;
     mHAPackCount = 0;
     mElementCounter = 0;
+    mOrderKept = true;
+    mLastNAPack = 0;
 }
 
 const ZoVector3& Zo2DSRenderStep::GetEntryLocalT() const { return mListMesh->mLocalTransform.mTranslation; }

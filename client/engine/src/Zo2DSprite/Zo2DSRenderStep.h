@@ -20,7 +20,12 @@ class ZoVector3;
 // elements keep submission order in at most 600 packs, where only the last pack may be joined.
 // With depth testing on, each element gets its own depth by submission order, far enough from its
 // neighbours' for a 16-bit depth buffer, so later elements cover earlier ones whichever pass
-// draws them. Storage grows with use. Main thread only.
+// draws them. A frame whose drawing order is its submission order (no opaque element joined an
+// earlier pack than the last or came after a blended one) needs no depth test for that, and is
+// drawn without clearing or testing the depth buffer: the same pixels at less cost. The frame's
+// vertices go to GL in one upload (straight from the staging array when the order is kept), and
+// the packs are drawn with plain GL calls through the GL state cache. Storage grows with use. Main
+// thread only.
 class Zo2DSRenderStep : public ZoObjectRef {
 public:
     using Vertex = Zo2DSRenderPool::Vertex;
@@ -99,8 +104,13 @@ public:
                    uint32_t dstBlend, int32_t clipX, int32_t clipY, int32_t clipWidth, int32_t clipHeight, bool clipOn);
 
     // Draws everything queued, opaque packs first, and empties the queue. The GL state stays as the
-    // last pack left it. Nothing (not even the depth clear) when nothing is queued.
+    // last pack left it (its program in use, the vertex arrays disabled). Nothing (not even the
+    // depth clear) when nothing is queued; the depth buffer is cleared and tested only when the
+    // queue's drawing order differs from its submission order (DrawsOutOfOrder).
     void RenderImmediate();
+    // Whether the queue is drawn in another order than it was submitted in, so that drawing it
+    // needs the depth test (with depth testing on).
+    bool DrawsOutOfOrder() const { return !mOrderKept; }
     // Copies the packs' vertices, in drawing order, into the vertex buffer.
     void CommitBuffer();
 
@@ -148,9 +158,19 @@ private:
         int32_t clipWidth;
         int32_t clipHeight;
         bool clipOn;
+        // A white element modulating its texture (texEnv 1) is given texEnv 0, which draws the
+        // same pixels; it may also join a pack of texEnv 1 then.
+        bool modulatedToo = false;
     };
 
     static uint32_t VerticesOf(uint32_t kind);
+    // The settings of a textured element (kind QUAD or POLY) of count vertices.
+    static Settings TexturedSettings(uint32_t kind, const Vertex* vertices, uint32_t texture, uint32_t texEnv,
+                                     uint32_t filter);
+    // Whether a pack's program serves an element of these settings.
+    static bool ProgramServes(const Pack& pack, const Settings& settings) {
+        return pack.mTexEnv == settings.texEnv || (settings.modulatedToo && pack.mTexEnv == 1);
+    }
     // Stages the vertices (steps common to both families); false when the element is ignored.
     bool Stage(const Vertex* vertices, uint32_t count);
     void AddNA(const Vertex* vertices, const Settings& settings);
@@ -159,10 +179,26 @@ private:
     void Append(Pack& pack, uint32_t count);
     void Advance();
     static void StartPack(Pack& pack, const Settings& settings);
-    // Hands the committed vertices (and, the first time, the index patterns) to their GL buffer
-    // objects, which the draws read.
-    void SubmitBuffers();
-    void DrawPack(const Pack& pack, bool blended);
+    // Sets each pack's first vertex and vertex count as the staging array holds them (the drawing
+    // order being the submission order).
+    void LayOutInPlace();
+    // Hands the frame's vertices (from source, in drawing order) and, the first time, the index
+    // patterns to their GL buffer objects, which the draws read. False without a GL buffer.
+    bool SubmitBuffers(const void* source);
+    // What the packs of one RenderImmediate share: each mesh's matrix and the programs (bits by
+    // number) that hold it, and the program in use, whose vertex arrays are enabled (-1: none).
+    struct Frame {
+        float quadMVP[16];
+        float listMVP[16];
+        uint32_t quadUploaded = 0;
+        uint32_t listUploaded = 0;
+        int32_t program = -1;
+    };
+    // Looks up the locations of a linked program the first time; nothing before it links.
+    void Locate(uint32_t texEnv) const;
+    void DrawPack(const Pack& pack, bool blended, Frame& frame);
+    // Disables the arrays of the program in use in frame.
+    void EndArrays(Frame& frame) const;
 
     Zo2DSRenderMesh* mListMesh;   // owned
     Zo2DSRenderMesh* mQuadMesh;   // owned
@@ -175,6 +211,17 @@ private:
     std::vector<Vertex> mStaging;
     // Owned; each made when first drawn with, since a frame seldom uses them all.
     mutable ZoShaderProgram* mPrograms[kProgramCount];
+    // Of each program once linked (mLocated): the matrix uniform's location and the locations of
+    // the position, texture coordinate and colour attributes (-1: none).
+    mutable int32_t mMatrixLocations[kProgramCount];
+    mutable int32_t mAttributeLocations[kProgramCount][3];
+    mutable bool mLocated[kProgramCount];
+    // The GL buffer the frames' vertices go to (0 until the first frame drawn in a context).
+    uint32_t mVertexGLBuffer;
+    // True while the queue's drawing order is its submission order.
+    bool mOrderKept;
+    // The opaque pack the last opaque element went to, tried first by the next.
+    uint16_t mLastNAPack;
     uint16_t mNAPackCount;
     std::vector<Pack> mNAPacks;
     uint16_t mHAPackCount;

@@ -4,13 +4,12 @@
 #include <cstring>
 
 unsigned long ZoMemoryReader::Read(void* buffer, unsigned long count) {
-    const std::size_t step = std::min<std::size_t>(count, mSize - mAt);
-    if (step > 0) std::memcpy(buffer, mData + mAt, step);
-    mAt += step;
+    const std::size_t step = std::min<std::size_t>(count, mLentSize);
+    if (step > 0) std::memcpy(buffer, Borrow(step), step);
     return static_cast<unsigned long>(step);
 }
 
 unsigned long ZoMemoryReader::Skip(unsigned long count) {
-    mAt += std::min<std::size_t>(count, mSize - mAt);
+    Borrow(std::min<std::size_t>(count, mLentSize));
     return 0;
 }

@@ -6,11 +6,14 @@
 #include "ZoStream.h"
 
 // A reading stream over bytes held in memory: binary resources read whole in one file read and
-// decoded from here cost a copy per value, not a call into the file layer. The bytes are not owned
-// and must outlive the reader.
+// decoded from here are read in place (ZoStream::Borrow), with no call into the file layer or
+// through the stream per value. The bytes are not owned and must outlive the reader.
 class ZoMemoryReader final : public ZoStream {
 public:
-    ZoMemoryReader(const std::uint8_t* data, std::size_t size) : mData(data), mSize(size) {}
+    ZoMemoryReader(const std::uint8_t* data, std::size_t size) {
+        mLent = data;
+        mLentSize = size;
+    }
 
     using ZoStream::Read;
     using ZoStream::Write;
@@ -22,10 +25,5 @@ public:
     unsigned long Skip(unsigned long count) override;
 
     // The bytes not read yet.
-    std::size_t Left() const { return mSize - mAt; }
-
-private:
-    const std::uint8_t* mData;
-    std::size_t mSize;
-    std::size_t mAt = 0;
+    std::size_t Left() const { return mLentSize; }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "ZoBase.h"
@@ -24,4 +26,20 @@ public:
     // A string as an unsigned 32-bit little-endian byte length followed by the bytes, no terminator.
     void Write(const std::string& text);
     void Read(std::string& text);
+
+    // The next count bytes read in place, when the stream holds its bytes in memory and has that
+    // many left (ZoMemoryReader); else null, and nothing is read (Read them). Readers of many
+    // small values take them from here without a call per value.
+    const std::uint8_t* Borrow(std::size_t count) {
+        if (count > mLentSize) return nullptr;
+        const std::uint8_t* at = mLent;
+        mLent += count;
+        mLentSize -= count;
+        return at;
+    }
+
+protected:
+    // The bytes not read yet of a stream over memory; none for other streams.
+    const std::uint8_t* mLent = nullptr;
+    std::size_t mLentSize = 0;
 };

@@ -55,8 +55,8 @@ ZoGUIWindow* ZoGUIDesktop::AddWindowFromFile(const std::string& path, WindowFact
     if (ZoConfig::mBinaryLoad) {
         // A twin made from another version of the layout is not read: the layout itself is.
         ZoGUILayoutCache::Twin twin = ZoGUILayoutCache::Twin::kMissing;
-        const std::vector<std::uint8_t>* body = ZoGUILayoutCache::Body(path + ".bin", &twin);
-        loaded = body != nullptr ? window->LoadBinBody(*body)
+        const ZoGUILayoutCache::Bytes* body = ZoGUILayoutCache::Body(path + ".bin", &twin);
+        loaded = body != nullptr ? window->LoadBinBody(body->data(), body->size())
                                  : twin == ZoGUILayoutCache::Twin::kStale && window->LoadXmlFile(path);
     } else {
         loaded = window->LoadXmlFile(path);

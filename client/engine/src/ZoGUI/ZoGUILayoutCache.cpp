@@ -21,7 +21,7 @@ struct Kept {
     std::string path;
     ubxFileStamp stamp;        // the twin's own
     ubxFileStamp sourceStamp;  // the XML's it records; size -1 for none
-    std::vector<std::uint8_t> body;
+    ZoGUILayoutCache::Bytes body;
 };
 
 struct Cache {
@@ -79,7 +79,7 @@ ubxFileStamp ZoGUILayoutCache::StampOf(const std::string& path) {
     return stamp;
 }
 
-const std::vector<std::uint8_t>* ZoGUILayoutCache::Body(const std::string& path, Twin* outcome) {
+const ZoGUILayoutCache::Bytes* ZoGUILayoutCache::Body(const std::string& path, Twin* outcome) {
     Twin ignored;
     Twin& result = outcome != nullptr ? *outcome : ignored;
     result = Twin::kMissing;

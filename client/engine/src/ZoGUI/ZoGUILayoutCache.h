@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ubxFile.h"
@@ -17,6 +19,27 @@ class ZoStream;
 // never read (the caller reads the XML). Main thread only.
 class ZoGUILayoutCache {
 public:
+    // Room for bytes that a read fills at once: made without being zeroed first.
+    template <class T>
+    struct ReadRoom : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = ReadRoom<U>;
+        };
+        ReadRoom() = default;
+        template <class U>
+        ReadRoom(const ReadRoom<U>&) noexcept {}
+        template <class U, class... Args>
+        void construct(U* at, Args&&... args) {
+            if constexpr (sizeof...(Args) == 0) {
+                ::new (static_cast<void*>(at)) U;
+            } else {
+                ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+            }
+        }
+    };
+    using Bytes = std::vector<std::uint8_t, ReadRoom<std::uint8_t>>;
+
     enum class Twin {
         kRead,     // the body is there
         kMissing,  // no twin could be opened or read
@@ -25,7 +48,7 @@ public:
 
     // The body of the twin at path (its bytes after the stamp), valid until the next call; null
     // when it is missing or stale (outcome says which; outcome may be null).
-    static const std::vector<std::uint8_t>* Body(const std::string& path, Twin* outcome = nullptr);
+    static const Bytes* Body(const std::string& path, Twin* outcome = nullptr);
     // Writes the stamp a twin begins with: the stamp of the XML it is made from, or none (a twin
     // without a recorded source is never stale).
     static void WriteStamp(ZoStream* stream, const ubxFileStamp* source);

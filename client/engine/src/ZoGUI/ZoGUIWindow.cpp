@@ -78,12 +78,12 @@ bool ZoGUIWindow::SaveXmlFile(const std::string& path) {
 }
 
 bool ZoGUIWindow::LoadBinFile(const std::string& path) {
-    const std::vector<std::uint8_t>* body = ZoGUILayoutCache::Body(path);
-    return body != nullptr && LoadBinBody(*body);
+    const ZoGUILayoutCache::Bytes* body = ZoGUILayoutCache::Body(path);
+    return body != nullptr && LoadBinBody(body->data(), body->size());
 }
 
-bool ZoGUIWindow::LoadBinBody(const std::vector<std::uint8_t>& body) {
-    ZoMemoryReader reader(body.data(), body.size());
+bool ZoGUIWindow::LoadBinBody(const std::uint8_t* body, std::size_t size) {
+    ZoMemoryReader reader(body, size);
     return LoadBinProperty(&reader) && LoadBinChildren(&reader);
 }
 

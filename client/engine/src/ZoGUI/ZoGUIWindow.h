@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -33,8 +34,8 @@ public:
     virtual bool LoadBinFile(const std::string& path);
     // The twin begins with the stamp of the XML it is made from (source; null: none recorded).
     virtual bool SaveBinFile(const std::string& path, const ubxFileStamp* source = nullptr);
-    // The window from a twin's body (its bytes after the stamp).
-    bool LoadBinBody(const std::vector<std::uint8_t>& body);
+    // The window from a twin's body (its size bytes after the stamp).
+    bool LoadBinBody(const std::uint8_t* body, std::size_t size);
     // The layout with its editor overlay (path + ".Editor").
     virtual bool LoadXmlFileEx(const std::string& path);
 

@@ -22,7 +22,16 @@ struct JpegError {
     jmp_buf jump;
 };
 
-void JpegErrorExit(j_common_ptr cinfo) { longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1); }
+// The library refuses a zero side, or one past its own limit, as soon as it has read the frame
+// header's sizes; those refusals are said in the words of the other readers.
+void JpegErrorExit(j_common_ptr cinfo) {
+    const int code = cinfo->err->msg_code;
+    if (cinfo->is_decompressor && (code == JERR_EMPTY_IMAGE || code == JERR_IMAGE_TOO_BIG)) {
+        const j_decompress_ptr frame = reinterpret_cast<j_decompress_ptr>(cinfo);
+        ZoImageReader::SizeAccepted("JPEG", frame->image_width, frame->image_height);
+    }
+    longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
+}
 
 void JpegOutputMessage(j_common_ptr) {}
 

@@ -1,6 +1,8 @@
 #include "ZoPngDecode.h"
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstring>
 #include <vector>
 
 #include <png.h>
@@ -18,10 +20,34 @@ void PngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 void PngWarning(png_structp, png_const_charp) {}
 
+// The file's first bytes are kept as they pass: the signature, the first chunk's length and type,
+// then the header's width and height.
+struct PngInput {
+    ZoStream* stream = nullptr;
+    png_byte head[24] = {};
+    size_t seen = 0;
+};
+
+png_uint_32 BigEndian32(const png_byte* at) {
+    return (png_uint_32(at[0]) << 24) | (png_uint_32(at[1]) << 16) | (png_uint_32(at[2]) << 8) | at[3];
+}
+
+// The size is judged as soon as the header's width and height have been read, before the library
+// judges them itself (it refuses a zero or a huge side without a word).
 void PngRead(png_structp png, png_bytep data, png_size_t length) {
-    ZoStream* stream = static_cast<ZoStream*>(png_get_io_ptr(png));
-    if (stream->Read(data, static_cast<unsigned long>(length)) != length) {
+    PngInput* input = static_cast<PngInput*>(png_get_io_ptr(png));
+    if (input->stream->Read(data, static_cast<unsigned long>(length)) != length) {
         png_error(png, "unexpected end of data");
+    }
+    if (input->seen >= sizeof(input->head)) {
+        return;
+    }
+    const size_t n = std::min(static_cast<size_t>(length), sizeof(input->head) - input->seen);
+    memcpy(input->head + input->seen, data, n);
+    input->seen += n;
+    if (input->seen == sizeof(input->head) && memcmp(input->head + 12, "IHDR", 4) == 0 &&
+        !ZoImageReader::SizeAccepted("PNG", BigEndian32(input->head + 16), BigEndian32(input->head + 20))) {
+        png_error(png, "image size refused");
     }
 }
 
@@ -29,6 +55,7 @@ void PngRead(png_structp png, png_bytep data, png_size_t length) {
 struct PngDecodeState {
     png_structp png = nullptr;
     png_infop info = nullptr;
+    PngInput input;
     ZoPixelBuffer* buffer = nullptr;
     std::vector<png_bytep> rows;
 };
@@ -77,7 +104,8 @@ bool DecodeInto(PngDecodeState* s, ZoStream* stream, uint64_t bytesLeft) {
     if (setjmp(png_jmpbuf(s->png))) {
         return false;
     }
-    png_set_read_fn(s->png, stream, PngRead);
+    s->input.stream = stream;
+    png_set_read_fn(s->png, &s->input, PngRead);
     png_read_info(s->png, s->info);
 
     const png_uint_32 width = png_get_image_width(s->png, s->info);

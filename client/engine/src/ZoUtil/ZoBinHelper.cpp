@@ -7,9 +7,9 @@
 
 namespace {
 
-// Reads the tag (ignored) and then width bytes of a little-endian value into bits. Bytes that
-// do not arrive keep the bits they had.
-bool ReadTagged(ZoStream* stream, uint32_t& bits, unsigned width) {
+// Reads the tag (ignored) and then width bytes of a little-endian value into bits through the
+// stream. Bytes that do not arrive keep the bits they had.
+bool ReadTaggedThrough(ZoStream* stream, uint32_t& bits, unsigned width) {
     // The tag and the value in one read (the reader knows its width and does not check the tag):
     // resources hold hundreds of thousands of these, and each read is a call through the stream.
     uint8_t bytes[5];
@@ -22,6 +22,26 @@ bool ReadTagged(ZoStream* stream, uint32_t& bits, unsigned width) {
         bits = (bits & ~(0xFFu << (8 * i))) | (static_cast<uint32_t>(bytes[1 + i]) << (8 * i));
     }
     return got == 1 + width;
+}
+
+// The same for a value of kWidth bytes (1, 2 or 4): one whose bytes are all in memory is put
+// together in place, without a call.
+template <unsigned kWidth>
+inline bool ReadTagged(ZoStream* stream, uint32_t& bits) {
+    static_assert(kWidth == 1 || kWidth == 2 || kWidth == 4, "tagged values are 1, 2 or 4 bytes wide");
+    if (const uint8_t* lent = stream->Borrow(1 + kWidth)) {
+        const uint32_t low = lent[1];
+        if constexpr (kWidth == 1) {
+            bits = (bits & ~0xFFu) | low;
+        } else if constexpr (kWidth == 2) {
+            bits = (bits & ~0xFFFFu) | low | static_cast<uint32_t>(lent[2]) << 8;
+        } else {
+            bits = low | static_cast<uint32_t>(lent[2]) << 8 | static_cast<uint32_t>(lent[3]) << 16 |
+                   static_cast<uint32_t>(lent[4]) << 24;
+        }
+        return true;
+    }
+    return ReadTaggedThrough(stream, bits, kWidth);
 }
 
 void WriteTagged(ZoStream* stream, uint32_t bits, unsigned width) {
@@ -45,7 +65,7 @@ template <class T>
 bool ReadTaggedInt(ZoStream* stream, T& value) {
     using Bits = std::make_unsigned_t<T>;
     uint32_t bits = static_cast<Bits>(value);
-    const bool ok = ReadTagged(stream, bits, sizeof(T));
+    const bool ok = ReadTagged<sizeof(T)>(stream, bits);
     value = static_cast<T>(static_cast<Bits>(bits));
     return ok;
 }
@@ -66,14 +86,21 @@ float BitsFloat(uint32_t bits) {
 // ---- strings ----
 
 bool ZoBinHelper::ReadString(ZoStream* stream, std::string& text) {
-    uint8_t len[4] = {0, 0, 0, 0};
-    const unsigned long got = stream->Read(len, 4);
+    uint8_t read[4] = {0, 0, 0, 0};
+    const uint8_t* len = stream->Borrow(4);
+    const unsigned long got = len != nullptr ? 4 : stream->Read(read, 4);
+    if (len == nullptr) len = read;
     text.clear();
     if (got != 4) {
         return false;
     }
     uint32_t remaining = static_cast<uint32_t>(len[0]) | static_cast<uint32_t>(len[1]) << 8 |
                          static_cast<uint32_t>(len[2]) << 16 | static_cast<uint32_t>(len[3]) << 24;
+    // Bytes held in memory are taken whole.
+    if (const uint8_t* bytes = stream->Borrow(remaining)) {
+        text.assign(reinterpret_cast<const char*>(bytes), remaining);
+        return true;
+    }
     // Chunked so that a length field larger than the data costs no more than the data itself.
     char chunk[1024];
     while (remaining > 0) {
@@ -108,7 +135,7 @@ void ZoStream::Read(std::string& text) { ZoBinHelper::ReadString(this, text); }
 
 bool ZoBinHelper::ImportValue(ZoStream* stream, bool& value) {
     uint32_t bits = value ? 1 : 0;
-    const bool ok = ReadTagged(stream, bits, 1);
+    const bool ok = ReadTagged<1>(stream, bits);
     value = (bits & 0xFFu) != 0;
     return ok;
 }
@@ -125,7 +152,7 @@ bool ZoBinHelper::ImportValue(ZoStream* stream, int32_t& value) { return ReadTag
 
 bool ZoBinHelper::ImportValue(ZoStream* stream, float& value) {
     uint32_t bits = FloatBits(value);
-    const bool ok = ReadTagged(stream, bits, 4);
+    const bool ok = ReadTagged<4>(stream, bits);
     value = BitsFloat(bits);
     return ok;
 }

@@ -36,5 +36,26 @@ TEST(AmountsTest, DiscountedPricesNeitherWrapNorTurnNegative) {
     EXPECT_EQ(2147483648u, UnsignedAmount(-2147483647 - 1));
 }
 
+TEST(AmountsTest, CountsPastTheSignedRangeCoverWhatTheyHold) {
+    const struct {
+        std::uint32_t held;
+        std::int64_t cost;
+        bool covered;
+    } kCases[] = {
+        {2147483648u, 100, true},
+        {2147483648u, 2147483647, true},
+        {2147483648u, 2147483648, true},
+        {2147483648u, 2147483649, false},
+        {4294967295u, 4294967295, true},
+        {4294967295u, 4294967296, false},
+        {0, 1, false},
+        {0, 0, true},
+        {0, -1, true},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(c.covered, CoversCost(c.held, c.cost)) << c.held << " for " << c.cost;
+    }
+}
+
 }  // namespace
 }  // namespace VeyGame

@@ -21,15 +21,6 @@
 
 namespace {
 
-constexpr unsigned kLoginCmd = 100;
-constexpr unsigned kLoginResCmd = 101;
-constexpr unsigned kDuplicateSeqCmd = 160;
-constexpr unsigned kCmdCompressed = 161;
-constexpr unsigned kBattleStartCmd = 600;
-constexpr unsigned kBattleReportCmd = 421;
-constexpr unsigned kHeartBeatCmd = 1;
-constexpr unsigned kNoticePlayedCmd = 480;
-constexpr unsigned kShareFlowCmd = 719;
 // Byte offset of the command word in a packed package head (length u32, magic u16, version u16).
 constexpr std::size_t kHeadCommandOffset = 8;
 
@@ -53,9 +44,9 @@ std::map<unsigned, unsigned> BuildReplyTable() {
         auto reply = byName.find(name.substr(0, name.size() - 3) + "Res");
         table[row.command] = reply != byName.end() ? reply->second : row.command + 1;
     }
-    table[kHeartBeatCmd] = kHeartBeatCmd;
-    table[kNoticePlayedCmd] = ZoSocketService::kAnyReplyCmd;
-    table[kShareFlowCmd] = ZoSocketService::kAnyReplyCmd;
+    table[PkgCS::kCmdHeartBeat] = PkgCS::kCmdHeartBeat;
+    table[PkgCS::kCmdNoticePlayNtf] = ZoSocketService::kAnyReplyCmd;
+    table[PkgCS::kCmdClientShareFlowNtf] = ZoSocketService::kAnyReplyCmd;
     return table;
 }
 
@@ -98,8 +89,9 @@ void ZoCSSocketService::Release() {
 }
 
 ZoCSSocketService::ZoCSSocketService() {
-    AddNotification(kDuplicateSeqCmd, new ZoMemberSlot3<ZoCSSocketService, unsigned, unsigned char*, unsigned>(
-                                          this, &ZoCSSocketService::NotifyDuplicateSeq));
+    AddNotification(PkgCS::kCmdDuplicateSequenceNtf,
+                    new ZoMemberSlot3<ZoCSSocketService, unsigned, unsigned char*, unsigned>(
+                        this, &ZoCSSocketService::NotifyDuplicateSeq));
 }
 
 ZoCSSocketService::~ZoCSSocketService() { delete mConnectCallBack; }
@@ -114,7 +106,7 @@ void ZoCSSocketService::DoAuth() { OnVormdSuccess(); }
 
 void ZoCSSocketService::OnVormdSuccess() { SendLoginArea(); }
 
-int ZoCSSocketService::ShouldIgnoreCmd(unsigned cmd) { return cmd == kLoginCmd ? 1 : 0; }
+int ZoCSSocketService::ShouldIgnoreCmd(unsigned cmd) { return cmd == PkgCS::kCmdAccountLoginReq ? 1 : 0; }
 
 bool ZoCSSocketService::IsValidSequenceID(unsigned seq) { return seq != 0; }
 
@@ -126,7 +118,7 @@ unsigned ZoCSSocketService::ReplyCmdOfPlain(unsigned cmd) {
 }
 
 unsigned ZoCSSocketService::ReplyCmdOf(unsigned cmd, const unsigned char* body, int bodyLen) {
-    if (cmd != kCmdCompressed) return ReplyCmdOfPlain(cmd);
+    if (cmd != PkgCS::kCmdCompressedNtf) return ReplyCmdOfPlain(cmd);
     // The answer to a compressed request is the answer to the package inside it.
     if (!body || bodyLen < static_cast<int>(sizeof(PkgCS::CSCompressedNtf))) return kAnyReplyCmd;
     const auto& record = *reinterpret_cast<const PkgCS::CSCompressedNtf*>(body);
@@ -144,7 +136,7 @@ unsigned ZoCSSocketService::ReplyCmdOf(unsigned cmd, const unsigned char* body, 
 int ZoCSSocketService::PackCrsMsg(unsigned cmd, unsigned char* body, int bodyLen, unsigned seq, unsigned char* out,
                                   int& outLen) {
     // A compressed request without a block (its package did not compress) never goes out empty.
-    if (cmd == kCmdCompressed) {
+    if (cmd == PkgCS::kCmdCompressedNtf) {
         std::int32_t blockLen = 0;
         if (body && bodyLen >= static_cast<int>(sizeof blockLen)) std::memcpy(&blockLen, body, sizeof blockLen);
         if (blockLen <= 0) {
@@ -201,14 +193,14 @@ int ZoCSSocketService::UnPackMsg(unsigned& cmd, unsigned& seq, unsigned char* da
     bodyLen = static_cast<int>(static_cast<std::size_t>(len) - headLen);
     // Only the log-in's answer names the account; an open id in any other package head (a stale or
     // a forged one) must not become the id this session speaks for.
-    if (head.openId[0] != '\0' && cmd == kLoginResCmd && IsPendingLogin(seq)) mOpenId = head.openId;
+    if (head.openId[0] != '\0' && cmd == PkgCS::kCmdAccountLoginRes && IsPendingLogin(seq)) mOpenId = head.openId;
     return 0;
 }
 
 bool ZoCSSocketService::IsPendingLogin(unsigned seq) const {
     if (mAuthState != 1) return false;
     const RequestCallBack* record = FindRequest(seq);
-    return record && record->cmdID == kLoginCmd && record->state == RequestCallBack::kSent;
+    return record && record->cmdID == PkgCS::kCmdAccountLoginReq && record->state == RequestCallBack::kSent;
 }
 
 int ZoCSSocketService::CanSplitPacket(unsigned char* data, unsigned avail, unsigned& packetLen) {
@@ -291,7 +283,7 @@ void ZoCSSocketService::SendLoginArea() {
         }
     }
     const int seq = SendCrsMsg(
-        kLoginCmd, reinterpret_cast<unsigned char*>(&req), static_cast<int>(sizeof req),
+        PkgCS::kCmdAccountLoginReq, reinterpret_cast<unsigned char*>(&req), static_cast<int>(sizeof req),
         new ZoMemberSlot3<ZoCSSocketService, unsigned char*, unsigned, unsigned>(
             this, &ZoCSSocketService::HandleLoginAreaSuccess),
         new ZoMemberSlot2<ZoCSSocketService, int, unsigned>(this, &ZoCSSocketService::HandleLoginAreaFailure));
@@ -366,11 +358,11 @@ void ZoCSSocketService::NotifyDuplicateSeq(unsigned, unsigned char* body, unsign
     if (found == mRequestMap.end()) return;
     RequestCallBack* record = found->second;
     if (record->state != RequestCallBack::kCached && record->state != RequestCallBack::kSent) return;
-    if (record->cmdID == kBattleReportCmd) {
+    if (record->cmdID == PkgCS::kCmdBattleReportReq) {
         // The server holds the report already: this copy is finished, with the error.
         if (record->failCallBack) record->failCallBack->Invoke(kZoErrDuplicateSeq, dup);
         RemoveRequest(dup);
-    } else if (record->cmdID == kBattleStartCmd) {
+    } else if (record->cmdID == PkgCS::kCmdBattleStartReq) {
         // The start may still be answered (or time out): it stays pending.
         if (record->failCallBack) record->failCallBack->Invoke(kZoErrDuplicateSeq, dup);
     }

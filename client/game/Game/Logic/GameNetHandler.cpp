@@ -25,7 +25,6 @@ namespace VeyGame {
 namespace {
 GameNetHandler* sInstance = nullptr;
 
-constexpr unsigned kCmdCompressed = 161;
 // Byte offset of the command word in a packed package head (length u32, magic u16, version u16).
 constexpr std::size_t kHeadCommandOffset = 8;
 
@@ -315,7 +314,7 @@ void GameNetHandler::NotifyCompress(unsigned, unsigned char* data, unsigned leng
         const std::uint32_t inner = (std::uint32_t(word[0]) << 24) | (std::uint32_t(word[1]) << 16) |
                                     (std::uint32_t(word[2]) << 8) | std::uint32_t(word[3]);
         // A compressed package inside a compressed package is never unpacked again.
-        if (inner == kCmdCompressed) {
+        if (inner == PkgCS::kCmdCompressedNtf) {
             ubxDebug("GameNetHandler: a compressed package holds another one; dropped");
             return;
         }

@@ -4,6 +4,7 @@
 
 #include "BoardCastImpl.h"
 #include "CallBackSystem.h"
+#include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
@@ -16,16 +17,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr unsigned kCmdNoticePlayed = 480;
-constexpr unsigned kCmdNotice = 481;
-constexpr unsigned kCmdSetAttr = 705;
-constexpr unsigned kCmdReceiveActiveBox = 730;
-constexpr unsigned kCmdActivityValid = 757;
-constexpr unsigned kCmdActivityReward = 759;
-constexpr unsigned kCmdActivityHeadCheck = 763;
-constexpr unsigned kCmdRateReward = 807;
-constexpr unsigned kCmdCallBackFriend = 810;
-
 constexpr std::uint32_t kAttrRating = 13;
 constexpr std::uint32_t kRatingRated = 1;
 constexpr std::uint32_t kRatingRewarded = 3;
@@ -34,7 +25,7 @@ constexpr std::size_t kMaxNoticeTags = 12;
 constexpr std::size_t kMaxHeadKeys = 32;
 // The reward text is at most 255 bytes once filled.
 constexpr std::size_t kRewardTextRoom = 256;
-constexpr PanelType kPanelBroadcast = 34;
+constexpr PanelType kPanelBroadcast = PanelType_BoardCast;
 
 constexpr int kTextBoxFailed = 100013;
 constexpr int kTextRewardFirst = 100141;
@@ -62,7 +53,7 @@ std::uint32_t GameNetHandler::ReqReceiveActiveBox(int boxId) {
     PkgCS::CSReceiveActiveBoxReq req;
     req.construct();
     req.boxId = static_cast<std::uint32_t>(boxId);
-    return Send(kCmdReceiveActiveBox, &req, sizeof req, &GameNetHandler::ReceiveActiveBoxSuccess,
+    return Send(PkgCS::kCmdReceiveActiveBoxReq, &req, sizeof req, &GameNetHandler::ReceiveActiveBoxSuccess,
                 &GameNetHandler::ReceiveActiveBoxFailure);
 }
 
@@ -121,7 +112,7 @@ std::uint32_t GameNetHandler::ReqMarketCenterActivityValid(const ClientActivityH
     req.construct();
     req.key = RecordKey(*key);
     req.flag = flag ? 1 : 0;
-    return Send(kCmdActivityValid, &req, sizeof req, &GameNetHandler::HandlerMarketCenterPageSuccess,
+    return Send(PkgCS::kCmdActivityOneActivityReq, &req, sizeof req, &GameNetHandler::HandlerMarketCenterPageSuccess,
                 &GameNetHandler::HandlerMarketCenterPageFailure);
 }
 
@@ -137,7 +128,8 @@ std::uint32_t GameNetHandler::ReqMarketCenterGetReward(const ClientActivityHeadK
     req.construct();
     req.key = RecordKey(*key);
     req.stepIndex = stepIndex;
-    return Send(kCmdActivityReward, &req, sizeof req, &GameNetHandler::HandlerMarketCenterGetRewardSuccess,
+    return Send(PkgCS::kCmdActivityGetOneProgressRewardReq, &req, sizeof req,
+                &GameNetHandler::HandlerMarketCenterGetRewardSuccess,
                 &GameNetHandler::HandlerMarketCenterGetRewardFailure);
 }
 
@@ -167,7 +159,8 @@ std::uint32_t GameNetHandler::ReqMarketCenterCheckAllHead() {
         }
         req.keys[req.keyCount++] = head.first.activityId;
     }
-    return Send(kCmdActivityHeadCheck, &req, sizeof req, &GameNetHandler::HandlerMarketCenterCheckAllHeadSuccess,
+    return Send(PkgCS::kCmdActivityHeadArrayCheckReq, &req, sizeof req,
+                &GameNetHandler::HandlerMarketCenterCheckAllHeadSuccess,
                 &GameNetHandler::HandlerMarketCenterCheckAllHeadFailure);
 }
 
@@ -214,7 +207,7 @@ std::uint32_t GameNetHandler::ReqNotice(int noticeKind) {
     req.construct();
     req.noticeKind = static_cast<std::uint32_t>(noticeKind);
     req.flag = 1;
-    return SendWithFailSlot(kCmdNotice, &req, sizeof req, &GameNetHandler::NoticeSuccess,
+    return SendWithFailSlot(PkgCS::kCmdNoticeReq, &req, sizeof req, &GameNetHandler::NoticeSuccess,
                             &GameNetHandler::NoticeFailure);
 }
 
@@ -246,7 +239,7 @@ std::uint32_t GameNetHandler::ReqNoticeHaveOpened(const std::vector<PkgCS::Notic
     req.tagCount = static_cast<std::int32_t>(count);
     // The server never answers this report: with no handlers its record simply expires, where a
     // failure handler would have shown the network box for every strip the player watched.
-    return Send(kCmdNoticePlayed, &req, sizeof req, nullptr, nullptr);
+    return Send(PkgCS::kCmdNoticePlayNtf, &req, sizeof req, nullptr, nullptr);
 }
 
 void GameNetHandler::NoticeHaveOpened(unsigned char*, unsigned, unsigned) {}
@@ -260,7 +253,8 @@ std::uint32_t GameNetHandler::ReqRate() {
     req.attr.keyword = kAttrRating;
     if (mPlayer && mPlayer->GetRateSystem() != nullptr)
         req.attr.value.evaluatemark = mPlayer->GetRateSystem()->GetEvaluateMark();
-    return Send(kCmdSetAttr, &req, sizeof req, &GameNetHandler::RateSuccess, &GameNetHandler::HandleCommonFailure);
+    return Send(PkgCS::kCmdSetAttrByKeywordReq, &req, sizeof req, &GameNetHandler::RateSuccess,
+                &GameNetHandler::HandleCommonFailure);
 }
 
 void GameNetHandler::RateSuccess(unsigned char* data, unsigned, unsigned) {
@@ -276,7 +270,7 @@ void GameNetHandler::RateSuccess(unsigned char* data, unsigned, unsigned) {
 
 std::uint32_t GameNetHandler::ReqRateReward() {
     PkgCS::CSRateRewardReq req = 0;
-    return Send(kCmdRateReward, &req, sizeof req, &GameNetHandler::RateRewardSuccess,
+    return Send(PkgCS::kCmdRateRewardReq, &req, sizeof req, &GameNetHandler::RateRewardSuccess,
                 &GameNetHandler::HandleCommonFailure);
 }
 
@@ -310,7 +304,7 @@ std::uint32_t GameNetHandler::ReqCallBackFriend(const std::string& friendOpenId,
     if (GameNetHandlerUtil::PutText(req.message, message) < message.size())
         ubxDebug("GameNetHandler: a recall message of %u bytes was cut", unsigned(message.size()));
     req.flag = 0;
-    return Send(kCmdCallBackFriend, &req, sizeof req, &GameNetHandler::ReqCallBackFriendSuccess,
+    return Send(PkgCS::kCmdInviteLostPlayerReq, &req, sizeof req, &GameNetHandler::ReqCallBackFriendSuccess,
                 &GameNetHandler::ReqCallBackFriendFailure);
 }
 
@@ -336,39 +330,39 @@ void GameNetHandler::NotifyCallBackRewardConf(unsigned, unsigned char* data, uns
 // ---- Shared by the feature units ----
 
 void GameNetHandler::AddFeatureNotifications() {
-    AddNotification(313, &GameNetHandler::NotifyLBSRank);
-    AddNotification(315, &GameNetHandler::NotifyDeleteNeighbor);
-    AddNotification(317, &GameNetHandler::NotifyReloadNeighbor);
-    AddNotification(649, &GameNetHandler::NotifyPetList);
-    AddNotification(651, &GameNetHandler::NotifyPetConfigList);
-    AddNotification(648, &GameNetHandler::NotifyPetChange);
-    AddNotification(652, &GameNetHandler::NotifyPetLevelConfigList);
-    AddNotification(650, &GameNetHandler::NotifyPetColumn);
-    AddNotification(729, &GameNetHandler::NotifyFruitInfo);
-    AddNotification(653, &GameNetHandler::NotifyPetColumnConf);
-    AddNotification(661, &GameNetHandler::NotifyBossConf);
-    AddNotification(806, &GameNetHandler::RateRewardNtf);
-    AddNotification(901, &GameNetHandler::NotifyCallBackRewardConf);
-    AddNotification(732, &GameNetHandler::NotifyCurActiveBox);
-    AddNotification(733, &GameNetHandler::NotifyActiveBoxConfig);
-    AddNotification(734, &GameNetHandler::NotifyActiveQuestConfig);
-    AddNotification(735, &GameNetHandler::NotifyActiveBoxRewardConfig);
-    AddNotification(761, &GameNetHandler::NotifyMarketingCenterShow);
-    AddNotification(752, &GameNetHandler::NotifyMarketingCenterHead);
-    AddNotification(753, &GameNetHandler::NotifySubPanelData);
-    AddNotification(754, &GameNetHandler::NotifySubPanelProgress);
-    AddNotification(666, &GameNetHandler::NotifyPetSkillChange);
-    AddNotification(664, &GameNetHandler::NotifyPetSkillList);
-    AddNotification(665, &GameNetHandler::NotifyPetSkillGridList);
-    AddNotification(670, &GameNetHandler::NotifyPetSkillCfg);
-    AddNotification(671, &GameNetHandler::NotifyPetSkillLevelCfg);
-    AddNotification(672, &GameNetHandler::NotifyPetSkillGridCfg);
-    AddNotification(1229, &GameNetHandler::NotifyGoodsList);
-    AddNotification(1230, &GameNetHandler::NotifyDiamondBuyConfig);
-    AddNotification(1255, &GameNetHandler::NotifyStoreLotteryCostConfig);
-    AddNotification(746, &GameNetHandler::NotifyShieldInfoChange);
-    AddNotification(1267, &GameNetHandler::NotifyGiftPkgConfig);
-    AddNotification(755, &GameNetHandler::NotifyExternIconRedPoint);
+    AddNotification(PkgCS::kCmdLBSRankGetNtf, &GameNetHandler::NotifyLBSRank);
+    AddNotification(PkgCS::kCmdNeighborDeleteNtf, &GameNetHandler::NotifyDeleteNeighbor);
+    AddNotification(PkgCS::kCmdNeighborReloadNtf, &GameNetHandler::NotifyReloadNeighbor);
+    AddNotification(PkgCS::kCmdPetListNtf, &GameNetHandler::NotifyPetList);
+    AddNotification(PkgCS::kCmdPetConfigListNtf, &GameNetHandler::NotifyPetConfigList);
+    AddNotification(PkgCS::kCmdPetChangeNtf, &GameNetHandler::NotifyPetChange);
+    AddNotification(PkgCS::kCmdPetLevelConfigListNtf, &GameNetHandler::NotifyPetLevelConfigList);
+    AddNotification(PkgCS::kCmdPetColumnNtf, &GameNetHandler::NotifyPetColumn);
+    AddNotification(PkgCS::kCmdFruitInfoNtf, &GameNetHandler::NotifyFruitInfo);
+    AddNotification(PkgCS::kCmdPetColConfigNtf, &GameNetHandler::NotifyPetColumnConf);
+    AddNotification(PkgCS::kCmdPveBossCfgNtf, &GameNetHandler::NotifyBossConf);
+    AddNotification(PkgCS::kCmdEvaluateNtf, &GameNetHandler::RateRewardNtf);
+    AddNotification(PkgCS::kCmdInviteLostPlayerConfigNtf, &GameNetHandler::NotifyCallBackRewardConf);
+    AddNotification(PkgCS::kCmdCurActiveBoxNtf, &GameNetHandler::NotifyCurActiveBox);
+    AddNotification(PkgCS::kCmdActiveBoxConfigNtf, &GameNetHandler::NotifyActiveBoxConfig);
+    AddNotification(PkgCS::kCmdActiveQuestConfigNtf, &GameNetHandler::NotifyActiveQuestConfig);
+    AddNotification(PkgCS::kCmdActiveBoxRewardConfigNtf, &GameNetHandler::NotifyActiveBoxRewardConfig);
+    AddNotification(PkgCS::kCmdActivityFristShowNtf, &GameNetHandler::NotifyMarketingCenterShow);
+    AddNotification(PkgCS::kCmdActivityHeadArrayNtf, &GameNetHandler::NotifyMarketingCenterHead);
+    AddNotification(PkgCS::kCmdActivityBodyNtf, &GameNetHandler::NotifySubPanelData);
+    AddNotification(PkgCS::kCmdActivityProgressNtf, &GameNetHandler::NotifySubPanelProgress);
+    AddNotification(PkgCS::kCmdPetSkillChangeNtf, &GameNetHandler::NotifyPetSkillChange);
+    AddNotification(PkgCS::kCmdPetSkillListNtf, &GameNetHandler::NotifyPetSkillList);
+    AddNotification(PkgCS::kCmdPetSkillGridListNtf, &GameNetHandler::NotifyPetSkillGridList);
+    AddNotification(PkgCS::kCmdPetSkillCfgNtf, &GameNetHandler::NotifyPetSkillCfg);
+    AddNotification(PkgCS::kCmdPetSkillLevelCfgNtf, &GameNetHandler::NotifyPetSkillLevelCfg);
+    AddNotification(PkgCS::kCmdPetSkillGridCfgNtf, &GameNetHandler::NotifyPetSkillGridCfg);
+    AddNotification(PkgCS::kCmdGoodsListConfigNtf, &GameNetHandler::NotifyGoodsList);
+    AddNotification(PkgCS::kCmdScoreDiamondBuyConfigNtf, &GameNetHandler::NotifyDiamondBuyConfig);
+    AddNotification(PkgCS::kCmdStoreLotteryCostConfigNtf, &GameNetHandler::NotifyStoreLotteryCostConfig);
+    AddNotification(PkgCS::kCmdShieldDataNtf, &GameNetHandler::NotifyShieldInfoChange);
+    AddNotification(PkgCS::kCmdStoreGiftPkgConfigNtf, &GameNetHandler::NotifyGiftPkgConfig);
+    AddNotification(PkgCS::kCmdActivityRedPointNtf, &GameNetHandler::NotifyExternIconRedPoint);
 }
 
 std::uint32_t GameNetHandler::SendWithFailSlot(unsigned command, void* record, int recordSize, ReplyHandler reply,

@@ -5,6 +5,7 @@
 #include "BossConfig.h"
 #include "ConfigCenter.h"
 #include "Entity/EntityManager.h"
+#include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
@@ -21,14 +22,6 @@
 namespace VeyGame {
 
 namespace {
-
-constexpr unsigned kCmdRandomItem = 425;
-constexpr unsigned kCmdStartBattle = 600;
-constexpr unsigned kCmdTryRecharge = 604;
-constexpr unsigned kCmdBuyTime = 606;
-constexpr unsigned kCmdChangeFace = 608;
-constexpr unsigned kCmdBattleTips = 610;
-constexpr unsigned kCmdBonusStage = 1269;
 
 constexpr int kTextRandomItemFailed = 100024;
 constexpr int kTextNetworkError = 100041;
@@ -78,7 +71,7 @@ std::int32_t AgainCheckValue(const PkgCS::CSBattleStartRes& reply) {
 std::uint32_t GameNetHandler::ReqStartBattle(std::vector<std::uint32_t> props, int sameAsLastRound, bool retry) {
     if (!mPlayer) return 0;
     mPlayer->mPendingBonusStageId = 0;
-    GameNetHandlerUtil::ShowLoading(kCmdStartBattle);
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdBattleStartReq);
     mRetryProps = props;
     mRetrySameAsLast = sameAsLastRound;
 
@@ -116,8 +109,8 @@ std::uint32_t GameNetHandler::ReqStartBattle(std::vector<std::uint32_t> props, i
     req->flowStart.skinIndex =
         PlayerData::self != nullptr ? static_cast<std::uint32_t>(PlayerData::self->skinIndex) : 0;
     req->flowStart.startTime = static_cast<std::uint64_t>(std::time(nullptr));
-    const std::uint32_t id = Send(kCmdStartBattle, req.get(), sizeof *req, &GameNetHandler::HandleStartBattleSuccess,
-                                  &GameNetHandler::HandleStartBattleFailure);
+    const std::uint32_t id = Send(PkgCS::kCmdBattleStartReq, req.get(), sizeof *req,
+                                  &GameNetHandler::HandleStartBattleSuccess, &GameNetHandler::HandleStartBattleFailure);
     mPlayer->mStartBattleReqId = id;
     return id;
 }
@@ -170,7 +163,7 @@ void GameNetHandler::HandleStartBattleSuccess(unsigned char* data, unsigned, uns
         }
     }
     if (mPlayer && mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
-    GameNetHandlerUtil::HideLoading(kCmdStartBattle);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdBattleStartReq);
 }
 
 void GameNetHandler::ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply) {
@@ -202,23 +195,23 @@ void GameNetHandler::HandleStartBattleFailure(int, unsigned requestId) {
     if (mPlayer && mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
     UnRegisterCallBack(requestId);
     ShowKindZeroMessage(PopupGUI::ManageErrorStr(0), 1, &GameNetHandler::ReReqStartBattle, nullptr);
-    GameNetHandlerUtil::HideLoading(kCmdStartBattle);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdBattleStartReq);
 }
 
 void GameNetHandler::ReReqStartBattle(int, void*) { ReqStartBattle(mRetryProps, mRetrySameAsLast, true); }
 
 std::uint32_t GameNetHandler::ReqClassicBonusStage(std::uint64_t bonusStageId) {
     if (!mPlayer) return 0;
-    GameNetHandlerUtil::ShowLoading(kCmdBonusStage);
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdBonusStageStartReq);
     PkgCS::CSBonusStageStartReq req;
     req.construct();
     req.bonusStageId = bonusStageId;
-    return Send(kCmdBonusStage, &req, sizeof req, &GameNetHandler::HandleBonusStartStageSuccess,
+    return Send(PkgCS::kCmdBonusStageStartReq, &req, sizeof req, &GameNetHandler::HandleBonusStartStageSuccess,
                 &GameNetHandler::HandleBonusStartStageFailure);
 }
 
 void GameNetHandler::HandleBonusStartStageSuccess(unsigned char* data, unsigned, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdBonusStage);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdBonusStageStartReq);
     auto* reply = reinterpret_cast<PkgCS::CSBonusStageStartRes*>(data);
     if (mPlayer) {
         if (reply->result != 0) {
@@ -252,7 +245,7 @@ void GameNetHandler::HandleBonusStartStageSuccess(unsigned char* data, unsigned,
 
 void GameNetHandler::HandleBonusStartStageFailure(int, unsigned requestId) {
     if (mPlayer && mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
-    GameNetHandlerUtil::HideLoading(kCmdBonusStage);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdBonusStageStartReq);
     UnRegisterCallBack(requestId);
     ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextNetworkError), 1, &GameNetHandler::ReReqClassicBonusStage,
                         nullptr);
@@ -266,7 +259,7 @@ std::uint32_t GameNetHandler::ReqTryRechargeReq(int battleId) {
     PkgCS::CSTryRechargeInBattleReq req;
     req.construct();
     req.battleId = static_cast<std::uint32_t>(battleId);
-    return Send(kCmdTryRecharge, &req, sizeof req, &GameNetHandler::HandleTryRechargeSuccess,
+    return Send(PkgCS::kCmdTryRechargeInBattleReq, &req, sizeof req, &GameNetHandler::HandleTryRechargeSuccess,
                 &GameNetHandler::IgnoreFailure);
 }
 
@@ -283,13 +276,13 @@ std::uint32_t GameNetHandler::ReqBuyTimeInBattleReq(int battleId, int buyIndex, 
     req.battleId = static_cast<std::uint32_t>(battleId);
     req.buyIndex = static_cast<std::uint32_t>(buyIndex);
     req.flag = flag ? 1 : 0;
-    GameNetHandlerUtil::ShowLoading(kCmdBuyTime);
-    return Send(kCmdBuyTime, &req, sizeof req, &GameNetHandler::HandleBuyTimeInBattleSuccess,
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdBuyTimeInBattleReq);
+    return Send(PkgCS::kCmdBuyTimeInBattleReq, &req, sizeof req, &GameNetHandler::HandleBuyTimeInBattleSuccess,
                 &GameNetHandler::HandleBuyTimeInBattleFailure);
 }
 
 void GameNetHandler::HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdBuyTime);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdBuyTimeInBattleReq);
     auto* reply = reinterpret_cast<PkgCS::CSBuyTimeInBattleRes*>(data);
     if (reply->result != 0) {
         PostBattleEvent(GameEvent_BuyTimeFailure, &reply->result);
@@ -305,7 +298,7 @@ void GameNetHandler::HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned,
 }
 
 void GameNetHandler::HandleBuyTimeInBattleFailure(int, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdBuyTime);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdBuyTimeInBattleReq);
     std::int32_t failed = -1;
     PostBattleEvent(GameEvent_BuyTimeFailure, &failed);
 }
@@ -315,13 +308,13 @@ std::uint32_t GameNetHandler::ReqBuySmileInBattleReq(int battleId, bool flag) {
     req.construct();
     req.battleId = static_cast<std::uint32_t>(battleId);
     req.flag = flag ? 1 : 0;
-    GameNetHandlerUtil::ShowLoading(kCmdChangeFace);
-    return Send(kCmdChangeFace, &req, sizeof req, &GameNetHandler::HandleBuySmileInBattleSuccess,
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdChangeFaceInBattleReq);
+    return Send(PkgCS::kCmdChangeFaceInBattleReq, &req, sizeof req, &GameNetHandler::HandleBuySmileInBattleSuccess,
                 &GameNetHandler::HandleBuySmileInBattleFailure);
 }
 
 void GameNetHandler::HandleBuySmileInBattleSuccess(unsigned char* data, unsigned, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdChangeFace);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdChangeFaceInBattleReq);
     auto* reply = reinterpret_cast<PkgCS::CSChangeFaceInBattleRes*>(data);
     const auto result = static_cast<std::int32_t>(reply->result);
     if (result == 0 || result == -2) {
@@ -333,7 +326,7 @@ void GameNetHandler::HandleBuySmileInBattleSuccess(unsigned char* data, unsigned
 }
 
 void GameNetHandler::HandleBuySmileInBattleFailure(int, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdChangeFace);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdChangeFaceInBattleReq);
     std::int32_t failed = -1;
     PostBattleEvent(GameEvent_BuySmileFailure, &failed);
 }
@@ -343,14 +336,14 @@ std::uint32_t GameNetHandler::ReqBattleTips() {
     PkgCS::CSBattleTipsReq req;
     req.construct();
     req.tipsValue = static_cast<std::uint32_t>(mPlayer->GetPlayerTips().mWaitingId);
-    return Send(kCmdBattleTips, &req, sizeof req, nullptr, &GameNetHandler::IgnoreFailure);
+    return Send(PkgCS::kCmdBattleTipsReq, &req, sizeof req, nullptr, &GameNetHandler::IgnoreFailure);
 }
 
 std::uint32_t GameNetHandler::ReqGetRandomItem() {
     PkgCS::CSGetRandomItemReq req;
     req.construct();
     req.value = 0;
-    return Send(kCmdRandomItem, &req, sizeof req, &GameNetHandler::GetRandomItemSuccess,
+    return Send(PkgCS::kCmdGetRandomItemReq, &req, sizeof req, &GameNetHandler::GetRandomItemSuccess,
                 &GameNetHandler::GetRandomItemFailure);
 }
 

@@ -21,9 +21,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr unsigned kCmdCompressed = 161;
-constexpr unsigned kCmdBattleReport = 421;
-constexpr unsigned kCmdBonusReport = 1271;
 constexpr int kTextReportRefused = 100048;
 constexpr std::int32_t kResultAlsoAccepted = -2;
 // The report carries the attack totals of this many attack types.
@@ -201,11 +198,11 @@ void GameNetHandler::FillBattleReport(PkgCS::CSBattleReportReq& req, std::uint64
 std::uint32_t GameNetHandler::CommitBattleResult(std::uint64_t activityId) {
     if (!mPlayer) return 0;
     if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoad(GameNetHandlerUtil::Text(100025), kCmdCompressed, true);
+        PopupGUI::self->ShowNetworkLoad(GameNetHandlerUtil::Text(100025), PkgCS::kCmdCompressedNtf, true);
     // The report is several kilobytes in memory: keep it off the stack.
     auto req = std::make_unique<PkgCS::CSBattleReportReq>();
     FillBattleReport(*req, activityId);
-    return SendCompressedReq(kCmdBattleReport, reinterpret_cast<unsigned char*>(req.get()), sizeof *req,
+    return SendCompressedReq(PkgCS::kCmdBattleReportReq, reinterpret_cast<unsigned char*>(req.get()), sizeof *req,
                              &GameNetHandler::CommitBattleResultSuccess, &GameNetHandler::CommitBattleResultFailure);
 }
 
@@ -215,7 +212,7 @@ std::uint32_t GameNetHandler::SendCompressedReq(unsigned command, unsigned char*
     // A package that does not compress leaves a block of length 0, which the session refuses to
     // frame: nothing goes out and the failure slot hears 10004 at the session's next update.
     if (!CompressReq(command, record, recordSize, *out)) out->compressedLength = 0;
-    return Send(kCmdCompressed, out.get(), sizeof *out, reply, failure);
+    return Send(PkgCS::kCmdCompressedNtf, out.get(), sizeof *out, reply, failure);
 }
 
 void GameNetHandler::CommitBattleResultSuccess(unsigned char* data, unsigned, unsigned) {
@@ -235,11 +232,11 @@ void GameNetHandler::CommitBattleResultSuccess(unsigned char* data, unsigned, un
             PostEntityEvent(GameEvent_CommitRefused);
         }
     }
-    GameNetHandlerUtil::HideLoading(kCmdCompressed);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdCompressedNtf);
 }
 
 void GameNetHandler::CommitBattleResultFailure(int error, unsigned requestId) {
-    GameNetHandlerUtil::HideLoading(kCmdCompressed);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdCompressedNtf);
     if (mPlayer) {
         // The server already has this report.
         if (error == kZoErrDuplicateSeq) {
@@ -254,7 +251,7 @@ void GameNetHandler::CommitBattleResultFailure(int error, unsigned requestId) {
 
 std::uint32_t GameNetHandler::CommitBonusStage() {
     if (!mPlayer) return 0;
-    GameNetHandlerUtil::ShowLoading(kCmdBonusReport);
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdBonusStageReportReq);
     PkgCS::CSBonusStageReportReq req;
     req.construct();
     const UserGameVO* round = PlayerData::self != nullptr ? &PlayerData::self->userGameVO : nullptr;
@@ -269,12 +266,12 @@ std::uint32_t GameNetHandler::CommitBonusStage() {
         req.coins[0].coinCount = static_cast<std::uint32_t>(coins);
     }
     req.bonusStageId = config.bonusStageId;
-    return Send(kCmdBonusReport, &req, sizeof req, &GameNetHandler::HandleBonusStageResultSuccess,
+    return Send(PkgCS::kCmdBonusStageReportReq, &req, sizeof req, &GameNetHandler::HandleBonusStageResultSuccess,
                 &GameNetHandler::HandleBonusStageResultFailure);
 }
 
 void GameNetHandler::HandleBonusStageResultSuccess(unsigned char* data, unsigned, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdBonusReport);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdBonusStageReportReq);
     auto* reply = reinterpret_cast<PkgCS::CSBonusStageReportRes*>(data);
     if (reply->result != 0) {
         PostEntityEvent(GameEvent_BonusStageRefused);
@@ -284,7 +281,7 @@ void GameNetHandler::HandleBonusStageResultSuccess(unsigned char* data, unsigned
 }
 
 void GameNetHandler::HandleBonusStageResultFailure(int error, unsigned requestId) {
-    GameNetHandlerUtil::HideLoading(kCmdBonusReport);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdBonusStageReportReq);
     if (error != kZoErrDuplicateSeq && mPlayer) {
         ShowKindZeroMessage(PopupGUI::ManageErrorStr(error), 1, &GameNetHandler::ReCommitBonusStage, nullptr);
     }

@@ -6,6 +6,7 @@
 
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
+#include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
@@ -18,18 +19,6 @@
 namespace VeyGame {
 
 namespace {
-
-constexpr unsigned kCmdRank = 300;
-constexpr unsigned kCmdAccept = 453;
-constexpr unsigned kCmdPreAccept = 455;
-constexpr unsigned kCmdSendList = 459;
-constexpr unsigned kCmdRecvList = 461;
-constexpr unsigned kCmdStart = 463;
-constexpr unsigned kCmdPreStart = 465;
-constexpr unsigned kCmdReward = 467;
-constexpr unsigned kCmdPoke = 469;
-constexpr unsigned kCmdSetAttr = 705;
-constexpr unsigned kCmdAttackReport = 741;
 
 constexpr std::uint32_t kRankKindPvp = 2;
 constexpr std::uint32_t kPokeKind = 19;
@@ -81,8 +70,8 @@ std::uint32_t GameNetHandler::ReqPVPRank(unsigned infoMask, unsigned pageIndex) 
     req.infoMask = infoMask;
     req.pageIndex = static_cast<std::int32_t>(pageIndex);
     req.rankKind = kRankKindPvp;
-    ShowAtOnce(kCmdRank);
-    return SendWithFailSlot(kCmdRank, &req, sizeof req, &GameNetHandler::PVPRankSuccess,
+    ShowAtOnce(PkgCS::kCmdRankGetReq);
+    return SendWithFailSlot(PkgCS::kCmdRankGetReq, &req, sizeof req, &GameNetHandler::PVPRankSuccess,
                             &GameNetHandler::HandleCommonFailure, &GameNetHandler::PVPRankFailure);
 }
 
@@ -96,26 +85,27 @@ void GameNetHandler::PVPRankSuccess(unsigned char* data, unsigned, unsigned requ
         PostGuiEvent(GameEvent_PvpRanksArrived);
         PostGuiEvent(GameEvent_PvpRanksFailed);
     }
-    GameNetHandlerUtil::HideLoading(kCmdRank);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdRankGetReq);
 }
 
 void GameNetHandler::PVPRankFailure(int, unsigned) {
     PostGuiEvent(GameEvent_PvpRanksFailed);
-    GameNetHandlerUtil::HideLoading(kCmdRank);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdRankGetReq);
 }
 
 std::uint32_t GameNetHandler::ReqSendChallengeRank(PkgCS::PVPINFO_GET_MACRO kind) {
     PkgCS::CSPvpChallengeSendGetReq req;
     req.construct();
     req.getKind = static_cast<std::uint32_t>(kind);
-    ShowAtOnce(kCmdSendList);
-    return SendWithFailSlot(kCmdSendList, &req, sizeof req, &GameNetHandler::SenderChallengeRankSuccess,
-                            &GameNetHandler::HandleCommonFailure, &GameNetHandler::SenderChallengeRankFailure);
+    ShowAtOnce(PkgCS::kCmdPvpChallengeSendGetReq);
+    return SendWithFailSlot(PkgCS::kCmdPvpChallengeSendGetReq, &req, sizeof req,
+                            &GameNetHandler::SenderChallengeRankSuccess, &GameNetHandler::HandleCommonFailure,
+                            &GameNetHandler::SenderChallengeRankFailure);
 }
 
 void GameNetHandler::SenderChallengeRankSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdSendList);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeSendGetReq);
     const bool ok = reinterpret_cast<const PkgCS::CSPvpChallengeSendGetRes*>(data)->result == 0;
     if (ok) {
         PostGuiEvent(GameEvent_SentChallengesArrived);
@@ -129,21 +119,22 @@ void GameNetHandler::SenderChallengeRankSuccess(unsigned char* data, unsigned, u
 void GameNetHandler::SenderChallengeRankFailure(int, unsigned) {
     PostGuiEvent(GameEvent_SentChallengesFailed);
     PostGuiEventWith(GameEvent_SentChallengesLoaded, {0});
-    GameNetHandlerUtil::HideLoading(kCmdSendList);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeSendGetReq);
 }
 
 std::uint32_t GameNetHandler::ReqRecChallengeRank(PkgCS::PVPINFO_GET_MACRO kind) {
     PkgCS::CSPvpChallengeRecvGetReq req;
     req.construct();
     req.getKind = static_cast<std::uint32_t>(kind);
-    ShowAtOnce(kCmdRecvList);
-    return SendWithFailSlot(kCmdRecvList, &req, sizeof req, &GameNetHandler::RecChallengeRankSuccess,
-                            &GameNetHandler::HandleCommonFailure, &GameNetHandler::RecChallengeRankFailure);
+    ShowAtOnce(PkgCS::kCmdPvpChallengeRecvGetReq);
+    return SendWithFailSlot(PkgCS::kCmdPvpChallengeRecvGetReq, &req, sizeof req,
+                            &GameNetHandler::RecChallengeRankSuccess, &GameNetHandler::HandleCommonFailure,
+                            &GameNetHandler::RecChallengeRankFailure);
 }
 
 void GameNetHandler::RecChallengeRankSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdRecvList);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeRecvGetReq);
     const bool ok = reinterpret_cast<const PkgCS::CSPvpChallengeRecvGetRes*>(data)->result == 0;
     if (ok) {
         PostGuiEvent(GameEvent_ReceivedChallengesArrived);
@@ -155,7 +146,7 @@ void GameNetHandler::RecChallengeRankSuccess(unsigned char* data, unsigned, unsi
 }
 
 void GameNetHandler::RecChallengeRankFailure(int, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdRecvList);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeRecvGetReq);
     PostGuiEvent(GameEvent_ReceivedChallengesFailed);
     PostGuiEventWith(GameEvent_ReceivedChallengesLoaded, {0});
 }
@@ -167,9 +158,10 @@ std::uint32_t GameNetHandler::PreStartChallenge(const std::string& rivalOpenId, 
     req.construct();
     GameNetHandlerUtil::PutText(req.openId, rivalOpenId);
     req.stake = static_cast<std::uint32_t>(stake);
-    GameNetHandlerUtil::ShowLoading(kCmdPreStart);
-    return SendWithFailSlot(kCmdPreStart, &req, sizeof req, &GameNetHandler::PreStartChallengeSuccess,
-                            &GameNetHandler::HandleCommonFailure, &GameNetHandler::PreStartChallengeFailure);
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdPvpChallengePreNewReq);
+    return SendWithFailSlot(PkgCS::kCmdPvpChallengePreNewReq, &req, sizeof req,
+                            &GameNetHandler::PreStartChallengeSuccess, &GameNetHandler::HandleCommonFailure,
+                            &GameNetHandler::PreStartChallengeFailure);
 }
 
 void GameNetHandler::PreStartChallengeSuccess(unsigned char* data, unsigned, unsigned requestId) {
@@ -183,12 +175,12 @@ void GameNetHandler::PreStartChallengeSuccess(unsigned char* data, unsigned, uns
     } else {
         PostGuiEventWith(GameEvent_ChallengeError, {reply->result});
     }
-    GameNetHandlerUtil::HideLoading(kCmdPreStart);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengePreNewReq);
 }
 
 void GameNetHandler::PreStartChallengeFailure(int, unsigned) {
     PostGuiEventWith(GameEvent_ChallengeError, {0});
-    GameNetHandlerUtil::HideLoading(kCmdPreStart);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengePreNewReq);
 }
 
 std::uint32_t GameNetHandler::StartChallenge(const std::string& rivalOpenId, int stake) {
@@ -199,8 +191,8 @@ std::uint32_t GameNetHandler::StartChallenge(const std::string& rivalOpenId, int
     req.score = score == 0 ? kScoreForNoPoints : score;
     req.stake = static_cast<std::uint32_t>(stake);
     if (mPlayer) req.challengeKey = static_cast<std::uint32_t>(mPlayer->GetChallengeSystem()->GetPendingAction().value);
-    GameNetHandlerUtil::ShowLoading(kCmdStart);
-    return SendWithFailSlot(kCmdStart, &req, sizeof req, &GameNetHandler::StartChallengeSuccess,
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdPvpChallengeNewReq);
+    return SendWithFailSlot(PkgCS::kCmdPvpChallengeNewReq, &req, sizeof req, &GameNetHandler::StartChallengeSuccess,
                             &GameNetHandler::HandleKeyFailure, &GameNetHandler::StartChallengeFailure);
 }
 
@@ -215,11 +207,11 @@ void GameNetHandler::StartChallengeSuccess(unsigned char* data, unsigned, unsign
     } else {
         PostGuiEvent(GameEvent_ChallengeStartFailed);
     }
-    GameNetHandlerUtil::HideLoading(kCmdStart);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeNewReq);
 }
 
 void GameNetHandler::StartChallengeFailure(int, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdStart);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeNewReq);
     PostGuiEvent(GameEvent_ChallengeStartFailed);
 }
 
@@ -227,14 +219,15 @@ std::uint32_t GameNetHandler::PreAcceptChallenge(const std::string& challengerOp
     PkgCS::CSPvpChallengePreAcceptReq req;
     req.construct();
     GameNetHandlerUtil::PutText(req.openId, challengerOpenId);
-    GameNetHandlerUtil::ShowLoading(kCmdPreAccept);
-    return SendWithFailSlot(kCmdPreAccept, &req, sizeof req, &GameNetHandler::PreAcceptChallengeSuccess,
-                            &GameNetHandler::HandleCommonFailure, &GameNetHandler::PreAcceptChallengeFailure);
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdPvpChallengePreAcceptReq);
+    return SendWithFailSlot(PkgCS::kCmdPvpChallengePreAcceptReq, &req, sizeof req,
+                            &GameNetHandler::PreAcceptChallengeSuccess, &GameNetHandler::HandleCommonFailure,
+                            &GameNetHandler::PreAcceptChallengeFailure);
 }
 
 void GameNetHandler::PreAcceptChallengeSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdPreAccept);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengePreAcceptReq);
     const auto* reply = reinterpret_cast<const PkgCS::CSPvpChallengePreAcceptRes*>(data);
     if (reply->result == 0) {
         if (mPlayer)
@@ -247,7 +240,7 @@ void GameNetHandler::PreAcceptChallengeSuccess(unsigned char* data, unsigned, un
 
 void GameNetHandler::PreAcceptChallengeFailure(int, unsigned) {
     PostGuiEvent(GameEvent_ChallengePreAcceptFailed);
-    GameNetHandlerUtil::HideLoading(kCmdPreAccept);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengePreAcceptReq);
 }
 
 std::uint32_t GameNetHandler::AcceptChallenge(const std::string& challengerOpenId) {
@@ -256,8 +249,8 @@ std::uint32_t GameNetHandler::AcceptChallenge(const std::string& challengerOpenI
     GameNetHandlerUtil::PutText(req.openId, challengerOpenId);
     req.score = RoundScore();
     if (mPlayer) req.challengeKey = static_cast<std::uint32_t>(mPlayer->GetChallengeSystem()->GetPendingAction().value);
-    GameNetHandlerUtil::ShowLoading(kCmdAccept);
-    return SendWithFailSlot(kCmdAccept, &req, sizeof req, &GameNetHandler::AcceptChallengeSuccess,
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdPvpChallengeAcceptReq);
+    return SendWithFailSlot(PkgCS::kCmdPvpChallengeAcceptReq, &req, sizeof req, &GameNetHandler::AcceptChallengeSuccess,
                             &GameNetHandler::HandleKeyFailure, &GameNetHandler::AcceptChallengeFailure);
 }
 
@@ -270,12 +263,12 @@ void GameNetHandler::AcceptChallengeSuccess(unsigned char* data, unsigned, unsig
     } else {
         PostGuiEvent(GameEvent_ChallengeAcceptFailed);
     }
-    GameNetHandlerUtil::HideLoading(kCmdAccept);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeAcceptReq);
 }
 
 void GameNetHandler::AcceptChallengeFailure(int, unsigned) {
     PostGuiEvent(GameEvent_ChallengeAcceptFailed);
-    GameNetHandlerUtil::HideLoading(kCmdAccept);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeAcceptReq);
 }
 
 // ---- Poke, reward and the PvP switch ----
@@ -289,21 +282,23 @@ std::uint32_t GameNetHandler::PokeChallenge(const std::string& openId) {
         if (const LocalPlayerInfo* entry = mPlayer->GetChallengeSystem()->GetPlayerBaseInfoPtrByUin(openId))
             GameNetHandlerUtil::PutText(req.nickName, entry->name);
     }
-    return Send(kCmdPoke, &req, sizeof req, &GameNetHandler::IgnoreReply, &GameNetHandler::IgnoreFailure);
+    return Send(PkgCS::kCmdPvpChallengePokeReq, &req, sizeof req, &GameNetHandler::IgnoreReply,
+                &GameNetHandler::IgnoreFailure);
 }
 
 std::uint32_t GameNetHandler::ReqChallengeReward(const std::string& rivalOpenId) {
     PkgCS::CSPvpChallengeGetRewardReq req;
     req.construct();
     GameNetHandlerUtil::PutText(req.openId, rivalOpenId);
-    GameNetHandlerUtil::ShowLoading(kCmdReward);
-    return SendWithFailSlot(kCmdReward, &req, sizeof req, &GameNetHandler::ChallengeRewardSuccess,
-                            &GameNetHandler::HandleCommonFailure, &GameNetHandler::ChallengeRewardFailure);
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdPvpChallengeGetRewardReq);
+    return SendWithFailSlot(PkgCS::kCmdPvpChallengeGetRewardReq, &req, sizeof req,
+                            &GameNetHandler::ChallengeRewardSuccess, &GameNetHandler::HandleCommonFailure,
+                            &GameNetHandler::ChallengeRewardFailure);
 }
 
 void GameNetHandler::ChallengeRewardSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdReward);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeGetRewardReq);
     const auto* reply = reinterpret_cast<const PkgCS::CSPvpChallengeGetRewardRes*>(data);
     const std::string rival = RecordText(reply->openId);
     if (reply->result == 0) {
@@ -316,7 +311,7 @@ void GameNetHandler::ChallengeRewardSuccess(unsigned char* data, unsigned, unsig
 
 void GameNetHandler::ChallengeRewardFailure(int, unsigned) {
     PostGuiEventWith(GameEvent_ChallengeRewardFailed, mPlayer ? mPlayer->GetOpenId() : std::string(), 1);
-    GameNetHandlerUtil::HideLoading(kCmdReward);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeGetRewardReq);
 }
 
 std::uint32_t GameNetHandler::ReqControlPvpOp(bool on) {
@@ -328,7 +323,7 @@ std::uint32_t GameNetHandler::ReqControlPvpOp(bool on) {
     words.statusWordsCount = kStatusWords;
     // Word 4 set means the player takes no challenges.
     words.statusWords[kPvpSwitchWord] = on ? 0 : 1;
-    return Send(kCmdSetAttr, &req, sizeof req, &GameNetHandler::HandleControlPvpSuccess,
+    return Send(PkgCS::kCmdSetAttrByKeywordReq, &req, sizeof req, &GameNetHandler::HandleControlPvpSuccess,
                 &GameNetHandler::HandleCommonFailure);
 }
 
@@ -367,9 +362,9 @@ std::int32_t GameNetHandler::ReqSendAttackInfo() {
         info.attackCount = static_cast<std::uint32_t>(entry.second);
     }
     round->attackReportSeq = sequence;
-    const std::uint32_t id =
-        SendWithFailSlot(kCmdAttackReport, &req, sizeof req, &GameNetHandler::ReqSendAttackInfoSuccess,
-                         &GameNetHandler::ReqSendAttackInfoFailure, &GameNetHandler::ReqSendAttackInfoFailure);
+    const std::uint32_t id = SendWithFailSlot(
+        PkgCS::kCmdPvpMatchBattleInfoReportReq, &req, sizeof req, &GameNetHandler::ReqSendAttackInfoSuccess,
+        &GameNetHandler::ReqSendAttackInfoFailure, &GameNetHandler::ReqSendAttackInfoFailure);
     return static_cast<std::int32_t>(id);
 }
 

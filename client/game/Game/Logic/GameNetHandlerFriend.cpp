@@ -4,6 +4,7 @@
 
 #include "CvPlatformUtil.h"
 #include "Entity/EntityManager.h"
+#include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
@@ -14,18 +15,6 @@
 namespace VeyGame {
 
 namespace {
-
-constexpr unsigned kCmdSendHeart = 171;
-constexpr unsigned kCmdFriendInfo = 325;
-constexpr unsigned kCmdGetAttr = 703;
-constexpr unsigned kCmdSetAttr = 705;
-constexpr unsigned kCmdShowOff = 708;
-constexpr unsigned kCmdShareTicket = 714;
-constexpr unsigned kCmdShareExceed = 716;
-constexpr unsigned kCmdShareFlow = 719;
-constexpr unsigned kCmdInvite = 720;
-constexpr unsigned kCmdAllFriendRank = 1208;
-constexpr unsigned kCmdSmallMapFriends = 1212;
 
 constexpr std::size_t kMaxFriendInfo = 30;
 constexpr int kTextLoading = 100025;
@@ -72,7 +61,7 @@ std::uint32_t GameNetHandler::ReqAllFriendRank(int stage) {
     PkgCS::CSStageGetAllFriendsRankReq req;
     req.construct();
     req.value = static_cast<std::uint16_t>(stage);
-    return Send(kCmdAllFriendRank, &req, sizeof req, &GameNetHandler::ReqAllFriendRankSuccess,
+    return Send(PkgCS::kCmdStageGetAllFriendsRankReq, &req, sizeof req, &GameNetHandler::ReqAllFriendRankSuccess,
                 &GameNetHandler::ReqAllFriendRankFail);
 }
 
@@ -110,20 +99,21 @@ std::uint32_t GameNetHandler::ReqSmallMapFriends(int a, int b) {
     req.value1 = static_cast<std::uint16_t>(a);
     req.value2 = static_cast<std::uint16_t>(b);
     if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading), kCmdSmallMapFriends, false);
-    return Send(kCmdSmallMapFriends, &req, sizeof req, &GameNetHandler::ReqSmallMapFriendsSuccess,
-                &GameNetHandler::ReqSmallMapFriendsFail);
+        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading),
+                                                   PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq, false);
+    return Send(PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq, &req, sizeof req,
+                &GameNetHandler::ReqSmallMapFriendsSuccess, &GameNetHandler::ReqSmallMapFriendsFail);
 }
 
 void GameNetHandler::ReqSmallMapFriendsSuccess(unsigned char* data, unsigned, unsigned requestId) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(kCmdSmallMapFriends);
+    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq);
     DeleteFromFailMap(requestId);
     if (reinterpret_cast<const PkgCS::CSStageGetSmallMapUnlockedFriendsRes*>(data)->result == 0)
         PostGuiEvent(GameEvent_MapFriendsAsked);
 }
 
 void GameNetHandler::ReqSmallMapFriendsFail(int, unsigned) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(kCmdSmallMapFriends);
+    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq);
     PostGuiEvent(GameEvent_MapFriendsFailed);
 }
 
@@ -133,8 +123,8 @@ std::uint32_t GameNetHandler::ReqFriendInfo(const std::vector<std::string>& open
     req->construct();
     req->openIdCount = static_cast<std::int32_t>(std::min(openIds.size(), kMaxFriendInfo));
     for (int i = 0; i < req->openIdCount; ++i) GameNetHandlerUtil::PutText(req->openIds[i], openIds[i]);
-    const std::uint32_t id = Send(kCmdFriendInfo, req.get(), sizeof *req, &GameNetHandler::ReqFriendInfoSuccess,
-                                  &GameNetHandler::HandleCommonFailure);
+    const std::uint32_t id = Send(PkgCS::kCmdGetFriendInfoReq, req.get(), sizeof *req,
+                                  &GameNetHandler::ReqFriendInfoSuccess, &GameNetHandler::HandleCommonFailure);
     InsertFailMap(id, FailSlot(&GameNetHandler::ReqFriendInfoFailure));
     return id;
 }
@@ -163,7 +153,7 @@ std::uint32_t GameNetHandler::ReqSendHeart(const std::string& openId, const std:
     GameNetHandlerUtil::PutText(card.content, me.headUrl);
     card.value1 = static_cast<std::uint32_t>(me.detail);  // the gender
     card.value2 = static_cast<std::uint32_t>(mPlayer->IsLandLord(mPlayer->GetPvpData()));
-    const std::uint32_t id = Send(kCmdSendHeart, req.get(), sizeof *req, &GameNetHandler::SendHeartSuccess,
+    const std::uint32_t id = Send(PkgCS::kCmdTicketSendReq, req.get(), sizeof *req, &GameNetHandler::SendHeartSuccess,
                                   &GameNetHandler::HandleCommonFailure);
     mRequestTexts[id] = openId;
     InsertFailMap(id, FailSlot(&GameNetHandler::SendHeartFailure));
@@ -244,7 +234,7 @@ std::uint32_t GameNetHandler::ShareSendTicket(const std::string& openId, PkgCS::
     req.shareAction = static_cast<std::uint32_t>(action);
     if (const LocalPlayerInfo* known = mPlayer->GetPlayerBaseInfoByUin(openId))
         GameNetHandlerUtil::PutText(req.nickName, known->name);
-    return Send(kCmdShareTicket, &req, sizeof req, &GameNetHandler::ShareSendTicketSuccess,
+    return Send(PkgCS::kCmdShareTicketSendReq, &req, sizeof req, &GameNetHandler::ShareSendTicketSuccess,
                 &GameNetHandler::HandleCommonFailure);
 }
 
@@ -262,7 +252,7 @@ std::uint32_t GameNetHandler::ReqControlHeartOp(bool on) {
     words.statusWordsCount = 7;
     const std::uint32_t flags = mPlayer->GetNewPlayer();
     words.statusWords[0] = on ? (flags & ~1u) : (flags | 1u);
-    return Send(kCmdSetAttr, &req, sizeof req, &GameNetHandler::HandleControlHeartSuccess,
+    return Send(PkgCS::kCmdSetAttrByKeywordReq, &req, sizeof req, &GameNetHandler::HandleControlHeartSuccess,
                 &GameNetHandler::HandleCommonFailure);
 }
 
@@ -283,7 +273,7 @@ std::uint32_t GameNetHandler::ReqShareFriendExceedMsg(const std::string& openId,
     GameNetHandlerUtil::PutText(req.text1, text1);
     req.text2Length = static_cast<std::uint32_t>(GameNetHandlerUtil::PutText(req.text2, text2));
     req.flag = static_cast<std::uint32_t>(flag);
-    return Send(kCmdShareExceed, &req, sizeof req, &GameNetHandler::ShareFriendExceedSuccess,
+    return Send(PkgCS::kCmdShareFriendExceedReq, &req, sizeof req, &GameNetHandler::ShareFriendExceedSuccess,
                 &GameNetHandler::ShareFriendExceedFailure);
 }
 
@@ -300,7 +290,8 @@ std::uint32_t GameNetHandler::ReqShareToLumeoMsg(int type, const std::string& te
     req.construct();
     req.shareType = ShareCode(type);
     req.textLength = static_cast<std::uint32_t>(GameNetHandlerUtil::PutText(req.text, text));
-    return Send(kCmdShowOff, &req, sizeof req, &GameNetHandler::ShareLumeoSuccess, &GameNetHandler::ShareLumeoFailure);
+    return Send(PkgCS::kCmdShareShowoffToLumeoReq, &req, sizeof req, &GameNetHandler::ShareLumeoSuccess,
+                &GameNetHandler::ShareLumeoFailure);
 }
 
 void GameNetHandler::ShareLumeoSuccess(unsigned char* data, unsigned, unsigned) {
@@ -313,7 +304,7 @@ void GameNetHandler::ShareLumeoFailure(int, unsigned) { PostFrameworkEntityEvent
 
 std::uint32_t GameNetHandler::ReqGetLumeoShareStatus() {
     PkgCS::CSGetAttrByKeywordReq req = 11;
-    return Send(kCmdGetAttr, &req, sizeof req, &GameNetHandler::GetLumeoShareStatusSuccess,
+    return Send(PkgCS::kCmdGetAttrByKeywordReq, &req, sizeof req, &GameNetHandler::GetLumeoShareStatusSuccess,
                 &GameNetHandler::IgnoreFailure);
 }
 
@@ -332,13 +323,13 @@ std::uint32_t GameNetHandler::ReportShareEvent(int type, bool success) {
     req.construct();
     req.value = 0;
     req.flowPoint = ShareFlowPoint(type, success);
-    return Send(kCmdShareFlow, &req, sizeof req, nullptr, &GameNetHandler::IgnoreFailure);
+    return Send(PkgCS::kCmdClientShareFlowNtf, &req, sizeof req, nullptr, &GameNetHandler::IgnoreFailure);
 }
 
 std::uint32_t GameNetHandler::ReqInviteFriend() {
     PkgCS::CSFriendInviteLimitReq req;
     req.construct();
-    return Send(kCmdInvite, &req, sizeof req, &GameNetHandler::ReqInviteFriendSuccess,
+    return Send(PkgCS::kCmdFriendInviteLimitReq, &req, sizeof req, &GameNetHandler::ReqInviteFriendSuccess,
                 &GameNetHandler::ReqInviteFriendFailure);
 }
 
@@ -361,7 +352,7 @@ void GameNetHandler::ReqInviteFriendFailure(int, unsigned) { PostFrameworkEntity
 
 std::uint32_t GameNetHandler::ReqInviteLimitStatus() {
     PkgCS::CSGetAttrByKeywordReq req = 14;
-    return Send(kCmdGetAttr, &req, sizeof req, &GameNetHandler::ReqInviteLimitStatusSuccess,
+    return Send(PkgCS::kCmdGetAttrByKeywordReq, &req, sizeof req, &GameNetHandler::ReqInviteLimitStatusSuccess,
                 &GameNetHandler::IgnoreFailure);
 }
 

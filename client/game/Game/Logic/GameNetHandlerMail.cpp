@@ -1,6 +1,7 @@
 // The hub's mail requests: counters, lists, status, deletes and attachments.
 #include <algorithm>
 
+#include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
@@ -9,14 +10,6 @@
 namespace VeyGame {
 
 namespace {
-
-constexpr unsigned kCmdMailDelete = 202;
-constexpr unsigned kCmdMailList = 204;
-constexpr unsigned kCmdMailStatus = 208;
-constexpr unsigned kCmdMailCount = 210;
-constexpr unsigned kCmdMailAttachment = 212;
-constexpr unsigned kCmdMailTypeOp = 214;
-constexpr unsigned kCmdMailBatchStatus = 216;
 
 constexpr std::size_t kDeleteBatch = 10;
 constexpr std::size_t kMaxBatchIds = 50;
@@ -32,7 +25,7 @@ std::uint32_t GameNetHandler::GetMailCount() {
     PkgCS::CSMailGetCountReq req;
     req.construct();
     req.value = 0;
-    return Send(kCmdMailCount, &req, sizeof req, &GameNetHandler::GetMailCountSuccess,
+    return Send(PkgCS::kCmdMailGetCountReq, &req, sizeof req, &GameNetHandler::GetMailCountSuccess,
                 &GameNetHandler::GetMailCountFailure);
 }
 
@@ -73,7 +66,7 @@ std::uint32_t GameNetHandler::GetMailList(unsigned startIndex, unsigned maxCount
     req.startIndex = startIndex;
     req.maxCount = maxCount;
     req.listKind = listKind;
-    return SendWithFailSlot(kCmdMailList, &req, sizeof req, reply, failSlot);
+    return SendWithFailSlot(PkgCS::kCmdMailGetListReq, &req, sizeof req, reply, failSlot);
 }
 
 void GameNetHandler::GetFriendMailListSuccess(unsigned char* data, unsigned, unsigned requestId) {
@@ -132,7 +125,7 @@ std::uint32_t GameNetHandler::SetMailStatus(std::uint64_t mailId, unsigned statu
     req.construct();
     req.mailId = mailId;
     req.status = status;
-    return Send(kCmdMailStatus, &req, sizeof req, &GameNetHandler::SetMailStatusSuccess,
+    return Send(PkgCS::kCmdMailSetStatusReq, &req, sizeof req, &GameNetHandler::SetMailStatusSuccess,
                 &GameNetHandler::HandleCommonFailure);
 }
 
@@ -154,7 +147,7 @@ std::uint32_t GameNetHandler::SetPatchMailStatus(const std::vector<std::uint64_t
     for (std::size_t i = 0; i < count; ++i) req.mailIds[i] = mailIds[i];
     req.mailCount = static_cast<std::int32_t>(count);
     req.status = status;
-    return Send(kCmdMailBatchStatus, &req, sizeof req, &GameNetHandler::SetPatchMailStatusSuccess,
+    return Send(PkgCS::kCmdMailBatchSetStatusReq, &req, sizeof req, &GameNetHandler::SetPatchMailStatusSuccess,
                 &GameNetHandler::HandleCommonFailure);
 }
 
@@ -175,8 +168,8 @@ void GameNetHandler::DeleteMail(const std::vector<std::uint64_t>& mailIds) {
         req.mailIds[i % kDeleteBatch] = mailIds[i];
         if (i % kDeleteBatch != kDeleteBatch - 1 && i != mailIds.size() - 1) continue;
         req.mailCount = static_cast<std::int32_t>(i % kDeleteBatch + 1);
-        GameNetHandlerUtil::ShowLoading(kCmdMailDelete, true);
-        SendWithFailSlot(kCmdMailDelete, &req, sizeof req, &GameNetHandler::DeleteMailSuccess,
+        GameNetHandlerUtil::ShowLoading(PkgCS::kCmdMailDelReq, true);
+        SendWithFailSlot(PkgCS::kCmdMailDelReq, &req, sizeof req, &GameNetHandler::DeleteMailSuccess,
                          &GameNetHandler::DeleteMailFailure);
     }
 }
@@ -190,11 +183,11 @@ void GameNetHandler::DeleteMailSuccess(unsigned char* data, unsigned, unsigned r
         mPlayer->GetMailSystem()->DeleteMailInfo(reply->request.mailIds[j]);
         mPlayer->GetLBSSystem().DeleteMessageMail(reply->request.mailIds[j]);
     }
-    GameNetHandlerUtil::HideLoading(kCmdMailDelete);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdMailDelReq);
     PostGuiEvent(GameEvent_MailChanged);
 }
 
-void GameNetHandler::DeleteMailFailure(int, unsigned) { GameNetHandlerUtil::HideLoading(kCmdMailDelete); }
+void GameNetHandler::DeleteMailFailure(int, unsigned) { GameNetHandlerUtil::HideLoading(PkgCS::kCmdMailDelReq); }
 
 // ---- Attachments ----
 
@@ -203,14 +196,14 @@ std::uint32_t GameNetHandler::ReqOpenSystemMail(std::uint64_t mailId, std::uint6
     req.construct();
     req.mailId = mailId;
     req.value64 = value;
-    GameNetHandlerUtil::ShowLoading(kCmdMailAttachment, true);
-    return SendWithFailSlot(kCmdMailAttachment, &req, sizeof req, &GameNetHandler::OpenSystemMailSuccess,
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdMailAccessoryFetchReq, true);
+    return SendWithFailSlot(PkgCS::kCmdMailAccessoryFetchReq, &req, sizeof req, &GameNetHandler::OpenSystemMailSuccess,
                             &GameNetHandler::OpenSystemMailFailure);
 }
 
 void GameNetHandler::OpenSystemMailSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdMailAttachment);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdMailAccessoryFetchReq);
     const auto* reply = reinterpret_cast<const PkgCS::CSMailAccessoryFetchRes*>(data);
     if (reply->result != 0 || !mPlayer) return;
     MailSystem& mail = *mPlayer->GetMailSystem();
@@ -232,7 +225,7 @@ void GameNetHandler::OpenSystemMailSuccess(unsigned char* data, unsigned, unsign
 }
 
 void GameNetHandler::OpenSystemMailFailure(int, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdMailAttachment);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdMailAccessoryFetchReq);
     PostGuiEvent(GameEvent_SystemMailFailed);
 }
 
@@ -249,14 +242,14 @@ std::uint32_t GameNetHandler::ReqOpenMail(const std::vector<std::uint64_t>& mail
         req.mails[i].value = 0;
     }
     req.mailCount = static_cast<std::int32_t>(count);
-    GameNetHandlerUtil::ShowLoading(kCmdMailTypeOp, true);
-    return SendWithFailSlot(kCmdMailTypeOp, &req, sizeof req, &GameNetHandler::OpenMailSuccess,
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdMailTypeOpReq, true);
+    return SendWithFailSlot(PkgCS::kCmdMailTypeOpReq, &req, sizeof req, &GameNetHandler::OpenMailSuccess,
                             &GameNetHandler::OpenMailFailure);
 }
 
 void GameNetHandler::OpenMailSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdMailTypeOp);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdMailTypeOpReq);
     const auto* reply = reinterpret_cast<const PkgCS::CSMailTypeOpRes*>(data);
     const std::int32_t count = std::max(0, std::min<std::int32_t>(reply->request.mailCount, kMaxBatchIds));
     if (reply->request.opKind == 1 || reply->request.opKind == 2) {
@@ -276,7 +269,7 @@ void GameNetHandler::OpenMailSuccess(unsigned char* data, unsigned, unsigned req
 }
 
 void GameNetHandler::OpenMailFailure(int, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdMailTypeOp);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdMailTypeOpReq);
     PostGuiEvent(GameEvent_MailsOpenFailed);
 }
 

@@ -7,6 +7,7 @@
 
 #include "BuyShopImpl.h"
 #include "ConfigCenter.h"
+#include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
@@ -25,11 +26,7 @@ namespace VeyGame {
 
 namespace {
 
-constexpr unsigned kCmdCheatMail = 200;
-constexpr unsigned kCmdMatchApply = 430;
-constexpr unsigned kCmdMatchHeartBeat = 432;
-constexpr unsigned kCmdMatchChat = 439;
-constexpr PanelType kPanelShop = 19;
+constexpr PanelType kPanelShop = PanelType_BuyShop;
 constexpr int kTextCheatReported = 100201;
 constexpr std::int32_t kFaceToFaceKind = 14;
 constexpr std::uint32_t kMaxSearchSeconds = 1000;
@@ -88,7 +85,7 @@ std::uint32_t GameNetHandler::ReqMatch(int matchKind, const std::vector<unsigned
         return 0;
     }
     if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), kCmdMatchApply, true);
+        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), PkgCS::kCmdPvpMatchApplyReq, true);
     PkgCS::CSPvpMatchApplyReq req;
     req.construct();
     req.value1 = 0;
@@ -124,15 +121,15 @@ std::uint32_t GameNetHandler::ReqMatch(int matchKind, const std::vector<unsigned
         }
         req.value2 = skills->mWeekSlot >= 0 ? static_cast<std::uint32_t>(skills->mWeekSkillId) : 0;
     }
-    const std::uint32_t id =
-        Send(kCmdMatchApply, &req, sizeof req, &GameNetHandler::MatchSuccess, &GameNetHandler::HandleCommonFailure);
+    const std::uint32_t id = Send(PkgCS::kCmdPvpMatchApplyReq, &req, sizeof req, &GameNetHandler::MatchSuccess,
+                                  &GameNetHandler::HandleCommonFailure);
     InsertFailMap(id, FailSlot(&GameNetHandler::MatchFailure));
     return id;
 }
 
 void GameNetHandler::MatchSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdMatchApply);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpMatchApplyReq);
     auto* reply = reinterpret_cast<PkgCS::CSPvpMatchApplyRes*>(data);
     if (reply->result == 0) {
         CommonEvent found(Talum::kEventTypeEntity, GameEvent_MatchFound, nullptr, false);
@@ -154,7 +151,7 @@ void GameNetHandler::MatchSuccess(unsigned char* data, unsigned, unsigned reques
 }
 
 void GameNetHandler::MatchFailure(int, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdMatchApply);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpMatchApplyReq);
     if (!mPlayer) return;
     CommonEvent failed(Talum::kEventTypeEntity, GameEvent_MatchRefused, nullptr, false);
     failed.Add(-104);
@@ -202,7 +199,7 @@ std::uint32_t GameNetHandler::MatchHeartBeat(PkgCS::PVPMATCH_STATUS status) {
     req.roundStart.skinIndex =
         PlayerData::self != nullptr ? static_cast<std::uint32_t>(PlayerData::self->skinIndex) : 0;
     req.roundStart.startTime = static_cast<std::uint64_t>(std::time(nullptr));
-    return Send(kCmdMatchHeartBeat, &req, sizeof req, &GameNetHandler::MatchHeartBeatSuccess,
+    return Send(PkgCS::kCmdPvpMatchStatusGetHeartBeatReq, &req, sizeof req, &GameNetHandler::MatchHeartBeatSuccess,
                 status == PkgCS::PVPMATCH_IDLE ? &GameNetHandler::MatchIdelHeartBeatFailure
                                                : &GameNetHandler::MatchHeartBeatFailure);
 }
@@ -339,8 +336,8 @@ std::uint32_t GameNetHandler::ReqMatchChat() {
     req.content.length = static_cast<std::int32_t>(length);
     std::copy(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(length), req.content.text);
     GameNetHandlerUtil::PutText(req.rivalOpenId, match.GetRival().openId);
-    const std::uint32_t id =
-        Send(kCmdMatchChat, &req, sizeof req, &GameNetHandler::MatchChatSuccess, &GameNetHandler::IgnoreFailure);
+    const std::uint32_t id = Send(PkgCS::kCmdPvpMatchChatReq, &req, sizeof req, &GameNetHandler::MatchChatSuccess,
+                                  &GameNetHandler::IgnoreFailure);
     pending.clear();
     return id;
 }
@@ -361,7 +358,7 @@ std::uint32_t GameNetHandler::ReportCheat() {
     req->construct();
     req->mailType = kMailCheat;
     GameNetHandlerUtil::PutText(req->receiverOpenId, mPlayer->GetMatchSystem()->GetRival().openId);
-    return Send(kCmdCheatMail, req.get(), sizeof *req, &GameNetHandler::ReportCheatSuccess,
+    return Send(PkgCS::kCmdMailSendReq, req.get(), sizeof *req, &GameNetHandler::ReportCheatSuccess,
                 &GameNetHandler::ReportCheatFailure);
 }
 

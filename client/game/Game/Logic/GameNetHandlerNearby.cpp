@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Entity/EntityManager.h"
+#include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
@@ -11,12 +12,6 @@
 namespace VeyGame {
 
 namespace {
-
-constexpr unsigned kCmdMailSend = 200;
-constexpr unsigned kCmdLBSRank = 304;
-constexpr unsigned kCmdSetPosition = 306;
-constexpr unsigned kCmdDelPosition = 308;
-constexpr unsigned kCmdStrangerInfo = 310;
 
 constexpr int kFetchAllInfo = 15;
 constexpr std::uint32_t kStrangerInfoMask = 7;
@@ -41,8 +36,8 @@ std::uint32_t GameNetHandler::SetPlayerPosition(const PkgCS::PositionInfo& posit
     req.construct();
     req.position = position;
     req.gender = static_cast<std::uint32_t>(value);
-    return SendWithFailSlot(kCmdSetPosition, &req, sizeof req, &GameNetHandler::SetPlayerPositionSuccess,
-                            &GameNetHandler::SetPlayerPositionFailure);
+    return SendWithFailSlot(PkgCS::kCmdSetPlayerPositionReq, &req, sizeof req,
+                            &GameNetHandler::SetPlayerPositionSuccess, &GameNetHandler::SetPlayerPositionFailure);
 }
 
 void GameNetHandler::SetPlayerPositionSuccess(unsigned char* data, unsigned, unsigned requestId) {
@@ -61,7 +56,7 @@ std::uint32_t GameNetHandler::ReqLBSRank(int infoMask, int rankType) {
     req.construct();
     req.infoMask = static_cast<std::uint32_t>(infoMask);
     req.rankType = static_cast<std::uint32_t>(rankType);
-    return SendWithFailSlot(kCmdLBSRank, &req, sizeof req, &GameNetHandler::ReqLBSRankSuccess,
+    return SendWithFailSlot(PkgCS::kCmdLBSRankGetReq, &req, sizeof req, &GameNetHandler::ReqLBSRankSuccess,
                             &GameNetHandler::ReqLBSRankFailure);
 }
 
@@ -95,8 +90,8 @@ std::uint32_t GameNetHandler::ClearLBSPositon() {
     PkgCS::CSDelPlayerPositionReq req;
     req.construct();
     req.flag = 0;
-    GameNetHandlerUtil::ShowLoading(kCmdDelPosition, true);
-    return SendWithFailSlot(kCmdDelPosition, &req, sizeof req, &GameNetHandler::ClearLBSPositonSuccess,
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdDelPlayerPositionReq, true);
+    return SendWithFailSlot(PkgCS::kCmdDelPlayerPositionReq, &req, sizeof req, &GameNetHandler::ClearLBSPositonSuccess,
                             &GameNetHandler::ClearLBSPositonFailure);
 }
 
@@ -104,11 +99,11 @@ void GameNetHandler::ClearLBSPositonSuccess(unsigned char* data, unsigned, unsig
     DeleteFromFailMap(requestId);
     const bool cleared = reinterpret_cast<const PkgCS::CSDelPlayerPositionRes*>(data)->result == 0;
     PostGuiEvent(cleared ? GameEvent_PositionCleared : GameEvent_PositionNotCleared);
-    GameNetHandlerUtil::HideLoading(kCmdDelPosition);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdDelPlayerPositionReq);
 }
 
 void GameNetHandler::ClearLBSPositonFailure(int, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdDelPosition);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdDelPlayerPositionReq);
     PostGuiEvent(GameEvent_PositionClearFailed);
 }
 
@@ -137,8 +132,8 @@ std::uint32_t GameNetHandler::ReqStrangerInfo(const std::vector<std::string>& op
         ubxDebug("GameNetHandler: asking for %u of %u strangers", unsigned(count), unsigned(openIds.size()));
     for (std::size_t i = 0; i < count; ++i) PutLogged(req.openIds[i], openIds[i], "a stranger's open id");
     req.openIdCount = static_cast<std::int32_t>(count);
-    GameNetHandlerUtil::ShowLoading(kCmdStrangerInfo, true);
-    return SendWithFailSlot(kCmdStrangerInfo, &req, sizeof req, &GameNetHandler::StrangerInfoSuccess,
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdStrangerInfoGetReq, true);
+    return SendWithFailSlot(PkgCS::kCmdStrangerInfoGetReq, &req, sizeof req, &GameNetHandler::StrangerInfoSuccess,
                             &GameNetHandler::StrangerInfoFailure);
 }
 
@@ -149,10 +144,12 @@ void GameNetHandler::StrangerInfoSuccess(unsigned char* data, unsigned, unsigned
         if (mPlayer) mPlayer->GetLBSSystem().AddStrangerInfo(reply);
         PostGuiEvent(GameEvent_StrangersArrived);
     }
-    GameNetHandlerUtil::HideLoading(kCmdStrangerInfo);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStrangerInfoGetReq);
 }
 
-void GameNetHandler::StrangerInfoFailure(int, unsigned) { GameNetHandlerUtil::HideLoading(kCmdStrangerInfo); }
+void GameNetHandler::StrangerInfoFailure(int, unsigned) {
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStrangerInfoGetReq);
+}
 
 // ---- Messages ----
 
@@ -184,7 +181,7 @@ std::uint32_t GameNetHandler::SendMessageReq(std::string receiverOpenId, int val
                                        &req.userDataLength) != 0) {
         ubxDebug("GameNetHandler: a message's user data does not pack; sent without it");
     }
-    return SendWithFailSlot(kCmdMailSend, &req, sizeof req, &GameNetHandler::SendMessageSuccess,
+    return SendWithFailSlot(PkgCS::kCmdMailSendReq, &req, sizeof req, &GameNetHandler::SendMessageSuccess,
                             &GameNetHandler::SendMessageFailure);
 }
 

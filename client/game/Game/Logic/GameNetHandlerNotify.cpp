@@ -6,6 +6,7 @@
 #include "BuyShopImpl.h"
 #include "ConfigCenter.h"
 #include "Entity/Component/GUI/GUIManager.h"
+#include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
@@ -27,7 +28,7 @@ constexpr int kMaxLoginConfigs = 64;
 
 constexpr int kTextUpdateNeeded = 530009;
 constexpr int kTextVersionRefused = 530010;
-constexpr PanelType kPanelBuyShop = 19;
+constexpr PanelType kPanelBuyShop = PanelType_BuyShop;
 
 // The priority of a newly unlocked achievement (lower wins).
 int AchievementPriority(std::uint32_t index) {
@@ -71,63 +72,63 @@ void GameNetHandler::AddNotification(unsigned command, NotifyHandler handler) {
 }
 
 void GameNetHandler::AddAllNotification() {
-    AddNotification(161, &GameNetHandler::NotifyCompress);
-    AddNotification(253, &GameNetHandler::NotifyBaseInfo);
-    AddNotification(303, &GameNetHandler::NotifyGetMedalInfo);
-    AddNotification(254, &GameNetHandler::NotifyAchievement);
-    AddNotification(257, &GameNetHandler::NotifyAchievement);
-    AddNotification(2, &GameNetHandler::KickOff);
-    AddNotification(260, &GameNetHandler::NotifyDailySignIn);
-    AddNotification(259, &GameNetHandler::NotifyDailySignInConf);
-    AddNotification(762, &GameNetHandler::NotifyAddOldActivity);
-    AddNotification(805, &GameNetHandler::NotifyActivityMark);
-    AddNotification(256, &GameNetHandler::NotifyIapProductList);
+    AddNotification(PkgCS::kCmdCompressedNtf, &GameNetHandler::NotifyCompress);
+    AddNotification(PkgCS::kCmdAttributeNtf, &GameNetHandler::NotifyBaseInfo);
+    AddNotification(PkgCS::kCmdRankRewardNotify, &GameNetHandler::NotifyGetMedalInfo);
+    AddNotification(PkgCS::kCmdAchievementNtf, &GameNetHandler::NotifyAchievement);
+    AddNotification(PkgCS::kCmdAchievementSecondNtf, &GameNetHandler::NotifyAchievement);
+    AddNotification(PkgCS::kCmdKickOffNtf, &GameNetHandler::KickOff);
+    AddNotification(PkgCS::kCmdDailySignInDataNtf, &GameNetHandler::NotifyDailySignIn);
+    AddNotification(PkgCS::kCmdDailySignInConfNtf, &GameNetHandler::NotifyDailySignInConf);
+    AddNotification(PkgCS::kCmdActivityCenterAddOldActNtf, &GameNetHandler::NotifyAddOldActivity);
+    AddNotification(PkgCS::kCmdActivityMarkNtf, &GameNetHandler::NotifyActivityMark);
+    AddNotification(PkgCS::kCmdProductListNtf, &GameNetHandler::NotifyIapProductList);
     ZoCSSocketService::GetInstance()->AddErrorNotification(
         new ZoMemberSlot2<GameNetHandler, int, const char*>(this, &GameNetHandler::ErrorNotification));
-    AddNotification(312, &GameNetHandler::NotifyRank);
-    AddNotification(1206, &GameNetHandler::NotifySmallMapRank);
-    AddNotification(1213, &GameNetHandler::NotifySmallMapFriends);
-    AddNotification(314, &GameNetHandler::NotifyDeleteFriend);
-    AddNotification(316, &GameNetHandler::NotifyReloadFriend);
-    AddNotification(718, &GameNetHandler::NotifyAchievementLeader);
-    AddNotification(804, &GameNetHandler::NotifyVersionUpdate);
-    AddNotification(809, &GameNetHandler::NotifyKoVip);
-    AddNotification(904, &GameNetHandler::NotifyCpVip);
-    AddNotification(722, &GameNetHandler::NotifyInviteConfig);
-    AddNotification(723, &GameNetHandler::InviteRewardNtf);
-    AddNotification(1262, &GameNetHandler::NotifyDailyStageQuest);
-    AddNotification(724, &GameNetHandler::NotifyRandomItemPrice);
-    AddNotification(725, &GameNetHandler::NotifyPveAward);
-    AddNotification(726, &GameNetHandler::NotifyCpWoCard);
-    AddNotification(612, &GameNetHandler::BattleTipsNotify);
-    AddNotification(322, &GameNetHandler::GetBossMapFriendNtf);
-    AddNotification(324, &GameNetHandler::GetBossMapNtf);
-    AddNotification(900, &GameNetHandler::NotifyLoginConfig);
-    AddNotification(1210, &GameNetHandler::NotifyStageMoney);
-    AddNotification(1211, &GameNetHandler::NotifyStageMoneyAddtion);
-    AddNotification(175, &GameNetHandler::NotifyUnsteadinessData);
-    AddNotification(750, &GameNetHandler::NotifyActivityWebSite);
-    AddNotification(327, &GameNetHandler::NotifyFriendVipInfoAdditional);
-    AddNotification(1291, &GameNetHandler::NotifyBackFlowInfo);
-    AddNotification(1268, &GameNetHandler::NotifyBonusStageStart);
+    AddNotification(PkgCS::kCmdRankGetNtf, &GameNetHandler::NotifyRank);
+    AddNotification(PkgCS::kCmdStageSmallMapRankNtf, &GameNetHandler::NotifySmallMapRank);
+    AddNotification(PkgCS::kCmdStageGetSmallMapUnlockedFriendsNtf, &GameNetHandler::NotifySmallMapFriends);
+    AddNotification(PkgCS::kCmdFriendDeleteNtf, &GameNetHandler::NotifyDeleteFriend);
+    AddNotification(PkgCS::kCmdFriendReloadNtf, &GameNetHandler::NotifyReloadFriend);
+    AddNotification(PkgCS::kCmdAchievementLeader, &GameNetHandler::NotifyAchievementLeader);
+    AddNotification(PkgCS::kCmdVersionCheckNotify, &GameNetHandler::NotifyVersionUpdate);
+    AddNotification(PkgCS::kCmdKoVipNtf, &GameNetHandler::NotifyKoVip);
+    AddNotification(PkgCS::kCmdCpAccountLevel, &GameNetHandler::NotifyCpVip);
+    AddNotification(PkgCS::kCmdInviteConfigNtf, &GameNetHandler::NotifyInviteConfig);
+    AddNotification(PkgCS::kCmdInviteRewardNtf, &GameNetHandler::InviteRewardNtf);
+    AddNotification(PkgCS::kCmdDailyStageQuestDataNtf, &GameNetHandler::NotifyDailyStageQuest);
+    AddNotification(PkgCS::kCmdRandomItemPriceNtf, &GameNetHandler::NotifyRandomItemPrice);
+    AddNotification(PkgCS::kCmdPveRewardNtf, &GameNetHandler::NotifyPveAward);
+    AddNotification(PkgCS::kCmdCpWoCardNtf, &GameNetHandler::NotifyCpWoCard);
+    AddNotification(PkgCS::kCmdBattleTipsNtf, &GameNetHandler::BattleTipsNotify);
+    AddNotification(PkgCS::kCmdBossMapFriendNtf, &GameNetHandler::GetBossMapFriendNtf);
+    AddNotification(PkgCS::kCmdBossMapNtf, &GameNetHandler::GetBossMapNtf);
+    AddNotification(PkgCS::kCmdLoginCfgDataNtf, &GameNetHandler::NotifyLoginConfig);
+    AddNotification(PkgCS::kCmdStageMoneyNtf, &GameNetHandler::NotifyStageMoney);
+    AddNotification(PkgCS::kCmdStageMoneyAdditionNtf, &GameNetHandler::NotifyStageMoneyAddtion);
+    AddNotification(PkgCS::kCmdUnsteadinessDataNtf, &GameNetHandler::NotifyUnsteadinessData);
+    AddNotification(PkgCS::kCmdActivitySiteNtf, &GameNetHandler::NotifyActivityWebSite);
+    AddNotification(PkgCS::kCmdUserVipInfoNtf, &GameNetHandler::NotifyFriendVipInfoAdditional);
+    AddNotification(PkgCS::kCmdInviteBackFlowInfoNtf, &GameNetHandler::NotifyBackFlowInfo);
+    AddNotification(PkgCS::kCmdBonusStageNtf, &GameNetHandler::NotifyBonusStageStart);
     // Level-mode stage rows of the table.
     AddStageNotifications();
     // The shop, mail, pet, nearby-player and activity units.
     AddFeatureNotifications();
     // Weekly contest, live matches and challenges.
-    AddNotification(1294, &GameNetHandler::WeekGameStageConfigDataNtf);
-    AddNotification(1303, &GameNetHandler::NotifyWeekMatchTime);
-    AddNotification(1315, &GameNetHandler::NotifyLastWeekStarBoxInfo);
-    AddNotification(1304, &GameNetHandler::NotifyWeekGameDiamondBuyTicket);
-    AddNotification(437, &GameNetHandler::NotifyMatchConfig);
-    AddNotification(438, &GameNetHandler::NotifyMatchTimeConfig);
-    AddNotification(436, &GameNetHandler::NotifyMatch);
-    AddNotification(471, &GameNetHandler::SenderChallengeRankNotify);
-    AddNotification(472, &GameNetHandler::RecChallengeRankNotify);
-    AddNotification(473, &GameNetHandler::NotifyRecom);
-    AddNotification(474, &GameNetHandler::NotifyPVPConfig);
-    AddNotification(441, &GameNetHandler::NotifyPVPRedMoney);
-    AddNotification(743, &GameNetHandler::NotifyEneAttackData);
+    AddNotification(PkgCS::kCmdWeekMatchConfigDataNtf, &GameNetHandler::WeekGameStageConfigDataNtf);
+    AddNotification(PkgCS::kCmdWeekMatchTimeNtf, &GameNetHandler::NotifyWeekMatchTime);
+    AddNotification(PkgCS::kCmdWeekStarBoxInfoNtf, &GameNetHandler::NotifyLastWeekStarBoxInfo);
+    AddNotification(PkgCS::kCmdWeekMatchTicketInfoNtf, &GameNetHandler::NotifyWeekGameDiamondBuyTicket);
+    AddNotification(PkgCS::kCmdPvpMatchRewardConfigNtf, &GameNetHandler::NotifyMatchConfig);
+    AddNotification(PkgCS::kCmdPvpMatchTimeConfig, &GameNetHandler::NotifyMatchTimeConfig);
+    AddNotification(PkgCS::kCmdPvpMatchApplyNtf, &GameNetHandler::NotifyMatch);
+    AddNotification(PkgCS::kCmdPvpChallengeSendGetNtf, &GameNetHandler::SenderChallengeRankNotify);
+    AddNotification(PkgCS::kCmdPvpChallengeRecvGetNtf, &GameNetHandler::RecChallengeRankNotify);
+    AddNotification(PkgCS::kCmdPvpChallengeSysRecomNotify, &GameNetHandler::NotifyRecom);
+    AddNotification(PkgCS::kCmdPvpChallengeConfigNtf, &GameNetHandler::NotifyPVPConfig);
+    AddNotification(PkgCS::kCmdPvpRedMoneyNotify, &GameNetHandler::NotifyPVPRedMoney);
+    AddNotification(PkgCS::kCmdPvpMatchBattleInfoNtf, &GameNetHandler::NotifyEneAttackData);
 }
 
 // ---- Base information ----

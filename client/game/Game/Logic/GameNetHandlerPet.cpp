@@ -3,6 +3,7 @@
 
 #include "BossConfig.h"
 #include "ConfigCenter.h"
+#include "EnvelopeRecords.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PetShieldSystem.h"
@@ -14,16 +15,6 @@
 namespace VeyGame {
 
 namespace {
-
-constexpr unsigned kCmdPetColumnSet = 640;
-constexpr unsigned kCmdPetSummon = 642;
-constexpr unsigned kCmdPetSynthesis = 646;
-constexpr unsigned kCmdLearnPetSkill = 662;
-constexpr unsigned kCmdPetSkillGrids = 668;
-constexpr unsigned kCmdPetBatchSummon = 673;
-constexpr unsigned kCmdUpgradePetSkill = 675;
-constexpr unsigned kCmdFruitLevelUp = 727;
-constexpr unsigned kCmdShieldUpgrade = 744;
 
 constexpr int kTextTooManySkills = 530235;
 constexpr std::size_t kMaxMaterials = 20;
@@ -52,7 +43,8 @@ std::uint32_t GameNetHandler::ReqSummonPet(std::uint8_t summonType, std::uint32_
     req.construct();
     req.summonType = summonType;
     req.serial = serial;
-    return Send(kCmdPetSummon, &req, sizeof req, &GameNetHandler::SummonPetSuccess, &GameNetHandler::SummonPetFailure);
+    return Send(PkgCS::kCmdPetSummonReq, &req, sizeof req, &GameNetHandler::SummonPetSuccess,
+                &GameNetHandler::SummonPetFailure);
 }
 
 std::uint32_t GameNetHandler::ReqSummonBatchPet(std::uint8_t summonType, std::uint32_t serial) {
@@ -60,7 +52,7 @@ std::uint32_t GameNetHandler::ReqSummonBatchPet(std::uint8_t summonType, std::ui
     req.construct();
     req.summonType = summonType;
     req.serial = serial;
-    return Send(kCmdPetBatchSummon, &req, sizeof req, &GameNetHandler::SummonBatchPetSuccess,
+    return Send(PkgCS::kCmdPetBatchSummonReq, &req, sizeof req, &GameNetHandler::SummonBatchPetSuccess,
                 &GameNetHandler::SummonBatchPetFailure);
 }
 
@@ -78,7 +70,7 @@ std::uint32_t GameNetHandler::ReqPetColumnSet(int petId1, int slot1, PET_COLUMN_
         column.slotIndex = static_cast<std::uint16_t>(triple[1]);
         column.state = static_cast<std::uint8_t>(triple[2]);
     }
-    return Send(kCmdPetColumnSet, &req, sizeof req, &GameNetHandler::PetColumnSetSuccess,
+    return Send(PkgCS::kCmdPetColumnSetReq, &req, sizeof req, &GameNetHandler::PetColumnSetSuccess,
                 &GameNetHandler::PetColumnSetFailure);
 }
 
@@ -91,7 +83,7 @@ std::uint32_t GameNetHandler::ReqPetSynthesis(int mainPetId, std::vector<int>& m
         ubxDebug("GameNetHandler: a synthesis carries %u of %u materials", unsigned(count), unsigned(materials.size()));
     for (std::size_t i = 0; i < count; ++i) req.materialPetIds[i] = static_cast<std::uint32_t>(materials[i]);
     req.materialCount = static_cast<std::uint8_t>(count);
-    return Send(kCmdPetSynthesis, &req, sizeof req, &GameNetHandler::PetSynthesisSuccess,
+    return Send(PkgCS::kCmdPetSynthesisReq, &req, sizeof req, &GameNetHandler::PetSynthesisSuccess,
                 &GameNetHandler::PetSynthesisFailure);
 }
 
@@ -99,7 +91,7 @@ std::uint32_t GameNetHandler::ReqLearnPetSkill(int learnType) {
     PkgCS::CSLearnPetSkillReq req;
     req.construct();
     req.learnType = Widened(learnType);
-    return Send(kCmdLearnPetSkill, &req, sizeof req, &GameNetHandler::LearnPetSkillSuccess,
+    return Send(PkgCS::kCmdLearnPetSkillReq, &req, sizeof req, &GameNetHandler::LearnPetSkillSuccess,
                 &GameNetHandler::LearnPetSkillFailure);
 }
 
@@ -120,7 +112,7 @@ std::uint32_t GameNetHandler::ReqExPetSkillList(std::vector<int> grids, std::vec
         req.grids[i].skillId = static_cast<std::uint32_t>(skills[i]);
     }
     req.gridCount = static_cast<std::uint16_t>(count);
-    return Send(kCmdPetSkillGrids, &req, sizeof req, &GameNetHandler::ExPetSkillListSuccess,
+    return Send(PkgCS::kCmdPetSkillGridChangeReq, &req, sizeof req, &GameNetHandler::ExPetSkillListSuccess,
                 &GameNetHandler::ExPetSkillListFailure);
 }
 
@@ -129,19 +121,19 @@ std::uint32_t GameNetHandler::ReqUpgradePetSkill(int petSkillId, int value) {
     req.construct();
     req.longValue = Widened(petSkillId);
     req.value = static_cast<std::uint32_t>(value);
-    return Send(kCmdUpgradePetSkill, &req, sizeof req, &GameNetHandler::UpgradePetSkillSuccess,
+    return Send(PkgCS::kCmdAssignPetSkillUpReq, &req, sizeof req, &GameNetHandler::UpgradePetSkillSuccess,
                 &GameNetHandler::UpgradePetSkillFailure);
 }
 
 std::uint32_t GameNetHandler::ReqFruitLevelUp(unsigned fruitId) {
     PkgCS::CSFruitLevelUpReq req = fruitId;
-    return Send(kCmdFruitLevelUp, &req, sizeof req, &GameNetHandler::FruitLevelUpSuccess,
+    return Send(PkgCS::kCmdFruitLevelUpReq, &req, sizeof req, &GameNetHandler::FruitLevelUpSuccess,
                 &GameNetHandler::FruitLevelUpFailure);
 }
 
 std::uint32_t GameNetHandler::ReqShieldUpgrade(int level) {
     PkgCS::CSShieldUpgradeReq req = Widened(level);
-    return Send(kCmdShieldUpgrade, &req, sizeof req, &GameNetHandler::ShieldUpgradeSuccess,
+    return Send(PkgCS::kCmdShieldUpgradeReq, &req, sizeof req, &GameNetHandler::ShieldUpgradeSuccess,
                 &GameNetHandler::ShieldUpgradeFailure);
 }
 

@@ -6,6 +6,7 @@
 #include "ConfigCenter.h"
 #include "CvPayUtil.h"
 #include "Entity/EntityManager.h"
+#include "EnvelopeRecords.h"
 #include "FileHandler.h"
 #include "Game.h"
 #include "GameEvent.h"
@@ -27,20 +28,13 @@ namespace VeyGame {
 
 namespace {
 
-constexpr unsigned kCmdHeartBeat = 1;
-constexpr unsigned kCmdShareStatus = 173;
-constexpr unsigned kCmdPlayerInfo = 251;
-constexpr unsigned kCmdRank = 300;
-constexpr unsigned kCmdGetAttr = 703;
-constexpr unsigned kCmdPushInfo = 902;
-
 constexpr std::uint32_t kKeywordDiamond = 8;
 constexpr int kTextRetryBaseInfo = 100058;
 // The rank page's loading overlay.
 constexpr unsigned kRankLoadingKey = 20300;
 
-constexpr PanelType kPanelMailBox = 18;
-constexpr PanelType kPanelBroadcast = 34;
+constexpr PanelType kPanelMailBox = PanelType_MailBox;
+constexpr PanelType kPanelBroadcast = PanelType_BoardCast;
 
 constexpr std::int32_t kLoginWorld = 2;
 
@@ -106,12 +100,14 @@ void GameNetHandler::DeletePlayer() {
 
 std::uint32_t GameNetHandler::ReqLogin() {
     PkgCS::CSGetPlayerInfoReq req = 0;
-    return Send(kCmdPlayerInfo, &req, sizeof req, &GameNetHandler::GetPlayerSuccess, &GameNetHandler::GetPlayerFailure);
+    return Send(PkgCS::kCmdGetPlayerInfoReq, &req, sizeof req, &GameNetHandler::GetPlayerSuccess,
+                &GameNetHandler::GetPlayerFailure);
 }
 
 void GameNetHandler::ReqPlayer(int, void*) {
     PkgCS::CSGetPlayerInfoReq req = 0;
-    Send(kCmdPlayerInfo, &req, sizeof req, &GameNetHandler::GetPlayerSuccess, &GameNetHandler::HandleCommonFailure);
+    Send(PkgCS::kCmdGetPlayerInfoReq, &req, sizeof req, &GameNetHandler::GetPlayerSuccess,
+         &GameNetHandler::HandleCommonFailure);
 }
 
 void GameNetHandler::ReGetBaseInfofacade() {
@@ -132,7 +128,7 @@ void GameNetHandler::GetPlayerFailure(int, unsigned) { PostGuiEvent(GameEvent_Lo
 
 std::uint32_t GameNetHandler::ReqHeartBeat() {
     PkgCS::CSHeartBeat req = 0;
-    const std::uint32_t id = Send(kCmdHeartBeat, &req, sizeof req, &GameNetHandler::HandleHeartBeatSuccess,
+    const std::uint32_t id = Send(PkgCS::kCmdHeartBeat, &req, sizeof req, &GameNetHandler::HandleHeartBeatSuccess,
                                   &GameNetHandler::HandleCommonFailure);
     InsertFailMap(id, FailSlot(&GameNetHandler::HandleHeartBeatFailure));
     return id;
@@ -140,7 +136,7 @@ std::uint32_t GameNetHandler::ReqHeartBeat() {
 
 std::uint32_t GameNetHandler::ReqSpecialHeartBeat() {
     PkgCS::CSHeartBeat req = 0;
-    return Send(kCmdHeartBeat, &req, sizeof req, &GameNetHandler::HandleHeartBeatSuccess,
+    return Send(PkgCS::kCmdHeartBeat, &req, sizeof req, &GameNetHandler::HandleHeartBeatSuccess,
                 &GameNetHandler::HandleHeartBeatFailure);
 }
 
@@ -170,7 +166,8 @@ void GameNetHandler::ReSendPushInfo() {
     PutPushText(req.deviceTokenLength, req.deviceToken, token);
     PutPushText(req.openIdLength, req.openId, mPushOpenId);
     PutPushText(req.clientTextLength, req.clientText, mPushVersion);
-    Send(kCmdPushInfo, &req, sizeof req, &GameNetHandler::SendPushInfoSuccess, &GameNetHandler::SendPushInfoFailure);
+    Send(PkgCS::kCmdPushInfoReq, &req, sizeof req, &GameNetHandler::SendPushInfoSuccess,
+         &GameNetHandler::SendPushInfoFailure);
 }
 
 void GameNetHandler::SendPushInfoSuccess(unsigned char* data, unsigned, unsigned) {
@@ -186,7 +183,7 @@ void GameNetHandler::SendPushInfoFailure(int, unsigned) {}
 
 std::uint32_t GameNetHandler::ReqWhetherDiamondChanged() {
     PkgCS::CSGetAttrByKeywordReq req = kKeywordDiamond;
-    return Send(kCmdGetAttr, &req, sizeof req, &GameNetHandler::OnDiamondChangedReqSuccess,
+    return Send(PkgCS::kCmdGetAttrByKeywordReq, &req, sizeof req, &GameNetHandler::OnDiamondChangedReqSuccess,
                 &GameNetHandler::OnDiamondChangedReqFailure);
 }
 
@@ -213,8 +210,8 @@ std::uint32_t GameNetHandler::ReqRank(std::uint32_t infoMask, std::int32_t pageI
     req.infoMask = infoMask;
     req.pageIndex = pageIndex;
     req.rankKind = 0;
-    const std::uint32_t id =
-        Send(kCmdRank, &req, sizeof req, &GameNetHandler::RankSuccess, &GameNetHandler::HandleCommonFailure);
+    const std::uint32_t id = Send(PkgCS::kCmdRankGetReq, &req, sizeof req, &GameNetHandler::RankSuccess,
+                                  &GameNetHandler::HandleCommonFailure);
     InsertFailMap(id, FailSlot(&GameNetHandler::RankFailure));
     return id;
 }
@@ -248,7 +245,7 @@ std::uint32_t GameNetHandler::ReqGetHeartShare() {
     PkgCS::CSTicketSendGetShareStatusReq req;
     req.construct();
     req.value = 0;
-    return Send(kCmdShareStatus, &req, sizeof req, &GameNetHandler::GetHeartShareSuccess,
+    return Send(PkgCS::kCmdTicketSendGetShareStatusReq, &req, sizeof req, &GameNetHandler::GetHeartShareSuccess,
                 &GameNetHandler::HandleCommonFailure);
 }
 

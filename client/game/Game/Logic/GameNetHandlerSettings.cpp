@@ -3,6 +3,7 @@
 #include "ConfigCenter.h"
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/EntityManager.h"
+#include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
@@ -13,15 +14,6 @@
 namespace VeyGame {
 
 namespace {
-
-constexpr unsigned kCmdGM = 151;
-constexpr unsigned kCmdSetAttr = 705;
-constexpr unsigned kCmdSetAchievement = 712;
-constexpr unsigned kCmdSkipTutorial = 737;
-constexpr unsigned kCmdWeekReward = 825;
-constexpr unsigned kCmdChangeTask = 1260;
-constexpr unsigned kCmdNewPlayerReward = 1311;
-constexpr unsigned kCmdRewardWindowOpened = 1313;
 
 constexpr std::uint32_t kAttrStatusWords = 10;
 constexpr std::uint32_t kAttrNameIcon = 31;
@@ -72,18 +64,21 @@ std::uint32_t GameNetHandler::ReqAddNewPlayerFlag(int bit, bool set) {
     const std::uint32_t flags = set ? (mPlayer->GetNewPlayer() | mask) : (mPlayer->GetNewPlayer() & ~mask);
     mPlayer->UpdateNewPlayerSepecial(flags);
     PkgCS::CSSetAttrByKeywordReq req = StatusWordRequest(kWordNewPlayer, flags);
-    return Send(kCmdSetAttr, &req, sizeof req, &GameNetHandler::IgnoreReply, &GameNetHandler::IgnoreFailure);
+    return Send(PkgCS::kCmdSetAttrByKeywordReq, &req, sizeof req, &GameNetHandler::IgnoreReply,
+                &GameNetHandler::IgnoreFailure);
 }
 
 std::uint32_t GameNetHandler::ReqResetNewPlayerFlag() {
     if (mPlayer) mPlayer->UpdateNewPlayerSepecial(0);
     PkgCS::CSSetAttrByKeywordReq req = StatusWordRequest(kWordNewPlayer, 0);
-    return Send(kCmdSetAttr, &req, sizeof req, &GameNetHandler::IgnoreReply, &GameNetHandler::IgnoreFailure);
+    return Send(PkgCS::kCmdSetAttrByKeywordReq, &req, sizeof req, &GameNetHandler::IgnoreReply,
+                &GameNetHandler::IgnoreFailure);
 }
 
 std::uint32_t GameNetHandler::ReqChangSkin(std::uint32_t skin) {
     PkgCS::CSSetAttrByKeywordReq req = StatusWordRequest(kWordSkin, skin);
-    return Send(kCmdSetAttr, &req, sizeof req, &GameNetHandler::ChangSkinSuccess, &GameNetHandler::IgnoreFailure);
+    return Send(PkgCS::kCmdSetAttrByKeywordReq, &req, sizeof req, &GameNetHandler::ChangSkinSuccess,
+                &GameNetHandler::IgnoreFailure);
 }
 
 void GameNetHandler::ChangSkinSuccess(unsigned char* data, unsigned, unsigned) {
@@ -92,7 +87,7 @@ void GameNetHandler::ChangSkinSuccess(unsigned char* data, unsigned, unsigned) {
 
 std::uint32_t GameNetHandler::ReqHideAchievement(std::uint32_t mask) {
     PkgCS::CSSetAttrByKeywordReq req = StatusWordRequest(kWordAchievementHide, mask);
-    return Send(kCmdSetAttr, &req, sizeof req, &GameNetHandler::HideAchievementSuccess,
+    return Send(PkgCS::kCmdSetAttrByKeywordReq, &req, sizeof req, &GameNetHandler::HideAchievementSuccess,
                 &GameNetHandler::HandleCommonFailure);
 }
 
@@ -106,7 +101,7 @@ std::uint32_t GameNetHandler::ReqSetCurrentNameiconId(int id) {
     req.subKey = kWordNewPlayer;
     req.attr.keyword = kAttrNameIcon;
     req.attr.value.nameicondata.currentIconId = static_cast<std::uint32_t>(id);
-    return Send(kCmdSetAttr, &req, sizeof req, &GameNetHandler::SetCurrentNameiconIdSuccess,
+    return Send(PkgCS::kCmdSetAttrByKeywordReq, &req, sizeof req, &GameNetHandler::SetCurrentNameiconIdSuccess,
                 &GameNetHandler::IgnoreFailure);
 }
 
@@ -124,8 +119,8 @@ std::uint32_t GameNetHandler::ReqSetAchievementKeyword(int keyword, int value1, 
     req.keyword = static_cast<std::uint32_t>(keyword);
     req.value1 = static_cast<std::uint32_t>(value1);
     req.value2 = static_cast<std::uint32_t>(value2);
-    return Send(kCmdSetAchievement, &req, sizeof req, &GameNetHandler::HandleSetAchievementKeywordSuccess,
-                &GameNetHandler::HandleCommonFailure);
+    return Send(PkgCS::kCmdSetAchievementByKeywordReq, &req, sizeof req,
+                &GameNetHandler::HandleSetAchievementKeywordSuccess, &GameNetHandler::HandleCommonFailure);
 }
 
 void GameNetHandler::HandleSetAchievementKeywordSuccess(unsigned char* data, unsigned, unsigned) {
@@ -140,27 +135,29 @@ void GameNetHandler::HandleSetAchievementKeywordSuccess(unsigned char* data, uns
 
 std::uint32_t GameNetHandler::ReqSkipNewPlayerTutorial() {
     PkgCS::CSSkipTutorialReq req = 0;
-    const std::uint32_t id = Send(kCmdSkipTutorial, &req, sizeof req, &GameNetHandler::OnSkipTutorialSuccess,
+    const std::uint32_t id = Send(PkgCS::kCmdSkipTutorialReq, &req, sizeof req, &GameNetHandler::OnSkipTutorialSuccess,
                                   &GameNetHandler::OnSkipTutorialFailure);
-    GameNetHandlerUtil::ShowLoading(kCmdSkipTutorial);
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdSkipTutorialReq);
     return id;
 }
 
 void GameNetHandler::OnSkipTutorialSuccess(unsigned char* data, unsigned, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdSkipTutorial);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdSkipTutorialReq);
     if (*reinterpret_cast<const PkgCS::CSSkipTutorialRes*>(data) != 0 || !mPlayer) return;
     mPlayer->SavePlayerPersistentInfo(Player::kPropGuideTipsKey, "4");
     Talum::Event event(Talum::kEventTypeEntity, GameEvent_TutorialSkipped, nullptr);
     if (Talum::GUIManager::self != nullptr) Talum::GUIManager::self->OnEvent(&event);
 }
 
-void GameNetHandler::OnSkipTutorialFailure(int, unsigned) { GameNetHandlerUtil::HideLoading(kCmdSkipTutorial); }
+void GameNetHandler::OnSkipTutorialFailure(int, unsigned) {
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdSkipTutorialReq);
+}
 
 std::uint32_t GameNetHandler::ReqChangeTask(int quest) {
     PkgCS::CSDailyStageQuestChangeReq req;
     req.construct();
     req.value = static_cast<std::uint32_t>(quest);
-    return Send(kCmdChangeTask, &req, sizeof req, &GameNetHandler::ChangeTaskSuccess,
+    return Send(PkgCS::kCmdDailyStageQuestChangeReq, &req, sizeof req, &GameNetHandler::ChangeTaskSuccess,
                 &GameNetHandler::ChangeTaskFailure);
 }
 
@@ -196,24 +193,25 @@ std::uint32_t GameNetHandler::ReqWeekReward() {
     PkgCS::CSGetWeekRewardReq req;
     req.construct();
     req.value = 0;
-    return Send(kCmdWeekReward, &req, sizeof req, &GameNetHandler::IgnoreReply, &GameNetHandler::HandleCommonFailure);
+    return Send(PkgCS::kCmdGetWeekRewardReq, &req, sizeof req, &GameNetHandler::IgnoreReply,
+                &GameNetHandler::HandleCommonFailure);
 }
 
 std::uint32_t GameNetHandler::ReqSetAlreadyOpenNewPlayerRewardWindow() {
     PkgCS::CSNewPlayerRewardWindowOpenedReq req = 0;
-    return Send(kCmdRewardWindowOpened, &req, sizeof req, nullptr, nullptr);
+    return Send(PkgCS::kCmdNewPlayerRewardWindowOpenedReq, &req, sizeof req, nullptr, nullptr);
 }
 
 std::uint32_t GameNetHandler::ReqGetNewPlayerReward(int index) {
     if (!mPlayer) return 0;
-    GameNetHandlerUtil::ShowLoading(kCmdNewPlayerReward);
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdGetNewPlayerRewardReq);
     PkgCS::CSGetNewPlayerRewardReq req = static_cast<std::uint32_t>(index);
-    return Send(kCmdNewPlayerReward, &req, sizeof req, &GameNetHandler::ReqGetNewPlayerRewardSuccess,
+    return Send(PkgCS::kCmdGetNewPlayerRewardReq, &req, sizeof req, &GameNetHandler::ReqGetNewPlayerRewardSuccess,
                 &GameNetHandler::ReqGetNewPlayerRewardFailure);
 }
 
 void GameNetHandler::ReqGetNewPlayerRewardSuccess(unsigned char* data, unsigned, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdNewPlayerReward);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdGetNewPlayerRewardReq);
     if (!mPlayer) return;
     auto* reply = reinterpret_cast<PkgCS::CSGetOneNewGiftRes*>(data);
     const auto result = static_cast<std::int32_t>(reply->result);
@@ -225,7 +223,7 @@ void GameNetHandler::ReqGetNewPlayerRewardSuccess(unsigned char* data, unsigned,
 }
 
 void GameNetHandler::ReqGetNewPlayerRewardFailure(int, unsigned requestId) {
-    GameNetHandlerUtil::HideLoading(kCmdNewPlayerReward);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdGetNewPlayerRewardReq);
     UnRegisterCallBack(requestId);
     ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRewardFailed), 0, nullptr, nullptr);
 }
@@ -240,8 +238,8 @@ std::uint32_t GameNetHandler::ReqGM(const std::string& command) {
     PkgCS::CSGMCmdReq req;
     req.construct();
     GameNetHandlerUtil::PutText(req.command, command);
-    const std::uint32_t id =
-        Send(kCmdGM, &req, sizeof req, &GameNetHandler::HandleGMSuccess, &GameNetHandler::HandleCommonFailure);
+    const std::uint32_t id = Send(PkgCS::kCmdGMCmdReq, &req, sizeof req, &GameNetHandler::HandleGMSuccess,
+                                  &GameNetHandler::HandleCommonFailure);
     InsertFailMap(id, FailSlot(&GameNetHandler::HandleGMFailure));
     return id;
 }

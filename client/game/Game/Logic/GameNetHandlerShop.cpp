@@ -1,5 +1,6 @@
 // The hub's diamond-shop and score-shop requests and the store's configuration notifications.
 #include "ConfigCenter.h"
+#include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
@@ -11,12 +12,6 @@
 namespace VeyGame {
 
 namespace {
-
-constexpr unsigned kCmdDiamondPurchase = 621;
-constexpr unsigned kCmdStoreScoreBuy = 1221;
-constexpr unsigned kCmdStoreDiamondBuy = 1223;
-constexpr unsigned kCmdStoreLottery = 1225;
-constexpr unsigned kCmdStoreList = 1227;
 
 // Store refusals reach the lottery and diamond-buy pages as this one code.
 constexpr int kStoreRefused = -103;
@@ -44,13 +39,14 @@ std::uint32_t GameNetHandler::BuyShopReq(const PkgCS::ShopDiamondData& entry, st
     req.entry = entry;
     req.discountEnd = discountEnd;
     if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading), kCmdDiamondPurchase, true);
-    return SendWithFailSlot(kCmdDiamondPurchase, &req, sizeof req, &GameNetHandler::BuyShopReqSuccess,
+        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading),
+                                                   PkgCS::kCmdDiamondPurchaseReq, true);
+    return SendWithFailSlot(PkgCS::kCmdDiamondPurchaseReq, &req, sizeof req, &GameNetHandler::BuyShopReqSuccess,
                             &GameNetHandler::BuyShopReqFailure);
 }
 
 void GameNetHandler::BuyShopReqSuccess(unsigned char* data, unsigned, unsigned requestId) {
-    GameNetHandlerUtil::HideLoading(kCmdDiamondPurchase);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdDiamondPurchaseReq);
     DeleteFromFailMap(requestId);
     auto* reply = reinterpret_cast<PkgCS::CSDiamondPurchaseRes*>(data);
     VeyGameConfig* config = GameConfig();
@@ -91,7 +87,7 @@ void GameNetHandler::BuyShopReqSuccess(unsigned char* data, unsigned, unsigned r
 }
 
 void GameNetHandler::BuyShopReqFailure(int, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdDiamondPurchase);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdDiamondPurchaseReq);
     ShowText(kTextPackFailed);
 }
 
@@ -101,20 +97,20 @@ std::uint32_t GameNetHandler::ReqStoreList() {
     PkgCS::CSStoreListReq req;
     req.construct();
     req.reserved = 0;
-    GameNetHandlerUtil::ShowLoading(kCmdStoreList, true);
-    return SendWithFailSlot(kCmdStoreList, &req, sizeof req, &GameNetHandler::ReqStoreListSuccess,
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdStoreListReq, true);
+    return SendWithFailSlot(PkgCS::kCmdStoreListReq, &req, sizeof req, &GameNetHandler::ReqStoreListSuccess,
                             &GameNetHandler::ReqStoreListFailure);
 }
 
 void GameNetHandler::ReqStoreListSuccess(unsigned char* data, unsigned, unsigned requestId) {
-    GameNetHandlerUtil::HideLoading(kCmdStoreList);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStoreListReq);
     DeleteFromFailMap(requestId);
     const auto* reply = reinterpret_cast<const PkgCS::CSStoreListRes*>(data);
     PostGuiEvent(reply->result == 0 ? GameEvent_StoreListed : GameEvent_StoreListFailed);
 }
 
 void GameNetHandler::ReqStoreListFailure(int, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdStoreList);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStoreListReq);
     PostGuiEvent(GameEvent_StoreListFailed);
 }
 
@@ -133,17 +129,17 @@ void GameNetHandler::EndStorePurchase(int error) {
 
 std::uint32_t GameNetHandler::ReqStoreLottery(int drawKind) {
     if (!mPlayer || mPlayer->GetShoppingMallSystem() == nullptr) return 0;
-    GameNetHandlerUtil::ShowLoading(kCmdStoreLottery, true);
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdStoreLotteryReq, true);
     PkgCS::CSStoreLotteryReq req;
     req.construct();
     req.drawKind = static_cast<std::uint32_t>(drawKind);
     req.serial = StorePurchaseSerial();
-    return SendWithFailSlot(kCmdStoreLottery, &req, sizeof req, &GameNetHandler::ReqStoreLotterySuccess,
+    return SendWithFailSlot(PkgCS::kCmdStoreLotteryReq, &req, sizeof req, &GameNetHandler::ReqStoreLotterySuccess,
                             &GameNetHandler::ReqStoreLotteryFailure);
 }
 
 void GameNetHandler::ReqStoreLotterySuccess(unsigned char* data, unsigned, unsigned requestId) {
-    GameNetHandlerUtil::HideLoading(kCmdStoreLottery);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStoreLotteryReq);
     DeleteFromFailMap(requestId);
     EndStorePurchase(0);
     auto* reply = reinterpret_cast<PkgCS::CSStoreLotteryRes*>(data);
@@ -158,7 +154,7 @@ void GameNetHandler::ReqStoreLotterySuccess(unsigned char* data, unsigned, unsig
 }
 
 void GameNetHandler::ReqStoreLotteryFailure(int error, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdStoreLottery);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStoreLotteryReq);
     EndStorePurchase(error);
     CommonEvent event(Talum::kEventTypeEntity, GameEvent_LotteryFailed, nullptr, false);
     event.Add(error);
@@ -167,17 +163,17 @@ void GameNetHandler::ReqStoreLotteryFailure(int error, unsigned) {
 
 std::uint32_t GameNetHandler::ReqStoreScoreBuy(int goodsId) {
     if (!mPlayer || mPlayer->GetShoppingMallSystem() == nullptr) return 0;
-    GameNetHandlerUtil::ShowLoading(kCmdStoreScoreBuy, true);
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdStoreScoreBuyReq, true);
     PkgCS::CSStoreScoreBuyReq req;
     req.construct();
     req.goodsId = static_cast<std::uint32_t>(goodsId);
     req.serial = StorePurchaseSerial();
-    return SendWithFailSlot(kCmdStoreScoreBuy, &req, sizeof req, &GameNetHandler::ReqStoreScoreBuySuccess,
+    return SendWithFailSlot(PkgCS::kCmdStoreScoreBuyReq, &req, sizeof req, &GameNetHandler::ReqStoreScoreBuySuccess,
                             &GameNetHandler::ReqStoreScoreBuyFailure);
 }
 
 void GameNetHandler::ReqStoreScoreBuySuccess(unsigned char* data, unsigned, unsigned requestId) {
-    GameNetHandlerUtil::HideLoading(kCmdStoreScoreBuy);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStoreScoreBuyReq);
     DeleteFromFailMap(requestId);
     EndStorePurchase(0);
     const auto* reply = reinterpret_cast<const PkgCS::CSStoreScoreBuyRes*>(data);
@@ -193,7 +189,7 @@ void GameNetHandler::ReqStoreScoreBuySuccess(unsigned char* data, unsigned, unsi
 }
 
 void GameNetHandler::ReqStoreScoreBuyFailure(int error, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdStoreScoreBuy);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStoreScoreBuyReq);
     EndStorePurchase(error);
     CommonEvent event(Talum::kEventTypeEntity, GameEvent_ScoreBuyFailed, nullptr, false);
     event.Add(error);
@@ -202,17 +198,17 @@ void GameNetHandler::ReqStoreScoreBuyFailure(int error, unsigned) {
 
 std::uint32_t GameNetHandler::ReqStoreDiamonBuy(int goodsId) {
     if (!mPlayer || mPlayer->GetShoppingMallSystem() == nullptr) return 0;
-    GameNetHandlerUtil::ShowLoading(kCmdStoreDiamondBuy, true);
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdStoreDiamondBuyReq, true);
     PkgCS::CSStoreDiamondBuyReq req;
     req.construct();
     req.goodsId = static_cast<std::uint32_t>(goodsId);
     req.serial = StorePurchaseSerial();
-    return SendWithFailSlot(kCmdStoreDiamondBuy, &req, sizeof req, &GameNetHandler::ReqStoreDiamonBuySuccess,
+    return SendWithFailSlot(PkgCS::kCmdStoreDiamondBuyReq, &req, sizeof req, &GameNetHandler::ReqStoreDiamonBuySuccess,
                             &GameNetHandler::ReqStoreDiamonBuyFailure);
 }
 
 void GameNetHandler::ReqStoreDiamonBuySuccess(unsigned char* data, unsigned, unsigned requestId) {
-    GameNetHandlerUtil::HideLoading(kCmdStoreDiamondBuy);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStoreDiamondBuyReq);
     DeleteFromFailMap(requestId);
     EndStorePurchase(0);
     const auto* reply = reinterpret_cast<const PkgCS::CSStoreDiamondBuyRes*>(data);
@@ -223,7 +219,7 @@ void GameNetHandler::ReqStoreDiamonBuySuccess(unsigned char* data, unsigned, uns
 }
 
 void GameNetHandler::ReqStoreDiamonBuyFailure(int error, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdStoreDiamondBuy);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStoreDiamondBuyReq);
     EndStorePurchase(error);
     CommonEvent event(Talum::kEventTypeEntity, GameEvent_DiamondBuyFailed, nullptr, false);
     event.Add(error);

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "ConfigCenter.h"
+#include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
@@ -24,21 +25,6 @@
 namespace VeyGame {
 
 namespace {
-
-constexpr unsigned kCmdStageList = 681;
-constexpr unsigned kCmdBuyStep = 683;
-constexpr unsigned kCmdStageRank = 685;
-constexpr unsigned kCmdBuyItem = 694;
-constexpr unsigned kCmdUseItem = 696;
-constexpr unsigned kCmdStageStart = 698;
-constexpr unsigned kCmdUnlockSmallMap = 701;
-constexpr unsigned kCmdStageRandomItem = 739;
-constexpr unsigned kCmdStarReward = 1203;
-constexpr unsigned kCmdBestRank = 1205;
-constexpr unsigned kCmdSimpleInfo = 1216;
-constexpr unsigned kCmdActivityList = 1250;
-constexpr unsigned kCmdBuyTickets = 1256;
-constexpr unsigned kCmdActStarReward = 1264;
 
 constexpr int kStagesPerArea = 30;
 constexpr float kRankAreaLockSeconds = 600.0f;
@@ -72,27 +58,27 @@ VeyGameConfig* LevelTables() {
 }  // namespace
 
 void GameNetHandler::AddStageNotifications() {
-    AddNotification(1201, &GameNetHandler::NotifyStageFinishList);
-    AddNotification(1217, &GameNetHandler::NotifyStageSimpleInfo);
-    AddNotification(689, &GameNetHandler::NotifyStageChanged);
-    AddNotification(690, &GameNetHandler::NotifyStageItemData);
-    AddNotification(1100, &GameNetHandler::NotifyBuyStepData);
-    AddNotification(1215, &GameNetHandler::NotifyStageScoreData);
-    AddNotification(691, &GameNetHandler::NotifyItemShop);
-    AddNotification(1200, &GameNetHandler::NotifyPuzzleBossCfg);
-    AddNotification(693, &GameNetHandler::StageConfigDataNtf);
-    AddNotification(751, &GameNetHandler::NewStageDataNtf);
-    AddNotification(700, &GameNetHandler::StageBigMapConfigDataNtf);
-    AddNotification(1219, &GameNetHandler::NotifyFirstRewardCfg);
-    AddNotification(1202, &GameNetHandler::NotifyStarRewardChanged);
-    AddNotification(1220, &GameNetHandler::NotifyStarRewardDetailConfig);
-    AddNotification(1266, &GameNetHandler::NotifyActStarRewardChanged);
-    AddNotification(1263, &GameNetHandler::NotifyActStarRewardDetailConfig);
-    AddNotification(1253, &GameNetHandler::NotifyStageActConfig);
-    AddNotification(1258, &GameNetHandler::NotifyStageActRewardConfig);
-    AddNotification(1254, &GameNetHandler::NotifyStageActDataChange);
-    AddNotification(1251, &GameNetHandler::NotifyStageActData);
-    AddNotification(1259, &GameNetHandler::NotifyActivityDiscountData);
+    AddNotification(PkgCS::kCmdStageFinishedNtf, &GameNetHandler::NotifyStageFinishList);
+    AddNotification(PkgCS::kCmdStageGetSimpleInfoNtf, &GameNetHandler::NotifyStageSimpleInfo);
+    AddNotification(PkgCS::kCmdStageChangedNtf, &GameNetHandler::NotifyStageChanged);
+    AddNotification(PkgCS::kCmdStageItemDataNtf, &GameNetHandler::NotifyStageItemData);
+    AddNotification(PkgCS::kCmdBuyLastStepCfgNtf, &GameNetHandler::NotifyBuyStepData);
+    AddNotification(PkgCS::kCmdStageScoreDataNtf, &GameNetHandler::NotifyStageScoreData);
+    AddNotification(PkgCS::kCmdStageItemShopNtf, &GameNetHandler::NotifyItemShop);
+    AddNotification(PkgCS::kCmdStageBossCfgNtf, &GameNetHandler::NotifyPuzzleBossCfg);
+    AddNotification(PkgCS::kCmdStageGetConfigDataNtf, &GameNetHandler::StageConfigDataNtf);
+    AddNotification(PkgCS::kCmdStageConfigNewDataNtf, &GameNetHandler::NewStageDataNtf);
+    AddNotification(PkgCS::kCmdStageBigMapCfgNtf, &GameNetHandler::StageBigMapConfigDataNtf);
+    AddNotification(PkgCS::kCmdStageFirstPassRewardCfgNtf, &GameNetHandler::NotifyFirstRewardCfg);
+    AddNotification(PkgCS::kCmdStageSmallMapGiftBagNtf, &GameNetHandler::NotifyStarRewardChanged);
+    AddNotification(PkgCS::kCmdStageSmallMapGiftBagDetailCfgNtf, &GameNetHandler::NotifyStarRewardDetailConfig);
+    AddNotification(PkgCS::kCmdStageSmallMapActGiftBagNtf, &GameNetHandler::NotifyActStarRewardChanged);
+    AddNotification(PkgCS::kCmdStageSmallMapActGiftBagDetailCfgNtf, &GameNetHandler::NotifyActStarRewardDetailConfig);
+    AddNotification(PkgCS::kCmdActStageActDataNtf, &GameNetHandler::NotifyStageActConfig);
+    AddNotification(PkgCS::kCmdActStageRewardCfgNtf, &GameNetHandler::NotifyStageActRewardConfig);
+    AddNotification(PkgCS::kCmdActStageActStageChangedNtf, &GameNetHandler::NotifyStageActDataChange);
+    AddNotification(PkgCS::kCmdActStageGetActStageListNtf, &GameNetHandler::NotifyStageActData);
+    AddNotification(PkgCS::kCmdOperaActivityInfoNtf, &GameNetHandler::NotifyActivityDiscountData);
     // The level world forgetting its rankings unlocks every rank area.
     PuzzleSystem::sOnRankInfoCleared = []() {
         if (GameNetHandler::Exists()) GameNetHandler::GetInstance()->mLockedRankAreas.clear();
@@ -105,7 +91,7 @@ std::uint32_t GameNetHandler::ReqStageGetStageList(int listKey) {
     PkgCS::CSStageGetStageListReq req;
     req.construct();
     req.value = static_cast<std::uint32_t>(listKey);
-    return Send(kCmdStageList, &req, sizeof req, &GameNetHandler::ReceivStageGetStageListResponse,
+    return Send(PkgCS::kCmdStageGetStageListReq, &req, sizeof req, &GameNetHandler::ReceivStageGetStageListResponse,
                 &GameNetHandler::HandleCommonFailure);
 }
 
@@ -120,8 +106,9 @@ std::uint32_t GameNetHandler::ReqStageGetStageRank(std::uint32_t actId, std::uin
     req.actId = actId;
     req.stageId = stageId;
     req.count = 8;
-    const std::uint32_t id = Send(kCmdStageRank, &req, sizeof req, &GameNetHandler::ReceivStageGetStageRankResponse,
-                                  &GameNetHandler::HandleCommonFailure);
+    const std::uint32_t id =
+        Send(PkgCS::kCmdStageGetStageRankReq, &req, sizeof req, &GameNetHandler::ReceivStageGetStageRankResponse,
+             &GameNetHandler::HandleCommonFailure);
     InsertFailMap(id, FailSlot(&GameNetHandler::StageGetStageRankFailure));
     return id;
 }
@@ -170,13 +157,13 @@ void GameNetHandler::ReqStageBestRank(unsigned, unsigned smallMap) {
             new ZoMemberSlot1<GameNetHandler, unsigned>(this, &GameNetHandler::LockStagePageReqTimeout));
     }
     mLockedRankAreas[area] = mRankLockTimer;
-    ShowLoadingAtOnce(kCmdBestRank, false);
+    ShowLoadingAtOnce(PkgCS::kCmdStageGetSmallMapRankReq, false);
     PkgCS::CSStageGetSmallMapRankReq req;
     req.construct();
     req.firstStageId = static_cast<std::uint16_t>(area * kStagesPerArea + 1);
     req.stageCount = kStagesPerArea;
-    const std::uint32_t id = Send(kCmdBestRank, &req, sizeof req, &GameNetHandler::ReceivedStageBestRankResponse,
-                                  &GameNetHandler::HandleCommonFailure);
+    const std::uint32_t id = Send(PkgCS::kCmdStageGetSmallMapRankReq, &req, sizeof req,
+                                  &GameNetHandler::ReceivedStageBestRankResponse, &GameNetHandler::HandleCommonFailure);
     InsertFailMap(id, FailSlot(&GameNetHandler::StageBestRankFailure));
 }
 
@@ -200,7 +187,7 @@ void GameNetHandler::ReceivedStageBestRankResponse(unsigned char* data, unsigned
         PostGuiEvent(GameEvent_StageBestRanksArrived);
         if (reply->result != 0) PostGuiEvent(GameEvent_StageBestRanksEnded);
     }
-    GameNetHandlerUtil::HideLoading(kCmdBestRank);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageGetSmallMapRankReq);
 }
 
 void GameNetHandler::StageBestRankFailure(int, unsigned) {
@@ -213,7 +200,7 @@ void GameNetHandler::StageBestRankFailure(int, unsigned) {
     } else {
         PostGuiEvent(GameEvent_StageBestRanksEnded);
     }
-    GameNetHandlerUtil::HideLoading(kCmdBestRank);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageGetSmallMapRankReq);
 }
 
 // ---- Star-reward boxes and unlocking ----
@@ -222,22 +209,22 @@ void GameNetHandler::ReqOpenStarRewardGift(unsigned smallMapId) {
     PkgCS::CSStageSmallMapGiftBagGetReq req;
     req.construct();
     req.smallMapId = smallMapId;
-    Send(kCmdStarReward, &req, sizeof req, &GameNetHandler::ReqOpenStarRewardGiftSuccess,
+    Send(PkgCS::kCmdStageSmallMapGiftBagGetReq, &req, sizeof req, &GameNetHandler::ReqOpenStarRewardGiftSuccess,
          &GameNetHandler::ReqOpenStarRewardGiftFail);
-    ShowLoadingAtOnce(kCmdStarReward, true);
+    ShowLoadingAtOnce(PkgCS::kCmdStageSmallMapGiftBagGetReq, true);
 }
 
 void GameNetHandler::ReqOpenActStarRewardGift(unsigned smallMapId) {
     PkgCS::CSStageSmallMapActGiftBagGetReq req;
     req.construct();
     req.smallMapId = smallMapId;
-    Send(kCmdActStarReward, &req, sizeof req, &GameNetHandler::ReqOpenActStarRewardGiftSuccess,
+    Send(PkgCS::kCmdStageSmallMapActGiftBagGetReq, &req, sizeof req, &GameNetHandler::ReqOpenActStarRewardGiftSuccess,
          &GameNetHandler::ReqOpenActStarRewardGiftFail);
-    ShowLoadingAtOnce(kCmdActStarReward, true);
+    ShowLoadingAtOnce(PkgCS::kCmdStageSmallMapActGiftBagGetReq, true);
 }
 
 void GameNetHandler::ReqOpenStarRewardGiftSuccess(unsigned char* data, unsigned, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdStarReward);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageSmallMapGiftBagGetReq);
     const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSStageSmallMapGiftBagGetRes*>(data)->result);
     if (!mPlayer) return;
     if (result == 0) {
@@ -249,7 +236,7 @@ void GameNetHandler::ReqOpenStarRewardGiftSuccess(unsigned char* data, unsigned,
 }
 
 void GameNetHandler::ReqOpenActStarRewardGiftSuccess(unsigned char* data, unsigned, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdActStarReward);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageSmallMapActGiftBagGetReq);
     const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSStageSmallMapActGiftBagGetRes*>(data)->result);
     if (!mPlayer) return;
     if (result == 0) {
@@ -261,13 +248,13 @@ void GameNetHandler::ReqOpenActStarRewardGiftSuccess(unsigned char* data, unsign
 }
 
 void GameNetHandler::ReqOpenStarRewardGiftFail(int error, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdStarReward);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageSmallMapGiftBagGetReq);
     if (mPlayer) mPlayer->GetPuzzleSystem().OnOpenStarRewardFailed(error);
     ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr);
 }
 
 void GameNetHandler::ReqOpenActStarRewardGiftFail(int error, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdActStarReward);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageSmallMapActGiftBagGetReq);
     if (mPlayer) mPlayer->GetPuzzleSystem().OnOpenStarRewardFailed(error);
     ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr);
 }
@@ -276,13 +263,13 @@ std::uint32_t GameNetHandler::ReqUnlockSmallMap(int stamp) {
     PkgCS::CSStageSmallMapUnlockReq req;
     req.construct();
     req.smallMapId = static_cast<std::uint64_t>(static_cast<std::int64_t>(stamp));
-    return Send(kCmdUnlockSmallMap, &req, sizeof req, &GameNetHandler::ReqUnlockSmallMapSuccess,
+    return Send(PkgCS::kCmdStageSmallMapUnlockReq, &req, sizeof req, &GameNetHandler::ReqUnlockSmallMapSuccess,
                 &GameNetHandler::ReqUnlockSmallMapFailure);
 }
 
 void GameNetHandler::ReqUnlockSmallMapSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdUnlockSmallMap);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageSmallMapUnlockReq);
     const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSStageSmallMapUnlockRes*>(data)->result);
     if (result != 0) {
         ReqUnlockSmallMapFailure(result, requestId);
@@ -293,7 +280,7 @@ void GameNetHandler::ReqUnlockSmallMapSuccess(unsigned char* data, unsigned, uns
 
 void GameNetHandler::ReqUnlockSmallMapFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdUnlockSmallMap);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageSmallMapUnlockReq);
     if (mPlayer) mPlayer->GetPuzzleSystem().OnUnlockSmallMapFailure(error, requestId);
 }
 
@@ -310,7 +297,7 @@ std::int32_t GameNetHandler::ReqStartPuzzleGame(int actId, int stageId, const st
         return -1;
     }
     if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoad(GameNetHandlerUtil::Text(100025), kCmdStageStart, true);
+        PopupGUI::self->ShowNetworkLoad(GameNetHandlerUtil::Text(100025), PkgCS::kCmdStageStartReq, true);
     auto req = std::make_unique<PkgCS::CSStageStartReq>();
     req->construct();
     req->actId = static_cast<std::uint32_t>(actId);
@@ -329,7 +316,7 @@ std::int32_t GameNetHandler::ReqStartPuzzleGame(int actId, int stageId, const st
         PlayerData::self != nullptr ? static_cast<std::uint32_t>(PlayerData::self->skinIndex) : 0;
     req->flowStart.startTime = static_cast<std::uint64_t>(std::time(nullptr));
     mKeptStageStart = std::make_unique<PkgCS::CSStageStartReq>(*req);
-    return static_cast<std::int32_t>(Send(kCmdStageStart, req.get(), sizeof *req,
+    return static_cast<std::int32_t>(Send(PkgCS::kCmdStageStartReq, req.get(), sizeof *req,
                                           &GameNetHandler::StartPuzzleGameSuccess,
                                           &GameNetHandler::StartPuzzleGameFailure));
 }
@@ -360,7 +347,7 @@ void GameNetHandler::StartPuzzleGameSuccess(unsigned char* data, unsigned, unsig
         if (result == kResultRefusedStart) PostEntityEvent(GameEvent_StageStartRefused);
         PostEntityEvent(GameEvent_StageStartEnded);
     }
-    GameNetHandlerUtil::HideLoading(kCmdStageStart);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageStartReq);
 }
 
 void GameNetHandler::StartPuzzleGameFailure(int error, unsigned requestId) {
@@ -377,7 +364,7 @@ void GameNetHandler::StartPuzzleGameFailure(int error, unsigned requestId) {
             new ZoMemberSlot2<GameNetHandler, int, void*>(this, &GameNetHandler::ReReqStartPuzzleGame);
         PopupGUI::self->ShowMessage(info);
     }
-    GameNetHandlerUtil::HideLoading(kCmdStageStart);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageStartReq);
     PostEntityEvent(GameEvent_StageStartEnded);
 }
 
@@ -389,8 +376,8 @@ void GameNetHandler::ReReqStartPuzzleGame(int button, void*) {
     if (button != 0 || !mKeptStageStart) return;
     if (mPlayer) mPlayer->ClearStartBattleReqIDCallBack();
     PkgCS::CSStageStartReq again = *mKeptStageStart;
-    const std::uint32_t id = Send(kCmdStageStart, &again, sizeof again, &GameNetHandler::StartPuzzleGameSuccess,
-                                  &GameNetHandler::StartPuzzleGameFailure);
+    const std::uint32_t id = Send(PkgCS::kCmdStageStartReq, &again, sizeof again,
+                                  &GameNetHandler::StartPuzzleGameSuccess, &GameNetHandler::StartPuzzleGameFailure);
     if (mPlayer && id != 0) mPlayer->mStartBattleReqId = id;
 }
 
@@ -403,13 +390,14 @@ void GameNetHandler::ReqUsePuzzleItem(int actId, int weekContestId, int propId, 
     req.propId = static_cast<std::uint32_t>(propId);
     req.useTime = static_cast<std::uint64_t>(static_cast<std::int64_t>(useTime));
     req.weekContestId = static_cast<std::uint32_t>(weekContestId);
-    ShowLoadingAtOnce(kCmdUseItem, true);
-    Send(kCmdUseItem, &req, sizeof req, &GameNetHandler::UsePuzzleItemSuccess, &GameNetHandler::UsePuzzleItemFailure);
+    ShowLoadingAtOnce(PkgCS::kCmdStageItemUseReq, true);
+    Send(PkgCS::kCmdStageItemUseReq, &req, sizeof req, &GameNetHandler::UsePuzzleItemSuccess,
+         &GameNetHandler::UsePuzzleItemFailure);
 }
 
 void GameNetHandler::UsePuzzleItemSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdUseItem);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageItemUseReq);
     auto* reply = reinterpret_cast<PkgCS::CSStageItemUseRes*>(data);
     const std::int32_t result = Signed(reply->result);
     if (result == 0) {
@@ -429,7 +417,7 @@ void GameNetHandler::UsePuzzleItemSuccess(unsigned char* data, unsigned, unsigne
 
 void GameNetHandler::UsePuzzleItemFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdUseItem);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageItemUseReq);
     UnRegisterCallBack(requestId);
     PostEntityEvent(GameEvent_LevelItemUseFailed, &error);
 }
@@ -442,15 +430,15 @@ void GameNetHandler::ReqBuyPuzzleItem(int actId, int weekContestId, int propId, 
     req.itemCount = static_cast<std::uint32_t>(itemCount);
     req.buyStamp = Stamp(mItemBuyStamp);
     req.weekContestId = static_cast<std::uint32_t>(weekContestId);
-    ShowLoadingAtOnce(kCmdBuyItem, true);
-    const std::uint32_t id = Send(kCmdBuyItem, &req, sizeof req, &GameNetHandler::BuyPuzzleItemSuccess,
+    ShowLoadingAtOnce(PkgCS::kCmdStageItemBuyReq, true);
+    const std::uint32_t id = Send(PkgCS::kCmdStageItemBuyReq, &req, sizeof req, &GameNetHandler::BuyPuzzleItemSuccess,
                                   &GameNetHandler::HandleCommonFailure);
     InsertFailMap(id, FailSlot(&GameNetHandler::BuyPuzzleItemFailure));
 }
 
 void GameNetHandler::BuyPuzzleItemSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdBuyItem);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageItemBuyReq);
     mItemBuyStamp = 0;
     auto* reply = reinterpret_cast<PkgCS::CSStageItemBuyRes*>(data);
     if (reply->result != 0) {
@@ -464,7 +452,7 @@ void GameNetHandler::BuyPuzzleItemSuccess(unsigned char* data, unsigned, unsigne
 }
 
 void GameNetHandler::BuyPuzzleItemFailure(int error, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdBuyItem);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageItemBuyReq);
     // A purchase the server never answered keeps its stamp, so that a resend is the same purchase.
     if (IsConnectServerSuccess(error)) mItemBuyStamp = 0;
     PostEntityEvent(GameEvent_LevelItemBuyFailed, &error);
@@ -478,13 +466,14 @@ void GameNetHandler::ReqBuyPuzzleStep(int actId, int weekContestId, int extra) {
     req.value2 = static_cast<std::uint32_t>(extra);
     req.buyStamp = Stamp(mPlayer->GetPuzzleSystem().mStepBuyStamp);
     req.weekContestId = static_cast<std::uint32_t>(weekContestId);
-    ShowLoadingAtOnce(kCmdBuyStep, true);
-    Send(kCmdBuyStep, &req, sizeof req, &GameNetHandler::BuyPuzzleStepSuccess, &GameNetHandler::BuyPuzzleStepFailure);
+    ShowLoadingAtOnce(PkgCS::kCmdStageDiamondBuyStepReq, true);
+    Send(PkgCS::kCmdStageDiamondBuyStepReq, &req, sizeof req, &GameNetHandler::BuyPuzzleStepSuccess,
+         &GameNetHandler::BuyPuzzleStepFailure);
 }
 
 void GameNetHandler::BuyPuzzleStepSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdBuyStep);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageDiamondBuyStepReq);
     if (mPlayer) mPlayer->GetPuzzleSystem().mStepBuyStamp = 0;
     auto* reply = reinterpret_cast<PkgCS::CSStageDiamondBuyStepRes*>(data);
     if (reply->result != 0) {
@@ -500,7 +489,7 @@ void GameNetHandler::BuyPuzzleStepSuccess(unsigned char* data, unsigned, unsigne
 
 void GameNetHandler::BuyPuzzleStepFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdBuyStep);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageDiamondBuyStepReq);
     if (mPlayer && IsConnectServerSuccess(error)) mPlayer->GetPuzzleSystem().mStepBuyStamp = 0;
     PostEntityEvent(GameEvent_LevelStepBuyFailed);
 }
@@ -517,14 +506,14 @@ std::uint32_t GameNetHandler::ReqActivityStageSimpleInfo(int firstStageId, int l
     req.actId = static_cast<std::uint16_t>(actId);
     req.firstStageId = static_cast<std::uint16_t>(firstStageId);
     req.lastStageId = static_cast<std::uint16_t>(lastStageId);
-    ShowLoadingAtOnce(kCmdSimpleInfo, true);
-    return Send(kCmdSimpleInfo, &req, sizeof req, &GameNetHandler::ReqStageSimpleInfoSuccess,
+    ShowLoadingAtOnce(PkgCS::kCmdStageGetSimpleInfoReq, true);
+    return Send(PkgCS::kCmdStageGetSimpleInfoReq, &req, sizeof req, &GameNetHandler::ReqStageSimpleInfoSuccess,
                 &GameNetHandler::ReqStageSimpleInfoFailure);
 }
 
 void GameNetHandler::ReqStageSimpleInfoSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdSimpleInfo);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageGetSimpleInfoReq);
     const auto* reply = reinterpret_cast<const PkgCS::CSStageGetSimpleInfoRes*>(data);
     if (reply->result != 0) {
         ReqStageSimpleInfoFailure(Signed(reply->result), requestId);
@@ -535,7 +524,7 @@ void GameNetHandler::ReqStageSimpleInfoSuccess(unsigned char* data, unsigned, un
 
 void GameNetHandler::ReqStageSimpleInfoFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdSimpleInfo);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageGetSimpleInfoReq);
     HandleCommonFailure(error, requestId);
     PostEntityEvent(GameEvent_StageSummaryFailed);
 }
@@ -546,7 +535,7 @@ std::uint32_t GameNetHandler::ReqActivityInfo() {
     if (mPlayer) mPlayer->GetPuzzleSystem().mActivityListTime = mPlayer->GetServerMoniTime();
     PkgCS::CSActStageGetActStageListReq req;
     req.construct();
-    return Send(kCmdActivityList, &req, sizeof req, &GameNetHandler::ReqActivityInfoSuccess,
+    return Send(PkgCS::kCmdActStageGetActStageListReq, &req, sizeof req, &GameNetHandler::ReqActivityInfoSuccess,
                 &GameNetHandler::ReqActivityInfoFailure);
 }
 
@@ -559,13 +548,13 @@ std::uint32_t GameNetHandler::RefreshActivityInfo() {
     }
     PkgCS::CSActStageGetActStageListReq req;
     req.construct();
-    return Send(kCmdActivityList, &req, sizeof req, &GameNetHandler::RefreshActivityInfoSuccess,
+    return Send(PkgCS::kCmdActStageGetActStageListReq, &req, sizeof req, &GameNetHandler::RefreshActivityInfoSuccess,
                 &GameNetHandler::RefreshActivityInfoFailure);
 }
 
 void GameNetHandler::ReqActivityInfoSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdActivityList);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdActStageGetActStageListReq);
     const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSActStageGetActStageListRes*>(data)->result);
     if (result == 0) {
         PostEntityEvent(GameEvent_ActivityInfoArrived);
@@ -576,14 +565,14 @@ void GameNetHandler::ReqActivityInfoSuccess(unsigned char* data, unsigned, unsig
 
 void GameNetHandler::RefreshActivityInfoSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdActivityList);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdActStageGetActStageListReq);
     const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSActStageGetActStageListRes*>(data)->result);
     if (result != 0) RefreshActivityInfoFailure(result, requestId);
 }
 
 void GameNetHandler::ReqActivityInfoFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdActivityList);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdActStageGetActStageListReq);
     HandleCommonFailure(error, requestId);
     PostEntityEvent(GameEvent_ActivityInfoFailed);
 }
@@ -593,20 +582,20 @@ void GameNetHandler::RefreshActivityInfoFailure(int error, unsigned requestId) {
 }
 
 void GameNetHandler::BuyActivityTicketsReq(int actId, int ticketCount) {
-    ShowLoadingAtOnce(kCmdBuyTickets, true);
+    ShowLoadingAtOnce(PkgCS::kCmdActStageDiamondBuyTicketReq, true);
     if (!mPlayer) return;
     PkgCS::CSActStageDiamondBuyTicketReq req;
     req.construct();
     req.actId = static_cast<std::uint32_t>(actId);
     req.value1 = static_cast<std::uint16_t>(ticketCount);
     req.buyStamp = Stamp(mPlayer->GetPuzzleSystem().mTicketBuyStamp);
-    Send(kCmdBuyTickets, &req, sizeof req, &GameNetHandler::BuyActivityTicketsSuccess,
+    Send(PkgCS::kCmdActStageDiamondBuyTicketReq, &req, sizeof req, &GameNetHandler::BuyActivityTicketsSuccess,
          &GameNetHandler::BuyActivityTicketsFailure);
 }
 
 void GameNetHandler::BuyActivityTicketsSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdBuyTickets);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdActStageDiamondBuyTicketReq);
     if (mPlayer) mPlayer->GetPuzzleSystem().mTicketBuyStamp = 0;
     const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSActStageDiamondBuyTicketRes*>(data)->result);
     PostEntityEvent(result == 0
@@ -616,7 +605,7 @@ void GameNetHandler::BuyActivityTicketsSuccess(unsigned char* data, unsigned, un
 
 void GameNetHandler::BuyActivityTicketsFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdBuyTickets);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdActStageDiamondBuyTicketReq);
     if (mPlayer) mPlayer->GetPuzzleSystem().mTicketBuyStamp = 0;
     PostEntityEvent(error == kResultTicketsFull ? GameEvent_ActivityEnded : GameEvent_ActivityCoinBuyFailed);
 }
@@ -628,7 +617,7 @@ std::uint32_t GameNetHandler::ReqGetStageRandomItem() {
     PkgCS::CSStageRandomItemReq req;
     req.construct();
     req.requestStamp = Stamp(mPlayer->GetPuzzleSystem().mRandomItemStamp);
-    return Send(kCmdStageRandomItem, &req, sizeof req, &GameNetHandler::GetStageRandomItemSuccess,
+    return Send(PkgCS::kCmdStageRandomItemReq, &req, sizeof req, &GameNetHandler::GetStageRandomItemSuccess,
                 &GameNetHandler::GetStageRandomItemFailure);
 }
 

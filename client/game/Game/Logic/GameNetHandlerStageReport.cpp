@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Entity/EntityManager.h"
+#include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
@@ -18,7 +19,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr unsigned kCmdStageReport = 687;
 constexpr std::int32_t kKeyedCondition = 8;
 constexpr std::size_t kMaxConditions = 8;
 constexpr std::size_t kMaxMoves = 200;
@@ -133,22 +133,22 @@ void GameNetHandler::FillStageReport(PkgCS::CSStageReportReq& req, bool withExtr
 
 void GameNetHandler::ReqStageReport() {
     if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), kCmdStageReport, false);
+        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), PkgCS::kCmdStageReportReq, false);
     auto req = std::make_unique<PkgCS::CSStageReportReq>();
     FillStageReport(*req, false);
-    Send(kCmdStageReport, req.get(), sizeof *req, &GameNetHandler::ReceivStageReportResponse,
+    Send(PkgCS::kCmdStageReportReq, req.get(), sizeof *req, &GameNetHandler::ReceivStageReportResponse,
          &GameNetHandler::StageReportFailure);
 }
 
 void GameNetHandler::SendStageReportWithoutResHandle() {
     auto req = std::make_unique<PkgCS::CSStageReportReq>();
     FillStageReport(*req, true);
-    Send(kCmdStageReport, req.get(), sizeof *req, nullptr, nullptr);
+    Send(PkgCS::kCmdStageReportReq, req.get(), sizeof *req, nullptr, nullptr);
 }
 
 void GameNetHandler::ReceivStageReportResponse(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    GameNetHandlerUtil::HideLoading(kCmdStageReport);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageReportReq);
     const auto* reply = reinterpret_cast<const PkgCS::CSStageReportRes*>(data);
     if (reply->result == 0) {
         if (mPlayer) mPlayer->GetPuzzleSystem().SetStageReportRes(*reply);
@@ -159,7 +159,7 @@ void GameNetHandler::ReceivStageReportResponse(unsigned char* data, unsigned, un
 }
 
 void GameNetHandler::StageReportFailure(int error, unsigned) {
-    GameNetHandlerUtil::HideLoading(kCmdStageReport);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageReportReq);
     PostReportNotTaken(1, error);
 }
 

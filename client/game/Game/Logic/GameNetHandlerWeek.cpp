@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ConfigCenter.h"
+#include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
@@ -19,12 +20,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr unsigned kCmdWeekStart = 1292;
-constexpr unsigned kCmdWeekLevel = 1295;
-constexpr unsigned kCmdWeekReport = 1297;
-constexpr unsigned kCmdWeekTicket = 1301;
-constexpr unsigned kCmdWeekRankReward = 1305;
-constexpr unsigned kCmdWeekStarBox = 1307;
 constexpr std::size_t kMaxRecordedMoves = 200;
 
 // Message of a refused star box, 0 for a result that shows none.
@@ -79,12 +74,12 @@ void GameNetHandler::FillStrongCheck(PkgCS::StrongCheckStruct& out) {
 WeekGameNetWorkCallBack* GameNetHandler::WeekCallBack() const { return mWeekGameSystem; }
 
 std::uint32_t GameNetHandler::ReqStartWeekGame(int stageId) {
-    GameNetHandlerUtil::ShowLoading(kCmdWeekStart);
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdWeekMatchStartReq);
     PuzzleGameData::GetInstance()->ResetWeekGamePassInfo();
     PkgCS::CSWeekMatchStartReq req;
     req.construct();
     req.stageId = static_cast<std::uint32_t>(stageId);
-    return Send(kCmdWeekStart, &req, sizeof req, &GameNetHandler::StartWeekGameSuccess,
+    return Send(PkgCS::kCmdWeekMatchStartReq, &req, sizeof req, &GameNetHandler::StartWeekGameSuccess,
                 &GameNetHandler::StartWeekGameFailure);
 }
 
@@ -99,18 +94,18 @@ void GameNetHandler::StartWeekGameSuccess(unsigned char* data, unsigned, unsigne
             static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(reply->battleId))));
         if (week != nullptr) week->OnStartOneGameSuccess();
     }
-    GameNetHandlerUtil::HideLoading(kCmdWeekStart);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdWeekMatchStartReq);
 }
 
 void GameNetHandler::StartWeekGameFailure(int error, unsigned requestId) {
     UnRegisterCallBack(requestId);
     if (WeekGameNetWorkCallBack* week = WeekCallBack()) week->OnStartOneGameFailure(error, requestId);
-    GameNetHandlerUtil::HideLoading(kCmdWeekStart);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdWeekMatchStartReq);
 }
 
 std::uint32_t GameNetHandler::ReqWeekGameLevelComplete(int weekGameId, int stageId, int score, int scoreBonusKeyCount,
                                                        int bossAddKeyCount) {
-    GameNetHandlerUtil::ShowLoading(kCmdWeekLevel);
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdWeekMatchStageUpdateReq);
     auto req = std::make_unique<PkgCS::CSWeekMatchStageUpdateReq>();
     req->construct();
     req->weekGameId = static_cast<std::uint32_t>(weekGameId);
@@ -119,7 +114,7 @@ std::uint32_t GameNetHandler::ReqWeekGameLevelComplete(int weekGameId, int stage
     req->stageInfo.scoreBonusKeyCount = static_cast<std::uint32_t>(scoreBonusKeyCount);
     req->stageInfo.bossAddKeyCount = static_cast<std::uint32_t>(bossAddKeyCount);
     FillStrongCheck(req->strongCheck);
-    return Send(kCmdWeekLevel, req.get(), sizeof *req, &GameNetHandler::CompleteWeekGameSuccess,
+    return Send(PkgCS::kCmdWeekMatchStageUpdateReq, req.get(), sizeof *req, &GameNetHandler::CompleteWeekGameSuccess,
                 &GameNetHandler::CompleteWeekGameFailure);
 }
 
@@ -134,21 +129,21 @@ void GameNetHandler::CompleteWeekGameSuccess(unsigned char* data, unsigned, unsi
             week->OnCompleteWeekGameLevelFailure(result, requestId);
         }
     }
-    GameNetHandlerUtil::HideLoading(kCmdWeekLevel);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdWeekMatchStageUpdateReq);
 }
 
 void GameNetHandler::CompleteWeekGameFailure(int error, unsigned requestId) {
     UnRegisterCallBack(requestId);
     if (WeekGameNetWorkCallBack* week = WeekCallBack()) week->OnCompleteWeekGameLevelFailure(error, requestId);
-    GameNetHandlerUtil::HideLoading(kCmdWeekLevel);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdWeekMatchStageUpdateReq);
 }
 
 std::uint32_t GameNetHandler::ReqWeekGameReport(int weekGameId) {
-    GameNetHandlerUtil::ShowLoading(kCmdWeekReport);
+    GameNetHandlerUtil::ShowLoading(PkgCS::kCmdWeekMatchReportReq);
     PkgCS::CSWeekMatchReportReq req;
     req.construct();
     req.weekGameId = static_cast<std::uint32_t>(weekGameId);
-    return Send(kCmdWeekReport, &req, sizeof req, &GameNetHandler::WeekGameReportSuccess,
+    return Send(PkgCS::kCmdWeekMatchReportReq, &req, sizeof req, &GameNetHandler::WeekGameReportSuccess,
                 &GameNetHandler::WeekGameReportFailure);
 }
 
@@ -156,7 +151,7 @@ std::uint32_t GameNetHandler::ReqWeekGameReportWithoutHandle(int weekGameId) {
     PkgCS::CSWeekMatchReportReq req;
     req.construct();
     req.weekGameId = static_cast<std::uint32_t>(weekGameId);
-    return Send(kCmdWeekReport, &req, sizeof req, nullptr, nullptr);
+    return Send(PkgCS::kCmdWeekMatchReportReq, &req, sizeof req, nullptr, nullptr);
 }
 
 void GameNetHandler::WeekGameReportSuccess(unsigned char* data, unsigned, unsigned requestId) {
@@ -168,21 +163,21 @@ void GameNetHandler::WeekGameReportSuccess(unsigned char* data, unsigned, unsign
             week->OnCommitBattleResultFailure(static_cast<std::int32_t>(reply->result), requestId);
         }
     }
-    GameNetHandlerUtil::HideLoading(kCmdWeekReport);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdWeekMatchReportReq);
 }
 
 void GameNetHandler::WeekGameReportFailure(int error, unsigned requestId) {
     UnRegisterCallBack(requestId);
     if (WeekGameNetWorkCallBack* week = WeekCallBack()) week->OnCommitBattleResultFailure(error, requestId);
-    GameNetHandlerUtil::HideLoading(kCmdWeekReport);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdWeekMatchReportReq);
 }
 
 std::uint32_t GameNetHandler::ReqWeekGameDiamondBuyTicket(unsigned buyStamp) {
     PkgCS::CSWeekMatchDiamondBuyTicketReq req;
     req.construct();
     req.buyStamp = static_cast<std::uint64_t>(buyStamp);
-    return Send(kCmdWeekTicket, &req, sizeof req, &GameNetHandler::WeekGameDiamondBuyTicketeSuccess,
-                &GameNetHandler::WeekGameDiamondBuyTicketeFailure);
+    return Send(PkgCS::kCmdWeekMatchDiamondBuyTicketReq, &req, sizeof req,
+                &GameNetHandler::WeekGameDiamondBuyTicketeSuccess, &GameNetHandler::WeekGameDiamondBuyTicketeFailure);
 }
 
 void GameNetHandler::WeekGameDiamondBuyTicketeSuccess(unsigned char* data, unsigned, unsigned requestId) {
@@ -197,14 +192,14 @@ void GameNetHandler::WeekGameDiamondBuyTicketeSuccess(unsigned char* data, unsig
 void GameNetHandler::WeekGameDiamondBuyTicketeFailure(int error, unsigned requestId) {
     UnRegisterCallBack(requestId);
     if (WeekGameNetWorkCallBack* week = WeekCallBack()) week->OnBuyTicketWithDiamondFailure(error, requestId);
-    GameNetHandlerUtil::HideLoading(kCmdWeekTicket);
+    GameNetHandlerUtil::HideLoading(PkgCS::kCmdWeekMatchDiamondBuyTicketReq);
 }
 
 std::uint32_t GameNetHandler::ReqWeekGameOpenWeeklyRewardGift(int boxId) {
     PkgCS::CSWeekGetStarBoxReq req;
     req.construct();
     req.boxId = static_cast<std::uint32_t>(boxId);
-    return Send(kCmdWeekStarBox, &req, sizeof req, &GameNetHandler::WeekGameOpenWeeklyRewardGiftSuccess,
+    return Send(PkgCS::kCmdWeekGetStarBoxReq, &req, sizeof req, &GameNetHandler::WeekGameOpenWeeklyRewardGiftSuccess,
                 &GameNetHandler::WeekGameOpenWeeklyRewardGiftFailure);
 }
 
@@ -228,7 +223,7 @@ void GameNetHandler::WeekGameOpenWeeklyRewardGiftFailure(int error, unsigned) {
 std::uint32_t GameNetHandler::ReqGetWeekRankReward() {
     PkgCS::CSGetWeeklyMatchWeekRewardReq req;
     req.construct();
-    return Send(kCmdWeekRankReward, &req, sizeof req, nullptr, nullptr);
+    return Send(PkgCS::kCmdGetWeeklyMatchWeekRewardReq, &req, sizeof req, nullptr, nullptr);
 }
 
 void GameNetHandler::NotifyWeekMatchTime(unsigned, unsigned char* data, unsigned) {

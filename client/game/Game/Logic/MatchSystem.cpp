@@ -127,7 +127,7 @@ void MatchSystem::MakeABet() {
     if (IsMoneyMatch(mChosenType)) {
         player->SetGold(player->GetGold() - config->value2);
     } else {
-        player->SetDiamond(player->GetDiamond() - static_cast<std::int32_t>(config->value3));
+        player->SetDiamond(player->GetDiamond() - config->value3);
     }
 }
 
@@ -138,7 +138,7 @@ void MatchSystem::CancelABet() {
     if (IsMoneyMatch(mChosenType)) {
         player->SetGold(player->GetGold() + config->value2);
     } else {
-        player->SetDiamond(player->GetDiamond() + static_cast<std::int32_t>(config->value3));
+        player->SetDiamond(player->GetDiamond() + config->value3);
     }
 }
 

@@ -201,7 +201,7 @@ void Player::InitLocalGold(const PkgCS::moneydata& gold) {
 }
 
 void Player::InitLocalDiamond(const PkgCS::diamonddata& diamonds) {
-    mDiamond = mServerDiamond = static_cast<std::int32_t>(diamonds.values[0]);
+    mDiamond = mServerDiamond = diamonds.values[0];
     MirrorAttr(8, &PkgCS::attrdataunion::diamonddata, diamonds);
 }
 
@@ -228,9 +228,8 @@ void Player::RefreshDiamondByServer(const PkgCS::diamonddata& diamonds) {
         InitLocalDiamond(diamonds);
         return;
     }
-    const std::uint32_t shown = diamonds.values[0] + (std::uint32_t(mDiamond) - std::uint32_t(mServerDiamond));
-    mDiamond = static_cast<std::int32_t>(shown);
-    mServerDiamond = static_cast<std::int32_t>(diamonds.values[0]);
+    mDiamond = diamonds.values[0] + (mDiamond - mServerDiamond);
+    mServerDiamond = diamonds.values[0];
     MirrorAttr(8, &PkgCS::attrdataunion::diamonddata, diamonds);
 }
 

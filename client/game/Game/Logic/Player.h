@@ -264,9 +264,10 @@ public:
     void RefreshDiamondByServer(const PkgCS::diamonddata& diamonds);
     void RefreshStoreScoreByServer(const PkgCS::storescoredata& score);
     std::uint32_t GetServerGold() const { return mServerGold; }
-    std::int32_t GetDiamond() const { return mDiamond; }
-    void SetDiamond(std::int32_t diamonds) { mDiamond = diamonds; }
-    std::int32_t GetServerDiamond() const { return mServerDiamond; }
+    // Diamonds are the server's unsigned 32-bit count: compare them with a cost through CoversCost.
+    std::uint32_t GetDiamond() const { return mDiamond; }
+    void SetDiamond(std::uint32_t diamonds) { mDiamond = diamonds; }
+    std::uint32_t GetServerDiamond() const { return mServerDiamond; }
     std::int32_t GetStoreScore() const { return mStoreScore; }
     void SetStoreScore(std::int32_t score) { mStoreScore = score; }
     std::int32_t GetServerStoreScore() const { return mServerStoreScore; }
@@ -469,8 +470,8 @@ private:
     std::int32_t mPveMarks[7] = {};
     PkgCS::pvpdata mPvpRecord{};
     std::uint32_t mServerGold = 0;
-    std::int32_t mDiamond = 0;
-    std::int32_t mServerDiamond = 0;
+    std::uint32_t mDiamond = 0;
+    std::uint32_t mServerDiamond = 0;
     std::int32_t mStoreScore = 0;
     std::int32_t mServerStoreScore = 0;
     PlayerTips mTips;

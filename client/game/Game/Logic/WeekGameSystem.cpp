@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "Amounts.h"
 #include "BuyShopImpl.h"
 #include "CommonEvent.h"
 #include "CvPlatformUtil.h"
@@ -94,10 +95,9 @@ WeekGameSystem* WeekGameSystem::OfSignedInPlayer() {
 
 bool WeekGameSystem::BuyTicketWithDiamond() {
     Player* player = SignedIn();
-    const std::int32_t diamonds = player != nullptr
-                                      ? player->GetDiamond()
-                                      : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyDiamond().values[0]);
-    if (diamonds >= kTicketDiamonds) {
+    const std::uint32_t diamonds =
+        player != nullptr ? player->GetDiamond() : GameNetHandlerUtil::GetEmptyDiamond().values[0];
+    if (CoversCost(diamonds, kTicketDiamonds)) {
         if (mPurchaseStamp == 0) mPurchaseStamp = static_cast<std::uint32_t>(ubxTimerGetUST());
         GameNetHandler::GetInstance()->ReqWeekGameDiamondBuyTicket(mPurchaseStamp);
         return true;

@@ -354,7 +354,7 @@ void MainWindowComp::OpenRandomItemGetPanel() {
     mLaterCalls.RecordCall("OpenRandomItemGetPanel");
     Player* player = SignedIn();
     if (player == nullptr) return;
-    if (player->GetDiamond() < player->GetRandomItemCost()) {
+    if (!CoversCost(player->GetDiamond(), player->GetRandomItemCost())) {
         ShowBox({UIText(kTextNoDiamondForRoll)}, kButtonBuy,
                 new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnBuyDiamond));
         return;
@@ -366,7 +366,7 @@ void MainWindowComp::StartRollRandomItem() {
     mLaterCalls.RecordCall("StartRollRandomItem");
     Player* player = SignedIn();
     if (player == nullptr) return;
-    if (player->GetDiamond() < player->GetRandomItemCost()) {
+    if (!CoversCost(player->GetDiamond(), player->GetRandomItemCost())) {
         if (mMainWindow != nullptr) mMainWindow->ClearRandomProp();
         ShowBox({UIText(kTextNoDiamondForRoll)}, kButtonBuy,
                 new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnBuyDiamond));

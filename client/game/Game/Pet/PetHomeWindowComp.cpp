@@ -6,6 +6,7 @@
 
 #include "BuyShopImpl.h"
 #include "ControlLookup.h"
+#include "EnvelopeRecords.h"
 #include "Event/Event.h"
 #include "FruitBulletSystem.h"
 #include "Game.h"
@@ -35,17 +36,17 @@ namespace VeyGame {
 
 namespace {
 
-constexpr PanelType kPanelBuyShop = 19;
-constexpr PanelType kPanelMonsterMap = 46;
-constexpr PanelType kPanelPetHome = 47;
-constexpr PanelType kPanelSynthesis = 48;
-constexpr PanelType kPanelHandBook = 49;
-constexpr PanelType kPanelSummon = 50;
-constexpr PanelType kPanelOverview = 51;
-constexpr PanelType kPanelDetail = 52;
-constexpr PanelType kPanelSkill = 53;
-constexpr PanelType kPanelShield = 54;
-constexpr PanelType kPanelCommonHead = 160;
+constexpr PanelType kPanelBuyShop = PanelType_BuyShop;
+constexpr PanelType kPanelMonsterMap = PanelType_MonsterMap;
+constexpr PanelType kPanelPetHome = PanelType_PetHome;
+constexpr PanelType kPanelSynthesis = PanelType_PetSynthesis;
+constexpr PanelType kPanelHandBook = PanelType_PetSpeciesHandbook;
+constexpr PanelType kPanelSummon = PanelType_PetSummon;
+constexpr PanelType kPanelOverview = PanelType_PetOverview;
+constexpr PanelType kPanelDetail = PanelType_PetDetailInfo;
+constexpr PanelType kPanelSkill = PanelType_PetSkillWindow;
+constexpr PanelType kPanelShield = PanelType_ShieldDetailInfo;
+constexpr PanelType kPanelCommonHead = PanelType_PuzzleCommonHead;
 
 // The folder of the synthesis confirmation counters must fit this, ending included.
 constexpr std::size_t kLocalFolderSize = 512;
@@ -69,7 +70,7 @@ void StartTutorial(int action) {
     if (VeyTutorial::self != nullptr) VeyTutorial::self->StartAction(action);
 }
 
-// The page type of a window's page; 0 for the windows without one.
+// The page type of a window's page; none for the windows without one.
 PanelType PageOfWnd(WndType type) {
     switch (type) {
         case kWndPetHome:
@@ -87,7 +88,7 @@ PanelType PageOfWnd(WndType type) {
         case kWndShield:
             return kPanelShield;
         default:
-            return 0;
+            return PanelType_None;
     }
 }
 
@@ -135,7 +136,7 @@ PetHomeWindowComp::~PetHomeWindowComp() {
 }
 
 template <class Page>
-Page* PetHomeWindowComp::GetPage(std::int32_t type) {
+Page* PetHomeWindowComp::GetPage(PanelType type) {
     Page* page = FetchPage<Page>(type);
     if (page == nullptr) return nullptr;
     if constexpr (std::is_same_v<Page, MonsterMapImpl>) {
@@ -147,7 +148,7 @@ Page* PetHomeWindowComp::GetPage(std::int32_t type) {
 }
 
 template <class Page>
-Page* PetHomeWindowComp::VisiblePage(std::int32_t type) {
+Page* PetHomeWindowComp::VisiblePage(PanelType type) {
     Page* page = HeldPage<Page>(type);
     return page != nullptr && page->mVisible ? page : nullptr;
 }
@@ -771,28 +772,28 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
             if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(2);
             break;
         case GameEvent_FruitLevelUp:
-            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(727);
+            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdFruitLevelUpReq);
             if (auto* page = GetPage<PetOverviewImpl>(kPanelOverview)) page->ShowFruitUpgradeAni();
             break;
         case GameEvent_FruitLevelUpFailed:
             FruitBulletLevelUpFail(ValueOf(event));
             break;
         case GameEvent_PetSkillLearnt:
-            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(662);
+            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdLearnPetSkillReq);
             if (auto* page = GetPage<PetSkillWindowImpl>(kPanelSkill)) page->LearnPetSkillSuccess(ValueOf(event));
             break;
         case GameEvent_PetSkillLearnFailed:
             LearnPetSkillFailure(ValueOf(event));
             break;
         case GameEvent_PetSkillGridsChanged:
-            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(668);
+            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdPetSkillGridChangeReq);
             if (auto* page = GetPage<PetSkillWindowImpl>(kPanelSkill)) page->ExPetSkillListSuccess();
             break;
         case GameEvent_PetSkillGridChangeFailed:
             ExPetSkillListFailure(ValueOf(event));
             break;
         case GameEvent_PetSkillUpgraded: {
-            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(675);
+            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdAssignPetSkillUpReq);
             const int* values = static_cast<const int*>(event->mData);
             if (auto* page = GetPage<PetSkillWindowImpl>(kPanelSkill)) {
                 page->UpgradePetSkillSuccess(values != nullptr ? values[0] : 0, values != nullptr ? values[1] : 0);
@@ -866,7 +867,7 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
             if (auto* page = GetPage<PetDetailInfoImpl>(kPanelDetail)) page->HidePetDetailInfo();
             break;
         case GameEvent_PetShieldUpgradeAnswered:
-            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(744);
+            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdShieldUpgradeReq);
             break;
         case GameEvent_PetShieldUpgraded:
             if (auto* overview = VisiblePage<PetOverviewImpl>(kPanelOverview)) {
@@ -876,7 +877,7 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
             }
             break;
         case GameEvent_PetShieldUpgradeFailed:
-            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(744);
+            if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdShieldUpgradeReq);
             if (auto* page = GetPage<PetOverviewImpl>(kPanelOverview)) page->SetButtonEnable(true);
             if (auto* page = GetPage<ShieldDetailInfoImpl>(kPanelShield)) page->SetButtonEnable(true);
             break;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Entity/Component/GUI/GUIComponent.h"
+#include "PanelType.h"
 #include "PetGrids.h"
 #include "PetSystem.h"
 #include "PetUpgradeVirtualInfo.h"
@@ -155,10 +156,10 @@ private:
     // The page of a type from the page registry, named this controller's page; built when
     // missing. Null when it cannot be had.
     template <class Page>
-    Page* GetPage(std::int32_t type);
+    Page* GetPage(PanelType type);
     // The page of a type only while the registry holds it and it is shown; not built.
     template <class Page>
-    Page* VisiblePage(std::int32_t type);
+    Page* VisiblePage(PanelType type);
     PuzzleCommonHeadImpl* GetCommonHead();
     // Steps 1 to 4 of every entry; the hook runs between steps 1 and 2.
     template <class Hook>

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "Amounts.h"
 #include "BuyShopImpl.h"
 #include "ConfigCenter.h"
 #include "DecimalText.h"
 #include "Entity/EntityManager.h"
+#include "EnvelopeRecords.h"
 #include "Event/Event.h"
 #include "FruitBulletSystem.h"
 #include "GameEvent.h"
@@ -40,15 +42,15 @@ namespace VeyGame {
 namespace {
 
 // Keys of the network-loading indicator, one per request.
-constexpr unsigned kKeySummon = 642;
-constexpr unsigned kKeyBatchSummon = 673;
+constexpr unsigned kKeySummon = PkgCS::kCmdPetSummonReq;
+constexpr unsigned kKeyBatchSummon = PkgCS::kCmdPetBatchSummonReq;
 constexpr unsigned kKeyEquip = 2;
-constexpr unsigned kKeySynthesis = 646;
-constexpr unsigned kKeyLearnSkill = 662;
-constexpr unsigned kKeyExchangeSkills = 668;
-constexpr unsigned kKeyUpgradeSkill = 675;
-constexpr unsigned kKeyFruitLevelUp = 727;
-constexpr unsigned kKeyShieldLevelUp = 744;
+constexpr unsigned kKeySynthesis = PkgCS::kCmdPetSynthesisReq;
+constexpr unsigned kKeyLearnSkill = PkgCS::kCmdLearnPetSkillReq;
+constexpr unsigned kKeyExchangeSkills = PkgCS::kCmdPetSkillGridChangeReq;
+constexpr unsigned kKeyUpgradeSkill = PkgCS::kCmdAssignPetSkillUpReq;
+constexpr unsigned kKeyFruitLevelUp = PkgCS::kCmdFruitLevelUpReq;
+constexpr unsigned kKeyShieldLevelUp = PkgCS::kCmdShieldUpgradeReq;
 constexpr const char* kWaitText = "wait for response";
 
 // Texts.
@@ -251,7 +253,7 @@ bool PetHomeWindowComp::SummonPet(SummonPetType type) {
         }
         if (type >= 0 && type <= 2) {
             const std::int32_t price = pets->GetSummonPrice(type);
-            if (type != 0 && player->GetDiamond() < price) {
+            if (type != 0 && !CoversCost(player->GetDiamond(), price)) {
                 OpenShopForDiamonds(*this);
                 return fail();
             }
@@ -310,7 +312,7 @@ bool PetHomeWindowComp::LearnSkill() {
     if (player == nullptr) return false;
     PetSkillSystem* skills = player->GetPetSkillSystem();
     const bool free = skills->GetFreeSkillLearns() > 0 || player->GetPetSystem()->GetNewbieStage() == kNewbieStage2;
-    if (!free && player->GetDiamond() < skills->GetLearnPetSkillPrice()) {
+    if (!free && !CoversCost(player->GetDiamond(), skills->GetLearnPetSkillPrice())) {
         OpenShopForDiamonds(*this);
         if (PetSkillWindowImpl* page = HeldPage<PetSkillWindowImpl>(PanelType_PetSkillWindow))
             page->LearnPetSkillFailure(kCodeNoDiamonds);
@@ -324,7 +326,7 @@ bool PetHomeWindowComp::UpgradeSkill(int skillId) {
     Player* player = SignedIn();
     if (player == nullptr) return false;
     PetSkillSystem* skills = player->GetPetSkillSystem();
-    if (player->GetDiamond() < skills->mUpgradePrice) {
+    if (!CoversCost(player->GetDiamond(), skills->mUpgradePrice)) {
         OpenShopForDiamonds(*this);
         return false;
     }

@@ -131,6 +131,34 @@ bool PuzzleGameManager::AcceptsStageConfig(std::int32_t act, std::int32_t stage,
     return false;
 }
 
+void PuzzleGameManager::ReportUnplayedStage(std::int32_t act, std::int32_t stage, bool sessionStarted) {
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    if (!hub->IsNetConnect()) return;
+    PuzzleGameData* session = PuzzleGameData::GetInstance();
+    if (session->mIsWeekGame) {
+        if (Player* player = hub->GetPlayer()) {
+            hub->ReqWeekGameReportWithoutHandle(static_cast<int>(player->GetWeekGameSystem().GetWeekGameId()));
+        }
+        return;
+    }
+    const std::uint64_t now = static_cast<std::uint64_t>(ubxTimerGetUST());
+    if (!sessionStarted) {
+        // What the rules' start records, so that nothing of an earlier stage goes with the report.
+        session->Init();
+        session->SetActID(act);
+        session->SetStageId(stage);
+        session->SetStartTime(now);
+        RecordOperate* record = RecordOperate::GetInstance();
+        record->ClearRecord();
+        static_cast<StageParamBlock&>(*record) = StageParamBlock();
+        record->SetActId(act);
+        record->SetStageId(stage);
+        record->SetInitializeTime(static_cast<std::int32_t>(hub->GetStageBattleId()));
+    }
+    session->SetEndTime(now);
+    hub->SendStageReportWithoutResHandle();
+}
+
 void PuzzleGameManager::LeaveRefusedStage() {
     // The box a refused stage start shows; no board comes, so the level screen is left at once.
     if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextStageRefused)}, 0);
@@ -183,6 +211,7 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
 
     if (!mGameAI->Init(act, stage, false, 0, startTime, params, {}, battleId, nullptr)) {
         ubxLog("PuzzleGameManager: the rules refused stage %d/%d: %s", act, stage, mGameAI->GetConfigError().c_str());
+        ReportUnplayedStage(act, stage, true);
         LeaveRefusedStage();
         return;
     }

@@ -188,6 +188,12 @@ public:
     // server sent with the start; error (when given) names the fault of a refused one. Reads the
     // configuration only.
     static bool AcceptsStageConfig(std::int32_t act, std::int32_t stage, std::string* error);
+    // Tells the server that a stage it started ended without play, as a stage the player leaves
+    // does: the weekly contest's report on a weekly stage, else the stage report of a lost play
+    // without moves; neither waits for a reply. Unless the rules' start already made them
+    // (sessionStarted), the stage session and the operation record are made this stage's first.
+    // Without a connection the server started nothing, and nothing is sent.
+    static void ReportUnplayedStage(std::int32_t act, std::int32_t stage, bool sessionStarted);
     // A swipe the tutorial forces.
     void ProcessSlide(const GridPosition& from, const GridPosition& to);
     void OnMouseDown(const Talum::Vec2D<int>& point);

@@ -37,7 +37,7 @@ constexpr int kStepOffers = 0;
 constexpr int kTimeOffers = 3;
 constexpr int kCurrencyGold = 0;
 constexpr int kCurrencyDiamond = 1;
-constexpr int kShopPage = 19;
+constexpr PanelType kShopPage = PanelType_BuyShop;
 constexpr int kRollbackSlot = 4;
 
 Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AboutUIImpl.h"
+#include "Amounts.h"
 #include "BuyShopImpl.h"
 #include "CommonGiftBoxImpl.h"
 #include "ConfigCenter.h"
@@ -13,6 +14,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
+#include "EnvelopeRecords.h"
 #include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerBattle.h"
@@ -65,7 +67,6 @@ constexpr std::int32_t kTextNoGold = 100035;
 constexpr std::int32_t kTextFeedbackEmpty = 100044;
 constexpr std::int32_t kTextFeedbackSent = 100042;
 // The unlock request's waiting view.
-constexpr unsigned kCmdUnlockSmallMap = 701;
 // The scroll map's activity.
 constexpr std::int32_t kScrollMapActivity = 6;
 // Below this many diamonds the gold prompt quotes the shop's diamond offer.
@@ -353,6 +354,7 @@ void PuzzleWindowComp::StartPuzzleGame() {
         if (!PuzzleGameManager::AcceptsStageConfig(stage.activityId, stage.stageId, &error)) {
             ubxLog("PuzzleWindowComp: stage %d/%d not started, the rules refuse its configuration: %s",
                    stage.activityId, stage.stageId, error.c_str());
+            PuzzleGameManager::ReportUnplayedStage(std::max(stage.activityId, 0), stage.stageId, false);
             StageStartRefused();
             StageStartNotAccepted();
             return;
@@ -406,9 +408,9 @@ bool PuzzleWindowComp::UnlockSmallMap() {
         if (model.GetStageData(StageIDStruct{0, stage.first}, record)) collected += static_cast<int>(record.stars);
     }
     const int missing = needed - collected;
-    if (missing < 1 || missing <= player->GetDiamond()) {
+    if (missing < 1 || CoversCost(player->GetDiamond(), missing)) {
         if (PopupGUI::self != nullptr)
-            PopupGUI::self->ShowNetworkLoadWithOutStop("wait for response", kCmdUnlockSmallMap, false);
+            PopupGUI::self->ShowNetworkLoadWithOutStop("wait for response", PkgCS::kCmdStageSmallMapUnlockReq, false);
         model.UnlockSmallmap();
         return true;
     }

@@ -40,7 +40,7 @@ struct FileList {
 };
 
 struct PanelEntry {
-    std::int32_t type;
+    PanelType type;
     bool create;
 };
 
@@ -181,22 +181,42 @@ const std::vector<FileList>& TextureLists() {
 }
 
 const std::vector<PanelList>& PanelLists() {
-    static const std::vector<PanelEntry> login = {{1, true}, {22, true}, {9, false}};
+    static const std::vector<PanelEntry> login = {
+        {PanelType_Logo, true}, {PanelType_Login, true}, {PanelType_AppUpdate, false}};
     static const std::vector<PanelList> lists = {
-        {ResContainerKey::GLOBAL, {{8, true}, {30, true}}},
+        {ResContainerKey::GLOBAL, {{PanelType_NetworkLoad, true}, {PanelType_Tutorial, true}}},
         {ResContainerKey::LOGIN, login},
         {ResContainerKey::LOGIN_Festival, login},
         {ResContainerKey::MAINWINDOW,
-         {{6, true},   {10, false}, {12, false}, {13, false}, {14, false}, {15, false}, {18, false}, {19, false},
-          {20, false}, {21, true},  {23, true},  {24, false}, {25, false}, {26, false}, {27, false}, {28, false},
-          {29, false}, {31, false}, {32, false}, {34, false}, {37, false}, {38, false}, {36, false}, {40, false},
-          {42, false}, {43, false}, {44, false}, {45, false}, {35, false}}},
+         {{PanelType_MainWindow, true},      {PanelType_Setting, false},           {PanelType_Achievement, false},
+          {PanelType_AchievementLBS, false}, {PanelType_AchievementUnlock, false}, {PanelType_GetMedal, false},
+          {PanelType_MailBox, false},        {PanelType_BuyShop, false},           {PanelType_EveryDayAward, false},
+          {PanelType_CommonHeart, true},     {PanelType_MainWindowBG, true},       {PanelType_QAGuide, false},
+          {PanelType_StyleSelection, false}, {PanelType_Statistic, false},         {PanelType_WeekRank, false},
+          {PanelType_About, false},          {PanelType_PuzzleFeedBack, false},    {PanelType_LBSRank, false},
+          {PanelType_LBSCallYou, false},     {PanelType_BoardCast, false},         {PanelType_Share, false},
+          {PanelType_KoVip, false},          {PanelType_MasterWindow, false},      {PanelType_SpecialShow, false},
+          {PanelType_ChallengeRank, false},  {PanelType_CpCardGift, false},        {PanelType_PvpNewMatch, false},
+          {PanelType_PVPPlayerInfo, false},  {PanelType_Bulletin, false}}},
         {ResContainerKey::PUZZLEWINDOW,
-         {{57, false}, {159, false}, {160, true}, {161, true}, {162, true}, {168, false}, {169, false}, {170, false}}},
-        {ResContainerKey::GAME, {{2, true}, {5, true}, {19, false}}},
-        {ResContainerKey::ACCOUNT, {{11, false}, {16, true}, {17, false}, {21, true}, {41, false}}},
-        {ResContainerKey::PUZZLEACCOUNT, {{165, true}}},
-        {ResContainerKey::PUZZLEGAME, {{167, true}}},
+         {{PanelType_LevelMap, false},
+          {PanelType_PuzzleScrollMap, false},
+          {PanelType_PuzzleCommonHead, true},
+          {PanelType_CommonGiftBox, true},
+          {PanelType_PuzzleCommonDown, true},
+          {PanelType_PuzzleSendHeart, false},
+          {PanelType_PuzzleBigMap, false},
+          {PanelType_PuzzleMapUnlock, false}}},
+        {ResContainerKey::GAME,
+         {{PanelType_VeyGameUI, true}, {PanelType_InGameEffect, true}, {PanelType_BuyShop, false}}},
+        {ResContainerKey::ACCOUNT,
+         {{PanelType_LevelUp, false},
+          {PanelType_ScoreAccounts, true},
+          {PanelType_PosUp, false},
+          {PanelType_CommonHeart, true},
+          {PanelType_PVPScoreAccounts, false}}},
+        {ResContainerKey::PUZZLEACCOUNT, {{PanelType_PuzzleAccount, true}}},
+        {ResContainerKey::PUZZLEGAME, {{PanelType_PuzzleGameUI, true}}},
     };
     return lists;
 }
@@ -264,7 +284,8 @@ void PanelContainer::Load() {
 void PanelContainer::RemoveOther(const PanelContainer* other) {
     PanelCenter* pages = PanelCenter::self;
     if (!pages) return;
-    for (std::int32_t type = 1; type <= kLastPanelType; ++type) {
+    for (std::int32_t number = 1; number <= kLastPanelType; ++number) {
+        const PanelType type = PanelType(number);
         if (Holds(type) || (other && other->Holds(type))) continue;
         pages->DelPanel(type);
     }

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "PanelType.h"
+
 namespace VeyGame {
 
 // The keys under which the resource manager keeps the resource lists of each world.
@@ -53,11 +55,11 @@ public:
     // Deletes every page of type 1 to 180 that neither this container nor other (may be null)
     // lists.
     void RemoveOther(const PanelContainer* other);
-    bool Holds(std::int32_t type) const { return mPanels.count(type) != 0; }
-    const std::map<std::int32_t, bool>& Panels() const { return mPanels; }
+    bool Holds(PanelType type) const { return mPanels.count(type) != 0; }
+    const std::map<PanelType, bool>& Panels() const { return mPanels; }
 
 private:
-    std::map<std::int32_t, bool> mPanels;
+    std::map<PanelType, bool> mPanels;
     std::string mKey;
 };
 

@@ -25,7 +25,7 @@ constexpr std::int32_t kEarlySfx[] = {5, 6, 19};
 // The texture group, loaded once the platform log-in succeeded.
 constexpr std::uint32_t kTextureGroup = 0x80;
 // The log-in page's page type.
-constexpr std::int32_t kLoginPage = 22;
+constexpr PanelType kLoginPage = PanelType_Login;
 
 ZoBGMManagerNew* Music() { return ZoAudioManager::sInstance ? ZoAudioManager::sInstance->mBGMManager : nullptr; }
 ZoSFXManagerNew* Effects() { return ZoAudioManager::sInstance ? ZoAudioManager::sInstance->mSFXManager : nullptr; }

@@ -99,7 +99,7 @@ bool DrawWind() {
 
 VeyGameUIImp* RoundPage() {
     if (PanelCenter::self == nullptr) return nullptr;
-    return dynamic_cast<VeyGameUIImp*>(PanelCenter::self->GetPanel(2, false));
+    return dynamic_cast<VeyGameUIImp*>(PanelCenter::self->GetPanel(PanelType_VeyGameUI, false));
 }
 
 }  // namespace

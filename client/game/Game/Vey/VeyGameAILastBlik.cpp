@@ -29,7 +29,7 @@ namespace VeyGame {
 namespace {
 
 // The timed-mode page.
-constexpr PanelType kRoundPage = 2;
+constexpr PanelType kRoundPage = PanelType_VeyGameUI;
 // Waits between the bought face change and the bonus phase.
 constexpr int kFaceChangeTimer = 13;
 // A purchase failed on the way (no answer, a broken connection).
@@ -47,7 +47,7 @@ bool IsMatch() {
     return player != nullptr && player->IsMatch();
 }
 
-int Diamonds() {
+std::int64_t Diamonds() {
     const Player* player = VeyRound::GetPlayer();
     return player != nullptr ? player->GetDiamond() : 0;
 }

@@ -44,7 +44,7 @@ namespace VeyGame {
 
 namespace {
 
-constexpr PanelType kNearbyProfilePage = 13;
+constexpr PanelType kNearbyProfilePage = PanelType_AchievementLBS;
 // The status-mark attribute and its word with the achievement hide mask.
 constexpr std::int32_t kAttrStatusMark = 10;
 constexpr std::uint32_t kHideMaskWord = 3;

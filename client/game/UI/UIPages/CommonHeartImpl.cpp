@@ -26,7 +26,7 @@ std::int64_t PlayerGold() {
 
 std::int64_t PlayerDiamonds() {
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    return player != nullptr ? UnsignedAmount(player->GetDiamond()) : 0;
+    return player != nullptr ? player->GetDiamond() : 0;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class Player;
 class MainWindow : public MainWindowUI, public PageCallLog {
 public:
     inline static const ZoRTTI sRTTI{"MainWindow", &MainWindowUI::sRTTI};
-    static constexpr PanelType kPanelType = 6;
+    static constexpr PanelType kPanelType = PanelType_MainWindow;
     // Slots of the item panel and of the PvP item panel.
     static constexpr int kItemSlots = 5;
     static constexpr int kPvpItemSlots = 7;

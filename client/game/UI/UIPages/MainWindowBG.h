@@ -12,7 +12,7 @@ class MainWindowComp;
 class MainWindowBG : public MainWindowBGUI {
 public:
     inline static const ZoRTTI sRTTI{"MainWindowBG", &MainWindowBGUI::sRTTI};
-    static constexpr PanelType kPanelType = 23;
+    static constexpr PanelType kPanelType = PanelType_MainWindowBG;
     // Where the background picture's module file lies.
     static constexpr const char* kModuleFolder = "UI/Module/Menu/";
     static constexpr const char* kModuleFile = "game_out_bg.zoModule";

@@ -50,8 +50,8 @@ constexpr std::int32_t kTextGuestFeedback = 530309;
 constexpr std::int32_t kPlatformChat = 1;
 constexpr std::int32_t kPlatformGuest = 5;
 // The membership page and the new-player reward window.
-constexpr PanelType kPageKoVip = 38;
-constexpr PanelType kPageNewPlayerReward = 180;
+constexpr PanelType kPageKoVip = PanelType_KoVip;
+constexpr PanelType kPageNewPlayerReward = PanelType_NewPlayerReward;
 // The rank kind of the friends' rank list.
 constexpr std::uint32_t kRankFriends = 7;
 // The level world's map kinds: the normal world and the daily activity.

@@ -27,7 +27,7 @@ class MainWindowComp;
 class MainWindowLBSRank : public MainWindowLBSRankUI, public PageCallLog {
 public:
     inline static const ZoRTTI sRTTI{"MainWindowLBSRank", &MainWindowLBSRankUI::sRTTI};
-    static constexpr PanelType kPanelType = 31;
+    static constexpr PanelType kPanelType = PanelType_LBSRank;
     // The tail hint row shows below this many players; the top-three marks from it on.
     static constexpr unsigned kShortList = 5;
 

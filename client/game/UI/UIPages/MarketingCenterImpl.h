@@ -42,7 +42,7 @@ struct ClientActivityHeadKey;
 class MarketingCenterImpl : public MarketingCenterUIDesign, public ControllerLinks, public KestrelWebCallback {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr PanelType kPanelType = 174;
+    static constexpr PanelType kPanelType = PanelType_MarketingCenter;
     // The selected index when no tab is selected.
     static constexpr unsigned kNoTab = 1024;
     // The request windows of the throttles, in milliseconds.

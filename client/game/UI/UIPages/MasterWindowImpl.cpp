@@ -34,7 +34,7 @@ constexpr std::int32_t kTextHidden = 100116;
 constexpr std::int32_t kTextNoMaster = 100118;
 // The attribute of a player's hide mask.
 constexpr std::int32_t kAttrHideMask = 10;
-constexpr PanelType kPanelMaster = 36;
+constexpr PanelType kPanelMaster = PanelType_MasterWindow;
 
 }  // namespace
 

@@ -37,7 +37,7 @@ std::int64_t PlayerGold(Player* player) {
 }
 
 std::int64_t PlayerDiamonds(Player* player) {
-    return player != nullptr ? UnsignedAmount(player->GetDiamond()) : GameNetHandlerUtil::GetEmptyDiamond().values[0];
+    return player != nullptr ? player->GetDiamond() : GameNetHandlerUtil::GetEmptyDiamond().values[0];
 }
 
 // Hides and shows a control at once, which starts its show animation again.

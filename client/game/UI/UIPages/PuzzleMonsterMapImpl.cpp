@@ -610,8 +610,8 @@ void PuzzleMonsterMapImpl::UserImage_CallBack(const char* openId, int) {
     PuzzleSystem* model = Model();
     if (model == nullptr || PanelCenter::self == nullptr || openId == nullptr || model->mCurMapID.activityId < 0)
         return;
-    const PanelType type = model->mCurMapID.activityId != 0 ? PanelType_PuzzleMonsterMap
-                                                            : PanelType(PanelType_LevelMap + model->mCurMapID.mapId);
+    const PanelType type =
+        model->mCurMapID.activityId != 0 ? PanelType_PuzzleMonsterMap : LevelMapPanelType(model->mCurMapID.mapId);
     auto* page = ZoDynamicCast<PuzzleMonsterMapImpl>(PanelCenter::self->GetPanel(type, false));
     if (page != nullptr) page->SetUserImageContent(openId);
 }

@@ -82,7 +82,7 @@ void PuzzlePropImpl::RefreshBuyActivityCoinPanel() {
         playsLeft = static_cast<long long>(config->limit1) - record.value1;
         if (missing < 1) PlayHideKeys(m_pan_buyflower);
     }
-    SetNumber(m_lab_Diamondnumber, UnsignedAmount(player->GetDiamond()));
+    SetNumber(m_lab_Diamondnumber, player->GetDiamond());
     SetNumber(m_lab_flowerprice, price);
     SetNumber(m_lab_flowernumber, missing);
     SetNumber(m_lab_tipsmore, playsLeft);
@@ -112,7 +112,7 @@ void PuzzlePropImpl::TryBuyActivityCoin() {
         LeaveWithCharges();
         return;
     }
-    if (player->GetDiamond() < cost) {
+    if (!CoversCost(player->GetDiamond(), cost)) {
         mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
         return;
     }

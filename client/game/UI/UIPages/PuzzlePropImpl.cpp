@@ -309,12 +309,12 @@ bool PuzzlePropImpl::DeductMoney(int i) {
     const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
     if (prop.currency == kCurrencyDiamond) {
         const std::int64_t cost = DiscountedPrice(prop);
-        const std::uint32_t diamonds = UnsignedAmount(player->GetDiamond());
-        if (diamonds < cost) {
+        const std::uint32_t diamonds = player->GetDiamond();
+        if (!CoversCost(diamonds, cost)) {
             if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
             return false;
         }
-        player->SetDiamond(static_cast<std::int32_t>(diamonds - static_cast<std::uint32_t>(cost)));
+        player->SetDiamond(diamonds - static_cast<std::uint32_t>(cost));
         if (static_cast<std::size_t>(i) < mTaken.size())
             mTaken[static_cast<std::size_t>(i)] = Taken{kCurrencyDiamond, cost};
         return true;
@@ -342,8 +342,7 @@ bool PuzzlePropImpl::ReturnMoney(int i) {
     if (player == nullptr || i < 0 || static_cast<std::size_t>(i) >= mTaken.size()) return true;
     Taken& taken = mTaken[static_cast<std::size_t>(i)];
     if (taken.currency == kCurrencyDiamond) {
-        player->SetDiamond(
-            static_cast<std::int32_t>(UnsignedAmount(player->GetDiamond()) + static_cast<std::uint32_t>(taken.amount)));
+        player->SetDiamond(player->GetDiamond() + static_cast<std::uint32_t>(taken.amount));
     } else if (taken.currency == kCurrencyGold) {
         player->GetGold() += static_cast<std::uint32_t>(taken.amount);
     }
@@ -364,7 +363,7 @@ bool PuzzlePropImpl::IsEnoughMoneyForItem(int i) const {
     if (player == nullptr || i < 0 || i >= static_cast<int>(mProps.size())) return false;
     if (player->GetStageItemData(i) >= 1) return true;
     const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
-    if (prop.currency == kCurrencyDiamond) return UnsignedAmount(player->GetDiamond()) >= std::int64_t{prop.price};
+    if (prop.currency == kCurrencyDiamond) return CoversCost(player->GetDiamond(), prop.price);
     if (prop.currency == kCurrencyGold) {
         const bool repeat =
             std::find(mHistorySnapshot.begin(), mHistorySnapshot.end(), i + 1) != mHistorySnapshot.end();
@@ -583,7 +582,7 @@ void PuzzlePropImpl::Update(float seconds) {
     PuzzlePropDesign::Update(seconds);
     UpdateDropHeart(seconds);
     if (Visible(m_pan_buyflower)) {
-        if (Player* player = SignedIn()) SetNumber(m_lab_Diamondnumber, UnsignedAmount(player->GetDiamond()));
+        if (Player* player = SignedIn()) SetNumber(m_lab_Diamondnumber, player->GetDiamond());
     }
 }
 

@@ -102,7 +102,7 @@ bool PuzzleToolTipsImpl::IsEnoughMoneyForItem(int index) const {
     const MyPropData& prop = mPropList[static_cast<std::size_t>(index)];
     if (prop.currency == kCurrencyDiamond) {
         const std::int64_t diamonds =
-            player != nullptr ? UnsignedAmount(player->GetDiamond()) : GameNetHandlerUtil::GetEmptyDiamond().values[0];
+            player != nullptr ? player->GetDiamond() : GameNetHandlerUtil::GetEmptyDiamond().values[0];
         return diamonds >= prop.price;
     }
     if (prop.currency == kCurrencyGold) {

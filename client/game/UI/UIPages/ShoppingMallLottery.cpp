@@ -62,25 +62,13 @@ std::uint64_t LotteryShownPrice(std::uint32_t price, std::uint32_t discount) {
     return total / 100 + (total % 100 != 0 ? 1 : 0);
 }
 
-// The product picture's frame for a goods kind and item id in a lottery reveal; -1 leaves the frame.
+// The product picture's frame for a goods kind and item id in a lottery reveal: the grid's frame,
+// but a gift pack shows frame 2; -1 leaves the frame.
 int LotteryProductFrame(std::uint32_t kind, std::uint32_t itemId) {
-    static constexpr int kKind2Frames[] = {2, 4, 5, 6, 7};
-    switch (kind) {
-        case 2:
-            return itemId >= 1 && itemId <= 5 ? kKind2Frames[itemId - 1] : -1;
-        case 3:
-            return itemId >= 1 && itemId <= 8 ? static_cast<int>(itemId) + 7 : -1;
-        case 4:
-            return 1;
-        case 5:
-            return 2;
-        case 6:
-            return 0;
-        case 7:
-            return 2;
-        default:
-            return -1;
-    }
+    constexpr std::uint32_t kGiftPackKind = 7;
+    if (kind == kGiftPackKind) return 2;
+    if (kind > kGiftPackKind || itemId > 0x7fffffffu) return -1;
+    return ShoppingMallUIImpl::ProductFrame(static_cast<int>(kind), static_cast<int>(itemId));
 }
 
 void LotterySelectFrame(ZoGUIPictureCondition* picture, int frame) {

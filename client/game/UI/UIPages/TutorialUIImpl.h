@@ -21,7 +21,7 @@ struct PetInfo;
 class TutorialUIImpl : public TutorialUIDesign {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr PanelType kPanelType = 30;
+    static constexpr PanelType kPanelType = PanelType_Tutorial;
     // The guide of the first heart sent to a friend.
     static constexpr TutorialAction kSendHeart = 13;
     // Seconds a panel stays up before a click counts, until the game base table says otherwise.

@@ -80,8 +80,8 @@ constexpr float kFreeOfferSeconds = 3.0f;
 constexpr float kPaidOfferSeconds = 8.0f;
 constexpr float kFlightSeconds = 0.5f;
 constexpr int kPvpHiddenSkill = 9;
-constexpr PanelType kDebugReplayPage = 3;
-constexpr PanelType kDebugArchivePage = 4;
+constexpr PanelType kDebugReplayPage = PanelType_DebugRecord;
+constexpr PanelType kDebugArchivePage = PanelType_DebugArchives;
 
 bool Animating(const ZoGUIControl* control) {
     return control != nullptr && control->mAnimKeyCtrl != nullptr && control->mAnimKeyCtrl->mPlay;

@@ -19,7 +19,7 @@ struct LocalPlayerInfo;
 class WeekRankImpl : public WeekRankDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"WeekRankImpl", &WeekRankDesign::sRTTI};
-    static constexpr PanelType kPanelType = 27;
+    static constexpr PanelType kPanelType = PanelType_WeekRank;
     // Places that carry a medal.
     static constexpr int kMedalPlaces = 3;
     // The row frame's pictures: a friend's, a landlord's.

@@ -17,7 +17,8 @@ class NetworkLoadTest : public PhoneScene {
 protected:
     static PopupGUI* Popup() { return PopupGUI::self; }
     static NetworkLoadGUIImpl* Page() {
-        return ZoDynamicCast<NetworkLoadGUIImpl>(VeyGame::PanelCenter::self->GetPanel(8, false));
+        return ZoDynamicCast<NetworkLoadGUIImpl>(
+            VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_NetworkLoad, false));
     }
     static bool Showing() { return Page() != nullptr && Page()->mVisible; }
     static std::vector<unsigned> Ids(std::initializer_list<unsigned> ids) { return ids; }

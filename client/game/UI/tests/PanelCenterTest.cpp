@@ -31,53 +31,55 @@ protected:
 TEST_F(PanelCenterTest, TypesWithoutAPageClassBuildNothingAndStoreNothing) {
     // 33, 39 and 166 never have a page; 0 and 181 lie outside the table; a numbered level map
     // whose layout the resources lack (157, map 100) answers the same way.
-    for (VeyGame::PanelType type : {33, 39, 166, 0, 181, -1, 157}) {
-        EXPECT_EQ(nullptr, Panels()->GetPanel(type, true)) << type;
+    for (int type : {33, 39, 166, 0, 181, -1, 157}) {
+        EXPECT_EQ(nullptr, Panels()->GetPanel(VeyGame::PanelType(type), true)) << type;
     }
     EXPECT_TRUE(Panels()->GetPanels().empty());
 }
 
 TEST_F(PanelCenterTest, LevelMapPagesNameTheirLayoutByMapNumber) {
-    EXPECT_EQ("UI/Layout/LevelMode/LevelMap1.zoLayout", PanelCenter::LevelMapLayoutPath(58));
-    EXPECT_EQ("UI/Layout/LevelMode/LevelMap43.zoLayout", PanelCenter::LevelMapLayoutPath(100));
-    EXPECT_EQ("UI/Layout/LevelMode/LevelMap100.zoLayout", PanelCenter::LevelMapLayoutPath(157));
+    EXPECT_EQ("UI/Layout/LevelMode/LevelMap1.zoLayout", PanelCenter::LevelMapLayoutPath(VeyGame::LevelMapPanelType(1)));
+    EXPECT_EQ("UI/Layout/LevelMode/LevelMap43.zoLayout",
+              PanelCenter::LevelMapLayoutPath(VeyGame::LevelMapPanelType(43)));
+    EXPECT_EQ("UI/Layout/LevelMode/LevelMap100.zoLayout",
+              PanelCenter::LevelMapLayoutPath(VeyGame::LevelMapPanelType(100)));
     // The sample's first small map has its layout: a level map page of the normal world.
-    auto* map1 = ZoDynamicCast<VeyGame::PuzzleMonsterMapImpl>(Panels()->GetPanel(58, true));
+    auto* map1 = ZoDynamicCast<VeyGame::PuzzleMonsterMapImpl>(Panels()->GetPanel(VeyGame::LevelMapPanelType(1), true));
     ASSERT_NE(nullptr, map1);
     EXPECT_FALSE(map1->mIsActivityMap);
     EXPECT_NE(nullptr, map1->m_btn_Mapright);
 }
 
 TEST_F(PanelCenterTest, APageIsBuiltOnceHiddenWithItsTexturesHeldOff) {
-    EXPECT_EQ(nullptr, Panels()->GetPanel(8, false));
+    EXPECT_EQ(nullptr, Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, false));
     for (bool ban : {false, true}) {
         ZoConfig::mTexLoadFobbiden = ban;
         const size_t windows = ZoGUIDesktop::sInstance->mChildren.size();
-        ZoGUIControl* page = Panels()->GetPanel(8, true);
+        ZoGUIControl* page = Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, true);
         ASSERT_NE(nullptr, page);
         EXPECT_EQ(ban, ZoConfig::mTexLoadFobbiden);  // the earlier ban, whatever it was
         EXPECT_NE(nullptr, ZoDynamicCast<VeyGame::NetworkLoadGUIImpl>(page));
         EXPECT_FALSE(page->mVisible);
-        EXPECT_EQ(page, Panels()->GetPanel(8, false));
-        EXPECT_EQ(page, Panels()->GetPanel(8, true));
+        EXPECT_EQ(page, Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, false));
+        EXPECT_EQ(page, Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, true));
         EXPECT_EQ(windows + 1, ZoGUIDesktop::sInstance->mChildren.size());  // loaded once
-        Panels()->DelPanel(8);
+        Panels()->DelPanel(VeyGame::PanelType_NetworkLoad);
         Frame();
     }
     ZoConfig::mTexLoadFobbiden = false;
 }
 
 TEST_F(PanelCenterTest, DelPanelDestroysThePageAtTheNextDesktopUpdate) {
-    Panels()->DelPanel(8);  // never built: nothing happens
-    ZoGUIControl* first = Panels()->GetPanel(8, true);
+    Panels()->DelPanel(VeyGame::PanelType_NetworkLoad);  // never built: nothing happens
+    ZoGUIControl* first = Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, true);
     ASSERT_NE(nullptr, first);
     const size_t windows = ZoGUIDesktop::sInstance->mChildren.size();
-    Panels()->DelPanel(8);
-    EXPECT_EQ(nullptr, Panels()->GetPanel(8, false));
+    Panels()->DelPanel(VeyGame::PanelType_NetworkLoad);
+    EXPECT_EQ(nullptr, Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, false));
     EXPECT_EQ(windows, ZoGUIDesktop::sInstance->mChildren.size());
     Frame();
     EXPECT_EQ(windows - 1, ZoGUIDesktop::sInstance->mChildren.size());
-    ZoGUIControl* second = Panels()->GetPanel(8, true);
+    ZoGUIControl* second = Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, true);
     ASSERT_NE(nullptr, second);
     EXPECT_EQ(windows, ZoGUIDesktop::sInstance->mChildren.size());
 }
@@ -89,8 +91,8 @@ TEST_F(PanelCenterTest, NotifyReachesTheVisiblePagesOnlyAndHideAllHidesEveryPage
     hidden->mVisible = false;
     ZoGUIDesktop::sInstance->AddChild(shown, true);
     ZoGUIDesktop::sInstance->AddChild(hidden, true);
-    panels.Place(12, shown);
-    panels.Place(3, hidden);
+    panels.Place(VeyGame::PanelType_Achievement, shown);
+    panels.Place(VeyGame::PanelType_DebugRecord, hidden);
     panels.Notify(VeyGame::KestrelCtrlMsg_ShareFailed, nullptr);
     ASSERT_EQ(1u, shown->mHeard.size());
     EXPECT_EQ(VeyGame::KestrelCtrlMsg_ShareFailed, shown->mHeard[0].first);

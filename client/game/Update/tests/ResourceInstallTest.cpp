@@ -172,6 +172,10 @@ TEST_F(InstallTest, TwoPackagesInstalledOneAfterAnother) {
     EXPECT_EQ(ReadAll(Upgrade() / "a/b/c.png"), "second");
     EXPECT_EQ(ReadAll(Upgrade() / "resourceVersion"), "1.0.2.0\n");
     EXPECT_EQ(ListLines(), (std::vector<std::string>{"a/b/c.png", "d/e.txt", "resourceVersion", "top.txt"}));
+    // Folders the packages bring are the owner's alone, like every folder below the data root.
+    for (const char* folder : {"a", "a/b", "d"}) {
+        EXPECT_EQ(fs::status(Upgrade() / folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+    }
     EXPECT_FALSE(fs::exists(Root() / "Library/Application Support/update.pkg"));
     EXPECT_FLOAT_EQ(mService->GetUpdateProgress(), 1.0f);
     // The file layer now prefers the updated file.

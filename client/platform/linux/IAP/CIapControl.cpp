@@ -24,7 +24,7 @@ constexpr int kMsgListError = 500003;
 constexpr int kMsgOpenIap = 500004;
 constexpr int kMsgException = 500005;
 // The shop page's type.
-constexpr int kShopPanel = 19;
+constexpr VeyGame::PanelType kShopPanel = VeyGame::PanelType_BuyShop;
 
 // A store that cannot pay ends the purchase the store control started. Registered with the
 // platform bridge wherever the store control is linked in.
@@ -93,7 +93,7 @@ void CIapControl::DynamicSetPrice() {
         for (const prdouctInfo& product : mProducts) table->SetDynamicPrice(product.productId, product.price);
     }
     VeyGame::PanelCenter* pages = Talum::Singleton<VeyGame::PanelCenter>::self;
-    ZoGUIControl* page = pages ? pages->GetPanel(static_cast<VeyGame::PanelType>(kShopPanel), false) : nullptr;
+    ZoGUIControl* page = pages ? pages->GetPanel(kShopPanel, false) : nullptr;
     if (page && page->GetRTTI()->IsKindOf(&VeyGame::BuyShopImpl::sRTTI))
         static_cast<VeyGame::BuyShopImpl*>(page)->RefreshAllShop();
 }

@@ -11,26 +11,26 @@ constexpr int kStateSize = 624;
 uint32_t gState[kStateSize] = {};
 int gIndex = 0;
 
-// Arithmetic (sign-propagating) right shift of the 32-bit word seen as signed.
-inline uint32_t Asr(uint32_t v, unsigned n) {
-    const uint32_t shifted = v >> n;
-    return (v & 0x80000000u) ? (shifted | ~(0xFFFFFFFFu >> n)) : shifted;
+// Arithmetic (sign-propagating) right shift of the 32-bit word seen as signed, for 0 < n < 32:
+// the sign bit, spread to a full word, fills the n top bits.
+inline uint32_t Asr(uint32_t v, unsigned n) { return (v >> n) | ((0u - (v >> 31)) << (32u - n)); }
+
+// One word of the regeneration from the word itself, the next one and the far one.
+inline uint32_t Twist(uint32_t self, uint32_t next, uint32_t far) {
+    // These masks are the level's own and differ from the textbook generator's.
+    const uint32_t y = (self & 0x8000u) | (next & 0x7FFEu);
+    return far ^ (y >> 1) ^ ((0u - (next & 1u)) & 0x9908B0DFu);
 }
 
 void PuzzleGenerateNumbers() {
-    // Indexes wrap by a comparison rather than a division; every word is read and written in the
-    // same order as before.
-    for (int i = 0; i < kStateSize; ++i) {
-        const int nextIndex = i + 1 < kStateSize ? i + 1 : i + 1 - kStateSize;
-        const int farIndex = i + 397 < kStateSize ? i + 397 : i + 397 - kStateSize;
-        const uint32_t next = gState[nextIndex];
-        const uint32_t far = gState[farIndex];
-        // These masks are the level's own and differ from the textbook generator's.
-        const uint32_t y = (gState[i] & 0x8000u) | (next & 0x7FFEu);
-        uint32_t value = far ^ (y >> 1);
-        if (next & 1u) value ^= 0x9908B0DFu;
-        gState[i] = value;
-    }
+    // In place and in index order, as one loop over all words with wrapped indexes would do it; the
+    // three stretches only spare the wrapping: words from 227 on read far words already renewed,
+    // and the last word reads the renewed first one.
+    constexpr int kFar = 397;
+    constexpr int kSplit = kStateSize - kFar;
+    for (int i = 0; i < kSplit; ++i) gState[i] = Twist(gState[i], gState[i + 1], gState[i + kFar]);
+    for (int i = kSplit; i < kStateSize - 1; ++i) gState[i] = Twist(gState[i], gState[i + 1], gState[i - kSplit]);
+    gState[kStateSize - 1] = Twist(gState[kStateSize - 1], gState[0], gState[kFar - 1]);
 }
 
 }  // namespace

@@ -8,12 +8,18 @@ namespace {
 std::unique_ptr<PuzzleGameData> gInstance;
 }
 
-PuzzleGameData* PuzzleGameData::GetInstance() {
+PuzzleGameData* PuzzleGameData::sCurrent = nullptr;
+
+PuzzleGameData* PuzzleGameData::CreateInstance() {
     if (!gInstance) gInstance.reset(new PuzzleGameData());
-    return gInstance.get();
+    sCurrent = gInstance.get();
+    return sCurrent;
 }
 
-void PuzzleGameData::Release() { gInstance.reset(); }
+void PuzzleGameData::Release() {
+    sCurrent = nullptr;
+    gInstance.reset();
+}
 
 void PuzzleGameData::Init() {
     mSafeData.reset(new SafeData());

@@ -48,7 +48,8 @@ class PuzzleGameData {
 public:
     static constexpr int kGiftItemCount = 9;
 
-    static PuzzleGameData* GetInstance();
+    /// Inline: the rules ask for the session data many times in every move.
+    static PuzzleGameData* GetInstance() { return sCurrent ? sCurrent : CreateInstance(); }
     /// Deletes the instance; the next GetInstance makes a fresh one.
     static void Release();
 
@@ -166,6 +167,9 @@ public:
     int32_t mPassGameState = -1;
 
 private:
+    static PuzzleGameData* CreateInstance();
+    /// The instance while there is one (owned in the source file).
+    static PuzzleGameData* sCurrent;
     PuzzleGameData() = default;
     PuzzleGameData(const PuzzleGameData&) = delete;
     PuzzleGameData& operator=(const PuzzleGameData&) = delete;

@@ -242,6 +242,81 @@ bool PuzzleMovingLayer::MarkGridChessJoin(int32_t pack, int32_t joinIndex, int32
     return true;
 }
 
+int32_t PuzzleMovingLayer::ClearJoinedPieces() {
+    const int32_t rows = mRows;
+    const int32_t cols = mCols;
+    if (rows < 0 || cols < 0 || static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) return -1;
+    int32_t cleared = 0;
+    for (int32_t r = rows - 1; r >= 0; --r) {
+        PuzzleMovingItemData* row = mCells.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(cols);
+        for (int32_t c = 0; c < cols; ++c) {
+            PuzzleMovingItemData& cell = row[c];
+            if (cell.HasNoPiece()) continue;
+            cell.mRow = r;
+            cell.mCol = c;
+            if (cell.mJoinIndex == 0) continue;
+            cell.ResetToEmpty();
+            cell.mRow = 0;
+            cell.mCol = 0;
+            ++cleared;
+        }
+    }
+    return cleared;
+}
+
+bool PuzzleMovingLayer::MarkKindLines(std::vector<char>& lines, int32_t lastRow) const {
+    const int32_t rows = mRows;
+    const int32_t cols = mCols;
+    if (rows <= 0 || cols <= 0 || static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) return false;
+    const std::size_t width = static_cast<std::size_t>(cols);
+    const std::size_t size = static_cast<std::size_t>(rows) * width;
+    if (lines.size() != size) lines.assign(size, 0);
+    const int32_t last = std::min(std::max(lastRow, -1), rows - 1);
+    if (last < 0) return true;
+    // The kinds of the rows read are copied out first: the windows then walk a small dense array
+    // instead of one field of each large cell record.
+    const std::size_t readRows = static_cast<std::size_t>(std::min(rows, last + 3));
+    mKindScratch.resize(readRows * width);
+    int32_t* kinds = mKindScratch.data();
+    const PuzzleMovingItemData* cells = mCells.data();
+    for (std::size_t i = 0; i < readRows * width; ++i) kinds[i] = cells[i].mType;
+    char* out = lines.data();
+    std::fill(out, out + static_cast<std::size_t>(last + 1) * width, 0);
+    // Windows of three along each row, then down each column; a column window may reach two rows
+    // below the last row asked for, but only the rows asked for are written.
+    for (int32_t r = 0; r <= last; ++r) {
+        const int32_t* row = kinds + static_cast<std::size_t>(r) * width;
+        char* mark = out + static_cast<std::size_t>(r) * width;
+        // Without branches: whether a window lines up is data, and guessing it costs more than this.
+        for (int32_t c = 2; c < cols; ++c) {
+            const int32_t k = row[c];
+            const char lined = static_cast<char>((row[c - 1] == k) & (row[c - 2] == k));
+            mark[c - 2] |= lined;
+            mark[c - 1] |= lined;
+            mark[c] |= lined;
+        }
+    }
+    for (int32_t r = 0; r <= last && r + 2 < rows; ++r) {
+        const int32_t* top = kinds + static_cast<std::size_t>(r) * width;
+        char* mark = out + static_cast<std::size_t>(r) * width;
+        const bool second = r + 1 <= last;
+        const bool third = r + 2 <= last;
+        for (int32_t c = 0; c < cols; ++c) {
+            const int32_t k = top[c];
+            const char lined = static_cast<char>((top[c + cols] == k) & (top[c + 2 * cols] == k));
+            mark[c] |= lined;
+            if (second) mark[c + cols] |= lined;
+            if (third) mark[c + 2 * cols] |= lined;
+        }
+    }
+    // Outside the layer counts as kind -1 too, so a cell of that kind is left to InKindLine.
+    const std::size_t asked = static_cast<std::size_t>(last + 1) * width;
+    for (std::size_t i = 0; i < asked; ++i) {
+        out[i] = kinds[i] == -1 ? static_cast<char>(2) : out[i];
+    }
+    return true;
+}
+
 bool PuzzleMovingLayer::ExchangeItemData(int32_t row1, int32_t col1, int32_t row2, int32_t col2) {
     PuzzleMovingItemData* a = Cell(row1, col1);
     PuzzleMovingItemData* b = Cell(row2, col2);

@@ -66,6 +66,98 @@ public:
         for (int32_t r = row + dRow, c = col + dCol; length < 3 && kindAt(r, c) == kind; r += dRow, c += dCol) ++length;
         return length;
     }
+    /// Whether the cell's kind runs three long through it along its row or its column, as
+    /// KindRunThrough tells it, asked for both lines at once. The cascade pass asks it for every cell
+    /// of every round, so a cell well inside a full layer reads its neighbours directly.
+    bool InKindLine(int32_t row, int32_t col) const {
+        const int32_t rows = mRows;
+        const int32_t cols = mCols;
+        if (row < 0 || col < 0 || row >= rows || col >= cols ||
+            static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) {
+            return KindRunThrough(row, col, 0, 1) >= 3 || KindRunThrough(row, col, 1, 0) >= 3;
+        }
+        const PuzzleMovingItemData* cell = &mCells[static_cast<std::size_t>(col + row * cols)];
+        const int32_t kind = cell->mType;
+        // Outside the layer counts as kind -1, which only a cell of that kind would match.
+        if (kind == -1) return KindRunThrough(row, col, 0, 1) >= 3 || KindRunThrough(row, col, 1, 0) >= 3;
+        const bool left = col > 0 && cell[-1].mType == kind;
+        const bool right = col + 1 < cols && cell[1].mType == kind;
+        if (left && (right || (col > 1 && cell[-2].mType == kind))) return true;
+        if (right && col + 2 < cols && cell[2].mType == kind) return true;
+        const bool up = row > 0 && cell[-cols].mType == kind;
+        const bool down = row + 1 < rows && cell[cols].mType == kind;
+        if (up && (down || (row > 1 && cell[-2 * cols].mType == kind))) return true;
+        return down && row + 2 < rows && cell[2 * cols].mType == kind;
+    }
+    /// Per row of a full layer of at most 64 columns, the columns whose cell is MOVING_EMPTY, one bit
+    /// each, into `empty` (one word a row); every cell gets its position set, as a lookup would set it.
+    /// `anyMatch` tells whether `match(kind, attribute)` holds for some cell. False, with nothing
+    /// written, unless the layer is full and fits.
+    template <typename Match>
+    bool MarkEmptyColumns(std::vector<uint64_t>& empty, Match match, bool& anyMatch) {
+        const int32_t rows = mRows;
+        const int32_t cols = mCols;
+        if (rows <= 0 || cols <= 0 || cols > 64 ||
+            static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) {
+            return false;
+        }
+        empty.assign(static_cast<std::size_t>(rows), 0);
+        bool any = false;
+        PuzzleMovingItemData* cell = mCells.data();
+        for (int32_t r = 0; r < rows; ++r) {
+            uint64_t bits = 0;
+            for (int32_t c = 0; c < cols; ++c, ++cell) {
+                cell->mRow = r;
+                cell->mCol = c;
+                if (cell->mType == MOVING_EMPTY) bits |= uint64_t{1} << c;
+                any = any || match(cell->mType, cell->mAttr);
+            }
+            empty[static_cast<std::size_t>(r)] = bits;
+        }
+        anyMatch = any;
+        return true;
+    }
+    /// Empties every joined piece, bottom row first and each row from the left, as one walk over the
+    /// cells: a cell holding a piece gets its position set, and an emptied one then gets 0, 0. The
+    /// number emptied, or -1 (nothing done) unless the layer is full.
+    int32_t ClearJoinedPieces();
+    /// One entry per cell, rows from the top: 1 where InKindLine holds, 0 where it does not, 2 for a
+    /// cell of kind -1 (which only InKindLine itself can answer). Found by one walk over the windows of
+    /// three cells of every row and column; only rows 0 to `lastRow` are written (`lines` is sized to
+    /// the layer first if it is not). False, with `lines` untouched, unless the layer is full.
+    bool MarkKindLines(std::vector<char>& lines, int32_t lastRow) const;
+    /// Whether swapping the kinds of the two cells could line up three kinds along a row or a column
+    /// through either cell. Only kinds are read: the line checks of a swap ask more of each cell, never
+    /// less, so a false here means no swap of the two makes a line. Outside the layer counts as -1.
+    bool SwapMayLine(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const {
+        const int32_t rows = mRows;
+        const int32_t cols = mCols;
+        const PuzzleMovingItemData* cells = mCells.data();
+        const int64_t size = static_cast<int64_t>(mCells.size());
+        const auto raw = [rows, cols, cells, size](int32_t r, int32_t c) {
+            if (r < 0 || c < 0 || r >= rows || c >= cols) return -1;
+            const int64_t i = static_cast<int64_t>(c) + static_cast<int64_t>(r) * cols;
+            return i < size ? cells[i].mType : -1;
+        };
+        const int32_t kind1 = raw(row1, col1);
+        const int32_t kind2 = raw(row2, col2);
+        const auto kindAt = [&](int32_t r, int32_t c) {
+            if (r == row1 && c == col1) return kind2;
+            if (r == row2 && c == col2) return kind1;
+            return raw(r, c);
+        };
+        const auto run = [&kindAt](int32_t row, int32_t col, int32_t dRow, int32_t dCol) {
+            const int32_t kind = kindAt(row, col);
+            int32_t length = 1;
+            for (int32_t r = row - dRow, c = col - dCol; length < 3 && kindAt(r, c) == kind; r -= dRow, c -= dCol)
+                ++length;
+            for (int32_t r = row + dRow, c = col + dCol; length < 3 && kindAt(r, c) == kind; r += dRow, c += dCol)
+                ++length;
+            return length;
+        };
+        return run(row1, col1, 0, 1) >= 3 || run(row1, col1, 1, 0) >= 3 || run(row2, col2, 0, 1) >= 3 ||
+               run(row2, col2, 1, 0) >= 3;
+    }
     int32_t GetMovingLayerItemAttr(int32_t row, int32_t col) const {
         const PuzzleMovingItemData* cell = Cell(row, col);
         return cell ? cell->mAttr : -1;
@@ -146,6 +238,8 @@ private:
     AnimationBatchManager* mBatches = nullptr;
     std::vector<PuzzleMovingItemData> mCells;
     std::vector<PuzzleMovingItemData> mBackupCells;
+    /// The kinds MarkKindLines reads, kept between calls to spare an allocation.
+    mutable std::vector<int32_t> mKindScratch;
     bool mFirstInit = true;
     std::map<int32_t, MovingLayerScore> mAttachScores;
     int32_t mNextJoinIndex = 1;

@@ -300,6 +300,9 @@ void PuzzleBoardController::ClearPiece(PuzzleMovingItemData& piece) {
 
 int32_t PuzzleBoardController::StartItemCrushAction() {
     if (!mMovingLayer) return 0;
+    // The layer's own walk does what StartOneItemCrushAction does for each cell, in the same order.
+    const int32_t fast = mMovingLayer->ClearJoinedPieces();
+    if (fast >= 0) return fast;
     const int32_t rows = mMovingLayer->GetRows();
     const int32_t cols = mMovingLayer->GetCols();
     int32_t cleared = 0;

@@ -192,10 +192,14 @@ private:
     /// instead of every cell, while still drawing once per row.
     /// The cells a cascade pass has matched, by cell index; kept between passes to spare an allocation.
     std::vector<char> mMatchedCells;
+    /// The cells lying in a line of their kind during a cascade pass, by cell index (see DoDropChessJoin).
+    std::vector<char> mLineCells;
     std::vector<uint64_t> mDropEmpty;
     std::vector<uint64_t> mDropSpawners;
     std::vector<uint64_t> mDropPortals;
     uint64_t mDropColumns = 0;
+    /// Counts the changes NoteDropCell made to the masks, so that a reach read earlier is known current.
+    uint64_t mDropMaskChanges = 0;
     /// Rows of the spawn origins a drop has listed, per column.
     std::vector<std::vector<int32_t>> mDropOrigins;
     bool mDropMasked = false;

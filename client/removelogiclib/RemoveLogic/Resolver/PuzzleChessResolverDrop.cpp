@@ -32,7 +32,12 @@ void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition
     PuzzleMovingItemData* source = mMovingLayer->GetPuzzleMovingItemData(from.mRow, from.mCol);
     PuzzleMovingItemData* target = mMovingLayer->GetPuzzleMovingItemData(to.mRow, to.mCol);
     if (!source || !target || source == target) return;
-    if (source->mDropPath.empty()) source->mDropPath.push_back(from);
+    if (source->mDropPath.empty()) {
+        // The path travels with the piece and its room with it; room for a fall down the whole board
+        // is made once, so that the cells' paths stop growing step by step.
+        source->mDropPath.reserve(static_cast<std::size_t>(mBoard ? std::max(mBoard->GetRows(), 0) : 0) + 2);
+        source->mDropPath.push_back(from);
+    }
     target->TakeOtherMovingItemData(*source);
     target->mCanExplode = true;
     target->mDropPath.push_back(to);
@@ -68,6 +73,15 @@ bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) 
     mDropColumns = cols == 64 ? ~uint64_t{0} : (uint64_t{1} << cols) - 1;
     const uint32_t spawnerBit = StaticBit(spawnerType);
     const uint32_t portalBit = StaticBit(STATIC_CHONGDONG_1);
+    // Layers of the board's own size are walked by the layers themselves: the same bits, the same
+    // positions written.
+    if (mMovingLayer->GetRows() == rows && mMovingLayer->GetCols() == cols && mStaticLayer->GetRows() == rows &&
+        mStaticLayer->GetCols() == cols &&
+        mStaticLayer->MarkColumnsWith(spawnerBit, mDropSpawners, portalBit, mDropPortals) &&
+        mMovingLayer->MarkEmptyColumns(mDropEmpty, &PuzzleBoard::IsSodaBottlePiece, sodaBottle)) {
+        mDropMasked = true;
+        return true;
+    }
     for (int32_t r = 0; r < rows; ++r) {
         uint64_t empty = 0;
         uint64_t spawners = 0;
@@ -109,7 +123,10 @@ void PuzzleChessResolver::NoteDropCell(int32_t row, int32_t col, bool isEmpty) {
     if (!mDropMasked || row < 0 || col < 0 || row >= static_cast<int32_t>(mDropEmpty.size()) || col >= 64) return;
     const uint64_t bit = uint64_t{1} << col;
     uint64_t& empty = mDropEmpty[static_cast<std::size_t>(row)];
-    empty = isEmpty ? empty | bit : empty & ~bit;
+    const uint64_t now = isEmpty ? empty | bit : empty & ~bit;
+    if (now == empty) return;
+    empty = now;
+    ++mDropMaskChanges;
 }
 
 void PuzzleChessResolver::SetHelpItemInfo(PuzzleMovingItemData* piece) {
@@ -207,10 +224,17 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
             // this row keep the masks current, so each column is asked when its turn comes.
             const int32_t next = r + step;
             const bool nextInRegion = InDropRegion(next, bound, way);
-            if (DropReach(r, next, nextInRegion, true) == 0) continue;
+            uint64_t reach = DropReach(r, next, nextInRegion, true);
+            if (reach == 0) continue;
+            uint64_t reachAt = mDropMaskChanges;
             for (int32_t j = 0; j < cols; ++j) {
                 const int32_t c = leftToRight ? j : cols - 1 - j;
-                if (mDropMasked && ((DropReach(r, next, nextInRegion, true) >> c) & 1u) == 0) continue;
+                // The reach is asked again only after a mask changed.
+                if (reachAt != mDropMaskChanges) {
+                    reach = DropReach(r, next, nextInRegion, true);
+                    reachAt = mDropMaskChanges;
+                }
+                if (mDropMasked && ((reach >> c) & 1u) == 0) continue;
                 for (int32_t visit = 0; visit <= rows + 1; ++visit) {  // a spawner refills at once
                     if (!mBoard->CanMove(r, c, true) && !mBoard->IsClods(r, c)) break;
                     PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);

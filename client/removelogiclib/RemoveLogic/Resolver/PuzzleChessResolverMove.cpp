@@ -28,6 +28,11 @@ bool IsFreePiece(const PuzzleMovingItemData* piece) {
     return piece && !piece->HasNoPiece() && piece->mType != MOVING_UNSET && piece->mJoinIndex == 0;
 }
 
+/// The cell record at `cell`, as Piece() finds it, inline for the possible-move search.
+PuzzleMovingItemData* CellAt(PuzzleMovingLayer* layer, const GridPosition& cell) {
+    return layer ? layer->GetPuzzleMovingItemData(cell.mRow, cell.mCol) : nullptr;
+}
+
 }  // namespace
 
 int32_t PuzzleChessResolver::Exchange(int32_t row, int32_t col, int32_t row2, int32_t col2) {
@@ -214,6 +219,31 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
     inMatched.assign(static_cast<std::size_t>(rows > 0 && cols > 0 ? rows * cols : 0), 0);
     NewSpecialCells cells;
     bool matchedAny = false;
+    // Which cells lie in a line of their kind, found for the whole board at once. Only a collection
+    // and the marking of a group change kinds during the pass; after either the map is made again
+    // before it is next read, for the rows the pass has still to reach (it walks up from the bottom),
+    // so each answer is the one the cell would give when asked.
+    bool linesFresh = false;
+    bool linesMapped = false;
+    const bool linesFit = rows == mMovingLayer->GetRows() && cols == mMovingLayer->GetCols();
+    const auto inKindLine = [&](int32_t r, int32_t c) {
+        if (!linesFresh) {
+            linesMapped = linesFit && mMovingLayer->MarkKindLines(mLineCells, r);
+            linesFresh = true;
+        }
+        if (!linesMapped) return mMovingLayer->InKindLine(r, c);
+        const char known = mLineCells[static_cast<std::size_t>(r * cols + c)];
+        return known == 2 ? mMovingLayer->InKindLine(r, c) : known == 1;
+    };
+    // Most cells give the pack back; once the pack counter is at zero that changes nothing, and
+    // nothing but a collection, a marking or the resolution reads the counter, so the cells' returns
+    // are made just before those.
+    int32_t pendingReturns = 0;
+    const auto returnPacks = [&]() {
+        for (; pendingReturns > 0; --pendingReturns) {
+            if (!mBoard->ReduceMovingItemResolvePack()) pendingReturns = 1;
+        }
+    };
     for (int32_t r = rows - 1; r >= 0; --r) {
         for (int32_t c = 0; c < cols; ++c) {
             PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
@@ -221,18 +251,24 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
             if (inMatched[static_cast<std::size_t>(r * cols + c)]) continue;
             // Only a collectable can be collected; the call is made for those alone.
             const bool collectable = piece->mAttr == ATTR_COLLECT_1 || piece->mAttr == ATTR_COLLECT_2;
-            if (collectable && mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
+            if (collectable) {
+                returnPacks();
+                linesFresh = false;
+                if (mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
+            }
             std::vector<GridPosition> group;
             bool fiveFlag = false;
             // A line needs three pieces of one kind in a row or a column; a cell without them starts no
             // group, and the marking (which would find nothing and mark nothing) is not run for it.
-            if (KindRunThrough(r, c, 0, 1) >= 3 || KindRunThrough(r, c, 1, 0) >= 3) {
+            if (inKindLine(r, c)) {
+                returnPacks();
                 mController->MarkBreadthFirst4DropItems(MakeLbi(0, crushBatch, 0), pack, join, r, c, ATTACK_MATCH,
                                                         &group, fiveFlag);
+                linesFresh = false;
             }
             if (group.size() < 3) {
                 // The pack taken for this cell is given back; later records go to pack 0.
-                mBoard->ReduceMovingItemResolvePack();
+                ++pendingReturns;
                 pack = 0;
             } else {
                 if (group.size() > 3) PuzzleGameData::GetInstance()->AdditionThridAboveResolve();
@@ -246,6 +282,7 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
                 matchedAny = true;
             }
             if (group.empty()) continue;  // no jam to spread and no cell to remember
+            returnPacks();
             std::vector<GridPosition> jam = group;
             MarkBlueberryVect(jam);
             MarkBlueberry(jam, crushBatch);
@@ -257,6 +294,7 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
             }
         }
     }
+    returnPacks();
     if (matchedAny) mMovingLayer->AdditionAttachScore(pack, cascade);
     ResolveCascadeGroups(crushBatch, pack, join, cells, matched);
 }
@@ -352,30 +390,39 @@ void PuzzleChessResolver::MaoQiuRandomJump() {
 
 bool PuzzleChessResolver::CheckItemExchange(GridPosition& p, GridPosition& q, std::vector<GridPosition>* line) {
     if (!mBoard || !mController) return false;
-    if (!IsFreePiece(Piece(p)) || !IsFreePiece(Piece(q))) return false;
+    if (!IsFreePiece(CellAt(mMovingLayer, p)) || !IsFreePiece(CellAt(mMovingLayer, q))) return false;
+    // Most pairs of a board cannot line up at all; their kinds alone tell so, without the trial swap
+    // (the checks below only read, so their order does not change the answer).
+    if (!mMovingLayer->SwapMayLine(p.mRow, p.mCol, q.mRow, q.mCol)) return false;
     if (!mBoard->CanMove(p.mRow, p.mCol, false) || !mBoard->CanMove(q.mRow, q.mCol, false)) return false;
     if (!mBoard->TestExchangeItem(p, q)) return false;
     const int32_t kindP = mBoard->GetMovingItemType(p.mRow, p.mCol);
     const int32_t kindQ = mBoard->GetMovingItemType(q.mRow, q.mCol);
-    std::vector<GridPosition> found[4];
-    const int32_t lengths[4] = {mController->CheckRowJoin(p.mRow, p.mCol, kindP, &found[0]),
-                                mController->CheckColJoin(p.mRow, p.mCol, kindP, &found[1]),
-                                mController->CheckRowJoin(q.mRow, q.mCol, kindQ, &found[2]),
-                                mController->CheckColJoin(q.mRow, q.mCol, kindQ, &found[3])};
-    mBoard->TestExchangeItem(p, q);
-    for (int i = 0; i < 4; ++i) {
-        if (lengths[i] < 3) continue;
-        if (line) *line = found[i];
-        if (i < 2) std::swap(p, q);
-        return true;
+    // The four lines in order; the first of three or more is the answer, its cells listed once found.
+    const auto lineOf = [this, &p, &q, kindP, kindQ](int i, std::vector<GridPosition>* cells) {
+        const GridPosition& at = i < 2 ? p : q;
+        const int32_t kind = i < 2 ? kindP : kindQ;
+        return i % 2 == 0 ? mController->CheckRowJoin(at.mRow, at.mCol, kind, cells)
+                          : mController->CheckColJoin(at.mRow, at.mCol, kind, cells);
+    };
+    int found = -1;
+    for (int i = 0; i < 4 && found < 0; ++i) {
+        if (lineOf(i, nullptr) >= 3) found = i;
     }
-    return false;
+    if (found >= 0 && line) {
+        line->clear();
+        lineOf(found, line);
+    }
+    mBoard->TestExchangeItem(p, q);
+    if (found < 0) return false;
+    if (found < 2) std::swap(p, q);
+    return true;
 }
 
 bool PuzzleChessResolver::CheckSpecialItemExchange(GridPosition& p, GridPosition& q) {
     if (!mBoard) return false;
-    const PuzzleMovingItemData* a = Piece(p);
-    const PuzzleMovingItemData* b = Piece(q);
+    const PuzzleMovingItemData* a = CellAt(mMovingLayer, p);
+    const PuzzleMovingItemData* b = CellAt(mMovingLayer, q);
     if (!IsFreePiece(a) || !IsFreePiece(b)) return false;
     if (!mBoard->CanMove(p.mRow, p.mCol, false) || !mBoard->CanMove(q.mRow, q.mCol, false)) return false;
     if (IsSpecialAttr(a->mAttr) && IsSpecialAttr(b->mAttr)) return true;

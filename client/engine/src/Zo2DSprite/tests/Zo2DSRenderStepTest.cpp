@@ -408,10 +408,62 @@ TEST_F(Zo2DSRenderStepTest, NothingQueuedTouchesNoBuffer) {
     glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
     EXPECT_FLOAT_EQ(0.25f, colour[0]);
 
+    mStep->AddHALine(kSmall.v);
     mStep->AddNALine(kSmall.v);
     mStep->RenderImmediate();
     glGetFloatv(GL_DEPTH_CLEAR_VALUE, &depth);
-    EXPECT_FLOAT_EQ(1.0f, depth) << "a frame with drawing clears the depth buffer first";
+    EXPECT_FLOAT_EQ(1.0f, depth) << "a frame drawn out of order clears the depth buffer first";
+}
+
+// Depth is cleared and tested only for a frame drawn in another order than it was queued in; the
+// pixels are the same either way. A white element modulating its sheet may join the modulating
+// pack before it, which keeps the order.
+TEST_F(Zo2DSRenderStepTest, AFrameDrawnInQueueOrderLeavesTheDepthBufferAlone) {
+    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
+    ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
+    const uint8_t grey[16] = {200, 200, 200, 255, 200, 200, 200, 255, 200, 200, 200, 255, 200, 200, 200, 255};
+    texture->Upload(ZoRect(0, 0, 2, 2), grey);
+    const Zo2DSQuad tinted = MakeQuad(0, 0, 16, 16, 255, 0, 255, 255);
+    const Zo2DSQuad white = MakeQuad(8, 8, 24, 24, 255, 255, 255, 255);
+    const Zo2DSQuad red = MakeQuad(16, 16, 32, 32, 255, 0, 0, 255);
+    struct Row {
+        const char* name;
+        bool blended;
+        bool outOfOrder;
+    };
+    const Row rows[] = {{"opaque, in order", false, false},
+                        {"blended, in order", true, false},
+                        {"opaque, the white one after a blended one", false, true}};
+    for (const Row& row : rows) {
+        ClearView();
+        glClearDepthf(0.25f);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        if (row.blended) {
+            mStep->AddHARect(tinted.v, index, 1, 0, 0, 0, 0, 0, 0, 0, false);
+        } else {
+            mStep->AddNARect(tinted.v, index, 1, 0);
+        }
+        if (row.outOfOrder) {
+            mStep->AddHARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
+        }
+        if (row.blended) {
+            mStep->AddHARect(white.v, index, 1, 0, 0, 0, 0, 0, 0, 0, false);
+        } else {
+            mStep->AddNARect(white.v, index, 1, 0);
+        }
+        EXPECT_EQ(row.outOfOrder, mStep->DrawsOutOfOrder()) << row.name;
+        EXPECT_EQ(1u, row.blended ? mStep->GetHAPackCount() : mStep->GetNAPackCount()) << row.name;
+        mStep->RenderImmediate();
+        GLfloat depth = 0;
+        glGetFloatv(GL_DEPTH_CLEAR_VALUE, &depth);
+        EXPECT_FLOAT_EQ(row.outOfOrder ? 1.0f : 0.25f, depth) << row.name;
+        EXPECT_EQ((ZoTestPixel{200, 0, 200, 255}), mGL.ReadPixel2D(4, 4)) << row.name;
+        EXPECT_EQ((ZoTestPixel{200, 200, 200, 255}), mGL.ReadPixel2D(12, 12)) << row.name << ": the later one on top";
+        EXPECT_EQ(row.outOfOrder ? kRed : kBlack, mGL.ReadPixel2D(28, 28)) << row.name;
+        EXPECT_EQ((ZoTestPixel{200, 200, 200, 255}), mGL.ReadPixel2D(20, 20))
+            << row.name << ": the white one covers what was queued before it, drawn first or not";
+    }
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
 
 TEST_F(Zo2DSRenderStepTest, EntryTranslationTakesEffectWithTheNextScale) {

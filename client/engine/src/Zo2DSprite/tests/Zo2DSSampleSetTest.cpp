@@ -58,8 +58,9 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // The level board's art (Game/) comes beside the sprite samples: two image files (the board's
     // and the backdrop's), three frame and ten actor files, and the weekly boss's actor file (UI/);
     // the timed board's art (two image files, four frame files and twenty actor files) and the pet
-    // menus' (UI/: one image file, six frame files and one actor file) and the lobby's background
-    // (UI/: one image file and one frame file), level mode's bars (UI/: one image, one frame and one
+    // menus' (UI/: one image file, six frame files and one actor file), the lobby's background (UI/:
+    // one image file and one frame file) and the activity map's backdrop (UI/: one image, one frame
+    // and one actor file), level mode's bars (UI/: one image, one frame and one
     // actor file), the pages' numbered tiles (UI/: one image and one frame file), the lobby's item
     // page and hearts (UI/: one image, one frame and one actor file) and the level maps' pressed frames
     // (UI/: one image and two frame files), the stage start's flower (UI/: one image, one frame and
@@ -69,9 +70,9 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // one image and one frame file), the special-achievement show's art and the pet skill page's
     // (UI/: one image, one frame and one actor file each), the score shop's reveals (UI/: one
     // actor file) and the pages' theme art (UI/: one image and one frame file).
-    ASSERT_EQ(22u, images->GetFileCount());
-    ASSERT_EQ(28u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
-    ASSERT_EQ(43u, Zo2DSActorFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(23u, images->GetFileCount());
+    ASSERT_EQ(29u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(44u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
     ASSERT_EQ(1u, ZoConfig::mArtFontVec.size());

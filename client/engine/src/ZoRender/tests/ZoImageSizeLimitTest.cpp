@@ -191,7 +191,7 @@ TEST_F(ZoImageSizeLimitTest, EveryReaderRefusesEmptyAndOversizedImagesWithOneLin
         const char* what;
         char kind;
         std::vector<uint8_t> bytes;
-        const char* line;  // the log line; null where the format's library refuses the header itself
+        const char* line;
     } rows[] = {
         {"XZD 0 x 2^30", 'x', XzdOf(0, 1u << 30), "XZD image of 0 x 1073741824 refused: it has no pixels"},
         {"XZD 2^30 x 0", 'x', XzdOf(1u << 30, 0), "XZD image of 1073741824 x 0 refused: it has no pixels"},
@@ -204,11 +204,18 @@ TEST_F(ZoImageSizeLimitTest, EveryReaderRefusesEmptyAndOversizedImagesWithOneLin
         {"PVR 0 x 1", 'v', PvrOf(0, 1, {1, 2, 3, 4}), "PVR image of 0 x 1 refused: it has no pixels"},
         {"PVR 1 x 9", 'v', PvrOf(1, 9, nine), "PVR image of 1 x 9 refused: a texture is at most 8 pixels a side"},
         {"PNG 9 x 1", 'p', PngClaiming(9, 1), "PNG image of 9 x 1 refused: a texture is at most 8 pixels a side"},
-        {"PNG 0 x 1", 'p', PngClaiming(0, 1), nullptr},
+        {"PNG 0 x 1", 'p', PngClaiming(0, 1), "PNG image of 0 x 1 refused: it has no pixels"},
+        {"PNG 1 x 0", 'p', PngClaiming(1, 0), "PNG image of 1 x 0 refused: it has no pixels"},
+        {"PNG 2^32-1 x 1: past what the format allows", 'p', PngClaiming(0xFFFFFFFFu, 1),
+         "PNG image of 4294967295 x 1 refused: a texture is at most 8 pixels a side"},
+        {"PZD 0 x 1", 'z', PzdOf(PngClaiming(0, 1)), "PNG image of 0 x 1 refused: it has no pixels"},
         {"PZD 1 x 9", 'z', PzdOf(PngClaiming(1, 9)),
          "PNG image of 1 x 9 refused: a texture is at most 8 pixels a side"},
         {"JPEG 9 x 8", 'j', JpegClaiming(9, 8), "JPEG image of 9 x 8 refused: a texture is at most 8 pixels a side"},
-        {"JPEG 0 x 8", 'j', JpegClaiming(0, 8), nullptr},
+        {"JPEG 0 x 8", 'j', JpegClaiming(0, 8), "JPEG image of 0 x 8 refused: it has no pixels"},
+        {"JPEG 8 x 0", 'j', JpegClaiming(8, 0), "JPEG image of 8 x 0 refused: it has no pixels"},
+        {"JPEG 65535 x 8: past what the library decodes", 'j', JpegClaiming(65535, 8),
+         "JPEG image of 65535 x 8 refused: a texture is at most 8 pixels a side"},
         {"GIF screen 0 x 1", 'g', GifClaiming(0, 1, 1, 1), "GIF image of 0 x 1 refused: it has no pixels"},
         {"GIF screen 9 x 1", 'g', GifClaiming(9, 1, 1, 1),
          "GIF image of 9 x 1 refused: a texture is at most 8 pixels a side"},
@@ -249,7 +256,7 @@ TEST_F(ZoImageSizeLimitTest, EveryReaderRefusesEmptyAndOversizedImagesWithOneLin
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(nullptr, buffer);
         if (buffer) buffer->DeleteThis();
-        EXPECT_EQ(row.line ? std::string("ZoImageReader: ") + row.line + "\n" : std::string(), log);
+        EXPECT_EQ(std::string("ZoImageReader: ") + row.line + "\n", log);
     }
     EXPECT_LT(PeakKilobytes() - before, 16 * 1024);
 

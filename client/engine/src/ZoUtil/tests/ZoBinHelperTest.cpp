@@ -6,6 +6,7 @@
 
 #include "ZoBinHelper.h"
 #include "ZoMemStream.h"
+#include "ZoMemoryReader.h"
 
 namespace {
 
@@ -191,6 +192,70 @@ TEST(ZoBinHelper, ShortStreamsStopCleanly) {
         EXPECT_TRUE(in.mLoop);
         EXPECT_EQ(in.mFrame, keys.mFrame);
     }
+}
+
+// A reader over memory reads its values in place: at every length the bytes are cut to, it reads
+// what a stream without lent bytes reads, value for value, and fails where that one fails.
+TEST(ZoBinHelper, BytesReadInPlaceGiveWhatAStreamGives) {
+    ZoGUIActorKeyData keys;
+    keys.mLoop = true;
+    keys.mFrame = {1, 2};
+    keys.mAlpha = {0.5f};
+    ZoMemStream written;
+    ZoBinHelper::ExportValue(&written, uint32_t(0xA1B2C3D4));
+    ZoBinHelper::ExportValue(&written, std::string("text"));
+    ZoBinHelper::ExportValue(&written, true);
+    ZoBinHelper::ExportValue(&written, keys);
+    ZoBinHelper::ExportValue(&written, std::string());
+    ZoBinHelper::ExportValue(&written, -2.5f);
+    ZoBinHelper::ExportValue(&written, uint16_t(0xBEEF));
+    ZoBinHelper::ExportValue(&written, uint8_t(0x7A));
+
+    struct Values {
+        bool ok[8] = {};
+        uint32_t number = 0x11111111;
+        std::string text = "old";
+        bool flag = false;
+        ZoGUIActorKeyData keys;
+        std::string empty = "old";
+        float real = 1.0f;
+        uint16_t half = 0x1111;
+        uint8_t byte = 0x22;
+    };
+    auto readAll = [](ZoStream* stream) {
+        Values v;
+        v.ok[0] = ZoBinHelper::ImportValue(stream, v.number);
+        v.ok[1] = ZoBinHelper::ImportValue(stream, v.text);
+        v.ok[2] = ZoBinHelper::ImportValue(stream, v.flag);
+        v.ok[3] = ZoBinHelper::ImportValue(stream, v.keys);
+        v.ok[4] = ZoBinHelper::ImportValue(stream, v.empty);
+        v.ok[5] = ZoBinHelper::ImportValue(stream, v.real);
+        v.ok[6] = ZoBinHelper::ImportValue(stream, v.half);
+        v.ok[7] = ZoBinHelper::ImportValue(stream, v.byte);
+        return v;
+    };
+    for (std::size_t cut = 0; cut <= written.mBytes.size(); ++cut) {
+        const Bytes bytes(written.mBytes.begin(), written.mBytes.begin() + cut);
+        ZoMemStream stream(bytes);
+        ZoMemoryReader inPlace(bytes.data(), bytes.size());
+        const Values expected = readAll(&stream);
+        const Values got = readAll(&inPlace);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(expected.ok[i], got.ok[i]) << "value " << i << " cut at " << cut;
+        EXPECT_EQ(expected.number, got.number) << cut;
+        EXPECT_EQ(expected.text, got.text) << cut;
+        EXPECT_EQ(expected.flag, got.flag) << cut;
+        EXPECT_EQ(expected.keys, got.keys) << cut;
+        EXPECT_EQ(expected.empty, got.empty) << cut;
+        EXPECT_EQ(expected.real, got.real) << cut;
+        EXPECT_EQ(expected.half, got.half) << cut;
+        EXPECT_EQ(expected.byte, got.byte) << cut;
+        EXPECT_EQ(0u, inPlace.Left()) << cut;
+    }
+    const Values whole = readAll(&written);
+    EXPECT_EQ(keys, whole.keys);
+    EXPECT_EQ(-2.5f, whole.real);
+    EXPECT_EQ(0xBEEF, whole.half);
+    EXPECT_EQ(0x7A, whole.byte);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(HubActivity, NoticesReachTheNoticeSystemTheStripAndTheLogInFlow) {
     auto* strip = new VeyGame::BoardCastImpl();
-    mPanels->Hold(34, strip);
+    mPanels->Hold(VeyGame::PanelType_BoardCast, strip);
     const std::uint32_t id = Hub().ReqNotice(0);
     const auto sent = SentRequests(481);
     ASSERT_EQ(1u, sent.size());
@@ -59,7 +59,7 @@ TEST_F(HubActivity, NoticesReachTheNoticeSystemTheStripAndTheLogInFlow) {
     Hub().HandleCommonFailure(10001, failing);
     EXPECT_EQ((std::vector<std::int32_t>{248, 133}), PageIds());
     EXPECT_EQ(1u, Boxes().size());
-    mPanels->Hold(34, nullptr);
+    mPanels->Hold(VeyGame::PanelType_BoardCast, nullptr);
     strip->DeleteThis();
 }
 

@@ -50,13 +50,13 @@ protected:
 
 TEST_F(HubMatch, WithoutHeartsTheBuyPageOpensAndNothingIsSent) {
     auto* shop = new VeyGame::BuyShopImpl();
-    mPanels->Hold(19, shop);
+    mPanels->Hold(VeyGame::PanelType_BuyShop, shop);
     PkgCS::heartdata none{};
     Hub().GetPlayer()->GetHeart().SetHeartInfo(none);
     EXPECT_EQ(0u, Hub().ReqMatch(1, {}, 0));
     EXPECT_EQ(VeyGame::BuyShopImpl::kPageHeart, shop->mOpenPage);
     EXPECT_TRUE(SentRequests(430).empty());
-    mPanels->Hold(19, nullptr);
+    mPanels->Hold(VeyGame::PanelType_BuyShop, nullptr);
     shop->DeleteThis();
     // No shop page built: still nothing sent.
     EXPECT_EQ(0u, Hub().ReqMatch(1, {}, 0));

@@ -361,11 +361,11 @@ TEST_F(HubNotify, AnEmptyProductListResetsTheBuiltShopWithNothing) {
     shop->AddChild(list);
     shop->m_ListBoxCol_Diamond = list;
     list->AddItem(0, 3);
-    mPanels->Hold(19, shop);
+    mPanels->Hold(VeyGame::PanelType_BuyShop, shop);
     auto ntf = Make<PkgCS::CSProductListNtf>();
     Post(256, *ntf);
     EXPECT_EQ(0u, list->GetItemCount());
-    mPanels->Hold(19, nullptr);
+    mPanels->Hold(VeyGame::PanelType_BuyShop, nullptr);
     shop->DeleteThis();
 }
 

@@ -109,8 +109,8 @@ TEST_F(HubSession, LogoutClearsTheFlagsAndTellsTheBuiltPages) {
     mail->mLoadingCount = 2;
     auto* strip = new VeyGame::BoardCastImpl();
     strip->mRunning = true;
-    mPanels->Hold(18, mail);
-    mPanels->Hold(34, strip);
+    mPanels->Hold(VeyGame::PanelType_MailBox, mail);
+    mPanels->Hold(VeyGame::PanelType_BoardCast, strip);
     LogIn("PLAYER0001");
     for (int part = 1; part <= 5; ++part) Hub().SetGetInfoMapValue(part, 1);
     Hub().Logout();
@@ -118,8 +118,8 @@ TEST_F(HubSession, LogoutClearsTheFlagsAndTellsTheBuiltPages) {
     for (int part = 1; part <= 5; ++part) EXPECT_FALSE(Hub().GetBaseInfoFlag(part)) << part;
     EXPECT_EQ(0, mail->mLoadingCount) << "the log-out ends the mailbox's waits";
     EXPECT_FALSE(strip->mRunning) << "the log-out stops the strip";
-    mPanels->Hold(18, nullptr);
-    mPanels->Hold(34, nullptr);
+    mPanels->Hold(VeyGame::PanelType_MailBox, nullptr);
+    mPanels->Hold(VeyGame::PanelType_BoardCast, nullptr);
     mail->DeleteThis();
     strip->DeleteThis();
 }

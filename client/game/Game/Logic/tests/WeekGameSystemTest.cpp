@@ -234,6 +234,18 @@ TEST_F(WeekSystem, TicketsAreBoughtWithOneStampUntilAnswered) {
     EXPECT_EQ(1u, SentRequests(1292)[0].Body().CSWeekMatchStartReq.stageId);
 }
 
+TEST_F(WeekSystem, DiamondCountsPastTheSignedRangeBuyTheTicket) {
+    VeyGame::WeekGameSystem& week = Week();
+    for (const std::uint32_t diamonds : {2147483648u, 4294967295u}) {
+        SCOPED_TRACE(diamonds);
+        const std::size_t sent = SentRequests(1301).size();
+        Me().SetDiamond(diamonds);
+        week.BuyTicketWithDiamond();
+        EXPECT_EQ(sent + 1, SentRequests(1301).size()) << "bought, not sent to the shop";
+        EXPECT_EQ(diamonds, Me().GetDiamond()) << "the server charges the ticket";
+    }
+}
+
 TEST_F(WeekSystem, StartAnswersAndTicketCounts) {
     VeyGame::WeekGameSystem& week = Week();
     EXPECT_TRUE(week.StartOneGame());

@@ -578,7 +578,7 @@ TEST_F(ScoreShopPageTest, TheDetailShowsAStageItemAPropAndAPetAndNothingForFixed
     ASSERT_TRUE(Tap(shop.m_btn_DetailConfirm, "the detail's confirm"));
 
     ASSERT_TRUE(Tap(Slot(0, 4).detail, "the hearts' detail"));
-    EXPECT_FALSE(shop.m_pan_Detail->mVisible) << "kind 4 has no detail";
+    EXPECT_FALSE(shop.m_pan_Detail->mVisible) << "a good with a fixed picture has no detail";
 }
 
 TEST_F(ScoreShopPageTest, APackShowsItsFirstFourItemsAndASmallerPackKeepsTheSlotsAfterIt) {
@@ -588,14 +588,14 @@ TEST_F(ScoreShopPageTest, APackShowsItsFirstFourItemsAndASmallerPackKeepsTheSlot
     EXPECT_TRUE(shop.m_pan_package->mVisible);
     EXPECT_EQ("Starter pack", shop.m_lab_PackageTitle->GetTextA());
     const char* kCounts[] = {"x2", "x3", "x5", "x100"};
-    const std::uint32_t kFrames[] = {2, 8, 1, 2};
+    const std::uint32_t kFrames[] = {2, 8, 2, 1};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(kCounts[i], shop.mPackSlots[i].count->GetTextA());
         EXPECT_EQ(kFrames[i], shop.mPackSlots[i].product->mIndex);
         EXPECT_TRUE(shop.mPackSlots[i].product->mVisible);
     }
-    EXPECT_EQ(5, shop.mPackageItems[3].kind) << "the pet and the sixth item are not shown";
+    EXPECT_EQ(4, shop.mPackageItems[3].kind) << "the pet and the sixth item are not shown";
     ASSERT_TRUE(Snapshot("score-shop-pack"));
     ASSERT_TRUE(Tap(shop.m_btn_Closed, "the pack's close"));
     EXPECT_FALSE(shop.m_pan_package->mVisible);

@@ -43,8 +43,8 @@ namespace {
 using VeyGame::PuzzleGameUIImpl;
 
 constexpr std::int64_t kNow = 1800000000;  // the server clock of the tests
-constexpr int kHudPage = 167;
-constexpr int kShopPage = 19;
+constexpr VeyGame::PanelType kHudPage = VeyGame::PanelType_PuzzleGameUI;
+constexpr VeyGame::PanelType kShopPage = VeyGame::PanelType_BuyShop;
 
 // One game event as seen by a probe: its id and, for the answers and payloads the tests read, the
 // int or bool it pointed to.

@@ -276,7 +276,7 @@ TEST(ResContainerLists, PagesLoadInTypeOrderAndTheLogInKeysShareTheirList) {
         if (entry.second) created.push_back(entry.first);
     }
     EXPECT_EQ((std::vector<std::int32_t>{6, 21, 23}), created);
-    EXPECT_TRUE(lobby.Holds(10));
+    EXPECT_TRUE(lobby.Holds(VeyGame::PanelType_Setting));
     VeyGame::PanelContainer login, festival, intro;
     login.InitContainer(VeyGame::ResContainerKey::LOGIN);
     festival.InitContainer(VeyGame::ResContainerKey::LOGIN_Festival);

@@ -281,7 +281,7 @@ TEST_F(RoundPageTest, WithoutTheRoundPageTheTimersOnlyCountDown) {
     manager.StartTimer(kTimerCombo);
     // The page at another type, then a window of another class at type 2, then no registry.
     mPanels->DelPanel(PanelType_VeyGameUI);
-    mPanels->Place(5, &mPage);
+    mPanels->Place(VeyGame::PanelType_InGameEffect, &mPage);
     manager.Update(0.25f);
     KestrelWindow other;
     mPanels->Place(PanelType_VeyGameUI, &other);

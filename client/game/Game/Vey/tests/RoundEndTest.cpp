@@ -62,7 +62,7 @@ public:
         PopupGUI::Create();
         pages = new RoundPages();
         PanelCenter::self = pages;
-        pages->Put(2, &page);
+        pages->Put(VeyGame::PanelType_VeyGameUI, &page);
         server = std::make_unique<FakeGameServer>();
         ASSERT_TRUE(server->Started());
         ZoCSSocketService::GetInstance()->SetHostInfoVec({ZoHostInfo("127.0.0.1", server->Port(), 20)});

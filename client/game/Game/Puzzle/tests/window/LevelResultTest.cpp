@@ -508,8 +508,9 @@ TEST_F(LevelResult, TheMyPetButtonOpensThePetPageOfTheBossReason) {
     ASSERT_NE(nullptr, pets);
     EXPECT_FALSE(page->mVisible);
     // The pet page closes, as its close button closes it, and says so.
-    for (VeyGame::PanelType pet = VeyGame::PanelType_PetHome; pet <= VeyGame::PanelType_ShieldDetailInfo; ++pet) {
-        if (ZoGUIControl* shown = VeyGame::PanelCenter::self->GetPanel(pet, false)) shown->Hide(false);
+    for (int pet = VeyGame::PanelType_PetHome; pet <= VeyGame::PanelType_ShieldDetailInfo; ++pet) {
+        if (ZoGUIControl* shown = VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType(pet), false))
+            shown->Hide(false);
     }
     ToEntities(427, nullptr);
     ASSERT_TRUE(page->mVisible);

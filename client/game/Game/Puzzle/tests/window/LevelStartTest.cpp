@@ -13,6 +13,7 @@
 #include "PuzzleSystem.h"
 #include "ReadableStage.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "RemoveLogic/GameData/RecordOperate.h"
 #include "ReplySets.h"
 
 namespace LevelModeTest {
@@ -91,7 +92,7 @@ TEST_F(LevelStart, ARefusedStartShowsItsTextAndReturnsToTheLobby) {
 
 // A server that accepts the start but sends a configuration the rules refuse: the start ends as a
 // refused one does (its message, back out of the map's stack, the item page left), with no level
-// scene and one log line.
+// scene and one log line, and the server hears that the stage it started ended unplayed.
 struct HostileConfig {
     const char* name;
     void (*spoil)(PkgCS::StageConfigNewData& config);
@@ -122,6 +123,10 @@ TEST_P(LevelStartHostileConfig, TheStartEndsAsARefusedStart) {
     });
     ChooseAndStart(3, {});
     ASSERT_TRUE(Heard(618)) << "the server accepted the start";
+    // What an earlier stage left in the session and the record goes with none of it.
+    VeyGame::RecordOperate::GetInstance()->insertMoveToVector(0, 1, 1, 1, 2);
+    VeyGame::RecordOperate::GetInstance()->SetWinFlag(1);
+    VeyGame::PuzzleGameData::GetInstance()->SetScore(5000);
     const std::size_t boxes = Boxes().size();
     testing::internal::CaptureStderr();
     mComp->StartPuzzleGame();
@@ -136,6 +141,19 @@ TEST_P(LevelStartHostileConfig, TheStartEndsAsARefusedStart) {
         ASSERT_NE(VeyGame::LOAD_PUZZLEGAME, Loader().GetCurrentType()) << "no level scene";
     }
     EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetCurrentType());
+    // The report travels to the server on its own thread: wait for it to arrive.
+    for (int i = 0; i < 60 && Sent(687).empty(); ++i) Frames(1);
+    const auto reports = Sent(687);
+    ASSERT_EQ(1u, reports.size());
+    const PkgCS::CSStageReportReq& report = reports[0]->body.CSStageReportReq;
+    EXPECT_EQ(0u, report.actId);
+    EXPECT_EQ(3u, report.stageData.stageId);
+    EXPECT_EQ(4242u, report.battleId);
+    EXPECT_EQ(4242u, report.opRecord.initializeTime);
+    EXPECT_EQ(0u, report.opRecord.winFlag) << "a lost play";
+    EXPECT_EQ(0u, report.opRecord.opsCount);
+    EXPECT_EQ(0u, report.stageData.score);
+    EXPECT_EQ(report.stageData.startTime, report.stageData.endTime);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,6 +186,14 @@ TEST_F(LevelStart, ARefusalInTheLevelSceneReturnsToTheMap) {
     EXPECT_EQ(VeyGame::LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
     ASSERT_EQ(boxes + 1, Boxes().size());
     EXPECT_EQ(Text(100013), Boxes().back().texts.at(0));
+    // The server hears that the stage it started ended unplayed.
+    // The report travels to the server on its own thread: wait for it to arrive.
+    for (int i = 0; i < 60 && Sent(687).empty(); ++i) Frames(1);
+    const auto reports = Sent(687);
+    ASSERT_EQ(1u, reports.size());
+    EXPECT_EQ(3u, reports[0]->body.CSStageReportReq.stageData.stageId);
+    EXPECT_EQ(0u, reports[0]->body.CSStageReportReq.opRecord.winFlag);
+    EXPECT_EQ(0u, reports[0]->body.CSStageReportReq.opRecord.opsCount);
 }
 
 }  // namespace

@@ -1,0 +1,224 @@
+#include "PageTable.h"
+
+#include <iterator>
+
+#include "AboutUIDesign.h"
+#include "AchievementImpl.h"
+#include "AchievementImplLBS.h"
+#include "AchievementSpecialShowImpl.h"
+#include "AchievementUnlockImpl.h"
+#include "AndroidAppDownDesign.h"
+#include "BackFlowImpl.h"
+#include "BoardCastImpl.h"
+#include "BulletinImpl.h"
+#include "BuyShopDesign.h"
+#include "CallBackWindowImpl.h"
+#include "ChallengeRankImpl.h"
+#include "CommonGiftBoxImpl.h"
+#include "CommonHeartDesign.h"
+#include "CpCardGiftImpl.h"
+#include "DebugArchivesUIImpl.h"
+#include "DebugRecordUIImpl.h"
+#include "EveryDayAwardImpl.h"
+#include "GetMedalImpl.h"
+#include "KoVipUIImpl.h"
+#include "LBSRankCallYouImp.h"
+#include "LevelUpImpl.h"
+#include "LoginGUIDesign.h"
+#include "LogoUIImpl.h"
+#include "MailBoxWnd.h"
+#include "MainWindow.h"
+#include "MainWindowBG.h"
+#include "MainWindowLBSRank.h"
+#include "MarketingCenterImpl.h"
+#include "MasterWindowImpl.h"
+#include "MaxStarWindowImpl.h"
+#include "MonsterMap.h"
+#include "NetworkLoadGUIDesign.h"
+#include "NewPlayerRewardWindowImpl.h"
+#include "PVPPlayerInfoImpl.h"
+#include "PVPScoreAccountsImpl.h"
+#include "PetDetailInfoDesign.h"
+#include "PetHomeDesign.h"
+#include "PetOverviewDesign.h"
+#include "PetSkillWindowDesign.h"
+#include "PetSpeciesHandbookDesign.h"
+#include "PetSummonDesign.h"
+#include "PetSynthesisDesign.h"
+#include "PosUpImpl.h"
+#include "PuzzleAccountImpl.h"
+#include "PuzzleBigMapImpl.h"
+#include "PuzzleCommonDownImpl.h"
+#include "PuzzleCommonHeadDesign.h"
+#include "PuzzleDetailImpl.h"
+#include "PuzzleFeedBackImpl.h"
+#include "PuzzleGameUIDesign.h"
+#include "PuzzleMapUnlockImpl.h"
+#include "PuzzleMonsterMapImpl.h"
+#include "PuzzlePosUpImpl.h"
+#include "PuzzlePropImpl.h"
+#include "PuzzleScrollMapDesign.h"
+#include "PuzzleSendHeartImpl.h"
+#include "PuzzleToolTipsImpl.h"
+#include "PvpNewMatchImpl.h"
+#include "QAGuideImpl.h"
+#include "ScoreAccountsImpl.h"
+#include "ServerListWnd.h"
+#include "ShareUIDesign.h"
+#include "ShieldDetailInfoDesign.h"
+#include "ShoppingMallUIImpl.h"
+#include "StatisticImpl.h"
+#include "StyleSelectionUIImpl.h"
+#include "TutorialUIImpl.h"
+#include "VeyGameSettingUIImpl.h"
+#include "VeyGameUIEffectDesign.h"
+#include "VeyGameUIImp.h"
+#include "WeekGameMainWindowImpl.h"
+#include "WeekGameRankTipsWindowImpl.h"
+#include "WeekGameRewardWindowImpl.h"
+#include "WeekRankImpl.h"
+#include "WorldIntruductionImpl.h"
+
+namespace VeyGame {
+
+namespace {
+
+template <class Page>
+ZoGUIControl* Make(PanelType) {
+    return Page::CreateInstance();
+}
+
+// The row of a page class that loads its own layout, Page::kLayout.
+template <class Page>
+constexpr PageRow Row(PanelType type, const char* name) {
+    return {type, type, name, Page::kLayout, &Make<Page>};
+}
+
+ZoGUIControl* MakeLevelMap(PanelType type) {
+    return PuzzleMonsterMapDesign::CreateInstance(PageLayoutPath(type).c_str(), false);
+}
+ZoGUIControl* MakeActivityMap(PanelType) {
+    return PuzzleMonsterMapDesign::CreateInstance(PuzzleMonsterMapDesign::kActivityLayout, true);
+}
+ZoGUIControl* MakeScrollMap(PanelType) {
+    return PuzzleScrollMapDesign::CreateInstance(PuzzleScrollMapDesign::kLayout, false);
+}
+
+// Types whose page class is not part of the program yet, among them 33, 39 and 166, have no row.
+constexpr PageRow kRows[] = {
+    Row<LogoUIImpl>(PanelType_Logo, "Logo"),
+    Row<VeyGameUIImp>(PanelType_VeyGameUI, "VeyGameUI"),
+    Row<DebugRecordUIImpl>(PanelType_DebugRecord, "DebugRecord"),
+    Row<DebugArchivesUIImpl>(PanelType_DebugArchives, "DebugArchives"),
+    Row<VeyGameUIEffectDesign>(PanelType_InGameEffect, "InGameEffect"),
+    Row<MainWindowUI>(PanelType_MainWindow, "MainWindow"),
+    Row<ServerListWndUI>(PanelType_ServerList, "ServerList"),
+    Row<NetworkLoadGUIDesign>(PanelType_NetworkLoad, "NetworkLoad"),
+    Row<AndroidAppDownDesign>(PanelType_AppUpdate, "AppUpdate"),
+    Row<VeyGameSettingUIDesign>(PanelType_Setting, "Setting"),
+    Row<LevelUpDesign>(PanelType_LevelUp, "LevelUp"),
+    Row<AchievementDesign>(PanelType_Achievement, "Achievement"),
+    Row<AchievementDesignLBS>(PanelType_AchievementLBS, "AchievementLBS"),
+    Row<AchievementUnlockDesign>(PanelType_AchievementUnlock, "AchievementUnlock"),
+    Row<GetMedalDesign>(PanelType_GetMedal, "GetMedal"),
+    Row<ScoreAccountsDesign>(PanelType_ScoreAccounts, "ScoreAccounts"),
+    Row<PosUpDesign>(PanelType_PosUp, "PosUp"),
+    Row<MailBoxWindowUI>(PanelType_MailBox, "MailBox"),
+    Row<BuyShopDesign>(PanelType_BuyShop, "BuyShop"),
+    Row<EveryDayAwardDesign>(PanelType_EveryDayAward, "EveryDayAward"),
+    Row<CommonHeartDesign>(PanelType_CommonHeart, "CommonHeart"),
+    Row<LoginGUIDesign>(PanelType_Login, "Login"),
+    Row<MainWindowBGUI>(PanelType_MainWindowBG, "MainWindowBG"),
+    Row<QAGuideDesign>(PanelType_QAGuide, "QAGuide"),
+    Row<StyleSelectionUIDesign>(PanelType_StyleSelection, "StyleSelection"),
+    Row<StatisticUI>(PanelType_Statistic, "Statistic"),
+    Row<WeekRankDesign>(PanelType_WeekRank, "WeekRank"),
+    Row<AboutUIDesign>(PanelType_About, "About"),
+    Row<PuzzleFeedBackDesign>(PanelType_PuzzleFeedBack, "PuzzleFeedBack"),
+    Row<TutorialUIDesign>(PanelType_Tutorial, "Tutorial"),
+    Row<MainWindowLBSRankUI>(PanelType_LBSRank, "LBSRank"),
+    Row<LBSCallYouDesign>(PanelType_LBSCallYou, "LBSCallYou"),
+    Row<BoardCastUI>(PanelType_BoardCast, "BoardCast"),
+    Row<BulletinUI>(PanelType_Bulletin, "Bulletin"),
+    Row<MasterWindowUI>(PanelType_MasterWindow, "MasterWindow"),
+    Row<ShareUIDesign>(PanelType_Share, "Share"),
+    Row<KoVipUIDesign>(PanelType_KoVip, "KoVip"),
+    Row<AchievementSpecialShow>(PanelType_SpecialShow, "SpecialShow"),
+    Row<PVPScoreAccountsDesign>(PanelType_PVPScoreAccounts, "PVPScoreAccounts"),
+    Row<ChallengeRank>(PanelType_ChallengeRank, "ChallengeRank"),
+    Row<CpCardGiftDesign>(PanelType_CpCardGift, "CpCardGift"),
+    Row<PvpNewMatch>(PanelType_PvpNewMatch, "PvpNewMatch"),
+    Row<PVPPlayerInfoDesign>(PanelType_PVPPlayerInfo, "PVPPlayerInfo"),
+    Row<MonsterMap>(PanelType_MonsterMap, "MonsterMap"),
+    Row<PetHomeDesign>(PanelType_PetHome, "PetHome"),
+    Row<PetSynthesisDesign>(PanelType_PetSynthesis, "PetSynthesis"),
+    Row<PetSpeciesHandbookDesign>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
+    Row<PetSummonDesign>(PanelType_PetSummon, "PetSummon"),
+    Row<PetOverviewDesign>(PanelType_PetOverview, "PetOverview"),
+    Row<PetDetailInfoDesign>(PanelType_PetDetailInfo, "PetDetailInfo"),
+    Row<PetSkillWindowDesign>(PanelType_PetSkillWindow, "PetSkillWindow"),
+    Row<ShieldDetailInfoDesign>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
+    Row<WorldIntruductionDesign>(PanelType_WorldIntruduction, "WorldIntruduction"),
+    Row<CallBackWndDesign>(PanelType_CallBackWindow, "CallBackWindow"),
+    Row<PuzzleMonsterMapDesign>(PanelType_LevelMap, "LevelMap"),
+    {PanelType_FirstLevelMap, PanelType_LastLevelMap, "FirstLevelMap to LastLevelMap",
+     "UI/Layout/LevelMode/LevelMap%d.zoLayout", &MakeLevelMap},
+    {PanelType_PuzzleMonsterMap, PanelType_PuzzleMonsterMap, "PuzzleMonsterMap",
+     PuzzleMonsterMapDesign::kActivityLayout, &MakeActivityMap},
+    {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapDesign::kLayout,
+     &MakeScrollMap},
+    Row<PuzzleCommonHeadDesign>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
+    Row<CommonGiftBoxDesign>(PanelType_CommonGiftBox, "CommonGiftBox"),
+    Row<PuzzleCommonDownDesign>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
+    Row<PuzzleDetailDesign>(PanelType_PuzzleDetail, "PuzzleDetail"),
+    Row<PuzzlePropDesign>(PanelType_PuzzleProp, "PuzzleProp"),
+    Row<PuzzleAccountDesign>(PanelType_PuzzleAccount, "PuzzleAccount"),
+    Row<PuzzleGameUIDesign>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
+    Row<PuzzleSendHeartDesign>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
+    Row<PuzzleBigMapDesign>(PanelType_PuzzleBigMap, "PuzzleBigMap"),
+    Row<PuzzleMapUnlockDesign>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
+    Row<PuzzlePosUpDesign>(PanelType_PuzzlePosUp, "PuzzlePosUp"),
+    Row<PuzzleToolTipsDesign>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
+    Row<ShoppingMallUIDesign>(PanelType_ShoppingMall, "ShoppingMall"),
+    Row<MarketingCenterUIDesign>(PanelType_MarketingCenter, "MarketingCenter"),
+    Row<BackFlowDesign>(PanelType_BackFlow, "BackFlow"),
+    Row<MaxStarWindowDesign>(PanelType_MaxStarWindow, "MaxStarWindow"),
+    Row<WeekGameMainWindowDesign>(PanelType_WeekGameMainWindow, "WeekGameMainWindow"),
+    Row<WeekGameRewardWindowDesign>(PanelType_WeekGameReward, "WeekGameReward"),
+    Row<WeekGameRankTipsWindowDesign>(PanelType_WeekGameRankTips, "WeekGameRankTips"),
+    Row<NewPlayerRewardWindowDesign>(PanelType_NewPlayerReward, "NewPlayerReward"),
+};
+
+// Each type has one row at most: the rows ascend and none overlaps the next.
+constexpr bool RowsAscend() {
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        if (kRows[i].last < kRows[i].first) return false;
+        if (i > 0 && kRows[i].first <= kRows[i - 1].last) return false;
+    }
+    return true;
+}
+static_assert(RowsAscend(), "a page type has two rows, or the rows are out of order");
+
+}  // namespace
+
+const PageRow* PageTable::begin() const { return std::begin(kRows); }
+const PageRow* PageTable::end() const { return std::end(kRows); }
+
+const PageRow* FindPageRow(PanelType type) {
+    for (const PageRow& row : kRows) {
+        if (type >= row.first && type <= row.last) return &row;
+    }
+    return nullptr;
+}
+
+std::string PageLayoutPath(PanelType type) {
+    const PageRow* row = FindPageRow(type);
+    if (row == nullptr) return {};
+    if (row->first == row->last) return row->layout;
+    std::string path = row->layout;
+    const std::size_t number = path.find("%d");
+    if (number != std::string::npos) path.replace(number, 2, std::to_string(type - row->first + 1));
+    return path;
+}
+
+}  // namespace VeyGame
