@@ -4,6 +4,7 @@
 #include "CIapControl.h"
 #include "CvPlatformObserver.h"
 #include "CvPlatformUtil.h"
+#include "GameEvent.h"
 #include "GameNetHandlerBattleReport.h"
 #include "GameNetHandlerSession.h"
 #include "Player.h"
@@ -84,7 +85,7 @@ void CvPayObserver::SetLastRetType(std::int32_t type) {
             NotifyPayResult();
             break;
         case kRetLoginInvalid:
-            PostPlatformEvent(kEventPayLoginInvalid, nullptr);
+            PostPlatformEvent(GameEvent_PayLoginInvalid, nullptr);
             break;
         case kRetPromotion:
             NotifyMpGotResult();
@@ -96,15 +97,15 @@ void CvPayObserver::SetLastRetType(std::int32_t type) {
 }
 
 void CvPayObserver::NotifyPayResult() {
-    PostPlatformEvent(mPayResult.code != 0 ? kEventPayFailed : kEventPayDelivered, &mPayResult);
+    PostPlatformEvent(mPayResult.code != 0 ? GameEvent_PayFailed : GameEvent_PayDelivered, &mPayResult);
 }
 
 void CvPayObserver::NotifyMpGotResult() {
     if (mPromotionError != 0) {
         ubxDebug("CvPayObserver**************************OnMpGetFailed: Code(%d)", mPromotionError);
-        PostPlatformEvent(kEventPromotionFailed, &mPromotionError);
+        PostPlatformEvent(GameEvent_PromotionFailed, &mPromotionError);
     } else {
-        PostPlatformEvent(kEventPromotionGot, nullptr);
+        PostPlatformEvent(GameEvent_PromotionGot, nullptr);
     }
 }
 
@@ -126,7 +127,7 @@ void CvPayObserver::DeliverStored() {
             HideLoading();
             store->ComplietMessage();
             CvPayResult delivered;
-            PostPlatformEvent(kEventPayDelivered, &delivered);
+            PostPlatformEvent(GameEvent_PayDelivered, &delivered);
             break;
         }
         case CvPlatformObserver::kPayOrderFailure:

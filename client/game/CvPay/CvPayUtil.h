@@ -21,12 +21,6 @@ class CvPayObserver {
 public:
     // Kinds of mLastRetType.
     enum : std::int32_t { kRetNone = 0, kRetPay = 1, kRetLoginInvalid = 2, kRetPromotion = 3 };
-    // Game events (kind 10, to the entity manager).
-    static constexpr std::int32_t kEventPayDelivered = 374;
-    static constexpr std::int32_t kEventPayFailed = 375;
-    static constexpr std::int32_t kEventPayLoginInvalid = 378;
-    static constexpr std::int32_t kEventPromotionGot = 379;
-    static constexpr std::int32_t kEventPromotionFailed = 380;
     // The purchase's loading indicator.
     static constexpr unsigned kPayLoadingId = 77777;
 

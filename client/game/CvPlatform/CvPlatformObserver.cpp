@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "CvPlatformUtil.h"
+#include "GameEvent.h"
 
 namespace VeyGame {
 
@@ -161,7 +162,7 @@ void CvPlatformObserver::KillWait() {
     } else if (mLoginPlatform != 0) {
         mLoginPlatform = 0;
         LoginRet failed;
-        PostPlatformEvent(CvPlatformUtil::kEventLoginFailed, &failed);
+        PostPlatformEvent(GameEvent_PlatformLoginFailed, &failed);
     }
 }
 
@@ -170,7 +171,7 @@ void CvPlatformObserver::NotifyLoginReally() {
     mLoginPlatform = 0;
     bridge->SetWatchdog(0.0f);
     if (mLoginRet.flag != eFlag_Succ && mLoginRet.flag != eFlag_Cp_Refreshed) {
-        PostPlatformEvent(CvPlatformUtil::kEventLoginFailed, &mLoginRet);
+        PostPlatformEvent(GameEvent_PlatformLoginFailed, &mLoginRet);
         return;
     }
     bridge->DelTokens();
@@ -180,21 +181,21 @@ void CvPlatformObserver::NotifyLoginReally() {
         bridge->SetToken(TokenSlotOf(token.type, true), token.value, std::int32_t(std::uint32_t(token.expiration)),
                          true);
     }
-    PostPlatformEvent(CvPlatformUtil::kEventLoginSucceeded, &mLoginRet);
+    PostPlatformEvent(GameEvent_PlatformLoginSucceeded, &mLoginRet);
 }
 
 void CvPlatformObserver::NotifyShareReally() {
     if (mShareRet.flag != eFlag_Succ) {
-        PostPlatformEvent(CvPlatformUtil::kEventShareFailed, &mShareRet);
+        PostPlatformEvent(GameEvent_ShareFailed, &mShareRet);
     } else {
-        PostPlatformEvent(CvPlatformUtil::kEventShareSucceeded, nullptr);
+        PostPlatformEvent(GameEvent_ShareSucceeded, nullptr);
     }
 }
 
 void CvPlatformObserver::NotifyWakeupReally() {
     CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
     bridge->mWokenPlatform = mWakeupRet.platform;
-    PostPlatformEvent(CvPlatformUtil::kEventWokenUp, &mWakeupRet);
+    PostPlatformEvent(GameEvent_AppWokenUp, &mWakeupRet);
     bridge->ReportEvent(mWakeupRet.media_tag_name, mWakeupRet.media_tag_name, true);
 }
 

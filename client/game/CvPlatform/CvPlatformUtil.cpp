@@ -7,6 +7,7 @@
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "JqPlatform.h"
 #include "VqTallyInterface.h"
 #include "ZoCSSocketService.h"
@@ -152,7 +153,7 @@ void CvPlatformUtil::LoginPlatform(std::int32_t kind) {
 
 bool CvPlatformUtil::LoginFromRecord(LoginRet& record) {
     if (record.flag != eFlag_Succ && record.flag != eFlag_Cp_Refreshed) {
-        PostPlatformEvent(kEventLoginFailed, &record);
+        PostPlatformEvent(GameEvent_PlatformLoginFailed, &record);
         return false;
     }
     DelTokens();
@@ -161,7 +162,7 @@ bool CvPlatformUtil::LoginFromRecord(LoginRet& record) {
     for (const TokenRet& token : record.token) {
         SetToken(TokenSlotOf(token.type, false), token.value, std::int32_t(std::uint32_t(token.expiration)), true);
     }
-    PostPlatformEvent(kEventLoginSucceeded, &record);
+    PostPlatformEvent(GameEvent_PlatformLoginSucceeded, &record);
     return true;
 }
 
@@ -260,7 +261,7 @@ void CvPlatformUtil::ProcessShareNotify(const ShareRet& ret) {
     if (ret.flag != eFlag_Succ) return;
     if (mSharePurpose == 2) {
         if (sShareReport) sShareReport(kShareEventWeeklyInvite, false);
-        PostPlatformEvent(kEventWeeklyInviteShared, nullptr, true);
+        PostPlatformEvent(GameEvent_WeeklyInviteShared, nullptr, true);
     } else if (mSharePurpose == 1) {
         if (sShareReport) sShareReport(kShareEventWeb, false);
     }

@@ -36,13 +36,6 @@ struct TAuthData {
 // Update, on the main thread. Made on first use and kept for the run.
 class CvPlatformUtil {
 public:
-    // Game events posted to the entity manager (kind 10); 837 goes to the GUI manager.
-    static constexpr std::int32_t kEventLoginSucceeded = 369;  // data: the LoginRet
-    static constexpr std::int32_t kEventLoginFailed = 370;     // data: the LoginRet
-    static constexpr std::int32_t kEventWokenUp = 371;         // data: the WakeupRet
-    static constexpr std::int32_t kEventShareSucceeded = 372;
-    static constexpr std::int32_t kEventShareFailed = 373;  // data: the ShareRet
-    static constexpr std::int32_t kEventWeeklyInviteShared = 837;
     // Seconds the watchdog waits for the SDK after the game returns to the foreground.
     static constexpr float kWatchdogSeconds = 5.0f;
 

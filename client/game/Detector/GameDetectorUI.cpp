@@ -2,6 +2,7 @@
 
 #include "CvPlatformUtil.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "PopupGUI.h"
 #include "UIText.h"
@@ -23,7 +24,7 @@ const Talum::RTTI GameDetectorUI::sRTTI("GameDetectorUI", &Talum::GUIComponent::
 
 void GameDetectorUI::OnEvent(Talum::Event* event) {
     Talum::GUIComponent::OnEvent(event);
-    if (event != nullptr && event->mType == Talum::kEventTypeEntity && event->mID == kGameEventWakeUp) {
+    if (event != nullptr && event->mType == Talum::kEventTypeEntity && event->mID == GameEvent_AppWokenUp) {
         OnAppWakeUp(event->mData);
     }
 }

@@ -12,8 +12,6 @@ namespace VeyGame {
 class GameDetectorUI : public Talum::GUIComponent {
 public:
     static const Talum::RTTI sRTTI;
-    // Game event: the app was woken by another app; data: the wake-up record (WakeupRet*).
-    static constexpr std::int32_t kGameEventWakeUp = 371;
     // Questions: another platform (+1 when the chat service woke the game), another account on the
     // same platform (+1 when logged in through the chat service).
     static constexpr std::int32_t kTextOtherPlatform = 220201;

@@ -2,15 +2,12 @@
 
 #include "ConfigCenter.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "SettingConfig.h"
 
 namespace VeyGame {
 
-namespace {
-constexpr std::int32_t kEventMusic = 122;
-constexpr std::int32_t kEventEffect = 123;
-constexpr std::int32_t kEventClick = 298;
-}  // namespace
+namespace {}  // namespace
 
 const Talum::RTTI LoginAudio::sRTTI("LoginAudio", &AudioComponent::sRTTI);
 
@@ -34,13 +31,13 @@ void LoginAudio::OnEvent(Talum::Event* event) {
     AudioComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
     switch (event->mID) {
-        case kEventMusic:
+        case GameEvent_PlayMusic:
             PlayMusic();
             break;
-        case kEventEffect:
+        case GameEvent_PlaySoundEffect:
             if (event->mData != nullptr) PlaySFX(*static_cast<const int*>(event->mData), false);
             break;
-        case kEventClick:
+        case GameEvent_UiClickSound:
             PlaySFX(kEffectClick, false);
             break;
         default:

@@ -7,6 +7,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "LoginUIComp.h"
 #include "PopupGUI.h"
 #include "SmallConfigTables.h"
@@ -183,7 +184,7 @@ void LoginGUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (Talum::EntityManager::self != nullptr) {
-        Talum::Event click(Talum::kEventTypeEntity, kEventClickSound);
+        Talum::Event click(Talum::kEventTypeEntity, GameEvent_UiClickSound);
         Talum::EntityManager::self->OnEvent(&click);
     }
     std::int32_t kind = 0;

@@ -20,8 +20,6 @@ public:
     static const ZoRTTI sRTTI;
     // Page type of the registry.
     static constexpr PanelType kPanelType = PanelType_Login;
-    // Game event of a button click (the click sound), to the entity manager.
-    static constexpr std::int32_t kEventClickSound = 298;
     // Shown when the guest button is pressed.
     static constexpr std::int32_t kTextGuestNotice = 530312;
     // Platform kinds the buttons log in with.

@@ -11,6 +11,7 @@
 #include "Event/Event.h"
 #include "Game.h"
 #include "GameBaseConfig.h"
+#include "GameEvent.h"
 #include "GameNetHandlerActivity.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerFriend.h"
@@ -234,7 +235,7 @@ void LoginUIComp::OnFinalize() {
     const bool update = CheckUpdate();
     if (!logo && !update) ContinueLogin();
     if (Talum::GUIManager::self != nullptr) {
-        Talum::Event hide(Talum::kEventTypeEntity, kEventHideWebView);
+        Talum::Event hide(Talum::kEventTypeEntity, GameEvent_HideWebView);
         Talum::GUIManager::self->OnEvent(&hide);
     }
 }
@@ -338,7 +339,7 @@ void LoginUIComp::DealAfterLogo() {
 
 void LoginUIComp::ContinueLogin() {
     if (Talum::Entity* entity = GetEntity()) {
-        Talum::Event music(Talum::kEventTypeEntity, kEventLoginMusic);
+        Talum::Event music(Talum::kEventTypeEntity, GameEvent_PlayMusic);
         entity->OnEvent(&music);
     }
     if (World()->mUpdateState == kUpdateChecking) {
@@ -745,20 +746,20 @@ void LoginUIComp::OnEvent(Talum::Event* event) {
     Talum::GUIComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
     switch (event->mID) {
-        case kEventLoginProgress:
+        case GameEvent_LoginProgress:
             LoginGameSuccess();
             break;
-        case kEventLoginDataFailed:
+        case GameEvent_LoginDataFailed:
             LoginGameFailed();
             break;
-        case kEventHideWebView:
+        case GameEvent_HideWebView:
             KestrelWebHandler::GetIns()->ShowWebView(false);
             break;
-        case kEventNoticesAnswered:
+        case GameEvent_NoticesAnswered:
             GameNetHandler::GetInstance()->SetGetInfoMapValue(4, 1);
             LoginGameSuccess();
             break;
-        case kEventBattleStarted:
+        case GameEvent_BattleStarted:
             if (event->mData != nullptr && PlayerData::self != nullptr) {
                 std::int32_t value = 0;
                 std::memcpy(&value, event->mData, sizeof value);
@@ -767,23 +768,23 @@ void LoginUIComp::OnEvent(Talum::Event* event) {
             if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr)
                 Game::self->GetWorldLoader()->EnterGame();
             break;
-        case kEventTutorialDone:
+        case GameEvent_TutorialActionOver:
             GameNetHandler::GetInstance()->ReqStartBattle({}, 0, false);
             break;
-        case kEventPlatformLoggedIn:
+        case GameEvent_PlatformLoginSucceeded:
             OnPlatLoginSuccess();
             break;
-        case kEventPlatformFailed:
+        case GameEvent_PlatformLoginFailed:
             if (event->mData != nullptr) {
                 OnPlatLoginFailed(*static_cast<const LoginRet*>(event->mData));
             } else {
                 OnPlatLoginFailed(LoginRet());
             }
             break;
-        case kEventWokenUp:
+        case GameEvent_AppWokenUp:
             TryExpectLogin();
             break;
-        case kEventLoginConfig:
+        case GameEvent_HolidayChanged:
             if (LoginGUIImpl* page = GetLoginPage(false)) page->UpdateBgFrame();
             break;
         default:

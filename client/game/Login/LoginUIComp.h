@@ -30,18 +30,6 @@ class LoginUIComp : public Talum::GUIComponent,
 public:
     static const Talum::RTTI sRTTI;
 
-    // Game events (kind 10).
-    static constexpr std::int32_t kEventLoginProgress = 132;
-    static constexpr std::int32_t kEventLoginDataFailed = 133;
-    static constexpr std::int32_t kEventHideWebView = 134;
-    static constexpr std::int32_t kEventLoginMusic = 122;
-    static constexpr std::int32_t kEventNoticesAnswered = 248;
-    static constexpr std::int32_t kEventBattleStarted = 262;
-    static constexpr std::int32_t kEventTutorialDone = 279;
-    static constexpr std::int32_t kEventPlatformLoggedIn = 369;
-    static constexpr std::int32_t kEventPlatformFailed = 370;
-    static constexpr std::int32_t kEventWokenUp = 371;
-    static constexpr std::int32_t kEventLoginConfig = 457;
     // Redirects in a row the log-in follows before it counts as a refusal.
     static constexpr std::int32_t kMaxRedirects = 3;
     // Longest refusal text shown, in bytes (cut on a character boundary).

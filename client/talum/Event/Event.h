@@ -12,17 +12,39 @@ constexpr uint32_t kEventTypeInput = 2;          // raw touch, interaction manag
 constexpr uint32_t kEventTypeTransformCopy = 3;  // set a transform from a change record
 constexpr uint32_t kEventTypeEntity = 10;        // entity events; the game's ids share the space
 
-// Ids of entity events (type 10) the framework sends or reacts to.
-constexpr int32_t kEntityEventTransformChanged = 1;  // data: TransformChangeData*
-constexpr int32_t kEntityEventDepthChanged = 2;      // data: float*, the depth without its fraction
-constexpr int32_t kEntityEventEnableBehaviour = 3;   // no data
-constexpr int32_t kEntityEventDisableBehaviour = 4;  // no data
-constexpr int32_t kEntityEventTouchDown = 5;         // data: IATouchData*
-constexpr int32_t kEntityEventTouchUp = 6;
-constexpr int32_t kEntityEventTouchMove = 7;
-constexpr int32_t kEntityEventTap = 8;
-constexpr int32_t kEntityEventContactBegin = 9;  // data: ContactEntities*
-constexpr int32_t kEntityEventContactEnd = 10;
+// Ids of entity events (type 10): the framework's and its components' events to an entity. The
+// game's own events (the game's catalogue) share the type above these ids.
+enum EntityEventID : int32_t {
+    // Transform component: the transform changed; data: TransformChangeData*
+    kEntityEventTransformChanged = 1,
+    // Transform component: the depth changed; data: float*, the depth without its fraction
+    kEntityEventDepthChanged = 2,
+    // Entity: turn the behaviours on; no data
+    kEntityEventEnableBehaviour = 3,
+    // Entity: turn the behaviours off; no data
+    kEntityEventDisableBehaviour = 4,
+    // Interaction component: touches; data: IATouchData*
+    kEntityEventTouchDown = 5,
+    kEntityEventTouchUp = 6,
+    kEntityEventTouchMove = 7,
+    kEntityEventTap = 8,
+    // Physics world: a contact began or ended; data: ContactEntities*
+    kEntityEventContactBegin = 9,
+    kEntityEventContactEnd = 10,
+    // Sprite component (the game's JqVisualComponent): an animation ended; data: the actor reference
+    kEntityEventAnimDone = 12,
+    // Sprite component: a key-frame event; data: const std::string*, the event's name
+    kEntityEventAnimKey = 13,
+    // Sprite component: touches on a sprite; data: JqTouchRecord*
+    kEntityEventSpriteDown = 14,
+    kEntityEventSpriteUp = 15,
+    kEntityEventSpriteMove = 16,
+    kEntityEventSpriteTap = 17,
+    kEntityEventSpriteLeave = 18,
+    kEntityEventSpriteEnter = 19,
+    // Road component (the game's GameRoadComponent): the route was walked to its last point
+    kEntityEventRouteDone = 22,
+};
 
 // Ids of raw touch events (type 2); data: InputData*.
 constexpr int32_t kInputEventDown = 1;

@@ -3,6 +3,7 @@
 #include "CvPlatformUtil.h"
 #include "Event/Event.h"
 #include "GameDetectorUI.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
 #include "JqAuthRecord.h"
@@ -62,7 +63,7 @@ protected:
         record.platform = platform;
         record.open_id = openId;
         CvPlatformUtil::GetIns()->mWokenPlatform = platform;
-        Talum::Event event(Talum::kEventTypeEntity, GameDetectorUI::kGameEventWakeUp, &record);
+        Talum::Event event(Talum::kEventTypeEntity, GameEvent_AppWokenUp, &record);
         mDetector.OnEvent(&event);
     }
     static const std::vector<MessageInfo>& Queue() { return PopupGUI::self->GetQueue(); }
@@ -162,7 +163,7 @@ TEST_F(GameDetectorTest, ConfirmingLogsOutOfThePlatformAndTheGame) {
 
 TEST_F(GameDetectorTest, AWakeUpWithoutItsRecordIsIgnored) {
     LoggedIn(kKo, kKo, "me");
-    Talum::Event event(Talum::kEventTypeEntity, GameDetectorUI::kGameEventWakeUp, nullptr);
+    Talum::Event event(Talum::kEventTypeEntity, GameEvent_AppWokenUp, nullptr);
     mDetector.OnEvent(&event);
     EXPECT_TRUE(Queue().empty());
 }

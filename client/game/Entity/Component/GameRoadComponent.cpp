@@ -69,7 +69,7 @@ void GameRoadComponent::UpdatePos(float seconds) {
     if (finished) {
         OnPosChanged(mEnd);
         if (mRoute.empty() && mEntity != nullptr) {
-            Talum::Event done(Talum::kEventTypeEntity, kEntityEventRouteDone);
+            Talum::Event done(Talum::kEventTypeEntity, Talum::kEntityEventRouteDone);
             mEntity->OnEvent(&done);
         }
     }

@@ -11,9 +11,6 @@ class TransformComponent;
 
 namespace VeyGame {
 
-// Entity event posted when the route has been walked to its last point.
-constexpr int kEntityEventRouteDone = 22;
-
 // Moves its entity along a queue of points, one straight segment per segment time, at constant
 // speed or accelerating from rest. The first segment starts at (0, 0), the default segment end.
 class GameRoadComponent : public Talum::PhysComponent {

@@ -282,7 +282,7 @@ void JqVisualComponent::StopAnim() {
     }
     actorRef->mPlay = false;
     mWatch.erase(actorRef);
-    Post(kEntityEventAnimDone, actorRef);
+    Post(Talum::kEntityEventAnimDone, actorRef);
 }
 
 int JqVisualComponent::CheckEntityInput(int32_t input, int32_t x, int32_t y, int32_t prevX, int32_t prevY,
@@ -299,18 +299,18 @@ int JqVisualComponent::CheckEntityInput(int32_t input, int32_t x, int32_t y, int
     if (input == Talum::kEntityEventTouchMove) {
         const bool wasInside = sprite->WasPointInside(prevX, prevY);
         if (inside || wasInside) {
-            if (!Post(kEntityEventSpriteMove, &record)) {
+            if (!Post(Talum::kEntityEventSpriteMove, &record)) {
                 result = 0;
             } else if (wasInside && !inside) {
-                result = Post(kEntityEventSpriteLeave, &record) ? 1 : 0;
+                result = Post(Talum::kEntityEventSpriteLeave, &record) ? 1 : 0;
             } else if (inside && !wasInside) {
-                result = Post(kEntityEventSpriteEnter, &record) ? 1 : 0;
+                result = Post(Talum::kEntityEventSpriteEnter, &record) ? 1 : 0;
             }
         }
     } else if (inside) {
-        const int32_t id = input == Talum::kEntityEventTouchDown ? kEntityEventSpriteDown
-                           : input == Talum::kEntityEventTouchUp ? kEntityEventSpriteUp
-                                                                 : kEntityEventSpriteTap;
+        const int32_t id = input == Talum::kEntityEventTouchDown ? Talum::kEntityEventSpriteDown
+                           : input == Talum::kEntityEventTouchUp ? Talum::kEntityEventSpriteUp
+                                                                 : Talum::kEntityEventSpriteTap;
         result = Post(id, &record) ? 1 : 0;
     }
     if (result == 1) {
@@ -339,15 +339,15 @@ void JqVisualComponent::CheckAnimEvents(ZoNode* ref) {
                 actorRef->mPlay = false;
             }
             mWatch.erase(watched);
-            Post(kEntityEventAnimDone, actorRef);
+            Post(Talum::kEntityEventAnimDone, actorRef);
         } else if (stopFrame != -1 && actorRef->mCurFrame >= stopFrame) {
             actorRef->mPlay = false;
             mWatch.erase(watched);
-            Post(kEntityEventAnimDone, actorRef);
+            Post(Talum::kEntityEventAnimDone, actorRef);
         }
     }
     for (const std::string& name : events) {
-        Post(kEntityEventAnimKey, const_cast<std::string*>(&name));
+        Post(Talum::kEntityEventAnimKey, const_cast<std::string*>(&name));
     }
     for (Zo2DSActorRef* child : children) {
         CheckAnimEvents(child);

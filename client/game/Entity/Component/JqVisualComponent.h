@@ -17,15 +17,7 @@ constexpr int kJqVisualLayerCount = 6;
 // Depths from this value up are drawn above the GUI.
 constexpr int kJqVisualAboveGuiDepth = 500;
 
-// Entity events posted by the component to its owner.
-constexpr int32_t kEntityEventAnimDone = 12;    // data: the actor reference
-constexpr int32_t kEntityEventAnimKey = 13;     // data: const std::string*, the key-frame event
-constexpr int32_t kEntityEventSpriteDown = 14;  // data: JqTouchRecord*
-constexpr int32_t kEntityEventSpriteUp = 15;
-constexpr int32_t kEntityEventSpriteMove = 16;
-constexpr int32_t kEntityEventSpriteTap = 17;
-constexpr int32_t kEntityEventSpriteLeave = 18;
-constexpr int32_t kEntityEventSpriteEnter = 19;
+// The component posts its entity events (Talum::EntityEventID) to its owner.
 
 // What a touch event of the component carries.
 struct JqTouchRecord {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "MainWindowAudio.h"
 
 namespace VeyGame {
@@ -19,12 +20,6 @@ constexpr MainWindowAudio::EventSound kResultEventSounds[] = {
 
 // The PvP result's outcomes: the search's loop stops and the outcome sounds.
 constexpr MainWindowAudio::EventSound kOutcomes[] = {{392, 24}, {393, 25}, {394, 23}};
-
-constexpr std::int32_t kEventVolumes = 130;
-constexpr std::int32_t kEventScoreRolls = 303;
-constexpr std::int32_t kEventScoreRolled = 304;
-constexpr std::int32_t kEventSearching = 395;
-constexpr std::int32_t kEventMapStep = 481;
 
 // The event's data word (the number travels in the data pointer itself).
 std::int32_t DataWord(const Talum::Event& event) {
@@ -54,19 +49,19 @@ void AccountsAudio::OnEvent(Talum::Event* event) {
         }
     }
     switch (id) {
-        case kEventVolumes:
+        case GameEvent_SoundSettingsChanged:
             MainWindowAudio::ApplyUserVolumes(*this);
             return;
-        case kEventScoreRolls:
+        case GameEvent_ScoreRollStart:
             PlaySFX(kEffectScoreRoll, true);
             return;
-        case kEventScoreRolled:
+        case GameEvent_ScoreRollEnd:
             StopSFX(AddSFX(kEffectScoreRoll));
             return;
-        case kEventSearching:
+        case GameEvent_MatchSearching:
             PlaySFX(kEffectSearchLoop, true);
             return;
-        case kEventMapStep: {
+        case GameEvent_BossFall: {
             const std::int32_t n = DataWord(*event);
             PlaySFX(n >= 1 && n <= 10 ? kEffectMapStepBase + n : kEffectMapStepOther, false);
             return;

@@ -8,6 +8,7 @@
 #include "ConfigTableRecords.h"
 #include "Entity/EntityManager.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerBattleReport.h"
 #include "GameNetHandlerPet.h"
@@ -390,12 +391,12 @@ void AccountsComp::OnEvent(Talum::Event* event) {
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
     Player* me = PuzzleSources::CurrentPlayer();
     switch (event->mID) {
-        case 175:
-        case 179:
+        case GameEvent_ChallengeStarted:
+        case GameEvent_ChallengeAccepted:
             mCommitStatus = kDone;
             mStep = kStepWaitToLeave;
             break;
-        case 272:
+        case GameEvent_CommitAccepted:
             mCommitStatus = kCommitted;
             ResertPosChange();
             CheckDailyQuest();
@@ -405,7 +406,7 @@ void AccountsComp::OnEvent(Talum::Event* event) {
                 OnMatch(true, false);
             }
             break;
-        case 273:
+        case GameEvent_CommitRefused:
             mCommitStatus = kRefused;
             if (me != nullptr && me->IsChallenge()) {
                 OnChallenge(false);
@@ -413,12 +414,12 @@ void AccountsComp::OnEvent(Talum::Event* event) {
                 OnMatch(false, false);
             }
             break;
-        case 274: {
+        case GameEvent_CommitFailed: {
             const int code = event->mData != nullptr ? *static_cast<const int*>(event->mData) : 0;
             if (code != 10007) OpenRetryBox(code);
             break;
         }
-        case 275: {
+        case GameEvent_BonusStageReported: {
             mCommitStatus = kDone;
             ScoreAccountsImpl* page = ScorePage();
             const auto* reply = static_cast<const PkgCS::CSBonusStageReportRes*>(event->mData);
@@ -434,27 +435,27 @@ void AccountsComp::OnEvent(Talum::Event* event) {
             }
             break;
         }
-        case 276:
+        case GameEvent_BonusStageRefused:
             // A refused bonus stage would leave an empty scene: the error box leads to the lobby.
             if (!QueueBox(UIText(kTextNetworkError), &AccountsComp::OnBonusRefusedBox)) EnterMain();
             break;
-        case 246:
+        case GameEvent_AchievementReached:
             if (auto* unlocked = PageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true))
                 unlocked->ShowAchievementUnlock();
             break;
-        case 359:
+        case GameEvent_SendResultShare:
             Send2Server(event->mData != nullptr ? *static_cast<const int*>(event->mData) : 0);
             break;
-        case 373:
+        case GameEvent_ShareFailed:
             OnShareFailed(event->mData);
             break;
-        case 360:
-        case 362:
-        case 372:
+        case GameEvent_FriendShareSucceeded:
+        case GameEvent_SpaceShareSucceeded:
+        case GameEvent_ShareSucceeded:
             if (PanelCenter::self != nullptr) PanelCenter::self->Notify(KestrelCtrlMsg_ShareSucceeded, nullptr);
             break;
-        case 361:
-        case 363:
+        case GameEvent_FriendShareFailed:
+        case GameEvent_SpaceShareFailed:
             if (PanelCenter::self != nullptr) PanelCenter::self->Notify(KestrelCtrlMsg_ShareFailed, nullptr);
             break;
         default:
@@ -571,7 +572,7 @@ void AccountsComp::UpdateAccounts(float dt) {
             page->RefreshExpBar(need > 0 ? mLevelExp * 100 / need : 100);
             mScoreRoll.Init(mRoundScore, mFinalScore, kRollSteps);
             mComboRoll.Init(0, mHighestCombo, kRollSteps);
-            if (mFinalScore > mRoundScore) PostEvent(kEventScoreRolls);
+            if (mFinalScore > mRoundScore) PostEvent(GameEvent_ScoreRollStart);
             ShowBestScoreLine(*page);
             page->SetGirlShow();
             mStep = 3;
@@ -580,7 +581,7 @@ void AccountsComp::UpdateAccounts(float dt) {
         case 3:
             if (mScoreRoll.Update() != 0) {
                 mExpRoll.Init(0, mExpGained, kRollSteps);
-                PostEvent(kEventScoreRolled);
+                PostEvent(GameEvent_ScoreRollEnd);
                 sExpShown = 0;
                 mStep = 5;
             }
@@ -681,7 +682,7 @@ void AccountsComp::ForceScoreEnd() {
     page->ShowGoldPlus(true);
     page->ShowGold(true);
     page->RefreshGold(mGoldGained);
-    PostEvent(kEventScoreRolled);
+    PostEvent(GameEvent_ScoreRollEnd);
     if (mNewBest) page->ShowBestScoreAction(false, mNewRecord);
     SetScoreButtonState();
 }

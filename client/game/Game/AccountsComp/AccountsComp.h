@@ -49,9 +49,6 @@ public:
     static constexpr std::int32_t kRollSteps = 60;
     static constexpr float kRevealSeconds = 0.4f;
     static constexpr float kCommentSeconds = 3.0f;
-    // Game events of the score roll (the scene's sound loops between them).
-    static constexpr std::int32_t kEventScoreRolls = 303;
-    static constexpr std::int32_t kEventScoreRolled = 304;
     // Kernel constant of the score cap.
     static constexpr int kKernelScoreCap = 25;
     // The general network error text, and the lobby's panels the result leads to.
@@ -161,10 +158,8 @@ public:
 
     // The pet home over the result (AccountsCompPetHome.cpp). Entering makes this component the buy
     // shop's owner, so the shop's gold and diamond pages close the pet home and its closing hands the
-    // pet pages back (431); game events 421 and 422 open the pet home.
-    static constexpr std::int32_t kEventPetHomeFromResult = 421;
-    static constexpr std::int32_t kEventPetHomeMatchMark = 422;
-    static constexpr std::int32_t kEventPetHomeClose = 430;
+    // pet pages back (GameEvent_BackToPets); GameEvent_PetHomeFromResult and
+    // GameEvent_PetSkillMatchMarkSet open the pet home.
     void EnterPetHome();
     void HidePetHome();
 

@@ -1,5 +1,6 @@
 #include "AccountsComp.h"
 #include "BuyShopImpl.h"
+#include "GameEvent.h"
 #include "PanelCenter.h"
 #include "PuzzleCommonHeadImpl.h"
 
@@ -16,10 +17,10 @@ void AccountsComp::EnterPetHome() {
             head->SetHeartButton(true);
         }
     }
-    PostEvent(kEventPetHomeFromResult);
-    PostEvent(kEventPetHomeMatchMark);
+    PostEvent(GameEvent_PetHomeFromResult);
+    PostEvent(GameEvent_PetSkillMatchMarkSet);
 }
 
-void AccountsComp::HidePetHome() { PostEvent(kEventPetHomeClose); }
+void AccountsComp::HidePetHome() { PostEvent(GameEvent_PetPagesShopOpening); }
 
 }  // namespace VeyGame

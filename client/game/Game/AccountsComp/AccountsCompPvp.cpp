@@ -7,6 +7,7 @@
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
+#include "GameEvent.h"
 #include "GameNetHandlerChallenge.h"
 #include "GameNetHandlerMatch.h"
 #include "GameNetHandlerSession.h"
@@ -42,9 +43,6 @@ constexpr int kStageMatchDraw = 15;
 // Kinds of the challenge system's pending action.
 constexpr std::int32_t kPvpPendingStart = 0;
 constexpr std::int32_t kPvpPendingAnswer = 1;
-
-// Game events of the pet home over the result.
-constexpr std::int32_t kEventPetHomeBack = 423;
 
 template <class Page>
 Page* PvpResultPageOf(PanelType type, bool make) {
@@ -258,51 +256,51 @@ void AccountsComp::OnUpdateRivalChat() {
 bool AccountsComp::OnPvpEvent(std::int32_t id) {
     Player* me = PuzzleSources::CurrentPlayer();
     switch (id) {
-        case 176:
-        case 180:
+        case GameEvent_ChallengeStartFailed:
+        case GameEvent_ChallengeAcceptFailed:
             OnChallenge(false);
             return true;
-        case 206:
+        case GameEvent_MatchScoreReported:
             ubxDebug("AccountsComp::OnEvent EVT_ENT_MatchReportScoreSuccess\n");
             mCommitStatus = kDone;
             mStep = kStepWaitToLeave;
             return true;
-        case 207:
+        case GameEvent_MatchHeartBeatFailed:
             ubxDebug("AccountsComp::OnEvent EVT_ENT_MatchReportScoreFailed\n");
             OnMatch(false, false);
             return true;
-        case 208:
+        case GameEvent_MatchHeartBeatLost:
             OnMatch(false, true);
             return true;
-        case 209:
+        case GameEvent_MatchRewarded:
             ShowMatchResult();
             return true;
-        case 210:
+        case GameEvent_MatchRivalLeft:
             OnUpdateRivalLeaveStatus();
             if (me != nullptr) me->GetMatchSystem()->mIdlePollOn = false;
             return true;
-        case 211:
+        case GameEvent_MatchRivalWantsRematch:
             OnUpdateRivalReadyStatus();
             return true;
-        case 212:
+        case GameEvent_MatchLeft:
             if (me != nullptr) {
                 MatchSystem* match = me->GetMatchSystem();
                 match->GetMine() = LocalMyInfo();
                 match->GetRival().Reset();
             }
             return true;
-        case 213:
+        case GameEvent_MatchRematchAsked:
             OnUpdateMyReadyStatus();
             return true;
-        case 214:
+        case GameEvent_MatchChat:
             OnUpdateRivalChat();
             return true;
-        case 216:
+        case GameEvent_MatchRivalGone:
             ubxDebug("AccountsComp::OnEvent EVT_ENT_RIVALLEAVE\n");
             return true;
-        case 427:
+        case GameEvent_PetPagesClosed:
             if (PVPScoreAccountsImpl* page = PvpPage(false)) page->BackFromPetHome();
-            PostEvent(kEventPetHomeBack);
+            PostEvent(GameEvent_PetSkillMatchMarkCleared);
             return true;
         default:
             return false;

@@ -12,6 +12,7 @@
 #include "Event/Event.h"
 #include "Game.h"
 #include "GameCenter.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "PhotoCreator.h"
 #include "Random.h"
@@ -39,7 +40,6 @@
 namespace {
 
 // Game event telling every interface component that the application came back.
-constexpr std::int32_t kEventAppResumed = 282;
 constexpr int kPostProcessCount = 6;
 // The longest frame handed to the game's clock, in milliseconds: a stopped process or a suspended
 // machine goes on as after one slow frame.
@@ -211,7 +211,7 @@ void ubxFrameWorkResume() {
     }
     if (Talum::GUIManager* gui = Talum::Singleton<Talum::GUIManager>::self) {
         bool resumed = true;
-        Talum::Event event(Talum::kEventTypeEntity, kEventAppResumed, &resumed);
+        Talum::Event event(Talum::kEventTypeEntity, VeyGame::GameEvent_AppBecameActive, &resumed);
         gui->OnEvent(&event);
     }
     if (game) game->SetComboTime();

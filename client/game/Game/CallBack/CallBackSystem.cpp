@@ -4,6 +4,7 @@
 
 #include "CommonEvent.h"
 #include "Entity/Component/GUI/GUIManager.h"
+#include "GameEvent.h"
 #include "GameNetHandlerActivity.h"
 #include "GameNetHandlerSession.h"
 #include "LocalPlayerInfo.h"
@@ -80,14 +81,14 @@ void CallBackSystem::OnCallBackFriendSuccess(std::string openId) {
     if (tally > mTallyBeforeCall) {
         auto reached = std::find_if(mRewards.begin(), mRewards.end(),
                                     [tally](const CallBackRewardInfo& step) { return step.step == tally; });
-        if (reached != mRewards.end()) PostToPages(kEventRecallBonus, &*reached);
+        if (reached != mRewards.end()) PostToPages(GameEvent_RecallBonus, &*reached);
     }
-    PostToPages(kEventRecalled, &openId);
+    PostToPages(GameEvent_Recalled, &openId);
 }
 
 void CallBackSystem::OnCallBackFriendFailure() {
     mTallyBeforeCall = 0;
-    PostToPages(kEventRecallFailed, nullptr);
+    PostToPages(GameEvent_RecallFailed, nullptr);
 }
 
 }  // namespace VeyGame

@@ -31,11 +31,6 @@ struct CallBackRewardComp {
 // manager). Main thread only.
 class CallBackSystem : public CallBackSystemCallBack {
 public:
-    // Game events to the GUI manager: a friend recalled (data: his open id), a recall failed, a
-    // reward step reached (data: the step).
-    static constexpr std::int32_t kEventRecalled = 442;
-    static constexpr std::int32_t kEventRecallFailed = 443;
-    static constexpr std::int32_t kEventRecallBonus = 444;
     // Seconds a fetched friend's details stay fresh.
     static constexpr std::uint64_t kFriendInfoLifetime = 600;
     // The player's achievement value that counts the friends recalled.

@@ -4,6 +4,7 @@
 #include "CSPKG.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "XpkBuf.h"
 #include "ubxDebug.h"
 
@@ -102,7 +103,7 @@ void ActivityData::NotifyAddOldActivity(unsigned cmd, unsigned char* data, unsig
                 break;
         }
     }
-    Talum::Event added(Talum::kEventTypeEntity, kEventActivitiesAdded, nullptr);
+    Talum::Event added(Talum::kEventTypeEntity, GameEvent_ActivitiesAdded, nullptr);
     if (Talum::EntityManager::self != nullptr) {
         Talum::EntityManager::self->OnEvent(&added);
     }

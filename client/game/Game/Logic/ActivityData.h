@@ -50,8 +50,6 @@ struct ActivityGiftData {
 // time and the player's level.
 class ActivityData {
 public:
-    // Game event posted to the entity manager after an announcement was taken.
-    static constexpr std::int32_t kEventActivitiesAdded = 285;
     // The item value that means "no in-round item discount".
     static constexpr std::int32_t kNoItemActivity = 100;
 

@@ -10,6 +10,7 @@
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerUtil.h"
 #include "NetDataLog.h"
 #include "PlayerData.h"
@@ -350,7 +351,7 @@ void GameNetHandler::SetPlayer(Player* player) {
 
 void GameNetHandler::BuyPuzzleStepSuccess() {
     if (mPlayer) ++mPlayer->GetPuzzleSystem().mBuyTimes;
-    Talum::Event bought(Talum::kEventTypeEntity, 646, nullptr);
+    Talum::Event bought(Talum::kEventTypeEntity, GameEvent_LevelStepsBought, nullptr);
     if (Talum::AIManager::self) Talum::AIManager::self->OnEvent(&bought);
 }
 

@@ -5,6 +5,7 @@
 #include "BoardCastImpl.h"
 #include "CallBackSystem.h"
 #include "EnvelopeRecords.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PanelCenter.h"
@@ -31,14 +32,6 @@ constexpr int kTextRewardFirst = 100141;
 constexpr int kTextRewardSecond = 100140;
 constexpr int kTextBoxRefusedToday = 530228;
 constexpr int kTextBoxRefused = 530229;
-
-constexpr std::int32_t kEventLoginFailed = 133;
-constexpr std::int32_t kEventRated = 169;
-constexpr std::int32_t kEventRateRewardRefused = 170;
-constexpr std::int32_t kEventNoticesAnswered = 248;
-constexpr std::int32_t kEventBoxReceived = 482;
-constexpr std::int32_t kEventCurrentBox = 493;
-constexpr std::int32_t kEventRedPoint = 839;
 
 // A head key of the activity centre as the record carries it.
 PkgCS::ActivityOnlyStruct RecordKey(const ClientActivityHeadKey& key) {
@@ -67,7 +60,7 @@ std::uint32_t GameNetHandler::ReqReceiveActiveBox(int boxId) {
 void GameNetHandler::ReceiveActiveBoxSuccess(unsigned char* data, unsigned, unsigned) {
     const auto* reply = reinterpret_cast<const PkgCS::CSReceiveActiveBoxRes*>(data);
     if (reply->result == 0) {
-        CommonEvent event(Talum::kEventTypeEntity, kEventBoxReceived, nullptr, false);
+        CommonEvent event(Talum::kEventTypeEntity, GameEvent_BoxReceived, nullptr, false);
         event.Add(static_cast<int>(reply->value));
         PostGuiEvent(event);
         return;
@@ -92,7 +85,7 @@ void GameNetHandler::ShowActiveBoxMessage(int text) {
 void GameNetHandler::NotifyCurActiveBox(unsigned, unsigned char* data, unsigned) {
     if (!mPlayer || mPlayer->GetActivitySystem() == nullptr) return;
     mPlayer->GetActivitySystem()->RefreshCurActive(reinterpret_cast<const PkgCS::CSCurActiveBoxNtf*>(data));
-    PostGuiEvent(kEventCurrentBox);
+    PostGuiEvent(GameEvent_GiftBoxesChanged);
 }
 
 void GameNetHandler::NotifyActiveBoxConfig(unsigned, unsigned char* data, unsigned) {
@@ -204,7 +197,7 @@ void GameNetHandler::NotifySubPanelProgress(unsigned, unsigned char* data, unsig
 void GameNetHandler::NotifyExternIconRedPoint(unsigned, unsigned char* data, unsigned) {
     if (!mPlayer) return;
     mPlayer->mActivityCenterRedPoint = reinterpret_cast<const PkgCS::CSActivityRedPointNtf*>(data)->value != 0;
-    PostGuiEvent(kEventRedPoint);
+    PostGuiEvent(GameEvent_RedPoint);
 }
 
 // ---- Notices ----
@@ -230,12 +223,12 @@ void GameNetHandler::NoticeSuccess(unsigned char* data, unsigned, unsigned reque
             }
         }
     }
-    PostGuiEvent(kEventNoticesAnswered);
+    PostGuiEvent(GameEvent_NoticesAnswered);
 }
 
 void GameNetHandler::NoticeFailure(int, unsigned) {
-    PostGuiEvent(kEventNoticesAnswered);
-    PostGuiEvent(kEventLoginFailed);
+    PostGuiEvent(GameEvent_NoticesAnswered);
+    PostGuiEvent(GameEvent_LoginDataFailed);
 }
 
 std::uint32_t GameNetHandler::ReqNoticeHaveOpened(const std::vector<PkgCS::NoticeTag>& tags) {
@@ -269,7 +262,7 @@ void GameNetHandler::RateSuccess(unsigned char* data, unsigned, unsigned) {
     if (!mPlayer || mPlayer->GetRateSystem() == nullptr) return;
     const std::uint32_t state = mPlayer->GetRateSystem()->GetEvaluateMark().value1;
     if (state == kRatingRewarded) {
-        PostGuiEvent(kEventRated);
+        PostGuiEvent(GameEvent_Rated);
     } else if (state == kRatingRated) {
         ReqRateReward();
     }
@@ -283,10 +276,10 @@ std::uint32_t GameNetHandler::ReqRateReward() {
 
 void GameNetHandler::RateRewardSuccess(unsigned char* data, unsigned, unsigned) {
     if (*reinterpret_cast<const PkgCS::CSRateRewardRes*>(data) != 0) {
-        PostGuiEvent(kEventRateRewardRefused);
+        PostGuiEvent(GameEvent_RateRewardRefused);
         return;
     }
-    PostGuiEvent(kEventRated);
+    PostGuiEvent(GameEvent_Rated);
     if (!mPlayer || mPlayer->GetRateSystem() == nullptr || PopupGUI::self == nullptr) return;
     const RateSystem& rate = *mPlayer->GetRateSystem();
     // The text comes from the tables: it is filled only with the two reward numbers.

@@ -6,6 +6,7 @@
 #include "ConfigCenter.h"
 #include "Entity/EntityManager.h"
 #include "EnvelopeRecords.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PetConfigTables.h"
@@ -133,10 +134,10 @@ void GameNetHandler::HandleStartBattleSuccess(unsigned char* data, unsigned, uns
     auto* reply = reinterpret_cast<PkgCS::CSBattleStartRes*>(data);
     if (mPlayer) {
         if (reply->result != 0) {
-            PostGuiEvent(263, reply, true);
+            PostGuiEvent(GameEvent_BattleStartFailed, reply, true);
         } else {
             SecurityFlowUtil::Instance()->init();
-            PostGuiEvent(262, &reply->battleId);
+            PostGuiEvent(GameEvent_BattleStarted, &reply->battleId);
             if (mPlayer->mRatedRounds < kMaxRatedRounds) ++mPlayer->mRatedRounds;
             if (UserGameVO* round = RoundValues()) {
                 round->battleId = static_cast<std::int32_t>(reply->battleId);
@@ -214,10 +215,10 @@ void GameNetHandler::HandleBonusStartStageSuccess(unsigned char* data, unsigned,
     auto* reply = reinterpret_cast<PkgCS::CSBonusStageStartRes*>(data);
     if (mPlayer) {
         if (reply->result != 0) {
-            PostGuiEvent(263, reply, true);
+            PostGuiEvent(GameEvent_BattleStartFailed, reply, true);
         } else {
             SecurityFlowUtil::Instance()->init();
-            PostGuiEvent(262, &reply->bonusStageId);
+            PostGuiEvent(GameEvent_BattleStarted, &reply->bonusStageId);
             if (PlayerData::self != nullptr) {
                 PlayerData::self->BackupProps();
                 UserGameVO& round = PlayerData::self->userGameVO;
@@ -263,7 +264,10 @@ std::uint32_t GameNetHandler::ReqTryRechargeReq(int battleId) {
 }
 
 void GameNetHandler::HandleTryRechargeSuccess(unsigned char* data, unsigned, unsigned) {
-    PostBattleEvent(reinterpret_cast<const PkgCS::CSTryRechargeInBattleRes*>(data)->result == 0 ? 383 : 384, nullptr);
+    PostBattleEvent(reinterpret_cast<const PkgCS::CSTryRechargeInBattleRes*>(data)->result == 0
+                        ? GameEvent_KeepLifeOfferAllowed
+                        : GameEvent_KeepLifeOfferRefused,
+                    nullptr);
 }
 
 std::uint32_t GameNetHandler::ReqBuyTimeInBattleReq(int battleId, int buyIndex, bool flag) {
@@ -281,13 +285,13 @@ void GameNetHandler::HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned,
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdBuyTimeInBattleReq);
     auto* reply = reinterpret_cast<PkgCS::CSBuyTimeInBattleRes*>(data);
     if (reply->result != 0) {
-        PostBattleEvent(386, &reply->result);
+        PostBattleEvent(GameEvent_BuyTimeFailure, &reply->result);
         return;
     }
     UserGameVO* round = RoundValues();
     // An answer to an earlier purchase than the one on offer changes nothing.
     if (round == nullptr || static_cast<std::int32_t>(reply->request.buyIndex) != round->timeOfferId) return;
-    PostBattleEvent(385, nullptr);
+    PostBattleEvent(GameEvent_BuyTimeSuccess, nullptr);
     round->timePrice = static_cast<std::int32_t>(reply->buyTimePrice);
     round->timeOffered = static_cast<std::int32_t>(reply->buyTimeSeconds);
     round->timeOfferId = static_cast<std::int32_t>(reply->buyTimeIndex);
@@ -296,7 +300,7 @@ void GameNetHandler::HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned,
 void GameNetHandler::HandleBuyTimeInBattleFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdBuyTimeInBattleReq);
     std::int32_t failed = -1;
-    PostBattleEvent(386, &failed);
+    PostBattleEvent(GameEvent_BuyTimeFailure, &failed);
 }
 
 std::uint32_t GameNetHandler::ReqBuySmileInBattleReq(int battleId, bool flag) {
@@ -315,16 +319,16 @@ void GameNetHandler::HandleBuySmileInBattleSuccess(unsigned char* data, unsigned
     const auto result = static_cast<std::int32_t>(reply->result);
     if (result == 0 || result == -2) {
         if (UserGameVO* round = RoundValues()) round->SetChangeSmileRate(reply->faceWeights);
-        PostBattleEvent(387, nullptr);
+        PostBattleEvent(GameEvent_BuySmileSuccess, nullptr);
     } else {
-        PostBattleEvent(388, &reply->result);
+        PostBattleEvent(GameEvent_BuySmileFailure, &reply->result);
     }
 }
 
 void GameNetHandler::HandleBuySmileInBattleFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdChangeFaceInBattleReq);
     std::int32_t failed = -1;
-    PostBattleEvent(388, &failed);
+    PostBattleEvent(GameEvent_BuySmileFailure, &failed);
 }
 
 std::uint32_t GameNetHandler::ReqBattleTips() {
@@ -347,20 +351,20 @@ void GameNetHandler::GetRandomItemSuccess(unsigned char* data, unsigned, unsigne
     auto* reply = reinterpret_cast<PkgCS::CSGetRandomItemRes*>(data);
     const auto result = static_cast<std::int32_t>(reply->result);
     if (result == 0) {
-        PostGuiEvent(232, &reply->randomItem);
+        PostGuiEvent(GameEvent_RandomItemRolled, &reply->randomItem);
         return;
     }
     if (result == -3) {
-        PostGuiEvent(287, reply);
+        PostGuiEvent(GameEvent_NotEnoughDiamonds, reply);
     } else {
         ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
     }
-    PostGuiEvent(233);
+    PostGuiEvent(GameEvent_RandomItemRollEnded);
 }
 
 void GameNetHandler::GetRandomItemFailure(int, unsigned) {
     ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
-    PostGuiEvent(233);
+    PostGuiEvent(GameEvent_RandomItemRollEnded);
 }
 
 // ---- Discount look-ups ----

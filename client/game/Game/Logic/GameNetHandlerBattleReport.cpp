@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "CSPKG.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PetSkillSystem.h"
@@ -221,14 +222,14 @@ void GameNetHandler::CommitBattleResultSuccess(unsigned char* data, unsigned, un
         if (result == 0 || result == kResultAlsoAccepted) {
             mPlayer->SetBossDrop(reply);
             int resultValue = static_cast<int>(reply->resultValue);
-            PostEntityEvent(272, &resultValue);
-            if (mBestAchievementIndex >= 0) PostEntityEvent(246);
+            PostEntityEvent(GameEvent_CommitAccepted, &resultValue);
+            if (mBestAchievementIndex >= 0) PostEntityEvent(GameEvent_AchievementReached);
         } else {
             // A refused report: the player must log in again.
             ZoCSSocketService::GetInstance()->Close(true);
             if (PopupGUI::self != nullptr) PopupGUI::self->ResetNetworkLoad();
             ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextReportRefused), 0, &GameNetHandler::KickBack, nullptr);
-            PostEntityEvent(273);
+            PostEntityEvent(GameEvent_CommitRefused);
         }
     }
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdCompressedNtf);
@@ -239,10 +240,10 @@ void GameNetHandler::CommitBattleResultFailure(int error, unsigned requestId) {
     if (mPlayer) {
         // The server already has this report.
         if (error == kZoErrDuplicateSeq) {
-            PostEntityEvent(272);
+            PostEntityEvent(GameEvent_CommitAccepted);
         } else {
             int code = error;
-            PostEntityEvent(274, &code);
+            PostEntityEvent(GameEvent_CommitFailed, &code);
         }
     }
     UnRegisterCallBack(requestId);
@@ -273,9 +274,9 @@ void GameNetHandler::HandleBonusStageResultSuccess(unsigned char* data, unsigned
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdBonusStageReportReq);
     auto* reply = reinterpret_cast<PkgCS::CSBonusStageReportRes*>(data);
     if (reply->result != 0) {
-        PostEntityEvent(276);
+        PostEntityEvent(GameEvent_BonusStageRefused);
     } else {
-        PostEntityEvent(275, reply);
+        PostEntityEvent(GameEvent_BonusStageReported, reply);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
 #include "EnvelopeRecords.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PlayerData.h"
@@ -79,16 +80,16 @@ void GameNetHandler::PVPRankSuccess(unsigned char* data, unsigned, unsigned requ
     const auto* reply = reinterpret_cast<const PkgCS::CSRankGetRes*>(data);
     if (reply->result == 0) {
         if (mPlayer) mPlayer->GetChallengeSystem()->mPvpRankTotal = static_cast<std::int32_t>(reply->totalCount);
-        PostGuiEvent(193);
+        PostGuiEvent(GameEvent_PvpRanksArrived);
     } else {
-        PostGuiEvent(193);
-        PostGuiEvent(194);
+        PostGuiEvent(GameEvent_PvpRanksArrived);
+        PostGuiEvent(GameEvent_PvpRanksFailed);
     }
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdRankGetReq);
 }
 
 void GameNetHandler::PVPRankFailure(int, unsigned) {
-    PostGuiEvent(194);
+    PostGuiEvent(GameEvent_PvpRanksFailed);
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdRankGetReq);
 }
 
@@ -107,17 +108,17 @@ void GameNetHandler::SenderChallengeRankSuccess(unsigned char* data, unsigned, u
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeSendGetReq);
     const bool ok = reinterpret_cast<const PkgCS::CSPvpChallengeSendGetRes*>(data)->result == 0;
     if (ok) {
-        PostGuiEvent(189);
-        PostGuiEvent(198);
+        PostGuiEvent(GameEvent_SentChallengesArrived);
+        PostGuiEvent(GameEvent_LobbyEntered);
     } else {
-        PostGuiEvent(190);
+        PostGuiEvent(GameEvent_SentChallengesFailed);
     }
-    PostGuiEventWith(200, {ok ? 1 : 0});
+    PostGuiEventWith(GameEvent_SentChallengesLoaded, {ok ? 1 : 0});
 }
 
 void GameNetHandler::SenderChallengeRankFailure(int, unsigned) {
-    PostGuiEvent(190);
-    PostGuiEventWith(200, {0});
+    PostGuiEvent(GameEvent_SentChallengesFailed);
+    PostGuiEventWith(GameEvent_SentChallengesLoaded, {0});
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeSendGetReq);
 }
 
@@ -136,18 +137,18 @@ void GameNetHandler::RecChallengeRankSuccess(unsigned char* data, unsigned, unsi
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeRecvGetReq);
     const bool ok = reinterpret_cast<const PkgCS::CSPvpChallengeRecvGetRes*>(data)->result == 0;
     if (ok) {
-        PostGuiEvent(191);
-        PostGuiEvent(198);
+        PostGuiEvent(GameEvent_ReceivedChallengesArrived);
+        PostGuiEvent(GameEvent_LobbyEntered);
     } else {
-        PostGuiEvent(192);
+        PostGuiEvent(GameEvent_ReceivedChallengesFailed);
     }
-    PostGuiEventWith(199, {ok ? 1 : 0});
+    PostGuiEventWith(GameEvent_ReceivedChallengesLoaded, {ok ? 1 : 0});
 }
 
 void GameNetHandler::RecChallengeRankFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeRecvGetReq);
-    PostGuiEvent(192);
-    PostGuiEventWith(199, {0});
+    PostGuiEvent(GameEvent_ReceivedChallengesFailed);
+    PostGuiEventWith(GameEvent_ReceivedChallengesLoaded, {0});
 }
 
 // ---- Starting and accepting ----
@@ -169,16 +170,16 @@ void GameNetHandler::PreStartChallengeSuccess(unsigned char* data, unsigned, uns
     if (reply->result == 0) {
         if (mPlayer) {
             mPlayer->GetChallengeSystem()->GetPendingAction().value = static_cast<std::int32_t>(reply->challengeKey);
-            PostGuiEvent(177);
+            PostGuiEvent(GameEvent_ChallengePreStarted);
         }
     } else {
-        PostGuiEventWith(178, {reply->result});
+        PostGuiEventWith(GameEvent_ChallengeError, {reply->result});
     }
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengePreNewReq);
 }
 
 void GameNetHandler::PreStartChallengeFailure(int, unsigned) {
-    PostGuiEventWith(178, {0});
+    PostGuiEventWith(GameEvent_ChallengeError, {0});
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengePreNewReq);
 }
 
@@ -200,18 +201,18 @@ void GameNetHandler::StartChallengeSuccess(unsigned char* data, unsigned, unsign
     const auto* reply = reinterpret_cast<const PkgCS::CSPvpChallengeNewRes*>(data);
     if (reply->result == 0) {
         if (mPlayer) {
-            PostGuiEvent(175);
+            PostGuiEvent(GameEvent_ChallengeStarted);
             mPlayer->GetChallengeSystem()->RefreshChallengeInfo(1, &reply->challenge, nullptr);
         }
     } else {
-        PostGuiEvent(176);
+        PostGuiEvent(GameEvent_ChallengeStartFailed);
     }
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeNewReq);
 }
 
 void GameNetHandler::StartChallengeFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeNewReq);
-    PostGuiEvent(176);
+    PostGuiEvent(GameEvent_ChallengeStartFailed);
 }
 
 std::uint32_t GameNetHandler::PreAcceptChallenge(const std::string& challengerOpenId) {
@@ -231,14 +232,14 @@ void GameNetHandler::PreAcceptChallengeSuccess(unsigned char* data, unsigned, un
     if (reply->result == 0) {
         if (mPlayer)
             mPlayer->GetChallengeSystem()->GetPendingAction().value = static_cast<std::int32_t>(reply->challengeKey);
-        PostGuiEvent(181);
+        PostGuiEvent(GameEvent_ChallengePreAccepted);
     } else {
-        PostGuiEvent(182);
+        PostGuiEvent(GameEvent_ChallengePreAcceptFailed);
     }
 }
 
 void GameNetHandler::PreAcceptChallengeFailure(int, unsigned) {
-    PostGuiEvent(182);
+    PostGuiEvent(GameEvent_ChallengePreAcceptFailed);
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengePreAcceptReq);
 }
 
@@ -258,15 +259,15 @@ void GameNetHandler::AcceptChallengeSuccess(unsigned char* data, unsigned, unsig
     const auto* reply = reinterpret_cast<const PkgCS::CSPvpChallengeAcceptRes*>(data);
     if (reply->result == 0) {
         if (mPlayer) mPlayer->GetChallengeSystem()->UpdateChallengeInfo(reply->challenge);
-        PostGuiEvent(179);
+        PostGuiEvent(GameEvent_ChallengeAccepted);
     } else {
-        PostGuiEvent(180);
+        PostGuiEvent(GameEvent_ChallengeAcceptFailed);
     }
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeAcceptReq);
 }
 
 void GameNetHandler::AcceptChallengeFailure(int, unsigned) {
-    PostGuiEvent(180);
+    PostGuiEvent(GameEvent_ChallengeAcceptFailed);
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeAcceptReq);
 }
 
@@ -302,14 +303,14 @@ void GameNetHandler::ChallengeRewardSuccess(unsigned char* data, unsigned, unsig
     const std::string rival = RecordText(reply->openId);
     if (reply->result == 0) {
         if (mPlayer) mPlayer->GetChallengeSystem()->DeleteChallengeInfo(mPlayer->GetOpenId(), rival);
-        PostGuiEventWith(187, rival, 1);
+        PostGuiEventWith(GameEvent_ChallengeRewarded, rival, 1);
     } else {
-        PostGuiEventWith(188, rival, 1);
+        PostGuiEventWith(GameEvent_ChallengeRewardFailed, rival, 1);
     }
 }
 
 void GameNetHandler::ChallengeRewardFailure(int, unsigned) {
-    PostGuiEventWith(188, mPlayer ? mPlayer->GetOpenId() : std::string(), 1);
+    PostGuiEventWith(GameEvent_ChallengeRewardFailed, mPlayer ? mPlayer->GetOpenId() : std::string(), 1);
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpChallengeGetRewardReq);
 }
 
@@ -329,7 +330,7 @@ std::uint32_t GameNetHandler::ReqControlPvpOp(bool on) {
 void GameNetHandler::HandleControlPvpSuccess(unsigned char* data, unsigned, unsigned) {
     const auto* reply = reinterpret_cast<const PkgCS::CSSetAttrByKeywordRes*>(data);
     if (reply->result != 0) return;
-    CommonEvent changed(Talum::kEventTypeEntity, 157, nullptr, false);
+    CommonEvent changed(Talum::kEventTypeEntity, GameEvent_HeartStateChanged, nullptr, false);
     if (mPlayer) {
         mPlayer->UpdatePvpSwitch(mPlayer->GetOpenId(), reply->attr.value.statusmark.statusWords[kPvpSwitchWord]);
         changed.Add(mPlayer->GetOpenId());

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "GameEvent.h"
 #include "PvpMatchStatus.h"
 #include "ZoMemberSlot.h"
 
@@ -554,7 +555,7 @@ public:
     // The match model back in its no-match state: timers, beats and polls off, the stake back.
     static void ResetMatch(MatchSystem& match);
     // A failed heartbeat: the event, then the match, the own status and the rival are reset.
-    void EndMatchAfterFailure(std::int32_t event);
+    void EndMatchAfterFailure(GameEventID event);
 
     // ---- Asynchronous PvP challenges ----
     std::uint32_t ReqPVPRank(unsigned infoMask, unsigned pageIndex);

@@ -5,6 +5,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/EntityManager.h"
 #include "EnvelopeRecords.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PopupGUI.h"
@@ -18,16 +19,6 @@ namespace {
 constexpr std::size_t kMaxFriendInfo = 30;
 constexpr int kTextLoading = 100025;
 constexpr std::uint32_t kSenderCardKind = 2;
-
-constexpr std::int32_t kEventRankPage = 139;
-constexpr std::int32_t kEventStageRanks = 138;
-constexpr std::int32_t kEventAllRanksDone = 162;
-constexpr std::int32_t kEventAllRanksEnd = 151;
-constexpr std::int32_t kEventHeartSent = 157;
-constexpr std::int32_t kEventHeartFailed = 158;
-constexpr std::int32_t kEventMapFriendsAsked = 173;
-constexpr std::int32_t kEventMapFriendsFailed = 174;
-constexpr std::int32_t kEventFriendInfo = 617;
 
 // The server's share code of a caller's share type (0 for types without one).
 std::uint32_t ShareCode(int type) {
@@ -89,17 +80,17 @@ void GameNetHandler::ReqAllFriendRankSuccess(unsigned char* data, unsigned, unsi
         }
         if (mPlayer->GetRankCount() == 0) ReqRank(7, -1);
         const int rows = std::max(0, std::min<int>(reply->rowCount, 30));
-        if (!MergeRankRows(reply->rows, rows, kEventRankPage)) return;
+        if (!MergeRankRows(reply->rows, rows, GameEvent_RankPage)) return;
         puzzle.RefreshStageRankInfo(reply);
-        PostGuiEvent(kEventStageRanks);
+        PostGuiEvent(GameEvent_StageRanks);
     }
-    PostGuiEvent(kEventAllRanksDone);
-    PostGuiEvent(kEventAllRanksEnd);
+    PostGuiEvent(GameEvent_AllRanksDone);
+    PostGuiEvent(GameEvent_AllRanksEnd);
 }
 
 void GameNetHandler::ReqAllFriendRankFail(int, unsigned) {
-    PostGuiEvent(kEventAllRanksDone);
-    PostGuiEvent(kEventAllRanksEnd);
+    PostGuiEvent(GameEvent_AllRanksDone);
+    PostGuiEvent(GameEvent_AllRanksEnd);
 }
 
 std::uint32_t GameNetHandler::ReqSmallMapFriends(int a, int b) {
@@ -118,12 +109,12 @@ void GameNetHandler::ReqSmallMapFriendsSuccess(unsigned char* data, unsigned, un
     if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq);
     DeleteFromFailMap(requestId);
     if (reinterpret_cast<const PkgCS::CSStageGetSmallMapUnlockedFriendsRes*>(data)->result == 0)
-        PostGuiEvent(kEventMapFriendsAsked);
+        PostGuiEvent(GameEvent_MapFriendsAsked);
 }
 
 void GameNetHandler::ReqSmallMapFriendsFail(int, unsigned) {
     if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq);
-    PostGuiEvent(kEventMapFriendsFailed);
+    PostGuiEvent(GameEvent_MapFriendsFailed);
 }
 
 std::uint32_t GameNetHandler::ReqFriendInfo(const std::vector<std::string>& openIds) {
@@ -143,7 +134,7 @@ void GameNetHandler::ReqFriendInfoSuccess(unsigned char* data, unsigned, unsigne
     const auto* reply = reinterpret_cast<const PkgCS::CSGetFriendInfoRes*>(data);
     if (reply->result != 0 || !mPlayer) return;
     mPlayer->AddPuzzleFriendInfo(reply);
-    PostGuiEvent(kEventFriendInfo);
+    PostGuiEvent(GameEvent_FriendInfo);
 }
 
 void GameNetHandler::ReqFriendInfoFailure(int, unsigned) {}
@@ -184,7 +175,7 @@ void GameNetHandler::SendHeartSuccess(unsigned char* data, unsigned, unsigned re
         mPlayer->UpdateGiveHeartCDtime(receiver, reply->heartCooldown);
         mPlayer->UpdateSendLoading(receiver, false);
         mPlayer->UpdatePuzzleFriendInfo(reply);
-        CommonEvent sent(Talum::kEventTypeEntity, kEventHeartSent, nullptr, false);
+        CommonEvent sent(Talum::kEventTypeEntity, GameEvent_HeartStateChanged, nullptr, false);
         sent.Add(receiver).Add(0);
         PostGuiEvent(sent);
         mShareQueue.push_back(receiver);
@@ -219,7 +210,7 @@ void GameNetHandler::SendHeartFailure(int, unsigned requestId) {
     mRequestTexts.erase(found);
     if (!mPlayer) return;
     mPlayer->UpdateSendLoading(openId, false);
-    CommonEvent failed(Talum::kEventTypeEntity, kEventHeartFailed, nullptr, false);
+    CommonEvent failed(Talum::kEventTypeEntity, GameEvent_HeartFailed, nullptr, false);
     failed.Add(openId);
     PostGuiEvent(failed);
 }
@@ -269,7 +260,7 @@ void GameNetHandler::HandleControlHeartSuccess(unsigned char* data, unsigned, un
     const auto* reply = reinterpret_cast<const PkgCS::CSSetAttrByKeywordRes*>(data);
     if (reply->result != 0 || !mPlayer) return;
     mPlayer->UpdateSNSSwitch(mPlayer->GetOpenId(), reply->attr.value.statusmark.statusWords[0]);
-    CommonEvent changed(Talum::kEventTypeEntity, kEventHeartSent, nullptr, false);
+    CommonEvent changed(Talum::kEventTypeEntity, GameEvent_HeartStateChanged, nullptr, false);
     changed.Add(mPlayer->GetOpenId()).Add(0);
     PostGuiEvent(changed);
 }
@@ -288,9 +279,11 @@ std::uint32_t GameNetHandler::ReqShareFriendExceedMsg(const std::string& openId,
 
 // A refusal is an answer too: only result 0 means the share went out.
 void GameNetHandler::ShareFriendExceedSuccess(unsigned char* data, unsigned, unsigned) {
-    PostFrameworkEntityEvent(reinterpret_cast<const PkgCS::CSShareFriendExceedRes*>(data)->result == 0 ? 360 : 361);
+    PostFrameworkEntityEvent(reinterpret_cast<const PkgCS::CSShareFriendExceedRes*>(data)->result == 0
+                                 ? GameEvent_FriendShareSucceeded
+                                 : GameEvent_FriendShareFailed);
 }
-void GameNetHandler::ShareFriendExceedFailure(int, unsigned) { PostFrameworkEntityEvent(361); }
+void GameNetHandler::ShareFriendExceedFailure(int, unsigned) { PostFrameworkEntityEvent(GameEvent_FriendShareFailed); }
 
 std::uint32_t GameNetHandler::ReqShareToLumeoMsg(int type, const std::string& text) {
     PkgCS::CSShareShowoffToLumeoReq req;
@@ -302,10 +295,12 @@ std::uint32_t GameNetHandler::ReqShareToLumeoMsg(int type, const std::string& te
 }
 
 void GameNetHandler::ShareLumeoSuccess(unsigned char* data, unsigned, unsigned) {
-    PostFrameworkEntityEvent(reinterpret_cast<const PkgCS::CSShareShowoffToLumeoRes*>(data)->result == 0 ? 362 : 363);
+    PostFrameworkEntityEvent(reinterpret_cast<const PkgCS::CSShareShowoffToLumeoRes*>(data)->result == 0
+                                 ? GameEvent_SpaceShareSucceeded
+                                 : GameEvent_SpaceShareFailed);
 }
 
-void GameNetHandler::ShareLumeoFailure(int, unsigned) { PostFrameworkEntityEvent(363); }
+void GameNetHandler::ShareLumeoFailure(int, unsigned) { PostFrameworkEntityEvent(GameEvent_SpaceShareFailed); }
 
 std::uint32_t GameNetHandler::ReqGetLumeoShareStatus() {
     PkgCS::CSGetAttrByKeywordReq req = 11;
@@ -320,7 +315,7 @@ void GameNetHandler::GetLumeoShareStatusSuccess(unsigned char* data, unsigned, u
         std::memcpy(words, &reply->attr.value, sizeof words);
         mPlayer->mLumeoShareState = words[3];
     }
-    PostFrameworkEntityEvent(364);
+    PostFrameworkEntityEvent(GameEvent_SpaceShareStatus);
 }
 
 std::uint32_t GameNetHandler::ReportShareEvent(int type, bool success) {
@@ -341,19 +336,19 @@ std::uint32_t GameNetHandler::ReqInviteFriend() {
 void GameNetHandler::ReqInviteFriendSuccess(unsigned char* data, unsigned, unsigned) {
     const auto* reply = reinterpret_cast<const PkgCS::CSFriendInviteLimitRes*>(data);
     if (reply->result == 0) {
-        PostFrameworkEntityEvent(366);
+        PostFrameworkEntityEvent(GameEvent_InviteRefused);
         return;
     }
     if (mPlayer) mPlayer->mInviteRemaining = static_cast<std::int32_t>(reply->result) - 1;
-    PostFrameworkEntityEvent(365);
+    PostFrameworkEntityEvent(GameEvent_InvitePermitted);
     if (reply->value >= 1) {
-        CommonEvent limit(Talum::kEventTypeEntity, 368, nullptr, false);
+        CommonEvent limit(Talum::kEventTypeEntity, GameEvent_InviteRewarded, nullptr, false);
         limit.Add(static_cast<int>(reply->value));
         PostEntityEvent(limit);
     }
 }
 
-void GameNetHandler::ReqInviteFriendFailure(int, unsigned) { PostFrameworkEntityEvent(367); }
+void GameNetHandler::ReqInviteFriendFailure(int, unsigned) { PostFrameworkEntityEvent(GameEvent_InviteFailed); }
 
 std::uint32_t GameNetHandler::ReqInviteLimitStatus() {
     PkgCS::CSGetAttrByKeywordReq req = 14;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "EnvelopeRecords.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "ubxDebug.h"
@@ -15,18 +16,6 @@ constexpr std::size_t kMaxBatchIds = 50;
 constexpr std::int32_t kListCleared = 3;
 constexpr int kFriendMailTypeA = 1;
 constexpr int kFriendMailTypeB = 2;
-
-constexpr std::int32_t kEventFriendMailCleared = 153;
-constexpr std::int32_t kEventFriendMailDone = 154;
-constexpr std::int32_t kEventMailChanged = 155;
-constexpr std::int32_t kEventMailCounted = 160;
-constexpr std::int32_t kEventSystemMailOpened = 163;
-constexpr std::int32_t kEventSystemMailFailed = 164;
-constexpr std::int32_t kEventMailRead = 165;
-constexpr std::int32_t kEventMailsOpened = 167;
-constexpr std::int32_t kEventMailsOpenFailed = 168;
-constexpr std::int32_t kEventMessagesListed = 239;
-constexpr std::int32_t kEventMessagesFailed = 240;
 
 }  // namespace
 
@@ -43,14 +32,14 @@ std::uint32_t GameNetHandler::GetMailCount() {
 void GameNetHandler::GetMailCountSuccess(unsigned char* data, unsigned, unsigned) {
     const auto* reply = reinterpret_cast<const PkgCS::CSMailGetCountRes*>(data);
     if (reply->result != 0) {
-        PostGuiEvent(kEventMailChanged);
+        PostGuiEvent(GameEvent_MailChanged);
         return;
     }
     if (mPlayer) mPlayer->GetMailSystem()->RefreshMailGeneralInfo(*reply);
-    PostGuiEvent(kEventMailCounted);
+    PostGuiEvent(GameEvent_MailCounted);
 }
 
-void GameNetHandler::GetMailCountFailure(int, unsigned) { PostGuiEvent(kEventMailChanged); }
+void GameNetHandler::GetMailCountFailure(int, unsigned) { PostGuiEvent(GameEvent_MailChanged); }
 
 std::uint32_t GameNetHandler::GetMailList(unsigned startIndex, unsigned maxCount, unsigned listKind) {
     FailHandler failSlot = nullptr;
@@ -85,7 +74,7 @@ void GameNetHandler::GetFriendMailListSuccess(unsigned char* data, unsigned, uns
     const auto* reply = reinterpret_cast<const PkgCS::CSMailGetListRes*>(data);
     if (reply->result == kListCleared) {
         if (mPlayer) mPlayer->GetMailSystem()->ClearMail();
-        PostGuiEvent(kEventFriendMailCleared);
+        PostGuiEvent(GameEvent_MailBoxEmpty);
     } else if (reply->result == 0) {
         if (mPlayer) {
             MailSystem& mail = *mPlayer->GetMailSystem();
@@ -95,29 +84,29 @@ void GameNetHandler::GetFriendMailListSuccess(unsigned char* data, unsigned, uns
             mail.ResetLastUpdateCount(kFriendMailTypeB);
             mail.ResetLastUpdateCount(kFriendMailTypeA);
         }
-        PostGuiEvent(kEventFriendMailCleared);
+        PostGuiEvent(GameEvent_MailBoxEmpty);
     }
-    PostGuiEvent(kEventFriendMailDone);
-    PostGuiEvent(kEventMailCounted);
+    PostGuiEvent(GameEvent_FriendMailDone);
+    PostGuiEvent(GameEvent_MailCounted);
 }
 
-void GameNetHandler::GetFriendMailListFailure(int, unsigned) { PostGuiEvent(kEventFriendMailDone); }
+void GameNetHandler::GetFriendMailListFailure(int, unsigned) { PostGuiEvent(GameEvent_FriendMailDone); }
 
 void GameNetHandler::GetMessageMailListSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
     const auto* reply = reinterpret_cast<const PkgCS::CSMailGetListRes*>(data);
     if (reply->result == kListCleared) {
         if (mPlayer) mPlayer->GetLBSSystem().ClearMessageMail();
-        PostGuiEvent(kEventMessagesListed);
+        PostGuiEvent(GameEvent_MessagesListed);
     } else if (reply->result == 0) {
         if (mPlayer) mPlayer->GetLBSSystem().AddMessageMail(*reply);
-        PostGuiEvent(kEventMessagesListed);
+        PostGuiEvent(GameEvent_MessagesListed);
     } else {
-        PostGuiEvent(kEventMessagesFailed);
+        PostGuiEvent(GameEvent_MessagesFailed);
     }
 }
 
-void GameNetHandler::GetMessageMailListFailure(int, unsigned) { PostGuiEvent(kEventMessagesFailed); }
+void GameNetHandler::GetMessageMailListFailure(int, unsigned) { PostGuiEvent(GameEvent_MessagesFailed); }
 
 void GameNetHandler::GetAllMailListSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
@@ -145,8 +134,8 @@ void GameNetHandler::SetMailStatusSuccess(unsigned char* data, unsigned, unsigne
     if (reply->result != 0 || !mPlayer) return;
     MailSystem& mail = *mPlayer->GetMailSystem();
     mail.CalMailNewCountByType(mail.GetMailTypeByMailId(reply->mailId), 1);
-    PostGuiEvent(kEventMailCounted);
-    PostGuiEvent(kEventMailRead);
+    PostGuiEvent(GameEvent_MailCounted);
+    PostGuiEvent(GameEvent_MailRead);
 }
 
 std::uint32_t GameNetHandler::SetPatchMailStatus(const std::vector<std::uint64_t>& mailIds, unsigned status) {
@@ -195,7 +184,7 @@ void GameNetHandler::DeleteMailSuccess(unsigned char* data, unsigned, unsigned r
         mPlayer->GetLBSSystem().DeleteMessageMail(reply->request.mailIds[j]);
     }
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdMailDelReq);
-    PostGuiEvent(kEventMailChanged);
+    PostGuiEvent(GameEvent_MailChanged);
 }
 
 void GameNetHandler::DeleteMailFailure(int, unsigned) { GameNetHandlerUtil::HideLoading(PkgCS::kCmdMailDelReq); }
@@ -218,7 +207,7 @@ void GameNetHandler::OpenSystemMailSuccess(unsigned char* data, unsigned, unsign
     const auto* reply = reinterpret_cast<const PkgCS::CSMailAccessoryFetchRes*>(data);
     if (reply->result != 0 || !mPlayer) return;
     MailSystem& mail = *mPlayer->GetMailSystem();
-    CommonEvent opened(Talum::kEventTypeEntity, kEventSystemMailOpened, nullptr, false);
+    CommonEvent opened(Talum::kEventTypeEntity, GameEvent_SystemMailOpened, nullptr, false);
     if (const CSMailListInfoEx* held = mail.GetMailInfo(reply->mailId)) {
         const PkgCS::MailAccessoryElem& first = held->decodedUserData.content.MailAccessory.accessories[0];
         opened.Add(static_cast<int>(first.value1));
@@ -232,12 +221,12 @@ void GameNetHandler::OpenSystemMailSuccess(unsigned char* data, unsigned, unsign
         opened.Add(0);
     }
     PostGuiEvent(opened);
-    PostGuiEvent(kEventMailChanged);
+    PostGuiEvent(GameEvent_MailChanged);
 }
 
 void GameNetHandler::OpenSystemMailFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdMailAccessoryFetchReq);
-    PostGuiEvent(kEventSystemMailFailed);
+    PostGuiEvent(GameEvent_SystemMailFailed);
 }
 
 std::uint32_t GameNetHandler::ReqOpenMail(const std::vector<std::uint64_t>& mailIds, int opKind) {
@@ -271,17 +260,17 @@ void GameNetHandler::OpenMailSuccess(unsigned char* data, unsigned, unsigned req
             if (mPlayer) mPlayer->GetMailSystem()->DeleteMailInfo(reply->request.mails[i].mailId);
         }
         if (opened >= 1) {
-            CommonEvent event(Talum::kEventTypeEntity, kEventMailsOpened, nullptr, false);
+            CommonEvent event(Talum::kEventTypeEntity, GameEvent_MailsOpened, nullptr, false);
             event.Add(opened);
             PostGuiEvent(event);
         }
     }
-    if (count >= 1) PostGuiEvent(kEventMailChanged);
+    if (count >= 1) PostGuiEvent(GameEvent_MailChanged);
 }
 
 void GameNetHandler::OpenMailFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdMailTypeOpReq);
-    PostGuiEvent(kEventMailsOpenFailed);
+    PostGuiEvent(GameEvent_MailsOpenFailed);
 }
 
 }  // namespace VeyGame

@@ -8,6 +8,7 @@
 #include "BuyShopImpl.h"
 #include "ConfigCenter.h"
 #include "EnvelopeRecords.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "MatchSystem.h"
@@ -131,7 +132,7 @@ void GameNetHandler::MatchSuccess(unsigned char* data, unsigned, unsigned reques
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpMatchApplyReq);
     auto* reply = reinterpret_cast<PkgCS::CSPvpMatchApplyRes*>(data);
     if (reply->result == 0) {
-        CommonEvent found(Talum::kEventTypeEntity, 201, nullptr, false);
+        CommonEvent found(Talum::kEventTypeEntity, GameEvent_MatchFound, nullptr, false);
         found.Add(static_cast<int>(std::min(reply->value1, kMaxSearchSeconds)));
         PostGuiEvent(found);
         return;
@@ -143,19 +144,19 @@ void GameNetHandler::MatchSuccess(unsigned char* data, unsigned, unsigned reques
             return;
         }
     }
-    CommonEvent refused(Talum::kEventTypeEntity, 202, nullptr, false);
+    CommonEvent refused(Talum::kEventTypeEntity, GameEvent_MatchRefused, nullptr, false);
     refused.Add(static_cast<int>(reply->result));
     PostGuiEvent(refused);
-    PostEntityEvent(396);
+    PostEntityEvent(GameEvent_MatchSearchEnded);
 }
 
 void GameNetHandler::MatchFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdPvpMatchApplyReq);
     if (!mPlayer) return;
-    CommonEvent failed(Talum::kEventTypeEntity, 202, nullptr, false);
+    CommonEvent failed(Talum::kEventTypeEntity, GameEvent_MatchRefused, nullptr, false);
     failed.Add(-104);
     PostGuiEvent(failed);
-    PostEntityEvent(396);
+    PostEntityEvent(GameEvent_MatchSearchEnded);
     MatchSystem& match = *mPlayer->GetMatchSystem();
     match.CancelABet();
     match.mBetState = 1;
@@ -169,17 +170,17 @@ void GameNetHandler::NotifyMatch(unsigned, unsigned char* data, unsigned) {
     const auto* ntf = reinterpret_cast<const PkgCS::CSPvpMatchApplyNtf*>(data);
     MatchSystem& match = *mPlayer->GetMatchSystem();
     if (ntf->result != 0) {
-        if (match.IsWaiting()) PostGuiEvent(204);
+        if (match.IsWaiting()) PostGuiEvent(GameEvent_MatchFailed);
         match.StartMatch(false, 0);
-        PostEntityEvent(396);
+        PostEntityEvent(GameEvent_MatchSearchEnded);
         return;
     }
     if (!match.IsWaiting()) return;
     match.SetCurrentRivalInfo(ntf->rival);
-    PostGuiEvent(203);
+    PostGuiEvent(GameEvent_MatchRivalChanged);
     match.GetRival().heartbeatOn = true;
     match.StartMatch(false, 0);
-    PostEntityEvent(397);
+    PostEntityEvent(GameEvent_MatchRivalFound);
 }
 
 std::uint32_t GameNetHandler::MatchHeartBeat(PkgCS::PVPMATCH_STATUS status) {
@@ -212,15 +213,15 @@ void GameNetHandler::MatchHeartBeatSuccess(unsigned char* data, unsigned, unsign
     const std::int32_t result = reply->result;
     if (result == kResultMatchGone) {
         ResetMatch(match);
-        PostGuiEvent(217);
+        PostGuiEvent(GameEvent_MatchAgainTooOften);
         return;
     }
     if (result < 0 || result > 3) {
         // A paid match keeps going through a passing error.
         if (result != kResultNotEnough && mine.status == 2) return;
-        PostGuiEvent(207);
+        PostGuiEvent(GameEvent_MatchHeartBeatFailed);
         ResetMatch(match);
-        PostEntityEvent(396);
+        PostEntityEvent(GameEvent_MatchSearchEnded);
         return;
     }
     if (result == 1) {
@@ -230,7 +231,7 @@ void GameNetHandler::MatchHeartBeatSuccess(unsigned char* data, unsigned, unsign
     if (result == 2) {
         match.mChatPollOn = false;
         match.mAgainPollOn = false;
-        PostGuiEvent(210);
+        PostGuiEvent(GameEvent_MatchRivalLeft);
         return;
     }
     if (result == 3) return;
@@ -247,20 +248,20 @@ void GameNetHandler::MatchHeartBeatSuccess(unsigned char* data, unsigned, unsign
             if (own == 0 && match.mRematch) {
                 match.mAgainPollOn = false;
                 rival.heartbeatOn = true;
-                PostGuiEvent(218);
+                PostGuiEvent(GameEvent_MatchClosed);
             }
             return;
         case 2:
             match.UpdateRivalStatus(reply->rival);
             CopyOwnStatus(match, reply->self);
-            PostGuiEvent(205);
+            PostGuiEvent(GameEvent_MatchRoundStart);
             rival.heartbeatOn = false;
             match.StartMatch(false, 0);
             match.mChatPollOn = false;
             match.mIdlePollOn = false;
             return;
         case 3:
-            PostGuiEvent(206);
+            PostGuiEvent(GameEvent_MatchScoreReported);
             match.UpdateRivalStatus(reply->rival);
             CopyOwnStatus(match, reply->self);
             rival.waitingForResult = false;
@@ -270,7 +271,7 @@ void GameNetHandler::MatchHeartBeatSuccess(unsigned char* data, unsigned, unsign
             CopyOwnStatus(match, reply->self);
             match.UpdateRivalStatus(reply->rival);
             rival.waitingForResult = false;
-            PostGuiEvent(209);
+            PostGuiEvent(GameEvent_MatchRewarded);
             if (!match.mRematch) match.mChatPollOn = true;
             match.mIdlePollOn = true;
             return;
@@ -280,44 +281,44 @@ void GameNetHandler::MatchHeartBeatSuccess(unsigned char* data, unsigned, unsign
     if (own == 6 && rivalStatus == 6) {
         match.mAgainPollOn = true;
     } else if (rivalStatus == 7) {
-        PostGuiEvent(210);
+        PostGuiEvent(GameEvent_MatchRivalLeft);
         match.mChatPollOn = false;
         match.mIdlePollOn = false;
     } else if (own == 7) {
-        PostGuiEvent(212);
+        PostGuiEvent(GameEvent_MatchLeft);
         match.mChatPollOn = false;
         match.mAgainPollOn = false;
     } else if (rivalStatus == 6) {
-        PostGuiEvent(211);
+        PostGuiEvent(GameEvent_MatchRivalWantsRematch);
     } else if (own == 5) {
         // Idle: nothing changes.
     } else if (own == 6) {
         match.mAgainPollOn = true;
         match.mIdlePollOn = false;
-        PostGuiEvent(213);
+        PostGuiEvent(GameEvent_MatchRematchAsked);
     } else {
         match.UpdateRivalStatus(reply->rival);
         CopyOwnStatus(match, reply->self);
-        PostEntityEvent(396);
+        PostEntityEvent(GameEvent_MatchSearchEnded);
     }
 }
 
-void GameNetHandler::EndMatchAfterFailure(std::int32_t event) {
+void GameNetHandler::EndMatchAfterFailure(GameEventID event) {
     if (!mPlayer) return;
     MatchSystem& match = *mPlayer->GetMatchSystem();
     PostGuiEvent(event);
     ResetMatch(match);
     match.GetMine() = LocalMyInfo();
     match.GetRival().Reset();
-    PostEntityEvent(396);
+    PostEntityEvent(GameEvent_MatchSearchEnded);
 }
 
 void GameNetHandler::MatchHeartBeatFailure(int error, unsigned) {
     const bool noConnection = error == kZoErrTimeOut || error == kZoErrConnectFailed || error == kZoErrNoNetwork;
-    EndMatchAfterFailure(noConnection ? 208 : 207);
+    EndMatchAfterFailure(noConnection ? GameEvent_MatchHeartBeatLost : GameEvent_MatchHeartBeatFailed);
 }
 
-void GameNetHandler::MatchIdelHeartBeatFailure(int, unsigned) { EndMatchAfterFailure(208); }
+void GameNetHandler::MatchIdelHeartBeatFailure(int, unsigned) { EndMatchAfterFailure(GameEvent_MatchHeartBeatLost); }
 
 std::uint32_t GameNetHandler::ReqMatchChat() {
     if (!mPlayer) return 0;
@@ -348,7 +349,7 @@ void GameNetHandler::MatchChatSuccess(unsigned char* data, unsigned, unsigned) {
         std::clamp<std::int32_t>(reply->content.length, 0, static_cast<std::int32_t>(kChatRoom));
     mPlayer->GetMatchSystem()->mChatText.assign(reinterpret_cast<const char*>(reply->content.text),
                                                 static_cast<std::size_t>(length));
-    PostGuiEvent(214);
+    PostGuiEvent(GameEvent_MatchChat);
 }
 
 std::uint32_t GameNetHandler::ReportCheat() {

@@ -3,6 +3,7 @@
 
 #include "Entity/EntityManager.h"
 #include "EnvelopeRecords.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "MailUserDataBlock.h"
@@ -18,16 +19,6 @@ constexpr std::size_t kMaxStrangers = 30;
 constexpr std::uint32_t kMessageMailType = 5;
 constexpr std::uint32_t kUserDataMessage = 1;
 constexpr std::size_t kMaxMessageBytes = 128;
-
-constexpr std::int32_t kEventNearbyListed = 234;
-constexpr std::int32_t kEventPositionCleared = 236;
-constexpr std::int32_t kEventPositionNotCleared = 237;
-constexpr std::int32_t kEventPositionClearFailed = 238;
-constexpr std::int32_t kEventStrangersArrived = 241;
-constexpr std::int32_t kEventNearbyFailed = 242;
-constexpr std::int32_t kEventMessageSent = 243;
-constexpr std::int32_t kEventMessageRefused = 244;
-constexpr std::int32_t kEventMessageFailed = 245;
 
 // Copies text into a record's text field, logging what did not fit.
 template <std::size_t N>
@@ -54,11 +45,11 @@ void GameNetHandler::SetPlayerPositionSuccess(unsigned char* data, unsigned, uns
     if (reinterpret_cast<const PkgCS::CSSetPlayerPositionRes*>(data)->result == 0) {
         ReqLBSRank(kFetchAllInfo, mLBSRankType);
     } else {
-        PostGuiEvent(kEventNearbyFailed);
+        PostGuiEvent(GameEvent_NearbyFailed);
     }
 }
 
-void GameNetHandler::SetPlayerPositionFailure(int, unsigned) { PostGuiEvent(kEventNearbyFailed); }
+void GameNetHandler::SetPlayerPositionFailure(int, unsigned) { PostGuiEvent(GameEvent_NearbyFailed); }
 
 std::uint32_t GameNetHandler::ReqLBSRank(int infoMask, int rankType) {
     PkgCS::CSLBSRankGetReq req;
@@ -73,7 +64,7 @@ void GameNetHandler::ReqLBSRankSuccess(unsigned char* data, unsigned, unsigned r
     DeleteFromFailMap(requestId);
     const auto* reply = reinterpret_cast<const PkgCS::CSLBSRankGetRes*>(data);
     if (reply->notListed != 0) {
-        PostGuiEvent(kEventNearbyFailed);
+        PostGuiEvent(GameEvent_NearbyFailed);
         return;
     }
     int count = static_cast<int>(reply->playerCount);
@@ -87,13 +78,13 @@ void GameNetHandler::ReqLBSRankSuccess(unsigned char* data, unsigned, unsigned r
             nearby.RefreshLBSRankInfoByGender(0);
         }
     }
-    CommonEvent event(Talum::kEventTypeEntity, kEventNearbyListed, nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity, GameEvent_NearbyListed, nullptr, false);
     event.Add(0);
     event.Add(count);
     PostGuiEvent(event);
 }
 
-void GameNetHandler::ReqLBSRankFailure(int, unsigned) { PostGuiEvent(kEventNearbyFailed); }
+void GameNetHandler::ReqLBSRankFailure(int, unsigned) { PostGuiEvent(GameEvent_NearbyFailed); }
 
 std::uint32_t GameNetHandler::ClearLBSPositon() {
     PkgCS::CSDelPlayerPositionReq req;
@@ -107,13 +98,13 @@ std::uint32_t GameNetHandler::ClearLBSPositon() {
 void GameNetHandler::ClearLBSPositonSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
     const bool cleared = reinterpret_cast<const PkgCS::CSDelPlayerPositionRes*>(data)->result == 0;
-    PostGuiEvent(cleared ? kEventPositionCleared : kEventPositionNotCleared);
+    PostGuiEvent(cleared ? GameEvent_PositionCleared : GameEvent_PositionNotCleared);
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdDelPlayerPositionReq);
 }
 
 void GameNetHandler::ClearLBSPositonFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdDelPlayerPositionReq);
-    PostGuiEvent(kEventPositionClearFailed);
+    PostGuiEvent(GameEvent_PositionClearFailed);
 }
 
 void GameNetHandler::NotifyLBSRank(unsigned, unsigned char* data, unsigned) {
@@ -151,7 +142,7 @@ void GameNetHandler::StrangerInfoSuccess(unsigned char* data, unsigned, unsigned
     const auto* reply = reinterpret_cast<const PkgCS::CSStrangerInfoGetRes*>(data);
     if (reply->rowCount >= 1) {
         if (mPlayer) mPlayer->GetLBSSystem().AddStrangerInfo(reply);
-        PostGuiEvent(kEventStrangersArrived);
+        PostGuiEvent(GameEvent_StrangersArrived);
     }
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStrangerInfoGetReq);
 }
@@ -200,7 +191,7 @@ void GameNetHandler::SendMessageSuccess(unsigned char* data, unsigned, unsigned 
     const std::string receiver(reply->receiverOpenId);
     if (reply->result != 0) {
         if (mPlayer) mPlayer->GetLBSSystem().GetMessageBox().DiscardWaittingMsg(receiver);
-        Talum::Event event(Talum::kEventTypeEntity, kEventMessageRefused, reply);
+        Talum::Event event(Talum::kEventTypeEntity, GameEvent_MessageRefused, reply);
         if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
         return;
     }
@@ -211,9 +202,9 @@ void GameNetHandler::SendMessageSuccess(unsigned char* data, unsigned, unsigned 
         nearby.SetPlayerCdTime(receiver, until);
         nearby.GetMessageBox().AddSelfWaittingMsg(reply->mailId, receiver, reply->cooldown);
     }
-    PostFrameworkEntityEvent(kEventMessageSent);
+    PostFrameworkEntityEvent(GameEvent_MessageSent);
 }
 
-void GameNetHandler::SendMessageFailure(int, unsigned) { PostFrameworkEntityEvent(kEventMessageFailed); }
+void GameNetHandler::SendMessageFailure(int, unsigned) { PostFrameworkEntityEvent(GameEvent_MessageFailed); }
 
 }  // namespace VeyGame

@@ -7,6 +7,7 @@
 #include "ConfigCenter.h"
 #include "Entity/Component/GUI/GUIManager.h"
 #include "EnvelopeRecords.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PanelCenter.h"
@@ -24,18 +25,6 @@ namespace {
 
 constexpr std::size_t kRankPageRows = 30;
 constexpr int kMaxLoginConfigs = 64;
-
-constexpr std::int32_t kEventItemsChanged = 156;
-constexpr std::int32_t kEventNewPlayerFlags = 277;
-constexpr std::int32_t kEventLoginProgress = 132;
-constexpr std::int32_t kEventFriendRanksReady = 137;
-constexpr std::int32_t kEventRanksCleared = 152;
-constexpr std::int32_t kEventRanksReloaded = 195;
-constexpr std::int32_t kEventRanksMerged = 159;
-constexpr std::int32_t kEventHoliday = 457;
-constexpr std::int32_t kEventQuestCompleted = 291;
-constexpr std::int32_t kEventQuestChanged = 290;
-constexpr std::int32_t kEventFriendVip = 788;
 
 constexpr int kTextUpdateNeeded = 530009;
 constexpr int kTextVersionRefused = 530010;
@@ -166,7 +155,7 @@ void GameNetHandler::ApplyAttribute(const PkgCS::attrdata& attr) {
             break;
         case 3:
             player.SetItemData(v.itemdata);
-            PostFrameworkGuiEvent(kEventItemsChanged);
+            PostFrameworkGuiEvent(GameEvent_ItemsChanged);
             break;
         case 5:
             mServerSeqFloor = v.value5;
@@ -182,7 +171,7 @@ void GameNetHandler::ApplyAttribute(const PkgCS::attrdata& attr) {
             break;
         case 10:
             player.UpdateNewPlayerSepecial(v.statusmark.statusWords[1]);
-            PostGuiEvent(kEventNewPlayerFlags);
+            PostGuiEvent(GameEvent_NewPlayerFlags);
             break;
         case 12:
             player.UpdatePveData(v.value12);
@@ -280,8 +269,8 @@ void GameNetHandler::ClearAllRankEntries(bool weekly) {
     if (mPlayer->GetChallengeSystem() != nullptr) mPlayer->GetChallengeSystem()->ClearRankInfo();
     mPlayer->GetPuzzleSystem().ClearRankInfo();
     if (weekly) mPlayer->GetWeekGameSystem().ClearRankInfo();
-    PostGuiEvent(kEventRanksCleared);
-    PostGuiEvent(kEventRanksReloaded);
+    PostGuiEvent(GameEvent_RanksCleared);
+    PostGuiEvent(GameEvent_RanksReloaded);
 }
 
 bool GameNetHandler::MergeRankPage(const PkgCS::RankPage& page) {
@@ -326,8 +315,8 @@ void GameNetHandler::NotifyRank(unsigned, unsigned char* data, unsigned) {
         return;
     }
     if (reloadOnEntry && !mRankReload && mPlayer) {
-        PostGuiEvent(kEventFriendRanksReady);
-        PostGuiEvent(kEventRanksMerged);
+        PostGuiEvent(GameEvent_FriendRanksReady);
+        PostGuiEvent(GameEvent_RanksMerged);
     }
 }
 
@@ -382,7 +371,7 @@ void GameNetHandler::NotifyLoginConfig(unsigned, unsigned char* data, unsigned) 
             case 4:
                 if (ConfigCenter::self == nullptr) return;
                 ConfigCenter::SetHoliday(static_cast<eHolidayDef>(value), entry.longValue1, entry.longValue2);
-                PostGuiEvent(kEventHoliday);
+                PostGuiEvent(GameEvent_HolidayChanged);
                 break;
             case 5:
                 mPlayer->GetPuzzleSystem().mPetAttackDivisor = value;
@@ -496,7 +485,7 @@ void GameNetHandler::NotifyAddOldActivity(unsigned command, unsigned char* data,
     mActivityThisFrame = true;
     if (mActivityBurst++ > 0) return;
     SetGetInfoMapValue(5, 1);
-    PostGuiEvent(kEventLoginProgress);
+    PostGuiEvent(GameEvent_LoginProgress);
 }
 
 void GameNetHandler::NotifyActivityMark(unsigned command, unsigned char* data, unsigned length) {
@@ -574,12 +563,12 @@ void GameNetHandler::NotifyDailyStageQuest(unsigned, unsigned char* data, unsign
         quest->mCompletedTaskId = -1;
     } else if (ntf->completedIndex < tasks) {
         quest->SetCompletedTask(ntf->tasks[ntf->completedIndex]);
-        PostGuiEvent(kEventQuestCompleted);
+        PostGuiEvent(GameEvent_QuestCompleted);
     } else {
         // An index past the tasks names nothing the record holds.
         ubxDebug("GameNetHandler: completed quest %u past the %u tasks; ignored", ntf->completedIndex, tasks);
     }
-    PostGuiEvent(kEventQuestChanged);
+    PostGuiEvent(GameEvent_QuestChanged);
 }
 
 void GameNetHandler::NotifyRandomItemPrice(unsigned, unsigned char* data, unsigned) {
@@ -657,7 +646,7 @@ void GameNetHandler::NotifyActivityWebSite(unsigned, unsigned char* data, unsign
 void GameNetHandler::NotifyFriendVipInfoAdditional(unsigned, unsigned char* data, unsigned) {
     if (!mPlayer) return;
     mPlayer->RefreshRankVipInfo(reinterpret_cast<const PkgCS::UserVipInfoNtf*>(data));
-    PostGuiEvent(kEventFriendVip);
+    PostGuiEvent(GameEvent_FriendVip);
 }
 
 void GameNetHandler::NotifyBackFlowInfo(unsigned, unsigned char* data, unsigned) {

@@ -9,6 +9,7 @@
 #include "EnvelopeRecords.h"
 #include "FileHandler.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "MailBoxWnd.h"
@@ -31,13 +32,6 @@ constexpr std::uint32_t kKeywordDiamond = 8;
 constexpr int kTextRetryBaseInfo = 100058;
 // The rank page's loading overlay.
 constexpr unsigned kRankLoadingKey = 20300;
-
-constexpr std::int32_t kEventLoginProgress = 132;
-constexpr std::int32_t kEventLoginDataFailed = 133;
-constexpr std::int32_t kEventFriendRanksReady = 137;
-constexpr std::int32_t kEventRankListEnd = 150;
-constexpr std::int32_t kEventRankPageEnd = 161;
-constexpr std::int32_t kEventDiamondChecked = 707;
 
 constexpr PanelType kPanelMailBox = PanelType_MailBox;
 constexpr PanelType kPanelBroadcast = PanelType_BoardCast;
@@ -127,10 +121,10 @@ void GameNetHandler::GetPlayerSuccess(unsigned char* data, unsigned, unsigned) {
         ConfigCenter::self->GetVeyGameConfig()->RefreshNetConfig(reply);
     if (mPlayer) mPlayer->RefreshHeartInfoBySetCD(static_cast<int>(reply->heartCooldown));
     if (!GetBaseInfoFlag(1)) SetGetInfoMapValue(1, 1);
-    PostGuiEvent(kEventLoginProgress);
+    PostGuiEvent(GameEvent_LoginProgress);
 }
 
-void GameNetHandler::GetPlayerFailure(int, unsigned) { PostGuiEvent(kEventLoginDataFailed); }
+void GameNetHandler::GetPlayerFailure(int, unsigned) { PostGuiEvent(GameEvent_LoginDataFailed); }
 
 std::uint32_t GameNetHandler::ReqHeartBeat() {
     PkgCS::CSHeartBeat req = 0;
@@ -156,11 +150,11 @@ void GameNetHandler::HandleHeartBeatSuccess(unsigned char* data, unsigned, unsig
     }
     if (!GetBaseInfoFlag(2)) {
         SetGetInfoMapValue(2, 1);
-        PostGuiEvent(kEventLoginProgress);
+        PostGuiEvent(GameEvent_LoginProgress);
     }
 }
 
-void GameNetHandler::HandleHeartBeatFailure(int, unsigned) { PostGuiEvent(kEventLoginDataFailed); }
+void GameNetHandler::HandleHeartBeatFailure(int, unsigned) { PostGuiEvent(GameEvent_LoginDataFailed); }
 
 void GameNetHandler::ReSendPushInfo() {
     const char* token = ZoSystemInfo::GetDeviceTokenPn();
@@ -194,7 +188,7 @@ std::uint32_t GameNetHandler::ReqWhetherDiamondChanged() {
 }
 
 void GameNetHandler::OnDiamondChangedReqSuccess(unsigned char*, unsigned, unsigned) {
-    Talum::Event changed(Talum::kEventTypeEntity, kEventDiamondChecked, nullptr);
+    Talum::Event changed(Talum::kEventTypeEntity, GameEvent_DiamondBalanceChecked, nullptr);
     if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&changed);
 }
 
@@ -227,24 +221,24 @@ void GameNetHandler::RankSuccess(unsigned char* data, unsigned, unsigned request
     if (!mPlayer) return;
     const auto* reply = reinterpret_cast<const PkgCS::CSRankGetRes*>(data);
     if (reply->result != 0) {
-        PostGuiEvent(kEventLoginDataFailed);
+        PostGuiEvent(GameEvent_LoginDataFailed);
     } else {
         mPlayer->mFriendRankTotal = reply->totalCount;
-        PostGuiEvent(kEventFriendRanksReady);
+        PostGuiEvent(GameEvent_FriendRanksReady);
         if (!GetBaseInfoFlag(3)) {
             SetGetInfoMapValue(3, 1);
-            PostGuiEvent(kEventLoginProgress);
+            PostGuiEvent(GameEvent_LoginProgress);
         }
     }
-    PostGuiEvent(kEventRankPageEnd);
-    PostGuiEvent(kEventRankListEnd);
+    PostGuiEvent(GameEvent_RankPageEnd);
+    PostGuiEvent(GameEvent_RankListEnd);
 }
 
 void GameNetHandler::RankFailure(int, unsigned) {
     if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(kRankLoadingKey);
-    PostGuiEvent(kEventRankPageEnd);
-    PostGuiEvent(kEventRankListEnd);
-    PostGuiEvent(kEventLoginDataFailed);
+    PostGuiEvent(GameEvent_RankPageEnd);
+    PostGuiEvent(GameEvent_RankListEnd);
+    PostGuiEvent(GameEvent_LoginDataFailed);
 }
 
 std::uint32_t GameNetHandler::ReqGetHeartShare() {

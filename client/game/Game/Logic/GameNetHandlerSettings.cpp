@@ -4,6 +4,7 @@
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/EntityManager.h"
 #include "EnvelopeRecords.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PopupGUI.h"
@@ -28,14 +29,6 @@ constexpr int kTextQuestUsedUp = 530078;
 constexpr int kTextQuestNone = 530079;
 constexpr int kTextQuestFailed = 530080;
 
-constexpr std::int32_t kEventGMDone = 253;
-constexpr std::int32_t kEventGMFailed = 254;
-constexpr std::int32_t kEventNameIcon = 258;
-constexpr std::int32_t kEventQuestRefused = 288;
-constexpr std::int32_t kEventQuestDone = 292;
-constexpr std::int32_t kEventTutorialSkipped = 771;
-constexpr std::int32_t kEventRewardTaken = 842;
-constexpr std::int32_t kEventRewardUsedUp = 843;
 constexpr std::int32_t kRewardUsedUp = -600001;
 
 // A status-word request: the server takes the word the sub key names.
@@ -115,7 +108,7 @@ std::uint32_t GameNetHandler::ReqSetCurrentNameiconId(int id) {
 void GameNetHandler::SetCurrentNameiconIdSuccess(unsigned char* data, unsigned, unsigned) {
     const auto* reply = reinterpret_cast<const PkgCS::CSSetAttrByKeywordRes*>(data);
     if (reply->result != 0) return;
-    CommonEvent event(Talum::kEventTypeEntity, kEventNameIcon, nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity, GameEvent_NameIconSet, nullptr, false);
     event.Add(static_cast<int>(reply->attr.value.nameicondata.currentIconId));
     PostGuiEvent(event);
 }
@@ -152,7 +145,7 @@ void GameNetHandler::OnSkipTutorialSuccess(unsigned char* data, unsigned, unsign
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdSkipTutorialReq);
     if (*reinterpret_cast<const PkgCS::CSSkipTutorialRes*>(data) != 0 || !mPlayer) return;
     mPlayer->SavePlayerPersistentInfo(Player::kPropGuideTipsKey, "4");
-    Talum::Event event(Talum::kEventTypeEntity, kEventTutorialSkipped, nullptr);
+    Talum::Event event(Talum::kEventTypeEntity, GameEvent_TutorialSkipped, nullptr);
     if (Talum::GUIManager::self != nullptr) Talum::GUIManager::self->OnEvent(&event);
 }
 
@@ -175,7 +168,7 @@ void GameNetHandler::ChangeTaskSuccess(unsigned char* data, unsigned, unsigned) 
             break;
         case -2:
         case -203:
-            PostGuiEvent(kEventQuestRefused, reply);
+            PostGuiEvent(GameEvent_NotEnoughGold, reply);
             break;
         case -3:
         case -204:
@@ -188,12 +181,12 @@ void GameNetHandler::ChangeTaskSuccess(unsigned char* data, unsigned, unsigned) 
             ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestFailed), 0, nullptr, nullptr);
             break;
     }
-    PostGuiEvent(kEventQuestDone);
+    PostGuiEvent(GameEvent_QuestDone);
 }
 
 void GameNetHandler::ChangeTaskFailure(int, unsigned) {
     ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestFailed), 0, nullptr, nullptr);
-    PostGuiEvent(kEventQuestDone);
+    PostGuiEvent(GameEvent_QuestDone);
 }
 
 std::uint32_t GameNetHandler::ReqWeekReward() {
@@ -224,7 +217,8 @@ void GameNetHandler::ReqGetNewPlayerRewardSuccess(unsigned char* data, unsigned,
     const auto result = static_cast<std::int32_t>(reply->result);
     if (result != 0 && result != kRewardUsedUp) return;
     // The pages read what follows the result.
-    Talum::Event event(Talum::kEventTypeEntity, result == 0 ? kEventRewardTaken : kEventRewardUsedUp, &reply->value1);
+    Talum::Event event(Talum::kEventTypeEntity, result == 0 ? GameEvent_RewardTaken : GameEvent_RewardUsedUp,
+                       &reply->value1);
     if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
 }
 
@@ -238,7 +232,7 @@ std::uint32_t GameNetHandler::ReqGM(const std::string& command) {
     if (!DeveloperCommandsOn()) {
         // Developer commands go out only from builds whose settings switched them on.
         ubxDebug("GameNetHandler: developer command refused, the switch is off");
-        PostEntityEvent(kEventGMFailed);
+        PostEntityEvent(GameEvent_GMFailed);
         return 0;
     }
     PkgCS::CSGMCmdReq req;
@@ -253,10 +247,10 @@ std::uint32_t GameNetHandler::ReqGM(const std::string& command) {
 void GameNetHandler::HandleGMSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
     const auto result = *reinterpret_cast<const std::uint32_t*>(data);
-    PostEntityEvent(result == 0 ? kEventGMDone : kEventGMFailed);
+    PostEntityEvent(result == 0 ? GameEvent_GMDone : GameEvent_GMFailed);
 }
 
-void GameNetHandler::HandleGMFailure(int, unsigned) { PostEntityEvent(kEventGMFailed); }
+void GameNetHandler::HandleGMFailure(int, unsigned) { PostEntityEvent(GameEvent_GMFailed); }
 
 void GameNetHandler::IgnoreReply(unsigned char*, unsigned, unsigned) {}
 

@@ -1,6 +1,7 @@
 // The hub's diamond-shop and score-shop requests and the store's configuration notifications.
 #include "ConfigCenter.h"
 #include "EnvelopeRecords.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PopupGUI.h"
@@ -20,19 +21,6 @@ constexpr int kTextPackBought = 100023;
 constexpr int kTextPackRefused = 100024;
 constexpr int kTextLoading = 100025;
 constexpr int kTextPackChanged = 100032;
-
-constexpr std::int32_t kEventPackChanged = 289;
-constexpr std::int32_t kEventPackRefused = 287;
-constexpr std::int32_t kEventGoldBought = 310;
-constexpr std::int32_t kEventHeartsBought = 311;
-constexpr std::int32_t kEventStoreListed = 743;
-constexpr std::int32_t kEventStoreListFailed = 744;
-constexpr std::int32_t kEventLotteryDrawn = 745;
-constexpr std::int32_t kEventLotteryFailed = 746;
-constexpr std::int32_t kEventScoreBought = 747;
-constexpr std::int32_t kEventScoreBuyFailed = 748;
-constexpr std::int32_t kEventDiamondBought = 749;
-constexpr std::int32_t kEventDiamondBuyFailed = 750;
 
 void ShowText(int text) {
     if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(text)}, 0);
@@ -66,9 +54,9 @@ void GameNetHandler::BuyShopReqSuccess(unsigned char* data, unsigned, unsigned r
         case 0:
             ShowText(kTextPackBought);
             if (reply->request.entry.hearts != 0) {
-                PostFrameworkEntityEvent(kEventHeartsBought);
+                PostFrameworkEntityEvent(GameEvent_HeartsBought);
             } else if (reply->request.entry.gold != 0) {
-                PostFrameworkEntityEvent(kEventGoldBought);
+                PostFrameworkEntityEvent(GameEvent_GoldBought);
             }
             break;
         case -4: {
@@ -81,16 +69,16 @@ void GameNetHandler::BuyShopReqSuccess(unsigned char* data, unsigned, unsigned r
                 fresh.diamondPrice = static_cast<std::int32_t>(reply->entry.price);
                 config->SetShopDiamondInfo(fresh.shopId, fresh);
             }
-            PostGuiEvent(kEventPackChanged, reply);
+            PostGuiEvent(GameEvent_PackChanged, reply);
             break;
         }
         case -3:
-            PostGuiEvent(kEventPackRefused, reply);
+            PostGuiEvent(GameEvent_NotEnoughDiamonds, reply);
             break;
         case -1:
             ShowText(kTextPackChanged);
             if (config != nullptr) config->EraseShopDiamondInfo(static_cast<int>(reply->request.entry.key));
-            PostGuiEvent(kEventPackChanged, reply);
+            PostGuiEvent(GameEvent_PackChanged, reply);
             break;
         default:
             ShowText(kTextPackRefused);
@@ -118,12 +106,12 @@ void GameNetHandler::ReqStoreListSuccess(unsigned char* data, unsigned, unsigned
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStoreListReq);
     DeleteFromFailMap(requestId);
     const auto* reply = reinterpret_cast<const PkgCS::CSStoreListRes*>(data);
-    PostGuiEvent(reply->result == 0 ? kEventStoreListed : kEventStoreListFailed);
+    PostGuiEvent(reply->result == 0 ? GameEvent_StoreListed : GameEvent_StoreListFailed);
 }
 
 void GameNetHandler::ReqStoreListFailure(int, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStoreListReq);
-    PostGuiEvent(kEventStoreListFailed);
+    PostGuiEvent(GameEvent_StoreListFailed);
 }
 
 std::uint32_t GameNetHandler::StorePurchaseSerial() {
@@ -157,10 +145,10 @@ void GameNetHandler::ReqStoreLotterySuccess(unsigned char* data, unsigned, unsig
     auto* reply = reinterpret_cast<PkgCS::CSStoreLotteryRes*>(data);
     if (reply->result == 0) {
         // The page reads the draw while the event is handled.
-        PostGuiEvent(kEventLotteryDrawn, reply);
+        PostGuiEvent(GameEvent_LotteryDrawn, reply);
         return;
     }
-    CommonEvent event(Talum::kEventTypeEntity, kEventLotteryFailed, nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity, GameEvent_LotteryFailed, nullptr, false);
     event.Add(kStoreRefused);
     PostGuiEvent(event);
 }
@@ -168,7 +156,7 @@ void GameNetHandler::ReqStoreLotterySuccess(unsigned char* data, unsigned, unsig
 void GameNetHandler::ReqStoreLotteryFailure(int error, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStoreLotteryReq);
     EndStorePurchase(error);
-    CommonEvent event(Talum::kEventTypeEntity, kEventLotteryFailed, nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity, GameEvent_LotteryFailed, nullptr, false);
     event.Add(error);
     PostGuiEvent(event);
 }
@@ -189,8 +177,8 @@ void GameNetHandler::ReqStoreScoreBuySuccess(unsigned char* data, unsigned, unsi
     DeleteFromFailMap(requestId);
     EndStorePurchase(0);
     const auto* reply = reinterpret_cast<const PkgCS::CSStoreScoreBuyRes*>(data);
-    CommonEvent event(Talum::kEventTypeEntity, reply->result == 0 ? kEventScoreBought : kEventScoreBuyFailed, nullptr,
-                      false);
+    CommonEvent event(Talum::kEventTypeEntity, reply->result == 0 ? GameEvent_ScoreBought : GameEvent_ScoreBuyFailed,
+                      nullptr, false);
     if (reply->result == 0) {
         event.Add(static_cast<int>(reply->value1));
         event.Add(static_cast<int>(reply->value2));
@@ -203,7 +191,7 @@ void GameNetHandler::ReqStoreScoreBuySuccess(unsigned char* data, unsigned, unsi
 void GameNetHandler::ReqStoreScoreBuyFailure(int error, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStoreScoreBuyReq);
     EndStorePurchase(error);
-    CommonEvent event(Talum::kEventTypeEntity, kEventScoreBuyFailed, nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity, GameEvent_ScoreBuyFailed, nullptr, false);
     event.Add(error);
     PostGuiEvent(event);
 }
@@ -224,8 +212,8 @@ void GameNetHandler::ReqStoreDiamonBuySuccess(unsigned char* data, unsigned, uns
     DeleteFromFailMap(requestId);
     EndStorePurchase(0);
     const auto* reply = reinterpret_cast<const PkgCS::CSStoreDiamondBuyRes*>(data);
-    CommonEvent event(Talum::kEventTypeEntity, reply->result == 0 ? kEventDiamondBought : kEventDiamondBuyFailed,
-                      nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity,
+                      reply->result == 0 ? GameEvent_DiamondBought : GameEvent_DiamondBuyFailed, nullptr, false);
     event.Add(reply->result == 0 ? static_cast<int>(reply->value1) : kStoreRefused);
     PostGuiEvent(event);
 }
@@ -233,7 +221,7 @@ void GameNetHandler::ReqStoreDiamonBuySuccess(unsigned char* data, unsigned, uns
 void GameNetHandler::ReqStoreDiamonBuyFailure(int error, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStoreDiamondBuyReq);
     EndStorePurchase(error);
-    CommonEvent event(Talum::kEventTypeEntity, kEventDiamondBuyFailed, nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity, GameEvent_DiamondBuyFailed, nullptr, false);
     event.Add(error);
     PostGuiEvent(event);
 }

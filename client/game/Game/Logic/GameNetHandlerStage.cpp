@@ -7,6 +7,7 @@
 
 #include "ConfigCenter.h"
 #include "EnvelopeRecords.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PlayerData.h"
@@ -95,7 +96,8 @@ std::uint32_t GameNetHandler::ReqStageGetStageList(int listKey) {
 }
 
 void GameNetHandler::ReceivStageGetStageListResponse(unsigned char* data, unsigned, unsigned) {
-    if (reinterpret_cast<const PkgCS::CSStageGetStageListRes*>(data)->result == 0) PostEntityEvent(733);
+    if (reinterpret_cast<const PkgCS::CSStageGetStageListRes*>(data)->result == 0)
+        PostEntityEvent(GameEvent_StageListArrived);
 }
 
 std::uint32_t GameNetHandler::ReqStageGetStageRank(std::uint32_t actId, std::uint16_t stageId) {
@@ -116,7 +118,7 @@ void GameNetHandler::ReceivStageGetStageRankResponse(unsigned char* data, unsign
     const auto* reply = reinterpret_cast<const PkgCS::CSStageGetStageRankRes*>(data);
     if (reply->result != 0) return;
     if (mPlayer) mPlayer->GetPuzzleSystem().RefreshStageRank(*reply);
-    CommonEvent event(Talum::kEventTypeEntity, 610, nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity, GameEvent_StageRanksArrived, nullptr, false);
     event.Add(static_cast<int>(reply->stageId));
     PostEntityEvent(event);
 }
@@ -182,8 +184,8 @@ void GameNetHandler::ReceivedStageBestRankResponse(unsigned char* data, unsigned
     if (!mPendingRankAreas.empty()) {
         ReqStageBestRank(0, 0);
     } else {
-        PostGuiEvent(611);
-        if (reply->result != 0) PostGuiEvent(612);
+        PostGuiEvent(GameEvent_StageBestRanksArrived);
+        if (reply->result != 0) PostGuiEvent(GameEvent_StageBestRanksEnded);
     }
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageGetSmallMapRankReq);
 }
@@ -196,7 +198,7 @@ void GameNetHandler::StageBestRankFailure(int, unsigned) {
     if (!mPendingRankAreas.empty()) {
         ReqStageBestRank(0, 0);
     } else {
-        PostGuiEvent(612);
+        PostGuiEvent(GameEvent_StageBestRanksEnded);
     }
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageGetSmallMapRankReq);
 }
@@ -323,7 +325,7 @@ void GameNetHandler::StartPuzzleGameSuccess(unsigned char* data, unsigned, unsig
     auto* reply = reinterpret_cast<PkgCS::CSStageStartRes*>(data);
     if (requestId == 0) {
         // Without the server: only the stage id goes to the level.
-        PostEntityEvent(618, &reply->battleId);
+        PostEntityEvent(GameEvent_StageStarted, &reply->battleId);
         return;
     }
     const std::int32_t result = Signed(reply->result);
@@ -340,10 +342,10 @@ void GameNetHandler::StartPuzzleGameSuccess(unsigned char* data, unsigned, unsig
             help.mHelpItemStepList[i] = Signed(reply->helpSteps[i]);
         }
         PuzzleGameData::GetInstance()->RefreshServerHelpItemInfo(help);
-        PostEntityEvent(618, &reply->battleId);
+        PostEntityEvent(GameEvent_StageStarted, &reply->battleId);
     } else {
-        if (result == kResultRefusedStart) PostEntityEvent(620);
-        PostEntityEvent(619);
+        if (result == kResultRefusedStart) PostEntityEvent(GameEvent_StageStartRefused);
+        PostEntityEvent(GameEvent_StageStartEnded);
     }
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageStartReq);
 }
@@ -351,7 +353,7 @@ void GameNetHandler::StartPuzzleGameSuccess(unsigned char* data, unsigned, unsig
 void GameNetHandler::StartPuzzleGameFailure(int error, unsigned requestId) {
     UnRegisterCallBack(requestId);
     if (error == kResultRefusedStart) {
-        PostEntityEvent(620);
+        PostEntityEvent(GameEvent_StageStartRefused);
     } else if (PopupGUI::self != nullptr) {
         MessageInfo info;
         info.type = 0;
@@ -363,12 +365,12 @@ void GameNetHandler::StartPuzzleGameFailure(int error, unsigned requestId) {
         PopupGUI::self->ShowMessage(info);
     }
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageStartReq);
-    PostEntityEvent(619);
+    PostEntityEvent(GameEvent_StageStartEnded);
 }
 
 void GameNetHandler::ReReqStartPuzzleGame(int button, void*) {
     if (button == 1) {
-        PostEntityEvent(619);
+        PostEntityEvent(GameEvent_StageStartEnded);
         return;
     }
     if (button != 0 || !mKeptStageStart) return;
@@ -399,7 +401,7 @@ void GameNetHandler::UsePuzzleItemSuccess(unsigned char* data, unsigned, unsigne
     auto* reply = reinterpret_cast<PkgCS::CSStageItemUseRes*>(data);
     const std::int32_t result = Signed(reply->result);
     if (result == 0) {
-        PostEntityEvent(621, &reply->propId);
+        PostEntityEvent(GameEvent_LevelItemUseConfirmed, &reply->propId);
         return;
     }
     if (result == kResultItemShort) {
@@ -410,14 +412,14 @@ void GameNetHandler::UsePuzzleItemSuccess(unsigned char* data, unsigned, unsigne
         ShowKindZeroMessage(SafeFormat(GameNetHandlerUtil::Text(kTextItemShort), {FormatArg::Text(name)}), 0, nullptr,
                             nullptr);
     }
-    PostEntityEvent(623, reply);
+    PostEntityEvent(GameEvent_LevelItemUseFailed, reply);
 }
 
 void GameNetHandler::UsePuzzleItemFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageItemUseReq);
     UnRegisterCallBack(requestId);
-    PostEntityEvent(623, &error);
+    PostEntityEvent(GameEvent_LevelItemUseFailed, &error);
 }
 
 void GameNetHandler::ReqBuyPuzzleItem(int actId, int weekContestId, int propId, int itemCount) {
@@ -440,10 +442,10 @@ void GameNetHandler::BuyPuzzleItemSuccess(unsigned char* data, unsigned, unsigne
     mItemBuyStamp = 0;
     auto* reply = reinterpret_cast<PkgCS::CSStageItemBuyRes*>(data);
     if (reply->result != 0) {
-        PostEntityEvent(645, &reply->result);
+        PostEntityEvent(GameEvent_LevelItemBuyFailed, &reply->result);
         return;
     }
-    CommonEvent event(Talum::kEventTypeEntity, 644, nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity, GameEvent_LevelItemsGranted, nullptr, false);
     event.Add(Signed(reply->value1));
     event.Add(Signed(reply->value2));
     PostEntityEvent(event);
@@ -453,7 +455,7 @@ void GameNetHandler::BuyPuzzleItemFailure(int error, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageItemBuyReq);
     // A purchase the server never answered keeps its stamp, so that a resend is the same purchase.
     if (IsConnectServerSuccess(error)) mItemBuyStamp = 0;
-    PostEntityEvent(645, &error);
+    PostEntityEvent(GameEvent_LevelItemBuyFailed, &error);
 }
 
 void GameNetHandler::ReqBuyPuzzleStep(int actId, int weekContestId, int extra) {
@@ -475,21 +477,21 @@ void GameNetHandler::BuyPuzzleStepSuccess(unsigned char* data, unsigned, unsigne
     if (mPlayer) mPlayer->GetPuzzleSystem().mStepBuyStamp = 0;
     auto* reply = reinterpret_cast<PkgCS::CSStageDiamondBuyStepRes*>(data);
     if (reply->result != 0) {
-        PostEntityEvent(647);
+        PostEntityEvent(GameEvent_LevelStepBuyFailed);
         return;
     }
     if (mPlayer) {
         ++mPlayer->GetPuzzleSystem().mBuyTimes;
         if (reply->value2 == 0) mPlayer->GetPuzzleSystem().mStepPurchaseValue = reply->value3;
     }
-    PostEntityEvent(646, &reply->value2);
+    PostEntityEvent(GameEvent_LevelStepsBought, &reply->value2);
 }
 
 void GameNetHandler::BuyPuzzleStepFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageDiamondBuyStepReq);
     if (mPlayer && IsConnectServerSuccess(error)) mPlayer->GetPuzzleSystem().mStepBuyStamp = 0;
-    PostEntityEvent(647);
+    PostEntityEvent(GameEvent_LevelStepBuyFailed);
 }
 
 // ---- Short stage information ----
@@ -517,14 +519,14 @@ void GameNetHandler::ReqStageSimpleInfoSuccess(unsigned char* data, unsigned, un
         ReqStageSimpleInfoFailure(Signed(reply->result), requestId);
         return;
     }
-    PostEntityEvent(reply->actId != 0 ? 654 : 658);
+    PostEntityEvent(reply->actId != 0 ? GameEvent_ActivityInfoAsked : GameEvent_StageSummaryArrived);
 }
 
 void GameNetHandler::ReqStageSimpleInfoFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageGetSimpleInfoReq);
     HandleCommonFailure(error, requestId);
-    PostEntityEvent(659);
+    PostEntityEvent(GameEvent_StageSummaryFailed);
 }
 
 // ---- Activity stages ----
@@ -555,7 +557,7 @@ void GameNetHandler::ReqActivityInfoSuccess(unsigned char* data, unsigned, unsig
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdActStageGetActStageListReq);
     const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSActStageGetActStageListRes*>(data)->result);
     if (result == 0) {
-        PostEntityEvent(656);
+        PostEntityEvent(GameEvent_ActivityInfoArrived);
     } else {
         ReqActivityInfoFailure(result, requestId);
     }
@@ -572,7 +574,7 @@ void GameNetHandler::ReqActivityInfoFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdActStageGetActStageListReq);
     HandleCommonFailure(error, requestId);
-    PostEntityEvent(657);
+    PostEntityEvent(GameEvent_ActivityInfoFailed);
 }
 
 void GameNetHandler::RefreshActivityInfoFailure(int error, unsigned requestId) {
@@ -596,14 +598,16 @@ void GameNetHandler::BuyActivityTicketsSuccess(unsigned char* data, unsigned, un
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdActStageDiamondBuyTicketReq);
     if (mPlayer) mPlayer->GetPuzzleSystem().mTicketBuyStamp = 0;
     const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSActStageDiamondBuyTicketRes*>(data)->result);
-    PostEntityEvent(result == 0 ? 649 : (result == kResultTicketsFull ? 651 : 650));
+    PostEntityEvent(result == 0
+                        ? GameEvent_ActivityCoinBought
+                        : (result == kResultTicketsFull ? GameEvent_ActivityEnded : GameEvent_ActivityCoinBuyFailed));
 }
 
 void GameNetHandler::BuyActivityTicketsFailure(int error, unsigned requestId) {
     DeleteFromFailMap(requestId);
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdActStageDiamondBuyTicketReq);
     if (mPlayer) mPlayer->GetPuzzleSystem().mTicketBuyStamp = 0;
-    PostEntityEvent(error == kResultTicketsFull ? 651 : 650);
+    PostEntityEvent(error == kResultTicketsFull ? GameEvent_ActivityEnded : GameEvent_ActivityCoinBuyFailed);
 }
 
 // ---- The stage's random item ----
@@ -622,20 +626,20 @@ void GameNetHandler::GetStageRandomItemSuccess(unsigned char* data, unsigned, un
     const std::int32_t result = Signed(reply->result);
     if (result == 0) {
         if (mPlayer) mPlayer->GetPuzzleSystem().mRandomItemStamp = 0;
-        PostGuiEvent(765, &reply->itemId);
+        PostGuiEvent(GameEvent_StageRandomItemRolled, &reply->itemId);
         return;
     }
     if (result == kResultRandomItemSpecial) {
-        PostGuiEvent(287, reply);
+        PostGuiEvent(GameEvent_NotEnoughDiamonds, reply);
     } else {
         ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
     }
-    PostGuiEvent(766);
+    PostGuiEvent(GameEvent_StageRandomItemEnded);
 }
 
 void GameNetHandler::GetStageRandomItemFailure(int, unsigned) {
     ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
-    PostGuiEvent(766);
+    PostGuiEvent(GameEvent_StageRandomItemEnded);
 }
 
 // ---- Level-world notifications ----

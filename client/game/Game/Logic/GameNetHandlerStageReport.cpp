@@ -5,6 +5,7 @@
 
 #include "Entity/EntityManager.h"
 #include "EnvelopeRecords.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PopupGUI.h"
@@ -27,7 +28,7 @@ std::uint32_t U(std::int32_t value) { return static_cast<std::uint32_t>(value); 
 // Game event 661 to the components: the server refused the report (0, its result) or the request
 // failed (1, the error).
 void PostReportNotTaken(int failed, int code) {
-    CommonEvent event(Talum::kEventTypeEntity, 661, nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity, GameEvent_StageReportFailed, nullptr, false);
     event.Add(failed);
     event.Add(code);
     if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
@@ -151,7 +152,7 @@ void GameNetHandler::ReceivStageReportResponse(unsigned char* data, unsigned, un
     const auto* reply = reinterpret_cast<const PkgCS::CSStageReportRes*>(data);
     if (reply->result == 0) {
         if (mPlayer) mPlayer->GetPuzzleSystem().SetStageReportRes(*reply);
-        PostEntityEvent(660);
+        PostEntityEvent(GameEvent_StageReportAccepted);
         return;
     }
     PostReportNotTaken(0, static_cast<int>(reply->result));

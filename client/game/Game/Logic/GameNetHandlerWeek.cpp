@@ -6,6 +6,7 @@
 
 #include "ConfigCenter.h"
 #include "EnvelopeRecords.h"
+#include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PopupGUI.h"
@@ -208,7 +209,7 @@ void GameNetHandler::WeekGameOpenWeeklyRewardGiftSuccess(unsigned char* data, un
     const auto result = static_cast<std::int32_t>(reply->result);
     if (result == 0) {
         mWeekGameSystem->SetCurWeeklyRewardStarBoxDetail(reply->box);
-        PostGuiEvent(832);
+        PostGuiEvent(GameEvent_WeekBoxOpened);
         return;
     }
     if (const int text = StarBoxText(result)) ShowKindZeroMessage(GameNetHandlerUtil::Text(text), 0, nullptr, nullptr);
@@ -216,7 +217,7 @@ void GameNetHandler::WeekGameOpenWeeklyRewardGiftSuccess(unsigned char* data, un
 
 void GameNetHandler::WeekGameOpenWeeklyRewardGiftFailure(int error, unsigned) {
     if (const int text = StarBoxText(error)) ShowKindZeroMessage(GameNetHandlerUtil::Text(text), 0, nullptr, nullptr);
-    PostGuiEvent(833);
+    PostGuiEvent(GameEvent_WeekBoxFailed);
 }
 
 std::uint32_t GameNetHandler::ReqGetWeekRankReward() {

@@ -4,6 +4,7 @@
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/EntityManager.h"
 #include "ExtraDefiniteInfo.h"
+#include "GameEvent.h"
 #include "GameNetHandlerMatch.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
@@ -192,10 +193,10 @@ void MatchSystem::Update(float dt) {
 }
 
 void MatchSystem::NotifyMatchFailed() {
-    CommonEvent failed(Talum::kEventTypeEntity, 204, nullptr, false);
+    CommonEvent failed(Talum::kEventTypeEntity, GameEvent_MatchFailed, nullptr, false);
     if (Talum::GUIManager::self != nullptr) Talum::GUIManager::self->OnEvent(&failed);
     mRival.heartbeatOn = false;
-    Talum::Event ended(Talum::kEventTypeEntity, 396, nullptr);
+    Talum::Event ended(Talum::kEventTypeEntity, GameEvent_MatchSearchEnded, nullptr);
     if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&ended);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ConfigCenter.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "SettingConfig.h"
 
 namespace VeyGame {
@@ -15,9 +16,35 @@ constexpr int kEffectGift = 198;
 
 // Game events that play one effect once.
 constexpr MainWindowAudio::EventSound kEventSounds[] = {
-    {108, 20}, {109, 20}, {230, 22}, {293, 2},  {294, 3},   {295, 4},   {296, 5},   {297, 6},   {298, 7},  {299, 5},
-    {300, 8},  {301, 9},  {302, 10}, {309, 11}, {310, 12},  {311, 13},  {312, 21},  {358, 198}, {398, 30}, {400, 31},
-    {411, 28}, {413, 32}, {415, 33}, {432, 44}, {496, 198}, {758, 146}, {759, 147}, {760, 148}, {767, 29},
+    {GameEvent_PropUnlocked, 20},
+    {GameEvent_RandomPropUnlocked, 20},
+    {GameEvent_RandomItemRollStarted, 22},
+    {GameEvent_StartSound, 2},
+    {GameEvent_GiveHeartSound, 3},
+    {GameEvent_OwnHeartSound, 4},
+    {GameEvent_UiConfirmSound, 5},
+    {GameEvent_UiCloseSound, 6},
+    {GameEvent_UiClickSound, 7},
+    {GameEvent_EffectSampleSound, 5},
+    {GameEvent_HeartBurstSound, 8},
+    {GameEvent_PropChosenSound, 9},
+    {GameEvent_PropTakenBackSound, 10},
+    {GameEvent_ShopSound, 11},
+    {GameEvent_GoldBought, 12},
+    {GameEvent_HeartsBought, 13},
+    {GameEvent_ShareShutterSound, 21},
+    {GameEvent_GiftBoxPressed, 198},
+    {GameEvent_PetSummoned, 30},
+    {GameEvent_PetBatchSummoned, 31},
+    {GameEvent_FruitLevelUp, 28},
+    {GameEvent_PetSkillLearnt, 32},
+    {GameEvent_PetSkillResultShown, 33},
+    {GameEvent_PetSynthesized, 44},
+    {GameEvent_GiftSound, 198},
+    {GameEvent_OneDrawReveal, 146},
+    {GameEvent_TenDrawReveal, 147},
+    {GameEvent_RewardSound, 148},
+    {GameEvent_PetShieldUpgradeAnswered, 29},
 };
 
 // The data word of events 409, 439 and 440, read as a signed 32-bit number.
@@ -55,36 +82,37 @@ void MainWindowAudio::PlayPetBorn(AudioComponent& audio, std::int32_t stars) {
 
 bool MainWindowAudio::PlaySharedEventSound(AudioComponent& audio, const Talum::Event& event) {
     switch (event.mID) {
-        case 130:
+        case GameEvent_SoundSettingsChanged:
             ApplyUserVolumes(audio);
             return true;
-        case 391:
+        case GameEvent_PvpResultBegin:
             audio.PlaySFX(26, false);
             audio.StopBGM();
             return true;
-        case 392:
-        case 393:
-        case 394:
-        case 397: {
+        case GameEvent_PvpResultWin:
+        case GameEvent_PvpResultDraw:
+        case GameEvent_PvpResultLose:
+        case GameEvent_MatchRivalFound: {
             static constexpr int kEndSounds[] = {24, 25, 23};
             audio.StopSFX(audio.AddSFX(kEffectSearchLoop));
-            audio.PlaySFX(event.mID == 397 ? 26 : kEndSounds[event.mID - 392], false);
+            audio.PlaySFX(event.mID == GameEvent_MatchRivalFound ? 26 : kEndSounds[event.mID - GameEvent_PvpResultWin],
+                          false);
             return true;
         }
-        case 395:
+        case GameEvent_MatchSearching:
             audio.PlaySFX(kEffectSearchLoop, true);
             audio.StopBGM();
             return true;
-        case 396:
+        case GameEvent_MatchSearchEnded:
             audio.StopSFX(audio.AddSFX(kEffectSearchLoop));
             PlaySceneMusic(audio);
             return true;
-        case 440:
+        case GameEvent_AbsorbLevelUpSound:
             audio.PlaySFX(45, false);
             PlayPetBorn(audio, DataWord(&event));
             return true;
-        case 409:
-        case 439:
+        case GameEvent_NewPetShown:
+        case GameEvent_AbsorbSound:
             PlayPetBorn(audio, DataWord(&event));
             return true;
         default:

@@ -14,6 +14,7 @@
 #include "CpCardGiftImpl.h"
 #include "EveryDayAwardImpl.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerActivity.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerMail.h"
@@ -85,9 +86,9 @@ void MainWindowComp::OnFinalize() {
 
     SetUpPages(*player);
     CheckPreRank();
-    PostPetGuiEvent(kEventRankRefresh);
-    PostPetGuiEvent(kEventLobbyEntered);
-    PostPetGuiEvent(kEventGiftBoxes);
+    PostPetGuiEvent(GameEvent_RanksMerged);
+    PostPetGuiEvent(GameEvent_LobbyEntered);
+    PostPetGuiEvent(GameEvent_GiftBoxesChanged);
 }
 
 void MainWindowComp::SetUpPages(Player& player) {

@@ -105,24 +105,7 @@ class MainWindowComp : public Talum::GUIComponent {
 public:
     static const Talum::RTTI sRTTI;
 
-    // Game events the controller posts.
-    static constexpr std::int32_t kEventRankRefresh = 159;
-    static constexpr std::int32_t kEventLobbyEntered = 198;
-    static constexpr std::int32_t kEventGiftBoxes = 493;
-    static constexpr std::int32_t kEventPropUnlocked = 108;
-    static constexpr std::int32_t kEventRandomPropUnlocked = 109;
-    static constexpr std::int32_t kEventRandomItemClosed = 231;
-    static constexpr std::int32_t kEventMailEmpty = 153;
-    static constexpr std::int32_t kEventNameIconSet = 137;
-    static constexpr std::int32_t kEventPetHome = 420;
-    static constexpr std::int32_t kEventPetSkill = 787;
-    static constexpr std::int32_t kEventPetSummon = 841;
-    static constexpr std::int32_t kEventPetPagesClose = 430;
     // An item chosen and taken back on the item page; the heart burst; the round start asked.
-    static constexpr std::int32_t kEventPropChosen = 301;
-    static constexpr std::int32_t kEventPropTakenBack = 302;
-    static constexpr std::int32_t kEventHeartBurst = 300;
-    static constexpr std::int32_t kEventBattleRequested = 423;
     // The gold a stand-alone start gives a player who has none.
     static constexpr std::uint32_t kStandAloneGold = 500000;
 

@@ -14,6 +14,7 @@
 #include "Event/Event.h"
 #include "EveryDayAwardImpl.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
 #include "GiftController.h"
@@ -94,50 +95,50 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
     const CommonEvent* values = CommonEvent::From(event);
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
     switch (event->mID) {
-        case 20:
+        case GameEvent_WorldLoaded:
             ControlAdaptor::InitializeMaskLayer(false);
             if (mEveryDayAward != nullptr) mEveryDayAward->TriggerAnimation();
             return true;
-        case 108:
+        case GameEvent_PropUnlocked:
             if (mMainWindow != nullptr) mMainWindow->UnlockProp(IntData(event));
             return true;
-        case 109:
+        case GameEvent_RandomPropUnlocked:
             if (mMainWindow != nullptr) mMainWindow->UnlockRandomProp();
             return true;
-        case 136:
+        case GameEvent_RankRowsAdded:
             if (values != nullptr && mMainWindow != nullptr) {
                 mMainWindow->AddRankList(unsigned(IntValue(values, 0)), unsigned(IntValue(values, 1)));
             }
             return true;
-        case 137:
+        case GameEvent_FriendRanksReady:
             if (mMainWindow != nullptr) mMainWindow->RefreshRankList();
             return true;
-        case 150:
+        case GameEvent_RankListEnd:
             if (mMainWindow != nullptr) {
                 mMainWindow->SetRankLoad(0, false);
                 mMainWindow->SetRankLoad(1, false);
             }
             return true;
-        case 152:
+        case GameEvent_RanksCleared:
             if (mMainWindow != nullptr) mMainWindow->ClearRankList();
             return true;
-        case 156:
+        case GameEvent_ItemsChanged:
             if (!mBattleRequested) {
                 RefreshItemPanel();
                 InitItemUI();
             }
             return true;
-        case 157:
+        case GameEvent_HeartStateChanged:
             if (values == nullptr) return true;
             if (mMainWindow != nullptr) mMainWindow->UpdateRankStatus(TextValue(values, 0), IntValue(values, 1));
             if (IntValue(values, 1) == 1 && mChallengeRank != nullptr) {
                 mChallengeRank->UpdatePVPRankStatus(TextValue(values, 0), 1);
             }
             return true;
-        case 158:
+        case GameEvent_HeartFailed:
             if (values != nullptr && mMainWindow != nullptr) mMainWindow->UpdateRankStatusError(TextValue(values, 0));
             return true;
-        case kEventRankRefresh: {
+        case GameEvent_RanksMerged: {
             GameNetHandler* hub = GameNetHandler::GetInstance();
             if (!hub->mLobbyMark) {
                 hub->mLobbyMark = true;
@@ -146,41 +147,41 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
             }
             return true;
         }
-        case 161:
+        case GameEvent_RankPageEnd:
             if (mMainWindow != nullptr) mMainWindow->mRankListReady = true;
             return true;
-        case 169:
+        case GameEvent_Rated:
             if (auto* shop = Panel<BuyShopImpl>(PanelType_BuyShop)) shop->ControlRateBtn(false);
             return true;
-        case 171:
+        case GameEvent_ProfileClose:
             if (auto* profile = Panel<AchievementImpl>(PanelType_Achievement)) profile->Close();
             return true;
-        case 230:
+        case GameEvent_RandomItemRollStarted:
             if (mMainWindow != nullptr) mMainWindow->StartRandomItemRoll();
             return true;
-        case 232:
+        case GameEvent_RandomItemRolled:
             if (mMainWindow != nullptr) mMainWindow->SetRandomProp(IntData(event));
             return true;
-        case 233:
+        case GameEvent_RandomItemRollEnded:
             if (mMainWindow != nullptr) mMainWindow->CloseRandomItemPanel();
             if (GetEntity() != nullptr) {
-                Talum::Event closed(Talum::kEventTypeEntity, kEventRandomItemClosed, nullptr);
+                Talum::Event closed(Talum::kEventTypeEntity, GameEvent_RandomItemPanelClosed, nullptr);
                 GetEntity()->OnEvent(&closed);
             }
             return true;
-        case 247:
+        case GameEvent_PveRewardHidden:
             // The lobby has no PvE window to refresh; only the message remains.
             if (IntData(event) == 0) ShowBox(0, {kTextPveNoReward}, 0, -1, nullptr);
             return true;
-        case 253:
-        case 254:
+        case GameEvent_GMDone:
+        case GameEvent_GMFailed:
             if (PopupGUI::self != nullptr)
-                PopupGUI::self->ShowMessage(0, {event->mID == 253 ? "GM success" : "GM fail"}, 0);
+                PopupGUI::self->ShowMessage(0, {event->mID == GameEvent_GMDone ? "GM success" : "GM fail"}, 0);
             return true;
-        case 258:
-            PostPetGuiPlainEvent(kEventNameIconSet);
+        case GameEvent_NameIconSet:
+            PostPetGuiPlainEvent(GameEvent_FriendRanksReady);
             return true;
-        case 262:
+        case GameEvent_BattleStarted:
             if (TopUIStatus() == kUIStatusPetHome) return true;
             ReturnItemCost();
             // Returned here, so leaving the item page later must not return it a second time.
@@ -194,10 +195,10 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
                 Game::self->GetWorldLoader()->EnterGame();
             }
             return true;
-        case 263:
+        case GameEvent_BattleStartFailed:
             OnStartBattleFailed(IntData(event));
             return true;
-        case 264:
+        case GameEvent_StartButtonOn:
             if (auto* head = Panel<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, false); head && head->mVisible) {
                 head->SetHeartButton(true);
             }
@@ -208,76 +209,77 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
             }
             mBattleRequested = false;
             return true;
-        case 279:
+        case GameEvent_TutorialActionOver:
             OnTutorialActionOver(IntData(event));
             return true;
-        case 362:
-        case 363:
+        case GameEvent_SpaceShareSucceeded:
+        case GameEvent_SpaceShareFailed:
             if (PanelCenter::self != nullptr) {
-                PanelCenter::self->Notify(
-                    event->mID == 362 ? KestrelCtrlMsg_ShareSucceeded : KestrelCtrlMsg_ShareFailed, nullptr);
+                PanelCenter::self->Notify(event->mID == GameEvent_SpaceShareSucceeded ? KestrelCtrlMsg_ShareSucceeded
+                                                                                      : KestrelCtrlMsg_ShareFailed,
+                                          nullptr);
             }
             return true;
-        case 365:
+        case GameEvent_InvitePermitted:
             mInviteWaiting = false;
             if (mMainWindow != nullptr) mMainWindow->ShowInviteWaittingStyle(false);
             StartInviteFriend();
             return true;
-        case 366:
+        case GameEvent_InviteRefused:
             OnRefuseInviteFriend();
             return true;
-        case 367:
+        case GameEvent_InviteFailed:
             mInviteWaiting = false;
             if (mMainWindow != nullptr) mMainWindow->ShowInviteWaittingStyle(false);
             return true;
-        case 368:
+        case GameEvent_InviteRewarded:
             if (values != nullptr) ShowInviteRewardBox(IntValue(values, 0));
             return true;
-        case 372:
+        case GameEvent_ShareSucceeded:
             if (mMainWindow != nullptr) mMainWindow->EnableSharePerformance(true);
             if (PanelCenter::self != nullptr) PanelCenter::self->Notify(KestrelCtrlMsg_ShareSucceeded, nullptr);
             return true;
-        case 373:
+        case GameEvent_ShareFailed:
             OnShareFailed(event->mData);
             return true;
-        case 374:
+        case GameEvent_PayDelivered:
             if (IntData(event) == 0) GameNetHandler::GetInstance()->ReqWhetherDiamondChanged();
             return true;
-        case 376:
-        case 377: {
+        case GameEvent_VipOpened:
+        case GameEvent_VipOpenFailed: {
             if (event->mData == nullptr) return true;
             const std::string& kind = *static_cast<const std::string*>(event->mData);
             auto* vip = Panel<KoVipUIImpl>(PanelType_KoVip);
             if (vip == nullptr) return true;
-            const bool success = event->mID == 376;
+            const bool success = event->mID == GameEvent_VipOpened;
             if (kind == "4") success ? vip->OnOpenKoVipSuccess() : vip->OnOpenKoVipFail();
             if (kind == "6") success ? vip->OnOpenKoSuperVipSuccess() : vip->OnOpenKoSuperVipFail();
             if (kind == "7") success ? vip->OnUpgradeKoVipSuccess() : vip->OnUpgradeKoVipFail();
             return true;
         }
-        case 378:
+        case GameEvent_PayLoginInvalid:
             OnPayLoginInvalid();
             return true;
-        case 407:
+        case GameEvent_PetEquipped:
             if (mMainWindow != nullptr) mMainWindow->OnPlayerPetChanged();
             return true;
-        case 412:
-        case 482:
+        case GameEvent_FruitLevelUpFailed:
+        case GameEvent_BoxReceived:
             GiftController::UpdateGiftBoxButtonState(GiftController::CanContinue(1) ? 1 : 2);
             return true;
-        case 427:
+        case GameEvent_PetPagesClosed:
             PopUIStatus();
             SetPanelAnimPlay(true);
             SetMainWindowBGShow();
             return true;
-        case 450:
+        case GameEvent_PetBack:
             if (TopUIStatus() != kUIStatusMonsterMap) return true;
             PopUIStatus();
             if (mMonsterMap != nullptr) mMonsterMap->ControlHide();
             if (TopUIStatus() == kUIStatusFriendRank) ShowAchievement(0);
             if (TopUIStatus() == kUIStatusMain) SetPanelAnimPlay(true);
             return true;
-        case 455:
+        case GameEvent_MailBoxRelinked:
             if ((mMailBox = Panel<MailBoxWnd>(PanelType_MailBox)) != nullptr) {
                 mMailBox->mMainWindowComp = this;
                 mMailBox->mPuzzleWindowComp = nullptr;
@@ -287,20 +289,20 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
             SetMainWindowBGShow();
             if (mMainWindow != nullptr) mMainWindow->OnPlayerPetChanged();
             return true;
-        case kEventGiftBoxes:
+        case GameEvent_GiftBoxesChanged:
             if (mMainWindow != nullptr) mMainWindow->RefreshGiftBoxInMainWindow();
             return true;
-        case 658:
+        case GameEvent_StageSummaryArrived:
             EnterPuzzle(Game::self != nullptr ? Game::self->GetWorldLoader()->GetEntryReason() : 0);
             return true;
-        case 733: {
+        case GameEvent_StageListArrived: {
             int stage = 0;
             if (player != nullptr && player->GetPuzzleSystem().GetMaxStageId(stage)) {
                 GameNetHandler::GetInstance()->ReqStageSimpleInfo(1, stage);
             }
             return true;
         }
-        case 771:
+        case GameEvent_TutorialSkipped:
             if (auto* tutorial = Panel<TutorialUIImpl>(PanelType_Tutorial, false)) tutorial->SkipAll();
             if (mMainWindow != nullptr) {
                 mMainWindow->SetPetButtonShow(true);
@@ -308,26 +310,26 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
                 mMainWindow->RefreshRankList();
             }
             return true;
-        case 786:
+        case GameEvent_GotoPetSkill:
             EnterPetSkill();
             return true;
-        case 788:
+        case GameEvent_FriendVip:
             if (mMainWindow != nullptr) mMainWindow->OnPlayerVipInfoChanged();
             return true;
-        case 789:
+        case GameEvent_WeekFreeSkill:
             if (mMainWindow != nullptr) mMainWindow->RefreshPetSkill();
             return true;
-        case 839:
+        case GameEvent_RedPoint:
             if (player != nullptr && mMainWindow != nullptr)
                 mMainWindow->ShowActivityCenterTip(player->mActivityCenterRedPoint);
             return true;
-        case 840:
+        case GameEvent_ActivityJump:
             JumpUI(static_cast<unsigned long long>(static_cast<std::uint32_t>(IntData(event))));
             return true;
-        case 842:
-        case 843:
+        case GameEvent_RewardTaken:
+        case GameEvent_RewardUsedUp:
             if (auto* reward = Panel<NewPlayerRewardWindowImpl>(PanelType_NewPlayerReward, false)) {
-                if (event->mID == 842) {
+                if (event->mID == GameEvent_RewardTaken) {
                     reward->mMainWindowComp = this;
                     reward->GetNewPlayerRewardSuccess(IntData(event));
                 } else {
@@ -343,38 +345,38 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
 bool MainWindowComp::OnMailEvent(Talum::Event* event) {
     const CommonEvent* values = CommonEvent::From(event);
     switch (event->mID) {
-        case kEventMailEmpty:
+        case GameEvent_MailBoxEmpty:
             if (mMailBox != nullptr) mMailBox->RefreshMailListInfo();
             return true;
-        case 154:
+        case GameEvent_FriendMailDone:
             if (mMailBox != nullptr) mMailBox->ShowMailLoading(false);
             return true;
-        case 155:
+        case GameEvent_MailChanged:
             if (mMailBox != nullptr) mMailBox->RefreshMailListInfo();
             UpdateNewMailCount();
             return true;
-        case 160:
+        case GameEvent_MailCounted:
             if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) {
                 UpdateNewMailCount();
                 ShowSenderCounts(*player);
             }
             return true;
-        case 163:
+        case GameEvent_SystemMailOpened:
             if (values != nullptr && mMailBox != nullptr) {
                 mMailBox->RecvSystemMailConfirm(IntValue(values, 0), IntValue(values, 1), IntValue(values, 2),
                                                 IntValue(values, 3));
             }
             return true;
-        case 164:
+        case GameEvent_SystemMailFailed:
             if (mMailBox != nullptr) mMailBox->RecvSystemMailFail();
             return true;
-        case 165:
+        case GameEvent_MailRead:
             if (mMailBox != nullptr) mMailBox->SetSystemMailInfoDirty(true);
             return true;
-        case 167:
+        case GameEvent_MailsOpened:
             if (values != nullptr && mMailBox != nullptr) mMailBox->RecvAllMailConfirm(IntValue(values, 0));
             return true;
-        case 168:
+        case GameEvent_MailsOpenFailed:
             if (mMailBox != nullptr) {
                 mMailBox->ResetRecvAllMailConfirm();
                 mMailBox->ResetButtonState();
@@ -401,25 +403,25 @@ void MainWindowComp::ShowSenderCounts(Player& player) {
 bool MainWindowComp::OnNearbyEvent(Talum::Event* event) {
     const CommonEvent* values = CommonEvent::From(event);
     switch (event->mID) {
-        case 234:
+        case GameEvent_NearbyListed:
             if (values != nullptr && mLBSRank != nullptr) {
                 mLBSRank->HideLoading();
                 mLBSRank->AddRankList(unsigned(IntValue(values, 0)), unsigned(IntValue(values, 1)));
                 mLBSRank->mListLoaded = true;
             }
             return true;
-        case 236:
+        case GameEvent_PositionCleared:
             ShowBox(0, {kTextPositionCleared}, 0, -1,
                     new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnClearLBSSuccess));
             return true;
-        case 237:
+        case GameEvent_PositionNotCleared:
             ShowBox(0, {kTextPositionClearFailed}, 0, -1,
                     new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnClearLBSFail));
             return true;
-        case 238:
+        case GameEvent_PositionClearFailed:
             OnClearLBSSuccess(0, nullptr);
             return true;
-        case 239:
+        case GameEvent_MessagesListed:
             if (values == nullptr) return true;
             if (mOpenMessagesOnMail) {
                 if (mLBSRank != nullptr) mLBSRank->Hide(true);
@@ -432,30 +434,30 @@ bool MainWindowComp::OnNearbyEvent(Talum::Event* event) {
             }
             if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) ShowSenderCounts(*player);
             return true;
-        case 240:
+        case GameEvent_MessagesFailed:
             if (mLBSRank != nullptr) mLBSRank->SetCanTouch();
             return true;
-        case 241:
+        case GameEvent_StrangersArrived:
             if (values != nullptr && mLBSCallYou != nullptr) mLBSCallYou->RefreshAchivement();
             return true;
-        case 242:
+        case GameEvent_NearbyFailed:
             if (mLBSRank != nullptr) mLBSRank->HideLoading();
             return true;
-        case 243:
-        case 244:
-        case 245: {
+        case GameEvent_MessageSent:
+        case GameEvent_MessageRefused:
+        case GameEvent_MessageFailed: {
             auto* profile = Panel<AchievementImplLBS>(PanelType_AchievementLBS);
             if (profile == nullptr) return true;
-            if (event->mID == 243) profile->MessageSendSuccess();
-            if (event->mID == 244) profile->MessageSendRefused(IntData(event));
-            if (event->mID == 245) profile->MessageSendFailure();
+            if (event->mID == GameEvent_MessageSent) profile->MessageSendSuccess();
+            if (event->mID == GameEvent_MessageRefused) profile->MessageSendRefused(IntData(event));
+            if (event->mID == GameEvent_MessageFailed) profile->MessageSendFailure();
             return true;
         }
-        case 255:
+        case GameEvent_LocationFound:
             RequestLBS(IntData(event) != 0);
             if (mMainWindow != nullptr) mMainWindow->SetLBSBtnEnable();
             return true;
-        case 256: {
+        case GameEvent_LocationFailed: {
             if (mLBSRank != nullptr) mLBSRank->HideLoading();
             const std::int32_t code = IntData(event);
             if (code == 1) {
@@ -474,58 +476,58 @@ bool MainWindowComp::OnNearbyEvent(Talum::Event* event) {
 
 bool MainWindowComp::OnShopEvent(Talum::Event* event) {
     switch (event->mID) {
-        case 285:
-        case 286:
+        case GameEvent_ActivitiesAdded:
+        case GameEvent_ActivitiesChanged:
             if (auto* shop = Panel<BuyShopImpl>(PanelType_BuyShop)) shop->RefreshAllShop();
             if (mMainWindow != nullptr) mMainWindow->RefreshItemActivity();
             RefreshItemCost(true);
             return true;
-        case 287:
+        case GameEvent_NotEnoughDiamonds:
             ShowBox(8, {kTextNoDiamondTitle, kTextNoDiamond}, 0, 3,
                     new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnNoEnoughDiamond));
             return true;
-        case 288:
+        case GameEvent_NotEnoughGold:
             if (mMarketingCenter != nullptr && mMarketingCenter->mVisible) mMarketingCenter->Hide(true);
             ShowNotEnoughMoney();
             return true;
-        case 289:
+        case GameEvent_PackChanged:
             if (auto* shop = Panel<BuyShopImpl>(PanelType_BuyShop)) shop->ResetShopData();
             return true;
-        case 290:
+        case GameEvent_QuestChanged:
             if (mMarketingCenter != nullptr) mMarketingCenter->UpdateTaskContent();
             return true;
-        case 292:
+        case GameEvent_QuestDone:
             if (mMarketingCenter != nullptr) mMarketingCenter->EnableRefreshButton(true);
             return true;
-        case 379:
+        case GameEvent_PromotionGot:
             if (auto* shop = Panel<BuyShopImpl>(PanelType_BuyShop)) shop->RefreshMpData();
             return true;
-        case 442:
+        case GameEvent_Recalled:
             if (mCallBackWindow != nullptr)
                 mCallBackWindow->OnCallBackFriendSuc(static_cast<const std::string*>(event->mData));
             return true;
-        case 443:
+        case GameEvent_RecallFailed:
             if (mCallBackWindow != nullptr) mCallBackWindow->OnCallBackFriendFailed();
             return true;
-        case 444:
+        case GameEvent_RecallBonus:
             if (mCallBackWindow != nullptr) {
                 mCallBackWindow->OnCallBackFriendBonus(static_cast<CallBackRewardInfo*>(event->mData));
             }
             return true;
-        case 743:
+        case GameEvent_StoreListed:
             PushUIStatus(kUIStatusShoppingMall);
             if (mShoppingMall != nullptr) mShoppingMall->SetHadEnterShoppingMall(true);
             ShowShoppingMallWindow();
             return true;
-        case 744:
+        case GameEvent_StoreListFailed:
             if (mMainWindow != nullptr) mMainWindow->BackMainWindow();
             return true;
-        case 745:
-        case 746:
-        case 747:
-        case 748:
-        case 749:
-        case 750:
+        case GameEvent_LotteryDrawn:
+        case GameEvent_LotteryFailed:
+        case GameEvent_ScoreBought:
+        case GameEvent_ScoreBuyFailed:
+        case GameEvent_DiamondBought:
+        case GameEvent_DiamondBuyFailed:
             if (mShoppingMall == nullptr) return true;
             mShoppingMall->HandleMallEvent(event);
             return true;

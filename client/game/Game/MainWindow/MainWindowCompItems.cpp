@@ -14,6 +14,7 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerBattleReport.h"
 #include "GameNetHandlerPet.h"
@@ -291,7 +292,7 @@ void MainWindowComp::AddProp(int slot) {
             mMainWindow->SetItemCostUI(total, payable, true);
             mMainWindow->SetSelectNum(false);
         }
-        PostToLobby(kEventPropTakenBack);
+        PostToLobby(GameEvent_PropTakenBackSound);
     } else if (touch == 0) {
         round->BuyProp(item, StockOf(item) >= 1 ? PropBuy::kFromStock : PropBuy::kPaidWithGold);
         int payable = 0;
@@ -307,7 +308,7 @@ void MainWindowComp::AddProp(int slot) {
             mMainWindow->SetItemCostUI(total, payable, true);
             mMainWindow->PressItem(slot, true, true);
         }
-        PostToLobby(kEventPropChosen);
+        PostToLobby(GameEvent_PropChosenSound);
     }
 }
 
@@ -467,7 +468,7 @@ void MainWindowComp::StartBattle() {
     }
     mBattleRequested = true;
     if (Talum::EntityManager::self != nullptr) {
-        Talum::Event requested(Talum::kEventTypeEntity, kEventBattleRequested, nullptr);
+        Talum::Event requested(Talum::kEventTypeEntity, GameEvent_PetSkillMatchMarkCleared, nullptr);
         Talum::EntityManager::self->OnEvent(&requested);
     }
 }
@@ -511,7 +512,7 @@ void MainWindowComp::OnStartBattleFailed(int code) {
     }
 }
 
-void MainWindowComp::PlayHeartExplode() { PostToLobby(kEventHeartBurst); }
+void MainWindowComp::PlayHeartExplode() { PostToLobby(GameEvent_HeartBurstSound); }
 
 void MainWindowComp::PostToLobby(std::int32_t id) {
     if (GetEntity() == nullptr) return;

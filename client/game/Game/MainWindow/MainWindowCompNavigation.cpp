@@ -11,6 +11,7 @@
 #include "ChallengeRankImpl.h"
 #include "CvPlatformUtil.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerMail.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
@@ -89,12 +90,12 @@ void MainWindowComp::EnterPetPages(std::int32_t event) {
     PostPetEntityEvent(event);
 }
 
-void MainWindowComp::EnterPetHome() { EnterPetPages(kEventPetHome); }
-void MainWindowComp::EnterPetSkill() { EnterPetPages(kEventPetSkill); }
-void MainWindowComp::EnterPetSummon() { EnterPetPages(kEventPetSummon); }
+void MainWindowComp::EnterPetHome() { EnterPetPages(GameEvent_PetHomeFromLobby); }
+void MainWindowComp::EnterPetSkill() { EnterPetPages(GameEvent_PetSkillOpen); }
+void MainWindowComp::EnterPetSummon() { EnterPetPages(GameEvent_PetSummonOpen); }
 
 void MainWindowComp::HidePetHome() {
-    if (TopUIStatus() == kUIStatusPetHome) PostPetEntityEvent(kEventPetPagesClose);
+    if (TopUIStatus() == kUIStatusPetHome) PostPetEntityEvent(GameEvent_PetPagesShopOpening);
 }
 
 void MainWindowComp::ShowShoppingMallWindow() {
@@ -278,7 +279,7 @@ void MainWindowComp::OpenMailBox() {
     const int system = mail->GetMailCountInfoByType(2).totalCount;
     if (hearts > 0) GetMailList(0, hearts, 1);
     if (system > 0) GetMailList(0, system, 2);
-    if (hearts == 0 && system == 0) PostPetGuiPlainEvent(kEventMailEmpty);
+    if (hearts == 0 && system == 0) PostPetGuiPlainEvent(GameEvent_MailBoxEmpty);
 }
 
 void MainWindowComp::GetMailList(int start, int count, int type) {
@@ -353,7 +354,7 @@ bool MainWindowComp::HideRandomItemPanelForBuy() {
 bool MainWindowComp::HidePetHomeForBuy(int tab) {
     if (TopUIStatus() != kUIStatusPetHome) return false;
     OnlyForShowBuy(tab);
-    PostPetEntityEvent(kEventPetPagesClose);
+    PostPetEntityEvent(GameEvent_PetPagesShopOpening);
     return true;
 }
 

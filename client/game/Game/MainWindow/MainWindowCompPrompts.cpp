@@ -15,6 +15,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "EveryDayAwardImpl.h"
+#include "GameEvent.h"
 #include "GameNetHandlerBattleReport.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerPet.h"
@@ -317,7 +318,7 @@ void MainWindowComp::OnTutorialActionOver(int action) {
 void MainWindowComp::OnPropUnlockTutorialOver(int slot) {
     if (GetEntity() == nullptr) return;
     std::int32_t value = slot;
-    Talum::Event event(Talum::kEventTypeEntity, slot <= 4 ? kEventPropUnlocked : kEventRandomPropUnlocked,
+    Talum::Event event(Talum::kEventTypeEntity, slot <= 4 ? GameEvent_PropUnlocked : GameEvent_RandomPropUnlocked,
                        slot <= 4 ? &value : nullptr);
     GetEntity()->OnEvent(&event);
 }

@@ -12,6 +12,7 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerChallenge.h"
 #include "GameNetHandlerMatch.h"
 #include "GameNetHandlerSession.h"
@@ -67,8 +68,6 @@ constexpr int kButtonTryAgain = 17;
 constexpr int kButtonGiveUp = 16;
 constexpr int kButtonCollect = 3;
 // Events to the entity manager: back to the PvP result page, a match given up.
-constexpr std::int32_t kEventMatchPageBack = 395;
-constexpr std::int32_t kEventMatchGivenUp = 396;
 constexpr std::int32_t kLoadLobby = 6;
 
 Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
@@ -112,11 +111,11 @@ void MainWindowComp::ProcessEvent(Talum::Event* event) {
     Player* player = SignedIn();
     auto* rank = Panel<ChallengeRankImpl>(PanelType_ChallengeRank, false);
     switch (event->mID) {
-        case 177:
-        case 181:
+        case GameEvent_ChallengePreStarted:
+        case GameEvent_ChallengePreAccepted:
             if (mMainWindow != nullptr) mMainWindow->RealStartBattle();
             break;
-        case 178: {
+        case GameEvent_ChallengeError: {
             if (FirstInt(values) == kCodeChallengeTooMany) {
                 ShowMatchTooManey();
             } else {
@@ -125,76 +124,77 @@ void MainWindowComp::ProcessEvent(Talum::Event* event) {
             if (mMainWindow != nullptr) mMainWindow->mInputEnabled = true;
             break;
         }
-        case 180:
+        case GameEvent_ChallengeAcceptFailed:
             // Accepting a challenge failed: the lobby takes input again and tells it.
             ShowChallengeErrorPopUp();
             if (mMainWindow != nullptr) mMainWindow->mInputEnabled = true;
             break;
-        case 182:
+        case GameEvent_ChallengePreAcceptFailed:
             ShowChallengeErrorPopUp();
             if (mMainWindow != nullptr) mMainWindow->mInputEnabled = true;
             break;
-        case 183:
+        case GameEvent_ChallengeRivalStatus:
             if (player != nullptr && values != nullptr && rank != nullptr) {
                 rank->UpdatePVPListStatus(FirstText(values), 5);
                 rank->UpdatePVPRankStatus(FirstText(values), 2);
             }
             break;
-        case 185:
+        case GameEvent_ChallengeInfoChanged:
             if (rank != nullptr) rank->RefreshChallInfo();
             break;
-        case 186:
+        case GameEvent_ChallengeRejected:
             RejectChallengeMsgBox();
             break;
-        case 187:
+        case GameEvent_ChallengeRewarded:
             if (values != nullptr) OnChallengeRewarded(FirstText(values));
             break;
-        case 188:
+        case GameEvent_ChallengeRewardFailed:
             ShowRewardChallResult(false, std::string(), 1);
             break;
-        case 189:
-        case 191:
+        case GameEvent_SentChallengesArrived:
+        case GameEvent_ReceivedChallengesArrived:
             if (rank != nullptr) {
                 rank->RefreshChallInfo();
                 rank->RefreshRankInfo();
             }
             break;
-        case 190:
-        case 192:
-        case 194:
+        case GameEvent_SentChallengesFailed:
+        case GameEvent_ReceivedChallengesFailed:
+        case GameEvent_PvpRanksFailed:
             ShowGetChallengeListFailedMsgBox();
             break;
-        case 193:
+        case GameEvent_PvpRanksArrived:
             if (rank != nullptr) {
                 rank->RefreshRankInfo();
                 rank->SetChallengeData(0);
             }
             CheckPvpData();
             break;
-        case 195:
+        case GameEvent_RanksReloaded:
             if (rank != nullptr) rank->ClearRankList();
             break;
-        case 196:
-        case 197:
+        case GameEvent_SentChallengesCleared:
+        case GameEvent_ReceivedChallengesCleared:
             if (rank != nullptr) rank->ClearChallInfo();
             break;
-        case kEventLobbyEntered:
+        case GameEvent_LobbyEntered:
             if (mMainWindow != nullptr) mMainWindow->RefreshNewPvpFlag();
             break;
-        case 199:
-        case 200:
+        case GameEvent_ReceivedChallengesLoaded:
+        case GameEvent_SentChallengesLoaded:
             if (FirstInt(values) != 0) {
-                if (rank != nullptr) rank->SetChallengeData(event->mID == 199 ? 2 : 1);
+                if (rank != nullptr) rank->SetChallengeData(event->mID == GameEvent_ReceivedChallengesLoaded ? 2 : 1);
                 if (player != nullptr && player->GetChallengeSystem() != nullptr) {
-                    (event->mID == 199 ? player->GetChallengeSystem()->mRecvListKind
-                                       : player->GetChallengeSystem()->mSendListKind) = 0;
+                    (event->mID == GameEvent_ReceivedChallengesLoaded ? player->GetChallengeSystem()->mRecvListKind
+                                                                      : player->GetChallengeSystem()->mSendListKind) =
+                        0;
                 }
             } else {
                 ShowGetChallengeListFailedMsgBox();
             }
             CheckPvpData();
             break;
-        case 201: {
+        case GameEvent_MatchFound: {
             if (values == nullptr) break;
             if (player != nullptr && player->GetMatchSystem() != nullptr)
                 player->GetMatchSystem()->StartMatch(true, FirstInt(values));
@@ -205,7 +205,7 @@ void MainWindowComp::ProcessEvent(Talum::Event* event) {
             RestoreLobbyAfterMatch();
             break;
         }
-        case 202: {
+        case GameEvent_MatchRefused: {
             const std::int32_t code = FirstInt(values);
             if (code == kCodeMatchTooMany) {
                 ShowMatchTooManey();
@@ -215,51 +215,51 @@ void MainWindowComp::ProcessEvent(Talum::Event* event) {
             RestoreLobbyAfterMatch();
             break;
         }
-        case 203:
+        case GameEvent_MatchRivalChanged:
             if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts)) result->RefreshRivalInfo();
             break;
-        case 204:
+        case GameEvent_MatchFailed:
             HeartButtonOn();
             if (player != nullptr && player->GetMatchSystem() != nullptr)
                 player->GetMatchSystem()->StartMatch(false, 0);
             ShowMatchFailedMsgBox();
             break;
-        case 205:
+        case GameEvent_MatchRoundStart:
             if (InLobbyWorld() && mMainWindow != nullptr) mMainWindow->RealStartBattle();
             break;
-        case 207:
+        case GameEvent_MatchHeartBeatFailed:
             ShowMatchHeartBeatError();
             if (mMainWindow != nullptr) mMainWindow->ControlStartGameBtn(false);
             break;
-        case 210:
+        case GameEvent_MatchRivalLeft:
             OnUpdateRivalLeaveStatus();
             if (player != nullptr && player->GetMatchSystem() != nullptr) player->GetMatchSystem()->mIdlePollOn = false;
             break;
-        case 211:
+        case GameEvent_MatchRivalWantsRematch:
             OnUpdateRivalReadyStatus();
             break;
-        case 213:
+        case GameEvent_MatchRematchAsked:
             OnUpdateMyReadyStatus();
             break;
-        case 214:
+        case GameEvent_MatchChat:
             OnUpdateRivalChat();
             break;
-        case 215:
+        case GameEvent_RematchStart:
             if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts)) result->RefreshRivalInfoAgain();
             break;
-        case 216:
+        case GameEvent_MatchRivalGone:
             ShowRivalLeave();
             break;
-        case 217:
+        case GameEvent_MatchAgainTooOften:
             OnUpdateAgainMatchTooMuch();
             break;
-        case 218:
+        case GameEvent_MatchClosed:
             OnCloseReturn();
             break;
-        case 282: {
+        case GameEvent_AppBecameActive: {
             auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, false);
             if (player != nullptr && player->IsMatch() && result != nullptr && result->mVisible) {
-                PostToEntities(kEventMatchPageBack);
+                PostToEntities(GameEvent_MatchSearching);
             }
             break;
         }
@@ -581,7 +581,7 @@ void MainWindowComp::OnMatchFailed(int button, void*) {
         if (result != nullptr) result->Hide(false);
         PushUIStatus(kUIStatusMatch);
         BackPVPMatch();
-        PostToEntities(kEventMatchGivenUp);
+        PostToEntities(GameEvent_MatchSearchEnded);
         return;
     }
     if (player == nullptr) {

@@ -1,5 +1,6 @@
 #include "FruitBulletSystem.h"
 
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "PetEvents.h"
@@ -9,9 +10,6 @@ namespace VeyGame {
 
 namespace {
 constexpr std::int32_t kTimeOut = 10001;
-constexpr std::int32_t kEventFruitInfo = 410;
-constexpr std::int32_t kEventLevelUp = 411;
-constexpr std::int32_t kEventLevelUpFailed = 412;
 }  // namespace
 
 void FruitBulletSystem::OnFruitInfoNtf(int level, int attack, int nextCost, int nextAttack) {
@@ -19,7 +17,7 @@ void FruitBulletSystem::OnFruitInfoNtf(int level, int attack, int nextCost, int 
     mAttackPower = attack;
     mNextCost = nextCost;
     mNextAttackPower = nextAttack;
-    PostPetGuiEvent(kEventFruitInfo);
+    PostPetGuiEvent(GameEvent_FruitInfo);
 }
 
 std::uint32_t FruitBulletSystem::FruitBulletLevelUp() {
@@ -29,12 +27,12 @@ std::uint32_t FruitBulletSystem::FruitBulletLevelUp() {
 
 void FruitBulletSystem::OnFruitLevelUpSuccess() {
     mSerial = 0;
-    PostPetGuiEvent(kEventLevelUp);
+    PostPetGuiEvent(GameEvent_FruitLevelUp);
 }
 
 void FruitBulletSystem::OnFruitLevelUpFailure(int code, unsigned) {
     if (code != kTimeOut) mSerial = 0;
-    PostPetGuiEventValue(kEventLevelUpFailed, code);
+    PostPetGuiEventValue(GameEvent_FruitLevelUpFailed, code);
 }
 
 }  // namespace VeyGame

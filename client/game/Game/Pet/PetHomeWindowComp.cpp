@@ -10,6 +10,7 @@
 #include "Event/Event.h"
 #include "FruitBulletSystem.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "MonsterMapImpl.h"
@@ -476,7 +477,7 @@ void PetHomeWindowComp::ShowWndAfterRollBack(const PetWndInfo&) {
     if (mWndStack.empty()) {
         // The pet pages are closed: the scene that opened them takes over again.
         SetShowCommonHead(false);
-        PostPetEntityEvent(kGameEventPetPagesClosed);
+        PostPetEntityEvent(GameEvent_PetPagesClosed);
         return;
     }
     const PetWndInfo top = mWndStack.back();
@@ -730,7 +731,7 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
     GUIComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
     switch (event->mID) {
-        case 262:
+        case GameEvent_BattleStarted:
             if (!mWndStack.empty()) {
                 if (PlayerData::self != nullptr) PlayerData::self->userGameVO.battleId = PointedValue(event);
                 if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr) {
@@ -738,60 +739,60 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
                 }
             }
             break;
-        case 263:
+        case GameEvent_BattleStartFailed:
             if (!mWndStack.empty() && mCurWnd == PetWndInfo{kWndSummon, 2}) {
                 if (auto* page = GetPage<PetSummonImpl>(kPanelSummon))
                     page->StartBattleForNoviceFail(PointedValue(event));
             }
             break;
-        case 279:
+        case GameEvent_TutorialActionOver:
             if (event->mData != nullptr) OnTutorialActionOver(PointedValue(event));
             break;
-        case 398:
+        case GameEvent_PetSummoned:
             SummonPetSuccess(ValueOf(event));
             break;
-        case 399:
+        case GameEvent_PetSummonFailed:
             SummonPetFailure(ValueOf(event));
             break;
-        case 400:
+        case GameEvent_PetBatchSummoned:
             SynData();
             SummonBatchPetSuccess(static_cast<PkgCS::CSPetBatchSummonRes*>(event->mData));
             break;
-        case 401:
+        case GameEvent_PetBatchSummonFailed:
             SummonBatchPetFailure(ValueOf(event));
             break;
-        case 404:
-        case 405:
+        case GameEvent_PetChanged:
+        case GameEvent_PetQueueChanged:
             SynData();
             break;
-        case 407:
+        case GameEvent_PetEquipped:
             if (GetPetBattleGridByPetIndentity(mPendingEquipPet) != nullptr) EquitPetSuccess(mPendingEquipPet);
             break;
-        case 408:
+        case GameEvent_PetEquipFailed:
             if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(2);
             break;
-        case 411:
+        case GameEvent_FruitLevelUp:
             if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdFruitLevelUpReq);
             if (auto* page = GetPage<PetOverviewImpl>(kPanelOverview)) page->ShowFruitUpgradeAni();
             break;
-        case 412:
+        case GameEvent_FruitLevelUpFailed:
             FruitBulletLevelUpFail(ValueOf(event));
             break;
-        case 413:
+        case GameEvent_PetSkillLearnt:
             if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdLearnPetSkillReq);
             if (auto* page = GetPage<PetSkillWindowImpl>(kPanelSkill)) page->LearnPetSkillSuccess(ValueOf(event));
             break;
-        case 414:
+        case GameEvent_PetSkillLearnFailed:
             LearnPetSkillFailure(ValueOf(event));
             break;
-        case 416:
+        case GameEvent_PetSkillGridsChanged:
             if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdPetSkillGridChangeReq);
             if (auto* page = GetPage<PetSkillWindowImpl>(kPanelSkill)) page->ExPetSkillListSuccess();
             break;
-        case 417:
+        case GameEvent_PetSkillGridChangeFailed:
             ExPetSkillListFailure(ValueOf(event));
             break;
-        case 418: {
+        case GameEvent_PetSkillUpgraded: {
             if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdAssignPetSkillUpReq);
             const int* values = static_cast<const int*>(event->mData);
             if (auto* page = GetPage<PetSkillWindowImpl>(kPanelSkill)) {
@@ -799,32 +800,33 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
             }
             break;
         }
-        case 419:
+        case GameEvent_PetSkillUpgradeFailed:
             UpgradePetSkillFailure(ValueOf(event));
             break;
-        case 420:
-        case 421:
+        case GameEvent_PetHomeFromLobby:
+        case GameEvent_PetHomeFromResult:
             mFromLobby = true;
             EnterPetOverview(true, 0);
             break;
-        case 422:
-        case 423:
-            if (auto* page = GetPage<PetSkillWindowImpl>(kPanelSkill)) page->mMatch = event->mID == 422;
+        case GameEvent_PetSkillMatchMarkSet:
+        case GameEvent_PetSkillMatchMarkCleared:
+            if (auto* page = GetPage<PetSkillWindowImpl>(kPanelSkill))
+                page->mMatch = event->mID == GameEvent_PetSkillMatchMarkSet;
             break;
-        case 424:
+        case GameEvent_PetHomeFromLevelMode:
             BindLevelModePages();
             if (event->mData != nullptr) {
                 if (auto* page = GetPage<PetOverviewImpl>(kPanelOverview)) page->PlayFruitLevelUpBtnAnim();
             }
             EnterPetOverview(true, 0);
             break;
-        case 425:
+        case GameEvent_PetChangeFromLevelMode:
             BindLevelModePages();
             mAddedWnd = kWndPetHome;
             EnterPetOverview(true, 0);
             EnterPetMainHome(0, true);
             break;
-        case 426: {
+        case GameEvent_PetEvolutionFromLevelMode: {
             BindLevelModePages();
             mAddedWnd = kWndUpgrade;
             EnterPetOverview(true, 0);
@@ -832,27 +834,27 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
             EnterUpgrade(lead != nullptr ? lead->mPetId : -1, true, 0);
             break;
         }
-        case 429:
+        case GameEvent_SynthesisStep:
             if (auto* page = GetPage<PetSynthesisImpl>(kPanelSynthesis)) page->OnFirstUpgradeHeadClick();
             break;
-        case 430:
+        case GameEvent_PetPagesShopOpening:
             EnterBuyShop(true);
             break;
-        case 431:
+        case GameEvent_BackToPets:
             RollBack();
             break;
-        case 432: {
+        case GameEvent_PetSynthesized: {
             const auto* consumed = static_cast<const std::vector<int>*>(event->mData);
             PetSynthesisSuccess(consumed != nullptr ? *consumed : std::vector<int>());
             break;
         }
-        case 433:
+        case GameEvent_SynthesisAnimEnded:
             PetSynthesisSuccessForUI();
             break;
-        case 434:
+        case GameEvent_PetSynthesisFailed:
             PetSynthesisFail(ValueOf(event));
             break;
-        case kGameEventPetBack:
+        case GameEvent_PetBack:
             if (!mWndStack.empty()) {
                 if (event->mData != nullptr) {
                     RollBack(PetWndInfo{PointedValue(event), -1});
@@ -861,25 +863,25 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
                 }
             }
             break;
-        case 451:
+        case GameEvent_HideDetail:
             if (auto* page = GetPage<PetDetailInfoImpl>(kPanelDetail)) page->HidePetDetailInfo();
             break;
-        case 767:
+        case GameEvent_PetShieldUpgradeAnswered:
             if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdShieldUpgradeReq);
             break;
-        case 768:
+        case GameEvent_PetShieldUpgraded:
             if (auto* overview = VisiblePage<PetOverviewImpl>(kPanelOverview)) {
                 overview->ShowShieldUpgradeAni();
             } else if (auto* shield = VisiblePage<ShieldDetailInfoImpl>(kPanelShield)) {
                 shield->ShowShieldUpgradeAni();
             }
             break;
-        case 769:
+        case GameEvent_PetShieldUpgradeFailed:
             if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdShieldUpgradeReq);
             if (auto* page = GetPage<PetOverviewImpl>(kPanelOverview)) page->SetButtonEnable(true);
             if (auto* page = GetPage<ShieldDetailInfoImpl>(kPanelShield)) page->SetButtonEnable(true);
             break;
-        case 771:
+        case GameEvent_TutorialSkipped:
             if (auto* summon = VisiblePage<PetSummonImpl>(kPanelSummon)) {
                 summon->mState = 0;
                 summon->ChangeVisibleInSummon(true);
@@ -887,10 +889,10 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
             if (auto* overview = VisiblePage<PetOverviewImpl>(kPanelOverview)) overview->InitOverviewPetBattleGrid();
             SetShowCommonHead(true);
             break;
-        case 787:
+        case GameEvent_PetSkillOpen:
             EnterPetSkillView(true, true);
             break;
-        case 841:
+        case GameEvent_PetSummonOpen:
             EnterSummon(true, 0, true);
             break;
         default:

@@ -31,9 +31,6 @@ class PuzzleCommonHeadImpl;
 class PetHomeWindowComp : public Talum::GUIComponent {
 public:
     static const Talum::RTTI sRTTI;
-    // Game events the controller posts.
-    static constexpr std::int32_t kGameEventPetPagesClosed = 427;
-    static constexpr std::int32_t kGameEventPetBack = 450;
 
     // Computes and creates the local data folder.
     PetHomeWindowComp();

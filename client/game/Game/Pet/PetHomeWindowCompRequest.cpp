@@ -17,6 +17,7 @@
 #include "EnvelopeRecords.h"
 #include "Event/Event.h"
 #include "FruitBulletSystem.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "MessageInfo.h"
@@ -470,7 +471,7 @@ void PetHomeWindowComp::EquitPetSuccess(int petId) {
     if (IsWindow(*this, kWndPetHome, kHomeChooseForSlot)) {
         // The event hands its data on at once: a window record on the stack will do.
         PetWndInfo overview{kWndOverview, -1};
-        Talum::Event event(Talum::kEventTypeEntity, kGameEventPetBack, &overview);
+        Talum::Event event(Talum::kEventTypeEntity, GameEvent_PetBack, &overview);
         if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
     }
 }

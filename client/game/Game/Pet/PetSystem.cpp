@@ -6,6 +6,7 @@
 
 #include "AttributeRecords.h"
 #include "ConfigCenter.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "MainWindow.h"
@@ -23,26 +24,6 @@ namespace {
 constexpr std::int32_t kTimeOut = 10001;
 constexpr std::size_t kMaxMaterials = 20;
 constexpr PetTypeID kOwnedSpeciesBits = 320;
-
-// Game events of the pet model.
-constexpr std::int32_t kEventSummoned = 398;
-constexpr std::int32_t kEventSummonFailed = 399;
-constexpr std::int32_t kEventBatchSummoned = 400;
-constexpr std::int32_t kEventBatchSummonFailed = 401;
-constexpr std::int32_t kEventSpeciesComplete = 402;
-constexpr std::int32_t kEventPetsComplete = 403;
-constexpr std::int32_t kEventPetChanged = 404;
-constexpr std::int32_t kEventQueueChanged = 405;
-constexpr std::int32_t kEventLevelsComplete = 406;
-constexpr std::int32_t kEventEquipped = 407;
-constexpr std::int32_t kEventEquipFailed = 408;
-constexpr std::int32_t kEventNewPetShown = 409;
-constexpr std::int32_t kEventSynthesized = 432;
-constexpr std::int32_t kEventSynthesisFailed = 434;
-constexpr std::int32_t kEventRenamed = 435;
-constexpr std::int32_t kEventRenameFailed = 436;
-constexpr std::int32_t kEventSlotUnlocked = 437;
-constexpr std::int32_t kEventSlotUnlockFailed = 438;
 
 template <std::size_t N>
 std::string Text(const char (&text)[N]) {
@@ -244,40 +225,40 @@ std::uint32_t PetSystem::PetSynthesis(std::int32_t hostPetId, std::vector<std::i
 
 void PetSystem::OnNewPetBeBorn(PetTypeID type) {
     const PetSpecies* species = FindPetSpecies(type);
-    PostPetGuiEventValue(kEventNewPetShown, species != nullptr ? species->voiceIndex : 0);
+    PostPetGuiEventValue(GameEvent_NewPetShown, species != nullptr ? species->voiceIndex : 0);
 }
 
 // ---- Results ----
 
 void PetSystem::OnSummonPetSuccess(int petId) {
     mSummonSerial = 0;
-    PostPetGuiEventValue(kEventSummoned, petId);
+    PostPetGuiEventValue(GameEvent_PetSummoned, petId);
 }
 
 void PetSystem::OnSummonPetFailure(int code, unsigned) {
     if (code != kTimeOut) mSummonSerial = 0;
-    PostPetGuiEventValue(kEventSummonFailed, code);
+    PostPetGuiEventValue(GameEvent_PetSummonFailed, code);
 }
 
 void PetSystem::OnSummonBatchPetSuccess(PkgCS::CSPetBatchSummonRes* reply) {
     mSummonSerial = 0;
-    PostPetGuiEvent(kEventBatchSummoned, reply);
+    PostPetGuiEvent(GameEvent_PetBatchSummoned, reply);
 }
 
 void PetSystem::OnSummonBatchPetFailure(int code, unsigned) {
     if (code != kTimeOut) mSummonSerial = 0;
-    PostPetGuiEventValue(kEventBatchSummonFailed, code);
+    PostPetGuiEventValue(GameEvent_PetBatchSummonFailed, code);
 }
 
-void PetSystem::OnAttackQueueSetSuccess() { PostPetGuiEvent(kEventEquipped); }
+void PetSystem::OnAttackQueueSetSuccess() { PostPetGuiEvent(GameEvent_PetEquipped); }
 
-void PetSystem::OnAttackQueueSetFailure(int code, unsigned) { PostPetGuiEventValue(kEventEquipFailed, code); }
+void PetSystem::OnAttackQueueSetFailure(int code, unsigned) { PostPetGuiEventValue(GameEvent_PetEquipFailed, code); }
 
 void PetSystem::OnPetSynthesisSucess(unsigned reqId) {
     // A late reply of an earlier synthesis must not take this one's materials.
     if (reqId != mSynthesisRequest) return;
     for (std::int32_t petId : mSynthesisMaterials) RemoveBackpackPet(petId);
-    PostPetGuiEvent(kEventSynthesized, &mSynthesisMaterials);
+    PostPetGuiEvent(GameEvent_PetSynthesized, &mSynthesisMaterials);
     mSynthesisMaterials.clear();
     mSynthesisRequest = 0;
 }
@@ -285,27 +266,27 @@ void PetSystem::OnPetSynthesisSucess(unsigned reqId) {
 void PetSystem::OnPetSynthesisFailure(int code, unsigned) {
     mSynthesisMaterials.clear();
     if (code != kTimeOut) mSynthesisRequest = 0;
-    PostPetGuiEventValue(kEventSynthesisFailed, code);
+    PostPetGuiEventValue(GameEvent_PetSynthesisFailed, code);
 }
 
 void PetSystem::OnPetRenameSuccess(int value) {
     mRenameMark = 0;
-    PostPetGuiEventValue(kEventRenamed, value);
+    PostPetGuiEventValue(GameEvent_PetRenamed, value);
 }
 
 void PetSystem::OnPetRenameFailure(int code, unsigned) {
     if (code != kTimeOut) mRenameMark = 0;
-    PostPetGuiEventValue(kEventRenameFailed, code);
+    PostPetGuiEventValue(GameEvent_PetRenameFailed, code);
 }
 
 void PetSystem::OnAQSlotUnlockSuccess(int value) {
     mSlotUnlockMark = 0;
-    PostPetGuiEventValue(kEventSlotUnlocked, value);
+    PostPetGuiEventValue(GameEvent_PetSlotUnlocked, value);
 }
 
 void PetSystem::OnAQSlotUnlockFailure(int code, unsigned) {
     if (code != kTimeOut) mSlotUnlockMark = 0;
-    PostPetGuiEventValue(kEventSlotUnlockFailed, code);
+    PostPetGuiEventValue(GameEvent_PetSlotUnlockFailed, code);
 }
 
 void PetSystem::OnBackPackLevelUpSuccess() { mPackLevelUpMark = 0; }
@@ -334,7 +315,7 @@ void PetSystem::OnPetChangeNotify(PkgCS::CSPetChangeNtf* ntf) {
     std::string name = Text(pet.name);
     const std::int32_t petId = static_cast<std::int32_t>(pet.petId);
     AddPetInfo(petId, pet.petType, pet.level, static_cast<std::int32_t>(pet.exp), name);
-    PostPetGuiEventValue(kEventPetChanged, petId);
+    PostPetGuiEventValue(GameEvent_PetChanged, petId);
 }
 
 void PetSystem::OnPetColumnConfNtf(PkgCS::CSPetColConfigNtf* ntf) {
@@ -357,7 +338,7 @@ void PetSystem::OnPetColumnNtf(PkgCS::CSPetColumnNtf* ntf) {
         if (column.state == kSlotEquipped) ++equipped;
     }
     mQueue.mEquippedCount = equipped;
-    PostPetGuiEvent(kEventQueueChanged);
+    PostPetGuiEvent(GameEvent_PetQueueChanged);
 }
 
 void PetSystem::AddPetTypePage(const PkgCS::CSPetConfigListNtf& ntf) {
@@ -372,7 +353,7 @@ void PetSystem::AddPetTypePage(const PkgCS::CSPetConfigListNtf& ntf) {
     }
     mSpeciesReceived += ntf.typeCount;
     if (mSpeciesReceived < ntf.totalCount) return;
-    PostPetGuiEvent(kEventSpeciesComplete);
+    PostPetGuiEvent(GameEvent_PetSpeciesComplete);
     mSpeciesReceived = 0;
 }
 
@@ -398,7 +379,7 @@ void PetSystem::AddTmpPetListPage(const PkgCS::CSPetListNtf& ntf) {
     if (mPetsReceived < ntf.totalCount) return;
     mPets = mIncomingPets;
     mIncomingPets.clear();
-    PostPetGuiEvent(kEventPetsComplete);
+    PostPetGuiEvent(GameEvent_PetsComplete);
     mPetsReceived = 0;
 }
 
@@ -424,7 +405,7 @@ void PetSystem::AddPetLevelConfPage(const PkgCS::CSPetLevelConfigListNtf& ntf) {
     }
     mLevelsReceived += ntf.rowCount;
     if (mLevelsReceived < ntf.totalCount) return;
-    PostPetGuiEvent(kEventLevelsComplete);
+    PostPetGuiEvent(GameEvent_PetLevelsComplete);
     mLevelsReceived = 0;
 }
 

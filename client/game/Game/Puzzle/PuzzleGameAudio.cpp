@@ -5,6 +5,7 @@
 
 #include "ConfigCenter.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "SettingConfig.h"
 #include "SoundConfig.h"
 #include "ZoAudioManager.h"
@@ -200,35 +201,35 @@ void PuzzleGameAudio::OnEvent(Talum::Event* event) {
     if (!event || event->mType != Talum::kEventTypeEntity) return;
     const std::int32_t id = event->mID;
     switch (id) {
-        case 123:
+        case GameEvent_PlaySoundEffect:
             if (event->mData) {
                 const int sound = *static_cast<const int*>(event->mData);
                 // Outside the sound table nothing plays.
                 if (!SoundConfig::GetSfxSound(sound).empty()) Play(sound);
             }
             return;
-        case 130:
+        case GameEvent_SoundSettingsChanged:
             if (ConfigCenter::self && ConfigCenter::self->GetSettingConfig()) {
                 const SettingConfig* settings = ConfigCenter::self->GetSettingConfig();
                 SetSFXVolumn(static_cast<unsigned long>(settings->mSfxVolume));
                 SetBGMVolumn(static_cast<unsigned long>(settings->mMusicVolume));
             }
             return;
-        case 344:
+        case EVENT_PUZZLE_SOUND_GAS:
             mGasLoopOn = true;
             mGasIntroLeft = mGasIntroTime;
             Play(70);
             return;
-        case 345:
+        case EVENT_PUZZLE_SOUND_GAS_CLEAR:
             mGasLoopOn = false;
             StopSound(71);
             return;
-        case 346:
+        case EVENT_PUZZLE_SOUND_SPECIAL_GAS:
             mSpecialGasLoopOn = true;
             mSpecialGasIntroLeft = mSpecialGasIntroTime;
             Play(72);
             return;
-        case 347:
+        case EVENT_PUZZLE_SOUND_GAS_CLEAR_2:
             mSpecialGasLoopOn = false;
             StopSound(73);
             return;

@@ -376,8 +376,8 @@ void PuzzleGameManager::PlayEliminateSound(MovingItemType type, CMovingItemAttr 
                                        {STATIC_CANDY_PAPER_4, 844},
                                        {STATIC_CANDY_PAPER_5, 844}};
     if (IsAnimalOrGas(type)) PostSound(Lookup(kItem, attr));
-    if (type == MOVING_CLODS_0 && attr == ATTR_CLODS_0) PostSound(775);
-    if (type == MOVING_CLODS_1 && attr == ATTR_CLODS_1) PostSound(774);
+    if (type == MOVING_CLODS_0 && attr == ATTR_CLODS_0) PostSound(EVENT_PUZZLE_SOUND_CLODS_0_CRUSH);
+    if (type == MOVING_CLODS_1 && attr == ATTR_CLODS_1) PostSound(EVENT_PUZZLE_SOUND_CLODS_1_CRUSH);
     PostSound(Lookup(kStatic, staticType));
 }
 
@@ -392,12 +392,12 @@ void PuzzleGameManager::PlayObjectFlyingSound(MovingItemType type, CMovingItemAt
     static const SoundRow kItem[] = {{ATTR_STEP_BONUS, 801}, {ATTR_TIME_BONUS, 799}};
     if (IsAnimalOrGas(type)) PostSound(Lookup(kItem, attr));
     PostSound(CollectSound(type, attr, 336, 756));
-    if (staticType == STATIC_COLLECT_UNDER_ICE) PostSound(819);
+    if (staticType == STATIC_COLLECT_UNDER_ICE) PostSound(EVENT_PUZZLE_SOUND_ICE_COLLECT_FLY);
 }
 
 void PuzzleGameManager::PlayObjectCollectedSound(MovingItemType type, CMovingItemAttr attr, StaticItemType staticType) {
     PostSound(CollectSound(type, attr, 325, 757));
-    if (staticType == STATIC_COLLECT_UNDER_ICE) PostSound(820);
+    if (staticType == STATIC_COLLECT_UNDER_ICE) PostSound(EVENT_PUZZLE_SOUND_ICE_COLLECT_DONE);
 }
 
 void PuzzleGameManager::PlaySound(SoundTranslation sound) {

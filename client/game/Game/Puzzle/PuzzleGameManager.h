@@ -8,6 +8,7 @@
 #include "Core/Singleton.h"
 #include "Core/Vec2D.h"
 #include "Entity/Component/AI/AIComponent.h"
+#include "GameEvent.h"
 #include "RemoveLogic/Common/Any.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "RemoveLogic/LayerData/PuzzleItemTypes.h"
@@ -45,7 +46,7 @@ enum UIPosition : std::int32_t {
 
 // Game event ids of the level scene (kind 10).
 enum PuzzleGameEvent : std::int32_t {
-    EVENT_WORLD_LOAD_OVER = 20,
+    EVENT_WORLD_LOAD_OVER = GameEvent_WorldLoaded,
     EVENT_PUZZLE_STAGE_READY = 23,
     EVENT_PUZZLE_CELL_SELECTED = 36,
     EVENT_PUZZLE_SWAP_FAILED = 38,
@@ -54,7 +55,7 @@ enum PuzzleGameEvent : std::int32_t {
     EVENT_PUZZLE_TIPS_EFFECT_HIDE = 69,
     EVENT_PUZZLE_HAND_TIPS_SHOW = 71,
     EVENT_PUZZLE_HAND_TIPS_HIDE = 72,
-    EVENT_WEEK_GAME_START_SUCCESS = 142,
+    EVENT_WEEK_GAME_START_SUCCESS = GameEvent_WeekGameStartSuccess,
     EVENT_WEEK_GAME_TIME_OUT = 145,
     EVENT_WEEK_GAME_DEBUG_INFO = 149,
     EVENT_PUZZLE_SOUND_WAVE_CREATE = 318,
@@ -105,7 +106,7 @@ enum PuzzleGameEvent : std::int32_t {
     EVENT_PUZZLE_WEEK_GAME_INIT = 637,
     EVENT_PUZZLE_QUERY_COLLECT_1_POS = 638,
     EVENT_PUZZLE_QUERY_ICE_COLLECT_OFFSET = 643,
-    EVENT_PUZZLE_BUY_STEP_SUCCESS = 646,
+    EVENT_PUZZLE_BUY_STEP_SUCCESS = GameEvent_LevelStepsBought,
     EVENT_PUZZLE_BUY_STEP_CANCEL = 648,
     EVENT_PUZZLE_STAR_REACHED = 663,
     EVENT_PUZZLE_PASS_BANNER = 684,
@@ -143,6 +144,8 @@ enum PuzzleGameEvent : std::int32_t {
     EVENT_PUZZLE_GUIDE_MOUSE_UP = 739,
     EVENT_PUZZLE_GUIDE_MOUSE_CLICK = 740,
     EVENT_PUZZLE_GUIDE_MOUSE_DRAG = 741,
+    EVENT_PUZZLE_SOUND_CLODS_1_CRUSH = 774,
+    EVENT_PUZZLE_SOUND_CLODS_0_CRUSH = 775,
     EVENT_PUZZLE_ITEMS_CHANGED = 791,
     EVENT_PUZZLE_TIME_BONUS_CRUSH = 804,
     EVENT_PUZZLE_TIME_ADD_SHOWN = 805,
@@ -153,6 +156,8 @@ enum PuzzleGameEvent : std::int32_t {
     EVENT_PUZZLE_ITEM_ANIM_OVER = 812,
     EVENT_PUZZLE_BATCH_ANIM_OVER = 813,
     EVENT_PUZZLE_TIME_CHANGED = 814,
+    EVENT_PUZZLE_SOUND_ICE_COLLECT_FLY = 819,
+    EVENT_PUZZLE_SOUND_ICE_COLLECT_DONE = 820,
 };
 
 // The level world's controller (AI component of the "PuzzleGame" entity). It owns the rules of

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "GameEvent.h"
 #include "RemoveLogic/LayerData/PuzzleItemTypes.h"
 #include "ZoVector2.h"
 
@@ -22,7 +23,7 @@ class PuzzleNewGuidScriptParser;
 // Game events of the level tutorial (kind 10).
 enum PuzzleNewBieEvent : std::int32_t {
     EVENT_PUZZLE_GUIDE_TAP_SOUND = 343,
-    EVENT_PUZZLE_ITEMS_GRANTED = 644,
+    EVENT_PUZZLE_ITEMS_GRANTED = GameEvent_LevelItemsGranted,
 };
 
 // Plays a guide stage's tutorial script over the running level: lends the script's props, shows

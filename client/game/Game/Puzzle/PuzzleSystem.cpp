@@ -9,6 +9,7 @@
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Game.h"
 #include "GameCenter.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
@@ -759,10 +760,10 @@ void PuzzleSystem::OpenStarReward(int map, int activity) {
     }
 }
 
-void PuzzleSystem::OnOpenStarRewardSuccess(int) { PostLevelWorldEvent(664, nullptr); }
+void PuzzleSystem::OnOpenStarRewardSuccess(int) { PostLevelWorldEvent(GameEvent_StarRewardOpened, nullptr); }
 
 // The code rides along for the pages that show why; readers of the bare event are unaffected.
-void PuzzleSystem::OnOpenStarRewardFailed(int error) { PostLevelWorldEvent(665, &error); }
+void PuzzleSystem::OnOpenStarRewardFailed(int error) { PostLevelWorldEvent(GameEvent_StarRewardFailed, &error); }
 
 void PuzzleSystem::UnlockSmallmap() {
     if (mUnlockStamp == 0) mUnlockStamp = GameCenter::self != nullptr ? GameCenter::self->mTotalGameMs : 0;
@@ -771,13 +772,13 @@ void PuzzleSystem::UnlockSmallmap() {
 
 void PuzzleSystem::OnUnlockSmallMapSuccess() {
     mUnlockStamp = 0;
-    PostLevelWorldEvent(652, nullptr);
+    PostLevelWorldEvent(GameEvent_SmallMapUnlocked, nullptr);
 }
 
 void PuzzleSystem::OnUnlockSmallMapFailure(int error, unsigned) {
     // After a time-out the next attempt sends the same stamp, so the server sees one unlock.
     if (error != kUnlockTimedOut) mUnlockStamp = 0;
-    PostLevelWorldEvent(653, &error);
+    PostLevelWorldEvent(GameEvent_SmallMapUnlockFailed, &error);
 }
 
 }  // namespace VeyGame

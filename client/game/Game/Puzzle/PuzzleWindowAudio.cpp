@@ -4,6 +4,7 @@
 
 #include "ConfigCenter.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "MainWindowAudio.h"
 
 namespace VeyGame {
@@ -15,10 +16,40 @@ constexpr int kPreloaded[] = {129, 130, 132, 131, 140, 141, 146, 147, 29};
 
 // Game events that play one effect once.
 constexpr MainWindowAudio::EventSound kEventSounds[] = {
-    {108, 20},  {109, 20},  {230, 22},  {293, 2},   {294, 3},   {295, 4},   {296, 5},  {299, 5},   {297, 6},
-    {298, 7},   {300, 8},   {301, 9},   {302, 10},  {309, 11},  {310, 12},  {311, 13}, {312, 21},  {358, 198},
-    {496, 198}, {398, 30},  {400, 31},  {411, 28},  {413, 32},  {415, 33},  {432, 44}, {613, 129}, {614, 130},
-    {615, 132}, {616, 131}, {751, 140}, {752, 141}, {758, 146}, {759, 147}, {767, 29},
+    {GameEvent_PropUnlocked, 20},
+    {GameEvent_RandomPropUnlocked, 20},
+    {GameEvent_RandomItemRollStarted, 22},
+    {GameEvent_StartSound, 2},
+    {GameEvent_GiveHeartSound, 3},
+    {GameEvent_OwnHeartSound, 4},
+    {GameEvent_UiConfirmSound, 5},
+    {GameEvent_EffectSampleSound, 5},
+    {GameEvent_UiCloseSound, 6},
+    {GameEvent_UiClickSound, 7},
+    {GameEvent_HeartBurstSound, 8},
+    {GameEvent_PropChosenSound, 9},
+    {GameEvent_PropTakenBackSound, 10},
+    {GameEvent_ShopSound, 11},
+    {GameEvent_GoldBought, 12},
+    {GameEvent_HeartsBought, 13},
+    {GameEvent_ShareShutterSound, 21},
+    {GameEvent_GiftBoxPressed, 198},
+    {GameEvent_GiftSound, 198},
+    {GameEvent_PetSummoned, 30},
+    {GameEvent_PetBatchSummoned, 31},
+    {GameEvent_FruitLevelUp, 28},
+    {GameEvent_PetSkillLearnt, 32},
+    {GameEvent_PetSkillResultShown, 33},
+    {GameEvent_PetSynthesized, 44},
+    {GameEvent_PassStep2, 129},
+    {GameEvent_PassStep5, 130},
+    {GameEvent_CloudsGone, 132},
+    {GameEvent_UnlockSound, 131},
+    {GameEvent_BoxButtonSound, 140},
+    {GameEvent_BoxOpenedSound, 141},
+    {GameEvent_OneDrawReveal, 146},
+    {GameEvent_TenDrawReveal, 147},
+    {GameEvent_PetShieldUpgradeAnswered, 29},
 };
 
 }  // namespace

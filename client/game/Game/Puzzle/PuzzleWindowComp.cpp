@@ -8,6 +8,7 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerMail.h"
 #include "GameNetHandlerSession.h"
 #include "MailBoxWnd.h"
@@ -41,9 +42,6 @@ namespace VeyGame {
 
 namespace {
 
-// Game event posted when the pages are set up: every component refreshes its gift box.
-constexpr std::int32_t kEventGiftBoxes = 493;
-
 // Hides a page at once, without animation, when it is shown.
 void HideAtOnce(ZoGUIControl* page) { SetVisibleAtOnce(page, false); }
 
@@ -67,7 +65,7 @@ void PuzzleWindowComp::OnFinalize() {
     FetchPages();
     hub->GetMailCount();
     mGiftBox = Own<CommonGiftBoxImpl>(PanelType_CommonGiftBox);
-    PostPetGuiPlainEvent(kEventGiftBoxes);
+    PostPetGuiPlainEvent(GameEvent_GiftBoxesChanged);
 }
 
 void PuzzleWindowComp::FetchPages() {

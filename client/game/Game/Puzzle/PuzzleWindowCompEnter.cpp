@@ -16,6 +16,7 @@
 #include "Entity/EntityManager.h"
 #include "EnvelopeRecords.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerMail.h"
@@ -66,10 +67,6 @@ constexpr std::int32_t kTextNoGold = 100035;
 constexpr std::int32_t kTextFeedbackEmpty = 100044;
 constexpr std::int32_t kTextFeedbackSent = 100042;
 // The unlock request's waiting view.
-// Game events posted: mail lists empty, the pet home, the heart burst.
-constexpr std::int32_t kEventMailEmpty = 153;
-constexpr std::int32_t kEventPetHome = 424;
-constexpr std::int32_t kEventHeartExplode = 300;
 // The scroll map's activity.
 constexpr std::int32_t kScrollMapActivity = 6;
 // Below this many diamonds the gold prompt quotes the shop's diamond offer.
@@ -193,7 +190,7 @@ void PuzzleWindowComp::EnterMail(bool push) {
         any = true;
         GetMailList(0, total, type);
     }
-    if (!any) PostPetGuiPlainEvent(kEventMailEmpty);
+    if (!any) PostPetGuiPlainEvent(GameEvent_MailBoxEmpty);
 }
 
 void PuzzleWindowComp::EnterBuyShop(WndType type, bool push) {
@@ -292,7 +289,7 @@ void PuzzleWindowComp::EnterPetHome() {
     if (mProp != nullptr) mProp->ControlHide();
     SetShowCommonHead(false);
     mCurWndType = kWndPetHome;
-    PostPetEntityEvent(kEventPetHome);
+    PostPetEntityEvent(GameEvent_PetHomeFromLevelMode);
 }
 
 void PuzzleWindowComp::EnterPuzzleScrollMapAfterUnlock() {
@@ -467,7 +464,7 @@ bool PuzzleWindowComp::GetPropDiscount(int type, int key1, int key2, int& discou
 void PuzzleWindowComp::PlayHeartExplode() {
     Talum::Entity* entity = GetEntity();
     if (entity == nullptr) return;
-    Talum::Event burst(Talum::kEventTypeEntity, kEventHeartExplode, nullptr);
+    Talum::Event burst(Talum::kEventTypeEntity, GameEvent_HeartBurstSound, nullptr);
     entity->OnEvent(&burst);
 }
 

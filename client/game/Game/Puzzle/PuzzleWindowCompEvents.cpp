@@ -8,6 +8,7 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
@@ -40,8 +41,6 @@ constexpr std::int32_t kTextRefused = 100013;
 constexpr std::int32_t kTextActivityClosed = 530344;
 constexpr std::int32_t kTextNoDiamondsTitle = 100130;
 constexpr std::int32_t kTextNoDiamonds = 100129;
-// Game event the GM replies turn into.
-constexpr std::int32_t kEventNameIconSet = 137;
 
 std::int32_t IntValue(const CommonEvent* values, std::size_t i) {
     return values != nullptr ? values->Get<std::int32_t>(i) : 0;
@@ -72,26 +71,26 @@ void PuzzleWindowComp::OnEvent(Talum::Event* event) {
 bool PuzzleWindowComp::OnPageEvent(Talum::Event* event) {
     const CommonEvent* values = CommonEvent::From(event);
     switch (event->mID) {
-        case 138:
+        case GameEvent_StageRanks:
             if (mSendHeart != nullptr) mSendHeart->RefreshRankList();
             return true;
-        case 151:
+        case GameEvent_AllRanksEnd:
             if (mSendHeart != nullptr) {
                 mSendHeart->SetRankLoad(0, false);
                 mSendHeart->SetRankLoad(1, false);
             }
             return true;
-        case 153:
+        case GameEvent_MailBoxEmpty:
             if (mMailBox != nullptr) mMailBox->RefreshMailListInfo();
             return true;
-        case 154:
+        case GameEvent_FriendMailDone:
             if (mMailBox != nullptr) mMailBox->ShowMailLoading(false);
             return true;
-        case 155:
+        case GameEvent_MailChanged:
             if (mMailBox != nullptr) mMailBox->RefreshMailListInfo();
             UpdateNewMailCount();
             return true;
-        case 157: {
+        case GameEvent_HeartStateChanged: {
             const std::string openId = TextValue(values, 0);
             const std::int32_t status = IntValue(values, 1);
             if (mSendHeart != nullptr) mSendHeart->UpdateRankStatus(openId, status);
@@ -99,123 +98,123 @@ bool PuzzleWindowComp::OnPageEvent(Talum::Event* event) {
             if (Shown(mScrollMap)) mScrollMap->UpdateRankStatus(openId, status);
             return true;
         }
-        case 158:
+        case GameEvent_HeartFailed:
             // The send-hearts page's row waits for this too, or it keeps its loading mark for good.
             if (mSendHeart != nullptr) mSendHeart->UpdateRankStatusError(TextValue(values, 0));
             if (mScrollMap != nullptr) mScrollMap->UpdateRankStatusError(TextValue(values, 0));
             return true;
-        case 160:
+        case GameEvent_MailCounted:
             UpdateNewMailCount();
             return true;
-        case 162:
+        case GameEvent_AllRanksDone:
             if (mSendHeart != nullptr) mSendHeart->mListReady = true;
             return true;
-        case 163:
+        case GameEvent_SystemMailOpened:
             if (mMailBox != nullptr) {
                 mMailBox->RecvSystemMailConfirm(IntValue(values, 0), IntValue(values, 1), IntValue(values, 2),
                                                 IntValue(values, 3));
             }
             return true;
-        case 164:
+        case GameEvent_SystemMailFailed:
             if (mMailBox != nullptr) mMailBox->RecvSystemMailFail();
             return true;
-        case 165:
+        case GameEvent_MailRead:
             if (mMailBox != nullptr) mMailBox->SetSystemMailInfoDirty(true);
             return true;
-        case 167:
+        case GameEvent_MailsOpened:
             if (mMailBox != nullptr) mMailBox->RecvAllMailConfirm(IntValue(values, 0));
             return true;
-        case 168:
+        case GameEvent_MailsOpenFailed:
             if (mMailBox != nullptr) {
                 mMailBox->ResetRecvAllMailConfirm();
                 mMailBox->ResetButtonState();
             }
             return true;
-        case 173:
+        case GameEvent_MapFriendsAsked:
             if (mMapUnlock != nullptr) mMapUnlock->ReqSmallMapFriendsSuccess();
             return true;
-        case 174:
+        case GameEvent_MapFriendsFailed:
             if (mMapUnlock != nullptr) mMapUnlock->ReqSmallMapFriendsFail();
             return true;
-        case 253:
+        case GameEvent_GMDone:
             Say("GM success");
             return true;
-        case 254:
+        case GameEvent_GMFailed:
             Say("GM fail");
             return true;
-        case 258:
-            PostPetGuiPlainEvent(kEventNameIconSet);
+        case GameEvent_NameIconSet:
+            PostPetGuiPlainEvent(GameEvent_FriendRanksReady);
             return true;
-        case 456: {
+        case GameEvent_MapLock: {
             const bool lock = event->mData != nullptr && *static_cast<const bool*>(event->mData);
             if (mCommonDown != nullptr) mCommonDown->LockUI(lock);
             if (mGiftBox != nullptr) mGiftBox->LockUI(lock);
             return true;
         }
-        case 482:
+        case GameEvent_BoxReceived:
             if (mGiftBox != nullptr) mGiftBox->UpdateGiftBoxButtonState(GiftController::CanContinue(1) ? 1 : 2);
             return true;
-        case 493:
+        case GameEvent_GiftBoxesChanged:
             if (mProp != nullptr) mProp->RefreshGiftBox();
             return true;
-        case 610:
+        case GameEvent_StageRanksArrived:
             if (!Shown(mDetail)) return true;
             if (values != nullptr && values->Count() > 0 && values->mArgs[0].is<std::int32_t>()) {
                 PuzzleRankHelper::UpdateFetchRankTime(IntValue(values, 0));
             }
             mDetail->InitBaseRank();
             return true;
-        case 611:
-        case 612:
+        case GameEvent_StageBestRanksArrived:
+        case GameEvent_StageBestRanksEnded:
             if (mScrollMap != nullptr) mScrollMap->RefreshStageUI(false, true);
             return true;
-        case 617:
+        case GameEvent_FriendInfo:
             if (Shown(mDetail)) mDetail->InitDetailRank();
             return true;
-        case 618:
+        case GameEvent_StageStarted:
             if (Shown(mProp)) mProp->PlaySubHeartAct();
             return true;
-        case 619:
+        case GameEvent_StageStartEnded:
             StageStartNotAccepted();
             return true;
-        case 649:
-        case 650:
-            if (mProp != nullptr) mProp->BuyActivityCoinResult(event->mID == 649);
+        case GameEvent_ActivityCoinBought:
+        case GameEvent_ActivityCoinBuyFailed:
+            if (mProp != nullptr) mProp->BuyActivityCoinResult(event->mID == GameEvent_ActivityCoinBought);
             return true;
-        case 652:
+        case GameEvent_SmallMapUnlocked:
             if (mMapUnlock != nullptr) mMapUnlock->UnlockSmallMapSuccess();
             return true;
-        case 653:
+        case GameEvent_SmallMapUnlockFailed:
             if (mMapUnlock != nullptr) mMapUnlock->UnlockSmallMapFail(true);
             return true;
-        case 664:
+        case GameEvent_StarRewardOpened:
             if (mCommonHead != nullptr) mCommonHead->SetHeartButton(false);
             if (mCommonDown != nullptr) mCommonDown->OpenRewardSuccess();
             return true;
-        case 665:
+        case GameEvent_StarRewardFailed:
             if (mCommonDown != nullptr) mCommonDown->OpenRewardFailed();
             return true;
-        case 743:
+        case GameEvent_StoreListed:
             if (mShoppingMall != nullptr) mShoppingMall->SetHadEnterShoppingMall(true);
             EnterShoppingMall(true);
             return true;
-        case 745:
-        case 746:
-        case 747:
-        case 748:
-        case 749:
-        case 750: {
+        case GameEvent_LotteryDrawn:
+        case GameEvent_LotteryFailed:
+        case GameEvent_ScoreBought:
+        case GameEvent_ScoreBuyFailed:
+        case GameEvent_DiamondBought:
+        case GameEvent_DiamondBuyFailed: {
             if (mShoppingMall == nullptr) return true;
             mShoppingMall->HandleMallEvent(event);
             return true;
         }
-        case 753:
+        case GameEvent_BoxResultClosed:
             if (mCommonHead != nullptr) mCommonHead->SetHeartButton(true);
             return true;
-        case 765:
+        case GameEvent_StageRandomItemRolled:
             if (mProp != nullptr) mProp->ShowRandomItemResultAni(IntData(event));
             return true;
-        case 766:
+        case GameEvent_StageRandomItemEnded:
             if (mProp != nullptr) mProp->CloseGetRandomItemPanel();
             return true;
         default:
@@ -226,25 +225,25 @@ bool PuzzleWindowComp::OnPageEvent(Talum::Event* event) {
 bool PuzzleWindowComp::OnStageEvent(Talum::Event* event) {
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
     switch (event->mID) {
-        case 20:
+        case GameEvent_WorldLoaded:
             ControlAdaptor::InitializeMaskLayer(false);
             ControlAdaptor::SetMaskLayerUsed(true);
             EnterPuzzleScrollMap(Game::self != nullptr ? Game::self->GetWorldLoader()->GetEntryReason() : 0, true);
             return true;
-        case 287:
+        case GameEvent_NotEnoughDiamonds:
             if (PopupGUI::self != nullptr) {
                 PopupGUI::self->ShowMessage(
                     8, {UIText(kTextNoDiamondsTitle), UIText(kTextNoDiamonds)}, 0,
                     new ZoMemberSlot2<PuzzleWindowComp, int, void*>(this, &PuzzleWindowComp::OnNoEnoughDiamond));
             }
             return true;
-        case 288:
+        case GameEvent_NotEnoughGold:
             ShowNotEnoughMoney();
             return true;
-        case 374:
+        case GameEvent_PayDelivered:
             if (IntData(event) == 0) GameNetHandler::GetInstance()->ReqWhetherDiamondChanged();
             return true;
-        case 427: {
+        case GameEvent_PetPagesClosed: {
             const bool normal = player == nullptr || player->GetPuzzleSystem().mCurMapID.activityId < 1;
             if (normal) {
                 if (mScrollMap != nullptr && mProp != nullptr && mCommonHead != nullptr && mCommonDown != nullptr) {
@@ -271,10 +270,10 @@ bool PuzzleWindowComp::OnStageEvent(Talum::Event* event) {
             if (mProp != nullptr) mProp->ControlShow();
             return true;
         }
-        case 620:
+        case GameEvent_StageStartRefused:
             StageStartRefused();
             return true;
-        case 651:
+        case GameEvent_ActivityEnded:
             if (player != nullptr) {
                 player->GetPuzzleSystem().mCurMapID = MapIDStruct{0, 0};
                 player->GetPuzzleSystem().mCurStageID = StageIDStruct{0, 0};
@@ -283,13 +282,13 @@ bool PuzzleWindowComp::OnStageEvent(Talum::Event* event) {
             RollBack(kWndBigMap);
             if (mProp != nullptr) mProp->Leave();
             return true;
-        case 654:
+        case GameEvent_ActivityInfoAsked:
             GameNetHandler::GetInstance()->ReqActivityInfo();
             return true;
-        case 656:
+        case GameEvent_ActivityInfoArrived:
             EnterActivityMap(6, 1, 0, false, true);
             return true;
-        case 790:
+        case GameEvent_PickStage:
             if (event->mData != nullptr)
                 EnterPuzzleDetail(static_cast<const StageIDStruct*>(event->mData)->stageId, 1, true);
             return true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "MainWindowAudio.h"
 
 namespace VeyGame {
@@ -12,18 +13,41 @@ namespace {
 // The effects preloaded when the result scene starts, in this order.
 constexpr int kPreloaded[] = {7, 15, 17, 46, 47, 48, 49, 50, 29};
 
-// Game events that play one effect once; 313 to 317 are the stars' sounds.
+// Game events that play one effect once; the success, failure and star cues are the stars' sounds.
 constexpr MainWindowAudio::EventSound kEventSounds[] = {
-    {108, 20}, {109, 20}, {230, 22}, {293, 2},  {294, 3},  {295, 4},   {296, 5},  {299, 5},
-    {297, 6},  {298, 7},  {300, 8},  {301, 9},  {302, 10}, {307, 17},  {309, 11}, {310, 12},
-    {311, 13}, {312, 21}, {313, 46}, {314, 47}, {315, 48}, {316, 49},  {317, 50}, {398, 30},
-    {400, 31}, {411, 28}, {413, 32}, {415, 33}, {432, 44}, {496, 198}, {767, 29},
+    {GameEvent_PropUnlocked, 20},
+    {GameEvent_RandomPropUnlocked, 20},
+    {GameEvent_RandomItemRollStarted, 22},
+    {GameEvent_StartSound, 2},
+    {GameEvent_GiveHeartSound, 3},
+    {GameEvent_OwnHeartSound, 4},
+    {GameEvent_UiConfirmSound, 5},
+    {GameEvent_EffectSampleSound, 5},
+    {GameEvent_UiCloseSound, 6},
+    {GameEvent_UiClickSound, 7},
+    {GameEvent_HeartBurstSound, 8},
+    {GameEvent_PropChosenSound, 9},
+    {GameEvent_PropTakenBackSound, 10},
+    {GameEvent_SurpassShown, 17},
+    {GameEvent_ShopSound, 11},
+    {GameEvent_GoldBought, 12},
+    {GameEvent_HeartsBought, 13},
+    {GameEvent_ShareShutterSound, 21},
+    {GameEvent_SuccessPanelSound, 46},
+    {GameEvent_FailurePanelSound, 47},
+    {GameEvent_OneStarSound, 48},
+    {GameEvent_TwoStarsSound, 49},
+    {GameEvent_ThreeStarsSound, 50},
+    {GameEvent_PetSummoned, 30},
+    {GameEvent_PetBatchSummoned, 31},
+    {GameEvent_FruitLevelUp, 28},
+    {GameEvent_PetSkillLearnt, 32},
+    {GameEvent_PetSkillResultShown, 33},
+    {GameEvent_PetSynthesized, 44},
+    {GameEvent_GiftSound, 198},
+    {GameEvent_PetShieldUpgradeAnswered, 29},
 };
 
-constexpr std::int32_t kEventScoreRollStart = 303;
-constexpr std::int32_t kEventScoreRollEnd = 304;
-constexpr std::int32_t kEventSearchEnd = 396;
-constexpr std::int32_t kEventMusicOff = 427;
 // Pages that come back to the result ask for its music again.
 constexpr std::int32_t kMusicEvents[] = {424, 425, 426};
 // The match search's loop, stopped when the search ends.
@@ -47,18 +71,18 @@ void PuzzleAccountsAudio::OnEvent(Talum::Event* event) {
     const std::int32_t id = event->mID;
     if (MainWindowAudio::PlayTableSound(*this, kEventSounds, id)) return;
     switch (id) {
-        case kEventScoreRollStart:
+        case GameEvent_ScoreRollStart:
             PlaySFX(kEffectScoreRoll, true);
             return;
-        case kEventScoreRollEnd:
+        case GameEvent_ScoreRollEnd:
             StopSFX(AddSFX(kEffectScoreRoll));
             return;
-        case kEventSearchEnd:
+        case GameEvent_MatchSearchEnded:
             // The search's end goes back to the result's music, not the lobby's.
             StopSFX(AddSFX(kEffectSearchLoop));
             ResumeAudio();
             return;
-        case kEventMusicOff:
+        case GameEvent_PetPagesClosed:
             StopBGM();
             return;
         default:

@@ -7,6 +7,7 @@
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStageReport.h"
 #include "KestrelWindow.h"
@@ -216,12 +217,12 @@ void PuzzleAccountsComp::PostEvent(std::int32_t id, void* data) {
 
 void PuzzleAccountsComp::EnterPetHome() {
     std::int32_t one = 1;
-    PostEvent(424, &one);
+    PostEvent(GameEvent_PetHomeFromLevelMode, &one);
 }
 
-void PuzzleAccountsComp::EnterPetEvolution() { PostEvent(426, nullptr); }
+void PuzzleAccountsComp::EnterPetEvolution() { PostEvent(GameEvent_PetEvolutionFromLevelMode, nullptr); }
 
-void PuzzleAccountsComp::EnterPetChange() { PostEvent(425, nullptr); }
+void PuzzleAccountsComp::EnterPetChange() { PostEvent(GameEvent_PetChangeFromLevelMode, nullptr); }
 
 void PuzzleAccountsComp::OnEvent(Talum::Event* event) {
     GUIComponent::OnEvent(event);
@@ -229,7 +230,7 @@ void PuzzleAccountsComp::OnEvent(Talum::Event* event) {
     const CommonEvent* values = CommonEvent::From(event);
     const std::int32_t intData = event->mData != nullptr ? *static_cast<const std::int32_t*>(event->mData) : 0;
     switch (event->mID) {
-        case WorldLoader::kEventWorldLoaded:
+        case GameEvent_WorldLoaded:
             if (PanelCenter::self != nullptr) {
                 if (auto* bg =
                         ZoDynamicCast<MainWindowBG>(PanelCenter::self->GetPanel(PanelType_MainWindowBG, false))) {
@@ -239,7 +240,7 @@ void PuzzleAccountsComp::OnEvent(Talum::Event* event) {
                 }
             }
             break;
-        case 147:
+        case GameEvent_WeekCommitFailed:
             if (intData != kWeekCommitTimeOut || CurrentPlayer() == nullptr) break;
             if (WonStage()) {
                 OpenRetryBox();
@@ -247,44 +248,45 @@ void PuzzleAccountsComp::OnEvent(Talum::Event* event) {
                 mAccountPage->OnReqStageReportRes(true, 0);
             }
             break;
-        case 157:
+        case GameEvent_HeartStateChanged:
             if (PageShown() && values != nullptr) {
                 mAccountPage->mRankHelper.UpdateRankStatus(values->Get<std::string>(0),
                                                            static_cast<SwitchStatus>(values->Get<std::int32_t>(1)));
             }
             break;
-        case 291:
+        case GameEvent_QuestCompleted:
             CheckStageQuest();
             break;
-        case 359:
+        case GameEvent_SendResultShare:
             Send2Server(intData);
             break;
-        case 360:
-        case 361:
+        case GameEvent_FriendShareSucceeded:
+        case GameEvent_FriendShareFailed:
             if (PanelCenter::self != nullptr)
-                PanelCenter::self->Notify(
-                    event->mID == 360 ? KestrelCtrlMsg_ShareSucceeded : KestrelCtrlMsg_ShareFailed, nullptr);
+                PanelCenter::self->Notify(event->mID == GameEvent_FriendShareSucceeded ? KestrelCtrlMsg_ShareSucceeded
+                                                                                       : KestrelCtrlMsg_ShareFailed,
+                                          nullptr);
             break;
-        case 374:
+        case GameEvent_PayDelivered:
             if (event->mData != nullptr && intData == 0) GameNetHandler::GetInstance()->ReqWhetherDiamondChanged();
             break;
-        case 427:
+        case GameEvent_PetPagesClosed:
             SetShowCommonHead(false);
             if (mAccountPage != nullptr) mAccountPage->Show(true);
             break;
-        case 610:
+        case GameEvent_StageRanksArrived:
             if (!PageShown()) break;
             if (values != nullptr && values->Count() > 0)
                 PuzzleRankHelper::UpdateFetchRankTime(values->Get<std::int32_t>(0));
             mAccountPage->mRankHelper.InitBaseRank();
             break;
-        case 617:
+        case GameEvent_FriendInfo:
             if (PageShown()) mAccountPage->mRankHelper.InitDetailRank();
             break;
-        case 660:
+        case GameEvent_StageReportAccepted:
             if (PageShown()) mAccountPage->OnReqStageReportRes(true, 0);
             break;
-        case 661: {
+        case GameEvent_StageReportFailed: {
             if (values == nullptr || values->Count() < 2) break;
             const std::int32_t kind = values->Get<std::int32_t>(0);
             const std::int32_t code = values->Get<std::int32_t>(1);

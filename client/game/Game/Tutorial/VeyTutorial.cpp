@@ -2,6 +2,7 @@
 
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerSettings.h"
 #include "PanelCenter.h"
@@ -17,7 +18,7 @@ void PostTutorialEvent(void* data) {
     if (Talum::EntityManager::self == nullptr) {
         return;
     }
-    Talum::Event event(Talum::kEventTypeEntity, kGameEventTutorialDone, data);
+    Talum::Event event(Talum::kEventTypeEntity, GameEvent_TutorialActionOver, data);
     Talum::EntityManager::self->OnEvent(&event);
 }
 

@@ -9,9 +9,6 @@ namespace VeyGame {
 // A tutorial action (guide) by number; 0 is none.
 using TutorialAction = std::int32_t;
 
-// Game event of a finished or skipped tutorial action (kind 10).
-constexpr std::int32_t kGameEventTutorialDone = 279;
-
 // Handed to FinishAction by the tutorial overlay page.
 struct ActionEvent {
     // 1: the step is not recorded on the server (StartAction passes the action here).

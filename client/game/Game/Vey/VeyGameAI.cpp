@@ -56,7 +56,6 @@ const char* const VeyGameAI::SNAKE_EFFECT_ENTITY = "SnakeSkillEffect";
 
 namespace {
 
-constexpr std::int32_t kGameEvent = 10;
 // Over lasts this long before the round goes back to Ready.
 constexpr float kOverSeconds = 3.0f;
 constexpr int kBattleTutorial = 25;
@@ -66,7 +65,7 @@ TimerManager* Timers() { return TimerManager::self; }
 // A game event (kind 10) to the GUI manager, where the pages hear it.
 void PostGameEventToGUI(std::int32_t id) {
     if (Talum::GUIManager::self == nullptr) return;
-    Talum::Event event(kGameEvent, id, nullptr);
+    Talum::Event event(Talum::kEventTypeEntity, id, nullptr);
     Talum::GUIManager::self->OnEvent(&event);
 }
 
@@ -909,7 +908,7 @@ void VeyGameAI::OnNoAliveCell() {
 
 void VeyGameAI::OnEvent(Talum::Event* event) {
     GameAIComponent::OnEvent(event);
-    if (event == nullptr || event->mType != static_cast<std::uint32_t>(kGameEvent)) return;
+    if (event == nullptr || event->mType != static_cast<std::uint32_t>(Talum::kEventTypeEntity)) return;
     void* data = event->mData;
     auto intAt = [data](int index) { return data != nullptr ? static_cast<const std::int32_t*>(data)[index] : 0; };
     switch (event->mID) {

@@ -1,6 +1,7 @@
 #include "WeekGameAudio.h"
 
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "MainWindowAudio.h"
 
 namespace VeyGame {
@@ -9,7 +10,8 @@ namespace {
 
 constexpr int kPreloaded[] = {5, 6, 7, 209};
 
-constexpr MainWindowAudio::EventSound kEventSounds[] = {{296, 5}, {297, 6}, {298, 7}, {858, 209}};
+constexpr MainWindowAudio::EventSound kEventSounds[] = {
+    {GameEvent_UiConfirmSound, 5}, {GameEvent_UiCloseSound, 6}, {GameEvent_UiClickSound, 7}, {GameEvent_BoxSound, 209}};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
 #include "GameNetHandlerUtil.h"
@@ -121,31 +122,31 @@ void WeekGameUIComp::OnEvent(Talum::Event* event) {
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
     Player* player = ContestPlayer();
     switch (event->mID) {
-        case 139:
+        case GameEvent_RankPage:
             if (mMainWindow != nullptr) mMainWindow->InitRankList();
             break;
-        case 142:
+        case GameEvent_WeekGameStartSuccess:
             LoadWeekGame();
             break;
-        case 143:
+        case GameEvent_WeekStartRefused:
             if (PopupGUI::self != nullptr)
                 PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextStartRefused)});
             if (mMainWindow != nullptr) mMainWindow->SetStartGameBtnEnable(true);
             break;
-        case 148:
+        case GameEvent_WeekStartRefusedFull:
             if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextStartFull)});
             break;
-        case 658:
+        case GameEvent_StageSummaryArrived:
             if (Game::self != nullptr) EnterPuzzle(Game::self->GetWorldLoader()->GetEntryReason());
             break;
-        case 733: {
+        case GameEvent_StageListArrived: {
             int stage = 0;
             if (player != nullptr && player->GetPuzzleSystem().GetMaxStageId(stage)) {
                 GameNetHandler::GetInstance()->ReqStageSimpleInfo(1, stage);
             }
             break;
         }
-        case 832:
+        case GameEvent_WeekBoxOpened:
             if (mMainWindow != nullptr && mMainWindow->GetRewardController() != nullptr) {
                 WeekGameWeeklyRewardUIController* boxes = mMainWindow->GetRewardController();
                 boxes->OpenBoxAndGetGift();
@@ -153,17 +154,17 @@ void WeekGameUIComp::OnEvent(Talum::Event* event) {
                 boxes->InitBoxAnimation();
             }
             break;
-        case 835:
+        case GameEvent_WeekRankTips:
             if (mRankTipsWindow != nullptr) {
                 mRankTipsWindow->Show(true);
                 mRankTipsWindow->SetShowAnimPlay();
                 mRankTipsWindow->BringToFront();
             }
             break;
-        case 836:
+        case GameEvent_WeekCloseTips:
             if (mRankTipsWindow != nullptr) PlayHideKeys(mRankTipsWindow);
             break;
-        case 837:
+        case GameEvent_WeeklyInviteShared:
             if (mMainWindow != nullptr) {
                 PlayHideKeys(mMainWindow->m_pan_times);
                 mMainWindow->InitTicketTips();
@@ -173,7 +174,7 @@ void WeekGameUIComp::OnEvent(Talum::Event* event) {
                 player->GetWeekGameSystem().StartOneGame();
             }
             break;
-        case 838:
+        case GameEvent_WeeklyInviteSent:
             if (mMainWindow != nullptr) mMainWindow->InitTicketTips();
             break;
         default:

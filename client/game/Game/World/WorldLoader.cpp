@@ -7,6 +7,7 @@
 #include "Event/Event.h"
 #include "Game.h"
 #include "GameAIComponent.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "LoadingScene.h"
 #include "PuzzleGameManager.h"
@@ -321,7 +322,7 @@ bool WorldLoader::LoadNextStep() {
 
 void WorldLoader::OnLoadOver() {
     if (Talum::EntityManager* entities = Talum::EntityManager::self) {
-        Talum::Event event(Talum::kEventTypeEntity, kEventWorldLoaded, nullptr);
+        Talum::Event event(Talum::kEventTypeEntity, GameEvent_WorldLoaded, nullptr);
         entities->OnEvent(&event);
     }
     if (mCurrentType != LOAD_WORLDINTRUD) mEntryReason = 0;

@@ -55,8 +55,6 @@ public:
     static const char* const WEEKGAME_ENTITY;
     // The wake-up account check's entity, alive for the whole run.
     static const char* const DETECTOR_ENTITY;
-    // Event posted to the entities once a world has loaded.
-    static constexpr std::int32_t kEventWorldLoaded = 20;
 
     // The names of the load types, as a run script gives them: "serverlist", "login", "intro",
     // "game" (the timed round), "gameres", "main" (the lobby), "puzzle" (the level map), "result"

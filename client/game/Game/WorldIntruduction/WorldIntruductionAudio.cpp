@@ -1,14 +1,15 @@
 #include "WorldIntruductionAudio.h"
 
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "MainWindowAudio.h"
 
 namespace VeyGame {
 
 namespace {
-// Game events 296 to 298 play sounds 5 to 7.
-constexpr std::int32_t kFirstButtonEvent = 296;
-constexpr std::int32_t kLastButtonEvent = 298;
+// The confirm, close and click sound cues (in this order on the bus) play sounds 5 to 7.
+static_assert(GameEvent_UiCloseSound == GameEvent_UiConfirmSound + 1 &&
+              GameEvent_UiClickSound == GameEvent_UiCloseSound + 1);
 constexpr int kFirstButtonSound = 5;
 }  // namespace
 
@@ -24,8 +25,8 @@ void WorldIntruductionAudio::OnFinalize() {
 void WorldIntruductionAudio::OnEvent(Talum::Event* event) {
     AudioComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
-    if (event->mID >= kFirstButtonEvent && event->mID <= kLastButtonEvent) {
-        PlaySFX(kFirstButtonSound + (event->mID - kFirstButtonEvent), false);
+    if (event->mID >= GameEvent_UiConfirmSound && event->mID <= GameEvent_UiClickSound) {
+        PlaySFX(kFirstButtonSound + (event->mID - GameEvent_UiConfirmSound), false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CvPlatformObserver.h"
+#include "GameEvent.h"
 #include "LoginTestSupport.h"
 #include "ServerConfig.h"
 #include "VeyTutorial.h"
@@ -37,7 +38,7 @@ TEST_F(LoginFlowTest, WithoutLogoAndUpdateCheckTheLogInGoesOnAtOnce) {
     EXPECT_TRUE(mComp->mLogoDone);
     EXPECT_EQ(mComp, mPage->GetOwner());
     EXPECT_TRUE(mPage->mVisible);
-    EXPECT_EQ(std::vector<int32_t>{LoginUIComp::kEventLoginMusic}, mHeard) << "the log-in music starts";
+    EXPECT_EQ(std::vector<int32_t>{VeyGame::GameEvent_PlayMusic}, mHeard) << "the log-in music starts";
     // No stored record: the platform buttons are offered.
     EXPECT_TRUE(mPage->m_pan_platforms->mVisible);
     EXPECT_TRUE(ButtonsEnabled(mPage));
@@ -112,7 +113,7 @@ TEST_F(LoginFlowTest, StoredRecordsOnTheFirstPass) {
         mPage->ShowQPlatforms(false);
         mComp->TryAutoLogin();
         EXPECT_EQ(row.buttons, mPage->m_pan_platforms->mVisible);
-        EXPECT_EQ(row.loggedIn, !mPosted.empty() && mPosted.back() == LoginUIComp::kEventPlatformLoggedIn);
+        EXPECT_EQ(row.loggedIn, !mPosted.empty() && mPosted.back() == VeyGame::GameEvent_PlatformLoginSucceeded);
         EXPECT_EQ(row.refreshing, (CvPlatformUtil::GetIns()->GetObserver()->mAwaitedPlatform == 1));
         JqPlatform::GetInstance()->JqLogout();
     }
@@ -229,12 +230,12 @@ TEST_F(LoginFlowTest, BaseInformationCountsOnlyWhenAllFivePartsAreThereDuringThe
     Start();
     VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance();
     for (int part = 1; part <= 3; ++part) hub->SetGetInfoMapValue(part, 1);
-    Talum::Event progress(Talum::kEventTypeEntity, LoginUIComp::kEventLoginProgress);
+    Talum::Event progress(Talum::kEventTypeEntity, VeyGame::GameEvent_LoginProgress);
     mComp->OnEvent(&progress);
     EXPECT_EQ(2, mComp->mLoginStep) << "notice and activity missing";
     hub->SetGetInfoMapValue(5, 1);
     mComp->mLoginStep = 1;
-    Talum::Event notices(Talum::kEventTypeEntity, LoginUIComp::kEventNoticesAnswered);
+    Talum::Event notices(Talum::kEventTypeEntity, VeyGame::GameEvent_NoticesAnswered);
     mComp->OnEvent(&notices);
     EXPECT_TRUE(hub->GetBaseInfoFlag(4));
     EXPECT_EQ(1, mComp->mLoginStep) << "not during the update step";
@@ -302,7 +303,7 @@ TEST_F(LoginFlowTest, PlatformFailuresNameTheirFlag) {
         mPage->ShowQPlatforms(false);
         LoginRet ret;
         ret.flag = row.flag;
-        Talum::Event failed(Talum::kEventTypeEntity, LoginUIComp::kEventPlatformFailed, &ret);
+        Talum::Event failed(Talum::kEventTypeEntity, VeyGame::GameEvent_PlatformLoginFailed, &ret);
         mComp->OnEvent(&failed);
         EXPECT_EQ(row.boxes, TakeBoxes());
         EXPECT_TRUE(mPage->m_pan_platforms->mVisible);

@@ -7,6 +7,7 @@
 
 #include "AppConfiguration.h"
 #include "ChirpyStandIn.h"
+#include "GameEvent.h"
 #include "LoginAudio.h"
 #include "LoginTestSupport.h"
 #include "SoundConfig.h"
@@ -81,7 +82,7 @@ TEST_F(LoginPageTest, TheGuestButtonWarnsShowsTheLoadingPanelAndLogsInAsAGuest) 
     Tap(mPage->m_btn_Guest);
     ASSERT_FALSE(Popup()->GetQueue().empty());
     EXPECT_EQ(Text(530312), Popup()->GetQueue()[0].texts[0]);
-    EXPECT_EQ(LoginGUIImpl::kEventClickSound, mPosted.at(0)) << "the click sound first";
+    EXPECT_EQ(VeyGame::GameEvent_UiClickSound, mPosted.at(0)) << "the click sound first";
     EXPECT_TRUE(mPage->m_pan_Loading->mVisible);
     EXPECT_FALSE(mPage->m_btn_Guest->mEnable);
     EXPECT_FALSE(mPage->m_btn_Lumeo->mEnable);

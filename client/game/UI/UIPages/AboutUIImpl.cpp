@@ -8,6 +8,7 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "GameBaseConfig.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "MainWindowComp.h"
 #include "PuzzleWindowComp.h"
@@ -80,7 +81,7 @@ void AboutUIImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
 
 void AboutUIImpl::Close() {
     if (Talum::EntityManager::self != nullptr) {
-        Talum::Event close(Talum::kEventTypeEntity, kGameEventCloseSound);
+        Talum::Event close(Talum::kEventTypeEntity, GameEvent_UiCloseSound);
         Talum::EntityManager::self->OnEvent(&close);
     }
     if (mMainWindowComp != nullptr) {

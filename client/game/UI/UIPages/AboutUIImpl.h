@@ -14,8 +14,6 @@ class PuzzleWindowComp;
 class AboutUIImpl : public AboutUIDesign {
 public:
     static const ZoRTTI sRTTI;
-    // Game event: the audio components play their close sound.
-    static constexpr std::int32_t kGameEventCloseSound = 297;
 
     AboutUIImpl();
     ~AboutUIImpl() override;

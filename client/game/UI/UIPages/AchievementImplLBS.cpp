@@ -9,6 +9,7 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
+#include "GameEvent.h"
 #include "GameNetHandlerCore.h"
 #include "GameNetHandlerSession.h"
 #include "HistroyMessageBox.h"
@@ -618,7 +619,7 @@ void AchievementImplLBS::ShowAchievementDetail(int row, int column) {
 }
 
 void AchievementImplLBS::CloseDetail() {
-    PostPetEntityEvent(kEventCloseSound);
+    PostPetEntityEvent(GameEvent_UiCloseSound);
     if (m_pan_medalmore != nullptr) m_pan_medalmore->SetHideAnimPlay();
     ShowControlIf(m_pic_medalmoreBG, false, true);
     mSelectedIndex = -1;
@@ -752,7 +753,7 @@ void AchievementImplLBS::OnEventAnimStop(ZoGUIEventArgs& args) {
 }
 
 void AchievementImplLBS::Close() {
-    PostPetEntityEvent(kEventCloseSound);
+    PostPetEntityEvent(GameEvent_UiCloseSound);
     if (mMainWindowComp != nullptr) mMainWindowComp->PopUIStatus();
     if (m_pan_background != nullptr) m_pan_background->SetHideAnimPlay();
     SetControlActive(m_btn_close, false);
@@ -767,14 +768,14 @@ void AchievementImplLBS::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == m_btn_close) {
         Close();
     } else if (sender == m_btn_Message) {
-        PostPetEntityEvent(kEventMessageSound);
+        PostPetEntityEvent(GameEvent_UiConfirmSound);
         if (VeyGameConfig* config = NearbyGameConfig()) mPresetId = config->GetRandSendId();
         SetShowType(kShowMessage);
     } else if (sender == m_btn_Send || sender == m_btn_Reply) {
         const std::string text = InputText();
         Player* player = RankRows::SignedIn();
         if (text.empty()) return;
-        PostPetEntityEvent(kEventMessageSound);
+        PostPetEntityEvent(GameEvent_UiConfirmSound);
         SetShowType(kShowSending);
         const PageAsking asking(PanelType_AchievementLBS);
         GameNetHandler::GetInstance()->SendMessageReq(mOpenId, mPresetId, text);

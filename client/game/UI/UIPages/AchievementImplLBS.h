@@ -63,9 +63,6 @@ public:
     static constexpr std::int32_t kTextRefusedUnknown = 510007;
     static constexpr std::int32_t kTextRefusedFull = 510008;
     static constexpr std::int32_t kTextRefusedOther = 510009;
-    // Game events: message sound, close sound.
-    static constexpr std::int32_t kEventMessageSound = 296;
-    static constexpr std::int32_t kEventCloseSound = 297;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 

@@ -14,6 +14,7 @@
 #include "DeviceAdaptor.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "MainWindowComp.h"
@@ -45,7 +46,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr std::int32_t kSpecialEventBack = 297;
 constexpr std::int32_t kSpecialChatPlatform = 1;
 // The special whose progress counts two wins and is never listed unachieved.
 constexpr std::int32_t kSpecialTwoWins = 4;
@@ -645,7 +645,7 @@ void AchievementSpecialShowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == nullptr) return;
     if (sender == m_btn_Back) {
         if (Talum::EntityManager::self != nullptr) {
-            Talum::Event sound(Talum::kEventTypeEntity, kSpecialEventBack);
+            Talum::Event sound(Talum::kEventTypeEntity, GameEvent_UiCloseSound);
             Talum::EntityManager::self->OnEvent(&sound);
         }
         if (mMainWindowComp != nullptr) {

@@ -8,6 +8,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "MainWindowComp.h"
 #include "PhotoCreator.h"
 #include "PhotoStudio.h"
@@ -26,7 +27,6 @@ namespace VeyGame {
 namespace {
 
 // The shutter sound of the lobby scene.
-constexpr std::int32_t kSpecialEventShutter = 312;
 
 ZoGUICameraManager* SpecialCameras() { return ZoGUICameraManager::sInstance; }
 
@@ -228,7 +228,7 @@ bool AchievementSpecialShowImpl::HandlePhotoClick(ZoGUIControl* sender) {
             m_pic_AniCaremeShine->SetShowAnimPlay();
         }
         if (mMainWindowComp != nullptr && mMainWindowComp->GetEntity() != nullptr) {
-            Talum::Event shutter(Talum::kEventTypeEntity, kSpecialEventShutter);
+            Talum::Event shutter(Talum::kEventTypeEntity, GameEvent_ShareShutterSound);
             mMainWindowComp->GetEntity()->OnEvent(&shutter);
         }
     } else if (sender == m_btn_CancelCa || sender == m_btn_AndroidCancel) {

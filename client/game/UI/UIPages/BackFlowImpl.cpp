@@ -4,6 +4,7 @@
 
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerSession.h"
 #include "MainWindowComp.h"
@@ -177,7 +178,7 @@ void BackFlowImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
 
 void BackFlowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     BackFlowDesign::OnEventButtonClick(args);
-    PostPetEntityEvent(kEventCloseSound);
+    PostPetEntityEvent(GameEvent_UiConfirmSound);
     Hide(false);
     if (mMainWindowComp != nullptr) mMainWindowComp->CheckPreRank();
 }

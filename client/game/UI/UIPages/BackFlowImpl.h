@@ -29,7 +29,6 @@ public:
     inline static const ZoRTTI sRTTI{"BackFlowImpl", &BackFlowDesign::sRTTI};
     // Frames between the show event and the stamp.
     static constexpr std::int32_t kStampDelay = 15;
-    static constexpr std::int32_t kEventCloseSound = 296;
 
     struct Reward {
         std::int32_t kind = 0;

@@ -9,6 +9,7 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "CvPayUtil.h"
+#include "GameEvent.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
@@ -292,7 +293,7 @@ void BuyShopImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || FrameAnimating()) return;
     if (sender == m_btn_cancel) {
-        PostPetEntityEvent(kEventCloseSound);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
         mOpenPage = kPageNone;
         if (m_pan_buyItem != nullptr) {
             m_pan_buyItem->SetHideAnimPlay();
@@ -303,7 +304,7 @@ void BuyShopImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
     if (BuyOffer(m_ListBoxCol_Heart, "btn_buyheart", kOfferHearts, args) ||
         BuyOffer(m_ListBoxCol_Gold, "btn_buy", kOfferGold, args) || BuyDiamondButton(m_ListBoxCol_Diamond, args)) {
-        PostPetEntityEvent(kEventBuySound);
+        PostPetEntityEvent(GameEvent_UiConfirmSound);
         return;
     }
     if (sender == m_btn_Charge1 || sender == m_btn_Charge2 || sender == m_btn_Charge3 || sender == m_btn_Charge4 ||
@@ -446,7 +447,7 @@ void BuyShopImpl::CbOnShopEnter(ZoGUIEventArgs& args) {
 }
 
 void BuyShopImpl::CbOnShopExit(ZoGUIEventArgs& args) {
-    if (args.mSender == this) PostPetEntityEvent(kEventHidden);
+    if (args.mSender == this) PostPetEntityEvent(GameEvent_BuyShopHidden);
 }
 
 void BuyShopImpl::CbOnShopHideOver(ZoGUIEventArgs& args) {
@@ -459,7 +460,7 @@ void BuyShopImpl::CbOnShopHideOver(ZoGUIEventArgs& args) {
     } else if (mPetHomeWindowComp != nullptr) {
         mPetHomeWindowComp->RollBack();
     } else if (mAccountsComp != nullptr) {
-        PostPetEntityEvent(kEventBackToPets);
+        PostPetEntityEvent(GameEvent_BackToPets);
     }
     Hide(true);
 }
@@ -489,7 +490,7 @@ void BuyShopImpl::CloseToLobby() {
             break;
         case kUIStatusPetHome:
             lobby->SetShowCommonHeart(true);
-            PostPetEntityEvent(kEventBackToPets);
+            PostPetEntityEvent(GameEvent_BackToPets);
             break;
         case kUIStatusShoppingMall:
             lobby->BackShoppingMallWnd();

@@ -26,11 +26,6 @@ public:
     static constexpr std::int32_t kPageHeart = 0;
     static constexpr std::int32_t kPageDiamond = 1;
     static constexpr std::int32_t kPageGold = 2;
-    // Game events to the entity manager.
-    static constexpr std::int32_t kEventBuySound = 296;
-    static constexpr std::int32_t kEventCloseSound = 297;
-    static constexpr std::int32_t kEventHidden = 390;
-    static constexpr std::int32_t kEventBackToPets = 431;
     // The discounted row's bonus text.
     static constexpr std::int32_t kTextBonus = 100128;
 

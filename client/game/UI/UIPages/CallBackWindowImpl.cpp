@@ -7,6 +7,7 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "LocalPlayerInfo.h"
@@ -138,7 +139,7 @@ void CallBackWindowImpl::SettingShowPlay() {
 
 void CallBackWindowImpl::HideCallBackWnd() {
     RecordCall("HideCallBackWnd");
-    PostPetEntityEvent(kEventPageClosed);
+    PostPetEntityEvent(GameEvent_PetPagesClosed);
     Hide(true);
     if (CallBackSystem* recall = Recall()) recall->ResetCandidates();
 }
@@ -298,7 +299,7 @@ void CallBackWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (sender == m_btn_Closed) {
-        PostPetEntityEvent(kEventCloseSound);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
         HideCallBackWnd();
     } else if (sender == m_btn_add) {
         InviteKoCpFriend();
@@ -319,7 +320,7 @@ void CallBackWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void CallBackWindowImpl::InviteKoCpFriend() {
-    PostPetEntityEvent(kEventButtonSound);
+    PostPetEntityEvent(GameEvent_UiClickSound);
     Player* player = SignedIn();
     if (player == nullptr || player->GetNewPlayerFlag(kInviteGuideFlag)) {
         if (mMainWindowComp != nullptr) mMainWindowComp->TryInviteFriend();

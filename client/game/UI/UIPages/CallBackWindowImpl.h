@@ -37,10 +37,6 @@ public:
     static constexpr std::uint32_t kPanelBonus = 19;
     static constexpr std::int32_t kButtonRecall = 24;
     static constexpr std::int32_t kButtonSkip = 25;
-    // Game events to the entity manager: a page closed, the close and button sounds.
-    static constexpr std::int32_t kEventPageClosed = 427;
-    static constexpr std::int32_t kEventCloseSound = 297;
-    static constexpr std::int32_t kEventButtonSound = 298;
     // Seconds the diamond flies.
     static constexpr float kFlightSeconds = 1.0f;
 

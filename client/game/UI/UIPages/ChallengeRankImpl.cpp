@@ -11,6 +11,7 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "Entity/Component/GUI/GUIManager.h"
+#include "GameEvent.h"
 #include "GameNetHandlerCore.h"
 #include "GameNetHandlerUtil.h"
 #include "LabelText.h"
@@ -44,7 +45,6 @@ constexpr int kRankTextMatchNeeds = 100170;
 // The entry text is cut to what its 256-byte buffer held.
 constexpr std::size_t kRankMatchTextRoom = 256;
 // The lobby's challenge error pop-up.
-constexpr std::int32_t kRankEventChallengeError = 178;
 // A finished challenge the player sent whose reward waits.
 constexpr std::int32_t kRankRewardState = 2;
 
@@ -237,7 +237,7 @@ void ChallengeRankImpl::PostToEntities(std::int32_t id) { PostPetEntityEvent(id)
 
 void ChallengeRankImpl::PostChallengeError() {
     if (Talum::GUIManager::self == nullptr) return;
-    CommonEvent error(Talum::kEventTypeEntity, kRankEventChallengeError, nullptr, false);
+    CommonEvent error(Talum::kEventTypeEntity, GameEvent_ChallengeError, nullptr, false);
     error.Add(std::int32_t{0});
     Talum::GUIManager::self->OnEvent(&error);
 }

@@ -3,6 +3,7 @@
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GiftController.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -11,10 +12,7 @@
 
 namespace VeyGame {
 
-namespace {
-constexpr std::int32_t kEventButtonSound = 298;
-constexpr std::uint32_t kEntityEvent = 10;
-}  // namespace
+namespace {}  // namespace
 
 CommonGiftBoxImpl::CommonGiftBoxImpl() = default;
 
@@ -59,7 +57,7 @@ void CommonGiftBoxImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     CommonGiftBoxDesign::OnEventButtonClick(args);
     if (mGift == nullptr || !mGift->CheckGiftBoxClicked(args.mSender)) return;
     if (Talum::EntityManager::self != nullptr) {
-        Talum::Event event(kEntityEvent, kEventButtonSound);
+        Talum::Event event(Talum::kEventTypeEntity, GameEvent_UiClickSound);
         event.mPropagate = true;
         event.mFlag = true;
         Talum::EntityManager::self->OnEvent(&event);

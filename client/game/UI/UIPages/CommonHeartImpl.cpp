@@ -5,6 +5,7 @@
 #include "Amounts.h"
 #include "BuyShopImpl.h"
 #include "ControlAdaptor.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
@@ -95,7 +96,7 @@ void CommonHeartImpl::Show() {
 }
 
 void CommonHeartImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PostPetEntityEvent(kEventButtonSound);
+    PostPetEntityEvent(GameEvent_UiClickSound);
     CommonHeartDesign::OnEventButtonClick(args);
     const bool coin = args.mSender != nullptr && args.mSender == m_btn_addcoin;
     const bool diamond = args.mSender != nullptr && args.mSender == m_btn_adddiamond;

@@ -15,8 +15,6 @@ public:
     static const ZoRTTI sRTTI;
     // Frames an amount takes to roll to a new value.
     static constexpr std::int32_t kScrollSteps = 20;
-    // The sound a "+" press posts (game event, kind 10).
-    static constexpr std::int32_t kEventButtonSound = 298;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 

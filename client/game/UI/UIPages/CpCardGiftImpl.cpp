@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "MainWindowComp.h"
 #include "PetEvents.h"
 #include "UIText.h"
@@ -73,7 +74,7 @@ void CpCardGiftImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     CpCardGiftDesign::OnEventButtonClick(args);
     if (args.mSender == nullptr || args.mSender != m_btn_close || mFrameCount < 2) return;
     if (m_pan_Award != nullptr && m_pan_Award->mAnimKeyCtrl != nullptr && m_pan_Award->mAnimKeyCtrl->mPlay) return;
-    PostPetEntityEvent(kEventCloseSound);
+    PostPetEntityEvent(GameEvent_UiConfirmSound);
     Hide(true);
     if (mMainWindowComp != nullptr) mMainWindowComp->CheckPreRank();
 }

@@ -15,7 +15,6 @@ class CpCardGiftImpl : public CpCardGiftDesign {
 public:
     inline static const ZoRTTI sRTTI{"CpCardGiftImpl", &CpCardGiftDesign::sRTTI};
     // The close's sound (game event, kind 10).
-    static constexpr std::int32_t kEventCloseSound = 296;
     static constexpr std::int32_t kTextSentence = 530017;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }

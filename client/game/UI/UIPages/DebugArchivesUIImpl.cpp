@@ -4,6 +4,7 @@
 
 #include "ControlLookup.h"
 #include "DebugRecordUIImpl.h"
+#include "GameEvent.h"
 #include "PanelCenter.h"
 #include "Recorder.h"
 #include "VeyGameUIImp.h"
@@ -100,8 +101,8 @@ void DebugArchivesUIImpl::OnEventListBoxSelection(ZoGUIEventArgs& args) {
     switch (mListKind) {
         case kKindSavedBoards:
         case kKindPredetermined:
-            VeyRound::PostToAIManager(mListKind == kKindSavedBoards ? kEventLoadSavedBoard : kEventLoadPredetermined,
-                                      &name[0]);
+            VeyRound::PostToAIManager(
+                mListKind == kKindSavedBoards ? GameEvent_LoadSavedBoard : GameEvent_LoadPredeterminedBoard, &name[0]);
             replay->Hide(true);
             Hide(true);
             SetDebugVisible(false);
@@ -110,7 +111,7 @@ void DebugArchivesUIImpl::OnEventListBoxSelection(ZoGUIEventArgs& args) {
             replay->Show(true);
             replay->BringToFront();
             replay->SetRecordType(kKindReplays);
-            VeyRound::PostToAIManager(kEventLoadReplay, &name[0]);
+            VeyRound::PostToAIManager(GameEvent_LoadReplay, &name[0]);
             Hide(true);
             SetDebugVisible(false);
             break;
@@ -120,7 +121,7 @@ void DebugArchivesUIImpl::OnEventListBoxSelection(ZoGUIEventArgs& args) {
 }
 
 void DebugArchivesUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    VeyRound::PostToEntityManager(kEventButtonSound);
+    VeyRound::PostToEntityManager(GameEvent_UiClickSound);
     VeyWindow::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;

@@ -22,12 +22,6 @@ public:
     static constexpr std::int32_t kKindSavedBoards = 0;
     static constexpr std::int32_t kKindReplays = 1;
     static constexpr std::int32_t kKindPredetermined = 2;
-    // Game events: to the round's behaviour, a chosen saved board, predetermined board or replay (each
-    // with the file's name); to the entities, the button sound.
-    static constexpr std::int32_t kEventLoadSavedBoard = 44;
-    static constexpr std::int32_t kEventLoadPredetermined = 45;
-    static constexpr std::int32_t kEventLoadReplay = 46;
-    static constexpr std::int32_t kEventButtonSound = 298;
 
     DebugArchivesUIImpl();
     ~DebugArchivesUIImpl() override;

@@ -2,6 +2,7 @@
 
 #include "ControlLookup.h"
 #include "DebugArchivesUIImpl.h"
+#include "GameEvent.h"
 #include "PanelCenter.h"
 #include "VeyRound.h"
 #include "ZoGUIButton.h"
@@ -39,7 +40,7 @@ void DebugRecordUIImpl::SetRecordType(std::int32_t type) {
 }
 
 void DebugRecordUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    VeyRound::PostToEntityManager(DebugArchivesUIImpl::kEventButtonSound);
+    VeyRound::PostToEntityManager(GameEvent_UiClickSound);
     VeyWindow::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || (sender != btn_VideoBack && sender != btn_PicBack)) return;

@@ -1,6 +1,7 @@
 #include "EveryDayAwardImpl.h"
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "MainWindowComp.h"
 #include "PetEvents.h"
@@ -188,7 +189,7 @@ void EveryDayAwardImpl::TriggerAnimation() {
     mTodayLabel->Hide(true);
     PlayShowKeys(mTodayLabel);
     SetVisible(m_pic_notTouch, true);
-    PostPetEntityEvent(kEventRewardSound);
+    PostPetEntityEvent(GameEvent_RewardSound);
 }
 
 void EveryDayAwardImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
@@ -205,7 +206,7 @@ void EveryDayAwardImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (sender == m_btn_close) {
-        PostPetEntityEvent(kEventCloseSound);
+        PostPetEntityEvent(GameEvent_UiConfirmSound);
         Hide(true);
         if (mMainWindowComp != nullptr) mMainWindowComp->CheckPreRank();
         return;

@@ -27,9 +27,6 @@ public:
     // Translations: the title ("%d": the title number) and the activity tip ("%s": the bonus).
     static constexpr std::int32_t kTextTitle = 100040;
     static constexpr std::int32_t kTextActivityTip = 100105;
-    // Game events to the entity manager: the close sound and today's reward animation sound.
-    static constexpr std::int32_t kEventCloseSound = 296;
-    static constexpr std::int32_t kEventRewardSound = 760;
 
     // The picture index and tip text id of a reward (kind, identifier); index kKeepIndex leaves the picture
     // as it is and tip 0 is no text; a pet (kind 8) has index -1 and shows the species' avatar.

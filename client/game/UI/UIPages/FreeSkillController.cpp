@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "MessageInfo.h"
@@ -216,7 +217,7 @@ void FreeSkillController::SwitchOn(bool checkFirst) {
 bool FreeSkillController::CheckButtonClick(ZoGUIControl* control) {
     if (control == nullptr) return false;
     if (control == mPve.gotoSkill) {
-        PostPetEntityEvent(kEventGotoSkill);
+        PostPetEntityEvent(GameEvent_GotoPetSkill);
         return true;
     }
     if (control == mPve.intro || control == mPvp.intro) {

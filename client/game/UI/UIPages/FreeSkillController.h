@@ -73,7 +73,6 @@ struct FreeSkillDetailUIModel {
 class FreeSkillController : public PageCallLog {
 public:
     // Game event that opens the pet skill page.
-    static constexpr int kEventGotoSkill = 786;
     static constexpr int kTextNoFreeSkill = 530391;
 
     FreeSkillController(ZoGUIControl* pveRoot, ZoGUIControl* pvpRoot, ZoGUIControl* detailRoot);

@@ -5,6 +5,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "MainWindowComp.h"
@@ -57,7 +58,7 @@ void GetMedalImpl::OnShow(ZoGUIEventArgs& args) {
     GetMedalDesign::OnShow(args);
     if (mGlow != nullptr) mGlow->Active();
     if (mBurst != nullptr) mBurst->Active();
-    PostPetEntityEvent(kEventMedalShown);
+    PostPetEntityEvent(GameEvent_MedalShown);
 }
 
 void GetMedalImpl::OnEventShow(ZoGUIEventArgs& args) {
@@ -112,7 +113,7 @@ void GetMedalImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
 }
 
 void GetMedalImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PostPetEntityEvent(kEventButtonSound);
+    PostPetEntityEvent(GameEvent_UiClickSound);
     GetMedalDesign::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
@@ -222,7 +223,7 @@ void GetMedalImpl::ShowShareToPanel() {
         ShowKoSharePanel();
     }
     if (Talum::Entity* owner = OwnerEntity()) {
-        Talum::Event sound(Talum::kEventTypeEntity, kEventShareSound, nullptr);
+        Talum::Event sound(Talum::kEventTypeEntity, GameEvent_ShareShutterSound, nullptr);
         owner->OnEvent(&sound);
     }
 }

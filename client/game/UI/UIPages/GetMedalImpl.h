@@ -28,11 +28,6 @@ public:
     // Who opened the pop-up.
     static constexpr std::int32_t kOpenerResult = 0;
     static constexpr std::int32_t kOpenerLobby = 1;
-    // Game events: a button sound, the pop-up shown, the share panel's sound (to the opener's
-    // entity).
-    static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventMedalShown = 308;
-    static constexpr std::int32_t kEventShareSound = 312;
     // The share message of a medal.
     static constexpr int kShareMedal = 5;
     // Particle templates of the two effects.

@@ -7,6 +7,7 @@
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerActivity.h"
 #include "GameNetHandlerSession.h"
 #include "MessageBoxGUIImpl.h"
@@ -33,9 +34,6 @@ constexpr int kStyles = 3;
 constexpr int kTextTitle = 530225;
 constexpr int kTextPointsNeeded = 530230;
 
-constexpr std::int32_t kEventGiftSound = 496;
-constexpr std::uint32_t kEntityEvent = 10;
-
 constexpr const char* kOrdinaryButtons[GiftController::kButtonCount] = {
     "btn_gift", "btn_gift_no", "btn_giftLV2", "btn_giftLV2_no", "btn_giftLV3", "btn_giftLV3_no"};
 constexpr const char* kCompactButton = "btn_frombox";
@@ -50,7 +48,7 @@ constexpr const char* kPanelTextures[] = {"PET02", "out_ui_04"};
 
 void PostGiftSound() {
     if (Talum::EntityManager::self == nullptr) return;
-    Talum::Event event(kEntityEvent, kEventGiftSound);
+    Talum::Event event(Talum::kEventTypeEntity, GameEvent_GiftSound);
     event.mPropagate = true;
     event.mFlag = true;
     Talum::EntityManager::self->OnEvent(&event);

@@ -5,6 +5,7 @@
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
 #include "Player.h"
@@ -26,7 +27,6 @@ namespace LevelMapStages {
 
 namespace {
 
-constexpr std::int32_t kEventMapLock = 456;
 constexpr std::int32_t kTextHeartOption = 100052;
 constexpr std::int32_t kTextHeartOptionTip = 100056;
 constexpr const char* kSpriteFolder = "UI/Sprite/Menu/";
@@ -107,7 +107,7 @@ void LockMap(ZoGUIControl* touchBlocker, PuzzleWindowComp* owner, bool lock) {
     if (touchBlocker != nullptr && touchBlocker->mVisible != lock) SetVisibleAtOnce(touchBlocker, lock);
     if (owner != nullptr) owner->SetCommonHeadEnable(!lock);
     bool flag = lock;
-    Talum::Event event(Talum::kEventTypeEntity, kEventMapLock, &flag);
+    Talum::Event event(Talum::kEventTypeEntity, GameEvent_MapLock, &flag);
     if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
 }
 

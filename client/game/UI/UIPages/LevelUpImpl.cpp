@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AccountsComp.h"
+#include "GameEvent.h"
 #include "ParticleAnchor.h"
 #include "PetEvents.h"
 #include "ZoParticleSFX.h"
@@ -32,7 +33,7 @@ void LevelUpImpl::OnShow(ZoGUIEventArgs& args) {
     // The ribbons keep falling from the first showing on; the sparks burst anew each time.
     if (mSparks != nullptr) mSparks->Active();
     ReplayControl(m_pic_Levelup);
-    PostPetEntityEvent(kEventLevelUpShown);
+    PostPetEntityEvent(GameEvent_LevelUpShown);
 }
 
 void LevelUpImpl::OnEventRenderBack(ZoGUIEventArgs& args) {
@@ -46,7 +47,7 @@ void LevelUpImpl::OnEventRenderBack(ZoGUIEventArgs& args) {
 }
 
 void LevelUpImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PostPetEntityEvent(kEventButtonSound);
+    PostPetEntityEvent(GameEvent_UiClickSound);
     LevelUpDesign::OnEventButtonClick(args);
     if (args.mSender == m_btn_Confirm && m_btn_Confirm != nullptr && mAccountsComp != nullptr)
         mAccountsComp->OutLevelUpPage();

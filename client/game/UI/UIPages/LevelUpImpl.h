@@ -15,9 +15,6 @@ class AccountsComp;
 class LevelUpImpl : public LevelUpDesign {
 public:
     inline static const ZoRTTI sRTTI{"LevelUpImpl", &LevelUpDesign::sRTTI};
-    // Game events: the pop-up was shown, a button sound.
-    static constexpr std::int32_t kEventLevelUpShown = 306;
-    static constexpr std::int32_t kEventButtonSound = 298;
     // Particle templates of the sparks and the ribbons.
     static constexpr int kSparksParticle = 2;
     static constexpr int kRibbonsParticle = 3;

@@ -4,6 +4,7 @@
 #include "ControlLookup.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "LoginUIComp.h"
 #include "SystemUtil.h"
 #include "ZoGUIPanel.h"
@@ -12,8 +13,6 @@
 namespace VeyGame {
 
 namespace {
-// Game event: play the sound whose number the data points to.
-constexpr std::int32_t kGameEventPlaySound = 123;
 // The logo's sound number.
 int sLogoSound = 1;
 // A tap skips the logo only after this long.
@@ -91,7 +90,7 @@ void LogoUIImpl::HideCorvaneLogo() {
         m_pic_Orvologo->Show(true);
     }
     if (mLoginComp != nullptr && mLoginComp->GetEntity() != nullptr) {
-        Talum::Event sound(Talum::kEventTypeEntity, kGameEventPlaySound, &sLogoSound);
+        Talum::Event sound(Talum::kEventTypeEntity, GameEvent_PlaySoundEffect, &sLogoSound);
         mLoginComp->GetEntity()->OnEvent(&sound);
     }
     mStep = kStepShowing;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerMail.h"
 #include "GameNetHandlerSession.h"
 #include "MailUserDataBlock.h"
@@ -41,8 +42,6 @@ namespace {
 
 constexpr std::uint32_t kSystemMailType = 1;
 constexpr std::int64_t kDay = 86400;
-constexpr std::int32_t kEventPress = 294;
-constexpr std::int32_t kEventClose = 297;
 constexpr std::int32_t kTipAbove = 20;
 constexpr std::int32_t kOldMailDays = 4;
 constexpr int kOpenHearts = 2;
@@ -524,7 +523,7 @@ void MailBoxWnd::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (sender == m_btn_Closed) {
-        PostPetEntityEvent(kEventClose);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
         SetControlActive(m_btn_Closed, false);
         HideMailBox(true);
     } else if (sender == m_btn_ReceiveAll) {
@@ -542,7 +541,7 @@ void MailBoxWnd::OnEventButtonClick(ZoGUIEventArgs& args) {
 
 void MailBoxWnd::PressHeartRow(ZoGUIButton* button) {
     SetControlActive(button, false);
-    PostPetEntityEvent(kEventPress);
+    PostPetEntityEvent(GameEvent_GiveHeartSound);
     ZoGUIControl* row = button->mParent;
     const std::uint64_t id = row != nullptr ? std::strtoull(row->mUserText.c_str(), nullptr, 10) : 0;
     MailSystem* mails = Mails();
@@ -556,7 +555,7 @@ void MailBoxWnd::PressHeartRow(ZoGUIButton* button) {
 }
 
 void MailBoxWnd::ReceiveAll() {
-    PostPetEntityEvent(kEventPress);
+    PostPetEntityEvent(GameEvent_GiveHeartSound);
     if (mReceiveAllBusy) return;
     MailSystem* mails = Mails();
     if (mails != nullptr) {

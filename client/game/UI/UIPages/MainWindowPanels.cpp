@@ -8,6 +8,7 @@
 #include "ControlLookup.h"
 #include "FreeSkillController.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerChallenge.h"
 #include "GameNetHandlerMatch.h"
 #include "GameNetHandlerSession.h"
@@ -51,8 +52,6 @@ void PlayShow(ZoGUIControl* control) { PlayShowKeys(control); }
 
 // Match status of a rematch and of a match left.
 constexpr PkgCS::PVPMATCH_STATUS kStatusAgain = PkgCS::PVPMATCH_AGAIN;
-// The common event a rematch start posts.
-constexpr std::int32_t kEventRematchStart = 215;
 
 }  // namespace
 
@@ -436,7 +435,7 @@ void MainWindow::StartBattle() {
             old = PlayerData::self->IsBuyOldProps();
         }
         if (match->mRematch) {
-            PostPetGuiEvent(kEventRematchStart);
+            PostPetGuiEvent(GameEvent_RematchStart);
             hub->MatchHeartBeat(kStatusAgain);
             match->MakeABet();
         } else {

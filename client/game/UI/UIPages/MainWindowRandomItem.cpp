@@ -8,6 +8,7 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "GameCenter.h"
+#include "GameEvent.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerBattleReport.h"
 #include "GameNetHandlerSession.h"
@@ -30,8 +31,6 @@ namespace {
 
 // The random-item tutorial action, and the game events of a roll asked and of a drawn item shown.
 constexpr int kRandomItemTutorial = 24;
-constexpr std::int32_t kEventRollAsked = 230;
-constexpr std::int32_t kEventRandomItemShown = 231;
 // Pictures of the random-item table.
 constexpr int kRandomItemIcons = 29;
 // Levels for which the newly unlocked random item keeps its new mark.
@@ -119,7 +118,7 @@ void MainWindow::ReqRandomItem(int again) {
         SetControlActive(Part(m_ItemSPSecond_Panel, "btn_hasthis"), false);
         mRandomRollFirst = false;
     }
-    PostToEntities(kEventRollAsked);
+    PostToEntities(GameEvent_RandomItemRollStarted);
 }
 
 void MainWindow::StartRandomItemRoll() {
@@ -167,7 +166,7 @@ void MainWindow::SetRandomProp(int value) {
 
 void MainWindow::ShowSelectRandomItem() {
     RecordCall("ShowSelectRandomItem");
-    PostToEntities(kEventRandomItemShown);
+    PostToEntities(GameEvent_RandomItemPanelClosed);
     Player* player = SignedIn();
     const VeyGameConfig* tables = Tables();
     const int type = player != nullptr ? player->GetRandomItemType(0) : 0;

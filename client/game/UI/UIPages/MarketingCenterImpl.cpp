@@ -11,6 +11,7 @@
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerActivity.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerSettings.h"
@@ -48,11 +49,6 @@ namespace {
 constexpr int kTextDateFormat = 530422;
 constexpr int kTextTimeFormat = 530423;
 constexpr int kTextDailyTab = 530424;
-
-constexpr std::int32_t kEventCloseSound = 297;
-constexpr std::int32_t kEventNotEnoughGold = 288;
-constexpr std::int32_t kEventJump = 840;
-constexpr std::uint32_t kEntityEvent = 10;
 
 // Panel kinds of an activity body.
 constexpr int kPanelWeb = 0;
@@ -540,7 +536,7 @@ void MarketingCenterImpl::jumpBehavior() {
     if (mJump.type == 0) {
         std::int32_t target = mJump.target;
         Close();
-        PostGuiEvent(kEventJump, &target);
+        PostGuiEvent(GameEvent_ActivityJump, &target);
     } else if (mJump.type == 1) {
         if (!IsWebAddress(mJump.address)) {
             ubxLog("activity centre: jump address with a scheme other than http or https not opened");
@@ -558,7 +554,7 @@ void MarketingCenterImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == nullptr) return;
     if (sender == m_btn_Close) {
         if (Talum::EntityManager::self != nullptr) {
-            Talum::Event sound(kEntityEvent, kEventCloseSound);
+            Talum::Event sound(Talum::kEventTypeEntity, GameEvent_UiCloseSound);
             sound.mPropagate = true;
             sound.mFlag = true;
             Talum::EntityManager::self->OnEvent(&sound);
@@ -835,7 +831,7 @@ void MarketingCenterImpl::refreshTask(int kind) {
     }
     const std::uint32_t gold = player != nullptr ? player->GetGold() : GameNetHandlerUtil::GetEmptyGold();
     if (static_cast<std::int64_t>(gold) < static_cast<std::int64_t>(cost)) {
-        PostGuiEvent(kEventNotEnoughGold, nullptr);
+        PostGuiEvent(GameEvent_NotEnoughGold, nullptr);
         return;
     }
     EnableRefreshButton(false);

@@ -6,6 +6,7 @@
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "Player.h"
 #include "PuzzleSystem.h"
@@ -84,7 +85,7 @@ void MaxStarHelperController::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 
 bool MaxStarHelperController::CheckMouseClick(ZoGUIControl* control) {
     if (control == nullptr || mList == nullptr || !mList->WasDescendant(control)) return false;
-    PostEntityEvent(kButtonSoundEvent, nullptr);
+    PostEntityEvent(GameEvent_UiClickSound, nullptr);
     if (ZoDynamicCast<ZoGUIButton>(control) == nullptr) return false;
     const auto* stage = static_cast<const PkgCS::StageData*>(control->mUserPointer);
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
@@ -93,7 +94,7 @@ bool MaxStarHelperController::CheckMouseClick(ZoGUIControl* control) {
     key.activityId = player->GetPuzzleSystem().mCurMapID.activityId;
     if (key.activityId < 0) key.activityId = 0;
     key.stageId = stage->stageId;
-    PostEntityEvent(kEventPickStage, &key);
+    PostEntityEvent(GameEvent_PickStage, &key);
     return true;
 }
 

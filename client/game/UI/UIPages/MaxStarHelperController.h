@@ -19,8 +19,6 @@ namespace VeyGame {
 class MaxStarHelperController {
 public:
     // Game events to the entity manager: the button sound and the pick of a stage (data: activity and stage).
-    static constexpr std::int32_t kButtonSoundEvent = 298;
-    static constexpr std::int32_t kEventPickStage = 790;
     static constexpr int kCellsPerRow = 4;
     // Stages listed of one small map at most.
     static constexpr int kMaxPerMap = 30;

@@ -1,6 +1,7 @@
 #include "MaxStarWindowImpl.h"
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "MaxStarHelperController.h"
 #include "PetEvents.h"
 #include "PuzzleWindowComp.h"
@@ -35,7 +36,7 @@ void MaxStarWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 void MaxStarWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     MaxStarWindowDesign::OnEventButtonClick(args);
     if (args.mSender == nullptr || args.mSender != m_btn_Confirm) return;
-    PostPetEntityEvent(kEventButtonSound);
+    PostPetEntityEvent(GameEvent_UiClickSound);
     if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->RollBack();
 }
 

@@ -15,7 +15,6 @@ class MaxStarHelperController;
 class MaxStarWindowImpl : public MaxStarWindowDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"MaxStarWindowImpl", &MaxStarWindowDesign::sRTTI};
-    static constexpr std::int32_t kEventButtonSound = 298;
 
     ~MaxStarWindowImpl() override;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }

@@ -12,6 +12,7 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "MessageInfo.h"
 #include "NewGUIActorRef.h"
@@ -561,7 +562,7 @@ void MonsterMapImpl::StartPlayAnim(int n) {
             prize->SetShowAnimPlay();
         }
     }
-    Talum::Event event(Talum::kEventTypeEntity, kGameEventBossFall,
+    Talum::Event event(Talum::kEventTypeEntity, GameEvent_BossFall,
                        reinterpret_cast<void*>(static_cast<std::intptr_t>(n)));
     event.mFlag = false;
     if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
@@ -659,7 +660,7 @@ void MonsterMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
     if (args.mSender == m_btn_Back) {
         OutPetAccountsPage(true);
-        if (mOwnerKind == MonsterMapOwner::kPetPages) PostPetEntityEvent(kGameEventPetBack);
+        if (mOwnerKind == MonsterMapOwner::kPetPages) PostPetEntityEvent(GameEvent_PetBack);
         return;
     }
     const int n = MapNumberOf(args.mSender->mUserText);

@@ -41,8 +41,6 @@ class MonsterMapImpl : public MonsterMap {
 public:
     static const ZoRTTI sRTTI;
     // Game events: Back on the pet pages; a boss falls (data: its number).
-    static constexpr std::int32_t kGameEventPetBack = 450;
-    static constexpr std::int32_t kGameEventBossFall = 481;
     static constexpr int kBossCount = 31;
     static constexpr int kRoadCount = 32;
     // The scroll speed that marks a snapped view: no scroll step moves it any more.

@@ -4,6 +4,7 @@
 
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerSettings.h"
@@ -169,7 +170,7 @@ void NewPlayerRewardWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (sender == m_btn_Close) {
-        PostPetEntityEvent(kEventCloseSound);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
         Hide(true);
         ReportSeen();
         if (mMainWindowComp != nullptr) mMainWindowComp->CheckPreRank();
@@ -179,7 +180,7 @@ void NewPlayerRewardWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         if (day.receive == nullptr || day.receive != sender) continue;
         const auto* gift = static_cast<const NewPlayerGiftInfo*>(day.panel->mUserPointer);
         if (gift == nullptr) return;
-        PostPetEntityEvent(kEventClaimSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         GameNetHandler::GetInstance()->ReqGetNewPlayerReward(gift->giftId);
         return;
     }

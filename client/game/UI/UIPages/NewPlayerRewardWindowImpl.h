@@ -40,9 +40,6 @@ class NewPlayerRewardWindowImpl : public NewPlayerRewardWindowDesign, public Con
 public:
     inline static const ZoRTTI sRTTI{"NewPlayerRewardWindowImpl", &NewPlayerRewardWindowDesign::sRTTI};
     static constexpr int kDays = 7;
-    // Game events to the entity manager: the close and the claim sounds.
-    static constexpr std::int32_t kEventCloseSound = 297;
-    static constexpr std::int32_t kEventClaimSound = 298;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     void Update(float seconds) override;

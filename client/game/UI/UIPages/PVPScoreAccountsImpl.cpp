@@ -9,6 +9,7 @@
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "Entity/EntityManager.h"
+#include "GameEvent.h"
 #include "GameNetHandlerMatch.h"
 #include "GameNetHandlerSession.h"
 #include "LabelText.h"
@@ -289,7 +290,7 @@ void PVPScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
     if (sender == this) {
         mSharePending = false;
     } else if (sender == mBegin.pan) {
-        Post(kEventBegin);
+        Post(GameEvent_PvpResultBegin);
         PvpShow(mBegin.pan_SelfRank, true);
         PvpShow(mBegin.pan_OtherRank, true);
         PvpShow(mBegin.pan_bonus, true);
@@ -311,13 +312,13 @@ void PVPScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
             PlayActionAnim(mWait.pic_OtherWaitingResult, true);
             HideControl(mWait.lab_SelfScore);
             HideControl(mWait.pic_waiting);
-            Post(kEventMatchWait);
+            Post(GameEvent_MatchSearching);
         } else {
             if (mStage == 2) {
                 PvpShow(mWait.pic_OtherWaitingResult, true);
             } else {
                 PvpShow(mWait.pic_waiting, true);
-                Post(kEventWaiting);
+                Post(GameEvent_ResultPageShown);
             }
             ReplayControl(mWait.pan_OtherRank);
         }
@@ -327,7 +328,7 @@ void PVPScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
     } else if (sender == mLose.pan) {
         OnResultShown(mLose, false);
     } else if (sender == mMatch.pan) {
-        Post(kEventMatchWait);
+        Post(GameEvent_MatchSearching);
         PvpShow(mMatch.pan_SelfRank, true);
         PvpShow(mMatch.pic_Matching, true);
         ZoGUILabel* banner = PlayerRich(me) ? mMatch.lab_TuVSDsBegin : mMatch.lab_AniBegin;
@@ -346,7 +347,7 @@ void PVPScoreAccountsImpl::OnResultShown(ResultScreen& screen, bool win) {
     if (!win && mInPetHome) return;
     Player* me = PvpPagePlayer();
     // The panel keeps the mark its stage gave: an ordinary win plays the ordinary animation.
-    Post(win ? kEventWin : kEventLose);
+    Post(win ? GameEvent_PvpResultWin : GameEvent_PvpResultLose);
     HideControl(screen.pic_Result);
     ReplayControl(screen.pan_SelfRank);
     ReplayControl(screen.pan_OtherRank);
@@ -360,7 +361,7 @@ void PVPScoreAccountsImpl::OnResultShown(ResultScreen& screen, bool win) {
 
 void PVPScoreAccountsImpl::OnMatchRivalShown() {
     Player* me = PvpPagePlayer();
-    Post(kEventRivalFound);
+    Post(GameEvent_MatchRivalFound);
     HideControl(mMatch.pic_Matching);
     HideControl(mMatch.lab_AniBegin);
     HideControl(mMatch.lab_TuVSDsBegin);
@@ -627,7 +628,7 @@ void PVPScoreAccountsImpl::OnRematch() {
 
 void PVPScoreAccountsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     PVPScoreAccountsDesign::OnEventButtonClick(args);
-    Post(kEventButton);
+    Post(GameEvent_UiClickSound);
     Player* me = PvpPagePlayer();
     ZoGUIControl* sender = args.mSender;
     if (me == nullptr || sender == nullptr) return;
@@ -655,7 +656,7 @@ void PVPScoreAccountsImpl::EnterPetHome() {
         if (mPetHomeEntity == nullptr)
             mPetHomeEntity = Talum::EntityManager::self->CreateEntity(kPvpPetHomeEntity, kPvpPetHomeEntity, true);
     }
-    Post(kEventButton);
+    Post(GameEvent_UiClickSound);
     if (OwnedByResult()) {
         mAccountsComp->EnterPetHome();
     } else if (OwnedByLobby()) {

@@ -61,14 +61,6 @@ public:
     static constexpr const char* kMarkNormal = "1";
     static constexpr const char* kMarkBig = "2";
     static constexpr const char* kMarkReset = "-1";
-    // Game events to the entities: the screens' sound cues and the button sound.
-    static constexpr std::int32_t kEventBegin = 391;
-    static constexpr std::int32_t kEventWin = 392;
-    static constexpr std::int32_t kEventLose = 394;
-    static constexpr std::int32_t kEventMatchWait = 395;
-    static constexpr std::int32_t kEventRivalFound = 397;
-    static constexpr std::int32_t kEventWaiting = 305;
-    static constexpr std::int32_t kEventButton = 298;
     // Texts: the guest's own name and the rival's name.
     static constexpr std::int32_t kTextGuestSelfName = 530313;
     static constexpr std::int32_t kTextGuestRivalName = 530314;
@@ -234,8 +226,6 @@ public:
     // Share messages of a won and of a lost result.
     static constexpr int kShareWin = 20;
     static constexpr int kShareLose = 21;
-    // Game event to the owner's entity: the share page opened.
-    static constexpr std::int32_t kEventSharePage = 312;
 
     void OnEventEditBoxTextChanged(ZoGUIEventArgs& args) override;
     void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;

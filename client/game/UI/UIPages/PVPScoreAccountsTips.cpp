@@ -11,6 +11,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerChallenge.h"
 #include "GameNetHandlerMatch.h"
 #include "GameNetHandlerSession.h"
@@ -224,7 +225,7 @@ void PVPScoreAccountsImpl::ShowShareToPanel() {
     Talum::Component* owner = mAccountsComp != nullptr ? static_cast<Talum::Component*>(mAccountsComp)
                                                        : static_cast<Talum::Component*>(mMainWindowComp);
     if (owner != nullptr && owner->GetEntity() != nullptr) {
-        Talum::Event opened(Talum::kEventTypeEntity, kEventSharePage, nullptr);
+        Talum::Event opened(Talum::kEventTypeEntity, GameEvent_ShareShutterSound, nullptr);
         owner->GetEntity()->OnEvent(&opened);
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "PetEvents.h"
@@ -195,9 +196,9 @@ void PetDetailInfoImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         sender != ui.btn_SingleChang && sender != ui.btn_Closed) {
         return;
     }
-    PostPetEntityEvent(kEventButtonSound);
+    PostPetEntityEvent(GameEvent_UiClickSound);
     if (sender == ui.btn_Closed) {
-        PostPetEntityEvent(kEventHideDetail);
+        PostPetEntityEvent(GameEvent_HideDetail);
         return;
     }
     if (mController == nullptr) return;

@@ -54,8 +54,6 @@ struct PetDetailInfoUI {
 class PetDetailInfoImpl : public PetDetailInfoDesign {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventHideDetail = 451;
     static constexpr std::int32_t kTextGold = 530175;
     static constexpr std::int32_t kTextScore = 530177;
     static constexpr std::int32_t kTextBonusTenths = 530185;

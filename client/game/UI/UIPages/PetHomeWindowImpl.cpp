@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "PetEvents.h"
@@ -173,7 +174,7 @@ void PetHomeWindowImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     if (!m_ListC_Pet->WasDescendant(sender) || ZoDynamicCast<ZoGUIPanel>(sender) == nullptr) return;
     PetPackGrid* cell = CellOfPanel(sender, mController);
     if (cell == nullptr) return;
-    PostPetEntityEvent(kEventButtonSound);
+    PostPetEntityEvent(GameEvent_UiClickSound);
     mController->PetPackClickByID(cell->mGridId, mMode);
 }
 
@@ -182,13 +183,13 @@ void PetHomeWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (sender == m_btn_Back) {
-        PostPetEntityEvent(kEventBackSound);
-        PostPetEntityEvent(kEventPetBack);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
+        PostPetEntityEvent(GameEvent_PetBack);
     } else if (sender == m_btn_tujian) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         if (mController != nullptr) mController->EnterPetHandBook(true);
     } else if (sender == m_btn_LevelUP) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         if (mController != nullptr) mController->EnterSummon(true, 0, true);
     }
 }

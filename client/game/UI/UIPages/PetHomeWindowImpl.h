@@ -23,9 +23,6 @@ class PetPackGrid;
 class PetHomeWindowImpl : public PetHomeDesign {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr std::int32_t kEventBackSound = 297;
-    static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventPetBack = 450;
     static constexpr int kColumns = 4;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }

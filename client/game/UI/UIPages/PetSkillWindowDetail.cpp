@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "PetEvents.h"
@@ -255,7 +256,7 @@ void PetSkillWindowImpl::OnDetailButtonClick(ZoGUIControl* sender) {
     } else if (sender == m_btn_Unequip) {
         ClickPetSkill(SkillOfControl(m_btn_Choose));
     } else if (sender == m_btn_LvUP) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         Player* player = SkillDetailPlayer();
         PetSkill* skill = SkillOfControl(m_btn_Choose);
         if (player == nullptr || skill == nullptr) return;
@@ -360,7 +361,7 @@ void PetSkillWindowImpl::UpgradePetSkillSuccess(int, int exp) {
     const bool plays = RefreshPetSkillDetail(exp);
     RefreshPetSkill(true);
     SetTopBarButtons(false);
-    PostPetGuiEvent(kEventResultShown);
+    PostPetGuiEvent(GameEvent_PetSkillResultShown);
     RefreshLearnSkillButton();
     // Without a light to wait for, the result ends at once.
     if (!plays) EndUpgradeResult();
@@ -429,7 +430,7 @@ void PetSkillWindowImpl::ShowSkillAniPart4(PetSkill* skill) {
     }
     const int text = IsFreshSkill(*skill) ? kSkillTextLightNew : skill->exp > 0 ? kSkillTextLightExp : kSkillTextLevel;
     PetSkillSystem::SetAnimationWithPetSkillText(light, kLightTextElement, text);
-    PostPetGuiEvent(kEventResultShown);
+    PostPetGuiEvent(GameEvent_PetSkillResultShown);
     if (light == nullptr || !AnimCanEnd(FireAnim(light, 0))) {
         EndLearnSkillAni();
         return;

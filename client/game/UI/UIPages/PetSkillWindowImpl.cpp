@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "PetEvents.h"
 #include "PetHomeWindowComp.h"
 #include "PetHomeWindowImpl.h"
@@ -352,7 +353,7 @@ void PetSkillWindowImpl::LearnSkill(bool tutorial) {
 
 void PetSkillWindowImpl::LearnPetSkillFailure(int) { SetControlActive(m_btn_HaveSkill, true); }
 
-void PetSkillWindowImpl::ExPetSkillListSuccess() { PostPetEntityEvent(kEventPetBack); }
+void PetSkillWindowImpl::ExPetSkillListSuccess() { PostPetEntityEvent(GameEvent_PetBack); }
 
 void PetSkillWindowImpl::ExPetSkillListFailure(int) {}
 
@@ -363,15 +364,15 @@ void PetSkillWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || mBusy) return;
     if (sender == m_btn_Back) {
-        PostPetEntityEvent(kEventBackSound);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
         if (IsExpPetSkills()) {
             // The page stays open until the controller reports the exchange.
             if (mController != nullptr) mController->ExpPetSkillList(GetSelectPetSkillId());
         } else {
-            PostPetEntityEvent(kEventPetBack);
+            PostPetEntityEvent(GameEvent_PetBack);
         }
     } else if (sender == m_btn_HaveSkill) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         LearnSkill(false);
     } else {
         OnDetailButtonClick(sender);

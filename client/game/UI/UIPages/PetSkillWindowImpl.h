@@ -38,10 +38,6 @@ class PetSkillWindowImpl : public PetSkillWindowDesign {
 public:
     static const ZoRTTI sRTTI;
     static constexpr int kColumns = 4;
-    static constexpr std::int32_t kEventBackSound = 297;
-    static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventPetBack = 450;
-    static constexpr std::int32_t kEventResultShown = 415;
     static constexpr std::int32_t kTextPvpSkillMark = 530376;
     static constexpr std::int32_t kTextUpgradeAsk = 530388;
     static constexpr std::int32_t kTimerSkillExp = 16;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "PetEvents.h"
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"
@@ -203,7 +204,7 @@ void PetSpeciesHandbookImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     if (!m_ListC_Pet->WasDescendant(sender) || ZoDynamicCast<ZoGUIPanel>(sender) == nullptr) return;
     PetSpeciesGrid* cell = CellOfPanel(sender);
     if (cell == nullptr) return;
-    PostPetEntityEvent(kEventButtonSound);
+    PostPetEntityEvent(GameEvent_UiClickSound);
     ShowPetInfo(*cell);
 }
 
@@ -212,10 +213,10 @@ void PetSpeciesHandbookImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (sender == m_btn_Back) {
-        PostPetEntityEvent(kEventBackSound);
-        PostPetEntityEvent(kEventPetBack);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
+        PostPetEntityEvent(GameEvent_PetBack);
     } else if (sender == m_btn_comfirm) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         if (mInfoUI.pan_PetInfo != nullptr) mInfoUI.pan_PetInfo->Hide(true);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "CSPKG.h"
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
@@ -319,23 +320,23 @@ void PetSummonImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (sender == m_btn_MoneyGot) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         StartSummon(FreeCoins() >= 1 ? 3 : 0);
     } else if (sender == m_btn_DiaGot) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         StartSummon(HasDiamondGift() || FreeDiamonds() >= 1 ? 4 : 1);
     } else if (sender == m_btn_BigDiaGot) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         StartSummon(2);
     } else if (sender == m_btn_OK) {
         HidePetBatchResult();
     } else if (sender == m_btn_Change) {
         if (!mSummonedPet) return;
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         if (mController != nullptr) mController->EquitPet(mSummonedPet->petId, 0);
         InitializeEggUI();
     } else if (sender == m_btn_PutInPet) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         mBusy = true;
         if (mController != nullptr && mController->SummonPet(mSummonKind)) {
             InitializeEggUI();
@@ -343,15 +344,15 @@ void PetSummonImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             ChangeVisibleInSummon(false);
         }
     } else if (sender == m_btn_Closed) {
-        PostPetEntityEvent(kEventBackSound);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
         if (mController != nullptr) mController->RefreshPetHomeWnd(1);
-        PostPetEntityEvent(kEventPetBack);
+        PostPetEntityEvent(GameEvent_PetBack);
     } else if (sender == m_btn_Back || sender == m_btn_SingleBack) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         InitializeEggUI();
     } else if (sender == mCover.btn_FightGuide) {
         SetControlActive(mCover.btn_FightGuide, false);
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         OnStartNoviceBattle();
     }
 }

@@ -55,9 +55,6 @@ struct Cover {
 class PetSummonImpl : public PetSummonDesign {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr std::int32_t kEventBackSound = 297;
-    static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventPetBack = 450;
     static constexpr std::int32_t kTextNeedUpdate = 530207;
     static constexpr std::int32_t kTutorialSummonAgain = 29;
     // The births of the ten-pet result start this many seconds apart.

@@ -7,6 +7,7 @@
 
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "NewGUIActorRef.h"
@@ -430,8 +431,8 @@ void PetSynthesisImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (sender == m_btn_Back) {
-        PostPetEntityEvent(kEventBackSound);
-        PostPetEntityEvent(kEventPetBack);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
+        PostPetEntityEvent(GameEvent_PetBack);
     } else if (sender == m_btn_LevelUP) {
         PetUpgradeVirtualInfo* preview = Preview();
         if (preview == nullptr || preview->GetHost() == nullptr) return;
@@ -455,7 +456,7 @@ void PetSynthesisImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
                 mController->EnterSummon(true, 1, true);
                 break;
             case 3:
-                PostPetEntityEvent(kEventPetBack);
+                PostPetEntityEvent(GameEvent_PetBack);
                 break;
             default:
                 break;
@@ -815,7 +816,7 @@ void PetSynthesisImpl::AfterCombine() {
     const PetUpgradeVirtualInfo* preview = Preview();
     const std::int32_t sound = HostSound();
     if (preview != nullptr && preview->IsLevelUp()) {
-        PostSoundCue(kEventLevelUpSound, sound);
+        PostSoundCue(GameEvent_AbsorbLevelUpSound, sound);
         const bool placed = PetSystem::ChangeAnimToPictureCtrl(mHostUI.pic_AniPetLvUP, "UIMenu_effect3.zoAction",
                                                                preview->mAtMax ? "petLVMAX" : "petLVUP");
         ShowControlIf(mHostUI.pic_AniPetLvUP, true);
@@ -823,13 +824,13 @@ void PetSynthesisImpl::AfterCombine() {
         if (!placed || !ReplayFirstAnim(mHostUI.pic_AniPetLvUP)) FinishUpgradeAnim(true);
         return;
     }
-    PostSoundCue(kEventAbsorbSound, sound);
+    PostSoundCue(GameEvent_AbsorbSound, sound);
     FinishUpgradeAnim(false);
 }
 
 void PetSynthesisImpl::FinishUpgradeAnim(bool scrollToTop) {
     LockScreen(false);
-    PostPetEntityEvent(kEventShown);
+    PostPetEntityEvent(GameEvent_SynthesisAnimEnded);
     UpdateHostPetInfo(mHostUI, Preview());
     RefreshPetPack();
     if (scrollToTop && m_ListC_Pet != nullptr) m_ListC_Pet->SetVScrollValue(0);

@@ -79,11 +79,6 @@ struct VicePetAnimationUI {
 class PetSynthesisImpl : public PetSynthesisDesign {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr std::int32_t kEventBackSound = 297;
-    static constexpr std::int32_t kEventPetBack = 450;
-    static constexpr std::int32_t kEventShown = 433;
-    static constexpr std::int32_t kEventAbsorbSound = 439;
-    static constexpr std::int32_t kEventLevelUpSound = 440;
     static constexpr std::int32_t kTutorialAction = 33;
     static constexpr std::int32_t kTextNothingChosen = 530204;
     static constexpr std::int32_t kTextNothingCheap = 530394;

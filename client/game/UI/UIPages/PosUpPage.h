@@ -5,6 +5,7 @@
 
 #include "Entity/Entity.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "PageCallLog.h"
 #include "PanelCenter.h"
 #include "PosInfo.h"
@@ -24,8 +25,6 @@ namespace VeyGame {
 template <class Binder, PanelType kType>
 class PosUpPage : public Binder, public PageCallLog {
 public:
-    static constexpr std::int32_t kEventButtonSound = 298;
-
     void Update(float seconds) override {
         Binder::Update(seconds);
         mSteps.UpdateParticles(seconds);
@@ -34,7 +33,7 @@ public:
     void OnEventButtonClick(ZoGUIEventArgs& args) override {
         if (!HasOwner()) return;
         if (Talum::Entity* owner = OwnerEntity()) {
-            Talum::Event sound(Talum::kEventTypeEntity, kEventButtonSound, nullptr);
+            Talum::Event sound(Talum::kEventTypeEntity, GameEvent_UiClickSound, nullptr);
             owner->OnEvent(&sound);
         }
         Binder::OnEventButtonClick(args);

@@ -4,6 +4,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "LabelText.h"
 #include "ParticleConfig.h"
 #include "PlayerUrlUtil.h"
@@ -75,7 +76,7 @@ void PosUpUIController::PlaySurpass(bool friendIsNpc, Talum::Entity* owner) {
     ReplayControl(mDown.m_pan);
     ReplayControl(mUp.m_pan);
     if (owner != nullptr) {
-        Talum::Event surpass(Talum::kEventTypeEntity, kEventSurpass, nullptr);
+        Talum::Event surpass(Talum::kEventTypeEntity, GameEvent_SurpassShown, nullptr);
         owner->OnEvent(&surpass);
     }
     // A computer rival cannot receive a share.

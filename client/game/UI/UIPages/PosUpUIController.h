@@ -24,8 +24,6 @@ namespace VeyGame {
 // and forwards its events; the page keeps its own rows. Main thread only.
 class PosUpUIController {
 public:
-    // Game event of the surpass sound, sent to the owning component's entity.
-    static constexpr std::int32_t kEventSurpass = 307;
     // Particle template of the rank-up effect.
     static constexpr int kParticleTemplate = 2;
     // Ranks from here on use the long rank label.

@@ -9,6 +9,7 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "PanelCenter.h"
 #include "PetGrids.h"
@@ -135,21 +136,21 @@ void PuzzleAccountImpl::RefreshUI() {
         ShowControlIf(s.m_pan_success, true);
         mScoreScroll.Init(0, static_cast<std::int32_t>(data->GetScore()), kScoreRollSteps);
         SetScoreBySplit(0);
-        Post(kEventScoreRollStart);
+        Post(GameEvent_ScoreRollStart);
         mScoreRollDone = false;
-        Post(kEventSuccessPanel);
+        Post(GameEvent_SuccessPanelSound);
         ShowControlIf(s.m_lab_AniSuccedShine, true);
         SetLabelText(s.m_lab_levelnum, stageText);
         const std::int32_t stars = data->GetStar();
         if (stars >= 1 && stars <= 3) {
             ShowFirstAnimPlaying(s.m_lab_AniSucceds[static_cast<std::size_t>(stars - 1)]);
-            Post(kEventOneStar + stars - 1);
+            Post(GameEvent_OneStarSound + stars - 1);
         }
         ShowStageCoins();
         InitPetAdd();
     } else {
         ShowControlIf(f.m_pan_failure, true);
-        Post(kEventFailurePanel);
+        Post(GameEvent_FailurePanelSound);
         if (f.m_pan_levelnum != nullptr) f.m_pan_levelnum->SetShowAnimPlay();
         SetLabelText(f.m_lab_levelnum, stageText);
         SetFailPassReason(false, 0, false);
@@ -227,14 +228,14 @@ void PuzzleAccountImpl::Update(float seconds) {
     const bool finished = mScoreScroll.Update() != 0;
     SetScoreBySplit(mScoreScroll.GetCurrent());
     if (finished) {
-        Post(kEventScoreRollEnd);
+        Post(GameEvent_ScoreRollEnd);
         mScoreRollDone = true;
     }
 }
 
 void PuzzleAccountImpl::EnterPuzzleOrPosUp() {
     if (!mScoreRollDone) {
-        Post(kEventScoreRollEnd);
+        Post(GameEvent_ScoreRollEnd);
         mScoreRollDone = true;
     }
     if (mPuzzleAccountsComp != nullptr && mPuzzleAccountsComp->EnterPuzzlePosUpPage()) {
@@ -260,14 +261,14 @@ void PuzzleAccountImpl::OfferOrLeave() {
 }
 
 void PuzzleAccountImpl::PressedBack() {
-    Post(kEventButtonSound);
+    Post(GameEvent_UiClickSound);
     Player* player = CurrentPlayer();
     SetEntry(player != nullptr && player->GetPuzzleSystem().IsCurStageFirstPass() ? kEntryBackFirstPass : kEntryBack);
     EnterPuzzleOrPosUp();
 }
 
 void PuzzleAccountImpl::PressedConfirm() {
-    Post(kEventButtonSound);
+    Post(GameEvent_UiClickSound);
     if (m_Share.m_pan_shareto != nullptr && m_Share.m_pan_shareto->mVisible) {
         ShowControlIf(m_pan_levelfriend, true);
         HideControl(m_Share.m_pan_shareto);
@@ -280,14 +281,14 @@ void PuzzleAccountImpl::PressedConfirm() {
 }
 
 void PuzzleAccountImpl::PressedNext() {
-    Post(kEventButtonSound);
+    Post(GameEvent_UiClickSound);
     Player* player = CurrentPlayer();
     SetEntry(player != nullptr && player->GetPuzzleSystem().IsCurStageFirstPass() ? kEntryNextFirstPass : kEntryNext);
     EnterPuzzleOrPosUp();
 }
 
 void PuzzleAccountImpl::PressedRestart() {
-    Post(kEventButtonSound);
+    Post(GameEvent_UiClickSound);
     SetEntry(kEntryRestart);
     OfferOrLeave();
 }
@@ -295,7 +296,7 @@ void PuzzleAccountImpl::PressedRestart() {
 void PuzzleAccountImpl::PressedMyPet() {
     if (mPetHomeEntity == nullptr && Talum::EntityManager::self != nullptr)
         mPetHomeEntity = Talum::EntityManager::self->CreateEntity(PETHOMEWINDOW_ENTITY, PETHOMEWINDOW_ENTITY, true);
-    Post(kEventButtonSound);
+    Post(GameEvent_UiClickSound);
     Player* player = CurrentPlayer();
     switch (player != nullptr ? player->GetPuzzleSystem().GetCurStageFailReason() : 0) {
         case 2:
@@ -321,7 +322,7 @@ void PuzzleAccountImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if ((sender == m_btn_SucceedBack && !shareOpen) || sender == m_btn_BackSingle) {
         PressedBack();
     } else if (sender == m_WeekGame.m_btn_BackSingle) {
-        Post(kEventButtonSound);
+        Post(GameEvent_UiClickSound);
         EnterPuzzleOrPosUp();
     } else if (sender == m_btn_Confirm || sender == m_Share.m_btn_Back) {
         PressedConfirm();

@@ -33,12 +33,6 @@ public:
     static const char* const PETHOMEWINDOW_ENTITY;
     // Frames of the score roll (two seconds at 30 frames a second).
     static constexpr std::int32_t kScoreRollSteps = 60;
-    static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventScoreRollStart = 303;
-    static constexpr std::int32_t kEventScoreRollEnd = 304;
-    static constexpr std::int32_t kEventSuccessPanel = 313;
-    static constexpr std::int32_t kEventFailurePanel = 314;
-    static constexpr std::int32_t kEventOneStar = 315;
     // The report failed: "%d" takes the error code.
     static constexpr std::int32_t kTextReportFailed = 530260;
     // The level map's entry values the buttons set.
@@ -99,7 +93,6 @@ public:
     // The share kind of the result, the guest's notice and the share panel's sound event.
     static constexpr int kShareKind = 2;
     static constexpr std::int32_t kTextGuestCannotShare = 530310;
-    static constexpr std::int32_t kEventSharePanel = 312;
     // The success panel's share buttons and the share panel's; true when sender was one of them.
     bool HandleShareClick(ZoGUIControl* sender);
     // Opens the share panel of the log-in platform over the friends' ranking.

@@ -4,6 +4,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "MessageInfo.h"
@@ -65,7 +66,7 @@ void PuzzleAccountImpl::ShowShareToPanel() {
     // while the panel is open it shows, so the panel can be closed.
     ShowControlIf(s.m_btn_Back, true);
     if (mPuzzleAccountsComp != nullptr && mPuzzleAccountsComp->GetEntity() != nullptr) {
-        Talum::Event opened(Talum::kEventTypeEntity, kEventSharePanel, nullptr);
+        Talum::Event opened(Talum::kEventTypeEntity, GameEvent_ShareShutterSound, nullptr);
         mPuzzleAccountsComp->GetEntity()->OnEvent(&opened);
     }
 }

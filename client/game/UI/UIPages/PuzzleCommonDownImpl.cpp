@@ -6,6 +6,7 @@
 #include "Amounts.h"
 #include "ControlLookup.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerShop.h"
 #include "GameNetHandlerStage.h"
@@ -266,19 +267,19 @@ void PuzzleCommonDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (mPuzzleWindowComp == nullptr || !mVisible || sender == nullptr) return;
     if (sender == m_btn_mailbox) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         mPuzzleWindowComp->EnterMail(true);
     } else if (sender == m_btn_setting) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         mPuzzleWindowComp->EnterPuzzleSetting(true);
     } else if (sender == m_btn_giveheart) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         mPuzzleWindowComp->EnterGiveHeart(true);
     } else if (mStarReward != nullptr && mStarReward->CheckButtonClick(sender)) {
         mPuzzleWindowComp->StopScrollMap();
-        PostPetEntityEvent(kEventBoxButton);
+        PostPetEntityEvent(GameEvent_BoxButtonSound);
     } else if (sender == m_btn_Activity) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         PuzzleSystem* model = Model();
         if (model == nullptr) return;
         const int stages = model->GetActivityStageNum(kScrollMapActivity);
@@ -288,7 +289,7 @@ void PuzzleCommonDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             mPuzzleWindowComp->EnterActivityMap(kScrollMapActivity, 1, 0, false, true);
         }
     } else if (sender == m_btn_Shop) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         Player* player = GameNetHandler::GetInstance()->GetPlayer();
         ShoppingMallSystem* mall = player != nullptr ? player->GetShoppingMallSystem() : nullptr;
         if (mall != nullptr && !mall->mGoodsListReceived) {
@@ -297,7 +298,7 @@ void PuzzleCommonDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             mPuzzleWindowComp->EnterShoppingMall(true);
         }
     } else if (sender == m_btn_Activitytips) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         SetVisibleAtOnce(m_pan_Activitytips, true);
         if (m_pan_Activitytips != nullptr) {
             m_pan_Activitytips->Hide(false);
@@ -305,14 +306,14 @@ void PuzzleCommonDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             m_pan_Activitytips->BringToFront();
         }
     } else if (sender == m_btn_Closed) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         if (m_pan_Activitytips != nullptr) m_pan_Activitytips->Hide(true);
     } else if (sender == m_btn_CollectStar) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         HideControl(m_pan_AllPass);
         mPuzzleWindowComp->EnterMaxStarWindow(0, 0, true);
     } else if (sender == m_btn_WeeklyRank) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         if (Game::self != nullptr) {
             Game::self->GetWorldLoader()->EnterWeekGame();
             Game::self->GetWorldLoader()->SetBackToLevelMap(1);

@@ -19,9 +19,6 @@ class PuzzleWindowComp;
 class PuzzleCommonDownImpl : public PuzzleCommonDownDesign, public PageCallLog {
 public:
     static const ZoRTTI sRTTI;
-    // Game events: the button sound, and the box button's own sound.
-    static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventBoxButton = 751;
     // The scroll map's activity.
     static constexpr std::int32_t kScrollMapActivity = 6;
     // Texts of the remaining time: with days (days, hours, minutes), and under a day (hours,

@@ -7,6 +7,7 @@
 #include "BuyShopImpl.h"
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "MainWindowComp.h"
@@ -186,7 +187,7 @@ void PuzzleCommonHeadImpl::RefreshHeartStatus() {
 }
 
 void PuzzleCommonHeadImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PostPetEntityEvent(kEventButtonSound);
+    PostPetEntityEvent(GameEvent_UiClickSound);
     PuzzleCommonHeadDesign::OnEventButtonClick(args);
     if (args.mSender == nullptr) return;
     if (args.mSender == m_btn_addcoin) {

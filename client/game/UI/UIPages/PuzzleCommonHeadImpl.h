@@ -23,8 +23,6 @@ public:
     static const ZoRTTI sRTTI;
     // Steps of a rolling change (two thirds of a second at 30 frames a second).
     static constexpr std::int32_t kScrollSteps = 20;
-    // Game event: the button sound.
-    static constexpr std::int32_t kEventButtonSound = 298;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 

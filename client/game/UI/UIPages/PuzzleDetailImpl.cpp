@@ -2,6 +2,7 @@
 
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
@@ -191,10 +192,10 @@ void PuzzleDetailImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (mPuzzleWindowComp == nullptr || !mVisible || sender == nullptr) return;
     if (sender == m_btn_start) {
-        PostPetEntityEvent(kEventStartSound);
+        PostPetEntityEvent(GameEvent_StartSound);
         mPuzzleWindowComp->EnterPuzzleProp(true);
     } else if (sender == m_btn_Back) {
-        PostPetEntityEvent(kEventBackSound);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
         mPuzzleWindowComp->RollBack();
     } else {
         mRankHelper.HandleButtonClick(args);

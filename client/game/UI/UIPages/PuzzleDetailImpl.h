@@ -19,8 +19,6 @@ struct CSSuccessCondition;
 class PuzzleDetailImpl : public PuzzleDetailDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleDetailImpl", &PuzzleDetailDesign::sRTTI};
-    static constexpr std::int32_t kEventStartSound = 293;
-    static constexpr std::int32_t kEventBackSound = 297;
     // The pass condition of a boss, the time-limit variant of type 5 and its pass text.
     static constexpr int kBossCondition = 9;
     static constexpr int kTimeLimitScoreType = 5;

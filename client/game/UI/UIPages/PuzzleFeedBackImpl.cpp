@@ -6,6 +6,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "Player.h"
 #include "PuzzleWindowComp.h"
@@ -48,7 +49,7 @@ void PuzzleFeedBackImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == nullptr) return;
     if (sender == m_btn_Send) {
         if (mPuzzleWindowComp == nullptr) return;
-        PostToEntities(kGameEventSend);
+        PostToEntities(GameEvent_UiConfirmSound);
         // Inactive until the component is done with this text, so a second press sends nothing.
         SetControlActive(m_btn_Send, false);
         mPuzzleWindowComp->Feedback(m_MultiEdit_Text != nullptr ? m_MultiEdit_Text->GetTextA() : std::string());
@@ -56,7 +57,7 @@ void PuzzleFeedBackImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
     if (sender == m_btn_Closed) {
         if (mPuzzleWindowComp == nullptr) return;
-        PostToEntities(kGameEventClose);
+        PostToEntities(GameEvent_UiCloseSound);
         mPuzzleWindowComp->RollBack();
         return;
     }

@@ -16,9 +16,6 @@ namespace VeyGame {
 class PuzzleFeedBackImpl : public PuzzleFeedBackDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleFeedBackImpl", &PuzzleFeedBackDesign::sRTTI};
-    // Game events the send and close buttons post to the entities (the audio plays them).
-    static constexpr std::int32_t kGameEventSend = 296;
-    static constexpr std::int32_t kGameEventClose = 297;
     // The note before a guest's open id.
     static constexpr std::int32_t kTextGuestNote = 530309;
 

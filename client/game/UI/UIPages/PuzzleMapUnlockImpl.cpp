@@ -6,6 +6,7 @@
 
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
 #include "LevelMapStages.h"
@@ -187,16 +188,16 @@ void PuzzleMapUnlockImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     PuzzleWindowComp* owner = mPuzzleWindowComp;
     if (owner == nullptr || sender == nullptr) return;
     if (sender == m_btn_unlockshow || sender == m_btn_lockshow) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         SetVisibleAtOnce(m_pic_Passuntouch, true);
         owner->SetCommonHeadEnable(false);
         owner->UnlockSmallMap();
     } else if (sender == m_btn_CollectStar) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         if (GameNetHandler::GetInstance()->GetPlayer() != nullptr)
             owner->EnterMaxStarWindow(mActivityId, mSmallMap, true);
     } else if (sender == m_btn_Back) {
-        PostPetEntityEvent(kEventBackSound);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
         owner->RollBack();
     }
 }
@@ -262,7 +263,7 @@ void PuzzleMapUnlockImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
         if (unlockButton) {
             HideControl(m_pic_AniShake);
             Replay(m_pic_Anilock);
-            PostPetEntityEvent(kEventUnlockSound);
+            PostPetEntityEvent(GameEvent_UnlockSound);
         } else {
             mPuzzleWindowComp->EnterPuzzleScrollMapAfterUnlock();
         }

@@ -18,9 +18,6 @@ struct LocalPlayerInfo;
 class PuzzleMapUnlockImpl : public PuzzleMapUnlockDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleMapUnlockImpl", &PuzzleMapUnlockDesign::sRTTI};
-    static constexpr std::int32_t kEventBackSound = 297;
-    static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventUnlockSound = 616;
     static constexpr std::int32_t kTextUnlockRefused = 530263;
     // At most this many friends' avatars.
     static constexpr int kFriendRows = 6;

@@ -6,6 +6,7 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "DeviceAdaptor.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
 #include "LevelMapStages.h"
@@ -511,7 +512,7 @@ void PuzzleMonsterMapImpl::SetCloudAniPlay(bool show, bool animate) {
             SetVisibleAtOnce(cloud, false);
         }
     }
-    if (!show && animate) PostPetEntityEvent(kEventCloudsGone);
+    if (!show && animate) PostPetEntityEvent(GameEvent_CloudsGone);
 }
 
 // ---- Hearts, clicks and avatars ----
@@ -554,25 +555,25 @@ void PuzzleMonsterMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == nullptr || owner == nullptr || !mVisible || model == nullptr || (map == nullptr && !mIsActivityMap))
         return;
     if (sender == m_btn_NormalMode) {
-        PostPetEntityEvent(kEventBackSound);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
         owner->RollBack();
         return;
     }
     const int m = model->mCurMapID.mapId;
     if (!mIsActivityMap && map != nullptr) {
         if (sender == map->lock.btn_puzzleft) {
-            PostPetEntityEvent(kEventBackSound);
+            PostPetEntityEvent(GameEvent_UiCloseSound);
             owner->EnterPuzzleMapUnlock(true);
             return;
         }
         if (sender == m_btn_Mapright) {
-            PostPetEntityEvent(kEventButtonSound);
+            PostPetEntityEvent(GameEvent_UiClickSound);
             model->mCurMapID.mapId = std::min(m + 1, GetMaxSmallmapCount());
             owner->SwipSmallMap(model->mCurMapID.mapId);
             return;
         }
         if (sender == m_btn_Mapleft) {
-            PostPetEntityEvent(kEventButtonSound);
+            PostPetEntityEvent(GameEvent_UiClickSound);
             model->mCurMapID.mapId = m < 1 ? 1 : m - 1;
             owner->SwipSmallMap(model->mCurMapID.mapId);
             return;
@@ -581,18 +582,18 @@ void PuzzleMonsterMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (map == nullptr) return;
     for (auto& entry : map->stages) {
         if (sender == entry.second.m_btn_puzzleft) {
-            PostPetEntityEvent(kEventButtonSound);
+            PostPetEntityEvent(GameEvent_UiClickSound);
             owner->EnterPuzzleDetail(entry.first, 1, true);
             return;
         }
         if (sender == entry.second.m_btn_giveheart) {
-            PostPetEntityEvent(kEventButtonSound);
+            PostPetEntityEvent(GameEvent_UiClickSound);
             HeartAction(FriendOn(entry.first), entry.second.m_btn_giveheart);
             return;
         }
     }
     if (!mIsActivityMap && sender == map->lock.btn_giveheart) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         const std::vector<int> ids = GetStageIdsBySmallMapId(m);
         if (!ids.empty()) HeartAction(FriendOn(ids.back() + 1), map->lock.btn_giveheart);
     }
@@ -678,7 +679,7 @@ void PuzzleMonsterMapImpl::NewPassAniStep1() {
 
 void PuzzleMonsterMapImpl::NewPassAniStep2() {
     if (mPassAniStep != 1 || IsPassMaxPuzzle()) return;
-    PostPetEntityEvent(kEventPassStep2);
+    PostPetEntityEvent(GameEvent_PassStep2);
     mPassAniStep = 2;
     CurPuzzleInfo record;
     StageUI* stage = Record(record) ? StageOf(record.maxStageId) : nullptr;
@@ -736,7 +737,7 @@ void PuzzleMonsterMapImpl::NewPassAniStep4(unsigned timerId) {
 void PuzzleMonsterMapImpl::NewPassAniStep5(unsigned timerId) {
     if (timerId != 0 && timerId == mStep5Timer) mStep5Timer = 0;
     if (mPassAniStep != 4 || IsPassMaxPuzzle()) return;
-    PostPetEntityEvent(kEventPassStep5);
+    PostPetEntityEvent(GameEvent_PassStep5);
     mPassAniStep = 5;
     Player* player = SignedIn();
     SmallMapUI* map = Shown();

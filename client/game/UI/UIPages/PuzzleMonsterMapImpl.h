@@ -23,11 +23,6 @@ struct MapIDStruct;
 class PuzzleMonsterMapImpl : public PuzzleMonsterMapDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleMonsterMapImpl", &PuzzleMonsterMapDesign::sRTTI};
-    static constexpr std::int32_t kEventBackSound = 297;
-    static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventPassStep2 = 613;
-    static constexpr std::int32_t kEventPassStep5 = 614;
-    static constexpr std::int32_t kEventCloudsGone = 615;
 
     PuzzleMonsterMapImpl() = default;
     // Cancels the pass animation's pending timers, which would call into a freed page.

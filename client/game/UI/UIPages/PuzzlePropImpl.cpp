@@ -10,6 +10,7 @@
 #include "Amounts.h"
 #include "ControlLookup.h"
 #include "FruitBulletSystem.h"
+#include "GameEvent.h"
 #include "GiftController.h"
 #include "PetEvents.h"
 #include "PetInfo.h"
@@ -291,10 +292,10 @@ void PuzzlePropImpl::OnItemSelect(int i) {
     }
     const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
     if (chosen) {
-        PostPetEntityEvent(kEventUnchooseSound);
+        PostPetEntityEvent(GameEvent_PropTakenBackSound);
         SetLabelText(m_lab_puzzleitemdesc, UIText(kTextChooseHint));
     } else {
-        PostPetEntityEvent(kEventChooseSound);
+        PostPetEntityEvent(GameEvent_PropChosenSound);
         SetLabelText(m_lab_puzzleitemdesc, UIText(prop.descText));
     }
     ShowItemPrice(i, !chosen);
@@ -534,32 +535,32 @@ void PuzzlePropImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (mPuzzleWindowComp == nullptr || !mVisible || Model() == nullptr || sender == nullptr) return;
     if (m_btn_start == nullptr || !m_btn_start->mEnable) return;
     if (sender == m_btn_start) {
-        PostPetEntityEvent(kEventStartSound);
+        PostPetEntityEvent(GameEvent_StartSound);
         StartStage();
     } else if (sender == m_btn_startChrisActivityGame) {
-        PostPetEntityEvent(kEventStartSound);
+        PostPetEntityEvent(GameEvent_StartSound);
         StartActivityBattle();
     } else if (sender == m_btn_close) {
-        PostPetEntityEvent(kEventBackSound);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
         if (Player* player = SignedIn()) player->mPropSelectHistory = mHistorySnapshot;
         mPuzzleWindowComp->RollBack();
         LeaveWithCharges();
     } else if (sender == m_btn_Back) {
-        PostPetEntityEvent(kEventBackSound);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
         if (m_pan_buyflower != nullptr) m_pan_buyflower->SetHideAnimPlay();
     } else if (sender == m_btn_buyflower) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         TryBuyActivityCoin();
     } else if (sender == m_btn_frombox) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         if (mGiftController != nullptr && mGiftController->CheckGiftBoxClicked(sender) != 0) {
-            PostPetEntityEvent(kEventButtonSound);
+            PostPetEntityEvent(GameEvent_UiClickSound);
             mGiftController->OpenGiftBox(0);
         }
     } else if (CheckPropButtonClick(sender) == 1) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
     } else if (sender == m_btn_Mypet) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         mPuzzleWindowComp->EnterPetHome();
     }
 }

@@ -25,13 +25,6 @@ class PuzzlePropImpl : public PuzzlePropDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"PuzzlePropImpl", &PuzzlePropDesign::sRTTI};
 
-    // Sound cues and game events.
-    static constexpr std::int32_t kEventStartSound = 293;
-    static constexpr std::int32_t kEventBackSound = 297;
-    static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventChooseSound = 301;
-    static constexpr std::int32_t kEventUnchooseSound = 302;
-    static constexpr std::int32_t kEventRevealSound = 230;
     // Texts.
     static constexpr std::int32_t kTextChooseHint = 100038;
     static constexpr std::int32_t kTextNoRandomItem = 530157;

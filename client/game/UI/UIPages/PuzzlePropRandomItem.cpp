@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "PetEvents.h"
 #include "PuzzlePropImpl.h"
 #include "PuzzlePropParts.h"
@@ -191,7 +192,7 @@ void PuzzlePropImpl::ShowRandomItemResultAni(int unused) {
         ShowControlIf(button, true);
         SetControlActive(button, false);
     }
-    PostPetEntityEvent(kEventRevealSound);
+    PostPetEntityEvent(GameEvent_RandomItemRollStarted);
 }
 
 void PuzzlePropImpl::ShowRandomItemResult() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
 #include "LevelMapStages.h"
@@ -522,7 +523,7 @@ void PuzzleScrollMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     PuzzleWindowComp* owner = mPuzzleWindowComp;
     if (owner == nullptr || !mVisible || sender == nullptr) return;
     if (sender == m_btn_NormalMode) {
-        PostSound(kEventBackSound);
+        PostSound(GameEvent_UiCloseSound);
         owner->RollBack();
         return;
     }
@@ -530,26 +531,26 @@ void PuzzleScrollMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         SmallMapUI& map = entry.second;
         if (!mIsActivityMap) {
             if (sender == map.m_btn_puzzleft) {
-                PostSound(kEventBackSound);
+                PostSound(GameEvent_UiCloseSound);
                 m_ScrollMapHelper.StopScrollMap();
                 owner->EnterPuzzleMapUnlock(true);
                 return;
             }
             if (sender == map.m_btn_giveheart) {
-                PostSound(kEventButtonSound);
+                PostSound(GameEvent_UiClickSound);
                 HeartAction(FriendAtLock(entry.first), map.m_btn_giveheart);
                 return;
             }
         }
         for (auto& stage : map.m_StageUIs) {
             if (sender == stage.second.m_btn_puzzleft) {
-                PostSound(kEventButtonSound);
+                PostSound(GameEvent_UiClickSound);
                 if (PuzzleSystem* model = Model()) model->mCurMapID = MapIDStruct{0, entry.first};
                 owner->EnterPuzzleDetail(stage.first, 1, true);
                 return;
             }
             if (sender == stage.second.m_btn_giveheart) {
-                PostSound(kEventButtonSound);
+                PostSound(GameEvent_UiClickSound);
                 HeartAction(FriendOn(stage.first), stage.second.m_btn_giveheart);
                 return;
             }
@@ -661,7 +662,7 @@ void PuzzleScrollMapImpl::NewPassAniStep1() {
 
 void PuzzleScrollMapImpl::NewPassAniStep2() {
     if (mPassAniStep != 1 || IsPassMaxPuzzle()) return;
-    PostPetEntityEvent(kEventPassStep2);
+    PostPetEntityEvent(GameEvent_PassStep2);
     mPassAniStep = 2;
     CurPuzzleInfo record;
     SmallMapUI* map = NormalRecord(record) ? FindMap(PassMapId(record)) : nullptr;
@@ -736,7 +737,7 @@ void PuzzleScrollMapImpl::NewPassAniStep4(unsigned timerId) {
 void PuzzleScrollMapImpl::NewPassAniStep5(unsigned timerId) {
     if (timerId != 0 && timerId == mStep5Timer) mStep5Timer = 0;
     if (mPassAniStep != 4 || IsPassMaxPuzzle()) return;
-    PostPetEntityEvent(kEventPassStep5);
+    PostPetEntityEvent(GameEvent_PassStep5);
     mPassAniStep = 5;
     Player* player = SignedIn();
     CurPuzzleInfo record;

@@ -32,11 +32,6 @@ public:
     static const ZoRTTI sRTTI;
     // The one activity the scroll map hands on to the activity map.
     static constexpr int kActivityId = 6;
-    // Game events: sounds of the back and ordinary buttons, the pass animation.
-    static constexpr std::int32_t kEventBackSound = 297;
-    static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventPassStep2 = 613;
-    static constexpr std::int32_t kEventPassStep5 = 614;
 
     // Where an awaited avatar goes: a stage (kind 0, stage id) or a lock (kind 1, small-map id).
     struct AvatarLocal {

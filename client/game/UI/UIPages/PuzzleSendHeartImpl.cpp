@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
@@ -268,7 +269,7 @@ void PuzzleSendHeartImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (mPuzzleWindowComp == nullptr || player == nullptr || sender == nullptr) return;
     if (sender == m_btn_Up || sender == m_btn_Down) {
         const bool up = sender == m_btn_Up;
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         mListReady = false;
         if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
         mPuzzleWindowComp->ReqAllFriendRank(player->GetPuzzleSystem().mRankPage + (up ? -1 : 1));
@@ -281,13 +282,13 @@ void PuzzleSendHeartImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         const LocalPlayerInfo* base = row != nullptr ? player->GetPlayerBaseInfoByUin(row->mUserText) : nullptr;
         if (base == nullptr) return;
         if (base->openId == player->GetOpenId()) {
-            PostPetEntityEvent(kEventOwnHeartSound);
+            PostPetEntityEvent(GameEvent_OwnHeartSound);
         } else if (player->GetHeartControl(base->openId) && base->sendticketcd == 0) {
-            PostPetEntityEvent(kEventHeartSound);
+            PostPetEntityEvent(GameEvent_GiveHeartSound);
         }
     }
     if (sender == m_btn_Back) {
-        PostPetEntityEvent(kEventBackSound);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
         mPuzzleWindowComp->RollBack();
         return;
     }
@@ -328,7 +329,7 @@ void PuzzleSendHeartImpl::RankListButtonClick(ZoGUIControl* sender) {
     hub->ReqHeartBeat();
     const PageAsking asking(PanelType_PuzzleSendHeart);
     hub->ReqSendHeart(base->openId, base->name);
-    PostPetEntityEvent(kEventButtonSound);
+    PostPetEntityEvent(GameEvent_UiClickSound);
 }
 
 void PuzzleSendHeartImpl::UnAcceptHeartConform(int button, void*) {

@@ -22,10 +22,6 @@ class PuzzleSendHeartImpl : public PuzzleSendHeartDesign, public ControllerLinks
 public:
     inline static const ZoRTTI sRTTI{"PuzzleSendHeartImpl", &PuzzleSendHeartDesign::sRTTI};
     static constexpr int kRowsPerPage = 30;
-    static constexpr std::int32_t kEventBackSound = 297;
-    static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventHeartSound = 294;
-    static constexpr std::int32_t kEventOwnHeartSound = 295;
     static constexpr std::int32_t kTextHeartOption = 100052;
     static constexpr std::int32_t kTextHeartOptionTip = 100056;
 

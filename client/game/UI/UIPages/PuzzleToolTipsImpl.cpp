@@ -11,6 +11,7 @@
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "PanelCenter.h"
@@ -113,7 +114,7 @@ bool PuzzleToolTipsImpl::IsEnoughMoneyForItem(int index) const {
 
 void PuzzleToolTipsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (mPuzzleAccountsComp != nullptr && mPuzzleAccountsComp->GetEntity() != nullptr) {
-        Talum::Event sound(Talum::kEventTypeEntity, kEventButtonSound, nullptr);
+        Talum::Event sound(Talum::kEventTypeEntity, GameEvent_UiClickSound, nullptr);
         mPuzzleAccountsComp->GetEntity()->OnEvent(&sound);
     }
     PuzzleToolTipsDesign::OnEventButtonClick(args);

@@ -18,7 +18,6 @@ class PuzzleAccountsComp;
 class PuzzleToolTipsImpl : public PuzzleToolTipsDesign, public PageCallLog {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleToolTipsImpl", &PuzzleToolTipsDesign::sRTTI};
-    static constexpr std::int32_t kEventButtonSound = 298;
     // Names of the tools at positions 1 and 2; other positions have none.
     static constexpr std::int32_t kTextTool1 = 530244;
     static constexpr std::int32_t kTextTool2 = 530245;

@@ -12,6 +12,7 @@
 #include "ControlLookup.h"
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/EntityManager.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "MainWindowComp.h"
@@ -248,11 +249,11 @@ void PvpNewMatchImpl::GetMatchRecord(int configId) {
     const bool ticket = player->GetPvpItcketData(configId) > 0;
     if (match.IsMoneyMatch(configId)) {
         if (config->value2 > player->GetGold() && !ticket) {
-            PostMatchLobbyGuiEvent(kEventNoGold);
+            PostMatchLobbyGuiEvent(GameEvent_NotEnoughGold);
             return;
         }
     } else if (static_cast<std::int64_t>(config->value3) > player->GetDiamond() && !ticket) {
-        PostMatchLobbyGuiEvent(kEventNoDiamonds);
+        PostMatchLobbyGuiEvent(GameEvent_NotEnoughDiamonds);
         return;
     }
     Hide(true);
@@ -266,7 +267,7 @@ void PvpNewMatchImpl::GetMatchRecord(int configId) {
         mMainWindowComp->PushUIStatus(kUIStatusMain);
         mMainWindowComp->MatchToItemPage();
     }
-    PostMatchLobbyEvent(kEventMatchJoined);
+    PostMatchLobbyEvent(GameEvent_PetSkillMatchMarkSet);
 }
 
 // ---- Buttons and the list ----
@@ -288,20 +289,20 @@ void PvpNewMatchImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (sender == m_btn_Back) {
-        PostMatchLobbyEvent(kEventBack);
+        PostMatchLobbyEvent(GameEvent_UiCloseSound);
         lobby.PopUIStatus();
         lobby.ResetMainState();
         lobby.ControlMainWin(true);
         lobby.BackMainWindow();
         lobby.SetPanelAnimPlay(true);
         Hide(true);
-        PostMatchLobbyEvent(kEventMatchLobbyLeft);
+        PostMatchLobbyEvent(GameEvent_PetSkillMatchMarkCleared);
     } else if (const int world = WorldMatchOfButton(sender); world >= 0) {
         // A ticket joins even when the check fails (its message still shows).
         if (CheckWorldMatchBtn() || player->GetPvpItcketData(world) > 0) GetMatchRecord(world);
-        PostMatchLobbyEvent(kEventEnter);
+        PostMatchLobbyEvent(GameEvent_UiClickSound);
     } else if (sender == m_btn_QA) {
-        PostMatchLobbyEvent(kEventHelp);
+        PostMatchLobbyEvent(GameEvent_UiConfirmSound);
         lobby.EnterQAPVP();
     } else if (sender == m_btn_RichEnter) {
         if (CheckLandLordMatch() == 1) {
@@ -311,7 +312,7 @@ void PvpNewMatchImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
                 GetMatchRecord(MatchSystem::s_LandLordCheck);
             }
         }
-        PostMatchLobbyEvent(kEventEnter);
+        PostMatchLobbyEvent(GameEvent_UiClickSound);
     } else if (sender == m_btn_MyList) {
         Hide(true);
         lobby.SetPvpBtnOpen();

@@ -28,15 +28,6 @@ public:
     static constexpr std::int32_t kTextRichOpensAt = 100194;
     static constexpr std::int32_t kTextRichNeverOpen = 530205;
     static constexpr std::int32_t kTextRichUntil = 530206;
-    // Game events: help, back, enter (sounds 5, 6, 7), a match joined, the lobby left by its back
-    // button; and to the lobby's controller: not enough diamonds or gold for the stake.
-    static constexpr std::int32_t kEventHelp = 296;
-    static constexpr std::int32_t kEventBack = 297;
-    static constexpr std::int32_t kEventEnter = 298;
-    static constexpr std::int32_t kEventMatchJoined = 422;
-    static constexpr std::int32_t kEventMatchLobbyLeft = 423;
-    static constexpr std::int32_t kEventNoDiamonds = 287;
-    static constexpr std::int32_t kEventNoGold = 288;
     // The gold matches' configuration ids; the diamond ones follow the server's first diamond id.
     static constexpr std::int32_t kGoldMatchLow = 1;
     static constexpr std::int32_t kGoldMatchHigh = 3;

@@ -9,6 +9,7 @@
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "MainWindowComp.h"
 #include "PuzzleWindowComp.h"
 #include "TranslationConfig.h"
@@ -109,7 +110,7 @@ void QAGuideImpl::SetShowIndex(int n) {
 void QAGuideImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (args.mSender == nullptr || args.mSender != btn_Back) return;
     if (Talum::EntityManager::self != nullptr) {
-        Talum::Event close(Talum::kEventTypeEntity, kGameEventCloseSound);
+        Talum::Event close(Talum::kEventTypeEntity, GameEvent_UiCloseSound);
         Talum::EntityManager::self->OnEvent(&close);
     }
     if (mMainWindowComp != nullptr) {

@@ -20,8 +20,6 @@ namespace VeyGame {
 class QAGuideImpl : public QAGuideDesign, public ControllerLinks {
 public:
     static const ZoRTTI sRTTI;
-    // Game event: the audio components play their close sound.
-    static constexpr std::int32_t kGameEventCloseSound = 297;
     // The block template and its labels' names ("lab", the unit separator, the part).
     static constexpr const char* kBlockTemplate = "pan_Text";
     static const std::string kQuestionLabel;

@@ -9,6 +9,7 @@
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "Entity/EntityManager.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "ParticleAnchor.h"
@@ -119,7 +120,7 @@ void ScoreAccountsImpl::OnShow(ZoGUIEventArgs& args) {
     if (!mIsBonusStage) ShowIf(m_pan_noshare, false);
     ShowIf(m_pan_share, false);
     ShowIf(m_picc_hightitle, false);
-    Post(kEventShown);
+    Post(GameEvent_ResultPageShown);
 }
 
 void ScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
@@ -187,7 +188,7 @@ void ScoreAccountsImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
 }
 
 void ScoreAccountsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    Post(kEventButton);
+    Post(GameEvent_UiClickSound);
     ScoreAccountsDesign::OnEventButtonClick(args);
     for (ZoGUIControl* sliding : {static_cast<ZoGUIControl*>(m_pan_DownAni), static_cast<ZoGUIControl*>(m_pan_Opiton),
                                   static_cast<ZoGUIControl*>(m_lab_SaveTips)}) {

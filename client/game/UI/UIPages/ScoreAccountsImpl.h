@@ -22,9 +22,6 @@ class AccountsComp;
 class ScoreAccountsImpl : public ScoreAccountsDesign, public PageCallLog {
 public:
     inline static const ZoRTTI sRTTI{"ScoreAccountsImpl", &ScoreAccountsDesign::sRTTI};
-    // Game events to the entities: the page shows (sound 14) and a button was pressed (sound 7).
-    static constexpr std::int32_t kEventShown = 305;
-    static constexpr std::int32_t kEventButton = 298;
     // Particle templates of the page effect and the new-best ribbons.
     static constexpr int kEffectParticle = 1;
     static constexpr int kRibbonParticle = 3;
@@ -96,7 +93,6 @@ public:
     void ShowDailyQuestBonus(bool show);
     // The share page (ScoreAccountsShare.cpp): opened by the strip's share button (a guest gets a
     // message instead), its platform's pair of buttons, closed by its back button.
-    static constexpr std::int32_t kEventSharePage = 312;
     void ShowShareToPanel();
     void HideShareToPanel();
     // 3 when the round beat the all-time best, else 2.

@@ -4,6 +4,7 @@
 #include "ControlLookup.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "PanelCenter.h"
 #include "ResultShareSteps.h"
 #include "ScoreAccountsImpl.h"
@@ -66,7 +67,7 @@ void ScoreAccountsImpl::ShowShareToPanel() {
     m_pan_shareto->mAcceptHits = false;
     OpenStudio();
     if (mAccountsComp != nullptr && mAccountsComp->GetEntity() != nullptr) {
-        Talum::Event opened(Talum::kEventTypeEntity, kEventSharePage, nullptr);
+        Talum::Event opened(Talum::kEventTypeEntity, GameEvent_ShareShutterSound, nullptr);
         mAccountsComp->GetEntity()->OnEvent(&opened);
     }
 }

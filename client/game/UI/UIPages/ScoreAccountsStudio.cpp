@@ -7,6 +7,7 @@
 #include "ControlLookup.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "PhotoCreator.h"
 #include "PhotoStudio.h"
 #include "ResultShareSteps.h"
@@ -239,7 +240,7 @@ bool ScoreAccountsImpl::HandleStudioClick(ZoGUIControl* sender) {
             m_pic_AniCaremeShine->Show(true);
         }
         if (mAccountsComp != nullptr && mAccountsComp->GetEntity() != nullptr) {
-            Talum::Event shot(Talum::kEventTypeEntity, kEventSharePage, nullptr);
+            Talum::Event shot(Talum::kEventTypeEntity, GameEvent_ShareShutterSound, nullptr);
             mAccountsComp->GetEntity()->OnEvent(&shot);
         }
     } else if (sender == m_btn_CancelCa || sender == m_btn_AndroidCancel) {

@@ -5,6 +5,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerCore.h"
 #include "Player.h"
 #include "ShareConfig.h"
@@ -145,7 +146,7 @@ void ShareUIImpl::CbDoSendShareMsg(ZoGUIEventArgs&) {
     mWaitingSince = ZoNetWorkUtils::GetCurTime();
     if (IsResultShare(mShareId)) {
         if (Talum::GUIManager::self != nullptr) {
-            Talum::Event event(Talum::kEventTypeEntity, kEventSendResultShare, &mShareId);
+            Talum::Event event(Talum::kEventTypeEntity, GameEvent_SendResultShare, &mShareId);
             Talum::GUIManager::self->OnEvent(&event);
         }
         return;

@@ -18,8 +18,6 @@ public:
     // The friend-overtaken shares of the timed-round and the level result.
     static constexpr std::int32_t kShareTimedRound = 4;
     static constexpr std::int32_t kShareLevel = 26;
-    // Game event asking the result component to send its share; data: the share type.
-    static constexpr std::int32_t kEventSendResultShare = 359;
     // Log-in kinds: the chat app shows dialog index 0; only the IM app has the status check.
     static constexpr std::int32_t kChatLogin = 1;
     static constexpr std::int32_t kImLogin = 2;

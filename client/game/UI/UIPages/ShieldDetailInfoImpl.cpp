@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "PetEvents.h"
 #include "PetHomeWindowComp.h"
 #include "PetPageModel.h"
@@ -181,10 +182,10 @@ void ShieldDetailInfoImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     const ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (sender == m_btn_Back) {
-        PostPetEntityEvent(kEventBackSound);
-        PostPetEntityEvent(kEventPetBack);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
+        PostPetEntityEvent(GameEvent_PetBack);
     } else if (sender == m_btn_SheldLevelUP) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         SetButtonEnable(false);
         if (mController != nullptr) mController->ShieldLevelUp();
     }

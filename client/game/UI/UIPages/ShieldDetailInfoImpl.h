@@ -15,9 +15,6 @@ class PetHomeWindowComp;
 class ShieldDetailInfoImpl : public ShieldDetailInfoDesign {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr std::int32_t kEventBackSound = 297;
-    static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventPetBack = 450;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 

@@ -9,6 +9,7 @@
 #include "Amounts.h"
 #include "CommonEvent.h"
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerShop.h"
 #include "NewGUIActorRef.h"
 #include "PanelCenter.h"
@@ -176,7 +177,7 @@ void ShoppingMallUIImpl::HandleLotteryFail(Talum::Event* event) {
 }
 
 void ShoppingMallUIImpl::ShowOnceReveal(const PkgCS::CSStoreLotteryRes& reply) {
-    PostPetEntityEvent(kEventOneDrawReveal);
+    PostPetEntityEvent(GameEvent_OneDrawReveal);
     LotteryShow(mOnce.pan_once);
     Player* player = LotteryPlayer();
     const PkgCS::GoodsInfo* goods =
@@ -212,7 +213,7 @@ void ShoppingMallUIImpl::ShowOnceReveal(const PkgCS::CSStoreLotteryRes& reply) {
 }
 
 void ShoppingMallUIImpl::ShowChou10Reveal(const PkgCS::CSStoreLotteryRes& reply) {
-    PostPetEntityEvent(kEventTenDrawReveal);
+    PostPetEntityEvent(GameEvent_TenDrawReveal);
     mChou10Playing = true;
     mChou10Time = 0.0f;
     LotteryShowPlayed(m_pan_10pet);

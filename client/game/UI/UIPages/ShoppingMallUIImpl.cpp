@@ -11,6 +11,7 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerShop.h"
 #include "GameNetHandlerUtil.h"
 #include "MainWindowComp.h"
@@ -289,7 +290,7 @@ void ShoppingMallUIImpl::HideShoppingMallWnd() {
 }
 
 void ShoppingMallUIImpl::LeavePage() {
-    PostPetEntityEvent(kEventBackSound);
+    PostPetEntityEvent(GameEvent_UiCloseSound);
     if (mPuzzleWindowComp != nullptr) {
         mPuzzleWindowComp->RollBack();
     } else if (mMainWindowComp != nullptr) {
@@ -303,19 +304,19 @@ void ShoppingMallUIImpl::LeavePage() {
 void ShoppingMallUIImpl::HandleMallEvent(Talum::Event* event) {
     if (event == nullptr) return;
     switch (event->mID) {
-        case 745:
+        case GameEvent_LotteryDrawn:
             HandleLotterySuccess(event);
             break;
-        case 746:
+        case GameEvent_LotteryFailed:
             HandleLotteryFail(event);
             break;
-        case 747:
+        case GameEvent_ScoreBought:
             HandleBuyGoodsWithScoreSuccess(event);
             break;
-        case 748:
+        case GameEvent_ScoreBuyFailed:
             HandleBuyGoodsWithScoreFail(event);
             break;
-        case 749:
+        case GameEvent_DiamondBought:
             HandleBuyScoreWithDiamondSuccess(event);
             break;
         default:

@@ -32,8 +32,6 @@ public:
     static const ZoRTTI sRTTI;
     // Frames a change of the shop score takes to roll.
     static constexpr std::int32_t kScoreSteps = 20;
-    // The back sound (game event, kind 10, to the entity manager).
-    static constexpr std::int32_t kEventBackSound = 297;
 
     ShoppingMallUIImpl() = default;
     // Forgets the message-box answers still queued for this page.
@@ -93,8 +91,6 @@ public:
 
     // ---- Lottery draws and their reveals ----
     // Game events to the entity manager: a one-draw and a ten-draw reveal start.
-    static constexpr std::int32_t kEventOneDrawReveal = 758;
-    static constexpr std::int32_t kEventTenDrawReveal = 759;
     static constexpr std::int32_t kChouEntryCount = 10;
     // Seconds between two entries of the ten-draw reveal.
     static constexpr float kChouStep = 0.1f;

@@ -7,6 +7,7 @@
 
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "MessageInfo.h"
@@ -190,7 +191,7 @@ void StarRewardController::OpenGiftBox() {
 }
 
 void StarRewardController::PlayOpenAnimation() {
-    PostPetEntityEvent(kEventBoxOpened);
+    PostPetEntityEvent(GameEvent_BoxOpenedSound);
     RefreshStarReward();
     ShowStarRewardAnimation();
 }
@@ -303,7 +304,7 @@ bool StarRewardController::CheckButtonClick(ZoGUIControl* control) {
         return true;
     }
     if (control == m_btn_giftanim) {
-        PostPetEntityEvent(kEventResultClosed);
+        PostPetEntityEvent(GameEvent_BoxResultClosed);
         HideStarRewardResult();
     }
     return false;

@@ -21,9 +21,6 @@ public:
     // Stars the circle stands for, and stars a fill step of the box button.
     static constexpr std::int32_t kFullStars = 90;
     static constexpr std::int32_t kStarsPerStep = 5;
-    // Game events: a box opened (its sound), and the result panel closed.
-    static constexpr std::int32_t kEventBoxOpened = 752;
-    static constexpr std::int32_t kEventResultClosed = 753;
     // The message box of the star-collect tip, and the all-boxes-taken text.
     static constexpr std::uint32_t kMessageStarTip = 23;
     static constexpr std::int32_t kTextAllBoxesTaken = 530315;

@@ -1,6 +1,7 @@
 #include "StyleSelectionUIImpl.h"
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerSettings.h"
 #include "MainWindowComp.h"
@@ -69,7 +70,7 @@ void StyleSelectionUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || PanelMoving()) return;
     if (sender == m_btn_Back) {
-        PostPetEntityEvent(kEventBackSound);
+        PostPetEntityEvent(GameEvent_UiCloseSound);
         if (Player* player = StylePlayer()) mUsingStyle = player->GetSkinIndex();
         if (mSelectStyle != mUsingStyle)
             GameNetHandler::GetInstance()->ReqChangSkin(static_cast<std::uint32_t>(mSelectStyle));
@@ -81,7 +82,7 @@ void StyleSelectionUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     for (std::size_t i = 0; i < mStyles.size(); ++i) {
         if (sender != mStyles[i].button) continue;
         mSelectStyle = static_cast<std::int32_t>(i);
-        PostPetEntityEvent(kEventStyleSound);
+        PostPetEntityEvent(GameEvent_UiConfirmSound);
         MarkStyle(mSelectStyle);
         return;
     }

@@ -14,9 +14,6 @@ namespace VeyGame {
 class StyleSelectionUIImpl : public StyleSelectionUIDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"StyleSelectionUIImpl", &StyleSelectionUIDesign::sRTTI};
-    // Game events of the sounds the scene's audio answers: a style chosen, back.
-    static constexpr std::int32_t kEventStyleSound = 296;
-    static constexpr std::int32_t kEventBackSound = 297;
     // Where the lobby's settings return to from this page.
     static constexpr int kBackFromStyle = 1;
 

@@ -5,6 +5,7 @@
 
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerBattleReport.h"
 #include "GameNetHandlerMail.h"
 #include "GameNetHandlerSession.h"
@@ -27,7 +28,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr std::int32_t kEventPress = 294;
 constexpr std::uint32_t kDots = 3;
 // Attachment kinds and the kind-0 types the client can show.
 constexpr std::uint32_t kKindItem = 0;
@@ -210,7 +210,7 @@ void SystemMailVisual::OnEventMouseClick(ZoGUIEventArgs& args) {
     if (sender == nullptr || !(sender == this || sender == m_lab_lefttime || sender == m_lab_ItemName ||
                                sender == m_lab_ItemText || sender == m_pc_SystemPic))
         return;
-    PostPetEntityEvent(kEventPress);
+    PostPetEntityEvent(GameEvent_GiveHeartSound);
     SetMailRead();
     if (IsUnknownMailType(mMail, mAttachMask)) {
         ShowUnknownMailTypeMessageBox();
@@ -229,7 +229,7 @@ void SystemMailVisual::ShowMailDetailInfoMessageBox() {
 
 void SystemMailVisual::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIListBoxAdvItem::OnEventButtonClick(args);
-    PostPetEntityEvent(kEventPress);
+    PostPetEntityEvent(GameEvent_GiveHeartSound);
     if (args.mSender == nullptr || args.mSender != m_btn_ReceiveMailBtn) return;
     if (IsUnknownMailType(mMail, mAttachMask)) {
         SetMailRead();

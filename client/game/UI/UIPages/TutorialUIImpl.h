@@ -28,9 +28,6 @@ public:
     static constexpr float kDefaultMinDisplayTime = 0.8f;
     // Seconds the first-pet and first-synthesis steps wait, besides the minimum display time.
     static constexpr float kPetStepTime = 1.0f;
-    // Game events posted to the entities: a pet guide's button sound and the synthesis step.
-    static constexpr std::int32_t kEventGuideSound = 298;
-    static constexpr std::int32_t kEventSynthesisStep = 429;
 
     // The minimum display time from the game base table, when the table is there.
     TutorialUIImpl();

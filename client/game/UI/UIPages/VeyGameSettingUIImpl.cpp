@@ -10,6 +10,7 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerSettings.h"
@@ -249,7 +250,7 @@ void VeyGameSettingUIImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
     VeyGameSettingUIDesign::OnEventMouseRise(args);
     if (mEffectSlider == nullptr || mEffectSlider->mChildren.empty() || args.mSender == nullptr) return;
     if (args.mSender != mEffectSlider->mChildren.front() || !mEffectSliderMoved) return;
-    PostSettingSound(kEventEffectSample);
+    PostSettingSound(GameEvent_EffectSampleSound);
     mEffectSliderMoved = false;
 }
 
@@ -259,7 +260,7 @@ void VeyGameSettingUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     // A tap while the panel opens or closes would start a second close or sub-page.
     if (sender == nullptr || PanelMoving()) return;
     if (sender == btn_Closed) {
-        PostSettingSound(kEventCloseSound);
+        PostSettingSound(GameEvent_UiCloseSound);
         if (mMainWindowComp != nullptr) mMainWindowComp->PopUIStatus();
         HideFor(kPendingClose);
         if (SettingConfig* settings = StoredSettings()) settings->SaveSetting();
@@ -267,7 +268,7 @@ void VeyGameSettingUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             GameNetHandler::GetInstance()->ReqControlHeartOp(mHeartOn);
         }
     } else if (sender == btn_Quit) {
-        PostSettingSound(kEventButtonSound);
+        PostSettingSound(GameEvent_UiConfirmSound);
         // Logging out leaves the game for the start page: the player confirms it first.
         if (PopupGUI::self == nullptr) return;
         MessageInfo info;
@@ -279,7 +280,7 @@ void VeyGameSettingUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             new ZoMemberSlot2<VeyGameSettingUIImpl, int, void*>(this, &VeyGameSettingUIImpl::ConfirmLeaveGame);
         PopupGUI::self->ShowMessage(info);
     } else if (sender == btn_GM) {
-        PostSettingSound(kEventButtonSound);
+        PostSettingSound(GameEvent_UiConfirmSound);
         if (ZoCSSocketService* session = ZoCSSocketService::GetInstance()) session->SaveNetDataLog();
         SetVisibleAtOnce(pan_GM, true);
     } else if (sender == btn_GMCancel) {
@@ -292,7 +293,7 @@ void VeyGameSettingUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     } else if (sender == btn_IntegralWall) {
         OpenIntegralWall();
     } else if (sender == btn_QA) {
-        PostSettingSound(kEventButtonSound);
+        PostSettingSound(GameEvent_UiConfirmSound);
         if (mMainWindowComp != nullptr) {
             mMainWindowComp->PushUIStatus(kUIStatusQAPVP);
             mMainWindowComp->EnterQA();
@@ -300,20 +301,20 @@ void VeyGameSettingUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             mPuzzleWindowComp->EnterPuzzleQA(true);
         }
     } else if (sender == btn_FeedBack) {
-        PostSettingSound(kEventButtonSound);
+        PostSettingSound(GameEvent_UiConfirmSound);
         HideFor(kPendingFeedback);
     } else if (sender == btn_Change) {
-        PostSettingSound(kEventButtonSound);
+        PostSettingSound(GameEvent_UiConfirmSound);
         HideFor(kPendingStyle);
     } else if (sender == btn_About) {
-        PostSettingSound(kEventButtonSound);
+        PostSettingSound(GameEvent_UiConfirmSound);
         if (mMainWindowComp != nullptr) {
             mMainWindowComp->EnterAbout();
         } else if (mPuzzleWindowComp != nullptr) {
             mPuzzleWindowComp->EnterPuzzleAbout(true);
         }
     } else if (sender == btn_Static) {
-        PostSettingSound(kEventButtonSound);
+        PostSettingSound(GameEvent_UiConfirmSound);
         HideFor(kPendingTraffic);
     } else if (sender == btn_NewGuide) {
         GameNetHandler::GetInstance()->ReqResetNewPlayerFlag();
@@ -325,7 +326,7 @@ void VeyGameSettingUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 void VeyGameSettingUIImpl::OnEventSwitchChanged(ZoGUIEventArgs& args) {
     VeyGameSettingUIDesign::OnEventSwitchChanged(args);
     if (args.mSender == nullptr || args.mSender != Swi_Heart) return;
-    PostSettingSound(kEventSwitchSound);
+    PostSettingSound(GameEvent_OwnHeartSound);
     if (mLoading) return;
     if (Swi_Heart->mTurnon) {
         mHeartOn = true;
@@ -355,11 +356,11 @@ void VeyGameSettingUIImpl::OnEventSliderChanged(ZoGUIEventArgs& args) {
     if (args.mSender == nullptr || settings == nullptr) return;
     if (args.mSender == mEffectSlider) {
         settings->mSfxVolume = static_cast<std::int32_t>(mEffectSlider->mSliderValue);
-        PostSettingSound(kEventVolumeChanged);
+        PostSettingSound(GameEvent_SoundSettingsChanged);
         mEffectSliderMoved = true;
     } else if (args.mSender == mMusicSlider) {
         settings->mMusicVolume = static_cast<std::int32_t>(mMusicSlider->mSliderValue);
-        PostSettingSound(kEventVolumeChanged);
+        PostSettingSound(GameEvent_SoundSettingsChanged);
     }
 }
 

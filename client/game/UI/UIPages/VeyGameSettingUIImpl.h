@@ -24,13 +24,6 @@ class VeyGameSettingUIImpl : public VeyGameSettingUIDesign, public ControllerLin
 public:
     inline static const ZoRTTI sRTTI{"VeyGameSettingUIImpl", &VeyGameSettingUIDesign::sRTTI};
 
-    // Game events posted to the entity manager: the volumes changed (the audio components apply the
-    // stored ones), the switch sound, the button sound, the close sound and the effect sample.
-    static constexpr std::int32_t kEventVolumeChanged = 130;
-    static constexpr std::int32_t kEventSwitchSound = 295;
-    static constexpr std::int32_t kEventButtonSound = 296;
-    static constexpr std::int32_t kEventCloseSound = 297;
-    static constexpr std::int32_t kEventEffectSample = 299;
     // The heart refusal's confirmation: message panel 1 with these texts and button kinds.
     static constexpr std::uint32_t kHeartBoxPanel = 1;
     static constexpr std::int32_t kTextHeartOff = 100052;

@@ -80,7 +80,6 @@ constexpr float kFreeOfferSeconds = 3.0f;
 constexpr float kPaidOfferSeconds = 8.0f;
 constexpr float kFlightSeconds = 0.5f;
 constexpr int kPvpHiddenSkill = 9;
-constexpr std::uint32_t kEvtIdHide = 0x150;
 constexpr PanelType kDebugReplayPage = PanelType_DebugRecord;
 constexpr PanelType kDebugArchivePage = PanelType_DebugArchives;
 
@@ -915,7 +914,7 @@ void VeyGameUIImp::CbDoGiveupShop(ZoGUIEventArgs& args) {
 
 void VeyGameUIImp::CbOnShopGuideOver(ZoGUIEventArgs& args) {
     const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
-    if (anim == nullptr || anim->mEventID != kEvtIdHide) return;
+    if (anim == nullptr || anim->mEventID != ZoGUIEvent_Hide) return;
     mKeepLife.HideAll();
     HideAnimated(m_pic_PauseBG);
     if (!mGoShop) {
@@ -935,7 +934,7 @@ void VeyGameUIImp::CbOnShopGuideOver(ZoGUIEventArgs& args) {
 
 void VeyGameUIImp::CbOnDmdWarningOver(ZoGUIEventArgs& args) {
     const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
-    if (anim == nullptr || anim->mEventID != kEvtIdHide) return;
+    if (anim == nullptr || anim->mEventID != ZoGUIEvent_Hide) return;
     mKeepLife.HideAll();
     HideAnimated(m_pic_PauseBG);
     PostToRound(kEvtDiscardLife);

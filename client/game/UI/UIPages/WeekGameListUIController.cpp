@@ -6,6 +6,7 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "LabelText.h"
@@ -201,7 +202,7 @@ int WeekGameListUIController::CheckMouseClick(ZoGUIControl* control) {
     if (control == nullptr || week == nullptr) return 0;
     const bool up = control == mModel.btn_Up;
     if (!up && control != mModel.btn_Down) return 0;
-    PostPetEntityEvent(WeekGameMainWindowImpl::kEventButtonSound);
+    PostPetEntityEvent(GameEvent_UiClickSound);
     // The next page brings other players: the avatars held so far are let go.
     if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
     const PageAsking asking(PanelType_WeekGameMainWindow);

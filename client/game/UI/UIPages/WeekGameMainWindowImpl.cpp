@@ -4,6 +4,7 @@
 
 #include "ControlLookup.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
 #include "GameNetHandlerUtil.h"
@@ -145,7 +146,7 @@ void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     const ZoGUIControl* boxButton = RewardController()->mModel.btn_box;
     const ZoGUIControl* ruleButton = ListController()->mModel.btn_rule;
     if (sender == m_btn_Back) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         if (Game::self == nullptr) return;
         WorldLoader* loader = Game::self->GetWorldLoader();
         if (loader->GetBackToLevelMap() == 1) {
@@ -154,7 +155,7 @@ void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             loader->EnterMain();
         }
     } else if (sender == m_btn_start) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         if (week != nullptr && week->mTicketCount > 0) {
             if (mWeekGameUIComp != nullptr) mWeekGameUIComp->StartWeekGame();
             SetStartGameBtnEnable(false);
@@ -163,12 +164,12 @@ void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             mGetTicketController->InitGetTicketPanel();
         }
     } else if (mListController->CheckMouseClick(sender) == 1) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
     } else if (sender == ticket.btn_Closed) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         PlayHideKeys(m_pan_times);
     } else if (sender == ticket.btn_play) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         Player* player = GameNetHandler::GetInstance()->GetPlayer();
         if (player != nullptr && player->GetPuzzleSystem().mEnterPuzzle) {
             if (mWeekGameUIComp != nullptr) mWeekGameUIComp->EnterPuzzle(0);
@@ -179,17 +180,17 @@ void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             GameNetHandler::GetInstance()->ReqStageGetStageList(0);
         }
     } else if (sender == ticket.btn_buy || sender == m_btn_startnotimes) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         if (week != nullptr) week->BuyTicketWithDiamond();
     } else if (sender == ticket.btn_shareChat || sender == ticket.btn_shareIm) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         if (week != nullptr) week->ShareActionUsingNexo();
     } else if (sender == boxButton) {
-        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         OnBoxButton();
     } else if (sender == ruleButton) {
-        PostPetEntityEvent(kEventButtonSound);
-        PostPetEntityEvent(kEventRankTips);
+        PostPetEntityEvent(GameEvent_UiClickSound);
+        PostPetEntityEvent(GameEvent_WeekRankTips);
     }
 }
 
@@ -198,7 +199,7 @@ void WeekGameMainWindowImpl::OnBoxButton() {
     if (week == nullptr) return;
     if (week->GetCurrentCanOpenWeeklyRewardBoxTotalNumber() >= 1) {
         mWeeklyRewardController->ReqOpenGiftBox();
-        PostPetEntityEvent(kEventBoxSound);
+        PostPetEntityEvent(GameEvent_BoxSound);
     } else if (!week->IsAllBoxesHavenBeenGet() && PopupGUI::self != nullptr) {
         PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextNoBoxYet)});
     }

@@ -17,9 +17,6 @@ class WeekGameWeeklyRewardUIController;
 class WeekGameMainWindowImpl : public WeekGameMainWindowDesign, public PageCallLog {
 public:
     inline static const ZoRTTI sRTTI{"WeekGameMainWindowImpl", &WeekGameMainWindowDesign::sRTTI};
-    static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventBoxSound = 858;
-    static constexpr std::int32_t kEventRankTips = 835;
     static constexpr std::int32_t kTextNoBoxYet = 530426;
 
     ~WeekGameMainWindowImpl() override;

@@ -1,6 +1,7 @@
 #include "WeekGameRankTipsWindowImpl.h"
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "PetEvents.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIPanel.h"
@@ -14,7 +15,7 @@ void WeekGameRankTipsWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
 
 void WeekGameRankTipsWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     WeekGameRankTipsWindowDesign::OnEventButtonClick(args);
-    if (args.mSender != nullptr && args.mSender == m_btn_Closed) PostPetEntityEvent(kEventCloseTips);
+    if (args.mSender != nullptr && args.mSender == m_btn_Closed) PostPetEntityEvent(GameEvent_WeekCloseTips);
 }
 
 }  // namespace VeyGame

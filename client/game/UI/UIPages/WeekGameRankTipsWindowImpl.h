@@ -12,7 +12,6 @@ class WeekGameUIComp;
 class WeekGameRankTipsWindowImpl : public WeekGameRankTipsWindowDesign, public PageCallLog {
 public:
     inline static const ZoRTTI sRTTI{"WeekGameRankTipsWindowImpl", &WeekGameRankTipsWindowDesign::sRTTI};
-    static constexpr std::int32_t kEventCloseTips = 836;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     void OnEventShow(ZoGUIEventArgs& args) override;

@@ -5,6 +5,7 @@
 
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerWeek.h"
 #include "PetEvents.h"
@@ -184,7 +185,7 @@ void WeekGameRewardWindowImpl::FillRow(ZoGUIControl* row, long index) {
 void WeekGameRewardWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     WeekGameRewardWindowDesign::OnEventButtonClick(args);
     if (args.mSender == nullptr || args.mSender != mWeekRewardMainUIModel.m_btn_Gotit) return;
-    PostPetEntityEvent(kEventButtonSound);
+    PostPetEntityEvent(GameEvent_UiClickSound);
     Hide(true);
     GameNetHandler::GetInstance()->ReqGetWeekRankReward();
     // Taken once: the window does not open again for this reward.

@@ -73,7 +73,6 @@ struct TotalWeekRewardBoxUIModel {
 class WeekGameRewardWindowImpl : public WeekGameRewardWindowDesign, public PageCallLog {
 public:
     inline static const ZoRTTI sRTTI{"WeekGameRewardWindowImpl", &WeekGameRewardWindowDesign::sRTTI};
-    static constexpr std::int32_t kEventButtonSound = 298;
     // The frame shown for no gift.
     static constexpr std::int32_t kFrameNone = 21;
 

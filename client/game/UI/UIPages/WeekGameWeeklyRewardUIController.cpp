@@ -5,6 +5,7 @@
 
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "PetEvents.h"
 #include "Player.h"
@@ -201,7 +202,7 @@ int WeekGameWeeklyRewardUIController::ReqOpenGiftBox() {
 }
 
 void WeekGameWeeklyRewardUIController::OpenBoxAndGetGift() {
-    PostPetEntityEvent(kEventBoxOpened);
+    PostPetEntityEvent(GameEvent_BoxOpenedSound);
     RefreshWeelyReward();
     PlayBoxOpenAnimation();
 }

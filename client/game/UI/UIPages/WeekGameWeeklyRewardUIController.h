@@ -19,8 +19,6 @@ class WeekGameUIComp;
 // held. The screen creates it and handles the box button.
 class WeekGameWeeklyRewardUIController {
 public:
-    static constexpr int kEventBoxOpened = 752;
-
     WeekGameWeeklyRewardUIController(ZoGUIControl* window, WeekGameUIComp* comp);
 
     void InitWeeklyRewardUIItem();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerSettings.h"
 #include "LabelText.h"
@@ -161,7 +162,7 @@ void WeekRankImpl::ExitRank() {
 void WeekRankImpl::OnEventAnimStop(ZoGUIEventArgs&) {}
 
 void WeekRankImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PostPetEntityEvent(kEventButtonSound);
+    PostPetEntityEvent(GameEvent_UiClickSound);
     KestrelWindow::OnEventButtonClick(args);
     if (args.mSender == nullptr) return;
     if (args.mSender == m_btn_Confirm) {

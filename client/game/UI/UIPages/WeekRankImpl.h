@@ -20,8 +20,6 @@ class WeekRankImpl : public WeekRankDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"WeekRankImpl", &WeekRankDesign::sRTTI};
     static constexpr PanelType kPanelType = PanelType_WeekRank;
-    // Game event of the button sound the lobby's audio answers.
-    static constexpr std::int32_t kEventButtonSound = 298;
     // Places that carry a medal.
     static constexpr int kMedalPlaces = 3;
     // The row frame's pictures: a friend's, a landlord's.

@@ -47,8 +47,6 @@ public:
     // Sound effects of the game's sound table.
     static constexpr int kSfxConfirm = 5;
     static constexpr int kSfxCancel = 6;
-    // Game event posted when a gift box is pressed.
-    static constexpr int32_t kGiftBoxPressedEvent = 358;
 
     MessageBoxGUIImpl();
     ~MessageBoxGUIImpl() override;

@@ -7,6 +7,7 @@
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "MessageBoxGUIImpl.h"
 #include "ZoGUIButton.h"
@@ -19,7 +20,6 @@ namespace VeyGame {
 namespace {
 
 constexpr int kVariants = 3;
-constexpr uint32_t kEntityEvent = 10;
 
 template <class T>
 void SetText(T* control, const std::string& text) {
@@ -185,7 +185,7 @@ void MessageBoxGUIImpl::OnGiftBoxPress(ZoGUIControl* control) {
     mGiftBoxes[size_t(box)].opened = 1;
     PlayGiftAnimStep1(box, variant);
     if (Talum::EntityManager::self != nullptr) {
-        Talum::Event event(kEntityEvent, kGiftBoxPressedEvent);
+        Talum::Event event(Talum::kEventTypeEntity, GameEvent_GiftBoxPressed);
         event.mPropagate = true;
         event.mFlag = true;
         Talum::EntityManager::self->OnEvent(&event);

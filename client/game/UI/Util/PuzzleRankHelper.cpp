@@ -7,6 +7,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
@@ -41,7 +42,7 @@ void PostButtonSound() {
     if (Talum::EntityManager::self == nullptr) {
         return;
     }
-    Talum::Event event(Talum::kEventTypeEntity, PuzzleRankHelper::kButtonSoundEvent);
+    Talum::Event event(Talum::kEventTypeEntity, GameEvent_UiClickSound);
     event.mPropagate = true;
     event.mFlag = true;
     Talum::EntityManager::self->OnEvent(&event);

@@ -31,8 +31,6 @@ class PuzzleRankHelper {
 public:
     // Rows the strip shows at most.
     static constexpr int kRows = 3;
-    // Game event of the button-click sound.
-    static constexpr std::int32_t kButtonSoundEvent = 298;
     // New-player flag bit set once the heart tutorial is done, and its tutorial action.
     static constexpr int kHeartTutorialFlag = 13;
     static constexpr std::int32_t kHeartTutorialAction = 13;

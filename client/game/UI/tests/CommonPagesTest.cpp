@@ -11,6 +11,7 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "GameBaseConfig.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
 #include "InGameEffectImp.h"
@@ -292,7 +293,7 @@ TEST_F(AboutTest, TheBackgroundClosesWithTheCloseSoundAndTheLinkOpensTheWebPage)
     ASSERT_EQ(1u, UrlOpener::Get()->openedURLs().size());
     EXPECT_EQ(ConfigCenter::self->GetGameBaseConfig()->GetText(1), UrlOpener::Get()->openedURLs()[0]);
     Tap(10, 10);  // the background
-    EXPECT_EQ(std::vector<int32_t>{AboutUIImpl::kGameEventCloseSound}, heard);
+    EXPECT_EQ(std::vector<int32_t>{GameEvent_UiCloseSound}, heard);
 }
 
 // ---- Application-update prompt ----

@@ -21,6 +21,7 @@
 #include "Entity/EntityManager.h"
 #include "Entity/EntityTemplate.h"
 #include "FakePlatformPeer.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "HttpConnection.h"
@@ -353,7 +354,7 @@ void PageHarness::ListenForEvents() {
     // A GUI component puts the entity on the GUI manager's list, which the GUI events go through.
     listener->AddComponent(new Talum::GUIComponent());
     // A tutorial action's end (279) points to its action id.
-    mEvents = new EventRecorder({VeyGame::kGameEventTutorialDone});
+    mEvents = new EventRecorder({VeyGame::GameEvent_TutorialActionOver});
     listener->AddComponent(mEvents);
     ASSERT_TRUE(entities->AddEntity(listener));
 }

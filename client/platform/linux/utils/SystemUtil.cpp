@@ -13,6 +13,7 @@
 #include "ConfigCenter.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "MainQueue.h"
 #include "SystemFont.h"
 #include "TranslationConfig.h"
@@ -155,11 +156,11 @@ void SystemUtil::Locating() {
     hook(
         [] {
             int found = 1;
-            PostEntityEvent(kGameEventLocationFound, &found);
+            PostEntityEvent(GameEvent_LocationFound, &found);
         },
         [](std::int32_t code) {
             int error = code;
-            PostEntityEvent(kGameEventLocationFailed, &error);
+            PostEntityEvent(GameEvent_LocationFailed, &error);
         });
 }
 

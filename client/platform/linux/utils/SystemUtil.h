@@ -12,10 +12,6 @@ constexpr std::int32_t kTextSystemFontAlertButton = 590002;
 constexpr std::int32_t kTextSystemFontMissing = 590003;
 constexpr std::int32_t kTextSystemFontNoSpace = 590004;
 
-// Game events posted by the device utilities (kind 10).
-constexpr std::int32_t kGameEventLocationFound = 255;   // data: int* (1)
-constexpr std::int32_t kGameEventLocationFailed = 256;  // data: int*, the platform's error code
-
 // The device services the game needs from the platform: the weak-device test, the location, the
 // system browser and a font file made from a system font. What only the application shell knows
 // (weak device, location) reaches the game through the hooks the shell registers at launch; with

@@ -14,7 +14,7 @@ namespace {
 class DoneCounter : public Talum::GUIComponent {
 public:
     void OnEvent(Talum::Event* event) override {
-        if (event->mType == Talum::kEventTypeEntity && event->mID == kEntityEventRouteDone) {
+        if (event->mType == Talum::kEventTypeEntity && event->mID == Talum::kEntityEventRouteDone) {
             ++mDone;
         }
     }

@@ -33,11 +33,11 @@ class Recorder : public Talum::GUIComponent {
 public:
     Recorder(EventLog* log, std::vector<int32_t> consume) : mLog(log), mConsume(std::move(consume)) {}
     void OnEvent(Talum::Event* event) override {
-        if (event->mID < kEntityEventAnimDone || event->mID > kEntityEventSpriteEnter) {
+        if (event->mID < Talum::kEntityEventAnimDone || event->mID > Talum::kEntityEventSpriteEnter) {
             return;
         }
         mLog->seen.emplace_back(mEntity->GetID(), event->mID);
-        if (event->mID == kEntityEventAnimKey) {
+        if (event->mID == Talum::kEntityEventAnimKey) {
             mLog->keys.push_back(*static_cast<const std::string*>(event->mData));
         }
         for (int32_t id : mConsume) {
@@ -135,7 +135,7 @@ TEST_F(JqVisualTest, DepthsSplitTheTreesAndTouchesReachTheFrontFirst) {
     EXPECT_EQ(Children(2, true), std::vector<ZoRenderObject*>{high->GetSprite()});
     EXPECT_EQ(Children(2, false), std::vector<ZoRenderObject*>{low->GetSprite()});
     Touch(Talum::kEntityEventTouchDown, 16, 16);
-    EXPECT_EQ(EntitiesWith(kEntityEventSpriteDown), (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(EntitiesWith(Talum::kEntityEventSpriteDown), (std::vector<uint32_t>{1, 2}));
     mLog.seen.clear();
     Touch(Talum::kEntityEventTouchDown, 500, 500);
     EXPECT_TRUE(mLog.seen.empty());
@@ -160,10 +160,10 @@ TEST_F(JqVisualTest, EqualDepthsKeepInsertionOrderAndHidingResorts) {
 
 TEST_F(JqVisualTest, TouchConsumedOnLayerFiveNeverReachesLayerFour) {
     Make(1, 4, false, "GemRed");
-    Make(2, 5, false, "GemRed", {kEntityEventSpriteDown});
+    Make(2, 5, false, "GemRed", {Talum::kEntityEventSpriteDown});
     JqVisualManager::self->Update(0.0f);
     Touch(Talum::kEntityEventTouchDown, 16, 16);
-    EXPECT_EQ(EntitiesWith(kEntityEventSpriteDown), std::vector<uint32_t>{2});
+    EXPECT_EQ(EntitiesWith(Talum::kEntityEventSpriteDown), std::vector<uint32_t>{2});
 }
 
 TEST_F(JqVisualTest, HandlerRemovingAComponentDuringTheWalkDoesNotBreakIt) {
@@ -172,7 +172,7 @@ TEST_F(JqVisualTest, HandlerRemovingAComponentDuringTheWalkDoesNotBreakIt) {
     mRecorders[1]->mOnEvent = [back](Talum::Event*) { JqVisualManager::self->RemoveComponent(back); };
     JqVisualManager::self->Update(0.0f);
     Touch(Talum::kEntityEventTouchDown, 16, 16);
-    EXPECT_EQ(EntitiesWith(kEntityEventSpriteDown), std::vector<uint32_t>{2});
+    EXPECT_EQ(EntitiesWith(Talum::kEntityEventSpriteDown), std::vector<uint32_t>{2});
     JqVisualManager::self->AddComponent(back);
 }
 
@@ -185,7 +185,7 @@ TEST_F(JqVisualTest, StopFramePostsAnimDoneOnce) {
     for (int i = 0; i < 10; ++i) {
         Frame(0.05f);
     }
-    EXPECT_EQ(EntitiesWith(kEntityEventAnimDone).size(), 1u);
+    EXPECT_EQ(EntitiesWith(Talum::kEntityEventAnimDone).size(), 1u);
     EXPECT_FALSE(actor->mPlay);
     // Played from frame 1 and stopped at 3: the key event of frame 2 came, the one of frame 4 never.
     EXPECT_EQ(std::count(mLog.keys.begin(), mLog.keys.end(), "Shine"), 1);
@@ -198,11 +198,11 @@ TEST_F(JqVisualTest, LoopPostsNothingUntilStopped) {
     for (int i = 0; i < 40; ++i) {
         Frame(0.05f);
     }
-    EXPECT_TRUE(EntitiesWith(kEntityEventAnimDone).empty());
+    EXPECT_TRUE(EntitiesWith(Talum::kEntityEventAnimDone).empty());
     EXPECT_FALSE(mLog.keys.empty());
     visual->StopAnim();
     Frame(0.05f);
-    EXPECT_EQ(EntitiesWith(kEntityEventAnimDone).size(), 1u);
+    EXPECT_EQ(EntitiesWith(Talum::kEntityEventAnimDone).size(), 1u);
 }
 
 TEST_F(JqVisualTest, PlayToTheEndPostsWhenTheAnimationIsOver) {
@@ -211,7 +211,7 @@ TEST_F(JqVisualTest, PlayToTheEndPostsWhenTheAnimationIsOver) {
     for (int i = 0; i < 20; ++i) {
         Frame(0.05f);
     }
-    EXPECT_EQ(EntitiesWith(kEntityEventAnimDone).size(), 1u);
+    EXPECT_EQ(EntitiesWith(Talum::kEntityEventAnimDone).size(), 1u);
     EXPECT_EQ(visual->PlayAnim("NoSuchActor", 0, 1), 0);
 }
 

@@ -11,6 +11,7 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "MainWindowComp.h"
 #include "PageHarness.h"
@@ -113,8 +114,8 @@ TEST_F(BoardStylePage, TheFirstOpeningMarksTheStyleOnRecordAndOnlyUnlockedStyles
     EXPECT_TRUE(LobbyComp()->mSettingUI != nullptr && LobbyComp()->mSettingUI->mVisible) << "back on the settings";
     EXPECT_EQ(0, Me()->GetSkinIndex()) << "the server's answer is on record";
     const std::vector<std::int32_t> ids = EventIds();
-    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), StyleSelectionUIImpl::kEventStyleSound));
-    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), StyleSelectionUIImpl::kEventBackSound));
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_UiConfirmSound));
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_UiCloseSound));
 }
 
 TEST_F(BoardStylePage, LaterOpeningsMarkTheStyleKeptLocallyAndAStoredIndexOutOfRangeMarksTheFirst) {

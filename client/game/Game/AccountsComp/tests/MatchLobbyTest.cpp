@@ -11,6 +11,7 @@
 #include "BuyShopImpl.h"
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
+#include "GameEvent.h"
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
 #include "PageRowsSupport.h"
@@ -265,8 +266,8 @@ TEST_F(MatchLobby, AGoldMatchTakesItsStakeAndLeadsToTheItemPage) {
     EXPECT_EQ(gold - 1000, Me()->GetGold()) << "the stake";
     EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain}),
               std::vector<UIStatus>(LobbyComp().GetUIStatus().begin(), LobbyComp().GetUIStatus().end()));
-    EXPECT_TRUE(Heard(PvpNewMatchImpl::kEventMatchJoined));
-    EXPECT_TRUE(Heard(PvpNewMatchImpl::kEventEnter));
+    EXPECT_TRUE(Heard(GameEvent_PetSkillMatchMarkSet));
+    EXPECT_TRUE(Heard(GameEvent_UiClickSound));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Page()->mVisible);
     auto* lobby = PageOf<MainWindow>(PanelType_MainWindow);
@@ -297,8 +298,8 @@ TEST_F(MatchLobby, TooLittleGoldOrDiamondsPromptsAndRecordsNothing) {
         std::uint32_t gold;
         std::int32_t diamonds;
         std::int32_t prompt;
-    } kCases[] = {{"gold 4999 for 5000", 3, 4999, 500, PvpNewMatchImpl::kEventNoGold},
-                  {"diamonds 19 for 20", kLobbyDiamondLow, 900000, 19, PvpNewMatchImpl::kEventNoDiamonds}};
+    } kCases[] = {{"gold 4999 for 5000", 3, 4999, 500, GameEvent_NotEnoughGold},
+                  {"diamonds 19 for 20", kLobbyDiamondLow, 900000, 19, GameEvent_NotEnoughDiamonds}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         Me()->SetGold(c.gold);
@@ -306,7 +307,7 @@ TEST_F(MatchLobby, TooLittleGoldOrDiamondsPromptsAndRecordsNothing) {
         ClearEvents();
         Page()->GetMatchRecord(c.id);
         EXPECT_TRUE(Heard(c.prompt));
-        EXPECT_FALSE(Heard(PvpNewMatchImpl::kEventMatchJoined));
+        EXPECT_FALSE(Heard(GameEvent_PetSkillMatchMarkSet));
         EXPECT_EQ(1, Match().mBetState);
         EXPECT_EQ(0, Match().mChosenType);
         EXPECT_EQ(c.gold, Me()->GetGold());
@@ -347,7 +348,7 @@ TEST_F(MatchLobby, TheRichMatchTellsItsHoursWhileClosed) {
     ClearEvents();
     ASSERT_TRUE(TapOn(Page()->m_btn_RichEnter, "btn_RichEnter"));
     EXPECT_EQ(Text(PvpNewMatchImpl::kTextRichOpensAt) + "12:00 to 14:00, 20:00 to 22:00", LastBox());
-    EXPECT_TRUE(Heard(PvpNewMatchImpl::kEventEnter));
+    EXPECT_TRUE(Heard(GameEvent_UiClickSound));
     ASSERT_TRUE(AnswerBox(0));
     PushTimes(AllDay(), {});
     EXPECT_EQ(0, Page()->CheckLandLordMatch());
@@ -416,7 +417,7 @@ TEST_F(MatchLobby, BackHelpAndThePvpButtonLeaveTheirWays) {
     ASSERT_TRUE(OpenFromLobby());
     ClearEvents();
     ASSERT_TRUE(Press("btn_Q&A"));
-    EXPECT_TRUE(Heard(PvpNewMatchImpl::kEventHelp));
+    EXPECT_TRUE(Heard(GameEvent_UiConfirmSound));
     EXPECT_EQ(kUIStatusQAPVP, LobbyComp().TopUIStatus());
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(PageOf<QAGuideImpl>(PanelType_QAGuide)->mVisible);
@@ -452,8 +453,8 @@ TEST_F(MatchLobby, BackHelpAndThePvpButtonLeaveTheirWays) {
     EXPECT_FALSE(Page()->mVisible);
     EXPECT_TRUE(PageOf<MainWindow>(PanelType_MainWindow)->mVisible);
     EXPECT_EQ(depth - 1, LobbyComp().GetUIStatus().size());
-    EXPECT_TRUE(Heard(PvpNewMatchImpl::kEventBack));
-    EXPECT_TRUE(Heard(PvpNewMatchImpl::kEventMatchLobbyLeft));
+    EXPECT_TRUE(Heard(GameEvent_UiCloseSound));
+    EXPECT_TRUE(Heard(GameEvent_PetSkillMatchMarkCleared));
 }
 
 }  // namespace

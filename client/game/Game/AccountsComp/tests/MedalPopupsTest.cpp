@@ -9,6 +9,7 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
+#include "GameEvent.h"
 #include "GameNetHandlerCore.h"
 #include "GetMedalImpl.h"
 #include "KestrelWindow.h"
@@ -167,14 +168,14 @@ TEST_F(MedalPopups, LeavingAResultAfterALevelUpShowsTheNewLevelAndItsConfirmGoes
     EXPECT_EQ("3", Label("lab_LevelNum"));
     EXPECT_EQ("5%", Label("lab_Bonusadd"));
     const std::vector<std::int32_t> shown = EventIds();
-    EXPECT_EQ(1, std::count(shown.begin(), shown.end(), LevelUpImpl::kEventLevelUpShown));
+    EXPECT_EQ(1, std::count(shown.begin(), shown.end(), GameEvent_LevelUpShown));
     Snapshot("level_up");
 
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_LevelUp, "btn_Confirm"));
     const std::vector<std::int32_t> pressed = EventIds();
     ASSERT_FALSE(pressed.empty());
-    EXPECT_EQ(LevelUpImpl::kEventButtonSound, pressed.front()) << "the button sound comes first";
+    EXPECT_EQ(GameEvent_UiClickSound, pressed.front()) << "the button sound comes first";
     EXPECT_FALSE(page->mVisible);
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW)) << "no rank-up or medal due: back to the lobby";
 }
@@ -205,7 +206,7 @@ TEST_F(MedalPopups, TheLevelUpTextsAndEveryShowingRestartsItsPicture) {
         EXPECT_TRUE(page->m_pic_Levelup->mAnimKeyCtrl->mPlay) << "its show animation plays again";
     }
     const std::vector<std::int32_t> shown = EventIds();
-    EXPECT_EQ(2, std::count(shown.begin(), shown.end(), LevelUpImpl::kEventLevelUpShown));
+    EXPECT_EQ(2, std::count(shown.begin(), shown.end(), GameEvent_LevelUpShown));
 }
 
 TEST_F(MedalPopups, AfterARoundTheMedalShowsTheResultTextsAndOnlyTheContinueButton) {
@@ -353,7 +354,7 @@ TEST_F(MedalPopups, TheImSharePanelKeepsTheSocialSpaceToOneShowOffAndAGuestGetsA
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_GetMedal, "btn_KoShare"));
     ASSERT_FALSE(EventIds().empty());
-    EXPECT_EQ(GetMedalImpl::kEventButtonSound, EventIds().front());
+    EXPECT_EQ(GameEvent_UiClickSound, EventIds().front());
     ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 10));
     EXPECT_EQ(Text(530310), Boxes().front().texts.front());
     EXPECT_FALSE(Shown("pan_Shareto")) << "a guest gets no share panel";

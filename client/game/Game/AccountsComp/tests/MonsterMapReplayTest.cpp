@@ -12,6 +12,7 @@
 #include "BossConfig.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "MonsterMapImpl.h"
 #include "PageTouch.h"
 #include "PopupGUI.h"
@@ -50,7 +51,7 @@ protected:
     std::vector<std::int32_t> Fallen() const {
         std::vector<std::int32_t> out;
         for (const auto& seen : Events()) {
-            if (seen.id == MonsterMapImpl::kGameEventBossFall)
+            if (seen.id == GameEvent_BossFall)
                 out.push_back(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(seen.data)));
         }
         return out;

@@ -6,6 +6,7 @@
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "FakePackages.h"
+#include "GameEvent.h"
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
 #include "PVPScoreAccountsImpl.h"
@@ -297,7 +298,7 @@ TEST_F(PvpResultPage, ThePetHomeTripHidesTheLoseScreenAndTheWayBackDoesNotReplay
     EXPECT_TRUE(Page()->m_pan_yibu->mVisible);
     EXPECT_FALSE(Page()->mLose.pic_BlackCov->mVisible) << "no second result animation";
     const auto ids = EventIds();
-    EXPECT_EQ(ids.end(), std::find(ids.begin(), ids.end(), PVPScoreAccountsImpl::kEventLose));
+    EXPECT_EQ(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_PvpResultLose));
 
     Page()->ControlModule(6);
     EXPECT_FALSE(Page()->mInPetHome) << "a new result is no trip back";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Entity/Entity.h"
+#include "GameEvent.h"
 #include "GameEventRecorder.h"
 #include "KestrelWindow.h"
 #include "KoApiObject.h"
@@ -285,7 +286,7 @@ TEST_F(PvpTips, TheChatLogInSharesToTheChatAppAndTheFeedTakesOneShareAtATime) {
     EXPECT_FALSE(Shown("btn_KoFriendShare"));
     EXPECT_EQ(Me()->GetMyRankInfo().name, Label("lab_PlayerName"));
     const auto ids = ear->Ids();
-    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), PVPScoreAccountsImpl::kEventSharePage))
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_ShareShutterSound))
         << "the owner hears the share page open";
     Frames(8);
     ASSERT_TRUE(Snapshot("pvp_result_share"));

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "GameEvent.h"
 #include "StringHelpers.h"
 #include "TimedResultTestSupport.h"
 #include "ZoGUILabel.h"
@@ -63,8 +64,8 @@ TEST_F(CountUp, TheScoreRollPostsItsSoundEventsOnlyWhenTheScoreGrows) {
     ClearEvents();
     StepUntil(5);
     const std::vector<std::int32_t> ids = EventIds();
-    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), AccountsComp::kEventScoreRolls));
-    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), AccountsComp::kEventScoreRolled));
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), GameEvent_ScoreRollStart));
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), GameEvent_ScoreRollEnd));
     EXPECT_EQ("1,500", Label("lab_Score"));
 
     comp->mStep = 0;
@@ -72,7 +73,7 @@ TEST_F(CountUp, TheScoreRollPostsItsSoundEventsOnlyWhenTheScoreGrows) {
     ClearEvents();
     StepUntil(5);
     const std::vector<std::int32_t> again = EventIds();
-    EXPECT_EQ(0, std::count(again.begin(), again.end(), AccountsComp::kEventScoreRolls));
+    EXPECT_EQ(0, std::count(again.begin(), again.end(), GameEvent_ScoreRollStart));
 }
 
 TEST_F(CountUp, ExperienceThatCompletesTwoLevelsShowsTwoFullBarsAndTheLastLevelsPercent) {
@@ -163,7 +164,7 @@ TEST_F(CountUp, ATapSkipsToTheEndButNotBeforeTheStartOrAfterTheEndOutsideABonusS
     EXPECT_EQ(addSplit(comp->mFinalScore, 3), Label("lab_Score"));
     EXPECT_EQ(1, CallsOf("ShowBestScoreAction(1)"));
     const std::vector<std::int32_t> ids = EventIds();
-    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), AccountsComp::kEventScoreRolled));
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), GameEvent_ScoreRollEnd));
 }
 
 TEST(TimedResultComment, TheScoreBandsPickTheirLines) {

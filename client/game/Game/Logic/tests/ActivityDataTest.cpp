@@ -4,6 +4,7 @@
 
 #include "AccountRecords.h"
 #include "ActivityData.h"
+#include "GameEvent.h"
 #include "LogicTestSupport.h"
 #include "TalumTestSupport.h"
 
@@ -100,7 +101,7 @@ TEST_F(ActivityDataTest, MarksBlockOnlyWhileTheirPeriodLasts) {
 TEST_F(ActivityDataTest, AnnouncementsReplaceEachKindAndKeepGifts) {
     int posted = 0;
     TalumTest::EventProbe::AddProbedEntity(3, [&posted](Talum::Event* event) {
-        if (event->mID == ActivityData::kEventActivitiesAdded) ++posted;
+        if (event->mID == VeyGame::GameEvent_ActivitiesAdded) ++posted;
     });
     ActivityData data;
     int value = 0;

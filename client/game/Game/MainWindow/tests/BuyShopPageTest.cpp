@@ -25,6 +25,7 @@
 #include "Entity/EntityManager.h"
 #include "FakePackages.h"
 #include "FakePaymentPeer.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "MainWindow.h"
@@ -168,8 +169,8 @@ TEST_F(BuyShopPageTest, TheBarsPlusOpensTheShopWhoseFrameAnimatesOnlyWhenItWasCl
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(shop->mVisible);
     const auto ids = EventIds();
-    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), BuyShopImpl::kEventCloseSound));
-    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), BuyShopImpl::kEventHidden));
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_UiCloseSound));
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_BuyShopHidden));
     auto* lobbyPage = PanelCenter::self->GetPanel(PanelType_MainWindow, false);
     EXPECT_TRUE(lobbyPage->mVisible) << "the lobby page is back";
 }
@@ -259,7 +260,7 @@ TEST_F(BuyShopPageTest, RowsShowTheOffersAndPurchasesFollowTheServersAnswer) {
         EXPECT_EQ(c.key, sent.back()->body.CSDiamondPurchaseReq.entry.key);
         EXPECT_EQ(0u, sent.back()->body.CSDiamondPurchaseReq.discountEnd) << "no activity runs";
         const auto ids = EventIds();
-        EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), BuyShopImpl::kEventBuySound));
+        EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_UiConfirmSound));
         EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), c.event));
         ASSERT_FALSE(Boxes().empty());
         EXPECT_EQ(c.box, Boxes()[0].texts);
@@ -314,7 +315,7 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {
             EXPECT_TRUE(lobby->mLaterCalls.Has(c.call));
         }
         const auto ids = EventIds();
-        EXPECT_EQ(c.backToPets, std::find(ids.begin(), ids.end(), BuyShopImpl::kEventBackToPets) != ids.end());
+        EXPECT_EQ(c.backToPets, std::find(ids.begin(), ids.end(), GameEvent_BackToPets) != ids.end());
         // The close from the live match's friend list gives the choice up; the lobby page keeps it.
         if (c.status == kUIStatusChallenge || c.status == kUIStatusSetting) {
             const bool reset = c.status == kUIStatusChallenge;
@@ -371,15 +372,15 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {
             EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
         }
         EXPECT_TRUE(shop->mVisible);
-        EXPECT_EQ(c.result, Heard(AccountsComp::kEventPetHomeClose)) << "the paid page closes the result's pet home";
+        EXPECT_EQ(c.result, Heard(GameEvent_PetPagesShopOpening)) << "the paid page closes the result's pet home";
         ASSERT_TRUE(Settle());
         ClearEvents();
         ASSERT_TRUE(Press("btn_cancel"));
         ASSERT_TRUE(Settle());
         EXPECT_FALSE(shop->mVisible);
         EXPECT_EQ(BuyShopImpl::kPageNone, shop->mOpenPage);
-        EXPECT_TRUE(Heard(BuyShopImpl::kEventHidden));
-        EXPECT_EQ(c.result, Heard(BuyShopImpl::kEventBackToPets));
+        EXPECT_TRUE(Heard(GameEvent_BuyShopHidden));
+        EXPECT_EQ(c.result, Heard(GameEvent_BackToPets));
         const ZoGUIControl* lobbyPage = PanelCenter::self->GetPanel(PanelType_MainWindow, false);
         EXPECT_TRUE(lobbyPage == nullptr || !lobbyPage->mVisible) << "the lobby stays away";
     }
@@ -495,7 +496,7 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyGoesToTheStoreControl) {
     ClearEvents();
     PageTest::Tap(row->RecChildByName("btn_buyDiamond"));
     const auto ids = EventIds();
-    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), BuyShopImpl::kEventBuySound));
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_UiConfirmSound));
     // The store knows the product: no list error, the purchase goes on to the payment bridge.
     for (const PageTest::Box& box : Boxes()) EXPECT_NE(std::vector<std::string>{Text(500003)}, box.texts);
 }

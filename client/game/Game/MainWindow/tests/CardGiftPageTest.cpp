@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CpCardGiftImpl.h"
+#include "GameEvent.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "PageHarness.h"
@@ -63,7 +64,7 @@ TEST_F(CardGiftPageTest, TheCardPromptOpensShowsTheAmountAndHandsOnWhenClosed) {
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(card->mVisible);
     const auto ids = EventIds();
-    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), CpCardGiftImpl::kEventCloseSound));
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_UiConfirmSound));
     EXPECT_TRUE(PanelCenter::self->GetPanel(PanelType_MainWindow, false)->mVisible) << "no prompt was left: the lobby";
 }
 

@@ -8,6 +8,7 @@
 
 #include "BuyShopImpl.h"
 #include "CommonHeartImpl.h"
+#include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "PageHarness.h"
 #include "PageTouch.h"
@@ -79,7 +80,7 @@ TEST_F(CurrencyBarPageTest, PlusButtonsTurnOnlyAnOpenShop) {
     ASSERT_TRUE(Press("btn_adddiamond"));
     EXPECT_FALSE(shop->mVisible) << "a hidden shop is not opened";
     EXPECT_EQ(BuyShopImpl::kPageNone, shop->mOpenPage);
-    EXPECT_EQ(std::vector<std::int32_t>{CommonHeartImpl::kEventButtonSound}, EventIds());
+    EXPECT_EQ(std::vector<std::int32_t>{GameEvent_UiClickSound}, EventIds());
 
     shop->OnOpenBuyHeart();
     ASSERT_TRUE(Settle());

@@ -10,6 +10,7 @@
 #include <tinyxml.h>
 
 #include "ConfigCenter.h"
+#include "GameEvent.h"
 #include "LobbyTestSupport.h"
 #include "QAGuideImpl.h"
 #include "TranslationConfig.h"
@@ -101,7 +102,7 @@ TEST_F(HelpPageTest, BackGoesToTheSettingsWithTheCloseSound) {
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(help->mVisible);
     EXPECT_TRUE(PageShown(PanelType_Setting));
-    EXPECT_EQ(1u, HeardOf({QAGuideImpl::kGameEventCloseSound}).size());
+    EXPECT_EQ(1u, HeardOf({GameEvent_UiCloseSound}).size());
     Frames(1);
     EXPECT_TRUE(Snapshot("help-back-to-settings"));
     EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusSetting}), Stack(*mLobby)) << "the top entry is popped";

@@ -9,6 +9,7 @@
 #include "ControlLookup.h"
 #include "FakePackages.h"
 #include "FreeSkillController.h"
+#include "GameEvent.h"
 #include "LobbyTestSupport.h"
 #include "PetRecords.h"
 #include "PetSkillSystem.h"
@@ -113,7 +114,7 @@ TEST_F(LobbyFreeSkillTest, TheDetailConfirmSwitchesOnOnlyWhenBothWereOff) {
     ClearEvents();
     EXPECT_TRUE(Panel().CheckButtonClick(Panel().mPve.gotoSkill));
     Frames(1);
-    EXPECT_FALSE(HeardOf({FreeSkillController::kEventGotoSkill}).empty());
+    EXPECT_FALSE(HeardOf({GameEvent_GotoPetSkill}).empty());
     EXPECT_FALSE(Panel().CheckButtonClick(Lobby().m_btn_more));
 }
 

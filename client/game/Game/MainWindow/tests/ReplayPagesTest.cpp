@@ -17,6 +17,7 @@
 #include "Entity/Component/AI/AIManager.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "PageHarness.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
@@ -37,8 +38,7 @@ using PageTest::PageHarness;
 class ArchiveRecordingAI : public Talum::AIComponent {
 public:
     void OnEvent(Talum::Event* event) override {
-        if (event == nullptr || event->mID < DebugArchivesUIImpl::kEventLoadSavedBoard ||
-            event->mID > DebugArchivesUIImpl::kEventLoadReplay) {
+        if (event == nullptr || event->mID < GameEvent_LoadSavedBoard || event->mID > GameEvent_LoadReplay) {
             return;
         }
         got.emplace_back(event->mID, event->mData != nullptr ? static_cast<const char*>(event->mData) : "(none)");
@@ -143,11 +143,8 @@ TEST_F(ReplayPagesTest, EachKindListsItsFilesAndATappedRowGoesToTheRound) {
         {"btn_LoadPic",
          DebugArchivesUIImpl::kKindSavedBoards,
          {"20260101_120000", "20260102_130000"},
-         DebugArchivesUIImpl::kEventLoadSavedBoard},
-        {"btn_DefaultPic",
-         DebugArchivesUIImpl::kKindPredetermined,
-         {"Board01.csv"},
-         DebugArchivesUIImpl::kEventLoadPredetermined},
+         GameEvent_LoadSavedBoard},
+        {"btn_DefaultPic", DebugArchivesUIImpl::kKindPredetermined, {"Board01.csv"}, GameEvent_LoadPredeterminedBoard},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.button);
@@ -185,7 +182,7 @@ TEST_F(ReplayPagesTest, AReplayShowsTheVideoOptionsWhoseBackReturnsToTheList) {
     PageTest::Tap(archive->ListBoxAdv_SelectFile->GetItem(0ul));
     ASSERT_TRUE(Settle());
     ASSERT_EQ(1u, ai->got.size());
-    EXPECT_EQ(DebugArchivesUIImpl::kEventLoadReplay, ai->got[0].first);
+    EXPECT_EQ(GameEvent_LoadReplay, ai->got[0].first);
     EXPECT_EQ("replay_one", ai->got[0].second);
     DebugRecordUIImpl* replay = Replay();
     ASSERT_NE(nullptr, replay);
@@ -202,7 +199,7 @@ TEST_F(ReplayPagesTest, AReplayShowsTheVideoOptionsWhoseBackReturnsToTheList) {
     ASSERT_TRUE(Press("btn_VideoStart"));
     EXPECT_TRUE(replay->mVisible);
     const auto ids = EventIds();
-    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), DebugArchivesUIImpl::kEventButtonSound));
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_UiClickSound));
 
     ASSERT_TRUE(Press("btn_VideoBack"));
     ASSERT_TRUE(Settle());

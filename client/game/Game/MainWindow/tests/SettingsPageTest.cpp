@@ -14,6 +14,7 @@
 #include "FakePackages.h"
 #include "FakeUpdateServer.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "JqGameWebViewController.h"
 #include "LobbyTestSupport.h"
 #include "LoginGUIImpl.h"
@@ -121,7 +122,7 @@ TEST_F(SettingsPageTest, TheLobbyShowsItsButtonsAndADoubleCloseReturnsOnce) {
     ASSERT_TRUE(Press("btn_Closed"));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby)) << "popped once";
-    EXPECT_EQ(1u, HeardOf({SettingsUI::kEventCloseSound}).size());
+    EXPECT_EQ(1u, HeardOf({GameEvent_UiCloseSound}).size());
     EXPECT_FALSE(page->mVisible);
     EXPECT_TRUE(PageShown(PanelType_MainWindow));
 }
@@ -139,7 +140,7 @@ TEST_F(SettingsPageTest, TheAboutPageShowsTheSamplesBestScoreAndItsXLeadsBackToT
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(PageShown(PanelType_About));
     EXPECT_TRUE(settings->mVisible);
-    EXPECT_EQ(1u, HeardOf({AboutUIImpl::kGameEventCloseSound}).size());
+    EXPECT_EQ(1u, HeardOf({GameEvent_UiCloseSound}).size());
 }
 
 TEST_F(SettingsPageTest, TheHeartOptionIsSentOnCloseOnlyWhenItChanged) {
@@ -165,7 +166,7 @@ TEST_F(SettingsPageTest, TheHeartOptionIsSentOnCloseOnlyWhenItChanged) {
         ClearEvents();
         ASSERT_TRUE(Press("Swi_Heart"));
         Frames(2);
-        EXPECT_EQ(1u, HeardOf({SettingsUI::kEventSwitchSound}).size());
+        EXPECT_EQ(1u, HeardOf({GameEvent_OwnHeartSound}).size());
         const auto boxes = Boxes();
         ASSERT_EQ(1u, boxes.size());
         EXPECT_EQ(SettingsUI::kHeartBoxPanel, boxes[0].type);
@@ -217,7 +218,7 @@ TEST_F(SettingsPageTest, StoredVolumesFillTheSlidersAndReachTheAudioAtOnce) {
     EXPECT_EQ(100u, page->mMusicSlider->mSliderValue);
     EXPECT_EQ(100, Stored().mSfxVolume) << "the slider's value is stored";
     EXPECT_EQ(100, Stored().mMusicVolume);
-    EXPECT_EQ(2u, HeardOf({SettingsUI::kEventVolumeChanged}).size());
+    EXPECT_EQ(2u, HeardOf({GameEvent_SoundSettingsChanged}).size());
     EXPECT_TRUE(Snapshot("settings-volumes"));
 
     // The effect slider (in pan_MusicAN) moved to 30, the music slider (in pan_SoundAN) to 60.
@@ -227,20 +228,20 @@ TEST_F(SettingsPageTest, StoredVolumesFillTheSlidersAndReachTheAudioAtOnce) {
     Frames(1);
     EXPECT_EQ(30, Stored().mSfxVolume);
     EXPECT_EQ(60, Stored().mMusicVolume);
-    EXPECT_EQ(2u, HeardOf({SettingsUI::kEventVolumeChanged}).size());
+    EXPECT_EQ(2u, HeardOf({GameEvent_SoundSettingsChanged}).size());
     ASSERT_NE(nullptr, ZoAudioManager::sInstance);
     EXPECT_EQ(30u, ZoAudioManager::sInstance->mSFXManager->mVolume) << "the lobby's audio took the effect volume";
     EXPECT_EQ(60u, ZoAudioManager::sInstance->mBGMManager->GetVolumn(-1));
-    EXPECT_TRUE(HeardOf({SettingsUI::kEventEffectSample}).empty());
+    EXPECT_TRUE(HeardOf({GameEvent_EffectSampleSound}).empty());
 
     // Releasing the effect slider's knob plays the sample once; the music knob plays nothing.
     PageTest::Tap(page->mMusicSlider->mChildren.front());
     Frames(1);
-    EXPECT_TRUE(HeardOf({SettingsUI::kEventEffectSample}).empty());
+    EXPECT_TRUE(HeardOf({GameEvent_EffectSampleSound}).empty());
     PageTest::Tap(page->mEffectSlider->mChildren.front());
     PageTest::Tap(page->mEffectSlider->mChildren.front());
     Frames(1);
-    EXPECT_EQ(1u, HeardOf({SettingsUI::kEventEffectSample}).size());
+    EXPECT_EQ(1u, HeardOf({GameEvent_EffectSampleSound}).size());
 
     // The file holds the volumes once the page is closed.
     ASSERT_TRUE(Press("btn_Closed"));
@@ -269,7 +270,7 @@ TEST_F(SettingsPageTest, LogOutAsksFirstThenClosesTheConnectionAndLoadsTheLogInW
     ASSERT_TRUE(Press("btn_Quit"));
     ASSERT_TRUE(AnswerBox(0));
     EXPECT_FALSE(page->btn_Quit->mEnable) << "one log-out";
-    EXPECT_EQ(1u, HeardOf({SettingsUI::kEventButtonSound}).size());
+    EXPECT_EQ(1u, HeardOf({GameEvent_UiConfirmSound}).size());
     EXPECT_EQ(nullptr, GameNetHandler::GetInstance()->GetPlayer());
     EXPECT_EQ(0, ZoCSSocketService::GetInstance()->GetAuthState()) << "the session is closed";
     Frames(5);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "CvPlatformUtil.h"
+#include "GameEvent.h"
 #include "LobbyTestSupport.h"
 #include "ReplySets.h"
 #include "ShareToHelper.h"
@@ -226,8 +227,7 @@ TEST_F(SharePageTest, AShareNoAnswerReachesFailsAfterTheRequestTimeOut) {
     ASSERT_TRUE(Settle());
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
-    EXPECT_EQ(std::vector<std::int32_t>{ShareUIImpl::kEventSendResultShare},
-              HeardOf({ShareUIImpl::kEventSendResultShare}));
+    EXPECT_EQ(std::vector<std::int32_t>{GameEvent_SendResultShare}, HeardOf({GameEvent_SendResultShare}));
     EXPECT_TRUE(Sent(716).empty());
     EXPECT_TRUE(Sent(708).empty());
     EXPECT_EQ(kShareWaiting, Panels(*page));
@@ -243,7 +243,7 @@ TEST_F(SharePageTest, AShareNoAnswerReachesFailsAfterTheRequestTimeOut) {
     EXPECT_TRUE(Snapshot("share-timed-out"));
     ASSERT_TRUE(Press(PanelType_Share, "btn_Retry"));
     EXPECT_EQ(kShareWaiting, Panels(*page));
-    EXPECT_EQ(2u, HeardOf({ShareUIImpl::kEventSendResultShare}).size());
+    EXPECT_EQ(2u, HeardOf({GameEvent_SendResultShare}).size());
 }
 
 }  // namespace

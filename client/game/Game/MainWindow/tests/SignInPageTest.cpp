@@ -7,6 +7,7 @@
 
 #include "ControlLookup.h"
 #include "EveryDayAwardImpl.h"
+#include "GameEvent.h"
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "SafeFormat.h"
@@ -82,9 +83,9 @@ TEST_F(SignInPageTest, DayOneOfATwentyEightDayPeriodShowsTheCalendarAndClosesInt
     // Today's reward plays once, on the world's load-over event; a second trigger does nothing.
     if (page.AnimationPending()) PostPlain(20);
     EXPECT_FALSE(page.AnimationPending());
-    EXPECT_EQ(1u, Heard(EveryDayAwardImpl::kEventRewardSound));
+    EXPECT_EQ(1u, Heard(GameEvent_RewardSound));
     page.TriggerAnimation();
-    EXPECT_EQ(1u, Heard(EveryDayAwardImpl::kEventRewardSound));
+    EXPECT_EQ(1u, Heard(GameEvent_RewardSound));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(page.m_pic_notTouch->mVisible) << "the cover goes when today's label stops";
     EXPECT_TRUE(In<ZoGUIPictureCondition>(1, "picc_BG")->mVisible);
@@ -95,7 +96,7 @@ TEST_F(SignInPageTest, DayOneOfATwentyEightDayPeriodShowsTheCalendarAndClosesInt
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(page.mVisible);
     EXPECT_TRUE(Lobby().mVisible) << "nothing else waits: the lobby";
-    EXPECT_EQ(1u, Heard(EveryDayAwardImpl::kEventCloseSound));
+    EXPECT_EQ(1u, Heard(GameEvent_UiConfirmSound));
 }
 
 TEST_F(SignInPageTest, DayTwentyKeepsTheScrollAndDayTwentyOneScrollsItsCellToTheTop) {

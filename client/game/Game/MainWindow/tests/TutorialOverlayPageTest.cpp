@@ -13,6 +13,7 @@
 #include "CvPlatformUtil.h"
 #include "DeviceAdaptor.h"
 #include "Entity/EntityManager.h"
+#include "GameEvent.h"
 #include "LobbyTestSupport.h"
 #include "LoginUIComp.h"
 #include "PageTouch.h"
@@ -428,7 +429,7 @@ TEST_F(TutorialOverlayTest, TheFirstPetGuideStepsAfterASecondAndLeadsIntoThePetP
     EXPECT_FALSE(Shown("pan_petguidegot1"));
     EXPECT_TRUE(Shown("pan_petguidegot2"));
     const std::vector<std::int32_t> sounds = EventIds();
-    EXPECT_EQ(1, std::count(sounds.begin(), sounds.end(), TutorialUIImpl::kEventGuideSound));
+    EXPECT_EQ(1, std::count(sounds.begin(), sounds.end(), GameEvent_UiClickSound));
 
     UpFor(0.9f);
     EXPECT_TRUE(Press(TutorialUIImpl::kPanelType, "btn_PetHomeGuide"));
@@ -503,7 +504,7 @@ TEST_F(TutorialOverlayTest, TheLevelUpGuideShowsTheBattlePetAndGuidesToAnotherPe
     EXPECT_TRUE(Shown("pan_petLvupCom2"));
     EXPECT_FALSE(Shown("pan_petLvupCom1"));
     const std::vector<std::int32_t> ids = EventIds();
-    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), TutorialUIImpl::kEventSynthesisStep));
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_SynthesisStep));
     UpFor(0.9f);
     EXPECT_TRUE(Press(TutorialUIImpl::kPanelType, "btn_LevelUP"));
     Frames(2);

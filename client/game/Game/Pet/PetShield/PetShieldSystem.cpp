@@ -1,6 +1,7 @@
 #include "PetShieldSystem.h"
 
 #include "ConfigCenter.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "PetConfigTables.h"
@@ -12,9 +13,6 @@ namespace VeyGame {
 namespace {
 
 constexpr std::int32_t kTimeOut = 10001;
-constexpr std::int32_t kEventUpgraded = 767;
-constexpr std::int32_t kEventShieldInfo = 768;
-constexpr std::int32_t kEventUpgradeFailed = 769;
 
 // Columns of a shield row.
 enum Column {
@@ -99,19 +97,19 @@ void PetShieldSystem::OnShieldUpgradeNtf(int level, int value, int c, int nextVa
         mPrevious.mValue = row.values[kValue];
         mPrevious.mCurValue = row.values[kValue];
     }
-    PostPetEntityEvent(kEventShieldInfo);
+    PostPetEntityEvent(GameEvent_PetShieldUpgraded);
 }
 
 void PetShieldSystem::OnShieldUpgradeSuccess() {
     mSerial = 0;
-    PostPetEntityEvent(kEventUpgraded);
-    PostPetGuiPlainEvent(kEventUpgraded);
+    PostPetEntityEvent(GameEvent_PetShieldUpgradeAnswered);
+    PostPetGuiPlainEvent(GameEvent_PetShieldUpgradeAnswered);
 }
 
 void PetShieldSystem::OnShieldUpgradeFailure(int code, unsigned) {
     // A refusal ends the upgrade: only a time-out leaves it to be repeated with the same serial.
     if (code != kTimeOut) mSerial = 0;
-    PostPetEntityEvent(kEventUpgradeFailed);
+    PostPetEntityEvent(GameEvent_PetShieldUpgradeFailed);
 }
 
 }  // namespace VeyGame

@@ -6,6 +6,7 @@
 
 #include "AttributeRecords.h"
 #include "ConfigCenter.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "PetEvents.h"
@@ -19,14 +20,6 @@ namespace VeyGame {
 namespace {
 
 constexpr std::int32_t kTimeOut = 10001;
-
-constexpr std::int32_t kEventLearnt = 413;
-constexpr std::int32_t kEventLearnFailed = 414;
-constexpr std::int32_t kEventGridsChanged = 416;
-constexpr std::int32_t kEventGridChangeFailed = 417;
-constexpr std::int32_t kEventUpgraded = 418;
-constexpr std::int32_t kEventUpgradeFailed = 419;
-constexpr std::int32_t kEventWeekFreeSkill = 789;
 
 PetSkillConfig* Tables() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetPetSkillConfig() : nullptr; }
 
@@ -195,33 +188,33 @@ std::uint32_t PetSkillSystem::UpgradePetSkill(std::int32_t skillId) {
 
 void PetSkillSystem::OnLearnPetSkillSuccess(int value) {
     mLearnSerial = 0;
-    PostPetGuiEventValue(kEventLearnt, value);
+    PostPetGuiEventValue(GameEvent_PetSkillLearnt, value);
 }
 
 void PetSkillSystem::OnLearnPetSkillFailure(int code, unsigned) {
     if (code != kTimeOut) mLearnSerial = 0;
-    PostPetGuiEventValue(kEventLearnFailed, code);
+    PostPetGuiEventValue(GameEvent_PetSkillLearnFailed, code);
 }
 
 void PetSkillSystem::OnExPetSkillListSuccess() {
     mGridChangeMark = 0;
-    PostPetGuiEvent(kEventGridsChanged);
+    PostPetGuiEvent(GameEvent_PetSkillGridsChanged);
 }
 
 void PetSkillSystem::OnExPetSkillListFailure(int code, unsigned) {
     if (code != kTimeOut) mGridChangeMark = 0;
-    PostPetGuiEventValue(kEventGridChangeFailed, code);
+    PostPetGuiEventValue(GameEvent_PetSkillGridChangeFailed, code);
 }
 
 void PetSkillSystem::OnUpgradePetSkillSuccess(int value1, int value2) {
     mUpgradeSerial = 0;
     std::int32_t words[2] = {value1, value2};
-    PostPetGuiEvent(kEventUpgraded, words);
+    PostPetGuiEvent(GameEvent_PetSkillUpgraded, words);
 }
 
 void PetSkillSystem::OnUpgradePetSkillFailed(int code, unsigned) {
     if (code != kTimeOut) mUpgradeSerial = 0;
-    PostPetGuiEventValue(kEventUpgradeFailed, code);
+    PostPetGuiEventValue(GameEvent_PetSkillUpgradeFailed, code);
 }
 
 // ---- Weekly free skill ----
@@ -233,7 +226,7 @@ void PetSkillSystem::SetWeekFreeSkillInfo(const PkgCS::weekfreefullskilldata& da
     mWeekValue = static_cast<std::int32_t>(data.value3);
     const PetSkillConfig* tables = Tables();
     mWeekSkillLevel = tables != nullptr ? tables->GetSkillMaxLevel(mWeekSkillId) : -1;
-    PostPetGuiEvent(kEventWeekFreeSkill);
+    PostPetGuiEvent(GameEvent_WeekFreeSkill);
 }
 
 std::int32_t PetSkillSystem::GetCarriedGridCount() const {

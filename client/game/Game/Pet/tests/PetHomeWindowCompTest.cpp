@@ -11,6 +11,7 @@
 #include "BuyShopImpl.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
+#include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
@@ -309,11 +310,11 @@ TEST_F(PetPagesTest, BackWithOneWindowClosesThePetPages) {
     Post(450);
     EXPECT_FALSE(Shown(PanelType_PetOverview));
     EXPECT_FALSE(head->mVisible);
-    EXPECT_EQ(1, Heard(PetHomeWindowComp::kGameEventPetPagesClosed));
+    EXPECT_EQ(1, Heard(GameEvent_PetPagesClosed));
     EXPECT_TRUE(mComp->GetWndStack().empty());
     // With the pages closed, Back is no longer the controller's.
     Post(450);
-    EXPECT_EQ(1, Heard(PetHomeWindowComp::kGameEventPetPagesClosed));
+    EXPECT_EQ(1, Heard(GameEvent_PetPagesClosed));
 }
 
 TEST_F(PetPagesTest, BackReopensTutorialStatesInStateZeroOnceTheTutorialPassedStage2) {
@@ -346,7 +347,7 @@ TEST_F(PetPagesTest, BackReopensTutorialStatesInStateZeroOnceTheTutorialPassedSt
         EXPECT_EQ((PetWndInfo{type, c.afterStage3}), mComp->GetCurrentWnd()) << window << " " << c.state;
         while (!mComp->GetWndStack().empty()) Post(450);
     }
-    EXPECT_EQ(int(std::size(cases)), Heard(PetHomeWindowComp::kGameEventPetPagesClosed));
+    EXPECT_EQ(int(std::size(cases)), Heard(GameEvent_PetPagesClosed));
 }
 
 TEST_F(PetPagesTest, PagesOpenedFromTheLevelResultCloseWithOneBack) {
@@ -356,7 +357,7 @@ TEST_F(PetPagesTest, PagesOpenedFromTheLevelResultCloseWithOneBack) {
     EXPECT_EQ((std::vector<WndType>{kWndOverview, kWndPetHome}), StackTypes());
     EXPECT_FALSE(mComp->IsEnteredFromLobby());
     Post(450);
-    EXPECT_EQ(1, Heard(PetHomeWindowComp::kGameEventPetPagesClosed));
+    EXPECT_EQ(1, Heard(GameEvent_PetPagesClosed));
     EXPECT_FALSE(Shown(PanelType_PetHome));
     EXPECT_FALSE(Shown(PanelType_PetOverview));
 
@@ -367,14 +368,14 @@ TEST_F(PetPagesTest, PagesOpenedFromTheLevelResultCloseWithOneBack) {
     ASSERT_NE(nullptr, synthesis->mHostUI.lab_PetLv);
     EXPECT_EQ("1", synthesis->mHostUI.lab_PetLv->GetTextA()) << "the page shows the host";
     Post(450);
-    EXPECT_EQ(2, Heard(PetHomeWindowComp::kGameEventPetPagesClosed));
+    EXPECT_EQ(2, Heard(GameEvent_PetPagesClosed));
     EXPECT_FALSE(Shown(PanelType_PetSynthesis));
     // A later Back over the overview alone is an ordinary one.
     Post(424);
     mComp->EnterPetMainHome(0, true);
     Post(450);
     EXPECT_TRUE(Shown(PanelType_PetOverview));
-    EXPECT_EQ(2, Heard(PetHomeWindowComp::kGameEventPetPagesClosed));
+    EXPECT_EQ(2, Heard(GameEvent_PetPagesClosed));
 }
 
 TEST_F(PetPagesTest, TheLevelModeEntryBindsTheHeadAndShopWhoseTabsReplaceEachOther) {

@@ -13,6 +13,7 @@
 #include "PuzzleBossActorAI.h"
 #include "PuzzleBossActorVisual.h"
 #include "PuzzleFightBossData.h"
+#include "PuzzleGameManager.h"
 #include "PuzzlePetActorVisual.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "VeyEvents.h"
@@ -59,7 +60,7 @@ void PuzzleFightBossAI::OnEvent(Talum::Event* event) {
         case kEvtMyPetBulletsFire:
             if (event->mData != nullptr) mBatches.push_back(*static_cast<const PuzzleBulletData*>(event->mData));
             break;
-        case FightBoss::kLevelScoreProgress:
+        case EVENT_PUZZLE_PASS_SCORE:
             if (event->mData == nullptr) break;
             Fight().OnScoreChanged(*static_cast<const std::int32_t*>(event->mData));
             HandleBulletAttack();

@@ -24,7 +24,6 @@ static_assert(sizeof(PuzzleBulletData) == 32, "eight 32-bit words");
 namespace FightBoss {
 
 enum EventId : std::int32_t {
-    kLevelScoreProgress = 528,   // payload: int score (to the AI manager)
     kLevelBossFightReady = 529,  // to the entity manager once the fight is set up
 };
 

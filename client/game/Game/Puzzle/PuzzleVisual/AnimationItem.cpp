@@ -10,6 +10,7 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "LevelPassConfig.h"
+#include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "Zo2DSActor.h"
 #include "Zo2DSActorFile.h"
@@ -259,7 +260,7 @@ void AnimationItem::Report(const std::string& animName, bool withCell, bool walk
         info.mRow = mCurRow;
         info.mCol = mCurCol;
     }
-    Talum::Event event(Talum::kEventTypeEntity, EVENT_PUZZLE_ITEM_ANIM_OVER_ID, &info);
+    Talum::Event event(Talum::kEventTypeEntity, EVENT_PUZZLE_ITEM_ANIM_OVER, &info);
     if (Talum::AIManager::self) Talum::AIManager::self->OnEvent(&event);
 }
 

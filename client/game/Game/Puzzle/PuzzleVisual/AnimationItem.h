@@ -8,6 +8,8 @@
 #include "AnimationBatch/AnimationBatchTypes.h"
 #include "Core/Vec2D.h"
 #include "Entity/Component/AI/AIComponent.h"
+#include "Event/Event.h"
+#include "GameEvent.h"
 #include "JqVisualComponent.h"
 #include "RemoveLogic/LayerData/PuzzleItemTypes.h"
 
@@ -25,16 +27,15 @@ class AnimationItemVisual;
 
 // Events the parts of a board item exchange (kind 10).
 enum AnimationItemEvent : std::int32_t {
-    EVENT_ACTOR_PLAY_OVER = 12,
+    EVENT_ACTOR_PLAY_OVER = Talum::kEntityEventAnimDone,
     EVENT_PUZZLE_ITEM_WALK_START = 515,
     EVENT_PUZZLE_ITEM_WALK_CANCEL = 516,
     EVENT_PUZZLE_ITEM_DROP_START = 517,
     EVENT_PUZZLE_ITEM_DROP_END = 518,
     EVENT_PUZZLE_ITEM_ROTATE = 531,
-    EVENT_PUZZLE_ITEM_ANIM_OVER_ID = 812,
 };
 
-// The finish report a board item sends with event 812 when one of its walks or plays ends.
+// The finish report a board item sends with EVENT_PUZZLE_ITEM_ANIM_OVER when one of its walks or plays ends.
 struct AnimationRenturnInfo {
     std::int32_t mBatchId = -1;
     std::int32_t mPointId = -1;

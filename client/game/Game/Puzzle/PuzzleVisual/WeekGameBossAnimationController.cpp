@@ -8,6 +8,7 @@
 #include "DeviceAdaptor.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "Zo2DSActorFileMgr.h"
 #include "ubxDebug.h"
 
@@ -15,7 +16,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr std::int32_t kEventGetControlPos = 462;
 constexpr float kBossDepth = 0.0f;
 constexpr float kExtraDepth = 1.0f;
 constexpr float kBgUpDepth = -1.0f;
@@ -111,7 +111,7 @@ void WeekGameBossAnimationController::QueryControlPos(const char* name, std::int
     Control_Data query;
     query.pageType = kHudPageType;
     query.name = name;
-    Talum::Event event(Talum::kEventTypeEntity, kEventGetControlPos, &query);
+    Talum::Event event(Talum::kEventTypeEntity, GameEvent_ControlPositionQuery, &query);
     if (Talum::EntityManager::self) Talum::EntityManager::self->OnEvent(&event);
     x = static_cast<std::int32_t>(query.x);
     y = static_cast<std::int32_t>(query.y);

@@ -11,6 +11,7 @@
 #include "PuzzleFightBossAI.h"
 #include "PuzzleFightBossData.h"
 #include "PuzzleFightBossVisual.h"
+#include "PuzzleGameManager.h"
 #include "PuzzlePetActorAI.h"
 #include "PuzzlePetActorVisual.h"
 #include "VeyEvents.h"
@@ -28,7 +29,7 @@ using FightBossTest::FightStandIn;
 using VeyGame::PuzzleBossActorAI;
 using VeyGame::PuzzleFightBossData;
 
-constexpr std::int32_t kScoreProgress = VeyGame::FightBoss::kLevelScoreProgress;
+constexpr std::int32_t kScoreProgress = VeyGame::EVENT_PUZZLE_PASS_SCORE;
 
 std::string AnimOf(const Zo2DSActorRef* actor) {
     return actor != nullptr && actor->GetActor() != nullptr ? actor->GetActor()->mName : std::string();

@@ -39,9 +39,7 @@
 namespace VeyGame {
 namespace BattleFx {
 
-namespace {
-constexpr std::uint32_t kGameEvent = 10;
-}
+namespace {}
 
 void RegisterPrototypes(Talum::EntityManager& entities) {
     entities.AddComponentPrototype(new EffectVisual());
@@ -111,13 +109,13 @@ void PlayInPlace(JqVisualComponent& owner, Zo2DSActorRef* actor, std::uint32_t f
 
 void PostSound(std::int32_t sound) {
     if (AudioManager::self == nullptr) return;
-    Talum::Event event(kGameEvent, kEvtPlaySoundEffect, &sound);
+    Talum::Event event(Talum::kEventTypeEntity, kEvtPlaySoundEffect, &sound);
     AudioManager::self->OnEvent(&event);
 }
 
 void PostToAllEntities(std::int32_t id, void* data) {
     if (Talum::EntityManager::self == nullptr) return;
-    Talum::Event event(kGameEvent, id, data);
+    Talum::Event event(Talum::kEventTypeEntity, id, data);
     Talum::EntityManager::self->OnEvent(&event);
 }
 

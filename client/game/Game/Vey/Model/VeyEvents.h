@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "GameEvent.h"
+
 namespace VeyGame {
 
 // Game events (kind 10) of the timed board's rules, by id.
 enum VeyEventId : std::int32_t {
-    kEvtTimedRoundSceneLoaded = 20,
+    kEvtTimedRoundSceneLoaded = GameEvent_WorldLoaded,
     kEvtStageStarted = 23,
     kEvtTimedRoundReadyGo = 24,
     kEvtTimedRoundClockEmpty = 26,
@@ -25,8 +27,8 @@ enum VeyEventId : std::int32_t {
     kEvtItemDropOver = 39,
     kEvtItemCrashOver = 41,
     kEvtPatchDropsOver = 43,
-    kEvtLoadSaveGame = 44,
-    kEvtLoadPredetermineGame = 45,
+    kEvtLoadSaveGame = GameEvent_LoadSavedBoard,
+    kEvtLoadPredetermineGame = GameEvent_LoadPredeterminedBoard,
     kEvtRestartRound = 47,
     kEvtSaveRound = 48,
     kEvtHitAreaChanged = 51,
@@ -96,16 +98,16 @@ enum VeyEventId : std::int32_t {
     kEvtHackSkillShow = 227,
     kEvtHideSlowTime = 228,
     kEvtRandomPetBlock = 229,
-    kEvtTutorialActionOver = 279,
+    kEvtTutorialActionOver = GameEvent_TutorialActionOver,
     kEvtChangeItemSkin = 283,
     kEvtLockBoardAttack = 284,
-    kEvtDiamondDelivered = 374,
-    kEvtPayResult = 375,
-    kEvtBuyTimeSuccess = 385,
-    kEvtBuyTimeFailure = 386,
-    kEvtBuySmileSuccess = 387,
-    kEvtBuySmileFailure = 388,
-    kEvtDiamondShopBack = 390,
+    kEvtDiamondDelivered = GameEvent_PayDelivered,
+    kEvtPayResult = GameEvent_PayFailed,
+    kEvtBuyTimeSuccess = GameEvent_BuyTimeSuccess,
+    kEvtBuyTimeFailure = GameEvent_BuyTimeFailure,
+    kEvtBuySmileSuccess = GameEvent_BuySmileSuccess,
+    kEvtBuySmileFailure = GameEvent_BuySmileFailure,
+    kEvtDiamondShopBack = GameEvent_BuyShopHidden,
     kEvtMyPetBulletsFire = 458,
     kEvtEnemyBulletsFire = 459,
     kEvtPetShieldItemErased = 468,
@@ -123,7 +125,10 @@ enum VeyEventId : std::int32_t {
     kEvtFruitBoomPower = 494,
 };
 
-// HUD events (kind 9) to the GUI manager.
+// The kind of the HUD events, the timed round's own bus to the GUI manager; its ids are below.
+constexpr std::uint32_t kEventTypeHud = 9;
+
+// HUD events (kind kEventTypeHud) to the GUI manager.
 enum VeyHudEventId : std::int32_t {
     kHudReset = 3,
     kHudComboGrade = 4,

@@ -18,9 +18,6 @@ namespace VeyRound {
 
 namespace {
 
-constexpr std::uint32_t kGameEvent = 10;
-constexpr std::uint32_t kHudEvent = 9;
-
 std::int64_t (*sClock)() = nullptr;
 
 // Values used when no player data singleton exists (headless tools).
@@ -57,31 +54,31 @@ void PostToEntity(unsigned entityId, std::int32_t id, void* data) {
     if (entityId == 0 || Talum::EntityManager::self == nullptr) return;
     Talum::Entity* entity = Talum::EntityManager::self->GetEntity(entityId);
     if (entity == nullptr) return;
-    Talum::Event event(kGameEvent, id, data);
+    Talum::Event event(Talum::kEventTypeEntity, id, data);
     entity->OnEvent(&event);
 }
 
 void PostToEntity(Talum::Entity* entity, std::int32_t id, void* data) {
     if (entity == nullptr) return;
-    Talum::Event event(kGameEvent, id, data);
+    Talum::Event event(Talum::kEventTypeEntity, id, data);
     entity->OnEvent(&event);
 }
 
 void PostToEntityManager(std::int32_t id, void* data) {
     if (Talum::EntityManager::self == nullptr) return;
-    Talum::Event event(kGameEvent, id, data);
+    Talum::Event event(Talum::kEventTypeEntity, id, data);
     Talum::EntityManager::self->OnEvent(&event);
 }
 
 void PostToAIManager(std::int32_t id, void* data) {
     if (Talum::AIManager::self == nullptr) return;
-    Talum::Event event(kGameEvent, id, data);
+    Talum::Event event(Talum::kEventTypeEntity, id, data);
     Talum::AIManager::self->OnEvent(&event);
 }
 
 void PostToGUI(std::int32_t id, void* data) {
     if (Talum::GUIManager::self == nullptr) return;
-    Talum::Event event(kHudEvent, id, data);
+    Talum::Event event(kEventTypeHud, id, data);
     Talum::GUIManager::self->OnEvent(&event);
 }
 

@@ -88,7 +88,7 @@ void PvpPetActorVisual::OnEvent(Talum::Event* event) {
     JqVisualComponent::OnEvent(event);
     if (event->mType != 10) return;
     switch (event->mID) {
-        case kEntityEventAnimDone:
+        case Talum::kEntityEventAnimDone:
             OnEventAnimOver(event);
             break;
         case PvpEvent::kPetAvatarChange:

@@ -2,6 +2,7 @@
 
 #include "CommonEvent.h"
 #include "Entity/Component/AI/AIManager.h"
+#include "Event/Event.h"
 #include "PlayerData.h"
 #include "TimerManager.h"
 #include "UserGameVO.h"
@@ -13,7 +14,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr std::uint32_t kGameEventKind = 10;
 // The skills' own battle timers.
 constexpr int kSmileRayTimer = 14;
 constexpr int kSlippersTimer = 15;
@@ -287,7 +287,7 @@ void HackSkill::Update(float dt) {
     (void)dt;
     if (fired || conditions.empty() || effects.empty()) return;
     if (VeyRound::Values().remainTime > 0.5f) return;
-    CommonEvent event(kGameEventKind, kEvtHackSkillTriggered, nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity, kEvtHackSkillTriggered, nullptr, false);
     event.Add(EffectWord(effects.front(), 2));
     event.Add(ConditionWord(conditions.front(), 2));
     fired = true;

@@ -611,10 +611,10 @@ void ItemVisual::OnEvent(Talum::Event* event) {
         return;
     }
     switch (event->mID) {
-        case kEntityEventAnimDone:
+        case Talum::kEntityEventAnimDone:
             OnAnimOver(static_cast<Zo2DSActorRef*>(event->mData));
             break;
-        case kEntityEventAnimKey:
+        case Talum::kEntityEventAnimKey:
             if (event->mData != nullptr) {
                 OnAnimEvent(*static_cast<const std::string*>(event->mData));
             }

@@ -111,7 +111,7 @@ void VeyGameUI::OnEvent(Talum::Event* event) {
     }
     if (event->mType == Talum::kEventTypeEntity) {
         OnGameEvent(event);
-    } else if (event->mType == 9) {
+    } else if (event->mType == kEventTypeHud) {
         OnHudEvent(event);
     }
 }

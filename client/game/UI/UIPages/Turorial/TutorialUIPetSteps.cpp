@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerCore.h"
 #include "PetAttackQueue.h"
 #include "PetEvents.h"
@@ -95,7 +96,7 @@ void TutorialUIImpl::StartPetVersionAction() {
 void TutorialUIImpl::StepPetVersionAction() {
     ZoGUIPanel* first = m_petguidegotMain.pan_petguidegot1;
     if (first == nullptr || !first->mVisible || mDisplayTime <= kPetStepTime) return;
-    PostPetEntityEvent(kEventGuideSound);
+    PostPetEntityEvent(GameEvent_UiClickSound);
     mAcceptHits = true;
     // No hide animation here: its end would finish the action.
     ShowControlIf(first, false, true);
@@ -137,7 +138,7 @@ void TutorialUIImpl::StartPetSynAAction() {
 void TutorialUIImpl::StepPetSynAAction() {
     ZoGUIPanel* first = m_petLvupCom.pan_petLvupCom1;
     if (first == nullptr || !first->mVisible || mDisplayTime <= kPetStepTime) return;
-    PostPetEntityEvent(kEventSynthesisStep);
+    PostPetEntityEvent(GameEvent_SynthesisStep);
     SetVisibleAtOnce(first, false);
     ShowControlIf(m_petLvupCom.pan_petLvupCom2, true, true);
     ShowControlIf(m_pic_BG, true, true);
@@ -177,7 +178,7 @@ bool TutorialUIImpl::FinishPetGuideOf(const ZoGUIControl* sender) {
     };
     for (const auto& guide : guides) {
         if (guide.action != mCurrentAction || guide.button == nullptr || sender != guide.button) continue;
-        PostPetEntityEvent(kEventGuideSound);
+        PostPetEntityEvent(GameEvent_UiClickSound);
         FinishPetGuide(guide.subPanel, guide.animated, guide.action != 38);
         return true;
     }

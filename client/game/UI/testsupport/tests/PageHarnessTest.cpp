@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "GameNetHandlerBattleReport.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
@@ -111,7 +112,7 @@ TEST_F(PageHarnessTest, EnterWorldRunsTheSwitchToItsEnd) {
     ClearEvents();
     ASSERT_TRUE(EnterWorld(VeyGame::LOAD_MAINWINDOW));
     const std::vector<std::int32_t> ids = EventIds();
-    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), VeyGame::WorldLoader::kEventWorldLoaded))
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), VeyGame::GameEvent_WorldLoaded))
         << "the events' listener outlives the world switch";
     EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetCurrentType());
     EXPECT_FALSE(Loader().IsScreened());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameEvent.h"
 #include "PetDetailInfoImpl.h"
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"
@@ -150,7 +151,7 @@ TEST_F(PetDetail, EachButtonActsThroughTheController) {
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetDetailInfo, "btn_SingleChang"));
     EXPECT_FALSE(On(page->mUI.pan_PetInfo)) << "hidden at once";
-    EXPECT_TRUE(Heard(PetDetailInfoImpl::kEventButtonSound));
+    EXPECT_TRUE(Heard(VeyGame::GameEvent_UiClickSound));
     Frames(2);
     const auto sent = Sent(640);
     ASSERT_EQ(1u, sent.size());
@@ -167,7 +168,7 @@ TEST_F(PetDetail, EachButtonActsThroughTheController) {
     ASSERT_TRUE(Settle());
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetDetailInfo, "btn_Closed"));
-    EXPECT_LT(HeardAt(PetDetailInfoImpl::kEventButtonSound), HeardAt(PetDetailInfoImpl::kEventHideDetail));
+    EXPECT_LT(HeardAt(VeyGame::GameEvent_UiClickSound), HeardAt(VeyGame::GameEvent_HideDetail));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(On(page->mUI.pan_PetInfo));
 
@@ -190,7 +191,7 @@ TEST_F(PetDetail, EachButtonActsThroughTheController) {
     EXPECT_EQ(3, mPets->GetUpgradeInfo().mHostPetId);
 
     // Back from synthesis brings the pop-up back with its pet and buttons unchanged.
-    VeyGame::PostPetEntityEvent(VeyGame::PetHomeWindowImpl::kEventPetBack);
+    VeyGame::PostPetEntityEvent(VeyGame::GameEvent_PetBack);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(On(page->mUI.pan_PetInfo));
     EXPECT_EQ(3, page->mShownPetId);

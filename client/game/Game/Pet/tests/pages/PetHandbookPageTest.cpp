@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameEvent.h"
 #include "PetPagesTestSupport.h"
 #include "PetPictureFrames.h"
 #include "PetSpeciesHandbookImpl.h"
@@ -147,7 +148,7 @@ TEST_P(PetHandbookPanel, ATapShowsNameAttackAndGrowthAndTheConfirmButtonClosesIt
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetSpeciesHandbook, "pan_Pet1"));
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(Heard(PetSpeciesHandbookImpl::kEventButtonSound));
+    EXPECT_TRUE(Heard(VeyGame::GameEvent_UiClickSound));
     const VeyGame::PetSpeciesInfoUI& info = Book()->mInfoUI;
     ASSERT_TRUE(On(info.pan_PetInfo));
     EXPECT_EQ("%s<i>Honey</i>", Label("lab_PetName"));
@@ -171,7 +172,7 @@ TEST_P(PetHandbookPanel, ATapShowsNameAttackAndGrowthAndTheConfirmButtonClosesIt
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetSpeciesHandbook, "btn_comfirm"));
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(Heard(PetSpeciesHandbookImpl::kEventButtonSound));
+    EXPECT_TRUE(Heard(VeyGame::GameEvent_UiClickSound));
     EXPECT_FALSE(On(info.pan_PetInfo));
     EXPECT_TRUE(PageShown(PanelType_PetSpeciesHandbook));
 }
@@ -186,9 +187,9 @@ TEST_F(PetHandbook, BackPostsTheBackSoundBeforeGoingOneStepDown) {
     ASSERT_TRUE(OpenHandbook());
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetSpeciesHandbook, "btn_Back"));
-    const long back = HeardAt(PetSpeciesHandbookImpl::kEventBackSound);
+    const long back = HeardAt(VeyGame::GameEvent_UiCloseSound);
     ASSERT_NE(-1, back);
-    EXPECT_LT(back, HeardAt(PetSpeciesHandbookImpl::kEventPetBack)) << "297 before 450";
+    EXPECT_LT(back, HeardAt(VeyGame::GameEvent_PetBack)) << "297 before 450";
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(PageShown(PanelType_PetSpeciesHandbook));
     EXPECT_TRUE(PageShown(PanelType_PetHome));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameEvent.h"
 #include "PetDetailInfoImpl.h"
 #include "PetHomeWindowComp.h"
 #include "PetPagesTestSupport.h"
@@ -131,7 +132,7 @@ TEST_F(PetPages, ATapOpensTheDetailPopUpByOpenStateOrPutsThePetIntoTheQueue) {
         const std::size_t depth = pets->GetWndStack().size();
         ClearEvents();
         ASSERT_TRUE(Press(PanelType_PetHome, tap.cell));
-        EXPECT_TRUE(Heard(VeyGame::PetHomeWindowImpl::kEventButtonSound));
+        EXPECT_TRUE(Heard(VeyGame::GameEvent_UiClickSound));
         auto* detail = PageOf<PetDetailInfoImpl>(PanelType_PetDetailInfo);
         ASSERT_TRUE(PageShown(PanelType_PetDetailInfo));
         EXPECT_EQ(tap.mode, detail->mButtonMode);
@@ -193,14 +194,14 @@ TEST_F(PetPages, TheButtonsGoBackToTheHandbookAndToTheSummonPage) {
 
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetHome, "btn_Back"));
-    const long back = HeardAt(VeyGame::PetHomeWindowImpl::kEventBackSound);
+    const long back = HeardAt(VeyGame::GameEvent_UiCloseSound);
     ASSERT_NE(-1, back);
-    EXPECT_LT(back, HeardAt(VeyGame::PetHomeWindowImpl::kEventPetBack)) << "297 before 450";
+    EXPECT_LT(back, HeardAt(VeyGame::GameEvent_PetBack)) << "297 before 450";
     ASSERT_TRUE(Settle());
     // Opened over the overview by the result, the grid goes back past it and out.
     EXPECT_FALSE(PageShown(PanelType_PetHome));
     EXPECT_FALSE(PageShown(PanelType_PetOverview));
-    EXPECT_TRUE(Heard(VeyGame::PetHomeWindowComp::kGameEventPetPagesClosed));
+    EXPECT_TRUE(Heard(VeyGame::GameEvent_PetPagesClosed));
 
     // As the overview's pets button opens it.
     VeyGame::PostPetEntityEvent(420);
@@ -211,7 +212,7 @@ TEST_F(PetPages, TheButtonsGoBackToTheHandbookAndToTheSummonPage) {
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(PageShown(PanelType_PetHome));
     EXPECT_TRUE(PageShown(PanelType_PetOverview)) << "one step down the stack";
-    EXPECT_FALSE(Heard(VeyGame::PetHomeWindowComp::kGameEventPetPagesClosed));
+    EXPECT_FALSE(Heard(VeyGame::GameEvent_PetPagesClosed));
 
     pets->EnterPetMainHome(0, true);
     ASSERT_TRUE(Settle());
@@ -221,7 +222,7 @@ TEST_F(PetPages, TheButtonsGoBackToTheHandbookAndToTheSummonPage) {
     EXPECT_FALSE(PageShown(PanelType_PetHome));
     EXPECT_EQ(VeyGame::kWndHandBook, pets->GetCurrentWnd().type);
 
-    VeyGame::PostPetEntityEvent(VeyGame::PetHomeWindowImpl::kEventPetBack);
+    VeyGame::PostPetEntityEvent(VeyGame::GameEvent_PetBack);
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(PageShown(PanelType_PetHome));
     ASSERT_TRUE(Press(PanelType_PetHome, "btn_LevelUP"));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfigCenter.h"
+#include "GameEvent.h"
 #include "NewGUIActorRef.h"
 #include "PetConfigTables.h"
 #include "PetHomeWindowComp.h"
@@ -163,7 +164,7 @@ TEST_P(PetSkillLearn, ALearntSkillGoesFromTheBooksThroughItsDetailToTheLightOnIt
     VeyGame::NewMulGUIActorRef* lit = FrozenActor(light);
     ASSERT_NE(nullptr, lit);
     EXPECT_EQ(Pet06Frame("10chouText_" + std::to_string(c.lightText)), lit->mFrames[12]);
-    EXPECT_TRUE(Heard(PetSkillWindowImpl::kEventResultShown));
+    EXPECT_TRUE(Heard(VeyGame::GameEvent_PetSkillResultShown));
 
     ASSERT_TRUE(UntilLearnEnds());
     EXPECT_FALSE(On(light));

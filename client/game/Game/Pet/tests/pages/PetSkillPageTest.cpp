@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameEvent.h"
 #include "PetHomeWindowComp.h"
 #include "PetSkillTestSupport.h"
 
@@ -199,7 +200,7 @@ TEST_P(PetSkillBack, BackStoresAChangedChoiceAndClosesOnlyWhenItIsStored) {
     }
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetSkillWindow, "btn_Back"));
-    ASSERT_NE(-1, HeardAt(PetSkillWindowImpl::kEventBackSound));
+    ASSERT_NE(-1, HeardAt(VeyGame::GameEvent_UiCloseSound));
     Frames(5);
     ASSERT_TRUE(Settle());
     const auto sent = Sent(kExchangeCmd);
@@ -210,7 +211,7 @@ TEST_P(PetSkillBack, BackStoresAChangedChoiceAndClosesOnlyWhenItIsStored) {
         EXPECT_EQ(1u, asked.grids[0].skillId);
         EXPECT_EQ(2u, asked.grids[1].skillId);
     } else {
-        EXPECT_LT(HeardAt(PetSkillWindowImpl::kEventBackSound), HeardAt(PetSkillWindowImpl::kEventPetBack));
+        EXPECT_LT(HeardAt(VeyGame::GameEvent_UiCloseSound), HeardAt(VeyGame::GameEvent_PetBack));
     }
     EXPECT_EQ(!c.closes, PageShown(PanelType_PetSkillWindow));
     EXPECT_EQ(c.closes, PageShown(PanelType_PetOverview));

@@ -10,6 +10,7 @@
 
 #include "Entity/EntityManager.h"
 #include "Game.h"
+#include "GameEvent.h"
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"
 #include "PetPagesTestSupport.h"
@@ -177,14 +178,14 @@ TEST_F(PetSummon, TheEggBreaksIntoTheNewPetAndItsButtonsFollowTheKind) {
     ZoGUIEventArgs press(page->m_btn_Change, 0, 0);
     page->OnEventButtonClick(press);
     Frames(2);
-    EXPECT_FALSE(Heard(PetSummonImpl::kEventButtonSound));
+    EXPECT_FALSE(Heard(VeyGame::GameEvent_UiClickSound));
     EXPECT_EQ(1u, Sent(640).size());
 
     // Close: back to where the page was opened from.
     ASSERT_TRUE(AnimationsOver());
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_Closed"));
-    EXPECT_LT(HeardAt(PetSummonImpl::kEventBackSound), HeardAt(PetSummonImpl::kEventPetBack));
+    EXPECT_LT(HeardAt(VeyGame::GameEvent_UiCloseSound), HeardAt(VeyGame::GameEvent_PetBack));
 }
 
 TEST_F(PetSummon, ARefusedSummonLeavesTheEggsTouchableAndBreaksNoEgg) {

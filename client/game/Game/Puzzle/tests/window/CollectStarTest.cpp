@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
+#include "GameEvent.h"
 #include "LevelModeTestSupport.h"
 #include "LevelWorldFill.h"
 #include "MaxStarHelperController.h"
@@ -124,14 +125,14 @@ TEST_F(CollectStarTest, ALabelGivesTheSoundAndACellOpensItsStartCard) {
     ZoGUILabel* label = FindControl<ZoGUILabel>(first[1], "label_passnum");
     ClearEvents();
     EXPECT_FALSE(Helper().CheckMouseClick(label));
-    EXPECT_TRUE(Heard(MaxStarHelperController::kButtonSoundEvent));
-    EXPECT_FALSE(Heard(MaxStarHelperController::kEventPickStage));
+    EXPECT_TRUE(Heard(GameEvent_UiClickSound));
+    EXPECT_FALSE(Heard(GameEvent_PickStage));
     EXPECT_FALSE(Helper().CheckMouseClick(mPage->m_btn_Confirm)) << "outside the list";
 
     ClearEvents();
     PageTest::Tap(FindControl<ZoGUIButton>(first[1], "btn_puzzleft"));
     Frames(2);
-    EXPECT_TRUE(Heard(MaxStarHelperController::kEventPickStage));
+    EXPECT_TRUE(Heard(GameEvent_PickStage));
     EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
     EXPECT_TRUE(PageShown(PanelType_PuzzleDetail));
     EXPECT_EQ(5, Player()->GetPuzzleSystem().mCurStageID.stageId);

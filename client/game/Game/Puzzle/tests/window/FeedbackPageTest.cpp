@@ -14,6 +14,7 @@
 #include "ConfigCenter.h"
 #include "CvPlatformUtil.h"
 #include "GameBaseConfig.h"
+#include "GameEvent.h"
 #include "HttpConnection.h"
 #include "JqAuthRecord.h"
 #include "JqPlatform.h"
@@ -137,7 +138,7 @@ TEST_P(FeedbackByPlatform, TheTextBoxAndTheAccountLineFollowTheLogInPlatformOnEv
         page->m_MultiEdit_Text->SetTextA("typed before");
         ClearEvents();
         ASSERT_TRUE(Press("btn_Closed"));
-        EXPECT_TRUE(Heard(PuzzleFeedBackImpl::kGameEventClose));
+        EXPECT_TRUE(Heard(VeyGame::GameEvent_UiCloseSound));
         EXPECT_EQ(PuzzleWindowComp::kWndSetting, mComp->mCurWndType);
         mComp->EnterPuzzleFeedBack(true);
         ASSERT_TRUE(Settle());
@@ -173,7 +174,7 @@ TEST_F(FeedbackPage, ABlankTextIsNotSentAndADoubleSendReachesThePlatformServerOn
     page->m_MultiEdit_Text->SetTextA("  the boss stage is too hard \n");
     ClearEvents();
     ASSERT_TRUE(Press("btn_Send"));
-    EXPECT_TRUE(Heard(PuzzleFeedBackImpl::kGameEventSend));
+    EXPECT_TRUE(Heard(VeyGame::GameEvent_UiConfirmSound));
     EXPECT_FALSE(page->m_btn_Send->mEnable);
     EXPECT_FALSE(Press("btn_Send")) << "the second press finds the button inactive";
     const std::vector<Json::Value> sent = PlatformRequests("/feedback/views/");
@@ -251,7 +252,7 @@ TEST_F(FeedbackPage, TheBinderTakesOnlyControlsOfTheirClassAndAnOwnerlessPageDoe
     loose.mPuzzleWindowComp = nullptr;
     ZoGUIEventArgs close(loose.m_btn_Closed, 0, 0);
     loose.OnEventButtonClick(close);
-    EXPECT_FALSE(Heard(PuzzleFeedBackImpl::kGameEventClose));
+    EXPECT_FALSE(Heard(VeyGame::GameEvent_UiCloseSound));
     EXPECT_EQ(PuzzleWindowComp::kWndFeedBack, mComp->mCurWndType);
 }
 

@@ -13,6 +13,7 @@
 
 #include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
+#include "GameEvent.h"
 #include "LevelResultTestSupport.h"
 #include "LevelWorldFill.h"
 #include "PanelCenter.h"
@@ -90,7 +91,7 @@ TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThrou
     EXPECT_EQ("12,345", TextOfLabel(page->m_lab_UPScore));
     EXPECT_EQ("4,000", TextOfLabel(page->m_lab_DownScore));
     EXPECT_FALSE(On(page->m_btn_Confirm)) << "the share panel waits for the animation";
-    EXPECT_TRUE(EntityHeard(VeyGame::PosUpUIController::kEventSurpass)) << "the surpass sound";
+    EXPECT_TRUE(EntityHeard(VeyGame::GameEvent_SurpassShown)) << "the surpass sound";
     ASSERT_TRUE(Settle());
     // Ranks 3 and 4 of the ranking (2 and 3 counted from 0): the player takes Bruno's place.
     EXPECT_EQ("3", Shown(page->m_lab_UPRank));
@@ -106,7 +107,7 @@ TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThrou
     // The share page with the passed-a-friend text; its confirmation sends it to the friend (716).
     mEntityEar->mSeen.clear();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_CpShare"));
-    EXPECT_TRUE(EntityHeard(PuzzlePosUpImpl::kEventButtonSound));
+    EXPECT_TRUE(EntityHeard(VeyGame::GameEvent_UiClickSound));
     auto* share = Page<VeyGame::ShareUIImpl>(VeyGame::PanelType_Share);
     ASSERT_NE(nullptr, share);
     EXPECT_EQ(26, share->mShareId);

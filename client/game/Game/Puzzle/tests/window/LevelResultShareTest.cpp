@@ -10,6 +10,7 @@
 
 #include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
+#include "GameEvent.h"
 #include "KoApiObject.h"
 #include "LevelResultTestSupport.h"
 #include "PanelCenter.h"
@@ -60,7 +61,7 @@ TEST_F(ResultShare, TheShareButtonAndPanelFollowTheLogInPlatform) {
     PageTest::EventRecorder* ear = HearResultEntity(mAccounts->GetEntity());
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpShare"));
     EXPECT_TRUE(On(Panel().m_pan_shareto));
-    EXPECT_EQ(std::vector<std::int32_t>{PuzzleAccountImpl::kEventSharePanel}, ear->Ids())
+    EXPECT_EQ(std::vector<std::int32_t>{VeyGame::GameEvent_ShareShutterSound}, ear->Ids())
         << "the share sound, no button sound";
     EXPECT_FALSE(Panel().m_pan_shareto->mAcceptHits) << "the panel's buttons take the touches, not the panel";
     EXPECT_FALSE(On(page->m_pan_levelfriend));

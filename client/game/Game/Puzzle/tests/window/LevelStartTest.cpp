@@ -141,6 +141,8 @@ TEST_P(LevelStartHostileConfig, TheStartEndsAsARefusedStart) {
         ASSERT_NE(VeyGame::LOAD_PUZZLEGAME, Loader().GetCurrentType()) << "no level scene";
     }
     EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetCurrentType());
+    // The report travels to the server on its own thread: wait for it to arrive.
+    for (int i = 0; i < 60 && Sent(687).empty(); ++i) Frames(1);
     const auto reports = Sent(687);
     ASSERT_EQ(1u, reports.size());
     const PkgCS::CSStageReportReq& report = reports[0]->body.CSStageReportReq;
@@ -185,6 +187,8 @@ TEST_F(LevelStart, ARefusalInTheLevelSceneReturnsToTheMap) {
     ASSERT_EQ(boxes + 1, Boxes().size());
     EXPECT_EQ(Text(100013), Boxes().back().texts.at(0));
     // The server hears that the stage it started ended unplayed.
+    // The report travels to the server on its own thread: wait for it to arrive.
+    for (int i = 0; i < 60 && Sent(687).empty(); ++i) Frames(1);
     const auto reports = Sent(687);
     ASSERT_EQ(1u, reports.size());
     EXPECT_EQ(3u, reports[0]->body.CSStageReportReq.stageData.stageId);

@@ -11,6 +11,7 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameEvent.h"
 #include "JqVisualManager.h"
 #include "SampleSpriteScene.h"
 #include "Zo2DSRenderStep.h"
@@ -40,7 +41,9 @@ public:
     const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
     Talum::Component* Clone() const override { return new PageStandIn(); }
     void OnEvent(Talum::Event* event) override {
-        if (event->mType != Talum::kEventTypeEntity || event->mID != 462 || event->mData == nullptr) return;
+        if (event->mType != Talum::kEventTypeEntity || event->mID != GameEvent_ControlPositionQuery ||
+            event->mData == nullptr)
+            return;
         auto* query = static_cast<Control_Data*>(event->mData);
         if (query->pageType != 2) return;
         const ZoVector3 at = BattleStage::Panel(query->name);

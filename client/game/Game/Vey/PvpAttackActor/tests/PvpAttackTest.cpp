@@ -430,7 +430,7 @@ TEST_F(PvpRoundTest, TheRivalsSlipperLandsWhenItsAnimationEnds) {
     EXPECT_EQ(1, Count(kEvtShieldHitBySlipper));
     EXPECT_EQ(0u, LayerLook(true)->attackAnims.size());
 
-    Talum::Event over(10, kEntityEventAnimDone, actor);
+    Talum::Event over(10, Talum::kEntityEventAnimDone, actor);
     look->OnEvent(&over);
     EXPECT_EQ(0, PvpValues::SlipperFlag(rival));
     EXPECT_EQ(12, BattleFx::LastSlipperDamage(rival));
