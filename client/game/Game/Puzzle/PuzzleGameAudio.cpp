@@ -6,6 +6,8 @@
 #include "ConfigCenter.h"
 #include "Event/Event.h"
 #include "GameEvent.h"
+#include "PuzzleGameManager.h"
+#include "PuzzleNewBieSys.h"
 #include "SettingConfig.h"
 #include "SoundConfig.h"
 #include "ZoAudioManager.h"
@@ -33,101 +35,65 @@ const std::vector<int>& PreloadOrder() {
 // ready-go) is over, and the stage's first frame waits for none of them.
 constexpr std::size_t kPreloadPerFrame = 3;
 
-// The level's events that play one sound at once: event id -> sound id.
-int ImmediateSound(std::int32_t event) {
-    switch (event) {
-        case 36:
-            return 102;
-        case 38:
-            return 103;
-        case 43:
-            return 115;
-        case 296:
-            return 5;
-        case 297:
-            return 6;
-        case 298:
-            return 7;
-        case 325:
-            return 53;
-        case 335:
-            return 51;
-        case 336:
-            return 52;
-        case 357:
-            return 83;
-        case 615:
-            return 132;
-        case 726:
-            return 104;
-        case 774:
-            return 149;
-        case 775:
-            return 150;
-        case 776:
-            return 151;
-        case 799:
-            return 167;
-        case 800:
-            return 168;
-        case 803:
-            return 169;
-        case 815:
-            return 171;
-        case 816:
-            return 172;
-        case 817:
-            return 170;
-        case 822:
-            return 181;
-        case 823:
-            return 182;
-        case 824:
-            return 183;
-        case 844:
-            return 199;
-        case 845:
-            return 166;
-        case 846:
-            return 167;
-        case 847:
-            return 168;
-        case 848:
-            return 200;
-        case 849:
-            return 52;
-        default:
-            break;
+// A run of consecutive level events and the consecutive sounds they play, the first event
+// playing the first sound.
+struct SoundRun {
+    std::int32_t first;
+    std::int32_t last;
+    int sound;
+};
+
+// The level's events that play one sound at once.
+constexpr SoundRun kImmediateSounds[] = {
+    {EVENT_PUZZLE_CELL_SELECTED, EVENT_PUZZLE_CELL_SELECTED, 102},
+    {EVENT_PUZZLE_SWAP_FAILED, EVENT_PUZZLE_SWAP_FAILED, 103},
+    {EVENT_PUZZLE_SOUND_DROP_LAND, EVENT_PUZZLE_SOUND_DROP_LAND, 115},
+    {GameEvent_UiConfirmSound, GameEvent_UiClickSound, 5},
+    {EVENT_PUZZLE_SOUND_WAVE_CREATE, EVENT_PUZZLE_SOUND_REARRANGE, 122},
+    {EVENT_PUZZLE_SOUND_COLLECT_1_DONE, EVENT_PUZZLE_SOUND_COLLECT_1_DONE, 53},
+    {EVENT_PUZZLE_SOUND_STAGE_WIN, EVENT_PUZZLE_SOUND_TOOL_BUTTON, 57},
+    {EVENT_PUZZLE_SOUND_COLLECT_1_CREATE, EVENT_PUZZLE_SOUND_COLLECT_1_FLY, 51},
+    {EVENT_PUZZLE_SOUND_HAMMER_USED, EVENT_PUZZLE_GUIDE_TAP_SOUND, 63},
+    {EVENT_PUZZLE_PRAISE_3, EVENT_PUZZLE_PRAISE_LAST_BLIK, 79},
+    {EVENT_PUZZLE_SOUND_RAY_CRUSH, EVENT_PUZZLE_SOUND_RAY_CRUSH, 83},
+    {GameEvent_CloudsGone, GameEvent_CloudsGone, 132},
+    {EVENT_PUZZLE_SOUND_READY, EVENT_PUZZLE_SOUND_READY, 104},
+    {EVENT_PUZZLE_SOUND_CANDY_POT_HIT, EVENT_PUZZLE_SOUND_COLLECT_2_DONE, 142},
+    {EVENT_PUZZLE_SOUND_CLODS_1_CRUSH, EVENT_PUZZLE_SOUND_BOMB_EXPLODE, 149},
+    {EVENT_PUZZLE_SOUND_ADD_THREE_MOVES, EVENT_PUZZLE_SOUND_MUSHROOM_CRUSH, 156},
+    {EVENT_PUZZLE_SOUND_BLUEBERRY_CREATE, EVENT_PUZZLE_SOUND_TIME_BONUS_CRUSH, 161},
+    {EVENT_PUZZLE_SOUND_TIME_BONUS_FLY, EVENT_PUZZLE_SOUND_TIME_BONUS_DONE, 167},
+    {EVENT_PUZZLE_SOUND_TIMER_START, EVENT_PUZZLE_SOUND_TIMER_START, 169},
+    {EVENT_PUZZLE_SOUND_SODA_BOTTLE_CRUSH, EVENT_PUZZLE_SOUND_SODA_BOTTLE_COLLECT, 171},
+    {EVENT_PUZZLE_SOUND_SODA_BOTTLE_DONE, EVENT_PUZZLE_SOUND_SODA_BOTTLE_DONE, 170},
+    {EVENT_PUZZLE_SOUND_SODA_RISE, EVENT_PUZZLE_SOUND_ICE_COLLECT_CRUSH, 173},
+    {EVENT_PUZZLE_SOUND_MAOQIU_CRUSH, EVENT_PUZZLE_SOUND_MAOQIU_SPLIT, 181},
+    {EVENT_PUZZLE_SOUND_CANDY_PAPER_CRUSH, EVENT_PUZZLE_SOUND_CANDY_PAPER_CRUSH, 199},
+    {EVENT_PUZZLE_SOUND_TIME_ADDED, EVENT_PUZZLE_SOUND_TIME_ADDED_DONE, 166},
+    {EVENT_PUZZLE_SOUND_HELP, EVENT_PUZZLE_SOUND_HELP, 200},
+    {EVENT_PUZZLE_SOUND_COLLECT_1_GET, EVENT_PUZZLE_SOUND_COLLECT_1_GET, 52},
+    {EVENT_WEEK_GAME_SOUND_BOSS_HIT, EVENT_PUZZLE_SOUND_STAGE_FAIL_SCORE, 201},
+};
+
+// The events whose sounds are collected and played once per frame.
+constexpr SoundRun kCollectedSounds[] = {
+    {EVENT_PUZZLE_SOUND_LAST_BLIK, EVENT_PUZZLE_SOUND_LAST_BLIK, 74},
+    {EVENT_PUZZLE_SOUND_BOX_BREAK, EVENT_PUZZLE_SOUND_CAGE_OPEN, 54},
+    {EVENT_PUZZLE_SOUND_COMBO_1, EVENT_PUZZLE_SOUND_COMBO_5, 74},
+};
+
+// The sound a run of the table gives event; 0 for none.
+template <std::size_t N>
+int SoundOf(const SoundRun (&runs)[N], std::int32_t event) {
+    for (const SoundRun& run : runs) {
+        if (event >= run.first && event <= run.last) return run.sound + (event - run.first);
     }
-    if (event >= 318 && event <= 323) return 122 + (event - 318);
-    if (event >= 329 && event <= 334) return 57 + (event - 329);
-    if (event >= 337 && event <= 343) return 63 + (event - 337);
-    if (event >= 353 && event <= 356) return 79 + (event - 353);
-    if (event >= 754 && event <= 757) return 142 + (event - 754);
-    if (event >= 781 && event <= 785) return 156 + (event - 781);
-    if (event >= 792 && event <= 797) return 161 + (event - 792);
-    if (event >= 818 && event <= 821) return 173 + (event - 818);
-    if (event >= 850 && event <= 857) return 201 + (event - 850);
     return 0;
 }
 
-// The events whose sounds are collected and played once per frame.
-int CollectedSound(std::int32_t event) {
-    switch (event) {
-        case 324:
-            return 74;
-        case 326:
-            return 54;
-        case 327:
-            return 55;
-        case 328:
-            return 56;
-        default:
-            break;
-    }
-    if (event >= 348 && event <= 352) return 74 + (event - 348);
-    return 0;
-}
+int ImmediateSound(std::int32_t event) { return SoundOf(kImmediateSounds, event); }
+
+int CollectedSound(std::int32_t event) { return SoundOf(kCollectedSounds, event); }
 
 }  // namespace
 

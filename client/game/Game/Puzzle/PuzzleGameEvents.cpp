@@ -349,7 +349,7 @@ void PuzzleGameManager::PlayGenerateSound(MovingItemType type, CMovingItemAttr a
         {ATTR_VERTICAL_WAVE, 318}, {ATTR_HORIZONTAL_WAVE, 318}, {ATTR_HURRICANE, 319}, {ATTR_GAS, 320}};
     static const SoundRow kStatic[] = {{STATIC_BLUEBERRY, 792}, {STATIC_LITTLE_MUSHROOM, 782}};
     if (IsAnimalOrGas(type)) PostSound(Lookup(kItem, attr));
-    PostSound(CollectSound(type, attr, 335, 755));
+    PostSound(CollectSound(type, attr, EVENT_PUZZLE_SOUND_COLLECT_1_CREATE, EVENT_PUZZLE_SOUND_COLLECT_2_CREATE));
     PostSound(Lookup(kStatic, staticType));
 }
 
@@ -391,12 +391,12 @@ void PuzzleGameManager::PlayAttackedSound(MovingItemType type, CMovingItemAttr a
 void PuzzleGameManager::PlayObjectFlyingSound(MovingItemType type, CMovingItemAttr attr, StaticItemType staticType) {
     static const SoundRow kItem[] = {{ATTR_STEP_BONUS, 801}, {ATTR_TIME_BONUS, 799}};
     if (IsAnimalOrGas(type)) PostSound(Lookup(kItem, attr));
-    PostSound(CollectSound(type, attr, 336, 756));
+    PostSound(CollectSound(type, attr, EVENT_PUZZLE_SOUND_COLLECT_1_FLY, EVENT_PUZZLE_SOUND_COLLECT_2_FLY));
     if (staticType == STATIC_COLLECT_UNDER_ICE) PostSound(EVENT_PUZZLE_SOUND_ICE_COLLECT_FLY);
 }
 
 void PuzzleGameManager::PlayObjectCollectedSound(MovingItemType type, CMovingItemAttr attr, StaticItemType staticType) {
-    PostSound(CollectSound(type, attr, 325, 757));
+    PostSound(CollectSound(type, attr, EVENT_PUZZLE_SOUND_COLLECT_1_DONE, EVENT_PUZZLE_SOUND_COLLECT_2_DONE));
     if (staticType == STATIC_COLLECT_UNDER_ICE) PostSound(EVENT_PUZZLE_SOUND_ICE_COLLECT_DONE);
 }
 
