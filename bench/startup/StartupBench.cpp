@@ -6,7 +6,10 @@
 // time (user and system) of both ("bare_cpu_s", "cpu_s"), the peak resident memory of both in MB
 // ("peak_rss_mb", "bare_rss_mb") and the difference ("over_bare_mb"); "warm_over_bare_s" and
 // "warm_over_bare_mb" leave out the first start, which compiles and stores the shader programs.
-// BM_LevelFirstFrame runs one frame; BM_LevelThousandFrames runs 1000 frames unpaced. Further builds
+// BM_LevelFirstFrame runs one frame; BM_LevelThousandFrames runs 1000 frames unpaced;
+// BM_LevelFirstFrameColdDriverCache runs one frame with the driver's shader cache emptied before
+// each start (StartupRuns::MeasureLevelStart), so that its warm figures are a start whose stored
+// program binaries are warm but whose first frame builds every renderer variant. Further builds
 // of the program named in VEYGAME_STARTUP_PROGRAMS (colon-separated paths) are measured in the same
 // run, one benchmark each, e.g. an earlier build for a before-and-after comparison.
 #include <cstdlib>
@@ -19,8 +22,8 @@
 
 namespace {
 
-void BM_Level(benchmark::State& state, const std::string& program, const char* frames) {
-    StartupRuns::MeasureLevelStart(state, program, frames);
+void BM_Level(benchmark::State& state, const std::string& program, const char* frames, bool coldDriverCache = false) {
+    StartupRuns::MeasureLevelStart(state, program, frames, coldDriverCache);
 }
 
 // The program of this build first, then the ones the environment names.
@@ -45,6 +48,11 @@ const bool kRegistered = [] {
                                      [program](benchmark::State& state) { BM_Level(state, program, "1"); })
             ->UseManualTime()
             ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_LevelFirstFrameColdDriverCache" + suffix).c_str(),
+                                     [program](benchmark::State& state) { BM_Level(state, program, "1", true); })
+            ->UseManualTime()
+            ->Iterations(5)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_LevelThousandFrames" + suffix).c_str(),
                                      [program](benchmark::State& state) { BM_Level(state, program, "1000"); })

@@ -219,8 +219,13 @@ inline void ReportFigures(benchmark::State& state, const Figures& f) {
 
 // Each iteration starts the bare program and then the program on the sample stored stage 6 with
 // seed 4242, headless and unpaced, for frames frames; the program's wall time is the one timed.
+// With coldDriverCache, both start each iteration with an empty driver shader cache of their own
+// (the software renderer keeps the machine code of the variants it built there between processes),
+// as on a start after a driver update: the program's binaries stay warm after the first start, and
+// every variant its first frames draw with is built from nothing.
 // Returns the means (zeros when a run failed: the benchmark is then skipped).
-inline Figures MeasureLevelStart(benchmark::State& state, const std::string& program, const char* frames) {
+inline Figures MeasureLevelStart(benchmark::State& state, const std::string& program, const char* frames,
+                                 bool coldDriverCache = false) {
     // No sound device is needed: the audio library mixes into nothing.
     setenv("ALSOFT_DRIVERS", "null", 1);
     const std::string root = LevelDataRoot();
@@ -231,12 +236,18 @@ inline Figures MeasureLevelStart(benchmark::State& state, const std::string& pro
                                             "--frames",  frames};
     Figures sum;
     bool warm = false;
+    const std::string driverCache = root + "/driver-cache";
     for (auto _ : state) {
+        if (coldDriverCache) {
+            std::system(("rm -rf '" + driverCache + "'").c_str());
+            setenv("MESA_SHADER_CACHE_DIR", driverCache.c_str(), 1);
+        }
         const Outcome base = RunProcess(bare);
         const Outcome run = RunProcess(level);
         if (!base.ok || !run.ok) {
             state.SkipWithError(base.ok ? "the program failed" : "the bare program failed");
             std::system(("rm -rf '" + root + "'").c_str());
+            if (coldDriverCache) unsetenv("MESA_SHADER_CACHE_DIR");
             return Figures();
         }
         state.SetIterationTime(run.seconds);
@@ -253,6 +264,7 @@ inline Figures MeasureLevelStart(benchmark::State& state, const std::string& pro
         warm = true;
     }
     std::system(("rm -rf '" + root + "'").c_str());
+    if (coldDriverCache) unsetenv("MESA_SHADER_CACHE_DIR");
     const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1.0;
     Figures mean = sum;
     mean.bareSeconds /= n;
