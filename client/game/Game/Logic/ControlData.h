@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "PanelType.h"
+
 namespace VeyGame {
 
 // The control position query (event 462 to the entity manager): the page of that type answers
@@ -10,7 +12,7 @@ namespace VeyGame {
 struct Control_Data {
     float x = 0.0f;
     float y = 0.0f;
-    std::int32_t pageType = 0;
+    PanelType pageType = PanelType_None;
     std::string name;
 };
 

@@ -417,7 +417,7 @@ void PetHomeWindowComp::LeaveWnd(WndType type) {
         return;
     }
     const PanelType pageType = PageOfWnd(type);
-    if (pageType == 0) return;
+    if (pageType == PanelType_None) return;
     if (ZoGUIControl* page = HeldPage<ZoGUIControl>(pageType)) page->Hide(true);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "PanelType.h"
+
 namespace VeyGame {
 
 // One batch of fruit bullets of the level boss fight (payload of MyPetBulletsFire 458 and, for
@@ -30,7 +32,7 @@ enum EventId : std::int32_t {
 // Sound of the level boss going down.
 constexpr std::int32_t kSoundLevelBossDown = 139;
 // Page type of the level HUD, which answers the position queries of the fight.
-constexpr std::int32_t kLevelHudPageType = 167;
+constexpr PanelType kLevelHudPageType = PanelType_PuzzleGameUI;
 
 }  // namespace FightBoss
 }  // namespace VeyGame

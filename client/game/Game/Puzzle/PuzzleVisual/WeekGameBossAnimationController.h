@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PanelType.h"
 #include "RemoveLogic/WeekGame/WeekGameBossComputer.h"
 
 namespace VeyGame {
@@ -41,7 +42,7 @@ enum BossAnimationType : std::int32_t {
 class WeekGameBossAnimationController {
 public:
     // Page type of the level head-up display, which answers the position queries.
-    static constexpr std::int32_t kHudPageType = 167;
+    static constexpr PanelType kHudPageType = PanelType_PuzzleGameUI;
 
     WeekGameBossAnimationController();
     ~WeekGameBossAnimationController();

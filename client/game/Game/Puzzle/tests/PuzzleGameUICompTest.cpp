@@ -441,8 +441,8 @@ TEST_F(HudComponent, ControlPositionsAreAnsweredOnlyForTheHudsControls) {
     EXPECT_EQ(at.x, query.x);
     EXPECT_EQ(at.y, query.y);
 
-    for (const auto& other :
-         {std::make_pair(167, std::string("no_such_control")), std::make_pair(2, std::string("lab_StepNum"))}) {
+    for (const auto& other : {std::make_pair(VeyGame::PanelType_PuzzleGameUI, std::string("no_such_control")),
+                              std::make_pair(VeyGame::PanelType_VeyGameUI, std::string("lab_StepNum"))}) {
         VeyGame::Control_Data unanswered;
         unanswered.x = -3.0f;
         unanswered.y = -4.0f;

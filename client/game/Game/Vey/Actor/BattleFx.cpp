@@ -136,7 +136,7 @@ float DeviceScale() {
     return adaptor != nullptr ? adaptor->GetScale() : 1.0f;
 }
 
-ZoVector3 ControlPosition(const std::string& name, std::int32_t pageType) {
+ZoVector3 ControlPosition(const std::string& name, PanelType pageType) {
     Control_Data query;
     query.pageType = pageType;
     query.name = name;

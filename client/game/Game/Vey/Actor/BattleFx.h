@@ -57,7 +57,7 @@ float DeviceScale();
 
 // The absolute render point of a control of the display page, or of the page of pageType
 // (ControlPositionQuery); (0, 0, 0) when nobody answers.
-ZoVector3 ControlPosition(const std::string& name, std::int32_t pageType = kBattlePageType);
+ZoVector3 ControlPosition(const std::string& name, PanelType pageType = kBattlePageType);
 // A draw of the standard generator below n; 0 for n under one (no room to scatter in).
 int RandBelow(float n);
 

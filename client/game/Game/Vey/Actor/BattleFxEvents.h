@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "PanelType.h"
+
 namespace VeyGame {
 
 // Game events (kind 10) between the timed round's effect entities, actors and attack layers that
@@ -36,7 +38,7 @@ enum SoundId : std::int32_t {
 };
 
 // Page type of the timed-mode display page, which answers position queries.
-constexpr std::int32_t kBattlePageType = 2;
+constexpr PanelType kBattlePageType = PanelType_VeyGameUI;
 
 }  // namespace BattleFx
 }  // namespace VeyGame

@@ -72,7 +72,7 @@ void PetActorVisual::OnFinalize() {
     EnterStage("pan_Pet", kBattlePageType, DeviceScale() * BattleValue(BattleDataConfig::kActorScale));
 }
 
-void PetActorVisual::EnterStage(const std::string& panel, std::int32_t pageType, float petScale) {
+void PetActorVisual::EnterStage(const std::string& panel, PanelType pageType, float petScale) {
     mAttackPending = false;
     mAttacking = false;
     mAttackOver = false;

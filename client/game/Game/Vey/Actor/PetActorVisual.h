@@ -5,6 +5,7 @@
 
 #include "GameAssets.h"
 #include "JqVisualComponent.h"
+#include "PanelType.h"
 
 namespace Talum {
 class Entity;
@@ -58,7 +59,7 @@ protected:
     // Resets the attack flags, sets the depth and scales (body and stand background petScale, the
     // skill actors the fit scale), moves the pet to the panel of the page of pageType and plays
     // its entrance.
-    void EnterStage(const std::string& panel, std::int32_t pageType, float petScale);
+    void EnterStage(const std::string& panel, PanelType pageType, float petScale);
     // The body attacks and the skill and its background play.
     void PlayAttack();
     // The steps of an attack, which the level's pet plays its own way.

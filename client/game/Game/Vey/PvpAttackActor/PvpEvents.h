@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "PanelType.h"
+
 namespace VeyGame {
 
 // Game events (kind 10) between the attack layers and their pets and shields that neither the
@@ -22,6 +24,6 @@ constexpr std::int32_t kBossDamageShown = 480;  // int damage
 }  // namespace PvpEvent
 
 // The timed battle page's type, which answers the control position query.
-constexpr std::int32_t kTimedBattlePageType = 2;
+constexpr PanelType kTimedBattlePageType = PanelType_VeyGameUI;
 
 }  // namespace VeyGame

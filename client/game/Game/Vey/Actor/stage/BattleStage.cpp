@@ -45,7 +45,7 @@ public:
             event->mData == nullptr)
             return;
         auto* query = static_cast<Control_Data*>(event->mData);
-        if (query->pageType != 2) return;
+        if (query->pageType != PanelType_VeyGameUI) return;
         const ZoVector3 at = BattleStage::Panel(query->name);
         query->x = at.x;
         query->y = at.y;

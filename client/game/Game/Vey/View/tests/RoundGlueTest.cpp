@@ -211,7 +211,7 @@ TEST_F(RoundGlueTest, ScoreAndControlPositions) {
     EXPECT_EQ(120.0f, query.x);
     EXPECT_EQ(48.0f, query.y);
     Control_Data other;
-    other.pageType = 167;
+    other.pageType = PanelType_PuzzleGameUI;
     other.name = "pan_Pet";
     Send(10, kEvtControlPositionQuery, &other);
     EXPECT_EQ(0.0f, other.x);
