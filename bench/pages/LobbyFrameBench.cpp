@@ -11,6 +11,10 @@
 //   list of 500 or of 10 nearby players, each with its ratio to the empty frame.
 // - BM_RankPagingAndNearbyTrips: the friends' list paged down and up and the nearby page opened
 //   and closed, a hundred times, with the growth of resident memory and live textures.
+// - BM_SteadyLobbyFrame, BM_LogInSceneFrame, BM_SignInPromptFrame: a steady frame of the lobby, of
+//   the log-in scene and of the daily sign-in prompt over the lobby, with what lies under an opaque
+//   control over the whole view left out (/1) and with everything drawn (/0), and the screens the
+//   2D batch fills per frame (covers) with its quads.
 // Each frame waits for its drawing to finish, as the display's buffer swap does.
 #include <algorithm>
 #include <chrono>
