@@ -11,6 +11,10 @@
 //   list of 500 or of 10 nearby players, each with its ratio to the empty frame.
 // - BM_RankPagingAndNearbyTrips: the friends' list paged down and up and the nearby page opened
 //   and closed, a hundred times, with the growth of resident memory and live textures.
+// - BM_SteadyLobbyFrame, BM_LogInSceneFrame, BM_SignInPromptFrame: a steady frame of the lobby, of
+//   the log-in scene and of the daily sign-in prompt over the lobby, with what lies under an opaque
+//   control over the whole view left out (/1) and with everything drawn (/0), and the screens the
+//   2D batch fills per frame (covers) with its quads.
 // Each frame waits for its drawing to finish, as the display's buffer swap does.
 #include <algorithm>
 #include <chrono>
@@ -23,6 +27,7 @@
 
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
+#include "EveryDayAwardImpl.h"
 #include "GameNetHandlerSession.h"
 #include "LBSSystem.h"
 #include "MainWindow.h"
@@ -30,11 +35,15 @@
 #include "MainWindowLBSRank.h"
 #include "PageBenchSupport.h"
 #include "PageHarness.h"
+#include "PanelCenter.h"
 #include "Player.h"
 #include "WorldLoader.h"
+#include "Zo2DSRenderStep.h"
 #include "ZoGUIButton.h"
+#include "ZoGUIDesktop.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUIListBox.h"
+#include "ZoRender.h"
 
 namespace {
 
@@ -75,6 +84,82 @@ void BM_LobbyPageOpenFrame(benchmark::State& state) {
     run.Stop();
 }
 BENCHMARK(BM_LobbyPageOpenFrame)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3);
+
+// Steady frames drawn with what lies under an opaque control over the whole view left out
+// (argument 1) or with everything drawn (0), in the same run: the mean frame, the area the 2D
+// batch draws per frame in screens (covers) and its quads per frame.
+void SteadyFrames(benchmark::State& state, LobbyRun& run) {
+    ZoGUIDesktop::sInstance->mSkipCovered = state.range(0) != 0;
+    run.Run(4);
+    Zo2DSRenderStep& step = *Zo2DSRenderStep::sInstance;
+    step.SetAreaCounting(true);
+    step.ResetDrawnArea();
+    double total = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        run.Frame();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double frames = std::max<double>(static_cast<double>(state.iterations()), 1.0);
+    const double screen = double(ZoRender::sInstance->GetResolutionW()) * double(ZoRender::sInstance->GetResolutionH());
+    state.counters["frame_ms"] = total / frames;
+    state.counters["covers"] = step.GetDrawnArea() / screen / frames;
+    state.counters["quads"] = static_cast<double>(step.GetDrawnQuads()) / frames;
+    step.SetAreaCounting(false);
+    ZoGUIDesktop::sInstance->mSkipCovered = true;
+}
+
+// The lobby page open and settled.
+void BM_SteadyLobbyFrame(benchmark::State& state) {
+    LobbyRun run;
+    if (!run.StartOr(state)) return;
+    SteadyFrames(state, run);
+    run.Stop();
+}
+BENCHMARK(BM_SteadyLobbyFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
+
+// The lobby run, or the log-in scene before the player signs in, settled on demand.
+class SteadyRun : public LobbyRun {
+public:
+    bool StartLogIn() {
+        SetUp();
+        return Calm();
+    }
+    // Frames until no animation plays; whether that came.
+    bool Calm() { return static_cast<bool>(Settle()); }
+};
+
+void BM_LogInSceneFrame(benchmark::State& state) {
+    SteadyRun run;
+    if (!run.StartLogIn()) {
+        state.SkipWithError("the log-in scene did not settle");
+        run.Stop();
+        return;
+    }
+    SteadyFrames(state, run);
+    run.Stop();
+}
+BENCHMARK(BM_LogInSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
+
+// The daily sign-in prompt up over the lobby, its animation over.
+void BM_SignInPromptFrame(benchmark::State& state) {
+    SteadyRun run;
+    if (!run.StartOr(state)) return;
+    auto* prompt = ZoDynamicCast<VeyGame::EveryDayAwardImpl>(
+        VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_EveryDayAward, true));
+    if (prompt == nullptr) {
+        state.SkipWithError("no sign-in prompt");
+        run.Stop();
+        return;
+    }
+    prompt->SetLoginDay(3);
+    prompt->Show(true);
+    prompt->TriggerAnimation();
+    run.Calm();
+    SteadyFrames(state, run);
+    run.Stop();
+}
+BENCHMARK(BM_SignInPromptFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
 
 void BM_LobbySettingsRoundTrip(benchmark::State& state) {
     LobbyRun run;

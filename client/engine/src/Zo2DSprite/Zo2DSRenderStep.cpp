@@ -585,9 +585,43 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     glDrawElements(pack.mKind == LINE ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_SHORT, indices->DrawPointer(0));
 }
 
+void Zo2DSRenderStep::CountDrawnArea() {
+    const float w = ZoRender::sInstance ? float(ZoRender::sInstance->GetResolutionW()) : 0.0f;
+    const float h = ZoRender::sInstance ? float(ZoRender::sInstance->GetResolutionH()) : 0.0f;
+    auto count = [&](const Pack* packs, uint32_t n) {
+        for (uint32_t p = 0; p < n; ++p) {
+            const Pack& pack = packs[p];
+            if (pack.mKind != QUAD) {
+                continue;
+            }
+            for (uint32_t e = 0; e < pack.mElementCount; ++e) {
+                const Vertex* v = &mStaging[pack.mElements[e]];
+                float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+                for (int i = 1; i < 4; ++i) {
+                    x0 = std::min(x0, v[i].x);
+                    x1 = std::max(x1, v[i].x);
+                    y0 = std::min(y0, v[i].y);
+                    y1 = std::max(y1, v[i].y);
+                }
+                const float bw = std::min(x1, w) - std::max(x0, 0.0f);
+                const float bh = std::min(y1, h) - std::max(y0, 0.0f);
+                if (bw > 0.0f && bh > 0.0f) {
+                    mDrawnArea += double(bw) * double(bh);
+                }
+                ++mDrawnQuads;
+            }
+        }
+    };
+    count(mNAPacks.data(), mNAPackCount);
+    count(mHAPacks.data(), mHAPackCount);
+}
+
 void Zo2DSRenderStep::RenderImmediate() {
     if (mVertexCount == 0) {
         return;
+    }
+    if (mAreaCounting) {
+        CountDrawnArea();
     }
     // Depth testing puts later elements over earlier ones drawn after them; in submission order
     // they cover them by being drawn later, and the depth buffer is left alone.

@@ -114,6 +114,16 @@ public:
     // Copies the packs' vertices, in drawing order, into the vertex buffer.
     void CommitBuffer();
 
+    // A measure of overdraw, off by default: while on, RenderImmediate adds up the area of the
+    // quads it draws (their boxes within the view, in pixels) and counts them.
+    void SetAreaCounting(bool on) { mAreaCounting = on; }
+    void ResetDrawnArea() {
+        mDrawnArea = 0.0;
+        mDrawnQuads = 0;
+    }
+    double GetDrawnArea() const { return mDrawnArea; }
+    uint64_t GetDrawnQuads() const { return mDrawnQuads; }
+
     // Translation and scale applied to all 2D drawing (the list mesh's values). A new translation
     // takes effect at the next SetEntryWorldS, which updates both meshes.
     const ZoVector3& GetEntryLocalT() const;
@@ -182,6 +192,8 @@ private:
     // Sets each pack's first vertex and vertex count as the staging array holds them (the drawing
     // order being the submission order).
     void LayOutInPlace();
+    // Adds the queued quads to the drawn area and count.
+    void CountDrawnArea();
     // Hands the frame's vertices (from source, in drawing order) and, the first time, the index
     // patterns to their GL buffer objects, which the draws read. False without a GL buffer.
     bool SubmitBuffers(const void* source);
@@ -228,4 +240,7 @@ private:
     std::vector<Pack> mHAPacks;
     uint16_t mElementCounter;
     bool mDepthTest;
+    bool mAreaCounting = false;
+    double mDrawnArea = 0.0;
+    uint64_t mDrawnQuads = 0;
 };

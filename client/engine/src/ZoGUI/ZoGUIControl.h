@@ -180,6 +180,19 @@ public:
     virtual void RenderAnim();
     virtual void ZoomByGlobalCoef();
 
+    // ---- Drawing under a cover ----
+    // The control of this subtree drawn last in the walk's order whose background covers the whole
+    // view opaquely (CoversView); null when there is none. Only controls drawn as they stand are
+    // searched: a turned or animated control, its subtree and the items of a list are not.
+    ZoGUIControl* FindViewCover() const;
+    // Whether the background kept from the last drawing holds one opaque quad (no blending, full
+    // alpha, no clip box, axis-aligned) over the whole view, and is drawn as it stands this frame:
+    // not to be rebuilt, the control not turned and its animations not playing.
+    bool CoversView() const;
+    // During the desktop's drawing, the cover found for the frame until the walk reaches it: what
+    // the walk would draw before it lies wholly under it and is left out. Null otherwise.
+    static const ZoGUIControl* sViewCover;
+
     // ---- Application hooks (empty here) ----
     virtual void OnEventChildAdd(ZoGUIEventArgs&) {}
     virtual void OnEventChildDel(ZoGUIEventArgs&) {}

@@ -12,6 +12,7 @@
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIControl.h"
+#include "ZoGUIListBoxBase.h"
 #include "ZoRender.h"
 
 namespace {
@@ -19,6 +20,64 @@ namespace {
 bool IsZero(const ZoVector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
 bool IsEmptyRect(const ZoRect& r) { return !(r.right > r.left && r.bottom > r.top); }
+
+// Whether the walk of RenderList draws child: shown, not clipped away, and within the view's
+// height.
+bool WalkDraws(const ZoGUIControl* child, float h) {
+    if (!child->mVisible) {
+        return false;
+    }
+    const ZoRect& clip = child->GetClipedRealRTAbs();
+    if (IsEmptyRect(ZoGUIControl::Intersect(child->GetOwnRealRTAbs(), clip))) {
+        return false;
+    }
+    const float top = float(clip.top);
+    const float bottom = float(clip.bottom);
+    return (top >= 0.0f && top < h) || (bottom >= 0.0f && bottom < h) || (top < 1.0f && bottom >= h);
+}
+
+// Whether the 2D batch draws vertices where they stand: no entry translation or scale.
+bool EntryPlain() {
+    const Zo2DSRenderStep* step = Zo2DSRenderStep::sInstance;
+    if (!step) {
+        return true;
+    }
+    const ZoVector3& t = step->GetEntryLocalT();
+    const ZoVector3& s = step->GetEntryWorldS();
+    return IsZero(t) && s.x == 1.0f && s.y == 1.0f && s.z == 1.0f;
+}
+
+// Whether a pool element is an opaque quad with straight sides over the box [left, right] x
+// [top, bottom].
+bool OpaqueQuadOver(const Zo2DSRenderPool::RenderElem& e, float left, float top, float right, float bottom) {
+    if (e.mKind != Zo2DSRenderPool::NA_QUAD || e.mClipOn) {
+        return false;
+    }
+    float x0 = e.mVertices[0].x;
+    float x1 = x0;
+    float y0 = e.mVertices[0].y;
+    float y1 = y0;
+    for (const Zo2DSRenderPool::Vertex& v : e.mVertices) {
+        if (v.a != 255) {
+            return false;
+        }
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    // Straight sides: every corner on both an outer column and an outer row, each corner once.
+    int corners = 0;
+    for (const Zo2DSRenderPool::Vertex& v : e.mVertices) {
+        const bool column = v.x == x0 || v.x == x1;
+        const bool row = v.y == y0 || v.y == y1;
+        if (!column || !row) {
+            return false;
+        }
+        corners |= 1 << ((v.x == x1 ? 1 : 0) + (v.y == y1 ? 2 : 0));
+    }
+    return corners == 0xF && x0 <= left && y0 <= top && x1 >= right && y1 >= bottom;
+}
 
 void SetProjection(const ZoMatrix4x4& projection) {
     ZoCamera* camera = ZoRender::sInstance ? ZoRender::sInstance->GetCamera() : nullptr;
@@ -28,6 +87,53 @@ void SetProjection(const ZoMatrix4x4& projection) {
 }
 
 }  // namespace
+
+const ZoGUIControl* ZoGUIControl::sViewCover = nullptr;
+
+bool ZoGUIControl::CoversView() const {
+    if (mRedraw || !IsZero(mAngle) || mAnimKeyCtrl->WasPlay() || !mFireAnimList.empty() || mBackPool->WasInvalid() ||
+        !EntryPlain()) {
+        return false;
+    }
+    const ZoRender* render = ZoRender::sInstance;
+    if (!render) {
+        return false;
+    }
+    float left = 0.0f;
+    float top = 0.0f;
+    if (ZoCamera* camera = render->GetCamera()) {
+        left = camera->GetFinalMatrix().m[12];
+        top = camera->GetFinalMatrix().m[13];
+    }
+    const float right = left + float(render->GetResolutionW());
+    const float bottom = top + float(render->GetResolutionH());
+    for (const Zo2DSRenderPool::RenderElem* e : mBackPool->GetElements()) {
+        if (OpaqueQuadOver(*e, left, top, right, bottom)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+ZoGUIControl* ZoGUIControl::FindViewCover() const {
+    if (!IsZero(mAngle) || mAnimKeyCtrl->WasPlay()) {
+        return nullptr;
+    }
+    // The items of a list are drawn by the list's own walk.
+    if (!ZoDynamicCast<ZoGUIListBoxBase>(const_cast<ZoGUIControl*>(this))) {
+        const float h = ZoRender::sInstance ? float(ZoRender::sInstance->GetResolutionH()) : ZoConfig::mGUIDesktop.y;
+        // The walk draws the children from the back of the list; the first ones come last.
+        for (ZoGUIControl* child : mChildren) {
+            if (!WalkDraws(child, h)) {
+                continue;
+            }
+            if (ZoGUIControl* cover = child->FindViewCover()) {
+                return cover;
+            }
+        }
+    }
+    return CoversView() ? const_cast<ZoGUIControl*>(this) : nullptr;
+}
 
 void ZoGUIControl::Update(float seconds) {
     mAnimKeyCtrl->Update(seconds);
@@ -83,6 +189,12 @@ void ZoGUIControl::Render() {
         projection.Persp2D(w, h, 2048.0f, 4096.0f, pivot.x, pivot.y);
         SetProjection(projection);
     }
+    // Reached while a cover is pending, this control is the cover or holds it: from the cover's
+    // background on everything is drawn, and an ancestor's own drawing, all under it, is left out.
+    if (sViewCover == this) {
+        sViewCover = nullptr;
+    }
+    const bool covered = sViewCover != nullptr;
     const bool redraw = mRedraw;
     mRedraw = false;
     if (util) {
@@ -111,16 +223,18 @@ void ZoGUIControl::Render() {
         util->SetCliped(false);
         util->SetRenderPool(nullptr);
     }
-    mBackPool->AddElementToMgr();
-    if (util) {
-        util->SetCliped(mFireAnimClip);
-        util->SetClipRT(GetClipedRealRTAbs());
+    if (!covered) {
+        mBackPool->AddElementToMgr();
+        if (util) {
+            util->SetCliped(mFireAnimClip);
+            util->SetClipRT(GetClipedRealRTAbs());
+        }
+        RenderAnim();
+        if (util) {
+            util->SetCliped(false);
+        }
+        mForePool->AddElementToMgr();
     }
-    RenderAnim();
-    if (util) {
-        util->SetCliped(false);
-    }
-    mForePool->AddElementToMgr();
     RenderList();
     mTailPool->AddElementToMgr();
     if (mBackPool->WasInvalid() || mForePool->WasInvalid() || mTailPool->WasInvalid()) {
@@ -176,13 +290,14 @@ void ZoGUIControl::RenderList() {
         if (IsEmptyRect(Intersect(child->GetOwnRealRTAbs(), clip))) {
             continue;
         }
+        // A subtree drawn wholly before the pending cover is under it.
+        if (sViewCover && child != sViewCover && !child->WasDescendant(sViewCover)) {
+            continue;
+        }
         if (!mParent && TextureManager::sInstance) {
             TextureManager::sInstance->SetCurrentRenderWindow(child->mName);
         }
-        const float top = float(clip.top);
-        const float bottom = float(clip.bottom);
-        const bool visible = (top >= 0.0f && top < h) || (bottom >= 0.0f && bottom < h) || (top < 1.0f && bottom >= h);
-        if (visible) {
+        if (WalkDraws(child, h)) {
             child->Render();
         }
     }

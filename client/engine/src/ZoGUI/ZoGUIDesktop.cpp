@@ -200,7 +200,14 @@ void ZoGUIDesktop::Render() {
     if (textures) {
         textures->SetRecording(true);
     }
+    // What lies wholly under the last control drawn over the whole view opaquely is not drawn.
+    if (!mParent) {
+        sViewCover = mSkipCovered ? FindViewCover() : nullptr;
+    }
     ZoGUIPanel::Render();
+    if (!mParent) {
+        sViewCover = nullptr;
+    }
     if (textures) {
         textures->SetRecording(false);
     }

@@ -57,6 +57,9 @@ public:
     void OnChildDel(ZoGUIEventArgs& args) override;
     void OnEventChildDel(ZoGUIEventArgs& args) override;
 
+    // Whether the drawing leaves out what lies wholly under an opaque control over the whole view
+    // (FindViewCover); on by default, off to draw everything.
+    bool mSkipCovered = true;
     ZoGUIControl* mFocusCtrl;            // not owned
     ZoGUIControl* mCatchCtrl;            // not owned
     ZoGUIControl* mEventCtrl;            // not owned

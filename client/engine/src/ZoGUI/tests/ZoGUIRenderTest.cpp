@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <GLES2/gl2.h>
 #include <tinyxml.h>
@@ -13,6 +14,7 @@
 #include "Zo2DSRenderStep.h"
 #include "ZoCamera.h"
 #include "ZoGLTest.h"
+#include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUICaptionScene.h"
 #include "ZoGUILib.h"
@@ -233,6 +235,99 @@ TEST_F(ZoGUIRenderTest, TheSampleLayoutsLoadAlikeFromXmlAndFromTheirTwins) {
     ZoConfig::mBinaryLoad = false;
     ZoConfig::mGUITemplatePath = templatePath;
     ZoGUILib::DelTempList();
+}
+
+// Counts the frames in which the walk draws it.
+class DrawCountingPanel : public ZoGUIPanel {
+public:
+    void Render() override {
+        ++mDrawn;
+        ZoGUIPanel::Render();
+    }
+    int mDrawn = 0;
+};
+
+TEST_F(ZoGUIRenderTest, WhatAnOpaqueControlOverTheWholeViewCoversIsNotDrawn) {
+    // Under: a window with a red panel. Over it: a window whose green face is the candidate cover,
+    // and a blue panel drawn after the face. Only a face that is opaque, unturned, still and over the whole
+    // view leaves the window under it undrawn; the picture is the same either way.
+    struct Case {
+        const char* what;
+        float x, w;
+        float alpha;
+        float angle;
+        bool animating;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"opaque over the view", 0, 160, 1.0f, 0.0f, false, true},
+        {"wider than the view", -10, 180, 1.0f, 0.0f, false, true},
+        {"one column short", 1, 159, 1.0f, 0.0f, false, false},
+        {"translucent", 0, 160, 0.5f, 0.0f, false, false},
+        {"turned", 0, 160, 1.0f, 5.0f, false, false},
+        {"animating", 0, 160, 1.0f, 0.0f, true, false},
+    };
+    for (const Case& c : cases) {
+        DrawCountingPanel* under = new DrawCountingPanel();
+        Place(under, 0, 0, 160, 120);
+        ZoGUIDesktop::sInstance->AddChild(under, true);
+        DrawCountingPanel* red = new DrawCountingPanel();
+        Place(red, 20, 30, 40, 20);
+        red->mDrawColor = true;
+        red->mColor = ZoColor(1, 0, 0, 1);
+        under->AddChild(red);
+
+        ZoGUIPanel* over = new ZoGUIPanel();
+        Place(over, 0, 0, 160, 120);
+        ZoGUIDesktop::sInstance->AddChild(over, false);
+        DrawCountingPanel* face = new DrawCountingPanel();
+        Place(face, c.x, 0, c.w, 120);
+        face->mDrawColor = true;
+        face->mColor = ZoColor(0, 1, 0, 1);
+        face->mAlpha = c.alpha;
+        face->mAngle = ZoVector3(0, 0, c.angle);
+        face->mAnimKeyCtrl->mLoop = c.animating;
+        face->mAnimKeyCtrl->mPlay = c.animating;
+        over->AddChild(face);
+        DrawCountingPanel* blue = new DrawCountingPanel();
+        Place(blue, 100, 60, 30, 30);
+        blue->mDrawColor = true;
+        blue->mColor = ZoColor(0, 0, 1, 1);
+        over->AddChild(blue, false);
+
+        ZoGUIDesktop::sInstance->mSkipCovered = false;
+        Frame();
+        Frame();
+        std::vector<ZoTestPixel> drawnAll;
+        for (int32_t y = 0; y < 120; y += 3) {
+            for (int32_t x = 0; x < 160; x += 3) drawnAll.push_back(mGL.ReadPixel2D(x, y));
+        }
+        const int redBefore = red->mDrawn;
+        const int underBefore = under->mDrawn;
+        const int faceBefore = face->mDrawn;
+        const int blueBefore = blue->mDrawn;
+        ZoGUIDesktop::sInstance->mSkipCovered = true;
+        Frame();
+        Frame();
+        EXPECT_EQ(c.covered ? 0 : 2, red->mDrawn - redBefore) << c.what;
+        EXPECT_EQ(c.covered ? 0 : 2, under->mDrawn - underBefore) << c.what;
+        EXPECT_EQ(2, face->mDrawn - faceBefore) << c.what;
+        EXPECT_EQ(2, blue->mDrawn - blueBefore) << c.what;
+        size_t i = 0;
+        int differ = 0;
+        for (int32_t y = 0; y < 120; y += 3) {
+            for (int32_t x = 0; x < 160; x += 3) differ += mGL.ReadPixel2D(x, y).Near(drawnAll[i++], 2) ? 0 : 1;
+        }
+        EXPECT_EQ(0, differ) << c.what;
+        EXPECT_TRUE(mGL.ReadPixel2D(110, 70).Near(ZoTestPixel{0, 0, 255, 255}, 8)) << c.what;
+
+        // The cover uncovered: what was under it is drawn again.
+        over->mVisible = false;
+        Frame();
+        EXPECT_TRUE(mGL.ReadPixel2D(30, 35).Near(ZoTestPixel{255, 0, 0, 255}, 8)) << c.what;
+        ZoGUIDesktop::sInstance->DelChild(over, true);
+        ZoGUIDesktop::sInstance->DelChild(under, true);
+    }
 }
 
 }  // namespace
