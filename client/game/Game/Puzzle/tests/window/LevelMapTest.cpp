@@ -1,8 +1,12 @@
 // The level map pages in the whole game: activity 6's map (page 158) opened from the scroll map's
 // bottom bar, and the normal world's small-map pages (58 to 60) with their switch buttons, lock,
 // clouds and the friend waiting at map 1's lock.
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +19,7 @@
 #include "Zo2DSFrameFile.h"
 #include "Zo2DSFrameFileMgr.h"
 #include "ZoGUIButton.h"
+#include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -27,6 +32,41 @@ using VeyGame::PuzzleWindowComp;
 
 bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
 bool Active(const ZoGUIControl* control) { return control != nullptr && control->mEnable; }
+
+// Whether a control lies in front of another of the same parent (the toolkit draws the front-most
+// child last, over the others).
+bool InFront(const ZoGUIControl* front, const ZoGUIControl* back) {
+    if (front == nullptr || back == nullptr || front->mParent != back->mParent) return false;
+    for (const ZoGUIControl* child : front->mParent->mChildren) {
+        if (child == front) return true;
+        if (child == back) return false;
+    }
+    return false;
+}
+
+// The shown leaf controls (what draws: pictures, labels, buttons) of the pages in front of a page
+// that overlap a control of it, by name: what a player sees over the control.
+std::vector<std::string> DrawnOver(const ZoGUIControl* page, const ZoGUIControl* control) {
+    const auto rect = [](const ZoGUIControl* c) {
+        const ZoVector2 at = c->GetRenderRealPTAbs();
+        const ZoVector2 size = c->mRenderSZ.ToReal(c->mAcceptSZLS);
+        return std::array<float, 4>{at.x, at.y, at.x + size.x, at.y + size.y};
+    };
+    const auto box = rect(control);
+    std::vector<std::string> over;
+    std::function<void(const ZoGUIControl*)> walk = [&](const ZoGUIControl* c) {
+        if (!c->mVisible) return;
+        for (const ZoGUIControl* child : c->mChildren) walk(child);
+        const auto r = rect(c);
+        if (c->mChildren.empty() && r[0] < box[2] && box[0] < r[2] && r[1] < box[3] && box[1] < r[3])
+            over.push_back(c->mName);
+    };
+    for (const ZoGUIControl* window : ZoGUIDesktop::sInstance->mChildren) {
+        if (window == page) break;
+        walk(window);
+    }
+    return over;
+}
 
 class LevelMap : public LevelMode {
 protected:
@@ -70,6 +110,14 @@ TEST_F(LevelMap, TheBarsActivityButtonOpensActivity6sMapWithoutSwitchButtons) {
     EXPECT_EQ("3", stages[3].m_label_selfnownum->GetTextA());
     EXPECT_TRUE(Visible(stages[3].m_pan_pMapAvatar));
     EXPECT_FALSE(Active(stages[4].m_btn_puzzleft));
+    // The numbers and stars are drawn over the stage buttons, not hidden under them.
+    for (int id : {1, 3, 4}) {
+        SCOPED_TRACE(id);
+        const auto& stage = stages[id];
+        for (const ZoGUIControl* shown : std::initializer_list<const ZoGUIControl*>{
+                 stage.m_label_passnum, stage.m_label_notpassnum, stage.m_label_selfnownum, stage.m_picc_passstar})
+            EXPECT_TRUE(InFront(shown, stage.m_btn_puzzleft)) << shown->mName;
+    }
     EXPECT_FALSE(Visible(VeyGame::FindControl<ZoGUIPicture>(page, "beijing")));
     EXPECT_TRUE(Snapshot("activity-map"));
 
@@ -79,6 +127,28 @@ TEST_F(LevelMap, TheBarsActivityButtonOpensActivity6sMapWithoutSwitchButtons) {
     EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
     EXPECT_EQ(6, Player()->GetPuzzleSystem().mCurStageID.activityId);
     EXPECT_EQ(3, Player()->GetPuzzleSystem().mCurStageID.stageId);
+}
+
+// The back button stands clear of the bottom strip's activity time and of the head bar: nothing of
+// them is drawn over it, a finger reaches it on the shown map, and it leaves the map for the scroll
+// map it came from.
+TEST_F(LevelMap, TheActivityMapsBackButtonIsTouchableAndLeavesTheMap) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(Press("btn_Activity"));
+    for (int i = 0; i < 20 && mComp->mCurWndType != PuzzleWindowComp::kWndActivityMap; ++i) Frames(1);
+    ASSERT_EQ(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType);
+    PuzzleMonsterMapImpl* page = mComp->mMonsterMap;
+    ASSERT_NE(nullptr, page);
+    Frames(30);
+    EXPECT_EQ(std::vector<std::string>{}, DrawnOver(page, page->m_btn_NormalMode));
+    ClearEvents();
+    ASSERT_TRUE(PageTest::Touchable(page->m_btn_NormalMode, "btn_NormalMode"));
+    PageTest::Tap(page->m_btn_NormalMode);
+    for (int i = 0; i < 20 && mComp->mCurWndType == PuzzleWindowComp::kWndActivityMap; ++i) Frames(1);
+    EXPECT_TRUE(Heard(297));
+    EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
+    Frames(30);
+    EXPECT_FALSE(Visible(page)) << "the activity map is left";
 }
 
 TEST_F(LevelMap, TheFirstAndLastSmallMapsHideTheirOuterSwitchButton) {
