@@ -1,9 +1,10 @@
-// The engine settings' loader: it reads with the XML helpers, which stand above the GUI value types
-// that read the settings themselves, so it lives here rather than beside the settings.
 #include "ZoConfig.h"
 #include "ZoXmlFile.h"
 #include "ZoXmlHelper.h"
 #include "ubxDebug.h"
+
+// The engine settings' loader: it reads with the XML helpers, which stand above the GUI value types
+// that read the settings themselves, so it lives here rather than beside the settings.
 
 // Appends the "Name" of each child element of the top-level element key, in document order.
 static void ReadFontList(TiXmlDocument& document, const char* key, std::vector<std::string>& list) {

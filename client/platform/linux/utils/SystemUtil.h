@@ -14,8 +14,9 @@ constexpr std::int32_t kTextSystemFontNoSpace = 590004;
 
 // The device services the game needs from the platform: the weak-device test, the location, the
 // system browser and a font file made from a system font. What only the application shell knows
-// (weak device, location, the translated texts) reaches the game through the hooks the shell registers at launch; with
-// none registered those calls do nothing. Main thread, except the font job's ready flag.
+// or what stands above this layer (weak device, location, translated texts) reaches it through the
+// hooks the shell registers at launch; with none registered those calls do nothing. Main thread,
+// except the font job's ready flag.
 class SystemUtil {
 public:
     // Installed by the application shell; any of them may be left empty.
