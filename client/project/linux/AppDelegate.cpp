@@ -14,6 +14,7 @@
 
 #include "AnalyticsInterface.h"
 #include "AppConfiguration.h"
+#include "ConfigCenter.h"
 #include "CrashReporter.h"
 #include "DeviceServices.h"
 #include "DeviceSettings.h"
@@ -41,6 +42,7 @@
 #include "ShellUrlRoutes.h"
 #include "ShellWindows.h"
 #include "SystemUtil.h"
+#include "TranslationConfig.h"
 #include "UIScreen.h"
 #include "UIScreenCapture.h"
 #include "UIView.h"
@@ -215,6 +217,11 @@ bool AppDelegate::didFinishLaunching() {
     };
     hooks.longitude = []() { return GetLongitude(); };
     hooks.latitude = []() { return GetLatitude(); };
+    hooks.translation = [](int32_t id) {
+        VeyGame::ConfigCenter* center = VeyGame::ConfigCenter::self;
+        VeyGame::TranslationConfig* table = center != nullptr ? center->GetTranslationConfig() : nullptr;
+        return table != nullptr ? table->GetTranslation(id) : std::string();
+    };
     VeyGame::SystemUtil::SetPlatformHooks(hooks);
 
     // The game server of the log-in scene, before the tables load.

@@ -45,7 +45,8 @@ public:
 
     // Empties both font lists, then reads every key present in the XML document at path
     // (opened through the update overlay); absent keys leave their members unchanged.
-    // Returns false, reading nothing, when the document cannot be loaded.
+    // Returns false, reading nothing, when the document cannot be loaded. Defined in ZoUtil with
+    // the XML helpers (ZoConfigLoad.cpp): link ZoUtil to call it.
     static bool LoadConfig(const std::string& path);
 
     // Replaces one system font name and lets the font engine reload its system fonts.

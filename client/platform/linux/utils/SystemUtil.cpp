@@ -10,13 +10,11 @@
 
 #include "AlertView.h"
 #include "AtomicFile.h"
-#include "ConfigCenter.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "GameEvent.h"
 #include "MainQueue.h"
 #include "SystemFont.h"
-#include "TranslationConfig.h"
 #include "UrlOpener.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
@@ -62,9 +60,12 @@ bool FileExists(const std::string& path) {
 }
 
 std::string Translation(std::int32_t id) {
-    ConfigCenter* center = ConfigCenter::self;
-    TranslationConfig* table = center != nullptr ? center->GetTranslationConfig() : nullptr;
-    return table != nullptr ? table->GetTranslation(id) : std::string();
+    std::function<std::string(std::int32_t)> hook;
+    {
+        std::lock_guard<std::mutex> lock(gLock);
+        hook = gHooks.translation;
+    }
+    return hook ? hook(id) : std::string();
 }
 
 void ShowAlertOnMainThread(std::int32_t messageId) {

@@ -14,8 +14,9 @@ constexpr std::int32_t kTextSystemFontNoSpace = 590004;
 
 // The device services the game needs from the platform: the weak-device test, the location, the
 // system browser and a font file made from a system font. What only the application shell knows
-// (weak device, location) reaches the game through the hooks the shell registers at launch; with
-// none registered those calls do nothing. Main thread, except the font job's ready flag.
+// or what stands above this layer (weak device, location, translated texts) reaches it through the
+// hooks the shell registers at launch; with none registered those calls do nothing. Main thread,
+// except the font job's ready flag.
 class SystemUtil {
 public:
     // Installed by the application shell; any of them may be left empty.
@@ -25,6 +26,9 @@ public:
         std::function<void(std::function<void()> success, std::function<void(std::int32_t)> failure)> getLocation;
         std::function<double()> longitude;
         std::function<double()> latitude;
+        // The text of a translation id, for the platform's own alerts (the system-font alert); the
+        // game's translation table stands above this layer. Without it the alert's texts are empty.
+        std::function<std::string(std::int32_t)> translation;
     };
     static void SetPlatformHooks(const PlatformHooks& hooks);
 

@@ -16,6 +16,7 @@
 #include "MainQueue.h"
 #include "SystemUtil.h"
 #include "TalumTestSupport.h"
+#include "TranslationConfig.h"
 #include "UrlOpener.h"
 #include "ubxFile.h"
 
@@ -79,6 +80,12 @@ protected:
         ConfigCenter::Create();
         ConfigCenter::self->LoadConfig(0x1);
         ASSERT_EQ(chdir(cwd), 0);
+        // The shell hands the table's texts to the platform layer, as at launch.
+        SystemUtil::PlatformHooks hooks;
+        hooks.translation = [](std::int32_t id) {
+            return ConfigCenter::self->GetTranslationConfig()->GetTranslation(id);
+        };
+        SystemUtil::SetPlatformHooks(hooks);
     }
 
     // The job runs out and its alert, if any, reaches the main thread.
