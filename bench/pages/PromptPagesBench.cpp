@@ -30,6 +30,7 @@
 #include "PageBenchSupport.h"
 #include "PanelCenter.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIListBox.h"
 
 namespace {
@@ -39,8 +40,6 @@ using VeyGame::PanelCenter;
 double Ms(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
-
-VeyGame::Player* SignedIn() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
 
 template <class T>
 T* PageOf(VeyGame::PanelType type) {
@@ -54,7 +53,7 @@ void HoldUnfinishedStages(int count) {
     std::vector<std::pair<int, int>> maps;
     for (int map = 1, left = count; left > 0; ++map, left -= 30) maps.push_back({map, left < 30 ? left : 30});
     LevelWorldFill::SmallMaps(maps);
-    VeyGame::PuzzleSystem& world = SignedIn()->GetPuzzleSystem();
+    VeyGame::PuzzleSystem& world = VeyGame::SignedInPlayer()->GetPuzzleSystem();
     auto sizes = LevelWorldFill::Zeroed<PkgCS::CSStageBigMapCfgNtf>();
     for (const auto& map : maps) {
         PkgCS::SmallMapCfg& entry = sizes->smallMaps[sizes->smallMapsCount++];
@@ -88,7 +87,7 @@ void HoldLapsedFriends(int count) {
             std::strncpy(page->rows[i].base.openId, openId.c_str(), sizeof page->rows[i].base.openId - 1);
             page->rows[i].base.snsStatus.messages.player.value1 = 1;
         }
-        SignedIn()->RefreshRankInfo(*page);
+        VeyGame::SignedInPlayer()->RefreshRankInfo(*page);
         done += n;
     }
 }
@@ -133,7 +132,7 @@ void BM_RecallListScrollFrame(benchmark::State& state) {
     PromptRun run;
     if (!run.StartOr(state)) return;
     HoldLapsedFriends(static_cast<int>(state.range(0)));
-    VeyGame::CallBackSystem* recall = SignedIn()->GetCallBackSystem();
+    VeyGame::CallBackSystem* recall = VeyGame::SignedInPlayer()->GetCallBackSystem();
     recall->ResetCandidates();
     recall->SearchCallBackCandidates();
     run.mLobby->EnterCallBackWnd();
@@ -169,7 +168,7 @@ void BM_PromptPagesRoundTrips(benchmark::State& state) {
     if (!run.StartOr(state)) return;
     HoldUnfinishedStages(60);
     HoldLapsedFriends(40);
-    VeyGame::Player* player = SignedIn();
+    VeyGame::Player* player = VeyGame::SignedInPlayer();
     auto* signIn = PageOf<VeyGame::EveryDayAwardImpl>(VeyGame::PanelType_EveryDayAward);
     auto* backFlow = PageOf<VeyGame::BackFlowImpl>(VeyGame::PanelType_BackFlow);
     auto* sevenDay = PageOf<VeyGame::NewPlayerRewardWindowImpl>(VeyGame::PanelType_NewPlayerReward);

@@ -28,6 +28,7 @@
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIPicture.h"
 
@@ -37,7 +38,6 @@ using VeyGame::PVPScoreAccountsImpl;
 
 class PvpResultRun : public PageBench::LobbyRun {
 public:
-    static VeyGame::Player* Me() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
     static PVPScoreAccountsImpl* Page() {
         return ZoDynamicCast<PVPScoreAccountsImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PVPScoreAccounts, false));
@@ -50,14 +50,16 @@ public:
             if (!f.head.empty()) mRivals.push_back(f.openId);
         }
         return !mRivals.empty() &&
-               FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(mRivals.front()) != nullptr; }, 200);
+               FramesUntil(
+                   [this] { return VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(mRivals.front()) != nullptr; },
+                   200);
     }
     // One trip through the stages with rival n and out by the leave button; the result screens' and
     // the lobby's frame times are added to the lists. Null when the trip came back to the lobby.
     const char* Trip(int n, std::vector<double>& result, std::vector<double>& lobby) {
         PVPScoreAccountsImpl* page = Page();
         if (page == nullptr) return "no PvP result page";
-        VeyGame::LocalRecord& pending = Me()->GetChallengeSystem()->GetPendingAction();
+        VeyGame::LocalRecord& pending = VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction();
         const std::string rival = mRivals[static_cast<std::size_t>(n) % mRivals.size()];
         VeyGame::MainWindowComp* owner = page->mMainWindowComp;
         for (int stage = 0; stage <= 15; ++stage) {

@@ -32,6 +32,7 @@
 #include "ResultSceneLookup.h"
 #include "RoundMoves.h"
 #include "ScoreAccountsImpl.h"
+#include "SignedInPlayer.h"
 #include "VeyGameAI.h"
 #include "VeyGameUIImp.h"
 #include "WorldLoader.h"
@@ -70,7 +71,7 @@ public:
         // The pet tutorial is behind the player, so the lobby's chain starts with the daily prompts.
         PkgCS::petattr pets{};
         pets.value1 = 0x18;
-        SignedIn()->GetPetSystem()->SetPetAttr(pets);
+        VeyGame::SignedInPlayer()->GetPetSystem()->SetPetAttr(pets);
         return true;
     }
     void Stop() { TearDown(); }
@@ -158,7 +159,6 @@ public:
 
     // ---- Where the game stands ----
 
-    static VeyGame::Player* SignedIn() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
     static bool PageOn(VeyGame::PanelType type) {
         ZoGUIControl* page =
             VeyGame::PanelCenter::self != nullptr ? VeyGame::PanelCenter::self->GetPanel(type, false) : nullptr;

@@ -9,6 +9,7 @@
 #include "GameNetHandlerSession.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "ubxDebug.h"
 
 namespace VeyGame {
@@ -59,7 +60,7 @@ void CvPayUtil::Clear() {
 
 std::string CvPayUtil::GetCustomPf() {
     CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
-    const Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    const Player* player = SignedInPlayer();
     const bool chat = bridge->GetLoginPlatform() == 1;
     std::string pf = bridge->GetAppID();
     pf += "*0*";

@@ -29,6 +29,7 @@
 #include "PopupGUI.h"
 #include "ResManager.h"
 #include "ServerConfig.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "SystemUtil.h"
 #include "UIText.h"
@@ -719,7 +720,7 @@ void LoginUIComp::LoginGameFailed() {
 
 void LoginUIComp::EnterFinished() {
     mLoginStep = 4;
-    if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) {
+    if (Player* player = SignedInPlayer()) {
         PetSystem* pets = player->GetPetSystem();
         NoticeSystem* notices = player->GetNoticeSystem();
         if (pets != nullptr && notices != nullptr && pets->GetNewbieStage() <= 1) notices->SetWord(0);

@@ -10,6 +10,7 @@
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "ZoFontImpl.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIDesktop.h"
@@ -37,11 +38,6 @@ bool LiesBeside(VeyGame::PanelType type) {
         default:
             return false;
     }
-}
-
-VeyGame::Player* ModelPlayer() {
-    VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance();
-    return hub != nullptr ? hub->GetPlayer() : nullptr;
 }
 
 bool BoxOpen() {
@@ -140,7 +136,7 @@ bool TourFrontMoving() {
 std::vector<TourProblem> TourCurrencyProblems() {
     std::vector<TourProblem> problems;
     const VeyGame::PanelCenter* panels = VeyGame::PanelCenter::self;
-    VeyGame::Player* player = ModelPlayer();
+    VeyGame::Player* player = VeyGame::SignedInPlayer();
     if (panels == nullptr || player == nullptr) return problems;
     // The lobby's and level mode's bar (hearts, gold, diamonds) and the plain bar (gold, diamonds).
     for (const VeyGame::PanelType type : {VeyGame::PanelType_PuzzleCommonHead, VeyGame::PanelType_CommonHeart}) {
@@ -242,7 +238,7 @@ std::vector<TourProblem> TourTextProblems() {
 }
 
 std::string TourModelLine() {
-    VeyGame::Player* player = ModelPlayer();
+    VeyGame::Player* player = VeyGame::SignedInPlayer();
     if (player == nullptr) return std::string();
     return "gold " + std::to_string(player->GetGold()) + " diamonds " + std::to_string(player->GetDiamond()) +
            " hearts " + std::to_string(player->GetHeart().GetHeartNum()) + " score " +

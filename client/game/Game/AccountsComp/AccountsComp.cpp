@@ -32,6 +32,7 @@
 #include "PuzzleGameSources.h"
 #include "Random.h"
 #include "ScoreAccountsImpl.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
@@ -101,7 +102,7 @@ void AccountsComp::EnterMain() {
 
 void AccountsComp::OnFinalize() {
     GUIComponent::OnFinalize();
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (me == nullptr || PanelCenter::self == nullptr) return;
     const bool pvp = me->IsChallenge() || me->IsMatch();
     const std::uint64_t bonusStage = me->GetBonusStageConfig().bonusStageId;
@@ -202,7 +203,7 @@ void AccountsComp::OnUpdate(float dt) {
     GUIComponent::OnUpdate(dt);
     switch (mResultState) {
         case kCommitPending: {
-            Player* me = PuzzleSources::CurrentPlayer();
+            Player* me = SignedInPlayer();
             if (me == nullptr) return;
             if (me->IsChallenge() || me->IsMatch()) {
                 const bool challenge = me->IsChallenge();
@@ -270,7 +271,7 @@ void AccountsComp::SwitchToMonsterMap() {
 void AccountsComp::GetPetAdds(int& scoreAdd, int& moneyAdd) const {
     scoreAdd = 0;
     moneyAdd = 0;
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     PetSystem* pets = me != nullptr ? me->GetPetSystem() : nullptr;
     if (pets == nullptr) return;
     const std::int32_t pet = PetAttackQueue(pets->GetAttackQueue()).GetEquiptPet(0);
@@ -281,7 +282,7 @@ void AccountsComp::GetPetAdds(int& scoreAdd, int& moneyAdd) const {
 }
 
 void AccountsComp::ComputeAllData() {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     const VeyGameConfig* config = Config();
     UserGameVO* round = Round();
     if (me == nullptr || config == nullptr || round == nullptr) return;
@@ -389,7 +390,7 @@ void AccountsComp::OnBonusRefusedBox(int, void*) { EnterMain(); }
 void AccountsComp::OnEvent(Talum::Event* event) {
     GUIComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     switch (event->mID) {
         case GameEvent_ChallengeStarted:
         case GameEvent_ChallengeAccepted:
@@ -465,7 +466,7 @@ void AccountsComp::OnEvent(Talum::Event* event) {
 }
 
 void AccountsComp::OutAccountsPage(bool fromButton) {
-    if (Player* me = PuzzleSources::CurrentPlayer()) me->ClearBossDrops();
+    if (Player* me = SignedInPlayer()) me->ClearBossDrops();
     if (auto* unlocked = PageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true)) unlocked->Hide(false);
     if (auto* lobby = PageOf<MainWindow>(PanelType_MainWindow, true))
         lobby->mCurPanel = fromButton ? kLobbyRankPanel : kLobbyItemPanel;
@@ -697,7 +698,7 @@ void AccountsComp::SetScoreButtonState() {
                          : (more ? ScoreAccountsImpl::BtnConfirm : ScoreAccountsImpl::BtnRestart);
     ScoreAccountsImpl* page = ScorePage();
     if (page != nullptr) page->SetButtonState(state);
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (me != nullptr && !me->GetNewPlayerFlag(kFirstResultFlag)) {
         if (page != nullptr) page->SetButtonState(ScoreAccountsImpl::BtnConfirm);
         if (auto* head = PageOf<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, false)) head->Hide(true);
@@ -707,7 +708,7 @@ void AccountsComp::SetScoreButtonState() {
 }
 
 void AccountsComp::CheckDailyQuest() {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (mCommitStatus != kCommitted || (mStep != kStepWaitToLeave && mStep != kStepFinished) || me == nullptr) return;
     DailyQuest* quest = me->GetDailyQuest(0);
     ScoreAccountsImpl* page = ScorePage(false);

@@ -20,6 +20,7 @@
 #include "PuzzleGameSources.h"
 #include "PvpConfigTables.h"
 #include "PvpMatchStatus.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "ubxDebug.h"
 
@@ -92,7 +93,7 @@ int AccountsComp::MatchStage(std::int32_t diff) {
 void AccountsComp::UpdatePVPAccounts(float) {
     PVPScoreAccountsImpl* page = PvpPage();
     if (page == nullptr) return;
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     // Flag 0, no text; the number tells whether more pages follow the result.
     const int more = (mNewBest || mLevelUpDue || mMedalDue || mRankUp) ? 1 : 0;
     switch (mStep) {
@@ -168,7 +169,7 @@ void AccountsComp::UpdateMatchAccounts(float) {
 }
 
 void AccountsComp::OnChallenge(bool ok) {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (me == nullptr) return;
     ChallengeSystem* challenges = me->GetChallengeSystem();
     LocalRecord& pending = challenges->GetPendingAction();
@@ -197,7 +198,7 @@ void AccountsComp::ChallengeFailePopUp(int, void*) {
 }
 
 void AccountsComp::OnMatch(bool ok, bool networkFailure) {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (me == nullptr) return;
     MatchSystem* match = me->GetMatchSystem();
     if (ok) {
@@ -222,7 +223,7 @@ void AccountsComp::MatchFailePopUp(int, void*) {
 }
 
 void AccountsComp::ShowMatchResult() {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (me == nullptr) return;
     me->GetChallengeSystem()->SortRankInfo();
     if (auto* rank = PvpResultPageOf<ChallengeRankImpl>(PanelType_ChallengeRank, true)) {
@@ -254,7 +255,7 @@ void AccountsComp::OnUpdateRivalChat() {
 }
 
 bool AccountsComp::OnPvpEvent(std::int32_t id) {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     switch (id) {
         case GameEvent_ChallengeStartFailed:
         case GameEvent_ChallengeAcceptFailed:
@@ -315,7 +316,7 @@ void AccountsComp::OutPVPAccountsPage(bool fromButton) {
 }
 
 void AccountsComp::OutPVPAccountsPageRestart(const std::string& rivalId, bool challenge) {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (me == nullptr) return;
     if (auto* unlocked = PvpResultPageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true))
         unlocked->Hide(false);

@@ -17,6 +17,7 @@
 #include "PuzzleGameSources.h"
 #include "ShareToHelper.h"
 #include "ShareUIImpl.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
 
@@ -40,7 +41,7 @@ PosInfo RowOf(const LocalPlayerInfo& entry) {
 }  // namespace
 
 void AccountsComp::ResertPosChange(int) {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (me == nullptr) return;
     const LocalPlayerInfo own = me->GetMyRankInfo();
     const std::int32_t now = own.rankNum;
@@ -71,7 +72,7 @@ void AccountsComp::ResertPosChange(int) {
 }
 
 void AccountsComp::RefreshPosChangeUI(const LocalPlayerInfo& own, const std::vector<const LocalPlayerInfo*>& passed) {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (me == nullptr) return;
     PosInfo self = RowOf(own);
     self.mLevelText = std::to_string(mLevel);
@@ -103,7 +104,7 @@ void AccountsComp::RefreshPosChangeUI(const LocalPlayerInfo& own, const std::vec
 }
 
 void AccountsComp::SetPosUpState() {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     mPosUpPageDue = me != nullptr && me->GetRankCount() > 0 && mRankUp;
 }
 

@@ -57,6 +57,7 @@
 #include "ResourceUpdateService.h"
 #include "ServerConfig.h"
 #include "ServerListComp.h"
+#include "SignedInPlayer.h"
 #include "State/StateManage.h"
 #include "TickManager.h"
 #include "TimerManager.h"
@@ -366,7 +367,7 @@ void Game::Pause() {
 void Game::Resume() {
     mPaused = false;
     if (!mRoundPaused && AudioManager::self) AudioManager::self->ResumeAudio();
-    if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) player->ResetHeartInfo();
+    if (Player* player = SignedInPlayer()) player->ResetHeartInfo();
 }
 
 void Game::GamePause() {

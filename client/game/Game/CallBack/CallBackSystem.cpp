@@ -9,12 +9,11 @@
 #include "GameNetHandlerSession.h"
 #include "LocalPlayerInfo.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 
 namespace VeyGame {
 
 namespace {
-
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 // A game event to the GUI manager; data is not owned and need only live during the call.
 void PostToPages(std::int32_t id, void* data) {
@@ -28,7 +27,7 @@ std::string TextOf(const char* text, std::size_t size) { return std::string(text
 }  // namespace
 
 bool CallBackSystem::SearchCallBackCandidates() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return true;
     std::vector<std::string> lapsed;
     for (std::size_t i = 0; i < player->GetRankCount(); ++i) {
@@ -42,7 +41,7 @@ bool CallBackSystem::SearchCallBackCandidates() {
 
 LocalPlayerInfo* CallBackSystem::GetTodayCandidate(const std::string& openId) const {
     if (std::find(mCandidates.begin(), mCandidates.end(), openId) == mCandidates.end()) return nullptr;
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetPlayerBaseInfoByUin(openId) : nullptr;
 }
 
@@ -52,7 +51,7 @@ void CallBackSystem::CallBackFriend(const std::string& openId, const std::string
 }
 
 int CallBackSystem::GetCalledBackTotalCnt() const {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr ? static_cast<int>(player->GetAchValue(kRecallTally)) : 0;
 }
 

@@ -15,6 +15,7 @@
 #include "NetDataLog.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "WorldData.h"
 #include "ZoCSSocketService.h"
 #include "ZoNetWorkUtils.h"
@@ -34,8 +35,6 @@ constexpr int kTextLoginRefused = 530015;
 constexpr int kTextKickedElsewhere = 100020;
 constexpr int kTextKickedOther = 100018;
 constexpr int kTextSessionEnded = 100079;
-
-Player* SignedInPlayer() { return sInstance != nullptr ? sInstance->GetPlayer() : nullptr; }
 
 // The tables reach the signed-in player only through these.
 void InstallTableHooks() {
@@ -101,6 +100,7 @@ ActivityData& GameNetHandler::GetActivityData() { return *mActivityData; }
 GameCustomException& GameNetHandler::GetCustomException() { return *mCustomException; }
 
 GameNetHandler::~GameNetHandler() {
+    SetSignedInPlayer(nullptr);
     mPlayer.reset();
     for (auto& entry : mFailMap) delete entry.second;
     mFailMap.clear();
@@ -345,6 +345,7 @@ bool GameNetHandler::CompressReq(unsigned command, unsigned char* record, int re
 bool GameNetHandler::IsConnectServerSuccess(int error) { return error < kZoErrTimeOut || error > kZoErrDuplicateSeq; }
 
 void GameNetHandler::SetPlayer(Player* player) {
+    SetSignedInPlayer(player);
     mPlayer.reset(player);
     CopyPetCallBacks();
 }

@@ -16,6 +16,7 @@
 #include "PanelCenter.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "VeyGameConfig.h"
 #include "VeyTutorial.h"
@@ -93,6 +94,7 @@ void GameNetHandler::CopySystemPointers() {
 }
 
 void GameNetHandler::DeletePlayer() {
+    SetSignedInPlayer(nullptr);
     mPlayer.reset();
     // The weekly-contest system dies with the player as well: no pointer to it may stay.
     CopySystemPointers();

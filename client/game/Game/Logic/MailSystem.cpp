@@ -6,6 +6,7 @@
 #include "GameNetHandlerMail.h"
 #include "GameNetHandlerSession.h"
 #include "MailUserDataBlock.h"
+#include "SignedInPlayer.h"
 
 namespace VeyGame {
 
@@ -23,7 +24,7 @@ constexpr std::uint32_t kStageItemIdLast = 200;
 
 // The nearby players keep their message mails apart; -1 when nobody is signed in.
 int NearbyMailType(std::uint64_t id) {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetLBSSystem().GetMailTypeByMailId(id) : -1;
 }
 

@@ -9,6 +9,7 @@
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "RecordText.h"
+#include "SignedInPlayer.h"
 #include "ubxDebug.h"
 
 namespace VeyGame {
@@ -31,8 +32,6 @@ constexpr float kResultPeriod = 5.0f;
 constexpr float kChatPeriod = 5.0f;
 constexpr float kAgainPeriod = 3.0f;
 constexpr float kIdlePeriod = 5.0f;
-
-Player* SignedInPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 // One timer step: true (accumulator back to 0) when the period is already exceeded, else the
 // frame's seconds are added.

@@ -7,6 +7,7 @@
 #include "GameNetHandlerSession.h"
 #include "HomeFolder.h"
 #include "SafeFileName.h"
+#include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "ZoCSSocketService.h"
 #include "ZoMemberSlot.h"
@@ -115,7 +116,7 @@ void NetDataLog::Update(float dt) {
 }
 
 void NetDataLog::GetNetData(std::vector<NetDataInfo>& out) {
-    const Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    const Player* player = SignedInPlayer();
     if (player == nullptr) return;
     std::int64_t total = 0;
     if (ZoCSSocketService::Exists()) {

@@ -8,6 +8,7 @@
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "TranslationConfig.h"
 #include "UrlOpener.h"
 
@@ -68,7 +69,7 @@ void RateSystem::StartRate() {
         return;
     }
     if (mStatus != PkgCS::EVALUATE_NONE) return;
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     const std::uint32_t gold = player != nullptr ? player->GetGold() : GameNetHandlerUtil::GetEmptyGold();
     const int hearts = player != nullptr ? player->GetHeart().GetHeartNum() : 0;
     if (mCounter > 29 || gold <= 100 || hearts <= 0) PopRateWnd(RateWnd_Prompt);
@@ -127,7 +128,7 @@ void RateMsgBoxWrap::PopUp(RateWndType type) {
     if (mBusy || (type != RateWnd_Prompt && type != RateWnd_Remind)) return;
     mBusy = true;
     std::string message = Text(kMessageText);
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player != nullptr && player->GetRateSystem() != nullptr) {
         // The text comes from the tables: it is filled only with the two numbers offered.
         const RateSystem* rate = player->GetRateSystem();

@@ -9,6 +9,7 @@
 #include "GameNetHandlerUtil.h"
 #include "JqPlatform.h"
 #include "KestrelWebHandler.h"
+#include "SignedInPlayer.h"
 #include "ubxDebug.h"
 
 namespace {
@@ -53,7 +54,7 @@ bool WebRequestProcessor::IsTrustedUrl(const std::string& url) {
     if (host.empty()) return false;
     const std::string trusted = Lower(VeyGame::KestrelWebHandler::GetIns()->GetTrustedHost());
     if (!trusted.empty() && host == trusted) return true;
-    const VeyGame::Player* player = VeyGame::GameNetHandler::GetInstance()->GetPlayer();
+    const VeyGame::Player* player = VeyGame::SignedInPlayer();
     if (player == nullptr) return false;
     const std::string site = VeyGame::KestrelWebHandler::HostOf(player->GetActivityWebSite());
     return !site.empty() && host == site;

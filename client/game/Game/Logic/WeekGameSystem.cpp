@@ -19,6 +19,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "SignedInPlayer.h"
 #include "ubxDebug.h"
 #include "ubxTimer.h"
 
@@ -74,8 +75,6 @@ void ShowText(int text) {
     PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(text)}, 0);
 }
 
-Player* SignedIn() { return GameNetHandler::Exists() ? GameNetHandler::GetInstance()->GetPlayer() : nullptr; }
-
 // The weekly score and best weekly score of an entry; a best score absent counts as 0.
 std::int64_t WeekScore(const LocalPlayerInfo& info) {
     return Player::GetScoreByType(info, LocalPlayerInfo::kRankWeekly);
@@ -87,14 +86,14 @@ std::int64_t BestWeekScore(const LocalPlayerInfo& info) {
 }  // namespace
 
 WeekGameSystem* WeekGameSystem::OfSignedInPlayer() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr ? &player->GetWeekGameSystem() : nullptr;
 }
 
 // ---- Requests ----
 
 bool WeekGameSystem::BuyTicketWithDiamond() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const std::uint32_t diamonds =
         player != nullptr ? player->GetDiamond() : GameNetHandlerUtil::GetEmptyDiamond().values[0];
     if (CoversCost(diamonds, kTicketDiamonds)) {
@@ -286,7 +285,7 @@ void WeekGameSystem::ClearRankInfo() {
 }
 
 void WeekGameSystem::RefreshWeekGameRank(const PkgCS::RankPage& page) {
-    if (SignedIn() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     const int rows = page.rowCount < 0 ? 0 : std::min<int>(page.rowCount, kRanksPerPage);
     for (int i = 0; i < rows; ++i) {
         const LocalPlayerInfo row(page.rows[i]);
@@ -377,7 +376,7 @@ bool WeekGameSystem::IsAllBoxesHavenBeenGet() const {
 // ---- Time ----
 
 bool WeekGameSystem::CalculateWeekGameLeftTime(int& days, int& hours) const {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const LocalPlayerInfo* own = player != nullptr ? player->GetOwnEntry() : nullptr;
     if (own == nullptr) return false;
     const auto end = static_cast<std::int64_t>(Player::GetScoreTimeByType(*own, LocalPlayerInfo::kRankWeekly));

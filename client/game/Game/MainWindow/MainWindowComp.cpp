@@ -40,6 +40,7 @@
 #include "PvpNewMatchImpl.h"
 #include "QAGuideImpl.h"
 #include "ShoppingMallUIImpl.h"
+#include "SignedInPlayer.h"
 #include "StatisticImpl.h"
 #include "StyleSelectionUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
@@ -78,7 +79,7 @@ void MainWindowComp::OnFinalize() {
         round.randomPropIndex = -1;
         round.SetRandomPropID(-1);
     }
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (Game::self != nullptr && Game::self->mStandAlone != 0 && player != nullptr && player->GetGold() == 0) {
         player->SetGold(kStandAloneGold);
     }

@@ -38,6 +38,7 @@
 #include "PopupGUI.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "ShoppingMallUIImpl.h"
+#include "SignedInPlayer.h"
 #include "TutorialUIImpl.h"
 #include "UIText.h"
 #include "ZoMemberSlot.h"
@@ -93,7 +94,7 @@ void MainWindowComp::OnEvent(Talum::Event* event) {
 
 bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
     const CommonEvent* values = CommonEvent::From(event);
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     switch (event->mID) {
         case GameEvent_WorldLoaded:
             ControlAdaptor::InitializeMaskLayer(false);
@@ -356,7 +357,7 @@ bool MainWindowComp::OnMailEvent(Talum::Event* event) {
             UpdateNewMailCount();
             return true;
         case GameEvent_MailCounted:
-            if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) {
+            if (Player* player = SignedInPlayer()) {
                 UpdateNewMailCount();
                 ShowSenderCounts(*player);
             }
@@ -432,7 +433,7 @@ bool MainWindowComp::OnNearbyEvent(Talum::Event* event) {
                     mLBSCallYou->BringToFront();
                 }
             }
-            if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) ShowSenderCounts(*player);
+            if (Player* player = SignedInPlayer()) ShowSenderCounts(*player);
             return true;
         case GameEvent_MessagesFailed:
             if (mLBSRank != nullptr) mLBSRank->SetCanTouch();

@@ -21,6 +21,7 @@
 #include "ScoreRecords.h"
 #include "ShareConfig.h"
 #include "ShareToHelper.h"
+#include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
 #include "StringHelpers.h"
 #include "TimedTables.h"
@@ -47,8 +48,6 @@ constexpr std::int32_t kPlatformChat = 1;
 constexpr int kTypeThousandths = 15;
 // A message's text is at most this long.
 constexpr std::size_t kMaxMessage = 511;
-
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 // The special achievement behind a share kind; 0 for the kinds that share the rank score.
 int SpecialAchievementOf(int kind) {
@@ -149,7 +148,7 @@ void MainWindowComp::Share2Ko(int kind, bool flag) {
 }
 
 std::int64_t MainWindowComp::GetNumberBySpecialAchType(int kind) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return 0;
     const int achievement = SpecialAchievementOf(kind);
     if (achievement == 0) return Player::GetScoreByType(player->GetMyRankInfo(), 0);
@@ -191,12 +190,12 @@ bool MainWindowComp::CheckAchievementHideFlag(int mask, int bit) {
 }
 
 int MainWindowComp::GetPveResult(int index) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr && index >= 0 && index <= 6 ? player->GetPveMark(index) : 0;
 }
 
 int MainWindowComp::GetPveHighestLevel() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return -1;
     for (int index = 6; index >= 0; --index) {
         if (player->GetPveMark(index) != 0) return index;

@@ -30,6 +30,7 @@
 #include "PlayerData.h"
 #include "PopupGUI.h"
 #include "PuzzleCommonHeadImpl.h"
+#include "SignedInPlayer.h"
 #include "TimedTables.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
@@ -59,12 +60,10 @@ constexpr int kRefusedBonusStage = -900005;
 constexpr int kTutorialRandomItem = 24;
 constexpr int kTutorialItemBase = 14;
 
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
 // The player's gold, or the scratch value while nobody is signed in. It is an unsigned word that a
 // refund may take "below 0" for a moment; Signed reads it so.
 std::uint32_t& Gold() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetGold() : GameNetHandlerUtil::GetEmptyGold();
 }
 std::int64_t Signed(std::uint32_t gold) { return static_cast<std::int32_t>(gold); }
@@ -130,7 +129,7 @@ void MainWindowComp::RefreshItemPanel() {
     mLaterCalls.RecordCall("RefreshItemPanel");
     PlayerData* round = Round();
     if (round == nullptr) return;
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const int slots = SlotCount(player);
     round->unlockedPropSlots = 0;
     if (player == nullptr || slots < 1) return;
@@ -149,7 +148,7 @@ void MainWindowComp::RefreshItemPanel() {
 
 void MainWindowComp::InitItemUI() {
     mLaterCalls.RecordCall("InitItemUI");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     PlayerData* round = Round();
     if (player == nullptr || round == nullptr) return;
     const int level = static_cast<int>(player->GetLevel());
@@ -333,7 +332,7 @@ void MainWindowComp::SelectUnlockProp(int slot) {
 }
 
 int MainWindowComp::GetPropTutorial() const {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const VeyGameConfig* tables = TimedTables();
     if (player == nullptr || tables == nullptr) return 0;
     const int level = static_cast<int>(player->GetLevel());
@@ -352,7 +351,7 @@ int MainWindowComp::GetPropTutorial() const {
 
 void MainWindowComp::OpenRandomItemGetPanel() {
     mLaterCalls.RecordCall("OpenRandomItemGetPanel");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (!CoversCost(player->GetDiamond(), player->GetRandomItemCost())) {
         ShowBox({UIText(kTextNoDiamondForRoll)}, kButtonBuy,
@@ -364,7 +363,7 @@ void MainWindowComp::OpenRandomItemGetPanel() {
 
 void MainWindowComp::StartRollRandomItem() {
     mLaterCalls.RecordCall("StartRollRandomItem");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (!CoversCost(player->GetDiamond(), player->GetRandomItemCost())) {
         if (mMainWindow != nullptr) mMainWindow->ClearRandomProp();
@@ -377,7 +376,7 @@ void MainWindowComp::StartRollRandomItem() {
 
 void MainWindowComp::ShowNotEnoughMoney() {
     mLaterCalls.RecordCall("ShowNotEnoughMoney");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     std::string text;
     const VeyGameConfig* tables = TimedTables();
     if (player != nullptr && player->GetDiamond() < kFewDiamonds && tables != nullptr) {
@@ -395,7 +394,7 @@ void MainWindowComp::OnBuyCoin(int, void*) {
     auto* shop = Panel<BuyShopImpl>(PanelType_BuyShop);
     if (shop == nullptr) return;
     shop->BringToFront();
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player != nullptr && player->GetDiamond() < kFewDiamonds) {
         shop->OnOpenBuyDiamond();
     } else {
@@ -414,7 +413,7 @@ void MainWindowComp::OnBuyDiamond(int, void*) {
 
 void MainWindowComp::StartGame() {
     mLaterCalls.RecordCall("StartGame");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     ChallengeSystem* challenges = player->GetChallengeSystem();
     const int kind = challenges != nullptr ? challenges->GetPendingAction().kind : -1;
@@ -431,7 +430,7 @@ void MainWindowComp::StartGame() {
 
 void MainWindowComp::RealStartGame() {
     mLaterCalls.RecordCall("RealStartGame");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player != nullptr && player->mPendingBonusStageId == 0 && Round() != nullptr) Round()->BackupProps();
     if (GetEntity() != nullptr && Talum::EntityManager::self != nullptr) {
         Talum::EntityManager::self->RemoveEntity(GetEntity()->GetID(), true);
@@ -442,7 +441,7 @@ void MainWindowComp::RealStartGame() {
 
 void MainWindowComp::StartBattle() {
     mLaterCalls.RecordCall("StartBattle");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         if (mMainWindow != nullptr) mMainWindow->PlaySubHeartAct();
         return;
@@ -481,7 +480,7 @@ void MainWindowComp::OnStartBattleFailed(int code) {
     }
     mBattleRequested = false;
     if (mMainWindow != nullptr) mMainWindow->mBattleStarting = false;
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     switch (code) {
         case kRefusedBonusStage:
             if (player != nullptr) player->mPendingBonusStageId = 0;

@@ -32,6 +32,7 @@
 #include "PvpNewMatchImpl.h"
 #include "QAGuideImpl.h"
 #include "ShoppingMallUIImpl.h"
+#include "SignedInPlayer.h"
 #include "StatisticImpl.h"
 #include "StringHelpers.h"
 #include "StyleSelectionUIImpl.h"
@@ -74,7 +75,7 @@ void MainWindowComp::ShowSubPageFront(ZoGUIControl* page) {
 // ---- Leaving the lobby ----
 
 void MainWindowComp::EnterPuzzle(int page) {
-    if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) player->GetPuzzleSystem().mEnterPuzzle = true;
+    if (Player* player = SignedInPlayer()) player->GetPuzzleSystem().mEnterPuzzle = true;
     PushUIStatus(kUIStatusPuzzle);
     HideMainWindow();
     if (Game::self == nullptr) return;
@@ -272,7 +273,7 @@ void MainWindowComp::OpenMailBox() {
         mMailBox->Show(true);
         mMailBox->ResetButtonState();
     }
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     const MailSystem* mail = player != nullptr ? player->GetMailSystem() : nullptr;
     if (mail == nullptr) return;
     const int hearts = mail->GetMailCountInfoByType(1).totalCount;
@@ -291,7 +292,7 @@ void MainWindowComp::GetMailList(int start, int count, int type) {
 }
 
 void MainWindowComp::UpdateNewMailCount() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     const MailSystem* mail = player != nullptr ? player->GetMailSystem() : nullptr;
     if (mail == nullptr || mMainWindow == nullptr) return;
     mMainWindow->SetNewMailCount(mail->GetMailCountInfoByType(1).unreadCount +
@@ -371,7 +372,7 @@ void MainWindowComp::JumpUI(unsigned long long target) {
             EnterPuzzle(0);
             break;
         case 3: {
-            Player* player = GameNetHandler::GetInstance()->GetPlayer();
+            Player* player = SignedInPlayer();
             if (player == nullptr) break;
             PuzzleSystem& puzzle = player->GetPuzzleSystem();
             puzzle.mRequestMap[0] = 6;

@@ -21,6 +21,7 @@
 #include "PopupGUI.h"
 #include "QAGuideImpl.h"
 #include "RankRows.h"
+#include "SignedInPlayer.h"
 #include "SystemUtil.h"
 #include "UIText.h"
 #include "VeyGameSettingUIImpl.h"
@@ -69,7 +70,7 @@ std::string MainWindowComp::LBSConfigPath() {
 }
 
 bool MainWindowComp::CheckFirstLBS() {
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     const std::string path = LBSConfigPath();
     if (path.empty()) return true;
     std::ifstream file(path, std::ios::binary);
@@ -84,7 +85,7 @@ bool MainWindowComp::CheckFirstLBS() {
 }
 
 void MainWindowComp::WriteLBSConfig() {
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     const std::string path = LBSConfigPath();
     if (path.empty() || player == nullptr) return;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -148,7 +149,7 @@ void MainWindowComp::ShowLBSWindow(int kind) {
 bool MainWindowComp::RequestLBS(bool flag) {
     mLaterCalls.RecordCall("RequestLBS", flag);
     if (mLBSRank != nullptr) mLBSRank->ClearRankList();
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     GameNetHandler* hub = GameNetHandler::GetInstance();
     if (player == nullptr || hub == nullptr) return false;
     PkgCS::PositionInfo position;
@@ -168,7 +169,7 @@ bool MainWindowComp::RequestLBS(bool flag) {
 
 void MainWindowComp::LBSSearch(PkgCS::LBSRANKTYPE type) {
     GameNetHandler* hub = GameNetHandler::GetInstance();
-    if (RankRows::SignedIn() == nullptr || hub == nullptr) return;
+    if (SignedInPlayer() == nullptr || hub == nullptr) return;
     if (mLBSRank != nullptr) mLBSRank->ClearRankList();
     mLBSRankType = static_cast<std::int32_t>(type);
     hub->SetLBSRankType(mLBSRankType);
@@ -177,7 +178,7 @@ void MainWindowComp::LBSSearch(PkgCS::LBSRANKTYPE type) {
 
 void MainWindowComp::ClearLBS() {
     GameNetHandler* hub = GameNetHandler::GetInstance();
-    if (RankRows::SignedIn() != nullptr && hub != nullptr) hub->ClearLBSPositon();
+    if (SignedInPlayer() != nullptr && hub != nullptr) hub->ClearLBSPositon();
 }
 
 void MainWindowComp::OnLocationTimeOut(int button, void*) {
@@ -225,7 +226,7 @@ void MainWindowComp::OnClearLBSFail(int, void*) {
 void MainWindowComp::BackLBS() {
     if (mLBSRank != nullptr) mLBSRank->Show(false);
     if (mLBSCallYou != nullptr) mLBSCallYou->Hide(false);
-    if (Player* player = RankRows::SignedIn()) ShowSenderCounts(*player);
+    if (Player* player = SignedInPlayer()) ShowSenderCounts(*player);
 }
 
 void MainWindowComp::ShowCallYou() {

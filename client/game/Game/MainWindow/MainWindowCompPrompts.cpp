@@ -36,6 +36,7 @@
 #include "PetSystem.h"
 #include "Player.h"
 #include "Random.h"
+#include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
 #include "VeyGameConfig.h"
 #include "VeyTutorial.h"
@@ -56,8 +57,6 @@ constexpr int kFlagRankTutorialLevel2 = 12;
 constexpr int kFlagRankTutorialLevel3 = 21;
 constexpr int kFlagRankTutorialLevel4 = 22;
 
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
 void StartTutorial(TutorialAction action) {
     if (VeyTutorial::self != nullptr) VeyTutorial::self->StartAction(action);
 }
@@ -71,7 +70,7 @@ int MainWindowComp::CheckPreRank() {
         CheckCpCard() != 0 || CheckNewPlayer7Reward() != 0 || CheckBulletin() != 0) {
         return 1;
     }
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
     if (challenges != nullptr && challenges->mPendingDropped) {
         PushUIStatus(kUIStatusMatch);
@@ -96,7 +95,7 @@ int MainWindowComp::CheckPreRank() {
 }
 
 int MainWindowComp::CheckPetTutorial() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     PetSystem* pets = player != nullptr ? player->GetPetSystem() : nullptr;
     if (pets == nullptr) return 0;
     int result = 0;
@@ -125,7 +124,7 @@ int MainWindowComp::CheckPetTutorial() {
 }
 
 int MainWindowComp::CheckGetMedal() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return 0;
     int kind = -1;
     if (!player->GetMedalInfo(kind)) return CheckWeekRankInfo();
@@ -141,7 +140,7 @@ int MainWindowComp::CheckGetMedal() {
 }
 
 int MainWindowComp::CheckWeekRankInfo() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return 0;
     const bool arrived = player->mMedalArrived;
     player->mMedalArrived = false;
@@ -159,7 +158,7 @@ int MainWindowComp::CheckWeekRankInfo() {
 }
 
 int MainWindowComp::CheckEveryDay() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->mDailySignIn[Player::kSignInDay] == 0) return 0;
     if (mMainWindow != nullptr && mMainWindow->mVisible) {
         if (mEveryDayAward != nullptr) {
@@ -173,7 +172,7 @@ int MainWindowComp::CheckEveryDay() {
 }
 
 int MainWindowComp::CheckBackFlowFlag() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || mBackFlow == nullptr) return 0;
     const std::uint32_t value = player->mReturningWord;
     if (value == 0 || value > std::uint32_t(std::max(mBackFlow->mGiftDays[2], 0))) return 0;
@@ -185,7 +184,7 @@ int MainWindowComp::CheckBackFlowFlag() {
 }
 
 int MainWindowComp::CheckCpCard() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->mChatCard == 0) return 0;
     if (mMainWindow != nullptr && mMainWindow->mVisible) ControlMainWin(false);
     if (mCpCardGift != nullptr) {
@@ -208,7 +207,7 @@ int MainWindowComp::CheckNewPlayer7Reward() {
 }
 
 int MainWindowComp::CheckBulletin() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     NoticeSystem* notices = player != nullptr ? player->GetNoticeSystem() : nullptr;
     if (notices == nullptr || notices->GetWord() == 0 || notices->GetAnnouncement().empty()) return 0;
     notices->SetWord(0);
@@ -222,7 +221,7 @@ int MainWindowComp::CheckBulletin() {
 }
 
 void MainWindowComp::ProcessRankGot() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || mMainWindow == nullptr || mMainWindow->mCurPanel != 1) return;
     switch (player->GetLevel()) {
         case 2:
@@ -250,7 +249,7 @@ void MainWindowComp::ProcessRankGot() {
 }
 
 void MainWindowComp::TryInviteTalk() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (mInviteTalkTried || player == nullptr) return;
     mInviteTalkTried = true;
     // The mark's first word says whether inviting is allowed now; its time is when that was last asked.
@@ -329,7 +328,7 @@ void MainWindowComp::OnRankGotTutorialOver() {
 }
 
 void MainWindowComp::OnPuzzleTutorialOver() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     PuzzleSystem& puzzle = player->GetPuzzleSystem();
     if (puzzle.mEnterPuzzle) {

@@ -30,6 +30,7 @@
 #include "PuzzleCommonHeadImpl.h"
 #include "PvpNewMatchImpl.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "WorldData.h"
 #include "WorldLoader.h"
@@ -70,8 +71,6 @@ constexpr int kButtonCollect = 3;
 // Events to the entity manager: back to the PvP result page, a match given up.
 constexpr std::int32_t kLoadLobby = 6;
 
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
 std::int32_t FirstInt(const CommonEvent* values) { return values != nullptr ? values->Get<std::int32_t>(0) : 0; }
 std::string FirstText(const CommonEvent* values) {
     return values != nullptr ? values->Get<std::string>(0) : std::string();
@@ -108,7 +107,7 @@ bool MainWindowComp::InLobbyWorld() {
 void MainWindowComp::ProcessEvent(Talum::Event* event) {
     mLaterCalls.RecordCall("ProcessEvent", event->mID);
     const CommonEvent* values = CommonEvent::From(event);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     auto* rank = Panel<ChallengeRankImpl>(PanelType_ChallengeRank, false);
     switch (event->mID) {
         case GameEvent_ChallengePreStarted:
@@ -283,7 +282,7 @@ void MainWindowComp::RestoreLobbyAfterMatch() {
 // ---- Finished challenges ----
 
 void MainWindowComp::OnChallengeRewarded(const std::string& rival) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
     if (challenges == nullptr) return;
     const LocalChallengeInfo& finished = challenges->GetChallResultInfoByUin(player->GetOpenId(), rival);
@@ -307,13 +306,13 @@ void MainWindowComp::ShowRewardChallResult(bool won, const std::string& rival, i
         result->ControlModule(won ? (type == 2 ? 5 : 4) : (type == 1 ? 6 : 7));
         result->RefreshPVPScoreInfo(1, rival, 0);
     }
-    if (Player* player = SignedIn(); player != nullptr && player->GetChallengeSystem() != nullptr) {
+    if (Player* player = SignedInPlayer(); player != nullptr && player->GetChallengeSystem() != nullptr) {
         player->GetChallengeSystem()->UpdateSendCall(rival);
     }
 }
 
 void MainWindowComp::ShowRewardChallMsgBox(const std::string& rival) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->GetChallengeSystem() == nullptr || PopupGUI::self == nullptr) return;
     if (mRewardPromptOpen) return;
     mRewardPromptOpen = true;
@@ -362,7 +361,7 @@ void MainWindowComp::LeaveChallengeRank() {
 }
 
 void MainWindowComp::ChallengeAgain() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->GetChallengeSystem() == nullptr) return;
     if (mChallengeRank != nullptr) mChallengeRank->Hide(false);
     // The challenge is pending before the item page opens, so that it opens on the PvP panel.
@@ -396,7 +395,7 @@ void MainWindowComp::BackPVPMatch() {
     SetVisibleAtOnce(mMainWindow, false);
     if (mPvpNewMatch != nullptr) mPvpNewMatch->Show(true);
     if (mMainWindow != nullptr) mMainWindow->SetSwiperCanMove(true);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (MatchSystem* match = player != nullptr ? player->GetMatchSystem() : nullptr) {
         match->CancelABet();
         match->mBetState = 1;
@@ -420,7 +419,7 @@ void MainWindowComp::BackFriendList() {
     SetVisibleAtOnce(mMainWindow, false);
     if (mChallengeRank != nullptr) mChallengeRank->ShowAnim();
     if (mMainWindow != nullptr) mMainWindow->SetSwiperCanMove(true);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr) {
         if (challenges->GetPendingAction().openId == challenges->mPendingRival) challenges->mPendingRival.clear();
         challenges->GetPendingAction() = LocalRecord{0, -1, ""};
@@ -449,7 +448,7 @@ void MainWindowComp::HidePvpMatch() {
 }
 
 void MainWindowComp::ReqPvpServerInfo() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->GetChallengeSystem() == nullptr) return;
     if (mChallengeRank != nullptr) mChallengeRank->mListFailShown = false;
     GameNetHandler* hub = GameNetHandler::GetInstance();
@@ -484,7 +483,7 @@ void MainWindowComp::ShowMatchTooManey() {
 }
 
 void MainWindowComp::ShowChallengeErrorPopUp() {
-    if (SignedIn() != nullptr) Box(kTextChallengeError, nullptr);
+    if (SignedInPlayer() != nullptr) Box(kTextChallengeError, nullptr);
 }
 
 void MainWindowComp::RejectChallengeMsgBox() { Box(kTextChallengeRefused, nullptr); }
@@ -497,7 +496,7 @@ void MainWindowComp::ShowStartMatchFailedMsgBox(int code) {
             break;
         case kCodeMatchEntry: {
             text = UIText(kTextMatchEntry);
-            Player* player = SignedIn();
+            Player* player = SignedInPlayer();
             if (MatchSystem* match = player != nullptr ? player->GetMatchSystem() : nullptr) {
                 // The translation is data: only the three values given reach it.
                 text = SafeFormat(text, {FormatArg::Text(std::to_string(match->mMinLevel)),
@@ -558,12 +557,12 @@ void MainWindowComp::OnCloseReturn() {
 // ---- Message answers ----
 
 void MainWindowComp::OnGetChallengeError(int, void*) {
-    if (SignedIn() == nullptr || !InLobbyWorld()) return;
+    if (SignedInPlayer() == nullptr || !InLobbyWorld()) return;
     LeaveChallengeRank();
 }
 
 void MainWindowComp::OnMatchError(int, void*) {
-    if (SignedIn() == nullptr || !InLobbyWorld()) return;
+    if (SignedInPlayer() == nullptr || !InLobbyWorld()) return;
     auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, false);
     if (result != nullptr && result->mVisible) result->Hide(false);
     PushUIStatus(kUIStatusMatch);
@@ -573,7 +572,7 @@ void MainWindowComp::OnMatchError(int, void*) {
 
 void MainWindowComp::OnMatchFailed(int button, void*) {
     if (!InLobbyWorld()) return;
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, false);
     if (button == 1) {
         HeartButtonOn();

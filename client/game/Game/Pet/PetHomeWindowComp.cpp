@@ -28,6 +28,7 @@
 #include "PopupGUI.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "ShieldDetailInfoImpl.h"
+#include "SignedInPlayer.h"
 #include "VeyTutorial.h"
 #include "WorldLoader.h"
 #include "ubxFile.h"
@@ -51,10 +52,8 @@ constexpr PanelType kPanelCommonHead = PanelType_PuzzleCommonHead;
 // The folder of the synthesis confirmation counters must fit this, ending included.
 constexpr std::size_t kLocalFolderSize = 512;
 
-Player* Me() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
 PetSystem* Pets() {
-    Player* player = Me();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetPetSystem() : nullptr;
 }
 
@@ -319,7 +318,7 @@ void PetHomeWindowComp::EnterBuyShop(bool push) {
 }
 
 bool PetHomeWindowComp::EnterPetOverview(bool push, PetOverViewStatue state) {
-    if (Me() == nullptr) return false;
+    if (SignedInPlayer() == nullptr) return false;
     BeginEnter(kWndOverview, state, push);
     if (PetOverviewImpl* page = GetPage<PetOverviewImpl>(kPanelOverview)) {
         page->mState = state;
@@ -349,7 +348,7 @@ void PetHomeWindowComp::EnterMonsterMap(bool push) {
 }
 
 bool PetHomeWindowComp::EnterPetSkillView(bool push, bool reloadSelection) {
-    if (Me() == nullptr) return false;
+    if (SignedInPlayer() == nullptr) return false;
     BeginEnter(kWndSkill, -1, push);
     if (PetSkillWindowImpl* page = GetPage<PetSkillWindowImpl>(kPanelSkill)) {
         page->mReloadSelection = reloadSelection;
@@ -363,7 +362,7 @@ bool PetHomeWindowComp::EnterPetSkillView(bool push, bool reloadSelection) {
 }
 
 bool PetHomeWindowComp::EnterShieldDetail(bool push) {
-    if (Me() == nullptr) return false;
+    if (SignedInPlayer() == nullptr) return false;
     BeginEnter(kWndShield, -1, push);
     if (ShieldDetailInfoImpl* page = GetPage<ShieldDetailInfoImpl>(kPanelShield)) {
         page->BringToFront();
@@ -398,7 +397,7 @@ void PetHomeWindowComp::SetShowCommonHead(bool show, int) {
         head->Hide(true);
         return;
     }
-    Player* player = Me();
+    Player* player = SignedInPlayer();
     const std::int32_t activity = player != nullptr ? player->GetPuzzleSystem().mCurStageID.activityId : 0;
     head->ControlShow(std::max(activity, 0));
     SetControlActive(head, true);
@@ -482,7 +481,7 @@ void PetHomeWindowComp::ShowWndAfterRollBack(const PetWndInfo&) {
     }
     const PetWndInfo top = mWndStack.back();
     mWndStack.pop_back();
-    if (Me() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     const bool passed = NewbieStage() > 2;
     std::int32_t state = top.state;
     auto reset = [&state, passed](std::initializer_list<std::int32_t> tutorialStates) {
@@ -684,27 +683,27 @@ int PetHomeWindowComp::GetPetBattleGridCapacity() {
 }
 
 int PetHomeWindowComp::GetFruitLevel() {
-    Player* player = Me();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetFruitBulletSystem().mLevel : 0;
 }
 
 int PetHomeWindowComp::GetFruitAttackPower() {
-    Player* player = Me();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetFruitBulletSystem().GetFruitAttackPower() : 0;
 }
 
 int PetHomeWindowComp::GetFruitNextLevelAP() {
-    Player* player = Me();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetFruitBulletSystem().mNextAttackPower : 0;
 }
 
 int PetHomeWindowComp::GetFruitNextLevelCost() {
-    Player* player = Me();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetFruitBulletSystem().mNextCost : 0;
 }
 
 bool PetHomeWindowComp::GetIsCurMaxLevel() {
-    Player* player = Me();
+    Player* player = SignedInPlayer();
     return player != nullptr && player->GetFruitBulletSystem().IsTopLevel();
 }
 

@@ -34,6 +34,7 @@
 #include "PopupGUI.h"
 #include "SafeFileName.h"
 #include "ShieldDetailInfoImpl.h"
+#include "SignedInPlayer.h"
 #include "TranslationConfig.h"
 #include "ZoFile.h"
 
@@ -117,8 +118,6 @@ void ShowText(int id, MessageSlot* callback = nullptr) {
     PopupGUI::self->ShowMessage(0, {Text(id)}, 0, callback, nullptr);
 }
 
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
 std::int64_t Gold(Player* player) { return static_cast<std::int64_t>(player->GetGold()); }
 
 void ShowIndicator(unsigned key, bool transparent) {
@@ -180,7 +179,7 @@ void OpenShopForDiamonds(PetHomeWindowComp& pets) {
 // A shortage of gold opens the gold tab for a player who could buy gold with diamonds, else the
 // diamond tab; true when it opened the diamond tab.
 bool OpenShopForGold(PetHomeWindowComp& pets) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const bool goldTab = player != nullptr && player->GetDiamond() > kDiamondsForGoldTab;
     if (pets.IsEnteredFromLobby()) {
         if (BuyShopImpl* shop = ShopPage()) {
@@ -224,7 +223,7 @@ PetPackGrid* FindPackCell(const PetHomeWindowComp& pets, int cellId) {
 // A confirmation counter's file: the open id comes from the server, so it names a file only
 // through the safe-name helper. Empty when there is no file to use.
 std::string CounterPath(const PetHomeWindowComp& pets, const char* suffix) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || pets.GetLocalDataFolder().empty()) return std::string();
     const std::string name = SafeFileName(player->GetOpenId());
     return name.empty() ? std::string() : pets.GetLocalDataFolder() + name + suffix;
@@ -236,7 +235,7 @@ std::string CounterPath(const PetHomeWindowComp& pets, const char* suffix) {
 
 bool PetHomeWindowComp::SummonPet(SummonPetType type) {
     const SummonPetType egg = type == 3 ? 0 : (type == 2 || type == 4) ? 1 : type;
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return false;
     PetSystem* pets = player->GetPetSystem();
     PetSummonImpl* page = HeldPage<PetSummonImpl>(PanelType_PetSummon);
@@ -285,7 +284,7 @@ void PetHomeWindowComp::HandlePetPackFull(int, void*) {
 }
 
 bool PetHomeWindowComp::EquitPet(int petId, int slot) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return false;
     mPendingEquipPet = petId;
     ShowIndicator(kKeyEquip, true);
@@ -301,14 +300,14 @@ bool PetHomeWindowComp::PetSynthesis(int hostPetId, std::vector<int> materials) 
             return false;
         }
     }
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return false;
     ShowIndicator(kKeySynthesis, true);
     return Sent(player->GetPetSystem()->PetSynthesis(hostPetId, materials), kKeySynthesis);
 }
 
 bool PetHomeWindowComp::LearnSkill() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return false;
     PetSkillSystem* skills = player->GetPetSkillSystem();
     const bool free = skills->GetFreeSkillLearns() > 0 || player->GetPetSystem()->GetNewbieStage() == kNewbieStage2;
@@ -323,7 +322,7 @@ bool PetHomeWindowComp::LearnSkill() {
 }
 
 bool PetHomeWindowComp::UpgradeSkill(int skillId) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return false;
     PetSkillSystem* skills = player->GetPetSkillSystem();
     if (!CoversCost(player->GetDiamond(), skills->mUpgradePrice)) {
@@ -335,14 +334,14 @@ bool PetHomeWindowComp::UpgradeSkill(int skillId) {
 }
 
 bool PetHomeWindowComp::ExpPetSkillList(std::vector<int> skills) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return false;
     ShowIndicator(kKeyExchangeSkills, true);
     return Sent(player->GetPetSkillSystem()->ExPetSkillList(skills), kKeyExchangeSkills);
 }
 
 bool PetHomeWindowComp::FruitBulletLevelUp() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     FruitBulletSystem* fruit = player != nullptr ? &player->GetFruitBulletSystem() : nullptr;
     if (fruit == nullptr) return false;
     if (Gold(player) < fruit->mNextCost) {
@@ -358,7 +357,7 @@ bool PetHomeWindowComp::FruitBulletLevelUp() {
 }
 
 void PetHomeWindowComp::ShieldLevelUp() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     PetShieldSystem* shield = player != nullptr ? player->GetPetShieldSystem() : nullptr;
     if (shield == nullptr) return;
     // The last shield notification's third word is the level-up's gold cost.
@@ -567,7 +566,7 @@ void PetHomeWindowComp::SaveEatThreeAboveStartTime(int count) {
 }
 
 bool PetHomeWindowComp::ShouldConfirmSynthesis(std::vector<int> materials) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return false;
     PetSystem* pets = player->GetPetSystem();
     const std::int32_t starThree = GetEatThreeStartTime();

@@ -6,13 +6,14 @@
 #include "GameNetHandlerSession.h"
 #include "PetRecords.h"
 #include "PetSystem.h"
+#include "SignedInPlayer.h"
 
 namespace VeyGame {
 
 namespace {
 
 PetSystem* Pets() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetPetSystem() : nullptr;
 }
 

@@ -7,13 +7,14 @@
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "PetSystem.h"
+#include "SignedInPlayer.h"
 
 namespace VeyGame {
 
 namespace {
 
 PetSystem* Pets() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetPetSystem() : nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "RemoveLogic/Compute/PuzzleCompute.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "SignedInPlayer.h"
 #include "SodaLayerAnimationController.h"
 #include "VeyGameConfig.h"
 #include "VeyTextHUD.h"
@@ -21,7 +22,6 @@
 namespace VeyGame {
 
 using PuzzleSources::BuyStepRow;
-using PuzzleSources::CurrentPlayer;
 using PuzzleSources::Tables;
 
 namespace {
@@ -132,7 +132,7 @@ void PuzzleGameManager::UIEventHandler(UIEventTranslation event, const std::vect
                     const std::int32_t n = ValueAt<std::int32_t>(args, 1, -1);
                     if (static_cast<std::int64_t>(args.size()) > 2LL * n + 1) {
                         std::int32_t priority = 0;
-                        Player* player = CurrentPlayer();
+                        Player* player = SignedInPlayer();
                         VeyGameConfig* config = Tables();
                         for (std::int32_t k = 0; k < n; ++k) {
                             const std::int32_t type = args[2 + 2 * k].get<std::int32_t>();
@@ -241,7 +241,7 @@ void PuzzleGameManager::BlockUIEventHandler(UIEventTranslation event, const std:
 
 void PuzzleGameManager::PassGameConditionFailed(bool tickBomb) {
     PuzzlePost::AI(EVENT_PUZZLE_INPUT_RESUME);
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     const std::int32_t n = player ? player->GetPuzzleSystem().mBuyTimes : 0;
     if (IsTimeLimitBoard()) {
         const VeyGameConfig::PuzzleBuyStepData* row = BuyStepRow(3, n);

@@ -21,6 +21,7 @@
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "RemoveLogic/Resolver/PuzzleChessResolver.h"
 #include "SettingConfig.h"
+#include "SignedInPlayer.h"
 #include "State/StateManage.h"
 #include "TimerManager.h"
 #include "UIText.h"
@@ -31,7 +32,6 @@
 
 namespace VeyGame {
 
-using PuzzleSources::CurrentPlayer;
 using PuzzleSources::Tables;
 
 namespace {
@@ -70,7 +70,7 @@ PuzzleGameManager::PuzzleGameManager()
 }
 
 PuzzleGameManager::~PuzzleGameManager() {
-    if (Player* player = CurrentPlayer()) player->GetFruitBulletSystem().mExtraAttack = 0;
+    if (Player* player = SignedInPlayer()) player->GetFruitBulletSystem().mExtraAttack = 0;
     delete mNewBieSys;
     delete mGameAI;
     delete mBatchPlayer;
@@ -163,7 +163,7 @@ void PuzzleGameManager::LeaveRefusedStage() {
     // The box a refused stage start shows; no board comes, so the level screen is left at once.
     if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextStageRefused)}, 0);
     if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr) {
-        Game::self->GetWorldLoader()->Load(CurrentPlayer() != nullptr ? LOAD_PUZZLEWINDOW : LOAD_LOGIN, true);
+        Game::self->GetWorldLoader()->Load(SignedInPlayer() != nullptr ? LOAD_PUZZLEWINDOW : LOAD_LOGIN, true);
     }
 }
 
@@ -238,7 +238,7 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
         if (weekly) {
             PuzzlePost::Entities(EVENT_PUZZLE_WEEK_GAME_INIT);
             mGameAI->InitWeekGameBossHealth();
-            if (Player* player = CurrentPlayer()) {
+            if (Player* player = SignedInPlayer()) {
                 WeekGameSystem& week = player->GetWeekGameSystem();
                 CommonEvent info(Talum::kEventTypeEntity, EVENT_WEEK_GAME_DEBUG_INFO, nullptr, true);
                 info.Add(week.mInfoValue).Add(week.GetSkillIndex()).Add(week.mCompletedLevels + 1);
@@ -420,7 +420,7 @@ void PuzzleGameManager::DoAllItemPlayerFinish() {
 void PuzzleGameManager::CreateNewBieSys(Talum::Component* hud) {
     delete mNewBieSys;
     mNewBieSys = nullptr;
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     PuzzleBoard* board = mGameAI->GetPuzzleBoard();
     if (!player || !board) return;
     const PuzzleSystem& puzzle = player->GetPuzzleSystem();
@@ -487,7 +487,7 @@ void PuzzleGameManager::ResetStaticItemDepth(std::int32_t row, std::int32_t col)
 }
 
 void PuzzleGameManager::ReportWeekGameLevel() {
-    if (Player* player = CurrentPlayer()) player->GetWeekGameSystem().CompleteLevel();
+    if (Player* player = SignedInPlayer()) player->GetWeekGameSystem().CompleteLevel();
 }
 
 void PuzzleGameManager::StatSecurityFlowTime(float dt) {
@@ -665,7 +665,7 @@ void PuzzleGameManager::OnEvent(Talum::Event* event) {
             break;
         case EVENT_PUZZLE_LEAVE_STAGE:
             if (Game::self && Game::self->GetWorldLoader()) {
-                Game::self->GetWorldLoader()->Load(CurrentPlayer() ? LOAD_PUZZLEACCOUNTS : LOAD_LOGIN, true);
+                Game::self->GetWorldLoader()->Load(SignedInPlayer() ? LOAD_PUZZLEACCOUNTS : LOAD_LOGIN, true);
             }
             break;
         case EVENT_PUZZLE_CLOCK_SWITCH:
@@ -738,7 +738,7 @@ void PuzzleGameManager::DiggerViewReset() {
 
 void PuzzleGameManager::NextWeekGameLevel() {
     ResetExceptObject();
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (!player) return;
     PuzzleSystem& puzzle = player->GetPuzzleSystem();
     puzzle.mBuyTimes = 0;
@@ -833,7 +833,7 @@ void PuzzleGameManager::TimeUpStep() {
 // ---- Purchases after a failure ----
 
 void PuzzleGameManager::OnBuyStepSuccess() {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     const std::int32_t n = player ? player->GetPuzzleSystem().mBuyTimes : 0;
     const bool timeBoard = IsTimeLimitBoard();
     const VeyGameConfig::PuzzleBuyStepData* row =
@@ -862,7 +862,7 @@ void PuzzleGameManager::OnBuyStepSuccess() {
 }
 
 void PuzzleGameManager::OnBuyStepCancel() {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     const float timeValue = player ? static_cast<float>(player->GetPuzzleSystem().mTimePurchaseValue) : 0.0f;
     if (IsTimeLimitBoard()) {
         mGameAI->BuyTimeCallBack(false, timeValue, -1);

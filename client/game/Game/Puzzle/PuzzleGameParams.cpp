@@ -9,12 +9,12 @@
 #include "PuzzleGameManager.h"
 #include "PuzzleGameSources.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 #include "VeyGameRecords.h"
 
 namespace VeyGame {
 
-using PuzzleSources::CurrentPlayer;
 using PuzzleSources::Tables;
 
 namespace {
@@ -56,7 +56,7 @@ std::int32_t ScoreInt(const StageScoreData& row, std::int32_t i) { return i == 0
 }  // namespace
 
 void PuzzleGameManager::InitBattlePet() {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (!player || !PlayerData::self) return;
     BattlePetVO& pets = PlayerData::self->userGameVO.myPets;
     pets.moneyAddition = 0;
@@ -78,7 +78,7 @@ void PuzzleGameManager::InitBattlePet() {
 }
 
 std::int32_t PuzzleGameManager::GetPetAttackPower() {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     PetSystem* petSystem = player ? player->GetPetSystem() : nullptr;
     if (!petSystem) return 0;
     const PetAttackQueue& queue = petSystem->GetAttackQueue();
@@ -92,7 +92,7 @@ std::int32_t PuzzleGameManager::GetPetAttackPower() {
 }
 
 std::int32_t PuzzleGameManager::GetBossLife() {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (!player) return 0;
     const PuzzleSystem& puzzle = player->GetPuzzleSystem();
     const CSStageSimpleInfo* info = puzzle.GetStageSimpleInfo(puzzle.mCurStageID);
@@ -102,7 +102,7 @@ std::int32_t PuzzleGameManager::GetBossLife() {
 }
 
 void PuzzleGameManager::GetGameRandomPropValue(std::int32_t& type, std::int32_t& value) {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (!player) return;
     const PuzzleSystem& puzzle = player->GetPuzzleSystem();
     if (puzzle.IsInNewGuideStage(puzzle.mCurStageID)) return;
@@ -124,7 +124,7 @@ void PuzzleGameManager::GetPlayerRemoveParam(UserStageParamStruct& params) {
         for (const ScoreSource& source : kScoreSources) params.mScoreTable[source.field] = ScoreInt(row, source.column);
     }
 
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     params.mBossLife = GetBossLife();
     params.mAdditionScore = PlayerData::self ? PlayerData::self->userGameVO.myPets.scoreAddition : 0;
     params.mPetAttackPower = GetPetAttackPower();

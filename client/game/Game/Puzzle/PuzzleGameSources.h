@@ -11,15 +11,9 @@
 #include "GameNetHandlerSettings.h"
 #include "VeyGameConfig.h"
 
-// Where the level controller reads the player and the game tables; either may be absent.
+// Where the level controller reads the game tables, which may be absent.
 namespace VeyGame {
 namespace PuzzleSources {
-
-// The signed-in player, null without one.
-inline Player* CurrentPlayer() {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    return hub ? hub->GetPlayer() : nullptr;
-}
 
 // The game tables, null before the configuration centre exists.
 inline VeyGameConfig* Tables() { return ConfigCenter::self ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }

@@ -17,6 +17,7 @@
 #include "PuzzleGameUIComp.h"
 #include "PuzzleGameUIImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 #include "VeyViewEvents.h"
 #include "ZoGUIButton.h"
@@ -40,8 +41,6 @@ constexpr int kCurrencyDiamond = 1;
 constexpr PanelType kShopPage = PanelType_BuyShop;
 constexpr int kRollbackSlot = 4;
 
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
 const VeyGameConfig* Tables() {
     return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
 }
@@ -52,7 +51,7 @@ const VeyGameConfig::PuzzleShopPropData* ShopRecord(int propId) {
 }
 
 int ActProp(int propId, int row, PuzzleSystem::ActivityDiscountInfo& offer) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr && player->GetPuzzleSystem().CheckExistActProp(propId, row, offer) ? 1 : 0;
 }
 
@@ -73,17 +72,17 @@ RowDeal DealOf(const VeyGameConfig::PuzzleShopPropData& shop, int propId, int ro
 
 // Balances read as 0 without a signed-in player.
 std::int64_t Diamonds() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetDiamond() : 0;
 }
 
 std::int64_t Gold() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr ? static_cast<std::int64_t>(player->GetGold()) : 0;
 }
 
 int WeeklyGameId() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr ? static_cast<int>(player->GetWeekGameSystem().GetWeekGameId()) : 0;
 }
 
@@ -201,7 +200,7 @@ void PuzzleGameUIImpl::ClosePausePanel() {
 }
 
 void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (mGameMode == 1) SwitchClock(false);
     PuzzlePost::Entities(EVENT_PUZZLE_BUY_PAGE_OPEN);
@@ -296,7 +295,7 @@ int PuzzleGameUIImpl::OnBuyItem(ZoGUIEventArgs& args) {
 }
 
 void PuzzleGameUIImpl::RefreshLimitTime() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || m_pan_Buytool == nullptr || !m_pan_Buytool->mVisible) return;
     for (int row = 1; row <= 3; ++row) {
         const std::size_t i = static_cast<std::size_t>(row - 1);
@@ -326,7 +325,7 @@ void PuzzleGameUIImpl::RefreshLimitTime() {
 
 void PuzzleGameUIImpl::RefreshBuyPageForBack() {
     if (m_pan_Buytool != nullptr && m_pan_Buytool->mVisible) RefreshBuyPage(TagNumber(m_pan_Buytool->mUserText));
-    if (SignedIn() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     if (m_lab_Goldexplain != nullptr && m_lab_Goldexplain->mVisible) {
         PutText(m_lab_Diamondnumber, std::to_string(Gold()));
     } else if (m_lab_Diamondexplain != nullptr && m_lab_Diamondexplain->mVisible) {
@@ -335,7 +334,7 @@ void PuzzleGameUIImpl::RefreshBuyPageForBack() {
 }
 
 void PuzzleGameUIImpl::ShowBuyMovesPrice(int price) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const int purchase = (player != nullptr ? player->GetPuzzleSystem().mBuyTimes : 0) + 1;
     const int percent = DiscountPercent(kMovesDiscountActivity, 0, purchase);
     ShowControlIf(m_pan_Discount, percent != 0, true);
@@ -360,7 +359,7 @@ void PuzzleGameUIImpl::ShowBuyMovesCurrency(int costType) {
     PutFrame(m_picc_dia, diamonds ? 1 : 0);
     ShowControlIf(m_lab_Goldexplain, !diamonds);
     ShowControlIf(m_lab_Diamondexplain, diamonds);
-    if (SignedIn() != nullptr) PutText(m_lab_Diamondnumber, std::to_string(diamonds ? Diamonds() : Gold()));
+    if (SignedInPlayer() != nullptr) PutText(m_lab_Diamondnumber, std::to_string(diamonds ? Diamonds() : Gold()));
 }
 
 void PuzzleGameUIImpl::RefreshBuyStepPage(int costType, int price, int reserved, bool bomb) {
@@ -430,7 +429,7 @@ int PuzzleGameUIImpl::OnBuyTime(ZoGUIEventArgs& args) {
 
 int PuzzleGameUIImpl::BuyMoves(ZoGUIEventArgs& args, int offerKey) {
     if (args.mSender == nullptr || args.mSender != m_btn_use) return 0;
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const VeyGameConfig* tables = Tables();
     if (tables == nullptr) return 0;
     const int bought = player != nullptr ? player->GetPuzzleSystem().mBuyTimes : 0;

@@ -12,6 +12,7 @@
 #include "PuzzleGamePost.h"
 #include "PuzzleGameSources.h"
 #include "PuzzleGameUIImpl.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "Zo2DSActor.h"
 #include "ZoGUIActorRef.h"
@@ -109,7 +110,7 @@ T* At(const std::vector<T*>& list, std::size_t i) {
 
 // The boss of the current stage, null without a player, a stage summary or a boss configuration.
 const PkgCS::StageBossCfg* CurrentStageBoss() {
-    Player* player = PuzzleSources::CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return nullptr;
     const PuzzleSystem& puzzle = player->GetPuzzleSystem();
     const CSStageSimpleInfo* info = puzzle.GetStageSimpleInfo(puzzle.mCurStageID);
@@ -118,7 +119,7 @@ const PkgCS::StageBossCfg* CurrentStageBoss() {
 
 void ShowBossHead(ZoGUIPicture* picture, std::int32_t avatarIndex) {
     if (picture == nullptr) return;
-    Player* player = PuzzleSources::CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (PetSystem* pets = player != nullptr ? player->GetPetSystem() : nullptr) {
         pets->SetBossHeadByAvatarIndex(picture, avatarIndex);
     }
@@ -133,7 +134,7 @@ void PutAwayCloud(ZoGUIControl* tip, ZoGUIControl* cloud, ZoGUIControl* backdrop
 
 // Activity id of the stage being played; 0 (a normal map) without a player.
 std::int32_t CurrentActivityId() {
-    Player* player = PuzzleSources::CurrentPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetPuzzleSystem().mCurStageID.activityId : 0;
 }
 

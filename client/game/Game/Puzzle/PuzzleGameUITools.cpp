@@ -15,6 +15,7 @@
 #include "PuzzleGameUIImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -35,8 +36,6 @@ constexpr int kTextUseLimited = 530261;
 const VeyGameConfig* Tables() {
     return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
 }
-
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 int GiftCount(int kind) { return PuzzleGameData::GetInstance()->GetPuzzleGiftItemCountById(kind); }
 
@@ -108,7 +107,7 @@ int PuzzleGameUIImpl::IsGameUse(int propId) {
 
 void PuzzleGameUIImpl::InitItemUseState() {
     const VeyGameConfig* tables = Tables();
-    if (SignedIn() == nullptr || tables == nullptr) return;
+    if (SignedInPlayer() == nullptr || tables == nullptr) return;
     for (const VeyGameConfig::PuzzlePropData& prop : tables->GetPuzzlePropConfig()) {
         if (IsGameUse(prop.propId) != 0) mToolUsesLeft[prop.propId] = prop.useLimit;
     }
@@ -124,7 +123,7 @@ void PuzzleGameUIImpl::ShowOwnedToolCount(SingleCommonToolUIModel& slot, int own
 }
 
 void PuzzleGameUIImpl::RefreshItem() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const VeyGameConfig* tables = Tables();
     if (player == nullptr || tables == nullptr) return;
     std::size_t k = 0;
@@ -159,7 +158,7 @@ void PuzzleGameUIImpl::RefreshItem() {
 }
 
 void PuzzleGameUIImpl::RefreshItem(int kind, int bought) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     SingleCommonToolUIModel* slot = ToolSlot(kind);
     if (player == nullptr || slot == nullptr) return;
     ShowOwnedToolCount(*slot, player->GetPuzzleItemCountById(kind));
@@ -241,7 +240,7 @@ void PuzzleGameUIImpl::OnEnableAllTool() {
 }
 
 int PuzzleGameUIImpl::OnUseItem(ZoGUIEventArgs& args) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return 0;
     bool allowed = false;
     PuzzlePost::Entities(EVENT_PUZZLE_QUERY_BUTTON_CLICKABLE, &allowed);
@@ -286,7 +285,7 @@ int PuzzleGameUIImpl::OnUseItem(ZoGUIEventArgs& args) {
 }
 
 void PuzzleGameUIImpl::UseToolSuccess(int kind) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const int weeklyGameId =
         mGameMode == 2 && player != nullptr ? static_cast<int>(player->GetWeekGameSystem().GetWeekGameId()) : 0;
     if (GiftCount(kind) < 1) {

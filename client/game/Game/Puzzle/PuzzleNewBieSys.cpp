@@ -12,6 +12,7 @@
 #include "PuzzleGameSources.h"
 #include "PuzzleGameUIComp.h"
 #include "PuzzleNewGuidScriptParser.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIEvent.h"
 #include "ubxDebug.h"
@@ -298,7 +299,7 @@ void PuzzleNewBieSys::ApplyAddPseudoProps() {
 
 void PuzzleNewBieSys::ApplyMinusPseudoProps() {
     // As many lent pairs go back as the script has take-back rows; the counts are the lent ones.
-    Player* player = PuzzleSources::CurrentPlayer();
+    Player* player = SignedInPlayer();
     const int k = mParser->GetMinusPropsCount();
     int item = 0;
     int count = 0;
@@ -309,7 +310,7 @@ void PuzzleNewBieSys::ApplyMinusPseudoProps() {
 }
 
 void PuzzleNewBieSys::Pseudo_AddProps(int item, int count) {
-    if (Player* player = PuzzleSources::CurrentPlayer()) player->AddPsedoProps(item - 1, count);
+    if (Player* player = SignedInPlayer()) player->AddPsedoProps(item - 1, count);
     CommonEvent granted(Talum::kEventTypeEntity, EVENT_PUZZLE_ITEMS_GRANTED, nullptr, true);
     granted.Add(item).Add(count);
     PuzzlePost::ToEntities(granted);

@@ -17,6 +17,7 @@
 #include "PuzzleGoldComputer.h"
 #include "PuzzleMapConfig.h"
 #include "PuzzleRankHelper.h"
+#include "SignedInPlayer.h"
 
 namespace VeyGame {
 
@@ -28,8 +29,6 @@ constexpr int kRankPageSize = 30;
 constexpr int kUnlockTimedOut = 10001;
 constexpr std::int32_t kItemDiscountKind = 114;
 constexpr std::int32_t kExpBonusKind = 117;
-
-Player* SignedInPlayer() { return GameNetHandler::Exists() ? GameNetHandler::GetInstance()->GetPlayer() : nullptr; }
 
 // The first count entries of a record's list, never more than the list holds.
 template <typename Entry, std::size_t N, typename Count>

@@ -31,6 +31,7 @@
 #include "PuzzleWindowCompPages.h"
 #include "QAGuideImpl.h"
 #include "ShoppingMallUIImpl.h"
+#include "SignedInPlayer.h"
 #include "StatisticImpl.h"
 #include "StyleSelectionUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
@@ -70,7 +71,7 @@ void PuzzleWindowComp::OnFinalize() {
 
 void PuzzleWindowComp::FetchPages() {
     // The bars show what the server last said the player holds.
-    if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) {
+    if (Player* player = SignedInPlayer()) {
         player->SetGold(player->GetServerGold());
         player->SetDiamond(player->GetServerDiamond());
     }
@@ -168,7 +169,7 @@ void PuzzleWindowComp::ShowWndAfterRollBack() {
         if (Game::self != nullptr) Game::self->GetWorldLoader()->EnterMain();
         return;
     }
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     switch (mCurWndType) {
         case kWndScrollMap:
             EnterPuzzleScrollMap(2, false);
@@ -231,7 +232,7 @@ void PuzzleWindowComp::ShowBottomBarDark() {
 }
 
 void PuzzleWindowComp::LeaveWnd(WndType oldType, WndType newType) {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     auto leaveSmallMap = [this] {
         if (mCommonDown != nullptr) mCommonDown->LeaveSmallMap();
     };

@@ -43,6 +43,7 @@
 #include "QAGuideImpl.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "ShoppingMallUIImpl.h"
+#include "SignedInPlayer.h"
 #include "StatisticImpl.h"
 #include "StringHelpers.h"
 #include "StyleSelectionUIImpl.h"
@@ -74,7 +75,7 @@ constexpr std::int32_t kFewDiamonds = 10;
 constexpr const char* kFeedbackProduct = "Tollika";
 
 PuzzleSystem* Model() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? &player->GetPuzzleSystem() : nullptr;
 }
 
@@ -180,7 +181,7 @@ void PuzzleWindowComp::EnterMail(bool push) {
     if (push) mWndStack.push_back(kWndMail);
     ShowFront(mMailBox);
     if (mMailBox != nullptr) mMailBox->ResetButtonState();
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     MailSystem* mail = player != nullptr ? player->GetMailSystem() : nullptr;
     if (mail == nullptr) return;
     bool any = false;
@@ -376,7 +377,7 @@ void PuzzleWindowComp::StartPuzzleGame() {
 }
 
 void PuzzleWindowComp::EnterPuzzleSelect(bool flag) {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     PuzzleSystem& model = player->GetPuzzleSystem();
     if (mCommonHead != nullptr) mCommonHead->mTrackPlayerValues = false;
@@ -394,7 +395,7 @@ void PuzzleWindowComp::EnterPuzzleSelect(bool flag) {
 // ---- Unlocking the next small map ----
 
 bool PuzzleWindowComp::UnlockSmallMap() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return false;
     PuzzleSystem& model = player->GetPuzzleSystem();
     const int map = model.mCurMapID.mapId;
@@ -431,7 +432,7 @@ void PuzzleWindowComp::SwipSmallMap(int map) {
 }
 
 void PuzzleWindowComp::UpdateNewMailCount() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     MailSystem* mail = player != nullptr ? player->GetMailSystem() : nullptr;
     if (mail == nullptr) return;
     mNewMailCount = mail->GetMailCountInfoByType(1).unreadCount + mail->GetMailCountInfoByType(2).unreadCount;
@@ -503,7 +504,7 @@ void PuzzleWindowComp::OnSendMailSuccess(int, void*) {
 }
 
 void PuzzleWindowComp::ShowNotEnoughMoney() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     std::string text = UIText(kTextNoGold);
     if (player != nullptr && player->GetDiamond() < kFewDiamonds) {
         text = UIText(kTextDiamondOffer);

@@ -29,6 +29,7 @@
 #include "PuzzleWindowComp.h"
 #include "PuzzleWindowCompPages.h"
 #include "ShoppingMallUIImpl.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "WorldLoader.h"
 #include "ZoGUIButton.h"
@@ -223,7 +224,7 @@ bool PuzzleWindowComp::OnPageEvent(Talum::Event* event) {
 }
 
 bool PuzzleWindowComp::OnStageEvent(Talum::Event* event) {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     switch (event->mID) {
         case GameEvent_WorldLoaded:
             ControlAdaptor::InitializeMaskLayer(false);
@@ -304,7 +305,7 @@ void PuzzleWindowComp::StageStartNotAccepted() {
 
 void PuzzleWindowComp::StageStartRefused() {
     Say(UIText(kTextRefused));
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player != nullptr) {
         PuzzleSystem& model = player->GetPuzzleSystem();
         if (model.mCurMapID.activityId < 1) {

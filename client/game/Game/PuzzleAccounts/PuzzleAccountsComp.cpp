@@ -21,6 +21,7 @@
 #include "PuzzleSystem.h"
 #include "PuzzleToolTipsImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "WorldLoader.h"
 #include "ZoMemberSlot.h"
@@ -28,8 +29,6 @@
 namespace VeyGame {
 
 namespace {
-
-Player* CurrentPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 // A stored counter: decimal text; missing or not a number reads as 0.
 std::int32_t ReadCounter(Player& player, const std::string& key) {
@@ -50,12 +49,12 @@ const Talum::RTTI PuzzleAccountsComp::sRTTI("PuzzleAccountsComp", &Talum::GUICom
 
 void PuzzleAccountsComp::OnFinalize() {
     GUIComponent::OnFinalize();
-    if (CurrentPlayer() == nullptr || PanelCenter::self == nullptr) return;
+    if (SignedInPlayer() == nullptr || PanelCenter::self == nullptr) return;
     mAccountPage = ZoDynamicCast<PuzzleAccountImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleAccount, true));
     if (mAccountPage != nullptr) mAccountPage->mPuzzleAccountsComp = this;
     mIsWeekGame = PuzzleGameData::GetInstance()->mIsWeekGame;
     if (mIsWeekGame) {
-        CurrentPlayer()->GetWeekGameSystem().CommintBattleResult();
+        SignedInPlayer()->GetWeekGameSystem().CommintBattleResult();
     } else {
         ReportPuzzleStage();
     }
@@ -91,7 +90,7 @@ void PuzzleAccountsComp::OnDestroy() {
 
 void PuzzleAccountsComp::ReportPuzzleStage() {
     GameNetHandler::GetInstance()->ReqStageReport();
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     const bool withItems = player != nullptr && !player->GetPuzzleSystem().mChooseItems.empty();
     if (!WonStage() && !withItems) {
         IncreaseFailedCountInfo();
@@ -112,14 +111,14 @@ void PuzzleAccountsComp::EnterPuzzleAccount(bool) {
 }
 
 std::int32_t PuzzleAccountsComp::GetFailedCountInfo() const {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return 0;
     const std::int32_t stage = player->GetPuzzleSystem().mCurStageID.stageId;
     return stage < 0 ? 0 : ReadCounter(*player, FailedCountKey(stage));
 }
 
 void PuzzleAccountsComp::SaveFailedCountInfo(std::int32_t n) {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const std::int32_t stage = player->GetPuzzleSystem().mCurStageID.stageId;
     if (stage < 0) return;
@@ -129,7 +128,7 @@ void PuzzleAccountsComp::SaveFailedCountInfo(std::int32_t n) {
 void PuzzleAccountsComp::IncreaseFailedCountInfo() { SaveFailedCountInfo(GetFailedCountInfo() + 1); }
 
 bool PuzzleAccountsComp::NeedPuzzlePropertyGuid() const {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || GetFailedCountInfo() < kFailuresBeforeOffer) return false;
     if (ReadCounter(*player, Player::kPropGuideTipsKey) >= kMostOffers) return false;
     // An offer without a tool to offer would show an empty card.
@@ -142,7 +141,7 @@ void PuzzleAccountsComp::ShowPuzzleToolTips() {
         mToolTips->BringToFront();
         mToolTips->ControlShow();
     }
-    if (Player* player = CurrentPlayer()) {
+    if (Player* player = SignedInPlayer()) {
         player->SavePlayerPersistentInfo(Player::kPropGuideTipsKey,
                                          std::to_string(ReadCounter(*player, Player::kPropGuideTipsKey) + 1));
     }
@@ -164,14 +163,14 @@ void PuzzleAccountsComp::OpenRetryBox() {
 
 void PuzzleAccountsComp::Resend() {
     if (mIsWeekGame) {
-        if (Player* player = CurrentPlayer()) player->GetWeekGameSystem().CommintBattleResult();
+        if (Player* player = SignedInPlayer()) player->GetWeekGameSystem().CommintBattleResult();
     } else {
         GameNetHandler::GetInstance()->ReqStageReport();
     }
 }
 
 void PuzzleAccountsComp::OnNetworkReConnect(int button, void*) {
-    if (CurrentPlayer() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     WorldLoader* loader = Game::self != nullptr ? Game::self->GetWorldLoader() : nullptr;
     if (button == 0) {
         Resend();
@@ -194,12 +193,12 @@ void PuzzleAccountsComp::SetShowCommonHead(bool show) {
     head->mPuzzleWindowComp = nullptr;
     head->mPetHomeWindowComp = nullptr;
     head->mMainWindowComp = nullptr;
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     head->ControlShow(player != nullptr ? player->GetPuzzleSystem().mCurStageID.activityId : 0);
 }
 
 void PuzzleAccountsComp::CheckStageQuest() {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     DailyQuest* quest = player != nullptr ? player->GetDailyQuest(1) : nullptr;
     if (quest == nullptr || quest->mCompletedTaskId < 0) return;
     quest->mCompletedTaskId = -1;
@@ -241,7 +240,7 @@ void PuzzleAccountsComp::OnEvent(Talum::Event* event) {
             }
             break;
         case GameEvent_WeekCommitFailed:
-            if (intData != kWeekCommitTimeOut || CurrentPlayer() == nullptr) break;
+            if (intData != kWeekCommitTimeOut || SignedInPlayer() == nullptr) break;
             if (WonStage()) {
                 OpenRetryBox();
             } else if (PageShown()) {
@@ -291,7 +290,7 @@ void PuzzleAccountsComp::OnEvent(Talum::Event* event) {
             const std::int32_t kind = values->Get<std::int32_t>(0);
             const std::int32_t code = values->Get<std::int32_t>(1);
             if (kind == 1) {
-                if (CurrentPlayer() == nullptr) break;
+                if (SignedInPlayer() == nullptr) break;
                 if (WonStage()) {
                     OpenRetryBox();
                 } else if (PageShown()) {

@@ -15,14 +15,13 @@
 #include "ShareConfig.h"
 #include "ShareToHelper.h"
 #include "ShareUIImpl.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "WeekGameSystem.h"
 
 namespace VeyGame {
 
 namespace {
-
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 // The content of a share message; empty when the table lacks it.
 std::string ShareText(int kind) {
@@ -66,7 +65,7 @@ void PuzzleAccountsComp::SaveOldPosInfo() {
 }
 
 void PuzzleAccountsComp::GetSelfPosAndRank(std::int32_t* pos) const {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (pos == nullptr || player == nullptr) return;
     PuzzleSystem& world = player->GetPuzzleSystem();
     const PkgCS::CSStageGetStageRankRes* ranking = world.GetStageRank(world.mCurStageID);
@@ -81,7 +80,7 @@ void PuzzleAccountsComp::GetSelfPosAndRank(std::int32_t* pos) const {
 }
 
 void PuzzleAccountsComp::GetSelfWeekGamePosAndRank(std::int32_t* pos) const {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (pos == nullptr || player == nullptr) return;
     WeekGameSystem& week = player->GetWeekGameSystem();
     *pos = -1;
@@ -98,7 +97,7 @@ bool PuzzleAccountsComp::RefreshPosUpUI() {
     if (mIsWeekGame) return false;
     mNewPos = -1;
     GetSelfPosAndRank(&mNewPos);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (mNewPos == -1 || player == nullptr) return false;
     PuzzleSystem& world = player->GetPuzzleSystem();
     const PkgCS::CSStageGetStageRankRes* ranking = world.GetStageRank(world.mCurStageID);
@@ -129,7 +128,7 @@ bool PuzzleAccountsComp::FillPosUpPage(const LocalPlayerInfo& own, bool ownLandL
                                        const std::vector<PuzzlePosInfo>& rows) {
     if (mPosUpPage == nullptr) return false;
     mPosUpPage->mSelfPos = RowOf(own, mScore, mOwnRank, ownLandLord);
-    if (Player* player = SignedIn(); player != nullptr && own.openId.empty()) {
+    if (Player* player = SignedInPlayer(); player != nullptr && own.openId.empty()) {
         mPosUpPage->mSelfPos.mOpenId = player->GetOpenId();
     }
     mPosUpPage->mPosList = rows;
@@ -142,7 +141,7 @@ bool PuzzleAccountsComp::RefreshPosUpUIForWeekGame() {
     if (!mIsWeekGame) return false;
     mNewPos = -1;
     GetSelfWeekGamePosAndRank(&mNewPos);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (mNewPos == -1 || player == nullptr) return false;
     WeekGameSystem& week = player->GetWeekGameSystem();
     mScore = PuzzleGameData::GetInstance()->mTotalScore;
@@ -160,7 +159,7 @@ bool PuzzleAccountsComp::RefreshPosUpUIForWeekGame() {
 }
 
 bool PuzzleAccountsComp::EnterPuzzlePosUpPage() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return false;
     // Activity stages have no friends' ranking to climb.
     if (player->GetPuzzleSystem().mCurStageID.activityId > 0 && !mIsWeekGame) return false;
@@ -178,9 +177,9 @@ void PuzzleAccountsComp::BringSurpassDialog(const std::string& openId, const std
     mFriendOpenId = openId;
     mFriendNickname = nickname;
     std::string text = ShareText(kSharePassedFriend);
-    if (SignedIn() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     PuzzleGameData* data = PuzzleGameData::GetInstance();
-    std::int32_t stage = SignedIn()->GetPuzzleSystem().mCurStageID.stageId;
+    std::int32_t stage = SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId;
     if (mIsWeekGame) stage = data->mCurrentPassStage + (data->mPassGameState == 1 ? 1 : 0);
     replace_string(text, "$score$", std::to_string(mScore));
     replace_string(text, "$stage$", std::to_string(stage));
@@ -195,7 +194,7 @@ void PuzzleAccountsComp::BringSurpassDialog(const std::string& openId, const std
 
 void PuzzleAccountsComp::Send2Server(int shareKind) {
     std::string text = ShareText(shareKind);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     replace_string(text, "$score$", std::to_string(mScore));
     replace_string(text, "$stage$", std::to_string(player->GetPuzzleSystem().mCurStageID.stageId));

@@ -25,6 +25,7 @@
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "RoundSceneContract.h"
 #include "ScoreComputer.h"
+#include "SignedInPlayer.h"
 #include "SimpleGenerator.h"
 #include "SuperModeController.h"
 #include "TimerManager.h"
@@ -88,12 +89,12 @@ const BoardInfo* Info() {
 }
 
 bool IsPvp() {
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     return player != nullptr && player->IsPVP();
 }
 
 bool IsMatch() {
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     return player != nullptr && player->IsMatch();
 }
 
@@ -119,7 +120,7 @@ void VeyGameAI::OnFinalize() {
     CreateEffectEntities();
     hintForced = false;
     tutorialAction = 0;
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     if (player != nullptr && VeyTutorial::self != nullptr) {
         if (player->GetAchValue(4) == 1 && !player->GetNewPlayerFlag(11)) {
             tutorialAction = 11;
@@ -142,7 +143,7 @@ void VeyGameAI::CreateEffectEntities() {
     effectIds[0] = CreateEffect(CRASH_EFFECT_ENTITY);
     effectIds[1] = CreateEffect(BOMB_EFFECT_ENTITY);
     effectIds[2] = CreateEffect(TIPS_EFFECT_ENTITY);
-    if (VeyRound::GetPlayer() != nullptr) {
+    if (SignedInPlayer() != nullptr) {
         if (IsMatch()) {
             // The attack layers set their sides up when they are made (their own components).
             effectIds[4] = CreateEffect(PVP_MYATTACK_ENTITY);
@@ -176,7 +177,7 @@ void VeyGameAI::StartStage(int stage) {
     (void)stage;
     OnInitStage();
     OnLoadGameResource();
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     stageValue = player != nullptr ? static_cast<int>(player->GetAchValue(4)) + 1 : 0;
     std::int32_t started[2] = {stageValue, PropBought(1, 3) ? 1 : 0};
     VeyRound::PostToEntityManager(kEvtStageStarted, started);
@@ -205,7 +206,7 @@ void VeyGameAI::OnInitStage() {
     boardController->Initialize(board, entityCreator);
     generator = factory->GetGenerator();
     generator->Initialize(mEntity, board, boardController, entityCreator);
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     const int level = player != nullptr ? static_cast<int>(player->GetLevel()) : 0;
     const int perLevel = VeyRound::Kernel(24);
     // A table without a positive step per level counts one coin more every 7 levels.
@@ -270,12 +271,12 @@ void VeyGameAI::ChangeSkin(int index) {
 }
 
 bool VeyGameAI::PropBought(int normalSlot, int pvpSlot) const {
-    if (VeyRound::GetPlayer() == nullptr || PlayerData::self == nullptr) return false;
+    if (SignedInPlayer() == nullptr || PlayerData::self == nullptr) return false;
     return PlayerData::self->FindUnusedProp(IsPvp() ? pvpSlot : normalSlot);
 }
 
 void VeyGameAI::UseProps() {
-    if (VeyRound::GetPlayer() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     if (PropBought(4, 6)) {
         scoreComputer->UseUpUP();
         ++Counters().scorePropUses;
@@ -327,12 +328,12 @@ void VeyGameAI::Reset() {
     const BoardInfo* info = Info();
     float seconds = info != nullptr ? info->roundSeconds : 60.0f;
     if (VeyRound::IsBonusStage()) {
-        seconds = static_cast<float>(VeyRound::GetPlayer()->GetBonusStageConfig().roundTime);
+        seconds = static_cast<float>(SignedInPlayer()->GetBonusStageConfig().roundTime);
     } else {
         seconds += GetAddTimePropEffect();
     }
     // Without a player the clock never runs.
-    if (VeyRound::GetPlayer() != nullptr) {
+    if (SignedInPlayer() != nullptr) {
         clock.InitGameTime(seconds);
     } else {
         roundValues->maxRemainTime = roundValues->remainTime = seconds;
@@ -354,7 +355,7 @@ void VeyGameAI::Restart() {
     bool visible = true;
     VeyRound::PostToEntity(TipsEffectId(), kEvtTipsVisible, &visible);
     VeyRound::PostToEntity(mEntity, kEvtHintHide);
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     stageValue = player != nullptr ? static_cast<int>(player->GetAchValue(4)) + 1 : 0;
     std::int32_t started[2] = {stageValue, PropBought(1, 3) ? 1 : 0};
     VeyRound::PostToEntityManager(kEvtStageStarted, started);
@@ -382,7 +383,7 @@ void VeyGameAI::PlayGame() {
     SetPlayStatus(Input);
     VeyRound::PostToEntity(mEntity, kEvtTimedRoundReadyGo);
     clockRunning = false;
-    if (VeyRound::GetPlayer() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     if (timeIconEnabled) {
         ResetAndStart(7);
         if (board->GetItem(boardController->GetPropItemPos(BoardItem::TimeIcon)) != nullptr) ResetAndStart(8);
@@ -395,7 +396,7 @@ void VeyGameAI::PlayGame() {
 }
 
 void VeyGameAI::SetComboTimer(int combo) {
-    if (VeyRound::GetPlayer() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     const VeyGameConfig* config = VeyRound::Config();
     const bool longer = PropBought(3, 5);
     if (longer) {
@@ -412,7 +413,7 @@ void VeyGameAI::SetComboTimer(int combo) {
 }
 
 void VeyGameAI::InitAllTimer() {
-    if (VeyRound::GetPlayer() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     SetComboTimer(0);
     if (PropBought(0, 2)) {
         hintDelayNormal = static_cast<float>(VeyRound::Kernel(9)) / 1000.0f;
@@ -465,7 +466,7 @@ void VeyGameAI::OnGo() {
     ResetAndStart(3);
     hintPending = true;
     hint = generator->GetUnlockAliveCell();
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     hintForced = (player != nullptr && player->GetAchValue(4) == 0) || roundValues->tutorial != 0;
     if (hintForced) {
         Board::AliveCell shown = hint;
@@ -511,7 +512,7 @@ void VeyGameAI::OnUpdate(float dt) {
     if (!timeFrozen && superMode != nullptr && status == GameStatus::Playing) superMode->Update(dt);
     if (skills != nullptr) skills->Update(dt);
     attackReportDelay += dt;
-    if (VeyRound::GetPlayer() != nullptr && IsPvp() && attackReportDelay > static_cast<float>(VeyRound::Kernel(36))) {
+    if (SignedInPlayer() != nullptr && IsPvp() && attackReportDelay > static_cast<float>(VeyRound::Kernel(36))) {
         attackReportDelay = 0.0f;
         if (GameNetHandler::GetInstance() != nullptr) GameNetHandler::GetInstance()->ReqSendAttackInfo();
     }

@@ -21,6 +21,7 @@
 #include "Player.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "ScoreComputer.h"
+#include "SignedInPlayer.h"
 #include "SuperModeController.h"
 #include "TimerManager.h"
 #include "UserGameVO.h"
@@ -73,7 +74,7 @@ bool TimerOver(int type) { return Timers() != nullptr && Timers()->IsTimerOver(t
 bool ValidCell(const Board::AliveCell& alive) { return alive.cell.row != -1 || alive.cell.col != -1; }
 
 bool IsPvp() {
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     return player != nullptr && player->IsPVP();
 }
 
@@ -118,7 +119,7 @@ int VeyGameAI::GetAddFruitPower() {
 }
 
 void VeyGameAI::InitBattlePet() {
-    Player* player = VeyRound::GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     UserGameVO& values = VeyRound::Values();
     BattlePetVO& pet = values.myPets;
@@ -145,7 +146,7 @@ void VeyGameAI::InitBattlePet() {
 }
 
 void VeyGameAI::InitSkillController() {
-    Player* player = VeyRound::GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || VeyRound::IsBonusStage()) return;
     if (skills == nullptr) {
         skills = new SkillController();
@@ -373,7 +374,7 @@ bool VeyGameAI::OnAttachEvent(Talum::Event* event) {
             EraseAttach(cell, true);
             if (roundValues->attacksOn != 0)
                 own.AddAttacksCount(own.lastAttackId + 1, dye ? kAttackDye : kAttackLock, 1);
-            const Player* player = VeyRound::GetPlayer();
+            const Player* player = SignedInPlayer();
             const PetShieldSystem* shields = player != nullptr ? player->GetPetShieldSystem() : nullptr;
             if (shields != nullptr) {
                 const PetShield& shield = shields->mCurrent;

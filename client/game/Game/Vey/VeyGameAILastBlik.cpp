@@ -14,6 +14,7 @@
 #include "PopupGUI.h"
 #include "Random.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "SignedInPlayer.h"
 #include "SimpleGenerator.h"
 #include "TimerManager.h"
 #include "TranslationConfig.h"
@@ -43,12 +44,12 @@ VeyGameUIImp* RoundPage() {
 }
 
 bool IsMatch() {
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     return player != nullptr && player->IsMatch();
 }
 
 std::int64_t Diamonds() {
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     return player != nullptr ? player->GetDiamond() : 0;
 }
 
@@ -109,7 +110,7 @@ VeyGameAI* RoundOfEntity(void* data) {
 }  // namespace
 
 void VeyGameAI::TryLastBlik() {
-    if (generator != nullptr && generator->kindsInPlay != 6 && VeyRound::GetPlayer() != nullptr) {
+    if (generator != nullptr && generator->kindsInPlay != 6 && SignedInPlayer() != nullptr) {
         const KeepLifeOffer offer = CurrentOffer(*roundValues);
         if (!purchasePending && (offer.time || offer.face)) {
             status = GameStatus::WaitKeepLife;

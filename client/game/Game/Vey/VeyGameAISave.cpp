@@ -5,6 +5,7 @@
 #include "GameGenerator.h"
 #include "Player.h"
 #include "PlayerData.h"
+#include "SignedInPlayer.h"
 #include "SuperModeController.h"
 #include "UserGameVO.h"
 #include "VeyEvents.h"
@@ -18,14 +19,14 @@ namespace VeyGame {
 int VeyGameAI::RemainPropSlots() const {
     const VeyGameConfig* config = VeyRound::Config();
     if (config == nullptr) return 0;
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     if (player != nullptr && player->IsPVP()) return static_cast<int>(config->props.size());
     return static_cast<int>(std::count_if(config->props.begin(), config->props.end(),
                                           [](const VeyGameConfig::PropData& prop) { return !prop.flag; }));
 }
 
 int VeyGameAI::RemainPropId(int slot) const {
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     const VeyGameConfig* config = VeyRound::Config();
     if (player == nullptr || config == nullptr) return 0;
     const bool pvp = player->IsPVP();
@@ -49,7 +50,7 @@ void VeyGameAI::SaveRemain() {
     std::int32_t mask = 0;
     const int slots = std::min(RemainPropSlots(), 31);
     for (int i = 0; i < slots; ++i) {
-        if (PlayerData::self != nullptr && VeyRound::GetPlayer() != nullptr && PlayerData::self->FindUnusedProp(i)) {
+        if (PlayerData::self != nullptr && SignedInPlayer() != nullptr && PlayerData::self->FindUnusedProp(i)) {
             mask |= 1 << i;
         }
     }

@@ -13,6 +13,7 @@
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
+#include "SignedInPlayer.h"
 #include "WeekGameMainWindowImpl.h"
 #include "WeekGameRankTipsWindowImpl.h"
 #include "WeekGameRewardWindowImpl.h"
@@ -23,8 +24,6 @@
 namespace VeyGame {
 
 namespace {
-
-Player* ContestPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 template <class Page>
 Page* PageOf(PanelType type, bool create) {
@@ -44,7 +43,7 @@ void WeekGameUIComp::OnFinalize() {
         mMainWindow->SetShowAnimPlay();
         mMainWindow->BringToFront();
     }
-    Player* player = ContestPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     // Last week's reward waits while the record's first word is set.
     if (player->GetWeekGameSystem().GetWeeklyRankRewardInfo()->value1 != 0) {
@@ -89,12 +88,12 @@ void WeekGameUIComp::OnDestroy() {
 }
 
 bool WeekGameUIComp::StartWeekGame() {
-    Player* player = ContestPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr && player->GetWeekGameSystem().StartOneGame();
 }
 
 void WeekGameUIComp::LoadWeekGame() {
-    Player* player = ContestPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (Talum::EntityManager::self != nullptr && GetEntity() != nullptr) {
         Talum::EntityManager::self->RemoveEntity(GetEntity(), true);
@@ -110,7 +109,7 @@ void WeekGameUIComp::LoadWeekGame() {
 }
 
 void WeekGameUIComp::EnterPuzzle(int window) {
-    if (Player* player = ContestPlayer()) player->GetPuzzleSystem().mEnterPuzzle = true;
+    if (Player* player = SignedInPlayer()) player->GetPuzzleSystem().mEnterPuzzle = true;
     HideControl(mMainWindow);
     if (Game::self == nullptr) return;
     Game::self->GetWorldLoader()->SetEntryReason(window);
@@ -120,7 +119,7 @@ void WeekGameUIComp::EnterPuzzle(int window) {
 void WeekGameUIComp::OnEvent(Talum::Event* event) {
     GUIComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
-    Player* player = ContestPlayer();
+    Player* player = SignedInPlayer();
     switch (event->mID) {
         case GameEvent_RankPage:
             if (mMainWindow != nullptr) mMainWindow->InitRankList();

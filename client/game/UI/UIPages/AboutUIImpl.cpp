@@ -12,6 +12,7 @@
 #include "GameNetHandlerSession.h"
 #include "MainWindowComp.h"
 #include "PuzzleWindowComp.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "SystemUtil.h"
 #include "UIText.h"
@@ -38,7 +39,7 @@ AboutUIImpl::AboutUIImpl() : mMainWindowComp(nullptr), mPuzzleWindowComp(nullptr
 AboutUIImpl::~AboutUIImpl() {}
 
 void AboutUIImpl::LoadBaseInfo() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         return;
     }

@@ -17,6 +17,7 @@
 #include "PetEvents.h"
 #include "Player.h"
 #include "PlayerUrlUtil.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UserImageMgr.h"
 #include "VeyGameConfig.h"
@@ -39,8 +40,6 @@ constexpr std::int32_t kProfileCloseSound = 297;
 // The lobby's back-stack values the closing reads besides the named ones: the nearby message list
 // the page was opened from.
 constexpr UIStatus kProfileBackToMessages = static_cast<UIStatus>(8);
-
-Player* ProfileSignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 bool KeyAnimating(const ZoGUIControl* control) {
     return control != nullptr && control->mAnimKeyCtrl != nullptr && control->mAnimKeyCtrl->mPlay;
@@ -68,7 +67,7 @@ void AchievementImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 // ---- Filling ----
 
 void AchievementImpl::RefreshData(const LocalPlayerInfo& info) {
-    Player* player = ProfileSignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         ubxLog("AchievementImpl::RefreshData: no signed-in player; the page keeps what it shows\n");
         return;
@@ -227,7 +226,7 @@ void AchievementImpl::OnEventShow(ZoGUIEventArgs& args) {
         m_list_medal->AddItem(0, static_cast<unsigned long>(rows));
     }
 
-    Player* player = ProfileSignedIn();
+    Player* player = SignedInPlayer();
     const bool petsHidden =
         player == nullptr || (!mIsSelf && (player->GetStatusMarkFlag(mOpenId, kPetHideWord) & 1u) != 0);
     if (!petsHidden && mPetHelper.HasPet(mOpenId, kUIStatusFriendRank)) {
@@ -336,7 +335,7 @@ void AchievementImpl::EnlargeAvatar() {
     PlayShowKeys(m_pan_bigFace);
     ShowControlIf(m_pic_Default, true, true);
     ShowControlIf(m_pic_AniLoading, true, true);
-    Player* player = ProfileSignedIn();
+    Player* player = SignedInPlayer();
     const LocalPlayerInfo* entry = player != nullptr ? player->GetPlayerBaseInfoByUin(mOpenId) : nullptr;
     if (entry == nullptr || entry->openId != mOpenId) return;
     if (entry->headUrl.empty()) {
@@ -352,7 +351,7 @@ void AchievementImpl::EnlargeAvatar() {
 }
 
 void AchievementImpl::AskHighResolutionAvatar() {
-    Player* player = ProfileSignedIn();
+    Player* player = SignedInPlayer();
     const LocalPlayerInfo* entry = player != nullptr ? player->GetPlayerBaseInfoByUin(mOpenId) : nullptr;
     if (entry == nullptr || entry->openId != mOpenId || entry->headUrl.empty() || UserImageMgr::self == nullptr) return;
     UserImageMgr::self->SetHDContent(

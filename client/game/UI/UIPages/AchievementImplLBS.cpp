@@ -23,6 +23,7 @@
 #include "PlayerUrlUtil.h"
 #include "PopupGUI.h"
 #include "RankRows.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
@@ -161,7 +162,7 @@ void AchievementImplLBS::SetChild(ZoGUIEventArgs& args) {
 
 void AchievementImplLBS::RefreshData(const LocalPlayerInfo& info) {
     if (info.openId.empty()) return;
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     BringToFront();
     if (m_listbox_infolist != nullptr) m_listbox_infolist->SetVScrollValue(0);
     mIsSelf = player != nullptr && player->GetOpenId() == info.openId;
@@ -298,7 +299,7 @@ void AchievementImplLBS::SetBigImageContent(const char* key, int result) {
 
 std::string AchievementImplLBS::NearbyHeadUrl(bool& builtIn) const {
     builtIn = false;
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return std::string();
     LBSSystem& nearby = player->GetLBSSystem();
     std::string url;
@@ -373,7 +374,7 @@ void AchievementImplLBS::FillHistroyMsg() {
 
     const std::vector<HistroyMessageBox::HistroyMsg>* history = nullptr;
     int peerMessages = 0;
-    if (Player* player = RankRows::SignedIn()) {
+    if (Player* player = SignedInPlayer()) {
         history = player->GetLBSSystem().GetMessageBox().GetHistroyMsg(mOpenId);
         const std::string own = UIText(kTextOwnLine);
         const std::string peer = UIText(kTextPeerLine);
@@ -671,7 +672,7 @@ void AchievementImplLBS::OnEventShow(ZoGUIEventArgs& args) {
         }
         m_list_medal->DelItemAll();
         m_list_medal->AddItem(0, static_cast<unsigned long>(rows));
-        if (RankRows::SignedIn() == nullptr) {
+        if (SignedInPlayer() == nullptr) {
             mPetHelper.HidePlayerPetInfo(m_pan_middle, m_pan_bottom, m_btn_MasterList);
         } else if (HasPeerPet()) {
             mPetHelper.ShowPlayerPetInfo(m_pan_middle, m_pan_bottom, m_btn_MasterList);
@@ -773,7 +774,7 @@ void AchievementImplLBS::OnEventButtonClick(ZoGUIEventArgs& args) {
         SetShowType(kShowMessage);
     } else if (sender == m_btn_Send || sender == m_btn_Reply) {
         const std::string text = InputText();
-        Player* player = RankRows::SignedIn();
+        Player* player = SignedInPlayer();
         if (text.empty()) return;
         PostPetEntityEvent(GameEvent_UiConfirmSound);
         SetShowType(kShowSending);

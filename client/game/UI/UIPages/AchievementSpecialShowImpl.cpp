@@ -23,6 +23,7 @@
 #include "ResManager.h"
 #include "SafeFileName.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
 #include "UIText.h"
 #include "Zo2DSTextureCache.h"
@@ -60,11 +61,6 @@ constexpr int kSpecialGuideOpenings = 3;
 // The opening count that keeps the guide away for good.
 constexpr int kSpecialGuideDone = 4;
 
-Player* SpecialPlayer() {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    return hub != nullptr ? hub->GetPlayer() : nullptr;
-}
-
 const AchievementSpConfig* SpecialConfig() {
     return ConfigCenter::self != nullptr ? ConfigCenter::self->GetAchievementSpConfig() : nullptr;
 }
@@ -76,7 +72,7 @@ const AchievementSpecial* SpecialRecord(std::int32_t type) {
 
 // The player's sex from his own rank entry: 1 male, 2 female, anything else not set.
 std::int32_t SpecialSex() {
-    Player* player = SpecialPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetMyRankInfo().detail : 0;
 }
 
@@ -199,7 +195,7 @@ void AchievementSpecialShowImpl::LoadAchievementConfig() {
     HideControl(m_pic_PhotoExtent);
     ShowControlIf(m_pan_TopBG, true);
     ApplyLockState();
-    Player* player = SpecialPlayer();
+    Player* player = SignedInPlayer();
     if (player != nullptr) SetDottedText(m_lab_PlayerName, player->GetMyRankInfo().name);
     HideControl(m_btn_Album);
     mShowState = kShowShare;
@@ -228,7 +224,7 @@ void AchievementSpecialShowImpl::InitialAchievementTypeVec() {
     mSpecials.clear();
     const AchievementSpConfig* config = SpecialConfig();
     if (config == nullptr) return;
-    Player* player = SpecialPlayer();
+    Player* player = SignedInPlayer();
     const bool unset = SpecialSexUnset();
     for (std::int32_t key : config->GetServerKeys()) {
         const std::int32_t type = config->GetClientType(key);
@@ -293,7 +289,7 @@ std::int32_t AchievementSpecialShowImpl::ThresholdOf(std::int32_t type) const {
 }
 
 std::int64_t AchievementSpecialShowImpl::ProgressOf(int index) const {
-    Player* player = SpecialPlayer();
+    Player* player = SignedInPlayer();
     const AchievementSpConfig* config = SpecialConfig();
     if (player == nullptr || config == nullptr || index < 0 || index >= static_cast<int>(mSpecials.size())) return 0;
     const std::int32_t type = mSpecials[index].clientType;
@@ -447,7 +443,7 @@ void AchievementSpecialShowImpl::ApplyLockState() {
     }
     ShowControlIf(m_pic_bigpicLocked, locked);
     ShowCameraShine();
-    Player* player = SpecialPlayer();
+    Player* player = SignedInPlayer();
     if (player != nullptr && static_cast<std::int32_t>(player->mLumeoShareState) > 0)
         SetControlActive(m_btn_LumeoShare, false);
 }
@@ -507,7 +503,7 @@ std::string AchievementSpecialShowImpl::SPConfigPath(const std::string& openId) 
 
 int AchievementSpecialShowImpl::CheckFirstSP() {
     ubxDebug("AchievementSpecialShowImpl::CheckFirstSP begin\n");
-    Player* player = SpecialPlayer();
+    Player* player = SignedInPlayer();
     const std::string openId = player != nullptr ? player->GetOpenId() : std::string();
     const std::string path = SPConfigPath(openId);
     if (path.empty()) return 1;
@@ -541,7 +537,7 @@ int AchievementSpecialShowImpl::CheckFirstSP() {
 
 void AchievementSpecialShowImpl::WriteSPConfig() {
     ubxDebug("AchievementSpecialShowImpl::WriteSPConfig begin\n");
-    Player* player = SpecialPlayer();
+    Player* player = SignedInPlayer();
     const std::string openId = player != nullptr ? player->GetOpenId() : std::string();
     const std::string path = SPConfigPath(openId);
     if (path.empty()) return;
@@ -659,7 +655,7 @@ void AchievementSpecialShowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == m_btn_GuideCamera) {
         OpenSourceChoice();
         HideControl(m_pan_NewGuide);
-        Player* player = SpecialPlayer();
+        Player* player = SignedInPlayer();
         if (player != nullptr) mOpenCounts[player->GetOpenId()] = kSpecialGuideDone;
         WriteSPConfig();
         return;

@@ -11,6 +11,7 @@
 #include "PetEvents.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -21,8 +22,6 @@
 namespace VeyGame {
 
 namespace {
-
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
@@ -63,7 +62,7 @@ void SetRewardDetail(std::int32_t kind, std::int32_t id, std::int32_t amount, Zo
         picture->SetIndex(static_cast<unsigned long>(index));
     } else if (kind == 3 && pet != nullptr) {
         SetVisibleAtOnce(pet, true);
-        Player* player = SignedIn();
+        Player* player = SignedInPlayer();
         if (player != nullptr && player->GetPetSystem() != nullptr) {
             player->GetPetSystem()->SetPicWithPetHeadAvatar(pet, PetTypeID(id));
         }
@@ -118,7 +117,7 @@ void BackFlowImpl::MarkReceived(int gift) {
 
 void BackFlowImpl::OnInit() {
     RecordCall("OnInit");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const std::int32_t day = player != nullptr ? std::int32_t(player->mReturningWord) : 0;
     if (m_lab_day != nullptr) m_lab_day->SetTextA(std::to_string(day));
     for (int i = 0; i < 2; ++i) {

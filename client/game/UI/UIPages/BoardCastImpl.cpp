@@ -13,6 +13,7 @@
 #include "LabelText.h"
 #include "NoticeSystem.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "ZoGUILabel.h"
 
 namespace VeyGame {
@@ -58,7 +59,7 @@ void BoardCastImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 }
 
 void BoardCastImpl::Start() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->GetNoticeSystem() == nullptr) return;
     const std::vector<PkgCS::Notice>& items = player->GetNoticeSystem()->GetBroadcastItem();
     if (items.empty()) return;

@@ -12,6 +12,7 @@
 #include "NoticeSystem.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "WebRequestProcessor.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -23,12 +24,6 @@
 #include "ubxDebug.h"
 
 namespace VeyGame {
-
-namespace {
-
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
-}  // namespace
 
 BulletinImpl::~BulletinImpl() {
     // Whichever page registered last, the view must not call a page that is gone.
@@ -63,7 +58,7 @@ void BulletinImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 
 void BulletinImpl::AddNotice() {
     RecordCall("AddNotice");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     NoticeSystem* notices = player != nullptr ? player->GetNoticeSystem() : nullptr;
     if (notices == nullptr) return;
     mCurrent = 0;
@@ -178,7 +173,7 @@ void BulletinImpl::Update(float seconds) {
 }
 
 void BulletinImpl::OnWebFinishLoaded() {
-    if (!mVisible || SignedIn() == nullptr || mLoading != std::int32_t(mCurrent)) return;
+    if (!mVisible || SignedInPlayer() == nullptr || mLoading != std::int32_t(mCurrent)) return;
     HideControl(m_pic_Loading);
     PlaceWebView();
     KestrelWebHandler::GetIns()->ShowWebView(true);

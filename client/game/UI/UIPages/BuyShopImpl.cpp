@@ -23,6 +23,7 @@
 #include "Player.h"
 #include "PuzzleWindowComp.h"
 #include "RateSystem.h"
+#include "SignedInPlayer.h"
 #include "TimeWraper.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
@@ -183,7 +184,7 @@ void BuyShopImpl::RefreshAllShop() {
     RefreshOfferList(m_ListBoxCol_Gold, kOfferGold);
     RefreshOfferList(m_ListBoxCol_Heart, kOfferHearts);
     RebuildDiamondList();
-    if (GameNetHandler::GetInstance()->GetPlayer() != nullptr) HideIf(m_btn_Rate);
+    if (SignedInPlayer() != nullptr) HideIf(m_btn_Rate);
 }
 
 void BuyShopImpl::ControlRateBtn(bool) { HideIf(m_btn_Rate); }
@@ -311,7 +312,7 @@ void BuyShopImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         sender == m_btn_Charge5) {
         CvPayUtil::GetIns()->GoPay(0);
     } else if (sender == m_btn_Rate) {
-        Player* player = GameNetHandler::GetInstance()->GetPlayer();
+        Player* player = SignedInPlayer();
         if (player != nullptr && player->GetRateSystem() != nullptr)
             player->GetRateSystem()->PopRateWnd(RateWnd_Remind);
     }
@@ -467,7 +468,7 @@ void BuyShopImpl::CbOnShopHideOver(ZoGUIEventArgs& args) {
 
 void BuyShopImpl::CloseToLobby() {
     MainWindowComp* lobby = mMainWindowComp;
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     switch (lobby->TopUIStatus()) {
         case kUIStatusMatch:
             if (player != nullptr && player->GetChallengeSystem() != nullptr)

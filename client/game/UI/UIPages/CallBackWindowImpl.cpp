@@ -18,6 +18,7 @@
 #include "PlayerUrlUtil.h"
 #include "PopupGUI.h"
 #include "PuzzleCommonHeadImpl.h"
+#include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "VeyTutorial.h"
 #include "ZoGUIActorKeyCtrlScroll.h"
@@ -43,10 +44,8 @@ constexpr std::int32_t kGuestLogin = 5;
 constexpr int kInviteGuideFlag = 14;
 constexpr int kInviteTutorial = 14;
 
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
 CallBackSystem* Recall() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetCallBackSystem() : nullptr;
 }
 
@@ -133,7 +132,7 @@ void CallBackWindowImpl::SettingShowPlay() {
         m_pan_Return->Hide(false);
         m_pan_Return->Show(true);
     }
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player != nullptr && player->mLoginSwitch8) HideControl(m_btn_add);
 }
 
@@ -321,7 +320,7 @@ void CallBackWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 
 void CallBackWindowImpl::InviteKoCpFriend() {
     PostPetEntityEvent(GameEvent_UiClickSound);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->GetNewPlayerFlag(kInviteGuideFlag)) {
         if (mMainWindowComp != nullptr) mMainWindowComp->TryInviteFriend();
     } else if (CvPlatformUtil::GetIns()->GetLoginPlatform() != kGuestLogin && VeyTutorial::self != nullptr) {

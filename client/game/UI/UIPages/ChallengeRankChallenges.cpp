@@ -15,6 +15,7 @@
 #include "PanelCenter.h"
 #include "Player.h"
 #include "RankRows.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "ZoGUIActorKeyCtrlScroll.h"
@@ -78,7 +79,7 @@ void ChallengeRankImpl::RefreshChallInfo() {
         m_ChallList->SetVScrollValue(0);
         if (m_ChallList->mVScrollCtrl != nullptr) m_ChallList->mVScrollCtrl->Clear();
     }
-    Player* player = PagePlayer();
+    Player* player = SignedInPlayer();
     const ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
     if (challenges == nullptr) return;
     const int received = challenges->GetRecvCount();
@@ -110,7 +111,7 @@ void ChallengeRankImpl::ShowChallist(ZoGUIEventArgs& args) {
     const auto index = static_cast<std::size_t>(args.mParam1);
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     if (m_ChallList != nullptr) RankRows::ShowScrollHints(m_ChallList, m_pic_ChallUpArrow, m_pic_ChallDownArrow);
-    Player* player = PagePlayer();
+    Player* player = SignedInPlayer();
     ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
     if (challenges == nullptr || row == nullptr) return;
     if (index >= challenges->GetOpenChallenges().size()) {
@@ -182,7 +183,7 @@ std::string ChallengeRankImpl::ChallengeAgeText(double seconds) {
 }
 
 bool ChallengeRankImpl::ChallListButtonClick(ZoGUIEventArgs& args) {
-    Player* player = PagePlayer();
+    Player* player = SignedInPlayer();
     ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
     ZoGUIControl* clicked = args.mSender;
     if (challenges == nullptr || m_ChallList == nullptr || clicked == m_ChallList || !IsWithin(clicked, m_ChallList)) {
@@ -214,7 +215,7 @@ bool ChallengeRankImpl::ChallListButtonClick(ZoGUIEventArgs& args) {
 }
 
 void ChallengeRankImpl::UpdatePVPListStatus(const std::string& openId, ChallengeVSUIStatus status) {
-    Player* player = PagePlayer();
+    Player* player = SignedInPlayer();
     if (status != kChallStatusAnswered || player == nullptr || m_ChallList == nullptr) return;
     if (player->GetPlayerBaseInfoByUin(openId) == nullptr) return;
     for (ZoGUIListBoxAdvItem* row : m_ChallList->mItemPool) {

@@ -25,6 +25,7 @@
 #include "PvpConfigTables.h"
 #include "RankRows.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoGUIButton.h"
@@ -90,7 +91,7 @@ void ChallengeRankImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 // ---- Opening and closing ----
 
 void ChallengeRankImpl::ShowAnim() {
-    Player* player = PagePlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     Show(true);
     if (mOpenedFromButton) {
@@ -183,7 +184,7 @@ int ChallengeRankImpl::CheckChallengeDataSuccess() const {
 }
 
 void ChallengeRankImpl::CheckRewardChallenge() {
-    Player* player = PagePlayer();
+    Player* player = SignedInPlayer();
     if (!mVisible || CheckChallengeDataSuccess() != 1 || player == nullptr || mMainWindowComp == nullptr) return;
     const ChallengeSystem* challenges = player->GetChallengeSystem();
     if (challenges == nullptr) return;
@@ -198,7 +199,7 @@ void ChallengeRankImpl::CheckRewardChallenge() {
 // ---- The world match ----
 
 int ChallengeRankImpl::CheckWorldMatchBtn() {
-    Player* player = PagePlayer();
+    Player* player = SignedInPlayer();
     const MatchSystem* match = player != nullptr ? player->GetMatchSystem() : nullptr;
     if (match == nullptr) return 0;
     const std::time_t now = static_cast<std::time_t>(Player::GetDeviceTime());
@@ -231,8 +232,6 @@ void ChallengeRankImpl::ControlVSButton(ZoGUIControl* panel, ChallengeVSUIStatus
 
 // ---- Buttons ----
 
-Player* ChallengeRankImpl::PagePlayer() { return RankRows::SignedIn(); }
-
 void ChallengeRankImpl::PostToEntities(std::int32_t id) { PostPetEntityEvent(id); }
 
 void ChallengeRankImpl::PostChallengeError() {
@@ -250,7 +249,7 @@ int ChallengeRankImpl::PvpStageOf(std::int64_t cups) {
 void ChallengeRankImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ChallengeRank::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
-    Player* player = PagePlayer();
+    Player* player = SignedInPlayer();
     if (sender == nullptr || mMainWindowComp == nullptr || !mVisible || player == nullptr) return;
     if (RankPageButtonClick(sender)) return;
     if (sender == m_btn_RankBack) {
@@ -292,7 +291,7 @@ void ChallengeRankImpl::LeaveForMatchLobby() {
     mMainWindowComp->PopUIStatus();
     mMainWindowComp->OpenPVPMatch();
     if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
-    Player* player = PagePlayer();
+    Player* player = SignedInPlayer();
     ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
     if (challenges == nullptr) return;
     LocalRecord& pending = challenges->GetPendingAction();

@@ -135,8 +135,6 @@ private:
     static constexpr std::int32_t kSoundHelp = 296;
     static constexpr std::int32_t kSoundBack = 297;
     static constexpr std::int32_t kSoundConfirm = 298;
-    // The signed-in player; null before the log-in and after the log-out.
-    static Player* PagePlayer();
     // Game event id to the entity manager, without data.
     static void PostToEntities(std::int32_t id);
     // The lobby's challenge error pop-up (game event 178 to the GUI manager): a challenge that

@@ -19,6 +19,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "RankRows.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
@@ -102,7 +103,7 @@ void ChallengeRankImpl::RefreshRankInfo() {
     list->DelItemAll();
     list->SetVScrollValue(0);
     if (list->mVScrollCtrl != nullptr) list->mVScrollCtrl->mPlay = false;
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     ChallengeSystem* pvp = RankChallenges(player);
     if (pvp == nullptr) return;
     list->mUserText = "-1";
@@ -145,7 +146,7 @@ void ChallengeRankImpl::BindRankPaging() {
 bool ChallengeRankImpl::RankPageButtonClick(const ZoGUIControl* sender) {
     BindRankPaging();
     if (sender == nullptr || (sender != mBtnUp && sender != mBtnDown)) return false;
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     ChallengeSystem* pvp = RankChallenges(player);
     GameNetHandler* hub = GameNetHandler::GetInstance();
     if (pvp == nullptr || hub == nullptr) return true;
@@ -164,7 +165,7 @@ void ChallengeRankImpl::ShowPVPRankList(ZoGUIEventArgs& args) {
     if (list == nullptr) return;
     RankRows::ShowScrollHints(list, m_pic_RankUpArrow, m_pic_RankDownArrow);
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     ChallengeSystem* pvp = RankChallenges(player);
     if (pvp == nullptr || row == nullptr) return;
     const int first = pvp->GetIndexByOpenId(pvp->GetFirstOpenId());
@@ -248,7 +249,7 @@ void ChallengeRankImpl::ShowPVPRankList(ZoGUIEventArgs& args) {
 bool ChallengeRankImpl::RankListButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     ZoGUIListBoxCol* list = m_RankList;
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     ChallengeSystem* pvp = RankChallenges(player);
     if (pvp == nullptr || list == nullptr || sender == nullptr || !list->WasDescendant(sender)) return false;
     ZoGUIListBoxAdvItem* row = list->GetItem(sender);
@@ -312,7 +313,7 @@ bool ChallengeRankImpl::RankListButtonClick(ZoGUIEventArgs& args) {
 }
 
 void ChallengeRankImpl::LeaveRankForItemPage(std::int32_t kind, const std::string& openId) {
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (ChallengeSystem* pvp = RankChallenges(player)) pvp->GetPendingAction() = LocalRecord{0, kind, openId};
     PostToEntities(kSoundConfirm);
     if (mMainWindowComp != nullptr) mMainWindowComp->ChallToItemPage();
@@ -329,7 +330,7 @@ void ChallengeRankImpl::UnAcceptPVPConform(int button, void*) {
 
 void ChallengeRankImpl::UpdatePVPRankStatus(const std::string& openId, int status) {
     RecordCall("UpdatePVPRankStatus", openId, status);
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     ChallengeSystem* pvp = RankChallenges(player);
     if (pvp == nullptr || m_RankList == nullptr) return;
     if (status != kRankChallengeSent && status != kRankSwitchChanged) return;
@@ -347,7 +348,7 @@ void ChallengeRankImpl::UpdatePVPRankStatus(const std::string& openId, int statu
 
 void ChallengeRankImpl::PositionMyItem() {
     RecordCall("PositionMyItem");
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     ChallengeSystem* pvp = RankChallenges(player);
     ZoGUIListBoxCol* list = m_RankList;
     if (pvp == nullptr || list == nullptr || list->mItemTemplateCtrl == nullptr) return;

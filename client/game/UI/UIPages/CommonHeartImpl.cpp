@@ -10,6 +10,7 @@
 #include "PanelCenter.h"
 #include "PetEvents.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPicture.h"
@@ -20,12 +21,12 @@ namespace {
 
 // The amounts as the unsigned counts the server sends.
 std::int64_t PlayerGold() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetGold() : 0;
 }
 
 std::int64_t PlayerDiamonds() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetDiamond() : 0;
 }
 
@@ -85,7 +86,7 @@ void CommonHeartImpl::UpdateDiamod() {
 
 void CommonHeartImpl::OnEventShow(ZoGUIEventArgs& args) {
     CommonHeartDesign::OnEventShow(args);
-    if (args.mSender != this || GameNetHandler::GetInstance()->GetPlayer() == nullptr) return;
+    if (args.mSender != this || SignedInPlayer() == nullptr) return;
     const std::int64_t diamonds = PlayerDiamonds();
     SetDimondActionNum(diamonds, diamonds, kScrollSteps);
 }

@@ -8,6 +8,7 @@
 #include "PetSystem.h"
 #include "Player.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -20,8 +21,6 @@ namespace VeyGame {
 namespace {
 
 constexpr int kMemberNone = -1;
-
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 void SetVisible(ZoGUIControl* control, bool visible) { SetVisibleAtOnce(control, visible); }
 
@@ -78,7 +77,7 @@ ZoGUIPanel* EveryDayAwardImpl::Cell(int d) const {
 
 void EveryDayAwardImpl::SetLoginDay(int day) {
     RecordCall("SetLoginDay", day);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (m_lab_title != nullptr) {
         m_lab_title->SetTextA(
@@ -117,7 +116,7 @@ void EveryDayAwardImpl::SetLoginDay(int day) {
 
 void EveryDayAwardImpl::SetSingleDayDate(int d, int today) {
     ZoGUIPanel* cell = Cell(d);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (cell == nullptr || player == nullptr) return;
     SetVisible(FindControl<ZoGUIButton>(cell, "btn_GotAward"), true);
     SetVisible(FindControl<ZoGUIPanel>(cell, "pan_gotit"), d < today);

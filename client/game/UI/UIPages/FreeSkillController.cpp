@@ -18,6 +18,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "RankRows.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
@@ -118,7 +119,7 @@ void FreeSkillController::InitFreeSkillUI(bool on) {
 
 void FreeSkillController::RefreshFreeSkillUI() {
     RecordCall("RefreshFreeSkillUI");
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     if (skills == nullptr) return;
     // A leading pet of an unknown species leaves the panel as it was.
@@ -173,7 +174,7 @@ void FreeSkillController::ShowFreeSkillDetail() {
     if (mDetail.root == nullptr) return;
     mDetail.root->BringToFront();
     mDetail.root->Show(true);
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     const PetSkill* weekly = skills != nullptr ? skills->GetPetSkillById(skills->mWeekSkillId) : nullptr;
     if (weekly == nullptr) return;
@@ -201,7 +202,7 @@ void FreeSkillController::SetCheckBoxEnable(bool enable) {
 }
 
 void FreeSkillController::SwitchOn(bool checkFirst) {
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     if (skills == nullptr) return;
     if (checkFirst) SetBothChecked(true);
@@ -226,7 +227,7 @@ bool FreeSkillController::CheckButtonClick(ZoGUIControl* control) {
     }
     if (control == mDetail.confirm) {
         HideFreeSkillDetail();
-        Player* player = RankRows::SignedIn();
+        Player* player = SignedInPlayer();
         PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
         const bool bothOff = (mPve.checkBox == nullptr || !mPve.checkBox->mChecked) &&
                              (mPvp.checkBox == nullptr || !mPvp.checkBox->mChecked);
@@ -245,7 +246,7 @@ bool FreeSkillController::CheckButtonClick(ZoGUIControl* control) {
 bool FreeSkillController::CheckSelectStateChanged(ZoGUIControl* control) {
     auto* box = ZoDynamicCast<ZoGUICheckBox>(control);
     if (box == nullptr || (box != mPve.checkBox && box != mPvp.checkBox)) return false;
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     if (skills == nullptr) return false;
     if (!box->mChecked) {

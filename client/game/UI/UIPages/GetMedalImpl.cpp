@@ -16,6 +16,7 @@
 #include "ResultShareSteps.h"
 #include "ShareConfig.h"
 #include "ShareToHelper.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "ZoParticleSFX.h"
 #include "ubxDebug.h"
@@ -28,8 +29,6 @@ const ShareMsg* MedalShareMessage() {
     const ShareConfig* shares = ConfigCenter::self != nullptr ? ConfigCenter::self->GetShareConfig() : nullptr;
     return shares != nullptr ? shares->GetMsg(GetMedalImpl::kShareMedal) : nullptr;
 }
-
-Player* MedalPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 }  // namespace
 
@@ -208,7 +207,7 @@ void GetMedalImpl::SetMedalInfo(int grade) {
     const std::int32_t first = mOpener == kOpenerLobby ? kTextLobbyMedal : kTextResultMedal;
     SetLabelText(m_lab_Description, UIText(first + grade));
     if (mOpener != kOpenerLobby) return;
-    Player* me = MedalPlayer();
+    Player* me = SignedInPlayer();
     // Sharing is offered for the first place only, and only while the server's switch 8 allows it.
     const bool share = grade == 0 && me != nullptr && me->mLoginSwitch8;
     ShowControlIf(m_btn_Confirmalone, !share, true);
@@ -239,13 +238,13 @@ void GetMedalImpl::OpenSharePanel(ZoGUIButton* toFriend, ZoGUIButton* toAll) {
 
 void GetMedalImpl::ShowCpSharePanel() {
     OpenSharePanel(m_btn_CpFriendShare, m_btn_CpZoneShare);
-    if (Player* me = MedalPlayer()) SetDottedText(m_lab_playername, me->GetMyRankInfo().name);
+    if (Player* me = SignedInPlayer()) SetDottedText(m_lab_playername, me->GetMyRankInfo().name);
 }
 
 void GetMedalImpl::ShowKoSharePanel() {
     OpenSharePanel(m_btn_KoFriendShare, m_btn_LumeoShare);
     SetControlActive(m_btn_LumeoShare, true);
-    Player* me = MedalPlayer();
+    Player* me = SignedInPlayer();
     // One show-off to the social space a day, as the server counts it.
     if (me != nullptr && me->mLumeoShareState > 0) SetControlActive(m_btn_LumeoShare, false);
     if (me != nullptr) SetDottedText(m_lab_playername, me->GetMyRankInfo().name);

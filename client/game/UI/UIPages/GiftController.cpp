@@ -13,6 +13,7 @@
 #include "MessageBoxGUIImpl.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "Zo2DSTextureCache.h"
 #include "ZoGUIButton.h"
@@ -112,7 +113,7 @@ GiftController::~GiftController() {
 }
 
 ActivitySystem* GiftController::Activity() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetActivitySystem() : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "MessageInfo.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIPanel.h"
@@ -38,7 +39,7 @@ void KoVipUIImpl::OnEventShow(ZoGUIEventArgs& args) {
     KoVipUIDesign::OnEventShow(args);
     if (args.mSender != this) return;
     if (m_pan_PopUpVIP != nullptr) m_pan_PopUpVIP->SetShowAnimPlay();
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const bool member = player->GetKoVipFlag();
     const bool superMember = player->GetKoSuperVipFlag();

@@ -22,6 +22,7 @@
 #include "Player.h"
 #include "PlayerUrlUtil.h"
 #include "RankRows.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoGUIActorKeyCtrl.h"
@@ -73,7 +74,7 @@ void LBSRankCallYouImp::ShowEmpty(bool empty) {
 void LBSRankCallYouImp::Show() {
     RecordCall("Show");
     LBSCallYouDesign::Show(true);
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     ShowControlIf(m_pan_Setting, true, true);
     const bool empty = player->GetLBSSystem().GetMessages().empty();
@@ -91,7 +92,7 @@ void LBSRankCallYouImp::AddPeopleList() {
         m_pan_Setting->RecalcRecur();
     }
     mSelectedMessage = -1;
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     m_ChallengeList->DelItemAll();
     const std::size_t groups = player->GetLBSSystem().GetUserGroups().size();
@@ -110,7 +111,7 @@ void LBSRankCallYouImp::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     if (list == nullptr || args.mSender != list) return;
     RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (row == nullptr || player == nullptr) return;
     LBSSystem& nearby = player->GetLBSSystem();
     const auto& messages = nearby.GetMessages();
@@ -176,7 +177,7 @@ void LBSRankCallYouImp::OnEventButtonClick(ZoGUIEventArgs& args) {
         return;
     }
     if (sender == m_btn_clear) {
-        Player* player = RankRows::SignedIn();
+        Player* player = SignedInPlayer();
         GameNetHandler* hub = GameNetHandler::GetInstance();
         if (player == nullptr || hub == nullptr) return;
         LBSSystem& nearby = player->GetLBSSystem();
@@ -202,7 +203,7 @@ bool LBSRankCallYouImp::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventA
     if (list == nullptr || sender == nullptr || !list->WasDescendant(sender) || sender->mName != "btn_LBSMessage")
         return false;
     ZoGUIListBoxAdvItem* row = list->GetItem(sender);
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (row == nullptr || player == nullptr) return false;
     LBSSystem& nearby = player->GetLBSSystem();
     const int group = row->GetIndex();
@@ -218,7 +219,7 @@ bool LBSRankCallYouImp::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventA
 
 void LBSRankCallYouImp::RefreshAchivement() {
     RecordCall("RefreshAchivement");
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     GameNetHandler* hub = GameNetHandler::GetInstance();
     if (player == nullptr || hub == nullptr || mSelectedMessage < 0) return;
     LBSSystem& nearby = player->GetLBSSystem();
@@ -248,7 +249,7 @@ void LBSRankCallYouImp::OnEventHide(ZoGUIEventArgs& args) {
     if (args.mSender != m_pan_Setting || m_pan_Setting == nullptr || mMainWindowComp == nullptr) return;
     if (mMainWindowComp->TopUIStatus() != kUIStatusLBSRank) return;
     mMainWindowComp->BackLBS();
-    if (Player* player = RankRows::SignedIn()) player->GetLBSSystem().ClearMessageMail();
+    if (Player* player = SignedInPlayer()) player->GetLBSSystem().ClearMessageMail();
 }
 
 void LBSRankCallYouImp::UserImage_CallBack(const char* openId, int) {

@@ -12,6 +12,7 @@
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
+#include "SignedInPlayer.h"
 #include "TickManager.h"
 #include "UIText.h"
 #include "Zo2DSFrameFile.h"
@@ -59,10 +60,8 @@ ZoGUIFrameRef SpriteFrame(const char* file, const char* frame) {
 
 }  // namespace
 
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
 PuzzleSystem* Model() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr ? &player->GetPuzzleSystem() : nullptr;
 }
 
@@ -78,7 +77,7 @@ int HeartState(Player& player, const LocalPlayerInfo& entry, bool rivalTest) {
 }
 
 LocalPlayerInfo* FriendOn(int stage) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return nullptr;
     const LocalPlayerInfo* standing = player->GetPuzzleSystem().GetSmallMapPlayerInfoByStageID(stage - 1);
     return standing != nullptr ? player->GetPlayerBaseInfoByUin(standing->openId) : nullptr;
@@ -171,7 +170,7 @@ void SetAvatarPanel(StageUI& stage, bool show, bool own, int heartState) {
 
 void HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button,
                  const std::function<ZoSlotBase2<int, void*>*()>& makeOptionAnswer) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (entry == nullptr || player == nullptr) return;
     GameNetHandler* hub = GameNetHandler::GetInstance();
     if (entry->openId == player->GetOpenId()) {

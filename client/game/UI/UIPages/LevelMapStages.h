@@ -25,8 +25,7 @@ struct LocalPlayerInfo;
 // waits for. Main thread only.
 namespace LevelMapStages {
 
-// The signed-in player and its level-world model; null without one.
-Player* SignedIn();
+// The signed-in player's level-world model; null without one.
 PuzzleSystem* Model();
 
 void SetIndex(ZoGUIPictureCondition* picture, int index);

@@ -22,6 +22,7 @@
 #include "PopupGUI.h"
 #include "PuzzleWindowComp.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "SystemMailVisual.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
@@ -57,15 +58,13 @@ constexpr std::int32_t kTextDaysLeft = 100051;
 constexpr std::int32_t kTextLeft = 100060;
 constexpr std::int32_t kTextOpenedAll = 100132;
 
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
 MailSystem* Mails() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetMailSystem() : nullptr;
 }
 
 std::int64_t ServerNow() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr ? static_cast<std::int64_t>(player->GetServerMoniTime()) : 0;
 }
 
@@ -356,7 +355,7 @@ void MailBoxWnd::HeartMailListItemShow(ZoGUIListBoxAdvItem* row, int index) {
         ShowControlIf(rich, true);
         if (border != nullptr) border->SetIndex(1);
     };
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     LocalPlayerInfo* known = player != nullptr ? player->GetPlayerBaseInfoByUin(sender) : nullptr;
     std::string head;
     if (known != nullptr) {
@@ -691,7 +690,7 @@ void MailBoxWnd::ShowMailReceiveMessageBox(int kind, int type, int id, int count
         setIndices(17, 5);
     } else if (kind == 2) {
         itemShown(false);
-        Player* player = SignedIn();
+        Player* player = SignedInPlayer();
         if (player != nullptr && player->GetPetSystem() != nullptr && m_pic_PetHead != nullptr)
             player->GetPetSystem()->SetPicWithPetHeadAvatar(m_pic_PetHead, static_cast<PetTypeID>(type));
     } else if (kind == 0) {

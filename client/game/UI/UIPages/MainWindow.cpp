@@ -20,6 +20,7 @@
 #include "Player.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "PuzzleSystem.h"
+#include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
 #include "WeekGameSystem.h"
 #include "ZoFontImpl.h"
@@ -69,8 +70,6 @@ MainWindow::MainWindow() { mCurPanel = StandAlone() ? 2 : 1; }
 
 MainWindow::~MainWindow() = default;
 
-Player* MainWindow::SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
 void MainWindow::SetComponent(MainWindowComp* component) {
     mComponent = component;
     if (mCurPanel != 1 && mCurPanel != 2) mCurPanel = 1;
@@ -118,7 +117,7 @@ void MainWindow::BindSwiperPage(int index, ZoGUIControl* page) {
 
 void MainWindow::OnLoadChildren(ZoGUIEventArgs& args) {
     MainWindowUI::OnLoadChildren(args);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const bool switch8 = player != nullptr && player->mLoginSwitch8;
 
     // 1. The reward and more buttons; the more button comes back with the panels.
@@ -347,7 +346,7 @@ void MainWindow::OnLoadChildren(ZoGUIEventArgs& args) {
 }
 
 bool MainWindow::CheckWhetherNewWeekFreeSkillID() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     if (skills == nullptr) return false;
     const std::string stored = player->GetPlayerPersistentInfoByKey(kWeekFreeSkillKey);
@@ -370,7 +369,7 @@ void MainWindow::PrepareSwiperMain() { ProcessLabelText(m_swip_main); }
 
 void MainWindow::OnEventShow(ZoGUIEventArgs& args) {
     MainWindowUI::OnEventShow(args);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->GetPetSystem() == nullptr) return;
     if (args.mSender == m_ItemSPFirst_Panel || args.mSender == m_ItemSPSecond_Panel) {
         SetSwiperCanMove(false);
@@ -441,7 +440,7 @@ void MainWindow::OnEventShow(ZoGUIEventArgs& args) {
 void MainWindow::OnEventHide(ZoGUIEventArgs& args) {
     MainWindowUI::OnEventHide(args);
     if (args.mSender != m_ItemSPFirst_Panel && args.mSender != m_ItemSPSecond_Panel) return;
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player != nullptr && (player->IsChallenge() || player->IsMatch())) return;
     SetSwiperCanMove(true);
 }
@@ -451,7 +450,7 @@ void MainWindow::InitMainWindowUI() {
     auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(
         PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false) : nullptr);
     if (head != nullptr && head->mVisible) head->mTrackPlayerValues = true;
-    if (Player* player = SignedIn()) {
+    if (Player* player = SignedInPlayer()) {
         player->SetGold(player->GetServerGold());
         player->SetDiamond(player->GetServerDiamond());
     }

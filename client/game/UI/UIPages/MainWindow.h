@@ -425,7 +425,6 @@ public:
     std::unique_ptr<FreeSkillController> mFreeSkill;
 
 private:
-    static Player* SignedIn();
     // The current swiper page's panel: ChallengeListBK on page 1, pan_ChallengeList on page 0.
     ZoGUIControl* CurrentPagePanel() const;
     // The current page's panel plays its hide animation; its end runs the deferred action.

@@ -24,6 +24,7 @@
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
 #include "ServiceContacts.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "WorldLoader.h"
@@ -105,7 +106,7 @@ bool MainWindow::IsStartButton(const ZoGUIControl* control) const {
 void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     MainWindowUI::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     // Clicks wait while the swiper slides, the random item unlocks or its tutorial plays.
     if (sender == nullptr || KeyFramesPlaying(m_page1) || ActorPlaying(m_pic_Anilock) ||
         KeyFramesPlaying(m_ItemSP_Tutorial_Anim) || mComponent == nullptr || player == nullptr)
@@ -371,7 +372,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void MainWindow::OnRecallClicked() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (IsGuest()) {
         ShowGuestRefusal();
         return;
@@ -398,7 +399,7 @@ void MainWindow::OnItemPanelClose() {
     ControlStartGameBtn(false);
     ShowCommonHead(true);
     if (StandAlone()) return;
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     ChallengeSystem* challenges = player->GetChallengeSystem();
     MatchSystem* match = player->GetMatchSystem();
     const bool challenge = challenges != nullptr && challenges->GetPendingAction().kind != -1;
@@ -526,7 +527,7 @@ void MainWindow::OnEventAnimStop(ZoGUIEventArgs& args) {
 }
 
 void MainWindow::OnPvpStartGroupShown() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (player->IsChallenge()) {
         HideControl(m_pan_PVPMatch);

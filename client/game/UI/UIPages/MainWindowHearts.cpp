@@ -16,6 +16,7 @@
 #include "Player.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "Random.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIControl.h"
@@ -53,13 +54,13 @@ void MoveToAbs(ZoGUIControl* control, const ZoVector2& abs) {
 }  // namespace
 
 int MainWindow::GetHeartNum() const {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     // Summed in 64 bits and held to what an int shows: each count may be near 2^31.
     return player != nullptr ? static_cast<int>(std::min<std::int64_t>(player->GetHeart().Total(), INT32_MAX)) : 0;
 }
 
 void MainWindow::GetHeartTime(int& seconds, int& interval) const {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const VeyHeart& heart = player->GetHeart();
     // A refill interval of 0 or less from the server counts as 1, so that nothing divides by it.
@@ -102,7 +103,7 @@ void MainWindow::RefreshHeartView(const std::vector<ZoGUILabel*>& hearts, const 
 
 void MainWindow::RefreshHeartStatus(const std::vector<ZoGUILabel*>& hearts, const std::vector<ZoGUILabel*>& splashes,
                                     ZoGUILabel* timeLabel, bool playSplash) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     RefreshHeartView(hearts, splashes, playSplash);
     if (timeLabel == nullptr) return;

@@ -15,6 +15,7 @@
 #include "MainWindowComp.h"
 #include "Player.h"
 #include "PlayerData.h"
+#include "SignedInPlayer.h"
 #include "TimedTables.h"
 #include "VeyGameConfig.h"
 #include "VeyTutorial.h"
@@ -112,7 +113,7 @@ void MainWindow::SetPropItem(bool pvpPanel, int slot) {
     const int unlocked = round != nullptr ? round->unlockedPropSlots : 0;
     Tint(control, unlocked == 0 ? ZoColor(0.5f, 0.5f, 0.5f, 0.5f) : ZoColor(1.0f, 1.0f, 1.0f, 1.0f));
 
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const VeyGameConfig* tables = Tables();
     int usable = 0;
     if (player != nullptr && tables != nullptr) {
@@ -310,7 +311,7 @@ void MainWindow::RefreshItemActivity() {
 void MainWindow::SetPropInfoList() {
     if (m_ListBox_itemIntro == nullptr) return;
     m_ListBox_itemIntro->DelItemAll();
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const int level = player != nullptr ? static_cast<int>(player->GetLevel()) : 1;
     int rows = static_cast<int>(mUnlockedItems.size());
     if (Tables() != nullptr && level >= Tables()->GetRandomPropUnlockLevel()) ++rows;
@@ -323,7 +324,7 @@ void MainWindow::ShowItemIntroList(ZoGUIEventArgs& args) {
     if (row == nullptr) return;
     for (const char* name : kIntroPanels) SetShownAtOnce(row, name, false);
     CalItemIntroList();
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || Tables() == nullptr) return;
     const int r = static_cast<int>(args.mParam1);
     const bool randomLocked = static_cast<int>(player->GetLevel()) < Tables()->GetRandomPropUnlockLevel();
@@ -382,7 +383,7 @@ void MainWindow::ProcessPropTutorial() {
 void MainWindow::InitWeekGameTicketNumber() {
     RecordCall("InitWeekGameTicketNumber");
     auto* label = FindControl<ZoGUILabel>(m_pan_weeklymatch, "lab_weeklymatchTips");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (label == nullptr || player == nullptr) return;
     const int tickets = player->GetWeekGameSystem().mTicketCount;
     if (tickets == 0) {

@@ -24,6 +24,7 @@
 #include "PuzzleSystem.h"
 #include "RankRows.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
@@ -124,7 +125,7 @@ void MainWindowLBSRank::ClearRankList() {
 
 void MainWindowLBSRank::AddRankList(unsigned start, unsigned end) {
     RecordCall("AddRankList", start, end);
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     if (const LocalPlayerInfo* own = player->GetLBSSystem().FindPlayer(player->GetOpenId())) {
         const auto* nearby = static_cast<const LocalPlayerInfoLBS*>(own);
@@ -305,7 +306,7 @@ bool MainWindowLBSRank::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventA
     if (list == nullptr || sender == nullptr || !list->WasDescendant(sender) || sender->mName != "btn_Achievement1")
         return false;
     ZoGUIListBoxAdvItem* row = list->GetItem(sender);
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (row == nullptr || player == nullptr || mComponent == nullptr || PanelCenter::self == nullptr) return false;
     const auto& players = player->GetLBSSystem().GetLBSRankList();
     const int index = row->GetIndex();
@@ -332,7 +333,7 @@ void MainWindowLBSRank::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     ZoGUIListBoxCol* list = m_ChallengeList;
     if (list == nullptr || args.mSender != list) return;
     RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     const auto index = static_cast<std::size_t>(args.mParam1);
     if (player == nullptr || row == nullptr) return;

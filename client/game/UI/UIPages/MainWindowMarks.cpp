@@ -21,6 +21,7 @@
 #include "Player.h"
 #include "PuzzleSystem.h"
 #include "ServiceContacts.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "ZoCSSocketService.h"
 #include "ZoGUIButton.h"
@@ -100,7 +101,7 @@ void MainWindow::SetMailSenderCount(int count) {
 }
 
 bool MainWindow::CheckShowInviteBonusRedPoint() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (m_btn_more == nullptr || !m_btn_more->mVisible || player == nullptr || !player->mReturningFlag) return false;
     const std::string stored = player->GetPlayerPersistentInfoByKey("BackFlowTime");
     if (stored.empty()) return true;
@@ -118,7 +119,7 @@ bool MainWindow::CheckShowInviteBonusRedPoint() {
 
 void MainWindow::CheckActivityDot() {
     RecordCall("CheckActivityDot");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         // Nobody signed in: the session is over.
         ZoCSSocketService::GetInstance()->Close(true);
@@ -130,12 +131,12 @@ void MainWindow::CheckActivityDot() {
 
 void MainWindow::ShowActivityCenterTip(bool on) {
     RecordCall("ShowActivityCenterTip", on);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     ShowControlIf(m_lab_ActivityTips, on && player != nullptr && !player->mLoginSwitch8);
 }
 
 void MainWindow::RefreshNewPvpFlag() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
     if (challenges == nullptr) return;
     ShowControlIf(m_lab_PVPTips, challenges->GetRecvCount() > 0);
@@ -161,7 +162,7 @@ void MainWindow::SetLBSBtnEnable() {
 
 void MainWindow::EnableSharePerformance(bool on) {
     RecordCall("EnableSharePerformance", on);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const bool active = on && CvPlatformUtil::GetIns()->mShareEnabled;
     ZoGUIButton* recall = player != nullptr && player->mLoginSwitch8 ? m_btn_Koadd2 : mMenus[0].recall;
     SetControlActive(recall, active);
@@ -180,7 +181,7 @@ void MainWindow::ShowInviteWaittingStyle(bool waiting) {
 
 void MainWindow::ShowInviteTalk() {
     RecordCall("ShowInviteTalk");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if ((player != nullptr && player->mLoginSwitch8) || m_pan_InviteForce == nullptr ||
         LoginPlatform() == kPlatformGuest)
         return;
@@ -195,7 +196,7 @@ void MainWindow::ShowInviteTalk() {
 // ---- The sub-menu ----
 
 void MainWindow::OpenSubMenuButtons() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const bool switch8 = player != nullptr && player->mLoginSwitch8;
     SubMenu& open = mMenus[switch8 ? 1 : 0];
     SetVisibleAtOnce(mMenus[switch8 ? 0 : 1].panel, false);
@@ -218,7 +219,7 @@ void MainWindow::OpenSubMenuButtons() {
 
 void MainWindow::CloseSubMenuButtons() {
     HideControl(m_btn_touchmore);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const bool switch8 = player != nullptr && player->mLoginSwitch8;
     SubMenu& open = mMenus[switch8 ? 1 : 0];
     if (open.panel != nullptr) open.panel->mAcceptHits = false;
@@ -247,7 +248,7 @@ void MainWindow::ShowFeedbackPanel() {
         SetVisibleAtOnce(m_pan_FeedBack, true);
         m_pan_FeedBack->SetShowAnimPlay();
     }
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     std::string text;
     if (player != nullptr && LoginPlatform() == kPlatformGuest) text = UIText(kTextGuestFeedback) + player->GetOpenId();
     if (m_MultiEdit_Text != nullptr) m_MultiEdit_Text->SetTextA(text);
@@ -278,7 +279,7 @@ void MainWindow::SetSendFeedbackBtnEnable() {
 
 void MainWindow::ResetFruitShow() {
     RecordCall("ResetFruitShow");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     // The pet of the first attack slot and its bonuses.
     std::string score = BonusText(0);

@@ -24,6 +24,7 @@
 #include "PvpConfigTables.h"
 #include "RateSystem.h"
 #include "ShoppingMallSystem.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -100,7 +101,7 @@ void MainWindow::DropPendingChallenge(Player& player) {
 
 void MainWindow::SetCurrPage(long page, bool animate) {
     RecordCall("SetCurrPage", page, animate);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const bool pvp = player != nullptr && player->IsPVP();
     bindSPChild(!pvp);
     SetVisibleAtOnce(m_pan_item, !pvp);
@@ -178,7 +179,7 @@ int MainWindow::ShowChallengeListPanel() {
     RecordCall("ShowChallengeListPanel");
     SetVisibleAtOnce(m_swip_main, true);
     SetVisibleAtOnce(m_pan_ChallengeList, true);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return 0;
     ShowItemPanelOfMode(*this, *player);
     SetVisibleAtOnce(m_pan_itemhelp, false);
@@ -197,7 +198,7 @@ int MainWindow::ShowPropPanel() {
     RecordCall("ShowPropPanel");
     SetVisibleAtOnce(m_swip_main, true);
     SetVisibleAtOnce(m_pan_ChallengeList, true);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return 0;
     ShowItemPanelOfMode(*this, *player);
     if (m_pan_itemhelp != nullptr && m_pan_itemhelp->mVisible) m_pan_itemhelp->SetHideAnimPlay();
@@ -256,7 +257,7 @@ void MainWindow::BackMainWindow() {
             ShowChallengeListPanel();
         }
     }
-    if (Player* player = SignedIn()) SetAchieveSpBtnVisible(player->mSpecialAchievement);
+    if (Player* player = SignedInPlayer()) SetAchieveSpBtnVisible(player->mSpecialAchievement);
 }
 
 void MainWindow::ControlStartGameBtn(bool pvp) {
@@ -269,7 +270,7 @@ void MainWindow::ControlStartGameBtn(bool pvp) {
     }
     ShowControlIf(m_pan_startPVP, true);
     HideControl(m_pan_Ani);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     // The end of the group's show animation fills in the rival's name or the stake.
     if (player != nullptr && (player->IsChallenge() || player->IsMatch())) PlayShow(m_pan_Ani);
     if (m_lab_name != nullptr) m_lab_name->SetTextA("");
@@ -298,7 +299,7 @@ void MainWindow::OnEventSwiperChanged(ZoGUIEventArgs& args) {
     MainWindowUI::OnEventSwiperChanged(args);
     mEnteredByStart = false;
     if (m_swip_main == nullptr || args.mSender != m_swip_main) return;
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     GameNetHandler* hub = GameNetHandler::GetInstance();
     if (m_swip_main->mCurrPage == 1) {
         // The item page needs the player's base information; without it, ask again and go back.
@@ -392,7 +393,7 @@ void MainWindow::AfterSwiperChildrenHideAnim() {
             break;
         case 14: {
             // The score shop opens once its goods list is here; the first press only asks for it.
-            Player* player = SignedIn();
+            Player* player = SignedInPlayer();
             const ShoppingMallSystem* mall = player != nullptr ? player->GetShoppingMallSystem() : nullptr;
             if (mall != nullptr && mall->GetGoodsListVersion() == 0 && mall->GetGoods().empty()) {
                 GameNetHandler::GetInstance()->ReqStoreList();
@@ -415,7 +416,7 @@ void MainWindow::AfterSwiperChildrenHideAnim() {
 void MainWindow::StartBattle() {
     RecordCall("StartBattle");
     SetCommonHeadFollow(false);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     ChallengeSystem* challenges = player->GetChallengeSystem();
     MatchSystem* match = player->GetMatchSystem();
@@ -470,7 +471,7 @@ void MainWindow::RealStartBattle() {
     SetControlActive(mPages[0].start, false);
     SetControlActive(m_btn_startPVP, false);
     if (mComponent != nullptr) mComponent->StartBattle();
-    if (Player* player = SignedIn()) StartRating(*player);
+    if (Player* player = SignedInPlayer()) StartRating(*player);
     if (PuzzleCommonHeadImpl* head = CommonHead(); head != nullptr && head->mVisible) {
         head->SetHeartButton(false);
         head->mTrackPlayerValues = false;
@@ -478,7 +479,7 @@ void MainWindow::RealStartBattle() {
 }
 
 bool MainWindow::TryBattleTips() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return false;
     PlayerTips& tips = player->GetPlayerTips();
     if (tips.mWaitingId == 0) return false;

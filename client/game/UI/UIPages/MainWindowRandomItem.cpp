@@ -18,6 +18,7 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "PuzzleCommonHeadImpl.h"
+#include "SignedInPlayer.h"
 #include "TimedTables.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
@@ -62,7 +63,7 @@ void PostToEntities(std::int32_t id) {
 }  // namespace
 
 int MainWindow::RandomItemCost() const {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetRandomItemCost() : 0;
 }
 
@@ -167,7 +168,7 @@ void MainWindow::SetRandomProp(int value) {
 void MainWindow::ShowSelectRandomItem() {
     RecordCall("ShowSelectRandomItem");
     PostToEntities(GameEvent_RandomItemPanelClosed);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const VeyGameConfig* tables = Tables();
     const int type = player != nullptr ? player->GetRandomItemType(0) : 0;
     const int index = player != nullptr && tables != nullptr ? tables->GetRandomPropIndex(type) : -1;
@@ -205,7 +206,7 @@ void MainWindow::CloseRandomItemPanel() {
     RecordCall("CloseRandomItemPanel");
     SetMapHeartButton(true);
     ShowRandomPanelCovered(false);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player != nullptr && (player->IsChallenge() || player->IsMatch())) ShowControlIf(m_pan_startPVP, true, true);
     HideControl(m_ItemSPFirst_Panel);
     HideControl(m_ItemSPSecond_Panel);
@@ -217,7 +218,7 @@ void MainWindow::CloseRandomItemPanel() {
 
 void MainWindow::SetRandomItem() {
     RecordCall("SetRandomItem");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const VeyGameConfig* tables = Tables();
     PlayerData* round = PlayerData::self;
     const int level = player != nullptr ? static_cast<int>(player->GetLevel()) : 1;

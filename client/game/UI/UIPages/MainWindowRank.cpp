@@ -27,6 +27,7 @@
 #include "PuzzleSystem.h"
 #include "RankRows.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
@@ -142,7 +143,7 @@ void MainWindow::ClearRankList() {
 
 void MainWindow::AddRankList(unsigned start, unsigned unused) {
     RecordCall("AddRankList", start, unused);
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     // A start at or past the entries adds nothing (the count would wrap around).
     const std::size_t entries = player->GetRankCount();
@@ -152,7 +153,7 @@ void MainWindow::AddRankList(unsigned start, unsigned unused) {
 
 void MainWindow::RefreshRankList() {
     RecordCall("RefreshRankList");
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     CheckActivityDot();
     ZoGUIListBoxCol* list = m_ChallengeList;
@@ -200,7 +201,7 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     // Scroll hints: shown while the first (last) row is off screen.
     RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
 
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const int first = player->GetIndexByOpenId(player->GetFirstRankOpenId());
     if (first < 0) return;
@@ -333,7 +334,7 @@ bool MainWindow::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& ar
     if (sender->mName == "btn_Achievement1") {
         ZoGUIListBoxAdvItem* row = RowHolding(list, sender);
         if (row == nullptr) return false;
-        Player* player = RankRows::SignedIn();
+        Player* player = SignedInPlayer();
         LocalPlayerInfo* entry = player != nullptr ? player->GetPlayerBaseInfoByUin(row->mUserText) : nullptr;
         if (entry != nullptr && !entry->isNpc && PanelCenter::self != nullptr) {
             if (auto* profile =
@@ -350,7 +351,7 @@ bool MainWindow::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& ar
             if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextGuestRefused)}, -1);
             return true;
         }
-        Player* player = RankRows::SignedIn();
+        Player* player = SignedInPlayer();
         const bool tutorialDone = player == nullptr || player->GetNewPlayerFlag(kFlagInviteTutorial);
         if (tutorialDone) {
             if (CvPlatformUtil::GetIns()->mShareEnabled && mComponent != nullptr) mComponent->TryInviteFriend();
@@ -366,7 +367,7 @@ bool MainWindow::RankListButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     ZoGUIListBoxCol* list = m_ChallengeList;
     if (!mRankListReady || list == nullptr || sender == nullptr || !list->WasDescendant(sender)) return false;
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return false;
     if (sender->mName != "btn_giveheart") return true;
     ZoGUIListBoxAdvItem* row = RowHolding(list, sender);
@@ -428,7 +429,7 @@ void MainWindow::UnAcceptHeartConform(int button, void*) {
 
 void MainWindow::UpdateRankStatus(const std::string& openId, int status) {
     RecordCall("UpdateRankStatus", openId, status);
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || m_ChallengeList == nullptr || status != 0) return;
     LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(openId);
     if (entry == nullptr) return;
@@ -463,7 +464,7 @@ void MainWindow::UpdateRankStatus(const std::string& openId, int status) {
 
 void MainWindow::UpdateRankStatusError(const std::string& openId) {
     RecordCall("UpdateRankStatusError", openId);
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
         ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
@@ -476,7 +477,7 @@ void MainWindow::UpdateRankStatusError(const std::string& openId) {
 }
 
 void MainWindow::UpdateChallengeList() {
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     const std::uint64_t now = player->GetServerMoniTime();
     for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
@@ -499,7 +500,7 @@ void MainWindow::UpdateChallengeList() {
 }
 
 void MainWindow::RefreshRankTimeReset() {
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const LocalPlayerInfo& own = player->GetMyRankInfo();
     if (&own == &LocalPlayerInfo::NullInfo) return;
@@ -523,7 +524,7 @@ void MainWindow::SetRankLoad(int which, bool loading) {
 
 void MainWindow::PositionMyItem() {
     RecordCall("PositionMyItem");
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     ZoGUIListBoxCol* list = m_ChallengeList;
     if (player == nullptr || list == nullptr || list->mItemTemplateCtrl == nullptr) return;
     const LocalPlayerInfo& own = player->GetMyRankInfo();
@@ -554,7 +555,7 @@ void MainWindow::UserImage_CallBack(const char* key, int) {
 void MainWindow::SetRankImageContent(const std::string& key) { RankRows::PutAvatar(m_ChallengeList, key); }
 
 void MainWindow::UpdatePetHeadIcon(ZoGUIListBoxAdvItem* row) {
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || row == nullptr) return;
     const int species = RankRows::OwnFrontPet(*player);
     PetSystem* pets = player->GetPetSystem();
@@ -566,7 +567,7 @@ void MainWindow::UpdatePetHeadIcon(ZoGUIListBoxAdvItem* row) {
 
 void MainWindow::OnPlayerPetChanged() {
     RecordCall("OnPlayerPetChanged");
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
         ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
@@ -576,7 +577,7 @@ void MainWindow::OnPlayerPetChanged() {
 
 void MainWindow::OnPlayerVipInfoChanged() {
     RecordCall("OnPlayerVipInfoChanged");
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
         ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);

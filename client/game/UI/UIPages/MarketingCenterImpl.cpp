@@ -25,6 +25,7 @@
 #include "PopupGUI.h"
 #include "PuzzleWindowComp.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "WebRequestProcessor.h"
 #include "ZoGUIButton.h"
@@ -81,8 +82,6 @@ float Ratio(std::int32_t current, std::int32_t target) {
     return target == 0 ? 0.0f : static_cast<float>(current) / static_cast<float>(target);
 }
 
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
 }  // namespace
 
 // ---- Jump ----
@@ -124,7 +123,7 @@ void MarketingCenterImpl::SetClock(std::int64_t (*clock)()) { sClock = clock != 
 std::uint64_t MarketingCenterImpl::Now() { return static_cast<std::uint64_t>(sClock()); }
 
 MarketingCenter* MarketingCenterImpl::Model() const {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetMarketingCenter() : nullptr;
 }
 
@@ -512,7 +511,7 @@ void MarketingCenterImpl::loadWebview(const std::string& address) {
 }
 
 void MarketingCenterImpl::OnWebFinishLoaded() {
-    if (!mVisible || SignedIn() == nullptr || mShownPanel == nullptr || mShownWebArea == nullptr ||
+    if (!mVisible || SignedInPlayer() == nullptr || mShownPanel == nullptr || mShownWebArea == nullptr ||
         mShownWebArea != mWaitingWebArea) {
         return;
     }
@@ -691,7 +690,7 @@ void MarketingCenterImpl::setRewardDetail(const PkgCS::OneRewardStruct& reward, 
             index(long(sub) + 7);
             break;
         case 8: {
-            Player* player = SignedIn();
+            Player* player = SignedInPlayer();
             if (player != nullptr && player->GetPetSystem() != nullptr && petPicture != nullptr) {
                 player->GetPetSystem()->SetPicWithPetHeadAvatar(petPicture, static_cast<PetTypeID>(sub));
             }
@@ -770,7 +769,7 @@ void MarketingCenterImpl::ReceiveReward(const ClientActivityHeadKey& key, unsign
 
 void MarketingCenterImpl::UpdateTaskContent() {
     RecordCall("UpdateTaskContent");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || m_List_Daytask == nullptr) return;
     m_List_Daytask->DelItemAll();
     for (int line = 0; line < 2; ++line) {
@@ -823,7 +822,7 @@ bool MarketingCenterImpl::isTaskRefreshButton(ZoGUIControl* sender) {
 }
 
 void MarketingCenterImpl::refreshTask(int kind) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     int cost = 0;
     if (player != nullptr) {
         const DailyQuest* quest = player->GetDailyQuest(kind == 0 ? 0 : 1);

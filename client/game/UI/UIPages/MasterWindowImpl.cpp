@@ -14,6 +14,7 @@
 #include "Player.h"
 #include "PlayerUrlUtil.h"
 #include "RankRows.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "VeyGameConfig.h"
@@ -95,7 +96,7 @@ void MasterWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     if (list == nullptr || args.mSender != list) return;
     RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     const auto index = static_cast<std::size_t>(args.mParam1);
     if (row == nullptr || player == nullptr || index >= mAchievementIds.size()) return;
     const int id = mAchievementIds[index];

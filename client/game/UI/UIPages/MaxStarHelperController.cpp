@@ -10,6 +10,7 @@
 #include "GameNetHandlerSession.h"
 #include "Player.h"
 #include "PuzzleSystem.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIActorKeyCtrlScroll.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -37,7 +38,7 @@ int MaxStarHelperController::RefreshMaxStarHelper(int activityId, int smallMapId
     mActivityId = activityId;
     mSmallMapId = smallMapId;
     mStages.clear();
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player != nullptr) {
         const PuzzleSystem& puzzle = player->GetPuzzleSystem();
         if (smallMapId != 0) {
@@ -88,7 +89,7 @@ bool MaxStarHelperController::CheckMouseClick(ZoGUIControl* control) {
     PostEntityEvent(GameEvent_UiClickSound, nullptr);
     if (ZoDynamicCast<ZoGUIButton>(control) == nullptr) return false;
     const auto* stage = static_cast<const PkgCS::StageData*>(control->mUserPointer);
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (stage == nullptr || player == nullptr) return true;
     StageIDStruct key;
     key.activityId = player->GetPuzzleSystem().mCurMapID.activityId;

@@ -25,6 +25,7 @@
 #include "PlayerUrlUtil.h"
 #include "PopupGUI.h"
 #include "ScoreAccountsImpl.h"
+#include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "VeyRoundServices.h"
 #include "ZoConfig.h"
@@ -66,8 +67,6 @@ constexpr std::uint8_t kMapFrameCentred = 1;
 // The message boxes: a boss's friends, the round's boss reward.
 constexpr std::uint32_t kMapBossBoxType = 14;
 constexpr std::uint32_t kMapRewardBoxType = 20;
-
-Player* MapPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 float MapScreenWidth() {
     if (ZoRender::sInstance != nullptr && ZoRender::sInstance->GetResolutionW() > 0)
@@ -271,7 +270,7 @@ void MonsterMapImpl::ControlShow(MonsterMapShowType type) {
     mCurMonster = -1;
     mStartScrollValue = m_ZoGUIScrollPanel != nullptr ? static_cast<float>(m_ZoGUIScrollPanel->mVScrollValue) : 0.0f;
     mDecelerationTimer = 0.0f;
-    Player* player = MapPlayer();
+    Player* player = SignedInPlayer();
     if (type == kMonsterMapReplay) {
         HideAllUserImage();
         if (m_btn_Back != nullptr) m_btn_Back->Hide(true);
@@ -374,7 +373,7 @@ void MonsterMapImpl::RefreshOneMonsterInfo(int n) {
     const int c = mCurMonster;
     if (auto* user = FindControl<ZoGUIRemotePicture>(panel, "pic_User")) user->Hide(true);
     if (auto* placeholder = FindControl<ZoGUIPicture>(panel, "pic_Defaule")) placeholder->Show(true);
-    Player* player = MapPlayer();
+    Player* player = SignedInPlayer();
     BossMapSystem* friends = player != nullptr ? player->GetBossMapSystem() : nullptr;
     if (friends != nullptr) {
         const BossMapInfo& info = friends->GetBossMapInfoById(n);
@@ -429,7 +428,7 @@ void MonsterMapImpl::Update(float dt) {
     MonsterMap::Update(dt);
     if (!mVisible) return;
     if (mWaiting) {
-        Player* player = MapPlayer();
+        Player* player = SignedInPlayer();
         const bool dropsHere = player != nullptr && !player->GetBossDrops().empty();
         if (!dropsHere && mWaitTimer < kMapWaitSeconds) {
             mWaitTimer += dt;
@@ -518,7 +517,7 @@ void MonsterMapImpl::UpdateMonsterAnim() {
 }
 
 void MonsterMapImpl::StartPlayAnim(int n) {
-    Player* player = MapPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const int c = mCurMonster;
     const std::vector<BossInfo>* primitive = MapBossList(kMonsterMapBrowse);

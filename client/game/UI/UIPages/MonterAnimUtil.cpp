@@ -5,6 +5,7 @@
 #include "GameNetHandlerSession.h"
 #include "MonsterMapImpl.h"
 #include "NewGUIActorRef.h"
+#include "SignedInPlayer.h"
 #include "Zo2DSActorFile.h"
 #include "Zo2DSActorFileMgr.h"
 #include "ZoGUIPicture.h"
@@ -44,7 +45,7 @@ void MonterAnimUtil::PlaceOnPicture(NewGUIActorRef* actor, const ZoGUIPicture* p
 
 NewGUIActorRef* MonterAnimUtil::AddAnimToPictureCtrl(ZoGUIPicture* picture, const std::string& name, int n,
                                                      MonsterMapShowType type) {
-    if (picture == nullptr || GameNetHandler::GetInstance()->GetPlayer() == nullptr) return nullptr;
+    if (picture == nullptr || SignedInPlayer() == nullptr) return nullptr;
     return AttachBossAnim(picture, name, BossIdOf(n, type), kBossLayer);
 }
 

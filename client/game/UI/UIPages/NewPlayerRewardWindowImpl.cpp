@@ -12,6 +12,7 @@
 #include "PetEvents.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -21,8 +22,6 @@
 namespace VeyGame {
 
 namespace {
-
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 NewPlayerConfig* Config() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetNewPlayerConfig() : nullptr; }
 
@@ -87,7 +86,7 @@ void NewPlayerRewardWindowImpl::Show() {
 void NewPlayerRewardWindowImpl::InitDayRewardUI(int dayIndex, std::int32_t state, const NewPlayerGiftInfo* gift) {
     if (dayIndex < 0 || dayIndex >= kDays) return;
     DayRewardUIModel& day = mDays[dayIndex];
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (day.panel == nullptr || player == nullptr) return;
     day.panel->Show(true);
     switch (state) {

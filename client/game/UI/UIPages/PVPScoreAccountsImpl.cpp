@@ -21,6 +21,7 @@
 #include "PuzzleCommonHeadImpl.h"
 #include "PuzzleGameSources.h"
 #include "PvpMatchStatus.h"
+#include "SignedInPlayer.h"
 #include "Zo2DSActor.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEditBox.h"
@@ -34,8 +35,6 @@ namespace {
 
 constexpr int kPvpChatPlatform = 1;
 constexpr const char* kPvpPetHomeEntity = "PetHomeWindow";
-
-Player* PvpPagePlayer() { return PuzzleSources::CurrentPlayer(); }
 
 bool PvpLiveMatch(const Player* me) { return me != nullptr && me->IsMatch(); }
 
@@ -286,7 +285,7 @@ void PVPScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
     PVPScoreAccountsDesign::OnEventShow(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    Player* me = PvpPagePlayer();
+    Player* me = SignedInPlayer();
     if (sender == this) {
         mSharePending = false;
     } else if (sender == mBegin.pan) {
@@ -345,7 +344,7 @@ void PVPScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
 
 void PVPScoreAccountsImpl::OnResultShown(ResultScreen& screen, bool win) {
     if (!win && mInPetHome) return;
-    Player* me = PvpPagePlayer();
+    Player* me = SignedInPlayer();
     // The panel keeps the mark its stage gave: an ordinary win plays the ordinary animation.
     Post(win ? GameEvent_PvpResultWin : GameEvent_PvpResultLose);
     HideControl(screen.pic_Result);
@@ -360,7 +359,7 @@ void PVPScoreAccountsImpl::OnResultShown(ResultScreen& screen, bool win) {
 }
 
 void PVPScoreAccountsImpl::OnMatchRivalShown() {
-    Player* me = PvpPagePlayer();
+    Player* me = SignedInPlayer();
     Post(GameEvent_MatchRivalFound);
     HideControl(mMatch.pic_Matching);
     HideControl(mMatch.lab_AniBegin);
@@ -410,7 +409,7 @@ void PVPScoreAccountsImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
 
 void PVPScoreAccountsImpl::OnResultRankAnimEnd(ResultScreen& screen, bool win) {
     if (++mAnimStopCount != 2) return;
-    if (PvpLiveMatch(PvpPagePlayer())) {
+    if (PvpLiveMatch(SignedInPlayer())) {
         PvpShow(m_pan_share_btn, true);
         ShowMatchAgainBtn();
         return;
@@ -456,7 +455,7 @@ void PVPScoreAccountsImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
 void PVPScoreAccountsImpl::FoldGetMore(ResultScreen& screen) {
     if (screen.pan_more == nullptr) return;
     PvpShow(screen.pan_more, !screen.pan_more->mVisible);
-    Player* me = PvpPagePlayer();
+    Player* me = SignedInPlayer();
     if (me == nullptr) return;
     if (me->IsChallenge()) {
         RefreshChallengeBonueGetMore(screen.pan_more, 0);
@@ -466,7 +465,7 @@ void PVPScoreAccountsImpl::FoldGetMore(ResultScreen& screen) {
 }
 
 void PVPScoreAccountsImpl::ShowBarOfStage(bool win) {
-    Player* me = PvpPagePlayer();
+    Player* me = SignedInPlayer();
     if (me == nullptr || (!me->IsChallenge() && !PvpIsChallengeOutcome(mStage))) {
         ShowMatchBtn();
     } else {
@@ -481,7 +480,7 @@ void PVPScoreAccountsImpl::CloseResultAnim(ResultScreen& screen, bool win) {
     PvpShow(m_pan_share_btn, true);
     ShowBarOfStage(win);
     HideControl(cover);
-    Player* me = PvpPagePlayer();
+    Player* me = SignedInPlayer();
     PvpShow(IsRichMatch(me) ? screen.pic_RichResult : screen.pic_Result, true);
     if (win && me != nullptr && me->mPvpRedMoney >= 1) {
         PvpShow(m_pan_RedBag, true);
@@ -492,7 +491,7 @@ void PVPScoreAccountsImpl::CloseResultAnim(ResultScreen& screen, bool win) {
 
 void PVPScoreAccountsImpl::ShowChallengeBtn(bool win) {
     bool allowed = true;
-    Player* me = PvpPagePlayer();
+    Player* me = SignedInPlayer();
     if (me != nullptr) {
         ChallengeSystem* challenges = me->GetChallengeSystem();
         const LocalRecord& pending = challenges->GetPendingAction();
@@ -548,7 +547,7 @@ void PVPScoreAccountsImpl::ShowResultBtn(ZoGUIPanel* panel, bool withRestart) {
 }
 
 void PVPScoreAccountsImpl::ShowShareToBtnByPlatform() {
-    const Player* me = PvpPagePlayer();
+    const Player* me = SignedInPlayer();
     if (me != nullptr && me->mLoginSwitch8) return;
     CvPlatformUtil* platform = CvPlatformUtil::GetIns();
     SetControlActive(m_btn_CpShare, platform->mShareEnabled);
@@ -571,7 +570,7 @@ void PVPScoreAccountsImpl::ClearPvpState(Player* me) {
 }
 
 void PVPScoreAccountsImpl::OnLeave(bool liveMatchBar) {
-    Player* me = PvpPagePlayer();
+    Player* me = SignedInPlayer();
     const bool lobby = OwnedByLobby();
     MainWindowComp* lobbyComp = mMainWindowComp;
     MatchSystem* match = me->GetMatchSystem();
@@ -605,7 +604,7 @@ void PVPScoreAccountsImpl::OnLeave(bool liveMatchBar) {
 }
 
 void PVPScoreAccountsImpl::OnAgainOrRevenge() {
-    Player* me = PvpPagePlayer();
+    Player* me = SignedInPlayer();
     if (OwnedByResult()) {
         const std::string rival = me->GetChallengeSystem()->GetPendingAction().openId;
         ClearPvpState(me);
@@ -617,7 +616,7 @@ void PVPScoreAccountsImpl::OnAgainOrRevenge() {
 }
 
 void PVPScoreAccountsImpl::OnRematch() {
-    Player* me = PvpPagePlayer();
+    Player* me = SignedInPlayer();
     MatchSystem* match = me->GetMatchSystem();
     match->mChatPollOn = false;
     match->mChatText.clear();
@@ -629,7 +628,7 @@ void PVPScoreAccountsImpl::OnRematch() {
 void PVPScoreAccountsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     PVPScoreAccountsDesign::OnEventButtonClick(args);
     Post(GameEvent_UiClickSound);
-    Player* me = PvpPagePlayer();
+    Player* me = SignedInPlayer();
     ZoGUIControl* sender = args.mSender;
     if (me == nullptr || sender == nullptr) return;
     if (OnTipsButtonClick(args)) return;
@@ -675,7 +674,7 @@ void PVPScoreAccountsImpl::BackFromPetHome() {
     HideAllResultPanel(cover);
     ShowBarOfStage(false);
     HideControl(cover);
-    PvpShow(IsRichMatch(PvpPagePlayer()) ? mLose.pic_RichResult : mLose.pic_Result, true);
+    PvpShow(IsRichMatch(SignedInPlayer()) ? mLose.pic_RichResult : mLose.pic_Result, true);
 }
 
 }  // namespace VeyGame

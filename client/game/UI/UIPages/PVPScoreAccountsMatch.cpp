@@ -15,6 +15,7 @@
 #include "PopupGUI.h"
 #include "PuzzleGameSources.h"
 #include "PvpMatchStatus.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -67,7 +68,7 @@ struct PvpMatchGain {
 
 void PVPScoreAccountsImpl::RefreshMatchScoreInfo(const PvpScoreShowInfo& info) {
     RecordCall("RefreshMatchScoreInfo", static_cast<int>(info.flag), info.text, info.number);
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (me == nullptr) return;
     MatchSystem* match = me->GetMatchSystem();
     if (info.flag == 0 && match->mBetState == 1) {
@@ -166,7 +167,7 @@ void PVPScoreAccountsImpl::RefreshRivalInfo() {
 
 void PVPScoreAccountsImpl::RefreshRivalInfoAgain() {
     RecordCall("RefreshRivalInfoAgain");
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     // A stage on screen is the match already shown.
     if (me == nullptr || mStage != kNoStage) return;
     MatchSystem* match = me->GetMatchSystem();
@@ -179,7 +180,7 @@ void PVPScoreAccountsImpl::RefreshRivalInfoAgain() {
 
 void PVPScoreAccountsImpl::RefreshMatchBonueGetMore(ZoGUIPanel* panel, int lose) {
     if (panel == nullptr) return;
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     const MatchSystem* match = me != nullptr ? me->GetMatchSystem() : nullptr;
     const PkgCS::PvpMatchRewardConfig* config = match != nullptr ? match->GetConfigById(match->mChosenType) : nullptr;
     const bool gold = match != nullptr && match->IsMoneyMatch(match->mChosenType);
@@ -220,7 +221,7 @@ void PVPScoreAccountsImpl::OnDraw(int button, void*) {
     RecordCall("OnDraw", button);
     // Only the round result's scene ends a drawn match.
     if (!OwnedByResult()) return;
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     AccountsComp* result = mAccountsComp;
     if (me != nullptr) {
         MatchSystem* match = me->GetMatchSystem();
@@ -235,7 +236,7 @@ void PVPScoreAccountsImpl::OnDraw(int button, void*) {
 
 void PVPScoreAccountsImpl::UpdateRivalChat() {
     RecordCall("UpdateRivalChat");
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (me == nullptr) return;
     MatchSystem* match = me->GetMatchSystem();
     // The chat reply carries the rival's latest phrase; before one came, his status record's.
@@ -262,7 +263,7 @@ void PVPScoreAccountsImpl::UpdateMyReadyStatus() {
 
 void PVPScoreAccountsImpl::UpdateRivalLeaveStatus() {
     RecordCall("UpdateRivalLeaveStatus");
-    if (PuzzleSources::CurrentPlayer() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     ShowControlIf(m_btn_Restart, false, true);
     ShowControlIf(m_lab_MatchNobodytips, true, true);
     PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kPvpStatusLeft, true);
@@ -270,7 +271,7 @@ void PVPScoreAccountsImpl::UpdateRivalLeaveStatus() {
 
 void PVPScoreAccountsImpl::UpdateRivalLeaveStatusMain() {
     RecordCall("UpdateRivalLeaveStatusMain");
-    if (PuzzleSources::CurrentPlayer() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     for (ResultScreen* screen : {&mWin, &mLose}) {
         if (screen->pan_OtherRank != nullptr) screen->pan_OtherRank->SetUserAnimPlay();
         ShowControlIf(screen->lab_Nobodytips, true, true);

@@ -16,6 +16,7 @@
 #include "PuzzleGameSources.h"
 #include "PvpConfigTables.h"
 #include "RankRows.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
@@ -70,7 +71,7 @@ void PvpAskAvatar(const std::string& openId, const std::string& url) {
 
 void PVPScoreAccountsImpl::RefreshPVPScoreInfo(const PvpScoreShowInfo& info) {
     RecordCall("RefreshPVPScoreInfo", static_cast<int>(info.flag), info.text, info.number);
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (me == nullptr) return;
     ChallengeSystem* challenges = me->GetChallengeSystem();
     if (info.flag == 0 && challenges->GetPendingAction().kind == -1) return;
@@ -149,7 +150,7 @@ void PVPScoreAccountsImpl::RefreshPVPScoreInfo(const PvpScoreShowInfo& info) {
 }
 
 void PVPScoreAccountsImpl::RefreshMyInfo(ZoGUIPanel* panel, int score, int petAttackScore) {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (panel == nullptr || me == nullptr) return;
     const LocalPlayerInfo* own = me->GetPlayerBaseInfoByUin(me->GetOpenId());
     if (own == nullptr) return;
@@ -167,7 +168,7 @@ void PVPScoreAccountsImpl::RefreshMyInfo(ZoGUIPanel* panel, int score, int petAt
 
 void PVPScoreAccountsImpl::RefreshOtherInfo(ZoGUIPanel* panel, const std::string& rivalOpenId, int score,
                                             int petAttackScore) {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (panel == nullptr || me == nullptr) return;
     auto* rank = FindControl<ZoGUIPanel>(panel, "pan_OtherRank");
     MatchSystem* match = me->GetMatchSystem();
@@ -242,7 +243,7 @@ void PVPScoreAccountsImpl::FindPicControl(const ZoGUIPanel* panel, ZoGUIRemotePi
 }
 
 void PVPScoreAccountsImpl::SetImageContent(const char* key, int failed) {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (failed != 0 || key == nullptr || me == nullptr) return;
     ZoGUIPanel* screen = ScreenOfStage(mStage);
     if (screen == nullptr) return;

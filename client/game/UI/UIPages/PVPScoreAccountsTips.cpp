@@ -26,6 +26,7 @@
 #include "PvpConfigTables.h"
 #include "ResultShareSteps.h"
 #include "ShareToHelper.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
@@ -74,7 +75,7 @@ PVPScoreAccountsImpl::~PVPScoreAccountsImpl() {
 
 void PVPScoreAccountsImpl::RefreshTip(bool win) {
     RecordCall("RefreshTip", win);
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     PVPChatManager* saved = PVPChatManager::GetInstance();
     const bool live = PvpTipsLiveMatch(me);
     ResultScreen& screen = win ? mWin : mLose;
@@ -135,7 +136,7 @@ void PVPScoreAccountsImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 void PVPScoreAccountsImpl::SayToRival(const std::string& phrase) {
     SetLabelText(mLose.lab_SelfTips, phrase);
     SetLabelText(mWin.lab_SelfTips, phrase);
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (me != nullptr) {
         me->GetMatchSystem()->GetMine().chatText = phrase;
         GameNetHandler::GetInstance()->ReqMatchChat();
@@ -185,7 +186,7 @@ void PVPScoreAccountsImpl::ShowPVPPokeMsgBox() {
 
 void PVPScoreAccountsImpl::PVPPokeMsgBoxProcess(int button, void*) {
     RecordCall("PVPPokeMsgBoxProcess", button);
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (me == nullptr) return;
     ChallengeSystem* challenges = me->GetChallengeSystem();
     if (button == 0) GameNetHandler::GetInstance()->PokeChallenge(challenges->GetPendingAction().openId);
@@ -204,7 +205,7 @@ int PVPScoreAccountsImpl::ShareKind() const {
 std::string PVPScoreAccountsImpl::GetRealShareDesc(int kind, int score) const {
     std::string text = ShareToHelper::MessageText(kind);
     replace_string(text, "$score$", std::to_string(score));
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     replace_string(text, "$name$", me != nullptr ? me->GetMyRankInfo().name : std::string());
     return text;
 }
@@ -273,7 +274,7 @@ void PVPScoreAccountsImpl::Notify(KestrelCtrlMsg msg, void*) {
 
 bool PVPScoreAccountsImpl::OnTipsButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (sender == mWin.btn_Chat || sender == mLose.btn_Chat) {
         if (PvpTipsLiveMatch(me)) {
             ShowControlIf(m_pan_chat, true);

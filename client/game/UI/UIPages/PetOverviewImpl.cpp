@@ -13,6 +13,7 @@
 #include "PetPageModel.h"
 #include "PetShieldSystem.h"
 #include "PetSkillSystem.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -37,8 +38,6 @@ void OverviewNumber(ZoGUILabel* label, long long value) { OverviewText(label, st
 void OverviewPicture(ZoGUIPictureCondition* picture, int index) {
     if (picture != nullptr) picture->SetIndex(static_cast<unsigned long>(index < 0 ? 0 : index));
 }
-
-Player* OverviewPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 // The level mode's top bar, which the shield tip panel keeps from taking touches.
 ZoGUIControl* OverviewTopBar() {
@@ -222,7 +221,7 @@ void PetOverviewImpl::RefreshFruitUI() {
     const int cost = PetHomeWindowComp::GetFruitNextLevelCost();
     FruitBulletUpragdeUI& ui = mFruitUI;
     ShowControlIf(ui.lab_AniLvUPFruit, false, true);
-    Player* player = OverviewPlayer();
+    Player* player = SignedInPlayer();
     if (ui.lab_AniNowFruit != nullptr) {
         if (player != nullptr) player->GetFruitBulletSystem().SetAnimationWithFruitAvatar(ui.lab_AniNowFruit, 0, level);
         ui.lab_AniNowFruit->Show(true);
@@ -249,7 +248,7 @@ void PetOverviewImpl::RefreshFruitUI() {
 
 void PetOverviewImpl::RefreshShieldUI() {
     SetButtonEnable(true);
-    Player* player = OverviewPlayer();
+    Player* player = SignedInPlayer();
     PetShieldSystem* shield = player != nullptr ? player->GetPetShieldSystem() : nullptr;
     if (shield == nullptr) return;
     const int level = shield->mCurrent.mId;
@@ -278,7 +277,7 @@ void PetOverviewImpl::RefreshPetSkillGridUI() {
         return;
     }
     ShowControlIf(m_pan_Skill, true, true);
-    Player* player = OverviewPlayer();
+    Player* player = SignedInPlayer();
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     if (skills == nullptr) return;
     const int count = std::min(skills->GetPetSkillGridCount(), static_cast<std::int32_t>(kSkillSlots));

@@ -6,12 +6,13 @@
 #include "GameNetHandlerSession.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 
 namespace VeyGame {
 
 // The signed-in player's pet model as the pet pages read it; null without a player.
 inline PetSystem* SignedInPets() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetPetSystem() : nullptr;
 }
 

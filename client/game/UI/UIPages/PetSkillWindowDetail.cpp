@@ -17,6 +17,7 @@
 #include "PopupGUI.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "TimerManager.h"
 #include "UIText.h"
 #include "Zo2DSActor.h"
@@ -46,10 +47,8 @@ constexpr int kBookTextElement = 36;
 constexpr int kBookIconElement = 38;
 constexpr int kLightTextElement = 12;
 
-Player* SkillDetailPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
 PetSkillSystem* SkillDetailSkills() {
-    Player* player = SkillDetailPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetPetSkillSystem() : nullptr;
 }
 
@@ -257,7 +256,7 @@ void PetSkillWindowImpl::OnDetailButtonClick(ZoGUIControl* sender) {
         ClickPetSkill(SkillOfControl(m_btn_Choose));
     } else if (sender == m_btn_LvUP) {
         PostPetEntityEvent(GameEvent_UiClickSound);
-        Player* player = SkillDetailPlayer();
+        Player* player = SignedInPlayer();
         PetSkill* skill = SkillOfControl(m_btn_Choose);
         if (player == nullptr || skill == nullptr) return;
         long left = 0;
@@ -289,7 +288,7 @@ void PetSkillWindowImpl::CallBackToUpgrade(int button, void* data) {
     if (button != 0) return;
     const int skillId = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
     if (mController != nullptr) mController->UpgradeSkill(skillId);
-    Player* player = SkillDetailPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const std::string count = player->GetPlayerPersistentInfoByKey(kUpgradeInformKey);
     long left = 0;

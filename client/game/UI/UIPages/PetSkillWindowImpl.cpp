@@ -16,6 +16,7 @@
 #include "PetPageModel.h"
 #include "PetSkillSystem.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
@@ -31,7 +32,7 @@ const ZoRTTI PetSkillWindowImpl::sRTTI("PetSkillWindowImpl", &PetSkillWindowDesi
 namespace {
 
 PetSkillSystem* SkillPageSkills() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetPetSkillSystem() : nullptr;
 }
 

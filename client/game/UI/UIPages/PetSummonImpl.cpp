@@ -17,6 +17,7 @@
 #include "PetSystem.h"
 #include "Player.h"
 #include "PuzzleCommonHeadImpl.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "VeyTutorial.h"
 #include "ZoGUIButton.h"
@@ -32,8 +33,6 @@ namespace VeyGame {
 const ZoRTTI PetSummonImpl::sRTTI("PetSummonImpl", &PetSummonDesign::sRTTI);
 
 namespace {
-
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 // Shows the control with its show-bound animations, replaying them when it was shown already;
 // true while one of them plays, so that its end will be announced.
@@ -301,7 +300,7 @@ void PetSummonImpl::AfterEggBrokeForNovice() {
 
 void PetSummonImpl::OnStartNoviceBattle() {
     SetVisibleAtOnce(mCover.lab_moretips, false);
-    if (SignedIn() != nullptr) GameNetHandler::GetInstance()->ReqStartBattle({}, 0, false);
+    if (SignedInPlayer() != nullptr) GameNetHandler::GetInstance()->ReqStartBattle({}, 0, false);
 }
 
 void PetSummonImpl::StartBattleForNoviceFail(int code) {

@@ -13,6 +13,7 @@
 #include "PuzzleSystem.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
@@ -88,7 +89,7 @@ void PuzzleAccountImpl::SetFailPassReason(bool requestFailed, int value, bool re
         std::sort(unmet.begin(), unmet.end(), PriorityCompare);
         const PassInfo& first = unmet.front();
         const int reasonId = PuzzleSystem::GetIDByPuzzlePassType(first.mType, first.mSubType);
-        Player* player = GameNetHandler::GetInstance()->GetPlayer();
+        Player* player = SignedInPlayer();
         if (first.mType == kTypeScore) {
             text = FailText(reasonId);
             const CSStageSimpleInfo* summary =

@@ -18,6 +18,7 @@
 #include "PuzzleAccountsComp.h"
 #include "PuzzleSystem.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "WorldLoader.h"
@@ -36,8 +37,6 @@ constexpr std::int32_t kChatPlatform = 1;
 // The pet's picture: the frame of the picture's animation it takes, and its scale.
 constexpr std::int32_t kPetFrameSlot = 1;
 constexpr float kPetScale = 1.58f;
-
-Player* CurrentPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 // Shows a control and starts its show animation from the start.
 void ShowPlaying(ZoGUIControl* control) {
@@ -97,7 +96,7 @@ void PuzzleAccountImpl::ResetUI() {
 
 void PuzzleAccountImpl::RefreshUI() {
     ResetUI();
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     const std::int32_t stage = player != nullptr ? player->GetPuzzleSystem().mCurStageID.stageId : 0;
     const std::string stageText = std::to_string(stage);
     PuzzleGameData* data = PuzzleGameData::GetInstance();
@@ -183,7 +182,7 @@ void PuzzleAccountImpl::SwitchSuccessAndFailPan(int mode) {
 }
 
 void PuzzleAccountImpl::ShowSuccessButton() {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     PuzzleSystem& world = player->GetPuzzleSystem();
     const std::int32_t activity = world.mCurStageID.activityId;
@@ -262,7 +261,7 @@ void PuzzleAccountImpl::OfferOrLeave() {
 
 void PuzzleAccountImpl::PressedBack() {
     Post(GameEvent_UiClickSound);
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     SetEntry(player != nullptr && player->GetPuzzleSystem().IsCurStageFirstPass() ? kEntryBackFirstPass : kEntryBack);
     EnterPuzzleOrPosUp();
 }
@@ -282,7 +281,7 @@ void PuzzleAccountImpl::PressedConfirm() {
 
 void PuzzleAccountImpl::PressedNext() {
     Post(GameEvent_UiClickSound);
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     SetEntry(player != nullptr && player->GetPuzzleSystem().IsCurStageFirstPass() ? kEntryNextFirstPass : kEntryNext);
     EnterPuzzleOrPosUp();
 }
@@ -297,7 +296,7 @@ void PuzzleAccountImpl::PressedMyPet() {
     if (mPetHomeEntity == nullptr && Talum::EntityManager::self != nullptr)
         mPetHomeEntity = Talum::EntityManager::self->CreateEntity(PETHOMEWINDOW_ENTITY, PETHOMEWINDOW_ENTITY, true);
     Post(GameEvent_UiClickSound);
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     switch (player != nullptr ? player->GetPuzzleSystem().GetCurStageFailReason() : 0) {
         case 2:
             mPuzzleAccountsComp->EnterPetEvolution();
@@ -383,7 +382,7 @@ void PuzzleAccountImpl::SkipDailyQuestAnim() {
 }
 
 void PuzzleAccountImpl::ShowPet() {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     PetSystem* pets = player != nullptr ? player->GetPetSystem() : nullptr;
     if (pets == nullptr || m_pic_PetAnim == nullptr || !PetUtil::HavePet()) {
         HideControl(m_pic_PetAnim);

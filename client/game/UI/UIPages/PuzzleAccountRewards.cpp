@@ -13,6 +13,7 @@
 #include "PuzzleGoldComputer.h"
 #include "PuzzleSystem.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr std::int32_t kTextPetMoney = 530175;
 constexpr std::int32_t kTextPetScore = 530177;
 
-Player* CurrentPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 const VeyGameConfig* Tables() {
     return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
 }
@@ -45,7 +45,7 @@ std::uint32_t ItemIcon(std::int32_t kind) {
 }  // namespace
 
 void PuzzleAccountImpl::ShowCoins(StageRewardPanUIModel& vip, StageRewardPanUIModel& other) {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     PuzzleSystem& world = player->GetPuzzleSystem();
     const PuzzleGoldComputer& gold = *world.mGoldComputer;
@@ -81,7 +81,7 @@ void PuzzleAccountImpl::ShowCoins(StageRewardPanUIModel& vip, StageRewardPanUIMo
 }
 
 void PuzzleAccountImpl::ShowStageCoins() {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     PuzzleSystem& world = player->GetPuzzleSystem();
     const std::int32_t activity = world.mCurStageID.activityId;
@@ -101,7 +101,7 @@ void PuzzleAccountImpl::ShowStageCoins() {
 }
 
 void PuzzleAccountImpl::SetRewardAndSpecialUI() {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     PuzzleSystem& world = player->GetPuzzleSystem();
     const std::int32_t stage = world.mCurStageID.stageId;
@@ -156,7 +156,7 @@ void PuzzleAccountImpl::SetRewardAndSpecialUI() {
 }
 
 void PuzzleAccountImpl::InitPetAdd() {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || !PetUtil::HavePet()) {
         SetLabelText(m_lab_PetMoney, "");
         SetLabelText(m_lab_PetScore, "");
@@ -193,7 +193,7 @@ int PuzzleAccountImpl::GetPetAddScore() {
 }
 
 void PuzzleAccountImpl::SetExpUI() {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     const VeyGameConfig* tables = Tables();
     // On an activity's map the level bar keeps its state.
     if (player == nullptr || player->GetPuzzleSystem().mCurMapID.activityId >= 1) return;

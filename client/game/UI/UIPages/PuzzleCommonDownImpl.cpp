@@ -16,6 +16,7 @@
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
@@ -32,7 +33,7 @@ namespace VeyGame {
 namespace {
 
 PuzzleSystem* Model() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? &player->GetPuzzleSystem() : nullptr;
 }
 
@@ -187,7 +188,7 @@ void PuzzleCommonDownImpl::OnEventShow(ZoGUIEventArgs& args) {
 }
 
 void PuzzleCommonDownImpl::WeekGameEntranceContoller() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (player->GetPuzzleSystem().mCurMapID.activityId != 0) {
         HideControl(m_btn_WeeklyRank);
@@ -215,7 +216,7 @@ void PuzzleCommonDownImpl::Update(float seconds) {
 
 void PuzzleCommonDownImpl::RefreshActivityTime(std::int32_t activityId) {
     if (m_pic_BG == nullptr || !m_pic_BG->mVisible) return;
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     PuzzleSystem* model = Model();
     if (model != nullptr) {
         const std::time_t left = model->GetActivityTimeLimitLeft(activityId);
@@ -290,7 +291,7 @@ void PuzzleCommonDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         }
     } else if (sender == m_btn_Shop) {
         PostPetEntityEvent(GameEvent_UiClickSound);
-        Player* player = GameNetHandler::GetInstance()->GetPlayer();
+        Player* player = SignedInPlayer();
         ShoppingMallSystem* mall = player != nullptr ? player->GetShoppingMallSystem() : nullptr;
         if (mall != nullptr && !mall->mGoodsListReceived) {
             GameNetHandler::GetInstance()->ReqStoreList();

@@ -17,6 +17,7 @@
 #include "Player.h"
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
+#include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -69,7 +70,7 @@ void PuzzleCommonHeadImpl::Update(float seconds) {
 void PuzzleCommonHeadImpl::OnEventShow(ZoGUIEventArgs& args) {
     PuzzleCommonHeadDesign::OnEventShow(args);
     if (args.mSender != this) return;
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     BringToFront();
     const std::int64_t diamonds = PlayerDiamonds(player);
@@ -116,7 +117,7 @@ void PuzzleCommonHeadImpl::SetDimondActionNum(std::int64_t from, std::int64_t to
 }
 
 void PuzzleCommonHeadImpl::CheckChanged() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     const std::int64_t gold = PlayerGold(player);
     const std::int64_t diamonds = PlayerDiamonds(player);
     if (!mCountersPrimed) {
@@ -138,7 +139,7 @@ void PuzzleCommonHeadImpl::UpdateDiamod() {
 }
 
 void PuzzleCommonHeadImpl::RefreshHeartStatus() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (m_lab_Newtime != nullptr) {
         if (m_lab_Newtime->mTextAlign != kAlignCentre) {

@@ -11,6 +11,7 @@
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -21,8 +22,6 @@
 namespace VeyGame {
 
 namespace {
-
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 // The longest prefix of text within bytes that does not end inside a UTF-8 sequence.
 std::string CutUtf8(const std::string& text, std::size_t bytes) {
@@ -50,7 +49,7 @@ void PuzzleDetailImpl::CbOnHideAnimStop(ZoGUIEventArgs&) {}
 void PuzzleDetailImpl::Refresh() {
     RecordCall("Refresh");
     ResetUI();
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const StageIDStruct stage = player->GetPuzzleSystem().mCurStageID;
     if (m_lab_titlenum != nullptr) m_lab_titlenum->SetTextA(std::to_string(stage.stageId));
@@ -70,7 +69,7 @@ void PuzzleDetailImpl::ResetUI() {
 }
 
 void PuzzleDetailImpl::RefreshStarUI() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     PkgCS::StageData data{};
     if (!player->GetPuzzleSystem().GetStageData(player->GetPuzzleSystem().mCurStageID, data)) return;
@@ -110,7 +109,7 @@ std::string PuzzleDetailImpl::PassText(const CSSuccessCondition& condition, bool
 }
 
 void PuzzleDetailImpl::RefreshPassConditionUI() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const PuzzleSystem& model = player->GetPuzzleSystem();
     const CSStageSimpleInfo* info = model.GetStageSimpleInfo(model.mCurStageID);
@@ -147,7 +146,7 @@ void PuzzleDetailImpl::ShowBoss(bool show) {
         ShowControlIf(m_pic_BOSSAnim, false, true);
         return;
     }
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || m_pic_BOSSAnim == nullptr) return;
     const PuzzleSystem& model = player->GetPuzzleSystem();
     const CSStageSimpleInfo* info = model.GetStageSimpleInfo(model.mCurStageID);

@@ -11,6 +11,7 @@
 #include "Player.h"
 #include "PuzzleWindowComp.h"
 #include "ServiceContacts.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIMultiEditBox.h"
@@ -36,7 +37,7 @@ void PuzzleFeedBackImpl::OnEventShow(ZoGUIEventArgs& args) {
     if (args.mSender != this) return;
     PlayShowKeys(m_pan_FeedBack);
     std::string text;
-    const Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    const Player* player = SignedInPlayer();
     const bool guest = CvPlatformUtil::GetIns()->GetLoginPlatform() == kPlatformGuest;
     if (player != nullptr && guest) text = UIText(kTextGuestNote) + player->GetOpenId();
     // Whatever was typed before is dropped.

@@ -17,6 +17,7 @@
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoGUIButton.h"
@@ -33,7 +34,7 @@ namespace VeyGame {
 namespace {
 
 PuzzleSystem* Model() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? &player->GetPuzzleSystem() : nullptr;
 }
 
@@ -194,8 +195,7 @@ void PuzzleMapUnlockImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         owner->UnlockSmallMap();
     } else if (sender == m_btn_CollectStar) {
         PostPetEntityEvent(GameEvent_UiClickSound);
-        if (GameNetHandler::GetInstance()->GetPlayer() != nullptr)
-            owner->EnterMaxStarWindow(mActivityId, mSmallMap, true);
+        if (SignedInPlayer() != nullptr) owner->EnterMaxStarWindow(mActivityId, mSmallMap, true);
     } else if (sender == m_btn_Back) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
         owner->RollBack();

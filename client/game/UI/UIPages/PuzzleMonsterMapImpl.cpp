@@ -17,6 +17,7 @@
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoConfig.h"
@@ -40,7 +41,6 @@ using LevelMapStages::Model;
 using LevelMapStages::PlayHide;
 using LevelMapStages::ReplayShow;
 using LevelMapStages::SetIndex;
-using LevelMapStages::SignedIn;
 
 // A road before its animation: its first fire animation stopped and its frame drawn.
 void PrepareRoad(ZoGUIPicture* road) {
@@ -340,7 +340,7 @@ void PuzzleMonsterMapImpl::RefreshStageUI() {
 }
 
 void PuzzleMonsterMapImpl::RefreshStageItem() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     SmallMapUI* map = Shown();
     CurPuzzleInfo record;
     if (player == nullptr || map == nullptr || !Record(record)) return;
@@ -406,7 +406,7 @@ void PuzzleMonsterMapImpl::RefreshSwitchMap() {
 }
 
 void PuzzleMonsterMapImpl::RefreshStageLock() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     SmallMapUI* map = Shown();
     CurPuzzleInfo record;
     if (player == nullptr || map == nullptr || !Record(record)) return;
@@ -523,7 +523,7 @@ void PuzzleMonsterMapImpl::Update(float seconds) {
 }
 
 void PuzzleMonsterMapImpl::UpdateSendHeartList() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     SmallMapUI* map = Shown();
     CurPuzzleInfo record;
     if (player == nullptr || map == nullptr || !Record(record)) return;
@@ -617,7 +617,7 @@ void PuzzleMonsterMapImpl::UserImage_CallBack(const char* openId, int) {
 }
 
 void PuzzleMonsterMapImpl::SetUserImageContent(const char* openId) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     SmallMapUI* map = Shown();
     CurPuzzleInfo record;
     if (player == nullptr || map == nullptr || !Record(record) || UserImageMgr::self == nullptr) return;
@@ -739,7 +739,7 @@ void PuzzleMonsterMapImpl::NewPassAniStep5(unsigned timerId) {
     if (mPassAniStep != 4 || IsPassMaxPuzzle()) return;
     PostPetEntityEvent(GameEvent_PassStep5);
     mPassAniStep = 5;
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     SmallMapUI* map = Shown();
     CurPuzzleInfo record;
     if (player == nullptr || map == nullptr || !Record(record)) {
@@ -774,7 +774,7 @@ void PuzzleMonsterMapImpl::NewPassAniStep6() {
     mPassAniStep = -1;
     PuzzleSystem* model = Model();
     CurPuzzleInfo record;
-    if (SignedIn() == nullptr || model == nullptr || !Record(record)) return;
+    if (SignedInPlayer() == nullptr || model == nullptr || !Record(record)) return;
     LockMonsterMap(false);
     PuzzleWindowComp* owner = mPuzzleWindowComp;
     if (owner == nullptr) return;
@@ -830,7 +830,7 @@ void PuzzleMonsterMapImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     SmallMapUI* map = Shown();
     CurPuzzleInfo record;
-    if (sender == nullptr || mPuzzleWindowComp == nullptr || !mVisible || SignedIn() == nullptr ||
+    if (sender == nullptr || mPuzzleWindowComp == nullptr || !mVisible || SignedInPlayer() == nullptr ||
         (mWorldType != 3 && mWorldType != 8) || map == nullptr || !Record(record)) {
         return;
     }

@@ -10,6 +10,7 @@
 #include "PuzzlePropImpl.h"
 #include "PuzzlePropParts.h"
 #include "PuzzleWindowComp.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIPanel.h"
 
@@ -20,7 +21,7 @@ using namespace PuzzlePropParts;
 // ---- Activity stages ----
 
 void PuzzlePropImpl::StartActivityBattle() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || mPuzzleWindowComp == nullptr) return;
     PuzzleSystem& model = player->GetPuzzleSystem();
     const int id = model.mCurStageID.activityId;
@@ -58,7 +59,7 @@ void PuzzlePropImpl::StartActivityBattle() {
 }
 
 void PuzzlePropImpl::RefreshBuyActivityCoinPanel() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const ActivitySystem* activity = player->GetActivitySystem();
     const int boxes = activity != nullptr ? activity->mReadyBoxes : 0;
@@ -89,7 +90,7 @@ void PuzzlePropImpl::RefreshBuyActivityCoinPanel() {
 }
 
 void PuzzlePropImpl::TryBuyActivityCoin() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || mPuzzleWindowComp == nullptr) return;
     PuzzleSystem& model = player->GetPuzzleSystem();
     const ActConfig* config = model.GetActivityConfig(model.mCurStageID.activityId);

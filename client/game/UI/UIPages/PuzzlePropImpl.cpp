@@ -17,6 +17,7 @@
 #include "PetSystem.h"
 #include "PuzzlePropParts.h"
 #include "PuzzleWindowComp.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIPanel.h"
 
@@ -83,7 +84,7 @@ void PuzzlePropImpl::OnEventHide(ZoGUIEventArgs& args) { PuzzlePropDesign::OnEve
 // ---- A visit ----
 
 void PuzzlePropImpl::Enter() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     PuzzleSystem& model = player->GetPuzzleSystem();
     if (!mEntered) {
@@ -214,7 +215,7 @@ std::int64_t PuzzlePropImpl::DiscountedPrice(const MyPropData& prop) const {
 }
 
 void PuzzlePropImpl::ShowItemPrice(int i, bool chosen) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || i < 0 || i >= static_cast<int>(m_ItemList.size()) ||
         i >= static_cast<int>(mProps.size())) {
         return;
@@ -275,7 +276,7 @@ bool PuzzlePropImpl::IsChosen(int i) const {
 }
 
 void PuzzlePropImpl::OnItemSelect(int i) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || i < 0 || i >= static_cast<int>(m_ItemList.size()) ||
         i >= static_cast<int>(mProps.size())) {
         return;
@@ -303,7 +304,7 @@ void PuzzlePropImpl::OnItemSelect(int i) {
 }
 
 bool PuzzlePropImpl::DeductMoney(int i) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || i < 0 || i >= static_cast<int>(mProps.size())) return false;
     if (mTaken.size() < m_ItemList.size()) mTaken.resize(m_ItemList.size());
     const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
@@ -338,7 +339,7 @@ bool PuzzlePropImpl::DeductMoney(int i) {
 
 bool PuzzlePropImpl::ReturnMoney(int i) {
     // Exactly what was taken goes back, even when a discount began or ended meanwhile.
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || i < 0 || static_cast<std::size_t>(i) >= mTaken.size()) return true;
     Taken& taken = mTaken[static_cast<std::size_t>(i)];
     if (taken.currency == kCurrencyDiamond) {
@@ -351,7 +352,7 @@ bool PuzzlePropImpl::ReturnMoney(int i) {
 }
 
 void PuzzlePropImpl::ReturnAllMoney() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     for (int i = 0; i < static_cast<int>(m_ItemList.size()); ++i) {
         if (IsChosen(i) && player->GetStageItemData(i) < 1) ReturnMoney(i);
@@ -359,7 +360,7 @@ void PuzzlePropImpl::ReturnAllMoney() {
 }
 
 bool PuzzlePropImpl::IsEnoughMoneyForItem(int i) const {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || i < 0 || i >= static_cast<int>(mProps.size())) return false;
     if (player->GetStageItemData(i) >= 1) return true;
     const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
@@ -374,7 +375,7 @@ bool PuzzlePropImpl::IsEnoughMoneyForItem(int i) const {
 }
 
 void PuzzlePropImpl::CalculateTotalCost() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     long long gold = 0;
     long long diamonds = 0;
@@ -392,7 +393,7 @@ void PuzzlePropImpl::CalculateTotalCost() {
 }
 
 void PuzzlePropImpl::CalculateCutCost() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     long long cut = 0;
     for (int i = 0; i < static_cast<int>(mProps.size()) && i < static_cast<int>(m_ItemList.size()); ++i) {
@@ -410,7 +411,7 @@ void PuzzlePropImpl::CalculateCutCost() {
 }
 
 void PuzzlePropImpl::RefreshSelectFlag() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const PuzzleSystem& model = player->GetPuzzleSystem();
     const bool timeLimit = model.IsInTimeLimitStage(model.mCurStageID);
@@ -426,7 +427,7 @@ void PuzzlePropImpl::RefreshSelectFlag() {
 }
 
 void PuzzlePropImpl::RecordSelectHistory() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     std::vector<std::int32_t> history;
     for (int i = 0; i < static_cast<int>(m_ItemList.size()) && i < static_cast<int>(mProps.size()); ++i) {
@@ -436,7 +437,7 @@ void PuzzlePropImpl::RecordSelectHistory() {
 }
 
 void PuzzlePropImpl::RestoreSelectHistory() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const std::vector<std::int32_t> history = player->mPropSelectHistory;
     for (std::size_t k = 0; k < history.size() && k < mProps.size(); ++k) {
@@ -452,7 +453,7 @@ void PuzzlePropImpl::RestoreSelectHistory() {
 }
 
 void PuzzlePropImpl::SetDataToGame() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     PuzzleSystem& model = player->GetPuzzleSystem();
     const bool timeLimit = model.IsInTimeLimitStage(model.mCurStageID);
@@ -467,7 +468,7 @@ void PuzzlePropImpl::SetDataToGame() {
 }
 
 void PuzzlePropImpl::ResetFruitUI() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     char score[16];
     char gold[16];
@@ -542,7 +543,7 @@ void PuzzlePropImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         StartActivityBattle();
     } else if (sender == m_btn_close) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
-        if (Player* player = SignedIn()) player->mPropSelectHistory = mHistorySnapshot;
+        if (Player* player = SignedInPlayer()) player->mPropSelectHistory = mHistorySnapshot;
         mPuzzleWindowComp->RollBack();
         LeaveWithCharges();
     } else if (sender == m_btn_Back) {
@@ -566,7 +567,7 @@ void PuzzlePropImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void PuzzlePropImpl::StartStage() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || mPuzzleWindowComp == nullptr) return;
     if (player->GetHeart().Total() == 0) {
         mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyHeart, true);
@@ -582,7 +583,7 @@ void PuzzlePropImpl::Update(float seconds) {
     PuzzlePropDesign::Update(seconds);
     UpdateDropHeart(seconds);
     if (Visible(m_pan_buyflower)) {
-        if (Player* player = SignedIn()) SetNumber(m_lab_Diamondnumber, player->GetDiamond());
+        if (Player* player = SignedInPlayer()) SetNumber(m_lab_Diamondnumber, player->GetDiamond());
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "ZoGUILabel.h"
@@ -23,10 +24,8 @@
 namespace VeyGame {
 namespace PuzzlePropParts {
 
-inline Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
 inline PuzzleSystem* Model() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr ? &player->GetPuzzleSystem() : nullptr;
 }
 

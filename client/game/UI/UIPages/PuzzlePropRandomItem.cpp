@@ -10,6 +10,7 @@
 #include "PuzzlePropImpl.h"
 #include "PuzzlePropParts.h"
 #include "PuzzleWindowComp.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIPanel.h"
 
@@ -20,7 +21,7 @@ using namespace PuzzlePropParts;
 // ---- The random item ----
 
 void PuzzlePropImpl::RefreshRandomItemPro() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const PuzzleSystem& model = player->GetPuzzleSystem();
     ShowControlIf(m_pan_Selectitem, true);
@@ -76,7 +77,7 @@ bool PuzzlePropImpl::DrawAffordable(const Player& player, int price) {
 }
 
 void PuzzlePropImpl::OpenGetRandomItemPanel() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const PuzzleSystem& model = player->GetPuzzleSystem();
     if (model.IsInNewGuideStage(model.mCurStageID)) return;
@@ -144,7 +145,7 @@ int PuzzlePropImpl::CheckPropButtonClick(ZoGUIControl* control) {
 }
 
 void PuzzlePropImpl::StartGetRandomItem() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const int type = player->GetStageRandomItemType(0);
     const int price = RandomItemPrice(type);
@@ -169,7 +170,7 @@ void PuzzlePropImpl::StartGetRandomItem() {
 
 void PuzzlePropImpl::ShowRandomItemResultAni(int unused) {
     RecordCall("ShowRandomItemResultAni", unused);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     // A draw answered after the page was left has nothing to reveal.
     if (player == nullptr || !mVisible || !Visible(m_ItemSP_Panel)) return;
     ShowControlIf(m_ItemSPFirst_Panel, false);

@@ -17,6 +17,7 @@
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "Zo2DSFrameFile.h"
@@ -39,7 +40,6 @@ using LevelMapStages::Model;
 using LevelMapStages::PlayHide;
 using LevelMapStages::ReplayShow;
 using LevelMapStages::SetIndex;
-using LevelMapStages::SignedIn;
 
 // The player's progress in the normal world; false without a player or a record.
 bool NormalRecord(CurPuzzleInfo& record) {
@@ -263,7 +263,7 @@ StageUI* PuzzleScrollMapImpl::FindStage(int stageId) {
 }
 
 LocalPlayerInfo* PuzzleScrollMapImpl::FriendAtLock(int mapId) const {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return nullptr;
     const int last = player->GetPuzzleSystem().GetSmallMapInfo(MapIDStruct{0, mapId}).lastStage;
     return last > 0 ? FriendOn(last + 1) : nullptr;
@@ -303,7 +303,7 @@ void PuzzleScrollMapImpl::RequestAvatar(const LocalPlayerInfo& entry, AvatarLoca
 }
 
 void PuzzleScrollMapImpl::RefreshStageItem(bool onlyNew, bool) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     CurPuzzleInfo record;
     if (player == nullptr || !NormalRecord(record)) return;
     PuzzleSystem& model = player->GetPuzzleSystem();
@@ -358,7 +358,7 @@ void PuzzleScrollMapImpl::RefreshStageRoad(bool onlyNew) {
 }
 
 void PuzzleScrollMapImpl::RefreshStageLock(bool onlyNew, bool) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     CurPuzzleInfo record;
     if (player == nullptr || !NormalRecord(record)) return;
     const int M = record.curMapId;
@@ -452,7 +452,7 @@ void PuzzleScrollMapImpl::SetCloudAniPlay(ZoGUIPanel* cloud, bool show, bool swa
 // ---- Hearts ----
 
 void PuzzleScrollMapImpl::UpdateSendHeartList() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     CurPuzzleInfo record;
     if (player == nullptr || !NormalRecord(record)) return;
     auto ready = [&](const LocalPlayerInfo* e) { return LevelMapStages::HeartReady(*player, e); };
@@ -478,7 +478,7 @@ void PuzzleScrollMapImpl::UnAcceptHeartConform(int button, void*) { LevelMapStag
 
 void PuzzleScrollMapImpl::UpdateRankStatus(const std::string& openId, int status) {
     RecordCall("UpdateRankStatus", openId, status);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     CurPuzzleInfo record;
     const bool readable = NormalRecord(record);
@@ -595,7 +595,7 @@ void PuzzleScrollMapImpl::ShowScrollMapAfterPass() {
     LockMap(true);
     mPassAniStep = 0;
     CurPuzzleInfo record;
-    if (SignedIn() == nullptr || !NormalRecord(record)) return;
+    if (SignedInPlayer() == nullptr || !NormalRecord(record)) return;
     SmallMapUI* map = FindMap(record.curMapId - 1);
     ZoGUIPanel* cloud = map != nullptr ? map->m_pCloudPanel : nullptr;
     if (cloud == nullptr) return;
@@ -694,7 +694,7 @@ void PuzzleScrollMapImpl::NewPassAniStep3() {
         if (F == nullptr) {
             SetVisibleAtOnce(stage.m_pan_pMapAvatar, false);
         } else {
-            Player* player = SignedIn();
+            Player* player = SignedInPlayer();
             SetAvatarPanel(stage, true, false, player != nullptr ? HeartState(*player, *F) : 5);
             if (UserImageMgr::self != nullptr)
                 UserImageMgr::self->setPic(F->openId, stage.m_pic_User, stage.m_pic_Defaule);
@@ -739,7 +739,7 @@ void PuzzleScrollMapImpl::NewPassAniStep5(unsigned timerId) {
     if (mPassAniStep != 4 || IsPassMaxPuzzle()) return;
     PostPetEntityEvent(GameEvent_PassStep5);
     mPassAniStep = 5;
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     CurPuzzleInfo record;
     SmallMapUI* map = player != nullptr && NormalRecord(record) ? FindMap(record.curMapId) : nullptr;
     auto found = map != nullptr ? map->m_StageUIs.find(record.maxStageId + 1) : std::map<int, StageUI>::iterator();
@@ -836,7 +836,7 @@ void PuzzleScrollMapImpl::ShowNewPassMaxPuzzleUI(unsigned timerId) {
 void PuzzleScrollMapImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     PuzzleScrollMapDesign::OnEventAnimStop(args);
     ZoGUIControl* sender = args.mSender;
-    if (mPuzzleWindowComp == nullptr || !mVisible || SignedIn() == nullptr || !PassWorld(mWorldType)) return;
+    if (mPuzzleWindowComp == nullptr || !mVisible || SignedInPlayer() == nullptr || !PassWorld(mWorldType)) return;
     CurPuzzleInfo record;
     if (!NormalRecord(record)) return;
     const int top = record.maxStageId;

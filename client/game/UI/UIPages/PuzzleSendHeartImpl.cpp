@@ -18,6 +18,7 @@
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoGUIActorKeyCtrlScroll.h"
@@ -33,8 +34,6 @@
 namespace VeyGame {
 
 namespace {
-
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 void SetIndex(ZoGUIControl* row, const char* name, int index) {
     if (auto* picture = FindControl<ZoGUIPictureCondition>(row, name))
@@ -80,7 +79,7 @@ void PuzzleSendHeartImpl::ControlHide() {
 }
 
 LocalPlayerInfo* PuzzleSendHeartImpl::RankEntry(unsigned long index) const {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return nullptr;
     const std::vector<LocalPlayerInfo*>& entries = player->GetPuzzleSystem().GetRankEntries();
     return index < entries.size() ? entries[index] : nullptr;
@@ -88,7 +87,7 @@ LocalPlayerInfo* PuzzleSendHeartImpl::RankEntry(unsigned long index) const {
 
 void PuzzleSendHeartImpl::RefreshRankList() {
     RecordCall("RefreshRankList");
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     ZoGUIListBoxCol* list = m_GiveHeartList;
     if (player == nullptr || list == nullptr) return;
     const PuzzleSystem& model = player->GetPuzzleSystem();
@@ -141,7 +140,7 @@ void PuzzleSendHeartImpl::ShowSendHeartList(unsigned long index, ZoGUIControl* r
     const unsigned long count = list->GetItemCount();
     ShowIfChanged(m_pic_UpArrow, list->GetItem(0ul) == nullptr);
     ShowIfChanged(m_pic_DownArrow, count == 0 || list->GetItem(count - 1) == nullptr);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     LocalPlayerInfo* e = RankEntry(index);
     if (player == nullptr || e == nullptr || row == nullptr) return;
     const bool own = e->openId == player->GetOpenId();
@@ -239,7 +238,7 @@ void PuzzleSendHeartImpl::Update(float seconds) {
 }
 
 void PuzzleSendHeartImpl::UpdateSendHeartList() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || m_GiveHeartList == nullptr) return;
     const std::uint64_t now = player->GetServerMoniTime();
     const unsigned long count = m_GiveHeartList->GetItemCount();
@@ -265,7 +264,7 @@ void PuzzleSendHeartImpl::UpdateSendHeartList() {
 void PuzzleSendHeartImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     PuzzleSendHeartDesign::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (mPuzzleWindowComp == nullptr || player == nullptr || sender == nullptr) return;
     if (sender == m_btn_Up || sender == m_btn_Down) {
         const bool up = sender == m_btn_Up;
@@ -296,7 +295,7 @@ void PuzzleSendHeartImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void PuzzleSendHeartImpl::RankListButtonClick(ZoGUIControl* sender) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || m_GiveHeartList == nullptr || !m_GiveHeartList->WasDescendant(sender)) return;
     if (sender->mName != "btn_giveheart") return;
     ZoGUIListBoxAdvItem* row = m_GiveHeartList->GetItem(sender);
@@ -341,7 +340,7 @@ void PuzzleSendHeartImpl::UnAcceptHeartConform(int button, void*) {
 
 void PuzzleSendHeartImpl::UpdateRankStatus(const std::string& openId, int status) {
     RecordCall("UpdateRankStatus", openId, status);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (status != 0 || player == nullptr || m_GiveHeartList == nullptr) return;
     const std::uint64_t now = player->GetServerMoniTime();
     const unsigned long count = m_GiveHeartList->GetItemCount();
@@ -376,7 +375,7 @@ void PuzzleSendHeartImpl::UpdateRankStatus(const std::string& openId, int status
 
 void PuzzleSendHeartImpl::UpdateRankStatusError(const std::string& openId) {
     RecordCall("UpdateRankStatusError", openId);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr || m_GiveHeartList == nullptr) return;
     if (LocalPlayerInfo* base = player->GetPlayerBaseInfoByUin(openId)) base->sending = false;
     const unsigned long count = m_GiveHeartList->GetItemCount();

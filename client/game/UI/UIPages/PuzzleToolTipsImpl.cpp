@@ -18,6 +18,7 @@
 #include "Player.h"
 #include "PuzzleAccountsComp.h"
 #include "Random.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
@@ -97,7 +98,7 @@ void PuzzleToolTipsImpl::ControlShow() {
 
 bool PuzzleToolTipsImpl::IsEnoughMoneyForItem(int index) const {
     if (index < 0 || index >= static_cast<int>(mPropList.size())) return false;
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player != nullptr && player->GetStageItemData(index) != 0) return true;
     const MyPropData& prop = mPropList[static_cast<std::size_t>(index)];
     if (prop.currency == kCurrencyDiamond) {
@@ -131,8 +132,7 @@ void PuzzleToolTipsImpl::CbOnConfirmUseTool(ZoGUIEventArgs&) {
         return;
     }
     if (IsEnoughMoneyForItem(mChooseIndex)) {
-        if (Player* player = GameNetHandler::GetInstance()->GetPlayer())
-            player->mPropSelectHistory = {mChooseIndex + 1};
+        if (Player* player = SignedInPlayer()) player->mPropSelectHistory = {mChooseIndex + 1};
         LeaveForTheMap();
         return;
     }

@@ -23,6 +23,7 @@
 #include "PopupGUI.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -38,8 +39,6 @@ namespace {
 constexpr std::size_t kMatchTextRoom = 256;
 // Pixels of list beyond the view before an arrow shows.
 constexpr float kMatchArrowSlack = 10.0f;
-
-Player* MatchLobbyPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 // A game event to the entity manager (sounds, the pet home's match flag).
 void PostMatchLobbyEvent(std::int32_t id) {
@@ -96,7 +95,7 @@ void PvpNewMatchImpl::OnEventShow(ZoGUIEventArgs& args) {
     ShowMatchControl(m_pic_UpArrow, false);
     ShowMatchControl(m_pic_DownArrow, false);
     if (m_pan_PVPMatch != nullptr) m_pan_PVPMatch->SetShowAnimPlay();
-    if (Player* player = MatchLobbyPlayer()) {
+    if (Player* player = SignedInPlayer()) {
         RefreshBetInfo();
         BringToFront();
         // A match is chosen here: no asynchronous challenge stays current.
@@ -144,7 +143,7 @@ void PvpNewMatchImpl::RefreshStakePanel(const StakePanel& panel, int configId, b
 }
 
 void PvpNewMatchImpl::RefreshBetInfo() {
-    Player* player = MatchLobbyPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     RefreshStakePanel(mGoldMoney1, kGoldMatchLow, false, *player);
     RefreshStakePanel(mGoldMoney3, kGoldMatchHigh, false, *player);
@@ -169,7 +168,7 @@ int PvpNewMatchImpl::SlotOfTime(std::int64_t seconds) {
 }
 
 bool PvpNewMatchImpl::CheckWorldMatchBtn() {
-    Player* player = MatchLobbyPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return false;
     const MatchSystem& match = *player->GetMatchSystem();
     // The server clock's low 32 bits are the time value.
@@ -194,7 +193,7 @@ bool PvpNewMatchImpl::CheckWorldMatchBtn() {
 }
 
 int PvpNewMatchImpl::CheckLandLordMatch() {
-    Player* player = MatchLobbyPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return 0;
     const PkgCS::PvpMatchTimeConfig* slot =
         player->GetMatchSystem()->GetRichTimeConfigById(SlotOfTime(Player::GetDeviceTime()));
@@ -205,14 +204,14 @@ int PvpNewMatchImpl::CheckLandLordMatch() {
 }
 
 bool PvpNewMatchImpl::IsFirstTimeEnterLandlordMatch() {
-    const Player* player = MatchLobbyPlayer();
+    const Player* player = SignedInPlayer();
     return player != nullptr && player->GetPvpData().landlordMark == 0;
 }
 
 std::string PvpNewMatchImpl::FormatTime(int v) { return (v <= 9 ? "0" : "") + std::to_string(v); }
 
 std::string PvpNewMatchImpl::GetRichTimeOPenTime() {
-    const Player* player = MatchLobbyPlayer();
+    const Player* player = SignedInPlayer();
     if (player == nullptr) return std::string();
     const MatchSystem& match = *player->GetMatchSystem();
     const auto clock = [](int slot) { return FormatTime(slot / 2) + ":" + FormatTime((slot % 2) * 30); };
@@ -241,7 +240,7 @@ std::string PvpNewMatchImpl::GetRichTimeOPenTime() {
 // ---- Joining ----
 
 void PvpNewMatchImpl::GetMatchRecord(int configId) {
-    Player* player = MatchLobbyPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     MatchSystem& match = *player->GetMatchSystem();
     const PkgCS::PvpMatchRewardConfig* config = match.GetConfigById(configId);
@@ -283,7 +282,7 @@ int PvpNewMatchImpl::WorldMatchOfButton(const ZoGUIControl* sender) const {
 
 void PvpNewMatchImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     PvpNewMatch::OnEventButtonClick(args);
-    Player* player = MatchLobbyPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || !mVisible || mMainWindowComp == nullptr) return;
     MainWindowComp& lobby = *mMainWindowComp;
     ZoGUIControl* sender = args.mSender;

@@ -35,11 +35,6 @@ constexpr int kStatusPetHidden = 6;
 
 }  // namespace
 
-Player* SignedIn() {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    return hub != nullptr ? hub->GetPlayer() : nullptr;
-}
-
 bool Animating(const ZoGUIControl* control) {
     return control != nullptr && control->mAnimKeyCtrl != nullptr && control->mAnimKeyCtrl->mPlay;
 }

@@ -15,8 +15,6 @@ struct LocalPlayerInfo;
 // its controls by name under the row (a missing one is skipped). Main thread only.
 namespace RankRows {
 
-// The signed-in player of the request hub; null without one.
-Player* SignedIn();
 // Whether the control's show or hide key frames are playing.
 bool Animating(const ZoGUIControl* control);
 // The text of a label (null or another class: nothing) and the frame of a picture condition.

@@ -7,6 +7,7 @@
 #include "PhotoCreator.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -16,10 +17,8 @@ namespace ResultShareSteps {
 
 namespace {
 
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
 void ShowPlayerName(const Controls& c) {
-    if (Player* player = SignedIn()) SetDottedText(c.m_lab_PlayerName, player->GetMyRankInfo().name);
+    if (Player* player = SignedInPlayer()) SetDottedText(c.m_lab_PlayerName, player->GetMyRankInfo().name);
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ bool RefuseGuest() {
 }
 
 void ShowChatButtons(const Controls& c) {
-    if (SignedIn() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     HideControl(c.m_btn_KoFriendShare);
     HideControl(c.m_btn_LumeoShare);
     ReplayControl(c.m_btn_CpFriendShare);
@@ -48,7 +47,7 @@ void ShowChatButtons(const Controls& c) {
 }
 
 void ShowImButtons(const Controls& c) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     for (ZoGUIControl* button : {c.m_btn_CpFriendShare, c.m_btn_CpZoneShare, c.m_btn_KoFriendShare, c.m_btn_LumeoShare})
         HideControl(button);

@@ -12,6 +12,7 @@
 #include "PlayerData.h"
 #include "PuzzleGameSources.h"
 #include "ScoreAccountsImpl.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
@@ -36,7 +37,7 @@ std::string Percent(int value) { return std::to_string(value) + "%"; }
 
 // The equipped pet of slot 0 when the pet system knows it, else null.
 const PetInfo* EquippedPet(PetSystem*& pets) {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     pets = me != nullptr ? me->GetPetSystem() : nullptr;
     if (pets == nullptr) return nullptr;
     const std::int32_t pet = PetAttackQueue(pets->GetAttackQueue()).GetEquiptPet(0);
@@ -49,7 +50,7 @@ int PerMilleOf(int amount, int perMille) { return static_cast<int>(static_cast<d
 }  // namespace
 
 ScoreAccountsImpl::GoldVariant ScoreAccountsImpl::CurrentGoldVariant() {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     const VeyGameConfig* config = VeyRound::Config();
     if (me == nullptr) return GoldPlain;
     if (me->mImVipFlag || me->mImSuperVip) return GoldMember;
@@ -71,7 +72,7 @@ ScoreAccountsDesign::GoldPanel& ScoreAccountsImpl::GoldPanelOf(GoldVariant varia
 }
 
 void ScoreAccountsImpl::ShowGoldIcon(bool show) {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     if (me == nullptr) return;
     for (GoldPanel* panel : {&m_NotKoVip, &m_KoVip, &m_Chirpy}) {
         for (ZoGUIControl* control :
@@ -114,22 +115,22 @@ void ScoreAccountsImpl::ShowGoldIcon(bool show) {
 }
 
 void ScoreAccountsImpl::ShowGoldPlus(bool show) {
-    if (PuzzleSources::CurrentPlayer() != nullptr) Silently(GoldPanelOf(CurrentGoldVariant()).m_lab_getcoinPlus, show);
+    if (SignedInPlayer() != nullptr) Silently(GoldPanelOf(CurrentGoldVariant()).m_lab_getcoinPlus, show);
 }
 
 void ScoreAccountsImpl::ShowGold(bool show) {
-    if (PuzzleSources::CurrentPlayer() != nullptr) Silently(GoldPanelOf(CurrentGoldVariant()).m_lab_getcoin, show);
+    if (SignedInPlayer() != nullptr) Silently(GoldPanelOf(CurrentGoldVariant()).m_lab_getcoin, show);
 }
 
 void ScoreAccountsImpl::RefreshGold(int gold) {
-    if (PuzzleSources::CurrentPlayer() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     GoldPanel& panel = GoldPanelOf(CurrentGoldVariant());
     ShowControlIf(panel.m_lab_getcoin, true);
     SetLabelText(panel.m_lab_getcoin, std::to_string(gold));
 }
 
 void ScoreAccountsImpl::RefreshActivity(bool applies, int extraPercent) {
-    if (PuzzleSources::CurrentPlayer() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     GoldPanel& panel = GoldPanelOf(CurrentGoldVariant());
     ShowControlIf(panel.m_lab_MoneyAdd, applies);
     if (applies) SetLabelText(panel.m_lab_MoneyAdd, Percent(extraPercent));
@@ -188,7 +189,7 @@ void ScoreAccountsImpl::FillMoneyPanel() {
     ShowControlIf(m_picc_MoneyKoVIPIcon, im, true);
     ShowControlIf(m_pic_MoneyVipLogo, !im, true);
     if (im && m_picc_MoneyKoVIPIcon != nullptr) {
-        Player* me = PuzzleSources::CurrentPlayer();
+        Player* me = SignedInPlayer();
         m_picc_MoneyKoVIPIcon->SetIndex(me != nullptr && me->mImSuperVip ? 1 : 0);
     }
     SetLabelText(m_lab_MoneyVipAddNum, Percent(im ? mBonusKoVipPercent : mBonusChirpyPercent));

@@ -18,6 +18,7 @@
 #include "PhotoCreator.h"
 #include "Player.h"
 #include "PuzzleGameSources.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
@@ -290,7 +291,7 @@ void ScoreAccountsImpl::RefreshPlayerAction(int index) {
 }
 
 void ScoreAccountsImpl::ShowPlayerAction(bool show) {
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     PetSystem* pets = me != nullptr ? me->GetPetSystem() : nullptr;
     const std::int32_t equipped = pets != nullptr ? PetAttackQueue(pets->GetAttackQueue()).GetEquiptPet(0) : -1;
     if (equipped != -1) {
@@ -328,7 +329,7 @@ void ScoreAccountsImpl::SetButtonState(int state) {
           static_cast<ZoGUIControl*>(m_pic_AniShare)}) {
         ShowIf(control, false);
     }
-    Player* me = PuzzleSources::CurrentPlayer();
+    Player* me = SignedInPlayer();
     const bool sharingOff = me != nullptr && me->mLoginSwitch8;
     // With sharing off the share states keep their own end button: go on for 2, play again for 3.
     if (sharingOff && state == BtnConfirmShare) state = BtnConfirm;

@@ -10,6 +10,7 @@
 #include "Player.h"
 #include "ShareConfig.h"
 #include "ShareToHelper.h"
+#include "SignedInPlayer.h"
 #include "ZoCSSocketService.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -196,7 +197,7 @@ void ShareUIImpl::OnShareFailed() {
 
 void ShareUIImpl::CheckLumeoStatus() {
     if (CvPlatformUtil::GetIns()->GetLoginPlatform() != kImLogin || mSkipStatusCheck) return;
-    const Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    const Player* player = SignedInPlayer();
     if (player == nullptr || player->mLumeoShareState < 1) return;
     ShareEnable(btn_ConfirmQu, false);
     ShareEnable(btn_Retry, false);

@@ -9,6 +9,7 @@
 #include "PetHomeWindowComp.h"
 #include "PetPageModel.h"
 #include "PetShieldSystem.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
@@ -23,7 +24,7 @@ const ZoRTTI ShieldDetailInfoImpl::sRTTI("ShieldDetailInfoImpl", &ShieldDetailIn
 namespace {
 
 PetShieldSystem* SignedInShield() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetPetShieldSystem() : nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include "Player.h"
 #include "ShoppingMallSystem.h"
 #include "ShoppingMallUIImpl.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -38,8 +39,6 @@ constexpr float kChouPetScale = 1.0f;
 constexpr float kChouProductScale = 1.0f;
 // The reveal controls' fire animation layer that shows the prize.
 constexpr int kLotteryPrizeLayer = 1;
-
-Player* LotteryPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 // Shows a control with its show animations (the bound fire animations and the key frames).
 void LotteryShowPlayed(ZoGUIControl* control) {
@@ -120,7 +119,7 @@ void ShoppingMallUIImpl::BindLotteryPanels() {
 }
 
 void ShoppingMallUIImpl::FillLotteryPrices() {
-    Player* player = LotteryPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->GetShoppingMallSystem() == nullptr) return;
     const auto& costs = player->GetShoppingMallSystem()->GetLotteryCostConfig();
     if (costs.size() != 2) return;
@@ -132,7 +131,7 @@ void ShoppingMallUIImpl::FillLotteryPrices() {
 }
 
 void ShoppingMallUIImpl::DoLottery(int drawKind) {
-    Player* player = LotteryPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->GetShoppingMallSystem() == nullptr) return;
     const auto& costs = player->GetShoppingMallSystem()->GetLotteryCostConfig();
     // One click is one draw: the first cost entry of the kind decides, so that a second entry of the
@@ -152,7 +151,7 @@ void ShoppingMallUIImpl::DoLottery(int drawKind) {
 
 void ShoppingMallUIImpl::HandleLotterySuccess(Talum::Event* event) {
     RecordCall("HandleLotterySuccess");
-    Player* player = LotteryPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->GetShoppingMallSystem() == nullptr || event == nullptr) return;
     const auto* reply = static_cast<const PkgCS::CSStoreLotteryRes*>(event->mData);
     if (reply == nullptr) return;
@@ -166,7 +165,7 @@ void ShoppingMallUIImpl::HandleLotterySuccess(Talum::Event* event) {
 
 void ShoppingMallUIImpl::HandleLotteryFail(Talum::Event* event) {
     RecordCall("HandleLotteryFail");
-    if (LotteryPlayer() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     const CommonEvent* values = CommonEvent::From(event);
     const int code = values != nullptr ? values->Get<int>(0) : 0;
     if (code == kLotteryNoScore) {
@@ -179,7 +178,7 @@ void ShoppingMallUIImpl::HandleLotteryFail(Talum::Event* event) {
 void ShoppingMallUIImpl::ShowOnceReveal(const PkgCS::CSStoreLotteryRes& reply) {
     PostPetEntityEvent(GameEvent_OneDrawReveal);
     LotteryShow(mOnce.pan_once);
-    Player* player = LotteryPlayer();
+    Player* player = SignedInPlayer();
     const PkgCS::GoodsInfo* goods =
         player->GetShoppingMallSystem()->GetGoodsInfoByID(static_cast<int>(reply.prizeValues1[0]));
     if (goods == nullptr) return;
@@ -218,7 +217,7 @@ void ShoppingMallUIImpl::ShowChou10Reveal(const PkgCS::CSStoreLotteryRes& reply)
     mChou10Time = 0.0f;
     LotteryShowPlayed(m_pan_10pet);
     HideControl(m_btn_OK);
-    Player* player = LotteryPlayer();
+    Player* player = SignedInPlayer();
     ShoppingMallSystem* mall = player->GetShoppingMallSystem();
     PetSystem* pets = player->GetPetSystem();
     // Only the entries this draw fills are revealed: the others would show earlier draws' prizes.
@@ -249,7 +248,7 @@ void ShoppingMallUIImpl::ShowChou10Reveal(const PkgCS::CSStoreLotteryRes& reply)
 
 void ShoppingMallUIImpl::UpdateChou10Ani(float seconds) {
     if (!mChou10Playing) return;
-    Player* player = LotteryPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->GetShoppingMallSystem() == nullptr) return;
     const float before = mChou10Time;
     mChou10Time += seconds;
@@ -271,7 +270,7 @@ void ShoppingMallUIImpl::RevealChouEntry(std::size_t index) {
     if (index >= mChouEntries.size()) return;
     ProductChouDesign& entry = mChouEntries[index];
     LotteryShow(entry.pan_product);
-    Player* player = LotteryPlayer();
+    Player* player = SignedInPlayer();
     const PkgCS::GoodsInfo* goods = player->GetShoppingMallSystem()->GetGoodsInfoByID(entry.goodsId);
     if (goods == nullptr) {
         // No reveal animation ends for an empty entry: the last one lets the panel close at once.
@@ -283,7 +282,7 @@ void ShoppingMallUIImpl::RevealChouEntry(std::size_t index) {
 
 bool ShoppingMallUIImpl::OnChouRevealEnd(ZoGUIControl* sender) {
     if (sender == nullptr) return false;
-    Player* player = LotteryPlayer();
+    Player* player = SignedInPlayer();
     ShoppingMallSystem* mall = player != nullptr ? player->GetShoppingMallSystem() : nullptr;
     for (std::size_t i = 0; i < mChouEntries.size(); ++i) {
         ProductChouDesign& entry = mChouEntries[i];

@@ -12,6 +12,7 @@
 #include "PopupGUI.h"
 #include "ShoppingMallSystem.h"
 #include "ShoppingMallUIImpl.h"
+#include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr std::int32_t kPackageSecondsPerDay = 86400;
 constexpr int kPackageNoScore = -100;
 constexpr int kPackageNoDiamond = -101;
-
-Player* PackagePlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 void PackageMessage(std::int32_t text) {
     if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(text)}, 0);
@@ -60,7 +59,7 @@ void ShoppingMallUIImpl::BindBuyScorePanel() {
 }
 
 void ShoppingMallUIImpl::FillBuyScoreUI() {
-    Player* player = PackagePlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->GetShoppingMallSystem() == nullptr) return;
     const ShoppingMallConfig* config =
         ConfigCenter::self != nullptr ? ConfigCenter::self->GetShoppingMallConfig() : nullptr;
@@ -107,7 +106,7 @@ void ShoppingMallUIImpl::ShowBuyScoreUI() {
 }
 
 void ShoppingMallUIImpl::DoBuyScoreWithDiamond(int n) {
-    Player* player = PackagePlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->GetShoppingMallSystem() == nullptr) return;
     const auto& packages = player->GetShoppingMallSystem()->GetDiamondBuyConfig();
     // A button whose package the shop does not hold buys nothing.
@@ -127,7 +126,7 @@ void ShoppingMallUIImpl::HandleBuyScoreWithDiamondSuccess(Talum::Event* event) {
     const int icon = PackageEventInt(event, ok);
     GameNetHandler::GetInstance()->ReqSetCurrentNameiconId(icon);
     PackageMessage(kTextBought);
-    Player* player = PackagePlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if ((icon == 1 || icon == 2) && mSelectedIcon != icon && IsNameIconValid(*player, icon)) SelectIcon(icon);
 }
@@ -148,7 +147,7 @@ void ShoppingMallUIImpl::HandleBuyScoreWithDiamondFail(Talum::Event* event) {
 void ShoppingMallUIImpl::ConfirmNameIcon() {
     if (m_pan_BuyScore != nullptr) m_pan_BuyScore->SetHideAnimPlay();
     ShowCurrencyBar();
-    Player* player = PackagePlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if ((mSelectedIcon == 1 || mSelectedIcon == 2) &&
         static_cast<std::uint32_t>(mSelectedIcon) != player->GetNameIconData().currentIconId)
@@ -167,7 +166,7 @@ void ShoppingMallUIImpl::SelectIcon(int n) {
 
 void ShoppingMallUIImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     ShoppingMallUIDesign::OnEventMouseClick(args);
-    Player* player = PackagePlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || args.mSender == nullptr) return;
     for (int n = 1; n <= kIconCount; ++n) {
         if (args.mSender != mBuyScore.pic_SelectTouch[n - 1]) continue;

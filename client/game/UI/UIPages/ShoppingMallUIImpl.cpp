@@ -24,6 +24,7 @@
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
 #include "ShoppingMallSystem.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
@@ -66,8 +67,6 @@ constexpr int kMallButtonClose = 3;
 constexpr int kMallCodeNoScore = -100;
 constexpr int kMallCodeNoDiamond = -101;
 constexpr int kMallCodeInvalid = -105;
-
-Player* MallPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 ShoppingMallSystem* MallSystem(Player* player) { return player != nullptr ? player->GetShoppingMallSystem() : nullptr; }
 
@@ -150,14 +149,14 @@ int ShoppingMallUIImpl::ProductFrame(int kind, int itemId) {
 }
 
 std::int64_t ShoppingMallUIImpl::ShopScore() {
-    Player* player = MallPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr ? UnsignedAmount(player->GetStoreScore())
                              : GameNetHandlerUtil::GetEmptyStoreScore().values[0];
 }
 
 bool ShoppingMallUIImpl::NotOffered(const PkgCS::GoodsInfo& goods, std::uint64_t now) const {
     if (goods.value1 == kMallTagHidden) return true;
-    const ShoppingMallSystem* mall = MallSystem(MallPlayer());
+    const ShoppingMallSystem* mall = MallSystem(SignedInPlayer());
     return goods.value2 == kMallKindPack &&
            (mall == nullptr || mall->GetGiftPkgInfoByPkgID(static_cast<int>(goods.value3), now) == nullptr);
 }
@@ -165,7 +164,7 @@ bool ShoppingMallUIImpl::NotOffered(const PkgCS::GoodsInfo& goods, std::uint64_t
 void ShoppingMallUIImpl::InitShoppingMall() {
     if (mFilled) return;
     mFilled = true;
-    Player* player = MallPlayer();
+    Player* player = SignedInPlayer();
     const ShoppingMallSystem* mall = MallSystem(player);
     if (mall == nullptr) return;
     SetScoreActionNum(0, UnsignedAmount(player->GetStoreScore()), kScoreSteps);
@@ -185,7 +184,7 @@ void ShoppingMallUIImpl::InitShoppingMall() {
 }
 
 void ShoppingMallUIImpl::FillGrid(std::uint64_t now) {
-    const ShoppingMallSystem* mall = MallSystem(MallPlayer());
+    const ShoppingMallSystem* mall = MallSystem(SignedInPlayer());
     if (mall == nullptr) return;
     const int total = static_cast<int>(mall->GetAnnouncedGoodsCount());
     int n = 0;
@@ -237,10 +236,10 @@ void ShoppingMallUIImpl::FillSlot(ProductDesign& slot, const PkgCS::GoodsInfo& g
     if (kind == kMallKindPet) {
         ShowControlIf(slot.pet, true);
         HideControl(slot.product);
-        PetSystem* pets = MallPlayer() != nullptr ? MallPlayer()->GetPetSystem() : nullptr;
+        PetSystem* pets = SignedInPlayer() != nullptr ? SignedInPlayer()->GetPetSystem() : nullptr;
         if (pets != nullptr && slot.pet != nullptr) pets->SetPicWithPetAvatar(slot.pet, itemId);
     } else if (kind == kMallKindPack) {
-        const ShoppingMallSystem* mall = MallSystem(MallPlayer());
+        const ShoppingMallSystem* mall = MallSystem(SignedInPlayer());
         const PkgCS::StoreGiftPkgConfig* pack = mall != nullptr ? mall->GetGiftPkgInfoByPkgID(itemId, now) : nullptr;
         if (pack != nullptr) MallFrame(slot.product, pack->value == 0 ? 16 : 17);
     } else {
@@ -267,7 +266,7 @@ void ShoppingMallUIImpl::ShowInitAni() {
 }
 
 void ShoppingMallUIImpl::SetHadEnterShoppingMall(bool entered) {
-    if (ShoppingMallSystem* mall = MallSystem(MallPlayer())) mall->SetHadEnterShoppingMall(entered);
+    if (ShoppingMallSystem* mall = MallSystem(SignedInPlayer())) mall->SetHadEnterShoppingMall(entered);
 }
 
 void ShoppingMallUIImpl::HideShoppingMallWnd() {
@@ -447,7 +446,7 @@ bool ShoppingMallUIImpl::SlotClicked(const ZoGUIControl* sender) {
 // ---- Purchases ----
 
 void ShoppingMallUIImpl::DoBuyGoodsWithScore(int goodsId) {
-    Player* player = MallPlayer();
+    Player* player = SignedInPlayer();
     const ShoppingMallSystem* mall = MallSystem(player);
     const PkgCS::GoodsInfo* goods = mall != nullptr ? mall->GetGoodsInfoByID(goodsId) : nullptr;
     if (goods == nullptr) return;
@@ -469,7 +468,7 @@ void ShoppingMallUIImpl::DoBuyGoodsWithScore(int goodsId) {
 }
 
 void ShoppingMallUIImpl::HandleBuyGoodsWithScoreSuccess(Talum::Event* event) {
-    const ShoppingMallSystem* mall = MallSystem(MallPlayer());
+    const ShoppingMallSystem* mall = MallSystem(SignedInPlayer());
     if (mall == nullptr) return;
     int goodsId = 0;
     int flag = 0;
@@ -488,7 +487,7 @@ void ShoppingMallUIImpl::HandleBuyGoodsWithScoreSuccess(Talum::Event* event) {
 }
 
 void ShoppingMallUIImpl::HandleBuyGoodsWithScoreFail(Talum::Event* event) {
-    if (MallSystem(MallPlayer()) == nullptr) return;
+    if (MallSystem(SignedInPlayer()) == nullptr) return;
     int code = 0;
     if (!MallIntValue(event, 0, code)) code = 0;
     switch (code) {
@@ -508,7 +507,7 @@ void ShoppingMallUIImpl::HandleBuyGoodsWithScoreFail(Talum::Event* event) {
 }
 
 void ShoppingMallUIImpl::ShowNoEnoughScoreTips() {
-    Player* player = MallPlayer();
+    Player* player = SignedInPlayer();
     auto* callback = new ZoMemberSlot2<ShoppingMallUIImpl, int, void*>(this, &ShoppingMallUIImpl::CallBackToActivity);
     if (player != nullptr && player->GetPuzzleSystem().CheckHasStageAct(kMallScoreActivity)) {
         mTipContext = 0;
@@ -521,7 +520,7 @@ void ShoppingMallUIImpl::ShowNoEnoughScoreTips() {
 
 void ShoppingMallUIImpl::CallBackToActivity(int button, void* context) {
     const int tip = context != nullptr ? *static_cast<const int*>(context) : -1;
-    Player* player = MallPlayer();
+    Player* player = SignedInPlayer();
     if (tip == 0 && player != nullptr && player->GetPuzzleSystem().CheckHasStageAct(kMallScoreActivity)) {
         if (button == 1) {
             ShowBuyScoreUI();
@@ -562,7 +561,7 @@ void ShoppingMallUIImpl::OnInvalidItem() { MallMessage(kMallTextInvalid, kMallBu
 // ---- The item detail and the gift-pack panel ----
 
 void ShoppingMallUIImpl::ShowProductDetail(int goodsId) {
-    const ShoppingMallSystem* mall = MallSystem(MallPlayer());
+    const ShoppingMallSystem* mall = MallSystem(SignedInPlayer());
     const PkgCS::GoodsInfo* goods = mall != nullptr ? mall->GetGoodsInfoByID(goodsId) : nullptr;
     if (goods == nullptr) return;
     if (goods->value2 != kMallKindPack) {
@@ -575,13 +574,13 @@ void ShoppingMallUIImpl::ShowProductDetail(int goodsId) {
 
 void ShoppingMallUIImpl::ShowPackage(const PkgCS::GoodsInfo& goods) {
     MallShowPlayed(m_pan_package);
-    const ShoppingMallSystem* mall = MallSystem(MallPlayer());
+    const ShoppingMallSystem* mall = MallSystem(SignedInPlayer());
     // Time 0: the pack's dates are not checked here.
     const PkgCS::StoreGiftPkgConfig* pack =
         mall != nullptr ? mall->GetGiftPkgInfoByPkgID(static_cast<int>(goods.value3), 0) : nullptr;
     if (pack == nullptr) return;
     SetLabelText(m_lab_PackageTitle, std::string(pack->name, strnlen(pack->name, sizeof pack->name)));
-    PetSystem* pets = MallPlayer()->GetPetSystem();
+    PetSystem* pets = SignedInPlayer()->GetPetSystem();
     const int count = std::min<int>(pack->goodsCount, kPackSlots);
     for (int i = 0; i < count; ++i) {
         const PkgCS::GoodsInfo& item = pack->goods[i];
@@ -641,7 +640,7 @@ void ShoppingMallUIImpl::ShowNormalItem(int kind, int itemId, const char* name) 
     } else if (kind == kMallKindPet) {
         ShowControlIf(m_pan_petinfo, true);
         HideControl(m_pan_toolsinfo);
-        PetSystem* pets = MallPlayer() != nullptr ? MallPlayer()->GetPetSystem() : nullptr;
+        PetSystem* pets = SignedInPlayer() != nullptr ? SignedInPlayer()->GetPetSystem() : nullptr;
         if (pets == nullptr) return;
         ShowControlIf(m_pic_DetailPet, true);
         if (m_pic_DetailPet != nullptr) pets->SetPicWithPetAvatar(m_pic_DetailPet, itemId);

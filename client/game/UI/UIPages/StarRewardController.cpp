@@ -16,6 +16,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -106,7 +107,7 @@ void StarRewardController::InitStarReward(ZoGUIControl* starPanel, ZoGUIControl*
 }
 
 bool StarRewardController::ReadBoxes(BoxRecords& out) const {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return false;
     PuzzleSystem& model = player->GetPuzzleSystem();
     if (mActivityId > 0) {
@@ -123,7 +124,7 @@ void StarRewardController::RefreshStarReward() {
         HideControl(mStarPanel);
         return;
     }
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (mStarPanel != nullptr) {
         mStarPanel->Hide(false);
@@ -185,7 +186,7 @@ std::int32_t StarRewardController::GetGiftBoxAmount() const {
 
 void StarRewardController::OpenGiftBox() {
     if (mSmallMapId == -1) return;
-    if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) {
+    if (Player* player = SignedInPlayer()) {
         player->GetPuzzleSystem().OpenStarReward(mSmallMapId, mActivityId);
     }
 }
@@ -233,7 +234,7 @@ void StarRewardController::ShowStarRewardResult() {
 }
 
 void StarRewardController::ShowStarRewardSinglePanel(std::int32_t kind, std::int32_t value, std::int32_t slotIndex) {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || slotIndex < 0 || slotIndex >= static_cast<std::int32_t>(std::size(mSlots))) return;
     Slot& slot = mSlots[slotIndex];
     ShowControlIf(slot.panel, true, true);

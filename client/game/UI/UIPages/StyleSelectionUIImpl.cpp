@@ -9,6 +9,7 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "PuzzleWindowComp.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -16,15 +17,9 @@
 
 namespace VeyGame {
 
-namespace {
-
-Player* StylePlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
-}  // namespace
-
 void StyleSelectionUIImpl::LoadStyleConfig() {
     RecordCall("LoadStyleConfig");
-    Player* player = StylePlayer();
+    Player* player = SignedInPlayer();
     if (player != nullptr) ApplyStyleLocks();
     mUsingStyle = player != nullptr ? player->GetSkinIndex() : 0;
     GameNetHandler* hub = GameNetHandler::GetInstance();
@@ -39,7 +34,7 @@ void StyleSelectionUIImpl::LoadStyleConfig() {
 }
 
 void StyleSelectionUIImpl::ApplyStyleLocks() {
-    Player* player = StylePlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return;
     for (std::size_t i = 0; i < mStyles.size(); ++i) {
         const bool unlocked = player->IsSkinUnlocked(static_cast<int>(i));
@@ -71,7 +66,7 @@ void StyleSelectionUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == nullptr || PanelMoving()) return;
     if (sender == m_btn_Back) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
-        if (Player* player = StylePlayer()) mUsingStyle = player->GetSkinIndex();
+        if (Player* player = SignedInPlayer()) mUsingStyle = player->GetSkinIndex();
         if (mSelectStyle != mUsingStyle)
             GameNetHandler::GetInstance()->ReqChangSkin(static_cast<std::uint32_t>(mSelectStyle));
         if (PlayerData::self != nullptr) PlayerData::self->skinIndex = mSelectStyle;

@@ -17,6 +17,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
@@ -53,7 +54,6 @@ constexpr std::int32_t kTextOneDay = 100215;
 constexpr std::int32_t kTextOneHour = 100216;
 constexpr std::int32_t kTextOneMinute = 100217;
 
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 VeyGameConfig* Config() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
 
 const PkgCS::MailAccessoryElem& FirstOf(const CSMailListInfoEx& mail) {
@@ -75,7 +75,7 @@ void Say(std::vector<std::string> texts) {
 }
 
 bool StillHeld(std::uint64_t id) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr && player->GetMailSystem() != nullptr &&
            player->GetMailSystem()->GetMailInfo(id) != nullptr;
 }
@@ -145,7 +145,7 @@ void SystemMailVisual::ParseKeyValue(const std::string& text) {
 }
 
 std::string SystemMailVisual::GetSystemMailTimeStr() const {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const std::int64_t now = player != nullptr ? static_cast<std::int64_t>(player->GetServerMoniTime()) : 0;
     const std::int64_t left = static_cast<std::int64_t>(mMail.value3) - now;
     struct Step {
@@ -250,7 +250,7 @@ bool SystemMailVisual::IsUnknownMailType(const CSMailListInfoEx& mail, std::uint
     const PkgCS::MailAccessoryElem& first = FirstOf(mail);
     if (first.value1 == kKindOther) return false;
     if (first.value1 == kKindPet) {
-        Player* player = SignedIn();
+        Player* player = SignedInPlayer();
         PetSystem* pets = player != nullptr ? player->GetPetSystem() : nullptr;
         return pets == nullptr || pets->FindPetSpecies(static_cast<PetTypeID>(first.value2)) == nullptr;
     }
@@ -275,7 +275,7 @@ void SystemMailVisual::ShowUnknownMailTypeMessageBox() { Say({UIText(kTextUnknow
 
 void SystemMailVisual::GetAccessory(const CSMailListInfoEx& mail, std::uint64_t mask) {
     const PkgCS::MailAccessoryElem& first = FirstOf(mail);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     VeyGameConfig* config = Config();
     const int id = static_cast<int>(first.value3);
     const int count = static_cast<int>(first.value4);

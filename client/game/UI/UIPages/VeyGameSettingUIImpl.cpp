@@ -23,6 +23,7 @@
 #include "PuzzleWindowComp.h"
 #include "ServiceContacts.h"
 #include "SettingConfig.h"
+#include "SignedInPlayer.h"
 #include "SystemUtil.h"
 #include "UIText.h"
 #include "WorldData.h"
@@ -54,8 +55,6 @@ void PostSettingSound(std::int32_t id) {
 SettingConfig* StoredSettings() {
     return ConfigCenter::self != nullptr ? ConfigCenter::self->GetSettingConfig() : nullptr;
 }
-
-Player* SettingPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 // A stored volume as a slider value: negative ones count as 0 (the slider clamps the top).
 std::uint32_t SliderVolume(std::int32_t stored) { return stored < 0 ? 0u : static_cast<std::uint32_t>(stored); }
@@ -143,7 +142,7 @@ int VeyGameSettingUIImpl::LoadSettingConfig() {
         if (mEffectSlider != nullptr) mEffectSlider->SetSliderValue(SliderVolume(effect));
         if (mMusicSlider != nullptr) mMusicSlider->SetSliderValue(SliderVolume(music));
     }
-    if (Player* player = SettingPlayer()) {
+    if (Player* player = SignedInPlayer()) {
         const bool on = player->GetHeartControl(player->GetOpenId());
         if (Swi_Heart != nullptr) Swi_Heart->SetTurnon(on, false);
         mHeartOnAtOpen = on;
@@ -184,7 +183,7 @@ void VeyGameSettingUIImpl::OnEventShow(ZoGUIEventArgs& args) {
                                      static_cast<ZoGUIControl*>(btn_About), static_cast<ZoGUIControl*>(btn_FeedBack)}) {
             ShowControlIf(button, true);
         }
-        const Player* player = SettingPlayer();
+        const Player* player = SignedInPlayer();
         ShowControlIf(btn_IntegralWall, player != nullptr && player->mLoginSwitch15);
     } else if (mPuzzleWindowComp != nullptr) {
         for (ZoGUIControl* button : {static_cast<ZoGUIControl*>(btn_QA), static_cast<ZoGUIControl*>(btn_Change),
@@ -264,7 +263,7 @@ void VeyGameSettingUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         if (mMainWindowComp != nullptr) mMainWindowComp->PopUIStatus();
         HideFor(kPendingClose);
         if (SettingConfig* settings = StoredSettings()) settings->SaveSetting();
-        if (SettingPlayer() != nullptr && mHeartOn != mHeartOnAtOpen) {
+        if (SignedInPlayer() != nullptr && mHeartOn != mHeartOnAtOpen) {
             GameNetHandler::GetInstance()->ReqControlHeartOp(mHeartOn);
         }
     } else if (sender == btn_Quit) {
@@ -338,7 +337,7 @@ void VeyGameSettingUIImpl::OnEventSwitchChanged(ZoGUIEventArgs& args) {
     info.texts = {UIText(kTextHeartOff), std::string(), UIText(kTextHeartOffTip)};
     info.kind1 = kHeartBoxFirstButton;
     info.kind2 = kHeartBoxSecondButton;
-    if (const Player* player = SettingPlayer()) info.imageName = player->GetOpenId();
+    if (const Player* player = SignedInPlayer()) info.imageName = player->GetOpenId();
     info.buttonCallback =
         new ZoMemberSlot2<VeyGameSettingUIImpl, int, void*>(this, &VeyGameSettingUIImpl::UnAcceptHeartConform);
     PopupGUI::self->ShowMessage(info);
@@ -375,7 +374,7 @@ void VeyGameSettingUIImpl::UpdateVersion() {
 }
 
 void VeyGameSettingUIImpl::OpenIntegralWall() {
-    const Player* player = SettingPlayer();
+    const Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (!SettingWebAddress(player->mLoginText16, "offer-wall")) return;
     if (JqPlatform* platform = JqPlatform::GetInstance()) platform->JqOpenUrl(player->mLoginText16);

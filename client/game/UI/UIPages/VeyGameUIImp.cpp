@@ -27,6 +27,7 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "VeyGameAI.h"
 #include "VeyGameConfig.h"
 #include "VeyGameUI.h"
@@ -100,8 +101,6 @@ void HideAnimated(ZoGUIControl* control) {
 void SetBar(ZoGUIProgressBar* bar, float value) {
     if (bar != nullptr) bar->SetProgress(value);  // raises 8705 only on a change
 }
-
-Player* SignedIn() { return VeyRound::GetPlayer(); }
 
 bool IsPvpRound(const Player* player) { return player != nullptr && (player->IsChallenge() || player->IsMatch()); }
 
@@ -237,7 +236,7 @@ void VeyGameUIImp::OnEventShow(ZoGUIEventArgs& args) {
     SetVisibleAtOnce(m_btn_StopRecord, false);
     // The developer toggle counts only with the developer switch.
     if (IsDeveloperMarkerOn("EnableGMCmd")) ShowAnimated(m_btn_Debug);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player != nullptr && VeyRound::IsBonusStage()) {
         HideAnimated(m_label_jifen);
         HideAnimated(m_pan_Money);
@@ -364,7 +363,7 @@ void VeyGameUIImp::OnEventButtonClick(ZoGUIEventArgs& args) {
         InGameOut();
     } else if (sender == m_btn_replay) {
         PostToRound(kEvtResume);
-        if (SignedIn() != nullptr) {
+        if (SignedInPlayer() != nullptr) {
             Hide(false);
             if (WorldLoader* loader = Loader()) loader->EnterMain();
         } else {
@@ -421,7 +420,7 @@ void VeyGameUIImp::SetCoin(int coins) { SetLabelText(m_lab_Money, std::to_string
 
 void VeyGameUIImp::SetGoldCoinInBonusStage(int gold) {
     if (m_label_RichMoney == nullptr) return;
-    const Player* player = SignedIn();
+    const Player* player = SignedInPlayer();
     const int limit = player != nullptr ? static_cast<int>(player->GetBonusStageConfig().maxGoldCoins) : 1000;
     m_label_RichMoney->SetTextA(std::to_string(std::min(gold, limit)));
 }
@@ -632,7 +631,7 @@ void VeyGameUIImp::HidePhasePanels() {
 
 void VeyGameUIImp::PlayReadyGo() {
     HidePhasePanels();
-    const Player* player = SignedIn();
+    const Player* player = SignedInPlayer();
     if (IsPvpRound(player)) {
         PlayShowKeys(m_panel_ReadyAniPVP);
     } else if (player != nullptr && VeyRound::IsBonusStage()) {
@@ -649,7 +648,7 @@ void VeyGameUIImp::PlayTimeOver() {
     for (ZoGUIPanel* panel : {m_panel_Timeover, m_panel_ReadyAni, m_panel_TimeoverPVP, m_panel_ReadyAniPVP}) {
         HideAnimated(panel);
     }
-    const Player* player = SignedIn();
+    const Player* player = SignedInPlayer();
     if (IsPvpRound(player)) {
         PlayShowKeys(m_panel_TimeoverPVP);
     } else if (player != nullptr && VeyRound::IsBonusStage()) {
@@ -677,7 +676,7 @@ void VeyGameUIImp::ShowAddTime() {
 }
 
 void VeyGameUIImp::GameOut() {
-    if (Player* player = SignedIn()) {
+    if (Player* player = SignedInPlayer()) {
         if (PetShieldSystem* shields = player->GetPetShieldSystem()) shields->mPrevious = shields->mCurrent;
         Hide(false);
         if (WorldLoader* loader = Loader()) loader->EnterAccountsMenu();
@@ -692,7 +691,7 @@ void VeyGameUIImp::InGameOut() {
     mSlowTimeOn = false;
     if (GameCenter::self != nullptr) GameCenter::self->mSpeedFactor = 1.0f;
     Hide(false);
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         if (WorldLoader* loader = Loader()) loader->Load(2, true);
         return;
@@ -960,7 +959,7 @@ void VeyGameUIImp::UpdateKeepLifeCountdown(float seconds) {
 // ---- Pet skills and skill effects ----
 
 void VeyGameUIImp::setPetSkillPics() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     if (skills == nullptr) return;
     const int grids = std::min(skills->GetPetSkillGridCount(), 3);
@@ -990,7 +989,7 @@ void VeyGameUIImp::setPetSkillPics() {
 }
 
 void VeyGameUIImp::setEnePetSkillPics() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const bool pvp = player != nullptr && player->IsPVP();
     if (pvp) {
         ShowAnimated(m_pan_Skill1);
@@ -1021,7 +1020,7 @@ void VeyGameUIImp::setEnePetSkillPics() {
 }
 
 void VeyGameUIImp::HideSkillGridAni(int skillId) {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     const int open = skills != nullptr ? std::min(skills->GetOpenSkillGridCount(), 3) : 0;
     for (int i = 0; i < open; ++i) {

@@ -14,6 +14,7 @@
 #include "Player.h"
 #include "RankRows.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UserImageMgr.h"
 #include "WeekGameMainWindowImpl.h"
@@ -96,7 +97,7 @@ void WeekGameListUIController::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 
 void WeekGameListUIController::FillRow(ZoGUIControl* row, int index) {
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
-    Player* player = RankRows::SignedIn();
+    Player* player = SignedInPlayer();
     if (week == nullptr || player == nullptr || week->mRankPage < 0) return;
     // The system numbers its entries from the page it was built from; the list holds that page.
     const LocalPlayerInfo* entry = week->GetRankByIndex(index);

@@ -13,6 +13,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
+#include "SignedInPlayer.h"
 #include "WeekGameGetTicketUIController.h"
 #include "WeekGameListUIController.h"
 #include "WeekGameSystem.h"
@@ -170,7 +171,7 @@ void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         PlayHideKeys(m_pan_times);
     } else if (sender == ticket.btn_play) {
         PostPetEntityEvent(GameEvent_UiClickSound);
-        Player* player = GameNetHandler::GetInstance()->GetPlayer();
+        Player* player = SignedInPlayer();
         if (player != nullptr && player->GetPuzzleSystem().mEnterPuzzle) {
             if (mWeekGameUIComp != nullptr) mWeekGameUIComp->EnterPuzzle(0);
         } else if (player != nullptr) {

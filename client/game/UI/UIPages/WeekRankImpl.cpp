@@ -12,6 +12,7 @@
 #include "PanelCenter.h"
 #include "PetEvents.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -23,8 +24,6 @@
 namespace VeyGame {
 
 namespace {
-
-Player* WeekRankPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 // The player model asks the avatar manager for the top list's pictures when the week's result
 // arrives, before the page may have been built: the completion is installed with the program.
@@ -69,7 +68,7 @@ void WeekRankImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 }
 
 bool WeekRankImpl::ShowRowFor(ZoGUIListBoxAdvItem* row, int index, LocalPlayerInfo& entry) const {
-    Player* player = WeekRankPlayer();
+    Player* player = SignedInPlayer();
     const bool exists = player != nullptr && player->GetWeekRankPlayerInfo(index, entry);
     SetVisibleAtOnce(row, exists);
     return exists;
@@ -79,7 +78,7 @@ void WeekRankImpl::RefreshFriendList(ZoGUIListBoxAdvItem* row, int index) {
     if (row == nullptr) return;
     LocalPlayerInfo entry;
     if (!ShowRowFor(row, index, entry)) return;
-    Player* player = WeekRankPlayer();
+    Player* player = SignedInPlayer();
     auto* medal = FindControl<ZoGUIPictureCondition>(row, "PicCon_Medals");
     auto* medalNumber = FindControl<ZoGUILabel>(row, "lab_Medals");
     auto* rank = FindControl<ZoGUILabel>(row, "lab_Rank");
@@ -136,7 +135,7 @@ void WeekRankImpl::RefreshFriendPic(ZoGUIListBoxAdvItem* row, int index) {
 void WeekRankImpl::RankWeekImageCallBack(const char* openId, int) {
     if (PanelCenter::self == nullptr || openId == nullptr) return;
     auto* page = ZoDynamicCast<WeekRankImpl>(PanelCenter::self->GetPanel(PanelType_WeekRank, false));
-    Player* player = WeekRankPlayer();
+    Player* player = SignedInPlayer();
     if (page == nullptr || !page->mVisible || player == nullptr || page->m_ListBCol_Weekly == nullptr) return;
     const int position = player->GetWeekRankIndexById(openId);
     if (position < 0) return;
@@ -144,7 +143,7 @@ void WeekRankImpl::RankWeekImageCallBack(const char* openId, int) {
 }
 
 bool WeekRankImpl::CheckRandomItemAward() {
-    Player* player = WeekRankPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->mWeekRewardConsumed) return false;
     const PkgCS::weekreward& reward = player->GetWeekReward();
     if (reward.value1 == 0 || reward.value7 < 1) return false;
@@ -155,7 +154,7 @@ bool WeekRankImpl::CheckRandomItemAward() {
 void WeekRankImpl::ExitRank() {
     RecordCall("ExitRank");
     Hide(true);
-    if (Player* player = WeekRankPlayer()) player->ClearWeekRankPlayers();
+    if (Player* player = SignedInPlayer()) player->ClearWeekRankPlayers();
     if (mMainWindowComp != nullptr) mMainWindowComp->CheckPreRank();
 }
 

@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "GameNetHandlerSession.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "WorldLoader.h"
 #include "ZoGUIPicture.h"
 
@@ -28,8 +29,7 @@ void WorldIntruductionImpl::OnEventShow(ZoGUIEventArgs& args) {
 void WorldIntruductionImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     WorldIntruductionDesign::OnEventAnimStop(args);
     // Without a signed-in player nothing is marked; the level map follows all the same.
-    if (Player* player = GameNetHandler::GetInstance()->GetPlayer())
-        player->SavePlayerPersistentInfo(kPlayedKey, kPlayedValue);
+    if (Player* player = SignedInPlayer()) player->SavePlayerPersistentInfo(kPlayedKey, kPlayedValue);
     if (Game::self != nullptr) Game::self->GetWorldLoader()->EnterPuzzle();
 }
 

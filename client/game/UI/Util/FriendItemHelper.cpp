@@ -5,6 +5,7 @@
 #include "LabelText.h"
 #include "Player.h"
 #include "PlayerUrlUtil.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UserImageMgr.h"
 #include "ZoGUIButton.h"
@@ -46,7 +47,7 @@ FriendItemData FriendItemHelper::ParseFriendItemData(ZoGUIControl* row) const {
 
 void FriendItemHelper::SetFriendItemBaseInfoByUni(const std::string& openId, const FriendItemData& row,
                                                   AvatarReady avatarReady, bool weekly) const {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         return;
     }

@@ -15,6 +15,7 @@
 #include "MonterAnimUtil.h"
 #include "NewGUIActorRef.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "VeyRoundServices.h"
 #include "ZoGUIActorRef.h"
@@ -80,7 +81,7 @@ void AddDrop(const BossInfo& boss, int32_t* slots) {
 }  // namespace
 
 void MessageBoxGUIImpl::InitPVEMonsterInfo(const MessageInfo& info) {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     ZoGUIPanel* panel = GetMessagePanel(kBossMapType);
     if (player == nullptr || player->GetBossMapSystem() == nullptr || panel == nullptr) {
         return;
@@ -172,7 +173,7 @@ void MessageBoxGUIImpl::InitPVEMonsterInfo(const MessageInfo& info) {
 }
 
 void MessageBoxGUIImpl::InitPVEMonsterActor(ZoGUIPanel* panel, int mapId) {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         return;
     }
@@ -202,7 +203,7 @@ void MessageBoxGUIImpl::InitPVEMonsterActor(ZoGUIPanel* panel, int mapId) {
 }
 
 void MessageBoxGUIImpl::InitNewPVEMonsterInfo(const MessageInfo& info) {
-    if (GameNetHandler::GetInstance()->GetPlayer() == nullptr) {
+    if (SignedInPlayer() == nullptr) {
         return;
     }
     ZoGUIPanel* panel = GetMessagePanel(kStageResType);

@@ -10,6 +10,7 @@
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "MessageBoxGUIImpl.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -75,7 +76,7 @@ void MessageBoxGUIImpl::GetGiftBoxInfo(ZoGUIPanel* box, int index) {
 }
 
 void MessageBoxGUIImpl::InitGiftBoxReward(const MessageInfo&) {
-    if (GameNetHandler::GetInstance()->GetPlayer() == nullptr) {
+    if (SignedInPlayer() == nullptr) {
         return;
     }
     for (GiftBoxControlInfo& box : mGiftBoxes) {

@@ -9,6 +9,7 @@
 #include "GameNetHandlerSession.h"
 #include "MaxStarHelperController.h"
 #include "MessageBoxGUIImpl.h"
+#include "SignedInPlayer.h"
 #include "Zo2DSActor.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUILabel.h"
@@ -45,7 +46,7 @@ void MessageBoxGUIImpl::InitBonusTip(const std::vector<std::string>& texts) {
 
 void MessageBoxGUIImpl::InitStarCollectTip(const MessageInfo& info) {
     ZoGUIPanel* panel = GetMessagePanel(kCollectStarType);
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (panel == nullptr || player == nullptr) {
         return;
     }

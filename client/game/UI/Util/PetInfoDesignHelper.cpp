@@ -13,6 +13,7 @@
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "TranslationConfig.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -89,7 +90,7 @@ void MoveAndGrow(ZoGUIControl* control, float dy, float dh) {
 PetInfoDesignHelper::PetInfoDesignHelper() : m_pTemplate(nullptr), m_bShown(true) {}
 
 LocalPlayerInfo* PetInfoDesignHelper::FindEntry(const std::string& openId, UIStatus status) const {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         return nullptr;
     }
@@ -107,7 +108,7 @@ LocalPlayerInfo* PetInfoDesignHelper::FindEntry(const std::string& openId, UISta
 }
 
 bool PetInfoDesignHelper::HasPet(const std::string& openId, UIStatus status) const {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         return false;
     }
@@ -119,7 +120,7 @@ bool PetInfoDesignHelper::HasPet(const std::string& openId, UIStatus status) con
 }
 
 void PetInfoDesignHelper::RefreshPetInfo(bool self, const std::string& openId, UIStatus status) {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     PetInfoDesignTemplate* t = m_pTemplate;
     if (player == nullptr || t == nullptr) {
         return;

@@ -12,6 +12,7 @@
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "SignedInPlayer.h"
 #include "VeyTutorial.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -24,8 +25,6 @@ namespace VeyGame {
 std::map<int, std::uint64_t> PuzzleRankHelper::m_FetchRankTimeMap;
 
 namespace {
-
-Player* CurrentPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 // The entry's open id; the field is read only up to its size even without a terminator.
 std::string RankOpenId(const PkgCS::StageRank& entry) {
@@ -61,7 +60,7 @@ PuzzleRankHelper::PuzzleRankHelper()
 PuzzleRankHelper::~PuzzleRankHelper() { m_RankEntries.clear(); }
 
 bool PuzzleRankHelper::IsOwn(const std::string& openId) const {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     return player != nullptr && openId == player->GetOpenId();
 }
 
@@ -77,7 +76,7 @@ void PuzzleRankHelper::OnLoadChildren(ZoGUIControl* page) {
 
 bool PuzzleRankHelper::IsRankTimeOut(int stageId) {
     auto it = m_FetchRankTimeMap.find(stageId);
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (it == m_FetchRankTimeMap.end() || player == nullptr) {
         return true;
     }
@@ -86,7 +85,7 @@ bool PuzzleRankHelper::IsRankTimeOut(int stageId) {
 }
 
 void PuzzleRankHelper::UpdateFetchRankTime(int stageId) {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     m_FetchRankTimeMap[stageId] = player != nullptr ? player->GetOnlineTime() : 0;
 }
 
@@ -113,7 +112,7 @@ void PuzzleRankHelper::Refresh(bool afterGame, bool updateOwnScore, bool weekGam
         OnShowFirstRankWeekGame(true);
         return;
     }
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         return;
     }
@@ -136,7 +135,7 @@ void PuzzleRankHelper::Refresh(bool afterGame, bool updateOwnScore, bool weekGam
 }
 
 void PuzzleRankHelper::UpdateRankOffline(const StageIDStruct& stage, int score) {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         return;
     }
@@ -164,7 +163,7 @@ void PuzzleRankHelper::UpdateRankOffline(const StageIDStruct& stage, int score) 
 }
 
 void PuzzleRankHelper::UpdateWeekGameRankOffLine(int score) {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         return;
     }
@@ -177,7 +176,7 @@ void PuzzleRankHelper::UpdateWeekGameRankOffLine(int score) {
 }
 
 bool PuzzleRankHelper::SelfInRank() const {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         return false;
     }
@@ -200,7 +199,7 @@ int PuzzleRankHelper::GetSelfRank() const {
 }
 
 void PuzzleRankHelper::InitBaseRank() {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         return;
     }
@@ -250,7 +249,7 @@ void PuzzleRankHelper::RefreshRankBtn() {
 void PuzzleRankHelper::RefreshRankEmptyTip() { ShowControlIf(m_pLabNoFriend, m_RankEntries.empty(), true); }
 
 void PuzzleRankHelper::RefreshRankEmptyTipWeekGame() {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player != nullptr) {
         ShowControlIf(m_pLabNoFriend, player->GetWeekGameSystem().GetRankCountToBeShown() == 0, true);
     }
@@ -321,7 +320,7 @@ void PuzzleRankHelper::OnShowSelfRank(bool detail) {
 }
 
 void PuzzleRankHelper::OnShowFirstRankWeekGame(bool detail) {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         return;
     }
@@ -337,7 +336,7 @@ void PuzzleRankHelper::OnShowFirstRankWeekGame(bool detail) {
 }
 
 void PuzzleRankHelper::OnShowSelfRankWeekGame(bool detail) {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) {
         return;
     }
@@ -384,7 +383,7 @@ void PuzzleRankHelper::RefreshHeartStatus(ZoGUIListBoxAdvItem* row) {
         }
         heart->SetIndex(kHeartNone);
     }
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     const std::string& openId = row->mUserText;
     if (player == nullptr || IsOwn(openId)) {
         return;
@@ -468,7 +467,7 @@ bool PuzzleRankHelper::HandleButtonClick(ZoGUIEventArgs& args) {
 }
 
 void PuzzleRankHelper::SendHeartToFriend(ZoGUIListBoxAdvItem* row) {
-    Player* player = CurrentPlayer();
+    Player* player = SignedInPlayer();
     if (row == nullptr || player == nullptr) {
         return;
     }

@@ -12,6 +12,7 @@
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "ubxDebug.h"
@@ -71,7 +72,7 @@ void CIapControl::processPaymentSuccess_forGame(const char* receipt, const char*
 }
 
 std::string CIapControl::getCurrentGameUserID() {
-    const VeyGame::Player* player = VeyGame::GameNetHandler::GetInstance()->GetPlayer();
+    const VeyGame::Player* player = VeyGame::SignedInPlayer();
     return player ? player->GetOpenId() : std::string();
 }
 

@@ -19,6 +19,7 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "PuzzleWindowComp.h"
+#include "SignedInPlayer.h"
 #include "StyleSelectionUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
 #include "WorldLoader.h"
@@ -37,7 +38,6 @@ protected:
         // A fresh start: the style on record is still to be taken over.
         GameNetHandler::GetInstance()->mServerSkinPending = true;
     }
-    static Player* Me() { return GameNetHandler::GetInstance()->GetPlayer(); }
     static StyleSelectionUIImpl* Page() {
         return ZoDynamicCast<StyleSelectionUIImpl>(PanelCenter::self->GetPanel(PanelType_StyleSelection, false));
     }
@@ -84,7 +84,7 @@ protected:
 TEST_F(BoardStylePage, TheFirstOpeningMarksTheStyleOnRecordAndOnlyUnlockedStylesCanBeChosen) {
     Sample().boardStyle = 1;
     ASSERT_TRUE(InTheLobby());
-    ASSERT_EQ(1, Me()->GetSkinIndex());
+    ASSERT_EQ(1, VeyGame::SignedInPlayer()->GetSkinIndex());
     ASSERT_TRUE(OpenFromTheLobby());
     StyleSelectionUIImpl* page = Page();
     EXPECT_EQ(LobbyComp(), page->mMainWindowComp);
@@ -112,7 +112,7 @@ TEST_F(BoardStylePage, TheFirstOpeningMarksTheStyleOnRecordAndOnlyUnlockedStyles
     EXPECT_FALSE(page->mVisible);
     EXPECT_FALSE(page->mClosing);
     EXPECT_TRUE(LobbyComp()->mSettingUI != nullptr && LobbyComp()->mSettingUI->mVisible) << "back on the settings";
-    EXPECT_EQ(0, Me()->GetSkinIndex()) << "the server's answer is on record";
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetSkinIndex()) << "the server's answer is on record";
     const std::vector<std::int32_t> ids = EventIds();
     EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_UiConfirmSound));
     EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_UiCloseSound));

@@ -10,6 +10,7 @@
 #include "PageRowsSupport.h"
 #include "PvpNewMatchImpl.h"
 #include "ReplySets.h"
+#include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 #include "ZoGUILabel.h"
 
@@ -52,13 +53,13 @@ TEST_F(MatchLobbyTrip, AGoldWorldMatchJoinedThereIsPlayedAndLeadsBackToTheMatchL
     rival.scoreByMargin = true;
     rival.margin = 5000;
     FakeReplies::InstallMatchRival(Server(), rival);
-    const std::uint32_t gold = Me()->GetGold();
+    const std::uint32_t gold = VeyGame::SignedInPlayer()->GetGold();
     ZoGUIControl* enter = MatchPage()->mGoldMoney1.btn_Enter;
     ASSERT_TRUE(PageTest::Touchable(enter, "btn_Enter"));
     PageTest::Tap(enter);
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(MatchPage()->mVisible);
-    EXPECT_EQ(gold - kLobbyTripStake, Me()->GetGold()) << "the stake is taken";
+    EXPECT_EQ(gold - kLobbyTripStake, VeyGame::SignedInPlayer()->GetGold()) << "the stake is taken";
     auto* lobby = PageOf<MainWindow>(PanelType_MainWindow);
     ASSERT_NE(nullptr, lobby);
     ASSERT_TRUE(Snapshot("match_trip_3_item_page"));
@@ -89,7 +90,7 @@ TEST_F(MatchLobbyTrip, AGoldWorldMatchJoinedThereIsPlayedAndLeadsBackToTheMatchL
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
     ASSERT_TRUE(FramesUntil([] { return MatchPageShown(); }, 300)) << "back in the match lobby";
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(Me()->IsMatch());
+    EXPECT_FALSE(VeyGame::SignedInPlayer()->IsMatch());
     EXPECT_EQ(kUIStatusMatch, MatchPage()->mMainWindowComp->TopUIStatus());
     EXPECT_EQ("1000", MatchPage()->mGoldMoney1.lab_Cost->GetTextA());
     ASSERT_TRUE(Snapshot("match_trip_6_back"));

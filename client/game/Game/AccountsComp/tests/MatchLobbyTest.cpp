@@ -20,6 +20,7 @@
 #include "PvpNewMatchImpl.h"
 #include "QAGuideImpl.h"
 #include "ReplySets.h"
+#include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -61,7 +62,7 @@ protected:
     }
 
     static PvpNewMatchImpl* Page() { return PageOf<PvpNewMatchImpl>(PanelType_PvpNewMatch); }
-    static MatchSystem& Match() { return *Me()->GetMatchSystem(); }
+    static MatchSystem& Match() { return *VeyGame::SignedInPlayer()->GetMatchSystem(); }
     static MainWindowComp& LobbyComp() { return *Page()->mMainWindowComp; }
 
     // Signs in, enters the lobby and opens the match lobby with the lobby's PvP button.
@@ -116,7 +117,7 @@ protected:
     static void SetTickets(int id, std::uint32_t count) {
         PkgCS::pvpticketdata tickets{};
         tickets.values[id] = count;
-        Me()->SetPvpTicketData(tickets);
+        VeyGame::SignedInPlayer()->SetPvpTicketData(tickets);
     }
 
     std::int32_t mDiamondCheck = 0;
@@ -170,7 +171,7 @@ TEST_F(MatchLobby, ThePvpButtonOpensItWithTheStakesBonusesScoresAndTickets) {
 
 TEST_F(MatchLobby, EachShowClearsTheCurrentChallenge) {
     ASSERT_TRUE(OpenFromLobby());
-    ChallengeSystem& challenges = *Me()->GetChallengeSystem();
+    ChallengeSystem& challenges = *VeyGame::SignedInPlayer()->GetChallengeSystem();
     challenges.GetPendingAction() = LocalRecord{7, 1, "FRIEND0002"};
     challenges.mPendingRival = "FRIEND0002";
     Page()->Hide(false);
@@ -201,16 +202,16 @@ TEST_F(MatchLobby, TheWorldMatchSlotIsTheServerClocksHalfHourInLocalTime) {
     // Slot 26 open, 27 closed: 13:29 passes, 13:30 is told that the room is closed.
     PageRows::FixedTimeZone zone("UTC0");
     PushTimes({26}, {});
-    Me()->SetServerClock(static_cast<std::uint64_t>(At(13, 29)));
+    VeyGame::SignedInPlayer()->SetServerClock(static_cast<std::uint64_t>(At(13, 29)));
     const std::size_t boxes = Boxes().size();
     EXPECT_TRUE(Page()->CheckWorldMatchBtn());
     EXPECT_EQ(boxes, Boxes().size());
-    Me()->SetServerClock(static_cast<std::uint64_t>(At(13, 30)));
+    VeyGame::SignedInPlayer()->SetServerClock(static_cast<std::uint64_t>(At(13, 30)));
     EXPECT_FALSE(Page()->CheckWorldMatchBtn());
     ASSERT_EQ(boxes + 1, Boxes().size());
     EXPECT_EQ(Text(PvpNewMatchImpl::kTextWorldClosed), LastBox());
     // Only the clock's low 32 bits count.
-    Me()->SetServerClock((std::uint64_t{1} << 32) | static_cast<std::uint64_t>(At(13, 29)));
+    VeyGame::SignedInPlayer()->SetServerClock((std::uint64_t{1} << 32) | static_cast<std::uint64_t>(At(13, 29)));
     EXPECT_TRUE(Page()->CheckWorldMatchBtn());
 }
 
@@ -236,11 +237,11 @@ TEST_F(MatchLobby, TheThresholdsPassAtEqualityAndTellWhatIsMissing) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
-        PkgCS::leveldata level = Me()->GetLevelData();
+        PkgCS::leveldata level = VeyGame::SignedInPlayer()->GetLevelData();
         level.level = c.level;
-        Me()->SetLevelData(level);
-        Me()->SetGold(c.gold);
-        Me()->SetDiamond(c.diamonds);
+        VeyGame::SignedInPlayer()->SetLevelData(level);
+        VeyGame::SignedInPlayer()->SetGold(c.gold);
+        VeyGame::SignedInPlayer()->SetDiamond(c.diamonds);
         const std::size_t boxes = Boxes().size();
         EXPECT_EQ(c.passes, Page()->CheckWorldMatchBtn());
         if (c.passes) {
@@ -255,7 +256,7 @@ TEST_F(MatchLobby, TheThresholdsPassAtEqualityAndTellWhatIsMissing) {
 TEST_F(MatchLobby, AGoldMatchTakesItsStakeAndLeadsToTheItemPage) {
     PageRows::FixedTimeZone zone("UTC0");
     ASSERT_TRUE(OpenFromLobby());
-    const std::uint32_t gold = Me()->GetGold();
+    const std::uint32_t gold = VeyGame::SignedInPlayer()->GetGold();
     ClearEvents();
     ASSERT_TRUE(TapOn(Page()->mGoldMoney1.btn_Enter, "btn_Enter"));
     EXPECT_TRUE(Boxes().empty()) << "the sample's world matches are open and its thresholds met";
@@ -263,7 +264,7 @@ TEST_F(MatchLobby, AGoldMatchTakesItsStakeAndLeadsToTheItemPage) {
     EXPECT_EQ(1, Match().mChosenType);
     EXPECT_FALSE(Match().mRematch);
     EXPECT_EQ(-1, Match().mRematchStage);
-    EXPECT_EQ(gold - 1000, Me()->GetGold()) << "the stake";
+    EXPECT_EQ(gold - 1000, VeyGame::SignedInPlayer()->GetGold()) << "the stake";
     EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain}),
               std::vector<UIStatus>(LobbyComp().GetUIStatus().begin(), LobbyComp().GetUIStatus().end()));
     EXPECT_TRUE(Heard(GameEvent_PetSkillMatchMarkSet));
@@ -278,15 +279,15 @@ TEST_F(MatchLobby, AGoldMatchTakesItsStakeAndLeadsToTheItemPage) {
 TEST_F(MatchLobby, ATicketJoinsDespiteAFailedCheckAndTakesNoStake) {
     PageRows::FixedTimeZone zone("UTC0");
     ASSERT_TRUE(OpenFromLobby());
-    PushTimes({}, {});    // no world half-hour open
-    Me()->SetDiamond(5);  // below the stake of 100
+    PushTimes({}, {});                         // no world half-hour open
+    VeyGame::SignedInPlayer()->SetDiamond(5);  // below the stake of 100
     ScrollToEnd();
     ASSERT_TRUE(TapOn(Page()->mGoldDia3.btn_Enter, "btn_Enter"));
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(PvpNewMatchImpl::kTextWorldClosed), LastBox()) << "the check still tells";
     EXPECT_EQ(0, Match().mBetState);
     EXPECT_EQ(kLobbyDiamondHigh, Match().mChosenType);
-    EXPECT_EQ(5, Me()->GetDiamond()) << "the ticket pays";
+    EXPECT_EQ(5, VeyGame::SignedInPlayer()->GetDiamond()) << "the ticket pays";
 }
 
 TEST_F(MatchLobby, TooLittleGoldOrDiamondsPromptsAndRecordsNothing) {
@@ -302,16 +303,16 @@ TEST_F(MatchLobby, TooLittleGoldOrDiamondsPromptsAndRecordsNothing) {
                   {"diamonds 19 for 20", kLobbyDiamondLow, 900000, 19, GameEvent_NotEnoughDiamonds}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
-        Me()->SetGold(c.gold);
-        Me()->SetDiamond(c.diamonds);
+        VeyGame::SignedInPlayer()->SetGold(c.gold);
+        VeyGame::SignedInPlayer()->SetDiamond(c.diamonds);
         ClearEvents();
         Page()->GetMatchRecord(c.id);
         EXPECT_TRUE(Heard(c.prompt));
         EXPECT_FALSE(Heard(GameEvent_PetSkillMatchMarkSet));
         EXPECT_EQ(1, Match().mBetState);
         EXPECT_EQ(0, Match().mChosenType);
-        EXPECT_EQ(c.gold, Me()->GetGold());
-        EXPECT_EQ(c.diamonds, Me()->GetDiamond());
+        EXPECT_EQ(c.gold, VeyGame::SignedInPlayer()->GetGold());
+        EXPECT_EQ(c.diamonds, VeyGame::SignedInPlayer()->GetDiamond());
         EXPECT_TRUE(Page()->mVisible);
     }
     // An unknown match joins nothing.
@@ -358,18 +359,18 @@ TEST_F(MatchLobby, TheRichMatchTellsItsHoursWhileClosed) {
     // Open at 12:10: a player who never held the title only brings the page forward.
     PushTimes(AllDay(), {24, 25, 26, 27, 40, 41, 42, 43});
     sLobbyDeviceSeconds = At(12, 10);
-    Me()->SetDiamond(1000);
+    VeyGame::SignedInPlayer()->SetDiamond(1000);
     ASSERT_TRUE(TapOn(Page()->m_btn_RichEnter, "btn_RichEnter"));
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(1, Match().mBetState) << "a landlord value of 0 joins nothing";
     EXPECT_TRUE(Page()->mVisible);
     // A landlord joins the rich match with its diamond stake.
-    PkgCS::pvpdata pvp = Me()->GetPvpData();
+    PkgCS::pvpdata pvp = VeyGame::SignedInPlayer()->GetPvpData();
     pvp.landlordMark = 1;
-    Me()->RefreshPVPData(pvp);
+    VeyGame::SignedInPlayer()->RefreshPVPData(pvp);
     ASSERT_TRUE(TapOn(Page()->m_btn_RichEnter, "btn_RichEnter"));
     EXPECT_EQ(kLobbyRich, Match().mChosenType);
-    EXPECT_EQ(500, Me()->GetDiamond());
+    EXPECT_EQ(500, VeyGame::SignedInPlayer()->GetDiamond());
 }
 
 TEST_F(MatchLobby, TheArrowsTellThatTheListGoesOn) {

@@ -17,6 +17,7 @@
 #include "MainWindowComp.h"
 #include "PhotoCreator.h"
 #include "ShareConfig.h"
+#include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 #include "VeyGameConfig.h"
 #include "WeekRankImpl.h"
@@ -279,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(GradesAndSwitch, LobbyMedal,
 TEST_F(MedalPopups, TheChatSharePanelSendsAPhotoAndTheFeedTakesOneShareAShowing) {
     ASSERT_TRUE(LobbyWithMedal(0, true, 1));
     GetMedalImpl* page = MedalPage();
-    Me()->GetMyRankInfo().name = "%s%n <b>Me</b>";
+    VeyGame::SignedInPlayer()->GetMyRankInfo().name = "%s%n <b>Me</b>";
     ASSERT_TRUE(Press(PanelType_GetMedal, "btn_CpShare"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Shown("pan_Shareto"));
@@ -335,7 +336,7 @@ TEST_F(MedalPopups, TheImSharePanelKeepsTheSocialSpaceToOneShowOffAndAGuestGetsA
     GetMedalImpl* page = MedalPage();
     EXPECT_TRUE(Shown("btn_KoShare"));
     EXPECT_FALSE(Shown("btn_CpShare"));
-    Me()->mLumeoShareState = 1;
+    VeyGame::SignedInPlayer()->mLumeoShareState = 1;
     ASSERT_TRUE(Press(PanelType_GetMedal, "btn_KoShare"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Shown("btn_KoFriendShare"));

@@ -16,6 +16,7 @@
 #include "MonsterMapImpl.h"
 #include "PageTouch.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 #include "VeyRoundServices.h"
 #include "ZoGUILabel.h"
@@ -160,7 +161,7 @@ TEST_F(MonsterMapReplay, AFrameAsLongAsTheDecelerationEndsTheClimbAndTheReplaySt
 TEST_F(MonsterMapReplay, TheReportsDropsShowAsPrizesByFlagWhenTheMapIsVisitedAgain) {
     ASSERT_TRUE(EnterReplay(5));
     ASSERT_TRUE(LeaveTheMap());
-    ASSERT_FALSE(Me()->GetBossDrops().empty()) << "the report's answer carries the drops";
+    ASSERT_FALSE(VeyGame::SignedInPlayer()->GetBossDrops().empty()) << "the report's answer carries the drops";
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press(VeyGame::PanelType_ScoreAccounts, "PVEMap_Button"));
     ASSERT_TRUE(FramesUntil([] { return MonsterMap()->mScrolling; }, 5)) << "the drops are here: no wait";

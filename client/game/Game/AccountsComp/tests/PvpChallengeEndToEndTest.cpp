@@ -10,6 +10,7 @@
 #include "MainWindowComp.h"
 #include "PvpResultTestSupport.h"
 #include "ReplySets.h"
+#include "SignedInPlayer.h"
 
 namespace {
 
@@ -44,11 +45,11 @@ protected:
     // The challenge as the lobby's PvP page leaves it when the player takes it on: to start (0)
     // against rival, or to answer (1) rival's open one.
     void Pending(std::int32_t kind, const std::string& rival) {
-        ChallengeSystem* challenges = Me()->GetChallengeSystem();
+        ChallengeSystem* challenges = VeyGame::SignedInPlayer()->GetChallengeSystem();
         if (kind == 1) {
             PkgCS::challengesimpleinfo open{};
             FakePackages::CopyText(open.senderOpenId, rival);
-            FakePackages::CopyText(open.receiverOpenId, Me()->GetOpenId());
+            FakePackages::CopyText(open.receiverOpenId, VeyGame::SignedInPlayer()->GetOpenId());
             open.challengeId = 1000;
             challenges->RefreshChallengeInfo(1, &open, nullptr);
         }
@@ -57,7 +58,7 @@ protected:
     // The player's challenge to rival as the server holds it once started with score.
     PkgCS::challengesimpleinfo Started(const std::string& rival, std::uint32_t score) {
         PkgCS::challengesimpleinfo started{};
-        FakePackages::CopyText(started.senderOpenId, Me()->GetOpenId());
+        FakePackages::CopyText(started.senderOpenId, VeyGame::SignedInPlayer()->GetOpenId());
         FakePackages::CopyText(started.receiverOpenId, rival);
         started.challengeId = kRunStartedId;
         started.value2 = kRunReward;
@@ -71,7 +72,10 @@ protected:
         const std::size_t claims = Sent(kRunCmdReward).size();
         Server().Send(FakeReplies::ChallengeFinishedPush(Sample(), started));
         Frames(2);
-        if (Me()->GetChallengeSystem()->GetChallResultInfoByUin(Me()->GetOpenId(), rival).winner.empty() &&
+        if (VeyGame::SignedInPlayer()
+                ->GetChallengeSystem()
+                ->GetChallResultInfoByUin(VeyGame::SignedInPlayer()->GetOpenId(), rival)
+                .winner.empty() &&
             started.senderScore != FakeReplies::RivalRoundScore(Sample(), rival))
             return ::testing::AssertionFailure() << "the push did not finish the challenge";
         Lobby()->ShowRewardChallMsgBox(rival);
@@ -89,9 +93,9 @@ TEST_F(PvpChallengeRun, AStartedChallengeWaitsForTheRivalAndHisPushShowsTheOutco
     ASSERT_TRUE(InPvpLobby());
     // The player's PvP level picks the stake of a challenge he starts; the sample's log-in carries
     // none, so he stands on the first level as his PvP record would say.
-    PkgCS::pvpdata level = Me()->GetPvpData();
+    PkgCS::pvpdata level = VeyGame::SignedInPlayer()->GetPvpData();
     level.value2 = 1;
-    Me()->RefreshPVPData(level);
+    VeyGame::SignedInPlayer()->RefreshPVPData(level);
     Pending(0, kRunNarrowRival);
     bool banner = false;
     ASSERT_TRUE(TapLobbyStart([this, &banner] {
@@ -128,7 +132,7 @@ TEST_F(PvpChallengeRun, AStartedChallengeWaitsForTheRivalAndHisPushShowsTheOutco
     ASSERT_NE(nullptr, Lobby());
 
     // Later the rival plays his recorded round and loses narrowly.
-    Me()->mPvpRedMoney = 0;
+    VeyGame::SignedInPlayer()->mPvpRedMoney = 0;
     ASSERT_TRUE(FinishedByTheRival(Started(kRunNarrowRival, score)));
     EXPECT_EQ(4, Page()->GetCurStage()) << "an ordinary win";
     EXPECT_TRUE(Shown("pic_AniWin"));
@@ -144,14 +148,14 @@ TEST_F(PvpChallengeRun, AStartedChallengeWaitsForTheRivalAndHisPushShowsTheOutco
     ASSERT_TRUE(Press("btn_RestartSelfWin"));
     Frames(2);
     EXPECT_FALSE(Page()->mVisible);
-    const LocalRecord& again = Me()->GetChallengeSystem()->GetPendingAction();
+    const LocalRecord& again = VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction();
     EXPECT_EQ(0, again.kind);
     EXPECT_EQ(kRunNarrowRival, again.openId);
 }
 
 TEST_F(PvpChallengeRun, TheRivalsPushShowsEachOutcomeByItsMargin) {
     ASSERT_TRUE(InPvpLobby());
-    Me()->mPvpRedMoney = 0;
+    VeyGame::SignedInPlayer()->mPvpRedMoney = 0;
     // A round of 150000 against each sample rival's recorded round.
     struct Case {
         const char* rival;
@@ -176,8 +180,9 @@ TEST_F(PvpChallengeRun, TheRivalsPushShowsEachOutcomeByItsMargin) {
         ASSERT_TRUE(Press(c.again));
         Frames(2);
         EXPECT_FALSE(Page()->mVisible);
-        EXPECT_EQ(c.rival, Me()->GetChallengeSystem()->GetPendingAction().openId) << "again or revenge";
-        Me()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, -1, ""};
+        EXPECT_EQ(c.rival, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().openId)
+            << "again or revenge";
+        VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, -1, ""};
     }
 }
 
@@ -203,7 +208,7 @@ TEST_F(PvpChallengeRun, AnAnsweredChallengeLostClearlyTakesRevengeFromTheResult)
     const std::uint32_t score = Sent(453)[0]->body.CSPvpChallengeAcceptReq.score;
     PkgCS::challengesimpleinfo decided{};
     FakePackages::CopyText(decided.senderOpenId, rival);
-    FakePackages::CopyText(decided.receiverOpenId, Me()->GetOpenId());
+    FakePackages::CopyText(decided.receiverOpenId, VeyGame::SignedInPlayer()->GetOpenId());
     FakePackages::CopyText(decided.winnerOpenId, rival);
     decided.senderScore = FakeReplies::RivalRoundScore(Sample(), rival);
     decided.receiverScore = score;
@@ -224,7 +229,7 @@ TEST_F(PvpChallengeRun, AnAnsweredChallengeLostClearlyTakesRevengeFromTheResult)
     PageTest::Tap(revenge);
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
     EXPECT_EQ(AccountsComp::kLobbyItemPanel, PageOf<MainWindow>(PanelType_MainWindow)->mCurPanel);
-    const LocalRecord& next = Me()->GetChallengeSystem()->GetPendingAction();
+    const LocalRecord& next = VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction();
     EXPECT_EQ(0, next.kind);
     EXPECT_EQ(rival, next.openId);
 }

@@ -11,6 +11,7 @@
 #include "PVPScoreAccountsImpl.h"
 #include "PvpMatchStatus.h"
 #include "ReplySets.h"
+#include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 #include "ZoGUILabel.h"
 
@@ -29,7 +30,7 @@ constexpr std::int32_t kLiveRoundScore = 30000;
 class PvpMatchEndToEnd : public TimedResult {
 protected:
     static PVPScoreAccountsImpl* ResultPage() { return PageOf<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts); }
-    static MatchSystem* Match() { return Me()->GetMatchSystem(); }
+    static MatchSystem* Match() { return VeyGame::SignedInPlayer()->GetMatchSystem(); }
     static int Stage() { return ResultPage() != nullptr ? ResultPage()->GetCurStage() : -2; }
     // The rival of the sample, his score margin below the player's round (negative: above it).
     MatchRival RivalBelowBy(std::int32_t margin) {
@@ -43,7 +44,7 @@ protected:
         LeadPetWithoutBonus();
         if (auto in = SignIn(); !in) return in;
         if (auto lobby = EnterWorld(LOAD_MAINWINDOW); !lobby) return lobby;
-        mGoldBeforeStake = Me()->GetGold();
+        mGoldBeforeStake = VeyGame::SignedInPlayer()->GetGold();
         Match()->mBetState = 0;
         Match()->mChosenType = kLiveMatchType;
         Match()->MakeABet();
@@ -108,7 +109,7 @@ protected:
 
 TEST_F(PvpMatchEndToEnd, AMatchIsSearchedFoundPlayedAndWonAndTheRivalsPhraseShows) {
     ASSERT_TRUE(InLobbyWithAMatch());
-    EXPECT_EQ(mGoldBeforeStake - kLiveMatchStake, Me()->GetGold()) << "the stake is taken";
+    EXPECT_EQ(mGoldBeforeStake - kLiveMatchStake, VeyGame::SignedInPlayer()->GetGold()) << "the stake is taken";
     MatchRival rival = RivalBelowBy(5000);
     rival.phrase = "Well played!";
     MatchRival waiting = rival;
@@ -148,7 +149,7 @@ TEST_F(PvpMatchEndToEnd, AMatchIsSearchedFoundPlayedAndWonAndTheRivalsPhraseShow
     ASSERT_TRUE(Press("btn_Confirm"));
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
     EXPECT_TRUE(SentStatus(PkgCS::PVPMATCH_LEAVE));
-    EXPECT_FALSE(Me()->IsMatch());
+    EXPECT_FALSE(VeyGame::SignedInPlayer()->IsMatch());
     EXPECT_EQ(0, Match()->mChosenType);
 }
 
@@ -178,10 +179,10 @@ TEST_F(PvpMatchEndToEnd, ADrawGivesTheStakeBackAndLeadsToTheMatchLobby) {
     EXPECT_EQ(Text(PVPScoreAccountsImpl::kTextMatchDraw), Boxes().back().texts.front());
     Frames(5);
     ASSERT_TRUE(Snapshot("pvp_match_e2e_draw"));
-    const std::int32_t gold = Me()->GetGold();
+    const std::int32_t gold = VeyGame::SignedInPlayer()->GetGold();
     ASSERT_TRUE(AnswerBox(0));
-    EXPECT_EQ(gold + kLiveMatchStake, Me()->GetGold()) << "the stake comes back";
-    EXPECT_FALSE(Me()->IsMatch());
+    EXPECT_EQ(gold + kLiveMatchStake, VeyGame::SignedInPlayer()->GetGold()) << "the stake comes back";
+    EXPECT_FALSE(VeyGame::SignedInPlayer()->IsMatch());
     EXPECT_EQ(-1, Match()->mRematchStage);
     EXPECT_FALSE(Match()->mChatPollOn);
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
@@ -221,7 +222,7 @@ TEST_F(PvpMatchEndToEnd, ARefusedOrDroppedScoreReportGivesTheStakeBack) {
                  {"dropped", true, AccountsComp::kTextMatchNetworkFailed}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (Me() == nullptr) {
+        if (VeyGame::SignedInPlayer() == nullptr) {
             ASSERT_TRUE(InLobbyWithAMatch());
         } else {
             Match()->mBetState = 0;
@@ -236,12 +237,12 @@ TEST_F(PvpMatchEndToEnd, ARefusedOrDroppedScoreReportGivesTheStakeBack) {
         ASSERT_TRUE(SearchAndPlay(RivalBelowBy(100), false, &failing));
         ASSERT_TRUE(FramesUntil([&] { return SentStatuses(PkgCS::PVPMATCH_REPORT_SCORE) > reports; }, 60));
         Frames(3);
-        const std::int32_t gold = Me()->GetGold();
+        const std::int32_t gold = VeyGame::SignedInPlayer()->GetGold();
         Server().Release();
         ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 300));
         EXPECT_EQ(Text(c.text), Boxes().back().texts.front());
-        EXPECT_FALSE(Me()->IsMatch());
-        EXPECT_EQ(gold + kLiveMatchStake, Me()->GetGold()) << "the stake comes back once";
+        EXPECT_FALSE(VeyGame::SignedInPlayer()->IsMatch());
+        EXPECT_EQ(gold + kLiveMatchStake, VeyGame::SignedInPlayer()->GetGold()) << "the stake comes back once";
         FakeReplies::InstallMatchRival(Server(), FakeReplies::SampleMatchRival(Sample()));
         ASSERT_TRUE(AnswerBox(0));
         ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));

@@ -13,6 +13,7 @@
 #include "MainWindowComp.h"
 #include "PvpPageSteps.h"
 #include "PvpResultTestSupport.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIListBox.h"
 
 namespace {
@@ -35,9 +36,11 @@ protected:
     // The match lobby's challenge button, and the lists of the round it starts.
     ::testing::AssertionResult ChallengeButton() {
         // The rival's rank row, unless an earlier rank page brought it.
-        if (Me()->GetPlayerBaseInfoByUin(kRunPageRival) == nullptr) {
+        if (VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(kRunPageRival) == nullptr) {
             PageTest::AskFirstPvpRankPage();
-            if (!FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(kRunPageRival) != nullptr; }, 200))
+            if (!FramesUntil(
+                    [this] { return VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(kRunPageRival) != nullptr; },
+                    200))
                 return ::testing::AssertionFailure() << "no PvP ranks";
             if (auto settled = Settle(); !settled) return settled;
         }
@@ -121,7 +124,7 @@ TEST_F(PvpPageRun, AReceivedChallengeAnsweredFromItsRowIsPlayedAndLeadsBackToThe
     PageTest::Tap(fight);
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(PvpList()->mVisible);
-    const LocalRecord& pending = Me()->GetChallengeSystem()->GetPendingAction();
+    const LocalRecord& pending = VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction();
     EXPECT_EQ(1, pending.kind) << "an answer to the rival's challenge";
     EXPECT_EQ(kRunPageRival, pending.openId);
     EXPECT_EQ(AccountsComp::kLobbyItemPanel, PageOf<MainWindow>(PanelType_MainWindow)->mCurPanel);
@@ -156,7 +159,7 @@ TEST_F(PvpPageRun, AReceivedChallengeAnsweredFromItsRowIsPlayedAndLeadsBackToThe
     EXPECT_TRUE(PvpList()->m_pan_PVPMyListList->mVisible) << "two challenges still wait";
     EXPECT_EQ(nullptr, RowOf(kRunPageRival)) << "the answered challenge is over";
     EXPECT_NE(nullptr, RowOf("FRIEND0031"));
-    EXPECT_EQ(-1, Me()->GetChallengeSystem()->GetPendingAction().kind);
+    EXPECT_EQ(-1, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
     ASSERT_TRUE(Snapshot("pvp_run_back"));
 }
 

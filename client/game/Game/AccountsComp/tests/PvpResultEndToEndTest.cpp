@@ -6,6 +6,7 @@
 #include "FakePackages.h"
 #include "PVPScoreAccountsImpl.h"
 #include "ReplySets.h"
+#include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 
 namespace {
@@ -29,10 +30,10 @@ protected:
     // The rival's open challenge to the player and the player's answer pending, as the lobby's PvP
     // page leaves them when the player takes the challenge up.
     void AnswerPending(const std::string& rival) {
-        ChallengeSystem* challenges = Me()->GetChallengeSystem();
+        ChallengeSystem* challenges = VeyGame::SignedInPlayer()->GetChallengeSystem();
         PkgCS::challengesimpleinfo open{};
         FakePackages::CopyText(open.senderOpenId, rival);
-        FakePackages::CopyText(open.receiverOpenId, Me()->GetOpenId());
+        FakePackages::CopyText(open.receiverOpenId, VeyGame::SignedInPlayer()->GetOpenId());
         open.challengeId = 1000;
         challenges->RefreshChallengeInfo(1, &open, nullptr);
         LocalRecord& pending = challenges->GetPendingAction();
@@ -74,14 +75,14 @@ TEST_F(PvpEndToEnd, AReceivedChallengeAnsweredAndWonRunsFromTheLobbysStartToTheW
     EXPECT_TRUE(Shown("pan_RedBag")) << "the red money the server pushed after the log-in";
     ASSERT_TRUE(Snapshot("pvp_challenge_answered_won_bar"));
     ASSERT_TRUE(Press("btn_OK"));
-    EXPECT_EQ(0, Me()->mPvpRedMoney);
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->mPvpRedMoney);
 
     // The challenge bar's leave.
     ZoGUIControl* leave = ResultPage()->m_btn_ChallengeConfirm;
     ASSERT_TRUE(PageTest::Touchable(leave, "btn_Confirm"));
     PageTest::Tap(leave);
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
-    EXPECT_EQ(-1, Me()->GetChallengeSystem()->GetPendingAction().kind);
+    EXPECT_EQ(-1, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
     EXPECT_EQ(1u, Sent(453).size()) << "answered once";
 }
 

@@ -10,6 +10,7 @@
 #include "PVPScoreAccountsImpl.h"
 #include "PvpNewMatchImpl.h"
 #include "ReplySets.h"
+#include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -40,7 +41,7 @@ protected:
         return EnterWorld(LOAD_MAINWINDOW);
     }
     static PVPScoreAccountsImpl* Page() { return PageOf<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts); }
-    static MatchSystem* Match() { return Me()->GetMatchSystem(); }
+    static MatchSystem* Match() { return VeyGame::SignedInPlayer()->GetMatchSystem(); }
     // The tests' configurations, and the match chosen with a rival who is no friend.
     static void ChooseMatch(std::int32_t id) {
         PkgCS::PvpMatchRewardConfig rows[2]{};
@@ -260,7 +261,7 @@ TEST_F(PvpMatchPage, TheDrawBoxAnsweredAfterItsPageWasDeletedDoesNothing) {
     ASSERT_FALSE(Boxes().empty()) << "the box outlives the scene";
     ASSERT_TRUE(AnswerBox(0));
     Frames(2);
-    EXPECT_TRUE(Me()->IsMatch()) << "the draw's answer ended nothing";
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->IsMatch()) << "the draw's answer ended nothing";
     EXPECT_EQ(kMatchGold, Match()->mChosenType);
 }
 

@@ -13,6 +13,7 @@
 #include "PlayerUrlUtil.h"
 #include "PvpConfigTables.h"
 #include "PvpResultTestSupport.h"
+#include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -119,9 +120,9 @@ TEST_F(PvpResultPage, TheCoverOpensTheChallengeOrTheMatchBarAndTheRedBag) {
         if (c.challenge >= 0) {
             PendingChallenge(c.challenge);
         } else {
-            Me()->GetChallengeSystem()->GetPendingAction() = LocalRecord{};
+            VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{};
         }
-        Me()->mPvpRedMoney = c.redMoney;
+        VeyGame::SignedInPlayer()->mPvpRedMoney = c.redMoney;
         ASSERT_TRUE(ResultAnimationShown(c.stage));
         EXPECT_FALSE(Shown("pan_share_btn")) << "the bar waits for the cover";
         ASSERT_TRUE(Press("pic_BlackCov"));
@@ -140,7 +141,7 @@ TEST_F(PvpResultPage, TheCoverOpensTheChallengeOrTheMatchBarAndTheRedBag) {
             ASSERT_TRUE(Press("btn_OK"));
             Frames(8);
             EXPECT_FALSE(Shown("pan_RedBag"));
-            EXPECT_EQ(0, Me()->mPvpRedMoney);
+            EXPECT_EQ(0, VeyGame::SignedInPlayer()->mPvpRedMoney);
         }
     }
 }
@@ -149,10 +150,10 @@ TEST_F(PvpResultPage, AgainIsDisabledWhileThePlayersChallengeToThatRivalIsOpen) 
     ASSERT_TRUE(InLobby());
     PendingChallenge(1);
     PkgCS::challengesimpleinfo mine{};
-    FakePackages::CopyText(mine.senderOpenId, Me()->GetOpenId());
+    FakePackages::CopyText(mine.senderOpenId, VeyGame::SignedInPlayer()->GetOpenId());
     FakePackages::CopyText(mine.receiverOpenId, Rival());
     mine.challengeId = 2000;
-    Me()->GetChallengeSystem()->RefreshChallengeInfo(1, &mine, nullptr);
+    VeyGame::SignedInPlayer()->GetChallengeSystem()->RefreshChallengeInfo(1, &mine, nullptr);
     ASSERT_TRUE(ResultAnimationShown(4));
     ASSERT_TRUE(Press("pic_BlackCov"));
     Frames(2);
@@ -175,9 +176,9 @@ TEST_F(PvpResultPage, LeavingAMatchFromTheLobbySendsTheLeaveBeatAndSetsTheMatchI
     ASSERT_TRUE(FramesUntil([&] { return Sent(432).size() > beats; }, 10));
     EXPECT_EQ(PkgCS::PVPMATCH_LEAVE, Sent(432).back()->body.CSPvpMatchStatusGetHeartBeatReq.status.status);
     EXPECT_FALSE(Page()->mVisible);
-    EXPECT_FALSE(Me()->IsMatch());
-    EXPECT_EQ(0, Me()->GetMatchSystem()->mChosenType);
-    EXPECT_EQ(-1, Me()->GetChallengeSystem()->GetPendingAction().kind);
+    EXPECT_FALSE(VeyGame::SignedInPlayer()->IsMatch());
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetMatchSystem()->mChosenType);
+    EXPECT_EQ(-1, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
 }
 
 TEST_F(PvpResultPage, AChallengeBeginShowsBothCardsAndItsBannerStartsTheRound) {
@@ -209,13 +210,14 @@ TEST_F(PvpResultPage, ALateHeadPictureOfAnEarlierRivalStaysOffTheCardOfTheRivalS
     const std::string earlier = Rival();
     // The earlier rival's picture is in memory.
     UserImageMgr::self->SetContent(
-        nullptr, earlier, PlayerUrlUtil::GetPlayerUrl(Me()->GetPlayerBaseInfoByUin(earlier)->headUrl, false, false));
+        nullptr, earlier,
+        PlayerUrlUtil::GetPlayerUrl(VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(earlier)->headUrl, false, false));
     ZoGUIRemotePicture scratch;
     ASSERT_TRUE(FramesUntil([&] { return UserImageMgr::self->SetPictureContent(&scratch, earlier); }, 300));
 
     // A live rival who is no friend, without a picture, is shown now.
     LiveMatch();
-    LocalRivalInfo& live = Me()->GetMatchSystem()->GetRival();
+    LocalRivalInfo& live = VeyGame::SignedInPlayer()->GetMatchSystem()->GetRival();
     live.openId = "RIVAL-LIVE";
     live.nickname = "Zed";
     live.pictureUrl.clear();
@@ -331,14 +333,14 @@ TEST_F(PvpResultPage, AChallengeTheRivalLostShowsBothScoresGroupedAndTheRewardOf
     ConfigCenter::self->GetChallengeConfig()->RefreshNetCfg(config);
     // The player's challenge, finished: the rival scored less.
     PkgCS::challengesimpleinfo done{};
-    FakePackages::CopyText(done.senderOpenId, Me()->GetOpenId());
+    FakePackages::CopyText(done.senderOpenId, VeyGame::SignedInPlayer()->GetOpenId());
     FakePackages::CopyText(done.receiverOpenId, Rival());
-    FakePackages::CopyText(done.winnerOpenId, Me()->GetOpenId());
+    FakePackages::CopyText(done.winnerOpenId, VeyGame::SignedInPlayer()->GetOpenId());
     done.challengeId = 3000;
     done.value2 = 77;
     done.senderScore = 1234567;
     done.receiverScore = 7654;
-    Me()->GetChallengeSystem()->RefreshChallengeInfo(1, &done, nullptr);
+    VeyGame::SignedInPlayer()->GetChallengeSystem()->RefreshChallengeInfo(1, &done, nullptr);
 
     Page()->ControlModule(4);
     Page()->RefreshPVPScoreInfo(1, Rival(), 0);
@@ -348,7 +350,7 @@ TEST_F(PvpResultPage, AChallengeTheRivalLostShowsBothScoresGroupedAndTheRewardOf
     auto* other = VeyGame::FindControl<ZoGUIPanel>(Page()->mWin.pan, "pan_OtherRank");
     EXPECT_EQ("1,234,567", LabelIn(self, "lab_SelfScore"));
     EXPECT_EQ("7,654", LabelIn(other, "lab_OtherScore"));
-    EXPECT_EQ(Me()->GetPlayerBaseInfoByUin(Rival())->name, LabelIn(other, "lab_OtherName"));
+    EXPECT_EQ(VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(Rival())->name, LabelIn(other, "lab_OtherName"));
     EXPECT_EQ("500", LabelIn(self, "lab_addnum"));
     EXPECT_EQ("+", LabelIn(self, "lab_addwin"));
     EXPECT_EQ("12", LabelIn(self, "lab_winnum"));
@@ -363,10 +365,10 @@ TEST_F(PvpResultPage, AChallengeTheRivalLostShowsBothScoresGroupedAndTheRewardOf
     // Answering the rival's open challenge: the begin screen takes that challenge's reward.
     PkgCS::challengesimpleinfo open{};
     FakePackages::CopyText(open.senderOpenId, Rival());
-    FakePackages::CopyText(open.receiverOpenId, Me()->GetOpenId());
+    FakePackages::CopyText(open.receiverOpenId, VeyGame::SignedInPlayer()->GetOpenId());
     open.challengeId = 3001;
     open.value2 = 77;
-    Me()->GetChallengeSystem()->RefreshChallengeInfo(1, &open, nullptr);
+    VeyGame::SignedInPlayer()->GetChallengeSystem()->RefreshChallengeInfo(1, &open, nullptr);
     PendingChallenge(1);
     Page()->ControlModule(3);
     Page()->RefreshPVPScoreInfo(0, "", 0);

@@ -12,6 +12,7 @@
 #include "MatchSystem.h"
 #include "PVPScoreAccountsImpl.h"
 #include "PvpPageSteps.h"
+#include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 #include "ZoGUILabel.h"
 
@@ -43,18 +44,18 @@ protected:
     ::testing::AssertionResult AskPvpRanks() {
         Page()->mMainWindowComp->ReqPvpServerInfo();
         PageTest::AskFirstPvpRankPage();
-        if (!FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200))
+        if (!FramesUntil([this] { return VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200))
             return ::testing::AssertionFailure() << "no PvP ranks";
         return ::testing::AssertionSuccess();
     }
     // The player's challenge of kind 1 (answering the rival's) or 0 (starting one against him).
     void PendingChallenge(std::int32_t kind) {
-        VeyGame::LocalRecord& pending = Me()->GetChallengeSystem()->GetPendingAction();
+        VeyGame::LocalRecord& pending = VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction();
         pending.kind = kind;
         pending.openId = Rival();
     }
     void LiveMatch() {
-        VeyGame::MatchSystem* match = Me()->GetMatchSystem();
+        VeyGame::MatchSystem* match = VeyGame::SignedInPlayer()->GetMatchSystem();
         match->mBetState = 0;
         match->mChosenType = 1;
         match->GetRival().openId = Rival();

@@ -17,6 +17,7 @@
 #include "PvpResultTestSupport.h"
 #include "ReplySets.h"
 #include "ShareAppsStandIn.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEditBox.h"
 #include "ZoGUIListBox.h"
@@ -99,10 +100,10 @@ TEST_F(PvpTips, AWinShowsBothPhrasesAndOnlyALiveMatchSendsThePlayersOne) {
     EXPECT_TRUE(ShownIn(win, "lab_SelfWintips"));
     EXPECT_FALSE(Page()->mWin.pic_SelfTalkTips->mVisible) << "no speech bubble outside a live match";
     EXPECT_TRUE(ChatSent().empty());
-    EXPECT_TRUE(Me()->GetMatchSystem()->GetMine().chatText.empty());
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->GetMatchSystem()->GetMine().chatText.empty());
 
     // A live match: the player's own saved winner phrase goes to the rival.
-    Me()->GetChallengeSystem()->GetPendingAction() = LocalRecord{};
+    VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{};
     LiveMatch();
     PVPChatManager::GetInstance()->SetWinnerText("%s <b>Too easy</b>");
     ASSERT_TRUE(ResultShown(12));
@@ -284,7 +285,7 @@ TEST_F(PvpTips, TheChatLogInSharesToTheChatAppAndTheFeedTakesOneShareAtATime) {
     EXPECT_TRUE(Shown("btn_CpFriendShare"));
     EXPECT_TRUE(Shown("btn_CpZoneShare"));
     EXPECT_FALSE(Shown("btn_KoFriendShare"));
-    EXPECT_EQ(Me()->GetMyRankInfo().name, Label("lab_PlayerName"));
+    EXPECT_EQ(VeyGame::SignedInPlayer()->GetMyRankInfo().name, Label("lab_PlayerName"));
     const auto ids = ear->Ids();
     EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_ShareShutterSound))
         << "the owner hears the share page open";
@@ -335,7 +336,8 @@ TEST_F(PvpTips, TheImShareTextCarriesTheLastOwnScoreAndAGuestIsToldSharingIsNotO
     ASSERT_EQ(1u, apps.im().sentCount());
     auto news = std::dynamic_pointer_cast<KoApiNewsObject>(apps.im().lastMessage());
     ASSERT_TRUE(news);
-    EXPECT_EQ(Me()->GetMyRankInfo().name + " scored 98765 points and wants a rematch.", news->description);
+    EXPECT_EQ(VeyGame::SignedInPlayer()->GetMyRankInfo().name + " scored 98765 points and wants a rematch.",
+              news->description);
     ASSERT_TRUE(Press(PanelType_PVPScoreAccounts, "btn_Back"));
 
     // Share kinds by stage.
@@ -345,7 +347,7 @@ TEST_F(PvpTips, TheImShareTextCarriesTheLastOwnScoreAndAGuestIsToldSharingIsNotO
         Page()->ControlModule(stage);
         EXPECT_EQ(kind, Page()->ShareKind()) << stage;
     }
-    EXPECT_EQ(Me()->GetMyRankInfo().name + " won a duel with 42 points!",
+    EXPECT_EQ(VeyGame::SignedInPlayer()->GetMyRankInfo().name + " won a duel with 42 points!",
               Page()->GetRealShareDesc(PVPScoreAccountsImpl::kShareWin, 42));
 
     // A failed share gives the share buttons back.

@@ -3,6 +3,7 @@
 #include "DailyQuest.h"
 #include "PetAttackQueue.h"
 #include "PetSystem.h"
+#include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 #include "VeyGameConfig.h"
 #include "ZoGUILabel.h"
@@ -42,7 +43,7 @@ protected:
         ResultScene::TearDown();
     }
     static void Membership(bool member, bool higher, int cards, bool privilegeKnown, int privilege) {
-        Player* me = Me();
+        Player* me = VeyGame::SignedInPlayer();
         me->mImVipFlag = member;
         me->mImSuperVip = higher;
         me->mImVip = cards;
@@ -108,7 +109,7 @@ TEST_F(ResultBonus, TheMembershipsPickTheGoldPanelItsMarkAndItsPercentage) {
 }
 
 TEST_F(ResultBonus, ThePetsBonusShowsItsScoreAndMoneyShareAndTheFigureTogglesIt) {
-    PetSystem* pets = Me()->GetPetSystem();
+    PetSystem* pets = VeyGame::SignedInPlayer()->GetPetSystem();
     ASSERT_NE(nullptr, pets);
     const std::int32_t petId = PetAttackQueue(pets->GetAttackQueue()).GetEquiptPet(0);
     ASSERT_NE(-1, petId) << "the sample player's pet attacks";
@@ -191,7 +192,7 @@ TEST_F(ResultBonus, TheBonusStagesMoneyPanelUsesTheMembershipRowWhenAPercentageA
 }
 
 TEST_F(ResultBonus, ACompletedDailyQuestShowsItsRewardWhichMustBeCollectedBeforeLeaving) {
-    DailyQuest* quest = Me()->GetDailyQuest(0);
+    DailyQuest* quest = VeyGame::SignedInPlayer()->GetDailyQuest(0);
     quest->mCompletedTaskId = 4;
     quest->mCompletedRewardKind = 1;
     quest->mCompletedRewardAmount = 30;

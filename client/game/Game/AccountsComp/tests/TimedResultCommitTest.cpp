@@ -1,5 +1,6 @@
 #include "FakePackages.h"
 #include "ReplySets.h"
+#include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
@@ -32,7 +33,7 @@ TEST_F(ResultScene, TheRoundsValuesFollowTheLevelThePetTheCapAndTheWeekBest) {
         round.score = c.score;
         round.currErasedCoinCount = c.coins;
         round.pvpAttack = c.pvpAttack;
-        Me()->SetPVP(c.pvpAttack != 0);
+        VeyGame::SignedInPlayer()->SetPVP(c.pvpAttack != 0);
         comp->ComputeAllData();
         EXPECT_EQ(c.expectFinal < 0 ? cap : c.expectFinal, comp->mFinalScore);
         EXPECT_EQ(c.expectCoins, round.currErasedCoinCount) << "the report carries the coin base";
@@ -41,7 +42,7 @@ TEST_F(ResultScene, TheRoundsValuesFollowTheLevelThePetTheCapAndTheWeekBest) {
         EXPECT_EQ(comp->mFinalScore, round.finalScore);
         EXPECT_EQ(c.expectFinal < 0, ScorePage()->m_lab_tips250->mVisible) << "the remark at the cap";
     }
-    Me()->SetPVP(false);
+    VeyGame::SignedInPlayer()->SetPVP(false);
 
     // The sample player's level lies above the level table: no level-up is due whatever he gains.
     EXPECT_FALSE(comp->mLevelUpDue);
@@ -89,7 +90,8 @@ TEST_F(ResultScene, TheReportAndTheRankRowCarryTheScoreTheResultShows) {
     ASSERT_EQ(1u, Sent(421).size());
     EXPECT_EQ(static_cast<std::uint32_t>(shown), Sent(421)[0]->body.CSBattleReportReq.score);
     ASSERT_TRUE(FramesUntil([] { return Accounts()->mCommitStatus != AccountsComp::kNoAnswer; }, 60));
-    EXPECT_EQ(shown, Player::GetScoreByType(Me()->GetMyRankInfo(), 0)) << "the week's score the lobby lists";
+    EXPECT_EQ(shown, Player::GetScoreByType(VeyGame::SignedInPlayer()->GetMyRankInfo(), 0))
+        << "the week's score the lobby lists";
 }
 
 // A round below the week's best: the best line shows the player's all-time best, which is at
@@ -98,7 +100,8 @@ TEST_F(ResultScene, ALowRoundsBestLineShowsTheAllTimeBestNotTheRound) {
     ASSERT_TRUE(EnterResult(7753));
     ASSERT_TRUE(LeaveTheMap());
     ASSERT_TRUE(CountedUp());
-    const std::int32_t week = static_cast<std::int32_t>(Player::GetScoreByType(Me()->GetMyRankInfo(), 0));
+    const std::int32_t week =
+        static_cast<std::int32_t>(Player::GetScoreByType(VeyGame::SignedInPlayer()->GetMyRankInfo(), 0));
     EXPECT_EQ(65500, week);
     EXPECT_GE(Accounts()->mAllTimeBest, week);
     EXPECT_FALSE(Accounts()->mNewBest);
@@ -147,7 +150,7 @@ TEST_F(ResultScene, ABonusStageReportsItsCoinsAndShowsItsMoney) {
     ASSERT_TRUE(EnterWorld(LOAD_MAINWINDOW));
     PkgCS::CSBonusStageStartRes bonus{};
     bonus.bonusStageId = 42;
-    Me()->SetBonusStageConfig(bonus);
+    VeyGame::SignedInPlayer()->SetBonusStageConfig(bonus);
     ASSERT_TRUE(EnterWorld(LOAD_ACCOUNTS));
     ASSERT_TRUE(FramesUntil([] { return ScorePage() != nullptr && ScorePage()->mVisible; }, 60));
     ASSERT_TRUE(Settle());
@@ -159,7 +162,7 @@ TEST_F(ResultScene, ABonusStageReportsItsCoinsAndShowsItsMoney) {
     EXPECT_TRUE(Shown("pan_mycoin"));
     EXPECT_FALSE(Shown("pan_myscore"));
     Snapshot("timed_result_bonus_stage");
-    Me()->SetBonusStageConfig(PkgCS::CSBonusStageStartRes{});
+    VeyGame::SignedInPlayer()->SetBonusStageConfig(PkgCS::CSBonusStageStartRes{});
 }
 
 TEST_F(ResultScene, ARefusedBonusStageShowsTheNetworkErrorWhoseButtonLeadsToTheLobby) {

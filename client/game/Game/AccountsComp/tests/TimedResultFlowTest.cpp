@@ -1,3 +1,4 @@
+#include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(TimedResult, ARoundCountsUpOnTheScorePageAndGoOnLeadsToTheLobbysRankPanel
 // A player who has seen his first result gets play again, which lands on the lobby's item panel.
 TEST_F(TimedResult, PlayAgainLandsOnTheLobbysItemPanel) {
     ASSERT_TRUE(StartRound());
-    Me()->SetNewPlayerFlag(AccountsComp::kFirstResultFlag, true);
+    VeyGame::SignedInPlayer()->SetNewPlayerFlag(AccountsComp::kFirstResultFlag, true);
     ASSERT_TRUE(PlayToTheResult(kRoundBelowTheWeekBest));
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(ReplayRunsOut());

@@ -6,6 +6,7 @@
 #include "PVPScoreAccountsImpl.h"
 #include "PlayerData.h"
 #include "ReplySets.h"
+#include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 
 namespace {
@@ -27,7 +28,7 @@ protected:
     std::string Challenger() { return Sample().friends.front().openId; }
     // Signing in installs the sample's replies: a test's own reply comes after.
     ::testing::AssertionResult SignInOnce() {
-        if (Me() != nullptr) return ::testing::AssertionSuccess();
+        if (VeyGame::SignedInPlayer() != nullptr) return ::testing::AssertionSuccess();
         LeadPetWithoutBonus();
         return SignIn();
     }
@@ -37,18 +38,18 @@ protected:
         if (auto in = SignInOnce(); !in) return in;
         if (auto lobby = EnterWorld(LOAD_MAINWINDOW); !lobby) return lobby;
         if (kind >= 0) {
-            ChallengeSystem* challenges = Me()->GetChallengeSystem();
+            ChallengeSystem* challenges = VeyGame::SignedInPlayer()->GetChallengeSystem();
             LocalRecord& pending = challenges->GetPendingAction();
             pending.kind = kind;
             pending.openId = Challenger();
             // The first friend's challenge to the player, open.
             PkgCS::challengesimpleinfo open{};
             FakePackages::CopyText(open.senderOpenId, Challenger());
-            FakePackages::CopyText(open.receiverOpenId, Me()->GetOpenId());
+            FakePackages::CopyText(open.receiverOpenId, VeyGame::SignedInPlayer()->GetOpenId());
             open.challengeId = 1000;
             challenges->RefreshChallengeInfo(1, &open, nullptr);
         } else {
-            MatchSystem* match = Me()->GetMatchSystem();
+            MatchSystem* match = VeyGame::SignedInPlayer()->GetMatchSystem();
             match->mBetState = 0;
             match->mChosenType = 1;
             match->GetRival().openId = Challenger();
@@ -100,8 +101,8 @@ TEST_F(PvpResult, AnAnsweredChallengeCommitsOnTheFirstFrameAcceptsAndShowsItsOut
     EXPECT_FALSE(Shown("btn_RestartSelfWin"));
 
     ASSERT_TRUE(Press("btn_Confirm"));
-    EXPECT_TRUE(Me()->GetChallengeSystem()->mPendingDropped) << "the lobby opens the PvP page";
-    EXPECT_EQ(-1, Me()->GetChallengeSystem()->GetPendingAction().kind);
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->GetChallengeSystem()->mPendingDropped) << "the lobby opens the PvP page";
+    EXPECT_EQ(-1, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
     EXPECT_EQ(AccountsComp::kLobbyRankPanel, PageOf<MainWindow>(PanelType_MainWindow)->mCurPanel);
 }
@@ -159,7 +160,8 @@ TEST_F(PvpResult, AStartedChallengeWaitsWithItsStakeAndLeavesThroughTheLobby) {
         return stages;
     }()) << "the waiting stage is not shown again";
     Accounts()->OutPVPAccountsPageRestart(Challenger(), true);
-    EXPECT_EQ(0, Me()->GetChallengeSystem()->GetPendingAction().kind) << "the next round challenges him again";
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind)
+        << "the next round challenges him again";
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
     EXPECT_EQ(AccountsComp::kLobbyItemPanel, PageOf<MainWindow>(PanelType_MainWindow)->mCurPanel);
 }
@@ -173,7 +175,7 @@ TEST_F(PvpResult, ARefusedAcceptanceDropsThePendingActionAndItsMessageLeadsToThe
     ASSERT_TRUE(EnterPvpResult(1, 300000));
     ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 90));
     EXPECT_EQ(Text(AccountsComp::kTextChallengeFailed), Boxes().front().texts.front());
-    EXPECT_EQ(-1, Me()->GetChallengeSystem()->GetPendingAction().kind);
+    EXPECT_EQ(-1, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
     ASSERT_TRUE(AnswerBox(0));
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
     EXPECT_EQ(AccountsComp::kLobbyRankPanel, PageOf<MainWindow>(PanelType_MainWindow)->mCurPanel);
@@ -203,7 +205,7 @@ TEST_F(PvpResult, AMatchReportsItsScoreAndItsOutcomeFollowsTheTwoScores) {
         std::int32_t diff;
         int stage;
     } cases[] = {{100001, 11}, {100000, 12}, {1, 12}, {-1, 13}, {-500000, 13}, {0, 15}};
-    MatchSystem* match = Me()->GetMatchSystem();
+    MatchSystem* match = VeyGame::SignedInPlayer()->GetMatchSystem();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.diff);
         match->GetMine().score = 200000 + c.diff;
@@ -235,7 +237,7 @@ TEST_F(PvpResult, AFailedMatchReportGivesTheStakeBackAndItsMessageLeadsToTheLobb
         ToEntities(c.event);
         ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 30));
         EXPECT_EQ(Text(c.text), Boxes().front().texts.front());
-        MatchSystem* match = Me()->GetMatchSystem();
+        MatchSystem* match = VeyGame::SignedInPlayer()->GetMatchSystem();
         EXPECT_EQ(1, match->mBetState) << "idle";
         EXPECT_EQ(0, match->mChosenType);
         EXPECT_EQ(-1, match->mRematchStage);

@@ -5,6 +5,7 @@
 #include "GetMedalImpl.h"
 #include "KestrelWindow.h"
 #include "PosUpImpl.h"
+#include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -124,7 +125,7 @@ TEST_F(ResultScene, TheFirstThreeNewPlacesGiveTheMedalAndTheFourthNone) {
     } kPlaces[] = {{0, true}, {1, true}, {2, true}, {3, false}};
     for (const auto& row : kPlaces) {
         SCOPED_TRACE(row.place);
-        Me()->GetMyRankInfo().rankNum = row.place;
+        VeyGame::SignedInPlayer()->GetMyRankInfo().rankNum = row.place;
         comp->mOldPos = row.place + 1;
         comp->mNewBest = true;
         comp->mFinalScore = 500000;  // above every row it climbs past
@@ -143,7 +144,7 @@ TEST_F(ResultScene, TheRankUpPageSplitsItsRanksAtAHundredAndSharesOnlyWithRealFr
     CvPlatformUtil* platform = CvPlatformUtil::GetIns();
     const std::int32_t keptPlatform = platform->mAuthData.platform;
     PosInfo self;
-    self.mOpenId = Me()->GetOpenId();
+    self.mOpenId = VeyGame::SignedInPlayer()->GetOpenId();
     self.mName = "Me";
     self.mScore = 1234567;
     self.mRank = 101;

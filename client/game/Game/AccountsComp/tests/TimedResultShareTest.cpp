@@ -1,5 +1,6 @@
 #include "CvPlatformUtil.h"
 #include "KestrelWindow.h"
+#include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 #include "ZoGUIButton.h"
 
@@ -28,7 +29,7 @@ protected:
     // The strip with the platform's share button, as the end of a new best's count-up shows it.
     void ShareStrip(std::int32_t platform) {
         CvPlatformUtil::GetIns()->mAuthData.platform = platform;
-        Me()->mLoginSwitch8 = false;
+        VeyGame::SignedInPlayer()->mLoginSwitch8 = false;
         page->SetButtonState(ScoreAccountsImpl::BtnRestartShare);
     }
 
@@ -45,7 +46,7 @@ TEST_F(ResultShare, TheChatLogInGetsTheChatPairAndTheFeedTakesOneShareAtATime) {
     EXPECT_TRUE(Shown("btn_CpFriendShare"));
     EXPECT_TRUE(Shown("btn_CpZoneShare"));
     EXPECT_FALSE(Shown("btn_KoFriendShare"));
-    EXPECT_EQ(Me()->GetMyRankInfo().name, page->m_lab_PlayerName->GetTextA());
+    EXPECT_EQ(VeyGame::SignedInPlayer()->GetMyRankInfo().name, page->m_lab_PlayerName->GetTextA());
     Snapshot("timed_result_share");
 
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_CpZoneShare"));
@@ -90,7 +91,7 @@ TEST_F(ResultShare, ARecordSharesAsKindThreeAndAnEqualBestAsKindTwo) {
 }
 
 TEST_F(ResultShare, WithSharingOffTheShareStatesKeepTheirOwnEndButton) {
-    Me()->mLoginSwitch8 = true;
+    VeyGame::SignedInPlayer()->mLoginSwitch8 = true;
     page->SetButtonState(ScoreAccountsImpl::BtnConfirmShare);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Shown("btn_Confirm"));
@@ -104,7 +105,7 @@ TEST_F(ResultShare, WithSharingOffTheShareStatesKeepTheirOwnEndButton) {
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown("pan_noshare"));
     EXPECT_FALSE(Shown("pan_share"));
-    Me()->mLoginSwitch8 = false;
+    VeyGame::SignedInPlayer()->mLoginSwitch8 = false;
 }
 
 }  // namespace

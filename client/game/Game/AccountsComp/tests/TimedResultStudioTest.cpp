@@ -7,6 +7,7 @@
 #include "PhotoAlbum.h"
 #include "PhotoCreator.h"
 #include "Picture.h"
+#include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 #include "ZoGUICamera.h"
 #include "ZoGUICameraManager.h"
@@ -38,7 +39,7 @@ protected:
         page = ScorePage();
         Accounts()->mResultState = 99;
         CvPlatformUtil::GetIns()->mAuthData.platform = 1;
-        Me()->mLoginSwitch8 = false;
+        VeyGame::SignedInPlayer()->mLoginSwitch8 = false;
         page->SetButtonState(ScoreAccountsImpl::BtnRestartShare);
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_CpShare"));

@@ -38,7 +38,6 @@ class TimedResult : public PageTest::PageHarness {
 protected:
     using RoundStatus = VeyGame::VeyGameAI::GameStatus;
 
-    static VeyGame::Player* Me() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
     static VeyGame::WorldLoader* Loader() { return VeyGame::Game::self->GetWorldLoader(); }
     template <class Page>
     static Page* PageOf(VeyGame::PanelType type) {

@@ -17,6 +17,7 @@
 #include "PageHarness.h"
 #include "PanelCenter.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "WeekRankImpl.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -31,7 +32,6 @@ using namespace VeyGame;
 
 class WeeklyRankPage : public PageTest::PageHarness {
 protected:
-    static Player* Me() { return GameNetHandler::GetInstance()->GetPlayer(); }
     static WeekRankImpl* Page() {
         return ZoDynamicCast<WeekRankImpl>(PanelCenter::self->GetPanel(PanelType_WeekRank, false));
     }
@@ -163,13 +163,13 @@ TEST_F(WeeklyRankPage, TheLobbyListsTheClosedWeeksTopFriendsWithMedalsLevelsScor
 
 TEST_F(WeeklyRankPage, TheAwardShowsOnceAndItsButtonClaimsTheWeeklyReward) {
     ASSERT_TRUE(OpenInTheLobby());
-    ASSERT_FALSE(Me()->mWeekRewardConsumed) << "the sample's weekly reward record";
+    ASSERT_FALSE(VeyGame::SignedInPlayer()->mWeekRewardConsumed) << "the sample's weekly reward record";
     ASSERT_TRUE(Press(PanelType_WeekRank, "btn_Confirm"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Shown("pan_RandomItemAward"));
     EXPECT_FALSE(Shown("pan_WeeklyRank"));
     EXPECT_FALSE(Shown("btn_Confirm"));
-    EXPECT_TRUE(Me()->mWeekRewardConsumed);
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->mWeekRewardConsumed);
     Frames(2);
     Snapshot("weekly_rank_award");
     EXPECT_TRUE(Sent(825).empty());
@@ -179,7 +179,7 @@ TEST_F(WeeklyRankPage, TheAwardShowsOnceAndItsButtonClaimsTheWeeklyReward) {
     Frames(3);
     EXPECT_EQ(1u, Sent(825).size());
     EXPECT_FALSE(Page()->mVisible);
-    EXPECT_TRUE(Me()->GetMedalPlayers().empty()) << "the top list is emptied";
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->GetMedalPlayers().empty()) << "the top list is emptied";
     EXPECT_TRUE(Page()->Has("ExitRank"));
 
     // A late picture finds nothing to refresh once the page is closed.

@@ -13,6 +13,7 @@
 #include "PetSkillSystem.h"
 #include "PlayerData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "SignedInPlayer.h"
 #include "ZoSocketManager.h"
 
 namespace HubTest {
@@ -37,7 +38,6 @@ protected:
     }
     std::vector<int> mResultInts;
     static VeyGame::UserGameVO& Round() { return VeyGame::PlayerData::self->userGameVO; }
-    static VeyGame::Player& Me() { return *Hub().GetPlayer(); }
 
     // The report as FillBattleReport builds it.
     static std::unique_ptr<PkgCS::CSBattleReportReq> Report(std::uint64_t activityId = 0) {
@@ -174,11 +174,11 @@ TEST_F(HubBattleReport, PvpFlagsOfTheReport) {
     // A live match wins over a challenge; another match state without a challenge marks nothing.
     const Case cases[] = {{false, 1, 0, 0}, {true, 1, 1, 71}, {false, 0, 2, 88}, {true, 0, 2, 88}, {false, 5, 0, 0}};
     for (const Case& c : cases) {
-        VeyGame::LocalRecord& pending = Me().GetChallengeSystem()->GetPendingAction();
+        VeyGame::LocalRecord& pending = VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction();
         pending.kind = c.challenge ? 0 : -1;
         pending.value = 71;
-        Me().GetMatchSystem()->mBetState = c.matchState;
-        Me().GetMatchSystem()->GetMine().token = 88;
+        VeyGame::SignedInPlayer()->GetMatchSystem()->mBetState = c.matchState;
+        VeyGame::SignedInPlayer()->GetMatchSystem()->GetMine().token = 88;
         const auto report = Report();
         EXPECT_EQ(c.kind, report->pvpFlag.pvpKind) << c.challenge << " " << c.matchState;
         EXPECT_EQ(c.id, report->pvpFlag.pvpId) << c.challenge << " " << c.matchState;
@@ -197,7 +197,7 @@ TEST_F(HubBattleReport, TheOperationListGoesFromItsScoreOnAndOnlyWhenRecorded) {
 }
 
 TEST_F(HubBattleReport, CarriedSkillsTakeTheWeeklyFreeSkillInItsGrid) {
-    VeyGame::PetSkillSystem& skills = *Me().GetPetSkillSystem();
+    VeyGame::PetSkillSystem& skills = *VeyGame::SignedInPlayer()->GetPetSkillSystem();
     // Skills the configuration names, then the player's levels of them.
     auto cfgs = std::make_unique<PkgCS::CSPetSkillCfgNtf>();
     cfgs->totalCount = 3;
@@ -308,7 +308,7 @@ TEST_F(HubBattleReport, TheBonusStageReportAndItsRetry) {
     start->construct();
     start->bonusStageId = 0x100000002ull;
     start->coinValuesCount = 3;
-    Me().SetBonusStageConfig(*start);
+    VeyGame::SignedInPlayer()->SetBonusStageConfig(*start);
     Round().bonusCoinCount = 6;
     Round().bonusCoinValue = 5;
     Hub().CommitBonusStage();

@@ -1,5 +1,5 @@
-// The hub's session start, heartbeat, player information, rank reply, push registration and
-// log-out.
+// The hub's session start, heartbeat, player information, rank reply, push registration, log-out
+// and the signed-in player it records.
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -10,6 +10,7 @@
 #include "BoardCastImpl.h"
 #include "HubFixture.h"
 #include "MailBoxWnd.h"
+#include "SignedInPlayer.h"
 #include "ZoSystemInfo.h"
 #include "ubxFile.h"
 
@@ -122,6 +123,22 @@ TEST_F(HubSession, LogoutClearsTheFlagsAndTellsTheBuiltPages) {
     mPanels->Hold(VeyGame::PanelType_BoardCast, nullptr);
     mail->DeleteThis();
     strip->DeleteThis();
+}
+
+TEST_F(HubSession, TheSignedInPlayerIsTheHubsFromLogInToLogOut) {
+    EXPECT_EQ(nullptr, VeyGame::SignedInPlayer()) << "nobody before the log-in";
+    LogIn("PLAYER0001");
+    ASSERT_NE(nullptr, Hub().GetPlayer());
+    EXPECT_EQ(Hub().GetPlayer(), VeyGame::SignedInPlayer());
+    // A log-in over a live one replaces the player; the record follows it.
+    LogIn("PLAYER0002");
+    EXPECT_EQ(Hub().GetPlayer(), VeyGame::SignedInPlayer());
+    Hub().Logout();
+    EXPECT_EQ(nullptr, VeyGame::SignedInPlayer()) << "nobody after the log-out";
+    // The hub going with a player signed in takes the record with it: nothing dangles.
+    LogIn("PLAYER0001");
+    VeyGame::GameNetHandler::Release();
+    EXPECT_EQ(nullptr, VeyGame::SignedInPlayer());
 }
 
 TEST_F(HubSession, TheRetryOfferFetchesThePlayerAgain) {

@@ -9,6 +9,7 @@
 #include "PetSystem.h"
 #include "PetTestSupport.h"
 #include "PetUpgradeVirtualInfo.h"
+#include "SignedInPlayer.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
         PetPackGrid::curPetPackGridID = 0;
         VeyGame::PetBattleGrid::curPetBattleGridID = 0;
     }
-    VeyGame::PetSystem& Pets() { return *Me().GetPetSystem(); }
+    VeyGame::PetSystem& Pets() { return *VeyGame::SignedInPlayer()->GetPetSystem(); }
     void Pet(int id, int type, int level, int exp = 0) {
         PkgCS::CSPetChangeNtf change{};
         change.pet.petId = std::uint32_t(id);

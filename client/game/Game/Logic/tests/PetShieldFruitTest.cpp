@@ -5,6 +5,7 @@
 #include "FruitBulletSystem.h"
 #include "PetShieldSystem.h"
 #include "PetTestSupport.h"
+#include "SignedInPlayer.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using VeyGame::PetShieldSystem;
 // The fixture's shield table: ids 1 to 3 with values 10, 20 and 30; row 1 holds dye time 35.
 class PetShieldTest : public LogicTest::PetFixture {
 protected:
-    PetShieldSystem& Shield() { return *Me().GetPetShieldSystem(); }
+    PetShieldSystem& Shield() { return *VeyGame::SignedInPlayer()->GetPetShieldSystem(); }
 };
 
 TEST_F(PetShieldTest, NotificationsFillThePreviousCurrentAndNextLevels) {
@@ -105,7 +106,7 @@ TEST_F(PetShieldTest, TheUpgradeSerialSurvivesOnlyATimeOut) {
 
 class FruitBulletTest : public LogicTest::PetFixture {
 protected:
-    FruitBulletSystem& Fruit() { return Me().GetFruitBulletSystem(); }
+    FruitBulletSystem& Fruit() { return VeyGame::SignedInPlayer()->GetFruitBulletSystem(); }
 };
 
 TEST_F(FruitBulletTest, ANotificationKeepsTheExtraAttack) {

@@ -10,6 +10,7 @@
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "PetTestSupport.h"
+#include "SignedInPlayer.h"
 #include "TranslationConfig.h"
 
 namespace {
@@ -20,7 +21,7 @@ using VeyGame::PetSkillSystem;
 // levels 1, 5 and 10, level rows of skill 1 at level 1.
 class PetSkillSystemTest : public LogicTest::PetFixture {
 protected:
-    PetSkillSystem& Skills() { return *Me().GetPetSkillSystem(); }
+    PetSkillSystem& Skills() { return *VeyGame::SignedInPlayer()->GetPetSkillSystem(); }
     VeyGame::PetSkillConfig& Tables() { return *VeyGame::ConfigCenter::self->GetPetSkillConfig(); }
 
     // Skills as {id, top level, display value}.
@@ -70,7 +71,7 @@ protected:
     }
     // The pet in attack-queue slot 0 at that level (0: no pet).
     void CurrentPetLevel(int level) {
-        VeyGame::PetSystem& pets = *Me().GetPetSystem();
+        VeyGame::PetSystem& pets = *VeyGame::SignedInPlayer()->GetPetSystem();
         PkgCS::CSPetColConfigNtf slots{};
         slots.slotCount = 1;
         pets.OnPetColumnConfNtf(&slots);

@@ -11,6 +11,7 @@
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "PetTestSupport.h"
+#include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 
 namespace {
@@ -34,7 +35,7 @@ struct SpeciesRow {
 
 class PetSystemTest : public LogicTest::PetFixture {
 protected:
-    PetSystem& Pets() { return *Me().GetPetSystem(); }
+    PetSystem& Pets() { return *VeyGame::SignedInPlayer()->GetPetSystem(); }
 
     void SpeciesPage(std::uint8_t page, std::uint16_t total, const std::vector<SpeciesRow>& rows) {
         auto ntf = LogicTest::Make<PkgCS::CSPetConfigListNtf>();
@@ -131,7 +132,7 @@ protected:
         attr.value1 = flags;
         attr.values[1] = ownedWord1;
         attr.value4 = freeLearns;
-        Me().SetPetAttrData(attr);
+        VeyGame::SignedInPlayer()->SetPetAttrData(attr);
     }
 };
 
@@ -270,7 +271,7 @@ TEST_F(PetSystemTest, FlagsGiveTheTutorialStageAndTheOwnedSpecies) {
     EXPECT_FALSE(Pets().IsEverHavePet(320));
     EXPECT_FALSE(Pets().IsEverHavePet(-1));
     // The pet-skill system keeps its own copy for the free learns.
-    EXPECT_EQ(Me().GetPetSkillSystem()->GetFreeSkillLearns(), 3);
+    EXPECT_EQ(VeyGame::SignedInPlayer()->GetPetSkillSystem()->GetFreeSkillLearns(), 3);
 }
 
 TEST_F(PetSystemTest, SummonSerialsSurviveOnlyATimeOut) {
@@ -420,10 +421,10 @@ TEST_F(PetSystemTest, LaterTutorialStagesMarkAnExistingLobbyOnly) {
 }
 
 TEST_F(PetSystemTest, ThePlayerMakesThePetSystemsAndTheHubPointsAtThem) {
-    EXPECT_EQ(Hub().mPetCallBack, Me().GetPetSystem());
-    EXPECT_EQ(Hub().mPetSkillCallBack, Me().GetPetSkillSystem());
-    EXPECT_EQ(Hub().mFruitCallBack, &Me().GetFruitBulletSystem());
-    EXPECT_EQ(Hub().mShieldCallBack, Me().GetPetShieldSystem());
+    EXPECT_EQ(Hub().mPetCallBack, VeyGame::SignedInPlayer()->GetPetSystem());
+    EXPECT_EQ(Hub().mPetSkillCallBack, VeyGame::SignedInPlayer()->GetPetSkillSystem());
+    EXPECT_EQ(Hub().mFruitCallBack, &VeyGame::SignedInPlayer()->GetFruitBulletSystem());
+    EXPECT_EQ(Hub().mShieldCallBack, VeyGame::SignedInPlayer()->GetPetShieldSystem());
     Hub().Logout();
     EXPECT_EQ(Hub().mPetCallBack, nullptr);
     EXPECT_EQ(Hub().mShieldCallBack, nullptr);

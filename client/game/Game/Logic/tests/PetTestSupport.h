@@ -82,7 +82,6 @@ protected:
     }
 
     static VeyGame::GameNetHandler& Hub() { return *VeyGame::GameNetHandler::GetInstance(); }
-    static VeyGame::Player& Me() { return *Hub().GetPlayer(); }
 
     static std::int64_t Clock() { return sClock; }
     static inline std::int64_t sClock = 5000;

@@ -8,6 +8,7 @@
 #include "GameNetHandlerSession.h"
 #include "HubTestSupport.h"
 #include "RateSystem.h"
+#include "SignedInPlayer.h"
 #include "TempDataRoot.h"
 #include "UrlOpener.h"
 
@@ -41,7 +42,7 @@ protected:
         // The platform SDK's start-up warns that no server address is configured; only the rate
         // prompt counts here.
         for (AlertView* alert : std::vector<AlertView*>(AlertView::visibleAlerts())) alert->dismiss();
-        Player()->GetGold() = 500;
+        VeyGame::SignedInPlayer()->GetGold() = 500;
         Rate()->mOfferedVer = (2ull << 48) | (1ull << 32) | (5ull << 16);
         Rate()->mRewardA = 20;
         Rate()->mRewardB = 300;
@@ -61,8 +62,7 @@ protected:
         }
         mFormer.clear();
     }
-    static VeyGame::Player* Player() { return GameNetHandler::GetInstance()->GetPlayer(); }
-    static RateSystem* Rate() { return Player()->GetRateSystem(); }
+    static RateSystem* Rate() { return VeyGame::SignedInPlayer()->GetRateSystem(); }
     static AlertView* Shown() {
         const auto& alerts = AlertView::visibleAlerts();
         return alerts.empty() ? nullptr : alerts.back();
@@ -107,10 +107,10 @@ TEST_F(RateSystemTest, ThePromptTable) {
         Rate()->mStatus = row.status;
         Rate()->mCounter = row.counter;
         Rate()->mPostponeTime = std::uint64_t(sClock - row.postponedAgo);
-        Player()->GetGold() = row.gold;
+        VeyGame::SignedInPlayer()->GetGold() = row.gold;
         PkgCS::heartdata hearts{};
         hearts.heartCount = std::uint32_t(row.hearts);
-        Player()->GetHeart().SetHeartInfo(hearts);
+        VeyGame::SignedInPlayer()->GetHeart().SetHeartInfo(hearts);
         Rate()->StartRate();
         AlertView* alert = Shown();
         if (row.shownButtons == 0) {
@@ -124,7 +124,7 @@ TEST_F(RateSystemTest, ThePromptTable) {
 }
 
 TEST_F(RateSystemTest, LaterTwiceDeclinesAndEveryButtonReports) {
-    Player()->GetGold() = 50;
+    VeyGame::SignedInPlayer()->GetGold() = 50;
     Rate()->StartRate();
     AlertView* prompt = Shown();
     ASSERT_NE(nullptr, prompt);

@@ -17,6 +17,7 @@
 #include "Player.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "ShareAppsStandIn.h"
+#include "SignedInPlayer.h"
 #include "TempDataRoot.h"
 #include "WeekGameSystem.h"
 #include "ubxFile.h"
@@ -80,8 +81,7 @@ protected:
         VeyGame::Player::SetDeviceClock(nullptr);
         SignedInHub::TearDown();
     }
-    static VeyGame::Player& Me() { return *Hub().GetPlayer(); }
-    static VeyGame::WeekGameSystem& Week() { return Me().GetWeekGameSystem(); }
+    static VeyGame::WeekGameSystem& Week() { return VeyGame::SignedInPlayer()->GetWeekGameSystem(); }
     std::vector<std::int32_t> AiIds() {
         std::vector<std::int32_t> ids;
         ids.swap(mAiIds);
@@ -185,7 +185,7 @@ TEST_F(WeekSystem, EqualScoresGoByOpenIdBytesAndPagesNumberOnward) {
 TEST_F(WeekSystem, TheOwnEntryIsAlwaysShown) {
     VeyGame::WeekGameSystem& week = Week();
     VeyGame::LocalPlayerInfo me;
-    me.openId = Me().GetOpenId();
+    me.openId = VeyGame::SignedInPlayer()->GetOpenId();
     VeyGame::LocalPlayerInfo idle;
     idle.openId = "FRIEND09";
     idle.scores[VeyGame::LocalPlayerInfo::kRankWeekly].scoreTime = 0;
@@ -199,12 +199,12 @@ TEST_F(WeekSystem, TheOwnEntryIsAlwaysShown) {
 
 TEST_F(WeekSystem, TicketsAreBoughtWithOneStampUntilAnswered) {
     VeyGame::WeekGameSystem& week = Week();
-    Me().SetDiamond(99);
+    VeyGame::SignedInPlayer()->SetDiamond(99);
     EXPECT_TRUE(week.BuyTicketWithDiamond());
     EXPECT_TRUE(SentRequests(1301).empty()) << "too few diamonds open the shop instead";
     EXPECT_EQ(0u, week.GetPurchaseStamp());
 
-    Me().SetDiamond(100);
+    VeyGame::SignedInPlayer()->SetDiamond(100);
     EXPECT_EQ(100, week.GetCurrentDiamondPriceForTicket());
     week.BuyTicketWithDiamond();
     const std::uint32_t stamp = week.GetPurchaseStamp();
@@ -239,10 +239,10 @@ TEST_F(WeekSystem, DiamondCountsPastTheSignedRangeBuyTheTicket) {
     for (const std::uint32_t diamonds : {2147483648u, 4294967295u}) {
         SCOPED_TRACE(diamonds);
         const std::size_t sent = SentRequests(1301).size();
-        Me().SetDiamond(diamonds);
+        VeyGame::SignedInPlayer()->SetDiamond(diamonds);
         week.BuyTicketWithDiamond();
         EXPECT_EQ(sent + 1, SentRequests(1301).size()) << "bought, not sent to the shop";
-        EXPECT_EQ(diamonds, Me().GetDiamond()) << "the server charges the ticket";
+        EXPECT_EQ(diamonds, VeyGame::SignedInPlayer()->GetDiamond()) << "the server charges the ticket";
     }
 }
 
@@ -336,16 +336,16 @@ TEST_F(WeekSystem, TheTimeLeftCountsUpAndEndsAtNought) {
     EXPECT_FALSE(week.CalculateWeekGameLeftTime(days, hours)) << "no own entry yet";
 
     VeyGame::Player::SetDeviceClock(&WeekClock);
-    Me().ComputerServerOffsetTime(1000000);
+    VeyGame::SignedInPlayer()->ComputerServerOffsetTime(1000000);
     PkgCS::RankPage page;
     page.construct();
     PkgCS::PlayerBaseInfo& own = page.rows[page.rowCount++];
     own.construct();
-    std::strncpy(own.base.openId, Me().GetOpenId().c_str(), sizeof(own.base.openId) - 1);
+    std::strncpy(own.base.openId, VeyGame::SignedInPlayer()->GetOpenId().c_str(), sizeof(own.base.openId) - 1);
     own.base.scores.scoreCount = 4;
     own.base.scores.scores[3].scoreTime = 1000000 + 86400 + 7200;
-    Me().RefreshRankInfo(page);
-    ASSERT_NE(nullptr, Me().GetOwnEntry());
+    VeyGame::SignedInPlayer()->RefreshRankInfo(page);
+    ASSERT_NE(nullptr, VeyGame::SignedInPlayer()->GetOwnEntry());
 
     struct Case {
         std::int64_t now;
@@ -354,7 +354,7 @@ TEST_F(WeekSystem, TheTimeLeftCountsUpAndEndsAtNought) {
     };
     for (const Case& c : {Case{1000000, 2, 27}, Case{1000000 + 86400 + 7199, 1, 1}, Case{1000000 + 86400 + 7200, 0, 0},
                           Case{1000000 + 90000000, 0, 0}}) {
-        Me().ComputerServerOffsetTime(static_cast<std::uint64_t>(c.now));
+        VeyGame::SignedInPlayer()->ComputerServerOffsetTime(static_cast<std::uint64_t>(c.now));
         ASSERT_TRUE(week.CalculateWeekGameLeftTime(days, hours));
         EXPECT_EQ(c.days, days) << c.now;
         EXPECT_EQ(c.hours, hours) << c.now;

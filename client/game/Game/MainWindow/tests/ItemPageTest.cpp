@@ -17,6 +17,7 @@
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "PlayerData.h"
+#include "SignedInPlayer.h"
 #include "TimedTables.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
@@ -85,7 +86,7 @@ protected:
     ::testing::AssertionResult PressSlot(int slot) {
         return PressOn(Lobby().m_itemRight[static_cast<std::size_t>(slot)], "slot " + std::to_string(slot));
     }
-    static std::int64_t Gold() { return static_cast<std::int32_t>(Player()->GetGold()); }
+    static std::int64_t Gold() { return static_cast<std::int32_t>(VeyGame::SignedInPlayer()->GetGold()); }
     static std::vector<PropBuy>& Bought() { return PlayerData::self->userGameVO.boughtProps; }
     static std::vector<int> BoughtIds() {
         std::vector<int> ids;
@@ -112,7 +113,7 @@ protected:
     // The item discount activity (762, kind 0) for every level, from an hour ago to an hour ahead,
     // as the request hub hands it to the activity model.
     static void SetDiscount(std::uint32_t percent) {
-        const std::uint64_t now = Player()->GetServerMoniTime();
+        const std::uint64_t now = VeyGame::SignedInPlayer()->GetServerMoniTime();
         auto ntf = std::make_unique<PkgCS::CSActivityCenterAddOldActNtf>();
         ntf->construct();
         ntf->activityCount = 1;
@@ -250,7 +251,7 @@ TEST_F(ItemPageTest, GoldBelowZeroAfterARefundTakesEveryItemBack) {
         {1, PropBuy::kPaidWithGold}, {2, PropBuy::kPaidWithGold}, {3, PropBuy::kPaidWithGold}};
     for (int slot = 0; slot < 3; ++slot) ASSERT_TRUE(PressSlot(slot));
     // Prices changed meanwhile: taking C back would cost more gold than there is.
-    Player()->SetGold(10);
+    VeyGame::SignedInPlayer()->SetGold(10);
     ASSERT_TRUE(PressSlot(2));
     EXPECT_TRUE(Bought().empty());
     EXPECT_EQ(10 - 20 + 100 + 100, Gold());
@@ -260,11 +261,11 @@ TEST_F(ItemPageTest, GoldBelowZeroAfterARefundTakesEveryItemBack) {
 
 TEST_F(ItemPageTest, PvpSlotsShowItsOwnTwoItemsFirst) {
     Open();
-    Player()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
+    VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
     std::vector<int> items;
     for (int slot = 0; slot < 7; ++slot) items.push_back(PlayerData::GetPropIdOfSlot(slot));
     EXPECT_EQ((std::vector<int>{6, 7, 1, 2, 3, 4, 5}), items);
-    Player()->GetChallengeSystem()->GetPendingAction() = LocalRecord{};
+    VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{};
     items.clear();
     for (int slot = 0; slot < 5; ++slot) items.push_back(PlayerData::GetPropIdOfSlot(slot));
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), items);
@@ -324,9 +325,9 @@ TEST_F(ItemPageTest, TheNewestItemIsMarkedForThreeLevels) {
     ASSERT_GE(newest, 0);
     for (std::uint32_t level : {10u, 11u, 12u, 13u}) {
         SCOPED_TRACE(level);
-        PkgCS::leveldata data = Player()->GetLevelData();
+        PkgCS::leveldata data = VeyGame::SignedInPlayer()->GetLevelData();
         data.level = level;
-        Player()->SetLevelData(data);
+        VeyGame::SignedInPlayer()->SetLevelData(data);
         Lobby().SetPropItem(false, newest);
         EXPECT_EQ(level < 13, SlotShown(newest, "lab_newitem"));
     }
@@ -337,7 +338,8 @@ TEST_F(ItemPageTest, TheInformationListHasARowPerAvailableItemAndItsArrowsFollow
     ToItemPage();
     ZoGUIListBoxCol* list = Lobby().m_ListBox_itemIntro;
     ASSERT_NE(nullptr, list);
-    const bool randomOpen = static_cast<int>(Player()->GetLevel()) >= Tables().GetRandomPropUnlockLevel();
+    const bool randomOpen =
+        static_cast<int>(VeyGame::SignedInPlayer()->GetLevel()) >= Tables().GetRandomPropUnlockLevel();
     EXPECT_EQ(Lobby().mUnlockedItems.size() + (randomOpen ? 1u : 0u), list->GetItemCount());
     EXPECT_TRUE(Lobby().m_btn_itemhelp->mEnable);
     ASSERT_TRUE(PressOn(Lobby().m_btn_itemhelp, "btn_itemhelp"));
@@ -367,9 +369,9 @@ TEST_F(ItemPageTest, TheInformationListHasARowPerAvailableItemAndItsArrowsFollow
 
     // No row at all: the help button is off.
     Lobby().mUnlockedItems.clear();
-    PkgCS::leveldata data = Player()->GetLevelData();
+    PkgCS::leveldata data = VeyGame::SignedInPlayer()->GetLevelData();
     data.level = 1;
-    Player()->SetLevelData(data);
+    VeyGame::SignedInPlayer()->SetLevelData(data);
     SetUnlockLevel(0, 0);
     if (Tables().GetRandomPropUnlockLevel() > 1) {
         Lobby().SetPropInfoList();
@@ -468,9 +470,9 @@ TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {
         });
         PkgCS::heartdata hearts{};
         hearts.heartCount = static_cast<std::uint32_t>(c.hearts);
-        hearts.heartTime = Player()->GetServerMoniTime();
-        Player()->GetHeart().SetHeartInfo(hearts);
-        Player()->mPendingBonusStageId = c.code == -900005 ? 0x0000000500000003ull : 0;
+        hearts.heartTime = VeyGame::SignedInPlayer()->GetServerMoniTime();
+        VeyGame::SignedInPlayer()->GetHeart().SetHeartInfo(hearts);
+        VeyGame::SignedInPlayer()->mPendingBonusStageId = c.code == -900005 ? 0x0000000500000003ull : 0;
         auto* shop = Page<BuyShopImpl>(PanelType_BuyShop);
         if (shop != nullptr) shop->mOpenPage = BuyShopImpl::kPageNone;
         const std::size_t boxes = Boxes().size();
@@ -490,7 +492,7 @@ TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {
         }
         EXPECT_EQ(c.heartShop, shop != nullptr && shop->mOpenPage == BuyShopImpl::kPageHeart);
         if (c.code == -900005) {
-            EXPECT_EQ(0u, Player()->mPendingBonusStageId);
+            EXPECT_EQ(0u, VeyGame::SignedInPlayer()->mPendingBonusStageId);
             EXPECT_EQ(1u, Sent(1269).size()) << "a pending bonus stage asks 1269 with its 64-bit id";
             EXPECT_EQ(0x0000000500000003ull, Sent(1269).back()->body.CSBonusStageStartReq.bonusStageId);
         }

@@ -14,6 +14,7 @@
 #include "PetRecords.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEvent.h"
@@ -81,7 +82,7 @@ TEST_F(LobbyFreeSkillTest, OneBoxChecksBothAndUncheckingEitherClearsTheMark) {
     EXPECT_FALSE(Panel().mPvp.checkBox->mChecked);
     Check(Panel().mPvp.checkBox, true);
     EXPECT_TRUE(Panel().mPve.checkBox->mChecked) << "both follow";
-    const std::int32_t slot = Player()->GetPetSkillSystem()->mWeekSlot;
+    const std::int32_t slot = VeyGame::SignedInPlayer()->GetPetSkillSystem()->mWeekSlot;
     ASSERT_GE(slot, 0);
     ASSERT_LT(slot, 3);
     const PveFreeSkillSlotUIModel& grid = Panel().mPve.slots[std::size_t(slot)];
@@ -90,7 +91,7 @@ TEST_F(LobbyFreeSkillTest, OneBoxChecksBothAndUncheckingEitherClearsTheMark) {
     EXPECT_TRUE(Visible(grid.aniChange)) << "the change animation over the slot";
     Check(Panel().mPve.checkBox, false);
     EXPECT_FALSE(Panel().mPvp.checkBox->mChecked);
-    EXPECT_EQ(-1, Player()->GetPetSkillSystem()->mWeekSlot);
+    EXPECT_EQ(-1, VeyGame::SignedInPlayer()->GetPetSkillSystem()->mWeekSlot);
     EXPECT_FALSE(Visible(grid.bottom));
 }
 
@@ -105,10 +106,10 @@ TEST_F(LobbyFreeSkillTest, TheDetailConfirmSwitchesOnOnlyWhenBothWereOff) {
     EXPECT_TRUE(Panel().mPve.checkBox->mChecked);
     EXPECT_TRUE(Panel().mPvp.checkBox->mChecked);
     // Already on: the confirm only closes the pop-up.
-    const std::int32_t slot = Player()->GetPetSkillSystem()->mWeekSlot;
+    const std::int32_t slot = VeyGame::SignedInPlayer()->GetPetSkillSystem()->mWeekSlot;
     EXPECT_TRUE(Panel().CheckButtonClick(Panel().mPve.intro));
     EXPECT_TRUE(Panel().CheckButtonClick(Panel().mDetail.confirm));
-    EXPECT_EQ(slot, Player()->GetPetSkillSystem()->mWeekSlot);
+    EXPECT_EQ(slot, VeyGame::SignedInPlayer()->GetPetSkillSystem()->mWeekSlot);
     EXPECT_TRUE(Panel().mPve.checkBox->mChecked);
     // The skill-page shortcut posts its event.
     ClearEvents();
@@ -140,8 +141,8 @@ TEST_F(LobbyFreeSkillTest, ALeadingPetOfAnUnknownSpeciesLeavesThePanel) {
         body.CSPetChangeNtf.pet.level = 30;
     }));
     Frames(2);
-    ASSERT_NE(nullptr, Player()->GetPetSystem()->FindPetInfo(3));
-    ASSERT_EQ(999, Player()->GetPetSystem()->FindPetInfo(3)->typeId) << "the change arrived";
+    ASSERT_NE(nullptr, VeyGame::SignedInPlayer()->GetPetSystem()->FindPetInfo(3));
+    ASSERT_EQ(999, VeyGame::SignedInPlayer()->GetPetSystem()->FindPetInfo(3)->typeId) << "the change arrived";
     const bool locked = Visible(Panel().mPve.slots[2].lockLv);
     Panel().RefreshFreeSkillUI();
     EXPECT_EQ(locked, Visible(Panel().mPve.slots[2].lockLv)) << "nothing redrawn";

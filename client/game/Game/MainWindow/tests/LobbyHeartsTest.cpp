@@ -9,6 +9,7 @@
 
 #include "ControlLookup.h"
 #include "LobbyTestSupport.h"
+#include "SignedInPlayer.h"
 #include "VeyHeart.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUILabel.h"
@@ -29,8 +30,8 @@ protected:
     static void SetHearts(std::uint32_t count, float countdown, std::int32_t interval) {
         PkgCS::heartdata data{};
         data.heartCount = count;
-        data.heartTime = Player()->GetServerMoniTime();
-        VeyHeart& heart = Player()->GetHeart();
+        data.heartTime = VeyGame::SignedInPlayer()->GetServerMoniTime();
+        VeyHeart& heart = VeyGame::SignedInPlayer()->GetHeart();
         heart.SetHeartInfo(data);
         heart.SetCountdown(countdown);
         heart.SetInterval(interval);
@@ -100,8 +101,8 @@ TEST_F(LobbyHeartsTest, TheTimeTextReadsTheCountdownTheFullHeartsOrTheExtraOnes)
 TEST_F(LobbyHeartsTest, GoldenHeartsFromTheServerShowAboveTheFullHearts) {
     Sample().goldenHearts = 3;
     Open();
-    EXPECT_EQ(3, Player()->GetGoldHeartNum());
-    EXPECT_EQ(5, Player()->GetHeart().GetHeartNum());
+    EXPECT_EQ(3, VeyGame::SignedInPlayer()->GetGoldHeartNum());
+    EXPECT_EQ(5, VeyGame::SignedInPlayer()->GetHeart().GetHeartNum());
     EXPECT_EQ(8, Lobby().GetHeartNum());
     EXPECT_EQ("+3", Time());
     EXPECT_EQ("+3", Lobby().mPages[1].time->GetTextA());

@@ -12,6 +12,7 @@
 #include "MailBoxWnd.h"
 #include "PopupGUI.h"
 #include "PuzzleCommonHeadImpl.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "VeyGameSettingUIImpl.h"
 
@@ -168,11 +169,11 @@ TEST_F(LobbyNavigationTest, JumpsOutsideOneToElevenDoNothingAndThreeGoesThroughT
     const std::size_t lists = SentCount(kCmdStageList);
     const std::size_t summaries = SentCount(kCmdStageSummary);
     mLobby->JumpUI(3);
-    EXPECT_EQ(6, Player()->GetPuzzleSystem().mRequestMap[0]);
+    EXPECT_EQ(6, VeyGame::SignedInPlayer()->GetPuzzleSystem().mRequestMap[0]);
     for (int i = 0; i < 100 && Loader().GetCurrentType() != LOAD_PUZZLEWINDOW; ++i) Frames(1);
     EXPECT_EQ(lists + 1, Sent(kCmdStageList).size());
     EXPECT_EQ(summaries + 1, Sent(kCmdStageSummary).size());
-    EXPECT_TRUE(Player()->GetPuzzleSystem().mEnterPuzzle);
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->GetPuzzleSystem().mEnterPuzzle);
     EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
 }
 
@@ -181,7 +182,7 @@ TEST_F(LobbyNavigationTest, DailyAsksTheDailyMapsStageListAndOpensIt) {
     const std::size_t lists = SentCount(kCmdStageList);
     ASSERT_TRUE(Shown("btn_activity"));
     ASSERT_TRUE(Press("btn_activity"));
-    EXPECT_EQ(6, Player()->GetPuzzleSystem().mRequestMap[0]) << "the daily map";
+    EXPECT_EQ(6, VeyGame::SignedInPlayer()->GetPuzzleSystem().mRequestMap[0]) << "the daily map";
     EXPECT_EQ(6, Loader().GetEntryReason());
     for (int i = 0; i < 200 && (Loader().GetCurrentType() != LOAD_PUZZLEWINDOW || Loader().IsScreened()); ++i)
         Frames(1);

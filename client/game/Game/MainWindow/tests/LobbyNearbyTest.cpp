@@ -20,6 +20,7 @@
 #include "LobbyTestSupport.h"
 #include "MailSystem.h"
 #include "MainWindowLBSRank.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
@@ -473,7 +474,7 @@ TEST_F(LobbyMessageTest, AnUnknownSenderIsFetchedBeforeHisProfileOpens) {
 TEST_F(LobbyMessageTest, ClearingDeletesEveryMessageInOneRequest) {
     OpenMessages();
     // The conversation history on the device goes with them.
-    HistroyMessageBox& board = Player()->GetLBSSystem().GetMessageBox();
+    HistroyMessageBox& board = VeyGame::SignedInPlayer()->GetLBSSystem().GetMessageBox();
     const std::string history = board.GetFilePath();
     ASSERT_FALSE(history.empty());
     WriteFile(history, "kept");
@@ -484,9 +485,9 @@ TEST_F(LobbyMessageTest, ClearingDeletesEveryMessageInOneRequest) {
     ASSERT_EQ(1u, deleted.size());
     EXPECT_EQ(4, deleted[0]->body.CSMailDelReq.mailCount);
     EXPECT_EQ(5001u, deleted[0]->body.CSMailDelReq.mailIds[0]);
-    EXPECT_TRUE(Player()->GetLBSSystem().GetMessages().empty());
-    EXPECT_EQ(0, Player()->GetMailSystem()->GetMailCountInfoByType(5).unreadCount);
-    EXPECT_EQ(0, Player()->GetMailSystem()->GetMailCountInfoByType(5).sendableCount);
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->GetLBSSystem().GetMessages().empty());
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetMailSystem()->GetMailCountInfoByType(5).unreadCount);
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetMailSystem()->GetMailCountInfoByType(5).sendableCount);
     EXPECT_EQ(0ul, Messages().m_ChallengeList->GetItemCount());
     EXPECT_TRUE(Messages().m_lab_NoShow->mVisible);
     EXPECT_FALSE(Messages().m_btn_clear->mVisible);

@@ -29,6 +29,7 @@
 #include "PetSystem.h"
 #include "PopupGUI.h"
 #include "PvpConfigTables.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "UrlOpener.h"
 #include "ZoGUIActorKeyCtrl.h"
@@ -181,7 +182,7 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
     EXPECT_EQ(Page().mMenus[2].panel, Page().mMenus[2].recall->mParent->mParent);
 
     // The fruit's price shows the next fruit cost, the slot keeps its own.
-    Player()->GetFruitBulletSystem().mNextCost = 777;
+    VeyGame::SignedInPlayer()->GetFruitBulletSystem().mNextCost = 777;
     Page().ResetFruitShow();
     EXPECT_EQ("777", Page().m_lab_pricenum->GetTextA());
     EXPECT_NE("777", Page().m_spPricenum->GetTextA());
@@ -225,16 +226,16 @@ TEST_F(LobbyPageTest, TheSwiperEntersAndLeavesTheItemPage) {
     EXPECT_TRUE(mLobby->mMainWindowBG->m_pic_cats->mVisible);
 
     // Back to the main page: a prepared challenge is dropped, a chosen match kept.
-    ChallengeSystem& challenges = *Player()->GetChallengeSystem();
+    ChallengeSystem& challenges = *VeyGame::SignedInPlayer()->GetChallengeSystem();
     challenges.GetPendingAction() = LocalRecord{5, 0, "FRIEND0001"};
-    Player()->GetMatchSystem()->mBetState = 0;
+    VeyGame::SignedInPlayer()->GetMatchSystem()->mBetState = 0;
     Page().SetCurrPage(0, true);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(1, Page().mCurPanel);
     EXPECT_TRUE(Asked("OnExitItemUI"));
     EXPECT_EQ(-1, challenges.GetPendingAction().kind);
     EXPECT_TRUE(challenges.GetPendingAction().openId.empty());
-    EXPECT_EQ(0, Player()->GetMatchSystem()->mBetState);
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetMatchSystem()->mBetState);
 }
 
 TEST_F(LobbyPageTest, WithoutTheCurrencyBarTheSwiperStillMoves) {
@@ -330,7 +331,7 @@ TEST_F(LobbyPageTest, TheShopAsksForItsGoodsFirstAndOpensWhenTheyCome) {
     EXPECT_EQ(lists + 1, SentNow(kCmdStoreList)) << "the first press only asks for the goods";
     Frames(3);
     EXPECT_TRUE(PageShown(PanelType_ShoppingMall)) << "the goods' answer opens the shop";
-    EXPECT_EQ(25u, Player()->GetShoppingMallSystem()->GetGoods().size());
+    EXPECT_EQ(25u, VeyGame::SignedInPlayer()->GetShoppingMallSystem()->GetGoods().size());
 
     // With the goods here, the next press opens the shop after the panel's hide animation.
     BackToLobby();
@@ -362,9 +363,9 @@ TEST_F(LobbyPageTest, TheSamplesSwitch8AndBattleTipArriveWithTheLogIn) {
     Sample().battleTip = 7;
     Sample().battleTipText = "Match four for a line blast.";
     Open();
-    EXPECT_TRUE(Player()->mLoginSwitch8);
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->mLoginSwitch8);
     EXPECT_FALSE(Shown("btn_more"));
-    EXPECT_EQ(7, Player()->GetPlayerTips().mWaitingId);
+    EXPECT_EQ(7, VeyGame::SignedInPlayer()->GetPlayerTips().mWaitingId);
     ToItemPage();
     ASSERT_TRUE(PressOn(Page().mPages[1].start, "item page btn_start"));
     ASSERT_TRUE(Settle());
@@ -384,7 +385,7 @@ TEST_F(LobbyPageTest, TheLevelWorldButtonAsksForTheStageListFirst) {
     const std::size_t lists = SentNow(kCmdStageList);
     ASSERT_TRUE(Press("btn_Puzzle"));
     EXPECT_EQ(lists + 1, SentNow(kCmdStageList));
-    EXPECT_EQ(0, Player()->GetPuzzleSystem().mRequestMap[0]);
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetPuzzleSystem().mRequestMap[0]);
     // The list's answer leads on to the level-map world.
     for (int i = 0; i < 600 && Loader().GetCurrentType() != LOAD_PUZZLEWINDOW; ++i) Frames(1);
     EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
@@ -392,7 +393,7 @@ TEST_F(LobbyPageTest, TheLevelWorldButtonAsksForTheStageListFirst) {
 
 TEST_F(LobbyPageTest, TheLevelWorldButtonOpensTheMapAtOnceWithTheStageList) {
     Open();
-    Player()->GetPuzzleSystem().mEnterPuzzle = true;
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mEnterPuzzle = true;
     const std::size_t lists = SentNow(kCmdStageList);
     ASSERT_TRUE(Press("btn_Puzzle"));
     EXPECT_EQ(kUIStatusPuzzle, mLobby->TopUIStatus());
@@ -468,7 +469,7 @@ TEST_F(LobbyPageTest, TheItemPanelClosesToWhereItCameFrom) {
 
     // A chosen match: its stake back, back to the match page.
     ToItemPage();
-    MatchSystem& match = *Player()->GetMatchSystem();
+    MatchSystem& match = *VeyGame::SignedInPlayer()->GetMatchSystem();
     match.mBetState = 0;
     match.mChosenType = 3;
     mLobby->mUIStatus.assign(1, kUIStatusMain);
@@ -481,11 +482,11 @@ TEST_F(LobbyPageTest, TheItemPanelClosesToWhereItCameFrom) {
     // A prepared challenge: back to the friend list.
     BackToLobby();
     ToItemPage();
-    Player()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
+    VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
     ASSERT_TRUE(PressOn(Page().m_pan_item_PVP->mVisible ? Page().m_itemClose[1] : Page().m_itemClose[0], "btn_close"));
     EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusMatch, kUIStatusChallenge}), Stack(*mLobby));
     EXPECT_TRUE(Asked("BackFriendList"));
-    EXPECT_EQ(-1, Player()->GetChallengeSystem()->GetPendingAction().kind);
+    EXPECT_EQ(-1, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
 }
 
 TEST_F(LobbyPageTest, ATouchOnASlotsPictureChoosesThatSlot) {
@@ -502,7 +503,7 @@ TEST_F(LobbyPageTest, ATouchOnASlotsPictureChoosesThatSlot) {
 TEST_F(LobbyPageTest, AWaitingBattleTipShowsAndItsTapStartsTheRound) {
     Open();
     ToItemPage();
-    PlayerTips& tips = Player()->GetPlayerTips();
+    PlayerTips& tips = VeyGame::SignedInPlayer()->GetPlayerTips();
     tips.mWaitingId = 4;
     tips.mText = "Combos fill the super bar.";
     ASSERT_TRUE(PressOn(Page().mPages[1].start, "item page btn_start"));
@@ -523,12 +524,12 @@ TEST_F(LobbyPageTest, StartBattleTakesTheRoundTheMatchOrTheChallenge) {
     config.rewards[0].rewardId = 2;
     config.rewards[0].values[0] = 300;
     ConfigCenter::self->GetChallengeConfig()->RefreshNetCfg(config);
-    MatchSystem& match = *Player()->GetMatchSystem();
-    LocalRecord& pending = Player()->GetChallengeSystem()->GetPendingAction();
+    MatchSystem& match = *VeyGame::SignedInPlayer()->GetMatchSystem();
+    LocalRecord& pending = VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction();
     auto pvpStake = [this](std::uint32_t key) {
-        PkgCS::pvpdata pvp = Player()->GetPvpData();
+        PkgCS::pvpdata pvp = VeyGame::SignedInPlayer()->GetPvpData();
         pvp.value2 = key;
-        Player()->RefreshPVPData(pvp);
+        VeyGame::SignedInPlayer()->RefreshPVPData(pvp);
     };
     const struct {
         const char* what;
@@ -631,28 +632,28 @@ TEST_F(LobbyPageTest, MailAndSenderBadgesFollowTheirCounts) {
 
 TEST_F(LobbyPageTest, TheReturningDotComesBackOnANewCalendarDay) {
     Open();
-    Player()->mReturningFlag = true;
+    VeyGame::SignedInPlayer()->mReturningFlag = true;
     EXPECT_TRUE(Page().CheckShowInviteBonusRedPoint()) << "never followed";
     // 23:59 local time on the server's day, then 00:01 the next day.
-    const std::time_t now = static_cast<std::time_t>(Player()->GetServerMoniTime());
+    const std::time_t now = static_cast<std::time_t>(VeyGame::SignedInPlayer()->GetServerMoniTime());
     std::tm day{};
     localtime_r(&now, &day);
     day.tm_hour = 23;
     day.tm_min = 59;
     day.tm_sec = 0;
     const std::time_t lateEvening = std::mktime(&day);
-    Player()->SavePlayerPersistentInfo("BackFlowTime", std::to_string(lateEvening));
-    Player()->ComputerServerOffsetTime(static_cast<std::uint64_t>(lateEvening + 30));
+    VeyGame::SignedInPlayer()->SavePlayerPersistentInfo("BackFlowTime", std::to_string(lateEvening));
+    VeyGame::SignedInPlayer()->ComputerServerOffsetTime(static_cast<std::uint64_t>(lateEvening + 30));
     EXPECT_FALSE(Page().CheckShowInviteBonusRedPoint()) << "the same day";
-    Player()->ComputerServerOffsetTime(static_cast<std::uint64_t>(lateEvening + 120));
+    VeyGame::SignedInPlayer()->ComputerServerOffsetTime(static_cast<std::uint64_t>(lateEvening + 120));
     EXPECT_TRUE(Page().CheckShowInviteBonusRedPoint()) << "00:01 the next day";
-    Player()->mReturningFlag = false;
+    VeyGame::SignedInPlayer()->mReturningFlag = false;
     EXPECT_FALSE(Page().CheckShowInviteBonusRedPoint());
 }
 
 TEST_F(LobbyPageTest, Switch8UsesVariant2AndKeepsTheActivityCentreAndMoreAway) {
     Open();
-    Player()->mLoginSwitch8 = true;
+    VeyGame::SignedInPlayer()->mLoginSwitch8 = true;
     Page().ShowChallengeListPanel();
     EXPECT_FALSE(Page().m_btn_more->mVisible);
     Page().ShowActivityCenterTip(true);
@@ -663,7 +664,7 @@ TEST_F(LobbyPageTest, Switch8UsesVariant2AndKeepsTheActivityCentreAndMoreAway) {
     EXPECT_FALSE(Page().mMenus[2].panel->mVisible);
     Page().ShowInviteTalk();
     EXPECT_FALSE(Page().m_pan_InviteForce->mVisible);
-    Player()->mLoginSwitch8 = false;
+    VeyGame::SignedInPlayer()->mLoginSwitch8 = false;
     Page().ShowActivityCenterTip(true);
     EXPECT_TRUE(Page().m_lab_ActivityTips->mVisible);
 }
@@ -673,10 +674,10 @@ TEST_F(LobbyPageTest, TheSamplesActivityDotGiftAndChallengesShowOnTheLobby) {
     Sample().newPlayerGiftDays = 7;
     Sample().challengesReceived = 2;
     Open();
-    EXPECT_EQ(2, Player()->GetChallengeSystem()->GetRecvCount());
+    EXPECT_EQ(2, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetRecvCount());
     Page().RefreshNewPvpFlag();
     EXPECT_TRUE(Shown("lab_PVPTips"));
-    EXPECT_TRUE(Player()->mActivityCenterRedPoint);
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->mActivityCenterRedPoint);
     EXPECT_TRUE(Shown("lab_ActivityTips"));
     EXPECT_TRUE(Shown("btn_Reward"));
 }
@@ -687,7 +688,7 @@ TEST_F(LobbyPageTest, PvpPetAndMembershipMarks) {
     EXPECT_FALSE(Page().m_lab_PVPTips->mVisible) << "no challenge received";
 
     PkgCS::petattr attr{};
-    Player()->GetPetSystem()->SetPetAttr(attr);
+    VeyGame::SignedInPlayer()->GetPetSystem()->SetPetAttr(attr);
     Page().Hide(false);
     Page().Show(false);
     EXPECT_FALSE(Page().m_lab_AniFreePet->mVisible || Page().m_lab_AniFreeSkill->mVisible);
@@ -697,7 +698,7 @@ TEST_F(LobbyPageTest, PvpPetAndMembershipMarks) {
     SetVisibleAtOnce(Page().mMenus[2].vipTips, true);
     ASSERT_TRUE(PressOn(Page().mMenus[2].vip, "btn_VIPKo"));
     EXPECT_FALSE(Page().mMenus[2].vipTips->mVisible);
-    EXPECT_FALSE(Player()->GetPlayerPersistentInfoByKey("KoVipRedDotTime").empty());
+    EXPECT_FALSE(VeyGame::SignedInPlayer()->GetPlayerPersistentInfoByKey("KoVipRedDotTime").empty());
 }
 
 // ---- Sub-menu ----
@@ -719,17 +720,18 @@ TEST_F(LobbyPageTest, TheSubMenuTakesTouchesOnlyOnceItsPanelsAreUp) {
 
 TEST_F(LobbyPageTest, RecallClearsTheDotsAndStoresTheTime) {
     Open();
-    Player()->mReturningFlag = true;
-    ASSERT_LT(0u, Player()->GetRankCount());
-    LocalPlayerInfo& lapsed = Player()->GetPlayerBaseInfoByIndex(0);
+    VeyGame::SignedInPlayer()->mReturningFlag = true;
+    ASSERT_LT(0u, VeyGame::SignedInPlayer()->GetRankCount());
+    LocalPlayerInfo& lapsed = VeyGame::SignedInPlayer()->GetPlayerBaseInfoByIndex(0);
     lapsed.lostPlayer.value1 = 1;
     ASSERT_TRUE(Press("btn_more"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Page().mMenus[0].addTips->mVisible) << "the returning-player dot";
     ASSERT_TRUE(Press("btn_Koadd"));
     EXPECT_FALSE(Page().mMenus[0].addTips->mVisible);
-    EXPECT_EQ(std::to_string(Player()->GetServerMoniTime()), Player()->GetPlayerPersistentInfoByKey("BackFlowTime"));
-    EXPECT_EQ(std::vector<std::string>{lapsed.openId}, Player()->GetCallBackSystem()->GetCandidates())
+    EXPECT_EQ(std::to_string(VeyGame::SignedInPlayer()->GetServerMoniTime()),
+              VeyGame::SignedInPlayer()->GetPlayerPersistentInfoByKey("BackFlowTime"));
+    EXPECT_EQ(std::vector<std::string>{lapsed.openId}, VeyGame::SignedInPlayer()->GetCallBackSystem()->GetCandidates())
         << "the recall window opens on the lapsed friends";
     EXPECT_EQ(kUIStatusCallBack, mLobby->TopUIStatus());
     EXPECT_FALSE(Page().m_lab_moreTips->mVisible);
@@ -743,7 +745,7 @@ TEST_F(LobbyPageTest, FeedbackOfAGuestCarriesTheOpenIdAndClosingReturnsToSetting
     mLobby->EnterFeedBack();
     ASSERT_TRUE(Settle());
     const std::string text = Page().m_MultiEdit_Text->GetTextA();
-    EXPECT_EQ(0u, text.rfind(Text(530309) + Player()->GetOpenId(), 0)) << text;
+    EXPECT_EQ(0u, text.rfind(Text(530309) + VeyGame::SignedInPlayer()->GetOpenId(), 0)) << text;
     EXPECT_FALSE(Page().m_swip_main->mVisible);
     EXPECT_TRUE(Page().m_pan_Contact->mVisible);
 
@@ -820,10 +822,10 @@ TEST_F(LobbyPageTest, TheFiguresShowThePetFruitAndShield) {
     Page().ResetFruitShow();
     EXPECT_EQ("+0%", Page().m_lab_PetScore->GetTextA()) << "no bonus";
     EXPECT_EQ("+0%", Page().m_lab_PetMoney->GetTextA());
-    FruitBulletSystem& fruit = Player()->GetFruitBulletSystem();
+    FruitBulletSystem& fruit = VeyGame::SignedInPlayer()->GetFruitBulletSystem();
     fruit.OnFruitInfoNtf(4, 40, 900, 55);
     fruit.mExtraAttack = 5;
-    PetShieldSystem& shield = *Player()->GetPetShieldSystem();
+    PetShieldSystem& shield = *VeyGame::SignedInPlayer()->GetPetShieldSystem();
     shield.mLastNtf[0] = 3;
     shield.mLastNtf[1] = 250;
     Page().ResetFruitShow();
@@ -867,7 +869,7 @@ TEST_F(LobbyPageTest, ContactLinksOpenOnlyWebAddresses) {
 
 TEST_F(LobbyPageTest, ARivalsNameIsDrawnAsText) {
     Open();
-    ChallengeSystem& challenges = *Player()->GetChallengeSystem();
+    ChallengeSystem& challenges = *VeyGame::SignedInPlayer()->GetChallengeSystem();
     challenges.GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
     // The rival stands in the PvP ranks.
     auto page = std::make_unique<PkgCS::RankPage>();
@@ -891,12 +893,12 @@ TEST_F(LobbyPageTest, APendingChallengeLocksTheSwiperAndShowsThePvpStart) {
     // reaches the PvP steps.
     PkgCS::petattr attr{};
     attr.value1 = 0x18;
-    Player()->GetPetSystem()->SetPetAttr(attr);
-    Player()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
+    VeyGame::SignedInPlayer()->GetPetSystem()->SetPetAttr(attr);
+    VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
     mLobby->CheckPreRank();
     EXPECT_FALSE(Page().m_swip_main->mCanMove);
     EXPECT_TRUE(Page().m_pan_startPVP->mVisible);
-    Player()->GetChallengeSystem()->mPendingDropped = true;
+    VeyGame::SignedInPlayer()->GetChallengeSystem()->mPendingDropped = true;
     mLobby->CheckPreRank();
     EXPECT_EQ(kUIStatusMatch, mLobby->TopUIStatus());
     EXPECT_TRUE(Asked("OpenPVPMatch"));

@@ -13,6 +13,7 @@
 #include "LobbyTestSupport.h"
 #include "PetSystem.h"
 #include "Random.h"
+#include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 #include "ZoGUILabel.h"
 
@@ -72,21 +73,21 @@ TEST_F(LobbyPromptChainTest, TheReturningPlayerPromptWaitsForADayWithinTheThirdG
     EXPECT_EQ((std::vector<std::int32_t>{1, 3, 7}), std::vector<std::int32_t>(days, days + 3)) << "the sample table";
     EXPECT_EQ(1000, backFlow->mGiftRewards[1][1].amount);
     EXPECT_FALSE(backFlow->Has("OnInit")) << "day 8 lies past the third gift";
-    EXPECT_EQ(8u, Player()->mReturningWord) << "not consumed";
+    EXPECT_EQ(8u, VeyGame::SignedInPlayer()->mReturningWord) << "not consumed";
 
-    Player()->mReturningWord = 7;
+    VeyGame::SignedInPlayer()->mReturningWord = 7;
     EXPECT_EQ(1, mLobby->CheckPreRank());
     EXPECT_TRUE(backFlow->Has("OnInit"));
-    EXPECT_EQ(0u, Player()->mReturningWord);
+    EXPECT_EQ(0u, VeyGame::SignedInPlayer()->mReturningWord);
 }
 
 TEST_F(LobbyPromptChainTest, ASignInDayWhileTheLobbyPageIsHiddenIsConsumedUnseen) {
     Start();
     EnterLobby();
     mLobby->ControlMainWin(false);
-    Player()->mDailySignIn[VeyGame::Player::kSignInDay] = 4;
+    VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInDay] = 4;
     EXPECT_EQ(1, mLobby->CheckPreRank());
-    EXPECT_EQ(0, Player()->mDailySignIn[VeyGame::Player::kSignInDay]);
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInDay]);
     EXPECT_FALSE(Page<EveryDayAwardImpl>(PanelType_EveryDayAward)->Has("SetLoginDay(4)"));
     EXPECT_FALSE(Lobby().mVisible) << "the chain stopped there";
 }
@@ -108,7 +109,7 @@ TEST_F(LobbyPromptChainTest, InviteBandsTakeTheLowerBoundExclusiveAndTheUpperInc
     Config().inviteTalkValueLimit = 0;
     Config().inviteTalkSkipPercent = 0;
     Config().inviteTalkIntervals = {{0, 10, 50}, {10, -1, 100}};
-    Player()->mInviteMark.value1 = 1;
+    VeyGame::SignedInPlayer()->mInviteMark.value1 = 1;
     // A seed whose second draw misses the first band: only the second band could show it.
     std::int32_t seed = 1;
     for (;; ++seed) {
@@ -123,7 +124,7 @@ TEST_F(LobbyPromptChainTest, InviteBandsTakeTheLowerBoundExclusiveAndTheUpperInc
     } kCases[] = {{10, false}, {11, true}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.friends);
-        Player()->mFriendRankTotal = c.friends;
+        VeyGame::SignedInPlayer()->mFriendRankTotal = c.friends;
         mLobby->mInviteTalkTried = false;
         Lobby().ClearCalls();
         Srand(seed);
@@ -142,10 +143,10 @@ TEST_F(LobbyPromptChainTest, TheInviteLimitIsAskedAgainOnlyAfterADayAndASecond) 
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.age);
         const std::size_t sent = SentCount(kCmdInviteLimit);
-        Player()->mInviteMark.value1 = 0;
+        VeyGame::SignedInPlayer()->mInviteMark.value1 = 0;
         mLobby->mInviteTalkTried = false;
         const std::time_t before = std::time(nullptr);
-        Player()->mInviteMark.inviteTime = std::uint64_t(std::int64_t(before) - c.age);
+        VeyGame::SignedInPlayer()->mInviteMark.inviteTime = std::uint64_t(std::int64_t(before) - c.age);
         mLobby->TryInviteTalk();
         const bool sameSecond = std::time(nullptr) == before;
         const std::size_t asked = SentCount(kCmdInviteLimit) - sent;

@@ -23,6 +23,7 @@
 #include "PopupGUI.h"
 #include "PvpConfigTables.h"
 #include "PvpNewMatchImpl.h"
+#include "SignedInPlayer.h"
 #include "WorldLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -52,14 +53,15 @@ protected:
     // A finished challenge the player sent to the rival, with both scores and its winner.
     static void Finish(const std::string& rival, std::uint32_t mine, std::uint32_t theirs, bool won) {
         PkgCS::challengesimpleinfo summary{};
-        std::strncpy(summary.senderOpenId, Player()->GetOpenId().c_str(), sizeof summary.senderOpenId - 1);
+        std::strncpy(summary.senderOpenId, VeyGame::SignedInPlayer()->GetOpenId().c_str(),
+                     sizeof summary.senderOpenId - 1);
         std::strncpy(summary.receiverOpenId, rival.c_str(), sizeof summary.receiverOpenId - 1);
         summary.senderScore = mine;
         summary.receiverScore = theirs;
-        const std::string winner = won ? Player()->GetOpenId() : rival;
+        const std::string winner = won ? VeyGame::SignedInPlayer()->GetOpenId() : rival;
         std::strncpy(summary.winnerOpenId, winner.c_str(), sizeof summary.winnerOpenId - 1);
         summary.challengeId = 1;
-        Player()->GetChallengeSystem()->RefreshChallengeInfo(1, &summary, nullptr);
+        VeyGame::SignedInPlayer()->GetChallengeSystem()->RefreshChallengeInfo(1, &summary, nullptr);
     }
     std::string LastBoxText() const {
         std::vector<PageTest::Box> boxes = Boxes();
@@ -97,7 +99,7 @@ TEST_F(LobbyPvpTest, AFinishedChallengeShowsItsStageByTheMargin) {
 
 TEST_F(LobbyPvpTest, ChallengeAndMatchRefusalsShowTheirMessages) {
     Open();
-    MatchSystem& match = *Player()->GetMatchSystem();
+    MatchSystem& match = *VeyGame::SignedInPlayer()->GetMatchSystem();
     match.mMinLevel = 10;
     match.mMinGold = 50000;
     match.mMinDiamonds = 20;
@@ -162,7 +164,7 @@ TEST_F(LobbyPvpTest, ThePvpRankListsThePlayersByTheirPvpStanding) {
     // The first request brings the page that holds the player (the second of three), numbered from
     // its first player; the friends' page of the log-in (whose rows carry their PvP records) adds
     // one player of the first page before it.
-    ChallengeSystem& pvp = *Player()->GetChallengeSystem();
+    ChallengeSystem& pvp = *VeyGame::SignedInPlayer()->GetChallengeSystem();
     ASSERT_EQ(31u, pvp.GetRankCount());
     EXPECT_EQ("FRIEND0031", pvp.GetRankEntry(0)->openId);
     const std::pair<std::size_t, const char*> order[] = {
@@ -180,7 +182,7 @@ TEST_F(LobbyPvpTest, ThePvpRankListsThePlayersByTheirPvpStanding) {
     EXPECT_EQ(65, pvp.mPvpRankTotal) << "the friends in the PvP rank, the player and a computer rival";
     EXPECT_TRUE(Rank().Has("RefreshRankInfo"));
     // The merged rows keep the friends' weekly scores.
-    EXPECT_EQ(68000u, Player()->GetPlayerBaseInfoByUin("FRIEND0032")->scores[0].score);
+    EXPECT_EQ(68000u, VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin("FRIEND0032")->scores[0].score);
 }
 
 TEST_F(LobbyPvpTest, AMatchHeartbeatStartsTheRoundInTheLobbyWorld) {
@@ -214,7 +216,7 @@ TEST_F(LobbyPvpTest, AMatchHeartbeatWhileTheLevelMapIsLoadedStartsNothing) {
 
 TEST_F(LobbyPvpTest, AFailedMatchIsGivenUpOrTriedAgainWithTheItems) {
     Open();
-    MatchSystem& match = *Player()->GetMatchSystem();
+    MatchSystem& match = *VeyGame::SignedInPlayer()->GetMatchSystem();
     match.mChosenType = 2;
     PlayerData::self->userGameVO.boughtProps = {{2, PropBuy::kPaidWithGold}};
     PostPlain(204);
@@ -242,16 +244,16 @@ TEST_F(LobbyPvpTest, AChallengeGoesThroughTheItemPageToItsStart) {
     config.rewards[0].values[0] = 300;
     Open();
     ConfigCenter::self->GetChallengeConfig()->RefreshNetCfg(config);
-    PkgCS::pvpdata pvp = Player()->GetPvpData();
+    PkgCS::pvpdata pvp = VeyGame::SignedInPlayer()->GetPvpData();
     pvp.value2 = 2;
-    Player()->RefreshPVPData(pvp);
+    VeyGame::SignedInPlayer()->RefreshPVPData(pvp);
     // The PvP page prepared a challenge of the rival; the lobby takes it to the item page.
     mLobby->mRewardRival = kRival;
     mLobby->PushUIStatus(kUIStatusChallenge);
     mLobby->ChallengeAgain();
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(0, Player()->GetChallengeSystem()->GetPendingAction().kind);
-    EXPECT_EQ(kRival, Player()->GetChallengeSystem()->GetPendingAction().openId);
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
+    EXPECT_EQ(kRival, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().openId);
     EXPECT_TRUE(Lobby().m_pan_item_PVP->mVisible);
     EXPECT_FALSE(Lobby().m_swip_main->mCanMove);
     // Its start asks the challenge's pre-start; the fake server's answer (177) starts the round,
@@ -261,7 +263,7 @@ TEST_F(LobbyPvpTest, AChallengeGoesThroughTheItemPageToItsStart) {
     Frames(4);
     ASSERT_EQ(before + 1, Sent(kCmdChallengePreStart).size());
     EXPECT_EQ(1u, Sent(kCmdRoundStart).size());
-    EXPECT_EQ(9001, Player()->GetChallengeSystem()->GetPendingAction().value) << "the challenge's key";
+    EXPECT_EQ(9001, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().value) << "the challenge's key";
     Result().ClearCalls();
     for (int i = 0; i < 15 && Result().mCalls.empty(); ++i) Advance(100);
     ASSERT_TRUE(Settle());
@@ -272,8 +274,8 @@ TEST_F(LobbyPvpTest, TheFinishedChallengeBoxCarriesTheRivalsNameAsTextCutToTheBo
     Open();
     Finish(kRival, 10, 5, true);
     const std::string name(200, 'W');
-    const_cast<LocalChallengeInfo&>(
-        Player()->GetChallengeSystem()->GetChallResultInfoByUin(Player()->GetOpenId(), kRival))
+    const_cast<LocalChallengeInfo&>(VeyGame::SignedInPlayer()->GetChallengeSystem()->GetChallResultInfoByUin(
+                                        VeyGame::SignedInPlayer()->GetOpenId(), kRival))
         .name = "%s" + name;
     mLobby->ShowRewardChallMsgBox(kRival);
     ASSERT_FALSE(Boxes().empty());

@@ -14,6 +14,7 @@
 #include "LobbyTestSupport.h"
 #include "PanelCenter.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "TutorialUIImpl.h"
 #include "UIText.h"
 #include "VeyTutorial.h"
@@ -177,7 +178,7 @@ TEST_F(LobbyRankListTest, RankPositionsShowMedalsAndNumbers) {
         {0, "1", 0, nullptr, nullptr},    {1, "2", 1, nullptr, nullptr},     {2, "3", 2, nullptr, nullptr},
         {98, nullptr, -1, "99", nullptr}, {99, nullptr, -1, nullptr, "100"}, {-1, "0", -1, nullptr, nullptr},
     };
-    auto* me = Player();
+    auto* me = VeyGame::SignedInPlayer();
     const int first = me->GetIndexByOpenId(me->GetFirstRankOpenId());
     ASSERT_LE(0, first);
     LocalPlayerInfo& entry = me->GetPlayerBaseInfoByIndex(static_cast<unsigned>(first));
@@ -210,7 +211,7 @@ TEST_F(LobbyRankListTest, RankPositionsShowMedalsAndNumbers) {
 
 TEST_F(LobbyRankListTest, ALastScoreOrNoScoreStandsForThisWeeksScore) {
     Open();
-    auto* me = Player();
+    auto* me = VeyGame::SignedInPlayer();
     LocalPlayerInfo* friendEntry = me->GetPlayerBaseInfoByUin("FRIEND0031");
     ASSERT_NE(nullptr, friendEntry);
     friendEntry->scores[0].score = 0;
@@ -238,17 +239,17 @@ TEST_F(LobbyRankListTest, RowCountsOfShortPagesAndBadStarts) {
     Open();
     // A start at or past the entries adds nothing.
     const unsigned long before = List().GetItemCount();
-    Lobby().AddRankList(static_cast<unsigned>(Player()->GetRankCount()), 0);
+    Lobby().AddRankList(static_cast<unsigned>(VeyGame::SignedInPlayer()->GetRankCount()), 0);
     Lobby().AddRankList(0xFFFFFFF0u, 0);
     EXPECT_EQ(before, List().GetItemCount());
     // Twelve entries on the only page: 13 rows, the 13th the invite row; no head nor tail row.
     std::vector<std::string> drop;
-    for (unsigned i = 12; i < Player()->GetRankCount(); ++i)
-        drop.push_back(Player()->GetPlayerBaseInfoByIndex(i).openId);
-    Player()->DeleteRankInfo(drop);
-    ASSERT_EQ(12u, Player()->GetRankCount());
-    Player()->mFriendRankTotal = 12;
-    Player()->RefreshFirstRankInfo(0, [] {
+    for (unsigned i = 12; i < VeyGame::SignedInPlayer()->GetRankCount(); ++i)
+        drop.push_back(VeyGame::SignedInPlayer()->GetPlayerBaseInfoByIndex(i).openId);
+    VeyGame::SignedInPlayer()->DeleteRankInfo(drop);
+    ASSERT_EQ(12u, VeyGame::SignedInPlayer()->GetRankCount());
+    VeyGame::SignedInPlayer()->mFriendRankTotal = 12;
+    VeyGame::SignedInPlayer()->RefreshFirstRankInfo(0, [] {
         PkgCS::FirstPlayerRank f{};
         std::strcpy(f.openId, "FRIEND0031");
         return f;
@@ -278,7 +279,7 @@ TEST_F(LobbyRankListTest, TheArrowsLoadThePagesBeforeAndAfter) {
     EXPECT_TRUE(Sent(kCmdSendHeart).empty());
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Lobby().mRankListReady);
-    EXPECT_EQ(2, Player()->GetFirstRankPage());
+    EXPECT_EQ(2, VeyGame::SignedInPlayer()->GetFirstRankPage());
     EXPECT_EQ(18ul, List().GetItemCount()) << "17 entries and the invite row";
     EXPECT_FALSE(List().mTailShown) << "the last page";
     EXPECT_TRUE(Lobby().m_btn_Down->mVisible) << "the button is back";
@@ -341,7 +342,7 @@ TEST_F(LobbyRankListTest, TheFirstHeartShowsTheGuideAndTheNextTapSendsIt) {
     SignIn();
     EnterLobby();
     ASSERT_TRUE(Settle());
-    ASSERT_FALSE(Player()->GetNewPlayerFlag(13));
+    ASSERT_FALSE(VeyGame::SignedInPlayer()->GetNewPlayerFlag(13));
     Click(In(Row(kRowReady), "btn_giveheart"));
     Frames(2);
     EXPECT_TRUE(Sent(kCmdSendHeart).empty());
@@ -376,7 +377,7 @@ TEST_F(LobbyRankListTest, TheFirstHeartShowsTheGuideAndTheNextTapSendsIt) {
     Frames(1);
     EXPECT_FALSE(guide->mVisible);
     EXPECT_EQ(0, VeyTutorial::self->GetRunningAction());
-    EXPECT_TRUE(Player()->GetNewPlayerFlag(13));
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->GetNewPlayerFlag(13));
     EXPECT_FALSE(Sent(kCmdSetAttr).empty()) << "the server keeps the guide as seen";
     Click(In(Row(kRowReady), "btn_giveheart"));
     Frames(2);
@@ -397,7 +398,7 @@ TEST_F(LobbyRankListTest, ARefusedHeartGivesTheRowBackAndATapInTheCoolDownShowsI
     EXPECT_FALSE(Visible(refused, "Panel_LoadingHeart"));
     EXPECT_TRUE(In(refused, "btn_giveheart")->mEnable);
     EXPECT_EQ(0ul, Heart(refused)) << "the index is kept";
-    EXPECT_FALSE(Player()->GetPlayerBaseInfoByUin("FRIEND0038")->sending);
+    EXPECT_FALSE(VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin("FRIEND0038")->sending);
 
     ZoGUIListBoxAdvItem* cooling = Row(kRowCooling);
     ASSERT_EQ("FRIEND0039", cooling->mUserText);
@@ -456,7 +457,7 @@ TEST_F(LobbyRankListTest, TheInviteRowAsksTheServerOrRefusesAGuest) {
     Click(button);
     EXPECT_TRUE(mLobby->mLaterCalls.Has("TryInviteFriend"));
     // With the invite-off switch the row shows neither half's picture.
-    Player()->mLoginSwitch8 = true;
+    VeyGame::SignedInPlayer()->mLoginSwitch8 = true;
     Lobby().RefreshRankList();
     invite = Row(30);
     EXPECT_FALSE(FindControl<ZoGUIControl>(invite, "InviteItem")->mVisible);
@@ -472,7 +473,7 @@ TEST_F(LobbyRankListTest, TheListScrollsToTheOwnRow) {
     const Case cases[] = {{0, 0}, {30, 0}, {31, 0}, {35, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rank);
-        Player()->GetMyRankInfo().rankNum = c.rank;
+        VeyGame::SignedInPlayer()->GetMyRankInfo().rankNum = c.rank;
         Lobby().PositionMyItem();
         EXPECT_EQ(c.row * 98, List().mVScrollValue);
     }

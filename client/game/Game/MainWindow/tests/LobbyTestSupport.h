@@ -48,7 +48,6 @@ protected:
     static constexpr std::uint32_t kSecondVisitId = 6000;
 
     void SignIn() { ASSERT_TRUE(PageHarness::SignIn()); }
-    static VeyGame::Player* Player() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
 
     // Enters the lobby world as the log-in scene does and takes its controller.
     void EnterLobby() {

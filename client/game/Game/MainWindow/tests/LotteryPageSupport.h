@@ -57,7 +57,6 @@ protected:
     static constexpr std::uint32_t kCmdScorePackage = 1223;
     static constexpr std::uint32_t kCmdSetAttr = 705;
 
-    static VeyGame::Player* Me() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
     // The lobby builds the shop when it is first opened: looking at it builds it.
     static VeyGame::ShoppingMallUIImpl* Mall() {
         return ZoDynamicCast<VeyGame::ShoppingMallUIImpl>(

@@ -7,6 +7,7 @@
 
 #include "KoVipUIImpl.h"
 #include "LobbyTestSupport.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 
 namespace {
@@ -22,9 +23,9 @@ protected:
         Sample().imSuperMember = superMember;
         ASSERT_NO_FATAL_FAILURE(SignIn());
         Frames(3);
-        ASSERT_NE(nullptr, Player());
-        EXPECT_EQ(member, Player()->GetKoVipFlag());
-        EXPECT_EQ(superMember, Player()->GetKoSuperVipFlag());
+        ASSERT_NE(nullptr, VeyGame::SignedInPlayer());
+        EXPECT_EQ(member, VeyGame::SignedInPlayer()->GetKoVipFlag());
+        EXPECT_EQ(superMember, VeyGame::SignedInPlayer()->GetKoSuperVipFlag());
         ASSERT_NO_FATAL_FAILURE(EnterLobby());
         auto* page = ZoDynamicCast<KoVipUIImpl>(Open(PanelType_KoVip));
         ASSERT_NE(nullptr, page);

@@ -11,6 +11,7 @@
 #include "KoVipUIImpl.h"
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIPanel.h"
 
@@ -65,8 +66,8 @@ TEST_F(MembershipPageTest, TheBadgeShowsTheButtonsForTheNotifiedFlagsAndCloseHid
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         Notify(c.member, c.superMember);
-        ASSERT_EQ(c.member, Player()->GetKoVipFlag());
-        ASSERT_EQ(c.superMember, Player()->GetKoSuperVipFlag());
+        ASSERT_EQ(c.member, VeyGame::SignedInPlayer()->GetKoVipFlag());
+        ASSERT_EQ(c.superMember, VeyGame::SignedInPlayer()->GetKoSuperVipFlag());
         KoVipUIImpl* page = OpenFromBadge();
         ASSERT_NE(nullptr, page);
         ASSERT_TRUE(Settle());

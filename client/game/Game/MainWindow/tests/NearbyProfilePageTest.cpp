@@ -21,6 +21,7 @@
 #include "MailUserDataBlock.h"
 #include "MainWindowLBSRank.h"
 #include "PageTouch.h"
+#include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 #include "Zo2DSFrame.h"
 #include "ZoGUIButton.h"
@@ -93,7 +94,7 @@ protected:
     }
     std::string Input() const { return Profile().m_edit_Text->GetTextA(); }
     static bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
-    HistroyMessageBox& Board() const { return Player()->GetLBSSystem().GetMessageBox(); }
+    HistroyMessageBox& Board() const { return VeyGame::SignedInPlayer()->GetLBSSystem().GetMessageBox(); }
     // A message in the history with a nearby player, from him or from the player.
     void Said(const std::string& peer, bool own, const std::string& text, std::uint64_t id) {
         const std::string from = own ? CvPlatformUtil::GetIns()->mAuthData.openId : peer;
@@ -291,7 +292,7 @@ TEST_F(NearbyProfileTest, AMessageRowOpensTheBoardWithTheHistory) {
     CloseProfile();
     EXPECT_EQ(kUIStatusLBSMessage, mLobby->TopUIStatus());
     EXPECT_TRUE(messages.mVisible);
-    page.RefreshData(Player()->GetLBSSystem().GetLBSRankList()[0]);
+    page.RefreshData(VeyGame::SignedInPlayer()->GetLBSSystem().GetLBSRankList()[0]);
     EXPECT_TRUE(Visible(page.m_pan_Begin));
     EXPECT_FALSE(Visible(page.m_pan_Edit));
     EXPECT_FALSE(Visible(page.m_pan_Contend));

@@ -24,6 +24,7 @@
 #include "MasterWindowImpl.h"
 #include "MonsterMapImpl.h"
 #include "PageTouch.h"
+#include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEvent.h"
@@ -273,7 +274,7 @@ TEST_F(ProfilePageTest, TheLevelBarShowsWholePercentAndALevelNeedingNothingShows
     } cases[] = {{3, 101, "25%", 0.25f}, {1, 99, "99%", 0.99f}, {12, 500, "0%", 0.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
-        LocalPlayerInfo entry = *Player()->GetPlayerBaseInfoByUin(Sample().openId);
+        LocalPlayerInfo entry = *VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(Sample().openId);
         entry.attrs[2].leveldata.level = c.level;
         entry.attrs[2].leveldata.levelExp = c.exp;
         Page().RefreshData(entry);
@@ -325,7 +326,7 @@ TEST_F(ProfilePageTest, MedalRowsAndListHeightFollowTheListedCount) {
     } cases[] = {{0, 1}, {1, 1}, {5, 2}, {6, 3}, {9, 3}, {10, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.listed);
-        LocalPlayerInfo entry = *Player()->GetPlayerBaseInfoByUin(Sample().openId);
+        LocalPlayerInfo entry = *VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(Sample().openId);
         entry.achievements.clear();
         for (int i = 0; i < c.listed; ++i) {
             PkgCS::achievementdata record{};
@@ -462,14 +463,14 @@ TEST_P(ProfileToggleTest, TheToggleSendsTheMaskWithTheBitFlippedAndWord3FollowsT
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(3u, sent[0]->body.CSSetAttrByKeywordReq.subKey);
     EXPECT_EQ(384u, sent[0]->body.CSSetAttrByKeywordReq.attr.value.statusmark.statusWords[3]);
-    EXPECT_EQ(answer == "accept" ? 384u : 256u, Player()->GetStatusMarkFlag(Sample().openId, 3));
+    EXPECT_EQ(answer == "accept" ? 384u : 256u, VeyGame::SignedInPlayer()->GetStatusMarkFlag(Sample().openId, 3));
     EXPECT_EQ(384u, Page().mHideMask) << "the page keeps its flipped mask";
     // A second tap flips the bit back.
     PageTest::Tap(Page().m_cb_heartshare);
     Frames(4);
     EXPECT_EQ(256u, Page().mHideMask);
     EXPECT_EQ(2u, Sent(kProfileCmdSetAttr).size());
-    EXPECT_EQ(256u, Player()->GetStatusMarkFlag(Sample().openId, 3));
+    EXPECT_EQ(256u, VeyGame::SignedInPlayer()->GetStatusMarkFlag(Sample().openId, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ProfileToggleTest, ::testing::Values("accept", "refuse"));
@@ -483,7 +484,7 @@ TEST_F(ProfilePageTest, AnIndexPastTheMedalsOpensAndFlipsNothing) {
     TapMedal(7);  // achievement 16, the last listed
     ASSERT_EQ(7, page.mSelectedIndex);
     // The player's entry is refreshed to Emil's one listed medal while the detail stays.
-    page.RefreshData(*Player()->GetPlayerBaseInfoByUin(kEmil));
+    page.RefreshData(*VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(kEmil));
     page.mIsSelf = true;
     const std::uint32_t mask = page.mHideMask;
     ZoGUIEventArgs click(page.m_cb_heartshare, 0, 0);

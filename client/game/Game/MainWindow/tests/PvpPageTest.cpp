@@ -20,6 +20,7 @@
 #include "PvpPageSteps.h"
 #include "ReplySets.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -54,7 +55,7 @@ protected:
         }
     }
     static ChallengeRankImpl& Rank() { return *Page<ChallengeRankImpl>(PanelType_ChallengeRank); }
-    static ChallengeSystem& Challenges() { return *Player()->GetChallengeSystem(); }
+    static ChallengeSystem& Challenges() { return *VeyGame::SignedInPlayer()->GetChallengeSystem(); }
 
     // The match lobby's challenge button.
     void PressChallengeButton() { ASSERT_TRUE(Press(PanelType_PvpNewMatch, "btn_MyList")); }
@@ -263,7 +264,7 @@ TEST_F(PvpPageTest, TheWorldMatchOpensInItsHalfHoursForAPlayerPastOneThreshold) 
     OnlyReceivedFrom(nullptr);
     EnterMatchLobby();
     Player::SetDeviceClock(&PvpPageClock);
-    MatchSystem& match = *Player()->GetMatchSystem();
+    MatchSystem& match = *VeyGame::SignedInPlayer()->GetMatchSystem();
     // Open: the half-hours 13:30 to 14:00 (slot 27) and 00:00 to 00:30 (slot 0).
     const PkgCS::PvpMatchTimeConfig slots[] = {{27, 1}, {0, 1}, {26, 0}};
     match.RefreshTimeConfig(static_cast<int>(std::size(slots)), slots);
@@ -295,11 +296,11 @@ TEST_F(PvpPageTest, TheWorldMatchOpensInItsHalfHoursForAPlayerPastOneThreshold) 
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         sPvpPageClock = c.clock;
-        PkgCS::leveldata level = Player()->GetLevelData();
+        PkgCS::leveldata level = VeyGame::SignedInPlayer()->GetLevelData();
         level.level = c.level;
-        Player()->SetLevelData(level);
-        Player()->SetGold(c.gold);
-        Player()->SetDiamond(c.diamonds);
+        VeyGame::SignedInPlayer()->SetLevelData(level);
+        VeyGame::SignedInPlayer()->SetGold(c.gold);
+        VeyGame::SignedInPlayer()->SetDiamond(c.diamonds);
         const std::size_t boxes = Boxes().size();
         EXPECT_EQ(c.enters, Rank().CheckWorldMatchBtn());
         if (c.box.empty()) {
@@ -312,9 +313,9 @@ TEST_F(PvpPageTest, TheWorldMatchOpensInItsHalfHoursForAPlayerPastOneThreshold) 
     }
     // The match button enters the world match room when the check passes.
     sPvpPageClock = kDay + 13 * 3600 + 45 * 60;
-    PkgCS::leveldata level = Player()->GetLevelData();
+    PkgCS::leveldata level = VeyGame::SignedInPlayer()->GetLevelData();
     level.level = 20;
-    Player()->SetLevelData(level);
+    VeyGame::SignedInPlayer()->SetLevelData(level);
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_Match"));
     Frames(2);
@@ -383,7 +384,8 @@ TEST_F(PvpPageTest, ARowsCupsNewMarkAndLandlordFollowTheRivalAndThePlayersRecord
     ChallengeRankImpl& page = Rank();
     LocalPlayerInfo* elin = Challenges().GetPlayerBaseInfoPtrByUin("FRIEND0005");
     ASSERT_NE(nullptr, elin);
-    const LocalChallengeInfo& open = Challenges().GetChallInfoByUin("FRIEND0005", Player()->GetOpenId());
+    const LocalChallengeInfo& open =
+        Challenges().GetChallInfoByUin("FRIEND0005", VeyGame::SignedInPlayer()->GetOpenId());
     ASSERT_NE(0u, open.timeValue);
     const struct {
         const char* what;
@@ -401,9 +403,9 @@ TEST_F(PvpPageTest, ARowsCupsNewMarkAndLandlordFollowTheRivalAndThePlayersRecord
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         elin->scores[2].score = c.cups;
-        PkgCS::pvpdata mine = Player()->GetPvpData();
+        PkgCS::pvpdata mine = VeyGame::SignedInPlayer()->GetPvpData();
         mine.value5 = c.mark;
-        Player()->RefreshPVPData(mine);
+        VeyGame::SignedInPlayer()->RefreshPVPData(mine);
         page.RefreshChallInfo();
         Frames(2);
         ZoGUIListBoxAdvItem* row = ChallRow("FRIEND0005");
@@ -415,7 +417,7 @@ TEST_F(PvpPageTest, ARowsCupsNewMarkAndLandlordFollowTheRivalAndThePlayersRecord
     // A landlord rival: the rich icon and the landlord's border.
     elin->hasPvp = true;
     elin->pvp.landlordMark = 1;
-    elin->pvp.landlordEndTime = Player()->GetServerMoniTime() + 3600;
+    elin->pvp.landlordEndTime = VeyGame::SignedInPlayer()->GetServerMoniTime() + 3600;
     page.RefreshChallInfo();
     Frames(2);
     ZoGUIListBoxAdvItem* row = ChallRow("FRIEND0005");
@@ -528,7 +530,7 @@ TEST_F(PvpPageTest, NamesAndRepliesFromOutsideAreShownAndTakenSafely) {
             for (std::size_t i = 0; i < std::size(ntf.challenges); ++i) {
                 const std::string sender = "FLOOD" + std::to_string(claimed) + "_" + std::to_string(i);
                 FakePackages::CopyText(ntf.challenges[i].senderOpenId, sender);
-                FakePackages::CopyText(ntf.challenges[i].receiverOpenId, Player()->GetOpenId());
+                FakePackages::CopyText(ntf.challenges[i].receiverOpenId, VeyGame::SignedInPlayer()->GetOpenId());
                 FakePackages::CopyText(ntf.partners[i].nickName, "%s%s%s%n");
             }
         });

@@ -17,6 +17,7 @@
 #include "LobbyTestSupport.h"
 #include "PVPPlayerInfoImpl.h"
 #include "PageRowsSupport.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
@@ -62,7 +63,7 @@ protected:
     }
     static ChallengeRankImpl& Rank() { return *Page<ChallengeRankImpl>(PanelType_ChallengeRank); }
     static ZoGUIListBoxCol* List() { return Rank().m_RankList; }
-    static ChallengeSystem& Pvp() { return *Player()->GetChallengeSystem(); }
+    static ChallengeSystem& Pvp() { return *VeyGame::SignedInPlayer()->GetChallengeSystem(); }
     static long RowHeight() {
         const ZoGUIListBoxAdvItem* item = List()->mItemTemplateCtrl;
         return static_cast<long>(item->mRenderSZ.ToReal(item->mAcceptSZLS).y);
@@ -272,9 +273,9 @@ TEST_F(PvpRankListTest, PlacesFromOneHundredTakeTheLongLabelAndNamesShowAsTyped)
 
 TEST_F(PvpRankListTest, TheOwnRowShowsTheOwnRecordsCups) {
     OpenPvpPage();
-    PkgCS::pvpdata record = Player()->GetPvpData();
+    PkgCS::pvpdata record = VeyGame::SignedInPlayer()->GetPvpData();
     record.pvpScore = 777;
-    Player()->RefreshPVPData(record);
+    VeyGame::SignedInPlayer()->RefreshPVPData(record);
     EXPECT_EQ(250, Player::GetScoreByType(*Pvp().GetPlayerBaseInfoPtrByUin(kRankOwnId), 2)) << "the rank entry's";
     Rank().RefreshRankInfo();
     ZoGUIListBoxAdvItem* own = ShowRow(kRankOwnRow);
@@ -487,9 +488,9 @@ TEST_F(PvpStagePanelTest, TheStageReachedIsTheLastThresholdTheCupsExceed) {
 
 TEST_F(PvpStagePanelTest, TheOwnCupsComeFromTheOwnRecordAndALandlordShowsHisMarks) {
     OpenPanel();
-    PkgCS::pvpdata record = Player()->GetPvpData();
+    PkgCS::pvpdata record = VeyGame::SignedInPlayer()->GetPvpData();
     record.pvpScore = 777;
-    Player()->RefreshPVPData(record);
+    VeyGame::SignedInPlayer()->RefreshPVPData(record);
     Stages().RefreshInfo(Cups(kRankOwnId, 250));
     EXPECT_EQ("777", Stages().m_lab_Numwin->GetTextA());
     EXPECT_EQ(3u, Stages().m_picc_wincup->mIndex);
@@ -498,7 +499,7 @@ TEST_F(PvpStagePanelTest, TheOwnCupsComeFromTheOwnRecordAndALandlordShowsHisMark
     LocalPlayerInfo landlord = Cups("FRIEND0036", 650);
     landlord.hasPvp = true;
     landlord.pvp.landlordMark = 1;
-    landlord.pvp.landlordEndTime = Player()->GetServerMoniTime() + 3600;
+    landlord.pvp.landlordEndTime = VeyGame::SignedInPlayer()->GetServerMoniTime() + 3600;
     Stages().RefreshInfo(landlord);
     ASSERT_TRUE(Settle());
     Frames(2);
@@ -512,7 +513,7 @@ TEST_F(PvpStagePanelTest, TheOwnCupsComeFromTheOwnRecordAndALandlordShowsHisMark
 
 TEST_F(PvpStagePanelTest, AHeadPictureArrivingAfterAnotherPlayerWasOpenedIsNotShown) {
     OpenPanel();
-    LocalPlayerInfo first = *Player()->GetPlayerBaseInfoByUin(kRankFirstId);
+    LocalPlayerInfo first = *VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(kRankFirstId);
     ASSERT_FALSE(first.headUrl.empty());
     Stages().RefreshInfo(first);
     // Another player without a picture is shown before the first one's picture arrives.

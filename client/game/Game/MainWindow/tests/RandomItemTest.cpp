@@ -14,6 +14,7 @@
 #include "PageTouch.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "TimedTables.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
@@ -254,12 +255,12 @@ TEST_F(RandomItemTest, AtItsUnlockLevelTheSlotWaitsForItsAnimationAndTutorial) {
     EXPECT_FALSE(Lobby().m_ItemSP_Tutorial->mVisible);
 
     // Past the tutorial the slot is open and new for three levels.
-    Player()->SetNewPlayerFlag(24, true);
+    VeyGame::SignedInPlayer()->SetNewPlayerFlag(24, true);
     for (std::uint32_t level : {2u, 4u, 5u}) {
         SCOPED_TRACE(level);
-        PkgCS::leveldata data = Player()->GetLevelData();
+        PkgCS::leveldata data = VeyGame::SignedInPlayer()->GetLevelData();
         data.level = level;
-        Player()->SetLevelData(data);
+        VeyGame::SignedInPlayer()->SetLevelData(data);
         Lobby().SetRandomItem();
         EXPECT_TRUE(Lobby().m_spSelectitem->mVisible);
         EXPECT_EQ(level < 5, Lobby().m_lab_newitem->mVisible);

@@ -11,6 +11,7 @@
 #include "CallBackSystem.h"
 #include "FakePackages.h"
 #include "LobbyTestSupport.h"
+#include "SignedInPlayer.h"
 
 namespace LobbyTest {
 namespace {
@@ -26,7 +27,7 @@ protected:
         EnterLobby();
         ASSERT_TRUE(Settle());
     }
-    static CallBackSystem& Recall() { return *Player()->GetCallBackSystem(); }
+    static CallBackSystem& Recall() { return *VeyGame::SignedInPlayer()->GetCallBackSystem(); }
     // The reward steps as the server pushes them (901), in the order given.
     void PushSteps(const std::vector<std::uint32_t>& steps) {
         Server().Send(FakePackages::Package(901, 0, "", [steps](PkgCS::CSPKGBody& body) {
@@ -44,9 +45,9 @@ protected:
     // The first friends of the rank list made lapsed.
     static std::vector<std::string> Lapse(std::size_t count) {
         std::vector<std::string> ids;
-        for (std::size_t i = 0; i < count && i < Player()->GetRankCount(); ++i) {
-            LocalPlayerInfo& entry = Player()->GetPlayerBaseInfoByIndex(static_cast<unsigned>(i));
-            if (entry.openId == Player()->GetOpenId()) continue;
+        for (std::size_t i = 0; i < count && i < VeyGame::SignedInPlayer()->GetRankCount(); ++i) {
+            LocalPlayerInfo& entry = VeyGame::SignedInPlayer()->GetPlayerBaseInfoByIndex(static_cast<unsigned>(i));
+            if (entry.openId == VeyGame::SignedInPlayer()->GetOpenId()) continue;
             entry.lostPlayer.value1 = 1;
             ids.push_back(entry.openId);
         }
@@ -74,10 +75,10 @@ TEST_F(RecallTest, OnlyLapsedFriendsAreCandidatesAndSurviveARankRefresh) {
     EXPECT_EQ(lapsed, Recall().GetCandidates());
     const std::string first = lapsed.front();
     ASSERT_NE(nullptr, Recall().GetTodayCandidate(first));
-    EXPECT_EQ(nullptr, Recall().GetTodayCandidate(Player()->GetOpenId())) << "not lapsed";
+    EXPECT_EQ(nullptr, Recall().GetTodayCandidate(VeyGame::SignedInPlayer()->GetOpenId())) << "not lapsed";
 
     // A rank notification rebuilds the list: the candidate is looked up anew, or is gone.
-    Player()->ClearRankInfo();
+    VeyGame::SignedInPlayer()->ClearRankInfo();
     EXPECT_EQ(nullptr, Recall().GetTodayCandidate(first));
 }
 
@@ -100,11 +101,11 @@ TEST_F(RecallTest, ARecallThatReachesAStepTellsTheBonusBeforeTheFriend) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
-        Player()->SetAchValue(CallBackSystem::kRecallTally, c.before);
+        VeyGame::SignedInPlayer()->SetAchValue(CallBackSystem::kRecallTally, c.before);
         ClearEvents();
         Recall().CallBackFriend(lapsed.front(), "Friend");
         EXPECT_EQ(static_cast<std::int32_t>(c.before), Recall().GetTallyBeforeCall());
-        Player()->SetAchValue(CallBackSystem::kRecallTally, c.after);
+        VeyGame::SignedInPlayer()->SetAchValue(CallBackSystem::kRecallTally, c.after);
         Frames(3);
         EXPECT_EQ(c.heard, HeardOf({442, 443, 444}));
     }
@@ -120,7 +121,7 @@ TEST_F(RecallTest, ARefusedRecallResetsTheTallyBeforeTheCall) {
             FakePackages::Package(811, request.head.sequence, request.head.openId,
                                   [](PkgCS::CSPKGBody& body) { body.CSInviteLostPlayerRes.result = 3; })}};
     });
-    Player()->SetAchValue(CallBackSystem::kRecallTally, 4);
+    VeyGame::SignedInPlayer()->SetAchValue(CallBackSystem::kRecallTally, 4);
     ClearEvents();
     Recall().CallBackFriend("FRIEND0003", "Friend");
     EXPECT_EQ(4, Recall().GetTallyBeforeCall());

@@ -14,6 +14,7 @@
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "PuzzleCommonHeadImpl.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
@@ -51,7 +52,7 @@ protected:
         EXPECT_TRUE(Settle());
         return *mPage;
     }
-    static CallBackSystem& Recall() { return *Player()->GetCallBackSystem(); }
+    static CallBackSystem& Recall() { return *VeyGame::SignedInPlayer()->GetCallBackSystem(); }
     void SetSteps(const std::vector<std::uint32_t>& steps) {
         PkgCS::CSInviteLostPlayerConfigNtf ntf{};
         ntf.configCount = static_cast<std::int32_t>(steps.size());
@@ -107,7 +108,7 @@ TEST_F(RecallWindowTest, TheProgressAndTheStepList) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.total);
         SetSteps(c.steps);
-        Player()->SetAchValue(CallBackSystem::kRecallTally, c.total);
+        VeyGame::SignedInPlayer()->SetAchValue(CallBackSystem::kRecallTally, c.total);
         page.OnCallBackFriendSuc(nullptr);
         EXPECT_FLOAT_EQ(c.progress, page.m_PB_RetureNum->mProgress);
         EXPECT_EQ(c.done != nullptr, page.m_RT_PBNum->mVisible);
@@ -124,7 +125,7 @@ TEST_F(RecallWindowTest, TheProgressAndTheStepList) {
 
     // Nine steps: the list shows the first eight, the reached ones marked.
     SetSteps({1, 2, 3, 4, 5, 6, 7, 8, 9});
-    Player()->SetAchValue(CallBackSystem::kRecallTally, 3);
+    VeyGame::SignedInPlayer()->SetAchValue(CallBackSystem::kRecallTally, 3);
     ASSERT_TRUE(Press("btn_Bonus"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(page.m_pan_Bonus->mVisible);
@@ -183,7 +184,7 @@ TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDia
 
     // Confirmed: the recall goes out; its answer comes once the tally has grown to step 2.
     Server().ClearReply(kCmdRecallFriend);
-    Player()->SetAchValue(CallBackSystem::kRecallTally, 1);
+    VeyGame::SignedInPlayer()->SetAchValue(CallBackSystem::kRecallTally, 1);
     PageTest::Tap(FindControl<ZoGUIButton>(row, "btn_ReturnBtn"));
     Frames(1);
     ASSERT_TRUE(AnswerBox(0));
@@ -191,7 +192,7 @@ TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDia
     EXPECT_TRUE(page.m_pic_Loading->mVisible);
     const auto sent = Sent(kCmdRecallFriend);
     EXPECT_EQ(first, std::string(sent[0]->body.CSInviteLostPlayerReq.friendOpenId));
-    Player()->SetAchValue(CallBackSystem::kRecallTally, 2);
+    VeyGame::SignedInPlayer()->SetAchValue(CallBackSystem::kRecallTally, 2);
     ClearEvents();
     Server().Send(FakePackages::Package(811, sent[0]->head.sequence, sent[0]->head.openId, [&](PkgCS::CSPKGBody& body) {
         FakePackages::CopyText(body.CSInviteLostPlayerRes.friendOpenId, first);

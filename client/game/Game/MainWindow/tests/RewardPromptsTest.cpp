@@ -12,6 +12,7 @@
 #include "FakePackages.h"
 #include "LobbyTestSupport.h"
 #include "NewPlayerRewardWindowImpl.h"
+#include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -208,7 +209,7 @@ TEST_F(ReturningPageTest, GiftDaysOneThreeSevenAcrossTheReturnDays) {
     for (const auto& c : kDays) {
         SCOPED_TRACE(c.day);
         ClearMarks(*page);
-        Player()->mReturningWord = c.day;
+        VeyGame::SignedInPlayer()->mReturningWord = c.day;
         page->OnInit();
         EXPECT_EQ(c.animated, page->AnimatedGift());
         for (int g = 0; g < 3; ++g) EXPECT_EQ(c.received[g], Received(*page, g)) << g;
@@ -236,7 +237,7 @@ TEST_F(ReturningPageTest, GiftDaysOneThreeSevenAcrossTheReturnDays) {
     // Closing hands on; a return day past the third gift opens nothing.
     ASSERT_TRUE(Press("btn_Closed"));
     EXPECT_FALSE(page->mVisible);
-    Player()->mReturningWord = 8;
+    VeyGame::SignedInPlayer()->mReturningWord = 8;
     EXPECT_EQ(0, mLobby->CheckPreRank());
     EXPECT_FALSE(page->mVisible);
 }

@@ -11,6 +11,7 @@
 #include "ControlLookup.h"
 #include "LotteryPageSupport.h"
 #include "PanelCenter.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -104,7 +105,7 @@ TEST_F(ScoreShopPackagesTest, SelectingTheOtherValidIconAndConfirmingMakesItCurr
     ASSERT_TRUE(Settle());
     Frames(3);
     EXPECT_EQ(std::vector<std::uint32_t>{2}, IconRequests());
-    EXPECT_EQ(2u, Me()->GetNameIconData().currentIconId) << "the server recorded it";
+    EXPECT_EQ(2u, VeyGame::SignedInPlayer()->GetNameIconData().currentIconId) << "the server recorded it";
 
     // Open again and confirm: icon 2 is current now.
     ASSERT_TRUE(Press("btn_buyscore"));

@@ -18,6 +18,7 @@
 #include "PuzzleWindowComp.h"
 #include "ShoppingMallSystem.h"
 #include "ShoppingMallUIImpl.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -119,7 +120,7 @@ TEST_F(ScoreShopPageTest, TheSampleGoodsFillThreePagesLeavingOutTheHiddenAndTheE
     EXPECT_EQ(1u, Sent(kCmdShopList).size());
     EXPECT_EQ(mLobby, Shop().mMainWindowComp);
     EXPECT_EQ(nullptr, Shop().mPuzzleWindowComp);
-    EXPECT_TRUE(Player()->GetShoppingMallSystem()->GetHadEnterShoppingMall());
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->GetShoppingMallSystem()->GetHadEnterShoppingMall());
     EXPECT_EQ(kUIStatusShoppingMall, mLobby->TopUIStatus());
     // 25 goods announced, two not offered: 23 would need four pages; the grid has three.
     EXPECT_EQ(3, Shop().mPageCount);
@@ -298,13 +299,13 @@ TEST_F(ScoreShopPageTest, TheShopScoreRollsAndFlashesOncePerChange) {
         return starts;
     };
     EXPECT_EQ(0, flashes(30)) << "no change, no flash";
-    Player()->SetStoreScore(1500);
+    VeyGame::SignedInPlayer()->SetStoreScore(1500);
     EXPECT_EQ(1, flashes(40));
     EXPECT_EQ("1,500", Shop().m_lab_shopscore->GetTextA());
     EXPECT_EQ(1500, Shop().mScoreTarget);
     ASSERT_TRUE(Snapshot("score-shop-score-rolled"));
     // The roll takes its 20 steps: half-way it is between both values.
-    Player()->SetStoreScore(500);
+    VeyGame::SignedInPlayer()->SetStoreScore(500);
     Frames(10);
     const std::string midway = Shop().m_lab_shopscore->GetTextA();
     EXPECT_NE("1,500", midway);
@@ -334,7 +335,7 @@ TEST_F(ScoreShopPageTest, TheCurrencyBarsPlusHidesTheShopForTheBuyShopWhoseClose
 TEST_F(ScoreShopPageTest, ScoreOneShortOfTheDiscountedPriceAsksForMoreAndEnoughBuys) {
     Sample().storeScore = 128;
     OpenShop();
-    Player()->SetStoreScore(127);
+    VeyGame::SignedInPlayer()->SetStoreScore(127);
     Frames(25);
     ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
     Frames(2);
@@ -350,7 +351,7 @@ TEST_F(ScoreShopPageTest, ScoreOneShortOfTheDiscountedPriceAsksForMoreAndEnoughB
     ASSERT_TRUE(Tap(Shop().m_btn_BuyScoreConfirm, "the packages' confirm"));
     EXPECT_FALSE(Shop().m_pan_BuyScore->mVisible);
 
-    Player()->SetStoreScore(128);
+    VeyGame::SignedInPlayer()->SetStoreScore(128);
     Frames(25);
     ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
     AwaitAnswer();
@@ -359,7 +360,7 @@ TEST_F(ScoreShopPageTest, ScoreOneShortOfTheDiscountedPriceAsksForMoreAndEnoughB
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(std::vector<std::string>{Text(530338)}, Boxes().back().texts);
     Frames(25);
-    EXPECT_EQ(0, Player()->GetStoreScore()) << "the server took the price";
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetStoreScore()) << "the server took the price";
     EXPECT_EQ("0", Shop().m_lab_shopscore->GetTextA());
     ASSERT_TRUE(Snapshot("score-shop-bought"));
     ASSERT_TRUE(AnswerBox(0));
@@ -367,7 +368,7 @@ TEST_F(ScoreShopPageTest, ScoreOneShortOfTheDiscountedPriceAsksForMoreAndEnoughB
 
 TEST_F(ScoreShopPageTest, GoodsWithoutAPriceAndDiamondGoodsWithEnoughDiamondsAreSentAtOnce) {
     OpenShop();
-    Player()->SetStoreScore(0);
+    VeyGame::SignedInPlayer()->SetStoreScore(0);
     ToPage(2);
     ASSERT_TRUE(Tap(Slot(2, 0).buy, "the free goods' buy"));
     AwaitAnswer();
@@ -376,12 +377,12 @@ TEST_F(ScoreShopPageTest, GoodsWithoutAPriceAndDiamondGoodsWithEnoughDiamondsAre
     while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));
     ASSERT_TRUE(Press("btn_left"));
     ASSERT_TRUE(Settle());
-    const std::int32_t diamonds = Player()->GetDiamond();
+    const std::int32_t diamonds = VeyGame::SignedInPlayer()->GetDiamond();
     ASSERT_TRUE(Tap(Slot(1, 0).buy, "the gold chest's buy"));
     AwaitAnswer();
     ASSERT_EQ(2u, Sent(kCmdShopBuy).size());
     EXPECT_EQ(109u, Sent(kCmdShopBuy).back()->body.CSStoreScoreBuyReq.goodsId);
-    EXPECT_EQ(diamonds - 20, Player()->GetDiamond());
+    EXPECT_EQ(diamonds - 20, VeyGame::SignedInPlayer()->GetDiamond());
     ASSERT_TRUE(Snapshot("score-shop-diamond-goods-bought"));
 }
 
@@ -469,7 +470,7 @@ TEST_F(ScoreShopPageTest, RefusalsLeadWhereTheirCodeSays) {
     if (Shop().m_pan_BuyScore->mVisible) Shop().m_pan_BuyScore->Hide(false);
 
     // The server's own refusal of goods no longer sold, and a purchase left unanswered.
-    Player()->SetStoreScore(1000);
+    VeyGame::SignedInPlayer()->SetStoreScore(1000);
     ToPage(2);
     ASSERT_TRUE(Tap(Slot(2, 4).buy, "the striped candy's buy"));
     AwaitAnswer();
@@ -492,8 +493,8 @@ TEST_F(ScoreShopPageTest, RefusalsLeadWhereTheirCodeSays) {
 
 TEST_F(ScoreShopPageTest, TheNotEnoughMessageLeadsToTheActivityMapThroughTheStageList) {
     OpenShop();
-    Player()->SetStoreScore(0);
-    Player()->GetPuzzleSystem().mEnterPuzzle = false;
+    VeyGame::SignedInPlayer()->SetStoreScore(0);
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mEnterPuzzle = false;
     ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(27, Boxes().front().kind1);
@@ -503,21 +504,21 @@ TEST_F(ScoreShopPageTest, TheNotEnoughMessageLeadsToTheActivityMapThroughTheStag
     ASSERT_TRUE(AnswerBox(0));
     Frames(2);
     EXPECT_EQ(lists + 1, Sent(kCmdShopStageList).size());
-    EXPECT_EQ(6, Player()->GetPuzzleSystem().mRequestMap[0]);
-    EXPECT_EQ(0, Player()->GetPuzzleSystem().mRequestMap[1]);
+    EXPECT_EQ(6, VeyGame::SignedInPlayer()->GetPuzzleSystem().mRequestMap[0]);
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetPuzzleSystem().mRequestMap[1]);
     EXPECT_EQ(6, Loader().GetEntryReason());
 }
 
 TEST_F(ScoreShopPageTest, TheNotEnoughMessageEntersTheLoadedActivityMapAtOnce) {
     OpenShop();
-    Player()->SetStoreScore(0);
-    Player()->GetPuzzleSystem().mEnterPuzzle = true;
+    VeyGame::SignedInPlayer()->SetStoreScore(0);
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mEnterPuzzle = true;
     ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
     const std::size_t lists = Sent(kCmdShopStageList).size();
     ASSERT_TRUE(AnswerBox(0));
     for (int i = 0; i < 600 && Loader().GetCurrentType() != LOAD_PUZZLEWINDOW; ++i) Frames(1);
     EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
-    EXPECT_EQ(6, Player()->GetPuzzleSystem().mRequestMap[0]);
+    EXPECT_EQ(6, VeyGame::SignedInPlayer()->GetPuzzleSystem().mRequestMap[0]);
     EXPECT_EQ(lists, Sent(kCmdShopStageList).size()) << "the stage list is here already";
     // The map draws once its opening has run.
     Frames(30);
@@ -528,7 +529,7 @@ TEST_F(ScoreShopPageTest, WithTheActivityClosedTheMessageOffersTheScorePackagesO
     Sample().levelWorld.activity.start = kShopPast - 1000;
     Sample().levelWorld.activity.end = kShopPast;
     OpenShop();
-    Player()->SetStoreScore(0);
+    VeyGame::SignedInPlayer()->SetStoreScore(0);
     for (int button : {1, 0}) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
@@ -647,7 +648,7 @@ TEST_F(ScoreShopPageTest, OperationsWhoseControlsAreMissingDoNothing) {
     shop.ShowInitAni();
     shop.OnNoEnoughDiamond();
     shop.ShowBuyScoreUI();
-    Player()->SetStoreScore(77);
+    VeyGame::SignedInPlayer()->SetStoreScore(77);
     Frames(ShoppingMallUIImpl::kScoreSteps);
     EXPECT_EQ(77, shop.mScoreTarget);
     EXPECT_EQ(77, shop.mScoreScroll.GetCurrent());

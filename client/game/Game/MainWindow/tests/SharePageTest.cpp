@@ -13,6 +13,7 @@
 #include "ReplySets.h"
 #include "ShareToHelper.h"
 #include "ShareUIImpl.h"
+#include "SignedInPlayer.h"
 #include "ZoCSSocketService.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"
@@ -165,7 +166,7 @@ TEST_F(SharePageTest, AnAcceptedShareSucceedsAndARefusedOneFailsAndIsRetried) {
 
 TEST_F(SharePageTest, TheImShareStatusDisablesSendingOnlyAfterAnAnswer) {
     OpenLobby();
-    Player()->mLumeoShareState = 1;
+    VeyGame::SignedInPlayer()->mLumeoShareState = 1;
     const struct {
         bool skip;
         bool retry;  // btn_Retry enabled after the failure

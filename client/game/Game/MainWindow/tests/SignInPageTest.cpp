@@ -11,6 +11,7 @@
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -115,13 +116,13 @@ TEST_F(SignInPageTest, DayTwentyKeepsTheScrollAndDayTwentyOneScrollsItsCellToThe
 
 TEST_F(SignInPageTest, PeriodsAndDaysBeyondTheCellsTouchOnlyCellsThatExist) {
     EveryDayAwardImpl& page = OpenOn(3, 28);
-    Player()->mDailySignIn[VeyGame::Player::kSignInPeriodDays] = 31;
+    VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInPeriodDays] = 31;
     page.SetLoginDay(30);
     EXPECT_TRUE(page.Cells()[30]->mVisible) << "a second fill brings the hidden cells back";
     EXPECT_TRUE(In<ZoGUIPicture>(30, "pic_selected")->mVisible);
 
     const long scroll = page.m_SCR_DayAward->mVScrollValue;
-    Player()->mDailySignIn[VeyGame::Player::kSignInPeriodDays] = 40;
+    VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInPeriodDays] = 40;
     page.SetLoginDay(35);
     for (int d = 1; d <= 31; ++d) {
         EXPECT_FALSE(In<ZoGUIPicture>(d, "pic_selected")->mVisible) << "day 35 selects no cell: " << d;
@@ -162,10 +163,10 @@ TEST_F(SignInPageTest, RewardKindsMemberKindsAndTheBonusTip) {
                     {1, 1, 1, 0, false, 1}};
     for (const auto& c : kMembers) {
         SCOPED_TRACE(std::to_string(c.first) + std::to_string(c.second) + std::to_string(c.third));
-        Player()->mDailySignIn[VeyGame::Player::kSignInMember1] = c.first;
-        Player()->mDailySignIn[VeyGame::Player::kSignInMember2] = c.second;
-        Player()->mDailySignIn[VeyGame::Player::kSignInMember3] = c.third;
-        Player()->mSignInConf.rewards2[4].value2 = c.count;
+        VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInMember1] = c.first;
+        VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInMember2] = c.second;
+        VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInMember3] = c.third;
+        VeyGame::SignedInPlayer()->mSignInConf.rewards2[4].value2 = c.count;
         page.SetLoginDay(5);
         EXPECT_EQ(c.shown, In<ZoGUIPanel>(5, "pan_Member")->mVisible);
         if (c.shown) {
@@ -173,7 +174,7 @@ TEST_F(SignInPageTest, RewardKindsMemberKindsAndTheBonusTip) {
         }
     }
 
-    Player()->mSignInBonus = 3;
+    VeyGame::SignedInPlayer()->mSignInBonus = 3;
     page.SetLoginDay(5);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(SafeFormat(Text(EveryDayAwardImpl::kTextActivityTip), {FormatArg::Text("3")}),

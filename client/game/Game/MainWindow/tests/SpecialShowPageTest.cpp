@@ -23,6 +23,7 @@
 #include "PageTouch.h"
 #include "PhotoAlbum.h"
 #include "PhotoCreator.h"
+#include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
 #include "Zo2DSTextureCache.h"
 #include "ZoGUIButton.h"
@@ -76,8 +77,8 @@ protected:
         SignIn();
         EnterLobby();
         ASSERT_TRUE(Settle());
-        Player()->GetMyRankInfo().detail = sex;
-        Player()->GetMyRankInfo().scores[0].score = best;
+        VeyGame::SignedInPlayer()->GetMyRankInfo().detail = sex;
+        VeyGame::SignedInPlayer()->GetMyRankInfo().scores[0].score = best;
         // The first-show guide was dismissed for good on an earlier day; the guide's tests remove it.
         std::ofstream(Special::SPConfigPath(Sample().openId), std::ios::binary) << Sample().openId << " 4\n";
     }
@@ -271,7 +272,7 @@ TEST_F(SpecialShowTest, ADescriptionIsDataThatTakesItsOneNumberOnly) {
 TEST_F(SpecialShowTest, ChoosingASpecialMovesTheSwipersAndTheLockButNeverToTheSameOrTheSpare) {
     EnterAs(1);
     CvPlatformUtil::GetIns()->mAuthData.platform = kSpecialPlatformChat;
-    Player()->mLumeoShareState = 0;
+    VeyGame::SignedInPlayer()->mLumeoShareState = 0;
     OpenShow();
     const int spare = static_cast<int>(Show().m_LBR_iconSelect->GetItemCount()) - 1;
     struct Case {
@@ -309,7 +310,7 @@ TEST_F(SpecialShowTest, ChoosingASpecialMovesTheSwipersAndTheLockButNeverToTheSa
         }
     }
     // A positive social-space share status keeps its share off even for an achieved special.
-    Player()->mLumeoShareState = 1;
+    VeyGame::SignedInPlayer()->mLumeoShareState = 1;
     Choose(1);
     EXPECT_TRUE(Show().m_btn_CpFriendShare->mEnable);
     EXPECT_FALSE(Show().m_btn_LumeoShare->mEnable);

@@ -35,6 +35,7 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "RoundMoves.h"
+#include "SignedInPlayer.h"
 #include "VeyGameAI.h"
 #include "VeyGameConfig.h"
 #include "VeyGameUI.h"
@@ -77,7 +78,6 @@ protected:
                    ? ZoDynamicCast<VeyGameUIImp>(PanelCenter::self->GetPanel(PanelType_VeyGameUI, false))
                    : nullptr;
     }
-    static Player* Me() { return GameNetHandler::GetInstance()->GetPlayer(); }
     // Frames of 100 ms (the game takes at most 250 ms a frame) until ms have passed.
     void AdvanceMs(int ms) {
         for (; ms > 0; ms -= 100) Advance(std::min(ms, 100));
@@ -233,9 +233,9 @@ TEST_F(TimedPageTest, ScoreGoldPowerAndLights) {
     page->SetScore(12345);
     EXPECT_EQ("12345", Label("label_jifen"));
 
-    PkgCS::CSBonusStageStartRes bonus = Me()->GetBonusStageConfig();
+    PkgCS::CSBonusStageStartRes bonus = VeyGame::SignedInPlayer()->GetBonusStageConfig();
     bonus.maxGoldCoins = 1200;
-    Me()->SetBonusStageConfig(bonus);
+    VeyGame::SignedInPlayer()->SetBonusStageConfig(bonus);
     page->SetGoldCoinInBonusStage(1500);
     EXPECT_EQ("1200", page->m_label_RichMoney->GetTextA());
     page->SetGoldCoinInBonusStage(700);
@@ -367,10 +367,10 @@ TEST_F(TimedPageTest, PhaseAnimationsAnswerOnceAtTheirEnd) {
     };
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name);
-        Me()->GetMatchSystem()->mBetState = v.bet;
-        PkgCS::CSBonusStageStartRes bonus = Me()->GetBonusStageConfig();
+        VeyGame::SignedInPlayer()->GetMatchSystem()->mBetState = v.bet;
+        PkgCS::CSBonusStageStartRes bonus = VeyGame::SignedInPlayer()->GetBonusStageConfig();
         bonus.bonusStageId = v.bonus;
-        Me()->SetBonusStageConfig(bonus);
+        VeyGame::SignedInPlayer()->SetBonusStageConfig(bonus);
         glue->posted.clear();
         page->PlayReadyGo();
         Frames(1);
@@ -379,10 +379,10 @@ TEST_F(TimedPageTest, PhaseAnimationsAnswerOnceAtTheirEnd) {
         ASSERT_TRUE(Settle());
         EXPECT_EQ(1, glue->Count(29));
     }
-    Me()->GetMatchSystem()->mBetState = 1;
-    PkgCS::CSBonusStageStartRes none = Me()->GetBonusStageConfig();
+    VeyGame::SignedInPlayer()->GetMatchSystem()->mBetState = 1;
+    PkgCS::CSBonusStageStartRes none = VeyGame::SignedInPlayer()->GetBonusStageConfig();
     none.bonusStageId = 0;
-    Me()->SetBonusStageConfig(none);
+    VeyGame::SignedInPlayer()->SetBonusStageConfig(none);
 
     // Time over: 30 once, whether the animation (short frames) or the 3 s fallback (long frames:
     // the animation counts frames) comes first.
@@ -597,19 +597,19 @@ TEST_F(TimedPageTest, ThePlayersSkillIconsFillSlotsInGridOrder) {
         return ids;
     };
     // In PvP skill 9 is skipped: one icon.
-    CarrySkillsOnAPet(*Me(), {5, 9});
-    Me()->GetMatchSystem()->mBetState = 0;
+    CarrySkillsOnAPet(*VeyGame::SignedInPlayer(), {5, 9});
+    VeyGame::SignedInPlayer()->GetMatchSystem()->mBetState = 0;
     page->setPetSkillPics();
     ASSERT_TRUE(Settle());
     EXPECT_EQ((std::vector<int>{5, 0, 0}), iconSkills());
-    Me()->GetMatchSystem()->mBetState = 1;
+    VeyGame::SignedInPlayer()->GetMatchSystem()->mBetState = 1;
 
     // The end of the second label's animation shows the second icon again and hides the label.
-    CarrySkillsOnAPet(*Me(), {4, 5});
+    CarrySkillsOnAPet(*VeyGame::SignedInPlayer(), {4, 5});
     page->setPetSkillPics();
     ASSERT_TRUE(Settle());
     ASSERT_EQ((std::vector<int>{4, 5, 0}), iconSkills());
-    ASSERT_GE(Me()->GetPetSkillSystem()->GetOpenSkillGridCount(), 2);
+    ASSERT_GE(VeyGame::SignedInPlayer()->GetPetSkillSystem()->GetOpenSkillGridCount(), 2);
     page->m_picc_Skill[1]->Hide(false);
     PlayShowKeys(page->m_lab_AniSkill[1]);
     ASSERT_TRUE(Settle());
@@ -618,7 +618,7 @@ TEST_F(TimedPageTest, ThePlayersSkillIconsFillSlotsInGridOrder) {
 }
 
 TEST_F(TimedPageTest, TheRivalsSkillIconsTakeAtMostThreeSlots) {
-    MatchSystem* match = Me()->GetMatchSystem();
+    MatchSystem* match = VeyGame::SignedInPlayer()->GetMatchSystem();
     match->mBetState = 0;  // a real-time match: a PvP round
     const auto icons = [this] {
         std::vector<long> shown;  // the picture index of each slot, -1 when hidden
@@ -715,7 +715,7 @@ TEST_F(TimedRoundTest, BoughtSecondsLetPlayGoOnAndAShortPurchaseBringsTheShopGui
     VeyGameAI* ai = StartRoundFromTheLobby();
     ASSERT_NE(nullptr, ai);
     ASSERT_TRUE(FramesUntil([&] { return ai->status == RoundStatus::Playing; }, 150));
-    Me()->SetDiamond(50);
+    VeyGame::SignedInPlayer()->SetDiamond(50);
     ASSERT_TRUE(TimeOverToTheOffer(*ai));
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press("btn_use"));
@@ -745,11 +745,11 @@ TEST_F(TimedRoundTest, ABonusStageCountsItsGoldUpToTheServersLimit) {
     // The server holds a bonus stage for the player and names it after the log-in (1268): the next
     // round start asks for it.
     Sample().bonusStage = 42;
-    VeyGameAI* ai = StartRoundFromTheLobby([] { EXPECT_EQ(42u, Me()->mPendingBonusStageId); });
+    VeyGameAI* ai = StartRoundFromTheLobby([] { EXPECT_EQ(42u, VeyGame::SignedInPlayer()->mPendingBonusStageId); });
     ASSERT_NE(nullptr, ai);
     EXPECT_EQ(1u, Sent(1269).size());
     EXPECT_TRUE(Sent(600).empty());
-    EXPECT_EQ(1200u, Me()->GetBonusStageConfig().maxGoldCoins);
+    EXPECT_EQ(1200u, VeyGame::SignedInPlayer()->GetBonusStageConfig().maxGoldCoins);
     ASSERT_TRUE(FramesUntil([] { return Page()->m_panel_ReadyAniCoin->mVisible; }, 60)) << "the bonus stage's ready-go";
     EXPECT_TRUE(Shown("label_RichMoney"));
     EXPECT_TRUE(Shown("pic_IconFly"));
@@ -768,9 +768,9 @@ TEST_F(TimedRoundTest, QuitInAMatchGivesTheStakeBackAndGoesToTheLobby) {
     EXPECT_TRUE(Press("btn_quit"));
     EXPECT_EQ(LOAD_GAME, Loader()->GetCurrentType()) << "ignored while the panel animates";
     ASSERT_TRUE(Settle());
-    Me()->GetMatchSystem()->mBetState = 0;
+    VeyGame::SignedInPlayer()->GetMatchSystem()->mBetState = 0;
     ASSERT_TRUE(Press("btn_quit"));
-    EXPECT_EQ(1, Me()->GetMatchSystem()->mBetState) << "the match is idle before the lobby loads";
+    EXPECT_EQ(1, VeyGame::SignedInPlayer()->GetMatchSystem()->mBetState) << "the match is idle before the lobby loads";
     ASSERT_TRUE(FramesUntil([] { return Loader()->GetCurrentType() == LOAD_MAINWINDOW; }, 600));
 }
 

@@ -12,6 +12,7 @@
 
 #include "LobbyTestSupport.h"
 #include "NetDataLog.h"
+#include "SignedInPlayer.h"
 #include "StatisticImpl.h"
 #include "UserImageMgr.h"
 #include "VeyGameSettingUIImpl.h"
@@ -46,15 +47,15 @@ protected:
         std::vector<NetDataInfo> days;
         NetDataLog* log = NetDataLog::GetInstance();
         log->GetNetData(days);
-        std::string xml =
-            "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<NetData><Account Name=\"" + Player()->GetOpenId() + "\">";
+        std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<NetData><Account Name=\"" +
+                          VeyGame::SignedInPlayer()->GetOpenId() + "\">";
         for (std::size_t i = 0; i < days.size(); ++i) {
             const std::uint32_t data = i < bytes.size() ? bytes[i] : 0;
             xml += "<Node Time=\"" + std::to_string(days[i].time) + "\" Day=\"" + std::to_string(days[i].day) +
                    "\" Data=\"" + std::to_string(data) + "\" />";
         }
         xml += "</Account></NetData>";
-        std::ofstream(log->GetFilePath(Player()->GetOpenId()), std::ios::binary) << xml;
+        std::ofstream(log->GetFilePath(VeyGame::SignedInPlayer()->GetOpenId()), std::ios::binary) << xml;
         return days;
     }
     // The settings page has sent the player on to the traffic page.

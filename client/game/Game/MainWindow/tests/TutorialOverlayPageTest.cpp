@@ -19,6 +19,7 @@
 #include "PageTouch.h"
 #include "PanelCenter.h"
 #include "PetSystem.h"
+#include "SignedInPlayer.h"
 #include "TutorialUIImpl.h"
 #include "VeyGameConfig.h"
 #include "VeyTutorial.h"
@@ -68,7 +69,7 @@ protected:
     // Whether the player and the new-player flag word the server last received (status word 1)
     // have the bit of action.
     bool ServerKeeps(int action) const {
-        if (!Player()->GetNewPlayerFlag(action)) return false;
+        if (!VeyGame::SignedInPlayer()->GetNewPlayerFlag(action)) return false;
         const auto sent = Sent(kCmdTutorialFlags);
         for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
             const PkgCS::CSSetAttrByKeywordReq& req = (*it)->body.CSSetAttrByKeywordReq;
@@ -253,7 +254,7 @@ TEST_F(TutorialOverlayTest, TheLobbysHeartGuideGatesClicksAndEndsOnce) {
 // Action 11 at the start of the round after the player's first (achievement value 4 is 1).
 TEST_F(TutorialOverlayTest, TheSecondRoundStartsWithTheTimeWarning) {
     QuietLobby();
-    Player()->SetAchValue(4, 1);
+    VeyGame::SignedInPlayer()->SetAchValue(4, 1);
     auto* lobby = Page<MainWindow>(PanelType_MainWindow);
     ASSERT_NE(nullptr, lobby);
     for (ZoGUIControl* start :
@@ -463,7 +464,7 @@ TEST_F(TutorialOverlayTest, TheLevelUpGuideShowsTheBattlePetAndGuidesToAnotherPe
     Frames(2);
     ASSERT_EQ(31, Running());
     ASSERT_TRUE(Settle());
-    PetSystem* pets = Player()->GetPetSystem();
+    PetSystem* pets = VeyGame::SignedInPlayer()->GetPetSystem();
     const PetInfo* battle = pets->FindPetInfo(pets->GetAttackQueue().GetEquiptPet(0));
     ASSERT_NE(nullptr, battle);
     ZoGUIControl* card = guide.m_petLvupOver.pan_Pet;

@@ -13,6 +13,7 @@
 #include "PetRecords.h"
 #include "PetSystem.h"
 #include "RequestSerial.h"
+#include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 
 namespace VeyGame {
@@ -23,16 +24,14 @@ constexpr std::int32_t kTimeOut = 10001;
 
 PetSkillConfig* Tables() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetPetSkillConfig() : nullptr; }
 
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
 PetSkillSystem* Skills() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     return player != nullptr ? player->GetPetSkillSystem() : nullptr;
 }
 
 // The level of the pet in the first attack-queue slot, 0 without one.
 std::int32_t CurrentPetLevel() {
-    Player* player = SignedIn();
+    Player* player = SignedInPlayer();
     const PetSystem* pets = player != nullptr ? player->GetPetSystem() : nullptr;
     if (pets == nullptr) return 0;
     return pets->GetPetLevel(pets->GetAttackQueue().GetEquiptPet(0));

@@ -30,6 +30,7 @@
 #include "PetSynthesisImpl.h"
 #include "Player.h"
 #include "ShieldDetailInfoImpl.h"
+#include "SignedInPlayer.h"
 #include "TempDataRoot.h"
 #include "TranslationConfig.h"
 #include "VeyTutorial.h"
@@ -81,8 +82,8 @@ protected:
         Species({{1, 3, 0}, {2, 4, 0}, {3, 3, 1}});
         Pack(6, {11, 12, 13}, {1, 2, 3});
         Queue({11, -1}, 1);
-        Me().SetGold(1000);
-        Me().SetDiamond(100);
+        VeyGame::SignedInPlayer()->SetGold(1000);
+        VeyGame::SignedInPlayer()->SetDiamond(100);
     }
     void TearDown() override {
         if (mComp != nullptr) Talum::EntityManager::self->RemoveEntity(kEntityId, true);
@@ -97,8 +98,7 @@ protected:
         PhoneScene::TearDown();
     }
 
-    static Player& Me() { return *GameNetHandler::GetInstance()->GetPlayer(); }
-    static PetSystem& Pets() { return *Me().GetPetSystem(); }
+    static PetSystem& Pets() { return *VeyGame::SignedInPlayer()->GetPetSystem(); }
 
     // Species as {type, star level, feed kind}.
     static void Species(const std::vector<std::vector<int>>& rows) {
@@ -248,9 +248,9 @@ TEST_F(PetRequestsTest, SummonsCheckThePackRoomAndPriceBeforeTheyGoToTheServer) 
         SCOPED_TRACE(c.name);
         PackOf(c.capacity, c.owned);
         mComp->SynData();
-        Me().SetGold(c.gold);
+        VeyGame::SignedInPlayer()->SetGold(c.gold);
         // Enough for the ten-pet price of the sample's kernel table.
-        Me().SetDiamond(1000);
+        VeyGame::SignedInPlayer()->SetDiamond(1000);
         if (c.novice) {
             mComp->EnterSummon(true, 2, false);
         } else {
@@ -334,9 +334,9 @@ TEST_F(PetRequestsTest, AShortageOfGoldOpensTheGoldTabOnlyForAPlayerWithTenDiamo
         } else {
             Post(c.entry);
         }
-        Me().GetFruitBulletSystem().OnFruitInfoNtf(1, 10, 500, 20);
-        Me().SetGold(499);
-        Me().SetDiamond(c.diamonds);
+        VeyGame::SignedInPlayer()->GetFruitBulletSystem().OnFruitInfoNtf(1, 10, 500, 20);
+        VeyGame::SignedInPlayer()->SetGold(499);
+        VeyGame::SignedInPlayer()->SetDiamond(c.diamonds);
         auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, true));
         auto* overview = Held<PetOverviewImpl>(PanelType_PetOverview);
         shop->mOpenPage = BuyShopImpl::kPageNone;
@@ -358,7 +358,7 @@ TEST_F(PetRequestsTest, AShortageOfGoldOpensTheGoldTabOnlyForAPlayerWithTenDiamo
         while (!mComp->GetWndStack().empty()) mComp->RollBack();
     }
     // With the gold, the level-up goes out behind its (opaque) indicator.
-    Me().SetGold(500);
+    VeyGame::SignedInPlayer()->SetGold(500);
     Post(420);
     EXPECT_TRUE(mComp->FruitBulletLevelUp());
     EXPECT_TRUE(Pending(727));
@@ -370,8 +370,8 @@ TEST_F(PetRequestsTest, AShortageOfDiamondsOpensTheDiamondTabAndTellsTheSkillPag
     PkgCS::petattr attr{};
     attr.value1 = 0x10u;  // the pet tutorial is over; no free learn left
     Pets().SetPetAttr(attr);
-    Me().GetPetSkillSystem()->SetPetAttr(attr);
-    Me().SetDiamond(49);  // a learn costs 50
+    VeyGame::SignedInPlayer()->GetPetSkillSystem()->SetPetAttr(attr);
+    VeyGame::SignedInPlayer()->SetDiamond(49);  // a learn costs 50
     auto* skills = Held<PetSkillWindowImpl>(PanelType_PetSkillWindow);
     // The learn button went inactive when pressed; the refusal makes it active again.
     ASSERT_NE(nullptr, skills->m_btn_HaveSkill);
@@ -379,7 +379,7 @@ TEST_F(PetRequestsTest, AShortageOfDiamondsOpensTheDiamondTabAndTellsTheSkillPag
     EXPECT_FALSE(mComp->LearnSkill());
     EXPECT_TRUE(skills->m_btn_HaveSkill->mEnable);
     EXPECT_EQ((PetWndInfo{kWndShopDiamond, -1}), mComp->GetCurrentWnd());
-    Me().GetPetSkillSystem()->mUpgradePrice = 50;
+    VeyGame::SignedInPlayer()->GetPetSkillSystem()->mUpgradePrice = 50;
     EXPECT_FALSE(mComp->UpgradeSkill(7));
     EXPECT_EQ(0u, Queued(kCmdLearn) + Queued(kCmdUpgradeSkill));
 
@@ -482,7 +482,7 @@ TEST_F(PetRequestsTest, EachRequestsKeyIsHiddenByItsResult) {
         std::int32_t result;
     };
     Open();
-    Me().GetPetShieldSystem()->OnShieldUpgradeNtf(1, 10, 300, 20);
+    VeyGame::SignedInPlayer()->GetPetShieldSystem()->OnShieldUpgradeNtf(1, 10, 300, 20);
     const Case cases[] = {
         {"summon", [](PetHomeWindowComp& c) { return c.SummonPet(3); }, 642, 399},
         {"synthesis", [](PetHomeWindowComp& c) { return c.PetSynthesis(12, {13}); }, 646, 434},
@@ -574,7 +574,7 @@ TEST_F(PetRequestsTest, ConfirmationIsAskedUntilTheCounterReachesThree) {
 
 TEST_F(PetRequestsTest, AnOpenIdWithASlashStaysInTheLocalDataFolder) {
     Open();
-    Me().SetOpenId("../evil/x");
+    VeyGame::SignedInPlayer()->SetOpenId("../evil/x");
     mComp->SaveEatThreeStartTime(2);
     EXPECT_EQ(2, mComp->GetEatThreeStartTime());
     const std::string folder = mComp->GetLocalDataFolder();

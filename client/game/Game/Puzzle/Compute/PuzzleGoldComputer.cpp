@@ -5,6 +5,7 @@
 #include "PetGrids.h"
 #include "Player.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 
 namespace VeyGame {
@@ -40,7 +41,7 @@ std::int32_t ActivityAdd() {
 }  // namespace
 
 float PuzzleGoldComputer::GetKoVIPBones() const {
-    const Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    const Player* player = SignedInPlayer();
     if (!player) return 0.0f;
     std::int32_t row = 0;
     if (player->GetKoSuperVipFlag()) {

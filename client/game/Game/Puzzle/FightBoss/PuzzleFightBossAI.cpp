@@ -16,6 +16,7 @@
 #include "PuzzleGameManager.h"
 #include "PuzzlePetActorVisual.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "SignedInPlayer.h"
 #include "VeyEvents.h"
 #include "VeyRound.h"
 #include "VeyViewEvents.h"
@@ -29,11 +30,6 @@ const Talum::RTTI PuzzleFightBossAI::sRTTI("PuzzleFightBossAI", &Talum::AICompon
 namespace {
 
 constexpr float kBossEnterDelay = 1.0f;  // seconds
-
-Player* SignedInPlayer() {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    return hub != nullptr ? hub->GetPlayer() : nullptr;
-}
 
 PuzzleFightBossData& Fight() {
     PuzzleFightBossData::Create();

@@ -10,6 +10,7 @@
 #include "PetInfo.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 
 namespace VeyGame {
 
@@ -19,11 +20,6 @@ constexpr float kFireInterval = 0.1f;
 constexpr std::int32_t kEquippedSlot = 2;
 // Bullet powers from this value up (or below 0) are not taken for a new bullet level.
 constexpr std::int32_t kBulletPowerLimit = 10001;
-
-Player* SignedInPlayer() {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    return hub != nullptr ? hub->GetPlayer() : nullptr;
-}
 
 std::int32_t Share(std::int32_t score, std::int32_t divisor) { return divisor != 0 ? score / divisor : 0; }
 

@@ -28,6 +28,7 @@
 #include "PuzzleGameUIComp.h"
 #include "PuzzleGameUIImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 #include "WorldLoader.h"
 #include "ZoCSSocketService.h"
@@ -181,8 +182,7 @@ public:
     }
 
     static VeyGame::VeyGameConfig* Tables() { return VeyGame::ConfigCenter::self->GetVeyGameConfig(); }
-    static VeyGame::Player& Me() { return *VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
-    static VeyGame::PuzzleSystem& Puzzle() { return Me().GetPuzzleSystem(); }
+    static VeyGame::PuzzleSystem& Puzzle() { return VeyGame::SignedInPlayer()->GetPuzzleSystem(); }
     static void SetClock(std::int64_t serverTime) {
         static std::int64_t device = 0;
         device = serverTime - kNow;
@@ -233,7 +233,7 @@ public:
         PkgCS::stageitemdata items{};
         items.itemCountsCount = 10;
         items.itemCounts[kind - 1] = static_cast<std::uint32_t>(count);
-        Me().SetStageItemData(items);
+        VeyGame::SignedInPlayer()->SetStageItemData(items);
     }
 
     void Clear() {
@@ -542,7 +542,7 @@ TEST_F(HudTools, ADiscountShowsAndChargesItsPriceAndZeroPercentIsTheNormalPrice)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.percent) + "% with " + std::to_string(c.diamonds));
         Discount(110, 4, 2, c.percent);
-        Me().SetDiamond(c.diamonds);
+        VeyGame::SignedInPlayer()->SetDiamond(c.diamonds);
         mPage->RefreshBuyPage(4);
         Frames(2);
         ToolPrice& row = mPage->m_ToolPrices[1];
@@ -599,7 +599,7 @@ TEST_F(HudTools, EachStepsPurchaseUsesItsOfferAndDiscount) {
     EXPECT_TRUE(Visible(mPage->m_lab_Diamondexplain));
     EXPECT_FALSE(Visible(mPage->m_lab_Goldexplain));
 
-    Me().SetDiamond(30);
+    VeyGame::SignedInPlayer()->SetDiamond(30);
     Click(mPage->m_btn_use);
     auto request = Request(683);
     ASSERT_NE(nullptr, request);
@@ -626,7 +626,7 @@ TEST_F(HudTools, EachStepsPurchaseUsesItsOfferAndDiscount) {
 }
 
 TEST_F(HudTools, WeeklyAndTimePurchasesNameTheirContestAndCurrency) {
-    Me().GetWeekGameSystem().SetWeekGameId(77);
+    VeyGame::SignedInPlayer()->GetWeekGameSystem().SetWeekGameId(77);
     mPage->mGameMode = 2;
     Click(mPage->m_btn_use);
     auto weekly = Request(683);
@@ -636,7 +636,7 @@ TEST_F(HudTools, WeeklyAndTimePurchasesNameTheirContestAndCurrency) {
 
     // A time purchase in gold: 500 is more than the player has.
     mPage->mGameMode = 1;
-    Me().SetGold(499);
+    VeyGame::SignedInPlayer()->SetGold(499);
     mPage->RefreshBuyTimePage(0, 500, 15, 2);
     Frames(2);
     EXPECT_TRUE(Visible(mPage->m_lab_Goldexplain));

@@ -15,6 +15,7 @@
 #include "PetInfo.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "UserGameVO.h"
 #include "VeyEvents.h"
 #include "VeyRound.h"
@@ -148,7 +149,7 @@ void PetActorVisual::OnAttackStart() {
     UserGameVO& values = VeyRound::Values();
     int damage = 0;
     int sound = kSoundPetAttack;
-    Player* player = VeyRound::GetPlayer();
+    Player* player = SignedInPlayer();
     PetSystem* pets = player != nullptr ? player->GetPetSystem() : nullptr;
     if (pets != nullptr && !values.myPets.petIds.empty()) {
         const int pet = values.myPets.petIds.front();

@@ -13,6 +13,7 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "SignedInPlayer.h"
 #include "SimpleGenerator.h"
 #include "TimerManager.h"
 #include "UserGameVO.h"
@@ -57,7 +58,7 @@ void ScoreComputer::StartPatchRecords(int tag) {
     patchLog.clear();
     recording = true;
     recordTag = tag;
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     header.words[6] = player != nullptr ? static_cast<std::int32_t>(player->GetAchValue(4)) : 0;
 }
 
@@ -172,7 +173,7 @@ void SimpleComputer::ComputeCombo(const PatchDetails& details, bool lastBonus) {
 
 int SimpleComputer::SetQuickEraseAdd(int combo, bool isDrop) {
     if (isDrop) return 0;
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     if (player == nullptr) {
         quickEraseBonus = -1;
         return -1;
@@ -333,7 +334,7 @@ int SimpleComputer::ComputeScore(const PatchDetails& details, bool lastBonus) {
     if (static_cast<unsigned>(e + old) > static_cast<unsigned>(cap)) e = cap - old;
     values.Setscore(old + e);
 
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     if (player != nullptr && !VeyRound::IsBonusStage()) {
         const float m = 1.0f + static_cast<float>(values.myPets.scoreAddition) / 1000.0f;
         const int shown =
@@ -408,7 +409,7 @@ int SimpleComputer::ComputeAttacks(const PatchDetails& details) {
     ++own.patchCounts[std::min(std::max(n, 0), BattlePetVO::kPatchCountSize - 1)];
     const int p = own.attackPower + own.attackPowerBonus;
     int sum = 0;
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     for (const auto& key : details.keys) {
         if (key.type == 17) {
             const PetSystem* pets = player != nullptr ? player->GetPetSystem() : nullptr;
@@ -471,7 +472,7 @@ void SimpleComputer::FireNormalAttacks(const PatchDetails& details, int points) 
     for (unsigned i = 0; i < r && n - i > 1; ++i) {
         std::swap(order[i], order[i + 1 + static_cast<unsigned>(VeyRound::RandMod(static_cast<int>(n - i - 1)))]);
     }
-    Player* player = VeyRound::GetPlayer();
+    Player* player = SignedInPlayer();
     const int avatar = player != nullptr ? player->GetFruitBulletSystem().GetCurLevelAvatarNameIndex() : 0;
     const BattlePetVO& own = VeyRound::Values().myPets;
     const int p = own.attackPower + own.attackPowerBonus;
@@ -523,7 +524,7 @@ void SimpleComputer::ComputeEneAttacks(float dt) {
     UserGameVO& values = VeyRound::Values();
     if (values.attacksOn == 0) return;
     BattlePetVO& rival = values.rivalPets;
-    Player* player = VeyRound::GetPlayer();
+    Player* player = SignedInPlayer();
     MatchSystem* match = player != nullptr ? player->GetMatchSystem() : nullptr;
     PvpAttack attack;
     if (rival.GetAttactCount(attack)) {

@@ -11,6 +11,7 @@
 #include "Player.h"
 #include "Random.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "SignedInPlayer.h"
 #include "UserGameVO.h"
 #include "VeyEvents.h"
 #include "VeyGameConfig.h"
@@ -73,7 +74,7 @@ void SimpleGenerator::RandSet() {
 }
 
 void SimpleGenerator::RandBoard() {
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     const VeyGameConfig* config = VeyRound::Config();
     if (player == nullptr) {
         kindsInPlay = 7;
@@ -203,7 +204,7 @@ bool SimpleGenerator::InitBoard() {
 }
 
 void SimpleGenerator::RandInitialBlocks() {
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     const VeyGameConfig* config = VeyRound::Config();
     int blocks = 0;
     if (player != nullptr && config != nullptr) {

@@ -10,6 +10,7 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "Random.h"
+#include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 #include "ubxTimer.h"
 
@@ -28,13 +29,8 @@ UserGameVO& FallbackValues() {
 
 }  // namespace
 
-Player* GetPlayer() {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    return hub != nullptr ? hub->GetPlayer() : nullptr;
-}
-
 bool IsBonusStage() {
-    const Player* player = GetPlayer();
+    const Player* player = SignedInPlayer();
     return player != nullptr && player->GetBonusStageConfig().bonusStageId != 0;
 }
 

@@ -15,8 +15,6 @@ class VeyGameConfig;
 // What the timed board's rules ask of the game around them; main thread only.
 namespace VeyRound {
 
-// The signed-in player, or null.
-Player* GetPlayer();
 // True while a bonus stage runs (a signed-in player with a bonus-stage battle id).
 bool IsBonusStage();
 // The round values.

@@ -20,6 +20,7 @@
 #include "PetAttackQueue.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "UserGameVO.h"
 #include "VeyEvents.h"
 #include "VeyRound.h"
@@ -160,7 +161,7 @@ std::int32_t BossEffectAI::GetTotalLife(std::int32_t count) const {
 }
 
 void BossEffectAI::CheckSpawnBosses() {
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     if (player != nullptr && player->IsMatch()) return;
     const std::vector<BossInfo>* bosses = BattleBosses();
     // Without bosses, or with one without life, the sum below never grows: nothing (more) spawns.
@@ -243,7 +244,7 @@ void BossEffectAI::CheckPetStatus() {
     mPetEntity = pet->GetID();
     values.petBlockState = values.petBlockState == 0 ? 1 : 3;
     std::int32_t avatar = 1;
-    Player* player = VeyRound::GetPlayer();
+    Player* player = SignedInPlayer();
     if (player != nullptr && !player->IsPVP() && player->GetPetSystem() != nullptr) {
         avatar = player->GetPetSystem()->GetPetAvatarIndex(values.myPets.petIds.front());
     }
@@ -252,7 +253,7 @@ void BossEffectAI::CheckPetStatus() {
 }
 
 void BossEffectAI::InitializePvpPets() {
-    Player* player = VeyRound::GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || !player->IsPVP()) return;
     PetSystem* pets = player->GetPetSystem();
     if (pets != nullptr) {

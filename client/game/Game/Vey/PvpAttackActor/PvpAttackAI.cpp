@@ -26,6 +26,7 @@
 #include "PvpPetActorVisual.h"
 #include "PvpShieldActorAI.h"
 #include "PvpShieldActorVisual.h"
+#include "SignedInPlayer.h"
 #include "VeyEvents.h"
 #include "VeyRound.h"
 #include "VeyViewEvents.h"
@@ -176,7 +177,7 @@ void PvpAttackAI::OnUpdate(float dt) {
 }
 
 void PvpAttackAI::InitializePvpPets() {
-    Player* player = VeyRound::GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || !player->IsPVP()) return;
     PetSystem* pets = player->GetPetSystem();
     if (pets == nullptr) return;
@@ -203,7 +204,7 @@ void PvpAttackAI::InitializePvpPets() {
 }
 
 void PvpAttackAI::InitializePvpShield() {
-    Player* player = VeyRound::GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || !player->IsPVP()) return;
     if (PetShield* own = PvpValues::SideShield(true)) own->mCurValue = own->mValue;
     const PetShield* shield = PvpValues::SideShield(side);
@@ -216,7 +217,7 @@ void PvpAttackAI::InitializePvpShield() {
 }
 
 void PvpAttackAI::CalBulletTarget(Bullet_Data& fire) {
-    if (VeyRound::GetPlayer() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     const int rx = Scatter(sourceFruitRB.x - sourceFruitLT.x);
     const int ry = Scatter(sourceFruitRB.y - sourceFruitLT.y);
     fire.startX = side ? sourcePetPos.x - static_cast<float>(rx) : sourcePetPos.x + static_cast<float>(rx);
@@ -284,7 +285,7 @@ void PvpAttackAI::UpdateBullets(float dt) {
 }
 
 void PvpAttackAI::UpdateDamage() {
-    Player* player = VeyRound::GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr || player->GetMatchSystem() == nullptr || player->GetPetShieldSystem() == nullptr) return;
     if (!damageReady || pendingDamage == 0) return;
     const PetShield* shield = PvpValues::SideShield(!side);

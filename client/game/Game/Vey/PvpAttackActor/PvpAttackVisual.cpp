@@ -15,6 +15,7 @@
 #include "PlayerData.h"
 #include "PvpBattleValues.h"
 #include "PvpEvents.h"
+#include "SignedInPlayer.h"
 #include "VeyEvents.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
@@ -261,7 +262,7 @@ void PvpAttackVisual::OnAttackBossDirect(unsigned x, unsigned y, int kind) {
 }
 
 void PvpAttackVisual::OnAttackEneBossDirect(int kind) {
-    if (VeyRound::GetPlayer() == nullptr || !RoundShowsAttacks()) return;
+    if (SignedInPlayer() == nullptr || !RoundShowsAttacks()) return;
     EnhanceActorRef* actor = GetActor();
     switch (kind) {
         case 4:

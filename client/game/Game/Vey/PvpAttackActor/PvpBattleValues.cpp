@@ -9,6 +9,7 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "PvpEvents.h"
+#include "SignedInPlayer.h"
 #include "VeyRound.h"
 #include "VeyViewEvents.h"
 
@@ -27,7 +28,7 @@ BattlePetVO* SidePets(bool side) {
 }
 
 PetShield* SideShield(bool side) {
-    Player* player = VeyRound::GetPlayer();
+    Player* player = SignedInPlayer();
     if (player == nullptr) return nullptr;
     if (side) {
         PetShieldSystem* shields = player->GetPetShieldSystem();

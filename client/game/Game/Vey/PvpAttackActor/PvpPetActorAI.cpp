@@ -12,6 +12,7 @@
 #include "PvpBattleValues.h"
 #include "PvpEvents.h"
 #include "PvpPetActorVisual.h"
+#include "SignedInPlayer.h"
 #include "VeyEvents.h"
 #include "VeyRound.h"
 #include "VeyViewEvents.h"
@@ -32,7 +33,7 @@ void PvpPetActorAI::OnEvent(Talum::Event* event) {
             if (event->mData != nullptr && *static_cast<const bool*>(event->mData) == side) OnAttackCmd();
             break;
         case kEvtPetAttackHit:
-            if (VeyRound::GetPlayer() != nullptr) {
+            if (SignedInPlayer() != nullptr) {
                 if (std::int32_t* damage = PvpValues::HandedDamage(event)) OnBossGetHurt(damage);
             }
             break;

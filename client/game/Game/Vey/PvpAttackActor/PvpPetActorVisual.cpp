@@ -21,6 +21,7 @@
 #include "PvpEvents.h"
 #include "PvpPetActorAI.h"
 #include "Random.h"
+#include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
 #include "VeyViewEvents.h"
@@ -190,7 +191,7 @@ void PvpPetActorVisual::OnAttackStart() {
     constexpr std::int32_t kPetSound = 135;
     std::int32_t sound = kPetSound;
     std::int32_t power = 0;
-    Player* player = VeyRound::GetPlayer();
+    Player* player = SignedInPlayer();
     PetSystem* pets = player != nullptr ? player->GetPetSystem() : nullptr;
     if (pets != nullptr) {
         if (side) {

@@ -8,6 +8,7 @@
 #include "PetShieldSystem.h"
 #include "PvpBattleValues.h"
 #include "PvpEvents.h"
+#include "SignedInPlayer.h"
 #include "VeyEvents.h"
 #include "VeyRound.h"
 #include "VeyViewEvents.h"
@@ -25,7 +26,7 @@ constexpr std::int32_t kShieldBreakSound = 138;
 void PvpShieldActorAI::OnEvent(Talum::Event* event) {
     Talum::AIComponent::OnEvent(event);
     if (event->mType != 10 || event->mID != kEvtPetAttackHit) return;
-    if (VeyRound::GetPlayer() == nullptr) return;
+    if (SignedInPlayer() == nullptr) return;
     if (std::int32_t* damage = PvpValues::HandedDamage(event)) OnShieldGetHurt(damage);
 }
 

@@ -6,6 +6,7 @@
 #include "PetShieldSystem.h"
 #include "Player.h"
 #include "PlayerData.h"
+#include "SignedInPlayer.h"
 #include "UserGameVO.h"
 #include "VeyEvents.h"
 #include "VeyRound.h"
@@ -143,7 +144,7 @@ bool SimpleResolver::DoLastBlik(LastBlikState state, int patch) {
         case Bombs:
             return !FireFirst(true, patch);
         case Props: {
-            const Player* player = VeyRound::GetPlayer();
+            const Player* player = SignedInPlayer();
             if (player != nullptr && PlayerData::self != nullptr &&
                 PlayerData::self->FindUnusedProp(player->IsPVP() ? 3 : 1)) {
                 VeyRound::PostToEntity(roundEntity, kEvtNoAliveCell);
@@ -159,7 +160,7 @@ bool SimpleResolver::DoLastBlik(LastBlikState state, int patch) {
 }
 
 void SimpleResolver::LockBoard(BoardItem::ItemLockProperty state, bool spareSmiles) {
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     const PetShieldSystem* shields = player != nullptr ? player->GetPetShieldSystem() : nullptr;
     LockBottomCells(shields != nullptr ? shields->mCurrent.GetLockCount() : 0, state, spareSmiles);
 }

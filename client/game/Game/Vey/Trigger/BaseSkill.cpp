@@ -6,6 +6,7 @@
 #include "PetConfigTables.h"
 #include "PetSkillSystem.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "VeyRound.h"
 
 namespace VeyGame {
@@ -89,7 +90,7 @@ int SkillController::ComputerPower(unsigned power) {
 }
 
 void SkillController::AddCheckParams(PkgCS::CheckPetSkillInfo& info) {
-    Player* player = VeyRound::GetPlayer();
+    Player* player = SignedInPlayer();
     const PetSkillSystem* system = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     const int id = static_cast<int>(info.skillId);
     const int level = static_cast<int>(info.skillLevel);

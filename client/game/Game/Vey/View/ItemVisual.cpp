@@ -14,6 +14,7 @@
 #include "PetSystem.h"
 #include "Player.h"
 #include "PlayerData.h"
+#include "SignedInPlayer.h"
 #include "VeyEvents.h"
 #include "VeyGameConfig.h"
 #include "VeyGameTypes.h"
@@ -217,7 +218,7 @@ void ItemVisual::PlayPetBlockLook() {
     const UserGameVO& values = VeyRound::Values();
     const int pet = values.roundPets.empty() ? -1 : values.roundPets.front();
     int avatar = 21;
-    if (const Player* player = VeyRound::GetPlayer()) {
+    if (const Player* player = SignedInPlayer()) {
         const PetSystem* pets = player->GetPetSystem();
         avatar = pets != nullptr ? pets->GetPetAvatarIndex(pet) : 21;
     }

@@ -7,6 +7,7 @@
 #include "PatchDetails.h"
 #include "Player.h"
 #include "SettingConfig.h"
+#include "SignedInPlayer.h"
 #include "SoundConfig.h"
 #include "UserGameVO.h"
 #include "VeyEvents.h"
@@ -173,7 +174,7 @@ void VeyGameAudio::OnEvent(Talum::Event* event) {
     }
     switch (event->mID) {
         case kEvtTimedRoundReadyGo: {
-            const Player* player = VeyRound::GetPlayer();
+            const Player* player = SignedInPlayer();
             if (player != nullptr) {
                 Play(player->IsPVP() ? 105 : VeyRound::IsBonusStage() ? 184 : 104);
             }

@@ -15,6 +15,7 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "TimerManager.h"
 #include "TranslationConfig.h"
 #include "VeyEvents.h"
@@ -91,7 +92,7 @@ void VeyGameUI::OnUpdate(float seconds) {
 void VeyGameUI::OnGameDataChanged(Talum::Event* event) {
     (void)event;
     VeyGameUIImp* page = RoundPage();
-    const Player* player = VeyRound::GetPlayer();
+    const Player* player = SignedInPlayer();
     if (page == nullptr || player == nullptr || VeyRound::IsBonusStage()) {
         return;
     }
@@ -254,7 +255,7 @@ void VeyGameUI::OnGameEvent(Talum::Event* event) {
             }
             break;
         case kEvtAppBecameActive: {
-            const Player* player = VeyRound::GetPlayer();
+            const Player* player = SignedInPlayer();
             if (player == nullptr) {
                 break;
             }

@@ -6,6 +6,7 @@
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "VeyEvents.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
@@ -49,7 +50,7 @@ void VeyGameVisual::InitScene() {
     if (config != nullptr && frames != nullptr) {
         const std::uint32_t file = frames->GetFileID(config->backgroundFolder, config->backgroundFile, true);
         SetSprite(GetSprite(), file);
-        if (const Player* player = VeyRound::GetPlayer()) {
+        if (const Player* player = SignedInPlayer()) {
             if (player->IsChallenge() || player->IsMatch()) {
                 ShowFrame("board_bg");
             } else if (VeyRound::IsBonusStage()) {

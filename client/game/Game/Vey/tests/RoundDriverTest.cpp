@@ -14,6 +14,7 @@
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "ScoreComputer.h"
 #include "ScriptedRound.h"
+#include "SignedInPlayer.h"
 #include "SuperModeController.h"
 #include "TempHome.h"
 #include "TimerManager.h"
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         VeyBoardTest::SetUp();
         LogInPlayer();
-        Player()->SetAchValue(4, 5);
+        VeyGame::SignedInPlayer()->SetAchValue(4, 5);
         const int kernels[][2] = {{8, 3000}, {9, 1000}, {10, 1500}, {11, 2000}, {12, 6000}, {13, 5000}, {15, 2000},
                                   {16, 3},   {19, 6},   {21, 0},    {22, 10},   {23, 2},    {24, 7},    {36, 5}};
         for (const auto& k : kernels) ScriptedRound::SetKernel(k[0], k[1]);
@@ -51,7 +52,6 @@ protected:
         if (VeyGameAngle::self != nullptr) VeyGameAngle::self->Destroy();
         VeyBoardTest::TearDown();
     }
-    static VeyGame::Player* Player() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
     // Start, the two start frames and the go the presenter answers.
     void StartAndGo() {
@@ -135,7 +135,7 @@ TEST_F(RoundDriverTest, RoundLengthComesFromTheBoardTheRandomPropOrTheBonusStage
     PkgCS::CSBonusStageStartRes bonus{};
     bonus.bonusStageId = 9;
     bonus.roundTime = 45;
-    Player()->SetBonusStageConfig(bonus);
+    VeyGame::SignedInPlayer()->SetBonusStageConfig(bonus);
     Values().randomPropID = 2;
     round->Post(kEvtRestartRound);
     EXPECT_FLOAT_EQ(45.0f, Values().remainTime);

@@ -26,6 +26,7 @@
 #include "RecordingRoundPage.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "ScriptedRound.h"
+#include "SignedInPlayer.h"
 #include "TimerManager.h"
 #include "TranslationConfig.h"
 #include "VeyBoardFixture.h"
@@ -55,7 +56,7 @@ public:
         VeyBoardTest::SetUp();
         ConfigCenter::self->LoadConfig(0x1);
         LogInPlayer();
-        Player()->SetAchValue(4, 5);
+        VeyGame::SignedInPlayer()->SetAchValue(4, 5);
         const int kernels[][2] = {{8, 3000}, {9, 1000}, {10, 1500}, {11, 2000}, {12, 6000}, {13, 5000}, {15, 2000},
                                   {16, 3},   {19, 6},   {21, 0},    {22, 10},   {23, 2},    {24, 7},    {36, 5}};
         for (const auto& k : kernels) ScriptedRound::SetKernel(k[0], k[1]);
@@ -85,7 +86,6 @@ public:
         PanelCenter::self = nullptr;
         VeyBoardTest::TearDown();
     }
-    static VeyGame::Player* Player() { return GameNetHandler::GetInstance()->GetPlayer(); }
     UserGameVO& V() { return *ai->roundValues; }
 
     // A round whose clock runs out at rest: the time-over display answers with 30.
@@ -221,7 +221,7 @@ TEST_F(RoundEndTest, ASixKindRoundIsNeverOffered) {
 
 TEST_F(RoundEndTest, BoughtTimeAddsTenAndAHalfSecondsAndPlayGoesOn) {
     OfferTime();
-    Player()->SetDiamond(8);
+    VeyGame::SignedInPlayer()->SetDiamond(8);
     AnswerBuyTime(0);
     PlayToTheEnd();
     ASSERT_EQ(Status::WaitKeepLife, ai->status);
@@ -245,7 +245,7 @@ TEST_F(RoundEndTest, BoughtTimeAddsTenAndAHalfSecondsAndPlayGoesOn) {
 
 TEST_F(RoundEndTest, WithoutDiamondsTheShopGuideShowsAndClosingItDeclines) {
     OfferTime();
-    Player()->SetDiamond(4);
+    VeyGame::SignedInPlayer()->SetDiamond(4);
     PlayToTheEnd();
     ASSERT_EQ(Status::WaitKeepLife, ai->status);
     round->Post(kEvtKeepLifeAccepted);
@@ -313,7 +313,7 @@ TEST_P(RoundEndFailureTest, TheFailureShowsItsTextAndTheFirstButtonRetries) {
             V().smileOffered = 1;
             V().smilePrice = 2;
         }
-        Player()->SetDiamond(50);
+        VeyGame::SignedInPlayer()->SetDiamond(50);
         AnswerBuyTime(c.code);
         AnswerFaceChange(c.code);
         PlayToTheEnd();
@@ -346,7 +346,7 @@ TEST_P(RoundEndFailureTest, TheFailureShowsItsTextAndTheFirstButtonRetries) {
 
 TEST_F(RoundEndTest, ARefusalForMissingDiamondsLeadsToTheShopGuide) {
     OfferTime();
-    Player()->SetDiamond(50);
+    VeyGame::SignedInPlayer()->SetDiamond(50);
     AnswerBuyTime(-2);
     PlayToTheEnd();
     round->Post(kEvtKeepLifeAccepted);
@@ -361,7 +361,7 @@ TEST_F(RoundEndTest, ARefusalForMissingDiamondsLeadsToTheShopGuide) {
 
 TEST_F(RoundEndTest, APurchaseLostWithTheConnectionFailsAsANetworkFailure) {
     OfferTime();
-    Player()->SetDiamond(50);
+    VeyGame::SignedInPlayer()->SetDiamond(50);
     server->ClearReply(606);
     PlayToTheEnd();
     round->Post(kEvtKeepLifeAccepted);

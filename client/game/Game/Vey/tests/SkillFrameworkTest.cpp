@@ -13,6 +13,7 @@
 #include "PetSkillSystem.h"
 #include "Player.h"
 #include "ScoreComputer.h"
+#include "SignedInPlayer.h"
 #include "SimpleGenerator.h"
 #include "VeyBoardFixture.h"
 #include "VeyGameAngle.h"
@@ -111,7 +112,7 @@ TEST_F(SkillFrameworkTest, CheckParametersCarryTheSkillsRecordsUpToFive) {
     configured.totalCount = configured.skillCount = 1;
     configured.skills[0].skillId = 4;
     configured.skills[0].value1 = 3;
-    VeyRound::GetPlayer()->GetPetSkillSystem()->OnPetSkillCfgNtf(&configured);
+    SignedInPlayer()->GetPetSkillSystem()->OnPetSkillCfgNtf(&configured);
     PkgCS::CheckPetSkillInfo info{};
     info.skillId = 4;
     info.skillLevel = 1;

@@ -22,6 +22,7 @@
 #include "PuzzleSystem.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/PuzzleGameAI.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "WeekGameMainWindowImpl.h"
 #include "WeekGameSystem.h"
@@ -62,7 +63,6 @@ protected:
         return false;
     }
     static VeyGame::PuzzleGameManager* Level() { return PageTest::LevelManager(); }
-    static VeyGame::Player* Me() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
 
     int PlayHints() {
         return PageTest::PlayLevelHints([this](int n) { Frames(n); });
@@ -164,8 +164,8 @@ TEST_F(WeekRun, ThreeStagesPlayedCommitTheRunAndTheContestShowsItsScore) {
              ++i) {
             Frames(1);
         }
-        EXPECT_EQ(stage, Me()->GetPuzzleSystem().mCurStageID.stageId);
-        EXPECT_EQ(100000, Me()->GetPuzzleSystem().mCurStageID.activityId);
+        EXPECT_EQ(stage, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
+        EXPECT_EQ(100000, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.activityId);
         EXPECT_GE(PlayHints(), 1) << "stage " << stage;
         ASSERT_EQ(VeyGame::GAME_STATE_WON, Level()->GetPuzzleGameAI()->GetGameState()) << "stage " << stage;
         ASSERT_TRUE(AwaitSent(1295, static_cast<std::size_t>(stage))) << "stage " << stage << " reported";
@@ -191,8 +191,8 @@ TEST_F(WeekRun, ThreeStagesPlayedCommitTheRunAndTheContestShowsItsScore) {
     EXPECT_EQ("Ivo", passed[0].friendName);
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_WEEKGAME)) << "back in the contest's world";
     ASSERT_TRUE(Settle());
-    VeyGame::WeekGameSystem& week = Me()->GetWeekGameSystem();
-    const VeyGame::LocalPlayerInfo* own = week.GetRankByOpenID(Me()->GetOpenId());
+    VeyGame::WeekGameSystem& week = VeyGame::SignedInPlayer()->GetWeekGameSystem();
+    const VeyGame::LocalPlayerInfo* own = week.GetRankByOpenID(VeyGame::SignedInPlayer()->GetOpenId());
     ASSERT_NE(nullptr, own) << "the run's score ranks the player";
     EXPECT_EQ(static_cast<std::int64_t>(total), own->GetWeekScore());
     EXPECT_EQ(4, own->rankNum) << "below the fillers and Fenna";
@@ -206,7 +206,7 @@ TEST_F(WeekRun, ThreeStagesPlayedCommitTheRunAndTheContestShowsItsScore) {
     ASSERT_GE(own->rankNum, 3) << "below the two fillers";
     ZoGUIControl* row = list->GetItem(static_cast<unsigned long>(own->rankNum - 1));
     ASSERT_NE(nullptr, row);
-    EXPECT_EQ(Me()->GetOpenId(), row->mUserText);
+    EXPECT_EQ(VeyGame::SignedInPlayer()->GetOpenId(), row->mUserText);
     auto* score = VeyGame::FindControl<ZoGUILabel>(row, "lab_Score");
     ASSERT_NE(nullptr, score);
     EXPECT_EQ(VeyGame::addSplit(static_cast<int>(total), 3), ZoStringUtil::UnicodeToUTF8(score->mText));
@@ -224,8 +224,8 @@ TEST_F(WeekRun, APlayerRankedBeforeTheRunPassesFromHisPlaceBeforeIt) {
     ASSERT_TRUE(SignIn());
     ASSERT_TRUE(EnterWorld(VeyGame::LOAD_WEEKGAME));
     ASSERT_TRUE(Settle());
-    VeyGame::WeekGameSystem& week = Me()->GetWeekGameSystem();
-    const VeyGame::LocalPlayerInfo* before = week.GetRankByOpenID(Me()->GetOpenId());
+    VeyGame::WeekGameSystem& week = VeyGame::SignedInPlayer()->GetWeekGameSystem();
+    const VeyGame::LocalPlayerInfo* before = week.GetRankByOpenID(VeyGame::SignedInPlayer()->GetOpenId());
     ASSERT_NE(nullptr, before);
     ASSERT_EQ(5, before->rankNum);
     ASSERT_TRUE(Press("btn_start"));
@@ -242,7 +242,7 @@ TEST_F(WeekRun, APlayerRankedBeforeTheRunPassesFromHisPlaceBeforeIt) {
     EXPECT_EQ("4", passed[0].ownRank);
     EXPECT_EQ("5", passed[0].friendRank);
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_WEEKGAME));
-    const VeyGame::LocalPlayerInfo* after = week.GetRankByOpenID(Me()->GetOpenId());
+    const VeyGame::LocalPlayerInfo* after = week.GetRankByOpenID(VeyGame::SignedInPlayer()->GetOpenId());
     ASSERT_NE(nullptr, after);
     EXPECT_EQ(4, after->rankNum);
 }
@@ -260,12 +260,13 @@ TEST_F(WeekRun, ALostStageEndsTheRunEarlyAndTheResultStillCommitsIt) {
     ASSERT_TRUE(AwaitSent(1295, 1));
 
     // Stage 2 runs out of moves; the offer of more is declined.
-    for (int i = 0; i < 300 && (Level() == nullptr || Me()->GetPuzzleSystem().mCurStageID.stageId != 2 ||
-                                Level()->GetPuzzleGameAI()->GetGameState() != VeyGame::GAME_STATE_PLAYING);
+    for (int i = 0;
+         i < 300 && (Level() == nullptr || VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId != 2 ||
+                     Level()->GetPuzzleGameAI()->GetGameState() != VeyGame::GAME_STATE_PLAYING);
          ++i) {
         Frames(1);
     }
-    ASSERT_EQ(2, Me()->GetPuzzleSystem().mCurStageID.stageId);
+    ASSERT_EQ(2, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
     PlayHints();
     ASSERT_EQ(VeyGame::GAME_STATE_FAIL_OFFER, Level()->GetPuzzleGameAI()->GetGameState());
     for (int i = 0; i < 60 && !Shown("btn_cancel"); ++i) Frames(1);

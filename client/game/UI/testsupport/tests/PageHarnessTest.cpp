@@ -24,6 +24,7 @@
 #include "PanelType.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "WorldData.h"
 #include "WorldLoader.h"
 #include "ZoGUIButton.h"
@@ -44,7 +45,6 @@ struct ResultSlot : public VeyGame::MessageSlot {
 
 class PageHarnessTest : public PageHarness {
 protected:
-    static VeyGame::Player* Me() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
     // A box with one text and the given buttons, answered into mResults.
     void ShowBox(const std::string& text, int kind1, int kind2) {
         VeyGame::PopupGUI::self->ShowMessage(0, {text}, kind1, kind2, new ResultSlot(&mResults));
@@ -56,16 +56,16 @@ TEST_F(PageHarnessTest, SignInLogsTheSamplePlayerInThroughTheLogInScene) {
     Sample().gold = 777;
     Sample().level = 9;
     ASSERT_TRUE(SignIn());
-    ASSERT_NE(nullptr, Me());
-    EXPECT_EQ(777u, Me()->GetGold());
-    EXPECT_EQ(9u, Me()->GetLevel());
+    ASSERT_NE(nullptr, VeyGame::SignedInPlayer());
+    EXPECT_EQ(777u, VeyGame::SignedInPlayer()->GetGold());
+    EXPECT_EQ(9u, VeyGame::SignedInPlayer()->GetLevel());
     // The level world's push after the log-in names the highest stage it holds a record of.
     std::uint32_t top = 0;
     for (const SampleStage& stage : Sample().levelWorld.stages) top = std::max(top, stage.id);
-    EXPECT_EQ(top, Me()->GetMaxStageData().maxStageId);
-    EXPECT_EQ(30u, Me()->GetRankCount()) << "the rank page that holds the player";
-    EXPECT_LE(0, Me()->GetIndexByOpenId(Sample().openId));
-    EXPECT_LE(0, Me()->GetIndexByOpenId("FRIEND0031"));
+    EXPECT_EQ(top, VeyGame::SignedInPlayer()->GetMaxStageData().maxStageId);
+    EXPECT_EQ(30u, VeyGame::SignedInPlayer()->GetRankCount()) << "the rank page that holds the player";
+    EXPECT_LE(0, VeyGame::SignedInPlayer()->GetIndexByOpenId(Sample().openId));
+    EXPECT_LE(0, VeyGame::SignedInPlayer()->GetIndexByOpenId("FRIEND0031"));
     // The account log-in carried the stored record's open id; the scene asked its notices (kind 1).
     const auto logins = Sent(100);
     ASSERT_EQ(1u, logins.size());
@@ -193,11 +193,11 @@ TEST_F(PageHarnessTest, BoxesAreReadAndAnsweredByTheirButtons) {
 
 TEST_F(PageHarnessTest, AdvanceMovesTheFrameWallAndServerClocksTogether) {
     ASSERT_TRUE(SignIn());
-    const std::uint64_t server = Me()->GetServerMoniTime();
+    const std::uint64_t server = VeyGame::SignedInPlayer()->GetServerMoniTime();
     const std::int64_t frame = GameTest::ClockNow();
     const std::int64_t queue = MainQueue::Get()->nowMicros();
     Advance(5000);
-    EXPECT_EQ(server + 5, Me()->GetServerMoniTime());
+    EXPECT_EQ(server + 5, VeyGame::SignedInPlayer()->GetServerMoniTime());
     EXPECT_EQ(frame + 5000, GameTest::ClockNow());
     EXPECT_EQ(queue + 5000000, MainQueue::Get()->nowMicros());
 }

@@ -17,6 +17,7 @@
 #include "PuzzleCommonHeadImpl.h"
 #include "PuzzleSystem.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -41,16 +42,16 @@ protected:
     void SetHearts(std::uint32_t hearts, std::uint32_t golden) {
         PkgCS::heartdata data{};
         data.heartCount = hearts;
-        Player()->GetHeart().SetHeartInfo(data);
+        VeyGame::SignedInPlayer()->GetHeart().SetHeartInfo(data);
         PkgCS::goldenheartdata gold{};
         gold.values[0] = golden;
-        Player()->SetGoldHeartNum(gold);
+        VeyGame::SignedInPlayer()->SetGoldHeartNum(gold);
     }
     // An activity configured for this client, open from an hour ago for left more seconds.
     void OpenActivity(int activity, std::int64_t left, std::uint32_t plays) {
         auto ntf = std::make_unique<PkgCS::CSActStageActDataNtf>();
         std::memset(ntf.get(), 0, sizeof(*ntf));
-        const auto now = static_cast<std::int64_t>(Player()->GetServerMoniTime());
+        const auto now = static_cast<std::int64_t>(VeyGame::SignedInPlayer()->GetServerMoniTime());
         PkgCS::StageActCfg& act = ntf->acts[ntf->actsCount++];
         act.actId = static_cast<std::uint32_t>(activity);
         act.startTime = static_cast<std::uint64_t>(now - 3600);
@@ -61,7 +62,7 @@ protected:
         std::strncpy(act.clientVersions[0].clientVersion, version.c_str(),
                      sizeof(act.clientVersions[0].clientVersion) - 1);
         act.clientVersions[0].value1 = 10;
-        Player()->GetPuzzleSystem().RefreshStageActConfig(*ntf);
+        VeyGame::SignedInPlayer()->GetPuzzleSystem().RefreshStageActConfig(*ntf);
     }
     static std::string LabelText(ZoGUILabel* label) { return label != nullptr ? label->GetTextA() : "(none)"; }
 
@@ -87,8 +88,8 @@ TEST_F(Bars, TheHeartsShowTheirCountAndRefillTime) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.time);
         SetHearts(c.hearts, c.golden);
-        Player()->GetHeart().SetInterval(300);
-        Player()->GetHeart().SetCountdown(c.toNext);
+        VeyGame::SignedInPlayer()->GetHeart().SetInterval(300);
+        VeyGame::SignedInPlayer()->GetHeart().SetCountdown(c.toNext);
         mHead->Update(0.0f);
         EXPECT_EQ(c.count, LabelText(mHead->m_lab_Nowtime));
         EXPECT_EQ(c.countShown, mHead->m_lab_Nowtime->mVisible);
@@ -123,7 +124,7 @@ TEST_F(Bars, GoldRollsInTwentyStepsAndASettledTargetDoesNotRoll) {
 }
 
 TEST_F(Bars, AnActivityMapShowsItsCoinsInPlaceOfHearts) {
-    LevelWorldFill::ActivityStages(Player()->GetPuzzleSystem(), 6, {{1, 3}});
+    LevelWorldFill::ActivityStages(VeyGame::SignedInPlayer()->GetPuzzleSystem(), 6, {{1, 3}});
     mHead->ControlShow(6);
     mHead->Update(0.0f);
     EXPECT_FALSE(mHead->m_btn_addheart->mVisible);
@@ -168,11 +169,11 @@ TEST_F(Bars, ThePlusButtonsFollowTheBarsOwner) {
 TEST_F(Bars, TheMailBadgeAndTheMapsButtons) {
     mDown->SetNewMailCount(0);
     EXPECT_FALSE(mDown->m_lab_mailboxTips->mVisible);
-    Player()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{6, 1};
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{6, 1};
     mDown->SetNewMailCount(3);
     EXPECT_EQ("3", LabelText(mDown->m_lab_mailboxTips));
     EXPECT_FALSE(mDown->m_lab_mailboxTips->mVisible) << "not on an activity map";
-    Player()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{0, 1};
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{0, 1};
     mDown->LeaveSmallMap();
     EXPECT_TRUE(mDown->m_lab_mailboxTips->mVisible) << "the stored count shows it again";
 
@@ -198,10 +199,10 @@ TEST_F(Bars, TheMailBadgeAndTheMapsButtons) {
 }
 
 TEST_F(Bars, TheActivityClockFormatsItsTimePlaysAndScore) {
-    VeyGame::PuzzleSystem& world = Player()->GetPuzzleSystem();
+    VeyGame::PuzzleSystem& world = VeyGame::SignedInPlayer()->GetPuzzleSystem();
     OpenActivity(6, 86400 + 3600 + 60 + 1, 5);
     LevelWorldFill::ActivityStages(world, 6, {{1, 2}});
-    Player()->SetStoreScore(1234567);
+    VeyGame::SignedInPlayer()->SetStoreScore(1234567);
     world.mCurMapID = VeyGame::MapIDStruct{6, 1};
     mDown->ShowActivityTime(true);
     mDown->RefreshActivityTime(6);
@@ -219,7 +220,7 @@ TEST_F(Bars, TheActivityClockFormatsItsTimePlaysAndScore) {
 
 TEST_F(Bars, TheActivityClockRefreshesTheActivityListOnceNotEveryFrame) {
     constexpr std::uint32_t kCmdActivityList = 1250;
-    VeyGame::PuzzleSystem& world = Player()->GetPuzzleSystem();
+    VeyGame::PuzzleSystem& world = VeyGame::SignedInPlayer()->GetPuzzleSystem();
     OpenActivity(6, 86400, 5);
     LevelWorldFill::ActivityStages(world, 6, {{1, 2}});
     world.mCurMapID = VeyGame::MapIDStruct{6, 1};

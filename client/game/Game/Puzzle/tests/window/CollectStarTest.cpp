@@ -13,6 +13,7 @@
 #include "MaxStarHelperController.h"
 #include "MaxStarWindowImpl.h"
 #include "PageTouch.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
@@ -95,7 +96,7 @@ TEST_F(CollectStarTest, AllMapsListTheOneAndTwoStarStagesMapByMap) {
 
 TEST_F(CollectStarTest, ActivityMapsRowsAndTheThirtyStageCap) {
     OpenAll();
-    PuzzleSystem& world = Player()->GetPuzzleSystem();
+    PuzzleSystem& world = VeyGame::SignedInPlayer()->GetPuzzleSystem();
     // An activity without a small map lists nothing and shows one row of hidden cells.
     EXPECT_EQ(0, Helper().RefreshMaxStarHelper(5, 0));
     Frames(2);
@@ -135,7 +136,7 @@ TEST_F(CollectStarTest, ALabelGivesTheSoundAndACellOpensItsStartCard) {
     EXPECT_TRUE(Heard(GameEvent_PickStage));
     EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
     EXPECT_TRUE(PageShown(PanelType_PuzzleDetail));
-    EXPECT_EQ(5, Player()->GetPuzzleSystem().mCurStageID.stageId);
+    EXPECT_EQ(5, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
 }
 
 }  // namespace

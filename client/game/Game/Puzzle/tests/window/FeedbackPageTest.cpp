@@ -21,6 +21,7 @@
 #include "LevelModeTestSupport.h"
 #include "PuzzleFeedBackImpl.h"
 #include "ServiceContacts.h"
+#include "SignedInPlayer.h"
 #include "UrlOpener.h"
 #include "UserDefaults.h"
 #include "ZoGUIButton.h"
@@ -125,7 +126,8 @@ TEST_P(FeedbackByPlatform, TheTextBoxAndTheAccountLineFollowTheLogInPlatformOnEv
     if (c.platform != kFeedbackIm) {
         EXPECT_TRUE(Snapshot(c.guestNote ? "level-feedback-guest" : "level-feedback"));
     }
-    const std::string text = c.guestNote ? Text(PuzzleFeedBackImpl::kTextGuestNote) + Player()->GetOpenId() : "";
+    const std::string text =
+        c.guestNote ? Text(PuzzleFeedBackImpl::kTextGuestNote) + VeyGame::SignedInPlayer()->GetOpenId() : "";
     // Shown, typed in, closed and shown again: each show starts over.
     for (int show = 0; show < 2; ++show) {
         SCOPED_TRACE(show);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "StartPagesTestSupport.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -62,7 +63,7 @@ TEST_F(ItemPageBinder, ALayoutWithoutTheParentsLeavesTheirChildrenUnboundAndTheP
     EXPECT_EQ(nullptr, record.m_pic_right);
     EXPECT_EQ(nullptr, record.m_picc_itemnewguide);
     // A visit, the draw, a choice and the flight run over the missing controls.
-    Player()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 6};
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 6};
     bare.Enter();
     EXPECT_EQ(5u, bare.mProps.size());
     bare.OnItemSelect(0);

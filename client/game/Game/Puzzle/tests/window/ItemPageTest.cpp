@@ -20,6 +20,7 @@
 #include "RemoveLogic/LayerData/PuzzleItemTypes.h"
 #include "RemoveLogic/PuzzleBoard/PuzzleBoard.h"
 #include "RemoveLogic/PuzzleGameAI.h"
+#include "SignedInPlayer.h"
 #include "StartPagesTestSupport.h"
 #include "WorldLoader.h"
 #include "ZoGUIPanel.h"
@@ -48,9 +49,9 @@ protected:
         return ::testing::AssertionSuccess();
     }
     bool Chosen(int i) const { return Items()->IsChosen(i); }
-    std::uint32_t Gold() const { return Player()->GetGold(); }
-    std::int32_t Diamonds() const { return Player()->GetDiamond(); }
-    std::vector<std::int32_t> History() const { return Player()->mPropSelectHistory; }
+    std::uint32_t Gold() const { return VeyGame::SignedInPlayer()->GetGold(); }
+    std::int32_t Diamonds() const { return VeyGame::SignedInPlayer()->GetDiamond(); }
+    std::vector<std::int32_t> History() const { return VeyGame::SignedInPlayer()->mPropSelectHistory; }
     std::vector<int> Markers() const {
         std::vector<int> lit;
         for (ZoGUIPictureCondition* marker : Items()->m_ItemPicList) lit.push_back(static_cast<int>(marker->mIndex));
@@ -126,7 +127,7 @@ TEST_F(ItemPage, HostileDiscountsNeitherWrapNorPayThePlayer) {
         sale.activities[0].endTime = 1900000000;
         sale.activities[0].targetId = static_cast<std::uint32_t>(c.slot + 1);
         sale.activities[0].discount = c.percent;
-        Player()->GetPuzzleSystem().RefreshActivityDiscountData(sale);
+        VeyGame::SignedInPlayer()->GetPuzzleSystem().RefreshActivityDiscountData(sale);
         Items()->ShowItemPrice(c.slot, false);
         EXPECT_EQ(c.shown, TextOfLabel(Slot(c.slot).m_lab_discount));
         ASSERT_TRUE(TapSlot(c.slot));
@@ -169,7 +170,7 @@ TEST_F(ItemPage, ChoosingTakesThePriceAndUnchoosingGivesBackWhatWasTaken) {
     sale.activities[0].endTime = 1900000000;
     sale.activities[0].targetId = 5;
     sale.activities[0].discount = 50;
-    Player()->GetPuzzleSystem().RefreshActivityDiscountData(sale);
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().RefreshActivityDiscountData(sale);
     ClearEvents();
     ASSERT_TRUE(TapSlot(4));
     EXPECT_FALSE(Chosen(4));
@@ -202,7 +203,7 @@ TEST_F(ItemPage, TheLastChoiceComesBackAtTheRepeatPriceAndCloseRestoresAll) {
     Sample().diamonds = 9;
     ASSERT_TRUE(EnterLevelMode());
     // Item 9 has no slot; item 5 costs 10 of the 9 diamonds; item 1 was chosen last time.
-    Player()->mPropSelectHistory = {9, 5, 1};
+    VeyGame::SignedInPlayer()->mPropSelectHistory = {9, 5, 1};
     ASSERT_TRUE(OpenItems(6));
     EXPECT_TRUE(Chosen(0));
     EXPECT_FALSE(Chosen(4));
@@ -234,7 +235,7 @@ TEST_F(ItemPage, TheLastChoiceComesBackAtTheRepeatPriceAndCloseRestoresAll) {
 TEST_F(ItemPage, ATimeLimitStageLocksTheFirstSlotAndTheRandomItem) {
     ASSERT_TRUE(EnterLevelMode());
     SetSummary(6, {{5, 900, 0}}, 2);
-    Player()->mPropSelectHistory = {1, 3};
+    VeyGame::SignedInPlayer()->mPropSelectHistory = {1, 3};
     ASSERT_TRUE(OpenItems(6));
     EXPECT_FALSE(Slot(0).m_pan_normal->mEnable);
     EXPECT_FALSE(Items()->m_pan_Selectitem->mEnable);
@@ -281,7 +282,7 @@ TEST_F(ItemPage, WithoutHeartsTheStartOpensTheHeartShop) {
 TEST_F(ItemPage, ARefusedStartReenablesTheButtonAndA106LeavesThePage) {
     ASSERT_TRUE(EnterLevelMode());
     ASSERT_TRUE(OpenItems(6));
-    Player()->GetPuzzleSystem().mCurStageID.stageId = 38;  // answered with result 1
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId = 38;  // answered with result 1
     ASSERT_TRUE(TapSlot(0));
     ClearEvents();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
@@ -292,7 +293,7 @@ TEST_F(ItemPage, ARefusedStartReenablesTheButtonAndA106LeavesThePage) {
     EXPECT_TRUE(Items()->m_btn_start->mEnable);
     EXPECT_EQ(PuzzleWindowComp::kWndProp, mComp->mCurWndType);
 
-    Player()->GetPuzzleSystem().mCurStageID.stageId = 37;  // refused with -106
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId = 37;  // refused with -106
     ClearEvents();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
     ASSERT_TRUE(Await(620));
@@ -318,7 +319,7 @@ TEST_F(ItemPage, TheStartFliesTheHeartIntoTheButtonAndTheLevelStartsOnStageSix) 
     EXPECT_EQ(1u, asked.items[0]);
     EXPECT_EQ(4u, asked.items[1]);
     EXPECT_EQ(0u, asked.randomItemType);
-    EXPECT_EQ((std::vector<int>{1, 4}), Player()->GetPuzzleSystem().mChooseItems);
+    EXPECT_EQ((std::vector<int>{1, 4}), VeyGame::SignedInPlayer()->GetPuzzleSystem().mChooseItems);
     ASSERT_TRUE(Await(618));
     EXPECT_TRUE(Items()->mFlying);
     EXPECT_TRUE(On(Items()->m_pic_AniHeart));
@@ -464,7 +465,7 @@ TEST_F(ItemPage, ALongFrameStartsTheLevelOnceAndTheFlowerFliesInActivities) {
 TEST_F(ItemPage, InAnActivityTheFlowerFliesAndABurstWithoutAnimationStartsAtOnce) {
     ASSERT_TRUE(EnterLevelMode());
     ASSERT_TRUE(OpenItems(6));
-    Player()->GetPuzzleSystem().mCurStageID.activityId = 6;
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.activityId = 6;
     // The flower's burst has lost its show animation: the level starts at the end of the flight.
     Items()->m_pan_AniFlowerbreak->mAnimData[ZoGUIControl::kAnimShow] = ZoGUIActorKeyData();
     Items()->PlaySubHeartAct();

@@ -16,6 +16,7 @@
 #include "PuzzleDetailImpl.h"
 #include "PuzzleMonsterMapImpl.h"
 #include "PuzzleScrollMapImpl.h"
+#include "SignedInPlayer.h"
 #include "Zo2DSFrameFile.h"
 #include "Zo2DSFrameFileMgr.h"
 #include "ZoGUIButton.h"
@@ -77,7 +78,7 @@ protected:
     // The registry's small-map page of map n (type 57 + n), built while map n is current, owned by
     // the window component and shown as the window stack shows a map.
     PuzzleMonsterMapImpl* OpenSmallMap(int n) {
-        Player()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{0, n};
+        VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{0, n};
         auto* page = ZoDynamicCast<PuzzleMonsterMapImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType(VeyGame::PanelType_LevelMap + n), true));
         if (page == nullptr) return nullptr;
@@ -125,8 +126,8 @@ TEST_F(LevelMap, TheBarsActivityButtonOpensActivity6sMapWithoutSwitchButtons) {
     PageTest::Tap(stages[3].m_btn_puzzleft);
     Frames(1);
     EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
-    EXPECT_EQ(6, Player()->GetPuzzleSystem().mCurStageID.activityId);
-    EXPECT_EQ(3, Player()->GetPuzzleSystem().mCurStageID.stageId);
+    EXPECT_EQ(6, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.activityId);
+    EXPECT_EQ(3, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
 }
 
 // The back button stands clear of the bottom strip's activity time and of the head bar: nothing of
@@ -172,7 +173,7 @@ TEST_F(LevelMap, TheFirstAndLastSmallMapsHideTheirOuterSwitchButton) {
     ASSERT_TRUE(PageTest::Touchable(map1->m_btn_Mapright, "btn_Mapright"));
     PageTest::Tap(map1->m_btn_Mapright);
     Frames(1);
-    EXPECT_EQ(2, Player()->GetPuzzleSystem().mCurMapID.mapId);
+    EXPECT_EQ(2, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.mapId);
     EXPECT_TRUE(Heard(298));
     map1->Hide(false);
 
@@ -191,7 +192,7 @@ TEST_F(LevelMap, TheFirstAndLastSmallMapsHideTheirOuterSwitchButton) {
 
 TEST_F(LevelMap, Page57IsBuiltFromItsOwnLayoutWithTheFrameAndNoStages) {
     ASSERT_TRUE(EnterLevelMode());
-    Player()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{0, 1};
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{0, 1};
     auto* page =
         ZoDynamicCast<PuzzleMonsterMapImpl>(VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_LevelMap, true));
     ASSERT_NE(nullptr, page) << "the registry builds page 57";

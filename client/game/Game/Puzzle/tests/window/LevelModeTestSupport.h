@@ -32,8 +32,6 @@ namespace LevelModeTest {
 
 class LevelMode : public PageTest::PageHarness {
 protected:
-    static VeyGame::Player* Player() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
-
     // The progress the map tests stand on, stated here because the sample player is further on:
     // stages 1 to 5 of map 1 passed with 3, 3, 2, 3 and 1 stars (12 in all), nothing beyond, only
     // map 1 reached and stage 5 the highest passed, so the player stands on stage 6 of map 1.

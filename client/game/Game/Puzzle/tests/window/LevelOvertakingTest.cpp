@@ -20,6 +20,7 @@
 #include "PuzzlePosUpImpl.h"
 #include "PuzzleSystem.h"
 #include "ShareUIImpl.h"
+#include "SignedInPlayer.h"
 #include "WeekGameSystem.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -161,8 +162,8 @@ TEST_F(Overtaking, ARefusedShareMakesTheShareButtonsUsableAgain) {
 
 TEST_F(Overtaking, TheRowsComeFromTheStagesRankingBelowTheNewPlace) {
     ASSERT_TRUE(FinishStage(true, 12345));
-    VeyGame::PuzzleSystem& world = Player()->GetPuzzleSystem();
-    const std::string me = Player()->GetOpenId();
+    VeyGame::PuzzleSystem& world = VeyGame::SignedInPlayer()->GetPuzzleSystem();
+    const std::string me = VeyGame::SignedInPlayer()->GetOpenId();
     auto entry = [](const std::string& id, std::uint32_t score, std::uint32_t rank) {
         PkgCS::StageRank r{};
         std::snprintf(r.openId, sizeof r.openId, "%s", id.c_str());
@@ -227,7 +228,7 @@ TEST_F(Overtaking, TheRowsComeFromTheStagesRankingBelowTheNewPlace) {
 TEST_F(Overtaking, RanksFallInTheirLabelsAComputerRivalGetsNoShareAndTheLastContinueLeaves) {
     ASSERT_TRUE(FinishStage(true, 12345));
     PuzzlePosUpImpl* page = ShowRows(
-        Row(Player()->GetOpenId(), "Me", -1),
+        Row(VeyGame::SignedInPlayer()->GetOpenId(), "Me", -1),
         {Row("r1", "Rival", 99), Row("FRIEND0001", "%s<b>Ada</b>", 100), Row("FRIEND0002", "Bruno", 7, 1234567)});
     ASSERT_NE(nullptr, page);
     // A computer rival: no share, no hint.
@@ -269,7 +270,8 @@ TEST_F(Overtaking, RanksFallInTheirLabelsAComputerRivalGetsNoShareAndTheLastCont
 TEST_F(Overtaking, TheImLogInSharesThroughTheImButton) {
     ASSERT_TRUE(FinishStage(true, 12345));
     VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = 2;
-    PuzzlePosUpImpl* page = ShowRows(Row(Player()->GetOpenId(), "Me", 5), {Row("FRIEND0001", "Ada", 4)});
+    PuzzlePosUpImpl* page =
+        ShowRows(Row(VeyGame::SignedInPlayer()->GetOpenId(), "Me", 5), {Row("FRIEND0001", "Ada", 4)});
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(On(page->m_btn_KoShare));
@@ -287,17 +289,17 @@ TEST_F(Overtaking, AWeeklyRunPassesFriendsOfTheWeeklyRankingAndItsShareNamesTheS
     data->mIsWeekGame = true;
     mAccounts->mIsWeekGame = true;
     // The player moved from index 4 to index 2 of the weekly ranking with 820.
-    VeyGame::WeekGameSystem& week = Player()->GetWeekGameSystem();
+    VeyGame::WeekGameSystem& week = VeyGame::SignedInPlayer()->GetWeekGameSystem();
     week.ClearRankInfo();
     const std::vector<std::pair<std::string, int>> ranked = {{"FRIEND0001", 900},
                                                              {"FRIEND0002", 850},
-                                                             {Player()->GetOpenId(), 820},
+                                                             {VeyGame::SignedInPlayer()->GetOpenId(), 820},
                                                              {"FRIEND0003", 600},
                                                              {"FRIEND0004", 500}};
     for (const auto& [id, score] : ranked) {
         VeyGame::LocalPlayerInfo info;
         info.openId = id;
-        info.name = id == Player()->GetOpenId() ? "Me" : "Pal " + id.substr(9);
+        info.name = id == VeyGame::SignedInPlayer()->GetOpenId() ? "Me" : "Pal " + id.substr(9);
         info.SetWeekScore(score);
         week.AddRank(info);
     }

@@ -16,6 +16,7 @@
 #include "PuzzleGameManager.h"
 #include "PuzzleToolTipsImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "SignedInPlayer.h"
 #include "StartPagesTestSupport.h"
 #include "WorldLoader.h"
 
@@ -94,7 +95,7 @@ TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard
     EXPECT_EQ(kPathStage, Sent(687)[0]->body.CSStageReportReq.stageData.stageId);
     EXPECT_EQ(score, Sent(687)[0]->body.CSStageReportReq.stageData.score);
     EXPECT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
-    EXPECT_TRUE(Player()->GetPuzzleSystem().IsCurStageFirstPass());
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->GetPuzzleSystem().IsCurStageFirstPass());
     EXPECT_TRUE(On(page->m_btn_Next));
     EXPECT_TRUE(Snapshot("level-path-result-won"));
 
@@ -116,7 +117,7 @@ TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard
     }
     EXPECT_TRUE(walked) << "the pass animation played";
     ASSERT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType) << "the next stage's card";
-    EXPECT_EQ(kPathStage + 1, Player()->GetPuzzleSystem().mCurStageID.stageId);
+    EXPECT_EQ(kPathStage + 1, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
     EXPECT_TRUE(mComp->mDetail->Has("ControlShow(8)"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-path-next-card"));
@@ -125,7 +126,8 @@ TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard
 TEST_F(LevelPath, AFifthLossWithoutItemsBringsTheToolOfferAndARetryTheItemPage) {
     StageSixPlays("three_step_lost_stage.txt");
     ASSERT_TRUE(EnterLevelMode());
-    Player()->SavePlayerPersistentInfo(VeyGame::Player::kFailedStagePrefix + std::to_string(kPathStage), "4");
+    VeyGame::SignedInPlayer()->SavePlayerPersistentInfo(
+        VeyGame::Player::kFailedStagePrefix + std::to_string(kPathStage), "4");
     ASSERT_TRUE(StartStage());
     EXPECT_EQ(3, PlayHints());
     ASSERT_EQ(VeyGame::GAME_STATE_FAIL_OFFER, Level()->GetPuzzleGameAI()->GetGameState());
@@ -154,7 +156,7 @@ TEST_F(LevelPath, AFifthLossWithoutItemsBringsTheToolOfferAndARetryTheItemPage) 
     ASSERT_TRUE(MapAgain());
     for (int i = 0; i < 60 && mComp->mCurWndType != PuzzleWindowComp::kWndProp; ++i) Frames(1);
     EXPECT_EQ(PuzzleWindowComp::kWndProp, mComp->mCurWndType);
-    EXPECT_EQ(kPathStage, Player()->GetPuzzleSystem().mCurStageID.stageId);
+    EXPECT_EQ(kPathStage, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
     EXPECT_TRUE(mComp->mDetail->Has("ControlShow(5)"));
 }
 

@@ -16,6 +16,7 @@
 #include "PanelCenter.h"
 #include "PhotoCreator.h"
 #include "ShareAppsStandIn.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -69,7 +70,7 @@ TEST_F(ResultShare, TheShareButtonAndPanelFollowTheLogInPlatform) {
     EXPECT_TRUE(On(Panel().m_btn_CpZoneShare));
     EXPECT_FALSE(On(Panel().m_btn_KoFriendShare));
     EXPECT_FALSE(On(Panel().m_btn_LumeoShare));
-    EXPECT_EQ(Player()->GetMyRankInfo().name, TextOfLabel(Panel().m_lab_PlayerName));
+    EXPECT_EQ(VeyGame::SignedInPlayer()->GetMyRankInfo().name, TextOfLabel(Panel().m_lab_PlayerName));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-share"));
     // Open already: a second press changes nothing; the map button closes the panel.
@@ -84,7 +85,7 @@ TEST_F(ResultShare, TheShareButtonAndPanelFollowTheLogInPlatform) {
     EXPECT_TRUE(On(page->m_btn_CpShare));
 
     // The IM log-in: its two buttons; the social space is offered once a day.
-    Player()->mLumeoShareState = 1;
+    VeyGame::SignedInPlayer()->mLumeoShareState = 1;
     Platform(kSharePlatformIm);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(On(page->m_btn_KoShare));
@@ -135,7 +136,7 @@ TEST_F(ResultShare, TheImSharesSendTheResultsPhotoToTheImApp) {
     ASSERT_TRUE(WonWith(kSharePlatformIm));
     ShareAppsStandIn apps;
     CvPlatformUtil::GetIns()->mShareEnabled = true;
-    Player()->mLumeoShareState = 0;
+    VeyGame::SignedInPlayer()->mLumeoShareState = 0;
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_KoShare"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Panel().m_btn_LumeoShare->mEnable);

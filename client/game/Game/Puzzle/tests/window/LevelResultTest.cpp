@@ -32,6 +32,7 @@
 #include "PuzzleGamePost.h"
 #include "PuzzleToolTipsImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "SignedInPlayer.h"
 #include "StartPagesTestSupport.h"
 #include "VeyGameConfig.h"
 #include "WorldLoader.h"
@@ -94,9 +95,10 @@ TEST_F(LevelResult, TheFirstPassOfStageSixGoesNextWithEntryEightAndTheComponentL
     LetTheAnswerIn();
     PuzzleAccountImpl* page = Result();
     ASSERT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
-    EXPECT_TRUE(Player()->GetPuzzleSystem().IsCurStageFirstPass());
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->GetPuzzleSystem().IsCurStageFirstPass());
     PkgCS::StageData record{};
-    ASSERT_TRUE(Player()->GetPuzzleSystem().GetStageData({0, kResultStage}, record)) << "the finished-stage push";
+    ASSERT_TRUE(VeyGame::SignedInPlayer()->GetPuzzleSystem().GetStageData({0, kResultStage}, record))
+        << "the finished-stage push";
     EXPECT_EQ(12345u, record.score);
     EXPECT_EQ(0, mAccounts->GetFailedCountInfo());
     ASSERT_TRUE(On(page->m_btn_Next));
@@ -199,7 +201,7 @@ struct FailureRow {
 TEST_F(LevelResult, TheFailureCounterCountsLossesWithoutItemsPerStageAndTheOfferStopsAtThree) {
     Sample().levelWorld.report = "none";
     ASSERT_TRUE(FinishStage(false));
-    VeyGame::Player* player = Player();
+    VeyGame::Player* player = VeyGame::SignedInPlayer();
     VeyGame::PuzzleSystem& world = player->GetPuzzleSystem();
     VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
     const std::vector<FailureRow> rows = {
@@ -243,7 +245,7 @@ TEST_F(LevelResult, TheFailureCounterCountsLossesWithoutItemsPerStageAndTheOffer
 
 TEST_F(LevelResult, TheFifthLossOffersAToolWhoseCancelLeavesForTheMapAndTheNextLossLeavesAgain) {
     ASSERT_TRUE(EnterLevelMode());
-    Player()->SavePlayerPersistentInfo(FailKey(kResultStage), "4");
+    VeyGame::SignedInPlayer()->SavePlayerPersistentInfo(FailKey(kResultStage), "4");
     for (int loss = 5; loss <= 6; ++loss) {
         ASSERT_TRUE(FinishStageFromMap(false)) << loss;
         LetTheAnswerIn();
@@ -332,7 +334,7 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
     ASSERT_TRUE(FinishStage(false));
     PuzzleAccountImpl* page = Result();
     VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
-    VeyGame::PuzzleSystem& world = Player()->GetPuzzleSystem();
+    VeyGame::PuzzleSystem& world = VeyGame::SignedInPlayer()->GetPuzzleSystem();
     const std::string reportFailed = "Your result could not be sent (error 42).";
     const std::vector<ReasonRow> rows = {
         {true, true, true, {{9, 0}}, 1, reportFailed, "", false},
@@ -414,7 +416,7 @@ TEST_F(LevelResult, TheSuccessButtonsFollowTheStageKindAndTheLogInSwitch) {
     Sample().levelWorld.report = "none";
     ASSERT_TRUE(FinishStage(true));
     PuzzleAccountImpl* page = Result();
-    VeyGame::Player* player = Player();
+    VeyGame::Player* player = VeyGame::SignedInPlayer();
     VeyGame::PuzzleSystem& world = player->GetPuzzleSystem();
     const int last = world.GetActivityStageNum(6);
     ASSERT_GT(last, 1);
@@ -460,7 +462,7 @@ TEST_F(LevelResult, ALostBossStageTakesItsPetHintFromTheServersReasonWithoutRepl
     EXPECT_EQ("The boss was not defeated", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
     LetTheAnswerIn();
     ASSERT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
-    EXPECT_EQ(3, Player()->GetPuzzleSystem().GetCurStageFailReason());
+    EXPECT_EQ(3, VeyGame::SignedInPlayer()->GetPuzzleSystem().GetCurStageFailReason());
     EXPECT_TRUE(page->Has("SetFailPassReason(0,0,1)"));
     EXPECT_TRUE(page->Has("LevelUpUIRefresh(wenzi3)"));
     EXPECT_EQ("Another pet suits this boss better: change it",
@@ -495,7 +497,7 @@ TEST_F(LevelResult, TheMyPetButtonOpensThePetPageOfTheBossReason) {
     VeyGame::PuzzleGameData::GetInstance()->mFailedPassInfo = {{9, 0}};
     PkgCS::CSStageReportRes report{};
     report.failReason = 2;
-    Player()->GetPuzzleSystem().SetStageReportRes(report);
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().SetStageReportRes(report);
     ToEntities(661, nullptr, 1, -2);  // a lost stage's unanswered report: the final state
     ASSERT_TRUE(On(page->m_btn_Mypet));
     ASSERT_TRUE(Settle());
@@ -536,7 +538,7 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     ASSERT_TRUE(FinishStage(true));
     LetTheAnswerIn();
     PuzzleAccountImpl* page = Result();
-    VeyGame::Player* player = Player();
+    VeyGame::Player* player = VeyGame::SignedInPlayer();
     VeyGame::PuzzleSystem& world = player->GetPuzzleSystem();
     ASSERT_TRUE(world.IsStageFirstPass(kResultStage));
     // The sample has first-pass rewards for stages 1 and 2 only: stage 6 shows the coins alone.
@@ -624,7 +626,7 @@ TEST_F(LevelResult, FirstPassIconsTheActivityBonusTheExperienceBonusAndThePetsSh
     Sample().levelWorld.report = "none";
     ASSERT_TRUE(FinishStage(true, 10000));
     PuzzleAccountImpl* page = Result();
-    VeyGame::Player* player = Player();
+    VeyGame::Player* player = VeyGame::SignedInPlayer();
     VeyGame::PuzzleSystem& world = player->GetPuzzleSystem();
     VeyGame::VeyGameConfig* tables = VeyGame::ConfigCenter::self->GetVeyGameConfig();
     // The tables outlive the test.

@@ -15,6 +15,7 @@
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "ReplySets.h"
+#include "SignedInPlayer.h"
 
 namespace LevelModeTest {
 namespace {
@@ -31,7 +32,7 @@ protected:
     void ChooseAndStart(int stage, const std::vector<int>& items) {
         mComp->EnterPuzzleDetail(stage, 0, true);
         mComp->EnterPuzzleProp(true);
-        Player()->GetPuzzleSystem().mChooseItems = items;
+        VeyGame::SignedInPlayer()->GetPuzzleSystem().mChooseItems = items;
         ClearEvents();
         mComp->EnterPuzzleSelect(false);
         for (int i = 0; i < 20 && !Heard(618) && !Heard(620); ++i) Frames(1);
@@ -48,16 +49,16 @@ TEST_F(LevelStart, TheStageStartBringsTheLevelSceneUpOnTheServersStage) {
     ASSERT_EQ(2u, asked.itemsCount);
     EXPECT_EQ(1u, asked.items[0]);
     EXPECT_EQ(2u, asked.items[1]);
-    EXPECT_EQ(static_cast<std::uint32_t>(Player()->GetStageRandomItemType(0)), asked.randomItemType);
+    EXPECT_EQ(static_cast<std::uint32_t>(VeyGame::SignedInPlayer()->GetStageRandomItemType(0)), asked.randomItemType);
     ASSERT_TRUE(Heard(618)) << "the server accepted the start";
-    EXPECT_NE(0u, Player()->mStartBattleReqId);
-    EXPECT_EQ(3, Player()->GetPuzzleSystem().mCurStageID.stageId);
+    EXPECT_NE(0u, VeyGame::SignedInPlayer()->mStartBattleReqId);
+    EXPECT_EQ(3, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
 
-    Player()->GetPuzzleSystem().mBuyTimes = 2;
-    Player()->GetPuzzleSystem().mTicketBuyStamp = 77;
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mBuyTimes = 2;
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mTicketBuyStamp = 77;
     mComp->StartPuzzleGame();
-    EXPECT_EQ(0, Player()->GetPuzzleSystem().mBuyTimes);
-    EXPECT_EQ(0u, Player()->GetPuzzleSystem().mTicketBuyStamp);
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetPuzzleSystem().mBuyTimes);
+    EXPECT_EQ(0u, VeyGame::SignedInPlayer()->GetPuzzleSystem().mTicketBuyStamp);
     for (int i = 0; i < 200 && (Loader().GetCurrentType() != VeyGame::LOAD_PUZZLEGAME || Loader().IsScreened()); ++i) {
         Frames(1);
     }

@@ -12,6 +12,7 @@
 #include "PageTouch.h"
 #include "PuzzleMapUnlockImpl.h"
 #include "PuzzleScrollMapImpl.h"
+#include "SignedInPlayer.h"
 #include "TickManager.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIListBox.h"
@@ -137,7 +138,7 @@ TEST_F(MapUnlock, ARefusalShowsItsTextAndShortDiamondsOpenTheShop) {
     EXPECT_FALSE(Shown("pic_Passuntouch"));
     ASSERT_TRUE(AnswerBox(0));
 
-    Player()->SetDiamond(17);
+    VeyGame::SignedInPlayer()->SetDiamond(17);
     ASSERT_TRUE(Press("btn_lockshow"));
     Frames(2);
     EXPECT_EQ(1u, Sent(701).size()) << "nothing more was sent";

@@ -14,6 +14,7 @@
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "StartPagesTestSupport.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -59,7 +60,7 @@ protected:
     void SetRandomItem(std::uint32_t type) {
         PkgCS::stagerandomitem item{};
         item.items[0].value1 = type;
-        Player()->SetStageRandomItemData(item);
+        VeyGame::SignedInPlayer()->SetStageRandomItemData(item);
     }
 };
 
@@ -83,7 +84,7 @@ TEST_F(DrawAndTickets, TheFreeFirstDrawSpinsRevealsAndLightsTheMarker) {
     EXPECT_FALSE(Items()->m_btn_cancel->mEnable);
     ASSERT_TRUE(Await(765));
     EXPECT_EQ(1u, Sent(739).size());
-    EXPECT_EQ(2, Player()->GetStageRandomItemType(0));
+    EXPECT_EQ(2, VeyGame::SignedInPlayer()->GetStageRandomItemType(0));
     EXPECT_TRUE(On(Items()->m_ItemSPSecond_Panel));
     EXPECT_TRUE(On(Items()->m_btn_tryagain));
     EXPECT_FALSE(Items()->m_btn_tryagain->mEnable) << "not before the reveal ends";
@@ -179,7 +180,7 @@ TEST_F(DrawAndTickets, OneTicketShortOpensThePanelAndABoughtTicketStarts) {
     EXPECT_EQ("2", TextOfLabel(Items()->m_lab_flowerprice));
     EXPECT_EQ("4", TextOfLabel(Items()->m_lab_tipsmore));
     EXPECT_EQ("100", TextOfLabel(Items()->m_lab_Diamondnumber));
-    Player()->SetDiamond(50);
+    VeyGame::SignedInPlayer()->SetDiamond(50);
     Frames(1);
     EXPECT_EQ("50", TextOfLabel(Items()->m_lab_Diamondnumber)) << "the panel follows the diamonds";
     // The gift box: the click sound twice and box 0 opened.
@@ -207,8 +208,8 @@ TEST_F(DrawAndTickets, NoPlaysLeftGoesBackToTheActivityMap) {
     ASSERT_TRUE(OpenActivityItems(5, 3, 2, 0));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_startChrisActivityGame"));
     EXPECT_EQ(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType);
-    EXPECT_EQ(6, Player()->GetPuzzleSystem().mCurStageID.activityId);
-    EXPECT_EQ(0, Player()->GetPuzzleSystem().mCurStageID.stageId);
+    EXPECT_EQ(6, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.activityId);
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(530345), Boxes().front().texts.at(0));
     EXPECT_FALSE(Items()->m_pan_buyflower->mVisible);
@@ -228,7 +229,7 @@ TEST_F(DrawAndTickets, AClosedSetLeavesForTheWorldOverview) {
     ntf.acts[0].clientVersionsCount = 1;
     ntf.acts[0].clientVersions[0].value1 = 15;
     FakePackages::CopyText(ntf.acts[0].clientVersions[0].clientVersion, VeyGame::Game::self->GetVersion());
-    Player()->GetPuzzleSystem().RefreshStageActConfig(ntf);
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().RefreshStageActConfig(ntf);
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_startChrisActivityGame"));
     EXPECT_TRUE(mComp->mWndStack.empty()) << "11 is not on the stack: back to the lobby";
     ASSERT_FALSE(Boxes().empty());

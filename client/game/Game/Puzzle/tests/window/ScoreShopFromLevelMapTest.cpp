@@ -10,6 +10,7 @@
 #include "PageTouch.h"
 #include "ShoppingMallSystem.h"
 #include "ShoppingMallUIImpl.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -54,7 +55,7 @@ TEST_F(ScoreShopFromLevelMap, TheBottomBarOpensTheShopOverTheLevelModeController
     EXPECT_EQ(mComp, shop->mPuzzleWindowComp);
     EXPECT_EQ(nullptr, shop->mMainWindowComp);
     EXPECT_EQ(PuzzleWindowComp::kWndShoppingMall, mComp->mCurWndType);
-    EXPECT_TRUE(Player()->GetShoppingMallSystem()->GetHadEnterShoppingMall());
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->GetShoppingMallSystem()->GetHadEnterShoppingMall());
     EXPECT_EQ("1,000", shop->m_lab_shopscore->GetTextA());
     EXPECT_EQ(101, shop->mPages[0].slots[0].goodsId);
     EXPECT_FALSE(PageShown(VeyGame::PanelType_PuzzleCommonDown)) << "the bottom bar hides";
@@ -84,7 +85,7 @@ TEST_F(ScoreShopFromLevelMap, TheBottomBarOpensTheShopOverTheLevelModeController
 
 TEST_F(ScoreShopFromLevelMap, TheNotEnoughMessagesWayToTheActivityRollsTheMapBack) {
     OpenShop();
-    Player()->SetStoreScore(0);
+    VeyGame::SignedInPlayer()->SetStoreScore(0);
     Frames(ShoppingMallUIImpl::kScoreSteps);
     PageTest::Tap(Shop()->mPages[0].slots[0].buy);
     Frames(2);

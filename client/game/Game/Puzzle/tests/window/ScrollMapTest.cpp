@@ -16,6 +16,7 @@
 #include "PuzzleMonsterMapImpl.h"
 #include "PuzzleScrollMapImpl.h"
 #include "ScrollMapHelper.h"
+#include "SignedInPlayer.h"
 #include "Zo2DSFrameFile.h"
 #include "Zo2DSFrameFileMgr.h"
 #include "ZoGUIButton.h"
@@ -76,7 +77,9 @@ protected:
         Helper().m_pScrollPanel->SetVScrollValue(value);
         Frames(1);
     }
-    VeyGame::LocalPlayerInfo* Entry(const char* openId) { return Player()->GetPlayerBaseInfoByUin(openId); }
+    VeyGame::LocalPlayerInfo* Entry(const char* openId) {
+        return VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(openId);
+    }
     // Re-enters the scroll map as the result page's world type would, without a new stack entry.
     void Return(int worldType) { mComp->EnterPuzzleScrollMap(worldType, false); }
     // Frames until a key animation of a few frames has ended.
@@ -106,8 +109,8 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
     EXPECT_FALSE(Sent(1205).empty()) << "the friends on the map were asked for";
     // Stage 5 lies 1320 pixels into map 1, which starts at 4500: centred on a 960-pixel screen.
     EXPECT_FLOAT_EQ(5340.0f, Helper().m_ScrollValue);
-    EXPECT_EQ(0, Player()->GetPuzzleSystem().mCurMapID.activityId);
-    EXPECT_EQ(1, Player()->GetPuzzleSystem().mCurMapID.mapId) << "the map in view is current";
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.activityId);
+    EXPECT_EQ(1, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.mapId) << "the map in view is current";
     EXPECT_EQ(1, mComp->mShownSmallMap) << "and the bottom bar follows it";
 
     const struct {
@@ -206,9 +209,9 @@ TEST_F(ScrollMap, ALockBeyondThePlayersMapShowsNoAvatarButItsFriendsHeartState) 
 
 TEST_F(ScrollMap, HeartStatesFollowTheFriendsSwitchAndCoolDown) {
     ASSERT_TRUE(EnterLevelMode());
-    const std::uint64_t now = Player()->GetServerMoniTime();
+    const std::uint64_t now = VeyGame::SignedInPlayer()->GetServerMoniTime();
     Entry("FRIEND0001")->sendticketcd = now + 3725;
-    Player()->SetHeartControl("FRIEND0002", false);
+    VeyGame::SignedInPlayer()->SetHeartControl("FRIEND0002", false);
     Post(611);  // the friends' ranks arrived: the map refreshes everything
     EXPECT_EQ(1, Index(Stage(3)->m_PicCon_giveheart)) << "cooling down";
     EXPECT_EQ(5, Index(Stage(5)->m_PicCon_giveheart)) << "refuses hearts";
@@ -219,7 +222,8 @@ TEST_F(ScrollMap, HeartStatesFollowTheFriendsSwitchAndCoolDown) {
     ClearEvents();
     ASSERT_TRUE(Touch(Stage(3)->m_btn_giveheart));
     EXPECT_TRUE(Sent(171).empty());
-    EXPECT_NEAR(double(Player()->GetServerMoniTime() + 3), double(Entry("FRIEND0001")->displayStamp), 1.0);
+    EXPECT_NEAR(double(VeyGame::SignedInPlayer()->GetServerMoniTime() + 3), double(Entry("FRIEND0001")->displayStamp),
+                1.0);
     EXPECT_TRUE(Heard(298));
     // The refusing friend's button sends nothing either.
     ASSERT_TRUE(Touch(Stage(5)->m_btn_giveheart));
@@ -242,7 +246,7 @@ TEST_F(ScrollMap, HeartStatesFollowTheFriendsSwitchAndCoolDown) {
     Post(158, std::string("FRIEND0001"));
     EXPECT_TRUE(Active(Stage(3)->m_btn_giveheart));
     VeyGame::SetControlActive(Stage(3)->m_btn_giveheart, false);
-    Entry("FRIEND0001")->sendticketcd = Player()->GetServerMoniTime() + 600;
+    Entry("FRIEND0001")->sendticketcd = VeyGame::SignedInPlayer()->GetServerMoniTime() + 600;
     Post(157, std::string("FRIEND0001"), std::int32_t(0));
     EXPECT_EQ(1, Index(Stage(3)->m_PicCon_giveheart));
     EXPECT_TRUE(Active(Stage(3)->m_btn_giveheart));
@@ -263,7 +267,7 @@ TEST_F(ScrollMap, ThePlayersOwnEntryCarriesHeartState2Or3ByTheReceivingSwitch) {
     VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance();
     hub->ReqControlHeartOp(false);
     Frames(3);
-    ASSERT_FALSE(Player()->GetHeartControl(Sample().openId));
+    ASSERT_FALSE(VeyGame::SignedInPlayer()->GetHeartControl(Sample().openId));
     EXPECT_EQ(3, Index(own->m_PicCon_giveheart));
     EXPECT_FALSE(Active(own->m_btn_giveheart)) << "the own button stays off";
     Frames(1);
@@ -280,7 +284,7 @@ TEST_F(ScrollMap, AStageOpensItsCardThroughTheWindowStack) {
     ClearEvents();
     ASSERT_TRUE(Touch(Stage(3)->m_btn_puzzleft));
     EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
-    EXPECT_EQ(3, Player()->GetPuzzleSystem().mCurStageID.stageId);
+    EXPECT_EQ(3, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
     EXPECT_TRUE(mComp->mDetail->Has("ControlShow(1)"));
     EXPECT_TRUE(Heard(298));
     mComp->RollBack();
@@ -291,7 +295,7 @@ TEST_F(ScrollMap, AStageOpensItsCardThroughTheWindowStack) {
 
 TEST_F(ScrollMap, APassedStageMovesTheAvatarOnAndOpensTheNextCard) {
     ASSERT_TRUE(EnterLevelMode());
-    auto& model = Player()->GetPuzzleSystem();
+    auto& model = VeyGame::SignedInPlayer()->GetPuzzleSystem();
     model.mCurStageID = VeyGame::StageIDStruct{0, 5};
     ClearEvents();
     Return(8);
@@ -340,7 +344,7 @@ TEST_F(ScrollMap, APassedStageMovesTheAvatarOnAndOpensTheNextCard) {
 TEST_F(ScrollMap, TheMapsLastStageLeadsStraightToTheUnlockPage) {
     Progress(10, 1);
     ASSERT_TRUE(EnterLevelMode());
-    Player()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 10};
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 10};
     Return(8);
     EXPECT_EQ(PuzzleWindowComp::kWndMapUnlock, mComp->mCurWndType);
     EXPECT_FALSE(Visible(Page()->m_pic_Passuntouch));
@@ -349,13 +353,13 @@ TEST_F(ScrollMap, TheMapsLastStageLeadsStraightToTheUnlockPage) {
 TEST_F(ScrollMap, TheWorldsLastStageEndsInTheAllPassedPanelWithTheMapLocked) {
     Progress(37, 3);
     ASSERT_TRUE(EnterLevelMode());
-    EXPECT_EQ(3, Player()->GetPuzzleSystem().mCurMapID.mapId);
+    EXPECT_EQ(3, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.mapId);
     SmallMapUI* map3 = Small(3);
     ASSERT_NE(nullptr, map3->m_pLockPanel);
     EXPECT_TRUE(Visible(map3->m_pic_AllPassTips)) << "the all-passed tip stands at the player's lock";
     EXPECT_FALSE(Visible(map3->m_lab_lock));
 
-    Player()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 37};
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 37};
     Return(3);
     EXPECT_EQ(1, Page()->mPassAniStep);
     AnimationEnds();  // the road to the lock drawn in
@@ -409,7 +413,7 @@ TEST_F(ScrollMap, ActivitiesAreHandedToTheActivityMap) {
     // Back after an activity stage with world type 3: the normal map scrolls to the player and
     // the activity map takes over.
     mComp->RollBack();
-    Player()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{6, 1};
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{6, 1};
     Return(3);
     EXPECT_EQ(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType);
     EXPECT_TRUE(mComp->mMonsterMap->Has("ControlShow(1,3)"));

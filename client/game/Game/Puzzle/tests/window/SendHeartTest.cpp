@@ -15,6 +15,7 @@
 #include "PageTouch.h"
 #include "PuzzleCommonDownImpl.h"
 #include "PuzzleSendHeartImpl.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
@@ -81,10 +82,10 @@ protected:
     // far it ran since the server last set it (each heartbeat's answer does) depends on the frames
     // the loopback answers took; from the turn on, checks within 29 frames see one second.
     ::testing::AssertionResult AtTheTurnOfASecond() {
-        const std::uint64_t second = Player()->GetServerMoniTime();
+        const std::uint64_t second = VeyGame::SignedInPlayer()->GetServerMoniTime();
         for (int i = 0; i < 40; ++i) {
             Frames(1);
-            if (Player()->GetServerMoniTime() != second) return ::testing::AssertionSuccess();
+            if (VeyGame::SignedInPlayer()->GetServerMoniTime() != second) return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure() << "the game's clock did not turn";
     }
@@ -145,8 +146,8 @@ TEST_F(SendHeart, TheRankingShowsEachFriendsHeartStateAndTheOwnRow) {
     EXPECT_EQ(5, Heart("FRIEND0002")) << "Bruno refuses hearts";
     EXPECT_EQ(1, Heart("FRIEND0003")) << "Chiara's heart cools down";
     EXPECT_EQ("<hidden>", LeftTime("FRIEND0003")) << "the countdown shows only after a tap";
-    EXPECT_EQ(2, Heart(Player()->GetOpenId())) << "the player receives hearts";
-    EXPECT_EQ(1, int(In<ZoGUIPictureCondition>(Player()->GetOpenId(), "PicCon_BG")->mIndex));
+    EXPECT_EQ(2, Heart(VeyGame::SignedInPlayer()->GetOpenId())) << "the player receives hearts";
+    EXPECT_EQ(1, int(In<ZoGUIPictureCondition>(VeyGame::SignedInPlayer()->GetOpenId(), "PicCon_BG")->mIndex));
     // The picture once the page and its list have faded in, the clock a second on.
     ASSERT_TRUE(Settle());
     Frames(30);
@@ -163,8 +164,8 @@ TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
     ASSERT_TRUE(TapHeart("FRIEND0003"));
     EXPECT_TRUE(Sent(171).empty());
     // The level world's 3725 s, less the few seconds the game's clock ran since the server set it.
-    const std::uint64_t coolEnd = Player()->GetPlayerBaseInfoByUin("FRIEND0003")->sendticketcd;
-    const std::uint64_t now = Player()->GetServerMoniTime();
+    const std::uint64_t coolEnd = VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin("FRIEND0003")->sendticketcd;
+    const std::uint64_t now = VeyGame::SignedInPlayer()->GetServerMoniTime();
     ASSERT_LT(now, coolEnd);
     EXPECT_GE(coolEnd - now, 3715u);
     EXPECT_LE(coolEnd - now, 3725u);
@@ -196,20 +197,20 @@ TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
     EXPECT_EQ("1:00:00", LeftTime("FRIEND0001")) << "the countdown shows for a while after a send";
 
     // A heart that fails (158) frees its row rather than leaving it loading for good.
-    Player()->GetPlayerBaseInfoByUin("FRIEND0001")->sendticketcd = 0;
+    VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin("FRIEND0001")->sendticketcd = 0;
     Frames(1);
     ASSERT_TRUE(TapHeart("FRIEND0001"));
     EXPECT_TRUE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
     Post(158, std::string("FRIEND0001"));
     EXPECT_FALSE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
     EXPECT_TRUE(button->mEnable);
-    EXPECT_FALSE(Player()->GetPlayerBaseInfoByUin("FRIEND0001")->sending);
+    EXPECT_FALSE(VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin("FRIEND0001")->sending);
 }
 
 TEST_F(SendHeart, TheOwnRowAsksBeforeSwitchingHeartsOffAndSwitchesThemOnAtOnce) {
     ASSERT_TRUE(ThreeFriends());
     ASSERT_TRUE(OpenFromTheBar());
-    const std::string own = Player()->GetOpenId();
+    const std::string own = VeyGame::SignedInPlayer()->GetOpenId();
     ASSERT_TRUE(TapHeart(own));
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(100052), Boxes().front().texts.at(0));
@@ -220,7 +221,7 @@ TEST_F(SendHeart, TheOwnRowAsksBeforeSwitchingHeartsOffAndSwitchesThemOnAtOnce) 
     Frames(1);
     ASSERT_EQ(1u, Sent(705).size()) << "the first button switches receiving off";
 
-    Player()->SetHeartControl(own, false);
+    VeyGame::SignedInPlayer()->SetHeartControl(own, false);
     ASSERT_TRUE(TapHeart(own));
     Frames(1);
     EXPECT_EQ(2u, Sent(705).size()) << "switched on at once";
@@ -257,7 +258,7 @@ TEST_F(SendHeart, SeventyFiveFriendsPageByThirtyAndTapsWaitForThePage) {
     ASSERT_GE(asked.size(), 2u);
     EXPECT_EQ(1, asked.back()->body.CSStageGetAllFriendsRankReq.value);
     EXPECT_TRUE(Page()->mListReady);
-    EXPECT_EQ(1, Player()->GetPuzzleSystem().mRankPage);
+    EXPECT_EQ(1, VeyGame::SignedInPlayer()->GetPuzzleSystem().mRankPage);
     EXPECT_EQ(30u, List()->GetItemCount());
     EXPECT_TRUE(Visible(List()->mHeadItem));
     EXPECT_TRUE(Visible(List()->mTailItem));
@@ -266,7 +267,7 @@ TEST_F(SendHeart, SeventyFiveFriendsPageByThirtyAndTapsWaitForThePage) {
 
     Click(down);
     Frames(3);
-    EXPECT_EQ(2, Player()->GetPuzzleSystem().mRankPage);
+    EXPECT_EQ(2, VeyGame::SignedInPlayer()->GetPuzzleSystem().mRankPage);
     EXPECT_EQ(16u, List()->GetItemCount());
     EXPECT_EQ("16", List()->mUserText);
     EXPECT_TRUE(Visible(List()->mHeadItem));
@@ -291,7 +292,7 @@ TEST_F(SendHeart, AComputerRivalIsRankedWithNoHeartToSend) {
     EXPECT_EQ("20", In<ZoGUILabel>("901", "lab_level")->GetTextA());
     EXPECT_EQ(5, Heart("901")) << "no heart goes to a rival";
     // Whatever its heart switch says, and also after the frame refresh.
-    Player()->SetHeartControl("901", true);
+    VeyGame::SignedInPlayer()->SetHeartControl("901", true);
     Frames(1);
     EXPECT_EQ(5, Heart("901"));
     ClearEvents();
@@ -305,7 +306,7 @@ TEST_F(SendHeart, ThirtyOneRankedEntriesStillMakeThirtyRows) {
     // him to the thirty entries of the first ranking page.
     Sample().levelWorld.friendStages.push_back({"FRIEND0041", 12, ""});
     ASSERT_TRUE(OpenFromTheBar());
-    const auto& entries = Player()->GetPuzzleSystem().GetRankEntries();
+    const auto& entries = VeyGame::SignedInPlayer()->GetPuzzleSystem().GetRankEntries();
     ASSERT_EQ(30u, entries.size());
     VeyGame::GameNetHandler::GetInstance()->ReqSmallMapFriends(2, 0);
     Frames(3);

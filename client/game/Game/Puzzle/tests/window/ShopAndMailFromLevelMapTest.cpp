@@ -14,6 +14,7 @@
 #include "LevelModeTestSupport.h"
 #include "MailBoxWnd.h"
 #include "PageTouch.h"
+#include "SignedInPlayer.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "ZoGUILabel.h"
@@ -50,7 +51,7 @@ TEST_F(ShopAndMailFromLevelMap, TheShopOpensOnItsPagesShowsADiscountAndRollsBack
     VeyGame::ShopDiamondData offer{11, 10, 0, 10, 1};
     VeyGame::ConfigCenter::self->GetVeyGameConfig()->SetShopDiamondInfo(11, offer);
     VeyGame::ActivityDiscountInfo discount;
-    const auto now = Player()->GetServerMoniTime();
+    const auto now = VeyGame::SignedInPlayer()->GetServerMoniTime();
     discount.base = {now - 100, now + 3600, 777, 0, 1000, 100};
     discount.discount = 5;
     VeyGame::GameNetHandler::GetInstance()->GetActivityData().InsertShopActivity(11, discount);

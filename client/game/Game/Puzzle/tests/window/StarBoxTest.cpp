@@ -13,6 +13,7 @@
 #include "PuzzleCommonDownImpl.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "PuzzleSystem.h"
+#include "SignedInPlayer.h"
 #include "StarRewardController.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
@@ -53,7 +54,7 @@ protected:
     void StarsOnMapThree(int stars) {
         std::map<int, int> records;
         for (int stage = 23; stars > 0; ++stage, stars -= 3) records[stage] = stars >= 3 ? 3 : stars;
-        LevelWorldFill::Stages(Player()->GetPuzzleSystem(), records);
+        LevelWorldFill::Stages(VeyGame::SignedInPlayer()->GetPuzzleSystem(), records);
     }
     static std::string Label(ZoGUILabel* label) { return label != nullptr ? label->GetTextA() : "(none)"; }
 
@@ -96,7 +97,7 @@ TEST_F(StarBoxes, TheStarTravelsRoundTheCircleInStepsOfFive) {
 }
 
 TEST_F(StarBoxes, TheCountersShowTheStarsAgainstTheNextBox) {
-    VeyGame::PuzzleSystem& world = Player()->GetPuzzleSystem();
+    VeyGame::PuzzleSystem& world = VeyGame::SignedInPlayer()->GetPuzzleSystem();
     const struct {
         const char* name;
         int stars;

@@ -18,6 +18,7 @@
 #include "PuzzlePropImpl.h"
 #include "PuzzleScrollMapImpl.h"
 #include "PuzzleSystem.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 
@@ -55,7 +56,7 @@ protected:
             info.conditions.conditions[i].value1 = conditions[i].first;
             info.conditions.conditions[i].value2 = conditions[i].second;
         }
-        Player()->GetPuzzleSystem().OnStageSimpleInfoNtf(&ntf);
+        VeyGame::SignedInPlayer()->GetPuzzleSystem().OnStageSimpleInfoNtf(&ntf);
     }
 
     // Taps a stage on the scroll map and lets the card come up with its ranking.

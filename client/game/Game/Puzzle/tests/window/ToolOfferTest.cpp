@@ -13,6 +13,7 @@
 #include "Player.h"
 #include "PuzzleAccountsComp.h"
 #include "PuzzleToolTipsImpl.h"
+#include "SignedInPlayer.h"
 #include "StartPagesTestSupport.h"
 #include "WorldLoader.h"
 #include "ZoGUIPanel.h"
@@ -65,7 +66,7 @@ protected:
 TEST_F(ToolOffer, FiveToolsOfferOneToFourAndOnlyOneAndTwoAreNamed) {
     ASSERT_TRUE(Open());
     EXPECT_TRUE(On(Offer()->m_pan_Buymoretool));
-    EXPECT_EQ("1", Player()->GetPlayerPersistentInfoByKey(VeyGame::Player::kPropGuideTipsKey));
+    EXPECT_EQ("1", VeyGame::SignedInPlayer()->GetPlayerPersistentInfoByKey(VeyGame::Player::kPropGuideTipsKey));
     ASSERT_EQ(5u, Offer()->mPropList.size());
     std::set<int> drawn;
     for (int i = 0; i < 200; ++i) {
@@ -101,10 +102,10 @@ TEST_F(ToolOffer, AHeldToolIsTakenWithoutMoneyAndReplacesTheHistory) {
     Sample().gold = 0;
     Sample().diamonds = 0;
     ASSERT_TRUE(Open());
-    Player()->mPropSelectHistory = {3, 4, 5};
+    VeyGame::SignedInPlayer()->mPropSelectHistory = {3, 4, 5};
     Offer()->mChooseIndex = 1;  // tool 2, held twice
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleToolTips, "btn_ConfirmQu"));
-    EXPECT_EQ((std::vector<std::int32_t>{2}), Player()->mPropSelectHistory);
+    EXPECT_EQ((std::vector<std::int32_t>{2}), VeyGame::SignedInPlayer()->mPropSelectHistory);
     EXPECT_TRUE(LeftForTheMap());
 }
 
@@ -117,11 +118,11 @@ TEST_F(ToolOffer, ExactlyThePriceIsEnoughAndOneLessOpensTheDiamondShop) {
     EXPECT_TRUE(PageShown(VeyGame::PanelType_BuyShop)) << "the diamond shop over the offer";
     EXPECT_TRUE(Offer()->mVisible);
     EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetCurrentType());
-    Player()->SetDiamond(6);
+    VeyGame::SignedInPlayer()->SetDiamond(6);
     EXPECT_TRUE(Offer()->IsEnoughMoneyForItem(2));
     ZoGUIEventArgs confirm = NoArgs();
     Offer()->CbOnConfirmUseTool(confirm);
-    EXPECT_EQ((std::vector<std::int32_t>{3}), Player()->mPropSelectHistory);
+    EXPECT_EQ((std::vector<std::int32_t>{3}), VeyGame::SignedInPlayer()->mPropSelectHistory);
     EXPECT_TRUE(LeftForTheMap());
 }
 
@@ -163,7 +164,7 @@ TEST_F(ToolOffer, FewerThanTwoToolsMakeNoOfferAndAToolWithoutShopRowIsOnlyTakenH
     mAccounts.SaveFailedCountInfo(4);
     EXPECT_FALSE(mAccounts.NeedPuzzlePropertyGuid());
     mAccounts.SaveFailedCountInfo(5);
-    Player()->SavePlayerPersistentInfo(VeyGame::Player::kPropGuideTipsKey, "3");
+    VeyGame::SignedInPlayer()->SavePlayerPersistentInfo(VeyGame::Player::kPropGuideTipsKey, "3");
     EXPECT_FALSE(mAccounts.NeedPuzzlePropertyGuid());
 }
 

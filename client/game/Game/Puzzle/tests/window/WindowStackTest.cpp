@@ -29,6 +29,7 @@
 #include "ReadableStage.h"
 #include "ReplySets.h"
 #include "ShoppingMallUIImpl.h"
+#include "SignedInPlayer.h"
 #include "VeyGameSettingUIImpl.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIPicture.h"
@@ -89,9 +90,9 @@ TEST_F(WindowStack, TheLobbyButtonOpensTheScrollMapWithBothBarsAndOwnsEveryPage)
 
 // Coming back into level mode (as a stage's return does), the bars show what the server last sent.
 TEST_F(WindowStack, LevelModeShowsTheGoldAndDiamondsTheServerLastSent) {
-    ASSERT_NE(1u, Player()->GetServerGold());
-    Player()->SetGold(1);
-    Player()->SetDiamond(2);
+    ASSERT_NE(1u, VeyGame::SignedInPlayer()->GetServerGold());
+    VeyGame::SignedInPlayer()->SetGold(1);
+    VeyGame::SignedInPlayer()->SetDiamond(2);
     Loader().EnterPuzzle();
     bool opened = false;
     for (int i = 0; i < 400 && !opened; ++i) {
@@ -100,8 +101,8 @@ TEST_F(WindowStack, LevelModeShowsTheGoldAndDiamondsTheServerLastSent) {
                  ComponentOf<PuzzleWindowComp>("PuzzleWindow") != nullptr;
     }
     ASSERT_TRUE(opened);
-    EXPECT_EQ(Player()->GetServerGold(), Player()->GetGold());
-    EXPECT_EQ(Player()->GetServerDiamond(), Player()->GetDiamond());
+    EXPECT_EQ(VeyGame::SignedInPlayer()->GetServerGold(), VeyGame::SignedInPlayer()->GetGold());
+    EXPECT_EQ(VeyGame::SignedInPlayer()->GetServerDiamond(), VeyGame::SignedInPlayer()->GetDiamond());
 }
 
 TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
@@ -253,12 +254,12 @@ TEST_F(WindowStack, RefusedStartsAndClosedActivitiesUnwindToTheLobby) {
 
 TEST_F(WindowStack, ARefusedStartInAnActivityReturnsToItsMapUnderTheBox) {
     using W = PuzzleWindowComp;
-    Player()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{6, 1};
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{6, 1};
     Start({W::kWndScrollMap, W::kWndActivityMap, W::kWndDetail, W::kWndProp});
     Post(620);
     EXPECT_EQ((Stack{W::kWndScrollMap, W::kWndActivityMap}), mComp->mWndStack);
-    EXPECT_EQ(6, Player()->GetPuzzleSystem().mCurStageID.activityId);
-    EXPECT_EQ(0, Player()->GetPuzzleSystem().mCurStageID.stageId);
+    EXPECT_EQ(6, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.activityId);
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
     ASSERT_NE(nullptr, mComp->mMonsterMap);
     EXPECT_TRUE(mComp->mMonsterMap->Has("ControlShow(0,2)")) << "the activity map shown again";
     ASSERT_FALSE(Boxes().empty());
@@ -274,9 +275,9 @@ TEST_F(WindowStack, AClosedActivityUnwindsAndForgetsTheMap) {
     Post(651);
     EXPECT_TRUE(mComp->mWndStack.empty());
     EXPECT_TRUE(LobbyAsked());
-    EXPECT_EQ(0, Player()->GetPuzzleSystem().mCurMapID.activityId);
-    EXPECT_EQ(0, Player()->GetPuzzleSystem().mCurMapID.mapId);
-    EXPECT_EQ(0, Player()->GetPuzzleSystem().mCurStageID.stageId);
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.activityId);
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.mapId);
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(530344), Boxes().front().texts.at(0));
 }
@@ -365,14 +366,14 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
 }
 
 TEST_F(WindowStack, ThePromptsForDiamondsAndGoldOfferTheShops) {
-    Player()->SetDiamond(9);
+    VeyGame::SignedInPlayer()->SetDiamond(9);
     mComp->ShowNotEnoughMoney();
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(14u, Boxes().front().type);
     EXPECT_EQ(std::string::npos, Boxes().front().texts.at(0).find("$coin$")) << "the shop's offer is quoted";
     ASSERT_TRUE(AnswerBox(0));
     EXPECT_EQ(PuzzleWindowComp::kWndBuyGold, mComp->mCurWndType) << "any button opens the gold shop";
-    Player()->SetDiamond(10);
+    VeyGame::SignedInPlayer()->SetDiamond(10);
     mComp->ShowNotEnoughMoney();
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(100035), Boxes().front().texts.at(0));
@@ -404,21 +405,21 @@ TEST_F(WindowStack, FeedbackOfOneLineFeedIsEmptyAndASentOneStepsBack) {
 
 TEST_F(WindowStack, AnUnlockGoesOutWhenTheDiamondsCoverTheMissingStars) {
     // The sample's first map needs 20 stars and holds 12: 8 are missing.
-    VeyGame::PuzzleSystem& world = Player()->GetPuzzleSystem();
+    VeyGame::PuzzleSystem& world = VeyGame::SignedInPlayer()->GetPuzzleSystem();
     auto* unlock = Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock);
     world.mCurMapID = VeyGame::MapIDStruct{0, -1};
     EXPECT_FALSE(mComp->UnlockSmallMap()) << "the model's starting map -1 has nothing to unlock";
     world.mCurMapID = VeyGame::MapIDStruct{0, 4};
     EXPECT_FALSE(mComp->UnlockSmallMap()) << "past the list";
     world.mCurMapID = VeyGame::MapIDStruct{0, 1};
-    Player()->SetDiamond(7);
+    VeyGame::SignedInPlayer()->SetDiamond(7);
     unlock->ClearCalls();
     EXPECT_FALSE(mComp->UnlockSmallMap());
     EXPECT_EQ(std::vector<std::string>{"UnlockSmallMapFail(0)"}, Calls(unlock));
     EXPECT_EQ(PuzzleWindowComp::kWndBuyDiamond, mComp->mCurWndType) << "one star short: the diamond shop";
     Frames(2);
     EXPECT_TRUE(Sent(701).empty());
-    Player()->SetDiamond(8);
+    VeyGame::SignedInPlayer()->SetDiamond(8);
     EXPECT_TRUE(mComp->UnlockSmallMap());
     Frames(3);
     EXPECT_EQ(1u, Sent(701).size()) << "as many missing stars as diamonds: the request goes out";
@@ -442,17 +443,20 @@ TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
     down->ClearCalls();
     Post(656);
     EXPECT_EQ((Stack{W::kWndScrollMap, W::kWndActivityMap}), mComp->mWndStack);
-    EXPECT_EQ(6, Player()->GetPuzzleSystem().mCurMapID.activityId);
+    EXPECT_EQ(6, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.activityId);
     ASSERT_NE(nullptr, mComp->mMonsterMap);
     EXPECT_TRUE(mComp->mMonsterMap->Has("ControlShow(0,0)"));
     EXPECT_TRUE(down->Has("EnterSmallMap(1,6)"));
     EXPECT_TRUE(down->Has("ShowActivityTime(1)"));
-    EXPECT_FALSE(mComp->ReqStageBestRank(Player()->GetPuzzleSystem().mCurMapID)) << "no ranks for an activity map";
+    EXPECT_FALSE(mComp->ReqStageBestRank(VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID))
+        << "no ranks for an activity map";
     mComp->RollBack();
     EXPECT_EQ((Stack{W::kWndScrollMap}), mComp->mWndStack);
     EXPECT_TRUE(down->Has("ShowActivityTime(0)"));
-    EXPECT_EQ(0, Player()->GetPuzzleSystem().mCurMapID.activityId) << "leaving the activity map forgets it";
-    EXPECT_EQ(1, Player()->GetPuzzleSystem().mCurMapID.mapId) << "the scroll map's map in view is current again";
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.activityId)
+        << "leaving the activity map forgets it";
+    EXPECT_EQ(1, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.mapId)
+        << "the scroll map's map in view is current again";
 
     // Mail without any mail: the empty list event.
     ClearEvents();
@@ -489,7 +493,7 @@ TEST_F(WindowStack, LeavingForTheLevelGameLeavesNoPageOrBoxNamingTheComponent) {
     ReadableStage stage;
     std::string error;
     ASSERT_TRUE(stage.Load(std::string(VEYGAME_TESTDATA_DIR) + "/removelogic/short_stage.txt", &error)) << error;
-    Player()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 6};
+    VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 6};
     Server().Send(FakeReplies::Push(751, [&](PkgCS::CSPKGBody& body) {
         body.CSStageConfigNewDataNtf.stageId = 6;
         stage.FillConfig(body.CSStageConfigNewDataNtf.config, 0);
