@@ -190,6 +190,48 @@ TEST_F(LevelMap, TheFirstAndLastSmallMapsHideTheirOuterSwitchButton) {
     EXPECT_EQ("pic_Road37", last.lock.road->mName);
 }
 
+// The top and bottom of a control on the screen.
+std::array<float, 2> Span(const ZoGUIControl* c) {
+    const float top = c->GetRenderRealPTAbs().y;
+    return {top, top + c->mRenderSZ.ToReal(c->mAcceptSZLS).y};
+}
+
+// On each of the three small maps every stage shows its number and stars over its button and the
+// lock its padlock over its button, and the stages, the lock and the switch and back buttons lie
+// between the head bar (down to y 96) and the bottom strip (from y 836).
+TEST_F(LevelMap, TheSmallMapsShowTheirStagesAndButtonsBetweenTheBars) {
+    ASSERT_TRUE(EnterLevelMode());
+    const auto inView = [](const ZoGUIControl* c) {
+        ASSERT_NE(nullptr, c);
+        const auto span = Span(c);
+        EXPECT_GE(span[0], 96.f) << c->mName;
+        EXPECT_LE(span[1], 836.f) << c->mName;
+    };
+    for (int n : {1, 2, 3}) {
+        SCOPED_TRACE(n);
+        PuzzleMonsterMapImpl* map = OpenSmallMap(n);
+        ASSERT_NE(nullptr, map);
+        Frames(30);
+        const auto& small = map->mSmallMaps[n];
+        ASSERT_FALSE(small.stages.empty());
+        for (const auto& [id, stage] : small.stages) {
+            SCOPED_TRACE(id);
+            for (const ZoGUIControl* shown : std::initializer_list<const ZoGUIControl*>{
+                     stage.m_label_passnum, stage.m_label_notpassnum, stage.m_label_selfnownum, stage.m_picc_passstar})
+                EXPECT_TRUE(InFront(shown, stage.m_btn_puzzleft)) << shown->mName;
+            inView(stage.m_pStagePanel);
+        }
+        ASSERT_NE(nullptr, small.lock.panel);
+        EXPECT_TRUE(InFront(small.lock.pic_lock, small.lock.btn_puzzleft));
+        inView(small.lock.panel);
+        for (const ZoGUIControl* button : std::initializer_list<const ZoGUIControl*>{
+                 map->m_btn_Mapleft, map->m_btn_Mapright, map->m_btn_levelMap, map->m_btn_NormalMode})
+            inView(button);
+        EXPECT_TRUE(Snapshot("small-map-" + std::to_string(n)));
+        map->Hide(false);
+    }
+}
+
 TEST_F(LevelMap, Page57IsBuiltFromItsOwnLayoutWithTheFrameAndNoStages) {
     ASSERT_TRUE(EnterLevelMode());
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{0, 1};
