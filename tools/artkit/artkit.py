@@ -157,6 +157,17 @@ def disc(ctx, cx, cy, r):
     ctx.close_path()
 
 
+def glow_disc(ctx, cx, cy, r, rgb, inner_alpha, outer_alpha=0):
+    """Fills a disc with a glow of rgb (components 0 to 1) fading from inner_alpha at the centre to
+    outer_alpha at the rim."""
+    glow = cairo.RadialGradient(cx, cy, 0, cx, cy, r)
+    glow.add_color_stop_rgba(0, rgb[0], rgb[1], rgb[2], inner_alpha)
+    glow.add_color_stop_rgba(1, rgb[0], rgb[1], rgb[2], outer_alpha)
+    disc(ctx, cx, cy, r)
+    ctx.set_source(glow)
+    ctx.fill()
+
+
 def shaded(ctx, path, colour, cx, cy, r, outline=True, gloss=True):
     """Fills the path from path(ctx) with a lit radial gradient of colour (light from the upper left), an
     anti-aliased darker outline and a soft highlight."""

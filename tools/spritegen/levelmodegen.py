@@ -117,12 +117,7 @@ def drawn_cell(ctx, cell):
         artkit.rgb(ctx, paw)
         ctx.fill()
     elif cell == GLOW:
-        glow = artkit.cairo.RadialGradient(c, c, 0, c, c, 15)
-        glow.add_color_stop_rgba(0, 1, 0.94, 0.59, 1)
-        glow.add_color_stop_rgba(1, 1, 0.94, 0.59, 0.15)
-        artkit.disc(ctx, c, c, 15)
-        ctx.set_source(glow)
-        ctx.fill()
+        artkit.glow_disc(ctx, c, c, 15, (1, 0.94, 0.59), 1, 0.15)
     elif FRAME_FIRST <= cell < MEDAL_FIRST:
         # A square rim, open inside so that the avatar shows through.
         artkit.rounded_rect(ctx, 2, 2, CELL - 4, CELL - 4, 3)

@@ -98,12 +98,7 @@ def result_cell(ctx, cell):
     elif cell < HINT_FIRST + HINT_COUNT:
         hint(ctx, cell - HINT_FIRST, c)
     elif cell == GLOW:
-        glow = artkit.cairo.RadialGradient(c, c, 0, c, c, 15)
-        glow.add_color_stop_rgba(0, 1, 0.94, 0.78, 0.63)
-        glow.add_color_stop_rgba(1, 1, 0.94, 0.78, 0)
-        artkit.disc(ctx, c, c, 15)
-        ctx.set_source(glow)
-        ctx.fill()
+        artkit.glow_disc(ctx, c, c, 15, (1, 0.94, 0.78), 0.63)
     else:
         return False
     return True

@@ -141,12 +141,7 @@ def drawn_cell(ctx, cell):
         ctx.curve_to(c + 8, c - 10, c + 10, c - 10, c + 11, c - 13)
         artkit.stroke_path(ctx, (250, 150, 40), 2)
     elif cell == SHINE:
-        glow = artkit.cairo.RadialGradient(c, c, 0, c, c, 15)
-        glow.add_color_stop_rgba(0, 1, 0.98, 0.7, 0.86)
-        glow.add_color_stop_rgba(1, 1, 0.98, 0.7, 0)
-        artkit.disc(ctx, c, c, 15)
-        ctx.set_source(glow)
-        ctx.fill()
+        artkit.glow_disc(ctx, c, c, 15, (1, 0.98, 0.7), 0.86)
     else:
         return False
     return True

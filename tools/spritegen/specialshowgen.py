@@ -81,12 +81,7 @@ def show_cell(ctx, cell):
         artkit.rounded_rect(ctx, 1.5, 1.5, CELL - 3, CELL - 3, 3)
         artkit.stroke_path(ctx, colour(n, 0.5), 3)
     elif cell == SHINE:
-        glow = artkit.cairo.RadialGradient(c, c, 0, c, c, 15)
-        glow.add_color_stop_rgba(0, 1, 1, 0.94, 0.9)
-        glow.add_color_stop_rgba(1, 1, 1, 0.94, 0)
-        artkit.disc(ctx, c, c, 15)
-        ctx.set_source(glow)
-        ctx.fill()
+        artkit.glow_disc(ctx, c, c, 15, (1, 1, 0.94), 0.9)
     else:
         return False
     return True
