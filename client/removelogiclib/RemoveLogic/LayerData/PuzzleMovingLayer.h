@@ -51,19 +51,10 @@ public:
     /// to 3; a cell outside the layer counts as kind -1. Reads the cells directly: the cascade pass
     /// asks it twice for every cell.
     int32_t KindRunThrough(int32_t row, int32_t col, int32_t dRow, int32_t dCol) const {
-        const int32_t rows = mRows;
-        const int32_t cols = mCols;
-        const PuzzleMovingItemData* cells = mCells.data();
-        const int64_t size = static_cast<int64_t>(mCells.size());
-        const auto kindAt = [rows, cols, cells, size](int32_t r, int32_t c) {
-            if (r < 0 || c < 0 || r >= rows || c >= cols) return -1;
-            const int64_t i = static_cast<int64_t>(c) + static_cast<int64_t>(r) * cols;
-            return i < size ? cells[i].mType : -1;
-        };
-        const int32_t kind = kindAt(row, col);
+        const int32_t kind = KindAt(row, col);
         int32_t length = 1;
-        for (int32_t r = row - dRow, c = col - dCol; length < 3 && kindAt(r, c) == kind; r -= dRow, c -= dCol) ++length;
-        for (int32_t r = row + dRow, c = col + dCol; length < 3 && kindAt(r, c) == kind; r += dRow, c += dCol) ++length;
+        for (int32_t r = row - dRow, c = col - dCol; length < 3 && KindAt(r, c) == kind; r -= dRow, c -= dCol) ++length;
+        for (int32_t r = row + dRow, c = col + dCol; length < 3 && KindAt(r, c) == kind; r += dRow, c += dCol) ++length;
         return length;
     }
     /// Whether the cell's kind runs three long through it along its row or its column, as
@@ -130,21 +121,12 @@ public:
     /// through either cell. Only kinds are read: the line checks of a swap ask more of each cell, never
     /// less, so a false here means no swap of the two makes a line. Outside the layer counts as -1.
     bool SwapMayLine(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const {
-        const int32_t rows = mRows;
-        const int32_t cols = mCols;
-        const PuzzleMovingItemData* cells = mCells.data();
-        const int64_t size = static_cast<int64_t>(mCells.size());
-        const auto raw = [rows, cols, cells, size](int32_t r, int32_t c) {
-            if (r < 0 || c < 0 || r >= rows || c >= cols) return -1;
-            const int64_t i = static_cast<int64_t>(c) + static_cast<int64_t>(r) * cols;
-            return i < size ? cells[i].mType : -1;
-        };
-        const int32_t kind1 = raw(row1, col1);
-        const int32_t kind2 = raw(row2, col2);
+        const int32_t kind1 = KindAt(row1, col1);
+        const int32_t kind2 = KindAt(row2, col2);
         const auto kindAt = [&](int32_t r, int32_t c) {
             if (r == row1 && c == col1) return kind2;
             if (r == row2 && c == col2) return kind1;
-            return raw(r, c);
+            return KindAt(r, c);
         };
         const auto run = [&kindAt](int32_t row, int32_t col, int32_t dRow, int32_t dCol) {
             const int32_t kind = kindAt(row, col);
@@ -221,6 +203,12 @@ public:
     void WeekGameSkill_Normal2TickBombChess(int32_t count, int32_t ticks);
 
 private:
+    // The kind of the cell, read directly; a cell outside the layer is kind -1.
+    int32_t KindAt(int32_t r, int32_t c) const {
+        if (r < 0 || c < 0 || r >= mRows || c >= mCols) return -1;
+        const int64_t i = static_cast<int64_t>(c) + static_cast<int64_t>(r) * mCols;
+        return i < static_cast<int64_t>(mCells.size()) ? mCells[static_cast<std::size_t>(i)].mType : -1;
+    }
     const PuzzleMovingItemData* Cell(int32_t row, int32_t col) const {
         const int64_t i = CellIndex(row, col, mCells.size());
         return i < 0 ? nullptr : &mCells[static_cast<std::size_t>(i)];
