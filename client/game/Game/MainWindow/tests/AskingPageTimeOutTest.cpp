@@ -48,16 +48,7 @@ public:
     }
 
     // The score shop from the lobby's shop button, once its goods list is in.
-    void OpenShop() {
-        SignIn();
-        EnterLobby();
-        ASSERT_TRUE(Settle());
-        ASSERT_TRUE(Press("btn_Shop"));
-        for (int i = 0; i < 200 && !PageShown(PanelType_ShoppingMall); ++i) Frames(1);
-        ASSERT_TRUE(PageShown(PanelType_ShoppingMall));
-        ASSERT_TRUE(Settle());
-        Frames(ShoppingMallUIImpl::kScoreSteps);
-    }
+    using LobbyScene::OpenScoreShop;
     // The free goods on the third page: bought at once, without a question.
     void BuyFreeGoods() {
         auto* shop = Page<ShoppingMallUIImpl>(PanelType_ShoppingMall);
@@ -111,7 +102,7 @@ public:
 };
 
 const Asker kAskers[] = {
-    {"the score shop's purchase", PanelType_ShoppingMall, 1221, &AskingPageTimeOutTest::OpenShop,
+    {"the score shop's purchase", PanelType_ShoppingMall, 1221, &AskingPageTimeOutTest::OpenScoreShop,
      &AskingPageTimeOutTest::BuyFreeGoods, &AskingPageTimeOutTest::LeaveShop},
     {"the PvP page's rank page", PanelType_ChallengeRank, 300, &AskingPageTimeOutTest::OpenPvp,
      &AskingPageTimeOutTest::AskPvpPageBefore, &AskingPageTimeOutTest::LeavePvp},

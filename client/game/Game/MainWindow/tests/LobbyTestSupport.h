@@ -26,6 +26,7 @@
 #include "PageHarness.h"
 #include "PanelCenter.h"
 #include "Player.h"
+#include "ShoppingMallUIImpl.h"
 #include "VeyTutorial.h"
 #include "WorldData.h"
 #include "WorldLoader.h"
@@ -82,6 +83,18 @@ protected:
         mLobby->EnterMatchRoom();
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(PageShown(VeyGame::PanelType_ChallengeRank));
+    }
+    // Signed in, in the lobby, on the score shop from the lobby's shop button: the store list first,
+    // then the shop when its answer arrives; its score has rolled up from 0 as on a first opening.
+    void OpenScoreShop() {
+        SignIn();
+        EnterLobby();
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(Press("btn_Shop"));
+        for (int i = 0; i < 200 && !PageShown(VeyGame::PanelType_ShoppingMall); ++i) Frames(1);
+        ASSERT_TRUE(PageShown(VeyGame::PanelType_ShoppingMall));
+        ASSERT_TRUE(Settle());
+        Frames(VeyGame::ShoppingMallUIImpl::kScoreSteps);
     }
     // A second visit of the lobby in the same world: a new controller on a new entity.
     void EnterLobbyAgain() {

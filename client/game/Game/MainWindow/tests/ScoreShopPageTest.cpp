@@ -38,19 +38,6 @@ constexpr std::uint64_t kShopPast = 1600000000;
 
 class ScoreShopPageTest : public LobbyScene {
 protected:
-    // Signs in, enters the lobby and opens the shop by its button: the store list first, then the
-    // shop when its answer (event 743) arrives.
-    void OpenShop() {
-        SignIn();
-        EnterLobby();
-        ASSERT_TRUE(Settle());
-        ASSERT_TRUE(Press("btn_Shop"));
-        for (int i = 0; i < 200 && !PageShown(PanelType_ShoppingMall); ++i) Frames(1);
-        ASSERT_TRUE(PageShown(PanelType_ShoppingMall));
-        ASSERT_TRUE(Settle());
-        // The shop score rolls up from 0 on the first opening.
-        Frames(ShoppingMallUIImpl::kScoreSteps);
-    }
     static ShoppingMallUIImpl& Shop() { return *Page<ShoppingMallUIImpl>(PanelType_ShoppingMall); }
     static ShoppingMallUIDesign::ProductDesign& Slot(int page, int slot) {
         return Shop().mPages[static_cast<std::size_t>(page)].slots[static_cast<std::size_t>(slot)];
@@ -116,7 +103,7 @@ protected:
 // ---- The grid ----
 
 TEST_F(ScoreShopPageTest, TheSampleGoodsFillThreePagesLeavingOutTheHiddenAndTheExpiredPack) {
-    OpenShop();
+    OpenScoreShop();
     EXPECT_EQ(1u, Sent(kCmdShopList).size());
     EXPECT_EQ(mLobby, Shop().mMainWindowComp);
     EXPECT_EQ(nullptr, Shop().mPuzzleWindowComp);
@@ -162,7 +149,7 @@ TEST_F(ScoreShopPageTest, PricesAndTagsFollowTheirTables) {
         EXPECT_EQ(row.shown, ShoppingMallUIImpl::DiscountedPrice(row.price, row.discount))
             << row.price << " at " << row.discount;
     }
-    OpenShop();
+    OpenScoreShop();
     const struct {
         int page;
         int slot;
@@ -199,7 +186,7 @@ TEST_F(ScoreShopPageTest, PricesAndTagsFollowTheirTables) {
 
 TEST_F(ScoreShopPageTest, WithoutGoodsTheGridStaysHiddenAndEverySwipeComesBack) {
     Sample().shopGoods.clear();
-    OpenShop();
+    OpenScoreShop();
     EXPECT_EQ(0, Shop().mPageCount);
     EXPECT_EQ(std::vector<int>(18, -1), ShownIds());
     EXPECT_FALSE(Shown("btn_right"));
@@ -215,7 +202,7 @@ TEST_F(ScoreShopPageTest, WithoutGoodsTheGridStaysHiddenAndEverySwipeComesBack) 
 
 TEST_F(ScoreShopPageTest, SevenGoodsTakeTwoPagesAndTheArrowsAndSwipesStopAtTheSecond) {
     SevenGoods();
-    OpenShop();
+    OpenScoreShop();
     EXPECT_EQ(2, Shop().mPageCount);
     std::vector<int> expected{1, 2, 3, 4, 5, 6, 7};
     expected.resize(18, -1);
@@ -243,7 +230,7 @@ TEST_F(ScoreShopPageTest, SevenGoodsTakeTwoPagesAndTheArrowsAndSwipesStopAtTheSe
 }
 
 TEST_F(ScoreShopPageTest, ArrowsAndSwipesPageOverTheThreePagesOnly) {
-    OpenShop();
+    OpenScoreShop();
     const struct {
         const char* step;
         int page;
@@ -284,7 +271,7 @@ TEST_F(ScoreShopPageTest, ArrowsAndSwipesPageOverTheThreePagesOnly) {
 
 TEST_F(ScoreShopPageTest, TheShopScoreRollsAndFlashesOncePerChange) {
     Sample().storeScore = 1000;
-    OpenShop();
+    OpenScoreShop();
     EXPECT_EQ("1,000", Shop().m_lab_shopscore->GetTextA());
     ZoGUIPicture* flash = Shop().m_pic_AniScoreChange;
     ASSERT_NE(nullptr, flash);
@@ -315,7 +302,7 @@ TEST_F(ScoreShopPageTest, TheShopScoreRollsAndFlashesOncePerChange) {
 }
 
 TEST_F(ScoreShopPageTest, TheCurrencyBarsPlusHidesTheShopForTheBuyShopWhoseCloseBringsItBack) {
-    OpenShop();
+    OpenScoreShop();
     ASSERT_TRUE(Press("btn_adddiamond"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shop().mVisible);
@@ -334,7 +321,7 @@ TEST_F(ScoreShopPageTest, TheCurrencyBarsPlusHidesTheShopForTheBuyShopWhoseClose
 
 TEST_F(ScoreShopPageTest, ScoreOneShortOfTheDiscountedPriceAsksForMoreAndEnoughBuys) {
     Sample().storeScore = 128;
-    OpenShop();
+    OpenScoreShop();
     VeyGame::SignedInPlayer()->SetStoreScore(127);
     Frames(25);
     ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
@@ -367,7 +354,7 @@ TEST_F(ScoreShopPageTest, ScoreOneShortOfTheDiscountedPriceAsksForMoreAndEnoughB
 }
 
 TEST_F(ScoreShopPageTest, GoodsWithoutAPriceAndDiamondGoodsWithEnoughDiamondsAreSentAtOnce) {
-    OpenShop();
+    OpenScoreShop();
     VeyGame::SignedInPlayer()->SetStoreScore(0);
     ToPage(2);
     ASSERT_TRUE(Tap(Slot(2, 0).buy, "the free goods' buy"));
@@ -387,7 +374,7 @@ TEST_F(ScoreShopPageTest, GoodsWithoutAPriceAndDiamondGoodsWithEnoughDiamondsAre
 }
 
 TEST_F(ScoreShopPageTest, TooFewDiamondsOpenTheBuyShopsDiamondPageAndDeactivateThePackagesConfirm) {
-    OpenShop();
+    OpenScoreShop();
     EXPECT_TRUE(Shop().m_btn_BuyScoreConfirm->mEnable) << "the opening activates it";
     ToPage(2);
     ASSERT_TRUE(Tap(Slot(2, 5).buy, "the gold hoard's buy"));
@@ -406,7 +393,7 @@ TEST_F(ScoreShopPageTest, TooFewDiamondsOpenTheBuyShopsDiamondPageAndDeactivateT
 
 TEST_F(ScoreShopPageTest, AcceptedPurchasesShowTheirTextByFlagAndKind) {
     Sample().storeScore = 1000;
-    OpenShop();
+    OpenScoreShop();
     const struct {
         int goodsId;
         int flag;
@@ -436,7 +423,7 @@ TEST_F(ScoreShopPageTest, AcceptedPurchasesShowTheirTextByFlagAndKind) {
 }
 
 TEST_F(ScoreShopPageTest, RefusalsLeadWhereTheirCodeSays) {
-    OpenShop();
+    OpenScoreShop();
     const struct {
         const char* what;
         bool withCode;
@@ -492,7 +479,7 @@ TEST_F(ScoreShopPageTest, RefusalsLeadWhereTheirCodeSays) {
 }
 
 TEST_F(ScoreShopPageTest, TheNotEnoughMessageLeadsToTheActivityMapThroughTheStageList) {
-    OpenShop();
+    OpenScoreShop();
     VeyGame::SignedInPlayer()->SetStoreScore(0);
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mEnterPuzzle = false;
     ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
@@ -510,7 +497,7 @@ TEST_F(ScoreShopPageTest, TheNotEnoughMessageLeadsToTheActivityMapThroughTheStag
 }
 
 TEST_F(ScoreShopPageTest, TheNotEnoughMessageEntersTheLoadedActivityMapAtOnce) {
-    OpenShop();
+    OpenScoreShop();
     VeyGame::SignedInPlayer()->SetStoreScore(0);
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mEnterPuzzle = true;
     ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
@@ -528,7 +515,7 @@ TEST_F(ScoreShopPageTest, TheNotEnoughMessageEntersTheLoadedActivityMapAtOnce) {
 TEST_F(ScoreShopPageTest, WithTheActivityClosedTheMessageOffersTheScorePackagesOrCloses) {
     Sample().levelWorld.activity.start = kShopPast - 1000;
     Sample().levelWorld.activity.end = kShopPast;
-    OpenShop();
+    OpenScoreShop();
     VeyGame::SignedInPlayer()->SetStoreScore(0);
     for (int button : {1, 0}) {
         SCOPED_TRACE(button);
@@ -550,7 +537,7 @@ TEST_F(ScoreShopPageTest, WithTheActivityClosedTheMessageOffersTheScorePackagesO
 // ---- The detail and gift-pack panels ----
 
 TEST_F(ScoreShopPageTest, TheDetailShowsAStageItemAPropAndAPetAndNothingForFixedGoods) {
-    OpenShop();
+    OpenScoreShop();
     ShoppingMallUIImpl& shop = Shop();
     ASSERT_TRUE(Tap(Slot(0, 1).detail, "the hammer's detail"));
     EXPECT_TRUE(shop.m_pan_Detail->mVisible);
@@ -583,7 +570,7 @@ TEST_F(ScoreShopPageTest, TheDetailShowsAStageItemAPropAndAPetAndNothingForFixed
 }
 
 TEST_F(ScoreShopPageTest, APackShowsItsFirstFourItemsAndASmallerPackKeepsTheSlotsAfterIt) {
-    OpenShop();
+    OpenScoreShop();
     ShoppingMallUIImpl& shop = Shop();
     ASSERT_TRUE(Tap(Slot(0, 2).detail, "the starter pack's detail"));
     EXPECT_TRUE(shop.m_pan_package->mVisible);
@@ -623,7 +610,7 @@ TEST_F(ScoreShopPageTest, APackShowsItsFirstFourItemsAndASmallerPackKeepsTheSlot
 // ---- Controls the layout lacks ----
 
 TEST_F(ScoreShopPageTest, OperationsWhoseControlsAreMissingDoNothing) {
-    OpenShop();
+    OpenScoreShop();
     ShoppingMallUIImpl& shop = Shop();
     // As a layout without them would bind.
     shop.m_swip_shop = nullptr;
