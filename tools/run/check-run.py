@@ -17,7 +17,7 @@
       colour, no text the run asked for may be missing, every player model a page reached told
       must be a state of the fake server's ledger, in order, the last one its last, and no command
       may reach the server more than a few times within a second of game time. The pictures go to
-      --shots (default DIR/shots), one folder for all parts.
+      --shots (default DIR/shots), one folder for all parts (each part writes its own, gathered at the end).
 """
 import argparse
 import os
@@ -322,7 +322,10 @@ def check_tour(args):
         os.makedirs(folder)
         script = os.path.join(folder, "tour-" + part + ".script")
         part_script(args.script, part, script)
-        command, env = run_command(args, folder, part, script, shots=shots)
+        # Each part writes its own pictures: the steps before the first part are every part's, and
+        # two programs writing one file at once leave it torn. They are gathered once all have ended.
+        os.makedirs(os.path.join(folder, "shots"))
+        command, env = run_command(args, folder, part, script, shots=os.path.join(folder, "shots"))
         log = open(os.path.join(folder, part + ".log"), "w+")
         runs.append((part, subprocess.Popen(command, cwd=args.source, env=env, stdout=log,
                                             stderr=subprocess.STDOUT), log))
@@ -355,6 +358,11 @@ def check_tour(args):
             if MISSING_TEXT.search(line):
                 step = next((l for l in reversed(lines[:i]) if l.startswith("script: ")), "before the first step")
                 failures.append("part %s: rule texts: %s (after %s)" % (part, line.strip(), step))
+    for part in parts:
+        own = os.path.join(work, part, "shots")
+        for name in sorted(os.listdir(own)) if os.path.isdir(own) else []:
+            if not os.path.exists(os.path.join(shots, name)):
+                shutil.copyfile(os.path.join(own, name), os.path.join(shots, name))
     for name in sorted(os.listdir(shots)):
         try:
             if png_colours(os.path.join(shots, name)) < 2:
