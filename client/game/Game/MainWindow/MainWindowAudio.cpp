@@ -14,8 +14,9 @@ constexpr int kPreloaded[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 21, 22
 constexpr int kEffectPetBorn = 34;
 constexpr int kEffectGift = 198;
 
-// Game events that play one effect once.
-constexpr MainWindowAudio::EventSound kEventSounds[] = {
+// Game events that every scene with the lobby's pages sounds alike, one effect once: the buttons,
+// the hearts, the items, the shop and the pet pages.
+constexpr MainWindowAudio::EventSound kCommonSounds[] = {
     {GameEvent_PropUnlocked, 20},
     {GameEvent_RandomPropUnlocked, 20},
     {GameEvent_RandomItemRollStarted, 22},
@@ -23,9 +24,9 @@ constexpr MainWindowAudio::EventSound kEventSounds[] = {
     {GameEvent_GiveHeartSound, 3},
     {GameEvent_OwnHeartSound, 4},
     {GameEvent_UiConfirmSound, 5},
+    {GameEvent_EffectSampleSound, 5},
     {GameEvent_UiCloseSound, 6},
     {GameEvent_UiClickSound, 7},
-    {GameEvent_EffectSampleSound, 5},
     {GameEvent_HeartBurstSound, 8},
     {GameEvent_PropChosenSound, 9},
     {GameEvent_PropTakenBackSound, 10},
@@ -33,7 +34,6 @@ constexpr MainWindowAudio::EventSound kEventSounds[] = {
     {GameEvent_GoldBought, 12},
     {GameEvent_HeartsBought, 13},
     {GameEvent_ShareShutterSound, 21},
-    {GameEvent_GiftBoxPressed, 198},
     {GameEvent_PetSummoned, 30},
     {GameEvent_PetBatchSummoned, 31},
     {GameEvent_FruitLevelUp, 28},
@@ -41,10 +41,15 @@ constexpr MainWindowAudio::EventSound kEventSounds[] = {
     {GameEvent_PetSkillResultShown, 33},
     {GameEvent_PetSynthesized, 44},
     {GameEvent_GiftSound, 198},
+    {GameEvent_PetShieldUpgradeAnswered, 29},
+};
+
+// The lobby's own game events that play one effect once.
+constexpr MainWindowAudio::EventSound kEventSounds[] = {
+    {GameEvent_GiftBoxPressed, 198},
     {GameEvent_OneDrawReveal, 146},
     {GameEvent_TenDrawReveal, 147},
     {GameEvent_RewardSound, 148},
-    {GameEvent_PetShieldUpgradeAnswered, 29},
 };
 
 // The data word of events 409, 439 and 440, read as a signed 32-bit number.
@@ -78,6 +83,10 @@ void MainWindowAudio::OnFinalize() {
 void MainWindowAudio::PlayPetBorn(AudioComponent& audio, std::int32_t stars) {
     audio.PlaySFX(stars >= 1 && stars <= 9 ? kEffectPetBorn + stars : kEffectPetBorn, false);
     audio.PlaySFX(kEffectGift, false);
+}
+
+bool MainWindowAudio::PlayCommonSound(AudioComponent& audio, std::int32_t event) {
+    return PlayTableSound(audio, kCommonSounds, event);
 }
 
 bool MainWindowAudio::PlaySharedEventSound(AudioComponent& audio, const Talum::Event& event) {
@@ -123,7 +132,7 @@ bool MainWindowAudio::PlaySharedEventSound(AudioComponent& audio, const Talum::E
 void MainWindowAudio::OnEvent(Talum::Event* event) {
     AudioComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
-    if (PlayTableSound(*this, kEventSounds, event->mID)) return;
+    if (PlayCommonSound(*this, event->mID) || PlayTableSound(*this, kEventSounds, event->mID)) return;
     PlaySharedEventSound(*this, *event);
 }
 

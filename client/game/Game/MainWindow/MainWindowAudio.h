@@ -48,6 +48,9 @@ public:
         }
         return false;
     }
+    // The one-effect events the lobby, level mode and the level result sound alike (buttons, hearts,
+    // items, shop, pet pages); false for any other event.
+    static bool PlayCommonSound(AudioComponent& audio, std::int32_t event);
     // The events the lobby and level mode sound alike: the user volumes (130), the match search
     // (391 to 397) and a pet born (409, 439, 440). False for any other event.
     static bool PlaySharedEventSound(AudioComponent& audio, const Talum::Event& event);

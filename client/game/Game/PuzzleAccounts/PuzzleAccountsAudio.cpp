@@ -13,43 +13,16 @@ namespace {
 // The effects preloaded when the result scene starts, in this order.
 constexpr int kPreloaded[] = {7, 15, 17, 46, 47, 48, 49, 50, 29};
 
-// Game events that play one effect once; the success, failure and star cues are the stars' sounds.
+// The result's own game events that play one effect once (besides the lobby's common ones); the
+// success, failure and star cues are the stars' sounds.
 constexpr MainWindowAudio::EventSound kEventSounds[] = {
-    {GameEvent_PropUnlocked, 20},
-    {GameEvent_RandomPropUnlocked, 20},
-    {GameEvent_RandomItemRollStarted, 22},
-    {GameEvent_StartSound, 2},
-    {GameEvent_GiveHeartSound, 3},
-    {GameEvent_OwnHeartSound, 4},
-    {GameEvent_UiConfirmSound, 5},
-    {GameEvent_EffectSampleSound, 5},
-    {GameEvent_UiCloseSound, 6},
-    {GameEvent_UiClickSound, 7},
-    {GameEvent_HeartBurstSound, 8},
-    {GameEvent_PropChosenSound, 9},
-    {GameEvent_PropTakenBackSound, 10},
-    {GameEvent_SurpassShown, 17},
-    {GameEvent_ShopSound, 11},
-    {GameEvent_GoldBought, 12},
-    {GameEvent_HeartsBought, 13},
-    {GameEvent_ShareShutterSound, 21},
-    {GameEvent_SuccessPanelSound, 46},
-    {GameEvent_FailurePanelSound, 47},
-    {GameEvent_OneStarSound, 48},
-    {GameEvent_TwoStarsSound, 49},
-    {GameEvent_ThreeStarsSound, 50},
-    {GameEvent_PetSummoned, 30},
-    {GameEvent_PetBatchSummoned, 31},
-    {GameEvent_FruitLevelUp, 28},
-    {GameEvent_PetSkillLearnt, 32},
-    {GameEvent_PetSkillResultShown, 33},
-    {GameEvent_PetSynthesized, 44},
-    {GameEvent_GiftSound, 198},
-    {GameEvent_PetShieldUpgradeAnswered, 29},
+    {GameEvent_SurpassShown, 17}, {GameEvent_SuccessPanelSound, 46}, {GameEvent_FailurePanelSound, 47},
+    {GameEvent_OneStarSound, 48}, {GameEvent_TwoStarsSound, 49},     {GameEvent_ThreeStarsSound, 50},
 };
 
 // Pages that come back to the result ask for its music again.
-constexpr std::int32_t kMusicEvents[] = {424, 425, 426};
+constexpr std::int32_t kMusicEvents[] = {GameEvent_PetHomeFromLevelMode, GameEvent_PetChangeFromLevelMode,
+                                         GameEvent_PetEvolutionFromLevelMode};
 // The match search's loop, stopped when the search ends.
 constexpr int kEffectSearchLoop = MainWindowAudio::kEffectSearchLoop;
 
@@ -69,7 +42,7 @@ void PuzzleAccountsAudio::OnEvent(Talum::Event* event) {
     AudioComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
     const std::int32_t id = event->mID;
-    if (MainWindowAudio::PlayTableSound(*this, kEventSounds, id)) return;
+    if (MainWindowAudio::PlayCommonSound(*this, id) || MainWindowAudio::PlayTableSound(*this, kEventSounds, id)) return;
     switch (id) {
         case GameEvent_ScoreRollStart:
             PlaySFX(kEffectScoreRoll, true);
