@@ -376,6 +376,115 @@ EVENT_HEADERS = [
 ]
 
 
+# A page whose names repeat: btn_Back under two panels, rows by two lines of one name (1..2, 3..4)
+# whose second line lacks a control, and a repeat inside a repeat; its template's lab_name is a
+# member of the template's binder, not the window's.
+BOUND = WINDOW + """    ZoGUIPanel pan_a 0 0 200 100 stack
+      ZoGUIButton btn_Back 0 0 50 50
+      ZoGUILabel lab_only 60 0 50 50
+    ZoGUIPanel pan_b 0 100 200 100 stack
+      ZoGUIButton btn_Back 0 0 50 50
+    ZoGUIButton btn_Back 300 0 50 50
+    ZoGUIPanel pan_row{i} 0 200 60 60 repeat=1..2 step=70,0 stack
+      ZoGUILabel lab_name 0 0 60 20
+      ZoGUIPicture pic_mark{i} 0 30 20 20
+    ZoGUIPanel pan_row{i} 0 280 60 60 repeat=3..4 step=70,0 stack
+      ZoGUILabel lab_name 0 0 60 20
+    ZoGUIPage page{i} 0 400 300 100 repeat=1..2 step=0,110 stack
+      ZoGUIButton btn_slot{i} 0 0 50 50 repeat=1..3 step=60,0
+template RowT 100 40
+  ZoGUILabel lab_name 0 0 100 40
+"""
+
+# (case, description, line of the fault, words of the message): faults of binding alone.
+BAD_BINDERS = [
+    ("rows of one name not going on", WINDOW + "    ZoGUIPanel r{i} 0 0 10 10 repeat=1..2 step=20,0\n"
+     "    ZoGUIPanel r{i} 0 20 10 10 repeat=4..5 step=20,0\n", 4, "go on"),
+    ("one name, two classes in merged rows", WINDOW + "    ZoGUIPanel r{i} 0 0 10 10 repeat=1..2 step=20,0\n"
+     "      ZoGUILabel x 0 0 5 5\n    ZoGUIPanel r{i} 0 20 10 10 repeat=3..4 step=20,0\n"
+     "      ZoGUIButton x 0 0 5 5\n", 6, "is a ZoGUILabel"),
+    ("a path member taking a plain name", WINDOW + "    ZoGUIPanel p 0 0 100 10\n      ZoGUILabel x 0 0 5 5\n"
+     "    ZoGUIPanel q 0 20 100 10\n      ZoGUILabel x 0 0 5 5\n    ZoGUILabel p_x 0 40 5 5\n", 7, "line 4's"),
+]
+
+
+class Binders(unittest.TestCase):
+    def write(self, files):
+        folder = Folder(files)
+        self.addCleanup(folder.close)
+        self.binders = os.path.join(folder.root, "binders")
+        result = run(folder.pages, folder.resources, "--binders", self.binders)
+        self.assertEqual(0, result.returncode, result.stderr)
+        self.assertFalse(os.path.exists(folder.resources), "binders only: no layout is written")
+        return folder
+
+    def read(self, name):
+        with open(os.path.join(self.binders, name), encoding="utf-8") as f:
+            return f.read()
+
+    def test_members_by_path_and_arrays_by_row(self):
+        self.write({"A/Bound.page": BOUND})
+        header, source = self.read("BoundBinder.h"), self.read("BoundBinder.cpp")
+        for member in ("ZoGUIButton* pan_a_btn_Back{};", "ZoGUIButton* pan_b_btn_Back{};", "ZoGUIButton* btn_Back{};",
+                       "ZoGUILabel* lab_only{};", "std::array<ZoGUIPanel*, 4> pan_row{};",
+                       "std::array<ZoGUILabel*, 4> lab_name{};", "std::array<ZoGUIPicture*, 4> pic_mark{};",
+                       "std::array<ZoGUIPage*, 2> page{};",
+                       "std::array<std::array<ZoGUIButton*, 3>, 2> btn_slot{};",
+                       'static constexpr const char* kLayout = "UI/Layout/A/Bound.zoLayout";',
+                       "struct RowTBinder {", 'static constexpr const char* kTemplate = "RowT";',
+                       "ZoGUILabel* lab_name{};"):
+            self.assertIn(member, header)
+        for bind in ('binding.Bind(pan_a_btn_Back, pan_a, "btn_Back");',
+                     'binding.Bind(btn_Back, AdaptorPanel, "btn_Back");',
+                     'binding.Bind(pan_row[3], AdaptorPanel, "pan_row4");',
+                     'binding.Bind(lab_name[2], pan_row[2], "lab_name");',
+                     'binding.Bind(pic_mark[1], pan_row[1], "pic_mark2");',
+                     'binding.Bind(btn_slot[1][2], page[1], "btn_slot3");',
+                     'binding.Bind(lab_name, root, "lab_name");'):
+            self.assertIn(bind, source)
+        # The rows of the second line have no pic_mark: nothing looks for one there.
+        self.assertNotIn("pic_mark[2]", source)
+        self.assertIn("&BindWith<BoundBinder>", self.read("PageBinderTable.cpp"))
+        self.assertIn("&BindWith<RowTBinder>", self.read("PageBinderTable.cpp"))
+
+    def test_list_names_the_binder_files(self):
+        folder = self.write({"A/Bound.page": BOUND})
+        listed = run(folder.pages, folder.resources, "--binders", self.binders, "--list")
+        self.assertEqual(0, listed.returncode, listed.stderr)
+        self.assertEqual(sorted(os.listdir(self.binders)), sorted(listed.stdout.split()))
+
+    def test_each_fault_names_its_file_and_line_and_nothing_is_written(self):
+        for case, text, line, words in BAD_BINDERS:
+            with self.subTest(case=case):
+                folder = Folder({"Bad/Page.page": text, "A/Good.page": WINDOW})
+                try:
+                    binders = os.path.join(folder.root, "binders")
+                    result = run(folder.pages, folder.resources, "--binders", binders)
+                    self.assertEqual(1, result.returncode, result.stderr)
+                    self.assertIn("%s:%d:" % (os.path.join(folder.pages, "Bad", "Page.page"), line), result.stderr)
+                    self.assertIn(words, result.stderr)
+                    self.assertFalse(os.path.exists(binders))
+                finally:
+                    folder.close()
+
+    @unittest.skipUnless(shutil.which("c++"), "no C++ compiler")
+    def test_code_taking_a_control_as_another_class_does_not_compile(self):
+        self.write({"A/Bound.page": BOUND})
+
+        def compile_with(body):
+            probe = os.path.join(self.binders, "Probe.cpp")
+            with open(probe, "w", encoding="utf-8") as f:
+                f.write('#include "BoundBinder.h"\n' + body + "\n")
+            return subprocess.run(["c++", "-std=c++17", "-fsyntax-only", "-I", self.binders, probe],
+                                  capture_output=True, text=True)
+
+        right = compile_with("ZoGUIButton* Back(VeyGame::BoundBinder& ui) { return ui.pan_a_btn_Back; }")
+        self.assertEqual(0, right.returncode, right.stderr)
+        wrong = compile_with("ZoGUILabel* Back(VeyGame::BoundBinder& ui) { return ui.pan_a_btn_Back; }")
+        self.assertNotEqual(0, wrong.returncode)
+        self.assertIn("ZoGUIButton", wrong.stderr)
+
+
 class GuiEvents(unittest.TestCase):
     """An actor binding fires the engine's show or hide event, read from the engine's own header."""
 

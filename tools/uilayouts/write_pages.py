@@ -7,18 +7,25 @@ templates under resources/Template/. The README describes the format. Every faul
 with the description's file and line, and nothing is written then.
 
 Usage: write_pages.py <pages folder> <resource folder> [--list] [--meta <file>] [--gui-events <file>]
+                      [--binders <folder>]
   --list        print the files the descriptions write (relative to the resource folder) and stop.
+  --binders     write, in place of the layouts, each description's binder into the folder: <Stem>Binder.h
+                and .cpp (one typed member per control, found by its path when the page loads), and
+                PageBinderTable.cpp, every binder with the layout or template it binds.
   --meta        the resource meta that gives sprite and action files their ids (default: the
                 resource folder's 2DSResource.meta).
   --gui-events  the engine's GUI event header, whose show and hide events an actor binding fires on
                 (default: client/engine/src/ZoGUI/ZoGUIEvent.h of this checkout).
 """
 
+import copy
 import csv
 import os
 import re
 import sys
 from xml.sax.saxutils import escape, quoteattr
+
+import page_binders
 
 HEADER = '<?xml version="1.0" encoding="UTF-8" standalone="" ?>\n'
 DESIGN_W, DESIGN_H = 640, 960
@@ -786,13 +793,16 @@ def descriptions(pages):
     return sorted(found)
 
 
-def read_page(writer, pages, relative):
-    """The files a description writes: list of (path below the resource folder, text)."""
+def read_page(writer, pages, relative, binders=None):
+    """The files a description writes: list of (path below the resource folder, text). With binders
+    (a list), its binders go there too: (relative path, [page_binders.Binder])."""
     path = os.path.join(pages, relative)
     roots = nest(read_lines(path))
     if not roots:
         raise Fault(path, 1, "an empty description")
     source = shown_path(path)
+    if binders is not None:
+        binders.append((relative, read_binders(relative, copy.deepcopy(roots))))
     outputs = []
     names = {}
     for index, root in enumerate(roots):
@@ -815,6 +825,61 @@ def read_page(writer, pages, relative):
         else:
             raise root.fault("a description starts with window or template lines at indent 0")
     return outputs
+
+
+def read_binders(relative, roots):
+    """The binders of a description's window and templates, from its lines as written."""
+    found = []
+    stem = os.path.basename(relative)[:-len(".page")]
+    for root in roots:
+        try:
+            entries = page_binders.read_entries(root, control_name, CLASSES)
+        except page_binders.BinderFault as fault:
+            raise fault.line.fault(fault.message)
+        kind = root.tokens[0]
+        if kind == "window":
+            layout = "UI/Layout/" + relative[:-len(".page")].replace(os.sep, "/") + ".zoLayout"
+            found.append(page_binders.Binder(page_binders.struct_name(stem, CLASSES), "window", layout, entries,
+                                             "The controls of the window %s (%s)." % (root.tokens[1], layout),
+                                             root.number))
+        elif len(root.tokens) >= 2:
+            name = control_name(root.tokens[1])
+            found.append(page_binders.Binder(page_binders.struct_name(name, CLASSES), "template", name, entries,
+                                             "The controls of a row cloned from the template %s." % name,
+                                             root.number))
+    return found
+
+
+def write_binders(folder, binders):
+    """Each description's binder header and source, and the table of them all: all checked first,
+    so that a fault writes nothing."""
+    structs = {}
+    files = []
+    table = []
+    for relative, found in binders:
+        for binder in found:
+            if binder.struct in structs:
+                raise Fault(os.path.join("pages", relative), binder.line, "its binder %s is %s's too"
+                            % (binder.struct, structs[binder.struct]))
+            structs[binder.struct] = relative
+        stem = os.path.basename(relative)[:-len(".page")]
+        header = page_binders.struct_name(stem, CLASSES) + ".h"
+        source = "tools/uilayouts/pages/" + relative.replace(os.sep, "/")
+        files.append((header, page_binders.write_header(found, source)))
+        files.append((header[:-2] + ".cpp", page_binders.write_source(found, header, source, stem)))
+        table.append((header, found))
+    files.append(("PageBinderTable.cpp", page_binders.write_table(table)))
+    for name, text in files:
+        write_file(os.path.join(folder, name), text)
+
+
+def binder_files(pages):
+    """The files --binders writes, from the descriptions' names alone (the build's list)."""
+    files = ["PageBinderTable.cpp"]
+    for relative in descriptions(pages):
+        stem = page_binders.struct_name(os.path.basename(relative)[:-len(".page")], CLASSES)
+        files += [stem + ".h", stem + ".cpp"]
+    return files
 
 
 def shown_path(path):
@@ -878,7 +943,7 @@ def write_file(path, text):
 
 
 def main(argv):
-    args, meta, events, listing = [], None, GUI_EVENT_HEADER, False
+    args, meta, events, listing, binder_folder = [], None, GUI_EVENT_HEADER, False, None
     rest = argv[1:]
     while rest:
         word = rest.pop(0)
@@ -888,26 +953,32 @@ def main(argv):
             meta = rest.pop(0)
         elif word == "--gui-events" and rest:
             events = rest.pop(0)
+        elif word == "--binders" and rest:
+            binder_folder = rest.pop(0)
         else:
             args.append(word)
     if len(args) != 2:
         sys.stderr.write("usage: write_pages.py <pages folder> <resource folder> [--list] [--meta <file>]"
-                         " [--gui-events <file>]\n")
+                         " [--gui-events <file>] [--binders <folder>]\n")
         return 2
     pages, resources = args
     if listing:
-        for f in planned(pages):
+        for f in binder_files(pages) if binder_folder else planned(pages):
             print(f)
         return 0
     here = os.path.dirname(os.path.abspath(__file__))
     texts = read_texts(os.path.join(here, "..", "gen_tables", "sample", "TextConfig.csv"))
     outputs = []
+    binders = [] if binder_folder else None
     try:
         styles = read_theme(os.path.join(pages, THEME))
         writer = Writer(texts, read_meta(meta or os.path.join(resources, "2DSResource.meta")), styles,
                         read_gui_events(events))
         for relative in descriptions(pages):
-            outputs += read_page(writer, pages, relative)
+            outputs += read_page(writer, pages, relative, binders)
+        if binder_folder:
+            write_binders(binder_folder, binders)
+            return 0
     except Fault as fault:
         sys.stderr.write("%s\n" % fault)
         return 1

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "AboutUIDesign.h"
+#include "AboutUIImpl.h"
 #include "AchievementImpl.h"
 #include "AchievementImplLBS.h"
 #include "AchievementSpecialShowImpl.h"
@@ -133,7 +133,7 @@ constexpr PageRow kRows[] = {
     Row<StyleSelectionUIDesign>(PanelType_StyleSelection, "StyleSelection"),
     Row<StatisticUI>(PanelType_Statistic, "Statistic"),
     Row<WeekRankDesign>(PanelType_WeekRank, "WeekRank"),
-    Row<AboutUIDesign>(PanelType_About, "About"),
+    Row<AboutUIImpl>(PanelType_About, "About"),
     Row<PuzzleFeedBackDesign>(PanelType_PuzzleFeedBack, "PuzzleFeedBack"),
     Row<TutorialUIDesign>(PanelType_Tutorial, "Tutorial"),
     Row<MainWindowLBSRankUI>(PanelType_LBSRank, "LBSRank"),

@@ -61,7 +61,7 @@ ZoGUIWindow* ZoGUIDesktop::AddWindowFromFile(const std::string& path, WindowFact
     } else {
         loaded = window->LoadXmlFile(path);
     }
-    if (!loaded) {
+    if (!loaded || window->LoadFailed()) {
         delete window;
         return nullptr;
     }

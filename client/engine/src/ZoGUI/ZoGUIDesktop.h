@@ -29,7 +29,7 @@ public:
 
     // Loads a layout (its ".bin" twin when binary loading is on) into a new window made by factory
     // (a plain window without one), adds it at the back and names it after the file. Null when the
-    // layout cannot be loaded.
+    // layout cannot be loaded or the window refused it while its children loaded (FailLoad).
     ZoGUIWindow* AddWindowFromFile(const std::string& path, WindowFactory factory = nullptr);
 
     ZoGUIControl* GetFocusCtrl() const { return mFocusCtrl; }

@@ -38,6 +38,11 @@ public:
     bool LoadBinBody(const std::uint8_t* body, std::size_t size);
     // The layout with its editor overlay (path + ".Editor").
     virtual bool LoadXmlFileEx(const std::string& path);
+    // Called while the children load (OnLoadChildren) by a window that cannot work with what it
+    // found, such as a page missing a control its code needs: the desktop then refuses the window
+    // as it refuses a layout that cannot be read.
+    void FailLoad() { mLoadFailed = true; }
+    bool LoadFailed() const { return mLoadFailed; }
 
     void LoadXmlPropertyEx(TiXmlNode* node, TiXmlNode* extra) override;
     void LoadXmlProperty(TiXmlNode* node) override;
@@ -77,6 +82,7 @@ public:
     bool mDialogTemplate;
 
 private:
+    bool mLoadFailed = false;
     // The keys of the five control names with the fields they fill, in file order.
     std::vector<std::pair<const std::string*, std::string*>> NamedKeys();
     bool SetNamed(ZoGUIControl*& pointer, std::string& name, ZoGUIControl* control);

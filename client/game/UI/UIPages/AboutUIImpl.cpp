@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ConfigCenter.h"
-#include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
@@ -28,11 +27,9 @@ constexpr std::int32_t kTextBestScore = 100085;
 constexpr std::int32_t kAccountPlatform = 5;
 constexpr int kAchBestScore = 3;
 constexpr int kAchHasScore = 4;
-// The card's own close button: it closes the page as a tap on the background does.
-constexpr const char* kCloseButton = "btn_close";
 }  // namespace
 
-const ZoRTTI AboutUIImpl::sRTTI("AboutUIImpl", &AboutUIDesign::sRTTI);
+const ZoRTTI AboutUIImpl::sRTTI("AboutUIImpl", &VeyWindow::sRTTI);
 
 AboutUIImpl::AboutUIImpl() : mMainWindowComp(nullptr), mPuzzleWindowComp(nullptr) {}
 
@@ -43,28 +40,25 @@ void AboutUIImpl::LoadBaseInfo() {
     if (player == nullptr) {
         return;
     }
-    if (m_lab_playername != nullptr) {
-        if (CvPlatformUtil::GetIns()->GetLoginPlatform() == kAccountPlatform) {
-            m_lab_playername->SetTextA(UIText(kTextAccountPrefix) + player->GetAccountId());
-        } else {
-            m_lab_playername->SetTextA(player->GetMyRankInfo().name);
-        }
+    if (CvPlatformUtil::GetIns()->GetLoginPlatform() == kAccountPlatform) {
+        mUi.lab_playername->SetTextA(UIText(kTextAccountPrefix) + player->GetAccountId());
+    } else {
+        mUi.lab_playername->SetTextA(player->GetMyRankInfo().name);
     }
     std::string best;
     if (player->GetAchValue(kAchHasScore) != 0) {
         best = UIText(kTextBestScore) + addSplit(player->GetAchValue(kAchBestScore), 3);
     }
-    if (m_lab_highscore != nullptr) {
-        m_lab_highscore->SetTextA(best);
-    }
+    mUi.lab_highscore->SetTextA(best);
 }
 
 void AboutUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    if (args.mSender != nullptr && args.mSender == FindControl<ZoGUIButton>(this, kCloseButton)) {
+    // The card's own close button closes the page as a tap on the background does.
+    if (args.mSender == mUi.btn_close) {
         Close();
         return;
     }
-    if (args.mSender != m_btn_link || m_btn_link == nullptr) {
+    if (args.mSender != mUi.btn_link) {
         return;
     }
     GameBaseConfig* base = ConfigCenter::self ? ConfigCenter::self->GetGameBaseConfig() : nullptr;

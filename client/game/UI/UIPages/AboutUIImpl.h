@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "AboutUIDesign.h"
+#include "PageDesign.h"
+#include "Vey_AboutBinder.h"
 
 namespace VeyGame {
 
@@ -11,7 +12,7 @@ class PuzzleWindowComp;
 
 // The about page: the player's name and best score and a link to the game's web page; a tap on
 // the background closes it towards where it was opened from.
-class AboutUIImpl : public AboutUIDesign {
+class AboutUIImpl : public BoundPage<Vey_AboutBinder, AboutUIImpl> {
 public:
     static const ZoRTTI sRTTI;
 

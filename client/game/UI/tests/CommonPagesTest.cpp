@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AboutUIImpl.h"
+#include "Vey_AboutBinder.h"
 #include "AndroidAppDownImpl.h"
 #include "ConfigCenter.h"
 #include "CvPlatformUtil.h"
@@ -206,11 +207,10 @@ protected:
         CommonPagesTest::SetUp();
         mAbout = Page<AboutUIImpl>(PanelType_About);
         ASSERT_NE(nullptr, mAbout);
-        ASSERT_NE(nullptr, mAbout->m_lab_playername);
-        ASSERT_NE(nullptr, mAbout->m_lab_highscore);
-        ASSERT_NE(nullptr, mAbout->m_btn_link);
-        mAbout->m_lab_playername->SetTextA("name");
-        mAbout->m_lab_highscore->SetTextA("score");
+        // What the page shows, read through the page's own binder.
+        ASSERT_TRUE(mShown.Bind(mAbout));
+        mShown.lab_playername->SetTextA("name");
+        mShown.lab_highscore->SetTextA("score");
     }
     Player* SignIn(std::int32_t hasScore, std::int32_t best) {
         Player* player = new Player();
@@ -221,21 +221,22 @@ protected:
         return player;
     }
     AboutUIImpl* mAbout = nullptr;
+    Vey_AboutBinder mShown;
 };
 
 TEST_F(AboutTest, BeforeLogInTheLabelsStayAsTheyWere) {
     mAbout->LoadBaseInfo();
-    EXPECT_EQ("name", mAbout->m_lab_playername->GetTextA());
-    EXPECT_EQ("score", mAbout->m_lab_highscore->GetTextA());
+    EXPECT_EQ("name", mShown.lab_playername->GetTextA());
+    EXPECT_EQ("score", mShown.lab_highscore->GetTextA());
 }
 
 TEST_F(AboutTest, TheBestScoreIsGroupedAndHiddenWithoutAScore) {
     SignIn(0, 500);
     mAbout->LoadBaseInfo();
-    EXPECT_EQ("", mAbout->m_lab_highscore->GetTextA());
+    EXPECT_EQ("", mShown.lab_highscore->GetTextA());
     SignIn(1, 1234567);
     mAbout->LoadBaseInfo();
-    EXPECT_EQ(Text(100085) + "1,234,567", mAbout->m_lab_highscore->GetTextA());
+    EXPECT_EQ(Text(100085) + "1,234,567", mShown.lab_highscore->GetTextA());
     ASSERT_FALSE(Text(100085).empty());
 }
 
@@ -248,10 +249,10 @@ TEST_F(AboutTest, AnAccountLogInShowsTheAccountIdAnyOtherTheRankName) {
     player->AddFriend(own);
     CvPlatformUtil::GetIns()->mAuthData.platform = 5;
     mAbout->LoadBaseInfo();
-    EXPECT_EQ(Text(530309) + "acc-42", mAbout->m_lab_playername->GetTextA());
+    EXPECT_EQ(Text(530309) + "acc-42", mShown.lab_playername->GetTextA());
     CvPlatformUtil::GetIns()->mAuthData.platform = 1;
     mAbout->LoadBaseInfo();
-    EXPECT_EQ("Rank Name", mAbout->m_lab_playername->GetTextA());
+    EXPECT_EQ("Rank Name", mShown.lab_playername->GetTextA());
 }
 
 TEST_F(AboutTest, TheBackgroundGoesBackToTheLobbyFirstElseTheLevelMap) {
@@ -286,9 +287,9 @@ TEST_F(AboutTest, TheBackgroundClosesWithTheCloseSoundAndTheLinkOpensTheWebPage)
     UrlOpener::Get()->reset();
     mAbout->Show(false);
     Frame();
-    Tap(mAbout->m_lab_playername->mParent);  // the card: a child of the page
+    Tap(mShown.pan_AboutCard);  // the card: a child of the page
     EXPECT_TRUE(heard.empty());
-    Tap(mAbout->m_btn_link);
+    Tap(mShown.btn_link);
     EXPECT_TRUE(heard.empty());
     ASSERT_EQ(1u, UrlOpener::Get()->openedURLs().size());
     EXPECT_EQ(ConfigCenter::self->GetGameBaseConfig()->GetText(1), UrlOpener::Get()->openedURLs()[0]);

@@ -1,0 +1,310 @@
+"""The binders of the page descriptions, written beside their layouts by write_pages.py.
+
+A description's window (and each of its templates) gets a struct with one typed member per control,
+named after the control, and a Bind function that finds every control by its path below the loaded
+window (or a template's row) and fails, with one log line naming the first control not found or of
+another class, when one is missing. The member's type is the class the description gives, so code
+that takes a control as another class does not compile.
+
+Members: a control whose name is the only one of its kind in the description is a member of that
+name. Where a name repeats (btn_Back under two panels), each is named by its path: the names of its
+panels above it, as many as tell it apart, then its own, joined by "_" (pan_succeedBtn_btn_Back); the
+screen-fitting panels (AdaptorPanel, FullAdaptorPanel) do not count. A repeated line (repeat=a..b)
+gives an array indexed from 0 for a, its controls arrays of the same length ({i} left out of their
+names); two lines of one name under one panel (repeat=1..3 and repeat=4..6) make one array, and a
+repeat inside a repeat an array of arrays.
+"""
+
+import re
+
+# The header that declares each control class.
+HEADERS = {
+    "ZoGUIPage": "ZoGUIPanel.h",
+    "ZoGUIPictureCondition": "ZoGUIPicture.h",
+    "ZoGUIRichLabel": "ZoGUIRichText.h",
+    "ZoGUICheckBox": "ZoGUIToggle.h",
+    "ZoGUIRadioBox": "ZoGUIToggle.h",
+    "ZoGUISlider": "ZoGUISwitch.h",
+    "ZoGUIScrollPanel": "ZoGUIScrollable.h",
+    "ZoGUIListBoxAdvItem": "ZoGUIListBoxBase.h",
+    "ZoGUIListBoxCol": "ZoGUIListBox.h",
+    "ZoGUIListBoxRow": "ZoGUIListBox.h",
+    "ZoGUIComboBoxDropList": "ZoGUIComboBox.h",
+    "ZoGUITabPage": "ZoGUITab.h",
+}
+ADAPTORS = {"AdaptorPanel", "FullAdaptorPanel"}
+KEYWORDS = {
+    "alignas", "alignof", "and", "asm", "auto", "bool", "break", "case", "catch", "char", "class", "const",
+    "continue", "default", "delete", "do", "double", "else", "enum", "explicit", "export", "extern", "false",
+    "float", "for", "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "not",
+    "operator", "or", "private", "protected", "public", "register", "return", "short", "signed", "sizeof",
+    "static", "struct", "switch", "template", "this", "throw", "true", "try", "typedef", "typename", "union",
+    "unsigned", "using", "virtual", "void", "volatile", "while", "xor", "Bind", "kLayout", "kTemplate",
+}
+
+
+class BinderFault(Exception):
+    def __init__(self, line, message):
+        super().__init__(message)
+        self.line = line
+        self.message = message
+
+
+def header_of(cls):
+    return HEADERS.get(cls, cls + ".h")
+
+
+def identifier(text):
+    """A control's name as a C++ name: {i} left out, other signs made "_"."""
+    name = re.sub(r"[^A-Za-z0-9_]+", "_", text.replace("{i}", ""))
+    name = re.sub(r"_+", "_", name).strip("_") or "control"
+    return "c_" + name if name[0].isdigit() else name
+
+
+def guarded(name, classes):
+    """A member name that is no keyword and hides no class."""
+    return name + "_" if name in KEYWORDS or name in classes else name
+
+
+class Entry:
+    """One member: a control line, or the lines of one name under one panel (rows repeated by two
+    lines, or a control of rows that two lines repeat)."""
+
+    def __init__(self, line, cls, name, parent, span):
+        self.line = line
+        self.cls = cls
+        self.name = name  # as the description gives it, {i} included
+        self.parent = parent
+        self.span = span  # (first, count) of its own repeat, or None
+        self.dims = []  # [(first, count)] of the repeats around it, outermost first, its own last
+        self.children = []
+        self.by_name = {}
+        self.present = set()  # the indices it has in the layout (rows of merged lines may lack it)
+        self.owner = None  # the line holding the last line of it
+        self.last = None  # the last row index so far
+        self.base = None
+        self.member = None
+
+
+def repeat_range(line):
+    for token in line.tokens:
+        m = re.fullmatch(r"repeat=(-?\d+)\.\.(-?\d+)", token)
+        if m:
+            return int(m.group(1)), int(m.group(2))
+    return None
+
+
+def read_entries(root, control_name, classes):
+    """The members of a window or template line (its lines as written, repeats not expanded)."""
+    entries = []
+    top = Entry(root, None, None, None, None)
+
+    def walk(owner, lines, parent, instances):
+        for line in lines:
+            cls, name = line.tokens[0], control_name(line.tokens[1])
+            span = repeat_range(line)
+            entry = parent.by_name.get(name)
+            if entry is not None and entry.cls != cls:
+                raise BinderFault(line, "%r is a %s at line %d" % (name, entry.cls, entry.line.number))
+            if entry is not None and entry.owner is owner:
+                # Rows of one name repeated by two lines: one array.
+                if span is None or entry.span is None or span[0] != entry.last + 1:
+                    raise BinderFault(line, "rows named %r must go on from line %d's (up to %d)"
+                                      % (name, entry.line.number, entry.last))
+                entry.span = (entry.span[0], entry.span[1] + span[1] - span[0] + 1)
+            elif entry is not None:
+                # The same control in rows that two lines repeat.
+                if (span is None) != (entry.span is None) or (span and span[0] != entry.span[0]):
+                    raise BinderFault(line, "%r must repeat as at line %d" % (name, entry.line.number))
+                if span is not None:
+                    entry.span = (entry.span[0], max(entry.span[1], span[1] - span[0] + 1))
+            else:
+                entry = Entry(line, cls, name, parent, None if span is None else (span[0], span[1] - span[0] + 1))
+                entry.base = identifier(name)
+                parent.by_name[name] = entry
+                parent.children.append(entry)
+                entries.append(entry)
+            entry.owner = owner
+            if span is not None:
+                entry.last = span[1]
+                mine = [p + (i - entry.span[0],) for p in instances for i in range(span[0], span[1] + 1)]
+            else:
+                mine = list(instances)
+            entry.present.update(mine)
+            walk(line, line.children, entry, mine)
+
+    walk(root, root.children, top, [()])
+
+    def settle(entry, dims):
+        for child in entry.children:
+            child.dims = dims + ([child.span] if child.span else [])
+            if child is not None:
+                child.parent = None if entry is top else entry
+            settle(child, child.dims)
+
+    settle(top, [])
+    name_members(entries, classes)
+    return entries
+
+
+def path_of(entry):
+    names = []
+    while entry is not None:
+        if entry.name not in ADAPTORS or entry.parent is not None:
+            names.append(entry.base)
+        entry = entry.parent
+    return list(reversed(names))
+
+
+def name_members(entries, classes):
+    by_base = {}
+    for entry in entries:
+        by_base.setdefault(entry.base, []).append(entry)
+    for group in by_base.values():
+        if len(group) == 1:
+            group[0].member = group[0].base
+            continue
+        paths = [path_of(e) for e in group]
+        for entry, path in zip(group, paths):
+            for k in range(1, len(path) + 1):
+                suffix = path[-k:]
+                if sum(1 for other in paths if other[-k:] == suffix) == 1:
+                    entry.member = "_".join(suffix)
+                    break
+            else:
+                entry.member = "_".join(path)
+    for entry in entries:
+        entry.member = guarded(entry.member, classes)
+    seen = {}
+    for entry in entries:
+        if entry.member in seen:
+            raise BinderFault(entry.line, "its member name %r is line %d's too"
+                              % (entry.member, seen[entry.member].line.number))
+        seen[entry.member] = entry
+
+
+def concrete_name(entry, index):
+    if not entry.dims:
+        return entry.name
+    first, _ = entry.dims[-1]
+    return entry.name.replace("{i}", str(first + index[-1]))
+
+
+def member_type(entry):
+    text = "%s*" % entry.cls
+    for _, count in reversed(entry.dims):
+        text = "std::array<%s, %d>" % (text, count)
+    return text
+
+
+def expression(entry, index):
+    return entry.member + "".join("[%d]" % k for k in index)
+
+
+def c_string(text):
+    out = []
+    for c in text:
+        if c in '"\\':
+            out.append("\\" + c)
+        elif " " <= c <= "~":
+            out.append(c)
+        else:
+            out.append("\\%03o" % ord(c))
+    return '"%s"' % "".join(out)
+
+
+def written_path(entry):
+    """The control's path as the description writes it, {i} and all."""
+    names = []
+    while entry is not None:
+        names.append("".join(c if " " <= c <= "~" else "\\x%02x" % ord(c) for c in entry.name))
+        entry = entry.parent
+    return "/".join(reversed(names))
+
+
+class Binder:
+    """One struct: the window's or a template's."""
+
+    def __init__(self, struct, kind, target, entries, comment, line):
+        self.line = line
+        self.struct = struct
+        self.kind = kind  # "window" or "template"
+        self.target = target  # the layout path or the template's name
+        self.entries = entries
+        self.comment = comment
+
+
+def write_header(binders, source):
+    classes = sorted({e.cls for b in binders for e in b.entries})
+    arrays = any(e.dims for b in binders for e in b.entries)
+    out = ["// Written by tools/uilayouts/write_pages.py from %s: change the description, not this file." % source,
+           "#pragma once", ""]
+    if arrays:
+        out += ["#include <array>", ""]
+    out += ["class ZoGUIControl;"] + ["class %s;" % c for c in classes if c != "ZoGUIControl"]
+    out += ["", "namespace VeyGame {", ""]
+    for binder in binders:
+        out.append("// %s" % binder.comment)
+        out.append("struct %s {" % binder.struct)
+        if binder.kind == "window":
+            out.append("    static constexpr const char* kLayout = %s;" % c_string(binder.target))
+        else:
+            out.append("    static constexpr const char* kTemplate = %s;" % c_string(binder.target))
+        out.append("")
+        out.append("    // Finds every control below root (the loaded %s); false, with one log line naming the"
+                   % ("window" if binder.kind == "window" else "row"))
+        out.append("    // first control missing or of another class, when one is not there.")
+        out.append("    bool Bind(ZoGUIControl* root);")
+        out.append("")
+        for entry in binder.entries:
+            out.append("    %s %s{};  // %s" % (member_type(entry), entry.member, written_path(entry)))
+        out.append("};")
+        out.append("")
+    out.append("}  // namespace VeyGame")
+    return "\n".join(out) + "\n"
+
+
+def write_source(binders, header, source, page):
+    classes = sorted({e.cls for b in binders for e in b.entries})
+    includes = sorted({header_of(c) for c in classes} | {"ZoGUIBinding.h"})
+    out = ["// Written by tools/uilayouts/write_pages.py from %s: change the description, not this file." % source,
+           '#include "%s"' % header, ""]
+    out += ['#include "%s"' % h for h in includes]
+    out += ["", "namespace VeyGame {", ""]
+    for binder in binders:
+        out.append("bool %s::Bind(ZoGUIControl* root) {" % binder.struct)
+        out.append("    ZoGUIBinding binding(%s, root);" % c_string(page if binder.kind == "window"
+                                                             else binder.target))
+        for entry in binder.entries:
+            for index in sorted(entry.present):
+                parent = "root" if entry.parent is None else expression(entry.parent, index[:len(entry.parent.dims)])
+                out.append("    binding.Bind(%s, %s, %s);" % (expression(entry, index), parent,
+                                                           c_string(concrete_name(entry, index))))
+        out.append("    return binding.Ok();")
+        out.append("}")
+        out.append("")
+    out.append("}  // namespace VeyGame")
+    return "\n".join(out) + "\n"
+
+
+def write_table(table):
+    """PageBinderTable.cpp: every binder with what it binds, for the check that each binds its own."""
+    out = ["// Written by tools/uilayouts/write_pages.py from tools/uilayouts/pages: every page binder.",
+           '#include "PageBinderTable.h"', ""]
+    out += ['#include "%s"' % header for header, _ in table]
+    out += ["", "namespace VeyGame {", "", "namespace {", "", "template <class Binder>",
+            "bool BindWith(ZoGUIControl* root) {", "    Binder binder;", "    return binder.Bind(root);", "}", "",
+            "}  // namespace", "", "const std::vector<BinderEntry>& AllBinders() {",
+            "    static const std::vector<BinderEntry> binders{"]
+    for _, found in table:
+        for binder in found:
+            if binder.kind == "window":
+                out.append("        {%s::kLayout, nullptr, &BindWith<%s>}," % (binder.struct, binder.struct))
+            else:
+                out.append("        {nullptr, %s::kTemplate, &BindWith<%s>}," % (binder.struct, binder.struct))
+    out += ["    };", "    return binders;", "}", "", "}  // namespace VeyGame"]
+    return "\n".join(out) + "\n"
+
+
+def struct_name(text, classes):
+    return identifier(text) + "Binder"
