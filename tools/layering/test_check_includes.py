@@ -27,6 +27,7 @@ class Includes(unittest.TestCase):
             "client/game/Game/Player/Player.h": "",
             "client/game/UI/UIPages/ShopPage.h": "",
             "client/game/UI/PanelCenter.h": "",
+            "client/game/UI/Util/Popup.h": "",
             "client/engine/src/ZoUtil/ZoString.h": "",
             # One name in two layers: taken as the lower one's.
             "client/engine/src/ZoUtil/Common.h": "",
@@ -41,9 +42,10 @@ class Includes(unittest.TestCase):
              ["sdk/pay/B.cpp: includes Game/Player/Player.h"]),
             ("a name in both layers", {"platform/x/C.cpp": '#include "Common.h"\n'}, []),
             ("the logic including a page", {"client/game/Game/Logic/D.cpp": '#include "ShopPage.h"\n'},
-             ["client/game/Game/Logic/D.cpp: includes ShopPage.h (the game's logic includes no page)"]),
-            ("the logic on the registry (not a page)", {"client/game/Game/Logic/D.cpp": '#include "PanelCenter.h"\n'},
-             []),
+             ["client/game/Game/Logic/D.cpp: includes ShopPage.h (the game's logic includes no page"]),
+            ("the logic including the registry", {"client/game/Game/Logic/D.cpp": '#include "PanelCenter.h"\n'},
+             ["client/game/Game/Logic/D.cpp: includes PanelCenter.h"]),
+            ("the logic on the rest of the UI", {"client/game/Game/Logic/D.cpp": '#include "Popup.h"\n'}, []),
             ("a test reaching up", {"client/game/Game/Logic/tests/E.cpp": '#include "ShopPage.h"\n'}, []),
             ("a system header", {"client/engine/src/ZoGUI/F.cpp": "#include <Player.h>\n"}, []),
         ]

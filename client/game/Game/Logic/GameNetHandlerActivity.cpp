@@ -8,7 +8,6 @@
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PageHooks.h"
-#include "PanelCenter.h"
 #include "PopupGUI.h"
 #include "SafeFormat.h"
 #include "ubxDebug.h"

@@ -12,7 +12,6 @@
 #include "GameNetHandlerUtil.h"
 #include "MatchSystem.h"
 #include "PageHooks.h"
-#include "PanelCenter.h"
 #include "PetSkillSystem.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"

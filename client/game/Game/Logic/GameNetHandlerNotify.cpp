@@ -10,7 +10,6 @@
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PageHooks.h"
-#include "PanelCenter.h"
 #include "PetSkillSystem.h"
 #include "PopupGUI.h"
 #include "RecordText.h"

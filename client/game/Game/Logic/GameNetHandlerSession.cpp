@@ -12,7 +12,6 @@
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PageHooks.h"
-#include "PanelCenter.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
 #include "SignedInPlayer.h"

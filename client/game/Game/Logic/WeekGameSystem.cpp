@@ -15,7 +15,6 @@
 #include "GameNetHandlerWeek.h"
 #include "JqPlatform.h"
 #include "PageHooks.h"
-#include "PanelCenter.h"
 #include "Player.h"
 #include "PopupGUI.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
