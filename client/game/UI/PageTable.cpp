@@ -41,7 +41,7 @@
 #include "PetDetailInfoDesign.h"
 #include "PetHomeDesign.h"
 #include "PetOverviewDesign.h"
-#include "PetSkillWindowDesign.h"
+#include "PetSkillWindowImpl.h"
 #include "PetSpeciesHandbookDesign.h"
 #include "PetSummonDesign.h"
 #include "PetSynthesisDesign.h"
@@ -156,7 +156,7 @@ constexpr PageRow kRows[] = {
     Row<PetSummonDesign>(PanelType_PetSummon, "PetSummon"),
     Row<PetOverviewDesign>(PanelType_PetOverview, "PetOverview"),
     Row<PetDetailInfoDesign>(PanelType_PetDetailInfo, "PetDetailInfo"),
-    Row<PetSkillWindowDesign>(PanelType_PetSkillWindow, "PetSkillWindow"),
+    Row<PetSkillWindowImpl>(PanelType_PetSkillWindow, "PetSkillWindow"),
     Row<ShieldDetailInfoDesign>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
     Row<WorldIntruductionDesign>(PanelType_WorldIntruduction, "WorldIntruduction"),
     Row<CallBackWndDesign>(PanelType_CallBackWindow, "CallBackWindow"),

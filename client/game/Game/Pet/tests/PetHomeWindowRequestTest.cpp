@@ -24,6 +24,7 @@
 #include "PetOverviewImpl.h"
 #include "PetRecords.h"
 #include "PetShieldSystem.h"
+#include "PetSkillBinder.h"
 #include "PetSkillSystem.h"
 #include "PetSkillWindowImpl.h"
 #include "PetSummonImpl.h"
@@ -372,12 +373,12 @@ TEST_F(PetRequestsTest, AShortageOfDiamondsOpensTheDiamondTabAndTellsTheSkillPag
     Pets().SetPetAttr(attr);
     VeyGame::SignedInPlayer()->GetPetSkillSystem()->SetPetAttr(attr);
     VeyGame::SignedInPlayer()->SetDiamond(49);  // a learn costs 50
-    auto* skills = Held<PetSkillWindowImpl>(PanelType_PetSkillWindow);
+    VeyGame::PetSkillBinder skills;
+    ASSERT_TRUE(skills.Bind(Held<PetSkillWindowImpl>(PanelType_PetSkillWindow)));
     // The learn button went inactive when pressed; the refusal makes it active again.
-    ASSERT_NE(nullptr, skills->m_btn_HaveSkill);
-    skills->m_btn_HaveSkill->mEnable = false;
+    skills.btn_HaveSkill->mEnable = false;
     EXPECT_FALSE(mComp->LearnSkill());
-    EXPECT_TRUE(skills->m_btn_HaveSkill->mEnable);
+    EXPECT_TRUE(skills.btn_HaveSkill->mEnable);
     EXPECT_EQ((PetWndInfo{kWndShopDiamond, -1}), mComp->GetCurrentWnd());
     VeyGame::SignedInPlayer()->GetPetSkillSystem()->mUpgradePrice = 50;
     EXPECT_FALSE(mComp->UpgradeSkill(7));
