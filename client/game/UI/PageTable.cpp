@@ -40,7 +40,7 @@
 #include "PVPScoreAccountsImpl.h"
 #include "PetDetailInfoDesign.h"
 #include "PetHomeDesign.h"
-#include "PetOverviewDesign.h"
+#include "PetOverviewImpl.h"
 #include "PetSkillWindowImpl.h"
 #include "PetSpeciesHandbookDesign.h"
 #include "PetSummonDesign.h"
@@ -154,7 +154,7 @@ constexpr PageRow kRows[] = {
     Row<PetSynthesisDesign>(PanelType_PetSynthesis, "PetSynthesis"),
     Row<PetSpeciesHandbookDesign>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
     Row<PetSummonDesign>(PanelType_PetSummon, "PetSummon"),
-    Row<PetOverviewDesign>(PanelType_PetOverview, "PetOverview"),
+    Row<PetOverviewImpl>(PanelType_PetOverview, "PetOverview"),
     Row<PetDetailInfoDesign>(PanelType_PetDetailInfo, "PetDetailInfo"),
     Row<PetSkillWindowImpl>(PanelType_PetSkillWindow, "PetSkillWindow"),
     Row<ShieldDetailInfoDesign>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),

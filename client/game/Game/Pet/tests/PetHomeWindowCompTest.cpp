@@ -21,6 +21,7 @@
 #include "PetDetailInfoImpl.h"
 #include "PetHomeWindowComp.h"
 #include "PetHomeWindowImpl.h"
+#include "PetOverviewBinder.h"
 #include "PetOverviewImpl.h"
 #include "PetRecords.h"
 #include "PetSkillWindowImpl.h"
@@ -238,8 +239,9 @@ TEST_F(PetPagesTest, APageDeletedWhileThePetPagesAreOpenIsRebuiltByTheNextEntry)
     ASSERT_NE(nullptr, overview);
     EXPECT_TRUE(overview->mVisible);
     EXPECT_EQ(mComp, overview->mController);
-    ASSERT_NE(nullptr, overview->m_pan_background);
-    EXPECT_TRUE(overview->m_pan_background->mAnimKeyCtrl->mPlay) << "the opening animation plays";
+    PetOverviewBinder shown;
+    ASSERT_TRUE(shown.Bind(overview));
+    EXPECT_TRUE(shown.pan_background->mAnimKeyCtrl->mPlay) << "the opening animation plays";
     mComp->EnterPetMainHome(0, true);
     auto* home = Held<PetHomeWindowImpl>(PanelType_PetHome);
     ASSERT_NE(nullptr, home);

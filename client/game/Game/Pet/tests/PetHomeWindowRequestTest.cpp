@@ -21,6 +21,7 @@
 #include "LogicTestSupport.h"
 #include "PetHomeWindowAudio.h"
 #include "PetHomeWindowComp.h"
+#include "PetOverviewBinder.h"
 #include "PetOverviewImpl.h"
 #include "PetRecords.h"
 #include "PetShieldSystem.h"
@@ -355,7 +356,9 @@ TEST_F(PetRequestsTest, AShortageOfGoldOpensTheGoldTabOnlyForAPlayerWithTenDiamo
         }
         // The diamond tab gives the level-up controls back at once; the gold tab leaves them to the
         // next refresh.
-        EXPECT_EQ(!c.goldTab, overview->mFruitUI.btn_FruitLevelUP->mEnable);
+        VeyGame::PetOverviewBinder shown;
+        ASSERT_TRUE(shown.Bind(overview));
+        EXPECT_EQ(!c.goldTab, shown.btn_FruitLevelUP->mEnable);
         while (!mComp->GetWndStack().empty()) mComp->RollBack();
     }
     // With the gold, the level-up goes out behind its (opaque) indicator.
