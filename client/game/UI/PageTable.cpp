@@ -43,7 +43,7 @@
 #include "PetOverviewImpl.h"
 #include "PetSkillWindowImpl.h"
 #include "PetSpeciesHandbookDesign.h"
-#include "PetSummonDesign.h"
+#include "PetSummonImpl.h"
 #include "PetSynthesisDesign.h"
 #include "PosUpImpl.h"
 #include "PuzzleAccountImpl.h"
@@ -153,7 +153,7 @@ constexpr PageRow kRows[] = {
     Row<PetHomeDesign>(PanelType_PetHome, "PetHome"),
     Row<PetSynthesisDesign>(PanelType_PetSynthesis, "PetSynthesis"),
     Row<PetSpeciesHandbookDesign>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
-    Row<PetSummonDesign>(PanelType_PetSummon, "PetSummon"),
+    Row<PetSummonImpl>(PanelType_PetSummon, "PetSummon"),
     Row<PetOverviewImpl>(PanelType_PetOverview, "PetOverview"),
     Row<PetDetailInfoDesign>(PanelType_PetDetailInfo, "PetDetailInfo"),
     Row<PetSkillWindowImpl>(PanelType_PetSkillWindow, "PetSkillWindow"),

@@ -19,6 +19,7 @@
 #include "LogicTestSupport.h"
 #include "MonsterMapImpl.h"
 #include "PetDetailInfoImpl.h"
+#include "PetExtractBinder.h"
 #include "PetHomeWindowComp.h"
 #include "PetHomeWindowImpl.h"
 #include "PetOverviewBinder.h"
@@ -479,7 +480,9 @@ TEST_F(PetPagesTest, LobbyEventsOpenTheirWindowsAndStartThePetTutorialStage2Acti
     auto* summon = Held<PetSummonImpl>(PanelType_PetSummon);
     EXPECT_TRUE(summon->mVisible);
     EXPECT_FALSE(summon->mSummonedPet.has_value()) << "back to the eggs";
-    EXPECT_FALSE(summon->mNewPet.pan_HavePet->mVisible);
+    PetExtractBinder summonShown;
+    ASSERT_TRUE(summonShown.Bind(summon));
+    EXPECT_FALSE(summonShown.pan_HavePet->mVisible);
     EXPECT_EQ((std::vector<WndType>{kWndOverview, kWndSkill, kWndSummon}), StackTypes());
 }
 
@@ -505,8 +508,10 @@ TEST_F(PetPagesTest, FinishedTutorialActionsRunThePageSteps) {
     int refused = 5;
     Post(263, &refused);
     auto* novice = Held<PetSummonImpl>(PanelType_PetSummon);
-    EXPECT_TRUE(novice->mCover.pan_petguidegot2->mVisible) << "the cover comes back";
-    EXPECT_TRUE(novice->mCover.btn_FightGuide->mEnable);
+    PetExtractBinder noviceShown;
+    ASSERT_TRUE(noviceShown.Bind(novice));
+    EXPECT_TRUE(noviceShown.pan_petguidegot2->mVisible) << "the cover comes back";
+    EXPECT_TRUE(noviceShown.btn_FightGuide->mEnable);
 
     done.mFirst = 31;
     Post(279, &done);
