@@ -39,12 +39,12 @@
 #include "PVPPlayerInfoImpl.h"
 #include "PVPScoreAccountsImpl.h"
 #include "PetDetailInfoDesign.h"
-#include "PetHomeDesign.h"
+#include "PetHomeWindowImpl.h"
 #include "PetOverviewImpl.h"
 #include "PetSkillWindowImpl.h"
 #include "PetSpeciesHandbookDesign.h"
 #include "PetSummonImpl.h"
-#include "PetSynthesisDesign.h"
+#include "PetSynthesisImpl.h"
 #include "PosUpImpl.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleBigMapImpl.h"
@@ -150,8 +150,8 @@ constexpr PageRow kRows[] = {
     Row<PvpNewMatch>(PanelType_PvpNewMatch, "PvpNewMatch"),
     Row<PVPPlayerInfoDesign>(PanelType_PVPPlayerInfo, "PVPPlayerInfo"),
     Row<MonsterMap>(PanelType_MonsterMap, "MonsterMap"),
-    Row<PetHomeDesign>(PanelType_PetHome, "PetHome"),
-    Row<PetSynthesisDesign>(PanelType_PetSynthesis, "PetSynthesis"),
+    Row<PetHomeWindowImpl>(PanelType_PetHome, "PetHome"),
+    Row<PetSynthesisImpl>(PanelType_PetSynthesis, "PetSynthesis"),
     Row<PetSpeciesHandbookDesign>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
     Row<PetSummonImpl>(PanelType_PetSummon, "PetSummon"),
     Row<PetOverviewImpl>(PanelType_PetOverview, "PetOverview"),

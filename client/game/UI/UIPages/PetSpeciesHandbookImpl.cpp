@@ -7,6 +7,7 @@
 #include "GameEvent.h"
 #include "PetEvents.h"
 #include "PetGrids.h"
+#include "PetHandBookBinder.h"
 #include "PetHomeWindowComp.h"
 #include "PetHomeWindowImpl.h"
 #include "PetInfo.h"
@@ -95,7 +96,7 @@ void PetSpeciesHandbookImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     auto* item = reinterpret_cast<ZoGUIControl*>(args.mParam2);
     if (item == nullptr) return;
     for (int column = 0; column < kColumns; ++column) {
-        ShowCell(PetHomeWindowImpl::CellPanelOfRow(item, column), row * kColumns + column);
+        ShowCell(PackCellOfRow<PetSpeciesRowBinder>(item, column), row * kColumns + column);
     }
 }
 

@@ -29,6 +29,7 @@
 #include "PetSpeciesHandbookImpl.h"
 #include "PetSummonImpl.h"
 #include "PetSynthesisImpl.h"
+#include "Pet_ComBinder.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "ShieldDetailInfoImpl.h"
 #include "TalumTestSupport.h"
@@ -368,8 +369,9 @@ TEST_F(PetPagesTest, PagesOpenedFromTheLevelResultCloseWithOneBack) {
     EXPECT_EQ((std::vector<WndType>{kWndOverview, kWndUpgrade}), StackTypes());
     auto* synthesis = Held<PetSynthesisImpl>(PanelType_PetSynthesis);
     EXPECT_EQ(11, mComp->GetUpgradeInfo().mHostPetId) << "the pet of attack slot 0 is the host";
-    ASSERT_NE(nullptr, synthesis->mHostUI.lab_PetLv);
-    EXPECT_EQ("1", synthesis->mHostUI.lab_PetLv->GetTextA()) << "the page shows the host";
+    Pet_ComBinder shown;
+    ASSERT_TRUE(shown.Bind(synthesis));
+    EXPECT_EQ("1", shown.lab_PetLv->GetTextA()) << "the page shows the host";
     Post(450);
     EXPECT_EQ(2, Heard(GameEvent_PetPagesClosed));
     EXPECT_FALSE(Shown(PanelType_PetSynthesis));
