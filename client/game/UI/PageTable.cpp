@@ -42,7 +42,7 @@
 #include "PetHomeWindowImpl.h"
 #include "PetOverviewImpl.h"
 #include "PetSkillWindowImpl.h"
-#include "PetSpeciesHandbookDesign.h"
+#include "PetSpeciesHandbookImpl.h"
 #include "PetSummonImpl.h"
 #include "PetSynthesisImpl.h"
 #include "PosUpImpl.h"
@@ -152,7 +152,7 @@ constexpr PageRow kRows[] = {
     Row<MonsterMap>(PanelType_MonsterMap, "MonsterMap"),
     Row<PetHomeWindowImpl>(PanelType_PetHome, "PetHome"),
     Row<PetSynthesisImpl>(PanelType_PetSynthesis, "PetSynthesis"),
-    Row<PetSpeciesHandbookDesign>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
+    Row<PetSpeciesHandbookImpl>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
     Row<PetSummonImpl>(PanelType_PetSummon, "PetSummon"),
     Row<PetOverviewImpl>(PanelType_PetOverview, "PetOverview"),
     Row<PetDetailInfoDesign>(PanelType_PetDetailInfo, "PetDetailInfo"),

@@ -65,20 +65,4 @@ struct PetSpeciesGridUI {
     ZoGUILabel* lab_locked = nullptr;
 };
 
-// The controls of the handbook's species information panel, bound once when the page loads;
-// each null when the layout lacks it. The page owns them.
-struct PetSpeciesInfoUI {
-    ZoGUIPanel* pan_PetInfo = nullptr;
-    ZoGUIPanel* pan_PetDetailInfo = nullptr;
-    ZoGUILabel* lab_pethead = nullptr;
-    ZoGUIPictureCondition* picc_Star = nullptr;
-    ZoGUILabel* lab_Attack = nullptr;
-    ZoGUILabel* lab_Grow = nullptr;
-    ZoGUIPanel* pan_petlvprogress = nullptr;
-    ZoGUILabel* lab_PetLvtips = nullptr;
-    ZoGUILabel* lab_PetLv = nullptr;
-    ZoGUIButton* btn_PetNameChange = nullptr;
-    ZoGUILabel* lab_PetName = nullptr;
-};
-
 }  // namespace VeyGame
