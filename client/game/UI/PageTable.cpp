@@ -38,7 +38,7 @@
 #include "NewPlayerRewardWindowImpl.h"
 #include "PVPPlayerInfoImpl.h"
 #include "PVPScoreAccountsImpl.h"
-#include "PetDetailInfoDesign.h"
+#include "PetDetailInfoImpl.h"
 #include "PetHomeWindowImpl.h"
 #include "PetOverviewImpl.h"
 #include "PetSkillWindowImpl.h"
@@ -155,7 +155,7 @@ constexpr PageRow kRows[] = {
     Row<PetSpeciesHandbookImpl>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
     Row<PetSummonImpl>(PanelType_PetSummon, "PetSummon"),
     Row<PetOverviewImpl>(PanelType_PetOverview, "PetOverview"),
-    Row<PetDetailInfoDesign>(PanelType_PetDetailInfo, "PetDetailInfo"),
+    Row<PetDetailInfoImpl>(PanelType_PetDetailInfo, "PetDetailInfo"),
     Row<PetSkillWindowImpl>(PanelType_PetSkillWindow, "PetSkillWindow"),
     Row<ShieldDetailInfoDesign>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
     Row<WorldIntruductionDesign>(PanelType_WorldIntruduction, "WorldIntruduction"),

@@ -22,6 +22,7 @@
 #include "PetExtractBinder.h"
 #include "PetHomeWindowComp.h"
 #include "PetHomeWindowImpl.h"
+#include "PetInfoBinder.h"
 #include "PetOverviewBinder.h"
 #include "PetOverviewImpl.h"
 #include "PetRecords.h"
@@ -44,6 +45,13 @@ namespace {
 using namespace VeyGame;
 
 constexpr std::uint32_t kEntityId = 40;
+
+// What the pet detail pop-up shows, read through a binder of its own.
+PetInfoBinder DetailUi(PetDetailInfoImpl* page) {
+    PetInfoBinder shown;
+    EXPECT_TRUE(shown.Bind(page)) << "the detail pop-up binds";
+    return shown;
+}
 
 struct SpeciesRow {
     int type;
@@ -161,7 +169,7 @@ protected:
     // The detail pop-up closes by hiding its body only.
     static bool DetailShown() {
         auto* page = ZoDynamicCast<PetDetailInfoImpl>(PanelCenter::self->GetPanel(PanelType_PetDetailInfo, false));
-        return page != nullptr && page->mVisible && page->mUI.pan_PetInfo != nullptr && page->mUI.pan_PetInfo->mVisible;
+        return page != nullptr && page->mVisible && DetailUi(page).pan_PetInfo->mVisible;
     }
     std::vector<WndType> StackTypes() const {
         std::vector<WndType> types;
@@ -265,10 +273,10 @@ TEST_F(PetPagesTest, TheDetailPopUpStaysOverTheGridAndTheNextWindowHidesBoth) {
     auto* detail = Held<PetDetailInfoImpl>(PanelType_PetDetailInfo);
     EXPECT_EQ(3, detail->mButtonMode);
     EXPECT_EQ(12, detail->mShownPetId);
-    EXPECT_TRUE(detail->mUI.pan_PetInfo->mVisible) << "the body is shown";
-    EXPECT_TRUE(detail->mUI.btn_levelUP->mVisible);
-    EXPECT_TRUE(detail->mUI.btn_SingleChang->mVisible);
-    EXPECT_FALSE(detail->mUI.btn_Change->mVisible);
+    EXPECT_TRUE(DetailUi(detail).pan_PetInfo->mVisible) << "the body is shown";
+    EXPECT_TRUE(DetailUi(detail).btn_levelUP->mVisible);
+    EXPECT_TRUE(DetailUi(detail).btn_SingleChang->mVisible);
+    EXPECT_FALSE(DetailUi(detail).btn_Change->mVisible);
 
     mComp->EnterPetHandBook(true);
     EXPECT_FALSE(Shown(PanelType_PetHome));
@@ -277,11 +285,11 @@ TEST_F(PetPagesTest, TheDetailPopUpStaysOverTheGridAndTheNextWindowHidesBoth) {
     EXPECT_EQ((std::vector<WndType>{kWndOverview, kWndPetHome, kWndPetDetail, kWndHandBook}), StackTypes());
 
     // Back from the handbook brings the pop-up back over the grid, showing its last pet.
-    detail->mUI.pan_PetInfo->Hide(false);
+    DetailUi(detail).pan_PetInfo->Hide(false);
     Post(450);
     EXPECT_FALSE(Shown(PanelType_PetSpeciesHandbook));
     EXPECT_TRUE(DetailShown());
-    EXPECT_TRUE(detail->mUI.pan_PetInfo->mVisible) << "the body is shown again";
+    EXPECT_TRUE(DetailUi(detail).pan_PetInfo->mVisible) << "the body is shown again";
     EXPECT_EQ(12, detail->mShownPetId);
 }
 
@@ -521,8 +529,8 @@ TEST_F(PetPagesTest, FinishedTutorialActionsRunThePageSteps) {
     auto* detail = Held<PetDetailInfoImpl>(PanelType_PetDetailInfo);
     EXPECT_EQ(11, detail->mShownPetId);
     EXPECT_EQ(5, detail->mButtonMode);
-    EXPECT_TRUE(detail->mUI.btn_Change->mVisible) << "the tutorial's change button";
-    EXPECT_FALSE(detail->mUI.btn_levelUP->mVisible);
+    EXPECT_TRUE(DetailUi(detail).btn_Change->mVisible) << "the tutorial's change button";
+    EXPECT_FALSE(DetailUi(detail).btn_levelUP->mVisible);
     EXPECT_EQ(32, VeyTutorial::self->GetRunningAction());
     VeyTutorial::self->ClearRunningAction();
 

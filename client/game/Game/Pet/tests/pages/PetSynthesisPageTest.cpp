@@ -197,7 +197,7 @@ TEST_F(PetSynthesis, BackFromTheSynthesisReopensTheDetailPopUpOfTheSamePet) {
     EXPECT_FALSE(PageShown(PanelType_PetSynthesis));
     ASSERT_TRUE(PageShown(VeyGame::PanelType_PetDetailInfo));
     EXPECT_EQ(3, detail->mShownPetId) << "the pet shown before";
-    EXPECT_EQ("Sparky", detail->mUI.lab_PetName->GetTextA());
+    EXPECT_EQ("Sparky", ShownOn<VeyGame::PetInfoBinder>(detail).lab_PetName->GetTextA());
 }
 
 // ---- Auto-select ----
