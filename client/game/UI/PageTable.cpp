@@ -65,7 +65,7 @@
 #include "ScoreAccountsImpl.h"
 #include "ServerListWnd.h"
 #include "ShareUIDesign.h"
-#include "ShieldDetailInfoDesign.h"
+#include "ShieldDetailInfoImpl.h"
 #include "ShoppingMallUIImpl.h"
 #include "StatisticImpl.h"
 #include "StyleSelectionUIImpl.h"
@@ -157,7 +157,7 @@ constexpr PageRow kRows[] = {
     Row<PetOverviewImpl>(PanelType_PetOverview, "PetOverview"),
     Row<PetDetailInfoImpl>(PanelType_PetDetailInfo, "PetDetailInfo"),
     Row<PetSkillWindowImpl>(PanelType_PetSkillWindow, "PetSkillWindow"),
-    Row<ShieldDetailInfoDesign>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
+    Row<ShieldDetailInfoImpl>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
     Row<WorldIntruductionDesign>(PanelType_WorldIntruduction, "WorldIntruduction"),
     Row<CallBackWndDesign>(PanelType_CallBackWindow, "CallBackWindow"),
     Row<PuzzleMonsterMapDesign>(PanelType_LevelMap, "LevelMap"),
