@@ -117,7 +117,7 @@ constexpr PageRow kRows[] = {
     Row<AndroidAppDownDesign>(PanelType_AppUpdate, "AppUpdate"),
     Row<VeyGameSettingUIDesign>(PanelType_Setting, "Setting"),
     Row<LevelUpDesign>(PanelType_LevelUp, "LevelUp"),
-    Row<AchievementDesign>(PanelType_Achievement, "Achievement"),
+    Row<AchievementImpl>(PanelType_Achievement, "Achievement"),
     Row<AchievementDesignLBS>(PanelType_AchievementLBS, "AchievementLBS"),
     Row<AchievementUnlockDesign>(PanelType_AchievementUnlock, "AchievementUnlock"),
     Row<GetMedalDesign>(PanelType_GetMedal, "GetMedal"),
