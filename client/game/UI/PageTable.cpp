@@ -118,7 +118,7 @@ constexpr PageRow kRows[] = {
     Row<VeyGameSettingUIDesign>(PanelType_Setting, "Setting"),
     Row<LevelUpDesign>(PanelType_LevelUp, "LevelUp"),
     Row<AchievementImpl>(PanelType_Achievement, "Achievement"),
-    Row<AchievementDesignLBS>(PanelType_AchievementLBS, "AchievementLBS"),
+    Row<AchievementImplLBS>(PanelType_AchievementLBS, "AchievementLBS"),
     Row<AchievementUnlockDesign>(PanelType_AchievementUnlock, "AchievementUnlock"),
     Row<GetMedalDesign>(PanelType_GetMedal, "GetMedal"),
     Row<ScoreAccountsDesign>(PanelType_ScoreAccounts, "ScoreAccounts"),

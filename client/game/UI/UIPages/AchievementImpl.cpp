@@ -67,7 +67,7 @@ void AchievementImpl::BindInfoRow(ZoGUIControl* row) {
     PlayerInfoRowBinder bound;
     if (row == nullptr || !bound.Bind(row)) return;
     mRow = bound;
-    mPetTemplate.Bind(mRow);
+    mPetTemplate.Bind(mRow, mRow.picc_Skill[0], mRow.picc_Skill[1], mRow.picc_Skill[2]);
 }
 
 // ---- Filling ----

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 class ZoGUIControl;
 class ZoGUILabel;
 class ZoGUIPanel;
@@ -35,9 +33,11 @@ struct PetInfoDesignTemplate {
 
     // Every member none.
     void Clear();
-    // Takes the members from a bound row binder whose layout holds the pet block.
+    // Takes the members from a bound row binder whose layout holds the pet block, and its three
+    // skill pictures.
     template <class Row>
-    void Bind(const Row& row) {
+    void Bind(const Row& row, ZoGUIPictureCondition* skill1, ZoGUIPictureCondition* skill2,
+              ZoGUIPictureCondition* skill3) {
         pan_Money = row.pan_Money;
         pan_petmap = row.pan_petmap;
         lab_MoneyUP = row.lab_MoneyUP;
@@ -53,7 +53,9 @@ struct PetInfoDesignTemplate {
         lab_MaxLV = row.lab_MaxLV;
         lab_Attack = row.lab_Attack;
         lab_petmapnum = row.lab_petmapnum;
-        for (int i = 0; i < 3; ++i) picc_Skill[i] = row.picc_Skill[static_cast<std::size_t>(i)];
+        picc_Skill[0] = skill1;
+        picc_Skill[1] = skill2;
+        picc_Skill[2] = skill3;
     }
     // Binds the members by name below root (the bonus texts and bars below their own panels);
     // a null root binds nothing.
