@@ -24,7 +24,7 @@
 #include "KoVipUIImpl.h"
 #include "LBSRankCallYouImp.h"
 #include "LevelUpImpl.h"
-#include "LoginGUIDesign.h"
+#include "LoginGUIImpl.h"
 #include "LogoUIImpl.h"
 #include "MailBoxWnd.h"
 #include "MainWindow.h"
@@ -127,7 +127,7 @@ constexpr PageRow kRows[] = {
     Row<BuyShopDesign>(PanelType_BuyShop, "BuyShop"),
     Row<EveryDayAwardDesign>(PanelType_EveryDayAward, "EveryDayAward"),
     Row<CommonHeartDesign>(PanelType_CommonHeart, "CommonHeart"),
-    Row<LoginGUIDesign>(PanelType_Login, "Login"),
+    Row<LoginGUIImpl>(PanelType_Login, "Login"),
     Row<MainWindowBGUI>(PanelType_MainWindowBG, "MainWindowBG"),
     Row<QAGuideDesign>(PanelType_QAGuide, "QAGuide"),
     Row<StyleSelectionUIDesign>(PanelType_StyleSelection, "StyleSelection"),
