@@ -123,7 +123,7 @@ constexpr PageRow kRows[] = {
     Row<GetMedalDesign>(PanelType_GetMedal, "GetMedal"),
     Row<ScoreAccountsDesign>(PanelType_ScoreAccounts, "ScoreAccounts"),
     Row<PosUpDesign>(PanelType_PosUp, "PosUp"),
-    Row<MailBoxWindowUI>(PanelType_MailBox, "MailBox"),
+    Row<MailBoxWnd>(PanelType_MailBox, "MailBox"),
     Row<BuyShopDesign>(PanelType_BuyShop, "BuyShop"),
     Row<EveryDayAwardDesign>(PanelType_EveryDayAward, "EveryDayAward"),
     Row<CommonHeartDesign>(PanelType_CommonHeart, "CommonHeart"),
