@@ -7,7 +7,7 @@
 #include "AchievementImplLBS.h"
 #include "AchievementSpecialShowImpl.h"
 #include "AchievementUnlockImpl.h"
-#include "AndroidAppDownDesign.h"
+#include "AndroidAppDownImpl.h"
 #include "BackFlowImpl.h"
 #include "BoardCastImpl.h"
 #include "BulletinImpl.h"
@@ -21,6 +21,7 @@
 #include "DebugRecordUIImpl.h"
 #include "EveryDayAwardImpl.h"
 #include "GetMedalImpl.h"
+#include "InGameEffectImp.h"
 #include "KoVipUIImpl.h"
 #include "LBSRankCallYouImp.h"
 #include "LevelUpImpl.h"
@@ -64,14 +65,13 @@
 #include "QAGuideImpl.h"
 #include "ScoreAccountsImpl.h"
 #include "ServerListWnd.h"
-#include "ShareUIDesign.h"
+#include "ShareUIImpl.h"
 #include "ShieldDetailInfoDesign.h"
 #include "ShoppingMallUIImpl.h"
 #include "StatisticImpl.h"
 #include "StyleSelectionUIImpl.h"
 #include "TutorialUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
-#include "VeyGameUIEffectDesign.h"
 #include "VeyGameUIImp.h"
 #include "WeekGameMainWindowImpl.h"
 #include "WeekGameRankTipsWindowImpl.h"
@@ -110,11 +110,11 @@ constexpr PageRow kRows[] = {
     Row<VeyGameUIImp>(PanelType_VeyGameUI, "VeyGameUI"),
     Row<DebugRecordUIImpl>(PanelType_DebugRecord, "DebugRecord"),
     Row<DebugArchivesUIImpl>(PanelType_DebugArchives, "DebugArchives"),
-    Row<VeyGameUIEffectDesign>(PanelType_InGameEffect, "InGameEffect"),
+    Row<InGameEffectImp>(PanelType_InGameEffect, "InGameEffect"),
     Row<MainWindowUI>(PanelType_MainWindow, "MainWindow"),
     Row<ServerListWndUI>(PanelType_ServerList, "ServerList"),
     Row<NetworkLoadGUIDesign>(PanelType_NetworkLoad, "NetworkLoad"),
-    Row<AndroidAppDownDesign>(PanelType_AppUpdate, "AppUpdate"),
+    Row<AndroidAppDownImpl>(PanelType_AppUpdate, "AppUpdate"),
     Row<VeyGameSettingUIDesign>(PanelType_Setting, "Setting"),
     Row<LevelUpDesign>(PanelType_LevelUp, "LevelUp"),
     Row<AchievementDesign>(PanelType_Achievement, "Achievement"),
@@ -141,7 +141,7 @@ constexpr PageRow kRows[] = {
     Row<BoardCastUI>(PanelType_BoardCast, "BoardCast"),
     Row<BulletinUI>(PanelType_Bulletin, "Bulletin"),
     Row<MasterWindowUI>(PanelType_MasterWindow, "MasterWindow"),
-    Row<ShareUIDesign>(PanelType_Share, "Share"),
+    Row<ShareUIImpl>(PanelType_Share, "Share"),
     Row<KoVipUIDesign>(PanelType_KoVip, "KoVip"),
     Row<AchievementSpecialShow>(PanelType_SpecialShow, "SpecialShow"),
     Row<PVPScoreAccountsDesign>(PanelType_PVPScoreAccounts, "PVPScoreAccounts"),

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "AboutUIImpl.h"
-#include "Vey_AboutBinder.h"
 #include "AndroidAppDownImpl.h"
 #include "ConfigCenter.h"
 #include "CvPlatformUtil.h"
@@ -25,6 +24,7 @@
 #include "TranslationConfig.h"
 #include "UrlOpener.h"
 #include "VeyGameSettingUIImpl.h"
+#include "Vey_AboutBinder.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -306,6 +306,7 @@ protected:
         Popup()->CreateMessageBox();
         mPage = Page<AndroidAppDownImpl>(PanelType_AppUpdate);
         ASSERT_NE(nullptr, mPage);
+        ASSERT_TRUE(mShown.Bind(mPage));
         mPage->mLoginComp = &mComp;
     }
     static PopupGUI* Popup() { return PopupGUI::self; }
@@ -315,30 +316,31 @@ protected:
         Frames(8);
     }
     AndroidAppDownImpl* mPage = nullptr;
+    // What the page shows, read through its own binder.
+    VeyGame::Vey_PopUpBoxAndroidBinder mShown;
     LoginUIComp mComp;
 };
 
 TEST_F(UpdatePromptTest, TheProgressStartsAtZero) {
-    ASSERT_NE(nullptr, mPage->m_pan_button3_ProgressBar_task);
-    EXPECT_EQ(0.0f, mPage->m_pan_button3_ProgressBar_task->mProgress);
-    EXPECT_EQ("0%", mPage->m_pan_button3_ProgressBar_task->GetTextA());
+    EXPECT_EQ(0.0f, mShown.ProgressBar_task->mProgress);
+    EXPECT_EQ("0%", mShown.ProgressBar_task->GetTextA());
 }
 
 TEST_F(UpdatePromptTest, TheVariantFollowsTheForcedFlag) {
     Open(true);
-    EXPECT_TRUE(mPage->m_pan_button2->mVisible);
-    EXPECT_FALSE(mPage->m_pan_button1->mVisible);
-    EXPECT_FALSE(mPage->m_pan_button3->mVisible);
+    EXPECT_TRUE(mShown.pan_button2->mVisible);
+    EXPECT_FALSE(mShown.pan_button1->mVisible);
+    EXPECT_FALSE(mShown.pan_button3->mVisible);
     mPage->Hide(false);
     Open(false);
-    EXPECT_FALSE(mPage->m_pan_button2->mVisible);
-    EXPECT_TRUE(mPage->m_pan_button1->mVisible);
-    EXPECT_FALSE(mPage->m_pan_button3->mVisible);
+    EXPECT_FALSE(mShown.pan_button2->mVisible);
+    EXPECT_TRUE(mShown.pan_button1->mVisible);
+    EXPECT_FALSE(mShown.pan_button3->mVisible);
 }
 
 TEST_F(UpdatePromptTest, EachButtonAnswersAsItSays) {
     Open(false);
-    Tap(mPage->m_pan_button1_btn_saveUpdate);
+    Tap(mShown.pan_button1_btn_saveUpdate);
     EXPECT_EQ(0, mComp.mUpdateAppCalls);
     ASSERT_EQ(1u, Popup()->GetQueue().size());
     EXPECT_EQ(std::vector<std::string>{Text(AndroidAppDownImpl::kTextSaveUpdate)}, Popup()->GetQueue()[0].texts);
@@ -347,14 +349,14 @@ TEST_F(UpdatePromptTest, EachButtonAnswersAsItSays) {
     EXPECT_TRUE(mPage->mVisible) << "the page stays";
     Popup()->Exit();
 
-    Tap(mPage->m_pan_button1_btn_noUpdate);
+    Tap(mShown.btn_noUpdate);
     EXPECT_EQ(1, mComp.mUpdateAppCalls);
     EXPECT_EQ(1, mComp.mLastUpdateAppResult);
     Frames(8);
     EXPECT_FALSE(mPage->mVisible);
 
     Open(true);
-    Tap(mPage->m_pan_button2_btn_nowUpdate);
+    Tap(mShown.pan_button2_btn_nowUpdate);
     EXPECT_EQ(2, mComp.mUpdateAppCalls);
     EXPECT_EQ(0, mComp.mLastUpdateAppResult);
     Frames(8);
@@ -363,7 +365,7 @@ TEST_F(UpdatePromptTest, EachButtonAnswersAsItSays) {
     // Without a log-in component the page still closes.
     mPage->mLoginComp = nullptr;
     Open(false);
-    Tap(mPage->m_pan_button1_btn_nowUpdate);
+    Tap(mShown.pan_button1_btn_nowUpdate);
     Frames(8);
     EXPECT_FALSE(mPage->mVisible);
     EXPECT_EQ(2, mComp.mUpdateAppCalls);
@@ -377,9 +379,11 @@ protected:
         CommonPagesTest::SetUp();
         mPage = Page<InGameEffectImp>(PanelType_InGameEffect);
         ASSERT_NE(nullptr, mPage);
+        // What the page shows, read through its own binder.
+        ASSERT_TRUE(mShown.Bind(mPage));
     }
     std::vector<ZoGUIPanel*> Praises() const {
-        return {mPage->m_pan_Ani_Combo, mPage->m_pan_Ani_Cool, mPage->m_pan_Ani_Perfect, mPage->m_pan_Ani_Good};
+        return {mShown.pan_Ani_Combo, mShown.pan_Ani_Cool, mShown.pan_Ani_Perfect, mShown.pan_Ani_Good};
     }
     int VisiblePraises() const {
         int n = 0;
@@ -389,37 +393,31 @@ protected:
         return n;
     }
     InGameEffectImp* mPage = nullptr;
+    VeyGame::Vey_UIEffect_InGameBinder mShown;
 };
 
-TEST_F(EffectPageTest, BindsEveryChildAndStartsWithoutTheSuperMode) {
-    for (ZoGUIPanel* p : Praises()) {
-        ASSERT_NE(nullptr, p);
-    }
-    for (ZoGUILabel* l : {mPage->m_lab_Combo, mPage->m_lab_Cool, mPage->m_lab_Perfect, mPage->m_lab_Good}) {
-        ASSERT_NE(nullptr, l);
-    }
-    ASSERT_NE(nullptr, mPage->m_pan_effect_supermode);
-    ASSERT_NE(nullptr, mPage->m_pic_supermodeBG);
-    EXPECT_FALSE(mPage->m_pan_effect_supermode->mVisible);
-    EXPECT_FALSE(mPage->m_pic_supermodeBG->mVisible);
+TEST_F(EffectPageTest, StartsWithoutTheSuperModeOrAPraise) {
+    EXPECT_FALSE(mShown.pan_effect_supermode->mVisible);
+    EXPECT_FALSE(mShown.pic_supermodeBG->mVisible);
+    EXPECT_EQ(0, VisiblePraises());
 }
 
 TEST_F(EffectPageTest, EachKindPlaysItsPraiseAndOtherKindsOnlyHide) {
     struct Row {
         int kind;
-        ZoGUIPanel* InGameEffectImp::*panel;
+        ZoGUIPanel* VeyGame::Vey_UIEffect_InGameBinder::*panel;
     };
-    const Row rows[] = {{1, &InGameEffectImp::m_pan_Ani_Cool},
-                        {2, &InGameEffectImp::m_pan_Ani_Perfect},
-                        {3, &InGameEffectImp::m_pan_Ani_Good}};
+    const Row rows[] = {{1, &VeyGame::Vey_UIEffect_InGameBinder::pan_Ani_Cool},
+                        {2, &VeyGame::Vey_UIEffect_InGameBinder::pan_Ani_Perfect},
+                        {3, &VeyGame::Vey_UIEffect_InGameBinder::pan_Ani_Good}};
     for (const Row& row : rows) {
         mPage->PlayComboAnim("Great", row.kind);
         EXPECT_TRUE(mPage->mVisible) << row.kind;
         Frames(6);
-        EXPECT_TRUE((mPage->*row.panel)->mVisible) << row.kind;
+        EXPECT_TRUE((mShown.*row.panel)->mVisible) << row.kind;
         EXPECT_EQ(1, VisiblePraises()) << "the second call hid the first: " << row.kind;
     }
-    EXPECT_EQ("", mPage->m_lab_Good->GetTextA()) << "the praise runs without the caller's text";
+    EXPECT_EQ("", mShown.lab_Good->GetTextA()) << "the praise runs without the caller's text";
     for (int kind : {0, 4}) {
         mPage->PlayComboAnim("x", kind);
         Frames(6);
