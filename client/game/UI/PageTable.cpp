@@ -15,7 +15,7 @@
 #include "CallBackWindowImpl.h"
 #include "ChallengeRankImpl.h"
 #include "CommonGiftBoxImpl.h"
-#include "CommonHeartDesign.h"
+#include "CommonHeartImpl.h"
 #include "CpCardGiftImpl.h"
 #include "DebugArchivesUIImpl.h"
 #include "DebugRecordUIImpl.h"
@@ -35,7 +35,7 @@
 #include "MasterWindowImpl.h"
 #include "MaxStarWindowImpl.h"
 #include "MonsterMap.h"
-#include "NetworkLoadGUIDesign.h"
+#include "NetworkLoadGUIImpl.h"
 #include "NewPlayerRewardWindowImpl.h"
 #include "PVPPlayerInfoImpl.h"
 #include "PVPScoreAccountsImpl.h"
@@ -112,8 +112,8 @@ constexpr PageRow kRows[] = {
     Row<DebugArchivesUIImpl>(PanelType_DebugArchives, "DebugArchives"),
     Row<InGameEffectImp>(PanelType_InGameEffect, "InGameEffect"),
     Row<MainWindowUI>(PanelType_MainWindow, "MainWindow"),
-    Row<ServerListWndUI>(PanelType_ServerList, "ServerList"),
-    Row<NetworkLoadGUIDesign>(PanelType_NetworkLoad, "NetworkLoad"),
+    Row<ServerListWnd>(PanelType_ServerList, "ServerList"),
+    Row<NetworkLoadGUIImpl>(PanelType_NetworkLoad, "NetworkLoad"),
     Row<AndroidAppDownImpl>(PanelType_AppUpdate, "AppUpdate"),
     Row<VeyGameSettingUIDesign>(PanelType_Setting, "Setting"),
     Row<LevelUpDesign>(PanelType_LevelUp, "LevelUp"),
@@ -126,7 +126,7 @@ constexpr PageRow kRows[] = {
     Row<MailBoxWnd>(PanelType_MailBox, "MailBox"),
     Row<BuyShopDesign>(PanelType_BuyShop, "BuyShop"),
     Row<EveryDayAwardDesign>(PanelType_EveryDayAward, "EveryDayAward"),
-    Row<CommonHeartDesign>(PanelType_CommonHeart, "CommonHeart"),
+    Row<CommonHeartImpl>(PanelType_CommonHeart, "CommonHeart"),
     Row<LoginGUIImpl>(PanelType_Login, "Login"),
     Row<MainWindowBGUI>(PanelType_MainWindowBG, "MainWindowBG"),
     Row<QAGuideDesign>(PanelType_QAGuide, "QAGuide"),
