@@ -95,8 +95,8 @@ protected:
         CommonPagesTest::SetUp();
         mLogo = Page<LogoUIImpl>(PanelType_Logo);
         ASSERT_NE(nullptr, mLogo);
-        ASSERT_NE(nullptr, mLogo->m_pan_OrvoLogo);
-        ASSERT_NE(nullptr, mLogo->m_pic_Orvologo);
+        // What the page shows, read through its own binder.
+        ASSERT_TRUE(mShownLogo.Bind(mLogo));
         mEntity.reset(new Talum::Entity(7, "DFLogin", nullptr));
         mComp = new LoginUIComp();
         mEntity->AddComponent(mComp);
@@ -117,6 +117,7 @@ protected:
     }
 
     LogoUIImpl* mLogo = nullptr;
+    VeyGame::Vey_LogoBinder mShownLogo;
     LoginUIComp* mComp = nullptr;
     std::unique_ptr<Talum::Entity> mEntity;
     std::vector<std::pair<int32_t, int>> mHeard;
@@ -125,7 +126,7 @@ protected:
 TEST_F(LogoTest, StartsHiddenAndOnTop) {
     EXPECT_FALSE(mLogo->mVisible);
     EXPECT_TRUE(mLogo->mAlwaysTop);
-    EXPECT_FALSE(mLogo->m_pic_Orvologo->mVisible);
+    EXPECT_FALSE(mShownLogo.pic_Orvologo->mVisible);
     EXPECT_EQ(2.0f, mLogo->GetElapsed());
 }
 
@@ -134,8 +135,8 @@ TEST_F(LogoTest, WithTheFontReadyItLeavesJustAfterThreeSecondsAndTellsTheLogInOn
     Start();
     EXPECT_FALSE(ControlAdaptor::sMaskLayerUsed) << "the logo covers the whole screen";
     EXPECT_TRUE(mLogo->mVisible);
-    EXPECT_TRUE(mLogo->m_pan_OrvoLogo->mVisible);
-    EXPECT_TRUE(mLogo->m_pic_Orvologo->mVisible);
+    EXPECT_TRUE(mShownLogo.pan_OrvoLogo->mVisible);
+    EXPECT_TRUE(mShownLogo.pic_Orvologo->mVisible);
     ASSERT_EQ(1u, mHeard.size());
     EXPECT_EQ(123, mHeard[0].first);
     EXPECT_EQ(1, mHeard[0].second);
@@ -163,7 +164,7 @@ TEST_F(LogoTest, WithoutTheFontItWaitsForIt) {
     EXPECT_EQ(LogoUIImpl::kStepShowing, mLogo->GetStep());
     EXPECT_TRUE(mLogo->mVisible);
     // A tap does not skip it either while the font is missing.
-    Tap(mLogo->m_pan_OrvoLogo);
+    Tap(mShownLogo.pan_OrvoLogo);
     Frames(15);
     EXPECT_TRUE(mLogo->mVisible);
     SetFontReady(true);
@@ -177,12 +178,12 @@ TEST_F(LogoTest, ATapOnTheLogoSkipsItOnlyAfterTheFirstSecond) {
     SetFontReady(true);
     Start();
     Frames(15);  // 0.5 s
-    Tap(mLogo->m_pan_OrvoLogo);
+    Tap(mShownLogo.pan_OrvoLogo);
     Frames(15);
     EXPECT_TRUE(mLogo->mVisible);
     EXPECT_EQ(0, mComp->mExitLogoCalls);
     Frames(5);  // 1.17 s
-    Tap(mLogo->m_pan_OrvoLogo);
+    Tap(mShownLogo.pan_OrvoLogo);
     Frames(12);
     EXPECT_FALSE(mLogo->mVisible) << "closed at once, long before 3 s";
     EXPECT_EQ(LogoUIImpl::kStepShowing, mLogo->GetStep()) << "the hide event ends the logo";
