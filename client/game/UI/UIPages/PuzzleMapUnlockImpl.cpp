@@ -76,7 +76,6 @@ int PuzzleMapUnlockImpl::GetCurCollectStar() {
 }
 
 void PuzzleMapUnlockImpl::ControlShow() {
-    RecordCall("ControlShow");
     PuzzleSystem* model = Model();
     if (model == nullptr) return;
     mActivityId = model->mCurMapID.activityId;
@@ -93,10 +92,7 @@ void PuzzleMapUnlockImpl::ControlShow() {
     RefresUI();
 }
 
-void PuzzleMapUnlockImpl::ControlHide() {
-    RecordCall("ControlHide");
-    Hide(true);
-}
+void PuzzleMapUnlockImpl::ControlHide() { Hide(true); }
 
 void PuzzleMapUnlockImpl::RefresUI() {
     const int need = GetStarCountForUnlock();
@@ -148,12 +144,11 @@ void PuzzleMapUnlockImpl::ShowFriendList() {
 }
 
 void PuzzleMapUnlockImpl::ReqSmallMapFriendsSuccess() {
-    RecordCall("ReqSmallMapFriendsSuccess");
     ResetFriendListSize();
     ShowFriendList();
 }
 
-void PuzzleMapUnlockImpl::ReqSmallMapFriendsFail() { RecordCall("ReqSmallMapFriendsFail"); }
+void PuzzleMapUnlockImpl::ReqSmallMapFriendsFail() {}
 
 void PuzzleMapUnlockImpl::RefreshFriendList() {
     if (UserImageMgr::self == nullptr) return;
@@ -203,14 +198,12 @@ void PuzzleMapUnlockImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void PuzzleMapUnlockImpl::UnlockSmallMapFail(bool showMessage) {
-    RecordCall("UnlockSmallMapFail", showMessage);
     SetVisibleAtOnce(m_pic_Passuntouch, false);
     if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->SetCommonHeadEnable(true);
     if (showMessage && PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextUnlockRefused)}, 0);
 }
 
 void PuzzleMapUnlockImpl::UnlockSmallMapSuccess() {
-    RecordCall("UnlockSmallMapSuccess");
     // Left while the answer was on its way: the map is unlocked all the same and the scroll map
     // shows it when it refreshes; the effects belong to a page on screen.
     if (!mVisible) return;

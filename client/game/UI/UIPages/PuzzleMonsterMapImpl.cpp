@@ -243,7 +243,6 @@ void PuzzleMonsterMapImpl::RequestAvatar(const LocalPlayerInfo& entry) {
 // ---- Showing ----
 
 void PuzzleMonsterMapImpl::ControlShow(bool centre, int worldType) {
-    RecordCall("ControlShow", centre, worldType);
     LockMonsterMap(false);
     mWorldType = worldType;
     PuzzleSystem* model = Model();
@@ -319,10 +318,7 @@ void PuzzleMonsterMapImpl::ControlShow(bool centre, int worldType) {
     }
 }
 
-void PuzzleMonsterMapImpl::ControlHide() {
-    RecordCall("ControlHide");
-    Hide(true);
-}
+void PuzzleMonsterMapImpl::ControlHide() { Hide(true); }
 
 void PuzzleMonsterMapImpl::LockMonsterMap(bool lock) {
     LevelMapStages::LockMap(m_pic_Passuntouch, mPuzzleWindowComp, lock);

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ControllerLinks.h"
 #include "PuzzleMonsterMapDesign.h"
 
 namespace VeyGame {
 
+class PuzzleWindowComp;
 struct CurPuzzleInfo;
 struct LocalPlayerInfo;
 struct MapIDStruct;
@@ -18,9 +18,9 @@ struct MapIDStruct;
 // the roads, the lock and the clouds of a normal map, the friends standing on the stages with their
 // heart buttons and the player's own avatar, and after a passed stage the animation that moves the
 // avatar on and opens the next page. Page type 158 shows an activity world's map; 57 to 157 the
-// normal world's small maps. The level-mode window component drives it (its orders are recorded);
+// normal world's small maps. The level-mode window component drives it;
 // clicks are ignored while it is not set. Main thread only.
-class PuzzleMonsterMapImpl : public PuzzleMonsterMapDesign, public ControllerLinks {
+class PuzzleMonsterMapImpl : public PuzzleMonsterMapDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleMonsterMapImpl", &PuzzleMonsterMapDesign::sRTTI};
 
@@ -86,6 +86,9 @@ public:
     unsigned mStep4Timer = 0;
     unsigned mStep5Timer = 0;
     unsigned mAllPassTimer = 0;
+
+    // The level-mode window component that drives the page (not owned); null while none does.
+    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
 
 private:
     // The shown small map's record, or null when it is not built.

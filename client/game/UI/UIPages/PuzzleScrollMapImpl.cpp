@@ -99,7 +99,6 @@ void PuzzleScrollMapImpl::Update(float seconds) {
 // ---- Showing ----
 
 void PuzzleScrollMapImpl::ControlShow(int worldType) {
-    RecordCall("ControlShow", worldType);
     mPassAniStep = -1;
     mAvatarTargets.clear();
     LockMap(false);
@@ -208,28 +207,18 @@ void PuzzleScrollMapImpl::ControlShow(int worldType) {
     }
 }
 
-void PuzzleScrollMapImpl::ControlHide() {
-    RecordCall("ControlHide");
-    Hide(true);
-}
+void PuzzleScrollMapImpl::ControlHide() { Hide(true); }
 
 void PuzzleScrollMapImpl::CheckShowNewbie() {
-    RecordCall("CheckShowNewbie");
     PuzzleSystem* model = Model();
     if (model != nullptr && model->NeedPuzzleNewbieGuid() && !mIsActivityMap) SetVisibleAtOnce(m_pan_PuzzleGuide, true);
 }
 
-void PuzzleScrollMapImpl::LockMonsterMap(bool lock) {
-    RecordCall("LockMonsterMap", lock);
-    LockMap(lock);
-}
+void PuzzleScrollMapImpl::LockMonsterMap(bool lock) { LockMap(lock); }
 
 void PuzzleScrollMapImpl::LockMap(bool lock) { LevelMapStages::LockMap(m_pic_Passuntouch, mPuzzleWindowComp, lock); }
 
-void PuzzleScrollMapImpl::StopScrollMap() {
-    RecordCall("StopScrollMap");
-    m_ScrollMapHelper.StopScrollMap();
-}
+void PuzzleScrollMapImpl::StopScrollMap() { m_ScrollMapHelper.StopScrollMap(); }
 
 void PuzzleScrollMapImpl::SwipSmallMap(int mapId) {
     if (PuzzleSystem* model = Model()) model->mCurMapID = MapIDStruct{0, mapId};
@@ -477,7 +466,6 @@ void PuzzleScrollMapImpl::HeartAction(LocalPlayerInfo* entry, ZoGUIButton* butto
 void PuzzleScrollMapImpl::UnAcceptHeartConform(int button, void*) { LevelMapStages::AnswerHeartOption(button); }
 
 void PuzzleScrollMapImpl::UpdateRankStatus(const std::string& openId, int status) {
-    RecordCall("UpdateRankStatus", openId, status);
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     CurPuzzleInfo record;
@@ -504,7 +492,6 @@ void PuzzleScrollMapImpl::UpdateRankStatus(const std::string& openId, int status
 }
 
 void PuzzleScrollMapImpl::UpdateRankStatusError(const std::string& openId) {
-    RecordCall("UpdateRankStatusError", openId);
     for (auto& entry : mSmallMaps) {
         for (auto& stage : entry.second.m_StageUIs) {
             LocalPlayerInfo* F = FriendOn(stage.first);

@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "ControllerLinks.h"
 #include "PuzzleScrollMapDesign.h"
 #include "ScrollMapHelper.h"
 #include "SmallMapUI.h"
@@ -16,6 +15,7 @@ class ZoGUIPicture;
 
 namespace VeyGame {
 
+class PuzzleWindowComp;
 struct CurPuzzleInfo;
 struct LocalPlayerInfo;
 class Player;
@@ -26,8 +26,8 @@ class PuzzleSystem;
 // them into the page's small-map records; the page fills them with the player's progress, the
 // friends standing on the stages with their heart buttons, and plays the pass animation that moves
 // the player's avatar on after a passed stage or an unlock. The level-mode window component drives
-// it (its orders are recorded); clicks are ignored while it is not set. Main thread only.
-class PuzzleScrollMapImpl : public PuzzleScrollMapDesign, public ControllerLinks {
+// it; clicks are ignored while it is not set. Main thread only.
+class PuzzleScrollMapImpl : public PuzzleScrollMapDesign {
 public:
     static const ZoRTTI sRTTI;
     // The one activity the scroll map hands on to the activity map.
@@ -116,6 +116,9 @@ public:
     // The all-passed tip last shown on a lock; a click on it opens the all-passed panel.
     ZoGUIPicture* mAllPassTip = nullptr;
     std::map<std::string, AvatarLocal> mAvatarTargets;
+
+    // The level-mode window component that drives the page (not owned); null while none does.
+    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
 
 private:
     // The small map in hand for the pass animation: M - 1 after an unlock, else the shown one.

@@ -63,7 +63,6 @@ void PuzzleSendHeartImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 }
 
 void PuzzleSendHeartImpl::ControlShow() {
-    RecordCall("ControlShow");
     if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->ReqAllFriendRank(0);
     Show(true);
     if (m_pan_GiveHeartList != nullptr) {
@@ -73,10 +72,7 @@ void PuzzleSendHeartImpl::ControlShow() {
     RefreshRankList();
 }
 
-void PuzzleSendHeartImpl::ControlHide() {
-    RecordCall("ControlHide");
-    Hide(true);
-}
+void PuzzleSendHeartImpl::ControlHide() { Hide(true); }
 
 LocalPlayerInfo* PuzzleSendHeartImpl::RankEntry(unsigned long index) const {
     Player* player = SignedInPlayer();
@@ -86,7 +82,6 @@ LocalPlayerInfo* PuzzleSendHeartImpl::RankEntry(unsigned long index) const {
 }
 
 void PuzzleSendHeartImpl::RefreshRankList() {
-    RecordCall("RefreshRankList");
     Player* player = SignedInPlayer();
     ZoGUIListBoxCol* list = m_GiveHeartList;
     if (player == nullptr || list == nullptr) return;
@@ -119,7 +114,6 @@ void PuzzleSendHeartImpl::RefreshRankList() {
 }
 
 void PuzzleSendHeartImpl::SetRankLoad(int part, bool loading) {
-    RecordCall("SetRankLoad", part, loading);
     if (m_GiveHeartList == nullptr || (part != 0 && part != 1)) return;
     ZoGUIControl* row = part == 0 ? m_GiveHeartList->mHeadItem : m_GiveHeartList->mTailItem;
     ShowControlIf(FindControl<ZoGUIControl>(row, "pic_Loading"), loading);
@@ -339,7 +333,6 @@ void PuzzleSendHeartImpl::UnAcceptHeartConform(int button, void*) {
 // ---- Results ----
 
 void PuzzleSendHeartImpl::UpdateRankStatus(const std::string& openId, int status) {
-    RecordCall("UpdateRankStatus", openId, status);
     Player* player = SignedInPlayer();
     if (status != 0 || player == nullptr || m_GiveHeartList == nullptr) return;
     const std::uint64_t now = player->GetServerMoniTime();
@@ -374,7 +367,6 @@ void PuzzleSendHeartImpl::UpdateRankStatus(const std::string& openId, int status
 }
 
 void PuzzleSendHeartImpl::UpdateRankStatusError(const std::string& openId) {
-    RecordCall("UpdateRankStatusError", openId);
     Player* player = SignedInPlayer();
     if (player == nullptr || m_GiveHeartList == nullptr) return;
     if (LocalPlayerInfo* base = player->GetPlayerBaseInfoByUin(openId)) base->sending = false;

@@ -3,22 +3,22 @@
 #include <cstdint>
 #include <string>
 
-#include "ControllerLinks.h"
 #include "PuzzleSendHeartDesign.h"
 
 class ZoGUIControl;
 
 namespace VeyGame {
 
+class PuzzleWindowComp;
 struct LocalPlayerInfo;
 
 // The send-hearts page (page type 168): the level world's friends' ranking thirty to a page, each
 // row with the friend's avatar, name, level, progress, pet and landlord mark and the heart button in
 // its state (0 ready, 1 cooling down, 2 and 3 the own row receiving on and off, 5 no hearts). Rows
 // are bound as the list shows them and refreshed each frame; the head and tail rows page back and
-// on. The level-mode window component opens it and passes the ranking and heart results on (its
-// orders are recorded); clicks are ignored while it is not set. Main thread only.
-class PuzzleSendHeartImpl : public PuzzleSendHeartDesign, public ControllerLinks {
+// on. The level-mode window component opens it and passes the ranking and heart results on ; clicks are ignored while
+// it is not set. Main thread only.
+class PuzzleSendHeartImpl : public PuzzleSendHeartDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleSendHeartImpl", &PuzzleSendHeartDesign::sRTTI};
     static constexpr int kRowsPerPage = 30;
@@ -50,6 +50,9 @@ public:
 
     // False while a ranking page is on its way: heart buttons do nothing.
     bool mListReady = true;
+
+    // The level-mode window component that drives the page (not owned); null while none does.
+    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
 
 private:
     void ShowSendHeartList(unsigned long index, ZoGUIControl* row);

@@ -416,7 +416,8 @@ TEST_F(ScrollMap, ActivitiesAreHandedToTheActivityMap) {
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{6, 1};
     Return(3);
     EXPECT_EQ(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType);
-    EXPECT_TRUE(mComp->mMonsterMap->Has("ControlShow(1,3)"));
+    EXPECT_TRUE(mComp->mMonsterMap->mVisible);
+    EXPECT_EQ(3, mComp->mMonsterMap->mWorldType) << "shown for the return from a passed stage";
     EXPECT_FLOAT_EQ(5340.0f, Helper().m_ScrollValue);
 }
 
