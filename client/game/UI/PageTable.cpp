@@ -52,7 +52,7 @@
 #include "PuzzleCommonHeadDesign.h"
 #include "PuzzleDetailImpl.h"
 #include "PuzzleFeedBackImpl.h"
-#include "PuzzleGameUIDesign.h"
+#include "PuzzleGameUIImpl.h"
 #include "PuzzleMapUnlockImpl.h"
 #include "PuzzleMonsterMapImpl.h"
 #include "PuzzlePosUpImpl.h"
@@ -173,7 +173,7 @@ constexpr PageRow kRows[] = {
     Row<PuzzleDetailDesign>(PanelType_PuzzleDetail, "PuzzleDetail"),
     Row<PuzzlePropDesign>(PanelType_PuzzleProp, "PuzzleProp"),
     Row<PuzzleAccountDesign>(PanelType_PuzzleAccount, "PuzzleAccount"),
-    Row<PuzzleGameUIDesign>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
+    Row<PuzzleGameUIImpl>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
     Row<PuzzleSendHeartDesign>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
     Row<PuzzleBigMapDesign>(PanelType_PuzzleBigMap, "PuzzleBigMap"),
     Row<PuzzleMapUnlockDesign>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
