@@ -176,7 +176,7 @@ constexpr PageRow kRows[] = {
     Row<PuzzleGameUIImpl>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
     Row<PuzzleSendHeartDesign>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
     Row<PuzzleBigMapDesign>(PanelType_PuzzleBigMap, "PuzzleBigMap"),
-    Row<PuzzleMapUnlockDesign>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
+    Row<PuzzleMapUnlockImpl>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
     Row<PuzzlePosUpDesign>(PanelType_PuzzlePosUp, "PuzzlePosUp"),
     Row<PuzzleToolTipsDesign>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
     Row<ShoppingMallUIDesign>(PanelType_ShoppingMall, "ShoppingMall"),

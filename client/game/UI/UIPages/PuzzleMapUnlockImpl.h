@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "PuzzleMapUnlockDesign.h"
+#include "LevellockBinder.h"
+#include "PageDesign.h"
 
 namespace VeyGame {
 
@@ -15,9 +16,9 @@ struct LocalPlayerInfo;
 // reached the next map, and after a successful unlock the star bar filling step by step, the
 // unlock effects and the hand-over to the scroll map. The level-mode window component opens it,
 // runs the unlock and passes the results on. Main thread only.
-class PuzzleMapUnlockImpl : public PuzzleMapUnlockDesign {
+class PuzzleMapUnlockImpl : public BoundPage<LevellockBinder, PuzzleMapUnlockImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"PuzzleMapUnlockImpl", &PuzzleMapUnlockDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"PuzzleMapUnlockImpl", &VeyWindow::sRTTI};
     static constexpr std::int32_t kTextUnlockRefused = 530263;
     // At most this many friends' avatars.
     static constexpr int kFriendRows = 6;

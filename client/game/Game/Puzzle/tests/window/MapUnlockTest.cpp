@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelModeTestSupport.h"
+#include "LevellockBinder.h"
 #include "PageTouch.h"
 #include "PuzzleMapUnlockImpl.h"
 #include "PuzzleScrollMapImpl.h"
@@ -51,7 +52,13 @@ protected:
         return ::testing::AssertionSuccess();
     }
     VeyGame::PuzzleMapUnlockImpl* Unlock() { return mComp->mMapUnlock; }
-    float Bar() { return Unlock()->m_PB_lockpro->mProgress; }
+    // The unlock page's controls as its description names them.
+    VeyGame::LevellockBinder UnlockUi() {
+        VeyGame::LevellockBinder shown;
+        EXPECT_TRUE(shown.Bind(Unlock()));
+        return shown;
+    }
+    float Bar() { return UnlockUi().PB_lockpro->mProgress; }
     // Frames until the scroll map is in front again (the bar, the effects); fails after many.
     // The scroll map is in front for the map just unlocked: its touch blocked while the cloud goes.
     void ExpectTheUnlockedMapShown() {
@@ -84,7 +91,7 @@ TEST_F(MapUnlock, TwelveOfThirtyStarsCostEighteenDiamondsAndTheBarFillsInSteps) 
     EXPECT_TRUE(Shown("btn_CollectStar"));
     EXPECT_FALSE(Shown("btn_unlockshow"));
     // Eight friends reached map 2: six of them show.
-    EXPECT_EQ(6u, Unlock()->m_listB_lockpastfriend->GetItemCount());
+    EXPECT_EQ(6u, UnlockUi().listB_lockpastfriend->GetItemCount());
     EXPECT_EQ(6u, Unlock()->mFriends.size());
     EXPECT_TRUE(Shown("lab_friendtips"));
     EXPECT_FALSE(Shown("lab_nofriend"));

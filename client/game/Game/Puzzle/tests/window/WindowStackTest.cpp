@@ -14,6 +14,7 @@
 #include "CommonGiftBoxImpl.h"
 #include "ControlLookup.h"
 #include "LevelModeTestSupport.h"
+#include "LevellockBinder.h"
 #include "MailBoxWnd.h"
 #include "MaxStarWindowImpl.h"
 #include "PuzzleBigMapImpl.h"
@@ -297,6 +298,8 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     auto* mall = Page<VeyGame::ShoppingMallUIImpl>(VeyGame::PanelType_ShoppingMall);
     auto* gift = Page<VeyGame::CommonGiftBoxImpl>(VeyGame::PanelType_CommonGiftBox);
     auto* scroll = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
+    VeyGame::LevellockBinder unlockShown;
+    ASSERT_TRUE(unlockShown.Bind(unlock));
     for (VeyGame::PageCallLog* page : std::vector<VeyGame::PageCallLog*>{prop, head, mall, gift}) {
         page->ClearCalls();
     }
@@ -338,15 +341,15 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     for (ZoGUIControl* row : {send->m_GiveHeartList->mHeadItem, send->m_GiveHeartList->mTailItem}) {
         EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_Loading")->mVisible);
     }
-    unlock->m_lab_friendtips->mVisible = false;
-    unlock->m_lab_nofriend->mVisible = false;
+    unlockShown.lab_friendtips->mVisible = false;
+    unlockShown.lab_nofriend->mVisible = false;
     Post(173);
-    EXPECT_NE(unlock->m_lab_friendtips->mVisible, unlock->m_lab_nofriend->mVisible);
+    EXPECT_NE(unlockShown.lab_friendtips->mVisible, unlockShown.lab_nofriend->mVisible);
     unlock->Show(false);
-    unlock->m_pic_lock->mVisible = true;
+    unlockShown.pic_lock->mVisible = true;
     Post(652);
-    EXPECT_FALSE(unlock->m_pic_lock->mVisible);
-    EXPECT_TRUE(unlock->m_pic_AniShake->mVisible);
+    EXPECT_FALSE(unlockShown.pic_lock->mVisible);
+    EXPECT_TRUE(unlockShown.pic_AniShake->mVisible);
     unlock->Hide(false);
     Post(653);
     ASSERT_FALSE(Boxes().empty());
@@ -388,10 +391,10 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     mComp->mMapUnlock = nullptr;
     Post(163, 1, 2, 3, 9);
     unlock->Show(false);
-    unlock->m_pic_lock->mVisible = true;
+    unlockShown.pic_lock->mVisible = true;
     Post(652);
     EXPECT_EQ("4", mail->m_lab_RewardItemNum->GetTextA());
-    EXPECT_TRUE(unlock->m_pic_lock->mVisible) << "the unlock page let go is left alone";
+    EXPECT_TRUE(unlockShown.pic_lock->mVisible) << "the unlock page let go is left alone";
     unlock->Hide(false);
 }
 
@@ -437,15 +440,17 @@ TEST_F(WindowStack, AnUnlockGoesOutWhenTheDiamondsCoverTheMissingStars) {
     // The sample's first map needs 20 stars and holds 12: 8 are missing.
     VeyGame::PuzzleSystem& world = VeyGame::SignedInPlayer()->GetPuzzleSystem();
     auto* unlock = Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock);
+    VeyGame::LevellockBinder unlockShown;
+    ASSERT_TRUE(unlockShown.Bind(unlock));
     world.mCurMapID = VeyGame::MapIDStruct{0, -1};
     EXPECT_FALSE(mComp->UnlockSmallMap()) << "the model's starting map -1 has nothing to unlock";
     world.mCurMapID = VeyGame::MapIDStruct{0, 4};
     EXPECT_FALSE(mComp->UnlockSmallMap()) << "past the list";
     world.mCurMapID = VeyGame::MapIDStruct{0, 1};
     VeyGame::SignedInPlayer()->SetDiamond(7);
-    unlock->m_pic_Passuntouch->mVisible = true;
+    unlockShown.pic_Passuntouch->mVisible = true;
     EXPECT_FALSE(mComp->UnlockSmallMap());
-    EXPECT_FALSE(unlock->m_pic_Passuntouch->mVisible) << "the page is free again";
+    EXPECT_FALSE(unlockShown.pic_Passuntouch->mVisible) << "the page is free again";
     for (const auto& box : Boxes()) {
         EXPECT_NE(Text(VeyGame::PuzzleMapUnlockImpl::kTextUnlockRefused), box.texts.at(0))
             << "short diamonds say nothing";
