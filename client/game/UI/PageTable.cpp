@@ -174,7 +174,7 @@ constexpr PageRow kRows[] = {
     Row<PuzzlePropDesign>(PanelType_PuzzleProp, "PuzzleProp"),
     Row<PuzzleAccountDesign>(PanelType_PuzzleAccount, "PuzzleAccount"),
     Row<PuzzleGameUIImpl>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
-    Row<PuzzleSendHeartDesign>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
+    Row<PuzzleSendHeartImpl>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
     Row<PuzzleBigMapDesign>(PanelType_PuzzleBigMap, "PuzzleBigMap"),
     Row<PuzzleMapUnlockImpl>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
     Row<PuzzlePosUpDesign>(PanelType_PuzzlePosUp, "PuzzlePosUp"),

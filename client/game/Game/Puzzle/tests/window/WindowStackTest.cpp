@@ -13,6 +13,7 @@
 #include "CommonEvent.h"
 #include "CommonGiftBoxImpl.h"
 #include "ControlLookup.h"
+#include "LevelGiveHeartBinder.h"
 #include "LevelModeTestSupport.h"
 #include "LevellockBinder.h"
 #include "MailBoxWnd.h"
@@ -300,6 +301,8 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     auto* scroll = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
     VeyGame::LevellockBinder unlockShown;
     ASSERT_TRUE(unlockShown.Bind(unlock));
+    VeyGame::LevelGiveHeartBinder sendShown;
+    ASSERT_TRUE(sendShown.Bind(send));
     for (VeyGame::PageCallLog* page : std::vector<VeyGame::PageCallLog*>{prop, head, mall, gift}) {
         page->ClearCalls();
     }
@@ -333,12 +336,12 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     // marks gone (151), the next map's friends or the line that there are none (173), the lock's
     // effects of a shown unlock (652), a refused unlock's text (653), and a failed (158) and a sent
     // heart (157) on the scroll map's stage 3.
-    for (ZoGUIControl* row : {send->m_GiveHeartList->mHeadItem, send->m_GiveHeartList->mTailItem}) {
+    for (ZoGUIControl* row : {sendShown.GiveHeartList->mHeadItem, sendShown.GiveHeartList->mTailItem}) {
         ASSERT_NE(nullptr, row);
         VeyGame::FindControl<ZoGUIControl>(row, "pic_Loading")->mVisible = true;
     }
     Post(151);
-    for (ZoGUIControl* row : {send->m_GiveHeartList->mHeadItem, send->m_GiveHeartList->mTailItem}) {
+    for (ZoGUIControl* row : {sendShown.GiveHeartList->mHeadItem, sendShown.GiveHeartList->mTailItem}) {
         EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_Loading")->mVisible);
     }
     unlockShown.lab_friendtips->mVisible = false;
