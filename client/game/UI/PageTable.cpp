@@ -57,7 +57,7 @@
 #include "PuzzleMonsterMapImpl.h"
 #include "PuzzlePosUpImpl.h"
 #include "PuzzlePropImpl.h"
-#include "PuzzleScrollMapDesign.h"
+#include "PuzzleScrollMapImpl.h"
 #include "PuzzleSendHeartImpl.h"
 #include "PuzzleToolTipsImpl.h"
 #include "PvpNewMatchImpl.h"
@@ -100,9 +100,7 @@ ZoGUIControl* MakeLevelMap(PanelType type) {
 ZoGUIControl* MakeActivityMap(PanelType) {
     return PuzzleMonsterMapDesign::CreateInstance(PuzzleMonsterMapDesign::kActivityLayout, true);
 }
-ZoGUIControl* MakeScrollMap(PanelType) {
-    return PuzzleScrollMapDesign::CreateInstance(PuzzleScrollMapDesign::kLayout, false);
-}
+ZoGUIControl* MakeScrollMap(PanelType) { return PuzzleScrollMapImpl::CreateInstance(); }
 
 // Types whose page class is not part of the program yet, among them 33, 39 and 166, have no row.
 constexpr PageRow kRows[] = {
@@ -165,7 +163,7 @@ constexpr PageRow kRows[] = {
      "UI/Layout/LevelMode/LevelMap%d.zoLayout", &MakeLevelMap},
     {PanelType_PuzzleMonsterMap, PanelType_PuzzleMonsterMap, "PuzzleMonsterMap",
      PuzzleMonsterMapDesign::kActivityLayout, &MakeActivityMap},
-    {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapDesign::kLayout,
+    {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapImpl::kLayout,
      &MakeScrollMap},
     Row<PuzzleCommonHeadDesign>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
     Row<CommonGiftBoxDesign>(PanelType_CommonGiftBox, "CommonGiftBox"),

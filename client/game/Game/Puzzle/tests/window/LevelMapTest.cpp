@@ -12,6 +12,7 @@
 
 #include "ControlLookup.h"
 #include "LevelModeTestSupport.h"
+#include "LevelScrollMapBinder.h"
 #include "PageTouch.h"
 #include "PuzzleDetailImpl.h"
 #include "PuzzleMonsterMapImpl.h"
@@ -266,7 +267,9 @@ TEST_F(LevelMap, APressedFrameSwapsWithinItsPairAndAnUnknownOneIsCleared) {
     } kPairs[] = {{"adventure_map.zoSprite", "Frame_5", "Frame_114"},
                   {"adventure_map.zoSprite", "Frame_4", "Frame_120"},
                   {"adventure_huodong.zoSprite", "RedPress", "PurplePress"}};
-    ZoGUIButton* button = mComp->mScrollMap->m_btn_NormalMode;
+    VeyGame::LevelScrollMapBinder shown;
+    ASSERT_TRUE(shown.Bind(mComp->mScrollMap));
+    ZoGUIButton* button = shown.btn_NormalMode;
     for (const auto& pair : kPairs) {
         SCOPED_TRACE(pair.normal);
         const ZoGUIFrameRef normal = MenuFrame(pair.file, pair.normal);
