@@ -95,10 +95,10 @@ constexpr PageRow Row(PanelType type, const char* name) {
 }
 
 ZoGUIControl* MakeLevelMap(PanelType type) {
-    return PuzzleMonsterMapDesign::CreateInstance(PageLayoutPath(type).c_str(), false);
+    return PuzzleMonsterMapImpl::CreateInstance(PageLayoutPath(type).c_str(), false);
 }
 ZoGUIControl* MakeActivityMap(PanelType) {
-    return PuzzleMonsterMapDesign::CreateInstance(PuzzleMonsterMapDesign::kActivityLayout, true);
+    return PuzzleMonsterMapImpl::CreateInstance(PuzzleMonsterMapImpl::kActivityLayout, true);
 }
 ZoGUIControl* MakeScrollMap(PanelType) { return PuzzleScrollMapImpl::CreateInstance(); }
 
@@ -158,11 +158,11 @@ constexpr PageRow kRows[] = {
     Row<ShieldDetailInfoDesign>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
     Row<WorldIntruductionDesign>(PanelType_WorldIntruduction, "WorldIntruduction"),
     Row<CallBackWndDesign>(PanelType_CallBackWindow, "CallBackWindow"),
-    Row<PuzzleMonsterMapDesign>(PanelType_LevelMap, "LevelMap"),
+    Row<PuzzleMonsterMapImpl>(PanelType_LevelMap, "LevelMap"),
     {PanelType_FirstLevelMap, PanelType_LastLevelMap, "FirstLevelMap to LastLevelMap",
      "UI/Layout/LevelMode/LevelMap%d.zoLayout", &MakeLevelMap},
-    {PanelType_PuzzleMonsterMap, PanelType_PuzzleMonsterMap, "PuzzleMonsterMap",
-     PuzzleMonsterMapDesign::kActivityLayout, &MakeActivityMap},
+    {PanelType_PuzzleMonsterMap, PanelType_PuzzleMonsterMap, "PuzzleMonsterMap", PuzzleMonsterMapImpl::kActivityLayout,
+     &MakeActivityMap},
     {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapImpl::kLayout,
      &MakeScrollMap},
     Row<PuzzleCommonHeadDesign>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
