@@ -33,7 +33,7 @@
 #include "MarketingCenterImpl.h"
 #include "MasterWindowImpl.h"
 #include "MaxStarWindowImpl.h"
-#include "MonsterMap.h"
+#include "MonsterMapImpl.h"
 #include "NetworkLoadGUIDesign.h"
 #include "NewPlayerRewardWindowImpl.h"
 #include "PVPPlayerInfoImpl.h"
@@ -147,7 +147,7 @@ constexpr PageRow kRows[] = {
     Row<CpCardGiftDesign>(PanelType_CpCardGift, "CpCardGift"),
     Row<PvpNewMatch>(PanelType_PvpNewMatch, "PvpNewMatch"),
     Row<PVPPlayerInfoDesign>(PanelType_PVPPlayerInfo, "PVPPlayerInfo"),
-    Row<MonsterMap>(PanelType_MonsterMap, "MonsterMap"),
+    Row<MonsterMapImpl>(PanelType_MonsterMap, "MonsterMap"),
     Row<PetHomeDesign>(PanelType_PetHome, "PetHome"),
     Row<PetSynthesisDesign>(PanelType_PetSynthesis, "PetSynthesis"),
     Row<PetSpeciesHandbookDesign>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
