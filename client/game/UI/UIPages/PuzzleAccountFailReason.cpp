@@ -61,13 +61,11 @@ int GetPriority(const PassInfo& info) {
 bool PriorityCompare(const PassInfo& a, const PassInfo& b) { return GetPriority(a) > GetPriority(b); }
 
 bool PuzzleAccountImpl::LevelUpUIRefresh(ZoGUIControl* control, const std::string& name) {
-    RecordCall("LevelUpUIRefresh", name);
     // A missing sprite file or animation keeps the control's current one.
     return PetPictureFrames::SetAnimationFrame(control, kHintSprite, name, 1, 1.0f, false);
 }
 
 void PuzzleAccountImpl::SetFailPassReason(bool requestFailed, int value, bool repeat) {
-    RecordCall("SetFailPassReason", requestFailed, value, repeat);
     PuzzleGameData* data = PuzzleGameData::GetInstance();
     std::string text;
     bool animate = true;

@@ -82,7 +82,6 @@ void PuzzleAccountImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 }
 
 void PuzzleAccountImpl::ControlShow() {
-    RecordCall("ControlShow");
     Show(true);
     RefreshUI();
 }
@@ -211,7 +210,6 @@ void PuzzleAccountImpl::ShowSuccessButton() {
 }
 
 void PuzzleAccountImpl::OnReqStageReportRes(bool ok, int errorCode) {
-    RecordCall("OnReqStageReportRes", ok, errorCode);
     SwitchSuccessAndFailPan(IsWin() && ok ? 1 : -1);
     SetFailPassReason(!ok, errorCode, true);
     mRankHelper.Refresh(true, IsWin(), mPuzzleAccountsComp != nullptr && mPuzzleAccountsComp->IsWeekGame());
@@ -403,14 +401,12 @@ void PuzzleAccountImpl::ShowPet() {
 }
 
 void PuzzleAccountImpl::SetDailyQuestBonus(int icon, int amount, const std::string& text) {
-    RecordCall("SetDailyQuestBonus", icon, amount, text);
     if (m_DailyReward.m_picc_Bonus != nullptr) m_DailyReward.m_picc_Bonus->SetIndex(static_cast<std::uint32_t>(icon));
     SetLabelText(m_DailyReward.m_lab_Bonus, "+" + std::to_string(amount));
     SetLabelText(m_DailyReward.m_lab_ExplainText, text);
 }
 
 void PuzzleAccountImpl::ShowDailyQuestComplete(bool show) {
-    RecordCall("ShowDailyQuestComplete", show);
     if (!show) {
         HideControl(m_DailyReward.m_pan_TaskBonus);
         return;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "NumberScroll.h"
-#include "PageCallLog.h"
 #include "PuzzleAccountDesign.h"
 #include "PuzzleRankHelper.h"
 
@@ -27,7 +26,7 @@ bool PriorityCompare(const PassInfo& a, const PassInfo& b);
 // when the result component hands it the server's answer to the report. Its buttons set the level
 // map's entry value and leave for the map, the tool offer or the pet pages. The registry owns it;
 // the result component attaches itself and clears itself when it goes. Main thread only.
-class PuzzleAccountImpl : public PuzzleAccountDesign, public PageCallLog {
+class PuzzleAccountImpl : public PuzzleAccountDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleAccountImpl", &PuzzleAccountDesign::sRTTI};
     static const char* const PETHOMEWINDOW_ENTITY;

@@ -67,13 +67,11 @@ void PuzzleCommonDownImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 }
 
 void PuzzleCommonDownImpl::ControlShow(std::int32_t activityId) {
-    RecordCall("ControlShow", activityId);
     Show();
     ApplyActivityButtons(activityId);
 }
 
 void PuzzleCommonDownImpl::ControlShowButNotBringToFront(std::int32_t activityId) {
-    RecordCall("ControlShowButNotBringToFront", activityId);
     PuzzleCommonDownDesign::Show(true);
     ApplyActivityButtons(activityId);
 }
@@ -108,7 +106,6 @@ void PuzzleCommonDownImpl::SetNewMailCount(std::int32_t count) {
 }
 
 void PuzzleCommonDownImpl::EnterSmallMap(std::int32_t smallMap, std::int32_t activityId) {
-    RecordCall("EnterSmallMap", smallMap, activityId);
     if (activityId != 0) HideControl(m_btn_Activity);
     if (activityId > 0) {
         ShowActivityShop();
@@ -124,7 +121,6 @@ void PuzzleCommonDownImpl::EnterSmallMap(std::int32_t smallMap, std::int32_t act
 }
 
 void PuzzleCommonDownImpl::LeaveSmallMap() {
-    RecordCall("LeaveSmallMap");
     if (mStarReward != nullptr) {
         mStarReward->mSmallMapId = -1;
         mStarReward->mActivityId = -1;
@@ -141,7 +137,6 @@ void PuzzleCommonDownImpl::LeaveSmallMap() {
 }
 
 void PuzzleCommonDownImpl::ShowActivityTime(bool show) {
-    RecordCall("ShowActivityTime", show);
     if (show) {
         mClockLoggedOut = false;
         for (ZoGUIControl* control :
@@ -165,10 +160,7 @@ void PuzzleCommonDownImpl::ShowActivityButtons(bool show) {
 
 void PuzzleCommonDownImpl::LockUI(bool lock) { SetVisibleAtOnce(m_pic_Passuntouch, lock); }
 
-void PuzzleCommonDownImpl::SetBlackBgVisible(bool visible) {
-    RecordCall("SetBlackBgVisible", visible);
-    SetVisibleAtOnce(m_pic_BlackBG, visible);
-}
+void PuzzleCommonDownImpl::SetBlackBgVisible(bool visible) { SetVisibleAtOnce(m_pic_BlackBG, visible); }
 
 void PuzzleCommonDownImpl::ShowAllPassPanel() {
     if (m_pan_AllPass != nullptr) m_pan_AllPass->Show(true);

@@ -78,25 +78,19 @@ void PuzzleCommonHeadImpl::OnEventShow(ZoGUIEventArgs& args) {
 }
 
 void PuzzleCommonHeadImpl::ControlShow(std::int32_t activityId) {
-    RecordCall("ControlShow", activityId);
     mActivityId = activityId;
     Show(true);
     BringToFront();
 }
 
 void PuzzleCommonHeadImpl::ControlShowButNotBringToFront(std::int32_t activityId) {
-    RecordCall("ControlShowButNotBringToFront", activityId);
     mActivityId = activityId;
     Show(true);
 }
 
-void PuzzleCommonHeadImpl::ControlHide() {
-    RecordCall("ControlHide");
-    Hide(true);
-}
+void PuzzleCommonHeadImpl::ControlHide() { Hide(true); }
 
 void PuzzleCommonHeadImpl::SetHeartButton(bool enabled) {
-    RecordCall("SetHeartButton", enabled);
     for (ZoGUIButton* button : {m_btn_addcoin, m_btn_adddiamond, m_btn_addheart}) SetControlActive(button, enabled);
 }
 

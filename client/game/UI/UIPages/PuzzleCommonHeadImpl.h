@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "NumberScroll.h"
-#include "PageCallLog.h"
 #include "PuzzleCommonHeadDesign.h"
 #include "ZoVector2.h"
 
@@ -18,7 +17,7 @@ class PuzzleWindowComp;
 // timed round's result: hearts (or an activity's coins), gold and diamonds with their "+" buttons.
 // Gold and diamonds roll to the player's values; the owner decides where a "+" leads. Built once,
 // then only shown and hidden; it updates every frame, hidden or not. Main thread only.
-class PuzzleCommonHeadImpl : public PuzzleCommonHeadDesign, public PageCallLog {
+class PuzzleCommonHeadImpl : public PuzzleCommonHeadDesign {
 public:
     static const ZoRTTI sRTTI;
     // Steps of a rolling change (two thirds of a second at 30 frames a second).

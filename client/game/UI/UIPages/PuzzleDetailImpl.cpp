@@ -47,7 +47,6 @@ void PuzzleDetailImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 void PuzzleDetailImpl::CbOnHideAnimStop(ZoGUIEventArgs&) {}
 
 void PuzzleDetailImpl::Refresh() {
-    RecordCall("Refresh");
     ResetUI();
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
@@ -160,7 +159,6 @@ void PuzzleDetailImpl::ShowBoss(bool show) {
 }
 
 void PuzzleDetailImpl::ControlShow(int worldType) {
-    RecordCall("ControlShow", worldType);
     switch (worldType) {
         case 5:
             if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->EnterPuzzleProp(true);
@@ -180,7 +178,6 @@ void PuzzleDetailImpl::ControlShow(int worldType) {
 }
 
 void PuzzleDetailImpl::ControlHide() {
-    RecordCall("ControlHide");
     if (m_pan_Ani != nullptr) {
         m_pan_Ani->SetHideAnimPlay();
     }
@@ -202,19 +199,12 @@ void PuzzleDetailImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void PuzzleDetailImpl::UpdateRankStatus(const std::string& openId, int status) {
-    RecordCall("RankUpdateRankStatus", openId, status);
     mRankHelper.UpdateRankStatus(openId, static_cast<SwitchStatus>(status));
 }
 
-void PuzzleDetailImpl::InitBaseRank() {
-    RecordCall("RankInitBaseRank");
-    mRankHelper.InitBaseRank();
-}
+void PuzzleDetailImpl::InitBaseRank() { mRankHelper.InitBaseRank(); }
 
-void PuzzleDetailImpl::InitDetailRank() {
-    RecordCall("RankInitDetailRank");
-    mRankHelper.InitDetailRank();
-}
+void PuzzleDetailImpl::InitDetailRank() { mRankHelper.InitDetailRank(); }
 
 void PuzzleDetailImpl::UserImageCallBack(const char* key, int) {
     if (PanelCenter::self == nullptr || key == nullptr) return;

@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "ControllerLinks.h"
 #include "PuzzleDetailDesign.h"
 #include "PuzzleRankHelper.h"
 
 namespace VeyGame {
 
+class PuzzleWindowComp;
 struct CSSuccessCondition;
 
 // The level-start card (page type 163): the current stage's number, the stars earned on it, its
 // pass conditions with their configured texts, the boss on a boss stage and the stage's friends'
 // ranking. Start leads on to the item choice page, back rolls the level-mode window stack back.
-// The level-mode window component owns its flow (its orders are recorded). Main thread only.
-class PuzzleDetailImpl : public PuzzleDetailDesign, public ControllerLinks {
+// The level-mode window component owns its flow. Main thread only.
+class PuzzleDetailImpl : public PuzzleDetailDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleDetailImpl", &PuzzleDetailDesign::sRTTI};
     // The pass condition of a boss, the time-limit variant of type 5 and its pass text.
@@ -61,6 +61,8 @@ public:
     static std::string PassText(const CSSuccessCondition& condition, bool timeLimit);
 
     PuzzleRankHelper mRankHelper;
+    // The level-mode window component that drives the page; not owned, null when none.
+    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
 };
 
 }  // namespace VeyGame

@@ -72,7 +72,6 @@ void PuzzleToolTipsImpl::BuildPropList() {
 }
 
 void PuzzleToolTipsImpl::RefreshToolTipsPropUI() {
-    RecordCall("RefreshToolTipsPropUI");
     if (!CanOffer()) {
         ubxDebug("PuzzleToolTipsImpl: %zu tools listed, none can be offered\n", mPropList.size());
         return;
@@ -91,7 +90,6 @@ void PuzzleToolTipsImpl::RefreshToolTipsPropUI() {
 }
 
 void PuzzleToolTipsImpl::ControlShow() {
-    RecordCall("ControlShow");
     Show(true);
     if (m_pan_Buymoretool != nullptr) m_pan_Buymoretool->SetShowAnimPlay();
 }
@@ -126,7 +124,6 @@ void PuzzleToolTipsImpl::LeaveForTheMap() {
 }
 
 void PuzzleToolTipsImpl::CbOnConfirmUseTool(ZoGUIEventArgs&) {
-    RecordCall("Confirm");
     if (!CanOffer()) {
         LeaveForTheMap();
         return;
@@ -145,7 +142,6 @@ void PuzzleToolTipsImpl::CbOnConfirmUseTool(ZoGUIEventArgs&) {
 }
 
 void PuzzleToolTipsImpl::CbOnCancelUseTool(ZoGUIEventArgs&) {
-    RecordCall("Cancel");
     // A body without hide keys would never raise the stop that leaves: leave at once.
     if (m_pan_Buymoretool == nullptr ||
         std::as_const(m_pan_Buymoretool->mAnimData)[ZoGUIControl::kAnimHide].mFrame.empty()) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "PageCallLog.h"
 #include "PuzzleToolTipsDesign.h"
 
 namespace VeyGame {
@@ -14,8 +13,8 @@ class PuzzleAccountsComp;
 // drawn at random, with its name and price. Confirm takes it as the next start's item and goes to
 // the level map, or opens the diamond shop when the player can neither pay nor holds one; cancel
 // leaves for the level map at the end of the body's hide animation. The level result component
-// owns it (its orders are recorded). Main thread only.
-class PuzzleToolTipsImpl : public PuzzleToolTipsDesign, public PageCallLog {
+// owns it. Main thread only.
+class PuzzleToolTipsImpl : public PuzzleToolTipsDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleToolTipsImpl", &PuzzleToolTipsDesign::sRTTI};
     // Names of the tools at positions 1 and 2; other positions have none.

@@ -38,7 +38,7 @@ protected:
     ::testing::AssertionResult WonWith(std::int32_t kind) {
         if (auto finished = FinishStage(true, 12345); !finished) return finished;
         LetTheAnswerIn();
-        if (!Result()->Has("OnReqStageReportRes(1,0)")) return ::testing::AssertionFailure() << "no answer";
+        if (!ShowsAcceptance()) return ::testing::AssertionFailure() << "no answer";
         Platform(kind);
         return Settle();
     }

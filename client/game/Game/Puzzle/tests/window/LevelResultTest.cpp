@@ -94,7 +94,7 @@ TEST_F(LevelResult, TheFirstPassOfStageSixGoesNextWithEntryEightAndTheComponentL
     ASSERT_TRUE(FinishStage(true));
     LetTheAnswerIn();
     PuzzleAccountImpl* page = Result();
-    ASSERT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    ASSERT_TRUE(ShowsAcceptance());
     EXPECT_TRUE(VeyGame::SignedInPlayer()->GetPuzzleSystem().IsCurStageFirstPass());
     PkgCS::StageData record{};
     ASSERT_TRUE(VeyGame::SignedInPlayer()->GetPuzzleSystem().GetStageData({0, kResultStage}, record))
@@ -127,7 +127,7 @@ TEST_F(LevelResult, ARefusedReportTurnsAWonStageIntoTheFailureStateWithItsCode) 
     ASSERT_TRUE(FinishStage(true));
     LetTheAnswerIn();
     PuzzleAccountImpl* page = Result();
-    EXPECT_TRUE(page->Has("OnReqStageReportRes(0,7)"));
+    EXPECT_TRUE(ShowsRefusal(7));
     EXPECT_TRUE(On(page->m_NormalGame.m_Failed.m_pan_failure));
     EXPECT_TRUE(On(page->m_pan_FailureBtn));
     EXPECT_FALSE(On(page->m_pan_succeedBtn));
@@ -180,7 +180,7 @@ TEST_F(LevelResult, ALostStageShowsTheFailurePanelAndItsButtonsLeaveForTheMap) {
     EXPECT_TRUE(On(page->m_pan_FailureBtn));
     EXPECT_FALSE(On(page->m_pan_succeedBtn));
     Frames(5);
-    EXPECT_FALSE(page->Has("ShowDailyQuestComplete(1)")) << "the lost stage, scored as it is, completed no quest";
+    EXPECT_FALSE(On(page->m_DailyReward.m_pan_TaskBonus)) << "the lost stage, scored as it is, completed no quest";
     EXPECT_TRUE(Sent(687).size() == 1u && Sent(687)[0]->body.CSStageReportReq.stageData.score == 12345u);
     EXPECT_EQ(1, mAccounts->GetFailedCountInfo()) << "lost with items chosen? the sample start took none";
     ASSERT_TRUE(Settle());
@@ -271,29 +271,31 @@ TEST_F(LevelResult, FailureAnswersReachThePageOnlyAsTheEventsSay) {
     Sample().levelWorld.report = "none";
     ASSERT_TRUE(FinishStage(false));
     PuzzleAccountImpl* page = Result();
-    page->mCalls.clear();
     // A lost stage's unanswered report shows as accepted; a refusal with its code; short events nothing.
+    ForgetTheAnswer();
     ToEntities(661, nullptr, 1, -2);
-    EXPECT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    EXPECT_TRUE(ShowsAcceptance());
     EXPECT_TRUE(Boxes().empty());
+    ForgetTheAnswer();
     ToEntities(661, nullptr, 0, 5);
-    EXPECT_TRUE(page->Has("OnReqStageReportRes(0,5)"));
-    page->mCalls.clear();
+    EXPECT_TRUE(ShowsRefusal(5));
+    ForgetTheAnswer();
     ToEntities(661, nullptr, 0);
-    EXPECT_TRUE(page->mCalls.empty());
+    EXPECT_FALSE(ShowsAnswer());
     // The weekly commit's failures: only the time-out counts.
     std::int32_t code = 10002;
     ToEntities(147, &code);
-    EXPECT_TRUE(page->mCalls.empty());
+    EXPECT_FALSE(ShowsAnswer());
     code = PuzzleAccountsComp::kWeekCommitTimeOut;
     ToEntities(147, &code);
-    EXPECT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    EXPECT_TRUE(ShowsAcceptance());
     // A hidden page hears nothing.
-    page->mCalls.clear();
+    ForgetTheAnswer();
     page->Hide(false);
     ToEntities(660, nullptr);
     ToEntities(661, nullptr, 0, 5);
-    EXPECT_TRUE(page->mCalls.empty());
+    EXPECT_FALSE(ShowsAnswer());
+    EXPECT_EQ("", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
     // A store purchase asks for the diamonds only when it succeeded.
     Frames(2);
     const std::size_t asked = Sent(703).size();
@@ -315,6 +317,27 @@ TEST_F(LevelResult, FailureAnswersReachThePageOnlyAsTheEventsSay) {
 
 namespace LevelModeTest {
 namespace {
+
+// The pet-home hint's animation as the page shows it, and the frame of the result's sprite file
+// that a hint's name stands for (-1 for none).
+VeyGame::NewMulGUIActorRef* HintAnim(PuzzleAccountImpl* page) {
+    auto& anims = page->m_lab_AnigotoUP->mFireAnimList;
+    return anims.empty() ? nullptr : ZoDynamicCast<VeyGame::NewMulGUIActorRef>(anims.front());
+}
+std::int32_t HintFrame(PuzzleAccountImpl* page) {
+    VeyGame::NewMulGUIActorRef* hint = HintAnim(page);
+    if (hint == nullptr) return -1;
+    auto found = hint->mFrames.find(1);
+    return found != hint->mFrames.end() ? found->second : -1;
+}
+void ForgetHint(PuzzleAccountImpl* page) {
+    if (VeyGame::NewMulGUIActorRef* hint = HintAnim(page)) hint->mFrames.erase(1);
+}
+std::int32_t FrameOfHint(const std::string& name) {
+    std::uint32_t file = 0;
+    std::int32_t frame = -1;
+    return VeyGame::PetPictureFrames::FindFrame("adventure_special.zoSprite", name, file, frame) ? frame : -1;
+}
 
 // Rows: the report failed (with code 42), bomb, random event, unmet conditions (type, sub-type),
 // the server's fail reason; the reason shown, the hint played (empty: none), the pet-home button.
@@ -359,21 +382,17 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
         PkgCS::CSStageReportRes report{};
         report.failReason = row.failReason;
         world.SetStageReportRes(report);
-        page->mCalls.clear();
+        // The hint of the row before is taken back, so that each row's own hint shows.
+        ForgetHint(page);
         page->SetFailPassReason(row.requestFailed, 42, false);
         const std::string trace = row.text + " / reason " + std::to_string(row.failReason);
         EXPECT_EQ(row.text, TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure)) << trace;
-        EXPECT_EQ(!row.hint.empty(), page->Has("LevelUpUIRefresh(" + row.hint + ")")) << trace;
-        if (!row.hint.empty()) {
+        if (row.hint.empty()) {
+            EXPECT_EQ(-1, HintFrame(page)) << trace;
+        } else {
             // The hint's frame of the result's sprite file stands in the hint's animation.
-            std::uint32_t file = 0;
-            std::int32_t frame = -1;
-            ASSERT_TRUE(VeyGame::PetPictureFrames::FindFrame("adventure_special.zoSprite", row.hint, file, frame));
-            auto* hint = page->m_lab_AnigotoUP->mFireAnimList.empty()
-                             ? nullptr
-                             : ZoDynamicCast<VeyGame::NewMulGUIActorRef>(page->m_lab_AnigotoUP->mFireAnimList.front());
-            ASSERT_NE(nullptr, hint) << trace;
-            EXPECT_EQ(frame, hint->mFrames.at(1)) << trace;
+            ASSERT_NE(-1, FrameOfHint(row.hint)) << trace;
+            EXPECT_EQ(FrameOfHint(row.hint), HintFrame(page)) << trace;
         }
         EXPECT_EQ(row.petHome, page->m_btn_Mypet->mVisible) << trace;
         EXPECT_EQ(!row.petHome, page->m_btn_PetAnim->mEnable) << trace;
@@ -457,14 +476,13 @@ TEST_F(LevelResult, ALostBossStageTakesItsPetHintFromTheServersReasonWithoutRepl
     ASSERT_TRUE(FinishStage(false, 0, 0, 5, {{9, 0}}));
     PuzzleAccountImpl* page = Result();
     // At once, before the answer: no reason yet, the general hint, animated.
-    EXPECT_TRUE(page->Has("SetFailPassReason(0,0,0)"));
-    EXPECT_TRUE(page->Has("LevelUpUIRefresh(wenzi4)"));
+    EXPECT_EQ(FrameOfHint("wenzi4"), HintFrame(page));
     EXPECT_EQ("The boss was not defeated", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_TRUE(page->m_NormalGame.m_Failed.m_lab_AniBG->mAnimKeyCtrl->WasPlay()) << "the opening reason plays";
     LetTheAnswerIn();
-    ASSERT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    ASSERT_TRUE(ShowsAcceptance());
     EXPECT_EQ(3, VeyGame::SignedInPlayer()->GetPuzzleSystem().GetCurStageFailReason());
-    EXPECT_TRUE(page->Has("SetFailPassReason(0,0,1)"));
-    EXPECT_TRUE(page->Has("LevelUpUIRefresh(wenzi3)"));
+    EXPECT_EQ(FrameOfHint("wenzi3"), HintFrame(page));
     EXPECT_EQ("Another pet suits this boss better: change it",
               TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
     EXPECT_TRUE(On(page->m_btn_Mypet));
@@ -768,10 +786,9 @@ TEST_F(LevelResult, ADailyQuestThePassCompletedPlaysItsTwoAnimationsAndATapSkips
     ASSERT_TRUE(FinishStage(true));
     PuzzleAccountImpl* page = Result();
     // The server's completed quest after its answer.
-    for (int i = 0; i < 60 && !page->Has("ShowDailyQuestComplete(1)"); ++i) Frames(1);
-    ASSERT_TRUE(page->Has("SetDailyQuestBonus(2,1,Clear 2 stages)"));
-    ASSERT_TRUE(page->Has("ShowDailyQuestComplete(1)"));
     const auto& quest = page->m_DailyReward;
+    for (int i = 0; i < 60 && !On(quest.m_pan_TaskBonus); ++i) Frames(1);
+    ASSERT_TRUE(On(quest.m_pan_TaskBonus));
     ZoGUIActorRef* first = NoticeAnim(quest.m_lab_Ani, 0);
     ZoGUIActorRef* second = NoticeAnim(quest.m_lab_Ani, 1);
     ASSERT_NE(nullptr, second) << "the notice has two show animations";

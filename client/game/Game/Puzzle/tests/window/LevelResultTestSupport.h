@@ -23,6 +23,7 @@
 #include "PuzzlePosUpImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
+#include "SafeFormat.h"
 #include "StartPagesTestSupport.h"
 #include "WorldLoader.h"
 
@@ -104,14 +105,34 @@ protected:
         }
         return false;
     }
-    // Frames until the report's answer (or its absence) has reached the page.
+    // Frames until the report's answer (or a box about its absence) has reached the page.
     void LetTheAnswerIn() {
-        for (int i = 0;
-             i < 60 && !Result()->Has("OnReqStageReportRes(1,0)") && Boxes().empty() && Result()->mCalls.size() < 3;
-             ++i) {
-            Frames(1);
-        }
+        for (int i = 0; i < 60 && !ShowsAnswer() && Boxes().empty(); ++i) Frames(1);
         Frames(2);
+    }
+    // The report's answer as the result page shows it: until it comes neither the pass nor the
+    // failure buttons show; a refusal names its code in the reason of the failure.
+    static bool ShowsAnswer() { return On(Result()->m_pan_succeedBtn) || On(Result()->m_pan_FailureBtn); }
+    static std::string RefusalText(int code) {
+        return VeyGame::SafeFormat(Text(VeyGame::PuzzleAccountImpl::kTextReportFailed),
+                                   {VeyGame::FormatArg::Integer(code)});
+    }
+    static bool ShowsRefusal(int code) {
+        return On(Result()->m_pan_FailureBtn) &&
+               TextOfLabel(Result()->m_NormalGame.m_Failed.m_lab_whyfailure) == RefusalText(code);
+    }
+    // Accepted: the pass buttons, or the failure's without a refused report's reason.
+    static bool ShowsAcceptance() {
+        const std::string refused = Text(VeyGame::PuzzleAccountImpl::kTextReportFailed);
+        const std::string lead = refused.substr(0, refused.find('%'));
+        return On(Result()->m_pan_succeedBtn) ||
+               (On(Result()->m_pan_FailureBtn) &&
+                TextOfLabel(Result()->m_NormalGame.m_Failed.m_lab_whyfailure).rfind(lead, 0) != 0);
+    }
+    // Takes back what an answer showed (its buttons and reason), so that the next one can be seen.
+    static void ForgetTheAnswer() {
+        Result()->ResetUI();
+        Result()->m_NormalGame.m_Failed.m_lab_whyfailure->SetTextA("");
     }
     // The passed-a-friend page, when it exists.
     static VeyGame::PuzzlePosUpImpl* PosUp() { return Page<VeyGame::PuzzlePosUpImpl>(VeyGame::PanelType_PuzzlePosUp); }
