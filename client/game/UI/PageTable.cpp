@@ -172,7 +172,7 @@ constexpr PageRow kRows[] = {
     Row<PuzzleCommonDownDesign>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
     Row<PuzzleDetailDesign>(PanelType_PuzzleDetail, "PuzzleDetail"),
     Row<PuzzlePropDesign>(PanelType_PuzzleProp, "PuzzleProp"),
-    Row<PuzzleAccountDesign>(PanelType_PuzzleAccount, "PuzzleAccount"),
+    Row<PuzzleAccountImpl>(PanelType_PuzzleAccount, "PuzzleAccount"),
     Row<PuzzleGameUIDesign>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
     Row<PuzzleSendHeartDesign>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
     Row<PuzzleBigMapDesign>(PanelType_PuzzleBigMap, "PuzzleBigMap"),

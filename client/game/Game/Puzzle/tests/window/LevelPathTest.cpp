@@ -85,13 +85,12 @@ TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard
     EXPECT_GE(score, 120u);
 
     ASSERT_TRUE(ResultWithAnswer());
-    PuzzleAccountImpl* page = Result();
     ASSERT_EQ(1u, Sent(687).size());
     EXPECT_EQ(kPathStage, Sent(687)[0]->body.CSStageReportReq.stageData.stageId);
     EXPECT_EQ(score, Sent(687)[0]->body.CSStageReportReq.stageData.score);
     EXPECT_TRUE(ShowsAcceptance());
     EXPECT_TRUE(VeyGame::SignedInPlayer()->GetPuzzleSystem().IsCurStageFirstPass());
-    EXPECT_TRUE(On(page->m_btn_Next));
+    EXPECT_TRUE(On(Ui().btn_Next));
     EXPECT_TRUE(Snapshot("level-path-result-won"));
 
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Next"));
@@ -134,8 +133,8 @@ TEST_F(LevelPath, AFifthLossWithoutItemsBringsTheToolOfferAndARetryTheItemPage) 
     ASSERT_TRUE(ResultWithAnswer());
     PuzzleAccountImpl* page = Result();
     EXPECT_TRUE(ShowsAcceptance()) << "a lost stage's report is accepted without a record";
-    EXPECT_TRUE(On(page->m_NormalGame.m_Failed.m_pan_failure));
-    EXPECT_TRUE(On(page->m_pan_FailureBtn));
+    EXPECT_TRUE(On(Ui().pan_failure));
+    EXPECT_TRUE(On(Ui().pan_FailureBtn));
     EXPECT_EQ(5, page->mPuzzleAccountsComp->GetFailedCountInfo());
     EXPECT_TRUE(Snapshot("level-path-result-lost"));
 

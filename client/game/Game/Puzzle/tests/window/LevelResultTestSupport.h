@@ -15,6 +15,7 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "GameEventRecorder.h"
+#include "LevelAccounBinder.h"
 #include "Player.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleAccountsComp.h"
@@ -112,27 +113,25 @@ protected:
     }
     // The report's answer as the result page shows it: until it comes neither the pass nor the
     // failure buttons show; a refusal names its code in the reason of the failure.
-    static bool ShowsAnswer() { return On(Result()->m_pan_succeedBtn) || On(Result()->m_pan_FailureBtn); }
+    static bool ShowsAnswer() { return On(Ui().pan_succeedBtn) || On(Ui().pan_FailureBtn); }
     static std::string RefusalText(int code) {
         return VeyGame::SafeFormat(Text(VeyGame::PuzzleAccountImpl::kTextReportFailed),
                                    {VeyGame::FormatArg::Integer(code)});
     }
     static bool ShowsRefusal(int code) {
-        return On(Result()->m_pan_FailureBtn) &&
-               TextOfLabel(Result()->m_NormalGame.m_Failed.m_lab_whyfailure) == RefusalText(code);
+        return On(Ui().pan_FailureBtn) && TextOfLabel(Ui().lab_whyfailure) == RefusalText(code);
     }
     // Accepted: the pass buttons, or the failure's without a refused report's reason.
     static bool ShowsAcceptance() {
         const std::string refused = Text(VeyGame::PuzzleAccountImpl::kTextReportFailed);
         const std::string lead = refused.substr(0, refused.find('%'));
-        return On(Result()->m_pan_succeedBtn) ||
-               (On(Result()->m_pan_FailureBtn) &&
-                TextOfLabel(Result()->m_NormalGame.m_Failed.m_lab_whyfailure).rfind(lead, 0) != 0);
+        return On(Ui().pan_succeedBtn) ||
+               (On(Ui().pan_FailureBtn) && TextOfLabel(Ui().lab_whyfailure).rfind(lead, 0) != 0);
     }
     // Takes back what an answer showed (its buttons and reason), so that the next one can be seen.
     static void ForgetTheAnswer() {
         Result()->ResetUI();
-        Result()->m_NormalGame.m_Failed.m_lab_whyfailure->SetTextA("");
+        Ui().lab_whyfailure->SetTextA("");
     }
     // The passed-a-friend page, when it exists.
     static VeyGame::PuzzlePosUpImpl* PosUp() { return Page<VeyGame::PuzzlePosUpImpl>(VeyGame::PanelType_PuzzlePosUp); }
@@ -146,6 +145,13 @@ protected:
     }
     static VeyGame::PuzzleAccountImpl* Result() {
         return Page<VeyGame::PuzzleAccountImpl>(VeyGame::PanelType_PuzzleAccount);
+    }
+    // The result page's controls as its description names them, bound on the page that shows.
+    static VeyGame::LevelAccounBinder& Ui() {
+        static VeyGame::LevelAccounBinder ui;
+        ui = {};
+        if (Result() == nullptr || !ui.Bind(Result())) ADD_FAILURE() << "no result page to read";
+        return ui;
     }
     // Posts a game event to the entities as the request hub posts them.
     template <typename... Values>
