@@ -169,7 +169,7 @@ constexpr PageRow kRows[] = {
      &MakeScrollMap},
     Row<PuzzleCommonHeadDesign>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
     Row<CommonGiftBoxDesign>(PanelType_CommonGiftBox, "CommonGiftBox"),
-    Row<PuzzleCommonDownDesign>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
+    Row<PuzzleCommonDownImpl>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
     Row<PuzzleDetailDesign>(PanelType_PuzzleDetail, "PuzzleDetail"),
     Row<PuzzlePropDesign>(PanelType_PuzzleProp, "PuzzleProp"),
     Row<PuzzleAccountImpl>(PanelType_PuzzleAccount, "PuzzleAccount"),

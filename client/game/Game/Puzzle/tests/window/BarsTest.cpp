@@ -11,6 +11,7 @@
 
 #include "BuyShopImpl.h"
 #include "Game.h"
+#include "LevelCommon_DownBinder.h"
 #include "LevelModeTestSupport.h"
 #include "LevelWorldFill.h"
 #include "PuzzleCommonDownImpl.h"
@@ -38,6 +39,7 @@ protected:
         mDown = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
         ASSERT_NE(nullptr, mHead);
         ASSERT_NE(nullptr, mDown);
+        ASSERT_TRUE(mDownUi.Bind(mDown));
     }
     void SetHearts(std::uint32_t hearts, std::uint32_t golden) {
         PkgCS::heartdata data{};
@@ -68,6 +70,8 @@ protected:
 
     VeyGame::PuzzleCommonHeadImpl* mHead = nullptr;
     VeyGame::PuzzleCommonDownImpl* mDown = nullptr;
+    // The bottom bar's controls, read as the description names them.
+    VeyGame::LevelCommon_DownBinder mDownUi;
 };
 
 TEST_F(Bars, TheHeartsShowTheirCountAndRefillTime) {
@@ -168,33 +172,33 @@ TEST_F(Bars, ThePlusButtonsFollowTheBarsOwner) {
 
 TEST_F(Bars, TheMailBadgeAndTheMapsButtons) {
     mDown->SetNewMailCount(0);
-    EXPECT_FALSE(mDown->m_lab_mailboxTips->mVisible);
+    EXPECT_FALSE(mDownUi.lab_mailboxTips->mVisible);
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{6, 1};
     mDown->SetNewMailCount(3);
-    EXPECT_EQ("3", LabelText(mDown->m_lab_mailboxTips));
-    EXPECT_FALSE(mDown->m_lab_mailboxTips->mVisible) << "not on an activity map";
+    EXPECT_EQ("3", LabelText(mDownUi.lab_mailboxTips));
+    EXPECT_FALSE(mDownUi.lab_mailboxTips->mVisible) << "not on an activity map";
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{0, 1};
     mDown->LeaveSmallMap();
-    EXPECT_TRUE(mDown->m_lab_mailboxTips->mVisible) << "the stored count shows it again";
+    EXPECT_TRUE(mDownUi.lab_mailboxTips->mVisible) << "the stored count shows it again";
 
     mDown->EnterSmallMap(4, 0);
-    EXPECT_FALSE(mDown->m_pan_shop->mVisible);
-    EXPECT_FALSE(mDown->m_btn_Activitytips->mVisible);
-    EXPECT_TRUE(mDown->m_btn_mailbox->mVisible);
-    EXPECT_TRUE(mDown->m_btn_giveheart->mVisible);
+    EXPECT_FALSE(mDownUi.pan_shop->mVisible);
+    EXPECT_FALSE(mDownUi.btn_Activitytips->mVisible);
+    EXPECT_TRUE(mDownUi.btn_mailbox->mVisible);
+    EXPECT_TRUE(mDownUi.btn_giveheart->mVisible);
     mDown->EnterSmallMap(1, 7);
-    EXPECT_TRUE(mDown->m_pan_shop->mVisible);
-    EXPECT_TRUE(mDown->m_btn_Activitytips->mVisible);
-    EXPECT_FALSE(mDown->m_btn_mailbox->mVisible);
-    EXPECT_FALSE(mDown->m_lab_mailboxTips->mVisible);
-    EXPECT_FALSE(mDown->m_btn_giveheart->mVisible);
+    EXPECT_TRUE(mDownUi.pan_shop->mVisible);
+    EXPECT_TRUE(mDownUi.btn_Activitytips->mVisible);
+    EXPECT_FALSE(mDownUi.btn_mailbox->mVisible);
+    EXPECT_FALSE(mDownUi.lab_mailboxTips->mVisible);
+    EXPECT_FALSE(mDownUi.btn_giveheart->mVisible);
     EXPECT_EQ(7, mDown->mStarReward->mActivityId);
 
     // The weekly contest's check answers 0: its entrance stays hidden on every show.
     for (int i = 0; i < 2; ++i) {
         mDown->Hide(false);
         mDown->ControlShow(0);
-        EXPECT_FALSE(mDown->m_btn_WeeklyRank->mVisible);
+        EXPECT_FALSE(mDownUi.btn_WeeklyRank->mVisible);
     }
 }
 
@@ -208,14 +212,14 @@ TEST_F(Bars, TheActivityClockFormatsItsTimePlaysAndScore) {
     mDown->RefreshActivityTime(6);
     EXPECT_EQ(VeyGame::SafeFormat(Text(530341), {VeyGame::FormatArg::Integer(1), VeyGame::FormatArg::Integer(1),
                                                  VeyGame::FormatArg::Integer(1)}),
-              LabelText(mDown->m_lab_ACleftDate));
-    EXPECT_EQ("5", LabelText(mDown->m_lab_AClefttime)) << "five plays, none used";
-    EXPECT_EQ("1,234,567", LabelText(mDown->m_lab_shopscore));
+              LabelText(mDownUi.lab_ACleftDate));
+    EXPECT_EQ("5", LabelText(mDownUi.lab_AClefttime)) << "five plays, none used";
+    EXPECT_EQ("1,234,567", LabelText(mDownUi.lab_shopscore));
     OpenActivity(6, 3599, 5);
     mDown->RefreshActivityTime(6);
     EXPECT_EQ(VeyGame::SafeFormat(Text(530342), {VeyGame::FormatArg::Integer(0), VeyGame::FormatArg::Integer(59),
                                                  VeyGame::FormatArg::Integer(59)}),
-              LabelText(mDown->m_lab_ACleftDate));
+              LabelText(mDownUi.lab_ACleftDate));
 }
 
 TEST_F(Bars, TheActivityClockRefreshesTheActivityListOnceNotEveryFrame) {
@@ -234,7 +238,7 @@ TEST_F(Bars, TheActivityClockRefreshesTheActivityListOnceNotEveryFrame) {
 TEST_F(Bars, AClockWithoutItsTimePanelLogsOutOnce) {
     mDown->Show(false);
     mDown->ShowActivityTime(true);
-    mDown->m_pan_LeftDate->Hide(false);
+    mDownUi.pan_LeftDate->Hide(false);
     const std::int32_t before = VeyGame::GameNetHandler::GetInstance()->mLogoutCalls;
     for (int i = 0; i < 3; ++i) mDown->Update(0.0f);
     EXPECT_EQ(before + 1, VeyGame::GameNetHandler::GetInstance()->mLogoutCalls);

@@ -395,7 +395,7 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     EXPECT_EQ(std::vector<std::string>{"LockUI(1)"}, Calls(gift));
     locked = false;
     Talum::GUIManager::self->OnEvent(&lock);
-    EXPECT_FALSE(Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown)->m_pic_Passuntouch->mVisible);
+    EXPECT_FALSE(Find(VeyGame::PanelType_PuzzleCommonDown, "pic_Passuntouch")->mVisible);
 
     // A page the component does not hold is skipped.
     mComp->mMailBox = nullptr;
@@ -636,7 +636,7 @@ TEST_F(WindowStack, LeavingForTheLevelGameLeavesNoPageOrBoxNamingTheComponent) {
     // A bar without an owner ignores its buttons.
     down->Show(false);
     ClearEvents();
-    ZoGUIEventArgs click(down->m_btn_setting, 0, 0);
+    ZoGUIEventArgs click(Find(VeyGame::PanelType_PuzzleCommonDown, "btn_setting"), 0, 0);
     down->OnEventButtonClick(click);
     EXPECT_FALSE(Heard(298));
     // The box still closes, without reaching the gone component.
