@@ -49,7 +49,7 @@
 #include "PuzzleAccountImpl.h"
 #include "PuzzleBigMapImpl.h"
 #include "PuzzleCommonDownImpl.h"
-#include "PuzzleCommonHeadDesign.h"
+#include "PuzzleCommonHeadImpl.h"
 #include "PuzzleDetailImpl.h"
 #include "PuzzleFeedBackImpl.h"
 #include "PuzzleGameUIDesign.h"
@@ -167,7 +167,7 @@ constexpr PageRow kRows[] = {
      PuzzleMonsterMapDesign::kActivityLayout, &MakeActivityMap},
     {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapDesign::kLayout,
      &MakeScrollMap},
-    Row<PuzzleCommonHeadDesign>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
+    Row<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
     Row<CommonGiftBoxDesign>(PanelType_CommonGiftBox, "CommonGiftBox"),
     Row<PuzzleCommonDownImpl>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
     Row<PuzzleDetailDesign>(PanelType_PuzzleDetail, "PuzzleDetail"),

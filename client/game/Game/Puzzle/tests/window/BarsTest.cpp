@@ -12,6 +12,7 @@
 #include "BuyShopImpl.h"
 #include "Game.h"
 #include "LevelCommon_DownBinder.h"
+#include "LevelCommon_HeartBinder.h"
 #include "LevelModeTestSupport.h"
 #include "LevelWorldFill.h"
 #include "PuzzleCommonDownImpl.h"
@@ -39,6 +40,7 @@ protected:
         mDown = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
         ASSERT_NE(nullptr, mHead);
         ASSERT_NE(nullptr, mDown);
+        ASSERT_TRUE(mHeadUi.Bind(mHead));
         ASSERT_TRUE(mDownUi.Bind(mDown));
     }
     void SetHearts(std::uint32_t hearts, std::uint32_t golden) {
@@ -70,7 +72,8 @@ protected:
 
     VeyGame::PuzzleCommonHeadImpl* mHead = nullptr;
     VeyGame::PuzzleCommonDownImpl* mDown = nullptr;
-    // The bottom bar's controls, read as the description names them.
+    // The bars' controls, read as their descriptions name them.
+    VeyGame::LevelCommon_HeartBinder mHeadUi;
     VeyGame::LevelCommon_DownBinder mDownUi;
 };
 
@@ -95,12 +98,12 @@ TEST_F(Bars, TheHeartsShowTheirCountAndRefillTime) {
         VeyGame::SignedInPlayer()->GetHeart().SetInterval(300);
         VeyGame::SignedInPlayer()->GetHeart().SetCountdown(c.toNext);
         mHead->Update(0.0f);
-        EXPECT_EQ(c.count, LabelText(mHead->m_lab_Nowtime));
-        EXPECT_EQ(c.countShown, mHead->m_lab_Nowtime->mVisible);
-        EXPECT_EQ(c.time, LabelText(mHead->m_lab_Newtime));
-        EXPECT_EQ(c.icon, mHead->m_picc_heart->mIndex);
-        EXPECT_TRUE(mHead->m_btn_addheart->mVisible);
-        EXPECT_FALSE(mHead->m_pic_snow->mVisible);
+        EXPECT_EQ(c.count, LabelText(mHeadUi.lab_Nowtime));
+        EXPECT_EQ(c.countShown, mHeadUi.lab_Nowtime->mVisible);
+        EXPECT_EQ(c.time, LabelText(mHeadUi.lab_Newtime));
+        EXPECT_EQ(c.icon, mHeadUi.picc_heart->mIndex);
+        EXPECT_TRUE(mHeadUi.btn_addheart->mVisible);
+        EXPECT_FALSE(mHeadUi.pic_snow->mVisible);
     }
 }
 
@@ -110,7 +113,7 @@ TEST_F(Bars, GoldRollsInTwentyStepsAndASettledTargetDoesNotRoll) {
     std::vector<std::string> shown;
     for (int i = 0; i < 18; ++i) {
         mHead->Update(0.0f);
-        shown.push_back(LabelText(mHead->m_label_coin));
+        shown.push_back(LabelText(mHeadUi.label_coin));
     }
     EXPECT_EQ("6", shown[0]);
     EXPECT_EQ("12", shown[1]);
@@ -119,11 +122,11 @@ TEST_F(Bars, GoldRollsInTwentyStepsAndASettledTargetDoesNotRoll) {
     EXPECT_EQ("100", shown[17]);
     mHead->SetCoinActionNum(100, 0, 20);
     mHead->Update(0.0f);
-    EXPECT_EQ("94", LabelText(mHead->m_label_coin));
+    EXPECT_EQ("94", LabelText(mHeadUi.label_coin));
     // Sent towards the value already targeted: no effect and no rolling.
-    mHead->m_pic_AniCoin->Hide(false);
+    mHeadUi.pic_AniCoin->Hide(false);
     mHead->SetCoinActionNum(50, 0, 20);
-    EXPECT_FALSE(mHead->m_pic_AniCoin->mVisible);
+    EXPECT_FALSE(mHeadUi.pic_AniCoin->mVisible);
     EXPECT_EQ(0, mHead->mCoinScroll.GetCurrent());
 }
 
@@ -131,16 +134,16 @@ TEST_F(Bars, AnActivityMapShowsItsCoinsInPlaceOfHearts) {
     LevelWorldFill::ActivityStages(VeyGame::SignedInPlayer()->GetPuzzleSystem(), 6, {{1, 3}});
     mHead->ControlShow(6);
     mHead->Update(0.0f);
-    EXPECT_FALSE(mHead->m_btn_addheart->mVisible);
-    EXPECT_TRUE(mHead->m_pic_snow->mVisible);
-    EXPECT_FALSE(mHead->m_picc_heart->mVisible);
-    EXPECT_EQ("0", LabelText(mHead->m_lab_Newtime)) << "the stage list's coin counter";
+    EXPECT_FALSE(mHeadUi.btn_addheart->mVisible);
+    EXPECT_TRUE(mHeadUi.pic_snow->mVisible);
+    EXPECT_FALSE(mHeadUi.picc_heart->mVisible);
+    EXPECT_EQ("0", LabelText(mHeadUi.lab_Newtime)) << "the stage list's coin counter";
     // An activity without a stage list leaves the labels and only hides the "+".
     mHead->ControlShow(9);
-    mHead->m_btn_addheart->Show(false);
+    mHeadUi.btn_addheart->Show(false);
     mHead->Update(0.0f);
-    EXPECT_FALSE(mHead->m_btn_addheart->mVisible);
-    EXPECT_EQ("0", LabelText(mHead->m_lab_Newtime));
+    EXPECT_FALSE(mHeadUi.btn_addheart->mVisible);
+    EXPECT_EQ("0", LabelText(mHeadUi.lab_Newtime));
 }
 
 TEST_F(Bars, ThePlusButtonsFollowTheBarsOwner) {
@@ -159,11 +162,11 @@ TEST_F(Bars, ThePlusButtonsFollowTheBarsOwner) {
     shop->Hide(false);
     shop->mOpenPage = VeyGame::BuyShopImpl::kPageNone;
     ClearEvents();
-    ZoGUIEventArgs hearts(mHead->m_btn_addheart, 0, 0);
+    ZoGUIEventArgs hearts(mHeadUi.btn_addheart, 0, 0);
     mHead->OnEventButtonClick(hearts);
     EXPECT_EQ(VeyGame::BuyShopImpl::kPageNone, shop->mOpenPage);
     EXPECT_EQ(std::vector<std::int32_t>{298}, EventIds());
-    ZoGUIEventArgs diamonds(mHead->m_btn_adddiamond, 0, 0);
+    ZoGUIEventArgs diamonds(mHeadUi.btn_adddiamond, 0, 0);
     mHead->OnEventButtonClick(diamonds);
     EXPECT_EQ(VeyGame::BuyShopImpl::kPageDiamond, shop->mOpenPage) << "the result screen opens the shop itself";
     mHead->mAccountsComp = nullptr;
@@ -266,13 +269,15 @@ TEST_P(HostileAmounts, TheBarShowsUnsignedAmountsAndHeldHeartSums) {
     ASSERT_TRUE(EnterLevelMode());
     auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
     ASSERT_NE(nullptr, head);
+    VeyGame::LevelCommon_HeartBinder bar;
+    ASSERT_TRUE(bar.Bind(head));
     head->ControlShow(0);
     // Each roll lands within its twenty steps.
     for (int i = 0; i < 25; ++i) head->Update(0.0f);
-    EXPECT_EQ(c.shownGold, head->m_label_coin->GetTextA());
-    EXPECT_EQ(c.shownDiamonds, head->m_label_crystal->GetTextA());
-    EXPECT_EQ(">9999", head->m_lab_Newtime->GetTextA());
-    EXPECT_FALSE(head->m_lab_Nowtime->mVisible);
+    EXPECT_EQ(c.shownGold, bar.label_coin->GetTextA());
+    EXPECT_EQ(c.shownDiamonds, bar.label_crystal->GetTextA());
+    EXPECT_EQ(">9999", bar.lab_Newtime->GetTextA());
+    EXPECT_FALSE(bar.lab_Nowtime->mVisible);
 }
 
 INSTANTIATE_TEST_SUITE_P(
