@@ -178,7 +178,7 @@ constexpr PageRow kRows[] = {
     Row<PuzzleBigMapDesign>(PanelType_PuzzleBigMap, "PuzzleBigMap"),
     Row<PuzzleMapUnlockDesign>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
     Row<PuzzlePosUpDesign>(PanelType_PuzzlePosUp, "PuzzlePosUp"),
-    Row<PuzzleToolTipsDesign>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
+    Row<PuzzleToolTipsImpl>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
     Row<ShoppingMallUIDesign>(PanelType_ShoppingMall, "ShoppingMall"),
     Row<MarketingCenterUIDesign>(PanelType_MarketingCenter, "MarketingCenter"),
     Row<BackFlowDesign>(PanelType_BackFlow, "BackFlow"),

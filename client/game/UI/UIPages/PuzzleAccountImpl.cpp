@@ -19,6 +19,7 @@
 #include "PuzzleAccountsComp.h"
 #include "PuzzleSystem.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "ResultShareSteps.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
@@ -34,7 +35,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr std::int32_t kChatPlatform = 1;
 // The pet's picture: the frame of the picture's animation it takes, and its scale.
 constexpr std::int32_t kPetFrameSlot = 1;
 constexpr float kPetScale = 1.58f;
@@ -195,7 +195,7 @@ void PuzzleAccountImpl::ShowSuccessButton() {
     } else {
         HideControl(mUi.pan_succeedBtn_btn_Back);
         ShowControlIf(mUi.pic_AniShare, true);
-        const bool chat = CvPlatformUtil::GetIns()->GetLoginPlatform() == kChatPlatform;
+        const bool chat = CvPlatformUtil::GetIns()->GetLoginPlatform() == ResultShareSteps::kChatPlatform;
         HideControl(chat ? mUi.btn_KoShare : mUi.btn_CpShare);
         ShowPlaying(chat ? mUi.btn_CpShare : mUi.btn_KoShare);
     }

@@ -252,7 +252,7 @@ TEST_F(LevelResult, TheFifthLossOffersAToolWhoseCancelLeavesForTheMapAndTheNextL
         ASSERT_TRUE(Settle());
         auto* offer = Page<VeyGame::PuzzleToolTipsImpl>(VeyGame::PanelType_PuzzleToolTips);
         ASSERT_NE(nullptr, offer);
-        EXPECT_TRUE(On(offer->m_pan_Buymoretool)) << loss;
+        EXPECT_TRUE(On(Find(VeyGame::PanelType_PuzzleToolTips, "pan_Buymoretool"))) << loss;
         if (loss == 5) {
             EXPECT_TRUE(Snapshot("level-result-tool-offer"));
         }
@@ -260,7 +260,8 @@ TEST_F(LevelResult, TheFifthLossOffersAToolWhoseCancelLeavesForTheMapAndTheNextL
         ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW)) << loss;
         ASSERT_TRUE(Settle());
         offer = Page<VeyGame::PuzzleToolTipsImpl>(VeyGame::PanelType_PuzzleToolTips);
-        EXPECT_TRUE(offer == nullptr || !On(offer->m_pan_Buymoretool)) << "the offer stayed, loss " << loss;
+        EXPECT_TRUE(offer == nullptr || !On(Find(VeyGame::PanelType_PuzzleToolTips, "pan_Buymoretool")))
+            << "the offer stayed, loss " << loss;
         for (int i = 0; i < 60 && Shown("pic_LoadingBG"); ++i) Frames(1);
     }
 }
