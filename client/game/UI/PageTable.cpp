@@ -170,7 +170,7 @@ constexpr PageRow kRows[] = {
     Row<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
     Row<CommonGiftBoxDesign>(PanelType_CommonGiftBox, "CommonGiftBox"),
     Row<PuzzleCommonDownImpl>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
-    Row<PuzzleDetailDesign>(PanelType_PuzzleDetail, "PuzzleDetail"),
+    Row<PuzzleDetailImpl>(PanelType_PuzzleDetail, "PuzzleDetail"),
     Row<PuzzlePropDesign>(PanelType_PuzzleProp, "PuzzleProp"),
     Row<PuzzleAccountImpl>(PanelType_PuzzleAccount, "PuzzleAccount"),
     Row<PuzzleGameUIDesign>(PanelType_PuzzleGameUI, "PuzzleGameUI"),

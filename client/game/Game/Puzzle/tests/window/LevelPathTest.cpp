@@ -113,7 +113,7 @@ TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard
     ASSERT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType) << "the next stage's card";
     EXPECT_EQ(kPathStage + 1, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
     EXPECT_TRUE(mComp->mDetail->mVisible) << "the card shows for the next stage";
-    EXPECT_EQ(std::to_string(kPathStage + 1), TextOfLabel(mComp->mDetail->m_lab_titlenum));
+    EXPECT_EQ(std::to_string(kPathStage + 1), Label("lab_titlenum"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-path-next-card"));
 }
