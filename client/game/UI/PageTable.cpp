@@ -50,7 +50,7 @@
 #include "PuzzleAccountImpl.h"
 #include "PuzzleBigMapImpl.h"
 #include "PuzzleCommonDownImpl.h"
-#include "PuzzleCommonHeadDesign.h"
+#include "PuzzleCommonHeadImpl.h"
 #include "PuzzleDetailImpl.h"
 #include "PuzzleFeedBackImpl.h"
 #include "PuzzleGameUIImpl.h"
@@ -165,18 +165,18 @@ constexpr PageRow kRows[] = {
      &MakeActivityMap},
     {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapImpl::kLayout,
      &MakeScrollMap},
-    Row<PuzzleCommonHeadDesign>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
+    Row<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
     Row<CommonGiftBoxDesign>(PanelType_CommonGiftBox, "CommonGiftBox"),
-    Row<PuzzleCommonDownDesign>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
-    Row<PuzzleDetailDesign>(PanelType_PuzzleDetail, "PuzzleDetail"),
+    Row<PuzzleCommonDownImpl>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
+    Row<PuzzleDetailImpl>(PanelType_PuzzleDetail, "PuzzleDetail"),
     Row<PuzzlePropDesign>(PanelType_PuzzleProp, "PuzzleProp"),
-    Row<PuzzleAccountDesign>(PanelType_PuzzleAccount, "PuzzleAccount"),
+    Row<PuzzleAccountImpl>(PanelType_PuzzleAccount, "PuzzleAccount"),
     Row<PuzzleGameUIImpl>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
     Row<PuzzleSendHeartImpl>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
     Row<PuzzleBigMapImpl>(PanelType_PuzzleBigMap, "PuzzleBigMap"),
     Row<PuzzleMapUnlockImpl>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
     Row<PuzzlePosUpDesign>(PanelType_PuzzlePosUp, "PuzzlePosUp"),
-    Row<PuzzleToolTipsDesign>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
+    Row<PuzzleToolTipsImpl>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
     Row<ShoppingMallUIDesign>(PanelType_ShoppingMall, "ShoppingMall"),
     Row<MarketingCenterUIDesign>(PanelType_MarketingCenter, "MarketingCenter"),
     Row<BackFlowDesign>(PanelType_BackFlow, "BackFlow"),

@@ -16,6 +16,7 @@
 #include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
 #include "HubTestSupport.h"
+#include "LevelCommon_HeartBinder.h"
 #include "LogicTestSupport.h"
 #include "MonsterMapImpl.h"
 #include "PVE_PetBinder.h"
@@ -406,7 +407,9 @@ TEST_F(PetPagesTest, TheLevelModeEntryBindsTheHeadAndShopWhoseTabsReplaceEachOth
     EXPECT_TRUE(head->mVisible);
 
     // The head's diamond button, then its gold button: one shop entry, on the gold tab.
-    TapControl(head->m_btn_adddiamond);
+    LevelCommon_HeartBinder bar;
+    ASSERT_TRUE(bar.Bind(head));
+    TapControl(bar.btn_adddiamond);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
     mComp->EnterPuzzleBuyShop(kWndShopGold, true);
     EXPECT_EQ(BuyShopImpl::kPageGold, shop->mOpenPage);

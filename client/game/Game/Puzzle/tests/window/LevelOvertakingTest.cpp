@@ -85,7 +85,7 @@ TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThrou
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(page->mVisible) << "two friends were passed";
     EXPECT_EQ(mAccounts, page->mPuzzleAccountsComp);
-    EXPECT_FALSE(On(Result()->m_pan_succeedBtn)) << "the result page gave way";
+    EXPECT_FALSE(On(Ui().pan_succeedBtn)) << "the result page gave way";
     // Bruno is shown first; the player had no rank of his own to show yet.
     EXPECT_EQ("Bruno", TextOfLabel(page->m_lab_DownName));
     EXPECT_EQ(" ", TextOfLabel(page->m_lab_UPRank));
