@@ -95,14 +95,11 @@ public:
         return nullptr;
     }
     // The harness records every game event and the fake server every package it received; a
-    // hundred trips' worth is not the game's memory. Nor are the call logs of the pages that stand
-    // in for those still to come.
+    // hundred trips' worth is not the game's memory. Nor is the lobby's call log.
     void ClearRecorded() {
         ClearEvents();
         Server().ForgetReceived();
-        if (PVPScoreAccountsImpl* page = Page()) page->ClearCalls();
         mLobby->mLaterCalls.ClearCalls();
-        if (mLobby->mChallengeRank != nullptr) mLobby->mChallengeRank->ClearCalls();
     }
 
     static constexpr int kStageFrames = 8;

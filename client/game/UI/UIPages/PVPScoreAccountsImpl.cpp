@@ -108,7 +108,6 @@ void PVPScoreAccountsImpl::Update(float seconds) {
 }
 
 void PVPScoreAccountsImpl::ControlModule(ChallengeUIStage stage) {
-    RecordCall("ControlModule", stage);
     ResetAllControl();
     // A new result is not a trip back from the pet home.
     mInPetHome = false;
@@ -252,7 +251,6 @@ void PVPScoreAccountsImpl::SetAccountData(const AccountData& data) {
     if (mAccountData == data && mHasAccountData) return;
     mAccountData = data;
     mHasAccountData = true;
-    RecordCall("SetAccountData", data.roundScore, data.finalScore, data.pvpAttackScore, data.levelBonusPercent);
 }
 
 void PVPScoreAccountsImpl::OnShow(ZoGUIEventArgs& args) {
@@ -666,7 +664,6 @@ void PVPScoreAccountsImpl::EnterPetHome() {
 }
 
 void PVPScoreAccountsImpl::BackFromPetHome() {
-    RecordCall("BackFromPetHome");
     PvpShow(m_pan_share_btn, true);
     PvpShow(mLose.pan, true);
     ZoGUIPanel* cover =

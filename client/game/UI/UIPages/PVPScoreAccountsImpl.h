@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "ControllerLinks.h"
 #include "PVPScoreAccountsDesign.h"
 
 class ZoGUIRemotePicture;
@@ -14,6 +13,7 @@ class Entity;
 
 namespace VeyGame {
 
+class MainWindowComp;
 class AccountsComp;
 class MatchSystem;
 class Player;
@@ -52,7 +52,7 @@ using ChallengeUIStage = int;
 // switches it to a stage and hands it the data; the page shows the stage's screen a few frames
 // later, plays its banners and result animation, and its button bar leaves, replays or takes
 // revenge through that component. Main thread only.
-class PVPScoreAccountsImpl : public PVPScoreAccountsDesign, public ControllerLinks {
+class PVPScoreAccountsImpl : public PVPScoreAccountsDesign {
 public:
     inline static const ZoRTTI sRTTI{"PVPScoreAccountsImpl", &PVPScoreAccountsDesign::sRTTI};
     // No stage shown.
@@ -180,6 +180,9 @@ public:
     void CloseReturn();
     // The match system idle: the stake given back, no match chosen, no rematch.
     static void SetMatchIdle(MatchSystem* match);
+
+    // The lobby's controller the page reports its buttons and closing to (not owned; null when none).
+    MainWindowComp* mMainWindowComp = nullptr;
 
 private:
     bool OwnedByResult() const { return mAccountsComp != nullptr; }

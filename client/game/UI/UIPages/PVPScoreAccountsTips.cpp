@@ -74,7 +74,6 @@ PVPScoreAccountsImpl::~PVPScoreAccountsImpl() {
 // ---- Phrases ----
 
 void PVPScoreAccountsImpl::RefreshTip(bool win) {
-    RecordCall("RefreshTip", win);
     Player* me = SignedInPlayer();
     PVPChatManager* saved = PVPChatManager::GetInstance();
     const bool live = PvpTipsLiveMatch(me);
@@ -185,7 +184,6 @@ void PVPScoreAccountsImpl::ShowPVPPokeMsgBox() {
 }
 
 void PVPScoreAccountsImpl::PVPPokeMsgBoxProcess(int button, void*) {
-    RecordCall("PVPPokeMsgBoxProcess", button);
     Player* me = SignedInPlayer();
     if (me == nullptr) return;
     ChallengeSystem* challenges = me->GetChallengeSystem();
@@ -250,13 +248,11 @@ void PVPScoreAccountsImpl::CreatePhoto() {
 }
 
 void PVPScoreAccountsImpl::OnShareSuccessful() {
-    RecordCall("OnShareSuccessful");
     if (mSharePending) SetControlActive(m_btn_CpZoneShare, false);
     mSharePending = false;
 }
 
 void PVPScoreAccountsImpl::OnShareFailed() {
-    RecordCall("OnShareFailed");
     SetControlActive(m_btn_CpShare, true);
     SetControlActive(m_btn_KoShare, true);
     mSharePending = false;

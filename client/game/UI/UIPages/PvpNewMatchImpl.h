@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "ControllerLinks.h"
 #include "PvpNewMatch.h"
 
 namespace VeyGame {
 
+class MainWindowComp;
 class Player;
 
 // The real-time match lobby page (page type 44): the two gold and two diamond world matches with
@@ -15,7 +15,7 @@ class Player;
 // the help page, the PvP page and the shield tip. Joining a match records it in the match system,
 // takes the stake (or a ticket pays) and moves the lobby on to its item page. The lobby's
 // controller (mMainWindowComp, not owned) opens and closes it. Main thread only.
-class PvpNewMatchImpl : public PvpNewMatch, public ControllerLinks {
+class PvpNewMatchImpl : public PvpNewMatch {
 public:
     inline static const ZoRTTI sRTTI{"PvpNewMatchImpl", &PvpNewMatch::sRTTI};
 
@@ -66,6 +66,9 @@ public:
     // The half-hour slot of a time in the device's local time zone: hour * 2 + minute / 30; -1 when
     // the time cannot be broken down.
     static int SlotOfTime(std::int64_t seconds);
+
+    // The lobby's controller the page reports its buttons and closing to (not owned; null when none).
+    MainWindowComp* mMainWindowComp = nullptr;
 
 private:
     // Fills one world-match panel from configuration id; diamond matches show the diamond stake.

@@ -137,7 +137,6 @@ void ScoreAccountsImpl::RefreshActivity(bool applies, int extraPercent) {
 }
 
 void ScoreAccountsImpl::ShowPetBonus(bool show) {
-    RecordCall("ShowPetBonus", show);
     if (m_pan_PetAdd == nullptr || m_pan_PetAdd->mVisible == show) return;
     if (!show) {
         m_pan_PetAdd->Hide(true);
@@ -196,7 +195,6 @@ void ScoreAccountsImpl::FillMoneyPanel() {
 }
 
 void ScoreAccountsImpl::SetDailyQuestBonus(int kind, int amount, const std::string& text) {
-    RecordCall("SetDailyQuestBonus", kind, amount, text);
     if (m_picc_Bonus != nullptr) m_picc_Bonus->SetIndex(static_cast<unsigned long>(kind));
     SetLabelText(m_lab_Bonus, "+" + std::to_string(amount));
     SetLabelText(m_lab_ExplainText, text);
@@ -207,7 +205,6 @@ void ScoreAccountsImpl::ShowDailyQuestComplete(bool show) {
         ShowControlIf(m_pan_TaskBonus, false, true);
         return;
     }
-    RecordCall("ShowDailyQuestComplete", show);
     ShowControlIf(m_pan_TaskBonus, true, true);
     if (m_lab_Ani != nullptr) {
         m_lab_Ani->Hide(true);

@@ -243,10 +243,7 @@ void ScoreAccountsImpl::RefreshExpBar(int percent) {
     if (percent == 100) Restart(m_pan_Ani_EXP);
 }
 
-void ScoreAccountsImpl::ShowFullExpAction() {
-    Record("ShowFullExpAction");
-    Restart(m_pan_Ani_EXP);
-}
+void ScoreAccountsImpl::ShowFullExpAction() { Restart(m_pan_Ani_EXP); }
 
 void ScoreAccountsImpl::RefreshBestScore(int best, bool) {
     ShowIf(m_picc_hightitle, false);
@@ -261,7 +258,6 @@ void ScoreAccountsImpl::ShowBestScore(bool show) {
 }
 
 void ScoreAccountsImpl::ShowBestScoreAction(bool, bool record) {
-    Record(std::string("ShowBestScoreAction(") + (record ? "1" : "0") + ")");
     if (m_picc_hightitle == nullptr) return;
     m_picc_hightitle->SetIndex(record ? 1 : 0);
     Restart(m_picc_hightitle);
@@ -388,10 +384,9 @@ void ScoreAccountsImpl::ShowMonsterMapButton() { ShowIf(m_PVEMap_Button, true); 
 void ScoreAccountsImpl::SetMonsterScreenshot() {
     ShowMonsterMapButton();
     const PhotoCreator* photo = PhotoCreator::sInstance;
-    const bool shown =
-        photo != nullptr && photo->GetPhoto().GetLength() > 0 &&
+    if (photo != nullptr && photo->GetPhoto().GetLength() > 0) {
         ShowPolaroid(photo->GetPhoto().GetData(), static_cast<std::size_t>(photo->GetPhoto().GetLength()));
-    RecordCall("SetMonsterScreenshot", shown);
+    }
 }
 
 bool ScoreAccountsImpl::ShowPolaroid(const unsigned char* jpeg, std::size_t length) {

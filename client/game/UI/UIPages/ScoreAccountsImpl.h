@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 
-#include "PageCallLog.h"
 #include "ScoreAccountsDesign.h"
 #include "ZoRectangle.h"
 
@@ -19,7 +18,7 @@ class AccountsComp;
 // leave it, the gold, pet and daily-quest bonuses and, in its second mode, a bonus stage's money.
 // The result component computes and counts; the page only shows and forwards taps. Main thread
 // only.
-class ScoreAccountsImpl : public ScoreAccountsDesign, public PageCallLog {
+class ScoreAccountsImpl : public ScoreAccountsDesign {
 public:
     inline static const ZoRTTI sRTTI{"ScoreAccountsImpl", &ScoreAccountsDesign::sRTTI};
     // Particle templates of the page effect and the new-best ribbons.

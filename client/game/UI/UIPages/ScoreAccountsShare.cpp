@@ -88,14 +88,12 @@ void ScoreAccountsImpl::HideShareToPanel() {
 }
 
 void ScoreAccountsImpl::OnShareSuccessful() {
-    RecordCall("OnShareSuccessful");
     if (!mSharePending) return;
     SetControlActive(m_btn_CpZoneShare, false);
     mSharePending = false;
 }
 
 void ScoreAccountsImpl::OnShareFailed() {
-    RecordCall("OnShareFailed");
     SetControlActive(m_btn_CpShare, true);
     SetControlActive(m_btn_KoShare, true);
     mSharePending = false;

@@ -55,7 +55,6 @@ WeekGameWeeklyRewardUIController* WeekGameMainWindowImpl::RewardController() {
 }
 
 void WeekGameMainWindowImpl::Show() {
-    RecordCall("Show");
     ZoGUIControl::Show(true);
     ListController();
     PlayShowKeys(m_pan_Ani);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PageCallLog.h"
 #include "WeekGameRankTipsWindowDesign.h"
 
 namespace VeyGame {
@@ -9,7 +8,7 @@ class WeekGameUIComp;
 
 // The weekly contest's rank tips (page type 179): its panel's show animation when shown; the
 // close button tells the screen component (836), which hides it.
-class WeekGameRankTipsWindowImpl : public WeekGameRankTipsWindowDesign, public PageCallLog {
+class WeekGameRankTipsWindowImpl : public WeekGameRankTipsWindowDesign {
 public:
     inline static const ZoRTTI sRTTI{"WeekGameRankTipsWindowImpl", &WeekGameRankTipsWindowDesign::sRTTI};
 

@@ -130,7 +130,6 @@ void WeekGameRewardWindowImpl::SetWeekGameSingleBoxReward(ZoGUIPictureCondition*
 }
 
 void WeekGameRewardWindowImpl::Show() {
-    RecordCall("Show");
     ZoGUIControl::Show(true);
     PlayShowKeys(m_pan_LastWeeklyAward);
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "PageCallLog.h"
 #include "WeekGameRewardWindowDesign.h"
 #include "WeekGameSystem.h"
 
@@ -70,7 +69,7 @@ struct TotalWeekRewardBoxUIModel {
 // Last week's reward window (page type 178): last week's rank with its reward, then each of last
 // week's star boxes with its gifts; the button takes them once (1305) and the window does not
 // come back.
-class WeekGameRewardWindowImpl : public WeekGameRewardWindowDesign, public PageCallLog {
+class WeekGameRewardWindowImpl : public WeekGameRewardWindowDesign {
 public:
     inline static const ZoRTTI sRTTI{"WeekGameRewardWindowImpl", &WeekGameRewardWindowDesign::sRTTI};
     // The frame shown for no gift.

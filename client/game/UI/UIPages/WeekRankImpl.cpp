@@ -40,21 +40,18 @@ void WeekRankImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 }
 
 void WeekRankImpl::ShowRankListPanel() {
-    RecordCall("ShowRankListPanel");
     ShowControlIf(m_pan_WeeklyRank, true, true);
     ShowControlIf(m_pan_RandomItemAward, false, true);
     ShowControlIf(m_btn_Confirm, true, true);
 }
 
 void WeekRankImpl::ShowRandomItemPanel() {
-    RecordCall("ShowRandomItemPanel");
     ShowControlIf(m_pan_WeeklyRank, false, true);
     ShowControlIf(m_pan_RandomItemAward, true, true);
     ShowControlIf(m_btn_Confirm, false, true);
 }
 
 void WeekRankImpl::InitListItem(int count) {
-    RecordCall("InitListItem", count);
     if (m_ListBCol_Weekly == nullptr) return;
     m_ListBCol_Weekly->DelItemAll();
     if (count > 0) m_ListBCol_Weekly->AddItem(0, static_cast<unsigned long>(count));
@@ -152,7 +149,6 @@ bool WeekRankImpl::CheckRandomItemAward() {
 }
 
 void WeekRankImpl::ExitRank() {
-    RecordCall("ExitRank");
     Hide(true);
     if (Player* player = SignedInPlayer()) player->ClearWeekRankPlayers();
     if (mMainWindowComp != nullptr) mMainWindowComp->CheckPreRank();

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "ControllerLinks.h"
 #include "PanelType.h"
 #include "WeekRankDesign.h"
 
@@ -10,13 +9,15 @@ class ZoGUIListBoxAdvItem;
 
 namespace VeyGame {
 
+class MainWindowComp;
+
 struct LocalPlayerInfo;
 
 // The weekly friends' ranking page (page type 27): when a week of the friends' ranking closes, the
 // lobby opens it on the player model's weekly top list (at most 6 friends in the server's order,
 // medals on places 1 to 3). Closing it shows the weekly random-item award once per weekly reward,
 // whose button claims the reward (command 825), or hands back to the lobby's start-up prompts.
-class WeekRankImpl : public WeekRankDesign, public ControllerLinks {
+class WeekRankImpl : public WeekRankDesign {
 public:
     inline static const ZoRTTI sRTTI{"WeekRankImpl", &WeekRankDesign::sRTTI};
     static constexpr PanelType kPanelType = PanelType_WeekRank;
@@ -51,6 +52,9 @@ public:
     bool CheckRandomItemAward();
     // Hides the page, empties the weekly top list and lets the lobby go on with its prompts.
     void ExitRank();
+
+    // The lobby's controller the page reports its buttons and closing to (not owned; null when none).
+    MainWindowComp* mMainWindowComp = nullptr;
 
 private:
     // Writes the row's visible flag from whether entry index exists; false when it does not.

@@ -251,7 +251,7 @@ TEST_F(MonsterMapReplay, TheScoreTakesTheBandOfThePolaroidsProportions) {
     const ZoRect band = MonsterMap()->mLastShotRect;
     EXPECT_EQ(frame.Height() * 640 / frame.Width(), band.Height());
     EXPECT_EQ(640, band.Width());
-    EXPECT_TRUE(ScorePage()->Has("SetMonsterScreenshot(1)"));
+    EXPECT_NE(ZoGUIRemotePicture::kNoTexture, ScorePage()->m_remotepic_Polaroid->mTextureID) << "the capture shows";
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Snapshot("timed_result_monster_polaroid"));
 }

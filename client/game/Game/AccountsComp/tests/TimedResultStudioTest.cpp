@@ -295,14 +295,12 @@ TEST_F(ResultScene, TheMonsterMapsCaptureShowsOnThePolaroidAndNoCaptureKeepsTheP
     ASSERT_TRUE(LeaveTheMap());
     PhotoCreator::sInstance = creator;
     EXPECT_EQ(ZoGUIRemotePicture::kNoTexture, ScorePage()->m_remotepic_Polaroid->mTextureID);
-    EXPECT_FALSE(ScorePage()->Has("SetMonsterScreenshot(1)"));
     EXPECT_TRUE(Shown("PVEMap_Button"));
 
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "PVEMap_Button"));
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(ReplayRunsOut());
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(ScorePage()->Has("SetMonsterScreenshot(1)"));
     EXPECT_NE(ZoGUIRemotePicture::kNoTexture, ScorePage()->m_remotepic_Polaroid->mTextureID);
     EXPECT_GT(ScorePage()->GetMonsterPhotoFrameRect().Width(), 0);
     EXPECT_GT(ScorePage()->m_remotepic_Polaroid->mSrcRT.Width(), 0);

@@ -100,7 +100,7 @@ protected:
 TEST_F(WeeklyRankPage, TheLobbyListsTheClosedWeeksTopFriendsWithMedalsLevelsScoresAndLandlord) {
     ASSERT_TRUE(OpenInTheLobby());
     WeekRankImpl* page = Page();
-    EXPECT_TRUE(page->Has("InitListItem(5)"));
+    EXPECT_EQ(5u, page->m_ListBCol_Weekly->GetItemCount()) << "a row per friend of the top list";
     EXPECT_EQ(LobbyComp(), page->mMainWindowComp);
     EXPECT_TRUE(Shown("pan_WeeklyRank"));
     EXPECT_TRUE(Shown("btn_Confirm"));
@@ -180,7 +180,6 @@ TEST_F(WeeklyRankPage, TheAwardShowsOnceAndItsButtonClaimsTheWeeklyReward) {
     EXPECT_EQ(1u, Sent(825).size());
     EXPECT_FALSE(Page()->mVisible);
     EXPECT_TRUE(VeyGame::SignedInPlayer()->GetMedalPlayers().empty()) << "the top list is emptied";
-    EXPECT_TRUE(Page()->Has("ExitRank"));
 
     // A late picture finds nothing to refresh once the page is closed.
     WeekRankImpl::RankWeekImageCallBack("FRIEND0001", 0);

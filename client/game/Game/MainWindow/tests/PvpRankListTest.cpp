@@ -319,13 +319,22 @@ TEST_F(PvpRankListTest, TheOwnVersusButtonAsksBeforeTheSwitchGoesOff) {
     ASSERT_TRUE(AnswerBox(1));
     EXPECT_EQ(0u, SentCount(kCmdSetAttr)) << "the second button changes nothing";
 
-    EXPECT_TRUE(RowClick(ShowRow(kRankOwnRow), "btn_VS"));
-    Rank().ClearCalls();
+    ZoGUIListBoxAdvItem* own = ShowRow(kRankOwnRow);
+    EXPECT_TRUE(RowClick(own, "btn_VS"));
+    // The own row's versus panel shown, to see the answer put it away.
+    ZoGUIControl* versus = own->RecChildByName("Panel_VSbtn");
+    ASSERT_NE(nullptr, versus);
+    versus->Show(false);
     ASSERT_TRUE(AnswerBox(0));
     ASSERT_EQ(1u, SentCount(kCmdSetAttr));
     EXPECT_TRUE(SentSwitch(1)) << "no more challenges";
     Frames(2);
-    EXPECT_TRUE(Rank().Has(std::string("UpdatePVPRankStatus(") + kRankOwnId + ",1)")) << "the switch answered (157)";
+    EXPECT_FALSE(versus->mVisible) << "the switch answered (157)";
+    // Of the heart states the page takes only a switch's change: a sent challenge (2) leaves it.
+    versus->Show(false);
+    Post(157, std::string(kRankOwnId), std::int32_t{2});
+    Frames(1);
+    EXPECT_TRUE(versus->mVisible);
 }
 
 TEST_F(PvpRankListTest, TheSwitchOffAnswerDoesNothingOnceThePageIsGone) {
