@@ -121,7 +121,7 @@ constexpr PageRow kRows[] = {
     Row<AchievementDesignLBS>(PanelType_AchievementLBS, "AchievementLBS"),
     Row<AchievementUnlockDesign>(PanelType_AchievementUnlock, "AchievementUnlock"),
     Row<GetMedalDesign>(PanelType_GetMedal, "GetMedal"),
-    Row<ScoreAccountsDesign>(PanelType_ScoreAccounts, "ScoreAccounts"),
+    Row<ScoreAccountsImpl>(PanelType_ScoreAccounts, "ScoreAccounts"),
     Row<PosUpDesign>(PanelType_PosUp, "PosUp"),
     Row<MailBoxWindowUI>(PanelType_MailBox, "MailBox"),
     Row<BuyShopDesign>(PanelType_BuyShop, "BuyShop"),

@@ -31,9 +31,9 @@ protected:
     int FullBarPopsWhileAt(std::int32_t step, int most = 400) {
         int pops = 0;
         for (int frame = 0; comp->mStep == step && frame < most; ++frame) {
-            page->m_pan_Ani_EXP->Hide(false);
+            ScoreUi(page).pan_Ani_EXP->Hide(false);
             comp->UpdateAccounts(1.0f / 30.0f);
-            if (page->m_pan_Ani_EXP->mVisible) ++pops;
+            if (ScoreUi(page).pan_Ani_EXP->mVisible) ++pops;
         }
         return pops;
     }
@@ -93,9 +93,9 @@ TEST_F(CountUp, ExperienceThatCompletesTwoLevelsShowsTwoFullBarsAndTheLastLevels
     bool grew = true;
     int pops = 0;
     while (comp->mStep == 5) {
-        page->m_pan_Ani_EXP->Hide(false);
+        ScoreUi(page).pan_Ani_EXP->Hide(false);
         comp->UpdateAccounts(1.0f / 30.0f);
-        if (page->m_pan_Ani_EXP->mVisible) ++pops;
+        if (ScoreUi(page).pan_Ani_EXP->mVisible) ++pops;
         const std::string text = Label("lab_GetEXP");
         std::string digits;
         for (char ch : text) {
@@ -131,7 +131,7 @@ TEST_F(CountUp, AtALevelWithoutANeedTheBarIsFullAndTheGoldFollows) {
 TEST_F(CountUp, TheGoldIconPlusAndNumberComeEachWhenTheRevealTimerReachesFourTenths) {
     comp->mStep = 6;
     comp->mRevealTimer = 0.0f;
-    ScoreAccountsDesign::GoldPanel& gold = page->m_NotKoVip;
+    ScoreAccountsImpl::GoldPanel& gold = page->mNotKoVip;
     page->ShowGold(false);
     page->ShowGoldIcon(false);
     page->ShowGoldPlus(false);
@@ -142,19 +142,19 @@ TEST_F(CountUp, TheGoldIconPlusAndNumberComeEachWhenTheRevealTimerReachesFourTen
     }
     comp->UpdateAccounts(0.15f);
     EXPECT_EQ(7, comp->mStep);
-    EXPECT_TRUE(gold.m_pic_getcoin->mVisible);
-    EXPECT_FALSE(gold.m_lab_getcoinPlus->mVisible);
+    EXPECT_TRUE(gold.pic_getcoin->mVisible);
+    EXPECT_FALSE(gold.lab_getcoinPlus->mVisible);
     EXPECT_EQ(4, StepUntil(8, 0.15f));
-    EXPECT_TRUE(gold.m_lab_getcoinPlus->mVisible);
+    EXPECT_TRUE(gold.lab_getcoinPlus->mVisible);
     EXPECT_EQ(4, StepUntil(9, 0.15f));
-    EXPECT_TRUE(gold.m_lab_getcoin->mVisible);
+    EXPECT_TRUE(gold.lab_getcoin->mVisible);
 }
 
 TEST_F(CountUp, ATapSkipsToTheEndButNotBeforeTheStartOrAfterTheEndOutsideABonusStage) {
     for (std::int32_t step : {0, AccountsComp::kStepFinished}) {
         SCOPED_TRACE(step);
         comp->mStep = step;
-        page->m_lab_Score->SetTextA("-");
+        ScoreUi(page).lab_Score->SetTextA("-");
         ClearEvents();
         comp->ForceScoreEnd();
         EXPECT_EQ(step, comp->mStep);
@@ -170,14 +170,14 @@ TEST_F(CountUp, ATapSkipsToTheEndButNotBeforeTheStartOrAfterTheEndOutsideABonusS
     comp->mStep = 3;
     comp->mNewBest = true;
     comp->mNewRecord = true;
-    page->m_picc_hightitle->Hide(false);
-    page->m_picc_hightitle->SetIndex(0);
+    ScoreUi(page).picc_hightitle->Hide(false);
+    ScoreUi(page).picc_hightitle->SetIndex(0);
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "pan_Skip"));
     EXPECT_EQ(AccountsComp::kStepFinished, comp->mStep);
     EXPECT_EQ(addSplit(comp->mFinalScore, 3), Label("lab_Score"));
-    EXPECT_TRUE(page->m_picc_hightitle->mVisible) << "the new-best title plays";
-    EXPECT_EQ(1u, page->m_picc_hightitle->mIndex) << "as the all-time record";
+    EXPECT_TRUE(ScoreUi(page).picc_hightitle->mVisible) << "the new-best title plays";
+    EXPECT_EQ(1u, ScoreUi(page).picc_hightitle->mIndex) << "as the all-time record";
     const std::vector<std::int32_t> ids = EventIds();
     EXPECT_EQ(1, std::count(ids.begin(), ids.end(), GameEvent_ScoreRollEnd));
 }

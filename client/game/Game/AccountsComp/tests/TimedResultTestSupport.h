@@ -48,6 +48,12 @@ protected:
     static VeyGame::ScoreAccountsImpl* ScorePage() {
         return PageOf<VeyGame::ScoreAccountsImpl>(VeyGame::PanelType_ScoreAccounts);
     }
+    // The controls of the timed result page, bound by the test's own binder to read what it shows.
+    static VeyGame::Vey_AccountBinder ScoreUi(VeyGame::ScoreAccountsImpl* page = ScorePage()) {
+        VeyGame::Vey_AccountBinder shown;
+        EXPECT_TRUE(page != nullptr && shown.Bind(page));
+        return shown;
+    }
     static VeyGame::MonsterMapImpl* MonsterMap() {
         return PageOf<VeyGame::MonsterMapImpl>(VeyGame::PanelType_MonsterMap);
     }
