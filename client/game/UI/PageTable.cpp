@@ -144,7 +144,7 @@ constexpr PageRow kRows[] = {
     Row<ShareUIDesign>(PanelType_Share, "Share"),
     Row<KoVipUIDesign>(PanelType_KoVip, "KoVip"),
     Row<AchievementSpecialShow>(PanelType_SpecialShow, "SpecialShow"),
-    Row<PVPScoreAccountsDesign>(PanelType_PVPScoreAccounts, "PVPScoreAccounts"),
+    Row<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, "PVPScoreAccounts"),
     Row<ChallengeRank>(PanelType_ChallengeRank, "ChallengeRank"),
     Row<CpCardGiftDesign>(PanelType_CpCardGift, "CpCardGift"),
     Row<PvpNewMatch>(PanelType_PvpNewMatch, "PvpNewMatch"),

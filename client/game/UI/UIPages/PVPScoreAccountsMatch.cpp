@@ -243,9 +243,8 @@ void PVPScoreAccountsImpl::UpdateRivalChat() {
 void PVPScoreAccountsImpl::UpdateRivalReadyStatus() {
     PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kPvpStatusReady, true);
     // The bar held the rematch back until the rival's status came: he is ready for another.
-    if (OwnedByResult() && m_pan_tongbu != nullptr && m_pan_tongbu->mVisible && m_btn_Restart != nullptr &&
-        m_btn_Restart->mEnable) {
-        ShowControlIf(m_btn_Restart, true, true);
+    if (OwnedByResult() && mUi.pan_tongbu->mVisible && mUi.btn_Restart->mEnable) {
+        ShowControlIf(mUi.btn_Restart, true, true);
     }
 }
 
@@ -255,8 +254,8 @@ void PVPScoreAccountsImpl::UpdateMyReadyStatus() {
 
 void PVPScoreAccountsImpl::UpdateRivalLeaveStatus() {
     if (SignedInPlayer() == nullptr) return;
-    ShowControlIf(m_btn_Restart, false, true);
-    ShowControlIf(m_lab_MatchNobodytips, true, true);
+    ShowControlIf(mUi.btn_Restart, false, true);
+    ShowControlIf(mUi.pan_tongbu_lab_Nobodytips, true, true);
     PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kPvpStatusLeft, true);
 }
 
@@ -268,9 +267,9 @@ void PVPScoreAccountsImpl::UpdateRivalLeaveStatusMain() {
     }
     // The lobby only marks him gone; the marks show with the result.
     PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kPvpStatusLeft, false);
-    SetControlActive(m_btn_Restart, false);
+    SetControlActive(mUi.btn_Restart, false);
 }
 
-void PVPScoreAccountsImpl::CloseReturn() { SetControlActive(m_btn_MatchConfirm, false); }
+void PVPScoreAccountsImpl::CloseReturn() { SetControlActive(mUi.pan_tongbu_btn_Confirm, false); }
 
 }  // namespace VeyGame

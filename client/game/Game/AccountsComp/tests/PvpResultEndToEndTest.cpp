@@ -78,7 +78,7 @@ TEST_F(PvpEndToEnd, AReceivedChallengeAnsweredAndWonRunsFromTheLobbysStartToTheW
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->mPvpRedMoney);
 
     // The challenge bar's leave.
-    ZoGUIControl* leave = ResultPage()->m_btn_ChallengeConfirm;
+    ZoGUIControl* leave = PvpUi(ResultPage()).pan_yibu_btn_Confirm;
     ASSERT_TRUE(PageTest::Touchable(leave, "btn_Confirm"));
     PageTest::Tap(leave);
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));

@@ -226,12 +226,12 @@ TEST_F(PvpMatchPage, TheRivalsReadyLeaveAndChatShowInTheLobby) {
     Frames(8);
     EXPECT_TRUE(Shown("lab_Nobodytips"));
     EXPECT_EQ(1u, Page()->mWin.picc_Otherstatus->mIndex) << "left";
-    EXPECT_FALSE(Page()->m_btn_Restart->mEnable);
+    EXPECT_FALSE(PvpUi(Page()).btn_Restart->mEnable);
     EXPECT_FALSE(Match()->mIdlePollOn);
     ASSERT_TRUE(Snapshot("pvp_match_rival_left_lobby"));
 
     Post(218);
-    EXPECT_FALSE(Page()->m_btn_MatchConfirm->mEnable) << "the match goes on: no leaving";
+    EXPECT_FALSE(PvpUi(Page()).pan_tongbu_btn_Confirm->mEnable) << "the match goes on: no leaving";
 }
 
 }  // namespace

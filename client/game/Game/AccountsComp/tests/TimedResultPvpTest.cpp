@@ -164,13 +164,13 @@ TEST_F(PvpResult, AStartedChallengeWaitsWithItsStakeAndLeavesThroughTheLobby) {
             const int stage = page.GetCurStage();
             if (stage != PVPScoreAccountsImpl::kNoStage && (stages.empty() || stages.back() != stage)) {
                 stages.push_back(stage);
-                page.m_btn_Restart->mEnable = false;
+                PvpUi(&page).btn_Restart->mEnable = false;
             }
             return Accounts()->mStep == AccountsComp::kStepFinished;
         },
         60));
     EXPECT_EQ((std::vector<int>{1}), stages);
-    EXPECT_FALSE(Page().m_btn_Restart->mEnable) << "the waiting stage is not shown again";
+    EXPECT_FALSE(PvpUi(&Page()).btn_Restart->mEnable) << "the waiting stage is not shown again";
     Accounts()->OutPVPAccountsPageRestart(Challenger(), true);
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind)
         << "the next round challenges him again";
