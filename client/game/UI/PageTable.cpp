@@ -132,7 +132,7 @@ constexpr PageRow kRows[] = {
     Row<QAGuideDesign>(PanelType_QAGuide, "QAGuide"),
     Row<StyleSelectionUIDesign>(PanelType_StyleSelection, "StyleSelection"),
     Row<StatisticUI>(PanelType_Statistic, "Statistic"),
-    Row<WeekRankDesign>(PanelType_WeekRank, "WeekRank"),
+    Row<WeekRankImpl>(PanelType_WeekRank, "WeekRank"),
     Row<AboutUIImpl>(PanelType_About, "About"),
     Row<PuzzleFeedBackDesign>(PanelType_PuzzleFeedBack, "PuzzleFeedBack"),
     Row<TutorialUIDesign>(PanelType_Tutorial, "Tutorial"),
