@@ -183,9 +183,9 @@ constexpr PageRow kRows[] = {
     Row<MarketingCenterUIDesign>(PanelType_MarketingCenter, "MarketingCenter"),
     Row<BackFlowDesign>(PanelType_BackFlow, "BackFlow"),
     Row<MaxStarWindowDesign>(PanelType_MaxStarWindow, "MaxStarWindow"),
-    Row<WeekGameMainWindowDesign>(PanelType_WeekGameMainWindow, "WeekGameMainWindow"),
+    Row<WeekGameMainWindowImpl>(PanelType_WeekGameMainWindow, "WeekGameMainWindow"),
     Row<WeekGameRewardWindowDesign>(PanelType_WeekGameReward, "WeekGameReward"),
-    Row<WeekGameRankTipsWindowDesign>(PanelType_WeekGameRankTips, "WeekGameRankTips"),
+    Row<WeekGameRankTipsWindowImpl>(PanelType_WeekGameRankTips, "WeekGameRankTips"),
     Row<NewPlayerRewardWindowDesign>(PanelType_NewPlayerReward, "NewPlayerReward"),
 };
 
