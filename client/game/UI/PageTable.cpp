@@ -148,7 +148,7 @@ constexpr PageRow kRows[] = {
     Row<ChallengeRank>(PanelType_ChallengeRank, "ChallengeRank"),
     Row<CpCardGiftDesign>(PanelType_CpCardGift, "CpCardGift"),
     Row<PvpNewMatch>(PanelType_PvpNewMatch, "PvpNewMatch"),
-    Row<PVPPlayerInfoDesign>(PanelType_PVPPlayerInfo, "PVPPlayerInfo"),
+    Row<PVPPlayerInfoImpl>(PanelType_PVPPlayerInfo, "PVPPlayerInfo"),
     Row<MonsterMap>(PanelType_MonsterMap, "MonsterMap"),
     Row<PetHomeDesign>(PanelType_PetHome, "PetHome"),
     Row<PetSynthesisDesign>(PanelType_PetSynthesis, "PetSynthesis"),
