@@ -147,7 +147,7 @@ constexpr PageRow kRows[] = {
     Row<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, "PVPScoreAccounts"),
     Row<ChallengeRank>(PanelType_ChallengeRank, "ChallengeRank"),
     Row<CpCardGiftDesign>(PanelType_CpCardGift, "CpCardGift"),
-    Row<PvpNewMatch>(PanelType_PvpNewMatch, "PvpNewMatch"),
+    Row<PvpNewMatchImpl>(PanelType_PvpNewMatch, "PvpNewMatch"),
     Row<PVPPlayerInfoImpl>(PanelType_PVPPlayerInfo, "PVPPlayerInfo"),
     Row<MonsterMap>(PanelType_MonsterMap, "MonsterMap"),
     Row<PetHomeDesign>(PanelType_PetHome, "PetHome"),
