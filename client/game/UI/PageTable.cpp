@@ -184,7 +184,7 @@ constexpr PageRow kRows[] = {
     Row<BackFlowDesign>(PanelType_BackFlow, "BackFlow"),
     Row<MaxStarWindowDesign>(PanelType_MaxStarWindow, "MaxStarWindow"),
     Row<WeekGameMainWindowImpl>(PanelType_WeekGameMainWindow, "WeekGameMainWindow"),
-    Row<WeekGameRewardWindowDesign>(PanelType_WeekGameReward, "WeekGameReward"),
+    Row<WeekGameRewardWindowImpl>(PanelType_WeekGameReward, "WeekGameReward"),
     Row<WeekGameRankTipsWindowImpl>(PanelType_WeekGameRankTips, "WeekGameRankTips"),
     Row<NewPlayerRewardWindowDesign>(PanelType_NewPlayerReward, "NewPlayerReward"),
 };

@@ -590,11 +590,12 @@ protected:
         return ZoDynamicCast<VeyGame::WeekGameRewardWindowImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_WeekGameReward, false));
     }
-    static ZoGUIControl* Row(unsigned long row) {
-        return Window() != nullptr && Window()->m_listB_Weeklybonus != nullptr
-                   ? Window()->m_listB_Weeklybonus->GetItem(row)
-                   : nullptr;
+    // The window's reward list, read through the test's own binder.
+    static ZoGUIListBoxCol* List() {
+        VeyGame::LastWeeklyRewardBinder shown;
+        return Window() != nullptr && shown.Bind(Window()) ? shown.listB_Weeklybonus : nullptr;
     }
+    static ZoGUIControl* Row(unsigned long row) { return List() != nullptr ? List()->GetItem(row) : nullptr; }
     static std::string TextIn(ZoGUIControl* root, const std::string& panel, const std::string& name) {
         auto* label = VeyGame::FindControl<ZoGUILabel>(VeyGame::FindControl<ZoGUIControl>(root, panel), name);
         return label != nullptr ? ZoStringUtil::UnicodeToUTF8(label->mText) : std::string();
@@ -615,7 +616,7 @@ TEST_F(LastWeekReward, ListsTheRankAndTheBoxesAndIsTakenOnce) {
     ASSERT_TRUE(Settle());
     ASSERT_NE(nullptr, Window());
     EXPECT_TRUE(Window()->mVisible);
-    ASSERT_EQ(3u, Window()->m_listB_Weeklybonus->GetItemCount());
+    ASSERT_EQ(3u, List()->GetItemCount());
     ZoGUIControl* rank = VeyGame::FindControl<ZoGUIControl>(Row(0), "pan_Rank");
     ASSERT_NE(nullptr, rank);
     EXPECT_TRUE(rank->mVisible);
