@@ -97,7 +97,6 @@ public:
         ClearEvents();
         Server().ForgetReceived();
         mLobby->mLaterCalls.ClearCalls();
-        if (ChallengeRankImpl* page = Page()) page->ClearCalls();
     }
 
 private:

@@ -72,7 +72,6 @@ void LBSRankCallYouImp::ShowEmpty(bool empty) {
 }
 
 void LBSRankCallYouImp::Show() {
-    RecordCall("Show");
     LBSCallYouDesign::Show(true);
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
@@ -86,7 +85,6 @@ void LBSRankCallYouImp::Show() {
 }
 
 void LBSRankCallYouImp::AddPeopleList() {
-    RecordCall("AddPeopleList");
     if (m_pan_Setting != nullptr && (m_pan_Setting->mScale.x != 1.0f || m_pan_Setting->mScale.y != 1.0f)) {
         m_pan_Setting->mScale = ZoVector2(1.0f, 1.0f);
         m_pan_Setting->RecalcRecur();
@@ -100,7 +98,6 @@ void LBSRankCallYouImp::AddPeopleList() {
 }
 
 void LBSRankCallYouImp::ClearRankList() {
-    RecordCall("ClearRankList");
     if (m_ChallengeList != nullptr) m_ChallengeList->DelItemAll();
     ShowEmpty(true);
 }
@@ -218,7 +215,6 @@ bool LBSRankCallYouImp::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventA
 }
 
 void LBSRankCallYouImp::RefreshAchivement() {
-    RecordCall("RefreshAchivement");
     Player* player = SignedInPlayer();
     GameNetHandler* hub = GameNetHandler::GetInstance();
     if (player == nullptr || hub == nullptr || mSelectedMessage < 0) return;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "ControllerLinks.h"
 #include "LBSCallYouDesign.h"
 
 class ZoGUIButton;
@@ -14,10 +13,12 @@ class ZoGUIPicture;
 
 namespace VeyGame {
 
+class MainWindowComp;
+
 // The nearby players' message page (page type 32): one row per sender with his first message,
 // the clear-all button, and a sender's profile in its message view. The lobby's controller
 // (mMainWindowComp) opens it when the message mails arrive. Main thread only.
-class LBSRankCallYouImp : public LBSCallYouDesign, public ControllerLinks {
+class LBSRankCallYouImp : public LBSCallYouDesign {
 public:
     inline static const ZoRTTI sRTTI{"LBSRankCallYouImp", &LBSCallYouDesign::sRTTI};
     // The unread mark of a row.
@@ -55,6 +56,9 @@ public:
     ZoGUILabel* m_lab_NoShow = nullptr;
     ZoGUIButton* m_btn_clear = nullptr;
     ZoGUILabel* m_lab_AddTips = nullptr;
+
+    // The lobby's controller the page reports its buttons and closing to (not owned; null when none).
+    MainWindowComp* mMainWindowComp = nullptr;
 
 private:
     void ShowEmpty(bool empty);

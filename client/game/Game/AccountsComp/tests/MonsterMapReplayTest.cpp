@@ -258,7 +258,7 @@ TEST_F(MonsterMapReplay, TheScoreTakesTheBandOfThePolaroidsProportions) {
     const ZoRect band = MonsterMap()->mLastShotRect;
     EXPECT_EQ(frame.Height() * 640 / frame.Width(), band.Height());
     EXPECT_EQ(640, band.Width());
-    EXPECT_TRUE(ScorePage()->Has("SetMonsterScreenshot(1)"));
+    EXPECT_NE(ZoGUIRemotePicture::kNoTexture, ScoreUi().remotepic_Polaroid->mTextureID) << "the capture shows";
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Snapshot("timed_result_monster_polaroid"));
 }
@@ -287,10 +287,12 @@ TEST_F(MonsterMapReplay, BossNReadsEntryNMinusOneOnlyWhenTheListHoldsIt) {
 
 TEST_F(MonsterMapReplay, APolaroidWithoutWidthGivesTheDefaultBand) {
     ASSERT_TRUE(EnterReplay(5));
-    ZoGUIRemotePicture* polaroid = ScorePage()->m_remotepic_Polaroid;
-    ScorePage()->m_remotepic_Polaroid = nullptr;
+    ZoGUIRemotePicture* polaroid = ScoreUi().remotepic_Polaroid;
+    const ZoGUIUnitVec2 size = polaroid->mClientSZ;
+    polaroid->mClientSZ = ZoGUIUnitVec2();
+    ASSERT_EQ(0, ScorePage()->GetMonsterPhotoFrameRect().Width());
     MonsterMap()->Screenshot();
-    ScorePage()->m_remotepic_Polaroid = polaroid;
+    polaroid->mClientSZ = size;
     EXPECT_EQ(469, MonsterMap()->mLastShotRect.Height());
 }
 

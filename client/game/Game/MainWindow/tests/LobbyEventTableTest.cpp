@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "BuyShopImpl.h"
-#include "ChallengeRankImpl.h"
 #include "KoVipUIImpl.h"
 #include "LobbyTestSupport.h"
 #include "MailBoxWnd.h"
@@ -76,8 +75,6 @@ TEST_F(LobbyEventTableTest, EachRowCallsItsPageAndQueuesItsBoxes) {
         {150, None(), PanelType_MainWindow, {"SetRankLoad(0,0)", "SetRankLoad(1,0)"}},
         {152, None(), PanelType_MainWindow, {"ClearRankList"}},
         {157, Values({1}, "friend7"), PanelType_MainWindow, {"UpdateRankStatus(friend7,1)"}},
-        {157, Values({1}, "friend7"), PanelType_ChallengeRank, {"UpdatePVPRankStatus(friend7,1)"}},
-        {157, Values({2}, "friend7"), PanelType_ChallengeRank, {}},
         {158, Values({}, "friend7"), PanelType_MainWindow, {"UpdateRankStatusError(friend7)"}},
         {230, None(), PanelType_MainWindow, {"StartRandomItemRoll", "SetSwiperCanMove(0)"}},
         {232, Int(12), PanelType_MainWindow, {"SetRandomProp(12)"}},
