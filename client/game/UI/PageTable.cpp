@@ -39,13 +39,13 @@
 #include "NewPlayerRewardWindowImpl.h"
 #include "PVPPlayerInfoImpl.h"
 #include "PVPScoreAccountsImpl.h"
-#include "PetDetailInfoDesign.h"
-#include "PetHomeDesign.h"
-#include "PetOverviewDesign.h"
-#include "PetSkillWindowDesign.h"
-#include "PetSpeciesHandbookDesign.h"
-#include "PetSummonDesign.h"
-#include "PetSynthesisDesign.h"
+#include "PetDetailInfoImpl.h"
+#include "PetHomeWindowImpl.h"
+#include "PetOverviewImpl.h"
+#include "PetSkillWindowImpl.h"
+#include "PetSpeciesHandbookImpl.h"
+#include "PetSummonImpl.h"
+#include "PetSynthesisImpl.h"
 #include "PosUpImpl.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleBigMapImpl.h"
@@ -66,7 +66,7 @@
 #include "ScoreAccountsImpl.h"
 #include "ServerListWnd.h"
 #include "ShareUIImpl.h"
-#include "ShieldDetailInfoDesign.h"
+#include "ShieldDetailInfoImpl.h"
 #include "ShoppingMallUIImpl.h"
 #include "StatisticImpl.h"
 #include "StyleSelectionUIImpl.h"
@@ -116,11 +116,11 @@ constexpr PageRow kRows[] = {
     Row<NetworkLoadGUIImpl>(PanelType_NetworkLoad, "NetworkLoad"),
     Row<AndroidAppDownImpl>(PanelType_AppUpdate, "AppUpdate"),
     Row<VeyGameSettingUIDesign>(PanelType_Setting, "Setting"),
-    Row<LevelUpDesign>(PanelType_LevelUp, "LevelUp"),
-    Row<AchievementDesign>(PanelType_Achievement, "Achievement"),
-    Row<AchievementDesignLBS>(PanelType_AchievementLBS, "AchievementLBS"),
-    Row<AchievementUnlockDesign>(PanelType_AchievementUnlock, "AchievementUnlock"),
-    Row<GetMedalDesign>(PanelType_GetMedal, "GetMedal"),
+    Row<LevelUpImpl>(PanelType_LevelUp, "LevelUp"),
+    Row<AchievementImpl>(PanelType_Achievement, "Achievement"),
+    Row<AchievementImplLBS>(PanelType_AchievementLBS, "AchievementLBS"),
+    Row<AchievementUnlockImpl>(PanelType_AchievementUnlock, "AchievementUnlock"),
+    Row<GetMedalImpl>(PanelType_GetMedal, "GetMedal"),
     Row<ScoreAccountsDesign>(PanelType_ScoreAccounts, "ScoreAccounts"),
     Row<PosUpDesign>(PanelType_PosUp, "PosUp"),
     Row<MailBoxWnd>(PanelType_MailBox, "MailBox"),
@@ -150,14 +150,14 @@ constexpr PageRow kRows[] = {
     Row<PvpNewMatch>(PanelType_PvpNewMatch, "PvpNewMatch"),
     Row<PVPPlayerInfoDesign>(PanelType_PVPPlayerInfo, "PVPPlayerInfo"),
     Row<MonsterMap>(PanelType_MonsterMap, "MonsterMap"),
-    Row<PetHomeDesign>(PanelType_PetHome, "PetHome"),
-    Row<PetSynthesisDesign>(PanelType_PetSynthesis, "PetSynthesis"),
-    Row<PetSpeciesHandbookDesign>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
-    Row<PetSummonDesign>(PanelType_PetSummon, "PetSummon"),
-    Row<PetOverviewDesign>(PanelType_PetOverview, "PetOverview"),
-    Row<PetDetailInfoDesign>(PanelType_PetDetailInfo, "PetDetailInfo"),
-    Row<PetSkillWindowDesign>(PanelType_PetSkillWindow, "PetSkillWindow"),
-    Row<ShieldDetailInfoDesign>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
+    Row<PetHomeWindowImpl>(PanelType_PetHome, "PetHome"),
+    Row<PetSynthesisImpl>(PanelType_PetSynthesis, "PetSynthesis"),
+    Row<PetSpeciesHandbookImpl>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
+    Row<PetSummonImpl>(PanelType_PetSummon, "PetSummon"),
+    Row<PetOverviewImpl>(PanelType_PetOverview, "PetOverview"),
+    Row<PetDetailInfoImpl>(PanelType_PetDetailInfo, "PetDetailInfo"),
+    Row<PetSkillWindowImpl>(PanelType_PetSkillWindow, "PetSkillWindow"),
+    Row<ShieldDetailInfoImpl>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
     Row<WorldIntruductionImpl>(PanelType_WorldIntruduction, "WorldIntruduction"),
     Row<CallBackWndDesign>(PanelType_CallBackWindow, "CallBackWindow"),
     Row<PuzzleMonsterMapDesign>(PanelType_LevelMap, "LevelMap"),
