@@ -7,6 +7,8 @@
 #include "StringHelpers.h"
 #include "VeyGameConfig.h"
 #include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 
 namespace VeyGame {
