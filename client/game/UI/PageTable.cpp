@@ -34,7 +34,7 @@
 #include "MarketingCenterImpl.h"
 #include "MasterWindowImpl.h"
 #include "MaxStarWindowImpl.h"
-#include "MonsterMap.h"
+#include "MonsterMapImpl.h"
 #include "NetworkLoadGUIImpl.h"
 #include "NewPlayerRewardWindowImpl.h"
 #include "PVPPlayerInfoImpl.h"
@@ -50,15 +50,15 @@
 #include "PuzzleAccountImpl.h"
 #include "PuzzleBigMapImpl.h"
 #include "PuzzleCommonDownImpl.h"
-#include "PuzzleCommonHeadDesign.h"
+#include "PuzzleCommonHeadImpl.h"
 #include "PuzzleDetailImpl.h"
 #include "PuzzleFeedBackImpl.h"
-#include "PuzzleGameUIDesign.h"
+#include "PuzzleGameUIImpl.h"
 #include "PuzzleMapUnlockImpl.h"
 #include "PuzzleMonsterMapImpl.h"
 #include "PuzzlePosUpImpl.h"
 #include "PuzzlePropImpl.h"
-#include "PuzzleScrollMapDesign.h"
+#include "PuzzleScrollMapImpl.h"
 #include "PuzzleSendHeartImpl.h"
 #include "PuzzleToolTipsImpl.h"
 #include "PvpNewMatchImpl.h"
@@ -95,14 +95,12 @@ constexpr PageRow Row(PanelType type, const char* name) {
 }
 
 ZoGUIControl* MakeLevelMap(PanelType type) {
-    return PuzzleMonsterMapDesign::CreateInstance(PageLayoutPath(type).c_str(), false);
+    return PuzzleMonsterMapImpl::CreateInstance(PageLayoutPath(type).c_str(), false);
 }
 ZoGUIControl* MakeActivityMap(PanelType) {
-    return PuzzleMonsterMapDesign::CreateInstance(PuzzleMonsterMapDesign::kActivityLayout, true);
+    return PuzzleMonsterMapImpl::CreateInstance(PuzzleMonsterMapImpl::kActivityLayout, true);
 }
-ZoGUIControl* MakeScrollMap(PanelType) {
-    return PuzzleScrollMapDesign::CreateInstance(PuzzleScrollMapDesign::kLayout, false);
-}
+ZoGUIControl* MakeScrollMap(PanelType) { return PuzzleScrollMapImpl::CreateInstance(); }
 
 // Types whose page class is not part of the program yet, among them 33, 39 and 166, have no row.
 constexpr PageRow kRows[] = {
@@ -149,7 +147,7 @@ constexpr PageRow kRows[] = {
     Row<CpCardGiftImpl>(PanelType_CpCardGift, "CpCardGift"),
     Row<PvpNewMatch>(PanelType_PvpNewMatch, "PvpNewMatch"),
     Row<PVPPlayerInfoDesign>(PanelType_PVPPlayerInfo, "PVPPlayerInfo"),
-    Row<MonsterMap>(PanelType_MonsterMap, "MonsterMap"),
+    Row<MonsterMapImpl>(PanelType_MonsterMap, "MonsterMap"),
     Row<PetHomeWindowImpl>(PanelType_PetHome, "PetHome"),
     Row<PetSynthesisImpl>(PanelType_PetSynthesis, "PetSynthesis"),
     Row<PetSpeciesHandbookImpl>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
@@ -160,25 +158,25 @@ constexpr PageRow kRows[] = {
     Row<ShieldDetailInfoImpl>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
     Row<WorldIntruductionImpl>(PanelType_WorldIntruduction, "WorldIntruduction"),
     Row<CallBackWndDesign>(PanelType_CallBackWindow, "CallBackWindow"),
-    Row<PuzzleMonsterMapDesign>(PanelType_LevelMap, "LevelMap"),
+    Row<PuzzleMonsterMapImpl>(PanelType_LevelMap, "LevelMap"),
     {PanelType_FirstLevelMap, PanelType_LastLevelMap, "FirstLevelMap to LastLevelMap",
      "UI/Layout/LevelMode/LevelMap%d.zoLayout", &MakeLevelMap},
-    {PanelType_PuzzleMonsterMap, PanelType_PuzzleMonsterMap, "PuzzleMonsterMap",
-     PuzzleMonsterMapDesign::kActivityLayout, &MakeActivityMap},
-    {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapDesign::kLayout,
+    {PanelType_PuzzleMonsterMap, PanelType_PuzzleMonsterMap, "PuzzleMonsterMap", PuzzleMonsterMapImpl::kActivityLayout,
+     &MakeActivityMap},
+    {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapImpl::kLayout,
      &MakeScrollMap},
-    Row<PuzzleCommonHeadDesign>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
+    Row<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
     Row<CommonGiftBoxDesign>(PanelType_CommonGiftBox, "CommonGiftBox"),
-    Row<PuzzleCommonDownDesign>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
-    Row<PuzzleDetailDesign>(PanelType_PuzzleDetail, "PuzzleDetail"),
+    Row<PuzzleCommonDownImpl>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
+    Row<PuzzleDetailImpl>(PanelType_PuzzleDetail, "PuzzleDetail"),
     Row<PuzzlePropDesign>(PanelType_PuzzleProp, "PuzzleProp"),
-    Row<PuzzleAccountDesign>(PanelType_PuzzleAccount, "PuzzleAccount"),
-    Row<PuzzleGameUIDesign>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
-    Row<PuzzleSendHeartDesign>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
-    Row<PuzzleBigMapDesign>(PanelType_PuzzleBigMap, "PuzzleBigMap"),
-    Row<PuzzleMapUnlockDesign>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
+    Row<PuzzleAccountImpl>(PanelType_PuzzleAccount, "PuzzleAccount"),
+    Row<PuzzleGameUIImpl>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
+    Row<PuzzleSendHeartImpl>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
+    Row<PuzzleBigMapImpl>(PanelType_PuzzleBigMap, "PuzzleBigMap"),
+    Row<PuzzleMapUnlockImpl>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
     Row<PuzzlePosUpDesign>(PanelType_PuzzlePosUp, "PuzzlePosUp"),
-    Row<PuzzleToolTipsDesign>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
+    Row<PuzzleToolTipsImpl>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
     Row<ShoppingMallUIDesign>(PanelType_ShoppingMall, "ShoppingMall"),
     Row<MarketingCenterUIDesign>(PanelType_MarketingCenter, "MarketingCenter"),
     Row<BackFlowDesign>(PanelType_BackFlow, "BackFlow"),
