@@ -412,6 +412,12 @@ TEST(NearbyMessageDate, IsReadAsUtcWhateverTheTimeZone) {
 class LobbyMessageTest : public LobbyNearbyTest {
 protected:
     LBSRankCallYouImp& Messages() const { return *mLobby->mLBSCallYou; }
+    // What the messages page shows, read through its own binder.
+    VeyGame::LBSMessageBinder MessagesUi() const {
+        VeyGame::LBSMessageBinder shown;
+        EXPECT_TRUE(shown.Bind(&Messages()));
+        return shown;
+    }
     // The nearby page's message button, as the player presses it.
     void OpenMessages() {
         Open();
@@ -423,9 +429,9 @@ protected:
         ASSERT_TRUE(Settle());
     }
     ZoGUIListBoxAdvItem* MessageRow(unsigned i) {
-        Messages().m_ChallengeList->SetVScrollValue(static_cast<long>(i) * 100);
+        MessagesUi().ChallengeList->SetVScrollValue(static_cast<long>(i) * 100);
         Frames(1);
-        return Messages().m_ChallengeList->GetItem(static_cast<unsigned long>(i));
+        return MessagesUi().ChallengeList->GetItem(static_cast<unsigned long>(i));
     }
     void ClickMessages(ZoGUIControl* control) {
         ASSERT_NE(nullptr, control);
@@ -438,9 +444,9 @@ TEST_F(LobbyMessageTest, ThreeSendersTheFirstWithTwoMessages) {
     OpenMessages();
     EXPECT_EQ(kUIStatusLBSMessage, mLobby->TopUIStatus());
     EXPECT_FALSE(Nearby().mVisible);
-    EXPECT_EQ(3ul, Messages().m_ChallengeList->GetItemCount());
-    EXPECT_FALSE(Messages().m_lab_NoShow->mVisible);
-    EXPECT_TRUE(Messages().m_btn_clear->mVisible);
+    EXPECT_EQ(3ul, MessagesUi().ChallengeList->GetItemCount());
+    EXPECT_FALSE(MessagesUi().lab_NoShow->mVisible);
+    EXPECT_TRUE(MessagesUi().btn_clear->mVisible);
     ZoGUIListBoxAdvItem* first = MessageRow(0);
     ASSERT_NE(nullptr, first);
     EXPECT_EQ("NEAR0001", first->mUserText);
@@ -455,7 +461,7 @@ TEST_F(LobbyMessageTest, ThreeSendersTheFirstWithTwoMessages) {
     const auto marked = Sent(kCmdMailBatchStatus);
     ASSERT_EQ(1u, marked.size());
     EXPECT_EQ(2, marked[0]->body.CSMailBatchSetStatusReq.mailCount);
-    EXPECT_EQ("", TextOf(Messages().m_ChallengeList->GetItem(0ul), "lab_ItemText"));
+    EXPECT_EQ("", TextOf(MessagesUi().ChallengeList->GetItem(0ul), "lab_ItemText"));
     EXPECT_EQ(kUIStatusNearby, mLobby->TopUIStatus()) << "a nearby player is a known stranger";
 }
 
@@ -478,7 +484,7 @@ TEST_F(LobbyMessageTest, ClearingDeletesEveryMessageInOneRequest) {
     const std::string history = board.GetFilePath();
     ASSERT_FALSE(history.empty());
     WriteFile(history, "kept");
-    ClickMessages(Messages().m_btn_clear);
+    ClickMessages(MessagesUi().btn_clear);
     Frames(4);
     EXPECT_FALSE(std::ifstream(history).good()) << history;
     const auto deleted = Sent(kCmdMailDelete);
@@ -488,11 +494,11 @@ TEST_F(LobbyMessageTest, ClearingDeletesEveryMessageInOneRequest) {
     EXPECT_TRUE(VeyGame::SignedInPlayer()->GetLBSSystem().GetMessages().empty());
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetMailSystem()->GetMailCountInfoByType(5).unreadCount);
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetMailSystem()->GetMailCountInfoByType(5).sendableCount);
-    EXPECT_EQ(0ul, Messages().m_ChallengeList->GetItemCount());
-    EXPECT_TRUE(Messages().m_lab_NoShow->mVisible);
-    EXPECT_FALSE(Messages().m_btn_clear->mVisible);
+    EXPECT_EQ(0ul, MessagesUi().ChallengeList->GetItemCount());
+    EXPECT_TRUE(MessagesUi().lab_NoShow->mVisible);
+    EXPECT_FALSE(MessagesUi().btn_clear->mVisible);
     // Back to the nearby page.
-    ClickMessages(Messages().m_btn_Back);
+    ClickMessages(MessagesUi().btn_Back);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Nearby().mVisible);
     EXPECT_EQ(kUIStatusLBSRank, mLobby->TopUIStatus());
@@ -501,12 +507,12 @@ TEST_F(LobbyMessageTest, ClearingDeletesEveryMessageInOneRequest) {
 TEST_F(LobbyMessageTest, NoMessagesShowTheEmptyState) {
     Sample().nearbyMessages.clear();
     OpenMessages();
-    EXPECT_EQ(0ul, Messages().m_ChallengeList->GetItemCount());
-    EXPECT_TRUE(Messages().m_lab_NoShow->mVisible);
-    EXPECT_FALSE(Messages().m_btn_clear->mVisible);
-    EXPECT_FALSE(Messages().m_lab_AddTips->mVisible);
-    EXPECT_FALSE(Messages().m_pic_UpArrow->mVisible);
-    EXPECT_FALSE(Messages().m_pic_DownArrow->mVisible);
+    EXPECT_EQ(0ul, MessagesUi().ChallengeList->GetItemCount());
+    EXPECT_TRUE(MessagesUi().lab_NoShow->mVisible);
+    EXPECT_FALSE(MessagesUi().btn_clear->mVisible);
+    EXPECT_FALSE(MessagesUi().lab_AddTips->mVisible);
+    EXPECT_FALSE(MessagesUi().pic_UpArrow->mVisible);
+    EXPECT_FALSE(MessagesUi().pic_DownArrow->mVisible);
 }
 
 }  // namespace

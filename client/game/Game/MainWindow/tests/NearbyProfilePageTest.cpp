@@ -279,9 +279,11 @@ TEST_F(NearbyProfileTest, AMessageRowOpensTheBoardWithTheHistory) {
     for (int i = 0; i < 30 && !mLobby->mLBSCallYou->mVisible; ++i) Frames(1);
     ASSERT_TRUE(Settle());
     LBSRankCallYouImp& messages = *mLobby->mLBSCallYou;
-    messages.m_ChallengeList->SetVScrollValue(0);
+    VeyGame::LBSMessageBinder shown;
+    ASSERT_TRUE(shown.Bind(&messages));
+    shown.ChallengeList->SetVScrollValue(0);
     Frames(1);
-    ZoGUIEventArgs open(FindControl<ZoGUIControl>(messages.m_ChallengeList->GetItem(0ul), "btn_LBSMessage"), 0, 0);
+    ZoGUIEventArgs open(FindControl<ZoGUIControl>(shown.ChallengeList->GetItem(0ul), "btn_LBSMessage"), 0, 0);
     messages.OnEventButtonClick(open);
     for (int i = 0; i < 60 && !Profile().mVisible; ++i) Frames(1);
     ASSERT_TRUE(Settle());
