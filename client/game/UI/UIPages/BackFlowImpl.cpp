@@ -116,7 +116,6 @@ void BackFlowImpl::MarkReceived(int gift) {
 }
 
 void BackFlowImpl::OnInit() {
-    RecordCall("OnInit");
     Player* player = SignedInPlayer();
     const std::int32_t day = player != nullptr ? std::int32_t(player->mReturningWord) : 0;
     if (m_lab_day != nullptr) m_lab_day->SetTextA(std::to_string(day));

@@ -76,7 +76,6 @@ ZoGUIPanel* EveryDayAwardImpl::Cell(int d) const {
 }
 
 void EveryDayAwardImpl::SetLoginDay(int day) {
-    RecordCall("SetLoginDay", day);
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (m_lab_title != nullptr) {
@@ -179,7 +178,6 @@ void EveryDayAwardImpl::SetSingleDayDate(int d, int today) {
 }
 
 void EveryDayAwardImpl::TriggerAnimation() {
-    RecordCall("TriggerAnimation");
     if (mTodayAward == nullptr || mTodayLabel == nullptr) return;
     SetVisible(mTodayAward, true);
     mTodayAward->SetShowAnimPlay();

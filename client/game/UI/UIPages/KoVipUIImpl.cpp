@@ -65,26 +65,11 @@ void KoVipUIImpl::ShowResult(std::int32_t text) {
     PopupGUI::self->ShowMessage(info);
 }
 
-void KoVipUIImpl::OnOpenKoVipSuccess() {
-    RecordCall("OnOpenKoVipSuccess");
-    ShowResult(kTextSuccess);
-}
-void KoVipUIImpl::OnOpenKoSuperVipSuccess() {
-    RecordCall("OnOpenKoSuperVipSuccess");
-    ShowResult(kTextSuccess);
-}
-void KoVipUIImpl::OnUpgradeKoVipSuccess() {
-    RecordCall("OnUpgradeKoVipSuccess");
-    ShowResult(kTextSuccess);
-}
-void KoVipUIImpl::OnOpenKoVipFail() {
-    RecordCall("OnOpenKoVipFail");
-    ShowResult(kTextFailure);
-}
-void KoVipUIImpl::OnOpenKoSuperVipFail() {
-    RecordCall("OnOpenKoSuperVipFail");
-    ShowResult(kTextFailure);
-}
-void KoVipUIImpl::OnUpgradeKoVipFail() { RecordCall("OnUpgradeKoVipFail"); }
+void KoVipUIImpl::OnOpenKoVipSuccess() { ShowResult(kTextSuccess); }
+void KoVipUIImpl::OnOpenKoSuperVipSuccess() { ShowResult(kTextSuccess); }
+void KoVipUIImpl::OnUpgradeKoVipSuccess() { ShowResult(kTextSuccess); }
+void KoVipUIImpl::OnOpenKoVipFail() { ShowResult(kTextFailure); }
+void KoVipUIImpl::OnOpenKoSuperVipFail() { ShowResult(kTextFailure); }
+void KoVipUIImpl::OnUpgradeKoVipFail() {}
 
 }  // namespace VeyGame

@@ -768,7 +768,6 @@ void MarketingCenterImpl::ReceiveReward(const ClientActivityHeadKey& key, unsign
 // ---- Daily quests ----
 
 void MarketingCenterImpl::UpdateTaskContent() {
-    RecordCall("UpdateTaskContent");
     Player* player = SignedInPlayer();
     if (player == nullptr || m_List_Daytask == nullptr) return;
     m_List_Daytask->DelItemAll();
@@ -800,7 +799,6 @@ void MarketingCenterImpl::UpdateTaskContent() {
 }
 
 void MarketingCenterImpl::EnableRefreshButton(bool enable) {
-    RecordCall("EnableRefreshButton", enable);
     if (m_List_Daytask == nullptr) return;
     for (unsigned i = 0; i < m_List_Daytask->GetItemCount(); ++i) {
         if (ZoGUIListBoxAdvItem* row = m_List_Daytask->GetItem(i)) {

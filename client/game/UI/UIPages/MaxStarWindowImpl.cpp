@@ -19,7 +19,6 @@ void MaxStarWindowImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 }
 
 void MaxStarWindowImpl::RefreshMaxStarWindow(int activityId, int smallMapId) {
-    RecordCall("RefreshMaxStarWindow", activityId, smallMapId);
     if (mHelper != nullptr) mHelper->RefreshMaxStarHelper(activityId, smallMapId);
 }
 

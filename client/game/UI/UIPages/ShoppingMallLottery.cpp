@@ -150,7 +150,6 @@ void ShoppingMallUIImpl::DoLottery(int drawKind) {
 }
 
 void ShoppingMallUIImpl::HandleLotterySuccess(Talum::Event* event) {
-    RecordCall("HandleLotterySuccess");
     Player* player = SignedInPlayer();
     if (player == nullptr || player->GetShoppingMallSystem() == nullptr || event == nullptr) return;
     const auto* reply = static_cast<const PkgCS::CSStoreLotteryRes*>(event->mData);
@@ -164,7 +163,6 @@ void ShoppingMallUIImpl::HandleLotterySuccess(Talum::Event* event) {
 }
 
 void ShoppingMallUIImpl::HandleLotteryFail(Talum::Event* event) {
-    RecordCall("HandleLotteryFail");
     if (SignedInPlayer() == nullptr) return;
     const CommonEvent* values = CommonEvent::From(event);
     const int code = values != nullptr ? values->Get<int>(0) : 0;

@@ -121,7 +121,6 @@ void ShoppingMallUIImpl::DoBuyScoreWithDiamond(int n) {
 }
 
 void ShoppingMallUIImpl::HandleBuyScoreWithDiamondSuccess(Talum::Event* event) {
-    RecordCall("HandleBuyScoreWithDiamondSuccess");
     bool ok = false;
     const int icon = PackageEventInt(event, ok);
     GameNetHandler::GetInstance()->ReqSetCurrentNameiconId(icon);
@@ -132,7 +131,6 @@ void ShoppingMallUIImpl::HandleBuyScoreWithDiamondSuccess(Talum::Event* event) {
 }
 
 void ShoppingMallUIImpl::HandleBuyScoreWithDiamondFail(Talum::Event* event) {
-    RecordCall("HandleBuyScoreWithDiamondFail");
     bool ok = false;
     const int code = PackageEventInt(event, ok);
     if (ok && code == kPackageNoScore) {

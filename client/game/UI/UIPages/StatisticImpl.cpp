@@ -87,7 +87,6 @@ void StatisticImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 }
 
 void StatisticImpl::RefreshStatistic() {
-    RecordCall("RefreshStatistic");
     Show(true);
     PlayShowKeys(pan_Static);
     std::vector<NetDataInfo> entries;

@@ -132,7 +132,6 @@ void VeyGameSettingUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 }
 
 int VeyGameSettingUIImpl::LoadSettingConfig() {
-    RecordCall("LoadSettingConfig");
     mLoading = true;
     SetControlActive(btn_Quit, true);
     if (const SettingConfig* settings = StoredSettings()) {
@@ -157,10 +156,7 @@ int VeyGameSettingUIImpl::LoadSettingConfig() {
     return 0;
 }
 
-void VeyGameSettingUIImpl::SettingShowPlay() {
-    RecordCall("SettingShowPlay");
-    PlayShowKeys(pan_Setting);
-}
+void VeyGameSettingUIImpl::SettingShowPlay() { PlayShowKeys(pan_Setting); }
 
 bool VeyGameSettingUIImpl::PanelMoving() const {
     return pan_Setting != nullptr && pan_Setting->mAnimKeyCtrl != nullptr && pan_Setting->mAnimKeyCtrl->mPlay;

@@ -2,7 +2,9 @@
 // server's new-player gift (attribute 43, claims 1311 and 1313) and returning-player notification
 // (1291), driven through the page harness.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -105,11 +107,16 @@ TEST_F(SevenDayPageTest, AClaimAnsweredDoneOrDoneBeforeMarksTheDay) {
                 body.CSGetOneNewGiftRes.value1 = 3;
             })}};
     });
+    ClearEvents();
     ASSERT_TRUE(Press("btn_receive"));
     Frames(3);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Visible(page.Day(2).finished));
-    EXPECT_TRUE(page.Has("GetNewPlayerRewardFailed(3)"));
+    EXPECT_FALSE(Visible(page.Day(2).receive));
+    EXPECT_EQ(1, ConfigCenter::self->GetNewPlayerConfig()->GetNewPlayerGiftInfoState(3)->state);
+    EXPECT_EQ(std::vector<std::int32_t>{GameEvent_RewardUsedUp},
+              HeardOf({GameEvent_RewardTaken, GameEvent_RewardUsedUp}))
+        << "the page took the reply as a day claimed before";
 
     // Days 0 and 8 change nothing.
     ConfigCenter::self->GetNewPlayerConfig()->GetNewPlayerGiftInfoState(3)->state = 2;

@@ -12,9 +12,15 @@
 #include "BuyShopImpl.h"
 #include "CommonEvent.h"
 #include "CommonGiftBoxImpl.h"
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "GiftController.h"
+#include "LevelCommon_GiftBinder.h"
 #include "LevelModeTestSupport.h"
 #include "MailBoxWnd.h"
 #include "MaxStarWindowImpl.h"
+#include "MessageBoxGUIImpl.h"
+#include "PopupGUI.h"
 #include "PuzzleBigMapImpl.h"
 #include "PuzzleCommonDownImpl.h"
 #include "PuzzleCommonHeadImpl.h"
@@ -28,11 +34,16 @@
 #include "PuzzleSystem.h"
 #include "ReadableStage.h"
 #include "ReplySets.h"
+#include "SettingConfig.h"
 #include "ShoppingMallUIImpl.h"
 #include "SignedInPlayer.h"
 #include "VeyGameSettingUIImpl.h"
+#include "VeyUI_SettingBinder.h"
+#include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"
+#include "ZoGUIDesktop.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUISwitch.h"
 
 namespace LevelModeTest {
 namespace {
@@ -216,12 +227,20 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
 TEST_F(WindowStack, SettingsAndShopsOpenOverTheMapWithADarkBottomBar) {
     auto* down = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
     auto* settings = Page<VeyGame::VeyGameSettingUIImpl>(VeyGame::PanelType_Setting);
+    VeyGame::VeyUI_SettingBinder settingsShown;
+    ASSERT_TRUE(settingsShown.Bind(settings));
+    // Stored volumes the sliders do not show yet: the page fills them when it opens.
+    VeyGame::SettingConfig& stored = *VeyGame::ConfigCenter::self->GetSettingConfig();
+    stored.mSfxVolume = 37;
+    stored.mMusicVolume = 64;
     Calls(down);
     ASSERT_TRUE(Press("btn_setting"));
     EXPECT_EQ((Stack{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting}), mComp->mWndStack);
     EXPECT_TRUE(settings->mVisible);
-    EXPECT_TRUE(settings->Has("LoadSettingConfig"));
-    EXPECT_TRUE(settings->Has("SettingShowPlay"));
+    EXPECT_EQ(37u, settingsShown.pan_MusicAN_Sl_Sound->mSliderValue);
+    EXPECT_EQ(64u, settingsShown.pan_SoundAN_Sl_Sound->mSliderValue);
+    const ZoGUIControl* card = settingsShown.pan_Setting;
+    EXPECT_TRUE(card->mAnimKeyCtrl != nullptr && card->mAnimKeyCtrl->mPlay) << "the card's show animation";
     EXPECT_FALSE(HeadShown()) << "the top bar goes with the map";
     EXPECT_TRUE(down->Has("SetBlackBgVisible(1)"));
     EXPECT_TRUE(down->Has("LeaveSmallMap"));
@@ -290,8 +309,7 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     auto* mall = Page<VeyGame::ShoppingMallUIImpl>(VeyGame::PanelType_ShoppingMall);
     auto* gift = Page<VeyGame::CommonGiftBoxImpl>(VeyGame::PanelType_CommonGiftBox);
     auto* scroll = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
-    for (VeyGame::PageCallLog* page :
-         std::vector<VeyGame::PageCallLog*>{send, unlock, prop, head, mall, gift, scroll}) {
+    for (VeyGame::PageCallLog* page : std::vector<VeyGame::PageCallLog*>{send, unlock, prop, head, scroll}) {
         page->ClearCalls();
     }
     struct Row {
@@ -313,10 +331,6 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
         {664, head, {"SetHeartButton(0)"}},
         {753, head, {"SetHeartButton(1)"}},
         {766, prop, {"CloseGetRandomItemPanel"}},
-        {745, mall, {"HandleLotterySuccess"}},
-        {750, mall, {"HandleBuyScoreWithDiamondFail"}},
-        // The sample player has a gift box ready: another one may be opened.
-        {482, gift, {"UpdateGiftBoxButtonState(1)"}},
         {158, scroll, {}},
     };
     for (const Row& row : kRows) {
@@ -334,6 +348,23 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
             EXPECT_EQ(row.calls, calls);
         }
     }
+    // The score shop's replies: a draw without its prizes reveals nothing, a refused package says so.
+    const std::size_t boxes = Boxes().size();
+    Post(745);
+    EXPECT_FALSE(mall->mOnce.pan_once->mVisible);
+    EXPECT_FALSE(mall->m_pan_10pet->mVisible);
+    EXPECT_EQ(boxes, Boxes().size());
+    Post(750);
+    ASSERT_EQ(boxes + 1, Boxes().size());
+    EXPECT_EQ(Text(VeyGame::ShoppingMallUIImpl::kTextBuyFailed), Boxes().back().texts.at(0));
+    // The sample player has a gift box ready: the gift message's confirm opens another one.
+    auto* confirm = VeyGame::FindControl<ZoGUIButton>(
+        VeyGame::PopupGUI::self->GetMessageBox()->GetMessagePanel(VeyGame::GiftController::kOpenPanel),
+        "btn_ConfirmCon");
+    ASSERT_NE(nullptr, confirm);
+    confirm->mUserText.clear();
+    Post(482);
+    EXPECT_EQ("1", confirm->mUserText);
     // Values travel with the events that carry them: the mailbox's receipt shows the count.
     auto* mail = Page<VeyGame::MailBoxWnd>(VeyGame::PanelType_MailBox);
     Post(163, 1, 2, 3, 4);
@@ -351,7 +382,9 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     VeyGame::CommonEvent lock(Talum::kEventTypeEntity, 456, &locked, false);
     Talum::GUIManager::self->OnEvent(&lock);
     EXPECT_TRUE(Find("pic_Passuntouch")->mVisible);
-    EXPECT_EQ(std::vector<std::string>{"LockUI(1)"}, Calls(gift));
+    VeyGame::LevelCommon_GiftBinder giftShown;
+    ASSERT_TRUE(giftShown.Bind(gift));
+    EXPECT_TRUE(giftShown.pic_Passuntouch->mVisible) << "the gift box is locked with the map";
     locked = false;
     Talum::GUIManager::self->OnEvent(&lock);
     EXPECT_FALSE(Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown)->m_pic_Passuntouch->mVisible);
@@ -475,11 +508,15 @@ TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
     EXPECT_NE(nullptr, head->mPetHomeWindowComp) << "the pet pages of the scene took the bar over";
     EXPECT_EQ(nullptr, head->mPuzzleWindowComp);
     // A swipe to map 2: the bars and the gift box shown without coming to the front.
-    gift->ClearCalls();
     down->ClearCalls();
+    gift->Hide(false);
+    auto inFront = [] { return ZoGUIDesktop::sInstance->mChildren.front(); };
+    ZoGUIControl* front = inFront();
+    ASSERT_NE(front, gift);
     mComp->SwipSmallMap(2);
     EXPECT_EQ(2, mComp->mShownSmallMap);
-    EXPECT_TRUE(gift->Has("ShowButNotBringToFront"));
+    EXPECT_TRUE(gift->mVisible);
+    EXPECT_NE(gift, inFront()) << "shown without coming to the front";
     EXPECT_TRUE(down->Has("EnterSmallMap(2,0)"));
     EXPECT_TRUE(down->Has("ControlShowButNotBringToFront(0)"));
     EXPECT_TRUE(PageShown(VeyGame::PanelType_PuzzleCommonHead));
