@@ -179,7 +179,7 @@ constexpr PageRow kRows[] = {
     Row<PuzzleMapUnlockDesign>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
     Row<PuzzlePosUpDesign>(PanelType_PuzzlePosUp, "PuzzlePosUp"),
     Row<PuzzleToolTipsDesign>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
-    Row<ShoppingMallUIDesign>(PanelType_ShoppingMall, "ShoppingMall"),
+    Row<ShoppingMallUIImpl>(PanelType_ShoppingMall, "ShoppingMall"),
     Row<MarketingCenterUIDesign>(PanelType_MarketingCenter, "MarketingCenter"),
     Row<BackFlowDesign>(PanelType_BackFlow, "BackFlow"),
     Row<MaxStarWindowDesign>(PanelType_MaxStarWindow, "MaxStarWindow"),

@@ -12,6 +12,7 @@
 #include "MainWindowLBSRank.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "ScoreShopBinder.h"
 #include "ShoppingMallUIImpl.h"
 
 namespace {
@@ -120,6 +121,8 @@ TEST_F(LobbyEventTableTest, MembershipAndScoreShopRepliesShowTheirOutcome) {
     EnterLobby();
     auto* mall = ZoDynamicCast<ShoppingMallUIImpl>(PanelCenter::self->GetPanel(PanelType_ShoppingMall, true));
     ASSERT_NE(nullptr, mall);
+    ScoreShopBinder mallShown;
+    ASSERT_TRUE(mallShown.Bind(mall));
     const struct {
         std::int32_t id;
         Data data;
@@ -137,8 +140,8 @@ TEST_F(LobbyEventTableTest, MembershipAndScoreShopRepliesShowTheirOutcome) {
         SCOPED_TRACE(testing::Message() << "event " << c.id);
         const std::size_t boxes = PopupGUI::self->GetQueue().size();
         PostData(c.id, c.data);
-        EXPECT_FALSE(mall->mOnce.pan_once->mVisible);
-        EXPECT_FALSE(mall->m_pan_10pet->mVisible);
+        EXPECT_FALSE(mallShown.pan_once->mVisible);
+        EXPECT_FALSE(mallShown.pan_10pet->mVisible);
         if (c.text == 0) {
             EXPECT_EQ(boxes, PopupGUI::self->GetQueue().size());
             continue;

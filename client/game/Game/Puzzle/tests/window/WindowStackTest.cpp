@@ -34,6 +34,7 @@
 #include "PuzzleSystem.h"
 #include "ReadableStage.h"
 #include "ReplySets.h"
+#include "ScoreShopBinder.h"
 #include "SettingConfig.h"
 #include "ShoppingMallUIImpl.h"
 #include "SignedInPlayer.h"
@@ -349,10 +350,12 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
         }
     }
     // The score shop's replies: a draw without its prizes reveals nothing, a refused package says so.
+    VeyGame::ScoreShopBinder mallShown;
+    ASSERT_TRUE(mallShown.Bind(mall));
     const std::size_t boxes = Boxes().size();
     Post(745);
-    EXPECT_FALSE(mall->mOnce.pan_once->mVisible);
-    EXPECT_FALSE(mall->m_pan_10pet->mVisible);
+    EXPECT_FALSE(mallShown.pan_once->mVisible);
+    EXPECT_FALSE(mallShown.pan_10pet->mVisible);
     EXPECT_EQ(boxes, Boxes().size());
     Post(750);
     ASSERT_EQ(boxes + 1, Boxes().size());
