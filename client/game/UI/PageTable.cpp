@@ -180,7 +180,7 @@ constexpr PageRow kRows[] = {
     Row<PuzzlePosUpDesign>(PanelType_PuzzlePosUp, "PuzzlePosUp"),
     Row<PuzzleToolTipsDesign>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
     Row<ShoppingMallUIImpl>(PanelType_ShoppingMall, "ShoppingMall"),
-    Row<MarketingCenterUIDesign>(PanelType_MarketingCenter, "MarketingCenter"),
+    Row<MarketingCenterImpl>(PanelType_MarketingCenter, "MarketingCenter"),
     Row<BackFlowDesign>(PanelType_BackFlow, "BackFlow"),
     Row<MaxStarWindowDesign>(PanelType_MaxStarWindow, "MaxStarWindow"),
     Row<WeekGameMainWindowDesign>(PanelType_WeekGameMainWindow, "WeekGameMainWindow"),
