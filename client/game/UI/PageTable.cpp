@@ -115,7 +115,7 @@ constexpr PageRow kRows[] = {
     Row<ServerListWndUI>(PanelType_ServerList, "ServerList"),
     Row<NetworkLoadGUIDesign>(PanelType_NetworkLoad, "NetworkLoad"),
     Row<AndroidAppDownDesign>(PanelType_AppUpdate, "AppUpdate"),
-    Row<VeyGameSettingUIDesign>(PanelType_Setting, "Setting"),
+    Row<VeyGameSettingUIImpl>(PanelType_Setting, "Setting"),
     Row<LevelUpDesign>(PanelType_LevelUp, "LevelUp"),
     Row<AchievementDesign>(PanelType_Achievement, "Achievement"),
     Row<AchievementDesignLBS>(PanelType_AchievementLBS, "AchievementLBS"),
