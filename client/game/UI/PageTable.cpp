@@ -125,7 +125,7 @@ constexpr PageRow kRows[] = {
     Row<PosUpDesign>(PanelType_PosUp, "PosUp"),
     Row<MailBoxWindowUI>(PanelType_MailBox, "MailBox"),
     Row<BuyShopDesign>(PanelType_BuyShop, "BuyShop"),
-    Row<EveryDayAwardDesign>(PanelType_EveryDayAward, "EveryDayAward"),
+    Row<EveryDayAwardImpl>(PanelType_EveryDayAward, "EveryDayAward"),
     Row<CommonHeartDesign>(PanelType_CommonHeart, "CommonHeart"),
     Row<LoginGUIDesign>(PanelType_Login, "Login"),
     Row<MainWindowBGUI>(PanelType_MainWindowBG, "MainWindowBG"),
