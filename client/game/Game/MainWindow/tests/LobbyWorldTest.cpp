@@ -95,11 +95,13 @@ TEST_F(LobbyWorldTest, TheSamplePlayersDailyPromptsComeOneAtATime) {
     ASSERT_TRUE(signInShown.Bind(signIn));
     EXPECT_TRUE(signIn->mVisible);
     EXPECT_EQ("2", signInShown.lab_loginnum->GetTextA());
+    VeyGame::VeyUI_ChirpyAwardBinder shown;
+    ASSERT_TRUE(shown.Bind(card));
     EXPECT_FALSE(card->mVisible);
     // The sign-in page closes: the chain goes on with the card.
     EXPECT_EQ(1, lobby->CheckPreRank());
     EXPECT_TRUE(card->mVisible);
-    EXPECT_EQ("+300", card->m_lab_num->GetTextA());
+    EXPECT_EQ("+300", shown.lab_num->GetTextA());
 }
 
 }  // namespace

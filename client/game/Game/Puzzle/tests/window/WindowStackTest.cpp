@@ -370,9 +370,11 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     EXPECT_EQ("1", confirm->mUserText);
     // Values travel with the events that carry them: the mailbox's receipt shows the count.
     auto* mail = Page<VeyGame::MailBoxWnd>(VeyGame::PanelType_MailBox);
+    VeyGame::VeyUI_MailBoxBinder mailShown;
+    ASSERT_TRUE(mailShown.Bind(mail));
     Post(163, 1, 2, 3, 4);
-    EXPECT_TRUE(mail->m_MailReceiveTipPanel->mVisible);
-    EXPECT_EQ("4", mail->m_lab_RewardItemNum->GetTextA());
+    EXPECT_TRUE(mailShown.MailReceiveTipPanel->mVisible);
+    EXPECT_EQ("4", mailShown.lab_RewardItemNum->GetTextA());
     mail->ShowMainPanel();
     Post(157, std::string("friend-7"), 1);
     EXPECT_EQ((std::vector<std::string>{"UpdateRankStatus(friend-7,1)"}), Calls(send));
@@ -397,7 +399,7 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     mComp->mMapUnlock = nullptr;
     Post(163, 1, 2, 3, 9);
     Post(652);
-    EXPECT_EQ("4", mail->m_lab_RewardItemNum->GetTextA());
+    EXPECT_EQ("4", mailShown.lab_RewardItemNum->GetTextA());
     EXPECT_TRUE(Calls(unlock).empty());
 }
 
