@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BackFlowBinder.h"
 #include "BackFlowImpl.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
@@ -185,9 +186,11 @@ TEST_F(ReturningPageTest, GiftDaysOneThreeSevenAcrossTheReturnDays) {
     auto* page = Page<BackFlowImpl>(PanelType_BackFlow);
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(page->mVisible) << "day 3 lies within the third gift's day";
-    EXPECT_EQ("3", page->m_lab_day->GetTextA());
-    EXPECT_EQ("3", page->m_lab_titleday[0]->GetTextA());
-    EXPECT_EQ("7", page->m_lab_titleday[1]->GetTextA());
+    BackFlowBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
+    EXPECT_EQ("3", shown.lab_day->GetTextA());
+    EXPECT_EQ("3", shown.lab_titleday[1]->GetTextA());
+    EXPECT_EQ("7", shown.lab_titleday[2]->GetTextA());
     EXPECT_EQ(1, page->AnimatedGift());
 
     // The stamp starts on the 15th frame after the show event, once; the lobby's world ends its
