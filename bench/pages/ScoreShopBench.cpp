@@ -20,6 +20,7 @@
 #include "GameNetHandlerShop.h"
 #include "PageBenchSupport.h"
 #include "PanelCenter.h"
+#include "ScoreShopBinder.h"
 #include "ShieldDetailInfoImpl.h"
 #include "ShoppingMallUIImpl.h"
 #include "ZoGUIButton.h"
@@ -62,7 +63,7 @@ public:
         }
         mShop = ZoDynamicCast<VeyGame::ShoppingMallUIImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_ShoppingMall, false));
-        if (mLobby != nullptr && mShop != nullptr) {
+        if (mLobby != nullptr && mShop != nullptr && mShown.Bind(mShop)) {
             VeyGame::GameNetHandler::GetInstance()->ReqStoreList();
             if (FramesUntil([this] { return mShop->mVisible; }, 300)) {
                 Close();
@@ -78,20 +79,21 @@ public:
         mLobby->ShowShoppingMallWindow();
     }
     void Close() {
-        ZoGUIEventArgs args(mShop->m_btn_back, 0, 0);
+        ZoGUIEventArgs args(mShown.btn_back, 0, 0);
         mShop->OnEventButtonClick(args);
         Run(3);
     }
     // The harness records every game event and the fake server every package it received, and the
-    // lobby's pages log the orders they get; a hundred trips' worth is not the game's memory.
+    // lobby's page logs the orders it gets; a hundred trips' worth is not the game's memory.
     void ClearRecorded() {
         ClearEvents();
         Server().ForgetReceived();
         mLobby->mLaterCalls.ClearCalls();
         if (mLobby->mMainWindow != nullptr) mLobby->mMainWindow->ClearCalls();
-        mShop->ClearCalls();
     }
     VeyGame::ShoppingMallUIImpl* mShop = nullptr;
+    // The shop's controls, bound as the page binds them.
+    VeyGame::ScoreShopBinder mShown;
 };
 
 void BM_ScoreShopEmptyLobbyFrame(benchmark::State& state) {

@@ -20,6 +20,7 @@
 #include "GameNetHandlerShop.h"
 #include "PageBenchSupport.h"
 #include "Player.h"
+#include "ScoreShopBinder.h"
 #include "ShoppingMallSystem.h"
 #include "ShoppingMallUIImpl.h"
 #include "ZoGUIButton.h"
@@ -35,7 +36,7 @@ public:
     bool StartOr(benchmark::State& state) {
         if (!LobbyRun::StartOr(state)) return false;
         mMall = mLobby->mShoppingMall;
-        if (mMall == nullptr) {
+        if (mMall == nullptr || !mShown.Bind(mMall)) {
             state.SkipWithError("the score shop is missing");
             Stop();
             return false;
@@ -67,9 +68,11 @@ public:
         VeyGame::CommonEvent event(Talum::kEventTypeEntity, 745, &mDraw, false);
         if (Talum::GUIManager::self != nullptr) Talum::GUIManager::self->OnEvent(&event);
     }
-    bool Revealed() const { return !mMall->mChou10Playing && mMall->m_btn_OK != nullptr && mMall->m_btn_OK->mVisible; }
+    bool Revealed() const { return !mMall->mChou10Playing && mShown.btn_OK->mVisible; }
 
     VeyGame::ShoppingMallUIImpl* mMall = nullptr;
+    // The shop's controls, bound as the page binds them.
+    VeyGame::ScoreShopBinder mShown;
     PkgCS::CSStoreLotteryRes mDraw{};
 };
 
@@ -115,7 +118,7 @@ void BM_TenDrawRevealFrames(benchmark::State& state) {
             state.SkipWithError("the reveal did not end");
             break;
         }
-        run.mMall->CloseLotteryPanel(run.mMall->m_btn_OK);
+        run.mMall->CloseLotteryPanel(run.mShown.btn_OK);
         run.Run(10);
         state.ResumeTiming();
     }

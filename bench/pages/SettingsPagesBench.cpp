@@ -15,6 +15,7 @@
 #include "QAGuideImpl.h"
 #include "ShareUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
+#include "VeyUI_SettingBinder.h"
 #include "ZoGUIButton.h"
 
 namespace {
@@ -84,7 +85,8 @@ void BM_SettingsPageRoundTrips(benchmark::State& state) {
         run.mLobby->PushUIStatus(VeyGame::kUIStatusSetting);
         run.mLobby->EnterSetting();
         run.Run(12);
-        Click(page, page != nullptr ? page->btn_Closed : nullptr);
+        VeyGame::VeyUI_SettingBinder shown;
+        Click(page, page != nullptr && shown.Bind(page) ? shown.btn_Closed : nullptr);
         run.Run(12);
     });
 }

@@ -69,25 +69,24 @@ void SetRewardDetail(std::int32_t kind, std::int32_t id, std::int32_t amount, Zo
     }
 }
 
-void BackFlowImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    BackFlowDesign::OnLoadChildren(args);
-    m_btn_Closed = FindControl<ZoGUIButton>(this, "btn_Closed");
-    m_lab_day = FindControl<ZoGUILabel>(this, "lab_day");
-    for (int g = 0; g < 3; ++g) {
+void BackFlowImpl::OnBound() {
+    // Each gift's controls, its rewards in order; the rewards show once the page is filled.
+    for (std::size_t g = 0; g < 3; ++g) {
         Gift& gift = mGifts[g];
-        gift.panel = FindControl<ZoGUIPanel>(this, "pan_backflowgift" + std::to_string(g + 1));
-        if (g > 0) m_lab_titleday[g - 1] = FindControl<ZoGUILabel>(gift.panel, "lab_titleday");
-        gift.stamp = FindControl<ZoGUILabel>(gift.panel, "lab_get");
-        gift.received = FindControl<ZoGUIPicture>(gift.panel, "pic_get");
-        gift.grey = FindControl<ZoGUIPanel>(gift.panel, "pan_gray");
-        SetVisibleAtOnce(gift.stamp, false);
-        SetVisibleAtOnce(gift.received, false);
-        SetVisibleAtOnce(gift.grey, false);
+        gift.panel = mUi.pan_backflowgift[g];
+        gift.stamp = mUi.lab_get[g];
+        gift.received = mUi.pic_get[g];
+        gift.grey = mUi.pan_gray[g];
+        gift.pets[0] = mUi.pic_pet1[g];
+        gift.pets[1] = mUi.pic_pet2[g];
+        gift.pets[2] = mUi.pic_pet3[g];
+        gift.pictures[0] = mUi.picc_bonus1[g];
+        gift.pictures[1] = mUi.picc_bonus2[g];
+        gift.pictures[2] = mUi.picc_bonus3[g];
+        gift.amounts[0] = mUi.rt_number1[g];
+        gift.amounts[1] = mUi.rt_number2[g];
+        gift.amounts[2] = mUi.rt_number3[g];
         for (int r = 0; r < 3; ++r) {
-            const std::string n = std::to_string(r + 1);
-            gift.pets[r] = FindControl<ZoGUIPicture>(gift.panel, "pic_pet" + n);
-            gift.pictures[r] = FindControl<ZoGUIPictureCondition>(gift.panel, "picc_bonus" + n);
-            gift.amounts[r] = FindControl<ZoGUIRichText>(gift.panel, "rt_number" + n);
             SetVisibleAtOnce(gift.pets[r], false);
             SetVisibleAtOnce(gift.pictures[r], false);
             SetVisibleAtOnce(gift.amounts[r], false);
@@ -116,13 +115,11 @@ void BackFlowImpl::MarkReceived(int gift) {
 }
 
 void BackFlowImpl::OnInit() {
-    RecordCall("OnInit");
     Player* player = SignedInPlayer();
     const std::int32_t day = player != nullptr ? std::int32_t(player->mReturningWord) : 0;
-    if (m_lab_day != nullptr) m_lab_day->SetTextA(std::to_string(day));
-    for (int i = 0; i < 2; ++i) {
-        if (m_lab_titleday[i] != nullptr) m_lab_titleday[i]->SetTextA(std::to_string(mGiftDays[i + 1]));
-    }
+    mUi.lab_day->SetTextA(std::to_string(day));
+    // Gifts 2 and 3 show their day; gift 1 is always day 1.
+    for (std::size_t g = 1; g < 3; ++g) mUi.lab_titleday[g]->SetTextA(std::to_string(mGiftDays[g]));
     for (int g = 0; g < 3; ++g) {
         for (int r = 0; r < 3; ++r) {
             const Reward& reward = mGiftRewards[g][r];
@@ -152,12 +149,12 @@ void BackFlowImpl::OnInit() {
 }
 
 void BackFlowImpl::OnEventShow(ZoGUIEventArgs& args) {
-    BackFlowDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender == this && mAnimatedGift >= 0) mStampDelay = kStampDelay;
 }
 
 void BackFlowImpl::Update(float seconds) {
-    BackFlowDesign::Update(seconds);
+    BoundPage::Update(seconds);
     if (!mVisible || mStampDelay < 0) return;
     --mStampDelay;
     if (mStampDelay == 0 && mAnimatedGift >= 0) {
@@ -168,7 +165,7 @@ void BackFlowImpl::Update(float seconds) {
 }
 
 void BackFlowImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    BackFlowDesign::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     if (mAnimatedGift < 0 || args.mSender == nullptr || args.mSender != mGifts[mAnimatedGift].stamp) return;
     SetVisibleAtOnce(args.mSender, false);
     MarkReceived(mAnimatedGift);
@@ -176,7 +173,7 @@ void BackFlowImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
 }
 
 void BackFlowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    BackFlowDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     PostPetEntityEvent(GameEvent_UiConfirmSound);
     Hide(false);
     if (mMainWindowComp != nullptr) mMainWindowComp->CheckPreRank();

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include "BackFlowDesign.h"
+#include "BackFlowBinder.h"
 #include "ControllerLinks.h"
+#include "PageDesign.h"
 
 class ZoGUIButton;
 class ZoGUILabel;
@@ -24,9 +25,9 @@ void SetRewardDetail(std::int32_t kind, std::int32_t id, std::int32_t amount, Zo
 // three gifts of the period with up to three rewards each, the gifts already had, and a stamp played on
 // today's gift 15 frames after the page shows. It sends nothing; closed, it hands on to the lobby's next
 // start-up prompt.
-class BackFlowImpl : public BackFlowDesign, public ControllerLinks {
+class BackFlowImpl : public BoundPage<BackFlowBinder, BackFlowImpl>, public ControllerLinks {
 public:
-    inline static const ZoRTTI sRTTI{"BackFlowImpl", &BackFlowDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"BackFlowImpl", &VeyWindow::sRTTI};
     // Frames between the show event and the stamp.
     static constexpr std::int32_t kStampDelay = 15;
 
@@ -35,7 +36,7 @@ public:
         std::int32_t id = 0;
         std::int32_t amount = 0;
     };
-    // The controls of one gift panel (null where the layout lacks one).
+    // The controls of one gift panel, its rewards in order.
     struct Gift {
         ZoGUIPanel* panel = nullptr;
         ZoGUIPicture* received = nullptr;
@@ -48,7 +49,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     void Update(float seconds) override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventAnimStop(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
@@ -67,10 +67,9 @@ public:
     std::int32_t mGiftDays[3] = {0, 0, 0};
     Reward mGiftRewards[3][3];
 
-    ZoGUIButton* m_btn_Closed = nullptr;
-    ZoGUILabel* m_lab_day = nullptr;
-    // "lab_titleday" of gifts 2 and 3.
-    ZoGUILabel* m_lab_titleday[2] = {nullptr, nullptr};
+protected:
+    // Groups each gift's controls and reads the reward table.
+    void OnBound() override;
 
 private:
     void MarkReceived(int gift);

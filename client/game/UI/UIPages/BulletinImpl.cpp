@@ -57,7 +57,6 @@ void BulletinImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 }
 
 void BulletinImpl::AddNotice() {
-    RecordCall("AddNotice");
     Player* player = SignedInPlayer();
     NoticeSystem* notices = player != nullptr ? player->GetNoticeSystem() : nullptr;
     if (notices == nullptr) return;
@@ -70,7 +69,6 @@ void BulletinImpl::AddNotice() {
 }
 
 void BulletinImpl::Display() {
-    RecordCall("Display");
     fillData(mCurrent);
     Show(true);
 }

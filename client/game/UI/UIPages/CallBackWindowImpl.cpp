@@ -125,7 +125,6 @@ void CallBackWindowImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 }
 
 void CallBackWindowImpl::SettingShowPlay() {
-    RecordCall("SettingShowPlay");
     HideControl(m_pan_Bonus);
     HideControl(m_pic_CoverBG);
     if (m_pan_Return != nullptr) {
@@ -137,7 +136,6 @@ void CallBackWindowImpl::SettingShowPlay() {
 }
 
 void CallBackWindowImpl::HideCallBackWnd() {
-    RecordCall("HideCallBackWnd");
     PostPetEntityEvent(GameEvent_PetPagesClosed);
     Hide(true);
     if (CallBackSystem* recall = Recall()) recall->ResetCandidates();
@@ -341,7 +339,6 @@ void CallBackWindowImpl::DoCallBackLostPlayer(int button, void*) {
 }
 
 void CallBackWindowImpl::OnCallBackFriendSuc(const std::string* openId) {
-    RecordCall("OnCallBackFriendSuc", openId != nullptr ? *openId : std::string());
     HideControl(m_pic_Loading);
     if (openId != nullptr && m_ListCol_Returen != nullptr) {
         const unsigned long count = m_ListCol_Returen->GetItemCount();
@@ -360,13 +357,9 @@ void CallBackWindowImpl::OnCallBackFriendSuc(const std::string* openId) {
     InitTotalCallBackedProgress();
 }
 
-void CallBackWindowImpl::OnCallBackFriendFailed() {
-    RecordCall("OnCallBackFriendFailed");
-    HideControl(m_pic_Loading);
-}
+void CallBackWindowImpl::OnCallBackFriendFailed() { HideControl(m_pic_Loading); }
 
 void CallBackWindowImpl::OnCallBackFriendBonus(CallBackRewardInfo* step) {
-    RecordCall("OnCallBackFriendBonus", step != nullptr);
     if (step == nullptr || PopupGUI::self == nullptr) return;
     const std::vector<std::string> texts = {step->text, std::to_string(RewardIcon(step->rewardKind, step->rewardId)),
                                             step->rewardKind == 2 ? "1" : "0"};

@@ -38,20 +38,11 @@ void CommonGiftBoxImpl::Show() {
     BringToFront();
 }
 
-void CommonGiftBoxImpl::ShowButNotBringToFront() {
-    RecordCall("ShowButNotBringToFront");
-    Show(true);
-}
+void CommonGiftBoxImpl::ShowButNotBringToFront() { Show(true); }
 
-void CommonGiftBoxImpl::LockUI(bool lock) {
-    RecordCall("LockUI", lock);
-    SetVisibleAtOnce(m_pic_Passuntouch, lock);
-}
+void CommonGiftBoxImpl::LockUI(bool lock) { SetVisibleAtOnce(m_pic_Passuntouch, lock); }
 
-void CommonGiftBoxImpl::UpdateGiftBoxButtonState(int state) {
-    RecordCall("UpdateGiftBoxButtonState", state);
-    GiftController::UpdateGiftBoxButtonState(state);
-}
+void CommonGiftBoxImpl::UpdateGiftBoxButtonState(int state) { GiftController::UpdateGiftBoxButtonState(state); }
 
 void CommonGiftBoxImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     CommonGiftBoxDesign::OnEventButtonClick(args);

@@ -53,77 +53,53 @@ EveryDayAwardImpl::RewardLook EveryDayAwardImpl::LookOf(std::uint32_t kind, std:
     }
 }
 
-void EveryDayAwardImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    EveryDayAwardDesign::OnLoadChildren(args);
-    m_pic_notTouch = FindControl<ZoGUIControl>(this, "pic_notTouch");
-    SetVisible(m_pic_notTouch, false);
-    m_btn_close = FindControl<ZoGUIButton>(this, "btn_close");
-    m_btn_BonusTips = FindControl<ZoGUIButton>(this, "btn_BonusTips");
-    m_btn_Cancal = FindControl<ZoGUIButton>(this, "btn_Cancal");
-    m_lab_Tips = FindControl<ZoGUILabel>(this, "lab_Tips");
-    m_lab_AcTips = FindControl<ZoGUILabel>(this, "lab_AcTips");
-    m_lab_loginnum = FindControl<ZoGUILabel>(this, "lab_loginnum");
-    m_lab_title = FindControl<ZoGUILabel>(this, "lab_title");
-    m_SCR_DayAward = FindControl<ZoGUIScrollPanel>(this, "SCR_DayAward");
-    mCells.clear();
-    for (int d = 1; d <= kCellCount; ++d) {
-        mCells.push_back(FindControl<ZoGUIPanel>(m_SCR_DayAward, "pan_DailyAward" + std::to_string(d)));
-    }
-}
-
 ZoGUIPanel* EveryDayAwardImpl::Cell(int d) const {
-    return d >= 1 && d <= int(mCells.size()) ? mCells[std::size_t(d - 1)] : nullptr;
+    return d >= 1 && d <= kCellCount ? mUi.pan_DailyAward[std::size_t(d - 1)] : nullptr;
 }
 
 void EveryDayAwardImpl::SetLoginDay(int day) {
-    RecordCall("SetLoginDay", day);
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
-    if (m_lab_title != nullptr) {
-        m_lab_title->SetTextA(
-            SafeFormat(UIText(kTextTitle), {FormatArg::Integer(player->mDailySignIn[Player::kSignInTitle])}));
-    }
-    if (m_lab_loginnum != nullptr) m_lab_loginnum->SetTextA(std::to_string(day));
+    mUi.lab_title->SetTextA(
+        SafeFormat(UIText(kTextTitle), {FormatArg::Integer(player->mDailySignIn[Player::kSignInTitle])}));
+    mUi.lab_loginnum->SetTextA(std::to_string(day));
     // Surplus cells are hidden rather than destroyed, so that a second fill still finds all 31.
     const int count = player->mDailySignIn[Player::kSignInPeriodDays];
     mTodayAward = nullptr;
     mTodayLabel = nullptr;
     mTodayBG = nullptr;
     for (int d = 1; d <= kCellCount; ++d) {
-        ZoGUIPanel* cell = Cell(d);
-        if (cell == nullptr) continue;
-        SetVisible(cell, d <= count);
+        SetVisible(Cell(d), d <= count);
         if (d <= count) SetSingleDayDate(d, day);
     }
-    if (day > 20 && day <= count && m_SCR_DayAward != nullptr) {
+    if (day > 20 && day <= count) {
         if (ZoGUIPanel* today = Cell(day)) {
             const ZoVector2 at = today->mRenderPT.ToReal(today->mAcceptPTLS);
-            m_SCR_DayAward->SetVScrollValue(long(at.y));
+            mUi.SCR_DayAward->SetVScrollValue(long(at.y));
         }
     }
     const std::int32_t bonus = player->mSignInBonus;
     if (bonus != 0) {
-        if (m_lab_AcTips != nullptr) {
-            m_lab_AcTips->SetTextA(SafeFormat(UIText(kTextActivityTip), {FormatArg::Text(std::to_string(bonus))}));
-        }
-        ShowControlIf(m_lab_Tips, false, true);
-        ShowControlIf(m_lab_AcTips, true, true);
+        mUi.lab_AcTips->SetTextA(SafeFormat(UIText(kTextActivityTip), {FormatArg::Text(std::to_string(bonus))}));
+        ShowControlIf(mUi.lab_Tips, false, true);
+        ShowControlIf(mUi.lab_AcTips, true, true);
     } else {
-        ShowControlIf(m_lab_Tips, true, true);
-        ShowControlIf(m_lab_AcTips, false, true);
+        ShowControlIf(mUi.lab_Tips, true, true);
+        ShowControlIf(mUi.lab_AcTips, false, true);
     }
 }
 
 void EveryDayAwardImpl::SetSingleDayDate(int d, int today) {
-    ZoGUIPanel* cell = Cell(d);
     Player* player = SignedInPlayer();
-    if (cell == nullptr || player == nullptr) return;
-    SetVisible(FindControl<ZoGUIButton>(cell, "btn_GotAward"), true);
-    SetVisible(FindControl<ZoGUIPanel>(cell, "pan_gotit"), d < today);
-    SetVisible(FindControl<ZoGUIControl>(cell, "pic_selected"), d == today);
-    auto* award = FindControl<ZoGUIPictureCondition>(cell, "picc_Award");
-    auto* label = FindControl<ZoGUILabel>(cell, "lab_todayshow");
-    auto* background = FindControl<ZoGUIPictureCondition>(cell, "picc_BG");
+    if (d < 1 || d > kCellCount || player == nullptr) return;
+    const auto c = std::size_t(d - 1);
+    SetVisible(mUi.btn_GotAward[c], true);
+    SetVisible(mUi.pan_gotit[c], d < today);
+    SetVisible(mUi.pic_selected[c], d == today);
+    ZoGUIPictureCondition* award = mUi.picc_Award[c];
+    ZoGUILabel* label = mUi.lab_todayshow[c];
+    // Only the first and the last row of cells have a background picture: null in the others.
+    ZoGUIPictureCondition* background = mUi.picc_BG[c];
     if (d == today) {
         mTodayAward = award;
         mTodayLabel = label;
@@ -132,25 +108,21 @@ void EveryDayAwardImpl::SetSingleDayDate(int d, int today) {
         SetVisible(background, false);
     } else {
         SetVisible(award, true);
-        if (award != nullptr) award->SetDownAnimPlay();
+        award->SetDownAnimPlay();
         ShowControlIf(label, false, true);
         if (background != nullptr) background->SetIndex(0);
         SetVisible(background, true);
     }
     const PkgCS::DailySignInReward& reward = player->mSignInConf.rewards[d - 1];
     const RewardLook look = LookOf(reward.value1, reward.value3);
-    if (award != nullptr) {
-        if (look.index != kKeepIndex) award->SetIndex(static_cast<unsigned long>(look.index));
-        if (reward.value1 == 8 && player->GetPetSystem() != nullptr) {
-            player->GetPetSystem()->SetPicWithPetAvatar(award, PetTypeID(reward.value3));
-        }
+    if (look.index != kKeepIndex) award->SetIndex(static_cast<unsigned long>(look.index));
+    if (reward.value1 == 8 && player->GetPetSystem() != nullptr) {
+        player->GetPetSystem()->SetPicWithPetAvatar(award, PetTypeID(reward.value3));
     }
-    if (auto* tip = FindControl<ZoGUILabel>(cell, "lab_Awardtips"))
-        tip->SetTextA(look.tip != 0 ? UIText(look.tip) : std::string());
-    if (auto* number = FindControl<ZoGUILabel>(cell, "lab_pricenumber"))
-        number->SetTextA("x" + std::to_string(reward.value2));
+    mUi.lab_Awardtips[c]->SetTextA(look.tip != 0 ? UIText(look.tip) : std::string());
+    mUi.lab_pricenumber[c]->SetTextA("x" + std::to_string(reward.value2));
 
-    auto* member = FindControl<ZoGUIPanel>(cell, "pan_Member");
+    ZoGUIPanel* member = mUi.pan_Member[c];
     if (d != today) {
         SetVisible(member, false);
         return;
@@ -167,19 +139,17 @@ void EveryDayAwardImpl::SetSingleDayDate(int d, int today) {
         SetVisible(member, false);
         return;
     }
-    if (auto* type = FindControl<ZoGUIPictureCondition>(cell, "picc_MemberType"))
-        type->SetIndex(static_cast<unsigned long>(kind));
+    mUi.picc_MemberType[c]->SetIndex(static_cast<unsigned long>(kind));
     const PkgCS::DailySignInReward& extra = player->mSignInConf.rewards2[d - 1];
     if (std::int32_t(extra.value2) < 1) {
         SetVisible(member, false);
         return;
     }
-    if (auto* number = FindControl<ZoGUILabel>(cell, "lab_MemberNum")) number->SetTextA(std::to_string(extra.value2));
+    mUi.lab_MemberNum[c]->SetTextA(std::to_string(extra.value2));
     SetVisible(member, true);
 }
 
 void EveryDayAwardImpl::TriggerAnimation() {
-    RecordCall("TriggerAnimation");
     if (mTodayAward == nullptr || mTodayLabel == nullptr) return;
     SetVisible(mTodayAward, true);
     mTodayAward->SetShowAnimPlay();
@@ -187,43 +157,40 @@ void EveryDayAwardImpl::TriggerAnimation() {
     // Its show keys restart from the first; their end (OnEventAnimStop) lifts the cover.
     mTodayLabel->Hide(true);
     PlayShowKeys(mTodayLabel);
-    SetVisible(m_pic_notTouch, true);
+    SetVisible(mUi.pic_notTouch, true);
     PostPetEntityEvent(GameEvent_RewardSound);
 }
 
 void EveryDayAwardImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    EveryDayAwardDesign::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     if (args.mSender == nullptr || args.mSender != mTodayLabel || !mTodayLabel->mVisible) return;
     mTodayLabel->Hide(true);
     if (mTodayBG != nullptr) mTodayBG->SetIndex(1);
     SetVisible(mTodayBG, true);
-    SetVisible(m_pic_notTouch, false);
+    SetVisible(mUi.pic_notTouch, false);
 }
 
 void EveryDayAwardImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    EveryDayAwardDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_btn_close) {
+    if (sender == mUi.btn_close) {
         PostPetEntityEvent(GameEvent_UiConfirmSound);
         Hide(true);
         if (mMainWindowComp != nullptr) mMainWindowComp->CheckPreRank();
         return;
     }
-    if (sender == m_btn_BonusTips || sender == m_btn_Cancal) {
-        if (ZoGUIControl* panel = FindControl<ZoGUIControl>(this, "pan_BonusTips")) {
-            if (sender == m_btn_BonusTips) {
-                panel->SetShowAnimPlay();
-            } else {
-                panel->SetHideAnimPlay();
-            }
+    if (sender == mUi.btn_BonusTips || sender == mUi.btn_Cancal) {
+        if (sender == mUi.btn_BonusTips) {
+            mUi.pan_BonusTips->SetShowAnimPlay();
+        } else {
+            mUi.pan_BonusTips->SetHideAnimPlay();
         }
         return;
     }
-    for (ZoGUIPanel* cell : mCells) {
-        if (cell == nullptr || FindControl<ZoGUIButton>(cell, "btn_GotAward") != sender) continue;
-        auto* tip = FindControl<ZoGUILabel>(cell, "lab_Awardtips");
-        if (tip == nullptr) return;
+    for (std::size_t c = 0; c < mUi.btn_GotAward.size(); ++c) {
+        if (mUi.btn_GotAward[c] != sender) continue;
+        ZoGUILabel* tip = mUi.lab_Awardtips[c];
         if (tip == mShownTip) {
             tip->Hide(true);
             mShownTip = nullptr;

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "ControllerLinks.h"
-#include "EveryDayAwardDesign.h"
+#include "PageDesign.h"
+#include "VeyUI_EveryDayAwardBinder.h"
 
 class ZoGUIButton;
 class ZoGUIControl;
@@ -20,9 +21,9 @@ namespace VeyGame {
 // marked, today's cell selected with its reward animation, each day's reward with a tip, today's member
 // bonus and the tip line of a running sign-in activity. It shows what the sign-in notifications left in
 // the player and sends nothing; closed, it hands on to the lobby's next start-up prompt.
-class EveryDayAwardImpl : public EveryDayAwardDesign, public ControllerLinks {
+class EveryDayAwardImpl : public BoundPage<VeyUI_EveryDayAwardBinder, EveryDayAwardImpl>, public ControllerLinks {
 public:
-    inline static const ZoRTTI sRTTI{"EveryDayAwardImpl", &EveryDayAwardDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"EveryDayAwardImpl", &VeyWindow::sRTTI};
     static constexpr int kCellCount = 31;
     // Translations: the title ("%d": the title number) and the activity tip ("%s": the bonus).
     static constexpr std::int32_t kTextTitle = 100040;
@@ -39,7 +40,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventAnimStop(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
 
@@ -51,27 +51,15 @@ public:
     // Starts today's reward animation once; nothing while none is pending.
     virtual void TriggerAnimation();
 
-    // The cells of days 1 to 31 that the layout has, in day order (null where one is missing).
-    const std::vector<ZoGUIPanel*>& Cells() const { return mCells; }
     // The day tip shown now, or null.
     ZoGUILabel* ShownTip() const { return mShownTip; }
     bool AnimationPending() const { return mTodayAward != nullptr; }
 
-    ZoGUILabel* m_lab_Tips = nullptr;
-    ZoGUILabel* m_lab_AcTips = nullptr;
-    ZoGUILabel* m_lab_loginnum = nullptr;
-    ZoGUILabel* m_lab_title = nullptr;
-    ZoGUIButton* m_btn_close = nullptr;
-    ZoGUIScrollPanel* m_SCR_DayAward = nullptr;
-    ZoGUIButton* m_btn_BonusTips = nullptr;
-    ZoGUIButton* m_btn_Cancal = nullptr;
-    ZoGUIControl* m_pic_notTouch = nullptr;
-
 private:
+    // The cell of day d (from 1), null for a day without a cell.
     ZoGUIPanel* Cell(int d) const;
 
     // None of these is owned: the controls belong to the window.
-    std::vector<ZoGUIPanel*> mCells;
     ZoGUILabel* mShownTip = nullptr;
     ZoGUIPictureCondition* mTodayAward = nullptr;
     ZoGUILabel* mTodayLabel = nullptr;

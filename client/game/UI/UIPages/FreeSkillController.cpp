@@ -112,13 +112,11 @@ void FreeSkillController::SetBothChecked(bool checked) {
 }
 
 void FreeSkillController::InitFreeSkillUI(bool on) {
-    RecordCall("InitFreeSkillUI", on);
     SetBothChecked(on);
     RefreshFreeSkillUI();
 }
 
 void FreeSkillController::RefreshFreeSkillUI() {
-    RecordCall("RefreshFreeSkillUI");
     Player* player = SignedInPlayer();
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     if (skills == nullptr) return;
@@ -170,7 +168,6 @@ void FreeSkillController::RefreshFreeSkillUI() {
 }
 
 void FreeSkillController::ShowFreeSkillDetail() {
-    RecordCall("ShowFreeSkillDetail");
     if (mDetail.root == nullptr) return;
     mDetail.root->BringToFront();
     mDetail.root->Show(true);
@@ -196,7 +193,6 @@ void FreeSkillController::ShowFreeSkillDetail() {
 void FreeSkillController::HideFreeSkillDetail() { SetVisibleAtOnce(mDetail.root, false); }
 
 void FreeSkillController::SetCheckBoxEnable(bool enable) {
-    RecordCall("SetCheckBoxEnable", enable);
     SetControlActive(mPve.checkBox, enable);
     SetControlActive(mPvp.checkBox, enable);
 }

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "PageCallLog.h"
-
 class ZoGUIButton;
 class ZoGUICheckBox;
 class ZoGUIControl;
@@ -70,7 +68,7 @@ struct FreeSkillDetailUIModel {
 // free-skill strip of the PvP item page and the free skill's detail pop-up. A plain object the
 // lobby page owns; the controls are not owned. It reads the pet-skill model and switches the
 // free skill through it; the two check boxes always hold the same state. Main thread only.
-class FreeSkillController : public PageCallLog {
+class FreeSkillController {
 public:
     // Game event that opens the pet skill page.
     static constexpr int kTextNoFreeSkill = 530391;

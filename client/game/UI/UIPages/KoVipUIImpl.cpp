@@ -17,7 +17,7 @@ namespace VeyGame {
 namespace {
 
 void ShowMembershipButton(ZoGUIButton* button, bool shown) {
-    if (button == nullptr || button->mVisible == shown) return;
+    if (button->mVisible == shown) return;
     if (shown) {
         button->Show(false);
     } else {
@@ -27,33 +27,31 @@ void ShowMembershipButton(ZoGUIButton* button, bool shown) {
 
 }  // namespace
 
-const ZoRTTI KoVipUIImpl::sRTTI("KoVipUIImpl", &KoVipUIDesign::sRTTI);
+const ZoRTTI KoVipUIImpl::sRTTI("KoVipUIImpl", &VeyWindow::sRTTI);
 
 KoVipUIImpl::KoVipUIImpl() {}
 
 KoVipUIImpl::~KoVipUIImpl() {}
 
-void KoVipUIImpl::OnLoadChildren(ZoGUIEventArgs& args) { KoVipUIDesign::OnLoadChildren(args); }
-
 void KoVipUIImpl::OnEventShow(ZoGUIEventArgs& args) {
-    KoVipUIDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender != this) return;
-    if (m_pan_PopUpVIP != nullptr) m_pan_PopUpVIP->SetShowAnimPlay();
+    mUi.pan_PopUpVIP->SetShowAnimPlay();
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const bool member = player->GetKoVipFlag();
     const bool superMember = player->GetKoSuperVipFlag();
     // A super member renews both, whether or not the plain flag is set.
-    ShowMembershipButton(m_btn_OpenVIP, !member && !superMember);
-    ShowMembershipButton(m_btn_OpenSVIP, !member && !superMember);
-    ShowMembershipButton(m_btn_ContinuVIP, member || superMember);
-    ShowMembershipButton(m_btn_UpdateSVIP, member && !superMember);
-    ShowMembershipButton(m_btn_ContinuSVIP, superMember);
+    ShowMembershipButton(mUi.btn_OpenVIP, !member && !superMember);
+    ShowMembershipButton(mUi.btn_OpenSVIP, !member && !superMember);
+    ShowMembershipButton(mUi.btn_ContinuVIP, member || superMember);
+    ShowMembershipButton(mUi.btn_UpdateSVIP, member && !superMember);
+    ShowMembershipButton(mUi.btn_ContinuSVIP, superMember);
 }
 
 void KoVipUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    KoVipUIDesign::OnEventButtonClick(args);
-    if (args.mSender != nullptr && args.mSender == m_btn_Closed) Hide(true);
+    BoundPage::OnEventButtonClick(args);
+    if (args.mSender == mUi.btn_Closed) Hide(true);
 }
 
 void KoVipUIImpl::ShowResult(std::int32_t text) {
@@ -65,26 +63,11 @@ void KoVipUIImpl::ShowResult(std::int32_t text) {
     PopupGUI::self->ShowMessage(info);
 }
 
-void KoVipUIImpl::OnOpenKoVipSuccess() {
-    RecordCall("OnOpenKoVipSuccess");
-    ShowResult(kTextSuccess);
-}
-void KoVipUIImpl::OnOpenKoSuperVipSuccess() {
-    RecordCall("OnOpenKoSuperVipSuccess");
-    ShowResult(kTextSuccess);
-}
-void KoVipUIImpl::OnUpgradeKoVipSuccess() {
-    RecordCall("OnUpgradeKoVipSuccess");
-    ShowResult(kTextSuccess);
-}
-void KoVipUIImpl::OnOpenKoVipFail() {
-    RecordCall("OnOpenKoVipFail");
-    ShowResult(kTextFailure);
-}
-void KoVipUIImpl::OnOpenKoSuperVipFail() {
-    RecordCall("OnOpenKoSuperVipFail");
-    ShowResult(kTextFailure);
-}
-void KoVipUIImpl::OnUpgradeKoVipFail() { RecordCall("OnUpgradeKoVipFail"); }
+void KoVipUIImpl::OnOpenKoVipSuccess() { ShowResult(kTextSuccess); }
+void KoVipUIImpl::OnOpenKoSuperVipSuccess() { ShowResult(kTextSuccess); }
+void KoVipUIImpl::OnUpgradeKoVipSuccess() { ShowResult(kTextSuccess); }
+void KoVipUIImpl::OnOpenKoVipFail() { ShowResult(kTextFailure); }
+void KoVipUIImpl::OnOpenKoSuperVipFail() { ShowResult(kTextFailure); }
+void KoVipUIImpl::OnUpgradeKoVipFail() {}
 
 }  // namespace VeyGame

@@ -3,14 +3,15 @@
 #include <cstdint>
 
 #include "ControllerLinks.h"
-#include "KoVipUIDesign.h"
+#include "PageDesign.h"
+#include "VIPKoBinder.h"
 
 namespace VeyGame {
 
 // The IM service's membership page (page type 38): the open, renew and upgrade buttons that fit the
 // player's membership and super membership, and the outcome of a membership purchase, which the
 // lobby controller reports, in a message box. The membership buttons start nothing here.
-class KoVipUIImpl : public KoVipUIDesign, public ControllerLinks {
+class KoVipUIImpl : public BoundPage<VIPKoBinder, KoVipUIImpl>, public ControllerLinks {
 public:
     static const ZoRTTI sRTTI;
     static constexpr std::int32_t kTextSuccess = 530389;
@@ -21,7 +22,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     // The card's show animation, then the buttons for the signed-in player's flags (none signed
     // in: the buttons keep their last state).
     void OnEventShow(ZoGUIEventArgs& args) override;

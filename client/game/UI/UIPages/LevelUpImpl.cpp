@@ -8,6 +8,7 @@
 #include "ParticleAnchor.h"
 #include "PetEvents.h"
 #include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
 #include "ZoGUIPicture.h"
 #include "ZoParticleSFX.h"
 

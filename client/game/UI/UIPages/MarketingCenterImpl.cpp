@@ -43,7 +43,7 @@
 
 namespace VeyGame {
 
-const ZoRTTI MarketingCenterImpl::sRTTI("MarketingCenterImpl", &MarketingCenterUIDesign::sRTTI);
+const ZoRTTI MarketingCenterImpl::sRTTI("MarketingCenterImpl", &VeyWindow::sRTTI);
 
 namespace {
 
@@ -136,49 +136,9 @@ bool MarketingCenterImpl::IsWebAddress(const std::string& address) {
     return scheme == "http" || scheme == "https";
 }
 
-void MarketingCenterImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    MarketingCenterUIDesign::OnLoadChildren(args);
-    m_btn_Close = FindControl<ZoGUIButton>(this, "btn_Close");
-    m_pic_Loading = FindControl<ZoGUIPicture>(this, "pic_Loading");
-    m_pan_top = FindControl<ZoGUIPanel>(this, "pan_top");
-    m_pic_left = FindControl<ZoGUIPicture>(m_pan_top, "pic_left");
-    m_pic_right = FindControl<ZoGUIPicture>(m_pan_top, "pic_right");
-    m_List_Activity = FindControl<ZoGUIListBoxRow>(m_pan_top, "List_Activity");
-    m_pan_bottom1 = FindControl<ZoGUIPanel>(this, "pan_bottom1");
-    m_pic_WebView1 = FindControl<ZoGUIPicture>(m_pan_bottom1, "pic_WebView");
-    m_pan_bottom2 = FindControl<ZoGUIPanel>(this, "pan_bottom2");
-    m_btn_participate2 = FindControl<ZoGUIButton>(m_pan_bottom2, "btn_participate");
-    m_lab_buttonName2 = FindControl<ZoGUILabel>(m_pan_bottom2, "lab_buttonName");
-    m_pic_WebView2 = FindControl<ZoGUIPicture>(m_pan_bottom2, "pic_WebView");
-    m_pan_bottom3 = FindControl<ZoGUIPanel>(this, "pan_bottom3");
-    m_lab_date1_3 = FindControl<ZoGUILabel>(m_pan_bottom3, "lab_date1");
-    m_lab_time1_3 = FindControl<ZoGUILabel>(m_pan_bottom3, "lab_time1");
-    m_lab_date2_3 = FindControl<ZoGUILabel>(m_pan_bottom3, "lab_date2");
-    m_lab_time2_3 = FindControl<ZoGUILabel>(m_pan_bottom3, "lab_time2");
-    m_lab_content3 = FindControl<ZoGUIRichText>(m_pan_bottom3, "lab_content");
-    m_btn_participate3 = FindControl<ZoGUIButton>(m_pan_bottom3, "btn_participate");
-    m_lab_buttonName3 = FindControl<ZoGUILabel>(m_pan_bottom3, "lab_buttonName");
-    m_pan_bottom4 = FindControl<ZoGUIPanel>(this, "pan_bottom4");
-    m_lab_date1_4 = FindControl<ZoGUILabel>(m_pan_bottom4, "lab_date1");
-    m_lab_time1_4 = FindControl<ZoGUILabel>(m_pan_bottom4, "lab_time1");
-    m_lab_date2_4 = FindControl<ZoGUILabel>(m_pan_bottom4, "lab_date2");
-    m_lab_time2_4 = FindControl<ZoGUILabel>(m_pan_bottom4, "lab_time2");
-    m_lab_content4 = FindControl<ZoGUILabel>(m_pan_bottom4, "lab_content");
-    m_List_task = FindControl<ZoGUIListBoxCol>(m_pan_bottom4, "List_task");
-    if (m_List_task != nullptr) m_List_task->mVScrollSoft = false;
-    m_btn_participate4 = FindControl<ZoGUIButton>(m_pan_bottom4, "btn_participate");
-    m_lab_buttonName4 = FindControl<ZoGUILabel>(m_pan_bottom4, "lab_buttonName");
-    m_pan_bottom5 = FindControl<ZoGUIPanel>(this, "pan_bottom5");
-    m_pan_inBottom = FindControl<ZoGUIScrollPanel>(m_pan_bottom5, "pan_inBottom");
-    if (m_pan_inBottom != nullptr) m_pan_inBottom->mVScrollSoft = false;
-    m_lab_title5 = FindControl<ZoGUILabel>(m_pan_bottom5, "lab_title");
-    m_lab_content5 = FindControl<ZoGUIRichText>(m_pan_bottom5, "lab_content");
-    m_btn_participate5 = FindControl<ZoGUIButton>(m_pan_bottom5, "btn_participate");
-    m_lab_buttonName5 = FindControl<ZoGUILabel>(m_pan_bottom5, "lab_buttonName");
-    m_pan_bottom6 = FindControl<ZoGUIPanel>(this, "pan_bottom6");
-    m_List_Daytask = FindControl<ZoGUIListBoxCol>(m_pan_bottom6, "List_Daytask");
-    m_pan_TaskFinish = FindControl<ZoGUIPanel>(m_pan_bottom6, "pan_TaskFinish");
-
+void MarketingCenterImpl::OnBound() {
+    mUi.List_task->mVScrollSoft = false;
+    mUi.pan_inBottom->mVScrollSoft = false;
     mDateFormat = UIText(kTextDateFormat);
     mTimeFormat = UIText(kTextTimeFormat);
     mDailyTabName = UIText(kTextDailyTab);
@@ -186,7 +146,7 @@ void MarketingCenterImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 }
 
 void MarketingCenterImpl::OnEventShow(ZoGUIEventArgs& args) {
-    MarketingCenterUIDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender != this) return;
     MarketingCenter* center = Model();
     if (center == nullptr) return;
@@ -210,9 +170,7 @@ void MarketingCenterImpl::OnEventShow(ZoGUIEventArgs& args) {
     if (mTabs.size() == center->GetActivities().size() + 1) {
         for (unsigned i = 0; i < mTabs.size(); ++i) {
             synchronizedItemHeadData(mTabs[i]);
-            if (m_List_Activity != nullptr) {
-                if (ZoGUIListBoxAdvItem* item = m_List_Activity->GetItem(i)) initItemHead(item, i);
-            }
+            if (ZoGUIListBoxAdvItem* item = mUi.List_Activity->GetItem(i)) initItemHead(item, i);
         }
     } else {
         ResetControllerHead(center);
@@ -222,14 +180,14 @@ void MarketingCenterImpl::OnEventShow(ZoGUIEventArgs& args) {
 }
 
 void MarketingCenterImpl::OnEventHide(ZoGUIEventArgs& args) {
-    MarketingCenterUIDesign::OnEventHide(args);
+    BoundPage::OnEventHide(args);
     if (args.mSender != this) return;
     hideSubPanel(true);
-    if (m_List_Activity != nullptr) m_List_Activity->SetHScrollValue(0);
+    mUi.List_Activity->SetHScrollValue(0);
 }
 
 void MarketingCenterImpl::UpdateSelf(float seconds) {
-    MarketingCenterUIDesign::UpdateSelf(seconds);
+    BoundPage::UpdateSelf(seconds);
     // A message box (an error, the not-enough-money prompt) takes the player back to the lobby.
     if (mVisible && PopupGUI::self != nullptr && PopupGUI::self->IsBoxOpen()) Close();
 }
@@ -248,7 +206,7 @@ void MarketingCenterImpl::Close() {
 // ---- Tabs ----
 
 void MarketingCenterImpl::ResetControllerHead(MarketingCenter* center) {
-    if (m_List_Activity != nullptr) m_List_Activity->DelItemAll();
+    mUi.List_Activity->DelItemAll();
     mTabs.clear();
     hideSubPanel(true);
     if (center == nullptr) return;
@@ -271,7 +229,7 @@ void MarketingCenterImpl::ResetControllerHead(MarketingCenter* center) {
         tab.key = &activity.first;
     }
     if (!dailyWritten) mTabs[p] = daily;
-    if (m_List_Activity != nullptr) m_List_Activity->AddItem(0, mTabs.size());
+    mUi.List_Activity->AddItem(0, mTabs.size());
 }
 
 void MarketingCenterImpl::synchronizedItemHeadData(HeadInfo& tab) {
@@ -289,26 +247,29 @@ void MarketingCenterImpl::synchronizedItemHeadData(HeadInfo& tab) {
 void MarketingCenterImpl::initItemHead(ZoGUIListBoxAdvItem* item, unsigned index) {
     if (item == nullptr || index >= mTabs.size()) return;
     const HeadInfo& tab = mTabs[index];
-    SetLabelText(FindControl<ZoGUILabel>(item, "lab_text"), tab.name);
-    if (auto* lab = FindControl<ZoGUIPictureCondition>(item, "picc_ActivityLab")) lab->SetIndex(0);
-    if (auto* content = FindControl<ZoGUIPictureCondition>(item, "picc_ActivityContent")) content->SetIndex(0);
-    if (auto* icon = FindControl<ZoGUIPictureCondition>(item, "picc_ActivityPic")) icon->SetIndex(tab.icon);
-    SetVisibleAtOnce(FindControl<ZoGUIPicture>(item, "pic_RedPoint"), tab.redPoint != 0);
+    ActivityTabBinder row;
+    if (!row.Bind(item)) return;
+    SetLabelText(row.lab_text, tab.name);
+    row.picc_ActivityLab->SetIndex(0);
+    row.picc_ActivityContent->SetIndex(0);
+    row.picc_ActivityPic->SetIndex(tab.icon);
+    SetVisibleAtOnce(row.pic_RedPoint, tab.redPoint != 0);
     item->mUserPointer = const_cast<ClientActivityHeadKey*>(tab.key);
 }
 
 void MarketingCenterImpl::activateHeadItem(unsigned index, bool active) {
-    if (m_List_Activity == nullptr || index >= m_List_Activity->GetItemCount()) return;
-    ZoGUIListBoxAdvItem* item = m_List_Activity->GetItem(index);
-    if (item == nullptr) return;
+    if (index >= mUi.List_Activity->GetItemCount()) return;
+    ZoGUIListBoxAdvItem* item = mUi.List_Activity->GetItem(index);
+    ActivityTabBinder row;
+    if (item == nullptr || !row.Bind(item)) return;
     const unsigned value = active ? 1 : 0;
-    if (auto* lab = FindControl<ZoGUIPictureCondition>(item, "picc_ActivityLab")) lab->SetIndex(value);
-    if (auto* content = FindControl<ZoGUIPictureCondition>(item, "picc_ActivityContent")) content->SetIndex(value);
+    row.picc_ActivityLab->SetIndex(value);
+    row.picc_ActivityContent->SetIndex(value);
 }
 
 void MarketingCenterImpl::clickHeadItem(unsigned index, const ClientActivityHeadKey*& key) {
     key = nullptr;
-    ZoGUIListBoxAdvItem* item = m_List_Activity != nullptr ? m_List_Activity->GetItem(index) : nullptr;
+    ZoGUIListBoxAdvItem* item = mUi.List_Activity->GetItem(index);
     if (item == nullptr) return;
     key = static_cast<const ClientActivityHeadKey*>(item->mUserPointer);
     if (index != mSelected) {
@@ -325,8 +286,8 @@ void MarketingCenterImpl::showItem(unsigned index) {
     MarketingCenter* center = Model();
     if (center == nullptr) return;
     if (key == nullptr) {
-        ShowControlIf(m_pan_bottom6, true, true);
-        mShownPanel = m_pan_bottom6;
+        ShowControlIf(mUi.pan_bottom6, true, true);
+        mShownPanel = mUi.pan_bottom6;
         mShownWebArea = nullptr;
         mShownJumpButton = nullptr;
         mJump = JumpInfo{};
@@ -351,16 +312,13 @@ void MarketingCenterImpl::DisplayDefaultPage(MarketingCenter*) { showItem(0); }
 
 void MarketingCenterImpl::redrawSelectedTab() {
     synchronizedItemHeadData(mTabs[mSelected]);
-    if (ZoGUIListBoxAdvItem* item = m_List_Activity->GetItem(mSelected)) initItemHead(item, mSelected);
+    if (ZoGUIListBoxAdvItem* item = mUi.List_Activity->GetItem(mSelected)) initItemHead(item, mSelected);
     activateHeadItem(mSelected, true);
 }
 
 void MarketingCenterImpl::RefreshSubPanel(const ClientActivityHeadKey& key, const ClientActivityContent& content) {
-    if (!mVisible || m_List_Activity == nullptr || mSelected >= m_List_Activity->GetItemCount() ||
-        mSelected >= mTabs.size()) {
-        return;
-    }
-    ZoGUIListBoxAdvItem* item = m_List_Activity->GetItem(mSelected);
+    if (!mVisible || mSelected >= mUi.List_Activity->GetItemCount() || mSelected >= mTabs.size()) return;
+    ZoGUIListBoxAdvItem* item = mUi.List_Activity->GetItem(mSelected);
     if (item == nullptr || item->mUserPointer != &key) return;
     redrawSelectedTab();
     displayPanel(key, content);
@@ -388,7 +346,7 @@ void MarketingCenterImpl::requestPanelData(const ClientActivityHeadKey& key, boo
 
 void MarketingCenterImpl::hideSubPanel(bool unselect) {
     for (ZoGUIPanel* panel :
-         {m_pan_bottom1, m_pan_bottom2, m_pan_bottom3, m_pan_bottom4, m_pan_bottom5, m_pan_bottom6}) {
+         {mUi.pan_bottom1, mUi.pan_bottom2, mUi.pan_bottom3, mUi.pan_bottom4, mUi.pan_bottom5, mUi.pan_bottom6}) {
         ShowControlIf(panel, false, true);
     }
     if (unselect) {
@@ -398,7 +356,7 @@ void MarketingCenterImpl::hideSubPanel(bool unselect) {
     mShownPanel = nullptr;
     mShownWebArea = nullptr;
     mShownJumpButton = nullptr;
-    ShowControlIf(m_pic_Loading, false, true);
+    ShowControlIf(mUi.pic_Loading, false, true);
     mWaitingWebArea = nullptr;
     mShownProgress = nullptr;
     KestrelWebHandler::GetIns()->ShowWebView(false);
@@ -427,48 +385,50 @@ void MarketingCenterImpl::displayPanel(const ClientActivityHeadKey& key, const C
     switch (body.value1) {
         case kPanelWeb:
             if (body.value2 == 0) {
-                ShowControlIf(m_pan_bottom1, true, true);
-                mShownPanel = m_pan_bottom1;
-                mShownWebArea = m_pic_WebView1;
+                ShowControlIf(mUi.pan_bottom1, true, true);
+                mShownPanel = mUi.pan_bottom1;
+                mShownWebArea = mUi.pan_bottom1_pic_WebView;
                 mShownJumpButton = nullptr;
                 loadWebview(Field(body.text1));
                 mJump = JumpInfo{};
             } else {
-                ShowControlIf(m_pan_bottom2, true, true);
-                mShownPanel = m_pan_bottom2;
-                mShownWebArea = m_pic_WebView2;
-                mShownJumpButton = m_btn_participate2;
-                SetLabelText(m_lab_buttonName2, caption);
+                ShowControlIf(mUi.pan_bottom2, true, true);
+                mShownPanel = mUi.pan_bottom2;
+                mShownWebArea = mUi.pan_bottom2_pic_WebView;
+                mShownJumpButton = mUi.pan_bottom2_btn_participate;
+                SetLabelText(mUi.pan_bottom2_btn_participate_lab_buttonName, caption);
                 loadWebview(Field(body.text1));
             }
             break;
         case kPanelText:
-            ShowControlIf(m_pan_bottom3, true, true);
-            mShownPanel = m_pan_bottom3;
+            ShowControlIf(mUi.pan_bottom3, true, true);
+            mShownPanel = mUi.pan_bottom3;
             mShownWebArea = nullptr;
-            mShownJumpButton = m_btn_participate3;
-            SetLabelText(m_lab_buttonName3, caption);
-            showPeriod(key, m_lab_date1_3, m_lab_time1_3, m_lab_date2_3, m_lab_time2_3);
-            ZoRichTextHelper::SetRichEditControl(Field(body.text2), m_lab_content3);
+            mShownJumpButton = mUi.pan_bottom3_btn_participate;
+            SetLabelText(mUi.pan_bottom3_btn_participate_lab_buttonName, caption);
+            showPeriod(key, mUi.pan_bottom3_lab_date1, mUi.pan_bottom3_lab_time1, mUi.pan_bottom3_lab_date2,
+                       mUi.pan_bottom3_lab_time2);
+            ZoRichTextHelper::SetRichEditControl(Field(body.text2), mUi.pan_bottom3_lab_content);
             break;
         case kPanelTasks:
-            ShowControlIf(m_pan_bottom4, true, true);
-            mShownPanel = m_pan_bottom4;
+            ShowControlIf(mUi.pan_bottom4, true, true);
+            mShownPanel = mUi.pan_bottom4;
             mShownWebArea = nullptr;
-            mShownJumpButton = m_btn_participate4;
-            SetLabelText(m_lab_buttonName4, caption);
-            showPeriod(key, m_lab_date1_4, m_lab_time1_4, m_lab_date2_4, m_lab_time2_4);
-            SetLabelText(m_lab_content4, Field(body.progress.text));
+            mShownJumpButton = mUi.pan_bottom4_btn_participate;
+            SetLabelText(mUi.pan_bottom4_btn_participate_lab_buttonName, caption);
+            showPeriod(key, mUi.pan_bottom4_lab_date1, mUi.pan_bottom4_lab_time1, mUi.pan_bottom4_lab_date2,
+                       mUi.pan_bottom4_lab_time2);
+            SetLabelText(mUi.pan_bottom4_lab_content, Field(body.progress.text));
             fillProgressList(&body.progress);
             break;
         case kPanelTitled:
-            ShowControlIf(m_pan_bottom5, true, true);
-            mShownPanel = m_pan_bottom5;
+            ShowControlIf(mUi.pan_bottom5, true, true);
+            mShownPanel = mUi.pan_bottom5;
             mShownWebArea = nullptr;
-            mShownJumpButton = m_btn_participate5;
-            SetLabelText(m_lab_buttonName5, caption);
-            SetLabelText(m_lab_title5, Field(body.text3));
-            ZoRichTextHelper::SetRichEditControl(Field(body.text4), m_lab_content5);
+            mShownJumpButton = mUi.pan_bottom5_btn_participate;
+            SetLabelText(mUi.pan_bottom5_btn_participate_lab_buttonName, caption);
+            SetLabelText(mUi.lab_title, Field(body.text3));
+            ZoRichTextHelper::SetRichEditControl(Field(body.text4), mUi.pan_inBottom_lab_content);
             break;
         default:
             break;
@@ -507,7 +467,7 @@ void MarketingCenterImpl::loadWebview(const std::string& address) {
     web->SetListener(this);
     placeWebView();
     web->RequstUrl(address);
-    ShowControlIf(m_pic_Loading, true, true);
+    ShowControlIf(mUi.pic_Loading, true, true);
 }
 
 void MarketingCenterImpl::OnWebFinishLoaded() {
@@ -515,14 +475,14 @@ void MarketingCenterImpl::OnWebFinishLoaded() {
         mShownWebArea != mWaitingWebArea) {
         return;
     }
-    ShowControlIf(m_pic_Loading, false, true);
+    ShowControlIf(mUi.pic_Loading, false, true);
     placeWebView();
     KestrelWebHandler::GetIns()->ShowWebView(true);
     mWaitingWebArea = nullptr;
 }
 
 void MarketingCenterImpl::OnWebFailedLoaded(int) {
-    ShowControlIf(m_pic_Loading, false, true);
+    ShowControlIf(mUi.pic_Loading, false, true);
     mWaitingWebArea = nullptr;
 }
 
@@ -548,10 +508,10 @@ void MarketingCenterImpl::jumpBehavior() {
 // ---- Buttons ----
 
 void MarketingCenterImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    MarketingCenterUIDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_btn_Close) {
+    if (sender == mUi.btn_Close) {
         if (Talum::EntityManager::self != nullptr) {
             Talum::Event sound(Talum::kEventTypeEntity, GameEvent_UiCloseSound);
             sound.mPropagate = true;
@@ -565,13 +525,15 @@ void MarketingCenterImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         jumpBehavior();
         return;
     }
-    if (m_List_Activity != nullptr) {
-        for (unsigned i = 0; i < m_List_Activity->GetItemCount(); ++i) {
-            ZoGUIListBoxAdvItem* item = m_List_Activity->GetItem(i);
-            if (item != nullptr && FindControl<ZoGUIButton>(item, "btn_changeTab") == sender) {
+    if (ZoGUIListBoxAdvItem* clicked = mUi.List_Activity->GetItem(sender)) {
+        for (unsigned i = 0; i < mUi.List_Activity->GetItemCount(); ++i) {
+            if (mUi.List_Activity->GetItem(i) != clicked) continue;
+            ActivityTabBinder tab;
+            if (tab.Bind(clicked) && tab.btn_changeTab == sender) {
                 showItem(i);
                 return;
             }
+            break;
         }
     }
     if (isTaskRefreshButton(sender)) return;
@@ -579,13 +541,13 @@ void MarketingCenterImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void MarketingCenterImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    MarketingCenterUIDesign::OnEventListBoxItemShow(args);
+    BoundPage::OnEventListBoxItemShow(args);
     auto* item = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     const unsigned index = static_cast<unsigned>(args.mParam1);
-    if (args.mSender == m_List_Activity && m_List_Activity != nullptr) {
+    if (args.mSender == mUi.List_Activity) {
         if (index < mTabs.size()) initItemHead(item, index);
         if (index == mSelected) activateHeadItem(index, true);
-    } else if (args.mSender == m_List_task && m_List_task != nullptr) {
+    } else if (args.mSender == mUi.List_task) {
         initList4Content(item, index);
     }
 }
@@ -593,32 +555,31 @@ void MarketingCenterImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 // ---- Progress tasks ----
 
 void MarketingCenterImpl::fillProgressList(const PkgCS::ProgressBodyStruct* body) {
-    if (m_List_task == nullptr) return;
-    m_List_task->SetHScrollValue(0);
-    m_List_task->DelItemAll();
+    mUi.List_task->SetHScrollValue(0);
+    mUi.List_task->DelItemAll();
     mShownProgress = body;
     if (body != nullptr && body->stepCount > 0) {
-        m_List_task->AddItem(0, std::min<unsigned>(body->stepCount, 10));
+        mUi.List_task->AddItem(0, std::min<unsigned>(body->stepCount, 10));
     }
 }
 
 void MarketingCenterImpl::initList4Content(ZoGUIListBoxAdvItem* row, unsigned index) {
     if (row == nullptr || mShownProgress == nullptr || index >= mShownProgress->stepCount || index >= 10) return;
-    auto* receive = FindControl<ZoGUIButton>(row, "btn_receive");
-    auto* finished = FindControl<ZoGUIPicture>(row, "pic_finished");
-    auto* unfinished = FindControl<ZoGUILabel>(row, "lab_Unfinished");
-    auto* progressPanel = FindControl<ZoGUIPanel>(row, "pan_taskprogress");
-    auto* bar = FindControl<ZoGUIProgressBar>(row, "ProgressBar_task");
+    ActivityTaskRowBinder task;
+    if (!task.Bind(row)) return;
+    ZoGUIButton* receive = task.btn_receive;
+    ZoGUIPicture* finished = task.pic_finished;
+    ZoGUILabel* unfinished = task.lab_Unfinished;
+    ZoGUIPanel* progressPanel = task.pan_taskprogress;
+    ZoGUIProgressBar* bar = task.ProgressBar_task;
     SetControlActive(receive, true);
-    SetLabelText(FindControl<ZoGUILabel>(row, "lab_task"), Field(mShownProgress->steps[index].text));
+    SetLabelText(task.lab_task, Field(mShownProgress->steps[index].text));
     const PkgCS::ProgressStateStruct& state = mShownProgress->states[index];
     const std::int32_t current = static_cast<std::int32_t>(state.value3);
     const std::int32_t target = static_cast<std::int32_t>(state.value4);
     if (state.value2 == kTaskRunning) {
-        if (bar != nullptr) {
-            bar->SetProgress(Ratio(current, target));
-            bar->SetTextA(std::to_string(current) + " / " + std::to_string(target));
-        }
+        bar->SetProgress(Ratio(current, target));
+        bar->SetTextA(std::to_string(current) + " / " + std::to_string(target));
         SetVisibleAtOnce(progressPanel, true);
         SetVisibleAtOnce(bar, true);
         SetVisibleAtOnce(unfinished, true);
@@ -641,12 +602,9 @@ void MarketingCenterImpl::initList4Content(ZoGUIListBoxAdvItem* row, unsigned in
     const std::size_t count = rewards.rewardsCount;
     if (count >= 1 && count <= kRewardSlots) {
         for (std::size_t k = 0; k < kRewardSlots; ++k) {
-            auto* slot = FindControl<ZoGUIPanel>(row, "pan_task" + std::to_string(k + 1));
-            SetVisibleAtOnce(slot, k < count);
-            if (k < count && slot != nullptr) {
-                setRewardDetail(rewards.rewards[k], FindControl<ZoGUILabel>(slot, "lab_RewardAmount"),
-                                FindControl<ZoGUIPicture>(slot, "pic_Pet"),
-                                FindControl<ZoGUIPictureCondition>(slot, "picc_reward"));
+            SetVisibleAtOnce(task.pan_task[k], k < count);
+            if (k < count) {
+                setRewardDetail(rewards.rewards[k], task.lab_RewardAmount[k], task.pic_Pet[k], task.picc_reward[k]);
             }
         }
     }
@@ -719,18 +677,18 @@ void MarketingCenterImpl::setRewardDetail(const PkgCS::OneRewardStruct& reward, 
 }
 
 bool MarketingCenterImpl::isActivityRewardReceive(ZoGUIControl* sender) {
-    if (m_List_task == nullptr) return false;
+    ZoGUIListBoxAdvItem* clicked = mUi.List_task->GetItem(sender);
+    if (clicked == nullptr) return false;
     unsigned row = 0;
     bool found = false;
-    for (; row < m_List_task->GetItemCount(); ++row) {
-        ZoGUIListBoxAdvItem* item = m_List_task->GetItem(row);
-        if (item != nullptr && FindControl<ZoGUIButton>(item, "btn_receive") == sender) {
-            found = true;
-            break;
-        }
+    for (; row < mUi.List_task->GetItemCount(); ++row) {
+        if (mUi.List_task->GetItem(row) != clicked) continue;
+        ActivityTaskRowBinder task;
+        found = task.Bind(clicked) && task.btn_receive == sender;
+        break;
     }
-    if (!found || m_List_Activity == nullptr) return false;
-    ZoGUIListBoxAdvItem* tab = m_List_Activity->GetItem(mSelected);
+    if (!found) return false;
+    ZoGUIListBoxAdvItem* tab = mUi.List_Activity->GetItem(mSelected);
     if (tab == nullptr) return true;
     const auto* key = static_cast<const ClientActivityHeadKey*>(tab->mUserPointer);
     MarketingCenter* center = Model();
@@ -746,20 +704,17 @@ bool MarketingCenterImpl::isActivityRewardReceive(ZoGUIControl* sender) {
 }
 
 void MarketingCenterImpl::ReceiveReward(const ClientActivityHeadKey& key, unsigned short index) {
-    if (!mVisible || m_List_Activity == nullptr || mSelected >= m_List_Activity->GetItemCount() ||
-        mSelected >= mTabs.size()) {
-        return;
-    }
-    ZoGUIListBoxAdvItem* tab = m_List_Activity->GetItem(mSelected);
+    if (!mVisible || mSelected >= mUi.List_Activity->GetItemCount() || mSelected >= mTabs.size()) return;
+    ZoGUIListBoxAdvItem* tab = mUi.List_Activity->GetItem(mSelected);
     if (tab == nullptr || tab->mUserPointer != &key) return;
     redrawSelectedTab();
-    ZoGUIListBoxAdvItem* row = m_List_task != nullptr ? m_List_task->GetItem(index) : nullptr;
-    if (row == nullptr) return;
-    SetVisibleAtOnce(FindControl<ZoGUIPanel>(row, "pan_taskprogress"), false);
-    SetVisibleAtOnce(FindControl<ZoGUILabel>(row, "lab_Unfinished"), false);
-    SetVisibleAtOnce(FindControl<ZoGUIButton>(row, "btn_receive"), false);
-    auto* finished = FindControl<ZoGUIPicture>(row, "pic_finished");
-    if (finished == nullptr) return;
+    ZoGUIListBoxAdvItem* row = mUi.List_task->GetItem(index);
+    ActivityTaskRowBinder task;
+    if (row == nullptr || !task.Bind(row)) return;
+    SetVisibleAtOnce(task.pan_taskprogress, false);
+    SetVisibleAtOnce(task.lab_Unfinished, false);
+    SetVisibleAtOnce(task.btn_receive, false);
+    ZoGUIPicture* finished = task.pic_finished;
     finished->Show(true);
     // The stamp's animation plays again from its first frame.
     RestartFireAnim(finished, 0);
@@ -768,57 +723,45 @@ void MarketingCenterImpl::ReceiveReward(const ClientActivityHeadKey& key, unsign
 // ---- Daily quests ----
 
 void MarketingCenterImpl::UpdateTaskContent() {
-    RecordCall("UpdateTaskContent");
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_List_Daytask == nullptr) return;
-    m_List_Daytask->DelItemAll();
+    if (player == nullptr) return;
+    mUi.List_Daytask->DelItemAll();
     for (int line = 0; line < 2; ++line) {
         const DailyQuest* quest = player->GetDailyQuest(line);
         if (quest == nullptr || quest->mCurTaskId < 0) continue;
-        const unsigned long at = m_List_Daytask->GetItemCount();
-        m_List_Daytask->AddItem(at);
-        m_List_Daytask->ItemAllocate(at);
-        ZoGUIListBoxAdvItem* row = m_List_Daytask->GetItem(at);
-        if (row == nullptr) continue;
-        if (auto* bar = FindControl<ZoGUIProgressBar>(row, "ProgressBar_task")) {
-            bar->SetProgress(Ratio(quest->mProgress, quest->mTarget));
-            bar->SetTextA(std::to_string(quest->mProgress) + "/" + std::to_string(quest->mTarget));
-        }
-        SetLabelText(FindControl<ZoGUILabel>(row, "lab_RewardAmount"), std::to_string(quest->mCurRewardAmount));
-        if (auto* picture = FindControl<ZoGUIPictureCondition>(row, "picc_RewardPicture")) {
-            picture->SetIndex(static_cast<unsigned long>(quest->mCurRewardKind));
-        }
-        SetLabelText(FindControl<ZoGUILabel>(row, "lab_task"), quest->mCurTaskText);
-        SetLabelText(FindControl<ZoGUILabel>(row, "lab_Price"), std::to_string(quest->mCurTaskWord));
-        if (auto* kind = FindControl<ZoGUIPictureCondition>(row, "picc_moduel")) {
-            kind->SetIndex(static_cast<unsigned long>(quest->mLine));
-        }
+        const unsigned long at = mUi.List_Daytask->GetItemCount();
+        mUi.List_Daytask->AddItem(at);
+        mUi.List_Daytask->ItemAllocate(at);
+        ZoGUIListBoxAdvItem* item = mUi.List_Daytask->GetItem(at);
+        DailyQuestRowBinder row;
+        if (item == nullptr || !row.Bind(item)) continue;
+        row.ProgressBar_task->SetProgress(Ratio(quest->mProgress, quest->mTarget));
+        row.ProgressBar_task->SetTextA(std::to_string(quest->mProgress) + "/" + std::to_string(quest->mTarget));
+        SetLabelText(row.lab_RewardAmount, std::to_string(quest->mCurRewardAmount));
+        row.picc_RewardPicture->SetIndex(static_cast<unsigned long>(quest->mCurRewardKind));
+        SetLabelText(row.lab_task, quest->mCurTaskText);
+        SetLabelText(row.lab_Price, std::to_string(quest->mCurTaskWord));
+        row.picc_moduel->SetIndex(static_cast<unsigned long>(quest->mLine));
     }
-    const bool empty = m_List_Daytask->GetItemCount() == 0;
-    ShowControlIf(m_List_Daytask, !empty, true);
-    ShowControlIf(m_pan_TaskFinish, empty, true);
+    const bool empty = mUi.List_Daytask->GetItemCount() == 0;
+    ShowControlIf(mUi.List_Daytask, !empty, true);
+    ShowControlIf(mUi.pan_TaskFinish, empty, true);
 }
 
 void MarketingCenterImpl::EnableRefreshButton(bool enable) {
-    RecordCall("EnableRefreshButton", enable);
-    if (m_List_Daytask == nullptr) return;
-    for (unsigned i = 0; i < m_List_Daytask->GetItemCount(); ++i) {
-        if (ZoGUIListBoxAdvItem* row = m_List_Daytask->GetItem(i)) {
-            SetControlActive(FindControl<ZoGUIButton>(row, "btn_Refresh"), enable);
-        }
+    for (unsigned i = 0; i < mUi.List_Daytask->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* item = mUi.List_Daytask->GetItem(i);
+        DailyQuestRowBinder row;
+        if (item != nullptr && row.Bind(item)) SetControlActive(row.btn_Refresh, enable);
     }
 }
 
 bool MarketingCenterImpl::isTaskRefreshButton(ZoGUIControl* sender) {
-    if (m_List_Daytask == nullptr) return false;
-    for (unsigned i = 0; i < m_List_Daytask->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_List_Daytask->GetItem(i);
-        if (row == nullptr || FindControl<ZoGUIButton>(row, "btn_Refresh") != sender) continue;
-        auto* kind = FindControl<ZoGUIPictureCondition>(row, "picc_moduel");
-        refreshTask(kind != nullptr ? static_cast<int>(kind->mIndex) : 0);
-        return true;
-    }
-    return false;
+    ZoGUIListBoxAdvItem* clicked = mUi.List_Daytask->GetItem(sender);
+    DailyQuestRowBinder row;
+    if (clicked == nullptr || !row.Bind(clicked) || row.btn_Refresh != sender) return false;
+    refreshTask(static_cast<int>(row.picc_moduel->mIndex));
+    return true;
 }
 
 void MarketingCenterImpl::refreshTask(int kind) {

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "ActivityBinder.h"
 #include "ControllerLinks.h"
 #include "KestrelWebCallback.h"
-#include "MarketingCenterUIDesign.h"
+#include "PageDesign.h"
 #include "PanelType.h"
 
 class ZoGUIButton;
@@ -39,7 +40,9 @@ struct ClientActivityHeadKey;
 // activity on a millisecond clock, claims task rewards and changes daily quests. The model
 // (MarketingCenter) calls back into it when heads, bodies, progress or rewards change. Main
 // thread only.
-class MarketingCenterImpl : public MarketingCenterUIDesign, public ControllerLinks, public KestrelWebCallback {
+class MarketingCenterImpl : public BoundPage<ActivityBinder, MarketingCenterImpl>,
+                            public ControllerLinks,
+                            public KestrelWebCallback {
 public:
     static const ZoRTTI sRTTI;
     static constexpr PanelType kPanelType = PanelType_MarketingCenter;
@@ -93,7 +96,6 @@ public:
     void fillProgressList(const PkgCS::ProgressBodyStruct* body);
 
     void UpdateSelf(float seconds) override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
@@ -105,46 +107,6 @@ public:
 
     // Whether an address from the server may be opened: http or https only.
     static bool IsWebAddress(const std::string& address);
-
-    // Bound controls; null where the layout lacks them.
-    ZoGUIButton* m_btn_Close = nullptr;
-    ZoGUIPicture* m_pic_Loading = nullptr;
-    ZoGUIPanel* m_pan_top = nullptr;
-    ZoGUIPicture* m_pic_left = nullptr;
-    ZoGUIPicture* m_pic_right = nullptr;
-    ZoGUIListBoxRow* m_List_Activity = nullptr;
-    ZoGUIPanel* m_pan_bottom1 = nullptr;
-    ZoGUIPicture* m_pic_WebView1 = nullptr;
-    ZoGUIPanel* m_pan_bottom2 = nullptr;
-    ZoGUIButton* m_btn_participate2 = nullptr;
-    ZoGUILabel* m_lab_buttonName2 = nullptr;
-    ZoGUIPicture* m_pic_WebView2 = nullptr;
-    ZoGUIPanel* m_pan_bottom3 = nullptr;
-    ZoGUILabel* m_lab_date1_3 = nullptr;
-    ZoGUILabel* m_lab_time1_3 = nullptr;
-    ZoGUILabel* m_lab_date2_3 = nullptr;
-    ZoGUILabel* m_lab_time2_3 = nullptr;
-    ZoGUIRichText* m_lab_content3 = nullptr;
-    ZoGUIButton* m_btn_participate3 = nullptr;
-    ZoGUILabel* m_lab_buttonName3 = nullptr;
-    ZoGUIPanel* m_pan_bottom4 = nullptr;
-    ZoGUILabel* m_lab_date1_4 = nullptr;
-    ZoGUILabel* m_lab_time1_4 = nullptr;
-    ZoGUILabel* m_lab_date2_4 = nullptr;
-    ZoGUILabel* m_lab_time2_4 = nullptr;
-    ZoGUILabel* m_lab_content4 = nullptr;
-    ZoGUIListBoxCol* m_List_task = nullptr;
-    ZoGUIButton* m_btn_participate4 = nullptr;
-    ZoGUILabel* m_lab_buttonName4 = nullptr;
-    ZoGUIPanel* m_pan_bottom5 = nullptr;
-    ZoGUIScrollPanel* m_pan_inBottom = nullptr;
-    ZoGUILabel* m_lab_title5 = nullptr;
-    ZoGUIRichText* m_lab_content5 = nullptr;
-    ZoGUIButton* m_btn_participate5 = nullptr;
-    ZoGUILabel* m_lab_buttonName5 = nullptr;
-    ZoGUIPanel* m_pan_bottom6 = nullptr;
-    ZoGUIListBoxCol* m_List_Daytask = nullptr;
-    ZoGUIPanel* m_pan_TaskFinish = nullptr;
 
     std::string mDateFormat;
     std::string mTimeFormat;
@@ -160,6 +122,10 @@ public:
     std::uint64_t mLastCheckAll = 0;
     std::map<std::uint64_t, std::uint64_t> mFirstViewTimes;
     std::map<std::uint64_t, std::uint64_t> mRefreshTimes;
+
+protected:
+    // The task list scrolls without easing, and the daily quests are filled.
+    void OnBound() override;
 
 private:
     static std::uint64_t Now();

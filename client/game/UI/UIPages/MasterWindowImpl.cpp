@@ -67,7 +67,6 @@ void MasterWindowImpl::OnHide(ZoGUIEventArgs& args) {
 }
 
 void MasterWindowImpl::RefreshInfo() {
-    RecordCall("RefreshInfo");
     if (m_ListCol_Mail == nullptr) return;
     m_ListCol_Mail->DelItemAll();
     m_ListCol_Mail->AddItem(0, mAchievementIds.size());

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "CollectStarBinder.h"
 #include "ControllerLinks.h"
-#include "MaxStarWindowDesign.h"
+#include "PageDesign.h"
 
 class ZoGUIButton;
 
@@ -12,13 +13,12 @@ class MaxStarHelperController;
 // The collect-stars page (page type 176): the stages of one small map, or of all twelve ordinary maps,
 // that the player passed with one or two stars; a picked stage opens its level-start card. The level
 // mode's window stack opens and leaves it.
-class MaxStarWindowImpl : public MaxStarWindowDesign, public ControllerLinks {
+class MaxStarWindowImpl : public BoundPage<CollectStarBinder, MaxStarWindowImpl>, public ControllerLinks {
 public:
-    inline static const ZoRTTI sRTTI{"MaxStarWindowImpl", &MaxStarWindowDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"MaxStarWindowImpl", &VeyWindow::sRTTI};
 
     ~MaxStarWindowImpl() override;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventMouseClick(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
     void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
@@ -28,7 +28,9 @@ public:
     // The list, owned by the page; null before the layout has loaded.
     MaxStarHelperController* GetHelper() const { return mHelper; }
 
-    ZoGUIButton* m_btn_Confirm = nullptr;
+protected:
+    // The stage list's controller.
+    void OnBound() override;
 
 private:
     MaxStarHelperController* mHelper = nullptr;

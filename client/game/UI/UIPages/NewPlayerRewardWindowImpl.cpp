@@ -71,7 +71,6 @@ void NewPlayerRewardWindowImpl::ReportSeen() {
 }
 
 void NewPlayerRewardWindowImpl::Show() {
-    RecordCall("Show");
     ZoGUIControl::Show(true);
     NewPlayerConfig* config = Config();
     for (int d = 1; d <= kDays; ++d) {
@@ -196,14 +195,8 @@ void NewPlayerRewardWindowImpl::MarkClaimed(int day) {
     ShowControlIf(model.receive, false, true);
 }
 
-void NewPlayerRewardWindowImpl::GetNewPlayerRewardSuccess(int day) {
-    RecordCall("GetNewPlayerRewardSuccess", day);
-    MarkClaimed(day);
-}
+void NewPlayerRewardWindowImpl::GetNewPlayerRewardSuccess(int day) { MarkClaimed(day); }
 
-void NewPlayerRewardWindowImpl::GetNewPlayerRewardFailed(int day) {
-    RecordCall("GetNewPlayerRewardFailed", day);
-    MarkClaimed(day);
-}
+void NewPlayerRewardWindowImpl::GetNewPlayerRewardFailed(int day) { MarkClaimed(day); }
 
 }  // namespace VeyGame

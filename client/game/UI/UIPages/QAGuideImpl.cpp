@@ -101,7 +101,6 @@ int QAGuideImpl::GetRealHeight(ZoGUILabel* label) {
 }
 
 void QAGuideImpl::SetShowIndex(int n) {
-    RecordCall("SetShowIndex", n);
     if (ScrPan_BG == nullptr || n <= 0 || n > static_cast<int>(mBlocks.size())) return;
     if (ScrPan_BG->mVScrollCtrl != nullptr) ScrPan_BG->mVScrollCtrl->Clear();
     ScrPan_BG->SetVScrollValue(static_cast<long>(QAPixelPos(mBlocks[static_cast<std::size_t>(n - 1)]).y));

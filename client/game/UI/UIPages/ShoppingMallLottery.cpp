@@ -80,42 +80,17 @@ int LotteryImageFrame(const ZoGUIPictureCondition* picture) {
     return static_cast<int>(picture->mRenderDataList[picture->mIndex].mFrame.mFrameID);
 }
 
-// The eight controls of a ten-draw entry, its panel first.
-std::array<ZoGUIControl*, 8> LotteryEntryControls(const ShoppingMallUIDesign::ProductChouDesign& entry) {
-    return {entry.pan_product,    entry.lab_productname, entry.picc_product,          entry.pic_petall,
-            entry.pic_DownBGland, entry.picc_Star,       entry.lab_anim_PorductBirth, entry.lab_anim_PetBirth};
-}
-
 }  // namespace
 
-void ShoppingMallUIImpl::BindLotteryPanels() {
-    m_pan_10pet = FindControl<ZoGUIPanel>(this, "pan_10pet");
-    m_btn_OK = FindControl<ZoGUIButton>(m_pan_10pet, "btn_OK");
-    mChouEntries.assign(kChouEntryCount, ProductChouDesign{});
-    for (std::int32_t i = 0; i < kChouEntryCount; ++i) {
-        ProductChouDesign& entry = mChouEntries[static_cast<std::size_t>(i)];
-        // The grid's slots carry the same names: each entry is looked up inside the ten-draw panel.
-        entry.pan_product = FindControl<ZoGUIPanel>(m_pan_10pet, "pan_product" + std::to_string(i + 1));
-        entry.lab_productname = FindControl<ZoGUILabel>(entry.pan_product, "lab_productname");
-        entry.picc_product = FindControl<ZoGUIPictureCondition>(entry.pan_product, "picc_product");
-        entry.pic_petall = FindControl<ZoGUIPicture>(entry.pan_product, "pic_petall");
-        entry.pic_DownBGland = FindControl<ZoGUIPicture>(entry.pan_product, "pic_DownBGland");
-        entry.picc_Star = FindControl<ZoGUIPictureCondition>(entry.pan_product, "picc_Star");
-        entry.lab_anim_PorductBirth = FindControl<ZoGUILabel>(entry.pan_product, "lab_anim_PorductBirth");
-        entry.lab_anim_PetBirth = FindControl<ZoGUILabel>(entry.pan_product, "lab_anim_PetBirth");
-        for (ZoGUIControl* control : LotteryEntryControls(entry)) {
-            HideControl(control);
-        }
-    }
-    mOnce.pan_once = FindControl<ZoGUIPanel>(this, "pan_once");
-    mOnce.picc_product = FindControl<ZoGUIPictureCondition>(mOnce.pan_once, "picc_product");
-    mOnce.pan_HavePet = FindControl<ZoGUIPanel>(mOnce.pan_once, "pan_HavePet");
-    mOnce.lab_Attack = FindControl<ZoGUILabel>(mOnce.pan_once, "lab_Attack");
-    mOnce.picc_Star = FindControl<ZoGUIPictureCondition>(mOnce.pan_once, "picc_Star");
-    mOnce.lab_productname = FindControl<ZoGUILabel>(mOnce.pan_once, "lab_productname");
-    mOnce.lab_AniPet = FindControl<ZoGUILabel>(mOnce.pan_once, "lab_AniPet");
-    mOnce.btn_SingleBack = FindControl<ZoGUIButton>(mOnce.pan_once, "btn_SingleBack");
-    mOnce.lab_AniProductBirShow = FindControl<ZoGUILabel>(mOnce.pan_once, "lab_AniProductBirShow");
+std::array<ZoGUIControl*, 8> ShoppingMallUIImpl::ChouEntryControls(std::size_t i) const {
+    return {mUi.pan_10pet_pan_product[i],
+            mUi.pan_10pet_pan_product_lab_productname[i],
+            mUi.pan_10pet_pan_product_picc_product[i],
+            mUi.pan_10pet_pan_product_pic_petall[i],
+            mUi.pic_DownBGland[i],
+            mUi.pan_product_picc_Star[i],
+            mUi.lab_anim_PorductBirth[i],
+            mUi.lab_anim_PetBirth[i]};
 }
 
 void ShoppingMallUIImpl::FillLotteryPrices() {
@@ -124,9 +99,9 @@ void ShoppingMallUIImpl::FillLotteryPrices() {
     const auto& costs = player->GetShoppingMallSystem()->GetLotteryCostConfig();
     if (costs.size() != 2) return;
     for (const PkgCS::StoreLotteryCostConfig& cost : costs) {
-        const char* label = cost.value3 == 1 ? "lab_onetimesnum" : "lab_tentimesnum";
+        ZoGUILabel* label = cost.value3 == 1 ? mUi.lab_onetimesnum : mUi.lab_tentimesnum;
         const std::uint64_t price = LotteryShownPrice(cost.value1, cost.value2);
-        SetLabelText(FindControl<ZoGUILabel>(this, label), addSplit(ClampAmount(static_cast<std::int64_t>(price)), 3));
+        SetLabelText(label, addSplit(ClampAmount(static_cast<std::int64_t>(price)), 3));
     }
 }
 
@@ -150,7 +125,6 @@ void ShoppingMallUIImpl::DoLottery(int drawKind) {
 }
 
 void ShoppingMallUIImpl::HandleLotterySuccess(Talum::Event* event) {
-    RecordCall("HandleLotterySuccess");
     Player* player = SignedInPlayer();
     if (player == nullptr || player->GetShoppingMallSystem() == nullptr || event == nullptr) return;
     const auto* reply = static_cast<const PkgCS::CSStoreLotteryRes*>(event->mData);
@@ -164,7 +138,6 @@ void ShoppingMallUIImpl::HandleLotterySuccess(Talum::Event* event) {
 }
 
 void ShoppingMallUIImpl::HandleLotteryFail(Talum::Event* event) {
-    RecordCall("HandleLotteryFail");
     if (SignedInPlayer() == nullptr) return;
     const CommonEvent* values = CommonEvent::From(event);
     const int code = values != nullptr ? values->Get<int>(0) : 0;
@@ -177,37 +150,36 @@ void ShoppingMallUIImpl::HandleLotteryFail(Talum::Event* event) {
 
 void ShoppingMallUIImpl::ShowOnceReveal(const PkgCS::CSStoreLotteryRes& reply) {
     PostPetEntityEvent(GameEvent_OneDrawReveal);
-    LotteryShow(mOnce.pan_once);
+    LotteryShow(mUi.pan_once);
     Player* player = SignedInPlayer();
     const PkgCS::GoodsInfo* goods =
         player->GetShoppingMallSystem()->GetGoodsInfoByID(static_cast<int>(reply.prizeValues1[0]));
     if (goods == nullptr) return;
-    if (ZoGUIPictureCondition* picture = mOnce.picc_product) {
-        if (picture->mScale.x != kOnceProductScale || picture->mScale.y != kOnceProductScale) {
-            picture->mScale = ZoVector2(kOnceProductScale, kOnceProductScale);
-            picture->RecalcRecur();
-        }
+    ZoGUIPictureCondition* picture = mUi.pan_once_picc_product;
+    if (picture->mScale.x != kOnceProductScale || picture->mScale.y != kOnceProductScale) {
+        picture->mScale = ZoVector2(kOnceProductScale, kOnceProductScale);
+        picture->RecalcRecur();
     }
-    LotteryHide(mOnce.pan_HavePet);
-    SetLabelText(mOnce.lab_productname, goods->name);
-    LotteryShowPlayed(mOnce.lab_AniProductBirShow);
+    LotteryHide(mUi.pan_HavePet);
+    SetLabelText(mUi.pan_once_lab_productname, goods->name);
+    LotteryShowPlayed(mUi.lab_AniProductBirShow);
     if (goods->value2 == kLotteryKindPet) {
-        LotteryShow(mOnce.pan_HavePet);
-        LotteryHide(mOnce.picc_product);
+        LotteryShow(mUi.pan_HavePet);
+        LotteryHide(mUi.pan_once_picc_product);
         PetSystem* pets = player->GetPetSystem();
         if (pets == nullptr) return;
         const auto species = static_cast<PetTypeID>(goods->value3);
-        pets->SetAnimationWithPetAvatar(mOnce.lab_AniPet, kLotteryPrizeLayer, species, kOncePetScale);
-        LotteryShowPlayed(mOnce.lab_AniPet);
+        pets->SetAnimationWithPetAvatar(mUi.lab_AniPet, kLotteryPrizeLayer, species, kOncePetScale);
+        LotteryShowPlayed(mUi.lab_AniPet);
         if (const PetSpecies* found = pets->FindPetSpecies(species)) {
-            LotteryShow(mOnce.picc_Star);
-            LotterySelectFrame(mOnce.picc_Star, found->starLevel - 1);
-            LotteryShow(mOnce.lab_Attack);
-            SetLabelText(mOnce.lab_Attack, std::to_string(found->baseAttack));
+            LotteryShow(mUi.pan_HavePet_picc_Star);
+            LotterySelectFrame(mUi.pan_HavePet_picc_Star, found->starLevel - 1);
+            LotteryShow(mUi.pan_HavePet_lab_Attack);
+            SetLabelText(mUi.pan_HavePet_lab_Attack, std::to_string(found->baseAttack));
         }
     } else if (goods->value2 >= 2 && goods->value2 <= 7) {
-        LotteryShowPlayed(mOnce.picc_product);
-        LotterySelectFrame(mOnce.picc_product, LotteryProductFrame(goods->value2, goods->value3));
+        LotteryShowPlayed(mUi.pan_once_picc_product);
+        LotterySelectFrame(mUi.pan_once_picc_product, LotteryProductFrame(goods->value2, goods->value3));
     }
 }
 
@@ -215,32 +187,33 @@ void ShoppingMallUIImpl::ShowChou10Reveal(const PkgCS::CSStoreLotteryRes& reply)
     PostPetEntityEvent(GameEvent_TenDrawReveal);
     mChou10Playing = true;
     mChou10Time = 0.0f;
-    LotteryShowPlayed(m_pan_10pet);
-    HideControl(m_btn_OK);
+    LotteryShowPlayed(mUi.pan_10pet);
+    HideControl(mUi.btn_OK);
     Player* player = SignedInPlayer();
     ShoppingMallSystem* mall = player->GetShoppingMallSystem();
     PetSystem* pets = player->GetPetSystem();
     // Only the entries this draw fills are revealed: the others would show earlier draws' prizes.
-    mChou10Count = std::min<std::int32_t>(reply.prizeCount, static_cast<std::int32_t>(mChouEntries.size()));
-    for (std::int32_t i = 0; i < mChou10Count; ++i) {
-        ProductChouDesign& entry = mChouEntries[static_cast<std::size_t>(i)];
+    mChou10Count = std::min<std::int32_t>(reply.prizeCount, kChouEntryCount);
+    for (std::int32_t n = 0; n < mChou10Count; ++n) {
+        const auto i = static_cast<std::size_t>(n);
         const int goodsId = static_cast<int>(reply.prizeValues1[i]);
         // A prize the shop does not list reveals its empty panel, never an earlier prize.
-        entry.goodsId = goodsId;
+        mChouGoods[i] = goodsId;
         const PkgCS::GoodsInfo* goods = mall->GetGoodsInfoByID(goodsId);
         if (goods == nullptr) continue;
-        SetLabelText(entry.lab_productname, goods->name);
+        SetLabelText(mUi.pan_10pet_pan_product_lab_productname[i], goods->name);
         if (goods->value2 == kLotteryKindPet) {
             if (pets == nullptr) continue;
             const auto species = static_cast<PetTypeID>(goods->value3);
-            pets->SetPicWithPetAvatar(entry.pic_petall, species);
-            LotterySelectFrame(entry.picc_Star, pets->GetPetStarLevel(species) - 1);
-            pets->SetAnimationWithPetAvatar(entry.lab_anim_PetBirth, kLotteryPrizeLayer, species, kChouPetScale);
+            pets->SetPicWithPetAvatar(mUi.pan_10pet_pan_product_pic_petall[i], species);
+            LotterySelectFrame(mUi.pan_product_picc_Star[i], pets->GetPetStarLevel(species) - 1);
+            pets->SetAnimationWithPetAvatar(mUi.lab_anim_PetBirth[i], kLotteryPrizeLayer, species, kChouPetScale);
         } else if (goods->value2 >= 2 && goods->value2 <= 7) {
-            LotterySelectFrame(entry.picc_product, LotteryProductFrame(goods->value2, goods->value3));
-            const int frame = LotteryImageFrame(entry.picc_product);
+            ZoGUIPictureCondition* product = mUi.pan_10pet_pan_product_picc_product[i];
+            LotterySelectFrame(product, LotteryProductFrame(goods->value2, goods->value3));
+            const int frame = LotteryImageFrame(product);
             if (frame >= 0)
-                NewMulGUIActorRef::ReplaceAnmiWithFrame(entry.lab_anim_PorductBirth, kLotteryPrizeLayer, frame,
+                NewMulGUIActorRef::ReplaceAnmiWithFrame(mUi.lab_anim_PorductBirth[i], kLotteryPrizeLayer, frame,
                                                         kChouProductScale);
         }
     }
@@ -267,41 +240,40 @@ void ShoppingMallUIImpl::UpdateChou10Ani(float seconds) {
 }
 
 void ShoppingMallUIImpl::RevealChouEntry(std::size_t index) {
-    if (index >= mChouEntries.size()) return;
-    ProductChouDesign& entry = mChouEntries[index];
-    LotteryShow(entry.pan_product);
+    if (index >= mChouGoods.size()) return;
+    LotteryShow(mUi.pan_10pet_pan_product[index]);
     Player* player = SignedInPlayer();
-    const PkgCS::GoodsInfo* goods = player->GetShoppingMallSystem()->GetGoodsInfoByID(entry.goodsId);
+    const PkgCS::GoodsInfo* goods = player->GetShoppingMallSystem()->GetGoodsInfoByID(mChouGoods[index]);
     if (goods == nullptr) {
         // No reveal animation ends for an empty entry: the last one lets the panel close at once.
-        if (static_cast<std::int32_t>(index) + 1 == mChou10Count) LotteryShow(m_btn_OK);
+        if (static_cast<std::int32_t>(index) + 1 == mChou10Count) LotteryShow(mUi.btn_OK);
         return;
     }
-    LotteryShowPlayed(goods->value2 == kLotteryKindPet ? entry.lab_anim_PetBirth : entry.lab_anim_PorductBirth);
+    LotteryShowPlayed(goods->value2 == kLotteryKindPet ? mUi.lab_anim_PetBirth[index]
+                                                       : mUi.lab_anim_PorductBirth[index]);
 }
 
 bool ShoppingMallUIImpl::OnChouRevealEnd(ZoGUIControl* sender) {
     if (sender == nullptr) return false;
     Player* player = SignedInPlayer();
     ShoppingMallSystem* mall = player != nullptr ? player->GetShoppingMallSystem() : nullptr;
-    for (std::size_t i = 0; i < mChouEntries.size(); ++i) {
-        ProductChouDesign& entry = mChouEntries[i];
-        if (sender != entry.lab_anim_PorductBirth && sender != entry.lab_anim_PetBirth) continue;
-        LotteryShow(entry.pan_product);
-        LotteryShow(entry.lab_productname);
-        LotteryShow(entry.pic_DownBGland);
-        LotteryHide(entry.lab_anim_PorductBirth);
-        LotteryHide(entry.lab_anim_PetBirth);
-        const PkgCS::GoodsInfo* goods = mall != nullptr ? mall->GetGoodsInfoByID(entry.goodsId) : nullptr;
+    for (std::size_t i = 0; i < mChouGoods.size(); ++i) {
+        if (sender != mUi.lab_anim_PorductBirth[i] && sender != mUi.lab_anim_PetBirth[i]) continue;
+        LotteryShow(mUi.pan_10pet_pan_product[i]);
+        LotteryShow(mUi.pan_10pet_pan_product_lab_productname[i]);
+        LotteryShow(mUi.pic_DownBGland[i]);
+        LotteryHide(mUi.lab_anim_PorductBirth[i]);
+        LotteryHide(mUi.lab_anim_PetBirth[i]);
+        const PkgCS::GoodsInfo* goods = mall != nullptr ? mall->GetGoodsInfoByID(mChouGoods[i]) : nullptr;
         if (goods != nullptr && goods->value2 == kLotteryKindPet) {
-            LotteryShow(entry.pic_petall);
-            LotteryShow(entry.picc_Star);
+            LotteryShow(mUi.pan_10pet_pan_product_pic_petall[i]);
+            LotteryShow(mUi.pan_product_picc_Star[i]);
         } else {
-            LotteryShow(entry.picc_product);
-            LotteryHide(entry.picc_Star);
+            LotteryShow(mUi.pan_10pet_pan_product_picc_product[i]);
+            LotteryHide(mUi.pan_product_picc_Star[i]);
         }
         // The last entry this draw revealed lets the panel close.
-        if (static_cast<std::int32_t>(i) + 1 == mChou10Count) LotteryShow(m_btn_OK);
+        if (static_cast<std::int32_t>(i) + 1 == mChou10Count) LotteryShow(mUi.btn_OK);
         return true;
     }
     return false;
@@ -309,10 +281,10 @@ bool ShoppingMallUIImpl::OnChouRevealEnd(ZoGUIControl* sender) {
 
 void ShoppingMallUIImpl::CloseLotteryPanel(ZoGUIControl* button) {
     ZoGUIPanel* panel = nullptr;
-    if (button != nullptr && button == mOnce.btn_SingleBack) {
-        panel = mOnce.pan_once;
-    } else if (button != nullptr && button == m_btn_OK) {
-        panel = m_pan_10pet;
+    if (button == mUi.btn_SingleBack) {
+        panel = mUi.pan_once;
+    } else if (button == mUi.btn_OK) {
+        panel = mUi.pan_10pet;
     }
     if (panel == nullptr) return;
     panel->SetHideAnimPlay();
@@ -320,23 +292,21 @@ void ShoppingMallUIImpl::CloseLotteryPanel(ZoGUIControl* button) {
 }
 
 void ShoppingMallUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    ShoppingMallUIDesign::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     OnChouRevealEnd(args.mSender);
 }
 
 void ShoppingMallUIImpl::OnEventHide(ZoGUIEventArgs& args) {
-    ShoppingMallUIDesign::OnEventHide(args);
+    BoundPage::OnEventHide(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == mOnce.pan_once) {
-        LotteryHide(mOnce.lab_AniProductBirShow);
-        LotteryHide(mOnce.lab_AniPet);
-    } else if (sender == m_pan_10pet) {
+    if (sender == mUi.pan_once) {
+        LotteryHide(mUi.lab_AniProductBirShow);
+        LotteryHide(mUi.lab_AniPet);
+    } else if (sender == mUi.pan_10pet) {
         // Ready for the next draw.
-        for (const ProductChouDesign& entry : mChouEntries) {
-            for (ZoGUIControl* control : LotteryEntryControls(entry)) {
-                LotteryHide(control);
-            }
+        for (std::size_t i = 0; i < mChouGoods.size(); ++i) {
+            for (ZoGUIControl* control : ChouEntryControls(i)) LotteryHide(control);
         }
     }
 }

@@ -42,23 +42,6 @@ int PackageEventInt(const Talum::Event* event, bool& ok) {
 
 }  // namespace
 
-void ShoppingMallUIImpl::BindBuyScorePanel() {
-    m_pan_BuyScore = FindControl<ZoGUIPanel>(this, "pan_BuyScore");
-    ZoGUIPanel* panel = m_pan_BuyScore;
-    for (int i = 0; i < kIconCount; ++i) {
-        const std::string n = std::to_string(i + 1);
-        mBuyScore.pic_SelectTouch[i] = FindControl<ZoGUIPicture>(panel, "pic_SelectTouch" + n);
-        mBuyScore.Lab_Score[i] = FindControl<ZoGUILabel>(panel, "Lab_Score" + n);
-        mBuyScore.btn_buy[i] = FindControl<ZoGUIButton>(panel, "btn_buy" + n);
-        mBuyScore.Lab_songjifen[i] = FindControl<ZoGUILabel>(panel, "Lab_songjifen" + n);
-        mBuyScore.lab_Actiontips[i] = FindControl<ZoGUILabel>(panel, "lab_Actiontips" + n);
-        mBuyScore.pic_SelectScore[i] = FindControl<ZoGUIPicture>(panel, "pic_SelectScore" + n);
-        mBuyScore.lab_On[i] = FindControl<ZoGUILabel>(panel, "lab_On" + n);
-    }
-    // The detail panel has a confirm button of the same name.
-    m_btn_BuyScoreConfirm = FindControl<ZoGUIButton>(panel, "btn_Confirm");
-}
-
 void ShoppingMallUIImpl::FillBuyScoreUI() {
     Player* player = SignedInPlayer();
     if (player == nullptr || player->GetShoppingMallSystem() == nullptr) return;
@@ -66,7 +49,7 @@ void ShoppingMallUIImpl::FillBuyScoreUI() {
         ConfigCenter::self != nullptr ? ConfigCenter::self->GetShoppingMallConfig() : nullptr;
     if (config != nullptr && config->GetOffers().size() >= kIconCount) {
         for (int i = 0; i < kIconCount; ++i)
-            SetLabelText(mBuyScore.lab_On[i],
+            SetLabelText(mUi.lab_On[i],
                          std::to_string(config->GetOffers()[static_cast<std::size_t>(i)].durationSeconds /
                                         kPackageSecondsPerDay));
     }
@@ -74,19 +57,19 @@ void ShoppingMallUIImpl::FillBuyScoreUI() {
     if (packages.size() >= kIconCount) {
         for (int i = 0; i < kIconCount; ++i) {
             const PkgCS::ScoreDiamondBuyInfo& package = packages[static_cast<std::size_t>(i)];
-            SetLabelText(mBuyScore.Lab_songjifen[i], std::to_string(package.value3));
-            SetLabelText(mBuyScore.Lab_Score[i], std::to_string(package.value2));
+            SetLabelText(mUi.Lab_songjifen[i], std::to_string(package.value3));
+            SetLabelText(mUi.Lab_Score[i], std::to_string(package.value2));
         }
     }
     for (int i = 0; i < kIconCount; ++i) {
-        if (mBuyScore.lab_Actiontips[i] != nullptr) mBuyScore.lab_Actiontips[i]->SetHideAnimPlay();
-        if (mBuyScore.pic_SelectScore[i] != nullptr) mBuyScore.pic_SelectScore[i]->Hide(true);
+        mUi.lab_Actiontips[i]->SetHideAnimPlay();
+        mUi.pic_SelectScore[i]->Hide(true);
     }
     mSelectedIcon = static_cast<std::int32_t>(player->GetNameIconData().currentIconId);
     if ((mSelectedIcon == 1 || mSelectedIcon == 2) && IsNameIconValid(*player, mSelectedIcon)) {
         const int i = mSelectedIcon - 1;
-        if (mBuyScore.pic_SelectScore[i] != nullptr) mBuyScore.pic_SelectScore[i]->Show(true);
-        if (mBuyScore.lab_Actiontips[i] != nullptr) mBuyScore.lab_Actiontips[i]->SetShowAnimPlay();
+        mUi.pic_SelectScore[i]->Show(true);
+        mUi.lab_Actiontips[i]->SetShowAnimPlay();
     }
 }
 
@@ -103,7 +86,7 @@ bool ShoppingMallUIImpl::IsNameIconValid(const Player& player, int icon) {
 
 void ShoppingMallUIImpl::ShowBuyScoreUI() {
     HideCurrencyBar();
-    if (m_pan_BuyScore != nullptr) m_pan_BuyScore->SetShowAnimPlay();
+    mUi.pan_BuyScore->SetShowAnimPlay();
 }
 
 void ShoppingMallUIImpl::DoBuyScoreWithDiamond(int n) {
@@ -122,7 +105,6 @@ void ShoppingMallUIImpl::DoBuyScoreWithDiamond(int n) {
 }
 
 void ShoppingMallUIImpl::HandleBuyScoreWithDiamondSuccess(Talum::Event* event) {
-    RecordCall("HandleBuyScoreWithDiamondSuccess");
     bool ok = false;
     const int icon = PackageEventInt(event, ok);
     GameNetHandler::GetInstance()->ReqSetCurrentNameiconId(icon);
@@ -133,7 +115,6 @@ void ShoppingMallUIImpl::HandleBuyScoreWithDiamondSuccess(Talum::Event* event) {
 }
 
 void ShoppingMallUIImpl::HandleBuyScoreWithDiamondFail(Talum::Event* event) {
-    RecordCall("HandleBuyScoreWithDiamondFail");
     bool ok = false;
     const int code = PackageEventInt(event, ok);
     if (ok && code == kPackageNoScore) {
@@ -146,7 +127,7 @@ void ShoppingMallUIImpl::HandleBuyScoreWithDiamondFail(Talum::Event* event) {
 }
 
 void ShoppingMallUIImpl::ConfirmNameIcon() {
-    if (m_pan_BuyScore != nullptr) m_pan_BuyScore->SetHideAnimPlay();
+    mUi.pan_BuyScore->SetHideAnimPlay();
     ShowCurrencyBar();
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
@@ -159,18 +140,18 @@ void ShoppingMallUIImpl::SelectIcon(int n) {
     mSelectedIcon = n;
     const int chosen = n - 1;
     const int other = 1 - chosen;
-    if (mBuyScore.pic_SelectScore[chosen] != nullptr) mBuyScore.pic_SelectScore[chosen]->Show(true);
-    if (mBuyScore.lab_Actiontips[chosen] != nullptr) mBuyScore.lab_Actiontips[chosen]->SetShowAnimPlay();
-    if (mBuyScore.pic_SelectScore[other] != nullptr) mBuyScore.pic_SelectScore[other]->Hide(true);
-    if (mBuyScore.lab_Actiontips[other] != nullptr) mBuyScore.lab_Actiontips[other]->SetHideAnimPlay();
+    mUi.pic_SelectScore[chosen]->Show(true);
+    mUi.lab_Actiontips[chosen]->SetShowAnimPlay();
+    mUi.pic_SelectScore[other]->Hide(true);
+    mUi.lab_Actiontips[other]->SetHideAnimPlay();
 }
 
 void ShoppingMallUIImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
-    ShoppingMallUIDesign::OnEventMouseClick(args);
+    BoundPage::OnEventMouseClick(args);
     Player* player = SignedInPlayer();
     if (player == nullptr || args.mSender == nullptr) return;
     for (int n = 1; n <= kIconCount; ++n) {
-        if (args.mSender != mBuyScore.pic_SelectTouch[n - 1]) continue;
+        if (args.mSender != mUi.pic_SelectTouch[n - 1]) continue;
         if (mSelectedIcon != n && IsNameIconValid(*player, n)) SelectIcon(n);
         return;
     }

@@ -37,7 +37,7 @@
 
 namespace VeyGame {
 
-const ZoRTTI ShoppingMallUIImpl::sRTTI("ShoppingMallUIImpl", &ShoppingMallUIDesign::sRTTI);
+const ZoRTTI ShoppingMallUIImpl::sRTTI("ShoppingMallUIImpl", &VeyWindow::sRTTI);
 
 namespace {
 
@@ -105,19 +105,17 @@ ShoppingMallUIImpl::~ShoppingMallUIImpl() {
 
 // ---- Binding ----
 
-void ShoppingMallUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    ShoppingMallUIDesign::OnLoadChildren(args);
-    BindLotteryPanels();
-    BindBuyScorePanel();
-    HideControl(m_btn_left);
-    for (PageDesign& page : mPages) {
-        for (ProductDesign& slot : page.slots) {
-            HideControl(slot.panel);
-            HideControl(slot.tag);
-            HideControl(slot.count);
-        }
+void ShoppingMallUIImpl::OnBound() {
+    for (auto& page : mSlotGoods) page.fill(-1);
+    mChouGoods.fill(-1);
+    for (std::size_t i = 0; i < mChouGoods.size(); ++i) {
+        for (ZoGUIControl* control : ChouEntryControls(i)) HideControl(control);
     }
-    HideControl(m_pan_package);
+    HideControl(mUi.btn_left);
+    for (const auto& page : mUi.ZoGUIPage_pan_product) {
+        for (ZoGUIPanel* slot : page) HideControl(slot);
+    }
+    HideControl(mUi.pan_package);
 }
 
 // ---- Filling ----
@@ -176,8 +174,8 @@ void ShoppingMallUIImpl::InitShoppingMall() {
     const int offered = static_cast<int>(mall->GetAnnouncedGoodsCount()) - notOffered;
     const int needed = offered / kSlotsPerPage + (offered % kSlotsPerPage != 0 ? 1 : 0);
     // Only the three swiper pages hold slots: paging stops at the last of them.
-    mPageCount = std::clamp(needed, 0, static_cast<int>(mPages.size()));
-    if (mPageCount <= 1) HideControl(m_btn_right);
+    mPageCount = std::clamp(needed, 0, kPageCount);
+    if (mPageCount <= 1) HideControl(mUi.btn_right);
     if (mPageCount >= 1) FillGrid(now);
     FillBuyScoreUI();
     FillLotteryPrices();
@@ -188,33 +186,36 @@ void ShoppingMallUIImpl::FillGrid(std::uint64_t now) {
     if (mall == nullptr) return;
     const int total = static_cast<int>(mall->GetAnnouncedGoodsCount());
     int n = 0;
-    for (int j = 0; j < mPageCount && j < static_cast<int>(mPages.size()); ++j) {
+    for (int j = 0; j < mPageCount && j < kPageCount; ++j) {
         if (n >= total) continue;
-        std::vector<ProductDesign>& slots = mPages[static_cast<std::size_t>(j)].slots;
-        std::size_t s = 0;
+        int s = 0;
         do {
             const PkgCS::GoodsInfo* goods = mall->GetGoodsInfoByIndex(n++);
             if (goods == nullptr) break;
             if (NotOffered(*goods, now)) continue;
-            if (s < slots.size()) FillSlot(slots[s], *goods, now);
+            FillSlot(j, s, *goods, now);
             ++s;
-        } while (s < slots.size() && n < total);
+        } while (s < kSlotsPerPage && n < total);
     }
 }
 
-void ShoppingMallUIImpl::FillSlot(ProductDesign& slot, const PkgCS::GoodsInfo& goods, std::uint64_t now) {
-    if (slot.panel != nullptr) slot.panel->Show(false);
-    slot.goodsId = static_cast<int>(goods.goodsId);
+void ShoppingMallUIImpl::FillSlot(int page, int slot, const PkgCS::GoodsInfo& goods, std::uint64_t now) {
+    const auto p = static_cast<std::size_t>(page);
+    const auto s = static_cast<std::size_t>(slot);
+    mUi.ZoGUIPage_pan_product[p][s]->Show(false);
+    mSlotGoods[p][s] = static_cast<int>(goods.goodsId);
+    ZoGUIPictureCondition* costType = mUi.picc_costtype[p][s];
     if (goods.scorePrice != 0) {
-        ShowControlIf(slot.costType, true);
-        MallFrame(slot.costType, 1);
-        SetLabelText(slot.price, addSplit(DiscountedPrice(goods.scorePrice, goods.pricePercent), 3));
+        ShowControlIf(costType, true);
+        MallFrame(costType, 1);
+        SetLabelText(mUi.lab_scorenum[p][s], addSplit(DiscountedPrice(goods.scorePrice, goods.pricePercent), 3));
     } else if (goods.diamondPrice != 0) {
-        ShowControlIf(slot.costType, true);
-        MallFrame(slot.costType, 0);
-        SetLabelText(slot.price, addSplit(DiscountedPrice(goods.diamondPrice, goods.pricePercent), 3));
+        ShowControlIf(costType, true);
+        MallFrame(costType, 0);
+        SetLabelText(mUi.lab_scorenum[p][s], addSplit(DiscountedPrice(goods.diamondPrice, goods.pricePercent), 3));
     }
-    SetLabelText(slot.name, std::string(goods.name, strnlen(goods.name, sizeof goods.name)));
+    SetLabelText(mUi.ZoGUIPage_pan_product_lab_productname[p][s],
+                 std::string(goods.name, strnlen(goods.name, sizeof goods.name)));
 
     int tag = -1;
     if (goods.value1 >= 3 && goods.value1 <= 6) {
@@ -223,27 +224,29 @@ void ShoppingMallUIImpl::FillSlot(ProductDesign& slot, const PkgCS::GoodsInfo& g
         tag = 3;
     }
     if (tag >= 0) {
-        MallFrame(slot.tag, tag);
-        ShowControlIf(slot.tag, true);
+        MallFrame(mUi.picc_tips[p][s], tag);
+        ShowControlIf(mUi.picc_tips[p][s], true);
     }
     if (goods.value4 > 1) {
-        SetLabelText(slot.count, std::to_string(goods.value4));
-        ShowControlIf(slot.count, true);
+        SetLabelText(mUi.lab_ItemNum[p][s], std::to_string(goods.value4));
+        ShowControlIf(mUi.lab_ItemNum[p][s], true);
     }
 
     const int kind = static_cast<int>(goods.value2);
     const int itemId = static_cast<int>(goods.value3);
+    ZoGUIPicture* pet = mUi.ZoGUIPage_pan_product_pic_petall[p][s];
+    ZoGUIPictureCondition* product = mUi.ZoGUIPage_pan_product_picc_product[p][s];
     if (kind == kMallKindPet) {
-        ShowControlIf(slot.pet, true);
-        HideControl(slot.product);
+        ShowControlIf(pet, true);
+        HideControl(product);
         PetSystem* pets = SignedInPlayer() != nullptr ? SignedInPlayer()->GetPetSystem() : nullptr;
-        if (pets != nullptr && slot.pet != nullptr) pets->SetPicWithPetAvatar(slot.pet, itemId);
+        if (pets != nullptr) pets->SetPicWithPetAvatar(pet, itemId);
     } else if (kind == kMallKindPack) {
         const ShoppingMallSystem* mall = MallSystem(SignedInPlayer());
         const PkgCS::StoreGiftPkgConfig* pack = mall != nullptr ? mall->GetGiftPkgInfoByPkgID(itemId, now) : nullptr;
-        if (pack != nullptr) MallFrame(slot.product, pack->value == 0 ? 16 : 17);
+        if (pack != nullptr) MallFrame(product, pack->value == 0 ? 16 : 17);
     } else {
-        MallFrame(slot.product, ProductFrame(kind, itemId));
+        MallFrame(product, ProductFrame(kind, itemId));
     }
 }
 
@@ -251,18 +254,17 @@ void ShoppingMallUIImpl::FillSlot(ProductDesign& slot, const PkgCS::GoodsInfo& g
 
 void ShoppingMallUIImpl::ShowInitAni() {
     for (ZoGUIControl* control :
-         {static_cast<ZoGUIControl*>(m_lab_onetimesnum), static_cast<ZoGUIControl*>(m_btn_onetimes),
-          static_cast<ZoGUIControl*>(m_lab_tentimesnum), static_cast<ZoGUIControl*>(m_btn_tentimes),
-          static_cast<ZoGUIControl*>(m_swip_shop)}) {
+         {static_cast<ZoGUIControl*>(mUi.lab_onetimesnum), static_cast<ZoGUIControl*>(mUi.btn_onetimes),
+          static_cast<ZoGUIControl*>(mUi.lab_tentimesnum), static_cast<ZoGUIControl*>(mUi.btn_tentimes),
+          static_cast<ZoGUIControl*>(mUi.swip_shop)}) {
         MallShowPlayed(control);
     }
-    SetControlActive(m_btn_BuyScoreConfirm, true);
-    ZoGUIPanel* useScore = FindControl<ZoGUIPanel>(this, "pan_usescore");
-    PlayShowKeys(useScore);
-    PlayShowKeys(FindControl<ZoGUIPicture>(useScore, "pic_BG"));
-    PlayShowKeys(FindControl<ZoGUILabel>(useScore, "lab_timestips"));
-    PlayShowKeys(FindControl<ZoGUIPicture>(this, "pic_link1"));
-    PlayShowKeys(FindControl<ZoGUIPicture>(this, "pic_link2"));
+    SetControlActive(mUi.pan_BuyScore_btn_Confirm, true);
+    PlayShowKeys(mUi.pan_usescore);
+    PlayShowKeys(mUi.pic_BG);
+    PlayShowKeys(mUi.lab_timestips);
+    PlayShowKeys(mUi.pic_link1);
+    PlayShowKeys(mUi.pic_link2);
 }
 
 void ShoppingMallUIImpl::SetHadEnterShoppingMall(bool entered) {
@@ -327,116 +329,114 @@ void ShoppingMallUIImpl::HandleMallEvent(Talum::Event* event) {
 // ---- The rolling score ----
 
 void ShoppingMallUIImpl::Update(float seconds) {
-    ShoppingMallUIDesign::Update(seconds);
+    BoundPage::Update(seconds);
     UpdateChou10Ani(seconds);
     const std::int64_t score = ShopScore();
     if (mScoreTarget != score) SetScoreActionNum(mScoreTarget, score, kScoreSteps);
     mScoreScroll.Update();
-    SetLabelText(m_lab_shopscore, addSplit(mScoreScroll.GetCurrent(), 3));
+    SetLabelText(mUi.lab_shopscore, addSplit(mScoreScroll.GetCurrent(), 3));
 }
 
 void ShoppingMallUIImpl::SetScoreActionNum(std::int64_t from, std::int64_t to, std::int32_t steps) {
-    if (from != to && to != mScoreTarget) ReplayControl(m_pic_AniScoreChange);
+    if (from != to && to != mScoreTarget) ReplayControl(mUi.pic_AniScoreChange);
     mScoreScroll.Init(mScoreTarget == to ? to : from, to, steps);
     mScoreTarget = to;
 }
 
 // ---- Paging ----
 
-void ShoppingMallUIImpl::MoveSwiper(int page) {
-    if (m_swip_shop != nullptr) m_swip_shop->SetCurrPage(page, true);
-}
+void ShoppingMallUIImpl::MoveSwiper(int page) { mUi.swip_shop->SetCurrPage(page, true); }
 
 void ShoppingMallUIImpl::PageLeft() {
     if (mCurPage > 0) MoveSwiper(--mCurPage);
-    if (mCurPage == 0) HideControl(m_btn_left);
-    if (mCurPage + 1 < mPageCount) ShowControlIf(m_btn_right, true);
+    if (mCurPage == 0) HideControl(mUi.btn_left);
+    if (mCurPage + 1 < mPageCount) ShowControlIf(mUi.btn_right, true);
 }
 
 void ShoppingMallUIImpl::PageRight() {
     if (mCurPage + 1 < mPageCount) MoveSwiper(++mCurPage);
-    if (mCurPage > 0) ShowControlIf(m_btn_left, true);
-    if (mCurPage + 1 == mPageCount) HideControl(m_btn_right);
+    if (mCurPage > 0) ShowControlIf(mUi.btn_left, true);
+    if (mCurPage + 1 == mPageCount) HideControl(mUi.btn_right);
 }
 
 void ShoppingMallUIImpl::OnEventSwiperChanged(ZoGUIEventArgs& args) {
-    ShoppingMallUIDesign::OnEventSwiperChanged(args);
-    if (m_swip_shop == nullptr) return;
+    BoundPage::OnEventSwiperChanged(args);
     if (mPageCount <= 1) {
         MoveSwiper(mCurPage);
         return;
     }
-    if (args.mSender != m_swip_shop) return;
-    const int p = m_swip_shop->mCurrPage;
+    if (args.mSender != mUi.swip_shop) return;
+    const int p = mUi.swip_shop->mCurrPage;
     if (p == mCurPage) {
         MoveSwiper(p);
     } else if (p > mCurPage) {
-        ShowControlIf(m_btn_left, true);
+        ShowControlIf(mUi.btn_left, true);
         if (p < mPageCount) {
             mCurPage = p;
-            if (p == mPageCount - 1) HideControl(m_btn_right);
+            if (p == mPageCount - 1) HideControl(mUi.btn_right);
         } else {
             mCurPage = mPageCount - 1;
             MoveSwiper(mCurPage);
-            HideControl(m_btn_right);
+            HideControl(mUi.btn_right);
         }
     } else if (p >= 0) {
-        ShowControlIf(m_btn_right, true);
+        ShowControlIf(mUi.btn_right, true);
         mCurPage = p;
-        if (p == 0) HideControl(m_btn_left);
+        if (p == 0) HideControl(mUi.btn_left);
     }
 }
 
 // ---- Clicks ----
 
 void ShoppingMallUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    ShoppingMallUIDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     const std::string& name = sender->mName;
-    if (sender == m_btn_back) {
+    if (sender == mUi.btn_back) {
         LeavePage();
-    } else if (sender == m_btn_left) {
+    } else if (sender == mUi.btn_left) {
         PageLeft();
-    } else if (sender == m_btn_right) {
+    } else if (sender == mUi.btn_right) {
         PageRight();
-    } else if (sender == m_btn_buyscore) {
+    } else if (sender == mUi.btn_buyscore) {
         ShowBuyScoreUI();
     } else if (name == "btn_buy1" || name == "btn_buy2") {
         DoBuyScoreWithDiamond(name == "btn_buy1" ? 1 : 2);
-    } else if (sender == m_btn_onetimes) {
+    } else if (sender == mUi.btn_onetimes) {
         DoLottery(1);
-    } else if (sender == m_btn_tentimes) {
+    } else if (sender == mUi.btn_tentimes) {
         DoLottery(10);
-    } else if (sender == m_btn_DetailConfirm) {
-        PlayHideKeys(m_pan_Detail);
-    } else if (sender == m_btn_BuyScoreConfirm) {
+    } else if (sender == mUi.pan_Detail_btn_Confirm) {
+        PlayHideKeys(mUi.pan_Detail);
+    } else if (sender == mUi.pan_BuyScore_btn_Confirm) {
         ConfirmNameIcon();
     } else if (name == "btn_SingleBack" || name == "btn_OK") {
         CloseLotteryPanel(sender);
     } else if (name == "btn_package") {
         for (int i = 0; i < kPackSlots; ++i) {
-            if (sender != mPackSlots[i].button) continue;
+            if (sender != mUi.btn_package[static_cast<std::size_t>(i)]) continue;
             const PackageItem& item = mPackageItems[i];
             ShowNormalItem(item.kind, item.itemId, item.name.c_str());
             break;
         }
-    } else if (sender == m_btn_Closed) {
-        PlayHideKeys(m_pan_package);
+    } else if (sender == mUi.btn_Closed) {
+        PlayHideKeys(mUi.pan_package);
     } else {
         SlotClicked(sender);
     }
 }
 
 bool ShoppingMallUIImpl::SlotClicked(const ZoGUIControl* sender) {
-    if (mCurPage < 0 || mCurPage >= static_cast<int>(mPages.size())) return false;
-    for (const ProductDesign& slot : mPages[static_cast<std::size_t>(mCurPage)].slots) {
-        if (sender == slot.buy && sender != nullptr) {
-            DoBuyGoodsWithScore(slot.goodsId);
+    if (mCurPage < 0 || mCurPage >= kPageCount) return false;
+    const auto p = static_cast<std::size_t>(mCurPage);
+    for (std::size_t s = 0; s < mSlotGoods[p].size(); ++s) {
+        if (sender == mUi.pan_product_btn_buy[p][s]) {
+            DoBuyGoodsWithScore(mSlotGoods[p][s]);
             return true;
         }
-        if (sender == slot.detail && sender != nullptr) {
-            ShowProductDetail(slot.goodsId);
+        if (sender == mUi.btn_productdetail[p][s]) {
+            ShowProductDetail(mSlotGoods[p][s]);
             return true;
         }
     }
@@ -553,7 +553,7 @@ void ShoppingMallUIImpl::OnNoEnoughDiamond() {
         shop->BringToFront();
         shop->OnOpenBuyDiamond();
     }
-    SetControlActive(m_btn_BuyScoreConfirm, false);
+    SetControlActive(mUi.pan_BuyScore_btn_Confirm, false);
 }
 
 void ShoppingMallUIImpl::OnInvalidItem() { MallMessage(kMallTextInvalid, kMallButtonOk); }
@@ -573,13 +573,13 @@ void ShoppingMallUIImpl::ShowProductDetail(int goodsId) {
 }
 
 void ShoppingMallUIImpl::ShowPackage(const PkgCS::GoodsInfo& goods) {
-    MallShowPlayed(m_pan_package);
+    MallShowPlayed(mUi.pan_package);
     const ShoppingMallSystem* mall = MallSystem(SignedInPlayer());
     // Time 0: the pack's dates are not checked here.
     const PkgCS::StoreGiftPkgConfig* pack =
         mall != nullptr ? mall->GetGiftPkgInfoByPkgID(static_cast<int>(goods.value3), 0) : nullptr;
     if (pack == nullptr) return;
-    SetLabelText(m_lab_PackageTitle, std::string(pack->name, strnlen(pack->name, sizeof pack->name)));
+    SetLabelText(mUi.pan_package_lab_Title, std::string(pack->name, strnlen(pack->name, sizeof pack->name)));
     PetSystem* pets = SignedInPlayer()->GetPetSystem();
     const int count = std::min<int>(pack->goodsCount, kPackSlots);
     for (int i = 0; i < count; ++i) {
@@ -588,28 +588,30 @@ void ShoppingMallUIImpl::ShowPackage(const PkgCS::GoodsInfo& goods) {
         record.kind = static_cast<int>(item.value2);
         record.itemId = static_cast<int>(item.value3);
         record.name.assign(item.name, strnlen(item.name, sizeof item.name));
-        PackSlotDesign& slot = mPackSlots[i];
-        SetLabelText(slot.count, "x" + std::to_string(item.value4));
-        ShowControlIf(slot.product, true);
-        HideControl(slot.pet);
+        const auto s = static_cast<std::size_t>(i);
+        ZoGUIPictureCondition* product = mUi.pan_scorepackage_picc_product[s];
+        ZoGUIPicture* pet = mUi.pan_scorepackage_pic_petall[s];
+        SetLabelText(mUi.lab_numpackage[s], "x" + std::to_string(item.value4));
+        ShowControlIf(product, true);
+        HideControl(pet);
         switch (record.kind) {
             case kMallKindPet:
-                HideControl(slot.product);
-                ShowControlIf(slot.pet, true);
-                if (pets != nullptr && slot.pet != nullptr) pets->SetPicWithPetAvatar(slot.pet, record.itemId);
+                HideControl(product);
+                ShowControlIf(pet, true);
+                if (pets != nullptr) pets->SetPicWithPetAvatar(pet, record.itemId);
                 break;
             case kMallKindProp:
             case kMallKindStageItem:
-                MallFrame(slot.product, ProductFrame(record.kind, record.itemId));
+                MallFrame(product, ProductFrame(record.kind, record.itemId));
                 break;
             case 4:
-                MallFrame(slot.product, 1);
+                MallFrame(product, 1);
                 break;
             case 5:
-                MallFrame(slot.product, 2);
+                MallFrame(product, 2);
                 break;
             case 6:
-                MallFrame(slot.product, 0);
+                MallFrame(product, 0);
                 break;
             default:
                 break;
@@ -619,39 +621,39 @@ void ShoppingMallUIImpl::ShowPackage(const PkgCS::GoodsInfo& goods) {
 
 void ShoppingMallUIImpl::ShowNormalItem(int kind, int itemId, const char* name) {
     if (kind >= 4 && kind <= 6) return;
-    MallShowPlayed(m_pan_Detail);
-    SetLabelText(m_lab_DetailName, name != nullptr ? name : "");
-    HideControl(m_pan_petinfo);
-    ShowControlIf(m_pan_toolsinfo, true);
-    HideControl(m_lab_toolstips);
+    MallShowPlayed(mUi.pan_Detail);
+    SetLabelText(mUi.pan_Detail_lab_productname, name != nullptr ? name : "");
+    HideControl(mUi.pan_petinfo);
+    ShowControlIf(mUi.pan_toolsinfo, true);
+    HideControl(mUi.lab_toolstips);
     VeyGameConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
     if (kind == kMallKindStageItem) {
         const VeyGameConfig::PuzzlePropData* prop =
             config != nullptr ? config->GetPuzzlePropDataByPropID(itemId) : nullptr;
         if (prop != nullptr) {
-            SetLabelText(m_lab_toolstips, UIText(prop->infoText));
-            ShowControlIf(m_lab_toolstips, true);
+            SetLabelText(mUi.lab_toolstips, UIText(prop->infoText));
+            ShowControlIf(mUi.lab_toolstips, true);
         }
-        MallFrame(m_picc_DetailProduct, ProductFrame(kind, itemId));
+        MallFrame(mUi.pan_toolsinfo_picc_product, ProductFrame(kind, itemId));
     } else if (kind == kMallKindProp) {
-        SetLabelText(m_lab_toolstips, config != nullptr ? config->GetPropShortInfo(itemId) : std::string());
-        ShowControlIf(m_lab_toolstips, true);
-        MallFrame(m_picc_DetailProduct, ProductFrame(kind, itemId));
+        SetLabelText(mUi.lab_toolstips, config != nullptr ? config->GetPropShortInfo(itemId) : std::string());
+        ShowControlIf(mUi.lab_toolstips, true);
+        MallFrame(mUi.pan_toolsinfo_picc_product, ProductFrame(kind, itemId));
     } else if (kind == kMallKindPet) {
-        ShowControlIf(m_pan_petinfo, true);
-        HideControl(m_pan_toolsinfo);
+        ShowControlIf(mUi.pan_petinfo, true);
+        HideControl(mUi.pan_toolsinfo);
         PetSystem* pets = SignedInPlayer() != nullptr ? SignedInPlayer()->GetPetSystem() : nullptr;
         if (pets == nullptr) return;
-        ShowControlIf(m_pic_DetailPet, true);
-        if (m_pic_DetailPet != nullptr) pets->SetPicWithPetAvatar(m_pic_DetailPet, itemId);
+        ShowControlIf(mUi.pan_petinfo_pic_petall, true);
+        pets->SetPicWithPetAvatar(mUi.pan_petinfo_pic_petall, itemId);
         const PetSpecies* species = pets->FindPetSpecies(itemId);
         if (species == nullptr) return;
-        MallFrame(m_picc_DetailStar, species->starLevel - 1);
-        ShowControlIf(m_picc_DetailStar, true);
-        SetLabelText(m_lab_Grow, std::to_string(species->attackGrow));
-        ShowControlIf(m_lab_Grow, true);
-        SetLabelText(m_lab_Attack, std::to_string(species->baseAttack));
-        ShowControlIf(m_lab_Attack, true);
+        MallFrame(mUi.pan_petinfo_picc_Star, species->starLevel - 1);
+        ShowControlIf(mUi.pan_petinfo_picc_Star, true);
+        SetLabelText(mUi.lab_Grow, std::to_string(species->attackGrow));
+        ShowControlIf(mUi.lab_Grow, true);
+        SetLabelText(mUi.pan_petinfo_lab_Attack, std::to_string(species->baseAttack));
+        ShowControlIf(mUi.pan_petinfo_lab_Attack, true);
     }
 }
 

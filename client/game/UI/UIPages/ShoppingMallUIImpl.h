@@ -1,13 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "ControllerLinks.h"
 #include "NumberScroll.h"
-#include "ShoppingMallUIDesign.h"
+#include "PageDesign.h"
+#include "ScoreShopBinder.h"
 
 namespace Talum {
 class Event;
@@ -27,9 +28,12 @@ class Player;
 // or the level map; the controller that owns it sets its owner pointer (the other one null) and
 // routes the shop's replies (game events 745 to 750) to it. The first InitShoppingMall fills it;
 // the page object keeps what it showed until the page registry deletes it. Main thread only.
-class ShoppingMallUIImpl : public ShoppingMallUIDesign, public ControllerLinks {
+class ShoppingMallUIImpl : public BoundPage<ScoreShopBinder, ShoppingMallUIImpl>, public ControllerLinks {
 public:
     static const ZoRTTI sRTTI;
+    static constexpr int kPageCount = 3;
+    static constexpr int kSlotsPerPage = 6;
+    static constexpr int kPackSlots = 4;
     // Frames a change of the shop score takes to roll.
     static constexpr std::int32_t kScoreSteps = 20;
 
@@ -43,8 +47,9 @@ public:
 
     // Each frame while shown: the ten-draw reveal, then the shop score's check and roll.
     void Update(float seconds) override;
-    // After binding: the arrow to the left, every grid slot and the gift-pack panel hide.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    // After binding: the arrow to the left, every grid slot, the ten-draw entries and the gift-pack
+    // panel hide.
+    void OnBound() override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
     void OnEventSwiperChanged(ZoGUIEventArgs& args) override;
 
@@ -95,25 +100,10 @@ public:
     // Seconds between two entries of the ten-draw reveal.
     static constexpr float kChouStep = 0.1f;
 
-    // The one-draw panel "pan_once" and its controls, found inside it.
-    struct OnceDesign {
-        ZoGUIPanel* pan_once = nullptr;
-        ZoGUIPictureCondition* picc_product = nullptr;
-        ZoGUIPanel* pan_HavePet = nullptr;
-        ZoGUILabel* lab_Attack = nullptr;
-        ZoGUIPictureCondition* picc_Star = nullptr;
-        ZoGUILabel* lab_productname = nullptr;
-        ZoGUILabel* lab_AniPet = nullptr;
-        ZoGUIButton* btn_SingleBack = nullptr;
-        ZoGUILabel* lab_AniProductBirShow = nullptr;
-    };
-
     // The end of a ten-draw entry's reveal animation.
     void OnEventAnimStop(ZoGUIEventArgs& args) override;
     // The result panels hidden: their reveal controls hide with them.
     void OnEventHide(ZoGUIEventArgs& args) override;
-    // Binds "pan_10pet" with "btn_OK" and its ten entries (their controls hidden), then "pan_once".
-    void BindLotteryPanels();
     // The draw prices, when the shop holds exactly two lottery costs (part of the first fill).
     void FillLotteryPrices();
     // Draws once (1) or ten times (10): the local score check, then one request for the click.
@@ -130,10 +120,8 @@ public:
     // The number of entries the current ten-draw fills and reveals (at most 10).
     std::int32_t Chou10Count() const { return mChou10Count; }
 
-    ZoGUIPanel* m_pan_10pet = nullptr;
-    ZoGUIButton* m_btn_OK = nullptr;
-    std::vector<ProductChouDesign> mChouEntries;
-    OnceDesign mOnce;
+    // The goods id each ten-draw entry shows, -1 until a draw fills it.
+    std::array<std::int32_t, kChouEntryCount> mChouGoods{};
     bool mChou10Playing = false;
     float mChou10Time = 0.0f;
 
@@ -142,21 +130,8 @@ public:
     static constexpr std::int32_t kTextBuyFailed = 530339;
     static constexpr std::int32_t kIconCount = 2;
 
-    // The controls of the score-package panel ("pan_BuyScore", bound with its confirm button by the
-    // binder): one set per package and icon, index 0 for package and icon 1.
-    struct BuyScoreDesign {
-        ZoGUIPicture* pic_SelectTouch[kIconCount] = {};
-        ZoGUILabel* Lab_Score[kIconCount] = {};
-        ZoGUIButton* btn_buy[kIconCount] = {};
-        ZoGUILabel* Lab_songjifen[kIconCount] = {};
-        ZoGUILabel* lab_Actiontips[kIconCount] = {};
-        ZoGUIPicture* pic_SelectScore[kIconCount] = {};
-        ZoGUILabel* lab_On[kIconCount] = {};
-    };
-
     // The selection of a name icon.
     void OnEventMouseClick(ZoGUIEventArgs& args) override;
-    void BindBuyScorePanel();
     // The package texts, the icon durations and the marks of the current icon (part of the first fill).
     void FillBuyScoreUI();
     // Opens the score-package panel over a hidden currency bar.
@@ -172,7 +147,6 @@ public:
     // within its remaining seconds).
     static bool IsNameIconValid(const Player& player, int icon);
 
-    BuyScoreDesign mBuyScore;
     // The name icon selected in the panel; -1 until the first fill.
     std::int32_t mSelectedIcon = -1;
 
@@ -185,6 +159,8 @@ public:
         std::string name;
     };
     PackageItem mPackageItems[kPackSlots];
+    // The goods id each grid slot shows (by swiper page, then slot), -1 until the grid is filled.
+    std::array<std::array<int, kSlotsPerPage>, kPageCount> mSlotGoods{};
     // The swiper page shown, from 0.
     int mCurPage = 0;
     // The pages the offered goods need, six to a page, at most the three swiper pages.
@@ -202,7 +178,7 @@ private:
     // The goods is not offered: tag 1, or a gift pack without a pack valid at `now`.
     bool NotOffered(const PkgCS::GoodsInfo& goods, std::uint64_t now) const;
     void FillGrid(std::uint64_t now);
-    void FillSlot(ProductDesign& slot, const PkgCS::GoodsInfo& goods, std::uint64_t now);
+    void FillSlot(int page, int slot, const PkgCS::GoodsInfo& goods, std::uint64_t now);
     void PageLeft();
     void PageRight();
     void MoveSwiper(int page);
@@ -223,6 +199,8 @@ private:
     void RevealChouEntry(std::size_t index);
     // The end of an entry's reveal animation; false when sender is no reveal control.
     bool OnChouRevealEnd(ZoGUIControl* sender);
+    // The eight controls of ten-draw entry i, its panel first.
+    std::array<ZoGUIControl*, 8> ChouEntryControls(std::size_t i) const;
     // Marks icon n (1 or 2) as selected.
     void SelectIcon(int n);
 

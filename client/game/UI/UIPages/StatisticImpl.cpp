@@ -51,45 +51,28 @@ float StatisticImpl::FlooredMegabytes(std::uint64_t bytes) {
     return megabytes > kTrafficFloorFrom && megabytes < kTrafficFloorMegabytes ? kTrafficFloorMegabytes : megabytes;
 }
 
-void StatisticImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    StatisticUI::OnLoadChildren(args);
-    btn_Closed = FindControl<ZoGUIButton>(this, "btn_Closed");
-    pan_Static = FindControl<ZoGUIPanel>(this, "pan_Static");
-    for (const char* name : {"lab_LastWeek", "lab_LastWeekTitle", "lab_LastWeekText"}) {
-        HideControl(FindControl<ZoGUILabel>(this, name));
-    }
-    lab_LastWeekText = FindControl<ZoGUILabel>(this, "lab_LastWeekText");
-    lab_ThisWeekText = FindControl<ZoGUILabel>(this, "lab_ThisWeekText");
-    lab_Number = FindControl<ZoGUILabel>(this, "lab_Number");
+void StatisticImpl::OnBound() {
+    for (ZoGUILabel* label : {mUi.lab_LastWeek, mUi.lab_LastWeekTitle, mUi.lab_LastWeekText}) HideControl(label);
     mBars.clear();
-    for (int n = 1; n <= kBars; ++n) {
-        const std::string number = std::to_string(n);
+    for (std::size_t n = 0; n < kBars; ++n) {
         ControlInfo info;
-        info.bar = FindControl<ZoGUIPicture>(this, "pic_bar" + number);
-        info.flo = FindControl<ZoGUIPicture>(this, "pic_flo" + number);
-        info.top = FindControl<ZoGUIPicture>(this, "pic_top" + number);
-        if (info.bar != nullptr) {
-            info.barPos = TrafficRealPos(info.bar);
-            info.barSize = TrafficRealSize(info.bar);
-        }
-        if (info.flo != nullptr) {
-            info.floPos = TrafficRealPos(info.flo);
-            info.floSize = TrafficRealSize(info.flo);
-            info.flo->Hide(false);
-        }
-        if (info.top != nullptr) {
-            info.topPos = TrafficRealPos(info.top);
-            info.topSize = TrafficRealSize(info.top);
-        }
+        info.bar = mUi.pic_bar[n];
+        info.flo = mUi.pic_flo[n];
+        info.top = mUi.pic_top[n];
+        info.barPos = TrafficRealPos(info.bar);
+        info.barSize = TrafficRealSize(info.bar);
+        info.floPos = TrafficRealPos(info.flo);
+        info.floSize = TrafficRealSize(info.flo);
+        info.flo->Hide(false);
+        info.topPos = TrafficRealPos(info.top);
+        info.topSize = TrafficRealSize(info.top);
         mBars.push_back(info);
-        lab_bar[n - 1] = FindControl<ZoGUILabel>(this, "lab_bar" + number);
     }
 }
 
 void StatisticImpl::RefreshStatistic() {
-    RecordCall("RefreshStatistic");
     Show(true);
-    PlayShowKeys(pan_Static);
+    PlayShowKeys(mUi.pan_Static);
     std::vector<NetDataInfo> entries;
     NetDataLog::GetInstance()->GetNetData(entries);
     ShowEntries(entries);
@@ -117,43 +100,36 @@ void StatisticImpl::ShowEntries(const std::vector<NetDataInfo>& entries) {
         const auto bytes = static_cast<std::uint32_t>(entries[i].data);
         (i < kLastWeekDays ? lastWeek : thisWeek) += bytes;
         if (i >= drawn) continue;
-        if (i < static_cast<std::size_t>(kBars)) SetLabelText(lab_bar[i], std::to_string(entries[i].day));
+        if (i < static_cast<std::size_t>(kBars)) SetLabelText(mUi.lab_bar[i], std::to_string(entries[i].day));
         const ControlInfo& record = mBars[i];
         const float dayMegabytes = static_cast<float>(bytes) * kTrafficBytesPerMegabyte;
         const float height = dayMegabytes < kTrafficNoneMegabytes || scaleTop <= 0.0f
                                  ? 0.0f
                                  : dayMegabytes / scaleTop * record.barSize.y;
         const float barY = record.barPos.y + record.barSize.y - height;
-        if (record.bar != nullptr) {
-            const float barX = TrafficRealPos(record.bar).x;
-            ControlAdaptor::SetRenderSize(record.bar, ZoVector2(record.barSize.x, height));
-            ControlAdaptor::SetRenderPosition(record.bar, ZoVector2(barX, barY));
-        }
-        if (record.top != nullptr) {
-            if (height > kTrafficBarVisibleHeight) {
-                ControlAdaptor::SetRenderPosition(record.top,
-                                                  ZoVector2(TrafficRealPos(record.top).x, barY - record.topSize.y));
-                record.top->Show(false);
-            } else {
-                record.top->Hide(false);
-            }
+        const float barX = TrafficRealPos(record.bar).x;
+        ControlAdaptor::SetRenderSize(record.bar, ZoVector2(record.barSize.x, height));
+        ControlAdaptor::SetRenderPosition(record.bar, ZoVector2(barX, barY));
+        if (height > kTrafficBarVisibleHeight) {
+            ControlAdaptor::SetRenderPosition(record.top,
+                                              ZoVector2(TrafficRealPos(record.top).x, barY - record.topSize.y));
+            record.top->Show(false);
+        } else {
+            record.top->Hide(false);
         }
         HideControl(record.flo);
     }
-    SetLabelText(lab_Number, TrafficMegabytesText(scaleTop));
+    SetLabelText(mUi.lab_Number, TrafficMegabytesText(scaleTop));
 
     // The first day never gets the marker, even when it holds the peak.
     if (peakIndex >= 1 && peakIndex < drawn) {
         const ControlInfo& record = mBars[peakIndex];
-        if (record.flo != nullptr) {
-            const float barY = record.bar != nullptr ? TrafficRealPos(record.bar).y : record.barPos.y;
-            const float y = barY - record.topSize.y - record.floSize.y + kTrafficMarkerOverlap;
-            ControlAdaptor::SetRenderPosition(record.flo, ZoVector2(TrafficRealPos(record.flo).x, y));
-            record.flo->Show(false);
-        }
+        const float y = TrafficRealPos(record.bar).y - record.topSize.y - record.floSize.y + kTrafficMarkerOverlap;
+        ControlAdaptor::SetRenderPosition(record.flo, ZoVector2(TrafficRealPos(record.flo).x, y));
+        record.flo->Show(false);
     }
 
-    SetLabelText(lab_LastWeekText, TrafficMegabytesText(FlooredMegabytes(lastWeek)));
+    SetLabelText(mUi.lab_LastWeekText, TrafficMegabytesText(FlooredMegabytes(lastWeek)));
 
     const std::time_t now = static_cast<std::time_t>(Player::GetDeviceTime());
     std::tm local{};
@@ -165,25 +141,23 @@ void StatisticImpl::ShowEntries(const std::vector<NetDataInfo>& entries) {
             break;
         }
     }
-    SetLabelText(lab_ThisWeekText, TrafficMegabytesText(FlooredMegabytes(today)));
+    SetLabelText(mUi.lab_ThisWeekText, TrafficMegabytesText(FlooredMegabytes(today)));
 
-    if (auto* none = FindControl<ZoGUILabel>(this, "lab_nouse")) {
-        if (peak == 0) {
-            none->Show(false);
-        } else {
-            none->Hide(false);
-        }
+    if (peak == 0) {
+        mUi.lab_nouse->Show(false);
+    } else {
+        mUi.lab_nouse->Hide(false);
     }
 }
 
 void StatisticImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    StatisticUI::OnEventButtonClick(args);
-    if (args.mSender != nullptr && args.mSender == btn_Closed) PlayHideKeys(pan_Static);
+    BoundPage::OnEventButtonClick(args);
+    if (args.mSender == mUi.btn_Closed) PlayHideKeys(mUi.pan_Static);
 }
 
 void StatisticImpl::OnEventHide(ZoGUIEventArgs& args) {
-    StatisticUI::OnEventHide(args);
-    if (args.mSender == nullptr || args.mSender != pan_Static) return;
+    BoundPage::OnEventHide(args);
+    if (args.mSender == nullptr || args.mSender != mUi.pan_Static) return;
     Hide(true);
     if (mMainWindowComp != nullptr) {
         mMainWindowComp->BackSetting(3);

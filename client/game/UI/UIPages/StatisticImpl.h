@@ -6,7 +6,8 @@
 
 #include "ControllerLinks.h"
 #include "NetDataLog.h"
-#include "StatisticUI.h"
+#include "PageDesign.h"
+#include "VeyUI_StaticBinder.h"
 #include "ZoVector2.h"
 
 class ZoGUIButton;
@@ -22,7 +23,7 @@ std::string GetFloatString(float value);
 // The network-traffic page (page type 26): the mobile data of last week and this week from the
 // traffic log, as fourteen bars with the busiest day marked, the scale's top, today's use and a note
 // when nothing was used. It opens from the settings of the lobby or the level map and goes back there.
-class StatisticImpl : public StatisticUI, public ControllerLinks {
+class StatisticImpl : public BoundPage<VeyUI_StaticBinder, StatisticImpl>, public ControllerLinks {
 public:
     // One bar with its cap and marker, and where the layout put them (real pixels in their parent).
     struct ControlInfo {
@@ -41,15 +42,13 @@ public:
     // The days that count as last week, from the first entry.
     static constexpr std::size_t kLastWeekDays = 7;
 
-    inline static const ZoRTTI sRTTI{"StatisticImpl", &StatisticUI::sRTTI};
+    inline static const ZoRTTI sRTTI{"StatisticImpl", &VeyWindow::sRTTI};
 
     StatisticImpl();
     ~StatisticImpl() override;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Binds the controls and records the bars' geometry, which every refresh scales from.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     // The end of the card's hide animation: the page goes and its owner shows the settings again.
     void OnEventHide(ZoGUIEventArgs& args) override;
     // "btn_Closed" plays the card's hide animation unless the card is animating.
@@ -64,12 +63,9 @@ public:
 
     const std::vector<ControlInfo>& Bars() const { return mBars; }
 
-    ZoGUIButton* btn_Closed = nullptr;
-    ZoGUIPanel* pan_Static = nullptr;
-    ZoGUILabel* lab_LastWeekText = nullptr;
-    ZoGUILabel* lab_ThisWeekText = nullptr;
-    ZoGUILabel* lab_Number = nullptr;
-    ZoGUILabel* lab_bar[kBars] = {};
+protected:
+    // Records the bars' geometry, which every refresh scales from, and hides last week's figures.
+    void OnBound() override;
 
 private:
     std::vector<ControlInfo> mBars;

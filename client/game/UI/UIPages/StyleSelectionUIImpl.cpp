@@ -18,7 +18,6 @@
 namespace VeyGame {
 
 void StyleSelectionUIImpl::LoadStyleConfig() {
-    RecordCall("LoadStyleConfig");
     Player* player = SignedInPlayer();
     if (player != nullptr) ApplyStyleLocks();
     mUsingStyle = player != nullptr ? player->GetSkinIndex() : 0;

@@ -59,14 +59,6 @@ SettingConfig* StoredSettings() {
 // A stored volume as a slider value: negative ones count as 0 (the slider clamps the top).
 std::uint32_t SliderVolume(std::int32_t stored) { return stored < 0 ? 0u : static_cast<std::uint32_t>(stored); }
 
-// The range the volumes move in; the knob follows a range that changed.
-void SetVolumeRange(ZoGUISlider* slider) {
-    if (slider == nullptr || slider->mSliderRange == VeyGameSettingUIImpl::kVolumeRange) return;
-    slider->mSliderRange = VeyGameSettingUIImpl::kVolumeRange;
-    slider->mSliderValue = std::min(slider->mSliderValue, slider->mSliderRange);
-    slider->UpdateMidByPos();
-}
-
 // Whether address may leave the game. The update and offer-wall addresses come from servers, and
 // another scheme could start any app: only web addresses are opened, the others logged.
 bool SettingWebAddress(const std::string& address, const char* what) {
@@ -86,117 +78,74 @@ bool VeyGameSettingUIImpl::ConsoleOn() {
     return settings != nullptr && settings->mGMCmd != 0 && DeveloperSwitchesBuilt();
 }
 
-void VeyGameSettingUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    VeyGameSettingUIDesign::OnLoadChildren(args);
-    btn_Closed = FindControl<ZoGUIButton>(this, "btn_Closed");
-    btn_Quit = FindControl<ZoGUIButton>(this, "btn_Quit");
-    Swi_Heart = FindControl<ZoGUISwitch>(this, "Swi_Heart");
-    pan_Music = FindControl<ZoGUIPanel>(this, "pan_Music");
-    pan_Sound = FindControl<ZoGUIPanel>(this, "pan_Sound");
-    Swi_Sound = FindControl<ZoGUISwitch>(this, "Swi_Sound");
-    Swi_Music = FindControl<ZoGUISwitch>(this, "Swi_Music");
-    pan_MusicAN = FindControl<ZoGUIPanel>(this, "pan_MusicAN");
-    pan_SoundAN = FindControl<ZoGUIPanel>(this, "pan_SoundAN");
-    // One name, two sliders: each is looked up inside its own panel.
-    mEffectSlider = FindControl<ZoGUISlider>(pan_MusicAN, "Sl_Sound");
-    mMusicSlider = FindControl<ZoGUISlider>(pan_SoundAN, "Sl_Sound");
-    lab_CurVerNum = FindControl<ZoGUILabel>(this, "lab_CurVerNum");
-    lab_VezazuVer = FindControl<ZoGUILabel>(this, "lab_VezazuVer");
-    btn_GM = FindControl<ZoGUIButton>(this, "btn_GM");
-    pan_GM = FindControl<ZoGUIPanel>(this, "pan_GM");
-    btn_GMCommit = FindControl<ZoGUIButton>(this, "btn_GMCommit");
-    btn_GMCancel = FindControl<ZoGUIButton>(this, "btn_GMCancel");
-    EditBox_cmd = FindControl<ZoGUIEditBox>(this, "EditBox_cmd");
-    btn_Static = FindControl<ZoGUIButton>(this, "btn_Static");
-    btn_IntegralWall = FindControl<ZoGUIButton>(this, "btn_IntegralWall");
-    btn_QA = FindControl<ZoGUIButton>(this, "btn_Q&A");
-    btn_Change = FindControl<ZoGUIButton>(this, "btn_Change");
-    btn_About = FindControl<ZoGUIButton>(this, "btn_About");
-    btn_FeedBack = FindControl<ZoGUIButton>(this, "btn_FeedBack");
-    btn_NewGuide = FindControl<ZoGUIButton>(this, "btn_NewGuide");
-    pan_Setting = FindControl<ZoGUIPanel>(this, "pan_Setting");
-    labc_Change = FindControl<ZoGUILabelCondition>(this, "labc_Change");
-    btn_Update = FindControl<ZoGUIButton>(this, "btn_Update");
-    lab_NewestTips = FindControl<ZoGUILabel>(this, "lab_NewestTips");
-
-    SetVolumeRange(mEffectSlider);
-    SetVolumeRange(mMusicSlider);
-    HideControl(pan_Sound);
-    HideControl(pan_Music);
-    ShowControlIf(pan_SoundAN, true);
-    ShowControlIf(pan_MusicAN, true);
-    HideControl(lab_VezazuVer);
+void VeyGameSettingUIImpl::OnBound() {
     const bool console = ConsoleOn();
-    ShowControlIf(btn_GM, console);
-    ShowControlIf(btn_NewGuide, console);
+    ShowControlIf(mUi.btn_GM, console);
+    ShowControlIf(mUi.btn_NewGuide, console);
 }
 
 int VeyGameSettingUIImpl::LoadSettingConfig() {
-    RecordCall("LoadSettingConfig");
     mLoading = true;
-    SetControlActive(btn_Quit, true);
+    SetControlActive(mUi.btn_Quit, true);
     if (const SettingConfig* settings = StoredSettings()) {
         // Copies: filling a slider raises its change, which stores the (clamped) value at once.
         const std::int32_t effect = settings->mSfxVolume;
         const std::int32_t music = settings->mMusicVolume;
-        if (mEffectSlider != nullptr) mEffectSlider->SetSliderValue(SliderVolume(effect));
-        if (mMusicSlider != nullptr) mMusicSlider->SetSliderValue(SliderVolume(music));
+        mUi.pan_MusicAN_Sl_Sound->SetSliderValue(SliderVolume(effect));
+        mUi.pan_SoundAN_Sl_Sound->SetSliderValue(SliderVolume(music));
     }
     if (Player* player = SignedInPlayer()) {
         const bool on = player->GetHeartControl(player->GetOpenId());
-        if (Swi_Heart != nullptr) Swi_Heart->SetTurnon(on, false);
+        mUi.Swi_Heart->SetTurnon(on, false);
         mHeartOnAtOpen = on;
         mHeartOn = on;
     }
-    SetLabelText(lab_CurVerNum, Game::self != nullptr ? Game::self->GetUpdateVersion() : std::string());
-    if (labc_Change != nullptr) {
-        const std::int32_t kind = CvPlatformUtil::GetIns()->GetLoginPlatform();
-        labc_Change->SetIndex(kind == kSettingChatLogin ? 0 : kind == kSettingGuestLogin ? 2 : 1);
-    }
+    SetLabelText(mUi.lab_CurVerNum, Game::self != nullptr ? Game::self->GetUpdateVersion() : std::string());
+    const std::int32_t kind = CvPlatformUtil::GetIns()->GetLoginPlatform();
+    mUi.labc_Change->SetIndex(kind == kSettingChatLogin ? 0 : kind == kSettingGuestLogin ? 2 : 1);
     mLoading = false;
     return 0;
 }
 
-void VeyGameSettingUIImpl::SettingShowPlay() {
-    RecordCall("SettingShowPlay");
-    PlayShowKeys(pan_Setting);
-}
+void VeyGameSettingUIImpl::SettingShowPlay() { PlayShowKeys(mUi.pan_Setting); }
 
 bool VeyGameSettingUIImpl::PanelMoving() const {
-    return pan_Setting != nullptr && pan_Setting->mAnimKeyCtrl != nullptr && pan_Setting->mAnimKeyCtrl->mPlay;
+    return mUi.pan_Setting->mAnimKeyCtrl != nullptr && mUi.pan_Setting->mAnimKeyCtrl->mPlay;
 }
 
 void VeyGameSettingUIImpl::HideFor(std::int32_t pending) {
     mPendingAction = pending;
-    if (pan_Setting != nullptr) pan_Setting->SetHideAnimPlay();
+    mUi.pan_Setting->SetHideAnimPlay();
 }
 
 void VeyGameSettingUIImpl::OnEventShow(ZoGUIEventArgs& args) {
-    VeyGameSettingUIDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender == this) {
         const bool latest = IsLastestVersion() == 1;
-        ShowControlIf(lab_NewestTips, latest);
-        ShowControlIf(btn_Update, !latest);
+        ShowControlIf(mUi.lab_NewestTips, latest);
+        ShowControlIf(mUi.btn_Update, !latest);
     }
     if (mMainWindowComp != nullptr) {
-        for (ZoGUIControl* button : {static_cast<ZoGUIControl*>(btn_QA), static_cast<ZoGUIControl*>(btn_Change),
-                                     static_cast<ZoGUIControl*>(btn_About), static_cast<ZoGUIControl*>(btn_FeedBack)}) {
+        for (ZoGUIControl* button :
+             {static_cast<ZoGUIControl*>(mUi.btn_Q_A), static_cast<ZoGUIControl*>(mUi.btn_Change),
+              static_cast<ZoGUIControl*>(mUi.btn_About), static_cast<ZoGUIControl*>(mUi.btn_FeedBack)}) {
             ShowControlIf(button, true);
         }
         const Player* player = SignedInPlayer();
-        ShowControlIf(btn_IntegralWall, player != nullptr && player->mLoginSwitch15);
+        ShowControlIf(mUi.btn_IntegralWall, player != nullptr && player->mLoginSwitch15);
     } else if (mPuzzleWindowComp != nullptr) {
-        for (ZoGUIControl* button : {static_cast<ZoGUIControl*>(btn_QA), static_cast<ZoGUIControl*>(btn_Change),
-                                     static_cast<ZoGUIControl*>(btn_About), static_cast<ZoGUIControl*>(btn_FeedBack),
-                                     static_cast<ZoGUIControl*>(btn_IntegralWall)}) {
+        for (ZoGUIControl* button :
+             {static_cast<ZoGUIControl*>(mUi.btn_Q_A), static_cast<ZoGUIControl*>(mUi.btn_Change),
+              static_cast<ZoGUIControl*>(mUi.btn_About), static_cast<ZoGUIControl*>(mUi.btn_FeedBack),
+              static_cast<ZoGUIControl*>(mUi.btn_IntegralWall)}) {
             ShowControlIf(button, false);
         }
     }
 }
 
 void VeyGameSettingUIImpl::OnEventHide(ZoGUIEventArgs& args) {
-    VeyGameSettingUIDesign::OnEventHide(args);
-    if (args.mSender == nullptr || args.mSender != pan_Setting) return;
+    BoundPage::OnEventHide(args);
+    if (args.mSender == nullptr || args.mSender != mUi.pan_Setting) return;
     const std::int32_t pending = mPendingAction;
     mPendingAction = kPendingNone;
     if (mMainWindowComp != nullptr) {
@@ -238,27 +187,27 @@ void VeyGameSettingUIImpl::OnEventHide(ZoGUIEventArgs& args) {
 }
 
 void VeyGameSettingUIImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
-    VeyGameSettingUIDesign::OnEventMouseDown(args);
-    if (args.mSender == nullptr || args.mSender != lab_CurVerNum) return;
+    BoundPage::OnEventMouseDown(args);
+    if (args.mSender == nullptr || args.mSender != mUi.lab_CurVerNum) return;
     if (ZoConfig::mVezazuBuildVersion <= kShownBuildAbove) return;
-    SetLabelText(lab_VezazuVer, std::to_string(ZoConfig::mVezazuBuildVersion));
-    ShowControlIf(lab_VezazuVer, true);
+    SetLabelText(mUi.lab_VezazuVer, std::to_string(ZoConfig::mVezazuBuildVersion));
+    ShowControlIf(mUi.lab_VezazuVer, true);
 }
 
 void VeyGameSettingUIImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
-    VeyGameSettingUIDesign::OnEventMouseRise(args);
-    if (mEffectSlider == nullptr || mEffectSlider->mChildren.empty() || args.mSender == nullptr) return;
-    if (args.mSender != mEffectSlider->mChildren.front() || !mEffectSliderMoved) return;
+    BoundPage::OnEventMouseRise(args);
+    if (mUi.pan_MusicAN_Sl_Sound->mChildren.empty() || args.mSender == nullptr) return;
+    if (args.mSender != mUi.pan_MusicAN_Sl_Sound->mChildren.front() || !mEffectSliderMoved) return;
     PostSettingSound(GameEvent_EffectSampleSound);
     mEffectSliderMoved = false;
 }
 
 void VeyGameSettingUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    VeyGameSettingUIDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     // A tap while the panel opens or closes would start a second close or sub-page.
     if (sender == nullptr || PanelMoving()) return;
-    if (sender == btn_Closed) {
+    if (sender == mUi.btn_Closed) {
         PostSettingSound(GameEvent_UiCloseSound);
         if (mMainWindowComp != nullptr) mMainWindowComp->PopUIStatus();
         HideFor(kPendingClose);
@@ -266,7 +215,7 @@ void VeyGameSettingUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         if (SignedInPlayer() != nullptr && mHeartOn != mHeartOnAtOpen) {
             GameNetHandler::GetInstance()->ReqControlHeartOp(mHeartOn);
         }
-    } else if (sender == btn_Quit) {
+    } else if (sender == mUi.btn_Quit) {
         PostSettingSound(GameEvent_UiConfirmSound);
         // Logging out leaves the game for the start page: the player confirms it first.
         if (PopupGUI::self == nullptr) return;
@@ -278,20 +227,20 @@ void VeyGameSettingUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         info.buttonCallback =
             new ZoMemberSlot2<VeyGameSettingUIImpl, int, void*>(this, &VeyGameSettingUIImpl::ConfirmLeaveGame);
         PopupGUI::self->ShowMessage(info);
-    } else if (sender == btn_GM) {
+    } else if (sender == mUi.btn_GM) {
         PostSettingSound(GameEvent_UiConfirmSound);
         if (ZoCSSocketService* session = ZoCSSocketService::GetInstance()) session->SaveNetDataLog();
-        SetVisibleAtOnce(pan_GM, true);
-    } else if (sender == btn_GMCancel) {
-        SetVisibleAtOnce(pan_GM, false);
-    } else if (sender == EditBox_cmd) {
-        EditBox_cmd->SetTextA(std::string());
-    } else if (sender == btn_GMCommit) {
+        SetVisibleAtOnce(mUi.pan_GM, true);
+    } else if (sender == mUi.btn_GMCancel) {
+        SetVisibleAtOnce(mUi.pan_GM, false);
+    } else if (sender == mUi.EditBox_cmd) {
+        mUi.EditBox_cmd->SetTextA(std::string());
+    } else if (sender == mUi.btn_GMCommit) {
         const PageAsking asking(PanelType_Setting);
-        GameNetHandler::GetInstance()->ReqGM(EditBox_cmd != nullptr ? EditBox_cmd->GetTextA() : std::string());
-    } else if (sender == btn_IntegralWall) {
+        GameNetHandler::GetInstance()->ReqGM(mUi.EditBox_cmd->GetTextA());
+    } else if (sender == mUi.btn_IntegralWall) {
         OpenIntegralWall();
-    } else if (sender == btn_QA) {
+    } else if (sender == mUi.btn_Q_A) {
         PostSettingSound(GameEvent_UiConfirmSound);
         if (mMainWindowComp != nullptr) {
             mMainWindowComp->PushUIStatus(kUIStatusQAPVP);
@@ -299,35 +248,35 @@ void VeyGameSettingUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         } else if (mPuzzleWindowComp != nullptr) {
             mPuzzleWindowComp->EnterPuzzleQA(true);
         }
-    } else if (sender == btn_FeedBack) {
+    } else if (sender == mUi.btn_FeedBack) {
         PostSettingSound(GameEvent_UiConfirmSound);
         HideFor(kPendingFeedback);
-    } else if (sender == btn_Change) {
+    } else if (sender == mUi.btn_Change) {
         PostSettingSound(GameEvent_UiConfirmSound);
         HideFor(kPendingStyle);
-    } else if (sender == btn_About) {
+    } else if (sender == mUi.btn_About) {
         PostSettingSound(GameEvent_UiConfirmSound);
         if (mMainWindowComp != nullptr) {
             mMainWindowComp->EnterAbout();
         } else if (mPuzzleWindowComp != nullptr) {
             mPuzzleWindowComp->EnterPuzzleAbout(true);
         }
-    } else if (sender == btn_Static) {
+    } else if (sender == mUi.btn_Static) {
         PostSettingSound(GameEvent_UiConfirmSound);
         HideFor(kPendingTraffic);
-    } else if (sender == btn_NewGuide) {
+    } else if (sender == mUi.btn_NewGuide) {
         GameNetHandler::GetInstance()->ReqResetNewPlayerFlag();
-    } else if (sender == btn_Update) {
+    } else if (sender == mUi.btn_Update) {
         UpdateVersion();
     }
 }
 
 void VeyGameSettingUIImpl::OnEventSwitchChanged(ZoGUIEventArgs& args) {
-    VeyGameSettingUIDesign::OnEventSwitchChanged(args);
-    if (args.mSender == nullptr || args.mSender != Swi_Heart) return;
+    BoundPage::OnEventSwitchChanged(args);
+    if (args.mSender == nullptr || args.mSender != mUi.Swi_Heart) return;
     PostSettingSound(GameEvent_OwnHeartSound);
     if (mLoading) return;
-    if (Swi_Heart->mTurnon) {
+    if (mUi.Swi_Heart->mTurnon) {
         mHeartOn = true;
         return;
     }
@@ -345,20 +294,20 @@ void VeyGameSettingUIImpl::OnEventSwitchChanged(ZoGUIEventArgs& args) {
 
 void VeyGameSettingUIImpl::UnAcceptHeartConform(int button, void*) {
     const bool on = button != 0;
-    if (Swi_Heart != nullptr) Swi_Heart->SetTurnon(on, true);
+    mUi.Swi_Heart->SetTurnon(on, true);
     mHeartOn = on;
 }
 
 void VeyGameSettingUIImpl::OnEventSliderChanged(ZoGUIEventArgs& args) {
-    VeyGameSettingUIDesign::OnEventSliderChanged(args);
+    BoundPage::OnEventSliderChanged(args);
     SettingConfig* settings = StoredSettings();
     if (args.mSender == nullptr || settings == nullptr) return;
-    if (args.mSender == mEffectSlider) {
-        settings->mSfxVolume = static_cast<std::int32_t>(mEffectSlider->mSliderValue);
+    if (args.mSender == mUi.pan_MusicAN_Sl_Sound) {
+        settings->mSfxVolume = static_cast<std::int32_t>(mUi.pan_MusicAN_Sl_Sound->mSliderValue);
         PostSettingSound(GameEvent_SoundSettingsChanged);
         mEffectSliderMoved = true;
-    } else if (args.mSender == mMusicSlider) {
-        settings->mMusicVolume = static_cast<std::int32_t>(mMusicSlider->mSliderValue);
+    } else if (args.mSender == mUi.pan_SoundAN_Sl_Sound) {
+        settings->mMusicVolume = static_cast<std::int32_t>(mUi.pan_SoundAN_Sl_Sound->mSliderValue);
         PostSettingSound(GameEvent_SoundSettingsChanged);
     }
 }
@@ -381,8 +330,8 @@ void VeyGameSettingUIImpl::OpenIntegralWall() {
 }
 
 void VeyGameSettingUIImpl::ConfirmLeaveGame(int button, void*) {
-    if (button != 0 || btn_Quit == nullptr || !btn_Quit->mEnable) return;
-    SetControlActive(btn_Quit, false);
+    if (button != 0 || !mUi.btn_Quit->mEnable) return;
+    SetControlActive(mUi.btn_Quit, false);
     LeaveGame();
 }
 

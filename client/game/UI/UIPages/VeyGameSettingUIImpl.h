@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "ControllerLinks.h"
-#include "VeyGameSettingUIDesign.h"
+#include "PageDesign.h"
+#include "VeyUI_SettingBinder.h"
 
 class ZoGUIButton;
 class ZoGUIEditBox;
@@ -20,9 +21,9 @@ namespace VeyGame {
 // the application update, log-out and, with the developer console flag of the settings, the
 // developer's command console and tutorial reset. Whichever controller finalised last owns it; most
 // buttons hand the switch to a sub-page to that owner.
-class VeyGameSettingUIImpl : public VeyGameSettingUIDesign, public ControllerLinks {
+class VeyGameSettingUIImpl : public BoundPage<VeyUI_SettingBinder, VeyGameSettingUIImpl>, public ControllerLinks {
 public:
-    inline static const ZoRTTI sRTTI{"VeyGameSettingUIImpl", &VeyGameSettingUIDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"VeyGameSettingUIImpl", &VeyWindow::sRTTI};
 
     // The heart refusal's confirmation: message panel 1 with these texts and button kinds.
     static constexpr std::uint32_t kHeartBoxPanel = 1;
@@ -53,9 +54,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Binds the controls, sets the sliders' range and the panels' first state, and shows the
-    // developer's buttons only with the console flag.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     // The update button or its note, then the lobby-only buttons by the owner.
     void OnEventShow(ZoGUIEventArgs& args) override;
     // The end of the main panel's hide: the close or the sub-page chosen.
@@ -86,38 +84,6 @@ public:
     // Button callback of the log-out question: the confirming button (0) logs out.
     void ConfirmLeaveGame(int button, void* data);
 
-    ZoGUIButton* btn_Closed = nullptr;
-    ZoGUIButton* btn_Quit = nullptr;
-    ZoGUISwitch* Swi_Heart = nullptr;
-    ZoGUIPanel* pan_Music = nullptr;
-    ZoGUIPanel* pan_Sound = nullptr;
-    ZoGUISwitch* Swi_Sound = nullptr;
-    ZoGUISwitch* Swi_Music = nullptr;
-    ZoGUIPanel* pan_MusicAN = nullptr;
-    ZoGUIPanel* pan_SoundAN = nullptr;
-    // Both named "Sl_Sound": the one in pan_MusicAN sets the sound effects, the one in pan_SoundAN
-    // the music.
-    ZoGUISlider* mEffectSlider = nullptr;
-    ZoGUISlider* mMusicSlider = nullptr;
-    ZoGUILabel* lab_CurVerNum = nullptr;
-    ZoGUILabel* lab_VezazuVer = nullptr;
-    ZoGUIButton* btn_GM = nullptr;
-    ZoGUIPanel* pan_GM = nullptr;
-    ZoGUIButton* btn_GMCommit = nullptr;
-    ZoGUIButton* btn_GMCancel = nullptr;
-    ZoGUIEditBox* EditBox_cmd = nullptr;
-    ZoGUIButton* btn_Static = nullptr;
-    ZoGUIButton* btn_IntegralWall = nullptr;
-    ZoGUIButton* btn_QA = nullptr;  // "btn_Q&A"
-    ZoGUIButton* btn_Change = nullptr;
-    ZoGUIButton* btn_About = nullptr;
-    ZoGUIButton* btn_FeedBack = nullptr;
-    ZoGUIButton* btn_NewGuide = nullptr;
-    ZoGUIPanel* pan_Setting = nullptr;
-    ZoGUILabelCondition* labc_Change = nullptr;
-    ZoGUIButton* btn_Update = nullptr;
-    ZoGUILabel* lab_NewestTips = nullptr;
-
     std::int32_t mPendingAction = kPendingNone;
     bool mHeartOnAtOpen = false;
     bool mHeartOn = false;
@@ -125,6 +91,10 @@ public:
     // taken for the player's.
     bool mLoading = false;
     bool mEffectSliderMoved = false;
+
+protected:
+    // The developer's buttons show only with the console flag.
+    void OnBound() override;
 
 private:
     bool PanelMoving() const;

@@ -24,7 +24,9 @@
 #include "TranslationConfig.h"
 #include "UrlOpener.h"
 #include "VeyGameSettingUIImpl.h"
+#include "VeyUI_SettingBinder.h"
 #include "Vey_AboutBinder.h"
+#include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -268,12 +270,17 @@ TEST_F(AboutTest, TheBackgroundGoesBackToTheLobbyFirstElseTheLevelMap) {
     Tap(10, 10);
     EXPECT_EQ(std::vector<WndType>{PuzzleWindowComp::kWndSetting}, levelMap.mWndStack);
     // The lobby goes back to its settings page, without its show animation.
-    VeyGameSettingUIImpl settings;
-    lobby.mSettingUI = &settings;
+    auto* settings = Page<VeyGameSettingUIImpl>(PanelType_Setting);
+    ASSERT_NE(nullptr, settings);
+    VeyUI_SettingBinder settingsShown;
+    ASSERT_TRUE(settingsShown.Bind(settings));
+    lobby.mSettingUI = settings;
     mAbout->mMainWindowComp = &lobby;
     Tap(10, 10);
-    EXPECT_TRUE(settings.mVisible);
-    EXPECT_FALSE(settings.Has("SettingShowPlay"));
+    EXPECT_TRUE(settings->mVisible);
+    const ZoGUIControl* card = settingsShown.pan_Setting;
+    EXPECT_FALSE(card->mAnimKeyCtrl != nullptr && card->mAnimKeyCtrl->mPlay);
+    lobby.mSettingUI = nullptr;
     EXPECT_EQ(std::vector<WndType>{PuzzleWindowComp::kWndSetting}, levelMap.mWndStack);
     mAbout->mMainWindowComp = nullptr;
     mAbout->mPuzzleWindowComp = nullptr;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivityBinder.h"
 #include "ActivityReplies.h"
 #include "ControlLookup.h"
 #include "GameNetHandlerPet.h"
@@ -82,18 +83,24 @@ protected:
     static MarketingCenterImpl* Centre() {
         return ZoDynamicCast<MarketingCenterImpl>(PanelCenter::self->GetPanel(MarketingCenterImpl::kPanelType, false));
     }
+    // What the centre shows, read through its own binder.
+    static ActivityBinder CentreShown() {
+        ActivityBinder shown;
+        EXPECT_TRUE(shown.Bind(Centre()));
+        return shown;
+    }
     // In the lobby, the centre opened on its task activity's tab.
     ::testing::AssertionResult OpenOnTasks() {
         if (auto r = InLobby(); !r) return r;
         if (auto r = OpenCentre(); !r) return r;
         PressTab(1);
-        if (Centre()->mShownPanel != Centre()->m_pan_bottom4) return ::testing::AssertionFailure() << "no task panel";
+        if (Centre()->mShownPanel != CentreShown().pan_bottom4) return ::testing::AssertionFailure() << "no task panel";
         return ::testing::AssertionSuccess();
     }
     static MarketingCenter* Model() { return GameNetHandler::GetInstance()->GetPlayer()->GetMarketingCenter(); }
     // The tab button of list item i.
     static ZoGUIButton* TabButton(unsigned i) {
-        ZoGUIListBoxAdvItem* item = Centre()->m_List_Activity->GetItem(i);
+        ZoGUIListBoxAdvItem* item = CentreShown().List_Activity->GetItem(i);
         return item != nullptr ? FindControl<ZoGUIButton>(item, "btn_changeTab") : nullptr;
     }
     void PressTab(unsigned i) {
@@ -117,7 +124,7 @@ protected:
         Frames(2);
     }
     // The activity shown in the tab's order: 101, 102, 103, the daily tab, 104.
-    static ZoGUIListBoxAdvItem* TaskRow(unsigned i) { return Centre()->m_List_task->GetItem(i); }
+    static ZoGUIListBoxAdvItem* TaskRow(unsigned i) { return CentreShown().List_task->GetItem(i); }
 
     FakeReplies::SampleActivity mActivity;
 };
@@ -146,6 +153,7 @@ TEST_F(ActivityCentreTest, OpensFromTheLobbyWithTheSampleTabsAndClosesBack) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenCentre());
     MarketingCenterImpl* page = Centre();
+    const ActivityBinder shown = CentreShown();
     ASSERT_NE(nullptr, page);
     EXPECT_TRUE(page->mVisible);
     EXPECT_EQ(1u, Sent(kCmdCheckAll).size());
@@ -154,18 +162,18 @@ TEST_F(ActivityCentreTest, OpensFromTheLobbyWithTheSampleTabsAndClosesBack) {
     const std::vector<std::string> names{"Weekend", "Challenge", "Story", Text(530424), "News"};
     for (unsigned i = 0; i < names.size(); ++i) {
         EXPECT_EQ(names[i], page->mTabs[i].name) << i;
-        ZoGUIListBoxAdvItem* item = page->m_List_Activity->GetItem(i);
+        ZoGUIListBoxAdvItem* item = shown.List_Activity->GetItem(i);
         ASSERT_NE(nullptr, item) << i;
         EXPECT_EQ(names[i], FindControl<ZoGUILabel>(item, "lab_text")->GetTextA());
     }
     EXPECT_EQ(nullptr, page->mTabs[3].key);
-    EXPECT_TRUE(PageTest::ShownUp(FindControl<ZoGUIPicture>(page->m_List_Activity->GetItem(1ul), "pic_RedPoint")))
+    EXPECT_TRUE(PageTest::ShownUp(FindControl<ZoGUIPicture>(shown.List_Activity->GetItem(1ul), "pic_RedPoint")))
         << "the task activity has something to claim";
     // The first tab is selected and its text page shows once the body has come.
     EXPECT_EQ(0u, page->mSelected);
-    EXPECT_EQ(page->m_pan_bottom3, page->mShownPanel);
-    EXPECT_TRUE(page->m_pan_bottom3->mVisible);
-    EXPECT_EQ("Get gold", page->m_lab_buttonName3->GetTextA());
+    EXPECT_EQ(shown.pan_bottom3, page->mShownPanel);
+    EXPECT_TRUE(shown.pan_bottom3->mVisible);
+    EXPECT_EQ("Get gold", shown.pan_bottom3_btn_participate_lab_buttonName->GetTextA());
     EXPECT_TRUE(Snapshot("ActivityCentre"));
 
     ASSERT_TRUE(Press("btn_Close"));
@@ -187,12 +195,13 @@ TEST_F(ActivityCentreTest, TheDailyTabIsFourthOrLast) {
         SCOPED_TRACE(c.activities);
         PushHeads(c.activities);
         MarketingCenterImpl* page = Centre();
+        const ActivityBinder shown = CentreShown();
         ASSERT_EQ(c.activities + 1, page->mTabs.size());
         for (std::size_t i = 0; i < page->mTabs.size(); ++i) {
             EXPECT_EQ(i == c.dailyAt, page->mTabs[i].key == nullptr) << i;
         }
         EXPECT_EQ(Text(530424), page->mTabs[c.dailyAt].name);
-        EXPECT_EQ(c.activities + 1, page->m_List_Activity->GetItemCount());
+        EXPECT_EQ(c.activities + 1, shown.List_Activity->GetItemCount());
     }
 }
 
@@ -200,6 +209,7 @@ TEST_F(ActivityCentreTest, RequestsAreThrottledOnTheClock) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenCentre());
     MarketingCenterImpl* page = Centre();
+    const ActivityBinder shown = CentreShown();
     // Opening again within 9 s sends no second check; after it does.
     page->Hide(true);
     Frames(2);
@@ -221,7 +231,7 @@ TEST_F(ActivityCentreTest, RequestsAreThrottledOnTheClock) {
     PressTab(1);
     PressTab(2);
     EXPECT_EQ(before, Sent(kCmdBody).size());
-    EXPECT_EQ(page->m_pan_bottom5, page->mShownPanel);
+    EXPECT_EQ(shown.pan_bottom5, page->mShownPanel);
     sActivityClockMs += 5941;
     PressTab(1);
     ASSERT_EQ(before + 1, Sent(kCmdBody).size());
@@ -232,7 +242,7 @@ TEST_F(ActivityCentreTest, RequestsAreThrottledOnTheClock) {
     EXPECT_EQ(before + 2, Sent(kCmdBody).size());
     EXPECT_EQ(0u, Sent(kCmdBody).back()->body.CSActivityOneActivityReq.flag);
     // Its body arrived meanwhile: the web page shows.
-    EXPECT_EQ(page->m_pan_bottom1, page->mShownPanel);
+    EXPECT_EQ(shown.pan_bottom1, page->mShownPanel);
 }
 
 TEST_F(ActivityCentreTest, ThePanelKindsAndTheirJumps) {
@@ -240,6 +250,7 @@ TEST_F(ActivityCentreTest, ThePanelKindsAndTheirJumps) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenCentre());
     MarketingCenterImpl* page = Centre();
+    const ActivityBinder shown = CentreShown();
     // Every body is there after a visit to each tab.
     for (unsigned i : {1u, 2u, 4u}) PressTab(i);
     const struct {
@@ -248,11 +259,11 @@ TEST_F(ActivityCentreTest, ThePanelKindsAndTheirJumps) {
         ZoGUIButton* jump;
         std::uint16_t jumpType;
     } cases[] = {
-        {0, page->m_pan_bottom3, page->m_btn_participate3, 0},
-        {1, page->m_pan_bottom4, page->m_btn_participate4, 1},
-        {2, page->m_pan_bottom5, page->m_btn_participate5, 0},
-        {3, page->m_pan_bottom6, nullptr, 0},
-        {4, page->m_pan_bottom1, nullptr, 0},
+        {0, shown.pan_bottom3, shown.pan_bottom3_btn_participate, 0},
+        {1, shown.pan_bottom4, shown.pan_bottom4_btn_participate, 1},
+        {2, shown.pan_bottom5, shown.pan_bottom5_btn_participate, 0},
+        {3, shown.pan_bottom6, nullptr, 0},
+        {4, shown.pan_bottom1, nullptr, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab);
@@ -260,8 +271,8 @@ TEST_F(ActivityCentreTest, ThePanelKindsAndTheirJumps) {
         EXPECT_EQ(c.panel, page->mShownPanel);
         EXPECT_EQ(c.jump, page->mShownJumpButton);
         EXPECT_EQ(c.jumpType, page->mJump.type);
-        for (ZoGUIPanel* panel : {page->m_pan_bottom1, page->m_pan_bottom2, page->m_pan_bottom3, page->m_pan_bottom4,
-                                  page->m_pan_bottom5, page->m_pan_bottom6}) {
+        for (ZoGUIPanel* panel : {shown.pan_bottom1, shown.pan_bottom2, shown.pan_bottom3, shown.pan_bottom4,
+                                  shown.pan_bottom5, shown.pan_bottom6}) {
             EXPECT_EQ(panel == c.panel, panel->mVisible);
         }
     }
@@ -270,18 +281,19 @@ TEST_F(ActivityCentreTest, ThePanelKindsAndTheirJumps) {
     const std::time_t start = static_cast<std::time_t>(Sample().serverTime - 86400);
     std::tm local{};
     gmtime_r(&start, &local);
-    EXPECT_EQ(std::to_string(local.tm_mon + 1) + "/" + std::to_string(local.tm_mday), page->m_lab_date1_3->GetTextA());
-    EXPECT_EQ(5u, page->m_lab_time1_3->GetTextA().size()) << page->m_lab_time1_3->GetTextA();
+    EXPECT_EQ(std::to_string(local.tm_mon + 1) + "/" + std::to_string(local.tm_mday),
+              shown.pan_bottom3_lab_date1->GetTextA());
+    EXPECT_EQ(5u, shown.pan_bottom3_lab_time1->GetTextA().size()) << shown.pan_bottom3_lab_time1->GetTextA();
     const std::string content = Label("lab_content");
     EXPECT_NE(std::string::npos, content.find("Double gold")) << content;
     EXPECT_EQ(std::string::npos, content.find("<y>")) << "colour tags become colours";
     // The titled text.
     PressTab(2);
-    EXPECT_EQ("The forest festival", page->m_lab_title5->GetTextA());
+    EXPECT_EQ("The forest festival", shown.lab_title->GetTextA());
 
     // Jump type 1 opens the address in the in-game browser and stays.
     PressTab(1);
-    PageTest::Tap(page->m_btn_participate4);
+    PageTest::Tap(shown.pan_bottom4_btn_participate);
     Frames(5);
     JqGameWebViewController* browser = JqGameWebViewController::ActiveBrowser();
     ASSERT_NE(nullptr, browser);
@@ -293,7 +305,7 @@ TEST_F(ActivityCentreTest, ThePanelKindsAndTheirJumps) {
     // Jump type 0 closes the page and posts 840 with the target (8: the lobby's gold tab).
     PressTab(0);
     ClearEvents();
-    PageTest::Tap(page->m_btn_participate3);
+    PageTest::Tap(shown.pan_bottom3_btn_participate);
     Frames(2);
     EXPECT_FALSE(page->mVisible);
     bool posted = false;
@@ -310,6 +322,7 @@ TEST_F(ActivityCentreTest, OnlyWebAddressesAreOpened) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenCentre());
     MarketingCenterImpl* page = Centre();
+    const ActivityBinder shown = CentreShown();
     EXPECT_TRUE(MarketingCenterImpl::IsWebAddress("http://127.0.0.1/a"));
     EXPECT_TRUE(MarketingCenterImpl::IsWebAddress("HTTPS://example.org/"));
     for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "veygame://share", "127.0.0.1/a", ""}) {
@@ -322,26 +335,26 @@ TEST_F(ActivityCentreTest, OnlyWebAddressesAreOpened) {
     PressTab(4);
     Server().Send(FakeReplies::ActivityBodyPush(web, static_cast<std::uint32_t>(Sample().serverTime)));
     Frames(2);
-    EXPECT_EQ(page->m_pan_bottom1, page->mShownPanel);
-    EXPECT_FALSE(page->m_pic_Loading->mVisible);
+    EXPECT_EQ(shown.pan_bottom1, page->mShownPanel);
+    EXPECT_FALSE(shown.pic_Loading->mVisible);
     EXPECT_EQ(nullptr, page->mWaitingWebArea);
     // The same with an http address loads: the mark shows until the page has finished.
     web.web = "http://127.0.0.1/activity/104.html";
     Server().Send(FakeReplies::ActivityBodyPush(web, static_cast<std::uint32_t>(Sample().serverTime)));
     Frames(2);
-    EXPECT_TRUE(page->m_pic_Loading->mVisible);
-    EXPECT_EQ(page->m_pic_WebView1, page->mWaitingWebArea);
+    EXPECT_TRUE(shown.pic_Loading->mVisible);
+    EXPECT_EQ(shown.pan_bottom1_pic_WebView, page->mWaitingWebArea);
     page->OnWebFinishLoaded();
     EXPECT_EQ(nullptr, page->mWaitingWebArea);
-    EXPECT_FALSE(page->m_pic_Loading->mVisible);
+    EXPECT_FALSE(shown.pic_Loading->mVisible);
     // A page that finishes after the player moved to another tab changes nothing there.
     Server().Send(FakeReplies::ActivityBodyPush(web, static_cast<std::uint32_t>(Sample().serverTime)));
     Frames(2);
     PressTab(0);
-    EXPECT_EQ(page->m_pan_bottom3, page->mShownPanel);
+    EXPECT_EQ(shown.pan_bottom3, page->mShownPanel);
     page->OnWebFinishLoaded();
-    EXPECT_EQ(page->m_pan_bottom3, page->mShownPanel);
-    EXPECT_FALSE(page->m_pic_Loading->mVisible);
+    EXPECT_EQ(shown.pan_bottom3, page->mShownPanel);
+    EXPECT_FALSE(shown.pic_Loading->mVisible);
     PressTab(4);
     // A jump to an address that is not a web page opens nothing.
     FakeReplies::SampleActivityEntry tasks = mActivity.activities[1];
@@ -349,7 +362,7 @@ TEST_F(ActivityCentreTest, OnlyWebAddressesAreOpened) {
     PressTab(1);
     Server().Send(FakeReplies::ActivityBodyPush(tasks, static_cast<std::uint32_t>(Sample().serverTime)));
     Frames(2);
-    PageTest::Tap(page->m_btn_participate4);
+    PageTest::Tap(shown.pan_bottom4_btn_participate);
     Frames(5);
     EXPECT_EQ(nullptr, JqGameWebViewController::ActiveBrowser());
 }
@@ -367,9 +380,9 @@ TEST_F(ActivityCentreTest, AMessageBoxClosesThePage) {
 
 TEST_F(ActivityCentreTest, TaskRowsShowTheirStatesAndRewards) {
     ASSERT_TRUE(OpenOnTasks());
-    MarketingCenterImpl* page = Centre();
-    ASSERT_EQ(3u, page->m_List_task->GetItemCount());
-    EXPECT_EQ("Clear stages to earn prizes.", page->m_lab_content4->GetTextA());
+    const ActivityBinder shown = CentreShown();
+    ASSERT_EQ(3u, shown.List_task->GetItemCount());
+    EXPECT_EQ("Clear stages to earn prizes.", shown.pan_bottom4_lab_content->GetTextA());
     struct Row {
         const char* text;
         bool bar;
@@ -486,19 +499,20 @@ TEST_F(ActivityCentreTest, ClaimingATaskMarksItsRow) {
 TEST_F(ActivityCentreTest, AClaimForAVanishedActivityRebuildsTheTabs) {
     ASSERT_TRUE(OpenOnTasks());
     MarketingCenterImpl* page = Centre();
+    const ActivityBinder shown = CentreShown();
     auto* claim = FindControl<ZoGUIButton>(TaskRow(1), "btn_receive");
     ASSERT_TRUE(claim->mVisible);
     // The selected tab names a key the model no longer holds.
     ClientActivityHeadKey gone;
     gone.activityId = 102;
-    page->m_List_Activity->GetItem(1ul)->mUserPointer = &gone;
+    shown.List_Activity->GetItem(1ul)->mUserPointer = &gone;
     PageTest::Tap(claim);
     Frames(2);
     EXPECT_TRUE(Sent(kCmdClaim).empty());
     EXPECT_TRUE(claim->mEnable) << "nothing was sent, so the button stays usable";
     EXPECT_EQ(0u, page->mSelected);
     EXPECT_EQ(Model()->GetActivities().size() + 1, page->mTabs.size());
-    EXPECT_EQ(&Model()->GetActivities().begin()->first, page->m_List_Activity->GetItem(0ul)->mUserPointer)
+    EXPECT_EQ(&Model()->GetActivities().begin()->first, shown.List_Activity->GetItem(0ul)->mUserPointer)
         << "rebuilt from the model";
 }
 
@@ -506,18 +520,19 @@ TEST_F(ActivityCentreTest, DailyQuestsAndTheirChange) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenCentre());
     MarketingCenterImpl* page = Centre();
+    const ActivityBinder shown = CentreShown();
     PressTab(3);
-    ASSERT_EQ(page->m_pan_bottom6, page->mShownPanel);
-    ASSERT_EQ(2u, page->m_List_Daytask->GetItemCount());
-    ZoGUIListBoxAdvItem* first = page->m_List_Daytask->GetItem(0ul);
+    ASSERT_EQ(shown.pan_bottom6, page->mShownPanel);
+    ASSERT_EQ(2u, shown.List_Daytask->GetItemCount());
+    ZoGUIListBoxAdvItem* first = shown.List_Daytask->GetItem(0ul);
     ASSERT_NE(nullptr, first);
     EXPECT_EQ("Score 30000 in one stage", FindControl<ZoGUILabel>(first, "lab_task")->GetTextA());
     EXPECT_EQ("1/3", FindControl<ZoGUIProgressBar>(first, "ProgressBar_task")->GetTextA());
     EXPECT_EQ("10", FindControl<ZoGUILabel>(first, "lab_Price")->GetTextA());
     EXPECT_EQ("20", FindControl<ZoGUILabel>(first, "lab_RewardAmount")->GetTextA());
     EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(first, "picc_RewardPicture")->mIndex);
-    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(page->m_List_Daytask->GetItem(1ul), "picc_moduel")->mIndex);
-    EXPECT_FALSE(page->m_pan_TaskFinish->mVisible);
+    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(shown.List_Daytask->GetItem(1ul), "picc_moduel")->mIndex);
+    EXPECT_FALSE(shown.pan_TaskFinish->mVisible);
 
     // With 10 gold and a price of 10 the change goes out with the buttons disabled.
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
@@ -526,12 +541,12 @@ TEST_F(ActivityCentreTest, DailyQuestsAndTheirChange) {
     auto* change = FindControl<ZoGUIButton>(first, "btn_Refresh");
     PageTest::Tap(change);
     EXPECT_FALSE(change->mEnable);
-    EXPECT_FALSE(FindControl<ZoGUIButton>(page->m_List_Daytask->GetItem(1ul), "btn_Refresh")->mEnable);
+    EXPECT_FALSE(FindControl<ZoGUIButton>(shown.List_Daytask->GetItem(1ul), "btn_Refresh")->mEnable);
     Frames(3);
     ASSERT_EQ(1u, Sent(kCmdChangeQuest).size());
     EXPECT_EQ(0u, Sent(kCmdChangeQuest)[0]->body.CSDailyStageQuestChangeReq.value);
     // The new task arrived (event 290) and the buttons came back (292).
-    first = page->m_List_Daytask->GetItem(0ul);
+    first = shown.List_Daytask->GetItem(0ul);
     EXPECT_EQ("Use 2 tools", FindControl<ZoGUILabel>(first, "lab_task")->GetTextA());
     EXPECT_TRUE(FindControl<ZoGUIButton>(first, "btn_Refresh")->mEnable);
 
@@ -554,8 +569,8 @@ TEST_F(ActivityCentreTest, DailyQuestsAndTheirChange) {
     player->GetDailyQuest(1)->mCurTaskId = -1;
     page->UpdateTaskContent();
     Frames(8);
-    EXPECT_FALSE(page->m_List_Daytask->mVisible);
-    EXPECT_TRUE(page->m_pan_TaskFinish->mVisible);
+    EXPECT_FALSE(shown.List_Daytask->mVisible);
+    EXPECT_TRUE(shown.pan_TaskFinish->mVisible);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "ScoreShopBinder.h"
 #include "ShoppingMallUIImpl.h"
 #include "ZoGUIButton.h"
 #include "ZoSocketService.h"
@@ -56,7 +57,9 @@ public:
             ASSERT_TRUE(Press("btn_right"));
             ASSERT_TRUE(Settle());
         }
-        Tap(shop->mPages[2].slots[0].buy, "the free goods' buy");
+        ScoreShopBinder shown;
+        ASSERT_TRUE(shown.Bind(shop));
+        Tap(shown.pan_product_btn_buy[2][0], "the free goods' buy");
     }
     void LeaveShop() {
         ASSERT_TRUE(Press("btn_back"));

@@ -11,6 +11,7 @@
 #include "MainWindowLBSRank.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "ScoreShopBinder.h"
 #include "ShoppingMallUIImpl.h"
 
 namespace {
@@ -91,14 +92,8 @@ TEST_F(LobbyEventTableTest, EachRowCallsItsPageAndQueuesItsBoxes) {
         {256, Int(1), PanelType_LBSRank, {"HideLoading"}, 1},
         {256, Int(2), PanelType_LBSRank, {"HideLoading"}, 0},
         {287, None(), PanelType_MainWindow, {}, 1},
-        {376, TextData("4"), PanelType_KoVip, {"OnOpenKoVipSuccess"}, 1},
-        {376, TextData("5"), PanelType_KoVip, {}},
-        {376, None(), PanelType_KoVip, {}},
-        {377, TextData("6"), PanelType_KoVip, {"OnOpenKoSuperVipFail"}, 1},
         {407, None(), PanelType_MainWindow, {"OnPlayerPetChanged"}},
         {493, None(), PanelType_MainWindow, {"RefreshGiftBoxInMainWindow"}},
-        {745, None(), PanelType_ShoppingMall, {"HandleLotterySuccess"}},
-        {750, None(), PanelType_ShoppingMall, {"HandleBuyScoreWithDiamondFail"}, 1},
         {771,
          None(),
          PanelType_MainWindow,
@@ -115,6 +110,41 @@ TEST_F(LobbyEventTableTest, EachRowCallsItsPageAndQueuesItsBoxes) {
         PostData(row.id, row.data);
         EXPECT_EQ(row.calls, log->mCalls);
         EXPECT_EQ(boxes + std::size_t(row.boxes), PopupGUI::self->GetQueue().size());
+    }
+}
+
+TEST_F(LobbyEventTableTest, MembershipAndScoreShopRepliesShowTheirOutcome) {
+    SignIn();
+    EnterLobby();
+    auto* mall = ZoDynamicCast<ShoppingMallUIImpl>(PanelCenter::self->GetPanel(PanelType_ShoppingMall, true));
+    ASSERT_NE(nullptr, mall);
+    ScoreShopBinder mallShown;
+    ASSERT_TRUE(mallShown.Bind(mall));
+    const struct {
+        std::int32_t id;
+        Data data;
+        std::int32_t text;  // the message box's text, 0 for none
+    } kCases[] = {
+        {376, TextData("4"), KoVipUIImpl::kTextSuccess},
+        {376, TextData("5"), 0},
+        {376, None(), 0},
+        {377, TextData("6"), KoVipUIImpl::kTextFailure},
+        // A draw reply without its prizes reveals nothing.
+        {745, None(), 0},
+        {750, None(), ShoppingMallUIImpl::kTextBuyFailed},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "event " << c.id);
+        const std::size_t boxes = PopupGUI::self->GetQueue().size();
+        PostData(c.id, c.data);
+        EXPECT_FALSE(mallShown.pan_once->mVisible);
+        EXPECT_FALSE(mallShown.pan_10pet->mVisible);
+        if (c.text == 0) {
+            EXPECT_EQ(boxes, PopupGUI::self->GetQueue().size());
+            continue;
+        }
+        ASSERT_EQ(boxes + 1, PopupGUI::self->GetQueue().size());
+        EXPECT_EQ(Text(c.text), Boxes().back().texts.at(0));
     }
 }
 

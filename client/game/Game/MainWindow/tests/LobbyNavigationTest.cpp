@@ -15,6 +15,8 @@
 #include "SignedInPlayer.h"
 #include "UIText.h"
 #include "VeyGameSettingUIImpl.h"
+#include "VeyUI_SettingBinder.h"
+#include "ZoGUIActorKeyCtrl.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ using namespace VeyGame;
 using LobbyTest::LobbyScene;
 
 constexpr unsigned kCmdMailList = 204;
+
+bool Playing(const ZoGUIControl* control) { return control->mAnimKeyCtrl != nullptr && control->mAnimKeyCtrl->mPlay; }
 constexpr unsigned kCmdStageList = 681;
 constexpr unsigned kCmdStageSummary = 1216;
 
@@ -136,13 +140,15 @@ TEST_F(LobbyNavigationTest, MailListsNeedACountAndSettingsReplayTheirShowOnlyFro
         int from;
         bool replayed;
     } kCases[] = {{5, false}, {4, false}, {3, true}, {2, true}};
+    VeyUI_SettingBinder settings;
+    ASSERT_TRUE(settings.Bind(mLobby->mSettingUI));
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.from);
-        mLobby->mSettingUI->ClearCalls();
         mLobby->BackSetting(c.from);
+        EXPECT_EQ(c.replayed, Playing(settings.pan_Setting)) << "the card's show animation";
         Frames(20);
         EXPECT_TRUE(mLobby->mSettingUI->mVisible);
-        EXPECT_EQ(c.replayed, mLobby->mSettingUI->Has("SettingShowPlay"));
+        EXPECT_FALSE(Playing(settings.pan_Setting));
     }
     EXPECT_TRUE(Lobby().Has("SetFeedBackContactPanel(0)")) << "after a feedback was sent";
 }

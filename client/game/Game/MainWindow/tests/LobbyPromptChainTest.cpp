@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BackFlowBinder.h"
 #include "BackFlowImpl.h"
 #include "ConfigCenter.h"
 #include "CpCardGiftImpl.h"
@@ -15,6 +16,7 @@
 #include "Random.h"
 #include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
+#include "VeyUI_EveryDayAwardBinder.h"
 #include "ZoGUILabel.h"
 
 namespace {
@@ -48,12 +50,19 @@ TEST_F(LobbyPromptChainTest, ThreeReturnsShowTheSignInReturningPlayerAndCardPage
     auto* signIn = Page<EveryDayAwardImpl>(PanelType_EveryDayAward);
     auto* backFlow = Page<BackFlowImpl>(PanelType_BackFlow);
     auto* card = Page<CpCardGiftImpl>(PanelType_CpCardGift);
-    EXPECT_TRUE(signIn->Has("SetLoginDay(3)"));
+    VeyUI_EveryDayAwardBinder signInShown;
+    BackFlowBinder backFlowShown;
+    ASSERT_TRUE(signInShown.Bind(signIn));
+    ASSERT_TRUE(backFlowShown.Bind(backFlow));
+    EXPECT_TRUE(signIn->mVisible);
+    EXPECT_EQ("3", signInShown.lab_loginnum->GetTextA());
     EXPECT_FALSE(Lobby().mVisible);
-    EXPECT_FALSE(backFlow->Has("OnInit"));
+    EXPECT_FALSE(backFlow->mVisible);
+    EXPECT_EQ("", backFlowShown.lab_day->GetTextA());
 
     EXPECT_EQ(1, mLobby->CheckPreRank());
-    EXPECT_TRUE(backFlow->Has("OnInit"));
+    EXPECT_TRUE(backFlow->mVisible);
+    EXPECT_EQ("2", backFlowShown.lab_day->GetTextA());
     EXPECT_FALSE(card->mVisible);
     EXPECT_EQ(1, mLobby->CheckPreRank());
     EXPECT_TRUE(card->mVisible);
@@ -62,8 +71,9 @@ TEST_F(LobbyPromptChainTest, ThreeReturnsShowTheSignInReturningPlayerAndCardPage
     EXPECT_EQ("+100", shown.lab_num->GetTextA());
     EXPECT_EQ(0, mLobby->CheckPreRank()) << "nothing more is waiting";
     EXPECT_TRUE(Lobby().mVisible);
-    EXPECT_EQ(1, signIn->Count("SetLoginDay(3)"));
-    EXPECT_EQ(1, backFlow->Count("OnInit"));
+    // Each prompt took its day, so neither page is filled again.
+    EXPECT_EQ(0, VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInDay]);
+    EXPECT_EQ(0u, VeyGame::SignedInPlayer()->mReturningWord);
 }
 
 TEST_F(LobbyPromptChainTest, TheReturningPlayerPromptWaitsForADayWithinTheThirdGift) {
@@ -74,12 +84,16 @@ TEST_F(LobbyPromptChainTest, TheReturningPlayerPromptWaitsForADayWithinTheThirdG
     const std::int32_t days[3] = {backFlow->mGiftDays[0], backFlow->mGiftDays[1], backFlow->mGiftDays[2]};
     EXPECT_EQ((std::vector<std::int32_t>{1, 3, 7}), std::vector<std::int32_t>(days, days + 3)) << "the sample table";
     EXPECT_EQ(1000, backFlow->mGiftRewards[1][1].amount);
-    EXPECT_FALSE(backFlow->Has("OnInit")) << "day 8 lies past the third gift";
+    BackFlowBinder backFlowShown;
+    ASSERT_TRUE(backFlowShown.Bind(backFlow));
+    EXPECT_FALSE(backFlow->mVisible) << "day 8 lies past the third gift";
+    EXPECT_EQ("", backFlowShown.lab_day->GetTextA());
     EXPECT_EQ(8u, VeyGame::SignedInPlayer()->mReturningWord) << "not consumed";
 
     VeyGame::SignedInPlayer()->mReturningWord = 7;
     EXPECT_EQ(1, mLobby->CheckPreRank());
-    EXPECT_TRUE(backFlow->Has("OnInit"));
+    EXPECT_TRUE(backFlow->mVisible);
+    EXPECT_EQ("7", backFlowShown.lab_day->GetTextA());
     EXPECT_EQ(0u, VeyGame::SignedInPlayer()->mReturningWord);
 }
 
@@ -90,7 +104,11 @@ TEST_F(LobbyPromptChainTest, ASignInDayWhileTheLobbyPageIsHiddenIsConsumedUnseen
     VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInDay] = 4;
     EXPECT_EQ(1, mLobby->CheckPreRank());
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInDay]);
-    EXPECT_FALSE(Page<EveryDayAwardImpl>(PanelType_EveryDayAward)->Has("SetLoginDay(4)"));
+    auto* signIn = Page<EveryDayAwardImpl>(PanelType_EveryDayAward);
+    VeyUI_EveryDayAwardBinder signInShown;
+    ASSERT_TRUE(signInShown.Bind(signIn));
+    EXPECT_FALSE(signIn->mVisible);
+    EXPECT_NE("4", signInShown.lab_loginnum->GetTextA());
     EXPECT_FALSE(Lobby().mVisible) << "the chain stopped there";
 }
 
@@ -171,7 +189,11 @@ TEST_P(LobbyPetStageTest, TheSamplePetStageChoosesThePetTutorialBeforeTheDailyPr
     Start();
     EnterLobby();
     EXPECT_EQ(GetParam().action, VeyTutorial::self->GetRunningAction());
-    EXPECT_EQ(GetParam().action == 0, Page<EveryDayAwardImpl>(PanelType_EveryDayAward)->Has("SetLoginDay(2)"));
+    auto* signIn = Page<EveryDayAwardImpl>(PanelType_EveryDayAward);
+    VeyUI_EveryDayAwardBinder signInShown;
+    ASSERT_TRUE(signInShown.Bind(signIn));
+    EXPECT_EQ(GetParam().action == 0, signIn->mVisible);
+    EXPECT_EQ(GetParam().action == 0, signInShown.lab_loginnum->GetTextA() == "2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, LobbyPetStageTest,

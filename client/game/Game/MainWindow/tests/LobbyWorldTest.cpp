@@ -20,6 +20,7 @@
 #include "PetSystem.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "VeyUI_EveryDayAwardBinder.h"
 #include "WorldLoader.h"
 #include "ZoGUILabel.h"
 
@@ -90,9 +91,12 @@ TEST_F(LobbyWorldTest, TheSamplePlayersDailyPromptsComeOneAtATime) {
     auto* card = ZoDynamicCast<CpCardGiftImpl>(PanelCenter::self->GetPanel(PanelType_CpCardGift, false));
     ASSERT_NE(nullptr, signIn);
     ASSERT_NE(nullptr, card);
+    VeyUI_EveryDayAwardBinder signInShown;
+    ASSERT_TRUE(signInShown.Bind(signIn));
+    EXPECT_TRUE(signIn->mVisible);
+    EXPECT_EQ("2", signInShown.lab_loginnum->GetTextA());
     VeyGame::VeyUI_ChirpyAwardBinder shown;
     ASSERT_TRUE(shown.Bind(card));
-    EXPECT_TRUE(signIn->Has("SetLoginDay(2)"));
     EXPECT_FALSE(card->mVisible);
     // The sign-in page closes: the chain goes on with the card.
     EXPECT_EQ(1, lobby->CheckPreRank());

@@ -18,6 +18,7 @@
 #include "PanelCenter.h"
 #include "Player.h"
 #include "ReplySets.h"
+#include "ScoreShopBinder.h"
 #include "ShoppingMallUIImpl.h"
 
 namespace LotteryPage {
@@ -61,6 +62,12 @@ protected:
     static VeyGame::ShoppingMallUIImpl* Mall() {
         return ZoDynamicCast<VeyGame::ShoppingMallUIImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_ShoppingMall, true));
+    }
+    // What the shop shows, read through its own binder.
+    static VeyGame::ScoreShopBinder ShopShown(VeyGame::ShoppingMallUIImpl* mall) {
+        VeyGame::ScoreShopBinder shown;
+        EXPECT_TRUE(shown.Bind(mall));
+        return shown;
     }
     static ZoGUIControl* CurrencyBar() {
         return VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleCommonHead, false);

@@ -8,6 +8,7 @@
 #include "KoVipUIImpl.h"
 #include "LobbyTestSupport.h"
 #include "SignedInPlayer.h"
+#include "VIPKoBinder.h"
 #include "ZoGUIButton.h"
 
 namespace {
@@ -30,9 +31,11 @@ protected:
         auto* page = ZoDynamicCast<KoVipUIImpl>(Open(PanelType_KoVip));
         ASSERT_NE(nullptr, page);
         ASSERT_TRUE(Settle());
-        EXPECT_EQ(shown, (std::vector<bool>{page->m_btn_OpenVIP->mVisible, page->m_btn_ContinuVIP->mVisible,
-                                            page->m_btn_UpdateSVIP->mVisible, page->m_btn_OpenSVIP->mVisible,
-                                            page->m_btn_ContinuSVIP->mVisible}));
+        VIPKoBinder buttons;
+        ASSERT_TRUE(buttons.Bind(page));
+        EXPECT_EQ(shown, (std::vector<bool>{buttons.btn_OpenVIP->mVisible, buttons.btn_ContinuVIP->mVisible,
+                                            buttons.btn_UpdateSVIP->mVisible, buttons.btn_OpenSVIP->mVisible,
+                                            buttons.btn_ContinuSVIP->mVisible}));
         EXPECT_TRUE(Snapshot(std::string("membership-notice-") + (superMember ? "super-member" : "member")));
     }
 };

@@ -12,6 +12,7 @@
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "SignedInPlayer.h"
+#include "VIPKoBinder.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIPanel.h"
 
@@ -43,9 +44,12 @@ protected:
         Frames(2);
         return Page<KoVipUIImpl>(PanelType_KoVip);
     }
-    static std::vector<bool> Buttons(const KoVipUIImpl& page) {
-        return {page.m_btn_OpenVIP->mVisible, page.m_btn_ContinuVIP->mVisible, page.m_btn_UpdateSVIP->mVisible,
-                page.m_btn_OpenSVIP->mVisible, page.m_btn_ContinuSVIP->mVisible};
+    // The five membership buttons' visibility, read through the page's own binder.
+    static std::vector<bool> Buttons(KoVipUIImpl& page) {
+        VIPKoBinder shown;
+        EXPECT_TRUE(shown.Bind(&page));
+        return {shown.btn_OpenVIP->mVisible, shown.btn_ContinuVIP->mVisible, shown.btn_UpdateSVIP->mVisible,
+                shown.btn_OpenSVIP->mVisible, shown.btn_ContinuSVIP->mVisible};
     }
 };
 
@@ -78,8 +82,10 @@ TEST_F(MembershipPageTest, TheBadgeShowsTheButtonsForTheNotifiedFlagsAndCloseHid
         }
         // The membership buttons start nothing: no box, the page stays.
         const std::size_t boxes = Boxes().size();
-        for (ZoGUIButton* b : {page->m_btn_OpenVIP, page->m_btn_ContinuVIP, page->m_btn_UpdateSVIP,
-                               page->m_btn_OpenSVIP, page->m_btn_ContinuSVIP}) {
+        VIPKoBinder shown;
+        ASSERT_TRUE(shown.Bind(page));
+        for (ZoGUIButton* b : {shown.btn_OpenVIP, shown.btn_ContinuVIP, shown.btn_UpdateSVIP, shown.btn_OpenSVIP,
+                               shown.btn_ContinuSVIP}) {
             ZoGUIEventArgs click(b, 0, 0);
             page->OnEventButtonClick(click);
         }

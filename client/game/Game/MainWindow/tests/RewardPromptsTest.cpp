@@ -2,10 +2,13 @@
 // server's new-player gift (attribute 43, claims 1311 and 1313) and returning-player notification
 // (1291), driven through the page harness.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "BackFlowBinder.h"
 #include "BackFlowImpl.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
@@ -105,11 +108,16 @@ TEST_F(SevenDayPageTest, AClaimAnsweredDoneOrDoneBeforeMarksTheDay) {
                 body.CSGetOneNewGiftRes.value1 = 3;
             })}};
     });
+    ClearEvents();
     ASSERT_TRUE(Press("btn_receive"));
     Frames(3);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Visible(page.Day(2).finished));
-    EXPECT_TRUE(page.Has("GetNewPlayerRewardFailed(3)"));
+    EXPECT_FALSE(Visible(page.Day(2).receive));
+    EXPECT_EQ(1, ConfigCenter::self->GetNewPlayerConfig()->GetNewPlayerGiftInfoState(3)->state);
+    EXPECT_EQ(std::vector<std::int32_t>{GameEvent_RewardUsedUp},
+              HeardOf({GameEvent_RewardTaken, GameEvent_RewardUsedUp}))
+        << "the page took the reply as a day claimed before";
 
     // Days 0 and 8 change nothing.
     ConfigCenter::self->GetNewPlayerConfig()->GetNewPlayerGiftInfoState(3)->state = 2;
@@ -178,9 +186,11 @@ TEST_F(ReturningPageTest, GiftDaysOneThreeSevenAcrossTheReturnDays) {
     auto* page = Page<BackFlowImpl>(PanelType_BackFlow);
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(page->mVisible) << "day 3 lies within the third gift's day";
-    EXPECT_EQ("3", page->m_lab_day->GetTextA());
-    EXPECT_EQ("3", page->m_lab_titleday[0]->GetTextA());
-    EXPECT_EQ("7", page->m_lab_titleday[1]->GetTextA());
+    BackFlowBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
+    EXPECT_EQ("3", shown.lab_day->GetTextA());
+    EXPECT_EQ("3", shown.lab_titleday[1]->GetTextA());
+    EXPECT_EQ("7", shown.lab_titleday[2]->GetTextA());
     EXPECT_EQ(1, page->AnimatedGift());
 
     // The stamp starts on the 15th frame after the show event, once; the lobby's world ends its

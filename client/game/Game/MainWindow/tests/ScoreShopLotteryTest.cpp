@@ -57,21 +57,21 @@ protected:
     // answer's frame.
     ::testing::AssertionResult Draw(const char* button) {
         if (auto r = Press(button); !r) return r;
-        for (int i = 0; i < 10 && !Mall()->mChou10Playing && !Mall()->mOnce.pan_once->mVisible; ++i) Advance(1);
+        for (int i = 0; i < 10 && !Mall()->mChou10Playing && !ShopShown(Mall()).pan_once->mVisible; ++i) Advance(1);
         return ::testing::AssertionSuccess();
     }
     static std::string Text(const ZoGUILabel* label) { return label != nullptr ? label->GetTextA() : std::string(); }
     // How many entries of the ten-draw panel show.
     static int ShownEntries() {
         int shown = 0;
-        for (const auto& entry : Mall()->mChouEntries) shown += entry.pan_product->mVisible ? 1 : 0;
+        for (const ZoGUIPanel* entry : ShopShown(Mall()).pan_10pet_pan_product) shown += entry->mVisible ? 1 : 0;
         return shown;
     }
     std::size_t Draws() const { return Sent(kCmdLottery).size(); }
     // Frames until the last revealed entry's animation has ended and "btn_OK" shows (at most 60):
     // the reveals are fire animations, which Settle does not wait for.
     void UntilRevealed() {
-        for (int i = 0; i < 60 && !Mall()->m_btn_OK->mVisible; ++i) Frames(1);
+        for (int i = 0; i < 60 && !ShopShown(Mall()).btn_OK->mVisible; ++i) Frames(1);
     }
     // How often a game event was posted since the events were last cleared.
     int Heard(std::int32_t id) const {
@@ -157,15 +157,16 @@ TEST_F(ScoreShopLotteryTest, OneDrawRevealsTheItemLargeAndClosesBackToTheBar) {
     ClearEvents();
     ASSERT_TRUE(Draw("btn_onetimes"));
     ShoppingMallUIImpl* mall = Mall();
-    ASSERT_TRUE(mall->mOnce.pan_once->mVisible);
+    const VeyGame::ScoreShopBinder shown = ShopShown(mall);
+    ASSERT_TRUE(shown.pan_once->mVisible);
     EXPECT_EQ(1u, Sent(kCmdLottery)[0]->body.CSStoreLotteryReq.drawKind);
     EXPECT_EQ(1, Heard(kLotteryOneDrawEvent));
-    EXPECT_EQ("Row blast", Text(mall->mOnce.lab_productname));
-    EXPECT_TRUE(mall->mOnce.picc_product->mVisible);
-    EXPECT_EQ(9u, mall->mOnce.picc_product->mIndex) << "a kind-3 item 2 takes frame 9";
-    EXPECT_FLOAT_EQ(2.0f, mall->mOnce.picc_product->mScale.x);
-    EXPECT_FALSE(mall->mOnce.pan_HavePet->mVisible);
-    EXPECT_TRUE(mall->mOnce.lab_AniProductBirShow->mVisible);
+    EXPECT_EQ("Row blast", Text(shown.pan_once_lab_productname));
+    EXPECT_TRUE(shown.pan_once_picc_product->mVisible);
+    EXPECT_EQ(9u, shown.pan_once_picc_product->mIndex) << "a kind-3 item 2 takes frame 9";
+    EXPECT_FLOAT_EQ(2.0f, shown.pan_once_picc_product->mScale.x);
+    EXPECT_FALSE(shown.pan_HavePet->mVisible);
+    EXPECT_TRUE(shown.lab_AniProductBirShow->mVisible);
     if (bar != nullptr) {
         EXPECT_FALSE(bar->mVisible) << "the owned page hides the currency bar";
     }
@@ -174,8 +175,8 @@ TEST_F(ScoreShopLotteryTest, OneDrawRevealsTheItemLargeAndClosesBackToTheBar) {
 
     ASSERT_TRUE(Press("btn_SingleBack"));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(mall->mOnce.pan_once->mVisible);
-    EXPECT_FALSE(mall->mOnce.lab_AniProductBirShow->mVisible) << "hidden with its panel";
+    EXPECT_FALSE(shown.pan_once->mVisible);
+    EXPECT_FALSE(shown.lab_AniProductBirShow->mVisible) << "hidden with its panel";
     if (bar != nullptr) {
         EXPECT_TRUE(bar->mVisible);
     }
@@ -187,12 +188,13 @@ TEST_F(ScoreShopLotteryTest, OneDrawOfAPetShowsItsStarsAndAttack) {
     ASSERT_TRUE(OpenShop());
     ASSERT_TRUE(Draw("btn_onetimes"));
     ShoppingMallUIImpl* mall = Mall();
-    EXPECT_EQ("Tide Turtle", Text(mall->mOnce.lab_productname));
-    EXPECT_TRUE(mall->mOnce.pan_HavePet->mVisible);
-    EXPECT_FALSE(mall->mOnce.picc_product->mVisible);
-    EXPECT_TRUE(mall->mOnce.lab_AniPet->mVisible);
-    EXPECT_EQ(2u, mall->mOnce.picc_Star->mIndex) << "three stars";
-    EXPECT_EQ("30", Text(mall->mOnce.lab_Attack));
+    const VeyGame::ScoreShopBinder shown = ShopShown(mall);
+    EXPECT_EQ("Tide Turtle", Text(shown.pan_once_lab_productname));
+    EXPECT_TRUE(shown.pan_HavePet->mVisible);
+    EXPECT_FALSE(shown.pan_once_picc_product->mVisible);
+    EXPECT_TRUE(shown.lab_AniPet->mVisible);
+    EXPECT_EQ(2u, shown.pan_HavePet_picc_Star->mIndex) << "three stars";
+    EXPECT_EQ("30", Text(shown.pan_HavePet_lab_Attack));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("score-shop-one-draw-pet"));
 }
@@ -204,55 +206,55 @@ TEST_F(ScoreShopLotteryTest, TenDrawsRevealAnEntryEachTenthOfASecondAndCloseAfte
     ClearEvents();
     ASSERT_TRUE(Draw("btn_tentimes"));
     ShoppingMallUIImpl* mall = Mall();
+    const VeyGame::ScoreShopBinder shown = ShopShown(mall);
     ASSERT_TRUE(mall->mChou10Playing);
     EXPECT_EQ(10u, Sent(kCmdLottery)[0]->body.CSStoreLotteryReq.drawKind);
     EXPECT_EQ(1, Heard(kLotteryTenDrawEvent));
-    EXPECT_FALSE(mall->m_btn_OK->mVisible);
+    EXPECT_FALSE(shown.btn_OK->mVisible);
 
     // At 30 frames a second: entry k shows in the first frame by whose end k tenths have passed.
-    std::vector<int> shown;
+    std::vector<int> counts;
     for (int frame = 0; frame < 40 && mall->mChou10Playing; ++frame) {
         Advance(33);
         if (mall->mChou10Playing) {
             const int expected = std::min(static_cast<int>(std::floor(mall->mChou10Time * 10.0f)), 9) + 1;
             EXPECT_EQ(expected, ShownEntries()) << "after " << mall->mChou10Time << " s";
         }
-        shown.push_back(ShownEntries());
+        counts.push_back(ShownEntries());
     }
     EXPECT_FALSE(mall->mChou10Playing);
     EXPECT_FLOAT_EQ(0.0f, mall->mChou10Time);
-    ASSERT_GE(shown.size(), 28u);
-    EXPECT_LE(shown[0], 2) << "the first entry at once";
-    EXPECT_EQ(10, shown.back());
-    EXPECT_LE(shown.size(), 33u) << "the reveal ends once a second has passed";
+    ASSERT_GE(counts.size(), 28u);
+    EXPECT_LE(counts[0], 2) << "the first entry at once";
+    EXPECT_EQ(10, counts.back());
+    EXPECT_LE(counts.size(), 33u) << "the reveal ends once a second has passed";
 
     // The entries' contents: a pet with its stars, items with their frames.
-    const auto& entries = mall->mChouEntries;
-    EXPECT_EQ(11, entries[0].goodsId);
-    EXPECT_EQ("Heart jar", Text(entries[1].lab_productname));
-    EXPECT_EQ(2u, entries[1].picc_product->mIndex);
-    EXPECT_EQ(9u, entries[2].picc_product->mIndex);
-    EXPECT_EQ(1u, entries[3].picc_product->mIndex);
-    EXPECT_EQ(0u, entries[4].picc_product->mIndex);
-    EXPECT_EQ(2u, entries[5].picc_product->mIndex) << "a gift pack in a reveal";
-    EXPECT_EQ(2u, entries[0].picc_Star->mIndex);
+    EXPECT_EQ(11, mall->mChouGoods[0]);
+    EXPECT_EQ("Heart jar", Text(shown.pan_10pet_pan_product_lab_productname[1]));
+    EXPECT_EQ(2u, shown.pan_10pet_pan_product_picc_product[1]->mIndex);
+    EXPECT_EQ(9u, shown.pan_10pet_pan_product_picc_product[2]->mIndex);
+    EXPECT_EQ(1u, shown.pan_10pet_pan_product_picc_product[3]->mIndex);
+    EXPECT_EQ(0u, shown.pan_10pet_pan_product_picc_product[4]->mIndex);
+    EXPECT_EQ(2u, shown.pan_10pet_pan_product_picc_product[5]->mIndex) << "a gift pack in a reveal";
+    EXPECT_EQ(2u, shown.pan_product_picc_Star[0]->mIndex);
 
-    EXPECT_FALSE(mall->m_btn_OK->mVisible) << "the last entries still play their reveals";
+    EXPECT_FALSE(shown.btn_OK->mVisible) << "the last entries still play their reveals";
     UntilRevealed();
-    EXPECT_TRUE(mall->m_btn_OK->mVisible) << "the last entry's reveal has ended";
-    EXPECT_TRUE(entries[0].pic_petall->mVisible);
-    EXPECT_TRUE(entries[0].picc_Star->mVisible);
-    EXPECT_FALSE(entries[0].lab_anim_PetBirth->mVisible);
-    EXPECT_TRUE(entries[1].picc_product->mVisible);
-    EXPECT_FALSE(entries[1].picc_Star->mVisible);
-    EXPECT_TRUE(entries[9].lab_productname->mVisible);
+    EXPECT_TRUE(shown.btn_OK->mVisible) << "the last entry's reveal has ended";
+    EXPECT_TRUE(shown.pan_10pet_pan_product_pic_petall[0]->mVisible);
+    EXPECT_TRUE(shown.pan_product_picc_Star[0]->mVisible);
+    EXPECT_FALSE(shown.lab_anim_PetBirth[0]->mVisible);
+    EXPECT_TRUE(shown.pan_10pet_pan_product_picc_product[1]->mVisible);
+    EXPECT_FALSE(shown.pan_product_picc_Star[1]->mVisible);
+    EXPECT_TRUE(shown.pan_10pet_pan_product_lab_productname[9]->mVisible);
     EXPECT_TRUE(Snapshot("score-shop-ten-draws"));
 
     ASSERT_TRUE(Press("btn_OK"));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(mall->m_pan_10pet->mVisible);
+    EXPECT_FALSE(shown.pan_10pet->mVisible);
     EXPECT_EQ(0, ShownEntries()) << "ready for the next draw";
-    EXPECT_FALSE(entries[1].picc_product->mVisible);
+    EXPECT_FALSE(shown.pan_10pet_pan_product_picc_product[1]->mVisible);
 }
 
 TEST_F(ScoreShopLotteryTest, ALongFrameRevealsSeveralEntriesAtOnce) {
@@ -280,6 +282,7 @@ TEST_F(ScoreShopLotteryTest, FourPrizesRevealFourEntriesAndTheFourthEndLetsThePa
     Sample().lotteryTen = {11, 12, 13, 14, 15, 16, 12, 13, 14, 11};
     ASSERT_TRUE(OpenShop());
     ShoppingMallUIImpl* mall = Mall();
+    const VeyGame::ScoreShopBinder shown = ShopShown(mall);
     ASSERT_TRUE(Draw("btn_tentimes"));
     for (int frame = 0; frame < 40 && mall->mChou10Playing; ++frame) Advance(33);
     UntilRevealed();
@@ -294,10 +297,10 @@ TEST_F(ScoreShopLotteryTest, FourPrizesRevealFourEntriesAndTheFourthEndLetsThePa
     EXPECT_LE(frames, 14) << "the reveal ends after four tenths";
     EXPECT_EQ(4, ShownEntries()) << "earlier prizes are not shown as won";
     EXPECT_EQ(4, mall->Chou10Count());
-    EXPECT_FALSE(mall->mChouEntries[4].pan_product->mVisible);
+    EXPECT_FALSE(shown.pan_10pet_pan_product[4]->mVisible);
     UntilRevealed();
-    EXPECT_TRUE(mall->m_btn_OK->mVisible) << "the fourth entry's reveal has ended";
-    EXPECT_EQ("Diamond", Text(mall->mChouEntries[0].lab_productname));
+    EXPECT_TRUE(shown.btn_OK->mVisible) << "the fourth entry's reveal has ended";
+    EXPECT_EQ("Diamond", Text(shown.pan_10pet_pan_product_lab_productname[0]));
     EXPECT_TRUE(Snapshot("score-shop-ten-draws-four-prizes"));
 }
 
@@ -305,6 +308,7 @@ TEST_F(ScoreShopLotteryTest, RefusalsLeadToTheNotEnoughReactionsOrToNothing) {
     Sample().storeScore = 500;
     ASSERT_TRUE(OpenShop());
     ShoppingMallUIImpl* mall = Mall();
+    const VeyGame::ScoreShopBinder shown = ShopShown(mall);
 
     // A refusal by the server reaches the page as -103 and shows nothing.
     ServeDraw(-7, {});
@@ -312,7 +316,7 @@ TEST_F(ScoreShopLotteryTest, RefusalsLeadToTheNotEnoughReactionsOrToNothing) {
     Frames(4);
     EXPECT_EQ(1u, Draws());
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_FALSE(mall->mOnce.pan_once->mVisible);
+    EXPECT_FALSE(shown.pan_once->mVisible);
 
     // The not-enough codes of a failed draw, as the lobby hands them on.
     Post(746, -100);
@@ -326,7 +330,7 @@ TEST_F(ScoreShopLotteryTest, RefusalsLeadToTheNotEnoughReactionsOrToNothing) {
     auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, false));
     ASSERT_NE(nullptr, shop);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage) << "short of diamonds";
-    EXPECT_FALSE(mall->m_btn_BuyScoreConfirm->mEnable);
+    EXPECT_FALSE(shown.pan_BuyScore_btn_Confirm->mEnable);
     EXPECT_TRUE(Boxes().empty());
     EXPECT_TRUE(Snapshot("score-shop-lottery-no-diamonds"));
 }

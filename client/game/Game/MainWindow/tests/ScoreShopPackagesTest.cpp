@@ -40,7 +40,7 @@ protected:
         }
         return icons;
     }
-    static bool Marked(int icon) { return Mall()->mBuyScore.pic_SelectScore[icon - 1]->mVisible; }
+    static bool Marked(int icon) { return ShopShown(Mall()).pic_SelectScore[icon - 1]->mVisible; }
 };
 
 TEST_F(ScoreShopPackagesTest, ThePanelShowsBothPackagesAndTheIconsDaysOverAHiddenBar) {
@@ -48,7 +48,7 @@ TEST_F(ScoreShopPackagesTest, ThePanelShowsBothPackagesAndTheIconsDaysOverAHidde
     Sample().nameIcons = {{1, kPackageIconThreeDays}, {2, kPackageIconThreeDays}};
     ASSERT_TRUE(OpenPackages());
     ShoppingMallUIImpl* mall = Mall();
-    EXPECT_TRUE(mall->m_pan_BuyScore->mVisible);
+    EXPECT_TRUE(ShopShown(mall).pan_BuyScore->mVisible);
     EXPECT_EQ("3", Label("lab_On1")) << "259200 seconds";
     EXPECT_EQ("1", Label("lab_On2")) << "172799 seconds";
     EXPECT_EQ("120", Label("Lab_songjifen1"));
@@ -58,7 +58,7 @@ TEST_F(ScoreShopPackagesTest, ThePanelShowsBothPackagesAndTheIconsDaysOverAHidde
     EXPECT_EQ(1, mall->mSelectedIcon);
     EXPECT_TRUE(Marked(1));
     EXPECT_FALSE(Marked(2));
-    EXPECT_TRUE(mall->mBuyScore.lab_Actiontips[0]->mVisible);
+    EXPECT_TRUE(ShopShown(mall).lab_Actiontips[0]->mVisible);
     if (ZoGUIControl* bar = CurrencyBar()) {
         EXPECT_FALSE(bar->mVisible);
     }
@@ -81,7 +81,7 @@ TEST_F(ScoreShopPackagesTest, OnlyAValidIconIsSelectedAndConfirmSetsItOnce) {
     EXPECT_TRUE(Snapshot("score-shop-packages-expired-icon"));
     ASSERT_TRUE(Press("btn_Confirm"));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(mall->m_pan_BuyScore->mVisible);
+    EXPECT_FALSE(ShopShown(mall).pan_BuyScore->mVisible);
     EXPECT_TRUE(IconRequests().empty()) << "icon 1 is current already";
     if (ZoGUIControl* bar = CurrencyBar()) {
         EXPECT_TRUE(bar->mVisible);
@@ -98,7 +98,7 @@ TEST_F(ScoreShopPackagesTest, SelectingTheOtherValidIconAndConfirmingMakesItCurr
     EXPECT_EQ(2, mall->mSelectedIcon);
     EXPECT_TRUE(Marked(2));
     EXPECT_FALSE(Marked(1));
-    EXPECT_TRUE(mall->mBuyScore.lab_Actiontips[1]->mVisible);
+    EXPECT_TRUE(ShopShown(mall).lab_Actiontips[1]->mVisible);
     Frames(1);
     EXPECT_TRUE(Snapshot("score-shop-packages-second-icon"));
     ASSERT_TRUE(Press("btn_Confirm"));
@@ -163,7 +163,8 @@ TEST_F(ScoreShopPackagesTest, ARefusedPurchaseShowsItsMessageAndTooFewDiamondsOp
     auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, false));
     ASSERT_NE(nullptr, shop);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
-    EXPECT_FALSE(Mall()->m_btn_BuyScoreConfirm->mEnable) << "the confirm button waits for the next opening";
+    EXPECT_FALSE(ShopShown(Mall()).pan_BuyScore_btn_Confirm->mEnable)
+        << "the confirm button waits for the next opening";
 }
 
 TEST_F(ScoreShopPackagesTest, APackageTheShopDoesNotHoldIsNotBought) {

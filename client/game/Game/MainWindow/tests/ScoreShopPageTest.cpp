@@ -16,6 +16,7 @@
 #include "PuzzleCommonDownImpl.h"
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
+#include "ScoreShopBinder.h"
 #include "ShoppingMallSystem.h"
 #include "ShoppingMallUIImpl.h"
 #include "SignedInPlayer.h"
@@ -39,15 +40,19 @@ constexpr std::uint64_t kShopPast = 1600000000;
 class ScoreShopPageTest : public LobbyScene {
 protected:
     static ShoppingMallUIImpl& Shop() { return *Page<ShoppingMallUIImpl>(PanelType_ShoppingMall); }
-    static ShoppingMallUIDesign::ProductDesign& Slot(int page, int slot) {
-        return Shop().mPages[static_cast<std::size_t>(page)].slots[static_cast<std::size_t>(slot)];
+    // What the shop shows, read through its own binder.
+    static ScoreShopBinder ShopShown() {
+        ScoreShopBinder shown;
+        EXPECT_TRUE(shown.Bind(&Shop()));
+        return shown;
     }
     // The goods ids the grid shows, page by page, -1 for a hidden slot.
     static std::vector<int> ShownIds() {
+        const ScoreShopBinder shown = ShopShown();
         std::vector<int> ids;
-        for (const auto& page : Shop().mPages) {
-            for (const auto& slot : page.slots)
-                ids.push_back(slot.panel != nullptr && slot.panel->mVisible ? slot.goodsId : -1);
+        for (std::size_t p = 0; p < shown.ZoGUIPage_pan_product.size(); ++p) {
+            for (std::size_t s = 0; s < shown.ZoGUIPage_pan_product[p].size(); ++s)
+                ids.push_back(shown.ZoGUIPage_pan_product[p][s]->mVisible ? Shop().mSlotGoods[p][s] : -1);
         }
         return ids;
     }
@@ -104,6 +109,7 @@ protected:
 
 TEST_F(ScoreShopPageTest, TheSampleGoodsFillThreePagesLeavingOutTheHiddenAndTheExpiredPack) {
     OpenScoreShop();
+    const ScoreShopBinder shown = ShopShown();
     EXPECT_EQ(1u, Sent(kCmdShopList).size());
     EXPECT_EQ(mLobby, Shop().mMainWindowComp);
     EXPECT_EQ(nullptr, Shop().mPuzzleWindowComp);
@@ -116,13 +122,13 @@ TEST_F(ScoreShopPageTest, TheSampleGoodsFillThreePagesLeavingOutTheHiddenAndTheE
     EXPECT_EQ(expected, ShownIds());
     EXPECT_FALSE(Shown("btn_left"));
     EXPECT_TRUE(Shown("btn_right"));
-    EXPECT_EQ("Extra time", Slot(0, 0).name->GetTextA());
-    EXPECT_TRUE(Slot(0, 3).pet->mVisible) << "a pet shows its avatar";
-    EXPECT_FALSE(Slot(0, 3).product->mVisible);
-    EXPECT_EQ(17u, Slot(1, 1).product->mIndex) << "a pack with picture flag 1";
-    EXPECT_EQ(16u, Slot(1, 2).product->mIndex) << "a pack with picture flag 0";
-    EXPECT_EQ(8u, Slot(0, 1).product->mIndex) << "stage item 1";
-    EXPECT_EQ(2u, Slot(0, 0).product->mIndex) << "prop 1";
+    EXPECT_EQ("Extra time", shown.ZoGUIPage_pan_product_lab_productname[0][0]->GetTextA());
+    EXPECT_TRUE(shown.ZoGUIPage_pan_product_pic_petall[0][3]->mVisible) << "a pet shows its avatar";
+    EXPECT_FALSE(shown.ZoGUIPage_pan_product_picc_product[0][3]->mVisible);
+    EXPECT_EQ(17u, shown.ZoGUIPage_pan_product_picc_product[1][1]->mIndex) << "a pack with picture flag 1";
+    EXPECT_EQ(16u, shown.ZoGUIPage_pan_product_picc_product[1][2]->mIndex) << "a pack with picture flag 0";
+    EXPECT_EQ(8u, shown.ZoGUIPage_pan_product_picc_product[0][1]->mIndex) << "stage item 1";
+    EXPECT_EQ(2u, shown.ZoGUIPage_pan_product_picc_product[0][0]->mIndex) << "prop 1";
     ASSERT_TRUE(Snapshot("score-shop"));
 
     // A second open shows the page as it was: nothing is asked for again.
@@ -167,18 +173,22 @@ TEST_F(ScoreShopPageTest, PricesAndTagsFollowTheirTables) {
         {1, 2, "200", 1, 3, nullptr},  // tag 6
         {1, 4, "40", 1, 3, nullptr},   // 80 at 50
     };
+    const ScoreShopBinder shown = ShopShown();
     for (const auto& row : kSlots) {
         SCOPED_TRACE(testing::Message() << "page " << row.page << " slot " << row.slot);
-        ShoppingMallUIDesign::ProductDesign& slot = Slot(row.page, row.slot);
-        EXPECT_EQ(row.price, slot.price->GetTextA());
-        EXPECT_EQ(static_cast<std::uint32_t>(row.costType), slot.costType->mIndex);
-        EXPECT_EQ(row.tag >= 0, slot.tag->mVisible);
+        const auto p = static_cast<std::size_t>(row.page);
+        const auto s = static_cast<std::size_t>(row.slot);
+        EXPECT_EQ(row.price, shown.lab_scorenum[p][s]->GetTextA());
+        EXPECT_EQ(static_cast<std::uint32_t>(row.costType), shown.picc_costtype[p][s]->mIndex);
+        const ZoGUIPictureCondition* tag = shown.picc_tips[p][s];
+        EXPECT_EQ(row.tag >= 0, tag->mVisible);
         if (row.tag >= 0) {
-            EXPECT_EQ(static_cast<std::uint32_t>(row.tag), slot.tag->mIndex);
+            EXPECT_EQ(static_cast<std::uint32_t>(row.tag), tag->mIndex);
         }
-        EXPECT_EQ(row.count != nullptr, slot.count->mVisible);
+        const ZoGUILabel* count = shown.lab_ItemNum[p][s];
+        EXPECT_EQ(row.count != nullptr, count->mVisible);
         if (row.count != nullptr) {
-            EXPECT_EQ(row.count, slot.count->GetTextA());
+            EXPECT_EQ(row.count, count->GetTextA());
         }
     }
     ASSERT_TRUE(Snapshot("score-shop-prices"));
@@ -187,15 +197,16 @@ TEST_F(ScoreShopPageTest, PricesAndTagsFollowTheirTables) {
 TEST_F(ScoreShopPageTest, WithoutGoodsTheGridStaysHiddenAndEverySwipeComesBack) {
     Sample().shopGoods.clear();
     OpenScoreShop();
+    const ScoreShopBinder shown = ShopShown();
     EXPECT_EQ(0, Shop().mPageCount);
     EXPECT_EQ(std::vector<int>(18, -1), ShownIds());
     EXPECT_FALSE(Shown("btn_right"));
     EXPECT_FALSE(Shown("btn_left"));
     ASSERT_TRUE(Swipe("swip_shop", -400, 0));
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(0, Shop().m_swip_shop->mCurrPage);
+    EXPECT_EQ(0, shown.swip_shop->mCurrPage);
     EXPECT_EQ(0, Shop().mCurPage);
-    EXPECT_FLOAT_EQ(Shop().m_swip_shop->GetRenderRealPTAbs().x, Shop().mPages[0].page->GetRenderRealPTAbs().x)
+    EXPECT_FLOAT_EQ(shown.swip_shop->GetRenderRealPTAbs().x, shown.ZoGUIPage_[0]->GetRenderRealPTAbs().x)
         << "the first page slid back into view";
     ASSERT_TRUE(Snapshot("score-shop-empty"));
 }
@@ -203,6 +214,7 @@ TEST_F(ScoreShopPageTest, WithoutGoodsTheGridStaysHiddenAndEverySwipeComesBack) 
 TEST_F(ScoreShopPageTest, SevenGoodsTakeTwoPagesAndTheArrowsAndSwipesStopAtTheSecond) {
     SevenGoods();
     OpenScoreShop();
+    const ScoreShopBinder shown = ShopShown();
     EXPECT_EQ(2, Shop().mPageCount);
     std::vector<int> expected{1, 2, 3, 4, 5, 6, 7};
     expected.resize(18, -1);
@@ -211,7 +223,7 @@ TEST_F(ScoreShopPageTest, SevenGoodsTakeTwoPagesAndTheArrowsAndSwipesStopAtTheSe
     ASSERT_TRUE(Press("btn_right"));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(1, Shop().mCurPage);
-    EXPECT_EQ(1, Shop().m_swip_shop->mCurrPage);
+    EXPECT_EQ(1, shown.swip_shop->mCurrPage);
     EXPECT_TRUE(Shown("btn_left"));
     EXPECT_FALSE(Shown("btn_right"));
     ASSERT_TRUE(Snapshot("score-shop-second-page"));
@@ -219,8 +231,8 @@ TEST_F(ScoreShopPageTest, SevenGoodsTakeTwoPagesAndTheArrowsAndSwipesStopAtTheSe
     ASSERT_TRUE(Swipe("swip_shop", -400, 0));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(1, Shop().mCurPage);
-    EXPECT_EQ(1, Shop().m_swip_shop->mCurrPage);
-    EXPECT_FLOAT_EQ(Shop().m_swip_shop->GetRenderRealPTAbs().x, Shop().mPages[1].page->GetRenderRealPTAbs().x);
+    EXPECT_EQ(1, shown.swip_shop->mCurrPage);
+    EXPECT_FLOAT_EQ(shown.swip_shop->GetRenderRealPTAbs().x, shown.ZoGUIPage_[1]->GetRenderRealPTAbs().x);
     EXPECT_FALSE(Shown("btn_right"));
     ASSERT_TRUE(Press("btn_left"));
     ASSERT_TRUE(Settle());
@@ -253,14 +265,14 @@ TEST_F(ScoreShopPageTest, ArrowsAndSwipesPageOverTheThreePagesOnly) {
             ASSERT_TRUE(Press(step == "right" ? "btn_right" : "btn_left"));
         } else if (step == "right at the last") {
             // The arrow is hidden; its click (as a lost touch would bring) moves nothing.
-            ZoGUIEventArgs click(Shop().m_btn_right, 0, 0);
+            ZoGUIEventArgs click(ShopShown().btn_right, 0, 0);
             Shop().OnEventButtonClick(click);
         } else {
             ASSERT_TRUE(Swipe("swip_shop", step == "swipe on" ? -400.0f : 400.0f, 0));
         }
         ASSERT_TRUE(Settle());
         EXPECT_EQ(row.page, Shop().mCurPage);
-        EXPECT_EQ(row.page, Shop().m_swip_shop->mCurrPage);
+        EXPECT_EQ(row.page, ShopShown().swip_shop->mCurrPage);
         EXPECT_EQ(row.left, Shown("btn_left"));
         EXPECT_EQ(row.right, Shown("btn_right"));
         if (step == "right at the last") {
@@ -272,8 +284,9 @@ TEST_F(ScoreShopPageTest, ArrowsAndSwipesPageOverTheThreePagesOnly) {
 TEST_F(ScoreShopPageTest, TheShopScoreRollsAndFlashesOncePerChange) {
     Sample().storeScore = 1000;
     OpenScoreShop();
-    EXPECT_EQ("1,000", Shop().m_lab_shopscore->GetTextA());
-    ZoGUIPicture* flash = Shop().m_pic_AniScoreChange;
+    const ScoreShopBinder shown = ShopShown();
+    EXPECT_EQ("1,000", shown.lab_shopscore->GetTextA());
+    ZoGUIPicture* flash = shown.pic_AniScoreChange;
     ASSERT_NE(nullptr, flash);
     auto flashes = [&](int frames) {
         int starts = 0;
@@ -288,17 +301,17 @@ TEST_F(ScoreShopPageTest, TheShopScoreRollsAndFlashesOncePerChange) {
     EXPECT_EQ(0, flashes(30)) << "no change, no flash";
     VeyGame::SignedInPlayer()->SetStoreScore(1500);
     EXPECT_EQ(1, flashes(40));
-    EXPECT_EQ("1,500", Shop().m_lab_shopscore->GetTextA());
+    EXPECT_EQ("1,500", shown.lab_shopscore->GetTextA());
     EXPECT_EQ(1500, Shop().mScoreTarget);
     ASSERT_TRUE(Snapshot("score-shop-score-rolled"));
     // The roll takes its 20 steps: half-way it is between both values.
     VeyGame::SignedInPlayer()->SetStoreScore(500);
     Frames(10);
-    const std::string midway = Shop().m_lab_shopscore->GetTextA();
+    const std::string midway = shown.lab_shopscore->GetTextA();
     EXPECT_NE("1,500", midway);
     EXPECT_NE("500", midway);
     EXPECT_EQ(0, flashes(30));
-    EXPECT_EQ("500", Shop().m_lab_shopscore->GetTextA());
+    EXPECT_EQ("500", shown.lab_shopscore->GetTextA());
 }
 
 TEST_F(ScoreShopPageTest, TheCurrencyBarsPlusHidesTheShopForTheBuyShopWhoseCloseBringsItBack) {
@@ -322,9 +335,10 @@ TEST_F(ScoreShopPageTest, TheCurrencyBarsPlusHidesTheShopForTheBuyShopWhoseClose
 TEST_F(ScoreShopPageTest, ScoreOneShortOfTheDiscountedPriceAsksForMoreAndEnoughBuys) {
     Sample().storeScore = 128;
     OpenScoreShop();
+    const ScoreShopBinder shown = ShopShown();
     VeyGame::SignedInPlayer()->SetStoreScore(127);
     Frames(25);
-    ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
+    ASSERT_TRUE(Tap(shown.pan_product_btn_buy[0][0], "the first slot's buy"));
     Frames(2);
     EXPECT_TRUE(Sent(kCmdShopBuy).empty()) << "127 is short of 150 at 85";
     ASSERT_FALSE(Boxes().empty());
@@ -334,13 +348,13 @@ TEST_F(ScoreShopPageTest, ScoreOneShortOfTheDiscountedPriceAsksForMoreAndEnoughB
     EXPECT_EQ("Play stages", Label("btn_ConfirmQu"));
     EXPECT_EQ("Score packs", Label("btn_CancelQu"));
     ASSERT_TRUE(AnswerBox(1));
-    EXPECT_TRUE(Shop().m_pan_BuyScore->mVisible) << "the second button opens the score packages";
-    ASSERT_TRUE(Tap(Shop().m_btn_BuyScoreConfirm, "the packages' confirm"));
-    EXPECT_FALSE(Shop().m_pan_BuyScore->mVisible);
+    EXPECT_TRUE(shown.pan_BuyScore->mVisible) << "the second button opens the score packages";
+    ASSERT_TRUE(Tap(shown.pan_BuyScore_btn_Confirm, "the packages' confirm"));
+    EXPECT_FALSE(shown.pan_BuyScore->mVisible);
 
     VeyGame::SignedInPlayer()->SetStoreScore(128);
     Frames(25);
-    ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
+    ASSERT_TRUE(Tap(shown.pan_product_btn_buy[0][0], "the first slot's buy"));
     AwaitAnswer();
     ASSERT_EQ(1u, Sent(kCmdShopBuy).size());
     EXPECT_EQ(101u, Sent(kCmdShopBuy).front()->body.CSStoreScoreBuyReq.goodsId);
@@ -348,7 +362,7 @@ TEST_F(ScoreShopPageTest, ScoreOneShortOfTheDiscountedPriceAsksForMoreAndEnoughB
     EXPECT_EQ(std::vector<std::string>{Text(530338)}, Boxes().back().texts);
     Frames(25);
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetStoreScore()) << "the server took the price";
-    EXPECT_EQ("0", Shop().m_lab_shopscore->GetTextA());
+    EXPECT_EQ("0", shown.lab_shopscore->GetTextA());
     ASSERT_TRUE(Snapshot("score-shop-bought"));
     ASSERT_TRUE(AnswerBox(0));
 }
@@ -357,7 +371,7 @@ TEST_F(ScoreShopPageTest, GoodsWithoutAPriceAndDiamondGoodsWithEnoughDiamondsAre
     OpenScoreShop();
     VeyGame::SignedInPlayer()->SetStoreScore(0);
     ToPage(2);
-    ASSERT_TRUE(Tap(Slot(2, 0).buy, "the free goods' buy"));
+    ASSERT_TRUE(Tap(ShopShown().pan_product_btn_buy[2][0], "the free goods' buy"));
     AwaitAnswer();
     ASSERT_EQ(1u, Sent(kCmdShopBuy).size());
     EXPECT_EQ(115u, Sent(kCmdShopBuy).back()->body.CSStoreScoreBuyReq.goodsId);
@@ -365,7 +379,7 @@ TEST_F(ScoreShopPageTest, GoodsWithoutAPriceAndDiamondGoodsWithEnoughDiamondsAre
     ASSERT_TRUE(Press("btn_left"));
     ASSERT_TRUE(Settle());
     const std::int32_t diamonds = VeyGame::SignedInPlayer()->GetDiamond();
-    ASSERT_TRUE(Tap(Slot(1, 0).buy, "the gold chest's buy"));
+    ASSERT_TRUE(Tap(ShopShown().pan_product_btn_buy[1][0], "the gold chest's buy"));
     AwaitAnswer();
     ASSERT_EQ(2u, Sent(kCmdShopBuy).size());
     EXPECT_EQ(109u, Sent(kCmdShopBuy).back()->body.CSStoreScoreBuyReq.goodsId);
@@ -375,20 +389,21 @@ TEST_F(ScoreShopPageTest, GoodsWithoutAPriceAndDiamondGoodsWithEnoughDiamondsAre
 
 TEST_F(ScoreShopPageTest, TooFewDiamondsOpenTheBuyShopsDiamondPageAndDeactivateThePackagesConfirm) {
     OpenScoreShop();
-    EXPECT_TRUE(Shop().m_btn_BuyScoreConfirm->mEnable) << "the opening activates it";
+    const ScoreShopBinder shown = ShopShown();
+    EXPECT_TRUE(shown.pan_BuyScore_btn_Confirm->mEnable) << "the opening activates it";
     ToPage(2);
-    ASSERT_TRUE(Tap(Slot(2, 5).buy, "the gold hoard's buy"));
+    ASSERT_TRUE(Tap(shown.pan_product_btn_buy[2][5], "the gold hoard's buy"));
     Frames(2);
     EXPECT_TRUE(Sent(kCmdShopBuy).empty()) << "500 diamonds against 120";
     ASSERT_NE(nullptr, BuyShop());
     EXPECT_TRUE(BuyShop()->mVisible);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, BuyShop()->mOpenPage);
-    EXPECT_FALSE(Shop().m_btn_BuyScoreConfirm->mEnable);
+    EXPECT_FALSE(shown.pan_BuyScore_btn_Confirm->mEnable);
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Snapshot("score-shop-too-few-diamonds"));
     // The next opening activates it again.
     mLobby->ShowShoppingMallWindow();
-    EXPECT_TRUE(Shop().m_btn_BuyScoreConfirm->mEnable);
+    EXPECT_TRUE(shown.pan_BuyScore_btn_Confirm->mEnable);
 }
 
 TEST_F(ScoreShopPageTest, AcceptedPurchasesShowTheirTextByFlagAndKind) {
@@ -415,7 +430,7 @@ TEST_F(ScoreShopPageTest, AcceptedPurchasesShowTheirTextByFlagAndKind) {
     }
     while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));
     // Through the server: the starter pack's purchase carries flag 1.
-    ASSERT_TRUE(Tap(Slot(0, 2).buy, "the starter pack's buy"));
+    ASSERT_TRUE(Tap(ShopShown().pan_product_btn_buy[0][2], "the starter pack's buy"));
     AwaitAnswer();
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(std::vector<std::string>{Text(530343)}, Boxes().front().texts);
@@ -424,6 +439,7 @@ TEST_F(ScoreShopPageTest, AcceptedPurchasesShowTheirTextByFlagAndKind) {
 
 TEST_F(ScoreShopPageTest, RefusalsLeadWhereTheirCodeSays) {
     OpenScoreShop();
+    const ScoreShopBinder shown = ShopShown();
     const struct {
         const char* what;
         bool withCode;
@@ -454,18 +470,18 @@ TEST_F(ScoreShopPageTest, RefusalsLeadWhereTheirCodeSays) {
     }
     if (BuyShop() != nullptr) BuyShop()->Hide(false);
     ASSERT_TRUE(CloseBoxes());
-    if (Shop().m_pan_BuyScore->mVisible) Shop().m_pan_BuyScore->Hide(false);
+    if (shown.pan_BuyScore->mVisible) shown.pan_BuyScore->Hide(false);
 
     // The server's own refusal of goods no longer sold, and a purchase left unanswered.
     VeyGame::SignedInPlayer()->SetStoreScore(1000);
     ToPage(2);
-    ASSERT_TRUE(Tap(Slot(2, 4).buy, "the striped candy's buy"));
+    ASSERT_TRUE(Tap(shown.pan_product_btn_buy[2][4], "the striped candy's buy"));
     AwaitAnswer();
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(std::vector<std::string>{Text(530396)}, Boxes().front().texts);
     ASSERT_TRUE(AnswerBox(0));
     Server().ClearReply(kCmdShopBuy);
-    ASSERT_TRUE(Tap(Slot(2, 1).buy, "the score boost's buy"));
+    ASSERT_TRUE(Tap(shown.pan_product_btn_buy[2][1], "the score boost's buy"));
     const std::vector<std::string> failed{Text(530339)};
     auto failedShown = [&] {
         for (const PageTest::Box& box : Boxes()) {
@@ -482,7 +498,7 @@ TEST_F(ScoreShopPageTest, TheNotEnoughMessageLeadsToTheActivityMapThroughTheStag
     OpenScoreShop();
     VeyGame::SignedInPlayer()->SetStoreScore(0);
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mEnterPuzzle = false;
-    ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
+    ASSERT_TRUE(Tap(ShopShown().pan_product_btn_buy[0][0], "the first slot's buy"));
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(27, Boxes().front().kind1);
     EXPECT_EQ(29, Boxes().front().kind2);
@@ -500,7 +516,7 @@ TEST_F(ScoreShopPageTest, TheNotEnoughMessageEntersTheLoadedActivityMapAtOnce) {
     OpenScoreShop();
     VeyGame::SignedInPlayer()->SetStoreScore(0);
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mEnterPuzzle = true;
-    ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
+    ASSERT_TRUE(Tap(ShopShown().pan_product_btn_buy[0][0], "the first slot's buy"));
     const std::size_t lists = Sent(kCmdShopStageList).size();
     ASSERT_TRUE(AnswerBox(0));
     for (int i = 0; i < 600 && Loader().GetCurrentType() != LOAD_PUZZLEWINDOW; ++i) Frames(1);
@@ -519,14 +535,14 @@ TEST_F(ScoreShopPageTest, WithTheActivityClosedTheMessageOffersTheScorePackagesO
     VeyGame::SignedInPlayer()->SetStoreScore(0);
     for (int button : {1, 0}) {
         SCOPED_TRACE(button);
-        ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
+        ASSERT_TRUE(Tap(ShopShown().pan_product_btn_buy[0][0], "the first slot's buy"));
         ASSERT_EQ(1u, Boxes().size());
         EXPECT_EQ(std::vector<std::string>{Text(530336)}, Boxes().front().texts);
         EXPECT_EQ(28, Boxes().front().kind1);
         EXPECT_EQ(3, Boxes().front().kind2);
         const std::size_t lists = Sent(kCmdShopStageList).size();
         ASSERT_TRUE(AnswerBox(button));
-        EXPECT_EQ(button == 0, Shop().m_pan_BuyScore->mVisible);
+        EXPECT_EQ(button == 0, ShopShown().pan_BuyScore->mVisible);
         EXPECT_EQ(lists, Sent(kCmdShopStageList).size());
         if (button == 0) {
             ASSERT_TRUE(Snapshot("score-shop-packages-offered"));
@@ -538,108 +554,74 @@ TEST_F(ScoreShopPageTest, WithTheActivityClosedTheMessageOffersTheScorePackagesO
 
 TEST_F(ScoreShopPageTest, TheDetailShowsAStageItemAPropAndAPetAndNothingForFixedGoods) {
     OpenScoreShop();
-    ShoppingMallUIImpl& shop = Shop();
-    ASSERT_TRUE(Tap(Slot(0, 1).detail, "the hammer's detail"));
-    EXPECT_TRUE(shop.m_pan_Detail->mVisible);
-    EXPECT_EQ("Hammer", shop.m_lab_DetailName->GetTextA());
-    EXPECT_TRUE(PageTest::ShownUp(shop.m_lab_toolstips));
-    EXPECT_EQ(Text(100310), shop.m_lab_toolstips->GetTextA());
-    EXPECT_EQ(8u, shop.m_picc_DetailProduct->mIndex);
-    EXPECT_FALSE(shop.m_pan_petinfo->mVisible);
+    const ScoreShopBinder shown = ShopShown();
+    ASSERT_TRUE(Tap(shown.btn_productdetail[0][1], "the hammer's detail"));
+    EXPECT_TRUE(shown.pan_Detail->mVisible);
+    EXPECT_EQ("Hammer", shown.pan_Detail_lab_productname->GetTextA());
+    EXPECT_TRUE(PageTest::ShownUp(shown.lab_toolstips));
+    EXPECT_EQ(Text(100310), shown.lab_toolstips->GetTextA());
+    EXPECT_EQ(8u, shown.pan_toolsinfo_picc_product->mIndex);
+    EXPECT_FALSE(shown.pan_petinfo->mVisible);
     ASSERT_TRUE(Snapshot("score-shop-detail"));
-    ASSERT_TRUE(Tap(shop.m_btn_DetailConfirm, "the detail's confirm"));
-    EXPECT_FALSE(shop.m_pan_Detail->mVisible);
+    ASSERT_TRUE(Tap(shown.pan_Detail_btn_Confirm, "the detail's confirm"));
+    EXPECT_FALSE(shown.pan_Detail->mVisible);
 
-    ASSERT_TRUE(Tap(Slot(0, 0).detail, "the extra time's detail"));
-    EXPECT_EQ(Text(100280), shop.m_lab_toolstips->GetTextA());
-    EXPECT_EQ(2u, shop.m_picc_DetailProduct->mIndex);
-    ASSERT_TRUE(Tap(shop.m_btn_DetailConfirm, "the detail's confirm"));
+    ASSERT_TRUE(Tap(shown.btn_productdetail[0][0], "the extra time's detail"));
+    EXPECT_EQ(Text(100280), shown.lab_toolstips->GetTextA());
+    EXPECT_EQ(2u, shown.pan_toolsinfo_picc_product->mIndex);
+    ASSERT_TRUE(Tap(shown.pan_Detail_btn_Confirm, "the detail's confirm"));
 
-    ASSERT_TRUE(Tap(Slot(0, 3).detail, "the pet's detail"));
-    EXPECT_TRUE(shop.m_pan_petinfo->mVisible);
-    EXPECT_FALSE(shop.m_pan_toolsinfo->mVisible);
-    EXPECT_TRUE(PageTest::ShownUp(shop.m_pic_DetailPet));
-    EXPECT_EQ(3u, shop.m_picc_DetailStar->mIndex) << "four stars";
-    EXPECT_EQ("4", shop.m_lab_Grow->GetTextA());
-    EXPECT_EQ("45", shop.m_lab_Attack->GetTextA());
+    ASSERT_TRUE(Tap(shown.btn_productdetail[0][3], "the pet's detail"));
+    EXPECT_TRUE(shown.pan_petinfo->mVisible);
+    EXPECT_FALSE(shown.pan_toolsinfo->mVisible);
+    EXPECT_TRUE(PageTest::ShownUp(shown.pan_petinfo_pic_petall));
+    EXPECT_EQ(3u, shown.pan_petinfo_picc_Star->mIndex) << "four stars";
+    EXPECT_EQ("4", shown.lab_Grow->GetTextA());
+    EXPECT_EQ("45", shown.pan_petinfo_lab_Attack->GetTextA());
     ASSERT_TRUE(Snapshot("score-shop-pet"));
-    ASSERT_TRUE(Tap(shop.m_btn_DetailConfirm, "the detail's confirm"));
+    ASSERT_TRUE(Tap(shown.pan_Detail_btn_Confirm, "the detail's confirm"));
 
-    ASSERT_TRUE(Tap(Slot(0, 4).detail, "the hearts' detail"));
-    EXPECT_FALSE(shop.m_pan_Detail->mVisible) << "a good with a fixed picture has no detail";
+    ASSERT_TRUE(Tap(shown.btn_productdetail[0][4], "the hearts' detail"));
+    EXPECT_FALSE(shown.pan_Detail->mVisible) << "a good with a fixed picture has no detail";
 }
 
 TEST_F(ScoreShopPageTest, APackShowsItsFirstFourItemsAndASmallerPackKeepsTheSlotsAfterIt) {
     OpenScoreShop();
     ShoppingMallUIImpl& shop = Shop();
-    ASSERT_TRUE(Tap(Slot(0, 2).detail, "the starter pack's detail"));
-    EXPECT_TRUE(shop.m_pan_package->mVisible);
-    EXPECT_EQ("Starter pack", shop.m_lab_PackageTitle->GetTextA());
+    const ScoreShopBinder shown = ShopShown();
+    ASSERT_TRUE(Tap(shown.btn_productdetail[0][2], "the starter pack's detail"));
+    EXPECT_TRUE(shown.pan_package->mVisible);
+    EXPECT_EQ("Starter pack", shown.pan_package_lab_Title->GetTextA());
     const char* kCounts[] = {"x2", "x3", "x5", "x100"};
     const std::uint32_t kFrames[] = {2, 8, 2, 1};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(kCounts[i], shop.mPackSlots[i].count->GetTextA());
-        EXPECT_EQ(kFrames[i], shop.mPackSlots[i].product->mIndex);
-        EXPECT_TRUE(shop.mPackSlots[i].product->mVisible);
+        EXPECT_EQ(kCounts[i], shown.lab_numpackage[i]->GetTextA());
+        EXPECT_EQ(kFrames[i], shown.pan_scorepackage_picc_product[i]->mIndex);
+        EXPECT_TRUE(shown.pan_scorepackage_picc_product[i]->mVisible);
     }
     EXPECT_EQ(4, shop.mPackageItems[3].kind) << "the pet and the sixth item are not shown";
     ASSERT_TRUE(Snapshot("score-shop-pack"));
-    ASSERT_TRUE(Tap(shop.m_btn_Closed, "the pack's close"));
-    EXPECT_FALSE(shop.m_pan_package->mVisible);
+    ASSERT_TRUE(Tap(shown.btn_Closed, "the pack's close"));
+    EXPECT_FALSE(shown.pan_package->mVisible);
 
     ToPage(1);
-    ASSERT_TRUE(Tap(Slot(1, 1).detail, "the weekend pack's detail"));
-    EXPECT_TRUE(shop.mPackSlots[3].pet->mVisible) << "its fourth item is a pet";
-    EXPECT_FALSE(shop.mPackSlots[3].product->mVisible);
-    ASSERT_TRUE(Tap(shop.m_btn_Closed, "the pack's close"));
-    ASSERT_TRUE(Tap(Slot(1, 2).detail, "the mini pack's detail"));
-    EXPECT_EQ("Mini pack", shop.m_lab_PackageTitle->GetTextA());
-    EXPECT_EQ("x200", shop.mPackSlots[0].count->GetTextA());
-    EXPECT_EQ("x3", shop.mPackSlots[1].count->GetTextA());
-    EXPECT_EQ("x1", shop.mPackSlots[3].count->GetTextA()) << "slot 4 keeps the weekend pack's pet";
-    EXPECT_TRUE(shop.mPackSlots[3].pet->mVisible);
+    ASSERT_TRUE(Tap(shown.btn_productdetail[1][1], "the weekend pack's detail"));
+    EXPECT_TRUE(shown.pan_scorepackage_pic_petall[3]->mVisible) << "its fourth item is a pet";
+    EXPECT_FALSE(shown.pan_scorepackage_picc_product[3]->mVisible);
+    ASSERT_TRUE(Tap(shown.btn_Closed, "the pack's close"));
+    ASSERT_TRUE(Tap(shown.btn_productdetail[1][2], "the mini pack's detail"));
+    EXPECT_EQ("Mini pack", shown.pan_package_lab_Title->GetTextA());
+    EXPECT_EQ("x200", shown.lab_numpackage[0]->GetTextA());
+    EXPECT_EQ("x3", shown.lab_numpackage[1]->GetTextA());
+    EXPECT_EQ("x1", shown.lab_numpackage[3]->GetTextA()) << "slot 4 keeps the weekend pack's pet";
+    EXPECT_TRUE(shown.pan_scorepackage_pic_petall[3]->mVisible);
     EXPECT_EQ("Bomb start", shop.mPackageItems[2].name);
-    ASSERT_TRUE(Tap(shop.mPackSlots[3].button, "the fourth item's button"));
-    EXPECT_TRUE(shop.m_pan_Detail->mVisible);
-    EXPECT_EQ("Flame Cub", shop.m_lab_DetailName->GetTextA());
-    EXPECT_TRUE(shop.m_pan_petinfo->mVisible);
-    EXPECT_EQ("20", shop.m_lab_Attack->GetTextA());
-}
-
-// ---- Controls the layout lacks ----
-
-TEST_F(ScoreShopPageTest, OperationsWhoseControlsAreMissingDoNothing) {
-    OpenScoreShop();
-    ShoppingMallUIImpl& shop = Shop();
-    // As a layout without them would bind.
-    shop.m_swip_shop = nullptr;
-    shop.m_btn_left = nullptr;
-    shop.m_lab_shopscore = nullptr;
-    shop.m_pic_AniScoreChange = nullptr;
-    shop.m_pan_Detail = nullptr;
-    shop.m_lab_DetailName = nullptr;
-    shop.m_pan_package = nullptr;
-    shop.m_lab_PackageTitle = nullptr;
-    for (auto& slot : shop.mPackSlots) slot = ShoppingMallUIDesign::PackSlotDesign{};
-    shop.m_btn_BuyScoreConfirm = nullptr;
-    shop.m_pan_BuyScore = nullptr;
-
-    ASSERT_TRUE(Press("btn_right"));
-    ASSERT_TRUE(Settle());
-    EXPECT_EQ(1, shop.mCurPage) << "the page count still holds without the swiper";
-    ZoGUIEventArgs swiped(nullptr, 0, 0);
-    shop.OnEventSwiperChanged(swiped);
-    shop.ShowProductDetail(110);
-    shop.ShowProductDetail(102);
-    shop.ShowInitAni();
-    shop.OnNoEnoughDiamond();
-    shop.ShowBuyScoreUI();
-    VeyGame::SignedInPlayer()->SetStoreScore(77);
-    Frames(ShoppingMallUIImpl::kScoreSteps);
-    EXPECT_EQ(77, shop.mScoreTarget);
-    EXPECT_EQ(77, shop.mScoreScroll.GetCurrent());
-    ASSERT_TRUE(Snapshot("score-shop-missing-controls"));
+    ASSERT_TRUE(Tap(shown.btn_package[3], "the fourth item's button"));
+    EXPECT_TRUE(shown.pan_Detail->mVisible);
+    EXPECT_EQ("Flame Cub", shown.pan_Detail_lab_productname->GetTextA());
+    EXPECT_TRUE(shown.pan_petinfo->mVisible);
+    EXPECT_EQ("20", shown.pan_petinfo_lab_Attack->GetTextA());
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "SettingConfig.h"
 #include "UrlOpener.h"
 #include "VeyGameSettingUIImpl.h"
+#include "VeyUI_SettingBinder.h"
 #include "WorldData.h"
 #include "ZoAudioManager.h"
 #include "ZoBGMManagerNew.h"
@@ -88,9 +89,9 @@ protected:
         Stored().CheckGMCmd();
         ASSERT_EQ(1, Stored().mGMCmd);
     }
-    static std::vector<bool> LobbyButtons(const SettingsUI& page) {
-        return {page.btn_QA->mVisible, page.btn_Change->mVisible, page.btn_About->mVisible, page.btn_FeedBack->mVisible,
-                page.btn_IntegralWall->mVisible};
+    static std::vector<bool> LobbyButtons(const VeyUI_SettingBinder& shown) {
+        return {shown.btn_Q_A->mVisible, shown.btn_Change->mVisible, shown.btn_About->mVisible,
+                shown.btn_FeedBack->mVisible, shown.btn_IntegralWall->mVisible};
     }
     static std::uint32_t HeartWord(const PkgCS::CSPKG& request) {
         return request.body.CSSetAttrByKeywordReq.attr.value.statusmark.statusWords[0];
@@ -103,15 +104,17 @@ TEST_F(SettingsPageTest, TheLobbyShowsItsButtonsAndADoubleCloseReturnsOnce) {
     OfferWall(true, "https://127.0.0.1/offers");
     SettingsUI* page = OpenFromLobby();
     ASSERT_NE(nullptr, page);
+    VeyUI_SettingBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
     EXPECT_TRUE(page->mVisible);
     EXPECT_EQ(mLobby, page->mMainWindowComp);
-    EXPECT_EQ((std::vector<bool>{true, true, true, true, true}), LobbyButtons(*page));
-    EXPECT_FALSE(page->btn_GM->mVisible) << "no console without the console flag";
-    EXPECT_FALSE(page->btn_NewGuide->mVisible);
-    EXPECT_FALSE(page->pan_Music->mVisible);
-    EXPECT_FALSE(page->pan_Sound->mVisible);
-    EXPECT_TRUE(page->lab_NewestTips->mVisible) << "no update announced";
-    EXPECT_FALSE(page->btn_Update->mVisible);
+    EXPECT_EQ((std::vector<bool>{true, true, true, true, true}), LobbyButtons(shown));
+    EXPECT_FALSE(shown.btn_GM->mVisible) << "no console without the console flag";
+    EXPECT_FALSE(shown.btn_NewGuide->mVisible);
+    EXPECT_FALSE(shown.pan_Music->mVisible);
+    EXPECT_FALSE(shown.pan_Sound->mVisible);
+    EXPECT_TRUE(shown.lab_NewestTips->mVisible) << "no update announced";
+    EXPECT_FALSE(shown.btn_Update->mVisible);
     EXPECT_TRUE(Snapshot("settings"));
     EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusSetting}), Stack(*mLobby));
 
@@ -160,7 +163,9 @@ TEST_F(SettingsPageTest, TheHeartOptionIsSentOnCloseOnlyWhenItChanged) {
         SCOPED_TRACE(c.name);
         SettingsUI* page = OpenFromLobby();
         ASSERT_NE(nullptr, page);
-        ASSERT_TRUE(page->Swi_Heart->mTurnon) << "the sample player accepts hearts";
+        VeyUI_SettingBinder shown;
+        ASSERT_TRUE(shown.Bind(page));
+        ASSERT_TRUE(shown.Swi_Heart->mTurnon) << "the sample player accepts hearts";
         ASSERT_TRUE(page->mHeartOnAtOpen);
         const std::size_t before = SentCount(705);
         ClearEvents();
@@ -186,7 +191,7 @@ TEST_F(SettingsPageTest, TheHeartOptionIsSentOnCloseOnlyWhenItChanged) {
         }
         ASSERT_TRUE(AnswerBox(c.answers[0]));
         ASSERT_TRUE(Settle());
-        EXPECT_EQ(c.answers[0] != 0, page->Swi_Heart->mTurnon);
+        EXPECT_EQ(c.answers[0] != 0, shown.Swi_Heart->mTurnon);
         EXPECT_EQ(c.answers[0] != 0, page->mHeartOn);
         if (c.tapBackOn) {
             ASSERT_TRUE(Press("Swi_Heart"));
@@ -214,8 +219,10 @@ TEST_F(SettingsPageTest, StoredVolumesFillTheSlidersAndReachTheAudioAtOnce) {
     ClearEvents();
     SettingsUI* page = OpenFromLobby();
     ASSERT_NE(nullptr, page);
-    EXPECT_EQ(100u, page->mEffectSlider->mSliderValue);
-    EXPECT_EQ(100u, page->mMusicSlider->mSliderValue);
+    VeyUI_SettingBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
+    EXPECT_EQ(100u, shown.pan_MusicAN_Sl_Sound->mSliderValue);
+    EXPECT_EQ(100u, shown.pan_SoundAN_Sl_Sound->mSliderValue);
     EXPECT_EQ(100, Stored().mSfxVolume) << "the slider's value is stored";
     EXPECT_EQ(100, Stored().mMusicVolume);
     EXPECT_EQ(2u, HeardOf({GameEvent_SoundSettingsChanged}).size());
@@ -223,8 +230,8 @@ TEST_F(SettingsPageTest, StoredVolumesFillTheSlidersAndReachTheAudioAtOnce) {
 
     // The effect slider (in pan_MusicAN) moved to 30, the music slider (in pan_SoundAN) to 60.
     ClearEvents();
-    page->mEffectSlider->SetSliderValue(30);
-    page->mMusicSlider->SetSliderValue(60);
+    shown.pan_MusicAN_Sl_Sound->SetSliderValue(30);
+    shown.pan_SoundAN_Sl_Sound->SetSliderValue(60);
     Frames(1);
     EXPECT_EQ(30, Stored().mSfxVolume);
     EXPECT_EQ(60, Stored().mMusicVolume);
@@ -235,11 +242,11 @@ TEST_F(SettingsPageTest, StoredVolumesFillTheSlidersAndReachTheAudioAtOnce) {
     EXPECT_TRUE(HeardOf({GameEvent_EffectSampleSound}).empty());
 
     // Releasing the effect slider's knob plays the sample once; the music knob plays nothing.
-    PageTest::Tap(page->mMusicSlider->mChildren.front());
+    PageTest::Tap(shown.pan_SoundAN_Sl_Sound->mChildren.front());
     Frames(1);
     EXPECT_TRUE(HeardOf({GameEvent_EffectSampleSound}).empty());
-    PageTest::Tap(page->mEffectSlider->mChildren.front());
-    PageTest::Tap(page->mEffectSlider->mChildren.front());
+    PageTest::Tap(shown.pan_MusicAN_Sl_Sound->mChildren.front());
+    PageTest::Tap(shown.pan_MusicAN_Sl_Sound->mChildren.front());
     Frames(1);
     EXPECT_EQ(1u, HeardOf({GameEvent_EffectSampleSound}).size());
 
@@ -256,6 +263,8 @@ TEST_F(SettingsPageTest, StoredVolumesFillTheSlidersAndReachTheAudioAtOnce) {
 TEST_F(SettingsPageTest, LogOutAsksFirstThenClosesTheConnectionAndLoadsTheLogInWorld) {
     SettingsUI* page = OpenFromLobby();
     ASSERT_NE(nullptr, page);
+    VeyUI_SettingBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
     ClearEvents();
     // The question's cancel keeps the player in.
     ASSERT_TRUE(Press("btn_Quit"));
@@ -264,12 +273,12 @@ TEST_F(SettingsPageTest, LogOutAsksFirstThenClosesTheConnectionAndLoadsTheLogInW
     ASSERT_TRUE(AnswerBox(1));
     Frames(2);
     EXPECT_NE(nullptr, GameNetHandler::GetInstance()->GetPlayer());
-    EXPECT_TRUE(page->btn_Quit->mEnable);
+    EXPECT_TRUE(shown.btn_Quit->mEnable);
     EXPECT_NE(LOAD_LOGIN, Game::self->GetWorldLoader()->GetPendingType());
     ClearEvents();
     ASSERT_TRUE(Press("btn_Quit"));
     ASSERT_TRUE(AnswerBox(0));
-    EXPECT_FALSE(page->btn_Quit->mEnable) << "one log-out";
+    EXPECT_FALSE(shown.btn_Quit->mEnable) << "one log-out";
     EXPECT_EQ(1u, HeardOf({GameEvent_UiConfirmSound}).size());
     EXPECT_EQ(nullptr, GameNetHandler::GetInstance()->GetPlayer());
     EXPECT_EQ(0, ZoCSSocketService::GetInstance()->GetAuthState()) << "the session is closed";
@@ -282,6 +291,8 @@ TEST_F(SettingsPageTest, AfterALogOutTheLogInPageOffersCaptionedWaysBackIn) {
     ASSERT_TRUE(UsePlatformPeer());
     SettingsUI* page = OpenFromLobby();
     ASSERT_NE(nullptr, page);
+    VeyUI_SettingBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
     ASSERT_TRUE(Press("btn_Quit"));
     ASSERT_TRUE(AnswerBox(0));
     for (int i = 0; i < 300 && (Game::self->GetWorldLoader()->GetCurrentType() != LOAD_LOGIN ||
@@ -310,12 +321,14 @@ TEST_F(SettingsPageTest, TheConsoleSendsItsCommandAndShowsTheVerdict) {
     MarkDeveloper();
     SettingsUI* page = OpenFromLobby();
     ASSERT_NE(nullptr, page);
-    EXPECT_TRUE(page->btn_GM->mVisible);
-    EXPECT_TRUE(page->btn_NewGuide->mVisible);
-    EXPECT_FALSE(page->pan_GM->mVisible);
+    VeyUI_SettingBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
+    EXPECT_TRUE(shown.btn_GM->mVisible);
+    EXPECT_TRUE(shown.btn_NewGuide->mVisible);
+    EXPECT_FALSE(shown.pan_GM->mVisible);
     ASSERT_TRUE(Press("btn_GM"));
-    EXPECT_TRUE(page->pan_GM->mVisible);
-    page->EditBox_cmd->SetTextA("addgold 100");
+    EXPECT_TRUE(shown.pan_GM->mVisible);
+    shown.EditBox_cmd->SetTextA("addgold 100");
     Frames(2);
     EXPECT_TRUE(Snapshot("settings-console"));
 
@@ -329,7 +342,7 @@ TEST_F(SettingsPageTest, TheConsoleSendsItsCommandAndShowsTheVerdict) {
             return FakeReplies::Steps{
                 FakeReplies::Answer(request, 152, [c](PkgCS::CSPKGBody& body) { body.value152 = c.result; })};
         });
-        page->EditBox_cmd->SetTextA("addgold 100");
+        shown.EditBox_cmd->SetTextA("addgold 100");
         ASSERT_TRUE(Press("btn_GMCommit"));
         Frames(4);
         const auto sent = Sent(151);
@@ -341,7 +354,7 @@ TEST_F(SettingsPageTest, TheConsoleSendsItsCommandAndShowsTheVerdict) {
         ASSERT_TRUE(AnswerBox(0));
     }
     ASSERT_TRUE(Press("btn_GMCancel"));
-    EXPECT_FALSE(page->pan_GM->mVisible);
+    EXPECT_FALSE(shown.pan_GM->mVisible);
 
     // The tutorial reset clears the new-player word on the server.
     const std::size_t before = SentCount(705);
@@ -360,10 +373,12 @@ TEST_F(SettingsPageTest, TheConsoleStaysHiddenWithTheMarkerButNoConsoleFlag) {
     Stored().mGMCmd = 0;
     SettingsUI* page = OpenFromLobby();
     ASSERT_NE(nullptr, page);
-    EXPECT_FALSE(page->btn_GM->mVisible);
-    EXPECT_FALSE(page->btn_NewGuide->mVisible);
+    VeyUI_SettingBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
+    EXPECT_FALSE(shown.btn_GM->mVisible);
+    EXPECT_FALSE(shown.btn_NewGuide->mVisible);
     EXPECT_FALSE(Press("btn_GM"));
-    EXPECT_FALSE(page->pan_GM->mVisible);
+    EXPECT_FALSE(shown.pan_GM->mVisible);
     EXPECT_TRUE(Snapshot("settings-console-flag-clear"));
 }
 
@@ -384,9 +399,11 @@ TEST_F(SettingsPageTest, OnlyWebAddressesOfTheUpdateAndTheOfferWallAreOpened) {
         OfferWall(true, c.address);
         SettingsUI* page = OpenFromLobby();
         ASSERT_NE(nullptr, page);
+        VeyUI_SettingBinder shown;
+        ASSERT_TRUE(shown.Bind(page));
         EXPECT_EQ(0, page->IsLastestVersion());
-        EXPECT_TRUE(page->btn_Update->mVisible);
-        EXPECT_FALSE(page->lab_NewestTips->mVisible);
+        EXPECT_TRUE(shown.btn_Update->mVisible);
+        EXPECT_FALSE(shown.lab_NewestTips->mVisible);
         ASSERT_TRUE(Press("btn_Update"));
         EXPECT_EQ(c.opened ? std::vector<std::string>{c.address} : std::vector<std::string>{},
                   UrlOpener::Get()->openedURLs());
@@ -420,12 +437,14 @@ TEST_F(SettingsPageTest, APressOnTheResourceVersionShowsABuildNumberAbove430Only
         ZoConfig::mVezazuBuildVersion = c.build;
         SettingsUI* page = OpenFromLobby();
         ASSERT_NE(nullptr, page);
-        page->lab_VezazuVer->Hide(false);
-        EXPECT_EQ(Game::self->GetUpdateVersion(), page->lab_CurVerNum->GetTextA());
+        VeyUI_SettingBinder shown;
+        ASSERT_TRUE(shown.Bind(page));
+        shown.lab_VezazuVer->Hide(false);
+        EXPECT_EQ(Game::self->GetUpdateVersion(), shown.lab_CurVerNum->GetTextA());
         ASSERT_TRUE(Press("lab_CurVerNum"));
-        EXPECT_EQ(c.shown, page->lab_VezazuVer->mVisible);
+        EXPECT_EQ(c.shown, shown.lab_VezazuVer->mVisible);
         if (c.shown) {
-            EXPECT_EQ(std::to_string(c.build), page->lab_VezazuVer->GetTextA());
+            EXPECT_EQ(std::to_string(c.build), shown.lab_VezazuVer->GetTextA());
             Frames(1);
             EXPECT_TRUE(Snapshot("settings-build-number"));
         }
@@ -462,8 +481,10 @@ TEST_F(SettingsPageTest, AnApplicationTheUpdateServerAnnouncesIsOfferedAndOpened
 
     SettingsUI* page = OpenFromLobby();
     ASSERT_NE(nullptr, page);
-    EXPECT_TRUE(page->btn_Update->mVisible);
-    EXPECT_FALSE(page->lab_NewestTips->mVisible);
+    VeyUI_SettingBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
+    EXPECT_TRUE(shown.btn_Update->mVisible);
+    EXPECT_FALSE(shown.lab_NewestTips->mVisible);
     EXPECT_TRUE(Snapshot("settings-new-application"));
     ASSERT_TRUE(Press("btn_Update"));
     EXPECT_EQ(std::vector<std::string>{address}, UrlOpener::Get()->openedURLs());

@@ -12,6 +12,7 @@
 #include "PageTouch.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
+#include "VeyUI_EveryDayAwardBinder.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -33,11 +34,12 @@ protected:
         EnterLobby();
         mPage = Page<EveryDayAwardImpl>(PanelType_EveryDayAward);
         EXPECT_NE(nullptr, mPage);
+        EXPECT_TRUE(mShown.Bind(mPage));
         return *mPage;
     }
     template <class T>
     T* In(int day, const std::string& name) const {
-        return FindControl<T>(mPage->Cells()[std::size_t(day - 1)], name);
+        return FindControl<T>(mShown.pan_DailyAward[std::size_t(day - 1)], name);
     }
     static unsigned long IndexOf(ZoGUIPictureCondition* picture) { return picture != nullptr ? picture->mIndex : 99; }
     void ClickCell(int day) {
@@ -50,6 +52,8 @@ protected:
     }
 
     EveryDayAwardImpl* mPage = nullptr;
+    // What the page shows, read through its own binder.
+    VeyUI_EveryDayAwardBinder mShown;
 };
 
 TEST_F(SignInPageTest, DayOneOfATwentyEightDayPeriodShowsTheCalendarAndClosesIntoTheLobby) {
@@ -58,13 +62,13 @@ TEST_F(SignInPageTest, DayOneOfATwentyEightDayPeriodShowsTheCalendarAndClosesInt
     EveryDayAwardImpl& page = OpenOn(1, 28);
     ASSERT_TRUE(page.mVisible) << "the sign-in day is the first prompt";
     EXPECT_FALSE(Lobby().mVisible);
-    EXPECT_EQ(SafeFormat(Text(EveryDayAwardImpl::kTextTitle), {FormatArg::Integer(4)}), page.m_lab_title->GetTextA());
-    EXPECT_EQ("1", page.m_lab_loginnum->GetTextA());
-    ASSERT_EQ(31u, page.Cells().size());
+    EXPECT_EQ(SafeFormat(Text(EveryDayAwardImpl::kTextTitle), {FormatArg::Integer(4)}), mShown.lab_title->GetTextA());
+    EXPECT_EQ("1", mShown.lab_loginnum->GetTextA());
+    ASSERT_EQ(31u, mShown.pan_DailyAward.size());
     for (int d = 1; d <= 31; ++d) {
         SCOPED_TRACE(d);
-        ASSERT_NE(nullptr, page.Cells()[std::size_t(d - 1)]) << "surplus cells stay, hidden";
-        EXPECT_EQ(d <= 28, page.Cells()[std::size_t(d - 1)]->mVisible);
+        ASSERT_NE(nullptr, mShown.pan_DailyAward[std::size_t(d - 1)]) << "surplus cells stay, hidden";
+        EXPECT_EQ(d <= 28, mShown.pan_DailyAward[std::size_t(d - 1)]->mVisible);
         if (d <= 28) {
             EXPECT_FALSE(In<ZoGUIPanel>(d, "pan_gotit")->mVisible) << "nothing taken before day 1";
             EXPECT_EQ(d == 1, In<ZoGUIPicture>(d, "pic_selected")->mVisible);
@@ -78,8 +82,8 @@ TEST_F(SignInPageTest, DayOneOfATwentyEightDayPeriodShowsTheCalendarAndClosesInt
     EXPECT_EQ(1u, IndexOf(In<ZoGUIPictureCondition>(1, "picc_MemberType"))) << "the third flag wins over the first";
     EXPECT_EQ("5", In<ZoGUILabel>(1, "lab_MemberNum")->GetTextA());
     EXPECT_FALSE(In<ZoGUIPanel>(2, "pan_Member")->mVisible);
-    EXPECT_TRUE(page.m_lab_Tips->mVisible);
-    EXPECT_FALSE(page.m_lab_AcTips->mVisible);
+    EXPECT_TRUE(mShown.lab_Tips->mVisible);
+    EXPECT_FALSE(mShown.lab_AcTips->mVisible);
 
     // Today's reward plays once, on the world's load-over event; a second trigger does nothing.
     if (page.AnimationPending()) PostPlain(20);
@@ -88,7 +92,7 @@ TEST_F(SignInPageTest, DayOneOfATwentyEightDayPeriodShowsTheCalendarAndClosesInt
     page.TriggerAnimation();
     EXPECT_EQ(1u, Heard(GameEvent_RewardSound));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(page.m_pic_notTouch->mVisible) << "the cover goes when today's label stops";
+    EXPECT_FALSE(mShown.pic_notTouch->mVisible) << "the cover goes when today's label stops";
     EXPECT_TRUE(In<ZoGUIPictureCondition>(1, "picc_BG")->mVisible);
     EXPECT_EQ(1u, IndexOf(In<ZoGUIPictureCondition>(1, "picc_BG")));
     EXPECT_TRUE(Snapshot("sign-in"));
@@ -102,14 +106,14 @@ TEST_F(SignInPageTest, DayOneOfATwentyEightDayPeriodShowsTheCalendarAndClosesInt
 
 TEST_F(SignInPageTest, DayTwentyKeepsTheScrollAndDayTwentyOneScrollsItsCellToTheTop) {
     EveryDayAwardImpl& page = OpenOn(20, 31);
-    ASSERT_NE(nullptr, page.m_SCR_DayAward);
-    EXPECT_EQ(0, page.m_SCR_DayAward->mVScrollValue);
+    ASSERT_NE(nullptr, mShown.SCR_DayAward);
+    EXPECT_EQ(0, mShown.SCR_DayAward->mVScrollValue);
     EXPECT_TRUE(In<ZoGUIPanel>(19, "pan_gotit")->mVisible);
     EXPECT_FALSE(In<ZoGUIPanel>(20, "pan_gotit")->mVisible);
     page.SetLoginDay(21);
-    const ZoGUIPanel* cell = page.Cells()[20];
-    EXPECT_EQ(long(cell->mRenderPT.ToReal(cell->mAcceptPTLS).y), long(page.m_SCR_DayAward->mVScrollValue));
-    EXPECT_GT(page.m_SCR_DayAward->mVScrollValue, 0);
+    const ZoGUIPanel* cell = mShown.pan_DailyAward[20];
+    EXPECT_EQ(long(cell->mRenderPT.ToReal(cell->mAcceptPTLS).y), long(mShown.SCR_DayAward->mVScrollValue));
+    EXPECT_GT(mShown.SCR_DayAward->mVScrollValue, 0);
     EXPECT_TRUE(In<ZoGUIPicture>(21, "pic_selected")->mVisible);
     EXPECT_TRUE(In<ZoGUIPanel>(20, "pan_gotit")->mVisible);
 }
@@ -118,17 +122,17 @@ TEST_F(SignInPageTest, PeriodsAndDaysBeyondTheCellsTouchOnlyCellsThatExist) {
     EveryDayAwardImpl& page = OpenOn(3, 28);
     VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInPeriodDays] = 31;
     page.SetLoginDay(30);
-    EXPECT_TRUE(page.Cells()[30]->mVisible) << "a second fill brings the hidden cells back";
+    EXPECT_TRUE(mShown.pan_DailyAward[30]->mVisible) << "a second fill brings the hidden cells back";
     EXPECT_TRUE(In<ZoGUIPicture>(30, "pic_selected")->mVisible);
 
-    const long scroll = page.m_SCR_DayAward->mVScrollValue;
+    const long scroll = mShown.SCR_DayAward->mVScrollValue;
     VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInPeriodDays] = 40;
     page.SetLoginDay(35);
     for (int d = 1; d <= 31; ++d) {
         EXPECT_FALSE(In<ZoGUIPicture>(d, "pic_selected")->mVisible) << "day 35 selects no cell: " << d;
         EXPECT_TRUE(In<ZoGUIPanel>(d, "pan_gotit")->mVisible) << d;
     }
-    EXPECT_EQ(scroll, long(page.m_SCR_DayAward->mVScrollValue)) << "and scrolls nowhere";
+    EXPECT_EQ(scroll, long(mShown.SCR_DayAward->mVScrollValue)) << "and scrolls nowhere";
     EXPECT_FALSE(page.AnimationPending());
 }
 
@@ -178,9 +182,9 @@ TEST_F(SignInPageTest, RewardKindsMemberKindsAndTheBonusTip) {
     page.SetLoginDay(5);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(SafeFormat(Text(EveryDayAwardImpl::kTextActivityTip), {FormatArg::Text("3")}),
-              page.m_lab_AcTips->GetTextA());
-    EXPECT_TRUE(page.m_lab_AcTips->mVisible);
-    EXPECT_FALSE(page.m_lab_Tips->mVisible);
+              mShown.lab_AcTips->GetTextA());
+    EXPECT_TRUE(mShown.lab_AcTips->mVisible);
+    EXPECT_FALSE(mShown.lab_Tips->mVisible);
 }
 
 TEST_F(SignInPageTest, ACellShowsItsTipOnceAndAnotherCellMovesIt) {

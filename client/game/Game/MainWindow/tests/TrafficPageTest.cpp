@@ -16,6 +16,7 @@
 #include "StatisticImpl.h"
 #include "UserImageMgr.h"
 #include "VeyGameSettingUIImpl.h"
+#include "VeyUI_StaticBinder.h"
 #include "ZoCSSocketService.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -91,6 +92,8 @@ TEST_F(TrafficPageTest, TheBarsScaleToTheBusiestDayWhichGetsTheMarker) {
         ASSERT_EQ(14u, days.size());
         StatisticImpl* page = OpenFromTheSettings();
         ASSERT_NE(nullptr, page);
+        VeyUI_StaticBinder shown;
+        ASSERT_TRUE(shown.Bind(page));
         ASSERT_TRUE(Settle());
         EXPECT_TRUE(page->mVisible);
         EXPECT_EQ(c.scale, Label("lab_Number"));
@@ -100,7 +103,7 @@ TEST_F(TrafficPageTest, TheBarsScaleToTheBusiestDayWhichGetsTheMarker) {
         for (std::size_t i = 0; i < 14; ++i) {
             const StatisticImpl::ControlInfo& bar = page->Bars()[i];
             const std::uint32_t bytes = i < c.bytes.size() ? c.bytes[i] : 0;
-            EXPECT_EQ(std::to_string(days[i].day), page->lab_bar[i]->GetTextA()) << i;
+            EXPECT_EQ(std::to_string(days[i].day), shown.lab_bar[i]->GetTextA()) << i;
             // A day of 0 or 1 byte has no bar and no cap.
             const float expected = bytes <= 1 ? 0.0f : bytes / 1048576.0f / scaleTop * bar.barSize.y;
             EXPECT_NEAR(expected, Height(bar.bar), 1.5f) << i;
@@ -141,8 +144,10 @@ TEST_F(TrafficPageTest, TodaysUseHasAFloorAndTheLastWeekTotalIsFilledButHidden) 
         StoreFortnight(bytes);
         StatisticImpl* page = OpenFromTheSettings();
         ASSERT_NE(nullptr, page);
+        VeyUI_StaticBinder shown;
+        ASSERT_TRUE(shown.Bind(page));
         EXPECT_EQ(c.shown, Label("lab_ThisWeekText"));
-        EXPECT_EQ("2.00MB", page->lab_LastWeekText->GetTextA());
+        EXPECT_EQ("2.00MB", shown.lab_LastWeekText->GetTextA());
         EXPECT_FALSE(Shown("lab_LastWeekText"));
         if (c.bytes == 3 * 1048576 / 2) {
             ASSERT_TRUE(Settle());
@@ -156,6 +161,8 @@ TEST_F(TrafficPageTest, MoreEntriesThanBarsDrawOnlyFourteenAndFewerLeaveTheRest)
     StoreFortnight({});
     StatisticImpl* page = OpenFromTheSettings();
     ASSERT_NE(nullptr, page);
+    VeyUI_StaticBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
     std::vector<NetDataInfo> many(20);
     for (std::size_t i = 0; i < many.size(); ++i) {
         many[i].day = static_cast<std::int32_t>(i + 1);
@@ -163,9 +170,9 @@ TEST_F(TrafficPageTest, MoreEntriesThanBarsDrawOnlyFourteenAndFewerLeaveTheRest)
     }
     many[17].data = 4 * 1048576;  // the peak lies past the bars: no bar shows it
     page->ShowEntries(many);
-    EXPECT_EQ("4.80MB", page->lab_Number->GetTextA());
+    EXPECT_EQ("4.80MB", shown.lab_Number->GetTextA());
     for (std::size_t i = 0; i < 14; ++i) {
-        EXPECT_EQ(std::to_string(i + 1), page->lab_bar[i]->GetTextA());
+        EXPECT_EQ(std::to_string(i + 1), shown.lab_bar[i]->GetTextA());
         EXPECT_FALSE(page->Bars()[i].flo->mVisible);
     }
     ASSERT_TRUE(Settle());
@@ -175,16 +182,18 @@ TEST_F(TrafficPageTest, MoreEntriesThanBarsDrawOnlyFourteenAndFewerLeaveTheRest)
     std::vector<NetDataInfo> few(many.begin(), many.begin() + 3);
     few[1].data = 2 * 1048576;
     page->ShowEntries(few);
-    EXPECT_EQ("2.40MB", page->lab_Number->GetTextA());
+    EXPECT_EQ("2.40MB", shown.lab_Number->GetTextA());
     EXPECT_TRUE(page->Bars()[1].flo->mVisible);
     EXPECT_EQ(fourth, Height(page->Bars()[3].bar));
-    EXPECT_EQ("4", page->lab_bar[3]->GetTextA());
+    EXPECT_EQ("4", shown.lab_bar[3]->GetTextA());
 }
 
 TEST_F(TrafficPageTest, TheCloseButtonFadesTheCardAndReturnsToTheSettings) {
     StoreFortnight({0, 0, 0, 0, 0, 0, 0, 0, 50000});
     StatisticImpl* page = OpenFromTheSettings();
     ASSERT_NE(nullptr, page);
+    VeyUI_StaticBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
     auto* settings = Page<VeyGameSettingUIImpl>(PanelType_Setting);
     ASSERT_NE(nullptr, settings);
     EXPECT_FALSE(settings->mVisible) << "the traffic page took the settings' place";
@@ -192,7 +201,7 @@ TEST_F(TrafficPageTest, TheCloseButtonFadesTheCardAndReturnsToTheSettings) {
     ASSERT_TRUE(Press("btn_Closed"));
     Frames(1);
     EXPECT_TRUE(page->mVisible);
-    EXPECT_TRUE(page->pan_Static->mVisible);
+    EXPECT_TRUE(shown.pan_Static->mVisible);
     EXPECT_TRUE(Snapshot("traffic-close-while-opening"));
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press("btn_Closed"));
@@ -204,7 +213,7 @@ TEST_F(TrafficPageTest, TheCloseButtonFadesTheCardAndReturnsToTheSettings) {
     // Opened again, the card shows again.
     page = OpenFromTheSettings();
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(page->pan_Static->mVisible);
+    EXPECT_TRUE(shown.pan_Static->mVisible);
     EXPECT_TRUE(Shown("pic_bar9"));
 }
 

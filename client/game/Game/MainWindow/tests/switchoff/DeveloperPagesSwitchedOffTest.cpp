@@ -13,6 +13,7 @@
 #include "ServerListWnd.h"
 #include "SettingConfig.h"
 #include "VeyGameSettingUIImpl.h"
+#include "VeyUI_SettingBinder.h"
 #include "WorldLoader.h"
 #include "ZoCSSocketService.h"
 #include "ZoGUIButton.h"
@@ -54,13 +55,15 @@ TEST_F(DeveloperPagesSwitchedOff, TheSettingsNeverShowTheConsoleEvenWithItsMarke
     ASSERT_TRUE(Settle());
     auto* page = Page<VeyGameSettingUIImpl>(PanelType_Setting);
     ASSERT_NE(nullptr, page);
+    VeyUI_SettingBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
     EXPECT_TRUE(page->mVisible);
-    EXPECT_FALSE(page->btn_GM->mVisible);
-    EXPECT_FALSE(page->btn_NewGuide->mVisible);
-    EXPECT_FALSE(page->pan_GM->mVisible);
+    EXPECT_FALSE(shown.btn_GM->mVisible);
+    EXPECT_FALSE(shown.btn_NewGuide->mVisible);
+    EXPECT_FALSE(shown.pan_GM->mVisible);
     EXPECT_FALSE(Press("btn_GM"));
     EXPECT_FALSE(Press("btn_NewGuide"));
-    EXPECT_FALSE(page->pan_GM->mVisible);
+    EXPECT_FALSE(shown.pan_GM->mVisible);
     EXPECT_TRUE(Snapshot("settings-switches-off"));
 }
 

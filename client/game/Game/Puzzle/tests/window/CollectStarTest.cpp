@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CollectStarBinder.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
 #include "LevelModeTestSupport.h"
@@ -128,7 +129,9 @@ TEST_F(CollectStarTest, ALabelGivesTheSoundAndACellOpensItsStartCard) {
     EXPECT_FALSE(Helper().CheckMouseClick(label));
     EXPECT_TRUE(Heard(GameEvent_UiClickSound));
     EXPECT_FALSE(Heard(GameEvent_PickStage));
-    EXPECT_FALSE(Helper().CheckMouseClick(mPage->m_btn_Confirm)) << "outside the list";
+    CollectStarBinder shown;
+    ASSERT_TRUE(shown.Bind(mPage));
+    EXPECT_FALSE(Helper().CheckMouseClick(shown.btn_Confirm)) << "outside the list";
 
     ClearEvents();
     PageTest::Tap(FindControl<ZoGUIButton>(first[1], "btn_puzzleft"));

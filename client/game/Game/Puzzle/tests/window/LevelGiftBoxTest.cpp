@@ -65,11 +65,10 @@ TEST_F(LevelGiftBox, TheMapLockCoversTheCard) {
     Talum::GUIManager::self->OnEvent(&lock);
     EXPECT_TRUE(mPage->m_pic_Passuntouch->mVisible);
     EXPECT_FALSE(Press("btn_gift_no")) << "the cover takes the touch";
-    // Locking again raises nothing: the cover's show ran once.
-    mPage->ClearCalls();
+    // Locking again keeps the card covered.
     Talum::GUIManager::self->OnEvent(&lock);
     EXPECT_TRUE(mPage->m_pic_Passuntouch->mVisible);
-    EXPECT_TRUE(mPage->Has("LockUI(1)"));
+    EXPECT_FALSE(Press("btn_gift_no"));
     locked = false;
     VeyGame::CommonEvent unlock(Talum::kEventTypeEntity, 456, &locked, false);
     Talum::GUIManager::self->OnEvent(&unlock);

@@ -7,6 +7,7 @@
 #include "LevelModeTestSupport.h"
 #include "Player.h"
 #include "VeyGameSettingUIImpl.h"
+#include "VeyUI_SettingBinder.h"
 #include "ZoGUIButton.h"
 
 namespace LevelModeTest {
@@ -24,15 +25,17 @@ TEST_F(LevelSettingsPage, TheMapHidesTheLobbyButtonsAndCloseRollsTheStackBack) {
     ASSERT_TRUE(Settle());
     auto* page = Page<VeyGameSettingUIImpl>(VeyGame::PanelType_Setting);
     ASSERT_NE(nullptr, page);
+    VeyGame::VeyUI_SettingBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
     EXPECT_TRUE(page->mVisible);
     EXPECT_EQ(mComp, page->mPuzzleWindowComp);
     EXPECT_EQ(nullptr, page->mMainWindowComp);
     for (const ZoGUIButton* button :
-         {page->btn_QA, page->btn_Change, page->btn_About, page->btn_FeedBack, page->btn_IntegralWall}) {
+         {shown.btn_Q_A, shown.btn_Change, shown.btn_About, shown.btn_FeedBack, shown.btn_IntegralWall}) {
         EXPECT_FALSE(button->mVisible) << button->mName;
     }
-    EXPECT_TRUE(page->btn_Static->mVisible);
-    EXPECT_TRUE(page->btn_Quit->mVisible);
+    EXPECT_TRUE(shown.btn_Static->mVisible);
+    EXPECT_TRUE(shown.btn_Quit->mVisible);
     EXPECT_TRUE(Snapshot("level-settings"));
     EXPECT_EQ((std::vector<VeyGame::WndType>{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting}),
               mComp->mWndStack);

@@ -8,6 +8,7 @@
 
 #include "LevelModeTestSupport.h"
 #include "PageTouch.h"
+#include "ScoreShopBinder.h"
 #include "ShoppingMallSystem.h"
 #include "ShoppingMallUIImpl.h"
 #include "SignedInPlayer.h"
@@ -52,17 +53,19 @@ TEST_F(ScoreShopFromLevelMap, TheBottomBarOpensTheShopOverTheLevelModeController
     EXPECT_EQ(1u, Sent(kMapShopList).size());
     ShoppingMallUIImpl* shop = Shop();
     ASSERT_NE(nullptr, shop);
+    VeyGame::ScoreShopBinder shown;
+    ASSERT_TRUE(shown.Bind(shop));
     EXPECT_EQ(mComp, shop->mPuzzleWindowComp);
     EXPECT_EQ(nullptr, shop->mMainWindowComp);
     EXPECT_EQ(PuzzleWindowComp::kWndShoppingMall, mComp->mCurWndType);
     EXPECT_TRUE(VeyGame::SignedInPlayer()->GetShoppingMallSystem()->GetHadEnterShoppingMall());
-    EXPECT_EQ("1,000", shop->m_lab_shopscore->GetTextA());
-    EXPECT_EQ(101, shop->mPages[0].slots[0].goodsId);
+    EXPECT_EQ("1,000", shown.lab_shopscore->GetTextA());
+    EXPECT_EQ(101, shop->mSlotGoods[0][0]);
     EXPECT_FALSE(PageShown(VeyGame::PanelType_PuzzleCommonDown)) << "the bottom bar hides";
     ASSERT_TRUE(Snapshot("score-shop-level-map"));
 
     // A purchase goes to the server and its answer reaches the page through the level controller.
-    PageTest::Tap(shop->mPages[0].slots[1].buy);
+    PageTest::Tap(shown.pan_product_btn_buy[0][1]);
     Frames(4);
     ASSERT_TRUE(Settle());
     ASSERT_EQ(1u, Sent(kMapShopBuy).size());
@@ -70,7 +73,7 @@ TEST_F(ScoreShopFromLevelMap, TheBottomBarOpensTheShopOverTheLevelModeController
     EXPECT_EQ(std::vector<std::string>{Text(530338)}, Boxes().front().texts);
     ASSERT_TRUE(AnswerBox(0));
     Frames(ShoppingMallUIImpl::kScoreSteps);
-    EXPECT_EQ("900", shop->m_lab_shopscore->GetTextA());
+    EXPECT_EQ("900", shown.lab_shopscore->GetTextA());
 
     ASSERT_TRUE(Press("btn_back"));
     ASSERT_TRUE(Settle());
@@ -87,7 +90,9 @@ TEST_F(ScoreShopFromLevelMap, TheNotEnoughMessagesWayToTheActivityRollsTheMapBac
     OpenShop();
     VeyGame::SignedInPlayer()->SetStoreScore(0);
     Frames(ShoppingMallUIImpl::kScoreSteps);
-    PageTest::Tap(Shop()->mPages[0].slots[0].buy);
+    VeyGame::ScoreShopBinder shown;
+    ASSERT_TRUE(shown.Bind(Shop()));
+    PageTest::Tap(shown.pan_product_btn_buy[0][0]);
     Frames(2);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(std::vector<std::string>{Text(530377)}, Boxes().front().texts);

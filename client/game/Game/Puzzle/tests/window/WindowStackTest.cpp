@@ -14,12 +14,17 @@
 #include "BuyShopImpl.h"
 #include "CommonEvent.h"
 #include "CommonGiftBoxImpl.h"
+#include "ConfigCenter.h"
 #include "ControlLookup.h"
+#include "GiftController.h"
+#include "LevelCommon_GiftBinder.h"
 #include "LevelGiveHeartBinder.h"
 #include "LevelModeTestSupport.h"
 #include "LevellockBinder.h"
 #include "MailBoxWnd.h"
 #include "MaxStarWindowImpl.h"
+#include "MessageBoxGUIImpl.h"
+#include "PopupGUI.h"
 #include "PuzzleBigMapImpl.h"
 #include "PuzzleCommonDownImpl.h"
 #include "PuzzleCommonHeadImpl.h"
@@ -33,13 +38,19 @@
 #include "PuzzleSystem.h"
 #include "ReadableStage.h"
 #include "ReplySets.h"
+#include "ScoreShopBinder.h"
+#include "SettingConfig.h"
 #include "ShoppingMallUIImpl.h"
 #include "SignedInPlayer.h"
 #include "VeyGameSettingUIImpl.h"
+#include "VeyUI_SettingBinder.h"
+#include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"
+#include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUISwitch.h"
 #include "ZoMemberSlot.h"
 
 namespace LevelModeTest {
@@ -272,14 +283,22 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
 TEST_F(WindowStack, SettingsAndShopsOpenOverTheMapWithADarkBottomBar) {
     auto* down = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
     auto* settings = Page<VeyGame::VeyGameSettingUIImpl>(VeyGame::PanelType_Setting);
+    VeyGame::VeyUI_SettingBinder settingsShown;
+    ASSERT_TRUE(settingsShown.Bind(settings));
+    // Stored volumes the sliders do not show yet: the page fills them when it opens.
+    VeyGame::SettingConfig& stored = *VeyGame::ConfigCenter::self->GetSettingConfig();
+    stored.mSfxVolume = 37;
+    stored.mMusicVolume = 64;
     // A small map's bar: its star boxes and no mail button.
     down->mStarReward->mSmallMapId = 1;
     Find(VeyGame::PanelType_PuzzleCommonDown, "btn_mailbox")->Hide(false);
     ASSERT_TRUE(Press("btn_setting"));
     EXPECT_EQ((Stack{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting}), mComp->mWndStack);
     EXPECT_TRUE(settings->mVisible);
-    EXPECT_TRUE(settings->Has("LoadSettingConfig"));
-    EXPECT_TRUE(settings->Has("SettingShowPlay"));
+    EXPECT_EQ(37u, settingsShown.pan_MusicAN_Sl_Sound->mSliderValue);
+    EXPECT_EQ(64u, settingsShown.pan_SoundAN_Sl_Sound->mSliderValue);
+    const ZoGUIControl* card = settingsShown.pan_Setting;
+    EXPECT_TRUE(card->mAnimKeyCtrl != nullptr && card->mAnimKeyCtrl->mPlay) << "the card's show animation";
     EXPECT_FALSE(HeadShown()) << "the top bar goes with the map";
     EXPECT_TRUE(Find(VeyGame::PanelType_PuzzleCommonDown, "pic_BlackBG")->mVisible);
     EXPECT_EQ(-1, down->mStarReward->mSmallMapId) << "the bar left the small map";
@@ -354,28 +373,25 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     ASSERT_TRUE(unlockShown.Bind(unlock));
     VeyGame::LevelGiveHeartBinder sendShown;
     ASSERT_TRUE(sendShown.Bind(send));
-    for (VeyGame::PageCallLog* page : std::vector<VeyGame::PageCallLog*>{mall, gift}) {
-        page->ClearCalls();
-    }
-    struct Row {
-        std::int32_t event;
-        VeyGame::PageCallLog* page;
-        std::vector<std::string> calls;
-    };
-    const Row kRows[] = {
-        {745, mall, {"HandleLotterySuccess"}},
-        {750, mall, {"HandleBuyScoreWithDiamondFail"}},
-        // The sample player has a gift box ready: another one may be opened.
-        {482, gift, {"UpdateGiftBoxButtonState(1)"}},
-    };
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(row.event);
-        row.page->ClearCalls();  // what earlier rows' pages passed on to it (the unlock enables the top bar)
-        Post(row.event);
-        std::vector<std::string> calls;
-        calls.swap(row.page->mCalls);
-        EXPECT_EQ(row.calls, calls);
-    }
+    // The score shop's replies: a draw without its prizes reveals nothing, a refused package says so.
+    VeyGame::ScoreShopBinder mallShown;
+    ASSERT_TRUE(mallShown.Bind(mall));
+    const std::size_t boxes = Boxes().size();
+    Post(745);
+    EXPECT_FALSE(mallShown.pan_once->mVisible);
+    EXPECT_FALSE(mallShown.pan_10pet->mVisible);
+    EXPECT_EQ(boxes, Boxes().size());
+    Post(750);
+    ASSERT_EQ(boxes + 1, Boxes().size());
+    EXPECT_EQ(Text(VeyGame::ShoppingMallUIImpl::kTextBuyFailed), Boxes().back().texts.at(0));
+    // The sample player has a gift box ready: the gift message's confirm opens another one.
+    auto* confirm = VeyGame::FindControl<ZoGUIButton>(
+        VeyGame::PopupGUI::self->GetMessageBox()->GetMessagePanel(VeyGame::GiftController::kOpenPanel),
+        "btn_ConfirmCon");
+    ASSERT_NE(nullptr, confirm);
+    confirm->mUserText.clear();
+    Post(482);
+    EXPECT_EQ("1", confirm->mUserText);
     // The level map pages' events, each seen by what it changes on its page: the ranking's loading
     // marks gone (151), the next map's friends or the line that there are none (173), the lock's
     // effects of a shown unlock (652), a refused unlock's text (653), and a failed (158) and a sent
@@ -426,7 +442,9 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     VeyGame::CommonEvent lock(Talum::kEventTypeEntity, 456, &locked, false);
     Talum::GUIManager::self->OnEvent(&lock);
     EXPECT_TRUE(Find("pic_Passuntouch")->mVisible);
-    EXPECT_EQ(std::vector<std::string>{"LockUI(1)"}, Calls(gift));
+    VeyGame::LevelCommon_GiftBinder giftShown;
+    ASSERT_TRUE(giftShown.Bind(gift));
+    EXPECT_TRUE(giftShown.pic_Passuntouch->mVisible) << "the gift box is locked with the map";
     locked = false;
     Talum::GUIManager::self->OnEvent(&lock);
     EXPECT_FALSE(Find(VeyGame::PanelType_PuzzleCommonDown, "pic_Passuntouch")->mVisible);
@@ -632,13 +650,17 @@ TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
     EXPECT_NE(nullptr, head->mPetHomeWindowComp) << "the pet pages of the scene took the bar over";
     EXPECT_EQ(nullptr, head->mPuzzleWindowComp);
     // A swipe to map 2: the bars and the gift box shown without coming to the front.
-    gift->ClearCalls();
     auto* scroll = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
     down->Hide(false);
     down->BringToBack();
+    gift->Hide(false);
+    auto inFront = [] { return ZoGUIDesktop::sInstance->mChildren.front(); };
+    ZoGUIControl* front = inFront();
+    ASSERT_NE(front, gift);
     mComp->SwipSmallMap(2);
     EXPECT_EQ(2, mComp->mShownSmallMap);
-    EXPECT_TRUE(gift->Has("ShowButNotBringToFront"));
+    EXPECT_TRUE(gift->mVisible);
+    EXPECT_NE(gift, inFront()) << "shown without coming to the front";
     EXPECT_EQ(2, down->mStarReward->mSmallMapId);
     EXPECT_EQ(0, down->mStarReward->mActivityId);
     EXPECT_FALSE(bar("pan_shop")->mVisible);
