@@ -143,7 +143,7 @@ constexpr PageRow kRows[] = {
     Row<MasterWindowUI>(PanelType_MasterWindow, "MasterWindow"),
     Row<ShareUIDesign>(PanelType_Share, "Share"),
     Row<KoVipUIDesign>(PanelType_KoVip, "KoVip"),
-    Row<AchievementSpecialShow>(PanelType_SpecialShow, "SpecialShow"),
+    Row<AchievementSpecialShowImpl>(PanelType_SpecialShow, "SpecialShow"),
     Row<PVPScoreAccountsDesign>(PanelType_PVPScoreAccounts, "PVPScoreAccounts"),
     Row<ChallengeRank>(PanelType_ChallengeRank, "ChallengeRank"),
     Row<CpCardGiftDesign>(PanelType_CpCardGift, "CpCardGift"),
