@@ -135,7 +135,7 @@ constexpr PageRow kRows[] = {
     Row<WeekRankDesign>(PanelType_WeekRank, "WeekRank"),
     Row<AboutUIImpl>(PanelType_About, "About"),
     Row<PuzzleFeedBackDesign>(PanelType_PuzzleFeedBack, "PuzzleFeedBack"),
-    Row<TutorialUIDesign>(PanelType_Tutorial, "Tutorial"),
+    Row<TutorialUIImpl>(PanelType_Tutorial, "Tutorial"),
     Row<MainWindowLBSRankUI>(PanelType_LBSRank, "LBSRank"),
     Row<LBSCallYouDesign>(PanelType_LBSCallYou, "LBSCallYou"),
     Row<BoardCastUI>(PanelType_BoardCast, "BoardCast"),
