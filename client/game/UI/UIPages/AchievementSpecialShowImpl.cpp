@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <type_traits>
 
 #include "ConfigCenter.h"
 #include "ControlAdaptor.h"
@@ -108,6 +109,27 @@ std::string CutSpecialText(std::string text, std::size_t bytes) {
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     text.resize(end);
     return text;
+}
+
+// The man's or the woman's picture of a swiper page cloned from the variants' template.
+template <class Page>
+void ShowVariant(ZoGUIControl* page, bool female) {
+    Page shown;
+    if (!shown.Bind(page)) return;
+    if constexpr (std::is_same_v<Page, page_bigpic12Binder>) {
+        ShowControlIf(shown.pic_bigpicMan, !female);
+        ShowControlIf(shown.pic_bigpicFe, female);
+    } else {
+        ShowControlIf(shown.pic_frameMan, !female);
+        ShowControlIf(shown.pic_frameFe, female);
+    }
+}
+
+// The count of a big swiper page whose template shows how often the special was reached.
+template <class Page>
+void ShowProgress(ZoGUIControl* page, const std::string& got) {
+    Page shown;
+    if (shown.Bind(page)) SetLabelText(shown.lab_gotnum, got);
 }
 
 }  // namespace
@@ -328,11 +350,17 @@ void AchievementSpecialShowImpl::FillSwiper(ZoGUISwiper* swiper, const char* tem
         swiper->AddChild(page, true);
         if (type == kSpecialVariants) {
             const bool female = IsFemaleVariant(i);
-            ShowControlIf(page->RecChildByName(bigPictures ? "pic_bigpicMan" : "pic_frameMan"), !female);
-            ShowControlIf(page->RecChildByName(bigPictures ? "pic_bigpicFe" : "pic_frameFe"), female);
+            if (bigPictures) {
+                ShowVariant<page_bigpic12Binder>(page, female);
+            } else {
+                ShowVariant<page_pic12Binder>(page, female);
+            }
         }
-        if (bigPictures && type >= 1 && type <= 3) {
-            SetLabelText(page->RecChildByName("lab_gotnum"), "x" + std::to_string(ProgressOf(i)));
+        if (bigPictures) {
+            const std::string got = "x" + std::to_string(ProgressOf(i));
+            if (type == 1) ShowProgress<page_bigpic1Binder>(page, got);
+            if (type == 2) ShowProgress<page_bigpic2Binder>(page, got);
+            if (type == 3) ShowProgress<page_bigpic3Binder>(page, got);
         }
     }
     swiper->SetCurrPage(mCurrentIndex, false);
