@@ -3,10 +3,12 @@
 #include <iterator>
 
 #include "ConfigCenter.h"
+#include "ControlLookup.h"
 #include "GameNetHandlerCore.h"
 #include "StringHelpers.h"
 #include "VeyGameConfig.h"
 #include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
 #include "ZoGUIPicture.h"
 
 namespace VeyGame {

@@ -2,6 +2,7 @@
 
 #include "AccountsComp.h"
 #include "ConfigCenter.h"
+#include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
@@ -18,6 +19,8 @@
 #include "ShareToHelper.h"
 #include "SignedInPlayer.h"
 #include "UIText.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPicture.h"
 #include "ZoParticleSFX.h"
 #include "ubxDebug.h"
 

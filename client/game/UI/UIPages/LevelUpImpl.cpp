@@ -3,9 +3,12 @@
 #include <string>
 
 #include "AccountsComp.h"
+#include "ControlLookup.h"
 #include "GameEvent.h"
 #include "ParticleAnchor.h"
 #include "PetEvents.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIPicture.h"
 #include "ZoParticleSFX.h"
 
 namespace VeyGame {

@@ -18,6 +18,7 @@
 #include "HubTestSupport.h"
 #include "LogicTestSupport.h"
 #include "MonsterMapImpl.h"
+#include "PVE_PetBinder.h"
 #include "PetDetailInfoImpl.h"
 #include "PetExtractBinder.h"
 #include "PetHomeWindowComp.h"
@@ -463,7 +464,9 @@ TEST_F(PetPagesTest, TheMonsterMapHidesTheHeadAndItsBackButtonGoesBack) {
     EXPECT_TRUE(map->mVisible);
     EXPECT_FALSE(Shown(PanelType_PuzzleCommonHead));
     Frame();
-    TapControl(map->m_btn_Back);
+    VeyGame::PVE_PetBinder shown;
+    ASSERT_TRUE(shown.Bind(map));
+    TapControl(shown.btn_Back);
     EXPECT_FALSE(map->mShown);
     EXPECT_TRUE(Shown(PanelType_PetOverview));
 }
