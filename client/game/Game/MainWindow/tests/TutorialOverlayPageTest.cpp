@@ -16,6 +16,7 @@
 #include "GameEvent.h"
 #include "LobbyTestSupport.h"
 #include "LoginUIComp.h"
+#include "NewbieGuideBinder.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
 #include "PetSystem.h"
@@ -106,8 +107,10 @@ TEST_F(TutorialOverlayTest, TheLayoutBindsEverySetAndOnlyTheEndingSetsHaveHideAn
         ZoDynamicCast<TutorialUIImpl>(PanelCenter::self->GetPanel(TutorialUIImpl::kPanelType, true));
     ASSERT_NE(nullptr, guide);
     const TutorialUIImpl& g = *guide;
+    VeyGame::NewbieGuideBinder shown;
+    ASSERT_TRUE(shown.Bind(guide));
     const std::vector<std::pair<const char*, const ZoGUIControl*>> bound = {
-        {"btn_NewSkip", g.m_btn_NewSkip},
+        {"btn_NewSkip", shown.btn_NewSkip},
         {"pan_FirstEnter", g.m_FirstEnter.panel},
         {"pan_Enter", g.m_FirstEnter.pan_Enter},
         {"pan_FirstEnter/btn_Continue", g.m_FirstEnter.btn_Continue},
@@ -150,8 +153,8 @@ TEST_F(TutorialOverlayTest, TheLayoutBindsEverySetAndOnlyTheEndingSetsHaveHideAn
         {"btn_Skill", g.m_SkillGuideView.button},
         {"btn_HaveSkill", g.m_SkillGuideSkill.button},
         {"btn_Puzzle", g.m_PuzzleGuideMain.button},
-        {"DerivedPanel", g.m_DerivedPanel},
-        {"pic_BG", g.m_pic_BG},
+        {"DerivedPanel", shown.DerivedPanel},
+        {"pic_BG", shown.pic_BG},
     };
     for (const auto& [name, control] : bound) EXPECT_NE(nullptr, control) << name;
     // Names repeat between sets, each bound inside its own.
@@ -171,12 +174,12 @@ TEST_F(TutorialOverlayTest, TheLayoutBindsEverySetAndOnlyTheEndingSetsHaveHideAn
     for (const ZoGUIControl* stepped : {static_cast<const ZoGUIControl*>(g.m_FirstPetBattleMove.pan_prevMoveTips),
                                         static_cast<const ZoGUIControl*>(g.m_petguidegotMain.pan_petguidegot1),
                                         static_cast<const ZoGUIControl*>(g.m_petguidegotMain.pan_petguidegot2),
-                                        static_cast<const ZoGUIControl*>(g.m_pic_BG)}) {
+                                        static_cast<const ZoGUIControl*>(shown.pic_BG)}) {
         EXPECT_FALSE(hasHide(stepped)) << stepped->mName;
     }
-    EXPECT_FALSE(g.m_btn_NewSkip->mVisible);
-    EXPECT_FALSE(g.m_pic_BG->mAcceptHits);
-    EXPECT_FALSE(g.m_DerivedPanel->mAcceptHits);
+    EXPECT_FALSE(shown.btn_NewSkip->mVisible);
+    EXPECT_FALSE(shown.pic_BG->mAcceptHits);
+    EXPECT_FALSE(shown.DerivedPanel->mAcceptHits);
     EXPECT_FALSE(g.mVisible) << "built hidden";
     EXPECT_TRUE(Snapshot("tutorial-hidden-over-lobby"));
 }
@@ -532,9 +535,11 @@ TEST_F(TutorialOverlayTest, TheSkipButtonAsksTheServerAndItsAcceptanceEndsTheTut
     EXPECT_EQ(std::vector<std::int32_t>{1}, Ended()) << "SkipAll reports without an event";
 
     ClearEvents();
-    Guide()->m_btn_NewSkip->Show(false);
+    VeyGame::NewbieGuideBinder shown;
+    ASSERT_TRUE(shown.Bind(Guide()));
+    shown.btn_NewSkip->Show(false);
     Guide()->SkipAll();
-    EXPECT_FALSE(Guide()->m_btn_NewSkip->mVisible);
+    EXPECT_FALSE(shown.btn_NewSkip->mVisible);
     EXPECT_FALSE(Guide()->mVisible);
     EXPECT_EQ(0, Running());
     EXPECT_TRUE(Ended().empty());
