@@ -134,7 +134,7 @@ constexpr PageRow kRows[] = {
     Row<StatisticUI>(PanelType_Statistic, "Statistic"),
     Row<WeekRankDesign>(PanelType_WeekRank, "WeekRank"),
     Row<AboutUIImpl>(PanelType_About, "About"),
-    Row<PuzzleFeedBackDesign>(PanelType_PuzzleFeedBack, "PuzzleFeedBack"),
+    Row<PuzzleFeedBackImpl>(PanelType_PuzzleFeedBack, "PuzzleFeedBack"),
     Row<TutorialUIDesign>(PanelType_Tutorial, "Tutorial"),
     Row<MainWindowLBSRankUI>(PanelType_LBSRank, "LBSRank"),
     Row<LBSCallYouDesign>(PanelType_LBSCallYou, "LBSCallYou"),
