@@ -99,7 +99,8 @@ TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard
     ASSERT_TRUE(MapAgain());
     // The scroll map opens with the first pass's next: the avatar walks on to stage 7.
     ASSERT_NE(nullptr, mComp->mScrollMap);
-    EXPECT_TRUE(mComp->mScrollMap->Has("ControlShow(" + std::to_string(PuzzleAccountImpl::kEntryNextFirstPass) + ")"));
+    EXPECT_TRUE(mComp->mScrollMap->mVisible);
+    EXPECT_EQ(PuzzleAccountImpl::kEntryNextFirstPass, mComp->mScrollMap->mWorldType);
     bool walked = false;
     for (int i = 0; i < 200 && mComp->mCurWndType != PuzzleWindowComp::kWndDetail; ++i) {
         // Stage 6 drawn as passed, the avatar on its way.

@@ -161,7 +161,8 @@ TEST_F(LevelResult, AnUnansweredWonReportOffersAResendUntilTheMapIsChosen) {
     Frames(2);
     auto* map = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
     ASSERT_NE(nullptr, map);
-    EXPECT_TRUE(map->Has("ControlShow(1)"));
+    EXPECT_TRUE(map->mVisible);
+    EXPECT_EQ(1, map->mWorldType) << "shown as after a level game";
     ASSERT_FALSE(Boxes().empty());
     ASSERT_TRUE(AnswerBox(0));
     Frames(2);

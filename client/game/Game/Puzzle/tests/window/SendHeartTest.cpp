@@ -11,6 +11,7 @@
 #include "ControlLookup.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
+#include "LevelGiveHeartBinder.h"
 #include "LevelModeTestSupport.h"
 #include "PageTouch.h"
 #include "PuzzleCommonDownImpl.h"
@@ -42,7 +43,11 @@ protected:
         return ::testing::AssertionSuccess();
     }
     VeyGame::PuzzleSendHeartImpl* Page() { return mComp->mSendHeart; }
-    ZoGUIListBoxCol* List() { return Page()->m_GiveHeartList; }
+    ZoGUIListBoxCol* List() {
+        VeyGame::LevelGiveHeartBinder shown;
+        EXPECT_TRUE(shown.Bind(Page()));
+        return shown.GiveHeartList;
+    }
     // The row on screen showing openId, or null.
     ZoGUIControl* Row(const std::string& openId) {
         for (unsigned long i = 0; i < List()->GetItemCount(); ++i) {

@@ -15,7 +15,9 @@
 #include "CommonEvent.h"
 #include "CommonGiftBoxImpl.h"
 #include "ControlLookup.h"
+#include "LevelGiveHeartBinder.h"
 #include "LevelModeTestSupport.h"
+#include "LevellockBinder.h"
 #include "MailBoxWnd.h"
 #include "MaxStarWindowImpl.h"
 #include "PuzzleBigMapImpl.h"
@@ -36,6 +38,7 @@
 #include "VeyGameSettingUIImpl.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
 #include "ZoGUIPicture.h"
 #include "ZoMemberSlot.h"
 
@@ -80,8 +83,7 @@ TEST_F(WindowStack, TheLobbyButtonOpensTheScrollMapWithBothBarsAndOwnsEveryPage)
     auto* scroll = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
     ASSERT_NE(nullptr, scroll);
     EXPECT_TRUE(scroll->mVisible);
-    EXPECT_TRUE(scroll->Has("ControlShow(0)")) << "entered from the lobby";
-    EXPECT_TRUE(scroll->Has("CheckShowNewbie"));
+    EXPECT_EQ(0, scroll->mWorldType) << "entered from the lobby";
     EXPECT_TRUE(HeadShown());
     EXPECT_TRUE(DownShown());
     EXPECT_FALSE(PageShown(VeyGame::PanelType_PuzzleBigMap)) << "the world overview stays hidden";
@@ -95,8 +97,8 @@ TEST_F(WindowStack, TheLobbyButtonOpensTheScrollMapWithBothBarsAndOwnsEveryPage)
     EXPECT_EQ(mComp, Page<VeyGame::BuyShopImpl>(VeyGame::PanelType_BuyShop)->mPuzzleWindowComp);
     EXPECT_EQ(mComp, Page<VeyGame::PuzzleBigMapImpl>(VeyGame::PanelType_PuzzleBigMap)->mPuzzleWindowComp);
     EXPECT_EQ(mComp, Page<VeyGame::PuzzleFeedBackImpl>(VeyGame::PanelType_PuzzleFeedBack)->mPuzzleWindowComp);
-    EXPECT_TRUE(Page<VeyGame::PuzzleSendHeartImpl>(VeyGame::PanelType_PuzzleSendHeart)->Has("RefreshRankList"));
-    EXPECT_TRUE(Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock)->Has("ControlHide"));
+    EXPECT_FALSE(Page<VeyGame::PuzzleSendHeartImpl>(VeyGame::PanelType_PuzzleSendHeart)->mVisible);
+    EXPECT_FALSE(Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock)->mVisible);
     EXPECT_EQ(1u, Sent(210).size() > 0 ? 1u : 0u) << "the mail counts were asked for";
     EXPECT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-mode-scroll-map"));
@@ -139,7 +141,8 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
         Stack stack;
         WndType front;
         bool head;
-        std::vector<std::string> scrollCalls;
+        // The entry the scroll map is shown for by the step, -1 when the step does not show it.
+        int scrollShownFor;
         Card card;
     } kCases[] = {
         {"card over the scroll map",
@@ -148,7 +151,7 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
          {W::kWndScrollMap, W::kWndDetail},
          W::kWndDetail,
          true,
-         {},
+         -1,
          Card::kShown},
         {"card back to the scroll map",
          {W::kWndScrollMap, W::kWndDetail},
@@ -156,7 +159,7 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
          {W::kWndScrollMap},
          W::kWndScrollMap,
          true,
-         {"ControlShow(2)", "CheckShowNewbie"},
+         2,
          Card::kLeaves},
         {"card back to a small map shows nothing",
          {W::kWndSmallMap, W::kWndDetail},
@@ -164,7 +167,7 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
          {W::kWndSmallMap},
          W::kWndSmallMap,
          false,
-         {},
+         -1,
          Card::kLeaves},
         {"unpushed card leaves first",
          {W::kWndScrollMap},
@@ -175,7 +178,7 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
          {},
          0,
          false,
-         {},
+         -1,
          Card::kShownAndLeaves},
         {"gold over hearts is one shop entry",
          {W::kWndScrollMap, W::kWndBuyHeart},
@@ -183,7 +186,7 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
          {W::kWndScrollMap, W::kWndBuyGold},
          W::kWndBuyGold,
          true,
-         {},
+         -1,
          Card::kAlone},
         {"the unlock returns to the scroll map",
          {W::kWndScrollMap, W::kWndSetting, W::kWndAbout},
@@ -191,7 +194,7 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
          {W::kWndScrollMap},
          W::kWndScrollMap,
          true,
-         {"ControlShow(2)", "CheckShowNewbie", "ControlShow(4)", "CheckShowNewbie"},
+         4,
          Card::kAlone},
         {"no unlock return without the scroll map",
          {W::kWndActivityMap, W::kWndSetting},
@@ -199,13 +202,13 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
          {W::kWndActivityMap, W::kWndSetting},
          W::kWndSetting,
          true,
-         {},
+         -1,
          Card::kAlone},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         Start(c.start);
-        Calls(scroll);
+        scroll->mWorldType = -1;  // no entry: shown by the step when it holds one again
         // The card as its stack has it: its body shown when it is on the stack, else hidden; its
         // stage number blank, so that a refresh shows.
         const bool cardOn = std::count(c.start.begin(), c.start.end(), W::kWndDetail) > 0;
@@ -230,7 +233,10 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
         if (c.head) {
             EXPECT_TRUE(HeadShown());
         }
-        EXPECT_EQ(c.scrollCalls, Calls(scroll));
+        EXPECT_EQ(c.scrollShownFor, scroll->mWorldType);
+        if (c.scrollShownFor >= 0) {
+            EXPECT_TRUE(scroll->mVisible);
+        }
         // The card's body pops in or out: its animation is let run out, unless the lobby is on its
         // way (then popping out is enough).
         for (int i = 0; i < 30 && !c.stack.empty() && cardBody->mAnimKeyCtrl->mPlay; ++i) Frames(1);
@@ -316,7 +322,8 @@ TEST_F(WindowStack, ARefusedStartInAnActivityReturnsToItsMapUnderTheBox) {
     EXPECT_EQ(6, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.activityId);
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
     ASSERT_NE(nullptr, mComp->mMonsterMap);
-    EXPECT_TRUE(mComp->mMonsterMap->Has("ControlShow(0,2)")) << "the activity map shown again";
+    EXPECT_TRUE(mComp->mMonsterMap->mVisible) << "the activity map shown again";
+    EXPECT_EQ(2, mComp->mMonsterMap->mWorldType);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(100013), Boxes().front().texts.at(0));
     Frames(1);  // the open box steps back in front of the pages shown again
@@ -343,7 +350,11 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     auto* mall = Page<VeyGame::ShoppingMallUIImpl>(VeyGame::PanelType_ShoppingMall);
     auto* gift = Page<VeyGame::CommonGiftBoxImpl>(VeyGame::PanelType_CommonGiftBox);
     auto* scroll = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
-    for (VeyGame::PageCallLog* page : std::vector<VeyGame::PageCallLog*>{send, unlock, mall, gift, scroll}) {
+    VeyGame::LevellockBinder unlockShown;
+    ASSERT_TRUE(unlockShown.Bind(unlock));
+    VeyGame::LevelGiveHeartBinder sendShown;
+    ASSERT_TRUE(sendShown.Bind(send));
+    for (VeyGame::PageCallLog* page : std::vector<VeyGame::PageCallLog*>{mall, gift}) {
         page->ClearCalls();
     }
     struct Row {
@@ -352,17 +363,10 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
         std::vector<std::string> calls;
     };
     const Row kRows[] = {
-        {138, send, {"RefreshRankList"}},
-        {151, send, {"SetRankLoad(0,0)", "SetRankLoad(1,0)"}},
-        {173, unlock, {"ReqSmallMapFriendsSuccess"}},
-        {174, unlock, {"ReqSmallMapFriendsFail"}},
-        {652, unlock, {"UnlockSmallMapSuccess"}},
-        {653, unlock, {"UnlockSmallMapFail(1)"}},
         {745, mall, {"HandleLotterySuccess"}},
         {750, mall, {"HandleBuyScoreWithDiamondFail"}},
         // The sample player has a gift box ready: another one may be opened.
         {482, gift, {"UpdateGiftBoxButtonState(1)"}},
-        {158, scroll, {}},
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.event);
@@ -370,24 +374,54 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
         Post(row.event);
         std::vector<std::string> calls;
         calls.swap(row.page->mCalls);
-        if (row.event == 158) {
-            ASSERT_EQ(1u, calls.size());
-            EXPECT_EQ("UpdateRankStatusError(", calls[0].substr(0, 22));
-            // The send-hearts page's row waits for a failed heart too.
-            EXPECT_EQ(calls, Calls(send));
-        } else {
-            EXPECT_EQ(row.calls, calls);
-        }
+        EXPECT_EQ(row.calls, calls);
     }
+    // The level map pages' events, each seen by what it changes on its page: the ranking's loading
+    // marks gone (151), the next map's friends or the line that there are none (173), the lock's
+    // effects of a shown unlock (652), a refused unlock's text (653), and a failed (158) and a sent
+    // heart (157) on the scroll map's stage 3.
+    for (ZoGUIControl* row : {sendShown.GiveHeartList->mHeadItem, sendShown.GiveHeartList->mTailItem}) {
+        ASSERT_NE(nullptr, row);
+        VeyGame::FindControl<ZoGUIControl>(row, "pic_Loading")->mVisible = true;
+    }
+    Post(151);
+    for (ZoGUIControl* row : {sendShown.GiveHeartList->mHeadItem, sendShown.GiveHeartList->mTailItem}) {
+        EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_Loading")->mVisible);
+    }
+    unlockShown.lab_friendtips->mVisible = false;
+    unlockShown.lab_nofriend->mVisible = false;
+    Post(173);
+    EXPECT_NE(unlockShown.lab_friendtips->mVisible, unlockShown.lab_nofriend->mVisible);
+    unlock->Show(false);
+    unlockShown.pic_lock->mVisible = true;
+    Post(652);
+    EXPECT_FALSE(unlockShown.pic_lock->mVisible);
+    EXPECT_TRUE(unlockShown.pic_AniShake->mVisible);
+    unlock->Hide(false);
+    Post(653);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(VeyGame::PuzzleMapUnlockImpl::kTextUnlockRefused), Boxes().back().texts.at(0));
+    while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));
+    VeyGame::StageUI* stage3 = nullptr;
+    for (auto& map : scroll->GetSmallMapUIs()) {
+        auto found = map.second.m_StageUIs.find(3);
+        if (found != map.second.m_StageUIs.end()) stage3 = &found->second;
+    }
+    ASSERT_NE(nullptr, stage3) << "a friend stands on stage 3";
+    VeyGame::SetControlActive(stage3->m_btn_giveheart, false);
+    Post(158, std::string("FRIEND0001"));
+    EXPECT_TRUE(stage3->m_btn_giveheart->mEnable) << "a failed heart frees the button";
+    VeyGame::SetControlActive(stage3->m_btn_giveheart, false);
     // Values travel with the events that carry them: the mailbox's receipt shows the count.
     auto* mail = Page<VeyGame::MailBoxWnd>(VeyGame::PanelType_MailBox);
+    VeyGame::VeyUI_MailBoxBinder mailShown;
+    ASSERT_TRUE(mailShown.Bind(mail));
     Post(163, 1, 2, 3, 4);
-    EXPECT_TRUE(mail->m_MailReceiveTipPanel->mVisible);
-    EXPECT_EQ("4", mail->m_lab_RewardItemNum->GetTextA());
+    EXPECT_TRUE(mailShown.MailReceiveTipPanel->mVisible);
+    EXPECT_EQ("4", mailShown.lab_RewardItemNum->GetTextA());
     mail->ShowMainPanel();
-    Post(157, std::string("friend-7"), 1);
-    EXPECT_EQ((std::vector<std::string>{"UpdateRankStatus(friend-7,1)"}), Calls(send));
-    EXPECT_EQ((std::vector<std::string>{"UpdateRankStatus(friend-7,1)"}), Calls(scroll)) << "the scroll map is shown";
+    Post(157, std::string("FRIEND0001"), std::int32_t(0));
+    EXPECT_TRUE(stage3->m_btn_giveheart->mEnable) << "the scroll map is shown: a sent heart frees the button too";
     bool locked = true;
     VeyGame::CommonEvent lock(Talum::kEventTypeEntity, 456, &locked, false);
     Talum::GUIManager::self->OnEvent(&lock);
@@ -401,9 +435,12 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     mComp->mMailBox = nullptr;
     mComp->mMapUnlock = nullptr;
     Post(163, 1, 2, 3, 9);
+    unlock->Show(false);
+    unlockShown.pic_lock->mVisible = true;
     Post(652);
-    EXPECT_EQ("4", mail->m_lab_RewardItemNum->GetTextA());
-    EXPECT_TRUE(Calls(unlock).empty());
+    EXPECT_EQ("4", mailShown.lab_RewardItemNum->GetTextA());
+    EXPECT_TRUE(unlockShown.pic_lock->mVisible) << "the unlock page let go is left alone";
+    unlock->Hide(false);
 }
 
 // The item page's and the top bar's events, each seen in what it changes on the shown item page.
@@ -508,15 +545,21 @@ TEST_F(WindowStack, AnUnlockGoesOutWhenTheDiamondsCoverTheMissingStars) {
     // The sample's first map needs 20 stars and holds 12: 8 are missing.
     VeyGame::PuzzleSystem& world = VeyGame::SignedInPlayer()->GetPuzzleSystem();
     auto* unlock = Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock);
+    VeyGame::LevellockBinder unlockShown;
+    ASSERT_TRUE(unlockShown.Bind(unlock));
     world.mCurMapID = VeyGame::MapIDStruct{0, -1};
     EXPECT_FALSE(mComp->UnlockSmallMap()) << "the model's starting map -1 has nothing to unlock";
     world.mCurMapID = VeyGame::MapIDStruct{0, 4};
     EXPECT_FALSE(mComp->UnlockSmallMap()) << "past the list";
     world.mCurMapID = VeyGame::MapIDStruct{0, 1};
     VeyGame::SignedInPlayer()->SetDiamond(7);
-    unlock->ClearCalls();
+    unlockShown.pic_Passuntouch->mVisible = true;
     EXPECT_FALSE(mComp->UnlockSmallMap());
-    EXPECT_EQ(std::vector<std::string>{"UnlockSmallMapFail(0)"}, Calls(unlock));
+    EXPECT_FALSE(unlockShown.pic_Passuntouch->mVisible) << "the page is free again";
+    for (const auto& box : Boxes()) {
+        EXPECT_NE(Text(VeyGame::PuzzleMapUnlockImpl::kTextUnlockRefused), box.texts.at(0))
+            << "short diamonds say nothing";
+    }
     EXPECT_EQ(PuzzleWindowComp::kWndBuyDiamond, mComp->mCurWndType) << "one star short: the diamond shop";
     Frames(2);
     EXPECT_TRUE(Sent(701).empty());
@@ -546,7 +589,8 @@ TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
     EXPECT_EQ((Stack{W::kWndScrollMap, W::kWndActivityMap}), mComp->mWndStack);
     EXPECT_EQ(6, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.activityId);
     ASSERT_NE(nullptr, mComp->mMonsterMap);
-    EXPECT_TRUE(mComp->mMonsterMap->Has("ControlShow(0,0)"));
+    EXPECT_TRUE(mComp->mMonsterMap->mVisible);
+    EXPECT_EQ(0, mComp->mMonsterMap->mWorldType);
     EXPECT_EQ(1, down->mStarReward->mSmallMapId);
     EXPECT_EQ(6, down->mStarReward->mActivityId) << "the star boxes of the activity's map";
     EXPECT_TRUE(bar("pan_shop")->mVisible) << "the activity's shop in place of the mail";
