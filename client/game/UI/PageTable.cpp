@@ -132,7 +132,7 @@ constexpr PageRow kRows[] = {
     Row<StatisticImpl>(PanelType_Statistic, "Statistic"),
     Row<WeekRankImpl>(PanelType_WeekRank, "WeekRank"),
     Row<AboutUIImpl>(PanelType_About, "About"),
-    Row<PuzzleFeedBackDesign>(PanelType_PuzzleFeedBack, "PuzzleFeedBack"),
+    Row<PuzzleFeedBackImpl>(PanelType_PuzzleFeedBack, "PuzzleFeedBack"),
     Row<TutorialUIImpl>(PanelType_Tutorial, "Tutorial"),
     Row<MainWindowLBSRankUI>(PanelType_LBSRank, "LBSRank"),
     Row<LBSRankCallYouImp>(PanelType_LBSCallYou, "LBSCallYou"),

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "PuzzleFeedBackDesign.h"
+#include "LevelFeedBackBinder.h"
+#include "PageDesign.h"
 
 namespace VeyGame {
 
@@ -14,9 +15,9 @@ class PuzzleWindowComp;
 // service phone, the chat service's account for chat-app players and five links to the service's
 // web pages. A guest's box starts with a note and the open id, so that the service knows the guest.
 // Main thread only.
-class PuzzleFeedBackImpl : public PuzzleFeedBackDesign {
+class PuzzleFeedBackImpl : public BoundPage<LevelFeedBackBinder, PuzzleFeedBackImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"PuzzleFeedBackImpl", &PuzzleFeedBackDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"PuzzleFeedBackImpl", &VeyWindow::sRTTI};
     // The note before a guest's open id.
     static constexpr std::int32_t kTextGuestNote = 530309;
 
