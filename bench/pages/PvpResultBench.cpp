@@ -101,7 +101,6 @@ public:
         ClearEvents();
         Server().ForgetReceived();
         if (PVPScoreAccountsImpl* page = Page()) page->ClearCalls();
-        mLobby->mLaterCalls.ClearCalls();
         if (mLobby->mChallengeRank != nullptr) mLobby->mChallengeRank->ClearCalls();
     }
 

@@ -83,12 +83,10 @@ public:
         Run(3);
     }
     // The harness records every game event and the fake server every package it received, and the
-    // lobby's pages log the orders they get; a hundred trips' worth is not the game's memory.
+    // shop logs the orders it gets; a hundred trips' worth is not the game's memory.
     void ClearRecorded() {
         ClearEvents();
         Server().ForgetReceived();
-        mLobby->mLaterCalls.ClearCalls();
-        if (mLobby->mMainWindow != nullptr) mLobby->mMainWindow->ClearCalls();
         mShop->ClearCalls();
     }
     VeyGame::ShoppingMallUIImpl* mShop = nullptr;
@@ -193,8 +191,6 @@ public:
     void ClearRecorded() {
         ClearEvents();
         Server().ForgetReceived();
-        mLobby->mLaterCalls.ClearCalls();
-        if (mLobby->mMainWindow != nullptr) mLobby->mMainWindow->ClearCalls();
     }
 };
 

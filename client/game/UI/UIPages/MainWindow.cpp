@@ -359,7 +359,6 @@ bool MainWindow::CheckWhetherNewWeekFreeSkillID() {
 }
 
 void MainWindow::RefreshPetSkill() {
-    RecordCall("RefreshPetSkill");
     if (mFreeSkill != nullptr) mFreeSkill->RefreshFreeSkillUI();
 }
 
@@ -446,7 +445,6 @@ void MainWindow::OnEventHide(ZoGUIEventArgs& args) {
 }
 
 void MainWindow::InitMainWindowUI() {
-    RecordCall("InitMainWindowUI");
     auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(
         PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false) : nullptr);
     if (head != nullptr && head->mVisible) head->mTrackPlayerValues = true;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ControllerLinks.h"
 #include "MainWindowUI.h"
 #include "PanelType.h"
 #include "ZoVector2.h"
@@ -33,9 +32,8 @@ class Player;
 // The lobby page (page type 6): a swiper of two pages (the main page with the friends' rank list
 // and the lobby's entries, the item page with the pre-game items) and the panels over it. The
 // page lives for the whole run; its controller (MainWindowComp) attaches itself and receives
-// every request the page makes. The page records the orders it gets (PageCallLog), so that its
-// drivers can be checked. Main thread only.
-class MainWindow : public MainWindowUI, public PageCallLog {
+// every request the page makes. Main thread only.
+class MainWindow : public MainWindowUI {
 public:
     inline static const ZoRTTI sRTTI{"MainWindow", &MainWindowUI::sRTTI};
     static constexpr PanelType kPanelType = PanelType_MainWindow;

@@ -130,7 +130,6 @@ void MainWindow::RefreshHeartStatus(const std::vector<ZoGUILabel*>& hearts, cons
 }
 
 void MainWindow::RandOneHeartSplash(int heartCount) {
-    RecordCall("RandOneHeartSplash", heartCount);
     for (std::size_t i = 0; i < std::max(mPages[0].goldenHearts.size(), mPages[1].goldenHearts.size()); ++i) {
         for (const SwiperPage& page : mPages) {
             if (i < page.goldenHearts.size()) PlayHideKeys(page.goldenHearts[i]);
@@ -155,7 +154,6 @@ ZoVector2 MainWindow::GetHeartPos() {
 }
 
 void MainWindow::PlaySubHeartAct() {
-    RecordCall("PlaySubHeartAct");
     if (mFreeSkill != nullptr) mFreeSkill->SetCheckBoxEnable(false);
     mDropHeartPlaying = true;
     SetVisibleAtOnce(m_pan_Anistart, true);

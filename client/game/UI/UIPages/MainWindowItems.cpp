@@ -196,7 +196,6 @@ void MainWindow::SetPropItem(bool pvpPanel, int slot) {
 }
 
 void MainWindow::PressItem(int slot, bool chosen, bool animate) {
-    RecordCall("PressItem", slot, chosen, animate);
     ZoGUIControl* control = VisibleSlot(slot);
     if (control == nullptr) return;
     const int item = PlayerData::GetPropIdOfSlot(slot);
@@ -278,7 +277,6 @@ void MainWindow::InitSelectNum(int count) {
 }
 
 void MainWindow::SetItemCostUI(int total, int otherTotal, bool) {
-    RecordCall("SetItemCostUI", total, otherTotal);
     for (ZoGUIControl* bar : {FindControl<ZoGUIControl>(m_pan_item, "pan_bottom"),
                               FindControl<ZoGUIControl>(m_pan_item_PVP, "pan_bottom_pvp")}) {
         if (bar == nullptr) continue;
@@ -293,7 +291,6 @@ void MainWindow::SetItemCostUI(int total, int otherTotal, bool) {
 }
 
 void MainWindow::RefreshItemActivity() {
-    RecordCall("RefreshItemActivity");
     const int count = VisibleSlotCount();
     const int discount = GetPropDiscount();
     for (int slot = 0; slot < count; ++slot) {
@@ -352,7 +349,6 @@ void MainWindow::OnEventVScrollChanged(ZoGUIEventArgs& args) {
 }
 
 void MainWindow::UnlockProp(int slot) {
-    RecordCall("UnlockProp", slot);
     ZoGUIControl* control = VisibleSlot(slot);
     auto* anim = Child<ZoGUIControl>(control, "pic_Anilock");
     if (anim == nullptr) return;
@@ -374,14 +370,12 @@ bool MainWindow::CheckPropUnlockAnim(ZoGUIEventArgs& args, int& slot) {
 }
 
 void MainWindow::ProcessPropTutorial() {
-    RecordCall("ProcessPropTutorial");
     if (mComponent == nullptr || VeyTutorial::self == nullptr) return;
     const int action = mComponent->GetPropTutorial();
     if (action != 0) VeyTutorial::self->StartAction(action);
 }
 
 void MainWindow::InitWeekGameTicketNumber() {
-    RecordCall("InitWeekGameTicketNumber");
     auto* label = FindControl<ZoGUILabel>(m_pan_weeklymatch, "lab_weeklymatchTips");
     Player* player = SignedInPlayer();
     if (label == nullptr || player == nullptr) return;

@@ -108,23 +108,17 @@ void MainWindowLBSRank::OnLoadChildren(ZoGUIEventArgs& args) {
 // ---- Orders of the controller ----
 
 void MainWindowLBSRank::ShowAnim() {
-    RecordCall("ShowAnim");
     Show(false);
     ShowControlIf(m_pan_ChallengeList, true, true);
 }
 
-void MainWindowLBSRank::CloseLBSRankList() {
-    RecordCall("CloseLBSRankList");
-    ShowControlIf(m_pan_ChallengeList, false, true);
-}
+void MainWindowLBSRank::CloseLBSRankList() { ShowControlIf(m_pan_ChallengeList, false, true); }
 
 void MainWindowLBSRank::ClearRankList() {
-    RecordCall("ClearRankList");
     if (m_ChallengeList != nullptr) m_ChallengeList->DelItemAll();
 }
 
 void MainWindowLBSRank::AddRankList(unsigned start, unsigned end) {
-    RecordCall("AddRankList", start, end);
     Player* player = SignedInPlayer();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     if (const LocalPlayerInfo* own = player->GetLBSSystem().FindPlayer(player->GetOpenId())) {
@@ -142,26 +136,20 @@ void MainWindowLBSRank::AddRankList(unsigned start, unsigned end) {
 }
 
 void MainWindowLBSRank::ShowLoading() {
-    RecordCall("ShowLoading");
     ShowControlIf(m_pic_Loading, true);
     ShowControlIf(m_lab_Loadingtip, true);
     SetControlActive(m_ChallengeList, false);
 }
 
 void MainWindowLBSRank::HideLoading() {
-    RecordCall("HideLoading");
     HideControl(m_pic_Loading);
     HideControl(m_lab_Loadingtip);
     SetControlActive(m_ChallengeList, true);
 }
 
-void MainWindowLBSRank::SetCanTouch() {
-    RecordCall("SetCanTouch");
-    mCanTouch = true;
-}
+void MainWindowLBSRank::SetCanTouch() { mCanTouch = true; }
 
 void MainWindowLBSRank::SetMailSenderCount(int count) {
-    RecordCall("SetMailSenderCount", count);
     const bool shown = count != 0;
     const std::string text = std::to_string(std::min(count, kMaxBadge));
     for (ZoGUILabel* badge : {m_lab_messageTips, m_lab_messageTipsbtn}) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "MainWindowLBSRankUI.h"
-#include "PageCallLog.h"
 #include "PanelType.h"
 
 class ZoGUIButton;
@@ -22,9 +21,8 @@ class MainWindowComp;
 // The nearby players' rank page (page type 31): the players around the player's position with
 // rank, sex, avatar, name, distance, score, landlord mark, progress and pet; the sex filter, the
 // messages button with its badge, and the menu that clears the stored position. The lobby's
-// controller opens it, locates, sends the requests and hands the results on. It records the
-// orders it gets (PageCallLog). Main thread only.
-class MainWindowLBSRank : public MainWindowLBSRankUI, public PageCallLog {
+// controller opens it, locates, sends the requests and hands the results on. Main thread only.
+class MainWindowLBSRank : public MainWindowLBSRankUI {
 public:
     inline static const ZoRTTI sRTTI{"MainWindowLBSRank", &MainWindowLBSRankUI::sRTTI};
     static constexpr PanelType kPanelType = PanelType_LBSRank;

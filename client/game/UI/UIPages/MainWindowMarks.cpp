@@ -74,7 +74,6 @@ void HidePart(ZoGUIControl* control) {
 // ---- Badges ----
 
 void MainWindow::SetNewMailCount(int count) {
-    RecordCall("SetNewMailCount", count);
     for (SwiperPage& page : mPages) {
         if (count < 1) {
             HideControl(page.mailTips);
@@ -86,7 +85,6 @@ void MainWindow::SetNewMailCount(int count) {
 }
 
 void MainWindow::SetMailSenderCount(int count) {
-    RecordCall("SetMailSenderCount", count);
     const bool open1 = mMenus[0].panel != nullptr && mMenus[0].panel->mVisible;
     const bool open2 = mMenus[1].panel != nullptr && mMenus[1].panel->mVisible;
     if (!open1 && !open2) return;
@@ -118,7 +116,6 @@ bool MainWindow::CheckShowInviteBonusRedPoint() {
 }
 
 void MainWindow::CheckActivityDot() {
-    RecordCall("CheckActivityDot");
     Player* player = SignedInPlayer();
     if (player == nullptr) {
         // Nobody signed in: the session is over.
@@ -130,7 +127,6 @@ void MainWindow::CheckActivityDot() {
 }
 
 void MainWindow::ShowActivityCenterTip(bool on) {
-    RecordCall("ShowActivityCenterTip", on);
     Player* player = SignedInPlayer();
     ShowControlIf(m_lab_ActivityTips, on && player != nullptr && !player->mLoginSwitch8);
 }
@@ -143,25 +139,19 @@ void MainWindow::RefreshNewPvpFlag() {
 }
 
 void MainWindow::SetPetButtonShow(bool on) {
-    RecordCall("SetPetButtonShow", on);
     SetVisibleAtOnce(m_btn_PetHome, on);
     SetVisibleAtOnce(m_lab_PetHomeground, on);
 }
 
-void MainWindow::SetDropHeartPanStatus(bool on) {
-    RecordCall("SetDropHeartPanStatus", on);
-    SetVisibleAtOnce(m_pan_Anistart, on);
-}
+void MainWindow::SetDropHeartPanStatus(bool on) { SetVisibleAtOnce(m_pan_Anistart, on); }
 
 void MainWindow::SetLBSBtnEnable() {
-    RecordCall("SetLBSBtnEnable");
     for (int v = 0; v < 2; ++v) {
         if (mMenus[v].panel != nullptr && mMenus[v].panel->mVisible) SetControlActive(mMenus[v].lbs, true);
     }
 }
 
 void MainWindow::EnableSharePerformance(bool on) {
-    RecordCall("EnableSharePerformance", on);
     Player* player = SignedInPlayer();
     const bool active = on && CvPlatformUtil::GetIns()->mShareEnabled;
     ZoGUIButton* recall = player != nullptr && player->mLoginSwitch8 ? m_btn_Koadd2 : mMenus[0].recall;
@@ -169,7 +159,6 @@ void MainWindow::EnableSharePerformance(bool on) {
 }
 
 void MainWindow::ShowInviteWaittingStyle(bool waiting) {
-    RecordCall("ShowInviteWaittingStyle", waiting);
     ZoGUIControl* rowMark = nullptr;
     if (m_ChallengeList != nullptr && mInviteRowIndex >= 0) {
         ZoGUIControl* row = m_ChallengeList->GetItem(static_cast<unsigned long>(mInviteRowIndex));
@@ -180,7 +169,6 @@ void MainWindow::ShowInviteWaittingStyle(bool waiting) {
 }
 
 void MainWindow::ShowInviteTalk() {
-    RecordCall("ShowInviteTalk");
     Player* player = SignedInPlayer();
     if ((player != nullptr && player->mLoginSwitch8) || m_pan_InviteForce == nullptr ||
         LoginPlatform() == kPlatformGuest)
@@ -239,7 +227,6 @@ void MainWindow::CloseSubMenuButtons() {
 // ---- Feedback and contact ----
 
 void MainWindow::ShowFeedbackPanel() {
-    RecordCall("ShowFeedbackPanel");
     for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(m_swip_main), static_cast<ZoGUIControl*>(m_pan_ChallengeList),
                             static_cast<ZoGUIControl*>(m_pan_item), static_cast<ZoGUIControl*>(m_pan_item_PVP)}) {
         SetVisibleAtOnce(c, false);
@@ -263,22 +250,17 @@ void MainWindow::ShowFeedbackPanel() {
 }
 
 void MainWindow::SetFeedBackContactPanel(bool on) {
-    RecordCall("SetFeedBackContactPanel", on);
     if (m_pan_Contact == nullptr) return;
     SetVisibleAtOnce(m_pan_Contact, on);
     if (!on) return;
     FillServiceContacts(m_lab_phonenum, m_labc_velkefuname, m_lab_velkefunum);
 }
 
-void MainWindow::SetSendFeedbackBtnEnable() {
-    RecordCall("SetSendFeedbackBtnEnable");
-    SetControlActive(m_btn_Send, true);
-}
+void MainWindow::SetSendFeedbackBtnEnable() { SetControlActive(m_btn_Send, true); }
 
 // ---- Fruit, pet and shield figures ----
 
 void MainWindow::ResetFruitShow() {
-    RecordCall("ResetFruitShow");
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     // The pet of the first attack slot and its bonuses.

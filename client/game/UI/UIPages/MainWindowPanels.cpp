@@ -100,7 +100,6 @@ void MainWindow::DropPendingChallenge(Player& player) {
 // ---- Swiper and panels ----
 
 void MainWindow::SetCurrPage(long page, bool animate) {
-    RecordCall("SetCurrPage", page, animate);
     Player* player = SignedInPlayer();
     const bool pvp = player != nullptr && player->IsPVP();
     bindSPChild(!pvp);
@@ -122,12 +121,10 @@ void MainWindow::SetCurrPage(long page, bool animate) {
 }
 
 void MainWindow::SetSwiperCanMove(bool canMove) {
-    RecordCall("SetSwiperCanMove", canMove);
     if (m_swip_main != nullptr) m_swip_main->mCanMove = canMove;
 }
 
 void MainWindow::SetSwiperChildAnimPlay(bool show) {
-    RecordCall("SetSwiperChildAnimPlay", show);
     ZoGUIControl* panel = CurrentPagePanel();
     if (panel == nullptr) return;
     if (show) {
@@ -176,7 +173,6 @@ static void ShowItemPanelOfMode(MainWindow& page, Player& player) {
 }
 
 int MainWindow::ShowChallengeListPanel() {
-    RecordCall("ShowChallengeListPanel");
     SetVisibleAtOnce(m_swip_main, true);
     SetVisibleAtOnce(m_pan_ChallengeList, true);
     Player* player = SignedInPlayer();
@@ -195,7 +191,6 @@ int MainWindow::ShowChallengeListPanel() {
 }
 
 int MainWindow::ShowPropPanel() {
-    RecordCall("ShowPropPanel");
     SetVisibleAtOnce(m_swip_main, true);
     SetVisibleAtOnce(m_pan_ChallengeList, true);
     Player* player = SignedInPlayer();
@@ -215,7 +210,6 @@ int MainWindow::ShowPropPanel() {
 }
 
 void MainWindow::ShowPropHelp() {
-    RecordCall("ShowPropHelp");
     for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(m_swip_main), static_cast<ZoGUIControl*>(m_pan_ChallengeList),
                             static_cast<ZoGUIControl*>(m_pan_item), static_cast<ZoGUIControl*>(m_pan_item_PVP),
                             static_cast<ZoGUIControl*>(m_pan_FeedBack)}) {
@@ -233,7 +227,6 @@ void MainWindow::ShowPropHelp() {
 }
 
 void MainWindow::showClassicItem() {
-    RecordCall("showClassicItem");
     mEnteredByStart = true;
     ShowPropPanel();
     SetCurrPage(1, true);
@@ -248,7 +241,6 @@ void MainWindow::ChallToItemPage() {
 void MainWindow::MatchToItemPage() { ChallToItemPage(); }
 
 void MainWindow::BackMainWindow() {
-    RecordCall("BackMainWindow");
     SetCommonHeadFollow(true);
     if (!StandAlone()) {
         if (mCurPanel == 2) {
@@ -261,7 +253,6 @@ void MainWindow::BackMainWindow() {
 }
 
 void MainWindow::ControlStartGameBtn(bool pvp) {
-    RecordCall("ControlStartGameBtn", pvp);
     if (!pvp) {
         HideControl(m_pan_startPVP);
         ShowControlIf(m_pan_petnum, true);
@@ -279,7 +270,6 @@ void MainWindow::ControlStartGameBtn(bool pvp) {
 }
 
 void MainWindow::SetStartBtnStatus(bool on) {
-    RecordCall("SetStartBtnStatus", on);
     SetControlActive(mPages[0].start, on);
     SetControlActive(m_btn_startPVP, on);
 }
@@ -290,7 +280,6 @@ void MainWindow::showBuyHeartUI() {
 }
 
 void MainWindow::RealOpenPVPMatch() {
-    RecordCall("RealOpenPVPMatch");
     mPendingAction = 10;
     if (mComponent != nullptr) mComponent->SetPanelAnimPlay(false);
 }
@@ -414,7 +403,6 @@ void MainWindow::AfterSwiperChildrenHideAnim() {
 // ---- Round start ----
 
 void MainWindow::StartBattle() {
-    RecordCall("StartBattle");
     SetCommonHeadFollow(false);
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
@@ -466,7 +454,6 @@ void MainWindow::StartBattle() {
 }
 
 void MainWindow::RealStartBattle() {
-    RecordCall("RealStartBattle");
     mBattleStarting = true;
     SetControlActive(mPages[0].start, false);
     SetControlActive(m_btn_startPVP, false);

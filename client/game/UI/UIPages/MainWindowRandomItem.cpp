@@ -86,7 +86,6 @@ bool MainWindow::IsRandomItemPanelShow() const {
 }
 
 void MainWindow::ShowRandomItemPanel() {
-    RecordCall("ShowRandomItemPanel");
     ShowRandomPanelCovered(true);
     HideControl(m_pan_startPVP);
     const int chosen = PlayerData::self != nullptr ? PlayerData::self->userGameVO.randomPropIndex : -1;
@@ -108,7 +107,6 @@ void MainWindow::ShowRandomItemPanel() {
 }
 
 void MainWindow::ReqRandomItem(int again) {
-    RecordCall("ReqRandomItem", again);
     GameNetHandler::GetInstance()->ReqGetRandomItem();
     if (again == 0) {
         SetControlActive(Part(m_ItemSPFirst_Panel, "btn_cancel"), false);
@@ -123,7 +121,6 @@ void MainWindow::ReqRandomItem(int again) {
 }
 
 void MainWindow::StartRandomItemRoll() {
-    RecordCall("StartRandomItemRoll");
     SetMapHeartButton(false);
     mRandomRollArrived = false;
     if (!mRandomRollFirst) {
@@ -159,14 +156,12 @@ void MainWindow::UpdateRandomItemRoll() {
     if (mRandomRollArrived) ShowSelectRandomItem();
 }
 
-void MainWindow::SetRandomProp(int value) {
-    RecordCall("SetRandomProp", value);
+void MainWindow::SetRandomProp(int) {
     mRandomRollArrived = true;
     if (mRandomRollStartTime == -1) ShowSelectRandomItem();
 }
 
 void MainWindow::ShowSelectRandomItem() {
-    RecordCall("ShowSelectRandomItem");
     PostToEntities(GameEvent_RandomItemPanelClosed);
     Player* player = SignedInPlayer();
     const VeyGameConfig* tables = Tables();
@@ -203,7 +198,6 @@ void MainWindow::ShowSelectRandomItem() {
 }
 
 void MainWindow::CloseRandomItemPanel() {
-    RecordCall("CloseRandomItemPanel");
     SetMapHeartButton(true);
     ShowRandomPanelCovered(false);
     Player* player = SignedInPlayer();
@@ -217,7 +211,6 @@ void MainWindow::CloseRandomItemPanel() {
 }
 
 void MainWindow::SetRandomItem() {
-    RecordCall("SetRandomItem");
     Player* player = SignedInPlayer();
     const VeyGameConfig* tables = Tables();
     PlayerData* round = PlayerData::self;
@@ -279,7 +272,6 @@ void MainWindow::SetRandomItem() {
 }
 
 void MainWindow::UnlockRandomProp() {
-    RecordCall("UnlockRandomProp");
     SetSwiperCanMove(false);
     if (m_pic_Anilock != nullptr) {
         SetVisibleAtOnce(m_pic_Anilock, false);
@@ -288,7 +280,6 @@ void MainWindow::UnlockRandomProp() {
 }
 
 void MainWindow::OpenRandomItemTutorial() {
-    RecordCall("OpenRandomItemTutorial");
     ShowControlIf(m_ChallengeListBK, false, true);
     ShowControlIf(mPages[1].start, false, true);
     for (ZoGUIButton* button : m_itemClose) ShowControlIf(button, false, true);
@@ -301,7 +292,6 @@ void MainWindow::OpenRandomItemTutorial() {
 }
 
 void MainWindow::CloseRandomItemTutorial() {
-    RecordCall("CloseRandomItemTutorial");
     SetSwiperCanMove(true);
     HideControl(m_ItemSP_Tutorial);
     HideControl(m_ItemSP_Tutorial_Anim);

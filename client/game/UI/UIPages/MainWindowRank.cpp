@@ -137,12 +137,10 @@ std::string MainWindow::RankResetText(std::uint64_t scoreTime, std::uint64_t ser
 // ---- Page layout ----
 
 void MainWindow::ClearRankList() {
-    RecordCall("ClearRankList");
     if (m_ChallengeList != nullptr) m_ChallengeList->DelItemAll();
 }
 
-void MainWindow::AddRankList(unsigned start, unsigned unused) {
-    RecordCall("AddRankList", start, unused);
+void MainWindow::AddRankList(unsigned start, unsigned) {
     Player* player = SignedInPlayer();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     // A start at or past the entries adds nothing (the count would wrap around).
@@ -152,7 +150,6 @@ void MainWindow::AddRankList(unsigned start, unsigned unused) {
 }
 
 void MainWindow::RefreshRankList() {
-    RecordCall("RefreshRankList");
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     CheckActivityDot();
@@ -428,7 +425,6 @@ void MainWindow::UnAcceptHeartConform(int button, void*) {
 // ---- Heart results and the per-frame refresh ----
 
 void MainWindow::UpdateRankStatus(const std::string& openId, int status) {
-    RecordCall("UpdateRankStatus", openId, status);
     Player* player = SignedInPlayer();
     if (player == nullptr || m_ChallengeList == nullptr || status != 0) return;
     LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(openId);
@@ -463,7 +459,6 @@ void MainWindow::UpdateRankStatus(const std::string& openId, int status) {
 }
 
 void MainWindow::UpdateRankStatusError(const std::string& openId) {
-    RecordCall("UpdateRankStatusError", openId);
     Player* player = SignedInPlayer();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
@@ -513,7 +508,6 @@ void MainWindow::RefreshRankTimeReset() {
 // ---- Load-more rows and the own row's position ----
 
 void MainWindow::SetRankLoad(int which, bool loading) {
-    RecordCall("SetRankLoad", which, loading);
     if (m_ChallengeList == nullptr || (which != 0 && which != 1)) return;
     ZoGUIControl* item = which == 0 ? static_cast<ZoGUIControl*>(m_ChallengeList->mHeadItem)
                                     : static_cast<ZoGUIControl*>(m_ChallengeList->mTailItem);
@@ -523,7 +517,6 @@ void MainWindow::SetRankLoad(int which, bool loading) {
 }
 
 void MainWindow::PositionMyItem() {
-    RecordCall("PositionMyItem");
     Player* player = SignedInPlayer();
     ZoGUIListBoxCol* list = m_ChallengeList;
     if (player == nullptr || list == nullptr || list->mItemTemplateCtrl == nullptr) return;
@@ -566,7 +559,6 @@ void MainWindow::UpdatePetHeadIcon(ZoGUIListBoxAdvItem* row) {
 }
 
 void MainWindow::OnPlayerPetChanged() {
-    RecordCall("OnPlayerPetChanged");
     Player* player = SignedInPlayer();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
@@ -576,7 +568,6 @@ void MainWindow::OnPlayerPetChanged() {
 }
 
 void MainWindow::OnPlayerVipInfoChanged() {
-    RecordCall("OnPlayerVipInfoChanged");
     Player* player = SignedInPlayer();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
@@ -591,7 +582,6 @@ void MainWindow::OnPlayerVipInfoChanged() {
 }
 
 void MainWindow::RefreshGiftBoxInMainWindow() {
-    RecordCall("RefreshGiftBoxInMainWindow");
     if (mGifts[1] != nullptr) mGifts[1]->RefreshGiftBox();
     if (mGifts[0] != nullptr) mGifts[0]->RefreshGiftBox();
 }

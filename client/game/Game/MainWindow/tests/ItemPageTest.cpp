@@ -100,6 +100,10 @@ protected:
         auto* label = ZoDynamicCast<ZoGUILabel>(SlotChild(slot, name));
         return label != nullptr ? label->GetTextA() : "<none>";
     }
+    // A label of the item page's cost bar.
+    ZoGUILabel* CostBar(const char* name) const {
+        return FindControl<ZoGUILabel>(FindControl<ZoGUIControl>(Lobby().m_pan_item, "pan_bottom"), name);
+    }
     bool SlotShown(int slot, const char* name) const {
         ZoGUIControl* control = SlotChild(slot, name);
         return control != nullptr && control->mVisible;
@@ -152,12 +156,16 @@ TEST_F(ItemPageTest, LastRoundsSetCostsItsRepeatPriceAndTakingOneBackTheNormalPr
     }
     EXPECT_EQ((std::vector<std::int64_t>{100, 100, -20}), charges);
     EXPECT_EQ(180, start - Gold());
-    EXPECT_EQ("300", Lobby().Count("SetItemCostUI(300,180)") > 0 ? "300" : "");
+    // The cost bar: the total and, struck through beside it, what last round's set costs.
+    EXPECT_EQ("300", CostBar("lab_totalmoney")->GetTextA());
+    EXPECT_TRUE(CostBar("lab_cutmoney")->mVisible);
+    EXPECT_EQ("180", CostBar("lab_cutmoney")->GetTextA());
     EXPECT_EQ(300, PlayerData::self->userGameVO.itemCost);
     ASSERT_TRUE(PressSlot(2));
     EXPECT_EQ(200, start - Gold()) << "taking C back costs 20 more";
     EXPECT_EQ((std::vector<int>{1, 2}), BoughtIds());
-    EXPECT_TRUE(Lobby().Has("SetItemCostUI(200,200)"));
+    EXPECT_EQ("200", CostBar("lab_totalmoney")->GetTextA());
+    EXPECT_FALSE(CostBar("lab_cutmoney")->mVisible) << "no repeat price any more";
     // Choosing and taking back are told to the lobby entity, whose sound plays their effects.
 }
 
@@ -277,9 +285,10 @@ TEST_F(ItemPageTest, TheFirstEntryBringsLastRoundsItemsBack) {
     const std::int64_t gold = Gold();
     ToItemPage();
     EXPECT_EQ((std::vector<int>{4, 2}), BoughtIds());
-    EXPECT_TRUE(Lobby().Has("PressItem(3,1,0)"));
-    EXPECT_TRUE(Lobby().Has("PressItem(1,1,0)"));
+    EXPECT_TRUE(SlotShown(3, "pan_seleced"));
     EXPECT_TRUE(SlotShown(1, "pan_seleced"));
+    EXPECT_TRUE(SlotShown(3, "picc_itemselect"));
+    EXPECT_TRUE(SlotShown(1, "picc_itemselect"));
     EXPECT_EQ(1u, Lobby().m_piccon_item[1]->mIndex);
     EXPECT_EQ(0u, Lobby().m_piccon_item[2]->mIndex);
     const int payable = Tables().GetPropPrice(2, 1) + Tables().GetPropPrice(4, 1);
@@ -508,9 +517,9 @@ TEST_F(ItemPageTest, AReplyWhileThePetPagesAreUpChangesNothingAndTheItemPageWait
     mLobby->StartBattle();
     Frames(2);
     ASSERT_TRUE(mLobby->mBattleRequested);
-    mLobby->mLaterCalls.ClearCalls();
+    SetVisibleAtOnce(SlotChild(1, "pan_seleced"), false);
     PostPlain(156);
-    EXPECT_FALSE(mLobby->mLaterCalls.Has("InitItemUI")) << "156 waits while the start is asked";
+    EXPECT_FALSE(SlotShown(1, "pan_seleced")) << "156 redraws no slot while the start is asked";
     mLobby->PushUIStatus(kUIStatusPetHome);
     const std::int64_t gold = Gold();
     PostInt(262, 9);

@@ -218,6 +218,7 @@ TEST_F(LobbyNearbyTest, LocatingFailuresOfferTheirAnswers) {
         SCOPED_TRACE(c.code);
         const std::size_t before = Boxes().size();
         ClearEvents();
+        Nearby().ShowLoading();
         if (c.device != nullptr) {
             // Locating again, as the time-out box's retry answer does.
             SetLocation(c.device);
@@ -235,12 +236,13 @@ TEST_F(LobbyNearbyTest, LocatingFailuresOfferTheirAnswers) {
             ASSERT_EQ(before + 1, Boxes().size());
             EXPECT_EQ(c.box, Boxes().back().type);
         }
-        EXPECT_TRUE(Nearby().Has("HideLoading"));
-        Nearby().ClearCalls();
+        EXPECT_FALSE(Nearby().m_pic_Loading->mVisible) << "the loading marks go";
+        EXPECT_FALSE(Nearby().m_lab_Loadingtip->mVisible);
     }
     // Retrying locates again with the loading marks shown.
     mLobby->OnLocationTimeOut(0, nullptr);
-    EXPECT_TRUE(Nearby().Has("ShowLoading"));
+    EXPECT_TRUE(Nearby().m_pic_Loading->mVisible);
+    EXPECT_TRUE(Nearby().m_lab_Loadingtip->mVisible);
     mLobby->OnLocateFail(1, nullptr);
     EXPECT_EQ(kUIStatusQAPVP, mLobby->TopUIStatus());
 }
@@ -328,8 +330,9 @@ TEST_F(LobbyNearbyTest, ARefusedPositionLeavesTheListEmpty) {
     Frames(6);
     EXPECT_EQ(1u, Sent(kCmdPosition).size());
     EXPECT_TRUE(Sent(kCmdLBSRank).empty());
-    EXPECT_TRUE(Nearby().Has("HideLoading"));
     EXPECT_FALSE(Nearby().m_pic_Loading->mVisible);
+    EXPECT_FALSE(Nearby().m_lab_Loadingtip->mVisible);
+    EXPECT_TRUE(Nearby().m_ChallengeList->mEnable);
     EXPECT_EQ(0ul, Nearby().m_ChallengeList->GetItemCount());
     EXPECT_FALSE(Nearby().mListLoaded);
 }

@@ -58,7 +58,13 @@ constexpr std::int32_t kPlatformGuest = 5;
 
 class LobbyPageTest : public LobbyScene {
 public:
-    bool Asked(const std::string& call) const { return mLobby->mLaterCalls.Has(call); }
+    // The lobby has left for the match lobby: the lobby page hidden, the match lobby shown.
+    bool OnMatchLobby() const { return !Page().mVisible && PageShown(PanelType_PvpNewMatch); }
+    // The item page's slot shows its item chosen.
+    bool SlotChosen(int slot) const {
+        return FindControl<ZoGUIControl>(Page().m_itemSelect[static_cast<std::size_t>(slot)], "picc_itemselect")
+            ->mVisible;
+    }
 
 protected:
     void TearDown() override {
@@ -94,7 +100,6 @@ protected:
         mLobby->ResetMainState();
         mLobby->BackMainWindow();
         mLobby->mUIStatus.assign(1, kUIStatusMain);
-        mLobby->mLaterCalls.ClearCalls();
         if (ZoGUIControl* centre = PanelCenter::self->GetPanel(PanelType_MarketingCenter, false)) centre->Hide(false);
         // The match lobby covers the lobby page while it shows.
         if (ZoGUIControl* match = PanelCenter::self->GetPanel(PanelType_PvpNewMatch, false)) match->Hide(false);
@@ -222,7 +227,7 @@ TEST_F(LobbyPageTest, TheSwiperEntersAndLeavesTheItemPage) {
     Open();
     ToItemPage();
     EXPECT_EQ(2, Page().mCurPanel);
-    EXPECT_TRUE(Asked("OnEnterItemUI"));
+    EXPECT_TRUE(mLobby->mItemCostReserved) << "the chosen items' gold is reserved";
     EXPECT_TRUE(mLobby->mMainWindowBG->m_pic_cats->mVisible);
 
     // Back to the main page: a prepared challenge is dropped, a chosen match kept.
@@ -232,7 +237,7 @@ TEST_F(LobbyPageTest, TheSwiperEntersAndLeavesTheItemPage) {
     Page().SetCurrPage(0, true);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(1, Page().mCurPanel);
-    EXPECT_TRUE(Asked("OnExitItemUI"));
+    EXPECT_FALSE(mLobby->mItemCostReserved) << "the reserved gold is given back";
     EXPECT_EQ(-1, challenges.GetPendingAction().kind);
     EXPECT_TRUE(challenges.GetPendingAction().openId.empty());
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetMatchSystem()->mBetState);
@@ -260,7 +265,7 @@ TEST_F(LobbyPageTest, ASwipeBeforeTheBaseInformationSwipesBackAndAsksAgain) {
     EXPECT_EQ(0, SwiperPage());
     EXPECT_EQ(1, Page().mCurPanel);
     EXPECT_EQ(boxes + 1, Boxes().size()) << "the box whose button asks again";
-    EXPECT_FALSE(Asked("OnEnterItemUI"));
+    EXPECT_FALSE(mLobby->mItemCostReserved) << "no gold reserved";
 }
 
 // ---- Deferred actions ----
@@ -280,11 +285,7 @@ TEST_F(LobbyPageTest, ButtonsThatLeaveTheLobbyLetThePanelHideFirst) {
          {kUIStatusMain, kUIStatusSetting},
          [](LobbyPageTest& t) { return t.PageShown(PanelType_Setting); }},
         {"btn_mailbox", false, 2, {kUIStatusMain}, [](LobbyPageTest& t) { return t.PageShown(PanelType_MailBox); }},
-        {"btn_PVP",
-         false,
-         10,
-         {kUIStatusMain, kUIStatusMatch},
-         [](LobbyPageTest& t) { return t.Asked("OpenPVPMatch") && t.PageShown(PanelType_PvpNewMatch); }},
+        {"btn_PVP", false, 10, {kUIStatusMain, kUIStatusMatch}, [](LobbyPageTest& t) { return t.OnMatchLobby(); }},
         {"btn_ActivityCenter",
          false,
          15,
@@ -477,7 +478,7 @@ TEST_F(LobbyPageTest, TheItemPanelClosesToWhereItCameFrom) {
     EXPECT_EQ(1, match.mBetState);
     EXPECT_EQ(0, match.mChosenType);
     EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusMatch}), Stack(*mLobby));
-    EXPECT_TRUE(Asked("BackPVPMatch"));
+    EXPECT_TRUE(OnMatchLobby());
 
     // A prepared challenge: back to the friend list.
     BackToLobby();
@@ -485,7 +486,9 @@ TEST_F(LobbyPageTest, TheItemPanelClosesToWhereItCameFrom) {
     VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
     ASSERT_TRUE(PressOn(Page().m_pan_item_PVP->mVisible ? Page().m_itemClose[1] : Page().m_itemClose[0], "btn_close"));
     EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusMatch, kUIStatusChallenge}), Stack(*mLobby));
-    EXPECT_TRUE(Asked("BackFriendList"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Page().mVisible);
+    EXPECT_TRUE(PageShown(PanelType_ChallengeRank)) << "back on the friend list";
     EXPECT_EQ(-1, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
 }
 
@@ -493,11 +496,11 @@ TEST_F(LobbyPageTest, ATouchOnASlotsPictureChoosesThatSlot) {
     Open();
     ToItemPage();
     ASSERT_TRUE(PressOn(Page().m_itemRight[3], "slot 3's pic_right"));
-    EXPECT_TRUE(Asked("AddProp(3)"));
+    EXPECT_TRUE(SlotChosen(3));
     Page().mInputEnabled = false;
-    mLobby->mLaterCalls.ClearCalls();
+    ASSERT_FALSE(SlotChosen(2));
     ASSERT_TRUE(PressOn(Page().m_itemRight[2], "slot 2's pic_right"));
-    EXPECT_FALSE(Asked("AddProp(2)")) << "input is off while a challenge starts";
+    EXPECT_FALSE(SlotChosen(2)) << "input is off while a challenge starts";
 }
 
 TEST_F(LobbyPageTest, AWaitingBattleTipShowsAndItsTapStartsTheRound) {
@@ -511,9 +514,10 @@ TEST_F(LobbyPageTest, AWaitingBattleTipShowsAndItsTapStartsTheRound) {
     EXPECT_TRUE(Shown("pan_HighTips"));
     EXPECT_EQ(tips.mText, Label("lab_HighTips"));
     EXPECT_EQ(4, tips.mLastShownId);
-    EXPECT_FALSE(Asked("StartBattle"));
+    const std::size_t starts = SentNow(kCmdStartBattle);
+    EXPECT_EQ(0u, starts);
     ASSERT_TRUE(PressOn(Page().m_pic_HighTipsCover, "pic_HighTipsCover"));
-    EXPECT_TRUE(Asked("StartBattle"));
+    EXPECT_EQ(starts + 1, SentNow(kCmdStartBattle));
     EXPECT_TRUE(Page().mBattleStarting);
 }
 
@@ -586,9 +590,9 @@ TEST_F(LobbyPageTest, StartBattleTakesTheRoundTheMatchOrTheChallenge) {
         pending = LocalRecord{};
         Page().mInputEnabled = true;
         Page().mEnable = true;
-        mLobby->mLaterCalls.ClearCalls();
         ClearEvents();
         c.prepare();
+        const std::size_t starts = SentNow(kCmdStartBattle);
         std::vector<std::size_t> before;
         for (unsigned command : c.sent) before.push_back(SentNow(command));
         std::vector<std::size_t> quiet;
@@ -599,7 +603,8 @@ TEST_F(LobbyPageTest, StartBattleTakesTheRoundTheMatchOrTheChallenge) {
         EXPECT_EQ(c.inputOn, Page().mInputEnabled);
         // The challenge's pre-start or pre-accept answered by the server starts the round too.
         const std::string what = c.what;
-        EXPECT_EQ(what == "plain" || what == "accept" || what == "start with a reward", Asked("StartBattle"));
+        EXPECT_EQ(what == "plain" || what == "accept" || what == "start with a reward",
+                  SentNow(kCmdStartBattle) > starts);
         if (std::string(c.what) == "match with rematch") {
             EXPECT_EQ(std::vector<std::int32_t>{215}, HeardOf({215}));
             EXPECT_EQ(std::uint32_t{PkgCS::PVPMATCH_AGAIN},
@@ -800,14 +805,17 @@ TEST_F(LobbyPageTest, TheInvitePromptInvitesOnlyFromItsInviteButtons) {
     Open();
     for (const char* button : {"btn_Close", "btn_CpInviteForce"}) {
         SCOPED_TRACE(button);
-        mLobby->mLaterCalls.ClearCalls();
+        const std::size_t asked = SentNow(PkgCS::kCmdFriendInviteLimitReq);
         Page().ShowInviteTalk();
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(Press(button));
-        EXPECT_FALSE(Asked("TryInviteFriend")) << "not before the hide animation";
+        EXPECT_FALSE(Page().m_Panel_LoadingHeart->mVisible) << "not before the hide animation";
         ASSERT_TRUE(Settle());
         EXPECT_FALSE(Page().m_pan_InviteForce->mVisible);
-        EXPECT_EQ(std::string(button) != "btn_Close", Asked("TryInviteFriend"));
+        const bool invites = std::string(button) != "btn_Close";
+        EXPECT_EQ(invites, Page().m_Panel_LoadingHeart->mVisible) << "the invite's waiting look";
+        EXPECT_EQ(asked + (invites ? 1 : 0), SentNow(PkgCS::kCmdFriendInviteLimitReq));
+        Page().ShowInviteWaittingStyle(false);
     }
     SetPlatform(kPlatformGuest);
     Page().ShowInviteTalk();
@@ -901,21 +909,38 @@ TEST_F(LobbyPageTest, APendingChallengeLocksTheSwiperAndShowsThePvpStart) {
     VeyGame::SignedInPlayer()->GetChallengeSystem()->mPendingDropped = true;
     mLobby->CheckPreRank();
     EXPECT_EQ(kUIStatusMatch, mLobby->TopUIStatus());
-    EXPECT_TRUE(Asked("OpenPVPMatch"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(OnMatchLobby());
 }
 
 TEST_F(LobbyPageTest, TheHeartSplashComesOnTheFirstFrameAfterTwoSeconds) {
     Open();
     // Quarter seconds add up exactly: eight of them make 2.0, the ninth goes past.
-    auto splashes = [this] { return Page().Count("RandOneHeartSplash(" + std::to_string(Page().GetHeartNum()) + ")"); };
-    int before = splashes();
-    for (int i = 0; i < 12 && splashes() == before; ++i) Advance(250);
-    ASSERT_LT(before, splashes());
-    before = splashes();
-    for (int i = 0; i < 8; ++i) Advance(250);
-    EXPECT_EQ(before, splashes()) << "2.0 s have added up, not more";
+    // A splash shows one glittering heart; between splashes the hearts are put out here.
+    ASSERT_LT(0, Page().GetHeartNum());
+    auto putOut = [this] {
+        for (const auto& page : Page().mPages) {
+            for (ZoGUILabel* heart : page.goldenHearts) SetVisibleAtOnce(heart, false);
+        }
+    };
+    auto splashed = [this] {
+        const auto& hearts = Page().mPages[0].goldenHearts;
+        return std::any_of(hearts.begin(), hearts.end(), [](const ZoGUILabel* h) { return h->mVisible; });
+    };
+    putOut();
+    bool seen = false;
+    for (int i = 0; i < 12 && !seen; ++i) {
+        Advance(250);
+        seen = splashed();
+    }
+    ASSERT_TRUE(seen);
+    putOut();
+    for (int i = 0; i < 8; ++i) {
+        Advance(250);
+        EXPECT_FALSE(splashed()) << "2.0 s have added up, not more: step " << i;
+    }
     Advance(250);
-    EXPECT_EQ(before + 1, splashes());
+    EXPECT_TRUE(splashed());
 }
 
 }  // namespace

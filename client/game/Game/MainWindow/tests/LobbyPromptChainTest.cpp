@@ -100,7 +100,7 @@ TEST_F(LobbyPromptChainTest, ALevelThreeGuestGetsNeitherTheTutorialNorTheInviteP
     Config().inviteTalkIntervals = {{-1, -1, 100}};
     EnterLobby();
     EXPECT_EQ(0, VeyTutorial::self->GetRunningAction());
-    EXPECT_FALSE(Lobby().Has("ShowInviteTalk"));
+    EXPECT_FALSE(Lobby().m_pan_InviteForce->mVisible);
     EXPECT_FALSE(mLobby->mInviteTalkTried);
 }
 
@@ -126,10 +126,10 @@ TEST_F(LobbyPromptChainTest, InviteBandsTakeTheLowerBoundExclusiveAndTheUpperInc
         SCOPED_TRACE(c.friends);
         VeyGame::SignedInPlayer()->mFriendRankTotal = c.friends;
         mLobby->mInviteTalkTried = false;
-        Lobby().ClearCalls();
+        SetVisibleAtOnce(Lobby().m_pan_InviteForce, false);
         Srand(seed);
         mLobby->TryInviteTalk();
-        EXPECT_EQ(c.shown, Lobby().Has("ShowInviteTalk"));
+        EXPECT_EQ(c.shown, Lobby().m_pan_InviteForce->mVisible) << "the invite prompt";
     }
 }
 
@@ -181,15 +181,23 @@ INSTANTIATE_TEST_SUITE_P(Stages, LobbyPetStageTest,
 TEST_F(LobbyPromptChainTest, TutorialActionsReachTheirHooksAndOthersDoNothing) {
     Start();
     EnterLobby();
+    ZoGUIControl* slotUnlock = FindControl<ZoGUIControl>(Lobby().m_itemSelect[1], "pic_Anilock");
+    SetVisibleAtOnce(slotUnlock, false);
+    SetVisibleAtOnce(Lobby().m_pic_Anilock, false);
     mLobby->OnTutorialActionOver(16);
     mLobby->OnTutorialActionOver(24);
-    EXPECT_TRUE(Lobby().Has("UnlockProp(1)")) << "an item slot's tutorial ends in its unlock";
-    EXPECT_TRUE(Lobby().Has("UnlockRandomProp"));
+    EXPECT_TRUE(slotUnlock->mVisible) << "an item slot's tutorial ends in its unlock";
+    EXPECT_TRUE(Lobby().m_pic_Anilock->mVisible) << "the random slot's unlock";
     const auto stack = Stack(*mLobby);
-    mLobby->mLaterCalls.ClearCalls();
+    Frames(2);
+    const std::size_t received = Server().ReceivedPackages().size();
+    const std::size_t boxes = Boxes().size();
     for (int action : {20, 23}) mLobby->OnTutorialActionOver(action);
+    Frames(2);
     EXPECT_EQ(stack, Stack(*mLobby));
-    EXPECT_TRUE(mLobby->mLaterCalls.mCalls.empty());
+    EXPECT_EQ(received, Server().ReceivedPackages().size()) << "nothing sent";
+    EXPECT_EQ(boxes, Boxes().size()) << "nothing said";
+    EXPECT_TRUE(Lobby().mVisible);
     mLobby->OnTutorialActionOver(30);
     EXPECT_EQ(kUIStatusPetHome, mLobby->TopUIStatus());
 }

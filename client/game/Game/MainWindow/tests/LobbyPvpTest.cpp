@@ -187,9 +187,12 @@ TEST_F(LobbyPvpTest, ThePvpRankListsThePlayersByTheirPvpStanding) {
 
 TEST_F(LobbyPvpTest, AMatchHeartbeatStartsTheRoundInTheLobbyWorld) {
     Open();
-    Lobby().ClearCalls();
+    const std::size_t starts = Sent(kCmdRoundStart).size();
     PostPlain(205);
-    EXPECT_TRUE(Lobby().Has("RealStartBattle"));
+    EXPECT_TRUE(Lobby().mBattleStarting);
+    EXPECT_FALSE(Lobby().mPages[0].start->mEnable) << "the start button is off while the round starts";
+    Frames(2);
+    EXPECT_EQ(starts + 1, Sent(kCmdRoundStart).size());
 }
 
 // The match heartbeat's start signal counts only in the lobby world. The level map is loaded
@@ -202,10 +205,10 @@ TEST_F(LobbyPvpTest, AMatchHeartbeatWhileTheLevelMapIsLoadedStartsNothing) {
     for (int i = 0; i < 300 && Loader().GetCurrentType() != LOAD_PUZZLEWINDOW; ++i) Frames(1);
     ASSERT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
     ASSERT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity(WorldLoader::MAINWINDOW_ENTITY));
-    Lobby().ClearCalls();
     PostPlain(205);
-    EXPECT_FALSE(Lobby().Has("RealStartBattle"));
     EXPECT_FALSE(Lobby().mBattleStarting);
+    Frames(2);
+    EXPECT_EQ(starts, Sent(kCmdRoundStart).size());
     ASSERT_TRUE(EnterWorld(LOAD_PUZZLEWINDOW));
     PostPlain(205);
     Frames(3);

@@ -451,11 +451,13 @@ TEST_F(LobbyRankListTest, TheInviteRowAsksTheServerOrRefusesAGuest) {
     Click(button);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(Text(530310), Boxes()[0].texts[0]);
-    EXPECT_FALSE(mLobby->mLaterCalls.Has("TryInviteFriend"));
+    EXPECT_EQ(0u, SentCount(PkgCS::kCmdFriendInviteLimitReq));
+    EXPECT_FALSE(Lobby().m_Panel_LoadingHeart->mVisible);
     CvPlatformUtil::GetIns()->mAuthData.platform = kPlatformChat;
     CvPlatformUtil::GetIns()->mShareEnabled = true;
     Click(button);
-    EXPECT_TRUE(mLobby->mLaterCalls.Has("TryInviteFriend"));
+    EXPECT_TRUE(Lobby().m_Panel_LoadingHeart->mVisible) << "the invite's waiting look";
+    EXPECT_EQ(1u, SentCount(PkgCS::kCmdFriendInviteLimitReq)) << "the server is asked";
     // With the invite-off switch the row shows neither half's picture.
     VeyGame::SignedInPlayer()->mLoginSwitch8 = true;
     Lobby().RefreshRankList();
