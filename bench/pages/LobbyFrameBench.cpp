@@ -265,7 +265,12 @@ void BM_NearbyScrollFrame(benchmark::State& state) {
     if (!run.StartOr(state)) return;
     const int players = static_cast<int>(state.range(0));
     run.OpenNearby(players);
-    ZoGUIListBoxCol& list = *run.Nearby().m_ChallengeList;
+    VeyGame::LBSRankBinder shown;
+    if (!shown.Bind(&run.Nearby())) {
+        state.SkipWithError("the nearby page is not bound");
+        return;
+    }
+    ZoGUIListBoxCol& list = *shown.ChallengeList;
     const long range = std::max<long>(list.mVMaxScrollValue, 1);
     long value = 0;
     double total = 0.0;

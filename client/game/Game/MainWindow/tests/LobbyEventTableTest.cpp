@@ -119,6 +119,7 @@ TEST_F(LobbyEventTableTest, EachRowChangesWhatItsPageShowsAndQueuesItsBoxes) {
     Frames(2);
     MainWindow& page = Lobby();
     MainWindowLBSRank& nearby = *mLobby->mLBSRank;
+    const LBSRankBinder nearbyShown = NearbyShown();
     ZoGUIListBoxCol& list = *page.m_ChallengeList;
     Player& player = *SignedInPlayer();
     ZoGUIListBoxAdvItem* friendRow = nullptr;
@@ -153,10 +154,10 @@ TEST_F(LobbyEventTableTest, EachRowChangesWhatItsPageShowsAndQueuesItsBoxes) {
         EXPECT_NE(loading, In(list.mHeadItem, "btn_Up")->mVisible);
         EXPECT_NE(loading, In(list.mTailItem, "btn_Down")->mVisible);
     };
-    auto nearbyLoading = [&nearby](bool loading) {
-        EXPECT_EQ(loading, nearby.m_pic_Loading->mVisible);
-        EXPECT_EQ(loading, nearby.m_lab_Loadingtip->mVisible);
-        EXPECT_NE(loading, nearby.m_ChallengeList->mEnable);
+    auto nearbyLoading = [&nearbyShown](bool loading) {
+        EXPECT_EQ(loading, nearbyShown.pic_Loading->mVisible);
+        EXPECT_EQ(loading, nearbyShown.lab_Loadingtip->mVisible);
+        EXPECT_NE(loading, nearbyShown.ChallengeList->mEnable);
     };
     auto none = [] {};
     const ShownRow kRows[] = {
@@ -227,11 +228,11 @@ TEST_F(LobbyEventTableTest, EachRowChangesWhatItsPageShowsAndQueuesItsBoxes) {
         {234, Values({0, 5}), "the nearby list in, the loading off, no tail row at five",
          [&] {
              nearby.ShowLoading();
-             SetVisibleAtOnce(nearby.m_ChallengeList->mTailItem, true);
+             SetVisibleAtOnce(nearbyShown.ChallengeList->mTailItem, true);
          },
          [&] {
              nearbyLoading(false);
-             EXPECT_FALSE(nearby.m_ChallengeList->mTailItem->mVisible);
+             EXPECT_FALSE(nearbyShown.ChallengeList->mTailItem->mVisible);
          }},
         {236, None(), "a box", none, none, 1},
         {237, None(), "a box", none, none, 1},

@@ -228,7 +228,8 @@ TEST_F(LobbyPageTest, TheSwiperEntersAndLeavesTheItemPage) {
     ToItemPage();
     EXPECT_EQ(2, Page().mCurPanel);
     EXPECT_TRUE(mLobby->mItemCostReserved) << "the chosen items' gold is reserved";
-    EXPECT_TRUE(mLobby->mMainWindowBG->m_pic_cats->mVisible);
+    ASSERT_NE(nullptr, Cat());
+    EXPECT_TRUE(Cat()->mVisible);
 
     // Back to the main page: a prepared challenge is dropped, a chosen match kept.
     ChallengeSystem& challenges = *VeyGame::SignedInPlayer()->GetChallengeSystem();

@@ -253,7 +253,7 @@ TEST_F(MainWindowCompTest, BackStackEventsPopAndThePetPagesKeepTheirs) {
 TEST_F(MainWindowCompTest, TheCatShowsOnAnySetCatAnimAndCheckCatAnimFollowsThePanel) {
     SignIn();
     EnterLobby();
-    ZoGUIPicture* cat = mLobby->mMainWindowBG->m_pic_cats;
+    ZoGUIPicture* cat = Cat();
     ASSERT_NE(nullptr, cat);
     EXPECT_TRUE(cat->mVisible) << "the lobby page's show checked the cat";
     cat->mVisible = false;
