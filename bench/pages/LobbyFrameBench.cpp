@@ -31,6 +31,7 @@
 #include "GameNetHandlerSession.h"
 #include "LBSSystem.h"
 #include "MainWindow.h"
+#include "MainWindowBinder.h"
 #include "MainWindowComp.h"
 #include "MainWindowLBSRank.h"
 #include "PageBenchSupport.h"
@@ -232,7 +233,9 @@ void BM_FriendsPageFrame(benchmark::State& state) {
         run.Frame();
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["rows"] = static_cast<double>(run.mLobby->mMainWindow->m_ChallengeList->GetItemCount());
+    VeyGame::MainWindowBinder lobby;
+    if (lobby.Bind(run.mLobby->mMainWindow))
+        state.counters["rows"] = static_cast<double>(lobby.ChallengeList->GetItemCount());
     Ratio(state, total);
     run.Stop();
 }

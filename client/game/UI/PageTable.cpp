@@ -111,7 +111,7 @@ constexpr PageRow kRows[] = {
     Row<DebugRecordUIImpl>(PanelType_DebugRecord, "DebugRecord"),
     Row<DebugArchivesUIImpl>(PanelType_DebugArchives, "DebugArchives"),
     Row<VeyGameUIEffectDesign>(PanelType_InGameEffect, "InGameEffect"),
-    Row<MainWindowUI>(PanelType_MainWindow, "MainWindow"),
+    Row<MainWindow>(PanelType_MainWindow, "MainWindow"),
     Row<ServerListWndUI>(PanelType_ServerList, "ServerList"),
     Row<NetworkLoadGUIDesign>(PanelType_NetworkLoad, "NetworkLoad"),
     Row<AndroidAppDownDesign>(PanelType_AppUpdate, "AppUpdate"),

@@ -91,23 +91,25 @@ void Mark(ZoGUIPictureCondition* mark, unsigned long frame, bool replay) {
 
 int MainWindow::GetPropDiscount() const { return mComponent != nullptr ? mComponent->GetPropDiscount() : kNoDiscount; }
 
-bool MainWindow::IsPvpPanelShown() const { return m_pan_item_PVP != nullptr && m_pan_item_PVP->mVisible; }
+bool MainWindow::IsPvpPanelShown() const { return mUi.pan_item_PVP != nullptr && mUi.pan_item_PVP->mVisible; }
 
 ZoGUIControl* MainWindow::VisibleSlot(int slot) const {
     if (slot < 0) return nullptr;
-    if (m_pan_item != nullptr && m_pan_item->mVisible) return slot < kItemSlots ? m_itemSelect[slot] : nullptr;
-    if (IsPvpPanelShown()) return slot < kPvpItemSlots ? m_pvpSelect[slot] : nullptr;
+    if (mUi.ZoGUIPage2_pan_item != nullptr && mUi.ZoGUIPage2_pan_item->mVisible)
+        return slot < kItemSlots ? mUi.pan_item_pan_item_pan_Selectitem[slot] : nullptr;
+    if (IsPvpPanelShown()) return slot < kPvpItemSlots ? mUi.pan_item_PVP_pan_item_pan_Selectitem[slot] : nullptr;
     return nullptr;
 }
 
 int MainWindow::VisibleSlotCount() const {
-    if (m_pan_item != nullptr && m_pan_item->mVisible) return kItemSlots;
+    if (mUi.ZoGUIPage2_pan_item != nullptr && mUi.ZoGUIPage2_pan_item->mVisible) return kItemSlots;
     return IsPvpPanelShown() ? kPvpItemSlots : 0;
 }
 
 void MainWindow::SetPropItem(bool pvpPanel, int slot) {
     if (slot < 0 || slot >= (pvpPanel ? kPvpItemSlots : kItemSlots)) return;
-    ZoGUIControl* control = pvpPanel ? m_pvpSelect[slot] : m_itemSelect[slot];
+    ZoGUIControl* control =
+        pvpPanel ? mUi.pan_item_PVP_pan_item_pan_Selectitem[slot] : mUi.pan_item_pan_item_pan_Selectitem[slot];
     if (control == nullptr) return;
     PlayerData* round = Round();
     const int unlocked = round != nullptr ? round->unlockedPropSlots : 0;
@@ -277,8 +279,8 @@ void MainWindow::InitSelectNum(int count) {
 }
 
 void MainWindow::SetItemCostUI(int total, int otherTotal, bool) {
-    for (ZoGUIControl* bar : {FindControl<ZoGUIControl>(m_pan_item, "pan_bottom"),
-                              FindControl<ZoGUIControl>(m_pan_item_PVP, "pan_bottom_pvp")}) {
+    for (ZoGUIControl* bar : {FindControl<ZoGUIControl>(mUi.ZoGUIPage2_pan_item, "pan_bottom"),
+                              FindControl<ZoGUIControl>(mUi.pan_item_PVP, "pan_bottom_pvp")}) {
         if (bar == nullptr) continue;
         SetText(bar, "lab_totalmoney", std::to_string(total));
         const bool cut = otherTotal != total;
@@ -306,14 +308,14 @@ void MainWindow::RefreshItemActivity() {
 }
 
 void MainWindow::SetPropInfoList() {
-    if (m_ListBox_itemIntro == nullptr) return;
-    m_ListBox_itemIntro->DelItemAll();
+    if (mUi.ListBox_itemIntro == nullptr) return;
+    mUi.ListBox_itemIntro->DelItemAll();
     Player* player = SignedInPlayer();
     const int level = player != nullptr ? static_cast<int>(player->GetLevel()) : 1;
     int rows = static_cast<int>(mUnlockedItems.size());
     if (Tables() != nullptr && level >= Tables()->GetRandomPropUnlockLevel()) ++rows;
     SetControlActive(m_btn_itemhelp, rows >= 1);
-    if (rows >= 1) m_ListBox_itemIntro->AddItem(0, static_cast<unsigned long>(rows));
+    if (rows >= 1) mUi.ListBox_itemIntro->AddItem(0, static_cast<unsigned long>(rows));
 }
 
 void MainWindow::ShowItemIntroList(ZoGUIEventArgs& args) {
@@ -336,16 +338,16 @@ void MainWindow::ShowItemIntroList(ZoGUIEventArgs& args) {
 }
 
 void MainWindow::CalItemIntroList() {
-    if (m_ListBox_itemIntro == nullptr || m_ListBox_itemIntro->mItemTemplateCtrl == nullptr) return;
-    const float value = static_cast<float>(m_ListBox_itemIntro->mVScrollValue);
-    const float rest = static_cast<float>(m_ListBox_itemIntro->mVMaxScrollValue) - value;
-    SetVisibleAtOnce(FindControl<ZoGUIControl>(m_pan_itemhelp, "pic_UpArrow"), value > kArrowSlack);
-    SetVisibleAtOnce(FindControl<ZoGUIControl>(m_pan_itemhelp, "pic_DownArrow"), rest > kArrowSlack);
+    if (mUi.ListBox_itemIntro == nullptr || mUi.ListBox_itemIntro->mItemTemplateCtrl == nullptr) return;
+    const float value = static_cast<float>(mUi.ListBox_itemIntro->mVScrollValue);
+    const float rest = static_cast<float>(mUi.ListBox_itemIntro->mVMaxScrollValue) - value;
+    SetVisibleAtOnce(FindControl<ZoGUIControl>(mUi.pan_itemhelp, "pic_UpArrow"), value > kArrowSlack);
+    SetVisibleAtOnce(FindControl<ZoGUIControl>(mUi.pan_itemhelp, "pic_DownArrow"), rest > kArrowSlack);
 }
 
 void MainWindow::OnEventVScrollChanged(ZoGUIEventArgs& args) {
-    MainWindowUI::OnEventVScrollChanged(args);
-    if (args.mSender != nullptr && args.mSender == m_ListBox_itemIntro) CalItemIntroList();
+    BoundPage::OnEventVScrollChanged(args);
+    if (args.mSender != nullptr && args.mSender == mUi.ListBox_itemIntro) CalItemIntroList();
 }
 
 void MainWindow::UnlockProp(int slot) {
@@ -376,7 +378,7 @@ void MainWindow::ProcessPropTutorial() {
 }
 
 void MainWindow::InitWeekGameTicketNumber() {
-    auto* label = FindControl<ZoGUILabel>(m_pan_weeklymatch, "lab_weeklymatchTips");
+    auto* label = FindControl<ZoGUILabel>(mUi.pan_weeklymatch, "lab_weeklymatchTips");
     Player* player = SignedInPlayer();
     if (label == nullptr || player == nullptr) return;
     const int tickets = player->GetWeekGameSystem().mTicketCount;

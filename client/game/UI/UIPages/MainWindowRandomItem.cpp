@@ -81,40 +81,40 @@ void MainWindow::ShowRandomPanelCovered(bool covered) {
 }
 
 bool MainWindow::IsRandomItemPanelShow() const {
-    return (m_ItemSPFirst_Panel != nullptr && m_ItemSPFirst_Panel->mVisible) ||
-           (m_ItemSPSecond_Panel != nullptr && m_ItemSPSecond_Panel->mVisible);
+    return (mUi.ItemSPFirst_Panel != nullptr && mUi.ItemSPFirst_Panel->mVisible) ||
+           (mUi.ItemSPSecond_Panel != nullptr && mUi.ItemSPSecond_Panel->mVisible);
 }
 
 void MainWindow::ShowRandomItemPanel() {
     ShowRandomPanelCovered(true);
-    HideControl(m_pan_startPVP);
+    HideControl(mUi.pan_startPVP);
     const int chosen = PlayerData::self != nullptr ? PlayerData::self->userGameVO.randomPropIndex : -1;
     if (chosen != -1) {
         mRandomRollFirst = true;
         ShowSelectRandomItem();
         return;
     }
-    Replay(m_ItemSPFirst_Panel);
-    SetVisibleAtOnce(Part(m_ItemSPFirst_Panel, "pic_iconAniCri"), false);
-    ShowControlIf(Part(m_ItemSPFirst_Panel, "pic_icon"), true);
-    SetControlActive(Part(m_ItemSPFirst_Panel, "btn_cancel"), true);
-    SetControlActive(Part(m_ItemSPFirst_Panel, "btn_gotit"), true);
-    HideControl(m_ItemSPSecond_Panel);
+    Replay(mUi.ItemSPFirst_Panel);
+    SetVisibleAtOnce(Part(mUi.ItemSPFirst_Panel, "pic_iconAniCri"), false);
+    ShowControlIf(Part(mUi.ItemSPFirst_Panel, "pic_icon"), true);
+    SetControlActive(Part(mUi.ItemSPFirst_Panel, "btn_cancel"), true);
+    SetControlActive(Part(mUi.ItemSPFirst_Panel, "btn_gotit"), true);
+    HideControl(mUi.ItemSPSecond_Panel);
     const int cost = RandomItemCost();
-    ShowControlIf(Part(m_ItemSPFirst_Panel, "pan_text"), cost != 0);
-    ShowControlIf(Part(m_ItemSPFirst_Panel, "pan_textFirst"), cost == 0);
-    if (cost != 0) SetText(m_ItemSPFirst_Panel, "lab_num", std::to_string(cost));
+    ShowControlIf(Part(mUi.ItemSPFirst_Panel, "pan_text"), cost != 0);
+    ShowControlIf(Part(mUi.ItemSPFirst_Panel, "pan_textFirst"), cost == 0);
+    if (cost != 0) SetText(mUi.ItemSPFirst_Panel, "lab_num", std::to_string(cost));
 }
 
 void MainWindow::ReqRandomItem(int again) {
     GameNetHandler::GetInstance()->ReqGetRandomItem();
     if (again == 0) {
-        SetControlActive(Part(m_ItemSPFirst_Panel, "btn_cancel"), false);
-        SetControlActive(Part(m_ItemSPFirst_Panel, "btn_gotit"), false);
+        SetControlActive(Part(mUi.ItemSPFirst_Panel, "btn_cancel"), false);
+        SetControlActive(Part(mUi.ItemSPFirst_Panel, "btn_gotit"), false);
         mRandomRollFirst = true;
     } else {
-        SetControlActive(Part(m_ItemSPSecond_Panel, "btn_tryagain"), false);
-        SetControlActive(Part(m_ItemSPSecond_Panel, "btn_hasthis"), false);
+        SetControlActive(Part(mUi.ItemSPSecond_Panel, "btn_tryagain"), false);
+        SetControlActive(Part(mUi.ItemSPSecond_Panel, "btn_hasthis"), false);
         mRandomRollFirst = false;
     }
     PostToEntities(GameEvent_RandomItemRollStarted);
@@ -124,25 +124,25 @@ void MainWindow::StartRandomItemRoll() {
     SetMapHeartButton(false);
     mRandomRollArrived = false;
     if (!mRandomRollFirst) {
-        HideControl(m_ItemSPFirst_Panel);
-        ShowControlIf(m_ItemSPSecond_Panel, true);
-        Replay(Part(m_ItemSPSecond_Panel, "pic_iconAniCri"));
+        HideControl(mUi.ItemSPFirst_Panel);
+        ShowControlIf(mUi.ItemSPSecond_Panel, true);
+        Replay(Part(mUi.ItemSPSecond_Panel, "pic_iconAniCri"));
         mRandomRollStartTime = WorldMs();
         for (const char* name : {"picc_gotit", "pic_AniCircle", "pic_AniBomb", "labSecond_tips"}) {
-            HideControl(Part(m_ItemSPSecond_Panel, name));
+            HideControl(Part(mUi.ItemSPSecond_Panel, name));
         }
         const bool free = RandomItemCost() == 0;
-        ShowControlIf(Part(m_ItemSPSecond_Panel, "pan_textcosting_free"), free);
-        ShowControlIf(Part(m_ItemSPSecond_Panel, "pan_textcosting"), !free);
-        HideControl(Part(m_ItemSPSecond_Panel, "pan_text"));
-        HideControl(Part(m_ItemSPSecond_Panel, "pan_text_free"));
+        ShowControlIf(Part(mUi.ItemSPSecond_Panel, "pan_textcosting_free"), free);
+        ShowControlIf(Part(mUi.ItemSPSecond_Panel, "pan_textcosting"), !free);
+        HideControl(Part(mUi.ItemSPSecond_Panel, "pan_text"));
+        HideControl(Part(mUi.ItemSPSecond_Panel, "pan_text_free"));
     } else {
-        ShowControlIf(m_ItemSPFirst_Panel, true);
-        HideControl(m_ItemSPSecond_Panel);
-        HideControl(Part(m_ItemSPFirst_Panel, "pic_icon"));
-        Replay(Part(m_ItemSPFirst_Panel, "pic_iconAniCri"));
+        ShowControlIf(mUi.ItemSPFirst_Panel, true);
+        HideControl(mUi.ItemSPSecond_Panel);
+        HideControl(Part(mUi.ItemSPFirst_Panel, "pic_icon"));
+        Replay(Part(mUi.ItemSPFirst_Panel, "pic_iconAniCri"));
         mRandomRollStartTime = WorldMs();
-        HideControl(Part(m_ItemSPSecond_Panel, "labSecond_tips"));
+        HideControl(Part(mUi.ItemSPSecond_Panel, "labSecond_tips"));
     }
     for (const char* name : {"pic_snow", "pic_snow1", "pic_snow2"}) {
         auto* snow = FindControl<ZoGUIPicture>(this, name);
@@ -168,44 +168,44 @@ void MainWindow::ShowSelectRandomItem() {
     const int type = player != nullptr ? player->GetRandomItemType(0) : 0;
     const int index = player != nullptr && tables != nullptr ? tables->GetRandomPropIndex(type) : -1;
     if (!mRandomRollFirst) {
-        HideControl(Part(m_ItemSPSecond_Panel, "pic_iconAniCri"));
+        HideControl(Part(mUi.ItemSPSecond_Panel, "pic_iconAniCri"));
     } else {
-        SetControlActive(Part(m_ItemSPFirst_Panel, "btn_cancel"), true);
-        SetControlActive(Part(m_ItemSPFirst_Panel, "btn_gotit"), true);
-        HideControl(Part(m_ItemSPFirst_Panel, "pic_iconAniCri"));
-        HideControl(m_ItemSPFirst_Panel);
-        Replay(m_ItemSPSecond_Panel);
+        SetControlActive(Part(mUi.ItemSPFirst_Panel, "btn_cancel"), true);
+        SetControlActive(Part(mUi.ItemSPFirst_Panel, "btn_gotit"), true);
+        HideControl(Part(mUi.ItemSPFirst_Panel, "pic_iconAniCri"));
+        HideControl(mUi.ItemSPFirst_Panel);
+        Replay(mUi.ItemSPSecond_Panel);
     }
     const bool free = RandomItemCost() == 0;
-    ShowControlIf(Part(m_ItemSPSecond_Panel, "pan_text_free"), free);
-    ShowControlIf(Part(m_ItemSPSecond_Panel, "pan_text"), !free);
-    HideControl(Part(m_ItemSPSecond_Panel, "pan_textcosting"));
-    HideControl(Part(m_ItemSPSecond_Panel, "pan_textcosting_free"));
-    SetText(m_ItemSPSecond_Panel, "lab_numSecond",
+    ShowControlIf(Part(mUi.ItemSPSecond_Panel, "pan_text_free"), free);
+    ShowControlIf(Part(mUi.ItemSPSecond_Panel, "pan_text"), !free);
+    HideControl(Part(mUi.ItemSPSecond_Panel, "pan_textcosting"));
+    HideControl(Part(mUi.ItemSPSecond_Panel, "pan_textcosting_free"));
+    SetText(mUi.ItemSPSecond_Panel, "lab_numSecond",
             std::to_string(tables != nullptr ? tables->GetRandomPropCutPrice() : 0));
     if (index >= 0 && index < kRandomItemIcons) {
-        auto* icon = FindControl<ZoGUIPictureCondition>(m_ItemSPSecond_Panel, "picc_gotit");
+        auto* icon = FindControl<ZoGUIPictureCondition>(mUi.ItemSPSecond_Panel, "picc_gotit");
         if (icon != nullptr) icon->SetIndex(static_cast<unsigned long>(index));
         Replay(icon);
     }
-    Replay(Part(m_ItemSPSecond_Panel, "pic_AniCircle"));
-    Replay(Part(m_ItemSPSecond_Panel, "pic_AniBomb"));
-    SetText(m_ItemSPSecond_Panel, "labSecond_tips",
+    Replay(Part(mUi.ItemSPSecond_Panel, "pic_AniCircle"));
+    Replay(Part(mUi.ItemSPSecond_Panel, "pic_AniBomb"));
+    SetText(mUi.ItemSPSecond_Panel, "labSecond_tips",
             tables != nullptr ? tables->GetRandomPropInfo(type) : std::string());
-    ShowControlIf(Part(m_ItemSPSecond_Panel, "labSecond_tips"), true);
-    SetControlActive(Part(m_ItemSPSecond_Panel, "btn_tryagain"), true);
-    SetControlActive(Part(m_ItemSPSecond_Panel, "btn_hasthis"), true);
+    ShowControlIf(Part(mUi.ItemSPSecond_Panel, "labSecond_tips"), true);
+    SetControlActive(Part(mUi.ItemSPSecond_Panel, "btn_tryagain"), true);
+    SetControlActive(Part(mUi.ItemSPSecond_Panel, "btn_hasthis"), true);
 }
 
 void MainWindow::CloseRandomItemPanel() {
     SetMapHeartButton(true);
     ShowRandomPanelCovered(false);
     Player* player = SignedInPlayer();
-    if (player != nullptr && (player->IsChallenge() || player->IsMatch())) ShowControlIf(m_pan_startPVP, true, true);
-    HideControl(m_ItemSPFirst_Panel);
-    HideControl(m_ItemSPSecond_Panel);
-    HideControl(Part(m_ItemSPFirst_Panel, "pic_iconAniCri"));
-    HideControl(Part(m_ItemSPSecond_Panel, "pic_iconAniCri"));
+    if (player != nullptr && (player->IsChallenge() || player->IsMatch())) ShowControlIf(mUi.pan_startPVP, true, true);
+    HideControl(mUi.ItemSPFirst_Panel);
+    HideControl(mUi.ItemSPSecond_Panel);
+    HideControl(Part(mUi.ItemSPFirst_Panel, "pic_iconAniCri"));
+    HideControl(Part(mUi.ItemSPSecond_Panel, "pic_iconAniCri"));
     mRandomRollStartTime = -1;
     SetRandomItem();
 }
@@ -284,22 +284,23 @@ void MainWindow::OpenRandomItemTutorial() {
     ShowControlIf(mPages[1].start, false, true);
     for (ZoGUIButton* button : m_itemClose) ShowControlIf(button, false, true);
     ShowControlIf(m_btn_setting[0], false, true);
-    ShowControlIf(m_pan_startPVP, false, true);
+    ShowControlIf(mUi.pan_startPVP, false, true);
     const VeyGameConfig* tables = Tables();
-    SetText(m_ItemSP_Tutorial, "lab_totalmoney", std::to_string(tables != nullptr ? tables->GetRandomPropPrice() : 0));
-    ShowControlIf(m_ItemSP_Tutorial, true);
-    Replay(m_ItemSP_Tutorial_Anim);
+    SetText(mUi.ItemSP_Tutorial, "lab_totalmoney",
+            std::to_string(tables != nullptr ? tables->GetRandomPropPrice() : 0));
+    ShowControlIf(mUi.ItemSP_Tutorial, true);
+    Replay(mUi.ItemSP_Tutorial_Anim);
 }
 
 void MainWindow::CloseRandomItemTutorial() {
     SetSwiperCanMove(true);
-    HideControl(m_ItemSP_Tutorial);
-    HideControl(m_ItemSP_Tutorial_Anim);
+    HideControl(mUi.ItemSP_Tutorial);
+    HideControl(mUi.ItemSP_Tutorial_Anim);
     ShowControlIf(m_ChallengeListBK, true, true);
     ShowControlIf(mPages[1].start, true, true);
     for (ZoGUIButton* button : m_itemClose) ShowControlIf(button, true, true);
     ShowControlIf(m_btn_setting[0], true, true);
-    ShowControlIf(m_pan_startPVP, true, true);
+    ShowControlIf(mUi.pan_startPVP, true, true);
 }
 
 }  // namespace VeyGame

@@ -137,23 +137,23 @@ std::string MainWindow::RankResetText(std::uint64_t scoreTime, std::uint64_t ser
 // ---- Page layout ----
 
 void MainWindow::ClearRankList() {
-    if (m_ChallengeList != nullptr) m_ChallengeList->DelItemAll();
+    if (mUi.ChallengeList != nullptr) mUi.ChallengeList->DelItemAll();
 }
 
 void MainWindow::AddRankList(unsigned start, unsigned) {
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_ChallengeList == nullptr) return;
+    if (player == nullptr || mUi.ChallengeList == nullptr) return;
     // A start at or past the entries adds nothing (the count would wrap around).
     const std::size_t entries = player->GetRankCount();
     if (start >= entries) return;
-    m_ChallengeList->AddItem(start, entries - start);
+    mUi.ChallengeList->AddItem(start, entries - start);
 }
 
 void MainWindow::RefreshRankList() {
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     CheckActivityDot();
-    ZoGUIListBoxCol* list = m_ChallengeList;
+    ZoGUIListBoxCol* list = mUi.ChallengeList;
     if (list == nullptr) return;
     list->DelItemAll();
     list->SetVScrollValue(0);
@@ -191,12 +191,12 @@ void MainWindow::RefreshRankList() {
 // ---- Row content ----
 
 void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
-    ZoGUIListBoxCol* list = m_ChallengeList;
+    ZoGUIListBoxCol* list = mUi.ChallengeList;
     ZoGUIListBoxAdvItem* row = RowOf(args);
     if (list == nullptr || row == nullptr) return;
     const unsigned long index = static_cast<unsigned long>(args.mParam1);
     // Scroll hints: shown while the first (last) row is off screen.
-    RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
+    RankRows::ShowScrollHints(list, mUi.pan_ChallengeList_pic_UpArrow, mUi.pan_ChallengeList_pic_DownArrow);
 
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
@@ -343,7 +343,7 @@ bool MainWindow::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& ar
         return true;
     }
     if (sender->mName == "btn_invite") {
-        if (m_Panel_LoadingHeart != nullptr && m_Panel_LoadingHeart->mVisible) return true;
+        if (mUi.Panel_LoadingHeart != nullptr && mUi.Panel_LoadingHeart->mVisible) return true;
         if (IsGuest()) {
             if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextGuestRefused)}, -1);
             return true;
@@ -362,7 +362,7 @@ bool MainWindow::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& ar
 
 bool MainWindow::RankListButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
-    ZoGUIListBoxCol* list = m_ChallengeList;
+    ZoGUIListBoxCol* list = mUi.ChallengeList;
     if (!mRankListReady || list == nullptr || sender == nullptr || !list->WasDescendant(sender)) return false;
     Player* player = SignedInPlayer();
     if (player == nullptr) return false;
@@ -426,12 +426,12 @@ void MainWindow::UnAcceptHeartConform(int button, void*) {
 
 void MainWindow::UpdateRankStatus(const std::string& openId, int status) {
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_ChallengeList == nullptr || status != 0) return;
+    if (player == nullptr || mUi.ChallengeList == nullptr || status != 0) return;
     LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(openId);
     if (entry == nullptr) return;
     const std::uint64_t now = player->GetServerMoniTime();
-    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
+    for (unsigned long i = 0; i < mUi.ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(i);
         if (row == nullptr || row->mUserText != openId) continue;
         ZoGUIControl* normal = FindControl<ZoGUIControl>(row, "NormalItem");
         auto* heart = FindControl<ZoGUIPictureCondition>(normal, "PicCon_giveheart");
@@ -460,9 +460,9 @@ void MainWindow::UpdateRankStatus(const std::string& openId, int status) {
 
 void MainWindow::UpdateRankStatusError(const std::string& openId) {
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_ChallengeList == nullptr) return;
-    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
+    if (player == nullptr || mUi.ChallengeList == nullptr) return;
+    for (unsigned long i = 0; i < mUi.ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(i);
         if (row == nullptr || row->mUserText != openId) continue;
         ZoGUIControl* normal = FindControl<ZoGUIControl>(row, "NormalItem");
         HideControl(FindControl<ZoGUIControl>(normal, "Panel_LoadingHeart"));
@@ -473,10 +473,10 @@ void MainWindow::UpdateRankStatusError(const std::string& openId) {
 
 void MainWindow::UpdateChallengeList() {
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_ChallengeList == nullptr) return;
+    if (player == nullptr || mUi.ChallengeList == nullptr) return;
     const std::uint64_t now = player->GetServerMoniTime();
-    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
+    for (unsigned long i = 0; i < mUi.ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(i);
         if (row == nullptr) continue;
         const LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(row->mUserText);
         if (entry == nullptr) return;
@@ -508,9 +508,9 @@ void MainWindow::RefreshRankTimeReset() {
 // ---- Load-more rows and the own row's position ----
 
 void MainWindow::SetRankLoad(int which, bool loading) {
-    if (m_ChallengeList == nullptr || (which != 0 && which != 1)) return;
-    ZoGUIControl* item = which == 0 ? static_cast<ZoGUIControl*>(m_ChallengeList->mHeadItem)
-                                    : static_cast<ZoGUIControl*>(m_ChallengeList->mTailItem);
+    if (mUi.ChallengeList == nullptr || (which != 0 && which != 1)) return;
+    ZoGUIControl* item = which == 0 ? static_cast<ZoGUIControl*>(mUi.ChallengeList->mHeadItem)
+                                    : static_cast<ZoGUIControl*>(mUi.ChallengeList->mTailItem);
     ShowControlIf(FindControl<ZoGUIControl>(item, "pic_Loading"), loading);
     ShowControlIf(FindControl<ZoGUIControl>(item, "lab_Loadingtip"), loading);
     ShowControlIf(FindControl<ZoGUIControl>(item, which == 0 ? "btn_Up" : "btn_Down"), !loading);
@@ -518,7 +518,7 @@ void MainWindow::SetRankLoad(int which, bool loading) {
 
 void MainWindow::PositionMyItem() {
     Player* player = SignedInPlayer();
-    ZoGUIListBoxCol* list = m_ChallengeList;
+    ZoGUIListBoxCol* list = mUi.ChallengeList;
     if (player == nullptr || list == nullptr || list->mItemTemplateCtrl == nullptr) return;
     const LocalPlayerInfo& own = player->GetMyRankInfo();
     const unsigned long rows = list->GetItemCount();
@@ -545,7 +545,7 @@ void MainWindow::UserImage_CallBack(const char* key, int) {
     if (lobby != nullptr) lobby->SetRankImageContent(key);
 }
 
-void MainWindow::SetRankImageContent(const std::string& key) { RankRows::PutAvatar(m_ChallengeList, key); }
+void MainWindow::SetRankImageContent(const std::string& key) { RankRows::PutAvatar(mUi.ChallengeList, key); }
 
 void MainWindow::UpdatePetHeadIcon(ZoGUIListBoxAdvItem* row) {
     Player* player = SignedInPlayer();
@@ -560,18 +560,18 @@ void MainWindow::UpdatePetHeadIcon(ZoGUIListBoxAdvItem* row) {
 
 void MainWindow::OnPlayerPetChanged() {
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_ChallengeList == nullptr) return;
-    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
+    if (player == nullptr || mUi.ChallengeList == nullptr) return;
+    for (unsigned long i = 0; i < mUi.ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(i);
         if (row != nullptr && row->mUserText == player->GetOpenId()) UpdatePetHeadIcon(row);
     }
 }
 
 void MainWindow::OnPlayerVipInfoChanged() {
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_ChallengeList == nullptr) return;
-    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
+    if (player == nullptr || mUi.ChallengeList == nullptr) return;
+    for (unsigned long i = 0; i < mUi.ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(i);
         if (row == nullptr) continue;
         const LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(row->mUserText);
         if (entry == nullptr) continue;

@@ -27,6 +27,7 @@ namespace {
 
 using namespace VeyGame;
 using LobbyTest::LobbyScene;
+using LobbyTest::LobbyShown;
 
 // What an event carries: nothing, a pointer to an int, a pointer to a text, or common-event values.
 struct Data {
@@ -120,7 +121,7 @@ TEST_F(LobbyEventTableTest, EachRowChangesWhatItsPageShowsAndQueuesItsBoxes) {
     MainWindow& page = Lobby();
     MainWindowLBSRank& nearby = *mLobby->mLBSRank;
     const LBSRankBinder nearbyShown = NearbyShown();
-    ZoGUIListBoxCol& list = *page.m_ChallengeList;
+    ZoGUIListBoxCol& list = *LobbyShown(page).ChallengeList;
     Player& player = *SignedInPlayer();
     ZoGUIListBoxAdvItem* friendRow = nullptr;
     for (unsigned long i = 0; i < list.GetItemCount() && friendRow == nullptr; ++i) {
@@ -141,8 +142,8 @@ TEST_F(LobbyEventTableTest, EachRowChangesWhatItsPageShowsAndQueuesItsBoxes) {
         EXPECT_FALSE(In(friendHalf, "Panel_LoadingHeart")->mVisible);
         EXPECT_TRUE(In(friendHalf, "btn_giveheart")->mEnable);
     };
-    ZoGUIControl* slot3Lock = In(page.m_itemSelect[3], "pic_Anilock");
-    ZoGUIControl* rollTips = In(page.m_ItemSPSecond_Panel, "labSecond_tips");
+    ZoGUIControl* slot3Lock = In(LobbyShown(page).pan_item_pan_item_pan_Selectitem[3], "pic_Anilock");
+    ZoGUIControl* rollTips = In(LobbyShown(page).ItemSPSecond_Panel, "labSecond_tips");
     unsigned long rows = 0;
     const std::string kStale = "stale";
     auto rankLoading = [&list](bool loading) {
@@ -183,7 +184,7 @@ TEST_F(LobbyEventTableTest, EachRowChangesWhatItsPageShowsAndQueuesItsBoxes) {
          },
          [&] {
              EXPECT_TRUE(page.m_pic_Anilock->mVisible);
-             EXPECT_FALSE(page.m_swip_main->mCanMove);
+             EXPECT_FALSE(LobbyShown(page).swip_main->mCanMove);
          }},
         {136, Values({4, 9}), "rows from the fifth entry on", [&] { list.DelItemAll(); },
          [&] { EXPECT_EQ(player.GetRankCount() - 4, list.GetItemCount()); }},
@@ -199,12 +200,12 @@ TEST_F(LobbyEventTableTest, EachRowChangesWhatItsPageShowsAndQueuesItsBoxes) {
         {230, None(), "the roll starts, the swiper holds",
          [&] {
              page.SetSwiperCanMove(true);
-             SetVisibleAtOnce(page.m_ItemSPFirst_Panel, false);
-             SetVisibleAtOnce(page.m_ItemSPSecond_Panel, false);
+             SetVisibleAtOnce(LobbyShown(page).ItemSPFirst_Panel, false);
+             SetVisibleAtOnce(LobbyShown(page).ItemSPSecond_Panel, false);
          },
          [&] {
-             EXPECT_TRUE(page.m_ItemSPFirst_Panel->mVisible || page.m_ItemSPSecond_Panel->mVisible);
-             EXPECT_FALSE(page.m_swip_main->mCanMove);
+             EXPECT_TRUE(LobbyShown(page).ItemSPFirst_Panel->mVisible || LobbyShown(page).ItemSPSecond_Panel->mVisible);
+             EXPECT_FALSE(LobbyShown(page).swip_main->mCanMove);
          }},
         {232, Int(12), "the rolled item shows once the roll's time is up", [&] { SetVisibleAtOnce(rollTips, false); },
          [&] {
@@ -220,9 +221,9 @@ TEST_F(LobbyEventTableTest, EachRowChangesWhatItsPageShowsAndQueuesItsBoxes) {
              SetVisibleAtOnce(page.m_pan_itemlocked, false);
          },
          [&] {
-             EXPECT_FALSE(page.m_ItemSPFirst_Panel->mVisible);
-             EXPECT_FALSE(page.m_ItemSPSecond_Panel->mVisible);
-             EXPECT_TRUE(page.m_swip_main->mCanMove);
+             EXPECT_FALSE(LobbyShown(page).ItemSPFirst_Panel->mVisible);
+             EXPECT_FALSE(LobbyShown(page).ItemSPSecond_Panel->mVisible);
+             EXPECT_TRUE(LobbyShown(page).swip_main->mCanMove);
              EXPECT_TRUE(page.m_pan_price->mVisible || page.m_pan_itemlocked->mVisible);
          }},
         {234, Values({0, 5}), "the nearby list in, the loading off, no tail row at five",
@@ -259,15 +260,15 @@ TEST_F(LobbyEventTableTest, EachRowChangesWhatItsPageShowsAndQueuesItsBoxes) {
         {771, None(), "the pet button, the fruit, the rank list and the activity dot",
          [&] {
              page.SetPetButtonShow(false);
-             page.m_lab_lvnum->SetTextA(kStale);
+             LobbyShown(page).lab_lvnum->SetTextA(kStale);
              list.mUserText = kStale;
-             SetVisibleAtOnce(page.m_lab_PZAcTips, false);
+             SetVisibleAtOnce(LobbyShown(page).lab_PZAcTips, false);
          },
          [&] {
-             EXPECT_TRUE(page.m_btn_PetHome->mVisible);
-             EXPECT_EQ(std::to_string(player.GetFruitBulletSystem().mLevel), page.m_lab_lvnum->GetTextA());
+             EXPECT_TRUE(LobbyShown(page).btn_PetHome->mVisible);
+             EXPECT_EQ(std::to_string(player.GetFruitBulletSystem().mLevel), LobbyShown(page).lab_lvnum->GetTextA());
              EXPECT_NE(kStale, list.mUserText);
-             EXPECT_TRUE(page.m_lab_PZAcTips->mVisible) << "the sample's activity runs";
+             EXPECT_TRUE(LobbyShown(page).lab_PZAcTips->mVisible) << "the sample's activity runs";
          }},
         {789, None(), "the free pet skill redrawn",
          [&] { SetVisibleAtOnce(page.mFreeSkill->mPve.slots[0].skill, false); },
@@ -287,7 +288,7 @@ TEST_F(LobbyEventTableTest, TheFirst159OnlySetsTheMarkAndLaterOnesPositionTheLis
     SignIn();
     GameNetHandler::GetInstance()->mLobbyMark = false;
     EnterLobby();
-    ZoGUIListBoxCol& list = *Lobby().m_ChallengeList;
+    ZoGUIListBoxCol& list = *LobbyShown(Lobby()).ChallengeList;
     ASSERT_TRUE(GameNetHandler::GetInstance()->mLobbyMark) << "the entry's first 159 set the mark";
     ASSERT_EQ(0, list.mVScrollValue) << "and positioned nothing";
     Post(159);
@@ -311,7 +312,7 @@ TEST_F(LobbyEventTableTest, TheStartReplyEntersTheRoundThroughTheHeartAnimation)
     EXPECT_FALSE(mLobby->mBattleRequested);
     EXPECT_EQ(gold + static_cast<std::uint32_t>(payable), SignedInPlayer()->GetGold()) << "the item cost given back";
     EXPECT_TRUE(Lobby().mDropHeartPlaying) << "the heart flies to the start button";
-    EXPECT_TRUE(Lobby().m_pan_Anistart->mVisible);
+    EXPECT_TRUE(LobbyShown(Lobby()).pan_Anistart->mVisible);
     ASSERT_NE(nullptr, PlayerData::self);
     EXPECT_EQ(41, PlayerData::self->userGameVO.battleId);
 }

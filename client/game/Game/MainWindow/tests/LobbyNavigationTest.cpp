@@ -24,6 +24,7 @@ namespace {
 
 using namespace VeyGame;
 using LobbyTest::LobbyScene;
+using LobbyTest::LobbyShown;
 
 constexpr unsigned kCmdMailList = 204;
 constexpr unsigned kCmdStageList = 681;
@@ -140,7 +141,7 @@ TEST_F(LobbyNavigationTest, MailListsNeedACountAndSettingsReplayTheirShowOnlyFro
         int from;
         bool replayed;
     } kCases[] = {{5, false}, {4, false}, {3, true}, {2, true}};
-    SetVisibleAtOnce(Lobby().m_pan_Contact, true);
+    SetVisibleAtOnce(LobbyShown(Lobby()).pan_Contact, true);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.from);
         mLobby->mSettingUI->ClearCalls();
@@ -149,26 +150,26 @@ TEST_F(LobbyNavigationTest, MailListsNeedACountAndSettingsReplayTheirShowOnlyFro
         EXPECT_TRUE(mLobby->mSettingUI->mVisible);
         EXPECT_EQ(c.replayed, mLobby->mSettingUI->Has("SettingShowPlay"));
     }
-    EXPECT_FALSE(Lobby().m_pan_Contact->mVisible) << "the contact panel closes after a feedback was sent";
+    EXPECT_FALSE(LobbyShown(Lobby()).pan_Contact->mVisible) << "the contact panel closes after a feedback was sent";
 }
 
 TEST_F(LobbyNavigationTest, FeedbackOfBlanksSendsNothing) {
-    SetControlActive(Lobby().m_btn_Send, false);
+    SetControlActive(LobbyShown(Lobby()).btn_Send, false);
     const std::size_t boxes = PopupGUI::self->GetQueue().size();
     mLobby->Feedback("  ");
     ASSERT_EQ(boxes + 1, PopupGUI::self->GetQueue().size());
     EXPECT_EQ(UIText(100044), PopupGUI::self->GetQueue().back().texts.at(0));
     EXPECT_EQ(nullptr, PopupGUI::self->GetQueue().back().buttonCallback);
-    EXPECT_TRUE(Lobby().m_btn_Send->mEnable) << "the send button takes the next try";
+    EXPECT_TRUE(LobbyShown(Lobby()).btn_Send->mEnable) << "the send button takes the next try";
 }
 
 TEST_F(LobbyNavigationTest, JumpsOutsideOneToElevenDoNothingAndThreeGoesThroughTheStageList) {
     for (unsigned long long target : {0ull, 12ull}) {
-        const long swiperPage = Lobby().m_swip_main->mCurrPage;
+        const long swiperPage = LobbyShown(Lobby()).swip_main->mCurrPage;
         mLobby->JumpUI(target);
         Frames(2);
         EXPECT_TRUE(Lobby().mVisible);
-        EXPECT_EQ(swiperPage, Lobby().m_swip_main->mCurrPage);
+        EXPECT_EQ(swiperPage, LobbyShown(Lobby()).swip_main->mCurrPage);
         EXPECT_EQ(0, Lobby().mPendingAction);
         EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby));
     }

@@ -21,6 +21,7 @@ namespace {
 
 using namespace VeyGame;
 using LobbyTest::LobbyScene;
+using LobbyTest::LobbyShown;
 
 constexpr unsigned kCmdInviteLimit = 703;
 
@@ -100,7 +101,7 @@ TEST_F(LobbyPromptChainTest, ALevelThreeGuestGetsNeitherTheTutorialNorTheInviteP
     Config().inviteTalkIntervals = {{-1, -1, 100}};
     EnterLobby();
     EXPECT_EQ(0, VeyTutorial::self->GetRunningAction());
-    EXPECT_FALSE(Lobby().m_pan_InviteForce->mVisible);
+    EXPECT_FALSE(LobbyShown(Lobby()).pan_InviteForce->mVisible);
     EXPECT_FALSE(mLobby->mInviteTalkTried);
 }
 
@@ -126,10 +127,10 @@ TEST_F(LobbyPromptChainTest, InviteBandsTakeTheLowerBoundExclusiveAndTheUpperInc
         SCOPED_TRACE(c.friends);
         VeyGame::SignedInPlayer()->mFriendRankTotal = c.friends;
         mLobby->mInviteTalkTried = false;
-        SetVisibleAtOnce(Lobby().m_pan_InviteForce, false);
+        SetVisibleAtOnce(LobbyShown(Lobby()).pan_InviteForce, false);
         Srand(seed);
         mLobby->TryInviteTalk();
-        EXPECT_EQ(c.shown, Lobby().m_pan_InviteForce->mVisible) << "the invite prompt";
+        EXPECT_EQ(c.shown, LobbyShown(Lobby()).pan_InviteForce->mVisible) << "the invite prompt";
     }
 }
 
@@ -181,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, LobbyPetStageTest,
 TEST_F(LobbyPromptChainTest, TutorialActionsReachTheirHooksAndOthersDoNothing) {
     Start();
     EnterLobby();
-    ZoGUIControl* slotUnlock = FindControl<ZoGUIControl>(Lobby().m_itemSelect[1], "pic_Anilock");
+    ZoGUIControl* slotUnlock =
+        FindControl<ZoGUIControl>(LobbyShown(Lobby()).pan_item_pan_item_pan_Selectitem[1], "pic_Anilock");
     SetVisibleAtOnce(slotUnlock, false);
     SetVisibleAtOnce(Lobby().m_pic_Anilock, false);
     mLobby->OnTutorialActionOver(16);

@@ -257,8 +257,8 @@ TEST_F(LobbyPvpTest, AChallengeGoesThroughTheItemPageToItsStart) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
     EXPECT_EQ(kRival, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().openId);
-    EXPECT_TRUE(Lobby().m_pan_item_PVP->mVisible);
-    EXPECT_FALSE(Lobby().m_swip_main->mCanMove);
+    EXPECT_TRUE(LobbyShown(Lobby()).pan_item_PVP->mVisible);
+    EXPECT_FALSE(LobbyShown(Lobby()).swip_main->mCanMove);
     // Its start asks the challenge's pre-start; the fake server's answer (177) starts the round,
     // whose reply flies the heart; then the result page shows the challenge's stage 0.
     const std::size_t before = Sent(kCmdChallengePreStart).size();

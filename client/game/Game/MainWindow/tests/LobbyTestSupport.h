@@ -24,6 +24,7 @@
 #include "MainWindow.h"
 #include "MainWindowBG.h"
 #include "MainWindowBGBinder.h"
+#include "MainWindowBinder.h"
 #include "MainWindowComp.h"
 #include "MainWindowLBSRank.h"
 #include "PageHarness.h"
@@ -46,6 +47,14 @@ struct RegistryAccess : VeyGame::PanelCenter {
         return registry.*(&RegistryAccess::mPanels);
     }
 };
+
+// What the lobby page shows, read through the page's own binder.
+inline VeyGame::MainWindowBinder LobbyShown(VeyGame::MainWindow& page) {
+    VeyGame::MainWindowBinder shown;
+    EXPECT_TRUE(shown.Bind(&page));
+    return shown;
+}
+inline VeyGame::MainWindowBinder LobbyShown(VeyGame::MainWindow* page) { return LobbyShown(*page); }
 
 class LobbyScene : public PageTest::PageHarness {
 protected:

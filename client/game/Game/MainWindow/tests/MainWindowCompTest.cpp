@@ -31,6 +31,7 @@ namespace {
 
 using namespace VeyGame;
 using LobbyTest::LobbyScene;
+using LobbyTest::LobbyShown;
 using LobbyTest::RegistryAccess;
 
 constexpr unsigned kCmdNotice = 481;
@@ -97,9 +98,10 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
     EXPECT_EQ(SignedInPlayer()->GetServerGold(), SignedInPlayer()->GetGold());
     EXPECT_EQ(SignedInPlayer()->GetServerDiamond(), SignedInPlayer()->GetDiamond());
     EXPECT_TRUE(Lobby().mPages[0].start->mEnable);
-    EXPECT_TRUE(Lobby().m_btn_startPVP->mEnable);
-    EXPECT_LT(0ul, Lobby().m_ChallengeList->GetItemCount());
-    EXPECT_EQ(std::to_string(Lobby().m_ChallengeList->GetItemCount()), Lobby().m_ChallengeList->mUserText);
+    EXPECT_TRUE(LobbyShown(Lobby()).btn_startPVP->mEnable);
+    EXPECT_LT(0ul, LobbyShown(Lobby()).ChallengeList->GetItemCount());
+    EXPECT_EQ(std::to_string(LobbyShown(Lobby()).ChallengeList->GetItemCount()),
+              LobbyShown(Lobby()).ChallengeList->mUserText);
 
     // Notices of kind 0, the mail counts and the battle tips, in this order.
     Frames(3);
@@ -120,7 +122,7 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
     EXPECT_EQ((std::vector<std::int32_t>{159, 198, 493}),
               std::vector<std::int32_t>(posted.begin(), posted.begin() + 3));
     EXPECT_TRUE(GameNetHandler::GetInstance()->mLobbyMark) << "the first 159 only sets the mark";
-    ZoGUIListBoxCol& list = *Lobby().m_ChallengeList;
+    ZoGUIListBoxCol& list = *LobbyShown(Lobby()).ChallengeList;
     EXPECT_EQ(0, list.mVScrollValue) << "the list stays at its top";
     Post(159);
     EXPECT_LT(0, list.mVScrollValue) << "the list scrolled to the own row";
@@ -142,20 +144,20 @@ TEST_F(MainWindowCompTest, OtherKindsReachNoTableAndGameEventsReachTheLobbyAndTh
     EnterLobby();
     // 137 lays the rank list out (the lobby's table), 198 shows the PvP badge (the PvP table).
     ASSERT_LT(0, SignedInPlayer()->GetChallengeSystem()->GetRecvCount());
-    ZoGUIListBoxCol& list = *Lobby().m_ChallengeList;
+    ZoGUIListBoxCol& list = *LobbyShown(Lobby()).ChallengeList;
     const std::string kUntouched = "untouched";
     list.mUserText = kUntouched;
-    HideControl(Lobby().m_lab_PVPTips);
+    HideControl(LobbyShown(Lobby()).Pane_PVP_lab_PVPTips);
     for (std::int32_t id : {137, 198}) {
         Talum::Event other(3, id, nullptr);
         mLobby->OnEvent(&other);
     }
     EXPECT_EQ(kUntouched, list.mUserText);
-    EXPECT_FALSE(Lobby().m_lab_PVPTips->mVisible);
+    EXPECT_FALSE(LobbyShown(Lobby()).Pane_PVP_lab_PVPTips->mVisible);
     Post(137);
     EXPECT_NE(kUntouched, list.mUserText);
     Post(198);
-    EXPECT_TRUE(Lobby().m_lab_PVPTips->mVisible);
+    EXPECT_TRUE(LobbyShown(Lobby()).Pane_PVP_lab_PVPTips->mVisible);
 }
 
 // A page that waits for its first use is built then and set up as the start would have: linked
