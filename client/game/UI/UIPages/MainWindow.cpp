@@ -147,6 +147,47 @@ void MainWindow::OnBound() {
     if (head.Bind(ui.ChallengeList->mHeadItem)) m_btn_Up = head.btn_Up;
     if (tail.Bind(ui.ChallengeList->mTailItem)) m_btn_Down = tail.btn_Down;
 
+    // The item slots' parts.
+    for (int i = 0; i < kItemSlots; ++i) {
+        mItemSlots[i] = {ui.pan_item_pan_item_pan_Selectitem_pan_seleced[i],
+                         ui.pan_item_pan_item_pan_Selectitem_lab_newitem[i],
+                         ui.pan_item_pan_item_pan_Selectitem_lab_Activityitem[i],
+                         ui.pan_item_pan_item_pan_Selectitem_lab_locked[i],
+                         ui.pan_item_pan_item_pan_Selectitem_lab_itemname[i],
+                         ui.pan_item_pan_item_pan_Selectitem_pan_price[i],
+                         ui.pan_item_pan_item_pan_Selectitem_pan_price_pic_coin[i],
+                         ui.pan_item_pan_item_pan_Selectitem_pan_price_lab_pricenum[i],
+                         ui.pan_item_pan_item_pan_Selectitem_pan_price_lab_Strikey[i],
+                         ui.pan_item_pan_item_pan_Selectitem_pan_price_lab_discount[i],
+                         ui.pan_item_pan_item_pan_Selectitem_pan_price_lab_pricenumse[i],
+                         ui.pan_item_pan_item_pan_Selectitem_pan_price_lab_Strikew[i],
+                         ui.pan_item_pan_item_pan_Selectitem_pan_price_lab_ItemNum[i],
+                         ui.pan_item_pan_item_pan_Selectitem_pan_price_pic_free[i],
+                         ui.pan_item_pan_item_pan_Selectitem_pic_Anilock[i],
+                         ui.pan_item_pan_item_pan_Selectitem_picc_itemlock[i],
+                         ui.pan_item_pan_item_pan_Selectitem_picc_itemunlock[i],
+                         ui.pan_item_pan_item_pan_Selectitem_picc_itemselect[i]};
+    }
+    for (int i = 0; i < kPvpItemSlots; ++i) {
+        mPvpSlots[i] = {ui.pan_item_PVP_pan_item_pan_Selectitem_pan_seleced[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_lab_newitem[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_lab_Activityitem[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_lab_locked[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_lab_itemname[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_pan_price[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_pan_price_pic_coin[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_pan_price_lab_pricenum[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_pan_price_lab_Strikey[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_pan_price_lab_discount[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_pan_price_lab_pricenumse[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_pan_price_lab_Strikew[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_pan_price_lab_ItemNum[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_pan_price_pic_free[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_pic_Anilock[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_picc_itemlock[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_picc_itemunlock[i],
+                        ui.pan_item_PVP_pan_item_pan_Selectitem_picc_itemselect[i]};
+    }
     // 5. Each slot's pictures show its own item.
     auto slotPictures = [](int i, std::initializer_list<ZoGUIPictureCondition*> pictures) {
         for (ZoGUIPictureCondition* p : pictures) p->SetIndex(static_cast<unsigned long>(i));

@@ -275,6 +275,11 @@ public:
     ZoGUILabel* m_spPricenum = nullptr;
     ZoGUIPictureCondition* m_spItemselect = nullptr;
     ZoGUIPicture* m_pic_AniGotShine = nullptr;
+    ZoGUIPicture* m_pic_AniSai = nullptr;
+    ZoGUIPicture* m_pic_Shadow = nullptr;
+    ZoGUIPicture* m_spFree = nullptr;
+    ZoGUILabel* m_spChosenPrice = nullptr;
+    ZoGUIPicture* m_spDiamond = nullptr;
     ZoGUIPicture* m_pic_Anilock = nullptr;
     ZoGUIPanel* m_pan_itemlocked = nullptr;
     ZoGUILabel* m_lab_newitem = nullptr;
@@ -304,6 +309,30 @@ public:
         ZoGUILabel* vipTips = nullptr;
     };
     std::array<SubMenu, 3> mMenus{};
+    // The parts of an item slot (named as in the description), of the item page and of the PvP
+    // panel, from the binder's slot rows.
+    struct SlotParts {
+        ZoGUIPanel* seleced = nullptr;
+        ZoGUILabel* lab_newitem = nullptr;
+        ZoGUILabel* lab_Activityitem = nullptr;
+        ZoGUILabel* lab_locked = nullptr;
+        ZoGUILabel* lab_itemname = nullptr;
+        ZoGUIPanel* pan_price = nullptr;
+        ZoGUIPicture* pic_coin = nullptr;
+        ZoGUILabel* lab_pricenum = nullptr;
+        ZoGUILabel* lab_Strikey = nullptr;
+        ZoGUILabel* lab_discount = nullptr;
+        ZoGUILabel* lab_pricenumse = nullptr;
+        ZoGUILabel* lab_Strikew = nullptr;
+        ZoGUILabel* lab_ItemNum = nullptr;
+        ZoGUIPicture* pic_free = nullptr;
+        ZoGUIPicture* pic_Anilock = nullptr;
+        ZoGUIPictureCondition* picc_itemlock = nullptr;
+        ZoGUIPictureCondition* picc_itemunlock = nullptr;
+        ZoGUIPictureCondition* picc_itemselect = nullptr;
+    };
+    std::array<SlotParts, kItemSlots> mItemSlots{};
+    std::array<SlotParts, kPvpItemSlots> mPvpSlots{};
     // The rank list's paging buttons, in its head and tail rows.
     ZoGUIButton* m_btn_Up = nullptr;
     ZoGUIButton* m_btn_Down = nullptr;
@@ -356,6 +385,8 @@ private:
     bool IsPvpPanelShown() const;
     // The slot control of the visible panel (the item page first); null out of its range.
     ZoGUIControl* VisibleSlot(int slot) const;
+    // The parts of that slot; null out of its range.
+    const SlotParts* VisibleSlotParts(int slot) const;
     int VisibleSlotCount() const;
     int RandomItemCost() const;
     // The currency bar's heart button, when the bar is shown.

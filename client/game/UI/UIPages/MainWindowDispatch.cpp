@@ -131,7 +131,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     // 4. A rank row's give-heart button: its sound, then the row's own handling below.
     if (sender->mName == "btn_giveheart") {
         if (!mRankListReady) return;
-        ZoGUIListBoxAdvItem* row = mUi.ChallengeList != nullptr ? mUi.ChallengeList->GetItem(sender) : nullptr;
+        ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(sender);
         if (row != nullptr) {
             const std::string& openId = row->mUserText;
             if (openId == player->GetOpenId()) {
@@ -207,7 +207,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == m_btn_itemhelp) {
         PlaySound(kSoundButton);
         ShowPropHelp();
-        if (mUi.pan_itemhelp != nullptr) mUi.pan_itemhelp->SetShowAnimPlay();
+        mUi.pan_itemhelp->SetShowAnimPlay();
         return;
     }
     // 14. The rank rows' buttons.
@@ -225,7 +225,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     // 16 and 17. The feedback panel.
     if (sender == mUi.btn_Closed) {
         PlaySound(kSoundClose);
-        if (mUi.pan_FeedBack != nullptr) mUi.pan_FeedBack->SetHideAnimPlay();
+        mUi.pan_FeedBack->SetHideAnimPlay();
         SetFeedBackContactPanel(false);
         mFeedbackBackToSetting = true;
         return;
@@ -233,7 +233,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == mUi.btn_Send) {
         PlaySound(kSoundSend);
         SetControlActive(mUi.btn_Send, false);
-        std::string text = mUi.MultiEdit_Text != nullptr ? mUi.MultiEdit_Text->GetTextA() : std::string();
+        std::string text = mUi.MultiEdit_Text->GetTextA();
         if (IsGuest()) text += player->GetOpenId();
         mComponent->Feedback(text);
         return;
@@ -247,7 +247,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
     // 19. The invite prompt: every button closes it; only the invite buttons invite after.
     if (sender == mUi.btn_KoInviteForce || sender == mUi.btn_CpInviteForce || sender == mUi.btn_Close) {
-        if (mUi.pan_Force != nullptr) mUi.pan_Force->SetHideAnimPlay();
+        mUi.pan_Force->SetHideAnimPlay();
         mInviteOnClose = sender != mUi.btn_Close;
         return;
     }
@@ -287,7 +287,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
         return;
     }
     // 24. The random-item panel and its tutorial.
-    if (mUi.ItemSP_Panel != nullptr && mUi.ItemSP_Panel->WasDescendant(sender)) {
+    if (mUi.ItemSP_Panel->WasDescendant(sender)) {
         if (sender->mName == "btn_cancel" || sender->mName == "btn_hasthis") {
             CloseRandomItemPanel();
         } else if (sender->mName == "btn_gotit") {
@@ -459,13 +459,13 @@ void MainWindow::OnEventMouseRise(ZoGUIEventArgs& args) {
     if (mComponent == nullptr || !mInputEnabled) return;
     if (ActorPlaying(m_pic_Anilock) || KeyFramesPlaying(mUi.ItemSP_Tutorial_Anim)) return;
     int slot = -1;
-    if (mUi.ZoGUIPage2_pan_item != nullptr && mUi.ZoGUIPage2_pan_item->mVisible) {
+    if (mUi.ZoGUIPage2_pan_item->mVisible) {
         for (int k = 0; k < kItemSlots && slot < 0; ++k) {
             if (args.mSender != nullptr && (args.mSender == mUi.pan_item_pan_item_pan_Selectitem[k] ||
                                             args.mSender == mUi.pan_item_pan_item_pan_Selectitem_pic_right[k]))
                 slot = k;
         }
-    } else if (mUi.pan_item_PVP != nullptr && mUi.pan_item_PVP->mVisible) {
+    } else if (mUi.pan_item_PVP->mVisible) {
         for (int k = 0; k < kPvpItemSlots && slot < 0; ++k) {
             if (args.mSender != nullptr && (args.mSender == mUi.pan_item_PVP_pan_item_pan_Selectitem[k] ||
                                             args.mSender == mUi.pan_item_PVP_pan_item_pan_Selectitem_pic_right[k]))
@@ -489,7 +489,7 @@ void MainWindow::OnEventMouseClick(ZoGUIEventArgs& args) {
     if (sender == m_spSelectitem || sender == m_pan_seleced) {
         mComponent->OpenRandomItemGetPanel();
     } else if (sender == mUi.pan_HighTips || sender == mUi.pic_HighTipsCover) {
-        if (mUi.pan_HighTips != nullptr) mUi.pan_HighTips->SetHideAnimPlay();
+        mUi.pan_HighTips->SetHideAnimPlay();
         StartBattle();
     }
 }
@@ -506,7 +506,7 @@ void MainWindow::OnEventAnimStop(ZoGUIEventArgs& args) {
         SetVisibleAtOnce(mUi.pan_Anistart, false);
         if (mComponent != nullptr) mComponent->StartGame();
     } else if (sender == mUi.ZoGUIPage2) {
-        if (mUi.swip_main != nullptr && mUi.swip_main->mCurrPage == 1) ProcessPropTutorial();
+        if (mUi.swip_main->mCurrPage == 1) ProcessPropTutorial();
     } else if (sender == mUi.pan_FeedBack) {
         if (mFeedbackBackToSetting && mComponent != nullptr) mComponent->BackSetting(2);
         mFeedbackBackToSetting = false;
@@ -540,7 +540,7 @@ void MainWindow::OnPvpStartGroupShown() {
         HideControl(mUi.pan_PVPMatch);
         ShowControlIf(mUi.pan_PVP, true);
         ChallengeSystem* challenges = player->GetChallengeSystem();
-        if (challenges == nullptr || mUi.lab_name == nullptr) return;
+        if (challenges == nullptr) return;
         const LocalPlayerInfo& rival = challenges->GetPlayerBaseInfoByUin(challenges->GetPendingAction().openId);
         const float width = mUi.lab_name->mRenderSZ.ToReal(mUi.lab_name->mAcceptSZLS).x;
         // The name is shown as text, whatever marks it holds.
@@ -556,9 +556,8 @@ void MainWindow::OnPvpStartGroupShown() {
         if (match == nullptr) return;
         const std::int32_t type = match->mChosenType;
         const bool money = match->IsMoneyMatch(type);
-        if (mUi.picc_chang != nullptr) mUi.picc_chang->SetIndex(money ? 0 : 1);
-        if (const PkgCS::PvpMatchRewardConfig* config = match->GetConfigById(type);
-            config != nullptr && mUi.lab_changnum != nullptr)
+        mUi.picc_chang->SetIndex(money ? 0 : 1);
+        if (const PkgCS::PvpMatchRewardConfig* config = match->GetConfigById(type); config != nullptr)
             mUi.lab_changnum->SetTextA(std::to_string(money ? config->value2 : config->value3));
     }
 }

@@ -160,14 +160,14 @@ void MainWindow::PlaySubHeartAct() {
     SetVisibleAtOnce(mUi.pic_AniHeart, true);
     SetVisibleAtOnce(mUi.pan_Anibreak, false);
     ZoGUIButton* start = mPages[1].start;
-    if (start != nullptr && mUi.pan_Anibreak != nullptr) {
+    if (start != nullptr) {
         const ZoVector2& at = start->GetRenderRealPTAbs();
         const ZoRect own = start->GetOwnRealRTAbs();
         MoveToAbs(mUi.pan_Anibreak, ZoVector2(at.x + static_cast<float>(own.Width()) / 2.0f,
                                               at.y + static_cast<float>(own.Height()) / 2.0f));
     }
     mDropHeartFrom = GetHeartPos();
-    if (mUi.pan_Anibreak != nullptr) mDropHeartTo = mUi.pan_Anibreak->GetRenderRealPTAbs();
+    mDropHeartTo = mUi.pan_Anibreak->GetRenderRealPTAbs();
     MoveToAbs(mUi.pic_AniHeart, mDropHeartFrom);
     mDropHeartTime = 0.0f;
 }

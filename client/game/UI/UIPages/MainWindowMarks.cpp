@@ -100,8 +100,7 @@ void MainWindow::SetMailSenderCount(int count) {
 
 bool MainWindow::CheckShowInviteBonusRedPoint() {
     Player* player = SignedInPlayer();
-    if (mUi.btn_more == nullptr || !mUi.btn_more->mVisible || player == nullptr || !player->mReturningFlag)
-        return false;
+    if (!mUi.btn_more->mVisible || player == nullptr || !player->mReturningFlag) return false;
     const std::string stored = player->GetPlayerPersistentInfoByKey("BackFlowTime");
     if (stored.empty()) return true;
     long seen = 0;
@@ -161,9 +160,9 @@ void MainWindow::EnableSharePerformance(bool on) {
 
 void MainWindow::ShowInviteWaittingStyle(bool waiting) {
     ZoGUIControl* rowMark = nullptr;
-    if (mUi.ChallengeList != nullptr && mInviteRowIndex >= 0) {
+    if (mInviteRowIndex >= 0) {
         ZoGUIControl* row = mUi.ChallengeList->GetItem(static_cast<unsigned long>(mInviteRowIndex));
-        rowMark = FindControl<ZoGUIControl>(FindControl<ZoGUIControl>(row, "InviteItem"), "Panel_LoadingHeart");
+        if (RankRowBinder cells; row != nullptr && cells.Bind(row)) rowMark = cells.InviteItem_Panel_LoadingHeart;
     }
     ShowControlIf(mUi.Panel_LoadingHeart, waiting);
     ShowControlIf(rowMark, waiting);
@@ -171,12 +170,10 @@ void MainWindow::ShowInviteWaittingStyle(bool waiting) {
 
 void MainWindow::ShowInviteTalk() {
     Player* player = SignedInPlayer();
-    if ((player != nullptr && player->mLoginSwitch8) || mUi.pan_InviteForce == nullptr ||
-        LoginPlatform() == kPlatformGuest)
-        return;
+    if ((player != nullptr && player->mLoginSwitch8) || LoginPlatform() == kPlatformGuest) return;
     mUi.pan_InviteForce->Show(true);
     ShowControlIf(mUi.pan_Force, true);
-    if (mUi.pan_Force != nullptr) mUi.pan_Force->SetShowAnimPlay();
+    mUi.pan_Force->SetShowAnimPlay();
     const bool chat = LoginPlatform() == kPlatformChat;
     ShowControlIf(mUi.btn_CpInviteForce, chat);
     ShowControlIf(mUi.btn_KoInviteForce, !chat);
@@ -233,14 +230,12 @@ void MainWindow::ShowFeedbackPanel() {
           static_cast<ZoGUIControl*>(mUi.ZoGUIPage2_pan_item), static_cast<ZoGUIControl*>(mUi.pan_item_PVP)}) {
         SetVisibleAtOnce(c, false);
     }
-    if (mUi.pan_FeedBack != nullptr) {
-        SetVisibleAtOnce(mUi.pan_FeedBack, true);
-        mUi.pan_FeedBack->SetShowAnimPlay();
-    }
+    SetVisibleAtOnce(mUi.pan_FeedBack, true);
+    mUi.pan_FeedBack->SetShowAnimPlay();
     Player* player = SignedInPlayer();
     std::string text;
     if (player != nullptr && LoginPlatform() == kPlatformGuest) text = UIText(kTextGuestFeedback) + player->GetOpenId();
-    if (mUi.MultiEdit_Text != nullptr) mUi.MultiEdit_Text->SetTextA(text);
+    mUi.MultiEdit_Text->SetTextA(text);
     SetFeedBackContactPanel(true);
     for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mUi.pan_itemhelp), static_cast<ZoGUIControl*>(mPages[0].start),
                             static_cast<ZoGUIControl*>(mUi.btn_startPVP), static_cast<ZoGUIControl*>(m_btn_setting[0]),
@@ -252,7 +247,6 @@ void MainWindow::ShowFeedbackPanel() {
 }
 
 void MainWindow::SetFeedBackContactPanel(bool on) {
-    if (mUi.pan_Contact == nullptr) return;
     SetVisibleAtOnce(mUi.pan_Contact, on);
     if (!on) return;
     FillServiceContacts(mUi.lab_phonenum, mUi.labc_velkefuname, mUi.lab_velkefunum);

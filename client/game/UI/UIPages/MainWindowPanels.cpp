@@ -59,7 +59,6 @@ constexpr PkgCS::PVPMATCH_STATUS kStatusAgain = PkgCS::PVPMATCH_AGAIN;
 // ---- Helpers ----
 
 ZoGUIControl* MainWindow::CurrentPagePanel() const {
-    if (mUi.swip_main == nullptr) return nullptr;
     if (mUi.swip_main->mCurrPage == 1) return m_ChallengeListBK;
     if (mUi.swip_main->mCurrPage == 0) return mUi.pan_ChallengeList;
     return nullptr;
@@ -116,13 +115,11 @@ void MainWindow::SetCurrPage(long page, bool animate) {
         head->SetHeartButton(true);
         head->Show(true);
     }
-    if (mUi.swip_main != nullptr) mUi.swip_main->SetCurrPage(page, animate);
+    mUi.swip_main->SetCurrPage(page, animate);
     ResetFruitShow();
 }
 
-void MainWindow::SetSwiperCanMove(bool canMove) {
-    if (mUi.swip_main != nullptr) mUi.swip_main->mCanMove = canMove;
-}
+void MainWindow::SetSwiperCanMove(bool canMove) { mUi.swip_main->mCanMove = canMove; }
 
 void MainWindow::SetSwiperChildAnimPlay(bool show) {
     ZoGUIControl* panel = CurrentPagePanel();
@@ -156,6 +153,11 @@ void MainWindow::bindSPChild(bool itemPanel) {
         m_spPricenum = ui.pan_item_pan_itemSP_pan_Selectitem_pan_price_lab_pricenum;
         m_spItemselect = ui.pan_item_pan_itemSP_pan_Selectitem_picc_itemselect;
         m_pic_AniGotShine = ui.pan_item_pan_itemSP_pan_Selectitem_pic_AniGotShine;
+        m_pic_AniSai = ui.pan_item_pan_itemSP_pan_Selectitem_pic_AniSai;
+        m_pic_Shadow = ui.pan_item_pan_itemSP_pan_Selectitem_pic_Shadow;
+        m_spFree = ui.pan_item_pan_itemSP_pan_Selectitem_pan_price_pic_free;
+        m_spChosenPrice = ui.pan_item_pan_itemSP_pan_Selectitem_pan_price_lab_pricenumse;
+        m_spDiamond = ui.pan_item_pan_itemSP_pan_Selectitem_pan_price_pic_dia;
     } else {
         m_ChallengeListBK = ui.pan_item_PVP_ChallengeListBK;
         m_pan_itemtips = ui.pan_item_PVP_pan_itemtips;
@@ -176,6 +178,11 @@ void MainWindow::bindSPChild(bool itemPanel) {
         m_spPricenum = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pan_price_lab_pricenum;
         m_spItemselect = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_picc_itemselect;
         m_pic_AniGotShine = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pic_AniGotShine;
+        m_pic_AniSai = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pic_AniSai;
+        m_pic_Shadow = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pic_Shadow;
+        m_spFree = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pan_price_pic_free;
+        m_spChosenPrice = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pan_price_lab_pricenumse;
+        m_spDiamond = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pan_price_pic_dia;
     }
     ShowControlIf(m_pan_itemtips, true);
     ShowControlIf(m_btn_itemhelp, true);
@@ -215,7 +222,7 @@ int MainWindow::ShowPropPanel() {
     Player* player = SignedInPlayer();
     if (player == nullptr) return 0;
     ShowItemPanelOfMode(*player);
-    if (mUi.pan_itemhelp != nullptr && mUi.pan_itemhelp->mVisible) mUi.pan_itemhelp->SetHideAnimPlay();
+    if (mUi.pan_itemhelp->mVisible) mUi.pan_itemhelp->SetHideAnimPlay();
     for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mPages[0].start), static_cast<ZoGUIControl*>(mPages[1].start),
                             static_cast<ZoGUIControl*>(mUi.btn_startPVP), static_cast<ZoGUIControl*>(m_btn_setting[0]),
                             static_cast<ZoGUIControl*>(m_btn_setting[1]), static_cast<ZoGUIControl*>(m_itemClose[0]),
@@ -284,7 +291,7 @@ void MainWindow::ControlStartGameBtn(bool pvp) {
     Player* player = SignedInPlayer();
     // The end of the group's show animation fills in the rival's name or the stake.
     if (player != nullptr && (player->IsChallenge() || player->IsMatch())) PlayShow(mUi.pan_Ani);
-    if (mUi.lab_name != nullptr) mUi.lab_name->SetTextA("");
+    mUi.lab_name->SetTextA("");
     HideControl(mUi.pan_petnum);
     ShowControlIf(m_pan_Sheld, true);
 }
@@ -307,7 +314,7 @@ void MainWindow::RealOpenPVPMatch() {
 void MainWindow::OnEventSwiperChanged(ZoGUIEventArgs& args) {
     BoundPage::OnEventSwiperChanged(args);
     mEnteredByStart = false;
-    if (mUi.swip_main == nullptr || args.mSender != mUi.swip_main) return;
+    if (args.mSender != mUi.swip_main) return;
     Player* player = SignedInPlayer();
     GameNetHandler* hub = GameNetHandler::GetInstance();
     if (mUi.swip_main->mCurrPage == 1) {
@@ -490,7 +497,7 @@ bool MainWindow::TryBattleTips() {
     if (player == nullptr) return false;
     PlayerTips& tips = player->GetPlayerTips();
     if (tips.mWaitingId == 0) return false;
-    if (mUi.lab_HighTips != nullptr) mUi.lab_HighTips->SetTextA(tips.mText);
+    mUi.lab_HighTips->SetTextA(tips.mText);
     PlayShow(mUi.pan_HighTips);
     tips.mLastShownId = tips.mWaitingId;
     tips.mWaitingId = 0;

@@ -49,12 +49,6 @@ void Replay(ZoGUIControl* control) {
     control->SetShowAnimPlay();
 }
 
-void SetText(ZoGUIControl* root, const char* name, const std::string& text) {
-    if (auto* label = FindControl<ZoGUILabel>(root, name)) label->SetTextA(text);
-}
-
-ZoGUIControl* Part(ZoGUIControl* root, const char* name) { return FindControl<ZoGUIControl>(root, name); }
-
 void PostToEntities(std::int32_t id) {
     Talum::Event event(Talum::kEventTypeEntity, id, nullptr);
     if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
@@ -81,8 +75,7 @@ void MainWindow::ShowRandomPanelCovered(bool covered) {
 }
 
 bool MainWindow::IsRandomItemPanelShow() const {
-    return (mUi.ItemSPFirst_Panel != nullptr && mUi.ItemSPFirst_Panel->mVisible) ||
-           (mUi.ItemSPSecond_Panel != nullptr && mUi.ItemSPSecond_Panel->mVisible);
+    return (mUi.ItemSPFirst_Panel->mVisible) || (mUi.ItemSPSecond_Panel->mVisible);
 }
 
 void MainWindow::ShowRandomItemPanel() {
@@ -95,26 +88,26 @@ void MainWindow::ShowRandomItemPanel() {
         return;
     }
     Replay(mUi.ItemSPFirst_Panel);
-    SetVisibleAtOnce(Part(mUi.ItemSPFirst_Panel, "pic_iconAniCri"), false);
-    ShowControlIf(Part(mUi.ItemSPFirst_Panel, "pic_icon"), true);
-    SetControlActive(Part(mUi.ItemSPFirst_Panel, "btn_cancel"), true);
-    SetControlActive(Part(mUi.ItemSPFirst_Panel, "btn_gotit"), true);
+    SetVisibleAtOnce(mUi.ItemSPFirst_Panel_pic_iconAniCri, false);
+    ShowControlIf(mUi.pic_icon, true);
+    SetControlActive(mUi.btn_cancel, true);
+    SetControlActive(mUi.btn_gotit, true);
     HideControl(mUi.ItemSPSecond_Panel);
     const int cost = RandomItemCost();
-    ShowControlIf(Part(mUi.ItemSPFirst_Panel, "pan_text"), cost != 0);
-    ShowControlIf(Part(mUi.ItemSPFirst_Panel, "pan_textFirst"), cost == 0);
-    if (cost != 0) SetText(mUi.ItemSPFirst_Panel, "lab_num", std::to_string(cost));
+    ShowControlIf(mUi.ItemSPFirst_Panel_pan_text, cost != 0);
+    ShowControlIf(mUi.pan_textFirst, cost == 0);
+    if (cost != 0) SetLabelText(mUi.lab_num, std::to_string(cost));
 }
 
 void MainWindow::ReqRandomItem(int again) {
     GameNetHandler::GetInstance()->ReqGetRandomItem();
     if (again == 0) {
-        SetControlActive(Part(mUi.ItemSPFirst_Panel, "btn_cancel"), false);
-        SetControlActive(Part(mUi.ItemSPFirst_Panel, "btn_gotit"), false);
+        SetControlActive(mUi.btn_cancel, false);
+        SetControlActive(mUi.btn_gotit, false);
         mRandomRollFirst = true;
     } else {
-        SetControlActive(Part(mUi.ItemSPSecond_Panel, "btn_tryagain"), false);
-        SetControlActive(Part(mUi.ItemSPSecond_Panel, "btn_hasthis"), false);
+        SetControlActive(mUi.btn_tryagain, false);
+        SetControlActive(mUi.btn_hasthis, false);
         mRandomRollFirst = false;
     }
     PostToEntities(GameEvent_RandomItemRollStarted);
@@ -126,28 +119,27 @@ void MainWindow::StartRandomItemRoll() {
     if (!mRandomRollFirst) {
         HideControl(mUi.ItemSPFirst_Panel);
         ShowControlIf(mUi.ItemSPSecond_Panel, true);
-        Replay(Part(mUi.ItemSPSecond_Panel, "pic_iconAniCri"));
+        Replay(mUi.ItemSPSecond_Panel_pic_iconAniCri);
         mRandomRollStartTime = WorldMs();
-        for (const char* name : {"picc_gotit", "pic_AniCircle", "pic_AniBomb", "labSecond_tips"}) {
-            HideControl(Part(mUi.ItemSPSecond_Panel, name));
+        for (ZoGUIControl* part :
+             {static_cast<ZoGUIControl*>(mUi.picc_gotit), static_cast<ZoGUIControl*>(mUi.pic_AniCircle),
+              static_cast<ZoGUIControl*>(mUi.pic_AniBomb), static_cast<ZoGUIControl*>(mUi.labSecond_tips)}) {
+            HideControl(part);
         }
         const bool free = RandomItemCost() == 0;
-        ShowControlIf(Part(mUi.ItemSPSecond_Panel, "pan_textcosting_free"), free);
-        ShowControlIf(Part(mUi.ItemSPSecond_Panel, "pan_textcosting"), !free);
-        HideControl(Part(mUi.ItemSPSecond_Panel, "pan_text"));
-        HideControl(Part(mUi.ItemSPSecond_Panel, "pan_text_free"));
+        ShowControlIf(mUi.pan_textcosting_free, free);
+        ShowControlIf(mUi.pan_textcosting, !free);
+        HideControl(mUi.ItemSPSecond_Panel_pan_text);
+        HideControl(mUi.pan_text_free);
     } else {
         ShowControlIf(mUi.ItemSPFirst_Panel, true);
         HideControl(mUi.ItemSPSecond_Panel);
-        HideControl(Part(mUi.ItemSPFirst_Panel, "pic_icon"));
-        Replay(Part(mUi.ItemSPFirst_Panel, "pic_iconAniCri"));
+        HideControl(mUi.pic_icon);
+        Replay(mUi.ItemSPFirst_Panel_pic_iconAniCri);
         mRandomRollStartTime = WorldMs();
-        HideControl(Part(mUi.ItemSPSecond_Panel, "labSecond_tips"));
+        HideControl(mUi.labSecond_tips);
     }
-    for (const char* name : {"pic_snow", "pic_snow1", "pic_snow2"}) {
-        auto* snow = FindControl<ZoGUIPicture>(this, name);
-        if (snow != nullptr && snow->mVisible) SetVisibleAtOnce(snow, false);
-    }
+    SetVisibleAtOnce(mUi.pic_snow1, false);
 }
 
 void MainWindow::UpdateRandomItemRoll() {
@@ -168,33 +160,30 @@ void MainWindow::ShowSelectRandomItem() {
     const int type = player != nullptr ? player->GetRandomItemType(0) : 0;
     const int index = player != nullptr && tables != nullptr ? tables->GetRandomPropIndex(type) : -1;
     if (!mRandomRollFirst) {
-        HideControl(Part(mUi.ItemSPSecond_Panel, "pic_iconAniCri"));
+        HideControl(mUi.ItemSPSecond_Panel_pic_iconAniCri);
     } else {
-        SetControlActive(Part(mUi.ItemSPFirst_Panel, "btn_cancel"), true);
-        SetControlActive(Part(mUi.ItemSPFirst_Panel, "btn_gotit"), true);
-        HideControl(Part(mUi.ItemSPFirst_Panel, "pic_iconAniCri"));
+        SetControlActive(mUi.btn_cancel, true);
+        SetControlActive(mUi.btn_gotit, true);
+        HideControl(mUi.ItemSPFirst_Panel_pic_iconAniCri);
         HideControl(mUi.ItemSPFirst_Panel);
         Replay(mUi.ItemSPSecond_Panel);
     }
     const bool free = RandomItemCost() == 0;
-    ShowControlIf(Part(mUi.ItemSPSecond_Panel, "pan_text_free"), free);
-    ShowControlIf(Part(mUi.ItemSPSecond_Panel, "pan_text"), !free);
-    HideControl(Part(mUi.ItemSPSecond_Panel, "pan_textcosting"));
-    HideControl(Part(mUi.ItemSPSecond_Panel, "pan_textcosting_free"));
-    SetText(mUi.ItemSPSecond_Panel, "lab_numSecond",
-            std::to_string(tables != nullptr ? tables->GetRandomPropCutPrice() : 0));
+    ShowControlIf(mUi.pan_text_free, free);
+    ShowControlIf(mUi.ItemSPSecond_Panel_pan_text, !free);
+    HideControl(mUi.pan_textcosting);
+    HideControl(mUi.pan_textcosting_free);
+    SetLabelText(mUi.lab_numSecond, std::to_string(tables != nullptr ? tables->GetRandomPropCutPrice() : 0));
     if (index >= 0 && index < kRandomItemIcons) {
-        auto* icon = FindControl<ZoGUIPictureCondition>(mUi.ItemSPSecond_Panel, "picc_gotit");
-        if (icon != nullptr) icon->SetIndex(static_cast<unsigned long>(index));
-        Replay(icon);
+        mUi.picc_gotit->SetIndex(static_cast<unsigned long>(index));
+        Replay(mUi.picc_gotit);
     }
-    Replay(Part(mUi.ItemSPSecond_Panel, "pic_AniCircle"));
-    Replay(Part(mUi.ItemSPSecond_Panel, "pic_AniBomb"));
-    SetText(mUi.ItemSPSecond_Panel, "labSecond_tips",
-            tables != nullptr ? tables->GetRandomPropInfo(type) : std::string());
-    ShowControlIf(Part(mUi.ItemSPSecond_Panel, "labSecond_tips"), true);
-    SetControlActive(Part(mUi.ItemSPSecond_Panel, "btn_tryagain"), true);
-    SetControlActive(Part(mUi.ItemSPSecond_Panel, "btn_hasthis"), true);
+    Replay(mUi.pic_AniCircle);
+    Replay(mUi.pic_AniBomb);
+    SetLabelText(mUi.labSecond_tips, tables != nullptr ? tables->GetRandomPropInfo(type) : std::string());
+    ShowControlIf(mUi.labSecond_tips, true);
+    SetControlActive(mUi.btn_tryagain, true);
+    SetControlActive(mUi.btn_hasthis, true);
 }
 
 void MainWindow::CloseRandomItemPanel() {
@@ -204,8 +193,8 @@ void MainWindow::CloseRandomItemPanel() {
     if (player != nullptr && (player->IsChallenge() || player->IsMatch())) ShowControlIf(mUi.pan_startPVP, true, true);
     HideControl(mUi.ItemSPFirst_Panel);
     HideControl(mUi.ItemSPSecond_Panel);
-    HideControl(Part(mUi.ItemSPFirst_Panel, "pic_iconAniCri"));
-    HideControl(Part(mUi.ItemSPSecond_Panel, "pic_iconAniCri"));
+    HideControl(mUi.ItemSPFirst_Panel_pic_iconAniCri);
+    HideControl(mUi.ItemSPSecond_Panel_pic_iconAniCri);
     mRandomRollStartTime = -1;
     SetRandomItem();
 }
@@ -222,7 +211,7 @@ void MainWindow::SetRandomItem() {
     if (level < unlock || (tutorialDue && level == unlock)) {
         HideControl(m_spSelectitem);
         ShowControlIf(m_pan_itemlocked, true);
-        if (m_piccon_itemSP != nullptr) m_piccon_itemSP->SetIndex(0);
+        m_piccon_itemSP->SetIndex(0);
         if (level < unlock) HideControl(m_lab_newitem);
         return;
     }
@@ -234,41 +223,40 @@ void MainWindow::SetRandomItem() {
         round->userGameVO.SetRandomPropID(round->userGameVO.randomPropIndex);
     }
     const int chosen = round != nullptr ? round->userGameVO.randomPropIndex : -1;
-    ZoGUIControl* sai = Part(m_spSelectitem, "pic_AniSai");
-    ZoGUIControl* shadow = Part(m_spSelectitem, "pic_Shadow");
-    ZoGUIControl* free = Part(m_pan_price, "pic_free");
-    auto* chosenPrice = FindControl<ZoGUILabel>(m_pan_price, "lab_pricenumse");
+    ZoGUIControl* sai = m_pic_AniSai;
+    ZoGUIControl* shadow = m_pic_Shadow;
+    ZoGUIControl* free = m_spFree;
+    ZoGUILabel* chosenPrice = m_spChosenPrice;
     if (chosen < 0) {
         ShowControlIf(sai, true);
         ShowControlIf(shadow, true);
         HideControl(m_spItemselect);
-        if (m_lab_itemSPname != nullptr && tables != nullptr) m_lab_itemSPname->SetTextA(tables->GetRandomPropName());
+        if (tables != nullptr) m_lab_itemSPname->SetTextA(tables->GetRandomPropName());
         HideControl(m_pan_seleced);
-        if (m_piccon_itemSP != nullptr) m_piccon_itemSP->SetIndex(0);
+        m_piccon_itemSP->SetIndex(0);
         ShowControlIf(m_spPricenum, cost != 0);
-        if (cost != 0 && m_spPricenum != nullptr) m_spPricenum->SetTextA(std::to_string(cost));
+        if (cost != 0) m_spPricenum->SetTextA(std::to_string(cost));
         HideControl(chosenPrice);
         ShowControlIf(free, cost == 0);
     } else {
         HideControl(sai);
         HideControl(shadow);
-        if (auto* icon = ZoDynamicCast<ZoGUIPictureCondition>(m_spItemselect))
-            icon->SetIndex(static_cast<unsigned long>(chosen));
+        m_spItemselect->SetIndex(static_cast<unsigned long>(chosen));
         ShowControlIf(m_spItemselect, true);
-        if (m_lab_itemSPname != nullptr && tables != nullptr) {
+        if (tables != nullptr) {
             m_lab_itemSPname->SetTextA(tables->GetRandomPropTypeName(tables->GetRandomPropID(chosen)));
         }
         ShowControlIf(m_pan_seleced, true);
-        if (m_piccon_itemSP != nullptr) m_piccon_itemSP->SetIndex(1);
+        m_piccon_itemSP->SetIndex(1);
         Replay(m_piccon_itemSP);
         Replay(m_pic_AniGotShine);
         HideControl(m_spPricenum);
         ShowControlIf(chosenPrice, cost != 0);
-        if (cost != 0 && chosenPrice != nullptr) chosenPrice->SetTextA(std::to_string(cost));
+        if (cost != 0) chosenPrice->SetTextA(std::to_string(cost));
         ShowControlIf(free, cost == 0);
     }
     ShowControlIf(m_pan_price, true);
-    ShowControlIf(Part(m_pan_price, "pic_dia"), true);
+    ShowControlIf(m_spDiamond, true);
 }
 
 void MainWindow::UnlockRandomProp() {
@@ -286,8 +274,8 @@ void MainWindow::OpenRandomItemTutorial() {
     ShowControlIf(m_btn_setting[0], false, true);
     ShowControlIf(mUi.pan_startPVP, false, true);
     const VeyGameConfig* tables = Tables();
-    SetText(mUi.ItemSP_Tutorial, "lab_totalmoney",
-            std::to_string(tables != nullptr ? tables->GetRandomPropPrice() : 0));
+    SetLabelText(mUi.ItemSP_Tutorial_Anim_lab_totalmoney,
+                 std::to_string(tables != nullptr ? tables->GetRandomPropPrice() : 0));
     ShowControlIf(mUi.ItemSP_Tutorial, true);
     Replay(mUi.ItemSP_Tutorial_Anim);
 }

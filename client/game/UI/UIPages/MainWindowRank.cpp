@@ -136,13 +136,11 @@ std::string MainWindow::RankResetText(std::uint64_t scoreTime, std::uint64_t ser
 
 // ---- Page layout ----
 
-void MainWindow::ClearRankList() {
-    if (mUi.ChallengeList != nullptr) mUi.ChallengeList->DelItemAll();
-}
+void MainWindow::ClearRankList() { mUi.ChallengeList->DelItemAll(); }
 
 void MainWindow::AddRankList(unsigned start, unsigned) {
     Player* player = SignedInPlayer();
-    if (player == nullptr || mUi.ChallengeList == nullptr) return;
+    if (player == nullptr) return;
     // A start at or past the entries adds nothing (the count would wrap around).
     const std::size_t entries = player->GetRankCount();
     if (start >= entries) return;
@@ -204,9 +202,11 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     if (first < 0) return;
     const std::size_t entryIndex = static_cast<std::size_t>(first) + index;
     const std::size_t rows = static_cast<std::size_t>(std::max(0L, std::atol(list->mUserText.c_str())));
-    ZoGUIControl* normal = FindControl<ZoGUIControl>(row, "NormalItem");
-    ZoGUIControl* invite = FindControl<ZoGUIControl>(row, "InviteItem");
-    ZoGUIControl* profile = FindControl<ZoGUIControl>(row, "btn_Achievement1");
+    RankRowBinder cells;
+    if (!cells.Bind(row)) return;
+    ZoGUIControl* normal = cells.NormalItem;
+    ZoGUIControl* invite = cells.InviteItem;
+    ZoGUIControl* profile = cells.btn_Achievement1;
 
     if (rows > 0 && entryIndex == static_cast<std::size_t>(first) + rows - 1) {
         HideControl(normal);
@@ -215,12 +215,12 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
         row->mUserText = "0";
         HideControl(profile);
         const std::int32_t platform = CvPlatformUtil::GetIns()->GetLoginPlatform();
-        auto* kind = FindControl<ZoGUIPictureCondition>(invite, "picc_Defult");
+        auto* kind = cells.picc_Defult;
         if (platform == kPlatformChat) SetIndex(kind, 0);
         if (platform == kPlatformIm) SetIndex(kind, 1);
         if (player->mLoginSwitch8) {
             HideControl(invite);
-            HideControl(FindControl<ZoGUIControl>(row, "ZoGUIPicture"));
+            HideControl(cells.ZoGUIPicture_);
         }
         return;
     }
@@ -234,10 +234,10 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
 
     // Rank: medals for the first three, the number beside them.
     const std::int32_t rank = entry.rankNum;
-    auto* medals = FindControl<ZoGUILabel>(normal, "lab_Medals");
-    auto* rankLabel = FindControl<ZoGUILabel>(normal, "lab_Rank");
-    auto* rankLarge = FindControl<ZoGUILabel>(normal, "lab_RankL");
-    HideControl(FindControl<ZoGUIControl>(normal, "lab_Nolist"));
+    auto* medals = cells.lab_Medals;
+    auto* rankLabel = cells.lab_Rank;
+    auto* rankLarge = cells.lab_RankL;
+    HideControl(cells.lab_Nolist);
     const std::string number = std::to_string(static_cast<std::int64_t>(rank) + 1);
     if (rank < 3) {
         ShowControlIf(medals, true);
@@ -250,10 +250,10 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
         ShowControlIf(rankLarge, rank >= 99);
         RankRows::SetText(rank < 99 ? rankLabel : rankLarge, number);
     }
-    auto* medal = FindControl<ZoGUIPictureCondition>(normal, "PicCon_Medals");
+    auto* medal = cells.PicCon_Medals;
     ShowControlIf(medal, rank >= 0 && rank <= 2);
     if (rank >= 0 && rank <= 2) medal->SetIndex(static_cast<unsigned long>(rank));
-    auto* past30 = FindControl<ZoGUIPictureCondition>(normal, "picc_past30");
+    auto* past30 = cells.picc_past30;
     ShowControlIf(past30, rank >= 30 && index < 3);
     if (rank >= 30 && index < 3) SetIndex(past30, index);
 
@@ -262,7 +262,7 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     RankRows::AskAvatar(normal, &MainWindow::UserImage_CallBack, entry.openId, entry.headUrl, entry.isNpc);
 
     // The name as plain text, cut with dots to the label.
-    if (auto* name = FindControl<ZoGUILabel>(normal, "lab_name")) {
+    if (ZoGUILabel* name = cells.lab_name) {
         const unsigned width = static_cast<unsigned>(std::max(0.0f, name->mRenderSZ.ToReal(name->mAcceptSZLS).x));
         const std::wstring cut = AddDotStringSet(name, entry.name, width, 3);
         if (cut != name->mText) {
@@ -271,17 +271,17 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
             name->Retext();
         }
     }
-    RankRows::SetText(FindControl<ZoGUIControl>(normal, "lab_level"), std::to_string(Player::GetBaseInfoLevel(entry)));
-    ShowControlIf(FindControl<ZoGUIControl>(normal, "Panel_LoadingHeart"), entry.sending);
-    auto* vip = FindControl<ZoGUIPictureCondition>(normal, "picc_KoVIPIcon");
+    RankRows::SetText(cells.lab_level, std::to_string(Player::GetBaseInfoLevel(entry)));
+    ShowControlIf(cells.NormalItem_Panel_LoadingHeart, entry.sending);
+    auto* vip = cells.picc_KoVIPIcon;
     SetVisibleAtOnce(vip, entry.vipKind == 1 || entry.vipKind == 2);
     if (entry.vipKind == 1 || entry.vipKind == 2) SetIndex(vip, entry.vipKind == 2 ? 1 : 0);
 
     RankRows::FillScore(normal, entry, own, *player);
-    auto* nameIcon = FindControl<ZoGUIPictureCondition>(normal, "picc_buysocre");
+    auto* nameIcon = cells.picc_buysocre;
     HideControl(nameIcon);
-    auto* iconAnim1 = FindControl<ZoGUIControl>(normal, "pic_Anibuyscore1");
-    auto* iconAnim2 = FindControl<ZoGUIControl>(normal, "pic_Anibuyscore2");
+    auto* iconAnim1 = cells.pic_Anibuyscore1;
+    auto* iconAnim2 = cells.pic_Anibuyscore2;
     ShowControlIf(iconAnim1, false, true);
     ShowControlIf(iconAnim2, false, true);
     if (own) {
@@ -297,7 +297,7 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     }
 
     // Heart button and its countdown.
-    auto* heart = FindControl<ZoGUIPictureCondition>(normal, "PicCon_giveheart");
+    auto* heart = cells.PicCon_giveheart;
     const bool accepts = player->GetHeartControl(entry.openId);
     const std::uint64_t now = player->GetServerMoniTime();
     if (entry.isNpc) {
@@ -309,14 +309,14 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     } else {
         SetIndex(heart, kHeartNone);
     }
-    auto* countdown = FindControl<ZoGUILabel>(normal, "lab_lefttime");
+    auto* countdown = cells.lab_lefttime;
     if (own || entry.sendticketcd <= now) {
         HideControl(countdown);
     } else {
         RankRows::SetText(countdown, std::to_string(entry.sendticketcd - now));
         ShowControlIf(countdown, true);
     }
-    auto* background = FindControl<ZoGUIPictureCondition>(normal, "PicCon_BG");
+    auto* background = cells.PicCon_BG;
     SetIndex(background, own ? 1 : 0);
 
     RankRows::FillProgress(normal, entry, *player);
@@ -343,7 +343,7 @@ bool MainWindow::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& ar
         return true;
     }
     if (sender->mName == "btn_invite") {
-        if (mUi.Panel_LoadingHeart != nullptr && mUi.Panel_LoadingHeart->mVisible) return true;
+        if (mUi.Panel_LoadingHeart->mVisible) return true;
         if (IsGuest()) {
             if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextGuestRefused)}, -1);
             return true;
@@ -399,8 +399,8 @@ bool MainWindow::RankListButtonClick(ZoGUIEventArgs& args) {
     }
     if (entry->isNpc || !player->GetHeartControl(openId)) return true;
     if (HeartReady(*entry, *player)) {
-        ShowControlIf(FindControl<ZoGUIControl>(FindControl<ZoGUIControl>(row, "NormalItem"), "Panel_LoadingHeart"),
-                      true);
+        RankRowBinder cells;
+        if (cells.Bind(row)) ShowControlIf(cells.NormalItem_Panel_LoadingHeart, true);
         entry->sending = true;
         SetControlActive(sender, false);
         if (GameNetHandler* hub = GameNetHandler::GetInstance()) {
@@ -426,15 +426,16 @@ void MainWindow::UnAcceptHeartConform(int button, void*) {
 
 void MainWindow::UpdateRankStatus(const std::string& openId, int status) {
     Player* player = SignedInPlayer();
-    if (player == nullptr || mUi.ChallengeList == nullptr || status != 0) return;
+    if (player == nullptr || status != 0) return;
     LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(openId);
     if (entry == nullptr) return;
     const std::uint64_t now = player->GetServerMoniTime();
     for (unsigned long i = 0; i < mUi.ChallengeList->GetItemCount(); ++i) {
         ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(i);
         if (row == nullptr || row->mUserText != openId) continue;
-        ZoGUIControl* normal = FindControl<ZoGUIControl>(row, "NormalItem");
-        auto* heart = FindControl<ZoGUIPictureCondition>(normal, "PicCon_giveheart");
+        RankRowBinder cells;
+        if (!cells.Bind(row)) continue;
+        auto* heart = cells.PicCon_giveheart;
         if (openId == player->GetOpenId()) {
             SetIndex(heart, player->GetHeartControl(openId) ? kHeartOwnOn : kHeartOwnOff);
             continue;
@@ -444,36 +445,37 @@ void MainWindow::UpdateRankStatus(const std::string& openId, int status) {
                 SetIndex(heart, kHeartReady);
             } else {
                 SetIndex(heart, kHeartCooling);
-                auto* countdown = FindControl<ZoGUILabel>(normal, "lab_lefttime");
+                auto* countdown = cells.lab_lefttime;
                 RankRows::SetText(countdown, CountdownText(entry->sendticketcd - now));
                 ShowControlIf(countdown, true);
-                ShowControlIf(FindControl<ZoGUIControl>(normal, "lab_Send"), true, true);
+                ShowControlIf(cells.lab_Send, true, true);
             }
         } else {
             SetIndex(heart, kHeartNone);
         }
-        HideControl(FindControl<ZoGUIControl>(normal, "Panel_LoadingHeart"));
+        HideControl(cells.NormalItem_Panel_LoadingHeart);
         entry->sending = false;
-        SetControlActive(FindControl<ZoGUIControl>(normal, "btn_giveheart"), true);
+        SetControlActive(cells.btn_giveheart, true);
     }
 }
 
 void MainWindow::UpdateRankStatusError(const std::string& openId) {
     Player* player = SignedInPlayer();
-    if (player == nullptr || mUi.ChallengeList == nullptr) return;
+    if (player == nullptr) return;
     for (unsigned long i = 0; i < mUi.ChallengeList->GetItemCount(); ++i) {
         ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(i);
         if (row == nullptr || row->mUserText != openId) continue;
-        ZoGUIControl* normal = FindControl<ZoGUIControl>(row, "NormalItem");
-        HideControl(FindControl<ZoGUIControl>(normal, "Panel_LoadingHeart"));
+        RankRowBinder cells;
+        if (!cells.Bind(row)) continue;
+        HideControl(cells.NormalItem_Panel_LoadingHeart);
         if (LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(openId)) entry->sending = false;
-        SetControlActive(FindControl<ZoGUIControl>(normal, "btn_giveheart"), true);
+        SetControlActive(cells.btn_giveheart, true);
     }
 }
 
 void MainWindow::UpdateChallengeList() {
     Player* player = SignedInPlayer();
-    if (player == nullptr || mUi.ChallengeList == nullptr) return;
+    if (player == nullptr) return;
     const std::uint64_t now = player->GetServerMoniTime();
     for (unsigned long i = 0; i < mUi.ChallengeList->GetItemCount(); ++i) {
         ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(i);
@@ -481,10 +483,11 @@ void MainWindow::UpdateChallengeList() {
         const LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(row->mUserText);
         if (entry == nullptr) return;
         if (entry->openId == player->GetOpenId()) continue;
-        ZoGUIControl* normal = FindControl<ZoGUIControl>(row, "NormalItem");
+        RankRowBinder cells;
+        if (!cells.Bind(row)) continue;
         if (!entry->isNpc && player->GetHeartControl(entry->openId) && entry->sendticketcd <= now)
-            SetIndex(FindControl<ZoGUIPictureCondition>(normal, "PicCon_giveheart"), kHeartReady);
-        auto* countdown = FindControl<ZoGUILabel>(normal, "lab_lefttime");
+            SetIndex(cells.PicCon_giveheart, kHeartReady);
+        auto* countdown = cells.lab_lefttime;
         if (entry->sendticketcd > now && now < entry->displayStamp) {
             RankRows::SetText(countdown, CountdownText(entry->sendticketcd - now));
             ShowControlIf(countdown, true);
@@ -499,8 +502,7 @@ void MainWindow::RefreshRankTimeReset() {
     if (player == nullptr) return;
     const LocalPlayerInfo& own = player->GetMyRankInfo();
     if (&own == &LocalPlayerInfo::NullInfo) return;
-    auto* label = FindControl<ZoGUILabel>(this, "lab_lefttime_rank");
-    if (label == nullptr) return;
+    ZoGUILabel* label = mUi.lab_lefttime_rank;
     const std::string text = RankResetText(Player::GetScoreTimeByType(own, kRankKindWeek), player->GetServerClock());
     if (label->GetTextA() != text) label->SetTextA(text);
 }
@@ -508,12 +510,23 @@ void MainWindow::RefreshRankTimeReset() {
 // ---- Load-more rows and the own row's position ----
 
 void MainWindow::SetRankLoad(int which, bool loading) {
-    if (mUi.ChallengeList == nullptr || (which != 0 && which != 1)) return;
-    ZoGUIControl* item = which == 0 ? static_cast<ZoGUIControl*>(mUi.ChallengeList->mHeadItem)
-                                    : static_cast<ZoGUIControl*>(mUi.ChallengeList->mTailItem);
-    ShowControlIf(FindControl<ZoGUIControl>(item, "pic_Loading"), loading);
-    ShowControlIf(FindControl<ZoGUIControl>(item, "lab_Loadingtip"), loading);
-    ShowControlIf(FindControl<ZoGUIControl>(item, which == 0 ? "btn_Up" : "btn_Down"), !loading);
+    ZoGUIControl* picture = nullptr;
+    ZoGUIControl* tip = nullptr;
+    ZoGUIControl* button = nullptr;
+    if (RankHeadBinder head; which == 0 && head.Bind(mUi.ChallengeList->mHeadItem)) {
+        picture = head.pic_Loading;
+        tip = head.lab_Loadingtip;
+        button = head.btn_Up;
+    } else if (RankTailBinder tail; which == 1 && tail.Bind(mUi.ChallengeList->mTailItem)) {
+        picture = tail.pic_Loading;
+        tip = tail.lab_Loadingtip;
+        button = tail.btn_Down;
+    } else {
+        return;
+    }
+    ShowControlIf(picture, loading);
+    ShowControlIf(tip, loading);
+    ShowControlIf(button, !loading);
 }
 
 void MainWindow::PositionMyItem() {
@@ -552,15 +565,16 @@ void MainWindow::UpdatePetHeadIcon(ZoGUIListBoxAdvItem* row) {
     if (player == nullptr || row == nullptr) return;
     const int species = RankRows::OwnFrontPet(*player);
     PetSystem* pets = player->GetPetSystem();
-    auto* pet = FindControl<ZoGUIControl>(FindControl<ZoGUIControl>(row, "NormalItem"), "pic_petselected");
-    if (species == 0 || pets == nullptr || pet == nullptr) return;
+    RankRowBinder cells;
+    if (species == 0 || pets == nullptr || !cells.Bind(row)) return;
+    ZoGUIPicture* pet = cells.pic_petselected;
     ShowControlIf(pet, true);
     pets->SetPicWithPetHeadAvatar(pet, species);
 }
 
 void MainWindow::OnPlayerPetChanged() {
     Player* player = SignedInPlayer();
-    if (player == nullptr || mUi.ChallengeList == nullptr) return;
+    if (player == nullptr) return;
     for (unsigned long i = 0; i < mUi.ChallengeList->GetItemCount(); ++i) {
         ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(i);
         if (row != nullptr && row->mUserText == player->GetOpenId()) UpdatePetHeadIcon(row);
@@ -569,13 +583,15 @@ void MainWindow::OnPlayerPetChanged() {
 
 void MainWindow::OnPlayerVipInfoChanged() {
     Player* player = SignedInPlayer();
-    if (player == nullptr || mUi.ChallengeList == nullptr) return;
+    if (player == nullptr) return;
     for (unsigned long i = 0; i < mUi.ChallengeList->GetItemCount(); ++i) {
         ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(i);
         if (row == nullptr) continue;
         const LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(row->mUserText);
         if (entry == nullptr) continue;
-        auto* vip = FindControl<ZoGUIPictureCondition>(FindControl<ZoGUIControl>(row, "NormalItem"), "picc_KoVIPIcon");
+        RankRowBinder cells;
+        if (!cells.Bind(row)) continue;
+        ZoGUIPictureCondition* vip = cells.picc_KoVIPIcon;
         SetVisibleAtOnce(vip, entry->vipKind == 1 || entry->vipKind == 2);
         if (entry->vipKind == 1 || entry->vipKind == 2) SetIndex(vip, entry->vipKind == 2 ? 1 : 0);
     }
