@@ -8,6 +8,7 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "GameNetHandlerShop.h"
+#include "PanelType.h"
 #include "Player.h"
 #include "PopupGUI.h"
 #include "ShoppingMallSystem.h"
