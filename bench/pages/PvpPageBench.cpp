@@ -96,7 +96,6 @@ public:
     void ClearRecorded() {
         ClearEvents();
         Server().ForgetReceived();
-        mLobby->mLaterCalls.ClearCalls();
     }
 
 private:

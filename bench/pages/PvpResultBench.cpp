@@ -101,7 +101,6 @@ public:
     void ClearRecorded() {
         ClearEvents();
         Server().ForgetReceived();
-        mLobby->mLaterCalls.ClearCalls();
     }
 
     static constexpr int kStageFrames = 8;

@@ -196,9 +196,12 @@ TEST_F(LobbyPvpTest, ThePvpRankListsThePlayersByTheirPvpStanding) {
 
 TEST_F(LobbyPvpTest, AMatchHeartbeatStartsTheRoundInTheLobbyWorld) {
     Open();
-    Lobby().ClearCalls();
+    const std::size_t starts = Sent(kCmdRoundStart).size();
     PostPlain(205);
-    EXPECT_TRUE(Lobby().Has("RealStartBattle"));
+    EXPECT_TRUE(Lobby().mBattleStarting);
+    EXPECT_FALSE(Lobby().mPages[0].start->mEnable) << "the start button is off while the round starts";
+    Frames(2);
+    EXPECT_EQ(starts + 1, Sent(kCmdRoundStart).size());
 }
 
 // The match heartbeat's start signal counts only in the lobby world. The level map is loaded
@@ -211,10 +214,10 @@ TEST_F(LobbyPvpTest, AMatchHeartbeatWhileTheLevelMapIsLoadedStartsNothing) {
     for (int i = 0; i < 300 && Loader().GetCurrentType() != LOAD_PUZZLEWINDOW; ++i) Frames(1);
     ASSERT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
     ASSERT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity(WorldLoader::MAINWINDOW_ENTITY));
-    Lobby().ClearCalls();
     PostPlain(205);
-    EXPECT_FALSE(Lobby().Has("RealStartBattle"));
     EXPECT_FALSE(Lobby().mBattleStarting);
+    Frames(2);
+    EXPECT_EQ(starts, Sent(kCmdRoundStart).size());
     ASSERT_TRUE(EnterWorld(LOAD_PUZZLEWINDOW));
     PostPlain(205);
     Frames(3);
@@ -263,8 +266,8 @@ TEST_F(LobbyPvpTest, AChallengeGoesThroughTheItemPageToItsStart) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
     EXPECT_EQ(kRival, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().openId);
-    EXPECT_TRUE(Lobby().m_pan_item_PVP->mVisible);
-    EXPECT_FALSE(Lobby().m_swip_main->mCanMove);
+    EXPECT_TRUE(LobbyShown(Lobby()).pan_item_PVP->mVisible);
+    EXPECT_FALSE(LobbyShown(Lobby()).swip_main->mCanMove);
     // Its start asks the challenge's pre-start; the fake server's answer (177) starts the round,
     // whose reply flies the heart; then the result page shows the challenge's stage 0.
     const std::size_t before = Sent(kCmdChallengePreStart).size();

@@ -20,6 +20,7 @@
 #include "PageTouch.h"
 #include "PanelCenter.h"
 #include "PetSystem.h"
+#include "ShareAppsStandIn.h"
 #include "SignedInPlayer.h"
 #include "TutorialUIImpl.h"
 #include "VeyGameConfig.h"
@@ -42,6 +43,7 @@ using namespace VeyGame;
 // Requests the tutorial's ends send: the new-player flag word (a status word) and the skip.
 constexpr std::uint32_t kCmdTutorialFlags = 705;
 constexpr std::uint32_t kCmdTutorialSkip = 737;
+constexpr std::uint32_t kCmdShareReport = 719;
 constexpr std::int32_t kEventTutorialEnd = 279;
 // The status word that holds the new-player flags.
 constexpr std::uint32_t kNewPlayerWord = 1;
@@ -330,6 +332,10 @@ class TutorialInviteTest : public TutorialOverlayTest, public ::testing::WithPar
 
 TEST_P(TutorialInviteTest, TheInvitationFollowsThePlatformAndItsBackButtonEndsQuietly) {
     QuietLobby();
+    // The invitation goes out through the platform's app, and the server hears of it.
+    ShareAppsStandIn apps;
+    CvPlatformUtil::GetIns()->mShareEnabled = true;
+    const std::size_t reports = Sent(kCmdShareReport).size();
     CvPlatformUtil::GetIns()->mAuthData.platform = GetParam().platform;
     Start(14);
     TutorialUIImpl& guide = *Guide();
@@ -356,7 +362,7 @@ TEST_P(TutorialInviteTest, TheInvitationFollowsThePlatformAndItsBackButtonEndsQu
     EXPECT_EQ(0, Running());
     EXPECT_FALSE(guide.mVisible);
     EXPECT_TRUE(Ended().empty()) << "result 1: no end event";
-    EXPECT_FALSE(mLobby->mLaterCalls.Has("StartInviteFriend"));
+    EXPECT_EQ(reports, Sent(kCmdShareReport).size()) << "no invitation";
     EXPECT_TRUE(ServerKeeps(14));
 
     // Again, through the invite button.
@@ -368,7 +374,8 @@ TEST_P(TutorialInviteTest, TheInvitationFollowsThePlatformAndItsBackButtonEndsQu
     EXPECT_EQ(0, Running());
     EXPECT_FALSE(Shown("pic_BG"));
     EXPECT_EQ(std::vector<std::int32_t>{14}, Ended());
-    EXPECT_TRUE(mLobby->mLaterCalls.Has("StartInviteFriend"));
+    Frames(2);
+    EXPECT_EQ(reports + 1, Sent(kCmdShareReport).size()) << "the invitation went out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, TutorialInviteTest,
