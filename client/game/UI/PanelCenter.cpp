@@ -1,6 +1,7 @@
 #include "PanelCenter.h"
 
 #include "CvPlatformUtil.h"
+#include "GamePageHooks.h"
 #include "PageTable.h"
 #include "World.h"
 #include "ZoConfig.h"
@@ -18,6 +19,8 @@ void HideRegistryPages() {
     if (PanelCenter::self != nullptr) PanelCenter::self->HideAll();
 }
 [[maybe_unused]] const bool sRegistryHideRegistered = (World::sHidePages = &HideRegistryPages, true);
+// What the logic asks of the pages goes to the pages this registry builds.
+[[maybe_unused]] const bool sPageHooksRegistered = (PageHooks::Register(&GamePageHooks::Instance()), true);
 }  // namespace
 
 PanelCenter::~PanelCenter() { mPanels.clear(); }

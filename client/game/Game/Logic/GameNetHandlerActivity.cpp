@@ -2,13 +2,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "BoardCastImpl.h"
 #include "CallBackSystem.h"
 #include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
-#include "PanelCenter.h"
+#include "PageHooks.h"
 #include "PopupGUI.h"
 #include "SafeFormat.h"
 #include "ubxDebug.h"
@@ -25,7 +24,6 @@ constexpr std::size_t kMaxNoticeTags = 12;
 constexpr std::size_t kMaxHeadKeys = 32;
 // The reward text is at most 255 bytes once filled.
 constexpr std::size_t kRewardTextRoom = 256;
-constexpr PanelType kPanelBroadcast = PanelType_BoardCast;
 
 constexpr int kTextBoxFailed = 100013;
 constexpr int kTextRewardFirst = 100141;
@@ -215,13 +213,7 @@ void GameNetHandler::NoticeSuccess(unsigned char* data, unsigned, unsigned reque
     DeleteFromFailMap(requestId);
     if (mPlayer && mPlayer->GetNoticeSystem() != nullptr) {
         mPlayer->GetNoticeSystem()->AddNotice(reinterpret_cast<const PkgCS::CSNoticeRes*>(data));
-        if (PanelCenter::self != nullptr) {
-            const auto& panels = PanelCenter::self->GetPanels();
-            auto found = panels.find(kPanelBroadcast);
-            if (found != panels.end()) {
-                if (auto* strip = ZoDynamicCast<BoardCastImpl>(found->second)) strip->Start();
-            }
-        }
+        if (PageHooks* pages = PageHooks::Get()) pages->StartNewsStrip();
     }
     PostGuiEvent(GameEvent_NoticesAnswered);
 }

@@ -5,14 +5,13 @@
 #include <iterator>
 #include <memory>
 
-#include "BuyShopImpl.h"
 #include "ConfigCenter.h"
 #include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "MatchSystem.h"
-#include "PanelCenter.h"
+#include "PageHooks.h"
 #include "PetSkillSystem.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
@@ -26,7 +25,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr PanelType kPanelShop = PanelType_BuyShop;
 constexpr int kTextCheatReported = 100201;
 constexpr std::int32_t kFaceToFaceKind = 14;
 constexpr std::uint32_t kMaxSearchSeconds = 1000;
@@ -43,14 +41,6 @@ constexpr std::int32_t kResultNotEnough = -114;
 std::int32_t FaceToFaceValue() {
     const SettingConfig* setting = ConfigCenter::self != nullptr ? ConfigCenter::self->GetSettingConfig() : nullptr;
     return setting != nullptr ? setting->mFaceToFace : 0;
-}
-
-// The shop page when it was built, else null.
-BuyShopImpl* BuiltShop() {
-    if (PanelCenter::self == nullptr) return nullptr;
-    const auto& panels = PanelCenter::self->GetPanels();
-    auto found = panels.find(kPanelShop);
-    return found != panels.end() && found->second != nullptr ? ZoDynamicCast<BuyShopImpl>(found->second) : nullptr;
 }
 
 void CopyOwnStatus(MatchSystem& match, const PkgCS::ClientStatus& self) {
@@ -81,7 +71,7 @@ std::uint32_t GameNetHandler::ReqMatch(int matchKind, const std::vector<unsigned
     if (!mPlayer) return 0;
     if (mPlayer->GetHeart().Total() < 1) {
         // No heart to play with: the shop's buy-hearts view instead of an application.
-        if (BuyShopImpl* shop = BuiltShop()) shop->OnOpenBuyHeart();
+        if (PageHooks* pages = PageHooks::Get()) pages->OpenShopForHearts();
         return 0;
     }
     if (PopupGUI::self != nullptr)

@@ -3,14 +3,13 @@
 #include <cstring>
 
 #include "AchievementLeader.h"
-#include "BuyShopImpl.h"
 #include "ConfigCenter.h"
 #include "Entity/Component/GUI/GUIManager.h"
 #include "EnvelopeRecords.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
-#include "PanelCenter.h"
+#include "PageHooks.h"
 #include "PetSkillSystem.h"
 #include "PopupGUI.h"
 #include "RecordText.h"
@@ -28,7 +27,6 @@ constexpr int kMaxLoginConfigs = 64;
 
 constexpr int kTextUpdateNeeded = 530009;
 constexpr int kTextVersionRefused = 530010;
-constexpr PanelType kPanelBuyShop = PanelType_BuyShop;
 
 // The priority of a newly unlocked achievement (lower wins).
 int AchievementPriority(std::uint32_t index) {
@@ -471,13 +469,7 @@ void GameNetHandler::NotifyIapProductList(unsigned, unsigned char* data, unsigne
     }
     if (ConfigCenter::self != nullptr && ConfigCenter::self->GetVeyGameConfig() != nullptr)
         ConfigCenter::self->GetVeyGameConfig()->SetServerProductList(values1, values2, controls);
-    if (PanelCenter::self != nullptr) {
-        const auto& panels = PanelCenter::self->GetPanels();
-        auto found = panels.find(kPanelBuyShop);
-        if (found != panels.end() && found->second != nullptr) {
-            if (auto* shop = ZoDynamicCast<BuyShopImpl>(found->second)) shop->ResetDiamodShop(count);
-        }
-    }
+    if (PageHooks* pages = PageHooks::Get()) pages->ResetDiamondShop(count);
 }
 
 void GameNetHandler::NotifyAddOldActivity(unsigned command, unsigned char* data, unsigned length) {

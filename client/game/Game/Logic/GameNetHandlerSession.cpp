@@ -1,7 +1,6 @@
 // The hub's session start, player fetch, heartbeat and log-out.
 #include <cstring>
 
-#include "BoardCastImpl.h"
 #include "CIapControl.h"
 #include "ConfigCenter.h"
 #include "CvPayUtil.h"
@@ -12,8 +11,7 @@
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
-#include "MailBoxWnd.h"
-#include "PanelCenter.h"
+#include "PageHooks.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
 #include "SignedInPlayer.h"
@@ -34,9 +32,6 @@ constexpr int kTextRetryBaseInfo = 100058;
 // The rank page's loading overlay.
 constexpr unsigned kRankLoadingKey = 20300;
 
-constexpr PanelType kPanelMailBox = PanelType_MailBox;
-constexpr PanelType kPanelBroadcast = PanelType_BoardCast;
-
 constexpr std::int32_t kLoginWorld = 2;
 
 const char* const kBaseInfoLines[] = {"GetBaseInfo = %d   \n", "GetHeartBeat = %d   \n", "GetRank = %d   \n",
@@ -48,16 +43,6 @@ void PutPushText(std::int32_t& length, std::uint8_t (&field)[128], const std::st
 }
 
 std::string VersionText() { return Game::self != nullptr ? Game::self->GetVersion() : std::string(); }
-
-// The built page of that type, or null.
-template <class Page>
-Page* BuiltPage(PanelType type) {
-    if (PanelCenter::self == nullptr) return nullptr;
-    const auto& panels = PanelCenter::self->GetPanels();
-    auto found = panels.find(type);
-    if (found == panels.end() || found->second == nullptr) return nullptr;
-    return ZoDynamicCast<Page>(found->second);
-}
 
 }  // namespace
 
@@ -272,8 +257,10 @@ void GameNetHandler::Logout() {
     if (CvPayUtil::Exists()) CvPayUtil::GetIns()->Clear();
     mShareQueue.clear();
     for (int part = 1; part <= 5; ++part) mBaseInfoFlags[part] = 0;
-    if (MailBoxWnd* mail = BuiltPage<MailBoxWnd>(kPanelMailBox)) mail->ClearLoading();
-    if (BoardCastImpl* strip = BuiltPage<BoardCastImpl>(kPanelBroadcast)) strip->Stop();
+    if (PageHooks* pages = PageHooks::Get()) {
+        pages->ClearMailLoading();
+        pages->StopNewsStrip();
+    }
     if (VeyTutorial::self != nullptr) VeyTutorial::self->ClearRunningAction();
     if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr)
         Game::self->GetWorldLoader()->Load(kLoginWorld, true);

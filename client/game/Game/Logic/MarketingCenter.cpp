@@ -3,23 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "MarketingCenterImpl.h"
-#include "PanelCenter.h"
+#include "PageHooks.h"
 #include "ubxDebug.h"
 
 namespace VeyGame {
-
-namespace {
-
-// The activity-centre page when the registry holds one; never built here.
-MarketingCenterImpl* Page() {
-    if (PanelCenter::self == nullptr) {
-        return nullptr;
-    }
-    return dynamic_cast<MarketingCenterImpl*>(PanelCenter::self->GetPanel(MarketingCenterImpl::kPanelType, false));
-}
-
-}  // namespace
 
 ClientActivityHeadKey ClientActivityHeadKey::From(const PkgCS::ActivityOnlyStruct& key) {
     ClientActivityHeadKey out;
@@ -44,9 +31,7 @@ void MarketingCenter::SetActivityHead(const PkgCS::CSActivityHeadArrayNtf& ntf) 
         content.word = head.value2;
         mActivities.emplace(ClientActivityHeadKey::From(head.key), std::move(content));
     }
-    if (MarketingCenterImpl* page = Page()) {
-        page->ResetControllerHead(this);
-    }
+    if (PageHooks* pages = PageHooks::Get()) pages->ActivityHeadsChanged(this);
 }
 
 void MarketingCenter::SetActivityContent(const PkgCS::CSActivityBodyNtf& ntf) {
@@ -56,9 +41,7 @@ void MarketingCenter::SetActivityContent(const PkgCS::CSActivityBodyNtf& ntf) {
     }
     found->second.state = 0;
     found->second.body = ntf.body;
-    if (MarketingCenterImpl* page = Page()) {
-        page->RefreshSubPanel(found->first, found->second);
-    }
+    if (PageHooks* pages = PageHooks::Get()) pages->ActivityChanged(found->first, found->second);
 }
 
 void MarketingCenter::UpdateActivityProgress(const PkgCS::CSActivityProgressNtf& ntf) {
@@ -82,9 +65,7 @@ void MarketingCenter::UpdateActivityProgress(const PkgCS::CSActivityProgressNtf&
         item.value3 = progress.value3;
         item.value4 = progress.value4;
     }
-    if (MarketingCenterImpl* page = Page()) {
-        page->RefreshSubPanel(found->first, content);
-    }
+    if (PageHooks* pages = PageHooks::Get()) pages->ActivityChanged(found->first, content);
 }
 
 void MarketingCenter::ReceiveReward(const PkgCS::CSActivityGetOneProgressRewardRes& res) {
@@ -102,9 +83,7 @@ void MarketingCenter::ReceiveReward(const PkgCS::CSActivityGetOneProgressRewardR
     }
     found->second.status = static_cast<std::int16_t>(res.progress.value);
     found->second.Item(index) = res.progress.states[index];
-    if (MarketingCenterImpl* page = Page()) {
-        page->ReceiveReward(found->first, index);
-    }
+    if (PageHooks* pages = PageHooks::Get()) pages->ActivityRewardReceived(found->first, index);
 }
 
 bool MarketingCenter::IsValidKey(const ClientActivityHeadKey* key) const {
@@ -120,9 +99,7 @@ bool MarketingCenter::IsValidKey(const ClientActivityHeadKey* key) const {
 }
 
 void MarketingCenter::DisplayDefaultPage() {
-    if (MarketingCenterImpl* page = Page()) {
-        page->DisplayDefaultPage(this);
-    }
+    if (PageHooks* pages = PageHooks::Get()) pages->ShowActivityDefaultPage(this);
 }
 
 }  // namespace VeyGame

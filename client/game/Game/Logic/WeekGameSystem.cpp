@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Amounts.h"
-#include "BuyShopImpl.h"
 #include "CommonEvent.h"
 #include "CvPlatformUtil.h"
 #include "Entity/Component/AI/AIManager.h"
@@ -15,7 +14,7 @@
 #include "GameNetHandlerUtil.h"
 #include "GameNetHandlerWeek.h"
 #include "JqPlatform.h"
-#include "PanelCenter.h"
+#include "PageHooks.h"
 #include "Player.h"
 #include "PopupGUI.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
@@ -101,11 +100,7 @@ bool WeekGameSystem::BuyTicketWithDiamond() {
         GameNetHandler::GetInstance()->ReqWeekGameDiamondBuyTicket(mPurchaseStamp);
         return true;
     }
-    if (PanelCenter::self == nullptr) return true;
-    if (auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, true))) {
-        shop->BringToFront();
-        shop->OnOpenBuyDiamond();
-    }
+    if (PageHooks* pages = PageHooks::Get()) pages->OpenShopForDiamonds();
     return true;
 }
 

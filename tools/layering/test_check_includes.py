@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Tests of check_includes.py on small source trees of its own."""
+import importlib.util
+import os
+import shutil
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+spec = importlib.util.spec_from_file_location("check_includes", os.path.join(HERE, "check_includes.py"))
+check = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(check)
+
+
+class Includes(unittest.TestCase):
+    def tree(self, files):
+        root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, root)
+        for path, text in files.items():
+            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+            with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                f.write(text)
+        return root
+
+    def test_faults_named(self):
+        base = {
+            "client/game/Game/Player/Player.h": "",
+            "client/game/UI/UIPages/ShopPage.h": "",
+            "client/game/UI/PanelCenter.h": "",
+            "client/game/UI/Util/Popup.h": "",
+            "client/engine/src/ZoUtil/ZoString.h": "",
+            # One name in two layers: taken as the lower one's.
+            "client/engine/src/ZoUtil/Common.h": "",
+            "client/game/Common/Common.h": "",
+        }
+        rows = [
+            # (what, sources added, faults)
+            ("the engine on itself", {"client/engine/src/ZoGUI/A.cpp": '#include "ZoString.h"\n'}, []),
+            ("the engine reaching up", {"client/engine/src/ZoGUI/A.cpp": '#include "Player.h"\n'},
+             ["client/engine/src/ZoGUI/A.cpp: includes Player.h"]),
+            ("an SDK by path", {"sdk/pay/B.cpp": '#  include "Game/Player/Player.h"\n'},
+             ["sdk/pay/B.cpp: includes Game/Player/Player.h"]),
+            ("a name in both layers", {"platform/x/C.cpp": '#include "Common.h"\n'}, []),
+            ("the logic including a page", {"client/game/Game/Logic/D.cpp": '#include "ShopPage.h"\n'},
+             ["client/game/Game/Logic/D.cpp: includes ShopPage.h (the game's logic includes no page"]),
+            ("the logic including the registry", {"client/game/Game/Logic/D.cpp": '#include "PanelCenter.h"\n'},
+             ["client/game/Game/Logic/D.cpp: includes PanelCenter.h"]),
+            ("the logic on the rest of the UI", {"client/game/Game/Logic/D.cpp": '#include "Popup.h"\n'}, []),
+            ("a test reaching up", {"client/game/Game/Logic/tests/E.cpp": '#include "ShopPage.h"\n'}, []),
+            ("a system header", {"client/engine/src/ZoGUI/F.cpp": "#include <Player.h>\n"}, []),
+        ]
+        for what, added, expected in rows:
+            with self.subTest(what=what):
+                found = check.faults(self.tree(dict(base, **added)))
+                self.assertEqual(len(expected), len(found), found)
+                for want, got in zip(expected, found):
+                    self.assertTrue(got.startswith(want), got)
+
+
+if __name__ == "__main__":
+    unittest.main()
