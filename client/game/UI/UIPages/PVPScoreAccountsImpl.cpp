@@ -183,6 +183,8 @@ void PVPScoreAccountsImpl::OnBound() {
     win.pic_RichResult = ui.pic_RichWin;
     win.pic_ResultNoLetter = ui.pic_WinNoLetter;
     win.pic_RichResultNoLetter = ui.pic_RichWinNoLetter;
+    win.pic_Ani = ui.pic_AniWin;
+    win.pic_AniBig = ui.pic_AnibigWin;
     ResultScreen& lose = mLose;
     lose = {};
     lose.pan = ui.pan_SelfLoseResult;
@@ -212,6 +214,8 @@ void PVPScoreAccountsImpl::OnBound() {
     lose.pic_RichResult = ui.pic_RichLose;
     lose.pic_ResultNoLetter = ui.pic_LoseNoLetter;
     lose.pic_RichResultNoLetter = ui.pic_RichLoseNoLetter;
+    lose.pic_Ani = ui.pic_Anilose;
+    lose.pic_AniBig = ui.pic_Anibiglose;
     mMatch = {ui.pan_MatchBegin,
               ui.pic_Matching,
               ui.pan_MatchBegin_pan_SelfRank,
@@ -323,7 +327,7 @@ void PVPScoreAccountsImpl::ResetResultScreen(ResultScreen& screen) {
     PvpSetMark(screen.pan, kMarkReset);
     PvpRewind(screen.pan_SelfRank);
     PvpRewind(screen.pan_OtherRank);
-    HideAllResultPanel(screen.pan);
+    HideAllResultPanel(screen);
     for (ZoGUIControl* control :
          {static_cast<ZoGUIControl*>(screen.pan_AniResult), static_cast<ZoGUIControl*>(screen.pan_Prowincup),
           static_cast<ZoGUIControl*>(screen.pan_Lose), static_cast<ZoGUIControl*>(screen.pan_Contendmore),
@@ -528,15 +532,15 @@ void PVPScoreAccountsImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
         ReplayControl(mWait.pan_bonus);
         if (mStage != 2) ReplayControl(mWait.pan_btn);
     } else if (sender == mWin.pan_SelfRank || sender == mWin.pan_OtherRank) {
-        OnResultRankAnimEnd(mWin, true);
+        OnResultRankAnimEnd(mWin);
     } else if (sender == mLose.pan_SelfRank || sender == mLose.pan_OtherRank) {
-        if (!mInPetHome) OnResultRankAnimEnd(mLose, false);
+        if (!mInPetHome) OnResultRankAnimEnd(mLose);
     } else if (sender == mMatch.pan_SelfRank || sender == mMatch.pan_OtherRank || sender == mMatch.pan_bonus) {
         ++mAnimStopCount;
     }
 }
 
-void PVPScoreAccountsImpl::OnResultRankAnimEnd(ResultScreen& screen, bool win) {
+void PVPScoreAccountsImpl::OnResultRankAnimEnd(ResultScreen& screen) {
     if (++mAnimStopCount != 2) return;
     if (PvpLiveMatch(SignedInPlayer())) {
         PvpShow(mUi.pan_share_btn, true);
@@ -545,24 +549,19 @@ void PVPScoreAccountsImpl::OnResultRankAnimEnd(ResultScreen& screen, bool win) {
     }
     PvpShow(screen.pan_AniResult, true);
     const bool big = screen.pan != nullptr && screen.pan->mUserText == kMarkBig;
-    ShowResultPanel(screen.pan, win ? (big ? 2 : 1) : (big ? -2 : -1));
+    ShowResultPanel(screen, big);
 }
 
-void PVPScoreAccountsImpl::ShowResultPanel(ZoGUIPanel* panel, int kind) {
-    if (panel == nullptr) return;
-    PvpShow(FindControl<ZoGUIPicture>(panel, "pic_BlackCov"), true);
-    const char* picture = kind == 1    ? "pic_AniWin"
-                          : kind == 2  ? "pic_AnibigWin"
-                          : kind == -1 ? "pic_Anilose"
-                          : kind == -2 ? "pic_Anibiglose"
-                                       : nullptr;
-    if (picture != nullptr) PvpShow(FindControl<ZoGUIPicture>(panel, picture), true);
+void PVPScoreAccountsImpl::ShowResultPanel(const ResultScreen& screen, bool big) {
+    PvpShow(screen.pic_BlackCov, true);
+    PvpShow(big ? screen.pic_AniBig : screen.pic_Ani, true);
 }
 
-void PVPScoreAccountsImpl::HideAllResultPanel(ZoGUIPanel* panel) {
-    if (panel == nullptr) return;
-    for (const char* name : {"pic_AnibigWin", "pic_AniWin", "pic_Anilose", "pic_Anibiglose", "pic_BlackCov"}) {
-        HideControl(FindControl<ZoGUIPicture>(panel, name));
+void PVPScoreAccountsImpl::HideAllResultPanel(const ResultScreen& screen) {
+    for (ZoGUIControl* picture :
+         {static_cast<ZoGUIControl*>(screen.pic_AniBig), static_cast<ZoGUIControl*>(screen.pic_Ani),
+          static_cast<ZoGUIControl*>(screen.pic_BlackCov)}) {
+        HideControl(picture);
     }
 }
 
@@ -603,12 +602,10 @@ void PVPScoreAccountsImpl::ShowBarOfStage(bool win) {
 }
 
 void PVPScoreAccountsImpl::CloseResultAnim(ResultScreen& screen, bool win) {
-    ZoGUIPanel* cover =
-        screen.pic_BlackCov != nullptr ? ZoDynamicCast<ZoGUIPanel>(screen.pic_BlackCov->mParent) : nullptr;
-    HideAllResultPanel(cover);
+    HideAllResultPanel(screen);
     PvpShow(mUi.pan_share_btn, true);
     ShowBarOfStage(win);
-    HideControl(cover);
+    HideControl(screen.pan_AniResult);
     Player* me = SignedInPlayer();
     PvpShow(IsRichMatch(me) ? screen.pic_RichResult : screen.pic_Result, true);
     if (win && me != nullptr && me->mPvpRedMoney >= 1) {
@@ -660,10 +657,11 @@ void PVPScoreAccountsImpl::ShowMatchAgainBtn() {
 }
 
 void PVPScoreAccountsImpl::ShowResultBtn(ZoGUIPanel* panel, bool withRestart) {
-    if (panel == nullptr) return;
-    auto* confirm = FindControl<ZoGUIButton>(panel, "btn_Confirm");
-    auto* restart = FindControl<ZoGUIButton>(panel, "btn_Restart1");
-    auto* alone = FindControl<ZoGUIButton>(panel, "btn_ConfirmAlone");
+    // Of the screens only the waiting one has these buttons.
+    if (panel == nullptr || panel != mWait.pan) return;
+    ZoGUIButton* confirm = mUi.pan_btn_btn_Confirm;
+    ZoGUIButton* restart = mUi.btn_Restart1;
+    ZoGUIButton* alone = mUi.btn_ConfirmAlone;
     HideControl(confirm);
     HideControl(restart);
     HideControl(alone);
@@ -797,11 +795,9 @@ void PVPScoreAccountsImpl::EnterPetHome() {
 void PVPScoreAccountsImpl::BackFromPetHome() {
     PvpShow(mUi.pan_share_btn, true);
     PvpShow(mLose.pan, true);
-    ZoGUIPanel* cover =
-        mLose.pic_BlackCov != nullptr ? ZoDynamicCast<ZoGUIPanel>(mLose.pic_BlackCov->mParent) : nullptr;
-    HideAllResultPanel(cover);
+    HideAllResultPanel(mLose);
     ShowBarOfStage(false);
-    HideControl(cover);
+    HideControl(mLose.pan_AniResult);
     PvpShow(IsRichMatch(SignedInPlayer()) ? mLose.pic_RichResult : mLose.pic_Result, true);
 }
 

@@ -140,6 +140,9 @@ public:
         ZoGUIPicture* pic_RichResult = nullptr;
         ZoGUIPicture* pic_ResultNoLetter = nullptr;
         ZoGUIPicture* pic_RichResultNoLetter = nullptr;
+        // The result animation's pictures: the ordinary and the big win (or loss).
+        ZoGUIPicture* pic_Ani = nullptr;
+        ZoGUIPicture* pic_AniBig = nullptr;
     };
     // The live match's search screen.
     struct MatchScreen {
@@ -209,16 +212,16 @@ public:
 
     // Restarts the first sprite actor of a control from its first frame.
     static void PlayActionAnim(ZoGUIControl* control, bool loop);
-    // The result animation: the cover and the picture of kind (1 win, 2 big win, -1 loss, -2 big
-    // loss) inside panel; and all of them hidden.
-    static void ShowResultPanel(ZoGUIPanel* panel, int kind);
-    static void HideAllResultPanel(ZoGUIPanel* panel);
+    // The result animation of a screen: its cover and its ordinary or big picture; and all of
+    // them hidden.
+    static void ShowResultPanel(const ResultScreen& screen, bool big);
+    static void HideAllResultPanel(const ResultScreen& screen);
     // The button bar.
     void ShowChallengeBtn(bool win);
     void ShowMatchBtn();
     void ShowMatchAgainBtn();
     void ShowAgainOrRevengeBtn(bool win, bool enabled);
-    static void ShowResultBtn(ZoGUIPanel* panel, bool withRestart);
+    void ShowResultBtn(ZoGUIPanel* panel, bool withRestart);
     // The share buttons of the platform the player signed in with.
     void ShowShareToBtnByPlatform();
     // Whether the chosen match configuration is a rich one.
@@ -293,7 +296,7 @@ private:
     void ResetResultScreen(ResultScreen& screen);
     // Reactions to a shown control or an ended animation; false when the control is not theirs.
     void OnResultShown(ResultScreen& screen, bool win);
-    void OnResultRankAnimEnd(ResultScreen& screen, bool win);
+    void OnResultRankAnimEnd(ResultScreen& screen);
     void OnMatchRivalShown();
     // The cover of the result animation touched: the button bar and the result picture.
     void CloseResultAnim(ResultScreen& screen, bool win);
