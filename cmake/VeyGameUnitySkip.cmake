@@ -36,7 +36,7 @@ set(VEYGAME_LIBRARY_UNITY_SKIP_GameUI
     PuzzleAccountRewards.cpp PuzzleDetailImpl.cpp PuzzleMapUnlockImpl.cpp
     PuzzlePropActivity.cpp PuzzlePropFlight.cpp PuzzlePropImpl.cpp PuzzlePropRandomItem.cpp
     PuzzleScrollMapImpl.cpp PuzzleSendHeartImpl.cpp SystemMailVisual.cpp
-    VeyGameUIEffectDesign.cpp ScoreAccountsBonus.cpp)
+    PuzzleMonsterMapImpl.cpp ScoreAccountsBonus.cpp)
 set(VEYGAME_LIBRARY_UNITY_SKIP_GameVey
     SimpleGenerator.cpp VeyGameAIAttach.cpp VeyGameAILastBlik.cpp)
 set(VEYGAME_LIBRARY_UNITY_SKIP_GameVeyView

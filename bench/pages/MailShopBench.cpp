@@ -110,11 +110,17 @@ void BM_MailboxScrollFrame(benchmark::State& state) {
     run.HoldHeartMails(static_cast<int>(state.range(0)));
     run.OpenMailbox();
     run.Run(20);
+    VeyGame::VeyUI_MailBoxBinder shown;
+    if (!shown.Bind(run.mBox)) {
+        state.SkipWithError("the mailbox lacks its controls");
+        run.Stop();
+        return;
+    }
     double total = 0.0;
     bool down = true;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        run.mBox->m_ListCol_Mail->SetVScrollValue(down ? 330 : 0);
+        shown.ListCol_Mail->SetVScrollValue(down ? 330 : 0);
         run.Frame();
         total += Ms(start);
         down = !down;

@@ -193,7 +193,8 @@ void BM_HandbookScrollFrame(benchmark::State& state) {
     run.Settled();
     auto* handbook = ZoDynamicCast<VeyGame::PetSpeciesHandbookImpl>(
         VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PetSpeciesHandbook, false));
-    if (handbook == nullptr || handbook->m_ListC_Pet == nullptr) {
+    VeyGame::PetHandBookBinder shown;
+    if (handbook == nullptr || !shown.Bind(handbook)) {
         state.SkipWithError("no handbook");
         run.Stop();
         return;
@@ -203,7 +204,7 @@ void BM_HandbookScrollFrame(benchmark::State& state) {
     bool down = true;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        handbook->m_ListC_Pet->SetVScrollValue(down ? 150 : 0);
+        shown.ListC_Pet->SetVScrollValue(down ? 150 : 0);
         run.Frame();
         total += MapBenchMs(start);
         down = !down;

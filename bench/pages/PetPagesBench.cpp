@@ -139,14 +139,19 @@ void BM_PetSynthesisOpenFrame(benchmark::State& state) {
 BENCHMARK(BM_PetSynthesisOpenFrame)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // A row down and back up, frame by frame.
-template <class Page>
-void ScrollFrames(benchmark::State& state, PetRun& run, Page* page) {
+template <class Binder>
+void ScrollFrames(benchmark::State& state, PetRun& run, ZoGUIControl* page) {
     run.Run(20);
+    Binder shown;
+    if (!shown.Bind(page)) {
+        state.SkipWithError("the page does not bind");
+        return;
+    }
     double total = 0.0;
     bool down = true;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        page->m_ListC_Pet->SetVScrollValue(down ? 150 : 0);
+        shown.ListC_Pet->SetVScrollValue(down ? 150 : 0);
         run.Frame();
         total += PetBenchMs(start);
         down = !down;
@@ -158,7 +163,7 @@ void BM_PetHomeScrollFrame(benchmark::State& state) {
     PetRun run;
     if (!run.StartWith(state, static_cast<int>(state.range(0)))) return;
     run.mPets->EnterPetMainHome(0, false);
-    ScrollFrames(state, run, run.mHome);
+    ScrollFrames<VeyGame::PetBinder>(state, run, run.mHome);
     run.Stop();
 }
 BENCHMARK(BM_PetHomeScrollFrame)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(100);
@@ -167,7 +172,7 @@ void BM_PetSynthesisScrollFrame(benchmark::State& state) {
     PetRun run;
     if (!run.StartWith(state, static_cast<int>(state.range(0)))) return;
     run.mPets->EnterUpgrade(3, false, 0);
-    ScrollFrames(state, run, run.mSynthesis);
+    ScrollFrames<VeyGame::Pet_ComBinder>(state, run, run.mSynthesis);
     run.Stop();
 }
 BENCHMARK(BM_PetSynthesisScrollFrame)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(100);

@@ -15,6 +15,8 @@
 #include "PageBenchSupport.h"
 #include "PanelCenter.h"
 #include "Player.h"
+#include "PlayerInfoBinder.h"
+#include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 
 namespace {
@@ -69,7 +71,10 @@ void BM_ProfileOpenFrame(benchmark::State& state) {
     state.counters["open_ms"] = mean;
     state.counters["worst_ms"] = worst;
     state.counters["medals"] = static_cast<double>(page->mMedalIds.size());
-    state.counters["pet_shown"] = page->m_pan_middle != nullptr && page->m_pan_middle->mVisible ? 1.0 : 0.0;
+    VeyGame::PlayerInfoBinder shown;
+    VeyGame::PlayerInfoRowBinder row;
+    ZoGUIControl* item = shown.Bind(page) ? shown.listbox_infolist->GetItem(0ul) : nullptr;
+    state.counters["pet_shown"] = item != nullptr && row.Bind(item) && row.pan_middle->mVisible ? 1.0 : 0.0;
     if (sProfileEmptyMs > 0.0) state.counters["ratio_to_empty"] = mean / sProfileEmptyMs;
     run.Stop();
 }

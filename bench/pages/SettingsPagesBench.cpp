@@ -99,7 +99,8 @@ void BM_SharePageRoundTrips(benchmark::State& state) {
         page->Show(true);
         page->BringToFront();
         run.Run(12);
-        Click(page, page->btn_CancelQu);
+        VeyGame::Vey_ShareBinder shown;
+        Click(page, shown.Bind(page) ? shown.btn_CancelQu : nullptr);
         run.Run(12);
     });
 }

@@ -4,8 +4,10 @@
 //
 //   veygame-seedlogin DATA_ROOT [OPEN_ID]
 //
-// The record is the chat service's (platform 1) with an access token valid until 2100.
+// The record is the chat service's (platform 1) with an access token valid until 2100, and the pf
+// and a fresh pf key that a log-in hands out, which the payment SDK asks for.
 #include <cstdio>
+#include <random>
 #include <string>
 
 #include "JqAuthRecord.h"
@@ -28,6 +30,11 @@ int main(int argc, char** argv) {
     access.value = "seeded-access";
     access.expiration = 4102444800;
     record.token.push_back(access);
+    record.pf = "desktop_m_seeded";
+    std::random_device random;
+    char key[17];
+    std::snprintf(key, sizeof key, "%08x%08x", random(), random());
+    record.pf_key = key;
     JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_CpApp);
     if (!JqAuthRecord::SaveLoginRecord(record)) {
         std::fprintf(stderr, "veygame-seedlogin: cannot store the record under %s\n", argv[1]);

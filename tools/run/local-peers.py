@@ -87,6 +87,10 @@ def main():
         payment, platform, statistics = peers
         payment.post("/_peer/script", {"key": "mobile_get_key", "replies": [
             {"keyInfo": {"key": PAY_SECRET_KEY, "cryptkey": PAY_KEY, "cryptkeytime": "17000000000000"}}]})
+        # A purchase: its configuration (one of the product), its order and its delivery.
+        payment.post("/_peer/script", {"key": "pay_get_config", "replies": [{"config": {"quantity": 1}}]})
+        payment.post("/_peer/script", {"key": "order", "replies": [{"reply": {"ret": 0, "msg": "ok", "billno": "B1"}}]})
+        payment.post("/_peer/script", {"key": "provide", "replies": [{"reply": {"ret": 0, "msg": "ok"}}]})
         settings = {
             "VEYGAME_PAY_SERVER": payment.url(),
             "VEYGAME_PAY_BASE_KEY": PAY_BASE_KEY,

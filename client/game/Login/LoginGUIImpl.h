@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include "LoginGUIDesign.h"
+#include "PageDesign.h"
 #include "PanelType.h"
+#include "VeyUI_LogInBinder.h"
 
 class ZoGUIProgressBar;
 
@@ -15,7 +16,7 @@ class LoginUIComp;
 // start panel, the download progress, a rotating tip, the waiting-time countdown and the normal or
 // holiday background. It holds no log-in logic: its buttons forward to the log-in component, which
 // calls the operations below. Built once by the page registry and kept for the run.
-class LoginGUIImpl : public LoginGUIDesign {
+class LoginGUIImpl : public BoundPage<VeyUI_LogInBinder, LoginGUIImpl> {
 public:
     static const ZoRTTI sRTTI;
     // Page type of the registry.
@@ -32,7 +33,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
     void OnEventMouseClick(ZoGUIEventArgs& args) override;
     void OnEventMouseDown(ZoGUIEventArgs& args) override;
@@ -68,15 +68,10 @@ public:
     LoginUIComp* GetOwner() const { return mOwner; }
     std::int32_t GetLumeoX() const { return mLumeoX; }
 
-    ZoGUIPanel* m_gouxiong;
-    ZoGUIPanel* m_huli;
-    ZoGUIPanel* m_laoshu;
-    ZoGUIPanel* m_mao;
-    ZoGUIPanel* m_tuzi;
-    ZoGUIPanel* m_xiaonvhai;
-    ZoGUIPanel* m_xiongmao;
-    ZoGUIPanel* m_pan_PBUpdate;
-    ZoGUIProgressBar* m_PB_Update;
+protected:
+    // The IM button's place, the password box, the platform buttons and the panels hidden until
+    // the log-in flow shows them.
+    void OnBound() override;
 
 private:
     // Moves the IM button to x (real desktop pixels, relative to the desktop), keeping its y.

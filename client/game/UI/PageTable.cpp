@@ -7,7 +7,7 @@
 #include "AchievementImplLBS.h"
 #include "AchievementSpecialShowImpl.h"
 #include "AchievementUnlockImpl.h"
-#include "AndroidAppDownDesign.h"
+#include "AndroidAppDownImpl.h"
 #include "BackFlowImpl.h"
 #include "BoardCastImpl.h"
 #include "BulletinImpl.h"
@@ -15,16 +15,17 @@
 #include "CallBackWindowImpl.h"
 #include "ChallengeRankImpl.h"
 #include "CommonGiftBoxImpl.h"
-#include "CommonHeartDesign.h"
+#include "CommonHeartImpl.h"
 #include "CpCardGiftImpl.h"
 #include "DebugArchivesUIImpl.h"
 #include "DebugRecordUIImpl.h"
 #include "EveryDayAwardImpl.h"
 #include "GetMedalImpl.h"
+#include "InGameEffectImp.h"
 #include "KoVipUIImpl.h"
 #include "LBSRankCallYouImp.h"
 #include "LevelUpImpl.h"
-#include "LoginGUIDesign.h"
+#include "LoginGUIImpl.h"
 #include "LogoUIImpl.h"
 #include "MailBoxWnd.h"
 #include "MainWindow.h"
@@ -34,22 +35,22 @@
 #include "MasterWindowImpl.h"
 #include "MaxStarWindowImpl.h"
 #include "MonsterMapImpl.h"
-#include "NetworkLoadGUIDesign.h"
+#include "NetworkLoadGUIImpl.h"
 #include "NewPlayerRewardWindowImpl.h"
 #include "PVPPlayerInfoImpl.h"
 #include "PVPScoreAccountsImpl.h"
-#include "PetDetailInfoDesign.h"
-#include "PetHomeDesign.h"
-#include "PetOverviewDesign.h"
-#include "PetSkillWindowDesign.h"
-#include "PetSpeciesHandbookDesign.h"
-#include "PetSummonDesign.h"
-#include "PetSynthesisDesign.h"
+#include "PetDetailInfoImpl.h"
+#include "PetHomeWindowImpl.h"
+#include "PetOverviewImpl.h"
+#include "PetSkillWindowImpl.h"
+#include "PetSpeciesHandbookImpl.h"
+#include "PetSummonImpl.h"
+#include "PetSynthesisImpl.h"
 #include "PosUpImpl.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleBigMapImpl.h"
 #include "PuzzleCommonDownImpl.h"
-#include "PuzzleCommonHeadDesign.h"
+#include "PuzzleCommonHeadImpl.h"
 #include "PuzzleDetailImpl.h"
 #include "PuzzleFeedBackImpl.h"
 #include "PuzzleGameUIImpl.h"
@@ -64,14 +65,13 @@
 #include "QAGuideImpl.h"
 #include "ScoreAccountsImpl.h"
 #include "ServerListWnd.h"
-#include "ShareUIDesign.h"
-#include "ShieldDetailInfoDesign.h"
+#include "ShareUIImpl.h"
+#include "ShieldDetailInfoImpl.h"
 #include "ShoppingMallUIImpl.h"
 #include "StatisticImpl.h"
 #include "StyleSelectionUIImpl.h"
 #include "TutorialUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
-#include "VeyGameUIEffectDesign.h"
 #include "VeyGameUIImp.h"
 #include "WeekGameMainWindowImpl.h"
 #include "WeekGameRankTipsWindowImpl.h"
@@ -108,24 +108,24 @@ constexpr PageRow kRows[] = {
     Row<VeyGameUIImp>(PanelType_VeyGameUI, "VeyGameUI"),
     Row<DebugRecordUIImpl>(PanelType_DebugRecord, "DebugRecord"),
     Row<DebugArchivesUIImpl>(PanelType_DebugArchives, "DebugArchives"),
-    Row<VeyGameUIEffectDesign>(PanelType_InGameEffect, "InGameEffect"),
+    Row<InGameEffectImp>(PanelType_InGameEffect, "InGameEffect"),
     Row<MainWindowUI>(PanelType_MainWindow, "MainWindow"),
-    Row<ServerListWndUI>(PanelType_ServerList, "ServerList"),
-    Row<NetworkLoadGUIDesign>(PanelType_NetworkLoad, "NetworkLoad"),
-    Row<AndroidAppDownDesign>(PanelType_AppUpdate, "AppUpdate"),
+    Row<ServerListWnd>(PanelType_ServerList, "ServerList"),
+    Row<NetworkLoadGUIImpl>(PanelType_NetworkLoad, "NetworkLoad"),
+    Row<AndroidAppDownImpl>(PanelType_AppUpdate, "AppUpdate"),
     Row<VeyGameSettingUIDesign>(PanelType_Setting, "Setting"),
-    Row<LevelUpDesign>(PanelType_LevelUp, "LevelUp"),
-    Row<AchievementDesign>(PanelType_Achievement, "Achievement"),
-    Row<AchievementDesignLBS>(PanelType_AchievementLBS, "AchievementLBS"),
-    Row<AchievementUnlockDesign>(PanelType_AchievementUnlock, "AchievementUnlock"),
-    Row<GetMedalDesign>(PanelType_GetMedal, "GetMedal"),
+    Row<LevelUpImpl>(PanelType_LevelUp, "LevelUp"),
+    Row<AchievementImpl>(PanelType_Achievement, "Achievement"),
+    Row<AchievementImplLBS>(PanelType_AchievementLBS, "AchievementLBS"),
+    Row<AchievementUnlockImpl>(PanelType_AchievementUnlock, "AchievementUnlock"),
+    Row<GetMedalImpl>(PanelType_GetMedal, "GetMedal"),
     Row<ScoreAccountsDesign>(PanelType_ScoreAccounts, "ScoreAccounts"),
     Row<PosUpImpl>(PanelType_PosUp, "PosUp"),
-    Row<MailBoxWindowUI>(PanelType_MailBox, "MailBox"),
+    Row<MailBoxWnd>(PanelType_MailBox, "MailBox"),
     Row<BuyShopDesign>(PanelType_BuyShop, "BuyShop"),
     Row<EveryDayAwardDesign>(PanelType_EveryDayAward, "EveryDayAward"),
-    Row<CommonHeartDesign>(PanelType_CommonHeart, "CommonHeart"),
-    Row<LoginGUIDesign>(PanelType_Login, "Login"),
+    Row<CommonHeartImpl>(PanelType_CommonHeart, "CommonHeart"),
+    Row<LoginGUIImpl>(PanelType_Login, "Login"),
     Row<MainWindowBGUI>(PanelType_MainWindowBG, "MainWindowBG"),
     Row<QAGuideDesign>(PanelType_QAGuide, "QAGuide"),
     Row<StyleSelectionUIDesign>(PanelType_StyleSelection, "StyleSelection"),
@@ -136,26 +136,26 @@ constexpr PageRow kRows[] = {
     Row<TutorialUIDesign>(PanelType_Tutorial, "Tutorial"),
     Row<MainWindowLBSRankUI>(PanelType_LBSRank, "LBSRank"),
     Row<LBSCallYouDesign>(PanelType_LBSCallYou, "LBSCallYou"),
-    Row<BoardCastUI>(PanelType_BoardCast, "BoardCast"),
+    Row<BoardCastImpl>(PanelType_BoardCast, "BoardCast"),
     Row<BulletinUI>(PanelType_Bulletin, "Bulletin"),
     Row<MasterWindowUI>(PanelType_MasterWindow, "MasterWindow"),
-    Row<ShareUIDesign>(PanelType_Share, "Share"),
+    Row<ShareUIImpl>(PanelType_Share, "Share"),
     Row<KoVipUIDesign>(PanelType_KoVip, "KoVip"),
     Row<AchievementSpecialShow>(PanelType_SpecialShow, "SpecialShow"),
     Row<PVPScoreAccountsDesign>(PanelType_PVPScoreAccounts, "PVPScoreAccounts"),
     Row<ChallengeRank>(PanelType_ChallengeRank, "ChallengeRank"),
-    Row<CpCardGiftDesign>(PanelType_CpCardGift, "CpCardGift"),
+    Row<CpCardGiftImpl>(PanelType_CpCardGift, "CpCardGift"),
     Row<PvpNewMatch>(PanelType_PvpNewMatch, "PvpNewMatch"),
     Row<PVPPlayerInfoDesign>(PanelType_PVPPlayerInfo, "PVPPlayerInfo"),
     Row<MonsterMapImpl>(PanelType_MonsterMap, "MonsterMap"),
-    Row<PetHomeDesign>(PanelType_PetHome, "PetHome"),
-    Row<PetSynthesisDesign>(PanelType_PetSynthesis, "PetSynthesis"),
-    Row<PetSpeciesHandbookDesign>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
-    Row<PetSummonDesign>(PanelType_PetSummon, "PetSummon"),
-    Row<PetOverviewDesign>(PanelType_PetOverview, "PetOverview"),
-    Row<PetDetailInfoDesign>(PanelType_PetDetailInfo, "PetDetailInfo"),
-    Row<PetSkillWindowDesign>(PanelType_PetSkillWindow, "PetSkillWindow"),
-    Row<ShieldDetailInfoDesign>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
+    Row<PetHomeWindowImpl>(PanelType_PetHome, "PetHome"),
+    Row<PetSynthesisImpl>(PanelType_PetSynthesis, "PetSynthesis"),
+    Row<PetSpeciesHandbookImpl>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
+    Row<PetSummonImpl>(PanelType_PetSummon, "PetSummon"),
+    Row<PetOverviewImpl>(PanelType_PetOverview, "PetOverview"),
+    Row<PetDetailInfoImpl>(PanelType_PetDetailInfo, "PetDetailInfo"),
+    Row<PetSkillWindowImpl>(PanelType_PetSkillWindow, "PetSkillWindow"),
+    Row<ShieldDetailInfoImpl>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
     Row<WorldIntruductionDesign>(PanelType_WorldIntruduction, "WorldIntruduction"),
     Row<CallBackWndDesign>(PanelType_CallBackWindow, "CallBackWindow"),
     Row<PuzzleMonsterMapImpl>(PanelType_LevelMap, "LevelMap"),
@@ -165,18 +165,18 @@ constexpr PageRow kRows[] = {
      &MakeActivityMap},
     {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapImpl::kLayout,
      &MakeScrollMap},
-    Row<PuzzleCommonHeadDesign>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
+    Row<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
     Row<CommonGiftBoxDesign>(PanelType_CommonGiftBox, "CommonGiftBox"),
-    Row<PuzzleCommonDownDesign>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
-    Row<PuzzleDetailDesign>(PanelType_PuzzleDetail, "PuzzleDetail"),
+    Row<PuzzleCommonDownImpl>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
+    Row<PuzzleDetailImpl>(PanelType_PuzzleDetail, "PuzzleDetail"),
     Row<PuzzlePropDesign>(PanelType_PuzzleProp, "PuzzleProp"),
-    Row<PuzzleAccountDesign>(PanelType_PuzzleAccount, "PuzzleAccount"),
+    Row<PuzzleAccountImpl>(PanelType_PuzzleAccount, "PuzzleAccount"),
     Row<PuzzleGameUIImpl>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
     Row<PuzzleSendHeartImpl>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
     Row<PuzzleBigMapImpl>(PanelType_PuzzleBigMap, "PuzzleBigMap"),
     Row<PuzzleMapUnlockImpl>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
     Row<PuzzlePosUpImpl>(PanelType_PuzzlePosUp, "PuzzlePosUp"),
-    Row<PuzzleToolTipsDesign>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
+    Row<PuzzleToolTipsImpl>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
     Row<ShoppingMallUIDesign>(PanelType_ShoppingMall, "ShoppingMall"),
     Row<MarketingCenterUIDesign>(PanelType_MarketingCenter, "MarketingCenter"),
     Row<BackFlowDesign>(PanelType_BackFlow, "BackFlow"),

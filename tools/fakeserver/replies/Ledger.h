@@ -19,6 +19,15 @@ struct Ledger {
     std::uint32_t hearts = 0;
     std::uint64_t heartTime = 0;
     std::uint32_t storeScore = 0;
+    // The stake of the live match: taken on the application, settled on the first result
+    // heartbeat. The ledger keeps it when a match's replies are installed again mid-match.
+    struct MatchStake {
+        std::uint32_t gold = 0;
+        std::uint32_t diamonds = 0;
+        std::uint32_t goldFee = 0;
+        std::uint32_t diamondFee = 0;
+        bool open = false;
+    } matchStake;
 
     static Ledger Of(const SampleData& data);
     // "gold G diamonds D hearts H score S".

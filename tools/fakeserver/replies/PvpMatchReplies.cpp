@@ -117,13 +117,7 @@ namespace {
 
 // A match's stake as the ledger holds it: taken on the application, and on the first result
 // heartbeat the winner gets twice the stake less the fee, a draw the stake back, a loss nothing.
-struct MatchStake {
-    std::uint32_t gold = 0;
-    std::uint32_t diamonds = 0;
-    std::uint32_t goldFee = 0;
-    std::uint32_t diamondFee = 0;
-    bool open = false;
-};
+using MatchStake = FakeReplies::Ledger::MatchStake;
 
 const SamplePvpRow* MatchConfigOf(const MatchRival& rival, std::uint32_t kind) {
     for (const SamplePvpRow& row : rival.stakes)
@@ -164,9 +158,8 @@ struct StakedMatch {
 StakedMatch StakedMatchReplies(const FakeGameServer& server, const MatchRival& rival) {
     StakedMatch staked;
     const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
-    const auto held = std::make_shared<MatchStake>();
     const FakeGameServer::Responder apply = FakeReplies::MatchApplyReply(rival);
-    staked.apply = [apply, rival, ledger, held](Request request) {
+    staked.apply = [apply, rival, ledger](Request request) {
         const MatchStake stake = StakeOf(rival, request.body.CSPvpMatchApplyReq.matchKind);
         if (ledger == nullptr) return apply(request);
         if (ledger->gold < stake.gold || ledger->diamonds < stake.diamonds) {
@@ -178,17 +171,18 @@ StakedMatch StakedMatchReplies(const FakeGameServer& server, const MatchRival& r
         if (applied && (stake.gold != 0 || stake.diamonds != 0)) {
             ledger->gold -= stake.gold;
             ledger->diamonds -= stake.diamonds;
-            *held = stake;
-            held->open = true;
+            ledger->matchStake = stake;
+            ledger->matchStake.open = true;
             steps.insert(steps.begin(), ledger->Push());
         }
         return steps;
     };
     const FakeGameServer::Responder beat = FakeReplies::MatchHeartBeatReply(rival);
-    staked.beat = [beat, rival, ledger, held](Request request) {
+    staked.beat = [beat, rival, ledger](Request request) {
         Steps steps = beat(request);
         const auto& status = request.body.CSPvpMatchStatusGetHeartBeatReq.status;
-        if (ledger == nullptr || !held->open || status.status != PkgCS::PVPMATCH_GET_REWARD) return steps;
+        if (ledger == nullptr || !ledger->matchStake.open || status.status != PkgCS::PVPMATCH_GET_REWARD) return steps;
+        MatchStake* held = &ledger->matchStake;
         const std::uint32_t own = rival.reported->load();
         const std::uint32_t theirs = RivalScoreAgainst(rival, own);
         if (own > theirs) {

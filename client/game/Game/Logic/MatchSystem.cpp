@@ -121,20 +121,24 @@ const PkgCS::PvpMatchRewardConfig* MatchSystem::StakeConfig() const {
 
 void MatchSystem::MakeABet() {
     const PkgCS::PvpMatchRewardConfig* config = StakeConfig();
-    if (config == nullptr) return;
+    if (config == nullptr || mStakeShown != Stake::kNone) return;
     Player* player = SignedInPlayer();
     if (IsMoneyMatch(mChosenType)) {
         player->SetGold(player->GetGold() - config->value2);
+        mStakeShown = Stake::kGold;
     } else {
         player->SetDiamond(player->GetDiamond() - config->value3);
+        mStakeShown = Stake::kDiamonds;
     }
 }
 
 void MatchSystem::CancelABet() {
     const PkgCS::PvpMatchRewardConfig* config = StakeConfig();
-    if (config == nullptr) return;
+    const Stake shown = mStakeShown;
+    mStakeShown = Stake::kNone;
+    if (config == nullptr || shown == Stake::kNone) return;
     Player* player = SignedInPlayer();
-    if (IsMoneyMatch(mChosenType)) {
+    if (shown == Stake::kGold) {
         player->SetGold(player->GetGold() + config->value2);
     } else {
         player->SetDiamond(player->GetDiamond() + config->value3);

@@ -85,10 +85,15 @@ public:
     bool IsMoneyMatch(int id) const;
 
     // Takes the chosen type's stake from the shown gold (gold match) or diamonds (other kinds);
-    // nothing without a chosen type, a player, a known type, or with a ticket for the type.
+    // nothing without a chosen type, a player, a known type, or with a ticket for the type, and
+    // nothing while a stake is shown taken already.
     void MakeABet();
-    // Gives one stake back under the same conditions.
+    // Gives the shown stake back under the same conditions, once: only while one is shown taken
+    // (the shown totals keep what the client took on top of the server's totals, so a stake given
+    // back twice would show money the server does not hold).
     void CancelABet();
+    // Whether a stake is shown taken that CancelABet would give back.
+    bool StakeShown() const { return mStakeShown != Stake::kNone; }
     // Starts or stops the wait for a rival; the limit in seconds holds only while waiting.
     void StartMatch(bool start, int seconds);
     // The wait, heartbeat, result, chat, again and idle timers.
@@ -127,6 +132,9 @@ public:
     std::int32_t mClosingValues[2] = {0, 0};
 
 private:
+    enum class Stake { kNone, kGold, kDiamonds };
+    // The currency of the stake the shown totals lack, until it is given back.
+    Stake mStakeShown = Stake::kNone;
     // The chosen type's configuration when a stake may move, else null.
     const PkgCS::PvpMatchRewardConfig* StakeConfig() const;
 

@@ -23,10 +23,13 @@ using VeyGame::WorldData;
 class LoginFlowTest : public LoginScene {
 protected:
     static bool ButtonsEnabled(VeyGame::LoginGUIImpl* page) {
-        return page->m_btn_Lumeo->mEnable && page->m_btn_Guest->mEnable;
+        VeyGame::VeyUI_LogInBinder shown;
+        return shown.Bind(page) && shown.btn_Lumeo->mEnable && shown.btn_Guest->mEnable;
     }
     static std::string WaitingText(VeyGame::LoginGUIImpl* page) {
-        const auto& elems = page->m_RichT_waiting->mRichElemList;
+        VeyGame::VeyUI_LogInBinder shown;
+        if (!shown.Bind(page)) return "";
+        const auto& elems = shown.RichT_waiting->mRichElemList;
         return elems.size() > 1 ? std::string(elems[1].mText.begin(), elems[1].mText.end()) : "";
     }
     static ZoCSSocketService* Session() { return ZoCSSocketService::GetInstance(); }
@@ -40,7 +43,7 @@ TEST_F(LoginFlowTest, WithoutLogoAndUpdateCheckTheLogInGoesOnAtOnce) {
     EXPECT_TRUE(mPage->mVisible);
     EXPECT_EQ(std::vector<int32_t>{VeyGame::GameEvent_PlayMusic}, mHeard) << "the log-in music starts";
     // No stored record: the platform buttons are offered.
-    EXPECT_TRUE(mPage->m_pan_platforms->mVisible);
+    EXPECT_TRUE(mShown.pan_platforms->mVisible);
     EXPECT_TRUE(ButtonsEnabled(mPage));
 }
 
@@ -112,7 +115,7 @@ TEST_F(LoginFlowTest, StoredRecordsOnTheFirstPass) {
         StoreRecord(row.platform, row.flag);
         mPage->ShowQPlatforms(false);
         mComp->TryAutoLogin();
-        EXPECT_EQ(row.buttons, mPage->m_pan_platforms->mVisible);
+        EXPECT_EQ(row.buttons, mShown.pan_platforms->mVisible);
         EXPECT_EQ(row.loggedIn, !mPosted.empty() && mPosted.back() == VeyGame::GameEvent_PlatformLoginSucceeded);
         EXPECT_EQ(row.refreshing, (CvPlatformUtil::GetIns()->GetObserver()->mAwaitedPlatform == 1));
         JqPlatform::GetInstance()->JqLogout();
@@ -192,7 +195,7 @@ TEST_F(LoginFlowTest, VersionRefusalsRunTheUpdateCheckAgainInsteadOfWaiting) {
         mComp->OnAuthFailed(code);
         EXPECT_TRUE(WorldData::self->mUpdateCheckPending);
         EXPECT_FALSE(mComp->mWaiting);
-        EXPECT_FALSE(mPage->m_pan_platforms->mVisible);
+        EXPECT_FALSE(mShown.pan_platforms->mVisible);
         mComp->OnLoginError(0, nullptr);
         EXPECT_EQ(1, WorldData::self->mUpdateState) << "the check starts again";
         EXPECT_FALSE(WorldData::self->mUpdateCheckPending);
@@ -207,7 +210,7 @@ TEST_F(LoginFlowTest, AFiveSecondWaitCountsSixDownToOneThenFreesTheButtons) {
     TakeBoxes();
     ASSERT_TRUE(mComp->mWaiting);
     EXPECT_EQ(5, mComp->mWaitTime);
-    EXPECT_TRUE(mPage->m_RichT_waiting->mVisible);
+    EXPECT_TRUE(mShown.RichT_waiting->mVisible);
     EXPECT_FALSE(ButtonsEnabled(mPage));
     std::vector<std::string> shown;
     for (int second = 0; second <= 5; ++second) {
@@ -222,7 +225,7 @@ TEST_F(LoginFlowTest, AFiveSecondWaitCountsSixDownToOneThenFreesTheButtons) {
     Advance(1);
     mComp->OnUpdate(1.0f / 30.0f);
     EXPECT_FALSE(mComp->mWaiting);
-    EXPECT_FALSE(mPage->m_RichT_waiting->mVisible);
+    EXPECT_FALSE(mShown.RichT_waiting->mVisible);
     EXPECT_TRUE(ButtonsEnabled(mPage));
 }
 
@@ -242,7 +245,7 @@ TEST_F(LoginFlowTest, BaseInformationCountsOnlyWhenAllFivePartsAreThereDuringThe
     mComp->mLoginStep = 2;
     mComp->OnEvent(&progress);
     EXPECT_EQ(3, mComp->mLoginStep);
-    EXPECT_TRUE(mPage->m_pan_Press->mVisible);
+    EXPECT_TRUE(mShown.pan_Press->mVisible);
     EXPECT_FALSE(hub->IsLoginWaitArmed());
 }
 
@@ -306,7 +309,7 @@ TEST_F(LoginFlowTest, PlatformFailuresNameTheirFlag) {
         Talum::Event failed(Talum::kEventTypeEntity, VeyGame::GameEvent_PlatformLoginFailed, &ret);
         mComp->OnEvent(&failed);
         EXPECT_EQ(row.boxes, TakeBoxes());
-        EXPECT_TRUE(mPage->m_pan_platforms->mVisible);
+        EXPECT_TRUE(mShown.pan_platforms->mVisible);
     }
 }
 

@@ -32,46 +32,35 @@ protected:
         LoginScene::TearDown();
     }
     static void Tap(const ZoGUIControl* control) { TapControl(control); }
-    float LumeoX() const { return mPage->m_btn_Lumeo->GetRenderRealPTAbs().x; }
+    float LumeoX() const { return mShown.btn_Lumeo->GetRenderRealPTAbs().x; }
 
     std::unique_ptr<ChirpyStandIn> mChatApp;  // the chat app, while installed
 };
 
 TEST_F(LoginPageTest, BindsEveryNamedControlAndStartsQuiet) {
-    for (const void* control : {(const void*)mPage->m_pan_Login,       (const void*)mPage->m_AccountEditBox,
-                                (const void*)mPage->m_PasswordEditBox, (const void*)mPage->m_LoginButton,
-                                (const void*)mPage->m_pan_Loading,     (const void*)mPage->m_pic_BlackBG,
-                                (const void*)mPage->m_pan_platforms,   (const void*)mPage->m_btn_Lumeo,
-                                (const void*)mPage->m_btn_Chirpy,      (const void*)mPage->m_pan_Guest,
-                                (const void*)mPage->m_btn_Guest,       (const void*)mPage->m_pan_Press,
-                                (const void*)mPage->m_pan_OrvoLogo,    (const void*)mPage->m_RichT_waiting,
-                                (const void*)mPage->m_panel_Animal,    (const void*)mPage->m_panel_AnimalChris,
-                                (const void*)mPage->m_lab_LoginTips,   (const void*)mPage->m_xiongmao,
-                                (const void*)mPage->m_pan_PBUpdate,    (const void*)mPage->m_PB_Update}) {
-        EXPECT_NE(nullptr, control);
-    }
-    EXPECT_FALSE(mPage->m_pan_Login->mVisible);
-    EXPECT_FALSE(mPage->m_pan_Press->mVisible);
-    EXPECT_FALSE(mPage->m_pan_platforms->mVisible);
-    EXPECT_FALSE(mPage->m_RichT_waiting->mVisible);
-    EXPECT_TRUE(mPage->m_PasswordEditBox->mPassword);
+    EXPECT_FALSE(mShown.pan_Login->mVisible);
+    EXPECT_FALSE(mShown.pan_Press->mVisible);
+    EXPECT_FALSE(mShown.pan_platforms->mVisible);
+    EXPECT_FALSE(mShown.RichT_waiting->mVisible);
+    EXPECT_FALSE(mShown.pan_OrvoLogo->mVisible);
+    EXPECT_TRUE(mShown.PasswordEditBox->mPassword);
     EXPECT_EQ(60, mPage->GetLumeoX());
 }
 
 TEST_F(LoginPageTest, TheChatButtonShowsOnlyWithTheChatAppElseTheImButtonSitsInTheMiddle) {
     mPage->ShowQPlatforms(true);
-    EXPECT_FALSE(mPage->m_btn_Chirpy->mVisible);
-    const float width = mPage->m_btn_Lumeo->mRenderSZ.ToReal(mPage->m_btn_Lumeo->mAcceptSZLS).x;
+    EXPECT_FALSE(mShown.btn_Chirpy->mVisible);
+    const float width = mShown.btn_Lumeo->mRenderSZ.ToReal(mShown.btn_Lumeo->mAcceptSZLS).x;
     EXPECT_FLOAT_EQ(320.0f - width / 2.0f, LumeoX());
     AppConfiguration::Get()->setValue("CpAppID", "cpx100");
     mChatApp = std::make_unique<ChirpyStandIn>();
     mPage->ShowQPlatforms(true);
-    EXPECT_TRUE(mPage->m_btn_Chirpy->mVisible);
+    EXPECT_TRUE(mShown.btn_Chirpy->mVisible);
     EXPECT_FLOAT_EQ(60.0f, LumeoX());
     // Hidden platforms never offer the chat button.
     mPage->ShowQPlatforms(false);
-    EXPECT_FALSE(mPage->m_btn_Chirpy->mVisible);
-    EXPECT_FALSE(mPage->m_pan_platforms->mVisible);
+    EXPECT_FALSE(mShown.btn_Chirpy->mVisible);
+    EXPECT_FALSE(mShown.pan_platforms->mVisible);
 }
 
 TEST_F(LoginPageTest, TheGuestButtonWarnsShowsTheLoadingPanelAndLogsInAsAGuest) {
@@ -79,61 +68,61 @@ TEST_F(LoginPageTest, TheGuestButtonWarnsShowsTheLoadingPanelAndLogsInAsAGuest) 
     mPage->Show(false);
     Frames(10);
     mPosted.clear();
-    Tap(mPage->m_btn_Guest);
+    Tap(mShown.btn_Guest);
     ASSERT_FALSE(Popup()->GetQueue().empty());
     EXPECT_EQ(Text(530312), Popup()->GetQueue()[0].texts[0]);
     EXPECT_EQ(VeyGame::GameEvent_UiClickSound, mPosted.at(0)) << "the click sound first";
-    EXPECT_TRUE(mPage->m_pan_Loading->mVisible);
-    EXPECT_FALSE(mPage->m_btn_Guest->mEnable);
-    EXPECT_FALSE(mPage->m_btn_Lumeo->mEnable);
+    EXPECT_TRUE(mShown.pan_Loading->mVisible);
+    EXPECT_FALSE(mShown.btn_Guest->mEnable);
+    EXPECT_FALSE(mShown.btn_Lumeo->mEnable);
     ASSERT_EQ(1u, ZoCSSocketService::GetInstance()->GetHostInfoVec().size());
     EXPECT_EQ(8003, ZoCSSocketService::GetInstance()->GetHostInfoVec()[0].port) << "the guest game server";
     // The loading panel stays until the platforms are shown again.
     Frames(5);
-    EXPECT_TRUE(mPage->m_pan_Loading->mVisible);
+    EXPECT_TRUE(mShown.pan_Loading->mVisible);
     mPage->ShowQPlatforms(true);
-    EXPECT_FALSE(mPage->m_pan_Loading->mVisible);
-    EXPECT_TRUE(mPage->m_btn_Guest->mEnable);
+    EXPECT_FALSE(mShown.pan_Loading->mVisible);
+    EXPECT_TRUE(mShown.btn_Guest->mEnable);
 }
 
 TEST_F(LoginPageTest, TheStartPanelEntersTheGameOnceAndEmptyEditBoxesDoNothing) {
     Start();
     mPage->Show(false);
     Frames(10);
-    Tap(mPage->m_LoginButton);  // hidden developer panel: nothing
+    Tap(mShown.LoginButton);  // hidden developer panel: nothing
     EXPECT_EQ(2, mComp->mLoginStep);
     mComp->EnterWaitLogin();
     Frames(2);
-    Tap(mPage->m_pan_Press);
+    Tap(mShown.pan_Press);
     EXPECT_EQ(4, mComp->mLoginStep);
-    EXPECT_FALSE(mPage->m_pan_Press->mVisible);
+    EXPECT_FALSE(mShown.pan_Press->mVisible);
     EXPECT_TRUE(VeyGame::WorldData::self->mMainEntered) << "no player: straight to the lobby";
 }
 
 TEST_F(LoginPageTest, ProgressAndPercent) {
     mPage->SetUpdateProgress(0.4f);
     mPage->ShowUpdateProgress(true);
-    EXPECT_TRUE(mPage->m_pan_PBUpdate->mVisible);
-    EXPECT_EQ(0.0f, mPage->m_PB_Update->mProgress);
-    EXPECT_EQ(0.02f, mPage->m_PB_Update->mSpeed);
-    EXPECT_EQ("0%", mPage->m_PB_Update->GetTextA());
+    EXPECT_TRUE(mShown.pan_PBUpdate->mVisible);
+    EXPECT_EQ(0.0f, mShown.PB_Update->mProgress);
+    EXPECT_EQ(0.02f, mShown.PB_Update->mSpeed);
+    EXPECT_EQ("0%", mShown.PB_Update->GetTextA());
     struct Row {
         float progress;
         const char* text;
     };
     for (const Row& row : {Row{0.999f, "99%"}, Row{0.5f, "50%"}, Row{1.0f, "100%"}}) {
         mPage->SetUpdateProgress(row.progress);
-        EXPECT_EQ(row.progress, mPage->m_PB_Update->mProgress);
-        EXPECT_EQ(row.text, mPage->m_PB_Update->GetTextA());
+        EXPECT_EQ(row.progress, mShown.PB_Update->mProgress);
+        EXPECT_EQ(row.text, mShown.PB_Update->GetTextA());
     }
     mPage->ShowUpdateProgress(false);
-    EXPECT_FALSE(mPage->m_pan_PBUpdate->mVisible);
+    EXPECT_FALSE(mShown.pan_PBUpdate->mVisible);
 }
 
 TEST_F(LoginPageTest, TheWaitingTimeKeepsItsElementsLook) {
-    const auto before = mPage->m_RichT_waiting->mRichElemList.at(1).mTextDraw;
+    const auto before = mShown.RichT_waiting->mRichElemList.at(1).mTextDraw;
     mPage->SetWaitingTime(12);
-    const auto& elems = mPage->m_RichT_waiting->mRichElemList;
+    const auto& elems = mShown.RichT_waiting->mRichElemList;
     EXPECT_EQ(L"12", elems.at(1).mText);
     EXPECT_EQ(L"Please wait ", elems.at(0).mText) << "the other elements stay";
     EXPECT_TRUE(before == elems.at(1).mTextDraw);

@@ -27,6 +27,7 @@
 #include "TempDataRoot.h"
 #include "TranslationConfig.h"
 #include "UserDefaults.h"
+#include "VeyUI_LogInBinder.h"
 #include "WorldData.h"
 #include "ZoCSSocketService.h"
 
@@ -58,6 +59,8 @@ protected:
         });
         mPage = VeyGame::LoginUIComp::GetLoginPage(true);
         ASSERT_NE(nullptr, mPage);
+        // What the page shows, read through its own binder: every control the description names.
+        ASSERT_TRUE(mShown.Bind(mPage));
     }
     void TearDown() override {
         mEntity.reset();
@@ -111,6 +114,7 @@ protected:
     std::unique_ptr<Talum::Entity> mEntity;
     VeyGame::LoginUIComp* mComp = nullptr;
     VeyGame::LoginGUIImpl* mPage = nullptr;
+    VeyGame::VeyUI_LogInBinder mShown;
     // Events the scene's own entity heard, and those posted to the entity manager.
     std::vector<int32_t> mHeard;
     std::vector<int32_t> mPosted;

@@ -51,17 +51,23 @@ void SetProfileFrame(ZoGUIPictureCondition* picture, int frame) {
 
 }  // namespace
 
-const ZoRTTI AchievementImpl::sRTTI("AchievementImpl", &AchievementDesign::sRTTI);
+const ZoRTTI AchievementImpl::sRTTI("AchievementImpl", &VeyWindow::sRTTI);
 
 AchievementImpl::AchievementImpl()
     : mMainWindowComp(nullptr), mIsSelf(true), mAchievements{}, mSelectedIndex(-1), mHideMask(0), mClosing(false) {}
 
-void AchievementImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    AchievementDesign::OnLoadChildren(args);
+void AchievementImpl::OnBound() {
     mPetHelper.SetTemplate(&mPetTemplate);
-    for (const char* snow : {"pic_snow", "pic_snow1", "pic_snow2"}) {
-        SetVisibleAtOnce(FindControl<ZoGUIPicture>(this, snow), false);
-    }
+    // The info list holds one row: the header, the pet block and the medals.
+    mUi.listbox_infolist->AddItem(0, 1);
+    if (ZoGUIControl* row = mUi.listbox_infolist->GetItem(0ul)) BindInfoRow(row);
+}
+
+void AchievementImpl::BindInfoRow(ZoGUIControl* row) {
+    PlayerInfoRowBinder bound;
+    if (row == nullptr || !bound.Bind(row)) return;
+    mRow = bound;
+    mPetTemplate.Bind(mRow, mRow.picc_Skill[0], mRow.picc_Skill[1], mRow.picc_Skill[2]);
 }
 
 // ---- Filling ----
@@ -76,11 +82,11 @@ void AchievementImpl::RefreshData(const LocalPlayerInfo& info) {
     mOpenId = info.openId;
     mPlayerName = info.name;
     BringToFront();
-    if (m_listbox_infolist != nullptr) m_listbox_infolist->SetVScrollValue(0);
+    mUi.listbox_infolist->SetVScrollValue(0);
 
-    if (m_picc_KoVIPIcon != nullptr) {
-        SetVisibleAtOnce(m_picc_KoVIPIcon, info.vipKind == 1 || info.vipKind == 2);
-        if (info.vipKind == 1 || info.vipKind == 2) SetProfileFrame(m_picc_KoVIPIcon, info.vipKind - 1);
+    if (mRow.picc_KoVIPIcon != nullptr) {
+        SetVisibleAtOnce(mRow.picc_KoVIPIcon, info.vipKind == 1 || info.vipKind == 2);
+        if (info.vipKind == 1 || info.vipKind == 2) SetProfileFrame(mRow.picc_KoVIPIcon, info.vipKind - 1);
     }
 
     const int level = Player::GetBaseInfoLevel(info);
@@ -116,82 +122,63 @@ void AchievementImpl::RefreshData(const LocalPlayerInfo& info) {
     RefreshPlayerBestScore(best);
 
     const bool landlord = player->IsLandLord(mIsSelf ? player->GetPvpData() : player->GetOtherPvpData(info)) != 0;
-    ShowControlIf(m_pic_RichIcon, landlord, true);
-    SetProfileFrame(m_picc_bordercover, landlord ? 1 : 0);
+    ShowControlIf(mRow.pic_RichIcon, landlord, true);
+    SetProfileFrame(mRow.picc_bordercover, landlord ? 1 : 0);
 }
 
 void AchievementImpl::RefreshPlayerBaseInfo(const playerBaseInfo& base) {
-    SetDottedText(m_lab_playername, base.name);
-    SetLabelText(m_lab_level, base.level);
+    SetDottedText(mRow.lab_playername, base.name);
+    SetLabelText(mRow.lab_level, base.level);
     mOpenId = base.openId;
     if (mIsSelf) {
-        ShowControlIf(m_pan_levelprogress, true, true);
-        ShowControlIf(m_ProgressBar_level, true, true);
-        if (m_ProgressBar_level != nullptr) {
-            m_ProgressBar_level->SetTextA(std::to_string(static_cast<int>(base.progress)) + "%");
-            m_ProgressBar_level->SetProgress(base.progress / 100.0f);
+        ShowControlIf(mRow.pan_levelprogress, true, true);
+        ShowControlIf(mRow.ProgressBar_level, true, true);
+        if (mRow.ProgressBar_level != nullptr) {
+            mRow.ProgressBar_level->SetTextA(std::to_string(static_cast<int>(base.progress)) + "%");
+            mRow.ProgressBar_level->SetProgress(base.progress / 100.0f);
         }
     } else {
-        ShowControlIf(m_pan_levelprogress, false, true);
-        ShowControlIf(m_ProgressBar_level, false, true);
+        ShowControlIf(mRow.pan_levelprogress, false, true);
+        ShowControlIf(mRow.ProgressBar_level, false, true);
     }
 
-    ShowControlIf(m_pic_User, false, true);
-    ShowControlIf(m_pic_Defaule, true, true);
-    ShowControlIf(m_Remote_bigFace, false, true);
-    ShowControlIf(m_pic_Default, true, true);
+    ShowControlIf(mRow.pic_User, false, true);
+    ShowControlIf(mRow.pic_Defaule, true, true);
+    ShowControlIf(mUi.Remote_bigFace, false, true);
+    ShowControlIf(mUi.pic_Default, true, true);
     if (UserImageMgr::self != nullptr) {
         UserImageMgr::self->SetContent(&AchievementImpl::ImageCallBack, base.openId,
                                        PlayerUrlUtil::GetPlayerUrl(base.headUrl, false, false));
     }
 
-    ShowControlIf(m_PicCon_Sex, base.sex == 1 || base.sex == 2, true);
-    if (base.sex == 1 || base.sex == 2) SetProfileFrame(m_PicCon_Sex, base.sex - 1);
+    ShowControlIf(mRow.PicCon_Sex, base.sex == 1 || base.sex == 2, true);
+    if (base.sex == 1 || base.sex == 2) SetProfileFrame(mRow.PicCon_Sex, base.sex - 1);
 
-    if (m_pan_background != nullptr) {
-        // An interrupted show or hide animation may have left the body scaled.
-        m_pan_background->mScale = ZoVector2(1.0f, 1.0f);
-        m_pan_background->RecalcRecur();
-    }
-    if (m_lab_playername != nullptr && m_PicCon_Sex != nullptr) {
-        SetToLabelEnd(m_lab_playername, m_lab_playername->mText, m_PicCon_Sex);
+    // An interrupted show or hide animation may have left the body scaled.
+    mUi.pan_background->mScale = ZoVector2(1.0f, 1.0f);
+    mUi.pan_background->RecalcRecur();
+    if (mRow.lab_playername != nullptr && mRow.PicCon_Sex != nullptr) {
+        SetToLabelEnd(mRow.lab_playername, mRow.lab_playername->mText, mRow.PicCon_Sex);
     }
 }
 
 void AchievementImpl::RefreshPlayerBestScore(const playerBestScoreInfo& score) {
     if (score.bestScore > 0) {
-        ShowControlIf(m_lab_bestscore, true, true);
-        SetLabelText(m_lab_bestscore, addSplit(score.bestScore, 3));
-        ShowControlIf(m_lab_NoResult, false, true);
+        ShowControlIf(mRow.lab_bestscore, true, true);
+        SetLabelText(mRow.lab_bestscore, addSplit(score.bestScore, 3));
+        ShowControlIf(mRow.lab_NoResult, false, true);
     } else {
-        ShowControlIf(m_lab_bestscore, false, true);
-        SetLabelText(m_lab_bestscore, "0");
-        ShowControlIf(m_lab_NoResult, true, true);
+        ShowControlIf(mRow.lab_bestscore, false, true);
+        SetLabelText(mRow.lab_bestscore, "0");
+        ShowControlIf(mRow.lab_NoResult, true, true);
     }
-    ShowControlIf(m_lab_scorerank, false, true);
+    ShowControlIf(mRow.lab_scorerank, false, true);
 }
 
 void AchievementImpl::SetChild(ZoGUIEventArgs& args) {
-    auto* row = reinterpret_cast<ZoGUIControl*>(args.mParam2);
-    if (row == nullptr) return;
-    BindInfoRow();
-    m_lab_level = FindControl<ZoGUILabel>(row, "lab_level");
-    m_pan_levelprogress = FindControl<ZoGUIPanel>(row, "pan_levelprogress");
-    m_ProgressBar_level = FindControl<ZoGUIProgressBar>(row, "ProgressBar_level");
-    m_pic_Defaule = FindControl<ZoGUIPicture>(row, "pic_Defaule");
-    m_pic_User = FindControl<ZoGUIRemotePicture>(row, "pic_User");
-    m_btn_clickimage = FindControl<ZoGUIButton>(row, "btn_clickimage");
-    m_lab_bestscore = FindControl<ZoGUILabel>(row, "lab_bestscore");
-    m_lab_NoResult = FindControl<ZoGUILabel>(row, "lab_NoResult");
-    m_lab_scorerank = FindControl<ZoGUILabel>(row, "lab_scorerank");
-    m_PicCon_Sex = FindControl<ZoGUIPictureCondition>(row, "PicCon_Sex");
-    m_picc_KoVIPIcon = FindControl<ZoGUIPictureCondition>(row, "picc_KoVIPIcon");
-    m_lab_playername = FindControl<ZoGUILabel>(row, "lab_playername");
-    m_list_medal = FindControl<ZoGUIListBoxCol>(row, "list_medal");
-    m_pic_RichIcon = FindControl<ZoGUIPicture>(row, "pic_RichIcon");
-    HideControl(m_pic_RichIcon);
-    m_picc_bordercover = FindControl<ZoGUIPictureCondition>(row, "picc_bordercover");
-    ShowControlIf(m_picc_bordercover, true);
+    BindInfoRow(reinterpret_cast<ZoGUIControl*>(args.mParam2));
+    HideControl(mRow.pic_RichIcon);
+    ShowControlIf(mRow.picc_bordercover, true);
 }
 
 // ---- Showing and closing ----
@@ -199,52 +186,53 @@ void AchievementImpl::SetChild(ZoGUIEventArgs& args) {
 void AchievementImpl::ShowAnim() {
     mClosing = false;
     Show(true);
-    PlayShowKeys(m_pan_background);
+    PlayShowKeys(mUi.pan_background);
 }
 
 void AchievementImpl::OnEventShow(ZoGUIEventArgs& args) {
-    AchievementDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender != this) return;
-    ShowControlIf(m_btn_MasterList, true, true);
-    SetVisibleAtOnce(m_btn_PVE, mIsSelf);
+    ShowControlIf(mRow.btn_MasterList, true, true);
+    SetVisibleAtOnce(mUi.btn_PVE, mIsSelf);
 
     const int rows = MedalRows(static_cast<int>(mMedalIds.size()));
-    if (m_list_medal != nullptr && m_list_medal->mItemTemplateCtrl != nullptr) {
-        const ZoGUIControl* templ = m_list_medal->mItemTemplateCtrl;
+    if (mRow.list_medal != nullptr && mRow.list_medal->mItemTemplateCtrl != nullptr) {
+        const ZoGUIControl* templ = mRow.list_medal->mItemTemplateCtrl;
         const float rowHeight = templ->mRenderSZ.ToReal(templ->mAcceptSZLS).y;
-        const ZoVector2 own = m_list_medal->mClientSZ.ToReal(m_list_medal->mAcceptSZLS);
+        const ZoVector2 own = mRow.list_medal->mClientSZ.ToReal(mRow.list_medal->mAcceptSZLS);
         const int shownRows = rows < kVisibleRows ? rows : kVisibleRows;
         ZoGUIUnitVec2 size;
-        size.ToUnit(m_list_medal->mAcceptSZLS, ZoVector2(static_cast<float>(static_cast<int>(own.x)),
-                                                         static_cast<float>(static_cast<int>(rowHeight) * shownRows)));
-        if (size != m_list_medal->mClientSZ) {
-            m_list_medal->mClientSZ = size;
-            ZoGUIEventArgs changed(m_list_medal, 0, 0);
-            m_list_medal->OnClientSZChanged(changed);
+        size.ToUnit(mRow.list_medal->mAcceptSZLS,
+                    ZoVector2(static_cast<float>(static_cast<int>(own.x)),
+                              static_cast<float>(static_cast<int>(rowHeight) * shownRows)));
+        if (size != mRow.list_medal->mClientSZ) {
+            mRow.list_medal->mClientSZ = size;
+            ZoGUIEventArgs changed(mRow.list_medal, 0, 0);
+            mRow.list_medal->OnClientSZChanged(changed);
         }
-        m_list_medal->DelItemAll();
-        m_list_medal->AddItem(0, static_cast<unsigned long>(rows));
+        mRow.list_medal->DelItemAll();
+        mRow.list_medal->AddItem(0, static_cast<unsigned long>(rows));
     }
 
     Player* player = SignedInPlayer();
     const bool petsHidden =
         player == nullptr || (!mIsSelf && (player->GetStatusMarkFlag(mOpenId, kPetHideWord) & 1u) != 0);
     if (!petsHidden && mPetHelper.HasPet(mOpenId, kUIStatusFriendRank)) {
-        mPetHelper.ShowPlayerPetInfo(m_pan_middle, m_pan_bottom, m_btn_MasterList);
+        mPetHelper.ShowPlayerPetInfo(mRow.pan_middle, mRow.pan_bottom, mRow.btn_MasterList);
         mPetHelper.RefreshPetInfo(mIsSelf, mOpenId, kUIStatusFriendRank);
     } else {
-        mPetHelper.HidePlayerPetInfo(m_pan_middle, m_pan_bottom, m_btn_MasterList);
+        mPetHelper.HidePlayerPetInfo(mRow.pan_middle, mRow.pan_bottom, mRow.btn_MasterList);
     }
     mPetHelper.HideChangeNameBtn();
 
-    ShowControlIf(m_btn_OpeningKoVIP, false, true);
-    ShowControlIf(m_btn_RenewalsKoVIP, false, true);
+    ShowControlIf(mUi.btn_OpeningKoVIP, false, true);
+    ShowControlIf(mUi.btn_RenewalsKoVIP, false, true);
 }
 
 void AchievementImpl::Close() {
     // A page that is not shown, or is closing already, has no entry of its own left on the back
     // stack: popping again would drop the entry of the page below.
-    if (!mVisible || mClosing || m_pan_background == nullptr || !m_pan_background->mVisible) return;
+    if (!mVisible || mClosing || !mUi.pan_background->mVisible) return;
     mClosing = true;
     PostPetEntityEvent(kProfileCloseSound);
     if (mMainWindowComp != nullptr) {
@@ -252,12 +240,12 @@ void AchievementImpl::Close() {
         if (mMainWindowComp->TopUIStatus() == kProfileBackToMessages) mMainWindowComp->BackLBS();
     }
     // The back navigation follows when the body has hidden (OnEventHide).
-    m_pan_background->SetHideAnimPlay();
+    mUi.pan_background->SetHideAnimPlay();
 }
 
 void AchievementImpl::OnEventHide(ZoGUIEventArgs& args) {
-    AchievementDesign::OnEventHide(args);
-    if (args.mSender != m_pan_background || m_pan_background == nullptr || !mVisible) return;
+    BoundPage::OnEventHide(args);
+    if (args.mSender != mUi.pan_background || !mVisible) return;
     mClosing = false;
     if (mMainWindowComp != nullptr) {
         switch (mMainWindowComp->TopUIStatus()) {
@@ -279,23 +267,24 @@ void AchievementImpl::OnEventHide(ZoGUIEventArgs& args) {
     Hide(true);
 }
 
-bool AchievementImpl::Animating() const { return KeyAnimating(m_pan_medalmore) || KeyAnimating(m_pan_background); }
+bool AchievementImpl::Animating() const { return KeyAnimating(mUi.pan_medalmore) || KeyAnimating(mUi.pan_background); }
 
 void AchievementImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    AchievementDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || Animating()) return;
-    if (sender == m_btn_close) {
+    if (sender == mUi.btn_close) {
         Close();
-    } else if (sender == m_btn_CancelQu_unlock || sender == m_btn_CancelQu_lock || sender == m_btn_CancelQu_other) {
+    } else if (sender == mUi.pan_unlock_btn_CancelQu || sender == mUi.pan_lock_btn_CancelQu ||
+               sender == mUi.pan_other_btn_CancelQu) {
         CloseDetail();
-    } else if (sender == m_btn_PVE) {
+    } else if (sender == mUi.btn_PVE) {
         Hide(true);
         if (mMainWindowComp != nullptr) {
             mMainWindowComp->PushUIStatus(kUIStatusMonsterMap);
             mMainWindowComp->ShowMonsterWindow();
         }
-    } else if (sender == m_btn_MasterList) {
+    } else if (sender == mRow.btn_MasterList) {
         if (mMainWindowComp != nullptr) mMainWindowComp->PushUIStatus(kUIStatusMasterFromProfile);
         if (PanelCenter::self != nullptr) {
             if (auto* masters =
@@ -305,9 +294,9 @@ void AchievementImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             }
         }
         Hide(true);
-    } else if (sender == m_btn_clickimage) {
+    } else if (sender == mRow.btn_clickimage) {
         EnlargeAvatar();
-    } else if (sender == m_btn_OpeningKoVIP || sender == m_btn_RenewalsKoVIP) {
+    } else if (sender == mUi.btn_OpeningKoVIP || sender == mUi.btn_RenewalsKoVIP) {
         if (PanelCenter::self != nullptr) {
             if (auto* membership = ZoDynamicCast<KoVipUIImpl>(PanelCenter::self->GetPanel(PanelType_KoVip, true))) {
                 membership->Show(true);
@@ -317,14 +306,14 @@ void AchievementImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
 }
 
-void AchievementImpl::OnEventCheckBoxChanged(ZoGUIEventArgs& args) { AchievementDesign::OnEventCheckBoxChanged(args); }
+void AchievementImpl::OnEventCheckBoxChanged(ZoGUIEventArgs& args) { BoundPage::OnEventCheckBoxChanged(args); }
 
 void AchievementImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    AchievementDesign::OnEventListBoxItemShow(args);
+    BoundPage::OnEventListBoxItemShow(args);
     if (args.mSender == nullptr) return;
-    if (args.mSender == m_listbox_infolist) {
+    if (args.mSender == mUi.listbox_infolist) {
         SetChild(args);
-    } else if (args.mSender == m_list_medal) {
+    } else if (args.mSender == mRow.list_medal) {
         SetMedalChild(args);
     }
 }
@@ -332,17 +321,17 @@ void AchievementImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 // ---- Avatars ----
 
 void AchievementImpl::EnlargeAvatar() {
-    PlayShowKeys(m_pan_bigFace);
-    ShowControlIf(m_pic_Default, true, true);
-    ShowControlIf(m_pic_AniLoading, true, true);
+    PlayShowKeys(mUi.pan_bigFace);
+    ShowControlIf(mUi.pic_Default, true, true);
+    ShowControlIf(mUi.pic_AniLoading, true, true);
     Player* player = SignedInPlayer();
     const LocalPlayerInfo* entry = player != nullptr ? player->GetPlayerBaseInfoByUin(mOpenId) : nullptr;
     if (entry == nullptr || entry->openId != mOpenId) return;
     if (entry->headUrl.empty()) {
-        ShowControlIf(m_pic_AniLoading, false, true);
+        ShowControlIf(mUi.pic_AniLoading, false, true);
         return;
     }
-    if (m_pan_bigFace != nullptr) m_pan_bigFace->mUserText = mOpenId;
+    mUi.pan_bigFace->mUserText = mOpenId;
     if (UserImageMgr::self != nullptr) {
         UserImageMgr::self->SetContent(
             &AchievementImpl::SmallImageCallBack, mOpenId,
@@ -360,10 +349,9 @@ void AchievementImpl::AskHighResolutionAvatar() {
 }
 
 void AchievementImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    AchievementDesign::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
-    if (args.mSender == m_pan_bigFace && m_pan_bigFace != nullptr && anim != nullptr &&
-        anim->mEventID == ZoGUIEvent_Show) {
+    if (args.mSender == mUi.pan_bigFace && anim != nullptr && anim->mEventID == ZoGUIEvent_Show) {
         AskHighResolutionAvatar();
     }
 }
@@ -387,28 +375,26 @@ void AchievementImpl::BigImageCallBack(const char* key, int result) {
 }
 
 void AchievementImpl::SetSmallImageContent(const char* key, int result) {
-    ShowControlIf(m_pic_AniLoading, false, true);
+    ShowControlIf(mUi.pic_AniLoading, false, true);
     if (result != 0 || key == nullptr) return;
-    ShowControlIf(m_pic_Default, false, true);
-    if (m_pan_bigFace != nullptr && m_pan_bigFace->mUserText == key && UserImageMgr::self != nullptr &&
-        m_Remote_bigFace != nullptr) {
-        ShowControlIf(m_Remote_bigFace, true, true);
-        UserImageMgr::self->SetPictureContent(m_Remote_bigFace, key);
+    ShowControlIf(mUi.pic_Default, false, true);
+    if (mUi.pan_bigFace->mUserText == key && UserImageMgr::self != nullptr) {
+        ShowControlIf(mUi.Remote_bigFace, true, true);
+        UserImageMgr::self->SetPictureContent(mUi.Remote_bigFace, key);
     }
 }
 
 void AchievementImpl::SetImageContent(const char* key, int result) {
     // A late answer for the player shown before must not land on this one.
     if (result != 0 || key == nullptr || mOpenId != key || UserImageMgr::self == nullptr) return;
-    UserImageMgr::self->setPic(key, m_pic_User, m_pic_Defaule);
+    UserImageMgr::self->setPic(key, mRow.pic_User, mRow.pic_Defaule);
 }
 
 void AchievementImpl::SetBigImageContent(const char* key, int result) {
-    if (result != 0 || key == nullptr || m_pan_bigFace == nullptr || m_pan_bigFace->mUserText != key ||
-        UserImageMgr::self == nullptr) {
+    if (result != 0 || key == nullptr || mUi.pan_bigFace->mUserText != key || UserImageMgr::self == nullptr) {
         return;
     }
-    UserImageMgr::self->setHDPic(key, 0, m_Remote_bigFace);
+    UserImageMgr::self->setHDPic(key, 0, mUi.Remote_bigFace);
 }
 
 }  // namespace VeyGame

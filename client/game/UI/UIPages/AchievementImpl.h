@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "AchievementDesign.h"
 #include "LocalPlayerInfo.h"
+#include "PageDesign.h"
 #include "PetInfoDesignHelper.h"
+#include "PetInfoDesignTemplate.h"
+#include "PlayerInfoBinder.h"
 
 class ZoGUIListBoxAdvItem;
 
@@ -21,7 +23,7 @@ class MainWindowComp;
 // the monster map, the master list and the membership page. A lobby page fills it with
 // RefreshData and pushes its entry on the lobby's back stack; the lobby's controller shows it with
 // ShowAnim. Main thread only.
-class AchievementImpl : public AchievementDesign {
+class AchievementImpl : public BoundPage<PlayerInfoBinder, AchievementImpl> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -67,7 +69,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventMouseClick(ZoGUIEventArgs& args) override;
@@ -122,10 +123,19 @@ public:
     std::int32_t mSelectedIndex;
     std::uint32_t mHideMask;
     PetInfoDesignHelper mPetHelper;
+    // The info list row's controls (the header, the pet block and the medal list), bound when the
+    // row exists; all null before.
+    PlayerInfoRowBinder mRow;
+    // The pet block of the row, which the pet helper fills.
+    PetInfoDesignTemplate mPetTemplate;
 
 private:
-    // The listed medal in slot (1 to 4) of a row.
-    void FillListedSlot(ZoGUIControl* slot, int slotNumber, int index);
+    // The helper's template and the info list's one row.
+    void OnBound() override;
+    // Binds the info list row when it binds; else what was bound stays.
+    void BindInfoRow(ZoGUIControl* row);
+    // The listed medal in column (0 to 3) of a bound medal row.
+    void FillListedSlot(const MedalRowBinder& cells, int column, int index);
     void FillDetailOther(int id, std::int32_t value, int grade, bool shown);
     void FillDetailOwn(int id, std::int32_t value, int grade, int grades);
     void CloseDetail();

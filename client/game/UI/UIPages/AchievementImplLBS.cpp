@@ -89,19 +89,27 @@ bool NearbyOwnMessage(const HistroyMessageBox::HistroyMsg& message) {
 
 // ---- Loading and binding ----
 
-void AchievementImplLBS::OnLoadChildren(ZoGUIEventArgs& args) {
-    AchievementDesignLBS::OnLoadChildren(args);
+void AchievementImplLBS::OnBound() {
     mPetHelper.SetTemplate(&mPetTemplate);
-    for (const char* snow : {"pic_snow", "pic_snow1", "pic_snow2"})
-        SetVisibleAtOnce(FindControl<ZoGUIPicture>(this, snow), false);
+    // The info list holds one row: the header, the message panels, the pet block and the medals.
+    mUi.listbox_infolist->AddItem(0, 1);
+    if (ZoGUIControl* row = mUi.listbox_infolist->GetItem(0ul)) BindInfoRow(row);
+}
+
+void AchievementImplLBS::BindInfoRow(ZoGUIControl* row) {
+    LBSInfoRowBinder bound;
+    if (row == nullptr || !bound.Bind(row)) return;
+    mRow = bound;
+    mContend = {mRow.lab_contend1, mRow.lab_contend2, mRow.lab_contend3};
+    mPetTemplate.Bind(mRow, mRow.picc_Skill1, mRow.picc_Skill2, mRow.picc_Skill3);
 }
 
 void AchievementImplLBS::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    AchievementDesignLBS::OnEventListBoxItemShow(args);
+    BoundPage::OnEventListBoxItemShow(args);
     if (args.mSender == nullptr) return;
-    if (args.mSender == m_listbox_infolist) {
+    if (args.mSender == mUi.listbox_infolist) {
         SetChild(args);
-    } else if (args.mSender == m_list_medal) {
+    } else if (args.mSender == mRow.list_medal) {
         SetMedalChild(args);
     }
 }
@@ -109,53 +117,21 @@ void AchievementImplLBS::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 void AchievementImplLBS::SetChild(ZoGUIEventArgs& args) {
     auto* row = reinterpret_cast<ZoGUIControl*>(args.mParam2);
     if (row == nullptr) return;
-    m_lab_level = FindControl<ZoGUILabel>(row, "lab_level");
-    m_pan_levelprogress = FindControl<ZoGUIPanel>(row, "pan_levelprogress");
-    m_ProgressBar_level = FindControl<ZoGUIProgressBar>(row, "ProgressBar_level");
-    m_pic_Defaule = FindControl<ZoGUIPicture>(row, "pic_Defaule");
-    m_pic_User = FindControl<ZoGUIRemotePicture>(row, "pic_User");
-    m_lab_bestscore = FindControl<ZoGUILabel>(row, "lab_bestscore");
-    m_lab_NoResult = FindControl<ZoGUILabel>(row, "lab_NoResult");
-    m_lab_scorerank = FindControl<ZoGUILabel>(row, "lab_scorerank");
-    m_pan_Begin = FindControl<ZoGUIPanel>(row, "pan_Begin");
-    m_btn_Message = FindControl<ZoGUIButton>(row, "btn_Message");
-    m_btn_clickimage = FindControl<ZoGUIButton>(row, "btn_clickimage");
-    m_pan_Message = FindControl<ZoGUIPanel>(row, "pan_Message");
-    m_pan_Loading = FindControl<ZoGUIPanel>(m_pan_Message, "pan_Loading");
-    m_pan_Edit = FindControl<ZoGUIPanel>(m_pan_Message, "pan_Edit");
-    m_edit_Text = FindControl<ZoGUIEditBox>(m_pan_Edit, "edit_Text");
-    m_btn_Send = FindControl<ZoGUIButton>(m_pan_Edit, "btn_Send");
-    m_btn_Reply = FindControl<ZoGUIButton>(m_pan_Edit, "btn_Reply");
-    m_lab_lefttips = FindControl<ZoGUILabel>(m_pan_Edit, "lab_lefttips");
+    BindInfoRow(row);
     if (VeyGameConfig* config = NearbyGameConfig()) {
         mPresetId = config->GetRandSendId();
         mPresetText = config->GetSendMessage(mPresetId);
         SetInputText(mPresetText);
     }
-    m_pan_Contend = FindControl<ZoGUIPanel>(row, "pan_Contend");
-    for (int i = 0; i < 3; ++i)
-        m_lab_contend[i] = FindControl<ZoGUILabel>(m_pan_Contend, "lab_contend" + std::to_string(i + 1));
-    m_pan_Fly = FindControl<ZoGUIPanel>(row, "pan_Fly");
-    m_pan_Medal = FindControl<ZoGUIPanel>(row, "pan_Medal");
-    ShowControlIf(m_pan_Medal, true, true);
-    ShowControlIf(m_pan_Begin, true, true);
-    ShowControlIf(m_pan_Loading, false, true);
-    ShowControlIf(m_pan_Edit, false, true);
-    ShowControlIf(m_pan_Contend, false, true);
-    ShowControlIf(m_btn_MasterList, true, true);
-    ShowControlIf(m_pan_Fly, false, true);
-    m_PicCon_Sex = FindControl<ZoGUIPictureCondition>(row, "PicCon_Sex");
-    m_lab_playername = FindControl<ZoGUILabel>(row, "lab_playername");
-    m_list_medal = FindControl<ZoGUIListBoxCol>(row, "list_medal");
-    m_pic_RichIcon = FindControl<ZoGUIPicture>(row, "pic_RichIcon");
-    ShowControlIf(m_pic_RichIcon, false, true);
-    m_picc_bordercover = FindControl<ZoGUIPictureCondition>(row, "picc_bordercover");
-    ShowControlIf(m_picc_bordercover, true, true);
-    // A row made only when first drawn carries the pet block the binder could not find yet.
-    if (m_pan_middle == nullptr) {
-        BindPetBlock();
-        mPetHelper.SetTemplate(&mPetTemplate);
-    }
+    ShowControlIf(mRow.pan_Medal, true, true);
+    ShowControlIf(mRow.pan_Begin, true, true);
+    ShowControlIf(mRow.pan_Loading, false, true);
+    ShowControlIf(mRow.pan_Edit, false, true);
+    ShowControlIf(mRow.pan_Contend, false, true);
+    ShowControlIf(mUi.btn_MasterList, true, true);
+    ShowControlIf(mRow.pan_Fly, false, true);
+    ShowControlIf(mRow.pic_RichIcon, false, true);
+    ShowControlIf(mRow.picc_bordercover, true, true);
 }
 
 // ---- Filling ----
@@ -164,7 +140,7 @@ void AchievementImplLBS::RefreshData(const LocalPlayerInfo& info) {
     if (info.openId.empty()) return;
     Player* player = SignedInPlayer();
     BringToFront();
-    if (m_listbox_infolist != nullptr) m_listbox_infolist->SetVScrollValue(0);
+    mUi.listbox_infolist->SetVScrollValue(0);
     mIsSelf = player != nullptr && player->GetOpenId() == info.openId;
 
     const int level = Player::GetBaseInfoLevel(info);
@@ -214,53 +190,51 @@ void AchievementImplLBS::RefreshData(const LocalPlayerInfo& info) {
     bool landlord = false;
     if (player != nullptr)
         landlord = player->IsLandLord(mIsSelf ? player->GetPvpData() : player->GetOtherPvpData(info)) != 0;
-    ShowControlIf(m_pic_RichIcon, landlord, true);
-    NearbySetFrame(m_picc_bordercover, landlord ? 1 : 0);
+    ShowControlIf(mRow.pic_RichIcon, landlord, true);
+    NearbySetFrame(mRow.picc_bordercover, landlord ? 1 : 0);
     Show(true);
 }
 
 void AchievementImplLBS::RefreshPlayerBaseInfo(const playerBaseInfo& base) {
-    if (m_lab_playername != nullptr) {
+    if (mRow.lab_playername != nullptr) {
         const unsigned width =
-            static_cast<unsigned>(m_lab_playername->mClientSZ.ToReal(m_lab_playername->mAcceptSZLS).x);
-        const std::wstring shown = AddDotStringSet(m_lab_playername, base.name, width, 3);
-        if (shown != m_lab_playername->mText) m_lab_playername->SetTextA(ZoStringUtil::UnicodeToUTF8(shown));
+            static_cast<unsigned>(mRow.lab_playername->mClientSZ.ToReal(mRow.lab_playername->mAcceptSZLS).x);
+        const std::wstring shown = AddDotStringSet(mRow.lab_playername, base.name, width, 3);
+        if (shown != mRow.lab_playername->mText) mRow.lab_playername->SetTextA(ZoStringUtil::UnicodeToUTF8(shown));
     }
-    SetLabelText(m_lab_level, base.level);
+    SetLabelText(mRow.lab_level, base.level);
     mOpenId = base.openId;
     mPetOwnerId = base.openId;
     const bool own = mIsSelf;
-    ShowControlIf(m_pan_levelprogress, own, true);
-    ShowControlIf(m_ProgressBar_level, own, true);
-    if (own && m_ProgressBar_level != nullptr) {
-        m_ProgressBar_level->SetTextA(std::to_string(static_cast<int>(base.progress)) + "%");
-        m_ProgressBar_level->SetProgress(base.progress / 100.0f);
+    ShowControlIf(mRow.pan_levelprogress, own, true);
+    ShowControlIf(mRow.ProgressBar_level, own, true);
+    if (own && mRow.ProgressBar_level != nullptr) {
+        mRow.ProgressBar_level->SetTextA(std::to_string(static_cast<int>(base.progress)) + "%");
+        mRow.ProgressBar_level->SetProgress(base.progress / 100.0f);
     }
-    ShowControlIf(m_pic_User, false, true);
-    ShowControlIf(m_pic_Defaule, true, true);
+    ShowControlIf(mRow.pic_User, false, true);
+    ShowControlIf(mRow.pic_Defaule, true, true);
     if (UserImageMgr::self != nullptr)
         UserImageMgr::self->SetContent(&AchievementImplLBS::ImageCallBack, base.openId, base.headUrl);
-    ShowControlIf(m_PicCon_Sex, base.sex == 1 || base.sex == 2, true);
-    if (base.sex == 1 || base.sex == 2) NearbySetFrame(m_PicCon_Sex, base.sex == 1 ? 0 : 1);
-    if (m_pan_background != nullptr) {
-        m_pan_background->mScale = ZoVector2(1.0f, 1.0f);
-        m_pan_background->RecalcRecur();
-    }
-    if (m_lab_playername != nullptr && m_PicCon_Sex != nullptr)
-        SetToLabelEnd(m_lab_playername, m_lab_playername->mText, m_PicCon_Sex);
+    ShowControlIf(mRow.PicCon_Sex, base.sex == 1 || base.sex == 2, true);
+    if (base.sex == 1 || base.sex == 2) NearbySetFrame(mRow.PicCon_Sex, base.sex == 1 ? 0 : 1);
+    mUi.pan_background->mScale = ZoVector2(1.0f, 1.0f);
+    mUi.pan_background->RecalcRecur();
+    if (mRow.lab_playername != nullptr && mRow.PicCon_Sex != nullptr)
+        SetToLabelEnd(mRow.lab_playername, mRow.lab_playername->mText, mRow.PicCon_Sex);
 }
 
 void AchievementImplLBS::RefreshPlayerBestScore(const playerBestScoreInfo& score) {
     if (score.score > 0) {
-        SetLabelText(m_lab_bestscore, addSplit(score.score, 3));
-        ShowControlIf(m_lab_bestscore, true, true);
-        ShowControlIf(m_lab_NoResult, false, true);
+        SetLabelText(mRow.lab_bestscore, addSplit(score.score, 3));
+        ShowControlIf(mRow.lab_bestscore, true, true);
+        ShowControlIf(mRow.lab_NoResult, false, true);
     } else {
-        ShowControlIf(m_lab_bestscore, false, true);
-        SetLabelText(m_lab_bestscore, "0");
-        ShowControlIf(m_lab_NoResult, true, true);
+        ShowControlIf(mRow.lab_bestscore, false, true);
+        SetLabelText(mRow.lab_bestscore, "0");
+        ShowControlIf(mRow.lab_NoResult, true, true);
     }
-    ShowControlIf(m_lab_scorerank, false, true);
+    ShowControlIf(mRow.lab_scorerank, false, true);
 }
 
 // ---- Avatars ----
@@ -280,21 +254,21 @@ void AchievementImplLBS::BigImageCallBack(const char* key, int result) {
 void AchievementImplLBS::SetImageContent(const char* key, int result) {
     // A late answer for the player shown before must not land on this one.
     if (key == nullptr || result != 0 || mOpenId != key || UserImageMgr::self == nullptr) return;
-    UserImageMgr::self->setPic(key, m_pic_User, m_pic_Defaule);
+    UserImageMgr::self->setPic(key, mRow.pic_User, mRow.pic_Defaule);
 }
 
 void AchievementImplLBS::SetSmallImageContent(const char* key, int result) {
-    ShowControlIf(m_pic_AniLoading, false, true);
+    ShowControlIf(mUi.pic_AniLoading, false, true);
     if (result != 0 || key == nullptr) return;
-    ShowControlIf(m_pic_Default, false, true);
-    if (m_pan_bigFace != nullptr && m_pan_bigFace->mUserText == key && UserImageMgr::self != nullptr &&
-        UserImageMgr::self->SetPictureContent(m_Remote_bigFace, key))
-        ShowControlIf(m_Remote_bigFace, true, true);
+    ShowControlIf(mUi.pic_Default, false, true);
+    if (mUi.pan_bigFace->mUserText == key && UserImageMgr::self != nullptr &&
+        UserImageMgr::self->SetPictureContent(mUi.Remote_bigFace, key))
+        ShowControlIf(mUi.Remote_bigFace, true, true);
 }
 
 void AchievementImplLBS::SetBigImageContent(const char* key, int result) {
-    if (result != 0 || key == nullptr || m_pan_bigFace == nullptr || m_pan_bigFace->mUserText != key) return;
-    if (UserImageMgr::self != nullptr) UserImageMgr::self->setHDPic(key, 0, m_Remote_bigFace);
+    if (result != 0 || key == nullptr || mUi.pan_bigFace->mUserText != key) return;
+    if (UserImageMgr::self != nullptr) UserImageMgr::self->setHDPic(key, 0, mUi.Remote_bigFace);
 }
 
 std::string AchievementImplLBS::NearbyHeadUrl(bool& builtIn) const {
@@ -317,17 +291,17 @@ std::string AchievementImplLBS::NearbyHeadUrl(bool& builtIn) const {
 }
 
 void AchievementImplLBS::ShowBigFace() {
-    if (m_pan_bigFace != nullptr) m_pan_bigFace->SetShowAnimPlay();
-    ShowControlIf(m_pic_Default, true, true);
-    ShowControlIf(m_Remote_bigFace, false, true);
-    if (m_pic_AniLoading != nullptr) m_pic_AniLoading->SetShowAnimPlay();
+    mUi.pan_bigFace->SetShowAnimPlay();
+    ShowControlIf(mUi.pic_Default, true, true);
+    ShowControlIf(mUi.Remote_bigFace, false, true);
+    mUi.pic_AniLoading->SetShowAnimPlay();
     bool builtIn = false;
     const std::string url = NearbyHeadUrl(builtIn);
     if (url.empty()) {
-        ShowControlIf(m_pic_AniLoading, false, true);
+        ShowControlIf(mUi.pic_AniLoading, false, true);
         return;
     }
-    if (m_pan_bigFace != nullptr) m_pan_bigFace->mUserText = mOpenId;
+    mUi.pan_bigFace->mUserText = mOpenId;
     if (UserImageMgr::self != nullptr)
         UserImageMgr::self->SetContent(&AchievementImplLBS::SmallImageCallBack, mOpenId,
                                        PlayerUrlUtil::GetPlayerUrl(url, builtIn, false));
@@ -338,20 +312,20 @@ void AchievementImplLBS::ShowBigFace() {
 void AchievementImplLBS::SetShowType(std::int32_t state) {
     switch (state) {
         case kShowProfile:
-            ShowControlIf(m_pan_Begin, true, true);
-            SetControlActive(m_btn_Message, true);
+            ShowControlIf(mRow.pan_Begin, true, true);
+            SetControlActive(mRow.btn_Message, true);
             break;
         case kShowMessage:
-            ShowControlIf(m_pan_Begin, false, true);
+            ShowControlIf(mRow.pan_Begin, false, true);
             PutCaretAtEnd();
             // Visible at once, so that its show (which hides both send buttons) comes before the
             // history picks one.
-            PlayShowKeys(m_pan_Edit);
+            PlayShowKeys(mRow.pan_Edit);
             ShowCharactersLeft();
             FillHistroyMsg();
             break;
         case kShowSending:
-            ShowControlIf(m_pan_Loading, true, true);
+            ShowControlIf(mRow.pan_Loading, true, true);
             break;
         default:
             break;
@@ -361,16 +335,16 @@ void AchievementImplLBS::SetShowType(std::int32_t state) {
 bool AchievementImplLBS::HasPeerPet() const { return mPetHelper.HasPet(mPetOwnerId, kUIStatusNearby); }
 
 void AchievementImplLBS::ShowPetBlockPanels() {
-    if (HasPeerPet()) ShowControlIf(m_pan_middle, true, true);
-    ShowControlIf(m_pan_bottom, true, true);
-    ShowControlIf(m_btn_MasterList, true, true);
+    if (HasPeerPet()) ShowControlIf(mRow.pan_middle, true, true);
+    ShowControlIf(mRow.pan_bottom, true, true);
+    ShowControlIf(mUi.btn_MasterList, true, true);
 }
 
 void AchievementImplLBS::FillHistroyMsg() {
-    ShowControlIf(m_btn_Send, true, true);
-    ShowControlIf(m_btn_Reply, false, true);
+    ShowControlIf(mRow.btn_Send, true, true);
+    ShowControlIf(mRow.btn_Reply, false, true);
     ShowPetBlockPanels();
-    for (ZoGUILabel* line : m_lab_contend) SetLabelText(line, "");
+    for (ZoGUILabel* line : mContend) SetLabelText(line, "");
 
     const std::vector<HistroyMessageBox::HistroyMsg>* history = nullptr;
     int peerMessages = 0;
@@ -384,24 +358,24 @@ void AchievementImplLBS::FillHistroyMsg() {
                 const HistroyMessageBox::HistroyMsg& message = (*history)[i];
                 const bool mine = NearbyOwnMessage(message);
                 if (!mine) ++peerMessages;
-                SetLabelText(m_lab_contend[i], (mine ? own : peer) + message.text3);
+                SetLabelText(mContend[i], (mine ? own : peer) + message.text3);
             }
         }
     }
     const bool any = history != nullptr && !history->empty();
     if (any) {
         if (!NearbyOwnMessage(history->front())) {
-            ShowControlIf(m_btn_Send, false, true);
-            ShowControlIf(m_btn_Reply, true, true);
+            ShowControlIf(mRow.btn_Send, false, true);
+            ShowControlIf(mRow.btn_Reply, true, true);
         }
-        ShowControlIf(m_pan_Contend, true, true);
-        ShowControlIf(m_btn_MasterList, false, true);
-        if (HasPeerPet()) ShowControlIf(m_pan_middle, false, true);
-        ShowControlIf(m_pan_bottom, false, true);
+        ShowControlIf(mRow.pan_Contend, true, true);
+        ShowControlIf(mUi.btn_MasterList, false, true);
+        if (HasPeerPet()) ShowControlIf(mRow.pan_middle, false, true);
+        ShowControlIf(mRow.pan_bottom, false, true);
     }
 
     mPresetText.clear();
-    if (m_btn_Send != nullptr && m_btn_Send->mVisible) {
+    if (mRow.btn_Send != nullptr && mRow.btn_Send->mVisible) {
         if (mTypedOpenId == mOpenId && !mTypedText.empty()) {
             SetInputText(mTypedText);
             mHasTypedText = true;
@@ -415,7 +389,7 @@ void AchievementImplLBS::FillHistroyMsg() {
                 SetInputText(mPresetText);
             }
         }
-    } else if (m_btn_Reply != nullptr && m_btn_Reply->mVisible) {
+    } else if (mRow.btn_Reply != nullptr && mRow.btn_Reply->mVisible) {
         if (mTypedOpenId == mOpenId) {
             SetInputText(mTypedText);
             mHasTypedText = true;
@@ -423,46 +397,46 @@ void AchievementImplLBS::FillHistroyMsg() {
             SetInputText("");
         }
     }
-    if (!any && m_edit_Text != nullptr) {
-        if (ZoGUIDesktop::sInstance != nullptr) ZoGUIDesktop::sInstance->SetCatchCtrl(m_edit_Text);
-        if (ZoGUIImeManager::sInstance != nullptr) ZoGUIImeManager::sInstance->AttachWithIME(m_edit_Text);
+    if (!any && mRow.edit_Text != nullptr) {
+        if (ZoGUIDesktop::sInstance != nullptr) ZoGUIDesktop::sInstance->SetCatchCtrl(mRow.edit_Text);
+        if (ZoGUIImeManager::sInstance != nullptr) ZoGUIImeManager::sInstance->AttachWithIME(mRow.edit_Text);
     }
-    if (m_edit_Text != nullptr) {
-        m_edit_Text->mCaretIndex = 0;
-        m_edit_Text->SetCaretVisible();
-        m_edit_Text->SetCaretRT();
+    if (mRow.edit_Text != nullptr) {
+        mRow.edit_Text->mCaretIndex = 0;
+        mRow.edit_Text->SetCaretVisible();
+        mRow.edit_Text->SetCaretRT();
         PutCaretAtEnd();
     }
 }
 
 std::string AchievementImplLBS::InputText() const {
-    return m_edit_Text != nullptr ? m_edit_Text->GetTextA() : std::string();
+    return mRow.edit_Text != nullptr ? mRow.edit_Text->GetTextA() : std::string();
 }
 
 void AchievementImplLBS::SetInputText(const std::string& text) {
-    if (m_edit_Text != nullptr) m_edit_Text->SetTextA(text);
+    if (mRow.edit_Text != nullptr) mRow.edit_Text->SetTextA(text);
 }
 
 void AchievementImplLBS::ShowCharactersLeft() {
-    if (m_edit_Text == nullptr || m_lab_lefttips == nullptr) return;
-    const std::size_t most = m_edit_Text->mMaxLength;
-    const std::size_t length = m_edit_Text->mText.size();
-    SetLabelText(m_lab_lefttips, std::to_string(most - std::min(most, length)));
+    if (mRow.edit_Text == nullptr || mRow.lab_lefttips == nullptr) return;
+    const std::size_t most = mRow.edit_Text->mMaxLength;
+    const std::size_t length = mRow.edit_Text->mText.size();
+    SetLabelText(mRow.lab_lefttips, std::to_string(most - std::min(most, length)));
 }
 
 void AchievementImplLBS::PutCaretAtEnd() {
-    if (m_edit_Text == nullptr) return;
-    m_edit_Text->mCaretIndex = static_cast<std::uint32_t>(m_edit_Text->mText.size());
-    m_edit_Text->SetCaretVisible();
-    m_edit_Text->SetCaretRT();
+    if (mRow.edit_Text == nullptr) return;
+    mRow.edit_Text->mCaretIndex = static_cast<std::uint32_t>(mRow.edit_Text->mText.size());
+    mRow.edit_Text->SetCaretVisible();
+    mRow.edit_Text->SetCaretRT();
 }
 
 void AchievementImplLBS::OnEventEditBoxTextChanged(ZoGUIEventArgs& args) {
-    AchievementDesignLBS::OnEventEditBoxTextChanged(args);
-    if (args.mSender == nullptr || args.mSender != m_edit_Text) return;
+    BoundPage::OnEventEditBoxTextChanged(args);
+    if (args.mSender == nullptr || args.mSender != mRow.edit_Text) return;
     const std::string text = InputText();
-    SetControlActive(m_btn_Send, !text.empty());
-    SetControlActive(m_btn_Reply, !text.empty());
+    SetControlActive(mRow.btn_Send, !text.empty());
+    SetControlActive(mRow.btn_Reply, !text.empty());
     if (text != mPresetText) {
         mTypedOpenId = mOpenId;
         mTypedText = text;
@@ -480,8 +454,8 @@ void AchievementImplLBS::ClearUnsentMessage() {
 void AchievementImplLBS::MessageSendSuccess() {
     mHasTypedText = false;
     mTypedText.clear();
-    ShowControlIf(m_pan_Loading, false, true);
-    if (m_pan_Edit != nullptr) m_pan_Edit->SetHideAnimPlay();
+    ShowControlIf(mRow.pan_Loading, false, true);
+    if (mRow.pan_Edit != nullptr) mRow.pan_Edit->SetHideAnimPlay();
 }
 
 std::int32_t AchievementImplLBS::RefusalText(int code) {
@@ -498,11 +472,11 @@ std::int32_t AchievementImplLBS::RefusalText(int code) {
 }
 
 void AchievementImplLBS::MessageSendRefused(int code) {
-    ShowControlIf(m_pan_Loading, false, true);
+    ShowControlIf(mRow.pan_Loading, false, true);
     if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(RefusalText(code))}, 0);
 }
 
-void AchievementImplLBS::MessageSendFailure() { ShowControlIf(m_pan_Loading, false, true); }
+void AchievementImplLBS::MessageSendFailure() { ShowControlIf(mRow.pan_Loading, false, true); }
 
 // ---- Medals ----
 
@@ -521,10 +495,12 @@ void AchievementImplLBS::SetMedalChild(ZoGUIEventArgs& args) {
     if (r == 0) {
         for (int k = 0; k < kCrowns; ++k) SetMedal(row, k);
     }
+    LBSMedalRowBinder cells;
+    if (!cells.Bind(row)) return;
     for (int s = r == 0 ? kSlotsPerRow : 1; s <= kSlotsPerRow; ++s) {
-        ZoGUIPanel* slot = FindControl<ZoGUIPanel>(row, "pan_medal" + std::to_string(s));
-        const std::string number = std::to_string(s);
-        ShowControlIf(FindControl<ZoGUIPanel>(slot, "pan_crown"), false, true);
+        const auto column = static_cast<std::size_t>(s - 1);
+        ZoGUIPanel* slot = cells.pan_medal[column];
+        ShowControlIf(cells.pan_crown[column], false, true);
         const int index = kSlotsPerRow * r - kSlotsPerRow + s;
         if (index < 0 || static_cast<std::size_t>(index) >= mMedalIds.size()) {
             ShowControlIf(slot, false, true);
@@ -536,11 +512,11 @@ void AchievementImplLBS::SetMedalChild(ZoGUIEventArgs& args) {
         const bool shown = MainWindowComp::CheckAchievementHideFlag(static_cast<int>(mHideMask), id);
         VeyGameConfig* config = NearbyGameConfig();
         const bool graded = config != nullptr && config->GetAchievementConfig(id).switchA != 0;
-        auto* value = FindControl<ZoGUILabel>(slot, "lab_medalnum" + number);
+        ZoGUILabel* value = cells.lab_medalnum[column];
         ShowControlIf(value, true, true);
         SetLabelText(value, shown ? MainWindowComp::GetAchievementValueStr(id, static_cast<int>(record.value1), 0)
                                   : UIText(kTextHidden));
-        auto* icon = FindControl<ZoGUIPictureCondition>(slot, "picc_icon" + number);
+        ZoGUIPictureCondition* icon = cells.picc_icon[column];
         ShowControlIf(icon, true, true);
         NearbySetFrame(icon, NearbyIconFrame(id, graded, shown ? CurrentGrade(record) : 0));
     }
@@ -548,24 +524,25 @@ void AchievementImplLBS::SetMedalChild(ZoGUIEventArgs& args) {
 
 void AchievementImplLBS::SetMedal(ZoGUIListBoxAdvItem* row, int k) {
     if (row == nullptr || k < 0 || k >= kCrowns) return;
-    const std::string number = std::to_string(k + 1);
-    ZoGUIPanel* slot = FindControl<ZoGUIPanel>(row, "pan_medal" + number);
-    ShowControlIf(slot, true, true);
-    ShowControlIf(FindControl<ZoGUIPanel>(slot, "pan_crown"), true, true);
-    NearbySetFrame(FindControl<ZoGUIPictureCondition>(slot, "picc_crown"), k);
-    SetLabelText(FindControl<ZoGUILabel>(slot, "lab_copper"),
-                 std::to_string(mAchievements[static_cast<std::size_t>(k)].value1));
-    ShowControlIf(FindControl<ZoGUILabel>(slot, "lab_medalnum" + number), false, true);
-    ShowControlIf(FindControl<ZoGUIPictureCondition>(slot, "picc_icon" + number), false, true);
+    LBSMedalRowBinder cells;
+    if (!cells.Bind(row)) return;
+    const auto column = static_cast<std::size_t>(k);
+    ShowControlIf(cells.pan_medal[column], true, true);
+    ShowControlIf(cells.pan_crown[column], true, true);
+    NearbySetFrame(cells.picc_crown[column], k);
+    SetLabelText(cells.lab_copper[column], std::to_string(mAchievements[static_cast<std::size_t>(k)].value1));
+    ShowControlIf(cells.lab_medalnum[column], false, true);
+    ShowControlIf(cells.picc_icon[column], false, true);
 }
 
 bool AchievementImplLBS::AchievementMedalButton(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr || m_list_medal == nullptr || !m_list_medal->WasDescendant(sender)) return false;
+    if (sender == nullptr || mRow.list_medal == nullptr || !mRow.list_medal->WasDescendant(sender)) return false;
+    ZoGUIListBoxAdvItem* row = mRow.list_medal->GetItem(sender);
+    LBSMedalRowBinder cells;
+    if (row == nullptr || !cells.Bind(row)) return false;
     for (int s = 1; s <= kSlotsPerRow; ++s) {
-        if (sender->mName != "pan_medal" + std::to_string(s)) continue;
-        ZoGUIListBoxAdvItem* row = m_list_medal->GetItem(sender);
-        if (row == nullptr) return false;
+        if (sender != cells.pan_medal[static_cast<std::size_t>(s - 1)]) continue;
         ShowAchievementDetail(row->GetIndex(), s - kSlotsPerRow);
         return true;
     }
@@ -577,8 +554,8 @@ void AchievementImplLBS::ShowAchievementDetail(int row, int column) {
     // A crown (negative index) opens nothing; neither does a slot past the listed medals.
     if (index < 0 || static_cast<std::size_t>(index) >= mMedalIds.size()) return;
     mSelectedIndex = index;
-    if (m_pan_medalmore != nullptr) m_pan_medalmore->SetShowAnimPlay();
-    ShowControlIf(m_pic_medalmoreBG, true, true);
+    mUi.pan_medalmore->SetShowAnimPlay();
+    ShowControlIf(mUi.pic_medalmoreBG, true, true);
     const int id = mMedalIds[static_cast<std::size_t>(index)];
     const PkgCS::achievementdata& record = mAchievements[static_cast<std::size_t>(id)];
     const int grade = CurrentGrade(record);
@@ -589,14 +566,13 @@ void AchievementImplLBS::ShowAchievementDetail(int row, int column) {
     const int value = static_cast<int>(record.value1);
 
     // This page shows every player, the signed-in one too, as others see him.
-    ShowControlIf(m_pan_other, true, true);
-    ZoGUIPanel* panel = m_pan_other;
-    auto* icon = FindControl<ZoGUIPictureCondition>(panel, "picc_icon");
-    auto* iconNum = FindControl<ZoGUILabel>(panel, "lab_iconnum");
-    auto* medalNum = FindControl<ZoGUILabel>(panel, "lab_medalnum");
-    auto* medalNow = FindControl<ZoGUILabel>(panel, "lab_medalnow");
-    auto* noSee = FindControl<ZoGUILabel>(panel, "lab_nosee");
-    auto* title = FindControl<ZoGUILabel>(panel, "lab_title");
+    ShowControlIf(mUi.pan_other, true, true);
+    ZoGUIPictureCondition* icon = mUi.picc_icon;
+    ZoGUILabel* iconNum = mUi.lab_iconnum;
+    ZoGUILabel* medalNum = mUi.lab_medalnum;
+    ZoGUILabel* medalNow = mUi.lab_medalnow;
+    ZoGUILabel* noSee = mUi.lab_nosee;
+    ZoGUILabel* title = mUi.lab_title;
     const std::string hidden = UIText(kTextHidden);
     SetLabelText(iconNum, shown ? MainWindowComp::GetAchievementValueStr(id, value, 0) : hidden);
     const std::string line = NearbyTableLine(table.descText1, MainWindowComp::GetAchievementValueStr(id, value, 1));
@@ -621,8 +597,8 @@ void AchievementImplLBS::ShowAchievementDetail(int row, int column) {
 
 void AchievementImplLBS::CloseDetail() {
     PostPetEntityEvent(GameEvent_UiCloseSound);
-    if (m_pan_medalmore != nullptr) m_pan_medalmore->SetHideAnimPlay();
-    ShowControlIf(m_pic_medalmoreBG, false, true);
+    mUi.pan_medalmore->SetHideAnimPlay();
+    ShowControlIf(mUi.pic_medalmoreBG, false, true);
     mSelectedIndex = -1;
 }
 
@@ -630,77 +606,77 @@ void AchievementImplLBS::CloseDetail() {
 
 void AchievementImplLBS::ShowAnim() {
     Show(true);
-    if (m_pan_background != nullptr) m_pan_background->SetShowAnimPlay();
+    mUi.pan_background->SetShowAnimPlay();
 }
 
 bool AchievementImplLBS::Busy() const {
-    return RankRows::Animating(m_pan_medalmore) || RankRows::Animating(m_pan_background);
+    return RankRows::Animating(mUi.pan_medalmore) || RankRows::Animating(mUi.pan_background);
 }
 
 void AchievementImplLBS::OnEventShow(ZoGUIEventArgs& args) {
-    AchievementDesignLBS::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_pan_Begin) {
-        ShowControlIf(m_pan_Edit, false, true);
-        ShowControlIf(m_pan_Fly, false, true);
-    } else if (sender == m_pan_Edit) {
-        ShowControlIf(m_pan_Begin, false, true);
-        ShowControlIf(m_pan_Fly, false, true);
-        ShowControlIf(m_btn_Reply, false, true);
-        ShowControlIf(m_btn_Send, false, true);
-    } else if (sender == m_pan_Fly) {
-        ShowControlIf(m_pan_Begin, false, true);
-        ShowControlIf(m_pan_Edit, false, true);
+    if (sender == mRow.pan_Begin) {
+        ShowControlIf(mRow.pan_Edit, false, true);
+        ShowControlIf(mRow.pan_Fly, false, true);
+    } else if (sender == mRow.pan_Edit) {
+        ShowControlIf(mRow.pan_Begin, false, true);
+        ShowControlIf(mRow.pan_Fly, false, true);
+        ShowControlIf(mRow.btn_Reply, false, true);
+        ShowControlIf(mRow.btn_Send, false, true);
+    } else if (sender == mRow.pan_Fly) {
+        ShowControlIf(mRow.pan_Begin, false, true);
+        ShowControlIf(mRow.pan_Edit, false, true);
     }
     if (sender != this) return;
 
-    if (m_list_medal != nullptr && m_list_medal->mItemTemplateCtrl != nullptr) {
+    if (mRow.list_medal != nullptr && mRow.list_medal->mItemTemplateCtrl != nullptr) {
         const long count = static_cast<long>(mMedalIds.size());
         const long rows = (count + kCrowns + kSlotsPerRow - 1) / kSlotsPerRow;
-        const ZoGUIControl* templ = m_list_medal->mItemTemplateCtrl;
+        const ZoGUIControl* templ = mRow.list_medal->mItemTemplateCtrl;
         const float rowHeight = templ->mRenderSZ.ToReal(templ->mAcceptSZLS).y;
-        const ZoVector2 own = m_list_medal->mClientSZ.ToReal(m_list_medal->mAcceptSZLS);
+        const ZoVector2 own = mRow.list_medal->mClientSZ.ToReal(mRow.list_medal->mAcceptSZLS);
         ZoGUIUnitVec2 size;
-        size.ToUnit(m_list_medal->mAcceptSZLS,
+        size.ToUnit(mRow.list_medal->mAcceptSZLS,
                     ZoVector2(std::trunc(own.x),
                               std::trunc(rowHeight * static_cast<float>(std::min<long>(rows, kMostVisibleRows)))));
-        if (size != m_list_medal->mClientSZ) {
-            m_list_medal->mClientSZ = size;
-            ZoGUIEventArgs changed(m_list_medal, 0, 0);
-            m_list_medal->OnClientSZChanged(changed);
+        if (size != mRow.list_medal->mClientSZ) {
+            mRow.list_medal->mClientSZ = size;
+            ZoGUIEventArgs changed(mRow.list_medal, 0, 0);
+            mRow.list_medal->OnClientSZChanged(changed);
         }
-        m_list_medal->DelItemAll();
-        m_list_medal->AddItem(0, static_cast<unsigned long>(rows));
+        mRow.list_medal->DelItemAll();
+        mRow.list_medal->AddItem(0, static_cast<unsigned long>(rows));
         if (SignedInPlayer() == nullptr) {
-            mPetHelper.HidePlayerPetInfo(m_pan_middle, m_pan_bottom, m_btn_MasterList);
+            mPetHelper.HidePlayerPetInfo(mRow.pan_middle, mRow.pan_bottom, mUi.btn_MasterList);
         } else if (HasPeerPet()) {
-            mPetHelper.ShowPlayerPetInfo(m_pan_middle, m_pan_bottom, m_btn_MasterList);
+            mPetHelper.ShowPlayerPetInfo(mRow.pan_middle, mRow.pan_bottom, mUi.btn_MasterList);
             mPetHelper.RefreshPetInfo(mIsSelf, mPetOwnerId, kUIStatusNearby);
         } else {
-            mPetHelper.HidePlayerPetInfo(m_pan_middle, m_pan_bottom, m_btn_MasterList);
+            mPetHelper.HidePlayerPetInfo(mRow.pan_middle, mRow.pan_bottom, mUi.btn_MasterList);
         }
         mPetHelper.HideChangeNameBtn();
     }
 }
 
 void AchievementImplLBS::OnEventHide(ZoGUIEventArgs& args) {
-    AchievementDesignLBS::OnEventHide(args);
+    BoundPage::OnEventHide(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (sender == this) {
         // The next opening starts in the profile view.
-        if (m_pan_Contend != nullptr && m_pan_Contend->mVisible) {
-            ShowControlIf(m_pan_Contend, false, true);
+        if (mRow.pan_Contend != nullptr && mRow.pan_Contend->mVisible) {
+            ShowControlIf(mRow.pan_Contend, false, true);
             ShowPetBlockPanels();
         }
-        if (m_pan_Begin != nullptr && !m_pan_Begin->mVisible) {
-            ShowControlIf(m_pan_Begin, true, true);
-            ShowControlIf(m_pan_Edit, false, true);
-            ShowControlIf(m_pan_Loading, false, true);
-            ShowControlIf(m_pan_Fly, false, true);
+        if (mRow.pan_Begin != nullptr && !mRow.pan_Begin->mVisible) {
+            ShowControlIf(mRow.pan_Begin, true, true);
+            ShowControlIf(mRow.pan_Edit, false, true);
+            ShowControlIf(mRow.pan_Loading, false, true);
+            ShowControlIf(mRow.pan_Fly, false, true);
         }
-    } else if (sender == m_pan_background) {
+    } else if (sender == mUi.pan_background) {
         if (mMainWindowComp != nullptr) {
             const UIStatus top = mMainWindowComp->TopUIStatus();
             if (top == kUIStatusLBSMessage) {
@@ -713,38 +689,36 @@ void AchievementImplLBS::OnEventHide(ZoGUIEventArgs& args) {
     }
 }
 
-void AchievementImplLBS::OnEventMouseDown(ZoGUIEventArgs& args) { AchievementDesignLBS::OnEventMouseDown(args); }
+void AchievementImplLBS::OnEventMouseDown(ZoGUIEventArgs& args) { BoundPage::OnEventMouseDown(args); }
 
 void AchievementImplLBS::OnEventMouseClick(ZoGUIEventArgs& args) {
-    AchievementDesignLBS::OnEventMouseClick(args);
+    BoundPage::OnEventMouseClick(args);
     if (Busy()) return;
     if (AchievementMedalButton(args)) return;
-    if (m_pan_bigFace != nullptr && m_pan_bigFace->mVisible && !RankRows::Animating(m_pan_bigFace) &&
-        args.mSender != nullptr && (args.mSender == m_pan_bigFace || m_pan_bigFace->WasDescendant(args.mSender)))
-        m_pan_bigFace->SetHideAnimPlay();
+    if (mUi.pan_bigFace->mVisible && !RankRows::Animating(mUi.pan_bigFace) && args.mSender != nullptr &&
+        (args.mSender == mUi.pan_bigFace || mUi.pan_bigFace->WasDescendant(args.mSender)))
+        mUi.pan_bigFace->SetHideAnimPlay();
 }
 
-void AchievementImplLBS::OnEventCheckBoxChanged(ZoGUIEventArgs& args) {
-    AchievementDesignLBS::OnEventCheckBoxChanged(args);
-}
+void AchievementImplLBS::OnEventCheckBoxChanged(ZoGUIEventArgs& args) { BoundPage::OnEventCheckBoxChanged(args); }
 
 void AchievementImplLBS::OnEventAnimStop(ZoGUIEventArgs& args) {
-    AchievementDesignLBS::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     const std::uint32_t event = static_cast<ZoGUIAnimEventArgs&>(args).mEventID;
-    if (sender == m_pan_Edit && event == ZoGUIEvent_Hide) {
+    if (sender == mRow.pan_Edit && event == ZoGUIEvent_Hide) {
         FillHistroyMsg();
-        if (m_pan_Fly != nullptr) {
-            m_pan_Fly->Show(true);
-            m_pan_Fly->SetHideAnimPlay();
+        if (mRow.pan_Fly != nullptr) {
+            mRow.pan_Fly->Show(true);
+            mRow.pan_Fly->SetHideAnimPlay();
         }
-    } else if (sender == m_pan_Fly && event == ZoGUIEvent_Hide) {
+    } else if (sender == mRow.pan_Fly && event == ZoGUIEvent_Hide) {
         SetShowType(kShowProfile);
-    } else if (sender == m_pan_background) {
-        SetControlActive(m_btn_close, true);
-        SetControlActive(m_btn_Message, true);
-    } else if (sender == m_pan_bigFace && event == ZoGUIEvent_Show) {
+    } else if (sender == mUi.pan_background) {
+        SetControlActive(mUi.btn_close, true);
+        SetControlActive(mRow.btn_Message, true);
+    } else if (sender == mUi.pan_bigFace && event == ZoGUIEvent_Show) {
         bool builtIn = false;
         const std::string url = NearbyHeadUrl(builtIn);
         if (!url.empty() && UserImageMgr::self != nullptr)
@@ -756,23 +730,23 @@ void AchievementImplLBS::OnEventAnimStop(ZoGUIEventArgs& args) {
 void AchievementImplLBS::Close() {
     PostPetEntityEvent(GameEvent_UiCloseSound);
     if (mMainWindowComp != nullptr) mMainWindowComp->PopUIStatus();
-    if (m_pan_background != nullptr) m_pan_background->SetHideAnimPlay();
-    SetControlActive(m_btn_close, false);
-    SetControlActive(m_btn_Message, false);
+    mUi.pan_background->SetHideAnimPlay();
+    SetControlActive(mUi.btn_close, false);
+    SetControlActive(mRow.btn_Message, false);
     if (mMainWindowComp != nullptr && mMainWindowComp->TopUIStatus() == kBackToSettings) mMainWindowComp->BackLBS();
 }
 
 void AchievementImplLBS::OnEventButtonClick(ZoGUIEventArgs& args) {
-    AchievementDesignLBS::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || Busy()) return;
-    if (sender == m_btn_close) {
+    if (sender == mUi.btn_close) {
         Close();
-    } else if (sender == m_btn_Message) {
+    } else if (sender == mRow.btn_Message) {
         PostPetEntityEvent(GameEvent_UiConfirmSound);
         if (VeyGameConfig* config = NearbyGameConfig()) mPresetId = config->GetRandSendId();
         SetShowType(kShowMessage);
-    } else if (sender == m_btn_Send || sender == m_btn_Reply) {
+    } else if (sender == mRow.btn_Send || sender == mRow.btn_Reply) {
         const std::string text = InputText();
         Player* player = SignedInPlayer();
         if (text.empty()) return;
@@ -784,9 +758,9 @@ void AchievementImplLBS::OnEventButtonClick(ZoGUIEventArgs& args) {
             LocalPlayerInfo& me = player->GetMyRankInfo();
             player->GetLBSSystem().GetMessageBox().PrepareAddSelfMsg(me.openId, me.name, text);
         }
-    } else if (sender == m_btn_CancelQu) {
+    } else if (sender == mUi.btn_CancelQu) {
         CloseDetail();
-    } else if (sender == m_btn_MasterList) {
+    } else if (sender == mUi.btn_MasterList) {
         if (mMainWindowComp != nullptr) mMainWindowComp->PushUIStatus(kUIStatusMasterFromProfile);
         auto* masters =
             PanelCenter::self != nullptr
@@ -797,7 +771,7 @@ void AchievementImplLBS::OnEventButtonClick(ZoGUIEventArgs& args) {
             masters->RefreshInfo();
         }
         Hide(true);
-    } else if (sender == m_btn_clickimage) {
+    } else if (sender == mRow.btn_clickimage) {
         ShowBigFace();
     }
 }

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "AchievementDesignLBS.h"
+#include "LBSPlayerInfoBinder.h"
 #include "LocalPlayerInfo.h"
+#include "PageDesign.h"
 #include "PetInfoDesignHelper.h"
+#include "PetInfoDesignTemplate.h"
 
 class ZoGUIEditBox;
 class ZoGUILabel;
@@ -24,9 +26,9 @@ class MainWindowComp;
 // player, an input prefilled with a preset greeting and the send or reply button. The nearby rank
 // and message pages fill it; the lobby's controller (mMainWindowComp, not owned) shows it and
 // hands it the outcome of a sent message. Main thread only.
-class AchievementImplLBS : public AchievementDesignLBS {
+class AchievementImplLBS : public BoundPage<LBSPlayerInfoBinder, AchievementImplLBS> {
 public:
-    inline static const ZoRTTI sRTTI{"AchievementImplLBS", &AchievementDesignLBS::sRTTI};
+    inline static const ZoRTTI sRTTI{"AchievementImplLBS", &VeyWindow::sRTTI};
 
     // The message board's views.
     enum ShowState : std::int32_t { kShowProfile = 0, kShowMessage = 1, kShowSending = 2 };
@@ -66,7 +68,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventMouseDown(ZoGUIEventArgs& args) override;
@@ -126,36 +127,19 @@ public:
     std::string mTypedText;
     bool mHasTypedText = false;
 
-    // The info list row's controls, bound by SetChild.
-    ZoGUILabel* m_lab_level = nullptr;
-    ZoGUIPanel* m_pan_levelprogress = nullptr;
-    ZoGUIProgressBar* m_ProgressBar_level = nullptr;
-    ZoGUIPicture* m_pic_Defaule = nullptr;
-    ZoGUIRemotePicture* m_pic_User = nullptr;
-    ZoGUILabel* m_lab_bestscore = nullptr;
-    ZoGUILabel* m_lab_NoResult = nullptr;
-    ZoGUILabel* m_lab_scorerank = nullptr;
-    ZoGUIPanel* m_pan_Begin = nullptr;
-    ZoGUIButton* m_btn_Message = nullptr;
-    ZoGUIButton* m_btn_clickimage = nullptr;
-    ZoGUIPanel* m_pan_Message = nullptr;
-    ZoGUIPanel* m_pan_Loading = nullptr;
-    ZoGUIPanel* m_pan_Edit = nullptr;
-    ZoGUIEditBox* m_edit_Text = nullptr;
-    ZoGUIButton* m_btn_Send = nullptr;
-    ZoGUIButton* m_btn_Reply = nullptr;
-    ZoGUILabel* m_lab_lefttips = nullptr;
-    ZoGUIPanel* m_pan_Contend = nullptr;
-    ZoGUILabel* m_lab_contend[3] = {nullptr, nullptr, nullptr};
-    ZoGUIPanel* m_pan_Fly = nullptr;
-    ZoGUIPanel* m_pan_Medal = nullptr;
-    ZoGUIPictureCondition* m_PicCon_Sex = nullptr;
-    ZoGUILabel* m_lab_playername = nullptr;
-    ZoGUIListBoxCol* m_list_medal = nullptr;
-    ZoGUIPicture* m_pic_RichIcon = nullptr;
-    ZoGUIPictureCondition* m_picc_bordercover = nullptr;
+    // The info list row's controls (header, message board, pet block, medal list), bound when the
+    // row exists; all null before.
+    LBSInfoRowBinder mRow;
+    // The row's last three message lines, oldest first.
+    std::array<ZoGUILabel*, 3> mContend{};
+    // The pet block of the row, which the pet helper fills.
+    PetInfoDesignTemplate mPetTemplate;
 
 private:
+    // The helper's template and the info list's one row.
+    void OnBound() override;
+    // Binds the info list row when it binds; else what was bound stays.
+    void BindInfoRow(ZoGUIControl* row);
     // The current grade of a record: the highest k from 1 whose grade flag is 1, else 0.
     static int CurrentGrade(const PkgCS::achievementdata& record);
     // The input's text, UTF-8; empty without the input.

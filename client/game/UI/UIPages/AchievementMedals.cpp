@@ -67,32 +67,34 @@ void AchievementImpl::SetMedalChild(ZoGUIEventArgs& args) {
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     if (row == nullptr) return;
     const int index = static_cast<int>(args.mParam1);
+    MedalRowBinder cells;
+    if (!cells.Bind(row)) return;
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (index == 0 && slot <= kCrowns) {
             SetMedal(row, slot - 1);
         } else {
-            FillListedSlot(FindControl<ZoGUIPanel>(row, "pan_medal" + std::to_string(slot)), slot,
-                           kSlots * index - kSlots + slot);
+            FillListedSlot(cells, slot - 1, kSlots * index - kSlots + slot);
         }
     }
 }
 
 void AchievementImpl::SetMedal(ZoGUIListBoxAdvItem* row, int k) {
     if (row == nullptr || k < 0 || k >= kCrowns) return;
-    const std::string slotNumber = std::to_string(k + 1);
-    auto* slot = FindControl<ZoGUIPanel>(row, "pan_medal" + slotNumber);
-    if (slot == nullptr) return;
-    ShowControlIf(slot, true, true);
-    ShowControlIf(FindControl<ZoGUIPanel>(slot, "pan_crown"), true, true);
-    SetMedalFrame(FindControl<ZoGUIPictureCondition>(slot, "picc_crown"), k);
-    SetLabelText(FindControl<ZoGUILabel>(slot, "lab_copper"), std::to_string(mAchievements[k].value1));
-    ShowControlIf(FindControl<ZoGUILabel>(slot, "lab_medalnum" + slotNumber), false, true);
-    ShowControlIf(FindControl<ZoGUIPictureCondition>(slot, "picc_icon" + slotNumber), false, true);
+    MedalRowBinder cells;
+    if (!cells.Bind(row)) return;
+    const auto i = static_cast<std::size_t>(k);
+    ShowControlIf(cells.pan_medal[i], true, true);
+    ShowControlIf(cells.pan_crown[i], true, true);
+    SetMedalFrame(cells.picc_crown[i], k);
+    SetLabelText(cells.lab_copper[i], std::to_string(mAchievements[k].value1));
+    ShowControlIf(cells.lab_medalnum[i], false, true);
+    ShowControlIf(cells.picc_icon[i], false, true);
 }
 
-void AchievementImpl::FillListedSlot(ZoGUIControl* slot, int slotNumber, int index) {
-    if (slot == nullptr) return;
-    ShowControlIf(FindControl<ZoGUIPanel>(slot, "pan_crown"), false, true);
+void AchievementImpl::FillListedSlot(const MedalRowBinder& cells, int column, int index) {
+    const auto i = static_cast<std::size_t>(column);
+    ZoGUIPanel* slot = cells.pan_medal[i];
+    ShowControlIf(cells.pan_crown[i], false, true);
     if (index < 0 || static_cast<std::size_t>(index) >= mMedalIds.size()) {
         ShowControlIf(slot, false, true);
         return;
@@ -102,11 +104,10 @@ void AchievementImpl::FillListedSlot(ZoGUIControl* slot, int slotNumber, int ind
     const PkgCS::achievementdata& record = mAchievements[id];
     const int grade = CurrentGrade(record);
     const bool shown = MainWindowComp::CheckAchievementHideFlag(static_cast<int>(mHideMask), id);
-    const std::string number = std::to_string(slotNumber);
-    auto* value = FindControl<ZoGUILabel>(slot, "lab_medalnum" + number);
+    ZoGUILabel* value = cells.lab_medalnum[i];
     ShowControlIf(value, true, true);
     SetLabelText(value, shown || mIsSelf ? ValueText(id, record.value1, 0) : UIText(kTextHidden));
-    ZoGUIControl* icon = FindControl<ZoGUIPictureCondition>(slot, "picc_icon" + number);
+    ZoGUIPictureCondition* icon = cells.picc_icon[i];
     ShowControlIf(icon, true, true);
     if (MedalRow(id).switchA == 0) {
         SetMedalFrame(icon, SingleGradeFrame(id));
@@ -117,16 +118,16 @@ void AchievementImpl::FillListedSlot(ZoGUIControl* slot, int slotNumber, int ind
 
 bool AchievementImpl::AchievementMedalButton(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr || m_list_medal == nullptr || !m_list_medal->WasDescendant(sender)) return false;
-    const std::string& name = sender->mName;
-    const std::string prefix = "pan_medal";
-    if (name.size() != prefix.size() + 1 || name.compare(0, prefix.size(), prefix) != 0) return false;
-    const int slot = name.back() - '0';
-    if (slot < 1 || slot > kSlots || !ZoIsKindOf<ZoGUIPanel>(sender)) return false;
-    ZoGUIListBoxAdvItem* row = m_list_medal->GetItem(sender);
-    if (row == nullptr) return false;
-    ShowAchievementDetail(row->GetIndex(), slot - kSlots);
-    return true;
+    if (sender == nullptr || mRow.list_medal == nullptr || !mRow.list_medal->WasDescendant(sender)) return false;
+    ZoGUIListBoxAdvItem* row = mRow.list_medal->GetItem(sender);
+    MedalRowBinder cells;
+    if (row == nullptr || !cells.Bind(row)) return false;
+    for (int column = 0; column < kSlots; ++column) {
+        if (sender != cells.pan_medal[static_cast<std::size_t>(column)]) continue;
+        ShowAchievementDetail(row->GetIndex(), column + 1 - kSlots);
+        return true;
+    }
+    return false;
 }
 
 void AchievementImpl::ShowAchievementDetail(int row, int column) {
@@ -137,8 +138,8 @@ void AchievementImpl::ShowAchievementDetail(int row, int column) {
         return;
     }
     mSelectedIndex = index;
-    PlayShowKeys(m_pan_medalmore);
-    ShowControlIf(m_pic_medalmoreBG, true, true);
+    PlayShowKeys(mUi.pan_medalmore);
+    ShowControlIf(mUi.pic_medalmoreBG, true, true);
 
     const int id = mMedalIds[static_cast<std::size_t>(index)];
     const PkgCS::achievementdata& record = mAchievements[id];
@@ -152,18 +153,17 @@ void AchievementImpl::ShowAchievementDetail(int row, int column) {
 }
 
 void AchievementImpl::FillDetailOther(int id, std::int32_t value, int grade, bool shown) {
-    ShowControlIf(m_pan_lock, false, true);
-    ShowControlIf(m_pan_unlock, false, true);
-    ShowControlIf(m_pan_other, true, true);
+    ShowControlIf(mUi.pan_lock, false, true);
+    ShowControlIf(mUi.pan_unlock, false, true);
+    ShowControlIf(mUi.pan_other, true, true);
     const VeyGameConfig::AchievementData row = MedalRow(id);
     const std::uint32_t raw = static_cast<std::uint32_t>(value);
-    SetLabelText(FindControl<ZoGUILabel>(m_pan_other, "lab_iconnum"),
-                 shown ? ValueText(id, raw, 0) : UIText(kTextHidden));
-    ZoGUIControl* icon = FindControl<ZoGUIPictureCondition>(m_pan_other, "picc_icon");
-    auto* medalnum = FindControl<ZoGUILabel>(m_pan_other, "lab_medalnum");
-    auto* medalnow = FindControl<ZoGUILabel>(m_pan_other, "lab_medalnow");
-    auto* nosee = FindControl<ZoGUILabel>(m_pan_other, "lab_nosee");
-    auto* title = FindControl<ZoGUILabel>(m_pan_other, "lab_title");
+    SetLabelText(mUi.pan_other_lab_iconnum, shown ? ValueText(id, raw, 0) : UIText(kTextHidden));
+    ZoGUIPictureCondition* icon = mUi.pan_other_picc_icon;
+    ZoGUILabel* medalnum = mUi.lab_medalnum;
+    ZoGUILabel* medalnow = mUi.pan_other_lab_medalnow;
+    ZoGUILabel* nosee = mUi.lab_nosee;
+    ZoGUILabel* title = mUi.pan_other_lab_title;
     if (row.switchA == 0) {
         SetMedalFrame(icon, SingleGradeFrame(id));
         ShowControlIf(medalnum, true, true);
@@ -190,24 +190,23 @@ void AchievementImpl::FillDetailOther(int id, std::int32_t value, int grade, boo
 }
 
 void AchievementImpl::FillDetailOwn(int id, std::int32_t value, int grade, int grades) {
-    ShowControlIf(m_pan_other, false, true);
+    ShowControlIf(mUi.pan_other, false, true);
     const VeyGameConfig::AchievementData row = MedalRow(id);
     const std::uint32_t raw = static_cast<std::uint32_t>(value);
     const bool hideable = row.switchB == 0;
-    ShowControlIf(m_cb_heartshare, hideable, true);
-    ShowControlIf(m_lab_text, hideable, true);
-    if (hideable && m_cb_heartshare != nullptr) {
-        m_cb_heartshare->SetChecked(MainWindowComp::CheckAchievementHideFlag(static_cast<int>(mHideMask), id), false);
+    ShowControlIf(mUi.cb_heartshare, hideable, true);
+    ShowControlIf(mUi.lab_text, hideable, true);
+    if (hideable) {
+        mUi.cb_heartshare->SetChecked(MainWindowComp::CheckAchievementHideFlag(static_cast<int>(mHideMask), id), false);
     }
     const bool reached = row.switchA == 0 || mAchievements[id].values[0] == 1;
-    ZoGUIPanel* panel = reached ? m_pan_unlock : m_pan_lock;
-    ShowControlIf(m_pan_lock, !reached, true);
-    ShowControlIf(m_pan_unlock, reached, true);
-    ZoGUIControl* icon = FindControl<ZoGUIPictureCondition>(panel, "picc_icon");
-    auto* title = FindControl<ZoGUILabel>(panel, "lab_title");
-    auto* now = FindControl<ZoGUILabel>(panel, "lab_medalnow");
-    auto* next = FindControl<ZoGUILabel>(panel, "lab_medalnext");
-    SetLabelText(FindControl<ZoGUILabel>(panel, "lab_iconnum"), ValueText(id, raw, 0));
+    ShowControlIf(mUi.pan_lock, !reached, true);
+    ShowControlIf(mUi.pan_unlock, reached, true);
+    ZoGUIPictureCondition* icon = reached ? mUi.pan_unlock_picc_icon : mUi.pan_lock_picc_icon;
+    ZoGUILabel* title = reached ? mUi.pan_unlock_lab_title : mUi.pan_lock_lab_title;
+    ZoGUILabel* now = reached ? mUi.pan_unlock_lab_medalnow : mUi.pan_lock_lab_medalnow;
+    ZoGUILabel* next = reached ? mUi.pan_unlock_lab_medalnext : mUi.pan_lock_lab_medalnext;
+    SetLabelText(reached ? mUi.pan_unlock_lab_iconnum : mUi.pan_lock_lab_iconnum, ValueText(id, raw, 0));
     ShowControlIf(now, true, true);
     if (!reached) {
         SetMedalFrame(icon, GradedFrame(id, grade));
@@ -235,17 +234,17 @@ void AchievementImpl::FillDetailOwn(int id, std::int32_t value, int grade, int g
 
 void AchievementImpl::CloseDetail() {
     PostPetEntityEvent(kMedalCloseSound);
-    PlayHideKeys(m_pan_medalmore);
-    ShowControlIf(m_pic_medalmoreBG, false, true);
+    PlayHideKeys(mUi.pan_medalmore);
+    ShowControlIf(mUi.pic_medalmoreBG, false, true);
     mSelectedIndex = -1;
 }
 
 void AchievementImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
-    AchievementDesign::OnEventMouseClick(args);
+    BoundPage::OnEventMouseClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || Animating()) return;
     if (AchievementMedalButton(args)) return;
-    if (sender == m_cb_heartshare && m_cb_heartshare != nullptr) {
+    if (sender == mUi.cb_heartshare) {
         if (mSelectedIndex < 0 || static_cast<std::size_t>(mSelectedIndex) >= mMedalIds.size()) return;
         const int id = mMedalIds[static_cast<std::size_t>(mSelectedIndex)];
         // The mask holds 32 achievements; a higher id has no bit to flip.
@@ -255,9 +254,9 @@ void AchievementImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
         GameNetHandler::GetInstance()->ReqHideAchievement(mHideMask);
         return;
     }
-    if (m_pan_bigFace != nullptr && IsWithin(sender, m_pan_bigFace) && m_pan_bigFace->mVisible &&
-        (m_pan_bigFace->mAnimKeyCtrl == nullptr || !m_pan_bigFace->mAnimKeyCtrl->mPlay)) {
-        PlayHideKeys(m_pan_bigFace);
+    if (IsWithin(sender, mUi.pan_bigFace) && mUi.pan_bigFace->mVisible &&
+        (mUi.pan_bigFace->mAnimKeyCtrl == nullptr || !mUi.pan_bigFace->mAnimKeyCtrl->mPlay)) {
+        PlayHideKeys(mUi.pan_bigFace);
     }
 }
 

@@ -3,10 +3,12 @@
 #include <iterator>
 
 #include "ConfigCenter.h"
+#include "ControlLookup.h"
 #include "GameNetHandlerCore.h"
 #include "StringHelpers.h"
 #include "VeyGameConfig.h"
 #include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
 #include "ZoGUIPicture.h"
 
 namespace VeyGame {
@@ -26,7 +28,7 @@ VeyGameConfig::AchievementData UnlockedAchievementRow(int id) {
 
 void AchievementUnlockImpl::ShowAchievementUnlock() {
     Show(true);
-    ZoGUIListBoxCol* list = m_list_medalshow;
+    ZoGUIListBoxCol* list = mUi.list_medalshow;
     if (list == nullptr || list->mItemTemplateCtrl == nullptr) return;
     list->DelItemAll();
     list->AddItem(0, 1);
@@ -46,19 +48,19 @@ std::string AchievementUnlockImpl::ValueLine(int id, int k) {
 }
 
 void AchievementUnlockImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    AchievementUnlockDesign::OnEventListBoxItemShow(args);
-    if (m_list_medalshow == nullptr || args.mSender != m_list_medalshow) return;
+    BoundPage::OnEventListBoxItemShow(args);
+    if (args.mSender != mUi.list_medalshow) return;
     auto* row = reinterpret_cast<ZoGUIControl*>(args.mParam2);
     if (row == nullptr) return;
     const GameNetHandler* hub = GameNetHandler::GetInstance();
     const int id = hub->mBestAchievementIndex;
     const int k = hub->mBestAchievementValue;
-    if (auto* icon = FindControl<ZoGUIPictureCondition>(row, "picc_icon")) {
-        const int frame = kMedalFramesPerAchievement * id + k + 1 - kMedalFrameBase;
-        if (frame >= 0) icon->SetIndex(static_cast<unsigned long>(frame));
-    }
-    SetLabelText(FindControl<ZoGUILabel>(row, "lab_medalname"), UnlockedAchievementRow(id).nameText);
-    SetLabelText(FindControl<ZoGUILabel>(row, "lab_medalnow"), ValueLine(id, k));
+    MedalShowRowBinder cells;
+    if (!cells.Bind(row)) return;
+    const int frame = kMedalFramesPerAchievement * id + k + 1 - kMedalFrameBase;
+    if (frame >= 0) cells.picc_icon->SetIndex(static_cast<unsigned long>(frame));
+    SetLabelText(cells.lab_medalname, UnlockedAchievementRow(id).nameText);
+    SetLabelText(cells.lab_medalnow, ValueLine(id, k));
 }
 
 }  // namespace VeyGame

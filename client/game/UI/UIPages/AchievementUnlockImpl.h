@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "AchievementUnlockDesign.h"
+#include "PageDesign.h"
+#include "Vey_MedalshowBinder.h"
 
 namespace VeyGame {
 
@@ -12,9 +13,9 @@ class AccountsComp;
 // the request hub holds as the round's pending unlocked one, its medal at the grade reached, its
 // name and the value that grade stands for. It has no control that closes it: the result
 // controller hides it when the result screen is left. Main thread only.
-class AchievementUnlockImpl : public AchievementUnlockDesign {
+class AchievementUnlockImpl : public BoundPage<Vey_MedalshowBinder, AchievementUnlockImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"AchievementUnlockImpl", &AchievementUnlockDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"AchievementUnlockImpl", &VeyWindow::sRTTI};
     // The achievement whose value lines count thousands.
     static constexpr int kThousandsAchievement = 15;
 

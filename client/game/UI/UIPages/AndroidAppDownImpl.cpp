@@ -27,7 +27,7 @@ void ShowPanel(ZoGUIPanel* panel, bool show) {
 }
 }  // namespace
 
-const ZoRTTI AndroidAppDownImpl::sRTTI("AndroidAppDownImpl", &AndroidAppDownDesign::sRTTI);
+const ZoRTTI AndroidAppDownImpl::sRTTI("AndroidAppDownImpl", &VeyWindow::sRTTI);
 
 AndroidAppDownImpl::AndroidAppDownImpl() : mForced(0), mLoginComp(nullptr), mReserved0(0), mReserved1(-1) {}
 
@@ -36,41 +36,38 @@ AndroidAppDownImpl::~AndroidAppDownImpl() {
     mReserved1 = -1;
 }
 
-void AndroidAppDownImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    AndroidAppDownDesign::OnLoadChildren(args);
-    if (ZoGUIProgressBar* bar = m_pan_button3_ProgressBar_task) {
-        bar->SetProgress(0.0f);
-        bar->SetTextA("0%");
-    }
+void AndroidAppDownImpl::OnBound() {
+    mUi.ProgressBar_task->SetProgress(0.0f);
+    mUi.ProgressBar_task->SetTextA("0%");
 }
 
 void AndroidAppDownImpl::OnEventShow(ZoGUIEventArgs& args) {
-    AndroidAppDownDesign::OnEventShow(args);
+    VeyWindow::OnEventShow(args);
     if (args.mSender != this) {
         return;
     }
-    ShowPanel(m_pan_button2, mForced != 0);
-    ShowPanel(m_pan_button1, mForced == 0);
-    ShowPanel(m_pan_button3, false);
+    ShowPanel(mUi.pan_button2, mForced != 0);
+    ShowPanel(mUi.pan_button1, mForced == 0);
+    ShowPanel(mUi.pan_button3, false);
 }
 
 void AndroidAppDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    AndroidAppDownDesign::OnEventButtonClick(args);
+    VeyWindow::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) {
         return;
     }
-    if (sender == m_pan_button1_btn_noUpdate) {
+    if (sender == mUi.btn_noUpdate) {
         if (mLoginComp != nullptr) {
             mLoginComp->OnUpdateApp(1, nullptr);
         }
         Hide(true);
-    } else if (sender == m_pan_button1_btn_nowUpdate || sender == m_pan_button2_btn_nowUpdate) {
+    } else if (sender == mUi.pan_button1_btn_nowUpdate || sender == mUi.pan_button2_btn_nowUpdate) {
         if (mLoginComp != nullptr) {
             mLoginComp->OnUpdateApp(0, nullptr);
         }
         Hide(true);
-    } else if (sender == m_pan_button1_btn_saveUpdate || sender == m_pan_button2_btn_saveUpdate) {
+    } else if (sender == mUi.pan_button1_btn_saveUpdate || sender == mUi.pan_button2_btn_saveUpdate) {
         if (PopupGUI::self != nullptr) {
             PopupGUI::self->ShowMessage(
                 0, {UIText(kTextSaveUpdate)}, kButtonKindFirst, kButtonKindSecond,

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "AndroidAppDownDesign.h"
+#include "PageDesign.h"
+#include "Vey_PopUpBoxAndroidBinder.h"
 
 namespace VeyGame {
 
@@ -10,7 +11,7 @@ class LoginUIComp;
 
 // The application-update prompt: the forced or the optional variant of the choice, and the
 // player's answer to the log-in component.
-class AndroidAppDownImpl : public AndroidAppDownDesign {
+class AndroidAppDownImpl : public BoundPage<Vey_PopUpBoxAndroidBinder, AndroidAppDownImpl> {
 public:
     static const ZoRTTI sRTTI;
     static constexpr std::int32_t kTextSaveUpdate = 530425;
@@ -20,8 +21,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // The binding, then the progress starts at 0 with the text "0%".
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     // Shows the variant that fits the forced flag, without the progress.
     void OnEventShow(ZoGUIEventArgs& args) override;
     // Passes the choice to the log-in component.
@@ -33,6 +32,10 @@ public:
     std::int32_t mForced;
     // Set by whoever shows the page; not owned, may be null.
     LoginUIComp* mLoginComp;
+
+protected:
+    // The progress starts at 0 with the text "0%".
+    void OnBound() override;
 
 private:
     std::int32_t mReserved0;

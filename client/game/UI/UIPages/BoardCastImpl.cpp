@@ -37,24 +37,20 @@ std::string TextOf(const PkgCS::Notice& notice) {
 
 float BoardCastImpl::sElapsed = 0.0f;
 
-const ZoRTTI BoardCastImpl::sRTTI("BoardCastImpl", &BoardCastUI::sRTTI);
+const ZoRTTI BoardCastImpl::sRTTI("BoardCastImpl", &VeyWindow::sRTTI);
 
 bool PriorityCompare(const PkgCS::Notice& a, const PkgCS::Notice& b) { return a.value4 < b.value4; }
 
-void BoardCastImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    BoardCastUI::OnLoadChildren(args);
-    mContext = FindControl<ZoGUILabel>(this, "Context");
-    ZoGUIControl* clip = mContext != nullptr ? mContext->mParent : nullptr;
+void BoardCastImpl::OnBound() {
+    ZoGUIControl* clip = mUi.pan_Clip;
     DeviceAdaptor* device = ConfigCenter::self != nullptr ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
-    if (clip != nullptr && device != nullptr) {
+    if (device != nullptr) {
         const AdaptorRect& content = device->GetContentRect();
         ControlAdaptor::SetRenderSize(clip, ZoVector2(content.right - content.left, Size(clip).y));
         ControlAdaptor::SetRenderPosition(clip, ZoVector2(content.left, Position(clip).y));
     }
-    if (mContext != nullptr) {
-        mContext->mAcceptClip = true;
-        mContext->Recalc();
-    }
+    mUi.Context->mAcceptClip = true;
+    mUi.Context->Recalc();
     Hide(true);
 }
 
@@ -89,21 +85,22 @@ void BoardCastImpl::StartNextOneItem() {
         mRunning = false;
         return;
     }
-    if (mContext == nullptr) return;
+    // A strip made without its layout (the request hub alone) has no text to show.
+    if (mUi.Context == nullptr) return;
     const std::string text = TextOf(mNotices.front());
-    mContext->SetTextA(text);
+    mUi.Context->SetTextA(text);
     Rewind();
-    ControlAdaptor::SetRenderSize(mContext,
-                                  ZoVector2(static_cast<float>(GetStringWidth(mContext, text)), Size(mContext).y));
+    ControlAdaptor::SetRenderSize(
+        mUi.Context, ZoVector2(static_cast<float>(GetStringWidth(mUi.Context, text)), Size(mUi.Context).y));
 }
 
 void BoardCastImpl::Rewind() {
-    if (mContext == nullptr || mContext->mParent == nullptr) return;
-    ControlAdaptor::SetRenderPosition(mContext, ZoVector2(Size(mContext->mParent).x, Position(mContext).y));
+    if (mUi.Context == nullptr) return;
+    ControlAdaptor::SetRenderPosition(mUi.Context, ZoVector2(Size(mUi.pan_Clip).x, Position(mUi.Context).y));
 }
 
 void BoardCastImpl::Update(float seconds) {
-    BoardCastUI::Update(seconds);
+    VeyWindow::Update(seconds);
     if (mNotices.empty()) {
         mRunning = false;
         Hide(true);
@@ -117,14 +114,14 @@ void BoardCastImpl::Update(float seconds) {
 }
 
 void BoardCastImpl::Step() {
-    if (mContext == nullptr || mContext->mParent == nullptr || mNotices.empty()) return;
+    if (mUi.Context == nullptr || mNotices.empty()) return;
     PkgCS::Notice& front = mNotices.front();
-    const float x = Position(mContext).x;
-    const float w = Size(mContext).x;
-    const float p = Position(mContext->mParent).x;
+    const float x = Position(mUi.Context).x;
+    const float w = Size(mUi.Context).x;
+    const float p = Position(mUi.pan_Clip).x;
     const float v = mSpeeds[front.flag2 <= 2 ? front.flag2 : 0];
     if ((x - v) + w >= p) {
-        ControlAdaptor::SetRenderPosition(mContext, ZoVector2(x - v, Position(mContext).y));
+        ControlAdaptor::SetRenderPosition(mUi.Context, ZoVector2(x - v, Position(mUi.Context).y));
         return;
     }
     const std::uint32_t passes = front.value2;

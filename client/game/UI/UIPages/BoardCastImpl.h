@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "ActivityRecords.h"
-#include "BoardCastUI.h"
+#include "BoardCastBinder.h"
+#include "PageDesign.h"
 
 class ZoGUILabel;
 
@@ -17,7 +18,7 @@ bool PriorityCompare(const PkgCS::Notice& a, const PkgCS::Notice& b);
 // The broadcast strip (page type 34): the player's broadcast notices scroll through it one after
 // another, each for its passes, and each finished one is reported seen to the server (480).
 // Started by the request hub after each notice reply, stopped at log-out. Main thread only.
-class BoardCastImpl : public BoardCastUI {
+class BoardCastImpl : public BoundPage<BoardCastBinder, BoardCastImpl> {
 public:
     static const ZoRTTI sRTTI;
     // Seconds between two steps of the text.
@@ -25,8 +26,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Binds "Context", fits its clip panel to the screen's width and hides the strip.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     // One step of the text every kStepSeconds; an empty queue hides the strip.
     void Update(float seconds) override;
 
@@ -39,12 +38,15 @@ public:
     // The lobby that shows the strip, not owned.
     MainWindowComp* mMainWindowComp = nullptr;
     std::vector<PkgCS::Notice> mNotices;
-    ZoGUILabel* mContext = nullptr;
     // Design pixels a step for speed index 0, 1 and 2.
     float mSpeeds[3] = {4.0f, 8.0f, 12.0f};
     bool mRunning = false;
     // Time since the last step; one strip, one clock.
     static float sElapsed;
+
+protected:
+    // Fits the text's clip panel to the screen's width and hides the strip.
+    void OnBound() override;
 
 private:
     void Step();

@@ -32,16 +32,15 @@ std::int64_t PlayerDiamonds() {
 
 }  // namespace
 
-const ZoRTTI CommonHeartImpl::sRTTI("CommonHeartImpl", &CommonHeartDesign::sRTTI);
+const ZoRTTI CommonHeartImpl::sRTTI("CommonHeartImpl", &VeyWindow::sRTTI);
 
-void CommonHeartImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    CommonHeartDesign::OnLoadChildren(args);
+void CommonHeartImpl::OnBound() {
     const ZoVector2 pixels = mRenderPT.ToReal(mAcceptPTLS);
     ControlAdaptor::SetRenderPosition(this, ZoVector2(pixels.x, -static_cast<float>(GetTopMargin())));
 }
 
 void CommonHeartImpl::Update(float seconds) {
-    CommonHeartDesign::Update(seconds);
+    VeyWindow::Update(seconds);
     CheckChanged();
     RefreshCoin();
     UpdateDiamod();
@@ -61,9 +60,9 @@ void CommonHeartImpl::CheckChanged() {
 }
 
 void CommonHeartImpl::SetCoinActionNum(std::int64_t from, std::int64_t to, std::int32_t steps) {
-    if (from != to && to != mShownCoin && m_pic_AniCoin != nullptr) {
-        m_pic_AniCoin->Hide(true);
-        m_pic_AniCoin->Show(true);
+    if (from != to && to != mShownCoin) {
+        mUi.pic_AniCoin->Hide(true);
+        mUi.pic_AniCoin->Show(true);
     }
     mCoinScroll.Init(to == mShownCoin ? to : from, to, steps);
     mShownCoin = to;
@@ -75,32 +74,30 @@ void CommonHeartImpl::SetDimondActionNum(std::int64_t from, std::int64_t to, std
 }
 
 void CommonHeartImpl::RefreshCoin() {
-    if (mCoinScroll.Update() == 0 && m_label_coin != nullptr)
-        m_label_coin->SetTextA(std::to_string(mCoinScroll.GetCurrent()));
+    if (mCoinScroll.Update() == 0) mUi.label_coin->SetTextA(std::to_string(mCoinScroll.GetCurrent()));
 }
 
 void CommonHeartImpl::UpdateDiamod() {
-    if (mDiamondScroll.Update() == 0 && m_label_crystal != nullptr)
-        m_label_crystal->SetTextA(std::to_string(mDiamondScroll.GetCurrent()));
+    if (mDiamondScroll.Update() == 0) mUi.label_crystal->SetTextA(std::to_string(mDiamondScroll.GetCurrent()));
 }
 
 void CommonHeartImpl::OnEventShow(ZoGUIEventArgs& args) {
-    CommonHeartDesign::OnEventShow(args);
+    VeyWindow::OnEventShow(args);
     if (args.mSender != this || SignedInPlayer() == nullptr) return;
     const std::int64_t diamonds = PlayerDiamonds();
     SetDimondActionNum(diamonds, diamonds, kScrollSteps);
 }
 
 void CommonHeartImpl::Show() {
-    CommonHeartDesign::Show(true);
+    VeyWindow::Show(true);
     BringToFront();
 }
 
 void CommonHeartImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     PostPetEntityEvent(GameEvent_UiClickSound);
-    CommonHeartDesign::OnEventButtonClick(args);
-    const bool coin = args.mSender != nullptr && args.mSender == m_btn_addcoin;
-    const bool diamond = args.mSender != nullptr && args.mSender == m_btn_adddiamond;
+    VeyWindow::OnEventButtonClick(args);
+    const bool coin = args.mSender != nullptr && args.mSender == mUi.btn_addcoin;
+    const bool diamond = args.mSender != nullptr && args.mSender == mUi.btn_adddiamond;
     if (!coin && !diamond) return;
     auto* shop = PanelCenter::self != nullptr
                      ? ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, true))

@@ -2,15 +2,16 @@
 
 #include <cstdint>
 
-#include "CommonHeartDesign.h"
+#include "Common_HeartCoinBinder.h"
 #include "NumberScroll.h"
+#include "PageDesign.h"
 
 namespace VeyGame {
 
 // The gold and diamond bar (page type 21): both amounts roll to the signed-in player's values in
 // at most kScrollSteps frames; its "+" buttons turn the open buy shop to its gold or diamond page.
 // Built hidden; a caller that wants it calls Show(). Main thread only.
-class CommonHeartImpl : public CommonHeartDesign {
+class CommonHeartImpl : public BoundPage<Common_HeartCoinBinder, CommonHeartImpl> {
 public:
     static const ZoRTTI sRTTI;
     // Frames an amount takes to roll to a new value.
@@ -18,8 +19,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // After binding, the bar moves up against the top edge of the screen.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     // Each frame: follow the player's amounts, then step both rolls.
     void Update(float seconds) override;
     // The diamonds jump to the player's amount when the bar shows.
@@ -29,7 +28,7 @@ public:
 
     // Shows the bar with its animation and brings it to the front.
     void Show();
-    using CommonHeartDesign::Show;
+    using VeyWindow::Show;
 
     void SetCoinActionNum(std::int64_t from, std::int64_t to, std::int32_t steps);
     void SetDimondActionNum(std::int64_t from, std::int64_t to, std::int32_t steps);
@@ -40,6 +39,10 @@ public:
     std::int64_t mShownDiamond = 0;
     bool mRollStarted = false;
     bool mAutoRefresh = true;
+
+protected:
+    // The bar moves up against the top edge of the screen.
+    void OnBound() override;
 
 private:
     void CheckChanged();

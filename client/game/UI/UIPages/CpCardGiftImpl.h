@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "CpCardGiftDesign.h"
+#include "PageDesign.h"
+#include "VeyUI_ChirpyAwardBinder.h"
 
 namespace VeyGame {
 
@@ -11,9 +12,9 @@ class MainWindowComp;
 
 // The chat service's card gift page (page type 43): one of the lobby's start-up prompts. It shows
 // the granted amount, animates its award panel in and, closed, hands on to the next prompt.
-class CpCardGiftImpl : public CpCardGiftDesign {
+class CpCardGiftImpl : public BoundPage<VeyUI_ChirpyAwardBinder, CpCardGiftImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"CpCardGiftImpl", &CpCardGiftDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"CpCardGiftImpl", &VeyWindow::sRTTI};
     // The close's sound (game event, kind 10).
     static constexpr std::int32_t kTextSentence = 530017;
 

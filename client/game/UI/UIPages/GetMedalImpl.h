@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "GetMedalDesign.h"
+#include "PageDesign.h"
+#include "VeyUI_WeeklyMedalBinder.h"
 
 class ZoParticleSFX;
 
@@ -22,9 +23,9 @@ class MainWindowComp;
 // grade; each attach call prepares it for its opener, whose controller the confirm button hands
 // back to. In the lobby, for the first place with the log-in configuration's switch 8 on, a photo
 // of the pop-up can be shared through the log-in platform. Main thread only.
-class GetMedalImpl : public GetMedalDesign {
+class GetMedalImpl : public BoundPage<VeyUI_WeeklyMedalBinder, GetMedalImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"GetMedalImpl", &GetMedalDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"GetMedalImpl", &VeyWindow::sRTTI};
     // Who opened the pop-up.
     static constexpr std::int32_t kOpenerResult = 0;
     static constexpr std::int32_t kOpenerLobby = 1;
@@ -46,8 +47,6 @@ public:
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
     void Update(float seconds) override;
-    // Binds, then makes the effects.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnShow(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
@@ -93,6 +92,8 @@ public:
     ZoParticleSFX* mBurst = nullptr;
 
 private:
+    // Hides the two further buttons and makes both effects.
+    void OnBound() override;
     // The entity of the opener's controller; null when none.
     Talum::Entity* OwnerEntity() const;
     // Both variants of the share panel: only the pair given shows, the panel replays its show.

@@ -39,10 +39,6 @@ constexpr const char* kOrdinaryButtons[GiftController::kButtonCount] = {
     "btn_gift", "btn_gift_no", "btn_giftLV2", "btn_giftLV2_no", "btn_giftLV3", "btn_giftLV3_no"};
 constexpr const char* kCompactButton = "btn_frombox";
 
-constexpr const char* kWaitPictures[kStyles] = {"pic_lihe1_anime_wait", "pic_lihe2_anime_wait", "pic_lihe3_anime_wait"};
-constexpr const char* kCatchPictures[kStyles] = {"pic_lihe1_anime_catch", "pic_lihe2_anime_catch",
-                                                 "pic_lihe3_anime_catch"};
-
 // The gift panel's textures, let go once the boxes are done.
 constexpr const char* kTextureFolder = "UI/Texture/Menu/";
 constexpr const char* kPanelTextures[] = {"PET02", "out_ui_04"};
@@ -57,9 +53,10 @@ void PostGiftSound() {
 
 MessageBoxGUIImpl* Box() { return PopupGUI::self != nullptr ? PopupGUI::self->GetMessageBox() : nullptr; }
 
-ZoGUIPanel* MessagePanel(std::uint32_t type) {
+// The controls of the message box; null before it is built.
+const Vey_PopUpBoxBinder* BoxControls() {
     MessageBoxGUIImpl* box = Box();
-    return box != nullptr ? box->GetMessagePanel(type) : nullptr;
+    return box != nullptr ? &box->Controls() : nullptr;
 }
 
 // "P/N" and the ratio P / N, 0 when N is below 1 (a box that needs no points shows no division).
@@ -133,8 +130,8 @@ bool GiftController::CanContinue(GiftButtonState state) {
 
 int GiftController::UpdateGiftBoxButtonState(GiftButtonState state) {
     if (state < 0 || state > 2) return 0;
-    if (ZoGUIButton* confirm = FindControl<ZoGUIButton>(MessagePanel(kOpenPanel), "btn_ConfirmCon")) {
-        confirm->mUserText = std::to_string(state);
+    if (const Vey_PopUpBoxBinder* ui = BoxControls()) {
+        ui->pan_ActiveGiftTips_new_btn_ConfirmCon->mUserText = std::to_string(state);
     }
     const int kind = kStateKinds[state];
     if (state != 0 && Box() != nullptr) Box()->SetButton(kind, -1);
@@ -227,9 +224,10 @@ void GiftController::OpenGiftBox(int state) {
     PopupGUI::self->ShowMessage(info);
 
     if (info.type == kListPanel) {
-        ZoGUIPanel* panel = MessagePanel(kListPanel);
-        RefreshGiftBoxInfo(panel);
-        RefreshGiftQuestInfo(panel);
+        if (const Vey_PopUpBoxBinder* ui = BoxControls()) {
+            RefreshGiftBoxInfo(*ui);
+            RefreshGiftQuestInfo(*ui);
+        }
         return;
     }
     MessageBoxGUIImpl* box = Box();
@@ -246,28 +244,25 @@ void GiftController::OpenGiftBox(int state) {
     }
 }
 
-void GiftController::RefreshGiftBoxInfo(ZoGUIPanel* panel) {
+void GiftController::RefreshGiftBoxInfo(const Vey_PopUpBoxBinder& ui) {
     ActivitySystem* activity = Activity();
-    if (activity == nullptr || panel == nullptr) return;
+    if (activity == nullptr) return;
     const LocalActiveBoxConfig& box = activity->GetActiveBoxConfigById(activity->mCurBox);
     const int points = activity->mCurPoints;
-    ShowControlIf(FindControl<ZoGUIControl>(panel, "pan_ExplainOther"), activity->mBoxFlag);
-    ShowControlIf(FindControl<ZoGUIControl>(panel, "pan_Explain"), !activity->mBoxFlag);
-    SetLabelText(FindControl<ZoGUILabel>(panel, "lab_ExplainN"),
-                 std::to_string(box.needPoints) + UIText(kTextPointsNeeded));
-    if (auto* bar = FindControl<ZoGUIProgressBar>(panel, "PB_NumberPro")) {
-        bar->SetTextA(PointsText(points, box.needPoints));
-        bar->SetProgress(Ratio(points, box.needPoints));
-    }
-    SetLabelText(FindControl<ZoGUILabel>(panel, "lab_GiftNameKind"), box.name);
-    SetLabelText(FindControl<ZoGUILabel>(panel, "lab_ExplainK"), box.name);
-    if (auto* kind = FindControl<ZoGUIPictureCondition>(panel, "picc_GiftKind")) kind->SetIndex(unsigned(box.kind));
+    ShowControlIf(ui.pan_ExplainOther, activity->mBoxFlag);
+    ShowControlIf(ui.pan_Explain, !activity->mBoxFlag);
+    SetLabelText(ui.lab_ExplainN, std::to_string(box.needPoints) + UIText(kTextPointsNeeded));
+    ui.PB_NumberPro->SetTextA(PointsText(points, box.needPoints));
+    ui.PB_NumberPro->SetProgress(Ratio(points, box.needPoints));
+    SetLabelText(ui.lab_GiftNameKind, box.name);
+    SetLabelText(ui.lab_ExplainK, box.name);
+    ui.picc_GiftKind->SetIndex(unsigned(box.kind));
 }
 
-void GiftController::RefreshGiftQuestInfo(ZoGUIPanel* panel) {
+void GiftController::RefreshGiftQuestInfo(const Vey_PopUpBoxBinder& ui) {
     ActivitySystem* activity = Activity();
-    auto* list = FindControl<ZoGUIListBoxCol>(panel, "ExplainListBoxCol");
-    if (activity == nullptr || list == nullptr) return;
+    if (activity == nullptr) return;
+    ZoGUIListBoxCol* list = ui.ExplainListBoxCol;
     list->DelItemAll();
     list->SetVScrollValue(0);
     list->mBounceSteps = 0;
@@ -277,32 +272,35 @@ void GiftController::RefreshGiftQuestInfo(ZoGUIPanel* panel) {
 
 void GiftController::OpenGiftBoxShowCallBack(std::uintptr_t row, ZoGUIControl* list, std::uintptr_t item) {
     ActivitySystem* activity = Activity();
-    if (activity == nullptr || list == nullptr || list->mName != "ExplainListBoxCol") return;
+    const Vey_PopUpBoxBinder* ui = BoxControls();
+    if (activity == nullptr || ui == nullptr || list == nullptr || list != ui->ExplainListBoxCol) return;
     auto* control = reinterpret_cast<ZoGUIControl*>(item);
     if (control == nullptr || !list->WasDescendant(control)) return;
+    ActiveQuestRowBinder questRow;
+    if (!questRow.Bind(control)) return;
     const LocalActiveQuestInfo& quest = activity->GetActiveQuestInfoByIndex(int(row));
-    SetLabelText(FindControl<ZoGUILabel>(control, "lab_Order"), std::to_string(row + 1) + ".");
-    SetLabelText(FindControl<ZoGUILabel>(control, "lab_ActiveList"), quest.desc);
-    SetLabelText(FindControl<ZoGUILabel>(control, "lab_ActiveNumber"), "+" + std::to_string(quest.value));
+    SetLabelText(questRow.lab_Order, std::to_string(row + 1) + ".");
+    SetLabelText(questRow.lab_ActiveList, quest.desc);
+    SetLabelText(questRow.lab_ActiveNumber, "+" + std::to_string(quest.value));
 }
 
 // ---- Panel 16 ----
 
 void GiftController::RealOpenGiftBoxCallBack(int, void*) {
-    ZoGUIPanel* panel = MessagePanel(kOpenPanel);
-    auto* confirm = FindControl<ZoGUIButton>(panel, "btn_ConfirmCon");
+    const Vey_PopUpBoxBinder* ui = BoxControls();
+    ZoGUIButton* confirm = ui != nullptr ? ui->pan_ActiveGiftTips_new_btn_ConfirmCon : nullptr;
     const std::string tag = confirm != nullptr ? confirm->mUserText : std::string();
     if (tag == "0") {
         PostGiftSound();
-        for (int s = 0; s < kStyles; ++s) {
-            HideControl(FindControl<ZoGUIPicture>(panel, kWaitPictures[s]));
-            HideControl(FindControl<ZoGUIPicture>(panel, kCatchPictures[s]));
+        for (size_t s = 0; s < size_t(kStyles); ++s) {
+            HideControl(ui->pic_lihe_anime_wait[s]);
+            HideControl(ui->pic_lihe_anime_catch[s]);
         }
         ActivitySystem* activity = Activity();
         const int style = activity != nullptr ? activity->GetActiveBoxConfigById(activity->mDrawBox).kind : -1;
         if (style >= 0 && style < kStyles) {
-            HideControl(FindControl<ZoGUIPicture>(panel, kWaitPictures[style]));
-            PlayShowKeys(FindControl<ZoGUIPicture>(panel, kCatchPictures[style]));
+            HideControl(ui->pic_lihe_anime_wait[size_t(style)]);
+            PlayShowKeys(ui->pic_lihe_anime_catch[size_t(style)]);
         }
         SetControlActive(confirm, false);
     } else if (tag == "1") {

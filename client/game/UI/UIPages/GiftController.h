@@ -13,6 +13,7 @@ namespace VeyGame {
 
 class ActivitySystem;
 struct LocalActiveBoxReward;
+struct Vey_PopUpBoxBinder;
 
 // The state of the gift message's confirm button: 0 ready to open, 1 another box, 2 done.
 using GiftButtonState = int;
@@ -69,8 +70,8 @@ public:
 
 private:
     static ActivitySystem* Activity();
-    void RefreshGiftBoxInfo(ZoGUIPanel* panel);
-    void RefreshGiftQuestInfo(ZoGUIPanel* panel);
+    void RefreshGiftBoxInfo(const Vey_PopUpBoxBinder& ui);
+    void RefreshGiftQuestInfo(const Vey_PopUpBoxBinder& ui);
 };
 
 }  // namespace VeyGame

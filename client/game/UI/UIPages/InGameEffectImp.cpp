@@ -7,58 +7,51 @@
 
 namespace VeyGame {
 
-const ZoRTTI InGameEffectImp::sRTTI("InGameEffectImp", &VeyGameUIEffectDesign::sRTTI);
+const ZoRTTI InGameEffectImp::sRTTI("InGameEffectImp", &VeyWindow::sRTTI);
 
 InGameEffectImp::InGameEffectImp() : mReserved(0) {}
 
 InGameEffectImp::~InGameEffectImp() {}
 
-void InGameEffectImp::OnLoadChildren(ZoGUIEventArgs& args) {
-    VeyGameUIEffectDesign::OnLoadChildren(args);
-    HideControl(m_pan_effect_supermode);
-    HideControl(m_pic_supermodeBG);
+void InGameEffectImp::OnBound() {
+    HideControl(mUi.pan_effect_supermode);
+    HideControl(mUi.pic_supermodeBG);
 }
 
-void InGameEffectImp::OnEventMouseClick(ZoGUIEventArgs& args) { VeyGameUIEffectDesign::OnEventMouseClick(args); }
+void InGameEffectImp::OnEventMouseClick(ZoGUIEventArgs& args) { VeyWindow::OnEventMouseClick(args); }
 
-void InGameEffectImp::OnEventHide(ZoGUIEventArgs& args) { VeyGameUIEffectDesign::OnEventHide(args); }
+void InGameEffectImp::OnEventHide(ZoGUIEventArgs& args) { VeyWindow::OnEventHide(args); }
 
-void InGameEffectImp::OnEventButtonClick(ZoGUIEventArgs& args) { VeyGameUIEffectDesign::OnEventButtonClick(args); }
+void InGameEffectImp::OnEventButtonClick(ZoGUIEventArgs& args) { VeyWindow::OnEventButtonClick(args); }
 
 void InGameEffectImp::PlayComboAnim(std::string text, int kind) {
-    for (ZoGUIPanel* panel : {m_pan_Ani_Combo, m_pan_Ani_Cool, m_pan_Ani_Perfect, m_pan_Ani_Good}) {
-        if (panel != nullptr) {
-            panel->Hide(true);
-        }
+    for (ZoGUIPanel* panel : {mUi.pan_Ani_Combo, mUi.pan_Ani_Cool, mUi.pan_Ani_Perfect, mUi.pan_Ani_Good}) {
+        panel->Hide(true);
     }
     Show(false);
     ZoGUILabel* label = nullptr;
     ZoGUIPanel* panel = nullptr;
     switch (kind) {
         case kCool:
-            label = m_lab_Cool;
-            panel = m_pan_Ani_Cool;
+            label = mUi.lab_Cool;
+            panel = mUi.pan_Ani_Cool;
             break;
         case kPerfect:
-            label = m_lab_Perfect;
-            panel = m_pan_Ani_Perfect;
+            label = mUi.lab_Perfect;
+            panel = mUi.pan_Ani_Perfect;
             break;
         case kGood:
-            label = m_lab_Good;
-            panel = m_pan_Ani_Good;
+            label = mUi.lab_Good;
+            panel = mUi.pan_Ani_Good;
             break;
         default:
             return;
     }
     // The praise is the animation itself; the caller's text is not shown.
     text.clear();
-    if (label != nullptr) {
-        label->SetTextA(text);
-    }
-    if (panel != nullptr) {
-        panel->Show(true);
-        panel->SetShowAnimPlay();
-    }
+    label->SetTextA(text);
+    panel->Show(true);
+    panel->SetShowAnimPlay();
 }
 
 }  // namespace VeyGame

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "VeyGameUIEffectDesign.h"
+#include "PageDesign.h"
+#include "Vey_UIEffect_InGameBinder.h"
 
 namespace Talum {
 class Component;
@@ -12,7 +13,7 @@ class Component;
 namespace VeyGame {
 
 // The praise animations over the timed round ("Cool", "Perfect", "Good") and the super-mode panel.
-class InGameEffectImp : public VeyGameUIEffectDesign {
+class InGameEffectImp : public BoundPage<Vey_UIEffect_InGameBinder, InGameEffectImp> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -26,8 +27,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // The binding, then the super-mode panel and its background start hidden.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventMouseClick(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
@@ -38,6 +37,10 @@ public:
 
     // The round component the page serves (not owned; null while no round runs).
     Talum::Component* mRoundComponent = nullptr;
+
+protected:
+    // The super-mode panel and its background start hidden.
+    void OnBound() override;
 
 private:
     std::int32_t mReserved;

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "AccountsComp.h"
+#include "ControlLookup.h"
 #include "GameEvent.h"
 #include "ParticleAnchor.h"
 #include "PetEvents.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIPicture.h"
 #include "ZoParticleSFX.h"
 
 namespace VeyGame {
@@ -15,47 +18,45 @@ LevelUpImpl::~LevelUpImpl() {
     delete mRibbons;
 }
 
-void LevelUpImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    LevelUpDesign::OnLoadChildren(args);
-    if (mSparks == nullptr) mSparks = MakeParticleAt(kSparksParticle, m_pic_Anilevelup);
-    if (mRibbons == nullptr) mRibbons = MakeParticleAt(kRibbonsParticle, m_pic_AniDownFlower);
+void LevelUpImpl::OnBound() {
+    if (mSparks == nullptr) mSparks = MakeParticleAt(kSparksParticle, mUi.pic_Anilevelup);
+    if (mRibbons == nullptr) mRibbons = MakeParticleAt(kRibbonsParticle, mUi.pic_AniDownFlower);
 }
 
 void LevelUpImpl::Update(float seconds) {
-    LevelUpDesign::Update(seconds);
+    BoundPage::Update(seconds);
     if (mSparks != nullptr) mSparks->Update(seconds);
     if (mRibbons != nullptr) mRibbons->Update(seconds);
 }
 
 void LevelUpImpl::OnShow(ZoGUIEventArgs& args) {
-    LevelUpDesign::OnShow(args);
+    BoundPage::OnShow(args);
     BringToFront();
     // The ribbons keep falling from the first showing on; the sparks burst anew each time.
     if (mSparks != nullptr) mSparks->Active();
-    ReplayControl(m_pic_Levelup);
+    ReplayControl(mUi.pic_Levelup);
     PostPetEntityEvent(GameEvent_LevelUpShown);
 }
 
 void LevelUpImpl::OnEventRenderBack(ZoGUIEventArgs& args) {
-    LevelUpDesign::OnEventRenderBack(args);
+    BoundPage::OnEventRenderBack(args);
     if (args.mSender == nullptr) return;
-    if (args.mSender == m_pic_Anilevelup) {
-        DrawParticleIn(mSparks, m_pic_Anilevelup);
-    } else if (args.mSender == m_pic_AniDownFlower) {
-        DrawParticleIn(mRibbons, m_pic_AniDownFlower);
+    if (args.mSender == mUi.pic_Anilevelup) {
+        DrawParticleIn(mSparks, mUi.pic_Anilevelup);
+    } else if (args.mSender == mUi.pic_AniDownFlower) {
+        DrawParticleIn(mRibbons, mUi.pic_AniDownFlower);
     }
 }
 
 void LevelUpImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     PostPetEntityEvent(GameEvent_UiClickSound);
-    LevelUpDesign::OnEventButtonClick(args);
-    if (args.mSender == m_btn_Confirm && m_btn_Confirm != nullptr && mAccountsComp != nullptr)
-        mAccountsComp->OutLevelUpPage();
+    BoundPage::OnEventButtonClick(args);
+    if (args.mSender == mUi.btn_Confirm && mAccountsComp != nullptr) mAccountsComp->OutLevelUpPage();
 }
 
 void LevelUpImpl::SetLevelNum(int level, int bonus) {
-    if (m_lab_LevelNum != nullptr) m_lab_LevelNum->SetTextA(std::to_string(level));
-    if (m_lab_Bonusadd != nullptr) m_lab_Bonusadd->SetTextA(std::to_string(bonus) + "%");
+    mUi.lab_LevelNum->SetTextA(std::to_string(level));
+    mUi.lab_Bonusadd->SetTextA(std::to_string(bonus) + "%");
 }
 
 }  // namespace VeyGame

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "LevelUpDesign.h"
+#include "PageDesign.h"
+#include "VeyUI_LevelUPBinder.h"
 
 class ZoParticleSFX;
 
@@ -12,9 +13,9 @@ class AccountsComp;
 // percent, the level-up sparks and falling ribbons, the level-up picture's animation, and one
 // confirm button that hands back to the result controller. Each showing restarts the sparks and
 // the picture and posts game event 306; every button posts 298 first. Main thread only.
-class LevelUpImpl : public LevelUpDesign {
+class LevelUpImpl : public BoundPage<VeyUI_LevelUPBinder, LevelUpImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"LevelUpImpl", &LevelUpDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"LevelUpImpl", &VeyWindow::sRTTI};
     // Particle templates of the sparks and the ribbons.
     static constexpr int kSparksParticle = 2;
     static constexpr int kRibbonsParticle = 3;
@@ -28,8 +29,6 @@ public:
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
     void Update(float seconds) override;
-    // Binds, then makes both effects at the centres of their hosts.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnShow(ZoGUIEventArgs& args) override;
     void OnEventRenderBack(ZoGUIEventArgs& args) override;
     // Does nothing: the pop-up waits for its confirm button whatever animation ends.
@@ -44,6 +43,10 @@ public:
     // Owned; null when their templates are missing.
     ZoParticleSFX* mSparks = nullptr;
     ZoParticleSFX* mRibbons = nullptr;
+
+private:
+    // Makes both effects at the centres of their hosts.
+    void OnBound() override;
 };
 
 }  // namespace VeyGame

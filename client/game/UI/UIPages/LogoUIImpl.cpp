@@ -21,36 +21,18 @@ constexpr float kSkipAfter = 1.0f;
 
 const ZoRTTI LogoUIImpl::sRTTI("LogoUIImpl", &VeyWindow::sRTTI);
 
-LogoUIImpl::LogoUIImpl()
-    : m_pan_OrvoLogo(nullptr), m_pic_Orvologo(nullptr), mLoginComp(nullptr), mElapsed(2.0f), mMinTime(3.0f), mStep(0) {}
+LogoUIImpl::LogoUIImpl() : mLoginComp(nullptr), mElapsed(2.0f), mMinTime(3.0f), mStep(0) {}
 
 LogoUIImpl::~LogoUIImpl() {}
 
-ZoGUIWindow* LogoUIImpl::CreateInstance() {
-    ZoGUIWindow* window = LoadTopWindow(kLayout, &LogoUIImpl::Create);
-    if (window != nullptr && window->mVisible) {
-        window->mVisible = false;
-        ZoGUIEventArgs hidden(window, 0, 0);
-        window->OnHide(hidden);
-    }
-    return window;
-}
-
-ZoGUIWindow* LogoUIImpl::Create() { return new LogoUIImpl(); }
-
-void LogoUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    VeyWindow::OnLoadChildren(args);
+void LogoUIImpl::OnBound() {
     mAlwaysTop = true;
-    m_pan_OrvoLogo = FindControl<ZoGUIPanel>(this, "pan_OrvoLogo");
-    m_pic_Orvologo = FindControl<ZoGUIPicture>(this, "pic_Orvologo");
-    HideControl(m_pic_Orvologo);
+    HideControl(mUi.pic_Orvologo);
     RegisterCtrlHandler(ZoGUIEvent_Show, this, new ZoGUIEventHandlerMem<LogoUIImpl>(this, &LogoUIImpl::CbDoShowLogo));
     RegisterCtrlHandler(ZoGUIEvent_Hide, this, new ZoGUIEventHandlerMem<LogoUIImpl>(this, &LogoUIImpl::CbDoHideLogo));
     // Handlers are found by the click's sender, so the tap handler sits on the logo panel itself.
-    if (m_pan_OrvoLogo != nullptr) {
-        RegisterCtrlHandler(ZoGUIEvent_MouseClick, m_pan_OrvoLogo,
-                            new ZoGUIEventHandlerMem<LogoUIImpl>(this, &LogoUIImpl::CbDoFocusExit));
-    }
+    RegisterCtrlHandler(ZoGUIEvent_MouseClick, mUi.pan_OrvoLogo,
+                        new ZoGUIEventHandlerMem<LogoUIImpl>(this, &LogoUIImpl::CbDoFocusExit));
 }
 
 void LogoUIImpl::StartOrvoLogo() {
@@ -86,9 +68,7 @@ void LogoUIImpl::HideCorvaneLogo() {
     if (mStep != kStepPicture) {
         return;
     }
-    if (m_pic_Orvologo != nullptr) {
-        m_pic_Orvologo->Show(true);
-    }
+    mUi.pic_Orvologo->Show(true);
     if (mLoginComp != nullptr && mLoginComp->GetEntity() != nullptr) {
         Talum::Event sound(Talum::kEventTypeEntity, GameEvent_PlaySoundEffect, &sLogoSound);
         mLoginComp->GetEntity()->OnEvent(&sound);
@@ -98,13 +78,11 @@ void LogoUIImpl::HideCorvaneLogo() {
 
 void LogoUIImpl::CbDoShowLogo(ZoGUIEventArgs& args) {
     (void)args;
-    if (m_pan_OrvoLogo != nullptr) {
-        m_pan_OrvoLogo->Show(true);
-    }
+    mUi.pan_OrvoLogo->Show(true);
 }
 
 void LogoUIImpl::CbDoFocusExit(ZoGUIEventArgs& args) {
-    if (args.mSender == m_pan_OrvoLogo && m_pan_OrvoLogo != nullptr && mStep == kStepShowing && mElapsed > kSkipAfter &&
+    if (args.mSender == mUi.pan_OrvoLogo && mStep == kStepShowing && mElapsed > kSkipAfter &&
         SystemUtil::IsSystemFontReady()) {
         SetHideAnimPlay();
     }

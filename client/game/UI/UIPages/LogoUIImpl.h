@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "VeyWindow.h"
+#include "PageDesign.h"
+#include "Vey_LogoBinder.h"
 
 class ZoGUIPanel;
 class ZoGUIPicture;
@@ -15,10 +16,9 @@ class LoginUIComp;
 // system font is ready, lets a tap on the logo skip it after the first second, plays the logo
 // sound, and hands back to the log-in component when it hides. The screen's mask layer is off
 // meanwhile so the logo covers the whole screen.
-class LogoUIImpl : public VeyWindow {
+class LogoUIImpl : public BoundPage<Vey_LogoBinder, LogoUIImpl> {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr const char* kLayout = "UI/Layout/LogIn/Vey_Logo.zoLayout";
     // Steps of the logo.
     static constexpr std::int32_t kStepStarted = 0;
     static constexpr std::int32_t kStepPicture = 1;
@@ -30,12 +30,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Loads the layout into the desktop, hidden; null when it cannot be loaded.
-    static ZoGUIWindow* CreateInstance();
-    static ZoGUIWindow* Create();
-
-    // The fitting, the two children, and the window's show, hide and logo-tap handlers.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     // Shows the page in front and starts the logo from step 0.
     void StartOrvoLogo();
     void Update(float seconds) override;
@@ -52,8 +46,9 @@ public:
     std::int32_t GetStep() const { return mStep; }
     float GetElapsed() const { return mElapsed; }
 
-    ZoGUIPanel* m_pan_OrvoLogo;
-    ZoGUIPicture* m_pic_Orvologo;
+protected:
+    // The window's show, hide and logo-tap handlers; the picture waits hidden.
+    void OnBound() override;
 
 private:
     LoginUIComp* mLoginComp;

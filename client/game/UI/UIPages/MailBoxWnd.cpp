@@ -101,7 +101,7 @@ bool IndexShown(ZoGUIListBoxCol* list, long index) {
 
 }  // namespace
 
-const ZoRTTI MailBoxWnd::sRTTI("MailBoxWnd", &MailBoxWindowUI::sRTTI);
+const ZoRTTI MailBoxWnd::sRTTI("MailBoxWnd", &VeyWindow::sRTTI);
 
 bool MailDateCompare(const MailShowInfo& a, const MailShowInfo& b) {
     if (a.mail.mailType != b.mail.mailType) return a.mail.mailType < b.mail.mailType;
@@ -114,42 +114,11 @@ MailBoxWnd::~MailBoxWnd() {
 
 // ---- Loading ----
 
-void MailBoxWnd::OnLoadChildren(ZoGUIEventArgs& args) {
-    MailBoxWindowUI::OnLoadChildren(args);
-    m_DerivedPanel = FindControl<ZoGUIPanel>(this, "DerivedPanel");
-    m_MainPanel = FindControl<ZoGUIPanel>(this, "MainPanel");
-    m_pan_Setting = FindControl<ZoGUIPanel>(this, "pan_Setting");
-    m_MailBoxTabPage1 = FindControl<ZoGUITabPage>(this, "MailBoxTabPage1");
-    m_MailBoxTabPage2 = FindControl<ZoGUITabPage>(this, "MailBoxTabPage2");
-    m_ListCol_Mail = FindControl<ZoGUIListBoxCol>(this, "ListCol_Mail");
-    m_ListCol_SysMail = FindControl<ZoGUIListBoxCol>(this, "ListCol_SysMail");
-    m_piccon_BtnBG = FindControl<ZoGUIPictureCondition>(this, "piccon_BtnBG");
-    m_btn_Closed = FindControl<ZoGUIButton>(this, "btn_Closed");
-    m_btn_ReceiveAll = FindControl<ZoGUIButton>(this, "btn_ReceiveAll");
-    m_btn_HeartTab = FindControl<ZoGUIButton>(this, "btn_HeartTab");
-    m_btn_SystemTab = FindControl<ZoGUIButton>(this, "btn_SystemTab");
-    m_lab_nomail1 = FindControl<ZoGUILabel>(this, "lab_nomail1");
-    m_lab_nomail2 = FindControl<ZoGUILabel>(this, "lab_nomail2");
-    m_pic_UpArrow = FindControl<ZoGUIPicture>(this, "pic_UpArrow");
-    m_pic_DownArrow = FindControl<ZoGUIPicture>(this, "pic_DownArrow");
-    m_pic_Aninomail = FindControl<ZoGUIPicture>(this, "pic_Aninomail");
-    m_pan_Tips = FindControl<ZoGUIPanel>(this, "pan_Tips");
-    m_pic_Loading = FindControl<ZoGUIPicture>(this, "pic_Loading");
-    m_lab_Loadingtip = FindControl<ZoGUILabel>(this, "lab_Loadingtip");
-    m_MailReceiveTipPanel = FindControl<ZoGUIPanel>(this, "MailReceiveTipPanel");
-    m_pan_RewardItem = FindControl<ZoGUIPanel>(this, "pan_RewardItem");
-    m_ItemPictureCondition = FindControl<ZoGUIPictureCondition>(this, "ItemPictureCondition");
-    m_labc_RewardItemName = FindControl<ZoGUILabelCondition>(this, "labc_RewardItemName");
-    m_lab_PetItemTips = FindControl<ZoGUILabel>(this, "lab_PetItemTips");
-    m_pic_PetHead = FindControl<ZoGUIPicture>(this, "pic_PetHead");
-    m_btn_ConfirmReceiveItem = FindControl<ZoGUIButton>(this, "btn_ConfirmReceiveItem");
-    m_lab_RewardItemNum = FindControl<ZoGUILabel>(this, "lab_RewardItemNum");
-    m_pic_CoverBG = FindControl<ZoGUIPicture>(this, "pic_CoverBG");
-    HideControl(m_pan_Setting);
-    HideControl(m_btn_ReceiveAll);
-    HideControl(m_pan_Tips);
-    SetVisibleAtOnce(m_pic_CoverBG, false);
-    if (m_ListCol_SysMail != nullptr) m_ListCol_SysMail->mItemCreator = &SystemMailVisual::CreateItem;
+void MailBoxWnd::OnBound() {
+    HideControl(mUi.btn_ReceiveAll);
+    HideControl(mUi.pan_Tips);
+    SetVisibleAtOnce(mUi.pic_CoverBG, false);
+    mUi.ListCol_SysMail->mItemCreator = &SystemMailVisual::CreateItem;
 }
 
 // ---- Lists ----
@@ -158,8 +127,8 @@ void MailBoxWnd::RefreshMailListInfo() {
     RefreshSystemMailInfoVec();
     if (IsHeartMailEmpty() && !IsSystemMailEmpty()) {
         mCurTab = 1;
-        SetVisibleAtOnce(m_MailBoxTabPage1, false);
-        SetVisibleAtOnce(m_MailBoxTabPage2, true);
+        SetVisibleAtOnce(mUi.MailBoxTabPage1, false);
+        SetVisibleAtOnce(mUi.MailBoxTabPage2, true);
         RefreshSystemMailListInfo();
     } else if (mCurTab == 1) {
         RefreshSystemMailListInfo();
@@ -197,13 +166,12 @@ bool MailBoxWnd::CalAllMailElapse() const {
 void MailBoxWnd::RefreshHeartMailListInfo() {
     mNameFitPasses = 0;
     mSortedValid = false;
-    if (m_ListCol_Mail != nullptr) m_ListCol_Mail->DelItemAll();
+    mUi.ListCol_Mail->DelItemAll();
     const std::int32_t count = static_cast<std::int32_t>(HeartMails().size());
-    HideControl(m_pan_Tips);
-    if (count > kTipAbove || CalAllMailElapse()) ShowControlIf(m_pan_Tips, true);
+    HideControl(mUi.pan_Tips);
+    if (count > kTipAbove || CalAllMailElapse()) ShowControlIf(mUi.pan_Tips, true);
     if (count >= 1) {
-        if (m_ListCol_Mail != nullptr)
-            m_ListCol_Mail->AddItem(0, static_cast<unsigned long>(std::min(count, kMostRows)));
+        mUi.ListCol_Mail->AddItem(0, static_cast<unsigned long>(std::min(count, kMostRows)));
         ControlNoMail(false);
     } else if (!mSummaryShown) {
         ControlNoMail(true);
@@ -211,17 +179,16 @@ void MailBoxWnd::RefreshHeartMailListInfo() {
 }
 
 void MailBoxWnd::RefreshSystemMailListInfo() {
-    if (m_ListCol_SysMail != nullptr) m_ListCol_SysMail->DelItemAll();
+    mUi.ListCol_SysMail->DelItemAll();
     const bool none = IsSystemMailEmpty();
     const std::int32_t count = static_cast<std::int32_t>(mSystemMails.size());
-    HideControl(m_pan_Tips);
-    if (count > kTipAbove || CalAllMailElapse()) ShowControlIf(m_pan_Tips, true);
+    HideControl(mUi.pan_Tips);
+    if (count > kTipAbove || CalAllMailElapse()) ShowControlIf(mUi.pan_Tips, true);
     if (none) {
         ControlNoMail(true);
         return;
     }
-    if (m_ListCol_SysMail != nullptr)
-        m_ListCol_SysMail->AddItem(0, static_cast<unsigned long>(std::min(count, kMostRows)));
+    mUi.ListCol_SysMail->AddItem(0, static_cast<unsigned long>(std::min(count, kMostRows)));
     ControlNoMail(false);
 }
 
@@ -229,26 +196,26 @@ void MailBoxWnd::ControlNoMail(bool none) {
     // While a list is on its way the page cannot tell it is empty: the loading mark shows alone,
     // and the end of the loading looks again (ShowMailLoading).
     const bool empty = none && mLoadingCount == 0;
-    ShowControlIf(m_btn_ReceiveAll, !none);
-    ShowControlIf(m_lab_nomail1, empty);
+    ShowControlIf(mUi.btn_ReceiveAll, !none);
+    ShowControlIf(mUi.lab_nomail1, empty);
     // The second line speaks of hearts: it belongs to the heart tab.
-    ShowControlIf(m_lab_nomail2, empty && mCurTab == 0);
-    ShowControlIf(m_pic_Aninomail, empty);
-    if (empty) RestartFireAnim(m_pic_Aninomail, 0);
-    if (mCurTab == 1) HideControl(m_btn_ReceiveAll);
+    ShowControlIf(mUi.lab_nomail2, empty && mCurTab == 0);
+    ShowControlIf(mUi.pic_Aninomail, empty);
+    if (empty) RestartFireAnim(mUi.pic_Aninomail, 0);
+    if (mCurTab == 1) HideControl(mUi.btn_ReceiveAll);
 }
 
 void MailBoxWnd::UpdateArrow(ZoGUIListBoxCol* list) {
     if (list == nullptr) return;
     const long count = static_cast<long>(list->GetItemCount());
-    SetVisibleAtOnce(m_pic_UpArrow, count >= 1 && !IndexShown(list, 0));
-    if (count >= 1) SetVisibleAtOnce(m_pic_DownArrow, !IndexShown(list, count - 1));
+    SetVisibleAtOnce(mUi.pic_UpArrow, count >= 1 && !IndexShown(list, 0));
+    if (count >= 1) SetVisibleAtOnce(mUi.pic_DownArrow, !IndexShown(list, count - 1));
 }
 
 void MailBoxWnd::SwitchTab(std::uint8_t tab) {
-    SetVisibleAtOnce(tab == 0 ? static_cast<ZoGUIControl*>(m_MailBoxTabPage2) : m_MailBoxTabPage1, false);
-    ZoGUIControl* shown = tab == 0 ? static_cast<ZoGUIControl*>(m_MailBoxTabPage1) : m_MailBoxTabPage2;
-    if (shown != nullptr && shown->mVisible) {
+    SetVisibleAtOnce(tab == 0 ? static_cast<ZoGUIControl*>(mUi.MailBoxTabPage2) : mUi.MailBoxTabPage1, false);
+    ZoGUIControl* shown = tab == 0 ? static_cast<ZoGUIControl*>(mUi.MailBoxTabPage1) : mUi.MailBoxTabPage2;
+    if (shown->mVisible) {
         // Already shown: the show event would not come, so rebuild as it would.
         ZoGUIEventArgs again(shown, 0, 0);
         OnEventShow(again);
@@ -258,11 +225,11 @@ void MailBoxWnd::SwitchTab(std::uint8_t tab) {
 }
 
 void MailBoxWnd::OnEventShow(ZoGUIEventArgs& args) {
-    MailBoxWindowUI::OnEventShow(args);
-    if (args.mSender == m_MailBoxTabPage1 && m_MailBoxTabPage1 != nullptr) {
+    VeyWindow::OnEventShow(args);
+    if (args.mSender == mUi.MailBoxTabPage1) {
         mCurTab = 0;
         RefreshHeartMailListInfo();
-    } else if (args.mSender == m_MailBoxTabPage2 && m_MailBoxTabPage2 != nullptr) {
+    } else if (args.mSender == mUi.MailBoxTabPage2) {
         mCurTab = 1;
         RefreshSystemMailInfoVec();
         RefreshSystemMailListInfo();
@@ -303,13 +270,13 @@ const std::vector<MailShowInfo>& MailBoxWnd::HeartRows() {
 }
 
 void MailBoxWnd::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    MailBoxWindowUI::OnEventListBoxItemShow(args);
+    VeyWindow::OnEventListBoxItemShow(args);
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     const int index = static_cast<int>(args.mParam1);
-    if (args.mSender == m_ListCol_Mail && m_ListCol_Mail != nullptr) {
+    if (args.mSender == mUi.ListCol_Mail) {
         HeartMailListItemShow(row, index);
-    } else if (args.mSender == m_ListCol_SysMail && m_ListCol_SysMail != nullptr) {
-        UpdateArrow(m_ListCol_SysMail);
+    } else if (args.mSender == mUi.ListCol_SysMail) {
+        UpdateArrow(mUi.ListCol_SysMail);
         auto* visual = ZoDynamicCast<SystemMailVisual>(row);
         if (visual == nullptr) return;
         if (!mSystemMailsValid || mSystemMailsDirty) RefreshSystemMailInfoVec();
@@ -320,59 +287,52 @@ void MailBoxWnd::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 }
 
 void MailBoxWnd::HeartMailListItemShow(ZoGUIListBoxAdvItem* row, int index) {
-    UpdateArrow(m_ListCol_Mail);
+    UpdateArrow(mUi.ListCol_Mail);
     const std::vector<MailShowInfo>& rows = HeartRows();
     if (rows.empty() || row == nullptr || index < 0 || static_cast<std::size_t>(index) >= rows.size()) return;
     const PkgCS::CSMailListInfo& mail = rows[static_cast<std::size_t>(index)].mail;
     const std::string sender = Text(mail.senderOpenId, sizeof mail.senderOpenId);
+    MailHeartRowBinder shown;
+    if (!shown.Bind(row)) return;
     row->mUserText = std::to_string(mail.mailId);
-    if (auto* button = FindControl<ZoGUIButton>(row, "btn_MailBtn")) {
-        if (m_piccon_BtnBG != nullptr && m_piccon_BtnBG->mRenderDataList.size() >= 2) {
-            const auto& looks = m_piccon_BtnBG->mRenderDataList;
-            button->mBackFrames = {ZoGUIFrameRefWrap(looks[0].mFrame, looks[0].mColor)};
-            button->mDownFrames = {ZoGUIFrameRefWrap(looks[1].mFrame, looks[1].mColor)};
-        }
-        button->mUserText = sender;
+    if (mUi.piccon_BtnBG->mRenderDataList.size() >= 2) {
+        const auto& looks = mUi.piccon_BtnBG->mRenderDataList;
+        shown.btn_MailBtn->mBackFrames = {ZoGUIFrameRefWrap(looks[0].mFrame, looks[0].mColor)};
+        shown.btn_MailBtn->mDownFrames = {ZoGUIFrameRefWrap(looks[1].mFrame, looks[1].mColor)};
     }
+    shown.btn_MailBtn->mUserText = sender;
     PkgCS::MailUserData data;
     data.construct();
     const bool unpacked =
         mail.userDataLength >= 5 && PkgCS::MailUserDataBlock::unpack(mail.userData, mail.userDataLength, &data) == 0;
-    auto* date = FindControl<ZoGUILabel>(row, "lab_lefttime");
-    if (date != nullptr) {
-        date->SetTextA(GetMailDateWords(ServerNow(), mail.value2));
-        date->Show(false);
-    }
-    auto* rich = FindControl<ZoGUIPicture>(row, "pic_RichIcon");
-    auto* border = FindControl<ZoGUIPictureCondition>(row, "picc_bordercover");
-    HideControl(rich);
-    ShowControlIf(border, true);
-    if (border != nullptr) border->SetIndex(0);
-    HideControl(FindControl<ZoGUIPicture>(row, "pic_SystemPic"));
-    auto* name = FindControl<ZoGUILabel>(row, "lab_NameText");
-    auto* left = FindControl<ZoGUILabel>(row, "lab_ItemText");
+    shown.lab_lefttime->SetTextA(GetMailDateWords(ServerNow(), mail.value2));
+    shown.lab_lefttime->Show(false);
+    HideControl(shown.pic_RichIcon);
+    ShowControlIf(shown.picc_bordercover, true);
+    shown.picc_bordercover->SetIndex(0);
+    HideControl(shown.pic_SystemPic);
     auto landlord = [&] {
-        ShowControlIf(rich, true);
-        if (border != nullptr) border->SetIndex(1);
+        ShowControlIf(shown.pic_RichIcon, true);
+        shown.picc_bordercover->SetIndex(1);
     };
     Player* player = SignedInPlayer();
     LocalPlayerInfo* known = player != nullptr ? player->GetPlayerBaseInfoByUin(sender) : nullptr;
     std::string head;
     if (known != nullptr) {
         if (player->IsLandLord(player->GetOtherPvpData(*known)) != 0) landlord();
-        FitLabelText(name, known->name);
+        FitLabelText(shown.lab_NameText, known->name);
         head = PlayerUrlUtil::GetPlayerUrl(known->headUrl, known->IsNpc(), false);
     } else if (unpacked && data.mailType == 2) {
         const PkgCS::MailClientDisplayData& display = data.content.MailClientDisplayData;
-        FitLabelText(name, Text(display.title, sizeof display.title));
+        FitLabelText(shown.lab_NameText, Text(display.title, sizeof display.title));
         head = PlayerUrlUtil::GetPlayerUrl(Text(display.content, sizeof display.content), false, false);
         if (display.value2 != 0) landlord();
     } else {
-        if (name != nullptr) name->SetTextA("");
-        if (left != nullptr) left->SetTextA("");
+        shown.lab_NameText->SetTextA("");
+        shown.lab_ItemText->SetTextA("");
         return;
     }
-    if (left != nullptr) left->SetTextA(GetMailItemTimeWords(ServerNow(), mail.value3));
+    shown.lab_ItemText->SetTextA(GetMailItemTimeWords(ServerNow(), mail.value3));
     if (UserImageMgr* avatars = UserImageMgr::self) avatars->SetContent(&MailBoxWnd::Image_CallBack, sender, head);
 }
 
@@ -380,22 +340,21 @@ void MailBoxWnd::Image_CallBack(const char* key, int) {
     auto* page = PanelCenter::self != nullptr
                      ? ZoDynamicCast<MailBoxWnd>(PanelCenter::self->GetPanel(PanelType_MailBox, false))
                      : nullptr;
-    if (page == nullptr || page->m_ListCol_Mail == nullptr || key == nullptr || UserImageMgr::self == nullptr) return;
-    ForShownRows(page->m_ListCol_Mail, [&](ZoGUIListBoxAdvItem* row) {
-        auto* button = FindControl<ZoGUIButton>(row, "btn_MailBtn");
-        if (button == nullptr || button->mUserText != key) return;
-        UserImageMgr::self->setPic(key, FindControl<ZoGUIRemotePicture>(row, "pic_User"),
-                                   FindControl<ZoGUIPicture>(row, "pic_Defaule"));
+    if (page == nullptr || key == nullptr || UserImageMgr::self == nullptr) return;
+    ForShownRows(page->mUi.ListCol_Mail, [&](ZoGUIListBoxAdvItem* row) {
+        MailHeartRowBinder shown;
+        if (!shown.Bind(row) || shown.btn_MailBtn->mUserText != key) return;
+        UserImageMgr::self->setPic(key, shown.pic_User, shown.pic_Defaule);
     });
 }
 
 void MailBoxWnd::Render() {
-    MailBoxWindowUI::Render();
+    VeyWindow::Render();
     if (mCurTab != 0 || mNameFitPasses > 3) return;
     // Label widths settle only after layout: fit the names again in the first frames.
-    ForShownRows(m_ListCol_Mail, [&](ZoGUIListBoxAdvItem* row) {
-        auto* name = FindControl<ZoGUILabel>(row, "lab_NameText");
-        if (name != nullptr) FitLabelText(name, name->GetTextA());
+    ForShownRows(mUi.ListCol_Mail, [&](ZoGUIListBoxAdvItem* row) {
+        MailHeartRowBinder shown;
+        if (shown.Bind(row)) FitLabelText(shown.lab_NameText, shown.lab_NameText->GetTextA());
     });
     ++mNameFitPasses;
 }
@@ -430,12 +389,12 @@ std::string MailBoxWnd::GetMailItemTimeWords(std::int64_t now, std::int64_t when
 void MailBoxWnd::ShowMailLoading(bool show) {
     if (show) {
         if (++mLoadingCount == 1) {
-            ShowControlIf(m_pic_Loading, true);
-            ShowControlIf(m_lab_Loadingtip, true);
-            SetControlActive(m_ListCol_Mail, false);
-            SetControlActive(m_btn_ReceiveAll, false);
+            ShowControlIf(mUi.pic_Loading, true);
+            ShowControlIf(mUi.lab_Loadingtip, true);
+            SetControlActive(mUi.ListCol_Mail, false);
+            SetControlActive(mUi.btn_ReceiveAll, false);
             for (ZoGUIControl* empty :
-                 std::initializer_list<ZoGUIControl*>{m_lab_nomail1, m_lab_nomail2, m_pic_Aninomail})
+                 std::initializer_list<ZoGUIControl*>{mUi.lab_nomail1, mUi.lab_nomail2, mUi.pic_Aninomail})
                 HideControl(empty);
         }
         return;
@@ -451,25 +410,25 @@ void MailBoxWnd::ShowMailLoading(bool show) {
 }
 
 void MailBoxWnd::ClearLoading() {
-    HideControl(m_pic_Loading);
-    HideControl(m_lab_Loadingtip);
-    SetControlActive(m_ListCol_Mail, true);
-    SetControlActive(m_btn_ReceiveAll, true);
+    HideControl(mUi.pic_Loading);
+    HideControl(mUi.lab_Loadingtip);
+    SetControlActive(mUi.ListCol_Mail, true);
+    SetControlActive(mUi.btn_ReceiveAll, true);
     mLoadingCount = 0;
 }
 
 // ---- Opening and closing ----
 
 void MailBoxWnd::OnShow(ZoGUIEventArgs& args) {
-    MailBoxWindowUI::OnShow(args);
+    VeyWindow::OnShow(args);
     if (args.mSender != this) return;
-    ShowControlIf(m_DerivedPanel, true, true);
-    if (m_pan_Setting != nullptr) m_pan_Setting->SetShowAnimPlay();
+    ShowControlIf(mUi.DerivedPanel, true, true);
+    mUi.pan_Setting->SetShowAnimPlay();
 }
 
 void MailBoxWnd::OnHide(ZoGUIEventArgs& args) {
-    MailBoxWindowUI::OnHide(args);
-    if (args.mSender == this) SetControlActive(m_btn_Closed, true);
+    VeyWindow::OnHide(args);
+    if (args.mSender == this) SetControlActive(mUi.btn_Closed, true);
 }
 
 void MailBoxWnd::HideMailBox(bool play) {
@@ -477,19 +436,14 @@ void MailBoxWnd::HideMailBox(bool play) {
         Hide(false);
         return;
     }
-    ShowControlIf(m_DerivedPanel, false, true);
-    if (m_pan_Setting != nullptr) {
-        m_pan_Setting->SetHideAnimPlay();
-    } else {
-        HideMailWnd();
-    }
+    ShowControlIf(mUi.DerivedPanel, false, true);
+    mUi.pan_Setting->SetHideAnimPlay();
 }
 
 void MailBoxWnd::OnEventAnimStop(ZoGUIEventArgs& args) {
-    MailBoxWindowUI::OnEventAnimStop(args);
+    VeyWindow::OnEventAnimStop(args);
     const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
-    if (args.mSender == m_pan_Setting && m_pan_Setting != nullptr && anim != nullptr &&
-        anim->mEventID == ZoGUIEvent_Hide && mVisible)
+    if (args.mSender == mUi.pan_Setting && anim != nullptr && anim->mEventID == ZoGUIEvent_Hide && mVisible)
         HideMailWnd();
 }
 
@@ -518,22 +472,22 @@ void MailBoxWnd::HideMailWnd() {
 // ---- Clicks ----
 
 void MailBoxWnd::OnEventButtonClick(ZoGUIEventArgs& args) {
-    MailBoxWindowUI::OnEventButtonClick(args);
+    VeyWindow::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_btn_Closed) {
+    if (sender == mUi.btn_Closed) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
-        SetControlActive(m_btn_Closed, false);
+        SetControlActive(mUi.btn_Closed, false);
         HideMailBox(true);
-    } else if (sender == m_btn_ReceiveAll) {
+    } else if (sender == mUi.btn_ReceiveAll) {
         ReceiveAll();
-    } else if (sender == m_btn_ConfirmReceiveItem) {
+    } else if (sender == mUi.btn_ConfirmReceiveItem) {
         ShowMainPanel();
-    } else if (sender == m_btn_HeartTab) {
+    } else if (sender == mUi.btn_HeartTab) {
         SwitchTab(0);
-    } else if (sender == m_btn_SystemTab) {
+    } else if (sender == mUi.btn_SystemTab) {
         SwitchTab(1);
-    } else if (m_ListCol_Mail != nullptr && m_ListCol_Mail->WasDescendant(sender)) {
+    } else if (mUi.ListCol_Mail->WasDescendant(sender)) {
         if (auto* button = ZoDynamicCast<ZoGUIButton>(sender)) PressHeartRow(button);
     }
 }
@@ -671,19 +625,19 @@ void MailBoxWnd::RewardIndices(int type, int id, int& picture, int& name) {
 }
 
 void MailBoxWnd::ShowMailReceiveMessageBox(int kind, int type, int id, int count) {
-    SetControlActive(m_MainPanel, false);
-    SetVisibleAtOnce(m_pic_CoverBG, true);
-    SetVisibleAtOnce(m_MailReceiveTipPanel, true);
-    if (m_MailReceiveTipPanel != nullptr) m_MailReceiveTipPanel->SetShowAnimPlay();
+    SetControlActive(mUi.MainPanel, false);
+    SetVisibleAtOnce(mUi.pic_CoverBG, true);
+    SetVisibleAtOnce(mUi.MailReceiveTipPanel, true);
+    mUi.MailReceiveTipPanel->SetShowAnimPlay();
     auto itemShown = [&](bool item) {
-        ShowControlIf(m_pic_PetHead, !item);
-        ShowControlIf(m_ItemPictureCondition, item);
-        SetVisibleAtOnce(m_pan_RewardItem, item);
-        SetVisibleAtOnce(m_lab_PetItemTips, !item);
+        ShowControlIf(mUi.pic_PetHead, !item);
+        ShowControlIf(mUi.ItemPictureCondition, item);
+        SetVisibleAtOnce(mUi.pan_RewardItem, item);
+        SetVisibleAtOnce(mUi.lab_PetItemTips, !item);
     };
     auto setIndices = [&](int picture, int name) {
-        if (m_ItemPictureCondition != nullptr) m_ItemPictureCondition->SetIndex(static_cast<unsigned long>(picture));
-        if (m_labc_RewardItemName != nullptr) m_labc_RewardItemName->SetIndex(static_cast<unsigned long>(name));
+        mUi.ItemPictureCondition->SetIndex(static_cast<unsigned long>(picture));
+        mUi.labc_RewardItemName->SetIndex(static_cast<unsigned long>(name));
     };
     if (kind == 3) {
         itemShown(true);
@@ -691,8 +645,8 @@ void MailBoxWnd::ShowMailReceiveMessageBox(int kind, int type, int id, int count
     } else if (kind == 2) {
         itemShown(false);
         Player* player = SignedInPlayer();
-        if (player != nullptr && player->GetPetSystem() != nullptr && m_pic_PetHead != nullptr)
-            player->GetPetSystem()->SetPicWithPetHeadAvatar(m_pic_PetHead, static_cast<PetTypeID>(type));
+        if (player != nullptr && player->GetPetSystem() != nullptr)
+            player->GetPetSystem()->SetPicWithPetHeadAvatar(mUi.pic_PetHead, static_cast<PetTypeID>(type));
     } else if (kind == 0) {
         itemShown(true);
         int picture = -1;
@@ -700,13 +654,13 @@ void MailBoxWnd::ShowMailReceiveMessageBox(int kind, int type, int id, int count
         RewardIndices(type, id, picture, name);
         setIndices(picture, name);
     }
-    if (m_lab_RewardItemNum != nullptr) m_lab_RewardItemNum->SetTextA(std::to_string(count));
+    mUi.lab_RewardItemNum->SetTextA(std::to_string(count));
 }
 
 void MailBoxWnd::ShowMainPanel() {
-    SetControlActive(m_MainPanel, true);
-    SetVisibleAtOnce(m_pic_CoverBG, false);
-    SetVisibleAtOnce(m_MailReceiveTipPanel, false);
+    SetControlActive(mUi.MainPanel, true);
+    SetVisibleAtOnce(mUi.pic_CoverBG, false);
+    SetVisibleAtOnce(mUi.MailReceiveTipPanel, false);
 }
 
 }  // namespace VeyGame

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "MailBoxWindowUI.h"
 #include "MailSystem.h"
+#include "PageDesign.h"
+#include "VeyUI_MailBoxBinder.h"
 
 class ZoGUIButton;
 class ZoGUILabel;
@@ -35,7 +36,7 @@ bool MailDateCompare(const MailShowInfo& a, const MailShowInfo& b);
 // The mailbox (page type 18): hearts and other players' mail on one tab, the game's own mail
 // (type 1) on the other. Opened and fed by the lobby's or the level map's controller, whichever is
 // attached; its requests go through the request hub. Main thread only.
-class MailBoxWnd : public MailBoxWindowUI {
+class MailBoxWnd : public BoundPage<VeyUI_MailBoxBinder, MailBoxWnd> {
 public:
     static const ZoRTTI sRTTI;
     // At most this many rows a list shows.
@@ -47,7 +48,6 @@ public:
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
     void Render() override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnShow(ZoGUIEventArgs& args) override;
     void OnHide(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
@@ -120,35 +120,9 @@ public:
     CSMailListInfoEx mDetailMail{};
     std::uint64_t mDetailMask = 0;
 
-    ZoGUIPanel* m_DerivedPanel = nullptr;
-    ZoGUIPanel* m_MainPanel = nullptr;
-    ZoGUIPanel* m_pan_Setting = nullptr;
-    ZoGUITabPage* m_MailBoxTabPage1 = nullptr;
-    ZoGUITabPage* m_MailBoxTabPage2 = nullptr;
-    ZoGUIListBoxCol* m_ListCol_Mail = nullptr;
-    ZoGUIListBoxCol* m_ListCol_SysMail = nullptr;
-    ZoGUIPictureCondition* m_piccon_BtnBG = nullptr;
-    ZoGUIButton* m_btn_Closed = nullptr;
-    ZoGUIButton* m_btn_ReceiveAll = nullptr;
-    ZoGUIButton* m_btn_HeartTab = nullptr;
-    ZoGUIButton* m_btn_SystemTab = nullptr;
-    ZoGUILabel* m_lab_nomail1 = nullptr;
-    ZoGUILabel* m_lab_nomail2 = nullptr;
-    ZoGUIPicture* m_pic_UpArrow = nullptr;
-    ZoGUIPicture* m_pic_DownArrow = nullptr;
-    ZoGUIPicture* m_pic_Aninomail = nullptr;
-    ZoGUIPanel* m_pan_Tips = nullptr;
-    ZoGUIPicture* m_pic_Loading = nullptr;
-    ZoGUILabel* m_lab_Loadingtip = nullptr;
-    ZoGUIPanel* m_MailReceiveTipPanel = nullptr;
-    ZoGUIPanel* m_pan_RewardItem = nullptr;
-    ZoGUIPictureCondition* m_ItemPictureCondition = nullptr;
-    ZoGUILabelCondition* m_labc_RewardItemName = nullptr;
-    ZoGUILabel* m_lab_PetItemTips = nullptr;
-    ZoGUIPicture* m_pic_PetHead = nullptr;
-    ZoGUIButton* m_btn_ConfirmReceiveItem = nullptr;
-    ZoGUILabel* m_lab_RewardItemNum = nullptr;
-    ZoGUIPicture* m_pic_CoverBG = nullptr;
+protected:
+    // The buttons and tips hidden until a list shows, and the system list's row class.
+    void OnBound() override;
 
 private:
     void HeartMailListItemShow(ZoGUIListBoxAdvItem* row, int index);

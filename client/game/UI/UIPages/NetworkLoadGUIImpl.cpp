@@ -7,32 +7,27 @@
 
 namespace VeyGame {
 
-const ZoRTTI NetworkLoadGUIImpl::sRTTI("NetworkLoadGUIImpl", &NetworkLoadGUIDesign::sRTTI);
+const ZoRTTI NetworkLoadGUIImpl::sRTTI("NetworkLoadGUIImpl", &VeyWindow::sRTTI);
 
 NetworkLoadGUIImpl::NetworkLoadGUIImpl() : mBgAlpha(0.0f) {}
 
 NetworkLoadGUIImpl::~NetworkLoadGUIImpl() {}
 
-void NetworkLoadGUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    NetworkLoadGUIDesign::OnLoadChildren(args);
-    if (m_pic_LoadingBG != nullptr) {
-        mBgAlpha = m_pic_LoadingBG->mAlpha;
-    }
-}
+void NetworkLoadGUIImpl::OnBound() { mBgAlpha = mUi.pic_LoadingBG->mAlpha; }
 
 void NetworkLoadGUIImpl::OnEventShow(ZoGUIEventArgs& args) {
     // Only the page's own showing picks a tip, not that of a control inside it.
-    if (args.mSender != this || m_lab_LoginTips == nullptr) {
+    if (args.mSender != this) {
         return;
     }
-    if (!m_lab_LoginTips->mVisible) {
-        m_lab_LoginTips->mVisible = true;
-        ZoGUIEventArgs shown(m_lab_LoginTips, 0, 0);
-        m_lab_LoginTips->OnShow(shown);
+    if (!mUi.lab_LoginTips->mVisible) {
+        mUi.lab_LoginTips->mVisible = true;
+        ZoGUIEventArgs shown(mUi.lab_LoginTips, 0, 0);
+        mUi.lab_LoginTips->OnShow(shown);
     }
     ConfigCenter* config = ConfigCenter::self;
     LoginTipDataConfig* tips = config ? config->GetLoginTipDataConfig() : nullptr;
-    m_lab_LoginTips->SetTextA(tips ? tips->GetRandomTips() : std::string());
+    mUi.lab_LoginTips->SetTextA(tips ? tips->GetRandomTips() : std::string());
 }
 
 void NetworkLoadGUIImpl::OnEventHide(ZoGUIEventArgs& args) {
@@ -41,20 +36,16 @@ void NetworkLoadGUIImpl::OnEventHide(ZoGUIEventArgs& args) {
     }
 }
 
-void NetworkLoadGUIImpl::SetLabelText(const std::string& text) {
-    if (m_lab_Loadingtip != nullptr) {
-        m_lab_Loadingtip->SetTextA(text);
-    }
-}
+void NetworkLoadGUIImpl::SetLabelText(const std::string& text) { mUi.lab_Loadingtip->SetTextA(text); }
 
 void NetworkLoadGUIImpl::SetBackgroundTransparent(bool keep) { SetBackgroundAlpha(keep ? mBgAlpha : 0.0f); }
 
 void NetworkLoadGUIImpl::SetBackgroundAlpha(float alpha) {
-    if (m_pic_LoadingBG == nullptr || m_pic_LoadingBG->mAlpha == alpha) {
+    if (mUi.pic_LoadingBG->mAlpha == alpha) {
         return;
     }
-    m_pic_LoadingBG->mAlpha = alpha;
-    m_pic_LoadingBG->RecalcRecur();
+    mUi.pic_LoadingBG->mAlpha = alpha;
+    mUi.pic_LoadingBG->RecalcRecur();
 }
 
 }  // namespace VeyGame

@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "NetworkLoadGUIDesign.h"
+#include "PageDesign.h"
+#include "Vey_LoadingBinder.h"
 
 namespace VeyGame {
 
 // The network-loading indicator's behaviour: a fresh tip each time it shows, and a background
 // that a request may make invisible until the page hides again. Shown and hidden only by the
 // message-box queue's indicator calls.
-class NetworkLoadGUIImpl : public NetworkLoadGUIDesign {
+class NetworkLoadGUIImpl : public BoundPage<Vey_LoadingBinder, NetworkLoadGUIImpl> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -18,8 +19,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // The binding, then the background's layout opacity is remembered.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     // Shows the tips label with a random tip.
     void OnEventShow(ZoGUIEventArgs& args) override;
     // Gives the background its layout opacity back.
@@ -30,6 +29,10 @@ public:
     void SetBackgroundTransparent(bool keep);
 
     float GetBackgroundAlpha() const { return mBgAlpha; }
+
+protected:
+    // The background's layout opacity is remembered.
+    void OnBound() override;
 
 private:
     void SetBackgroundAlpha(float alpha);

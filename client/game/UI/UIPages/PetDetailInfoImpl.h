@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "PetDetailInfoDesign.h"
+#include "PageDesign.h"
+#include "PetInfoBinder.h"
 #include "PetWndInfo.h"
 
 class ZoGUIButton;
@@ -18,40 +19,13 @@ namespace VeyGame {
 class PetHomeWindowComp;
 class PetPackGrid;
 
-// The controls of the pet detail pop-up; each null when the layout lacks it or it is of another
-// class. The window owns them.
-struct PetDetailInfoUI {
-    ZoGUIPanel* pan_PetInfo = nullptr;
-    ZoGUIProgressBar* ProgressBar_level = nullptr;
-    ZoGUIPicture* pic_AniPetIn = nullptr;
-    ZoGUIPictureCondition* picc_Star = nullptr;
-    ZoGUILabel* lab_PetName = nullptr;
-    ZoGUILabel* lab_PetLv = nullptr;
-    ZoGUILabel* lab_ScoreUP = nullptr;
-    ZoGUIProgressBar* PB_ScorePro = nullptr;
-    ZoGUILabel* lab_MoneyUP = nullptr;
-    ZoGUIProgressBar* PB_MoneyPro = nullptr;
-    ZoGUILabel* lab_Attack = nullptr;
-    ZoGUILabel* lab_Grow = nullptr;
-    ZoGUILabel* lab_EXPPetTips = nullptr;
-    ZoGUILabel* lab_LevelMAXTips = nullptr;
-    ZoGUILabel* lab_MaxLV = nullptr;
-    ZoGUIButton* btn_levelUP = nullptr;
-    ZoGUIButton* btn_Change = nullptr;
-    ZoGUIButton* btn_SinglelevelUP = nullptr;
-    ZoGUIButton* btn_SingleChang = nullptr;
-    ZoGUIButton* btn_Closed = nullptr;
-    ZoGUIPicture* pic_max = nullptr;
-    ZoGUIPicture* pic_Singlemax = nullptr;
-};
-
 // The pet detail pop-up (page type 52), shown over the window below it: one owned pet's picture,
 // name, stars, level with its experience bar, attack and growth, and its score and gold bonuses
 // against the best its species reaches. Its buttons upgrade the pet, put it into the attack queue
 // or change the queue, all through the controller. Closing hides only the body; the window takes
 // no touches of its own so the page below keeps answering. The pop-up keeps the id of the pet it
 // showed, never a pointer into the pet model. Main thread only.
-class PetDetailInfoImpl : public PetDetailInfoDesign {
+class PetDetailInfoImpl : public BoundPage<PetInfoBinder, PetDetailInfoImpl> {
 public:
     static const ZoRTTI sRTTI;
     static constexpr std::int32_t kTextGold = 530175;
@@ -61,9 +35,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // The binder's binding, then the pop-up's controls; the body and the maximum-level pictures
-    // start hidden.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
 
     // Plays the body's show animation.
@@ -86,7 +57,6 @@ public:
     PetDetailWndStatue mButtonMode = -1;
     // The pet last shown; -1 none.
     std::int32_t mShownPetId = -1;
-    PetDetailInfoUI mUI;
 
 private:
     void ShowBody();

@@ -26,7 +26,7 @@
 
 namespace VeyGame {
 
-const ZoRTTI PetHomeWindowImpl::sRTTI("PetHomeWindowImpl", &PetHomeDesign::sRTTI);
+const ZoRTTI PetHomeWindowImpl::sRTTI("PetHomeWindowImpl", &VeyWindow::sRTTI);
 
 namespace {
 
@@ -52,26 +52,24 @@ unsigned long RowsFor(int pets) { return pets <= 4 ? 1ul : static_cast<unsigned 
 
 }  // namespace
 
-void PetHomeWindowImpl::SettingShowPlay() {
-    if (m_pan_background != nullptr) m_pan_background->SetShowAnimPlay();
-}
+void PetHomeWindowImpl::SettingShowPlay() { mUi.pan_background->SetShowAnimPlay(); }
 
 void PetHomeWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
-    PetHomeDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender != this) return;
     InitPackGridList();
     if (mMode == 1) {
-        SetVisibleAtOnce(m_btn_tujian, false);
-        SetVisibleAtOnce(m_pan_less4, false);
+        SetVisibleAtOnce(mUi.btn_tujian, false);
+        SetVisibleAtOnce(mUi.pan_less4, false);
     } else {
-        SetVisibleAtOnce(m_btn_tujian, true);
-        SetVisibleAtOnce(m_pan_less4, PetHomeWindowComp::GetPackPetsCnt() <= 4);
+        SetVisibleAtOnce(mUi.btn_tujian, true);
+        SetVisibleAtOnce(mUi.pan_less4, PetHomeWindowComp::GetPackPetsCnt() <= 4);
     }
     // A scroll glide left over from the last visit stops.
-    if (m_ListC_Pet != nullptr && m_ListC_Pet->mVScrollCtrl != nullptr) m_ListC_Pet->mVScrollCtrl->Clear();
+    if (mUi.ListC_Pet->mVScrollCtrl != nullptr) mUi.ListC_Pet->mVScrollCtrl->Clear();
 }
 
-void PetHomeWindowImpl::InitPackGridList() { InitPackGridRows(m_ListC_Pet, PetHomeWindowComp::GetPackPetsCnt()); }
+void PetHomeWindowImpl::InitPackGridList() { InitPackGridRows(mUi.ListC_Pet, PetHomeWindowComp::GetPackPetsCnt()); }
 
 void PetHomeWindowImpl::InitPackGridRows(ZoGUIListBoxCol* list, int pets) { SizeGridRows(list, RowsFor(pets)); }
 
@@ -94,8 +92,7 @@ void PetHomeWindowImpl::SizeGridRows(ZoGUIListBoxCol* list, unsigned long rows) 
 
 void PetHomeWindowImpl::RefreshPetPack() {
     InitPackGridList();
-    ZoGUIListBoxCol* list = m_ListC_Pet;
-    if (list == nullptr) return;
+    ZoGUIListBoxCol* list = mUi.ListC_Pet;
     const int n = PetHomeWindowComp::GetPackPetsCnt();
     const int limit = 4 * ((n + 3) / 4);
     const long first = list->GetViewStart();
@@ -107,21 +104,21 @@ void PetHomeWindowImpl::RefreshPetPack() {
         for (int column = 0; column < kColumns; ++column) {
             const int index = static_cast<int>(row) * kColumns + column;
             if (index >= limit) return;
-            ShowCell(CellPanelOfRow(item, column), index);
+            ShowCell(PackCellOfRow<PetPackRowBinder>(item, column), index);
         }
     }
 }
 
 void PetHomeWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    PetHomeDesign::OnEventListBoxItemShow(args);
-    if (m_ListC_Pet == nullptr || args.mSender != m_ListC_Pet) return;
+    BoundPage::OnEventListBoxItemShow(args);
+    if (args.mSender != mUi.ListC_Pet) return;
     ShowRow(static_cast<unsigned long>(args.mParam1), reinterpret_cast<ZoGUIControl*>(args.mParam2));
 }
 
 void PetHomeWindowImpl::ShowRow(unsigned long row, ZoGUIControl* item) {
     if (item == nullptr) return;
     for (int column = 0; column < kColumns; ++column) {
-        ShowCell(CellPanelOfRow(item, column), static_cast<int>(row) * kColumns + column);
+        ShowCell(PackCellOfRow<PetPackRowBinder>(item, column), static_cast<int>(row) * kColumns + column);
     }
 }
 
@@ -153,10 +150,6 @@ bool PetHomeWindowImpl::ShowCellPanel(ZoGUIPanel* panel, const PetPackGrid* cell
     return true;
 }
 
-ZoGUIPanel* PetHomeWindowImpl::CellPanelOfRow(const ZoGUIControl* row, int column) {
-    return FindControl<ZoGUIPanel>(row, "pan_Pet" + std::to_string(column + 1));
-}
-
 PetPackGrid* PetHomeWindowImpl::CellOfPanel(const ZoGUIControl* panel, PetHomeWindowComp* controller) {
     if (panel == nullptr || controller == nullptr || panel->mUserText.empty()) return nullptr;
     int id = -1;
@@ -168,10 +161,10 @@ PetPackGrid* PetHomeWindowImpl::CellOfPanel(const ZoGUIControl* panel, PetHomeWi
 }
 
 void PetHomeWindowImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
-    PetHomeDesign::OnEventMouseClick(args);
+    BoundPage::OnEventMouseClick(args);
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr || m_ListC_Pet == nullptr || mController == nullptr) return;
-    if (!m_ListC_Pet->WasDescendant(sender) || ZoDynamicCast<ZoGUIPanel>(sender) == nullptr) return;
+    if (sender == nullptr || mController == nullptr) return;
+    if (!mUi.ListC_Pet->WasDescendant(sender) || ZoDynamicCast<ZoGUIPanel>(sender) == nullptr) return;
     PetPackGrid* cell = CellOfPanel(sender, mController);
     if (cell == nullptr) return;
     PostPetEntityEvent(GameEvent_UiClickSound);
@@ -179,16 +172,16 @@ void PetHomeWindowImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
 }
 
 void PetHomeWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PetHomeDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_btn_Back) {
+    if (sender == mUi.btn_Back) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
         PostPetEntityEvent(GameEvent_PetBack);
-    } else if (sender == m_btn_tujian) {
+    } else if (sender == mUi.btn_tujian) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         if (mController != nullptr) mController->EnterPetHandBook(true);
-    } else if (sender == m_btn_LevelUP) {
+    } else if (sender == mUi.btn_LevelUP) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         if (mController != nullptr) mController->EnterSummon(true, 0, true);
     }
@@ -196,19 +189,28 @@ void PetHomeWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 
 // ---- The pet pack cell view ----
 
+PetPackGridUI PetHomeWindowImpl::CellOfRow(const PetPackRowBinder& row, int column) {
+    const auto i = static_cast<std::size_t>(column);
+    PetPackGridUI record;
+    record.lab_bringtag = row.lab_bringtag[i];
+    record.lab_Maxlv = row.lab_Maxlv[i];
+    record.picc_Star = row.picc_Star[i];
+    record.lab_pethead = row.lab_pethead[i];
+    record.labc_PetName = row.labc_PetName[i];
+    record.labc_Petlv = row.labc_Petlv[i];
+    record.lab_locked = row.lab_locked[i];
+    record.pic_unseleced = row.pic_unseleced[i];
+    record.pan_seleced = row.pan_seleced[i];
+    record.pic_unselcedBG = row.pic_unselcedBG[i];
+    record.pic_selecedBG = row.pic_selecedBG[i];
+    return record;
+}
+
 bool PetHomeWindowImpl::GetPackGridUIByPan(ZoGUIControl* panel, PetPackGridUI& record) {
-    if (panel == nullptr) return false;
-    record.lab_bringtag = FindControl<ZoGUILabel>(panel, "lab_bringtag");
-    record.lab_Maxlv = FindControl<ZoGUILabel>(panel, "lab_Maxlv");
-    record.picc_Star = FindControl<ZoGUIPictureCondition>(panel, "picc_Star");
-    record.lab_pethead = FindControl<ZoGUILabel>(panel, "lab_pethead");
-    record.labc_PetName = FindControl<ZoGUILabelCondition>(panel, "labc_PetName");
-    record.labc_Petlv = FindControl<ZoGUILabelCondition>(panel, "labc_Petlv");
-    record.lab_locked = FindControl<ZoGUILabel>(panel, "lab_locked");
-    record.pic_unseleced = FindControl<ZoGUIPicture>(panel, "pic_unseleced");
-    record.pan_seleced = FindControl<ZoGUIPanel>(panel, "pan_seleced");
-    record.pic_unselcedBG = FindControl<ZoGUIPicture>(panel, "pic_unselcedBG");
-    record.pic_selecedBG = FindControl<ZoGUIPicture>(panel, "pic_selecedBG");
+    PetPackRowBinder row;
+    const int column = BindRowOfCell(panel, row);
+    if (column < 0) return false;
+    record = CellOfRow(row, column);
     return true;
 }
 

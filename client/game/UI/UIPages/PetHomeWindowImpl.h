@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "PetHomeDesign.h"
+#include "PageDesign.h"
+#include "PetBinder.h"
 #include "PetPackGridUI.h"
 #include "PetWndInfo.h"
 
@@ -20,7 +21,7 @@ class PetPackGrid;
 // controller with the open state (detail pop-up or equip); the buttons go back, to the handbook
 // and to the summon page. The page sends nothing itself and keeps no pointer into the pet model:
 // a cell panel remembers the id of the pack cell it shows. Main thread only.
-class PetHomeWindowImpl : public PetHomeDesign {
+class PetHomeWindowImpl : public BoundPage<PetBinder, PetHomeWindowImpl> {
 public:
     static const ZoRTTI sRTTI;
     static constexpr int kColumns = 4;
@@ -46,7 +47,9 @@ public:
     void RefreshPetPack();
 
     // ---- The pet pack cell view, shared with the synthesis page ----
-    // Binds the cell's controls below panel; false (nothing bound) without a panel.
+    // The controls of cell column (0 to 3) of a bound home grid row.
+    static PetPackGridUI CellOfRow(const PetPackRowBinder& row, int column);
+    // Binds the controls of a home grid cell panel; false (nothing bound) when it is none.
     static bool GetPackGridUIByPan(ZoGUIControl* panel, PetPackGridUI& record);
     // Hides everything but the unselected background and the experience tag.
     static void SetPackGridEmpty(PetPackGridUI& record);
@@ -57,8 +60,6 @@ public:
     // Shows the panel for cell, keeping the cell's id in it (never a pointer into the controller's
     // cells), or hides it and forgets any id without a cell; true when shown.
     static bool ShowCellPanel(ZoGUIPanel* panel, const PetPackGrid* cell);
-    // The cell panel "pan_Pet<column + 1>" of a grid row; null when the row lacks it.
-    static ZoGUIPanel* CellPanelOfRow(const ZoGUIControl* row, int column);
     // The pack cell a cell panel shows, read back from its user text; null when none.
     static PetPackGrid* CellOfPanel(const ZoGUIControl* panel, PetHomeWindowComp* controller);
 

@@ -33,6 +33,30 @@ struct PetInfoDesignTemplate {
 
     // Every member none.
     void Clear();
+    // Takes the members from a bound row binder whose layout holds the pet block, and its three
+    // skill pictures.
+    template <class Row>
+    void Bind(const Row& row, ZoGUIPictureCondition* skill1, ZoGUIPictureCondition* skill2,
+              ZoGUIPictureCondition* skill3) {
+        pan_Money = row.pan_Money;
+        pan_petmap = row.pan_petmap;
+        lab_MoneyUP = row.lab_MoneyUP;
+        PB_MoneyPro = row.PB_MoneyPro;
+        pan_EXP = row.pan_EXP;
+        pan_Score = row.pan_Score;
+        lab_ScoreUP = row.lab_ScoreUP;
+        PB_ScorePro = row.PB_ScorePro;
+        pan_Time = row.pan_Time;
+        lab_PetName = row.lab_PetName;
+        pic_pethead = row.pic_pethead;
+        picc_Star = row.picc_Star;
+        lab_MaxLV = row.lab_MaxLV;
+        lab_Attack = row.lab_Attack;
+        lab_petmapnum = row.lab_petmapnum;
+        picc_Skill[0] = skill1;
+        picc_Skill[1] = skill2;
+        picc_Skill[2] = skill3;
+    }
     // Binds the members by name below root (the bonus texts and bars below their own panels);
     // a null root binds nothing.
     void Init(ZoGUIControl* root);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
+#include "ZoGUIControl.h"
+
 class ZoGUIButton;
 class ZoGUILabel;
 class ZoGUILabelCondition;
@@ -8,6 +12,27 @@ class ZoGUIPicture;
 class ZoGUIPictureCondition;
 
 namespace VeyGame {
+
+// Cell panel column (0 to 3) of a grid row cloned from the template that Row binds ("pan_Pet1" to
+// "pan_Pet4"); null when there is no row or it does not bind.
+template <class Row>
+ZoGUIPanel* PackCellOfRow(ZoGUIControl* row, int column) {
+    Row cells;
+    if (row == nullptr || column < 0 || column >= static_cast<int>(cells.pan_Pet.size()) || !cells.Bind(row))
+        return nullptr;
+    return cells.pan_Pet[static_cast<std::size_t>(column)];
+}
+
+// Binds the row of cell panel (a grid row cloned from the template that Row binds) into row and
+// gives the panel's column; -1 when the panel is not a cell of such a row.
+template <class Row>
+int BindRowOfCell(const ZoGUIControl* panel, Row& row) {
+    if (panel == nullptr || panel->mParent == nullptr || !row.Bind(panel->mParent)) return -1;
+    for (std::size_t column = 0; column < row.pan_Pet.size(); ++column) {
+        if (row.pan_Pet[column] == panel) return static_cast<int>(column);
+    }
+    return -1;
+}
 
 // The controls of one pet pack cell panel ("pan_Pet1" to "pan_Pet4" of a grid row); each null
 // when the panel lacks it or it is of another class. The panel owns them.
@@ -38,22 +63,6 @@ struct PetSpeciesGridUI {
     ZoGUIPanel* pan_seleced = nullptr;
     ZoGUIPicture* pic_selecedBG = nullptr;
     ZoGUILabel* lab_locked = nullptr;
-};
-
-// The controls of the handbook's species information panel, bound once when the page loads;
-// each null when the layout lacks it. The page owns them.
-struct PetSpeciesInfoUI {
-    ZoGUIPanel* pan_PetInfo = nullptr;
-    ZoGUIPanel* pan_PetDetailInfo = nullptr;
-    ZoGUILabel* lab_pethead = nullptr;
-    ZoGUIPictureCondition* picc_Star = nullptr;
-    ZoGUILabel* lab_Attack = nullptr;
-    ZoGUILabel* lab_Grow = nullptr;
-    ZoGUIPanel* pan_petlvprogress = nullptr;
-    ZoGUILabel* lab_PetLvtips = nullptr;
-    ZoGUILabel* lab_PetLv = nullptr;
-    ZoGUIButton* btn_PetNameChange = nullptr;
-    ZoGUILabel* lab_PetName = nullptr;
 };
 
 }  // namespace VeyGame

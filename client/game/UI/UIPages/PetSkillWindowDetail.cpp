@@ -89,42 +89,40 @@ PuzzleCommonHeadImpl* SkillTopBar() {
 // ---- The detail panel ----
 
 void PetSkillWindowImpl::ShowUpgradeGroup(bool show) {
-    ShowControlIf(m_btn_LvUP, show);
-    ShowControlIf(m_lab_LvUPTips, show);
-    ShowControlIf(m_lab_LvUPNum, show);
+    ShowControlIf(mUi.btn_LvUP, show);
+    ShowControlIf(mUi.lab_LvUPTips, show);
+    ShowControlIf(mUi.lab_LvUPNum, show);
 }
 
 void PetSkillWindowImpl::ActivateUpgradeGroup(bool active) {
-    SetControlActive(m_btn_LvUP, active);
-    SetControlActive(m_lab_LvUPTips, active);
-    SetControlActive(m_lab_LvUPNum, active);
+    SetControlActive(mUi.btn_LvUP, active);
+    SetControlActive(mUi.lab_LvUPTips, active);
+    SetControlActive(mUi.lab_LvUPNum, active);
 }
 
 void PetSkillWindowImpl::ShowExperience(bool atTop, int exp, int need) {
     if (atTop) {
-        SkillDetailBar(m_ProgressBar_level, 1.0f);
-        ShowControlIf(m_lab_MAXEXP, true);
-        HideControl(m_lab_CurEXP);
-        HideControl(m_lab_AllEXPtips);
-        HideControl(m_lab_AllEXP);
+        SkillDetailBar(mUi.ProgressBar_level, 1.0f);
+        ShowControlIf(mUi.lab_MAXEXP, true);
+        HideControl(mUi.lab_CurEXP);
+        HideControl(mUi.lab_AllEXPtips);
+        HideControl(mUi.lab_AllEXP);
         return;
     }
-    SkillDetailBar(m_ProgressBar_level, SkillExpFraction(exp, need));
-    SetLabelText(m_lab_CurEXP, std::to_string(exp));
-    SetLabelText(m_lab_AllEXP, std::to_string(need));
-    ShowControlIf(m_lab_CurEXP, true);
-    ShowControlIf(m_lab_AllEXPtips, true);
-    ShowControlIf(m_lab_AllEXP, true);
-    HideControl(m_lab_MAXEXP);
+    SkillDetailBar(mUi.ProgressBar_level, SkillExpFraction(exp, need));
+    SetLabelText(mUi.lab_CurEXP, std::to_string(exp));
+    SetLabelText(mUi.lab_AllEXP, std::to_string(need));
+    ShowControlIf(mUi.lab_CurEXP, true);
+    ShowControlIf(mUi.lab_AllEXPtips, true);
+    ShowControlIf(mUi.lab_AllEXP, true);
+    HideControl(mUi.lab_MAXEXP);
 }
 
 void PetSkillWindowImpl::ShowPetSkillDetail(PetSkill* skill, SkillDetailType type) {
     PetSkillSystem* skills = SkillDetailSkills();
     if (skill == nullptr || skills == nullptr) return;
-    if (m_pan_Skillinfo != nullptr) {
-        m_pan_Skillinfo->SetShowAnimPlay();
-        m_pan_Skillinfo->Show(true);
-    }
+    mUi.pan_Skillinfo->SetShowAnimPlay();
+    mUi.pan_Skillinfo->Show(true);
     mDetailSkillId = skill->id;
 
     std::string name = skill->GetSkillName();
@@ -138,14 +136,14 @@ void PetSkillWindowImpl::ShowPetSkillDetail(PetSkill* skill, SkillDetailType typ
     int exp = skill->exp;
     int need = skill->GetSkillExpForUpgrad();
 
-    HideControl(m_btn_UnableChoose);
+    HideControl(mUi.btn_UnableChoose);
     const std::string id = std::to_string(skill->id);
-    if (m_btn_Choose != nullptr) m_btn_Choose->mUserText = id;
-    if (m_btn_Unequip != nullptr) m_btn_Unequip->mUserText = id;
+    mUi.btn_Choose->mUserText = id;
+    mUi.btn_Unequip->mUserText = id;
     ShowUpgradeGroup(true);
     ActivateUpgradeGroup(false);
-    SetLabelText(m_lab_LvUPNum, std::to_string(skills->mUpgradePrice));
-    HideControl(m_btn_FullLvTips);
+    SetLabelText(mUi.lab_LvUPNum, std::to_string(skills->mUpgradePrice));
+    HideControl(mUi.btn_FullLvTips);
 
     // The view: which buttons and groups show.
     const bool pvp = mMatch && skill->id == kSkillDetailPvpSkill;
@@ -177,17 +175,17 @@ void PetSkillWindowImpl::ShowPetSkillDetail(PetSkill* skill, SkillDetailType typ
         upgrade = false;
         picture += 1;
     }
-    ShowControlIf(m_btn_Choose, choose);
-    ShowControlIf(m_btn_Unequip, unequip);
-    ShowControlIf(m_btn_Comfirm, confirm);
-    ShowControlIf(m_btn_close, close);
-    ShowControlIf(m_pan_levelprogress, progress);
-    ShowControlIf(m_pan_notlearn, notLearnt);
-    ShowControlIf(m_btn_UnableChoose, unable);
-    if (unableInactive) SetControlActive(m_btn_UnableChoose, false);
-    ShowControlIf(m_lab_SkillFulltips, fullTips);
+    ShowControlIf(mUi.btn_Choose, choose);
+    ShowControlIf(mUi.btn_Unequip, unequip);
+    ShowControlIf(mUi.btn_Comfirm, confirm);
+    ShowControlIf(mUi.btn_close, close);
+    ShowControlIf(mUi.pan_levelprogress, progress);
+    ShowControlIf(mUi.pan_notlearn, notLearnt);
+    ShowControlIf(mUi.btn_UnableChoose, unable);
+    if (unableInactive) SetControlActive(mUi.btn_UnableChoose, false);
+    ShowControlIf(mUi.lab_SkillFulltips, fullTips);
     if (!upgrade) ShowUpgradeGroup(false);
-    if (m_picc_Skill != nullptr) m_picc_Skill->SetIndex(static_cast<unsigned long>(std::max(picture, 0)));
+    mUi.pan_Skillinfo_picc_Skill->SetIndex(static_cast<unsigned long>(std::max(picture, 0)));
 
     if (type == 2) {
         // A skill learnt again first shows where it stood: one point short of what it has now.
@@ -210,17 +208,17 @@ void PetSkillWindowImpl::ShowPetSkillDetail(PetSkill* skill, SkillDetailType typ
         if (type != 3) ActivateUpgradeGroup(true);
     } else {
         ShowExperience(true, exp, need);
-        if (m_btn_LvUP != nullptr && m_btn_LvUP->mVisible) {
+        if (mUi.btn_LvUP->mVisible) {
             ShowUpgradeGroup(false);
-            ShowControlIf(m_btn_FullLvTips, true);
-            SetControlActive(m_btn_FullLvTips, false);
+            ShowControlIf(mUi.btn_FullLvTips, true);
+            SetControlActive(mUi.btn_FullLvTips, false);
         }
     }
-    ShowControlIf(m_pic_Shine, true);
-    ShowControlIf(m_ProgressBar_level, true);
-    SetLabelText(m_lab_SkillDes, description);
-    SetLabelText(m_lab_Title, name);
-    SetLabelText(m_lab_lv, "Lv." + std::to_string(level));
+    ShowControlIf(mUi.pic_Shine, true);
+    ShowControlIf(mUi.ProgressBar_level, true);
+    SetLabelText(mUi.lab_SkillDes, description);
+    SetLabelText(mUi.lab_Title, name);
+    SetLabelText(mUi.lab_lv, "Lv." + std::to_string(level));
 }
 
 void PetSkillWindowImpl::GrowPetSkillExpInDetail() {
@@ -228,12 +226,12 @@ void PetSkillWindowImpl::GrowPetSkillExpInDetail() {
     if (skill == nullptr) return;
     const bool atTop = skill->level >= skill->GetMaxSkillLevel();
     ShowExperience(atTop, skill->exp, skill->GetSkillExpForUpgrad());
-    SetLabelText(m_lab_lv, "Lv." + std::to_string(skill->level));
-    SetLabelText(m_lab_SkillDes, skill->GetSkillDetail());
+    SetLabelText(mUi.lab_lv, "Lv." + std::to_string(skill->level));
+    SetLabelText(mUi.lab_SkillDes, skill->GetSkillDetail());
 }
 
 void PetSkillWindowImpl::Update(float seconds) {
-    PetSkillWindowDesign::Update(seconds);
+    BoundPage::Update(seconds);
     if (mLearntSkillId == 0 || TimerManager::self == nullptr) return;
     if (TimerManager::self->IsTimerOver(kTimerSkillExp)) {
         TimerManager::self->ResetTimer(kTimerSkillExp);
@@ -242,22 +240,22 @@ void PetSkillWindowImpl::Update(float seconds) {
 }
 
 void PetSkillWindowImpl::OnDetailButtonClick(ZoGUIControl* sender) {
-    if (sender == m_btn_close) {
-        HideControl(m_pan_Skillinfo);
+    if (sender == mUi.btn_close) {
+        HideControl(mUi.pan_Skillinfo);
         if (mTutorialLearn) ShowSkillAniPart2(GetLearntSkill());
-    } else if (sender == m_btn_Comfirm) {
-        HideControl(m_pan_Skillinfo);
+    } else if (sender == mUi.btn_Comfirm) {
+        HideControl(mUi.pan_Skillinfo);
         ShowSkillAniPart2(GetLearntSkill());
-    } else if (sender == m_btn_Choose) {
-        ClickPetSkill(SkillOfControl(m_btn_Choose));
-        HideControl(m_pan_Skillinfo);
+    } else if (sender == mUi.btn_Choose) {
+        ClickPetSkill(SkillOfControl(mUi.btn_Choose));
+        HideControl(mUi.pan_Skillinfo);
         if (mTutorialLearn) ShowSkillAniPart2(GetLearntSkill());
-    } else if (sender == m_btn_Unequip) {
-        ClickPetSkill(SkillOfControl(m_btn_Choose));
-    } else if (sender == m_btn_LvUP) {
+    } else if (sender == mUi.btn_Unequip) {
+        ClickPetSkill(SkillOfControl(mUi.btn_Choose));
+    } else if (sender == mUi.btn_LvUP) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         Player* player = SignedInPlayer();
-        PetSkill* skill = SkillOfControl(m_btn_Choose);
+        PetSkill* skill = SkillOfControl(mUi.btn_Choose);
         if (player == nullptr || skill == nullptr) return;
         long left = 0;
         const std::string count = player->GetPlayerPersistentInfoByKey(kUpgradeInformKey);
@@ -325,29 +323,27 @@ bool PetSkillWindowImpl::RefreshPetSkillDetail(int gained) {
         }
         if (exp > 0) --exp;
     }
-    ShowControlIf(m_pan_levelprogress, true);
+    ShowControlIf(mUi.pan_levelprogress, true);
     ShowExperience(false, exp, need);
     ActivateUpgradeGroup(true);
-    ShowControlIf(m_pic_Shine, true);
-    ShowControlIf(m_ProgressBar_level, true);
-    SetLabelText(m_lab_SkillDes, description);
-    SetLabelText(m_lab_lv, "Lv." + std::to_string(level));
+    ShowControlIf(mUi.pic_Shine, true);
+    ShowControlIf(mUi.ProgressBar_level, true);
+    SetLabelText(mUi.lab_SkillDes, description);
+    SetLabelText(mUi.lab_lv, "Lv." + std::to_string(level));
 
     bool plays = false;
-    if (m_lab_AniLightIcon != nullptr) {
-        // Shown without the animations its showing would start: only the chosen one plays.
-        SetVisibleAtOnce(m_lab_AniLightIcon, true);
-        for (std::size_t n = 0; n < m_lab_AniLightIcon->mFireAnimList.size(); ++n) StopFireAnim(m_lab_AniLightIcon, n);
-        const std::size_t which = gained == 2 ? 1 : gained == 3 ? 2 : 0;
-        if (AnimCanEnd(FireAnim(m_lab_AniLightIcon, which))) {
-            RestartFireAnim(m_lab_AniLightIcon, which);
-            plays = true;
-        }
+    // Shown without the animations its showing would start: only the chosen one plays.
+    SetVisibleAtOnce(mUi.lab_AniLightIcon, true);
+    for (std::size_t n = 0; n < mUi.lab_AniLightIcon->mFireAnimList.size(); ++n) StopFireAnim(mUi.lab_AniLightIcon, n);
+    const std::size_t which = gained == 2 ? 1 : gained == 3 ? 2 : 0;
+    if (AnimCanEnd(FireAnim(mUi.lab_AniLightIcon, which))) {
+        RestartFireAnim(mUi.lab_AniLightIcon, which);
+        plays = true;
     }
-    if (crossed && m_lab_AniLightLv != nullptr) {
-        m_lab_AniLightLv->Show(true);
-        PetSkillSystem::SetAnimationWithPetSkillText(m_lab_AniLightLv, kLightTextElement, kSkillTextLevel);
-        RestartFireAnim(m_lab_AniLightLv, 0);
+    if (crossed) {
+        mUi.lab_AniLightLv->Show(true);
+        PetSkillSystem::SetAnimationWithPetSkillText(mUi.lab_AniLightLv, kLightTextElement, kSkillTextLevel);
+        RestartFireAnim(mUi.lab_AniLightLv, 0);
     }
     return plays;
 }
@@ -369,7 +365,7 @@ void PetSkillWindowImpl::UpgradePetSkillSuccess(int, int exp) {
 void PetSkillWindowImpl::EndUpgradeResult() {
     mBusy = false;
     SetTopBarButtons(true);
-    HideControl(m_lab_AniLightIcon);
+    HideControl(mUi.lab_AniLightIcon);
     ShowPetSkillDetail(GetDetailSkill(), 0);
 }
 
@@ -381,7 +377,7 @@ void PetSkillWindowImpl::LearnPetSkillSuccess(int skillId) {
     PetSkillSystem* skills = SkillDetailSkills();
     PetSkill* skill = skills != nullptr ? skills->GetPetSkillById(skillId) : nullptr;
     if (skill == nullptr) return;
-    ShowControlIf(m_lab_AniTouch, true);
+    ShowControlIf(mUi.lab_AniTouch, true);
     SetTopBarButtons(false);
     mLearntSkillId = skill->id;
     ShowSkillAniPart1(skill, IsFreshSkill(*skill));
@@ -393,11 +389,11 @@ void PetSkillWindowImpl::ShowSkillAniPart1(PetSkill* skill, bool isNew) {
         return;
     }
     mLearnPhase = 1;
-    PetSkillSystem::SetAnimationWithPetSkillAvatar(m_lab_AniSkillBook1, kBookIconElement, skill->displayValue - 1);
-    PetSkillSystem::SetAnimationWithPetSkillText(m_lab_AniSkillBook1, kBookTextElement,
+    PetSkillSystem::SetAnimationWithPetSkillAvatar(mUi.lab_AniSkillBook1, kBookIconElement, skill->displayValue - 1);
+    PetSkillSystem::SetAnimationWithPetSkillText(mUi.lab_AniSkillBook1, kBookTextElement,
                                                  isNew ? kSkillTextNew : kSkillTextAgain);
-    ShowControlIf(m_lab_AniSkillBook1, true, true);
-    HideControl(m_lab_AniSkillBook2);
+    ShowControlIf(mUi.lab_AniSkillBook1, true, true);
+    HideControl(mUi.lab_AniSkillBook2);
 }
 
 void PetSkillWindowImpl::ShowSkillAniPart2(PetSkill* skill) {
@@ -406,31 +402,31 @@ void PetSkillWindowImpl::ShowSkillAniPart2(PetSkill* skill) {
         return;
     }
     mLearnPhase = 2;
-    PetSkillSystem::SetAnimationWithPetSkillText(m_lab_AniSkillBook2, kBookTextElement,
+    PetSkillSystem::SetAnimationWithPetSkillText(mUi.lab_AniSkillBook2, kBookTextElement,
                                                  IsFreshSkill(*skill) ? kSkillTextNew : kSkillTextAgain);
-    PetSkillSystem::SetAnimationWithPetSkillAvatar(m_lab_AniSkillBook2, kBookIconElement, skill->displayValue - 1);
-    HideControl(m_lab_AniSkillBook1);
-    if (!AnimCanEnd(FireAnim(m_lab_AniSkillBook2, 0))) {
+    PetSkillSystem::SetAnimationWithPetSkillAvatar(mUi.lab_AniSkillBook2, kBookIconElement, skill->displayValue - 1);
+    HideControl(mUi.lab_AniSkillBook1);
+    if (!AnimCanEnd(FireAnim(mUi.lab_AniSkillBook2, 0))) {
         // No book to wait for: on to the cell's light as if it had played.
-        HideControl(m_lab_AniSkillBook2);
+        HideControl(mUi.lab_AniSkillBook2);
         ShowSkillAniPart4(skill);
         return;
     }
-    ReplayControl(m_lab_AniSkillBook2);
+    ReplayControl(mUi.lab_AniSkillBook2);
 }
 
 void PetSkillWindowImpl::ShowSkillAniPart4(PetSkill* skill) {
     mLearnPhase = 4;
-    ZoGUIPanel* cell = skill != nullptr ? GetPetSkillPanByData(skill) : nullptr;
-    ZoGUILabel* light = FindControl<ZoGUILabel>(cell, "lab_AniLight");
-    if (cell == nullptr) {
+    const PetSkillUI cell = CellOfSkill(skill);
+    ZoGUILabel* light = cell.lab_AniLight;
+    if (cell.panel == nullptr) {
         EndLearnSkillAni();
         return;
     }
     const int text = IsFreshSkill(*skill) ? kSkillTextLightNew : skill->exp > 0 ? kSkillTextLightExp : kSkillTextLevel;
     PetSkillSystem::SetAnimationWithPetSkillText(light, kLightTextElement, text);
     PostPetGuiEvent(GameEvent_PetSkillResultShown);
-    if (light == nullptr || !AnimCanEnd(FireAnim(light, 0))) {
+    if (!AnimCanEnd(FireAnim(light, 0))) {
         EndLearnSkillAni();
         return;
     }
@@ -438,46 +434,48 @@ void PetSkillWindowImpl::ShowSkillAniPart4(PetSkill* skill) {
 }
 
 void PetSkillWindowImpl::EndLearnSkillAni() {
-    HideControl(m_pan_Skillinfo);
+    HideControl(mUi.pan_Skillinfo);
     RefreshPetSkill(false);
     RefreshLearnSkillButton();
     if (PuzzleCommonHeadImpl* top = SkillTopBar()) {
         top->Show(true);
         top->SetHeartButton(true);
     }
-    HideControl(m_lab_AniSkillBook1);
-    HideControl(m_lab_AniSkillBook2);
-    HideControl(m_lab_AniTouch);
-    SetControlActive(m_btn_HaveSkill, true);
+    HideControl(mUi.lab_AniSkillBook1);
+    HideControl(mUi.lab_AniSkillBook2);
+    HideControl(mUi.lab_AniTouch);
+    SetControlActive(mUi.btn_HaveSkill, true);
     mLearnPhase = 0;
     mTutorialLearn = false;
     mLearntSkillId = 0;
 }
 
-ZoGUIPanel* PetSkillWindowImpl::GetPetSkillPanByData(PetSkill* skill) const {
-    ZoGUIPanel* found = nullptr;
-    if (skill == nullptr) return nullptr;
-    ForVisibleCells([skill, &found](int, ZoGUIPanel* cell) {
-        const PetSkill* shown = SkillOfControl(cell);
+PetSkillUI PetSkillWindowImpl::CellOfSkill(const PetSkill* skill) const {
+    PetSkillUI found;
+    if (skill == nullptr) return found;
+    ForVisibleCells([skill, &found](int, const PetSkillUI& cell) {
+        const PetSkill* shown = SkillOfControl(cell.panel);
         if (shown != nullptr && shown->id == skill->id) found = cell;
-        return found == nullptr;
+        return found.panel == nullptr;
     });
     return found;
 }
 
+ZoGUIPanel* PetSkillWindowImpl::GetPetSkillPanByData(PetSkill* skill) const { return CellOfSkill(skill).panel; }
+
 // ---- Taps and animation ends ----
 
 void PetSkillWindowImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
-    PetSkillWindowDesign::OnEventMouseClick(args);
+    BoundPage::OnEventMouseClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (m_ListC_Petskill != nullptr && m_ListC_Petskill->WasDescendant(sender)) {
+    if (mUi.ListC_Petskill->WasDescendant(sender)) {
         ZoGUIControl* cell = sender->mName.find("btn_Skillmore") != std::string::npos ? sender->mParent : sender;
         if (ZoDynamicCast<ZoGUIPanel>(cell) == nullptr) return;
         if (PetSkill* skill = SkillOfControl(cell)) ShowPetSkillDetail(skill, 0);
         return;
     }
-    if (sender != m_lab_AniTouch) return;
+    if (sender != mUi.lab_AniTouch) return;
     PetSkill* learnt = GetLearntSkill();
     if (learnt == nullptr) {
         EndLearnSkillAni();
@@ -489,22 +487,27 @@ void PetSkillWindowImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
 }
 
 void PetSkillWindowImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    PetSkillWindowDesign::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_lab_AniSkillBook2) {
+    if (sender == mUi.lab_AniSkillBook2) {
         // Only the book of a running learn moves it on.
         if (mLearnPhase != 2) return;
-        HideControl(m_lab_AniSkillBook1);
-        HideControl(m_lab_AniSkillBook2);
+        HideControl(mUi.lab_AniSkillBook1);
+        HideControl(mUi.lab_AniSkillBook2);
         ShowSkillAniPart4(GetLearntSkill());
-    } else if (m_ListC_Petskill != nullptr && m_ListC_Petskill->WasDescendant(sender)) {
-        if (sender->mName == "lab_AniLight") HideControl(sender);
+    } else if (mUi.ListC_Petskill->WasDescendant(sender)) {
+        bool light = false;
+        ForVisibleCells([sender, &light](int, const PetSkillUI& cell) {
+            light = cell.lab_AniLight == sender;
+            return !light;
+        });
+        if (light) HideControl(sender);
         EndLearnSkillAni();
-    } else if (sender == m_lab_AniLightIcon) {
+    } else if (sender == mUi.lab_AniLightIcon) {
         EndUpgradeResult();
-    } else if (sender == m_lab_AniLightLv) {
-        HideControl(m_lab_AniLightLv);
+    } else if (sender == mUi.lab_AniLightLv) {
+        HideControl(mUi.lab_AniLightLv);
     }
 }
 

@@ -27,7 +27,7 @@
 
 namespace VeyGame {
 
-const ZoRTTI PetSkillWindowImpl::sRTTI("PetSkillWindowImpl", &PetSkillWindowDesign::sRTTI);
+const ZoRTTI PetSkillWindowImpl::sRTTI("PetSkillWindowImpl", &VeyWindow::sRTTI);
 
 namespace {
 
@@ -48,11 +48,6 @@ void SkillPageConditionText(ZoGUILabelCondition* label, unsigned long index, con
     entry.mText = ZoStringUtil::UTF8ToUnicode(text);
     entry.mTextKey.clear();
     label->SetRenderText(index, entry);
-}
-
-// Cell panel "pan_Skill<column + 1>" of a list row; null when the row lacks it.
-ZoGUIPanel* SkillCellOfRow(const ZoGUIControl* row, int column) {
-    return FindControl<ZoGUIPanel>(row, "pan_Skill" + std::to_string(column + 1));
 }
 
 }  // namespace
@@ -82,12 +77,10 @@ PetSkill* PetSkillWindowImpl::GetLearntSkill() const {
 
 bool PetSkillWindowImpl::ChoiceOf(int skillId) { return mChoice.emplace(skillId, false).first->second; }
 
-void PetSkillWindowImpl::SettingShowPlay() {
-    if (m_pan_background != nullptr) m_pan_background->SetShowAnimPlay();
-}
+void PetSkillWindowImpl::SettingShowPlay() { mUi.pan_background->SetShowAnimPlay(); }
 
 void PetSkillWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
-    PetSkillWindowDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender != this) return;
     PetSkillSystem* skills = SkillPageSkills();
     if (mReloadSelection && skills != nullptr) {
@@ -100,23 +93,26 @@ void PetSkillWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
     RefreshLearnSkillButton();
 }
 
-void PetSkillWindowImpl::OnEventHide(ZoGUIEventArgs& args) { PetSkillWindowDesign::OnEventHide(args); }
+void PetSkillWindowImpl::OnEventHide(ZoGUIEventArgs& args) { BoundPage::OnEventHide(args); }
 
 // ---- The list ----
 
 void PetSkillWindowImpl::InitPetSkillList() {
     PetSkillSystem* skills = SkillPageSkills();
     const int n = skills != nullptr ? skills->GetPetSkillCount() : 0;
-    PetHomeWindowImpl::SizeGridRows(m_ListC_Petskill, static_cast<unsigned long>(std::max(1, (n + 3) / 4)));
+    PetHomeWindowImpl::SizeGridRows(mUi.ListC_Petskill, static_cast<unsigned long>(std::max(1, (n + 3) / 4)));
 }
 
-bool PetSkillWindowImpl::GetPetSkilUIByPan(ZoGUIPanel* panel, PetSkillUI& ui) {
-    if (panel == nullptr) return false;
-    ui.picc_Skill = FindControl<ZoGUIPictureCondition>(panel, "picc_Skill");
-    ui.lab_notlearn = FindControl<ZoGUILabel>(panel, "lab_notlearn");
-    ui.lab_learnbg = FindControl<ZoGUILabel>(panel, "lab_learnbg");
-    ui.labc_Skilllv = FindControl<ZoGUILabelCondition>(panel, "labc_Skilllv");
-    return true;
+PetSkillUI PetSkillWindowImpl::CellOfRow(const PetSkillRowBinder& row, int column) {
+    const auto i = static_cast<std::size_t>(column);
+    PetSkillUI cell;
+    cell.panel = row.pan_Skill[i];
+    cell.lab_AniLight = row.lab_AniLight[i];
+    cell.picc_Skill = row.picc_Skill[i];
+    cell.lab_notlearn = row.lab_notlearn[i];
+    cell.lab_learnbg = row.lab_learnbg[i];
+    cell.labc_Skilllv = row.labc_Skilllv[i];
+    return cell;
 }
 
 void PetSkillWindowImpl::InitPetSkillUI(PetSkill* skill, PetSkillUI& ui) {
@@ -135,7 +131,7 @@ void PetSkillWindowImpl::InitPetSkillUI(PetSkill* skill, PetSkillUI& ui) {
         HideControl(ui.lab_notlearn);
         ShowControlIf(ui.labc_Skilllv, true);
         const std::string level = "Lv." + std::to_string(skill->level);
-        if (ui.labc_Skilllv != nullptr) ui.labc_Skilllv->SetTextA(level);
+        ui.labc_Skilllv->SetTextA(level);
         SkillPageConditionText(ui.labc_Skilllv, 0, level);
         SkillPageConditionText(ui.labc_Skilllv, 1, level);
     } else {
@@ -144,29 +140,27 @@ void PetSkillWindowImpl::InitPetSkillUI(PetSkill* skill, PetSkillUI& ui) {
     }
 }
 
-void PetSkillWindowImpl::ShowEmptyCell(ZoGUIPanel* panel) {
-    SetVisibleAtOnce(panel, true);
-    panel->mUserText.clear();
-    PetSkillUI ui;
-    GetPetSkilUIByPan(panel, ui);
+void PetSkillWindowImpl::ShowEmptyCell(const PetSkillUI& cell) {
+    SetVisibleAtOnce(cell.panel, true);
+    cell.panel->mUserText.clear();
+    PetSkillUI ui = cell;
     HideControl(ui.labc_Skilllv);
     HideControl(ui.picc_Skill);
     HideControl(ui.lab_notlearn);
     InitPetSkillUI(nullptr, ui);
 }
 
-void PetSkillWindowImpl::ShowCell(ZoGUIPanel* panel, int index, int count) {
-    if (panel == nullptr) return;
+void PetSkillWindowImpl::ShowCell(const PetSkillUI& cell, int index, int count) {
+    if (cell.panel == nullptr) return;
     PetSkillSystem* skills = SkillPageSkills();
     PetSkill* skill = index < count && skills != nullptr ? skills->GetPetSkillByIndex(index) : nullptr;
     if (index >= count) {
-        ShowEmptyCell(panel);
+        ShowEmptyCell(cell);
         return;
     }
-    SetVisibleAtOnce(panel, true);
-    panel->mUserText = skill != nullptr ? std::to_string(skill->id) : std::string();
-    PetSkillUI ui;
-    GetPetSkilUIByPan(panel, ui);
+    SetVisibleAtOnce(cell.panel, true);
+    cell.panel->mUserText = skill != nullptr ? std::to_string(skill->id) : std::string();
+    PetSkillUI ui = cell;
     HideControl(ui.labc_Skilllv);
     HideControl(ui.picc_Skill);
     HideControl(ui.lab_notlearn);
@@ -174,26 +168,30 @@ void PetSkillWindowImpl::ShowCell(ZoGUIPanel* panel, int index, int count) {
 }
 
 void PetSkillWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    PetSkillWindowDesign::OnEventListBoxItemShow(args);
-    if (m_ListC_Petskill == nullptr || args.mSender != m_ListC_Petskill) return;
+    BoundPage::OnEventListBoxItemShow(args);
+    if (args.mSender != mUi.ListC_Petskill) return;
     auto* item = reinterpret_cast<ZoGUIControl*>(args.mParam2);
-    if (item == nullptr) return;
+    PetSkillRowBinder cells;
+    if (item == nullptr || !cells.Bind(item)) return;
     PetSkillSystem* skills = SkillPageSkills();
     const int n = skills != nullptr ? skills->GetPetSkillCount() : 0;
     const int row = static_cast<int>(args.mParam1);
     for (int column = 0; column < kColumns; ++column) {
-        ShowCell(SkillCellOfRow(item, column), kColumns * row + column, n);
+        ShowCell(CellOfRow(cells, column), kColumns * row + column, n);
     }
 }
 
-void PetSkillWindowImpl::ForVisibleCells(const std::function<bool(int, ZoGUIPanel*)>& visit) const {
-    ZoGUIListBoxCol* list = m_ListC_Petskill;
-    if (list == nullptr || list->GetViewStart() < 0) return;
+void PetSkillWindowImpl::ForVisibleCells(const std::function<bool(int, const PetSkillUI&)>& visit) const {
+    ZoGUIListBoxCol* list = mUi.ListC_Petskill;
+    if (list->GetViewStart() < 0) return;
     for (long row = list->GetViewStart(); row <= list->GetViewFinal(); ++row) {
         ZoGUIControl* item = list->GetItem(static_cast<unsigned long>(row));
         if (item == nullptr) continue;
+        PetSkillRowBinder cells;
+        const bool bound = cells.Bind(item);
         for (int column = 0; column < kColumns; ++column) {
-            if (!visit(static_cast<int>(row) * kColumns + column, SkillCellOfRow(item, column))) return;
+            const PetSkillUI cell = bound ? CellOfRow(cells, column) : PetSkillUI{};
+            if (!visit(static_cast<int>(row) * kColumns + column, cell)) return;
         }
     }
 }
@@ -203,21 +201,19 @@ void PetSkillWindowImpl::RefreshPetSkill(bool all) {
     PetSkillSystem* skills = SkillPageSkills();
     const int n = skills != nullptr ? skills->GetPetSkillCount() : 0;
     const int cells = kColumns * ((n + kColumns - 1) / kColumns);
-    ForVisibleCells([this, n, cells](int index, ZoGUIPanel* panel) {
+    ForVisibleCells([this, n, cells](int index, const PetSkillUI& cell) {
         if (index >= cells) return false;
-        if (panel == nullptr) return true;
+        if (cell.panel == nullptr) return true;
         if (index <= n) {
-            ShowCell(panel, index, n);
+            ShowCell(cell, index, n);
             return true;
         }
         // Only the first cell after the last skill shows the empty cell.
-        PetSkillUI ui;
-        GetPetSkilUIByPan(panel, ui);
-        HideControl(ui.labc_Skilllv);
-        HideControl(ui.picc_Skill);
-        HideControl(ui.lab_notlearn);
-        panel->mUserText.clear();
-        SetVisibleAtOnce(panel, false);
+        HideControl(cell.labc_Skilllv);
+        HideControl(cell.picc_Skill);
+        HideControl(cell.lab_notlearn);
+        cell.panel->mUserText.clear();
+        SetVisibleAtOnce(cell.panel, false);
         return true;
     });
 }
@@ -247,48 +243,48 @@ void PetSkillWindowImpl::ReFreshPetSkillViceTitle() {
     for (int i = 0; i < slots; ++i) {
         const PetSkillGrid* grid = skills->GetPetSkillGridByIndex(i);
         if (grid == nullptr) continue;
+        const auto slot = static_cast<std::size_t>(i);
         const int req = grid->GetOpenLevelReq();
         if (maxLevel >= req) ++reachable;
         if (level >= req) ++next;
         if (req > level && (minReq == 0 || req < minReq)) minReq = req;
-        SkillSlotUI& slot = m_SkillSlots[i];
         if (grid->IsOpen()) {
-            HideControl(slot.lab_lock);
-            HideControl(slot.lab_lockLv);
-            HideControl(slot.pan_lockLv);
+            HideControl(mUi.lab_lock[slot]);
+            HideControl(mUi.lab_lockLv[slot]);
+            HideControl(mUi.pan_lockLv[slot]);
         } else {
-            ShowControlIf(slot.lab_lock, true);
-            ShowControlIf(slot.lab_lockLv, true);
-            ShowControlIf(slot.pan_lockLv, true);
-            HideControl(slot.picc_Skill);
-            HideControl(slot.lab_nolearn);
-            SetLabelText(slot.lab_lockLv, std::to_string(req));
+            ShowControlIf(mUi.lab_lock[slot], true);
+            ShowControlIf(mUi.lab_lockLv[slot], true);
+            ShowControlIf(mUi.pan_lockLv[slot], true);
+            HideControl(mUi.pan_Skill_picc_Skill[slot]);
+            HideControl(mUi.lab_nolearn[slot]);
+            SetLabelText(mUi.lab_lockLv[slot], std::to_string(req));
         }
     }
     for (const auto& entry : mChoice) {
         if (mPlacedCount > kSlots - 1) break;
         if (!entry.second) continue;
-        SkillSlotUI& slot = m_SkillSlots[mPlacedCount];
-        ShowControlIf(slot.picc_Skill, true);
-        HideControl(slot.lab_nolearn);
+        const auto slot = static_cast<std::size_t>(mPlacedCount);
+        ShowControlIf(mUi.pan_Skill_picc_Skill[slot], true);
+        HideControl(mUi.lab_nolearn[slot]);
         if (const PetSkill* skill = skills->GetPetSkillById(entry.first))
-            SkillPagePicture(slot.picc_Skill, skill->displayValue - 1);
+            SkillPagePicture(mUi.pan_Skill_picc_Skill[slot], skill->displayValue - 1);
         ++mPlacedCount;
     }
     for (int i = mPlacedCount; i < std::min(open, static_cast<int>(kSlots)); ++i) {
-        HideControl(m_SkillSlots[i].picc_Skill);
-        ShowControlIf(m_SkillSlots[i].lab_nolearn, true);
+        HideControl(mUi.pan_Skill_picc_Skill[static_cast<std::size_t>(i)]);
+        ShowControlIf(mUi.lab_nolearn[static_cast<std::size_t>(i)], true);
     }
     mFreeSlotCount = open - mPlacedCount;
     if (reachable == open) {
-        ShowControlIf(m_pan_skillunlock, true);
-        SetLabelText(m_lab_petlvunlock, std::to_string(reachable));
-        HideControl(m_pan_skilllock);
+        ShowControlIf(mUi.pan_skillunlock, true);
+        SetLabelText(mUi.lab_petlvunlock, std::to_string(reachable));
+        HideControl(mUi.pan_skilllock);
     } else {
-        HideControl(m_pan_skillunlock);
-        ShowControlIf(m_pan_skilllock, true);
-        SetLabelText(m_lab_petlv, std::to_string(minReq));
-        SetLabelText(m_lab_Choosen, std::to_string(next));
+        HideControl(mUi.pan_skillunlock);
+        ShowControlIf(mUi.pan_skilllock, true);
+        SetLabelText(mUi.lab_petlv, std::to_string(minReq));
+        SetLabelText(mUi.lab_Choosen, std::to_string(next));
     }
 }
 
@@ -301,7 +297,7 @@ void PetSkillWindowImpl::ClickPetSkill(PetSkill* skill) {
     }
     ReFreshPetSkillViceTitle();
     RefreshPetSkill(false);
-    HideControl(m_pan_Skillinfo);
+    HideControl(mUi.pan_Skillinfo);
 }
 
 bool PetSkillWindowImpl::IsExpPetSkills() const {
@@ -332,27 +328,27 @@ void PetSkillWindowImpl::RefreshLearnSkillButton() {
     PetSkillSystem* skills = SkillPageSkills();
     if (skills == nullptr) return;
     if (skills->IsAllPetSkillLevelMax()) {
-        HideControl(m_pan_HaveSkillBtn);
-        ShowControlIf(m_pan_SkillFulltips, true);
+        HideControl(mUi.pan_HaveSkillBtn);
+        ShowControlIf(mUi.pan_SkillFulltips, true);
         return;
     }
-    ShowControlIf(m_pan_HaveSkillBtn, true);
-    HideControl(m_pan_SkillFulltips);
-    SetLabelText(m_lab_CostNum, std::to_string(skills->GetLearnPetSkillPrice()));
+    ShowControlIf(mUi.pan_HaveSkillBtn, true);
+    HideControl(mUi.pan_SkillFulltips);
+    SetLabelText(mUi.lab_CostNum, std::to_string(skills->GetLearnPetSkillPrice()));
     const int free = skills->GetFreeSkillLearns();
-    ShowControlIf(m_lab_HaveFreeSkilltag, free >= 1);
-    ShowControlIf(m_lab_HaveFreeSkillheng, free >= 1);
-    ShowControlIf(m_lab_HaveFreeSkillNum, free >= 2);
-    if (free >= 2) SetLabelText(m_lab_HaveFreeSkillNum, std::to_string(free));
+    ShowControlIf(mUi.lab_HaveFreeSkilltag, free >= 1);
+    ShowControlIf(mUi.lab_HaveFreeSkillheng, free >= 1);
+    ShowControlIf(mUi.lab_HaveFreeSkillNum, free >= 2);
+    if (free >= 2) SetLabelText(mUi.lab_HaveFreeSkillNum, std::to_string(free));
 }
 
 void PetSkillWindowImpl::LearnSkill(bool tutorial) {
     mTutorialLearn = tutorial;
-    SetControlActive(m_btn_HaveSkill, false);
+    SetControlActive(mUi.btn_HaveSkill, false);
     if (mController != nullptr) mController->LearnSkill();
 }
 
-void PetSkillWindowImpl::LearnPetSkillFailure(int) { SetControlActive(m_btn_HaveSkill, true); }
+void PetSkillWindowImpl::LearnPetSkillFailure(int) { SetControlActive(mUi.btn_HaveSkill, true); }
 
 void PetSkillWindowImpl::ExPetSkillListSuccess() { PostPetEntityEvent(GameEvent_PetBack); }
 
@@ -361,10 +357,10 @@ void PetSkillWindowImpl::ExPetSkillListFailure(int) {}
 // ---- Buttons ----
 
 void PetSkillWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PetSkillWindowDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || mBusy) return;
-    if (sender == m_btn_Back) {
+    if (sender == mUi.btn_Back) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
         if (IsExpPetSkills()) {
             // The page stays open until the controller reports the exchange.
@@ -372,7 +368,7 @@ void PetSkillWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         } else {
             PostPetEntityEvent(GameEvent_PetBack);
         }
-    } else if (sender == m_btn_HaveSkill) {
+    } else if (sender == mUi.btn_HaveSkill) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         LearnSkill(false);
     } else {

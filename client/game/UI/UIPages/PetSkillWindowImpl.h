@@ -5,10 +5,14 @@
 #include <map>
 #include <vector>
 
-#include "PetSkillWindowDesign.h"
+#include "PageDesign.h"
+#include "PetSkillBinder.h"
 
 class ZoGUIControl;
+class ZoGUILabel;
 class ZoGUILabelCondition;
+class ZoGUIPanel;
+class ZoGUIPictureCondition;
 
 namespace VeyGame {
 
@@ -19,8 +23,10 @@ struct PetSkill;
 // learnt for the first time, 2 a skill learnt again, 3 a first learn of the tutorial.
 using SkillDetailType = int;
 
-// The controls of one skill list cell, looked up below its cell panel.
+// The controls of one skill list cell: column i of a bound row (all null for no cell).
 struct PetSkillUI {
+    ZoGUIPanel* panel = nullptr;
+    ZoGUILabel* lab_AniLight = nullptr;
     ZoGUIPictureCondition* picc_Skill = nullptr;
     ZoGUILabel* lab_notlearn = nullptr;
     ZoGUILabel* lab_learnbg = nullptr;
@@ -34,10 +40,11 @@ struct PetSkillUI {
 // prices, sends the requests and calls the page back. The page keeps skill ids, never pointers
 // into the player model: a cell panel keeps the id of the skill it shows in its user text.
 // Main thread only.
-class PetSkillWindowImpl : public PetSkillWindowDesign {
+class PetSkillWindowImpl : public BoundPage<PetSkillBinder, PetSkillWindowImpl> {
 public:
     static const ZoRTTI sRTTI;
     static constexpr int kColumns = 4;
+    static constexpr int kSlots = 3;
     static constexpr std::int32_t kTextPvpSkillMark = 530376;
     static constexpr std::int32_t kTextUpgradeAsk = 530388;
     static constexpr std::int32_t kTimerSkillExp = 16;
@@ -63,8 +70,8 @@ public:
     void RefreshPetSkill(bool all);
     // Rows for the skill count: one per four begun, at least one.
     void InitPetSkillList();
-    // Binds a cell's controls below panel; false, leaving ui untouched, without a panel.
-    static bool GetPetSkilUIByPan(ZoGUIPanel* panel, PetSkillUI& ui);
+    // The controls of cell column (0 to 3) of a bound list row.
+    static PetSkillUI CellOfRow(const PetSkillRowBinder& row, int column);
     // Fills a cell with skill, or as the empty cell when skill is null.
     void InitPetSkillUI(PetSkill* skill, PetSkillUI& ui);
     // The slots and the slot information from the lead pet's level and the choice.
@@ -139,13 +146,15 @@ public:
     bool mMatch = false;
 
 private:
-    // Calls visit with the list index and cell panel (null when the row lacks it) of every cell of
-    // the rows on screen, in order, until it answers false.
-    void ForVisibleCells(const std::function<bool(int, ZoGUIPanel*)>& visit) const;
-    // Fills one cell panel with skill index (row times 4 plus column) of n skills.
-    void ShowCell(ZoGUIPanel* panel, int index, int count);
-    // Shows the panel and its controls as the empty cell.
-    void ShowEmptyCell(ZoGUIPanel* panel);
+    // Calls visit with the list index and cell (all null when its row does not bind) of every cell
+    // of the rows on screen, in order, until it answers false.
+    void ForVisibleCells(const std::function<bool(int, const PetSkillUI&)>& visit) const;
+    // The cell on screen that shows skill; all null when none does.
+    PetSkillUI CellOfSkill(const PetSkill* skill) const;
+    // Fills one cell with skill index (row times 4 plus column) of n skills.
+    void ShowCell(const PetSkillUI& cell, int index, int count);
+    // Shows the cell's panel and controls as the empty cell.
+    void ShowEmptyCell(const PetSkillUI& cell);
     // The choice entry of a skill id, entered as not chosen when absent.
     bool ChoiceOf(int skillId);
     // The upgrade group: "btn_LvUP", "lab_LvUPTips" and "lab_LvUPNum".

@@ -7,6 +7,7 @@
 #include "GameEvent.h"
 #include "PetEvents.h"
 #include "PetGrids.h"
+#include "PetHandBookBinder.h"
 #include "PetHomeWindowComp.h"
 #include "PetHomeWindowImpl.h"
 #include "PetInfo.h"
@@ -23,7 +24,7 @@
 
 namespace VeyGame {
 
-const ZoRTTI PetSpeciesHandbookImpl::sRTTI("PetSpeciesHandbookImpl", &PetSpeciesHandbookDesign::sRTTI);
+const ZoRTTI PetSpeciesHandbookImpl::sRTTI("PetSpeciesHandbookImpl", &VeyWindow::sRTTI);
 
 namespace {
 
@@ -50,52 +51,28 @@ void SetHandbookStars(ZoGUIPictureCondition* stars, const PetSpecies& species) {
 
 }  // namespace
 
-void PetSpeciesHandbookImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PetSpeciesHandbookDesign::OnLoadChildren(args);
-    GetPetSpeciesInfoUI();
-    HideControl(mInfoUI.pan_PetInfo);
-}
-
-void PetSpeciesHandbookImpl::GetPetSpeciesInfoUI() {
-    mInfoUI.pan_PetInfo = FindControl<ZoGUIPanel>(this, "pan_PetInfo");
-    mInfoUI.btn_PetNameChange = FindControl<ZoGUIButton>(this, "btn_PetNameChange");
-    mInfoUI.lab_Attack = FindControl<ZoGUILabel>(this, "lab_Attack");
-    mInfoUI.lab_Grow = FindControl<ZoGUILabel>(this, "lab_Grow");
-    mInfoUI.lab_PetLv = FindControl<ZoGUILabel>(this, "lab_PetLv");
-    mInfoUI.lab_PetLvtips = FindControl<ZoGUILabel>(this, "lab_PetLvtips");
-    mInfoUI.lab_PetName = FindControl<ZoGUILabel>(this, "lab_PetName");
-    mInfoUI.pan_PetDetailInfo = FindControl<ZoGUIPanel>(this, "pan_PetDetailInfo");
-    mInfoUI.pan_petlvprogress = FindControl<ZoGUIPanel>(this, "pan_petlvprogress");
-    m_btn_comfirm = FindControl<ZoGUIButton>(this, "btn_comfirm");
-    // The panel's own avatar and stars, not the first grid cell's.
-    mInfoUI.lab_pethead = FindControl<ZoGUILabel>(mInfoUI.pan_PetInfo, "lab_pethead");
-    mInfoUI.picc_Star = FindControl<ZoGUIPictureCondition>(mInfoUI.pan_PetInfo, "picc_Star");
-}
-
-void PetSpeciesHandbookImpl::SettingShowPlay() {
-    if (m_pan_background != nullptr) m_pan_background->SetShowAnimPlay();
-}
+void PetSpeciesHandbookImpl::SettingShowPlay() { mUi.pan_background->SetShowAnimPlay(); }
 
 void PetSpeciesHandbookImpl::OnEventShow(ZoGUIEventArgs& args) {
-    PetSpeciesHandbookDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender != this) return;
     InitSpeciesGridList();
     // A scroll glide left over from the last visit stops; an open information panel stays open.
-    if (m_ListC_Pet != nullptr && m_ListC_Pet->mVScrollCtrl != nullptr) m_ListC_Pet->mVScrollCtrl->Clear();
+    if (mUi.ListC_Pet->mVScrollCtrl != nullptr) mUi.ListC_Pet->mVScrollCtrl->Clear();
 }
 
 void PetSpeciesHandbookImpl::InitSpeciesGridList() {
-    PetHomeWindowImpl::SizeGridRows(m_ListC_Pet, HandbookRowsFor(PetHomeWindowComp::GetSpeciesTotal()));
+    PetHomeWindowImpl::SizeGridRows(mUi.ListC_Pet, HandbookRowsFor(PetHomeWindowComp::GetSpeciesTotal()));
 }
 
 void PetSpeciesHandbookImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    PetSpeciesHandbookDesign::OnEventListBoxItemShow(args);
-    if (m_ListC_Pet == nullptr || args.mSender != m_ListC_Pet) return;
+    BoundPage::OnEventListBoxItemShow(args);
+    if (args.mSender != mUi.ListC_Pet) return;
     const auto row = static_cast<int>(args.mParam1);
     auto* item = reinterpret_cast<ZoGUIControl*>(args.mParam2);
     if (item == nullptr) return;
     for (int column = 0; column < kColumns; ++column) {
-        ShowCell(PetHomeWindowImpl::CellPanelOfRow(item, column), row * kColumns + column);
+        ShowCell(PackCellOfRow<PetSpeciesRowBinder>(item, column), row * kColumns + column);
     }
 }
 
@@ -130,15 +107,18 @@ PetSpeciesGrid* PetSpeciesHandbookImpl::CellOfPanel(const ZoGUIControl* panel) c
 }
 
 bool PetSpeciesHandbookImpl::GetPackGridUIByPan(ZoGUIControl* panel, PetSpeciesGridUI& record) {
-    if (panel == nullptr) return false;
-    record.lab_bringtag = FindControl<ZoGUILabel>(panel, "lab_bringtag");
-    record.picc_Star = FindControl<ZoGUIPictureCondition>(panel, "picc_Star");
-    record.lab_pethead = FindControl<ZoGUILabel>(panel, "lab_pethead");
-    record.labc_PetName = FindControl<ZoGUILabelCondition>(panel, "labc_PetName");
-    record.labc_Petlv = FindControl<ZoGUILabelCondition>(panel, "labc_Petlv");
-    record.lab_locked = FindControl<ZoGUILabel>(panel, "lab_locked");
-    record.pan_seleced = FindControl<ZoGUIPanel>(panel, "pan_seleced");
-    record.pic_selecedBG = FindControl<ZoGUIPicture>(panel, "pic_selecedBG");
+    PetSpeciesRowBinder row;
+    const int column = BindRowOfCell(panel, row);
+    if (column < 0) return false;
+    const auto i = static_cast<std::size_t>(column);
+    record.lab_bringtag = row.lab_bringtag[i];
+    record.picc_Star = row.picc_Star[i];
+    record.lab_pethead = row.lab_pethead[i];
+    record.labc_PetName = row.labc_PetName[i];
+    record.labc_Petlv = row.labc_Petlv[i];
+    record.lab_locked = row.lab_locked[i];
+    record.pan_seleced = row.pan_seleced[i];
+    record.pic_selecedBG = row.pic_selecedBG[i];
     return true;
 }
 
@@ -179,29 +159,27 @@ void PetSpeciesHandbookImpl::RenderLabelCondition(ZoGUILabelCondition* label, un
 void PetSpeciesHandbookImpl::ShowPetInfo(const PetSpeciesGrid& cell) {
     const PetSpecies* species = cell.GetPetSpecies();
     if (species == nullptr) return;
-    if (mInfoUI.pan_PetInfo != nullptr) {
-        mInfoUI.pan_PetInfo->SetShowAnimPlay();
-        mInfoUI.pan_PetInfo->Show(true);
-    }
+    mUi.pan_PetInfo->SetShowAnimPlay();
+    mUi.pan_PetInfo->Show(true);
     for (ZoGUIControl* control :
-         {static_cast<ZoGUIControl*>(mInfoUI.lab_PetLv), static_cast<ZoGUIControl*>(mInfoUI.lab_PetLvtips),
-          static_cast<ZoGUIControl*>(mInfoUI.pan_PetDetailInfo), static_cast<ZoGUIControl*>(mInfoUI.pan_petlvprogress),
-          static_cast<ZoGUIControl*>(mInfoUI.btn_PetNameChange)}) {
+         {static_cast<ZoGUIControl*>(mUi.lab_PetLv), static_cast<ZoGUIControl*>(mUi.lab_PetLvtips),
+          static_cast<ZoGUIControl*>(mUi.pan_PetDetailInfo), static_cast<ZoGUIControl*>(mUi.pan_petlvprogress),
+          static_cast<ZoGUIControl*>(mUi.btn_PetNameChange)}) {
         HideControl(control);
     }
-    ShowControlIf(mInfoUI.lab_pethead, true);
-    SetHandbookAvatar(mInfoUI.lab_pethead, cell.mType, cell.IsOwn());
-    SetHandbookStars(mInfoUI.picc_Star, *species);
-    SetLabelText(mInfoUI.lab_PetName, species->name);
-    SetLabelText(mInfoUI.lab_Attack, std::to_string(species->baseAttack));
-    SetLabelText(mInfoUI.lab_Grow, std::to_string(species->attackGrow));
+    ShowControlIf(mUi.lab_pethead, true);
+    SetHandbookAvatar(mUi.lab_pethead, cell.mType, cell.IsOwn());
+    SetHandbookStars(mUi.picc_Star, *species);
+    SetLabelText(mUi.lab_PetName, species->name);
+    SetLabelText(mUi.lab_Attack, std::to_string(species->baseAttack));
+    SetLabelText(mUi.lab_Grow, std::to_string(species->attackGrow));
 }
 
 void PetSpeciesHandbookImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
-    PetSpeciesHandbookDesign::OnEventMouseClick(args);
+    BoundPage::OnEventMouseClick(args);
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr || m_ListC_Pet == nullptr) return;
-    if (!m_ListC_Pet->WasDescendant(sender) || ZoDynamicCast<ZoGUIPanel>(sender) == nullptr) return;
+    if (sender == nullptr) return;
+    if (!mUi.ListC_Pet->WasDescendant(sender) || ZoDynamicCast<ZoGUIPanel>(sender) == nullptr) return;
     PetSpeciesGrid* cell = CellOfPanel(sender);
     if (cell == nullptr) return;
     PostPetEntityEvent(GameEvent_UiClickSound);
@@ -209,15 +187,15 @@ void PetSpeciesHandbookImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
 }
 
 void PetSpeciesHandbookImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PetSpeciesHandbookDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_btn_Back) {
+    if (sender == mUi.btn_Back) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
         PostPetEntityEvent(GameEvent_PetBack);
-    } else if (sender == m_btn_comfirm) {
+    } else if (sender == mUi.btn_comfirm) {
         PostPetEntityEvent(GameEvent_UiClickSound);
-        if (mInfoUI.pan_PetInfo != nullptr) mInfoUI.pan_PetInfo->Hide(true);
+        mUi.pan_PetInfo->Hide(true);
     }
 }
 

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "PageDesign.h"
+#include "PetHandBookBinder.h"
 #include "PetPackGridUI.h"
-#include "PetSpeciesHandbookDesign.h"
 
 class ZoGUIButton;
 class ZoGUIControl;
@@ -21,14 +22,13 @@ class PetSpeciesGrid;
 // shadow. A tap opens the information panel (avatar, stars, name, attack and growth) over the
 // grid; its confirm button closes it. The page sends nothing and keeps no pointer into the pet
 // model: a cell panel remembers the species type it shows. Main thread only.
-class PetSpeciesHandbookImpl : public PetSpeciesHandbookDesign {
+class PetSpeciesHandbookImpl : public BoundPage<PetHandBookBinder, PetSpeciesHandbookImpl> {
 public:
     static const ZoRTTI sRTTI;
     static constexpr int kColumns = 4;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventMouseClick(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
@@ -36,11 +36,9 @@ public:
 
     // Plays the page body's show animation; the controller calls it right after showing the page.
     void SettingShowPlay();
-    // Binds the information panel's controls among the page's descendants.
-    void GetPetSpeciesInfoUI();
     // Rebuilds the grid rows: one for no species, two for one to three, else one per four begun.
     void InitSpeciesGridList();
-    // Binds the cell's controls below panel; false (nothing bound) without a panel.
+    // Binds the controls of a handbook cell panel; false (nothing bound) when it is none.
     static bool GetPackGridUIByPan(ZoGUIControl* panel, PetSpeciesGridUI& record);
     // Hides every bound control of the cell.
     static void SetPackGridEmpty(PetSpeciesGridUI& record);
@@ -54,8 +52,6 @@ public:
 
     // Set by the pet pages' controller when it drives the page; not owned.
     PetHomeWindowComp* mController = nullptr;
-    ZoGUIButton* m_btn_comfirm = nullptr;
-    PetSpeciesInfoUI mInfoUI;
 
 private:
     // Fills one cell panel with handbook index (row times 4 plus column), or hides it.

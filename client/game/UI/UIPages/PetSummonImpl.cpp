@@ -30,7 +30,7 @@
 
 namespace VeyGame {
 
-const ZoRTTI PetSummonImpl::sRTTI("PetSummonImpl", &PetSummonDesign::sRTTI);
+const ZoRTTI PetSummonImpl::sRTTI("PetSummonImpl", &VeyWindow::sRTTI);
 
 namespace {
 
@@ -47,33 +47,13 @@ bool ReplayShowAnims(ZoGUIControl* control) {
 
 }  // namespace
 
-void PetSummonImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PetSummonDesign::OnLoadChildren(args);
-    mNewPet.pan_HavePet = FindControl<ZoGUIPanel>(this, "pan_HavePet");
-    mNewPet.lab_Attack = FindControl<ZoGUILabel>(mNewPet.pan_HavePet, "lab_Attack");
-    mNewPet.picc_Star = FindControl<ZoGUIPictureCondition>(mNewPet.pan_HavePet, "picc_Star");
-    mNewPet.labc_PetName = FindControl<ZoGUILabelCondition>(mNewPet.pan_HavePet, "labc_PetName");
-    mNewPet.lab_AniPet = FindControl<ZoGUILabel>(mNewPet.pan_HavePet, "lab_AniPet");
-    mEgg.pan_NormalEgg = FindControl<ZoGUIPanel>(this, "pan_NormalEgg");
-    mEgg.lab_AniEgg = FindControl<ZoGUILabel>(this, "lab_AniEgg");
-    mEgg.lab_AniOpenEgg = FindControl<ZoGUILabel>(this, "lab_AniOpenEgg");
-    mEgg.lab_Money = FindControl<ZoGUILabel>(this, "lab_Money");
-    mEgg.lab_Dia = FindControl<ZoGUILabel>(this, "lab_Dia");
-    mEgg.lab_BigDia = FindControl<ZoGUILabel>(this, "lab_BigDia");
-    mCover.pan_petguidegot2 = FindControl<ZoGUIPanel>(this, "pan_petguidegot2");
-    mCover.btn_FightGuide = FindControl<ZoGUIButton>(mCover.pan_petguidegot2, "btn_FightGuide");
-    mCover.lab_AniHand = FindControl<ZoGUILabel>(mCover.pan_petguidegot2, "lab_AniHand");
-    mCover.lab_moretips = FindControl<ZoGUILabel>(mCover.pan_petguidegot2, "lab_moretips");
-    SetVisibleAtOnce(mCover.pan_petguidegot2, false);
-}
-
 void PetSummonImpl::Update(float seconds) {
-    PetSummonDesign::Update(seconds);
+    BoundPage::Update(seconds);
     TryPetBatchAni(seconds);
 }
 
 void PetSummonImpl::SettingShowPlay() {
-    if (m_pan_background != nullptr && m_pan_background->mVisible) m_pan_background->SetShowAnimPlay();
+    if (mUi.pan_background->mVisible) mUi.pan_background->SetShowAnimPlay();
 }
 
 // ---- The pet model's free summons ----
@@ -96,20 +76,20 @@ bool PetSummonImpl::HasDiamondGift() const {
 void PetSummonImpl::SetFreeTags() {
     const std::int32_t coins = FreeCoins();
     const std::int32_t diamonds = FreeDiamonds();
-    SetVisibleAtOnce(m_lab_MoneyFreePettag, coins >= 1);
-    SetVisibleAtOnce(m_lab_Moneyheng, coins >= 1);
-    SetVisibleAtOnce(m_lab_MoneyFreeNum, coins >= 2);
-    if (m_lab_MoneyFreeNum != nullptr && coins >= 2) m_lab_MoneyFreeNum->SetTextA(std::to_string(coins));
+    SetVisibleAtOnce(mUi.lab_MoneyFreePettag, coins >= 1);
+    SetVisibleAtOnce(mUi.lab_Moneyheng, coins >= 1);
+    SetVisibleAtOnce(mUi.lab_MoneyFreeNum, coins >= 2);
+    if (coins >= 2) mUi.lab_MoneyFreeNum->SetTextA(std::to_string(coins));
     const bool diamondTag = HasDiamondGift() || diamonds >= 1;
-    SetVisibleAtOnce(m_lab_DiaFreePettag, diamondTag);
-    SetVisibleAtOnce(m_lab_Diaheng, diamondTag);
-    SetVisibleAtOnce(m_lab_DiaFreeNum, diamondTag && diamonds >= 2);
-    if (m_lab_DiaFreeNum != nullptr && diamonds >= 2) m_lab_DiaFreeNum->SetTextA(std::to_string(diamonds));
+    SetVisibleAtOnce(mUi.lab_DiaFreePettag, diamondTag);
+    SetVisibleAtOnce(mUi.lab_Diaheng, diamondTag);
+    SetVisibleAtOnce(mUi.lab_DiaFreeNum, diamondTag && diamonds >= 2);
+    if (diamonds >= 2) mUi.lab_DiaFreeNum->SetTextA(std::to_string(diamonds));
 }
 
 void PetSummonImpl::HideFreeTags() {
-    for (ZoGUIControl* tag : {m_lab_MoneyFreePettag, m_lab_Moneyheng, m_lab_MoneyFreeNum, m_lab_DiaFreePettag,
-                              m_lab_Diaheng, m_lab_DiaFreeNum}) {
+    for (ZoGUIControl* tag : {mUi.lab_MoneyFreePettag, mUi.lab_Moneyheng, mUi.lab_MoneyFreeNum, mUi.lab_DiaFreePettag,
+                              mUi.lab_Diaheng, mUi.lab_DiaFreeNum}) {
         SetVisibleAtOnce(tag, false);
     }
 }
@@ -117,7 +97,7 @@ void PetSummonImpl::HideFreeTags() {
 // ---- Views ----
 
 void PetSummonImpl::OnEventShow(ZoGUIEventArgs& args) {
-    PetSummonDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender != this) return;
     if (mState == 0) {
         SetFreeTags();
@@ -127,28 +107,25 @@ void PetSummonImpl::OnEventShow(ZoGUIEventArgs& args) {
 }
 
 void PetSummonImpl::InitializeEggUI() {
-    ShowControlIf(mEgg.pan_NormalEgg, true, true);
-    ShowControlIf(mEgg.lab_AniOpenEgg, false, true);
-    ShowControlIf(mEgg.lab_AniEgg, true, true);
+    ShowControlIf(mUi.pan_NormalEgg, true, true);
+    ShowControlIf(mUi.lab_AniOpenEgg, false, true);
+    ShowControlIf(mUi.lab_AniEgg, true, true);
     mSummonedPet.reset();
     PetSystem* pets = SignedInPets();
     if (pets != nullptr) {
-        if (mEgg.lab_Dia != nullptr)
-            mEgg.lab_Dia->SetTextA(std::to_string(static_cast<unsigned>(pets->GetSummonPrice(1))));
-        if (mEgg.lab_Money != nullptr)
-            mEgg.lab_Money->SetTextA(std::to_string(static_cast<unsigned>(pets->GetSummonPrice(0))));
-        if (mEgg.lab_BigDia != nullptr) {
-            mEgg.lab_BigDia->SetTextA(std::to_string(static_cast<unsigned>(pets->GetSummonPrice(2))));
-        }
+        mUi.lab_Dia->SetTextA(std::to_string(static_cast<unsigned>(pets->GetSummonPrice(1))));
+        mUi.lab_Money->SetTextA(std::to_string(static_cast<unsigned>(pets->GetSummonPrice(0))));
+        mUi.lab_BigDia->SetTextA(std::to_string(static_cast<unsigned>(pets->GetSummonPrice(2))));
     }
-    ShowControlIf(mNewPet.pan_HavePet, false, true);
+    ShowControlIf(mUi.pan_HavePet, false, true);
 }
 
 void PetSummonImpl::ChangeVisibleInSummon(bool visible) {
-    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_btn_MoneyGot), static_cast<ZoGUIControl*>(m_btn_DiaGot),
-                                  static_cast<ZoGUIControl*>(m_btn_BigDiaGot), static_cast<ZoGUIControl*>(m_btn_Closed),
-                                  static_cast<ZoGUIControl*>(m_lab_Money), static_cast<ZoGUIControl*>(m_lab_Dia),
-                                  static_cast<ZoGUIControl*>(m_lab_BigDia), static_cast<ZoGUIControl*>(m_lab_tips)}) {
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(mUi.btn_MoneyGot), static_cast<ZoGUIControl*>(mUi.btn_DiaGot),
+          static_cast<ZoGUIControl*>(mUi.btn_BigDiaGot), static_cast<ZoGUIControl*>(mUi.btn_Closed),
+          static_cast<ZoGUIControl*>(mUi.lab_Money), static_cast<ZoGUIControl*>(mUi.lab_Dia),
+          static_cast<ZoGUIControl*>(mUi.lab_BigDia), static_cast<ZoGUIControl*>(mUi.lab_tips)}) {
         SetVisibleAtOnce(control, visible);
     }
     if (mState == 0) {
@@ -158,15 +135,15 @@ void PetSummonImpl::ChangeVisibleInSummon(bool visible) {
             HideFreeTags();
         }
     } else if (mState == 2) {
-        SetVisibleAtOnce(mCover.pan_petguidegot2, visible);
+        SetVisibleAtOnce(mUi.pan_petguidegot2, visible);
     }
 }
 
 void PetSummonImpl::SetButtonClickable(bool clickable) {
-    for (ZoGUIControl* button : {m_btn_MoneyGot, m_btn_DiaGot, m_btn_Closed, m_btn_BigDiaGot, m_btn_OK}) {
+    for (ZoGUIControl* button : {mUi.btn_MoneyGot, mUi.btn_DiaGot, mUi.btn_Closed, mUi.btn_BigDiaGot, mUi.btn_OK}) {
         if (button != nullptr) button->mAcceptHits = clickable;
     }
-    if (mState == 2 && mCover.btn_FightGuide != nullptr) mCover.btn_FightGuide->mAcceptHits = clickable;
+    if (mState == 2) mUi.btn_FightGuide->mAcceptHits = clickable;
     if (mController == nullptr || !mController->IsEnteredFromLobby() || PanelCenter::self == nullptr) return;
     auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false));
     if (head == nullptr) return;
@@ -192,21 +169,21 @@ void PetSummonImpl::SummonPetSuccess(PetInfo* pet) {
 
 void PetSummonImpl::BeginSummonPet() {
     if (!mSummonedPet) return;
-    ShowControlIf(mEgg.lab_AniEgg, false, true);
+    ShowControlIf(mUi.lab_AniEgg, false, true);
     // Without an egg-break animation to wait for, the pet shows at once.
-    if (!ReplayShowAnims(mEgg.lab_AniOpenEgg)) AfterEggBroke();
+    if (!ReplayShowAnims(mUi.lab_AniOpenEgg)) AfterEggBroke();
 }
 
 void PetSummonImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    PetSummonDesign::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == mEgg.lab_AniOpenEgg) {
+    if (sender == mUi.lab_AniOpenEgg) {
         AfterEggBroke();
         return;
     }
     for (int i = 0; i < kBatchCells; ++i) {
-        if (sender == m_BatchCells[i].lab_anim_PetBirth) {
+        if (sender == mUi.lab_anim_PetBirth[i]) {
             RevealCell(i);
             return;
         }
@@ -228,15 +205,15 @@ void PetSummonImpl::AfterEggBrokeForNormal() {
     if (!mSummonedPet) return;
     const PetInfo& pet = *mSummonedPet;
     const bool free = mSummonKind == 3 || mSummonKind == 4;
-    SetVisibleAtOnce(m_btn_PutInPet, !free);
-    SetVisibleAtOnce(m_btn_Back, !free);
-    SetVisibleAtOnce(m_btn_SingleBack, free);
-    SetVisibleAtOnce(m_btn_Change, true);
-    ShowControlIf(mEgg.pan_NormalEgg, false, true);
+    SetVisibleAtOnce(mUi.btn_PutInPet, !free);
+    SetVisibleAtOnce(mUi.btn_Back, !free);
+    SetVisibleAtOnce(mUi.btn_SingleBack, free);
+    SetVisibleAtOnce(mUi.btn_Change, true);
+    ShowControlIf(mUi.pan_NormalEgg, false, true);
     SetButtonClickable(true);
     ChangeVisibleInSummon(true);
-    ShowControlIf(mNewPet.pan_HavePet, true, true);
-    if (ZoGUILabelCondition* name = mNewPet.labc_PetName) {
+    ShowControlIf(mUi.pan_HavePet, true, true);
+    if (ZoGUILabelCondition* name = mUi.labc_PetName) {
         ShowControlIf(name, true, true);
         if (!name->mRenderTextList.empty()) {
             ZoGUILabelCondition::RenderText entry = name->mRenderTextList[0];
@@ -245,13 +222,13 @@ void PetSummonImpl::AfterEggBrokeForNormal() {
         }
         name->SetIndex(0);
     }
-    if (mNewPet.picc_Star != nullptr) mNewPet.picc_Star->SetIndex(static_cast<unsigned long>(pet.GetStarLevel() - 1));
+    mUi.pan_HavePet_picc_Star->SetIndex(static_cast<unsigned long>(pet.GetStarLevel() - 1));
     if (PetSystem* pets = SignedInPets()) {
-        if (mNewPet.lab_AniPet != nullptr) pets->SetAnimationWithPetAvatar(mNewPet.lab_AniPet, 1, pet.typeId, 2.5f);
+        pets->SetAnimationWithPetAvatar(mUi.lab_AniPet, 1, pet.typeId, 2.5f);
         pets->OnNewPetBeBorn(pet.typeId);
     }
-    ShowControlIf(mNewPet.lab_AniPet, true, true);
-    if (mNewPet.lab_Attack != nullptr) mNewPet.lab_Attack->SetTextA(std::to_string(pet.GetAttackPower()));
+    ShowControlIf(mUi.lab_AniPet, true, true);
+    mUi.lab_Attack->SetTextA(std::to_string(pet.GetAttackPower()));
     if (mController != nullptr) mController->RefreshPetHomeWnd(1);
 }
 
@@ -268,14 +245,15 @@ void PetSummonImpl::SummonPetFail() {
 // ---- The novice ----
 
 void PetSummonImpl::InitUIForNovice() {
-    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_btn_Change), static_cast<ZoGUIControl*>(m_btn_PutInPet),
-                                  static_cast<ZoGUIControl*>(m_btn_MoneyGot), static_cast<ZoGUIControl*>(m_btn_DiaGot),
-                                  static_cast<ZoGUIControl*>(m_btn_BigDiaGot), static_cast<ZoGUIControl*>(m_btn_Closed),
-                                  static_cast<ZoGUIControl*>(m_lab_Money), static_cast<ZoGUIControl*>(m_lab_Dia),
-                                  static_cast<ZoGUIControl*>(m_lab_BigDia), static_cast<ZoGUIControl*>(m_lab_tips)}) {
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(mUi.btn_Change), static_cast<ZoGUIControl*>(mUi.btn_PutInPet),
+          static_cast<ZoGUIControl*>(mUi.btn_MoneyGot), static_cast<ZoGUIControl*>(mUi.btn_DiaGot),
+          static_cast<ZoGUIControl*>(mUi.btn_BigDiaGot), static_cast<ZoGUIControl*>(mUi.btn_Closed),
+          static_cast<ZoGUIControl*>(mUi.lab_Money), static_cast<ZoGUIControl*>(mUi.lab_Dia),
+          static_cast<ZoGUIControl*>(mUi.lab_BigDia), static_cast<ZoGUIControl*>(mUi.lab_tips)}) {
         SetVisibleAtOnce(control, false);
     }
-    SetVisibleAtOnce(mCover.pan_petguidegot2, !mBusy && mNovicePet);
+    SetVisibleAtOnce(mUi.pan_petguidegot2, !mBusy && mNovicePet);
 }
 
 void PetSummonImpl::OnFirstSummonPageA() { StartSummon(0); }
@@ -284,57 +262,57 @@ void PetSummonImpl::AfterEggBrokeForNovice() {
     mNovicePet = true;
     AfterEggBrokeForNormal();
     for (ZoGUIControl* control :
-         {static_cast<ZoGUIControl*>(m_btn_MoneyGot), static_cast<ZoGUIControl*>(m_btn_DiaGot),
-          static_cast<ZoGUIControl*>(m_btn_BigDiaGot), static_cast<ZoGUIControl*>(m_btn_Closed),
-          static_cast<ZoGUIControl*>(m_lab_Money), static_cast<ZoGUIControl*>(m_lab_Dia),
-          static_cast<ZoGUIControl*>(m_lab_BigDia), static_cast<ZoGUIControl*>(m_btn_Change),
-          static_cast<ZoGUIControl*>(m_btn_PutInPet), static_cast<ZoGUIControl*>(m_btn_Back),
-          static_cast<ZoGUIControl*>(m_btn_SingleBack), static_cast<ZoGUIControl*>(m_lab_tips)}) {
+         {static_cast<ZoGUIControl*>(mUi.btn_MoneyGot), static_cast<ZoGUIControl*>(mUi.btn_DiaGot),
+          static_cast<ZoGUIControl*>(mUi.btn_BigDiaGot), static_cast<ZoGUIControl*>(mUi.btn_Closed),
+          static_cast<ZoGUIControl*>(mUi.lab_Money), static_cast<ZoGUIControl*>(mUi.lab_Dia),
+          static_cast<ZoGUIControl*>(mUi.lab_BigDia), static_cast<ZoGUIControl*>(mUi.btn_Change),
+          static_cast<ZoGUIControl*>(mUi.btn_PutInPet), static_cast<ZoGUIControl*>(mUi.btn_Back),
+          static_cast<ZoGUIControl*>(mUi.btn_SingleBack), static_cast<ZoGUIControl*>(mUi.lab_tips)}) {
         SetVisibleAtOnce(control, false);
     }
-    SetVisibleAtOnce(mCover.pan_petguidegot2, true);
-    SetVisibleAtOnce(mCover.btn_FightGuide, true);
-    SetVisibleAtOnce(mCover.lab_AniHand, true);
-    SetVisibleAtOnce(mCover.lab_moretips, false);
+    SetVisibleAtOnce(mUi.pan_petguidegot2, true);
+    SetVisibleAtOnce(mUi.btn_FightGuide, true);
+    SetVisibleAtOnce(mUi.lab_AniHand, true);
+    SetVisibleAtOnce(mUi.lab_moretips, false);
 }
 
 void PetSummonImpl::OnStartNoviceBattle() {
-    SetVisibleAtOnce(mCover.lab_moretips, false);
+    SetVisibleAtOnce(mUi.lab_moretips, false);
     if (SignedInPlayer() != nullptr) GameNetHandler::GetInstance()->ReqStartBattle({}, 0, false);
 }
 
 void PetSummonImpl::StartBattleForNoviceFail(int code) {
-    SetVisibleAtOnce(mCover.pan_petguidegot2, true);
-    SetVisibleAtOnce(mCover.lab_moretips, true);
-    SetVisibleAtOnce(mCover.btn_FightGuide, true);
-    SetControlActive(mCover.btn_FightGuide, true);
-    SetVisibleAtOnce(mCover.lab_AniHand, true);
-    if (code == -3 && mCover.lab_moretips != nullptr) mCover.lab_moretips->SetTextA(UIText(kTextNeedUpdate));
+    SetVisibleAtOnce(mUi.pan_petguidegot2, true);
+    SetVisibleAtOnce(mUi.lab_moretips, true);
+    SetVisibleAtOnce(mUi.btn_FightGuide, true);
+    SetControlActive(mUi.btn_FightGuide, true);
+    SetVisibleAtOnce(mUi.lab_AniHand, true);
+    if (code == -3) mUi.lab_moretips->SetTextA(UIText(kTextNeedUpdate));
 }
 
 // ---- Buttons ----
 
 void PetSummonImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PetSummonDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_btn_MoneyGot) {
+    if (sender == mUi.btn_MoneyGot) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         StartSummon(FreeCoins() >= 1 ? 3 : 0);
-    } else if (sender == m_btn_DiaGot) {
+    } else if (sender == mUi.btn_DiaGot) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         StartSummon(HasDiamondGift() || FreeDiamonds() >= 1 ? 4 : 1);
-    } else if (sender == m_btn_BigDiaGot) {
+    } else if (sender == mUi.btn_BigDiaGot) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         StartSummon(2);
-    } else if (sender == m_btn_OK) {
+    } else if (sender == mUi.btn_OK) {
         HidePetBatchResult();
-    } else if (sender == m_btn_Change) {
+    } else if (sender == mUi.btn_Change) {
         if (!mSummonedPet) return;
         PostPetEntityEvent(GameEvent_UiClickSound);
         if (mController != nullptr) mController->EquitPet(mSummonedPet->petId, 0);
         InitializeEggUI();
-    } else if (sender == m_btn_PutInPet) {
+    } else if (sender == mUi.btn_PutInPet) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         mBusy = true;
         if (mController != nullptr && mController->SummonPet(mSummonKind)) {
@@ -342,15 +320,15 @@ void PetSummonImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             SetButtonClickable(false);
             ChangeVisibleInSummon(false);
         }
-    } else if (sender == m_btn_Closed) {
+    } else if (sender == mUi.btn_Closed) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
         if (mController != nullptr) mController->RefreshPetHomeWnd(1);
         PostPetEntityEvent(GameEvent_PetBack);
-    } else if (sender == m_btn_Back || sender == m_btn_SingleBack) {
+    } else if (sender == mUi.btn_Back || sender == mUi.btn_SingleBack) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         InitializeEggUI();
-    } else if (sender == mCover.btn_FightGuide) {
-        SetControlActive(mCover.btn_FightGuide, false);
+    } else if (sender == mUi.btn_FightGuide) {
+        SetControlActive(mUi.btn_FightGuide, false);
         PostPetEntityEvent(GameEvent_UiClickSound);
         OnStartNoviceBattle();
     }
@@ -370,14 +348,20 @@ void PetSummonImpl::SummonBatchPetSuccess(PkgCS::CSPetBatchSummonRes* reply) {
     ShowPetBatchResult(mBatchPets);
 }
 
+PetSummonImpl::BatchPetCellUI PetSummonImpl::BatchCell(int i) const {
+    const auto n = static_cast<std::size_t>(i);
+    return {mUi.pan_pet[n],    mUi.pan_pet_picc_Star[n], mUi.lab_PetNameTrue[n],  mUi.lab_pethead[n],
+            mUi.pic_Shadow[n], mUi.pic_DownBGland[n],    mUi.lab_anim_PetBirth[n]};
+}
+
 void PetSummonImpl::ShowPetBatchResult(const std::vector<PetInfo>& pets) {
     if (&pets != &mBatchPets) mBatchPets = pets;
-    SetVisibleAtOnce(m_btn_OK, false);
+    SetVisibleAtOnce(mUi.btn_OK, false);
     mBatchAnim = true;
     mBatchTime = 0.0f;
     const int found = static_cast<int>(mBatchPets.size());
     for (int i = 0; i < kBatchCells; ++i) {
-        BatchPetCellUI& cell = m_BatchCells[i];
+        const BatchPetCellUI cell = BatchCell(i);
         // A cell without a pet of its own stays hidden.
         ShowControlIf(cell.pan_pet, i < found, true);
         for (ZoGUIControl* control :
@@ -387,12 +371,12 @@ void PetSummonImpl::ShowPetBatchResult(const std::vector<PetInfo>& pets) {
             ShowControlIf(control, false, true);
         }
     }
-    ShowControlIf(m_pan_background, false, true);
-    ShowControlIf(m_pan_10pet, true, true);
-    ShowControlIf(m_lab_blackground, true, true);
+    ShowControlIf(mUi.pan_background, false, true);
+    ShowControlIf(mUi.pan_10pet, true, true);
+    ShowControlIf(mUi.lab_blackground, true, true);
     if (found == 0) {
         SetButtonClickable(true);
-        SetVisibleAtOnce(m_btn_OK, true);
+        SetVisibleAtOnce(mUi.btn_OK, true);
     }
 }
 
@@ -415,18 +399,16 @@ void PetSummonImpl::TryPetBatchAni(float dt) {
 void PetSummonImpl::StartBirth(int i) {
     if (i < 0 || i >= static_cast<int>(mBatchPets.size())) return;
     const PetInfo& pet = mBatchPets[static_cast<std::size_t>(i)];
-    BatchPetCellUI& cell = m_BatchCells[i];
+    const BatchPetCellUI cell = BatchCell(i);
     PetSystem* pets = SignedInPets();
-    if (pets != nullptr && cell.lab_anim_PetBirth != nullptr) {
+    if (pets != nullptr) {
         pets->SetAnimationWithPetAvatar(cell.lab_anim_PetBirth, 2, pet.typeId, 1.0f);
         pets->SetAnimationWithPetStartLevel(cell.lab_anim_PetBirth, 3, pet.GetStarLevel());
     }
     const bool waits = ReplayShowAnims(cell.lab_anim_PetBirth);
-    if (cell.lab_anim_PetBirth != nullptr) cell.lab_anim_PetBirth->SetShowAnimPlay();
-    if (cell.lab_PetNameTrue != nullptr) {
-        cell.lab_PetNameTrue->SetTextA(pet.name);
-        ShowControlIf(cell.lab_PetNameTrue, true, true);
-    }
+    cell.lab_anim_PetBirth->SetShowAnimPlay();
+    cell.lab_PetNameTrue->SetTextA(pet.name);
+    ShowControlIf(cell.lab_PetNameTrue, true, true);
     // Without a birth animation to wait for, the card shows at once.
     if (!waits) RevealCell(i);
 }
@@ -435,28 +417,28 @@ void PetSummonImpl::RevealCell(int i) {
     const int found = static_cast<int>(mBatchPets.size());
     if (i < 0 || i >= found) return;
     const PetInfo& pet = mBatchPets[static_cast<std::size_t>(i)];
-    BatchPetCellUI& cell = m_BatchCells[i];
+    const BatchPetCellUI cell = BatchCell(i);
     ShowControlIf(cell.pan_pet, true, true);
     ShowControlIf(cell.lab_pethead, true, true);
     PetSystem* pets = SignedInPets();
-    if (pets != nullptr && cell.lab_pethead != nullptr) pets->SetPicWithPetAvatar(cell.lab_pethead, pet.typeId);
+    if (pets != nullptr) pets->SetPicWithPetAvatar(cell.lab_pethead, pet.typeId);
     ShowControlIf(cell.lab_PetNameTrue, true, true);
-    if (cell.lab_PetNameTrue != nullptr) cell.lab_PetNameTrue->SetTextA(pet.name);
+    cell.lab_PetNameTrue->SetTextA(pet.name);
     ShowControlIf(cell.picc_Star, true, true);
-    if (cell.picc_Star != nullptr) cell.picc_Star->SetIndex(static_cast<unsigned long>(pet.GetStarLevel() - 1));
+    cell.picc_Star->SetIndex(static_cast<unsigned long>(pet.GetStarLevel() - 1));
     ShowControlIf(cell.pic_Shadow, true, true);
     ShowControlIf(cell.pic_DownBGland, true, true);
     ShowControlIf(cell.lab_anim_PetBirth, false, true);
     if (i == found - 1) {
         SetButtonClickable(true);
-        SetVisibleAtOnce(m_btn_OK, true);
+        SetVisibleAtOnce(mUi.btn_OK, true);
     }
 }
 
 void PetSummonImpl::HidePetBatchResult() {
-    ShowControlIf(m_pan_background, true, true);
-    ShowControlIf(m_pan_10pet, false, true);
-    ShowControlIf(m_lab_blackground, false, true);
+    ShowControlIf(mUi.pan_background, true, true);
+    ShowControlIf(mUi.pan_10pet, false, true);
+    ShowControlIf(mUi.lab_blackground, false, true);
     InitializeEggUI();
     ChangeVisibleInSummon(true);
 }

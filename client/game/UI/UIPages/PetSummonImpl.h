@@ -4,8 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "PageDesign.h"
+#include "PetExtractBinder.h"
 #include "PetInfo.h"
-#include "PetSummonDesign.h"
 #include "PetWndInfo.h"
 
 class ZoGUIControl;
@@ -19,52 +20,24 @@ namespace VeyGame {
 
 class PetHomeWindowComp;
 
-// The eggs' controls; the price labels are the binder's.
-struct EggUI {
-    ZoGUIPanel* pan_NormalEgg = nullptr;
-    ZoGUILabel* lab_AniEgg = nullptr;
-    ZoGUILabel* lab_AniOpenEgg = nullptr;
-    ZoGUILabel* lab_Money = nullptr;
-    ZoGUILabel* lab_Dia = nullptr;
-    ZoGUILabel* lab_BigDia = nullptr;
-};
-
-// The new pet's card.
-struct NewPetInfoUI {
-    ZoGUIPanel* pan_HavePet = nullptr;
-    ZoGUILabel* lab_Attack = nullptr;
-    ZoGUIPictureCondition* picc_Star = nullptr;
-    ZoGUILabelCondition* labc_PetName = nullptr;
-    ZoGUILabel* lab_AniPet = nullptr;
-};
-
-// The novice's cover with its battle button.
-struct Cover {
-    ZoGUIPanel* pan_petguidegot2 = nullptr;
-    ZoGUIButton* btn_FightGuide = nullptr;
-    ZoGUILabel* lab_AniHand = nullptr;
-    ZoGUILabel* lab_moretips = nullptr;
-};
-
 // The pet summon page (page type 50): a coin egg, a diamond egg (each free while the pet model
 // holds free summons) and the ten-pet summon. The controller sends the summons; the answer breaks
 // the egg into the new pet's card, or, for ten pets, opens a panel of ten cells born a tenth of a
 // second apart. The page also leads the novice through a first summon and a first battle. It keeps
 // copies of the pets it shows, never pointers into the pet model, and goes on at once where an
 // animation it would wait for cannot play, so it never stays untouchable. Main thread only.
-class PetSummonImpl : public PetSummonDesign {
+class PetSummonImpl : public BoundPage<PetExtractBinder, PetSummonImpl> {
 public:
     static const ZoRTTI sRTTI;
     static constexpr std::int32_t kTextNeedUpdate = 530207;
     static constexpr std::int32_t kTutorialSummonAgain = 29;
     // The births of the ten-pet result start this many seconds apart.
     static constexpr float kBirthStep = 0.1f;
+    static constexpr int kBatchCells = 10;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
     void Update(float seconds) override;
-    // The binder's binding, then the new pet's card, the eggs and the cover (hidden at once).
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventAnimStop(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
@@ -96,12 +69,9 @@ public:
     PetHomeWindowComp* mController = nullptr;
     // The pet of the last single summon, while its card is shown.
     std::optional<PetInfo> mSummonedPet;
-    EggUI mEgg;
-    NewPetInfoUI mNewPet;
     // The kind of the last summon started here (SummonPetType); -1 none.
     std::int32_t mSummonKind = -1;
     PetSummonImplStatue mState = 0;
-    Cover mCover;
     bool mNovicePet = false;
     bool mBusy = false;
     bool mBatchAnim = false;
@@ -109,6 +79,18 @@ public:
     std::vector<PetInfo> mBatchPets;
 
 private:
+    // One cell of the ten-pet result.
+    struct BatchPetCellUI {
+        ZoGUIPanel* pan_pet;
+        ZoGUIPictureCondition* picc_Star;
+        ZoGUILabel* lab_PetNameTrue;
+        ZoGUILabel* lab_pethead;
+        ZoGUIPicture* pic_Shadow;
+        ZoGUIPicture* pic_DownBGland;
+        ZoGUILabel* lab_anim_PetBirth;
+    };
+    // Cell i (0 to 9) of the ten-pet result.
+    BatchPetCellUI BatchCell(int i) const;
     void SetFreeTags();
     void HideFreeTags();
     void SetButtonClickable(bool clickable);

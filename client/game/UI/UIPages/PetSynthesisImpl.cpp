@@ -111,23 +111,19 @@ bool ReplayFirstAnim(ZoGUIControl* control) {
 
 }  // namespace
 
-const ZoRTTI PetSynthesisImpl::sRTTI("PetSynthesisImpl", &PetSynthesisDesign::sRTTI);
+const ZoRTTI PetSynthesisImpl::sRTTI("PetSynthesisImpl", &VeyWindow::sRTTI);
 
 PetSynthesisImpl::~PetSynthesisImpl() {
     if (PopupGUI::self != nullptr) PopupGUI::self->ForgetCallbacksOf(this);
 }
 
-void PetSynthesisImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PetSynthesisDesign::OnLoadChildren(args);
-    GetHostPetInfoUI(mHostUI);
-    if (mHostUI.pic_AniPetIn != nullptr) mHostHome = PixelPos(mHostUI.pic_AniPetIn);
-    if (ZoGUILabel* target = FindControl<ZoGUILabel>(this, "lab_AnipetMain")) mAbsorbTarget = PixelPos(target);
+void PetSynthesisImpl::OnBound() {
+    mHostHome = PixelPos(mUi.pic_AniPetIn);
+    mAbsorbTarget = PixelPos(mUi.lab_AnipetMain);
     InitVicePetAnimationUI(mAnimUI);
 }
 
-void PetSynthesisImpl::SettingShowPlay() {
-    if (m_pan_background != nullptr) m_pan_background->SetShowAnimPlay();
-}
+void PetSynthesisImpl::SettingShowPlay() { mUi.pan_background->SetShowAnimPlay(); }
 
 PetUpgradeVirtualInfo* PetSynthesisImpl::Preview() const {
     return mController != nullptr ? &mController->GetUpgradeInfo() : nullptr;
@@ -139,59 +135,26 @@ int PetSynthesisImpl::CandidateCount() const {
 }
 
 void PetSynthesisImpl::OnEventShow(ZoGUIEventArgs& args) {
-    PetSynthesisDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender != this) return;
     InitPackGridList();
-    HideControl(mHostUI.pic_AniCombine);
-    if (m_ListC_Pet != nullptr && m_ListC_Pet->mVScrollCtrl != nullptr) m_ListC_Pet->mVScrollCtrl->Clear();
-}
-
-void PetSynthesisImpl::GetHostPetInfoUI(HostPetInfoUI& r) {
-    ZoGUIPanel* pet = FindControl<ZoGUIPanel>(this, "pan_Pet");
-    ZoGUIPanel* name = FindControl<ZoGUIPanel>(this, "pan_name");
-    ZoGUIPanel* bonuses = FindControl<ZoGUIPanel>(this, "pan_PetDetailInfo");
-    r.ProgressBar_level = FindControl<ZoGUIProgressBar>(this, "ProgressBar_level");
-    r.PB_NextProgressBar = FindControl<ZoGUIProgressBar>(this, "PB_NextProgressBar");
-    r.PB_ThirdProgressBar = FindControl<ZoGUIProgressBar>(this, "PB_ThirdProgressBar");
-    r.pic_AniPetIn = FindControl<ZoGUIPicture>(pet, "pic_AniPetIn");
-    ShowControlIf(r.pic_AniPetIn, true, true);
-    r.lab_PetName = FindControl<ZoGUILabel>(name, "lab_PetName");
-    r.lab_PetLv = FindControl<ZoGUILabel>(this, "lab_PetLv");
-    r.lab_ScoreUP = FindControl<ZoGUILabel>(bonuses, "lab_ScoreUP");
-    r.PB_ScorePro = FindControl<ZoGUIProgressBar>(bonuses, "PB_ScorePro");
-    r.PB_NextScorePro = FindControl<ZoGUIProgressBar>(bonuses, "PB_NextScorePro");
-    r.lab_MoneyUP = FindControl<ZoGUILabel>(bonuses, "lab_MoneyUP");
-    r.PB_MoneyPro = FindControl<ZoGUIProgressBar>(bonuses, "PB_MoneyPro");
-    r.PB_NextMoneyPro = FindControl<ZoGUIProgressBar>(bonuses, "PB_NextMoneyPro");
-    r.lab_Attack = FindControl<ZoGUILabel>(this, "lab_Attack");
-    r.lab_AttackNext = FindControl<ZoGUILabel>(this, "lab_AttackNext");
-    r.pic_Anilight = FindControl<ZoGUIPicture>(this, "pic_Anilight");
-    r.pic_AniCombine = FindControl<ZoGUIPicture>(this, "pic_AniCombine");
-    ShowControlIf(r.pic_AniCombine, false, true);
-    r.pic_AniPetLvUP = FindControl<ZoGUIPicture>(this, "pic_AniPetLvUP");
-    ShowControlIf(r.pic_AniPetLvUP, false, true);
-    r.pic_AniSuck = FindControl<ZoGUIPicture>(this, "pic_AniSuck");
-    ShowControlIf(r.pic_AniSuck, false, true);
-    r.lab_LevelMAXTips = FindControl<ZoGUILabel>(this, "lab_LevelMAXTips");
+    HideControl(mUi.pic_AniCombine);
+    if (mUi.ListC_Pet->mVScrollCtrl != nullptr) mUi.ListC_Pet->mVScrollCtrl->Clear();
 }
 
 void PetSynthesisImpl::ShowHostPetInfo(PetUpgradeVirtualInfo* preview) {
     const PetInfo* host = preview != nullptr ? preview->GetHost() : nullptr;
     PetSystem* pets = SignedInPets();
     if (host != nullptr && pets != nullptr) {
-        if (mHostUI.pic_AniPetIn != nullptr) {
-            pets->SetAnimationWithPetAvatar(mHostUI.pic_AniPetIn, 0, host->typeId, 1.5f);
-            ShowControlIf(mHostUI.pic_AniPetIn, true, true);
-            RestartFireAnim(mHostUI.pic_AniPetIn, 0);
-        }
-        if (mHostUI.lab_PetName != nullptr) mHostUI.lab_PetName->SetTextA(host->name);
+        pets->SetAnimationWithPetAvatar(mUi.pic_AniPetIn, 0, host->typeId, 1.5f);
+        ShowControlIf(mUi.pic_AniPetIn, true, true);
+        RestartFireAnim(mUi.pic_AniPetIn, 0);
+        mUi.lab_PetName->SetTextA(host->name);
     }
-    UpdateHostPetInfo(mHostUI, preview);
+    UpdateHostPetInfo(preview);
 }
 
-void PetSynthesisImpl::UpdateHostPetInfo(PetUpgradeVirtualInfo* preview) { UpdateHostPetInfo(mHostUI, preview); }
-
-void PetSynthesisImpl::UpdateHostPetInfo(HostPetInfoUI& r, PetUpgradeVirtualInfo* preview) {
+void PetSynthesisImpl::UpdateHostPetInfo(PetUpgradeVirtualInfo* preview) {
     const PetInfo* host = preview != nullptr ? preview->GetHost() : nullptr;
     PetSystem* pets = SignedInPets();
     const PetSpecies* species = host != nullptr && pets != nullptr ? pets->FindPetSpecies(host->typeId) : nullptr;
@@ -212,90 +175,80 @@ void PetSynthesisImpl::UpdateHostPetInfo(HostPetInfoUI& r, PetUpgradeVirtualInfo
 
     if (reached < maxLevel) {
         const std::int32_t need = pets->GetLevelUpExp(reached);
-        for (ZoGUIControl* bar : {r.ProgressBar_level, r.PB_NextProgressBar, r.PB_ThirdProgressBar}) {
+        for (ZoGUIControl* bar : {mUi.ProgressBar_level, mUi.PB_NextProgressBar, mUi.PB_ThirdProgressBar}) {
             ShowControlIf(bar, true);
         }
         if (!preview->IsLevelUp()) {
-            SynthesisBar(r.ProgressBar_level, SynthesisFill(exp, need));
-            SynthesisBar(r.PB_NextProgressBar, SynthesisFill(projected, need));
-            SynthesisBar(r.PB_ThirdProgressBar, 0.0f);
+            SynthesisBar(mUi.ProgressBar_level, SynthesisFill(exp, need));
+            SynthesisBar(mUi.PB_NextProgressBar, SynthesisFill(projected, need));
+            SynthesisBar(mUi.PB_ThirdProgressBar, 0.0f);
         } else {
-            SynthesisBar(r.ProgressBar_level, 0.0f);
-            SynthesisBar(r.PB_NextProgressBar, 1.0f);
+            SynthesisBar(mUi.ProgressBar_level, 0.0f);
+            SynthesisBar(mUi.PB_NextProgressBar, 1.0f);
             // A level just begun still shows a sliver.
-            SynthesisBar(r.PB_ThirdProgressBar, projected == 0 ? 0.03f : SynthesisFill(projected, need));
+            SynthesisBar(mUi.PB_ThirdProgressBar, projected == 0 ? 0.03f : SynthesisFill(projected, need));
         }
-        if (r.ProgressBar_level != nullptr) {
-            r.ProgressBar_level->SetTextA(std::to_string(projected) + "/" + std::to_string(need));
-        }
-        HideControl(r.lab_LevelMAXTips);
+        mUi.ProgressBar_level->SetTextA(std::to_string(projected) + "/" + std::to_string(need));
+        HideControl(mUi.lab_LevelMAXTips);
     } else {
-        SynthesisBar(r.ProgressBar_level, 1.0f);
-        if (r.ProgressBar_level != nullptr) r.ProgressBar_level->SetTextA("Max");
-        HideControl(r.PB_NextProgressBar);
-        HideControl(r.PB_ThirdProgressBar);
-        ShowControlIf(r.lab_LevelMAXTips, true);
+        SynthesisBar(mUi.ProgressBar_level, 1.0f);
+        mUi.ProgressBar_level->SetTextA("Max");
+        HideControl(mUi.PB_NextProgressBar);
+        HideControl(mUi.PB_ThirdProgressBar);
+        ShowControlIf(mUi.lab_LevelMAXTips, true);
     }
-    ShowControlIf(m_pan_LevelUPBtn, level < maxLevel);
-    if (r.lab_PetLv != nullptr) r.lab_PetLv->SetTextA(std::to_string(reached));
+    ShowControlIf(mUi.pan_LevelUPBtn, level < maxLevel);
+    mUi.lab_PetLv->SetTextA(std::to_string(reached));
 
-    if (r.lab_ScoreUP != nullptr) {
-        r.lab_ScoreUP->SetTextA(UIText(PetDetailInfoImpl::kTextScore) + PetDetailInfoImpl::BonusText(score));
-    }
-    SynthesisBonusBars(r.PB_ScorePro, r.PB_NextScorePro, score, bestScore, nextScore);
-    if (r.lab_MoneyUP != nullptr) {
-        r.lab_MoneyUP->SetTextA(UIText(PetDetailInfoImpl::kTextGold) + PetDetailInfoImpl::BonusText(money));
-    }
-    SynthesisBonusBars(r.PB_MoneyPro, r.PB_NextMoneyPro, money, bestMoney, nextMoney);
+    mUi.lab_ScoreUP->SetTextA(UIText(PetDetailInfoImpl::kTextScore) + PetDetailInfoImpl::BonusText(score));
+    SynthesisBonusBars(mUi.PB_ScorePro, mUi.PB_NextScorePro, score, bestScore, nextScore);
+    mUi.lab_MoneyUP->SetTextA(UIText(PetDetailInfoImpl::kTextGold) + PetDetailInfoImpl::BonusText(money));
+    SynthesisBonusBars(mUi.PB_MoneyPro, mUi.PB_NextMoneyPro, money, bestMoney, nextMoney);
 
-    if (r.lab_Attack != nullptr) {
-        r.lab_Attack->SetTextA(std::to_string(host->GetAttackPower()));
-        SynthesisAlign(r.lab_Attack, 5);
-    }
-    if (r.lab_AttackNext != nullptr) {
-        r.lab_AttackNext->SetTextA("+" + std::to_string(gain * species->attackGrow));
-        SynthesisAlign(r.lab_AttackNext, 3);
-    }
+    mUi.lab_Attack->SetTextA(std::to_string(host->GetAttackPower()));
+    SynthesisAlign(mUi.lab_Attack, 5);
+    mUi.lab_AttackNext->SetTextA("+" + std::to_string(gain * species->attackGrow));
+    SynthesisAlign(mUi.lab_AttackNext, 3);
 }
 
 // ---- The candidate grid ----
 
-void PetSynthesisImpl::InitPackGridList() { PetHomeWindowImpl::InitPackGridRows(m_ListC_Pet, CandidateCount()); }
+void PetSynthesisImpl::InitPackGridList() { PetHomeWindowImpl::InitPackGridRows(mUi.ListC_Pet, CandidateCount()); }
 
 void PetSynthesisImpl::RefreshPetPack() {
     InitPackGridList();
     if (CandidateCount() == 0) {
         for (ZoGUIControl* control :
-             {static_cast<ZoGUIControl*>(m_ListC_Pet), static_cast<ZoGUIControl*>(m_btn_LevelUP),
-              static_cast<ZoGUIControl*>(m_btn_AutoSelect), static_cast<ZoGUIControl*>(m_lab_PetLvUPtips)}) {
+             {static_cast<ZoGUIControl*>(mUi.ListC_Pet), static_cast<ZoGUIControl*>(mUi.pan_LevelUPBtn_btn_LevelUP),
+              static_cast<ZoGUIControl*>(mUi.btn_AutoSelect), static_cast<ZoGUIControl*>(mUi.lab_PetLvUPtips)}) {
             ShowControlIf(control, false, true);
         }
-        ShowControlIf(m_pan_havepet, true, true);
+        ShowControlIf(mUi.pan_havepet, true, true);
         return;
     }
     for (ZoGUIControl* control :
-         {static_cast<ZoGUIControl*>(m_ListC_Pet), static_cast<ZoGUIControl*>(m_btn_LevelUP),
-          static_cast<ZoGUIControl*>(m_btn_AutoSelect), static_cast<ZoGUIControl*>(m_lab_PetLvUPtips)}) {
+         {static_cast<ZoGUIControl*>(mUi.ListC_Pet), static_cast<ZoGUIControl*>(mUi.pan_LevelUPBtn_btn_LevelUP),
+          static_cast<ZoGUIControl*>(mUi.btn_AutoSelect), static_cast<ZoGUIControl*>(mUi.lab_PetLvUPtips)}) {
         ShowControlIf(control, true, true);
     }
-    ShowControlIf(m_pan_havepet, false, true);
-    ZoGUIListBoxCol* list = m_ListC_Pet;
-    if (list == nullptr || list->GetViewStart() < 0) return;
+    ShowControlIf(mUi.pan_havepet, false, true);
+    ZoGUIListBoxCol* list = mUi.ListC_Pet;
+    if (list->GetViewStart() < 0) return;
     for (long row = list->GetViewStart(); row <= list->GetViewFinal(); ++row) {
         ShowRow(row, list->GetItem(static_cast<unsigned long>(row)));
     }
 }
 
 void PetSynthesisImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    PetSynthesisDesign::OnEventListBoxItemShow(args);
-    if (m_ListC_Pet == nullptr || args.mSender != m_ListC_Pet) return;
+    BoundPage::OnEventListBoxItemShow(args);
+    if (args.mSender != mUi.ListC_Pet) return;
     ShowRow(static_cast<long>(args.mParam1), reinterpret_cast<ZoGUIControl*>(args.mParam2));
 }
 
 void PetSynthesisImpl::ShowRow(long row, ZoGUIControl* item) {
     if (item == nullptr) return;
     for (int column = 0; column < kColumns; ++column) {
-        ShowCell(PetHomeWindowImpl::CellPanelOfRow(item, column), static_cast<int>(row) * kColumns + column);
+        ShowCell(PackCellOfRow<PetComRowBinder>(item, column), static_cast<int>(row) * kColumns + column);
     }
 }
 
@@ -318,8 +271,22 @@ void PetSynthesisImpl::ShowCell(ZoGUIPanel* panel, int index) {
 }
 
 bool PetSynthesisImpl::GetPackGridUIByPan(ZoGUIControl* panel, PetPackGridUI& record) {
-    if (!PetHomeWindowImpl::GetPackGridUIByPan(panel, record)) return false;
-    record.lab_EXPtag = FindControl<ZoGUILabel>(panel, "lab_EXPtag");
+    PetComRowBinder row;
+    const int column = BindRowOfCell(panel, row);
+    if (column < 0) return false;
+    const auto i = static_cast<std::size_t>(column);
+    record = PetPackGridUI{};
+    record.lab_bringtag = row.lab_bringtag[i];
+    record.lab_EXPtag = row.lab_EXPtag[i];
+    record.lab_Maxlv = row.lab_Maxlv[i];
+    record.picc_Star = row.picc_Star[i];
+    record.lab_pethead = row.lab_pethead[i];
+    record.labc_PetName = row.labc_PetName[i];
+    record.labc_Petlv = row.labc_Petlv[i];
+    record.pic_unseleced = row.pic_unseleced[i];
+    record.pan_seleced = row.pan_seleced[i];
+    record.pic_unselcedBG = row.pic_unselcedBG[i];
+    record.pic_selecedBG = row.pic_selecedBG[i];
     return true;
 }
 
@@ -374,14 +341,14 @@ void PetSynthesisImpl::UnSelectPetPackGrid(PetPackGrid& cell, bool play) {
 }
 
 ZoGUIPanel* PetSynthesisImpl::GetPackPanByPackGridID(std::int32_t cellId) const {
-    ZoGUIListBoxCol* list = m_ListC_Pet;
+    ZoGUIListBoxCol* list = mUi.ListC_Pet;
     if (list == nullptr || list->GetViewStart() < 0) return nullptr;
     const int n = CandidateCount();
     const std::string id = std::to_string(cellId);
     for (long row = list->GetViewStart(); row <= list->GetViewFinal(); ++row) {
         ZoGUIControl* item = list->GetItem(static_cast<unsigned long>(row));
         for (int column = 0; item != nullptr && column < kColumns; ++column) {
-            auto* panel = PetHomeWindowImpl::CellPanelOfRow(item, column);
+            auto* panel = PackCellOfRow<PetComRowBinder>(item, column);
             if (panel != nullptr && row * kColumns + column < n && panel->mUserText == id) return panel;
         }
     }
@@ -391,9 +358,9 @@ ZoGUIPanel* PetSynthesisImpl::GetPackPanByPackGridID(std::int32_t cellId) const 
 // ---- Choosing by touch ----
 
 void PetSynthesisImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
-    PetSynthesisDesign::OnEventMouseDown(args);
+    BoundPage::OnEventMouseDown(args);
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr || m_ListC_Pet == nullptr || !m_ListC_Pet->WasDescendant(sender)) {
+    if (sender == nullptr || !mUi.ListC_Pet->WasDescendant(sender)) {
         mPressedCell = nullptr;
         return;
     }
@@ -402,9 +369,9 @@ void PetSynthesisImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
 }
 
 void PetSynthesisImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
-    PetSynthesisDesign::OnEventMouseRise(args);
+    BoundPage::OnEventMouseRise(args);
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr || m_ListC_Pet == nullptr || !m_ListC_Pet->WasDescendant(sender)) {
+    if (sender == nullptr || !mUi.ListC_Pet->WasDescendant(sender)) {
         mPressedCell = nullptr;
         return;
     }
@@ -427,13 +394,13 @@ void PetSynthesisImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
 // ---- Buttons ----
 
 void PetSynthesisImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PetSynthesisDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_btn_Back) {
+    if (sender == mUi.btn_Back) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
         PostPetEntityEvent(GameEvent_PetBack);
-    } else if (sender == m_btn_LevelUP) {
+    } else if (sender == mUi.pan_LevelUPBtn_btn_LevelUP) {
         PetUpgradeVirtualInfo* preview = Preview();
         if (preview == nullptr || preview->GetHost() == nullptr) return;
         if (preview->mMaterials.empty()) {
@@ -443,7 +410,7 @@ void PetSynthesisImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         } else {
             SendSynthesis();
         }
-    } else if (sender == m_btn_LevelUP_havepet) {
+    } else if (sender == mUi.pan_havepet_btn_LevelUP) {
         if (mController == nullptr) return;
         switch (mState) {
             case 0:
@@ -461,7 +428,7 @@ void PetSynthesisImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             default:
                 break;
         }
-    } else if (sender == m_btn_AutoSelect) {
+    } else if (sender == mUi.btn_AutoSelect) {
         OnButtonClickAutoSelect();
     }
 }
@@ -541,9 +508,9 @@ void PetSynthesisImpl::ConfirmToSynthesisPets(int result, void*) {
 
 void PetSynthesisImpl::LockScreen(bool lock) {
     mLocked = lock;
-    SetVisibleAtOnce(m_pan_LevelUPBtn, !lock);
-    SetControlActive(m_btn_Back, !lock);
-    SetControlActive(m_ListC_Pet, !lock);
+    SetVisibleAtOnce(mUi.pan_LevelUPBtn, !lock);
+    SetControlActive(mUi.btn_Back, !lock);
+    SetControlActive(mUi.ListC_Pet, !lock);
     if (PanelCenter::self == nullptr) return;
     auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false));
     if (head == nullptr) return;
@@ -580,19 +547,15 @@ void PetSynthesisImpl::OnFirstUpgradePageA() {
 // ---- The absorb animation ----
 
 void PetSynthesisImpl::InitVicePetAnimationUI(VicePetAnimationUI& record) {
-    record.pan_Anicompose = FindControl<ZoGUIPanel>(this, "pan_Anicompose");
-    HideControl(record.pan_Anicompose);
+    record.pan_Anicompose = mUi.pan_Anicompose;
     record.target = mAbsorbTarget;
     for (int i = 0; i < VicePetAnimationUI::kSlots; ++i) {
         VicePetAnimationController& slot = record.slots[i];
-        const std::string n = std::to_string(i + 1);
-        slot.panel = FindControl<ZoGUIPanel>(this, "pan_Anipet" + n);
-        HideControl(slot.panel);
-        if (slot.panel != nullptr) slot.start = PixelPos(slot.panel);
-        slot.avatar = FindControl<ZoGUIControl>(this, "lab_AnipetCo" + n);
-        HideControl(slot.avatar);
-        slot.effect = FindControl<ZoGUIControl>(this, "lab_AnipetEff" + n);
-        HideControl(slot.effect);
+        const auto n = static_cast<std::size_t>(i);
+        slot.panel = mUi.pan_Anipet[n];
+        slot.start = PixelPos(slot.panel);
+        slot.avatar = mUi.lab_AnipetCo[n];
+        slot.effect = mUi.lab_AnipetEff[n];
         slot.active = false;
     }
 }
@@ -605,7 +568,7 @@ void PetSynthesisImpl::ShowUpgradeAnim(std::vector<int>) {
 }
 
 bool PetSynthesisImpl::StandardizePetPack() {
-    ZoGUIListBoxCol* list = m_ListC_Pet;
+    ZoGUIListBoxCol* list = mUi.ListC_Pet;
     if (list == nullptr || list->mItemTemplateCtrl == nullptr || list->mVScrollCtrl == nullptr) return false;
     const long v = list->mVScrollValue;
     const long s = std::max(0l, list->GetViewStart());
@@ -623,12 +586,12 @@ bool PetSynthesisImpl::StandardizePetPack() {
 
 void PetSynthesisImpl::GetAniPetPackGrids() {
     mAniCells.clear();
-    ZoGUIListBoxCol* list = m_ListC_Pet;
+    ZoGUIListBoxCol* list = mUi.ListC_Pet;
     if (list == nullptr || list->GetViewStart() < 0) return;
     for (long row = list->GetViewStart(); row <= list->GetViewFinal(); ++row) {
         ZoGUIListBoxAdvItem* item = list->GetItem(static_cast<unsigned long>(row));
         for (int column = 0; item != nullptr && column < kColumns; ++column) {
-            auto* panel = PetHomeWindowImpl::CellPanelOfRow(item, column);
+            auto* panel = PackCellOfRow<PetComRowBinder>(item, column);
             PetPackGridUI record;
             if (!GetPackGridUIByPan(panel, record)) continue;
             if (record.pan_seleced != nullptr && record.pan_seleced->mVisible && panel->mVisible) {
@@ -640,14 +603,13 @@ void PetSynthesisImpl::GetAniPetPackGrids() {
 
 void PetSynthesisImpl::OnEventScrollAnimStop(ZoGUIEventArgs&) {
     // The glide's handler goes with it: a later scroll animation must not start the absorb again.
-    if (m_ListC_Pet != nullptr && m_ListC_Pet->mVScrollCtrl != nullptr)
-        m_ListC_Pet->mVScrollCtrl->SetStopHandler(nullptr);
+    if (mUi.ListC_Pet->mVScrollCtrl != nullptr) mUi.ListC_Pet->mVScrollCtrl->SetStopHandler(nullptr);
     ShowUpgradeAnim();
 }
 
 void PetSynthesisImpl::ShowUpgradeAnim() {
-    ShowControlIf(mHostUI.pic_AniCombine, true);
-    const bool combining = ReplayFirstAnim(mHostUI.pic_AniCombine);
+    ShowControlIf(mUi.pic_AniCombine, true);
+    const bool combining = ReplayFirstAnim(mUi.pic_AniCombine);
     mBounceRunning = true;
     mSpeed = mLaunchSpeed;
     mBounceClock = 0.0f;
@@ -663,7 +625,7 @@ void PetSynthesisImpl::StartVicePetAnim() {
     mFlightClock = 0.0f;
     mFlightRunning = true;
     ShowControlIf(mAnimUI.pan_Anicompose, true);
-    ZoGUIListBoxCol* list = m_ListC_Pet;
+    ZoGUIListBoxCol* list = mUi.ListC_Pet;
     const long first = list != nullptr ? std::max(0l, list->GetViewStart()) : 0;
     for (const ZoVector2& at : mAniCells) {
         const int column = static_cast<int>(at.x);
@@ -682,8 +644,7 @@ void PetSynthesisImpl::StartVicePetAnim() {
         if (slot.effect != nullptr) slot.effect->Show(true);
         ZoGUIControl* item = list != nullptr ? list->GetItem(static_cast<unsigned long>(row)) : nullptr;
         PetPackGridUI record;
-        if (GetPackGridUIByPan(PetHomeWindowImpl::CellPanelOfRow(item, column), record) &&
-            record.lab_pethead != nullptr) {
+        if (GetPackGridUIByPan(PackCellOfRow<PetComRowBinder>(item, column), record) && record.lab_pethead != nullptr) {
             CopyPetHead(record.lab_pethead, slot.avatar);
             HideControl(record.lab_pethead);
         }
@@ -710,7 +671,7 @@ void PetSynthesisImpl::CopyPetHead(ZoGUIControl* source, ZoGUIControl* destinati
 }
 
 void PetSynthesisImpl::Update(float seconds) {
-    PetSynthesisDesign::Update(seconds);
+    BoundPage::Update(seconds);
     UpdatePetFly(seconds);
     UpdateVicePetAnim(seconds);
 }
@@ -748,11 +709,11 @@ void PetSynthesisImpl::UpdatePetFly(float dt) {
         EndPetFly();
         return;
     }
-    PlaceAt(mHostUI.pic_AniPetIn, ZoVector2(mHostHome.x, mHostHome.y - h));
+    PlaceAt(mUi.pic_AniPetIn, ZoVector2(mHostHome.x, mHostHome.y - h));
 }
 
 void PetSynthesisImpl::EndPetFly() {
-    PlaceAt(mHostUI.pic_AniPetIn, mHostHome);
+    PlaceAt(mUi.pic_AniPetIn, mHostHome);
     mBounceRunning = false;
     mBounceClock = 0.0f;
 }
@@ -787,10 +748,9 @@ void PetSynthesisImpl::EndVicePetAnim() {
     mAniCells.clear();
     const PetUpgradeVirtualInfo* preview = Preview();
     const bool atMax = preview != nullptr && preview->mAtMax;
-    PetSystem::ChangeAnimToPictureCtrl(mHostUI.pic_AniSuck, "UIMenu_effect3.zoAction",
-                                       atMax ? "pet_upMAX" : "pet_up00");
-    ShowControlIf(mHostUI.pic_AniSuck, true);
-    RestartFireAnim(mHostUI.pic_AniSuck, 0);
+    PetSystem::ChangeAnimToPictureCtrl(mUi.pic_AniSuck, "UIMenu_effect3.zoAction", atMax ? "pet_upMAX" : "pet_up00");
+    ShowControlIf(mUi.pic_AniSuck, true);
+    RestartFireAnim(mUi.pic_AniSuck, 0);
 }
 
 std::int32_t PetSynthesisImpl::HostSound() const {
@@ -802,12 +762,12 @@ std::int32_t PetSynthesisImpl::HostSound() const {
 }
 
 void PetSynthesisImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    PetSynthesisDesign::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == mHostUI.pic_AniCombine) {
+    if (sender == mUi.pic_AniCombine) {
         AfterCombine();
-    } else if (sender == mHostUI.pic_AniPetLvUP) {
+    } else if (sender == mUi.pic_AniPetLvUP) {
         FinishUpgradeAnim(true);
     }
 }
@@ -817,11 +777,11 @@ void PetSynthesisImpl::AfterCombine() {
     const std::int32_t sound = HostSound();
     if (preview != nullptr && preview->IsLevelUp()) {
         PostSoundCue(GameEvent_AbsorbLevelUpSound, sound);
-        const bool placed = PetSystem::ChangeAnimToPictureCtrl(mHostUI.pic_AniPetLvUP, "UIMenu_effect3.zoAction",
+        const bool placed = PetSystem::ChangeAnimToPictureCtrl(mUi.pic_AniPetLvUP, "UIMenu_effect3.zoAction",
                                                                preview->mAtMax ? "petLVMAX" : "petLVUP");
-        ShowControlIf(mHostUI.pic_AniPetLvUP, true);
+        ShowControlIf(mUi.pic_AniPetLvUP, true);
         // The level-up effect's end releases the page; without one it is released now.
-        if (!placed || !ReplayFirstAnim(mHostUI.pic_AniPetLvUP)) FinishUpgradeAnim(true);
+        if (!placed || !ReplayFirstAnim(mUi.pic_AniPetLvUP)) FinishUpgradeAnim(true);
         return;
     }
     PostSoundCue(GameEvent_AbsorbSound, sound);
@@ -831,9 +791,9 @@ void PetSynthesisImpl::AfterCombine() {
 void PetSynthesisImpl::FinishUpgradeAnim(bool scrollToTop) {
     LockScreen(false);
     PostPetEntityEvent(GameEvent_SynthesisAnimEnded);
-    UpdateHostPetInfo(mHostUI, Preview());
+    UpdateHostPetInfo(Preview());
     RefreshPetPack();
-    if (scrollToTop && m_ListC_Pet != nullptr) m_ListC_Pet->SetVScrollValue(0);
+    if (scrollToTop) mUi.ListC_Pet->SetVScrollValue(0);
 }
 
 }  // namespace VeyGame

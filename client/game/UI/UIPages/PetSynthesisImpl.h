@@ -10,38 +10,15 @@ class ZoGUILabel;
 class ZoGUIPicture;
 class ZoGUIPanel;
 class ZoGUIProgressBar;
-#include "PetSynthesisDesign.h"
+#include "PageDesign.h"
 #include "PetWndInfo.h"
+#include "Pet_ComBinder.h"
 
 namespace VeyGame {
 
 class PetHomeWindowComp;
 class PetPackGrid;
 class PetUpgradeVirtualInfo;
-
-// The host panel's controls (the upper half of the synthesis page); each null when the layout
-// lacks it or it is of another class. The window owns them.
-struct HostPetInfoUI {
-    ZoGUIProgressBar* ProgressBar_level = nullptr;
-    ZoGUIProgressBar* PB_NextProgressBar = nullptr;
-    ZoGUIProgressBar* PB_ThirdProgressBar = nullptr;
-    ZoGUILabel* lab_LevelMAXTips = nullptr;
-    ZoGUIPicture* pic_AniPetIn = nullptr;
-    ZoGUILabel* lab_PetName = nullptr;
-    ZoGUILabel* lab_PetLv = nullptr;
-    ZoGUILabel* lab_ScoreUP = nullptr;
-    ZoGUIProgressBar* PB_ScorePro = nullptr;
-    ZoGUIProgressBar* PB_NextScorePro = nullptr;
-    ZoGUILabel* lab_MoneyUP = nullptr;
-    ZoGUIProgressBar* PB_MoneyPro = nullptr;
-    ZoGUIProgressBar* PB_NextMoneyPro = nullptr;
-    ZoGUILabel* lab_Attack = nullptr;
-    ZoGUILabel* lab_AttackNext = nullptr;
-    ZoGUIPicture* pic_Anilight = nullptr;
-    ZoGUIPicture* pic_AniCombine = nullptr;
-    ZoGUIPicture* pic_AniPetLvUP = nullptr;
-    ZoGUIPicture* pic_AniSuck = nullptr;
-};
 
 // One flying material pet of the absorb animation: its slot's panel, avatar copy and trail, where
 // the slot stands and the parabola it flies along into the host (path kind 2: vertex at the start).
@@ -76,7 +53,7 @@ struct VicePetAnimationUI {
 // unlocks and refills from the controller's preview. The page only reads the preview and keeps no
 // pointer into the pet model: a cell panel remembers the id of the pack cell it shows, and every
 // wait the page makes ends even when its animation cannot play. Main thread only.
-class PetSynthesisImpl : public PetSynthesisDesign {
+class PetSynthesisImpl : public BoundPage<Pet_ComBinder, PetSynthesisImpl> {
 public:
     static const ZoRTTI sRTTI;
     static constexpr std::int32_t kTutorialAction = 33;
@@ -97,8 +74,6 @@ public:
 
     // The frame: the host's bounce and the materials' flights.
     void Update(float seconds) override;
-    // The binder's binding, then the host panel and the absorb animation's controls.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventMouseDown(ZoGUIEventArgs& args) override;
     void OnEventMouseRise(ZoGUIEventArgs& args) override;
@@ -108,15 +83,12 @@ public:
 
     // Plays the page body's show animation.
     void SettingShowPlay();
-    // Binds the host panel: the avatar shown, the absorb animation's effects hidden.
-    void GetHostPetInfoUI(HostPetInfoUI& record);
     // Shows the preview's host with its avatar and name, then its projected values; the preview is
     // not kept.
     void ShowHostPetInfo(PetUpgradeVirtualInfo* preview);
-    // The projected values after a material was chosen or unchosen.
+    // The projected values after a material was chosen or unchosen; without a preview, host or
+    // host species it changes nothing.
     void UpdateHostPetInfo(PetUpgradeVirtualInfo* preview);
-    // Fills record from the preview; without a preview, host or host species it changes nothing.
-    void UpdateHostPetInfo(HostPetInfoUI& record, PetUpgradeVirtualInfo* preview);
 
     // Rebuilds the grid rows: one per four candidates, at least one.
     void InitPackGridList();
@@ -172,7 +144,6 @@ public:
 
     // Set by the pet pages' controller when it drives the page; not owned.
     PetHomeWindowComp* mController = nullptr;
-    HostPetInfoUI mHostUI;
     VicePetAnimationUI mAnimUI;
     // The host's bounce.
     bool mBounceRunning = false;
@@ -200,6 +171,8 @@ public:
     bool mLocked = false;
 
 private:
+    // Where the host and the absorb target stand, and the absorb animation's slots.
+    void OnBound() override;
     void ShowCell(ZoGUIPanel* panel, int index);
     void ShowRow(long row, ZoGUIControl* item);
     int CandidateCount() const;

@@ -71,13 +71,9 @@ void PuzzleFeedBackImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
 }
 
-void PuzzleFeedBackImpl::SetSendFeedbackBtnEnable() {
-    RecordCall("SetSendFeedbackBtnEnable");
-    SetControlActive(m_btn_Send, true);
-}
+void PuzzleFeedBackImpl::SetSendFeedbackBtnEnable() { SetControlActive(m_btn_Send, true); }
 
 void PuzzleFeedBackImpl::SetFeedBackContactPanel(bool show) {
-    RecordCall("SetFeedBackContactPanel", show);
     SetVisibleAtOnce(m_pan_Contact, show);
     if (show) FillServiceContacts(m_lab_phonenum, m_labc_velkefuname, m_lab_velkefunum);
 }

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
-#include "ControllerLinks.h"
 #include "PuzzleFeedBackDesign.h"
 
 namespace VeyGame {
+
+class PuzzleWindowComp;
 
 // The level mode's feedback page (page type 29): the player writes a message to the game's service
 // and sends it through the level-mode component (mPuzzleWindowComp, set when the component takes
@@ -13,7 +14,7 @@ namespace VeyGame {
 // service phone, the chat service's account for chat-app players and five links to the service's
 // web pages. A guest's box starts with a note and the open id, so that the service knows the guest.
 // Main thread only.
-class PuzzleFeedBackImpl : public PuzzleFeedBackDesign, public ControllerLinks {
+class PuzzleFeedBackImpl : public PuzzleFeedBackDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleFeedBackImpl", &PuzzleFeedBackDesign::sRTTI};
     // The note before a guest's open id.
@@ -31,6 +32,9 @@ public:
     void SetSendFeedbackBtnEnable();
     // Shows or hides the contact panel; shown, it fills the phone and the account line by platform.
     void SetFeedBackContactPanel(bool show);
+
+    // The level-mode window component that drives the page; not owned, null when none.
+    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
 };
 
 }  // namespace VeyGame

@@ -35,70 +35,64 @@ int ServerListWnd::ServerCount() {
     return servers != nullptr ? static_cast<int>(servers->GetItems().size()) : 0;
 }
 
-void ServerListWnd::OnLoadChildren(ZoGUIEventArgs& args) {
-    ServerListWndUI::OnLoadChildren(args);
-    m_ServerList = FindControl<ZoGUIListBoxCol>(this, "ServerList");
-    m_Login = FindControl<ZoGUIButton>(this, "Login");
-    m_OfflineLogin = FindControl<ZoGUIButton>(this, "OfflineLogin");
-    m_Cover = FindControl<ZoGUIPanel>(this, "Cover");
-    m_CEEntrance = FindControl<ZoGUIButton>(this, "CEEntrance");
-    m_OnlineEntrance = FindControl<ZoGUIButton>(this, "OnlineEntrance");
-    m_lab_Version = FindControl<ZoGUILabel>(this, "lab_Version");
+void ServerListWnd::OnBound() {
     // Other servers, an offline start and a level without the server are for developers only.
     if (!DeveloperSwitchesBuilt()) {
-        for (ZoGUIButton* button : {m_Login, m_OfflineLogin, m_CEEntrance, m_OnlineEntrance}) {
+        for (ZoGUIButton* button : {mUi.Login, mUi.OfflineLogin, mUi.CEEntrance, mUi.OnlineEntrance}) {
             SetControlActive(button, false);
         }
     }
     const int count = ServerCount();
-    if (m_ServerList != nullptr && count > 0) m_ServerList->AddItem(0, static_cast<unsigned long>(count));
+    if (count > 0) mUi.ServerList->AddItem(0, static_cast<unsigned long>(count));
 }
 
 ZoGUICheckBox* ServerListWnd::RowCheckBox(int index) const {
-    if (m_ServerList == nullptr || index < 0) return nullptr;
-    return FindControl<ZoGUICheckBox>(m_ServerList->GetItem(static_cast<unsigned long>(index)), "ServerChoose");
+    if (index < 0) return nullptr;
+    ZoGUIListBoxAdvItem* row = mUi.ServerList->GetItem(static_cast<unsigned long>(index));
+    ServerRowBinder shown;
+    return row != nullptr && shown.Bind(row) ? shown.ServerChoose : nullptr;
 }
-
 void ServerListWnd::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    ServerListWndUI::OnEventListBoxItemShow(args);
-    if (m_ServerList == nullptr || args.mSender != m_ServerList) return;
+    VeyWindow::OnEventListBoxItemShow(args);
+    if (args.mSender != mUi.ServerList) return;
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     const int index = static_cast<int>(args.mParam1);
     if (row == nullptr || index < 0 || index >= ServerCount()) return;
-    if (auto* address = FindControl<ZoGUILabel>(row, "ServerAddr")) {
-        const ServerConfig* servers = ChooserServers();
-        const ServerInfo* server = servers != nullptr ? servers->GetServer(index, kServerTypeIm) : nullptr;
-        address->SetTextA(server != nullptr ? server->mName + kAddressGap + server->mHost : std::string(kNoServer));
-    }
-    if (auto* box = FindControl<ZoGUICheckBox>(row, "ServerChoose")) box->SetChecked(index == mSelectedIndex, true);
+    ServerRowBinder shown;
+    if (!shown.Bind(row)) return;
+    const ServerConfig* servers = ChooserServers();
+    const ServerInfo* server = servers != nullptr ? servers->GetServer(index, kServerTypeIm) : nullptr;
+    shown.ServerAddr->SetTextA(server != nullptr ? server->mName + kAddressGap + server->mHost
+                                                 : std::string(kNoServer));
+    shown.ServerChoose->SetChecked(index == mSelectedIndex, true);
 }
 
 void ServerListWnd::OnEventCheckBoxChanged(ZoGUIEventArgs& args) {
-    ServerListWndUI::OnEventCheckBoxChanged(args);
+    VeyWindow::OnEventCheckBoxChanged(args);
     auto* box = ZoDynamicCast<ZoGUICheckBox>(args.mSender);
-    if (box == nullptr || !box->mChecked || m_ServerList == nullptr || !IsWithin(box, m_ServerList)) return;
-    const ZoGUIListBoxAdvItem* row = m_ServerList->GetItem(box);
+    if (box == nullptr || !box->mChecked || !IsWithin(box, mUi.ServerList)) return;
+    const ZoGUIListBoxAdvItem* row = mUi.ServerList->GetItem(box);
     if (row != nullptr && row->GetIndex() >= 0) mSelectedIndex = row->GetIndex();
 }
 
 bool ServerListWnd::OnButton(const ZoGUIControl* sender) {
-    if (sender != m_Login && sender != m_OfflineLogin && sender != m_CEEntrance && sender != m_OnlineEntrance) {
+    if (sender != mUi.Login && sender != mUi.OfflineLogin && sender != mUi.CEEntrance && sender != mUi.OnlineEntrance) {
         return false;
     }
     if (!DeveloperSwitchesBuilt()) return true;
-    if (sender == m_OnlineEntrance) {
-        HideControl(m_Cover);
+    if (sender == mUi.OnlineEntrance) {
+        HideControl(mUi.Cover);
         return true;
     }
     if (mServerListComp == nullptr) return true;
-    if (sender == m_Login) {
+    if (sender == mUi.Login) {
         // Only an entry the table holds: an empty table or a stale index logs in nowhere.
         if (mSelectedIndex < 0 || mSelectedIndex >= ServerCount()) {
             ubxLog("ServerListWnd: no server entry %d to log in to\n", mSelectedIndex);
             return true;
         }
         mServerListComp->StartLogin(mSelectedIndex);
-    } else if (sender == m_OfflineLogin) {
+    } else if (sender == mUi.OfflineLogin) {
         mServerListComp->StartOfflineLogin();
     } else {
         mServerListComp->StartGame();
@@ -107,16 +101,17 @@ bool ServerListWnd::OnButton(const ZoGUIControl* sender) {
 }
 
 void ServerListWnd::OnEventMouseClick(ZoGUIEventArgs& args) {
-    ServerListWndUI::OnEventMouseClick(args);
+    VeyWindow::OnEventMouseClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || OnButton(sender)) return;
-    if (m_ServerList == nullptr || !IsWithin(sender, m_ServerList) || sender == m_ServerList) return;
+    if (!IsWithin(sender, mUi.ServerList) || sender == mUi.ServerList) return;
+    ZoGUIListBoxAdvItem* row = mUi.ServerList->GetItem(sender);
+    ServerRowBinder shown;
     // The toolkit toggles a tapped box itself after this, and its change selects its row.
-    if (sender->mName == "ServerChoose") {
+    if (row != nullptr && shown.Bind(row) && sender == shown.ServerChoose) {
         if (ZoGUICheckBox* ticked = RowCheckBox(mSelectedIndex)) ticked->SetChecked(false, true);
         return;
     }
-    const ZoGUIListBoxAdvItem* row = m_ServerList->GetItem(sender);
     ZoGUICheckBox* box = row != nullptr && row->GetIndex() >= 0 ? RowCheckBox(row->GetIndex()) : nullptr;
     if (box == nullptr) return;
     if (ZoGUICheckBox* ticked = RowCheckBox(mSelectedIndex)) ticked->SetChecked(false, true);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControllerLinks.h"
-#include "ServerListWndUI.h"
+#include "PageDesign.h"
+#include "ServerListBinder.h"
 
 class ZoGUIButton;
 class ZoGUICheckBox;
@@ -17,9 +17,9 @@ class ServerListComp;
 // the server table with exactly one ticked; its buttons log in to the ticked entry, start without a
 // server or go straight into a level through the scene, and act only in builds with the developer
 // switches.
-class ServerListWnd : public ServerListWndUI, public ControllerLinks {
+class ServerListWnd : public BoundPage<ServerListBinder, ServerListWnd> {
 public:
-    inline static const ZoRTTI sRTTI{"ServerListWnd", &ServerListWndUI::sRTTI};
+    inline static const ZoRTTI sRTTI{"ServerListWnd", &VeyWindow::sRTTI};
     // What a row shows for an entry without a server of the first type.
     static constexpr const char* kNoServer = "None Assert!";
     // Between an entry's name and its host.
@@ -30,8 +30,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Binds the controls and adds one row per entry of the server table.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     // The buttons, and a tap in a row, which ticks that row alone.
     void OnEventMouseClick(ZoGUIEventArgs& args) override;
     // A row's box ticked selects that row.
@@ -47,13 +45,9 @@ public:
     // The ticked entry.
     int mSelectedIndex = 0;
 
-    ZoGUIListBoxCol* m_ServerList = nullptr;
-    ZoGUIButton* m_Login = nullptr;
-    ZoGUIButton* m_OfflineLogin = nullptr;
-    ZoGUIPanel* m_Cover = nullptr;
-    ZoGUIButton* m_CEEntrance = nullptr;
-    ZoGUIButton* m_OnlineEntrance = nullptr;
-    ZoGUILabel* m_lab_Version = nullptr;
+protected:
+    // The buttons act only with the developer switches; one row per entry of the server table.
+    void OnBound() override;
 
 private:
     // The check box of the row showing index; null when that row is out of view or has none.

@@ -35,30 +35,22 @@ void ShareEnable(ZoGUIButton* button, bool on) { SetControlActive(button, on); }
 
 }  // namespace
 
-const ZoRTTI ShareUIImpl::sRTTI("ShareUIImpl", &ShareUIDesign::sRTTI);
+const ZoRTTI ShareUIImpl::sRTTI("ShareUIImpl", &VeyWindow::sRTTI);
 
 ShareUIImpl::ShareUIImpl() = default;
 
 ShareUIImpl::~ShareUIImpl() = default;
 
-void ShareUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    ShareUIDesign::OnLoadChildren(args);
+void ShareUIImpl::OnBound() {
     using Handler = ZoGUIEventHandlerMem<ShareUIImpl>;
     RegisterCtrlHandler(ZoGUIEvent_Show, this, new Handler(this, &ShareUIImpl::CbOnBaseWindowShow));
     RegisterCtrlHandler(ZoGUIEvent_Hide, this, new Handler(this, &ShareUIImpl::CbOnBaseWindowHide));
-    // Missing controls get no handler.
-    if (pan_Share != nullptr) {
-        RegisterCtrlHandler(ZoGUIEvent_Hide, pan_Share, new Handler(this, &ShareUIImpl::CbOnSharePanelHide));
+    RegisterCtrlHandler(ZoGUIEvent_Hide, mUi.pan_Share, new Handler(this, &ShareUIImpl::CbOnSharePanelHide));
+    for (ZoGUIButton* send : {mUi.btn_ConfirmQu, mUi.btn_Retry}) {
+        RegisterCtrlHandler(ZoGUIEvent_ButtonClick, send, new Handler(this, &ShareUIImpl::CbDoSendShareMsg));
     }
-    for (ZoGUIButton* send : {btn_ConfirmQu, btn_Retry}) {
-        if (send != nullptr) {
-            RegisterCtrlHandler(ZoGUIEvent_ButtonClick, send, new Handler(this, &ShareUIImpl::CbDoSendShareMsg));
-        }
-    }
-    for (ZoGUIButton* close : {btn_CancelQu, btn_ConfirmCon, btn_CancelRetry}) {
-        if (close != nullptr) {
-            RegisterCtrlHandler(ZoGUIEvent_ButtonClick, close, new Handler(this, &ShareUIImpl::CbDoCloseSelf));
-        }
+    for (ZoGUIButton* close : {mUi.btn_CancelQu, mUi.btn_ConfirmCon, mUi.btn_CancelRetry}) {
+        RegisterCtrlHandler(ZoGUIEvent_ButtonClick, close, new Handler(this, &ShareUIImpl::CbDoCloseSelf));
     }
 }
 
@@ -69,14 +61,13 @@ void ShareUIImpl::Share(int type, const std::string& text, bool skipStatusCheck)
     const ShareConfig* shares = ConfigCenter::self != nullptr ? ConfigCenter::self->GetShareConfig() : nullptr;
     const ShareMsg* msg = shares != nullptr ? shares->GetMsg(type) : nullptr;
     if (msg == nullptr) ubxLog("ShareUIImpl: share type %d is not in the share table\n", type);
-    SetLabelText(lab_PopQu, msg != nullptr ? msg->Title() : std::string());
-    SetLabelText(lab_PopQuTips, text);
+    SetLabelText(mUi.lab_PopQu, msg != nullptr ? msg->Title() : std::string());
+    SetLabelText(mUi.lab_PopQuTips, text);
     LoadSharePicture(msg != nullptr ? msg->pictureFile : std::string());
 }
 
 void ShareUIImpl::LoadSharePicture(const std::string& file) {
-    if (rem_SharePic == nullptr) return;
-    rem_SharePic->DeleteTexture();
+    mUi.rem_SharePic->DeleteTexture();
     if (file.empty() || ZoImageLoader::sInstance == nullptr) return;
     ZoPixelBuffer* image = ZoImageLoader::sInstance->ReadImageFile(file);
     if (image == nullptr) {
@@ -84,8 +75,8 @@ void ShareUIImpl::LoadSharePicture(const std::string& file) {
         return;
     }
     if (image->IsValid()) {
-        rem_SharePic->CreateTexture(image->GetWidth(), image->GetHeight(), image->mFormat, image->mData, file);
-        rem_SharePic->SetSrcRT(
+        mUi.rem_SharePic->CreateTexture(image->GetWidth(), image->GetHeight(), image->mFormat, image->mData, file);
+        mUi.rem_SharePic->SetSrcRT(
             ZoRect(0, 0, static_cast<int32_t>(image->GetWidth()), static_cast<int32_t>(image->GetHeight())));
     }
     ZoDeleteThis(image);
@@ -97,13 +88,13 @@ int ShareUIImpl::DialogIndex() const {
 }
 
 bool ShareUIImpl::CardMoving() const {
-    return pan_Share != nullptr && pan_Share->mAnimKeyCtrl != nullptr && pan_Share->mAnimKeyCtrl->mPlay;
+    return mUi.pan_Share->mAnimKeyCtrl != nullptr && mUi.pan_Share->mAnimKeyCtrl->mPlay;
 }
 
 void ShareUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     // A close asked while the card opens or closes would be asked twice.
     if (CardMoving()) return;
-    ShareUIDesign::OnEventButtonClick(args);
+    VeyWindow::OnEventButtonClick(args);
 }
 
 void ShareUIImpl::Notify(KestrelCtrlMsg msg, void*) {
@@ -115,7 +106,7 @@ void ShareUIImpl::Notify(KestrelCtrlMsg msg, void*) {
 }
 
 void ShareUIImpl::Update(float seconds) {
-    ShareUIDesign::Update(seconds);
+    VeyWindow::Update(seconds);
     if (!Waiting()) return;
     const ZoCSSocketService* session = ZoCSSocketService::GetInstance();
     const double limit = session != nullptr ? session->GetTimeOut() : 20.0;
@@ -127,23 +118,24 @@ void ShareUIImpl::Update(float seconds) {
 
 void ShareUIImpl::CbOnBaseWindowShow(ZoGUIEventArgs&) {
     ResetPerformance();
-    PlayShowKeys(pan_Share);
+    PlayShowKeys(mUi.pan_Share);
 }
 
 void ShareUIImpl::CbOnBaseWindowHide(ZoGUIEventArgs&) {
     mWaitingSince = -1.0;
-    HideControl(pan_Share);
+    HideControl(mUi.pan_Share);
 }
 
 void ShareUIImpl::CbOnSharePanelHide(ZoGUIEventArgs&) { Hide(true); }
 
 void ShareUIImpl::CbDoSendShareMsg(ZoGUIEventArgs&) {
     SetEnableAll(false);
-    for (ZoGUIControl* panel : {static_cast<ZoGUIControl*>(pan_btn), static_cast<ZoGUIControl*>(pan_Pop),
-                                static_cast<ZoGUIControl*>(pan_Succeed), static_cast<ZoGUIControl*>(pan_Failure)}) {
+    for (ZoGUIControl* panel :
+         {static_cast<ZoGUIControl*>(mUi.pan_btn), static_cast<ZoGUIControl*>(mUi.pan_Pop),
+          static_cast<ZoGUIControl*>(mUi.pan_Succeed), static_cast<ZoGUIControl*>(mUi.pan_Failure)}) {
         HideControl(panel);
     }
-    ShowControlIf(pan_loading, true);
+    ShowControlIf(mUi.pan_loading, true);
     mWaitingSince = ZoNetWorkUtils::GetCurTime();
     if (IsResultShare(mShareId)) {
         if (Talum::GUIManager::self != nullptr) {
@@ -158,40 +150,40 @@ void ShareUIImpl::CbDoSendShareMsg(ZoGUIEventArgs&) {
 void ShareUIImpl::CbDoCloseSelf(ZoGUIEventArgs&) {
     SetEnableAll(false);
     mWaitingSince = -1.0;
-    PlayHideKeys(pan_Share);
+    PlayHideKeys(mUi.pan_Share);
 }
 
 void ShareUIImpl::ResetPerformance() {
     mWaitingSince = -1.0;
-    ShowControlIf(pan_Pop, true);
-    ShowControlIf(pan_btn, true);
-    HideControl(pan_loading);
-    HideControl(pan_Succeed);
-    HideControl(pan_Failure);
+    ShowControlIf(mUi.pan_Pop, true);
+    ShowControlIf(mUi.pan_btn, true);
+    HideControl(mUi.pan_loading);
+    HideControl(mUi.pan_Succeed);
+    HideControl(mUi.pan_Failure);
     const int index = DialogIndex();
-    if (picc_logo != nullptr) picc_logo->SetIndex(static_cast<unsigned long>(index));
-    for (ZoGUILabelCondition* label : {labc_title, labc_Succeed, labc_Failure}) {
-        if (label != nullptr) label->SetIndex(static_cast<unsigned long>(index));
+    mUi.picc_logo->SetIndex(static_cast<unsigned long>(index));
+    for (ZoGUILabelCondition* label : {mUi.labc_title, mUi.labc_Succeed, mUi.labc_Failure}) {
+        label->SetIndex(static_cast<unsigned long>(index));
     }
     SetEnableAll(true);
 }
 
 void ShareUIImpl::OnShareSuccessful() {
     mWaitingSince = -1.0;
-    HideControl(pan_loading);
-    ShowControlIf(pan_Succeed, true);
-    ShareEnable(btn_ConfirmCon, true);
+    HideControl(mUi.pan_loading);
+    ShowControlIf(mUi.pan_Succeed, true);
+    ShareEnable(mUi.btn_ConfirmCon, true);
     CheckLumeoStatus();
 }
 
 void ShareUIImpl::OnShareFailed() {
     mWaitingSince = -1.0;
-    ShowControlIf(pan_Failure, true);
-    ShowControlIf(btn_Retry, true);
-    ShowControlIf(btn_CancelRetry, true);
-    HideControl(pan_loading);
-    ShareEnable(btn_Retry, true);
-    ShareEnable(btn_CancelRetry, true);
+    ShowControlIf(mUi.pan_Failure, true);
+    ShowControlIf(mUi.btn_Retry, true);
+    ShowControlIf(mUi.btn_CancelRetry, true);
+    HideControl(mUi.pan_loading);
+    ShareEnable(mUi.btn_Retry, true);
+    ShareEnable(mUi.btn_CancelRetry, true);
     CheckLumeoStatus();
 }
 
@@ -199,12 +191,13 @@ void ShareUIImpl::CheckLumeoStatus() {
     if (CvPlatformUtil::GetIns()->GetLoginPlatform() != kImLogin || mSkipStatusCheck) return;
     const Player* player = SignedInPlayer();
     if (player == nullptr || player->mLumeoShareState < 1) return;
-    ShareEnable(btn_ConfirmQu, false);
-    ShareEnable(btn_Retry, false);
+    ShareEnable(mUi.btn_ConfirmQu, false);
+    ShareEnable(mUi.btn_Retry, false);
 }
 
 void ShareUIImpl::SetEnableAll(bool on) {
-    for (ZoGUIButton* button : {btn_ConfirmQu, btn_CancelQu, btn_ConfirmCon, btn_Retry, btn_CancelRetry}) {
+    for (ZoGUIButton* button :
+         {mUi.btn_ConfirmQu, mUi.btn_CancelQu, mUi.btn_ConfirmCon, mUi.btn_Retry, mUi.btn_CancelRetry}) {
         ShareEnable(button, on);
     }
 }

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ShareUIDesign.h"
+#include "PageDesign.h"
+#include "Vey_ShareBinder.h"
 
 namespace VeyGame {
 
@@ -12,7 +13,7 @@ namespace VeyGame {
 // back to its result component by game event 359; any other goes to the social space through the
 // game server. The outcome arrives as the registry's notification 1 or 2; a share that no answer
 // reaches fails once the request hub's time-out has passed.
-class ShareUIImpl : public ShareUIDesign {
+class ShareUIImpl : public BoundPage<Vey_ShareBinder, ShareUIImpl> {
 public:
     static const ZoRTTI sRTTI;
     // The friend-overtaken shares of the timed-round and the level result.
@@ -27,8 +28,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Binds the window's show and hide, the card's hide and the five buttons to their handlers.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     // Clicks are dropped while the card animates.
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
     // 1: the share succeeded; 2: it failed; other codes are ignored.
@@ -48,6 +47,10 @@ public:
     std::int32_t mShareId = 0;
     bool mSkipStatusCheck = false;
     std::string mText;
+
+protected:
+    // Binds the window's show and hide, the card's hide and the five buttons to their handlers.
+    void OnBound() override;
 
 private:
     void CbOnBaseWindowShow(ZoGUIEventArgs& args);

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "ShieldDetailInfoDesign.h"
+#include "PageDesign.h"
+#include "SheldLvUPBinder.h"
 
 namespace VeyGame {
 
@@ -12,7 +13,7 @@ class PetHomeWindowComp;
 // and what the next level adds, the dye time and lock count bars against the highest level, and
 // the next level's gold. The level-up goes through the pet pages' controller, which also plays the
 // level-up here when the server announces the new shield. Main thread only.
-class ShieldDetailInfoImpl : public ShieldDetailInfoDesign {
+class ShieldDetailInfoImpl : public BoundPage<SheldLvUPBinder, ShieldDetailInfoImpl> {
 public:
     static const ZoRTTI sRTTI;
 

@@ -96,19 +96,14 @@ void SystemMailVisual::OnLoadChildren(ZoGUIEventArgs& args) {
     Bind();
 }
 
-void SystemMailVisual::Bind() {
-    mBound = true;
-    m_lab_lefttime = FindControl<ZoGUILabel>(this, "lab_lefttime");
-    m_lab_ItemName = FindControl<ZoGUILabel>(this, "lab_ItemName");
-    m_lab_ItemText = FindControl<ZoGUILabel>(this, "lab_ItemText");
-    m_btn_ReceiveMailBtn = FindControl<ZoGUIButton>(this, "btn_ReceiveMailBtn");
-    m_pc_SystemPic = FindControl<ZoGUIPictureCondition>(this, "pc_SystemPic");
-    m_pic_unRead = FindControl<ZoGUIPicture>(this, "pic_unRead");
-    HideControl(m_pic_unRead);
+bool SystemMailVisual::Bind() {
+    mBound = mRow.Bind(this);
+    if (mBound) HideControl(mRow.pic_unRead);
+    return mBound;
 }
 
 void SystemMailVisual::InitVisual(const CSMailListInfoEx& mail) {
-    if (!mBound) Bind();
+    if (!mBound && !Bind()) return;
     mMail = mail;
     mAttachMask = 0;
     mFirstAttach = PkgCS::MailAccessoryElem{};
@@ -122,17 +117,17 @@ void SystemMailVisual::InitVisual(const CSMailListInfoEx& mail) {
         mAttachMask = count >= 64 ? ~0ull : (1ull << count) - 1;
         mFirstAttach = accessory.accessories[0];
     }
-    SetVisibleAtOnce(m_btn_ReceiveMailBtn, count >= 1);
+    SetVisibleAtOnce(mRow.btn_ReceiveMailBtn, count >= 1);
     const std::string text(mail.title, strnlen(mail.title, sizeof mail.title));
     const std::vector<std::string> parts = ZoStringUtil::Split(text, '#');
     if (!parts.empty()) mTitle = parts[0];
     if (parts.size() >= 2) mContent = parts[1];
     ParseKeyValue(std::string(mail.senderName, strnlen(mail.senderName, sizeof mail.senderName)));
-    FitLabelText(m_lab_ItemName, mTitle);
-    FitLabelText(m_lab_ItemText, mContent);
-    if (m_lab_lefttime != nullptr) m_lab_lefttime->SetTextA(GetSystemMailTimeStr());
+    FitLabelText(mRow.lab_ItemName, mTitle);
+    FitLabelText(mRow.lab_ItemText, mContent);
+    mRow.lab_lefttime->SetTextA(GetSystemMailTimeStr());
     SetNPCIcon();
-    ShowControlIf(m_pic_unRead, mail.status == 0);
+    ShowControlIf(mRow.pic_unRead, mail.status == 0);
 }
 
 void SystemMailVisual::ParseKeyValue(const std::string& text) {
@@ -189,11 +184,11 @@ std::int32_t SystemMailVisual::IconOfAttachment(const PkgCS::MailAccessoryElem& 
 }
 
 void SystemMailVisual::SetNPCIcon() {
-    if (m_pc_SystemPic == nullptr) return;
+    if (!mBound) return;
     auto icon = mExtraValues.find("icon");
     const long index =
         icon != mExtraValues.end() ? std::strtol(icon->second.c_str(), nullptr, 10) : IconOfAttachment(mFirstAttach);
-    m_pc_SystemPic->SetIndex(static_cast<unsigned long>(index));
+    mRow.pc_SystemPic->SetIndex(static_cast<unsigned long>(index));
 }
 
 void SystemMailVisual::SetMailRead() {
@@ -201,14 +196,14 @@ void SystemMailVisual::SetMailRead() {
     const PageAsking asking(PanelType_MailBox);
     GameNetHandler::GetInstance()->SetMailStatus(mMail.mailId, 1);
     mMail.status = 1;
-    HideControl(m_pic_unRead);
+    HideControl(mRow.pic_unRead);
 }
 
 void SystemMailVisual::OnEventMouseClick(ZoGUIEventArgs& args) {
     ZoGUIListBoxAdvItem::OnEventMouseClick(args);
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr || !(sender == this || sender == m_lab_lefttime || sender == m_lab_ItemName ||
-                               sender == m_lab_ItemText || sender == m_pc_SystemPic))
+    if (sender == nullptr || !(sender == this || sender == mRow.lab_lefttime || sender == mRow.lab_ItemName ||
+                               sender == mRow.lab_ItemText || sender == mRow.pc_SystemPic))
         return;
     PostPetEntityEvent(GameEvent_GiveHeartSound);
     SetMailRead();
@@ -230,19 +225,19 @@ void SystemMailVisual::ShowMailDetailInfoMessageBox() {
 void SystemMailVisual::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIListBoxAdvItem::OnEventButtonClick(args);
     PostPetEntityEvent(GameEvent_GiveHeartSound);
-    if (args.mSender == nullptr || args.mSender != m_btn_ReceiveMailBtn) return;
+    if (args.mSender == nullptr || args.mSender != mRow.btn_ReceiveMailBtn) return;
     if (IsUnknownMailType(mMail, mAttachMask)) {
         SetMailRead();
         ShowUnknownMailTypeMessageBox();
         return;
     }
-    SetControlActive(m_btn_ReceiveMailBtn, false);
+    SetControlActive(mRow.btn_ReceiveMailBtn, false);
     if (mAttachMask != 0) {
         GetAccessory(mMail, mAttachMask);
     } else {
         DeleteMail(mMail);
     }
-    SetControlActive(m_btn_ReceiveMailBtn, true);
+    SetControlActive(mRow.btn_ReceiveMailBtn, true);
 }
 
 bool SystemMailVisual::IsUnknownMailType(const CSMailListInfoEx& mail, std::uint64_t mask) {

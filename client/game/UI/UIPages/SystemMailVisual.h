@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MailSystem.h"
+#include "VeyUI_MailBoxBinder.h"
 #include "ZoGUIListBoxBase.h"
 
 class ZoGUIButton;
@@ -59,17 +60,13 @@ public:
     std::string mTitle;
     std::string mContent;
     std::map<std::string, std::string> mExtraValues;
-
-    ZoGUILabel* m_lab_lefttime = nullptr;
-    ZoGUILabel* m_lab_ItemName = nullptr;
-    ZoGUILabel* m_lab_ItemText = nullptr;
-    ZoGUIButton* m_btn_ReceiveMailBtn = nullptr;
-    ZoGUIPictureCondition* m_pc_SystemPic = nullptr;
-    ZoGUIPicture* m_pic_unRead = nullptr;
+    // The row's controls, bound from its template.
+    MailSystemRowBinder mRow;
 
 private:
-    // Clones do not raise OnLoadChildren: the first fill binds.
-    void Bind();
+    // Clones do not raise OnLoadChildren: the first fill binds. False when the row lacks one of
+    // its template's controls.
+    bool Bind();
     void ShowMailDetailInfoMessageBox();
     bool mBound = false;
 };

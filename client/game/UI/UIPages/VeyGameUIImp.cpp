@@ -49,7 +49,7 @@
 
 namespace VeyGame {
 
-const ZoRTTI VeyGameUIImp::sRTTI("VeyGameUIImp", &VeyGameUIDesign::sRTTI);
+const ZoRTTI VeyGameUIImp::sRTTI("VeyGameUIImp", &VeyWindow::sRTTI);
 
 namespace {
 
@@ -193,20 +193,18 @@ void VeyGameUIImp::PostToEntities(std::int32_t id, void* data) { VeyRound::PostT
 
 // ---- Window hooks ----
 
-void VeyGameUIImp::OnLoadChildren(ZoGUIEventArgs& args) {
-    VeyGameUIDesign::OnLoadChildren(args);
-    KeepLifeCtrlContainer& k = mKeepLife;
+void VeyGameUIImp::OnBound() {
     using Handler = ZoGUIEventHandlerMem<VeyGameUIImp>;
-    RegisterCtrlHandler(ZoGUIEvent_Show, k.m_panel_AddTime, new Handler(this, &VeyGameUIImp::CbOnLifePanelShown));
-    RegisterCtrlHandler(ZoGUIEvent_Show, k.m_panel_ChangeFace, new Handler(this, &VeyGameUIImp::CbOnLifePanelShown));
-    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, k.m_btn_cancel, new Handler(this, &VeyGameUIImp::CbDoDiscardLife));
-    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, k.m_btn_use, new Handler(this, &VeyGameUIImp::CbDoKeepLife));
-    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, k.m_btn_freeuse, new Handler(this, &VeyGameUIImp::CbDoKeepLife));
-    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, k.m_btn_useAll, new Handler(this, &VeyGameUIImp::CbDoKeepLife));
-    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, k.m_btn_ConfirmQu, new Handler(this, &VeyGameUIImp::CbDoGoShop));
-    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, k.m_btn_CancelQu, new Handler(this, &VeyGameUIImp::CbDoGiveupShop));
-    RegisterCtrlHandler(ZoGUIEvent_AnimStop, k.m_pan_DiaNotEnough, new Handler(this, &VeyGameUIImp::CbOnShopGuideOver));
-    RegisterCtrlHandler(ZoGUIEvent_AnimStop, k.m_pan_PVPDiaNotEnough,
+    RegisterCtrlHandler(ZoGUIEvent_Show, mUi.panel_AddTime, new Handler(this, &VeyGameUIImp::CbOnLifePanelShown));
+    RegisterCtrlHandler(ZoGUIEvent_Show, mUi.panel_ChangeFace, new Handler(this, &VeyGameUIImp::CbOnLifePanelShown));
+    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.btn_cancel, new Handler(this, &VeyGameUIImp::CbDoDiscardLife));
+    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.btn_use, new Handler(this, &VeyGameUIImp::CbDoKeepLife));
+    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.btn_freeuse, new Handler(this, &VeyGameUIImp::CbDoKeepLife));
+    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.btn_useAll, new Handler(this, &VeyGameUIImp::CbDoKeepLife));
+    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.btn_ConfirmQu, new Handler(this, &VeyGameUIImp::CbDoGoShop));
+    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.btn_CancelQu, new Handler(this, &VeyGameUIImp::CbDoGiveupShop));
+    RegisterCtrlHandler(ZoGUIEvent_AnimStop, mUi.pan_DiaNotEnough, new Handler(this, &VeyGameUIImp::CbOnShopGuideOver));
+    RegisterCtrlHandler(ZoGUIEvent_AnimStop, mUi.pan_PVPDiaNotEnough,
                         new Handler(this, &VeyGameUIImp::CbOnDmdWarningOver));
     // The glyphs of the numbers the page writes during play are rasterised now, so that play
     // never waits on one: the digits of the five number labels, and the digits and the point of
@@ -219,51 +217,54 @@ void VeyGameUIImp::OnLoadChildren(ZoGUIEventArgs& args) {
                 ZoFontImpl::sInstance->GetCharInfo(font, static_cast<std::uint32_t>(*c));
             }
         };
-        for (ZoGUILabel* label : {m_label_jifen, m_lab_Money, m_lab_TimeNum, m_lab_Left5, m_lab_GameNO}) {
+        for (ZoGUILabel* label : {mUi.label_jifen, mUi.lab_Money, mUi.lab_TimeNum, mUi.lab_Left5, mUi.lab_GameNO}) {
             cache(label, "0123456789");
         }
-        for (ZoGUILabel* bar : {m_ProgressBar_Red, m_ProgressBar_Blue, m_ProgressBar_White}) cache(bar, "0123456789.");
+        for (ZoGUILabel* bar : {mUi.ProgressBar_Red, mUi.ProgressBar_Blue, mUi.ProgressBar_White})
+            cache(bar, "0123456789.");
     }
     mSlowTimeOn = false;
-    HideAnimated(m_pan_SlowTimePB);
-    HideAnimated(m_pic_SlowTimePB);
+    // The score bars' panel goes out as the page loads; the laser stands still until a round
+    // plays it.
+    HideAnimated(mUi.pan_ProgressBar);
+    StopFireAnim(mUi.panel_LaserAniPVP, 0);
 }
 
 void VeyGameUIImp::OnEventShow(ZoGUIEventArgs& args) {
-    VeyGameUIDesign::OnEventShow(args);
+    VeyWindow::OnEventShow(args);
     if (args.mSender != this) return;
-    SetVisibleAtOnce(m_panel_Debug, false);
-    SetVisibleAtOnce(m_btn_StopRecord, false);
+    SetVisibleAtOnce(mUi.panel_Debug, false);
+    SetVisibleAtOnce(mUi.btn_StopRecord, false);
     // The developer toggle counts only with the developer switch.
-    if (IsDeveloperMarkerOn("EnableGMCmd")) ShowAnimated(m_btn_Debug);
+    if (IsDeveloperMarkerOn("EnableGMCmd")) ShowAnimated(mUi.btn_Debug);
     Player* player = SignedInPlayer();
     if (player != nullptr && VeyRound::IsBonusStage()) {
-        HideAnimated(m_label_jifen);
-        HideAnimated(m_pan_Money);
-        ShowAnimated(m_label_RichMoney);
-        SetLabelText(m_label_RichMoney, "0");
-        ShowAnimated(m_pic_IconFly);
+        HideAnimated(mUi.label_jifen);
+        HideAnimated(mUi.pan_Money);
+        ShowAnimated(mUi.label_RichMoney);
+        SetLabelText(mUi.label_RichMoney, "0");
+        ShowAnimated(mUi.pic_IconFly);
     } else {
-        SetLabelText(m_label_jifen, "0");
-        SetLabelText(m_lab_Money, "0");
+        SetLabelText(mUi.label_jifen, "0");
+        SetLabelText(mUi.lab_Money, "0");
     }
-    HideAnimated(m_pan_Ani_CrossBomb);
-    HideAnimated(m_lab_CrossBombTips);
+    HideAnimated(mUi.pan_Ani_CrossBomb);
+    HideAnimated(mUi.lab_CrossBombTips);
     const VeyGameConfig* config = VeyRound::Config();
     mPowerStep = config != nullptr ? static_cast<int>(config->boardInfo.battlePageValue) : 0;
     const float speed = GameCenter::self != nullptr ? GameCenter::self->mSpeedFactor : 1.0f;
     const int permille = static_cast<int>(speed * 1000.0f);
     mSpeedDivisor = permille > 0 ? 1000 / permille : 1;
     if (mSpeedDivisor < 1) mSpeedDivisor = 1;
-    if (m_btn_SpeedPlay != nullptr) m_btn_SpeedPlay->SetTextA("X " + std::to_string(mSpeedDivisor));
+    mUi.btn_SpeedPlay->SetTextA("X " + std::to_string(mSpeedDivisor));
     InitSuperModeLight();
     mTimeOverWait = false;
-    HideAnimated(mKeepLife.m_panel_AddTime);
-    HideAnimated(mKeepLife.m_pan_DiaNotEnough);
+    HideAnimated(mUi.panel_AddTime);
+    HideAnimated(mUi.pan_DiaNotEnough);
     if (IsPvpRound(player)) {
-        ShowAnimated(m_pan_PVP);
+        ShowAnimated(mUi.pan_PVP);
     } else {
-        HideAnimated(m_pan_PVP);
+        HideAnimated(mUi.pan_PVP);
     }
     if (player != nullptr && VeyRound::Values().online != 0) {
         setPetSkillPics();
@@ -271,62 +272,64 @@ void VeyGameUIImp::OnEventShow(ZoGUIEventArgs& args) {
     }
 }
 
-void VeyGameUIImp::OnEventHide(ZoGUIEventArgs& args) { VeyGameUIDesign::OnEventHide(args); }
+void VeyGameUIImp::OnEventHide(ZoGUIEventArgs& args) { VeyWindow::OnEventHide(args); }
 
-void VeyGameUIImp::OnEventRenderBack(ZoGUIEventArgs& args) { VeyGameUIDesign::OnEventRenderBack(args); }
+void VeyGameUIImp::OnEventRenderBack(ZoGUIEventArgs& args) { VeyWindow::OnEventRenderBack(args); }
 
-void VeyGameUIImp::OnEventMouseDown(ZoGUIEventArgs& args) { VeyGameUIDesign::OnEventMouseDown(args); }
+void VeyGameUIImp::OnEventMouseDown(ZoGUIEventArgs& args) { VeyWindow::OnEventMouseDown(args); }
 
-void VeyGameUIImp::OnEventMouseRise(ZoGUIEventArgs& args) { VeyGameUIDesign::OnEventMouseRise(args); }
+void VeyGameUIImp::OnEventMouseRise(ZoGUIEventArgs& args) { VeyWindow::OnEventMouseRise(args); }
 
 void VeyGameUIImp::OnEventMouseClick(ZoGUIEventArgs& args) {
-    VeyGameUIDesign::OnEventMouseClick(args);
-    if (args.mSender != nullptr && args.mSender == m_pan_Ani_CrossBomb && VeyRound::Values().remainTime != 0.0f) {
+    VeyWindow::OnEventMouseClick(args);
+    if (args.mSender != nullptr && args.mSender == mUi.pan_Ani_CrossBomb && VeyRound::Values().remainTime != 0.0f) {
         PostToAI(kEvtCrossBomb);
     }
 }
 
 void VeyGameUIImp::OnEventAnimStop(ZoGUIEventArgs& args) {
-    VeyGameUIDesign::OnEventAnimStop(args);
+    VeyWindow::OnEventAnimStop(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_panel_ReadyAni || sender == m_panel_ReadyAniPVP || sender == m_panel_ReadyAniCoin) {
+    if (sender == mUi.panel_ReadyAni || sender == mUi.panel_ReadyAniPVP || sender == mUi.panel_ReadyAniCoin) {
         PostToRound(kEvtReadyGoOver);
-        for (ZoGUIPanel* panel : {m_panel_ReadyAni, m_panel_ReadyAniPVP, m_panel_ReadyAniCoin, m_panel_ReadyAniCoin1}) {
+        for (ZoGUIPanel* panel :
+             {mUi.panel_ReadyAni, mUi.panel_ReadyAniPVP, mUi.panel_ReadyAniCoin, mUi.panel_ReadyAniCoin1}) {
             HideAnimated(panel);
         }
         return;
     }
-    if (sender == m_panel_Timeover || sender == m_panel_TimeoverPVP || sender == m_panel_TimeoverCoin) {
+    if (sender == mUi.panel_Timeover || sender == mUi.panel_TimeoverPVP || sender == mUi.panel_TimeoverCoin) {
         if (mTimeOverWait) {
             PostToRound(kEvtTimeOverOver);
             mTimeOverWait = false;
-            for (ZoGUIPanel* panel : {m_panel_Timeover, m_panel_TimeoverPVP, m_panel_TimeoverCoin}) HideAnimated(panel);
+            for (ZoGUIPanel* panel : {mUi.panel_Timeover, mUi.panel_TimeoverPVP, mUi.panel_TimeoverCoin})
+                HideAnimated(panel);
         }
         return;
     }
-    if (sender == mKeepLife.m_panel_ChangeFace) {
-        mKeepLife.setButtonsForChangeFace();
+    if (sender == mUi.panel_ChangeFace) {
+        SetButtonsForChangeFace();
         return;
     }
-    if (sender == mKeepLife.m_panel_AddTime) {
-        mKeepLife.setButtonsForAddTime();
+    if (sender == mUi.panel_AddTime) {
+        SetButtonsForAddTime();
         return;
     }
-    if (sender == m_pan_AniSlowTime) {
-        HideAnimated(m_pan_petSkill);
-        HideAnimated(m_pan_AniSlowTime);
+    if (sender == mUi.pan_AniSlowTime) {
+        HideAnimated(mUi.pan_petSkill);
+        HideAnimated(mUi.pan_AniSlowTime);
         return;
     }
-    if (std::find(mChessMarkers.begin(), mChessMarkers.end(), sender) != mChessMarkers.end()) {
+    if (std::find(mUi.pan_XiangQiLV.begin(), mUi.pan_XiangQiLV.end(), sender) != mUi.pan_XiangQiLV.end()) {
         PostToEntities(kEvtChessOver);
         HideChessUIAnim();
         return;
     }
-    if (m_pan_Skill != nullptr && sender != m_pan_Skill) {
+    if (sender != mUi.pan_Skill) {
         bool inside = false;
         for (ZoGUIControl* up = sender->mParent; up != nullptr; up = up->mParent) {
-            if (up == m_pan_Skill) {
+            if (up == mUi.pan_Skill) {
                 inside = true;
                 break;
             }
@@ -338,22 +341,22 @@ void VeyGameUIImp::OnEventAnimStop(ZoGUIEventArgs& args) {
 }
 
 void VeyGameUIImp::OnEventButtonClick(ZoGUIEventArgs& args) {
-    VeyGameUIDesign::OnEventButtonClick(args);
+    VeyWindow::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_btn_pause) {
-        if (Visible(m_panel_Debug)) return;
+    if (sender == mUi.btn_pause) {
+        if (Visible(mUi.panel_Debug)) return;
         PostToRound(kEvtSoundConfirm);
         bool showPanel = true;
         PostToRound(kEvtPause, &showPanel);
         if (Game::self != nullptr) Game::self->TimePause();
-    } else if (sender == m_btn_continue) {
-        if (Animating(m_panel_Pause)) return;
+    } else if (sender == mUi.btn_continue) {
+        if (Animating(mUi.panel_Pause)) return;
         PostToRound(kEvtResume);
         PostToRound(kEvtSoundBack);
         if (Game::self != nullptr) Game::self->TimeResume();
-    } else if (sender == m_btn_quit) {
-        if (Animating(m_panel_Pause)) return;
+    } else if (sender == mUi.btn_quit) {
+        if (Animating(mUi.panel_Pause)) return;
         PostToRound(kEvtResume);
         PostToRound(kEvtSoundSelect);
         if (mGameUI != nullptr) {
@@ -361,7 +364,7 @@ void VeyGameUIImp::OnEventButtonClick(ZoGUIEventArgs& args) {
             mGameUI->OnEvent(&hide);
         }
         InGameOut();
-    } else if (sender == m_btn_replay) {
+    } else if (sender == mUi.btn_replay) {
         PostToRound(kEvtResume);
         if (SignedInPlayer() != nullptr) {
             Hide(false);
@@ -375,7 +378,7 @@ void VeyGameUIImp::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void VeyGameUIImp::Update(float seconds) {
-    VeyGameUIDesign::Update(seconds);
+    VeyWindow::Update(seconds);
     UpdateKeepLifeCountdown(seconds);
     if (mTimeOverWait) {
         mTimeOverDelay -= seconds;
@@ -393,7 +396,7 @@ void VeyGameUIImp::Update(float seconds) {
 }
 
 void VeyGameUIImp::Render() {
-    VeyGameUIDesign::Render();
+    VeyWindow::Render();
     if (!mVisible) return;
     for (FlyItem* item : mFlying) {
         if (item->mActor->IsVisible()) item->mActor->Render();
@@ -407,27 +410,25 @@ void VeyGameUIImp::Render() {
 // ---- Counters ----
 
 void VeyGameUIImp::SetScore(int score) {
-    if (m_label_jifen == nullptr) return;
     if (score == 0) {
-        HideAnimated(m_label_jifen);
+        HideAnimated(mUi.label_jifen);
         return;
     }
-    ShowAnimated(m_label_jifen);
-    m_label_jifen->SetTextA(std::to_string(score));
+    ShowAnimated(mUi.label_jifen);
+    mUi.label_jifen->SetTextA(std::to_string(score));
 }
 
-void VeyGameUIImp::SetCoin(int coins) { SetLabelText(m_lab_Money, std::to_string(coins)); }
+void VeyGameUIImp::SetCoin(int coins) { SetLabelText(mUi.lab_Money, std::to_string(coins)); }
 
 void VeyGameUIImp::SetGoldCoinInBonusStage(int gold) {
-    if (m_label_RichMoney == nullptr) return;
     const Player* player = SignedInPlayer();
     const int limit = player != nullptr ? static_cast<int>(player->GetBonusStageConfig().maxGoldCoins) : 1000;
-    m_label_RichMoney->SetTextA(std::to_string(std::min(gold, limit)));
+    mUi.label_RichMoney->SetTextA(std::to_string(std::min(gold, limit)));
 }
 
 void VeyGameUIImp::SetGameNO(int number) {
     (void)number;
-    SetLabelText(m_lab_GameNO, "");
+    SetLabelText(mUi.lab_GameNO, "");
 }
 
 void VeyGameUIImp::SetPower(int power) {
@@ -443,16 +444,16 @@ void VeyGameUIImp::SetPower(int power) {
 void VeyGameUIImp::RefreshTime(float remaining, float fraction) {
     const int whole = static_cast<int>(remaining);  // truncated towards zero
     if (mSlowTimeOn) {
-        SetLabelText(m_lab_Left5, "0");
-        ShowAnimated(m_lab_Left5);
+        SetLabelText(mUi.lab_Left5, "0");
+        ShowAnimated(mUi.lab_Left5);
     } else if (remaining > 5.0f) {
-        SetLabelText(m_lab_TimeNum, std::to_string(whole));
-        HideAnimated(m_lab_Left5);
-        ShowAnimated(m_lab_TimeNum);
+        SetLabelText(mUi.lab_TimeNum, std::to_string(whole));
+        HideAnimated(mUi.lab_Left5);
+        ShowAnimated(mUi.lab_TimeNum);
     } else {
-        SetLabelText(m_lab_Left5, std::to_string(whole));
-        ShowAnimated(m_lab_Left5);
-        HideAnimated(m_lab_TimeNum);
+        SetLabelText(mUi.lab_Left5, std::to_string(whole));
+        ShowAnimated(mUi.lab_Left5);
+        HideAnimated(mUi.lab_TimeNum);
     }
     if ((remaining > 5.0f || remaining <= 0.0f) && mLastFiveOn) {
         if (mTimeOverLight != nullptr) mTimeOverLight->SetVisible(false);
@@ -466,8 +467,8 @@ void VeyGameUIImp::RefreshTime(float remaining, float fraction) {
             mTimeOverLight->mPlay = true;
         }
     }
-    ShowAnimated(m_proBar_Time);
-    if (!mSlowTimeOn) SetBar(m_proBar_Time, fraction);
+    ShowAnimated(mUi.proBar_Time);
+    if (!mSlowTimeOn) SetBar(mUi.proBar_Time, fraction);
 }
 
 void VeyGameUIImp::RefreshBar(ZoGUIProgressBar* bar, float remaining, float fraction) {
@@ -479,15 +480,15 @@ void VeyGameUIImp::RefreshBar(ZoGUIProgressBar* bar, float remaining, float frac
 }
 
 void VeyGameUIImp::RefreshComboTime(float remaining, float fraction) {
-    RefreshBar(m_ProgressBar_Red, remaining, fraction);
+    RefreshBar(mUi.ProgressBar_Red, remaining, fraction);
 }
 
 void VeyGameUIImp::RefreshSuperTime(float remaining, float fraction) {
-    RefreshBar(m_ProgressBar_Blue, remaining, fraction);
+    RefreshBar(mUi.ProgressBar_Blue, remaining, fraction);
 }
 
 void VeyGameUIImp::RefreshPromptTime(float remaining, float fraction) {
-    RefreshBar(m_ProgressBar_White, remaining, fraction);
+    RefreshBar(mUi.ProgressBar_White, remaining, fraction);
 }
 
 // ---- Super mode ----
@@ -501,7 +502,7 @@ void VeyGameUIImp::InitSuperModeLight() {
 
 void VeyGameUIImp::TurnOnSMLight(int n) {
     int i = 0;
-    for (ZoGUIPictureCondition* light : mSuperLights) {
+    for (ZoGUIPictureCondition* light : mUi.piccon_Move) {
         if (light != nullptr) {
             const bool on = i <= n;
             light->SetIndex(on ? 1 : 0);
@@ -517,21 +518,21 @@ void VeyGameUIImp::TurnOnSMLight(int n) {
 }
 
 void VeyGameUIImp::ShowSuperModel(float bonus) {
-    HideAnimated(m_pan_Move);
+    HideAnimated(mUi.pan_Move);
     if (bonus > 0.0f) {
-        ShowAnimated(m_pan_petSkillAd);
-        ShowAnimated(m_lab_SuperAddNum);
-        ShowAnimated(m_lab_SuperAddPet);
+        ShowAnimated(mUi.pan_petSkillAd);
+        ShowAnimated(mUi.lab_SuperAddNum);
+        ShowAnimated(mUi.lab_SuperAddPet);
     } else {
-        ShowAnimated(m_lab_Super);
+        ShowAnimated(mUi.lab_Super);
     }
 }
 
 void VeyGameUIImp::HideSuperModel() {
-    ShowAnimated(m_pan_Move);
+    ShowAnimated(mUi.pan_Move);
     for (ZoGUIControl* c :
-         {static_cast<ZoGUIControl*>(m_lab_Super), static_cast<ZoGUIControl*>(m_lab_SuperAddNum),
-          static_cast<ZoGUIControl*>(m_lab_SuperAddPet), static_cast<ZoGUIControl*>(m_pan_petSkillAd)}) {
+         {static_cast<ZoGUIControl*>(mUi.lab_Super), static_cast<ZoGUIControl*>(mUi.lab_SuperAddNum),
+          static_cast<ZoGUIControl*>(mUi.lab_SuperAddPet), static_cast<ZoGUIControl*>(mUi.pan_petSkillAd)}) {
         HideAnimated(c);
     }
 }
@@ -540,8 +541,8 @@ void VeyGameUIImp::HideSuperModel() {
 
 void VeyGameUIImp::ShowPause() {
     Show(false);
-    PlayShowKeys(m_panel_Pause);
-    ShowAnimated(m_pic_PauseBG);
+    PlayShowKeys(mUi.panel_Pause);
+    ShowAnimated(mUi.pic_PauseBG);
     bool shown = false;
     PostToRound(kEvtBoardShown, &shown);
     mHiddenArrow = -1;
@@ -552,8 +553,8 @@ void VeyGameUIImp::ShowPause() {
 }
 
 void VeyGameUIImp::HidePause() {
-    PlayHideKeys(m_panel_Pause);
-    HideAnimated(m_pic_PauseBG);
+    PlayHideKeys(mUi.panel_Pause);
+    HideAnimated(mUi.pic_PauseBG);
     bool shown = true;
     PostToRound(kEvtBoardShown, &shown);
     ShowHandTips(-1, -1, 0);
@@ -561,9 +562,9 @@ void VeyGameUIImp::HidePause() {
 
 void VeyGameUIImp::SetPauseVisible(bool visible) {
     if (visible) {
-        ShowAnimated(m_btn_pause);
+        ShowAnimated(mUi.btn_pause);
     } else {
-        HideAnimated(m_btn_pause);
+        HideAnimated(mUi.btn_pause);
     }
 }
 
@@ -613,18 +614,18 @@ void VeyGameUIImp::HideHandTips() { HideArrows(); }
 
 void VeyGameUIImp::ShowCrossBomb() {
     Show(false);
-    ShowAnimated(m_pan_Ani_CrossBomb);
+    ShowAnimated(mUi.pan_Ani_CrossBomb);
 }
 
-void VeyGameUIImp::HideCrossBomb() { HideAnimated(m_pan_Ani_CrossBomb); }
+void VeyGameUIImp::HideCrossBomb() { HideAnimated(mUi.pan_Ani_CrossBomb); }
 
-void VeyGameUIImp::EnableCrossBomb(bool enable) { SetControlActive(m_pan_Ani_CrossBomb, enable); }
+void VeyGameUIImp::EnableCrossBomb(bool enable) { SetControlActive(mUi.pan_Ani_CrossBomb, enable); }
 
 // ---- Phases ----
 
 void VeyGameUIImp::HidePhasePanels() {
-    for (ZoGUIPanel* panel : {m_panel_ReadyAni, m_panel_Timeover, m_panel_ReadyAniPVP, m_panel_TimeoverPVP,
-                              m_panel_ReadyAniCoin, m_panel_ReadyAniCoin1, m_panel_TimeoverCoin}) {
+    for (ZoGUIPanel* panel : {mUi.panel_ReadyAni, mUi.panel_Timeover, mUi.panel_ReadyAniPVP, mUi.panel_TimeoverPVP,
+                              mUi.panel_ReadyAniCoin, mUi.panel_ReadyAniCoin1, mUi.panel_TimeoverCoin}) {
         HideAnimated(panel);
     }
 }
@@ -633,29 +634,29 @@ void VeyGameUIImp::PlayReadyGo() {
     HidePhasePanels();
     const Player* player = SignedInPlayer();
     if (IsPvpRound(player)) {
-        PlayShowKeys(m_panel_ReadyAniPVP);
+        PlayShowKeys(mUi.panel_ReadyAniPVP);
     } else if (player != nullptr && VeyRound::IsBonusStage()) {
-        PlayShowKeys(m_panel_ReadyAniCoin);
-        RestartFireAnim(m_panel_ReadyAniCoin, 0);
-        PlayShowKeys(m_panel_ReadyAniCoin1);
-        RestartFireAnim(m_panel_ReadyAniCoin1, 0);
+        PlayShowKeys(mUi.panel_ReadyAniCoin);
+        RestartFireAnim(mUi.panel_ReadyAniCoin, 0);
+        PlayShowKeys(mUi.panel_ReadyAniCoin1);
+        RestartFireAnim(mUi.panel_ReadyAniCoin1, 0);
     } else {
-        PlayShowKeys(m_panel_ReadyAni);
+        PlayShowKeys(mUi.panel_ReadyAni);
     }
 }
 
 void VeyGameUIImp::PlayTimeOver() {
-    for (ZoGUIPanel* panel : {m_panel_Timeover, m_panel_ReadyAni, m_panel_TimeoverPVP, m_panel_ReadyAniPVP}) {
+    for (ZoGUIPanel* panel : {mUi.panel_Timeover, mUi.panel_ReadyAni, mUi.panel_TimeoverPVP, mUi.panel_ReadyAniPVP}) {
         HideAnimated(panel);
     }
     const Player* player = SignedInPlayer();
     if (IsPvpRound(player)) {
-        PlayShowKeys(m_panel_TimeoverPVP);
+        PlayShowKeys(mUi.panel_TimeoverPVP);
     } else if (player != nullptr && VeyRound::IsBonusStage()) {
-        PlayShowKeys(m_panel_TimeoverCoin);
-        RestartFireAnim(m_panel_TimeoverCoin, 0);
+        PlayShowKeys(mUi.panel_TimeoverCoin);
+        RestartFireAnim(mUi.panel_TimeoverCoin, 0);
     } else {
-        PlayShowKeys(m_panel_Timeover);
+        PlayShowKeys(mUi.panel_Timeover);
     }
     mTimeOverWait = true;
     mTimeOverDelay = kTimeOverDelay;
@@ -664,13 +665,12 @@ void VeyGameUIImp::PlayTimeOver() {
 void VeyGameUIImp::PlayLastBlik() { HidePhasePanels(); }
 
 void VeyGameUIImp::ShowAddTime() {
-    if (m_proBar_Time == nullptr) return;
-    const ZoRect bar = m_proBar_Time->GetOwnRealRTAbs();
-    const ZoVector2& at = m_proBar_Time->GetRenderRealPTAbs();
+    const ZoRect bar = mUi.proBar_Time->GetOwnRealRTAbs();
+    const ZoVector2& at = mUi.proBar_Time->GetRenderRealPTAbs();
     VeyTextHUDData data;
     data.text = "+2";
     data.lifeTime = 2.0f;
-    data.position = ZoVector2(at.x + static_cast<float>(bar.Width()) * m_proBar_Time->mProgress,
+    data.position = ZoVector2(at.x + static_cast<float>(bar.Width()) * mUi.proBar_Time->mProgress,
                               at.y + static_cast<float>(bar.Height()) * 0.5f);
     VeyTextHUD::CreateInstance(SCORE_COMPUTE_TEXT, data);
 }
@@ -737,30 +737,28 @@ void VeyGameUIImp::AddFlyActorRef(FlyItemType type, int row, int column) {
         return ZoVector3(at.x + static_cast<float>(rect.Width()), at.y, 0.0f);
     };
     switch (type) {
-        case FlyTimeIcon:
-            if (m_proBar_Time != nullptr) {
-                const ZoRect rect = m_proBar_Time->GetOwnRealRTAbs();
-                const ZoVector2& at = m_proBar_Time->GetRenderRealPTAbs();
-                target = ZoVector3(at.x + static_cast<float>(rect.Width()) * m_proBar_Time->mProgress,
-                                   at.y + static_cast<float>(rect.Height()) * 0.5f, 0.0f);
-            }
+        case FlyTimeIcon: {
+            const ZoRect rect = mUi.proBar_Time->GetOwnRealRTAbs();
+            const ZoVector2& at = mUi.proBar_Time->GetRenderRealPTAbs();
+            target = ZoVector3(at.x + static_cast<float>(rect.Width()) * mUi.proBar_Time->mProgress,
+                               at.y + static_cast<float>(rect.Height()) * 0.5f, 0.0f);
+        }
             name = "timeicon";
             break;
         case FlyCoin:
-            if (m_pic_Money != nullptr) target = topRight(m_pic_Money);
+            target = topRight(mUi.pic_Money);
             name = "gold";
             break;
         case FlyMissileTool:
-        case FlySpecialItem:
-            if (m_pan_Ani_CrossBomb != nullptr) {
-                const ZoVector2& at = m_pan_Ani_CrossBomb->GetRenderRealPTAbs();
-                start = ZoVector3(at.x, at.y, 0.0f);
-            }
+        case FlySpecialItem: {
+            const ZoVector2& at = mUi.pan_Ani_CrossBomb->GetRenderRealPTAbs();
+            start = ZoVector3(at.x, at.y, 0.0f);
+        }
             file = "effect_bomb.zoAction";
             name = type == FlyMissileTool ? "missile_fly" : "ghost_fly";
             break;
         case FlyBonusGold:
-            if (m_pic_IconFly != nullptr) target = topRight(m_pic_IconFly);
+            target = topRight(mUi.pic_IconFly);
             name = "gold2";
             break;
         default:
@@ -815,77 +813,150 @@ void VeyGameUIImp::UpdateFlights(float seconds) {
 
 // ---- Keep-life offer ----
 
+void VeyGameUIImp::SetAddTimeParams(const std::string& price, const std::string& seconds) {
+    ZoGUIRichText* cost = mUi.panel_AddTime_richT_CostNum;
+    const auto& elems = cost->mRichElemList;
+    if (elems.size() > 1) {
+        ZoGUIRichText::RichElem elem = elems[1];
+        elem.mText = ZoStringUtil::UTF8ToUnicode(price);
+        cost->SetRichElem(1, elem);
+    }
+    if (elems.size() > 4) {
+        ZoGUIRichText::RichElem elem = elems[2];
+        elem.mText = ZoStringUtil::UTF8ToUnicode(seconds);
+        cost->SetRichElem(4, elem);
+    }
+    // The seconds' unit as a word: the game's fonts have no seconds sign.
+    mUi.lab_PopQu->SetTextA("+" + seconds + " s");
+    mUi.btn_use->SetTextA("x" + price);
+    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mUi.btn_cancel), static_cast<ZoGUIControl*>(mUi.btn_use),
+                            static_cast<ZoGUIControl*>(mUi.pic_free), static_cast<ZoGUIControl*>(mUi.btn_freeuse),
+                            static_cast<ZoGUIControl*>(mUi.pic_dia)}) {
+        SetVisibleAtOnce(c, false);
+    }
+}
+
+void VeyGameUIImp::SetChangeFaceParams(bool free, int price) {
+    mOfferFree = free;
+    ZoGUIRichText* cost = mUi.panel_ChangeFace_richT_CostNum;
+    if (free) {
+        SetVisibleAtOnce(mUi.richT_Free, true);
+        for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(cost), static_cast<ZoGUIControl*>(mUi.btn_freeuse),
+                                static_cast<ZoGUIControl*>(mUi.pic_free), static_cast<ZoGUIControl*>(mUi.btn_use),
+                                static_cast<ZoGUIControl*>(mUi.btn_cancel), static_cast<ZoGUIControl*>(mUi.pic_dia)}) {
+            SetVisibleAtOnce(c, false);
+        }
+        return;
+    }
+    SetVisibleAtOnce(cost, true);
+    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mUi.richT_Free), static_cast<ZoGUIControl*>(mUi.btn_cancel),
+                            static_cast<ZoGUIControl*>(mUi.pic_dia), static_cast<ZoGUIControl*>(mUi.btn_freeuse),
+                            static_cast<ZoGUIControl*>(mUi.pic_free), static_cast<ZoGUIControl*>(mUi.btn_use)}) {
+        SetVisibleAtOnce(c, false);
+    }
+    if (cost->mRichElemList.size() > 1) {
+        ZoGUIRichText::RichElem elem = cost->mRichElemList[1];
+        elem.mText = ZoStringUtil::UTF8ToUnicode(std::to_string(price));
+        cost->SetRichElem(1, elem);
+    }
+    mUi.btn_use->SetTextA("x" + std::to_string(price));
+}
+
+void VeyGameUIImp::SetButtonsForAddTime() {
+    SetVisibleAtOnce(mUi.btn_cancel, true);
+    SetVisibleAtOnce(mUi.btn_use, true);
+    SetVisibleAtOnce(mUi.pic_free, false);
+    SetVisibleAtOnce(mUi.btn_freeuse, false);
+    SetVisibleAtOnce(mUi.pic_dia, true);
+}
+
+void VeyGameUIImp::SetButtonsForChangeFace() {
+    SetVisibleAtOnce(mUi.btn_freeuse, mOfferFree);
+    SetVisibleAtOnce(mUi.pic_free, mOfferFree);
+    SetVisibleAtOnce(mUi.btn_use, !mOfferFree);
+    SetVisibleAtOnce(mUi.btn_cancel, !mOfferFree);
+    SetVisibleAtOnce(mUi.pic_dia, !mOfferFree);
+}
+
+void VeyGameUIImp::HideKeepLifePanels() {
+    for (ZoGUIPanel* panel : {mUi.pan_MoreTips, mUi.panel_TimeWalk, mUi.pan_btn, mUi.panel_AddTime,
+                              mUi.panel_ChangeFace, mUi.pan_DiaNotEnough, mUi.pan_PVPDiaNotEnough}) {
+        HideAnimated(panel);
+    }
+}
+
+void VeyGameUIImp::EnableKeepLifeButton(bool on) {
+    for (ZoGUIButton* button : {mUi.btn_use, mUi.btn_freeuse, mUi.btn_useAll, mUi.btn_cancel}) {
+        SetControlActive(button, on);
+    }
+}
+
 void VeyGameUIImp::ShowChangeFaceTips(bool free, int price) {
     mKeepLifeTime = free ? kFreeOfferSeconds : kPaidOfferSeconds;
     HideArrows();
-    KeepLifeCtrlContainer& k = mKeepLife;
-    k.SetChangeFaceParams(free, price);
-    k.HideAll();
-    ShowAnimated(k.m_pan_MoreTips);
-    PlayShowKeys(k.m_panel_ChangeFace);
-    PlayShowKeys(k.m_pan_btn);
-    ShowAnimated(k.m_panel_TimeWalk);
-    SetBar(k.m_PB_Count, 1.0f);
-    ShowAnimated(m_pic_PauseBG);
+    SetChangeFaceParams(free, price);
+    HideKeepLifePanels();
+    ShowAnimated(mUi.pan_MoreTips);
+    PlayShowKeys(mUi.panel_ChangeFace);
+    PlayShowKeys(mUi.pan_btn);
+    ShowAnimated(mUi.panel_TimeWalk);
+    SetBar(mUi.PB_Count, 1.0f);
+    ShowAnimated(mUi.pic_PauseBG);
 }
 
 void VeyGameUIImp::ShowAddTimeTips(int price, int seconds) {
     mKeepLifeTime = kPaidOfferSeconds;
     HideArrows();
-    KeepLifeCtrlContainer& k = mKeepLife;
-    k.SetAddTimeParams(std::to_string(price), std::to_string(seconds));
-    k.HideAll();
-    ShowAnimated(k.m_pan_MoreTips);
-    PlayShowKeys(k.m_panel_AddTime);
-    PlayShowKeys(k.m_pan_btn);
-    ShowAnimated(k.m_panel_TimeWalk);
-    SetBar(k.m_PB_Count, 1.0f);
-    ShowAnimated(m_pic_PauseBG);
+    SetAddTimeParams(std::to_string(price), std::to_string(seconds));
+    HideKeepLifePanels();
+    ShowAnimated(mUi.pan_MoreTips);
+    PlayShowKeys(mUi.panel_AddTime);
+    PlayShowKeys(mUi.pan_btn);
+    ShowAnimated(mUi.panel_TimeWalk);
+    SetBar(mUi.PB_Count, 1.0f);
+    ShowAnimated(mUi.pic_PauseBG);
 }
 
 void VeyGameUIImp::HideKeepLifeTips() {
-    mKeepLife.HideAll();
-    HideAnimated(m_pic_PauseBG);
+    HideKeepLifePanels();
+    HideAnimated(mUi.pic_PauseBG);
 }
 
 void VeyGameUIImp::ShowShopGuide() {
-    KeepLifeCtrlContainer& k = mKeepLife;
-    k.HideAll();
-    HideAnimated(m_pic_PauseBG);
+    HideKeepLifePanels();
+    HideAnimated(mUi.pic_PauseBG);
     mGoShop = false;
-    ShowAnimated(k.m_btn_ConfirmQu);
-    ShowAnimated(k.m_btn_CancelQu);
-    ShowAnimated(k.m_pan_MoreTips);
-    HideAnimated(k.m_pan_DiaNotEnough);
-    PlayShowKeys(k.m_pan_DiaNotEnough);
+    ShowAnimated(mUi.btn_ConfirmQu);
+    ShowAnimated(mUi.btn_CancelQu);
+    ShowAnimated(mUi.pan_MoreTips);
+    HideAnimated(mUi.pan_DiaNotEnough);
+    PlayShowKeys(mUi.pan_DiaNotEnough);
 }
 
 void VeyGameUIImp::ShowDiamondWarning() {
-    KeepLifeCtrlContainer& k = mKeepLife;
-    k.HideAll();
-    HideAnimated(m_pic_PauseBG);
-    ShowAnimated(k.m_pan_MoreTips);
-    ShowAnimated(k.m_pan_PVPDiaNotEnough);
+    HideKeepLifePanels();
+    HideAnimated(mUi.pic_PauseBG);
+    ShowAnimated(mUi.pan_MoreTips);
+    ShowAnimated(mUi.pan_PVPDiaNotEnough);
     // The warning stays for the length of its hide animation.
-    if (k.m_pan_PVPDiaNotEnough != nullptr) k.m_pan_PVPDiaNotEnough->SetHideAnimPlay();
+    mUi.pan_PVPDiaNotEnough->SetHideAnimPlay();
 }
 
 void VeyGameUIImp::PlayLifeKeepedAni() {
-    if (m_panel_LastSmileAni == nullptr) return;
-    SetVisibleAtOnce(m_panel_LastSmileAni, true);
-    m_panel_LastSmileAni->SetHideAnimPlay();
+    SetVisibleAtOnce(mUi.panel_LastSmileAni, true);
+    mUi.panel_LastSmileAni->SetHideAnimPlay();
 }
 
 void VeyGameUIImp::CbOnLifePanelShown(ZoGUIEventArgs& args) {
     (void)args;
-    mKeepLife.EnableKeepLifeButton(true);
+    EnableKeepLifeButton(true);
     mKeepLifeElapsed = 0.0f;
 }
 
 void VeyGameUIImp::FinishOffer(std::int32_t event) {
-    mKeepLife.EnableKeepLifeButton(false);
-    mKeepLife.HideAll();
-    HideAnimated(m_pic_PauseBG);
+    EnableKeepLifeButton(false);
+    HideKeepLifePanels();
+    HideAnimated(mUi.pic_PauseBG);
     PostToRound(event);
 }
 
@@ -902,20 +973,20 @@ void VeyGameUIImp::CbDoDiscardLife(ZoGUIEventArgs& args) {
 void VeyGameUIImp::CbDoGoShop(ZoGUIEventArgs& args) {
     (void)args;
     mGoShop = true;
-    PlayHideKeys(mKeepLife.m_pan_DiaNotEnough);
+    PlayHideKeys(mUi.pan_DiaNotEnough);
 }
 
 void VeyGameUIImp::CbDoGiveupShop(ZoGUIEventArgs& args) {
     (void)args;
     mGoShop = false;
-    PlayHideKeys(mKeepLife.m_pan_DiaNotEnough);
+    PlayHideKeys(mUi.pan_DiaNotEnough);
 }
 
 void VeyGameUIImp::CbOnShopGuideOver(ZoGUIEventArgs& args) {
     const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
     if (anim == nullptr || anim->mEventID != ZoGUIEvent_Hide) return;
-    mKeepLife.HideAll();
-    HideAnimated(m_pic_PauseBG);
+    HideKeepLifePanels();
+    HideAnimated(mUi.pic_PauseBG);
     if (!mGoShop) {
         PostToRound(kEvtDiscardLife);
         return;
@@ -934,22 +1005,21 @@ void VeyGameUIImp::CbOnShopGuideOver(ZoGUIEventArgs& args) {
 void VeyGameUIImp::CbOnDmdWarningOver(ZoGUIEventArgs& args) {
     const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
     if (anim == nullptr || anim->mEventID != ZoGUIEvent_Hide) return;
-    mKeepLife.HideAll();
-    HideAnimated(m_pic_PauseBG);
+    HideKeepLifePanels();
+    HideAnimated(mUi.pic_PauseBG);
     PostToRound(kEvtDiscardLife);
 }
 
 void VeyGameUIImp::UpdateKeepLifeCountdown(float seconds) {
-    KeepLifeCtrlContainer& k = mKeepLife;
-    if (!Visible(k.m_panel_AddTime) && !Visible(k.m_panel_ChangeFace)) return;
+    if (!Visible(mUi.panel_AddTime) && !Visible(mUi.panel_ChangeFace)) return;
     mKeepLifeElapsed += seconds;
     const float ratio = mKeepLifeTime > 0.0f ? mKeepLifeElapsed / mKeepLifeTime : 1.0f;
-    SetBar(k.m_PB_Count, ratio > 1.0f ? 0.0f : 1.0f - ratio);
+    SetBar(mUi.PB_Count, ratio > 1.0f ? 0.0f : 1.0f - ratio);
     if (mKeepLifeElapsed < mKeepLifeTime) return;
     mKeepLifeElapsed = 0.0f;
     // Only a free face change on show buys by itself; every paid offer declines itself.
     ZoGUIEventArgs none(this, 0, 0);
-    if (Visible(k.m_panel_ChangeFace) && k.mIsFree) {
+    if (Visible(mUi.panel_ChangeFace) && mOfferFree) {
         CbDoKeepLife(none);
     } else {
         CbDoDiscardLife(none);
@@ -975,12 +1045,12 @@ void VeyGameUIImp::setPetSkillPics() {
             continue;
         }
         auto* shown = const_cast<PetSkill*>(skill);
-        if (ZoGUIPictureCondition* icon = m_picc_Skill[slot]) {
+        if (ZoGUIPictureCondition* icon = mUi.pan_Skill_picc_Skill[slot]) {
             icon->mUserPointer = shown;
             icon->SetIndex(static_cast<unsigned long>(std::max(skill->displayValue - 1, 0)));
             icon->Show(true);
         }
-        if (ZoGUILabel* label = m_lab_AniSkill[slot]) {
+        if (ZoGUILabel* label = mUi.pan_Skill_lab_AniSkill[slot]) {
             label->mUserPointer = shown;
             label->Hide(true);
         }
@@ -992,9 +1062,9 @@ void VeyGameUIImp::setEnePetSkillPics() {
     Player* player = SignedInPlayer();
     const bool pvp = player != nullptr && player->IsPVP();
     if (pvp) {
-        ShowAnimated(m_pan_Skill1);
+        ShowAnimated(mUi.pan_Skill1);
     } else {
-        HideAnimated(m_pan_Skill1);
+        HideAnimated(mUi.pan_Skill1);
     }
     MatchSystem* match = player != nullptr ? player->GetMatchSystem() : nullptr;
     if (match == nullptr) return;
@@ -1003,18 +1073,18 @@ void VeyGameUIImp::setEnePetSkillPics() {
     for (std::size_t r = 0; r < rival.size() && r < 3 && slot < 3; ++r) {
         const PetSkill& record = rival[r];
         if (record.id < 0) {
-            HideAnimated(m_picc_EneSkill[slot]);
-            HideAnimated(m_lab_EneAniSkill[slot]);
-            if (m_picc_EneSkill[slot] != nullptr) m_picc_EneSkill[slot]->mUserPointer = nullptr;
+            HideAnimated(mUi.pan_Skill1_picc_Skill[slot]);
+            HideAnimated(mUi.pan_Skill1_lab_AniSkill[slot]);
+            mUi.pan_Skill1_picc_Skill[slot]->mUserPointer = nullptr;
             ++slot;
             continue;
         }
         if (record.id == kPvpHiddenSkill && pvp) continue;
-        if (ZoGUIPictureCondition* icon = m_picc_EneSkill[slot]) {
+        if (ZoGUIPictureCondition* icon = mUi.pan_Skill1_picc_Skill[slot]) {
             icon->SetIndex(static_cast<unsigned long>(std::max(record.displayValue - 1, 0)));
             icon->Show(true);
         }
-        HideAnimated(m_lab_EneAniSkill[slot]);
+        HideAnimated(mUi.pan_Skill1_lab_AniSkill[slot]);
         ++slot;
     }
 }
@@ -1024,39 +1094,38 @@ void VeyGameUIImp::HideSkillGridAni(int skillId) {
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     const int open = skills != nullptr ? std::min(skills->GetOpenSkillGridCount(), 3) : 0;
     for (int i = 0; i < open; ++i) {
-        const auto* skill =
-            m_picc_Skill[i] != nullptr ? static_cast<const PetSkill*>(m_picc_Skill[i]->mUserPointer) : nullptr;
+        const auto* skill = static_cast<const PetSkill*>(mUi.pan_Skill_picc_Skill[size_t(i)]->mUserPointer);
         if (skill != nullptr && skill->id == skillId) {
-            ShowAnimated(m_picc_Skill[i]);
-            HideAnimated(m_lab_AniSkill[i]);
+            ShowAnimated(mUi.pan_Skill_picc_Skill[i]);
+            HideAnimated(mUi.pan_Skill_lab_AniSkill[i]);
         }
     }
 }
 
 void VeyGameUIImp::PlaySlowTime(int percent) {
-    ShowAnimated(m_pan_petSkill);
-    PlayShowKeys(m_pan_AniSlowTime);
+    ShowAnimated(mUi.pan_petSkill);
+    PlayShowKeys(mUi.pan_AniSlowTime);
     float factor = 1.0f - static_cast<float>(percent) / 100.0f;
     if (factor < 0.000001f || factor > 1.0f) factor = 1.0f;
     if (GameCenter::self != nullptr) GameCenter::self->mSpeedFactor = factor;
     mSlowTimeOn = true;
-    ShowAnimated(m_pan_SlowTimePB);
-    ShowAnimated(m_pic_SlowTimePB);
+    ShowAnimated(mUi.pan_SlowTimePB);
+    ShowAnimated(mUi.pic_SlowTimePB);
 }
 
 void VeyGameUIImp::HideSlowTime() {
-    HideAnimated(m_pan_petSkill);
-    HideAnimated(m_pan_AniSlowTime);
+    HideAnimated(mUi.pan_petSkill);
+    HideAnimated(mUi.pan_AniSlowTime);
     if (GameCenter::self != nullptr) GameCenter::self->mSpeedFactor = 1.0f;
     mSlowTimeOn = false;
-    HideAnimated(m_pan_SlowTimePB);
-    HideAnimated(m_pic_SlowTimePB);
+    HideAnimated(mUi.pan_SlowTimePB);
+    HideAnimated(mUi.pic_SlowTimePB);
 }
 
 void VeyGameUIImp::PlayChessUIAnim(int rowNumber) {
-    ShowAnimated(m_pan_XiangQi);
+    ShowAnimated(mUi.pan_XiangQi);
     if (rowNumber < 2 || rowNumber > 7) return;
-    ZoGUIPanel* marker = *std::next(mChessMarkers.begin(), rowNumber - 2);
+    ZoGUIPanel* marker = *std::next(mUi.pan_XiangQiLV.begin(), rowNumber - 2);
     const VeyGameConfig* config = VeyRound::Config();
     if (marker == nullptr || config == nullptr) return;
     const int row = config->boardInfo.rows - rowNumber;
@@ -1076,16 +1145,16 @@ void VeyGameUIImp::PlayChessUIAnim(int rowNumber) {
 }
 
 void VeyGameUIImp::HideChessUIAnim() {
-    HideAnimated(m_pan_XiangQi);
-    for (ZoGUIPanel* marker : mChessMarkers) HideAnimated(marker);
+    HideAnimated(mUi.pan_XiangQi);
+    for (ZoGUIPanel* marker : mUi.pan_XiangQiLV) HideAnimated(marker);
 }
 
-void VeyGameUIImp::ShowChangeColorToolsUIEffect() { RestartFireAnim(m_panel_LaserAniPVP, 0); }
+void VeyGameUIImp::ShowChangeColorToolsUIEffect() { RestartFireAnim(mUi.panel_LaserAniPVP, 0); }
 
 // ---- Developer controls ----
 
 void VeyGameUIImp::SetDebugIsPause(bool pause) {
-    SetVisibleAtOnce(m_panel_Debug, pause);
+    SetVisibleAtOnce(mUi.panel_Debug, pause);
     if (pause) {
         bool showPanel = false;
         PostToRound(kEvtPause, &showPanel);
@@ -1095,58 +1164,58 @@ void VeyGameUIImp::SetDebugIsPause(bool pause) {
 }
 
 void VeyGameUIImp::OnDeveloperButton(ZoGUIControl* sender) {
-    if (sender == m_btn_Debug) {
+    if (sender == mUi.btn_Debug) {
         PanelCenter* panels = PanelCenter::self;
         for (PanelType type : {kDebugReplayPage, kDebugArchivePage}) {
             ZoGUIControl* page = panels != nullptr ? panels->GetPanel(type, false) : nullptr;
             if (page != nullptr && page->mVisible) return;
         }
-        if (Visible(m_btn_StopRecord)) return;
-        if (Visible(m_panel_Debug)) {
+        if (Visible(mUi.btn_StopRecord)) return;
+        if (Visible(mUi.panel_Debug)) {
             if (GameCenter::self != nullptr) GameCenter::self->mState = GameCenter::kRunning;
             SetDebugIsPause(false);
         } else {
             SetDebugIsPause(true);
         }
-    } else if (sender == m_btn_Restart) {
+    } else if (sender == mUi.btn_Restart) {
         PostToAI(kEvtRestart);
-    } else if (sender == m_btn_SavePic) {
+    } else if (sender == mUi.btn_SavePic) {
         PostToAI(kEvtSaveBoard);
         if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {"Save Ok!"}, 0);
-    } else if (sender == m_btn_SaveVideo) {
+    } else if (sender == mUi.btn_SaveVideo) {
         PostToAI(kEvtStartRecord);
-        HideAnimated(m_panel_Debug);
-        SetVisibleAtOnce(m_btn_StopRecord, true);
-    } else if (sender == m_btn_StopRecord) {
+        HideAnimated(mUi.panel_Debug);
+        SetVisibleAtOnce(mUi.btn_StopRecord, true);
+    } else if (sender == mUi.btn_StopRecord) {
         PostToAI(kEvtStopRecord);
-        SetVisibleAtOnce(m_btn_StopRecord, false);
+        SetVisibleAtOnce(mUi.btn_StopRecord, false);
         if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {"Save Ok!"}, 0);
-    } else if (sender == m_btn_LoadPic || sender == m_btn_DefaultPic || sender == m_btn_LoadVideo) {
+    } else if (sender == mUi.btn_LoadPic || sender == mUi.btn_DefaultPic || sender == mUi.btn_LoadVideo) {
         PanelCenter* panels = PanelCenter::self;
         auto* archive =
             panels != nullptr ? ZoDynamicCast<DebugArchivesUIImpl>(panels->GetPanel(kDebugArchivePage, true)) : nullptr;
         if (archive == nullptr) return;
         archive->Show(true);
         archive->BringToFront();
-        if (sender == m_btn_LoadPic) {
+        if (sender == mUi.btn_LoadPic) {
             archive->LoadSavedPics();
-        } else if (sender == m_btn_DefaultPic) {
+        } else if (sender == mUi.btn_DefaultPic) {
             archive->LoadPredetermine();
         } else {
             archive->LoadSavedVideos();
-            HideAnimated(m_panel_Debug);
+            HideAnimated(mUi.panel_Debug);
         }
-    } else if (sender == m_btn_AddTime) {
+    } else if (sender == mUi.btn_AddTime) {
         Talum::Entity* round = mGameUI != nullptr ? mGameUI->GetEntity() : nullptr;
         if (auto* ai = round != nullptr ? dynamic_cast<VeyGameAI*>(round->GetComponent(Talum::kFamilyAI)) : nullptr) {
             ai->clock.AddRemainTime(10.0f);
         }
-    } else if (sender == m_btn_SpeedPlay) {
+    } else if (sender == mUi.btn_SpeedPlay) {
         mSpeedDivisor *= 2;
         if (mSpeedDivisor >= 16) mSpeedDivisor = 1;
         if (GameCenter::self != nullptr) GameCenter::self->mSpeedFactor = 1.0f / static_cast<float>(mSpeedDivisor);
-        if (m_btn_SpeedPlay != nullptr) m_btn_SpeedPlay->SetTextA("X " + std::to_string(mSpeedDivisor));
-    } else if (sender == m_btn_Play) {
+        mUi.btn_SpeedPlay->SetTextA("X " + std::to_string(mSpeedDivisor));
+    } else if (sender == mUi.btn_Play) {
         if (Game::self != nullptr && Game::self->mPaused) PostToRound(kEvtResume);
         if (GameCenter::self != nullptr) GameCenter::self->mState = GameCenter::kHaltRequested;
     }

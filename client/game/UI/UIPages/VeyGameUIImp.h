@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "VeyGameUIDesign.h"
+#include "PageDesign.h"
+#include "VeyUIBinder.h"
 
 class Zo2DSActorRef;
 
@@ -35,7 +36,7 @@ public:
 // and the rules hand it and answers with game events: 29 at the end of ready-go, 30 after time over
 // (at the end of its animation or after 3 s), 33 and 34 from the keep-life offer, 73 on a power
 // step, 74 around the pause panel, 81 from the cross bomb, 223 after a chess marker.
-class VeyGameUIImp : public VeyGameUIDesign {
+class VeyGameUIImp : public BoundPage<VeyUIBinder, VeyGameUIImp> {
 public:
     static const ZoRTTI sRTTI;
     // Flying items the page owns; at most this many fly at once.
@@ -53,7 +54,6 @@ public:
 
     void Update(float seconds) override;
     void Render() override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventRenderBack(ZoGUIEventArgs& args) override;
@@ -156,6 +156,10 @@ public:
     std::vector<FlyItemType> mOverflowLandings;
 
 protected:
+    // The offer's handlers, the glyphs the counters need and the states the description cannot
+    // say.
+    void OnBound() override;
+
     // A game event (kind 10) to the round entity (the glue's entity), to the AI manager or to the
     // entity manager.
     void PostToRound(std::int32_t id, void* data = nullptr);
@@ -172,6 +176,18 @@ private:
     void OnDeveloperButton(ZoGUIControl* sender);
     // The seven controls that go with the offer's decision.
     void FinishOffer(std::int32_t event);
+    // The keep-life offer: price and seconds of an added-seconds offer into its sentence, label
+    // and button; the face-change offer's price (or free); the buttons once the offer panel's
+    // animation is over; every panel of the offer hidden with its animation.
+    void SetAddTimeParams(const std::string& price, const std::string& seconds);
+    void SetChangeFaceParams(bool free, int price);
+    void SetButtonsForAddTime();
+    void SetButtonsForChangeFace();
+    void HideKeepLifePanels();
+    void EnableKeepLifeButton(bool on);
+
+    // The face-change offer on show is free.
+    bool mOfferFree = false;
 };
 
 }  // namespace VeyGame

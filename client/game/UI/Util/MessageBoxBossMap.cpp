@@ -31,18 +31,11 @@ namespace VeyGame {
 namespace {
 
 constexpr int kFriendPanels = 3;
-constexpr int kResultPanels = 8;
 constexpr int kSlots = 10;
 // A title is at most this long once filled.
 constexpr size_t kTitleMax = 255;
 constexpr float kBossScale = 0.7f;
 const char kBossEntrance[] = "Boss2_comeIn_Anim";
-
-void SetFrame(ZoGUIPictureCondition* picture, unsigned long frame) {
-    if (picture != nullptr) {
-        picture->SetIndex(frame);
-    }
-}
 
 BossConfig* Bosses() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetBossConfig() : nullptr; }
 
@@ -82,89 +75,83 @@ void AddDrop(const BossInfo& boss, int32_t* slots) {
 
 void MessageBoxGUIImpl::InitPVEMonsterInfo(const MessageInfo& info) {
     Player* player = SignedInPlayer();
-    ZoGUIPanel* panel = GetMessagePanel(kBossMapType);
-    if (player == nullptr || player->GetBossMapSystem() == nullptr || panel == nullptr) {
+    if (player == nullptr || player->GetBossMapSystem() == nullptr) {
         return;
     }
+    const Vey_PopUpBoxBinder& u = mUi;
     const int id = BossMapId(info);
     const BossMapInfo& entry = player->GetBossMapSystem()->GetBossMapInfoById(id);
 
-    if (ZoGUILabel* title = FindControl<ZoGUILabel>(panel, "lab_Title")) {
-        // The layout's text is the format; kept in the user text so a later use fills it afresh.
-        if (title->mUserText.empty()) {
-            title->mUserText = title->GetTextA();
-        }
-        std::string text = SafeFormat(title->mUserText, {FormatArg::Integer(id)});
-        if (text.size() > kTitleMax) {
-            text.resize(kTitleMax);
-        }
-        title->SetTextA(text);
+    ZoGUILabel* title = u.lab_Title;
+    // The layout's text is the format; kept in the user text so a later use fills it afresh.
+    if (title->mUserText.empty()) {
+        title->mUserText = title->GetTextA();
     }
+    std::string text = SafeFormat(title->mUserText, {FormatArg::Integer(id)});
+    if (text.size() > kTitleMax) {
+        text.resize(kTitleMax);
+    }
+    title->SetTextA(text);
 
-    ZoGUIPictureCondition* prize = FindControl<ZoGUIPictureCondition>(panel, "pic_Prize");
-    ZoGUIPictureCondition* goldOrDiamond = FindControl<ZoGUIPictureCondition>(panel, "pic_GoldOrDiamond");
-    ZoGUILabel* number = FindControl<ZoGUILabel>(panel, "lab_Number");
-    ZoGUILabel* prizeLabel = FindControl<ZoGUILabel>(panel, "lab_Prize");
     if (Bosses() != nullptr) {
         const BossInfo* boss = PrimitiveBoss(id);
-        HideControl(FindControl<ZoGUIPictureCondition>(panel, "pic_Star"));
+        HideControl(u.pic_Star);
         if (boss == nullptr) {
             // A map id outside the boss list: no boss, name or reward rather than a stray read.
             ubxLog("message box: boss map %d is outside the boss list", id);
-            SetLabelText(FindControl<ZoGUILabel>(panel, "lab_Name"), "");
-            HideControl(FindControl<ZoGUIPicture>(panel, "pic_Anim"));
-            HideControl(FindControl<ZoGUIPictureCondition>(panel, "picc_Anim"));
-            HideControl(prize);
-            HideControl(goldOrDiamond);
-            HideControl(number);
-            HideControl(prizeLabel);
+            SetLabelText(u.pan_PVENews_lab_Name, "");
+            HideControl(u.pic_Anim);
+            HideControl(u.picc_Anim);
+            HideControl(u.pic_Prize);
+            HideControl(u.pic_GoldOrDiamond);
+            HideControl(u.lab_Number);
+            HideControl(u.lab_Prize);
         } else {
-            SetLabelText(FindControl<ZoGUILabel>(panel, "lab_Name"), boss->name);
-            InitPVEMonsterActor(panel, id);
+            SetLabelText(u.pan_PVENews_lab_Name, boss->name);
+            InitPVEMonsterActor(id);
             const bool ahead = uint32_t(id - 1) > uint32_t(player->GetBossProgress());
             if (ahead) {
-                SetFrame(prize, 0);
-                SetFrame(goldOrDiamond, static_cast<unsigned long>(uint32_t(boss->values[0])));
-                SetLabelText(number, std::to_string(boss->values[1]));
+                u.pic_Prize->SetIndex(0);
+                u.pic_GoldOrDiamond->SetIndex(static_cast<unsigned long>(uint32_t(boss->values[0])));
+                SetLabelText(u.lab_Number, std::to_string(boss->values[1]));
             } else {
-                SetFrame(prize, 1);
-                SetFrame(goldOrDiamond, static_cast<unsigned long>(uint32_t(boss->curDropKind)));
-                SetLabelText(number, std::to_string(boss->curDropCount));
+                u.pic_Prize->SetIndex(1);
+                u.pic_GoldOrDiamond->SetIndex(static_cast<unsigned long>(uint32_t(boss->curDropKind)));
+                SetLabelText(u.lab_Number, std::to_string(boss->curDropCount));
             }
-            ShowControlIf(prize, ahead);
-            ShowControlIf(goldOrDiamond, ahead);
-            ShowControlIf(number, ahead);
-            ShowControlIf(prizeLabel, ahead);
+            ShowControlIf(u.pic_Prize, ahead);
+            ShowControlIf(u.pic_GoldOrDiamond, ahead);
+            ShowControlIf(u.lab_Number, ahead);
+            ShowControlIf(u.lab_Prize, ahead);
         }
     }
 
     const bool friends = entry.count >= 1;
-    ShowControlIf(FindControl<ZoGUIPanel>(panel, "pan_friend"), friends);
-    ShowControlIf(FindControl<ZoGUIPanel>(panel, "pan_nofriend"), !friends);
+    ShowControlIf(u.pan_PVENews_pan_friend, friends);
+    ShowControlIf(u.pan_nofriend, !friends);
     if (!friends) {
         return;
     }
     for (int i = 0; i < kFriendPanels; ++i) {
-        ZoGUIPanel* friendPanel = FindControl<ZoGUIPanel>(panel, "pan_friend" + std::to_string(i + 1));
+        const size_t slot = size_t(i);
+        ZoGUIPanel* friendPanel = u.pan_friend_pan_friend[slot];
         HideControl(friendPanel);
-        if (i >= entry.count || friendPanel == nullptr || size_t(i) >= entry.openIds.size()) {
+        if (i >= entry.count || slot >= entry.openIds.size()) {
             continue;
         }
         friendPanel->Show(false);
-        const std::string& openId = entry.openIds[size_t(i)];
+        const std::string& openId = entry.openIds[slot];
         LocalPlayerInfo* friendInfo = player->GetBossMapSystem()->GetPlayerInfoByOpenId(openId);
-        ShowControlIf(FindControl<ZoGUIPicture>(friendPanel, "pic_RichIcon"),
-                      player->IsLandLord(player->GetOtherPvpData(*friendInfo)) == 1);
-        if (ZoGUILabel* name = FindControl<ZoGUILabel>(friendPanel, "lab_Name")) {
-            const ZoVector2 size = name->mRenderSZ.ToReal(name->mAcceptSZLS);
-            const std::wstring shown = AddDotStringSet(name, friendInfo->name, static_cast<unsigned int>(size.x), 3);
-            if (shown != name->mText) {
-                name->SetTextA(ZoStringUtil::UnicodeToUTF8(shown));
-            }
+        ShowControlIf(u.pic_RichIcon[slot], player->IsLandLord(player->GetOtherPvpData(*friendInfo)) == 1);
+        ZoGUILabel* name = u.pan_friend_lab_Name[slot];
+        const ZoVector2 size = name->mRenderSZ.ToReal(name->mAcceptSZLS);
+        const std::wstring shown = AddDotStringSet(name, friendInfo->name, static_cast<unsigned int>(size.x), 3);
+        if (shown != name->mText) {
+            name->SetTextA(ZoStringUtil::UnicodeToUTF8(shown));
         }
-        ZoGUIRemotePicture* user = FindControl<ZoGUIRemotePicture>(friendPanel, "pic_User");
-        ZoGUIPicture* placeholder = FindControl<ZoGUIPicture>(friendPanel, "pic_Defaule");
-        if (user != nullptr && placeholder != nullptr && UserImageMgr::self != nullptr) {
+        ZoGUIRemotePicture* user = u.pan_friend_pic_User[slot];
+        ZoGUIPicture* placeholder = u.pan_friend_pic_Defaule[slot];
+        if (UserImageMgr::self != nullptr) {
             const bool cached = UserImageMgr::self->setPic(openId, user, placeholder);
             ShowControlIf(user, cached);
             ShowControlIf(placeholder, !cached);
@@ -172,28 +159,22 @@ void MessageBoxGUIImpl::InitPVEMonsterInfo(const MessageInfo& info) {
     }
 }
 
-void MessageBoxGUIImpl::InitPVEMonsterActor(ZoGUIPanel* panel, int mapId) {
+void MessageBoxGUIImpl::InitPVEMonsterActor(int mapId) {
     Player* player = SignedInPlayer();
     if (player == nullptr) {
         return;
     }
-    ZoGUIPicture* anim = FindControl<ZoGUIPicture>(panel, "pic_Anim");
-    ZoGUIPictureCondition* still = FindControl<ZoGUIPictureCondition>(panel, "picc_Anim");
+    ZoGUIPicture* anim = mUi.pic_Anim;
+    ZoGUIPictureCondition* still = mUi.picc_Anim;
     if (int64_t(player->GetBossProgress()) + 1 < int64_t(mapId)) {
         HideControl(anim);
-        if (still != nullptr) {
-            still->Show(false);
-            const BossInfo* boss = PrimitiveBoss(mapId);
-            if (boss != nullptr) {
-                still->SetIndex(static_cast<unsigned long>(uint32_t(boss->bossId - 1)));
-            }
+        still->Show(false);
+        if (const BossInfo* boss = PrimitiveBoss(mapId)) {
+            still->SetIndex(static_cast<unsigned long>(uint32_t(boss->bossId - 1)));
         }
         return;
     }
     HideControl(still);
-    if (anim == nullptr) {
-        return;
-    }
     anim->Show(false);
     anim->DelFireAnimList();
     if (ZoGUIActorRef* actor = MonterAnimUtil::AddAnimToPictureCtrl(anim, kBossEntrance, mapId, kMonsterMapBrowse)) {
@@ -206,7 +187,7 @@ void MessageBoxGUIImpl::InitNewPVEMonsterInfo(const MessageInfo& info) {
     if (SignedInPlayer() == nullptr) {
         return;
     }
-    ZoGUIPanel* panel = GetMessagePanel(kStageResType);
+    const Vey_PopUpBoxBinder& u = mUi;
     const std::string first = info.texts.empty() ? std::string() : info.texts[0];
     const int32_t n = DecimalToInt(first.c_str());
 
@@ -222,20 +203,19 @@ void MessageBoxGUIImpl::InitNewPVEMonsterInfo(const MessageInfo& info) {
     slots[8] = int32_t(int64_t(slots[8]) + int64_t(n) * goldIncrease);
 
     int start = 0;
-    for (int k = 1; k <= kResultPanels; ++k) {
-        ZoGUIPanel* result = FindControl<ZoGUIPanel>(panel, "pan_Res" + std::to_string(k));
-        ZoGUIPictureCondition* picture = FindControl<ZoGUIPictureCondition>(result, "picc_Res");
-        ZoGUILabel* number = FindControl<ZoGUILabel>(result, "lab_ResNumber");
+    for (size_t k = 0; k < u.pan_Res.size(); ++k) {
+        ZoGUIPictureCondition* picture = u.picc_Res[k];
+        ZoGUILabel* number = u.lab_ResNumber[k];
         for (int j = start; j < kSlots; ++j) {
             if (slots[j] == 0) {
-                if (picture != nullptr && !picture->mRenderDataList.empty()) {
+                if (!picture->mRenderDataList.empty()) {
                     picture->SetIndex(picture->mRenderDataList.size() - 1);
                 }
                 SetLabelText(number, "0");
                 HideControl(number);
                 continue;
             }
-            SetFrame(picture, static_cast<unsigned long>(j));
+            picture->SetIndex(static_cast<unsigned long>(j));
             // Pet eggs (slots 3 to 7) count one each.
             SetLabelText(number, j >= 3 && j <= 7 ? std::string("1") : std::to_string(slots[j]));
             ShowControlIf(number, true);
@@ -243,9 +223,9 @@ void MessageBoxGUIImpl::InitNewPVEMonsterInfo(const MessageInfo& info) {
             break;
         }
     }
-    SetLabelText(FindControl<ZoGUILabel>(this, "lab_StageNumber"), first);
-    ShowControlIf(FindControl<ZoGUILabel>(this, "lab_blackboard"), true);
-    ShowControlIf(FindControl<ZoGUILabel>(this, "lab_tips"), true);
+    SetLabelText(u.lab_StageNumber, first);
+    ShowControlIf(u.lab_blackboard, true);
+    ShowControlIf(u.lab_tips, true);
 }
 
 }  // namespace VeyGame

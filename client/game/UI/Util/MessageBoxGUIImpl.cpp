@@ -24,37 +24,13 @@ const ZoRTTI MessageBoxGUIImpl::sRTTI("MessageBoxGUIImpl", &VeyWindow::sRTTI);
 
 namespace {
 
-const char* const kPanelNames[MessageBoxGUIImpl::kTypeCount] = {
-    "pan_PopUpQu",
-    "pan_PopUpHeart",
-    "pan_LBSQuery",
-    "pan_LBSWrongAnd",
-    "pan_LBSWrongios",
-    "pan_KoShare",
-    "pan_CpShare",
-    "pan_Update",
-    "pan_NotEnough",
-    "pan_ChangeTask",
-    "pan_PVPTips",
-    "pan_SysMailDetail",
-    "pan_KoPVPQu",
-    "pan_CpPVPQu",
-    "pan_PVENews",
-    "pan_DiamondReward",
-    "pan_ActiveGiftTips_new",
-    "pan_ActiveGiftTips",
-    "pan_ActiveGiftListTips",
-    "pan_BonusReceiveTip",
-    "pan_StageRes",
-    "pan_CpReturn",
-    "pan_KoReturn",
-    "pan_CollectstarDetail",
-};
-
-const char* const kTextLabelNames[] = {"lab_PopQu", "lab_PopTitle", "lab_PopQuTips"};
-const char* const kGiftBoxPanels[] = {"pan_box_left", "pan_box_middle", "pan_box_right"};
 // A panel whose user text reads so confirms without closing the box.
 const char kStayOpen[] = "1";
+// The message types whose panels have more than the three texts and buttons.
+constexpr uint32_t kQuestionType = 0;
+constexpr uint32_t kAvatarType = 1;
+constexpr uint32_t kWrongIosType = 4;
+constexpr uint32_t kPvpTipsType = 10;
 
 bool HasHideKeys(const ZoGUIControl* control) {
     return control != nullptr && !std::as_const(control->mAnimData)[ZoGUIControl::kAnimHide].mFrame.empty();
@@ -63,8 +39,7 @@ bool HasHideKeys(const ZoGUIControl* control) {
 }  // namespace
 
 MessageBoxGUIImpl::MessageBoxGUIImpl()
-    : mDerivedPanel(nullptr),
-      mConfirmBtn(nullptr),
+    : mConfirmBtn(nullptr),
       mCancelBtn(nullptr),
       mSingleBtn(nullptr),
       mSettingBtn(nullptr),
@@ -80,11 +55,8 @@ MessageBoxGUIImpl::~MessageBoxGUIImpl() {
     delete mMaxStarHelper;
     mMaxStarHelper = nullptr;
     mGiftBoxes.clear();
-    mMessagePanels.clear();
     mTextLabels.clear();
 }
-
-ZoGUIWindow* MessageBoxGUIImpl::Create() { return new MessageBoxGUIImpl(); }
 
 // Pages and boxes share the desktop's top layer, so a page that comes forward after a box opened
 // (a scene switch building its pages, a window stack re-showing a map) would hide the question the
@@ -106,40 +78,102 @@ void MessageBoxGUIImpl::UpdateSelf(float seconds) {
     }
 }
 
-ZoGUIWindow* MessageBoxGUIImpl::CreateInstance() { return LoadTopWindow(kLayout, &MessageBoxGUIImpl::Create); }
-
-const char* MessageBoxGUIImpl::PanelName(uint32_t type) { return type < kTypeCount ? kPanelNames[type] : ""; }
-
 ZoGUIPanel* MessageBoxGUIImpl::GetMessagePanel(uint32_t type) const {
-    return type < mMessagePanels.size() ? mMessagePanels[type] : nullptr;
+    return type < kTypeCount ? mPanels[type].panel : nullptr;
 }
 
-bool MessageBoxGUIImpl::HasPanel(uint32_t type) const { return GetMessagePanel(type) != nullptr; }
+bool MessageBoxGUIImpl::HasPanel(uint32_t type) const { return type < kTypeCount; }
 
-void MessageBoxGUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    VeyWindow::OnLoadChildren(args);
-    mDerivedPanel = FindControl<ZoGUIPanel>(this, "DerivedPanel");
-    mMessagePanels.clear();
-    for (uint32_t type = 0; type < kTypeCount; ++type) {
-        ZoGUIPanel* panel = FindControl<ZoGUIPanel>(this, kPanelNames[type]);
-        mMessagePanels.push_back(panel);
-        if (type != kGiftBoxType) {
-            continue;
-        }
-        for (int i = 0; i < 3; ++i) {
-            ZoGUIPanel* box = FindControl<ZoGUIPanel>(FindControl<ZoGUIPanel>(panel, kGiftBoxPanels[i]), "pan_box");
-            if (box != nullptr) {
-                box->mUserText = std::to_string(i);
-            }
-            GetGiftBoxInfo(box, i);
-        }
-        if (panel != nullptr) {
-            // The activity page reaches the boxes through the panel.
-            panel->mUserPointer = &mGiftBoxes;
-        }
-    }
+void MessageBoxGUIImpl::OnBound() {
+    const Vey_PopUpBoxBinder& u = mUi;
+    // The panels with the three texts and the three buttons, by message type.
+    auto standard = [](ZoGUIPanel* panel, ZoGUILabel* title, ZoGUILabel* text, ZoGUILabel* tips, ZoGUIButton* confirm,
+                       ZoGUIButton* cancel, ZoGUIButton* single) {
+        MessagePanel parts;
+        parts.panel = panel;
+        parts.title = title;
+        parts.text = text;
+        parts.tips = tips;
+        parts.confirm = confirm;
+        parts.cancel = cancel;
+        parts.single = single;
+        return parts;
+    };
+    mPanels = {
+        standard(u.pan_PopUpQu, u.pan_PopUpQu_lab_PopTitle, u.pan_PopUpQu_lab_PopQu, u.pan_PopUpQu_lab_PopQuTips,
+                 u.pan_PopUpQu_btn_ConfirmQu, u.pan_PopUpQu_btn_CancelQu, u.pan_PopUpQu_btn_ConfirmCon),
+        standard(u.pan_PopUpHeart, u.pan_PopUpHeart_lab_PopTitle, u.pan_PopUpHeart_lab_PopQu,
+                 u.pan_PopUpHeart_lab_PopQuTips, u.pan_PopUpHeart_btn_ConfirmQu, u.pan_PopUpHeart_btn_CancelQu,
+                 u.pan_PopUpHeart_btn_ConfirmCon),
+        standard(u.pan_LBSQuery, u.pan_LBSQuery_lab_PopTitle, u.pan_LBSQuery_lab_PopQu, u.pan_LBSQuery_lab_PopQuTips,
+                 u.pan_LBSQuery_btn_ConfirmQu, u.pan_LBSQuery_btn_CancelQu, u.pan_LBSQuery_btn_ConfirmCon),
+        standard(u.pan_LBSWrongAnd, u.pan_LBSWrongAnd_lab_PopTitle, nullptr, nullptr, nullptr, nullptr,
+                 u.pan_LBSWrongAnd_btn_ConfirmCon),
+        standard(u.pan_LBSWrongios, u.pan_LBSWrongios_lab_PopTitle, u.pan_LBSWrongios_lab_PopQu,
+                 u.pan_LBSWrongios_lab_PopQuTips, u.pan_LBSWrongios_btn_ConfirmQu, u.pan_LBSWrongios_btn_CancelQu,
+                 u.pan_LBSWrongios_btn_ConfirmCon),
+        standard(u.pan_KoShare, u.pan_KoShare_lab_PopTitle, u.pan_KoShare_lab_PopQu, u.pan_KoShare_lab_PopQuTips,
+                 u.pan_KoShare_btn_ConfirmQu, u.pan_KoShare_btn_CancelQu, u.pan_KoShare_btn_ConfirmCon),
+        standard(u.pan_CpShare, u.pan_CpShare_lab_PopTitle, u.pan_CpShare_lab_PopQu, u.pan_CpShare_lab_PopQuTips,
+                 u.pan_CpShare_btn_ConfirmQu, u.pan_CpShare_btn_CancelQu, u.pan_CpShare_btn_ConfirmCon),
+        standard(u.pan_Update, u.pan_Update_lab_PopTitle, u.pan_Update_lab_PopQu, u.pan_Update_lab_PopQuTips,
+                 u.pan_Update_btn_ConfirmQu, u.pan_Update_btn_CancelQu, u.pan_Update_btn_ConfirmCon),
+        standard(u.pan_NotEnough, u.pan_NotEnough_lab_PopTitle, u.pan_NotEnough_lab_PopQu,
+                 u.pan_NotEnough_lab_PopQuTips, u.pan_NotEnough_btn_ConfirmQu, u.pan_NotEnough_btn_CancelQu,
+                 u.pan_NotEnough_btn_ConfirmCon),
+        standard(u.pan_ChangeTask, u.pan_ChangeTask_lab_PopTitle, u.pan_ChangeTask_lab_PopQu,
+                 u.pan_ChangeTask_lab_PopQuTips, u.pan_ChangeTask_btn_ConfirmQu, u.pan_ChangeTask_btn_CancelQu,
+                 u.pan_ChangeTask_btn_ConfirmCon),
+        standard(u.pan_PVPTips, u.pan_PVPTips_lab_PopTitle, u.pan_PVPTips_lab_PopQu, u.pan_PVPTips_lab_PopQuTips,
+                 u.pan_PVPTips_btn_ConfirmQu, u.pan_PVPTips_btn_CancelQu, u.pan_PVPTips_btn_ConfirmCon),
+        standard(u.pan_SysMailDetail, u.pan_SysMailDetail_lab_PopTitle, u.pan_SysMailDetail_lab_PopQu,
+                 u.pan_SysMailDetail_lab_PopQuTips, u.pan_SysMailDetail_btn_ConfirmQu, u.pan_SysMailDetail_btn_CancelQu,
+                 u.pan_SysMailDetail_btn_ConfirmCon),
+        standard(u.pan_KoPVPQu, u.pan_KoPVPQu_lab_PopTitle, u.pan_KoPVPQu_lab_PopQu, u.pan_KoPVPQu_lab_PopQuTips,
+                 u.pan_KoPVPQu_btn_ConfirmQu, u.pan_KoPVPQu_btn_CancelQu, u.pan_KoPVPQu_btn_ConfirmCon),
+        standard(u.pan_CpPVPQu, u.pan_CpPVPQu_lab_PopTitle, u.pan_CpPVPQu_lab_PopQu, u.pan_CpPVPQu_lab_PopQuTips,
+                 u.pan_CpPVPQu_btn_ConfirmQu, u.pan_CpPVPQu_btn_CancelQu, u.pan_CpPVPQu_btn_ConfirmCon),
+        standard(u.pan_PVENews, u.pan_PVENews_lab_PopTitle, u.pan_PVENews_lab_PopQu, u.pan_PVENews_lab_PopQuTips,
+                 u.pan_PVENews_btn_ConfirmQu, u.pan_PVENews_btn_CancelQu, u.pan_PVENews_btn_ConfirmCon),
+        standard(u.pan_DiamondReward, u.pan_DiamondReward_lab_PopTitle, u.pan_DiamondReward_lab_PopQu,
+                 u.pan_DiamondReward_lab_PopQuTips, u.pan_DiamondReward_btn_ConfirmQu, u.pan_DiamondReward_btn_CancelQu,
+                 u.pan_DiamondReward_btn_ConfirmCon),
+        standard(u.pan_ActiveGiftTips_new, u.pan_ActiveGiftTips_new_lab_PopTitle, u.pan_ActiveGiftTips_new_lab_PopQu,
+                 u.pan_ActiveGiftTips_new_lab_PopQuTips, u.pan_ActiveGiftTips_new_btn_ConfirmQu,
+                 u.pan_ActiveGiftTips_new_btn_CancelQu, u.pan_ActiveGiftTips_new_btn_ConfirmCon),
+        standard(u.pan_ActiveGiftTips, u.pan_ActiveGiftTips_lab_PopTitle, u.pan_ActiveGiftTips_lab_PopQu,
+                 u.pan_ActiveGiftTips_lab_PopQuTips, u.pan_ActiveGiftTips_btn_ConfirmQu,
+                 u.pan_ActiveGiftTips_btn_CancelQu, u.pan_ActiveGiftTips_btn_ConfirmCon),
+        standard(u.pan_ActiveGiftListTips, u.pan_ActiveGiftListTips_lab_PopTitle, u.pan_ActiveGiftListTips_lab_PopQu,
+                 u.pan_ActiveGiftListTips_lab_PopQuTips, u.pan_ActiveGiftListTips_btn_ConfirmQu,
+                 u.pan_ActiveGiftListTips_btn_CancelQu, u.pan_ActiveGiftListTips_btn_ConfirmCon),
+        standard(u.pan_BonusReceiveTip, nullptr, u.pan_BonusReceiveTip_lab_PopQu, nullptr,
+                 u.pan_BonusReceiveTip_btn_ConfirmQu, u.pan_BonusReceiveTip_btn_CancelQu,
+                 u.pan_BonusReceiveTip_btn_ConfirmCon),
+        standard(u.pan_StageRes, u.pan_StageRes_lab_PopTitle, u.pan_StageRes_lab_PopQu, u.pan_StageRes_lab_PopQuTips,
+                 u.pan_StageRes_btn_ConfirmQu, u.pan_StageRes_btn_CancelQu, u.pan_StageRes_btn_ConfirmCon),
+        standard(u.pan_CpReturn, u.pan_CpReturn_lab_PopTitle, u.pan_CpReturn_lab_PopQu, u.pan_CpReturn_lab_PopQuTips,
+                 u.pan_CpReturn_btn_ConfirmQu, u.pan_CpReturn_btn_CancelQu, u.pan_CpReturn_btn_ConfirmCon),
+        standard(u.pan_KoReturn, u.pan_KoReturn_lab_PopTitle, u.pan_KoReturn_lab_PopQu, u.pan_KoReturn_lab_PopQuTips,
+                 u.pan_KoReturn_btn_ConfirmQu, u.pan_KoReturn_btn_CancelQu, u.pan_KoReturn_btn_ConfirmCon),
+        standard(u.pan_CollectstarDetail, u.pan_CollectstarDetail_lab_PopTitle, u.pan_CollectstarDetail_lab_PopQu,
+                 u.pan_CollectstarDetail_lab_PopQuTips, u.pan_CollectstarDetail_btn_ConfirmQu,
+                 u.pan_CollectstarDetail_btn_CancelQu, u.pan_CollectstarDetail_btn_ConfirmCon),
+    };
+    // What some panels have beyond the three texts and buttons.
+    mPanels[kWrongIosType].setting = u.btn_Setting;
+    mPanels[kWrongIosType].back = u.btn_Back;
+    mPanels[kQuestionType].checkBox = u.cb_checkbox;
+    mPanels[kAvatarType].user = u.pan_PopUpHeart_pic_User;
+    mPanels[kAvatarType].placeholder = u.pan_PopUpHeart_pic_Defaule;
+    mPanels[kPvpTipsType].user = u.pan_PVPTips_pic_User;
+    mPanels[kPvpTipsType].placeholder = u.pan_PVPTips_pic_Defaule;
+
+    ReadGiftBoxes();
+    // The activity page reaches the boxes through the panel.
+    u.pan_ActiveGiftTips_new->mUserPointer = &mGiftBoxes;
     delete mMaxStarHelper;
-    mMaxStarHelper = new MaxStarHelperController(GetMessagePanel(kCollectStarType), nullptr);
+    mMaxStarHelper = new MaxStarHelperController(u.pan_CollectstarDetail, nullptr);
 }
 
 void MessageBoxGUIImpl::ShowMessage(const MessageInfo& info) {
@@ -164,36 +198,32 @@ void MessageBoxGUIImpl::ShowMessage(const MessageInfo& info) {
 }
 
 void MessageBoxGUIImpl::InitShowMessage(unsigned type, std::vector<std::string> texts) {
-    for (uint32_t i = 0; i < mMessagePanels.size(); ++i) {
-        ZoGUIPanel* panel = mMessagePanels[i];
-        if (panel == nullptr) {
-            continue;
-        }
+    for (uint32_t i = 0; i < kTypeCount; ++i) {
+        ZoGUIPanel* panel = mPanels[i].panel;
         if (i == type) {
             panel->Show(false);
             panel->SetShowAnimPlay();
-            if (mDerivedPanel != nullptr) {
-                mDerivedPanel->SetShowAnimPlay();
-            }
+            mUi.DerivedPanel->SetShowAnimPlay();
         } else {
             panel->Hide(false);
         }
     }
     mCurrentType = int32_t(type);
-    ZoGUIPanel* current = GetCurrentPanel();
-    mConfirmBtn = FindControl<ZoGUIButton>(current, "btn_ConfirmQu");
-    mCancelBtn = FindControl<ZoGUIButton>(current, "btn_CancelQu");
-    mSingleBtn = FindControl<ZoGUIButton>(current, "btn_ConfirmCon");
-    mSettingBtn = FindControl<ZoGUIButton>(current, "btn_Setting");
-    mBackBtn = FindControl<ZoGUIButton>(current, "btn_Back");
+    static const MessagePanel kNone;
+    const MessagePanel& current = type < kTypeCount ? mPanels[type] : kNone;
+    mConfirmBtn = current.confirm;
+    mCancelBtn = current.cancel;
+    mSingleBtn = current.single;
+    mSettingBtn = current.setting;
+    mBackBtn = current.back;
     if (mSingleBtn != nullptr && !mSingleBtn->mEnable) {
         mSingleBtn->mEnable = true;
         ZoGUIEventArgs enabled(mSingleBtn, 0, 0);
         mSingleBtn->OnActivate(enabled);
     }
     mTextLabels.clear();
-    for (const char* name : kTextLabelNames) {
-        if (ZoGUILabel* label = FindControl<ZoGUILabel>(current, name)) {
+    for (ZoGUILabel* label : {current.text, current.title, current.tips}) {
+        if (label != nullptr) {
             mTextLabels.push_back(label);
         }
     }
@@ -235,7 +265,8 @@ void MessageBoxGUIImpl::SetButton(int kind1, int kind2) {
 }
 
 void MessageBoxGUIImpl::SetCheckBox(unsigned type, int state) {
-    mCheckBox = FindControl<ZoGUICheckBox>(GetMessagePanel(type), "cb_checkbox");
+    const MessagePanel* parts = Parts(type);
+    mCheckBox = parts != nullptr ? parts->checkBox : nullptr;
     if (mCheckBox == nullptr) {
         return;
     }
@@ -249,22 +280,23 @@ void MessageBoxGUIImpl::SetCheckBox(unsigned type, int state) {
 }
 
 void MessageBoxGUIImpl::SetHeartImg(unsigned type, const std::string&) {
-    ZoGUIPanel* panel = GetMessagePanel(type);
-    ZoGUIRemotePicture* user = FindControl<ZoGUIRemotePicture>(panel, "pic_User");
-    ZoGUIPicture* placeholder = FindControl<ZoGUIPicture>(panel, "pic_Defaule");
-    if (user == nullptr || placeholder == nullptr) {
+    const MessagePanel* parts = Parts(type);
+    if (parts == nullptr || parts->user == nullptr) {
         return;
     }
     // Only an avatar in the avatar cache is shown; without one the placeholder stands in.
-    user->Hide(false);
-    placeholder->Show(false);
+    parts->user->Hide(false);
+    parts->placeholder->Show(false);
 }
 
 ZoGUILabel* MessageBoxGUIImpl::GetMessageTextControl(unsigned type, int n) {
-    ZoGUIPanel* panel = GetMessagePanel(type);
+    const MessagePanel* parts = Parts(type);
+    if (parts == nullptr) {
+        return nullptr;
+    }
     int index = 0;
-    for (const char* name : kTextLabelNames) {
-        if (ZoGUILabel* label = FindControl<ZoGUILabel>(panel, name)) {
+    for (ZoGUILabel* label : {parts->text, parts->title, parts->tips}) {
+        if (label != nullptr) {
             if (index == n) {
                 return label;
             }
@@ -278,9 +310,7 @@ void MessageBoxGUIImpl::CloseMessageBox() {
     if (ZoGUIPanel* current = GetCurrentPanel()) {
         current->SetHideAnimPlay();
     }
-    if (mDerivedPanel != nullptr) {
-        mDerivedPanel->SetHideAnimPlay();
-    }
+    mUi.DerivedPanel->SetHideAnimPlay();
 }
 
 void MessageBoxGUIImpl::PlaySFX(int id) {
@@ -307,7 +337,7 @@ int MessageBoxGUIImpl::CheckResult(int plain, int checked, int unchecked) const 
 
 void MessageBoxGUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     // Presses while the box is still coming in or going out are ignored.
-    if (mDerivedPanel != nullptr && mDerivedPanel->mAnimKeyCtrl->WasPlay()) {
+    if (mUi.DerivedPanel->mAnimKeyCtrl->WasPlay()) {
         return;
     }
     ZoGUIControl* sender = args.mSender;

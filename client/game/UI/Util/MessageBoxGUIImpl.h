@@ -1,17 +1,21 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "GiftBoxControlInfo.h"
 #include "MessageInfo.h"
-#include "VeyWindow.h"
+#include "PageDesign.h"
+#include "Vey_PopUpBoxBinder.h"
 
 class ZoGUIButton;
 class ZoGUICheckBox;
 class ZoGUILabel;
 class ZoGUIPanel;
+class ZoGUIPicture;
+class ZoGUIRemotePicture;
 
 namespace VeyGame {
 class MaxStarHelperController;
@@ -23,10 +27,9 @@ namespace VeyGame {
 // type. It shows the queue's front request (texts, up to two buttons, a check box, an avatar, the
 // gift boxes of type 16) and, once a pressed button's hide animation has ended, reports a result
 // code to the queue (PopupGUI). Created once, hidden; the desktop owns it. Main thread only.
-class MessageBoxGUIImpl : public VeyWindow {
+class MessageBoxGUIImpl : public BoundPage<Vey_PopUpBoxBinder, MessageBoxGUIImpl> {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr const char* kLayout = "UI/Layout/Game/Vey_PopUpBox.zoLayout";
     static constexpr uint32_t kTypeCount = 24;
     static constexpr uint32_t kGiftBoxType = 16;
     static constexpr uint32_t kBossMapType = 14;
@@ -56,14 +59,6 @@ public:
     // Keeps an open box in front of the registry's pages (see the definition).
     void UpdateSelf(float seconds) override;
 
-    // The desktop's factory.
-    static ZoGUIWindow* Create();
-    // Loads the layout, always on top; null when it cannot be loaded.
-    static ZoGUIWindow* CreateInstance();
-
-    // The panel name of a message type; empty outside 0 to 23.
-    static const char* PanelName(uint32_t type);
-
     void ShowMessage(const MessageInfo& info);
     void InitShowMessage(unsigned type, std::vector<std::string> texts);
     void SetButton(int kind1, int kind2);
@@ -77,11 +72,10 @@ public:
     // Drops a result waiting for the end of a hide animation: the box was closed without an answer.
     void ForgetResult() { mClosing = false; }
     void PlaySFX(int id);
-    // Whether the layout holds the panel of type.
+    // Whether the box has a panel of the message type.
     bool HasPanel(uint32_t type) const;
 
     // Gift boxes.
-    void GetGiftBoxInfo(ZoGUIPanel* box, int index);
     void InitGiftBoxReward(const MessageInfo& info);
     int IsPressGiftBtn(ZoGUIControl* control) const;
     int IsGiftAnimStop(int unused, ZoGUIControl* control) const;
@@ -94,8 +88,8 @@ public:
     // Boss maps of the pet monster map (types 14 and 20); need a signed-in player.
     // Type 14: title, boss, reward and friends of the boss map whose 1-based id is the user data.
     void InitPVEMonsterInfo(const MessageInfo& info);
-    // The boss of boss map mapId in panel: animated once reached, a still picture before.
-    void InitPVEMonsterActor(ZoGUIPanel* panel, int mapId);
+    // The boss of boss map mapId: animated once reached, a still picture before.
+    void InitPVEMonsterActor(int mapId);
     // Type 20: the rewards of the first n battle bosses (n: the first text) in eight result slots.
     void InitNewPVEMonsterInfo(const MessageInfo& info);
     // Type 19 after its texts: the bonus picture (second text, 0 to 6) and the pet note (third).
@@ -104,14 +98,15 @@ public:
     void InitStarCollectTip(const MessageInfo& info);
     MaxStarHelperController* GetMaxStarHelper() const { return mMaxStarHelper; }
 
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventAnimStop(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
     void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
 
-    ZoGUIPanel* GetDerivedPanel() const { return mDerivedPanel; }
+    // The box's controls, for the helpers that fill its panels.
+    const Vey_PopUpBoxBinder& Controls() const { return mUi; }
+    ZoGUIPanel* GetDerivedPanel() const { return mUi.DerivedPanel; }
     ZoGUIPanel* GetMessagePanel(uint32_t type) const;
     ZoGUIPanel* GetCurrentPanel() const { return GetMessagePanel(uint32_t(mCurrentType)); }
     ZoGUICheckBox* GetCheckBox() const { return mCheckBox; }
@@ -122,14 +117,35 @@ public:
     int GetCurrentType() const { return mCurrentType; }
     int GetPressedGiftBox() const { return mPressedGiftBox; }
 
+protected:
+    void OnBound() override;
+
 private:
+    // The controls every message panel may have; null where the panel lacks one.
+    struct MessagePanel {
+        ZoGUIPanel* panel = nullptr;
+        ZoGUILabel* title = nullptr;
+        ZoGUILabel* text = nullptr;
+        ZoGUILabel* tips = nullptr;
+        ZoGUIButton* confirm = nullptr;
+        ZoGUIButton* cancel = nullptr;
+        ZoGUIButton* single = nullptr;
+        ZoGUIButton* setting = nullptr;
+        ZoGUIButton* back = nullptr;
+        ZoGUICheckBox* checkBox = nullptr;
+        ZoGUIRemotePicture* user = nullptr;
+        ZoGUIPicture* placeholder = nullptr;
+    };
+
+    const MessagePanel* Parts(uint32_t type) const { return type < kTypeCount ? &mPanels[type] : nullptr; }
     // The result of a confirm or cancel press under the stored check box.
     int CheckResult(int plain, int checked, int unchecked) const;
+    // The three gift boxes of the gift panel, each control tagged with its box or variant.
+    void ReadGiftBoxes();
     void OnGiftBoxPress(ZoGUIControl* control);
     void OnGiftAnimStop(ZoGUIControl* sender);
     static void PlayShow(const std::vector<ZoGUILabel*>& set, int variant);
 
-    ZoGUIPanel* mDerivedPanel;
     // Of the current panel; null when it lacks them.
     ZoGUIButton* mConfirmBtn;
     ZoGUIButton* mCancelBtn;
@@ -138,8 +154,8 @@ private:
     ZoGUIButton* mBackBtn;
     // Set only while the request uses a check box.
     ZoGUICheckBox* mCheckBox;
-    // 24 entries by message type; null where the layout lacks the panel.
-    std::vector<ZoGUIPanel*> mMessagePanels;
+    // By message type.
+    std::array<MessagePanel, kTypeCount> mPanels;
     std::vector<ZoGUILabel*> mTextLabels;
     std::vector<GiftBoxControlInfo> mGiftBoxes;
     // The stage list of the collect-star panel; owned.

@@ -1,6 +1,7 @@
 // The gift boxes of the message box's type-16 panel: reading their controls, resetting them for
 // a request and the animation sequence of a press.
 
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -22,57 +23,89 @@ namespace {
 
 constexpr int kVariants = 3;
 
-template <class T>
-void SetText(T* control, const std::string& text) {
-    if (control != nullptr) {
-        control->mUserText = text;
-    }
-}
-
 int VariantOf(const ZoGUIControl* control) { return control ? std::atoi(control->mUserText.c_str()) : -1; }
 
-// "lab_box" + k + suffix for k = 1 to 3, each tagged with its variant.
-std::vector<ZoGUILabel*> ReadLabels(const ZoGUIControl* box, const char* suffix) {
-    std::vector<ZoGUILabel*> set;
-    for (int k = 1; k <= kVariants; ++k) {
-        ZoGUILabel* label = FindControl<ZoGUILabel>(box, "lab_box" + std::to_string(k) + suffix);
-        SetText(label, std::to_string(k - 1));
-        set.push_back(label);
+// One set of the three variants' labels, each tagged with its variant.
+std::vector<ZoGUILabel*> Variants(const std::array<ZoGUILabel*, kVariants>& labels) {
+    for (int k = 0; k < kVariants; ++k) {
+        labels[size_t(k)]->mUserText = std::to_string(k);
     }
-    return set;
+    return {labels.begin(), labels.end()};
 }
 
 }  // namespace
 
-void MessageBoxGUIImpl::GetGiftBoxInfo(ZoGUIPanel* box, int index) {
-    GiftBoxControlInfo info;
-    info.index = index;
-    info.opened = 0;
-    for (int k = 1; k <= kVariants; ++k) {
-        ZoGUIButton* button = FindControl<ZoGUIButton>(box, "btn_box" + std::to_string(k) + "_normal");
-        SetText(button, std::to_string(k - 1));
-        info.buttons.push_back(button);
-    }
-    info.idleAnims = ReadLabels(box, "_anim_normal");
-    info.startAnims = ReadLabels(box, "_anim_start");
-    info.bombAnims = ReadLabels(box, "_anim_bomb");
-    info.bombEffectAnims = ReadLabels(box, "_anim_bombeffect");
-    info.disappearAnims = ReadLabels(box, "_anim_disappear");
-    const std::string tag = std::to_string(index);
-    info.gift = FindControl<ZoGUIPictureCondition>(box, "picc_gift");
-    info.otherGift = FindControl<ZoGUIPictureCondition>(box, "picc_gift_other");
-    info.number = FindControl<ZoGUILabel>(box, "lab_Number_normal");
-    info.otherNumber = FindControl<ZoGUILabel>(box, "lab_Number_normal_other");
-    info.disappearNumber = FindControl<ZoGUILabel>(box, "lab_Number_normal_disappear");
-    info.otherDisappearNumber = FindControl<ZoGUILabel>(box, "lab_Number_normal_other_disappear");
-    SetText(info.gift, tag);
-    SetText(info.otherGift, tag);
-    SetText(info.number, tag);
-    SetText(info.otherNumber, tag);
-    SetText(info.disappearNumber, tag);
-    SetText(info.otherDisappearNumber, tag);
-    info.background = FindControl<ZoGUILabel>(box, "lab_background");
-    mGiftBoxes.push_back(info);
+void MessageBoxGUIImpl::ReadGiftBoxes() {
+    const Vey_PopUpBoxBinder& u = mUi;
+    // The controls of one box, its index in every control that tells the box.
+    auto box = [](int index, ZoGUIPanel* panel, const std::array<ZoGUIButton*, kVariants>& buttons,
+                  const std::array<std::array<ZoGUILabel*, kVariants>, 5>& anims,
+                  const std::array<ZoGUIPictureCondition*, 2>& gifts, const std::array<ZoGUILabel*, 4>& numbers,
+                  ZoGUILabel* background) {
+        const std::string tag = std::to_string(index);
+        panel->mUserText = tag;
+        GiftBoxControlInfo info;
+        info.index = index;
+        info.opened = 0;
+        for (int k = 0; k < kVariants; ++k) {
+            buttons[size_t(k)]->mUserText = std::to_string(k);
+        }
+        info.buttons.assign(buttons.begin(), buttons.end());
+        info.idleAnims = Variants(anims[0]);
+        info.startAnims = Variants(anims[1]);
+        info.bombAnims = Variants(anims[2]);
+        info.bombEffectAnims = Variants(anims[3]);
+        info.disappearAnims = Variants(anims[4]);
+        info.gift = gifts[0];
+        info.otherGift = gifts[1];
+        info.number = numbers[0];
+        info.otherNumber = numbers[1];
+        info.disappearNumber = numbers[2];
+        info.otherDisappearNumber = numbers[3];
+        for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(gifts[0]), static_cast<ZoGUIControl*>(gifts[1]),
+                                static_cast<ZoGUIControl*>(numbers[0]), static_cast<ZoGUIControl*>(numbers[1]),
+                                static_cast<ZoGUIControl*>(numbers[2]), static_cast<ZoGUIControl*>(numbers[3])}) {
+            c->mUserText = tag;
+        }
+        info.background = background;
+        return info;
+    };
+    mGiftBoxes.clear();
+    mGiftBoxes.push_back(box(
+        0, u.pan_box_left_pan_box,
+        {u.pan_box_left_pan_box_btn_box1_normal, u.pan_box_left_pan_box_btn_box2_normal,
+         u.pan_box_left_pan_box_btn_box3_normal},
+        {u.pan_box_left_pan_box_lab_box_anim_normal, u.pan_box_left_pan_box_lab_box_anim_start,
+         u.pan_box_left_pan_box_lab_box_anim_bomb, u.pan_box_left_pan_box_lab_box_anim_bombeffect,
+         u.pan_box_left_pan_box_lab_box_anim_disappear},
+        {u.pan_box_left_pan_box_picc_gift, u.pan_box_left_pan_box_picc_gift_other},
+        {u.pan_box_left_pan_box_lab_Number_normal, u.pan_box_left_pan_box_lab_Number_normal_other,
+         u.pan_box_left_pan_box_lab_Number_normal_disappear, u.pan_box_left_pan_box_lab_Number_normal_other_disappear},
+        u.pan_box_left_pan_box_lab_background));
+    mGiftBoxes.push_back(
+        box(1, u.pan_box_middle_pan_box,
+            {u.pan_box_middle_pan_box_btn_box1_normal, u.pan_box_middle_pan_box_btn_box2_normal,
+             u.pan_box_middle_pan_box_btn_box3_normal},
+            {u.pan_box_middle_pan_box_lab_box_anim_normal, u.pan_box_middle_pan_box_lab_box_anim_start,
+             u.pan_box_middle_pan_box_lab_box_anim_bomb, u.pan_box_middle_pan_box_lab_box_anim_bombeffect,
+             u.pan_box_middle_pan_box_lab_box_anim_disappear},
+            {u.pan_box_middle_pan_box_picc_gift, u.pan_box_middle_pan_box_picc_gift_other},
+            {u.pan_box_middle_pan_box_lab_Number_normal, u.pan_box_middle_pan_box_lab_Number_normal_other,
+             u.pan_box_middle_pan_box_lab_Number_normal_disappear,
+             u.pan_box_middle_pan_box_lab_Number_normal_other_disappear},
+            u.pan_box_middle_pan_box_lab_background));
+    mGiftBoxes.push_back(
+        box(2, u.pan_box_right_pan_box,
+            {u.pan_box_right_pan_box_btn_box1_normal, u.pan_box_right_pan_box_btn_box2_normal,
+             u.pan_box_right_pan_box_btn_box3_normal},
+            {u.pan_box_right_pan_box_lab_box_anim_normal, u.pan_box_right_pan_box_lab_box_anim_start,
+             u.pan_box_right_pan_box_lab_box_anim_bomb, u.pan_box_right_pan_box_lab_box_anim_bombeffect,
+             u.pan_box_right_pan_box_lab_box_anim_disappear},
+            {u.pan_box_right_pan_box_picc_gift, u.pan_box_right_pan_box_picc_gift_other},
+            {u.pan_box_right_pan_box_lab_Number_normal, u.pan_box_right_pan_box_lab_Number_normal_other,
+             u.pan_box_right_pan_box_lab_Number_normal_disappear,
+             u.pan_box_right_pan_box_lab_Number_normal_other_disappear},
+            u.pan_box_right_pan_box_lab_background));
 }
 
 void MessageBoxGUIImpl::InitGiftBoxReward(const MessageInfo&) {
@@ -98,7 +131,7 @@ void MessageBoxGUIImpl::InitGiftBoxReward(const MessageInfo&) {
         box.opened = 0;
     }
     mPressedGiftBox = -1;
-    HideControl(FindControl<ZoGUIButton>(GetMessagePanel(kGiftBoxType), "btn_ConfirmCon"));
+    HideControl(mUi.pan_ActiveGiftTips_new_btn_ConfirmCon);
 }
 
 int MessageBoxGUIImpl::IsPressGiftBtn(ZoGUIControl* control) const {

@@ -34,20 +34,16 @@ std::string TextAt(const std::vector<std::string>& texts, size_t index) {
 }  // namespace
 
 void MessageBoxGUIImpl::InitBonusTip(const std::vector<std::string>& texts) {
-    ZoGUIPanel* panel = GetMessagePanel(kBonusTipType);
     const int32_t picture = DecimalToInt(TextAt(texts, 1).c_str());
     if (uint32_t(picture) < kBonusPictures) {
-        if (ZoGUIPictureCondition* bonus = FindControl<ZoGUIPictureCondition>(panel, "picc_ReBonus")) {
-            bonus->SetIndex(static_cast<unsigned long>(picture));
-        }
+        mUi.picc_ReBonus->SetIndex(static_cast<unsigned long>(picture));
     }
-    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_PetDescribe"), DecimalToInt(TextAt(texts, 2).c_str()) != 0);
+    ShowControlIf(mUi.lab_PetDescribe, DecimalToInt(TextAt(texts, 2).c_str()) != 0);
 }
 
 void MessageBoxGUIImpl::InitStarCollectTip(const MessageInfo& info) {
-    ZoGUIPanel* panel = GetMessagePanel(kCollectStarType);
     Player* player = SignedInPlayer();
-    if (panel == nullptr || player == nullptr) {
+    if (player == nullptr) {
         return;
     }
     if (info.userData == nullptr) {
@@ -58,9 +54,9 @@ void MessageBoxGUIImpl::InitStarCollectTip(const MessageInfo& info) {
     const int activityId = ids[0];
     const int mapId = ids[1];
 
-    ZoGUIProgressBar* bar = FindControl<ZoGUIProgressBar>(panel, "PB_Star");
-    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_PopTitle"), true);
-    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_PopQu"), true);
+    const Vey_PopUpBoxBinder& u = mUi;
+    ShowControlIf(u.pan_CollectstarDetail_lab_PopTitle, true);
+    ShowControlIf(u.pan_CollectstarDetail_lab_PopQu, true);
 
     const PuzzleSystem& puzzle = player->GetPuzzleSystem();
     const int total = puzzle.GetTotalStarNum(mapId, activityId);
@@ -95,21 +91,17 @@ void MessageBoxGUIImpl::InitStarCollectTip(const MessageInfo& info) {
             target = total;
         }
     }
-    if (bar != nullptr) {
-        bar->SetTextA(std::to_string(total) + "/" + std::to_string(target));
-        // A target of 0 would divide by zero: the bar shows full.
-        bar->SetProgress(target > 0 ? float(total) / float(target) : 1.0f);
-    }
-    if (ZoGUILabel* left = FindControl<ZoGUILabel>(panel, "lab_Leftstar")) {
-        left->SetTextA(std::to_string(int64_t(target) - int64_t(total)));
-    }
+    u.PB_Star->SetTextA(std::to_string(total) + "/" + std::to_string(target));
+    // A target of 0 would divide by zero: the bar shows full.
+    u.PB_Star->SetProgress(target > 0 ? float(total) / float(target) : 1.0f);
+    u.lab_Leftstar->SetTextA(std::to_string(int64_t(target) - int64_t(total)));
 
     const int count = mMaxStarHelper != nullptr ? mMaxStarHelper->RefreshMaxStarHelper(activityId, mapId) : 0;
-    ZoGUIPicture* noStarAnim = FindControl<ZoGUIPicture>(panel, "pic_Aninostar");
-    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_nostar"), count < 1);
-    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_instruction"), count >= 1);
+    ZoGUIPicture* noStarAnim = u.pic_Aninostar;
+    ShowControlIf(u.lab_nostar, count < 1);
+    ShowControlIf(u.lab_instruction, count >= 1);
     ShowControlIf(noStarAnim, count < 1);
-    if (count < 1 && noStarAnim != nullptr && !noStarAnim->mFireAnimList.empty()) {
+    if (count < 1 && !noStarAnim->mFireAnimList.empty()) {
         if (Zo2DSActor* actor = noStarAnim->mFireAnimList.front()->GetActor()) {
             actor->mLoop = true;
         }

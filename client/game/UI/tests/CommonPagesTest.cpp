@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "AboutUIImpl.h"
-#include "Vey_AboutBinder.h"
 #include "AndroidAppDownImpl.h"
 #include "ConfigCenter.h"
 #include "CvPlatformUtil.h"
@@ -25,6 +24,7 @@
 #include "TranslationConfig.h"
 #include "UrlOpener.h"
 #include "VeyGameSettingUIImpl.h"
+#include "Vey_AboutBinder.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -95,8 +95,8 @@ protected:
         CommonPagesTest::SetUp();
         mLogo = Page<LogoUIImpl>(PanelType_Logo);
         ASSERT_NE(nullptr, mLogo);
-        ASSERT_NE(nullptr, mLogo->m_pan_OrvoLogo);
-        ASSERT_NE(nullptr, mLogo->m_pic_Orvologo);
+        // What the page shows, read through its own binder.
+        ASSERT_TRUE(mShownLogo.Bind(mLogo));
         mEntity.reset(new Talum::Entity(7, "DFLogin", nullptr));
         mComp = new LoginUIComp();
         mEntity->AddComponent(mComp);
@@ -117,6 +117,7 @@ protected:
     }
 
     LogoUIImpl* mLogo = nullptr;
+    VeyGame::Vey_LogoBinder mShownLogo;
     LoginUIComp* mComp = nullptr;
     std::unique_ptr<Talum::Entity> mEntity;
     std::vector<std::pair<int32_t, int>> mHeard;
@@ -125,7 +126,7 @@ protected:
 TEST_F(LogoTest, StartsHiddenAndOnTop) {
     EXPECT_FALSE(mLogo->mVisible);
     EXPECT_TRUE(mLogo->mAlwaysTop);
-    EXPECT_FALSE(mLogo->m_pic_Orvologo->mVisible);
+    EXPECT_FALSE(mShownLogo.pic_Orvologo->mVisible);
     EXPECT_EQ(2.0f, mLogo->GetElapsed());
 }
 
@@ -134,8 +135,8 @@ TEST_F(LogoTest, WithTheFontReadyItLeavesJustAfterThreeSecondsAndTellsTheLogInOn
     Start();
     EXPECT_FALSE(ControlAdaptor::sMaskLayerUsed) << "the logo covers the whole screen";
     EXPECT_TRUE(mLogo->mVisible);
-    EXPECT_TRUE(mLogo->m_pan_OrvoLogo->mVisible);
-    EXPECT_TRUE(mLogo->m_pic_Orvologo->mVisible);
+    EXPECT_TRUE(mShownLogo.pan_OrvoLogo->mVisible);
+    EXPECT_TRUE(mShownLogo.pic_Orvologo->mVisible);
     ASSERT_EQ(1u, mHeard.size());
     EXPECT_EQ(123, mHeard[0].first);
     EXPECT_EQ(1, mHeard[0].second);
@@ -163,7 +164,7 @@ TEST_F(LogoTest, WithoutTheFontItWaitsForIt) {
     EXPECT_EQ(LogoUIImpl::kStepShowing, mLogo->GetStep());
     EXPECT_TRUE(mLogo->mVisible);
     // A tap does not skip it either while the font is missing.
-    Tap(mLogo->m_pan_OrvoLogo);
+    Tap(mShownLogo.pan_OrvoLogo);
     Frames(15);
     EXPECT_TRUE(mLogo->mVisible);
     SetFontReady(true);
@@ -177,12 +178,12 @@ TEST_F(LogoTest, ATapOnTheLogoSkipsItOnlyAfterTheFirstSecond) {
     SetFontReady(true);
     Start();
     Frames(15);  // 0.5 s
-    Tap(mLogo->m_pan_OrvoLogo);
+    Tap(mShownLogo.pan_OrvoLogo);
     Frames(15);
     EXPECT_TRUE(mLogo->mVisible);
     EXPECT_EQ(0, mComp->mExitLogoCalls);
     Frames(5);  // 1.17 s
-    Tap(mLogo->m_pan_OrvoLogo);
+    Tap(mShownLogo.pan_OrvoLogo);
     Frames(12);
     EXPECT_FALSE(mLogo->mVisible) << "closed at once, long before 3 s";
     EXPECT_EQ(LogoUIImpl::kStepShowing, mLogo->GetStep()) << "the hide event ends the logo";
@@ -306,6 +307,7 @@ protected:
         Popup()->CreateMessageBox();
         mPage = Page<AndroidAppDownImpl>(PanelType_AppUpdate);
         ASSERT_NE(nullptr, mPage);
+        ASSERT_TRUE(mShown.Bind(mPage));
         mPage->mLoginComp = &mComp;
     }
     static PopupGUI* Popup() { return PopupGUI::self; }
@@ -315,30 +317,31 @@ protected:
         Frames(8);
     }
     AndroidAppDownImpl* mPage = nullptr;
+    // What the page shows, read through its own binder.
+    VeyGame::Vey_PopUpBoxAndroidBinder mShown;
     LoginUIComp mComp;
 };
 
 TEST_F(UpdatePromptTest, TheProgressStartsAtZero) {
-    ASSERT_NE(nullptr, mPage->m_pan_button3_ProgressBar_task);
-    EXPECT_EQ(0.0f, mPage->m_pan_button3_ProgressBar_task->mProgress);
-    EXPECT_EQ("0%", mPage->m_pan_button3_ProgressBar_task->GetTextA());
+    EXPECT_EQ(0.0f, mShown.ProgressBar_task->mProgress);
+    EXPECT_EQ("0%", mShown.ProgressBar_task->GetTextA());
 }
 
 TEST_F(UpdatePromptTest, TheVariantFollowsTheForcedFlag) {
     Open(true);
-    EXPECT_TRUE(mPage->m_pan_button2->mVisible);
-    EXPECT_FALSE(mPage->m_pan_button1->mVisible);
-    EXPECT_FALSE(mPage->m_pan_button3->mVisible);
+    EXPECT_TRUE(mShown.pan_button2->mVisible);
+    EXPECT_FALSE(mShown.pan_button1->mVisible);
+    EXPECT_FALSE(mShown.pan_button3->mVisible);
     mPage->Hide(false);
     Open(false);
-    EXPECT_FALSE(mPage->m_pan_button2->mVisible);
-    EXPECT_TRUE(mPage->m_pan_button1->mVisible);
-    EXPECT_FALSE(mPage->m_pan_button3->mVisible);
+    EXPECT_FALSE(mShown.pan_button2->mVisible);
+    EXPECT_TRUE(mShown.pan_button1->mVisible);
+    EXPECT_FALSE(mShown.pan_button3->mVisible);
 }
 
 TEST_F(UpdatePromptTest, EachButtonAnswersAsItSays) {
     Open(false);
-    Tap(mPage->m_pan_button1_btn_saveUpdate);
+    Tap(mShown.pan_button1_btn_saveUpdate);
     EXPECT_EQ(0, mComp.mUpdateAppCalls);
     ASSERT_EQ(1u, Popup()->GetQueue().size());
     EXPECT_EQ(std::vector<std::string>{Text(AndroidAppDownImpl::kTextSaveUpdate)}, Popup()->GetQueue()[0].texts);
@@ -347,14 +350,14 @@ TEST_F(UpdatePromptTest, EachButtonAnswersAsItSays) {
     EXPECT_TRUE(mPage->mVisible) << "the page stays";
     Popup()->Exit();
 
-    Tap(mPage->m_pan_button1_btn_noUpdate);
+    Tap(mShown.btn_noUpdate);
     EXPECT_EQ(1, mComp.mUpdateAppCalls);
     EXPECT_EQ(1, mComp.mLastUpdateAppResult);
     Frames(8);
     EXPECT_FALSE(mPage->mVisible);
 
     Open(true);
-    Tap(mPage->m_pan_button2_btn_nowUpdate);
+    Tap(mShown.pan_button2_btn_nowUpdate);
     EXPECT_EQ(2, mComp.mUpdateAppCalls);
     EXPECT_EQ(0, mComp.mLastUpdateAppResult);
     Frames(8);
@@ -363,7 +366,7 @@ TEST_F(UpdatePromptTest, EachButtonAnswersAsItSays) {
     // Without a log-in component the page still closes.
     mPage->mLoginComp = nullptr;
     Open(false);
-    Tap(mPage->m_pan_button1_btn_nowUpdate);
+    Tap(mShown.pan_button1_btn_nowUpdate);
     Frames(8);
     EXPECT_FALSE(mPage->mVisible);
     EXPECT_EQ(2, mComp.mUpdateAppCalls);
@@ -377,9 +380,11 @@ protected:
         CommonPagesTest::SetUp();
         mPage = Page<InGameEffectImp>(PanelType_InGameEffect);
         ASSERT_NE(nullptr, mPage);
+        // What the page shows, read through its own binder.
+        ASSERT_TRUE(mShown.Bind(mPage));
     }
     std::vector<ZoGUIPanel*> Praises() const {
-        return {mPage->m_pan_Ani_Combo, mPage->m_pan_Ani_Cool, mPage->m_pan_Ani_Perfect, mPage->m_pan_Ani_Good};
+        return {mShown.pan_Ani_Combo, mShown.pan_Ani_Cool, mShown.pan_Ani_Perfect, mShown.pan_Ani_Good};
     }
     int VisiblePraises() const {
         int n = 0;
@@ -389,37 +394,31 @@ protected:
         return n;
     }
     InGameEffectImp* mPage = nullptr;
+    VeyGame::Vey_UIEffect_InGameBinder mShown;
 };
 
-TEST_F(EffectPageTest, BindsEveryChildAndStartsWithoutTheSuperMode) {
-    for (ZoGUIPanel* p : Praises()) {
-        ASSERT_NE(nullptr, p);
-    }
-    for (ZoGUILabel* l : {mPage->m_lab_Combo, mPage->m_lab_Cool, mPage->m_lab_Perfect, mPage->m_lab_Good}) {
-        ASSERT_NE(nullptr, l);
-    }
-    ASSERT_NE(nullptr, mPage->m_pan_effect_supermode);
-    ASSERT_NE(nullptr, mPage->m_pic_supermodeBG);
-    EXPECT_FALSE(mPage->m_pan_effect_supermode->mVisible);
-    EXPECT_FALSE(mPage->m_pic_supermodeBG->mVisible);
+TEST_F(EffectPageTest, StartsWithoutTheSuperModeOrAPraise) {
+    EXPECT_FALSE(mShown.pan_effect_supermode->mVisible);
+    EXPECT_FALSE(mShown.pic_supermodeBG->mVisible);
+    EXPECT_EQ(0, VisiblePraises());
 }
 
 TEST_F(EffectPageTest, EachKindPlaysItsPraiseAndOtherKindsOnlyHide) {
     struct Row {
         int kind;
-        ZoGUIPanel* InGameEffectImp::*panel;
+        ZoGUIPanel* VeyGame::Vey_UIEffect_InGameBinder::*panel;
     };
-    const Row rows[] = {{1, &InGameEffectImp::m_pan_Ani_Cool},
-                        {2, &InGameEffectImp::m_pan_Ani_Perfect},
-                        {3, &InGameEffectImp::m_pan_Ani_Good}};
+    const Row rows[] = {{1, &VeyGame::Vey_UIEffect_InGameBinder::pan_Ani_Cool},
+                        {2, &VeyGame::Vey_UIEffect_InGameBinder::pan_Ani_Perfect},
+                        {3, &VeyGame::Vey_UIEffect_InGameBinder::pan_Ani_Good}};
     for (const Row& row : rows) {
         mPage->PlayComboAnim("Great", row.kind);
         EXPECT_TRUE(mPage->mVisible) << row.kind;
         Frames(6);
-        EXPECT_TRUE((mPage->*row.panel)->mVisible) << row.kind;
+        EXPECT_TRUE((mShown.*row.panel)->mVisible) << row.kind;
         EXPECT_EQ(1, VisiblePraises()) << "the second call hid the first: " << row.kind;
     }
-    EXPECT_EQ("", mPage->m_lab_Good->GetTextA()) << "the praise runs without the caller's text";
+    EXPECT_EQ("", mShown.lab_Good->GetTextA()) << "the praise runs without the caller's text";
     for (int kind : {0, 4}) {
         mPage->PlayComboAnim("x", kind);
         Frames(6);

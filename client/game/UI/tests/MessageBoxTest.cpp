@@ -80,10 +80,35 @@ TEST_F(MessageBoxBuiltLateTest, AMessageAskedForBeforeTheBoxIsBuiltBuildsItAndSh
 }
 
 TEST_F(MessageBoxTest, TheLayoutHoldsEveryPanelAndTheGiftBoxes) {
+    // The panel of each message type, in type order.
+    const char* const names[MessageBoxGUIImpl::kTypeCount] = {"pan_PopUpQu",
+                                                              "pan_PopUpHeart",
+                                                              "pan_LBSQuery",
+                                                              "pan_LBSWrongAnd",
+                                                              "pan_LBSWrongios",
+                                                              "pan_KoShare",
+                                                              "pan_CpShare",
+                                                              "pan_Update",
+                                                              "pan_NotEnough",
+                                                              "pan_ChangeTask",
+                                                              "pan_PVPTips",
+                                                              "pan_SysMailDetail",
+                                                              "pan_KoPVPQu",
+                                                              "pan_CpPVPQu",
+                                                              "pan_PVENews",
+                                                              "pan_DiamondReward",
+                                                              "pan_ActiveGiftTips_new",
+                                                              "pan_ActiveGiftTips",
+                                                              "pan_ActiveGiftListTips",
+                                                              "pan_BonusReceiveTip",
+                                                              "pan_StageRes",
+                                                              "pan_CpReturn",
+                                                              "pan_KoReturn",
+                                                              "pan_CollectstarDetail"};
     for (uint32_t type = 0; type < MessageBoxGUIImpl::kTypeCount; ++type) {
         ZoGUIPanel* panel = Box()->GetMessagePanel(type);
         ASSERT_NE(nullptr, panel) << type;
-        EXPECT_EQ(MessageBoxGUIImpl::PanelName(type), panel->mName);
+        EXPECT_EQ(names[type], panel->mName);
         // The result is reported when the panel's hide animation ends.
         EXPECT_FALSE(panel->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty()) << type;
     }

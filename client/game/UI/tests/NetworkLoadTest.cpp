@@ -21,6 +21,12 @@ protected:
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_NetworkLoad, false));
     }
     static bool Showing() { return Page() != nullptr && Page()->mVisible; }
+    // What the indicator shows, read through its own binder.
+    static VeyGame::Vey_LoadingBinder Ui() {
+        VeyGame::Vey_LoadingBinder shown;
+        EXPECT_TRUE(shown.Bind(Page()));
+        return shown;
+    }
     static std::vector<unsigned> Ids(std::initializer_list<unsigned> ids) { return ids; }
 };
 
@@ -78,14 +84,14 @@ TEST_F(NetworkLoadTest, WithoutStopShowsAtOnceAndCancelsTheDelayedShow) {
     Popup()->ShowNetworkLoadWithOutStop("", 8, false);
     EXPECT_TRUE(Showing());
     EXPECT_EQ(0u, Popup()->GetDelayTimer());
-    EXPECT_EQ(0.0f, Page()->m_pic_LoadingBG->mAlpha);
+    EXPECT_EQ(0.0f, Ui().pic_LoadingBG->mAlpha);
     Popup()->ResetNetworkLoad();
     Frame();
     EXPECT_FALSE(Showing());
     EXPECT_EQ(0, Popup()->GetPendingCount());
     EXPECT_TRUE(Popup()->GetRequestIds().empty());
     // Hiding gave the background its layout opacity back.
-    EXPECT_FLOAT_EQ(0.7f, Page()->m_pic_LoadingBG->mAlpha);
+    EXPECT_FLOAT_EQ(0.7f, Ui().pic_LoadingBG->mAlpha);
 }
 
 TEST_F(NetworkLoadTest, ADisallowedIndicatorStaysHidden) {
@@ -105,12 +111,12 @@ TEST_F(NetworkLoadTest, EachShowingPicksATipAndTheLoadingLabelStaysEmpty) {
         "Pets grow stronger with every round they join.", "Save your diamonds for the weekly contest."};
     for (int round = 0; round < 2; ++round) {
         Popup()->ShowNetworkLoad("loading", 7, true);
-        Page()->m_lab_LoginTips->SetTextA("");
+        Ui().lab_LoginTips->SetTextA("");
         Frames(10);
         ASSERT_TRUE(Showing());
-        EXPECT_TRUE(Page()->m_lab_LoginTips->mVisible);
-        EXPECT_EQ(1u, tips.count(Page()->m_lab_LoginTips->GetTextA())) << Page()->m_lab_LoginTips->GetTextA();
-        EXPECT_EQ("", Page()->m_lab_Loadingtip->GetTextA());
+        EXPECT_TRUE(Ui().lab_LoginTips->mVisible);
+        EXPECT_EQ(1u, tips.count(Ui().lab_LoginTips->GetTextA())) << Ui().lab_LoginTips->GetTextA();
+        EXPECT_EQ("", Ui().lab_Loadingtip->GetTextA());
         Popup()->HideNetworkLoad(7);
         Frame();
     }

@@ -47,6 +47,17 @@ GetMedalImpl* MedalPage() {
 }
 VeyGameConfig& Achievements() { return *ConfigCenter::self->GetVeyGameConfig(); }
 
+// What a pop-up shows, read through a binder of its own.
+template <class Binder>
+Binder ShownOn(ZoGUIControl* page) {
+    Binder shown;
+    EXPECT_TRUE(shown.Bind(page)) << "the pop-up binds";
+    return shown;
+}
+VeyUI_LevelUPBinder ShownBy(LevelUpImpl* page) { return ShownOn<VeyUI_LevelUPBinder>(page); }
+VeyUI_WeeklyMedalBinder ShownBy(GetMedalImpl* page) { return ShownOn<VeyUI_WeeklyMedalBinder>(page); }
+Vey_MedalshowBinder ShownBy(AchievementUnlockImpl* page) { return ShownOn<Vey_MedalshowBinder>(page); }
+
 class MedalPopups : public ResultScene {
 protected:
     void SetUp() override {
@@ -59,7 +70,7 @@ protected:
     }
     // The rows of the unlocked pop-up's list.
     static unsigned long UnlockedRows() {
-        ZoGUIListBoxCol* list = UnlockedPage() != nullptr ? UnlockedPage()->m_list_medalshow : nullptr;
+        ZoGUIListBoxCol* list = UnlockedPage() != nullptr ? ShownBy(UnlockedPage()).list_medalshow : nullptr;
         return list != nullptr ? list->GetItemCount() : 0;
     }
     // Signs in with the weekly medal of grade waiting (and switch 8 as given) and enters the lobby,
@@ -193,8 +204,8 @@ TEST_F(MedalPopups, TheLevelUpTextsAndEveryShowingRestartsItsPicture) {
     } cases[] = {{12, 5, "12", "5%"}, {1, 0, "1", "0%"}, {4, -3, "4", "-3%"}};
     for (const Case& c : cases) {
         page->SetLevelNum(c.level, c.bonus);
-        EXPECT_EQ(c.levelText, page->m_lab_LevelNum->GetTextA());
-        EXPECT_EQ(c.bonusText, page->m_lab_Bonusadd->GetTextA());
+        EXPECT_EQ(c.levelText, ShownBy(page).lab_LevelNum->GetTextA());
+        EXPECT_EQ(c.bonusText, ShownBy(page).lab_Bonusadd->GetTextA());
     }
     EXPECT_FALSE(page->mVisible) << "setting the texts does not show it";
     ClearEvents();
@@ -202,9 +213,9 @@ TEST_F(MedalPopups, TheLevelUpTextsAndEveryShowingRestartsItsPicture) {
         page->Hide(false);
         page->Show(true);
         Frames(2);
-        EXPECT_TRUE(page->m_pic_Levelup->mVisible);
-        ASSERT_NE(nullptr, page->m_pic_Levelup->mAnimKeyCtrl);
-        EXPECT_TRUE(page->m_pic_Levelup->mAnimKeyCtrl->mPlay) << "its show animation plays again";
+        EXPECT_TRUE(ShownBy(page).pic_Levelup->mVisible);
+        ASSERT_NE(nullptr, ShownBy(page).pic_Levelup->mAnimKeyCtrl);
+        EXPECT_TRUE(ShownBy(page).pic_Levelup->mAnimKeyCtrl->mPlay) << "its show animation plays again";
     }
     const std::vector<std::int32_t> shown = EventIds();
     EXPECT_EQ(2, std::count(shown.begin(), shown.end(), GameEvent_LevelUpShown));
@@ -220,7 +231,7 @@ TEST_F(MedalPopups, AfterARoundTheMedalShowsTheResultTextsAndOnlyTheContinueButt
         page->Show(true);
         page->SetMedalInfo(grade);
         ASSERT_TRUE(Settle());
-        EXPECT_EQ(static_cast<unsigned long>(grade), page->m_pic_medal->mIndex);
+        EXPECT_EQ(static_cast<unsigned long>(grade), ShownBy(page).pic_medal->mIndex);
         EXPECT_EQ(Text(GetMedalImpl::kTextResultMedal + grade), Label("lab_Description"));
         EXPECT_TRUE(Shown("pic_EnterTop"));
         EXPECT_FALSE(Shown("pic_Congr"));
@@ -229,7 +240,7 @@ TEST_F(MedalPopups, AfterARoundTheMedalShowsTheResultTextsAndOnlyTheContinueButt
         EXPECT_FALSE(Shown("pan_Share")) << "no sharing after a round";
     }
     page->SetMedalInfo(3);
-    EXPECT_EQ("", page->m_lab_Description->GetTextA()) << "a grade past the third empties the text";
+    EXPECT_EQ("", ShownBy(page).lab_Description->GetTextA()) << "a grade past the third empties the text";
 }
 
 // In the lobby the pending grade picks the lobby's text; sharing is offered for the gold medal only
@@ -249,7 +260,7 @@ TEST_P(LobbyMedal, TheGradeAndSwitchEightChooseTheButtonsAndTheConfirmOpensTheWe
     EXPECT_EQ(GetMedalImpl::kOpenerLobby, page->mOpener);
     EXPECT_TRUE(page->mAlwaysTop);
     EXPECT_EQ(Text(GetMedalImpl::kTextLobbyMedal + c.grade), Label("lab_Description"));
-    EXPECT_EQ(static_cast<unsigned long>(c.grade), page->m_pic_medal->mIndex);
+    EXPECT_EQ(static_cast<unsigned long>(c.grade), ShownBy(page).pic_medal->mIndex);
     EXPECT_TRUE(Shown("pic_Congr"));
     EXPECT_FALSE(Shown("pic_EnterTop"));
     EXPECT_FALSE(Shown("btn_ConfirmConti"));
@@ -304,7 +315,7 @@ TEST_F(MedalPopups, TheChatSharePanelSendsAPhotoAndTheFeedTakesOneShareAShowing)
     ASSERT_TRUE(FramesUntil([this] { return !Sent(kShareReport).empty(); }, 10));
     PanelCenter::self->Notify(KestrelCtrlMsg_ShareSucceeded, nullptr);
     EXPECT_FALSE(page->mFeedSharing);
-    EXPECT_FALSE(page->m_btn_CpZoneShare->mEnable);
+    EXPECT_FALSE(ShownBy(page).btn_CpZoneShare->mEnable);
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown("pan_Shareto"));
     EXPECT_TRUE(Shown("pan_Share"));
@@ -317,11 +328,11 @@ TEST_F(MedalPopups, TheChatSharePanelSendsAPhotoAndTheFeedTakesOneShareAShowing)
     ASSERT_TRUE(Press(PanelType_GetMedal, "btn_CpShare"));
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press(PanelType_GetMedal, "btn_CpFriendShare"));
-    SetControlActive(page->m_btn_CpShare, false);
+    SetControlActive(ShownBy(page).btn_CpShare, false);
     page->mFeedSharing = true;
     PanelCenter::self->Notify(KestrelCtrlMsg_ShareFailed, nullptr);
     EXPECT_FALSE(page->mFeedSharing);
-    EXPECT_TRUE(page->m_btn_CpShare->mEnable);
+    EXPECT_TRUE(ShownBy(page).btn_CpShare->mEnable);
     EXPECT_TRUE(Shown("pan_Shareto")) << "the panel stays open after a failure";
 
     // A tap on the backdrop beside the panel closes it.
@@ -342,7 +353,7 @@ TEST_F(MedalPopups, TheImSharePanelKeepsTheSocialSpaceToOneShowOffAndAGuestGetsA
     EXPECT_TRUE(Shown("btn_KoFriendShare"));
     EXPECT_TRUE(Shown("btn_LumeoShare"));
     EXPECT_FALSE(Shown("btn_CpZoneShare"));
-    EXPECT_FALSE(page->m_btn_LumeoShare->mEnable) << "today's show-off went out";
+    EXPECT_FALSE(ShownBy(page).btn_LumeoShare->mEnable) << "today's show-off went out";
     ASSERT_TRUE(Press(PanelType_GetMedal, "btn_KoFriendShare"));
     ASSERT_TRUE(FramesUntil([this] { return !Sent(kShareReport).empty(); }, 10));
     // Without the IM app the platform says so.

@@ -6,6 +6,7 @@
 
 #include "ChallengeSystem.h"
 #include "ControlLookup.h"
+#include "Ledger.h"
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
 #include "PVPScoreAccountsImpl.h"
@@ -179,9 +180,10 @@ TEST_F(PvpMatchEndToEnd, ADrawGivesTheStakeBackAndLeadsToTheMatchLobby) {
     EXPECT_EQ(Text(PVPScoreAccountsImpl::kTextMatchDraw), Boxes().back().texts.front());
     Frames(5);
     ASSERT_TRUE(Snapshot("pvp_match_e2e_draw"));
-    const std::int32_t gold = VeyGame::SignedInPlayer()->GetGold();
     ASSERT_TRUE(AnswerBox(0));
-    EXPECT_EQ(gold + kLiveMatchStake, VeyGame::SignedInPlayer()->GetGold()) << "the stake comes back";
+    // The server gives the stake back, once: the lobby shows the server's total.
+    EXPECT_EQ(static_cast<std::uint32_t>(mGoldBeforeStake), FakeReplies::LedgerOf(Server())->gold);
+    EXPECT_EQ(mGoldBeforeStake, VeyGame::SignedInPlayer()->GetGold()) << "the stake comes back, once";
     EXPECT_FALSE(VeyGame::SignedInPlayer()->IsMatch());
     EXPECT_EQ(-1, Match()->mRematchStage);
     EXPECT_FALSE(Match()->mChatPollOn);
@@ -213,7 +215,9 @@ TEST_F(PvpMatchEndToEnd, ASearchWithoutARivalEndsInTheMatchFailedMessage) {
     EXPECT_FALSE(Match()->IsWaiting());
 }
 
-TEST_F(PvpMatchEndToEnd, ARefusedOrDroppedScoreReportGivesTheStakeBack) {
+// The server took the stake with the application and keeps it when the report fails: the model
+// shows the server's total, the stake not given back on top of it.
+TEST_F(PvpMatchEndToEnd, ARefusedOrDroppedScoreReportLeavesTheServersTotal) {
     struct Case {
         const char* name;
         bool drop;
@@ -237,12 +241,13 @@ TEST_F(PvpMatchEndToEnd, ARefusedOrDroppedScoreReportGivesTheStakeBack) {
         ASSERT_TRUE(SearchAndPlay(RivalBelowBy(100), false, &failing));
         ASSERT_TRUE(FramesUntil([&] { return SentStatuses(PkgCS::PVPMATCH_REPORT_SCORE) > reports; }, 60));
         Frames(3);
-        const std::int32_t gold = VeyGame::SignedInPlayer()->GetGold();
         Server().Release();
         ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 300));
         EXPECT_EQ(Text(c.text), Boxes().back().texts.front());
         EXPECT_FALSE(VeyGame::SignedInPlayer()->IsMatch());
-        EXPECT_EQ(gold + kLiveMatchStake, VeyGame::SignedInPlayer()->GetGold()) << "the stake comes back once";
+        EXPECT_EQ(static_cast<std::int32_t>(FakeReplies::LedgerOf(Server())->gold),
+                  VeyGame::SignedInPlayer()->GetGold())
+            << "the server's total, no stake given back on top";
         FakeReplies::InstallMatchRival(Server(), FakeReplies::SampleMatchRival(Sample()));
         ASSERT_TRUE(AnswerBox(0));
         ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));

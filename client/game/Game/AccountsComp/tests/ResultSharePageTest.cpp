@@ -13,6 +13,12 @@ using TimedResultTest::ResultScene;
 
 class ResultShareDialog : public ResultScene {
 protected:
+    // What the dialog shows, read through its own binder.
+    static VeyGame::Vey_ShareBinder Ui(VeyGame::ShareUIImpl* page) {
+        VeyGame::Vey_ShareBinder shown;
+        EXPECT_TRUE(shown.Bind(page));
+        return shown;
+    }
     ShareUIImpl* OpenDialog() {
         if (!EnterResult(300000) || !LeaveTheMap() || !Settle()) return nullptr;
         Accounts()->BringSurpassDialog("FRIEND0002", "Bruno");
@@ -27,18 +33,18 @@ TEST_F(ResultShareDialog, TheTimedRoundsShareGoesThroughItsControllerToSuccess) 
     EXPECT_TRUE(page->mVisible);
     EXPECT_EQ(ShareUIImpl::kShareTimedRound, page->mShareId);
     EXPECT_TRUE(page->mSkipStatusCheck);
-    EXPECT_EQ(page->mText, page->lab_PopQuTips->GetTextA());
+    EXPECT_EQ(page->mText, Ui(page).lab_PopQuTips->GetTextA());
     EXPECT_TRUE(Snapshot("share-result"));
 
     ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
-    EXPECT_TRUE(page->pan_loading->mVisible);
+    EXPECT_TRUE(Ui(page).pan_loading->mVisible);
     Frames(4);
     const auto sent = Sent(716);
     ASSERT_EQ(1u, sent.size());
     EXPECT_STREQ("FRIEND0002", sent[0]->body.CSShareFriendExceedReq.openId);
     EXPECT_TRUE(Sent(708).empty()) << "the page itself sends nothing to the social space";
-    EXPECT_TRUE(page->pan_Succeed->mVisible);
-    EXPECT_FALSE(page->pan_loading->mVisible);
+    EXPECT_TRUE(Ui(page).pan_Succeed->mVisible);
+    EXPECT_FALSE(Ui(page).pan_loading->mVisible);
     EXPECT_FALSE(page->Waiting());
     ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmCon"));
     ASSERT_TRUE(Settle());

@@ -8,6 +8,7 @@
 #include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 #include "VeyUI_PositonChangBinder.h"
+#include "VeyUI_WeeklyMedalBinder.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 
@@ -72,7 +73,9 @@ TEST_F(ResultScene, ARoundThatPassesFriendsLeadsThroughTheRankUpAndMedalPagesToT
     ASSERT_NE(nullptr, medal);
     EXPECT_TRUE(medal->mVisible);
     EXPECT_EQ(Text(100002), Label("lab_Description")) << "the second place's medal";
-    EXPECT_EQ(1u, medal->m_pic_medal->mIndex);
+    VeyGame::VeyUI_WeeklyMedalBinder shown;
+    ASSERT_TRUE(shown.Bind(medal));
+    EXPECT_EQ(1u, shown.pic_medal->mIndex);
     EXPECT_TRUE(Shown("btn_ConfirmConti"));
     EXPECT_FALSE(page->mVisible);
     Frames(10);

@@ -144,7 +144,8 @@ TEST_F(MatchFixture, PollsRunOnlyWhileAMatchTypeIsChosen) {
     EXPECT_EQ(beats.back(), PkgCS::PVPMATCH_GET_REWARD);
 }
 
-TEST_F(MatchFixture, StakesGoAndComeBackOncePerCall) {
+// A stake is shown taken once and given back once, however often either is asked for.
+TEST_F(MatchFixture, AStakeIsTakenOnceAndGivenBackOnce) {
     const PkgCS::PvpMatchRewardConfig configs[] = {Reward(11, 0, 300, 0), Reward(12, 1, 0, 20), Reward(13, 2, 0, 5)};
     match->RefreshConfig(3, configs);
     Player& player = *hub->GetPlayer();
@@ -160,16 +161,20 @@ TEST_F(MatchFixture, StakesGoAndComeBackOncePerCall) {
     match->mBetState = 0;
     match->MakeABet();
     match->MakeABet();
-    EXPECT_EQ(player.GetGold(), 400u);
+    EXPECT_EQ(player.GetGold(), 700u) << "taken once";
     match->CancelABet();
-    EXPECT_EQ(player.GetGold(), 700u);
+    match->CancelABet();
+    EXPECT_EQ(player.GetGold(), 1000u) << "given back once";
+
+    EXPECT_FALSE(match->StakeShown());
 
     match->mChosenType = 12;
     match->MakeABet();
     EXPECT_EQ(player.GetDiamond(), 80);
+    match->CancelABet();
     match->mChosenType = 99;
     match->MakeABet();
-    EXPECT_EQ(player.GetDiamond(), 80);
+    EXPECT_EQ(player.GetDiamond(), 100);
 
     // A ticket for the type pays the stake.
     PkgCS::pvpticketdata tickets{};
@@ -177,7 +182,7 @@ TEST_F(MatchFixture, StakesGoAndComeBackOncePerCall) {
     player.SetPvpTicketData(tickets);
     match->mChosenType = 13;
     match->MakeABet();
-    EXPECT_EQ(player.GetDiamond(), 80);
+    EXPECT_EQ(player.GetDiamond(), 100);
 }
 
 TEST_F(MatchFixture, TheFirstDiamondAndLandlordTypesAreKeptAcrossPlayers) {

@@ -48,8 +48,15 @@ protected:
         }
         return ids;
     }
-    static float TextX(const BoardCastImpl* strip) {
-        return strip->mContext->mRenderPT.ToReal(strip->mContext->mAcceptPTLS).x;
+    // What the strip shows, read through its own binder.
+    static VeyGame::BoardCastBinder Ui(BoardCastImpl* strip) {
+        VeyGame::BoardCastBinder shown;
+        EXPECT_TRUE(shown.Bind(strip));
+        return shown;
+    }
+    static float TextX(BoardCastImpl* strip) {
+        const VeyGame::BoardCastBinder shown = Ui(strip);
+        return shown.Context->mRenderPT.ToReal(shown.Context->mAcceptPTLS).x;
     }
 };
 
@@ -82,11 +89,11 @@ TEST_F(BroadcastStripPageTest, ThreeNoticesScrollByPriorityAndEachIsReportedOnce
     EXPECT_EQ((std::vector<std::uint64_t>{2, 3, 1}), QueuedIds(strip)) << "the first three, lowest priority first";
     EXPECT_TRUE(strip->mVisible);
     EXPECT_TRUE(strip->mRunning);
-    EXPECT_EQ("Gold offers are cheaper this week.", strip->mContext->GetTextA());
+    EXPECT_EQ("Gold offers are cheaper this week.", Ui(strip).Context->GetTextA());
     Frames(20);
     Frames(1);
     // The band lies between the shared bar's panels and the lobby's top row, covering neither.
-    const ZoGUIControl* band = strip->mContext->mParent;
+    const ZoGUIControl* band = Ui(strip).pan_Clip;
     const float bandTop = band->GetRenderRealPTAbs().y;
     const float bandBottom = bandTop + band->mRenderSZ.ToReal(band->mAcceptSZLS).y;
     for (const char* name : {"pan_Heart", "pan_Coin", "pan_Diamond"}) {
@@ -132,7 +139,7 @@ TEST_F(BroadcastStripPageTest, ANoticeReplyWhileOneScrollsKeepsItFirstAndQueuesN
         << "the scrolling notice stays first; the urgent one leads the waiting ones; 1 and 2 are not queued twice";
     Frames(4);
     EXPECT_LT(TextX(strip), x) << "the scrolling text keeps moving";
-    EXPECT_EQ("Gold offers are cheaper this week.", strip->mContext->GetTextA());
+    EXPECT_EQ("Gold offers are cheaper this week.", Ui(strip).Context->GetTextA());
     strip->Start();
     EXPECT_EQ(4u, strip->mNotices.size());
 }

@@ -39,15 +39,17 @@ TEST_F(CardGiftPageTest, TheCardPromptOpensShowsTheAmountAndHandsOnWhenClosed) {
     Frames(1);
     auto* card = ZoDynamicCast<CpCardGiftImpl>(PanelCenter::self->GetPanel(PanelType_CpCardGift, false));
     ASSERT_NE(nullptr, card);
+    VeyGame::VeyUI_ChirpyAwardBinder shown;
+    ASSERT_TRUE(shown.Bind(card));
     EXPECT_TRUE(card->mVisible) << "the card is the first waiting prompt";
-    EXPECT_EQ("+1,234,567", card->m_lab_num->GetTextA());
+    EXPECT_EQ("+1,234,567", shown.lab_num->GetTextA());
     std::string sentence = Text(CpCardGiftImpl::kTextSentence);
     sentence.replace(sentence.find("$score$"), 7, "1234567");
-    EXPECT_EQ(sentence, card->m_lab_Tips->GetTextA()) << "the sentence has no separators";
+    EXPECT_EQ(sentence, shown.lab_Tips->GetTextA()) << "the sentence has no separators";
 
     // Before the award panel has started, and while it plays, a close is ignored.
     card->SetGiftMoney(1234567);
-    ZoGUIEventArgs close(card->m_btn_close, 0, 0);
+    ZoGUIEventArgs close(shown.btn_close, 0, 0);
     card->OnEventButtonClick(close);
     EXPECT_TRUE(card->mVisible);
     Frames(2);
@@ -55,7 +57,7 @@ TEST_F(CardGiftPageTest, TheCardPromptOpensShowsTheAmountAndHandsOnWhenClosed) {
     card->OnEventButtonClick(close);
     EXPECT_TRUE(card->mVisible) << "the award panel is still animating";
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(card->m_pan_Award->mVisible);
+    EXPECT_TRUE(shown.pan_Award->mVisible);
     Frames(1);
     EXPECT_TRUE(Snapshot("card-gift"));
 

@@ -26,12 +26,18 @@ using PageTest::PageHarness;
 class CurrencyBarPageTest : public PageHarness {
 protected:
     CommonHeartImpl* Bar() { return ZoDynamicCast<CommonHeartImpl>(Open(PanelType_CommonHeart)); }
+    // What the bar shows, read through its own binder.
+    static VeyGame::Common_HeartCoinBinder Ui(CommonHeartImpl* bar) {
+        VeyGame::Common_HeartCoinBinder shown;
+        EXPECT_TRUE(shown.Bind(bar));
+        return shown;
+    }
     // The gold label over the next n frames.
     std::vector<std::string> GoldFrames(CommonHeartImpl* bar, int n) {
         std::vector<std::string> shown;
         for (int i = 0; i < n; ++i) {
             Frames(1);
-            shown.push_back(bar->m_label_coin->GetTextA());
+            shown.push_back(Ui(bar).label_coin->GetTextA());
         }
         return shown;
     }
@@ -48,7 +54,7 @@ TEST_F(CurrencyBarPageTest, AmountsRollToThePlayersValues) {
     EXPECT_EQ("124", up[1]);
     EXPECT_EQ("1178", up[18]);
     EXPECT_EQ("1234", up[19]) << "the 20th frame lands on the amount";
-    EXPECT_EQ("500", bar->m_label_crystal->GetTextA()) << "the shown bar's diamonds jump to the amount";
+    EXPECT_EQ("500", Ui(bar).label_crystal->GetTextA()) << "the shown bar's diamonds jump to the amount";
     Frames(1);
     EXPECT_TRUE(Snapshot("currency-bar"));
 
@@ -56,11 +62,11 @@ TEST_F(CurrencyBarPageTest, AmountsRollToThePlayersValues) {
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
     player->SetGold(500);
     Frames(25);
-    ASSERT_EQ("500", bar->m_label_coin->GetTextA());
-    bar->m_pic_AniCoin->Hide(false);
+    ASSERT_EQ("500", Ui(bar).label_coin->GetTextA());
+    Ui(bar).pic_AniCoin->Hide(false);
     player->SetGold(480);
     const std::vector<std::string> down = GoldFrames(bar, 10);
-    EXPECT_TRUE(bar->m_pic_AniCoin->mVisible);
+    EXPECT_TRUE(Ui(bar).pic_AniCoin->mVisible);
     EXPECT_EQ("498", down[0]);
     EXPECT_EQ("496", down[1]);
     EXPECT_EQ("480", down[9]);
@@ -86,9 +92,9 @@ TEST_F(CurrencyBarPageTest, PlusButtonsTurnOnlyAnOpenShop) {
     ASSERT_TRUE(Settle());
     bar->Show();
     ASSERT_TRUE(Settle());
-    PageTest::Tap(bar->m_btn_adddiamond);
+    PageTest::Tap(Ui(bar).btn_adddiamond);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
-    PageTest::Tap(bar->m_btn_addcoin);
+    PageTest::Tap(Ui(bar).btn_addcoin);
     EXPECT_EQ(BuyShopImpl::kPageGold, shop->mOpenPage);
     EXPECT_TRUE(bar->mVisible);
 }

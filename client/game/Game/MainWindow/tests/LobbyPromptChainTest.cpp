@@ -57,7 +57,9 @@ TEST_F(LobbyPromptChainTest, ThreeReturnsShowTheSignInReturningPlayerAndCardPage
     EXPECT_FALSE(card->mVisible);
     EXPECT_EQ(1, mLobby->CheckPreRank());
     EXPECT_TRUE(card->mVisible);
-    EXPECT_EQ("+100", card->m_lab_num->GetTextA());
+    VeyGame::VeyUI_ChirpyAwardBinder shown;
+    ASSERT_TRUE(shown.Bind(card));
+    EXPECT_EQ("+100", shown.lab_num->GetTextA());
     EXPECT_EQ(0, mLobby->CheckPreRank()) << "nothing more is waiting";
     EXPECT_TRUE(Lobby().mVisible);
     EXPECT_EQ(1, signIn->Count("SetLoginDay(3)"));

@@ -90,12 +90,14 @@ TEST_F(LobbyWorldTest, TheSamplePlayersDailyPromptsComeOneAtATime) {
     auto* card = ZoDynamicCast<CpCardGiftImpl>(PanelCenter::self->GetPanel(PanelType_CpCardGift, false));
     ASSERT_NE(nullptr, signIn);
     ASSERT_NE(nullptr, card);
+    VeyGame::VeyUI_ChirpyAwardBinder shown;
+    ASSERT_TRUE(shown.Bind(card));
     EXPECT_TRUE(signIn->Has("SetLoginDay(2)"));
     EXPECT_FALSE(card->mVisible);
     // The sign-in page closes: the chain goes on with the card.
     EXPECT_EQ(1, lobby->CheckPreRank());
     EXPECT_TRUE(card->mVisible);
-    EXPECT_EQ("+300", card->m_lab_num->GetTextA());
+    EXPECT_EQ("+300", shown.lab_num->GetTextA());
 }
 
 }  // namespace

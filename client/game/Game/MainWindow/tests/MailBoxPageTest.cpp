@@ -29,6 +29,7 @@
 #include "SafeFormat.h"
 #include "SystemMailVisual.h"
 #include "VeyGameConfig.h"
+#include "VeyUI_MailBoxBinder.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
@@ -87,10 +88,22 @@ protected:
             done += n;
         }
     }
+    // What the mailbox shows, read through its own binder.
+    static VeyGame::VeyUI_MailBoxBinder Ui(MailBoxWnd* box) {
+        VeyGame::VeyUI_MailBoxBinder shown;
+        EXPECT_TRUE(shown.Bind(box));
+        return shown;
+    }
+    // What a system row shows, read through its template's binder.
+    static VeyGame::MailSystemRowBinder RowUi(SystemMailVisual* row) {
+        VeyGame::MailSystemRowBinder shown;
+        EXPECT_TRUE(shown.Bind(row));
+        return shown;
+    }
     // The system row showing that mail, null when none does.
     static SystemMailVisual* SystemRow(MailBoxWnd* box, std::uint64_t id) {
-        for (unsigned long k = 0; k < box->m_ListCol_SysMail->GetItemCount(); ++k) {
-            auto* row = ZoDynamicCast<SystemMailVisual>(box->m_ListCol_SysMail->GetItem(k));
+        for (unsigned long k = 0; k < Ui(box).ListCol_SysMail->GetItemCount(); ++k) {
+            auto* row = ZoDynamicCast<SystemMailVisual>(Ui(box).ListCol_SysMail->GetItem(k));
             if (row != nullptr && row->GetIndex() >= 0 && row->mMail.mailId == id) return row;
         }
         return nullptr;
@@ -124,21 +137,21 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     EXPECT_EQ(Lobby(), box->mMainWindowComp);
     EXPECT_EQ(2u, Sent(204).size()) << "one list request per mail type";
     EXPECT_EQ(0, box->mLoadingCount);
-    EXPECT_FALSE(box->m_pic_Loading->mVisible);
+    EXPECT_FALSE(Ui(box).pic_Loading->mVisible);
     // The game's own mail is answered first: with no heart held yet, the page takes the system tab.
     EXPECT_EQ(1, box->mCurTab);
     ASSERT_TRUE(Press("btn_HeartTab"));
     EXPECT_EQ(0, box->mCurTab);
-    EXPECT_TRUE(box->m_MailBoxTabPage1->mVisible);
-    EXPECT_FALSE(box->m_MailBoxTabPage2->mVisible);
-    ASSERT_EQ(3u, box->m_ListCol_Mail->GetItemCount());
-    EXPECT_TRUE(box->m_btn_ReceiveAll->mVisible);
-    EXPECT_TRUE(box->m_pan_Tips->mVisible) << "one heart mail is four days old";
+    EXPECT_TRUE(Ui(box).MailBoxTabPage1->mVisible);
+    EXPECT_FALSE(Ui(box).MailBoxTabPage2->mVisible);
+    ASSERT_EQ(3u, Ui(box).ListCol_Mail->GetItemCount());
+    EXPECT_TRUE(Ui(box).btn_ReceiveAll->mVisible);
+    EXPECT_TRUE(Ui(box).pan_Tips->mVisible) << "one heart mail is four days old";
 
     // Newest first: the friend's heart of an hour ago, the stranger's display data, the old one.
-    ZoGUIListBoxAdvItem* friendRow = PageRows::Row(box->m_ListCol_Mail, 0);
-    ZoGUIListBoxAdvItem* strangerRow = PageRows::Row(box->m_ListCol_Mail, 1);
-    ZoGUIListBoxAdvItem* oldRow = PageRows::Row(box->m_ListCol_Mail, 2);
+    ZoGUIListBoxAdvItem* friendRow = PageRows::Row(Ui(box).ListCol_Mail, 0);
+    ZoGUIListBoxAdvItem* strangerRow = PageRows::Row(Ui(box).ListCol_Mail, 1);
+    ZoGUIListBoxAdvItem* oldRow = PageRows::Row(Ui(box).ListCol_Mail, 2);
     ASSERT_NE(nullptr, friendRow);
     ASSERT_NE(nullptr, strangerRow);
     ASSERT_NE(nullptr, oldRow);
@@ -159,21 +172,21 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     // The system tab: the game's four mails, without receive-all.
     ASSERT_TRUE(Press("btn_SystemTab"));
     EXPECT_EQ(1, box->mCurTab);
-    EXPECT_FALSE(box->m_btn_ReceiveAll->mVisible);
-    ASSERT_EQ(4u, box->m_ListCol_SysMail->GetItemCount());
-    auto* prop = ZoDynamicCast<SystemMailVisual>(PageRows::Row(box->m_ListCol_SysMail, 0));
+    EXPECT_FALSE(Ui(box).btn_ReceiveAll->mVisible);
+    ASSERT_EQ(4u, Ui(box).ListCol_SysMail->GetItemCount());
+    auto* prop = ZoDynamicCast<SystemMailVisual>(PageRows::Row(Ui(box).ListCol_SysMail, 0));
     ASSERT_NE(nullptr, prop);
     EXPECT_EQ("Weekly reward", prop->mTitle);
     EXPECT_EQ("Your weekly medal reward.", prop->mContent);
-    EXPECT_EQ(2u, prop->m_pc_SystemPic->mIndex) << "the icon key wins over the attachment";
+    EXPECT_EQ(2u, RowUi(prop).pc_SystemPic->mIndex) << "the icon key wins over the attachment";
     EXPECT_EQ(1u, prop->mAttachMask);
-    EXPECT_TRUE(prop->m_pic_unRead->mVisible);
+    EXPECT_TRUE(RowUi(prop).pic_unRead->mVisible);
     EXPECT_EQ("(" + Text(100173) + SafeFormat(Text(100175), {FormatArg::Integer(7)}) + ")",
-              prop->m_lab_lefttime->GetTextA());
-    auto* none = ZoDynamicCast<SystemMailVisual>(PageRows::Row(box->m_ListCol_SysMail, 3));
+              RowUi(prop).lab_lefttime->GetTextA());
+    auto* none = ZoDynamicCast<SystemMailVisual>(PageRows::Row(Ui(box).ListCol_SysMail, 3));
     ASSERT_NE(nullptr, none);
-    EXPECT_FALSE(none->m_btn_ReceiveMailBtn->mVisible) << "no attachment, no button";
-    EXPECT_EQ(0u, none->m_pc_SystemPic->mIndex);
+    EXPECT_FALSE(RowUi(none).btn_ReceiveMailBtn->mVisible) << "no attachment, no button";
+    EXPECT_EQ(0u, RowUi(none).pc_SystemPic->mIndex);
     Frames(1);
     EXPECT_TRUE(Snapshot("mailbox-system"));
 }
@@ -238,15 +251,15 @@ TEST_F(MailBoxPageTest, OnlySystemMailSwitchesTabsAndManyHeartsShowFiftyRowsAndT
     MailBoxWnd* box = Box();
     ASSERT_NE(nullptr, box);
     EXPECT_EQ(1, box->mCurTab);
-    EXPECT_TRUE(box->m_MailBoxTabPage2->mVisible);
-    EXPECT_FALSE(box->m_MailBoxTabPage1->mVisible);
-    EXPECT_FALSE(box->m_btn_ReceiveAll->mVisible);
+    EXPECT_TRUE(Ui(box).MailBoxTabPage2->mVisible);
+    EXPECT_FALSE(Ui(box).MailBoxTabPage1->mVisible);
+    EXPECT_FALSE(Ui(box).btn_ReceiveAll->mVisible);
 
     AddMails(1000, 51, 2);
     ASSERT_TRUE(Press("btn_HeartTab"));
     EXPECT_EQ(0, box->mCurTab);
-    EXPECT_EQ(50u, box->m_ListCol_Mail->GetItemCount());
-    EXPECT_TRUE(box->m_pan_Tips->mVisible);
+    EXPECT_EQ(50u, Ui(box).ListCol_Mail->GetItemCount());
+    EXPECT_TRUE(Ui(box).pan_Tips->mVisible);
 }
 
 TEST_F(MailBoxPageTest, LoadingLastsUntilTheLastListAndClosingWithAShopTypeOpensTheShop) {
@@ -256,15 +269,15 @@ TEST_F(MailBoxPageTest, LoadingLastsUntilTheLastListAndClosingWithAShopTypeOpens
     ASSERT_NE(nullptr, box);
     box->ShowMailLoading(true);
     box->ShowMailLoading(true);
-    EXPECT_TRUE(box->m_pic_Loading->mVisible);
-    EXPECT_FALSE(box->m_ListCol_Mail->mEnable);
+    EXPECT_TRUE(Ui(box).pic_Loading->mVisible);
+    EXPECT_FALSE(Ui(box).ListCol_Mail->mEnable);
     Post(154);
     Frames(1);
-    EXPECT_TRUE(box->m_pic_Loading->mVisible) << "one list is still on its way";
+    EXPECT_TRUE(Ui(box).pic_Loading->mVisible) << "one list is still on its way";
     Post(154);
     Frames(1);
-    EXPECT_FALSE(box->m_pic_Loading->mVisible);
-    EXPECT_TRUE(box->m_ListCol_Mail->mEnable);
+    EXPECT_FALSE(Ui(box).pic_Loading->mVisible);
+    EXPECT_TRUE(Ui(box).ListCol_Mail->mEnable);
 
     // Closed by its own button: back to the lobby page.
     ASSERT_TRUE(Press("btn_Closed"));
@@ -294,22 +307,22 @@ TEST_F(MailBoxPageTest, ListsThatNeverArriveShowOnlyTheLoadingMarkOnEitherTab) {
     for (const char* tab : {"btn_SystemTab", "btn_HeartTab", "btn_SystemTab"}) {
         SCOPED_TRACE(tab);
         ASSERT_TRUE(Press(tab));
-        EXPECT_TRUE(box->m_lab_Loadingtip->mVisible);
-        EXPECT_FALSE(box->m_lab_nomail1->mVisible) << "nothing is known to be empty yet";
-        EXPECT_FALSE(box->m_lab_nomail2->mVisible);
-        EXPECT_FALSE(box->m_pic_Aninomail->mVisible);
+        EXPECT_TRUE(Ui(box).lab_Loadingtip->mVisible);
+        EXPECT_FALSE(Ui(box).lab_nomail1->mVisible) << "nothing is known to be empty yet";
+        EXPECT_FALSE(Ui(box).lab_nomail2->mVisible);
+        EXPECT_FALSE(Ui(box).pic_Aninomail->mVisible);
     }
     // Both requests end without a list (as their time-outs end them): the empty state of the
     // shown tab, the heart line on the heart tab only.
     Post(154);
     Post(154);
     Frames(1);
-    EXPECT_FALSE(box->m_lab_Loadingtip->mVisible);
-    EXPECT_TRUE(box->m_lab_nomail1->mVisible);
-    EXPECT_FALSE(box->m_lab_nomail2->mVisible) << "the system tab";
+    EXPECT_FALSE(Ui(box).lab_Loadingtip->mVisible);
+    EXPECT_TRUE(Ui(box).lab_nomail1->mVisible);
+    EXPECT_FALSE(Ui(box).lab_nomail2->mVisible) << "the system tab";
     ASSERT_TRUE(Press("btn_HeartTab"));
-    EXPECT_TRUE(box->m_lab_nomail1->mVisible);
-    EXPECT_TRUE(box->m_lab_nomail2->mVisible);
+    EXPECT_TRUE(Ui(box).lab_nomail1->mVisible);
+    EXPECT_TRUE(Ui(box).lab_nomail2->mVisible);
 }
 
 TEST_F(MailBoxPageTest, AListsTimeOutMessageBelongsToTheMailbox) {
@@ -356,7 +369,7 @@ TEST_F(MailBoxPageTest, HeartsAreTakenOneByOneOrAllAtOnce) {
     ASSERT_NE(nullptr, box);
     ASSERT_TRUE(Press("btn_HeartTab"));
     // A heart row's button twice: one request.
-    ZoGUIListBoxAdvItem* row = PageRows::Row(box->m_ListCol_Mail, 0);
+    ZoGUIListBoxAdvItem* row = PageRows::Row(Ui(box).ListCol_Mail, 0);
     ASSERT_NE(nullptr, row);
     auto* button = FindControl<ZoGUIButton>(row, "btn_MailBtn");
     box->mPressedMailIds.push_back(0);  // a stale entry changes nothing
@@ -393,7 +406,7 @@ TEST_F(MailBoxPageTest, HeartsAreTakenOneByOneOrAllAtOnce) {
     EXPECT_TRUE(box->mSummaryShown);
     ASSERT_TRUE(AnswerBox(0));
     EXPECT_FALSE(box->mSummaryShown);
-    EXPECT_TRUE(box->m_lab_nomail1->mVisible);
+    EXPECT_TRUE(Ui(box).lab_nomail1->mVisible);
 }
 
 TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) {
@@ -456,7 +469,7 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
     }
     EXPECT_TRUE(SystemMailVisual::IsUnknownMailType(Attached(203, 2, 999999, 0, 1), 1)) << "an unknown species";
     ASSERT_TRUE(Settle());
-    if (box->m_MailReceiveTipPanel->mVisible) {
+    if (Ui(box).MailReceiveTipPanel->mVisible) {
         ASSERT_TRUE(Press("btn_ConfirmReceiveItem"));
     }
 
@@ -464,7 +477,7 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
     ASSERT_TRUE(Press("btn_SystemTab"));
     SystemMailVisual* none = SystemRow(box, 204);
     ASSERT_NE(nullptr, none);
-    PageTest::Tap(none->m_lab_ItemName);
+    PageTest::Tap(RowUi(none).lab_ItemName);
     Frames(3);
     EXPECT_GE(Sent(208).size(), 1u) << "the mail is marked read";
     ASSERT_FALSE(Boxes().empty());
@@ -477,25 +490,25 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
     // The stage-item mail taken: its receipt shows picture 10 and name 4 with the count.
     SystemMailVisual* stage = SystemRow(box, 202);
     ASSERT_NE(nullptr, stage);
-    ZoGUIEventArgs take(stage->m_btn_ReceiveMailBtn, 0, 0);
+    ZoGUIEventArgs take(RowUi(stage).btn_ReceiveMailBtn, 0, 0);
     stage->OnEventButtonClick(take);
     Frames(3);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(202u, Sent(212).back()->body.CSMailAccessoryFetchReq.mailId);
-    EXPECT_TRUE(box->m_MailReceiveTipPanel->mVisible);
-    EXPECT_TRUE(box->m_pic_CoverBG->mVisible);
-    EXPECT_FALSE(box->m_MainPanel->mEnable);
-    EXPECT_EQ(10u, box->m_ItemPictureCondition->mIndex);
-    ASSERT_NE(nullptr, box->m_labc_RewardItemName);
-    EXPECT_EQ(4u, box->m_labc_RewardItemName->mIndex);
-    ASSERT_LT(4u, box->m_labc_RewardItemName->mRenderTextList.size());
-    EXPECT_EQ(L"Stage items", box->m_labc_RewardItemName->mRenderTextList[4].mText);
-    EXPECT_EQ("2", box->m_lab_RewardItemNum->GetTextA());
+    EXPECT_TRUE(Ui(box).MailReceiveTipPanel->mVisible);
+    EXPECT_TRUE(Ui(box).pic_CoverBG->mVisible);
+    EXPECT_FALSE(Ui(box).MainPanel->mEnable);
+    EXPECT_EQ(10u, Ui(box).ItemPictureCondition->mIndex);
+    ASSERT_NE(nullptr, Ui(box).labc_RewardItemName);
+    EXPECT_EQ(4u, Ui(box).labc_RewardItemName->mIndex);
+    ASSERT_LT(4u, Ui(box).labc_RewardItemName->mRenderTextList.size());
+    EXPECT_EQ(L"Stage items", Ui(box).labc_RewardItemName->mRenderTextList[4].mText);
+    EXPECT_EQ("2", Ui(box).lab_RewardItemNum->GetTextA());
     Frames(1);
     EXPECT_TRUE(Snapshot("mailbox-receipt"));
     ASSERT_TRUE(Press("btn_ConfirmReceiveItem"));
-    EXPECT_FALSE(box->m_MailReceiveTipPanel->mVisible);
-    EXPECT_TRUE(box->m_MainPanel->mEnable);
+    EXPECT_FALSE(Ui(box).MailReceiveTipPanel->mVisible);
+    EXPECT_TRUE(Ui(box).MainPanel->mEnable);
 
     // The receipt indices of the other kind-0 types.
     const struct {

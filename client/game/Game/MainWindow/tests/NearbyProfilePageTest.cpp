@@ -15,6 +15,7 @@
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "HistroyMessageBox.h"
+#include "LBSPlayerInfoBinder.h"
 #include "LBSRankCallYouImp.h"
 #include "LBSSystem.h"
 #include "LobbyTestSupport.h"
@@ -55,6 +56,18 @@ protected:
     }
     MainWindowLBSRank& Rank() const { return *mLobby->mLBSRank; }
     AchievementImplLBS& Profile() const { return *Page<AchievementImplLBS>(kNearbyProfile); }
+    // What the nearby profile shows, read through binders of its own: the page's and its info row's.
+    VeyGame::LBSPlayerInfoBinder ProfileUi() const {
+        VeyGame::LBSPlayerInfoBinder shown;
+        EXPECT_TRUE(shown.Bind(&Profile())) << "the nearby profile binds";
+        return shown;
+    }
+    VeyGame::LBSInfoRowBinder InfoRow() const {
+        VeyGame::LBSInfoRowBinder row;
+        ZoGUIControl* item = ProfileUi().listbox_infolist->GetItem(0ul);
+        EXPECT_TRUE(item != nullptr && row.Bind(item)) << "the info row binds";
+        return row;
+    }
 
     // Signed in, in the lobby, the nearby rank page open with its list loaded.
     void OpenRank() {
@@ -89,10 +102,10 @@ protected:
         ASSERT_TRUE(Settle());
     }
     void Type(const std::string& text) {
-        ASSERT_NE(nullptr, Profile().m_edit_Text);
-        Profile().m_edit_Text->SetTextA(text);
+        ASSERT_NE(nullptr, InfoRow().edit_Text);
+        InfoRow().edit_Text->SetTextA(text);
     }
-    std::string Input() const { return Profile().m_edit_Text->GetTextA(); }
+    std::string Input() const { return InfoRow().edit_Text->GetTextA(); }
     static bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
     HistroyMessageBox& Board() const { return VeyGame::SignedInPlayer()->GetLBSSystem().GetMessageBox(); }
     // A message in the history with a nearby player, from him or from the player.
@@ -112,7 +125,7 @@ protected:
         if (preset != nullptr) *preset = static_cast<std::int32_t>(message.value1);
         return std::string(reinterpret_cast<const char*>(message.data), message.dataLength);
     }
-    ZoGUIListBoxAdvItem* MedalRow(unsigned long r) const { return Profile().m_list_medal->GetItem(r); }
+    ZoGUIListBoxAdvItem* MedalRow(unsigned long r) const { return InfoRow().list_medal->GetItem(r); }
     void ClickSlot(unsigned long r, int slot) {
         ZoGUIListBoxAdvItem* row = MedalRow(r);
         ASSERT_NE(nullptr, row);
@@ -130,48 +143,48 @@ TEST_F(NearbyProfileTest, ARowOpensTheProfileWithHeaderMedalsAndPet) {
     OpenFromRow(kRowLena);
     AchievementImplLBS& page = Profile();
     EXPECT_EQ(kUIStatusNearby, mLobby->TopUIStatus());
-    EXPECT_EQ("Lena", page.m_lab_playername->GetTextA());
-    EXPECT_EQ("8", page.m_lab_level->GetTextA());
-    EXPECT_TRUE(Visible(page.m_PicCon_Sex));
-    EXPECT_FALSE(Visible(page.m_pan_levelprogress)) << "another player's experience is not shown";
-    EXPECT_EQ("42,000", page.m_lab_bestscore->GetTextA());
-    EXPECT_FALSE(Visible(page.m_lab_NoResult));
-    EXPECT_TRUE(Visible(page.m_pic_RichIcon)) << "a landlord";
+    EXPECT_EQ("Lena", InfoRow().lab_playername->GetTextA());
+    EXPECT_EQ("8", InfoRow().lab_level->GetTextA());
+    EXPECT_TRUE(Visible(InfoRow().PicCon_Sex));
+    EXPECT_FALSE(Visible(InfoRow().pan_levelprogress)) << "another player's experience is not shown";
+    EXPECT_EQ("42,000", InfoRow().lab_bestscore->GetTextA());
+    EXPECT_FALSE(Visible(InfoRow().lab_NoResult));
+    EXPECT_TRUE(Visible(InfoRow().pic_RichIcon)) << "a landlord";
     // Achievement 8 is hidden by its owner and 10 has no grade: neither is listed; 0 to 3, the crowns
     // and the best score, never are.
     EXPECT_EQ((std::vector<std::int32_t>{4, 5, 7}), page.mMedalIds);
-    EXPECT_EQ(2ul, page.m_list_medal->GetItemCount());
+    EXPECT_EQ(2ul, InfoRow().list_medal->GetItemCount());
     EXPECT_EQ("5", TextIn(MedalRow(0), "lab_copper")) << "the first crown is achievement 0";
     EXPECT_EQ("12", TextIn(MedalRow(0), "lab_medalnum4"));
     // The pet block: Lena's pet under its name.
-    EXPECT_TRUE(Visible(page.m_pan_middle));
+    EXPECT_TRUE(Visible(InfoRow().pan_middle));
     EXPECT_EQ("Nibbles", page.mPetTemplate.lab_PetName->GetTextA());
     // The profile view.
-    EXPECT_TRUE(Visible(page.m_pan_Begin));
-    EXPECT_FALSE(Visible(page.m_pan_Edit));
+    EXPECT_TRUE(Visible(InfoRow().pan_Begin));
+    EXPECT_FALSE(Visible(InfoRow().pan_Edit));
     EXPECT_TRUE(Snapshot("nearby-profile"));
 
     // A crown opens nothing; a medal opens its detail, whose button closes it.
     ClickSlot(0, 1);
     EXPECT_EQ(-1, page.mSelectedIndex);
-    EXPECT_FALSE(Visible(page.m_pan_medalmore));
+    EXPECT_FALSE(Visible(ProfileUi().pan_medalmore));
     ClickSlot(1, 3);
     EXPECT_EQ(-1, page.mSelectedIndex) << "a slot past the listed medals";
     ClickSlot(1, 2);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(2, page.mSelectedIndex);
-    EXPECT_TRUE(Visible(page.m_pan_medalmore));
-    auto* icon = FindControl<ZoGUIPictureCondition>(page.m_pan_other, "picc_icon");
+    EXPECT_TRUE(Visible(ProfileUi().pan_medalmore));
+    auto* icon = FindControl<ZoGUIPictureCondition>(ProfileUi().pan_other, "picc_icon");
     ASSERT_NE(nullptr, icon);
     EXPECT_EQ(5u * 7u + 2u - 32u, icon->mIndex) << "achievement 7 at grade 2";
-    EXPECT_TRUE(Visible(FindControl<ZoGUIControl>(page.m_pan_other, "lab_title")));
-    EXPECT_EQ("120", TextIn(page.m_pan_other, "lab_iconnum"));
+    EXPECT_TRUE(Visible(FindControl<ZoGUIControl>(ProfileUi().pan_other, "lab_title")));
+    EXPECT_EQ("120", TextIn(ProfileUi().pan_other, "lab_iconnum"));
     EXPECT_TRUE(Snapshot("nearby-profile-detail"));
     ClearEvents();
     ASSERT_TRUE(Press(kNearbyProfile, "btn_CancelQu"));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(-1, page.mSelectedIndex);
-    EXPECT_FALSE(Visible(page.m_pan_medalmore));
+    EXPECT_FALSE(Visible(ProfileUi().pan_medalmore));
     EXPECT_EQ(std::vector<std::int32_t>{297}, HeardOf({296, 297}));
 
     // Closing goes back to the nearby rank page.
@@ -231,7 +244,7 @@ TEST_F(NearbyProfileTest, MedalRowsStandApartAndEachSlotDrawsOnePicture) {
     auto* icon = FindControl<ZoGUIPictureCondition>(MedalRow(1), "picc_icon1");
     ASSERT_NE(nullptr, icon);
     icon->SetIndex(5);
-    ZoGUIEventArgs again(page.m_list_medal, 1, reinterpret_cast<std::uintptr_t>(MedalRow(1)));
+    ZoGUIEventArgs again(InfoRow().list_medal, 1, reinterpret_cast<std::uintptr_t>(MedalRow(1)));
     page.OnEventListBoxItemShow(again);
     EXPECT_EQ(1u, icon->mIndex);
 }
@@ -244,18 +257,18 @@ TEST_F(NearbyProfileTest, TheNextPlayerShowsNoneOfTheLastOnesRecordsOrAvatar) {
     CloseProfile();
     OpenFromRow(kRowMarco);
     AchievementImplLBS& page = Profile();
-    EXPECT_EQ("Marco", page.m_lab_playername->GetTextA());
+    EXPECT_EQ("Marco", InfoRow().lab_playername->GetTextA());
     EXPECT_EQ("0", TextIn(MedalRow(0), "lab_copper"));
-    EXPECT_FALSE(Visible(page.m_lab_bestscore));
-    EXPECT_TRUE(Visible(page.m_lab_NoResult));
+    EXPECT_FALSE(Visible(InfoRow().lab_bestscore));
+    EXPECT_TRUE(Visible(InfoRow().lab_NoResult));
     EXPECT_EQ(1u, page.mHideMask) << "no status mark: achievement 0 counts as hidden";
     EXPECT_EQ(std::vector<std::int32_t>{7}, page.mMedalIds);
-    EXPECT_FALSE(Visible(page.m_pan_middle)) << "no pet: the block folds";
-    EXPECT_FALSE(Visible(page.m_pic_RichIcon));
+    EXPECT_FALSE(Visible(InfoRow().pan_middle)) << "no pet: the block folds";
+    EXPECT_FALSE(Visible(InfoRow().pic_RichIcon));
     // Lena's picture answers late (as if it were cached now): Marco's placeholder stays.
     AchievementImplLBS::ImageCallBack("NEAR0001", 0);
-    EXPECT_FALSE(Visible(page.m_pic_User));
-    EXPECT_TRUE(Visible(page.m_pic_Defaule));
+    EXPECT_FALSE(Visible(InfoRow().pic_User));
+    EXPECT_TRUE(Visible(InfoRow().pic_Defaule));
 }
 
 TEST_F(NearbyProfileTest, AMessageRowOpensTheBoardWithTheHistory) {
@@ -277,15 +290,15 @@ TEST_F(NearbyProfileTest, AMessageRowOpensTheBoardWithTheHistory) {
     EXPECT_EQ(kUIStatusNearby, mLobby->TopUIStatus());
     EXPECT_EQ("NEAR0001", page.mOpenId);
     // The message view: the newest first, each behind the peer's prefix; the answer button.
-    EXPECT_TRUE(Visible(page.m_pan_Edit));
-    EXPECT_TRUE(Visible(page.m_pan_Contend));
-    EXPECT_EQ(Text(510004) + "Again!", page.m_lab_contend[0]->GetTextA());
-    EXPECT_EQ(Text(510004) + "Hi there!", page.m_lab_contend[1]->GetTextA());
-    EXPECT_EQ("", page.m_lab_contend[2]->GetTextA());
-    EXPECT_TRUE(Visible(page.m_btn_Reply));
-    EXPECT_FALSE(Visible(page.m_btn_Send));
+    EXPECT_TRUE(Visible(InfoRow().pan_Edit));
+    EXPECT_TRUE(Visible(InfoRow().pan_Contend));
+    EXPECT_EQ(Text(510004) + "Again!", InfoRow().lab_contend1->GetTextA());
+    EXPECT_EQ(Text(510004) + "Hi there!", InfoRow().lab_contend2->GetTextA());
+    EXPECT_EQ("", InfoRow().lab_contend3->GetTextA());
+    EXPECT_TRUE(Visible(InfoRow().btn_Reply));
+    EXPECT_FALSE(Visible(InfoRow().btn_Send));
     EXPECT_EQ("", Input());
-    EXPECT_FALSE(page.m_btn_Reply->mEnable) << "an empty input sends nothing";
+    EXPECT_FALSE(InfoRow().btn_Reply->mEnable) << "an empty input sends nothing";
     EXPECT_TRUE(Snapshot("nearby-profile-board"));
     // Closing from the message view goes back to the message page; the next opening starts in the
     // profile view.
@@ -293,9 +306,9 @@ TEST_F(NearbyProfileTest, AMessageRowOpensTheBoardWithTheHistory) {
     EXPECT_EQ(kUIStatusLBSMessage, mLobby->TopUIStatus());
     EXPECT_TRUE(messages.mVisible);
     page.RefreshData(VeyGame::SignedInPlayer()->GetLBSSystem().GetLBSRankList()[0]);
-    EXPECT_TRUE(Visible(page.m_pan_Begin));
-    EXPECT_FALSE(Visible(page.m_pan_Edit));
-    EXPECT_FALSE(Visible(page.m_pan_Contend));
+    EXPECT_TRUE(Visible(InfoRow().pan_Begin));
+    EXPECT_FALSE(Visible(InfoRow().pan_Edit));
+    EXPECT_FALSE(Visible(InfoRow().pan_Contend));
 }
 
 // The board's prefill by the history with the peer and the text typed for him.
@@ -335,8 +348,8 @@ TEST_F(NearbyProfileTest, TheBoardPrefillsByHistoryAndTypedText) {
             OpenFromRow(kRowMarco);
         }
         OpenBoard();
-        EXPECT_EQ(c.reply, Visible(page.m_btn_Reply));
-        EXPECT_EQ(!c.reply, Visible(page.m_btn_Send));
+        EXPECT_EQ(c.reply, Visible(InfoRow().btn_Reply));
+        EXPECT_EQ(!c.reply, Visible(InfoRow().btn_Send));
         if (c.preset) {
             EXPECT_EQ(Preset(page.mPresetId), Input());
             EXPECT_FALSE(Input().empty());
@@ -346,9 +359,9 @@ TEST_F(NearbyProfileTest, TheBoardPrefillsByHistoryAndTypedText) {
             EXPECT_EQ("", Input());
         }
         // The keyboard opens at once only without a history.
-        EXPECT_EQ(c.history.empty(), ZoGUIDesktop::sInstance->GetFocusCtrl() == page.m_edit_Text);
-        const std::size_t left = page.m_edit_Text->mMaxLength - Input().size();
-        EXPECT_EQ(std::to_string(left), page.m_lab_lefttips->GetTextA());
+        EXPECT_EQ(c.history.empty(), ZoGUIDesktop::sInstance->GetFocusCtrl() == InfoRow().edit_Text);
+        const std::size_t left = InfoRow().edit_Text->mMaxLength - Input().size();
+        EXPECT_EQ(std::to_string(left), InfoRow().lab_lefttips->GetTextA());
         CloseProfile();
         OpenFromRow(kRowMarco);
     }
@@ -360,18 +373,18 @@ TEST_F(NearbyProfileTest, TypedTextBelongsToItsPeerAndTheCounterStaysAtZero) {
     AchievementImplLBS& page = Profile();
     OpenBoard();
     Type("");
-    EXPECT_FALSE(page.m_btn_Send->mEnable);
-    EXPECT_FALSE(page.m_btn_Reply->mEnable) << "an empty input sends nothing";
+    EXPECT_FALSE(InfoRow().btn_Send->mEnable);
+    EXPECT_FALSE(InfoRow().btn_Reply->mEnable) << "an empty input sends nothing";
     Type("For Lena only");
-    EXPECT_TRUE(page.m_btn_Reply->mEnable);
+    EXPECT_TRUE(InfoRow().btn_Reply->mEnable);
     EXPECT_EQ("NEAR0001", page.mTypedOpenId);
     // What is typed stands out from the box it is typed in.
-    EXPECT_GE(PageTest::TypedTextContrast(*page.m_edit_Text), 4.5);
+    EXPECT_GE(PageTest::TypedTextContrast(*InfoRow().edit_Text), 4.5);
     Frames(2);
     EXPECT_TRUE(Snapshot("nearby-typed-message"));
     // Longer than the box allows: the counter shows 0, never less.
-    Type(std::string(page.m_edit_Text->mMaxLength + 5, 'x'));
-    EXPECT_EQ("0", page.m_lab_lefttips->GetTextA());
+    Type(std::string(InfoRow().edit_Text->mMaxLength + 5, 'x'));
+    EXPECT_EQ("0", InfoRow().lab_lefttips->GetTextA());
     Type("For Lena only");
     CloseProfile();
     // Marco's board does not offer it; Lena's does again.
@@ -389,11 +402,10 @@ TEST_F(NearbyProfileTest, NamesAndMessagesShowAsTyped) {
     Sample().nearby[kRowLena].name = "%s%n<b>x</b>";
     OpenRank();
     OpenFromRow(kRowLena);
-    AchievementImplLBS& page = Profile();
-    EXPECT_EQ("%s%n<b>x</b>", page.m_lab_playername->GetTextA());
+    EXPECT_EQ("%s%n<b>x</b>", InfoRow().lab_playername->GetTextA());
     Said("NEAR0001", false, "50%s %n <i>off</i>", 7);
     OpenBoard();
-    EXPECT_EQ(Text(510004) + "50%s %n <i>off</i>", page.m_lab_contend[0]->GetTextA());
+    EXPECT_EQ(Text(510004) + "50%s %n <i>off</i>", InfoRow().lab_contend1->GetTextA());
     Type("%n%s<u>");
     ASSERT_TRUE(Press(kNearbyProfile, "btn_Reply"));
     Frames(4);
@@ -408,7 +420,7 @@ TEST_F(NearbyProfileTest, ASentMessageJoinsTheHistoryAndTheBoardReturnsToTheProf
     OpenBoard();
     Type("Hello Marco");
     ASSERT_TRUE(Press(kNearbyProfile, "btn_Reply"));
-    EXPECT_TRUE(Visible(page.m_pan_Loading));
+    EXPECT_TRUE(Visible(InfoRow().pan_Loading));
     EXPECT_TRUE(Board().IsWaiting());
     EXPECT_EQ((std::vector<std::int32_t>{296, 296}), HeardOf({296, 297})) << "the board opened, the message sent";
     for (int i = 0; i < 30 && HeardOf({243}).empty(); ++i) Frames(1);
@@ -419,13 +431,14 @@ TEST_F(NearbyProfileTest, ASentMessageJoinsTheHistoryAndTheBoardReturnsToTheProf
     ASSERT_EQ(std::vector<std::int32_t>{243}, HeardOf({243, 244, 245}));
     ASSERT_TRUE(Settle());
     // The input hid, the history holds the message, the fly-away played, back in the profile view.
-    EXPECT_FALSE(Visible(page.m_pan_Loading));
+    EXPECT_FALSE(Visible(InfoRow().pan_Loading));
     std::vector<std::string> lines;
-    for (ZoGUILabel* line : page.m_lab_contend) lines.push_back(line->GetTextA());
+    for (ZoGUILabel* line : {InfoRow().lab_contend1, InfoRow().lab_contend2, InfoRow().lab_contend3})
+        lines.push_back(line->GetTextA());
     EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), Text(510003) + "Hello Marco"));
-    EXPECT_TRUE(Visible(page.m_pan_Begin));
-    EXPECT_FALSE(Visible(page.m_pan_Edit));
-    EXPECT_FALSE(Visible(page.m_pan_Fly));
+    EXPECT_TRUE(Visible(InfoRow().pan_Begin));
+    EXPECT_FALSE(Visible(InfoRow().pan_Edit));
+    EXPECT_FALSE(Visible(InfoRow().pan_Fly));
     EXPECT_EQ("", page.mTypedText);
     const auto* history = Board().GetHistroyMsg("NEAR0002");
     ASSERT_NE(nullptr, history);
@@ -438,7 +451,6 @@ TEST_P(NearbyProfileRefusalTest, ARefusalShowsItsTextAndKeepsTheInput) {
     Sample().nearbySendResult = GetParam().first;
     OpenRank();
     OpenFromRow(kRowMarco);
-    AchievementImplLBS& page = Profile();
     OpenBoard();
     Type("Refused text");
     ASSERT_TRUE(Press(kNearbyProfile, "btn_Reply"));
@@ -446,8 +458,8 @@ TEST_P(NearbyProfileRefusalTest, ARefusalShowsItsTextAndKeepsTheInput) {
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(GetParam().second), Boxes().front().texts.at(0));
     EXPECT_EQ(std::vector<std::int32_t>{244}, HeardOf({243, 244, 245}));
-    EXPECT_FALSE(Visible(page.m_pan_Loading));
-    EXPECT_TRUE(Visible(page.m_pan_Edit));
+    EXPECT_FALSE(Visible(InfoRow().pan_Loading));
+    EXPECT_TRUE(Visible(InfoRow().pan_Edit));
     EXPECT_EQ("Refused text", Input());
     const auto* history = Board().GetHistroyMsg("NEAR0002");
     ASSERT_NE(nullptr, history);
@@ -463,17 +475,16 @@ TEST_F(NearbyProfileTest, NoAnswerEndsAfterTheSessionTimeOutWithTheTextKept) {
     Sample().nearbySendSilent = true;
     OpenRank();
     OpenFromRow(kRowMarco);
-    AchievementImplLBS& page = Profile();
     OpenBoard();
     Type("Anybody there?");
     ASSERT_TRUE(Press(kNearbyProfile, "btn_Reply"));
     Frames(3);
-    EXPECT_TRUE(Visible(page.m_pan_Loading));
+    EXPECT_TRUE(Visible(InfoRow().pan_Loading));
     for (int i = 0; i < 90 && HeardOf({245}).empty(); ++i) Advance(1000);
     ASSERT_EQ(std::vector<std::int32_t>{245}, HeardOf({243, 244, 245}));
     Frames(2);
-    EXPECT_FALSE(Visible(page.m_pan_Loading));
-    EXPECT_TRUE(Visible(page.m_pan_Edit));
+    EXPECT_FALSE(Visible(InfoRow().pan_Loading));
+    EXPECT_TRUE(Visible(InfoRow().pan_Edit));
     EXPECT_EQ("Anybody there?", Input());
 }
 
@@ -485,7 +496,7 @@ TEST_F(NearbyProfileTest, AnOutcomeAfterThePageClosedLeavesItClosedAndInTheProfi
     Type("Bye");
     ASSERT_TRUE(Press(kNearbyProfile, "btn_Reply"));
     // Closed at once, before the reply.
-    ZoGUIEventArgs close(page.m_btn_close, 0, 0);
+    ZoGUIEventArgs close(ProfileUi().btn_close, 0, 0);
     page.OnEventButtonClick(close);
     for (int i = 0; i < 30 && HeardOf({243}).empty(); ++i) Frames(1);
     ASSERT_EQ(std::vector<std::int32_t>{243}, HeardOf({243, 244, 245}));
@@ -493,9 +504,9 @@ TEST_F(NearbyProfileTest, AnOutcomeAfterThePageClosedLeavesItClosedAndInTheProfi
     EXPECT_FALSE(page.mVisible);
     EXPECT_EQ(kUIStatusLBSRank, mLobby->TopUIStatus());
     OpenFromRow(kRowMarco);
-    EXPECT_TRUE(Visible(page.m_pan_Begin));
-    EXPECT_FALSE(Visible(page.m_pan_Edit));
-    EXPECT_FALSE(Visible(page.m_pan_Loading));
+    EXPECT_TRUE(Visible(InfoRow().pan_Begin));
+    EXPECT_FALSE(Visible(InfoRow().pan_Edit));
+    EXPECT_FALSE(Visible(InfoRow().pan_Loading));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "MasterWindowImpl.h"
 #include "MonsterMapImpl.h"
 #include "PageTouch.h"
+#include "PlayerInfoBinder.h"
 #include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "ZoGUIButton.h"
@@ -67,6 +68,18 @@ protected:
         ASSERT_TRUE(Settle());
     }
     AchievementImpl& Page() const { return *LobbyScene::Page<AchievementImpl>(PanelType_Achievement); }
+    // What the profile page shows, read through binders of its own: the page's and its info row's.
+    VeyGame::PlayerInfoBinder ProfileUi() const {
+        VeyGame::PlayerInfoBinder shown;
+        EXPECT_TRUE(shown.Bind(&Page())) << "the profile page binds";
+        return shown;
+    }
+    VeyGame::PlayerInfoRowBinder InfoRow() const {
+        VeyGame::PlayerInfoRowBinder row;
+        ZoGUIControl* item = ProfileUi().listbox_infolist->GetItem(0ul);
+        EXPECT_TRUE(item != nullptr && row.Bind(item)) << "the info row binds";
+        return row;
+    }
     // The lobby's rank row of a player brought on screen; null when his page is not the one shown.
     ZoGUIListBoxAdvItem* RankRow(const std::string& openId) {
         ZoGUIListBoxCol& list = *Lobby().m_ChallengeList;
@@ -100,10 +113,10 @@ protected:
         return SlotAt(position / AchievementImpl::kSlots, position % AchievementImpl::kSlots + 1);
     }
     ZoGUIControl* SlotAt(int row, int slot) {
-        Page().m_listbox_infolist->SetVScrollValue(Page().m_listbox_infolist->mVMaxScrollValue);
-        Page().m_list_medal->SetVScrollValue(static_cast<long>(row * kMedalRowHeight));
+        ProfileUi().listbox_infolist->SetVScrollValue(ProfileUi().listbox_infolist->mVMaxScrollValue);
+        InfoRow().list_medal->SetVScrollValue(static_cast<long>(row * kMedalRowHeight));
         Frames(1);
-        ZoGUIListBoxAdvItem* item = Page().m_list_medal->GetItem(static_cast<unsigned long>(row));
+        ZoGUIListBoxAdvItem* item = InfoRow().list_medal->GetItem(static_cast<unsigned long>(row));
         return FindControl<ZoGUIPanel>(item, "pan_medal" + std::to_string(slot));
     }
     void TapMedal(int index) {
@@ -169,18 +182,18 @@ TEST_F(ProfilePageTest, TheOwnRowOpensThePlayersProfileAndTheCloseButtonLeadsBac
     OpenProfileOf(Sample().openId);
     EXPECT_EQ(kUIStatusFriendRank, mLobby->TopUIStatus());
     EXPECT_TRUE(Page().mIsSelf);
-    EXPECT_EQ(Sample().name, LabelOf(Page().m_lab_playername));
-    EXPECT_EQ(std::to_string(Sample().level), LabelOf(Page().m_lab_level));
+    EXPECT_EQ(Sample().name, LabelOf(InfoRow().lab_playername));
+    EXPECT_EQ(std::to_string(Sample().level), LabelOf(InfoRow().lab_level));
     EXPECT_TRUE(Shown("btn_PVE"));
-    EXPECT_TRUE(Page().m_ProgressBar_level->mVisible);
-    EXPECT_EQ("65,500", LabelOf(Page().m_lab_bestscore));
-    EXPECT_FALSE(Page().m_lab_NoResult->mVisible);
-    EXPECT_FALSE(Page().m_lab_scorerank->mVisible);
-    EXPECT_TRUE(Page().m_PicCon_Sex->mVisible);
-    EXPECT_EQ(0ul, Page().m_PicCon_Sex->mIndex);
-    EXPECT_FALSE(Page().m_picc_KoVIPIcon->mVisible);
-    EXPECT_FALSE(Page().m_pic_RichIcon->mVisible);
-    EXPECT_EQ(0ul, Page().m_picc_bordercover->mIndex);
+    EXPECT_TRUE(InfoRow().ProgressBar_level->mVisible);
+    EXPECT_EQ("65,500", LabelOf(InfoRow().lab_bestscore));
+    EXPECT_FALSE(InfoRow().lab_NoResult->mVisible);
+    EXPECT_FALSE(InfoRow().lab_scorerank->mVisible);
+    EXPECT_TRUE(InfoRow().PicCon_Sex->mVisible);
+    EXPECT_EQ(0ul, InfoRow().PicCon_Sex->mIndex);
+    EXPECT_FALSE(InfoRow().picc_KoVIPIcon->mVisible);
+    EXPECT_FALSE(InfoRow().pic_RichIcon->mVisible);
+    EXPECT_EQ(0ul, InfoRow().picc_bordercover->mIndex);
     EXPECT_FALSE(Shown("btn_OpeningKoVIP"));
     EXPECT_FALSE(Shown("btn_RenewalsKoVIP"));
     // The crowns: achievements 0 to 2 in the first row's first three slots.
@@ -192,8 +205,8 @@ TEST_F(ProfilePageTest, TheOwnRowOpensThePlayersProfileAndTheCloseButtonLeadsBac
     }
     EXPECT_EQ("2", TextIn(SlotAt(0, 1), "lab_copper"));
     EXPECT_EQ("9", TextIn(SlotAt(0, 3), "lab_copper"));
-    EXPECT_TRUE(FramesUntil([this] { return Page().m_pic_User->mVisible; })) << "the player's own head";
-    EXPECT_FALSE(Page().m_pic_Defaule->mVisible);
+    EXPECT_TRUE(FramesUntil([this] { return InfoRow().pic_User->mVisible; })) << "the player's own head";
+    EXPECT_FALSE(InfoRow().pic_Defaule->mVisible);
     EXPECT_TRUE(Snapshot("profile-own"));
 
     CloseProfile();
@@ -224,23 +237,23 @@ TEST_F(ProfilePageTest, FriendsHeadersShowTheirMarksAndAnotherPlayersRecordsRepl
         SCOPED_TRACE(c.openId);
         OpenProfileOf(c.openId);
         EXPECT_FALSE(Page().mIsSelf);
-        EXPECT_EQ(c.name, LabelOf(Page().m_lab_playername));
+        EXPECT_EQ(c.name, LabelOf(InfoRow().lab_playername));
         EXPECT_FALSE(Shown("btn_PVE"));
-        EXPECT_FALSE(Page().m_pan_levelprogress->mVisible);
-        EXPECT_EQ(c.vipFrame >= 0, Page().m_picc_KoVIPIcon->mVisible);
+        EXPECT_FALSE(InfoRow().pan_levelprogress->mVisible);
+        EXPECT_EQ(c.vipFrame >= 0, InfoRow().picc_KoVIPIcon->mVisible);
         if (c.vipFrame >= 0) {
-            EXPECT_EQ(static_cast<unsigned long>(c.vipFrame), Page().m_picc_KoVIPIcon->mIndex);
+            EXPECT_EQ(static_cast<unsigned long>(c.vipFrame), InfoRow().picc_KoVIPIcon->mIndex);
         }
-        EXPECT_EQ(c.sexFrame >= 0, Page().m_PicCon_Sex->mVisible);
+        EXPECT_EQ(c.sexFrame >= 0, InfoRow().PicCon_Sex->mVisible);
         if (c.sexFrame >= 0) {
-            EXPECT_EQ(static_cast<unsigned long>(c.sexFrame), Page().m_PicCon_Sex->mIndex);
+            EXPECT_EQ(static_cast<unsigned long>(c.sexFrame), InfoRow().PicCon_Sex->mIndex);
         }
-        EXPECT_EQ(c.landlord, Page().m_pic_RichIcon->mVisible);
-        EXPECT_EQ(c.landlord ? 1ul : 0ul, Page().m_picc_bordercover->mIndex);
+        EXPECT_EQ(c.landlord, InfoRow().pic_RichIcon->mVisible);
+        EXPECT_EQ(c.landlord ? 1ul : 0ul, InfoRow().picc_bordercover->mIndex);
         const bool best = c.best[0] != '\0';
-        EXPECT_EQ(best, Page().m_lab_bestscore->mVisible);
-        EXPECT_EQ(!best, Page().m_lab_NoResult->mVisible);
-        EXPECT_EQ(best ? std::string(c.best) : std::string("0"), LabelOf(Page().m_lab_bestscore));
+        EXPECT_EQ(best, InfoRow().lab_bestscore->mVisible);
+        EXPECT_EQ(!best, InfoRow().lab_NoResult->mVisible);
+        EXPECT_EQ(best ? std::string(c.best) : std::string("0"), LabelOf(InfoRow().lab_bestscore));
         EXPECT_EQ(c.crown0, TextIn(SlotAt(0, 1), "lab_copper"));
         if (c.openId == std::string(kFenna)) {
             EXPECT_TRUE(Snapshot("profile-friend"));
@@ -253,10 +266,10 @@ TEST_F(ProfilePageTest, FriendsHeadersShowTheirMarksAndAnotherPlayersRecordsRepl
 TEST_F(ProfilePageTest, NamesAndPetNamesShowAsTyped) {
     Open();
     OpenProfileOf(kMarkup);
-    EXPECT_EQ("%s <b>Bold</b>", LabelOf(Page().m_lab_playername));
+    EXPECT_EQ("%s <b>Bold</b>", LabelOf(InfoRow().lab_playername));
     CloseProfile();
     OpenProfileOf(kFenna);
-    EXPECT_EQ("Nell %n <i>", LabelOf(Page().mPetTemplate.lab_PetName));
+    EXPECT_EQ("Nell %n <i>", LabelOf(InfoRow().lab_PetName));
 }
 
 // The own level bar: experience over what the level needs, in whole percent; a level the table
@@ -264,8 +277,8 @@ TEST_F(ProfilePageTest, NamesAndPetNamesShowAsTyped) {
 TEST_F(ProfilePageTest, TheLevelBarShowsWholePercentAndALevelNeedingNothingShowsZero) {
     Open();
     OpenProfileOf(Sample().openId);
-    EXPECT_EQ("0%", LabelOf(Page().m_ProgressBar_level)) << "level 12 is past the sample's level table";
-    EXPECT_FLOAT_EQ(0.0f, Page().m_ProgressBar_level->mProgress);
+    EXPECT_EQ("0%", LabelOf(InfoRow().ProgressBar_level)) << "level 12 is past the sample's level table";
+    EXPECT_FLOAT_EQ(0.0f, InfoRow().ProgressBar_level->mProgress);
     const struct {
         std::uint32_t level;
         std::uint32_t exp;
@@ -278,9 +291,9 @@ TEST_F(ProfilePageTest, TheLevelBarShowsWholePercentAndALevelNeedingNothingShows
         entry.attrs[2].leveldata.level = c.level;
         entry.attrs[2].leveldata.levelExp = c.exp;
         Page().RefreshData(entry);
-        EXPECT_EQ(std::to_string(c.level), LabelOf(Page().m_lab_level));
-        EXPECT_EQ(c.text, LabelOf(Page().m_ProgressBar_level));
-        EXPECT_FLOAT_EQ(c.value, Page().m_ProgressBar_level->mProgress);
+        EXPECT_EQ(std::to_string(c.level), LabelOf(InfoRow().lab_level));
+        EXPECT_EQ(c.text, LabelOf(InfoRow().ProgressBar_level));
+        EXPECT_FLOAT_EQ(c.value, InfoRow().ProgressBar_level->mProgress);
     }
 }
 
@@ -290,7 +303,7 @@ TEST_F(ProfilePageTest, ListedMedalsTheirValuesIconsAndHiddenOnes) {
     Open();
     OpenProfileOf(Sample().openId);
     EXPECT_EQ((std::vector<std::int32_t>{4, 5, 7, 8, 9, 10, 15, 16}), Page().mMedalIds);
-    EXPECT_EQ(3ul, Page().m_list_medal->GetItemCount());
+    EXPECT_EQ(3ul, InfoRow().list_medal->GetItemCount());
     // Achievement 8 with its value and grade (the player sees his own even when hidden).
     EXPECT_EQ("30", TextIn(MedalSlot(3), "lab_medalnum3"));
     EXPECT_EQ(5ul * 8 + 2 - 32, FrameIn(MedalSlot(3), "picc_icon3"));
@@ -302,7 +315,7 @@ TEST_F(ProfilePageTest, ListedMedalsTheirValuesIconsAndHiddenOnes) {
     OpenProfileOf(kFenna);
     // 6: never listed; 9: grade 1 not reached; 16: a kind not shown to others; 20: past 16.
     EXPECT_EQ((std::vector<std::int32_t>{4, 5, 7, 8, 15}), Page().mMedalIds);
-    EXPECT_EQ(2ul, Page().m_list_medal->GetItemCount());
+    EXPECT_EQ(2ul, InfoRow().list_medal->GetItemCount());
     EXPECT_EQ(Tr(AchievementImpl::kTextHidden), TextIn(MedalSlot(2), "lab_medalnum2")) << "7 is hidden";
     EXPECT_EQ(5ul * 7 - 32, FrameIn(MedalSlot(2), "picc_icon2")) << "the grade-0 look";
     EXPECT_EQ("40", TextIn(MedalSlot(3), "lab_medalnum3"));
@@ -338,9 +351,9 @@ TEST_F(ProfilePageTest, MedalRowsAndListHeightFollowTheListedCount) {
         Page().Hide(false);
         Page().ShowAnim();
         ASSERT_TRUE(Settle());
-        EXPECT_EQ(c.rows, Page().m_list_medal->GetItemCount());
-        const float client = Page().m_list_medal->mClientSZ.ToReal(Page().m_list_medal->mAcceptSZLS).y;
-        const float row = Height(Page().m_list_medal->mItemTemplateCtrl);
+        EXPECT_EQ(c.rows, InfoRow().list_medal->GetItemCount());
+        const float client = InfoRow().list_medal->mClientSZ.ToReal(InfoRow().list_medal->mAcceptSZLS).y;
+        const float row = Height(InfoRow().list_medal->mItemTemplateCtrl);
         EXPECT_FLOAT_EQ(static_cast<float>(static_cast<int>(row)) * static_cast<float>(std::min(c.rows, 3ul)), client);
         EXPECT_EQ(c.listed == 0, !SlotAt(0, 4)->mVisible);
     }
@@ -355,37 +368,41 @@ TEST_F(ProfilePageTest, DetailPanelsOfTheOwnAchievements) {
     // toggle (-1 hidden, 0 unchecked, 1 checked); the indexes of achievements 4, 5, 7, 8, 9, 10, 16.
     const std::vector<std::tuple<int, ZoGUIPanel*, std::int32_t, std::string, std::string, unsigned long, int>> cases =
         {
-            {0, page.m_pan_unlock, AchievementImpl::kTextSingleTitle, "Logged in 20 days", "", 0, 1},
-            {1, page.m_pan_unlock, AchievementImpl::kTextSingleTitle, "Sent 8 hearts", "", 1, -1},
-            {2, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 3, "Broke 1,200 gems", "Next: 1,000 gems", 6, 1},
-            {3, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 2, "Set off 30 bombs", "Next: 100 bombs", 10, 0},
-            {4, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 1, "Super mode 2 times", "Next: 5 times", 14, -1},
-            {5, page.m_pan_lock, 0, "", "Win 1 challenges", 18, 1},
-            {7, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 5, "Played on 400 days", "", 53, 1},
+            {0, ProfileUi().pan_unlock, AchievementImpl::kTextSingleTitle, "Logged in 20 days", "", 0, 1},
+            {1, ProfileUi().pan_unlock, AchievementImpl::kTextSingleTitle, "Sent 8 hearts", "", 1, -1},
+            {2, ProfileUi().pan_unlock, AchievementImpl::kTextGradeTitle + 3, "Broke 1,200 gems", "Next: 1,000 gems", 6,
+             1},
+            {3, ProfileUi().pan_unlock, AchievementImpl::kTextGradeTitle + 2, "Set off 30 bombs", "Next: 100 bombs", 10,
+             0},
+            {4, ProfileUi().pan_unlock, AchievementImpl::kTextGradeTitle + 1, "Super mode 2 times", "Next: 5 times", 14,
+             -1},
+            {5, ProfileUi().pan_lock, 0, "", "Win 1 challenges", 18, 1},
+            {7, ProfileUi().pan_unlock, AchievementImpl::kTextGradeTitle + 5, "Played on 400 days", "", 53, 1},
         };
     for (const auto& [index, panel, title, now, next, icon, toggle] : cases) {
         SCOPED_TRACE(index);
         TapMedal(index);
-        ASSERT_TRUE(page.m_pan_medalmore->mVisible);
-        EXPECT_TRUE(page.m_pic_medalmoreBG->mVisible);
+        ASSERT_TRUE(ProfileUi().pan_medalmore->mVisible);
+        EXPECT_TRUE(ProfileUi().pic_medalmoreBG->mVisible);
         EXPECT_EQ(index, page.mSelectedIndex);
         EXPECT_TRUE(panel->mVisible);
-        EXPECT_FALSE(page.m_pan_other->mVisible);
-        EXPECT_EQ(panel == page.m_pan_lock, !page.m_pan_unlock->mVisible);
+        EXPECT_FALSE(ProfileUi().pan_other->mVisible);
+        EXPECT_EQ(panel == ProfileUi().pan_lock, !ProfileUi().pan_unlock->mVisible);
         EXPECT_EQ(title != 0, VisibleIn(panel, "lab_title"));
         if (title != 0) {
             EXPECT_EQ(Tr(title), TextIn(panel, "lab_title"));
         }
-        EXPECT_EQ(panel == page.m_pan_lock ? Tr(AchievementImpl::kTextNotReached) : now, TextIn(panel, "lab_medalnow"));
+        EXPECT_EQ(panel == ProfileUi().pan_lock ? Tr(AchievementImpl::kTextNotReached) : now,
+                  TextIn(panel, "lab_medalnow"));
         EXPECT_EQ(!next.empty(), VisibleIn(panel, "lab_medalnext"));
         if (!next.empty()) {
             EXPECT_EQ(next, TextIn(panel, "lab_medalnext"));
         }
         EXPECT_EQ(icon, FrameIn(panel, "picc_icon"));
-        EXPECT_EQ(toggle >= 0, page.m_cb_heartshare->mVisible);
-        EXPECT_EQ(toggle >= 0, page.m_lab_text->mVisible);
+        EXPECT_EQ(toggle >= 0, ProfileUi().cb_heartshare->mVisible);
+        EXPECT_EQ(toggle >= 0, ProfileUi().lab_text->mVisible);
         if (toggle >= 0) {
-            EXPECT_EQ(toggle == 1, page.m_cb_heartshare->mChecked);
+            EXPECT_EQ(toggle == 1, ProfileUi().cb_heartshare->mChecked);
         }
         if (index == 2) {
             EXPECT_TRUE(Snapshot("profile-detail-own"));
@@ -393,22 +410,21 @@ TEST_F(ProfilePageTest, DetailPanelsOfTheOwnAchievements) {
         ClearEvents();
         ASSERT_TRUE(PressOnPage("btn_CancelQu"));
         ASSERT_TRUE(Settle());
-        EXPECT_FALSE(page.m_pan_medalmore->mVisible);
-        EXPECT_FALSE(page.m_pic_medalmoreBG->mVisible);
+        EXPECT_FALSE(ProfileUi().pan_medalmore->mVisible);
+        EXPECT_FALSE(ProfileUi().pic_medalmoreBG->mVisible);
         EXPECT_EQ(-1, page.mSelectedIndex);
         EXPECT_EQ(1u, HeardOf({297}).size());
     }
     // A crown has no detail.
     PageTest::Tap(SlotAt(0, 2));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(page.m_pan_medalmore->mVisible);
+    EXPECT_FALSE(ProfileUi().pan_medalmore->mVisible);
     EXPECT_EQ(-1, page.mSelectedIndex);
 }
 
 TEST_F(ProfilePageTest, DetailPanelsOfAFriendsAchievements) {
     Open();
     OpenProfileOf(kFenna);
-    AchievementImpl& page = Page();
     const std::vector<std::tuple<int, std::int32_t, std::string, std::string, std::string, unsigned long>> cases = {
         // index, title (0 hidden), lab_iconnum, lab_medalnum (empty: hidden), lab_medalnow (empty: hidden), icon
         {0, AchievementImpl::kTextSingleTitle, "30", "Logged in 30 days", "", 0},
@@ -418,10 +434,10 @@ TEST_F(ProfilePageTest, DetailPanelsOfAFriendsAchievements) {
     for (const auto& [index, title, iconnum, medalnum, medalnow, icon] : cases) {
         SCOPED_TRACE(index);
         TapMedal(index);
-        ZoGUIPanel* other = page.m_pan_other;
+        ZoGUIPanel* other = ProfileUi().pan_other;
         ASSERT_TRUE(other->mVisible);
-        EXPECT_FALSE(page.m_pan_unlock->mVisible);
-        EXPECT_FALSE(page.m_pan_lock->mVisible);
+        EXPECT_FALSE(ProfileUi().pan_unlock->mVisible);
+        EXPECT_FALSE(ProfileUi().pan_lock->mVisible);
         EXPECT_EQ(title != 0, VisibleIn(other, "lab_title"));
         if (title != 0) {
             EXPECT_EQ(Tr(title), TextIn(other, "lab_title"));
@@ -454,10 +470,10 @@ TEST_P(ProfileToggleTest, TheToggleSendsTheMaskWithTheBitFlippedAndWord3FollowsT
     OpenProfileOf(Sample().openId);
     ASSERT_EQ(256u, Page().mHideMask);
     TapMedal(2);  // achievement 7, public
-    ASSERT_TRUE(Page().m_cb_heartshare->mChecked);
-    PageTest::Tap(Page().m_cb_heartshare);
+    ASSERT_TRUE(ProfileUi().cb_heartshare->mChecked);
+    PageTest::Tap(ProfileUi().cb_heartshare);
     EXPECT_EQ(256u | 128u, Page().mHideMask) << "flipped at once";
-    EXPECT_FALSE(Page().m_cb_heartshare->mChecked);
+    EXPECT_FALSE(ProfileUi().cb_heartshare->mChecked);
     Frames(4);
     const auto sent = Sent(kProfileCmdSetAttr);
     ASSERT_EQ(1u, sent.size());
@@ -466,7 +482,7 @@ TEST_P(ProfileToggleTest, TheToggleSendsTheMaskWithTheBitFlippedAndWord3FollowsT
     EXPECT_EQ(answer == "accept" ? 384u : 256u, VeyGame::SignedInPlayer()->GetStatusMarkFlag(Sample().openId, 3));
     EXPECT_EQ(384u, Page().mHideMask) << "the page keeps its flipped mask";
     // A second tap flips the bit back.
-    PageTest::Tap(Page().m_cb_heartshare);
+    PageTest::Tap(ProfileUi().cb_heartshare);
     Frames(4);
     EXPECT_EQ(256u, Page().mHideMask);
     EXPECT_EQ(2u, Sent(kProfileCmdSetAttr).size());
@@ -487,16 +503,16 @@ TEST_F(ProfilePageTest, AnIndexPastTheMedalsOpensAndFlipsNothing) {
     page.RefreshData(*VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(kEmil));
     page.mIsSelf = true;
     const std::uint32_t mask = page.mHideMask;
-    ZoGUIEventArgs click(page.m_cb_heartshare, 0, 0);
+    ZoGUIEventArgs click(ProfileUi().cb_heartshare, 0, 0);
     page.OnEventMouseClick(click);
     Frames(2);
     EXPECT_EQ(mask, page.mHideMask);
     EXPECT_TRUE(Sent(kProfileCmdSetAttr).empty());
     page.mSelectedIndex = -1;
-    HideControl(page.m_pan_medalmore);
+    HideControl(ProfileUi().pan_medalmore);
     page.ShowAchievementDetail(1, 0);  // index 4 of a list of one
     EXPECT_EQ(-1, page.mSelectedIndex);
-    EXPECT_FALSE(page.m_pan_medalmore->mVisible);
+    EXPECT_FALSE(ProfileUi().pan_medalmore->mVisible);
 }
 
 // The lobby's close order (game event 171) closes a shown profile; a hidden one has no entry of
@@ -555,33 +571,33 @@ TEST_F(ProfilePageTest, MonsterMapAndMasterListLeaveAndComeBackToTheProfile) {
 TEST_F(ProfilePageTest, TheAvatarEnlargesAndLateOrFailedHeadsLandNowhere) {
     Open();
     OpenProfileOf(kFenna);
-    EXPECT_TRUE(FramesUntil([this] { return Page().m_pic_User->mVisible; }));
+    EXPECT_TRUE(FramesUntil([this] { return InfoRow().pic_User->mVisible; }));
     ASSERT_TRUE(PressOnPage("btn_clickimage"));
-    EXPECT_TRUE(Page().m_pan_bigFace->mVisible);
-    EXPECT_EQ(kFenna, Page().m_pan_bigFace->mUserText);
-    EXPECT_TRUE(FramesUntil([this] { return Page().m_Remote_bigFace->mVisible; }));
+    EXPECT_TRUE(ProfileUi().pan_bigFace->mVisible);
+    EXPECT_EQ(kFenna, ProfileUi().pan_bigFace->mUserText);
+    EXPECT_TRUE(FramesUntil([this] { return ProfileUi().Remote_bigFace->mVisible; }));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(Page().m_pic_AniLoading->mVisible);
-    EXPECT_FALSE(Page().m_pic_Default->mVisible);
+    EXPECT_FALSE(ProfileUi().pic_AniLoading->mVisible);
+    EXPECT_FALSE(ProfileUi().pic_Default->mVisible);
     EXPECT_TRUE(Snapshot("profile-big-avatar"));
     // A tap anywhere on the enlarged avatar puts it away.
     ASSERT_TRUE(PressOnPage("pan_bigFace"));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(Page().m_pan_bigFace->mVisible);
+    EXPECT_FALSE(ProfileUi().pan_bigFace->mVisible);
     CloseProfile();
 
     // Jana's head fails: the placeholder stays; Fenna's answer arriving late lands nowhere.
     OpenProfileOf(kJana);
     HeadsSettle();
-    EXPECT_FALSE(Page().m_pic_User->mVisible);
-    EXPECT_TRUE(Page().m_pic_Defaule->mVisible);
+    EXPECT_FALSE(InfoRow().pic_User->mVisible);
+    EXPECT_TRUE(InfoRow().pic_Defaule->mVisible);
     AchievementImpl::ImageCallBack(kFenna, 0);
-    EXPECT_FALSE(Page().m_pic_User->mVisible);
-    EXPECT_TRUE(Page().m_pic_Defaule->mVisible);
+    EXPECT_FALSE(InfoRow().pic_User->mVisible);
+    EXPECT_TRUE(InfoRow().pic_Defaule->mVisible);
     // A late small picture for another key does not fill the enlarged avatar.
     ASSERT_TRUE(PressOnPage("btn_clickimage"));
     AchievementImpl::SmallImageCallBack(kFenna, 0);
-    EXPECT_FALSE(Page().m_Remote_bigFace->mVisible);
+    EXPECT_FALSE(ProfileUi().Remote_bigFace->mVisible);
 }
 
 // The pet block: unfolded for a player with a pet, folded for none or for a friend hiding his pets;
@@ -590,19 +606,19 @@ TEST_F(ProfilePageTest, ThePetBlockFoldsAndUnfoldsOnceEachWay) {
     Open();
     OpenProfileOf(Sample().openId);
     AchievementImpl& page = Page();
-    ASSERT_NE(nullptr, page.m_pan_middle);
-    const float petHeight = Height(page.m_pan_middle);
-    const float listHeight = Height(page.m_list_medal);
-    const float bottomTop = Top(page.m_pan_bottom);
-    const float buttonTop = Top(page.m_btn_MasterList);
-    EXPECT_TRUE(page.m_pan_middle->mVisible);
+    ASSERT_NE(nullptr, InfoRow().pan_middle);
+    const float petHeight = Height(InfoRow().pan_middle);
+    const float listHeight = Height(InfoRow().list_medal);
+    const float bottomTop = Top(InfoRow().pan_bottom);
+    const float buttonTop = Top(InfoRow().btn_MasterList);
+    EXPECT_TRUE(InfoRow().pan_middle->mVisible);
     EXPECT_EQ("Sparky", LabelOf(page.mPetTemplate.lab_PetName));
-    EXPECT_FALSE(VisibleIn(page.m_pan_middle, "btn_PetNameChange"));
+    EXPECT_FALSE(VisibleIn(InfoRow().pan_middle, "btn_PetNameChange"));
     CloseProfile();
     // The same player again: nothing moves.
     OpenProfileOf(Sample().openId);
-    EXPECT_FLOAT_EQ(bottomTop, Top(page.m_pan_bottom));
-    EXPECT_FLOAT_EQ(listHeight, Height(page.m_list_medal));
+    EXPECT_FLOAT_EQ(bottomTop, Top(InfoRow().pan_bottom));
+    EXPECT_FLOAT_EQ(listHeight, Height(InfoRow().list_medal));
     CloseProfile();
 
     const struct {
@@ -612,11 +628,11 @@ TEST_F(ProfilePageTest, ThePetBlockFoldsAndUnfoldsOnceEachWay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.openId);
         OpenProfileOf(c.openId);
-        EXPECT_EQ(c.unfolded, page.m_pan_middle->mVisible);
+        EXPECT_EQ(c.unfolded, InfoRow().pan_middle->mVisible);
         const float shift = c.unfolded ? 0.0f : petHeight;
-        EXPECT_FLOAT_EQ(bottomTop - shift, Top(page.m_pan_bottom));
-        EXPECT_FLOAT_EQ(buttonTop - shift, Top(page.m_btn_MasterList));
-        EXPECT_FLOAT_EQ(listHeight + shift, Height(page.m_list_medal));
+        EXPECT_FLOAT_EQ(bottomTop - shift, Top(InfoRow().pan_bottom));
+        EXPECT_FLOAT_EQ(buttonTop - shift, Top(InfoRow().btn_MasterList));
+        EXPECT_FLOAT_EQ(listHeight + shift, Height(InfoRow().list_medal));
         if (c.openId == std::string(kEmil)) {
             EXPECT_TRUE(Snapshot("profile-pets-hidden"));
         }

@@ -24,6 +24,7 @@
 #include "Recorder.h"
 #include "VeyGameUI.h"
 #include "VeyGameUIImp.h"
+#include "VeyUIBinder.h"
 #include "WorldLoader.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIListBoxBase.h"
@@ -169,7 +170,9 @@ TEST_F(ReplayPagesTest, EachKindListsItsFilesAndATappedRowGoesToTheRound) {
         ASSERT_NE(nullptr, Replay());
         EXPECT_FALSE(Replay()->mVisible);
         EXPECT_EQ(resumes + 1, Resumes()) << "the round's developer pause ends";
-        EXPECT_FALSE(hud->m_panel_Debug->mVisible);
+        VeyGame::VeyUIBinder shown;
+        ASSERT_TRUE(shown.Bind(hud));
+        EXPECT_FALSE(shown.panel_Debug->mVisible);
     }
 }
 

@@ -96,13 +96,19 @@ protected:
         if (!entered || !Settle()) return nullptr;
         return ZoDynamicCast<ServerListWnd>(PanelCenter::self->GetPanel(PanelType_ServerList, false));
     }
-    static ZoGUIControl* RowControl(const ServerListWnd& page, int index, const char* name) {
-        ZoGUIListBoxAdvItem* row = page.m_ServerList->GetItem(static_cast<unsigned long>(index));
+    // The server list the page shows, read through its own binder.
+    static ZoGUIListBoxCol* List(ServerListWnd& page) {
+        VeyGame::ServerListBinder shown;
+        EXPECT_TRUE(shown.Bind(&page));
+        return shown.ServerList;
+    }
+    static ZoGUIControl* RowControl(ServerListWnd& page, int index, const char* name) {
+        ZoGUIListBoxAdvItem* row = List(page)->GetItem(static_cast<unsigned long>(index));
         return row != nullptr ? row->RecChildByName(name) : nullptr;
     }
-    static std::vector<bool> Ticks(const ServerListWnd& page) {
+    static std::vector<bool> Ticks(ServerListWnd& page) {
         std::vector<bool> ticks;
-        for (unsigned long i = 0; i < page.m_ServerList->GetItemCount(); ++i) {
+        for (unsigned long i = 0; i < List(page)->GetItemCount(); ++i) {
             auto* box = ZoDynamicCast<ZoGUICheckBox>(RowControl(page, static_cast<int>(i), "ServerChoose"));
             ticks.push_back(box != nullptr && box->mChecked);
         }
@@ -131,7 +137,7 @@ TEST_F(ServerChooserPageTest, ATapOnTheThirdRowsLabelThenLoginReachesThatEntrysS
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown("Cover"));
 
-    ASSERT_EQ(3u, page->m_ServerList->GetItemCount());
+    ASSERT_EQ(3u, List(*page)->GetItemCount());
     EXPECT_EQ((std::vector<bool>{true, false, false}), Ticks(*page)) << "the first row starts ticked";
     auto label = [&](int row) { return static_cast<ZoGUILabel*>(RowControl(*page, row, "ServerAddr"))->GetTextA(); };
     EXPECT_EQ("Setting    127.0.0.1", label(0)) << "the harness points the table's choice at its server";
@@ -170,7 +176,7 @@ TEST_F(ServerChooserPageTest, LoginWithoutAnEntryAtTheTickDoesNothing) {
     ASSERT_TRUE(ConfigCenter::self->GetServerConfig()->GetItems().empty());
     ServerListWnd* page = EnterChooser();
     ASSERT_NE(nullptr, page);
-    EXPECT_EQ(0u, page->m_ServerList->GetItemCount());
+    EXPECT_EQ(0u, List(*page)->GetItemCount());
     ASSERT_TRUE(Press("OnlineEntrance"));
     ASSERT_TRUE(Settle());
     const std::vector<ZoHostInfo> before = ZoCSSocketService::GetInstance()->GetHostInfoVec();

@@ -32,6 +32,12 @@ constexpr int kShareScoreType = 6;
 
 class SharePageTest : public LobbyTest::LobbyScene {
 protected:
+    // What the dialog shows, read through its own binder.
+    static VeyGame::Vey_ShareBinder Ui(VeyGame::ShareUIImpl* page) {
+        VeyGame::Vey_ShareBinder shown;
+        EXPECT_TRUE(shown.Bind(page));
+        return shown;
+    }
     void SetUp() override {
         LobbyScene::SetUp();
         if (HasFatalFailure()) return;
@@ -57,13 +63,15 @@ protected:
     static ShareUIImpl* SharePage() {
         return ZoDynamicCast<ShareUIImpl>(PanelCenter::self->GetPanel(PanelType_Share, true));
     }
-    static std::vector<bool> Panels(const ShareUIImpl& page) {
-        return {page.pan_Pop->mVisible, page.pan_btn->mVisible, page.pan_loading->mVisible, page.pan_Succeed->mVisible,
-                page.pan_Failure->mVisible};
+    static std::vector<bool> Panels(ShareUIImpl& page) {
+        const VeyGame::Vey_ShareBinder shown = Ui(&page);
+        return {shown.pan_Pop->mVisible, shown.pan_btn->mVisible, shown.pan_loading->mVisible,
+                shown.pan_Succeed->mVisible, shown.pan_Failure->mVisible};
     }
-    static std::vector<bool> Enabled(const ShareUIImpl& page) {
-        return {page.btn_ConfirmQu->mEnable, page.btn_CancelQu->mEnable, page.btn_ConfirmCon->mEnable,
-                page.btn_Retry->mEnable, page.btn_CancelRetry->mEnable};
+    static std::vector<bool> Enabled(ShareUIImpl& page) {
+        const VeyGame::Vey_ShareBinder shown = Ui(&page);
+        return {shown.btn_ConfirmQu->mEnable, shown.btn_CancelQu->mEnable, shown.btn_ConfirmCon->mEnable,
+                shown.btn_Retry->mEnable, shown.btn_CancelRetry->mEnable};
     }
 
     std::int32_t mKeptPlatform = 0;
@@ -97,8 +105,8 @@ TEST_F(SharePageTest, TheDialogIndexFollowsTheLogInAndTheShareType) {
         LogInKind(c.platform);
         page->Share(c.type, "text", false);
         page->Show(true);
-        EXPECT_EQ(c.index, page->picc_logo->mIndex);
-        for (const ZoGUILabelCondition* label : {page->labc_title, page->labc_Succeed, page->labc_Failure}) {
+        EXPECT_EQ(c.index, Ui(page).picc_logo->mIndex);
+        for (const ZoGUILabelCondition* label : {Ui(page).labc_title, Ui(page).labc_Succeed, Ui(page).labc_Failure}) {
             EXPECT_EQ(c.index, label->mIndex) << label->mName;
         }
         if (c.platform == 2 && c.type == kShareScoreType) {
@@ -116,12 +124,12 @@ TEST_F(SharePageTest, AnAcceptedShareSucceedsAndARefusedOneFailsAndIsRetried) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(page->mVisible);
     EXPECT_EQ(kShareAsking, Panels(*page));
-    EXPECT_EQ(Text(100127), page->lab_PopQu->GetTextA()) << "the share message's title";
-    EXPECT_EQ("My best is 1234!", page->lab_PopQuTips->GetTextA());
+    EXPECT_EQ(Text(100127), Ui(page).lab_PopQu->GetTextA()) << "the share message's title";
+    EXPECT_EQ("My best is 1234!", Ui(page).lab_PopQuTips->GetTextA());
     // The message's picture (the medal the tools draw) is the picture's texture.
-    EXPECT_NE(0u, page->rem_SharePic->mTextureID);
-    EXPECT_EQ(200, page->rem_SharePic->mSrcRT.right - page->rem_SharePic->mSrcRT.left);
-    EXPECT_EQ(150, page->rem_SharePic->mSrcRT.bottom - page->rem_SharePic->mSrcRT.top);
+    EXPECT_NE(0u, Ui(page).rem_SharePic->mTextureID);
+    EXPECT_EQ(200, Ui(page).rem_SharePic->mSrcRT.right - Ui(page).rem_SharePic->mSrcRT.left);
+    EXPECT_EQ(150, Ui(page).rem_SharePic->mSrcRT.bottom - Ui(page).rem_SharePic->mSrcRT.top);
     EXPECT_TRUE(Snapshot("share"));
 
     ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
@@ -132,7 +140,7 @@ TEST_F(SharePageTest, AnAcceptedShareSucceedsAndARefusedOneFailsAndIsRetried) {
     ASSERT_EQ(1u, sent.size());
     EXPECT_STREQ("My best is 1234!", sent[0]->body.CSShareShowoffToLumeoReq.text);
     EXPECT_EQ(kShareSucceeded, Panels(*page));
-    EXPECT_TRUE(page->btn_ConfirmCon->mEnable);
+    EXPECT_TRUE(Ui(page).btn_ConfirmCon->mEnable);
     ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmCon"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(page->mVisible);
@@ -149,8 +157,8 @@ TEST_F(SharePageTest, AnAcceptedShareSucceedsAndARefusedOneFailsAndIsRetried) {
     Frames(4);
     while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));  // the refusal's own message, if any
     EXPECT_EQ(kShareFailed, Panels(*page));
-    EXPECT_TRUE(page->btn_Retry->mEnable);
-    EXPECT_TRUE(page->btn_CancelRetry->mEnable);
+    EXPECT_TRUE(Ui(page).btn_Retry->mEnable);
+    EXPECT_TRUE(Ui(page).btn_CancelRetry->mEnable);
     EXPECT_TRUE(Snapshot("share-failed"));
     ASSERT_TRUE(Press(PanelType_Share, "btn_Retry"));
     EXPECT_EQ(kShareWaiting, Panels(*page));
@@ -161,7 +169,7 @@ TEST_F(SharePageTest, AnAcceptedShareSucceedsAndARefusedOneFailsAndIsRetried) {
     ASSERT_TRUE(Press(PanelType_Share, "btn_CancelRetry"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(page->mVisible);
-    EXPECT_FALSE(page->pan_Share->mVisible);
+    EXPECT_FALSE(Ui(page).pan_Share->mVisible);
 }
 
 TEST_F(SharePageTest, TheImShareStatusDisablesSendingOnlyAfterAnAnswer) {
@@ -180,14 +188,14 @@ TEST_F(SharePageTest, TheImShareStatusDisablesSendingOnlyAfterAnAnswer) {
         page->Show(true);
         page->BringToFront();
         ASSERT_TRUE(Settle());
-        EXPECT_TRUE(page->btn_ConfirmQu->mEnable) << "the opening does not look at the status";
+        EXPECT_TRUE(Ui(page).btn_ConfirmQu->mEnable) << "the opening does not look at the status";
         Server().ClearReply(708);
         ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
         PanelCenter::self->Notify(KestrelCtrlMsg_ShareFailed, nullptr);
         EXPECT_EQ(kShareFailed, Panels(*page));
-        EXPECT_EQ(c.retry, page->btn_Retry->mEnable);
-        EXPECT_FALSE(page->btn_ConfirmQu->mEnable) << "disabled since the send";
-        EXPECT_TRUE(page->btn_CancelRetry->mEnable);
+        EXPECT_EQ(c.retry, Ui(page).btn_Retry->mEnable);
+        EXPECT_FALSE(Ui(page).btn_ConfirmQu->mEnable) << "disabled since the send";
+        EXPECT_TRUE(Ui(page).btn_CancelRetry->mEnable);
         if (c.skip) {
             Frames(1);
             EXPECT_TRUE(Snapshot("share-im-status-failed"));
@@ -201,19 +209,19 @@ TEST_F(SharePageTest, AClickWhileTheCardOpensIsDroppedAndNotificationsPassHidden
     ShareUIImpl* page = ShareAsGuest(kShareScoreType, "text");
     ASSERT_NE(nullptr, page);
     Frames(1);
-    ASSERT_TRUE(page->pan_Share->mAnimKeyCtrl != nullptr && page->pan_Share->mAnimKeyCtrl->mPlay)
+    ASSERT_TRUE(Ui(page).pan_Share->mAnimKeyCtrl != nullptr && Ui(page).pan_Share->mAnimKeyCtrl->mPlay)
         << "the card is still opening";
     EXPECT_TRUE(Snapshot("share-opening"));
     ASSERT_TRUE(Press(PanelType_Share, "btn_CancelQu"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(page->mVisible) << "the cancel was dropped";
-    EXPECT_TRUE(page->btn_CancelQu->mEnable);
+    EXPECT_TRUE(Ui(page).btn_CancelQu->mEnable);
     ASSERT_TRUE(Press(PanelType_Share, "btn_CancelQu"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(page->mVisible);
 
     PanelCenter::self->Notify(KestrelCtrlMsg_ShareSucceeded, nullptr);
-    EXPECT_FALSE(page->pan_Succeed->mVisible) << "a hidden page hears nothing";
+    EXPECT_FALSE(Ui(page).pan_Succeed->mVisible) << "a hidden page hears nothing";
 }
 
 // A result screen's share confirmed in the lobby, where no result component answers event 359:
@@ -240,7 +248,7 @@ TEST_F(SharePageTest, AShareNoAnswerReachesFailsAfterTheRequestTimeOut) {
     Advance(1000);
     Frames(1);
     EXPECT_EQ(kShareFailed, Panels(*page));
-    EXPECT_TRUE(page->btn_Retry->mEnable);
+    EXPECT_TRUE(Ui(page).btn_Retry->mEnable);
     EXPECT_TRUE(Snapshot("share-timed-out"));
     ASSERT_TRUE(Press(PanelType_Share, "btn_Retry"));
     EXPECT_EQ(kShareWaiting, Panels(*page));

@@ -42,6 +42,7 @@
 #include "VeyGameUIImp.h"
 #include "VeyRound.h"
 #include "VeyTextHUD.h"
+#include "VeyUIBinder.h"
 #include "WorldLoader.h"
 #include "Zo2DSActorRef.h"
 #include "ZoGUIButton.h"
@@ -77,6 +78,12 @@ protected:
         return PanelCenter::self != nullptr
                    ? ZoDynamicCast<VeyGameUIImp>(PanelCenter::self->GetPanel(PanelType_VeyGameUI, false))
                    : nullptr;
+    }
+    // What the page shows, read through its own binder.
+    static VeyGame::VeyUIBinder Ui(VeyGameUIImp* page) {
+        VeyGame::VeyUIBinder shown;
+        EXPECT_TRUE(shown.Bind(page));
+        return shown;
     }
     // Frames of 100 ms (the game takes at most 250 ms a frame) until ms have passed.
     void AdvanceMs(int ms) {
@@ -198,10 +205,10 @@ TEST_F(TimedPageTest, TheSecondsShowTruncatedAndTheLastFiveWarningGoesOnAndOffOn
     // Slow time shows "0" and leaves the bar and the warning light alone.
     page->RefreshTime(3.0f, 0.05f);
     page->PlaySlowTime(30);
-    const float bar = page->m_proBar_Time->mProgress;
+    const float bar = Ui(page).proBar_Time->mProgress;
     page->RefreshTime(2.0f, 0.01f);
     EXPECT_EQ("0", Label("lab_Left5"));
-    EXPECT_EQ(bar, page->m_proBar_Time->mProgress);
+    EXPECT_EQ(bar, Ui(page).proBar_Time->mProgress);
     EXPECT_EQ(2, CountOf(93));
     page->HideSlowTime();
 }
@@ -220,7 +227,7 @@ TEST_F(TimedPageTest, TimerBarsShowHundredthsAndRaiseTheirEventOnlyOnAChange) {
         int& count;
     };
     int changes = 0;
-    page->RegisterCtrlHandler(ZoGUIEvent_ProgressChanged, page->m_ProgressBar_Red, new Counter(changes));
+    page->RegisterCtrlHandler(ZoGUIEvent_ProgressChanged, Ui(page).ProgressBar_Red, new Counter(changes));
     page->RefreshComboTime(1.0f, 0.5f);
     page->RefreshComboTime(0.9f, 0.25f);
     page->RefreshComboTime(0.8f, 0.25f);
@@ -237,9 +244,9 @@ TEST_F(TimedPageTest, ScoreGoldPowerAndLights) {
     bonus.maxGoldCoins = 1200;
     VeyGame::SignedInPlayer()->SetBonusStageConfig(bonus);
     page->SetGoldCoinInBonusStage(1500);
-    EXPECT_EQ("1200", page->m_label_RichMoney->GetTextA());
+    EXPECT_EQ("1200", Ui(page).label_RichMoney->GetTextA());
     page->SetGoldCoinInBonusStage(700);
-    EXPECT_EQ("700", page->m_label_RichMoney->GetTextA());
+    EXPECT_EQ("700", Ui(page).label_RichMoney->GetTextA());
 
     // The threshold is 100 x (step + 20 x dropped specials); reaching it exactly leaves nothing.
     UserGameVO& values = VeyRound::Values();
@@ -254,7 +261,7 @@ TEST_F(TimedPageTest, ScoreGoldPowerAndLights) {
 
     const auto lit = [this] {
         std::vector<unsigned long> indexes;
-        for (ZoGUIPictureCondition* light : page->mSuperLights) indexes.push_back(light->mIndex);
+        for (ZoGUIPictureCondition* light : Ui(page).piccon_Move) indexes.push_back(light->mIndex);
         return indexes;
     };
     page->TurnOnSMLight(4);
@@ -274,7 +281,7 @@ TEST_F(TimedPageTest, AddedTimeFloatsPlusTwoAtTheBarsFillEnd) {
         return found;
     };
     const std::size_t before = texts().size();
-    page->m_proBar_Time->SetProgress(0.5f);
+    Ui(page).proBar_Time->SetProgress(0.5f);
     page->ShowAddTime();
     const std::vector<VeyTextHUD*> after = texts();
     ASSERT_EQ(before + 1, after.size());
@@ -331,11 +338,11 @@ TEST_F(TimedPageTest, FlightsLandTogetherInOrderAndThePoolNeverRunsDry) {
     EXPECT_EQ(std::vector<FlyItemType>{FlySlippers}, glue->landed);
 
     // A time flight aims at the bar's fill end.
-    page->m_proBar_Time->SetProgress(0.25f);
+    Ui(page).proBar_Time->SetProgress(0.25f);
     page->AddFlyActorRef(FlyTimeIcon, 3, 3);
     const FlyActorRef* actor = page->mFlying.back()->mActor;
-    const ZoRect bar = page->m_proBar_Time->GetOwnRealRTAbs();
-    EXPECT_NEAR(page->m_proBar_Time->GetRenderRealPTAbs().x + bar.Width() * 0.25f, actor->mEndPoint.x, 0.5f);
+    const ZoRect bar = Ui(page).proBar_Time->GetOwnRealRTAbs();
+    EXPECT_NEAR(Ui(page).proBar_Time->GetRenderRealPTAbs().x + bar.Width() * 0.25f, actor->mEndPoint.x, 0.5f);
     AdvanceMs(600);
 
     // 49 in the air, a 50th lands at the next update; all landed, the pool is whole again.
@@ -476,13 +483,13 @@ TEST_F(TimedPageTest, TheKeepLifeCountdownDecidesByItself) {
         } else {
             page->ShowAddTimeTips(5, 10);
         }
-        EXPECT_FLOAT_EQ(1.0f, page->mKeepLife.m_PB_Count->mProgress);
+        EXPECT_FLOAT_EQ(1.0f, Ui(page).PB_Count->mProgress);
         Frames(1);
         const float started = page->mKeepLifeElapsed;
         // Linear: a quarter of the time later the bar has lost a quarter.
         AdvanceMs(static_cast<int>(c.seconds * 250.0f));
-        EXPECT_NEAR(0.75f, page->mKeepLife.m_PB_Count->mProgress, 0.02f);
-        EXPECT_NEAR(1.0f - page->mKeepLifeElapsed / c.seconds, page->mKeepLife.m_PB_Count->mProgress, 0.001f);
+        EXPECT_NEAR(0.75f, Ui(page).PB_Count->mProgress, 0.02f);
+        EXPECT_NEAR(1.0f - page->mKeepLifeElapsed / c.seconds, Ui(page).PB_Count->mProgress, 0.001f);
         EXPECT_GE(page->mKeepLifeElapsed, started);
         AdvanceMs(static_cast<int>(c.seconds * 700.0f));
         EXPECT_TRUE(glue->posted.empty()) << "not before its time";
@@ -495,8 +502,8 @@ TEST_F(TimedPageTest, TheKeepLifeCountdownDecidesByItself) {
 TEST_F(TimedPageTest, TheOffersTextsAndItsButtonsAfterThePanelsAnimation) {
     page->ShowAddTimeTips(5, 10);
     EXPECT_EQ("+10 s", Label("lab_PopQu"));
-    EXPECT_EQ("x5", page->mKeepLife.m_btn_use->GetTextA());
-    EXPECT_FALSE(page->mKeepLife.m_btn_use->mVisible) << "no button before the animation's end";
+    EXPECT_EQ("x5", Ui(page).btn_use->GetTextA());
+    EXPECT_FALSE(Ui(page).btn_use->mVisible) << "no button before the animation's end";
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Shown("btn_use"));
     EXPECT_TRUE(Shown("btn_cancel"));
@@ -510,7 +517,7 @@ TEST_F(TimedPageTest, TheOffersTextsAndItsButtonsAfterThePanelsAnimation) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Shown("btn_freeuse"));
     EXPECT_FALSE(Shown("btn_cancel")) << "a free face change has no cancel button";
-    EXPECT_TRUE(page->mKeepLife.m_btn_freeuse->mEnable);
+    EXPECT_TRUE(Ui(page).btn_freeuse->mEnable);
     ASSERT_TRUE(Press("btn_freeuse"));
     EXPECT_EQ(std::vector<std::int32_t>{33}, glue->posted);
 }
@@ -559,13 +566,13 @@ TEST_F(TimedPageTest, SlowTimeFactorsAndChessMarkers) {
     // Row numbers outside 2 to 7 only show the markers' panel.
     for (int n : {1, 8}) {
         page->PlayChessUIAnim(n);
-        EXPECT_TRUE(page->m_pan_XiangQi->mVisible) << n;
-        for (ZoGUIPanel* marker : page->mChessMarkers) EXPECT_FALSE(marker->mVisible) << n;
+        EXPECT_TRUE(Ui(page).pan_XiangQi->mVisible) << n;
+        for (ZoGUIPanel* marker : Ui(page).pan_XiangQiLV) EXPECT_FALSE(marker->mVisible) << n;
     }
     // Number 3 puts the second marker over board row (rows - 3), and its end hides them all.
     const VeyGameConfig* config = VeyRound::Config();
     page->PlayChessUIAnim(3);
-    ZoGUIPanel* marker = *std::next(page->mChessMarkers.begin());
+    ZoGUIPanel* marker = *std::next(Ui(page).pan_XiangQiLV.begin());
     EXPECT_TRUE(marker->mVisible);
     const float top = config->GridToWorld(config->boardInfo.rows - 3, 0).second - config->GetAdapterCellH() / 2;
     EXPECT_NEAR(top, marker->GetRenderRealPTAbs().y, 1.0f);
@@ -590,7 +597,7 @@ void CarrySkillsOnAPet(Player& player, const std::vector<std::uint32_t>& grids) 
 TEST_F(TimedPageTest, ThePlayersSkillIconsFillSlotsInGridOrder) {
     const auto iconSkills = [this] {
         std::vector<int> ids;  // the skill each slot's shown icon holds, 0 when hidden
-        for (ZoGUIPictureCondition* icon : page->m_picc_Skill) {
+        for (ZoGUIPictureCondition* icon : Ui(page).pan_Skill_picc_Skill) {
             const auto* skill = static_cast<const PetSkill*>(icon->mUserPointer);
             ids.push_back(icon->mVisible && skill != nullptr ? skill->id : 0);
         }
@@ -610,11 +617,11 @@ TEST_F(TimedPageTest, ThePlayersSkillIconsFillSlotsInGridOrder) {
     ASSERT_TRUE(Settle());
     ASSERT_EQ((std::vector<int>{4, 5, 0}), iconSkills());
     ASSERT_GE(VeyGame::SignedInPlayer()->GetPetSkillSystem()->GetOpenSkillGridCount(), 2);
-    page->m_picc_Skill[1]->Hide(false);
-    PlayShowKeys(page->m_lab_AniSkill[1]);
+    Ui(page).pan_Skill_picc_Skill[1]->Hide(false);
+    PlayShowKeys(Ui(page).pan_Skill_lab_AniSkill[1]);
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(page->m_picc_Skill[1]->mVisible);
-    EXPECT_FALSE(page->m_lab_AniSkill[1]->mVisible);
+    EXPECT_TRUE(Ui(page).pan_Skill_picc_Skill[1]->mVisible);
+    EXPECT_FALSE(Ui(page).pan_Skill_lab_AniSkill[1]->mVisible);
 }
 
 TEST_F(TimedPageTest, TheRivalsSkillIconsTakeAtMostThreeSlots) {
@@ -622,7 +629,7 @@ TEST_F(TimedPageTest, TheRivalsSkillIconsTakeAtMostThreeSlots) {
     match->mBetState = 0;  // a real-time match: a PvP round
     const auto icons = [this] {
         std::vector<long> shown;  // the picture index of each slot, -1 when hidden
-        for (ZoGUIPictureCondition* icon : page->m_picc_EneSkill) {
+        for (ZoGUIPictureCondition* icon : Ui(page).pan_Skill1_picc_Skill) {
             shown.push_back(icon->mVisible ? static_cast<long>(icon->mIndex) : -1);
         }
         return shown;
@@ -638,7 +645,7 @@ TEST_F(TimedPageTest, TheRivalsSkillIconsTakeAtMostThreeSlots) {
     page->setEnePetSkillPics();
     ASSERT_TRUE(Settle());
     EXPECT_EQ((std::vector<long>{-1, 5, 3}), icons());
-    EXPECT_EQ(nullptr, page->m_picc_EneSkill[0]->mUserPointer);
+    EXPECT_EQ(nullptr, Ui(page).pan_Skill1_picc_Skill[0]->mUserPointer);
 
     match->mBetState = 1;
     page->setEnePetSkillPics();
@@ -675,7 +682,7 @@ TEST_F(TimedRoundTest, ARoundFromTheLobbysStartButtonToTheResultScene) {
     VeyGameAI* ai = StartRoundFromTheLobby();
     ASSERT_NE(nullptr, ai);
     EXPECT_EQ(1u, Sent(600).size());
-    ASSERT_TRUE(FramesUntil([] { return Page()->m_panel_ReadyAni->mVisible; }, 60));
+    ASSERT_TRUE(FramesUntil([] { return Ui(Page()).panel_ReadyAni->mVisible; }, 60));
     Frames(8);
     Snapshot("timed_round_readygo");
     ASSERT_TRUE(FramesUntil([&] { return ai->status == RoundStatus::Playing; }, 150)) << "29 at the end of ready-go";
@@ -750,7 +757,8 @@ TEST_F(TimedRoundTest, ABonusStageCountsItsGoldUpToTheServersLimit) {
     EXPECT_EQ(1u, Sent(1269).size());
     EXPECT_TRUE(Sent(600).empty());
     EXPECT_EQ(1200u, VeyGame::SignedInPlayer()->GetBonusStageConfig().maxGoldCoins);
-    ASSERT_TRUE(FramesUntil([] { return Page()->m_panel_ReadyAniCoin->mVisible; }, 60)) << "the bonus stage's ready-go";
+    ASSERT_TRUE(FramesUntil([] { return Ui(Page()).panel_ReadyAniCoin->mVisible; }, 60))
+        << "the bonus stage's ready-go";
     EXPECT_TRUE(Shown("label_RichMoney"));
     EXPECT_TRUE(Shown("pic_IconFly"));
     EXPECT_FALSE(Shown("label_jifen"));

@@ -16,18 +16,23 @@
 #include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
 #include "HubTestSupport.h"
+#include "LevelCommon_HeartBinder.h"
 #include "LogicTestSupport.h"
 #include "MonsterMapImpl.h"
 #include "PVE_PetBinder.h"
 #include "PetDetailInfoImpl.h"
+#include "PetExtractBinder.h"
 #include "PetHomeWindowComp.h"
 #include "PetHomeWindowImpl.h"
+#include "PetInfoBinder.h"
+#include "PetOverviewBinder.h"
 #include "PetOverviewImpl.h"
 #include "PetRecords.h"
 #include "PetSkillWindowImpl.h"
 #include "PetSpeciesHandbookImpl.h"
 #include "PetSummonImpl.h"
 #include "PetSynthesisImpl.h"
+#include "Pet_ComBinder.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "ShieldDetailInfoImpl.h"
 #include "TalumTestSupport.h"
@@ -42,6 +47,13 @@ namespace {
 using namespace VeyGame;
 
 constexpr std::uint32_t kEntityId = 40;
+
+// What the pet detail pop-up shows, read through a binder of its own.
+PetInfoBinder DetailUi(PetDetailInfoImpl* page) {
+    PetInfoBinder shown;
+    EXPECT_TRUE(shown.Bind(page)) << "the detail pop-up binds";
+    return shown;
+}
 
 struct SpeciesRow {
     int type;
@@ -159,7 +171,7 @@ protected:
     // The detail pop-up closes by hiding its body only.
     static bool DetailShown() {
         auto* page = ZoDynamicCast<PetDetailInfoImpl>(PanelCenter::self->GetPanel(PanelType_PetDetailInfo, false));
-        return page != nullptr && page->mVisible && page->mUI.pan_PetInfo != nullptr && page->mUI.pan_PetInfo->mVisible;
+        return page != nullptr && page->mVisible && DetailUi(page).pan_PetInfo->mVisible;
     }
     std::vector<WndType> StackTypes() const {
         std::vector<WndType> types;
@@ -239,8 +251,9 @@ TEST_F(PetPagesTest, APageDeletedWhileThePetPagesAreOpenIsRebuiltByTheNextEntry)
     ASSERT_NE(nullptr, overview);
     EXPECT_TRUE(overview->mVisible);
     EXPECT_EQ(mComp, overview->mController);
-    ASSERT_NE(nullptr, overview->m_pan_background);
-    EXPECT_TRUE(overview->m_pan_background->mAnimKeyCtrl->mPlay) << "the opening animation plays";
+    PetOverviewBinder shown;
+    ASSERT_TRUE(shown.Bind(overview));
+    EXPECT_TRUE(shown.pan_background->mAnimKeyCtrl->mPlay) << "the opening animation plays";
     mComp->EnterPetMainHome(0, true);
     auto* home = Held<PetHomeWindowImpl>(PanelType_PetHome);
     ASSERT_NE(nullptr, home);
@@ -262,10 +275,10 @@ TEST_F(PetPagesTest, TheDetailPopUpStaysOverTheGridAndTheNextWindowHidesBoth) {
     auto* detail = Held<PetDetailInfoImpl>(PanelType_PetDetailInfo);
     EXPECT_EQ(3, detail->mButtonMode);
     EXPECT_EQ(12, detail->mShownPetId);
-    EXPECT_TRUE(detail->mUI.pan_PetInfo->mVisible) << "the body is shown";
-    EXPECT_TRUE(detail->mUI.btn_levelUP->mVisible);
-    EXPECT_TRUE(detail->mUI.btn_SingleChang->mVisible);
-    EXPECT_FALSE(detail->mUI.btn_Change->mVisible);
+    EXPECT_TRUE(DetailUi(detail).pan_PetInfo->mVisible) << "the body is shown";
+    EXPECT_TRUE(DetailUi(detail).btn_levelUP->mVisible);
+    EXPECT_TRUE(DetailUi(detail).btn_SingleChang->mVisible);
+    EXPECT_FALSE(DetailUi(detail).btn_Change->mVisible);
 
     mComp->EnterPetHandBook(true);
     EXPECT_FALSE(Shown(PanelType_PetHome));
@@ -274,11 +287,11 @@ TEST_F(PetPagesTest, TheDetailPopUpStaysOverTheGridAndTheNextWindowHidesBoth) {
     EXPECT_EQ((std::vector<WndType>{kWndOverview, kWndPetHome, kWndPetDetail, kWndHandBook}), StackTypes());
 
     // Back from the handbook brings the pop-up back over the grid, showing its last pet.
-    detail->mUI.pan_PetInfo->Hide(false);
+    DetailUi(detail).pan_PetInfo->Hide(false);
     Post(450);
     EXPECT_FALSE(Shown(PanelType_PetSpeciesHandbook));
     EXPECT_TRUE(DetailShown());
-    EXPECT_TRUE(detail->mUI.pan_PetInfo->mVisible) << "the body is shown again";
+    EXPECT_TRUE(DetailUi(detail).pan_PetInfo->mVisible) << "the body is shown again";
     EXPECT_EQ(12, detail->mShownPetId);
 }
 
@@ -366,8 +379,9 @@ TEST_F(PetPagesTest, PagesOpenedFromTheLevelResultCloseWithOneBack) {
     EXPECT_EQ((std::vector<WndType>{kWndOverview, kWndUpgrade}), StackTypes());
     auto* synthesis = Held<PetSynthesisImpl>(PanelType_PetSynthesis);
     EXPECT_EQ(11, mComp->GetUpgradeInfo().mHostPetId) << "the pet of attack slot 0 is the host";
-    ASSERT_NE(nullptr, synthesis->mHostUI.lab_PetLv);
-    EXPECT_EQ("1", synthesis->mHostUI.lab_PetLv->GetTextA()) << "the page shows the host";
+    Pet_ComBinder shown;
+    ASSERT_TRUE(shown.Bind(synthesis));
+    EXPECT_EQ("1", shown.lab_PetLv->GetTextA()) << "the page shows the host";
     Post(450);
     EXPECT_EQ(2, Heard(GameEvent_PetPagesClosed));
     EXPECT_FALSE(Shown(PanelType_PetSynthesis));
@@ -393,7 +407,9 @@ TEST_F(PetPagesTest, TheLevelModeEntryBindsTheHeadAndShopWhoseTabsReplaceEachOth
     EXPECT_TRUE(head->mVisible);
 
     // The head's diamond button, then its gold button: one shop entry, on the gold tab.
-    TapControl(head->m_btn_adddiamond);
+    LevelCommon_HeartBinder bar;
+    ASSERT_TRUE(bar.Bind(head));
+    TapControl(bar.btn_adddiamond);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
     mComp->EnterPuzzleBuyShop(kWndShopGold, true);
     EXPECT_EQ(BuyShopImpl::kPageGold, shop->mOpenPage);
@@ -480,7 +496,9 @@ TEST_F(PetPagesTest, LobbyEventsOpenTheirWindowsAndStartThePetTutorialStage2Acti
     auto* summon = Held<PetSummonImpl>(PanelType_PetSummon);
     EXPECT_TRUE(summon->mVisible);
     EXPECT_FALSE(summon->mSummonedPet.has_value()) << "back to the eggs";
-    EXPECT_FALSE(summon->mNewPet.pan_HavePet->mVisible);
+    PetExtractBinder summonShown;
+    ASSERT_TRUE(summonShown.Bind(summon));
+    EXPECT_FALSE(summonShown.pan_HavePet->mVisible);
     EXPECT_EQ((std::vector<WndType>{kWndOverview, kWndSkill, kWndSummon}), StackTypes());
 }
 
@@ -506,8 +524,10 @@ TEST_F(PetPagesTest, FinishedTutorialActionsRunThePageSteps) {
     int refused = 5;
     Post(263, &refused);
     auto* novice = Held<PetSummonImpl>(PanelType_PetSummon);
-    EXPECT_TRUE(novice->mCover.pan_petguidegot2->mVisible) << "the cover comes back";
-    EXPECT_TRUE(novice->mCover.btn_FightGuide->mEnable);
+    PetExtractBinder noviceShown;
+    ASSERT_TRUE(noviceShown.Bind(novice));
+    EXPECT_TRUE(noviceShown.pan_petguidegot2->mVisible) << "the cover comes back";
+    EXPECT_TRUE(noviceShown.btn_FightGuide->mEnable);
 
     done.mFirst = 31;
     Post(279, &done);
@@ -515,8 +535,8 @@ TEST_F(PetPagesTest, FinishedTutorialActionsRunThePageSteps) {
     auto* detail = Held<PetDetailInfoImpl>(PanelType_PetDetailInfo);
     EXPECT_EQ(11, detail->mShownPetId);
     EXPECT_EQ(5, detail->mButtonMode);
-    EXPECT_TRUE(detail->mUI.btn_Change->mVisible) << "the tutorial's change button";
-    EXPECT_FALSE(detail->mUI.btn_levelUP->mVisible);
+    EXPECT_TRUE(DetailUi(detail).btn_Change->mVisible) << "the tutorial's change button";
+    EXPECT_FALSE(DetailUi(detail).btn_levelUP->mVisible);
     EXPECT_EQ(32, VeyTutorial::self->GetRunningAction());
     VeyTutorial::self->ClearRunningAction();
 

@@ -21,9 +21,11 @@
 #include "LogicTestSupport.h"
 #include "PetHomeWindowAudio.h"
 #include "PetHomeWindowComp.h"
+#include "PetOverviewBinder.h"
 #include "PetOverviewImpl.h"
 #include "PetRecords.h"
 #include "PetShieldSystem.h"
+#include "PetSkillBinder.h"
 #include "PetSkillSystem.h"
 #include "PetSkillWindowImpl.h"
 #include "PetSummonImpl.h"
@@ -354,7 +356,9 @@ TEST_F(PetRequestsTest, AShortageOfGoldOpensTheGoldTabOnlyForAPlayerWithTenDiamo
         }
         // The diamond tab gives the level-up controls back at once; the gold tab leaves them to the
         // next refresh.
-        EXPECT_EQ(!c.goldTab, overview->mFruitUI.btn_FruitLevelUP->mEnable);
+        VeyGame::PetOverviewBinder shown;
+        ASSERT_TRUE(shown.Bind(overview));
+        EXPECT_EQ(!c.goldTab, shown.btn_FruitLevelUP->mEnable);
         while (!mComp->GetWndStack().empty()) mComp->RollBack();
     }
     // With the gold, the level-up goes out behind its (opaque) indicator.
@@ -372,12 +376,12 @@ TEST_F(PetRequestsTest, AShortageOfDiamondsOpensTheDiamondTabAndTellsTheSkillPag
     Pets().SetPetAttr(attr);
     VeyGame::SignedInPlayer()->GetPetSkillSystem()->SetPetAttr(attr);
     VeyGame::SignedInPlayer()->SetDiamond(49);  // a learn costs 50
-    auto* skills = Held<PetSkillWindowImpl>(PanelType_PetSkillWindow);
+    VeyGame::PetSkillBinder skills;
+    ASSERT_TRUE(skills.Bind(Held<PetSkillWindowImpl>(PanelType_PetSkillWindow)));
     // The learn button went inactive when pressed; the refusal makes it active again.
-    ASSERT_NE(nullptr, skills->m_btn_HaveSkill);
-    skills->m_btn_HaveSkill->mEnable = false;
+    skills.btn_HaveSkill->mEnable = false;
     EXPECT_FALSE(mComp->LearnSkill());
-    EXPECT_TRUE(skills->m_btn_HaveSkill->mEnable);
+    EXPECT_TRUE(skills.btn_HaveSkill->mEnable);
     EXPECT_EQ((PetWndInfo{kWndShopDiamond, -1}), mComp->GetCurrentWnd());
     VeyGame::SignedInPlayer()->GetPetSkillSystem()->mUpgradePrice = 50;
     EXPECT_FALSE(mComp->UpgradeSkill(7));

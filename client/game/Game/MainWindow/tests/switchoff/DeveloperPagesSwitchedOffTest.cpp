@@ -72,7 +72,9 @@ TEST_F(DeveloperPagesSwitchedOff, TheServerChoosersButtonsDoNothing) {
     ASSERT_TRUE(page->mVisible);
     ASSERT_NE(nullptr, page->mServerListComp);
     EXPECT_TRUE(Shown("Cover"));
-    for (ZoGUIButton* button : {page->m_Login, page->m_OfflineLogin, page->m_CEEntrance, page->m_OnlineEntrance}) {
+    VeyGame::ServerListBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
+    for (ZoGUIButton* button : {shown.Login, shown.OfflineLogin, shown.CEEntrance, shown.OnlineEntrance}) {
         ASSERT_NE(nullptr, button);
         EXPECT_FALSE(button->mEnable) << button->mName;
     }
@@ -81,7 +83,7 @@ TEST_F(DeveloperPagesSwitchedOff, TheServerChoosersButtonsDoNothing) {
 
     // Clicks that reach the page all the same (as a lost touch would bring) start nothing.
     const std::size_t hosts = ZoCSSocketService::GetInstance()->GetHostInfoVec().size();
-    for (ZoGUIButton* button : {page->m_OnlineEntrance, page->m_Login, page->m_OfflineLogin, page->m_CEEntrance}) {
+    for (ZoGUIButton* button : {shown.OnlineEntrance, shown.Login, shown.OfflineLogin, shown.CEEntrance}) {
         SCOPED_TRACE(button->mName);
         ZoGUIEventArgs click(button, 0, 0);
         page->OnEventMouseClick(click);

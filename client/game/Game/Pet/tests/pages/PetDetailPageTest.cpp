@@ -25,7 +25,7 @@ using VeyGame::PanelType_PetDetailInfo;
 using VeyGame::PanelType_PetHome;
 using VeyGame::PanelType_PetSynthesis;
 using VeyGame::PetDetailInfoImpl;
-using VeyGame::PetDetailInfoUI;
+using VeyGame::PetInfoBinder;
 
 class PetDetail : public PetPages {
 protected:
@@ -48,7 +48,7 @@ struct Looks {
     bool levelUp, change, singleLevelUp, singleChange, max, singleMax;
 };
 
-Looks LooksOf(const PetDetailInfoUI& ui) {
+Looks LooksOf(const PetInfoBinder& ui) {
     return Looks{On(ui.btn_levelUP),     On(ui.btn_Change), On(ui.btn_SinglelevelUP),
                  On(ui.btn_SingleChang), On(ui.pic_max),    On(ui.pic_Singlemax)};
 }
@@ -76,22 +76,22 @@ TEST_F(PetDetail, TheButtonsFollowTheModeAndTheMaximumLevelPutsItsPictureInTheUp
         SCOPED_TRACE(std::to_string(row.pet) + " in mode " + std::to_string(row.mode));
         PetDetailInfoImpl* page = Detail(row.pet, row.mode);
         ASSERT_NE(nullptr, page);
-        EXPECT_TRUE(On(page->mUI.pan_PetInfo));
-        EXPECT_EQ(row.looks, Describe(LooksOf(page->mUI)));
-        EXPECT_EQ(row.pet == 4, On(page->mUI.lab_MaxLV));
-        EXPECT_EQ(row.pet != 3, On(page->mUI.lab_LevelMAXTips));
-        EXPECT_EQ(row.pet == 5, On(page->mUI.lab_EXPPetTips));
+        EXPECT_TRUE(On(ShownOn<PetInfoBinder>(page).pan_PetInfo));
+        EXPECT_EQ(row.looks, Describe(LooksOf(ShownOn<PetInfoBinder>(page))));
+        EXPECT_EQ(row.pet == 4, On(ShownOn<PetInfoBinder>(page).lab_MaxLV));
+        EXPECT_EQ(row.pet != 3, On(ShownOn<PetInfoBinder>(page).lab_LevelMAXTips));
+        EXPECT_EQ(row.pet == 5, On(ShownOn<PetInfoBinder>(page).lab_EXPPetTips));
         if (row.pet != 3) {
-            EXPECT_EQ("Max", page->mUI.ProgressBar_level->GetTextA());
-            EXPECT_FLOAT_EQ(1.0f, page->mUI.ProgressBar_level->mProgress);
+            EXPECT_EQ("Max", ShownOn<PetInfoBinder>(page).ProgressBar_level->GetTextA());
+            EXPECT_FLOAT_EQ(1.0f, ShownOn<PetInfoBinder>(page).ProgressBar_level->mProgress);
         }
         page->HidePetDetailInfo();
     }
     // Another mode keeps the buttons as they are.
     PetDetailInfoImpl* page = Detail(3, 3);
-    const std::string before = Describe(LooksOf(page->mUI));
+    const std::string before = Describe(LooksOf(ShownOn<PetInfoBinder>(page)));
     page->InitButtons(4);
-    EXPECT_EQ(before, Describe(LooksOf(page->mUI)));
+    EXPECT_EQ(before, Describe(LooksOf(ShownOn<PetInfoBinder>(page))));
     EXPECT_EQ(4, page->mButtonMode);
 }
 
@@ -116,7 +116,7 @@ TEST_F(PetDetail, TheLevelBarAndBonusesComeFromTheLevelAndSpeciesTables) {
     Sample().petLevels.push_back(top);
     Open();
     PetDetailInfoImpl* page = Detail(3, 2);
-    const PetDetailInfoUI& ui = page->mUI;
+    const PetInfoBinder ui = ShownOn<PetInfoBinder>(page);
     EXPECT_EQ("120/300", ui.ProgressBar_level->GetTextA());
     EXPECT_FLOAT_EQ(0.4f, ui.ProgressBar_level->mProgress);
     EXPECT_EQ("%s<i>Sparky</i>", ui.lab_PetName->GetTextA()) << "shown as typed";
@@ -138,8 +138,8 @@ TEST_F(PetDetail, ALevelTheTableLacksOrThatNeedsNoExperienceShowsAnEmptyBar) {
     Sample().pets[0].exp = 50;
     Open();
     PetDetailInfoImpl* page = Detail(3, 3);
-    EXPECT_EQ("50/0", page->mUI.ProgressBar_level->GetTextA());
-    EXPECT_FLOAT_EQ(0.0f, page->mUI.ProgressBar_level->mProgress);
+    EXPECT_EQ("50/0", ShownOn<PetInfoBinder>(page).ProgressBar_level->GetTextA());
+    EXPECT_FLOAT_EQ(0.0f, ShownOn<PetInfoBinder>(page).ProgressBar_level->mProgress);
 }
 
 TEST_F(PetDetail, EachButtonActsThroughTheController) {
@@ -150,7 +150,7 @@ TEST_F(PetDetail, EachButtonActsThroughTheController) {
     ASSERT_TRUE(Settle());
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetDetailInfo, "btn_SingleChang"));
-    EXPECT_FALSE(On(page->mUI.pan_PetInfo)) << "hidden at once";
+    EXPECT_FALSE(On(ShownOn<PetInfoBinder>(page).pan_PetInfo)) << "hidden at once";
     EXPECT_TRUE(Heard(VeyGame::GameEvent_UiClickSound));
     Frames(2);
     const auto sent = Sent(640);
@@ -161,7 +161,7 @@ TEST_F(PetDetail, EachButtonActsThroughTheController) {
     // With the body hidden the grid below answers again.
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press(PanelType_PetHome, "pan_Pet1"));
-    EXPECT_TRUE(On(page->mUI.pan_PetInfo));
+    EXPECT_TRUE(On(ShownOn<PetInfoBinder>(page).pan_PetInfo));
     EXPECT_EQ(3, page->mShownPetId);
 
     // Close: the sound, then 451, and the controller hides the body.
@@ -170,7 +170,7 @@ TEST_F(PetDetail, EachButtonActsThroughTheController) {
     ASSERT_TRUE(Press(PanelType_PetDetailInfo, "btn_Closed"));
     EXPECT_LT(HeardAt(VeyGame::GameEvent_UiClickSound), HeardAt(VeyGame::GameEvent_HideDetail));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(On(page->mUI.pan_PetInfo));
+    EXPECT_FALSE(On(ShownOn<PetInfoBinder>(page).pan_PetInfo));
 
     // Change: the grid in state 1, pushed.
     Detail(3, 0, true);
@@ -193,9 +193,9 @@ TEST_F(PetDetail, EachButtonActsThroughTheController) {
     // Back from synthesis brings the pop-up back with its pet and buttons unchanged.
     VeyGame::PostPetEntityEvent(VeyGame::GameEvent_PetBack);
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(On(page->mUI.pan_PetInfo));
+    EXPECT_TRUE(On(ShownOn<PetInfoBinder>(page).pan_PetInfo));
     EXPECT_EQ(3, page->mShownPetId);
-    EXPECT_EQ("100100", Describe(LooksOf(page->mUI)));
+    EXPECT_EQ("100100", Describe(LooksOf(ShownOn<PetInfoBinder>(page))));
 }
 
 TEST_F(PetDetail, APetEatenSinceItWasShownIsNotActedOn) {
@@ -218,7 +218,7 @@ TEST_F(PetDetail, APetEatenSinceItWasShownIsNotActedOn) {
     ASSERT_TRUE(Press(PanelType_PetDetailInfo, "btn_SingleChang"));
     Frames(2);
     EXPECT_TRUE(Sent(640).empty());
-    EXPECT_FALSE(On(page->mUI.pan_PetInfo));
+    EXPECT_FALSE(On(ShownOn<PetInfoBinder>(page).pan_PetInfo));
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ protected:
         return ::testing::AssertionSuccess();
     }
     // The cell panel of handbook index (row times 4 plus column) while its row is live, else null.
-    static ZoGUIControl* BookCell(int index) { return GridCell(Book()->m_ListC_Pet, index); }
+    static ZoGUIControl* BookCell(int index) {
+        return GridCell(ShownOn<VeyGame::PetHandBookBinder>(Book()).ListC_Pet, index);
+    }
     template <class Control>
     static Control* InBookCell(int index, const std::string& name) {
         return VeyGame::FindControl<Control>(BookCell(index), name);
@@ -77,7 +79,7 @@ TEST_P(PetHandbookCount, TheGridShowsEverySpeciesFourToARow) {
         Sample().petSpeciesInfo.push_back(row);
     }
     ASSERT_TRUE(OpenHandbook());
-    EXPECT_EQ(c.rows, Book()->m_ListC_Pet->GetItemCount());
+    EXPECT_EQ(c.rows, ShownOn<VeyGame::PetHandBookBinder>(Book()).ListC_Pet->GetItemCount());
     for (int index = 0; index < 4 * static_cast<int>(c.rows); ++index) {
         SCOPED_TRACE(index);
         EXPECT_EQ(index < c.species, On(BookCell(index)));
@@ -125,7 +127,7 @@ TEST_F(PetHandbook, OwnedSpeciesShowTheirPictureAndTheOthersTheirShadow) {
         }
     }
     for (int index = 5; index < 8; ++index) EXPECT_FALSE(On(BookCell(index))) << index;
-    EXPECT_FALSE(On(Book()->mInfoUI.pan_PetInfo));
+    EXPECT_FALSE(On(ShownOn<VeyGame::PetHandBookBinder>(Book()).pan_PetInfo));
     Frames(2);
     EXPECT_TRUE(Snapshot("pet-handbook"));
 }
@@ -149,7 +151,7 @@ TEST_P(PetHandbookPanel, ATapShowsNameAttackAndGrowthAndTheConfirmButtonClosesIt
     ASSERT_TRUE(Press(PanelType_PetSpeciesHandbook, "pan_Pet1"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Heard(VeyGame::GameEvent_UiClickSound));
-    const VeyGame::PetSpeciesInfoUI& info = Book()->mInfoUI;
+    const VeyGame::PetHandBookBinder info = ShownOn<VeyGame::PetHandBookBinder>(Book());
     ASSERT_TRUE(On(info.pan_PetInfo));
     EXPECT_EQ("%s<i>Honey</i>", Label("lab_PetName"));
     EXPECT_EQ("1", Label("lab_Attack"));

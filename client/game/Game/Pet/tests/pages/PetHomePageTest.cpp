@@ -50,13 +50,13 @@ TEST_P(PetHomePack, TheGridHasOneRowPerFourPetsAndTheFewPetsPanelShowsUpToFour) 
     }
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenHomeFromResult());
-    EXPECT_EQ(c.rows, Home()->m_ListC_Pet->GetItemCount());
+    EXPECT_EQ(c.rows, ShownOn<VeyGame::PetBinder>(Home()).ListC_Pet->GetItemCount());
     for (int index = 0; index < 8; ++index) {
         const bool live = static_cast<unsigned long>(index / 4) < c.rows;
         EXPECT_EQ(index < c.pets, live && On(HomeCell(index))) << "cell " << index;
     }
-    EXPECT_EQ(c.fewPetsPanel, On(Home()->m_pan_less4));
-    EXPECT_TRUE(On(Home()->m_btn_tujian));
+    EXPECT_EQ(c.fewPetsPanel, On(ShownOn<VeyGame::PetBinder>(Home()).pan_less4));
+    EXPECT_TRUE(On(ShownOn<VeyGame::PetBinder>(Home()).btn_tujian));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PetHomePack,
@@ -70,7 +70,7 @@ TEST_F(PetPages, EachCellShowsNameLevelStarsMaximumMarkAndTheQueueLook) {
     Sample().pets[1].name = "%s<b>Clo</b>";
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenHomeFromResult());
-    EXPECT_TRUE(On(Home()->m_pan_less4)) << "three pets";
+    EXPECT_TRUE(On(ShownOn<VeyGame::PetBinder>(Home()).pan_less4)) << "three pets";
 
     struct CellRow {
         int index;
@@ -145,8 +145,8 @@ TEST_F(PetPages, ATapOpensTheDetailPopUpByOpenStateOrPutsThePetIntoTheQueue) {
     // slot 0, and the accepted change goes back to the overview.
     pets->EnterPetMainHome(1, true);
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(On(Home()->m_btn_tujian));
-    EXPECT_FALSE(On(Home()->m_pan_less4));
+    EXPECT_FALSE(On(ShownOn<VeyGame::PetBinder>(Home()).btn_tujian));
+    EXPECT_FALSE(On(ShownOn<VeyGame::PetBinder>(Home()).pan_less4));
     ASSERT_TRUE(Press(PanelType_PetHome, "pan_Pet1"));
     Frames(2);
     EXPECT_TRUE(Sent(640).empty()) << "already in the queue";

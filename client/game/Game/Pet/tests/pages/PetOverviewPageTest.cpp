@@ -22,8 +22,8 @@ namespace PetPagesTest {
 namespace {
 
 using VeyGame::PanelType_PetOverview;
+using VeyGame::PetOverviewBinder;
 using VeyGame::PetOverviewImpl;
-using VeyGame::PetShieldUpgradeUIModel;
 
 class PetOverview : public PetPages {
 protected:
@@ -35,6 +35,27 @@ protected:
         auto* page = PageOf<PetOverviewImpl>(PanelType_PetOverview);
         EXPECT_TRUE(page != nullptr && page->mVisible);
         return page;
+    }
+    // What the overview shows, read through a binder of its own.
+    static PetOverviewBinder Shown() {
+        PetOverviewBinder shown;
+        EXPECT_TRUE(shown.Bind(PageOf<PetOverviewImpl>(PanelType_PetOverview))) << "the overview binds";
+        return shown;
+    }
+    // One skill slot (0 to 2) of the overview.
+    struct SkillSlot {
+        ZoGUILabel* lab_lock;
+        ZoGUILabel* lab_nolearn;
+        ZoGUIPictureCondition* picc_Skill;
+        ZoGUIPanel* pan_lockLv;
+        ZoGUILabel* lab_lockLv;
+    };
+    static SkillSlot SlotOf(int i) {
+        const PetOverviewBinder ui = Shown();
+        const SkillSlot slots[] = {{ui.lab_lock1, ui.lab_nolearn1, ui.picc_Skill1, ui.pan_lockLv1, ui.lab_lockLv1},
+                                   {ui.lab_lock2, ui.lab_nolearn2, ui.picc_Skill2, ui.pan_lockLv2, ui.lab_lockLv2},
+                                   {ui.lab_lock3, ui.lab_nolearn3, ui.picc_Skill3, ui.pan_lockLv3, ui.lab_lockLv3}};
+        return slots[i];
     }
     bool OnPage(const std::string& name) const { return On(Find(PanelType_PetOverview, name)); }
     std::string PageLabel(const std::string& name) const {
@@ -146,15 +167,15 @@ TEST_F(PetOverview, TheFruitShieldSkillSlotsAndTagsShowThePlayersData) {
     const int level = VeyGame::PetHomeWindowComp::GetFruitLevel();
     EXPECT_EQ(std::to_string(level), PageLabel("lab_Atnownum"));
     EXPECT_EQ(std::to_string(VeyGame::PetHomeWindowComp::GetFruitAttackPower()),
-              page->mFruitUI.lab_NowLvUP->GetTextA());
+              Shown().pan_Fruit_lab_NowLvUP->GetTextA());
     const bool top = VeyGame::PetHomeWindowComp::GetIsCurMaxLevel();
-    EXPECT_EQ(!top, On(page->mFruitUI.pan_NextLvtips));
-    EXPECT_EQ(top, On(page->mFruitUI.pan_FullLvtips));
-    EXPECT_EQ(!top, page->mFruitUI.btn_FruitLevelUP->mEnable);
-    EXPECT_TRUE(On(page->mShieldUI.pan_NextSheldtips));
+    EXPECT_EQ(!top, On(Shown().pan_NextLvtips));
+    EXPECT_EQ(top, On(Shown().pan_FullLvtips));
+    EXPECT_EQ(!top, Shown().btn_FruitLevelUP->mEnable);
+    EXPECT_TRUE(On(Shown().pan_NextSheldtips));
     EXPECT_TRUE(OnPage("pan_Skill")) << "opened from the lobby";
     // The sample's grids: the first open with a skill, the others empty or locked.
-    const auto& slot = page->m_SkillSlots[0];
+    const auto& slot = SlotOf(0);
     EXPECT_TRUE(On(slot.picc_Skill) || On(slot.lab_nolearn) || On(slot.lab_lock));
     EXPECT_FALSE(On(slot.lab_lock) && On(slot.picc_Skill));
     EXPECT_TRUE(Snapshot("pet-overview"));
@@ -164,13 +185,13 @@ TEST_F(PetOverview, EveryShieldRefreshEnablesTheSixLevelUpControls) {
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
     page->SetButtonEnable(false);
-    EXPECT_FALSE(page->mFruitUI.btn_FruitLevelUP->mEnable);
-    EXPECT_FALSE(page->mShieldUI.btn_SheldLevelUP->mEnable);
+    EXPECT_FALSE(Shown().btn_FruitLevelUP->mEnable);
+    EXPECT_FALSE(Shown().btn_SheldLevelUP->mEnable);
     // A shield refresh enables all six again, the fruit's whatever its level.
     page->RefreshShieldUI();
-    EXPECT_TRUE(page->mFruitUI.btn_FruitLevelUP->mEnable);
-    EXPECT_TRUE(page->mFruitUI.lab_Money->mEnable);
-    EXPECT_TRUE(page->mShieldUI.lab_MoneyTips->mEnable);
+    EXPECT_TRUE(Shown().btn_FruitLevelUP->mEnable);
+    EXPECT_TRUE(Shown().lab_Money->mEnable);
+    EXPECT_TRUE(Shown().pan_NextSheldtips_lab_MoneyTips->mEnable);
 }
 
 TEST_F(PetOverview, HidingThePageClosesTheShieldTipPanel) {
@@ -178,9 +199,9 @@ TEST_F(PetOverview, HidingThePageClosesTheShieldTipPanel) {
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Press(PanelType_PetOverview, "btn_Sheldmore"));
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(On(page->mShieldUI.pan_PVPSheldtips));
+    EXPECT_TRUE(On(Shown().pan_PVPSheldtips));
     page->Hide(false);
-    EXPECT_FALSE(page->mShieldUI.pan_PVPSheldtips->mVisible);
+    EXPECT_FALSE(Shown().pan_PVPSheldtips->mVisible);
 }
 
 // ---- The fruit bullet (729, 727) ----
@@ -201,14 +222,14 @@ TEST_P(PetOverviewFruit, TheFruitShowsItsLevelAndTheNextOrTheTopLevel) {
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(c.now, PageLabel("lab_Atnownum"));
-    EXPECT_EQ(c.power, page->mFruitUI.lab_NowLvUP->GetTextA());
-    EXPECT_EQ(c.money, page->mFruitUI.lab_Money->GetTextA());
-    EXPECT_EQ(!c.top, On(page->mFruitUI.pan_NextLvtips));
-    EXPECT_EQ(c.top, On(page->mFruitUI.pan_FullLvtips));
-    EXPECT_EQ(!c.top, page->mFruitUI.btn_FruitLevelUP->mEnable);
-    EXPECT_EQ(!c.top, page->mFruitUI.lab_Money->mEnable);
+    EXPECT_EQ(c.power, Shown().pan_Fruit_lab_NowLvUP->GetTextA());
+    EXPECT_EQ(c.money, Shown().lab_Money->GetTextA());
+    EXPECT_EQ(!c.top, On(Shown().pan_NextLvtips));
+    EXPECT_EQ(c.top, On(Shown().pan_FullLvtips));
+    EXPECT_EQ(!c.top, Shown().btn_FruitLevelUP->mEnable);
+    EXPECT_EQ(!c.top, Shown().lab_Money->mEnable);
     if (!c.top) {
-        EXPECT_EQ(std::to_string(c.level + 1), page->mFruitUI.lab_AtNextnum->GetTextA());
+        EXPECT_EQ(std::to_string(c.level + 1), Shown().lab_AtNextnum->GetTextA());
     }
 }
 
@@ -226,9 +247,9 @@ TEST_F(PetOverview, AnAcceptedFruitLevelUpShowsTheNextLevel) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(1u, Sent(727).size());
     EXPECT_EQ("2", PageLabel("lab_Atnownum"));
-    EXPECT_EQ("3", page->mFruitUI.lab_AtNextnum->GetTextA());
-    EXPECT_TRUE(page->mFruitUI.btn_FruitLevelUP->mEnable);
-    EXPECT_FALSE(On(page->mFruitUI.lab_AniLvUPFruit)) << "the level-up animation has ended";
+    EXPECT_EQ("3", Shown().lab_AtNextnum->GetTextA());
+    EXPECT_TRUE(Shown().btn_FruitLevelUP->mEnable);
+    EXPECT_FALSE(On(Shown().lab_AniLvUPFruit)) << "the level-up animation has ended";
 }
 
 TEST_F(PetOverview, ARefusedFruitLevelUpEnablesTheControlsAgainAndKeepsTheLevel) {
@@ -236,12 +257,12 @@ TEST_F(PetOverview, ARefusedFruitLevelUpEnablesTheControlsAgainAndKeepsTheLevel)
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Press(PanelType_PetOverview, "btn_FruitLevelUP"));
-    EXPECT_FALSE(page->mFruitUI.btn_FruitLevelUP->mEnable) << "disabled while the request is out";
+    EXPECT_FALSE(Shown().btn_FruitLevelUP->mEnable) << "disabled while the request is out";
     Frames(4);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(1u, Sent(727).size());
     EXPECT_EQ("1", PageLabel("lab_Atnownum"));
-    EXPECT_TRUE(page->mFruitUI.btn_FruitLevelUP->mEnable);
+    EXPECT_TRUE(Shown().btn_FruitLevelUP->mEnable);
 }
 
 // ---- The shield (746) ----
@@ -262,10 +283,10 @@ TEST_P(PetOverviewShield, TheShieldPicturesSixLevelsAndOnlyBothNegativeMarkTheTo
     Sample().petShieldNext = c.next;
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
-    const PetShieldUpgradeUIModel& ui = page->mShieldUI;
+    const PetOverviewBinder ui = Shown();
     EXPECT_EQ(c.picture, ui.picc_Sheld->mIndex);
     EXPECT_EQ(std::to_string(c.level), ui.lab_Sheldnownum->GetTextA());
-    EXPECT_EQ("40", ui.lab_NowLvUP->GetTextA());
+    EXPECT_EQ("40", ui.pan_Sheld_lab_NowLvUP->GetTextA());
     EXPECT_EQ(c.top, On(ui.btn_SheldMAXUP));
     EXPECT_EQ(!c.top, On(ui.btn_SheldLevelUP));
     EXPECT_EQ(!c.top, On(ui.lab_NextSheldUP));
@@ -288,8 +309,8 @@ TEST_F(PetOverview, OpenedFromTheLevelModeHidesTheMapAndTheSkills) {
     ASSERT_NE(nullptr, page);
     ASSERT_NE(nullptr, page->mController);
     ASSERT_FALSE(page->mController->IsEnteredFromLobby());
-    EXPECT_FALSE(On(page->m_btn_petmap));
-    EXPECT_FALSE(page->m_pan_Skill->mVisible);
+    EXPECT_FALSE(On(Shown().btn_petmap));
+    EXPECT_FALSE(Shown().pan_Skill->mVisible);
 }
 
 // ---- Open states, tags, skill slots, the shield's level-up and the level result ----
@@ -307,7 +328,7 @@ TEST_P(PetOverviewStates, TheTutorialStatesDecideTheFruitRefreshAndThePetButton)
     const OpenStateCase c = GetParam();
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
-    page->mFruitUI.lab_Atnownum->SetTextA("stale");
+    Shown().lab_Atnownum->SetTextA("stale");
     page->Hide(false);
     ASSERT_TRUE(page->mController->EnterPetOverview(true, c.state));
     Frames(2);
@@ -315,7 +336,7 @@ TEST_P(PetOverviewStates, TheTutorialStatesDecideTheFruitRefreshAndThePetButton)
     EXPECT_EQ(c.fruitRefreshed, PageLabel("lab_Atnownum") != "stale");
     ClearEvents();
     // The tutorial's overlay may lie over the page: the button is pressed as the page hears it.
-    ZoGUIEventArgs press(page->m_btn_Pet, 0, 0);
+    ZoGUIEventArgs press(Shown().btn_Pet, 0, 0);
     page->OnEventButtonClick(press);
     Frames(2);
     EXPECT_TRUE(Heard(298));
@@ -343,7 +364,7 @@ TEST_P(PetOverviewFreeTag, TheSummonTagShowsWhileEitherFreeSummonIsLeft) {
     Sample().petFreeDiamondSummons = c.diamond;
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
-    EXPECT_EQ(c.tag, page->m_lab_FreePettag->mVisible);
+    EXPECT_EQ(c.tag, Shown().lab_FreePettag->mVisible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Summons, PetOverviewFreeTag,
@@ -363,7 +384,7 @@ TEST_F(PetOverview, EachSkillSlotShowsItsIconItsEmptyMarkOrItsLockWithTheOpening
         const VeyGame::PetSkillGrid* grid = skills->GetPetSkillGridByIndex(i);
         const bool open = grid->IsOpen();
         const bool learnt = grid->HasPetSkill();
-        const auto& slot = page->m_SkillSlots[i];
+        const auto& slot = SlotOf(i);
         EXPECT_EQ(!open, slot.lab_lock->mVisible);
         EXPECT_EQ(open && !learnt, slot.lab_nolearn->mVisible);
         EXPECT_EQ(learnt, slot.picc_Skill->mVisible);
@@ -375,28 +396,28 @@ TEST_F(PetOverview, EachSkillSlotShowsItsIconItsEmptyMarkOrItsLockWithTheOpening
             EXPECT_EQ(std::to_string(grid->GetOpenLevelReq()), slot.lab_lockLv->GetTextA());
         }
     }
-    EXPECT_TRUE(page->m_SkillSlots[0].picc_Skill->mVisible) << "the sample's first grid holds skill 1";
+    EXPECT_TRUE(SlotOf(0).picc_Skill->mVisible) << "the sample's first grid holds skill 1";
 }
 
 TEST_F(PetOverview, TheShieldLevelUpPlaysItsAnimationAndRefreshesTheShieldWhenItStops) {
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
-    page->mShieldUI.lab_Sheldnownum->SetTextA("stale");
+    Shown().lab_Sheldnownum->SetTextA("stale");
     Post(768);
-    EXPECT_TRUE(page->mShieldUI.lab_AniLvUPSheld->mVisible);
-    EXPECT_EQ("stale", page->mShieldUI.lab_Sheldnownum->GetTextA()) << "the animation plays first";
+    EXPECT_TRUE(Shown().lab_AniLvUPSheld->mVisible);
+    EXPECT_EQ("stale", Shown().lab_Sheldnownum->GetTextA()) << "the animation plays first";
     Frames(30);
-    EXPECT_NE("stale", page->mShieldUI.lab_Sheldnownum->GetTextA()) << "refreshed when the animation stopped";
+    EXPECT_NE("stale", Shown().lab_Sheldnownum->GetTextA()) << "refreshed when the animation stopped";
 }
 
 TEST_F(PetOverview, AShieldLevelUpWithoutItsAnimationRefreshesAtOnce) {
     PetOverviewImpl* page = Open();
     ASSERT_NE(nullptr, page);
-    page->mShieldUI.lab_AniLvUPSheld->DelFireAnimList();
-    page->mShieldUI.lab_Sheldnownum->SetTextA("stale");
+    Shown().lab_AniLvUPSheld->DelFireAnimList();
+    Shown().lab_Sheldnownum->SetTextA("stale");
     Post(768);
-    EXPECT_NE("stale", page->mShieldUI.lab_Sheldnownum->GetTextA());
-    EXPECT_TRUE(page->mShieldUI.btn_SheldLevelUP->mEnable) << "nothing stays disabled";
+    EXPECT_NE("stale", Shown().lab_Sheldnownum->GetTextA());
+    EXPECT_TRUE(Shown().btn_SheldLevelUP->mEnable) << "nothing stays disabled";
 }
 
 TEST_F(PetOverview, TheLevelResultsPetButtonOpensTheOverviewWithTheFruitButtonsAnimation) {
@@ -406,9 +427,9 @@ TEST_F(PetOverview, TheLevelResultsPetButtonOpensTheOverviewWithTheFruitButtonsA
     ASSERT_TRUE(Settle());
     auto* page = PageOf<PetOverviewImpl>(PanelType_PetOverview);
     ASSERT_TRUE(page != nullptr && page->mVisible);
-    EXPECT_TRUE(page->mFruitUI.ZoGUIPanel_->mVisible) << "the level-up button's highlight";
-    EXPECT_FALSE(On(page->m_btn_petmap)) << "not the lobby's pet menu";
-    EXPECT_FALSE(page->m_pan_Skill->mVisible);
+    EXPECT_TRUE(Shown().ZoGUIPanel_->mVisible) << "the level-up button's highlight";
+    EXPECT_FALSE(On(Shown().btn_petmap)) << "not the lobby's pet menu";
+    EXPECT_FALSE(Shown().pan_Skill->mVisible);
 }
 
 }  // namespace

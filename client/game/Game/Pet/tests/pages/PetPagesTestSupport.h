@@ -73,13 +73,20 @@ protected:
     static Page* PageOf(VeyGame::PanelType type) {
         return ZoDynamicCast<Page>(VeyGame::PanelCenter::self->GetPanel(type, false));
     }
+    // What a page shows, read through a binder of its own (one written for the page's layout).
+    template <class Binder>
+    static Binder ShownOn(ZoGUIControl* page) {
+        Binder shown;
+        EXPECT_TRUE(shown.Bind(page)) << "the page binds";
+        return shown;
+    }
     static VeyGame::PetHomeWindowImpl* Home() { return PageOf<VeyGame::PetHomeWindowImpl>(VeyGame::PanelType_PetHome); }
     static bool PageShown(VeyGame::PanelType type) {
         ZoGUIControl* page = VeyGame::PanelCenter::self->GetPanel(type, false);
         return page != nullptr && page->mVisible;
     }
     // The cell panel of grid index (row times 4 plus column) while its row is live, else null.
-    static ZoGUIControl* HomeCell(int index) { return GridCell(Home()->m_ListC_Pet, index); }
+    static ZoGUIControl* HomeCell(int index) { return GridCell(ShownOn<VeyGame::PetBinder>(Home()).ListC_Pet, index); }
     // The same for any grid of "pan_Pet1" to "pan_Pet4" rows.
     static ZoGUIControl* GridCell(ZoGUIListBoxCol* list, int index) {
         ZoGUIControl* row = list != nullptr ? list->GetItem(static_cast<unsigned long>(index / 4)) : nullptr;

@@ -10,6 +10,7 @@
 
 #include "ConfigCenter.h"
 #include "GameEvent.h"
+#include "LevelCommon_HeartBinder.h"
 #include "NewGUIActorRef.h"
 #include "PetConfigTables.h"
 #include "PetHomeWindowComp.h"
@@ -67,7 +68,8 @@ protected:
     }
     static ZoGUIButton* TopBarDiamonds() {
         auto* top = PageOf<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
-        return top != nullptr ? top->m_btn_adddiamond : nullptr;
+        VeyGame::LevelCommon_HeartBinder bar;
+        return top != nullptr && bar.Bind(top) ? bar.btn_adddiamond : nullptr;
     }
 };
 
@@ -112,12 +114,12 @@ TEST_P(PetSkillLearn, ALearntSkillGoesFromTheBooksThroughItsDetailToTheLightOnIt
     }
     ASSERT_EQ(1u, Sent(kLearnCmd).size());
     const int display = static_cast<int>(Sample().petSkills[static_cast<std::size_t>(cell)].display);
-    EXPECT_TRUE(On(page->m_lab_AniSkillBook1));
-    EXPECT_FALSE(On(page->m_lab_AniSkillBook2));
-    EXPECT_TRUE(On(page->m_lab_AniTouch));
-    EXPECT_FALSE(page->m_btn_HaveSkill->mEnable);
+    EXPECT_TRUE(On(SkillUi().lab_AniSkillBook1));
+    EXPECT_FALSE(On(SkillUi().lab_AniSkillBook2));
+    EXPECT_TRUE(On(SkillUi().lab_AniTouch));
+    EXPECT_FALSE(SkillUi().btn_HaveSkill->mEnable);
     EXPECT_FALSE(TopBarDiamonds()->mEnable) << "the top bar's buy buttons wait";
-    VeyGame::NewMulGUIActorRef* book = FrozenActor(page->m_lab_AniSkillBook1);
+    VeyGame::NewMulGUIActorRef* book = FrozenActor(SkillUi().lab_AniSkillBook1);
     ASSERT_NE(nullptr, book);
     EXPECT_EQ(Pet06Frame("10chouText_" + std::to_string(c.bookText)), book->mFrames[36]);
     EXPECT_EQ(Pet06Frame("skillicon2_" + std::to_string(display - 1)), book->mFrames[38]);
@@ -128,7 +130,7 @@ TEST_P(PetSkillLearn, ALearntSkillGoesFromTheBooksThroughItsDetailToTheLightOnIt
 
     ASSERT_TRUE(Press(PanelType_PetSkillWindow, "lab_AniTouch"));
     Frames(2);
-    ASSERT_TRUE(On(page->m_pan_Skillinfo));
+    ASSERT_TRUE(On(SkillUi().pan_Skillinfo));
     EXPECT_EQ(c.shownLevel, SkillLabel("lab_lv"));
     EXPECT_EQ(c.shownExp, SkillLabel("lab_CurEXP"));
     if (c.type == 3) {
@@ -136,7 +138,7 @@ TEST_P(PetSkillLearn, ALearntSkillGoesFromTheBooksThroughItsDetailToTheLightOnIt
         EXPECT_FALSE(OnSkillPage("btn_Comfirm"));
         EXPECT_FALSE(OnSkillPage("btn_close"));
         EXPECT_TRUE(OnSkillPage("btn_LvUP"));
-        EXPECT_FALSE(page->m_btn_LvUP->mEnable) << "a tutorial's detail keeps the upgrade inactive";
+        EXPECT_FALSE(SkillUi().btn_LvUP->mEnable) << "a tutorial's detail keeps the upgrade inactive";
     } else {
         EXPECT_TRUE(OnSkillPage("btn_Comfirm"));
         EXPECT_FALSE(OnSkillPage("btn_close"));
@@ -150,15 +152,15 @@ TEST_P(PetSkillLearn, ALearntSkillGoesFromTheBooksThroughItsDetailToTheLightOnIt
 
     ASSERT_TRUE(Press(PanelType_PetSkillWindow, c.type == 3 ? "btn_Choose" : "btn_Comfirm"));
     EXPECT_EQ(2, page->mLearnPhase);
-    EXPECT_FALSE(On(page->m_pan_Skillinfo));
-    EXPECT_FALSE(On(page->m_lab_AniSkillBook1));
-    EXPECT_TRUE(On(page->m_lab_AniSkillBook2));
+    EXPECT_FALSE(On(SkillUi().pan_Skillinfo));
+    EXPECT_FALSE(On(SkillUi().lab_AniSkillBook1));
+    EXPECT_TRUE(On(SkillUi().lab_AniSkillBook2));
     if (c.type == 3) {
         EXPECT_TRUE(page->mChoice[static_cast<int>(c.skill)]) << "the tutorial's skill is chosen";
     }
     for (int i = 0; i < 200 && page->mLearnPhase == 2; ++i) Frames(1);
     ASSERT_EQ(4, page->mLearnPhase);
-    EXPECT_FALSE(On(page->m_lab_AniSkillBook2));
+    EXPECT_FALSE(On(SkillUi().lab_AniSkillBook2));
     auto* light = InSkillCell<ZoGUILabel>(cell, "lab_AniLight");
     EXPECT_TRUE(On(light));
     VeyGame::NewMulGUIActorRef* lit = FrozenActor(light);
@@ -168,8 +170,8 @@ TEST_P(PetSkillLearn, ALearntSkillGoesFromTheBooksThroughItsDetailToTheLightOnIt
 
     ASSERT_TRUE(UntilLearnEnds());
     EXPECT_FALSE(On(light));
-    EXPECT_FALSE(On(page->m_lab_AniTouch));
-    EXPECT_TRUE(page->m_btn_HaveSkill->mEnable);
+    EXPECT_FALSE(On(SkillUi().lab_AniTouch));
+    EXPECT_TRUE(SkillUi().btn_HaveSkill->mEnable);
     EXPECT_TRUE(TopBarDiamonds()->mEnable);
     EXPECT_FALSE(page->mTutorialLearn);
     EXPECT_EQ("Lv." + std::to_string(ModelSkill(static_cast<int>(c.skill))->level), CellLevel(cell, 0));
@@ -199,8 +201,8 @@ TEST_F(PetSkillDetail, ALearnWhoseCellIsOffScreenEndsWhenTheSecondBookStops) {
     for (int i = 0; i < 200 && page->mLearnPhase == 2; ++i) Frames(1);
     EXPECT_EQ(0, page->mLearnPhase) << "no cell light to wait for";
     EXPECT_EQ(nullptr, page->GetPetSkillPanByData(ModelSkill(39)));
-    EXPECT_FALSE(On(page->m_lab_AniTouch));
-    EXPECT_TRUE(page->m_btn_HaveSkill->mEnable);
+    EXPECT_FALSE(On(SkillUi().lab_AniTouch));
+    EXPECT_TRUE(SkillUi().btn_HaveSkill->mEnable);
 }
 
 TEST_F(PetSkillDetail, AFreeLearnIsCountedDownOnTheLearnButton) {
@@ -224,7 +226,7 @@ TEST_F(PetSkillDetail, AnimationsThatCannotPlayEndTheirWaitsAtOnce) {
     ASSERT_TRUE(OpenSkills());
     PetSkillWindowImpl* page = SkillPage();
     // No second book and no cell lights: the learn ends with the confirmation.
-    page->m_lab_AniSkillBook2->DelFireAnimList();
+    SkillUi().lab_AniSkillBook2->DelFireAnimList();
     for (int i = 0; i < 4; ++i) {
         if (auto* light = InSkillCell<ZoGUILabel>(i, "lab_AniLight")) light->DelFireAnimList();
     }
@@ -233,14 +235,14 @@ TEST_F(PetSkillDetail, AnimationsThatCannotPlayEndTheirWaitsAtOnce) {
     Frames(2);
     ASSERT_TRUE(Press(PanelType_PetSkillWindow, "btn_Comfirm"));
     EXPECT_EQ(0, page->mLearnPhase);
-    EXPECT_TRUE(page->m_btn_HaveSkill->mEnable);
+    EXPECT_TRUE(SkillUi().btn_HaveSkill->mEnable);
 
     // No light icon: the upgrade result ends as soon as it is shown.
-    page->m_lab_AniLightIcon->DelFireAnimList();
+    SkillUi().lab_AniLightIcon->DelFireAnimList();
     ASSERT_TRUE(UpgradeWithoutAsking(1));
     EXPECT_FALSE(page->mBusy);
     EXPECT_TRUE(TopBarDiamonds()->mEnable);
-    EXPECT_TRUE(On(page->m_btn_close)) << "the real state shows";
+    EXPECT_TRUE(On(SkillUi().btn_close)) << "the real state shows";
 }
 
 // ---- The upgrade result ----
@@ -273,23 +275,23 @@ TEST_P(PetSkillUpgrade, TheResultShowsTheSkillAsItStoodBeforeAndPlaysItsLight) {
     EXPECT_EQ("Lv.1", SkillLabel("lab_lv"));
     EXPECT_EQ("2", SkillLabel("lab_CurEXP"));
     EXPECT_EQ("4", SkillLabel("lab_AllEXP"));
-    EXPECT_TRUE(On(page->m_lab_AniLightIcon));
+    EXPECT_TRUE(On(SkillUi().lab_AniLightIcon));
     for (std::size_t n = 0; n < 3; ++n) {
-        EXPECT_EQ(n == c.animation, VeyGame::FireAnim(page->m_lab_AniLightIcon, n)->mPlay) << n;
+        EXPECT_EQ(n == c.animation, VeyGame::FireAnim(SkillUi().lab_AniLightIcon, n)->mPlay) << n;
     }
-    EXPECT_EQ(c.levelLight, On(page->m_lab_AniLightLv));
+    EXPECT_EQ(c.levelLight, On(SkillUi().lab_AniLightLv));
     if (c.levelLight) {
-        EXPECT_EQ(Pet06Frame("10chouText_4"), FrozenActor(page->m_lab_AniLightLv)->mFrames[12]);
+        EXPECT_EQ(Pet06Frame("10chouText_4"), FrozenActor(SkillUi().lab_AniLightLv)->mFrames[12]);
     }
     EXPECT_FALSE(TopBarDiamonds()->mEnable);
     ASSERT_TRUE(Press(PanelType_PetSkillWindow, "btn_close"));
-    EXPECT_TRUE(On(page->m_pan_Skillinfo)) << "buttons wait for the result";
+    EXPECT_TRUE(On(SkillUi().pan_Skillinfo)) << "buttons wait for the result";
 
     ASSERT_TRUE(UntilNotBusy());
     EXPECT_TRUE(TopBarDiamonds()->mEnable);
     EXPECT_EQ(c.endLevel, SkillLabel("lab_lv"));
     EXPECT_EQ(c.endExp, SkillLabel("lab_CurEXP"));
-    EXPECT_TRUE(On(page->m_btn_close));
+    EXPECT_TRUE(On(SkillUi().btn_close));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gains, PetSkillUpgrade,
@@ -303,7 +305,7 @@ TEST_F(PetSkillDetail, ARefusedUpgradeLeavesTheDetailAsItWas) {
     ASSERT_TRUE(UpgradeWithoutAsking(1));
     EXPECT_FALSE(page->mBusy);
     EXPECT_EQ("Lv.2", SkillLabel("lab_lv"));
-    EXPECT_TRUE(page->m_btn_LvUP->mEnable);
+    EXPECT_TRUE(SkillUi().btn_LvUP->mEnable);
     EXPECT_TRUE(OnSkillPage("pan_HaveSkillBtn"));
     EXPECT_EQ(2, ModelSkill(2)->level);
 }
@@ -316,13 +318,13 @@ TEST_F(PetSkillDetail, ARewindStopsAtLevelOneWithNoExperienceAndANeedOfZeroShows
     ASSERT_TRUE(TapCell(1));  // skill 2 at level 2 with no experience
     Frames(2);
     EXPECT_EQ("0", SkillLabel("lab_AllEXP"));
-    EXPECT_EQ(0.0f, page->m_ProgressBar_level->mProgress);
+    EXPECT_EQ(0.0f, SkillUi().ProgressBar_level->mProgress);
     // A gain far beyond what the skill holds.
     page->UpgradePetSkillSuccess(2, 1000);
     EXPECT_EQ("Lv.1", SkillLabel("lab_lv"));
     EXPECT_EQ("0", SkillLabel("lab_CurEXP"));
     EXPECT_EQ("4", SkillLabel("lab_AllEXP"));
-    EXPECT_EQ(0.0f, page->m_ProgressBar_level->mProgress);
+    EXPECT_EQ(0.0f, SkillUi().ProgressBar_level->mProgress);
     ASSERT_TRUE(UntilNotBusy());
     EXPECT_EQ("Lv.2", SkillLabel("lab_lv"));
 }
@@ -331,7 +333,6 @@ TEST_F(PetSkillDetail, ARewindStopsAtLevelOneWithNoExperienceAndANeedOfZeroShows
 
 TEST_F(PetSkillDetail, TheFirstThreeUpgradesAskAndACancelledQuestionCountsNothing) {
     ASSERT_TRUE(OpenSkills());
-    PetSkillWindowImpl* page = SkillPage();
     EXPECT_EQ("", InformKey());
     ASSERT_TRUE(TapCell(1));
     Frames(2);
@@ -364,7 +365,7 @@ TEST_F(PetSkillDetail, TheFirstThreeUpgradesAskAndACancelledQuestionCountsNothin
         EXPECT_EQ(n + 1, Sent(kUpgradeCmd).size());
         Frames(3);
         ASSERT_TRUE(UntilNotBusy());
-        ASSERT_TRUE(On(page->m_pan_Skillinfo));
+        ASSERT_TRUE(On(SkillUi().pan_Skillinfo));
     }
 }
 
@@ -440,8 +441,8 @@ TEST_F(PetSkillDetail, NamesAndTheTopLevelAreShownAsTheyStand) {
     EXPECT_FALSE(OnSkillPage("lab_CurEXP"));
     EXPECT_FALSE(OnSkillPage("btn_LvUP"));
     EXPECT_TRUE(OnSkillPage("btn_FullLvTips"));
-    EXPECT_FALSE(SkillPage()->m_btn_FullLvTips->mEnable);
-    EXPECT_EQ(1.0f, SkillPage()->m_ProgressBar_level->mProgress);
+    EXPECT_FALSE(SkillUi().btn_FullLvTips->mEnable);
+    EXPECT_EQ(1.0f, SkillUi().ProgressBar_level->mProgress);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("pet-skill-detail"));
 }

@@ -39,7 +39,7 @@ TEST_P(PetSkillCount, RowsHoldFourSkillsAndEmptyCellsFollowTheLastOne) {
     }
     Sample().skillGrids = {0, 0, 0};
     ASSERT_TRUE(OpenSkills());
-    EXPECT_EQ(c.rows, SkillPage()->m_ListC_Petskill->GetItemCount());
+    EXPECT_EQ(c.rows, SkillUi().ListC_Petskill->GetItemCount());
     const auto empty = static_cast<unsigned long>(3 * c.skills);
     auto isEmptyCell = [&](int index) {
         return On(SkillCell(index)) && CellPicture(index) == empty &&
@@ -83,14 +83,14 @@ TEST_F(PetSkillPages, CellsShowLevelChoiceAndNotLearntAndTheSlotsFollowTheLeadPe
     EXPECT_TRUE(On(SkillCell(3))) << "the rest of a shown row draws the empty cell";
     EXPECT_EQ(9ul, CellPicture(3)) << "the empty cell: 3 x 3";
 
-    const auto& slots = SkillPage()->m_SkillSlots;
-    EXPECT_TRUE(On(slots[0].picc_Skill));
-    EXPECT_EQ(0u, slots[0].picc_Skill->mIndex);
-    EXPECT_TRUE(On(slots[1].lab_nolearn));
-    EXPECT_FALSE(On(slots[1].picc_Skill));
-    EXPECT_TRUE(On(slots[2].lab_lock));
-    EXPECT_EQ("20", slots[2].lab_lockLv->GetTextA());
-    EXPECT_FALSE(On(slots[0].lab_lock));
+    const VeyGame::PetSkillBinder& ui = SkillUi();
+    EXPECT_TRUE(On(ui.pan_Skill_picc_Skill[0]));
+    EXPECT_EQ(0u, ui.pan_Skill_picc_Skill[0]->mIndex);
+    EXPECT_TRUE(On(ui.lab_nolearn[1]));
+    EXPECT_FALSE(On(ui.pan_Skill_picc_Skill[1]));
+    EXPECT_TRUE(On(ui.lab_lock[2]));
+    EXPECT_EQ("20", ui.lab_lockLv[2]->GetTextA());
+    EXPECT_FALSE(On(ui.lab_lock[0]));
     EXPECT_EQ(1, SkillPage()->mFreeSlotCount);
     EXPECT_TRUE(OnSkillPage("pan_skilllock"));
     EXPECT_FALSE(OnSkillPage("pan_skillunlock"));
@@ -114,11 +114,11 @@ TEST_F(PetSkillPages, AtMostThreeChosenSkillsAreDrawnInAscendingId) {
     Sample().pets[0].level = 25;  // every slot open
     Sample().skillGrids = {8, 2, 1};
     ASSERT_TRUE(OpenSkills());
-    const auto& slots = SkillPage()->m_SkillSlots;
+    const VeyGame::PetSkillBinder& ui = SkillUi();
     const unsigned long pictures[] = {0, 1, 2};  // skills 1, 2, 8: pictures 1, 2, 3
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(On(slots[i].picc_Skill)) << i;
-        EXPECT_EQ(pictures[i], slots[i].picc_Skill->mIndex) << i;
+        EXPECT_TRUE(On(ui.pan_Skill_picc_Skill[i])) << i;
+        EXPECT_EQ(pictures[i], ui.pan_Skill_picc_Skill[i]->mIndex) << i;
     }
     EXPECT_EQ(0, SkillPage()->mFreeSlotCount);
     // A fourth mark in the choice is not drawn.
@@ -148,7 +148,7 @@ TEST_P(PetSkillChoose, ALearntSkillIsCarriedOnlyWhileASlotIsFree) {
     EXPECT_EQ(!c.choose, OnSkillPage("btn_UnableChoose"));
     EXPECT_EQ(!c.choose, OnSkillPage("lab_SkillFulltips"));
     if (!c.choose) {
-        EXPECT_FALSE(SkillPage()->m_btn_UnableChoose->mEnable);
+        EXPECT_FALSE(SkillUi().btn_UnableChoose->mEnable);
         // The model's own call with no free slot leaves the skill unchosen.
         SkillPage()->ClickPetSkill(ModelSkill(2));
         EXPECT_FALSE(SkillPage()->mChoice[2]);
@@ -159,8 +159,8 @@ TEST_P(PetSkillChoose, ALearntSkillIsCarriedOnlyWhileASlotIsFree) {
     EXPECT_FALSE(OnSkillPage("pan_Skillinfo"));
     EXPECT_TRUE(SkillPage()->mChoice[2]);
     EXPECT_EQ(4ul, CellPicture(1)) << "chosen: 3 x 2 - 2";
-    EXPECT_TRUE(On(SkillPage()->m_SkillSlots[1].picc_Skill));
-    EXPECT_EQ(1u, SkillPage()->m_SkillSlots[1].picc_Skill->mIndex);
+    EXPECT_TRUE(On(SkillUi().pan_Skill_picc_Skill[1]));
+    EXPECT_EQ(1u, SkillUi().pan_Skill_picc_Skill[1]->mIndex);
     EXPECT_EQ(0, SkillPage()->mFreeSlotCount);
 
     // Removing always works: the detail of a chosen skill offers to put it away.
@@ -249,7 +249,7 @@ TEST_P(PetSkillReset, ShowingAgainKeepsTheEditedChoiceUnlessTheChoiceIsReset) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(c.reset, SkillPage()->mReloadSelection);
     EXPECT_EQ(c.chosen, SkillPage()->mChoice[2]);
-    EXPECT_EQ(c.chosen, On(SkillPage()->m_SkillSlots[1].picc_Skill));
+    EXPECT_EQ(c.chosen, On(SkillUi().pan_Skill_picc_Skill[1]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, PetSkillReset, ::testing::Values(ResetCase{true, false}, ResetCase{false, true}));
@@ -307,7 +307,7 @@ TEST_P(PetSkillLearnRefused, ARefusedLearnMakesTheButtonActiveAgain) {
     ASSERT_TRUE(Press(PanelType_PetSkillWindow, "btn_HaveSkill"));
     Frames(5);
     EXPECT_EQ(c.sent, Sent(kLearnCmd).size());
-    EXPECT_TRUE(SkillPage()->m_btn_HaveSkill->mEnable);
+    EXPECT_TRUE(SkillUi().btn_HaveSkill->mEnable);
     EXPECT_EQ(0, SkillPage()->mLearnPhase);
 }
 

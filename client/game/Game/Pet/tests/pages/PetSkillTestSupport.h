@@ -12,6 +12,7 @@
 #include "ControlLookup.h"
 #include "PetPageModel.h"
 #include "PetPagesTestSupport.h"
+#include "PetSkillBinder.h"
 #include "PetSkillSystem.h"
 #include "PetSkillWindowImpl.h"
 #include "ZoGUIButton.h"
@@ -63,9 +64,16 @@ protected:
         if (!PageShown(VeyGame::PanelType_PetSkillWindow)) return ::testing::AssertionFailure() << "no skill page";
         return ::testing::AssertionSuccess();
     }
+    // What the skill page shows, read through a binder of its own, bound afresh on each call.
+    static const VeyGame::PetSkillBinder& SkillUi() {
+        static VeyGame::PetSkillBinder shown;
+        shown = VeyGame::PetSkillBinder{};
+        EXPECT_TRUE(shown.Bind(SkillPage())) << "the skill page binds";
+        return shown;
+    }
     // The cell panel of list index (row times 4 plus column) while its row is live, else null.
     static ZoGUIControl* SkillCell(int index) {
-        ZoGUIListBoxCol* list = SkillPage()->m_ListC_Petskill;
+        ZoGUIListBoxCol* list = SkillUi().ListC_Petskill;
         ZoGUIControl* row = list != nullptr ? list->GetItem(static_cast<unsigned long>(index / 4)) : nullptr;
         return VeyGame::FindControl<ZoGUIControl>(row, "pan_Skill" + std::to_string(index % 4 + 1));
     }

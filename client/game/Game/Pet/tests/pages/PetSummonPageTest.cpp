@@ -11,6 +11,7 @@
 #include "Entity/EntityManager.h"
 #include "Game.h"
 #include "GameEvent.h"
+#include "PetExtractBinder.h"
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"
 #include "PetPagesTestSupport.h"
@@ -62,9 +63,15 @@ protected:
         EXPECT_TRUE(AnimationsOver());
         return page;
     }
+    // What the summon page shows, read through a binder of its own.
+    static VeyGame::PetExtractBinder Shown() {
+        VeyGame::PetExtractBinder shown;
+        EXPECT_TRUE(shown.Bind(PageOf<PetSummonImpl>(PanelType_PetSummon))) << "the summon page binds";
+        return shown;
+    }
     // The first summoned species' card name.
-    static std::string CardName(const PetSummonImpl* page) {
-        const ZoGUILabelCondition* name = page->mNewPet.labc_PetName;
+    static std::string CardName(const PetSummonImpl*) {
+        const ZoGUILabelCondition* name = Shown().labc_PetName;
         return name == nullptr || name->mRenderTextList.empty()
                    ? "<none>"
                    : ZoStringUtil::UnicodeToUTF8(name->mRenderTextList[0].mText);
@@ -92,26 +99,26 @@ TEST_P(PetSummonFree, TheEggsShowTheirPricesFreeTagsAndTheKindTheyWouldSummon) {
     Sample().petSummon = "none";
     PetSummonImpl* page = Open();
     ASSERT_NE(nullptr, page);
-    EXPECT_EQ("100", page->m_lab_Money->GetTextA());
-    EXPECT_EQ("20", page->m_lab_Dia->GetTextA());
-    EXPECT_EQ("180", page->m_lab_BigDia->GetTextA());
-    EXPECT_EQ(c.coinTag, On(page->m_lab_MoneyFreePettag));
-    EXPECT_EQ(c.coinTag, On(page->m_lab_Moneyheng));
-    EXPECT_EQ(c.coinCount, On(page->m_lab_MoneyFreeNum));
+    EXPECT_EQ("100", Shown().lab_Money->GetTextA());
+    EXPECT_EQ("20", Shown().lab_Dia->GetTextA());
+    EXPECT_EQ("180", Shown().lab_BigDia->GetTextA());
+    EXPECT_EQ(c.coinTag, On(Shown().lab_MoneyFreePettag));
+    EXPECT_EQ(c.coinTag, On(Shown().lab_Moneyheng));
+    EXPECT_EQ(c.coinCount, On(Shown().lab_MoneyFreeNum));
     if (c.coinCount) {
-        EXPECT_EQ(std::to_string(c.coins), page->m_lab_MoneyFreeNum->GetTextA());
+        EXPECT_EQ(std::to_string(c.coins), Shown().lab_MoneyFreeNum->GetTextA());
     }
-    EXPECT_EQ(c.diamondTag, On(page->m_lab_DiaFreePettag));
-    EXPECT_EQ(c.diamondCount, On(page->m_lab_DiaFreeNum));
+    EXPECT_EQ(c.diamondTag, On(Shown().lab_DiaFreePettag));
+    EXPECT_EQ(c.diamondCount, On(Shown().lab_DiaFreeNum));
 
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_MoneyGot"));
     EXPECT_EQ(c.coinKind, page->mSummonKind);
-    EXPECT_FALSE(On(page->m_btn_DiaGot)) << "the eggs hide while the summon is under way";
+    EXPECT_FALSE(On(Shown().btn_DiaGot)) << "the eggs hide while the summon is under way";
     Frames(2);
     ASSERT_EQ(1u, Sent(642).size());
     EXPECT_EQ(0u, Sent(642)[0]->body.CSPetSummonReq.summonType) << "a coin egg, free or not";
     // The coin summon stays unanswered: the diamond egg is pressed as the page hears it.
-    ZoGUIEventArgs diamond(page->m_btn_DiaGot, 0, 0);
+    ZoGUIEventArgs diamond(Shown().btn_DiaGot, 0, 0);
     page->OnEventButtonClick(diamond);
     EXPECT_EQ(c.diamondKind, page->mSummonKind);
 }
@@ -132,34 +139,34 @@ TEST_F(PetSummon, TheEggBreaksIntoTheNewPetAndItsButtonsFollowTheKind) {
     // A free coin egg: the new pet (species 103 first) and only the way back to the eggs.
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_MoneyGot"));
     Frames(3);
-    EXPECT_TRUE(On(page->mEgg.lab_AniOpenEgg)) << "the egg breaks";
+    EXPECT_TRUE(On(Shown().lab_AniOpenEgg)) << "the egg breaks";
     ASSERT_TRUE(AnimationsOver());
     ASSERT_TRUE(page->mSummonedPet.has_value());
     EXPECT_EQ(101, page->mSummonedPet->petId);
     EXPECT_EQ(owned + 1, VeyGame::PetHomeWindowComp::GetPackPetsCnt());
-    EXPECT_TRUE(On(page->mNewPet.pan_HavePet));
+    EXPECT_TRUE(On(Shown().pan_HavePet));
     EXPECT_EQ("Tide Turtle", CardName(page));
-    EXPECT_EQ(2u, page->mNewPet.picc_Star->mIndex) << "three stars";
-    EXPECT_EQ("30", page->mNewPet.lab_Attack->GetTextA());
-    EXPECT_TRUE(On(page->m_btn_SingleBack));
-    EXPECT_FALSE(On(page->m_btn_PutInPet));
-    EXPECT_FALSE(On(page->m_btn_Back));
-    EXPECT_FALSE(On(page->m_lab_MoneyFreePettag)) << "the free summon was used";
+    EXPECT_EQ(2u, Shown().pan_HavePet_picc_Star->mIndex) << "three stars";
+    EXPECT_EQ("30", Shown().lab_Attack->GetTextA());
+    EXPECT_TRUE(On(Shown().btn_SingleBack));
+    EXPECT_FALSE(On(Shown().btn_PutInPet));
+    EXPECT_FALSE(On(Shown().btn_Back));
+    EXPECT_FALSE(On(Shown().lab_MoneyFreePettag)) << "the free summon was used";
     EXPECT_FALSE(page->mBusy);
-    EXPECT_TRUE(page->m_btn_MoneyGot->mAcceptHits);
+    EXPECT_TRUE(Shown().btn_MoneyGot->mAcceptHits);
     EXPECT_TRUE(Snapshot("pet-summon-new-pet"));
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_SingleBack"));
     EXPECT_FALSE(page->mSummonedPet.has_value());
     ASSERT_TRUE(AnimationsOver());
-    EXPECT_FALSE(On(page->mNewPet.pan_HavePet));
+    EXPECT_FALSE(On(Shown().pan_HavePet));
 
     // A paid coin egg: summon again with the same kind, then take the pet along.
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_MoneyGot"));
     EXPECT_EQ(0, page->mSummonKind);
     ASSERT_TRUE(AnimationsOver());
-    EXPECT_TRUE(On(page->m_btn_PutInPet));
-    EXPECT_TRUE(On(page->m_btn_Back));
-    EXPECT_FALSE(On(page->m_btn_SingleBack));
+    EXPECT_TRUE(On(Shown().btn_PutInPet));
+    EXPECT_TRUE(On(Shown().btn_Back));
+    EXPECT_FALSE(On(Shown().btn_SingleBack));
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_PutInPet"));
     ASSERT_TRUE(AnimationsOver());
     ASSERT_EQ(3u, Sent(642).size());
@@ -175,7 +182,7 @@ TEST_F(PetSummon, TheEggBreaksIntoTheNewPetAndItsButtonsFollowTheKind) {
 
     // Without a summoned pet the take-along button does nothing at all.
     ClearEvents();
-    ZoGUIEventArgs press(page->m_btn_Change, 0, 0);
+    ZoGUIEventArgs press(Shown().btn_Change, 0, 0);
     page->OnEventButtonClick(press);
     Frames(2);
     EXPECT_FALSE(Heard(VeyGame::GameEvent_UiClickSound));
@@ -197,9 +204,9 @@ TEST_F(PetSummon, ARefusedSummonLeavesTheEggsTouchableAndBreaksNoEgg) {
     Frames(3);
     ASSERT_EQ(1u, Sent(642).size());
     EXPECT_FALSE(page->mBusy);
-    EXPECT_TRUE(On(page->m_btn_DiaGot));
-    EXPECT_TRUE(page->m_btn_DiaGot->mAcceptHits);
-    EXPECT_FALSE(On(page->mEgg.lab_AniOpenEgg));
+    EXPECT_TRUE(On(Shown().btn_DiaGot));
+    EXPECT_TRUE(Shown().btn_DiaGot->mAcceptHits);
+    EXPECT_FALSE(On(Shown().lab_AniOpenEgg));
     EXPECT_FALSE(page->mSummonedPet.has_value());
     EXPECT_FALSE(Boxes().empty()) << "the controller's error message";
 }
@@ -215,14 +222,14 @@ TEST_F(PetSummon, TenPetsAreBornATenthOfASecondApartAndOkWaitsForTheLast) {
     Frames(2);  // the request, then the ten pets and the reply
     ASSERT_EQ(1u, Sent(673).size());
     ASSERT_EQ(10u, page->mBatchPets.size());
-    EXPECT_TRUE(On(page->m_pan_10pet));
+    EXPECT_TRUE(On(Shown().pan_10pet));
     // At 33 ms a frame cell i is born on the frame that crosses i tenths of a second.
     std::vector<int> bornBy;
     for (int frame = 0; frame < 40 && page->mBatchAnim; ++frame) {
         int born = 0;
-        for (const ::BatchPetCellUI& cell : page->m_BatchCells) born += On(cell.lab_PetNameTrue) ? 1 : 0;
+        for (ZoGUILabel* name : Shown().lab_PetNameTrue) born += On(name) ? 1 : 0;
         bornBy.push_back(born);
-        EXPECT_FALSE(On(page->m_btn_OK));
+        EXPECT_FALSE(On(Shown().btn_OK));
         Frames(1);
     }
     ASSERT_GE(bornBy.size(), 28u);
@@ -230,17 +237,17 @@ TEST_F(PetSummon, TenPetsAreBornATenthOfASecondApartAndOkWaitsForTheLast) {
     EXPECT_EQ(2, bornBy[3]) << "0.1 s crossed on the fourth frame";
     EXPECT_EQ(10, bornBy[27]);
     ASSERT_TRUE(AnimationsOver());
-    EXPECT_TRUE(On(page->m_btn_OK));
+    EXPECT_TRUE(On(Shown().btn_OK));
     for (int i = 0; i < PetSummonImpl::kBatchCells; ++i) {
-        EXPECT_TRUE(On(page->m_BatchCells[i].lab_pethead)) << i;
-        EXPECT_FALSE(On(page->m_BatchCells[i].lab_anim_PetBirth)) << i;
+        EXPECT_TRUE(On(Shown().lab_pethead[i])) << i;
+        EXPECT_FALSE(On(Shown().lab_anim_PetBirth[i])) << i;
     }
     EXPECT_TRUE(Snapshot("pet-summon-ten"));
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_OK"));
     ASSERT_TRUE(AnimationsOver());
-    EXPECT_FALSE(On(page->m_pan_10pet));
-    EXPECT_TRUE(On(page->m_btn_BigDiaGot));
-    EXPECT_EQ("180", page->m_lab_BigDia->GetTextA());
+    EXPECT_FALSE(On(Shown().pan_10pet));
+    EXPECT_TRUE(On(Shown().btn_BigDiaGot));
+    EXPECT_EQ("180", Shown().lab_BigDia->GetTextA());
 }
 
 TEST_F(PetSummon, ALongFirstFrameStartsSeveralBirthsAtOnce) {
@@ -251,7 +258,7 @@ TEST_F(PetSummon, ALongFirstFrameStartsSeveralBirthsAtOnce) {
     page->ShowPetBatchResult(pets);
     page->TryPetBatchAni(0.25f);
     for (int i = 0; i < PetSummonImpl::kBatchCells; ++i) {
-        EXPECT_EQ(i <= 2, On(page->m_BatchCells[i].lab_PetNameTrue)) << i;
+        EXPECT_EQ(i <= 2, On(Shown().lab_PetNameTrue[i])) << i;
     }
     page->TryPetBatchAni(0.9f);
     EXPECT_TRUE(page->mBatchAnim) << "the timer stops only once past a second";
@@ -271,13 +278,13 @@ TEST_F(PetSummon, AReplyNamingAPetNotInThePackShowsOnlyThePetsFound) {
     ASSERT_EQ(9u, page->mBatchPets.size());
     Frames(30);  // the births, a tenth of a second apart
     ASSERT_TRUE(AnimationsOver());
-    EXPECT_TRUE(On(page->m_btn_OK)) << "after the last pet found";
-    EXPECT_TRUE(On(page->m_BatchCells[8].lab_pethead));
-    EXPECT_FALSE(On(page->m_BatchCells[9].pan_pet));
+    EXPECT_TRUE(On(Shown().btn_OK)) << "after the last pet found";
+    EXPECT_TRUE(On(Shown().lab_pethead[8]));
+    EXPECT_FALSE(On(Shown().pan_pet[9]));
 
     // With none found the way back shows at once.
     page->ShowPetBatchResult({});
-    EXPECT_TRUE(On(page->m_btn_OK));
+    EXPECT_TRUE(On(Shown().btn_OK));
 }
 
 // ---- The novice ----
@@ -293,8 +300,8 @@ TEST_F(PetSummon, TheNovicesSummonIsFreeOfPricesAndLeadsToTheFirstBattle) {
     ASSERT_TRUE(AnimationsOver());
     auto* page = PageOf<PetSummonImpl>(PanelType_PetSummon);
     for (ZoGUIControl* hidden :
-         {static_cast<ZoGUIControl*>(page->m_btn_MoneyGot), static_cast<ZoGUIControl*>(page->m_btn_Closed),
-          static_cast<ZoGUIControl*>(page->m_lab_Money)}) {
+         {static_cast<ZoGUIControl*>(Shown().btn_MoneyGot), static_cast<ZoGUIControl*>(Shown().btn_Closed),
+          static_cast<ZoGUIControl*>(Shown().lab_Money)}) {
         EXPECT_FALSE(On(hidden));
     }
     // Tutorial action 28 is over: the first summon, not priced.
@@ -303,10 +310,10 @@ TEST_F(PetSummon, TheNovicesSummonIsFreeOfPricesAndLeadsToTheFirstBattle) {
     ASSERT_EQ(1u, Sent(642).size());
     ASSERT_TRUE(AnimationsOver());
     EXPECT_TRUE(page->mNovicePet);
-    EXPECT_TRUE(On(page->mCover.pan_petguidegot2));
-    EXPECT_TRUE(On(page->mCover.btn_FightGuide));
-    EXPECT_FALSE(On(page->m_btn_MoneyGot)) << "the eggs stay hidden";
-    EXPECT_FALSE(On(page->m_btn_PutInPet));
+    EXPECT_TRUE(On(Shown().pan_petguidegot2));
+    EXPECT_TRUE(On(Shown().btn_FightGuide));
+    EXPECT_FALSE(On(Shown().btn_MoneyGot)) << "the eggs stay hidden";
+    EXPECT_FALSE(On(Shown().btn_PutInPet));
 
     // The battle cannot start: -3 asks for an update.
     Server().SetReply(600, [](FakeReplies::Request request) {
@@ -315,18 +322,18 @@ TEST_F(PetSummon, TheNovicesSummonIsFreeOfPricesAndLeadsToTheFirstBattle) {
         })};
     });
     ASSERT_TRUE(Press(PanelType_PetSummon, "btn_FightGuide"));
-    EXPECT_FALSE(page->mCover.btn_FightGuide->mEnable);
+    EXPECT_FALSE(Shown().btn_FightGuide->mEnable);
     Frames(3);
     ASSERT_EQ(1u, Sent(600).size());
     ASSERT_TRUE(AnimationsOver());
-    EXPECT_TRUE(page->mCover.btn_FightGuide->mEnable) << "the button is usable again";
-    EXPECT_TRUE(On(page->mCover.lab_moretips));
-    EXPECT_EQ(Text(PetSummonImpl::kTextNeedUpdate), page->mCover.lab_moretips->GetTextA());
+    EXPECT_TRUE(Shown().btn_FightGuide->mEnable) << "the button is usable again";
+    EXPECT_TRUE(On(Shown().lab_moretips));
+    EXPECT_EQ(Text(PetSummonImpl::kTextNeedUpdate), Shown().lab_moretips->GetTextA());
 
     // A skipped tutorial turns the page into the plain one.
     Post(771);
     EXPECT_EQ(0, page->mState);
-    EXPECT_TRUE(On(page->m_btn_MoneyGot));
+    EXPECT_TRUE(On(Shown().btn_MoneyGot));
 }
 
 TEST_F(PetSummon, TheTutorialsActionsOpenTheNovicesPageAndMakeItsFirstSummon) {
@@ -344,12 +351,12 @@ TEST_F(PetSummon, TheTutorialsActionsOpenTheNovicesPageAndMakeItsFirstSummon) {
     auto* page = PageOf<PetSummonImpl>(PanelType_PetSummon);
     ASSERT_TRUE(page != nullptr && page->mVisible);
     EXPECT_EQ(2, page->mState);
-    EXPECT_FALSE(On(page->m_lab_Money)) << "no prices for the novice";
+    EXPECT_FALSE(On(Shown().lab_Money)) << "no prices for the novice";
     actionOver(28);
     Frames(2);
     ASSERT_EQ(1u, Sent(642).size()) << "summoned without a price check, with no gold";
     ASSERT_TRUE(AnimationsOver());
-    EXPECT_TRUE(On(page->mCover.btn_FightGuide));
+    EXPECT_TRUE(On(Shown().btn_FightGuide));
 }
 
 struct BattleCase {
@@ -363,7 +370,7 @@ TEST_P(PetSummonBattle, TheNovicesBattleStartsOrLeavesTheCoverUsable) {
     const BattleCase c = GetParam();
     PetSummonImpl* page = NoviceCover();
     ASSERT_NE(nullptr, page);
-    ASSERT_TRUE(On(page->mCover.btn_FightGuide));
+    ASSERT_TRUE(On(Shown().btn_FightGuide));
     if (c.result != 0) {
         Server().SetReply(600, [c](FakeReplies::Request request) {
             return FakeReplies::Steps{FakeReplies::Answer(request, 601, [c](PkgCS::CSPKGBody& body) {
@@ -385,10 +392,9 @@ TEST_P(PetSummonBattle, TheNovicesBattleStartsOrLeavesTheCoverUsable) {
         return;
     }
     ASSERT_TRUE(AnimationsOver());
-    EXPECT_TRUE(page->mCover.btn_FightGuide->mEnable) << "the button is usable again";
-    EXPECT_TRUE(On(page->mCover.lab_moretips));
-    EXPECT_NE(Text(PetSummonImpl::kTextNeedUpdate), page->mCover.lab_moretips->GetTextA())
-        << "only -3 asks for an update";
+    EXPECT_TRUE(Shown().btn_FightGuide->mEnable) << "the button is usable again";
+    EXPECT_TRUE(On(Shown().lab_moretips));
+    EXPECT_NE(Text(PetSummonImpl::kTextNeedUpdate), Shown().lab_moretips->GetTextA()) << "only -3 asks for an update";
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, PetSummonBattle, ::testing::Values(BattleCase{5, false}, BattleCase{0, true}));

@@ -21,7 +21,6 @@
 namespace PetPagesTest {
 namespace {
 
-using VeyGame::HostPetInfoUI;
 using VeyGame::PanelType_PetSynthesis;
 using VeyGame::PetSynthesisImpl;
 
@@ -44,7 +43,7 @@ protected:
 TEST_F(SynthesisHost, TheHostShowsUnchangedUntilAMaterialIsChosen) {
     PetSynthesisImpl* page = Open();
     ASSERT_NE(nullptr, page);
-    const HostPetInfoUI& ui = page->mHostUI;
+    const VeyGame::Pet_ComBinder ui = ShownOn<VeyGame::Pet_ComBinder>(page);
     // Sparky: level 12 of 30 with 40 of the 1200 its level needs; score 60 and gold 36 per mille
     // from the level table, whose top level the sample lacks: no best bonus to measure against.
     EXPECT_EQ("Sparky", ui.lab_PetName->GetTextA());
@@ -60,7 +59,7 @@ TEST_F(SynthesisHost, TheHostShowsUnchangedUntilAMaterialIsChosen) {
     EXPECT_FALSE(On(ui.PB_NextMoneyPro));
     EXPECT_EQ("42", ui.lab_Attack->GetTextA()) << "20 and 2 a level above 1";
     EXPECT_EQ("+0", ui.lab_AttackNext->GetTextA());
-    EXPECT_TRUE(On(page->m_pan_LevelUPBtn));
+    EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).pan_LevelUPBtn));
     EXPECT_FALSE(On(ui.lab_LevelMAXTips));
     EXPECT_FALSE(On(ui.pic_AniCombine));
     EXPECT_FALSE(On(ui.pic_AniSuck));
@@ -91,7 +90,7 @@ TEST_F(SynthesisHost, AGainedLevelFillsTheNextBarAndShowsASliverOfTheNewLevel) {
     Sample().petLevels.push_back(top);
     PetSynthesisImpl* page = Open();
     ASSERT_NE(nullptr, page);
-    const HostPetInfoUI& ui = page->mHostUI;
+    const VeyGame::Pet_ComBinder ui = ShownOn<VeyGame::Pet_ComBinder>(page);
     EXPECT_FLOAT_EQ(60.0f / 150.0f, ui.PB_ScorePro->mProgress);
     EXPECT_FALSE(On(ui.PB_NextScorePro)) << "nothing chosen: no growth";
     Choose(5);
@@ -112,14 +111,14 @@ TEST_F(SynthesisHost, AHostReachingItsTopLevelShowsMaxAndAHostAtItHidesTheLevelU
     Sample().pets[1].attacking = true;
     PetSynthesisImpl* page = Open();
     ASSERT_NE(nullptr, page);
-    const HostPetInfoUI& ui = page->mHostUI;
+    const VeyGame::Pet_ComBinder ui = ShownOn<VeyGame::Pet_ComBinder>(page);
     EXPECT_EQ("Clover", ui.lab_PetName->GetTextA());
     EXPECT_EQ("Max", ui.ProgressBar_level->GetTextA());
     EXPECT_FLOAT_EQ(1.0f, ui.ProgressBar_level->mProgress);
     EXPECT_FALSE(On(ui.PB_NextProgressBar));
     EXPECT_FALSE(On(ui.PB_ThirdProgressBar));
     EXPECT_TRUE(On(ui.lab_LevelMAXTips));
-    EXPECT_FALSE(On(page->m_pan_LevelUPBtn));
+    EXPECT_FALSE(On(ShownOn<VeyGame::Pet_ComBinder>(page).pan_LevelUPBtn));
     Frames(2);
     EXPECT_TRUE(Snapshot("pet-synthesis-host"));
 }
@@ -153,14 +152,14 @@ TEST_F(SynthesisHost, ThePreviewFindsItsHostAnewAfterAPetListAndForgetsAHostNoLo
     ASSERT_NE(nullptr, mPets->GetUpgradeInfo().GetHost());
     EXPECT_EQ(14, mPets->GetUpgradeInfo().GetHost()->level);
     page->UpdateHostPetInfo(&mPets->GetUpgradeInfo());
-    EXPECT_EQ("14", page->mHostUI.lab_PetLv->GetTextA());
+    EXPECT_EQ("14", ShownOn<VeyGame::Pet_ComBinder>(page).lab_PetLv->GetTextA());
 
     // A list without the host: no host, and the panel keeps what it showed.
     PushPetList(Server(), {{4, 102, 10}, {5, 105, 1}});
     Frames(2);
     EXPECT_EQ(nullptr, mPets->GetUpgradeInfo().GetHost());
     page->UpdateHostPetInfo(&mPets->GetUpgradeInfo());
-    EXPECT_EQ("14", page->mHostUI.lab_PetLv->GetTextA());
+    EXPECT_EQ("14", ShownOn<VeyGame::Pet_ComBinder>(page).lab_PetLv->GetTextA());
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ protected:
     }
     // The cell panel of candidate index while its row is live, else null.
     static ZoGUIPanel* Cell(PetSynthesisImpl* page, int index) {
-        ZoGUIListBoxCol* list = page->m_ListC_Pet;
+        ZoGUIListBoxCol* list = ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet;
         ZoGUIControl* row = list != nullptr ? list->GetItem(static_cast<unsigned long>(index / 4)) : nullptr;
         return VeyGame::FindControl<ZoGUIPanel>(row, "pan_Pet" + std::to_string(index % 4 + 1));
     }
@@ -59,7 +59,8 @@ protected:
         return std::vector<std::int32_t>(asked.materialPetIds, asked.materialPetIds + asked.materialCount);
     }
     static bool Locked(PetSynthesisImpl* page) {
-        return !page->m_btn_Back->mEnable && !page->m_pan_LevelUPBtn->mVisible;
+        return !ShownOn<VeyGame::Pet_ComBinder>(page).btn_Back->mEnable &&
+               !ShownOn<VeyGame::Pet_ComBinder>(page).pan_LevelUPBtn->mVisible;
     }
     // Until the absorb animation (its glide, flights and effects) is over.
     ::testing::AssertionResult AbsorbOver() {
@@ -92,21 +93,22 @@ TEST_F(PetSynthesis, TheGridShowsTheCandidatesAndATapChoosesOrUnchoosesAPet) {
     EXPECT_FALSE(On(VeyGame::FindControl<ZoGUILabel>(Cell(page, 1), "lab_EXPtag")));
     EXPECT_FALSE(On(Cell(page, 2)));
     EXPECT_FALSE(On(Cell(page, 3)));
-    EXPECT_FALSE(On(page->m_pan_havepet));
-    EXPECT_TRUE(On(page->m_btn_AutoSelect));
-    EXPECT_TRUE(On(page->m_lab_PetLvUPtips));
+    EXPECT_FALSE(On(ShownOn<VeyGame::Pet_ComBinder>(page).pan_havepet));
+    EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).btn_AutoSelect));
+    EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).lab_PetLvUPtips));
 
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet1"));
     EXPECT_TRUE(Chosen(page, 0));
     EXPECT_EQ(std::vector<std::int32_t>{5}, mPets->GetUpgradeInfo().mMaterials);
-    EXPECT_EQ("350/1200", page->mHostUI.ProgressBar_level->GetTextA()) << "the host panel follows the choice";
+    EXPECT_EQ("350/1200", ShownOn<VeyGame::Pet_ComBinder>(page).ProgressBar_level->GetTextA())
+        << "the host panel follows the choice";
     ASSERT_TRUE(Settle());
     Frames(2);
     EXPECT_TRUE(Snapshot("pet-synthesis"));
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet1"));
     EXPECT_FALSE(Chosen(page, 0));
     EXPECT_TRUE(mPets->GetUpgradeInfo().mMaterials.empty());
-    EXPECT_EQ("40/1200", page->mHostUI.ProgressBar_level->GetTextA());
+    EXPECT_EQ("40/1200", ShownOn<VeyGame::Pet_ComBinder>(page).ProgressBar_level->GetTextA());
     EXPECT_TRUE(Sent(kSynthesisCmd).empty());
 }
 
@@ -119,12 +121,12 @@ TEST_F(PetSynthesis, FiveCandidatesTakeTwoRowsAndNamesShowAsTyped) {
     PetSynthesisImpl* page = Open();
     ASSERT_NE(nullptr, page);
     ASSERT_EQ(5u, mPets->GetUpgradeInfo().mCandidates.size());
-    EXPECT_EQ(2u, page->m_ListC_Pet->GetItemCount());
+    EXPECT_EQ(2u, ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet->GetItemCount());
     EXPECT_TRUE(On(Cell(page, 4)));
     for (int hidden = 5; hidden < 8; ++hidden) {
         EXPECT_FALSE(On(Cell(page, hidden))) << hidden;
     }
-    EXPECT_EQ("%s<b>Sp</b>", page->mHostUI.lab_PetName->GetTextA());
+    EXPECT_EQ("%s<b>Sp</b>", ShownOn<VeyGame::Pet_ComBinder>(page).lab_PetName->GetTextA());
     const auto* name = VeyGame::FindControl<ZoGUILabelCondition>(Cell(page, 0), "labc_PetName");
     ASSERT_TRUE(name != nullptr && !name->mRenderTextList.empty());
     EXPECT_EQ("%d<i>Ho</i>", ZoStringUtil::UnicodeToUTF8(name->mRenderTextList[0].mText))
@@ -160,11 +162,11 @@ TEST_P(PetSynthesisEmpty, WithoutCandidatesTheEmptyPackButtonLeadsByOpenState) {
         mPets->EnterUpgrade(3, true, c.state);
         ASSERT_TRUE(Settle());
     }
-    EXPECT_TRUE(On(page->m_pan_havepet));
-    EXPECT_FALSE(On(page->m_ListC_Pet));
-    EXPECT_FALSE(On(page->m_btn_AutoSelect));
-    EXPECT_FALSE(On(page->m_lab_PetLvUPtips));
-    EXPECT_FALSE(On(page->m_btn_LevelUP)) << "the synthesis button hides";
+    EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).pan_havepet));
+    EXPECT_FALSE(On(ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet));
+    EXPECT_FALSE(On(ShownOn<VeyGame::Pet_ComBinder>(page).btn_AutoSelect));
+    EXPECT_FALSE(On(ShownOn<VeyGame::Pet_ComBinder>(page).lab_PetLvUPtips));
+    EXPECT_FALSE(On(ShownOn<VeyGame::Pet_ComBinder>(page).pan_LevelUPBtn_btn_LevelUP)) << "the synthesis button hides";
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
     ASSERT_TRUE(Settle());
@@ -195,7 +197,7 @@ TEST_F(PetSynthesis, BackFromTheSynthesisReopensTheDetailPopUpOfTheSamePet) {
     EXPECT_FALSE(PageShown(PanelType_PetSynthesis));
     ASSERT_TRUE(PageShown(VeyGame::PanelType_PetDetailInfo));
     EXPECT_EQ(3, detail->mShownPetId) << "the pet shown before";
-    EXPECT_EQ("Sparky", detail->mUI.lab_PetName->GetTextA());
+    EXPECT_EQ("Sparky", ShownOn<VeyGame::PetInfoBinder>(detail).lab_PetName->GetTextA());
 }
 
 // ---- Auto-select ----
@@ -291,7 +293,7 @@ TEST_F(PetSynthesis, AnAcceptedSynthesisPlaysTheAbsorbAnimationThenUnlocksAndRef
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
     EXPECT_TRUE(Locked(page)) << "locked while the request runs";
-    EXPECT_FALSE(page->m_ListC_Pet->mEnable);
+    EXPECT_FALSE(ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet->mEnable);
     Frames(3);
     const auto sent = Sent(kSynthesisCmd);
     ASSERT_EQ(1u, sent.size());
@@ -301,12 +303,12 @@ TEST_F(PetSynthesis, AnAcceptedSynthesisPlaysTheAbsorbAnimationThenUnlocksAndRef
     Frames(8);
     EXPECT_TRUE(page->mAnimUI.slots[0].active);
     EXPECT_TRUE(On(page->mAnimUI.slots[0].panel));
-    EXPECT_TRUE(On(page->mHostUI.pic_AniCombine));
+    EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).pic_AniCombine));
     EXPECT_TRUE(Locked(page));
     EXPECT_FALSE(Heard(433));
     ASSERT_TRUE(AbsorbOver());
     EXPECT_FALSE(Locked(page));
-    EXPECT_TRUE(page->m_ListC_Pet->mEnable);
+    EXPECT_TRUE(ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet->mEnable);
     // No level gained: 439, then 433.
     ASSERT_TRUE(Heard(439));
     ASSERT_TRUE(Heard(433));
@@ -317,7 +319,7 @@ TEST_F(PetSynthesis, AnAcceptedSynthesisPlaysTheAbsorbAnimationThenUnlocksAndRef
     ASSERT_EQ(1u, mPets->GetUpgradeInfo().mCandidates.size());
     EXPECT_FALSE(Chosen(page, 0));
     EXPECT_FALSE(On(Cell(page, 1)));
-    EXPECT_EQ("350/1200", page->mHostUI.ProgressBar_level->GetTextA());
+    EXPECT_EQ("350/1200", ShownOn<VeyGame::Pet_ComBinder>(page).ProgressBar_level->GetTextA());
     EXPECT_FALSE(page->mAnimUI.slots[0].active);
     EXPECT_FALSE(On(page->mAnimUI.pan_Anicompose));
     EXPECT_EQ(page->mAnimUI.slots[0].start.x, page->mAnimUI.slots[0].panel->mRenderPT.ToReal(false).x);
@@ -350,7 +352,7 @@ TEST_P(PetSynthesisListPush, APetListDuringTheAbsorbAnimationLeavesItSound) {
     EXPECT_TRUE(Heard(433));
     EXPECT_EQ(hostKept, mPets->GetUpgradeInfo().GetHost() != nullptr);
     if (hostKept) {
-        EXPECT_EQ("Sparky", page->mHostUI.lab_PetName->GetTextA());
+        EXPECT_EQ("Sparky", ShownOn<VeyGame::Pet_ComBinder>(page).lab_PetName->GetTextA());
     }
 }
 
@@ -372,10 +374,10 @@ TEST_F(PetSynthesis, ALevelGainedPlaysTheLevelUpEffectBefore433AndScrollsToTheTo
     ASSERT_TRUE(Heard(433));
     EXPECT_LT(HeardAt(440), HeardAt(433));
     EXPECT_FALSE(Heard(439));
-    EXPECT_TRUE(On(page->mHostUI.pic_AniPetLvUP));
+    EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).pic_AniPetLvUP));
     EXPECT_FALSE(Locked(page));
-    EXPECT_EQ("13", page->mHostUI.lab_PetLv->GetTextA());
-    EXPECT_EQ(0, page->m_ListC_Pet->mVScrollValue);
+    EXPECT_EQ("13", ShownOn<VeyGame::Pet_ComBinder>(page).lab_PetLv->GetTextA());
+    EXPECT_EQ(0, ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet->mVScrollValue);
 }
 
 TEST_F(PetSynthesis, AHostReachingItsTopLevelRefusesMoreAndPlaysTheTopLevelEffects) {
@@ -397,7 +399,7 @@ TEST_F(PetSynthesis, AHostReachingItsTopLevelRefusesMoreAndPlaysTheTopLevelEffec
     // Candidates: the three experience pets first, then Clover.
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet" + std::to_string(i + 1)));
     EXPECT_TRUE(mPets->GetUpgradeInfo().mAtMax);
-    EXPECT_TRUE(On(page->mHostUI.lab_LevelMAXTips));
+    EXPECT_TRUE(On(ShownOn<VeyGame::Pet_ComBinder>(page).lab_LevelMAXTips));
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet4"));
     EXPECT_EQ(3u, mPets->GetUpgradeInfo().mMaterials.size()) << "no fourth pet";
     ASSERT_EQ(1u, Boxes().size());
@@ -406,13 +408,13 @@ TEST_F(PetSynthesis, AHostReachingItsTopLevelRefusesMoreAndPlaysTheTopLevelEffec
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
     Frames(75);  // the flights are over, the combine effect not yet
-    EXPECT_EQ("pet_upMAX", ActorOf(page->mHostUI.pic_AniSuck));
+    EXPECT_EQ("pet_upMAX", ActorOf(ShownOn<VeyGame::Pet_ComBinder>(page).pic_AniSuck));
     ASSERT_TRUE(AbsorbOver());
-    EXPECT_EQ("petLVMAX", ActorOf(page->mHostUI.pic_AniPetLvUP));
+    EXPECT_EQ("petLVMAX", ActorOf(ShownOn<VeyGame::Pet_ComBinder>(page).pic_AniPetLvUP));
     EXPECT_TRUE(Heard(440));
     EXPECT_FALSE(Locked(page));
-    EXPECT_EQ("10", page->mHostUI.lab_PetLv->GetTextA());
-    EXPECT_FALSE(On(page->m_pan_LevelUPBtn)) << "a host at its top level cannot be fed";
+    EXPECT_EQ("10", ShownOn<VeyGame::Pet_ComBinder>(page).lab_PetLv->GetTextA());
+    EXPECT_FALSE(On(ShownOn<VeyGame::Pet_ComBinder>(page).pan_LevelUPBtn)) << "a host at its top level cannot be fed";
 }
 
 TEST_F(PetSynthesis, WithoutAGlideOrEffectsToWaitForTheAnimationEndsAtOnce) {
@@ -420,8 +422,8 @@ TEST_F(PetSynthesis, WithoutAGlideOrEffectsToWaitForTheAnimationEndsAtOnce) {
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet1"));
     // A layout whose grid has no row template and whose combine effect has no animation.
-    page->m_ListC_Pet->mItemTemplateCtrl = nullptr;
-    page->mHostUI.pic_AniCombine->DelFireAnimList();
+    ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet->mItemTemplateCtrl = nullptr;
+    ShownOn<VeyGame::Pet_ComBinder>(page).pic_AniCombine->DelFireAnimList();
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
     Frames(4);
@@ -583,7 +585,7 @@ TEST_F(PetSynthesis, AHalfSecondFrameAtTheBounceStartStillHoldsTheHostForTwoSeco
     EXPECT_FALSE(page->mHolding);
     for (int i = 0; i < 100 && page->mBounceRunning; ++i) page->UpdatePetFly(0.033f);
     EXPECT_FALSE(page->mBounceRunning);
-    EXPECT_EQ(page->mHostHome.y, page->mHostUI.pic_AniPetIn->mRenderPT.ToReal(false).y);
+    EXPECT_EQ(page->mHostHome.y, ShownOn<VeyGame::Pet_ComBinder>(page).pic_AniPetIn->mRenderPT.ToReal(false).y);
 }
 
 struct GlideCase {
@@ -598,7 +600,7 @@ TEST_P(PetSynthesisGlide, TheGridGlidesToTheNearerWholeRow) {
     for (std::uint32_t id = 20; id < 32; ++id) AddPet(id, 105, 1, "Puff");
     PetSynthesisImpl* page = Open();
     ASSERT_NE(nullptr, page);
-    ZoGUIListBoxCol* list = page->m_ListC_Pet;
+    ZoGUIListBoxCol* list = ShownOn<VeyGame::Pet_ComBinder>(page).ListC_Pet;
     const long pitch = 150;
     list->SetVScrollValue(static_cast<long>(c.scrolledRows * pitch));
     Frames(1);

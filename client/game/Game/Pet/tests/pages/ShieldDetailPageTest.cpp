@@ -55,6 +55,10 @@ protected:
         EXPECT_TRUE(page != nullptr && page->mVisible);
         return page;
     }
+    // What the shield page shows, read through a binder of its own.
+    static VeyGame::SheldLvUPBinder Shown(ShieldDetailInfoImpl* page) {
+        return ShownOn<VeyGame::SheldLvUPBinder>(page);
+    }
     static VeyGame::PetShieldSystem* Shield() {
         VeyGame::Player* player = VeyGame::GameNetHandler::GetInstance()->GetPlayer();
         return player != nullptr ? player->GetPetShieldSystem() : nullptr;
@@ -67,16 +71,16 @@ TEST_F(ShieldPage, TheOverviewsShieldButtonOpensThePageWithThePlayersShieldAndBa
     ShieldDetailInfoImpl* page = Open();
     ASSERT_NE(nullptr, page);
     EXPECT_NE(nullptr, page->mController) << "the pet controller drives the page";
-    EXPECT_EQ("7", Text(page->m_lab_SheldLv));
-    EXPECT_EQ("8", Text(page->m_lab_AtNextnum));
-    EXPECT_EQ("40", Text(page->m_lab_NowLvUPSh));
-    EXPECT_EQ("6", Text(page->m_lab_NextSheldUP));
-    EXPECT_EQ("800", Text(page->m_lab_SheldMoney));
-    EXPECT_EQ(1u, page->m_picc_Sheld->mIndex);
-    EXPECT_NE(page->m_picc_Sheld, page->m_picc_NextSheld) << "the next level's picture is its own";
-    EXPECT_EQ(page->m_pic_show, page->m_pic_show2);
-    EXPECT_TRUE(On(page->m_btn_SheldLevelUP));
-    EXPECT_TRUE(On(page->m_ZoGUILabel));
+    EXPECT_EQ("7", Text(Shown(page).lab_SheldLv));
+    EXPECT_EQ("8", Text(Shown(page).lab_AtNextnum));
+    EXPECT_EQ("40", Text(Shown(page).lab_NowLvUPSh));
+    EXPECT_EQ("6", Text(Shown(page).lab_NextSheldUP));
+    EXPECT_EQ("800", Text(Shown(page).lab_SheldMoney));
+    EXPECT_EQ(1u, Shown(page).pan_SheldNow_picc_Sheld->mIndex);
+    EXPECT_NE(Shown(page).pan_SheldNow_picc_Sheld, Shown(page).pan_NextLvtips_picc_Sheld)
+        << "the next level's picture is its own";
+    EXPECT_TRUE(On(Shown(page).btn_SheldLevelUP));
+    EXPECT_TRUE(On(Shown(page).ZoGUILabel_));
     EXPECT_TRUE(Snapshot("pet-shield"));
 
     ClearEvents();
@@ -110,31 +114,31 @@ TEST_P(ShieldFigures, TheLevelPicturesBarsAndChangeFollowTheShield) {
     ShieldAt(c.level, 40, c.cost, c.next);
     ShieldDetailInfoImpl* page = Open();
     ASSERT_NE(nullptr, page);
-    EXPECT_EQ(c.picture, page->m_picc_Sheld->mIndex);
-    EXPECT_EQ(c.nextPicture, page->m_picc_NextSheld->mIndex);
-    EXPECT_EQ(c.top, On(page->m_pan_FullSheldtips));
-    EXPECT_EQ(!c.top, On(page->m_pan_NextLvtips));
-    EXPECT_EQ(!c.top, On(page->m_btn_SheldLevelUP));
-    EXPECT_EQ(!c.top, On(page->m_lab_SheldMoney));
-    EXPECT_EQ(!c.top, On(page->m_ZoGUILabel));
-    EXPECT_EQ(c.dyeBar, Text(page->m_ProgressBar_Color));
-    EXPECT_NEAR(c.dyeProgress, page->m_ProgressBar_Color->mProgress, 1e-3);
+    EXPECT_EQ(c.picture, Shown(page).pan_SheldNow_picc_Sheld->mIndex);
+    EXPECT_EQ(c.nextPicture, Shown(page).pan_NextLvtips_picc_Sheld->mIndex);
+    EXPECT_EQ(c.top, On(Shown(page).pan_FullSheldtips));
+    EXPECT_EQ(!c.top, On(Shown(page).pan_NextLvtips));
+    EXPECT_EQ(!c.top, On(Shown(page).btn_SheldLevelUP));
+    EXPECT_EQ(!c.top, On(Shown(page).lab_SheldMoney));
+    EXPECT_EQ(!c.top, On(Shown(page).ZoGUILabel_));
+    EXPECT_EQ(c.dyeBar, Text(Shown(page).ProgressBar_Color));
+    EXPECT_NEAR(c.dyeProgress, Shown(page).ProgressBar_Color->mProgress, 1e-3);
     const bool dyeMax = std::string(c.dyeBar) == "Max";
-    EXPECT_EQ(dyeMax, On(page->m_lab_ColorMAXTips));
-    EXPECT_EQ(!dyeMax, On(page->m_PB_NextProgressBarCo));
+    EXPECT_EQ(dyeMax, On(Shown(page).lab_ColorMAXTips));
+    EXPECT_EQ(!dyeMax, On(Shown(page).PB_NextProgressBarCo));
     if (!dyeMax) {
-        EXPECT_NEAR(c.dyeNextProgress, page->m_PB_NextProgressBarCo->mProgress, 1e-3);
+        EXPECT_NEAR(c.dyeNextProgress, Shown(page).PB_NextProgressBarCo->mProgress, 1e-3);
     }
-    EXPECT_EQ(c.lockBar, Text(page->m_ProgressBar_Lock));
-    EXPECT_NEAR(c.lockProgress, page->m_ProgressBar_Lock->mProgress, 1e-3);
-    EXPECT_EQ(std::string(c.lockBar) == "Max", On(page->m_lab_LockMAXTips));
-    EXPECT_EQ(c.change >= 0, On(page->m_labc_Change));
-    EXPECT_EQ(c.change >= 0, On(page->m_labc_ChangeCon));
+    EXPECT_EQ(c.lockBar, Text(Shown(page).ProgressBar_Lock));
+    EXPECT_NEAR(c.lockProgress, Shown(page).ProgressBar_Lock->mProgress, 1e-3);
+    EXPECT_EQ(std::string(c.lockBar) == "Max", On(Shown(page).lab_LockMAXTips));
+    EXPECT_EQ(c.change >= 0, On(Shown(page).labc_Change));
+    EXPECT_EQ(c.change >= 0, On(Shown(page).labc_ChangeCon));
     if (c.change >= 0) {
-        EXPECT_EQ(static_cast<std::uint32_t>(c.change), page->m_labc_Change->mIndex);
-        EXPECT_EQ(static_cast<std::uint32_t>(c.change), page->m_labc_ChangeCon->mIndex);
+        EXPECT_EQ(static_cast<std::uint32_t>(c.change), Shown(page).labc_Change->mIndex);
+        EXPECT_EQ(static_cast<std::uint32_t>(c.change), Shown(page).labc_ChangeCon->mIndex);
     }
-    EXPECT_TRUE(page->m_btn_Back->mEnable);
+    EXPECT_TRUE(Shown(page).btn_Back->mEnable);
     EXPECT_TRUE(Snapshot("pet-shield-figures-" + std::to_string(c.level) + (c.top ? "-top" : "") +
                          (c.cost < 0 && !c.top ? "-priceless" : "")));
 }
@@ -178,9 +182,9 @@ TEST_F(ShieldPage, AHighestLevelMissingFromTheTableShowsFullBarsNotADivision) {
     Shield()->mMax.mId = 99;
     page->RefreshShieldUI(false);
     // Nothing is below a highest of -1: both bars read as at their highest.
-    EXPECT_EQ("Max", Text(page->m_ProgressBar_Color));
-    EXPECT_EQ("Max", Text(page->m_ProgressBar_Lock));
-    EXPECT_FLOAT_EQ(1.0f, page->m_ProgressBar_Color->mProgress);
+    EXPECT_EQ("Max", Text(Shown(page).ProgressBar_Color));
+    EXPECT_EQ("Max", Text(Shown(page).ProgressBar_Lock));
+    EXPECT_FLOAT_EQ(1.0f, Shown(page).ProgressBar_Color->mProgress);
     Frames(1);
     EXPECT_TRUE(Snapshot("pet-shield-missing-top"));
 }
@@ -238,14 +242,14 @@ TEST_P(ShieldDyeBar, TheDyeBarShowsTheDyeTimeAgainstTheHighest) {
     ShieldDetailInfoImpl* page = Open();
     ASSERT_NE(nullptr, page);
     ASSERT_FLOAT_EQ(3.0f, Shield()->mMax.GetDyeTime()) << "the page reads the test's table";
-    EXPECT_EQ(c.dyeBar, Text(page->m_ProgressBar_Color));
-    EXPECT_EQ(c.dyeNow, Text(page->m_lab_NowLvUPCo));
-    EXPECT_NEAR(c.dyeProgress, page->m_ProgressBar_Color->mProgress, 1e-3);
-    EXPECT_EQ(c.dyeMax, On(page->m_lab_ColorMAXTips));
-    EXPECT_EQ(!c.dyeMax, On(page->m_PB_NextProgressBarCo));
+    EXPECT_EQ(c.dyeBar, Text(Shown(page).ProgressBar_Color));
+    EXPECT_EQ(c.dyeNow, Text(Shown(page).lab_NowLvUPCo));
+    EXPECT_NEAR(c.dyeProgress, Shown(page).ProgressBar_Color->mProgress, 1e-3);
+    EXPECT_EQ(c.dyeMax, On(Shown(page).lab_ColorMAXTips));
+    EXPECT_EQ(!c.dyeMax, On(Shown(page).PB_NextProgressBarCo));
     if (!c.dyeMax) {
-        EXPECT_NEAR(c.dyeNextProgress, page->m_PB_NextProgressBarCo->mProgress, 1e-3);
-        EXPECT_EQ(0u, page->m_labc_Change->mIndex) << "the next level dyes longer";
+        EXPECT_NEAR(c.dyeNextProgress, Shown(page).PB_NextProgressBarCo->mProgress, 1e-3);
+        EXPECT_EQ(0u, Shown(page).labc_Change->mIndex) << "the next level dyes longer";
     }
     EXPECT_TRUE(Snapshot("pet-shield-dye-" + std::string(c.dyeNow)));
 }
@@ -266,25 +270,25 @@ TEST_F(ShieldPage, AnAcceptedLevelUpDisablesBothButtonsPlaysTheAnimationAndShows
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_ShieldDetailInfo, "btn_SheldLevelUP"));
     EXPECT_TRUE(Heard(298));
-    EXPECT_FALSE(page->m_btn_SheldLevelUP->mEnable);
-    EXPECT_FALSE(page->m_btn_Back->mEnable);
-    for (int i = 0; i < 10 && !page->m_lab_AniLvUPSheld->mVisible; ++i) Frames(1);
+    EXPECT_FALSE(Shown(page).btn_SheldLevelUP->mEnable);
+    EXPECT_FALSE(Shown(page).btn_Back->mEnable);
+    for (int i = 0; i < 10 && !Shown(page).lab_AniLvUPSheld->mVisible; ++i) Frames(1);
     EXPECT_EQ(1u, Sent(744).size());
     EXPECT_TRUE(Heard(768));
-    ASSERT_TRUE(page->m_lab_AniLvUPSheld->mVisible) << "the announced shield plays the level-up";
-    EXPECT_EQ("1", Text(page->m_lab_SheldLv)) << "the animation plays first";
-    EXPECT_FALSE(page->m_btn_SheldLevelUP->mEnable);
+    ASSERT_TRUE(Shown(page).lab_AniLvUPSheld->mVisible) << "the announced shield plays the level-up";
+    EXPECT_EQ("1", Text(Shown(page).lab_SheldLv)) << "the animation plays first";
+    EXPECT_FALSE(Shown(page).btn_SheldLevelUP->mEnable);
     // Level 2 lasts longer and holds more locks than level 1: both markers flash.
-    EXPECT_TRUE(page->m_pic_AniColorAdd->mVisible);
-    EXPECT_TRUE(page->m_pic_AniLockAdd->mVisible);
+    EXPECT_TRUE(Shown(page).pic_AniColorAdd->mVisible);
+    EXPECT_TRUE(Shown(page).pic_AniLockAdd->mVisible);
     Frames(30);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ("2", Text(page->m_lab_SheldLv));
-    EXPECT_EQ("15", Text(page->m_lab_NowLvUPSh));
-    EXPECT_EQ("5", Text(page->m_lab_NextSheldUP));
-    EXPECT_EQ("2.5/4.5", Text(page->m_ProgressBar_Color));
-    EXPECT_TRUE(page->m_btn_SheldLevelUP->mEnable);
-    EXPECT_TRUE(page->m_btn_Back->mEnable);
+    EXPECT_EQ("2", Text(Shown(page).lab_SheldLv));
+    EXPECT_EQ("15", Text(Shown(page).lab_NowLvUPSh));
+    EXPECT_EQ("5", Text(Shown(page).lab_NextSheldUP));
+    EXPECT_EQ("2.5/4.5", Text(Shown(page).ProgressBar_Color));
+    EXPECT_TRUE(Shown(page).btn_SheldLevelUP->mEnable);
+    EXPECT_TRUE(Shown(page).btn_Back->mEnable);
     EXPECT_TRUE(Snapshot("pet-shield-levelup"));
 }
 
@@ -310,18 +314,18 @@ TEST_F(ShieldPage, ALevelUpFlashesOnlyTheMarkersOfTheFiguresItRaised) {
         // The label stays shown after an earlier level-up: the announced shield (768) starts this one.
         for (int i = 0; i < 10 && !Heard(768); ++i) Frames(1);
         ASSERT_TRUE(Heard(768));
-        ASSERT_TRUE(page->m_lab_AniLvUPSheld->mVisible);
-        EXPECT_EQ(row.dye, page->m_pic_AniColorAdd->mVisible);
-        EXPECT_EQ(row.lock, page->m_pic_AniLockAdd->mVisible);
+        ASSERT_TRUE(Shown(page).lab_AniLvUPSheld->mVisible);
+        EXPECT_EQ(row.dye, Shown(page).pic_AniColorAdd->mVisible);
+        EXPECT_EQ(row.lock, Shown(page).pic_AniLockAdd->mVisible);
         if (row.lock && !row.dye) {
             Frames(3);
             EXPECT_TRUE(Snapshot("pet-shield-levelup-locks-only"));
         }
         Frames(30);
         ASSERT_TRUE(Settle());
-        EXPECT_EQ(row.level, Text(page->m_lab_SheldLv));
-        EXPECT_EQ(row.dyeBar, Text(page->m_ProgressBar_Color));
-        EXPECT_EQ(row.lockBar, Text(page->m_ProgressBar_Lock));
+        EXPECT_EQ(row.level, Text(Shown(page).lab_SheldLv));
+        EXPECT_EQ(row.dyeBar, Text(Shown(page).ProgressBar_Color));
+        EXPECT_EQ(row.lockBar, Text(Shown(page).ProgressBar_Lock));
     }
 }
 
@@ -332,14 +336,14 @@ TEST_F(ShieldPage, ARefusedLevelUpEnablesTheButtonsAgainAndKeepsTheLevel) {
     ShieldDetailInfoImpl* page = Open();
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Press(PanelType_ShieldDetailInfo, "btn_SheldLevelUP"));
-    EXPECT_FALSE(page->m_btn_SheldLevelUP->mEnable);
+    EXPECT_FALSE(Shown(page).btn_SheldLevelUP->mEnable);
     Frames(4);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(1u, Sent(744).size());
-    EXPECT_EQ("1", Text(page->m_lab_SheldLv));
-    EXPECT_FALSE(page->m_lab_AniLvUPSheld->mVisible);
-    EXPECT_TRUE(page->m_btn_SheldLevelUP->mEnable);
-    EXPECT_TRUE(page->m_btn_Back->mEnable);
+    EXPECT_EQ("1", Text(Shown(page).lab_SheldLv));
+    EXPECT_FALSE(Shown(page).lab_AniLvUPSheld->mVisible);
+    EXPECT_TRUE(Shown(page).btn_SheldLevelUP->mEnable);
+    EXPECT_TRUE(Shown(page).btn_Back->mEnable);
     EXPECT_TRUE(Snapshot("pet-shield-levelup-refused"));
 }
 
@@ -362,7 +366,7 @@ TEST_P(ShieldTooLittleGold, TooLittleGoldOpensTheBuyShopInsteadOfAsking) {
     EXPECT_TRUE(Sent(744).empty());
     EXPECT_TRUE(PageShown(VeyGame::PanelType_BuyShop));
     // Only the diamond page (nine diamonds or fewer) gives the buttons back at once.
-    EXPECT_EQ(c.enabledAgain, page->m_btn_SheldLevelUP->mEnable);
+    EXPECT_EQ(c.enabledAgain, Shown(page).btn_SheldLevelUP->mEnable);
     EXPECT_TRUE(Snapshot("pet-shield-too-little-gold-" + std::to_string(c.diamonds) + "-diamonds"));
 }
 

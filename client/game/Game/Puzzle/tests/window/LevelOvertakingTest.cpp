@@ -40,7 +40,7 @@ constexpr std::int32_t kShareConfirmed = 359;
 class Overtaking : public LevelResultScene {
 protected:
     // The page's controls as its description names them.
-    static VeyGame::Level_PositonChangBinder Ui(PuzzlePosUpImpl* page) {
+    static VeyGame::Level_PositonChangBinder PosUpUi(PuzzlePosUpImpl* page) {
         VeyGame::Level_PositonChangBinder shown;
         EXPECT_TRUE(shown.Bind(page));
         return shown;
@@ -92,24 +92,24 @@ TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThrou
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(page->mVisible) << "two friends were passed";
     EXPECT_EQ(mAccounts, page->mPuzzleAccountsComp);
-    EXPECT_FALSE(On(Result()->m_pan_succeedBtn)) << "the result page gave way";
+    EXPECT_FALSE(On(Ui().pan_succeedBtn)) << "the result page gave way";
     // Bruno is shown first; the player had no rank of his own to show yet.
-    EXPECT_EQ("Bruno", TextOfLabel(Ui(page).lab_DownName));
-    EXPECT_EQ(" ", TextOfLabel(Ui(page).lab_UPRank));
-    EXPECT_EQ("12,345", TextOfLabel(Ui(page).lab_UPScore));
-    EXPECT_EQ("4,000", TextOfLabel(Ui(page).lab_DownScore));
-    EXPECT_FALSE(On(Ui(page).btn_Confirm)) << "the share panel waits for the animation";
+    EXPECT_EQ("Bruno", TextOfLabel(PosUpUi(page).lab_DownName));
+    EXPECT_EQ(" ", TextOfLabel(PosUpUi(page).lab_UPRank));
+    EXPECT_EQ("12,345", TextOfLabel(PosUpUi(page).lab_UPScore));
+    EXPECT_EQ("4,000", TextOfLabel(PosUpUi(page).lab_DownScore));
+    EXPECT_FALSE(On(PosUpUi(page).btn_Confirm)) << "the share panel waits for the animation";
     EXPECT_TRUE(EntityHeard(VeyGame::GameEvent_SurpassShown)) << "the surpass sound";
     ASSERT_TRUE(Settle());
     // Ranks 3 and 4 of the ranking (2 and 3 counted from 0): the player takes Bruno's place.
-    EXPECT_EQ("3", Shown(Ui(page).lab_UPRank));
-    EXPECT_EQ("4", Shown(Ui(page).lab_DownRank));
+    EXPECT_EQ("3", Shown(PosUpUi(page).lab_UPRank));
+    EXPECT_EQ("4", Shown(PosUpUi(page).lab_DownRank));
     EXPECT_EQ(std::vector<std::string>{"FRIEND0001"}, Ids(page->mPosList));
     EXPECT_EQ("FRIEND0002", page->mShareOpenId);
     // The chat log-in shares through the chat button, with its hint.
-    EXPECT_TRUE(On(Ui(page).btn_CpShare));
-    EXPECT_FALSE(On(Ui(page).btn_KoShare));
-    EXPECT_TRUE(On(Ui(page).pic_AniShare));
+    EXPECT_TRUE(On(PosUpUi(page).btn_CpShare));
+    EXPECT_FALSE(On(PosUpUi(page).btn_KoShare));
+    EXPECT_TRUE(On(PosUpUi(page).pic_AniShare));
     EXPECT_TRUE(Snapshot("level-overtaking"));
 
     // The share page with the passed-a-friend text; its confirmation sends it to the friend (716).
@@ -130,17 +130,17 @@ TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThrou
     EXPECT_STREQ("Bruno", sent[0]->body.CSShareFriendExceedReq.text1);
     EXPECT_STREQ("I passed a friend on stage 6 with 12345 points!", sent[0]->body.CSShareFriendExceedReq.text2);
     // Shared once: both share buttons rest until the next friend.
-    EXPECT_FALSE(Ui(page).btn_CpShare->mEnable);
-    EXPECT_FALSE(Ui(page).btn_KoShare->mEnable);
-    EXPECT_FALSE(On(Ui(page).pic_AniShare));
+    EXPECT_FALSE(PosUpUi(page).btn_CpShare->mEnable);
+    EXPECT_FALSE(PosUpUi(page).btn_KoShare->mEnable);
+    EXPECT_FALSE(On(PosUpUi(page).pic_AniShare));
 
     // Ada next, shareable again; then the map.
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm"));
-    EXPECT_EQ("Ada", TextOfLabel(Ui(page).lab_DownName));
-    EXPECT_TRUE(Ui(page).btn_CpShare->mEnable);
+    EXPECT_EQ("Ada", TextOfLabel(PosUpUi(page).lab_DownName));
+    EXPECT_TRUE(PosUpUi(page).btn_CpShare->mEnable);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ("2", Shown(Ui(page).lab_UPRank));
-    EXPECT_EQ("3", Shown(Ui(page).lab_DownRank));
+    EXPECT_EQ("2", Shown(PosUpUi(page).lab_UPRank));
+    EXPECT_EQ("3", Shown(PosUpUi(page).lab_DownRank));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm"));
     EXPECT_EQ(VeyGame::LOAD_PUZZLEWINDOW, Loader().GetPendingType());
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
@@ -157,13 +157,13 @@ TEST_F(Overtaking, ARefusedShareMakesTheShareButtonsUsableAgain) {
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_CpShare"));
     PuzzlePosUpImpl* page = PosUp();
     page->OnShareSuccessful();
-    ASSERT_FALSE(Ui(page).btn_CpShare->mEnable) << "resting as after a share";
+    ASSERT_FALSE(PosUpUi(page).btn_CpShare->mEnable) << "resting as after a share";
     std::int32_t kind = 26;
     ToEntities(kShareConfirmed, &kind);
     Frames(3);
     EXPECT_EQ(1u, Sent(716).size());
-    EXPECT_TRUE(Ui(page).btn_CpShare->mEnable);
-    EXPECT_TRUE(Ui(page).btn_KoShare->mEnable);
+    EXPECT_TRUE(PosUpUi(page).btn_CpShare->mEnable);
+    EXPECT_TRUE(PosUpUi(page).btn_KoShare->mEnable);
 }
 
 TEST_F(Overtaking, TheRowsComeFromTheStagesRankingBelowTheNewPlace) {
@@ -238,30 +238,30 @@ TEST_F(Overtaking, RanksFallInTheirLabelsAComputerRivalGetsNoShareAndTheLastCont
         {Row("r1", "Rival", 99), Row("FRIEND0001", "%s<b>Ada</b>", 100), Row("FRIEND0002", "Bruno", 7, 1234567)});
     ASSERT_NE(nullptr, page);
     // A computer rival: no share, no hint.
-    EXPECT_EQ("99", Shown(Ui(page).lab_DownRank));
-    EXPECT_EQ("<hidden>", Shown(Ui(page).lab_DownRankL));
-    EXPECT_FALSE(Ui(page).btn_CpShare->mEnable);
-    EXPECT_FALSE(Ui(page).btn_KoShare->mEnable);
+    EXPECT_EQ("99", Shown(PosUpUi(page).lab_DownRank));
+    EXPECT_EQ("<hidden>", Shown(PosUpUi(page).lab_DownRankL));
+    EXPECT_FALSE(PosUpUi(page).btn_CpShare->mEnable);
+    EXPECT_FALSE(PosUpUi(page).btn_KoShare->mEnable);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ("99", Shown(Ui(page).lab_UPRank));
-    EXPECT_EQ("<hidden>", Shown(Ui(page).lab_UPRankL));
-    EXPECT_EQ("100", Shown(Ui(page).lab_DownRankL)) << "the friend shows one place below";
-    EXPECT_EQ("<hidden>", Shown(Ui(page).lab_DownRank));
-    EXPECT_TRUE(On(Ui(page).btn_CpShare));
-    EXPECT_FALSE(On(Ui(page).pic_AniShare));
+    EXPECT_EQ("99", Shown(PosUpUi(page).lab_UPRank));
+    EXPECT_EQ("<hidden>", Shown(PosUpUi(page).lab_UPRankL));
+    EXPECT_EQ("100", Shown(PosUpUi(page).lab_DownRankL)) << "the friend shows one place below";
+    EXPECT_EQ("<hidden>", Shown(PosUpUi(page).lab_DownRank));
+    EXPECT_TRUE(On(PosUpUi(page).btn_CpShare));
+    EXPECT_FALSE(On(PosUpUi(page).pic_AniShare));
 
     // A name with a format and mark-up shows as typed; rank 100 takes the long label.
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm"));
-    EXPECT_EQ("%s<b>Ada</b>", TextOfLabel(Ui(page).lab_DownName));
-    EXPECT_EQ("100", Shown(Ui(page).lab_DownRankL));
-    EXPECT_TRUE(Ui(page).btn_CpShare->mEnable);
+    EXPECT_EQ("%s<b>Ada</b>", TextOfLabel(PosUpUi(page).lab_DownName));
+    EXPECT_EQ("100", Shown(PosUpUi(page).lab_DownRankL));
+    EXPECT_TRUE(PosUpUi(page).btn_CpShare->mEnable);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ("100", Shown(Ui(page).lab_UPRankL));
-    EXPECT_EQ("<hidden>", Shown(Ui(page).lab_UPRank));
-    EXPECT_TRUE(On(Ui(page).pic_AniShare));
+    EXPECT_EQ("100", Shown(PosUpUi(page).lab_UPRankL));
+    EXPECT_EQ("<hidden>", Shown(PosUpUi(page).lab_UPRank));
+    EXPECT_TRUE(On(PosUpUi(page).pic_AniShare));
 
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm"));
-    EXPECT_EQ("1,234,567", TextOfLabel(Ui(page).lab_DownScore));
+    EXPECT_EQ("1,234,567", TextOfLabel(PosUpUi(page).lab_DownScore));
     ASSERT_TRUE(Settle());
     // A late picture of a friend whose step ended is dropped; the page keeps going.
     page->RefreshPic("FRIEND0001");
@@ -280,9 +280,9 @@ TEST_F(Overtaking, TheImLogInSharesThroughTheImButton) {
         ShowRows(Row(VeyGame::SignedInPlayer()->GetOpenId(), "Me", 5), {Row("FRIEND0001", "Ada", 4)});
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(On(Ui(page).btn_KoShare));
-    EXPECT_FALSE(On(Ui(page).btn_CpShare));
-    EXPECT_TRUE(On(Ui(page).pic_AniShare));
+    EXPECT_TRUE(On(PosUpUi(page).btn_KoShare));
+    EXPECT_FALSE(On(PosUpUi(page).btn_CpShare));
+    EXPECT_TRUE(On(PosUpUi(page).pic_AniShare));
     // One friend: the first continue leaves for the map.
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm"));
     EXPECT_EQ(VeyGame::LOAD_PUZZLEWINDOW, Loader().GetPendingType());
@@ -318,7 +318,7 @@ TEST_F(Overtaking, AWeeklyRunPassesFriendsOfTheWeeklyRankingAndItsShareNamesTheS
     EXPECT_EQ((std::vector<std::string>{"FRIEND0004", "FRIEND0003"}), Ids(page->mPosList));
     EXPECT_EQ(4, page->mPosList[0].mRank);
     EXPECT_EQ(820, page->mSelfPos.mScore);
-    EXPECT_EQ("Pal 4", TextOfLabel(Ui(page).lab_DownName));
+    EXPECT_EQ("Pal 4", TextOfLabel(PosUpUi(page).lab_DownName));
 
     // The share names the stage the run reached: the next one when it stopped before its end.
     const struct {

@@ -292,7 +292,7 @@ TEST_F(ScrollMap, AStageOpensItsCardThroughTheWindowStack) {
     ASSERT_TRUE(Touch(Stage(3)->m_btn_puzzleft));
     EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
     EXPECT_EQ(3, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
-    EXPECT_TRUE(mComp->mDetail->Has("ControlShow(1)"));
+    EXPECT_TRUE(mComp->mDetail->mVisible) << "the card shows";
     EXPECT_TRUE(Heard(298));
     mComp->RollBack();
     EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
@@ -342,7 +342,7 @@ TEST_F(ScrollMap, APassedStageMovesTheAvatarOnAndOpensTheNextCard) {
     EXPECT_FALSE(Visible(Ui().pic_Passuntouch));
     EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType) << "the next stage's card";
     EXPECT_EQ(6, model.mCurStageID.stageId);
-    EXPECT_TRUE(mComp->mDetail->Has("ControlShow(8)"));
+    EXPECT_TRUE(mComp->mDetail->mVisible) << "the next stage's card shows";
     // The next refresh fills what came in during the animation.
     Post(611);
     EXPECT_EQ(ScrollMapHelper::kMarkRefreshed, Small(1)->m_pLockPanel->mUserValue);

@@ -35,10 +35,9 @@ protected:
     // Opens the page from the bottom bar and lets the ranking arrive.
     ::testing::AssertionResult OpenFromTheBar() {
         if (auto entered = EnterLevelMode(); !entered) return entered;
-        auto* down = mComp->mCommonDown;
-        if (auto touchable = PageTest::Touchable(down->m_btn_giveheart, "the bar's hearts"); !touchable)
-            return touchable;
-        PageTest::Tap(down->m_btn_giveheart);
+        ZoGUIControl* hearts = Find(VeyGame::PanelType_PuzzleCommonDown, "btn_giveheart");
+        if (auto touchable = PageTest::Touchable(hearts, "the bar's hearts"); !touchable) return touchable;
+        PageTest::Tap(hearts);
         Frames(3);
         if (mComp->mCurWndType != PuzzleWindowComp::kWndGiveHeart) return ::testing::AssertionFailure() << "not opened";
         return ::testing::AssertionSuccess();

@@ -132,10 +132,10 @@ protected:
     }
     // The effect page's super-mode panel or its background shows.
     static bool SuperModePanelShown() {
-        const InGameEffectImp* page = EffectPage();
-        return page != nullptr &&
-               ((page->m_pan_effect_supermode != nullptr && page->m_pan_effect_supermode->mVisible) ||
-                (page->m_pic_supermodeBG != nullptr && page->m_pic_supermodeBG->mVisible));
+        VeyGame::Vey_UIEffect_InGameBinder shown;
+        InGameEffectImp* page = EffectPage();
+        return page != nullptr && shown.Bind(page) &&
+               (shown.pan_effect_supermode->mVisible || shown.pic_supermodeBG->mVisible);
     }
     // An actor that shows an animation in a shown part of the sprite layers, with its screen bounds
     // as last drawn.
