@@ -140,7 +140,7 @@ constexpr PageRow kRows[] = {
     Row<LBSCallYouDesign>(PanelType_LBSCallYou, "LBSCallYou"),
     Row<BoardCastImpl>(PanelType_BoardCast, "BoardCast"),
     Row<BulletinUI>(PanelType_Bulletin, "Bulletin"),
-    Row<MasterWindowUI>(PanelType_MasterWindow, "MasterWindow"),
+    Row<MasterWindowImpl>(PanelType_MasterWindow, "MasterWindow"),
     Row<ShareUIImpl>(PanelType_Share, "Share"),
     Row<KoVipUIImpl>(PanelType_KoVip, "KoVip"),
     Row<AchievementSpecialShow>(PanelType_SpecialShow, "SpecialShow"),
