@@ -168,7 +168,7 @@ constexpr PageRow kRows[] = {
     {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapDesign::kLayout,
      &MakeScrollMap},
     Row<PuzzleCommonHeadDesign>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
-    Row<CommonGiftBoxDesign>(PanelType_CommonGiftBox, "CommonGiftBox"),
+    Row<CommonGiftBoxImpl>(PanelType_CommonGiftBox, "CommonGiftBox"),
     Row<PuzzleCommonDownDesign>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
     Row<PuzzleDetailDesign>(PanelType_PuzzleDetail, "PuzzleDetail"),
     Row<PuzzlePropDesign>(PanelType_PuzzleProp, "PuzzleProp"),
