@@ -186,7 +186,7 @@ constexpr PageRow kRows[] = {
     Row<WeekGameMainWindowDesign>(PanelType_WeekGameMainWindow, "WeekGameMainWindow"),
     Row<WeekGameRewardWindowDesign>(PanelType_WeekGameReward, "WeekGameReward"),
     Row<WeekGameRankTipsWindowDesign>(PanelType_WeekGameRankTips, "WeekGameRankTips"),
-    Row<NewPlayerRewardWindowDesign>(PanelType_NewPlayerReward, "NewPlayerReward"),
+    Row<NewPlayerRewardWindowImpl>(PanelType_NewPlayerReward, "NewPlayerReward"),
 };
 
 // Each type has one row at most: the rows ascend and none overlaps the next.
