@@ -139,7 +139,7 @@ constexpr PageRow kRows[] = {
     Row<MainWindowLBSRankUI>(PanelType_LBSRank, "LBSRank"),
     Row<LBSCallYouDesign>(PanelType_LBSCallYou, "LBSCallYou"),
     Row<BoardCastImpl>(PanelType_BoardCast, "BoardCast"),
-    Row<BulletinUI>(PanelType_Bulletin, "Bulletin"),
+    Row<BulletinImpl>(PanelType_Bulletin, "Bulletin"),
     Row<MasterWindowImpl>(PanelType_MasterWindow, "MasterWindow"),
     Row<ShareUIImpl>(PanelType_Share, "Share"),
     Row<KoVipUIImpl>(PanelType_KoVip, "KoVip"),
