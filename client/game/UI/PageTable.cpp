@@ -129,7 +129,7 @@ constexpr PageRow kRows[] = {
     Row<CommonHeartImpl>(PanelType_CommonHeart, "CommonHeart"),
     Row<LoginGUIImpl>(PanelType_Login, "Login"),
     Row<MainWindowBGUI>(PanelType_MainWindowBG, "MainWindowBG"),
-    Row<QAGuideDesign>(PanelType_QAGuide, "QAGuide"),
+    Row<QAGuideImpl>(PanelType_QAGuide, "QAGuide"),
     Row<StyleSelectionUIDesign>(PanelType_StyleSelection, "StyleSelection"),
     Row<StatisticImpl>(PanelType_Statistic, "Statistic"),
     Row<WeekRankDesign>(PanelType_WeekRank, "WeekRank"),
