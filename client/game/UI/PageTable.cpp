@@ -130,7 +130,7 @@ constexpr PageRow kRows[] = {
     Row<LoginGUIImpl>(PanelType_Login, "Login"),
     Row<MainWindowBGUI>(PanelType_MainWindowBG, "MainWindowBG"),
     Row<QAGuideImpl>(PanelType_QAGuide, "QAGuide"),
-    Row<StyleSelectionUIDesign>(PanelType_StyleSelection, "StyleSelection"),
+    Row<StyleSelectionUIImpl>(PanelType_StyleSelection, "StyleSelection"),
     Row<StatisticImpl>(PanelType_Statistic, "Statistic"),
     Row<WeekRankDesign>(PanelType_WeekRank, "WeekRank"),
     Row<AboutUIImpl>(PanelType_About, "About"),
