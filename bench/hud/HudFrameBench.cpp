@@ -127,7 +127,8 @@ void KeepBusy(VeyGame::PuzzleGameUIImpl* page, int frame) {
         VeyGame::GridPosition cell((i * 5 + frame) % 8, (i * 2 + frame) % 8);
         page->ShootOneRay(cell);
     }
-    if (page->m_pan_Return && !page->m_pan_Return->mVisible) page->PlayRollBackAnim(true, -1);
+    ZoGUIControl* banner = page->RecChildByName("pan_Return");
+    if (banner != nullptr && !banner->mVisible) page->PlayRollBackAnim(true, -1);
 }
 
 void Report(benchmark::State& state, std::vector<double>& frames) {

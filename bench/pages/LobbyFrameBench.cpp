@@ -31,6 +31,7 @@
 #include "GameNetHandlerSession.h"
 #include "LBSSystem.h"
 #include "MainWindow.h"
+#include "MainWindowBinder.h"
 #include "MainWindowComp.h"
 #include "MainWindowLBSRank.h"
 #include "PageBenchSupport.h"
@@ -232,7 +233,9 @@ void BM_FriendsPageFrame(benchmark::State& state) {
         run.Frame();
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["rows"] = static_cast<double>(run.mLobby->mMainWindow->m_ChallengeList->GetItemCount());
+    VeyGame::MainWindowBinder lobby;
+    if (lobby.Bind(run.mLobby->mMainWindow))
+        state.counters["rows"] = static_cast<double>(lobby.ChallengeList->GetItemCount());
     Ratio(state, total);
     run.Stop();
 }
@@ -265,7 +268,12 @@ void BM_NearbyScrollFrame(benchmark::State& state) {
     if (!run.StartOr(state)) return;
     const int players = static_cast<int>(state.range(0));
     run.OpenNearby(players);
-    ZoGUIListBoxCol& list = *run.Nearby().m_ChallengeList;
+    VeyGame::LBSRankBinder shown;
+    if (!shown.Bind(&run.Nearby())) {
+        state.SkipWithError("the nearby page is not bound");
+        return;
+    }
+    ZoGUIListBoxCol& list = *shown.ChallengeList;
     const long range = std::max<long>(list.mVMaxScrollValue, 1);
     long value = 0;
     double total = 0.0;

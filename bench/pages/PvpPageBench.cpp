@@ -96,8 +96,6 @@ public:
     void ClearRecorded() {
         ClearEvents();
         Server().ForgetReceived();
-        mLobby->mLaterCalls.ClearCalls();
-        if (ChallengeRankImpl* page = Page()) page->ClearCalls();
     }
 
 private:

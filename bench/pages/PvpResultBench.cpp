@@ -88,21 +88,19 @@ public:
         if (!PageTest::Touchable(page->mLose.pic_BlackCov, "pic_BlackCov")) return "the cover takes no touch";
         PageTest::Tap(page->mLose.pic_BlackCov);
         if (!Settle()) return "the bar did not settle";
-        if (!PageTest::Touchable(page->m_btn_ChallengeConfirm, "btn_Confirm")) return "no leave button";
-        PageTest::Tap(page->m_btn_ChallengeConfirm);
+        VeyGame::PVPResultBinder shown;
+        if (!shown.Bind(page)) return "the page's controls are not all there";
+        if (!PageTest::Touchable(shown.pan_yibu_btn_Confirm, "btn_Confirm")) return "no leave button";
+        PageTest::Tap(shown.pan_yibu_btn_Confirm);
         if (!FramesUntil([page] { return !page->mVisible; }, 30)) return "the page did not leave";
         for (int i = 0; i < kLobbyFrames; ++i) lobby.push_back(TimedFrame());
         return nullptr;
     }
     // The harness records every game event and the fake server every package it received; a
-    // hundred trips' worth is not the game's memory. Nor are the call logs of the pages that stand
-    // in for those still to come.
+    // hundred trips' worth is not the game's memory. Nor is the lobby's call log.
     void ClearRecorded() {
         ClearEvents();
         Server().ForgetReceived();
-        if (PVPScoreAccountsImpl* page = Page()) page->ClearCalls();
-        mLobby->mLaterCalls.ClearCalls();
-        if (mLobby->mChallengeRank != nullptr) mLobby->mChallengeRank->ClearCalls();
     }
 
     static constexpr int kStageFrames = 8;

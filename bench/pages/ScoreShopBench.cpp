@@ -83,13 +83,11 @@ public:
         mShop->OnEventButtonClick(args);
         Run(3);
     }
-    // The harness records every game event and the fake server every package it received, and the
-    // lobby's page logs the orders it gets; a hundred trips' worth is not the game's memory.
+    // The harness records every game event and the fake server every package it received; a hundred
+    // trips' worth is not the game's memory.
     void ClearRecorded() {
         ClearEvents();
         Server().ForgetReceived();
-        mLobby->mLaterCalls.ClearCalls();
-        if (mLobby->mMainWindow != nullptr) mLobby->mMainWindow->ClearCalls();
     }
     VeyGame::ShoppingMallUIImpl* mShop = nullptr;
     // The shop's controls, bound as the page binds them.
@@ -195,8 +193,6 @@ public:
     void ClearRecorded() {
         ClearEvents();
         Server().ForgetReceived();
-        mLobby->mLaterCalls.ClearCalls();
-        if (mLobby->mMainWindow != nullptr) mLobby->mMainWindow->ClearCalls();
     }
 };
 

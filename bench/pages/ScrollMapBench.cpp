@@ -13,6 +13,7 @@
 
 #include "ConfigCenter.h"
 #include "LevelModeRun.h"
+#include "LevelScrollMapBinder.h"
 #include "PuzzleMapConfig.h"
 #include "PuzzleScrollMapImpl.h"
 #include "ZoGUIScrollable.h"
@@ -30,7 +31,9 @@ bool UseWorld(VeyGame::PuzzleScrollMapImpl* page, const std::string& folder) {
                     path("MapLevelRoadInfo.bin").c_str(), path("MapBackInfo.bin").c_str(),
                     path("MapActorInfo.bin").c_str(), path("MapLockInfo.bin").c_str(),
                     path("MapCloudInfo.bin").c_str());
-    page->GetScrollMapHelper().Initialize(page, page->m_Pan_Map, page->GetSmallMapUIs());
+    VeyGame::LevelScrollMapBinder shown;
+    if (!shown.Bind(page)) return false;
+    page->GetScrollMapHelper().Initialize(page, shown.Pan_Map, page->GetSmallMapUIs());
     return page->GetScrollMapHelper().m_MapHeight > 0.0f;
 }
 

@@ -34,15 +34,21 @@ public:
     }
     // Chooses the special at index in the icon row, as a tap on its icon does.
     void Choose(int index) {
-        ZoGUIListBoxAdvItem* cell = mShow->m_LBR_iconSelect->GetItem(static_cast<unsigned long>(index));
+        ZoGUIListBoxAdvItem* cell = Ui().LBR_iconSelect->GetItem(static_cast<unsigned long>(index));
         if (cell == nullptr) return;
         ZoGUIEventArgs args(cell, 0, 0);
         mShow->OnEventMouseClick(args);
     }
     void Close() {
-        ZoGUIEventArgs args(mShow->m_btn_Back, 0, 0);
+        ZoGUIEventArgs args(Ui().btn_Back, 0, 0);
         mShow->OnEventButtonClick(args);
         Run(3);
+    }
+    // What the show shows, read through a binder of its own.
+    VeyGame::SpecialShowBinder Ui() const {
+        VeyGame::SpecialShowBinder shown;
+        shown.Bind(mShow);
+        return shown;
     }
     VeyGame::AchievementSpecialShowImpl* mShow = nullptr;
 };

@@ -262,14 +262,7 @@ public:
         });
         if (!Await("level_result", 1500)) return "the level result did not open";
         // The report's answer, then the page still.
-        VeyGame::PuzzleAccountImpl* page = Result();
-        Until(
-            [page] {
-                for (const std::string& call : page->mCalls)
-                    if (call.rfind("OnReqStageReportRes(", 0) == 0) return true;
-                return false;
-            },
-            90);
+        Until([] { return ShowsAnswer(); }, 90);
         Settle();
 
         // Back to the map, through the passed-friends page when it comes.

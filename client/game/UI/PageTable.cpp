@@ -34,7 +34,7 @@
 #include "MarketingCenterImpl.h"
 #include "MasterWindowImpl.h"
 #include "MaxStarWindowImpl.h"
-#include "MonsterMap.h"
+#include "MonsterMapImpl.h"
 #include "NetworkLoadGUIImpl.h"
 #include "NewPlayerRewardWindowImpl.h"
 #include "PVPPlayerInfoImpl.h"
@@ -50,15 +50,15 @@
 #include "PuzzleAccountImpl.h"
 #include "PuzzleBigMapImpl.h"
 #include "PuzzleCommonDownImpl.h"
-#include "PuzzleCommonHeadDesign.h"
+#include "PuzzleCommonHeadImpl.h"
 #include "PuzzleDetailImpl.h"
 #include "PuzzleFeedBackImpl.h"
-#include "PuzzleGameUIDesign.h"
+#include "PuzzleGameUIImpl.h"
 #include "PuzzleMapUnlockImpl.h"
 #include "PuzzleMonsterMapImpl.h"
 #include "PuzzlePosUpImpl.h"
 #include "PuzzlePropImpl.h"
-#include "PuzzleScrollMapDesign.h"
+#include "PuzzleScrollMapImpl.h"
 #include "PuzzleSendHeartImpl.h"
 #include "PuzzleToolTipsImpl.h"
 #include "PvpNewMatchImpl.h"
@@ -95,14 +95,12 @@ constexpr PageRow Row(PanelType type, const char* name) {
 }
 
 ZoGUIControl* MakeLevelMap(PanelType type) {
-    return PuzzleMonsterMapDesign::CreateInstance(PageLayoutPath(type).c_str(), false);
+    return PuzzleMonsterMapImpl::CreateInstance(PageLayoutPath(type).c_str(), false);
 }
 ZoGUIControl* MakeActivityMap(PanelType) {
-    return PuzzleMonsterMapDesign::CreateInstance(PuzzleMonsterMapDesign::kActivityLayout, true);
+    return PuzzleMonsterMapImpl::CreateInstance(PuzzleMonsterMapImpl::kActivityLayout, true);
 }
-ZoGUIControl* MakeScrollMap(PanelType) {
-    return PuzzleScrollMapDesign::CreateInstance(PuzzleScrollMapDesign::kLayout, false);
-}
+ZoGUIControl* MakeScrollMap(PanelType) { return PuzzleScrollMapImpl::CreateInstance(); }
 
 // Types whose page class is not part of the program yet, among them 33, 39 and 166, have no row.
 constexpr PageRow kRows[] = {
@@ -111,7 +109,7 @@ constexpr PageRow kRows[] = {
     Row<DebugRecordUIImpl>(PanelType_DebugRecord, "DebugRecord"),
     Row<DebugArchivesUIImpl>(PanelType_DebugArchives, "DebugArchives"),
     Row<InGameEffectImp>(PanelType_InGameEffect, "InGameEffect"),
-    Row<MainWindowUI>(PanelType_MainWindow, "MainWindow"),
+    Row<MainWindow>(PanelType_MainWindow, "MainWindow"),
     Row<ServerListWnd>(PanelType_ServerList, "ServerList"),
     Row<NetworkLoadGUIImpl>(PanelType_NetworkLoad, "NetworkLoad"),
     Row<AndroidAppDownImpl>(PanelType_AppUpdate, "AppUpdate"),
@@ -121,35 +119,35 @@ constexpr PageRow kRows[] = {
     Row<AchievementImplLBS>(PanelType_AchievementLBS, "AchievementLBS"),
     Row<AchievementUnlockImpl>(PanelType_AchievementUnlock, "AchievementUnlock"),
     Row<GetMedalImpl>(PanelType_GetMedal, "GetMedal"),
-    Row<ScoreAccountsDesign>(PanelType_ScoreAccounts, "ScoreAccounts"),
+    Row<ScoreAccountsImpl>(PanelType_ScoreAccounts, "ScoreAccounts"),
     Row<PosUpDesign>(PanelType_PosUp, "PosUp"),
     Row<MailBoxWnd>(PanelType_MailBox, "MailBox"),
     Row<BuyShopDesign>(PanelType_BuyShop, "BuyShop"),
     Row<EveryDayAwardImpl>(PanelType_EveryDayAward, "EveryDayAward"),
     Row<CommonHeartImpl>(PanelType_CommonHeart, "CommonHeart"),
     Row<LoginGUIImpl>(PanelType_Login, "Login"),
-    Row<MainWindowBGUI>(PanelType_MainWindowBG, "MainWindowBG"),
+    Row<MainWindowBG>(PanelType_MainWindowBG, "MainWindowBG"),
     Row<QAGuideImpl>(PanelType_QAGuide, "QAGuide"),
     Row<StyleSelectionUIImpl>(PanelType_StyleSelection, "StyleSelection"),
     Row<StatisticImpl>(PanelType_Statistic, "Statistic"),
-    Row<WeekRankDesign>(PanelType_WeekRank, "WeekRank"),
+    Row<WeekRankImpl>(PanelType_WeekRank, "WeekRank"),
     Row<AboutUIImpl>(PanelType_About, "About"),
-    Row<PuzzleFeedBackDesign>(PanelType_PuzzleFeedBack, "PuzzleFeedBack"),
-    Row<TutorialUIDesign>(PanelType_Tutorial, "Tutorial"),
-    Row<MainWindowLBSRankUI>(PanelType_LBSRank, "LBSRank"),
-    Row<LBSCallYouDesign>(PanelType_LBSCallYou, "LBSCallYou"),
+    Row<PuzzleFeedBackImpl>(PanelType_PuzzleFeedBack, "PuzzleFeedBack"),
+    Row<TutorialUIImpl>(PanelType_Tutorial, "Tutorial"),
+    Row<MainWindowLBSRank>(PanelType_LBSRank, "LBSRank"),
+    Row<LBSRankCallYouImp>(PanelType_LBSCallYou, "LBSCallYou"),
     Row<BoardCastImpl>(PanelType_BoardCast, "BoardCast"),
     Row<BulletinImpl>(PanelType_Bulletin, "Bulletin"),
     Row<MasterWindowImpl>(PanelType_MasterWindow, "MasterWindow"),
     Row<ShareUIImpl>(PanelType_Share, "Share"),
     Row<KoVipUIImpl>(PanelType_KoVip, "KoVip"),
-    Row<AchievementSpecialShow>(PanelType_SpecialShow, "SpecialShow"),
-    Row<PVPScoreAccountsDesign>(PanelType_PVPScoreAccounts, "PVPScoreAccounts"),
+    Row<AchievementSpecialShowImpl>(PanelType_SpecialShow, "SpecialShow"),
+    Row<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, "PVPScoreAccounts"),
     Row<ChallengeRank>(PanelType_ChallengeRank, "ChallengeRank"),
     Row<CpCardGiftImpl>(PanelType_CpCardGift, "CpCardGift"),
-    Row<PvpNewMatch>(PanelType_PvpNewMatch, "PvpNewMatch"),
-    Row<PVPPlayerInfoDesign>(PanelType_PVPPlayerInfo, "PVPPlayerInfo"),
-    Row<MonsterMap>(PanelType_MonsterMap, "MonsterMap"),
+    Row<PvpNewMatchImpl>(PanelType_PvpNewMatch, "PvpNewMatch"),
+    Row<PVPPlayerInfoImpl>(PanelType_PVPPlayerInfo, "PVPPlayerInfo"),
+    Row<MonsterMapImpl>(PanelType_MonsterMap, "MonsterMap"),
     Row<PetHomeWindowImpl>(PanelType_PetHome, "PetHome"),
     Row<PetSynthesisImpl>(PanelType_PetSynthesis, "PetSynthesis"),
     Row<PetSpeciesHandbookImpl>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
@@ -158,34 +156,34 @@ constexpr PageRow kRows[] = {
     Row<PetDetailInfoImpl>(PanelType_PetDetailInfo, "PetDetailInfo"),
     Row<PetSkillWindowImpl>(PanelType_PetSkillWindow, "PetSkillWindow"),
     Row<ShieldDetailInfoImpl>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
-    Row<WorldIntruductionDesign>(PanelType_WorldIntruduction, "WorldIntruduction"),
+    Row<WorldIntruductionImpl>(PanelType_WorldIntruduction, "WorldIntruduction"),
     Row<CallBackWndDesign>(PanelType_CallBackWindow, "CallBackWindow"),
-    Row<PuzzleMonsterMapDesign>(PanelType_LevelMap, "LevelMap"),
+    Row<PuzzleMonsterMapImpl>(PanelType_LevelMap, "LevelMap"),
     {PanelType_FirstLevelMap, PanelType_LastLevelMap, "FirstLevelMap to LastLevelMap",
      "UI/Layout/LevelMode/LevelMap%d.zoLayout", &MakeLevelMap},
-    {PanelType_PuzzleMonsterMap, PanelType_PuzzleMonsterMap, "PuzzleMonsterMap",
-     PuzzleMonsterMapDesign::kActivityLayout, &MakeActivityMap},
-    {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapDesign::kLayout,
+    {PanelType_PuzzleMonsterMap, PanelType_PuzzleMonsterMap, "PuzzleMonsterMap", PuzzleMonsterMapImpl::kActivityLayout,
+     &MakeActivityMap},
+    {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapImpl::kLayout,
      &MakeScrollMap},
-    Row<PuzzleCommonHeadDesign>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
+    Row<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
     Row<CommonGiftBoxImpl>(PanelType_CommonGiftBox, "CommonGiftBox"),
-    Row<PuzzleCommonDownDesign>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
-    Row<PuzzleDetailDesign>(PanelType_PuzzleDetail, "PuzzleDetail"),
+    Row<PuzzleCommonDownImpl>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
+    Row<PuzzleDetailImpl>(PanelType_PuzzleDetail, "PuzzleDetail"),
     Row<PuzzlePropDesign>(PanelType_PuzzleProp, "PuzzleProp"),
-    Row<PuzzleAccountDesign>(PanelType_PuzzleAccount, "PuzzleAccount"),
-    Row<PuzzleGameUIDesign>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
-    Row<PuzzleSendHeartDesign>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
-    Row<PuzzleBigMapDesign>(PanelType_PuzzleBigMap, "PuzzleBigMap"),
-    Row<PuzzleMapUnlockDesign>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
+    Row<PuzzleAccountImpl>(PanelType_PuzzleAccount, "PuzzleAccount"),
+    Row<PuzzleGameUIImpl>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
+    Row<PuzzleSendHeartImpl>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
+    Row<PuzzleBigMapImpl>(PanelType_PuzzleBigMap, "PuzzleBigMap"),
+    Row<PuzzleMapUnlockImpl>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
     Row<PuzzlePosUpDesign>(PanelType_PuzzlePosUp, "PuzzlePosUp"),
-    Row<PuzzleToolTipsDesign>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
+    Row<PuzzleToolTipsImpl>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
     Row<ShoppingMallUIImpl>(PanelType_ShoppingMall, "ShoppingMall"),
     Row<MarketingCenterImpl>(PanelType_MarketingCenter, "MarketingCenter"),
     Row<BackFlowImpl>(PanelType_BackFlow, "BackFlow"),
     Row<MaxStarWindowImpl>(PanelType_MaxStarWindow, "MaxStarWindow"),
-    Row<WeekGameMainWindowDesign>(PanelType_WeekGameMainWindow, "WeekGameMainWindow"),
-    Row<WeekGameRewardWindowDesign>(PanelType_WeekGameReward, "WeekGameReward"),
-    Row<WeekGameRankTipsWindowDesign>(PanelType_WeekGameRankTips, "WeekGameRankTips"),
+    Row<WeekGameMainWindowImpl>(PanelType_WeekGameMainWindow, "WeekGameMainWindow"),
+    Row<WeekGameRewardWindowImpl>(PanelType_WeekGameReward, "WeekGameReward"),
+    Row<WeekGameRankTipsWindowImpl>(PanelType_WeekGameRankTips, "WeekGameRankTips"),
     Row<NewPlayerRewardWindowImpl>(PanelType_NewPlayerReward, "NewPlayerReward"),
 };
 

@@ -310,7 +310,6 @@ void MainWindowComp::ResetMainState() {
 }
 
 void MainWindowComp::ControlStartGameBtn(bool enable) {
-    mLaterCalls.RecordCall("ControlStartGameBtn", enable);
     if (mMainWindow != nullptr) mMainWindow->ControlStartGameBtn(enable);
 }
 

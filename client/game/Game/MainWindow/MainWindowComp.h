@@ -8,7 +8,6 @@
 
 #include "Entity/Component/GUI/GUIComponent.h"
 #include "Event/Event.h"
-#include "PageCallLog.h"
 #include "PanelType.h"
 #include "PetInfoDesignHelper.h"
 
@@ -270,9 +269,7 @@ public:
     static int GetPveHighestLevel();
 
     // ---- Operations of the PvP, nearby and invite parts of the lobby ----
-    // So far each records that it was asked (mLaterCalls); the start button control is the one
-    // the chain needs.
-    // Records the call and hands it to the lobby page's start group.
+    // Hands the start button's state to the lobby page's start group.
     void ControlStartGameBtn(bool enable);
     // Hides the lobby's panel; its end opens the nearby page (action 8).
     void OpenNearbyAfterPanel();
@@ -281,7 +278,7 @@ public:
     void OnLocationTimeOut(int button, void* data);
     void OnLocateFail(int button, void* data);
     void OnNoEnoughDiamond(int button, void* data);
-    // ---- Pre-game items and the round start (each records its call in mLaterCalls too) ----
+    // ---- Pre-game items and the round start ----
     // Recounts the unlocked slots and the stock of each slot's item into the round's purchases.
     void RefreshItemPanel();
     // Redraws the item page from the round's purchases; the first set-up of a visit restores
@@ -386,8 +383,6 @@ public:
     MarketingCenterImpl* mMarketingCenter = nullptr;
     BackFlowImpl* mBackFlow = nullptr;
     BulletinImpl* mBulletin = nullptr;
-
-    PageCallLog mLaterCalls;
 
 private:
     // How to clear this controller from a linked page: the page type and the clearing function.

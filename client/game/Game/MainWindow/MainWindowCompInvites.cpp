@@ -66,14 +66,12 @@ void Message(const std::string& text) {
 // ---- Invites ----
 
 void MainWindowComp::TryInviteFriend() {
-    mLaterCalls.RecordCall("TryInviteFriend");
     mInviteWaiting = true;
     GameNetHandler::GetInstance()->ReqInviteFriend();
     if (mMainWindow != nullptr) mMainWindow->ShowInviteWaittingStyle(true);
 }
 
 void MainWindowComp::StartInviteFriend() {
-    mLaterCalls.RecordCall("StartInviteFriend");
     ShareConfig* shares = ConfigCenter::self != nullptr ? ConfigCenter::self->GetShareConfig() : nullptr;
     const ShareMsg* invite = shares != nullptr ? shares->GetMsg(kInviteMessage) : nullptr;
     if (invite == nullptr) {
@@ -91,14 +89,12 @@ void MainWindowComp::StartInviteFriend() {
 }
 
 void MainWindowComp::OnRefuseInviteFriend() {
-    mLaterCalls.RecordCall("OnRefuseInviteFriend");
     mInviteWaiting = false;
     if (mMainWindow != nullptr) mMainWindow->ShowInviteWaittingStyle(false);
     Message(UIText(kTextInviteRefused));
 }
 
 void MainWindowComp::ShowInviteRewardBox(int key) {
-    mLaterCalls.RecordCall("ShowInviteRewardBox", key);
     const VeyGameConfig* tables = TimedTables();
     if (tables == nullptr) return;
     const std::vector<PkgCS::InviteRewardData>& rewards = tables->inviteRewards;
@@ -124,7 +120,6 @@ void MainWindowComp::ShowInviteRewardBox(int key) {
 }
 
 void MainWindowComp::OnShareFailed(void* result) {
-    mLaterCalls.RecordCall("OnShareFailed", result != nullptr);
     const std::int32_t code = result != nullptr ? static_cast<const std::int32_t*>(result)[1] : 0;
     for (const auto& failure : kShareFailures) {
         if (failure.code == code) Message(UIText(failure.text));

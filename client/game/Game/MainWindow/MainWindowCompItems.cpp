@@ -126,7 +126,6 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 // ---- Set-up and reservation ----
 
 void MainWindowComp::RefreshItemPanel() {
-    mLaterCalls.RecordCall("RefreshItemPanel");
     PlayerData* round = Round();
     if (round == nullptr) return;
     Player* player = SignedInPlayer();
@@ -147,7 +146,6 @@ void MainWindowComp::RefreshItemPanel() {
 }
 
 void MainWindowComp::InitItemUI() {
-    mLaterCalls.RecordCall("InitItemUI");
     Player* player = SignedInPlayer();
     PlayerData* round = Round();
     if (player == nullptr || round == nullptr) return;
@@ -177,7 +175,6 @@ void MainWindowComp::InitItemUI() {
 }
 
 int MainWindowComp::OnEnterItemUI() {
-    mLaterCalls.RecordCall("OnEnterItemUI");
     if (mItemCostReserved) return 0;
     mItemCostReserved = true;
     RefreshItemPanel();
@@ -188,7 +185,6 @@ int MainWindowComp::OnEnterItemUI() {
 }
 
 void MainWindowComp::OnExitItemUI() {
-    mLaterCalls.RecordCall("OnExitItemUI");
     if (!mItemCostReserved) return;
     mItemCostReserved = false;
     ReturnItemCost();
@@ -201,14 +197,12 @@ void MainWindowComp::SetItemCost() {
 }
 
 void MainWindowComp::ReturnItemCost() {
-    mLaterCalls.RecordCall("ReturnItemCost");
     int payable = 0;
     GetTotalCost(payable);
     AddGold(payable);
 }
 
 void MainWindowComp::RefreshItemCost(bool flag) {
-    mLaterCalls.RecordCall("RefreshItemCost", flag);
     int payable = 0;
     const int total = GetTotalCost(payable);
     if (mMainWindow != nullptr) mMainWindow->SetItemCostUI(total, payable, flag);
@@ -258,7 +252,6 @@ int MainWindowComp::GetItemCost(int item, bool toggle) {
 // ---- Choosing ----
 
 int MainWindowComp::CheckPropTouchType(int slot) {
-    mLaterCalls.RecordCall("CheckPropTouchType", slot);
     const int item = PlayerData::GetPropIdOfSlot(slot);
     PlayerData* round = Round();
     const int unlocked = round != nullptr ? round->unlockedPropSlots : 0;
@@ -269,7 +262,6 @@ int MainWindowComp::CheckPropTouchType(int slot) {
 }
 
 void MainWindowComp::AddProp(int slot) {
-    mLaterCalls.RecordCall("AddProp", slot);
     PlayerData* round = Round();
     if (round == nullptr) return;
     const int touch = CheckPropTouchType(slot);
@@ -325,7 +317,6 @@ void MainWindowComp::ClearSelectedProps() {
 }
 
 void MainWindowComp::SelectUnlockProp(int slot) {
-    mLaterCalls.RecordCall("SelectUnlockProp", slot);
     PlayerData* round = Round();
     if (round != nullptr && round->userGameVO.boughtProps.size() >= kMaxChosenItems) ClearSelectedProps();
     AddProp(slot);
@@ -350,7 +341,6 @@ int MainWindowComp::GetPropTutorial() const {
 // ---- Not enough money ----
 
 void MainWindowComp::OpenRandomItemGetPanel() {
-    mLaterCalls.RecordCall("OpenRandomItemGetPanel");
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (!CoversCost(player->GetDiamond(), player->GetRandomItemCost())) {
@@ -362,7 +352,6 @@ void MainWindowComp::OpenRandomItemGetPanel() {
 }
 
 void MainWindowComp::StartRollRandomItem() {
-    mLaterCalls.RecordCall("StartRollRandomItem");
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (!CoversCost(player->GetDiamond(), player->GetRandomItemCost())) {
@@ -375,7 +364,6 @@ void MainWindowComp::StartRollRandomItem() {
 }
 
 void MainWindowComp::ShowNotEnoughMoney() {
-    mLaterCalls.RecordCall("ShowNotEnoughMoney");
     Player* player = SignedInPlayer();
     std::string text;
     const VeyGameConfig* tables = TimedTables();
@@ -412,7 +400,6 @@ void MainWindowComp::OnBuyDiamond(int, void*) {
 // ---- The round start ----
 
 void MainWindowComp::StartGame() {
-    mLaterCalls.RecordCall("StartGame");
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     ChallengeSystem* challenges = player->GetChallengeSystem();
@@ -429,7 +416,6 @@ void MainWindowComp::StartGame() {
 }
 
 void MainWindowComp::RealStartGame() {
-    mLaterCalls.RecordCall("RealStartGame");
     Player* player = SignedInPlayer();
     if (player != nullptr && player->mPendingBonusStageId == 0 && Round() != nullptr) Round()->BackupProps();
     if (GetEntity() != nullptr && Talum::EntityManager::self != nullptr) {
@@ -440,7 +426,6 @@ void MainWindowComp::RealStartGame() {
 }
 
 void MainWindowComp::StartBattle() {
-    mLaterCalls.RecordCall("StartBattle");
     Player* player = SignedInPlayer();
     if (player == nullptr) {
         if (mMainWindow != nullptr) mMainWindow->PlaySubHeartAct();
@@ -473,7 +458,6 @@ void MainWindowComp::StartBattle() {
 }
 
 void MainWindowComp::OnStartBattleFailed(int code) {
-    mLaterCalls.RecordCall("OnStartBattleFailed", code);
     if (auto* head = Panel<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, false);
         head != nullptr && head->mVisible) {
         head->SetHeartButton(true);

@@ -107,7 +107,6 @@ void MainWindowComp::OpenNearbyAfterPanel() {
 }
 
 void MainWindowComp::EnterLBS() {
-    mLaterCalls.RecordCall("EnterLBS");
     if (CheckFirstLBS()) {
         ShowTexts(2, {kTextConsentTitle, kTextConsent, kTextConsentButton}, 0, 3,
                   new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnFirstEnterLBS));
@@ -132,7 +131,6 @@ void MainWindowComp::OnFirstEnterLBS(int button, void*) {
 }
 
 void MainWindowComp::ShowLBSWindow(int kind) {
-    mLaterCalls.RecordCall("ShowLBSWindow", kind);
     if (kind == 0) {
         OpenNearbyAfterPanel();
         return;
@@ -147,7 +145,6 @@ void MainWindowComp::ShowLBSWindow(int kind) {
 }
 
 bool MainWindowComp::RequestLBS(bool flag) {
-    mLaterCalls.RecordCall("RequestLBS", flag);
     if (mLBSRank != nullptr) mLBSRank->ClearRankList();
     Player* player = SignedInPlayer();
     GameNetHandler* hub = GameNetHandler::GetInstance();
@@ -182,7 +179,6 @@ void MainWindowComp::ClearLBS() {
 }
 
 void MainWindowComp::OnLocationTimeOut(int button, void*) {
-    mLaterCalls.RecordCall("OnLocationTimeOut", button);
     if (button == 0) {
         if (mLBSRank != nullptr) mLBSRank->ShowLoading();
         SystemUtil::Locating();
@@ -192,7 +188,6 @@ void MainWindowComp::OnLocationTimeOut(int button, void*) {
 }
 
 void MainWindowComp::OnLocateFail(int button, void*) {
-    mLaterCalls.RecordCall("OnLocateFail", button);
     if (button == 0) {
         if (mLBSRank != nullptr) mLBSRank->ShowLoading();
         SystemUtil::Locating();
@@ -210,7 +205,6 @@ void MainWindowComp::OnLocateFail(int button, void*) {
 }
 
 void MainWindowComp::OnClearLBSSuccess(int, void*) {
-    mLaterCalls.RecordCall("OnClearLBSSuccess");
     PopUIStatus();
     if (mLBSRank != nullptr) {
         mLBSRank->CloseLBSRankList();
@@ -219,7 +213,6 @@ void MainWindowComp::OnClearLBSSuccess(int, void*) {
 }
 
 void MainWindowComp::OnClearLBSFail(int, void*) {
-    mLaterCalls.RecordCall("OnClearLBSFail");
     if (mLBSRank != nullptr) mLBSRank->SetCanTouch();
 }
 

@@ -105,7 +105,6 @@ bool MainWindowComp::InLobbyWorld() {
 // ---- The PvP event table ----
 
 void MainWindowComp::ProcessEvent(Talum::Event* event) {
-    mLaterCalls.RecordCall("ProcessEvent", event->mID);
     const CommonEvent* values = CommonEvent::From(event);
     Player* player = SignedInPlayer();
     auto* rank = Panel<ChallengeRankImpl>(PanelType_ChallengeRank, false);
@@ -297,7 +296,6 @@ void MainWindowComp::OnChallengeRewarded(const std::string& rival) {
 }
 
 void MainWindowComp::ShowRewardChallResult(bool won, const std::string& rival, int type) {
-    mLaterCalls.RecordCall("ShowRewardChallResult", won, rival, type);
     if (rival.empty()) {
         Box(kTextRewardFailed, nullptr);
         return;
@@ -373,7 +371,6 @@ void MainWindowComp::ChallengeAgain() {
 // ---- Page moves ----
 
 void MainWindowComp::OpenPVPMatch() {
-    mLaterCalls.RecordCall("OpenPVPMatch");
     HideMainWindow();
     if (mPvpNewMatch != nullptr) mPvpNewMatch->Show(true);
 }
@@ -390,7 +387,6 @@ void MainWindowComp::EnterMatchRoom() {
 }
 
 void MainWindowComp::BackPVPMatch() {
-    mLaterCalls.RecordCall("BackPVPMatch");
     SetMainWin(false);
     SetVisibleAtOnce(mMainWindow, false);
     if (mPvpNewMatch != nullptr) mPvpNewMatch->Show(true);
@@ -406,7 +402,6 @@ void MainWindowComp::BackPVPMatch() {
 }
 
 void MainWindowComp::BackShoppingMallWnd() {
-    mLaterCalls.RecordCall("BackShoppingMallWnd");
     SetMainWin(false);
     SetVisibleAtOnce(mMainWindow, false);
     ShowShoppingMallWindow();
@@ -414,7 +409,6 @@ void MainWindowComp::BackShoppingMallWnd() {
 }
 
 void MainWindowComp::BackFriendList() {
-    mLaterCalls.RecordCall("BackFriendList");
     SetMainWin(false);
     SetVisibleAtOnce(mMainWindow, false);
     if (mChallengeRank != nullptr) mChallengeRank->ShowAnim();

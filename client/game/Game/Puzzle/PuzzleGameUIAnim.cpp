@@ -179,11 +179,11 @@ void PuzzleGameUIImpl::ShootOneRay(GridPosition& cell) {
     }
     PuzzlePost::AI(kLevelRayShot, &cell);
     PuzzlePost::Entities(kLevelRayShotSound);
-    FlyingUpBallon* flight = AddFlight(mRayFlights, CloneInto(m_lab_Ray_anim, m_pan_Ray), kTagRay, cell, this);
+    FlyingUpBallon* flight = AddFlight(mRayFlights, CloneInto(mUi.lab_Ray_anim, mUi.pan_Ray), kTagRay, cell, this);
     if (!flight) {
         return;
     }
-    const ZoVector2 start = m_lab_Shine_anim ? m_lab_Shine_anim->GetRenderRealPTAbs() : ZoVector2(0.0f, 0.0f);
+    const ZoVector2 start = mUi.lab_Shine_anim->GetRenderRealPTAbs();
     const ZoVector2 target = CellPoint(cell.mRow, cell.mCol);
     const float dx = target.x - start.x;
     const float dy = target.y - start.y;
@@ -201,7 +201,7 @@ void PuzzleGameUIImpl::OnCollectReach(GridPosition* cell, int kind) {
         return;
     }
     FlyingUpBallon* flight =
-        AddFlight(mFlights, CloneInto(kind == 0 ? m_lab_Ballon_anim_5 : m_lab_Sugar_anim_5, m_pan_Ballon),
+        AddFlight(mFlights, CloneInto(kind == 0 ? mUi.lab_Ballon_anim_5 : mUi.lab_Sugar_anim_5, mUi.pan_Ballon),
                   kind == 0 ? kTagBalloonFirstLeg : kTagSugarFirstLeg, *cell, this);
     if (!flight) {
         return;
@@ -215,7 +215,7 @@ void PuzzleGameUIImpl::OnSodaBottleChessCrush(GridPosition* cell) {
         return;
     }
     FlyingUpBallon* flight =
-        AddFlight(mFlights, CloneInto(m_lab_Bubble_anim_5, m_pan_Bubble), kTagSodaFirstAnim, *cell, this, false);
+        AddFlight(mFlights, CloneInto(mUi.lab_Bubble_anim_5, mUi.pan_Bubble), kTagSodaFirstAnim, *cell, this, false);
     if (!flight) {
         return;
     }
@@ -227,40 +227,42 @@ void PuzzleGameUIImpl::OnSodaBottleChessCrush(GridPosition* cell) {
 }
 
 void PuzzleGameUIImpl::OnTimeBonusChessCrush(GridPosition* cell) {
-    if (mGameMode == 2 || !cell || !m_lab_TimeNum) {
+    if (mGameMode == 2 || !cell) {
         return;
     }
     FlyingUpBallon* flight =
-        AddFlight(mFlights, CloneInto(m_lab_TimeBonus_anim_5, m_pan_TimeBonus), kTagTimeBonus, *cell, this);
+        AddFlight(mFlights, CloneInto(mUi.lab_TimeBonus_anim_5, mUi.pan_TimeBonus), kTagTimeBonus, *cell, this);
     if (!flight) {
         return;
     }
-    flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(m_lab_TimeNum), kFlightSeconds, 0.0f);
+    flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(mUi.lab_TimeNum), kFlightSeconds,
+                                      0.0f);
     PuzzlePost::Entities(kLevelTimeBonusFlySound);
 }
 
 void PuzzleGameUIImpl::OnStepBonusChessCrush(GridPosition* cell) {
-    if (!cell || !m_lab_StepNum) {
+    if (!cell) {
         return;
     }
     FlyingUpBallon* flight =
-        AddFlight(mFlights, CloneInto(m_lab_StepBonus_anim_5, m_pan_StepBonus), kTagStepBonus, *cell, this);
+        AddFlight(mFlights, CloneInto(mUi.lab_StepBonus_anim_5, mUi.pan_StepBonus), kTagStepBonus, *cell, this);
     if (!flight) {
         return;
     }
-    flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(m_lab_StepNum), kFlightSeconds, 0.0f);
+    flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(mUi.pan_Step_lab_StepNum),
+                                      kFlightSeconds, 0.0f);
     PuzzlePost::Entities(kLevelStepBonusFlySound);
 }
 
 void PuzzleGameUIImpl::PlayGiftShexianAnim(int row, int column, int toolKind) {
     const int slot = toolKind - kFirstToolKind;
-    if (!m_lab_HelpBoxShine || slot < 0 || static_cast<std::size_t>(slot) >= m_Tools.size() ||
+    if (slot < 0 || static_cast<std::size_t>(slot) >= m_Tools.size() ||
         !m_Tools[static_cast<std::size_t>(slot)].toolIcon) {
         return;
     }
     // The shine starts on the board, but its record keeps no cell.
     FlyingUpBallon* flight =
-        AddFlight(mFlights, CloneInto(m_lab_HelpBoxShine, m_pan_HelpBoxShine), kTagGiftShine, GridPosition(), this);
+        AddFlight(mFlights, CloneInto(mUi.lab_HelpBoxShine, mUi.pan_HelpBoxShine), kTagGiftShine, GridPosition(), this);
     if (!flight) {
         return;
     }
@@ -270,17 +272,17 @@ void PuzzleGameUIImpl::PlayGiftShexianAnim(int row, int column, int toolKind) {
 
 void PuzzleGameUIImpl::PlayAddThreeStepAnim(bool show, int batchId) {
     mAddThreeBatchId = batchId;
-    if (!show || !m_lab_add3_anim_5) {
+    if (!show) {
         return;
     }
     OnDisableTool(9);
     PuzzlePost::Entities(kLevelAddThreeStepsSound);
-    ZoGUIControl* label = m_lab_add3_anim_5;
+    ZoGUIControl* label = mUi.lab_add3_anim_5;
     // Without a +3 slot the label flies from where it stands, so the batch still ends.
     const ZoVector2 start = kAddThreeSlot < m_Tools.size() && m_Tools[kAddThreeSlot].toolIcon
                                 ? CentreOf(m_Tools[kAddThreeSlot].toolIcon)
                                 : CentreOf(label);
-    ZoGUIControl* stepLabel = mGameMode == 2 ? m_lab_WeeklyStepNum : m_lab_StepNum;
+    ZoGUIControl* stepLabel = mGameMode == 2 ? mUi.pan_WeeklyRankUp_lab_StepNum : mUi.pan_Step_lab_StepNum;
     const ZoVector2 target = stepLabel ? CentreOf(stepLabel) : start;
     FlyingUpBallon* flight = AddFlight(mFlights, label, kTagAddThreeFlying, GridPosition(), this);
     flight->mFlyController->SetTarget(start, target, kFlightSeconds, 0.0f);
@@ -375,7 +377,7 @@ bool PuzzleGameUIImpl::OnFlightAnimStop(ZoGUIControl* label) {
         case kTagSugarArrived: {
             const bool sugar = label->mUserValue == kTagSugarArrived;
             const bool addThree = label->mName == kAddThreeLabel;
-            RetireLabel(label, m_pan_Ballon);
+            RetireLabel(label, mUi.pan_Ballon);
             mFlights.erase(it);
             delete flight;
             if (!addThree) {
@@ -385,7 +387,7 @@ bool PuzzleGameUIImpl::OnFlightAnimStop(ZoGUIControl* label) {
             return true;
         }
         case kTagTimeBonus:
-            RetireLabel(label, m_pan_TimeBonus);
+            RetireLabel(label, mUi.pan_TimeBonus);
             mFlights.erase(it);
             delete flight;
             PuzzlePost::Entities(kLevelTimeBonusDone);
@@ -396,12 +398,12 @@ bool PuzzleGameUIImpl::OnFlightAnimStop(ZoGUIControl* label) {
             flight->mFlyController->SetTarget(flight->mFlyController->mTargetPoint, kFlightSeconds, 0.0f);
             return true;
         case kTagSodaArrived:
-            RetireLabel(label, m_pan_Bubble);
+            RetireLabel(label, mUi.pan_Bubble);
             mFlights.erase(it);
             delete flight;
             return true;
         case kTagStepBonus:
-            RetireLabel(label, m_pan_StepBonus);
+            RetireLabel(label, mUi.pan_StepBonus);
             mFlights.erase(it);
             delete flight;
             PuzzlePost::Entities(kLevelStepBonusDone);
@@ -412,7 +414,7 @@ bool PuzzleGameUIImpl::OnFlightAnimStop(ZoGUIControl* label) {
 }
 
 void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    PuzzleGameUIDesign::OnEventAnimStop(args);
+    VeyWindow::OnEventAnimStop(args);
     // Offline play of a stored stage has nobody signed in and still needs its ready-go, banners
     // and flights to end; what follows reads the player only where it checks for one.
     ZoGUIControl* sender = args.mSender;
@@ -426,34 +428,34 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     // The banners hide themselves when they end; the end of that hide must not report them again.
     const bool hideEnd = kind == ZoGUIEvent_Hide;
 
-    if (sender == m_lab_Win_anim || sender == m_lab_Lost_anim) {
+    if (sender == mUi.lab_Win_anim || sender == mUi.lab_Lost_anim) {
         if (hideEnd) return;
         HideAnimated(sender);
-        PostCommonToAI(sender == m_lab_Win_anim ? kLevelWinBannerDone : kLevelLoseBannerDone);
+        PostCommonToAI(sender == mUi.lab_Win_anim ? kLevelWinBannerDone : kLevelLoseBannerDone);
         PostBatchDone(mPassBatchId);
-        if (m_pic_PauseBG) HideAnimated(m_pic_PauseBG->mParent);
-        HideAnimated(m_pic_PauseBG);
+        HideAnimated(mUi.pan_PauseBG);
+        HideAnimated(mUi.pic_PauseBG);
         return;
     }
-    if (sender == m_panel_Pause || sender == m_panel_WeeklyPause) {
+    if (sender == mUi.panel_Pause || sender == mUi.panel_WeeklyPause) {
         // The tag is spent before the stage ends or restarts, which may take the page with it.
         const std::string tag = sender->mUserText;
         sender->mUserText = "0";
         if (!mGameUIComp) return;
         if (tag == "1") {
             mGameUIComp->EndGame();
-        } else if (tag == "2" && sender == m_panel_Pause) {
+        } else if (tag == "2" && sender == mUi.panel_Pause) {
             mGameUIComp->ReStartGame();
         }
         return;
     }
-    if (sender == m_lab_Return_anim) {
+    if (sender == mUi.lab_Return_anim) {
         if (kind != ZoGUIEvent_Show) return;
         PostBatchDone(mRollbackBatchId);
         PlayRollBackAnim(false, -1);
         return;
     }
-    if (sender == m_lab_Change_anim) {
+    if (sender == mUi.lab_Change_anim) {
         if (hideEnd) return;
         if (mGameUIComp) mGameUIComp->SetBackupOperateUnableFlag(false);
         OnDisableTool(8);
@@ -461,51 +463,51 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
         PlayChangeAnim(false, -1);
         return;
     }
-    if (sender == m_panel_ReadyAni) {
+    if (sender == mUi.panel_ReadyAni) {
         if (hideEnd) return;
-        HideAnimated(m_pan_Readygo);
-        HideAnimated(m_panel_ReadyAni);
+        HideAnimated(mUi.pan_Readygo);
+        HideAnimated(mUi.panel_ReadyAni);
         PuzzlePost::Entities(kLevelReadyGoDone);
         PuzzlePost::AI(kLevelPlayStart);
         return;
     }
-    if (sender == m_panel_WeeklyReadyAni) {
+    if (sender == mUi.panel_WeeklyReadyAni) {
         if (hideEnd) return;
-        HideAnimated(m_pan_WeeklyReadygo);
-        HideAnimated(m_panel_WeeklyReadyAni);
+        HideAnimated(mUi.pan_WeeklyReadygo);
+        HideAnimated(mUi.panel_WeeklyReadyAni);
         PuzzlePost::Entities(kLevelReadyGoDone);
         PuzzlePost::AI(kLevelPlayStart);
         PuzzlePost::AI(kWeeklyBossEnter);
         return;
     }
-    if (sender == m_pan_TimeStageBegin) {
+    if (sender == mUi.pan_TimeStageBegin) {
         if (hideEnd) return;
-        SetVisibleAtOnce(m_pan_TimeStageBegin, false);
+        SetVisibleAtOnce(mUi.pan_TimeStageBegin, false);
         mTimeLabelSwap = true;
-        HideAnimated(m_lab_TimeNumAct);
+        HideAnimated(mUi.lab_TimeNumAct);
         PuzzlePost::Entities(kLevelReadyGoDone);
         PuzzlePost::AI(kLevelPlayStart);
         SetTimeNum(mTimeLimit);
         return;
     }
-    if (sender == m_panel_Tenstep || sender == m_panel_Fivestep) {
+    if (sender == mUi.panel_Tenstep || sender == mUi.panel_Fivestep) {
         HideAnimated(sender);
         return;
     }
     if (OnFlightAnimStop(sender)) {
         return;
     }
-    if (sender == m_lab_Stepreward_anim) {
+    if (sender == mUi.lab_Stepreward_anim) {
         if (hideEnd) return;
         PostCommonToAI(kLevelStepPrizeDone);
         PostBatchDone(mStepPrizeBatchId);
-        SetVisibleAtOnce(m_lab_Stepreward_anim, false);
+        SetVisibleAtOnce(mUi.lab_Stepreward_anim, false);
         return;
     }
     if (OnTargetTipAnimStop(args)) {
         return;
     }
-    if (sender == m_lab_TimeNum_2) {
+    if (sender == mUi.lab_TimeNum_2) {
         mTimeLabelHeld = false;
         SwipTimeNumLab(mTimeLabelIndex);
         return;
@@ -520,8 +522,8 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
 // ---- Banners ----
 
 void PuzzleGameUIImpl::PlayReadyGo() {
-    SetVisibleAtOnce(m_pan_Stepreward, false);
-    ShowAnimated(m_pan_Readygo);
+    SetVisibleAtOnce(mUi.pan_Stepreward, false);
+    ShowAnimated(mUi.pan_Readygo);
     if (mGameMode == 1) {
         const int seconds = mTimeLimit;
         const int minutes = seconds / 60;
@@ -529,38 +531,38 @@ void PuzzleGameUIImpl::PlayReadyGo() {
         if (rest < 0) rest = 0;
         char text[32];
         std::snprintf(text, sizeof(text), "%d:%02d", minutes, rest);
-        ZoGUIControl* parts[] = {m_pan_TimeStageBegin, m_lab_TimeNumAct, m_pic_TimeLOGO, m_lab_TimeWordAct};
+        ZoGUIControl* parts[] = {mUi.pan_TimeStageBegin, mUi.lab_TimeNumAct, mUi.pic_TimeLOGO, mUi.lab_TimeWordAct};
         for (ZoGUIControl* part : parts) {
             if (!part) continue;
             SetVisibleAtOnce(part, true);
-            if (part == m_lab_TimeNumAct) m_lab_TimeNumAct->SetTextA(text);
+            if (part == mUi.lab_TimeNumAct) mUi.lab_TimeNumAct->SetTextA(text);
             part->SetShowAnimPlay();
         }
-        HideAnimated(m_panel_ReadyAni);
-        HideAnimated(m_panel_WeeklyReadyAni);
-        SetVisibleAtOnce(m_lab_TimeNum, false);
-        SetVisibleAtOnce(m_lab_TimeNum_1, false);
-        SetVisibleAtOnce(m_lab_TimeNum_2, false);
+        HideAnimated(mUi.panel_ReadyAni);
+        HideAnimated(mUi.panel_WeeklyReadyAni);
+        SetVisibleAtOnce(mUi.lab_TimeNum, false);
+        SetVisibleAtOnce(mUi.lab_TimeNum_1, false);
+        SetVisibleAtOnce(mUi.lab_TimeNum_2, false);
         PuzzlePost::Entities(kLevelTimeStageBeginSound);
     } else if (mGameMode == 2) {
-        HideAnimated(m_pan_TimeStageBegin);
-        HideAnimated(m_panel_ReadyAni);
-        ShowAnimated(m_pan_WeeklyReadygo);
-        ShowAnimated(m_panel_WeeklyReadyAni);
-        PlayFireAnim(m_panel_WeeklyReadyAni, 0);
+        HideAnimated(mUi.pan_TimeStageBegin);
+        HideAnimated(mUi.panel_ReadyAni);
+        ShowAnimated(mUi.pan_WeeklyReadygo);
+        ShowAnimated(mUi.panel_WeeklyReadyAni);
+        PlayFireAnim(mUi.panel_WeeklyReadyAni, 0);
         PuzzlePost::Entities(kWeeklyReadyGoSound);
     } else {
-        HideAnimated(m_pan_TimeStageBegin);
-        HideAnimated(m_panel_WeeklyReadyAni);
-        ShowAnimated(m_panel_ReadyAni);
-        PlayFireAnim(m_panel_ReadyAni, 0);
+        HideAnimated(mUi.pan_TimeStageBegin);
+        HideAnimated(mUi.panel_WeeklyReadyAni);
+        ShowAnimated(mUi.panel_ReadyAni);
+        PlayFireAnim(mUi.panel_ReadyAni, 0);
         PuzzlePost::Entities(kLevelReadyGoSound);
     }
 }
 
 void PuzzleGameUIImpl::PlayRollBackAnim(bool show, int batchId) {
     mRollbackBatchId = batchId;
-    ZoGUIControl* parts[] = {m_pic_PauseBG, m_lab_Return_anim, m_pan_Return};
+    ZoGUIControl* parts[] = {mUi.pic_PauseBG, mUi.lab_Return_anim, mUi.pan_Return};
     for (ZoGUIControl* part : parts) {
         if (show) {
             ShowAnimated(part);
@@ -568,12 +570,12 @@ void PuzzleGameUIImpl::PlayRollBackAnim(bool show, int batchId) {
             HideAnimated(part);
         }
     }
-    if (show) PlayFireAnim(m_lab_Return_anim, 0);
+    if (show) PlayFireAnim(mUi.lab_Return_anim, 0);
 }
 
 void PuzzleGameUIImpl::PlayChangeAnim(bool show, int batchId) {
     mChangeBatchId = batchId;
-    ZoGUIControl* parts[] = {m_pic_PauseBG, m_lab_Change_anim, m_pan_Change};
+    ZoGUIControl* parts[] = {mUi.pic_PauseBG, mUi.lab_Change_anim, mUi.pan_Change};
     for (ZoGUIControl* part : parts) {
         if (show) {
             ShowAnimated(part);
@@ -581,39 +583,34 @@ void PuzzleGameUIImpl::PlayChangeAnim(bool show, int batchId) {
             HideAnimated(part);
         }
     }
-    if (show) PlayFireAnim(m_lab_Change_anim, 0);
+    if (show) PlayFireAnim(mUi.lab_Change_anim, 0);
 }
 
 void PuzzleGameUIImpl::PlayRemain10StepsAnim() {
-    if (!m_panel_Tenstep) return;
-    m_panel_Tenstep->Hide(false);
-    m_panel_Tenstep->Show(true);
+    mUi.panel_Tenstep->Hide(false);
+    mUi.panel_Tenstep->Show(true);
 }
 
 void PuzzleGameUIImpl::PlayRemain5StepsAnim() {
-    if (!m_panel_Fivestep) return;
-    m_panel_Fivestep->Hide(false);
-    m_panel_Fivestep->Show(true);
+    mUi.panel_Fivestep->Hide(false);
+    mUi.panel_Fivestep->Show(true);
 }
 
 void PuzzleGameUIImpl::ShowStepPrize(int batchId) {
     mStepPrizeBatchId = batchId;
-    ShowAnimated(m_pan_Stepreward);
-    ShowAnimated(m_lab_Stepreward_anim);
+    ShowAnimated(mUi.pan_Stepreward);
+    ShowAnimated(mUi.lab_Stepreward_anim);
 }
 
 void PuzzleGameUIImpl::ShowBombWarning() {
-    if (!m_lab_TimeWarn) return;
-    m_lab_TimeWarn->mAcceptHits = false;
-    SetVisibleAtOnce(m_lab_TimeWarn, true);
-    RestartFireAnim(m_lab_TimeWarn, 0);
+    mUi.lab_TimeWarn->mAcceptHits = false;
+    SetVisibleAtOnce(mUi.lab_TimeWarn, true);
+    RestartFireAnim(mUi.lab_TimeWarn, 0);
 }
 
 void PuzzleGameUIImpl::ShowAddThreeStepShine() {
-    ZoGUIControl* panel = RecChildByName("pan_ShineNumberPanel");
-    if (!panel) return;
-    panel->Show(true);
-    if (ZoGUIControl* number = panel->RecChildByName("lab_ShineNumber")) number->SetShowAnimPlay();
+    mUi.pan_ShineNumberPanel->Show(true);
+    mUi.lab_ShineNumber->SetShowAnimPlay();
 }
 
 }  // namespace VeyGame

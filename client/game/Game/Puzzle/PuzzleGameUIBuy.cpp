@@ -122,37 +122,37 @@ int PuzzleGameUIImpl::DiscountPercent(int activityType, int key1, int key2) {
 }
 
 void PuzzleGameUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PuzzleGameUIDesign::OnEventButtonClick(args);
+    VeyWindow::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (mGameUIComp == nullptr || sender == nullptr) return;
-    if (sender == m_btn_Pause || sender == m_btn_WeeklyPause) {
+    if (sender == mUi.pan_Top_btn_Pause || sender == mUi.pan_WeeklyRankTop_btn_Pause) {
         OnPausePressed();
         return;
     }
-    const bool quit = sender == m_btn_quit || sender == m_btn_WeeklyQuit;
-    const bool carryOn = sender == m_btn_continue || sender == m_btn_WeeklyContinue;
+    const bool quit = sender == mUi.panel_Pause_btn_quit || sender == mUi.panel_WeeklyPause_btn_quit;
+    const bool carryOn = sender == mUi.panel_Pause_btn_continue || sender == mUi.panel_WeeklyPause_btn_continue;
     if (quit || carryOn) {
         // The panel keeps the choice until its hide animation ends.
-        const bool normal = sender == m_btn_quit || sender == m_btn_continue;
-        ZoGUIControl* panel = normal ? m_panel_Pause : m_panel_WeeklyPause;
+        const bool normal = sender == mUi.panel_Pause_btn_quit || sender == mUi.panel_Pause_btn_continue;
+        ZoGUIControl* panel = normal ? mUi.panel_Pause : mUi.panel_WeeklyPause;
         if (panel != nullptr) panel->mUserText = quit ? "1" : "0";
         ClosePausePanel();
         if (carryOn) SwitchClock(true);
         Sound(quit ? kEvtUiCloseSound : kEvtUiClickSound);
         return;
     }
-    if (sender == m_btn_replay) {
-        if (m_panel_Pause != nullptr) m_panel_Pause->mUserText = "2";
+    if (sender == mUi.panel_Pause_btn_replay) {
+        mUi.panel_Pause->mUserText = "2";
         ClosePausePanel();
         Sound(kEvtUiClickSound);
         return;
     }
-    if (sender == m_btn_use) {
+    if (sender == mUi.btn_use) {
         const int handled = mGameMode == 1 ? OnBuyTime(args) : OnBuyStep(args);
         if (handled != 0) Sound(kEvtUiClickSound);
         return;
     }
-    if (sender == m_btn_cancel) {
+    if (sender == mUi.btn_cancel) {
         ubxDebug("======WeekGame Failed not Go on======/n  OnEventButtonClick/n");
         CloseBuyStepPage(0);
         PuzzlePost::AI(EVENT_PUZZLE_BUY_STEP_CANCEL);
@@ -165,7 +165,7 @@ void PuzzleGameUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         if (!rollback) Sound(kEvtUiClickSound);
         return;
     }
-    if (sender == m_btn_Back) {
+    if (sender == mUi.btn_Back) {
         PuzzlePost::Entities(EVENT_PUZZLE_BUY_PAGE_CLOSE);
         CloseBuyPage();
         Sound(kEvtUiCloseSound);
@@ -189,14 +189,14 @@ void PuzzleGameUIImpl::OnPausePressed() {
 
 void PuzzleGameUIImpl::OpenPausePanel() {
     PuzzlePost::AI(EVENT_PUZZLE_PAUSE_OPEN);
-    PlayShowKeys(mGameMode == 2 ? m_panel_WeeklyPause : m_panel_Pause);
-    ShowControlIf(m_pic_PauseBG, true, true);
+    PlayShowKeys(mGameMode == 2 ? mUi.panel_WeeklyPause : mUi.panel_Pause);
+    ShowControlIf(mUi.pic_PauseBG, true, true);
 }
 
 void PuzzleGameUIImpl::ClosePausePanel() {
     PuzzlePost::AI(EVENT_PUZZLE_PAUSE_CLOSE);
-    PlayHideKeys(mGameMode == 2 ? m_panel_WeeklyPause : m_panel_Pause);
-    ShowControlIf(m_pic_PauseBG, false, true);
+    PlayHideKeys(mGameMode == 2 ? mUi.panel_WeeklyPause : mUi.panel_Pause);
+    ShowControlIf(mUi.pic_PauseBG, false, true);
 }
 
 void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
@@ -204,13 +204,11 @@ void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
     if (player == nullptr) return;
     if (mGameMode == 1) SwitchClock(false);
     PuzzlePost::Entities(EVENT_PUZZLE_BUY_PAGE_OPEN);
-    if (m_pan_Buytool != nullptr) {
-        if (!m_pan_Buytool->mVisible) m_pan_Buytool->SetShowAnimPlay();
-        m_pan_Buytool->mUserText = std::to_string(propId);
-    }
-    PutFrame(m_picc_Toolicon, propId - 4);
+    if (!mUi.pan_Buytool->mVisible) mUi.pan_Buytool->SetShowAnimPlay();
+    mUi.pan_Buytool->mUserText = std::to_string(propId);
+    PutFrame(mUi.pan_Buytool_picc_Toolicon, propId - 4);
     if (const VeyGameConfig::PuzzleShopPropData* shop = ShopRecord(propId)) {
-        ZoGUILabel* tips = FindControl<ZoGUILabel>(this, "lab_Tooltips");
+        ZoGUILabel* tips = mUi.lab_Tooltips;
         for (int row = 1; row <= 3; ++row) {
             const std::size_t i = static_cast<std::size_t>(row - 1);
             ZoGUILabel* timeLabel = m_lab_ToolTime[i];
@@ -248,29 +246,29 @@ void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
     }
     const VeyGameConfig* tables = Tables();
     if (const auto* prop = tables != nullptr ? tables->GetPuzzlePropDataByPropID(propId) : nullptr) {
-        PutText(m_lab_Toolname, GameNetHandlerUtil::Text(prop->nameText));
-        PutText(m_lab_Toolexplain, GameNetHandlerUtil::Text(prop->infoText));
-        PutText(m_lab_Tooltipsmore, std::to_string(prop->useLimit));
+        PutText(mUi.lab_Toolname, GameNetHandlerUtil::Text(prop->nameText));
+        PutText(mUi.lab_Toolexplain, GameNetHandlerUtil::Text(prop->infoText));
+        PutText(mUi.lab_Tooltipsmore, std::to_string(prop->useLimit));
     }
-    PutText(m_lab_ToolDiamondnumber, std::to_string(static_cast<std::uint32_t>(player->GetDiamond())));
-    ShowControlIf(m_pic_PauseBG, true, true);
+    PutText(mUi.pan_Buytool_lab_Diamondnumber, std::to_string(static_cast<std::uint32_t>(player->GetDiamond())));
+    ShowControlIf(mUi.pic_PauseBG, true, true);
 }
 
 void PuzzleGameUIImpl::CloseBuyPage() {
     if (mGameMode == 1) SwitchClock(true);
-    ShowControlIf(m_pan_Buytool, false, true);
-    if (m_pan_Buytool != nullptr) m_pan_Buytool->mUserText.clear();
-    ShowControlIf(m_pic_PauseBG, false, true);
+    ShowControlIf(mUi.pan_Buytool, false, true);
+    mUi.pan_Buytool->mUserText.clear();
+    ShowControlIf(mUi.pic_PauseBG, false, true);
     for (SingleCommonToolUIModel& slot : m_Tools) ShowControlIf(slot.selectAnim, false, true);
-    ShowControlIf(m_pic_BlackBG, false, true);
+    ShowControlIf(mUi.pic_BlackBG, false, true);
 }
 
 int PuzzleGameUIImpl::OnBuyItem(ZoGUIEventArgs& args) {
-    if (m_pan_Buytool == nullptr || args.mSender == nullptr) return 0;
+    if (args.mSender == nullptr) return 0;
     bool rowButton = false;
     for (const ToolPrice& prices : m_ToolPrices) rowButton = rowButton || args.mSender == prices.buy;
     if (!rowButton) return 0;
-    const int propId = TagNumber(m_pan_Buytool->mUserText);
+    const int propId = TagNumber(mUi.pan_Buytool->mUserText);
     const int row = TagNumber(args.mSender->mUserText);
     const VeyGameConfig::PuzzleShopPropData* shop = ShopRecord(propId);
     if (shop == nullptr || row < 1 || row > 3) return 0;
@@ -296,7 +294,7 @@ int PuzzleGameUIImpl::OnBuyItem(ZoGUIEventArgs& args) {
 
 void PuzzleGameUIImpl::RefreshLimitTime() {
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_pan_Buytool == nullptr || !m_pan_Buytool->mVisible) return;
+    if (player == nullptr || !mUi.pan_Buytool->mVisible) return;
     for (int row = 1; row <= 3; ++row) {
         const std::size_t i = static_cast<std::size_t>(row - 1);
         ZoGUIRichText* countdown = m_rt_ToolTime[i];
@@ -324,12 +322,12 @@ void PuzzleGameUIImpl::RefreshLimitTime() {
 }
 
 void PuzzleGameUIImpl::RefreshBuyPageForBack() {
-    if (m_pan_Buytool != nullptr && m_pan_Buytool->mVisible) RefreshBuyPage(TagNumber(m_pan_Buytool->mUserText));
+    if (mUi.pan_Buytool->mVisible) RefreshBuyPage(TagNumber(mUi.pan_Buytool->mUserText));
     if (SignedInPlayer() == nullptr) return;
-    if (m_lab_Goldexplain != nullptr && m_lab_Goldexplain->mVisible) {
-        PutText(m_lab_Diamondnumber, std::to_string(Gold()));
-    } else if (m_lab_Diamondexplain != nullptr && m_lab_Diamondexplain->mVisible) {
-        PutText(m_lab_Diamondnumber, std::to_string(Diamonds()));
+    if (mUi.lab_Goldexplain->mVisible) {
+        PutText(mUi.pan_Morestep_lab_Diamondnumber, std::to_string(Gold()));
+    } else if (mUi.lab_Diamondexplain->mVisible) {
+        PutText(mUi.pan_Morestep_lab_Diamondnumber, std::to_string(Diamonds()));
     }
 }
 
@@ -337,84 +335,86 @@ void PuzzleGameUIImpl::ShowBuyMovesPrice(int price) {
     Player* player = SignedInPlayer();
     const int purchase = (player != nullptr ? player->GetPuzzleSystem().mBuyTimes : 0) + 1;
     const int percent = DiscountPercent(kMovesDiscountActivity, 0, purchase);
-    ShowControlIf(m_pan_Discount, percent != 0, true);
+    ShowControlIf(mUi.pan_Discount, percent != 0, true);
     if (percent != 0) {
-        ShowControlIf(m_lab_Pricenumber, false, true);
-        ShowControlIf(m_lab_Activityitem, true, true);
-        PutText(m_lab_Pricenumberforgamepass, "X" + std::to_string(price));
-        ShowControlIf(m_lab_Pricenumberforgamepass, true, true);
-        ShowControlIf(m_lab_Toolthrough, true, true);
-        PutText(m_lab_Toolnowprice, std::to_string(price * percent / 100));
-        ShowControlIf(m_lab_Toolnowprice, true, true);
+        ShowControlIf(mUi.lab_Pricenumber, false, true);
+        ShowControlIf(mUi.lab_Activityitem, true, true);
+        PutText(mUi.lab_Pricenumberforgamepass, "X" + std::to_string(price));
+        ShowControlIf(mUi.lab_Pricenumberforgamepass, true, true);
+        ShowControlIf(mUi.lab_Toolthrough, true, true);
+        PutText(mUi.lab_Toolnowprice, std::to_string(price * percent / 100));
+        ShowControlIf(mUi.lab_Toolnowprice, true, true);
     } else {
-        PutText(m_lab_Pricenumber, "X" + std::to_string(price));
-        ShowControlIf(m_lab_Pricenumber, true, true);
+        PutText(mUi.lab_Pricenumber, "X" + std::to_string(price));
+        ShowControlIf(mUi.lab_Pricenumber, true, true);
     }
 }
 
 void PuzzleGameUIImpl::ShowBuyMovesCurrency(int costType) {
     if (costType != kCurrencyDiamond && costType != kCurrencyGold) return;
     const bool diamonds = costType == kCurrencyDiamond;
-    PutFrame(m_picc_Diamond, diamonds ? 1 : 0);
-    PutFrame(m_picc_dia, diamonds ? 1 : 0);
-    ShowControlIf(m_lab_Goldexplain, !diamonds);
-    ShowControlIf(m_lab_Diamondexplain, diamonds);
-    if (SignedInPlayer() != nullptr) PutText(m_lab_Diamondnumber, std::to_string(diamonds ? Diamonds() : Gold()));
+    PutFrame(mUi.picc_Diamond, diamonds ? 1 : 0);
+    PutFrame(mUi.picc_dia, diamonds ? 1 : 0);
+    ShowControlIf(mUi.lab_Goldexplain, !diamonds);
+    ShowControlIf(mUi.lab_Diamondexplain, diamonds);
+    if (SignedInPlayer() != nullptr)
+        PutText(mUi.pan_Morestep_lab_Diamondnumber, std::to_string(diamonds ? Diamonds() : Gold()));
 }
 
 void PuzzleGameUIImpl::RefreshBuyStepPage(int costType, int price, int reserved, bool bomb) {
     ubxDebug("======WeekGame Failed not Go on======/n  RefreshBuyStepPage, costType:%d, moldId:%d /n", costType,
              reserved);
     PuzzlePost::Entities(EVENT_PUZZLE_BUY_PAGE_OPEN);
-    PlayShowKeys(m_pan_Morestep);
-    ShowControlIf(m_pan_PopStep, true, true);
-    ShowControlIf(m_pan_PopTime, false, true);
-    ShowControlIf(m_lab_Baofa, mGameMode != 2, true);
-    ShowControlIf(m_pic_Paopao, !bomb, true);
-    ShowControlIf(m_pic_Helpme, !bomb, true);
-    ShowControlIf(m_pic_bomb, bomb, true);
-    ShowControlIf(m_pic_Helpmebomb, bomb, true);
-    ShowControlIf(m_pic_HelpmeTime, false, true);
-    ShowControlIf(m_pic_Time, false, true);
-    ShowControlIf(m_lab_TimeNumber, false, true);
+    PlayShowKeys(mUi.pan_Morestep);
+    ShowControlIf(mUi.pan_PopStep, true, true);
+    ShowControlIf(mUi.pan_PopTime, false, true);
+    ShowControlIf(mUi.lab_Baofa, mGameMode != 2, true);
+    ShowControlIf(mUi.pic_Paopao, !bomb, true);
+    ShowControlIf(mUi.pic_Helpme, !bomb, true);
+    ShowControlIf(mUi.pic_bomb, bomb, true);
+    ShowControlIf(mUi.pic_Helpmebomb, bomb, true);
+    ShowControlIf(mUi.pic_HelpmeTime, false, true);
+    ShowControlIf(mUi.pic_Time, false, true);
+    ShowControlIf(mUi.lab_TimeNumber, false, true);
     ShowBuyMovesPrice(price);
     ShowBuyMovesCurrency(costType);
     // Hidden and shown again, so that its show animation starts over.
-    ShowControlIf(m_pic_PauseBG, false, true);
-    ShowControlIf(m_pic_PauseBG, true, true);
+    ShowControlIf(mUi.pic_PauseBG, false, true);
+    ShowControlIf(mUi.pic_PauseBG, true, true);
 }
 
 void PuzzleGameUIImpl::RefreshBuyTimePage(int costType, int price, int seconds, int popNumber) {
     SwitchClock(false);
     PuzzlePost::Entities(EVENT_PUZZLE_BUY_PAGE_OPEN);
-    PlayShowKeys(m_pan_Morestep);
-    ShowControlIf(m_pan_PopStep, false, true);
-    ShowControlIf(m_pan_PopTime, true, true);
-    ShowControlIf(m_lab_Baofa, mGameMode != 2, true);
-    for (ZoGUIControl* picture : {m_pic_Paopao, m_pic_Helpme, m_pic_bomb, m_pic_Helpmebomb})
+    PlayShowKeys(mUi.pan_Morestep);
+    ShowControlIf(mUi.pan_PopStep, false, true);
+    ShowControlIf(mUi.pan_PopTime, true, true);
+    ShowControlIf(mUi.lab_Baofa, mGameMode != 2, true);
+    for (ZoGUIControl* picture : {mUi.pic_Paopao, mUi.pic_Helpme, mUi.pic_bomb, mUi.pic_Helpmebomb})
         ShowControlIf(picture, false, true);
-    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_pic_HelpmeTime), static_cast<ZoGUIControl*>(m_pic_Time),
-                                  static_cast<ZoGUIControl*>(m_lab_TimeNumber)})
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(mUi.pic_HelpmeTime), static_cast<ZoGUIControl*>(mUi.pic_Time),
+          static_cast<ZoGUIControl*>(mUi.lab_TimeNumber)})
         ShowControlIf(control, true, true);
-    PutText(m_lab_TimeNumber, std::to_string(seconds));
-    PutText(m_lab_PopDecNum, std::to_string(popNumber));
+    PutText(mUi.lab_TimeNumber, std::to_string(seconds));
+    PutText(mUi.lab_PopDecNum, std::to_string(popNumber));
     ShowBuyMovesPrice(price);
     ShowBuyMovesCurrency(costType);
-    ShowControlIf(m_pic_PauseBG, false, true);
-    ShowControlIf(m_pic_PauseBG, true, true);
+    ShowControlIf(mUi.pic_PauseBG, false, true);
+    ShowControlIf(mUi.pic_PauseBG, true, true);
 }
 
 void PuzzleGameUIImpl::ShowBuyStepPage() {
-    PlayShowKeys(m_pan_Morestep);
-    ShowControlIf(m_pic_PauseBG, true, true);
+    PlayShowKeys(mUi.pan_Morestep);
+    ShowControlIf(mUi.pic_PauseBG, true, true);
 }
 
 void PuzzleGameUIImpl::CloseBuyStepPage(int reserved) {
     ubxDebug("======WeekGame Failed not Go on======/n  CloseBuyStepPage, moldId:%d /n", reserved);
     if (mGameMode == 1) SwitchClock(true);
     PuzzlePost::Entities(EVENT_PUZZLE_BUY_PAGE_CLOSE);
-    PlayHideKeys(m_pan_Morestep);
-    ShowControlIf(m_pic_PauseBG, false, true);
+    PlayHideKeys(mUi.pan_Morestep);
+    ShowControlIf(mUi.pic_PauseBG, false, true);
 }
 
 int PuzzleGameUIImpl::OnBuyStep(ZoGUIEventArgs& args) {
@@ -428,7 +428,7 @@ int PuzzleGameUIImpl::OnBuyTime(ZoGUIEventArgs& args) {
 }
 
 int PuzzleGameUIImpl::BuyMoves(ZoGUIEventArgs& args, int offerKey) {
-    if (args.mSender == nullptr || args.mSender != m_btn_use) return 0;
+    if (args.mSender == nullptr || args.mSender != mUi.btn_use) return 0;
     Player* player = SignedInPlayer();
     const VeyGameConfig* tables = Tables();
     if (tables == nullptr) return 0;

@@ -704,7 +704,7 @@ int PuzzleGameUIComp::GetTimeControlPos(float& x, float& y) {
 }
 
 int PuzzleGameUIComp::GetLastBlikStartControlPos(float& x, float& y) {
-    if (PuzzleGameUIImpl* page = Page()) CentreOf(page->m_lab_Shine_anim, x, y);
+    if (PuzzleGameUIImpl* page = Page()) CentreOf(page->RayShine(), x, y);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 // The level HUD page: the tutorial overlay and the move-hint hands.
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "ConfigCenter.h"
@@ -55,12 +57,6 @@ ZoRect PictureRect(const ZoGUIControl* picture, const ZoGUIUnitVec2& size) {
     return ZoRect(left, top, left + width, top + height);
 }
 
-// Picture "pic_Cover<k>" of a cover panel, null when the layout lacks it.
-ZoGUIControl* CoverPicture(const ZoGUIControl* cover, int k) {
-    ZoGUIControl* picture = cover->RecChildByName("pic_Cover" + std::to_string(k));
-    return picture && picture->GetRTTI()->IsKindOf(&ZoGUIPicture::sRTTI) ? picture : nullptr;
-}
-
 // The hand of a hint type of the level's hint (1 left, 4 right, 2 up, 8 down), -1 for others.
 int HandOfType(int type) {
     switch (type) {
@@ -79,36 +75,59 @@ int HandOfType(int type) {
 
 }  // namespace
 
-ZoGUIControl* PuzzleGameUIImpl::GuideCover(int n) const {
-    if (!m_pan_NewGuide) return nullptr;
-    ZoGUIControl* cover = m_pan_NewGuide->RecChildByName("pan_GuideCover" + std::to_string(n));
-    return cover && cover->GetRTTI()->IsKindOf(&ZoGUIPanel::sRTTI) ? cover : nullptr;
-}
-
-void PuzzleGameUIImpl::ShowTouchCover(bool show) {
-    if (!m_pic_Passuntouch) return;
-    if (show) {
-        m_pic_Passuntouch->Show(false);
-        m_pic_Passuntouch->BringToFront();
-    } else {
-        m_pic_Passuntouch->Hide(false);
+ZoGUIPanel* PuzzleGameUIImpl::GuideCover(int n) const {
+    switch (n) {
+        case 1:
+            return mUi.pan_GuideCover1;
+        case 2:
+            return mUi.pan_GuideCover2;
+        case 3:
+            return mUi.pan_GuideCover3;
+        case 4:
+            return mUi.pan_GuideCover4;
+        default:
+            return nullptr;
     }
 }
 
-void PuzzleGameUIImpl::ShowAllUIShadow(bool show) { ShowOrHide(m_pic_GuideBlackBG, show, false); }
-
-void PuzzleGameUIImpl::ShowNewGuidePanel() { ShowInFront(m_pan_NewGuide); }
-
-void PuzzleGameUIImpl::HideNewGuidePanel() { ShowOrHide(m_pan_NewGuide, false, false); }
-
-void PuzzleGameUIImpl::ShowNewGuideDialog(int icon, float x, float y, const std::string& text) {
-    if (m_picc_NewGuideicon) m_picc_NewGuideicon->SetIndex(static_cast<unsigned long>(icon < 0 ? 0 : icon));
-    if (m_lab_NewGuide) m_lab_NewGuide->SetTextA(text);
-    PlaceAtDesignPoint(m_pan_NewGuideText, x, y);
-    ShowInFront(m_pan_NewGuideText);
+ZoGUIPicture* PuzzleGameUIImpl::CoverPicture(int n, int k) const {
+    const std::array<std::array<ZoGUIPicture*, 4>, 4> pictures{{
+        {mUi.pan_GuideCover1_pic_Cover1, mUi.pan_GuideCover1_pic_Cover2, mUi.pan_GuideCover1_pic_Cover3,
+         mUi.pan_GuideCover1_pic_Cover4},
+        {mUi.pan_GuideCover2_pic_Cover1, mUi.pan_GuideCover2_pic_Cover2, mUi.pan_GuideCover2_pic_Cover3,
+         mUi.pan_GuideCover2_pic_Cover4},
+        {mUi.pan_GuideCover3_pic_Cover1, mUi.pan_GuideCover3_pic_Cover2, mUi.pan_GuideCover3_pic_Cover3,
+         mUi.pan_GuideCover3_pic_Cover4},
+        {mUi.pan_GuideCover4_pic_Cover1, mUi.pan_GuideCover4_pic_Cover2, mUi.pan_GuideCover4_pic_Cover3,
+         mUi.pan_GuideCover4_pic_Cover4},
+    }};
+    if (n < 1 || n > 4 || k < 1 || k > 4) return nullptr;
+    return pictures[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(k - 1)];
 }
 
-void PuzzleGameUIImpl::HideNewGuideDialog() { ShowOrHide(m_pan_NewGuideText, false, false); }
+void PuzzleGameUIImpl::ShowTouchCover(bool show) {
+    if (show) {
+        mUi.pic_Passuntouch->Show(false);
+        mUi.pic_Passuntouch->BringToFront();
+    } else {
+        mUi.pic_Passuntouch->Hide(false);
+    }
+}
+
+void PuzzleGameUIImpl::ShowAllUIShadow(bool show) { ShowOrHide(mUi.pan_NewGuide_pic_BlackBG, show, false); }
+
+void PuzzleGameUIImpl::ShowNewGuidePanel() { ShowInFront(mUi.pan_NewGuide); }
+
+void PuzzleGameUIImpl::HideNewGuidePanel() { ShowOrHide(mUi.pan_NewGuide, false, false); }
+
+void PuzzleGameUIImpl::ShowNewGuideDialog(int icon, float x, float y, const std::string& text) {
+    mUi.picc_NewGuideicon->SetIndex(static_cast<unsigned long>(icon < 0 ? 0 : icon));
+    mUi.lab_NewGuide->SetTextA(text);
+    PlaceAtDesignPoint(mUi.pan_NewGuideText, x, y);
+    ShowInFront(mUi.pan_NewGuideText);
+}
+
+void PuzzleGameUIImpl::HideNewGuideDialog() { ShowOrHide(mUi.pan_NewGuideText, false, false); }
 
 void PuzzleGameUIImpl::ShowNewGuideTouchAnim(float x, float y) {
     ZoGUILabel* label = m_lab_AniGuide.empty() ? nullptr : m_lab_AniGuide[0];
@@ -128,9 +147,7 @@ int PuzzleGameUIImpl::CheckTouchinHLRect(int x, int y, int n) {
     const ZoGUIControl* cover = GuideCover(n);
     if (!cover || !cover->mVisible) return 0;
     for (int k = 1; k <= 4; ++k) {
-        const ZoGUIControl* picture = CoverPicture(cover, k);
-        // A cover without one of its pictures has no known hole: nothing counts as inside it.
-        if (!picture) return 0;
+        const ZoGUIControl* picture = CoverPicture(n, k);
         const ZoRect rect = PictureRect(picture, picture->mRenderSZ);
         if (rect.left <= x && x < rect.right && rect.top <= y && y < rect.bottom) return 0;
     }
@@ -140,9 +157,8 @@ int PuzzleGameUIImpl::CheckTouchinHLRect(int x, int y, int n) {
 ZoVector2 PuzzleGameUIImpl::GetMaskPanelHLCenter(int n) {
     const ZoGUIControl* cover = GuideCover(n);
     if (!cover || !cover->mVisible) return ZoVector2(0.0f, 0.0f);
-    const ZoGUIControl* right = CoverPicture(cover, 2);
-    const ZoGUIControl* left = CoverPicture(cover, 4);
-    if (!right || !left) return ZoVector2(0.0f, 0.0f);
+    const ZoGUIControl* right = CoverPicture(n, 2);
+    const ZoGUIControl* left = CoverPicture(n, 4);
     const ZoRect a = PictureRect(right, right->mClientSZ);
     const ZoRect b = PictureRect(left, left->mClientSZ);
     return ZoVector2(static_cast<float>((a.right + b.left) / 2), static_cast<float>((a.top + b.bottom) / 2));

@@ -26,7 +26,7 @@
 
 namespace VeyGame {
 
-const ZoRTTI PuzzleGameUIImpl::sRTTI("PuzzleGameUIImpl", &PuzzleGameUIDesign::sRTTI);
+const ZoRTTI PuzzleGameUIImpl::sRTTI("PuzzleGameUIImpl", &VeyWindow::sRTTI);
 
 namespace {
 
@@ -132,8 +132,103 @@ Zo2DSActorRef* PuzzleGameUIImpl::CreateActor(std::string folder, std::string fil
     return ref;
 }
 
-void PuzzleGameUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PuzzleGameUIDesign::OnLoadChildren(args);
+void PuzzleGameUIImpl::OnBound() {
+    VeyUI_PuzzleBinder& ui = mUi;
+    m_pic_Star = {ui.pan_Up_pic_Star1, ui.pan_Up_pic_Star2, ui.pan_Up_pic_Star3};
+    m_PassConditions = {
+        {ui.pan_Up_pan_PassCondition1,
+         {ui.pan_PassCondition1_lab_tick1},
+         {ui.pan_Up_pan_PassCondition1_picc_PassCondition1},
+         {ui.pan_PassCondition1_lab_ConditionNum1}},
+        {ui.pan_Up_pan_PassCondition2,
+         {ui.pan_PassCondition2_lab_tick1, ui.pan_PassCondition2_lab_tick2},
+         {ui.pan_Up_pan_PassCondition2_picc_PassCondition1, ui.pan_Up_pan_PassCondition2_picc_PassCondition2},
+         {ui.pan_PassCondition2_lab_ConditionNum1, ui.pan_PassCondition2_lab_ConditionNum2}},
+        {ui.pan_Up_pan_PassCondition3,
+         {ui.pan_PassCondition3_lab_tick1, ui.pan_PassCondition3_lab_tick2, ui.lab_tick3},
+         {ui.pan_Up_pan_PassCondition3_picc_PassCondition1, ui.pan_Up_pan_PassCondition3_picc_PassCondition2,
+          ui.pan_Up_pan_PassCondition3_picc_PassCondition3},
+         {ui.pan_PassCondition3_lab_ConditionNum1, ui.pan_PassCondition3_lab_ConditionNum2, ui.lab_ConditionNum3}},
+    };
+    m_pic_WeeklyStar = {ui.pan_WeeklyRankUp_pic_Star1, ui.pan_WeeklyRankUp_pic_Star2, ui.pan_WeeklyRankUp_pic_Star3};
+    m_WeeklyPassConditions = {
+        {ui.pan_WeeklyRankUp_pan_PassCondition1, {ui.pan_WeeklyRankUp_pan_PassCondition1_picc_PassCondition1}},
+        {ui.pan_WeeklyRankUp_pan_PassCondition2,
+         {ui.pan_WeeklyRankUp_pan_PassCondition2_picc_PassCondition1,
+          ui.pan_WeeklyRankUp_pan_PassCondition2_picc_PassCondition2}},
+        {ui.pan_WeeklyRankUp_pan_PassCondition3,
+         {ui.pan_WeeklyRankUp_pan_PassCondition3_picc_PassCondition1,
+          ui.pan_WeeklyRankUp_pan_PassCondition3_picc_PassCondition2,
+          ui.pan_WeeklyRankUp_pan_PassCondition3_picc_PassCondition3}},
+    };
+    m_ToolPrices = {
+        {ui.btn_Buytool1, ui.lab_Toolnumber1, ui.lab_Toolprice1, ui.lab_Toolthrough1, ui.lab_Toololdprice1,
+         ui.lab_Toolnowprice1, ui.lab_Activityitem1, ui.pan_discount1},
+        {ui.btn_Buytool2, ui.lab_Toolnumber2, ui.lab_Toolprice2, ui.lab_Toolthrough2, ui.lab_Toololdprice2,
+         ui.lab_Toolnowprice2, ui.lab_Activityitem2, ui.pan_discount2},
+        {ui.btn_Buytool3, ui.lab_Toolnumber3, ui.lab_Toolprice3, ui.lab_Toolthrough3, ui.lab_Toololdprice3,
+         ui.lab_Toolnowprice3, ui.lab_Activityitem3, ui.pan_discount3},
+    };
+    m_lab_ToolTime = {ui.lab_ToolTime1, ui.lab_ToolTime2, ui.lab_ToolTime3};
+    m_rt_ToolTime = {ui.rt_ToolTime1, ui.rt_ToolTime2, ui.rt_ToolTime3};
+    m_CloudConditions = {
+        {ui.pan_Passcondition1,
+         {ui.pan_Passcondition1_picc_Target_1},
+         {ui.pan_Passcondition1_lab_Targetnumber_1},
+         ui.pan_Passcondition1_pic_Boss_1,
+         ui.pan_Passcondition1_lab_Scorenumber_1},
+        {ui.pan_Passcondition2, {}, {}, ui.pan_Passcondition2_pic_Boss_1, ui.pan_Passcondition2_lab_Scorenumber_1},
+        {ui.pan_Passcondition3, {}, {}, nullptr, ui.pan_Passcondition3_lab_Scorenumber_1},
+        {ui.pan_Passcondition4,
+         {ui.pan_Passcondition4_picc_Target_1, ui.pan_Passcondition4_picc_Target_2},
+         {ui.pan_Passcondition4_lab_Targetnumber_1, ui.pan_Passcondition4_lab_Targetnumber_2},
+         ui.pan_Passcondition4_pic_Boss_1,
+         ui.pan_Passcondition4_lab_Scorenumber_1},
+        {ui.pan_Passcondition5,
+         {ui.pan_Passcondition5_picc_Target_1, ui.pan_Passcondition5_picc_Target_2, ui.picc_Target_3},
+         {ui.pan_Passcondition5_lab_Targetnumber_1, ui.pan_Passcondition5_lab_Targetnumber_2, ui.lab_Targetnumber_3},
+         ui.pan_Passcondition5_pic_Boss_1,
+         ui.pan_Passcondition5_lab_Scorenumber_1},
+    };
+    m_WeeklyCloudConditions = {
+        {ui.pan_WeeklyPasscondition1, {ui.pan_WeeklyPasscondition1_picc_WeeklyTarget1}},
+        {ui.pan_WeeklyPasscondition2,
+         {ui.pan_WeeklyPasscondition2_picc_WeeklyTarget1, ui.pan_WeeklyPasscondition2_picc_WeeklyTarget2}},
+        {ui.pan_WeeklyPasscondition3,
+         {ui.pan_WeeklyPasscondition3_picc_WeeklyTarget1, ui.pan_WeeklyPasscondition3_picc_WeeklyTarget2,
+          ui.picc_WeeklyTarget3}},
+    };
+    m_lab_AniGuide = {ui.lab_AniGuide0, ui.lab_AniGuide1, ui.lab_AniGuide2, ui.lab_AniGuide3, ui.lab_AniGuide4};
+
+    // The target tip and its cards wait for the stage's targets.
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(ui.pan_Cloud), static_cast<ZoGUIControl*>(ui.lab_Cloud_anim),
+          static_cast<ZoGUIControl*>(ui.pan_TargetTip)}) {
+        control->Hide(false);
+    }
+    for (const NormalGameCloudConditionSingleUIModel& card : m_CloudConditions) {
+        card.panel->Hide(false);
+        HideControl(card.boss);
+        card.scoreNumber->Hide(false);
+        for (ZoGUIControl* target : card.targets) target->Hide(false);
+        for (ZoGUIControl* number : card.targetNumbers) number->Hide(false);
+    }
+    for (const WeekGameCloudConditionSingleUIModel& card : m_WeeklyCloudConditions) card.panel->Hide(false);
+    // The banners' parts that their panels show when they play.
+    for (ZoGUIControl* part :
+         {static_cast<ZoGUIControl*>(ui.pic_TimeLOGO), static_cast<ZoGUIControl*>(ui.lab_TimeWordAct),
+          static_cast<ZoGUIControl*>(ui.lab_Win_anim), static_cast<ZoGUIControl*>(ui.lab_Lost_anim),
+          static_cast<ZoGUIControl*>(ui.panel_ReadyAni), static_cast<ZoGUIControl*>(ui.panel_WeeklyReadyAni),
+          static_cast<ZoGUIControl*>(ui.lab_Baofa), static_cast<ZoGUIControl*>(ui.pan_PopTime),
+          static_cast<ZoGUIControl*>(ui.pan_Time)}) {
+        part->Hide(true);
+    }
+    // The time warning must not start by itself.
+    if (!ui.lab_TimeWarn->mFireAnimList.empty()) ui.lab_TimeWarn->mFireAnimList.front()->mPlay = false;
+    // The tutorial's shadow, dialog and touch marks wait for the tutorial.
+    ui.pan_NewGuide_pic_BlackBG->Hide(false);
+    ui.pan_NewGuideText->Hide(false);
+    for (ZoGUIControl* touch : m_lab_AniGuide) touch->Hide(false);
     BindToolBar();
 }
 
@@ -142,7 +237,7 @@ void PuzzleGameUIImpl::Update(float seconds) {
         PuzzlePost::Entities(kLevelItemUseConfirmed, &mPendingGiftTool);
         mPendingGiftTool = -1;
     }
-    PuzzleGameUIDesign::Update(seconds);
+    VeyWindow::Update(seconds);
     RefreshLimitTime();
     mStepScroll.Update();
     SetStepLabelNum(mStepScroll.GetCurrent());
@@ -181,14 +276,14 @@ void PuzzleGameUIImpl::Update(float seconds) {
                    static_cast<std::size_t>(mTargetCard) <= m_CloudConditions.size()) {
             SetFullScale(m_CloudConditions[static_cast<std::size_t>(mTargetCard - 1)].panel);
         }
-        SetFullScale(m_lab_TimeTarget);
-        SetFullScale(m_lab_Target);
-        SetFullScale(m_lab_WeeklyTarget);
+        SetFullScale(mUi.lab_TimeTarget);
+        SetFullScale(mUi.lab_Target);
+        SetFullScale(mUi.lab_WeeklyTarget);
     }
     if (mTargetTipRunning) {
         mTargetTipTimer -= seconds;
         if (mTargetTipTimer <= 0.0f) {
-            if (m_pan_TargetTip != nullptr) m_pan_TargetTip->SetHideAnimPlay();
+            mUi.pan_TargetTip->SetHideAnimPlay();
             mTargetTipRunning = false;
         }
     }
@@ -196,24 +291,24 @@ void PuzzleGameUIImpl::Update(float seconds) {
 }
 
 void PuzzleGameUIImpl::Render() {
-    PuzzleGameUIDesign::Render();
+    VeyWindow::Render();
     for (Zo2DSActorRef* hand : mHandActors) {
         if (hand != nullptr && hand->IsVisible()) hand->Render();
     }
 }
 
 void PuzzleGameUIImpl::OnEventShow(ZoGUIEventArgs& args) {
-    PuzzleGameUIDesign::OnEventShow(args);
+    VeyWindow::OnEventShow(args);
     if (args.mSender != this) return;
     if (mGameMode == 2) {
         for (WeekGamePassConSingleUIModel& row : m_WeeklyPassConditions) ShowControlIf(row.panel, false, true);
         for (ZoGUIPicture* star : m_pic_WeeklyStar) StopFireAnim(star, 0);
-        SetBar(m_proBar_WeeklyScore, 0.0f);
+        SetBar(mUi.proBar_WeeklyScore, 0.0f);
     } else {
         for (NormalGamePassConSingleUIModel& row : m_PassConditions) ShowControlIf(row.panel, false, true);
         for (ZoGUIPicture* star : m_pic_Star) StopFireAnim(star, 0);
-        ShowControlIf(m_lab_Word, false, true);
-        SetBar(m_proBar_Score, 0.0f);
+        ShowControlIf(mUi.lab_Word, false, true);
+        SetBar(mUi.proBar_Score, 0.0f);
     }
     for (std::size_t k = 0; k < m_Tools.size(); ++k) {
         SingleCommonToolUIModel& slot = m_Tools[k];
@@ -233,20 +328,20 @@ void PuzzleGameUIImpl::OnEventShow(ZoGUIEventArgs& args) {
     OnDisableTool(9);
 }
 
-void PuzzleGameUIImpl::OnEventHide(ZoGUIEventArgs& args) { PuzzleGameUIDesign::OnEventHide(args); }
+void PuzzleGameUIImpl::OnEventHide(ZoGUIEventArgs& args) { VeyWindow::OnEventHide(args); }
 
-void PuzzleGameUIImpl::OnEventRenderBack(ZoGUIEventArgs& args) { PuzzleGameUIDesign::OnEventRenderBack(args); }
+void PuzzleGameUIImpl::OnEventRenderBack(ZoGUIEventArgs& args) { VeyWindow::OnEventRenderBack(args); }
 
 void PuzzleGameUIImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
-    PuzzleGameUIDesign::OnEventMouseDown(args);
-    if (m_pic_Passuntouch == nullptr || args.mSender != m_pic_Passuntouch) return;
+    VeyWindow::OnEventMouseDown(args);
+    if (args.mSender != mUi.pic_Passuntouch) return;
     PuzzlePost::AI(kLevelGuideTouchDown, &args);
     mCoverPressed = true;
 }
 
 void PuzzleGameUIImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
-    PuzzleGameUIDesign::OnEventMouseRise(args);
-    if (m_pic_Passuntouch == nullptr || args.mSender != m_pic_Passuntouch) return;
+    VeyWindow::OnEventMouseRise(args);
+    if (args.mSender != mUi.pic_Passuntouch) return;
     PuzzlePost::AI(kLevelGuideTouchUp, &args);
     mCoverPressed = false;
 }
@@ -254,13 +349,13 @@ void PuzzleGameUIImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
 void PuzzleGameUIImpl::OnEventMouseDrag(ZoGUIEventArgs& args) {
     // Every drag of a press goes to the tutorial: a swipe that starts slowly only passes the
     // runner's distance test on a later drag. The runner itself takes one swipe per press.
-    if (m_pic_Passuntouch == nullptr || args.mSender != m_pic_Passuntouch || !mCoverPressed) return;
+    if (args.mSender != mUi.pic_Passuntouch || !mCoverPressed) return;
     PuzzlePost::AI(kLevelGuideDrag, &args);
 }
 
 void PuzzleGameUIImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
-    PuzzleGameUIDesign::OnEventMouseClick(args);
-    if (m_pic_Passuntouch == nullptr || args.mSender != m_pic_Passuntouch) return;
+    VeyWindow::OnEventMouseClick(args);
+    if (args.mSender != mUi.pic_Passuntouch) return;
     PuzzlePost::AI(kLevelGuideClick, &args);
 }
 
@@ -278,7 +373,7 @@ void PuzzleGameUIImpl::ResetForNewStage() {
     mSugarTargetPic = nullptr;
     mSodaTargetPic = nullptr;
     mIceBearTargetPic = nullptr;
-    DropFlights(mFlights, m_lab_add3_anim_5);
+    DropFlights(mFlights, mUi.lab_add3_anim_5);
     DropFlights(mRayFlights, nullptr);
     std::fill(mToolEnabled.begin(), mToolEnabled.end(), true);
     mCoverPressed = false;
@@ -303,31 +398,31 @@ void PuzzleGameUIImpl::ResetForNewStage() {
 
     // The controls back as the binder left them: the normal half with steps, the clock at its
     // first label, no page, banner or tip open.
-    ShowControlIf(m_pan_Up, true, false);
-    ShowControlIf(m_pan_Step, true, false);
-    ShowControlIf(m_pan_Time, false, false);
-    ShowControlIf(m_pan_Top, true, false);
-    ShowControlIf(m_pan_WeeklyRankUp, false, false);
-    ShowControlIf(m_pan_WeeklyRankTop, false, false);
-    SetVisibleAtOnce(m_lab_TimeNum, true);
-    SetVisibleAtOnce(m_lab_TimeNum_1, false);
-    SetVisibleAtOnce(m_lab_TimeNum_2, false);
-    for (ZoGUILabel* clock : {m_lab_TimeNum, m_lab_TimeNum_1, m_lab_TimeNum_2}) SetLabelText(clock, "0:00");
-    ShowControlIf(m_lab_Box_anim, false, false);
-    SetLabelText(m_lab_StepNum, "0");
-    SetLabelText(m_lab_WeeklyStepNum, "0");
-    SetLabelText(m_lab_Score, "0");
-    SetLabelText(m_lab_WeeklyScore, "0");
-    SetBar(m_proBar_Score, 0.0f);
-    SetBar(m_proBar_WeeklyScore, 0.0f);
+    ShowControlIf(mUi.pan_Up, true, false);
+    ShowControlIf(mUi.pan_Step, true, false);
+    ShowControlIf(mUi.pan_Time, false, false);
+    ShowControlIf(mUi.pan_Top, true, false);
+    ShowControlIf(mUi.pan_WeeklyRankUp, false, false);
+    ShowControlIf(mUi.pan_WeeklyRankTop, false, false);
+    SetVisibleAtOnce(mUi.lab_TimeNum, true);
+    SetVisibleAtOnce(mUi.lab_TimeNum_1, false);
+    SetVisibleAtOnce(mUi.lab_TimeNum_2, false);
+    for (ZoGUILabel* clock : {mUi.lab_TimeNum, mUi.lab_TimeNum_1, mUi.lab_TimeNum_2}) SetLabelText(clock, "0:00");
+    ShowControlIf(mUi.lab_Box_anim, false, false);
+    SetLabelText(mUi.pan_Step_lab_StepNum, "0");
+    SetLabelText(mUi.pan_WeeklyRankUp_lab_StepNum, "0");
+    SetLabelText(mUi.lab_Score, "0");
+    SetLabelText(mUi.lab_WeeklyScore, "0");
+    SetBar(mUi.proBar_Score, 0.0f);
+    SetBar(mUi.proBar_WeeklyScore, 0.0f);
     for (ZoGUIControl* open :
-         {static_cast<ZoGUIControl*>(m_pan_Cloud), static_cast<ZoGUIControl*>(m_lab_Cloud_anim),
-          static_cast<ZoGUIControl*>(m_pan_TargetTip), static_cast<ZoGUIControl*>(m_pic_PauseBG),
-          static_cast<ZoGUIControl*>(m_pan_PassOrNot), static_cast<ZoGUIControl*>(m_pan_Buytool),
-          static_cast<ZoGUIControl*>(m_pan_Morestep), static_cast<ZoGUIControl*>(m_panel_Pause),
-          static_cast<ZoGUIControl*>(m_panel_WeeklyPause), static_cast<ZoGUIControl*>(m_pan_TimeStageBegin),
-          static_cast<ZoGUIControl*>(m_pan_Stepreward), static_cast<ZoGUIControl*>(m_panel_Tenstep),
-          static_cast<ZoGUIControl*>(m_panel_Fivestep), static_cast<ZoGUIControl*>(m_lab_TimeWarn)}) {
+         {static_cast<ZoGUIControl*>(mUi.pan_Cloud), static_cast<ZoGUIControl*>(mUi.lab_Cloud_anim),
+          static_cast<ZoGUIControl*>(mUi.pan_TargetTip), static_cast<ZoGUIControl*>(mUi.pic_PauseBG),
+          static_cast<ZoGUIControl*>(mUi.pan_PassOrNot), static_cast<ZoGUIControl*>(mUi.pan_Buytool),
+          static_cast<ZoGUIControl*>(mUi.pan_Morestep), static_cast<ZoGUIControl*>(mUi.panel_Pause),
+          static_cast<ZoGUIControl*>(mUi.panel_WeeklyPause), static_cast<ZoGUIControl*>(mUi.pan_TimeStageBegin),
+          static_cast<ZoGUIControl*>(mUi.pan_Stepreward), static_cast<ZoGUIControl*>(mUi.panel_Tenstep),
+          static_cast<ZoGUIControl*>(mUi.panel_Fivestep), static_cast<ZoGUIControl*>(mUi.lab_TimeWarn)}) {
         ShowControlIf(open, false, false);
     }
     for (std::size_t k = 0; k < m_Tools.size(); ++k) {
@@ -358,27 +453,27 @@ void PuzzleGameUIImpl::SetStepActionNum(int steps) {
 }
 
 void PuzzleGameUIImpl::SetStepLabelNum(int steps) {
-    SetLabelText(mGameMode == 2 ? m_lab_WeeklyStepNum : m_lab_StepNum, std::to_string(steps));
+    SetLabelText(mGameMode == 2 ? mUi.pan_WeeklyRankUp_lab_StepNum : mUi.pan_Step_lab_StepNum, std::to_string(steps));
 }
 
 void PuzzleGameUIImpl::SetTimeNum(int seconds) {
     const std::string text = ClockText(seconds);
-    for (ZoGUILabel* clock : {m_lab_TimeNum, m_lab_TimeNum_1, m_lab_TimeNum_2}) SetLabelText(clock, text);
+    for (ZoGUILabel* clock : {mUi.lab_TimeNum, mUi.lab_TimeNum_1, mUi.lab_TimeNum_2}) SetLabelText(clock, text);
     if (seconds < 11) {
-        ShowControlIf(m_lab_Box_anim, true, false);
-        PlayFireAnim(m_lab_Box_anim, 0);
-        PlayFireAnim(m_lab_Time, 0);
+        ShowControlIf(mUi.lab_Box_anim, true, false);
+        PlayFireAnim(mUi.lab_Box_anim, 0);
+        PlayFireAnim(mUi.lab_Time, 0);
         if (!mTimeLabelHeld && SwipTimeNumLab(1) == 1) mTimeLabelIndex = 1;
     } else {
-        ShowControlIf(m_lab_Box_anim, false, true);
-        StopFireAnim(m_lab_Time, 0);
+        ShowControlIf(mUi.lab_Box_anim, false, true);
+        StopFireAnim(mUi.lab_Time, 0);
         if (!mTimeLabelHeld && SwipTimeNumLab(0) == 1) mTimeLabelIndex = 0;
     }
 }
 
 int PuzzleGameUIImpl::SwipTimeNumLab(int index) {
     if (!mTimeLabelSwap || mTimeLabelIndex == index) return 0;
-    ZoGUILabel* clocks[3] = {m_lab_TimeNum, m_lab_TimeNum_1, m_lab_TimeNum_2};
+    ZoGUILabel* clocks[3] = {mUi.lab_TimeNum, mUi.lab_TimeNum_1, mUi.lab_TimeNum_2};
     for (int i = 0; i < 3; ++i) {
         if (clocks[i] == nullptr) continue;
         if (i == index) {
@@ -408,15 +503,15 @@ void PuzzleGameUIImpl::SetScoreNum(int score) {
             segment > 0 ? 0.25f * static_cast<float>(i) + 0.25f * static_cast<float>(rest) / static_cast<float>(segment)
                         : 0.25f * static_cast<float>(i + 1);
         fill = std::min(1.0f, std::max(0.0f, fill));
-        SetBar(m_proBar_WeeklyScore, fill);
+        SetBar(mUi.proBar_WeeklyScore, fill);
     } else {
-        SetBar(m_proBar_Score, static_cast<float>(score) / static_cast<float>(mScoreBarMax));
+        SetBar(mUi.proBar_Score, static_cast<float>(score) / static_cast<float>(mScoreBarMax));
     }
 }
 
 void PuzzleGameUIImpl::SetScrollScore(int shown) {
     mScoreScroll.Init(shown, mScoreTarget, kScoreScrollFrames);
-    SetLabelText(mGameMode == 2 ? m_lab_WeeklyScore : m_lab_Score, addSplit(mScoreScroll.GetCurrent(), 3));
+    SetLabelText(mGameMode == 2 ? mUi.lab_WeeklyScore : mUi.lab_Score, addSplit(mScoreScroll.GetCurrent(), 3));
 }
 
 void PuzzleGameUIImpl::SetPassScore(const std::vector<int>& scores) {
@@ -426,9 +521,9 @@ void PuzzleGameUIImpl::SetPassScore(const std::vector<int>& scores) {
         mWeeklyScoreSegments = {scores[0], scores[1] - scores[0], scores[2] - scores[1], scores[2] / 10};
         return;
     }
-    if (mScoreBarMax <= 0 || m_proBar_Score == nullptr) return;
-    const float barX = m_proBar_Score->mRenderPT.ToReal(m_proBar_Score->mAcceptPTLS).x;
-    const float barWidth = m_proBar_Score->mRenderSZ.ToReal(m_proBar_Score->mAcceptSZLS).x;
+    if (mScoreBarMax <= 0) return;
+    const float barX = mUi.proBar_Score->mRenderPT.ToReal(mUi.proBar_Score->mAcceptPTLS).x;
+    const float barWidth = mUi.proBar_Score->mRenderSZ.ToReal(mUi.proBar_Score->mAcceptSZLS).x;
     for (int k = 0; k < 3; ++k) {
         ZoGUIPicture* star = m_pic_Star[k];
         if (star == nullptr) continue;
@@ -450,21 +545,19 @@ void PuzzleGameUIImpl::PlayStarAnim(int star) {
 }
 
 void PuzzleGameUIImpl::SetStageNo(int stage) {
-    SetLabelText(mGameMode == 2 ? m_lab_WeeklyNum : m_lab_Num, std::to_string(stage));
+    SetLabelText(mGameMode == 2 ? mUi.pan_WeeklyRankUp_lab_Num : mUi.pan_Up_lab_Num, std::to_string(stage));
 }
 
 void PuzzleGameUIImpl::ShowPassMessage(bool win, int batchId) {
     mPassBatchId = batchId;
-    ShowControlIf(m_pan_PassOrNot, true, true);
-    ShowControlIf(m_lab_Lost_anim, false, true);
-    ShowControlIf(m_lab_Win_anim, false, true);
-    ZoGUILabel* banner = win ? m_lab_Win_anim : m_lab_Lost_anim;
+    ShowControlIf(mUi.pan_PassOrNot, true, true);
+    ShowControlIf(mUi.lab_Lost_anim, false, true);
+    ShowControlIf(mUi.lab_Win_anim, false, true);
+    ZoGUILabel* banner = win ? mUi.lab_Win_anim : mUi.lab_Lost_anim;
     ShowControlIf(banner, true, true);
     PlayFireAnim(banner, 0);
-    if (m_pic_PauseBG != nullptr) {
-        ShowControlIf(m_pic_PauseBG->mParent, true, true);
-        ShowControlIf(m_pic_PauseBG, true, true);
-    }
+    ShowControlIf(mUi.pan_PauseBG, true, true);
+    ShowControlIf(mUi.pic_PauseBG, true, true);
 }
 
 void PuzzleGameUIImpl::ChangeUIToTimeLimit(int seconds) {
@@ -472,19 +565,19 @@ void PuzzleGameUIImpl::ChangeUIToTimeLimit(int seconds) {
     mTimeLimit = seconds;
     OnDisableTool(8);
     OnDisableTool(9);
-    ShowControlIf(m_pan_Up, true, true);
-    ShowControlIf(m_pan_Time, true, true);
-    ShowControlIf(m_pan_Step, false, true);
-    ShowControlIf(m_pan_WeeklyRankUp, false, true);
-    ShowControlIf(m_pan_Top, true, true);
-    ShowControlIf(m_pan_WeeklyRankTop, false, true);
+    ShowControlIf(mUi.pan_Up, true, true);
+    ShowControlIf(mUi.pan_Time, true, true);
+    ShowControlIf(mUi.pan_Step, false, true);
+    ShowControlIf(mUi.pan_WeeklyRankUp, false, true);
+    ShowControlIf(mUi.pan_Top, true, true);
+    ShowControlIf(mUi.pan_WeeklyRankTop, false, true);
 }
 
 void PuzzleGameUIImpl::SetDebugInfo(int a, int b, int c) {
-    ShowControlIf(m_pan_Debug, true, true);
-    SetLabelText(m_lab_Debug1, std::to_string(a));
-    SetLabelText(m_lab_Debug2, std::to_string(b));
-    SetLabelText(m_lab_Debugssss, std::to_string(c + 1));
+    ShowControlIf(mUi.pan_Debug, true, true);
+    SetLabelText(mUi.lab_Debug1, std::to_string(a));
+    SetLabelText(mUi.lab_Debug2, std::to_string(b));
+    SetLabelText(mUi.lab_Debugssss, std::to_string(c + 1));
 }
 
 }  // namespace VeyGame

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -8,16 +9,85 @@
 
 #include "GUIFlyController.h"
 #include "NumberScroll.h"
+#include "PageDesign.h"
 #include "PuzzleBoardData.h"
-#include "PuzzleGameUIDesign.h"
 #include "RemoveLogic/LayerData/PuzzleItemTypes.h"
 #include "RemoveLogic/LogicCommon/PuzzleLogicTypes.h"
+#include "VeyUI_PuzzleBinder.h"
 
 class Zo2DSActorRef;
+class ZoGUIButton;
+class ZoGUILabel;
+class ZoGUIPanel;
+class ZoGUIPicture;
+class ZoGUIPictureCondition;
+class ZoGUIRichText;
 
 namespace VeyGame {
 
 class PuzzleGameUIComp;
+
+// One pass-condition row of the normal upper bar: row r holds r entries in each list.
+struct NormalGamePassConSingleUIModel {
+    ZoGUIPanel* panel = nullptr;
+    std::vector<ZoGUILabel*> ticks;
+    std::vector<ZoGUIPictureCondition*> icons;
+    std::vector<ZoGUILabel*> numbers;
+};
+
+// One pass-condition row of the weekly upper bar: row r holds r icons.
+struct WeekGamePassConSingleUIModel {
+    ZoGUIPanel* panel = nullptr;
+    std::vector<ZoGUIPictureCondition*> icons;
+};
+
+// One card of the normal target tip: its icon and count pairs, the boss picture (null on the card
+// that has none) and the score label.
+struct NormalGameCloudConditionSingleUIModel {
+    ZoGUIPanel* panel = nullptr;
+    std::vector<ZoGUIPictureCondition*> targets;
+    std::vector<ZoGUILabel*> targetNumbers;
+    ZoGUIPicture* boss = nullptr;
+    ZoGUILabel* scoreNumber = nullptr;
+};
+
+// One card of the weekly target tip: card r holds r icons.
+struct WeekGameCloudConditionSingleUIModel {
+    ZoGUIPanel* panel = nullptr;
+    std::vector<ZoGUIPictureCondition*> targets;
+};
+
+// One price row of the tool buy page.
+struct ToolPrice {
+    ZoGUIButton* buy = nullptr;
+    ZoGUILabel* number = nullptr;
+    ZoGUILabel* price = nullptr;
+    ZoGUILabel* through = nullptr;
+    ZoGUILabel* oldPrice = nullptr;
+    ZoGUILabel* nowPrice = nullptr;
+    ZoGUILabel* activityItem = nullptr;
+    ZoGUIPanel* discount = nullptr;
+};
+
+// One slot of the tool bar (a "pan_tool<n>" of "pan_Down") given to a tool kind in use.
+struct SingleCommonToolUIModel {
+    ZoGUIPanel* panel = nullptr;
+    ZoGUIPanel* effect = nullptr;
+    ZoGUILabel* shineNumber = nullptr;
+    ZoGUILabel* shineBoard = nullptr;
+    ZoGUILabel* shineOnce = nullptr;
+    ZoGUILabel* sales = nullptr;
+    ZoGUILabel* onlyToolTip = nullptr;
+    ZoGUILabel* onlyToolNumber = nullptr;
+    ZoGUILabel* weeklyToolNumber = nullptr;
+    ZoGUILabel* toolNumber = nullptr;
+    ZoGUIButton* weeklyTool = nullptr;
+    ZoGUIButton* tool = nullptr;
+    ZoGUIPicture* noUse = nullptr;
+    ZoGUIPicture* weeklyNoUse = nullptr;
+    ZoGUIPictureCondition* toolIcon = nullptr;
+    ZoGUILabel* selectAnim = nullptr;
+};
 
 // One flying label of the HUD: the board cell it started from (0, 0 off the board), the label and
 // its fly controller, which the record owns.
@@ -42,7 +112,7 @@ public:
 //
 // In mode 2 (the weekly contest) the step label, stage-number label, score label, score bar and
 // star pictures are those of the weekly half, otherwise those of the normal half.
-class PuzzleGameUIImpl : public PuzzleGameUIDesign, public GUIFlyControllerReachCallBack {
+class PuzzleGameUIImpl : public BoundPage<VeyUI_PuzzleBinder, PuzzleGameUIImpl>, public GUIFlyControllerReachCallBack {
 public:
     static const ZoRTTI sRTTI;
 
@@ -54,7 +124,6 @@ public:
     // ---- Frame, drawing, show hook and touches ----
     void Update(float seconds) override;
     void Render() override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventRenderBack(ZoGUIEventArgs& args) override;
@@ -88,6 +157,9 @@ public:
     void ChangeUIToTimeLimit(int seconds);
     void SetDebugInfo(int a, int b, int c);
 
+    // The label the rays fly from, for the level's effects.
+    ZoGUILabel* RayShine() const { return mUi.lab_Shine_anim; }
+
     // ---- Pass conditions and target tips ----
     void SetPassCondition(const std::vector<PuzzlePass>& conditions);
     void SetPassWord(const std::string& text);
@@ -109,7 +181,7 @@ public:
     void FinishTargetTips();
 
     // ---- Tool bar and item use ----
-    // Binds "pan_Down", its slots and "pic_add3shining" (from OnLoadChildren).
+    // Gives each tool kind in use its slot of the tool bar (from OnBound).
     void BindToolBar();
     int IsGameUse(int propId);
     void InitItemUseState();
@@ -185,6 +257,19 @@ public:
     void ShowHandTips(GridPosition cell, int type);
     void HideHandTips(bool forget);
     bool isHandTipRecord() const;
+
+    // ---- The layout's controls in the rows the behaviour walks (from OnBound) ----
+    std::array<ZoGUIPicture*, 3> m_pic_Star{};
+    std::vector<NormalGamePassConSingleUIModel> m_PassConditions;
+    std::array<ZoGUIPicture*, 3> m_pic_WeeklyStar{};
+    std::vector<WeekGamePassConSingleUIModel> m_WeeklyPassConditions;
+    std::vector<SingleCommonToolUIModel> m_Tools;
+    std::vector<ToolPrice> m_ToolPrices;
+    std::array<ZoGUILabel*, 3> m_lab_ToolTime{};
+    std::array<ZoGUIRichText*, 3> m_rt_ToolTime{};
+    std::vector<NormalGameCloudConditionSingleUIModel> m_CloudConditions;
+    std::vector<WeekGameCloudConditionSingleUIModel> m_WeeklyCloudConditions;
+    std::vector<ZoGUILabel*> m_lab_AniGuide;
 
     // ---- State (fields in the order of the page's record) ----
     PuzzleGameUIComp* mGameUIComp = nullptr;  // set by the component; not owned
@@ -263,8 +348,16 @@ public:
     // ---- Further state of the tutorial overlay ----
     // The move-hint hand last hidden while shown (0 to 3), -1 when none is remembered.
     std::int32_t mHandTipIndex = -1;
-    // Cover panel "pan_GuideCover<n>" of the tutorial panel, null when missing or not a panel.
-    ZoGUIControl* GuideCover(int n) const;
+    // Cover panel "pan_GuideCover<n>" of the tutorial panel (1 to 4), null for another n.
+    ZoGUIPanel* GuideCover(int n) const;
+    // Picture "pic_Cover<k>" (1 to 4) of cover panel n, null for another n or k.
+    ZoGUIPicture* CoverPicture(int n, int k) const;
+
+protected:
+    // The rows above, and the first states the description does not give: the target tip and its
+    // cards, the banners' labels, the buy pages' optional parts, the clock panel and the tutorial's
+    // parts start hidden, and the clock's warning waits for its moment.
+    void OnBound() override;
 };
 
 }  // namespace VeyGame

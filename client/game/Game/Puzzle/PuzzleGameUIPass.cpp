@@ -175,9 +175,9 @@ void PuzzleGameUIImpl::SetPassCondition(const std::vector<PuzzlePass>& condition
 }
 
 void PuzzleGameUIImpl::SetPassWord(const std::string& text) {
-    if (mGameMode == 2 || m_lab_Word == nullptr) return;
-    m_lab_Word->Show(true);
-    m_lab_Word->SetTextA(text);
+    if (mGameMode == 2) return;
+    mUi.lab_Word->Show(true);
+    mUi.lab_Word->SetTextA(text);
 }
 
 void PuzzleGameUIImpl::UpdatePassUI(PuzzlePassType type, int value, int subKind) {
@@ -231,13 +231,13 @@ ZoGUIControl* PuzzleGameUIImpl::GetPassConditionControl(void* key) {
         case 53:
             return mSugarTargetPic;
         case 56:
-            return m_lab_TimeNum;
+            return mUi.lab_TimeNum;
         case 65:
             return mSodaTargetPic;
         case 69:
             return mIceBearTargetPic;
         case 70:
-            return m_lab_StepNum;
+            return mUi.pan_Step_lab_StepNum;
         default:
             return nullptr;
     }
@@ -308,17 +308,17 @@ void PuzzleGameUIImpl::InitTargetTips(const std::vector<PuzzlePass>& conditions)
         for (NormalGameCloudConditionSingleUIModel& each : m_CloudConditions) SetVisibleAtOnce(each.panel, false);
     }
 
-    ShowAnimated(m_pan_Cloud);
-    ShowAnimated(m_lab_Cloud_anim);
-    for (int n = 0; n < kCloudAnimCount; ++n) StopFireAnim(m_lab_Cloud_anim, n);
+    ShowAnimated(mUi.pan_Cloud);
+    ShowAnimated(mUi.lab_Cloud_anim);
+    for (int n = 0; n < kCloudAnimCount; ++n) StopFireAnim(mUi.lab_Cloud_anim, n);
     if (mGameMode != 2) {
-        if (ZoGUIActorRef* wait = FireAnim(m_lab_Cloud_anim, kCloudWait)) {
+        if (ZoGUIActorRef* wait = FireAnim(mUi.lab_Cloud_anim, kCloudWait)) {
             wait->mPlay = true;
             if (Zo2DSActor* actor = wait->GetActor()) actor->mLoop = true;
         }
     }
-    SetVisibleAtOnce(m_pic_PauseBG, true);
-    SetVisibleAtOnce(m_pan_TargetTip, false);
+    SetVisibleAtOnce(mUi.pic_PauseBG, true);
+    SetVisibleAtOnce(mUi.pan_TargetTip, false);
 }
 
 void PuzzleGameUIImpl::PlayTargetTipsAni() {
@@ -326,7 +326,7 @@ void PuzzleGameUIImpl::PlayTargetTipsAni() {
     if (mTargetCard < 1 || mTargetCard > cards) {
         // Nothing to show (a weekly stage without pieces): put the cloud away and let the stage
         // start on the next frame all the same.
-        PutAwayCloud(m_pan_TargetTip, m_pan_Cloud, m_pic_PauseBG);
+        PutAwayCloud(mUi.pan_TargetTip, mUi.pan_Cloud, mUi.pic_PauseBG);
         mReadyGoPending = true;
         return;
     }
@@ -339,18 +339,19 @@ void PuzzleGameUIImpl::PlayTargetTipsAni() {
     }
     SetVisibleAtOnce(card, true);
     SetScale(card, kCardStartScale);
-    SetVisibleAtOnce(m_lab_TimeTarget, mGameMode == 1);
-    SetVisibleAtOnce(m_lab_Target, mGameMode == 0);
-    SetVisibleAtOnce(m_lab_WeeklyTarget, mGameMode == 2);
-    for (ZoGUIControl* label : {static_cast<ZoGUIControl*>(m_lab_TimeTarget), static_cast<ZoGUIControl*>(m_lab_Target),
-                                static_cast<ZoGUIControl*>(m_lab_WeeklyTarget)}) {
+    SetVisibleAtOnce(mUi.lab_TimeTarget, mGameMode == 1);
+    SetVisibleAtOnce(mUi.lab_Target, mGameMode == 0);
+    SetVisibleAtOnce(mUi.lab_WeeklyTarget, mGameMode == 2);
+    for (ZoGUIControl* label :
+         {static_cast<ZoGUIControl*>(mUi.lab_TimeTarget), static_cast<ZoGUIControl*>(mUi.lab_Target),
+          static_cast<ZoGUIControl*>(mUi.lab_WeeklyTarget)}) {
         SetScale(label, kCardStartScale);
     }
     mTargetScaleFrames = kCardScaleFrames;
     if (mGameMode != 2) {
-        if (m_pan_TargetTip != nullptr) m_pan_TargetTip->SetShowAnimPlay();
+        mUi.pan_TargetTip->SetShowAnimPlay();
     } else {
-        RestartFireAnim(m_lab_Cloud_anim, kCloudWeeklyIn);
+        RestartFireAnim(mUi.lab_Cloud_anim, kCloudWeeklyIn);
     }
 }
 
@@ -359,22 +360,22 @@ bool PuzzleGameUIImpl::OnTargetTipAnimStop(ZoGUIEventArgs& args) {
     if (sender == nullptr) return false;
     // The toolkit raises every animation stop with animation arguments.
     ZoGUIAnimEventArgs& anim = static_cast<ZoGUIAnimEventArgs&>(args);
-    if (sender == m_pan_TargetTip) {
+    if (sender == mUi.pan_TargetTip) {
         if (anim.mEventID == ZoGUIEvent_Show) {
             mTargetTipTimer = mTargetTipSeconds;
             mTargetTipRunning = true;
         } else if (anim.mEventID == ZoGUIEvent_Hide) {
             if (CurrentActivityId() > 0) {
-                RestartFireAnim(m_lab_Cloud_anim, kCloudLeaveActivity);
+                RestartFireAnim(mUi.lab_Cloud_anim, kCloudLeaveActivity);
             } else if (mGameMode != 2) {
-                RestartFireAnim(m_lab_Cloud_anim, kCloudLeave);
+                RestartFireAnim(mUi.lab_Cloud_anim, kCloudLeave);
             }
-            StopFireAnim(m_lab_Cloud_anim, kCloudWait);
+            StopFireAnim(mUi.lab_Cloud_anim, kCloudWait);
             PuzzlePost::Entities(kLevelTargetTipLeaveSound);
         }
         return true;
     }
-    if (sender != m_lab_Cloud_anim) return false;
+    if (sender != mUi.lab_Cloud_anim) return false;
     switch (FireAnimIndex(sender, anim.mAnim)) {
         case kCloudLeave:
         case kCloudLeaveActivity:
@@ -382,11 +383,11 @@ bool PuzzleGameUIImpl::OnTargetTipAnimStop(ZoGUIEventArgs& args) {
             FinishTargetTips();
             break;
         case kCloudWeeklyIn:
-            if (m_pan_TargetTip != nullptr) m_pan_TargetTip->SetShowAnimPlay();
-            RestartFireAnim(m_lab_Cloud_anim, kCloudWeeklyHold);
+            mUi.pan_TargetTip->SetShowAnimPlay();
+            RestartFireAnim(mUi.lab_Cloud_anim, kCloudWeeklyHold);
             break;
         case kCloudWeeklyHold:
-            RestartFireAnim(m_lab_Cloud_anim, kCloudWeeklyOut);
+            RestartFireAnim(mUi.lab_Cloud_anim, kCloudWeeklyOut);
             break;
         default:
             break;
@@ -395,7 +396,7 @@ bool PuzzleGameUIImpl::OnTargetTipAnimStop(ZoGUIEventArgs& args) {
 }
 
 void PuzzleGameUIImpl::FinishTargetTips() {
-    PutAwayCloud(m_pan_TargetTip, m_pan_Cloud, m_pic_PauseBG);
+    PutAwayCloud(mUi.pan_TargetTip, mUi.pan_Cloud, mUi.pic_PauseBG);
     PuzzlePost::AI(kLevelReadyGoRequest);
 }
 

@@ -68,32 +68,33 @@ SingleCommonToolUIModel* PuzzleGameUIImpl::ToolSlot(int kind) {
 }
 
 void PuzzleGameUIImpl::BindToolBar() {
-    m_pan_Down = FindControl<ZoGUIPanel>(this, "pan_Down");
-    m_pic_add3shining = FindControl<ZoGUIPicture>(this, "pic_add3shining");
-    ShowControlIf(m_pic_add3shining, false, true);
+    ShowControlIf(mUi.pic_add3shining, false, true);
     m_Tools.clear();
     mToolEnabled.clear();
     const VeyGameConfig* tables = Tables();
     if (tables == nullptr) return;
-    int number = 1;
+    std::size_t i = 0;
     for (const VeyGameConfig::PuzzlePropData& prop : tables->GetPuzzlePropConfig()) {
         if (IsGameUse(prop.propId) == 0) continue;
-        ZoGUIPanel* panel = FindControl<ZoGUIPanel>(m_pan_Down, "pan_tool" + std::to_string(number++));
-        if (panel == nullptr) continue;
+        if (i >= mUi.pan_tool.size()) break;
         SingleCommonToolUIModel slot;
-        slot.panel = panel;
-        slot.sales = FindControl<ZoGUILabel>(panel, "lab_sales");
-        slot.onlyToolTip = FindControl<ZoGUILabel>(panel, "lab_Onlytooltip");
-        slot.onlyToolNumber = FindControl<ZoGUILabel>(panel, "lab_Onlytoolnumber");
-        slot.weeklyToolNumber = FindControl<ZoGUILabel>(panel, "lab_WeeklyToolnumber");
-        slot.toolNumber = FindControl<ZoGUILabel>(panel, "lab_Toolnumber");
-        slot.weeklyTool = FindControl<ZoGUIButton>(panel, "btn_WeeklyTool");
-        slot.tool = FindControl<ZoGUIButton>(panel, "btn_Tool");
-        slot.noUse = FindControl<ZoGUIPicture>(panel, "pic_Nouse");
-        slot.weeklyNoUse = FindControl<ZoGUIPicture>(panel, "pic_WeeklyNouse");
-        slot.toolIcon = FindControl<ZoGUIPictureCondition>(panel, "picc_Toolicon");
-        slot.selectAnim = FindControl<ZoGUILabel>(panel, "lab_select_anim");
-        ShowControlIf(slot.selectAnim, false, true);
+        slot.panel = mUi.pan_tool[i];
+        slot.effect = mUi.pan_Effect[i];
+        slot.shineNumber = mUi.lab_Shinenumber[i];
+        slot.shineBoard = mUi.lab_Shineboard[i];
+        slot.shineOnce = mUi.lab_Shineonce[i];
+        slot.sales = mUi.lab_sales[i];
+        slot.onlyToolTip = mUi.lab_Onlytooltip[i];
+        slot.onlyToolNumber = mUi.lab_Onlytoolnumber[i];
+        slot.weeklyToolNumber = mUi.lab_WeeklyToolnumber[i];
+        slot.toolNumber = mUi.lab_Toolnumber[i];
+        slot.weeklyTool = mUi.btn_WeeklyTool[i];
+        slot.tool = mUi.btn_Tool[i];
+        slot.noUse = mUi.pic_Nouse[i];
+        slot.weeklyNoUse = mUi.pic_WeeklyNouse[i];
+        slot.toolIcon = mUi.pan_tool_picc_Toolicon[i];
+        slot.selectAnim = mUi.lab_select_anim[i];
+        ++i;
         m_Tools.push_back(slot);
         mToolEnabled.push_back(true);
     }
@@ -162,28 +163,26 @@ void PuzzleGameUIImpl::RefreshItem(int kind, int bought) {
     SingleCommonToolUIModel* slot = ToolSlot(kind);
     if (player == nullptr || slot == nullptr) return;
     ShowOwnedToolCount(*slot, player->GetPuzzleItemCountById(kind));
-    ZoGUIControl* effect = FindControl<ZoGUIControl>(slot->panel, "pan_Effect");
-    ShowControlIf(effect, false, true);
-    ShowControlIf(effect, true, true);
-    ZoGUILabel* number = FindControl<ZoGUILabel>(slot->panel, "lab_Shinenumber");
-    PutText(number, "+" + std::to_string(bought));
-    PlayShowKeys(number);
-    PlayShowKeys(FindControl<ZoGUIControl>(slot->panel, "lab_Shineboard"));
+    ShowControlIf(slot->effect, false, true);
+    ShowControlIf(slot->effect, true, true);
+    PutText(slot->shineNumber, "+" + std::to_string(bought));
+    PlayShowKeys(slot->shineNumber);
+    PlayShowKeys(slot->shineBoard);
     const std::size_t k = static_cast<std::size_t>(kind - kFirstToolKind);
     const bool greyed = k < mToolEnabled.size() && !mToolEnabled[k];
     PutFrame(slot->toolIcon, 2 * static_cast<int>(k) + (greyed ? 1 : 0));
 }
 
 void PuzzleGameUIImpl::ShowAddGiftItem(int kind, int count) {
-    ZoGUIPanel* panel = FindControl<ZoGUIPanel>(m_pan_Down, "pan_tool" + std::to_string(kind - 3));
-    if (panel == nullptr) return;
-    PlayShowKeys(FindControl<ZoGUIControl>(panel, "pan_Effect"));
-    ZoGUILabel* number = FindControl<ZoGUILabel>(panel, "lab_Shinenumber");
-    PutText(number, std::to_string(count));
-    PlayShowKeys(number);
-    ZoGUIControl* once = FindControl<ZoGUIControl>(panel, "lab_Shineonce");
-    ShowControlIf(once, false, true);
-    PlayShowKeys(once);
+    // The bar's panel of that place ("pan_tool<kind - 3>"), given to a tool in use or not.
+    const int place = kind - 4;
+    if (place < 0 || static_cast<std::size_t>(place) >= mUi.pan_tool.size()) return;
+    const auto i = static_cast<std::size_t>(place);
+    PlayShowKeys(mUi.pan_Effect[i]);
+    PutText(mUi.lab_Shinenumber[i], std::to_string(count));
+    PlayShowKeys(mUi.lab_Shinenumber[i]);
+    ShowControlIf(mUi.lab_Shineonce[i], false, true);
+    PlayShowKeys(mUi.lab_Shineonce[i]);
 }
 
 void PuzzleGameUIImpl::ShowToolSlotState(std::size_t slot, bool enabled) {
@@ -198,7 +197,7 @@ void PuzzleGameUIImpl::ShowToolSlotState(std::size_t slot, bool enabled) {
 void PuzzleGameUIImpl::RefreshAddThreeShine() {
     if (mGameMode == 1) return;
     const auto left = mToolUsesLeft.find(kAddThreeKind);
-    if (left == mToolUsesLeft.end() || left->second > 0) ShowControlIf(m_pic_add3shining, true, true);
+    if (left == mToolUsesLeft.end() || left->second > 0) ShowControlIf(mUi.pic_add3shining, true, true);
 }
 
 void PuzzleGameUIImpl::OnDisableTool(int kind) {
@@ -211,7 +210,7 @@ void PuzzleGameUIImpl::OnDisableTool(int kind) {
         ShowToolSlotState(k, false);
         mToolEnabled[k] = false;
     }
-    if (kind == kAddThreeKind) ShowControlIf(m_pic_add3shining, false, true);
+    if (kind == kAddThreeKind) ShowControlIf(mUi.pic_add3shining, false, true);
 }
 
 void PuzzleGameUIImpl::OnEnableTool(int kind) {
@@ -259,7 +258,7 @@ int PuzzleGameUIImpl::OnUseItem(ZoGUIEventArgs& args) {
         if (cover == nullptr || !cover->mVisible) {
             selected = true;
             ShowControlIf(slot.selectAnim, true, true);
-            if (k == kSwapSlot) ShowControlIf(m_pic_BlackBG, false, true);
+            if (k == kSwapSlot) ShowControlIf(mUi.pic_BlackBG, false, true);
         }
     }
     std::int32_t state = -1;
@@ -295,12 +294,12 @@ void PuzzleGameUIImpl::UseToolSuccess(int kind) {
         // The next frame reports the gift item as used.
         mPendingGiftTool = kind;
     }
-    ShowControlIf(m_pic_BlackBG, false, true);
+    ShowControlIf(mUi.pic_BlackBG, false, true);
 }
 
 void PuzzleGameUIImpl::UseToolFaile() {
     for (SingleCommonToolUIModel& slot : m_Tools) ShowControlIf(slot.selectAnim, false, true);
-    ShowControlIf(m_pic_BlackBG, false, true);
+    ShowControlIf(mUi.pic_BlackBG, false, true);
 }
 
 void PuzzleGameUIImpl::ShowItemUseLimitedMsgBox(int kind) {

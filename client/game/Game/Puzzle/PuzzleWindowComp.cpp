@@ -78,11 +78,7 @@ void PuzzleWindowComp::FetchPages() {
     mDetail = Own<PuzzleDetailImpl>(PanelType_PuzzleDetail);
     mProp = Own<PuzzlePropImpl>(PanelType_PuzzleProp);
     if ((mCommonHead = Own<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead)) != nullptr) {
-        for (ZoGUIButton* button :
-             {mCommonHead->m_btn_addcoin, mCommonHead->m_btn_adddiamond, mCommonHead->m_btn_addheart}) {
-            ShowControlIf(button, true);
-            SetControlActive(button, true);
-        }
+        mCommonHead->ShowBuyButtons();
     }
     mCommonDown = Own<PuzzleCommonDownImpl>(PanelType_PuzzleCommonDown);
     if ((mSendHeart = Own<PuzzleSendHeartImpl>(PanelType_PuzzleSendHeart)) != nullptr) mSendHeart->RefreshRankList();

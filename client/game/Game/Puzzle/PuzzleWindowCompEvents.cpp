@@ -260,11 +260,7 @@ bool PuzzleWindowComp::OnStageEvent(Talum::Event* event) {
             if (mProp != nullptr) mProp->BringToFront();
             mCommonHead = Own<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead);
             if (mCommonHead != nullptr) {
-                for (ZoGUIButton* button :
-                     {mCommonHead->m_btn_addcoin, mCommonHead->m_btn_adddiamond, mCommonHead->m_btn_addheart}) {
-                    ShowControlIf(button, true);
-                    SetControlActive(button, true);
-                }
+                mCommonHead->ShowBuyButtons();
             }
             Own<BuyShopImpl>(PanelType_BuyShop);
             SetShowCommonHead(true);

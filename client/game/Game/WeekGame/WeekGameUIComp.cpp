@@ -165,7 +165,7 @@ void WeekGameUIComp::OnEvent(Talum::Event* event) {
             break;
         case GameEvent_WeeklyInviteShared:
             if (mMainWindow != nullptr) {
-                PlayHideKeys(mMainWindow->m_pan_times);
+                mMainWindow->HideTicketPanel();
                 mMainWindow->InitTicketTips();
             }
             if (player != nullptr) {

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <type_traits>
 
 #include "ConfigCenter.h"
 #include "ControlAdaptor.h"
@@ -46,6 +47,12 @@
 namespace VeyGame {
 
 namespace {
+
+// The icon row's glide: the steps of a fling and of the bounce at an end, and the divisor of the
+// finger's speed.
+constexpr int kSpecialIconFlingSteps = 30;
+constexpr int kSpecialIconBounceSteps = 7;
+constexpr int kSpecialIconFlingDivisor = 4;
 
 constexpr std::int32_t kSpecialChatPlatform = 1;
 // The special whose progress counts two wins and is never listed unachieved.
@@ -104,57 +111,83 @@ std::string CutSpecialText(std::string text, std::size_t bytes) {
     return text;
 }
 
+// The man's or the woman's picture of a swiper page cloned from the variants' template.
+template <class Page>
+void ShowVariant(ZoGUIControl* page, bool female) {
+    Page shown;
+    if (!shown.Bind(page)) return;
+    if constexpr (std::is_same_v<Page, page_bigpic12Binder>) {
+        ShowControlIf(shown.pic_bigpicMan, !female);
+        ShowControlIf(shown.pic_bigpicFe, female);
+    } else {
+        ShowControlIf(shown.pic_frameMan, !female);
+        ShowControlIf(shown.pic_frameFe, female);
+    }
+}
+
+// The count of a big swiper page whose template shows how often the special was reached.
+template <class Page>
+void ShowProgress(ZoGUIControl* page, const std::string& got) {
+    Page shown;
+    if (shown.Bind(page)) SetLabelText(shown.lab_gotnum, got);
+}
+
 }  // namespace
 
 // ---- Building ----
 
-void AchievementSpecialShowImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    AchievementSpecialShow::OnLoadChildren(args);
+void AchievementSpecialShowImpl::OnBound() {
+    mTitlePictures = {mUi.pic_title0,  mUi.pic_title1,  mUi.pic_title2,  mUi.pic_title3,  mUi.pic_title4,
+                      mUi.pic_title5,  mUi.pic_title6,  mUi.pic_title7,  mUi.pic_title8,  mUi.pic_title9,
+                      mUi.pic_title10, mUi.pic_title11, mUi.pic_title12, mUi.pic_title13, mUi.pic_title14,
+                      mUi.pic_title15, mUi.pic_title16, mUi.pic_title17};
+    mLogoPictures = {mUi.pic_logo0,  mUi.pic_logo1,  mUi.pic_logo2,  mUi.pic_logo3,  mUi.pic_logo4,  mUi.pic_logo5,
+                     mUi.pic_logo6,  mUi.pic_logo7,  mUi.pic_logo8,  mUi.pic_logo9,  mUi.pic_logo10, mUi.pic_logo11,
+                     mUi.pic_logo12, mUi.pic_logo13, mUi.pic_logo14, mUi.pic_logo15, mUi.pic_logo16, mUi.pic_logo17};
+    mUi.LBR_iconSelect->mFlingSteps = kSpecialIconFlingSteps;
+    mUi.LBR_iconSelect->mBounceSteps = kSpecialIconBounceSteps;
+    mUi.LBR_iconSelect->mFlingDivisor = kSpecialIconFlingDivisor;
+    // The camera view takes the touches that move and pinch the photo.
+    mUi.pic_PhotoExtent->mAcceptHits = true;
     mTopPanels.clear();
     mBottomPanels.clear();
-    mTopPanels[kShowShare] = m_pan_ShareUP;
-    mTopPanels[kShowPhoto] = m_pan_PhotoUP;
-    mBottomPanels[kShowShare] = m_pan_ShareDown;
-    mBottomPanels[kShowSourceChoice] = m_pan_Select;
-    mBottomPanels[kShowPhoto] = m_pan_PhotoDown;
-    mBottomPanels[kShowPreview] = m_pan_PreviewDown;
+    mTopPanels[kShowShare] = mUi.pan_ShareUP;
+    mTopPanels[kShowPhoto] = mUi.pan_PhotoUP;
+    mBottomPanels[kShowShare] = mUi.pan_ShareDown;
+    mBottomPanels[kShowSourceChoice] = mUi.pan_Select;
+    mBottomPanels[kShowPhoto] = mUi.pan_PhotoDown;
+    mBottomPanels[kShowPreview] = mUi.pan_PreviewDown;
     ResetPanelPos();
     SetSelectPanelAnim();
     SetDownPanelAnim();
-    HideControl(FindControl<ZoGUIPanel>(this, "pan_AndroidPhoto"));
-    ShowControlIf(FindControl<ZoGUIPanel>(this, "pan_iosPhoto"), true);
-    ShowControlIf(m_btn_CameraChan, true);
+    HideControl(mUi.pan_AndroidPhoto);
+    ShowControlIf(mUi.pan_iosPhoto, true);
+    ShowControlIf(mUi.btn_CameraChan, true);
 }
 
 void AchievementSpecialShowImpl::ResetPanelPos() {
     if (ZoRender::sInstance == nullptr) return;
     const float w = static_cast<float>(ZoRender::sInstance->GetResolutionW());
     const float h = static_cast<float>(ZoRender::sInstance->GetResolutionH());
-    ZoGUIControl* top = FindControl<ZoGUIPanel>(this, "pan_Top");
-    if (m_pic_PhotoExtent != nullptr && top != nullptr) {
-        const ZoVector2 size = SpecialPixelSize(m_pic_PhotoExtent);
-        SizeSpecialControl(m_pic_PhotoExtent, size.x, size.y + top->GetRenderRealPTAbs().y);
-    }
-    for (const char* name : {"pan_Top", "pan_Top1", "pan_Top2"}) {
-        ZoGUIControl* panel = FindControl<ZoGUIPanel>(this, name);
-        if (panel == nullptr || panel->mParent == nullptr) continue;
+    ZoGUIControl* top = mUi.pan_Top;
+    const ZoVector2 size = SpecialPixelSize(mUi.pic_PhotoExtent);
+    SizeSpecialControl(mUi.pic_PhotoExtent, size.x, size.y + top->GetRenderRealPTAbs().y);
+    for (ZoGUIControl* panel : {mUi.pan_Top, mUi.pan_Top1, mUi.pan_Top2}) {
+        if (panel->mParent == nullptr) continue;
         MoveSpecialControl(panel, SpecialPixelPos(panel).x, -panel->mParent->GetRenderRealPTAbs().y);
     }
-    if (ZoGUIControl* down = FindControl<ZoGUIPanel>(this, "pan_Down"); down != nullptr && down->mParent != nullptr) {
+    if (ZoGUIControl* down = mUi.pan_Down; down->mParent != nullptr) {
         const float d = h - static_cast<float>(static_cast<int>(SpecialPixelSize(down).y));
-        if (m_pic_PhotoExtent != nullptr) {
-            const ZoVector2 size = SpecialPixelSize(m_pic_PhotoExtent);
-            SizeSpecialControl(m_pic_PhotoExtent, size.x, size.y + d - down->GetRenderRealPTAbs().y);
-        }
+        const ZoVector2 size = SpecialPixelSize(mUi.pic_PhotoExtent);
+        SizeSpecialControl(mUi.pic_PhotoExtent, size.x, size.y + d - down->GetRenderRealPTAbs().y);
         MoveSpecialControl(down, SpecialPixelPos(down).x, d - down->mParent->GetRenderRealPTAbs().y);
     }
-    for (const char* name : {"pan_Down1", "pan_Down2"}) {
-        ZoGUIControl* panel = FindControl<ZoGUIPanel>(this, name);
-        if (panel == nullptr || panel->mParent == nullptr) continue;
+    for (ZoGUIControl* panel : {mUi.pan_Down1, mUi.pan_Down2}) {
+        if (panel->mParent == nullptr) continue;
         const float y = h - static_cast<float>(static_cast<int>(SpecialPixelSize(panel).y));
         MoveSpecialControl(panel, SpecialPixelPos(panel).x, y - panel->mParent->GetRenderRealPTAbs().y);
     }
-    if (auto* black = FindControl<ZoGUIPicture>(m_pan_Select, "pic_BlackBG"); black != nullptr && black->mParent) {
+    if (ZoGUIPicture* black = mUi.pic_BlackBG; black->mParent != nullptr) {
         SizeSpecialControl(black, w, h);
         const ZoVector2& parent = black->mParent->GetRenderRealPTAbs();
         MoveSpecialControl(black, -parent.x, -parent.y);
@@ -162,14 +195,13 @@ void AchievementSpecialShowImpl::ResetPanelPos() {
 }
 
 void AchievementSpecialShowImpl::SetSelectPanelAnim() {
-    if (m_pan_Opiton == nullptr) return;
-    PhotoStudio::SetSlideKeys(m_pan_Opiton, 7, SpecialPixelPos(m_pan_Opiton).y + SpecialPixelSize(m_pan_Opiton).y);
+    PhotoStudio::SetSlideKeys(mUi.pan_Opiton, 7,
+                              SpecialPixelPos(mUi.pan_Opiton).y + SpecialPixelSize(mUi.pan_Opiton).y);
 }
 
 void AchievementSpecialShowImpl::SetDownPanelAnim() {
-    auto* bottom = FindControl<ZoGUIPanel>(this, "pan_DownBG");
-    if (m_pan_DownAni == nullptr || bottom == nullptr) return;
-    PhotoStudio::SetSlideKeys(m_pan_DownAni, 15, SpecialPixelPos(bottom).y);
+    ZoGUIPanel* bottom = mUi.pan_DownBG;
+    PhotoStudio::SetSlideKeys(mUi.pan_DownAni, 15, SpecialPixelPos(bottom).y);
 }
 
 void AchievementSpecialShowImpl::ChangeShowPanel() {
@@ -185,35 +217,33 @@ void AchievementSpecialShowImpl::LoadAchievementConfig() {
     mCurrentIndex = 0;
     InitialBigSwiperBG();
     InitialBigSwiperFrame();
-    if (m_LBR_iconSelect != nullptr) {
-        m_LBR_iconSelect->DelItemAll();
-        m_LBR_iconSelect->AddItem(0, static_cast<unsigned long>(mSpecials.size() + 1));
-    }
+    mUi.LBR_iconSelect->DelItemAll();
+    mUi.LBR_iconSelect->AddItem(0, static_cast<unsigned long>(mSpecials.size() + 1));
     SetAchievementNameAndDesc(0);
-    ShowControlIf(m_swip_bigpicSelect, true);
-    HideControl(m_swip_FrameSelect);
-    HideControl(m_pic_PhotoExtent);
-    ShowControlIf(m_pan_TopBG, true);
+    ShowControlIf(mUi.swip_bigpicSelect, true);
+    HideControl(mUi.swip_FrameSelect);
+    HideControl(mUi.pic_PhotoExtent);
+    ShowControlIf(mUi.pan_TopBG, true);
     ApplyLockState();
     Player* player = SignedInPlayer();
-    if (player != nullptr) SetDottedText(m_lab_PlayerName, player->GetMyRankInfo().name);
-    HideControl(m_btn_Album);
+    if (player != nullptr) SetDottedText(mUi.lab_PlayerName, player->GetMyRankInfo().name);
+    HideControl(mUi.btn_Album);
     mShowState = kShowShare;
     ChangeShowPanel();
     CvPlatformUtil* platform = CvPlatformUtil::GetIns();
     const bool chat = platform->GetLoginPlatform() == kSpecialChatPlatform;
-    ShowControlIf(m_btn_CpFriendShare, chat);
-    ShowControlIf(m_btn_CpZoneShare, chat);
-    ShowControlIf(m_btn_KoFriendShare, !chat);
-    ShowControlIf(m_btn_LumeoShare, !chat);
-    ShowControlIf(m_btn_Camera, chat || platform->SupportPhotoMsg());
+    ShowControlIf(mUi.btn_CpFriendShare, chat);
+    ShowControlIf(mUi.btn_CpZoneShare, chat);
+    ShowControlIf(mUi.btn_KoFriendShare, !chat);
+    ShowControlIf(mUi.btn_LumeoShare, !chat);
+    ShowControlIf(mUi.pan_ShareUP_btn_Camera, chat || platform->SupportPhotoMsg());
     ShowCameraShine();
     if (chat) {
         if (CheckFirstSP() == 1) {
-            ShowControlIf(m_pan_NewGuide, true);
+            ShowControlIf(mUi.pan_NewGuide, true);
             ubxDebug("AchievementSpecialShowImpl::LoadAchievementConfig step0\n");
         } else {
-            HideControl(m_pan_NewGuide);
+            HideControl(mUi.pan_NewGuide);
             ubxDebug("AchievementSpecialShowImpl::LoadAchievementConfig step1\n");
         }
     }
@@ -298,9 +328,9 @@ std::int64_t AchievementSpecialShowImpl::ProgressOf(int index) const {
         player->GetAchData(config->GetAchServerkey(static_cast<std::uint32_t>(type))).value1);
 }
 
-void AchievementSpecialShowImpl::InitialBigSwiperBG() { FillSwiper(m_swip_bigpicSelect, "page_bigpic", true); }
+void AchievementSpecialShowImpl::InitialBigSwiperBG() { FillSwiper(mUi.swip_bigpicSelect, "page_bigpic", true); }
 
-void AchievementSpecialShowImpl::InitialBigSwiperFrame() { FillSwiper(m_swip_FrameSelect, "page_pic", false); }
+void AchievementSpecialShowImpl::InitialBigSwiperFrame() { FillSwiper(mUi.swip_FrameSelect, "page_pic", false); }
 
 void AchievementSpecialShowImpl::FillSwiper(ZoGUISwiper* swiper, const char* templatePrefix, bool bigPictures) {
     if (swiper == nullptr) return;
@@ -320,11 +350,17 @@ void AchievementSpecialShowImpl::FillSwiper(ZoGUISwiper* swiper, const char* tem
         swiper->AddChild(page, true);
         if (type == kSpecialVariants) {
             const bool female = IsFemaleVariant(i);
-            ShowControlIf(page->RecChildByName(bigPictures ? "pic_bigpicMan" : "pic_frameMan"), !female);
-            ShowControlIf(page->RecChildByName(bigPictures ? "pic_bigpicFe" : "pic_frameFe"), female);
+            if (bigPictures) {
+                ShowVariant<page_bigpic12Binder>(page, female);
+            } else {
+                ShowVariant<page_pic12Binder>(page, female);
+            }
         }
-        if (bigPictures && type >= 1 && type <= 3) {
-            SetLabelText(page->RecChildByName("lab_gotnum"), "x" + std::to_string(ProgressOf(i)));
+        if (bigPictures) {
+            const std::string got = "x" + std::to_string(ProgressOf(i));
+            if (type == 1) ShowProgress<page_bigpic1Binder>(page, got);
+            if (type == 2) ShowProgress<page_bigpic2Binder>(page, got);
+            if (type == 3) ShowProgress<page_bigpic3Binder>(page, got);
         }
     }
     swiper->SetCurrPage(mCurrentIndex, false);
@@ -334,18 +370,64 @@ void AchievementSpecialShowImpl::FillSwiper(ZoGUISwiper* swiper, const char* tem
 
 // ---- The shown special ----
 
+AchievementSpecialShowImpl::SpecialIconUI AchievementSpecialShowImpl::IconOf(const tpl_SpecialIconBinder& icons,
+                                                                             int number) {
+    const SpecialIconUI all[kSpecialPictures] = {
+        {icons.pan_icon0, icons.pan_icon0_pic_Locked, icons.pan_icon0_labc_title, icons.pan_icon0_pic_iconL,
+         icons.pan_icon0_pic_iconS, icons.pan_icon0_pic_higtlight},
+        {icons.pan_icon1, icons.pan_icon1_pic_Locked, icons.pan_icon1_labc_title, icons.pan_icon1_pic_iconL,
+         icons.pan_icon1_pic_iconS, icons.pan_icon1_pic_higtlight},
+        {icons.pan_icon2, icons.pan_icon2_pic_Locked, icons.pan_icon2_labc_title, icons.pan_icon2_pic_iconL,
+         icons.pan_icon2_pic_iconS, icons.pan_icon2_pic_higtlight},
+        {icons.pan_icon3, icons.pan_icon3_pic_Locked, icons.pan_icon3_labc_title, icons.pan_icon3_pic_iconL,
+         icons.pan_icon3_pic_iconS, icons.pan_icon3_pic_higtlight},
+        {icons.pan_icon4, icons.pan_icon4_pic_Locked, icons.pan_icon4_labc_title, icons.pan_icon4_pic_iconL,
+         icons.pan_icon4_pic_iconS, icons.pan_icon4_pic_higtlight},
+        {icons.pan_icon5, icons.pan_icon5_pic_Locked, icons.pan_icon5_labc_title, icons.pan_icon5_pic_iconL,
+         icons.pan_icon5_pic_iconS, icons.pan_icon5_pic_higtlight},
+        {icons.pan_icon6, icons.pan_icon6_pic_Locked, icons.pan_icon6_labc_title, icons.pan_icon6_pic_iconL,
+         icons.pan_icon6_pic_iconS, icons.pan_icon6_pic_higtlight},
+        {icons.pan_icon7, icons.pan_icon7_pic_Locked, icons.pan_icon7_labc_title, icons.pan_icon7_pic_iconL,
+         icons.pan_icon7_pic_iconS, icons.pan_icon7_pic_higtlight},
+        {icons.pan_icon8, icons.pan_icon8_pic_Locked, icons.pan_icon8_labc_title, icons.pan_icon8_pic_iconL,
+         icons.pan_icon8_pic_iconS, icons.pan_icon8_pic_higtlight},
+        {icons.pan_icon9, icons.pan_icon9_pic_Locked, icons.pan_icon9_labc_title, icons.pan_icon9_pic_iconL,
+         icons.pan_icon9_pic_iconS, icons.pan_icon9_pic_higtlight},
+        {icons.pan_icon10, icons.pan_icon10_pic_Locked, icons.pan_icon10_labc_title, icons.pan_icon10_pic_iconL,
+         icons.pan_icon10_pic_iconS, icons.pan_icon10_pic_higtlight},
+        {icons.pan_icon11, icons.pan_icon11_pic_Locked, icons.pan_icon11_labc_title, icons.pan_icon11_pic_iconL,
+         icons.pan_icon11_pic_iconS, icons.pan_icon11_pic_higtlight},
+        {icons.pan_icon12, icons.pan_icon12_pic_Locked, icons.pan_icon12_labc_title, icons.pan_icon12_pic_iconL,
+         icons.pan_icon12_pic_iconS, icons.pan_icon12_pic_higtlight},
+        {icons.pan_icon13, icons.pan_icon13_pic_Locked, icons.pan_icon13_labc_title, icons.pan_icon13_pic_iconL,
+         icons.pan_icon13_pic_iconS, icons.pan_icon13_pic_higtlight},
+        {icons.pan_icon14, icons.pan_icon14_pic_Locked, icons.pan_icon14_labc_title, icons.pan_icon14_pic_iconL,
+         icons.pan_icon14_pic_iconS, icons.pan_icon14_pic_higtlight},
+        {icons.pan_icon15, icons.pan_icon15_pic_Locked, icons.pan_icon15_labc_title, icons.pan_icon15_pic_iconL,
+         icons.pan_icon15_pic_iconS, icons.pan_icon15_pic_higtlight},
+        {icons.pan_icon16, icons.pan_icon16_pic_Locked, icons.pan_icon16_labc_title, icons.pan_icon16_pic_iconL,
+         icons.pan_icon16_pic_iconS, icons.pan_icon16_pic_higtlight},
+        {icons.pan_icon17, icons.pan_icon17_pic_Locked, icons.pan_icon17_labc_title, icons.pan_icon17_pic_iconL,
+         icons.pan_icon17_pic_iconS, icons.pan_icon17_pic_higtlight},
+    };
+    return all[number];
+}
+
 void AchievementSpecialShowImpl::SetSmallIconbyIndex(int index, bool selected) {
-    if (m_LBR_iconSelect == nullptr || index < 0 || index >= static_cast<int>(mSpecials.size())) return;
-    ZoGUIListBoxAdvItem* cell = m_LBR_iconSelect->GetItem(static_cast<unsigned long>(index));
+    if (index < 0 || index >= static_cast<int>(mSpecials.size())) return;
+    ZoGUIListBoxAdvItem* cell = mUi.LBR_iconSelect->GetItem(static_cast<unsigned long>(index));
     if (cell == nullptr || !cell->mVisible) return;
-    ZoGUIControl* icon = FindControl<ZoGUIPanel>(cell, "pan_icon" + std::to_string(PictureNumber(index)));
-    if (icon == nullptr) return;
-    ShowControlIf(icon, true);
-    ShowControlIf(FindControl<ZoGUIPicture>(icon, "pic_higtlight"), selected);
-    ShowControlIf(FindControl<ZoGUIPicture>(icon, "pic_iconL"), selected);
-    ShowControlIf(FindControl<ZoGUIPicture>(icon, "pic_iconS"), !selected);
-    if (auto* title = FindControl<ZoGUILabelCondition>(icon, "labc_title")) title->SetIndex(selected ? 1 : 0);
-    ShowControlIf(FindControl<ZoGUIPicture>(icon, "pic_Locked"), mSpecials[index].locked);
+    tpl_SpecialIconBinder icons;
+    if (!icons.Bind(cell)) return;
+    const int number = PictureNumber(index);
+    if (number < 0 || number >= kSpecialPictures) return;
+    const SpecialIconUI icon = IconOf(icons, number);
+    ShowControlIf(icon.panel, true);
+    ShowControlIf(icon.highlight, selected);
+    ShowControlIf(icon.large, selected);
+    ShowControlIf(icon.small, !selected);
+    icon.title->SetIndex(selected ? 1 : 0);
+    ShowControlIf(icon.locked, mSpecials[index].locked);
 }
 
 void AchievementSpecialShowImpl::SetAchievementNameAndDesc(int index) {
@@ -358,28 +440,26 @@ void AchievementSpecialShowImpl::SetAchievementNameAndDesc(int index) {
         if (n == number) mShownTitle = mTitlePictures[n];
     }
     const std::string description = GetDescStr(index);
-    SetLabelText(m_lab_Des, description);
+    SetLabelText(mUi.lab_Des, description);
     SetNumRichText(index);
-    if (m_lab_Des != nullptr && m_lab_Des->mParent != nullptr) {
-        const unsigned w = GetStringWidth(m_lab_Des, description);
-        SizeSpecialControl(m_lab_Des, static_cast<float>(w), SpecialPixelSize(m_lab_Des).y);
-        const float parent = static_cast<float>(static_cast<unsigned>(SpecialPixelSize(m_lab_Des->mParent).x));
+    if (mUi.lab_Des->mParent != nullptr) {
+        const unsigned w = GetStringWidth(mUi.lab_Des, description);
+        SizeSpecialControl(mUi.lab_Des, static_cast<float>(w), SpecialPixelSize(mUi.lab_Des).y);
+        const float parent = static_cast<float>(static_cast<unsigned>(SpecialPixelSize(mUi.lab_Des->mParent).x));
         const float title = mShownTitle != nullptr ? SpecialPixelSize(mShownTitle).x : 0.0f;
         const float free = (parent - title - static_cast<float>(w)) * 0.5f;
         const float x = free > 0.0f ? static_cast<float>(static_cast<unsigned>(free)) : 0.0f;
         if (mShownTitle != nullptr) MoveSpecialControl(mShownTitle, x, SpecialPixelPos(mShownTitle).y);
-        MoveSpecialControl(m_lab_Des, x + title, SpecialPixelPos(m_lab_Des).y);
+        MoveSpecialControl(mUi.lab_Des, x + title, SpecialPixelPos(mUi.lab_Des).y);
         DeviceAdaptor* adaptor = ConfigCenter::self != nullptr ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
         const float g = adaptor != nullptr ? adaptor->GetScale() : 1.0f;
-        if (m_pic_DesBG != nullptr) {
-            SizeSpecialControl(m_pic_DesBG, static_cast<float>(w) + title + 20.0f * g, SpecialPixelSize(m_pic_DesBG).y);
-            MoveSpecialControl(m_pic_DesBG, x - 10.0f * g, SpecialPixelPos(m_pic_DesBG).y);
-        }
+        SizeSpecialControl(mUi.pic_DesBG, static_cast<float>(w) + title + 20.0f * g, SpecialPixelSize(mUi.pic_DesBG).y);
+        MoveSpecialControl(mUi.pic_DesBG, x - 10.0f * g, SpecialPixelPos(mUi.pic_DesBG).y);
     }
     const int logo = type > kSpecialVariants ? type + 1 : type;
     for (int n = 0; n < static_cast<int>(mLogoPictures.size()); ++n) ShowControlIf(mLogoPictures[n], n == logo);
     if (const AchievementSpecial* record = SpecialRecord(type)) {
-        SetLabelText(m_lab_AchName, UIText(IsFemaleVariant(index) ? record->values[1] : record->values[0]));
+        SetLabelText(mUi.lab_AchName, UIText(IsFemaleVariant(index) ? record->values[1] : record->values[0]));
     }
 }
 
@@ -416,20 +496,19 @@ void AchievementSpecialShowImpl::SetNumRichText(int index) {
         number = std::to_string(progress);
         tail = "/" + std::to_string(threshold);
     }
-    if (m_richt_porgress == nullptr) return;
-    ShowControlIf(m_richt_porgress->mParent, shown);
-    ShowControlIf(m_richt_porgress, shown);
-    if (!shown || m_richt_porgress->mRichElemList.size() < 3) return;
-    ZoGUIRichText::RichElem count = m_richt_porgress->mRichElemList[1];
+    ShowControlIf(mUi.richt_porgress->mParent, shown);
+    ShowControlIf(mUi.richt_porgress, shown);
+    if (!shown || mUi.richt_porgress->mRichElemList.size() < 3) return;
+    ZoGUIRichText::RichElem count = mUi.richt_porgress->mRichElemList[1];
     count.mText = ZoStringUtil::UTF8ToUnicode(number);
-    m_richt_porgress->SetRichElem(1, count);
-    ZoGUIRichText::RichElem rest = m_richt_porgress->mRichElemList[2];
+    mUi.richt_porgress->SetRichElem(1, count);
+    ZoGUIRichText::RichElem rest = mUi.richt_porgress->mRichElemList[2];
     rest.mText = ZoStringUtil::UTF8ToUnicode(tail);
-    m_richt_porgress->SetRichElem(2, rest);
+    mUi.richt_porgress->SetRichElem(2, rest);
 }
 
 void AchievementSpecialShowImpl::ShowCameraShine() {
-    ShowControlIf(m_pic_AniCamera, m_btn_Camera != nullptr && m_btn_Camera->mVisible && m_btn_Camera->mEnable);
+    ShowControlIf(mUi.pic_AniCamera, mUi.pan_ShareUP_btn_Camera->mVisible && mUi.pan_ShareUP_btn_Camera->mEnable);
 }
 
 void AchievementSpecialShowImpl::ApplyLockState() {
@@ -437,15 +516,15 @@ void AchievementSpecialShowImpl::ApplyLockState() {
     const bool locked =
         mCurrentIndex < 0 || mCurrentIndex >= static_cast<int>(mSpecials.size()) || mSpecials[mCurrentIndex].locked;
     for (ZoGUIControl* button :
-         {m_btn_Camera, m_btn_CpFriendShare, m_btn_CpZoneShare, m_btn_KoFriendShare, m_btn_LumeoShare, m_btn_PressCa,
-          m_btn_Use, m_btn_choose, m_btn_Androidchoose, m_btn_AndroidOk}) {
+         {mUi.pan_ShareUP_btn_Camera, mUi.btn_CpFriendShare, mUi.btn_CpZoneShare, mUi.btn_KoFriendShare,
+          mUi.btn_LumeoShare, mUi.btn_PressCa, mUi.btn_Use, mUi.btn_choose, mUi.btn_Androidchoose, mUi.btn_AndroidOk}) {
         SetControlActive(button, !locked);
     }
-    ShowControlIf(m_pic_bigpicLocked, locked);
+    ShowControlIf(mUi.pic_bigpicLocked, locked);
     ShowCameraShine();
     Player* player = SignedInPlayer();
     if (player != nullptr && static_cast<std::int32_t>(player->mLumeoShareState) > 0)
-        SetControlActive(m_btn_LumeoShare, false);
+        SetControlActive(mUi.btn_LumeoShare, false);
 }
 
 void AchievementSpecialShowImpl::ChooseSpecial(int k) {
@@ -453,15 +532,15 @@ void AchievementSpecialShowImpl::ChooseSpecial(int k) {
     SetSmallIconbyIndex(mCurrentIndex, false);
     mCurrentIndex = k;
     SetSmallIconbyIndex(k, true);
-    if (m_swip_bigpicSelect != nullptr) m_swip_bigpicSelect->SetCurrPage(k, false);
-    if (m_swip_FrameSelect != nullptr) m_swip_FrameSelect->SetCurrPage(k, false);
+    mUi.swip_bigpicSelect->SetCurrPage(k, false);
+    mUi.swip_FrameSelect->SetCurrPage(k, false);
     SetAchievementNameAndDesc(k);
     ApplyLockState();
 }
 
 void AchievementSpecialShowImpl::ResetTexture(int k) {
     ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance;
-    if (cache == nullptr || m_LBR_iconSelect == nullptr) return;
+    if (cache == nullptr) return;
     const std::int32_t chosen = k >= 0 && k < static_cast<int>(mSpecials.size()) ? mSpecials[k].clientType : -1;
     const bool female = SpecialSex() == 2;
     const auto drop = [cache](const std::string& folder, const std::string& file) {
@@ -471,7 +550,7 @@ void AchievementSpecialShowImpl::ResetTexture(int k) {
     const auto fileName = [](const std::string& file) {
         return ZoConfig::mBinaryLoad ? ZoFileNameHelper::SafeName(file) : file;
     };
-    const std::int32_t cells = static_cast<std::int32_t>(m_LBR_iconSelect->GetItemCount());
+    const std::int32_t cells = static_cast<std::int32_t>(mUi.LBR_iconSelect->GetItemCount());
     for (std::int32_t type = 0; type < cells; ++type) {
         const AchievementSpecial* record = SpecialRecord(type);
         if (record == nullptr) break;
@@ -556,43 +635,43 @@ void AchievementSpecialShowImpl::WriteSPConfig() {
 // ---- Events ----
 
 void AchievementSpecialShowImpl::Update(float seconds) {
-    AchievementSpecialShow::Update(seconds);
+    BoundPage::Update(seconds);
     if (mFrameCount < 2) ++mFrameCount;
-    if (mShowState != kShowPhoto || (m_btn_Album != nullptr && m_btn_Album->mVisible)) return;
-    PhotoStudio::AdvanceBarCountdown(m_pan_DownAni, seconds, mCountdownLimit, mCountdown, mCountdownRunning);
+    if (mShowState != kShowPhoto || (mUi.btn_Album->mVisible)) return;
+    PhotoStudio::AdvanceBarCountdown(mUi.pan_DownAni, seconds, mCountdownLimit, mCountdown, mCountdownRunning);
 }
 
 void AchievementSpecialShowImpl::OnEventShow(ZoGUIEventArgs& args) {
-    AchievementSpecialShow::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == this) {
         if (ResManager::self != nullptr) ResManager::self->UnloadTextures(kSpecialTextureBudget);
-        HideControl(m_lab_SaveTips);
-    } else if (sender == m_pan_ShareUP) {
+        HideControl(mUi.lab_SaveTips);
+    } else if (sender == mUi.pan_ShareUP) {
         ShowCameraShine();
-    } else if (sender == m_pan_PhotoDown) {
-        SetControlActive(m_btn_AndroidOk, true);
-        SetControlActive(m_btn_AndroidCancel, true);
-        SetControlActive(m_btn_Androidchoose, true);
-    } else if (sender == m_pan_PreviewDown) {
-        SetControlActive(m_btn_Use, true);
-        SetControlActive(m_btn_ReCap, true);
+    } else if (sender == mUi.pan_PhotoDown) {
+        SetControlActive(mUi.btn_AndroidOk, true);
+        SetControlActive(mUi.btn_AndroidCancel, true);
+        SetControlActive(mUi.btn_Androidchoose, true);
+    } else if (sender == mUi.pan_PreviewDown) {
+        SetControlActive(mUi.btn_Use, true);
+        SetControlActive(mUi.btn_ReCap, true);
     }
 }
 
 void AchievementSpecialShowImpl::OnEventHide(ZoGUIEventArgs& args) {
-    AchievementSpecialShow::OnEventHide(args);
+    BoundPage::OnEventHide(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == this) {
         ResetTexture(-1);
         if (ResManager::self != nullptr) ResManager::self->ReloadTextures();
-    } else if (sender == m_pan_Setting && mMainWindowComp != nullptr) {
+    } else if (sender == mUi.pan_Setting && mMainWindowComp != nullptr) {
         mMainWindowComp->BackMainWindow();
         mMainWindowComp->SetPanelAnimPlay(true);
-    } else if (sender == m_pan_Opiton) {
+    } else if (sender == mUi.pan_Opiton) {
         OnOptionsHidden();
-    } else if (sender == m_pan_DownAni) {
-        ShowControlIf(m_btn_Album, true);
+    } else if (sender == mUi.pan_DownAni) {
+        ShowControlIf(mUi.btn_Album, true);
     }
 }
 
@@ -605,41 +684,38 @@ void AchievementSpecialShowImpl::OnEventMouseRise(ZoGUIEventArgs&) {
 
 void AchievementSpecialShowImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
-    if (m_LBR_iconSelect != nullptr && IsWithin(sender, m_LBR_iconSelect)) {
-        ZoGUIListBoxAdvItem* cell = m_LBR_iconSelect->GetItem(sender);
+    if (IsWithin(sender, mUi.LBR_iconSelect)) {
+        ZoGUIListBoxAdvItem* cell = mUi.LBR_iconSelect->GetItem(sender);
         if (cell == nullptr) return;
         const int k = cell->mIndex;
-        const int spare = static_cast<int>(m_LBR_iconSelect->GetItemCount()) - 1;
+        const int spare = static_cast<int>(mUi.LBR_iconSelect->GetItemCount()) - 1;
         if (k == mCurrentIndex || k == spare || k < 0) return;
         ChooseSpecial(k);
         return;
     }
     // A tap on the guide outside its buttons dismisses it and counts the opening.
-    if (m_pan_NewGuide != nullptr && sender != nullptr && IsWithin(sender, m_pan_NewGuide) &&
-        sender->GetRTTI() != &ZoGUIButton::sRTTI) {
-        HideControl(m_pan_NewGuide);
+    if (sender != nullptr && IsWithin(sender, mUi.pan_NewGuide) && sender->GetRTTI() != &ZoGUIButton::sRTTI) {
+        HideControl(mUi.pan_NewGuide);
         WriteSPConfig();
     }
 }
 
 void AchievementSpecialShowImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    AchievementSpecialShow::OnEventAnimStop(args);
-    if (args.mSender == m_lab_SaveTips && m_lab_SaveTips != nullptr && m_lab_SaveTips->mVisible)
-        HideControl(m_lab_SaveTips);
+    BoundPage::OnEventAnimStop(args);
+    if (args.mSender == mUi.lab_SaveTips && mUi.lab_SaveTips->mVisible) HideControl(mUi.lab_SaveTips);
     // The shutter's flash goes once it has faded in.
-    if (args.mSender == m_pic_AniCaremeShine && m_pic_AniCaremeShine != nullptr && m_pic_AniCaremeShine->mVisible)
-        HideControl(m_pic_AniCaremeShine);
+    if (args.mSender == mUi.pic_AniCaremeShine && mUi.pic_AniCaremeShine->mVisible) HideControl(mUi.pic_AniCaremeShine);
 }
 
 void AchievementSpecialShowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    AchievementSpecialShow::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     const auto playing = [](const ZoGUIControl* control) {
         return control != nullptr && control->mAnimKeyCtrl != nullptr && control->mAnimKeyCtrl->mPlay;
     };
-    if (playing(m_pan_DownAni) || playing(m_pan_Opiton) || playing(m_lab_SaveTips) || mFrameCount < 2) return;
+    if (playing(mUi.pan_DownAni) || playing(mUi.pan_Opiton) || playing(mUi.lab_SaveTips) || mFrameCount < 2) return;
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_btn_Back) {
+    if (sender == mUi.btn_Back) {
         if (Talum::EntityManager::self != nullptr) {
             Talum::Event sound(Talum::kEventTypeEntity, GameEvent_UiCloseSound);
             Talum::EntityManager::self->OnEvent(&sound);
@@ -652,9 +728,9 @@ void AchievementSpecialShowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         }
         return;
     }
-    if (sender == m_btn_GuideCamera) {
+    if (sender == mUi.pan_NewGuide_btn_Camera) {
         OpenSourceChoice();
-        HideControl(m_pan_NewGuide);
+        HideControl(mUi.pan_NewGuide);
         Player* player = SignedInPlayer();
         if (player != nullptr) mOpenCounts[player->GetOpenId()] = kSpecialGuideDone;
         WriteSPConfig();
@@ -664,12 +740,12 @@ void AchievementSpecialShowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void AchievementSpecialShowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    if (m_LBR_iconSelect == nullptr || args.mSender != m_LBR_iconSelect) return;
+    if (args.mSender != mUi.LBR_iconSelect) return;
     const auto index = static_cast<int>(args.mParam1);
     auto* cell = reinterpret_cast<ZoGUIControl*>(args.mParam2);
     if (cell == nullptr) return;
     for (ZoGUIControl* child : cell->mChildren) HideControl(child);
-    if (index == static_cast<int>(m_LBR_iconSelect->GetItemCount()) - 1) {
+    if (index == static_cast<int>(mUi.LBR_iconSelect->GetItemCount()) - 1) {
         // The spare cell at the end shows its filler only.
         if (!cell->mChildren.empty()) ShowControlIf(cell->mChildren.back(), true);
         return;
@@ -679,7 +755,7 @@ void AchievementSpecialShowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 
 void AchievementSpecialShowImpl::Notify(KestrelCtrlMsg msg, void*) {
     if (msg == KestrelCtrlMsg_ShareSucceeded || msg == KestrelCtrlMsg_ShareFailed)
-        SetControlActive(m_btn_CpZoneShare, true);
+        SetControlActive(mUi.btn_CpZoneShare, true);
 }
 
 }  // namespace VeyGame

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "AchievementSpecialShow.h"
+#include "PageDesign.h"
+#include "SpecialShowBinder.h"
 
 namespace VeyGame {
 
@@ -15,9 +16,12 @@ class MainWindowComp;
 // title, description and progress), picked from a row of icons, the achieved ones first; and its
 // photo mode, which takes or picks a picture, composes it with the special's frame, logo and name,
 // saves it to the album and shares it through the lobby's controller. Main thread only.
-class AchievementSpecialShowImpl : public AchievementSpecialShow {
+class AchievementSpecialShowImpl : public BoundPage<SpecialShowBinder, AchievementSpecialShowImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"AchievementSpecialShowImpl", &AchievementSpecialShow::sRTTI};
+    inline static const ZoRTTI sRTTI{"AchievementSpecialShowImpl", &VeyWindow::sRTTI};
+    // Title pictures and logos: one per special number (client type, one more above 12; 12 and 13
+    // the two variants of client type 12).
+    static constexpr int kSpecialPictures = 18;
 
     // One entry of the specials list.
     struct AchievementSingleState {
@@ -66,7 +70,6 @@ public:
     void Save2Album();
 
     void Update(float seconds) override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventMouseDown(ZoGUIEventArgs& args) override;
@@ -102,6 +105,24 @@ public:
     std::map<std::string, int> mOpenCounts;
 
 private:
+    // One icon of the icon row's cell: its panel and what it shows.
+    struct SpecialIconUI {
+        ZoGUIPanel* panel;
+        ZoGUIPicture* locked;
+        ZoGUILabelCondition* title;
+        ZoGUIPicture* large;
+        ZoGUIPicture* small;
+        ZoGUIPicture* highlight;
+    };
+    // Icon number (0 to 17) of a bound icon-row cell.
+    static SpecialIconUI IconOf(const tpl_SpecialIconBinder& icons, int number);
+    // The title pictures and logos by special number, the icon row's glide, the camera view's
+    // touches, the panels of each show state and their places.
+    void OnBound() override;
+
+    // "pic_title0" to "pic_title17" and "pic_logo0" to "pic_logo17", by special number.
+    std::vector<ZoGUIPicture*> mTitlePictures;
+    std::vector<ZoGUIPicture*> mLogoPictures;
     void InitialAchievementTypeVec();
     void AddLockedAchievementType(std::int32_t type);
     void InitialBigSwiperBG();

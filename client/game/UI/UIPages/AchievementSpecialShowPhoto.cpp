@@ -37,7 +37,7 @@ bool SpecialPhotoSupported() { return CvPlatformUtil::GetIns()->SupportPhotoMsg(
 void AchievementSpecialShowImpl::SetCameraType() { mCameraSource = PhotoStudio::FirstCameraSource(); }
 
 void AchievementSpecialShowImpl::SwitchCamera() {
-    mCameraSource = PhotoStudio::SwitchCameraSource(m_pic_PhotoExtent, mCameraSource);
+    mCameraSource = PhotoStudio::SwitchCameraSource(mUi.pic_PhotoExtent, mCameraSource);
 }
 
 int AchievementSpecialShowImpl::GetShareType(int index) const {
@@ -50,16 +50,16 @@ int AchievementSpecialShowImpl::GetShareType(int index) const {
 
 void AchievementSpecialShowImpl::CreateSharePhoto() {
     PhotoCreator* photo = PhotoCreator::sInstance;
-    if (photo == nullptr || m_pan_Photo == nullptr) {
+    if (photo == nullptr) {
         ubxDebug("AchievementSpecialShowImpl: no photo creator or photo frame; no photo made\n");
         return;
     }
     photo->Begin();
-    HideControl(m_pan_ShareUP);
-    HideControl(m_pan_ShareDown);
-    HideControl(m_pan_TopBG);
+    HideControl(mUi.pan_ShareUP);
+    HideControl(mUi.pan_ShareDown);
+    HideControl(mUi.pan_TopBG);
     // The title and description block sits on top of the photo frame while the photo is taken.
-    ZoGUIControl* block = m_lab_Des != nullptr ? m_lab_Des->mParent : nullptr;
+    ZoGUIControl* block = mUi.lab_Des->mParent;
     const ZoVector2 blockAt = block != nullptr ? block->mRenderPT.ToReal(block->mAcceptPTLS) : ZoVector2(0.0f, 0.0f);
     const auto moveBlock = [block](float x, float y) {
         if (block == nullptr) return;
@@ -70,223 +70,217 @@ void AchievementSpecialShowImpl::CreateSharePhoto() {
         block->OnRenderPTChanged(moved);
     };
     if (block != nullptr) {
-        const float frameY = m_pan_Photo->mRenderPT.ToReal(m_pan_Photo->mAcceptPTLS).y;
+        const float frameY = mUi.pan_Photo->mRenderPT.ToReal(mUi.pan_Photo->mAcceptPTLS).y;
         moveBlock(blockAt.x, frameY - block->mRenderSZ.ToReal(block->mAcceptSZLS).y);
     }
-    ZoGUIControl* icons = m_LBR_iconSelect != nullptr ? m_LBR_iconSelect->mParent : nullptr;
+    ZoGUIControl* icons = mUi.LBR_iconSelect->mParent;
     HideControl(icons);
-    ShowControlIf(m_pan_Photo, true);
+    ShowControlIf(mUi.pan_Photo, true);
     Render();
-    const ZoVector2 scale = m_pan_Photo->GetRenderRealScale();
-    const ZoVector2 size = m_pan_Photo->mRenderSZ.ToReal(m_pan_Photo->mAcceptSZLS);
+    const ZoVector2 scale = mUi.pan_Photo->GetRenderRealScale();
+    const ZoVector2 size = mUi.pan_Photo->mRenderSZ.ToReal(mUi.pan_Photo->mAcceptSZLS);
     const int w = static_cast<int>(size.x);
     const int h = static_cast<int>(size.y);
-    const ZoVector2& at = m_pan_Photo->GetRenderRealPTAbs();
+    const ZoVector2& at = mUi.pan_Photo->GetRenderRealPTAbs();
     const int ax = static_cast<int>(at.x);
     const int ay = static_cast<int>(at.y);
     photo->End(ZoRect(ax, 0, ax + static_cast<int>(scale.x * static_cast<float>(w)),
                       ay + static_cast<int>(scale.y * static_cast<float>(h))));
     photo->ReleaseProcessor();
-    ShowControlIf(m_pan_ShareUP, mShowState == kShowShare);
-    ShowControlIf(m_pan_ShareDown, mShowState == kShowShare);
-    ShowControlIf(m_pan_TopBG, true);
+    ShowControlIf(mUi.pan_ShareUP, mShowState == kShowShare);
+    ShowControlIf(mUi.pan_ShareDown, mShowState == kShowShare);
+    ShowControlIf(mUi.pan_TopBG, true);
     // The block's place is the top of the panel it shares with the frame.
     if (block != nullptr) moveBlock(blockAt.x, 0.0f);
     ShowControlIf(icons, true);
-    HideControl(m_pan_Photo);
+    HideControl(mUi.pan_Photo);
 }
 
 void AchievementSpecialShowImpl::Save2Album() {
     PhotoCreator* photo = PhotoCreator::sInstance;
     // Without a frame nothing is captured, and an earlier photo must not pass for this one.
-    if (m_pan_Photo != nullptr) CreateSharePhoto();
-    if (photo == nullptr || m_pan_Photo == nullptr || photo->GetPhoto().GetLength() == 0 ||
-        SpecialCameras() == nullptr) {
+    CreateSharePhoto();
+    if (photo == nullptr || photo->GetPhoto().GetLength() == 0 || SpecialCameras() == nullptr) {
         ubxDebug("AchievementSpecialShowImpl: nothing captured; nothing saved\n");
         return;
     }
     SpecialCameras()->Save2Album(photo->GetPhoto().GetData(),
                                  static_cast<std::uint32_t>(photo->GetPhoto().GetLength()));
-    if (m_lab_SaveTips != nullptr) {
-        m_lab_SaveTips->Hide(false);
-        m_lab_SaveTips->Show(false);
-        m_lab_SaveTips->SetShowAnimPlay();
-    }
+    mUi.lab_SaveTips->Hide(false);
+    mUi.lab_SaveTips->Show(false);
+    mUi.lab_SaveTips->SetShowAnimPlay();
 }
 
 void AchievementSpecialShowImpl::OpenSourceChoice() {
     mCameraSource = ZoGUICameraManager::kEnvNone;
     SetCameraType();
-    SetControlActive(m_btn_photoDown, mCameraSource != ZoGUICameraManager::kEnvNone);
-    SetControlActive(m_btn_picDown, PhotoStudio::CameraAvailable(ZoGUICameraManager::kEnvLibrary));
+    SetControlActive(mUi.btn_photoDown, mCameraSource != ZoGUICameraManager::kEnvNone);
+    SetControlActive(mUi.btn_picDown, PhotoStudio::CameraAvailable(ZoGUICameraManager::kEnvLibrary));
     mShowState = kShowSourceChoice;
     mCameraSource = ZoGUICameraManager::kEnvNone;
-    ShowControlIf(m_pan_Select, true);
-    PlayShowKeys(m_pan_Opiton);
+    ShowControlIf(mUi.pan_Select, true);
+    PlayShowKeys(mUi.pan_Opiton);
 }
 
-void AchievementSpecialShowImpl::SetPhotoTouches(bool accept) {
-    if (m_pic_PhotoExtent != nullptr) m_pic_PhotoExtent->mAcceptHits = accept;
-}
+void AchievementSpecialShowImpl::SetPhotoTouches(bool accept) { mUi.pic_PhotoExtent->mAcceptHits = accept; }
 
-void AchievementSpecialShowImpl::OpenSource(std::int32_t source) { PhotoStudio::OpenSource(m_pic_PhotoExtent, source); }
+void AchievementSpecialShowImpl::OpenSource(std::int32_t source) {
+    PhotoStudio::OpenSource(mUi.pic_PhotoExtent, source);
+}
 
 void AchievementSpecialShowImpl::BackToShareMode() {
-    HideControl(m_pic_PhotoExtent);
-    ShowControlIf(m_pan_TopBG, true);
-    ShowControlIf(m_swip_bigpicSelect, true);
-    HideControl(m_swip_FrameSelect);
+    HideControl(mUi.pic_PhotoExtent);
+    ShowControlIf(mUi.pan_TopBG, true);
+    ShowControlIf(mUi.swip_bigpicSelect, true);
+    HideControl(mUi.swip_FrameSelect);
     mShowState = kShowShare;
     ChangeShowPanel();
 }
 
-void AchievementSpecialShowImpl::BarAtTop() { PhotoStudio::ShowBarAtTop(m_pan_DownAni); }
+void AchievementSpecialShowImpl::BarAtTop() { PhotoStudio::ShowBarAtTop(mUi.pan_DownAni); }
 
 void AchievementSpecialShowImpl::OnOptionsHidden() {
     switch (mShowState) {
         case kShowShare:
-            HideControl(m_pic_PhotoExtent);
-            ShowControlIf(m_swip_bigpicSelect, true);
-            HideControl(m_swip_FrameSelect);
+            HideControl(mUi.pic_PhotoExtent);
+            ShowControlIf(mUi.swip_bigpicSelect, true);
+            HideControl(mUi.swip_FrameSelect);
             break;
         case kShowPreview:
-            ShowControlIf(m_pic_PhotoExtent, true);
+            ShowControlIf(mUi.pic_PhotoExtent, true);
             OpenSource(ZoGUICameraManager::kEnvLibrary);
             SetPhotoTouches(true);
-            HideControl(m_pan_TopBG);
-            HideControl(m_swip_bigpicSelect);
-            ShowControlIf(m_swip_FrameSelect, true);
+            HideControl(mUi.pan_TopBG);
+            HideControl(mUi.swip_bigpicSelect);
+            ShowControlIf(mUi.swip_FrameSelect, true);
             ChangeShowPanel();
-            HideControl(m_btn_ReCap);
-            ShowControlIf(m_btn_ReChoose, true);
+            HideControl(mUi.btn_ReCap);
+            ShowControlIf(mUi.btn_ReChoose, true);
             break;
         case kShowPhoto:
             ChangeShowPanel();
-            ShowControlIf(m_pic_PhotoExtent, true);
+            ShowControlIf(mUi.pic_PhotoExtent, true);
             OpenSource(mCameraSource);
             SetPhotoTouches(false);
-            HideControl(m_pan_TopBG);
-            HideControl(m_swip_bigpicSelect);
-            ShowControlIf(m_swip_FrameSelect, true);
+            HideControl(mUi.pan_TopBG);
+            HideControl(mUi.swip_bigpicSelect);
+            ShowControlIf(mUi.swip_FrameSelect, true);
             mCountdownRunning = true;
             mCountdown = 0.0f;
             break;
         default:
             break;
     }
-    HideControl(m_pan_Select);
+    HideControl(mUi.pan_Select);
 }
 
 void AchievementSpecialShowImpl::Share(ZoGUIControl* sender) {
     const int kind = GetShareType(mCurrentIndex);
-    if (sender == m_btn_CpZoneShare) SetControlActive(m_btn_CpZoneShare, false);
-    const bool im = sender == m_btn_KoFriendShare || sender == m_btn_LumeoShare;
+    if (sender == mUi.btn_CpZoneShare) SetControlActive(mUi.btn_CpZoneShare, false);
+    const bool im = sender == mUi.btn_KoFriendShare || sender == mUi.btn_LumeoShare;
     // The IM service takes a photo only where the platform sends photo messages.
     if (!im || SpecialPhotoSupported()) CreateSharePhoto();
     if (mMainWindowComp == nullptr) return;
     if (im) {
-        mMainWindowComp->Share2Ko(kind, sender == m_btn_KoFriendShare);
+        mMainWindowComp->Share2Ko(kind, sender == mUi.btn_KoFriendShare);
     } else {
-        mMainWindowComp->Share2Chirpy(kind, sender == m_btn_CpFriendShare);
+        mMainWindowComp->Share2Chirpy(kind, sender == mUi.btn_CpFriendShare);
     }
 }
 
 bool AchievementSpecialShowImpl::HandlePhotoClick(ZoGUIControl* sender) {
     const auto slideOptionsAway = [this](std::int32_t state) {
         mShowState = state;
-        if (m_pan_Opiton != nullptr) m_pan_Opiton->SetHideAnimPlay();
+        mUi.pan_Opiton->SetHideAnimPlay();
     };
-    if (sender == m_btn_Camera) {
+    if (sender == mUi.pan_ShareUP_btn_Camera) {
         OpenSourceChoice();
-    } else if (sender == m_btn_CpFriendShare || sender == m_btn_CpZoneShare || sender == m_btn_KoFriendShare ||
-               sender == m_btn_LumeoShare) {
+    } else if (sender == mUi.btn_CpFriendShare || sender == mUi.btn_CpZoneShare || sender == mUi.btn_KoFriendShare ||
+               sender == mUi.btn_LumeoShare) {
         Share(sender);
-    } else if (sender == m_btn_cancel) {
+    } else if (sender == mUi.btn_cancel) {
         slideOptionsAway(kShowShare);
-    } else if (sender == m_btn_picDown) {
+    } else if (sender == mUi.btn_picDown) {
         slideOptionsAway(kShowPreview);
-    } else if (sender == m_btn_photoDown) {
+    } else if (sender == mUi.btn_photoDown) {
         SetCameraType();
         mCountdownRunning = false;
         mCountdown = 0.0f;
         slideOptionsAway(kShowPhoto);
-    } else if (sender == m_btn_CameraChan) {
-        SetControlActive(m_btn_CameraChan, false);
+    } else if (sender == mUi.btn_CameraChan) {
+        SetControlActive(mUi.btn_CameraChan, false);
         SwitchCamera();
-    } else if (sender == m_btn_PressCa) {
-        HideControl(m_btn_Album);
+    } else if (sender == mUi.btn_PressCa) {
+        HideControl(mUi.btn_Album);
         BarAtTop();
         if (SpecialCameras() != nullptr) SpecialCameras()->CloseCamera(true);
         mShowState = kShowPreview;
         ChangeShowPanel();
         SetPhotoTouches(true);
-        ShowControlIf(m_btn_ReCap, true);
-        HideControl(m_btn_ReChoose);
-        if (m_pic_AniCaremeShine != nullptr) {
-            m_pic_AniCaremeShine->Hide(false);
-            m_pic_AniCaremeShine->Show(false);
-            m_pic_AniCaremeShine->SetShowAnimPlay();
-        }
+        ShowControlIf(mUi.btn_ReCap, true);
+        HideControl(mUi.btn_ReChoose);
+        mUi.pic_AniCaremeShine->Hide(false);
+        mUi.pic_AniCaremeShine->Show(false);
+        mUi.pic_AniCaremeShine->SetShowAnimPlay();
         if (mMainWindowComp != nullptr && mMainWindowComp->GetEntity() != nullptr) {
             Talum::Event shutter(Talum::kEventTypeEntity, GameEvent_ShareShutterSound);
             mMainWindowComp->GetEntity()->OnEvent(&shutter);
         }
-    } else if (sender == m_btn_CancelCa || sender == m_btn_AndroidCancel) {
-        HideControl(m_btn_Album);
+    } else if (sender == mUi.btn_CancelCa || sender == mUi.btn_AndroidCancel) {
+        HideControl(mUi.btn_Album);
         BarAtTop();
         if (SpecialCameras() != nullptr) SpecialCameras()->ResetCamera();
         BackToShareMode();
-    } else if (sender == m_btn_choose) {
-        HideControl(m_btn_Album);
+    } else if (sender == mUi.btn_choose) {
+        HideControl(mUi.btn_Album);
         BarAtTop();
         SetPhotoTouches(true);
         if (PhotoStudio::CameraAvailable(ZoGUICameraManager::kEnvLibrary))
             SpecialCameras()->OpenCamera(ZoGUICameraManager::kEnvLibrary, false);
-        HideControl(m_pan_TopBG);
-        HideControl(m_swip_bigpicSelect);
-        ShowControlIf(m_swip_FrameSelect, true);
+        HideControl(mUi.pan_TopBG);
+        HideControl(mUi.swip_bigpicSelect);
+        ShowControlIf(mUi.swip_FrameSelect, true);
         mShowState = kShowPreview;
         ChangeShowPanel();
-        HideControl(m_btn_ReCap);
-        ShowControlIf(m_btn_ReChoose, true);
-    } else if (sender == m_btn_Album) {
-        HideControl(m_btn_Album);
-        if (m_pan_DownAni != nullptr) {
-            m_pan_DownAni->Show(false);
-            m_pan_DownAni->SetShowAnimPlay();
-        }
+        HideControl(mUi.btn_ReCap);
+        ShowControlIf(mUi.btn_ReChoose, true);
+    } else if (sender == mUi.btn_Album) {
+        HideControl(mUi.btn_Album);
+        mUi.pan_DownAni->Show(false);
+        mUi.pan_DownAni->SetShowAnimPlay();
         mCountdown = -0.5f;
-    } else if (sender == m_btn_Androidchoose) {
+    } else if (sender == mUi.btn_Androidchoose) {
         if (PhotoStudio::CameraAvailable(ZoGUICameraManager::kEnvLibrary))
             SpecialCameras()->OpenCamera(ZoGUICameraManager::kEnvLibrary, false);
         mCameraSource = ZoGUICameraManager::kEnvLibrary;
-    } else if (sender == m_btn_AndroidOk) {
-        SetControlActive(m_btn_AndroidOk, false);
-        SetControlActive(m_btn_AndroidCancel, false);
-        SetControlActive(m_btn_Androidchoose, false);
-        HideControl(m_btn_Album);
+    } else if (sender == mUi.btn_AndroidOk) {
+        SetControlActive(mUi.btn_AndroidOk, false);
+        SetControlActive(mUi.btn_AndroidCancel, false);
+        SetControlActive(mUi.btn_Androidchoose, false);
+        HideControl(mUi.btn_Album);
         BarAtTop();
         mShowState = kShowShare;
         ChangeShowPanel();
-        ShowControlIf(m_pan_TopBG, true);
+        ShowControlIf(mUi.pan_TopBG, true);
         SetPhotoTouches(false);
         Save2Album();
-    } else if (sender == m_btn_Use) {
-        SetControlActive(m_btn_Use, false);
-        SetControlActive(m_btn_ReCap, false);
+    } else if (sender == mUi.btn_Use) {
+        SetControlActive(mUi.btn_Use, false);
+        SetControlActive(mUi.btn_ReCap, false);
         mShowState = kShowShare;
         ChangeShowPanel();
-        ShowControlIf(m_pan_TopBG, true);
+        ShowControlIf(mUi.pan_TopBG, true);
         SetPhotoTouches(false);
         Save2Album();
-    } else if (sender == m_btn_ReCap || (sender == m_btn_ReChoose && mCameraSource != ZoGUICameraManager::kEnvNone)) {
+    } else if (sender == mUi.btn_ReCap ||
+               (sender == mUi.btn_ReChoose && mCameraSource != ZoGUICameraManager::kEnvNone)) {
         OpenSource(mCameraSource);
         SetPhotoTouches(false);
         mShowState = kShowPhoto;
         ChangeShowPanel();
         mCountdownRunning = true;
         mCountdown = 0.0f;
-    } else if (sender == m_btn_ReChoose) {
+    } else if (sender == mUi.btn_ReChoose) {
         BackToShareMode();
     } else {
         return false;
@@ -295,8 +289,8 @@ bool AchievementSpecialShowImpl::HandlePhotoClick(ZoGUIControl* sender) {
 }
 
 void AchievementSpecialShowImpl::OnEventCameraDone(ZoGUIEventArgs& args) {
-    AchievementSpecialShow::OnEventCameraDone(args);
-    if (m_pic_PhotoExtent == nullptr || args.mSender != m_pic_PhotoExtent || !m_pic_PhotoExtent->mVisible) return;
+    BoundPage::OnEventCameraDone(args);
+    if (args.mSender != mUi.pic_PhotoExtent || !mUi.pic_PhotoExtent->mVisible) return;
     const auto* done = dynamic_cast<const ZoGUICameraEventArgs*>(&args);
     if (done != nullptr && done->mErrCode == ZoGUICameraManager::kErrCancel) {
         if (mCameraSource != ZoGUICameraManager::kEnvNone) {
@@ -309,8 +303,8 @@ void AchievementSpecialShowImpl::OnEventCameraDone(ZoGUIEventArgs& args) {
             BackToShareMode();
         }
     }
-    SetControlActive(m_btn_Camera, true);
-    SetControlActive(m_btn_CameraChan, true);
+    SetControlActive(mUi.pan_ShareUP_btn_Camera, true);
+    SetControlActive(mUi.btn_CameraChan, true);
     ShowCameraShine();
     mCountdownRunning = true;
 }

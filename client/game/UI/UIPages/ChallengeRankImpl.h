@@ -5,13 +5,13 @@
 #include <string>
 
 #include "ChallengeRank.h"
-#include "ControllerLinks.h"
 
 class ZoGUIButton;
 class ZoGUIListBoxAdvItem;
 
 namespace VeyGame {
 
+class MainWindowComp;
 class Player;
 
 // Which of the page's three lists: the PvP rank page, the challenges the player sent, those he
@@ -24,7 +24,7 @@ using ChallengeVSUIStatus = std::int32_t;
 // challenge panel with the player's current challenges, and the chat phrase panel that edits the
 // player's own PvP phrases in the phrase store. The lobby's controller owns the way in and out and
 // forwards the hub's replies; the page keeps no challenge data of its own. Main thread only.
-class ChallengeRankImpl : public ChallengeRank, public ControllerLinks {
+class ChallengeRankImpl : public ChallengeRank {
 public:
     inline static const ZoRTTI sRTTI{"ChallengeRankImpl", &ChallengeRank::sRTTI};
 
@@ -129,6 +129,9 @@ public:
     // The text the phrase row of index shows: the saved common phrase when the store holds common
     // phrases, else the predefined line's default text; empty when there is no such line.
     static std::string PhraseRowText(int index);
+
+    // The lobby's controller the page reports its buttons and closing to (not owned; null when none).
+    MainWindowComp* mMainWindowComp = nullptr;
 
 private:
     // The button sounds the lobby plays (game events to the entity manager): help, back, confirm.

@@ -96,7 +96,6 @@ void ShowRankCup(ZoGUIControl* cup, bool show) {
 // ---- Rebuilding ----
 
 void ChallengeRankImpl::RefreshRankInfo() {
-    RecordCall("RefreshRankInfo");
     ZoGUIListBoxCol* list = m_RankList;
     if (list == nullptr) return;
     BindRankPaging();
@@ -134,7 +133,6 @@ void ChallengeRankImpl::RefreshRankInfo() {
 }
 
 void ChallengeRankImpl::ClearRankList() {
-    RecordCall("ClearRankList");
     if (m_RankList != nullptr) m_RankList->DelItemAll();
 }
 
@@ -329,7 +327,6 @@ void ChallengeRankImpl::UnAcceptPVPConform(int button, void*) {
 // ---- Status changes, the own row's position and head pictures ----
 
 void ChallengeRankImpl::UpdatePVPRankStatus(const std::string& openId, int status) {
-    RecordCall("UpdatePVPRankStatus", openId, status);
     Player* player = SignedInPlayer();
     ChallengeSystem* pvp = RankChallenges(player);
     if (pvp == nullptr || m_RankList == nullptr) return;
@@ -347,7 +344,6 @@ void ChallengeRankImpl::UpdatePVPRankStatus(const std::string& openId, int statu
 }
 
 void ChallengeRankImpl::PositionMyItem() {
-    RecordCall("PositionMyItem");
     Player* player = SignedInPlayer();
     ChallengeSystem* pvp = RankChallenges(player);
     ZoGUIListBoxCol* list = m_RankList;

@@ -22,17 +22,6 @@ DebugArchivesUIImpl::DebugArchivesUIImpl() = default;
 
 DebugArchivesUIImpl::~DebugArchivesUIImpl() = default;
 
-ZoGUIWindow* DebugArchivesUIImpl::CreateInstance() { return LoadTopWindow(kLayout, &DebugArchivesUIImpl::Create); }
-
-ZoGUIWindow* DebugArchivesUIImpl::Create() { return new DebugArchivesUIImpl(); }
-
-void DebugArchivesUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    VeyWindow::OnLoadChildren(args);
-    Btn_Close = FindControl<ZoGUIButton>(this, "Btn_Close");
-    Btn_AllClear = FindControl<ZoGUIButton>(this, "Btn_AllClear");
-    ListBoxAdv_SelectFile = FindControl<ZoGUIListBoxCol>(this, "ListBoxAdv_SelectFile");
-}
-
 const std::vector<std::string>* DebugArchivesUIImpl::RecorderList(std::int32_t kind) {
     const Recorder* recorder = Recorder::self;
     if (recorder == nullptr) return nullptr;
@@ -50,10 +39,10 @@ const std::vector<std::string>* DebugArchivesUIImpl::RecorderList(std::int32_t k
 
 void DebugArchivesUIImpl::LoadList(std::int32_t kind) {
     mListKind = kind;
-    if (ListBoxAdv_SelectFile != nullptr) ListBoxAdv_SelectFile->DelItemAll();
+    mUi.ListBoxAdv_SelectFile->DelItemAll();
     const std::vector<std::string>* files = RecorderList(kind);
     mFiles = files != nullptr ? *files : std::vector<std::string>();
-    if (ListBoxAdv_SelectFile != nullptr && !mFiles.empty()) ListBoxAdv_SelectFile->AddItem(0, mFiles.size());
+    if (!mFiles.empty()) mUi.ListBoxAdv_SelectFile->AddItem(0, mFiles.size());
 }
 
 void DebugArchivesUIImpl::LoadSavedPics() { LoadList(kKindSavedBoards); }
@@ -70,16 +59,18 @@ void DebugArchivesUIImpl::SetDebugVisible(bool on) {
 
 void DebugArchivesUIImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     VeyWindow::OnEventListBoxItemShow(args);
-    if (ListBoxAdv_SelectFile == nullptr || args.mSender != ListBoxAdv_SelectFile) return;
+    if (args.mSender != mUi.ListBoxAdv_SelectFile) return;
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     const auto index = static_cast<long>(args.mParam1);
     if (row == nullptr || index < 0 || static_cast<std::size_t>(index) >= mFiles.size()) return;
-    SetLabelText(FindControl<ZoGUILabel>(row, "Lab_SaveDate"), mFiles[static_cast<std::size_t>(index)]);
+    DebugFileRowBinder shown;
+    if (!shown.Bind(row)) return;
+    SetLabelText(shown.Lab_SaveDate, mFiles[static_cast<std::size_t>(index)]);
 }
 
 void DebugArchivesUIImpl::OnEventListBoxSelection(ZoGUIEventArgs& args) {
     VeyWindow::OnEventListBoxSelection(args);
-    ZoGUIListBoxCol* list = ListBoxAdv_SelectFile;
+    ZoGUIListBoxCol* list = mUi.ListBoxAdv_SelectFile;
     if (list == nullptr || args.mSender != list) return;
     std::size_t chosen = list->mItemInfos.size();
     for (std::size_t i = 0; i < list->mItemInfos.size(); ++i) {
@@ -125,10 +116,10 @@ void DebugArchivesUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     VeyWindow::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == Btn_Close) {
+    if (sender == mUi.Btn_Close) {
         Hide(true);
-    } else if (sender == Btn_AllClear) {
-        if (ListBoxAdv_SelectFile != nullptr) ListBoxAdv_SelectFile->DelItemAll();
+    } else if (sender == mUi.Btn_AllClear) {
+        mUi.ListBoxAdv_SelectFile->DelItemAll();
         // Predetermined boards come with the resources: they are never deleted here.
         if (Recorder::self != nullptr) {
             if (mListKind == kKindReplays) Recorder::self->RemoveAllReplayFile();

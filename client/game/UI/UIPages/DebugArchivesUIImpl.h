@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "VeyWindow.h"
+#include "PageDesign.h"
+#include "VeyUI_Debug_LoadBinder.h"
 
 class ZoGUIButton;
 class ZoGUIListBoxCol;
@@ -14,10 +15,9 @@ namespace VeyGame {
 // The timed round's developer archive page (page type 4): lists the debug recorder's stored files of
 // one kind (saved board situations, replays or predetermined boards), hands the tapped one to the
 // round and deletes all files of a kind. The round's developer panel opens it.
-class DebugArchivesUIImpl : public VeyWindow {
+class DebugArchivesUIImpl : public BoundPage<VeyUI_Debug_LoadBinder, DebugArchivesUIImpl> {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr const char* kLayout = "UI/Layout/Game/VeyUI_Debug_Load.zoLayout";
     // The kinds of list.
     static constexpr std::int32_t kKindSavedBoards = 0;
     static constexpr std::int32_t kKindReplays = 1;
@@ -28,11 +28,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Loads the layout into the desktop, hidden; null when it cannot be loaded.
-    static ZoGUIWindow* CreateInstance();
-    static ZoGUIWindow* Create();
-
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     // The button sound, then "Btn_Close" hides the page and "Btn_AllClear" empties the list and
     // deletes the stored files of its kind (predetermined boards are never deleted).
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
@@ -48,9 +43,6 @@ public:
     static void SetDebugVisible(bool on);
 
     std::int32_t mListKind = kKindSavedBoards;
-    ZoGUIButton* Btn_Close = nullptr;
-    ZoGUIButton* Btn_AllClear = nullptr;
-    ZoGUIListBoxCol* ListBoxAdv_SelectFile = nullptr;
     // The names the rows show, copied from the recorder when the list was loaded.
     std::vector<std::string> mFiles;
 

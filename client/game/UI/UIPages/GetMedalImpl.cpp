@@ -20,6 +20,7 @@
 #include "SignedInPlayer.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoParticleSFX.h"

@@ -52,64 +52,48 @@ std::string LBSRankCallYouImp::MessageDate(std::int64_t seconds) {
     return std::to_string(utc.tm_mon + 1) + UIText(kTextMonth) + std::to_string(utc.tm_mday) + UIText(kTextDay);
 }
 
-void LBSRankCallYouImp::OnLoadChildren(ZoGUIEventArgs& args) {
-    LBSCallYouDesign::OnLoadChildren(args);
-    m_pan_Setting = FindControl<ZoGUIPanel>(this, "pan_Setting");
-    m_ChallengeList = FindControl<ZoGUIListBoxCol>(this, "ChallengeList");
-    m_btn_Back = FindControl<ZoGUIButton>(this, "btn_Back");
-    m_pic_UpArrow = FindControl<ZoGUIPicture>(this, "pic_UpArrow");
-    m_pic_DownArrow = FindControl<ZoGUIPicture>(this, "pic_DownArrow");
-    m_lab_NoShow = FindControl<ZoGUILabel>(this, "lab_NoShow");
-    m_btn_clear = FindControl<ZoGUIButton>(this, "btn_clear");
-    m_lab_AddTips = FindControl<ZoGUILabel>(this, "lab_AddTips");
-    HideControl(m_lab_NoShow);
-}
-
 void LBSRankCallYouImp::ShowEmpty(bool empty) {
-    ShowControlIf(m_lab_NoShow, empty);
-    ShowControlIf(m_lab_AddTips, !empty);
-    ShowControlIf(m_btn_clear, !empty);
+    ShowControlIf(mUi.lab_NoShow, empty);
+    ShowControlIf(mUi.lab_AddTips, !empty);
+    ShowControlIf(mUi.btn_clear, !empty);
 }
 
 void LBSRankCallYouImp::Show() {
-    RecordCall("Show");
-    LBSCallYouDesign::Show(true);
+    VeyWindow::Show(true);
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
-    ShowControlIf(m_pan_Setting, true, true);
+    ShowControlIf(mUi.pan_Setting, true, true);
     const bool empty = player->GetLBSSystem().GetMessages().empty();
     ShowEmpty(empty);
     if (empty) {
-        HideControl(m_pic_UpArrow);
-        HideControl(m_pic_DownArrow);
+        HideControl(mUi.pic_UpArrow);
+        HideControl(mUi.pic_DownArrow);
     }
 }
 
 void LBSRankCallYouImp::AddPeopleList() {
-    RecordCall("AddPeopleList");
-    if (m_pan_Setting != nullptr && (m_pan_Setting->mScale.x != 1.0f || m_pan_Setting->mScale.y != 1.0f)) {
-        m_pan_Setting->mScale = ZoVector2(1.0f, 1.0f);
-        m_pan_Setting->RecalcRecur();
+    if (mUi.pan_Setting->mScale.x != 1.0f || mUi.pan_Setting->mScale.y != 1.0f) {
+        mUi.pan_Setting->mScale = ZoVector2(1.0f, 1.0f);
+        mUi.pan_Setting->RecalcRecur();
     }
     mSelectedMessage = -1;
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_ChallengeList == nullptr) return;
-    m_ChallengeList->DelItemAll();
+    if (player == nullptr) return;
+    mUi.ChallengeList->DelItemAll();
     const std::size_t groups = player->GetLBSSystem().GetUserGroups().size();
-    if (groups > 0) m_ChallengeList->AddItem(0, groups);
+    if (groups > 0) mUi.ChallengeList->AddItem(0, groups);
 }
 
 void LBSRankCallYouImp::ClearRankList() {
-    RecordCall("ClearRankList");
-    if (m_ChallengeList != nullptr) m_ChallengeList->DelItemAll();
+    mUi.ChallengeList->DelItemAll();
     ShowEmpty(true);
 }
 
 void LBSRankCallYouImp::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    LBSCallYouDesign::OnEventListBoxItemShow(args);
-    ZoGUIListBoxCol* list = m_ChallengeList;
+    VeyWindow::OnEventListBoxItemShow(args);
+    ZoGUIListBoxCol* list = mUi.ChallengeList;
     if (list == nullptr || args.mSender != list) return;
-    RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
+    RankRows::ShowScrollHints(list, mUi.pic_UpArrow, mUi.pic_DownArrow);
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     Player* player = SignedInPlayer();
     if (row == nullptr || player == nullptr) return;
@@ -127,12 +111,14 @@ void LBSRankCallYouImp::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     if (first < 0 || static_cast<std::size_t>(first) >= messages.size()) return;
     const LBSMessageInfo& m = messages[static_cast<std::size_t>(first)];
 
-    ZoGUIControl* sex = FindControl<ZoGUIControl>(row, "PicCon_Sex");
+    MessageRowBinder shown;
+    if (!shown.Bind(row)) return;
+    ZoGUIControl* sex = shown.PicCon_Sex;
     ShowControlIf(sex, m.value == 1 || m.value == 2);
     if (m.value == 1 || m.value == 2) RankRows::SetFrame(sex, m.value == 1 ? 0 : 1);
     row->mUserText = m.senderOpenId;
-    ZoGUIControl* rich = FindControl<ZoGUIControl>(row, "pic_RichIcon");
-    ZoGUIControl* border = FindControl<ZoGUIControl>(row, "picc_bordercover");
+    ZoGUIControl* rich = shown.pic_RichIcon;
+    ZoGUIControl* border = shown.picc_bordercover;
     HideControl(rich);
     ShowControlIf(border, true);
     RankRows::SetFrame(border, 0);
@@ -146,8 +132,7 @@ void LBSRankCallYouImp::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
             RankRows::SetFrame(border, 1);
         }
     }
-    if (auto* label = FindControl<ZoGUIRichText>(row, "lab_name");
-        label != nullptr && label->mRichElemList.size() >= 2) {
+    if (ZoGUIRichText* label = shown.lab_name; label->mRichElemList.size() >= 2) {
         ZoGUIRichText::RichElem first = label->mRichElemList[0];
         const float width = label->mRenderSZ.ToReal(label->mAcceptSZLS).x;
         first.mText = AddDotStringSet(label, 0, name, width > 0 ? static_cast<unsigned>(width) : 0, 3);
@@ -159,24 +144,23 @@ void LBSRankCallYouImp::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
         label->SetRichElem(1, second);
         label->SplitElem();
     }
-    RankRows::SetText(FindControl<ZoGUIControl>(row, "lab_lefttime"), MessageDate(m.time));
-    RankRows::SetText(FindControl<ZoGUIControl>(row, "lab_ItemText"),
-                      m.status == 0 ? UIText(kTextUnread) : std::string());
+    RankRows::SetText(shown.lab_lefttime, MessageDate(m.time));
+    RankRows::SetText(shown.lab_ItemText, m.status == 0 ? UIText(kTextUnread) : std::string());
 }
 
 void LBSRankCallYouImp::OnEventButtonClick(ZoGUIEventArgs& args) {
-    LBSCallYouDesign::OnEventButtonClick(args);
+    VeyWindow::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr || RankRows::Animating(m_pan_Setting) || !mVisible) return;
-    if (sender == m_btn_Back) {
-        ShowControlIf(m_pan_Setting, false, true);
+    if (sender == nullptr || RankRows::Animating(mUi.pan_Setting) || !mVisible) return;
+    if (sender == mUi.btn_Back) {
+        ShowControlIf(mUi.pan_Setting, false, true);
         if (mMainWindowComp != nullptr) {
             mMainWindowComp->PopUIStatus();
             mMainWindowComp->BackLBS();
         }
         return;
     }
-    if (sender == m_btn_clear) {
+    if (sender == mUi.btn_clear) {
         Player* player = SignedInPlayer();
         GameNetHandler* hub = GameNetHandler::GetInstance();
         if (player == nullptr || hub == nullptr) return;
@@ -195,16 +179,17 @@ void LBSRankCallYouImp::OnEventButtonClick(ZoGUIEventArgs& args) {
         ClearRankList();
         return;
     }
-    RankAchievementButton(m_ChallengeList, args);
+    RankAchievementButton(mUi.ChallengeList, args);
 }
 
 bool LBSRankCallYouImp::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
-    if (list == nullptr || sender == nullptr || !list->WasDescendant(sender) || sender->mName != "btn_LBSMessage")
-        return false;
+    if (list == nullptr || sender == nullptr || !list->WasDescendant(sender)) return false;
     ZoGUIListBoxAdvItem* row = list->GetItem(sender);
+    MessageRowBinder shown;
+    if (row == nullptr || !shown.Bind(row) || sender != shown.btn_LBSMessage) return false;
     Player* player = SignedInPlayer();
-    if (row == nullptr || player == nullptr) return false;
+    if (player == nullptr) return false;
     LBSSystem& nearby = player->GetLBSSystem();
     const int group = row->GetIndex();
     if (group < 0 || static_cast<std::size_t>(group) >= nearby.GetUserGroups().size()) return false;
@@ -213,12 +198,11 @@ bool LBSRankCallYouImp::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventA
     mSelectedMessage = indices.empty() ? -1 : indices.front();
     RefreshAchivement();
     if (mSelectedMessage >= 0 && static_cast<std::size_t>(mSelectedMessage) < nearby.GetMessages().size())
-        RankRows::SetText(FindControl<ZoGUIControl>(row, "lab_ItemText"), std::string());
+        RankRows::SetText(shown.lab_ItemText, std::string());
     return true;
 }
 
 void LBSRankCallYouImp::RefreshAchivement() {
-    RecordCall("RefreshAchivement");
     Player* player = SignedInPlayer();
     GameNetHandler* hub = GameNetHandler::GetInstance();
     if (player == nullptr || hub == nullptr || mSelectedMessage < 0) return;
@@ -245,8 +229,8 @@ void LBSRankCallYouImp::RefreshAchivement() {
 }
 
 void LBSRankCallYouImp::OnEventHide(ZoGUIEventArgs& args) {
-    LBSCallYouDesign::OnEventHide(args);
-    if (args.mSender != m_pan_Setting || m_pan_Setting == nullptr || mMainWindowComp == nullptr) return;
+    VeyWindow::OnEventHide(args);
+    if (args.mSender != mUi.pan_Setting || mMainWindowComp == nullptr) return;
     if (mMainWindowComp->TopUIStatus() != kUIStatusLBSRank) return;
     mMainWindowComp->BackLBS();
     if (Player* player = SignedInPlayer()) player->GetLBSSystem().ClearMessageMail();
@@ -258,6 +242,6 @@ void LBSRankCallYouImp::UserImage_CallBack(const char* openId, int) {
         page->SetImageContent(openId);
 }
 
-void LBSRankCallYouImp::SetImageContent(const std::string& openId) { RankRows::PutAvatar(m_ChallengeList, openId); }
+void LBSRankCallYouImp::SetImageContent(const std::string& openId) { RankRows::PutAvatar(mUi.ChallengeList, openId); }
 
 }  // namespace VeyGame

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ControllerLinks.h"
-#include "LBSCallYouDesign.h"
+#include "LBSMessageBinder.h"
+#include "PageDesign.h"
 
 class ZoGUIButton;
 class ZoGUILabel;
@@ -14,25 +14,26 @@ class ZoGUIPicture;
 
 namespace VeyGame {
 
+class MainWindowComp;
+
 // The nearby players' message page (page type 32): one row per sender with his first message,
 // the clear-all button, and a sender's profile in its message view. The lobby's controller
 // (mMainWindowComp) opens it when the message mails arrive. Main thread only.
-class LBSRankCallYouImp : public LBSCallYouDesign, public ControllerLinks {
+class LBSRankCallYouImp : public BoundPage<LBSMessageBinder, LBSRankCallYouImp> {
 public:
-    inline static const ZoRTTI sRTTI{"LBSRankCallYouImp", &LBSCallYouDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"LBSRankCallYouImp", &VeyWindow::sRTTI};
     // The unread mark of a row.
     static constexpr std::int32_t kTextUnread = 510005;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
     void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
 
     // Shows the page in its empty or filled state.
     void Show();
-    using LBSCallYouDesign::Show;
+    using VeyWindow::Show;
     // One row per sender.
     void AddPeopleList();
     void ClearRankList();
@@ -44,17 +45,10 @@ public:
     // The date of a message (server seconds, read as UTC): "<month><100029><day><100030>".
     static std::string MessageDate(std::int64_t seconds);
 
+    // The lobby's controller, not owned; null when no lobby runs.
+    MainWindowComp* mMainWindowComp = nullptr;
     // The message of the sender last chosen; -1 none.
     std::int32_t mSelectedMessage = -1;
-
-    ZoGUIPanel* m_pan_Setting = nullptr;
-    ZoGUIListBoxCol* m_ChallengeList = nullptr;
-    ZoGUIButton* m_btn_Back = nullptr;
-    ZoGUIPicture* m_pic_UpArrow = nullptr;
-    ZoGUIPicture* m_pic_DownArrow = nullptr;
-    ZoGUILabel* m_lab_NoShow = nullptr;
-    ZoGUIButton* m_btn_clear = nullptr;
-    ZoGUILabel* m_lab_AddTips = nullptr;
 
 private:
     void ShowEmpty(bool empty);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ControllerLinks.h"
-#include "MainWindowUI.h"
+#include "MainWindowBinder.h"
+#include "PageDesign.h"
 #include "PanelType.h"
 #include "ZoVector2.h"
 
@@ -33,11 +33,10 @@ class Player;
 // The lobby page (page type 6): a swiper of two pages (the main page with the friends' rank list
 // and the lobby's entries, the item page with the pre-game items) and the panels over it. The
 // page lives for the whole run; its controller (MainWindowComp) attaches itself and receives
-// every request the page makes. The page records the orders it gets (PageCallLog), so that its
-// drivers can be checked. Main thread only.
-class MainWindow : public MainWindowUI, public PageCallLog {
+// every request the page makes. Main thread only.
+class MainWindow : public BoundPage<MainWindowBinder, MainWindow> {
 public:
-    inline static const ZoRTTI sRTTI{"MainWindow", &MainWindowUI::sRTTI};
+    inline static const ZoRTTI sRTTI{"MainWindow", &VeyWindow::sRTTI};
     static constexpr PanelType kPanelType = PanelType_MainWindow;
     // Slots of the item panel and of the PvP item panel.
     static constexpr int kItemSlots = 5;
@@ -61,7 +60,6 @@ public:
 
     // ---- Window hooks ----
     void Update(float seconds) override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventMouseDown(ZoGUIEventArgs& args) override;
@@ -259,39 +257,10 @@ public:
     ZoVector2 mDropHeartFrom;
     ZoVector2 mDropHeartTo;
 
-    // ---- Controls (null when the layout lacks them) ----
-    ZoGUISwiper* m_swip_main = nullptr;
-    ZoGUIControl* m_page1 = nullptr;
-    ZoGUIControl* m_page2 = nullptr;
-    ZoGUIButton* m_btn_Reward = nullptr;
-    ZoGUIButton* m_btn_more = nullptr;
-    ZoGUIButton* m_btn_touchmore = nullptr;
-    ZoGUILabel* m_lab_moreTips = nullptr;
-    ZoGUILabel* m_lab_PZAcTips = nullptr;
-    ZoGUIButton* m_btn_ActivityCenter = nullptr;
-    ZoGUILabel* m_lab_ActivityTips = nullptr;
-    ZoGUIPicture* m_pic_ACNTips = nullptr;
-    ZoGUILabel* m_lab_Actground = nullptr;
-    ZoGUIPanel* m_pan_ChallengeList = nullptr;
-    ZoGUIListBoxCol* m_ChallengeList = nullptr;
-    ZoGUIPanel* m_pan_weeklymatch = nullptr;
-    ZoGUIButton* m_btn_weeklymatch = nullptr;
-    ZoGUIPanel* m_pan_dayactivity = nullptr;
-    ZoGUIButton* m_btn_activity = nullptr;
-    ZoGUIPanel* m_pan_item = nullptr;
-    ZoGUIPanel* m_pan_item_inner = nullptr;
-    ZoGUIPanel* m_pan_item_PVP = nullptr;
-    std::array<ZoGUIControl*, kItemSlots> m_itemSelect{};
-    std::array<ZoGUIControl*, kItemSlots> m_itemRight{};
-    std::array<ZoGUIControl*, kItemSlots> m_itemChosen{};
-    std::array<ZoGUIControl*, kItemSlots> m_itemUnlock{};
-    std::array<ZoGUIControl*, kPvpItemSlots> m_pvpSelect{};
-    std::array<ZoGUIControl*, kPvpItemSlots> m_pvpRight{};
-    std::array<ZoGUIControl*, kPvpItemSlots> m_pvpChosen{};
-    std::array<ZoGUIControl*, kPvpItemSlots> m_pvpUnlock{};
-    // Bound from the item panel in use (bindSPChild).
+    // ---- Controls the page groups or switches (the others are read from mUi) ----
+    // The item panel in use (bindSPChild): the item page's or the PvP one's.
     ZoGUIPanel* m_ChallengeListBK = nullptr;
-    ZoGUIControl* m_pan_itemtips = nullptr;
+    ZoGUIPanel* m_pan_itemtips = nullptr;
     ZoGUIButton* m_btn_itemhelp = nullptr;
     std::array<ZoGUIPictureCondition*, 3> m_piccon_item{};
     ZoGUIPictureCondition* m_piccon_itemSP = nullptr;
@@ -300,50 +269,28 @@ public:
     ZoGUILabel* m_lab_Sheld = nullptr;
     ZoGUILabel* m_lab_Sheldnum = nullptr;
     ZoGUIPanel* m_spSelectitem = nullptr;
-    ZoGUIControl* m_pan_seleced = nullptr;
+    ZoGUIPanel* m_pan_seleced = nullptr;
     ZoGUILabel* m_lab_itemSPname = nullptr;
-    ZoGUIControl* m_pan_price = nullptr;
+    ZoGUIPanel* m_pan_price = nullptr;
     ZoGUILabel* m_spPricenum = nullptr;
-    ZoGUIControl* m_spItemselect = nullptr;
-    ZoGUIControl* m_pic_AniGotShine = nullptr;
+    ZoGUIPictureCondition* m_spItemselect = nullptr;
+    ZoGUIPicture* m_pic_AniGotShine = nullptr;
+    ZoGUIPicture* m_pic_AniSai = nullptr;
+    ZoGUIPicture* m_pic_Shadow = nullptr;
+    ZoGUIPicture* m_spFree = nullptr;
+    ZoGUILabel* m_spChosenPrice = nullptr;
+    ZoGUIPicture* m_spDiamond = nullptr;
     ZoGUIPicture* m_pic_Anilock = nullptr;
-    ZoGUIControl* m_pan_itemlocked = nullptr;
-    ZoGUIControl* m_lab_newitem = nullptr;
-    // The random-item panel and its tutorial.
-    ZoGUIPanel* m_ItemSP_Panel = nullptr;
-    ZoGUIPanel* m_ItemSPFirst_Panel = nullptr;
-    ZoGUIPanel* m_ItemSPSecond_Panel = nullptr;
-    ZoGUIPanel* m_ItemSP_Tutorial = nullptr;
-    ZoGUIControl* m_ItemSP_Tutorial_Anim = nullptr;
-    // The cost line.
-    ZoGUILabel* m_lab_totalmoney = nullptr;
-    // Item help, feedback and contact.
-    ZoGUIPanel* m_pan_itemhelp = nullptr;
-    ZoGUIButton* m_helpClose = nullptr;
-    ZoGUIListBoxCol* m_ListBox_itemIntro = nullptr;
-    ZoGUIPanel* m_pan_FeedBack = nullptr;
-    ZoGUIButton* m_btn_Closed = nullptr;
-    ZoGUIButton* m_btn_Send = nullptr;
-    ZoGUIMultiEditBox* m_MultiEdit_Text = nullptr;
-    ZoGUIPanel* m_pan_Contact = nullptr;
+    ZoGUIPanel* m_pan_itemlocked = nullptr;
+    ZoGUILabel* m_lab_newitem = nullptr;
+    // The contact links in their order, and the two item panels' settings, close and pet buttons
+    // (the item page's first).
     std::array<ZoGUIButton*, 5> m_webButtons{};
-    ZoGUILabel* m_lab_phonenum = nullptr;
-    ZoGUILabel* m_lab_velkefunum = nullptr;
-    ZoGUILabelCondition* m_labc_velkefuname = nullptr;
     std::array<ZoGUIButton*, 2> m_btn_setting{};
     std::array<ZoGUIButton*, 2> m_itemClose{};
-    ZoGUIPanel* m_pan_mailbox = nullptr;
-    ZoGUIPanel* m_pan_Anistart = nullptr;
-    ZoGUIControl* m_pic_AniHeart = nullptr;
-    ZoGUIControl* m_pan_Anibreak = nullptr;
-    ZoGUIButton* m_btn_Shop = nullptr;
-    // The invite prompt.
-    ZoGUIPanel* m_pan_InviteForce = nullptr;
-    ZoGUIPanel* m_pan_Force = nullptr;
-    ZoGUIButton* m_btn_CpInviteForce = nullptr;
-    ZoGUIButton* m_btn_KoInviteForce = nullptr;
-    ZoGUIButton* m_btn_Close = nullptr;
-    // The sub-menu: variant 1 (normal), 2 (switch 8 on) and 3 (membership).
+    std::array<ZoGUIButton*, 2> m_btn_Mypet{};
+    // The sub-menu: variant 1 (normal), 2 (switch 8 on) and 3 (membership); null where a variant
+    // has no such control.
     struct SubMenu {
         ZoGUIPanel* panel = nullptr;
         ZoGUIPanel* lbsPanel = nullptr;
@@ -362,19 +309,33 @@ public:
         ZoGUILabel* vipTips = nullptr;
     };
     std::array<SubMenu, 3> mMenus{};
-    ZoGUIButton* m_btn_Speical = nullptr;
-    ZoGUIButton* m_btn_PetHome = nullptr;
-    ZoGUILabel* m_lab_PetHomeground = nullptr;
-    ZoGUILabel* m_lab_AniFreePet = nullptr;
-    ZoGUILabel* m_lab_AniFreeSkill = nullptr;
-    ZoGUIButton* m_btn_Puzzle = nullptr;
-    ZoGUIPanel* m_Pane_PVP = nullptr;
-    ZoGUILabel* m_lab_PVPTips = nullptr;
-    ZoGUIButton* m_btn_PVP = nullptr;
+    // The parts of an item slot (named as in the description), of the item page and of the PvP
+    // panel, from the binder's slot rows.
+    struct SlotParts {
+        ZoGUIPanel* seleced = nullptr;
+        ZoGUILabel* lab_newitem = nullptr;
+        ZoGUILabel* lab_Activityitem = nullptr;
+        ZoGUILabel* lab_locked = nullptr;
+        ZoGUILabel* lab_itemname = nullptr;
+        ZoGUIPanel* pan_price = nullptr;
+        ZoGUIPicture* pic_coin = nullptr;
+        ZoGUILabel* lab_pricenum = nullptr;
+        ZoGUILabel* lab_Strikey = nullptr;
+        ZoGUILabel* lab_discount = nullptr;
+        ZoGUILabel* lab_pricenumse = nullptr;
+        ZoGUILabel* lab_Strikew = nullptr;
+        ZoGUILabel* lab_ItemNum = nullptr;
+        ZoGUIPicture* pic_free = nullptr;
+        ZoGUIPicture* pic_Anilock = nullptr;
+        ZoGUIPictureCondition* picc_itemlock = nullptr;
+        ZoGUIPictureCondition* picc_itemunlock = nullptr;
+        ZoGUIPictureCondition* picc_itemselect = nullptr;
+    };
+    std::array<SlotParts, kItemSlots> mItemSlots{};
+    std::array<SlotParts, kPvpItemSlots> mPvpSlots{};
+    // The rank list's paging buttons, in its head and tail rows.
     ZoGUIButton* m_btn_Up = nullptr;
     ZoGUIButton* m_btn_Down = nullptr;
-    ZoGUIPicture* m_pic_UpArrow = nullptr;
-    ZoGUIPicture* m_pic_DownArrow = nullptr;
     // Each swiper page's controls: 0 the main page, 1 the item page.
     struct SwiperPage {
         ZoGUIButton* addHeart = nullptr;
@@ -387,42 +348,16 @@ public:
         std::vector<ZoGUILabel*> goldenHearts;
     };
     std::array<SwiperPage, 2> mPages{};
-    ZoGUIButton* m_btn_Koadd2 = nullptr;
-    ZoGUIPanel* m_Panel_LoadingHeart = nullptr;
-    ZoGUIControl* m_pan_FirstArrow = nullptr;
-    ZoGUIPanel* m_pan_HighTips = nullptr;
-    ZoGUILabel* m_lab_HighTips = nullptr;
-    ZoGUIControl* m_pic_HighTipsCover = nullptr;
-    ZoGUIPanel* m_pan_Skillinfo = nullptr;
-    std::array<ZoGUIButton*, 2> m_btn_Mypet{};
-    // The PvP start group.
-    ZoGUIPanel* m_pan_startPVP = nullptr;
-    ZoGUIButton* m_btn_startPVP = nullptr;
-    ZoGUIPanel* m_pan_Ani = nullptr;
-    ZoGUIPanel* m_pan_PVP = nullptr;
-    ZoGUILabel* m_lab_name = nullptr;
-    ZoGUIPanel* m_pan_PVPMatch = nullptr;
-    ZoGUILabel* m_lab_changnum = nullptr;
-    ZoGUIPictureCondition* m_picc_chang = nullptr;
-    // The fruit, pet and shield figures.
-    ZoGUIButton* m_btn_FuritUP = nullptr;
-    ZoGUIPanel* m_pan_Fruit = nullptr;
-    ZoGUILabel* m_fruitAt = nullptr;
-    ZoGUIPicture* m_pic_petselect = nullptr;
-    ZoGUILabel* m_lab_PetMoney = nullptr;
-    ZoGUILabel* m_lab_PetScore = nullptr;
-    ZoGUIPanel* m_pan_petnum = nullptr;
-    ZoGUIPicture* m_pic_Fruit = nullptr;
-    ZoGUILabel* m_lab_pricenum = nullptr;
-    ZoGUILabel* m_lab_lvnum = nullptr;
-    ZoGUIPanel* m_pan_NextFruit = nullptr;
-    ZoGUILabel* m_nextFruitAt = nullptr;
-    ZoGUIPicture* m_pic_snow1 = nullptr;
 
     // Owned: the two gift-box controllers (main page, item page) and the free pet-skill panel
     // (only when a player existed at loading).
     std::array<std::unique_ptr<GiftController>, 2> mGifts;
     std::unique_ptr<FreeSkillController> mFreeSkill;
+
+protected:
+    // Groups the controls the code loops over, sets up the item slots, the gift boxes and the free
+    // pet-skill panel, and what the description cannot say.
+    void OnBound() override;
 
 private:
     // The current swiper page's panel: ChallengeListBK on page 1, pan_ChallengeList on page 0.
@@ -438,8 +373,8 @@ private:
     void SetCommonHeadFollow(bool follow) const;
     // Drops the challenge system's prepared action as a swipe to the main page does.
     static void DropPendingChallenge(Player& player);
-    void BindSubMenu(int variant, const char* panel);
-    void BindSwiperPage(int index, ZoGUIControl* page);
+    // The item panel of the mode, the feedback panel away.
+    void ShowItemPanelOfMode(const Player& player);
     void OnItemPanelClose();
     void OnRecallClicked();
     void OnPvpStartGroupShown();
@@ -450,6 +385,8 @@ private:
     bool IsPvpPanelShown() const;
     // The slot control of the visible panel (the item page first); null out of its range.
     ZoGUIControl* VisibleSlot(int slot) const;
+    // The parts of that slot; null out of its range.
+    const SlotParts* VisibleSlotParts(int slot) const;
     int VisibleSlotCount() const;
     int RandomItemCost() const;
     // The currency bar's heart button, when the bar is shown.

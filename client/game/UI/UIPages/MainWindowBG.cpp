@@ -6,14 +6,13 @@
 
 namespace VeyGame {
 
-void MainWindowBG::OnLoadChildren(ZoGUIEventArgs& args) {
-    MainWindowBGUI::OnLoadChildren(args);
+void MainWindowBG::OnBound() {
     Zo2DSImageFileMgr* images = Zo2DSImageFileMgr::sInstance;
     if (images == nullptr) return;
     const std::uint32_t id = images->GetFileID(kModuleFolder, kModuleFile, true);
     images->GetFile(id);
 }
 
-void MainWindowBG::SetCatAnim(bool) { SetVisibleAtOnce(m_pic_cats, true); }
+void MainWindowBG::SetCatAnim(bool) { SetVisibleAtOnce(mUi.pic_cats, true); }
 
 }  // namespace VeyGame

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "MainWindowBGUI.h"
+#include "MainWindowBGBinder.h"
+#include "PageDesign.h"
 #include "PanelType.h"
 
 namespace VeyGame {
@@ -9,30 +10,26 @@ class MainWindowComp;
 
 // The lobby's background page (page type 23): lies behind the lobby with the background picture
 // and the cat picture. Main thread only.
-class MainWindowBG : public MainWindowBGUI {
+class MainWindowBG : public BoundPage<MainWindowBGBinder, MainWindowBG> {
 public:
-    inline static const ZoRTTI sRTTI{"MainWindowBG", &MainWindowBGUI::sRTTI};
+    inline static const ZoRTTI sRTTI{"MainWindowBG", &VeyWindow::sRTTI};
     static constexpr PanelType kPanelType = PanelType_MainWindowBG;
     // Where the background picture's module file lies.
     static constexpr const char* kModuleFolder = "UI/Module/Menu/";
     static constexpr const char* kModuleFile = "game_out_bg.zoModule";
 
-    MainWindowBG() = default;
-    ~MainWindowBG() override = default;
-
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
-
-    // The binder's loading, then the background module is fetched so that it is in memory when
-    // the page shows; a missing module only loads later, when first drawn.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
-    void OnLoadProperty(ZoGUIEventArgs& args) override { MainWindowBGUI::OnLoadProperty(args); }
-    void Update(float seconds) override { MainWindowBGUI::Update(seconds); }
 
     // Makes the cat visible when it is hidden, whatever the flag: once shown the cat stays.
     void SetCatAnim(bool on);
 
     // The lobby's controller while it holds the page; not owned.
     MainWindowComp* mMainWindowComp = nullptr;
+
+protected:
+    // The background module is fetched so that it is in memory when the page shows; a missing
+    // module only loads later, when first drawn.
+    void OnBound() override;
 };
 
 }  // namespace VeyGame

@@ -98,23 +98,23 @@ void MainWindow::LeaveAfterPanel(std::int32_t action) {
 
 bool MainWindow::IsStartButton(const ZoGUIControl* control) const {
     return control != nullptr &&
-           (control == mPages[0].start || control == mPages[1].start || control == m_btn_startPVP);
+           (control == mPages[0].start || control == mPages[1].start || control == mUi.btn_startPVP);
 }
 
 // ---- Button clicks ----
 
 void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
-    MainWindowUI::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     Player* player = SignedInPlayer();
     // Clicks wait while the swiper slides, the random item unlocks or its tutorial plays.
-    if (sender == nullptr || KeyFramesPlaying(m_page1) || ActorPlaying(m_pic_Anilock) ||
-        KeyFramesPlaying(m_ItemSP_Tutorial_Anim) || mComponent == nullptr || player == nullptr)
+    if (sender == nullptr || KeyFramesPlaying(mUi.ZoGUIPage1) || ActorPlaying(m_pic_Anilock) ||
+        KeyFramesPlaying(mUi.ItemSP_Tutorial_Anim) || mComponent == nullptr || player == nullptr)
         return;
     GameNetHandler* hub = GameNetHandler::GetInstance();
 
     // 1 to 3: the sub-menu and the rank pages.
-    if (sender == m_btn_more) {
+    if (sender == mUi.btn_more) {
         OpenSubMenuButtons();
         return;
     }
@@ -131,7 +131,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     // 4. A rank row's give-heart button: its sound, then the row's own handling below.
     if (sender->mName == "btn_giveheart") {
         if (!mRankListReady) return;
-        ZoGUIListBoxAdvItem* row = m_ChallengeList != nullptr ? m_ChallengeList->GetItem(sender) : nullptr;
+        ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(sender);
         if (row != nullptr) {
             const std::string& openId = row->mUserText;
             if (openId == player->GetOpenId()) {
@@ -188,8 +188,8 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
         return;
     }
     // 10 and 11. The shop and the mail buttons leave after the panel's hide animation.
-    if (sender == m_btn_Shop || sender == mPages[0].mailbox || sender == mPages[1].mailbox) {
-        LeaveAfterPanel(sender == m_btn_Shop ? 14 : 2);
+    if (sender == mUi.btn_Shop || sender == mPages[0].mailbox || sender == mPages[1].mailbox) {
+        LeaveAfterPanel(sender == mUi.btn_Shop ? 14 : 2);
         return;
     }
     // 12. The item panels' close buttons.
@@ -199,7 +199,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
         return;
     }
     // 13. The item help.
-    if (sender == m_helpClose) {
+    if (sender == mUi.pan_itemhelp_btn_close) {
         PlaySound(kSoundClose);
         ShowPropPanel();
         return;
@@ -207,11 +207,11 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == m_btn_itemhelp) {
         PlaySound(kSoundButton);
         ShowPropHelp();
-        if (m_pan_itemhelp != nullptr) m_pan_itemhelp->SetShowAnimPlay();
+        mUi.pan_itemhelp->SetShowAnimPlay();
         return;
     }
     // 14. The rank rows' buttons.
-    if (RankAchievementButton(m_ChallengeList, args) == 1) {
+    if (RankAchievementButton(mUi.ChallengeList, args) == 1) {
         PlaySound(kSoundButton);
         return;
     }
@@ -223,17 +223,17 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
         return;
     }
     // 16 and 17. The feedback panel.
-    if (sender == m_btn_Closed) {
+    if (sender == mUi.btn_Closed) {
         PlaySound(kSoundClose);
-        if (m_pan_FeedBack != nullptr) m_pan_FeedBack->SetHideAnimPlay();
+        mUi.pan_FeedBack->SetHideAnimPlay();
         SetFeedBackContactPanel(false);
         mFeedbackBackToSetting = true;
         return;
     }
-    if (sender == m_btn_Send) {
+    if (sender == mUi.btn_Send) {
         PlaySound(kSoundSend);
-        SetControlActive(m_btn_Send, false);
-        std::string text = m_MultiEdit_Text != nullptr ? m_MultiEdit_Text->GetTextA() : std::string();
+        SetControlActive(mUi.btn_Send, false);
+        std::string text = mUi.MultiEdit_Text->GetTextA();
         if (IsGuest()) text += player->GetOpenId();
         mComponent->Feedback(text);
         return;
@@ -246,18 +246,18 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
         }
     }
     // 19. The invite prompt: every button closes it; only the invite buttons invite after.
-    if (sender == m_btn_KoInviteForce || sender == m_btn_CpInviteForce || sender == m_btn_Close) {
-        if (m_pan_Force != nullptr) m_pan_Force->SetHideAnimPlay();
-        mInviteOnClose = sender != m_btn_Close;
+    if (sender == mUi.btn_KoInviteForce || sender == mUi.btn_CpInviteForce || sender == mUi.btn_Close) {
+        mUi.pan_Force->SetHideAnimPlay();
+        mInviteOnClose = sender != mUi.btn_Close;
         return;
     }
     // 20. The pet home.
-    if (sender == m_btn_PetHome) {
+    if (sender == mUi.btn_PetHome) {
         LeaveAfterPanel(11);
         return;
     }
     // 21. The special achievements.
-    if (sender == mMenus[0].special || sender == mMenus[2].special || sender == m_btn_Speical) {
+    if (sender == mMenus[0].special || sender == mMenus[2].special || sender == mUi.pan_more1_btn_Speical) {
         PlaySound(kSoundButton);
         CloseSubMenuButtons();
         if (IsGuest()) {
@@ -270,14 +270,14 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
         return;
     }
     // 22. PvP.
-    if (sender == m_btn_PVP) {
+    if (sender == mUi.btn_PVP) {
         PlaySound(kSoundButton);
         mPendingAction = 10;
         mComponent->SetPanelAnimPlay(false);
         return;
     }
     // 23. The level world: at once when its stage list is here, else after it arrives.
-    if (sender == m_btn_Puzzle) {
+    if (sender == mUi.btn_Puzzle) {
         PlaySound(kSoundStart);
         if (player->GetPuzzleSystem().mEnterPuzzle) {
             mComponent->EnterPuzzle(0);
@@ -287,7 +287,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
         return;
     }
     // 24. The random-item panel and its tutorial.
-    if (m_ItemSP_Panel != nullptr && m_ItemSP_Panel->WasDescendant(sender)) {
+    if (mUi.ItemSP_Panel->WasDescendant(sender)) {
         if (sender->mName == "btn_cancel" || sender->mName == "btn_hasthis") {
             CloseRandomItemPanel();
         } else if (sender->mName == "btn_gotit") {
@@ -303,7 +303,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
         return;
     }
     // 25. The activity centre.
-    if (sender == m_btn_ActivityCenter) {
+    if (sender == mUi.btn_ActivityCenter) {
         LeaveAfterPanel(15);
         return;
     }
@@ -316,7 +316,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
         }
     }
     // 27. The sub-menu's catcher.
-    if (sender == m_btn_touchmore) {
+    if (sender == mUi.btn_touchmore) {
         CloseSubMenuButtons();
         return;
     }
@@ -337,12 +337,12 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
         if (mMenus[2].vipTips != nullptr && mMenus[2].vipTips->mVisible) {
             SetVisibleAtOnce(mMenus[2].vipTips, false);
             player->SavePlayerPersistentInfo("KoVipRedDotTime", std::to_string(player->GetServerMoniTime()));
-            SetVisibleAtOnce(m_lab_moreTips, CheckShowInviteBonusRedPoint());
+            SetVisibleAtOnce(mUi.lab_moreTips, CheckShowInviteBonusRedPoint());
         }
         return;
     }
     // 30. The new-player reward window.
-    if (sender == m_btn_Reward) {
+    if (sender == mUi.btn_Reward) {
         auto* reward =
             PanelCenter::self != nullptr
                 ? ZoDynamicCast<NewPlayerRewardWindowImpl>(PanelCenter::self->GetPanel(kPageNewPlayerReward, true))
@@ -355,7 +355,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
         return;
     }
     // 31. The weekly contest, entered from the lobby: leaving it returns here, not to the level world.
-    if (sender == m_btn_weeklymatch) {
+    if (sender == mUi.btn_weeklymatch) {
         PlaySound(kSoundButton);
         if (Game::self != nullptr) {
             Game::self->GetWorldLoader()->EnterWeekGame();
@@ -364,7 +364,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
         return;
     }
     // 32. The daily activity stage.
-    if (sender == m_btn_activity) {
+    if (sender == mUi.btn_activity) {
         PlaySound(kSoundButton);
         RequestStageList(player, kMapDaily);
         return;
@@ -390,7 +390,7 @@ void MainWindow::OnRecallClicked() {
     }
     if (anyDot && player != nullptr) {
         player->SavePlayerPersistentInfo("BackFlowTime", std::to_string(player->GetServerMoniTime()));
-        SetVisibleAtOnce(m_lab_moreTips, CheckShowInviteBonusRedPoint());
+        SetVisibleAtOnce(mUi.lab_moreTips, CheckShowInviteBonusRedPoint());
     }
 }
 
@@ -441,32 +441,39 @@ void MainWindow::OnItemPanelClose() {
 
 // ---- Touches ----
 
-void MainWindow::OnEventMouseDown(ZoGUIEventArgs& args) { MainWindowUI::OnEventMouseDown(args); }
+void MainWindow::OnEventMouseDown(ZoGUIEventArgs& args) { BoundPage::OnEventMouseDown(args); }
 
 void MainWindow::OnEventMouseRise(ZoGUIEventArgs& args) {
-    MainWindowUI::OnEventMouseRise(args);
+    BoundPage::OnEventMouseRise(args);
     // A slot whose choice mark is off looks normal again after a press.
     for (int k = 0; k < kItemSlots; ++k) {
-        if (m_itemChosen[k] != nullptr && !m_itemChosen[k]->mVisible) SetVisibleAtOnce(m_itemUnlock[k], true);
+        if (mUi.pan_item_pan_item_pan_Selectitem_picc_itemselect[k] != nullptr &&
+            !mUi.pan_item_pan_item_pan_Selectitem_picc_itemselect[k]->mVisible)
+            SetVisibleAtOnce(mUi.pan_item_pan_item_pan_Selectitem_picc_itemunlock[k], true);
     }
     for (int k = 0; k < kPvpItemSlots; ++k) {
-        if (m_pvpChosen[k] != nullptr && !m_pvpChosen[k]->mVisible) SetVisibleAtOnce(m_pvpUnlock[k], true);
+        if (mUi.pan_item_PVP_pan_item_pan_Selectitem_picc_itemselect[k] != nullptr &&
+            !mUi.pan_item_PVP_pan_item_pan_Selectitem_picc_itemselect[k]->mVisible)
+            SetVisibleAtOnce(mUi.pan_item_PVP_pan_item_pan_Selectitem_picc_itemunlock[k], true);
     }
     if (mComponent == nullptr || !mInputEnabled) return;
-    if (ActorPlaying(m_pic_Anilock) || KeyFramesPlaying(m_ItemSP_Tutorial_Anim)) return;
+    if (ActorPlaying(m_pic_Anilock) || KeyFramesPlaying(mUi.ItemSP_Tutorial_Anim)) return;
     int slot = -1;
-    if (m_pan_item != nullptr && m_pan_item->mVisible) {
+    if (mUi.ZoGUIPage2_pan_item->mVisible) {
         for (int k = 0; k < kItemSlots && slot < 0; ++k) {
-            if (args.mSender != nullptr && (args.mSender == m_itemSelect[k] || args.mSender == m_itemRight[k]))
+            if (args.mSender != nullptr && (args.mSender == mUi.pan_item_pan_item_pan_Selectitem[k] ||
+                                            args.mSender == mUi.pan_item_pan_item_pan_Selectitem_pic_right[k]))
                 slot = k;
         }
-    } else if (m_pan_item_PVP != nullptr && m_pan_item_PVP->mVisible) {
+    } else if (mUi.pan_item_PVP->mVisible) {
         for (int k = 0; k < kPvpItemSlots && slot < 0; ++k) {
-            if (args.mSender != nullptr && (args.mSender == m_pvpSelect[k] || args.mSender == m_pvpRight[k])) slot = k;
+            if (args.mSender != nullptr && (args.mSender == mUi.pan_item_PVP_pan_item_pan_Selectitem[k] ||
+                                            args.mSender == mUi.pan_item_PVP_pan_item_pan_Selectitem_pic_right[k]))
+                slot = k;
         }
     }
     if (slot < 0) return;
-    if (KeyFramesPlaying(m_page1)) {
+    if (KeyFramesPlaying(mUi.ZoGUIPage1)) {
         if (mComponent->CheckPropTouchType(slot) == 1) PressItem(slot, true, true);
     } else {
         mComponent->AddProp(slot);
@@ -474,15 +481,15 @@ void MainWindow::OnEventMouseRise(ZoGUIEventArgs& args) {
 }
 
 void MainWindow::OnEventMouseClick(ZoGUIEventArgs& args) {
-    MainWindowUI::OnEventMouseClick(args);
+    BoundPage::OnEventMouseClick(args);
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr || KeyFramesPlaying(m_page1) || ActorPlaying(m_pic_Anilock) ||
-        KeyFramesPlaying(m_ItemSP_Tutorial_Anim) || mComponent == nullptr || !mInputEnabled)
+    if (sender == nullptr || KeyFramesPlaying(mUi.ZoGUIPage1) || ActorPlaying(m_pic_Anilock) ||
+        KeyFramesPlaying(mUi.ItemSP_Tutorial_Anim) || mComponent == nullptr || !mInputEnabled)
         return;
     if (sender == m_spSelectitem || sender == m_pan_seleced) {
         mComponent->OpenRandomItemGetPanel();
-    } else if (sender == m_pan_HighTips || sender == m_pic_HighTipsCover) {
-        if (m_pan_HighTips != nullptr) m_pan_HighTips->SetHideAnimPlay();
+    } else if (sender == mUi.pan_HighTips || sender == mUi.pic_HighTipsCover) {
+        mUi.pan_HighTips->SetHideAnimPlay();
         StartBattle();
     }
 }
@@ -490,36 +497,36 @@ void MainWindow::OnEventMouseClick(ZoGUIEventArgs& args) {
 // ---- Ends of animations ----
 
 void MainWindow::OnEventAnimStop(ZoGUIEventArgs& args) {
-    MainWindowUI::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     int slot = -1;
-    if (sender == m_pan_Anibreak) {
+    if (sender == mUi.pan_Anibreak) {
         mStartAnimRunning = false;
-        SetVisibleAtOnce(m_pan_Anistart, false);
+        SetVisibleAtOnce(mUi.pan_Anistart, false);
         if (mComponent != nullptr) mComponent->StartGame();
-    } else if (sender == m_page2) {
-        if (m_swip_main != nullptr && m_swip_main->mCurrPage == 1) ProcessPropTutorial();
-    } else if (sender == m_pan_FeedBack) {
+    } else if (sender == mUi.ZoGUIPage2) {
+        if (mUi.swip_main->mCurrPage == 1) ProcessPropTutorial();
+    } else if (sender == mUi.pan_FeedBack) {
         if (mFeedbackBackToSetting && mComponent != nullptr) mComponent->BackSetting(2);
         mFeedbackBackToSetting = false;
     } else if (CheckPropUnlockAnim(args, slot)) {
         if (mComponent != nullptr) mComponent->SelectUnlockProp(slot);
     } else if (sender->mName == "lab_Send") {
         sender->Hide(true);
-    } else if (sender == m_pan_ChallengeList || sender == m_ChallengeListBK) {
+    } else if (sender == mUi.pan_ChallengeList || sender == m_ChallengeListBK) {
         AfterSwiperChildrenHideAnim();
-    } else if (sender == m_pan_Force) {
+    } else if (sender == mUi.pan_Force) {
         const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
         if (anim != nullptr && anim->mEventID == ZoGUIEvent_Hide) {
-            HideControl(m_pan_InviteForce);
+            HideControl(mUi.pan_InviteForce);
             if (mInviteOnClose && mComponent != nullptr) mComponent->TryInviteFriend();
         }
     } else if (sender == m_pic_Anilock) {
         m_pic_Anilock->Hide(true);
         SetRandomItem();
         OpenRandomItemTutorial();
-    } else if (sender == m_pan_Ani) {
+    } else if (sender == mUi.pan_Ani) {
         OnPvpStartGroupShown();
     } else {
         OnSubMenuPartShown(sender);
@@ -530,29 +537,28 @@ void MainWindow::OnPvpStartGroupShown() {
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (player->IsChallenge()) {
-        HideControl(m_pan_PVPMatch);
-        ShowControlIf(m_pan_PVP, true);
+        HideControl(mUi.pan_PVPMatch);
+        ShowControlIf(mUi.pan_PVP, true);
         ChallengeSystem* challenges = player->GetChallengeSystem();
-        if (challenges == nullptr || m_lab_name == nullptr) return;
+        if (challenges == nullptr) return;
         const LocalPlayerInfo& rival = challenges->GetPlayerBaseInfoByUin(challenges->GetPendingAction().openId);
-        const float width = m_lab_name->mRenderSZ.ToReal(m_lab_name->mAcceptSZLS).x;
+        const float width = mUi.lab_name->mRenderSZ.ToReal(mUi.lab_name->mAcceptSZLS).x;
         // The name is shown as text, whatever marks it holds.
-        const std::wstring text = AddDotStringSet(m_lab_name, rival.name, static_cast<unsigned>(width), 3);
-        if (text != m_lab_name->mText) {
-            m_lab_name->mText = text;
-            m_lab_name->Redraw();
+        const std::wstring text = AddDotStringSet(mUi.lab_name, rival.name, static_cast<unsigned>(width), 3);
+        if (text != mUi.lab_name->mText) {
+            mUi.lab_name->mText = text;
+            mUi.lab_name->Redraw();
         }
     } else if (player->IsMatch()) {
-        ShowControlIf(m_pan_PVPMatch, true);
-        HideControl(m_pan_PVP);
+        ShowControlIf(mUi.pan_PVPMatch, true);
+        HideControl(mUi.pan_PVP);
         MatchSystem* match = player->GetMatchSystem();
         if (match == nullptr) return;
         const std::int32_t type = match->mChosenType;
         const bool money = match->IsMoneyMatch(type);
-        if (m_picc_chang != nullptr) m_picc_chang->SetIndex(money ? 0 : 1);
-        if (const PkgCS::PvpMatchRewardConfig* config = match->GetConfigById(type);
-            config != nullptr && m_lab_changnum != nullptr)
-            m_lab_changnum->SetTextA(std::to_string(money ? config->value2 : config->value3));
+        mUi.picc_chang->SetIndex(money ? 0 : 1);
+        if (const PkgCS::PvpMatchRewardConfig* config = match->GetConfigById(type); config != nullptr)
+            mUi.lab_changnum->SetTextA(std::to_string(money ? config->value2 : config->value3));
     }
 }
 

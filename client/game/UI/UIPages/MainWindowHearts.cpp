@@ -130,7 +130,6 @@ void MainWindow::RefreshHeartStatus(const std::vector<ZoGUILabel*>& hearts, cons
 }
 
 void MainWindow::RandOneHeartSplash(int heartCount) {
-    RecordCall("RandOneHeartSplash", heartCount);
     for (std::size_t i = 0; i < std::max(mPages[0].goldenHearts.size(), mPages[1].goldenHearts.size()); ++i) {
         for (const SwiperPage& page : mPages) {
             if (i < page.goldenHearts.size()) PlayHideKeys(page.goldenHearts[i]);
@@ -155,22 +154,21 @@ ZoVector2 MainWindow::GetHeartPos() {
 }
 
 void MainWindow::PlaySubHeartAct() {
-    RecordCall("PlaySubHeartAct");
     if (mFreeSkill != nullptr) mFreeSkill->SetCheckBoxEnable(false);
     mDropHeartPlaying = true;
-    SetVisibleAtOnce(m_pan_Anistart, true);
-    SetVisibleAtOnce(m_pic_AniHeart, true);
-    SetVisibleAtOnce(m_pan_Anibreak, false);
+    SetVisibleAtOnce(mUi.pan_Anistart, true);
+    SetVisibleAtOnce(mUi.pic_AniHeart, true);
+    SetVisibleAtOnce(mUi.pan_Anibreak, false);
     ZoGUIButton* start = mPages[1].start;
-    if (start != nullptr && m_pan_Anibreak != nullptr) {
+    if (start != nullptr) {
         const ZoVector2& at = start->GetRenderRealPTAbs();
         const ZoRect own = start->GetOwnRealRTAbs();
-        MoveToAbs(m_pan_Anibreak, ZoVector2(at.x + static_cast<float>(own.Width()) / 2.0f,
-                                            at.y + static_cast<float>(own.Height()) / 2.0f));
+        MoveToAbs(mUi.pan_Anibreak, ZoVector2(at.x + static_cast<float>(own.Width()) / 2.0f,
+                                              at.y + static_cast<float>(own.Height()) / 2.0f));
     }
     mDropHeartFrom = GetHeartPos();
-    if (m_pan_Anibreak != nullptr) mDropHeartTo = m_pan_Anibreak->GetRenderRealPTAbs();
-    MoveToAbs(m_pic_AniHeart, mDropHeartFrom);
+    mDropHeartTo = mUi.pan_Anibreak->GetRenderRealPTAbs();
+    MoveToAbs(mUi.pic_AniHeart, mDropHeartFrom);
     mDropHeartTime = 0.0f;
 }
 
@@ -191,12 +189,12 @@ void MainWindow::UpdateDropHeart(float seconds) {
         // The counter level with or below the button: a straight line with the same easing.
         at = ZoVector2(mDropHeartFrom.x + dx * ease, mDropHeartFrom.y + dy * ease);
     }
-    MoveToAbs(m_pic_AniHeart, at);
+    MoveToAbs(mUi.pic_AniHeart, at);
     if (t < 1.0f) return;
-    MoveToAbs(m_pic_AniHeart, mDropHeartTo);
+    MoveToAbs(mUi.pic_AniHeart, mDropHeartTo);
     mDropHeartPlaying = false;
-    SetVisibleAtOnce(m_pic_AniHeart, false);
-    PlayShowKeys(m_pan_Anibreak);
+    SetVisibleAtOnce(mUi.pic_AniHeart, false);
+    PlayShowKeys(mUi.pan_Anibreak);
     if (mComponent != nullptr) mComponent->PlayHeartExplode();
 }
 

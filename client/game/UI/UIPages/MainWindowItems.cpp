@@ -3,6 +3,7 @@
 // information list with its arrows, the unlock animation, the item tutorial and the weekly-contest
 // ticket count. What may be chosen and what it costs is the controller's; the page only draws.
 
+#include <array>
 #include <iterator>
 #include <string>
 
@@ -35,9 +36,11 @@ constexpr int kNoDiscount = 100;
 constexpr int kNewMarkLevels = 3;
 // Scroll distance within which an arrow counts as at its end.
 constexpr float kArrowSlack = 10.0f;
-// The information list's panels, in row order before the offset the mode picks.
-const char* const kIntroPanels[] = {"pan_UnlockItemPVP1", "pan_UnlockItemPVP2", "pan_UnlockItemSP", "pan_UnlockItem1",
-                                    "pan_UnlockItem2",    "pan_UnlockItem3",    "pan_UnlockItem4",  "pan_UnlockItem5"};
+// The information list's panels of a row, in row order before the offset the mode picks.
+std::array<ZoGUIPanel*, 8> IntroPanels(const ItemIntroRowBinder& row) {
+    return {row.pan_UnlockItemPVP1, row.pan_UnlockItemPVP2, row.pan_UnlockItemSP, row.pan_UnlockItem1,
+            row.pan_UnlockItem2,    row.pan_UnlockItem3,    row.pan_UnlockItem4,  row.pan_UnlockItem5};
+}
 
 const VeyGameConfig* Tables() { return TimedTables(); }
 PlayerData* Round() { return PlayerData::self; }
@@ -52,27 +55,18 @@ int Owned(int item) {
 
 int Price(int item) { return Tables() != nullptr ? Tables()->GetPropPrice(item, 0) : 0; }
 
-template <class T>
-T* Child(ZoGUIControl* slot, const char* name) {
-    return FindControl<T>(slot, name);
-}
-// Shows or hides a child with its key-frame show or hide animation.
-void ShowChild(ZoGUIControl* slot, const char* name, bool show, bool play = true) {
-    ZoGUIControl* child = Child<ZoGUIControl>(slot, name);
+// Shows or hides a part with its key-frame show or hide animation.
+void ShowChild(ZoGUIControl* part, bool show, bool play = true) {
     if (!play) {
-        SetVisibleAtOnce(child, show);
+        SetVisibleAtOnce(part, show);
     } else if (show) {
-        if (child != nullptr && !child->mVisible) PlayShowKeys(child);
+        if (!part->mVisible) PlayShowKeys(part);
     } else {
-        PlayHideKeys(child);
+        PlayHideKeys(part);
     }
 }
-void SetShownAtOnce(ZoGUIControl* slot, const char* name, bool show) {
-    SetVisibleAtOnce(Child<ZoGUIControl>(slot, name), show);
-}
-void SetText(ZoGUIControl* slot, const char* name, const std::string& text) {
-    if (auto* label = Child<ZoGUILabel>(slot, name)) label->SetTextA(text);
-}
+void SetShownAtOnce(ZoGUIControl* part, bool show) { SetVisibleAtOnce(part, show); }
+void SetText(ZoGUILabel* label, const std::string& text) { label->SetTextA(text); }
 
 void Tint(ZoGUIControl* slot, const ZoColor& colour) {
     if (slot->mColor == colour) return;
@@ -91,24 +85,33 @@ void Mark(ZoGUIPictureCondition* mark, unsigned long frame, bool replay) {
 
 int MainWindow::GetPropDiscount() const { return mComponent != nullptr ? mComponent->GetPropDiscount() : kNoDiscount; }
 
-bool MainWindow::IsPvpPanelShown() const { return m_pan_item_PVP != nullptr && m_pan_item_PVP->mVisible; }
+bool MainWindow::IsPvpPanelShown() const { return mUi.pan_item_PVP->mVisible; }
 
 ZoGUIControl* MainWindow::VisibleSlot(int slot) const {
     if (slot < 0) return nullptr;
-    if (m_pan_item != nullptr && m_pan_item->mVisible) return slot < kItemSlots ? m_itemSelect[slot] : nullptr;
-    if (IsPvpPanelShown()) return slot < kPvpItemSlots ? m_pvpSelect[slot] : nullptr;
+    if (mUi.ZoGUIPage2_pan_item->mVisible)
+        return slot < kItemSlots ? mUi.pan_item_pan_item_pan_Selectitem[slot] : nullptr;
+    if (IsPvpPanelShown()) return slot < kPvpItemSlots ? mUi.pan_item_PVP_pan_item_pan_Selectitem[slot] : nullptr;
+    return nullptr;
+}
+
+const MainWindow::SlotParts* MainWindow::VisibleSlotParts(int slot) const {
+    if (slot < 0) return nullptr;
+    if (mUi.ZoGUIPage2_pan_item->mVisible) return slot < kItemSlots ? &mItemSlots[slot] : nullptr;
+    if (IsPvpPanelShown()) return slot < kPvpItemSlots ? &mPvpSlots[slot] : nullptr;
     return nullptr;
 }
 
 int MainWindow::VisibleSlotCount() const {
-    if (m_pan_item != nullptr && m_pan_item->mVisible) return kItemSlots;
+    if (mUi.ZoGUIPage2_pan_item->mVisible) return kItemSlots;
     return IsPvpPanelShown() ? kPvpItemSlots : 0;
 }
 
 void MainWindow::SetPropItem(bool pvpPanel, int slot) {
     if (slot < 0 || slot >= (pvpPanel ? kPvpItemSlots : kItemSlots)) return;
-    ZoGUIControl* control = pvpPanel ? m_pvpSelect[slot] : m_itemSelect[slot];
-    if (control == nullptr) return;
+    ZoGUIControl* control =
+        pvpPanel ? mUi.pan_item_PVP_pan_item_pan_Selectitem[slot] : mUi.pan_item_pan_item_pan_Selectitem[slot];
+    const SlotParts& parts = pvpPanel ? mPvpSlots[slot] : mItemSlots[slot];
     PlayerData* round = Round();
     const int unlocked = round != nullptr ? round->unlockedPropSlots : 0;
     Tint(control, unlocked == 0 ? ZoColor(0.5f, 0.5f, 0.5f, 0.5f) : ZoColor(1.0f, 1.0f, 1.0f, 1.0f));
@@ -123,7 +126,7 @@ void MainWindow::SetPropItem(bool pvpPanel, int slot) {
     }
     if (slot >= usable) return;
 
-    SetShownAtOnce(control, "pan_seleced", false);
+    SetShownAtOnce(parts.seleced, false);
     const int item = PlayerData::GetPropIdOfSlot(slot);
     const int price = Price(item);
     const int discount = GetPropDiscount();
@@ -134,109 +137,127 @@ void MainWindow::SetPropItem(bool pvpPanel, int slot) {
     // The new and activity marks.
     if (unlocked >= 1 && slot == unlocked - 1) {
         if (discount == kNoDiscount || owned > 0) {
-            SetShownAtOnce(control, "lab_Activityitem", false);
-            SetShownAtOnce(control, "lab_newitem", level < unlockLevel + kNewMarkLevels);
+            SetShownAtOnce(parts.lab_Activityitem, false);
+            SetShownAtOnce(parts.lab_newitem, level < unlockLevel + kNewMarkLevels);
         } else {
-            SetShownAtOnce(control, "lab_Activityitem", true);
+            SetShownAtOnce(parts.lab_Activityitem, true);
         }
     } else if (slot < unlocked) {
-        SetShownAtOnce(control, "lab_newitem", false);
-        SetShownAtOnce(control, "lab_Activityitem", discount != kNoDiscount && owned <= 0);
+        SetShownAtOnce(parts.lab_newitem, false);
+        SetShownAtOnce(parts.lab_Activityitem, discount != kNoDiscount && owned <= 0);
     } else {
-        SetShownAtOnce(control, "lab_newitem", false);
-        SetShownAtOnce(control, "lab_Activityitem", false);
+        SetShownAtOnce(parts.lab_newitem, false);
+        SetShownAtOnce(parts.lab_Activityitem, false);
     }
 
-    SetShownAtOnce(control, "picc_itemselect", false);
-    SetText(control, "lab_itemname", tables->GetPropName(item));
+    SetShownAtOnce(parts.picc_itemselect, false);
+    SetText(parts.lab_itemname, tables->GetPropName(item));
 
     if (slot < unlocked || owned >= 1) {
         Tint(control, ZoColor(1.0f, 1.0f, 1.0f, 1.0f));
-        SetShownAtOnce(control, "lab_locked", false);
-        SetShownAtOnce(control, "picc_itemlock", false);
-        SetShownAtOnce(control, "picc_itemunlock", true);
-        SetShownAtOnce(control, "lab_itemname", true);
+        SetShownAtOnce(parts.lab_locked, false);
+        SetShownAtOnce(parts.picc_itemlock, false);
+        SetShownAtOnce(parts.picc_itemunlock, true);
+        SetShownAtOnce(parts.lab_itemname, true);
         mUnlockedItems.push_back(item);
     } else {
-        SetText(control, "lab_locked", "Lv." + std::to_string(unlockLevel));
-        SetShownAtOnce(control, "lab_locked", true);
-        SetShownAtOnce(control, "picc_itemlock", true);
-        SetShownAtOnce(control, "picc_itemunlock", false);
-        SetShownAtOnce(control, "lab_itemname", false);
+        SetText(parts.lab_locked, "Lv." + std::to_string(unlockLevel));
+        SetShownAtOnce(parts.lab_locked, true);
+        SetShownAtOnce(parts.picc_itemlock, true);
+        SetShownAtOnce(parts.picc_itemunlock, false);
+        SetShownAtOnce(parts.lab_itemname, false);
     }
 
-    SetText(control, "lab_pricenum", std::to_string(price));
-    SetText(control, "lab_pricenumse", std::to_string(DiscountedAmount(price, discount)));
-    SetText(control, "lab_ItemNum", std::to_string(owned));
+    SetText(parts.lab_pricenum, std::to_string(price));
+    SetText(parts.lab_pricenumse, std::to_string(DiscountedAmount(price, discount)));
+    SetText(parts.lab_ItemNum, std::to_string(owned));
 
     if (owned <= 0) {
-        SetShownAtOnce(control, "pic_free", false);
-        SetShownAtOnce(control, "lab_ItemNum", false);
+        SetShownAtOnce(parts.pic_free, false);
+        SetShownAtOnce(parts.lab_ItemNum, false);
         if (slot < unlocked) {
-            for (const char* name : {"pan_price", "pic_coin", "lab_pricenum"}) SetShownAtOnce(control, name, true);
-            SetShownAtOnce(control, "lab_Strikey", discount != kNoDiscount);
-            SetShownAtOnce(control, "lab_discount", discount != kNoDiscount);
-            if (discount != kNoDiscount)
-                SetText(control, "lab_discount", std::to_string(DiscountedAmount(price, discount)));
-            SetShownAtOnce(control, "lab_pricenumse", false);
-            SetShownAtOnce(control, "lab_Strikew", false);
+            for (ZoGUIControl* part :
+                 {static_cast<ZoGUIControl*>(parts.pan_price), static_cast<ZoGUIControl*>(parts.pic_coin),
+                  static_cast<ZoGUIControl*>(parts.lab_pricenum)})
+                SetShownAtOnce(part, true);
+            SetShownAtOnce(parts.lab_Strikey, discount != kNoDiscount);
+            SetShownAtOnce(parts.lab_discount, discount != kNoDiscount);
+            if (discount != kNoDiscount) SetText(parts.lab_discount, std::to_string(DiscountedAmount(price, discount)));
+            SetShownAtOnce(parts.lab_pricenumse, false);
+            SetShownAtOnce(parts.lab_Strikew, false);
         } else {
-            for (const char* name : {"pan_price", "pic_coin", "lab_pricenum", "lab_Strikey", "lab_pricenumse",
-                                     "lab_Strikew", "lab_discount"}) {
-                SetShownAtOnce(control, name, false);
+            for (ZoGUIControl* part :
+                 {static_cast<ZoGUIControl*>(parts.pan_price), static_cast<ZoGUIControl*>(parts.pic_coin),
+                  static_cast<ZoGUIControl*>(parts.lab_pricenum), static_cast<ZoGUIControl*>(parts.lab_Strikey),
+                  static_cast<ZoGUIControl*>(parts.lab_pricenumse), static_cast<ZoGUIControl*>(parts.lab_Strikew),
+                  static_cast<ZoGUIControl*>(parts.lab_discount)}) {
+                SetShownAtOnce(part, false);
             }
         }
     } else {
-        for (const char* name : {"lab_ItemNum", "pan_price", "pic_coin"}) SetShownAtOnce(control, name, true);
-        for (const char* name : {"lab_pricenum", "lab_Strikey", "lab_pricenumse", "lab_Strikew", "lab_discount"}) {
-            SetShownAtOnce(control, name, false);
+        for (ZoGUIControl* part :
+             {static_cast<ZoGUIControl*>(parts.lab_ItemNum), static_cast<ZoGUIControl*>(parts.pan_price),
+              static_cast<ZoGUIControl*>(parts.pic_coin)})
+            SetShownAtOnce(part, true);
+        for (ZoGUIControl* part :
+             {static_cast<ZoGUIControl*>(parts.lab_pricenum), static_cast<ZoGUIControl*>(parts.lab_Strikey),
+              static_cast<ZoGUIControl*>(parts.lab_pricenumse), static_cast<ZoGUIControl*>(parts.lab_Strikew),
+              static_cast<ZoGUIControl*>(parts.lab_discount)}) {
+            SetShownAtOnce(part, false);
         }
-        SetShownAtOnce(control, "pic_free", true);
+        SetShownAtOnce(parts.pic_free, true);
     }
 }
 
 void MainWindow::PressItem(int slot, bool chosen, bool animate) {
-    RecordCall("PressItem", slot, chosen, animate);
-    ZoGUIControl* control = VisibleSlot(slot);
-    if (control == nullptr) return;
+    const SlotParts* visible = VisibleSlotParts(slot);
+    if (visible == nullptr) return;
+    const SlotParts& parts = *visible;
     const int item = PlayerData::GetPropIdOfSlot(slot);
     const int price = Price(item);
     const int discount = GetPropDiscount();
     const bool owned = Owned(item) > 0;
     if (chosen) {
-        for (const char* name : {"lab_pricenum", "lab_Strikey", "lab_Strikew", "picc_itemunlock"})
-            ShowChild(control, name, false, true);
-        ShowChild(control, "picc_itemselect", true, true);
-        ShowChild(control, "lab_discount", false, true);
+        for (ZoGUIControl* part :
+             {static_cast<ZoGUIControl*>(parts.lab_pricenum), static_cast<ZoGUIControl*>(parts.lab_Strikey),
+              static_cast<ZoGUIControl*>(parts.lab_Strikew), static_cast<ZoGUIControl*>(parts.picc_itemunlock)})
+            ShowChild(part, false, true);
+        ShowChild(parts.picc_itemselect, true, true);
+        ShowChild(parts.lab_discount, false, true);
         if (!owned) {
-            ShowChild(control, "pic_free", false, true);
-            SetText(control, "lab_pricenumse", std::to_string(DiscountedAmount(price, discount)));
-            ShowChild(control, "lab_pricenumse", true, true);
+            ShowChild(parts.pic_free, false, true);
+            SetText(parts.lab_pricenumse, std::to_string(DiscountedAmount(price, discount)));
+            ShowChild(parts.lab_pricenumse, true, true);
         } else {
-            ShowChild(control, "pic_free", true, true);
-            ShowChild(control, "lab_pricenumse", false, true);
+            ShowChild(parts.pic_free, true, true);
+            ShowChild(parts.lab_pricenumse, false, true);
         }
-        ShowChild(control, "pan_seleced", true, animate);
+        ShowChild(parts.seleced, true, animate);
         SetSelectNum(animate);
     } else {
-        SetText(control, "lab_pricenum", std::to_string(price));
-        for (const char* name : {"lab_pricenumse", "lab_Strikew", "pan_seleced"}) ShowChild(control, name, false, true);
-        ShowChild(control, "picc_itemunlock", true, true);
-        ShowChild(control, "picc_itemselect", false, true);
+        SetText(parts.lab_pricenum, std::to_string(price));
+        for (ZoGUIControl* part :
+             {static_cast<ZoGUIControl*>(parts.lab_pricenumse), static_cast<ZoGUIControl*>(parts.lab_Strikew),
+              static_cast<ZoGUIControl*>(parts.seleced)})
+            ShowChild(part, false, true);
+        ShowChild(parts.picc_itemunlock, true, true);
+        ShowChild(parts.picc_itemselect, false, true);
         if (!owned) {
-            ShowChild(control, "pic_free", false, true);
-            ShowChild(control, "lab_pricenum", true, true);
+            ShowChild(parts.pic_free, false, true);
+            ShowChild(parts.lab_pricenum, true, true);
             if (discount != kNoDiscount) {
-                ShowChild(control, "lab_Strikey", true, true);
-                SetText(control, "lab_discount", std::to_string(DiscountedAmount(price, discount)));
-                ShowChild(control, "lab_discount", true, true);
+                ShowChild(parts.lab_Strikey, true, true);
+                SetText(parts.lab_discount, std::to_string(DiscountedAmount(price, discount)));
+                ShowChild(parts.lab_discount, true, true);
             } else {
-                ShowChild(control, "lab_Strikey", false, true);
+                ShowChild(parts.lab_Strikey, false, true);
             }
         } else {
-            ShowChild(control, "pic_free", true, true);
-            for (const char* name : {"lab_pricenum", "lab_Strikey", "lab_discount"})
-                ShowChild(control, name, false, true);
+            ShowChild(parts.pic_free, true, true);
+            for (ZoGUIControl* part :
+                 {static_cast<ZoGUIControl*>(parts.lab_pricenum), static_cast<ZoGUIControl*>(parts.lab_Strikey),
+                  static_cast<ZoGUIControl*>(parts.lab_discount)})
+                ShowChild(part, false, true);
         }
     }
     SetPropShortInfo(chosen ? slot : -1);
@@ -278,51 +299,56 @@ void MainWindow::InitSelectNum(int count) {
 }
 
 void MainWindow::SetItemCostUI(int total, int otherTotal, bool) {
-    RecordCall("SetItemCostUI", total, otherTotal);
-    for (ZoGUIControl* bar : {FindControl<ZoGUIControl>(m_pan_item, "pan_bottom"),
-                              FindControl<ZoGUIControl>(m_pan_item_PVP, "pan_bottom_pvp")}) {
-        if (bar == nullptr) continue;
-        SetText(bar, "lab_totalmoney", std::to_string(total));
-        const bool cut = otherTotal != total;
-        SetShownAtOnce(bar, "lab_cutinfo", cut);
-        SetShownAtOnce(bar, "lab_cutmoney", cut);
-        SetShownAtOnce(bar, "lab_Strikethrough", cut);
-        if (cut) SetText(bar, "lab_cutmoney", std::to_string(otherTotal));
+    struct CostBar {
+        ZoGUILabel* total;
+        ZoGUILabel* info;
+        ZoGUILabel* other;
+        ZoGUILabel* strike;
+    };
+    const bool cut = otherTotal != total;
+    for (const CostBar& bar : {CostBar{mUi.pan_bottom_lab_totalmoney, mUi.pan_bottom_lab_cutinfo,
+                                       mUi.pan_bottom_lab_cutmoney, mUi.pan_bottom_lab_Strikethrough},
+                               CostBar{mUi.pan_bottom_pvp_lab_totalmoney, mUi.pan_bottom_pvp_lab_cutinfo,
+                                       mUi.pan_bottom_pvp_lab_cutmoney, mUi.pan_bottom_pvp_lab_Strikethrough}}) {
+        SetText(bar.total, std::to_string(total));
+        SetShownAtOnce(bar.info, cut);
+        SetShownAtOnce(bar.other, cut);
+        SetShownAtOnce(bar.strike, cut);
+        if (cut) SetText(bar.other, std::to_string(otherTotal));
     }
     if (Round() != nullptr) Round()->userGameVO.itemCost = total;
 }
 
 void MainWindow::RefreshItemActivity() {
-    RecordCall("RefreshItemActivity");
     const int count = VisibleSlotCount();
     const int discount = GetPropDiscount();
     for (int slot = 0; slot < count; ++slot) {
-        ZoGUIControl* control = VisibleSlot(slot);
-        if (control == nullptr) continue;
+        const SlotParts& parts = *VisibleSlotParts(slot);
         const int item = PlayerData::GetPropIdOfSlot(slot);
         const int price = Price(item);
-        SetText(control, "lab_pricenum", std::to_string(price));
+        SetText(parts.lab_pricenum, std::to_string(price));
         const std::string cut = Owned(item) > 0 ? "0" : std::to_string(DiscountedAmount(price, discount));
-        SetText(control, "lab_discount", cut);
-        SetText(control, "lab_pricenumse", cut);
+        SetText(parts.lab_discount, cut);
+        SetText(parts.lab_pricenumse, cut);
     }
 }
 
 void MainWindow::SetPropInfoList() {
-    if (m_ListBox_itemIntro == nullptr) return;
-    m_ListBox_itemIntro->DelItemAll();
+    mUi.ListBox_itemIntro->DelItemAll();
     Player* player = SignedInPlayer();
     const int level = player != nullptr ? static_cast<int>(player->GetLevel()) : 1;
     int rows = static_cast<int>(mUnlockedItems.size());
     if (Tables() != nullptr && level >= Tables()->GetRandomPropUnlockLevel()) ++rows;
     SetControlActive(m_btn_itemhelp, rows >= 1);
-    if (rows >= 1) m_ListBox_itemIntro->AddItem(0, static_cast<unsigned long>(rows));
+    if (rows >= 1) mUi.ListBox_itemIntro->AddItem(0, static_cast<unsigned long>(rows));
 }
 
 void MainWindow::ShowItemIntroList(ZoGUIEventArgs& args) {
     auto* row = reinterpret_cast<ZoGUIControl*>(args.mParam2);
-    if (row == nullptr) return;
-    for (const char* name : kIntroPanels) SetShownAtOnce(row, name, false);
+    ItemIntroRowBinder cells;
+    if (row == nullptr || !cells.Bind(row)) return;
+    const std::array<ZoGUIPanel*, 8> panels = IntroPanels(cells);
+    for (ZoGUIPanel* part : panels) SetShownAtOnce(part, false);
     CalItemIntroList();
     Player* player = SignedInPlayer();
     if (player == nullptr || Tables() == nullptr) return;
@@ -334,28 +360,27 @@ void MainWindow::ShowItemIntroList(ZoGUIEventArgs& args) {
     } else {
         panel = randomLocked ? r + 3 : r + 2;
     }
-    if (panel >= 0 && panel < static_cast<int>(std::size(kIntroPanels)))
-        ShowChild(row, kIntroPanels[panel], true, true);
+    if (panel >= 0 && panel < static_cast<int>(panels.size()))
+        ShowChild(panels[static_cast<std::size_t>(panel)], true, true);
 }
 
 void MainWindow::CalItemIntroList() {
-    if (m_ListBox_itemIntro == nullptr || m_ListBox_itemIntro->mItemTemplateCtrl == nullptr) return;
-    const float value = static_cast<float>(m_ListBox_itemIntro->mVScrollValue);
-    const float rest = static_cast<float>(m_ListBox_itemIntro->mVMaxScrollValue) - value;
-    SetVisibleAtOnce(FindControl<ZoGUIControl>(m_pan_itemhelp, "pic_UpArrow"), value > kArrowSlack);
-    SetVisibleAtOnce(FindControl<ZoGUIControl>(m_pan_itemhelp, "pic_DownArrow"), rest > kArrowSlack);
+    if (mUi.ListBox_itemIntro->mItemTemplateCtrl == nullptr) return;
+    const float value = static_cast<float>(mUi.ListBox_itemIntro->mVScrollValue);
+    const float rest = static_cast<float>(mUi.ListBox_itemIntro->mVMaxScrollValue) - value;
+    SetVisibleAtOnce(mUi.pan_itemhelp_pic_UpArrow, value > kArrowSlack);
+    SetVisibleAtOnce(mUi.pan_itemhelp_pic_DownArrow, rest > kArrowSlack);
 }
 
 void MainWindow::OnEventVScrollChanged(ZoGUIEventArgs& args) {
-    MainWindowUI::OnEventVScrollChanged(args);
-    if (args.mSender != nullptr && args.mSender == m_ListBox_itemIntro) CalItemIntroList();
+    BoundPage::OnEventVScrollChanged(args);
+    if (args.mSender != nullptr && args.mSender == mUi.ListBox_itemIntro) CalItemIntroList();
 }
 
 void MainWindow::UnlockProp(int slot) {
-    RecordCall("UnlockProp", slot);
-    ZoGUIControl* control = VisibleSlot(slot);
-    auto* anim = Child<ZoGUIControl>(control, "pic_Anilock");
-    if (anim == nullptr) return;
+    const SlotParts* parts = VisibleSlotParts(slot);
+    if (parts == nullptr) return;
+    ZoGUIPicture* anim = parts->pic_Anilock;
     anim->Hide(true);
     anim->Show(true);
 }
@@ -363,9 +388,7 @@ void MainWindow::UnlockProp(int slot) {
 bool MainWindow::CheckPropUnlockAnim(ZoGUIEventArgs& args, int& slot) {
     const int count = VisibleSlotCount();
     for (int k = 0; k < count; ++k) {
-        ZoGUIControl* control = VisibleSlot(k);
-        if (control != nullptr && args.mSender != nullptr &&
-            Child<ZoGUIControl>(control, "pic_Anilock") == args.mSender) {
+        if (args.mSender != nullptr && VisibleSlotParts(k)->pic_Anilock == args.mSender) {
             slot = k;
             return true;
         }
@@ -374,17 +397,15 @@ bool MainWindow::CheckPropUnlockAnim(ZoGUIEventArgs& args, int& slot) {
 }
 
 void MainWindow::ProcessPropTutorial() {
-    RecordCall("ProcessPropTutorial");
     if (mComponent == nullptr || VeyTutorial::self == nullptr) return;
     const int action = mComponent->GetPropTutorial();
     if (action != 0) VeyTutorial::self->StartAction(action);
 }
 
 void MainWindow::InitWeekGameTicketNumber() {
-    RecordCall("InitWeekGameTicketNumber");
-    auto* label = FindControl<ZoGUILabel>(m_pan_weeklymatch, "lab_weeklymatchTips");
+    ZoGUILabel* label = mUi.lab_weeklymatchTips;
     Player* player = SignedInPlayer();
-    if (label == nullptr || player == nullptr) return;
+    if (player == nullptr) return;
     const int tickets = player->GetWeekGameSystem().mTicketCount;
     if (tickets == 0) {
         PlayHideKeys(label);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "MainWindowLBSRankUI.h"
-#include "PageCallLog.h"
+#include "LBSRankBinder.h"
+#include "PageDesign.h"
 #include "PanelType.h"
 
 class ZoGUIButton;
@@ -22,18 +22,16 @@ class MainWindowComp;
 // The nearby players' rank page (page type 31): the players around the player's position with
 // rank, sex, avatar, name, distance, score, landlord mark, progress and pet; the sex filter, the
 // messages button with its badge, and the menu that clears the stored position. The lobby's
-// controller opens it, locates, sends the requests and hands the results on. It records the
-// orders it gets (PageCallLog). Main thread only.
-class MainWindowLBSRank : public MainWindowLBSRankUI, public PageCallLog {
+// controller opens it, locates, sends the requests and hands the results on. Main thread only.
+class MainWindowLBSRank : public BoundPage<LBSRankBinder, MainWindowLBSRank> {
 public:
-    inline static const ZoRTTI sRTTI{"MainWindowLBSRank", &MainWindowLBSRankUI::sRTTI};
+    inline static const ZoRTTI sRTTI{"MainWindowLBSRank", &VeyWindow::sRTTI};
     static constexpr PanelType kPanelType = PanelType_LBSRank;
     // The tail hint row shows below this many players; the top-three marks from it on.
     static constexpr unsigned kShortList = 5;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventMouseClick(ZoGUIEventArgs& args) override;
@@ -69,29 +67,6 @@ public:
     bool mCanTouch = true;
     // The player's own position values, from his nearby entry.
     std::int32_t mOwnPosition[2] = {0, 0};
-
-    ZoGUIPanel* m_pan_ChallengeList = nullptr;
-    ZoGUIListBoxCol* m_ChallengeList = nullptr;
-    ZoGUIButton* m_btn_Back = nullptr;
-    ZoGUIPicture* m_pic_UpArrow = nullptr;
-    ZoGUIPicture* m_pic_DownArrow = nullptr;
-    ZoGUILabel* m_lab_AccTitle = nullptr;
-    ZoGUIPictureCondition* m_Piccon_UPDownL = nullptr;
-    ZoGUIPictureCondition* m_Piccon_UPDownS = nullptr;
-    ZoGUIPanel* m_pan_SexChoose = nullptr;
-    ZoGUIToggle* m_tog_All = nullptr;
-    ZoGUIToggle* m_tog_Man = nullptr;
-    ZoGUIToggle* m_tog_Woman = nullptr;
-    ZoGUIPicture* m_pic_PauseBG = nullptr;
-    ZoGUIButton* m_btn_more = nullptr;
-    ZoGUIPanel* m_panel_Pause = nullptr;
-    ZoGUIButton* m_btn_clearquit = nullptr;
-    ZoGUIButton* m_btn_check = nullptr;
-    ZoGUIButton* m_btn_cancel = nullptr;
-    ZoGUILabel* m_lab_messageTipsbtn = nullptr;
-    ZoGUILabel* m_lab_messageTips = nullptr;
-    ZoGUIPicture* m_pic_Loading = nullptr;
-    ZoGUILabel* m_lab_Loadingtip = nullptr;
 
 private:
     // The menu or the list panel plays its show or hide animation.

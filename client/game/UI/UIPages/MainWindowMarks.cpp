@@ -74,7 +74,6 @@ void HidePart(ZoGUIControl* control) {
 // ---- Badges ----
 
 void MainWindow::SetNewMailCount(int count) {
-    RecordCall("SetNewMailCount", count);
     for (SwiperPage& page : mPages) {
         if (count < 1) {
             HideControl(page.mailTips);
@@ -86,7 +85,6 @@ void MainWindow::SetNewMailCount(int count) {
 }
 
 void MainWindow::SetMailSenderCount(int count) {
-    RecordCall("SetMailSenderCount", count);
     const bool open1 = mMenus[0].panel != nullptr && mMenus[0].panel->mVisible;
     const bool open2 = mMenus[1].panel != nullptr && mMenus[1].panel->mVisible;
     if (!open1 && !open2) return;
@@ -102,7 +100,7 @@ void MainWindow::SetMailSenderCount(int count) {
 
 bool MainWindow::CheckShowInviteBonusRedPoint() {
     Player* player = SignedInPlayer();
-    if (m_btn_more == nullptr || !m_btn_more->mVisible || player == nullptr || !player->mReturningFlag) return false;
+    if (!mUi.btn_more->mVisible || player == nullptr || !player->mReturningFlag) return false;
     const std::string stored = player->GetPlayerPersistentInfoByKey("BackFlowTime");
     if (stored.empty()) return true;
     long seen = 0;
@@ -118,7 +116,6 @@ bool MainWindow::CheckShowInviteBonusRedPoint() {
 }
 
 void MainWindow::CheckActivityDot() {
-    RecordCall("CheckActivityDot");
     Player* player = SignedInPlayer();
     if (player == nullptr) {
         // Nobody signed in: the session is over.
@@ -126,71 +123,60 @@ void MainWindow::CheckActivityDot() {
         GameNetHandler::GetInstance()->Logout();
         return;
     }
-    ShowControlIf(m_lab_PZAcTips, HasRunningActivity(player->GetPuzzleSystem()));
+    ShowControlIf(mUi.lab_PZAcTips, HasRunningActivity(player->GetPuzzleSystem()));
 }
 
 void MainWindow::ShowActivityCenterTip(bool on) {
-    RecordCall("ShowActivityCenterTip", on);
     Player* player = SignedInPlayer();
-    ShowControlIf(m_lab_ActivityTips, on && player != nullptr && !player->mLoginSwitch8);
+    ShowControlIf(mUi.lab_ActivityTips, on && player != nullptr && !player->mLoginSwitch8);
 }
 
 void MainWindow::RefreshNewPvpFlag() {
     Player* player = SignedInPlayer();
     const ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
     if (challenges == nullptr) return;
-    ShowControlIf(m_lab_PVPTips, challenges->GetRecvCount() > 0);
+    ShowControlIf(mUi.Pane_PVP_lab_PVPTips, challenges->GetRecvCount() > 0);
 }
 
 void MainWindow::SetPetButtonShow(bool on) {
-    RecordCall("SetPetButtonShow", on);
-    SetVisibleAtOnce(m_btn_PetHome, on);
-    SetVisibleAtOnce(m_lab_PetHomeground, on);
+    SetVisibleAtOnce(mUi.btn_PetHome, on);
+    SetVisibleAtOnce(mUi.lab_PetHomeground, on);
 }
 
-void MainWindow::SetDropHeartPanStatus(bool on) {
-    RecordCall("SetDropHeartPanStatus", on);
-    SetVisibleAtOnce(m_pan_Anistart, on);
-}
+void MainWindow::SetDropHeartPanStatus(bool on) { SetVisibleAtOnce(mUi.pan_Anistart, on); }
 
 void MainWindow::SetLBSBtnEnable() {
-    RecordCall("SetLBSBtnEnable");
     for (int v = 0; v < 2; ++v) {
         if (mMenus[v].panel != nullptr && mMenus[v].panel->mVisible) SetControlActive(mMenus[v].lbs, true);
     }
 }
 
 void MainWindow::EnableSharePerformance(bool on) {
-    RecordCall("EnableSharePerformance", on);
     Player* player = SignedInPlayer();
     const bool active = on && CvPlatformUtil::GetIns()->mShareEnabled;
-    ZoGUIButton* recall = player != nullptr && player->mLoginSwitch8 ? m_btn_Koadd2 : mMenus[0].recall;
+    ZoGUIButton* recall = player != nullptr && player->mLoginSwitch8 ? mUi.btn_Koadd2 : mMenus[0].recall;
     SetControlActive(recall, active);
 }
 
 void MainWindow::ShowInviteWaittingStyle(bool waiting) {
-    RecordCall("ShowInviteWaittingStyle", waiting);
     ZoGUIControl* rowMark = nullptr;
-    if (m_ChallengeList != nullptr && mInviteRowIndex >= 0) {
-        ZoGUIControl* row = m_ChallengeList->GetItem(static_cast<unsigned long>(mInviteRowIndex));
-        rowMark = FindControl<ZoGUIControl>(FindControl<ZoGUIControl>(row, "InviteItem"), "Panel_LoadingHeart");
+    if (mInviteRowIndex >= 0) {
+        ZoGUIControl* row = mUi.ChallengeList->GetItem(static_cast<unsigned long>(mInviteRowIndex));
+        if (RankRowBinder cells; row != nullptr && cells.Bind(row)) rowMark = cells.InviteItem_Panel_LoadingHeart;
     }
-    ShowControlIf(m_Panel_LoadingHeart, waiting);
+    ShowControlIf(mUi.Panel_LoadingHeart, waiting);
     ShowControlIf(rowMark, waiting);
 }
 
 void MainWindow::ShowInviteTalk() {
-    RecordCall("ShowInviteTalk");
     Player* player = SignedInPlayer();
-    if ((player != nullptr && player->mLoginSwitch8) || m_pan_InviteForce == nullptr ||
-        LoginPlatform() == kPlatformGuest)
-        return;
-    m_pan_InviteForce->Show(true);
-    ShowControlIf(m_pan_Force, true);
-    if (m_pan_Force != nullptr) m_pan_Force->SetShowAnimPlay();
+    if ((player != nullptr && player->mLoginSwitch8) || LoginPlatform() == kPlatformGuest) return;
+    mUi.pan_InviteForce->Show(true);
+    ShowControlIf(mUi.pan_Force, true);
+    mUi.pan_Force->SetShowAnimPlay();
     const bool chat = LoginPlatform() == kPlatformChat;
-    ShowControlIf(m_btn_CpInviteForce, chat);
-    ShowControlIf(m_btn_KoInviteForce, !chat);
+    ShowControlIf(mUi.btn_CpInviteForce, chat);
+    ShowControlIf(mUi.btn_KoInviteForce, !chat);
 }
 
 // ---- The sub-menu ----
@@ -214,11 +200,11 @@ void MainWindow::OpenSubMenuButtons() {
         ShowPart(open.line2);
         ShowPart(open.special, false);
     }
-    ShowControlIf(m_btn_touchmore, true);
+    ShowControlIf(mUi.btn_touchmore, true);
 }
 
 void MainWindow::CloseSubMenuButtons() {
-    HideControl(m_btn_touchmore);
+    HideControl(mUi.btn_touchmore);
     Player* player = SignedInPlayer();
     const bool switch8 = player != nullptr && player->mLoginSwitch8;
     SubMenu& open = mMenus[switch8 ? 1 : 0];
@@ -239,46 +225,38 @@ void MainWindow::CloseSubMenuButtons() {
 // ---- Feedback and contact ----
 
 void MainWindow::ShowFeedbackPanel() {
-    RecordCall("ShowFeedbackPanel");
-    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(m_swip_main), static_cast<ZoGUIControl*>(m_pan_ChallengeList),
-                            static_cast<ZoGUIControl*>(m_pan_item), static_cast<ZoGUIControl*>(m_pan_item_PVP)}) {
+    for (ZoGUIControl* c :
+         {static_cast<ZoGUIControl*>(mUi.swip_main), static_cast<ZoGUIControl*>(mUi.pan_ChallengeList),
+          static_cast<ZoGUIControl*>(mUi.ZoGUIPage2_pan_item), static_cast<ZoGUIControl*>(mUi.pan_item_PVP)}) {
         SetVisibleAtOnce(c, false);
     }
-    if (m_pan_FeedBack != nullptr) {
-        SetVisibleAtOnce(m_pan_FeedBack, true);
-        m_pan_FeedBack->SetShowAnimPlay();
-    }
+    SetVisibleAtOnce(mUi.pan_FeedBack, true);
+    mUi.pan_FeedBack->SetShowAnimPlay();
     Player* player = SignedInPlayer();
     std::string text;
     if (player != nullptr && LoginPlatform() == kPlatformGuest) text = UIText(kTextGuestFeedback) + player->GetOpenId();
-    if (m_MultiEdit_Text != nullptr) m_MultiEdit_Text->SetTextA(text);
+    mUi.MultiEdit_Text->SetTextA(text);
     SetFeedBackContactPanel(true);
-    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(m_pan_itemhelp), static_cast<ZoGUIControl*>(mPages[0].start),
-                            static_cast<ZoGUIControl*>(m_btn_startPVP), static_cast<ZoGUIControl*>(m_btn_setting[0]),
-                            static_cast<ZoGUIControl*>(m_btn_setting[1]), static_cast<ZoGUIControl*>(m_pan_mailbox),
-                            static_cast<ZoGUIControl*>(m_btn_more)}) {
+    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mUi.pan_itemhelp), static_cast<ZoGUIControl*>(mPages[0].start),
+                            static_cast<ZoGUIControl*>(mUi.btn_startPVP), static_cast<ZoGUIControl*>(m_btn_setting[0]),
+                            static_cast<ZoGUIControl*>(m_btn_setting[1]), static_cast<ZoGUIControl*>(mUi.pan_mailbox),
+                            static_cast<ZoGUIControl*>(mUi.btn_more)}) {
         SetVisibleAtOnce(c, false);
     }
     if (mComponent != nullptr) mComponent->SetShowCommonHeart(false);
 }
 
 void MainWindow::SetFeedBackContactPanel(bool on) {
-    RecordCall("SetFeedBackContactPanel", on);
-    if (m_pan_Contact == nullptr) return;
-    SetVisibleAtOnce(m_pan_Contact, on);
+    SetVisibleAtOnce(mUi.pan_Contact, on);
     if (!on) return;
-    FillServiceContacts(m_lab_phonenum, m_labc_velkefuname, m_lab_velkefunum);
+    FillServiceContacts(mUi.lab_phonenum, mUi.labc_velkefuname, mUi.lab_velkefunum);
 }
 
-void MainWindow::SetSendFeedbackBtnEnable() {
-    RecordCall("SetSendFeedbackBtnEnable");
-    SetControlActive(m_btn_Send, true);
-}
+void MainWindow::SetSendFeedbackBtnEnable() { SetControlActive(mUi.btn_Send, true); }
 
 // ---- Fruit, pet and shield figures ----
 
 void MainWindow::ResetFruitShow() {
-    RecordCall("ResetFruitShow");
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     // The pet of the first attack slot and its bonuses.
@@ -288,23 +266,24 @@ void MainWindow::ResetFruitShow() {
     const PetAttackQueue queue = pets != nullptr ? pets->GetAttackQueue() : PetAttackQueue();
     PetInfo* pet = pets != nullptr && queue.IsEquipted(0) ? pets->FindPetInfo(queue.GetEquiptPet(0)) : nullptr;
     if (pet != nullptr) {
-        pets->SetAnimationWithPetHeadAvatar(m_pic_petselect, 0, pet->typeId);
+        pets->SetAnimationWithPetHeadAvatar(mUi.pic_petselect, 0, pet->typeId);
         score = BonusText(pet->GetScoreAddtion());
         gold = BonusText(pet->GetMoneyAddtion());
-        ShowControlIf(m_pic_petselect, true);
+        ShowControlIf(mUi.pic_petselect, true);
     } else {
-        HideControl(m_pic_petselect);
+        HideControl(mUi.pic_petselect);
     }
-    SetLabelText(m_lab_PetScore, score);
-    SetLabelText(m_lab_PetMoney, gold);
+    SetLabelText(mUi.lab_PetScore, score);
+    SetLabelText(mUi.lab_PetMoney, gold);
     // The fruit bullet and the gain of its next level.
     FruitBulletSystem& fruit = player->GetFruitBulletSystem();
-    fruit.SetPicWithFruitAvatar(m_pic_Fruit, fruit.mLevel);
-    SetLabelText(m_lab_lvnum, std::to_string(fruit.mLevel));
-    SetLabelText(m_lab_pricenum, std::to_string(fruit.mNextCost));
-    SetLabelText(m_fruitAt, std::to_string(fruit.mAttackPower + fruit.mExtraAttack));
-    SetLabelText(m_nextFruitAt, std::to_string(fruit.mNextAttackPower - fruit.mAttackPower - fruit.mExtraAttack));
-    ShowControlIf(m_pan_Fruit, true);
+    fruit.SetPicWithFruitAvatar(mUi.pic_Fruit, fruit.mLevel);
+    SetLabelText(mUi.lab_lvnum, std::to_string(fruit.mLevel));
+    SetLabelText(mUi.ZoGUIPage2_lab_pricenum, std::to_string(fruit.mNextCost));
+    SetLabelText(mUi.pan_Fruit_lab_At, std::to_string(fruit.mAttackPower + fruit.mExtraAttack));
+    SetLabelText(mUi.pan_NextFruit_lab_At,
+                 std::to_string(fruit.mNextAttackPower - fruit.mAttackPower - fruit.mExtraAttack));
+    ShowControlIf(mUi.pan_Fruit, true);
     // The shield: its level and value from the last shield notification.
     if (PetShieldSystem* shield = player->GetPetShieldSystem()) {
         const std::int32_t level = shield->mLastNtf[0];

@@ -59,9 +59,8 @@ constexpr PkgCS::PVPMATCH_STATUS kStatusAgain = PkgCS::PVPMATCH_AGAIN;
 // ---- Helpers ----
 
 ZoGUIControl* MainWindow::CurrentPagePanel() const {
-    if (m_swip_main == nullptr) return nullptr;
-    if (m_swip_main->mCurrPage == 1) return m_ChallengeListBK;
-    if (m_swip_main->mCurrPage == 0) return m_pan_ChallengeList;
+    if (mUi.swip_main->mCurrPage == 1) return m_ChallengeListBK;
+    if (mUi.swip_main->mCurrPage == 0) return mUi.pan_ChallengeList;
     return nullptr;
 }
 
@@ -100,12 +99,11 @@ void MainWindow::DropPendingChallenge(Player& player) {
 // ---- Swiper and panels ----
 
 void MainWindow::SetCurrPage(long page, bool animate) {
-    RecordCall("SetCurrPage", page, animate);
     Player* player = SignedInPlayer();
     const bool pvp = player != nullptr && player->IsPVP();
     bindSPChild(!pvp);
-    SetVisibleAtOnce(m_pan_item, !pvp);
-    SetVisibleAtOnce(m_pan_item_PVP, pvp);
+    SetVisibleAtOnce(mUi.ZoGUIPage2_pan_item, !pvp);
+    SetVisibleAtOnce(mUi.pan_item_PVP, pvp);
     if (mComponent != nullptr) mComponent->SetShowCommonHeart(false);
     // The currency bar follows the lobby; without one the lobby goes on without it.
     if (PuzzleCommonHeadImpl* head = CommonHead()) {
@@ -117,17 +115,13 @@ void MainWindow::SetCurrPage(long page, bool animate) {
         head->SetHeartButton(true);
         head->Show(true);
     }
-    if (m_swip_main != nullptr) m_swip_main->SetCurrPage(page, animate);
+    mUi.swip_main->SetCurrPage(page, animate);
     ResetFruitShow();
 }
 
-void MainWindow::SetSwiperCanMove(bool canMove) {
-    RecordCall("SetSwiperCanMove", canMove);
-    if (m_swip_main != nullptr) m_swip_main->mCanMove = canMove;
-}
+void MainWindow::SetSwiperCanMove(bool canMove) { mUi.swip_main->mCanMove = canMove; }
 
 void MainWindow::SetSwiperChildAnimPlay(bool show) {
-    RecordCall("SetSwiperChildAnimPlay", show);
     ZoGUIControl* panel = CurrentPagePanel();
     if (panel == nullptr) return;
     if (show) {
@@ -138,93 +132,120 @@ void MainWindow::SetSwiperChildAnimPlay(bool show) {
 }
 
 void MainWindow::bindSPChild(bool itemPanel) {
-    ZoGUIControl* slot = FindControl<ZoGUIControl>(itemPanel ? m_pan_item_inner : m_pan_item_PVP, "pan_itemSP");
-    if (slot == nullptr) return;
-    ZoGUIControl* container = itemPanel ? m_pan_item : m_pan_item_PVP;
-    m_ChallengeListBK = FindControl<ZoGUIPanel>(container, "ChallengeListBK");
-    m_pan_itemtips = FindControl<ZoGUIControl>(container, "pan_itemtips");
-    m_btn_itemhelp = FindControl<ZoGUIButton>(container, "btn_itemhelp");
+    const MainWindowBinder& ui = mUi;
+    if (itemPanel) {
+        m_ChallengeListBK = ui.pan_item_ChallengeListBK;
+        m_pan_itemtips = ui.pan_item_pan_itemtips;
+        m_btn_itemhelp = ui.pan_item_btn_itemhelp;
+        m_piccon_item = ui.pan_item_piccon_item;
+        m_piccon_itemSP = ui.pan_item_piccon_itemSP;
+        m_pan_Sheld = ui.pan_item_pan_Sheld;
+        m_pic_Sheld = ui.pan_item_pan_Sheld_pic_Sheld;
+        m_lab_Sheld = ui.pan_item_pan_Sheld_lab_Sheld;
+        m_lab_Sheldnum = ui.pan_item_pan_Sheld_lab_Sheldnum;
+        m_spSelectitem = ui.pan_item_pan_itemSP_pan_Selectitem;
+        m_pic_Anilock = ui.pan_item_pan_itemSP_pic_Anilock;
+        m_pan_itemlocked = ui.pan_item_pan_itemSP_pan_itemlocked;
+        m_lab_newitem = ui.pan_item_pan_itemSP_lab_newitem;
+        m_pan_seleced = ui.pan_item_pan_itemSP_pan_Selectitem_pan_seleced;
+        m_lab_itemSPname = ui.pan_item_pan_itemSP_pan_Selectitem_lab_itemSPname;
+        m_pan_price = ui.pan_item_pan_itemSP_pan_Selectitem_pan_price;
+        m_spPricenum = ui.pan_item_pan_itemSP_pan_Selectitem_pan_price_lab_pricenum;
+        m_spItemselect = ui.pan_item_pan_itemSP_pan_Selectitem_picc_itemselect;
+        m_pic_AniGotShine = ui.pan_item_pan_itemSP_pan_Selectitem_pic_AniGotShine;
+        m_pic_AniSai = ui.pan_item_pan_itemSP_pan_Selectitem_pic_AniSai;
+        m_pic_Shadow = ui.pan_item_pan_itemSP_pan_Selectitem_pic_Shadow;
+        m_spFree = ui.pan_item_pan_itemSP_pan_Selectitem_pan_price_pic_free;
+        m_spChosenPrice = ui.pan_item_pan_itemSP_pan_Selectitem_pan_price_lab_pricenumse;
+        m_spDiamond = ui.pan_item_pan_itemSP_pan_Selectitem_pan_price_pic_dia;
+    } else {
+        m_ChallengeListBK = ui.pan_item_PVP_ChallengeListBK;
+        m_pan_itemtips = ui.pan_item_PVP_pan_itemtips;
+        m_btn_itemhelp = ui.pan_item_PVP_btn_itemhelp;
+        m_piccon_item = ui.pan_item_PVP_piccon_item;
+        m_piccon_itemSP = ui.pan_item_PVP_piccon_itemSP;
+        m_pan_Sheld = ui.pan_item_PVP_pan_Sheld;
+        m_pic_Sheld = ui.pan_item_PVP_pan_Sheld_pic_Sheld;
+        m_lab_Sheld = ui.pan_item_PVP_pan_Sheld_lab_Sheld;
+        m_lab_Sheldnum = ui.pan_item_PVP_pan_Sheld_lab_Sheldnum;
+        m_spSelectitem = ui.pan_item_PVP_pan_itemSP_pan_Selectitem;
+        m_pic_Anilock = ui.pan_item_PVP_pan_itemSP_pic_Anilock;
+        m_pan_itemlocked = ui.pan_item_PVP_pan_itemSP_pan_itemlocked;
+        m_lab_newitem = ui.pan_item_PVP_pan_itemSP_lab_newitem;
+        m_pan_seleced = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pan_seleced;
+        m_lab_itemSPname = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_lab_itemSPname;
+        m_pan_price = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pan_price;
+        m_spPricenum = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pan_price_lab_pricenum;
+        m_spItemselect = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_picc_itemselect;
+        m_pic_AniGotShine = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pic_AniGotShine;
+        m_pic_AniSai = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pic_AniSai;
+        m_pic_Shadow = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pic_Shadow;
+        m_spFree = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pan_price_pic_free;
+        m_spChosenPrice = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pan_price_lab_pricenumse;
+        m_spDiamond = ui.pan_item_PVP_pan_itemSP_pan_Selectitem_pan_price_pic_dia;
+    }
     ShowControlIf(m_pan_itemtips, true);
     ShowControlIf(m_btn_itemhelp, true);
-    for (std::size_t i = 0; i < m_piccon_item.size(); ++i)
-        m_piccon_item[i] = FindControl<ZoGUIPictureCondition>(container, "piccon_item" + std::to_string(i));
-    m_piccon_itemSP = FindControl<ZoGUIPictureCondition>(container, "piccon_itemSP");
     SetVisibleAtOnce(m_piccon_itemSP, true);
-    m_pan_Sheld = FindControl<ZoGUIPanel>(container, "pan_Sheld");
-    m_pic_Sheld = FindControl<ZoGUIPicture>(m_pan_Sheld, "pic_Sheld");
-    m_lab_Sheld = FindControl<ZoGUILabel>(m_pan_Sheld, "lab_Sheld");
-    m_lab_Sheldnum = FindControl<ZoGUILabel>(m_pan_Sheld, "lab_Sheldnum");
-    m_spSelectitem = FindControl<ZoGUIPanel>(slot, "pan_Selectitem");
-    m_pic_Anilock = FindControl<ZoGUIPicture>(slot, "pic_Anilock");
-    m_pan_itemlocked = FindControl<ZoGUIControl>(slot, "pan_itemlocked");
-    m_lab_newitem = FindControl<ZoGUIControl>(slot, "lab_newitem");
-    m_pan_seleced = FindControl<ZoGUIControl>(m_spSelectitem, "pan_seleced");
-    m_lab_itemSPname = FindControl<ZoGUILabel>(m_spSelectitem, "lab_itemSPname");
-    m_pan_price = FindControl<ZoGUIControl>(m_spSelectitem, "pan_price");
-    m_spPricenum = FindControl<ZoGUILabel>(m_pan_price, "lab_pricenum");
-    m_spItemselect = FindControl<ZoGUIControl>(m_spSelectitem, "picc_itemselect");
-    m_pic_AniGotShine = FindControl<ZoGUIControl>(m_spSelectitem, "pic_AniGotShine");
 }
 
 // Shared by the two panel switches: the item panel of the mode, the feedback panel away, the
 // buttons back.
-static void ShowItemPanelOfMode(MainWindow& page, Player& player) {
+void MainWindow::ShowItemPanelOfMode(const Player& player) {
     const bool pvp = player.IsPVP();
-    SetVisibleAtOnce(page.m_pan_item, !pvp);
-    SetVisibleAtOnce(page.m_pan_item_PVP, pvp);
-    SetVisibleAtOnce(page.m_pan_FeedBack, false);
+    SetVisibleAtOnce(mUi.ZoGUIPage2_pan_item, !pvp);
+    SetVisibleAtOnce(mUi.pan_item_PVP, pvp);
+    SetVisibleAtOnce(mUi.pan_FeedBack, false);
 }
 
 int MainWindow::ShowChallengeListPanel() {
-    RecordCall("ShowChallengeListPanel");
-    SetVisibleAtOnce(m_swip_main, true);
-    SetVisibleAtOnce(m_pan_ChallengeList, true);
+    SetVisibleAtOnce(mUi.swip_main, true);
+    SetVisibleAtOnce(mUi.pan_ChallengeList, true);
     Player* player = SignedInPlayer();
     if (player == nullptr) return 0;
-    ShowItemPanelOfMode(*this, *player);
-    SetVisibleAtOnce(m_pan_itemhelp, false);
-    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mPages[0].start), static_cast<ZoGUIControl*>(m_btn_startPVP),
+    ShowItemPanelOfMode(*player);
+    SetVisibleAtOnce(mUi.pan_itemhelp, false);
+    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mPages[0].start), static_cast<ZoGUIControl*>(mUi.btn_startPVP),
                             static_cast<ZoGUIControl*>(m_btn_setting[0]), static_cast<ZoGUIControl*>(m_btn_setting[1]),
-                            static_cast<ZoGUIControl*>(m_pan_mailbox)}) {
+                            static_cast<ZoGUIControl*>(mUi.pan_mailbox)}) {
         SetVisibleAtOnce(c, true);
     }
-    SetVisibleAtOnce(m_btn_more, !player->mLoginSwitch8);
+    SetVisibleAtOnce(mUi.btn_more, !player->mLoginSwitch8);
     if (mComponent != nullptr) mComponent->SetShowCommonHeart(true);
     mCurPanel = 1;
     return 0;
 }
 
 int MainWindow::ShowPropPanel() {
-    RecordCall("ShowPropPanel");
-    SetVisibleAtOnce(m_swip_main, true);
-    SetVisibleAtOnce(m_pan_ChallengeList, true);
+    SetVisibleAtOnce(mUi.swip_main, true);
+    SetVisibleAtOnce(mUi.pan_ChallengeList, true);
     Player* player = SignedInPlayer();
     if (player == nullptr) return 0;
-    ShowItemPanelOfMode(*this, *player);
-    if (m_pan_itemhelp != nullptr && m_pan_itemhelp->mVisible) m_pan_itemhelp->SetHideAnimPlay();
+    ShowItemPanelOfMode(*player);
+    if (mUi.pan_itemhelp->mVisible) mUi.pan_itemhelp->SetHideAnimPlay();
     for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mPages[0].start), static_cast<ZoGUIControl*>(mPages[1].start),
-                            static_cast<ZoGUIControl*>(m_btn_startPVP), static_cast<ZoGUIControl*>(m_btn_setting[0]),
+                            static_cast<ZoGUIControl*>(mUi.btn_startPVP), static_cast<ZoGUIControl*>(m_btn_setting[0]),
                             static_cast<ZoGUIControl*>(m_btn_setting[1]), static_cast<ZoGUIControl*>(m_itemClose[0]),
-                            static_cast<ZoGUIControl*>(m_itemClose[1]), static_cast<ZoGUIControl*>(m_pan_mailbox)}) {
+                            static_cast<ZoGUIControl*>(m_itemClose[1]), static_cast<ZoGUIControl*>(mUi.pan_mailbox)}) {
         SetVisibleAtOnce(c, true);
     }
-    SetVisibleAtOnce(m_btn_more, !player->mLoginSwitch8);
+    SetVisibleAtOnce(mUi.btn_more, !player->mLoginSwitch8);
     ShowCommonHead(true);
     mCurPanel = 2;
     return mComponent != nullptr ? mComponent->OnEnterItemUI() : 0;
 }
 
 void MainWindow::ShowPropHelp() {
-    RecordCall("ShowPropHelp");
-    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(m_swip_main), static_cast<ZoGUIControl*>(m_pan_ChallengeList),
-                            static_cast<ZoGUIControl*>(m_pan_item), static_cast<ZoGUIControl*>(m_pan_item_PVP),
-                            static_cast<ZoGUIControl*>(m_pan_FeedBack)}) {
+    for (ZoGUIControl* c :
+         {static_cast<ZoGUIControl*>(mUi.swip_main), static_cast<ZoGUIControl*>(mUi.pan_ChallengeList),
+          static_cast<ZoGUIControl*>(mUi.ZoGUIPage2_pan_item), static_cast<ZoGUIControl*>(mUi.pan_item_PVP),
+          static_cast<ZoGUIControl*>(mUi.pan_FeedBack)}) {
         SetVisibleAtOnce(c, false);
     }
-    SetVisibleAtOnce(m_pan_itemhelp, true);
-    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mPages[0].start), static_cast<ZoGUIControl*>(m_btn_startPVP),
+    SetVisibleAtOnce(mUi.pan_itemhelp, true);
+    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mPages[0].start), static_cast<ZoGUIControl*>(mUi.btn_startPVP),
                             static_cast<ZoGUIControl*>(m_btn_setting[0]), static_cast<ZoGUIControl*>(m_btn_setting[1]),
-                            static_cast<ZoGUIControl*>(m_pan_mailbox), static_cast<ZoGUIControl*>(mMenus[0].panel),
+                            static_cast<ZoGUIControl*>(mUi.pan_mailbox), static_cast<ZoGUIControl*>(mMenus[0].panel),
                             static_cast<ZoGUIControl*>(mMenus[1].panel)}) {
         SetVisibleAtOnce(c, false);
     }
@@ -233,7 +254,6 @@ void MainWindow::ShowPropHelp() {
 }
 
 void MainWindow::showClassicItem() {
-    RecordCall("showClassicItem");
     mEnteredByStart = true;
     ShowPropPanel();
     SetCurrPage(1, true);
@@ -248,7 +268,6 @@ void MainWindow::ChallToItemPage() {
 void MainWindow::MatchToItemPage() { ChallToItemPage(); }
 
 void MainWindow::BackMainWindow() {
-    RecordCall("BackMainWindow");
     SetCommonHeadFollow(true);
     if (!StandAlone()) {
         if (mCurPanel == 2) {
@@ -261,27 +280,25 @@ void MainWindow::BackMainWindow() {
 }
 
 void MainWindow::ControlStartGameBtn(bool pvp) {
-    RecordCall("ControlStartGameBtn", pvp);
     if (!pvp) {
-        HideControl(m_pan_startPVP);
-        ShowControlIf(m_pan_petnum, true);
+        HideControl(mUi.pan_startPVP);
+        ShowControlIf(mUi.pan_petnum, true);
         HideControl(m_pan_Sheld);
         return;
     }
-    ShowControlIf(m_pan_startPVP, true);
-    HideControl(m_pan_Ani);
+    ShowControlIf(mUi.pan_startPVP, true);
+    HideControl(mUi.pan_Ani);
     Player* player = SignedInPlayer();
     // The end of the group's show animation fills in the rival's name or the stake.
-    if (player != nullptr && (player->IsChallenge() || player->IsMatch())) PlayShow(m_pan_Ani);
-    if (m_lab_name != nullptr) m_lab_name->SetTextA("");
-    HideControl(m_pan_petnum);
+    if (player != nullptr && (player->IsChallenge() || player->IsMatch())) PlayShow(mUi.pan_Ani);
+    mUi.lab_name->SetTextA("");
+    HideControl(mUi.pan_petnum);
     ShowControlIf(m_pan_Sheld, true);
 }
 
 void MainWindow::SetStartBtnStatus(bool on) {
-    RecordCall("SetStartBtnStatus", on);
     SetControlActive(mPages[0].start, on);
-    SetControlActive(m_btn_startPVP, on);
+    SetControlActive(mUi.btn_startPVP, on);
 }
 
 void MainWindow::showBuyHeartUI() {
@@ -290,18 +307,17 @@ void MainWindow::showBuyHeartUI() {
 }
 
 void MainWindow::RealOpenPVPMatch() {
-    RecordCall("RealOpenPVPMatch");
     mPendingAction = 10;
     if (mComponent != nullptr) mComponent->SetPanelAnimPlay(false);
 }
 
 void MainWindow::OnEventSwiperChanged(ZoGUIEventArgs& args) {
-    MainWindowUI::OnEventSwiperChanged(args);
+    BoundPage::OnEventSwiperChanged(args);
     mEnteredByStart = false;
-    if (m_swip_main == nullptr || args.mSender != m_swip_main) return;
+    if (args.mSender != mUi.swip_main) return;
     Player* player = SignedInPlayer();
     GameNetHandler* hub = GameNetHandler::GetInstance();
-    if (m_swip_main->mCurrPage == 1) {
+    if (mUi.swip_main->mCurrPage == 1) {
         // The item page needs the player's base information; without it, ask again and go back.
         if (!StandAlone() && !hub->GetBaseInfoFlag(1)) {
             hub->ReGetBaseInfofacade();
@@ -322,13 +338,13 @@ void MainWindow::OnEventSwiperChanged(ZoGUIEventArgs& args) {
         if ((challenges == nullptr || challenges->GetPendingAction().kind == -1) &&
             (match == nullptr || match->mBetState == 1))
             ControlStartGameBtn(false);
-    } else if (m_swip_main->mCurrPage == 0) {
+    } else if (mUi.swip_main->mCurrPage == 0) {
         mCurPanel = 1;
         if (mComponent != nullptr) {
             mComponent->OnExitItemUI();
             mComponent->SetCatAnim(false);
         }
-        ShowAtFullScale(m_pan_ChallengeList);
+        ShowAtFullScale(mUi.pan_ChallengeList);
         if (player != nullptr) {
             StartRating(*player);
             DropPendingChallenge(*player);
@@ -414,7 +430,6 @@ void MainWindow::AfterSwiperChildrenHideAnim() {
 // ---- Round start ----
 
 void MainWindow::StartBattle() {
-    RecordCall("StartBattle");
     SetCommonHeadFollow(false);
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
@@ -466,10 +481,9 @@ void MainWindow::StartBattle() {
 }
 
 void MainWindow::RealStartBattle() {
-    RecordCall("RealStartBattle");
     mBattleStarting = true;
     SetControlActive(mPages[0].start, false);
-    SetControlActive(m_btn_startPVP, false);
+    SetControlActive(mUi.btn_startPVP, false);
     if (mComponent != nullptr) mComponent->StartBattle();
     if (Player* player = SignedInPlayer()) StartRating(*player);
     if (PuzzleCommonHeadImpl* head = CommonHead(); head != nullptr && head->mVisible) {
@@ -483,8 +497,8 @@ bool MainWindow::TryBattleTips() {
     if (player == nullptr) return false;
     PlayerTips& tips = player->GetPlayerTips();
     if (tips.mWaitingId == 0) return false;
-    if (m_lab_HighTips != nullptr) m_lab_HighTips->SetTextA(tips.mText);
-    PlayShow(m_pan_HighTips);
+    mUi.lab_HighTips->SetTextA(tips.mText);
+    PlayShow(mUi.pan_HighTips);
     tips.mLastShownId = tips.mWaitingId;
     tips.mWaitingId = 0;
     return true;

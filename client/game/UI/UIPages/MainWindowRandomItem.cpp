@@ -49,12 +49,6 @@ void Replay(ZoGUIControl* control) {
     control->SetShowAnimPlay();
 }
 
-void SetText(ZoGUIControl* root, const char* name, const std::string& text) {
-    if (auto* label = FindControl<ZoGUILabel>(root, name)) label->SetTextA(text);
-}
-
-ZoGUIControl* Part(ZoGUIControl* root, const char* name) { return FindControl<ZoGUIControl>(root, name); }
-
 void PostToEntities(std::int32_t id) {
     Talum::Event event(Talum::kEventTypeEntity, id, nullptr);
     if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
@@ -81,76 +75,71 @@ void MainWindow::ShowRandomPanelCovered(bool covered) {
 }
 
 bool MainWindow::IsRandomItemPanelShow() const {
-    return (m_ItemSPFirst_Panel != nullptr && m_ItemSPFirst_Panel->mVisible) ||
-           (m_ItemSPSecond_Panel != nullptr && m_ItemSPSecond_Panel->mVisible);
+    return (mUi.ItemSPFirst_Panel->mVisible) || (mUi.ItemSPSecond_Panel->mVisible);
 }
 
 void MainWindow::ShowRandomItemPanel() {
-    RecordCall("ShowRandomItemPanel");
     ShowRandomPanelCovered(true);
-    HideControl(m_pan_startPVP);
+    HideControl(mUi.pan_startPVP);
     const int chosen = PlayerData::self != nullptr ? PlayerData::self->userGameVO.randomPropIndex : -1;
     if (chosen != -1) {
         mRandomRollFirst = true;
         ShowSelectRandomItem();
         return;
     }
-    Replay(m_ItemSPFirst_Panel);
-    SetVisibleAtOnce(Part(m_ItemSPFirst_Panel, "pic_iconAniCri"), false);
-    ShowControlIf(Part(m_ItemSPFirst_Panel, "pic_icon"), true);
-    SetControlActive(Part(m_ItemSPFirst_Panel, "btn_cancel"), true);
-    SetControlActive(Part(m_ItemSPFirst_Panel, "btn_gotit"), true);
-    HideControl(m_ItemSPSecond_Panel);
+    Replay(mUi.ItemSPFirst_Panel);
+    SetVisibleAtOnce(mUi.ItemSPFirst_Panel_pic_iconAniCri, false);
+    ShowControlIf(mUi.pic_icon, true);
+    SetControlActive(mUi.btn_cancel, true);
+    SetControlActive(mUi.btn_gotit, true);
+    HideControl(mUi.ItemSPSecond_Panel);
     const int cost = RandomItemCost();
-    ShowControlIf(Part(m_ItemSPFirst_Panel, "pan_text"), cost != 0);
-    ShowControlIf(Part(m_ItemSPFirst_Panel, "pan_textFirst"), cost == 0);
-    if (cost != 0) SetText(m_ItemSPFirst_Panel, "lab_num", std::to_string(cost));
+    ShowControlIf(mUi.ItemSPFirst_Panel_pan_text, cost != 0);
+    ShowControlIf(mUi.pan_textFirst, cost == 0);
+    if (cost != 0) SetLabelText(mUi.lab_num, std::to_string(cost));
 }
 
 void MainWindow::ReqRandomItem(int again) {
-    RecordCall("ReqRandomItem", again);
     GameNetHandler::GetInstance()->ReqGetRandomItem();
     if (again == 0) {
-        SetControlActive(Part(m_ItemSPFirst_Panel, "btn_cancel"), false);
-        SetControlActive(Part(m_ItemSPFirst_Panel, "btn_gotit"), false);
+        SetControlActive(mUi.btn_cancel, false);
+        SetControlActive(mUi.btn_gotit, false);
         mRandomRollFirst = true;
     } else {
-        SetControlActive(Part(m_ItemSPSecond_Panel, "btn_tryagain"), false);
-        SetControlActive(Part(m_ItemSPSecond_Panel, "btn_hasthis"), false);
+        SetControlActive(mUi.btn_tryagain, false);
+        SetControlActive(mUi.btn_hasthis, false);
         mRandomRollFirst = false;
     }
     PostToEntities(GameEvent_RandomItemRollStarted);
 }
 
 void MainWindow::StartRandomItemRoll() {
-    RecordCall("StartRandomItemRoll");
     SetMapHeartButton(false);
     mRandomRollArrived = false;
     if (!mRandomRollFirst) {
-        HideControl(m_ItemSPFirst_Panel);
-        ShowControlIf(m_ItemSPSecond_Panel, true);
-        Replay(Part(m_ItemSPSecond_Panel, "pic_iconAniCri"));
+        HideControl(mUi.ItemSPFirst_Panel);
+        ShowControlIf(mUi.ItemSPSecond_Panel, true);
+        Replay(mUi.ItemSPSecond_Panel_pic_iconAniCri);
         mRandomRollStartTime = WorldMs();
-        for (const char* name : {"picc_gotit", "pic_AniCircle", "pic_AniBomb", "labSecond_tips"}) {
-            HideControl(Part(m_ItemSPSecond_Panel, name));
+        for (ZoGUIControl* part :
+             {static_cast<ZoGUIControl*>(mUi.picc_gotit), static_cast<ZoGUIControl*>(mUi.pic_AniCircle),
+              static_cast<ZoGUIControl*>(mUi.pic_AniBomb), static_cast<ZoGUIControl*>(mUi.labSecond_tips)}) {
+            HideControl(part);
         }
         const bool free = RandomItemCost() == 0;
-        ShowControlIf(Part(m_ItemSPSecond_Panel, "pan_textcosting_free"), free);
-        ShowControlIf(Part(m_ItemSPSecond_Panel, "pan_textcosting"), !free);
-        HideControl(Part(m_ItemSPSecond_Panel, "pan_text"));
-        HideControl(Part(m_ItemSPSecond_Panel, "pan_text_free"));
+        ShowControlIf(mUi.pan_textcosting_free, free);
+        ShowControlIf(mUi.pan_textcosting, !free);
+        HideControl(mUi.ItemSPSecond_Panel_pan_text);
+        HideControl(mUi.pan_text_free);
     } else {
-        ShowControlIf(m_ItemSPFirst_Panel, true);
-        HideControl(m_ItemSPSecond_Panel);
-        HideControl(Part(m_ItemSPFirst_Panel, "pic_icon"));
-        Replay(Part(m_ItemSPFirst_Panel, "pic_iconAniCri"));
+        ShowControlIf(mUi.ItemSPFirst_Panel, true);
+        HideControl(mUi.ItemSPSecond_Panel);
+        HideControl(mUi.pic_icon);
+        Replay(mUi.ItemSPFirst_Panel_pic_iconAniCri);
         mRandomRollStartTime = WorldMs();
-        HideControl(Part(m_ItemSPSecond_Panel, "labSecond_tips"));
+        HideControl(mUi.labSecond_tips);
     }
-    for (const char* name : {"pic_snow", "pic_snow1", "pic_snow2"}) {
-        auto* snow = FindControl<ZoGUIPicture>(this, name);
-        if (snow != nullptr && snow->mVisible) SetVisibleAtOnce(snow, false);
-    }
+    SetVisibleAtOnce(mUi.pic_snow1, false);
 }
 
 void MainWindow::UpdateRandomItemRoll() {
@@ -159,65 +148,58 @@ void MainWindow::UpdateRandomItemRoll() {
     if (mRandomRollArrived) ShowSelectRandomItem();
 }
 
-void MainWindow::SetRandomProp(int value) {
-    RecordCall("SetRandomProp", value);
+void MainWindow::SetRandomProp(int) {
     mRandomRollArrived = true;
     if (mRandomRollStartTime == -1) ShowSelectRandomItem();
 }
 
 void MainWindow::ShowSelectRandomItem() {
-    RecordCall("ShowSelectRandomItem");
     PostToEntities(GameEvent_RandomItemPanelClosed);
     Player* player = SignedInPlayer();
     const VeyGameConfig* tables = Tables();
     const int type = player != nullptr ? player->GetRandomItemType(0) : 0;
     const int index = player != nullptr && tables != nullptr ? tables->GetRandomPropIndex(type) : -1;
     if (!mRandomRollFirst) {
-        HideControl(Part(m_ItemSPSecond_Panel, "pic_iconAniCri"));
+        HideControl(mUi.ItemSPSecond_Panel_pic_iconAniCri);
     } else {
-        SetControlActive(Part(m_ItemSPFirst_Panel, "btn_cancel"), true);
-        SetControlActive(Part(m_ItemSPFirst_Panel, "btn_gotit"), true);
-        HideControl(Part(m_ItemSPFirst_Panel, "pic_iconAniCri"));
-        HideControl(m_ItemSPFirst_Panel);
-        Replay(m_ItemSPSecond_Panel);
+        SetControlActive(mUi.btn_cancel, true);
+        SetControlActive(mUi.btn_gotit, true);
+        HideControl(mUi.ItemSPFirst_Panel_pic_iconAniCri);
+        HideControl(mUi.ItemSPFirst_Panel);
+        Replay(mUi.ItemSPSecond_Panel);
     }
     const bool free = RandomItemCost() == 0;
-    ShowControlIf(Part(m_ItemSPSecond_Panel, "pan_text_free"), free);
-    ShowControlIf(Part(m_ItemSPSecond_Panel, "pan_text"), !free);
-    HideControl(Part(m_ItemSPSecond_Panel, "pan_textcosting"));
-    HideControl(Part(m_ItemSPSecond_Panel, "pan_textcosting_free"));
-    SetText(m_ItemSPSecond_Panel, "lab_numSecond",
-            std::to_string(tables != nullptr ? tables->GetRandomPropCutPrice() : 0));
+    ShowControlIf(mUi.pan_text_free, free);
+    ShowControlIf(mUi.ItemSPSecond_Panel_pan_text, !free);
+    HideControl(mUi.pan_textcosting);
+    HideControl(mUi.pan_textcosting_free);
+    SetLabelText(mUi.lab_numSecond, std::to_string(tables != nullptr ? tables->GetRandomPropCutPrice() : 0));
     if (index >= 0 && index < kRandomItemIcons) {
-        auto* icon = FindControl<ZoGUIPictureCondition>(m_ItemSPSecond_Panel, "picc_gotit");
-        if (icon != nullptr) icon->SetIndex(static_cast<unsigned long>(index));
-        Replay(icon);
+        mUi.picc_gotit->SetIndex(static_cast<unsigned long>(index));
+        Replay(mUi.picc_gotit);
     }
-    Replay(Part(m_ItemSPSecond_Panel, "pic_AniCircle"));
-    Replay(Part(m_ItemSPSecond_Panel, "pic_AniBomb"));
-    SetText(m_ItemSPSecond_Panel, "labSecond_tips",
-            tables != nullptr ? tables->GetRandomPropInfo(type) : std::string());
-    ShowControlIf(Part(m_ItemSPSecond_Panel, "labSecond_tips"), true);
-    SetControlActive(Part(m_ItemSPSecond_Panel, "btn_tryagain"), true);
-    SetControlActive(Part(m_ItemSPSecond_Panel, "btn_hasthis"), true);
+    Replay(mUi.pic_AniCircle);
+    Replay(mUi.pic_AniBomb);
+    SetLabelText(mUi.labSecond_tips, tables != nullptr ? tables->GetRandomPropInfo(type) : std::string());
+    ShowControlIf(mUi.labSecond_tips, true);
+    SetControlActive(mUi.btn_tryagain, true);
+    SetControlActive(mUi.btn_hasthis, true);
 }
 
 void MainWindow::CloseRandomItemPanel() {
-    RecordCall("CloseRandomItemPanel");
     SetMapHeartButton(true);
     ShowRandomPanelCovered(false);
     Player* player = SignedInPlayer();
-    if (player != nullptr && (player->IsChallenge() || player->IsMatch())) ShowControlIf(m_pan_startPVP, true, true);
-    HideControl(m_ItemSPFirst_Panel);
-    HideControl(m_ItemSPSecond_Panel);
-    HideControl(Part(m_ItemSPFirst_Panel, "pic_iconAniCri"));
-    HideControl(Part(m_ItemSPSecond_Panel, "pic_iconAniCri"));
+    if (player != nullptr && (player->IsChallenge() || player->IsMatch())) ShowControlIf(mUi.pan_startPVP, true, true);
+    HideControl(mUi.ItemSPFirst_Panel);
+    HideControl(mUi.ItemSPSecond_Panel);
+    HideControl(mUi.ItemSPFirst_Panel_pic_iconAniCri);
+    HideControl(mUi.ItemSPSecond_Panel_pic_iconAniCri);
     mRandomRollStartTime = -1;
     SetRandomItem();
 }
 
 void MainWindow::SetRandomItem() {
-    RecordCall("SetRandomItem");
     Player* player = SignedInPlayer();
     const VeyGameConfig* tables = Tables();
     PlayerData* round = PlayerData::self;
@@ -229,7 +211,7 @@ void MainWindow::SetRandomItem() {
     if (level < unlock || (tutorialDue && level == unlock)) {
         HideControl(m_spSelectitem);
         ShowControlIf(m_pan_itemlocked, true);
-        if (m_piccon_itemSP != nullptr) m_piccon_itemSP->SetIndex(0);
+        m_piccon_itemSP->SetIndex(0);
         if (level < unlock) HideControl(m_lab_newitem);
         return;
     }
@@ -241,45 +223,43 @@ void MainWindow::SetRandomItem() {
         round->userGameVO.SetRandomPropID(round->userGameVO.randomPropIndex);
     }
     const int chosen = round != nullptr ? round->userGameVO.randomPropIndex : -1;
-    ZoGUIControl* sai = Part(m_spSelectitem, "pic_AniSai");
-    ZoGUIControl* shadow = Part(m_spSelectitem, "pic_Shadow");
-    ZoGUIControl* free = Part(m_pan_price, "pic_free");
-    auto* chosenPrice = FindControl<ZoGUILabel>(m_pan_price, "lab_pricenumse");
+    ZoGUIControl* sai = m_pic_AniSai;
+    ZoGUIControl* shadow = m_pic_Shadow;
+    ZoGUIControl* free = m_spFree;
+    ZoGUILabel* chosenPrice = m_spChosenPrice;
     if (chosen < 0) {
         ShowControlIf(sai, true);
         ShowControlIf(shadow, true);
         HideControl(m_spItemselect);
-        if (m_lab_itemSPname != nullptr && tables != nullptr) m_lab_itemSPname->SetTextA(tables->GetRandomPropName());
+        if (tables != nullptr) m_lab_itemSPname->SetTextA(tables->GetRandomPropName());
         HideControl(m_pan_seleced);
-        if (m_piccon_itemSP != nullptr) m_piccon_itemSP->SetIndex(0);
+        m_piccon_itemSP->SetIndex(0);
         ShowControlIf(m_spPricenum, cost != 0);
-        if (cost != 0 && m_spPricenum != nullptr) m_spPricenum->SetTextA(std::to_string(cost));
+        if (cost != 0) m_spPricenum->SetTextA(std::to_string(cost));
         HideControl(chosenPrice);
         ShowControlIf(free, cost == 0);
     } else {
         HideControl(sai);
         HideControl(shadow);
-        if (auto* icon = ZoDynamicCast<ZoGUIPictureCondition>(m_spItemselect))
-            icon->SetIndex(static_cast<unsigned long>(chosen));
+        m_spItemselect->SetIndex(static_cast<unsigned long>(chosen));
         ShowControlIf(m_spItemselect, true);
-        if (m_lab_itemSPname != nullptr && tables != nullptr) {
+        if (tables != nullptr) {
             m_lab_itemSPname->SetTextA(tables->GetRandomPropTypeName(tables->GetRandomPropID(chosen)));
         }
         ShowControlIf(m_pan_seleced, true);
-        if (m_piccon_itemSP != nullptr) m_piccon_itemSP->SetIndex(1);
+        m_piccon_itemSP->SetIndex(1);
         Replay(m_piccon_itemSP);
         Replay(m_pic_AniGotShine);
         HideControl(m_spPricenum);
         ShowControlIf(chosenPrice, cost != 0);
-        if (cost != 0 && chosenPrice != nullptr) chosenPrice->SetTextA(std::to_string(cost));
+        if (cost != 0) chosenPrice->SetTextA(std::to_string(cost));
         ShowControlIf(free, cost == 0);
     }
     ShowControlIf(m_pan_price, true);
-    ShowControlIf(Part(m_pan_price, "pic_dia"), true);
+    ShowControlIf(m_spDiamond, true);
 }
 
 void MainWindow::UnlockRandomProp() {
-    RecordCall("UnlockRandomProp");
     SetSwiperCanMove(false);
     if (m_pic_Anilock != nullptr) {
         SetVisibleAtOnce(m_pic_Anilock, false);
@@ -288,28 +268,27 @@ void MainWindow::UnlockRandomProp() {
 }
 
 void MainWindow::OpenRandomItemTutorial() {
-    RecordCall("OpenRandomItemTutorial");
     ShowControlIf(m_ChallengeListBK, false, true);
     ShowControlIf(mPages[1].start, false, true);
     for (ZoGUIButton* button : m_itemClose) ShowControlIf(button, false, true);
     ShowControlIf(m_btn_setting[0], false, true);
-    ShowControlIf(m_pan_startPVP, false, true);
+    ShowControlIf(mUi.pan_startPVP, false, true);
     const VeyGameConfig* tables = Tables();
-    SetText(m_ItemSP_Tutorial, "lab_totalmoney", std::to_string(tables != nullptr ? tables->GetRandomPropPrice() : 0));
-    ShowControlIf(m_ItemSP_Tutorial, true);
-    Replay(m_ItemSP_Tutorial_Anim);
+    SetLabelText(mUi.ItemSP_Tutorial_Anim_lab_totalmoney,
+                 std::to_string(tables != nullptr ? tables->GetRandomPropPrice() : 0));
+    ShowControlIf(mUi.ItemSP_Tutorial, true);
+    Replay(mUi.ItemSP_Tutorial_Anim);
 }
 
 void MainWindow::CloseRandomItemTutorial() {
-    RecordCall("CloseRandomItemTutorial");
     SetSwiperCanMove(true);
-    HideControl(m_ItemSP_Tutorial);
-    HideControl(m_ItemSP_Tutorial_Anim);
+    HideControl(mUi.ItemSP_Tutorial);
+    HideControl(mUi.ItemSP_Tutorial_Anim);
     ShowControlIf(m_ChallengeListBK, true, true);
     ShowControlIf(mPages[1].start, true, true);
     for (ZoGUIButton* button : m_itemClose) ShowControlIf(button, true, true);
     ShowControlIf(m_btn_setting[0], true, true);
-    ShowControlIf(m_pan_startPVP, true, true);
+    ShowControlIf(mUi.pan_startPVP, true, true);
 }
 
 }  // namespace VeyGame

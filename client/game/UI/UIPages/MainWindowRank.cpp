@@ -136,27 +136,22 @@ std::string MainWindow::RankResetText(std::uint64_t scoreTime, std::uint64_t ser
 
 // ---- Page layout ----
 
-void MainWindow::ClearRankList() {
-    RecordCall("ClearRankList");
-    if (m_ChallengeList != nullptr) m_ChallengeList->DelItemAll();
-}
+void MainWindow::ClearRankList() { mUi.ChallengeList->DelItemAll(); }
 
-void MainWindow::AddRankList(unsigned start, unsigned unused) {
-    RecordCall("AddRankList", start, unused);
+void MainWindow::AddRankList(unsigned start, unsigned) {
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_ChallengeList == nullptr) return;
+    if (player == nullptr) return;
     // A start at or past the entries adds nothing (the count would wrap around).
     const std::size_t entries = player->GetRankCount();
     if (start >= entries) return;
-    m_ChallengeList->AddItem(start, entries - start);
+    mUi.ChallengeList->AddItem(start, entries - start);
 }
 
 void MainWindow::RefreshRankList() {
-    RecordCall("RefreshRankList");
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     CheckActivityDot();
-    ZoGUIListBoxCol* list = m_ChallengeList;
+    ZoGUIListBoxCol* list = mUi.ChallengeList;
     if (list == nullptr) return;
     list->DelItemAll();
     list->SetVScrollValue(0);
@@ -194,12 +189,12 @@ void MainWindow::RefreshRankList() {
 // ---- Row content ----
 
 void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
-    ZoGUIListBoxCol* list = m_ChallengeList;
+    ZoGUIListBoxCol* list = mUi.ChallengeList;
     ZoGUIListBoxAdvItem* row = RowOf(args);
     if (list == nullptr || row == nullptr) return;
     const unsigned long index = static_cast<unsigned long>(args.mParam1);
     // Scroll hints: shown while the first (last) row is off screen.
-    RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
+    RankRows::ShowScrollHints(list, mUi.pan_ChallengeList_pic_UpArrow, mUi.pan_ChallengeList_pic_DownArrow);
 
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
@@ -207,9 +202,11 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     if (first < 0) return;
     const std::size_t entryIndex = static_cast<std::size_t>(first) + index;
     const std::size_t rows = static_cast<std::size_t>(std::max(0L, std::atol(list->mUserText.c_str())));
-    ZoGUIControl* normal = FindControl<ZoGUIControl>(row, "NormalItem");
-    ZoGUIControl* invite = FindControl<ZoGUIControl>(row, "InviteItem");
-    ZoGUIControl* profile = FindControl<ZoGUIControl>(row, "btn_Achievement1");
+    RankRowBinder cells;
+    if (!cells.Bind(row)) return;
+    ZoGUIControl* normal = cells.NormalItem;
+    ZoGUIControl* invite = cells.InviteItem;
+    ZoGUIControl* profile = cells.btn_Achievement1;
 
     if (rows > 0 && entryIndex == static_cast<std::size_t>(first) + rows - 1) {
         HideControl(normal);
@@ -218,12 +215,12 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
         row->mUserText = "0";
         HideControl(profile);
         const std::int32_t platform = CvPlatformUtil::GetIns()->GetLoginPlatform();
-        auto* kind = FindControl<ZoGUIPictureCondition>(invite, "picc_Defult");
+        auto* kind = cells.picc_Defult;
         if (platform == kPlatformChat) SetIndex(kind, 0);
         if (platform == kPlatformIm) SetIndex(kind, 1);
         if (player->mLoginSwitch8) {
             HideControl(invite);
-            HideControl(FindControl<ZoGUIControl>(row, "ZoGUIPicture"));
+            HideControl(cells.ZoGUIPicture_);
         }
         return;
     }
@@ -237,10 +234,10 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
 
     // Rank: medals for the first three, the number beside them.
     const std::int32_t rank = entry.rankNum;
-    auto* medals = FindControl<ZoGUILabel>(normal, "lab_Medals");
-    auto* rankLabel = FindControl<ZoGUILabel>(normal, "lab_Rank");
-    auto* rankLarge = FindControl<ZoGUILabel>(normal, "lab_RankL");
-    HideControl(FindControl<ZoGUIControl>(normal, "lab_Nolist"));
+    auto* medals = cells.lab_Medals;
+    auto* rankLabel = cells.lab_Rank;
+    auto* rankLarge = cells.lab_RankL;
+    HideControl(cells.lab_Nolist);
     const std::string number = std::to_string(static_cast<std::int64_t>(rank) + 1);
     if (rank < 3) {
         ShowControlIf(medals, true);
@@ -253,10 +250,10 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
         ShowControlIf(rankLarge, rank >= 99);
         RankRows::SetText(rank < 99 ? rankLabel : rankLarge, number);
     }
-    auto* medal = FindControl<ZoGUIPictureCondition>(normal, "PicCon_Medals");
+    auto* medal = cells.PicCon_Medals;
     ShowControlIf(medal, rank >= 0 && rank <= 2);
     if (rank >= 0 && rank <= 2) medal->SetIndex(static_cast<unsigned long>(rank));
-    auto* past30 = FindControl<ZoGUIPictureCondition>(normal, "picc_past30");
+    auto* past30 = cells.picc_past30;
     ShowControlIf(past30, rank >= 30 && index < 3);
     if (rank >= 30 && index < 3) SetIndex(past30, index);
 
@@ -265,7 +262,7 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     RankRows::AskAvatar(normal, &MainWindow::UserImage_CallBack, entry.openId, entry.headUrl, entry.isNpc);
 
     // The name as plain text, cut with dots to the label.
-    if (auto* name = FindControl<ZoGUILabel>(normal, "lab_name")) {
+    if (ZoGUILabel* name = cells.lab_name) {
         const unsigned width = static_cast<unsigned>(std::max(0.0f, name->mRenderSZ.ToReal(name->mAcceptSZLS).x));
         const std::wstring cut = AddDotStringSet(name, entry.name, width, 3);
         if (cut != name->mText) {
@@ -274,17 +271,17 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
             name->Retext();
         }
     }
-    RankRows::SetText(FindControl<ZoGUIControl>(normal, "lab_level"), std::to_string(Player::GetBaseInfoLevel(entry)));
-    ShowControlIf(FindControl<ZoGUIControl>(normal, "Panel_LoadingHeart"), entry.sending);
-    auto* vip = FindControl<ZoGUIPictureCondition>(normal, "picc_KoVIPIcon");
+    RankRows::SetText(cells.lab_level, std::to_string(Player::GetBaseInfoLevel(entry)));
+    ShowControlIf(cells.NormalItem_Panel_LoadingHeart, entry.sending);
+    auto* vip = cells.picc_KoVIPIcon;
     SetVisibleAtOnce(vip, entry.vipKind == 1 || entry.vipKind == 2);
     if (entry.vipKind == 1 || entry.vipKind == 2) SetIndex(vip, entry.vipKind == 2 ? 1 : 0);
 
     RankRows::FillScore(normal, entry, own, *player);
-    auto* nameIcon = FindControl<ZoGUIPictureCondition>(normal, "picc_buysocre");
+    auto* nameIcon = cells.picc_buysocre;
     HideControl(nameIcon);
-    auto* iconAnim1 = FindControl<ZoGUIControl>(normal, "pic_Anibuyscore1");
-    auto* iconAnim2 = FindControl<ZoGUIControl>(normal, "pic_Anibuyscore2");
+    auto* iconAnim1 = cells.pic_Anibuyscore1;
+    auto* iconAnim2 = cells.pic_Anibuyscore2;
     ShowControlIf(iconAnim1, false, true);
     ShowControlIf(iconAnim2, false, true);
     if (own) {
@@ -300,7 +297,7 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     }
 
     // Heart button and its countdown.
-    auto* heart = FindControl<ZoGUIPictureCondition>(normal, "PicCon_giveheart");
+    auto* heart = cells.PicCon_giveheart;
     const bool accepts = player->GetHeartControl(entry.openId);
     const std::uint64_t now = player->GetServerMoniTime();
     if (entry.isNpc) {
@@ -312,14 +309,14 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     } else {
         SetIndex(heart, kHeartNone);
     }
-    auto* countdown = FindControl<ZoGUILabel>(normal, "lab_lefttime");
+    auto* countdown = cells.lab_lefttime;
     if (own || entry.sendticketcd <= now) {
         HideControl(countdown);
     } else {
         RankRows::SetText(countdown, std::to_string(entry.sendticketcd - now));
         ShowControlIf(countdown, true);
     }
-    auto* background = FindControl<ZoGUIPictureCondition>(normal, "PicCon_BG");
+    auto* background = cells.PicCon_BG;
     SetIndex(background, own ? 1 : 0);
 
     RankRows::FillProgress(normal, entry, *player);
@@ -346,7 +343,7 @@ bool MainWindow::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& ar
         return true;
     }
     if (sender->mName == "btn_invite") {
-        if (m_Panel_LoadingHeart != nullptr && m_Panel_LoadingHeart->mVisible) return true;
+        if (mUi.Panel_LoadingHeart->mVisible) return true;
         if (IsGuest()) {
             if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextGuestRefused)}, -1);
             return true;
@@ -365,7 +362,7 @@ bool MainWindow::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& ar
 
 bool MainWindow::RankListButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
-    ZoGUIListBoxCol* list = m_ChallengeList;
+    ZoGUIListBoxCol* list = mUi.ChallengeList;
     if (!mRankListReady || list == nullptr || sender == nullptr || !list->WasDescendant(sender)) return false;
     Player* player = SignedInPlayer();
     if (player == nullptr) return false;
@@ -402,8 +399,8 @@ bool MainWindow::RankListButtonClick(ZoGUIEventArgs& args) {
     }
     if (entry->isNpc || !player->GetHeartControl(openId)) return true;
     if (HeartReady(*entry, *player)) {
-        ShowControlIf(FindControl<ZoGUIControl>(FindControl<ZoGUIControl>(row, "NormalItem"), "Panel_LoadingHeart"),
-                      true);
+        RankRowBinder cells;
+        if (cells.Bind(row)) ShowControlIf(cells.NormalItem_Panel_LoadingHeart, true);
         entry->sending = true;
         SetControlActive(sender, false);
         if (GameNetHandler* hub = GameNetHandler::GetInstance()) {
@@ -428,17 +425,17 @@ void MainWindow::UnAcceptHeartConform(int button, void*) {
 // ---- Heart results and the per-frame refresh ----
 
 void MainWindow::UpdateRankStatus(const std::string& openId, int status) {
-    RecordCall("UpdateRankStatus", openId, status);
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_ChallengeList == nullptr || status != 0) return;
+    if (player == nullptr || status != 0) return;
     LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(openId);
     if (entry == nullptr) return;
     const std::uint64_t now = player->GetServerMoniTime();
-    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
+    for (unsigned long i = 0; i < mUi.ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(i);
         if (row == nullptr || row->mUserText != openId) continue;
-        ZoGUIControl* normal = FindControl<ZoGUIControl>(row, "NormalItem");
-        auto* heart = FindControl<ZoGUIPictureCondition>(normal, "PicCon_giveheart");
+        RankRowBinder cells;
+        if (!cells.Bind(row)) continue;
+        auto* heart = cells.PicCon_giveheart;
         if (openId == player->GetOpenId()) {
             SetIndex(heart, player->GetHeartControl(openId) ? kHeartOwnOn : kHeartOwnOff);
             continue;
@@ -448,48 +445,49 @@ void MainWindow::UpdateRankStatus(const std::string& openId, int status) {
                 SetIndex(heart, kHeartReady);
             } else {
                 SetIndex(heart, kHeartCooling);
-                auto* countdown = FindControl<ZoGUILabel>(normal, "lab_lefttime");
+                auto* countdown = cells.lab_lefttime;
                 RankRows::SetText(countdown, CountdownText(entry->sendticketcd - now));
                 ShowControlIf(countdown, true);
-                ShowControlIf(FindControl<ZoGUIControl>(normal, "lab_Send"), true, true);
+                ShowControlIf(cells.lab_Send, true, true);
             }
         } else {
             SetIndex(heart, kHeartNone);
         }
-        HideControl(FindControl<ZoGUIControl>(normal, "Panel_LoadingHeart"));
+        HideControl(cells.NormalItem_Panel_LoadingHeart);
         entry->sending = false;
-        SetControlActive(FindControl<ZoGUIControl>(normal, "btn_giveheart"), true);
+        SetControlActive(cells.btn_giveheart, true);
     }
 }
 
 void MainWindow::UpdateRankStatusError(const std::string& openId) {
-    RecordCall("UpdateRankStatusError", openId);
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_ChallengeList == nullptr) return;
-    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
+    if (player == nullptr) return;
+    for (unsigned long i = 0; i < mUi.ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(i);
         if (row == nullptr || row->mUserText != openId) continue;
-        ZoGUIControl* normal = FindControl<ZoGUIControl>(row, "NormalItem");
-        HideControl(FindControl<ZoGUIControl>(normal, "Panel_LoadingHeart"));
+        RankRowBinder cells;
+        if (!cells.Bind(row)) continue;
+        HideControl(cells.NormalItem_Panel_LoadingHeart);
         if (LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(openId)) entry->sending = false;
-        SetControlActive(FindControl<ZoGUIControl>(normal, "btn_giveheart"), true);
+        SetControlActive(cells.btn_giveheart, true);
     }
 }
 
 void MainWindow::UpdateChallengeList() {
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_ChallengeList == nullptr) return;
+    if (player == nullptr) return;
     const std::uint64_t now = player->GetServerMoniTime();
-    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
+    for (unsigned long i = 0; i < mUi.ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(i);
         if (row == nullptr) continue;
         const LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(row->mUserText);
         if (entry == nullptr) return;
         if (entry->openId == player->GetOpenId()) continue;
-        ZoGUIControl* normal = FindControl<ZoGUIControl>(row, "NormalItem");
+        RankRowBinder cells;
+        if (!cells.Bind(row)) continue;
         if (!entry->isNpc && player->GetHeartControl(entry->openId) && entry->sendticketcd <= now)
-            SetIndex(FindControl<ZoGUIPictureCondition>(normal, "PicCon_giveheart"), kHeartReady);
-        auto* countdown = FindControl<ZoGUILabel>(normal, "lab_lefttime");
+            SetIndex(cells.PicCon_giveheart, kHeartReady);
+        auto* countdown = cells.lab_lefttime;
         if (entry->sendticketcd > now && now < entry->displayStamp) {
             RankRows::SetText(countdown, CountdownText(entry->sendticketcd - now));
             ShowControlIf(countdown, true);
@@ -504,8 +502,7 @@ void MainWindow::RefreshRankTimeReset() {
     if (player == nullptr) return;
     const LocalPlayerInfo& own = player->GetMyRankInfo();
     if (&own == &LocalPlayerInfo::NullInfo) return;
-    auto* label = FindControl<ZoGUILabel>(this, "lab_lefttime_rank");
-    if (label == nullptr) return;
+    ZoGUILabel* label = mUi.lab_lefttime_rank;
     const std::string text = RankResetText(Player::GetScoreTimeByType(own, kRankKindWeek), player->GetServerClock());
     if (label->GetTextA() != text) label->SetTextA(text);
 }
@@ -513,19 +510,28 @@ void MainWindow::RefreshRankTimeReset() {
 // ---- Load-more rows and the own row's position ----
 
 void MainWindow::SetRankLoad(int which, bool loading) {
-    RecordCall("SetRankLoad", which, loading);
-    if (m_ChallengeList == nullptr || (which != 0 && which != 1)) return;
-    ZoGUIControl* item = which == 0 ? static_cast<ZoGUIControl*>(m_ChallengeList->mHeadItem)
-                                    : static_cast<ZoGUIControl*>(m_ChallengeList->mTailItem);
-    ShowControlIf(FindControl<ZoGUIControl>(item, "pic_Loading"), loading);
-    ShowControlIf(FindControl<ZoGUIControl>(item, "lab_Loadingtip"), loading);
-    ShowControlIf(FindControl<ZoGUIControl>(item, which == 0 ? "btn_Up" : "btn_Down"), !loading);
+    ZoGUIControl* picture = nullptr;
+    ZoGUIControl* tip = nullptr;
+    ZoGUIControl* button = nullptr;
+    if (RankHeadBinder head; which == 0 && head.Bind(mUi.ChallengeList->mHeadItem)) {
+        picture = head.pic_Loading;
+        tip = head.lab_Loadingtip;
+        button = head.btn_Up;
+    } else if (RankTailBinder tail; which == 1 && tail.Bind(mUi.ChallengeList->mTailItem)) {
+        picture = tail.pic_Loading;
+        tip = tail.lab_Loadingtip;
+        button = tail.btn_Down;
+    } else {
+        return;
+    }
+    ShowControlIf(picture, loading);
+    ShowControlIf(tip, loading);
+    ShowControlIf(button, !loading);
 }
 
 void MainWindow::PositionMyItem() {
-    RecordCall("PositionMyItem");
     Player* player = SignedInPlayer();
-    ZoGUIListBoxCol* list = m_ChallengeList;
+    ZoGUIListBoxCol* list = mUi.ChallengeList;
     if (player == nullptr || list == nullptr || list->mItemTemplateCtrl == nullptr) return;
     const LocalPlayerInfo& own = player->GetMyRankInfo();
     const unsigned long rows = list->GetItemCount();
@@ -552,46 +558,46 @@ void MainWindow::UserImage_CallBack(const char* key, int) {
     if (lobby != nullptr) lobby->SetRankImageContent(key);
 }
 
-void MainWindow::SetRankImageContent(const std::string& key) { RankRows::PutAvatar(m_ChallengeList, key); }
+void MainWindow::SetRankImageContent(const std::string& key) { RankRows::PutAvatar(mUi.ChallengeList, key); }
 
 void MainWindow::UpdatePetHeadIcon(ZoGUIListBoxAdvItem* row) {
     Player* player = SignedInPlayer();
     if (player == nullptr || row == nullptr) return;
     const int species = RankRows::OwnFrontPet(*player);
     PetSystem* pets = player->GetPetSystem();
-    auto* pet = FindControl<ZoGUIControl>(FindControl<ZoGUIControl>(row, "NormalItem"), "pic_petselected");
-    if (species == 0 || pets == nullptr || pet == nullptr) return;
+    RankRowBinder cells;
+    if (species == 0 || pets == nullptr || !cells.Bind(row)) return;
+    ZoGUIPicture* pet = cells.pic_petselected;
     ShowControlIf(pet, true);
     pets->SetPicWithPetHeadAvatar(pet, species);
 }
 
 void MainWindow::OnPlayerPetChanged() {
-    RecordCall("OnPlayerPetChanged");
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_ChallengeList == nullptr) return;
-    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
+    if (player == nullptr) return;
+    for (unsigned long i = 0; i < mUi.ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(i);
         if (row != nullptr && row->mUserText == player->GetOpenId()) UpdatePetHeadIcon(row);
     }
 }
 
 void MainWindow::OnPlayerVipInfoChanged() {
-    RecordCall("OnPlayerVipInfoChanged");
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_ChallengeList == nullptr) return;
-    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
+    if (player == nullptr) return;
+    for (unsigned long i = 0; i < mUi.ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = mUi.ChallengeList->GetItem(i);
         if (row == nullptr) continue;
         const LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(row->mUserText);
         if (entry == nullptr) continue;
-        auto* vip = FindControl<ZoGUIPictureCondition>(FindControl<ZoGUIControl>(row, "NormalItem"), "picc_KoVIPIcon");
+        RankRowBinder cells;
+        if (!cells.Bind(row)) continue;
+        ZoGUIPictureCondition* vip = cells.picc_KoVIPIcon;
         SetVisibleAtOnce(vip, entry->vipKind == 1 || entry->vipKind == 2);
         if (entry->vipKind == 1 || entry->vipKind == 2) SetIndex(vip, entry->vipKind == 2 ? 1 : 0);
     }
 }
 
 void MainWindow::RefreshGiftBoxInMainWindow() {
-    RecordCall("RefreshGiftBoxInMainWindow");
     if (mGifts[1] != nullptr) mGifts[1]->RefreshGiftBox();
     if (mGifts[0] != nullptr) mGifts[0]->RefreshGiftBox();
 }

@@ -129,7 +129,7 @@ void SetMapBossBackFrame(ZoGUIPicture* picture, int frame) {
 
 }  // namespace
 
-const ZoRTTI MonsterMapImpl::sRTTI("MonsterMapImpl", &MonsterMap::sRTTI);
+const ZoRTTI MonsterMapImpl::sRTTI("MonsterMapImpl", &VeyWindow::sRTTI);
 
 MonsterMapImpl::MonsterMapImpl() {
     mSpeedTable[1] = {0.2f, 0.8f};
@@ -207,14 +207,13 @@ int MonsterMapImpl::RoundBossCount() {
 
 // ---- Binding ----
 
-void MonsterMapImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    MonsterMap::OnLoadChildren(args);
+void MonsterMapImpl::OnBound() {
     mBossActorFile = MonterAnimUtil::BossActorFile();
     mMonsterPanels.clear();
     mRoadPictures.clear();
     mPanelAnimInfos.clear();
     for (int n = 1; n <= kBossCount; ++n) {
-        auto* panel = FindControl<ZoGUIPanel>(m_ZoGUIScrollPanel, "PetPanel" + std::to_string(n));
+        auto* panel = FindControl<ZoGUIPanel>(mUi.ZoGUIScrollPanel_, "PetPanel" + std::to_string(n));
         if (panel == nullptr) continue;
         const std::string number = std::to_string(n);
         if (auto* button = FindControl<ZoGUIButton>(panel, "Pet_Button")) button->mUserText = number;
@@ -234,7 +233,7 @@ void MonsterMapImpl::OnLoadChildren(ZoGUIEventArgs& args) {
         mPanelAnimInfos.push_back({panel, false});
     }
     for (int n = 1; n <= kRoadCount; ++n) {
-        auto* road = FindControl<ZoGUIPicture>(m_ZoGUIScrollPanel, "Road" + std::to_string(n) + "_Picture");
+        auto* road = FindControl<ZoGUIPicture>(mUi.ZoGUIScrollPanel_, "Road" + std::to_string(n) + "_Picture");
         if (road == nullptr) continue;
         road->Hide(true);
         mRoadPictures[n] = road;
@@ -256,11 +255,12 @@ void MonsterMapImpl::ControlShow(MonsterMapShowType type) {
     // A leave during the last showing's pause would otherwise carry it into this one.
     mSettling = false;
     mSettleTimer = 0.0f;
-    if (m_ZoGUIScrollPanel != nullptr) {
-        m_ZoGUIScrollPanel->UpdateInvalid();
-        const long bottom = m_BG_Picture != nullptr ? static_cast<long>(m_BG_Picture->GetOwnRealRTAbs().Height()) : 0;
-        SetMapScroll(m_ZoGUIScrollPanel, bottom);
-        if (m_ZoGUIScrollPanel->mVScrollCtrl != nullptr) m_ZoGUIScrollPanel->mVScrollCtrl->Clear();
+    if (mUi.ZoGUIScrollPanel_ != nullptr) {
+        mUi.ZoGUIScrollPanel_->UpdateInvalid();
+        const long bottom =
+            mUi.BG_Picture != nullptr ? static_cast<long>(mUi.BG_Picture->GetOwnRealRTAbs().Height()) : 0;
+        SetMapScroll(mUi.ZoGUIScrollPanel_, bottom);
+        if (mUi.ZoGUIScrollPanel_->mVScrollCtrl != nullptr) mUi.ZoGUIScrollPanel_->mVScrollCtrl->Clear();
     }
     Show(true);
     HideAllAnim();
@@ -268,19 +268,20 @@ void MonsterMapImpl::ControlShow(MonsterMapShowType type) {
     mScrollDistance = 0.0f;
     mSnapTarget = 0.0f;
     mCurMonster = -1;
-    mStartScrollValue = m_ZoGUIScrollPanel != nullptr ? static_cast<float>(m_ZoGUIScrollPanel->mVScrollValue) : 0.0f;
+    mStartScrollValue =
+        mUi.ZoGUIScrollPanel_ != nullptr ? static_cast<float>(mUi.ZoGUIScrollPanel_->mVScrollValue) : 0.0f;
     mDecelerationTimer = 0.0f;
     Player* player = SignedInPlayer();
     if (type == kMonsterMapReplay) {
         HideAllUserImage();
-        if (m_btn_Back != nullptr) m_btn_Back->Hide(true);
-        SetAcceptHitsRecursion(m_ZoGUIScrollPanel, false);
+        if (mUi.btn_Back != nullptr) mUi.btn_Back->Hide(true);
+        SetAcceptHitsRecursion(mUi.ZoGUIScrollPanel_, false);
         mCurMonster = RoundBossCount();
     } else if (type == kMonsterMapBrowse) {
         HideAllUserImage();
         if (player != nullptr) mCurMonster = player->GetBossProgress();
         ShowReachRoads();
-        if (m_btn_Back != nullptr) m_btn_Back->Show(true);
+        if (mUi.btn_Back != nullptr) mUi.btn_Back->Show(true);
     }
     const int key = std::min(mCurMonster / 5 + 1, 6);
     const auto speed = mSpeedTable.find(key);
@@ -313,14 +314,14 @@ void MonsterMapImpl::ControlHide() {
 }
 
 void MonsterMapImpl::OnEventShow(ZoGUIEventArgs& args) {
-    MonsterMap::OnEventShow(args);
+    VeyWindow::OnEventShow(args);
     if (args.mSender != this || mShowType != kMonsterMapReplay) return;
     mScrolling = false;
     mWaiting = true;
     mWaitTimer = 0.0f;
 }
 
-void MonsterMapImpl::OnEventHide(ZoGUIEventArgs& args) { MonsterMap::OnEventHide(args); }
+void MonsterMapImpl::OnEventHide(ZoGUIEventArgs& args) { VeyWindow::OnEventHide(args); }
 
 void MonsterMapImpl::HideAllAnim() {
     for (const auto& entry : mMonsterPanels) {
@@ -425,7 +426,7 @@ void MonsterMapImpl::RefreshOneMonsterInfo(int n) {
 // ---- The replay ----
 
 void MonsterMapImpl::Update(float dt) {
-    MonsterMap::Update(dt);
+    VeyWindow::Update(dt);
     if (!mVisible) return;
     if (mWaiting) {
         Player* player = SignedInPlayer();
@@ -450,14 +451,14 @@ void MonsterMapImpl::Update(float dt) {
         SetMaxMonsterPos();
         return;
     }
-    if (!mScrolling || m_ZoGUIScrollPanel == nullptr) return;
+    if (!mScrolling || mUi.ZoGUIScrollPanel_ == nullptr) return;
     if (mStartDelay < kMapWaitSeconds) {
         mStartDelay += dt;
         return;
     }
-    const float v = static_cast<float>(m_ZoGUIScrollPanel->mVScrollValue);
+    const float v = static_cast<float>(mUi.ZoGUIScrollPanel_->mVScrollValue);
     if (mStepTimer > kMapStepSeconds && mScrollSpeed > kSnapped) {
-        SetMapScroll(m_ZoGUIScrollPanel, static_cast<long>(v - mScrollSpeed));
+        SetMapScroll(mUi.ZoGUIScrollPanel_, static_cast<long>(v - mScrollSpeed));
         mStepTimer = 0.0f;
         mScrollSpeed += mDecelerating ? -mCurrentStep : mCurrentStep;
     }
@@ -524,7 +525,7 @@ void MonsterMapImpl::StartPlayAnim(int n) {
     const int known = primitive != nullptr ? static_cast<int>(primitive->size()) : 0;
     if (n > known || c < n) {
         ShowRoad(c + 1);
-        SetAcceptHitsRecursion(m_ZoGUIScrollPanel, true);
+        SetAcceptHitsRecursion(mUi.ZoGUIScrollPanel_, true);
         return;
     }
     ZoGUIPanel* panel = MonsterPanel(n);
@@ -569,7 +570,7 @@ void MonsterMapImpl::StartPlayAnim(int n) {
 }
 
 void MonsterMapImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    MonsterMap::OnEventAnimStop(args);
+    VeyWindow::OnEventAnimStop(args);
     ZoGUIControl* sender = args.mSender;
     // Only the bosses' pictures carry a number and fall.
     if (sender == nullptr || sender->mName != "Pet_Picture" || sender->mUserText.empty()) return;
@@ -596,7 +597,7 @@ void MonsterMapImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
 
 void MonsterMapImpl::SetMaxMonsterPos() {
     if (mCurMonster < 6 || mScrollSpeed <= kSnapped || mSettling) return;
-    SetMapScroll(m_ZoGUIScrollPanel, static_cast<long>(mSnapTarget));
+    SetMapScroll(mUi.ZoGUIScrollPanel_, static_cast<long>(mSnapTarget));
     mScrollSpeed = kSnapped;
     mCurMonster = std::min(mCurMonster, static_cast<int>(mPanelAnimInfos.size()));
     StartClosingFalls();
@@ -643,21 +644,21 @@ bool MonsterMapImpl::TouchTakenByReplay() {
 }
 
 void MonsterMapImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
-    if (!TouchTakenByReplay()) MonsterMap::OnEventMouseDown(args);
+    if (!TouchTakenByReplay()) VeyWindow::OnEventMouseDown(args);
 }
 
 void MonsterMapImpl::OnEventMouseDrag(ZoGUIEventArgs& args) {
-    if (!TouchTakenByReplay()) MonsterMap::OnEventMouseDrag(args);
+    if (!TouchTakenByReplay()) VeyWindow::OnEventMouseDrag(args);
 }
 
 void MonsterMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    MonsterMap::OnEventButtonClick(args);
+    VeyWindow::OnEventButtonClick(args);
     if (mOwner == nullptr || !mVisible || args.mSender == nullptr) return;
     if (mShowType == kMonsterMapReplay) {
         SetMaxMonsterPos();
         return;
     }
-    if (args.mSender == m_btn_Back) {
+    if (args.mSender == mUi.btn_Back) {
         OutPetAccountsPage(true);
         if (mOwnerKind == MonsterMapOwner::kPetPages) PostPetEntityEvent(GameEvent_PetBack);
         return;

@@ -4,8 +4,9 @@
 #include <map>
 #include <string>
 
-#include "MonsterMap.h"
 #include "MonterAnimUtil.h"
+#include "PVE_PetBinder.h"
+#include "PageDesign.h"
 #include "ZoRectangle.h"
 
 class ZoGUIControl;
@@ -37,9 +38,15 @@ enum class MonsterMapOwner { kNone, kResult, kLobby, kPetPages };
 // shows the player's boss progress with the friends standing at each boss; the replay (show type
 // 1) climbs from the first boss to the one the timed round reached, lets each boss passed fall with
 // its sound and prize, and then hands over to the result flow.
-class MonsterMapImpl : public MonsterMap {
+class MonsterMapImpl : public BoundPage<PVE_PetBinder, MonsterMapImpl> {
 public:
     static const ZoRTTI sRTTI;
+
+    // A boss panel and whether its fall was started during the current showing.
+    struct MonsterPanelAnimInfo {
+        ZoGUIPanel* panel;
+        bool played;
+    };
     // Game events: Back on the pet pages; a boss falls (data: its number).
     static constexpr int kBossCount = 31;
     static constexpr int kRoadCount = 32;
@@ -91,7 +98,6 @@ public:
     static int ScreenshotTop(int screenHeight, int bossY, int bandHeight);
 
     void Update(float dt) override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventMouseDown(ZoGUIEventArgs& args) override;
@@ -134,6 +140,16 @@ public:
     bool mReachedFallShown = false;
     // The band the last screenshot captured, in screen pixels.
     ZoRect mLastShotRect;
+    // Road pictures by road number, boss panels by boss number, and the boss panels in boss order
+    // with their fall flags, found by the numbers the map has. Not owned.
+    std::map<int, ZoGUIPicture*> mRoadPictures;
+    std::map<int, ZoGUIPanel*> mMonsterPanels;
+    std::vector<MonsterPanelAnimInfo> mPanelAnimInfos;
+
+protected:
+    // The boss panels and roads by their numbers, the boss pictures and prizes as a showing
+    // starts them.
+    void OnBound() override;
 
 private:
     ZoGUIPanel* MonsterPanel(int n) const;

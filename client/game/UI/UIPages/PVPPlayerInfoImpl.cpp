@@ -34,8 +34,8 @@ void ShowStageControl(ZoGUIControl* control, bool show) { ShowControlIf(control,
 }  // namespace
 
 void PVPPlayerInfoImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PVPPlayerInfoDesign::OnEventButtonClick(args);
-    if (m_btn_Back != nullptr && args.mSender == m_btn_Back) Hide(true);
+    BoundPage::OnEventButtonClick(args);
+    if (args.mSender == mUi.btn_Back) Hide(true);
 }
 
 void PVPPlayerInfoImpl::RefreshInfo(const LocalPlayerInfo& entry) {
@@ -47,56 +47,56 @@ void PVPPlayerInfoImpl::RefreshInfo(const LocalPlayerInfo& entry) {
     const std::int32_t cups = entry.openId == player->GetOpenId()
                                   ? static_cast<std::int32_t>(player->GetPvpData().pvpScore)
                                   : static_cast<std::int32_t>(Player::GetScoreByType(entry, kStageCupKind));
-    SetLabelText(m_lab_Numwin, std::to_string(cups));
+    SetLabelText(mUi.lab_Numwin, std::to_string(cups));
 
     // A stage whose level the server did not send shows no threshold and is never reached.
     const ChallengeConfig* levels = ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
     int reached = -1;
-    for (std::size_t i = 0; i < m_lab_Costs.size(); ++i) {
+    for (std::size_t i = 0; i < mUi.lab_Cost.size(); ++i) {
         const PkgCS::PvpLevel* level =
             levels != nullptr ? levels->GetServerPvpLevel(static_cast<std::int32_t>(i) + 1) : nullptr;
         if (level == nullptr) {
-            SetLabelText(m_lab_Costs[i], std::string());
+            SetLabelText(mUi.lab_Cost[i], std::string());
             continue;
         }
-        SetLabelText(m_lab_Costs[i], ">" + std::to_string(level->value2));
+        SetLabelText(mUi.lab_Cost[i], ">" + std::to_string(level->value2));
         if (cups >= 0 && static_cast<std::int64_t>(level->value2) < cups) reached = static_cast<int>(i);
     }
 
     HideAllStagePanel();
     if (reached < 0) {
-        ShowStageControl(m_picc_wincup, false);
-        ShowStageControl(m_lab_None, true);
+        ShowStageControl(mUi.picc_wincup, false);
+        ShowStageControl(mUi.lab_None, true);
     } else {
         ShowOneStagePanel(reached);
-        ShowStageControl(m_picc_wincup, true);
-        if (m_picc_wincup != nullptr) m_picc_wincup->SetIndex(static_cast<unsigned long>(reached));
-        ShowStageControl(m_lab_None, false);
+        ShowStageControl(mUi.picc_wincup, true);
+        mUi.picc_wincup->SetIndex(static_cast<unsigned long>(reached));
+        ShowStageControl(mUi.lab_None, false);
     }
 
-    ShowStageControl(m_pic_User, false);
-    ShowStageControl(m_pic_Defaule, true);
+    ShowStageControl(mUi.pic_User, false);
+    ShowStageControl(mUi.pic_Defaule, true);
     if (UserImageMgr::self != nullptr && !entry.headUrl.empty())
         UserImageMgr::self->SetContent(&PVPPlayerInfoImpl::ImageCallBack, entry.openId,
                                        PlayerUrlUtil::GetPlayerUrl(entry.headUrl, false, false));
 
     const bool landlord = player->IsLandLord(player->GetOtherPvpData(entry)) != 0;
-    ShowStageControl(m_pic_RichOtherIcon, landlord);
-    ShowStageControl(m_picc_bordercover, landlord);
+    ShowStageControl(mUi.pic_RichOtherIcon, landlord);
+    ShowStageControl(mUi.picc_bordercover, landlord);
 }
 
 void PVPPlayerInfoImpl::HideAllStagePanel() {
-    for (ZoGUIPanel* stage : m_pan_Stages) {
-        ShowStageControl(FindControl<ZoGUIPicture>(stage, "pic_NomrmalBG"), true);
-        ShowStageControl(FindControl<ZoGUIPanel>(stage, "pan_HighlightBG"), false);
+    for (std::size_t i = 0; i < mUi.pan_Stage.size(); ++i) {
+        ShowStageControl(mUi.pic_NomrmalBG[i], true);
+        ShowStageControl(mUi.pan_HighlightBG[i], false);
     }
 }
 
 void PVPPlayerInfoImpl::ShowOneStagePanel(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_pan_Stages.size()) return;
-    ZoGUIPanel* stage = m_pan_Stages[static_cast<std::size_t>(index)];
-    ShowStageControl(FindControl<ZoGUIPicture>(stage, "pic_NomrmalBG"), false);
-    ShowStageControl(FindControl<ZoGUIPanel>(stage, "pan_HighlightBG"), true);
+    if (index < 0 || static_cast<std::size_t>(index) >= mUi.pan_Stage.size()) return;
+    const auto at = static_cast<std::size_t>(index);
+    ShowStageControl(mUi.pic_NomrmalBG[at], false);
+    ShowStageControl(mUi.pan_HighlightBG[at], true);
 }
 
 void PVPPlayerInfoImpl::ImageCallBack(const char* openId, int result) {
@@ -108,8 +108,8 @@ void PVPPlayerInfoImpl::ImageCallBack(const char* openId, int result) {
 void PVPPlayerInfoImpl::SetImageContent(const char* openId, int result) {
     // A late answer for a player no longer shown is ignored.
     if (result != 0 || openId == nullptr || mPlayerOpenId != openId || UserImageMgr::self == nullptr) return;
-    ShowStageControl(m_pic_User, true);
-    UserImageMgr::self->setPic(openId, m_pic_User, m_pic_Defaule);
+    ShowStageControl(mUi.pic_User, true);
+    UserImageMgr::self->setPic(openId, mUi.pic_User, mUi.pic_Defaule);
 }
 
 }  // namespace VeyGame

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "PVPPlayerInfoDesign.h"
+#include "PVPStageInfoBinder.h"
+#include "PageDesign.h"
 
 namespace VeyGame {
 
@@ -11,9 +12,9 @@ struct LocalPlayerInfo;
 // The PvP stage panel (page type 45): one player's six PvP stages with their cup thresholds, the
 // stage his cup count reached, his head picture and his landlord marks. The PvP page's rank rows
 // fill and show it; its back button hides it. Main thread only.
-class PVPPlayerInfoImpl : public PVPPlayerInfoDesign {
+class PVPPlayerInfoImpl : public BoundPage<PVPStageInfoBinder, PVPPlayerInfoImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"PVPPlayerInfoImpl", &PVPPlayerInfoDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"PVPPlayerInfoImpl", &VeyWindow::sRTTI};
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 

@@ -6,8 +6,11 @@
 
 #include "AccountsComp.h"
 #include "ChallengeSystem.h"
+#include "ConfigCenter.h"
+#include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
+#include "DeviceAdaptor.h"
 #include "Entity/EntityManager.h"
 #include "GameEvent.h"
 #include "GameNetHandlerMatch.h"
@@ -32,6 +35,34 @@
 namespace VeyGame {
 
 namespace {
+
+ZoVector2 PvpScreenSize() {
+    const VeyGame::DeviceAdaptor* device =
+        VeyGame::ConfigCenter::self != nullptr ? VeyGame::ConfigCenter::self->GetDeviceAdaptor() : nullptr;
+    if (device == nullptr) return ZoVector2(640.0f, 960.0f);
+    return ZoVector2(float(device->GetScreenWidth()), float(device->GetScreenHeight()));
+}
+
+float PvpParentTop(const ZoGUIControl* control) {
+    return control->mParent != nullptr ? control->mParent->GetRenderRealPTAbs().y : 0.0f;
+}
+
+void PvpPinToBottom(ZoGUIControl* control) {
+    if (control == nullptr) return;
+    ZoVector2 at = control->mRenderPT.ToReal(control->mAcceptPTLS);
+    const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS);
+    at.y = PvpScreenSize().y - size.y - PvpParentTop(control);
+    VeyGame::ControlAdaptor::SetRenderPosition(control, at);
+}
+
+void PvpCoverScreen(ZoGUIControl* control) {
+    if (control == nullptr) return;
+    const ZoVector2 screen = PvpScreenSize();
+    VeyGame::ControlAdaptor::SetRenderSize(control, screen);
+    const ZoVector2 parent =
+        control->mParent != nullptr ? control->mParent->GetRenderRealPTAbs() : ZoVector2(0.0f, 0.0f);
+    VeyGame::ControlAdaptor::SetRenderPosition(control, ZoVector2(-parent.x, -parent.y));
+}
 
 constexpr int kPvpChatPlatform = 1;
 constexpr const char* kPvpPetHomeEntity = "PetHomeWindow";
@@ -88,14 +119,128 @@ bool PVPScoreAccountsImpl::IsRichMatch(const Player* me) {
            me->GetMatchSystem()->mChosenType >= MatchSystem::s_LandLordCheck;
 }
 
-void PVPScoreAccountsImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PVPScoreAccountsDesign::OnLoadChildren(args);
+void PVPScoreAccountsImpl::PinToScreenTop(ZoGUIControl* control) {
+    if (control == nullptr) return;
+    ZoVector2 at = control->mRenderPT.ToReal(control->mAcceptPTLS);
+    at.y = -PvpParentTop(control);
+    VeyGame::ControlAdaptor::SetRenderPosition(control, at);
+}
+
+void PVPScoreAccountsImpl::OnBound() {
+    const PVPResultBinder& ui = mUi;
+    mBegin = {ui.pan_Begin,
+              ui.pan_Begin_pan_SelfRank,
+              ui.pan_Begin_pan_OtherRank,
+              ui.pan_Begin_pan_bonus,
+              ui.pan_Begin_lab_AniBegin,
+              ui.lab_TuVDsBegin,
+              ui.lab_DsVTuBegin,
+              ui.lab_TuVTuBegin,
+              ui.pan_Begin_pic_RichSelfIcon,
+              ui.pan_Begin_pic_RichOtherIcon};
+    mWait = {ui.pan_SelfResult,
+             ui.pan_btn_btn_Confirm,
+             ui.pic_VSicon,
+             ui.pan_SelfResult_pan_SelfRank,
+             ui.pan_SelfRank_pic_WaitingResult,
+             ui.pan_SelfResult_pan_SelfRank_lab_SelfScore,
+             ui.pan_SelfResult_pan_OtherRank,
+             ui.pan_OtherRank_pic_WaitingResult,
+             ui.pic_waiting,
+             ui.pan_SelfResult_pan_bonus,
+             ui.pan_btn,
+             ui.picc_hightitle,
+             ui.pan_EXP,
+             ui.pan_GotMoney,
+             ui.pan_SelfResult_pic_RichSelfIcon,
+             ui.pan_SelfResult_pic_RichOtherIcon};
+    ResultScreen& win = mWin;
+    win = {};
+    win.pan = ui.pan_SelfWinResult;
+    win.pan_SelfRank = ui.pan_SelfWinResult_pan_SelfRank;
+    win.pan_OtherRank = ui.pan_SelfWinResult_pan_OtherRank;
+    win.pan_Prowincup = ui.pan_Prowincup;
+    win.picc_wincup = ui.picc_wincup;
+    win.RicT_Num = ui.RicT_Num;
+    win.pro_wincup = ui.pro_wincup;
+    win.pic_SelfTalkTips = ui.pan_SelfWinResult_pan_SelfRank_pic_TalkTips;
+    win.pic_OtherTalkTips = ui.pan_SelfWinResult_pan_OtherRank_pic_TalkTips;
+    win.pan_AniResult = ui.pan_SelfWinResult_pan_AniResult;
+    win.pic_BlackCov = ui.pan_SelfWinResult_pan_AniResult_pic_BlackCov;
+    win.pic_contendmore = ui.pan_SelfWinResult_pic_contendmore;
+    win.pan_Contendmore = ui.pan_SelfWinResult_pan_Contendmore;
+    win.pan_more = ui.pan_SelfWinResult_pan_more;
+    win.lab_SelfTips = ui.lab_SelfWintips;
+    win.lab_OtherWintips = ui.pan_SelfWinResult_lab_OtherWintips;
+    win.pic_RichSelfIcon = ui.pan_SelfWinResult_pan_SelfRank_pic_RichSelfIcon;
+    win.pic_RichOtherIcon = ui.pan_SelfWinResult_pan_OtherRank_pic_RichOtherIcon;
+    win.picc_Selfstatus = ui.pan_SelfWinResult_picc_Selfstatus;
+    win.picc_Otherstatus = ui.pan_SelfWinResult_picc_Otherstatus;
+    win.btn_report = ui.pan_SelfWinResult_btn_report;
+    win.btn_Chat = ui.btn_PVPSlefChat;
+    win.lab_Nobodytips = ui.pan_SelfWinResult_lab_Nobodytips;
+    win.pic_Result = ui.pic_Win;
+    win.pic_RichResult = ui.pic_RichWin;
+    win.pic_ResultNoLetter = ui.pic_WinNoLetter;
+    win.pic_RichResultNoLetter = ui.pic_RichWinNoLetter;
+    win.pic_Ani = ui.pic_AniWin;
+    win.pic_AniBig = ui.pic_AnibigWin;
+    ResultScreen& lose = mLose;
+    lose = {};
+    lose.pan = ui.pan_SelfLoseResult;
+    lose.pan_SelfRank = ui.pan_SelfLoseResult_pan_SelfRank;
+    lose.pan_OtherRank = ui.pan_SelfLoseResult_pan_OtherRank;
+    lose.pic_SelfTalkTips = ui.pan_SelfLoseResult_pan_SelfRank_pic_TalkTips;
+    lose.pic_OtherTalkTips = ui.pan_SelfLoseResult_pan_OtherRank_pic_TalkTips;
+    lose.pan_Lose = ui.pan_Lose;
+    lose.pan_AniResult = ui.pan_SelfLoseResult_pan_AniResult;
+    lose.pic_BlackCov = ui.pan_SelfLoseResult_pan_AniResult_pic_BlackCov;
+    lose.pic_contendmore = ui.pan_SelfLoseResult_pic_contendmore;
+    lose.pan_Contendmore = ui.pan_SelfLoseResult_pan_Contendmore;
+    lose.pan_more = ui.pan_SelfLoseResult_pan_more;
+    lose.lab_SelfTips = ui.lab_SelfLosetips;
+    lose.lab_OtherWintips = ui.pan_SelfLoseResult_lab_OtherWintips;
+    lose.pic_RichSelfIcon = ui.pan_SelfLoseResult_pan_SelfRank_pic_RichSelfIcon;
+    lose.pic_RichOtherIcon = ui.pan_SelfLoseResult_pan_OtherRank_pic_RichOtherIcon;
+    lose.picc_Selfstatus = ui.pan_SelfLoseResult_picc_Selfstatus;
+    lose.picc_Otherstatus = ui.pan_SelfLoseResult_picc_Otherstatus;
+    lose.btn_report = ui.pan_SelfLoseResult_btn_report;
+    lose.btn_Chat = ui.btn_PVPSelfChat;
+    lose.lab_Nobodytips = ui.pan_SelfLoseResult_lab_Nobodytips;
+    lose.lab_AnigotoUP = ui.lab_AnigotoUP;
+    lose.btn_Mypet = ui.btn_Mypet;
+    lose.lab_BeBetter = ui.lab_BeBetter;
+    lose.pic_Result = ui.pic_Lose;
+    lose.pic_RichResult = ui.pic_RichLose;
+    lose.pic_ResultNoLetter = ui.pic_LoseNoLetter;
+    lose.pic_RichResultNoLetter = ui.pic_RichLoseNoLetter;
+    lose.pic_Ani = ui.pic_Anilose;
+    lose.pic_AniBig = ui.pic_Anibiglose;
+    mMatch = {ui.pan_MatchBegin,
+              ui.pic_Matching,
+              ui.pan_MatchBegin_pan_SelfRank,
+              ui.pan_MatchBegin_pan_SelfRank_pic_RichSelfIcon,
+              ui.pan_MatchBegin_pan_OtherRank,
+              ui.pan_OtherRank_pic_RichSelfIcon,
+              ui.pan_MatchBegin_pan_bonus,
+              ui.pan_MatchBegin_lab_AniBegin,
+              ui.lab_TuVSDsBegin,
+              ui.lab_AniBeginMatch,
+              ui.lab_DsVSTuinMatch,
+              ui.lab_TuVSDsinMatch,
+              ui.lab_TuVSTuinMatch,
+              ui.pan_Matching};
+
+    PinToScreenTop(ui.pan_Top);
+    PvpPinToBottom(ui.pan_Down);
+    PvpPinToBottom(ui.pan_Down2);
+    PvpCoverScreen(ui.pic_BlackBG);
     RefreshLeftTips();
     PinToScreenTop(mLose.pan_Lose);
 }
 
 void PVPScoreAccountsImpl::Update(float seconds) {
-    PVPScoreAccountsDesign::Update(seconds);
+    BoundPage::Update(seconds);
     if (!mVisible) return;
     if (mShowDelay <= 1) {
         ++mShowDelay;
@@ -108,7 +253,6 @@ void PVPScoreAccountsImpl::Update(float seconds) {
 }
 
 void PVPScoreAccountsImpl::ControlModule(ChallengeUIStage stage) {
-    RecordCall("ControlModule", stage);
     ResetAllControl();
     // A new result is not a trip back from the pet home.
     mInPetHome = false;
@@ -183,7 +327,7 @@ void PVPScoreAccountsImpl::ResetResultScreen(ResultScreen& screen) {
     PvpSetMark(screen.pan, kMarkReset);
     PvpRewind(screen.pan_SelfRank);
     PvpRewind(screen.pan_OtherRank);
-    HideAllResultPanel(screen.pan);
+    HideAllResultPanel(screen);
     for (ZoGUIControl* control :
          {static_cast<ZoGUIControl*>(screen.pan_AniResult), static_cast<ZoGUIControl*>(screen.pan_Prowincup),
           static_cast<ZoGUIControl*>(screen.pan_Lose), static_cast<ZoGUIControl*>(screen.pan_Contendmore),
@@ -213,38 +357,28 @@ void PVPScoreAccountsImpl::ResetAllControl() {
           static_cast<ZoGUIControl*>(mWait.pic_OtherWaitingResult), static_cast<ZoGUIControl*>(mWait.pic_waiting),
           static_cast<ZoGUIControl*>(mWait.pan_GotMoney), static_cast<ZoGUIControl*>(mMatch.pan),
           static_cast<ZoGUIControl*>(mMatch.pic_Matching), static_cast<ZoGUIControl*>(mMatch.pan_Matching),
-          static_cast<ZoGUIControl*>(m_pan_chat), static_cast<ZoGUIControl*>(m_pan_RedBag)}) {
+          static_cast<ZoGUIControl*>(mUi.pan_chat), static_cast<ZoGUIControl*>(mUi.pan_RedBag)}) {
         HideControl(control);
     }
-    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(mBegin.lab_AniBegin),
-                                  static_cast<ZoGUIControl*>(mBegin.lab_TuVDsBegin),
-                                  static_cast<ZoGUIControl*>(mBegin.lab_DsVTuBegin),
-                                  static_cast<ZoGUIControl*>(mBegin.lab_TuVTuBegin),
-                                  static_cast<ZoGUIControl*>(mBegin.pan_SelfRank),
-                                  static_cast<ZoGUIControl*>(mBegin.pan_OtherRank),
-                                  static_cast<ZoGUIControl*>(mBegin.pan_bonus),
-                                  static_cast<ZoGUIControl*>(mWait.pic_VSicon),
-                                  static_cast<ZoGUIControl*>(mWait.pan_SelfRank),
-                                  static_cast<ZoGUIControl*>(mWait.pan_OtherRank),
-                                  static_cast<ZoGUIControl*>(mWait.pan_bonus),
-                                  static_cast<ZoGUIControl*>(mWait.pan_btn),
-                                  static_cast<ZoGUIControl*>(mWait.picc_hightitle),
-                                  static_cast<ZoGUIControl*>(mMatch.pan_SelfRank),
-                                  static_cast<ZoGUIControl*>(mMatch.pan_OtherRank),
-                                  static_cast<ZoGUIControl*>(mMatch.lab_AniBegin),
-                                  static_cast<ZoGUIControl*>(mMatch.lab_TuVSDsBegin),
-                                  static_cast<ZoGUIControl*>(mMatch.lab_AniBeginMatch),
-                                  static_cast<ZoGUIControl*>(mMatch.lab_DsVSTuinMatch),
-                                  static_cast<ZoGUIControl*>(mMatch.lab_TuVSDsinMatch),
-                                  static_cast<ZoGUIControl*>(mMatch.lab_TuVSTuinMatch),
-                                  static_cast<ZoGUIControl*>(m_pan_share_btn),
-                                  static_cast<ZoGUIControl*>(m_pan_shareto)}) {
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(mBegin.lab_AniBegin),      static_cast<ZoGUIControl*>(mBegin.lab_TuVDsBegin),
+          static_cast<ZoGUIControl*>(mBegin.lab_DsVTuBegin),    static_cast<ZoGUIControl*>(mBegin.lab_TuVTuBegin),
+          static_cast<ZoGUIControl*>(mBegin.pan_SelfRank),      static_cast<ZoGUIControl*>(mBegin.pan_OtherRank),
+          static_cast<ZoGUIControl*>(mBegin.pan_bonus),         static_cast<ZoGUIControl*>(mWait.pic_VSicon),
+          static_cast<ZoGUIControl*>(mWait.pan_SelfRank),       static_cast<ZoGUIControl*>(mWait.pan_OtherRank),
+          static_cast<ZoGUIControl*>(mWait.pan_bonus),          static_cast<ZoGUIControl*>(mWait.pan_btn),
+          static_cast<ZoGUIControl*>(mWait.picc_hightitle),     static_cast<ZoGUIControl*>(mMatch.pan_SelfRank),
+          static_cast<ZoGUIControl*>(mMatch.pan_OtherRank),     static_cast<ZoGUIControl*>(mMatch.lab_AniBegin),
+          static_cast<ZoGUIControl*>(mMatch.lab_TuVSDsBegin),   static_cast<ZoGUIControl*>(mMatch.lab_AniBeginMatch),
+          static_cast<ZoGUIControl*>(mMatch.lab_DsVSTuinMatch), static_cast<ZoGUIControl*>(mMatch.lab_TuVSDsinMatch),
+          static_cast<ZoGUIControl*>(mMatch.lab_TuVSTuinMatch), static_cast<ZoGUIControl*>(mUi.pan_share_btn),
+          static_cast<ZoGUIControl*>(mUi.pan_shareto)}) {
         PvpRewind(control);
     }
     ResetResultScreen(mWin);
     ResetResultScreen(mLose);
-    SetControlActive(m_btn_Restart, true);
-    HideControl(m_lab_MatchNobodytips);
+    SetControlActive(mUi.btn_Restart, true);
+    HideControl(mUi.pan_tongbu_lab_Nobodytips);
     mShownRivalId.clear();
 }
 
@@ -252,16 +386,15 @@ void PVPScoreAccountsImpl::SetAccountData(const AccountData& data) {
     if (mAccountData == data && mHasAccountData) return;
     mAccountData = data;
     mHasAccountData = true;
-    RecordCall("SetAccountData", data.roundScore, data.finalScore, data.pvpAttackScore, data.levelBonusPercent);
 }
 
 void PVPScoreAccountsImpl::OnShow(ZoGUIEventArgs& args) {
-    PVPScoreAccountsDesign::OnShow(args);
+    BoundPage::OnShow(args);
     ResetAllControl();
 }
 
 void PVPScoreAccountsImpl::OnEventHide(ZoGUIEventArgs& args) {
-    PVPScoreAccountsDesign::OnEventHide(args);
+    BoundPage::OnEventHide(args);
     // The settlement belongs to the result on screen: a result opened later from the lobby shows
     // no earlier round's gold.
     if (args.mSender == this) {
@@ -282,7 +415,7 @@ void PVPScoreAccountsImpl::PlayActionAnim(ZoGUIControl* control, bool loop) {
 }
 
 void PVPScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
-    PVPScoreAccountsDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     Player* me = SignedInPlayer();
@@ -337,8 +470,8 @@ void PVPScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
         mAnimStopCount = 0;
     } else if (sender == mMatch.pan_OtherRank) {
         OnMatchRivalShown();
-    } else if ((sender == m_btn_CpShare || sender == m_btn_KoShare) && sender->mEnable) {
-        PvpShow(m_pic_AniShare, true);
+    } else if ((sender == mUi.btn_CpShare || sender == mUi.btn_KoShare) && sender->mEnable) {
+        PvpShow(mUi.pic_AniShare, true);
     }
 }
 
@@ -377,7 +510,7 @@ void PVPScoreAccountsImpl::OnMatchRivalShown() {
 }
 
 void PVPScoreAccountsImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    PVPScoreAccountsDesign::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (sender == mBegin.lab_AniBegin || sender == mBegin.lab_TuVDsBegin || sender == mBegin.lab_DsVTuBegin ||
@@ -399,46 +532,41 @@ void PVPScoreAccountsImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
         ReplayControl(mWait.pan_bonus);
         if (mStage != 2) ReplayControl(mWait.pan_btn);
     } else if (sender == mWin.pan_SelfRank || sender == mWin.pan_OtherRank) {
-        OnResultRankAnimEnd(mWin, true);
+        OnResultRankAnimEnd(mWin);
     } else if (sender == mLose.pan_SelfRank || sender == mLose.pan_OtherRank) {
-        if (!mInPetHome) OnResultRankAnimEnd(mLose, false);
+        if (!mInPetHome) OnResultRankAnimEnd(mLose);
     } else if (sender == mMatch.pan_SelfRank || sender == mMatch.pan_OtherRank || sender == mMatch.pan_bonus) {
         ++mAnimStopCount;
     }
 }
 
-void PVPScoreAccountsImpl::OnResultRankAnimEnd(ResultScreen& screen, bool win) {
+void PVPScoreAccountsImpl::OnResultRankAnimEnd(ResultScreen& screen) {
     if (++mAnimStopCount != 2) return;
     if (PvpLiveMatch(SignedInPlayer())) {
-        PvpShow(m_pan_share_btn, true);
+        PvpShow(mUi.pan_share_btn, true);
         ShowMatchAgainBtn();
         return;
     }
     PvpShow(screen.pan_AniResult, true);
     const bool big = screen.pan != nullptr && screen.pan->mUserText == kMarkBig;
-    ShowResultPanel(screen.pan, win ? (big ? 2 : 1) : (big ? -2 : -1));
+    ShowResultPanel(screen, big);
 }
 
-void PVPScoreAccountsImpl::ShowResultPanel(ZoGUIPanel* panel, int kind) {
-    if (panel == nullptr) return;
-    PvpShow(FindControl<ZoGUIPicture>(panel, "pic_BlackCov"), true);
-    const char* picture = kind == 1    ? "pic_AniWin"
-                          : kind == 2  ? "pic_AnibigWin"
-                          : kind == -1 ? "pic_Anilose"
-                          : kind == -2 ? "pic_Anibiglose"
-                                       : nullptr;
-    if (picture != nullptr) PvpShow(FindControl<ZoGUIPicture>(panel, picture), true);
+void PVPScoreAccountsImpl::ShowResultPanel(const ResultScreen& screen, bool big) {
+    PvpShow(screen.pic_BlackCov, true);
+    PvpShow(big ? screen.pic_AniBig : screen.pic_Ani, true);
 }
 
-void PVPScoreAccountsImpl::HideAllResultPanel(ZoGUIPanel* panel) {
-    if (panel == nullptr) return;
-    for (const char* name : {"pic_AnibigWin", "pic_AniWin", "pic_Anilose", "pic_Anibiglose", "pic_BlackCov"}) {
-        HideControl(FindControl<ZoGUIPicture>(panel, name));
+void PVPScoreAccountsImpl::HideAllResultPanel(const ResultScreen& screen) {
+    for (ZoGUIControl* picture :
+         {static_cast<ZoGUIControl*>(screen.pic_AniBig), static_cast<ZoGUIControl*>(screen.pic_Ani),
+          static_cast<ZoGUIControl*>(screen.pic_BlackCov)}) {
+        HideControl(picture);
     }
 }
 
 void PVPScoreAccountsImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
-    PVPScoreAccountsDesign::OnEventMouseClick(args);
+    BoundPage::OnEventMouseClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (sender == mWin.pic_BlackCov) {
@@ -474,18 +602,16 @@ void PVPScoreAccountsImpl::ShowBarOfStage(bool win) {
 }
 
 void PVPScoreAccountsImpl::CloseResultAnim(ResultScreen& screen, bool win) {
-    ZoGUIPanel* cover =
-        screen.pic_BlackCov != nullptr ? ZoDynamicCast<ZoGUIPanel>(screen.pic_BlackCov->mParent) : nullptr;
-    HideAllResultPanel(cover);
-    PvpShow(m_pan_share_btn, true);
+    HideAllResultPanel(screen);
+    PvpShow(mUi.pan_share_btn, true);
     ShowBarOfStage(win);
-    HideControl(cover);
+    HideControl(screen.pan_AniResult);
     Player* me = SignedInPlayer();
     PvpShow(IsRichMatch(me) ? screen.pic_RichResult : screen.pic_Result, true);
     if (win && me != nullptr && me->mPvpRedMoney >= 1) {
-        PvpShow(m_pan_RedBag, true);
-        if (m_lab_Number != nullptr) m_lab_Number->SetTextA(std::to_string(me->mPvpRedMoney));
-        ReplayControl(m_lab_RedBag_Anim);
+        PvpShow(mUi.pan_RedBag, true);
+        mUi.lab_Number->SetTextA(std::to_string(me->mPvpRedMoney));
+        ReplayControl(mUi.lab_RedBag_Anim);
     }
 }
 
@@ -503,38 +629,39 @@ void PVPScoreAccountsImpl::ShowChallengeBtn(bool win) {
         }
     }
     ShowAgainOrRevengeBtn(win, allowed);
-    PvpShow(m_pan_yibu, true);
-    PvpShow(m_pan_tongbu, false);
+    PvpShow(mUi.pan_yibu, true);
+    PvpShow(mUi.pan_tongbu, false);
 }
 
 void PVPScoreAccountsImpl::ShowAgainOrRevengeBtn(bool win, bool enabled) {
-    ZoGUIButton* shown = win ? m_btn_RestartSelfWin : m_btn_RestartSelfLose;
+    ZoGUIButton* shown = win ? mUi.btn_RestartSelfWin : mUi.btn_RestartSelfLose;
     PvpShow(shown, true);
-    PvpShow(win ? m_btn_RestartSelfLose : m_btn_RestartSelfWin, false);
+    PvpShow(win ? mUi.btn_RestartSelfLose : mUi.btn_RestartSelfWin, false);
     SetControlActive(shown, enabled);
 }
 
 void PVPScoreAccountsImpl::ShowMatchBtn() {
-    HideControl(m_btn_RestartSelfWin);
-    HideControl(m_btn_RestartSelfLose);
-    PvpShow(m_pan_yibu, false);
-    PvpShow(m_pan_tongbu, true);
+    HideControl(mUi.btn_RestartSelfWin);
+    HideControl(mUi.btn_RestartSelfLose);
+    PvpShow(mUi.pan_yibu, false);
+    PvpShow(mUi.pan_tongbu, true);
 }
 
 void PVPScoreAccountsImpl::ShowMatchAgainBtn() {
     ShowMatchBtn();
     for (ZoGUIControl* control :
-         {static_cast<ZoGUIControl*>(m_btn_Restart), static_cast<ZoGUIControl*>(m_btn_CpShare),
-          static_cast<ZoGUIControl*>(m_btn_KoShare), static_cast<ZoGUIControl*>(m_pic_AniShare)}) {
+         {static_cast<ZoGUIControl*>(mUi.btn_Restart), static_cast<ZoGUIControl*>(mUi.btn_CpShare),
+          static_cast<ZoGUIControl*>(mUi.btn_KoShare), static_cast<ZoGUIControl*>(mUi.pic_AniShare)}) {
         HideControl(control);
     }
 }
 
 void PVPScoreAccountsImpl::ShowResultBtn(ZoGUIPanel* panel, bool withRestart) {
-    if (panel == nullptr) return;
-    auto* confirm = FindControl<ZoGUIButton>(panel, "btn_Confirm");
-    auto* restart = FindControl<ZoGUIButton>(panel, "btn_Restart1");
-    auto* alone = FindControl<ZoGUIButton>(panel, "btn_ConfirmAlone");
+    // Of the screens only the waiting one has these buttons.
+    if (panel == nullptr || panel != mWait.pan) return;
+    ZoGUIButton* confirm = mUi.pan_btn_btn_Confirm;
+    ZoGUIButton* restart = mUi.btn_Restart1;
+    ZoGUIButton* alone = mUi.btn_ConfirmAlone;
     HideControl(confirm);
     HideControl(restart);
     HideControl(alone);
@@ -550,12 +677,12 @@ void PVPScoreAccountsImpl::ShowShareToBtnByPlatform() {
     const Player* me = SignedInPlayer();
     if (me != nullptr && me->mLoginSwitch8) return;
     CvPlatformUtil* platform = CvPlatformUtil::GetIns();
-    SetControlActive(m_btn_CpShare, platform->mShareEnabled);
-    SetControlActive(m_btn_KoShare, platform->mShareEnabled);
+    SetControlActive(mUi.btn_CpShare, platform->mShareEnabled);
+    SetControlActive(mUi.btn_KoShare, platform->mShareEnabled);
     const bool chat = platform->GetLoginPlatform() == kPvpChatPlatform;
-    PvpShow(chat ? m_btn_CpShare : m_btn_KoShare, true);
-    HideControl(chat ? m_btn_KoShare : m_btn_CpShare);
-    PvpShow(m_pic_AniShare, true);
+    PvpShow(chat ? mUi.btn_CpShare : mUi.btn_KoShare, true);
+    HideControl(chat ? mUi.btn_KoShare : mUi.btn_CpShare);
+    PvpShow(mUi.pic_AniShare, true);
 }
 
 void PVPScoreAccountsImpl::ClearPvpState(Player* me) {
@@ -626,23 +753,23 @@ void PVPScoreAccountsImpl::OnRematch() {
 }
 
 void PVPScoreAccountsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PVPScoreAccountsDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     Post(GameEvent_UiClickSound);
     Player* me = SignedInPlayer();
     ZoGUIControl* sender = args.mSender;
     if (me == nullptr || sender == nullptr) return;
     if (OnTipsButtonClick(args)) return;
-    if (sender == m_btn_MatchConfirm) {
+    if (sender == mUi.pan_tongbu_btn_Confirm) {
         OnLeave(true);
-    } else if (sender == m_btn_ChallengeConfirm) {
+    } else if (sender == mUi.pan_yibu_btn_Confirm) {
         OnLeave(false);
-    } else if (sender == m_btn_RestartSelfWin || sender == m_btn_RestartSelfLose) {
+    } else if (sender == mUi.btn_RestartSelfWin || sender == mUi.btn_RestartSelfLose) {
         OnAgainOrRevenge();
-    } else if (sender == m_btn_Restart) {
+    } else if (sender == mUi.btn_Restart) {
         OnRematch();
-    } else if (sender == m_btn_OK) {
+    } else if (sender == mUi.btn_OK) {
         me->mPvpRedMoney = 0;
-        PvpShow(m_pan_RedBag, false);
+        PvpShow(mUi.pan_RedBag, false);
     } else if (sender == mLose.btn_Mypet) {
         EnterPetHome();
     }
@@ -662,18 +789,15 @@ void PVPScoreAccountsImpl::EnterPetHome() {
         mMainWindowComp->EnterPetHome();
     }
     PvpShow(mLose.pan, false);
-    PvpShow(m_pan_share_btn, false);
+    PvpShow(mUi.pan_share_btn, false);
 }
 
 void PVPScoreAccountsImpl::BackFromPetHome() {
-    RecordCall("BackFromPetHome");
-    PvpShow(m_pan_share_btn, true);
+    PvpShow(mUi.pan_share_btn, true);
     PvpShow(mLose.pan, true);
-    ZoGUIPanel* cover =
-        mLose.pic_BlackCov != nullptr ? ZoDynamicCast<ZoGUIPanel>(mLose.pic_BlackCov->mParent) : nullptr;
-    HideAllResultPanel(cover);
+    HideAllResultPanel(mLose);
     ShowBarOfStage(false);
-    HideControl(cover);
+    HideControl(mLose.pan_AniResult);
     PvpShow(IsRichMatch(SignedInPlayer()) ? mLose.pic_RichResult : mLose.pic_Result, true);
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ControllerLinks.h"
-#include "PVPScoreAccountsDesign.h"
+#include "PVPResultBinder.h"
+#include "PageDesign.h"
 
 class ZoGUIRemotePicture;
 
@@ -14,6 +14,7 @@ class Entity;
 
 namespace VeyGame {
 
+class MainWindowComp;
 class AccountsComp;
 class MatchSystem;
 class Player;
@@ -52,9 +53,9 @@ using ChallengeUIStage = int;
 // switches it to a stage and hands it the data; the page shows the stage's screen a few frames
 // later, plays its banners and result animation, and its button bar leaves, replays or takes
 // revenge through that component. Main thread only.
-class PVPScoreAccountsImpl : public PVPScoreAccountsDesign, public ControllerLinks {
+class PVPScoreAccountsImpl : public BoundPage<PVPResultBinder, PVPScoreAccountsImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"PVPScoreAccountsImpl", &PVPScoreAccountsDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"PVPScoreAccountsImpl", &VeyWindow::sRTTI};
     // No stage shown.
     static constexpr int kNoStage = -1;
     // Marks of the win and lose panels (their user text).
@@ -73,8 +74,102 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
+    // The challenge begin screen.
+    struct BeginScreen {
+        ZoGUIPanel* pan = nullptr;
+        ZoGUIPanel* pan_SelfRank = nullptr;
+        ZoGUIPanel* pan_OtherRank = nullptr;
+        ZoGUIPanel* pan_bonus = nullptr;
+        ZoGUILabel* lab_AniBegin = nullptr;
+        ZoGUILabel* lab_TuVDsBegin = nullptr;
+        ZoGUILabel* lab_DsVTuBegin = nullptr;
+        ZoGUILabel* lab_TuVTuBegin = nullptr;
+        ZoGUIPicture* pic_RichSelfIcon = nullptr;
+        ZoGUIPicture* pic_RichOtherIcon = nullptr;
+    };
+    // The waiting screen.
+    struct WaitScreen {
+        ZoGUIPanel* pan = nullptr;
+        ZoGUIButton* btn_Confirm = nullptr;
+        ZoGUIPicture* pic_VSicon = nullptr;
+        ZoGUIPanel* pan_SelfRank = nullptr;
+        ZoGUIPicture* pic_SelfWaitingResult = nullptr;
+        ZoGUILabel* lab_SelfScore = nullptr;
+        ZoGUIPanel* pan_OtherRank = nullptr;
+        ZoGUIPicture* pic_OtherWaitingResult = nullptr;
+        ZoGUIPicture* pic_waiting = nullptr;
+        ZoGUIPanel* pan_bonus = nullptr;
+        ZoGUIPanel* pan_btn = nullptr;
+        ZoGUIPictureCondition* picc_hightitle = nullptr;
+        ZoGUIPanel* pan_EXP = nullptr;
+        ZoGUIPanel* pan_GotMoney = nullptr;
+        ZoGUIPicture* pic_RichSelfIcon = nullptr;
+        ZoGUIPicture* pic_RichOtherIcon = nullptr;
+    };
+    // The win or the lose screen; the fields one of them lacks stay null.
+    struct ResultScreen {
+        ZoGUIPanel* pan = nullptr;
+        ZoGUIPanel* pan_SelfRank = nullptr;
+        ZoGUIPanel* pan_OtherRank = nullptr;
+        ZoGUIPanel* pan_Prowincup = nullptr;
+        ZoGUIPictureCondition* picc_wincup = nullptr;
+        ZoGUIRichText* RicT_Num = nullptr;
+        ZoGUIProgressBar* pro_wincup = nullptr;
+        ZoGUIPicture* pic_SelfTalkTips = nullptr;
+        ZoGUIPicture* pic_OtherTalkTips = nullptr;
+        ZoGUIPanel* pan_Lose = nullptr;
+        ZoGUIPanel* pan_AniResult = nullptr;
+        ZoGUIPicture* pic_BlackCov = nullptr;
+        ZoGUIPicture* pic_contendmore = nullptr;
+        ZoGUIPanel* pan_Contendmore = nullptr;
+        ZoGUIPanel* pan_more = nullptr;
+        ZoGUILabel* lab_SelfTips = nullptr;  // lab_SelfWintips or lab_SelfLosetips
+        ZoGUILabel* lab_OtherWintips = nullptr;
+        ZoGUIPicture* pic_RichSelfIcon = nullptr;
+        ZoGUIPicture* pic_RichOtherIcon = nullptr;
+        ZoGUIPictureCondition* picc_Selfstatus = nullptr;
+        ZoGUIPictureCondition* picc_Otherstatus = nullptr;
+        ZoGUIButton* btn_report = nullptr;
+        ZoGUIButton* btn_Chat = nullptr;  // btn_PVPSlefChat or btn_PVPSelfChat
+        ZoGUILabel* lab_Nobodytips = nullptr;
+        ZoGUILabel* lab_AnigotoUP = nullptr;
+        ZoGUIButton* btn_Mypet = nullptr;
+        ZoGUILabel* lab_BeBetter = nullptr;
+        // Direct children: the plain and the rich result picture, with and without lettering.
+        ZoGUIPicture* pic_Result = nullptr;
+        ZoGUIPicture* pic_RichResult = nullptr;
+        ZoGUIPicture* pic_ResultNoLetter = nullptr;
+        ZoGUIPicture* pic_RichResultNoLetter = nullptr;
+        // The result animation's pictures: the ordinary and the big win (or loss).
+        ZoGUIPicture* pic_Ani = nullptr;
+        ZoGUIPicture* pic_AniBig = nullptr;
+    };
+    // The live match's search screen.
+    struct MatchScreen {
+        ZoGUIPanel* pan = nullptr;
+        ZoGUIPicture* pic_Matching = nullptr;
+        ZoGUIPanel* pan_SelfRank = nullptr;
+        ZoGUIPicture* pic_RichSelfIcon = nullptr;
+        ZoGUIPanel* pan_OtherRank = nullptr;
+        ZoGUIPicture* pic_RichOtherIcon = nullptr;  // named pic_RichSelfIcon in the layout too
+        ZoGUIPanel* pan_bonus = nullptr;
+        ZoGUILabel* lab_AniBegin = nullptr;
+        ZoGUILabel* lab_TuVSDsBegin = nullptr;
+        ZoGUILabel* lab_AniBeginMatch = nullptr;
+        ZoGUILabel* lab_DsVSTuinMatch = nullptr;
+        ZoGUILabel* lab_TuVSDsinMatch = nullptr;
+        ZoGUILabel* lab_TuVSTuinMatch = nullptr;
+        ZoGUIPanel* pan_Matching = nullptr;
+    };
+
+    // The screens' controls, gathered from the binder once it is bound.
+    BeginScreen mBegin;
+    WaitScreen mWait;
+    ResultScreen mWin;
+    ResultScreen mLose;
+    MatchScreen mMatch;
+
     void Update(float seconds) override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnShow(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
@@ -117,16 +212,16 @@ public:
 
     // Restarts the first sprite actor of a control from its first frame.
     static void PlayActionAnim(ZoGUIControl* control, bool loop);
-    // The result animation: the cover and the picture of kind (1 win, 2 big win, -1 loss, -2 big
-    // loss) inside panel; and all of them hidden.
-    static void ShowResultPanel(ZoGUIPanel* panel, int kind);
-    static void HideAllResultPanel(ZoGUIPanel* panel);
+    // The result animation of a screen: its cover and its ordinary or big picture; and all of
+    // them hidden.
+    static void ShowResultPanel(const ResultScreen& screen, bool big);
+    static void HideAllResultPanel(const ResultScreen& screen);
     // The button bar.
     void ShowChallengeBtn(bool win);
     void ShowMatchBtn();
     void ShowMatchAgainBtn();
     void ShowAgainOrRevengeBtn(bool win, bool enabled);
-    static void ShowResultBtn(ZoGUIPanel* panel, bool withRestart);
+    void ShowResultBtn(ZoGUIPanel* panel, bool withRestart);
     // The share buttons of the platform the player signed in with.
     void ShowShareToBtnByPlatform();
     // Whether the chosen match configuration is a rich one.
@@ -181,7 +276,17 @@ public:
     // The match system idle: the stake given back, no match chosen, no rematch.
     static void SetMatchIdle(MatchSystem* match);
 
+    // The lobby's controller the page reports its buttons and closing to (not owned; null when none).
+    MainWindowComp* mMainWindowComp = nullptr;
+
+protected:
+    // The screens gathered, the top, bottom and cover panels fitted to the screen, the chat's
+    // count of characters left.
+    void OnBound() override;
+
 private:
+    // Moves control so that its top lies on the screen's top edge.
+    static void PinToScreenTop(ZoGUIControl* control);
     bool OwnedByResult() const { return mAccountsComp != nullptr; }
     bool OwnedByLobby() const { return mAccountsComp == nullptr && mMainWindowComp != nullptr; }
     // The stage's screen, when its delay is over.
@@ -191,7 +296,7 @@ private:
     void ResetResultScreen(ResultScreen& screen);
     // Reactions to a shown control or an ended animation; false when the control is not theirs.
     void OnResultShown(ResultScreen& screen, bool win);
-    void OnResultRankAnimEnd(ResultScreen& screen, bool win);
+    void OnResultRankAnimEnd(ResultScreen& screen);
     void OnMatchRivalShown();
     // The cover of the result animation touched: the button bar and the result picture.
     void CloseResultAnim(ResultScreen& screen, bool win);

@@ -67,7 +67,6 @@ struct PvpMatchGain {
 }  // namespace
 
 void PVPScoreAccountsImpl::RefreshMatchScoreInfo(const PvpScoreShowInfo& info) {
-    RecordCall("RefreshMatchScoreInfo", static_cast<int>(info.flag), info.text, info.number);
     Player* me = SignedInPlayer();
     if (me == nullptr) return;
     MatchSystem* match = me->GetMatchSystem();
@@ -158,7 +157,6 @@ void PVPScoreAccountsImpl::RefreshMatchScoreInfo(const PvpScoreShowInfo& info) {
 }
 
 void PVPScoreAccountsImpl::RefreshRivalInfo() {
-    RecordCall("RefreshRivalInfo");
     mRivalInfoShown = false;
     ControlModule(9);
     RefreshMatchScoreInfo(PvpScoreShowInfo{});
@@ -166,7 +164,6 @@ void PVPScoreAccountsImpl::RefreshRivalInfo() {
 }
 
 void PVPScoreAccountsImpl::RefreshRivalInfoAgain() {
-    RecordCall("RefreshRivalInfoAgain");
     Player* me = SignedInPlayer();
     // A stage on screen is the match already shown.
     if (me == nullptr || mStage != kNoStage) return;
@@ -199,7 +196,6 @@ void PVPScoreAccountsImpl::RefreshMatchBonueGetMore(ZoGUIPanel* panel, int lose)
 }
 
 void PVPScoreAccountsImpl::ShowDraw() {
-    RecordCall("ShowDraw");
     if (PopupGUI::self == nullptr) return;
     MessageInfo info;
     info.type = 0;
@@ -217,8 +213,7 @@ void PVPScoreAccountsImpl::SetMatchIdle(MatchSystem* match) {
     match->mRematchStage = -1;
 }
 
-void PVPScoreAccountsImpl::OnDraw(int button, void*) {
-    RecordCall("OnDraw", button);
+void PVPScoreAccountsImpl::OnDraw(int, void*) {
     // Only the round result's scene ends a drawn match.
     if (!OwnedByResult()) return;
     Player* me = SignedInPlayer();
@@ -235,7 +230,6 @@ void PVPScoreAccountsImpl::OnDraw(int button, void*) {
 }
 
 void PVPScoreAccountsImpl::UpdateRivalChat() {
-    RecordCall("UpdateRivalChat");
     Player* me = SignedInPlayer();
     if (me == nullptr) return;
     MatchSystem* match = me->GetMatchSystem();
@@ -247,30 +241,25 @@ void PVPScoreAccountsImpl::UpdateRivalChat() {
 }
 
 void PVPScoreAccountsImpl::UpdateRivalReadyStatus() {
-    RecordCall("UpdateRivalReadyStatus");
     PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kPvpStatusReady, true);
     // The bar held the rematch back until the rival's status came: he is ready for another.
-    if (OwnedByResult() && m_pan_tongbu != nullptr && m_pan_tongbu->mVisible && m_btn_Restart != nullptr &&
-        m_btn_Restart->mEnable) {
-        ShowControlIf(m_btn_Restart, true, true);
+    if (OwnedByResult() && mUi.pan_tongbu->mVisible && mUi.btn_Restart->mEnable) {
+        ShowControlIf(mUi.btn_Restart, true, true);
     }
 }
 
 void PVPScoreAccountsImpl::UpdateMyReadyStatus() {
-    RecordCall("UpdateMyReadyStatus");
     PvpMatchMarks(mWin.picc_Selfstatus, mLose.picc_Selfstatus, kPvpStatusReady, true);
 }
 
 void PVPScoreAccountsImpl::UpdateRivalLeaveStatus() {
-    RecordCall("UpdateRivalLeaveStatus");
     if (SignedInPlayer() == nullptr) return;
-    ShowControlIf(m_btn_Restart, false, true);
-    ShowControlIf(m_lab_MatchNobodytips, true, true);
+    ShowControlIf(mUi.btn_Restart, false, true);
+    ShowControlIf(mUi.pan_tongbu_lab_Nobodytips, true, true);
     PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kPvpStatusLeft, true);
 }
 
 void PVPScoreAccountsImpl::UpdateRivalLeaveStatusMain() {
-    RecordCall("UpdateRivalLeaveStatusMain");
     if (SignedInPlayer() == nullptr) return;
     for (ResultScreen* screen : {&mWin, &mLose}) {
         if (screen->pan_OtherRank != nullptr) screen->pan_OtherRank->SetUserAnimPlay();
@@ -278,12 +267,9 @@ void PVPScoreAccountsImpl::UpdateRivalLeaveStatusMain() {
     }
     // The lobby only marks him gone; the marks show with the result.
     PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kPvpStatusLeft, false);
-    SetControlActive(m_btn_Restart, false);
+    SetControlActive(mUi.btn_Restart, false);
 }
 
-void PVPScoreAccountsImpl::CloseReturn() {
-    RecordCall("CloseReturn");
-    SetControlActive(m_btn_MatchConfirm, false);
-}
+void PVPScoreAccountsImpl::CloseReturn() { SetControlActive(mUi.pan_tongbu_btn_Confirm, false); }
 
 }  // namespace VeyGame

@@ -70,7 +70,6 @@ void PvpAskAvatar(const std::string& openId, const std::string& url) {
 }  // namespace
 
 void PVPScoreAccountsImpl::RefreshPVPScoreInfo(const PvpScoreShowInfo& info) {
-    RecordCall("RefreshPVPScoreInfo", static_cast<int>(info.flag), info.text, info.number);
     Player* me = SignedInPlayer();
     if (me == nullptr) return;
     ChallengeSystem* challenges = me->GetChallengeSystem();

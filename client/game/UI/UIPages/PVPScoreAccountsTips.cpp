@@ -59,9 +59,9 @@ void PvpSayOn(ZoGUILabel* label, const std::string& text) {
     ReplayControl(label);
 }
 
-ResultShareSteps::Controls PvpShareControls(const PVPScoreAccountsImpl& page) {
-    return {page.m_btn_CpFriendShare, page.m_btn_CpZoneShare, page.m_btn_KoFriendShare,
-            page.m_btn_LumeoShare,    page.m_pan_Photo,       page.m_lab_PlayerName};
+ResultShareSteps::Controls PvpShareControls(const PVPResultBinder& ui) {
+    return {ui.btn_CpFriendShare, ui.btn_CpZoneShare, ui.btn_KoFriendShare,
+            ui.btn_LumeoShare,    ui.pan_Photo,       ui.lab_PlayerName};
 }
 
 }  // namespace
@@ -74,7 +74,6 @@ PVPScoreAccountsImpl::~PVPScoreAccountsImpl() {
 // ---- Phrases ----
 
 void PVPScoreAccountsImpl::RefreshTip(bool win) {
-    RecordCall("RefreshTip", win);
     Player* me = SignedInPlayer();
     PVPChatManager* saved = PVPChatManager::GetInstance();
     const bool live = PvpTipsLiveMatch(me);
@@ -116,20 +115,20 @@ std::string PVPScoreAccountsImpl::ChatPhrase(int index) {
 }
 
 void PVPScoreAccountsImpl::RefreshChatInfo() {
-    if (m_ListC_Chat == nullptr) return;
-    m_ListC_Chat->DelItemAll();
+    mUi.ListC_Chat->DelItemAll();
     const PVPPredefineChat* lines = ConfigCenter::self != nullptr ? ConfigCenter::self->GetPVPPredefineChat() : nullptr;
-    if (lines != nullptr && lines->GetMessageCount() > 0) m_ListC_Chat->AddItem(0, lines->GetMessageCount());
+    if (lines != nullptr && lines->GetMessageCount() > 0) mUi.ListC_Chat->AddItem(0, lines->GetMessageCount());
 }
 
 void PVPScoreAccountsImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    PVPScoreAccountsDesign::OnEventListBoxItemShow(args);
-    if (m_ListC_Chat == nullptr || args.mSender != m_ListC_Chat) return;
+    BoundPage::OnEventListBoxItemShow(args);
+    if (args.mSender != mUi.ListC_Chat) return;
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     if (row == nullptr) return;
     const int index = static_cast<int>(args.mParam1);
     const std::string phrase = ChatPhrase(index);
-    if (!phrase.empty()) SetLabelText(FindControl<ZoGUILabel>(row, "lab_ChatText"), phrase);
+    tpl_PvpChatRowBinder chat;
+    if (!phrase.empty() && chat.Bind(row)) SetLabelText(chat.lab_ChatText, phrase);
     row->mUserText = std::to_string(index);
 }
 
@@ -141,32 +140,31 @@ void PVPScoreAccountsImpl::SayToRival(const std::string& phrase) {
         me->GetMatchSystem()->GetMine().chatText = phrase;
         GameNetHandler::GetInstance()->ReqMatchChat();
     }
-    HideControl(m_pan_chat);
-    SetLabelText(m_edit_Text, std::string());
+    HideControl(mUi.pan_chat);
+    SetLabelText(mUi.edit_Text, std::string());
 }
 
 bool PVPScoreAccountsImpl::SendPredefineMsg(ZoGUIEventArgs& args) {
     auto* button = ZoDynamicCast<ZoGUIButton>(args.mSender);
-    if (button == nullptr || m_ListC_Chat == nullptr || m_ListC_Chat->GetItem(button) == nullptr) return false;
+    if (button == nullptr || mUi.ListC_Chat->GetItem(button) == nullptr) return false;
     const ZoGUIControl* row = button->mParent;
     const int index = row != nullptr ? static_cast<int>(std::strtol(row->mUserText.c_str(), nullptr, 10)) : 0;
     const std::string phrase = ChatPhrase(index);
     if (!phrase.empty()) {
-        SetLabelText(m_edit_Text, phrase);
+        SetLabelText(mUi.edit_Text, phrase);
         SayToRival(phrase);
     }
     return true;
 }
 
 void PVPScoreAccountsImpl::RefreshLeftTips() {
-    if (m_lab_lefttips == nullptr || m_edit_Text == nullptr) return;
-    const int left = static_cast<int>(m_edit_Text->mMaxLength) - static_cast<int>(m_edit_Text->mText.size());
-    m_lab_lefttips->SetTextA(std::to_string(left));
+    const int left = static_cast<int>(mUi.edit_Text->mMaxLength) - static_cast<int>(mUi.edit_Text->mText.size());
+    mUi.lab_lefttips->SetTextA(std::to_string(left));
 }
 
 void PVPScoreAccountsImpl::OnEventEditBoxTextChanged(ZoGUIEventArgs& args) {
-    PVPScoreAccountsDesign::OnEventEditBoxTextChanged(args);
-    if (args.mSender != nullptr && args.mSender == m_edit_Text) RefreshLeftTips();
+    BoundPage::OnEventEditBoxTextChanged(args);
+    if (args.mSender != nullptr && args.mSender == mUi.edit_Text) RefreshLeftTips();
 }
 
 // ---- Poke ----
@@ -185,7 +183,6 @@ void PVPScoreAccountsImpl::ShowPVPPokeMsgBox() {
 }
 
 void PVPScoreAccountsImpl::PVPPokeMsgBoxProcess(int button, void*) {
-    RecordCall("PVPPokeMsgBoxProcess", button);
     Player* me = SignedInPlayer();
     if (me == nullptr) return;
     ChallengeSystem* challenges = me->GetChallengeSystem();
@@ -211,18 +208,18 @@ std::string PVPScoreAccountsImpl::GetRealShareDesc(int kind, int score) const {
 }
 
 void PVPScoreAccountsImpl::ShowShareToPanel() {
-    if (m_pan_shareto == nullptr || m_pan_shareto->mVisible) return;
+    if (mUi.pan_shareto->mVisible) return;
     if (ResultShareSteps::LoginPlatform() == ResultShareSteps::kChatPlatform) {
         ShowCpSharePanel();
     } else {
         ShowKoSharePanel();
     }
-    HideControl(m_pan_share_btn);
+    HideControl(mUi.pan_share_btn);
     // The reset left the panel at the first key of its show animation.
-    PlayShowKeys(m_pan_shareto);
+    PlayShowKeys(mUi.pan_shareto);
     // The panel itself takes no touch; its buttons do.
-    m_pan_shareto->mAcceptHits = false;
-    ShowControlIf(m_pan_Photo, true);
+    mUi.pan_shareto->mAcceptHits = false;
+    ShowControlIf(mUi.pan_Photo, true);
     Talum::Component* owner = mAccountsComp != nullptr ? static_cast<Talum::Component*>(mAccountsComp)
                                                        : static_cast<Talum::Component*>(mMainWindowComp);
     if (owner != nullptr && owner->GetEntity() != nullptr) {
@@ -231,34 +228,32 @@ void PVPScoreAccountsImpl::ShowShareToPanel() {
     }
 }
 
-void PVPScoreAccountsImpl::ShowCpSharePanel() { ResultShareSteps::ShowChatButtons(PvpShareControls(*this)); }
+void PVPScoreAccountsImpl::ShowCpSharePanel() { ResultShareSteps::ShowChatButtons(PvpShareControls(mUi)); }
 
-void PVPScoreAccountsImpl::ShowKoSharePanel() { ResultShareSteps::ShowImButtons(PvpShareControls(*this)); }
+void PVPScoreAccountsImpl::ShowKoSharePanel() { ResultShareSteps::ShowImButtons(PvpShareControls(mUi)); }
 
 void PVPScoreAccountsImpl::HideShareToPanel() {
-    ShowControlIf(m_pan_share_btn, true);
-    HideControl(m_pan_shareto);
-    HideControl(m_pan_Photo);
+    ShowControlIf(mUi.pan_share_btn, true);
+    HideControl(mUi.pan_shareto);
+    HideControl(mUi.pan_Photo);
 }
 
 void PVPScoreAccountsImpl::CreatePhoto() {
     // The card's photo goes without the panel's top bar.
-    const bool top = m_pan_Top != nullptr && m_pan_Top->mVisible;
-    HideControl(m_pan_Top);
-    ResultShareSteps::CreatePhoto(this, m_pan_Photo);
-    if (top) m_pan_Top->Show(false);
+    const bool top = mUi.pan_Top->mVisible;
+    HideControl(mUi.pan_Top);
+    ResultShareSteps::CreatePhoto(this, mUi.pan_Photo);
+    if (top) mUi.pan_Top->Show(false);
 }
 
 void PVPScoreAccountsImpl::OnShareSuccessful() {
-    RecordCall("OnShareSuccessful");
-    if (mSharePending) SetControlActive(m_btn_CpZoneShare, false);
+    if (mSharePending) SetControlActive(mUi.btn_CpZoneShare, false);
     mSharePending = false;
 }
 
 void PVPScoreAccountsImpl::OnShareFailed() {
-    RecordCall("OnShareFailed");
-    SetControlActive(m_btn_CpShare, true);
-    SetControlActive(m_btn_KoShare, true);
+    SetControlActive(mUi.btn_CpShare, true);
+    SetControlActive(mUi.btn_KoShare, true);
     mSharePending = false;
 }
 
@@ -277,36 +272,36 @@ bool PVPScoreAccountsImpl::OnTipsButtonClick(ZoGUIEventArgs& args) {
     Player* me = SignedInPlayer();
     if (sender == mWin.btn_Chat || sender == mLose.btn_Chat) {
         if (PvpTipsLiveMatch(me)) {
-            ShowControlIf(m_pan_chat, true);
+            ShowControlIf(mUi.pan_chat, true);
             RefreshChatInfo();
         }
-    } else if (sender == m_btn_Send) {
-        SayToRival(m_edit_Text != nullptr ? m_edit_Text->GetTextA() : std::string());
-    } else if (sender == m_btn_ChatBack) {
-        HideControl(m_pan_chat);
+    } else if (sender == mUi.btn_Send) {
+        SayToRival(mUi.edit_Text->GetTextA());
+    } else if (sender == mUi.pan_chat_btn_Back) {
+        HideControl(mUi.pan_chat);
     } else if (sender == mWait.btn_Confirm) {
         ShowPVPPokeMsgBox();
     } else if (sender == mWin.btn_report || sender == mLose.btn_report) {
         // One report a result: the button stays off until the next reset.
         GameNetHandler::GetInstance()->ReportCheat();
         SetControlActive(sender, false);
-    } else if (sender == m_btn_CpShare || sender == m_btn_KoShare) {
+    } else if (sender == mUi.btn_CpShare || sender == mUi.btn_KoShare) {
         if (!ResultShareSteps::RefuseGuest()) ShowShareToPanel();
-    } else if (sender == m_btn_ShareBack) {
+    } else if (sender == mUi.pan_shareto_btn_Back) {
         HideShareToPanel();
-    } else if (sender == m_btn_CpFriendShare) {
+    } else if (sender == mUi.btn_CpFriendShare) {
         CreatePhoto();
         ShareToHelper::Share2Chirpy(ShareKind(), true);
-    } else if (sender == m_btn_CpZoneShare) {
+    } else if (sender == mUi.btn_CpZoneShare) {
         // The friends feed takes one share until the platform answers.
         if (!mSharePending) {
             mSharePending = true;
             CreatePhoto();
             ShareToHelper::Share2Chirpy(ShareKind(), false);
         }
-    } else if (sender == m_btn_KoFriendShare || sender == m_btn_LumeoShare) {
+    } else if (sender == mUi.btn_KoFriendShare || sender == mUi.btn_LumeoShare) {
         if (CvPlatformUtil::GetIns()->SupportPhotoMsg()) CreatePhoto();
-        ShareToHelper::Share2Ko(ShareKind(), sender == m_btn_KoFriendShare, GetRealShareDesc(ShareKind(), mMyScore));
+        ShareToHelper::Share2Ko(ShareKind(), sender == mUi.btn_KoFriendShare, GetRealShareDesc(ShareKind(), mMyScore));
     } else {
         return SendPredefineMsg(args);
     }

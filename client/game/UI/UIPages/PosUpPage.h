@@ -6,7 +6,6 @@
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "GameEvent.h"
-#include "PageCallLog.h"
 #include "PanelCenter.h"
 #include "PosInfo.h"
 #include "PosUpUIController.h"
@@ -23,7 +22,7 @@ namespace VeyGame {
 // mSteps (BindSteps), its owner's entity, what leaving and sharing do, and whether its own card
 // shows rank -1 blank. Clicks are ignored while the page has no owner. Main thread only.
 template <class Binder, PanelType kType>
-class PosUpPage : public Binder, public PageCallLog {
+class PosUpPage : public Binder {
 public:
     void Update(float seconds) override {
         Binder::Update(seconds);
@@ -49,7 +48,6 @@ public:
 
     // Shows the page in front and plays the first passed friend; mSelfPos and mPosList are filled.
     void ShowPosUpProcess() {
-        RecordCall("ShowPosUpProcess");
         this->Show(true);
         this->BringToFront();
         ShowSurpassAnim();
@@ -79,14 +77,8 @@ public:
         }
     }
     void CreateParticles() { mSteps.CreateParticles(); }
-    void OnShareSuccessful() {
-        RecordCall("OnShareSuccessful");
-        mSteps.OnShareSuccessful();
-    }
-    void OnShareFailed() {
-        RecordCall("OnShareFailed");
-        mSteps.OnShareFailed();
-    }
+    void OnShareSuccessful() { mSteps.OnShareSuccessful(); }
+    void OnShareFailed() { mSteps.OnShareFailed(); }
     // The avatar manager's callback: the page when it exists; a picture arriving after the result
     // scene never builds one.
     static void ReqUserImageCallBack(const char* openId, int) {

@@ -61,21 +61,19 @@ int GetPriority(const PassInfo& info) {
 bool PriorityCompare(const PassInfo& a, const PassInfo& b) { return GetPriority(a) > GetPriority(b); }
 
 bool PuzzleAccountImpl::LevelUpUIRefresh(ZoGUIControl* control, const std::string& name) {
-    RecordCall("LevelUpUIRefresh", name);
     // A missing sprite file or animation keeps the control's current one.
     return PetPictureFrames::SetAnimationFrame(control, kHintSprite, name, 1, 1.0f, false);
 }
 
 void PuzzleAccountImpl::SetFailPassReason(bool requestFailed, int value, bool repeat) {
-    RecordCall("SetFailPassReason", requestFailed, value, repeat);
     PuzzleGameData* data = PuzzleGameData::GetInstance();
     std::string text;
     bool animate = true;
     auto hidePetHome = [this] {
-        HideControl(m_btn_Mypet);
-        HideControl(m_lab_AnigotoUP);
-        HideControl(m_lab_ClickIt);
-        SetControlActive(m_btn_PetAnim, true);
+        HideControl(mUi.btn_Mypet);
+        HideControl(mUi.lab_AnigotoUP);
+        HideControl(mUi.lab_ClickIt);
+        SetControlActive(mUi.btn_PetAnim, true);
     };
     if (requestFailed) {
         text = FormatOne(UIText(kTextReportFailed), value);
@@ -106,12 +104,10 @@ void PuzzleAccountImpl::SetFailPassReason(bool requestFailed, int value, bool re
             text = FailText(reasonId);
         }
         if (first.mType == kTypeBoss) {
-            ShowControlIf(m_btn_Mypet, true);
-            ShowControlIf(m_lab_AnigotoUP, true);
-            if (m_lab_ClickIt != nullptr) {
-                m_lab_ClickIt->Show(false);
-                m_lab_ClickIt->SetShowAnimPlay();
-            }
+            ShowControlIf(mUi.btn_Mypet, true);
+            ShowControlIf(mUi.lab_AnigotoUP, true);
+            mUi.lab_ClickIt->Show(false);
+            mUi.lab_ClickIt->SetShowAnimPlay();
             static const struct {
                 int reason;
                 const char* hint;
@@ -125,21 +121,18 @@ void PuzzleAccountImpl::SetFailPassReason(bool requestFailed, int value, bool re
                 hint = row.hint;
                 text = FailText(row.text);
             }
-            LevelUpUIRefresh(m_lab_AnigotoUP, hint);
-            SetControlActive(m_btn_PetAnim, false);
+            LevelUpUIRefresh(mUi.lab_AnigotoUP, hint);
+            SetControlActive(mUi.btn_PetAnim, false);
             animate = !repeat;
         } else {
             hidePetHome();
         }
     }
-    ZoGUILabel* why = m_NormalGame.m_Failed.m_lab_whyfailure;
-    if (why != nullptr) why->SetTextA(text);
+    mUi.lab_whyfailure->SetTextA(text);
     if (!animate) return;
-    if (why != nullptr) {
-        why->Show(false);
-        why->SetShowAnimPlay();
-    }
-    if (m_NormalGame.m_Failed.m_lab_AniBG != nullptr) m_NormalGame.m_Failed.m_lab_AniBG->SetShowAnimPlay();
+    mUi.lab_whyfailure->Show(false);
+    mUi.lab_whyfailure->SetShowAnimPlay();
+    mUi.lab_AniBG->SetShowAnimPlay();
 }
 
 }  // namespace VeyGame

@@ -1,5 +1,6 @@
 #include "PuzzleAccountImpl.h"
 
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "PuzzleAccountsComp.h"
 #include "PuzzleSystem.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "ResultShareSteps.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
@@ -33,7 +35,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr std::int32_t kChatPlatform = 1;
 // The pet's picture: the frame of the picture's animation it takes, and its scale.
 constexpr std::int32_t kPetFrameSlot = 1;
 constexpr float kPetScale = 1.58f;
@@ -66,32 +67,34 @@ void PuzzleAccountImpl::Post(std::int32_t id) {
     Talum::EntityManager::self->OnEvent(&event);
 }
 
+std::array<ZoGUILabel*, 3> PuzzleAccountImpl::StarAnims() const {
+    return {mUi.lab_AniSucced01, mUi.lab_AniSucced02, mUi.lab_AniSucced03};
+}
+
 void PuzzleAccountImpl::SetEntry(std::int32_t value) {
     // The level map reads the loader's entry value when its world has loaded.
     if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr)
         Game::self->GetWorldLoader()->SetEntryReason(value);
 }
 
-void PuzzleAccountImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PuzzleAccountDesign::OnLoadChildren(args);
+void PuzzleAccountImpl::OnBound() {
     // The friends of the stage, or of the weekly contest, below the result's friends panel.
-    mRankHelper.OnLoadChildren(m_pan_levelfriend);
+    mRankHelper.OnLoadChildren(mUi.pan_levelfriend);
     const bool weekly = IsWeekGame();
-    ShowControlIf(m_WeekGame.m_pan_WeeklyAni, weekly);
-    ShowControlIf(m_NormalGame.m_pan_LevelAni, !weekly);
+    ShowControlIf(mUi.pan_WeeklyAni, weekly);
+    ShowControlIf(mUi.pan_LevelAni, !weekly);
 }
 
 void PuzzleAccountImpl::ControlShow() {
-    RecordCall("ControlShow");
     Show(true);
     RefreshUI();
 }
 
 void PuzzleAccountImpl::ResetUI() {
-    for (ZoGUILabel* star : m_NormalGame.m_Success.m_lab_AniSucceds) HideControl(star);
+    for (ZoGUILabel* star : StarAnims()) HideControl(star);
     SwitchSuccessAndFailPan(0);
-    HideControl(m_pan_succeedBtn);
-    HideControl(m_pan_FailureBtn);
+    HideControl(mUi.pan_succeedBtn);
+    HideControl(mUi.pan_FailureBtn);
 }
 
 void PuzzleAccountImpl::RefreshUI() {
@@ -101,72 +104,69 @@ void PuzzleAccountImpl::RefreshUI() {
     const std::string stageText = std::to_string(stage);
     PuzzleGameData* data = PuzzleGameData::GetInstance();
     if (IsWeekGame()) {
-        WeekGameAccountPanUIModel& w = m_WeekGame;
-        for (ZoGUILabel* label : {w.m_lab_AniFailure, w.m_lab_AniSuccess1, w.m_lab_AniSuccess2, w.m_lab_AniCheat})
+        for (ZoGUILabel* label : {mUi.lab_AniFailure, mUi.lab_AniSuccess1, mUi.lab_AniSuccess2, mUi.lab_AniCheat})
             HideControl(label);
         const std::int32_t state = data->mPassGameState;
-        ZoGUILabel* shown = w.m_lab_AniFailure;
+        ZoGUILabel* shown = mUi.lab_AniFailure;
         std::uint32_t pass = 0;
         if (state == 0) {
             pass = 1;
-            shown = std::rand() % 2 == 0 ? w.m_lab_AniSuccess1 : w.m_lab_AniSuccess2;
+            shown = std::rand() % 2 == 0 ? mUi.lab_AniSuccess1 : mUi.lab_AniSuccess2;
         } else if (state == 2) {
             pass = 2;
-            shown = w.m_lab_AniCheat;
+            shown = mUi.lab_AniCheat;
         }
-        if (w.m_picc_pass != nullptr) w.m_picc_pass->SetIndex(pass);
+        mUi.picc_pass->SetIndex(pass);
         ShowFirstAnimPlaying(shown);
-        ShowControlIf(w.m_pan_WeeklyAni, true);
-        HideControl(w.m_pan_keymore);
-        SetLabelText(w.m_lab_getkey1, std::to_string(data->mBossAddKeyNum));
-        SetLabelText(w.m_lab_getkey2, std::to_string(data->mScoreBonusKeyNum));
-        SetLabelText(w.m_lab_keymore, std::to_string(data->mCurrentPassStage));
-        SetLabelText(w.m_lab_getkey, std::to_string(data->mTotalKeyNum));
+        ShowControlIf(mUi.pan_WeeklyAni, true);
+        HideControl(mUi.pan_keymore);
+        SetLabelText(mUi.lab_getkey1, std::to_string(data->mBossAddKeyNum));
+        SetLabelText(mUi.lab_getkey2, std::to_string(data->mScoreBonusKeyNum));
+        SetLabelText(mUi.lab_keymore, std::to_string(data->mCurrentPassStage));
+        SetLabelText(mUi.lab_getkey, std::to_string(data->mTotalKeyNum));
         const bool stopped = state != 0 && state != 2;
-        SetLabelText(w.m_lab_levelnum, std::to_string(data->mCurrentPassStage + (stopped ? 1 : 0)));
-        SetLabelText(w.m_lab_WeeklyScore, addSplit(data->mTotalScore, 3));
+        SetLabelText(mUi.pan_WeeklyAni_lab_levelnum, std::to_string(data->mCurrentPassStage + (stopped ? 1 : 0)));
+        SetLabelText(mUi.lab_WeeklyScore, addSplit(data->mTotalScore, 3));
         mRankHelper.Refresh(true, state != 2, true);
-        if (m_picc_AccountBG != nullptr) m_picc_AccountBG->SetIndex(1);
+        mUi.picc_AccountBG->SetIndex(1);
         return;
     }
-    NormalGameAccountSuccessPanUIModel& s = m_NormalGame.m_Success;
-    NormalGameAccountFailedPanUIModel& f = m_NormalGame.m_Failed;
     if (IsWin()) {
-        ShowControlIf(s.m_pan_success, true);
+        ShowControlIf(mUi.pan_success, true);
         mScoreScroll.Init(0, static_cast<std::int32_t>(data->GetScore()), kScoreRollSteps);
         SetScoreBySplit(0);
         Post(GameEvent_ScoreRollStart);
         mScoreRollDone = false;
         Post(GameEvent_SuccessPanelSound);
-        ShowControlIf(s.m_lab_AniSuccedShine, true);
-        SetLabelText(s.m_lab_levelnum, stageText);
+        ShowControlIf(mUi.lab_AniSuccedShine, true);
+        SetLabelText(mUi.pan_success_lab_levelnum, stageText);
         const std::int32_t stars = data->GetStar();
         if (stars >= 1 && stars <= 3) {
-            ShowFirstAnimPlaying(s.m_lab_AniSucceds[static_cast<std::size_t>(stars - 1)]);
+            ShowFirstAnimPlaying(StarAnims()[static_cast<std::size_t>(stars - 1)]);
             Post(GameEvent_OneStarSound + stars - 1);
         }
         ShowStageCoins();
         InitPetAdd();
     } else {
-        ShowControlIf(f.m_pan_failure, true);
+        ShowControlIf(mUi.pan_failure, true);
         Post(GameEvent_FailurePanelSound);
-        if (f.m_pan_levelnum != nullptr) f.m_pan_levelnum->SetShowAnimPlay();
-        SetLabelText(f.m_lab_levelnum, stageText);
+        mUi.pan_levelnum->SetShowAnimPlay();
+        SetLabelText(mUi.pan_levelnum_lab_levelnum, stageText);
         SetFailPassReason(false, 0, false);
     }
     ShowPet();
-    if (m_picc_AccountBG != nullptr) m_picc_AccountBG->SetIndex(0);
+    mUi.picc_AccountBG->SetIndex(0);
 }
 
 void PuzzleAccountImpl::SwitchSuccessAndFailPan(int mode) {
     if (IsWeekGame()) return;
-    ZoGUIPanel* success = m_NormalGame.m_Success.m_pan_success;
-    ZoGUIPanel* failure = m_NormalGame.m_Failed.m_pan_failure;
+    ZoGUIPanel* success = mUi.pan_success;
+    ZoGUIPanel* failure = mUi.pan_failure;
     if (mode >= 1) {
         ShowControlIf(success, true);
-        ShowControlIf(m_pan_succeedBtn, true);
+        ShowControlIf(mUi.pan_succeedBtn, true);
         HideControl(failure);
-        HideControl(m_pan_FailureBtn);
+        HideControl(mUi.pan_FailureBtn);
         SetRewardAndSpecialUI();
         SetExpUI();
         ShowSuccessButton();
@@ -175,9 +175,9 @@ void PuzzleAccountImpl::SwitchSuccessAndFailPan(int mode) {
         HideControl(failure);
     } else {
         HideControl(success);
-        HideControl(m_pan_succeedBtn);
+        HideControl(mUi.pan_succeedBtn);
         ShowControlIf(failure, true);
-        ShowControlIf(m_pan_FailureBtn, true);
+        ShowControlIf(mUi.pan_FailureBtn, true);
     }
 }
 
@@ -188,41 +188,38 @@ void PuzzleAccountImpl::ShowSuccessButton() {
     const std::int32_t activity = world.mCurStageID.activityId;
     // The page serves every result: what an earlier result showed of the other branch goes.
     if (activity > 0 || player->mLoginSwitch8) {
-        ShowControlIf(m_btn_SucceedBack, true);
-        HideControl(m_pic_AniShare);
-        HideControl(m_btn_CpShare);
-        HideControl(m_btn_KoShare);
+        ShowControlIf(mUi.pan_succeedBtn_btn_Back, true);
+        HideControl(mUi.pic_AniShare);
+        HideControl(mUi.btn_CpShare);
+        HideControl(mUi.btn_KoShare);
     } else {
-        HideControl(m_btn_SucceedBack);
-        ShowControlIf(m_pic_AniShare, true);
-        const bool chat = CvPlatformUtil::GetIns()->GetLoginPlatform() == kChatPlatform;
-        HideControl(chat ? m_btn_KoShare : m_btn_CpShare);
-        ShowPlaying(chat ? m_btn_CpShare : m_btn_KoShare);
+        HideControl(mUi.pan_succeedBtn_btn_Back);
+        ShowControlIf(mUi.pic_AniShare, true);
+        const bool chat = CvPlatformUtil::GetIns()->GetLoginPlatform() == ResultShareSteps::kChatPlatform;
+        HideControl(chat ? mUi.btn_KoShare : mUi.btn_CpShare);
+        ShowPlaying(chat ? mUi.btn_CpShare : mUi.btn_KoShare);
     }
     if (activity >= 1 && world.mCurStageID.stageId == world.GetActivityStageNum(activity)) {
-        HideControl(m_btn_SucceedBack);
-        HideControl(m_btn_Next);
-        ShowControlIf(m_btn_BackSingle, true);
+        HideControl(mUi.pan_succeedBtn_btn_Back);
+        HideControl(mUi.btn_Next);
+        ShowControlIf(mUi.pan_succeedBtn_btn_BackSingle, true);
     } else {
-        HideControl(m_btn_BackSingle);
-        ShowControlIf(m_btn_Next, true);
+        HideControl(mUi.pan_succeedBtn_btn_BackSingle);
+        ShowControlIf(mUi.btn_Next, true);
     }
-    HideControl(m_btn_SucceedRestart);
+    HideControl(mUi.pan_succeedBtn_btn_Restart);
 }
 
 void PuzzleAccountImpl::OnReqStageReportRes(bool ok, int errorCode) {
-    RecordCall("OnReqStageReportRes", ok, errorCode);
     SwitchSuccessAndFailPan(IsWin() && ok ? 1 : -1);
     SetFailPassReason(!ok, errorCode, true);
     mRankHelper.Refresh(true, IsWin(), mPuzzleAccountsComp != nullptr && mPuzzleAccountsComp->IsWeekGame());
 }
 
-void PuzzleAccountImpl::SetScoreBySplit(int score) {
-    SetLabelText(m_NormalGame.m_Success.m_lab_PuzzleScore, addSplit(score, 3));
-}
+void PuzzleAccountImpl::SetScoreBySplit(int score) { SetLabelText(mUi.lab_PuzzleScore, addSplit(score, 3)); }
 
 void PuzzleAccountImpl::Update(float seconds) {
-    PuzzleAccountDesign::Update(seconds);
+    BoundPage::Update(seconds);
     if (!mVisible || IsWeekGame() || !IsWin()) return;
     const bool finished = mScoreScroll.Update() != 0;
     SetScoreBySplit(mScoreScroll.GetCurrent());
@@ -268,9 +265,9 @@ void PuzzleAccountImpl::PressedBack() {
 
 void PuzzleAccountImpl::PressedConfirm() {
     Post(GameEvent_UiClickSound);
-    if (m_Share.m_pan_shareto != nullptr && m_Share.m_pan_shareto->mVisible) {
-        ShowControlIf(m_pan_levelfriend, true);
-        HideControl(m_Share.m_pan_shareto);
+    if (mUi.pan_shareto->mVisible) {
+        ShowControlIf(mUi.pan_levelfriend, true);
+        HideControl(mUi.pan_shareto);
         // The pass buttons as they were before the panel showed its back.
         ShowSuccessButton();
         return;
@@ -312,52 +309,52 @@ void PuzzleAccountImpl::PressedMyPet() {
 }
 
 void PuzzleAccountImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PuzzleAccountDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     if (mPuzzleAccountsComp == nullptr || !mVisible) return;
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || HandleShareClick(sender)) return;
     // The share panel's back is the same control as the pass buttons' back while they share a name.
-    const bool shareOpen = m_Share.m_pan_shareto != nullptr && m_Share.m_pan_shareto->mVisible;
-    if ((sender == m_btn_SucceedBack && !shareOpen) || sender == m_btn_BackSingle) {
+    const bool shareOpen = mUi.pan_shareto->mVisible;
+    if ((sender == mUi.pan_succeedBtn_btn_Back && !shareOpen) || sender == mUi.pan_succeedBtn_btn_BackSingle) {
         PressedBack();
-    } else if (sender == m_WeekGame.m_btn_BackSingle) {
+    } else if (sender == mUi.pan_WeeklyAni_btn_BackSingle) {
         Post(GameEvent_UiClickSound);
         EnterPuzzleOrPosUp();
-    } else if (sender == m_btn_Confirm || sender == m_Share.m_btn_Back) {
+    } else if (sender == mUi.btn_Confirm || sender == mUi.pan_succeedBtn_btn_Back) {
         PressedConfirm();
-    } else if (sender == m_btn_Next) {
+    } else if (sender == mUi.btn_Next) {
         PressedNext();
-    } else if (sender == m_btn_SucceedRestart || sender == m_btn_FailureRestart) {
+    } else if (sender == mUi.pan_succeedBtn_btn_Restart || sender == mUi.pan_FailureBtn_btn_Restart) {
         PressedRestart();
     } else if (mRankHelper.HandleButtonClick(args)) {
         return;
-    } else if (sender == m_btn_Mypet) {
+    } else if (sender == mUi.btn_Mypet) {
         PressedMyPet();
-    } else if (sender == m_DailyReward.m_btn_Bonus) {
-        if (m_DailyReward.m_pan_TaskBonus != nullptr) m_DailyReward.m_pan_TaskBonus->Hide(true);
-    } else if (IsWithin(sender, m_DailyReward.m_pan_TaskBonus)) {
+    } else if (sender == mUi.btn_Bonus) {
+        mUi.pan_TaskBonus->Hide(true);
+    } else if (IsWithin(sender, mUi.pan_TaskBonus)) {
         SkipDailyQuestAnim();
-    } else if (sender == m_WeekGame.m_btn_keymore) {
-        ShowPlaying(m_WeekGame.m_pan_keymore);
-        ShowControlIf(m_WeekGame.m_btn_finishkeymore, true);
-    } else if (sender == m_WeekGame.m_btn_finishkeymore) {
-        if (m_WeekGame.m_pan_keymore != nullptr) m_WeekGame.m_pan_keymore->Hide(true);
-        HideControl(m_WeekGame.m_btn_finishkeymore);
+    } else if (sender == mUi.btn_keymore) {
+        ShowPlaying(mUi.pan_keymore);
+        ShowControlIf(mUi.btn_finishkeymore, true);
+    } else if (sender == mUi.btn_finishkeymore) {
+        mUi.pan_keymore->Hide(true);
+        HideControl(mUi.btn_finishkeymore);
     }
 }
 
 void PuzzleAccountImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
-    PuzzleAccountDesign::OnEventMouseClick(args);
-    if (args.mSender != nullptr && args.mSender == m_btn_PetAnim && !IsWeekGame() && IsWin()) ShowPetAdd();
+    BoundPage::OnEventMouseClick(args);
+    if (args.mSender != nullptr && args.mSender == mUi.btn_PetAnim && !IsWeekGame() && IsWin()) ShowPetAdd();
     // While the notice's first animation plays no button of it is shown: a tap on the panel skips.
-    if (mVisible && IsWithin(args.mSender, m_DailyReward.m_pan_TaskBonus)) SkipDailyQuestAnim();
+    if (mVisible && IsWithin(args.mSender, mUi.pan_TaskBonus)) SkipDailyQuestAnim();
 }
 
 void PuzzleAccountImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    PuzzleAccountDesign::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
-    ZoGUILabel* notice = m_DailyReward.m_lab_Ani;
-    if (anim == nullptr || notice == nullptr || anim->mSender != notice || anim->mEventID != ZoGUIEvent_Show) return;
+    ZoGUILabel* notice = mUi.lab_Ani;
+    if (anim == nullptr || anim->mSender != notice || anim->mEventID != ZoGUIEvent_Show) return;
     if (anim->mAnim == ShowBoundAnim(notice, 0)) {
         DailyQuestSecondAnim();
     } else if (anim->mAnim != nullptr && anim->mAnim == ShowBoundAnim(notice, 1)) {
@@ -366,8 +363,7 @@ void PuzzleAccountImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
 }
 
 void PuzzleAccountImpl::DailyQuestSecondAnim() {
-    ZoGUILabel* notice = m_DailyReward.m_lab_Ani;
-    if (notice == nullptr) return;
+    ZoGUILabel* notice = mUi.lab_Ani;
     notice->Hide(false);
     notice->Show(true);
     RestartBoundAnim(notice, ShowBoundAnim(notice, 0), false);
@@ -375,7 +371,7 @@ void PuzzleAccountImpl::DailyQuestSecondAnim() {
 }
 
 void PuzzleAccountImpl::SkipDailyQuestAnim() {
-    ZoGUIActorRef* first = ShowBoundAnim(m_DailyReward.m_lab_Ani, 0);
+    ZoGUIActorRef* first = ShowBoundAnim(mUi.lab_Ani, 0);
     if (first == nullptr || !first->WasPlay()) return;
     DailyQuestSecondAnim();
     ShowDailyQuestBonus(true);
@@ -384,53 +380,49 @@ void PuzzleAccountImpl::SkipDailyQuestAnim() {
 void PuzzleAccountImpl::ShowPet() {
     Player* player = SignedInPlayer();
     PetSystem* pets = player != nullptr ? player->GetPetSystem() : nullptr;
-    if (pets == nullptr || m_pic_PetAnim == nullptr || !PetUtil::HavePet()) {
-        HideControl(m_pic_PetAnim);
+    if (pets == nullptr || !PetUtil::HavePet()) {
+        HideControl(mUi.pic_PetAnim);
         return;
     }
-    ShowControlIf(m_pic_PetAnim, true);
-    pets->SetAnimationWithPetAvatar(m_pic_PetAnim, kPetFrameSlot, PetUtil::GetCurPetTypeID(), 1.0f);
-    if (m_pic_PetAnim->mFireAnimList.empty()) return;
+    ShowControlIf(mUi.pic_PetAnim, true);
+    pets->SetAnimationWithPetAvatar(mUi.pic_PetAnim, kPetFrameSlot, PetUtil::GetCurPetTypeID(), 1.0f);
+    if (mUi.pic_PetAnim->mFireAnimList.empty()) return;
     // The pet stands on the picture's bottom edge, centred, at its display size.
-    const ZoRect own = m_pic_PetAnim->GetOwnRealRTAbs();
-    const ZoVector2 scale = m_pic_PetAnim->GetRenderRealScale();
+    const ZoRect own = mUi.pic_PetAnim->GetOwnRealRTAbs();
+    const ZoVector2 scale = mUi.pic_PetAnim->GetRenderRealScale();
     const float width = scale.x > 0.0f ? static_cast<float>(own.Width()) / scale.x : 0.0f;
     const float height = scale.y > 0.0f ? static_cast<float>(own.Height()) / scale.y : 0.0f;
-    ZoGUIActorRef* pet = m_pic_PetAnim->mFireAnimList.front();
+    ZoGUIActorRef* pet = mUi.pic_PetAnim->mFireAnimList.front();
     pet->LocalTrans = ZoVector3(width * 0.5f, height, 0.0f);
     pet->LocalScale = ZoVector3(kPetScale, kPetScale, 1.0f);
     pet->mLocalChanged = true;
 }
 
 void PuzzleAccountImpl::SetDailyQuestBonus(int icon, int amount, const std::string& text) {
-    RecordCall("SetDailyQuestBonus", icon, amount, text);
-    if (m_DailyReward.m_picc_Bonus != nullptr) m_DailyReward.m_picc_Bonus->SetIndex(static_cast<std::uint32_t>(icon));
-    SetLabelText(m_DailyReward.m_lab_Bonus, "+" + std::to_string(amount));
-    SetLabelText(m_DailyReward.m_lab_ExplainText, text);
+    mUi.picc_Bonus->SetIndex(static_cast<std::uint32_t>(icon));
+    SetLabelText(mUi.lab_Bonus, "+" + std::to_string(amount));
+    SetLabelText(mUi.lab_ExplainText, text);
 }
 
 void PuzzleAccountImpl::ShowDailyQuestComplete(bool show) {
-    RecordCall("ShowDailyQuestComplete", show);
     if (!show) {
-        HideControl(m_DailyReward.m_pan_TaskBonus);
+        HideControl(mUi.pan_TaskBonus);
         return;
     }
-    ShowControlIf(m_DailyReward.m_pan_TaskBonus, true);
-    ZoGUILabel* notice = m_DailyReward.m_lab_Ani;
-    if (notice != nullptr) {
-        notice->Hide(false);
-        notice->Show(true);
-        // The first animation, then the second (started when the first stops).
-        RestartBoundAnim(notice, ShowBoundAnim(notice, 0), true);
-        RestartBoundAnim(notice, ShowBoundAnim(notice, 1), false);
-    }
+    ShowControlIf(mUi.pan_TaskBonus, true);
+    ZoGUILabel* notice = mUi.lab_Ani;
+    notice->Hide(false);
+    notice->Show(true);
+    // The first animation, then the second (started when the first stops).
+    RestartBoundAnim(notice, ShowBoundAnim(notice, 0), true);
+    RestartBoundAnim(notice, ShowBoundAnim(notice, 1), false);
     ShowDailyQuestBonus(false);
 }
 
 void PuzzleAccountImpl::ShowDailyQuestBonus(bool show) {
-    ShowControlIf(m_DailyReward.m_picc_Bonus, show);
-    ShowControlIf(m_DailyReward.m_lab_Bonus, show);
-    ShowControlIf(m_DailyReward.m_btn_Bonus, show);
+    ShowControlIf(mUi.picc_Bonus, show);
+    ShowControlIf(mUi.lab_Bonus, show);
+    ShowControlIf(mUi.btn_Bonus, show);
 }
 
 void PuzzleAccountImpl::UserImageCallBack(const char* openId, int) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "LevelAccounBinder.h"
 #include "NumberScroll.h"
-#include "PageCallLog.h"
-#include "PuzzleAccountDesign.h"
+#include "PageDesign.h"
 #include "PuzzleRankHelper.h"
 
 namespace Talum {
@@ -27,9 +28,9 @@ bool PriorityCompare(const PassInfo& a, const PassInfo& b);
 // when the result component hands it the server's answer to the report. Its buttons set the level
 // map's entry value and leave for the map, the tool offer or the pet pages. The registry owns it;
 // the result component attaches itself and clears itself when it goes. Main thread only.
-class PuzzleAccountImpl : public PuzzleAccountDesign, public PageCallLog {
+class PuzzleAccountImpl : public BoundPage<LevelAccounBinder, PuzzleAccountImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"PuzzleAccountImpl", &PuzzleAccountDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"PuzzleAccountImpl", &VeyWindow::sRTTI};
     static const char* const PETHOMEWINDOW_ENTITY;
     // Frames of the score roll (two seconds at 30 frames a second).
     static constexpr std::int32_t kScoreRollSteps = 60;
@@ -48,7 +49,6 @@ public:
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
     void Update(float seconds) override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventMouseClick(ZoGUIEventArgs& args) override;
     void OnEventAnimStop(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
@@ -112,9 +112,31 @@ public:
     bool mFeedShared = false;
 
 private:
-    using ExpUI = NormalGameExpPanUIModel;
+    // One of the four reward panels (the member's and the others', of a pass and of a first pass),
+    // as the coin code reads them alike; what a panel lacks is null.
+    struct RewardPanel {
+        ZoGUIPanel* m_pan;
+        ZoGUILabel* m_lab_getcoin;
+        ZoGUILabel* m_lab_VipAddNum;
+        ZoGUILabel* m_lab_MoneyAdd;
+        ZoGUIPicture* m_pic_ChirpyLogo;
+        ZoGUIPictureCondition* m_picc_KoVIPIcon;
+        ZoGUILabel* m_lab_numFirst;
+        ZoGUIPictureCondition* m_picc_First;
+        ZoGUIPicture* m_pic_getcoin;
+        ZoGUIPicture* m_pic_getscore;
+    };
+    RewardPanel KoVipPassReward() const;
+    RewardPanel KoVipFirstPassReward() const;
+    RewardPanel FirstPassReward() const;
+    RewardPanel PassReward() const;
+    // The one-, two- and three-star animations, in this order.
+    std::array<ZoGUILabel*, 3> StarAnims() const;
+    // The friends of the stage or of the weekly contest below the friends panel, and the level or
+    // the weekly area.
+    void OnBound() override;
     // The coins of the stage in the member or card panel, or in the other one.
-    void ShowCoins(StageRewardPanUIModel& vip, StageRewardPanUIModel& other);
+    void ShowCoins(const RewardPanel& vip, const RewardPanel& other);
     // The coins, or an activity stage's score reward.
     void ShowStageCoins();
     static bool IsWeekGame();
@@ -132,7 +154,6 @@ private:
     // skips to the second with the bonus shown.
     void DailyQuestSecondAnim();
     void SkipDailyQuestAnim();
-    // The player's name, cut with three dots to the share panel's label.
 };
 
 }  // namespace VeyGame

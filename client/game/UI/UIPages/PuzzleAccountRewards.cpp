@@ -44,7 +44,54 @@ std::uint32_t ItemIcon(std::int32_t kind) {
 
 }  // namespace
 
-void PuzzleAccountImpl::ShowCoins(StageRewardPanUIModel& vip, StageRewardPanUIModel& other) {
+PuzzleAccountImpl::RewardPanel PuzzleAccountImpl::KoVipPassReward() const {
+    return {mUi.pan_KoVip,
+            mUi.pan_KoVip_lab_getcoin,
+            mUi.pan_KoVip_lab_VipAddNum,
+            mUi.pan_KoVip_lab_MoneyAdd,
+            mUi.pan_KoVip_pic_ChirpyLogo,
+            mUi.pan_KoVip_picc_KoVIPIcon,
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr};
+}
+
+PuzzleAccountImpl::RewardPanel PuzzleAccountImpl::KoVipFirstPassReward() const {
+    return {mUi.pan_KoVipFirst,
+            mUi.pan_KoVipFirst_lab_getcoin,
+            mUi.pan_KoVipFirst_lab_VipAddNum,
+            mUi.pan_KoVipFirst_lab_MoneyAdd,
+            mUi.pan_KoVipFirst_pic_ChirpyLogo,
+            mUi.pan_KoVipFirst_picc_KoVIPIcon,
+            mUi.pan_KoVipFirst_lab_numFirst,
+            mUi.pan_KoVipFirst_picc_First,
+            nullptr,
+            nullptr};
+}
+
+PuzzleAccountImpl::RewardPanel PuzzleAccountImpl::FirstPassReward() const {
+    return {mUi.pan_notKoVipFirst,
+            mUi.pan_notKoVipFirst_lab_getcoin,
+            nullptr,
+            mUi.pan_notKoVipFirst_lab_MoneyAdd,
+            nullptr,
+            nullptr,
+            mUi.pan_notKoVipFirst_lab_numFirst,
+            mUi.pan_notKoVipFirst_picc_First,
+            nullptr,
+            nullptr};
+}
+
+PuzzleAccountImpl::RewardPanel PuzzleAccountImpl::PassReward() const {
+    return {mUi.pan_notKoVip, mUi.pan_notKoVip_lab_getcoin,
+            nullptr,          mUi.pan_notKoVip_lab_MoneyAdd,
+            nullptr,          nullptr,
+            nullptr,          nullptr,
+            mUi.pic_getcoin,  mUi.pic_getscore};
+}
+
+void PuzzleAccountImpl::ShowCoins(const RewardPanel& vip, const RewardPanel& other) {
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     PuzzleSystem& world = player->GetPuzzleSystem();
@@ -86,18 +133,18 @@ void PuzzleAccountImpl::ShowStageCoins() {
     PuzzleSystem& world = player->GetPuzzleSystem();
     const std::int32_t activity = world.mCurStageID.activityId;
     if (activity >= 1) {
-        HideControl(m_KoVipStagePassReward.m_pan);
-        HideControl(m_KoVipStagePassReward.m_lab_MoneyAdd);
-        HideControl(m_StagePassReward.m_lab_MoneyAdd);
-        ShowControlIf(m_StagePassReward.m_pan, true);
+        HideControl(mUi.pan_KoVip);
+        HideControl(mUi.pan_KoVip_lab_MoneyAdd);
+        HideControl(mUi.pan_notKoVip_lab_MoneyAdd);
+        ShowControlIf(mUi.pan_notKoVip, true);
         const int stars = PuzzleGameData::GetInstance()->GetStar();
-        SetLabelText(m_StagePassReward.m_lab_getcoin,
+        SetLabelText(mUi.pan_notKoVip_lab_getcoin,
                      std::to_string(world.GetActivityStageScoreReward(activity, world.mCurStageID.stageId, stars - 1)));
-        HideControl(m_StagePassReward.m_pic_getcoin);
-        ShowControlIf(m_StagePassReward.m_pic_getscore, true);
+        HideControl(mUi.pic_getcoin);
+        ShowControlIf(mUi.pic_getscore, true);
         return;
     }
-    ShowCoins(m_KoVipStagePassReward, m_StagePassReward);
+    ShowCoins(KoVipPassReward(), PassReward());
 }
 
 void PuzzleAccountImpl::SetRewardAndSpecialUI() {
@@ -106,9 +153,9 @@ void PuzzleAccountImpl::SetRewardAndSpecialUI() {
     PuzzleSystem& world = player->GetPuzzleSystem();
     const std::int32_t stage = world.mCurStageID.stageId;
     const bool vip = player->GetKoVipFlag() || player->mChatCard > 0;
-    StageRewardPanUIModel& first = vip ? m_KoVipStageFirstPassReward : m_StageFirstPassReward;
-    HideControl(m_KoVipStageFirstPassReward.m_pan);
-    HideControl(m_StageFirstPassReward.m_pan);
+    const RewardPanel first = vip ? KoVipFirstPassReward() : FirstPassReward();
+    HideControl(mUi.pan_KoVipFirst);
+    HideControl(mUi.pan_notKoVipFirst);
     bool firstShown = false;
     if (world.IsStageFirstPass(stage)) {
         const VeyGameConfig* tables = Tables();
@@ -141,15 +188,15 @@ void PuzzleAccountImpl::SetRewardAndSpecialUI() {
             }
             if (firstShown) {
                 ShowControlIf(first.m_pan, true);
-                if (first.m_picc_First != nullptr) first.m_picc_First->SetIndex(icon);
+                first.m_picc_First->SetIndex(icon);
                 SetLabelText(first.m_lab_numFirst, Plus(amount));
             }
         }
     }
     if (firstShown) {
-        HideControl(m_KoVipStagePassReward.m_pan);
-        HideControl(m_StagePassReward.m_pan);
-        ShowCoins(m_KoVipStageFirstPassReward, m_StageFirstPassReward);
+        HideControl(mUi.pan_KoVip);
+        HideControl(mUi.pan_notKoVip);
+        ShowCoins(KoVipFirstPassReward(), FirstPassReward());
     } else {
         ShowStageCoins();
     }
@@ -158,29 +205,26 @@ void PuzzleAccountImpl::SetRewardAndSpecialUI() {
 void PuzzleAccountImpl::InitPetAdd() {
     Player* player = SignedInPlayer();
     if (player == nullptr || !PetUtil::HavePet()) {
-        SetLabelText(m_lab_PetMoney, "");
-        SetLabelText(m_lab_PetScore, "");
-        HideControl(m_pan_PetAdd);
+        SetLabelText(mUi.lab_PetMoney, "");
+        SetLabelText(mUi.lab_PetScore, "");
+        HideControl(mUi.pan_PetAdd);
         return;
     }
     PuzzleSystem& world = player->GetPuzzleSystem();
     const std::int32_t gold =
         world.mCurStageID.activityId >= 1 ? 0 : world.mGoldComputer->GetPetAddGold(world.mCurStageID.stageId);
-    SetLabelText(m_lab_PetMoney, UIText(kTextPetMoney) + std::to_string(gold));
-    SetLabelText(m_lab_PetScore, UIText(kTextPetScore) + std::to_string(GetPetAddScore()));
-    if (m_pan_PetAdd != nullptr) {
-        m_pan_PetAdd->Show(false);
-        m_pan_PetAdd->SetShowAnimPlay();
-    }
+    SetLabelText(mUi.lab_PetMoney, UIText(kTextPetMoney) + std::to_string(gold));
+    SetLabelText(mUi.lab_PetScore, UIText(kTextPetScore) + std::to_string(GetPetAddScore()));
+    mUi.pan_PetAdd->Show(false);
+    mUi.pan_PetAdd->SetShowAnimPlay();
 }
 
 void PuzzleAccountImpl::ShowPetAdd() {
-    if (m_pan_PetAdd == nullptr) return;
-    if (m_pan_PetAdd->mVisible) {
-        m_pan_PetAdd->Hide(true);
+    if (mUi.pan_PetAdd->mVisible) {
+        mUi.pan_PetAdd->Hide(true);
     } else {
-        m_pan_PetAdd->Show(false);
-        m_pan_PetAdd->SetShowAnimPlay();
+        mUi.pan_PetAdd->Show(false);
+        mUi.pan_PetAdd->SetShowAnimPlay();
     }
 }
 
@@ -197,27 +241,24 @@ void PuzzleAccountImpl::SetExpUI() {
     const VeyGameConfig* tables = Tables();
     // On an activity's map the level bar keeps its state.
     if (player == nullptr || player->GetPuzzleSystem().mCurMapID.activityId >= 1) return;
-    ExpUI& exp = m_NormalGame.m_Exp;
-    ShowControlIf(exp.m_pan_EXP, true);
+    ShowControlIf(mUi.pan_EXP, true);
     const std::uint32_t level = player->GetLevel();
-    SetLabelText(exp.m_lab_LvCurLevel, std::to_string(level));
+    SetLabelText(mUi.lab_LvCurLevel, std::to_string(level));
     const int need = tables != nullptr ? tables->GetLevelNeedExp(static_cast<int>(level)) : 0;
     // A level that needs no experience would divide by zero: it shows no progress.
     const float progress =
         need > 0 ? static_cast<float>(player->GetLevelData().levelExp) / static_cast<float>(need) : 0.0f;
-    if (exp.m_PBar_LvEXP != nullptr) {
-        exp.m_PBar_LvEXP->SetTextA(Percent(progress));
-        exp.m_PBar_LvEXP->SetProgress(progress);
-    }
+    mUi.PBar_LvEXP->SetTextA(Percent(progress));
+    mUi.PBar_LvEXP->SetProgress(progress);
     PuzzleSystem& world = player->GetPuzzleSystem();
     const std::int32_t e = world.mGoldComputer->GetExpAdd(world.mCurStageID.stageId);
     const std::int32_t u = world.GetStageExpUpValue();
-    SetLabelText(exp.m_lab_LvGetEXP, Plus(e + e * u / 100));
+    SetLabelText(mUi.lab_LvGetEXP, Plus(e + e * u / 100));
     if (u >= 1) {
-        ShowControlIf(exp.m_lab_EXPAdd, true);
-        SetLabelText(exp.m_lab_EXPAdd, std::to_string(u) + "%");
+        ShowControlIf(mUi.lab_EXPAdd, true);
+        SetLabelText(mUi.lab_EXPAdd, std::to_string(u) + "%");
     } else {
-        HideControl(exp.m_lab_EXPAdd);
+        HideControl(mUi.lab_EXPAdd);
     }
 }
 

@@ -26,19 +26,19 @@ namespace VeyGame {
 
 namespace {
 
-ResultShareSteps::Controls StepsOf(const PuzzleAccountDesign::SharePanUIModel& s) {
-    return {s.m_btn_CpFriendShare, s.m_btn_CpZoneShare, s.m_btn_KoFriendShare,
-            s.m_btn_LumeoShare,    s.m_pan_Photo,       s.m_lab_PlayerName};
+ResultShareSteps::Controls StepsOf(const LevelAccounBinder& ui) {
+    return {ui.btn_CpFriendShare, ui.btn_CpZoneShare, ui.btn_KoFriendShare,
+            ui.btn_LumeoShare,    ui.pan_Photo,       ui.lab_PlayerName};
 }
 
 }  // namespace
 
 bool PuzzleAccountImpl::HandleShareClick(ZoGUIControl* sender) {
-    if (sender == m_btn_CpShare || sender == m_btn_KoShare) {
+    if (sender == mUi.btn_CpShare || sender == mUi.btn_KoShare) {
         if (!ResultShareSteps::RefuseGuest()) ShowShareToPanel();
         return true;
     }
-    const ResultShareSteps::Controls steps = StepsOf(m_Share);
+    const ResultShareSteps::Controls steps = StepsOf(mUi);
     if (!ResultShareSteps::IsShareButton(steps, sender)) return false;
     // The friends feed takes one share of a result.
     ResultShareSteps::Share(steps, this, sender, kShareKind, mFeedShared, *mPuzzleAccountsComp);
@@ -46,9 +46,8 @@ bool PuzzleAccountImpl::HandleShareClick(ZoGUIControl* sender) {
 }
 
 void PuzzleAccountImpl::ShowShareToPanel() {
-    SharePanUIModel& s = m_Share;
-    if (s.m_pan_shareto != nullptr && s.m_pan_shareto->mVisible) return;
-    HideControl(m_pan_levelfriend);
+    if (mUi.pan_shareto->mVisible) return;
+    HideControl(mUi.pan_levelfriend);
     if (ResultShareSteps::LoginPlatform() == ResultShareSteps::kChatPlatform) {
         ShowCpSharePanel();
     } else {
@@ -57,24 +56,22 @@ void PuzzleAccountImpl::ShowShareToPanel() {
     if (PanelCenter::self != nullptr) {
         if (ZoGUIControl* head = PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true)) head->Hide(true);
     }
-    if (s.m_pan_shareto != nullptr) {
-        s.m_pan_shareto->Show(true);
-        // The panel itself takes no touch; its buttons do.
-        s.m_pan_shareto->mAcceptHits = false;
-    }
+    mUi.pan_shareto->Show(true);
+    // The panel itself takes no touch; its buttons do.
+    mUi.pan_shareto->mAcceptHits = false;
     // The panel's way back is the pass buttons' back, which they hide beside the share button:
     // while the panel is open it shows, so the panel can be closed.
-    ShowControlIf(s.m_btn_Back, true);
+    ShowControlIf(mUi.pan_succeedBtn_btn_Back, true);
     if (mPuzzleAccountsComp != nullptr && mPuzzleAccountsComp->GetEntity() != nullptr) {
         Talum::Event opened(Talum::kEventTypeEntity, GameEvent_ShareShutterSound, nullptr);
         mPuzzleAccountsComp->GetEntity()->OnEvent(&opened);
     }
 }
 
-void PuzzleAccountImpl::ShowCpSharePanel() { ResultShareSteps::ShowChatButtons(StepsOf(m_Share)); }
+void PuzzleAccountImpl::ShowCpSharePanel() { ResultShareSteps::ShowChatButtons(StepsOf(mUi)); }
 
-void PuzzleAccountImpl::ShowKoSharePanel() { ResultShareSteps::ShowImButtons(StepsOf(m_Share)); }
+void PuzzleAccountImpl::ShowKoSharePanel() { ResultShareSteps::ShowImButtons(StepsOf(mUi)); }
 
-void PuzzleAccountImpl::CreatePhoto(int) { ResultShareSteps::CreatePhoto(this, m_Share.m_pan_Photo); }
+void PuzzleAccountImpl::CreatePhoto(int) { ResultShareSteps::CreatePhoto(this, mUi.pan_Photo); }
 
 }  // namespace VeyGame

@@ -2,6 +2,6 @@
 
 namespace VeyGame {
 
-const ZoRTTI PuzzleBigMapImpl::sRTTI("PuzzleBigMapImpl", &PuzzleBigMapDesign::sRTTI);
+const ZoRTTI PuzzleBigMapImpl::sRTTI("PuzzleBigMapImpl", &VeyWindow::sRTTI);
 
 }  // namespace VeyGame

@@ -55,66 +55,63 @@ std::int32_t PlaysLeft(PuzzleSystem& model, std::int32_t activityId) {
 
 }  // namespace
 
-const ZoRTTI PuzzleCommonDownImpl::sRTTI("PuzzleCommonDownImpl", &PuzzleCommonDownDesign::sRTTI);
+const ZoRTTI PuzzleCommonDownImpl::sRTTI("PuzzleCommonDownImpl", &VeyWindow::sRTTI);
 
-void PuzzleCommonDownImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PuzzleCommonDownDesign::OnLoadChildren(args);
-    HideControl(m_pic_BlackBG);
-    mStarReward = std::make_unique<StarRewardController>(m_pan_collectstar, m_pan_stargiftanim, m_pic_BlackBG);
+void PuzzleCommonDownImpl::OnBound() {
+    // Touches pass through the mail and shop panels to their buttons.
+    mUi.pan_mailbox->mAcceptHits = false;
+    mUi.pan_shop->mAcceptHits = false;
+    mStarReward = std::make_unique<StarRewardController>(mUi.pan_collectstar, mUi.pan_stargiftanim, mUi.pic_BlackBG);
     mStarReward->mSmallMapId = -1;
     mStarReward->mActivityId = -1;
-    m_btn_WeeklyRank = FindControl<ZoGUIButton>(this, "btn_WeeklyRank");
 }
 
 void PuzzleCommonDownImpl::ControlShow(std::int32_t activityId) {
-    RecordCall("ControlShow", activityId);
     Show();
     ApplyActivityButtons(activityId);
 }
 
 void PuzzleCommonDownImpl::ControlShowButNotBringToFront(std::int32_t activityId) {
-    RecordCall("ControlShowButNotBringToFront", activityId);
-    PuzzleCommonDownDesign::Show(true);
+    BoundPage::Show(true);
     ApplyActivityButtons(activityId);
 }
 
 void PuzzleCommonDownImpl::ShowActivityShop() {
-    ShowControlIf(m_pan_shop, true);
-    ShowControlIf(m_btn_Activitytips, true);
-    HideControl(m_btn_giveheart);
-    HideControl(m_btn_mailbox);
-    HideControl(m_lab_mailboxTips);
+    ShowControlIf(mUi.pan_shop, true);
+    ShowControlIf(mUi.btn_Activitytips, true);
+    HideControl(mUi.btn_giveheart);
+    HideControl(mUi.btn_mailbox);
+    HideControl(mUi.lab_mailboxTips);
 }
 
 void PuzzleCommonDownImpl::ApplyActivityButtons(std::int32_t activityId) {
     if (activityId > 0) ShowActivityShop();
     PuzzleSystem* model = Model();
-    SetControlActive(m_btn_giveheart, !(model != nullptr && model->NeedPuzzleNewbieGuid()));
+    SetControlActive(mUi.btn_giveheart, !(model != nullptr && model->NeedPuzzleNewbieGuid()));
 }
 
 void PuzzleCommonDownImpl::Show() {
-    PuzzleCommonDownDesign::Show(true);
+    BoundPage::Show(true);
     BringToFront();
 }
 
 void PuzzleCommonDownImpl::SetNewMailCount(std::int32_t count) {
     mNewMailCount = count;
     if (count <= 0) {
-        HideControl(m_lab_mailboxTips);
+        HideControl(mUi.lab_mailboxTips);
         return;
     }
-    if (CurrentActivity() <= 0) ShowControlIf(m_lab_mailboxTips, true);
-    if (m_lab_mailboxTips != nullptr) m_lab_mailboxTips->SetTextA(std::to_string(count));
+    if (CurrentActivity() <= 0) ShowControlIf(mUi.lab_mailboxTips, true);
+    mUi.lab_mailboxTips->SetTextA(std::to_string(count));
 }
 
 void PuzzleCommonDownImpl::EnterSmallMap(std::int32_t smallMap, std::int32_t activityId) {
-    RecordCall("EnterSmallMap", smallMap, activityId);
-    if (activityId != 0) HideControl(m_btn_Activity);
+    if (activityId != 0) HideControl(mUi.btn_Activity);
     if (activityId > 0) {
         ShowActivityShop();
     } else {
-        HideControl(m_pan_shop);
-        HideControl(m_btn_Activitytips);
+        HideControl(mUi.pan_shop);
+        HideControl(mUi.btn_Activitytips);
     }
     if (mStarReward != nullptr) {
         mStarReward->mSmallMapId = smallMap;
@@ -124,55 +121,48 @@ void PuzzleCommonDownImpl::EnterSmallMap(std::int32_t smallMap, std::int32_t act
 }
 
 void PuzzleCommonDownImpl::LeaveSmallMap() {
-    RecordCall("LeaveSmallMap");
     if (mStarReward != nullptr) {
         mStarReward->mSmallMapId = -1;
         mStarReward->mActivityId = -1;
     }
     for (ZoGUIControl* control :
-         {static_cast<ZoGUIControl*>(m_pan_LeftDate), static_cast<ZoGUIControl*>(m_pan_Lefttime),
-          static_cast<ZoGUIControl*>(m_pan_shopscore), static_cast<ZoGUIControl*>(m_pic_BG),
-          static_cast<ZoGUIControl*>(m_pan_shop), static_cast<ZoGUIControl*>(m_btn_Activitytips)}) {
+         {static_cast<ZoGUIControl*>(mUi.pan_LeftDate), static_cast<ZoGUIControl*>(mUi.pan_Lefttime),
+          static_cast<ZoGUIControl*>(mUi.pan_shopscore), static_cast<ZoGUIControl*>(mUi.pic_BG),
+          static_cast<ZoGUIControl*>(mUi.pan_shop), static_cast<ZoGUIControl*>(mUi.btn_Activitytips)}) {
         HideControl(control);
     }
-    ShowControlIf(m_btn_giveheart, true);
-    ShowControlIf(m_btn_mailbox, true);
+    ShowControlIf(mUi.btn_giveheart, true);
+    ShowControlIf(mUi.btn_mailbox, true);
     SetNewMailCount(mNewMailCount);
 }
 
 void PuzzleCommonDownImpl::ShowActivityTime(bool show) {
-    RecordCall("ShowActivityTime", show);
     if (show) {
         mClockLoggedOut = false;
         for (ZoGUIControl* control :
-             {static_cast<ZoGUIControl*>(m_pan_LeftDate), static_cast<ZoGUIControl*>(m_pan_Lefttime),
-              static_cast<ZoGUIControl*>(m_pic_BG), static_cast<ZoGUIControl*>(m_pan_shopscore)}) {
+             {static_cast<ZoGUIControl*>(mUi.pan_LeftDate), static_cast<ZoGUIControl*>(mUi.pan_Lefttime),
+              static_cast<ZoGUIControl*>(mUi.pic_BG), static_cast<ZoGUIControl*>(mUi.pan_shopscore)}) {
             ShowControlIf(control, true);
         }
         return;
     }
     for (ZoGUIControl* control :
-         {static_cast<ZoGUIControl*>(m_pan_shopscore), static_cast<ZoGUIControl*>(m_pan_LeftDate),
-          static_cast<ZoGUIControl*>(m_pan_Lefttime), static_cast<ZoGUIControl*>(m_pic_BG)}) {
+         {static_cast<ZoGUIControl*>(mUi.pan_shopscore), static_cast<ZoGUIControl*>(mUi.pan_LeftDate),
+          static_cast<ZoGUIControl*>(mUi.pan_Lefttime), static_cast<ZoGUIControl*>(mUi.pic_BG)}) {
         HideControl(control);
     }
 }
 
 void PuzzleCommonDownImpl::ShowActivityButtons(bool show) {
     mActivityButtonsShown = show;
-    ShowControlIf(m_btn_Activity, show);
+    ShowControlIf(mUi.btn_Activity, show);
 }
 
-void PuzzleCommonDownImpl::LockUI(bool lock) { SetVisibleAtOnce(m_pic_Passuntouch, lock); }
+void PuzzleCommonDownImpl::LockUI(bool lock) { SetVisibleAtOnce(mUi.pic_Passuntouch, lock); }
 
-void PuzzleCommonDownImpl::SetBlackBgVisible(bool visible) {
-    RecordCall("SetBlackBgVisible", visible);
-    SetVisibleAtOnce(m_pic_BlackBG, visible);
-}
+void PuzzleCommonDownImpl::SetBlackBgVisible(bool visible) { SetVisibleAtOnce(mUi.pic_BlackBG, visible); }
 
-void PuzzleCommonDownImpl::ShowAllPassPanel() {
-    if (m_pan_AllPass != nullptr) m_pan_AllPass->Show(true);
-}
+void PuzzleCommonDownImpl::ShowAllPassPanel() { mUi.pan_AllPass->Show(true); }
 
 void PuzzleCommonDownImpl::OpenRewardSuccess() {
     if (mStarReward != nullptr) mStarReward->OpenGiftBoxSuccess();
@@ -183,7 +173,7 @@ void PuzzleCommonDownImpl::OpenRewardFailed() {
 }
 
 void PuzzleCommonDownImpl::OnEventShow(ZoGUIEventArgs& args) {
-    PuzzleCommonDownDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender == this) WeekGameEntranceContoller();
 }
 
@@ -191,17 +181,17 @@ void PuzzleCommonDownImpl::WeekGameEntranceContoller() {
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     if (player->GetPuzzleSystem().mCurMapID.activityId != 0) {
-        HideControl(m_btn_WeeklyRank);
+        HideControl(mUi.btn_WeeklyRank);
         return;
     }
-    ShowControlIf(m_btn_WeeklyRank, player->GetWeekGameSystem().CheckIsWeekGameOpenTime(0));
+    ShowControlIf(mUi.btn_WeeklyRank, player->GetWeekGameSystem().CheckIsWeekGameOpenTime(0));
 }
 
 void PuzzleCommonDownImpl::Update(float seconds) {
-    PuzzleCommonDownDesign::Update(seconds);
-    if (m_pic_BG == nullptr || !m_pic_BG->mVisible) return;
+    BoundPage::Update(seconds);
+    if (!mUi.pic_BG->mVisible) return;
     PuzzleSystem* model = Model();
-    if (m_pan_LeftDate != nullptr && m_pan_LeftDate->mVisible && model != nullptr) {
+    if (mUi.pan_LeftDate->mVisible && model != nullptr) {
         RefreshActivityTime(model->mCurMapID.activityId);
         return;
     }
@@ -215,7 +205,7 @@ void PuzzleCommonDownImpl::Update(float seconds) {
 }
 
 void PuzzleCommonDownImpl::RefreshActivityTime(std::int32_t activityId) {
-    if (m_pic_BG == nullptr || !m_pic_BG->mVisible) return;
+    if (!mUi.pic_BG->mVisible) return;
     Player* player = SignedInPlayer();
     PuzzleSystem* model = Model();
     if (model != nullptr) {
@@ -232,54 +222,54 @@ void PuzzleCommonDownImpl::RefreshActivityTime(std::int32_t activityId) {
                 SafeFormat(UIText(kTextLeftHours), {FormatArg::Integer(parts.tm_hour), FormatArg::Integer(parts.tm_min),
                                                     FormatArg::Integer(parts.tm_sec)});
         }
-        if (m_lab_ACleftDate != nullptr) m_lab_ACleftDate->SetTextA(text);
-        if (m_lab_AClefttime != nullptr) m_lab_AClefttime->SetTextA(std::to_string(PlaysLeft(*model, activityId)));
+        mUi.lab_ACleftDate->SetTextA(text);
+        mUi.lab_AClefttime->SetTextA(std::to_string(PlaysLeft(*model, activityId)));
     }
     const std::int64_t score = player != nullptr ? UnsignedAmount(player->GetStoreScore())
                                                  : GameNetHandlerUtil::GetEmptyStoreScore().values[0];
-    if (m_lab_shopscore != nullptr) m_lab_shopscore->SetTextA(addSplit(score, 3));
+    mUi.lab_shopscore->SetTextA(addSplit(score, 3));
     if (model != nullptr && model->NeedRefreshActLeftTime()) GameNetHandler::GetInstance()->RefreshActivityInfo();
 }
 
 void PuzzleCommonDownImpl::HideAllPassOnTouch(const ZoGUIEventArgs& args) {
-    if (m_pan_AllPass != nullptr && args.mSender == m_pan_AllPass) m_pan_AllPass->Hide(false);
+    if (args.mSender == mUi.pan_AllPass) mUi.pan_AllPass->Hide(false);
 }
 
 void PuzzleCommonDownImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
-    PuzzleCommonDownDesign::OnEventMouseDown(args);
+    BoundPage::OnEventMouseDown(args);
     HideAllPassOnTouch(args);
 }
 
 void PuzzleCommonDownImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
-    PuzzleCommonDownDesign::OnEventMouseRise(args);
+    BoundPage::OnEventMouseRise(args);
     HideAllPassOnTouch(args);
 }
 
 void PuzzleCommonDownImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    PuzzleCommonDownDesign::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     if (mStarReward != nullptr) mStarReward->CheckAniOver(args.mSender);
-    if (m_pan_AllPass != nullptr && args.mSender == m_pan_AllPass && mPuzzleWindowComp != nullptr) {
+    if (args.mSender == mUi.pan_AllPass && mPuzzleWindowComp != nullptr) {
         mPuzzleWindowComp->LockMonsterMap(false);
     }
 }
 
 void PuzzleCommonDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PuzzleCommonDownDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (mPuzzleWindowComp == nullptr || !mVisible || sender == nullptr) return;
-    if (sender == m_btn_mailbox) {
+    if (sender == mUi.btn_mailbox) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         mPuzzleWindowComp->EnterMail(true);
-    } else if (sender == m_btn_setting) {
+    } else if (sender == mUi.btn_setting) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         mPuzzleWindowComp->EnterPuzzleSetting(true);
-    } else if (sender == m_btn_giveheart) {
+    } else if (sender == mUi.btn_giveheart) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         mPuzzleWindowComp->EnterGiveHeart(true);
     } else if (mStarReward != nullptr && mStarReward->CheckButtonClick(sender)) {
         mPuzzleWindowComp->StopScrollMap();
         PostPetEntityEvent(GameEvent_BoxButtonSound);
-    } else if (sender == m_btn_Activity) {
+    } else if (sender == mUi.btn_Activity) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         PuzzleSystem* model = Model();
         if (model == nullptr) return;
@@ -289,7 +279,7 @@ void PuzzleCommonDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         } else {
             mPuzzleWindowComp->EnterActivityMap(kScrollMapActivity, 1, 0, false, true);
         }
-    } else if (sender == m_btn_Shop) {
+    } else if (sender == mUi.btn_Shop) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         Player* player = SignedInPlayer();
         ShoppingMallSystem* mall = player != nullptr ? player->GetShoppingMallSystem() : nullptr;
@@ -298,22 +288,20 @@ void PuzzleCommonDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         } else {
             mPuzzleWindowComp->EnterShoppingMall(true);
         }
-    } else if (sender == m_btn_Activitytips) {
+    } else if (sender == mUi.btn_Activitytips) {
         PostPetEntityEvent(GameEvent_UiClickSound);
-        SetVisibleAtOnce(m_pan_Activitytips, true);
-        if (m_pan_Activitytips != nullptr) {
-            m_pan_Activitytips->Hide(false);
-            m_pan_Activitytips->Show(true);
-            m_pan_Activitytips->BringToFront();
-        }
-    } else if (sender == m_btn_Closed) {
+        SetVisibleAtOnce(mUi.pan_Activitytips, true);
+        mUi.pan_Activitytips->Hide(false);
+        mUi.pan_Activitytips->Show(true);
+        mUi.pan_Activitytips->BringToFront();
+    } else if (sender == mUi.btn_Closed) {
         PostPetEntityEvent(GameEvent_UiClickSound);
-        if (m_pan_Activitytips != nullptr) m_pan_Activitytips->Hide(true);
-    } else if (sender == m_btn_CollectStar) {
+        mUi.pan_Activitytips->Hide(true);
+    } else if (sender == mUi.btn_CollectStar) {
         PostPetEntityEvent(GameEvent_UiClickSound);
-        HideControl(m_pan_AllPass);
+        HideControl(mUi.pan_AllPass);
         mPuzzleWindowComp->EnterMaxStarWindow(0, 0, true);
-    } else if (sender == m_btn_WeeklyRank) {
+    } else if (sender == mUi.btn_WeeklyRank) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         if (Game::self != nullptr) {
             Game::self->GetWorldLoader()->EnterWeekGame();

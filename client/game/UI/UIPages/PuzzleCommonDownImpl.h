@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "PageCallLog.h"
-#include "PuzzleCommonDownDesign.h"
+#include "LevelCommon_DownBinder.h"
+#include "PageDesign.h"
 #include "StarRewardController.h"
 
 namespace VeyGame {
@@ -16,7 +16,7 @@ class PuzzleWindowComp;
 // the shop, the tips, the remaining time and plays and the score balance; the activity entrance on
 // the scroll map and the weekly contest's entrance outside activity maps. Only the level-mode
 // window component drives it, as its owner. Built once, then only shown and hidden. Main thread only.
-class PuzzleCommonDownImpl : public PuzzleCommonDownDesign, public PageCallLog {
+class PuzzleCommonDownImpl : public BoundPage<LevelCommon_DownBinder, PuzzleCommonDownImpl> {
 public:
     static const ZoRTTI sRTTI;
     // The scroll map's activity.
@@ -31,8 +31,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Binds, hides the dark background, makes the star boxes' controller and binds btn_WeeklyRank.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     // The activity clock, after the base update.
     void Update(float seconds) override;
     // The weekly contest's entrance rule, after the base handler.
@@ -48,7 +46,7 @@ public:
     // Shows the bar (bringing it to the front, or not) for an activity (0 or below: normal world).
     void ControlShow(std::int32_t activityId);
     void ControlShowButNotBringToFront(std::int32_t activityId);
-    using PuzzleCommonDownDesign::Show;
+    using BoundPage::Show;
     // Shows the bar and brings it to the front.
     void Show();
     void SetNewMailCount(std::int32_t count);
@@ -71,11 +69,12 @@ public:
     std::unique_ptr<StarRewardController> mStarReward;
     bool mActivityButtonsShown = false;
     std::int32_t mNewMailCount = -1;
-    ZoGUIButton* m_btn_WeeklyRank = nullptr;
     // Set once the bar has closed the session for a missing player or time panel.
     bool mClockLoggedOut = false;
 
 private:
+    // The mail and shop panels let touches through; the star boxes' controller is made.
+    void OnBound() override;
     // An activity map's look: shop and tips in place of mail and send hearts.
     void ShowActivityShop();
     void ApplyActivityButtons(std::int32_t activityId);

@@ -50,17 +50,16 @@ void Replay(ZoGUIControl* control) {
 
 }  // namespace
 
-const ZoRTTI PuzzleCommonHeadImpl::sRTTI("PuzzleCommonHeadImpl", &PuzzleCommonHeadDesign::sRTTI);
+const ZoRTTI PuzzleCommonHeadImpl::sRTTI("PuzzleCommonHeadImpl", &VeyWindow::sRTTI);
 
-void PuzzleCommonHeadImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PuzzleCommonHeadDesign::OnLoadChildren(args);
+void PuzzleCommonHeadImpl::OnBound() {
     // The bar stands at the screen's top edge, above the fitting's top margin.
     const ZoVector2 pixels = mRenderPT.ToReal(mAcceptPTLS);
     ControlAdaptor::SetRenderPosition(this, ZoVector2(pixels.x, -static_cast<float>(GetTopMargin())));
 }
 
 void PuzzleCommonHeadImpl::Update(float seconds) {
-    PuzzleCommonHeadDesign::Update(seconds);
+    BoundPage::Update(seconds);
     CheckChanged();
     RefreshCoin();
     UpdateDiamod();
@@ -68,7 +67,7 @@ void PuzzleCommonHeadImpl::Update(float seconds) {
 }
 
 void PuzzleCommonHeadImpl::OnEventShow(ZoGUIEventArgs& args) {
-    PuzzleCommonHeadDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender != this) return;
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
@@ -78,40 +77,40 @@ void PuzzleCommonHeadImpl::OnEventShow(ZoGUIEventArgs& args) {
 }
 
 void PuzzleCommonHeadImpl::ControlShow(std::int32_t activityId) {
-    RecordCall("ControlShow", activityId);
     mActivityId = activityId;
     Show(true);
     BringToFront();
 }
 
 void PuzzleCommonHeadImpl::ControlShowButNotBringToFront(std::int32_t activityId) {
-    RecordCall("ControlShowButNotBringToFront", activityId);
     mActivityId = activityId;
     Show(true);
 }
 
-void PuzzleCommonHeadImpl::ControlHide() {
-    RecordCall("ControlHide");
-    Hide(true);
+void PuzzleCommonHeadImpl::ControlHide() { Hide(true); }
+
+void PuzzleCommonHeadImpl::ShowBuyButtons() {
+    for (ZoGUIButton* button : {mUi.btn_addcoin, mUi.btn_adddiamond, mUi.btn_addheart}) {
+        ShowControlIf(button, true);
+        SetControlActive(button, true);
+    }
 }
 
 void PuzzleCommonHeadImpl::SetHeartButton(bool enabled) {
-    RecordCall("SetHeartButton", enabled);
-    for (ZoGUIButton* button : {m_btn_addcoin, m_btn_adddiamond, m_btn_addheart}) SetControlActive(button, enabled);
+    for (ZoGUIButton* button : {mUi.btn_addcoin, mUi.btn_adddiamond, mUi.btn_addheart})
+        SetControlActive(button, enabled);
 }
 
-ZoVector2 PuzzleCommonHeadImpl::GetHeartPos() const {
-    return m_lab_Fuheart1 != nullptr ? m_lab_Fuheart1->GetRenderRealPTAbs() : ZoVector2(0.0f, 0.0f);
-}
+ZoVector2 PuzzleCommonHeadImpl::GetHeartPos() const { return mUi.lab_Fuheart1->GetRenderRealPTAbs(); }
 
 void PuzzleCommonHeadImpl::SetCoinActionNum(std::int64_t from, std::int64_t to, std::int32_t steps) {
-    if (from != to && to != mShownCoin) Replay(m_pic_AniCoin);
+    if (from != to && to != mShownCoin) Replay(mUi.pic_AniCoin);
     mCoinScroll.Init(to == mShownCoin ? to : from, to, steps);
     mShownCoin = to;
 }
 
 void PuzzleCommonHeadImpl::SetDimondActionNum(std::int64_t from, std::int64_t to, std::int32_t steps) {
-    if (from != to && to != mShownDiamond) Replay(m_pic_AniDiamond);
+    if (from != to && to != mShownDiamond) Replay(mUi.pic_AniDiamond);
     mDiamondScroll.Init(to == mShownDiamond ? to : from, to, steps);
     mShownDiamond = to;
 }
@@ -131,71 +130,69 @@ void PuzzleCommonHeadImpl::CheckChanged() {
 }
 
 void PuzzleCommonHeadImpl::RefreshCoin() {
-    if (mCoinScroll.Update() == 0) SetLabelText(m_label_coin, std::to_string(mCoinScroll.GetCurrent()));
+    if (mCoinScroll.Update() == 0) SetLabelText(mUi.label_coin, std::to_string(mCoinScroll.GetCurrent()));
 }
 
 void PuzzleCommonHeadImpl::UpdateDiamod() {
-    if (mDiamondScroll.Update() == 0) SetLabelText(m_label_crystal, std::to_string(mDiamondScroll.GetCurrent()));
+    if (mDiamondScroll.Update() == 0) SetLabelText(mUi.label_crystal, std::to_string(mDiamondScroll.GetCurrent()));
 }
 
 void PuzzleCommonHeadImpl::RefreshHeartStatus() {
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
-    if (m_lab_Newtime != nullptr) {
-        if (m_lab_Newtime->mTextAlign != kAlignCentre) {
-            m_lab_Newtime->mTextAlign = kAlignCentre;
-            m_lab_Newtime->Redraw();
-        }
-        m_lab_Newtime->Show(false);
+    if (mUi.lab_Newtime->mTextAlign != kAlignCentre) {
+        mUi.lab_Newtime->mTextAlign = kAlignCentre;
+        mUi.lab_Newtime->Redraw();
     }
+    mUi.lab_Newtime->Show(false);
     if (mActivityId == 0) {
-        HideControl(m_pic_snow);
+        HideControl(mUi.pic_snow);
         VeyHeart& heart = player->GetHeart();
         const std::int64_t total = heart.Total();
         if (total == kHeartsFull) {
-            SetLabelText(m_lab_Nowtime, "5");
-            if (m_picc_heart != nullptr) m_picc_heart->SetIndex(1);
-            ShowControlIf(m_picc_heart, true);
-            SetLabelText(m_lab_Newtime, "MAX");
+            SetLabelText(mUi.lab_Nowtime, "5");
+            mUi.picc_heart->SetIndex(1);
+            ShowControlIf(mUi.picc_heart, true);
+            SetLabelText(mUi.lab_Newtime, "MAX");
         } else if (total > kHeartsFull) {
-            SetLabelText(m_lab_Nowtime, "");
-            HideControl(m_lab_Nowtime);
-            if (m_picc_heart != nullptr) m_picc_heart->SetIndex(0);
-            ShowControlIf(m_picc_heart, true);
-            SetLabelText(m_lab_Newtime, total > kHeartsShownMost ? ">9999" : std::to_string(total));
+            SetLabelText(mUi.lab_Nowtime, "");
+            HideControl(mUi.lab_Nowtime);
+            mUi.picc_heart->SetIndex(0);
+            ShowControlIf(mUi.picc_heart, true);
+            SetLabelText(mUi.lab_Newtime, total > kHeartsShownMost ? ">9999" : std::to_string(total));
         } else {
-            SetLabelText(m_lab_Nowtime, std::to_string(total));
-            ShowControlIf(m_lab_Nowtime, true);
-            if (m_picc_heart != nullptr) m_picc_heart->SetIndex(1);
-            ShowControlIf(m_picc_heart, true);
+            SetLabelText(mUi.lab_Nowtime, std::to_string(total));
+            ShowControlIf(mUi.lab_Nowtime, true);
+            mUi.picc_heart->SetIndex(1);
+            ShowControlIf(mUi.picc_heart, true);
             const std::int32_t left =
                 std::min(heart.GetInterval(), static_cast<std::int32_t>(heart.GetCountdown() + 1.0f));
             const std::int32_t seconds = left % 60;
-            SetLabelText(m_lab_Newtime,
+            SetLabelText(mUi.lab_Newtime,
                          std::to_string(left / 60) + ":" + (seconds <= 9 ? "0" : "") + std::to_string(seconds));
         }
-        ShowControlIf(m_btn_addheart, true);
+        ShowControlIf(mUi.btn_addheart, true);
         return;
     }
     VeyGameConfig::ActStageInfo activity;
     if (player->GetPuzzleSystem().GetActStageInfoByActId(mActivityId, activity)) {
-        SetLabelText(m_lab_Newtime, std::to_string(activity.value2));
-        ShowControlIf(m_pic_snow, true);
-        HideControl(m_lab_Nowtime);
-        HideControl(m_picc_heart);
+        SetLabelText(mUi.lab_Newtime, std::to_string(activity.value2));
+        ShowControlIf(mUi.pic_snow, true);
+        HideControl(mUi.lab_Nowtime);
+        HideControl(mUi.picc_heart);
     }
-    HideControl(m_btn_addheart);
+    HideControl(mUi.btn_addheart);
 }
 
 void PuzzleCommonHeadImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     PostPetEntityEvent(GameEvent_UiClickSound);
-    PuzzleCommonHeadDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     if (args.mSender == nullptr) return;
-    if (args.mSender == m_btn_addcoin) {
+    if (args.mSender == mUi.btn_addcoin) {
         BuyFor(PuzzleWindowComp::kWndBuyGold, 4);
-    } else if (args.mSender == m_btn_adddiamond) {
+    } else if (args.mSender == mUi.btn_adddiamond) {
         BuyFor(PuzzleWindowComp::kWndBuyDiamond, 5);
-    } else if (args.mSender == m_btn_addheart) {
+    } else if (args.mSender == mUi.btn_addheart) {
         BuyFor(PuzzleWindowComp::kWndBuyHeart, 3);
     }
 }

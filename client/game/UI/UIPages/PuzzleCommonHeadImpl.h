@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "LevelCommon_HeartBinder.h"
 #include "NumberScroll.h"
-#include "PageCallLog.h"
-#include "PuzzleCommonHeadDesign.h"
+#include "PageDesign.h"
 #include "ZoVector2.h"
 
 namespace VeyGame {
@@ -18,7 +18,7 @@ class PuzzleWindowComp;
 // timed round's result: hearts (or an activity's coins), gold and diamonds with their "+" buttons.
 // Gold and diamonds roll to the player's values; the owner decides where a "+" leads. Built once,
 // then only shown and hidden; it updates every frame, hidden or not. Main thread only.
-class PuzzleCommonHeadImpl : public PuzzleCommonHeadDesign, public PageCallLog {
+class PuzzleCommonHeadImpl : public BoundPage<LevelCommon_HeartBinder, PuzzleCommonHeadImpl> {
 public:
     static const ZoRTTI sRTTI;
     // Steps of a rolling change (two thirds of a second at 30 frames a second).
@@ -26,8 +26,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Binds the controls, then moves the bar to the screen's top edge.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     // The counters and the hearts, after the base update.
     void Update(float seconds) override;
     // With a player, brings the bar to the front and sets the diamond counter without its effect.
@@ -40,6 +38,8 @@ public:
     void ControlShow(std::int32_t activityId);
     void ControlShowButNotBringToFront(std::int32_t activityId);
     void ControlHide();
+    // Shows the three "+" buttons and makes them pressable.
+    void ShowBuyButtons();
     // Enables or disables the three "+" buttons.
     void SetHeartButton(bool enabled);
     // Where flying hearts land: the absolute position of lab_Fuheart1, in pixels.
@@ -66,6 +66,8 @@ public:
     std::int32_t mActivityId = 0;
 
 private:
+    // Moves the bar to the screen's top edge.
+    void OnBound() override;
     void CheckChanged();
     void RefreshCoin();
     void UpdateDiamod();

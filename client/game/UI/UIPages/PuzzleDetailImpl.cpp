@@ -35,37 +35,45 @@ std::string CutUtf8(const std::string& text, std::size_t bytes) {
 
 PuzzleDetailImpl::PuzzleDetailImpl() { mRankHelper.m_pfnImageCallBack = &PuzzleDetailImpl::UserImageCallBack; }
 
-void PuzzleDetailImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PuzzleDetailDesign::OnLoadChildren(args);
+void PuzzleDetailImpl::OnBound() {
+    // The pass labels in one list, group after group, each pair a lead label and a text label.
+    mPassLabels.clear();
+    auto addGroup = [this](const auto& leads, const auto& texts) {
+        for (std::size_t i = 0; i < leads.size(); ++i) {
+            mPassLabels.push_back(leads[i]);
+            mPassLabels.push_back(texts[i]);
+        }
+    };
+    addGroup(mUi.pan_pass_pan_passrow_lab_passtips, mUi.pan_pass_pan_passrow_lab_pass);
+    addGroup(mUi.pan_pass2_pan_passrow_lab_passtips, mUi.pan_pass2_pan_passrow_lab_pass);
+    addGroup(mUi.pan_pass3_pan_passrow_lab_passtips, mUi.pan_pass3_pan_passrow_lab_pass);
+    mPassTips = {mUi.pan_pass_lab_passtips, mUi.pan_pass2_lab_passtips, mUi.pan_pass3_lab_passtips};
     mRankHelper.OnLoadChildren(this);
-    if (m_pan_Ani != nullptr) {
-        RegisterCtrlHandler(ZoGUIEvent_AnimStop, m_pan_Ani,
-                            new ZoGUIEventHandlerMem<PuzzleDetailImpl>(this, &PuzzleDetailImpl::CbOnHideAnimStop));
-    }
+    RegisterCtrlHandler(ZoGUIEvent_AnimStop, mUi.pan_Ani,
+                        new ZoGUIEventHandlerMem<PuzzleDetailImpl>(this, &PuzzleDetailImpl::CbOnHideAnimStop));
 }
 
 void PuzzleDetailImpl::CbOnHideAnimStop(ZoGUIEventArgs&) {}
 
 void PuzzleDetailImpl::Refresh() {
-    RecordCall("Refresh");
     ResetUI();
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const StageIDStruct stage = player->GetPuzzleSystem().mCurStageID;
-    if (m_lab_titlenum != nullptr) m_lab_titlenum->SetTextA(std::to_string(stage.stageId));
+    mUi.lab_titlenum->SetTextA(std::to_string(stage.stageId));
     RefreshStarUI();
     RefreshPassConditionUI();
     mRankHelper.Refresh(false, false, false);
 }
 
 void PuzzleDetailImpl::ResetUI() {
-    for (ZoGUIPictureCondition* star : m_StarList) {
-        if (star != nullptr) star->SetIndex(0);
+    for (ZoGUIPictureCondition* star : mUi.picc_levelstar) {
+        star->SetIndex(0);
     }
-    for (ZoGUILabel* label : m_PassLabelList) ShowControlIf(label, false, true);
-    for (ZoGUILabel* label : m_PassTipsList) ShowControlIf(label, false, true);
-    ShowControlIf(m_lab_tips, false, true);
-    ShowControlIf(m_pic_BOSSAnim, false, true);
+    for (ZoGUILabel* label : mPassLabels) ShowControlIf(label, false, true);
+    for (ZoGUILabel* label : mPassTips) ShowControlIf(label, false, true);
+    ShowControlIf(mUi.lab_tips, false, true);
+    ShowControlIf(mUi.pic_BOSSAnim, false, true);
 }
 
 void PuzzleDetailImpl::RefreshStarUI() {
@@ -73,8 +81,8 @@ void PuzzleDetailImpl::RefreshStarUI() {
     if (player == nullptr) return;
     PkgCS::StageData data{};
     if (!player->GetPuzzleSystem().GetStageData(player->GetPuzzleSystem().mCurStageID, data)) return;
-    for (std::size_t i = 0; i < m_StarList.size() && i < data.stars; ++i) {
-        if (m_StarList[i] != nullptr) m_StarList[i]->SetIndex(1);
+    for (std::size_t i = 0; i < mUi.picc_levelstar.size() && i < data.stars; ++i) {
+        mUi.picc_levelstar[i]->SetIndex(1);
     }
 }
 
@@ -122,45 +130,43 @@ void PuzzleDetailImpl::RefreshPassConditionUI() {
     int heading = n <= 3 ? 0 : (n == 4 ? 1 : (n == 5 ? 2 : -1));
     if (heading >= 0) {
         first = kGroupFirst[heading];
-        if (static_cast<std::size_t>(heading) < m_PassTipsList.size())
-            ShowControlIf(m_PassTipsList[heading], true, true);
+        if (static_cast<std::size_t>(heading) < mPassTips.size()) ShowControlIf(mPassTips[heading], true, true);
     }
-    const std::size_t pairs = m_PassLabelList.size() / 2;
+    const std::size_t pairs = mPassLabels.size() / 2;
     for (std::size_t i = 0; i < n && i < pairs; ++i) {
         const CSSuccessCondition& condition = shown[i];
         const std::string text = PassText(condition, timeLimit);
         if (condition.type == kBossCondition) {
-            ShowControlIf(m_lab_tips, true, true);
+            ShowControlIf(mUi.lab_tips, true, true);
             ShowBoss(true);
         }
         const std::size_t k = static_cast<std::size_t>(first) + 2 * i;
-        if (k + 1 >= m_PassLabelList.size()) break;
-        ShowControlIf(m_PassLabelList[k], true, true);
-        ShowControlIf(m_PassLabelList[k + 1], true, true);
-        if (m_PassLabelList[k + 1] != nullptr) m_PassLabelList[k + 1]->SetTextA(text);
+        if (k + 1 >= mPassLabels.size()) break;
+        ShowControlIf(mPassLabels[k], true, true);
+        ShowControlIf(mPassLabels[k + 1], true, true);
+        mPassLabels[k + 1]->SetTextA(text);
     }
 }
 
 void PuzzleDetailImpl::ShowBoss(bool show) {
     if (!show) {
-        ShowControlIf(m_pic_BOSSAnim, false, true);
+        ShowControlIf(mUi.pic_BOSSAnim, false, true);
         return;
     }
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_pic_BOSSAnim == nullptr) return;
+    if (player == nullptr) return;
     const PuzzleSystem& model = player->GetPuzzleSystem();
     const CSStageSimpleInfo* info = model.GetStageSimpleInfo(model.mCurStageID);
     const PkgCS::StageBossCfg* boss =
         info != nullptr ? model.GetPuzzleBossCfgByBossID(static_cast<int>(info->bossId)) : nullptr;
     if (boss == nullptr) return;
     if (PetSystem* pets = player->GetPetSystem()) {
-        pets->SetAnimationByAvatarIndex(m_pic_BOSSAnim, 1, static_cast<std::int32_t>(boss->value2), kBossScale);
+        pets->SetAnimationByAvatarIndex(mUi.pic_BOSSAnim, 1, static_cast<std::int32_t>(boss->value2), kBossScale);
     }
-    m_pic_BOSSAnim->Show(true);
+    mUi.pic_BOSSAnim->Show(true);
 }
 
 void PuzzleDetailImpl::ControlShow(int worldType) {
-    RecordCall("ControlShow", worldType);
     switch (worldType) {
         case 5:
             if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->EnterPuzzleProp(true);
@@ -172,28 +178,23 @@ void PuzzleDetailImpl::ControlShow(int worldType) {
         case 7:
         case 8:
             Show(true);
-            if (m_pan_Ani != nullptr) m_pan_Ani->SetShowAnimPlay();
+            mUi.pan_Ani->SetShowAnimPlay();
             break;
         default:
             break;
     }
 }
 
-void PuzzleDetailImpl::ControlHide() {
-    RecordCall("ControlHide");
-    if (m_pan_Ani != nullptr) {
-        m_pan_Ani->SetHideAnimPlay();
-    }
-}
+void PuzzleDetailImpl::ControlHide() { mUi.pan_Ani->SetHideAnimPlay(); }
 
 void PuzzleDetailImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PuzzleDetailDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (mPuzzleWindowComp == nullptr || !mVisible || sender == nullptr) return;
-    if (sender == m_btn_start) {
+    if (sender == mUi.btn_start) {
         PostPetEntityEvent(GameEvent_StartSound);
         mPuzzleWindowComp->EnterPuzzleProp(true);
-    } else if (sender == m_btn_Back) {
+    } else if (sender == mUi.btn_Back) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
         mPuzzleWindowComp->RollBack();
     } else {
@@ -202,19 +203,12 @@ void PuzzleDetailImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void PuzzleDetailImpl::UpdateRankStatus(const std::string& openId, int status) {
-    RecordCall("RankUpdateRankStatus", openId, status);
     mRankHelper.UpdateRankStatus(openId, static_cast<SwitchStatus>(status));
 }
 
-void PuzzleDetailImpl::InitBaseRank() {
-    RecordCall("RankInitBaseRank");
-    mRankHelper.InitBaseRank();
-}
+void PuzzleDetailImpl::InitBaseRank() { mRankHelper.InitBaseRank(); }
 
-void PuzzleDetailImpl::InitDetailRank() {
-    RecordCall("RankInitDetailRank");
-    mRankHelper.InitDetailRank();
-}
+void PuzzleDetailImpl::InitDetailRank() { mRankHelper.InitDetailRank(); }
 
 void PuzzleDetailImpl::UserImageCallBack(const char* key, int) {
     if (PanelCenter::self == nullptr || key == nullptr) return;

@@ -1,24 +1,28 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "ControllerLinks.h"
-#include "PuzzleDetailDesign.h"
+#include "LevelbeginBinder.h"
+#include "PageDesign.h"
 #include "PuzzleRankHelper.h"
 
 namespace VeyGame {
 
+class PuzzleWindowComp;
 struct CSSuccessCondition;
 
 // The level-start card (page type 163): the current stage's number, the stars earned on it, its
 // pass conditions with their configured texts, the boss on a boss stage and the stage's friends'
 // ranking. Start leads on to the item choice page, back rolls the level-mode window stack back.
-// The level-mode window component owns its flow (its orders are recorded). Main thread only.
-class PuzzleDetailImpl : public PuzzleDetailDesign, public ControllerLinks {
+// The level-mode window component owns its flow. Main thread only.
+class PuzzleDetailImpl : public BoundPage<LevelbeginBinder, PuzzleDetailImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"PuzzleDetailImpl", &PuzzleDetailDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"PuzzleDetailImpl", &VeyWindow::sRTTI};
+    // The pass label groups (three, four and five pairs) start at these entries of the list.
+    static constexpr int kGroupFirst[3] = {0, 6, 14};
     // The pass condition of a boss, the time-limit variant of type 5 and its pass text.
     static constexpr int kBossCondition = 9;
     static constexpr int kTimeLimitScoreType = 5;
@@ -31,7 +35,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
 
     // Fills the card for the level world's current stage.
@@ -61,6 +64,17 @@ public:
     static std::string PassText(const CSSuccessCondition& condition, bool timeLimit);
 
     PuzzleRankHelper mRankHelper;
+    // The level-mode window component that drives the page; not owned, null when none.
+    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
+
+private:
+    // The pass labels and headings in their lists, the ranking strip and the body's handler.
+    void OnBound() override;
+
+    // 24 entries: pairs of a lead label and a text label, the groups from kGroupFirst.
+    std::vector<ZoGUILabel*> mPassLabels;
+    // One heading per group.
+    std::array<ZoGUILabel*, 3> mPassTips{};
 };
 
 }  // namespace VeyGame

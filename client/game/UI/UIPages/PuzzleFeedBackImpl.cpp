@@ -33,53 +33,49 @@ void PostToEntities(std::int32_t id) {
 
 void PuzzleFeedBackImpl::OnEventShow(ZoGUIEventArgs& args) {
     // The base marks the window's textures in use.
-    PuzzleFeedBackDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender != this) return;
-    PlayShowKeys(m_pan_FeedBack);
+    PlayShowKeys(mUi.pan_FeedBack);
     std::string text;
     const Player* player = SignedInPlayer();
     const bool guest = CvPlatformUtil::GetIns()->GetLoginPlatform() == kPlatformGuest;
     if (player != nullptr && guest) text = UIText(kTextGuestNote) + player->GetOpenId();
     // Whatever was typed before is dropped.
-    if (m_MultiEdit_Text != nullptr) m_MultiEdit_Text->SetTextA(text);
+    mUi.MultiEdit_Text->SetTextA(text);
     SetFeedBackContactPanel(true);
 }
 
 void PuzzleFeedBackImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_btn_Send) {
+    if (sender == mUi.btn_Send) {
         if (mPuzzleWindowComp == nullptr) return;
         PostToEntities(GameEvent_UiConfirmSound);
         // Inactive until the component is done with this text, so a second press sends nothing.
-        SetControlActive(m_btn_Send, false);
-        mPuzzleWindowComp->Feedback(m_MultiEdit_Text != nullptr ? m_MultiEdit_Text->GetTextA() : std::string());
+        SetControlActive(mUi.btn_Send, false);
+        mPuzzleWindowComp->Feedback(mUi.MultiEdit_Text->GetTextA());
         return;
     }
-    if (sender == m_btn_Closed) {
+    if (sender == mUi.btn_Closed) {
         if (mPuzzleWindowComp == nullptr) return;
         PostToEntities(GameEvent_UiCloseSound);
         mPuzzleWindowComp->RollBack();
         return;
     }
-    const ZoGUIButton* links[] = {m_btn_web, m_btn_bbs, m_btn_gameprotocol, m_btn_service, m_btn_privacy};
+    const ZoGUIButton* links[] = {mUi.btn_web, mUi.btn_bbs, mUi.btn_gameprotocol, mUi.btn_service, mUi.btn_privacy};
     for (int i = 0; i < 5; ++i) {
-        if (links[i] != nullptr && sender == links[i]) {
+        if (sender == links[i]) {
             OpenGameBaseAddress(kBaseTextFirstLink + i, "PuzzleFeedBack");
             return;
         }
     }
 }
 
-void PuzzleFeedBackImpl::SetSendFeedbackBtnEnable() {
-    RecordCall("SetSendFeedbackBtnEnable");
-    SetControlActive(m_btn_Send, true);
-}
+void PuzzleFeedBackImpl::SetSendFeedbackBtnEnable() { SetControlActive(mUi.btn_Send, true); }
 
 void PuzzleFeedBackImpl::SetFeedBackContactPanel(bool show) {
-    RecordCall("SetFeedBackContactPanel", show);
-    SetVisibleAtOnce(m_pan_Contact, show);
-    if (show) FillServiceContacts(m_lab_phonenum, m_labc_velkefuname, m_lab_velkefunum);
+    SetVisibleAtOnce(mUi.pan_Contact, show);
+    if (show) FillServiceContacts(mUi.lab_phonenum, mUi.labc_velkefuname, mUi.lab_velkefunum);
 }
 
 }  // namespace VeyGame

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
-#include "ControllerLinks.h"
-#include "PuzzleFeedBackDesign.h"
+#include "LevelFeedBackBinder.h"
+#include "PageDesign.h"
 
 namespace VeyGame {
+
+class PuzzleWindowComp;
 
 // The level mode's feedback page (page type 29): the player writes a message to the game's service
 // and sends it through the level-mode component (mPuzzleWindowComp, set when the component takes
@@ -13,9 +15,9 @@ namespace VeyGame {
 // service phone, the chat service's account for chat-app players and five links to the service's
 // web pages. A guest's box starts with a note and the open id, so that the service knows the guest.
 // Main thread only.
-class PuzzleFeedBackImpl : public PuzzleFeedBackDesign, public ControllerLinks {
+class PuzzleFeedBackImpl : public BoundPage<LevelFeedBackBinder, PuzzleFeedBackImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"PuzzleFeedBackImpl", &PuzzleFeedBackDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"PuzzleFeedBackImpl", &VeyWindow::sRTTI};
     // The note before a guest's open id.
     static constexpr std::int32_t kTextGuestNote = 530309;
 
@@ -31,6 +33,9 @@ public:
     void SetSendFeedbackBtnEnable();
     // Shows or hides the contact panel; shown, it fills the phone and the account line by platform.
     void SetFeedBackContactPanel(bool show);
+
+    // The level-mode window component that drives the page; not owned, null when none.
+    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
 };
 
 }  // namespace VeyGame

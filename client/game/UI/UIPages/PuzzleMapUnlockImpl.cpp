@@ -76,7 +76,6 @@ int PuzzleMapUnlockImpl::GetCurCollectStar() {
 }
 
 void PuzzleMapUnlockImpl::ControlShow() {
-    RecordCall("ControlShow");
     PuzzleSystem* model = Model();
     if (model == nullptr) return;
     mActivityId = model->mCurMapID.activityId;
@@ -87,37 +86,34 @@ void PuzzleMapUnlockImpl::ControlShow() {
     mSmallMap = record.curMapId;
     if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->ReqSmallMapFriends(mSmallMap + 1, kFriendRows);
     Show(true);
-    Replay(m_pan_Ani);
-    SetVisibleAtOnce(m_pic_Passuntouch, false);
+    Replay(mUi.pan_Ani);
+    SetVisibleAtOnce(mUi.pic_Passuntouch, false);
     if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->SetCommonHeadEnable(true);
     RefresUI();
 }
 
-void PuzzleMapUnlockImpl::ControlHide() {
-    RecordCall("ControlHide");
-    Hide(true);
-}
+void PuzzleMapUnlockImpl::ControlHide() { Hide(true); }
 
 void PuzzleMapUnlockImpl::RefresUI() {
     const int need = GetStarCountForUnlock();
     if (need < 0) return;
     const int have = GetCurCollectStar();
-    ShowControlIf(m_PB_lockpro, true);
-    ShowControlIf(m_lab_pass, true);
-    HideControl(m_pic_Anilock);
-    HideControl(m_lab_Anilockfree);
-    HideControl(m_lab_AniMove);
-    SetLabelText(m_lab_pass, std::to_string(need));
-    SetLabelText(m_lab_diacostnum, std::to_string(need - have));
-    SetLabelText(m_PB_lockpro, Fraction(have, need));
-    HideControl(m_pic_AniShake);
-    ShowControlIf(m_pic_lock, true);
+    ShowControlIf(mUi.PB_lockpro, true);
+    ShowControlIf(mUi.lab_pass, true);
+    HideControl(mUi.pic_Anilock);
+    HideControl(mUi.lab_Anilockfree);
+    HideControl(mUi.lab_AniMove);
+    SetLabelText(mUi.lab_pass, std::to_string(need));
+    SetLabelText(mUi.lab_diacostnum, std::to_string(need - have));
+    SetLabelText(mUi.PB_lockpro, Fraction(have, need));
+    HideControl(mUi.pic_AniShake);
+    ShowControlIf(mUi.pic_lock, true);
     const bool short_ = have < need;
-    ShowControlIf(m_pan_lockbtn, short_);
-    ShowControlIf(m_btn_CollectStar, short_);
-    ShowControlIf(m_btn_unlockshow, !short_);
-    ShowControlIf(m_btn_lockshow, short_);
-    if (m_PB_lockpro != nullptr) m_PB_lockpro->SetProgress(short_ ? float(have) / float(need) : 1.0f);
+    ShowControlIf(mUi.pan_lockbtn, short_);
+    ShowControlIf(mUi.btn_CollectStar, short_);
+    ShowControlIf(mUi.btn_unlockshow, !short_);
+    ShowControlIf(mUi.btn_lockshow, short_);
+    mUi.PB_lockpro->SetProgress(short_ ? float(have) / float(need) : 1.0f);
     ResetFriendListSize();
     ShowFriendList();
 }
@@ -131,29 +127,27 @@ void PuzzleMapUnlockImpl::ResetFriendListSize() {
             if (entry != nullptr) mFriends.push_back(entry);
         }
     }
-    if (m_listB_lockpastfriend == nullptr) return;
-    m_listB_lockpastfriend->DelItemAll();
+    mUi.listB_lockpastfriend->DelItemAll();
     if (!mFriends.empty()) {
-        m_listB_lockpastfriend->AddItem(
+        mUi.listB_lockpastfriend->AddItem(
             0, static_cast<unsigned long>(std::min<std::size_t>(mFriends.size(), kFriendRows)));
     }
 }
 
 void PuzzleMapUnlockImpl::ShowFriendList() {
     const bool none = mFriends.empty();
-    ShowControlIf(m_lab_friendtips, !none);
-    ShowControlIf(m_lab_nofriend, none);
-    ShowControlIf(m_listB_lockpastfriend, !none);
+    ShowControlIf(mUi.lab_friendtips, !none);
+    ShowControlIf(mUi.lab_nofriend, none);
+    ShowControlIf(mUi.listB_lockpastfriend, !none);
     if (!none) RefreshFriendList();
 }
 
 void PuzzleMapUnlockImpl::ReqSmallMapFriendsSuccess() {
-    RecordCall("ReqSmallMapFriendsSuccess");
     ResetFriendListSize();
     ShowFriendList();
 }
 
-void PuzzleMapUnlockImpl::ReqSmallMapFriendsFail() { RecordCall("ReqSmallMapFriendsFail"); }
+void PuzzleMapUnlockImpl::ReqSmallMapFriendsFail() {}
 
 void PuzzleMapUnlockImpl::RefreshFriendList() {
     if (UserImageMgr::self == nullptr) return;
@@ -170,99 +164,93 @@ void PuzzleMapUnlockImpl::UserImage_CallBack(const char* key, int) {
 }
 
 void PuzzleMapUnlockImpl::SetUserImageContent(const char* key) {
-    if (m_listB_lockpastfriend == nullptr || UserImageMgr::self == nullptr) return;
+    if (UserImageMgr::self == nullptr) return;
     for (std::size_t i = 0; i < mFriends.size(); ++i) {
         if (mFriends[i]->openId != key) continue;
-        ZoGUIListBoxAdvItem* row = m_listB_lockpastfriend->GetItem(static_cast<unsigned long>(i));
-        if (row == nullptr) continue;
-        auto* user = FindControl<ZoGUIRemotePicture>(row, "pic_User");
-        ShowControlIf(user, true);
-        UserImageMgr::self->setPic(key, user, FindControl<ZoGUIPicture>(row, "pic_Defaule"));
+        ZoGUIListBoxAdvItem* row = mUi.listB_lockpastfriend->GetItem(static_cast<unsigned long>(i));
+        tpl_LockFriendBinder friendRow;
+        if (row == nullptr || !friendRow.Bind(row)) continue;
+        ShowControlIf(friendRow.pic_User, true);
+        UserImageMgr::self->setPic(key, friendRow.pic_User, friendRow.pic_Defaule);
     }
 }
 
 // ---- The unlock ----
 
 void PuzzleMapUnlockImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PuzzleMapUnlockDesign::OnEventButtonClick(args);
+    VeyWindow::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     PuzzleWindowComp* owner = mPuzzleWindowComp;
     if (owner == nullptr || sender == nullptr) return;
-    if (sender == m_btn_unlockshow || sender == m_btn_lockshow) {
+    if (sender == mUi.btn_unlockshow || sender == mUi.btn_lockshow) {
         PostPetEntityEvent(GameEvent_UiClickSound);
-        SetVisibleAtOnce(m_pic_Passuntouch, true);
+        SetVisibleAtOnce(mUi.pic_Passuntouch, true);
         owner->SetCommonHeadEnable(false);
         owner->UnlockSmallMap();
-    } else if (sender == m_btn_CollectStar) {
+    } else if (sender == mUi.btn_CollectStar) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         if (SignedInPlayer() != nullptr) owner->EnterMaxStarWindow(mActivityId, mSmallMap, true);
-    } else if (sender == m_btn_Back) {
+    } else if (sender == mUi.btn_Back) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
         owner->RollBack();
     }
 }
 
 void PuzzleMapUnlockImpl::UnlockSmallMapFail(bool showMessage) {
-    RecordCall("UnlockSmallMapFail", showMessage);
-    SetVisibleAtOnce(m_pic_Passuntouch, false);
+    SetVisibleAtOnce(mUi.pic_Passuntouch, false);
     if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->SetCommonHeadEnable(true);
     if (showMessage && PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextUnlockRefused)}, 0);
 }
 
 void PuzzleMapUnlockImpl::UnlockSmallMapSuccess() {
-    RecordCall("UnlockSmallMapSuccess");
     // Left while the answer was on its way: the map is unlocked all the same and the scroll map
     // shows it when it refreshes; the effects belong to a page on screen.
     if (!mVisible) return;
-    HideControl(m_pic_lock);
-    if (m_PB_lockpro != nullptr && m_PB_lockpro->mProgress < 1.0f) {
+    HideControl(mUi.pic_lock);
+    if (mUi.PB_lockpro->mProgress < 1.0f) {
         StepStarsBar(0);
     } else {
-        Replay(m_lab_Anilockfree);
+        Replay(mUi.lab_Anilockfree);
     }
-    ShowControlIf(m_pic_AniShake, true);
+    ShowControlIf(mUi.pic_AniShake, true);
 }
 
 void PuzzleMapUnlockImpl::StepStarsBar(unsigned timerId) {
     if (timerId != 0 && timerId == mStepTimerId) mStepTimerId = 0;
-    if (m_PB_lockpro == nullptr) return;
-    const float value = static_cast<float>(std::min(1.0, double(m_PB_lockpro->mProgress) + kBarStep));
+    const float value = static_cast<float>(std::min(1.0, double(mUi.PB_lockpro->mProgress) + kBarStep));
     const int need = GetStarCountForUnlock();
     const std::string text = Fraction(static_cast<int>(need * value), need);
-    m_PB_lockpro->SetProgress(value);
-    SetLabelText(m_PB_lockpro, text);
+    mUi.PB_lockpro->SetProgress(value);
+    SetLabelText(mUi.PB_lockpro, text);
     if (value < 1.0f) {
-        if (m_lab_AniMove != nullptr) {
-            const ZoVector2 bar = m_PB_lockpro->mRenderPT.ToReal(m_PB_lockpro->mAcceptPTLS);
-            const ZoVector2 barSize = m_PB_lockpro->mRenderSZ.ToReal(m_PB_lockpro->mAcceptSZLS);
-            const ZoVector2 labelSize = m_lab_AniMove->mRenderSZ.ToReal(m_lab_AniMove->mAcceptSZLS);
-            const ZoVector2 at = m_lab_AniMove->mRenderPT.ToReal(m_lab_AniMove->mAcceptPTLS);
-            const float x = bar.x + value * barSize.x - 0.5f * labelSize.x;
-            if (x != at.x) ControlAdaptor::SetRenderPosition(m_lab_AniMove, ZoVector2(x, at.y));
-        }
-        ShowControlIf(m_lab_AniMove, true);
-        HideControl(m_lab_Anilockfree);
+        const ZoVector2 bar = mUi.PB_lockpro->mRenderPT.ToReal(mUi.PB_lockpro->mAcceptPTLS);
+        const ZoVector2 barSize = mUi.PB_lockpro->mRenderSZ.ToReal(mUi.PB_lockpro->mAcceptSZLS);
+        const ZoVector2 labelSize = mUi.lab_AniMove->mRenderSZ.ToReal(mUi.lab_AniMove->mAcceptSZLS);
+        const ZoVector2 at = mUi.lab_AniMove->mRenderPT.ToReal(mUi.lab_AniMove->mAcceptPTLS);
+        const float x = bar.x + value * barSize.x - 0.5f * labelSize.x;
+        if (x != at.x) ControlAdaptor::SetRenderPosition(mUi.lab_AniMove, ZoVector2(x, at.y));
+        ShowControlIf(mUi.lab_AniMove, true);
+        HideControl(mUi.lab_Anilockfree);
         CancelStepTimer();
         mStepTimerId = LevelMapStages::StartTimer(this, kStepSeconds, &PuzzleMapUnlockImpl::StepStarsBar);
     } else {
-        HideControl(m_lab_AniMove);
-        Replay(m_lab_Anilockfree);
+        HideControl(mUi.lab_AniMove);
+        Replay(mUi.lab_Anilockfree);
     }
 }
 
 void PuzzleMapUnlockImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    PuzzleMapUnlockDesign::OnEventAnimStop(args);
+    VeyWindow::OnEventAnimStop(args);
     ZoGUIControl* sender = args.mSender;
     if (mPuzzleWindowComp == nullptr || sender == nullptr) return;
-    if (sender == m_pic_Anilock) {
+    if (sender == mUi.pic_Anilock) {
         mPuzzleWindowComp->EnterPuzzleScrollMapAfterUnlock();
-    } else if (sender == m_lab_Anilockfree) {
-        HideControl(m_pic_lock);
-        const bool unlockButton = (m_btn_lockshow != nullptr && m_btn_lockshow->mVisible) ||
-                                  (m_btn_unlockshow != nullptr && m_btn_unlockshow->mVisible);
+    } else if (sender == mUi.lab_Anilockfree) {
+        HideControl(mUi.pic_lock);
+        const bool unlockButton = (mUi.btn_lockshow->mVisible) || (mUi.btn_unlockshow->mVisible);
         if (unlockButton) {
-            HideControl(m_pic_AniShake);
-            Replay(m_pic_Anilock);
+            HideControl(mUi.pic_AniShake);
+            Replay(mUi.pic_Anilock);
             PostPetEntityEvent(GameEvent_UnlockSound);
         } else {
             mPuzzleWindowComp->EnterPuzzleScrollMapAfterUnlock();

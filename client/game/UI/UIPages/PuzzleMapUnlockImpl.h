@@ -3,21 +3,22 @@
 #include <cstdint>
 #include <vector>
 
-#include "ControllerLinks.h"
-#include "PuzzleMapUnlockDesign.h"
+#include "LevellockBinder.h"
+#include "PageDesign.h"
 
 namespace VeyGame {
 
+class PuzzleWindowComp;
 struct LocalPlayerInfo;
 
 // The small-map unlock page (page type 170): the stars the next small map needs against those
 // collected on the current one, the diamond price of the missing stars, the friends who already
 // reached the next map, and after a successful unlock the star bar filling step by step, the
 // unlock effects and the hand-over to the scroll map. The level-mode window component opens it,
-// runs the unlock and passes the results on (its orders are recorded). Main thread only.
-class PuzzleMapUnlockImpl : public PuzzleMapUnlockDesign, public ControllerLinks {
+// runs the unlock and passes the results on. Main thread only.
+class PuzzleMapUnlockImpl : public BoundPage<LevellockBinder, PuzzleMapUnlockImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"PuzzleMapUnlockImpl", &PuzzleMapUnlockDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"PuzzleMapUnlockImpl", &VeyWindow::sRTTI};
     static constexpr std::int32_t kTextUnlockRefused = 530263;
     // At most this many friends' avatars.
     static constexpr int kFriendRows = 6;
@@ -58,6 +59,9 @@ public:
     unsigned mStepTimerId = 0;
     std::int32_t mActivityId = 0;
     std::int32_t mSmallMap = 0;
+
+    // The level-mode window component that drives the page (not owned); null while none does.
+    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
 
 private:
     void RefresUI();

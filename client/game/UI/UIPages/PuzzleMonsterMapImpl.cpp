@@ -9,6 +9,11 @@
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
+#include "LevelMap1Binder.h"
+#include "LevelMap2Binder.h"
+#include "LevelMap3Binder.h"
+#include "LevelMapActivity30Binder.h"
+#include "LevelMapBinder.h"
 #include "LevelMapStages.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
@@ -30,10 +35,41 @@
 #include "ZoGUIRemotePicture.h"
 #include "ZoGUIScrollable.h"
 #include "ZoMemberSlot.h"
+#include "ubxDebug.h"
 
 namespace VeyGame {
 
 namespace {
+
+// The controls every level map layout names.
+template <class Binder>
+void TakeShared(const Binder& binder, LevelMapControls& controls) {
+    controls.pic_Passuntouch = binder.pic_Passuntouch;
+    controls.pic_BlackBG = binder.pic_BlackBG;
+    controls.btn_NormalMode = binder.btn_NormalMode;
+    controls.pan_PuzzleGuide = binder.pan_PuzzleGuide;
+    controls.pan_Map = binder.pan_Map;
+    controls.SCP_Smallmap = binder.SCP_Smallmap;
+}
+
+// The controls of a normal world's map layout.
+template <class Binder>
+void TakeNormal(const Binder& binder, LevelMapControls& controls) {
+    TakeShared(binder, controls);
+    controls.btn_Mapleft = binder.btn_Mapleft;
+    controls.btn_Mapright = binder.btn_Mapright;
+    controls.btn_levelMap = binder.btn_levelMap;
+    controls.pic_AllPassTips = binder.pic_AllPassTips;
+}
+
+// Binds root through Binder and hands its controls on with take; false when one is missing.
+template <class Binder, class Take>
+bool BindThrough(ZoGUIControl* root, LevelMapControls& controls, Take take) {
+    Binder binder;
+    if (!binder.Bind(root)) return false;
+    take(binder, controls);
+    return true;
+}
 
 using LevelMapStages::FriendOn;
 using LevelMapStages::HeartState;
@@ -68,8 +104,54 @@ PuzzleMonsterMapImpl::~PuzzleMonsterMapImpl() {
 
 // ---- Loading and building ----
 
+const char* PuzzleMonsterMapImpl::sLoadingLayout = PuzzleMonsterMapImpl::kLayout;
+bool PuzzleMonsterMapImpl::sLoadingActivity = false;
+
+ZoGUIWindow* PuzzleMonsterMapImpl::CreateInstance() { return CreateInstance(kLayout, false); }
+
+ZoGUIWindow* PuzzleMonsterMapImpl::CreateInstance(const char* path, bool activity) {
+    sLoadingLayout = path;
+    sLoadingActivity = activity;
+    ZoGUIWindow* window = LoadTopWindow(path, &PuzzleMonsterMapImpl::Create);
+    sLoadingLayout = kLayout;
+    sLoadingActivity = false;
+    return window;
+}
+
+ZoGUIWindow* PuzzleMonsterMapImpl::Create() {
+    auto* page = new PuzzleMonsterMapImpl();
+    page->mLayout = sLoadingLayout;
+    page->mIsActivityMap = sLoadingActivity;
+    return page;
+}
+
+bool PuzzleMonsterMapImpl::BindLayout() {
+    const auto normal = [](const auto& binder, LevelMapControls& controls) { TakeNormal(binder, controls); };
+    const auto withStages = [](const auto& binder, LevelMapControls& controls) {
+        TakeNormal(binder, controls);
+        controls.pan_puzzlelock = binder.pan_puzzlelock;
+    };
+    const auto activity = [](const auto& binder, LevelMapControls& controls) {
+        TakeShared(binder, controls);
+        controls.beijing = binder.beijing;
+        controls.panel_beijing_ani = binder.panel_beijing_ani;
+    };
+    if (mLayout == LevelMapBinder::kLayout) return BindThrough<LevelMapBinder>(this, mUi, normal);
+    if (mLayout == LevelMap1Binder::kLayout) return BindThrough<LevelMap1Binder>(this, mUi, withStages);
+    if (mLayout == LevelMap2Binder::kLayout) return BindThrough<LevelMap2Binder>(this, mUi, withStages);
+    if (mLayout == LevelMap3Binder::kLayout) return BindThrough<LevelMap3Binder>(this, mUi, withStages);
+    if (mLayout == LevelMapActivity30Binder::kLayout) return BindThrough<LevelMapActivity30Binder>(this, mUi, activity);
+    ubxLog("PuzzleMonsterMap: no binder for the layout %s\n", mLayout.c_str());
+    return false;
+}
+
 void PuzzleMonsterMapImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PuzzleMonsterMapDesign::OnLoadChildren(args);
+    VeyWindow::OnLoadChildren(args);
+    if (!BindLayout()) {
+        FailLoad();
+        return;
+    }
+    HideControl(mUi.pic_AllPassTips);
     mSmallMaps.clear();
     PuzzleSystem* model = Model();
     if (model != nullptr) {
@@ -79,9 +161,8 @@ void PuzzleMonsterMapImpl::OnLoadChildren(ZoGUIEventArgs& args) {
         AddSmallMap(MapIDStruct{activity, smallMap});
     }
     if (!mIsActivityMap) return;
-    HideControl(FindControl<ZoGUIPicture>(this, "beijing"));
-    ZoGUIControl* fire = FindControl<ZoGUIPanel>(this, "panel_beijing_ani");
-    ZoGUIActorRef* anim = FireAnim(fire, 0);
+    HideControl(mUi.beijing);
+    ZoGUIActorRef* anim = FireAnim(mUi.panel_beijing_ani, 0);
     const DeviceAdaptor* adaptor = ConfigCenter::self ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
     if (anim == nullptr || adaptor == nullptr || ZoConfig::mOriDesktop.x <= 0.0f || ZoConfig::mOriDesktop.y <= 0.0f)
         return;
@@ -119,12 +200,11 @@ int PuzzleMonsterMapImpl::GetMaxSmallmapCount() {
 void PuzzleMonsterMapImpl::AddSmallMap(const MapIDStruct& map) {
     if (mSmallMaps.count(map.mapId) != 0 || map.activityId < 0) return;
     SmallMapUI small;
-    small.pan_Map = FindControl<ZoGUIPanel>(this, "pan_Map");
-    if (small.pan_Map == nullptr) return;
-    small.SCP_Smallmap = FindControl<ZoGUIScrollPanel>(small.pan_Map, "SCP_Smallmap");
+    small.pan_Map = mUi.pan_Map;
+    small.SCP_Smallmap = mUi.SCP_Smallmap;
     if (map.activityId == 0) {
         if (map.mapId > GetMaxSmallmapCount()) return;
-        small.pan_puzzlelock = FindControl<ZoGUIPanel>(small.pan_Map, "pan_puzzlelock");
+        small.pan_puzzlelock = mUi.pan_puzzlelock;
         AddStage(small.stages, small.pan_Map, map.mapId);
         AddStageLock(small.lock, small.pan_puzzlelock, map.mapId);
         AddStageClound(small.clouds);
@@ -243,7 +323,6 @@ void PuzzleMonsterMapImpl::RequestAvatar(const LocalPlayerInfo& entry) {
 // ---- Showing ----
 
 void PuzzleMonsterMapImpl::ControlShow(bool centre, int worldType) {
-    RecordCall("ControlShow", centre, worldType);
     LockMonsterMap(false);
     mWorldType = worldType;
     PuzzleSystem* model = Model();
@@ -259,7 +338,8 @@ void PuzzleMonsterMapImpl::ControlShow(bool centre, int worldType) {
         if (owner != nullptr) owner->RollBack();
         return;
     }
-    if (m_SCP_Smallmap != nullptr && m_SCP_Smallmap->mVScrollCtrl != nullptr) m_SCP_Smallmap->mVScrollCtrl->Clear();
+    if (mUi.SCP_Smallmap != nullptr && mUi.SCP_Smallmap->mVScrollCtrl != nullptr)
+        mUi.SCP_Smallmap->mVScrollCtrl->Clear();
     int target = 0;
     if (centre && record.curMapId == model->mCurMapID.mapId) {
         target = std::max(record.maxStageId, 1);
@@ -319,13 +399,10 @@ void PuzzleMonsterMapImpl::ControlShow(bool centre, int worldType) {
     }
 }
 
-void PuzzleMonsterMapImpl::ControlHide() {
-    RecordCall("ControlHide");
-    Hide(true);
-}
+void PuzzleMonsterMapImpl::ControlHide() { Hide(true); }
 
 void PuzzleMonsterMapImpl::LockMonsterMap(bool lock) {
-    LevelMapStages::LockMap(m_pic_Passuntouch, mPuzzleWindowComp, lock);
+    LevelMapStages::LockMap(mUi.pic_Passuntouch, mPuzzleWindowComp, lock);
 }
 
 // ---- Refreshing ----
@@ -400,8 +477,8 @@ void PuzzleMonsterMapImpl::RefreshSwitchMap() {
     PuzzleSystem* model = Model();
     if (model == nullptr) return;
     const int n = model->mCurMapID.mapId;
-    ShowControlIf(m_btn_Mapright, n < GetMaxSmallmapCount());
-    ShowControlIf(m_btn_Mapleft, n >= 2);
+    ShowControlIf(mUi.btn_Mapright, n < GetMaxSmallmapCount());
+    ShowControlIf(mUi.btn_Mapleft, n >= 2);
     for (auto& entry : mSmallMaps) ShowControlIf(entry.second.pan_Map, entry.first == n);
 }
 
@@ -456,7 +533,7 @@ void PuzzleMonsterMapImpl::RefreshStageLock() {
     if (F != nullptr) SetIndex(lock.PicCon_giveheart, HeartState(*player, *F));
     if (IsPassMaxPuzzle() && m == M && mWorldType != 3 && mWorldType != 8) {
         HideControl(lock.panel);
-        ShowControlIf(m_pic_AllPassTips, true);
+        ShowControlIf(mUi.pic_AllPassTips, true);
     }
 }
 
@@ -518,7 +595,7 @@ void PuzzleMonsterMapImpl::SetCloudAniPlay(bool show, bool animate) {
 // ---- Hearts, clicks and avatars ----
 
 void PuzzleMonsterMapImpl::Update(float seconds) {
-    PuzzleMonsterMapDesign::Update(seconds);
+    VeyWindow::Update(seconds);
     if (!mIsActivityMap) UpdateSendHeartList();
 }
 
@@ -547,14 +624,14 @@ void PuzzleMonsterMapImpl::HeartAction(LocalPlayerInfo* entry, ZoGUIButton* butt
 void PuzzleMonsterMapImpl::UnAcceptHeartConform(int button, void*) { LevelMapStages::AnswerHeartOption(button); }
 
 void PuzzleMonsterMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PuzzleMonsterMapDesign::OnEventButtonClick(args);
+    VeyWindow::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     PuzzleWindowComp* owner = mPuzzleWindowComp;
     SmallMapUI* map = Shown();
     PuzzleSystem* model = Model();
     if (sender == nullptr || owner == nullptr || !mVisible || model == nullptr || (map == nullptr && !mIsActivityMap))
         return;
-    if (sender == m_btn_NormalMode) {
+    if (sender == mUi.btn_NormalMode) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
         owner->RollBack();
         return;
@@ -566,13 +643,13 @@ void PuzzleMonsterMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             owner->EnterPuzzleMapUnlock(true);
             return;
         }
-        if (sender == m_btn_Mapright) {
+        if (sender == mUi.btn_Mapright) {
             PostPetEntityEvent(GameEvent_UiClickSound);
             model->mCurMapID.mapId = std::min(m + 1, GetMaxSmallmapCount());
             owner->SwipSmallMap(model->mCurMapID.mapId);
             return;
         }
-        if (sender == m_btn_Mapleft) {
+        if (sender == mUi.btn_Mapleft) {
             PostPetEntityEvent(GameEvent_UiClickSound);
             model->mCurMapID.mapId = m < 1 ? 1 : m - 1;
             owner->SwipSmallMap(model->mCurMapID.mapId);
@@ -600,8 +677,8 @@ void PuzzleMonsterMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void PuzzleMonsterMapImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
-    PuzzleMonsterMapDesign::OnEventMouseClick(args);
-    if (m_pic_AllPassTips != nullptr && args.mSender == m_pic_AllPassTips && mPuzzleWindowComp != nullptr) {
+    VeyWindow::OnEventMouseClick(args);
+    if (mUi.pic_AllPassTips != nullptr && args.mSender == mUi.pic_AllPassTips && mPuzzleWindowComp != nullptr) {
         mPuzzleWindowComp->ShowAllPassPanel();
     }
 }
@@ -826,7 +903,7 @@ void PuzzleMonsterMapImpl::ShowNewPassMaxPuzzleUI(unsigned timerId) {
 }
 
 void PuzzleMonsterMapImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    PuzzleMonsterMapDesign::OnEventAnimStop(args);
+    VeyWindow::OnEventAnimStop(args);
     ZoGUIControl* sender = args.mSender;
     SmallMapUI* map = Shown();
     CurPuzzleInfo record;

@@ -5,11 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "ControllerLinks.h"
-#include "PuzzleMonsterMapDesign.h"
+#include "SmallMapUI.h"
+#include "VeyWindow.h"
+
+class ZoGUIButton;
+class ZoGUILabel;
+class ZoGUIPanel;
+class ZoGUIPicture;
+class ZoGUIPictureCondition;
+class ZoGUIRemotePicture;
+class ZoGUIScrollPanel;
 
 namespace VeyGame {
 
+class PuzzleWindowComp;
 struct CurPuzzleInfo;
 struct LocalPlayerInfo;
 struct MapIDStruct;
@@ -18,11 +27,72 @@ struct MapIDStruct;
 // the roads, the lock and the clouds of a normal map, the friends standing on the stages with their
 // heart buttons and the player's own avatar, and after a passed stage the animation that moves the
 // avatar on and opens the next page. Page type 158 shows an activity world's map; 57 to 157 the
-// normal world's small maps. The level-mode window component drives it (its orders are recorded);
+// normal world's small maps. The level-mode window component drives it;
 // clicks are ignored while it is not set. Main thread only.
-class PuzzleMonsterMapImpl : public PuzzleMonsterMapDesign, public ControllerLinks {
+// The controls a level map layout names outside its stages, taken from the binder written for the
+// layout the page loaded; null where that layout has none.
+struct LevelMapControls {
+    ZoGUIPicture* pic_Passuntouch = nullptr;
+    ZoGUIPicture* pic_BlackBG = nullptr;
+    ZoGUIButton* btn_NormalMode = nullptr;
+    ZoGUIPanel* pan_PuzzleGuide = nullptr;
+    ZoGUIPanel* pan_Map = nullptr;
+    ZoGUIScrollPanel* SCP_Smallmap = nullptr;
+    // The normal world's maps only.
+    ZoGUIButton* btn_Mapleft = nullptr;
+    ZoGUIButton* btn_Mapright = nullptr;
+    ZoGUIButton* btn_levelMap = nullptr;
+    ZoGUIPicture* pic_AllPassTips = nullptr;
+    // The small maps that hold stages only.
+    ZoGUIPanel* pan_puzzlelock = nullptr;
+    // The activity map only.
+    ZoGUIPicture* beijing = nullptr;
+    ZoGUIPanel* panel_beijing_ani = nullptr;
+};
+
+class PuzzleMonsterMapImpl : public VeyWindow {
 public:
-    inline static const ZoRTTI sRTTI{"PuzzleMonsterMapImpl", &PuzzleMonsterMapDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"PuzzleMonsterMapImpl", &VeyWindow::sRTTI};
+    static constexpr const char* kLayout = "UI/Layout/LevelMode/LevelMap.zoLayout";
+    static constexpr const char* kActivityLayout = "UI/Layout/LevelActivity/LevelMapActivity30.zoLayout";
+
+    // The controls of one stage (empty when the layout lacks one; the stage button is btn_Activity on
+    // an activity map) and the road that leads to it.
+    struct StageUI : VeyGame::StageUI {
+        ZoGUIPicture* road = nullptr;
+    };
+    // The controls of a small map's lock.
+    struct StageLockUI {
+        ZoGUIPanel* panel = nullptr;
+        ZoGUIButton* btn_puzzleft = nullptr;
+        ZoGUIPicture* pic_lock = nullptr;
+        ZoGUIPictureCondition* picc_starBG = nullptr;
+        ZoGUIPicture* road = nullptr;
+        ZoGUIPanel* pan_pMapAvatar = nullptr;
+        ZoGUIButton* btn_giveheart = nullptr;
+        ZoGUIPictureCondition* PicCon_giveheart = nullptr;
+        ZoGUIRemotePicture* pic_User = nullptr;
+        ZoGUIPicture* pic_Defaule = nullptr;
+        ZoGUIPictureCondition* picc_AvatarBG = nullptr;
+        ZoGUILabel* lab_AniMyShine = nullptr;
+    };
+    // One built small map.
+    struct SmallMapUI {
+        ZoGUIPanel* pan_Map = nullptr;
+        ZoGUIPanel* pan_puzzlelock = nullptr;
+        ZoGUIScrollPanel* SCP_Smallmap = nullptr;
+        StageLockUI lock;
+        std::map<int, StageUI> stages;
+        std::vector<ZoGUIPicture*> clouds;
+    };
+
+    // Loads the layout at path into the desktop, hidden, as an activity map when activity is set
+    // (known while the layout loads); null when it cannot be loaded or its binder misses a control.
+    // Without arguments: the normal small map's layout.
+    static ZoGUIWindow* CreateInstance();
+    static ZoGUIWindow* CreateInstance(const char* path, bool activity);
+    // The desktop's factory: the page with the layout and the activity flag of the load.
+    static ZoGUIWindow* Create();
 
     PuzzleMonsterMapImpl() = default;
     // Cancels the pass animation's pending timers, which would call into a freed page.
@@ -30,7 +100,8 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // The binding, then the small map current now is built.
+    // The binding through the layout's binder (the load fails when it misses a control), then the
+    // small map current now is built; the all-passed tip starts hidden.
     void OnLoadChildren(ZoGUIEventArgs& args) override;
     void Update(float seconds) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
@@ -87,6 +158,14 @@ public:
     unsigned mStep5Timer = 0;
     unsigned mAllPassTimer = 0;
 
+    // The level-mode window component that drives the page (not owned); null while none does.
+    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
+    // Set for an activity map.
+    bool mIsActivityMap = false;
+
+protected:
+    LevelMapControls mUi;
+
 private:
     // The shown small map's record, or null when it is not built.
     SmallMapUI* Shown();
@@ -96,6 +175,15 @@ private:
     StageUI BindStage(ZoGUIPanel* panel, int id, const char* button);
     void HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button);
     void RequestAvatar(const LocalPlayerInfo& entry);
+    // Binds mUi through the binder of the layout the page loaded; false (with a log line) when the
+    // layout has no binder or lacks one of its controls.
+    bool BindLayout();
+
+    // The layout the page was loaded from.
+    std::string mLayout;
+    // The layout and activity flag of the load in progress, for the factory.
+    static const char* sLoadingLayout;
+    static bool sLoadingActivity;
 };
 
 }  // namespace VeyGame

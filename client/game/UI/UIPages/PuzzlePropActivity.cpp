@@ -121,7 +121,6 @@ void PuzzlePropImpl::TryBuyActivityCoin() {
 }
 
 void PuzzlePropImpl::BuyActivityCoinResult(bool bought) {
-    RecordCall("BuyActivityCoinResult", bought);
     PlayHideKeys(m_pan_buyflower);
     // An answer that arrives after the page was left starts nothing.
     if (!mVisible) return;

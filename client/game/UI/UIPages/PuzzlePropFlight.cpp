@@ -34,7 +34,6 @@ ZoVector2 PuzzlePropImpl::FlightPoint(const ZoVector2& from, const ZoVector2& to
 }
 
 void PuzzlePropImpl::PlaySubHeartAct() {
-    RecordCall("PlaySubHeartAct");
     mFlying = true;
     mStartPending = true;
     ZoGUIPanel* panel = FlightPanel();

@@ -41,20 +41,11 @@ bool PuzzlePropImpl::InActivity() const {
 
 // ---- Orders of the window component ----
 
-void PuzzlePropImpl::ControlShow() {
-    RecordCall("ControlShow");
-    Show(true);
-}
+void PuzzlePropImpl::ControlShow() { Show(true); }
 
-void PuzzlePropImpl::ControlHide() {
-    RecordCall("ControlHide");
-    Hide(true);
-}
+void PuzzlePropImpl::ControlHide() { Hide(true); }
 
-void PuzzlePropImpl::Leave() {
-    RecordCall("Leave");
-    LeaveWithCharges();
-}
+void PuzzlePropImpl::Leave() { LeaveWithCharges(); }
 
 void PuzzlePropImpl::LeaveWithCharges() {
     if (!mEntered) return;
@@ -63,16 +54,12 @@ void PuzzlePropImpl::LeaveWithCharges() {
 }
 
 void PuzzlePropImpl::EnableStartGameBtn(bool enable) {
-    RecordCall("EnableStartGameBtn", enable);
     SetControlActive(m_btn_startChrisActivityGame, enable);
     SetControlActive(m_btn_start, enable);
     SetControlActive(this, enable);
 }
 
-void PuzzlePropImpl::RefreshGiftBox() {
-    RecordCall("RefreshGiftBox");
-    RefreshBuyActivityCoinPanel();
-}
+void PuzzlePropImpl::RefreshGiftBox() { RefreshBuyActivityCoinPanel(); }
 
 void PuzzlePropImpl::OnEventShow(ZoGUIEventArgs& args) {
     PuzzlePropDesign::OnEventShow(args);

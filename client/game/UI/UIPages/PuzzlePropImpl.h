@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "ControllerLinks.h"
 #include "PuzzlePropDesign.h"
 #include "ZoVector2.h"
 
 namespace VeyGame {
 
 class GiftController;
+class PuzzleWindowComp;
 class Player;
 
 // The item choice page (page type 164), between a stage's card and its start: five item slots with
@@ -19,9 +19,9 @@ class Player;
 // start with its ticket purchase, and the heart (or flower) that flies into the start button when
 // the server accepts the start. Prices are taken from the player's money while choosing, as a
 // preview, and given back when the page is left or the start is sent; the server charges the items
-// the start names. The level-mode window component owns the page (its orders are recorded).
+// the start names. The level-mode window component owns the page.
 // Main thread only.
-class PuzzlePropImpl : public PuzzlePropDesign, public ControllerLinks {
+class PuzzlePropImpl : public PuzzlePropDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzlePropImpl", &PuzzlePropDesign::sRTTI};
 
@@ -115,7 +115,7 @@ public:
     // 1 when the control is a draw panel button (and handled), else 0.
     int CheckPropButtonClick(ZoGUIControl* control);
     void StartGetRandomItem();
-    void ShowRandomItemResultAni(int unused);
+    void ShowRandomItemResultAni(int);
     void ShowRandomItemResult();
     void CloseGetRandomItemPanel();
 
@@ -145,6 +145,9 @@ public:
     bool mFlying = false;
     // Set between a start's acceptance and the level start, so that the level starts once.
     bool mStartPending = false;
+
+    // The level-mode window component that drives the page; not owned, null when none.
+    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
 
 private:
     void StartStage();

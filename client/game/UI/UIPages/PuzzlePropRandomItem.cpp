@@ -168,8 +168,7 @@ void PuzzlePropImpl::StartGetRandomItem() {
     SetRandomPriceLine(price);
 }
 
-void PuzzlePropImpl::ShowRandomItemResultAni(int unused) {
-    RecordCall("ShowRandomItemResultAni", unused);
+void PuzzlePropImpl::ShowRandomItemResultAni(int) {
     Player* player = SignedInPlayer();
     // A draw answered after the page was left has nothing to reveal.
     if (player == nullptr || !mVisible || !Visible(m_ItemSP_Panel)) return;
@@ -211,7 +210,6 @@ void PuzzlePropImpl::ShowRandomItemResult() {
 }
 
 void PuzzlePropImpl::CloseGetRandomItemPanel() {
-    RecordCall("CloseGetRandomItemPanel");
     ShowControlIf(m_ItemSP_Panel, false);
     ShowControlIf(m_ChallengeListBK, true);
     ShowControlIf(m_btn_close, true);

@@ -76,7 +76,7 @@ void SetAvatarScale(ZoGUIControl* panel, float x, float y) {
 
 }  // namespace
 
-const ZoRTTI PuzzleScrollMapImpl::sRTTI("PuzzleScrollMapImpl", &PuzzleScrollMapDesign::sRTTI);
+const ZoRTTI PuzzleScrollMapImpl::sRTTI("PuzzleScrollMapImpl", &VeyWindow::sRTTI);
 
 PuzzleScrollMapImpl::~PuzzleScrollMapImpl() {
     LevelMapStages::CancelTimer(mStep4Timer);
@@ -84,22 +84,20 @@ PuzzleScrollMapImpl::~PuzzleScrollMapImpl() {
     LevelMapStages::CancelTimer(mAllPassTimer);
 }
 
-void PuzzleScrollMapImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PuzzleScrollMapDesign::OnLoadChildren(args);
-    m_ScrollMapHelper.Initialize(this, m_Pan_Map, mSmallMaps);
+void PuzzleScrollMapImpl::OnBound() {
+    m_ScrollMapHelper.Initialize(this, mUi.Pan_Map, mSmallMaps);
     mSmallMaps.clear();
 }
 
 void PuzzleScrollMapImpl::Update(float seconds) {
-    PuzzleScrollMapDesign::Update(seconds);
+    VeyWindow::Update(seconds);
     m_ScrollMapHelper.Update(seconds);
-    if (!mIsActivityMap) UpdateSendHeartList();
+    UpdateSendHeartList();
 }
 
 // ---- Showing ----
 
 void PuzzleScrollMapImpl::ControlShow(int worldType) {
-    RecordCall("ControlShow", worldType);
     mPassAniStep = -1;
     mAvatarTargets.clear();
     LockMap(false);
@@ -149,7 +147,7 @@ void PuzzleScrollMapImpl::ControlShow(int worldType) {
         case 8:
             if (a != 0) {
                 if (owner != nullptr) owner->EnterActivityMap(kActivityId, m, worldType, true, true);
-            } else if (IsPassMaxPuzzle() && !mIsActivityMap) {
+            } else if (IsPassMaxPuzzle()) {
                 NewPassMaxPuzzleAniStep1();
             } else {
                 NewPassAniStep1();
@@ -191,12 +189,10 @@ void PuzzleScrollMapImpl::ControlShow(int worldType) {
             } else {
                 const int next = std::min(top + 1, s + 1);
                 if (next > last) {
-                    if (!mIsActivityMap) {
-                        if (IsPassMaxPuzzle()) {
-                            ShowNewPassMaxPuzzleUI(0);
-                        } else {
-                            owner->EnterPuzzleMapUnlock(true);
-                        }
+                    if (IsPassMaxPuzzle()) {
+                        ShowNewPassMaxPuzzleUI(0);
+                    } else {
+                        owner->EnterPuzzleMapUnlock(true);
                     }
                 } else {
                     owner->EnterPuzzleDetail(next, 7, true);
@@ -208,28 +204,18 @@ void PuzzleScrollMapImpl::ControlShow(int worldType) {
     }
 }
 
-void PuzzleScrollMapImpl::ControlHide() {
-    RecordCall("ControlHide");
-    Hide(true);
-}
+void PuzzleScrollMapImpl::ControlHide() { Hide(true); }
 
 void PuzzleScrollMapImpl::CheckShowNewbie() {
-    RecordCall("CheckShowNewbie");
     PuzzleSystem* model = Model();
-    if (model != nullptr && model->NeedPuzzleNewbieGuid() && !mIsActivityMap) SetVisibleAtOnce(m_pan_PuzzleGuide, true);
+    if (model != nullptr && model->NeedPuzzleNewbieGuid()) SetVisibleAtOnce(mUi.pan_PuzzleGuide, true);
 }
 
-void PuzzleScrollMapImpl::LockMonsterMap(bool lock) {
-    RecordCall("LockMonsterMap", lock);
-    LockMap(lock);
-}
+void PuzzleScrollMapImpl::LockMonsterMap(bool lock) { LockMap(lock); }
 
-void PuzzleScrollMapImpl::LockMap(bool lock) { LevelMapStages::LockMap(m_pic_Passuntouch, mPuzzleWindowComp, lock); }
+void PuzzleScrollMapImpl::LockMap(bool lock) { LevelMapStages::LockMap(mUi.pic_Passuntouch, mPuzzleWindowComp, lock); }
 
-void PuzzleScrollMapImpl::StopScrollMap() {
-    RecordCall("StopScrollMap");
-    m_ScrollMapHelper.StopScrollMap();
-}
+void PuzzleScrollMapImpl::StopScrollMap() { m_ScrollMapHelper.StopScrollMap(); }
 
 void PuzzleScrollMapImpl::SwipSmallMap(int mapId) {
     if (PuzzleSystem* model = Model()) model->mCurMapID = MapIDStruct{0, mapId};
@@ -477,7 +463,6 @@ void PuzzleScrollMapImpl::HeartAction(LocalPlayerInfo* entry, ZoGUIButton* butto
 void PuzzleScrollMapImpl::UnAcceptHeartConform(int button, void*) { LevelMapStages::AnswerHeartOption(button); }
 
 void PuzzleScrollMapImpl::UpdateRankStatus(const std::string& openId, int status) {
-    RecordCall("UpdateRankStatus", openId, status);
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     CurPuzzleInfo record;
@@ -504,7 +489,6 @@ void PuzzleScrollMapImpl::UpdateRankStatus(const std::string& openId, int status
 }
 
 void PuzzleScrollMapImpl::UpdateRankStatusError(const std::string& openId) {
-    RecordCall("UpdateRankStatusError", openId);
     for (auto& entry : mSmallMaps) {
         for (auto& stage : entry.second.m_StageUIs) {
             LocalPlayerInfo* F = FriendOn(stage.first);
@@ -518,29 +502,27 @@ void PuzzleScrollMapImpl::UpdateRankStatusError(const std::string& openId) {
 // ---- Clicks ----
 
 void PuzzleScrollMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PuzzleScrollMapDesign::OnEventButtonClick(args);
+    VeyWindow::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     PuzzleWindowComp* owner = mPuzzleWindowComp;
     if (owner == nullptr || !mVisible || sender == nullptr) return;
-    if (sender == m_btn_NormalMode) {
+    if (sender == mUi.btn_NormalMode) {
         PostSound(GameEvent_UiCloseSound);
         owner->RollBack();
         return;
     }
     for (auto& entry : mSmallMaps) {
         SmallMapUI& map = entry.second;
-        if (!mIsActivityMap) {
-            if (sender == map.m_btn_puzzleft) {
-                PostSound(GameEvent_UiCloseSound);
-                m_ScrollMapHelper.StopScrollMap();
-                owner->EnterPuzzleMapUnlock(true);
-                return;
-            }
-            if (sender == map.m_btn_giveheart) {
-                PostSound(GameEvent_UiClickSound);
-                HeartAction(FriendAtLock(entry.first), map.m_btn_giveheart);
-                return;
-            }
+        if (sender == map.m_btn_puzzleft) {
+            PostSound(GameEvent_UiCloseSound);
+            m_ScrollMapHelper.StopScrollMap();
+            owner->EnterPuzzleMapUnlock(true);
+            return;
+        }
+        if (sender == map.m_btn_giveheart) {
+            PostSound(GameEvent_UiClickSound);
+            HeartAction(FriendAtLock(entry.first), map.m_btn_giveheart);
+            return;
         }
         for (auto& stage : map.m_StageUIs) {
             if (sender == stage.second.m_btn_puzzleft) {
@@ -559,7 +541,7 @@ void PuzzleScrollMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void PuzzleScrollMapImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
-    PuzzleScrollMapDesign::OnEventMouseClick(args);
+    VeyWindow::OnEventMouseClick(args);
     if (mAllPassTip != nullptr && args.mSender == mAllPassTip && mPuzzleWindowComp != nullptr) {
         mPuzzleWindowComp->ShowAllPassPanel();
     }
@@ -834,7 +816,7 @@ void PuzzleScrollMapImpl::ShowNewPassMaxPuzzleUI(unsigned timerId) {
 }
 
 void PuzzleScrollMapImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    PuzzleScrollMapDesign::OnEventAnimStop(args);
+    VeyWindow::OnEventAnimStop(args);
     ZoGUIControl* sender = args.mSender;
     if (mPuzzleWindowComp == nullptr || !mVisible || SignedInPlayer() == nullptr || !PassWorld(mWorldType)) return;
     CurPuzzleInfo record;

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "ControllerLinks.h"
-#include "PuzzleScrollMapDesign.h"
+#include "LevelScrollMapBinder.h"
+#include "PageDesign.h"
 #include "ScrollMapHelper.h"
 #include "SmallMapUI.h"
 
@@ -16,6 +16,7 @@ class ZoGUIPicture;
 
 namespace VeyGame {
 
+class PuzzleWindowComp;
 struct CurPuzzleInfo;
 struct LocalPlayerInfo;
 class Player;
@@ -26,8 +27,8 @@ class PuzzleSystem;
 // them into the page's small-map records; the page fills them with the player's progress, the
 // friends standing on the stages with their heart buttons, and plays the pass animation that moves
 // the player's avatar on after a passed stage or an unlock. The level-mode window component drives
-// it (its orders are recorded); clicks are ignored while it is not set. Main thread only.
-class PuzzleScrollMapImpl : public PuzzleScrollMapDesign, public ControllerLinks {
+// it; clicks are ignored while it is not set. Main thread only.
+class PuzzleScrollMapImpl : public BoundPage<LevelScrollMapBinder, PuzzleScrollMapImpl> {
 public:
     static const ZoRTTI sRTTI;
     // The one activity the scroll map hands on to the activity map.
@@ -45,8 +46,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // The binding, then the helper over the map panel; the small-map records start empty.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void Update(float seconds) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
     void OnEventMouseClick(ZoGUIEventArgs& args) override;
@@ -116,6 +115,13 @@ public:
     // The all-passed tip last shown on a lock; a click on it opens the all-passed panel.
     ZoGUIPicture* mAllPassTip = nullptr;
     std::map<std::string, AvatarLocal> mAvatarTargets;
+
+    // The level-mode window component that drives the page (not owned); null while none does.
+    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
+
+protected:
+    // The helper over the map panel; the small-map records start empty.
+    void OnBound() override;
 
 private:
     // The small map in hand for the pass animation: M - 1 after an unlock, else the shown one.

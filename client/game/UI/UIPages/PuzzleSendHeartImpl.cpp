@@ -35,10 +35,7 @@ namespace VeyGame {
 
 namespace {
 
-void SetIndex(ZoGUIControl* row, const char* name, int index) {
-    if (auto* picture = FindControl<ZoGUIPictureCondition>(row, name))
-        picture->SetIndex(static_cast<unsigned long>(index));
-}
+void SetIndex(ZoGUIPictureCondition* picture, int index) { picture->SetIndex(static_cast<unsigned long>(index)); }
 
 // The name cut with three dots to the label's width; set as plain text, only when it changes.
 void SetDottedName(ZoGUILabel* label, const std::string& text) {
@@ -55,28 +52,22 @@ void ShowIfChanged(ZoGUIControl* control, bool show) {
 
 }  // namespace
 
-void PuzzleSendHeartImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PuzzleSendHeartDesign::OnLoadChildren(args);
-    m_btn_Up = FindControl<ZoGUIButton>(this, "btn_Up");
-    m_btn_Down = FindControl<ZoGUIButton>(this, "btn_Down");
-    if (m_GiveHeartList != nullptr) m_GiveHeartList->mTailShown = false;
+void PuzzleSendHeartImpl::OnBound() {
+    // The list makes its paging rows from their templates at load; without the templates it has none.
+    if (mUi.GiveHeartList->mHeadItem != nullptr) mHead.Bind(mUi.GiveHeartList->mHeadItem);
+    if (mUi.GiveHeartList->mTailItem != nullptr) mTail.Bind(mUi.GiveHeartList->mTailItem);
+    mUi.GiveHeartList->mTailShown = false;
 }
 
 void PuzzleSendHeartImpl::ControlShow() {
-    RecordCall("ControlShow");
     if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->ReqAllFriendRank(0);
     Show(true);
-    if (m_pan_GiveHeartList != nullptr) {
-        SetVisibleAtOnce(m_pan_GiveHeartList, false);
-        m_pan_GiveHeartList->SetShowAnimPlay();
-    }
+    SetVisibleAtOnce(mUi.pan_GiveHeartList, false);
+    mUi.pan_GiveHeartList->SetShowAnimPlay();
     RefreshRankList();
 }
 
-void PuzzleSendHeartImpl::ControlHide() {
-    RecordCall("ControlHide");
-    Hide(true);
-}
+void PuzzleSendHeartImpl::ControlHide() { Hide(true); }
 
 LocalPlayerInfo* PuzzleSendHeartImpl::RankEntry(unsigned long index) const {
     Player* player = SignedInPlayer();
@@ -86,9 +77,8 @@ LocalPlayerInfo* PuzzleSendHeartImpl::RankEntry(unsigned long index) const {
 }
 
 void PuzzleSendHeartImpl::RefreshRankList() {
-    RecordCall("RefreshRankList");
     Player* player = SignedInPlayer();
-    ZoGUIListBoxCol* list = m_GiveHeartList;
+    ZoGUIListBoxCol* list = mUi.GiveHeartList;
     if (player == nullptr || list == nullptr) return;
     const PuzzleSystem& model = player->GetPuzzleSystem();
     const std::size_t n = model.GetRankEntries().size();
@@ -119,68 +109,60 @@ void PuzzleSendHeartImpl::RefreshRankList() {
 }
 
 void PuzzleSendHeartImpl::SetRankLoad(int part, bool loading) {
-    RecordCall("SetRankLoad", part, loading);
-    if (m_GiveHeartList == nullptr || (part != 0 && part != 1)) return;
-    ZoGUIControl* row = part == 0 ? m_GiveHeartList->mHeadItem : m_GiveHeartList->mTailItem;
-    ShowControlIf(FindControl<ZoGUIControl>(row, "pic_Loading"), loading);
-    ShowControlIf(FindControl<ZoGUIControl>(row, "lab_Loadingtip"), loading);
-    ShowControlIf(part == 0 ? m_btn_Up : m_btn_Down, !loading);
+    if ((part != 0 && part != 1)) return;
+    ShowControlIf(part == 0 ? mHead.pic_Loading : mTail.pic_Loading, loading);
+    ShowControlIf(part == 0 ? mHead.lab_Loadingtip : mTail.lab_Loadingtip, loading);
+    ShowControlIf(part == 0 ? mHead.btn_Up : mTail.btn_Down, !loading);
 }
 
 // ---- Rows ----
 
 void PuzzleSendHeartImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    PuzzleSendHeartDesign::OnEventListBoxItemShow(args);
-    if (m_GiveHeartList == nullptr || args.mSender != m_GiveHeartList) return;
+    VeyWindow::OnEventListBoxItemShow(args);
+    if (args.mSender != mUi.GiveHeartList) return;
     ShowSendHeartList(static_cast<unsigned long>(args.mParam1), reinterpret_cast<ZoGUIControl*>(args.mParam2));
 }
 
 void PuzzleSendHeartImpl::ShowSendHeartList(unsigned long index, ZoGUIControl* row) {
-    ZoGUIListBoxCol* list = m_GiveHeartList;
+    ZoGUIListBoxCol* list = mUi.GiveHeartList;
     const unsigned long count = list->GetItemCount();
-    ShowIfChanged(m_pic_UpArrow, list->GetItem(0ul) == nullptr);
-    ShowIfChanged(m_pic_DownArrow, count == 0 || list->GetItem(count - 1) == nullptr);
+    ShowIfChanged(mUi.pic_UpArrow, list->GetItem(0ul) == nullptr);
+    ShowIfChanged(mUi.pic_DownArrow, count == 0 || list->GetItem(count - 1) == nullptr);
     Player* player = SignedInPlayer();
     LocalPlayerInfo* e = RankEntry(index);
-    if (player == nullptr || e == nullptr || row == nullptr) return;
+    tpl_GiveHeartRowBinder r;
+    if (player == nullptr || e == nullptr || row == nullptr || !r.Bind(row)) return;
     const bool own = e->openId == player->GetOpenId();
     const LocalPlayerInfo* base = player->GetPlayerBaseInfoByUin(e->openId);
     row->mUserText = e->openId;
 
-    auto* user = FindControl<ZoGUIRemotePicture>(row, "pic_User");
-    HideControl(user);
-    ShowControlIf(FindControl<ZoGUIPicture>(row, "pic_Defaule"), true);
+    HideControl(r.pic_User);
+    ShowControlIf(r.pic_Defaule, true);
     if (UserImageMgr::self != nullptr) {
         UserImageMgr::self->SetContent(&PuzzleSendHeartImpl::UserImage_CallBack, e->openId,
                                        PlayerUrlUtil::GetPlayerUrl(e->headUrl, e->IsNpc(), false));
     }
-    SetDottedName(FindControl<ZoGUILabel>(row, "lab_name"), e->name);
-    if (auto* level = FindControl<ZoGUILabel>(row, "lab_level"))
-        level->SetTextA(std::to_string(Player::GetBaseInfoLevel(*e)));
-    ShowControlIf(FindControl<ZoGUIPanel>(row, "Panel_LoadingHeart"), e->sending);
+    SetDottedName(r.lab_name, e->name);
+    r.lab_level->SetTextA(std::to_string(Player::GetBaseInfoLevel(*e)));
+    ShowControlIf(r.Panel_LoadingHeart, e->sending);
 
-    auto* border = FindControl<ZoGUIPictureCondition>(row, "picc_bordercover");
-    ShowControlIf(border, true);
-    SetIndex(row, "picc_bordercover", 0);
-    HideControl(FindControl<ZoGUIPicture>(row, "pic_RichIcon"));
+    ShowControlIf(r.picc_bordercover, true);
+    SetIndex(r.picc_bordercover, 0);
+    HideControl(r.pic_RichIcon);
     const PkgCS::pvpdata& pvp = own ? player->GetPvpData() : player->GetOtherPvpData(*e);
     if (player->IsLandLord(pvp) == 1) {
-        ShowControlIf(FindControl<ZoGUIPicture>(row, "pic_RichIcon"), true);
-        SetIndex(row, "picc_bordercover", 1);
+        ShowControlIf(r.pic_RichIcon, true);
+        SetIndex(r.picc_bordercover, 1);
     }
 
     CurPuzzleInfo progress;
     const bool known = player->GetPuzzleSystem().GetCurPuzzleInfo(e->openId, 0, progress);
-    if (auto* past = FindControl<ZoGUILabel>(row, "lab_levelpast")) {
-        ShowControlIf(past, true);
-        if (known) past->SetTextA(std::to_string(progress.maxStageId));
-    }
-    if (auto* stars = FindControl<ZoGUILabel>(row, "lab_starnumber")) {
-        ShowControlIf(stars, true);
-        stars->SetTextA(std::to_string(known ? progress.extraValue : 0));
-    }
+    ShowControlIf(r.lab_levelpast, true);
+    if (known) r.lab_levelpast->SetTextA(std::to_string(progress.maxStageId));
+    ShowControlIf(r.lab_starnumber, true);
+    r.lab_starnumber->SetTextA(std::to_string(known ? progress.extraValue : 0));
 
-    auto* pet = FindControl<ZoGUIPicture>(row, "pic_petselected");
+    ZoGUIPicture* pet = r.pic_petselected;
     PetSystem* pets = player->GetPetSystem();
     PetTypeID species = 0;
     if (!own) {
@@ -190,7 +172,7 @@ void PuzzleSendHeartImpl::ShowSendHeartList(unsigned long index, ZoGUIControl* r
         const std::int32_t equipped = pets->GetAttackQueue().GetEquiptPet(0);
         if (const PetInfo* info = equipped != 0 ? pets->FindPetInfo(equipped) : nullptr) species = info->typeId;
     }
-    if (species != 0 && pets != nullptr && pet != nullptr) {
+    if (species != 0 && pets != nullptr) {
         ShowControlIf(pet, true);
         pets->SetPicWithPetHeadAvatar(pet, species);
     } else {
@@ -211,20 +193,17 @@ void PuzzleSendHeartImpl::ShowSendHeartList(unsigned long index, ZoGUIControl* r
     } else {
         heart = 5;
     }
-    SetIndex(row, "PicCon_giveheart", heart);
-    auto* left = FindControl<ZoGUILabel>(row, "lab_lefttime");
+    SetIndex(r.PicCon_giveheart, heart);
     if (!own && now < e->sendticketcd) {
-        if (left != nullptr) left->SetTextA(std::to_string(e->sendticketcd - now));
-        ShowControlIf(left, true);
+        r.lab_lefttime->SetTextA(std::to_string(e->sendticketcd - now));
+        ShowControlIf(r.lab_lefttime, true);
     } else {
-        HideControl(left);
+        HideControl(r.lab_lefttime);
     }
-    SetIndex(row, "PicCon_BG", own ? 1 : 0);
+    SetIndex(r.PicCon_BG, own ? 1 : 0);
 }
 
-void PuzzleSendHeartImpl::ShowCountdown(ZoGUIControl* row, std::uint64_t r) {
-    auto* left = FindControl<ZoGUILabel>(row, "lab_lefttime");
-    if (left == nullptr) return;
+void PuzzleSendHeartImpl::ShowCountdown(ZoGUILabel* left, std::uint64_t r) {
     char text[32];
     std::snprintf(text, sizeof text, "%llu:%02llu:%02llu", static_cast<unsigned long long>(r / 3600),
                   static_cast<unsigned long long>((r % 3600) / 60), static_cast<unsigned long long>(r % 60));
@@ -233,28 +212,29 @@ void PuzzleSendHeartImpl::ShowCountdown(ZoGUIControl* row, std::uint64_t r) {
 }
 
 void PuzzleSendHeartImpl::Update(float seconds) {
-    PuzzleSendHeartDesign::Update(seconds);
+    VeyWindow::Update(seconds);
     UpdateSendHeartList();
 }
 
 void PuzzleSendHeartImpl::UpdateSendHeartList() {
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_GiveHeartList == nullptr) return;
+    if (player == nullptr) return;
     const std::uint64_t now = player->GetServerMoniTime();
-    const unsigned long count = m_GiveHeartList->GetItemCount();
+    const unsigned long count = mUi.GiveHeartList->GetItemCount();
     for (unsigned long i = 0; i < count; ++i) {
-        ZoGUIListBoxAdvItem* row = m_GiveHeartList->GetItem(i);
-        if (row == nullptr) continue;
+        ZoGUIListBoxAdvItem* row = mUi.GiveHeartList->GetItem(i);
+        tpl_GiveHeartRowBinder r;
+        if (row == nullptr || !r.Bind(row)) continue;
         const LocalPlayerInfo* base = player->GetPlayerBaseInfoByUin(row->mUserText);
         if (base == nullptr) return;
         if (base->openId == player->GetOpenId()) continue;
         if (!base->IsNpc() && player->GetHeartControl(base->openId) && now >= base->sendticketcd) {
-            SetIndex(row, "PicCon_giveheart", 0);
+            SetIndex(r.PicCon_giveheart, 0);
         }
         if (now < base->sendticketcd && now < base->displayStamp) {
-            ShowCountdown(row, base->sendticketcd - now);
+            ShowCountdown(r.lab_lefttime, base->sendticketcd - now);
         } else {
-            HideControl(FindControl<ZoGUILabel>(row, "lab_lefttime"));
+            HideControl(r.lab_lefttime);
         }
     }
 }
@@ -262,12 +242,12 @@ void PuzzleSendHeartImpl::UpdateSendHeartList() {
 // ---- Buttons ----
 
 void PuzzleSendHeartImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PuzzleSendHeartDesign::OnEventButtonClick(args);
+    VeyWindow::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     Player* player = SignedInPlayer();
     if (mPuzzleWindowComp == nullptr || player == nullptr || sender == nullptr) return;
-    if (sender == m_btn_Up || sender == m_btn_Down) {
-        const bool up = sender == m_btn_Up;
+    if (sender == mHead.btn_Up || sender == mTail.btn_Down) {
+        const bool up = sender == mHead.btn_Up;
         PostPetEntityEvent(GameEvent_UiClickSound);
         mListReady = false;
         if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
@@ -276,8 +256,8 @@ void PuzzleSendHeartImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         return;
     }
     if (sender->mName == "btn_giveheart") {
-        if (!mListReady || m_GiveHeartList == nullptr) return;
-        ZoGUIListBoxAdvItem* row = m_GiveHeartList->GetItem(sender);
+        if (!mListReady) return;
+        ZoGUIListBoxAdvItem* row = mUi.GiveHeartList->GetItem(sender);
         const LocalPlayerInfo* base = row != nullptr ? player->GetPlayerBaseInfoByUin(row->mUserText) : nullptr;
         if (base == nullptr) return;
         if (base->openId == player->GetOpenId()) {
@@ -286,7 +266,7 @@ void PuzzleSendHeartImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             PostPetEntityEvent(GameEvent_GiveHeartSound);
         }
     }
-    if (sender == m_btn_Back) {
+    if (sender == mUi.btn_Back) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
         mPuzzleWindowComp->RollBack();
         return;
@@ -296,9 +276,9 @@ void PuzzleSendHeartImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 
 void PuzzleSendHeartImpl::RankListButtonClick(ZoGUIControl* sender) {
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_GiveHeartList == nullptr || !m_GiveHeartList->WasDescendant(sender)) return;
+    if (player == nullptr || !mUi.GiveHeartList->WasDescendant(sender)) return;
     if (sender->mName != "btn_giveheart") return;
-    ZoGUIListBoxAdvItem* row = m_GiveHeartList->GetItem(sender);
+    ZoGUIListBoxAdvItem* row = mUi.GiveHeartList->GetItem(sender);
     if (row == nullptr) return;
     LocalPlayerInfo* base = player->GetPlayerBaseInfoByUin(row->mUserText);
     if (base == nullptr) return;
@@ -322,7 +302,8 @@ void PuzzleSendHeartImpl::RankListButtonClick(ZoGUIControl* sender) {
         base->displayStamp = now + 3;
         return;
     }
-    ShowControlIf(FindControl<ZoGUIPanel>(row, "Panel_LoadingHeart"), true);
+    tpl_GiveHeartRowBinder r;
+    if (r.Bind(row)) ShowControlIf(r.Panel_LoadingHeart, true);
     base->sending = true;
     SetControlActive(sender, false);
     hub->ReqHeartBeat();
@@ -339,51 +320,49 @@ void PuzzleSendHeartImpl::UnAcceptHeartConform(int button, void*) {
 // ---- Results ----
 
 void PuzzleSendHeartImpl::UpdateRankStatus(const std::string& openId, int status) {
-    RecordCall("UpdateRankStatus", openId, status);
     Player* player = SignedInPlayer();
-    if (status != 0 || player == nullptr || m_GiveHeartList == nullptr) return;
+    if (status != 0 || player == nullptr) return;
     const std::uint64_t now = player->GetServerMoniTime();
-    const unsigned long count = m_GiveHeartList->GetItemCount();
+    const unsigned long count = mUi.GiveHeartList->GetItemCount();
     for (unsigned long i = 0; i < count; ++i) {
-        ZoGUIListBoxAdvItem* row = m_GiveHeartList->GetItem(i);
-        if (row == nullptr || row->mUserText != openId) continue;
+        ZoGUIListBoxAdvItem* row = mUi.GiveHeartList->GetItem(i);
+        tpl_GiveHeartRowBinder r;
+        if (row == nullptr || row->mUserText != openId || !r.Bind(row)) continue;
         LocalPlayerInfo* base = player->GetPlayerBaseInfoByUin(openId);
         if (base == nullptr) continue;
         if (openId == player->GetOpenId()) {
-            SetIndex(row, "PicCon_giveheart", player->GetHeartControl(openId) ? 2 : 3);
+            SetIndex(r.PicCon_giveheart, player->GetHeartControl(openId) ? 2 : 3);
             continue;
         }
         if (player->GetHeartControl(openId)) {
             if (now < base->sendticketcd) {
-                SetIndex(row, "PicCon_giveheart", 1);
-                ShowCountdown(row, base->sendticketcd - now);
-                if (auto* sent = FindControl<ZoGUILabel>(row, "lab_Send")) {
-                    SetVisibleAtOnce(sent, false);
-                    sent->SetShowAnimPlay();
-                }
+                SetIndex(r.PicCon_giveheart, 1);
+                ShowCountdown(r.lab_lefttime, base->sendticketcd - now);
+                SetVisibleAtOnce(r.lab_Send, false);
+                r.lab_Send->SetShowAnimPlay();
             } else {
-                SetIndex(row, "PicCon_giveheart", 0);
+                SetIndex(r.PicCon_giveheart, 0);
             }
         } else {
-            SetIndex(row, "PicCon_giveheart", 5);
+            SetIndex(r.PicCon_giveheart, 5);
         }
         base->sending = false;
-        HideControl(FindControl<ZoGUIPanel>(row, "Panel_LoadingHeart"));
-        SetControlActive(FindControl<ZoGUIButton>(row, "btn_giveheart"), true);
+        HideControl(r.Panel_LoadingHeart);
+        SetControlActive(r.btn_giveheart, true);
     }
 }
 
 void PuzzleSendHeartImpl::UpdateRankStatusError(const std::string& openId) {
-    RecordCall("UpdateRankStatusError", openId);
     Player* player = SignedInPlayer();
-    if (player == nullptr || m_GiveHeartList == nullptr) return;
+    if (player == nullptr) return;
     if (LocalPlayerInfo* base = player->GetPlayerBaseInfoByUin(openId)) base->sending = false;
-    const unsigned long count = m_GiveHeartList->GetItemCount();
+    const unsigned long count = mUi.GiveHeartList->GetItemCount();
     for (unsigned long i = 0; i < count; ++i) {
-        ZoGUIListBoxAdvItem* row = m_GiveHeartList->GetItem(i);
-        if (row == nullptr || row->mUserText != openId) continue;
-        HideControl(FindControl<ZoGUIPanel>(row, "Panel_LoadingHeart"));
-        SetControlActive(FindControl<ZoGUIButton>(row, "btn_giveheart"), true);
+        ZoGUIListBoxAdvItem* row = mUi.GiveHeartList->GetItem(i);
+        tpl_GiveHeartRowBinder r;
+        if (row == nullptr || row->mUserText != openId || !r.Bind(row)) continue;
+        HideControl(r.Panel_LoadingHeart);
+        SetControlActive(r.btn_giveheart, true);
     }
 }
 
@@ -396,14 +375,14 @@ void PuzzleSendHeartImpl::UserImage_CallBack(const char* key, int) {
 }
 
 void PuzzleSendHeartImpl::SetRankImageContent(const char* key) {
-    if (m_GiveHeartList == nullptr || UserImageMgr::self == nullptr) return;
-    const unsigned long count = m_GiveHeartList->GetItemCount();
+    if (UserImageMgr::self == nullptr) return;
+    const unsigned long count = mUi.GiveHeartList->GetItemCount();
     for (unsigned long i = 0; i < count; ++i) {
-        ZoGUIListBoxAdvItem* row = m_GiveHeartList->GetItem(i);
-        if (row == nullptr || row->mUserText != key) continue;
-        auto* user = FindControl<ZoGUIRemotePicture>(row, "pic_User");
-        ShowControlIf(user, true);
-        UserImageMgr::self->setPic(key, user, FindControl<ZoGUIPicture>(row, "pic_Defaule"));
+        ZoGUIListBoxAdvItem* row = mUi.GiveHeartList->GetItem(i);
+        tpl_GiveHeartRowBinder r;
+        if (row == nullptr || row->mUserText != key || !r.Bind(row)) continue;
+        ShowControlIf(r.pic_User, true);
+        UserImageMgr::self->setPic(key, r.pic_User, r.pic_Defaule);
     }
 }
 

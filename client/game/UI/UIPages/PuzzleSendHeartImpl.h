@@ -3,32 +3,32 @@
 #include <cstdint>
 #include <string>
 
-#include "ControllerLinks.h"
-#include "PuzzleSendHeartDesign.h"
+#include "LevelGiveHeartBinder.h"
+#include "PageDesign.h"
 
 class ZoGUIControl;
+class ZoGUILabel;
 
 namespace VeyGame {
 
+class PuzzleWindowComp;
 struct LocalPlayerInfo;
 
 // The send-hearts page (page type 168): the level world's friends' ranking thirty to a page, each
 // row with the friend's avatar, name, level, progress, pet and landlord mark and the heart button in
 // its state (0 ready, 1 cooling down, 2 and 3 the own row receiving on and off, 5 no hearts). Rows
 // are bound as the list shows them and refreshed each frame; the head and tail rows page back and
-// on. The level-mode window component opens it and passes the ranking and heart results on (its
-// orders are recorded); clicks are ignored while it is not set. Main thread only.
-class PuzzleSendHeartImpl : public PuzzleSendHeartDesign, public ControllerLinks {
+// on. The level-mode window component opens it and passes the ranking and heart results on ; clicks are ignored while
+// it is not set. Main thread only.
+class PuzzleSendHeartImpl : public BoundPage<LevelGiveHeartBinder, PuzzleSendHeartImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"PuzzleSendHeartImpl", &PuzzleSendHeartDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"PuzzleSendHeartImpl", &VeyWindow::sRTTI};
     static constexpr int kRowsPerPage = 30;
     static constexpr std::int32_t kTextHeartOption = 100052;
     static constexpr std::int32_t kTextHeartOptionTip = 100056;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // The binding, then the paging buttons of the head and tail rows; the tail row starts closed.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void Update(float seconds) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
     void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
@@ -51,17 +51,25 @@ public:
     // False while a ranking page is on its way: heart buttons do nothing.
     bool mListReady = true;
 
+    // The level-mode window component that drives the page (not owned); null while none does.
+    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
+
+protected:
+    // The head and tail rows with their paging buttons; the tail row starts closed.
+    void OnBound() override;
+
 private:
     void ShowSendHeartList(unsigned long index, ZoGUIControl* row);
     void UpdateSendHeartList();
     void RankListButtonClick(ZoGUIControl* sender);
     // The entry of the ranking at index, or null past the page.
     LocalPlayerInfo* RankEntry(unsigned long index) const;
-    // Writes the cool-down left into the row's label as h:mm:ss and shows it.
-    static void ShowCountdown(ZoGUIControl* row, std::uint64_t seconds);
+    // Writes the cool-down left into the label as h:mm:ss and shows it.
+    static void ShowCountdown(ZoGUILabel* left, std::uint64_t seconds);
 
-    ZoGUIButton* m_btn_Up = nullptr;
-    ZoGUIButton* m_btn_Down = nullptr;
+    // The head and tail rows' controls; null while the list has no such row.
+    tpl_GiveHeartHeadBinder mHead;
+    tpl_GiveHeartTailBinder mTail;
 };
 
 }  // namespace VeyGame

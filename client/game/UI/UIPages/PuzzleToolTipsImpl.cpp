@@ -30,25 +30,15 @@
 
 namespace VeyGame {
 
-void PuzzleToolTipsImpl::Update(float seconds) { PuzzleToolTipsDesign::Update(seconds); }
+void PuzzleToolTipsImpl::Update(float seconds) { BoundPage::Update(seconds); }
 
-void PuzzleToolTipsImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PuzzleToolTipsDesign::OnLoadChildren(args);
-    // Missing controls get no handler.
-    if (m_btn_ConfirmQu != nullptr) {
-        RegisterCtrlHandler(
-            ZoGUIEvent_ButtonClick, m_btn_ConfirmQu,
-            new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbOnConfirmUseTool));
-    }
-    if (m_btn_CancelQu != nullptr) {
-        RegisterCtrlHandler(ZoGUIEvent_ButtonClick, m_btn_CancelQu,
-                            new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbOnCancelUseTool));
-    }
-    if (m_pan_Buymoretool != nullptr) {
-        RegisterCtrlHandler(
-            ZoGUIEvent_AnimStop, m_pan_Buymoretool,
-            new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbBuyToolShowAnimStop));
-    }
+void PuzzleToolTipsImpl::OnBound() {
+    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.btn_ConfirmQu,
+                        new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbOnConfirmUseTool));
+    RegisterCtrlHandler(ZoGUIEvent_ButtonClick, mUi.btn_CancelQu,
+                        new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbOnCancelUseTool));
+    RegisterCtrlHandler(ZoGUIEvent_AnimStop, mUi.pan_Buymoretool,
+                        new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbBuyToolShowAnimStop));
     BuildPropList();
 }
 
@@ -72,28 +62,22 @@ void PuzzleToolTipsImpl::BuildPropList() {
 }
 
 void PuzzleToolTipsImpl::RefreshToolTipsPropUI() {
-    RecordCall("RefreshToolTipsPropUI");
     if (!CanOffer()) {
         ubxDebug("PuzzleToolTipsImpl: %zu tools listed, none can be offered\n", mPropList.size());
         return;
     }
     const std::uint32_t n = static_cast<std::uint32_t>(mPropList.size());
     mChooseIndex = static_cast<std::int32_t>(static_cast<std::uint32_t>(Rand()) % (n - 1) + 1);
-    if (m_picc_Toolicon != nullptr) m_picc_Toolicon->SetIndex(static_cast<unsigned long>(mChooseIndex));
-    if (m_lab_Toolname != nullptr) {
-        m_lab_Toolname->SetTextA(mChooseIndex == 1   ? UIText(kTextTool1)
-                                 : mChooseIndex == 2 ? UIText(kTextTool2)
-                                                     : std::string());
-    }
-    if (m_lab_Diamondnumber != nullptr) {
-        m_lab_Diamondnumber->SetTextA(std::to_string(mPropList[static_cast<std::size_t>(mChooseIndex)].price));
-    }
+    mUi.picc_Toolicon->SetIndex(static_cast<unsigned long>(mChooseIndex));
+    mUi.lab_Toolname->SetTextA(mChooseIndex == 1   ? UIText(kTextTool1)
+                               : mChooseIndex == 2 ? UIText(kTextTool2)
+                                                   : std::string());
+    mUi.lab_Diamondnumber->SetTextA(std::to_string(mPropList[static_cast<std::size_t>(mChooseIndex)].price));
 }
 
 void PuzzleToolTipsImpl::ControlShow() {
-    RecordCall("ControlShow");
     Show(true);
-    if (m_pan_Buymoretool != nullptr) m_pan_Buymoretool->SetShowAnimPlay();
+    mUi.pan_Buymoretool->SetShowAnimPlay();
 }
 
 bool PuzzleToolTipsImpl::IsEnoughMoneyForItem(int index) const {
@@ -118,7 +102,7 @@ void PuzzleToolTipsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         Talum::Event sound(Talum::kEventTypeEntity, GameEvent_UiClickSound, nullptr);
         mPuzzleAccountsComp->GetEntity()->OnEvent(&sound);
     }
-    PuzzleToolTipsDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
 }
 
 void PuzzleToolTipsImpl::LeaveForTheMap() {
@@ -126,7 +110,6 @@ void PuzzleToolTipsImpl::LeaveForTheMap() {
 }
 
 void PuzzleToolTipsImpl::CbOnConfirmUseTool(ZoGUIEventArgs&) {
-    RecordCall("Confirm");
     if (!CanOffer()) {
         LeaveForTheMap();
         return;
@@ -145,15 +128,13 @@ void PuzzleToolTipsImpl::CbOnConfirmUseTool(ZoGUIEventArgs&) {
 }
 
 void PuzzleToolTipsImpl::CbOnCancelUseTool(ZoGUIEventArgs&) {
-    RecordCall("Cancel");
     // A body without hide keys would never raise the stop that leaves: leave at once.
-    if (m_pan_Buymoretool == nullptr ||
-        std::as_const(m_pan_Buymoretool->mAnimData)[ZoGUIControl::kAnimHide].mFrame.empty()) {
-        HideControl(m_pan_Buymoretool);
+    if (std::as_const(mUi.pan_Buymoretool->mAnimData)[ZoGUIControl::kAnimHide].mFrame.empty()) {
+        HideControl(mUi.pan_Buymoretool);
         LeaveForTheMap();
         return;
     }
-    m_pan_Buymoretool->SetHideAnimPlay();
+    mUi.pan_Buymoretool->SetHideAnimPlay();
 }
 
 void PuzzleToolTipsImpl::CbBuyToolShowAnimStop(ZoGUIEventArgs& args) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "PageCallLog.h"
-#include "PuzzleToolTipsDesign.h"
+#include "LevelBuytoolsBinder.h"
+#include "PageDesign.h"
 
 namespace VeyGame {
 
@@ -14,10 +14,10 @@ class PuzzleAccountsComp;
 // drawn at random, with its name and price. Confirm takes it as the next start's item and goes to
 // the level map, or opens the diamond shop when the player can neither pay nor holds one; cancel
 // leaves for the level map at the end of the body's hide animation. The level result component
-// owns it (its orders are recorded). Main thread only.
-class PuzzleToolTipsImpl : public PuzzleToolTipsDesign, public PageCallLog {
+// owns it. Main thread only.
+class PuzzleToolTipsImpl : public BoundPage<LevelBuytoolsBinder, PuzzleToolTipsImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"PuzzleToolTipsImpl", &PuzzleToolTipsDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"PuzzleToolTipsImpl", &VeyWindow::sRTTI};
     // Names of the tools at positions 1 and 2; other positions have none.
     static constexpr std::int32_t kTextTool1 = 530244;
     static constexpr std::int32_t kTextTool2 = 530245;
@@ -36,7 +36,6 @@ public:
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
     void Update(float seconds) override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
 
     // Whether a tool can be drawn: position 0 is never offered, so two entries at least.
@@ -54,6 +53,8 @@ public:
     std::int32_t mChooseIndex = 0;
 
 private:
+    // The buttons' and the body's handlers, and the tools that may be offered.
+    void OnBound() override;
     void BuildPropList();
     static void LeaveForTheMap();
 };

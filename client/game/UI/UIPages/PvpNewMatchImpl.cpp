@@ -81,20 +81,32 @@ PuzzleCommonHeadImpl* MatchLobbyTopBar() {
 
 }  // namespace
 
+void PvpNewMatchImpl::OnBound() {
+    const PVPMatch2Binder& ui = mUi;
+    mGoldMoney1 = {ui.pan_GoldMoney1, ui.pan_GoldMoney1_btn_Enter, ui.lab_CostMNum1,   ui.lab_NumMBonus1,
+                   nullptr,           ui.pic_CostticketM1,         ui.lab_ticketMidM1, ui.pan_GoldMoney1_pan_ticket};
+    mGoldMoney3 = {ui.pan_GoldMoney3, ui.pan_GoldMoney3_btn_Enter, ui.lab_CostMNum3,   ui.lab_NumMBonus3,
+                   nullptr,           ui.pic_CostticketM3,         ui.lab_ticketMidM3, ui.pan_GoldMoney3_pan_ticket};
+    mGoldDia1 = {ui.pan_GoldDia1,   ui.pan_GoldDia1_btn_Enter, ui.lab_CostDNum1,   ui.lab_NumDBonus1,
+                 ui.lab_SocreDNum1, ui.pic_CostticketD1,       ui.lab_ticketMidD1, ui.pan_GoldDia1_pan_ticket};
+    mGoldDia3 = {ui.pan_GoldDia3,   ui.pan_GoldDia3_btn_Enter, ui.lab_CostDNum3,   ui.lab_NumDBonus3,
+                 ui.lab_SocreDNum3, ui.pic_CostticketD3,       ui.lab_ticketMidD3, ui.pan_GoldDia3_pan_ticket};
+}
+
 void PvpNewMatchImpl::OnLoadProperty(ZoGUIEventArgs& args) {
-    PvpNewMatch::OnLoadProperty(args);
+    BoundPage::OnLoadProperty(args);
     for (const char* name : {"pic_snow", "pic_snow1", "pic_snow2"}) {
         SetVisibleAtOnce(FindControl<ZoGUIPicture>(this, name), false);
     }
 }
 
 void PvpNewMatchImpl::OnEventShow(ZoGUIEventArgs& args) {
-    PvpNewMatch::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     // Shows of the page's own controls reach this hook too: only the page's own show counts.
     if (args.mSender != this) return;
-    ShowMatchControl(m_pic_UpArrow, false);
-    ShowMatchControl(m_pic_DownArrow, false);
-    if (m_pan_PVPMatch != nullptr) m_pan_PVPMatch->SetShowAnimPlay();
+    ShowMatchControl(mUi.pic_UpArrow, false);
+    ShowMatchControl(mUi.pic_DownArrow, false);
+    mUi.pan_PVPMatch->SetShowAnimPlay();
     if (Player* player = SignedInPlayer()) {
         RefreshBetInfo();
         BringToFront();
@@ -113,8 +125,8 @@ void PvpNewMatchImpl::OnEventShow(ZoGUIEventArgs& args) {
 }
 
 void PvpNewMatchImpl::OnEventHide(ZoGUIEventArgs& args) {
-    PvpNewMatch::OnEventHide(args);
-    if (args.mSender == this && m_pan_PVPMatch != nullptr) m_pan_PVPMatch->SetHideAnimPlay();
+    BoundPage::OnEventHide(args);
+    if (args.mSender == this) mUi.pan_PVPMatch->SetHideAnimPlay();
 }
 
 void PvpNewMatchImpl::HideMatchWnd() {
@@ -154,8 +166,8 @@ void PvpNewMatchImpl::RefreshBetInfo() {
     }
     const PkgCS::PvpMatchRewardConfig* rich = player->GetMatchSystem()->GetConfigById(MatchSystem::s_LandLordCheck);
     if (rich == nullptr) return;
-    SetLabelText(m_lab_RichCostMNum, MatchNumber(rich->value3));
-    SetLabelText(m_lab_RichBonus, MatchNumber(2 * static_cast<std::int64_t>(rich->value3) - rich->value6));
+    SetLabelText(mUi.lab_RichCostMNum, MatchNumber(rich->value3));
+    SetLabelText(mUi.lab_RichBonus, MatchNumber(2 * static_cast<std::int64_t>(rich->value3) - rich->value6));
 }
 
 // ---- Checks ----
@@ -281,13 +293,13 @@ int PvpNewMatchImpl::WorldMatchOfButton(const ZoGUIControl* sender) const {
 }
 
 void PvpNewMatchImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PvpNewMatch::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     Player* player = SignedInPlayer();
     if (player == nullptr || !mVisible || mMainWindowComp == nullptr) return;
     MainWindowComp& lobby = *mMainWindowComp;
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_btn_Back) {
+    if (sender == mUi.btn_Back) {
         PostMatchLobbyEvent(GameEvent_UiCloseSound);
         lobby.PopUIStatus();
         lobby.ResetMainState();
@@ -300,10 +312,10 @@ void PvpNewMatchImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         // A ticket joins even when the check fails (its message still shows).
         if (CheckWorldMatchBtn() || player->GetPvpItcketData(world) > 0) GetMatchRecord(world);
         PostMatchLobbyEvent(GameEvent_UiClickSound);
-    } else if (sender == m_btn_QA) {
+    } else if (sender == mUi.btn_Q_A) {
         PostMatchLobbyEvent(GameEvent_UiConfirmSound);
         lobby.EnterQAPVP();
-    } else if (sender == m_btn_RichEnter) {
+    } else if (sender == mUi.btn_RichEnter) {
         if (CheckLandLordMatch() == 1) {
             if (IsFirstTimeEnterLandlordMatch()) {
                 BringToFront();
@@ -312,34 +324,33 @@ void PvpNewMatchImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             }
         }
         PostMatchLobbyEvent(GameEvent_UiClickSound);
-    } else if (sender == m_btn_MyList) {
+    } else if (sender == mUi.btn_MyList) {
         Hide(true);
         lobby.SetPvpBtnOpen();
         lobby.ReqPvpServerInfo();
         lobby.PushUIStatus(kUIStatusChallenge);
         lobby.OpenChallengeRank();
-    } else if (sender == m_btn_Sheldmore) {
+    } else if (sender == mUi.btn_Sheldmore) {
         if (PuzzleCommonHeadImpl* bar = MatchLobbyTopBar(); bar != nullptr && bar->mEnable) {
             SetControlActive(bar, false);
         }
-        if (m_pan_PVPSheldtips != nullptr) m_pan_PVPSheldtips->SetShowAnimPlay();
-    } else if (sender == m_btn_Closed) {
+        mUi.pan_PVPSheldtips->SetShowAnimPlay();
+    } else if (sender == mUi.btn_Closed) {
         if (PuzzleCommonHeadImpl* bar = MatchLobbyTopBar(); bar != nullptr && !bar->mEnable) {
             SetControlActive(bar, true);
         }
-        if (m_pan_PVPSheldtips != nullptr) m_pan_PVPSheldtips->SetHideAnimPlay();
-    } else if (sender == m_btn_RichIntr) {
+        mUi.pan_PVPSheldtips->SetHideAnimPlay();
+    } else if (sender == mUi.btn_RichIntr) {
         BringToFront();
     }
 }
 
 void PvpNewMatchImpl::OnEventVScrollChanged(ZoGUIEventArgs& args) {
-    PvpNewMatch::OnEventVScrollChanged(args);
-    if (m_ScPan_Choose == nullptr) return;
-    const auto value = static_cast<float>(m_ScPan_Choose->mVScrollValue);
-    const auto range = static_cast<float>(m_ScPan_Choose->mVMaxScrollValue);
-    ShowMatchControl(m_pic_UpArrow, value > kMatchArrowSlack);
-    ShowMatchControl(m_pic_DownArrow, range - value > kMatchArrowSlack);
+    BoundPage::OnEventVScrollChanged(args);
+    const auto value = static_cast<float>(mUi.ScPan_Choose->mVScrollValue);
+    const auto range = static_cast<float>(mUi.ScPan_Choose->mVMaxScrollValue);
+    ShowMatchControl(mUi.pic_UpArrow, value > kMatchArrowSlack);
+    ShowMatchControl(mUi.pic_DownArrow, range - value > kMatchArrowSlack);
 }
 
 }  // namespace VeyGame

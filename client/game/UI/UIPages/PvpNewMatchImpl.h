@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "ControllerLinks.h"
-#include "PvpNewMatch.h"
+#include "PVPMatch2Binder.h"
+#include "PageDesign.h"
 
 namespace VeyGame {
 
+class MainWindowComp;
 class Player;
 
 // The real-time match lobby page (page type 44): the two gold and two diamond world matches with
@@ -15,9 +16,9 @@ class Player;
 // the help page, the PvP page and the shield tip. Joining a match records it in the match system,
 // takes the stake (or a ticket pays) and moves the lobby on to its item page. The lobby's
 // controller (mMainWindowComp, not owned) opens and closes it. Main thread only.
-class PvpNewMatchImpl : public PvpNewMatch, public ControllerLinks {
+class PvpNewMatchImpl : public BoundPage<PVPMatch2Binder, PvpNewMatchImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"PvpNewMatchImpl", &PvpNewMatch::sRTTI};
+    inline static const ZoRTTI sRTTI{"PvpNewMatchImpl", &VeyWindow::sRTTI};
 
     // Texts: the world match is closed now, the level is too low (a format), neither currency
     // reaches its threshold (a format), the rich match opens at (followed by its hours), the rich
@@ -33,6 +34,26 @@ public:
     static constexpr std::int32_t kGoldMatchHigh = 3;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+
+    // One world match's panel: its enter button, stake, bonus, the score a win brings (diamond
+    // matches only) and the ticket picture, count and panel that stand in for the stake.
+    struct StakePanel {
+        ZoGUIPanel* pan = nullptr;
+        ZoGUIButton* btn_Enter = nullptr;
+        ZoGUILabel* lab_Cost = nullptr;
+        ZoGUILabel* lab_Bonus = nullptr;
+        ZoGUILabel* lab_Score = nullptr;
+        ZoGUIPicture* pic_Costticket = nullptr;
+        ZoGUILabel* lab_ticketMid = nullptr;
+        ZoGUIPanel* pan_ticket = nullptr;
+    };
+
+    // The gold matches of configuration ids 1 and 3, the diamond matches of the first diamond id
+    // and of that id + 2, gathered from the binder once it is bound.
+    StakePanel mGoldMoney1;
+    StakePanel mGoldMoney3;
+    StakePanel mGoldDia1;
+    StakePanel mGoldDia3;
 
     // Hides the snow pictures a layout may carry.
     void OnLoadProperty(ZoGUIEventArgs& args) override;
@@ -66,6 +87,12 @@ public:
     // The half-hour slot of a time in the device's local time zone: hour * 2 + minute / 30; -1 when
     // the time cannot be broken down.
     static int SlotOfTime(std::int64_t seconds);
+
+    // The lobby's controller the page reports its buttons and closing to (not owned; null when none).
+    MainWindowComp* mMainWindowComp = nullptr;
+
+protected:
+    void OnBound() override;
 
 private:
     // Fills one world-match panel from configuration id; diamond matches show the diamond stake.

@@ -59,88 +59,87 @@ ScoreAccountsImpl::GoldVariant ScoreAccountsImpl::CurrentGoldVariant() {
     return GoldPlain;
 }
 
-ScoreAccountsDesign::GoldPanel& ScoreAccountsImpl::GoldPanelOf(GoldVariant variant) {
+ScoreAccountsImpl::GoldPanel& ScoreAccountsImpl::GoldPanelOf(GoldVariant variant) {
     switch (variant) {
         case GoldMember:
-            return m_KoVip;
+            return mKoVip;
         case GoldCard:
         case GoldPrivilege:
-            return m_Chirpy;
+            return mChirpy;
         default:
-            return m_NotKoVip;
+            return mNotKoVip;
     }
 }
 
 void ScoreAccountsImpl::ShowGoldIcon(bool show) {
     Player* me = SignedInPlayer();
     if (me == nullptr) return;
-    for (GoldPanel* panel : {&m_NotKoVip, &m_KoVip, &m_Chirpy}) {
+    for (GoldPanel* panel : {&mNotKoVip, &mKoVip, &mChirpy}) {
         for (ZoGUIControl* control :
-             {static_cast<ZoGUIControl*>(panel->m_pan), static_cast<ZoGUIControl*>(panel->m_pic_getcoin),
-              static_cast<ZoGUIControl*>(panel->m_lab_getcoinPlus), static_cast<ZoGUIControl*>(panel->m_lab_getcoin),
-              static_cast<ZoGUIControl*>(panel->m_picc_KoVIPIcon), static_cast<ZoGUIControl*>(panel->m_pic_VipLogo),
-              static_cast<ZoGUIControl*>(panel->m_pic_ChirpyLogo), static_cast<ZoGUIControl*>(panel->m_lab_VipAddtips),
-              static_cast<ZoGUIControl*>(panel->m_lab_VipAddNum)}) {
+             {static_cast<ZoGUIControl*>(panel->pan), static_cast<ZoGUIControl*>(panel->pic_getcoin),
+              static_cast<ZoGUIControl*>(panel->lab_getcoinPlus), static_cast<ZoGUIControl*>(panel->lab_getcoin),
+              static_cast<ZoGUIControl*>(panel->picc_KoVIPIcon), static_cast<ZoGUIControl*>(panel->pic_VipLogo),
+              static_cast<ZoGUIControl*>(panel->pic_ChirpyLogo), static_cast<ZoGUIControl*>(panel->lab_VipAddtips),
+              static_cast<ZoGUIControl*>(panel->lab_VipAddNum)}) {
             Silently(control, false);
         }
     }
     if (!show) return;
     const GoldVariant variant = CurrentGoldVariant();
     GoldPanel& gold = GoldPanelOf(variant);
-    Silently(gold.m_pan, true);
-    Silently(gold.m_pic_getcoin, true);
+    Silently(gold.pan, true);
+    Silently(gold.pic_getcoin, true);
     const VeyGameConfig* config = VeyRound::Config();
     int percent = 0;
     switch (variant) {
         case GoldMember:
-            Silently(gold.m_picc_KoVIPIcon, true);
-            if (gold.m_picc_KoVIPIcon != nullptr) gold.m_picc_KoVIPIcon->SetIndex(me->mImSuperVip ? 1 : 0);
+            Silently(gold.picc_KoVIPIcon, true);
+            if (gold.picc_KoVIPIcon != nullptr) gold.picc_KoVIPIcon->SetIndex(me->mImSuperVip ? 1 : 0);
             if (config != nullptr)
                 percent = me->mImSuperVip ? config->GetSuperKoVIPMoneyRate() : config->GetKoVIPMoneyRate();
             break;
         case GoldCard:
-            Silently(gold.m_pic_VipLogo, true);
+            Silently(gold.pic_VipLogo, true);
             if (config != nullptr) percent = config->GetCpCardMoneyRate();
             break;
         case GoldPrivilege:
-            Silently(gold.m_pic_ChirpyLogo, true);
+            Silently(gold.pic_ChirpyLogo, true);
             percent = me->mChatVipWords[0];
             break;
         default:
             return;
     }
-    Silently(gold.m_lab_VipAddtips, true);
-    Silently(gold.m_lab_VipAddNum, true);
-    SetLabelText(gold.m_lab_VipAddNum, Percent(percent));
+    Silently(gold.lab_VipAddtips, true);
+    Silently(gold.lab_VipAddNum, true);
+    SetLabelText(gold.lab_VipAddNum, Percent(percent));
 }
 
 void ScoreAccountsImpl::ShowGoldPlus(bool show) {
-    if (SignedInPlayer() != nullptr) Silently(GoldPanelOf(CurrentGoldVariant()).m_lab_getcoinPlus, show);
+    if (SignedInPlayer() != nullptr) Silently(GoldPanelOf(CurrentGoldVariant()).lab_getcoinPlus, show);
 }
 
 void ScoreAccountsImpl::ShowGold(bool show) {
-    if (SignedInPlayer() != nullptr) Silently(GoldPanelOf(CurrentGoldVariant()).m_lab_getcoin, show);
+    if (SignedInPlayer() != nullptr) Silently(GoldPanelOf(CurrentGoldVariant()).lab_getcoin, show);
 }
 
 void ScoreAccountsImpl::RefreshGold(int gold) {
     if (SignedInPlayer() == nullptr) return;
     GoldPanel& panel = GoldPanelOf(CurrentGoldVariant());
-    ShowControlIf(panel.m_lab_getcoin, true);
-    SetLabelText(panel.m_lab_getcoin, std::to_string(gold));
+    ShowControlIf(panel.lab_getcoin, true);
+    SetLabelText(panel.lab_getcoin, std::to_string(gold));
 }
 
 void ScoreAccountsImpl::RefreshActivity(bool applies, int extraPercent) {
     if (SignedInPlayer() == nullptr) return;
     GoldPanel& panel = GoldPanelOf(CurrentGoldVariant());
-    ShowControlIf(panel.m_lab_MoneyAdd, applies);
-    if (applies) SetLabelText(panel.m_lab_MoneyAdd, Percent(extraPercent));
+    ShowControlIf(panel.lab_MoneyAdd, applies);
+    if (applies) SetLabelText(panel.lab_MoneyAdd, Percent(extraPercent));
 }
 
 void ScoreAccountsImpl::ShowPetBonus(bool show) {
-    RecordCall("ShowPetBonus", show);
-    if (m_pan_PetAdd == nullptr || m_pan_PetAdd->mVisible == show) return;
+    if (mUi.pan_PetAdd->mVisible == show) return;
     if (!show) {
-        m_pan_PetAdd->Hide(true);
+        mUi.pan_PetAdd->Hide(true);
         return;
     }
     PetSystem* pets = nullptr;
@@ -149,92 +148,88 @@ void ScoreAccountsImpl::ShowPetBonus(bool show) {
     if (pet == nullptr || round == nullptr) return;
     const int scoreAdd = pets->GetSpeciesLevelScoreAdd(pet->typeId, pet->level);
     const int moneyAdd = pets->GetSpeciesLevelMoneyAdd(pet->typeId, pet->level);
-    SetLabelText(m_lab_PetScore, UIText(kTextPetScore) + std::to_string(PerMilleOf(round->score, scoreAdd)));
-    SetLabelText(m_lab_PetMoney,
+    SetLabelText(mUi.lab_PetScore, UIText(kTextPetScore) + std::to_string(PerMilleOf(round->score, scoreAdd)));
+    SetLabelText(mUi.lab_PetMoney,
                  UIText(kTextPetMoney) + std::to_string(PerMilleOf(round->currErasedCoinCount, moneyAdd)));
-    PlayShowKeys(m_pan_PetAdd);
+    PlayShowKeys(mUi.pan_PetAdd);
 }
 
 void ScoreAccountsImpl::FillMoneyPanel() {
-    ShowControlIf(m_pan_myscore, false, true);
-    ShowControlIf(m_pan_bonus, false, true);
-    ShowControlIf(m_pan_ComboNum, false, true);
-    ShowControlIf(m_pan_mycoin, true, true);
-    ShowControlIf(m_remotepic_Polaroid, false, true);
-    ShowControlIf(m_pic_CoinPicture, true, true);
-    SetLabelText(m_lab_RichMoney, std::to_string(mBonusMoney));
+    ShowControlIf(mUi.pan_myscore, false, true);
+    ShowControlIf(mUi.pan_bonus, false, true);
+    ShowControlIf(mUi.pan_ComboNum, false, true);
+    ShowControlIf(mUi.pan_mycoin, true, true);
+    ShowControlIf(mUi.remotepic_Polaroid, false, true);
+    ShowControlIf(mUi.pic_CoinPicture, true, true);
+    SetLabelText(mUi.lab_RichMoney, std::to_string(mBonusMoney));
     PetSystem* pets = nullptr;
     const PetInfo* pet = EquippedPet(pets);
     const bool membership = mBonusKoVipPercent != 0 || mBonusChirpyPercent != 0;
-    ZoGUIPicture* petPicture = membership ? m_pic_pet2 : m_pic_pet1;
+    ZoGUIPicture* petPicture = membership ? mUi.pic_pet2 : mUi.pic_pet1;
     for (ZoGUIControl* control :
-         {static_cast<ZoGUIControl*>(m_pic_pet1), static_cast<ZoGUIControl*>(m_lab_shadow1),
-          static_cast<ZoGUIControl*>(m_lab_getcoinPlus1), static_cast<ZoGUIControl*>(m_lab_getcoin1)}) {
+         {static_cast<ZoGUIControl*>(mUi.pic_pet1), static_cast<ZoGUIControl*>(mUi.lab_shadow1),
+          static_cast<ZoGUIControl*>(mUi.lab_getcoinPlus1), static_cast<ZoGUIControl*>(mUi.lab_getcoin1)}) {
         ShowControlIf(control, !membership, true);
     }
     for (ZoGUIControl* control :
-         {static_cast<ZoGUIControl*>(m_pic_pet2), static_cast<ZoGUIControl*>(m_lab_shadow2),
-          static_cast<ZoGUIControl*>(m_lab_getcoinPlus2), static_cast<ZoGUIControl*>(m_lab_getcoin2),
-          static_cast<ZoGUIControl*>(m_lab_MoneyVipAddtips), static_cast<ZoGUIControl*>(m_lab_MoneyVipAddNum)}) {
+         {static_cast<ZoGUIControl*>(mUi.pic_pet2), static_cast<ZoGUIControl*>(mUi.lab_shadow2),
+          static_cast<ZoGUIControl*>(mUi.lab_getcoinPlus2), static_cast<ZoGUIControl*>(mUi.lab_getcoin2),
+          static_cast<ZoGUIControl*>(mUi.pan_mycoin_lab_VipAddtips),
+          static_cast<ZoGUIControl*>(mUi.pan_mycoin_lab_VipAddNum)}) {
         ShowControlIf(control, membership, true);
     }
     if (pet != nullptr && petPicture != nullptr) pets->SetPicWithPetHeadAvatar(petPicture, pet->typeId);
-    SetLabelText(membership ? m_lab_getcoin2 : m_lab_getcoin1, Percent(mBonusPetPercent));
+    SetLabelText(membership ? mUi.lab_getcoin2 : mUi.lab_getcoin1, Percent(mBonusPetPercent));
     if (!membership) {
-        ShowControlIf(m_picc_MoneyKoVIPIcon, false, true);
-        ShowControlIf(m_pic_MoneyVipLogo, false, true);
+        ShowControlIf(mUi.pan_mycoin_picc_KoVIPIcon, false, true);
+        ShowControlIf(mUi.pan_mycoin_pic_VipLogo, false, true);
         return;
     }
     const bool im = mBonusKoVipPercent != 0;
-    ShowControlIf(m_picc_MoneyKoVIPIcon, im, true);
-    ShowControlIf(m_pic_MoneyVipLogo, !im, true);
-    if (im && m_picc_MoneyKoVIPIcon != nullptr) {
+    ShowControlIf(mUi.pan_mycoin_picc_KoVIPIcon, im, true);
+    ShowControlIf(mUi.pan_mycoin_pic_VipLogo, !im, true);
+    if (im) {
         Player* me = SignedInPlayer();
-        m_picc_MoneyKoVIPIcon->SetIndex(me != nullptr && me->mImSuperVip ? 1 : 0);
+        mUi.pan_mycoin_picc_KoVIPIcon->SetIndex(me != nullptr && me->mImSuperVip ? 1 : 0);
     }
-    SetLabelText(m_lab_MoneyVipAddNum, Percent(im ? mBonusKoVipPercent : mBonusChirpyPercent));
+    SetLabelText(mUi.pan_mycoin_lab_VipAddNum, Percent(im ? mBonusKoVipPercent : mBonusChirpyPercent));
 }
 
 void ScoreAccountsImpl::SetDailyQuestBonus(int kind, int amount, const std::string& text) {
-    RecordCall("SetDailyQuestBonus", kind, amount, text);
-    if (m_picc_Bonus != nullptr) m_picc_Bonus->SetIndex(static_cast<unsigned long>(kind));
-    SetLabelText(m_lab_Bonus, "+" + std::to_string(amount));
-    SetLabelText(m_lab_ExplainText, text);
+    mUi.picc_Bonus->SetIndex(static_cast<unsigned long>(kind));
+    SetLabelText(mUi.lab_Bonus, "+" + std::to_string(amount));
+    SetLabelText(mUi.lab_ExplainText, text);
 }
 
 void ScoreAccountsImpl::ShowDailyQuestComplete(bool show) {
     if (!show) {
-        ShowControlIf(m_pan_TaskBonus, false, true);
+        ShowControlIf(mUi.pan_TaskBonus, false, true);
         return;
     }
-    RecordCall("ShowDailyQuestComplete", show);
-    ShowControlIf(m_pan_TaskBonus, true, true);
-    if (m_lab_Ani != nullptr) {
-        m_lab_Ani->Hide(true);
-        m_lab_Ani->Show(true);
-        RestartBoundAnim(m_lab_Ani, ShowBoundAnim(m_lab_Ani, 0), true);
-        RestartBoundAnim(m_lab_Ani, ShowBoundAnim(m_lab_Ani, 1), false);
-    }
+    ShowControlIf(mUi.pan_TaskBonus, true, true);
+    mUi.lab_Ani->Hide(true);
+    mUi.lab_Ani->Show(true);
+    RestartBoundAnim(mUi.lab_Ani, ShowBoundAnim(mUi.lab_Ani, 0), true);
+    RestartBoundAnim(mUi.lab_Ani, ShowBoundAnim(mUi.lab_Ani, 1), false);
     ShowDailyQuestBonus(false);
 }
 
 void ScoreAccountsImpl::ShowDailyQuestBonus(bool show) {
-    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_picc_Bonus), static_cast<ZoGUIControl*>(m_lab_Bonus),
-                                  static_cast<ZoGUIControl*>(m_btn_Bonus)}) {
+    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(mUi.picc_Bonus), static_cast<ZoGUIControl*>(mUi.lab_Bonus),
+                                  static_cast<ZoGUIControl*>(mUi.btn_Bonus)}) {
         ShowControlIf(control, show, true);
     }
 }
 
 void ScoreAccountsImpl::DailyQuestSecondAnim() {
-    if (m_lab_Ani == nullptr) return;
-    m_lab_Ani->Hide(true);
-    m_lab_Ani->Show(true);
-    RestartBoundAnim(m_lab_Ani, ShowBoundAnim(m_lab_Ani, 0), false);
-    RestartBoundAnim(m_lab_Ani, ShowBoundAnim(m_lab_Ani, 1), true);
+    mUi.lab_Ani->Hide(true);
+    mUi.lab_Ani->Show(true);
+    RestartBoundAnim(mUi.lab_Ani, ShowBoundAnim(mUi.lab_Ani, 0), false);
+    RestartBoundAnim(mUi.lab_Ani, ShowBoundAnim(mUi.lab_Ani, 1), true);
 }
 
 void ScoreAccountsImpl::SkipDailyQuestAnim() {
-    ZoGUIActorRef* first = ShowBoundAnim(m_lab_Ani, 0);
+    ZoGUIActorRef* first = ShowBoundAnim(mUi.lab_Ani, 0);
     if (first == nullptr || !first->WasPlay()) return;
     DailyQuestSecondAnim();
     ShowDailyQuestBonus(true);
@@ -242,11 +237,10 @@ void ScoreAccountsImpl::SkipDailyQuestAnim() {
 
 bool ScoreAccountsImpl::OnDailyQuestAnimStop(ZoGUIEventArgs& args) {
     const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
-    if (anim == nullptr || m_lab_Ani == nullptr || anim->mSender != m_lab_Ani || anim->mEventID != ZoGUIEvent_Show)
-        return false;
-    if (anim->mAnim != nullptr && anim->mAnim == ShowBoundAnim(m_lab_Ani, 0)) {
+    if (anim == nullptr || anim->mSender != mUi.lab_Ani || anim->mEventID != ZoGUIEvent_Show) return false;
+    if (anim->mAnim != nullptr && anim->mAnim == ShowBoundAnim(mUi.lab_Ani, 0)) {
         DailyQuestSecondAnim();
-    } else if (anim->mAnim != nullptr && anim->mAnim == ShowBoundAnim(m_lab_Ani, 1)) {
+    } else if (anim->mAnim != nullptr && anim->mAnim == ShowBoundAnim(mUi.lab_Ani, 1)) {
         ShowDailyQuestBonus(true);
     }
     return true;

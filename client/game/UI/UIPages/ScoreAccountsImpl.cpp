@@ -90,20 +90,49 @@ void ScoreAccountsImpl::Post(std::int32_t id) {
     Talum::EntityManager::self->OnEvent(&event);
 }
 
-void ScoreAccountsImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    ScoreAccountsDesign::OnLoadChildren(args);
+void ScoreAccountsImpl::OnBound() {
+    mNotKoVip = {mUi.pan_notKoVip, mUi.pan_notKoVip_pic_getcoin, mUi.pan_notKoVip_lab_getcoinPlus,
+                 mUi.pan_notKoVip_lab_getcoin};
+    mNotKoVip.lab_MoneyAdd = mUi.pan_notKoVip_lab_MoneyAdd;
+    mKoVip = {mUi.pan_KoVip, mUi.pan_KoVip_pic_getcoin, mUi.pan_KoVip_lab_getcoinPlus, mUi.pan_KoVip_lab_getcoin,
+              mUi.pan_KoVip_picc_KoVIPIcon};
+    mKoVip.lab_VipAddtips = mUi.pan_KoVip_lab_VipAddtips;
+    mKoVip.lab_VipAddNum = mUi.pan_KoVip_lab_VipAddNum;
+    mKoVip.lab_MoneyAdd = mUi.pan_KoVip_lab_MoneyAdd;
+    mChirpy = {mUi.pan_Chirpy,
+               mUi.pan_Chirpy_pic_getcoin,
+               mUi.pan_Chirpy_lab_getcoinPlus,
+               mUi.pan_Chirpy_lab_getcoin,
+               nullptr,
+               mUi.pan_Chirpy_pic_VipLogo,
+               mUi.pic_ChirpyLogo,
+               mUi.pan_Chirpy_lab_VipAddtips,
+               mUi.pan_Chirpy_lab_VipAddNum,
+               mUi.pan_Chirpy_lab_MoneyAdd};
+    mActionLabels = {mUi.lab_AccBG01, mUi.lab_AccBG03, mUi.lab_AccBG04, mUi.lab_AccBG06, mUi.lab_AccBG07};
+    // The count-up's later parts, the leaving buttons, the figure's tips and the optional panels
+    // wait until the count-up reaches them; every hide of the page is animated.
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(mUi.lab_GetEXP), static_cast<ZoGUIControl*>(mUi.pan_Ani_EXP),
+          static_cast<ZoGUIControl*>(mUi.pan_AniCombo), static_cast<ZoGUIControl*>(mUi.pan_ComboNum),
+          static_cast<ZoGUIControl*>(mUi.picc_hightitle), static_cast<ZoGUIControl*>(mUi.pan_noshare),
+          static_cast<ZoGUIControl*>(mUi.btn_Confirm), static_cast<ZoGUIControl*>(mUi.btn_Restart1),
+          static_cast<ZoGUIControl*>(mUi.btn_Confirm1), static_cast<ZoGUIControl*>(mUi.btn_Restart2),
+          static_cast<ZoGUIControl*>(mUi.pan_Combo), static_cast<ZoGUIControl*>(mUi.lab_tips),
+          static_cast<ZoGUIControl*>(mUi.pan_notKoVip), static_cast<ZoGUIControl*>(mUi.pan_KoVip),
+          static_cast<ZoGUIControl*>(mUi.pan_Chirpy), static_cast<ZoGUIControl*>(mUi.PVEMap_Button),
+          static_cast<ZoGUIControl*>(mUi.pic_CoinPicture), static_cast<ZoGUIControl*>(mUi.pan_mycoin)}) {
+        ShowIf(control, false);
+    }
     CreateParticle();
     InitSharePanelMap();
     SetSelectPanelAnim();
     SetDownPanelAnim();
-    ShowControlIf(FindControl<ZoGUIPanel>(this, "pan_AndroidPhoto"), false, true);
-    ShowControlIf(FindControl<ZoGUIPanel>(this, "pan_iosPhoto"), true, true);
-    ShowIf(m_btn_CameraChan, true);
 }
 
 void ScoreAccountsImpl::CreateParticle() {
-    if (mEffectParticle == nullptr) mEffectParticle = MakeParticleAt(kEffectParticle, m_pan_EffectBack);
-    if (mRibbonParticle == nullptr) mRibbonParticle = MakeParticleAt(kRibbonParticle, m_pic_AniDownFlower);
+    if (mEffectParticle == nullptr) mEffectParticle = MakeParticleAt(kEffectParticle, mUi.pan_EffectBack);
+    if (mRibbonParticle == nullptr) mRibbonParticle = MakeParticleAt(kRibbonParticle, mUi.pic_AniDownFlower);
 }
 
 void ScoreAccountsImpl::Update(float seconds) {
@@ -114,18 +143,18 @@ void ScoreAccountsImpl::Update(float seconds) {
 }
 
 void ScoreAccountsImpl::OnShow(ZoGUIEventArgs& args) {
-    ScoreAccountsDesign::OnShow(args);
+    BoundPage::OnShow(args);
     if (mEffectParticle != nullptr) mEffectParticle->Active();
     RefreshPlayerAction(-1);
     resertAllText();
-    if (!mIsBonusStage) ShowIf(m_pan_noshare, false);
-    ShowIf(m_pan_share, false);
-    ShowIf(m_picc_hightitle, false);
+    if (!mIsBonusStage) ShowIf(mUi.pan_noshare, false);
+    ShowIf(mUi.pan_share, false);
+    ShowIf(mUi.picc_hightitle, false);
     Post(GameEvent_ResultPageShown);
 }
 
 void ScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
-    ScoreAccountsDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender != this) {
         OnStudioShow(args.mSender);
         return;
@@ -134,138 +163,134 @@ void ScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
     if (mIsBonusStage) {
         FillMoneyPanel();
     } else {
-        ShowIf(m_pan_myscore, true);
-        ShowIf(m_pan_bonus, true);
-        ShowIf(m_pan_mycoin, false);
+        ShowIf(mUi.pan_myscore, true);
+        ShowIf(mUi.pan_bonus, true);
+        ShowIf(mUi.pan_mycoin, false);
     }
 }
 
 void ScoreAccountsImpl::OnEventRenderBack(ZoGUIEventArgs& args) {
-    ScoreAccountsDesign::OnEventRenderBack(args);
-    if (args.mSender == m_pan_EffectBack && m_pan_EffectBack != nullptr && mEffectParticle != nullptr) {
+    BoundPage::OnEventRenderBack(args);
+    if (args.mSender == mUi.pan_EffectBack && mEffectParticle != nullptr) {
         mEffectParticle->Render();
         if (mRibbonParticle != nullptr) mRibbonParticle->Render();
-        m_pan_EffectBack->Redraw();
-    } else if (args.mSender == m_pic_AniDownFlower && m_pic_AniDownFlower != nullptr && mRibbonParticle != nullptr) {
+        mUi.pan_EffectBack->Redraw();
+    } else if (args.mSender == mUi.pic_AniDownFlower && mRibbonParticle != nullptr) {
         mRibbonParticle->Render();
-        m_pic_AniDownFlower->Redraw();
+        mUi.pic_AniDownFlower->Redraw();
     }
 }
 
 void ScoreAccountsImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
-    ScoreAccountsDesign::OnEventMouseClick(args);
+    BoundPage::OnEventMouseClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_pan_Skip) {
+    if (sender == mUi.pan_Skip) {
         if (mAccountsComp != nullptr) mAccountsComp->ForceScoreEnd();
-    } else if (sender == m_btn_PetAnim) {
+    } else if (sender == mUi.btn_PetAnim) {
         mPetBonusShown = !mPetBonusShown;
         ShowPetBonus(mPetBonusShown);
-    } else if (sender == m_pan_PetAdd) {
+    } else if (sender == mUi.pan_PetAdd) {
         ShowPetBonus(false);
-    } else if (sender != m_pan_TaskBonus && IsWithin(sender, m_pan_TaskBonus)) {
+    } else if (sender != mUi.pan_TaskBonus && IsWithin(sender, mUi.pan_TaskBonus)) {
         SkipDailyQuestAnim();
     }
     HandleFrameClick(sender);
 }
 
 void ScoreAccountsImpl::OnEventHide(ZoGUIEventArgs& args) {
-    ScoreAccountsDesign::OnEventHide(args);
+    BoundPage::OnEventHide(args);
     if (args.mSender != this) OnStudioHide(args.mSender);
 }
 
 void ScoreAccountsImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    ScoreAccountsDesign::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     if (OnDailyQuestAnimStop(args)) return;
-    if (args.mSender == m_lab_SaveTips && m_lab_SaveTips != nullptr) {
+    if (args.mSender == mUi.lab_SaveTips) {
         // The saved note goes once it has shown.
-        ShowIf(m_lab_SaveTips, false);
+        ShowIf(mUi.lab_SaveTips, false);
         return;
     }
-    if (args.mSender != m_pan_AniCombo || m_pan_AniCombo == nullptr) return;
-    ShowIf(m_pan_ComboNum, !mIsBonusStage);
+    if (args.mSender != mUi.pan_AniCombo) return;
+    ShowIf(mUi.pan_ComboNum, !mIsBonusStage);
     if (mAccountsComp != nullptr) mAccountsComp->mComboShown = true;
-    ShowIf(m_pan_Combo, AccountsComp::GetHaveComboPrompt());
+    ShowIf(mUi.pan_Combo, AccountsComp::GetHaveComboPrompt());
 }
 
 void ScoreAccountsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     Post(GameEvent_UiClickSound);
-    ScoreAccountsDesign::OnEventButtonClick(args);
-    for (ZoGUIControl* sliding : {static_cast<ZoGUIControl*>(m_pan_DownAni), static_cast<ZoGUIControl*>(m_pan_Opiton),
-                                  static_cast<ZoGUIControl*>(m_lab_SaveTips)}) {
+    BoundPage::OnEventButtonClick(args);
+    for (ZoGUIControl* sliding :
+         {static_cast<ZoGUIControl*>(mUi.pan_DownAni), static_cast<ZoGUIControl*>(mUi.pan_Opiton),
+          static_cast<ZoGUIControl*>(mUi.lab_SaveTips)}) {
         if (sliding != nullptr && sliding->mAnimKeyCtrl != nullptr && sliding->mAnimKeyCtrl->mPlay) return;
     }
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || HandleShareClick(sender) || HandleStudioClick(sender)) return;
-    if (sender == m_btn_Bonus) {
-        ShowIf(m_pan_TaskBonus, false);
+    if (sender == mUi.btn_Bonus) {
+        ShowIf(mUi.pan_TaskBonus, false);
         if (mAccountsComp != nullptr) mAccountsComp->mCommitStatus = AccountsComp::kDone;
         return;
     }
     if (mAccountsComp == nullptr) return;
-    if (sender == m_btn_Back || sender == m_btn_Confirm || sender == m_btn_Confirm1 || sender == m_btn_Back1) {
+    if (sender == mUi.pan_noshare_btn_Back || sender == mUi.btn_Confirm || sender == mUi.btn_Confirm1 ||
+        sender == mUi.btn_Back1) {
         mAccountsComp->OutAccountsPage(true);
-    } else if (sender == m_btn_Restart1 || sender == m_btn_Restart2) {
+    } else if (sender == mUi.btn_Restart1 || sender == mUi.btn_Restart2) {
         mAccountsComp->OutAccountsPage(false);
-    } else if (sender == m_PVEMap_Button) {
+    } else if (sender == mUi.PVEMap_Button) {
         mAccountsComp->SwitchToMonsterMap();
     }
 }
 
-void ScoreAccountsImpl::RefreshScore(int score) { SetLabelText(m_lab_Score, addSplit(score, 3)); }
+void ScoreAccountsImpl::RefreshScore(int score) { SetLabelText(mUi.lab_Score, addSplit(score, 3)); }
 
-void ScoreAccountsImpl::RefreshBonusNum(int percent) { SetLabelText(m_lab_BonusNum, std::to_string(percent) + "%"); }
+void ScoreAccountsImpl::RefreshBonusNum(int percent) { SetLabelText(mUi.lab_BonusNum, std::to_string(percent) + "%"); }
 
-void ScoreAccountsImpl::RefreshComboNum(int combo) { SetLabelText(m_lab_ComboNum, std::to_string(combo)); }
+void ScoreAccountsImpl::RefreshComboNum(int combo) { SetLabelText(mUi.lab_ComboNum, std::to_string(combo)); }
 
 void ScoreAccountsImpl::RefreshCurrentLevel(int level) {
-    SetLabelText(m_lab_CurLevel, std::to_string(std::min(level, TopLevel())));
+    SetLabelText(mUi.lab_CurLevel, std::to_string(std::min(level, TopLevel())));
 }
 
 void ScoreAccountsImpl::RefreshNewExp(int exp, int percent) {
-    ShowIf(m_lab_GetEXP, true);
-    SetLabelText(m_lab_GetEXP, "+" + addSplit(exp, 3));
+    ShowIf(mUi.lab_GetEXP, true);
+    SetLabelText(mUi.lab_GetEXP, "+" + addSplit(exp, 3));
     RefreshExpBar(percent);
 }
 
 void ScoreAccountsImpl::RefreshExpBar(int percent) {
-    if (m_PBar_EXP == nullptr) return;
     // An empty or non-numeric level label counts as level 0.
-    const int level = m_lab_CurLevel != nullptr ? std::atoi(m_lab_CurLevel->GetTextA().c_str()) : 0;
-    ShowIf(m_PBar_EXP, true);
+    const int level = std::atoi(mUi.lab_CurLevel->GetTextA().c_str());
+    ShowIf(mUi.PBar_EXP, true);
     if (level < TopLevel() || percent < 100) {
-        SetLabelText(m_PBar_EXP, std::to_string(percent) + "%");
-        m_PBar_EXP->SetProgress(static_cast<float>(percent / 100.0));
+        SetLabelText(mUi.PBar_EXP, std::to_string(percent) + "%");
+        mUi.PBar_EXP->SetProgress(static_cast<float>(percent / 100.0));
         return;
     }
-    SetLabelText(m_PBar_EXP, "100%");
-    m_PBar_EXP->SetProgress(1.0f);
-    if (percent == 100) Restart(m_pan_Ani_EXP);
+    SetLabelText(mUi.PBar_EXP, "100%");
+    mUi.PBar_EXP->SetProgress(1.0f);
+    if (percent == 100) Restart(mUi.pan_Ani_EXP);
 }
 
-void ScoreAccountsImpl::ShowFullExpAction() {
-    Record("ShowFullExpAction");
-    Restart(m_pan_Ani_EXP);
-}
+void ScoreAccountsImpl::ShowFullExpAction() { Restart(mUi.pan_Ani_EXP); }
 
 void ScoreAccountsImpl::RefreshBestScore(int best, bool) {
-    ShowIf(m_picc_hightitle, false);
-    ShowIf(m_lab_ScoreTip, true);
-    ShowIf(m_lab_ScoreNum, true);
-    SetLabelText(m_lab_ScoreNum, addSplit(best, 3));
+    ShowIf(mUi.picc_hightitle, false);
+    ShowIf(mUi.lab_ScoreTip, true);
+    ShowIf(mUi.lab_ScoreNum, true);
+    SetLabelText(mUi.lab_ScoreNum, addSplit(best, 3));
 }
 
 void ScoreAccountsImpl::ShowBestScore(bool show) {
-    ShowIf(m_lab_ScoreTip, show);
-    ShowIf(m_lab_ScoreNum, show);
+    ShowIf(mUi.lab_ScoreTip, show);
+    ShowIf(mUi.lab_ScoreNum, show);
 }
 
 void ScoreAccountsImpl::ShowBestScoreAction(bool, bool record) {
-    Record(std::string("ShowBestScoreAction(") + (record ? "1" : "0") + ")");
-    if (m_picc_hightitle == nullptr) return;
-    m_picc_hightitle->SetIndex(record ? 1 : 0);
-    Restart(m_picc_hightitle);
-    m_picc_hightitle->SetShowAnimPlay();
+    mUi.picc_hightitle->SetIndex(record ? 1 : 0);
+    Restart(mUi.picc_hightitle);
+    mUi.picc_hightitle->SetShowAnimPlay();
 }
 
 void ScoreAccountsImpl::ActiveParticleBestScore() {
@@ -273,19 +298,19 @@ void ScoreAccountsImpl::ActiveParticleBestScore() {
 }
 
 void ScoreAccountsImpl::SetGirlShow() {
-    ShowIf(m_pan_ComboNum, false);
-    Restart(m_pan_AniCombo);
+    ShowIf(mUi.pan_ComboNum, false);
+    Restart(mUi.pan_AniCombo);
 }
 
 void ScoreAccountsImpl::ShowNoAction() {
-    ShowIf(m_pan_AniCombo, false);
-    ShowIf(m_pan_ComboNum, !mIsBonusStage);
-    ShowIf(m_pan_Combo, AccountsComp::GetHaveComboPrompt());
+    ShowIf(mUi.pan_AniCombo, false);
+    ShowIf(mUi.pan_ComboNum, !mIsBonusStage);
+    ShowIf(mUi.pan_Combo, AccountsComp::GetHaveComboPrompt());
 }
 
 void ScoreAccountsImpl::RefreshPlayerAction(int index) {
     for (ZoGUILabel* label : mActionLabels) ShowIf(label, false);
-    ShowIf(m_pic_PetAnim, false);
+    ShowIf(mUi.pic_PetAnim, false);
     mActionIndex = index;
     ShowPlayerAction(true);
 }
@@ -296,13 +321,12 @@ void ScoreAccountsImpl::ShowPlayerAction(bool show) {
     const std::int32_t equipped = pets != nullptr ? PetAttackQueue(pets->GetAttackQueue()).GetEquiptPet(0) : -1;
     if (equipped != -1) {
         if (!show) {
-            ShowIf(m_pic_PetAnim, false);
+            ShowIf(mUi.pic_PetAnim, false);
             return;
         }
         const PetInfo* info = pets->FindPetInfo(equipped);
-        ShowIf(m_pic_PetAnim, true);
-        if (m_pic_PetAnim != nullptr)
-            pets->SetAnimationWithPetAvatar(m_pic_PetAnim, 1, info != nullptr ? info->typeId : 0, 1.0f);
+        ShowIf(mUi.pic_PetAnim, true);
+        pets->SetAnimationWithPetAvatar(mUi.pic_PetAnim, 1, info != nullptr ? info->typeId : 0, 1.0f);
         return;
     }
     if (mActionIndex >= 0 && mActionIndex < static_cast<std::int32_t>(mActionLabels.size()))
@@ -310,11 +334,10 @@ void ScoreAccountsImpl::ShowPlayerAction(bool show) {
 }
 
 void ScoreAccountsImpl::SayNotBelieve(bool show) {
-    if (m_lab_tips250 == nullptr) return;
     if (show) {
-        PlayShowKeys(m_lab_tips250);
+        PlayShowKeys(mUi.lab_tips250);
     } else {
-        ShowIf(m_lab_tips250, false);
+        ShowIf(mUi.lab_tips250, false);
     }
 }
 
@@ -322,11 +345,11 @@ void ScoreAccountsImpl::SetSayToPlayer(bool, const std::string&) {}
 
 void ScoreAccountsImpl::SetButtonState(int state) {
     for (ZoGUIControl* control :
-         {static_cast<ZoGUIControl*>(m_pan_noshare), static_cast<ZoGUIControl*>(m_pan_share),
-          static_cast<ZoGUIControl*>(m_btn_Confirm), static_cast<ZoGUIControl*>(m_btn_Confirm1),
-          static_cast<ZoGUIControl*>(m_btn_Restart1), static_cast<ZoGUIControl*>(m_btn_Restart2),
-          static_cast<ZoGUIControl*>(m_btn_CpShare), static_cast<ZoGUIControl*>(m_btn_KoShare),
-          static_cast<ZoGUIControl*>(m_pic_AniShare)}) {
+         {static_cast<ZoGUIControl*>(mUi.pan_noshare), static_cast<ZoGUIControl*>(mUi.pan_share),
+          static_cast<ZoGUIControl*>(mUi.btn_Confirm), static_cast<ZoGUIControl*>(mUi.btn_Confirm1),
+          static_cast<ZoGUIControl*>(mUi.btn_Restart1), static_cast<ZoGUIControl*>(mUi.btn_Restart2),
+          static_cast<ZoGUIControl*>(mUi.btn_CpShare), static_cast<ZoGUIControl*>(mUi.btn_KoShare),
+          static_cast<ZoGUIControl*>(mUi.pic_AniShare)}) {
         ShowIf(control, false);
     }
     Player* me = SignedInPlayer();
@@ -336,22 +359,22 @@ void ScoreAccountsImpl::SetButtonState(int state) {
     if (sharingOff && state == BtnRestartShare) state = BtnRestart;
     switch (state) {
         case BtnConfirm:
-            ShowIf(m_pan_noshare, true);
-            ShowIf(m_btn_Confirm, true);
-            ShowIf(m_btn_Back, false);
+            ShowIf(mUi.pan_noshare, true);
+            ShowIf(mUi.btn_Confirm, true);
+            ShowIf(mUi.pan_noshare_btn_Back, false);
             break;
         case BtnRestart:
-            ShowIf(m_pan_noshare, true);
-            ShowIf(m_btn_Restart1, true);
-            ShowIf(m_btn_Back, true);
+            ShowIf(mUi.pan_noshare, true);
+            ShowIf(mUi.btn_Restart1, true);
+            ShowIf(mUi.pan_noshare_btn_Back, true);
             break;
         case BtnConfirmShare:
         case BtnRestartShare: {
-            ShowIf(m_pan_share, true);
-            ShowIf(state == BtnConfirmShare ? m_btn_Confirm1 : m_btn_Restart2, true);
-            ShowIf(m_btn_Back1, false);
+            ShowIf(mUi.pan_share, true);
+            ShowIf(state == BtnConfirmShare ? mUi.btn_Confirm1 : mUi.btn_Restart2, true);
+            ShowIf(mUi.btn_Back1, false);
             ZoGUIButton* share =
-                CvPlatformUtil::GetIns()->GetLoginPlatform() == kChatPlatform ? m_btn_CpShare : m_btn_KoShare;
+                CvPlatformUtil::GetIns()->GetLoginPlatform() == kChatPlatform ? mUi.btn_CpShare : mUi.btn_KoShare;
             if (share != nullptr) {
                 share->Show(true);
                 share->SetShowAnimPlay();
@@ -365,46 +388,44 @@ void ScoreAccountsImpl::SetButtonState(int state) {
 
 void ScoreAccountsImpl::resertAllText() {
     for (ZoGUIControl* control :
-         {static_cast<ZoGUIControl*>(m_lab_ScoreNum), static_cast<ZoGUIControl*>(m_lab_BonusNum),
-          static_cast<ZoGUIControl*>(m_lab_ComboNum), static_cast<ZoGUIControl*>(m_lab_CurLevel),
-          static_cast<ZoGUIControl*>(m_PBar_EXP), static_cast<ZoGUIControl*>(m_lab_GetEXP),
-          static_cast<ZoGUIControl*>(m_lab_Score), static_cast<ZoGUIControl*>(m_lab_tips)}) {
+         {static_cast<ZoGUIControl*>(mUi.lab_ScoreNum), static_cast<ZoGUIControl*>(mUi.lab_BonusNum),
+          static_cast<ZoGUIControl*>(mUi.lab_ComboNum), static_cast<ZoGUIControl*>(mUi.lab_CurLevel),
+          static_cast<ZoGUIControl*>(mUi.PBar_EXP), static_cast<ZoGUIControl*>(mUi.lab_GetEXP),
+          static_cast<ZoGUIControl*>(mUi.lab_Score), static_cast<ZoGUIControl*>(mUi.lab_tips)}) {
         SetLabelText(control, "");
     }
-    if (m_PBar_EXP != nullptr) m_PBar_EXP->SetProgress(0.0f);
-    ShowIf(m_pan_Combo, false);
-    ShowIf(m_lab_tips, false);
-    ShowIf(m_lab_tips250, false);
+    mUi.PBar_EXP->SetProgress(0.0f);
+    ShowIf(mUi.pan_Combo, false);
+    ShowIf(mUi.lab_tips, false);
+    ShowIf(mUi.lab_tips250, false);
 }
 
 ZoRect ScoreAccountsImpl::GetMonsterPhotoFrameRect() const {
-    if (m_remotepic_Polaroid == nullptr) return ZoRect(0, 0, 0, 0);
-    const ZoVector2 size = m_remotepic_Polaroid->mClientSZ.ToReal(m_remotepic_Polaroid->mAcceptSZLS);
+    const ZoVector2 size = mUi.remotepic_Polaroid->mClientSZ.ToReal(mUi.remotepic_Polaroid->mAcceptSZLS);
     return ZoRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
-void ScoreAccountsImpl::ShowMonsterMapButton() { ShowIf(m_PVEMap_Button, true); }
+void ScoreAccountsImpl::ShowMonsterMapButton() { ShowIf(mUi.PVEMap_Button, true); }
 
 void ScoreAccountsImpl::SetMonsterScreenshot() {
     ShowMonsterMapButton();
     const PhotoCreator* photo = PhotoCreator::sInstance;
-    const bool shown =
-        photo != nullptr && photo->GetPhoto().GetLength() > 0 &&
+    if (photo != nullptr && photo->GetPhoto().GetLength() > 0) {
         ShowPolaroid(photo->GetPhoto().GetData(), static_cast<std::size_t>(photo->GetPhoto().GetLength()));
-    RecordCall("SetMonsterScreenshot", shown);
+    }
 }
 
 bool ScoreAccountsImpl::ShowPolaroid(const unsigned char* jpeg, std::size_t length) {
-    if (m_remotepic_Polaroid == nullptr || jpeg == nullptr || length == 0) return false;
+    if (jpeg == nullptr || length == 0) return false;
     ScoreAccountsPhotoStream bytes(jpeg, static_cast<unsigned long>(length));
     ZoImageReaderJPG reader;
     ZoPixelBuffer* pixels = reader.ReadFile(&bytes);
     const bool decoded = pixels != nullptr && pixels->mFormat == ZoPixelFormat::RGBA8888 && pixels->GetWidth() > 0 &&
                          pixels->GetHeight() > 0;
     if (decoded) {
-        m_remotepic_Polaroid->CreateTexture(pixels->GetWidth(), pixels->GetHeight(), ZoPixelFormat::RGBA8888,
-                                            pixels->mData, "");
-        m_remotepic_Polaroid->SetSrcRT(
+        mUi.remotepic_Polaroid->CreateTexture(pixels->GetWidth(), pixels->GetHeight(), ZoPixelFormat::RGBA8888,
+                                              pixels->mData, "");
+        mUi.remotepic_Polaroid->SetSrcRT(
             ZoRect(0, 0, static_cast<int>(pixels->GetWidth()), static_cast<int>(pixels->GetHeight())));
     } else {
         ubxLog("ScoreAccountsImpl: the monster map's picture does not decode; the polaroid keeps its placeholder\n");

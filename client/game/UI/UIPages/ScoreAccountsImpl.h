@@ -1,12 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 
-#include "PageCallLog.h"
-#include "ScoreAccountsDesign.h"
+#include "PageDesign.h"
+#include "Vey_AccountBinder.h"
 #include "ZoRectangle.h"
 
 class ZoParticleSFX;
@@ -19,12 +20,27 @@ class AccountsComp;
 // leave it, the gold, pet and daily-quest bonuses and, in its second mode, a bonus stage's money.
 // The result component computes and counts; the page only shows and forwards taps. Main thread
 // only.
-class ScoreAccountsImpl : public ScoreAccountsDesign, public PageCallLog {
+class ScoreAccountsImpl : public BoundPage<Vey_AccountBinder, ScoreAccountsImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"ScoreAccountsImpl", &ScoreAccountsDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"ScoreAccountsImpl", &VeyWindow::sRTTI};
     // Particle templates of the page effect and the new-best ribbons.
     static constexpr int kEffectParticle = 1;
     static constexpr int kRibbonParticle = 3;
+
+    // One gold panel: the plain one, the IM membership's and the chat service's (the controls
+    // its panel lacks stay null).
+    struct GoldPanel {
+        ZoGUIPanel* pan = nullptr;
+        ZoGUIPicture* pic_getcoin = nullptr;
+        ZoGUILabel* lab_getcoinPlus = nullptr;
+        ZoGUILabel* lab_getcoin = nullptr;
+        ZoGUIPictureCondition* picc_KoVIPIcon = nullptr;
+        ZoGUIPicture* pic_VipLogo = nullptr;
+        ZoGUIPicture* pic_ChirpyLogo = nullptr;
+        ZoGUILabel* lab_VipAddtips = nullptr;
+        ZoGUILabel* lab_VipAddNum = nullptr;
+        ZoGUILabel* lab_MoneyAdd = nullptr;
+    };
 
     enum ButtonState { BtnConfirm = 0, BtnRestart = 1, BtnConfirmShare = 2, BtnRestartShare = 3, BtnNone = 4 };
 
@@ -36,7 +52,6 @@ public:
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
     void Update(float seconds) override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnShow(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
@@ -135,6 +150,12 @@ public:
     // Marks the frame icon of index as selected or not.
     void SetSmallIconbyIndex(int index, bool selected);
 
+    // The gold panels and the figure labels, as the count-up and the figure pick them.
+    GoldPanel mNotKoVip;
+    GoldPanel mKoVip;
+    GoldPanel mChirpy;
+    std::array<ZoGUILabel*, 5> mActionLabels{};
+
     AccountsComp* mAccountsComp = nullptr;
     bool mSharePending = false;
     std::int32_t mActionIndex = 0;
@@ -154,6 +175,9 @@ public:
     std::int32_t mBonusPetPercent = 0;
     std::int32_t mBonusKoVipPercent = 0;
     std::int32_t mBonusChirpyPercent = 0;
+
+protected:
+    void OnBound() override;
 
 private:
     void CreateParticle();

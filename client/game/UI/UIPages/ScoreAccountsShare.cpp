@@ -18,9 +18,9 @@ namespace VeyGame {
 
 namespace {
 
-ResultShareSteps::Controls StepsOf(const ScoreAccountsImpl& page) {
-    return {page.m_btn_CpFriendShare, page.m_btn_CpZoneShare, page.m_btn_KoFriendShare,
-            page.m_btn_LumeoShare,    page.m_pan_Photo,       page.m_lab_PlayerName};
+ResultShareSteps::Controls StepsOf(const Vey_AccountBinder& ui) {
+    return {ui.btn_CpFriendShare, ui.btn_CpZoneShare, ui.btn_KoFriendShare,
+            ui.btn_LumeoShare,    ui.pan_Photo,       ui.lab_PlayerName};
 }
 
 }  // namespace
@@ -30,25 +30,25 @@ int ScoreAccountsImpl::ShareKind() const {
 }
 
 void ScoreAccountsImpl::ResetShare() {
-    ShowControlIf(m_pan_shareto, false, true);
-    SetControlActive(m_btn_LumeoShare, true);
-    SetControlActive(m_btn_CpZoneShare, true);
-    SetControlActive(m_btn_CpShare, true);
-    SetControlActive(m_btn_KoShare, true);
+    ShowControlIf(mUi.pan_shareto, false, true);
+    SetControlActive(mUi.btn_LumeoShare, true);
+    SetControlActive(mUi.btn_CpZoneShare, true);
+    SetControlActive(mUi.btn_CpShare, true);
+    SetControlActive(mUi.btn_KoShare, true);
     mSharePending = false;
-    ShowControlIf(m_lab_SaveTips, false, true);
+    ShowControlIf(mUi.lab_SaveTips, false, true);
 }
 
 bool ScoreAccountsImpl::HandleShareClick(ZoGUIControl* sender) {
-    if (sender == m_btn_CpShare || sender == m_btn_KoShare) {
+    if (sender == mUi.btn_CpShare || sender == mUi.btn_KoShare) {
         if (!ResultShareSteps::RefuseGuest()) ShowShareToPanel();
         return true;
     }
-    if (sender == m_btn_ShareBack) {
+    if (sender == mUi.pan_shareto_btn_Back) {
         HideShareToPanel();
         return true;
     }
-    const ResultShareSteps::Controls steps = StepsOf(*this);
+    const ResultShareSteps::Controls steps = StepsOf(mUi);
     if (!ResultShareSteps::IsShareButton(steps, sender)) return false;
     if (mAccountsComp != nullptr)
         ResultShareSteps::Share(steps, this, sender, ShareKind(), mSharePending, *mAccountsComp);
@@ -56,15 +56,15 @@ bool ScoreAccountsImpl::HandleShareClick(ZoGUIControl* sender) {
 }
 
 void ScoreAccountsImpl::ShowShareToPanel() {
-    if (m_pan_shareto == nullptr || m_pan_shareto->mVisible) return;
-    ResultShareSteps::ShowPlatformButtons(StepsOf(*this));
+    if (mUi.pan_shareto->mVisible) return;
+    ResultShareSteps::ShowPlatformButtons(StepsOf(mUi));
     if (PanelCenter::self != nullptr) {
         if (ZoGUIControl* head = PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false)) head->Hide(true);
     }
-    ShowControlIf(m_pan_bonus, false, true);
-    m_pan_shareto->Show(true);
+    ShowControlIf(mUi.pan_bonus, false, true);
+    mUi.pan_shareto->Show(true);
     // The panel itself takes no touch; its buttons do.
-    m_pan_shareto->mAcceptHits = false;
+    mUi.pan_shareto->mAcceptHits = false;
     OpenStudio();
     if (mAccountsComp != nullptr && mAccountsComp->GetEntity() != nullptr) {
         Talum::Event opened(Talum::kEventTypeEntity, GameEvent_ShareShutterSound, nullptr);
@@ -73,11 +73,11 @@ void ScoreAccountsImpl::ShowShareToPanel() {
 }
 
 void ScoreAccountsImpl::HideShareToPanel() {
-    ShowControlIf(m_pan_share, true, true);
-    ShowControlIf(m_pan_shareto, false, true);
-    ShowControlIf(m_pan_bonus, true, true);
-    ShowControlIf(m_swip_picSelect, false, true);
-    ShowControlIf(m_pic_PhotoExtent, false, true);
+    ShowControlIf(mUi.pan_share, true, true);
+    ShowControlIf(mUi.pan_shareto, false, true);
+    ShowControlIf(mUi.pan_bonus, true, true);
+    ShowControlIf(mUi.swip_picSelect, false, true);
+    ShowControlIf(mUi.pic_PhotoExtent, false, true);
     if (PanelCenter::self != nullptr) {
         if (ZoGUIControl* head = PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false)) {
             head->BringToFront();
@@ -88,16 +88,14 @@ void ScoreAccountsImpl::HideShareToPanel() {
 }
 
 void ScoreAccountsImpl::OnShareSuccessful() {
-    RecordCall("OnShareSuccessful");
     if (!mSharePending) return;
-    SetControlActive(m_btn_CpZoneShare, false);
+    SetControlActive(mUi.btn_CpZoneShare, false);
     mSharePending = false;
 }
 
 void ScoreAccountsImpl::OnShareFailed() {
-    RecordCall("OnShareFailed");
-    SetControlActive(m_btn_CpShare, true);
-    SetControlActive(m_btn_KoShare, true);
+    SetControlActive(mUi.btn_CpShare, true);
+    SetControlActive(mUi.btn_KoShare, true);
     mSharePending = false;
 }
 

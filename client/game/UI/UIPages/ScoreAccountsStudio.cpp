@@ -1,6 +1,8 @@
 // The result page's photo studio on its share page: from the source chooser the player takes a
 // camera shot or picks a picture from the album, chooses a frame for it and keeps the composed
 // photo in the album. The camera's lower bar slides away four seconds after the finger lifts.
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "AccountsComp.h"
@@ -40,25 +42,23 @@ bool StudioVisible(const ZoGUIControl* control) { return control != nullptr && c
 void ScoreAccountsImpl::InitSharePanelMap() {
     mTopSharePanels.clear();
     mBottomSharePanels.clear();
-    mTopSharePanels[kStageShare] = m_pan_ShareUP;
-    mTopSharePanels[kStageCamera] = m_pan_PhotoUP;
-    mBottomSharePanels[kStageShare] = m_pan_ShareDown;
-    mBottomSharePanels[kStageChooseSource] = m_pan_Select;
-    mBottomSharePanels[kStageCamera] = m_pan_PhotoDown;
-    mBottomSharePanels[kStagePreview] = m_pan_PreviewDown;
+    mTopSharePanels[kStageShare] = mUi.pan_ShareUP;
+    mTopSharePanels[kStageCamera] = mUi.pan_PhotoUP;
+    mBottomSharePanels[kStageShare] = mUi.pan_ShareDown;
+    mBottomSharePanels[kStageChooseSource] = mUi.pan_Select;
+    mBottomSharePanels[kStageCamera] = mUi.pan_PhotoDown;
+    mBottomSharePanels[kStagePreview] = mUi.pan_PreviewDown;
 }
 
 void ScoreAccountsImpl::SetSelectPanelAnim() {
-    if (m_pan_Opiton == nullptr) return;
-    const ZoVector2 at = m_pan_Opiton->mRenderPT.ToReal(m_pan_Opiton->mAcceptPTLS);
-    const ZoVector2 size = m_pan_Opiton->mRenderSZ.ToReal(m_pan_Opiton->mAcceptSZLS);
-    PhotoStudio::SetSlideKeys(m_pan_Opiton, 7, at.y + size.y);
+    const ZoVector2 at = mUi.pan_Opiton->mRenderPT.ToReal(mUi.pan_Opiton->mAcceptPTLS);
+    const ZoVector2 size = mUi.pan_Opiton->mRenderSZ.ToReal(mUi.pan_Opiton->mAcceptSZLS);
+    PhotoStudio::SetSlideKeys(mUi.pan_Opiton, 7, at.y + size.y);
 }
 
 void ScoreAccountsImpl::SetDownPanelAnim() {
-    auto* bottom = FindControl<ZoGUIPanel>(this, "pan_DownBG");
-    if (m_pan_DownAni == nullptr || bottom == nullptr) return;
-    PhotoStudio::SetSlideKeys(m_pan_DownAni, 15, bottom->mRenderPT.ToReal(bottom->mAcceptPTLS).y);
+    const ZoGUIPanel* bottom = mUi.pan_DownBG;
+    PhotoStudio::SetSlideKeys(mUi.pan_DownAni, 15, bottom->mRenderPT.ToReal(bottom->mAcceptPTLS).y);
 }
 
 void ScoreAccountsImpl::ChangeSharePanel() {
@@ -72,31 +72,29 @@ void ScoreAccountsImpl::SetControlAcceptHits(ZoGUIControl* control, bool accept)
 }
 
 void ScoreAccountsImpl::ShowFramePicker(bool show) {
-    ShowStudioControl(m_swip_picSelect, show);
-    if (m_LBR_iconSelect != nullptr) ShowStudioControl(m_LBR_iconSelect->mParent, show);
+    ShowStudioControl(mUi.swip_picSelect, show);
+    ShowStudioControl(mUi.LBR_iconSelect->mParent, show);
 }
 
 void ScoreAccountsImpl::OpenStudio() {
-    ShowStudioControl(m_pic_PhotoExtent, false);
-    ShowStudioControl(m_pan_TopBG, true);
+    ShowStudioControl(mUi.pic_PhotoExtent, false);
+    ShowStudioControl(mUi.pan_TopBG, true);
     mSelectedFrame = 0;
-    ShowStudioControl(m_btn_Album, false);
+    ShowStudioControl(mUi.btn_Album, false);
     mShareStage = kStageShare;
     ChangeSharePanel();
     ShowFramePicker(false);
-    if (m_swip_picSelect != nullptr) m_swip_picSelect->SetCurrPage(0, false);
-    ShowStudioControl(m_pan_Photo, true);
-    ShowStudioControl(m_pan_share, false);
-    if (m_LBR_iconSelect != nullptr) {
-        m_LBR_iconSelect->DelItemAll();
-        const long frames = m_swip_picSelect != nullptr ? m_swip_picSelect->GetPageCount() : 0;
-        if (frames > 0) m_LBR_iconSelect->AddItem(0, static_cast<unsigned long>(frames));
-    }
+    mUi.swip_picSelect->SetCurrPage(0, false);
+    ShowStudioControl(mUi.pan_Photo, true);
+    ShowStudioControl(mUi.pan_share, false);
+    mUi.LBR_iconSelect->DelItemAll();
+    const long frames = mUi.swip_picSelect->GetPageCount();
+    if (frames > 0) mUi.LBR_iconSelect->AddItem(0, static_cast<unsigned long>(frames));
     // The frames are chosen from the icon row; the swiper itself takes no finger.
-    SetControlAcceptHits(m_swip_picSelect, false);
+    SetControlAcceptHits(mUi.swip_picSelect, false);
 }
 
-void ScoreAccountsImpl::CreatePhoto(int) { ResultShareSteps::CreatePhoto(this, m_pan_Photo); }
+void ScoreAccountsImpl::CreatePhoto(int) { ResultShareSteps::CreatePhoto(this, mUi.pan_Photo); }
 
 void ScoreAccountsImpl::Save2Album() {
     CreatePhoto(0);
@@ -105,41 +103,54 @@ void ScoreAccountsImpl::Save2Album() {
         StudioCameras()->Save2Album(photo->GetPhoto().GetData(),
                                     static_cast<std::uint32_t>(photo->GetPhoto().GetLength()));
     }
-    if (m_lab_SaveTips != nullptr) {
-        m_lab_SaveTips->Hide(false);
-        m_lab_SaveTips->Show(false);
-        m_lab_SaveTips->SetShowAnimPlay();
-    }
+    mUi.lab_SaveTips->Hide(false);
+    mUi.lab_SaveTips->Show(false);
+    mUi.lab_SaveTips->SetShowAnimPlay();
 }
 
 void ScoreAccountsImpl::SetCameraType() { mCameraEnv = PhotoStudio::FirstCameraSource(); }
 
-void ScoreAccountsImpl::SwitchCamera() { mCameraEnv = PhotoStudio::SwitchCameraSource(m_pic_PhotoExtent, mCameraEnv); }
-
-void ScoreAccountsImpl::SetSmallIconbyIndex(int index, bool selected) {
-    if (m_LBR_iconSelect == nullptr || index < 0) return;
-    ZoGUIListBoxAdvItem* item = m_LBR_iconSelect->GetItem(static_cast<unsigned long>(index));
-    if (item == nullptr || !item->mVisible) return;
-    ZoGUIControl* icon = FindControl<ZoGUIPanel>(item, "pan_icon" + std::to_string(index + 1));
-    if (icon == nullptr) return;
-    ShowStudioControl(FindControl<ZoGUIPicture>(icon, "pic_higtlight"), selected);
-    ShowStudioControl(FindControl<ZoGUIPicture>(icon, "pic_iconL"), selected);
-    ShowStudioControl(FindControl<ZoGUIPicture>(icon, "pic_iconS"), !selected);
-    if (auto* title = FindControl<ZoGUILabelCondition>(icon, "labc_title")) title->SetIndex(selected ? 1 : 0);
+void ScoreAccountsImpl::SwitchCamera() {
+    mCameraEnv = PhotoStudio::SwitchCameraSource(mUi.pic_PhotoExtent, mCameraEnv);
 }
 
-void ScoreAccountsImpl::OpenPhotoSource(std::int32_t env) { PhotoStudio::OpenSource(m_pic_PhotoExtent, env); }
+void ScoreAccountsImpl::SetSmallIconbyIndex(int index, bool selected) {
+    if (index < 0) return;
+    ZoGUIListBoxAdvItem* item = mUi.LBR_iconSelect->GetItem(static_cast<unsigned long>(index));
+    if (item == nullptr || !item->mVisible) return;
+    tpl_FrameIconBinder row;
+    if (!row.Bind(item)) return;
+    // The row's icons: its title, its large and small pictures and its highlight.
+    struct Icon {
+        ZoGUILabelCondition* title;
+        ZoGUIPicture* large;
+        ZoGUIPicture* small;
+        ZoGUIPicture* highlight;
+    };
+    const Icon icons[] = {
+        {row.pan_icon1_labc_title, row.pan_icon1_pic_iconL, row.pan_icon1_pic_iconS, row.pan_icon1_pic_higtlight},
+        {row.pan_icon2_labc_title, row.pan_icon2_pic_iconL, row.pan_icon2_pic_iconS, row.pan_icon2_pic_higtlight},
+        {row.pan_icon3_labc_title, row.pan_icon3_pic_iconL, row.pan_icon3_pic_iconS, row.pan_icon3_pic_higtlight}};
+    if (static_cast<std::size_t>(index) >= std::size(icons)) return;
+    const Icon& icon = icons[index];
+    ShowStudioControl(icon.highlight, selected);
+    ShowStudioControl(icon.large, selected);
+    ShowStudioControl(icon.small, !selected);
+    icon.title->SetIndex(selected ? 1 : 0);
+}
+
+void ScoreAccountsImpl::OpenPhotoSource(std::int32_t env) { PhotoStudio::OpenSource(mUi.pic_PhotoExtent, env); }
 
 void ScoreAccountsImpl::RestoreCameraBar() {
-    ShowStudioControl(m_btn_Album, false);
-    PhotoStudio::ShowBarAtTop(m_pan_DownAni);
+    ShowStudioControl(mUi.btn_Album, false);
+    PhotoStudio::ShowBarAtTop(mUi.pan_DownAni);
 }
 
 void ScoreAccountsImpl::BackToShare() {
     if (StudioCameras() != nullptr) StudioCameras()->ResetCamera();
-    ShowStudioControl(m_pic_PhotoExtent, false);
-    ShowStudioControl(m_pan_Photo, true);
-    ShowStudioControl(m_pan_TopBG, true);
+    ShowStudioControl(mUi.pic_PhotoExtent, false);
+    ShowStudioControl(mUi.pan_Photo, true);
+    ShowStudioControl(mUi.pan_TopBG, true);
     ShowFramePicker(false);
     ShowPlayerAction(true);
     mShareStage = kStageShare;
@@ -148,31 +159,31 @@ void ScoreAccountsImpl::BackToShare() {
 void ScoreAccountsImpl::OnOptionBarHidden() {
     switch (mShareStage) {
         case kStageShare:
-            ShowStudioControl(m_pic_PhotoExtent, false);
-            ShowStudioControl(m_pan_Photo, true);
-            ShowStudioControl(m_pan_TopBG, true);
+            ShowStudioControl(mUi.pic_PhotoExtent, false);
+            ShowStudioControl(mUi.pan_Photo, true);
+            ShowStudioControl(mUi.pan_TopBG, true);
             ShowFramePicker(false);
             ShowPlayerAction(true);
             break;
         case kStagePreview:
-            ShowStudioControl(m_pic_PhotoExtent, true);
+            ShowStudioControl(mUi.pic_PhotoExtent, true);
             OpenPhotoSource(ZoGUICameraManager::kEnvLibrary);
-            SetControlAcceptHits(m_pic_PhotoExtent, true);
-            ShowStudioControl(m_pan_TopBG, false);
+            SetControlAcceptHits(mUi.pic_PhotoExtent, true);
+            ShowStudioControl(mUi.pan_TopBG, false);
             ChangeSharePanel();
-            ShowStudioControl(m_btn_ReCap, false);
-            ShowStudioControl(m_btn_ReChoose, true);
-            ShowStudioControl(m_pan_Photo, false);
+            ShowStudioControl(mUi.btn_ReCap, false);
+            ShowStudioControl(mUi.btn_ReChoose, true);
+            ShowStudioControl(mUi.pan_Photo, false);
             ShowFramePicker(true);
             ShowPlayerAction(false);
             break;
         case kStageCamera:
             ChangeSharePanel();
-            ShowStudioControl(m_pic_PhotoExtent, true);
+            ShowStudioControl(mUi.pic_PhotoExtent, true);
             OpenPhotoSource(mCameraEnv);
-            SetControlAcceptHits(m_pic_PhotoExtent, false);
-            ShowStudioControl(m_pan_TopBG, false);
-            ShowStudioControl(m_pan_Photo, false);
+            SetControlAcceptHits(mUi.pic_PhotoExtent, false);
+            ShowStudioControl(mUi.pan_TopBG, false);
+            ShowStudioControl(mUi.pan_Photo, false);
             ShowFramePicker(true);
             ShowPlayerAction(false);
             mAutoHideRunning = true;
@@ -181,118 +192,114 @@ void ScoreAccountsImpl::OnOptionBarHidden() {
         default:
             break;
     }
-    ShowStudioControl(m_pan_Select, false);
+    ShowStudioControl(mUi.pan_Select, false);
 }
 
 void ScoreAccountsImpl::OnStudioShow(ZoGUIControl* sender) {
-    if ((sender == m_btn_CpShare || sender == m_btn_KoShare) && sender->mEnable) {
-        ShowStudioControl(m_pic_AniShare, true);
-    } else if (sender == m_pan_PhotoDown) {
-        SetControlActive(m_btn_AndroidOk, true);
-        SetControlActive(m_btn_AndroidCancel, true);
-        SetControlActive(m_btn_Androidchoose, true);
-    } else if (sender == m_pan_PreviewDown) {
-        SetControlActive(m_btn_Use, true);
-        SetControlActive(m_btn_ReCap, true);
-    } else if (sender == m_pan_Select && m_pan_Opiton != nullptr && !m_pan_Opiton->mVisible) {
+    if ((sender == mUi.btn_CpShare || sender == mUi.btn_KoShare) && sender->mEnable) {
+        ShowStudioControl(mUi.pic_AniShare, true);
+    } else if (sender == mUi.pan_PhotoDown) {
+        SetControlActive(mUi.btn_AndroidOk, true);
+        SetControlActive(mUi.btn_AndroidCancel, true);
+        SetControlActive(mUi.btn_Androidchoose, true);
+    } else if (sender == mUi.pan_PreviewDown) {
+        SetControlActive(mUi.btn_Use, true);
+        SetControlActive(mUi.btn_ReCap, true);
+    } else if (sender == mUi.pan_Select && !mUi.pan_Opiton->mVisible) {
         // The chooser comes with its option bar sliding in.
-        m_pan_Opiton->Show(true);
+        mUi.pan_Opiton->Show(true);
     }
 }
 
 void ScoreAccountsImpl::OnStudioHide(ZoGUIControl* sender) {
-    if (sender == m_pan_Opiton) {
+    if (sender == mUi.pan_Opiton) {
         OnOptionBarHidden();
-    } else if (sender == m_pan_DownAni) {
-        ShowStudioControl(m_btn_Album, true);
-    } else if (sender == m_pan_shareto) {
-        ShowStudioControl(m_pan_bonus, true);
+    } else if (sender == mUi.pan_DownAni) {
+        ShowStudioControl(mUi.btn_Album, true);
+    } else if (sender == mUi.pan_shareto) {
+        ShowStudioControl(mUi.pan_bonus, true);
     }
 }
 
 bool ScoreAccountsImpl::HandleStudioClick(ZoGUIControl* sender) {
     auto slideOptionsAway = [this](std::int32_t stage) {
         mShareStage = stage;
-        if (m_pan_Opiton != nullptr) m_pan_Opiton->SetHideAnimPlay();
+        mUi.pan_Opiton->SetHideAnimPlay();
     };
-    if (sender == m_btn_cancel) {
+    if (sender == mUi.btn_cancel) {
         slideOptionsAway(kStageShare);
-    } else if (sender == m_btn_picDown) {
+    } else if (sender == mUi.btn_picDown) {
         slideOptionsAway(kStagePreview);
-    } else if (sender == m_btn_photoDown) {
+    } else if (sender == mUi.btn_photoDown) {
         SetCameraType();
         mAutoHideRunning = false;
         mAutoHideTime = 0.0f;
         slideOptionsAway(kStageCamera);
-    } else if (sender == m_btn_CameraChan) {
-        SetControlActive(m_btn_CameraChan, false);
+    } else if (sender == mUi.btn_CameraChan) {
+        SetControlActive(mUi.btn_CameraChan, false);
         SwitchCamera();
-    } else if (sender == m_btn_PressCa) {
+    } else if (sender == mUi.btn_PressCa) {
         RestoreCameraBar();
         if (StudioCameras() != nullptr) StudioCameras()->CloseCamera(true);
         mShareStage = kStagePreview;
         ChangeSharePanel();
-        SetControlAcceptHits(m_pic_PhotoExtent, true);
-        ShowStudioControl(m_btn_ReCap, true);
-        ShowStudioControl(m_btn_ReChoose, false);
-        if (m_pic_AniCaremeShine != nullptr) {
-            m_pic_AniCaremeShine->Hide(false);
-            m_pic_AniCaremeShine->Show(true);
-        }
+        SetControlAcceptHits(mUi.pic_PhotoExtent, true);
+        ShowStudioControl(mUi.btn_ReCap, true);
+        ShowStudioControl(mUi.btn_ReChoose, false);
+        mUi.pic_AniCaremeShine->Hide(false);
+        mUi.pic_AniCaremeShine->Show(true);
         if (mAccountsComp != nullptr && mAccountsComp->GetEntity() != nullptr) {
             Talum::Event shot(Talum::kEventTypeEntity, GameEvent_ShareShutterSound, nullptr);
             mAccountsComp->GetEntity()->OnEvent(&shot);
         }
-    } else if (sender == m_btn_CancelCa || sender == m_btn_AndroidCancel) {
+    } else if (sender == mUi.btn_CancelCa || sender == mUi.btn_AndroidCancel) {
         RestoreCameraBar();
         BackToShare();
         ChangeSharePanel();
-    } else if (sender == m_btn_Androidchoose) {
+    } else if (sender == mUi.btn_Androidchoose) {
         if (StudioCameraAvailable(ZoGUICameraManager::kEnvLibrary))
             StudioCameras()->OpenCamera(ZoGUICameraManager::kEnvLibrary, false);
         mCameraEnv = ZoGUICameraManager::kEnvLibrary;
-    } else if (sender == m_btn_AndroidOk || sender == m_btn_Use) {
-        if (sender == m_btn_AndroidOk) {
-            SetControlActive(m_btn_AndroidOk, false);
-            SetControlActive(m_btn_AndroidCancel, false);
-            SetControlActive(m_btn_Androidchoose, false);
+    } else if (sender == mUi.btn_AndroidOk || sender == mUi.btn_Use) {
+        if (sender == mUi.btn_AndroidOk) {
+            SetControlActive(mUi.btn_AndroidOk, false);
+            SetControlActive(mUi.btn_AndroidCancel, false);
+            SetControlActive(mUi.btn_Androidchoose, false);
             RestoreCameraBar();
         } else {
-            SetControlActive(m_btn_Use, false);
-            SetControlActive(m_btn_ReCap, false);
+            SetControlActive(mUi.btn_Use, false);
+            SetControlActive(mUi.btn_ReCap, false);
         }
         mShareStage = kStageShare;
         ChangeSharePanel();
-        ShowStudioControl(m_pan_TopBG, true);
-        if (m_LBR_iconSelect != nullptr) ShowStudioControl(m_LBR_iconSelect->mParent, false);
-        SetControlAcceptHits(m_pic_PhotoExtent, false);
+        ShowStudioControl(mUi.pan_TopBG, true);
+        ShowStudioControl(mUi.LBR_iconSelect->mParent, false);
+        SetControlAcceptHits(mUi.pic_PhotoExtent, false);
         Save2Album();
-    } else if (sender == m_btn_ReCap || (sender == m_btn_ReChoose && mCameraEnv != ZoGUICameraManager::kEnvNone)) {
+    } else if (sender == mUi.btn_ReCap || (sender == mUi.btn_ReChoose && mCameraEnv != ZoGUICameraManager::kEnvNone)) {
         OpenPhotoSource(mCameraEnv);
-        SetControlAcceptHits(m_pic_PhotoExtent, false);
+        SetControlAcceptHits(mUi.pic_PhotoExtent, false);
         mShareStage = kStageCamera;
         ChangeSharePanel();
         mAutoHideRunning = true;
         mAutoHideTime = 0.0f;
-    } else if (sender == m_btn_ReChoose) {
+    } else if (sender == mUi.btn_ReChoose) {
         BackToShare();
         ChangeSharePanel();
-    } else if (sender == m_btn_choose) {
+    } else if (sender == mUi.btn_choose) {
         RestoreCameraBar();
-        SetControlAcceptHits(m_pic_PhotoExtent, true);
+        SetControlAcceptHits(mUi.pic_PhotoExtent, true);
         mShareStage = kStagePreview;
         ChangeSharePanel();
-        ShowStudioControl(m_btn_ReCap, false);
-        ShowStudioControl(m_btn_ReChoose, true);
-        ShowStudioControl(m_pan_TopBG, false);
+        ShowStudioControl(mUi.btn_ReCap, false);
+        ShowStudioControl(mUi.btn_ReChoose, true);
+        ShowStudioControl(mUi.pan_TopBG, false);
         if (StudioCameraAvailable(ZoGUICameraManager::kEnvLibrary))
             StudioCameras()->OpenCamera(ZoGUICameraManager::kEnvLibrary, false);
-    } else if (sender == m_btn_Album) {
-        ShowStudioControl(m_btn_Album, false);
-        if (m_pan_DownAni != nullptr) {
-            m_pan_DownAni->Show(false);
-            m_pan_DownAni->SetShowAnimPlay();
-        }
+    } else if (sender == mUi.btn_Album) {
+        ShowStudioControl(mUi.btn_Album, false);
+        mUi.pan_DownAni->Show(false);
+        mUi.pan_DownAni->SetShowAnimPlay();
         mAutoHideTime = -0.5f;
     } else {
         return false;
@@ -301,22 +308,22 @@ bool ScoreAccountsImpl::HandleStudioClick(ZoGUIControl* sender) {
 }
 
 bool ScoreAccountsImpl::HandleFrameClick(ZoGUIControl* sender) {
-    if (m_LBR_iconSelect == nullptr || sender == nullptr || !IsWithin(sender, m_LBR_iconSelect)) return false;
-    ZoGUIListBoxAdvItem* item = m_LBR_iconSelect->GetItem(sender);
+    if (sender == nullptr || !IsWithin(sender, mUi.LBR_iconSelect)) return false;
+    ZoGUIListBoxAdvItem* item = mUi.LBR_iconSelect->GetItem(sender);
     if (item == nullptr) return true;
     const int index = item->mIndex;
-    const int last = static_cast<int>(m_LBR_iconSelect->GetItemCount()) - 1;
+    const int last = static_cast<int>(mUi.LBR_iconSelect->GetItemCount()) - 1;
     if (index == mSelectedFrame || index == last) return true;
     SetSmallIconbyIndex(mSelectedFrame, false);
     mSelectedFrame = index;
     SetSmallIconbyIndex(index, true);
-    if (m_swip_picSelect != nullptr) m_swip_picSelect->SetCurrPage(index, false);
+    mUi.swip_picSelect->SetCurrPage(index, false);
     return true;
 }
 
 void ScoreAccountsImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    ScoreAccountsDesign::OnEventListBoxItemShow(args);
-    if (args.mSender != m_LBR_iconSelect || m_LBR_iconSelect == nullptr) return;
+    BoundPage::OnEventListBoxItemShow(args);
+    if (args.mSender != mUi.LBR_iconSelect) return;
     const auto index = static_cast<int>(args.mParam1);
     auto* item = reinterpret_cast<ZoGUIControl*>(args.mParam2);
     if (item == nullptr) return;
@@ -329,35 +336,35 @@ void ScoreAccountsImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 }
 
 void ScoreAccountsImpl::OnEventCameraDone(ZoGUIEventArgs& args) {
-    ScoreAccountsDesign::OnEventCameraDone(args);
-    if (args.mSender != m_pic_PhotoExtent || !StudioVisible(m_pic_PhotoExtent)) return;
+    BoundPage::OnEventCameraDone(args);
+    if (args.mSender != mUi.pic_PhotoExtent || !StudioVisible(mUi.pic_PhotoExtent)) return;
     const auto* done = dynamic_cast<const ZoGUICameraEventArgs*>(&args);
     if (done != nullptr && done->mErrCode == ZoGUICameraManager::kErrCancel) {
         if (mCameraEnv != ZoGUICameraManager::kEnvNone) {
             OpenPhotoSource(mCameraEnv);
-            SetControlAcceptHits(m_pic_PhotoExtent, false);
+            SetControlAcceptHits(mUi.pic_PhotoExtent, false);
             mShareStage = kStageCamera;
         } else {
             BackToShare();
         }
         ChangeSharePanel();
     }
-    SetControlActive(m_btn_CameraChan, true);
+    SetControlActive(mUi.btn_CameraChan, true);
     mAutoHideRunning = true;
 }
 
 void ScoreAccountsImpl::UpdateAutoHide(float seconds) {
-    if (mShareStage != kStageCamera || StudioVisible(m_btn_Album)) return;
-    PhotoStudio::AdvanceBarCountdown(m_pan_DownAni, seconds, mAutoHideDelay, mAutoHideTime, mAutoHideRunning);
+    if (mShareStage != kStageCamera || StudioVisible(mUi.btn_Album)) return;
+    PhotoStudio::AdvanceBarCountdown(mUi.pan_DownAni, seconds, mAutoHideDelay, mAutoHideTime, mAutoHideRunning);
 }
 
 void ScoreAccountsImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
-    ScoreAccountsDesign::OnEventMouseDown(args);
+    BoundPage::OnEventMouseDown(args);
     mAutoHideRunning = false;
 }
 
 void ScoreAccountsImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
-    ScoreAccountsDesign::OnEventMouseRise(args);
+    BoundPage::OnEventMouseRise(args);
     mAutoHideRunning = true;
     mAutoHideTime = 0.0f;
 }

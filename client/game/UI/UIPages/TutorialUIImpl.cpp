@@ -39,10 +39,6 @@ constexpr const char* kTutorialLogoPath = "Icon/VeyGame_APP_140.png";
 // to it), or hides it; null is ignored.
 void TutorialShow(ZoGUIControl* control, bool show) { ShowControlIf(control, show, true); }
 
-void TutorialAcceptHits(ZoGUIControl* control, bool accept) {
-    if (control != nullptr) control->mAcceptHits = accept;
-}
-
 void TutorialConditionIndex(ZoGUILabelCondition* label, unsigned long index) {
     if (label != nullptr) label->SetIndex(index);
 }
@@ -63,7 +59,7 @@ void TutorialWarmUpGlyphsOf(const ZoGUIControl* control) {
 
 }  // namespace
 
-const ZoRTTI TutorialUIImpl::sRTTI("TutorialUIImpl", &TutorialUIDesign::sRTTI);
+const ZoRTTI TutorialUIImpl::sRTTI("TutorialUIImpl", &VeyWindow::sRTTI);
 
 TutorialUIImpl::TutorialUIImpl() {
     const GameBaseConfig* base = ConfigCenter::self != nullptr ? ConfigCenter::self->GetGameBaseConfig() : nullptr;
@@ -72,12 +68,67 @@ TutorialUIImpl::TutorialUIImpl() {
 
 // ---- Loading, frames, showing and hiding ----
 
-void TutorialUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    TutorialUIDesign::OnLoadChildren(args);
-    TutorialAcceptHits(m_pic_BG, false);
-    TutorialAcceptHits(m_DerivedPanel, false);
+ZoGUIWindow* TutorialUIImpl::CreateInstance() {
+    ZoGUIWindow* window = BoundPage::CreateInstance();
+    HideAtOnce(window);
+    return window;
+}
+
+void TutorialUIImpl::OnBound() {
+    m_FirstEnter = {mUi.pan_FirstEnter, mUi.pan_Enter, mUi.pan_FirstEnter_btn_Continue};
+    m_FirstLastBlik = {mUi.pan_FirstLastBlik, mUi.pan_FirstLastBlik_btn_Continue};
+    m_FirstSuperCombo = {mUi.pan_FirstSuperCombo, mUi.pan_FirstSuperCombo_btn_Continue};
+    m_FirstConsume = {mUi.pan_FirstConsume, mUi.pan_FirstConsume_btn_Continue};
+    m_FirstSendHeart = {mUi.pan_FirstSendHeart, mUi.pan_FirstSendHeart_btn_Continue};
+    m_UnlockItem1 = {mUi.pan_UnlockItem1, mUi.pan_UnlockItem1_btn_Continue};
+    m_FirstRankGotAtLv3 = {mUi.FirstRankGotAtLv3, mUi.labc_AccTitle, mUi.FirstRankGotAtLv3_labc_Title,
+                           mUi.FirstRankGotAtLv3_picc_invite, mUi.FirstRankGotAtLv3_btn_Continue};
+    m_FirstRankGotAtLv4 = {mUi.FirstRankGotAtLv4, nullptr, nullptr, mUi.FirstRankGotAtLv4_picc_invite,
+                           mUi.FirstRankGotAtLv4_btn_Continue};
+    m_FirstInvite = {mUi.pan_FirstInvite, mUi.pan_FirstInvite_labc_Title,
+                     mUi.labc_text,       mUi.rem_logo,
+                     mUi.btn_Back,        mUi.btn_KoInvite,
+                     mUi.btn_CpInvite};
+    m_FirstPetBattleMove = {mUi.FirstPetBattleMove, mUi.pan_prevMoveTips, mUi.pan_postMoveTips};
+    m_petguidegotMain = {mUi.pan_petguidegotMain, mUi.pan_petguidegotMain_pan_petguidegot1, mUi.pan_petguidegot2,
+                         mUi.pan_petguidegotMain_btn_PetHomeGuide};
+    m_petguidegotOver = {mUi.pan_petguidegotOver, mUi.pan_petguidegot, mUi.btn_GotPetGuide};
+    m_petguidegotExt = {mUi.pan_petguidegotExt, mUi.pan_petguidegotExt_pan_petguidegot1, mUi.lab_moretips,
+                        mUi.btn_FreeGotGuide};
+    m_petLvupMain = {mUi.pan_petLvupMain, mUi.pan_petLvupMain_btn_PetHomeGuide};
+    m_petLvupOver = {mUi.pan_petLvupOver, mUi.pan_Pet, mUi.btn_PetMore};
+    m_petLvupPetInfo = {mUi.pan_petLvupPetInfo, mUi.btn_levelUP};
+    m_petLvupCom = {mUi.pan_petLvupCom, mUi.pan_petLvupCom1, mUi.pan_Pet1, mUi.pan_petLvupCom2, mUi.btn_LevelUP};
+    m_SkillGuideMain = {mUi.pan_SkillGuideMain, mUi.pan_SkillGuideMain_btn_PetHomeGuide};
+    m_SkillGuideView = {mUi.pan_SkillGuideView, mUi.btn_Skill};
+    m_SkillGuideSkill = {mUi.pan_SkillGuideSkill, mUi.btn_HaveSkill};
+    m_PuzzleGuideMain = {mUi.pan_PuzzleGuideMain, mUi.btn_Puzzle};
     LoadInviteLogo();
     WarmUpGlyphs();
+}
+
+void TutorialUIImpl::HideAtOnce(ZoGUIControl* control) {
+    if (control == nullptr) return;
+    if (control->mAnimKeyCtrl != nullptr && control->mAnimKeyCtrl->mPlay) control->mAnimKeyCtrl->Clear();
+    control->Hide(false);
+}
+
+ZoGUIControl* TutorialUIImpl::PetSet(int index) const {
+    ZoGUIControl* const sets[kPetSetCount] = {
+        m_petguidegotMain.panel, m_petguidegotOver.panel, m_petguidegotExt.panel,  m_petLvupMain.panel,
+        m_petLvupOver.panel,     m_petLvupPetInfo.panel,  m_petLvupCom.panel,      m_SkillGuideMain.panel,
+        m_SkillGuideView.panel,  m_SkillGuideSkill.panel, m_PuzzleGuideMain.panel,
+    };
+    return index >= 0 && index < kPetSetCount ? sets[index] : nullptr;
+}
+
+ZoGUIControl* TutorialUIImpl::ExplainSet(int index) const {
+    ZoGUIControl* const sets[kExplainSetCount] = {
+        m_FirstEnter.panel,        m_FirstLastBlik.panel,      m_FirstConsume.panel,    m_FirstSendHeart.panel,
+        m_FirstInvite.panel,       m_UnlockItem1.panel,        m_FirstSuperCombo.panel, m_FirstRankGotAtLv3.panel,
+        m_FirstRankGotAtLv4.panel, m_FirstPetBattleMove.panel,
+    };
+    return index >= 0 && index < kExplainSetCount ? sets[index] : nullptr;
 }
 
 void TutorialUIImpl::LoadInviteLogo() {
@@ -96,22 +147,25 @@ void TutorialUIImpl::LoadInviteLogo() {
 void TutorialUIImpl::WarmUpGlyphs() { TutorialWarmUpGlyphsOf(this); }
 
 void TutorialUIImpl::Update(float seconds) {
-    TutorialUIDesign::Update(seconds);
+    BoundPage::Update(seconds);
     mDisplayTime += seconds;
 }
 
 void TutorialUIImpl::OnEventShow(ZoGUIEventArgs& args) {
-    TutorialUIDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender != this) return;
     mInputLocked = false;
     mSlideDone = false;
 }
 
 void TutorialUIImpl::OnEventHide(ZoGUIEventArgs& args) {
-    TutorialUIDesign::OnEventHide(args);
+    BoundPage::OnEventHide(args);
+    // The hook hears every hide inside the page too; only the page's own one resets the sets.
     if (args.mSender != this) return;
-    HideAtOnce(m_pic_BG);
-    HideAtOnce(m_DerivedPanel);
+    for (int i = 0; i < kExplainSetCount; ++i) HideAtOnce(ExplainSet(i));
+    for (int i = 0; i < kPetSetCount; ++i) HideAtOnce(PetSet(i));
+    HideAtOnce(mUi.pic_BG);
+    HideAtOnce(mUi.DerivedPanel);
 }
 
 void TutorialUIImpl::SetPageDrawFrame(bool draw) {
@@ -160,7 +214,7 @@ void TutorialUIImpl::StepAction() {
 }
 
 void TutorialUIImpl::SkipAll() {
-    HideAtOnce(m_btn_NewSkip);
+    HideAtOnce(mUi.btn_NewSkip);
     mCurrentAction = 0;
     ActionEvent skipped;
     skipped.mFirst = kTutorialSkipAll;
@@ -250,8 +304,8 @@ void TutorialUIImpl::ShowCurrent(TutorialAction id) {
 void TutorialUIImpl::StartFirstEnterPanel() {
     SetPageDrawFrame(true);
     mCurrentPanel = m_FirstEnter.panel;
-    TutorialShow(m_DerivedPanel, false);
-    TutorialShow(m_pic_BG, false);
+    TutorialShow(mUi.DerivedPanel, false);
+    TutorialShow(mUi.pic_BG, false);
     SetControlActive(m_FirstEnter.btn_Continue, true);
     // The timed round's touch thresholds: design units scaled to the screen, and the tangent of
     // the largest angle off an axis.
@@ -267,8 +321,8 @@ void TutorialUIImpl::StartFirstEnterPanel() {
 void TutorialUIImpl::StartExplainPanel(ZoGUIControl* panel) {
     SetPageDrawFrame(true);
     mCurrentPanel = panel;
-    TutorialShow(m_DerivedPanel, true);
-    TutorialShow(m_pic_BG, false);
+    TutorialShow(mUi.DerivedPanel, true);
+    TutorialShow(mUi.pic_BG, false);
 }
 
 void TutorialUIImpl::StartTimeAttentionPanel() { StartExplainPanel(m_FirstLastBlik.panel); }
@@ -279,7 +333,7 @@ void TutorialUIImpl::StartSuperModePanel() { StartExplainPanel(m_FirstSuperCombo
 
 void TutorialUIImpl::StartFirstInvitePanel() {
     StartExplainPanel(m_FirstInvite.panel);
-    PlayShowKeys(m_pic_BG);
+    PlayShowKeys(mUi.pic_BG);
     const bool chat = CvPlatformUtil::GetIns()->GetLoginPlatform() == kTutorialChatPlatform;
     TutorialConditionIndex(m_FirstInvite.labc_Title, chat ? 0 : 1);
     TutorialConditionIndex(m_FirstInvite.labc_text, chat ? 0 : 1);
@@ -293,8 +347,8 @@ void TutorialUIImpl::StartFirstInvitePanel() {
 void TutorialUIImpl::StartRankGot(const RankGotSet& set) {
     SetPageDrawFrame(true);
     mCurrentPanel = set.panel;
-    TutorialShow(m_DerivedPanel, false);
-    TutorialShow(m_pic_BG, false);
+    TutorialShow(mUi.DerivedPanel, false);
+    TutorialShow(mUi.pic_BG, false);
     const unsigned long index = CvPlatformUtil::GetIns()->GetLoginPlatform() == kTutorialChatPlatform ? 0 : 1;
     TutorialConditionIndex(set.labc_AccTitle, index);
     TutorialConditionIndex(set.labc_Title, index);
@@ -311,8 +365,8 @@ void TutorialUIImpl::StartPetBattleAction() {
     mAcceptHits = false;
     TutorialShow(m_FirstPetBattleMove.pan_prevMoveTips, true);
     SetVisibleAtOnce(m_FirstPetBattleMove.pan_postMoveTips, false);
-    TutorialShow(m_DerivedPanel, false);
-    TutorialShow(m_pic_BG, false);
+    TutorialShow(mUi.DerivedPanel, false);
+    TutorialShow(mUi.pic_BG, false);
 }
 
 void TutorialUIImpl::StepPetBattleAction() {
@@ -331,14 +385,14 @@ void TutorialUIImpl::StepPetBattleAction() {
 // ---- Input ----
 
 void TutorialUIImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
-    TutorialUIDesign::OnEventMouseDown(args);
+    BoundPage::OnEventMouseDown(args);
     const auto* touch = dynamic_cast<const ZoGUIMouseEventArgs*>(&args);
     if (touch == nullptr || mInputLocked || args.mSender == nullptr || args.mSender != m_FirstEnter.pan_Enter) return;
     mPressPoint = touch->mPoint;
 }
 
 void TutorialUIImpl::OnEventMouseDrag(ZoGUIEventArgs& args) {
-    TutorialUIDesign::OnEventMouseDrag(args);
+    BoundPage::OnEventMouseDrag(args);
     const auto* touch = dynamic_cast<const ZoGUIMouseEventArgs*>(&args);
     if (touch == nullptr || mInputLocked || mSlideDone || mCurrentAction != kTutorialFirstEnter ||
         args.mSender == nullptr || args.mSender != m_FirstEnter.pan_Enter)
@@ -353,10 +407,10 @@ void TutorialUIImpl::OnEventMouseDrag(ZoGUIEventArgs& args) {
 }
 
 void TutorialUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    TutorialUIDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     const ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || !InputOpen()) return;
-    if (sender == m_btn_NewSkip) {
+    if (sender == mUi.btn_NewSkip) {
         if (VeyTutorial::self != nullptr) VeyTutorial::self->SendSkipEvent();
         return;
     }
@@ -375,20 +429,20 @@ void TutorialUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == m_FirstInvite.btn_Back || sender == m_FirstInvite.btn_KoInvite ||
         sender == m_FirstInvite.btn_CpInvite) {
         EndWithHide(sender == m_FirstInvite.btn_Back ? 1 : 0);
-        PlayHideKeys(m_pic_BG);
+        PlayHideKeys(mUi.pic_BG);
         return;
     }
     FinishPetGuideOf(sender);
 }
 
 void TutorialUIImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
-    TutorialUIDesign::OnEventMouseClick(args);
+    BoundPage::OnEventMouseClick(args);
     const ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || !InputOpen() || mCurrentAction == 0) return;
     if (mCurrentAction == kTutorialPetBattle && sender == m_FirstPetBattleMove.pan_postMoveTips) {
         EndPetBattle();
     } else if (mCurrentAction == kTutorialPetVersion &&
-               (sender == m_pic_BG || IsWithin(sender, m_petguidegotMain.pan_petguidegot1))) {
+               (sender == mUi.pic_BG || IsWithin(sender, m_petguidegotMain.pan_petguidegot1))) {
         StepPetVersionAction();
     } else if (mCurrentAction == kTutorialPetSynthesis && IsWithin(sender, m_petLvupCom.pan_Pet1)) {
         StepPetSynAAction();
@@ -418,7 +472,7 @@ void TutorialUIImpl::EndPetBattle() {
 }
 
 void TutorialUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    TutorialUIDesign::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
     if (anim == nullptr) return;
     if (anim->mEventID == ZoGUIEvent_Show && args.mSender != nullptr && args.mSender == mCurrentPanel) {

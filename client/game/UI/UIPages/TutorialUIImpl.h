@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
+#include "NewbieGuideBinder.h"
+#include "PageDesign.h"
 #include "PanelType.h"
-#include "TutorialUIDesign.h"
 #include "VeyTutorial.h"
 #include "ZoGUIEvent.h"
 #include "ZoVector2.h"
@@ -18,7 +19,7 @@ struct PetInfo;
 // the minimum display time has gone by, and the page tells the director how the action ended.
 // Every control may be missing from the layout: the step that would use it does nothing. Main
 // thread only.
-class TutorialUIImpl : public TutorialUIDesign {
+class TutorialUIImpl : public BoundPage<NewbieGuideBinder, TutorialUIImpl> {
 public:
     static const ZoRTTI sRTTI;
     static constexpr PanelType kPanelType = PanelType_Tutorial;
@@ -29,12 +30,89 @@ public:
     // Seconds the first-pet and first-synthesis steps wait, besides the minimum display time.
     static constexpr float kPetStepTime = 1.0f;
 
+    // A panel set whose only control is its continue button (actions 11, 12, 13, 15, 20).
+    struct ContinueSet {
+        ZoGUIPanel* panel = nullptr;
+        ZoGUIButton* btn_Continue = nullptr;
+    };
+    // The first log-in's set: its swipe area and continue button (action 10).
+    struct FirstEnterSet {
+        ZoGUIPanel* panel = nullptr;
+        ZoGUIPanel* pan_Enter = nullptr;
+        ZoGUIButton* btn_Continue = nullptr;
+    };
+    // A rank reached (actions 21 and 22; the second set has no titles).
+    struct RankGotSet {
+        ZoGUIPanel* panel = nullptr;
+        ZoGUILabelCondition* labc_AccTitle = nullptr;
+        ZoGUILabelCondition* labc_Title = nullptr;
+        ZoGUIPictureCondition* picc_invite = nullptr;
+        ZoGUIButton* btn_Continue = nullptr;
+    };
+    // The friend invitation (action 14).
+    struct InviteSet {
+        ZoGUIPanel* panel = nullptr;
+        ZoGUILabelCondition* labc_Title = nullptr;
+        ZoGUILabelCondition* labc_text = nullptr;
+        ZoGUIRemotePicture* rem_logo = nullptr;
+        ZoGUIButton* btn_Back = nullptr;
+        ZoGUIButton* btn_KoInvite = nullptr;
+        ZoGUIButton* btn_CpInvite = nullptr;
+    };
+    // The first pet battle's two hints (action 25).
+    struct PetBattleSet {
+        ZoGUIPanel* panel = nullptr;
+        ZoGUIPanel* pan_prevMoveTips = nullptr;
+        ZoGUIPanel* pan_postMoveTips = nullptr;
+    };
+    // The first pet (action 26).
+    struct PetGotMainSet {
+        ZoGUIPanel* panel = nullptr;
+        ZoGUIPanel* pan_petguidegot1 = nullptr;
+        ZoGUIPanel* pan_petguidegot2 = nullptr;
+        ZoGUIButton* btn_PetHomeGuide = nullptr;
+    };
+    // Summoning (action 27).
+    struct PetGotOverSet {
+        ZoGUIPanel* panel = nullptr;
+        ZoGUIPanel* pan_petguidegot = nullptr;
+        ZoGUIButton* btn_GotPetGuide = nullptr;
+    };
+    // Equipping (actions 28 and 29).
+    struct PetGotExtSet {
+        ZoGUIPanel* panel = nullptr;
+        ZoGUIPanel* pan_petguidegot1 = nullptr;
+        ZoGUILabel* lab_moretips = nullptr;
+        ZoGUIButton* btn_FreeGotGuide = nullptr;
+    };
+    // A pet guide set whose only control is its guide button (actions 30, 32, 35, 36, 37, 38).
+    struct GuideButtonSet {
+        ZoGUIPanel* panel = nullptr;
+        ZoGUIButton* button = nullptr;
+    };
+    // The battle pet's card (action 31).
+    struct PetLvupOverSet {
+        ZoGUIPanel* panel = nullptr;
+        ZoGUIPanel* pan_Pet = nullptr;
+        ZoGUIButton* btn_PetMore = nullptr;
+    };
+    // The first synthesis (action 33).
+    struct PetLvupComSet {
+        ZoGUIPanel* panel = nullptr;
+        ZoGUIPanel* pan_petLvupCom1 = nullptr;
+        ZoGUIPanel* pan_Pet1 = nullptr;
+        ZoGUIPanel* pan_petLvupCom2 = nullptr;
+        ZoGUIButton* btn_LevelUP = nullptr;
+    };
+
     // The minimum display time from the game base table, when the table is there.
     TutorialUIImpl();
 
+    // Loads the layout into the desktop, hidden; null when it cannot be loaded.
+    static ZoGUIWindow* CreateInstance();
+
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     void Update(float seconds) override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventMouseDown(ZoGUIEventArgs& args) override;
@@ -85,7 +163,43 @@ public:
     float mSlideRatio = 1.0f;
     bool mSlideDone = false;
 
+    // The panel sets of the actions, each holding its own controls (names repeat between sets).
+    // Hides a control at once; a key animation it was playing stops with it, so that it cannot
+    // end later, inside another action. Null is ignored.
+    static void HideAtOnce(ZoGUIControl* control);
+
+    // The eleven pet panel sets, in action order (26 to 38).
+    static constexpr int kPetSetCount = 11;
+    ZoGUIControl* PetSet(int index) const;
+    // The ten panel sets of the explanation actions (10 to 25).
+    static constexpr int kExplainSetCount = 10;
+    ZoGUIControl* ExplainSet(int index) const;
+
+    FirstEnterSet m_FirstEnter;
+    ContinueSet m_FirstLastBlik;
+    ContinueSet m_FirstSuperCombo;
+    ContinueSet m_FirstConsume;
+    ContinueSet m_FirstSendHeart;
+    ContinueSet m_UnlockItem1;
+    RankGotSet m_FirstRankGotAtLv3;
+    RankGotSet m_FirstRankGotAtLv4;
+    InviteSet m_FirstInvite;
+    PetBattleSet m_FirstPetBattleMove;
+    PetGotMainSet m_petguidegotMain;
+    PetGotOverSet m_petguidegotOver;
+    PetGotExtSet m_petguidegotExt;
+    GuideButtonSet m_petLvupMain;
+    PetLvupOverSet m_petLvupOver;
+    GuideButtonSet m_petLvupPetInfo;
+    PetLvupComSet m_petLvupCom;
+    GuideButtonSet m_SkillGuideMain;
+    GuideButtonSet m_SkillGuideView;
+    GuideButtonSet m_SkillGuideSkill;
+    GuideButtonSet m_PuzzleGuideMain;
+
 private:
+    // Groups the controls into the actions' panel sets and loads the invitation's logo.
+    void OnBound() override;
     // ---- Start operations (Turorial/TutorialUIPetSteps.cpp holds those of the pet guides) ----
     void ShowCurrent(TutorialAction id);
     void StartFirstEnterPanel();

@@ -1045,15 +1045,13 @@ void VeyGameUIImp::setPetSkillPics() {
             continue;
         }
         auto* shown = const_cast<PetSkill*>(skill);
-        if (ZoGUIPictureCondition* icon = mUi.pan_Skill_picc_Skill[slot]) {
-            icon->mUserPointer = shown;
-            icon->SetIndex(static_cast<unsigned long>(std::max(skill->displayValue - 1, 0)));
-            icon->Show(true);
-        }
-        if (ZoGUILabel* label = mUi.pan_Skill_lab_AniSkill[slot]) {
-            label->mUserPointer = shown;
-            label->Hide(true);
-        }
+        ZoGUIPictureCondition* icon = mUi.pan_Skill_picc_Skill[slot];
+        icon->mUserPointer = shown;
+        icon->SetIndex(static_cast<unsigned long>(std::max(skill->displayValue - 1, 0)));
+        icon->Show(true);
+        ZoGUILabel* label = mUi.pan_Skill_lab_AniSkill[slot];
+        label->mUserPointer = shown;
+        label->Hide(true);
         ++slot;
     }
 }
@@ -1080,10 +1078,9 @@ void VeyGameUIImp::setEnePetSkillPics() {
             continue;
         }
         if (record.id == kPvpHiddenSkill && pvp) continue;
-        if (ZoGUIPictureCondition* icon = mUi.pan_Skill1_picc_Skill[slot]) {
-            icon->SetIndex(static_cast<unsigned long>(std::max(record.displayValue - 1, 0)));
-            icon->Show(true);
-        }
+        ZoGUIPictureCondition* icon = mUi.pan_Skill1_picc_Skill[slot];
+        icon->SetIndex(static_cast<unsigned long>(std::max(record.displayValue - 1, 0)));
+        icon->Show(true);
         HideAnimated(mUi.pan_Skill1_lab_AniSkill[slot]);
         ++slot;
     }

@@ -55,19 +55,18 @@ WeekGameWeeklyRewardUIController* WeekGameMainWindowImpl::RewardController() {
 }
 
 void WeekGameMainWindowImpl::Show() {
-    RecordCall("Show");
     ZoGUIControl::Show(true);
     ListController();
-    PlayShowKeys(m_pan_Ani);
+    PlayShowKeys(mUi.pan_Ani);
     mListController->InitRankList();
     TicketController()->InitGetTicketPanel();
-    ShowControlIf(m_btn_start, true);
+    ShowControlIf(mUi.btn_start, true);
     if (IsDiamondBuyTicketAndStartGamePanShow()) {
         InitDiamondBuyTicketAndStartGamePanShow();
-        HideControl(m_btn_start);
+        HideControl(mUi.btn_start);
     } else {
         // A ticket or a free way is back: the buy-and-start panel gives way to the start button.
-        HideControl(m_pan_notimes);
+        HideControl(mUi.pan_notimes);
     }
     RewardController()->InitWeeklyRewardUIItem();
     SetStartGameBtnEnable(true);
@@ -80,16 +79,17 @@ bool WeekGameMainWindowImpl::IsDiamondBuyTicketAndStartGamePanShow() const {
 }
 
 void WeekGameMainWindowImpl::InitDiamondBuyTicketAndStartGamePanShow() {
-    ShowControlIf(m_pan_notimes, true);
-    ShowControlIf(m_btn_startnotimes, true);
-    ShowControlIf(m_lab_WeeklyCost, true);
-    if (const WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
-        week != nullptr && m_lab_WeeklyCost != nullptr) {
-        m_lab_WeeklyCost->SetTextA(std::to_string(week->GetCurrentDiamondPriceForTicket()));
+    ShowControlIf(mUi.pan_notimes, true);
+    ShowControlIf(mUi.btn_startnotimes, true);
+    ShowControlIf(mUi.lab_WeeklyCost, true);
+    if (const WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer(); week != nullptr) {
+        mUi.lab_WeeklyCost->SetTextA(std::to_string(week->GetCurrentDiamondPriceForTicket()));
     }
 }
 
-void WeekGameMainWindowImpl::SetStartGameBtnEnable(bool enable) { SetControlActive(m_btn_start, enable); }
+void WeekGameMainWindowImpl::HideTicketPanel() { PlayHideKeys(mUi.pan_times); }
+
+void WeekGameMainWindowImpl::SetStartGameBtnEnable(bool enable) { SetControlActive(mUi.btn_start, enable); }
 
 void WeekGameMainWindowImpl::InitTicketTips() { RewardController()->InitTicketTips(); }
 
@@ -103,18 +103,18 @@ void WeekGameMainWindowImpl::UserImage_CallBack(const char* openId, int) {
 }
 
 void WeekGameMainWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
-    WeekGameMainWindowDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender != this) return;
     const WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
-    if (week != nullptr && week->mTicketCount != 0) ShowControlIf(m_pan_times, false, true);
+    if (week != nullptr && week->mTicketCount != 0) ShowControlIf(mUi.pan_times, false, true);
     TicketController()->InitGetTicketPanel();
     RewardController()->InitTicketTips();
     mWeeklyRewardController->InitBoxAnimation();
-    SetControlActive(m_btn_start, true);
+    SetControlActive(mUi.btn_start, true);
 }
 
 void WeekGameMainWindowImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
-    WeekGameMainWindowDesign::OnEventMouseDown(args);
+    BoundPage::OnEventMouseDown(args);
     // A touch anywhere closes the box result.
     if (mWeeklyRewardController != nullptr && mWeeklyRewardController->IsResultShown()) {
         mWeeklyRewardController->HideWeelyRewardResult();
@@ -123,30 +123,30 @@ void WeekGameMainWindowImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
 }
 
 void WeekGameMainWindowImpl::Update(float seconds) {
-    WeekGameMainWindowDesign::Update(seconds);
+    BoundPage::Update(seconds);
     if (mWeeklyRewardController != nullptr) mWeeklyRewardController->Update(seconds);
 }
 
 void WeekGameMainWindowImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    WeekGameMainWindowDesign::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     if (mWeeklyRewardController != nullptr) mWeeklyRewardController->CheckAniOver(args.mSender);
 }
 
 void WeekGameMainWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    WeekGameMainWindowDesign::OnEventListBoxItemShow(args);
+    BoundPage::OnEventListBoxItemShow(args);
     if (mListController != nullptr) mListController->OnEventListBoxItemShow(args);
 }
 
 void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    WeekGameMainWindowDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     // A start waiting for the server locks the page.
-    if (sender == nullptr || m_btn_start == nullptr || !m_btn_start->mEnable) return;
+    if (sender == nullptr || !mUi.btn_start->mEnable) return;
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     const WeekGameGetTicketUIController::WeekGameGetTicketUIModel& ticket = TicketController()->mModel;
     const ZoGUIControl* boxButton = RewardController()->mModel.btn_box;
     const ZoGUIControl* ruleButton = ListController()->mModel.btn_rule;
-    if (sender == m_btn_Back) {
+    if (sender == mUi.btn_Back) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         if (Game::self == nullptr) return;
         WorldLoader* loader = Game::self->GetWorldLoader();
@@ -155,20 +155,20 @@ void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         } else {
             loader->EnterMain();
         }
-    } else if (sender == m_btn_start) {
+    } else if (sender == mUi.btn_start) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         if (week != nullptr && week->mTicketCount > 0) {
             if (mWeekGameUIComp != nullptr) mWeekGameUIComp->StartWeekGame();
             SetStartGameBtnEnable(false);
         } else {
-            PlayShowKeys(m_pan_times);
+            PlayShowKeys(mUi.pan_times);
             mGetTicketController->InitGetTicketPanel();
         }
     } else if (mListController->CheckMouseClick(sender) == 1) {
         PostPetEntityEvent(GameEvent_UiClickSound);
     } else if (sender == ticket.btn_Closed) {
         PostPetEntityEvent(GameEvent_UiClickSound);
-        PlayHideKeys(m_pan_times);
+        PlayHideKeys(mUi.pan_times);
     } else if (sender == ticket.btn_play) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         Player* player = SignedInPlayer();
@@ -180,7 +180,7 @@ void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             player->GetPuzzleSystem().mRequestMap[1] = 0;
             GameNetHandler::GetInstance()->ReqStageGetStageList(0);
         }
-    } else if (sender == ticket.btn_buy || sender == m_btn_startnotimes) {
+    } else if (sender == ticket.btn_buy || sender == mUi.btn_startnotimes) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         if (week != nullptr) week->BuyTicketWithDiamond();
     } else if (sender == ticket.btn_shareChat || sender == ticket.btn_shareIm) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageCallLog.h"
-#include "WeekGameMainWindowDesign.h"
+#include "PageDesign.h"
+#include "WeeklyRankbeginBinder.h"
 
 namespace VeyGame {
 
@@ -14,9 +14,9 @@ class WeekGameWeeklyRewardUIController;
 // the start button, the get-ticket panel and the buy-and-start panel. The contest's screen
 // component owns the scene and points the page at itself; the page's controllers do the content.
 // While a start waits for the server the start button is off and every click is ignored.
-class WeekGameMainWindowImpl : public WeekGameMainWindowDesign, public PageCallLog {
+class WeekGameMainWindowImpl : public BoundPage<WeeklyRankbeginBinder, WeekGameMainWindowImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"WeekGameMainWindowImpl", &WeekGameMainWindowDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"WeekGameMainWindowImpl", &VeyWindow::sRTTI};
     static constexpr std::int32_t kTextNoBoxYet = 530426;
 
     ~WeekGameMainWindowImpl() override;
@@ -35,6 +35,8 @@ public:
     void InitDiamondBuyTicketAndStartGamePanShow();
     void SetStartGameBtnEnable(bool enable);
     void InitTicketTips();
+    // The ticket panel plays its hide keys (an invite was shared).
+    void HideTicketPanel();
     void InitRankList();
     // The avatar manager's callback: the rows of that open id, when the page exists.
     static void UserImage_CallBack(const char* openId, int);

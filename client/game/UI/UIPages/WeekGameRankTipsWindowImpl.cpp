@@ -9,13 +9,13 @@
 namespace VeyGame {
 
 void WeekGameRankTipsWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
-    WeekGameRankTipsWindowDesign::OnEventShow(args);
-    if (args.mSender == this) PlayShowKeys(m_pan_WeeklyRanktips);
+    BoundPage::OnEventShow(args);
+    if (args.mSender == this) PlayShowKeys(mUi.pan_WeeklyRanktips);
 }
 
 void WeekGameRankTipsWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    WeekGameRankTipsWindowDesign::OnEventButtonClick(args);
-    if (args.mSender != nullptr && args.mSender == m_btn_Closed) PostPetEntityEvent(GameEvent_WeekCloseTips);
+    BoundPage::OnEventButtonClick(args);
+    if (args.mSender == mUi.btn_Closed) PostPetEntityEvent(GameEvent_WeekCloseTips);
 }
 
 }  // namespace VeyGame

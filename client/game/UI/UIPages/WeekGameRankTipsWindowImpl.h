@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageCallLog.h"
-#include "WeekGameRankTipsWindowDesign.h"
+#include "PageDesign.h"
+#include "WeeklyRanktipsBinder.h"
 
 namespace VeyGame {
 
@@ -9,9 +9,9 @@ class WeekGameUIComp;
 
 // The weekly contest's rank tips (page type 179): its panel's show animation when shown; the
 // close button tells the screen component (836), which hides it.
-class WeekGameRankTipsWindowImpl : public WeekGameRankTipsWindowDesign, public PageCallLog {
+class WeekGameRankTipsWindowImpl : public BoundPage<WeeklyRanktipsBinder, WeekGameRankTipsWindowImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"WeekGameRankTipsWindowImpl", &WeekGameRankTipsWindowDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"WeekGameRankTipsWindowImpl", &VeyWindow::sRTTI};
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     void OnEventShow(ZoGUIEventArgs& args) override;

@@ -42,26 +42,11 @@ void ShowGifts(const WeekRewardGiftsUIModel& gifts, const WeekGift& first, const
     }
 }
 
-// The gift controls inside a row's panel.
-void BindGifts(ZoGUIControl* panel, WeekRewardGiftsUIModel& gifts) {
-    gifts.m_pan_giftalone = FindControl<ZoGUIPanel>(panel, "pan_giftalone");
-    gifts.m_picc_gifttype1 = FindControl<ZoGUIPictureCondition>(gifts.m_pan_giftalone, "picc_gifttype1");
-    gifts.m_lab_giftnumber1 = FindControl<ZoGUILabel>(gifts.m_pan_giftalone, "lab_giftnumber1");
-    gifts.m_pan_gifttwo = FindControl<ZoGUIPanel>(panel, "pan_gifttwo");
-    gifts.m_picc_gifttype2 = FindControl<ZoGUIPictureCondition>(gifts.m_pan_gifttwo, "picc_gifttype2");
-    gifts.m_lab_giftnumber2 = FindControl<ZoGUILabel>(gifts.m_pan_gifttwo, "lab_giftnumber2");
-    gifts.m_picc_gifttype3 = FindControl<ZoGUIPictureCondition>(gifts.m_pan_gifttwo, "picc_gifttype3");
-    gifts.m_lab_giftnumber3 = FindControl<ZoGUILabel>(gifts.m_pan_gifttwo, "lab_giftnumber3");
-}
-
-// The controls both row panels have under the same names.
-template <class RowModel>
-void BindRowPanel(ZoGUIControl* panel, RowModel& model) {
-    model.m_pic_tips = FindControl<ZoGUIPicture>(panel, "pic_tips");
-    model.m_lab_numrank = FindControl<ZoGUILabel>(panel, "lab_numrank");
-    model.m_lab_tips1 = FindControl<ZoGUILabel>(panel, "lab_tips1");
-    model.m_lab_tips2 = FindControl<ZoGUILabel>(panel, "lab_tips2");
-    BindGifts(panel, model.mGifts);
+// A row panel's gifts, as the row's binder found them.
+WeekRewardGiftsUIModel GiftsOf(ZoGUIPanel* alone, ZoGUIPictureCondition* type1, ZoGUILabel* number1, ZoGUIPanel* two,
+                               ZoGUIPictureCondition* type2, ZoGUILabel* number2, ZoGUIPictureCondition* type3,
+                               ZoGUILabel* number3) {
+    return {alone, type1, number1, two, type2, number2, type3, number3};
 }
 
 }  // namespace
@@ -72,27 +57,41 @@ std::int32_t WeekGiftFrame(std::int32_t kind) {
     return kind >= 1 && kind <= 22 ? kFrames[kind - 1] : -1;
 }
 
-void WeekGameRewardWindowImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    WeekGameRewardWindowDesign::OnLoadChildren(args);
-    GetWeekReardMainUIModel(mWeekRewardMainUIModel);
-    m_listB_Weeklybonus = FindControl<ZoGUIListBoxCol>(this, "listB_Weeklybonus");
-}
+void WeekGameRewardWindowImpl::OnBound() { GetWeekReardMainUIModel(mWeekRewardMainUIModel); }
 
 void WeekGameRewardWindowImpl::GetWeekReardMainUIModel(WeekRewardMainUIModel& model) {
-    model.m_btn_Gotit = FindControl<ZoGUIButton>(this, "btn_Gotit");
+    model.m_btn_Gotit = mUi.btn_Gotit;
 }
 
 void WeekGameRewardWindowImpl::GetWeekRewardRankUIModel(ZoGUIControl* row, TotalWeekRewardRankUIModel& model) {
-    model.m_pan_Rank = FindControl<ZoGUIPanel>(row, "pan_Rank");
-    model.m_lab_tips = FindControl<ZoGUILabel>(model.m_pan_Rank, "lab_tips");
-    BindRowPanel(model.m_pan_Rank, model);
+    tpl_WeeklyBonusRowBinder shown;
+    if (!shown.Bind(row)) return;
+    model.m_pan_Rank = shown.pan_Rank;
+    model.m_lab_tips = shown.lab_tips;
+    model.m_pic_tips = shown.pan_Rank_pic_tips;
+    model.m_lab_numrank = shown.pan_Rank_lab_numrank;
+    model.m_lab_tips1 = shown.pan_Rank_lab_tips1;
+    model.m_lab_tips2 = shown.pan_Rank_lab_tips2;
+    model.mGifts = GiftsOf(shown.pan_Rank_pan_giftalone, shown.pan_Rank_pan_giftalone_picc_gifttype1,
+                           shown.pan_Rank_pan_giftalone_lab_giftnumber1, shown.pan_Rank_pan_gifttwo,
+                           shown.pan_Rank_pan_gifttwo_picc_gifttype2, shown.pan_Rank_pan_gifttwo_lab_giftnumber2,
+                           shown.pan_Rank_pan_gifttwo_picc_gifttype3, shown.pan_Rank_pan_gifttwo_lab_giftnumber3);
 }
 
 void WeekGameRewardWindowImpl::GetWeekRewardBoxUIModel(ZoGUIControl* row, TotalWeekRewardBoxUIModel& model) {
-    model.m_pan_Box = FindControl<ZoGUIPanel>(row, "pan_Box");
-    model.m_lab_keynum = FindControl<ZoGUILabel>(model.m_pan_Box, "lab_keynum");
-    BindRowPanel(model.m_pan_Box, model);
-    model.m_lab_boxfinish = FindControl<ZoGUILabel>(model.m_pan_Box, "lab_boxfinish");
+    tpl_WeeklyBonusRowBinder shown;
+    if (!shown.Bind(row)) return;
+    model.m_pan_Box = shown.pan_Box;
+    model.m_lab_keynum = shown.lab_keynum;
+    model.m_pic_tips = shown.pan_Box_pic_tips;
+    model.m_lab_numrank = shown.pan_Box_lab_numrank;
+    model.m_lab_tips1 = shown.pan_Box_lab_tips1;
+    model.m_lab_tips2 = shown.pan_Box_lab_tips2;
+    model.mGifts = GiftsOf(shown.pan_Box_pan_giftalone, shown.pan_Box_pan_giftalone_picc_gifttype1,
+                           shown.pan_Box_pan_giftalone_lab_giftnumber1, shown.pan_Box_pan_gifttwo,
+                           shown.pan_Box_pan_gifttwo_picc_gifttype2, shown.pan_Box_pan_gifttwo_lab_giftnumber2,
+                           shown.pan_Box_pan_gifttwo_picc_gifttype3, shown.pan_Box_pan_gifttwo_lab_giftnumber3);
+    model.m_lab_boxfinish = shown.lab_boxfinish;
 }
 
 void WeekGameRewardWindowImpl::GetWeekRankRewardInfomation(const PkgCS::weeklymatchweekreward& r, WeekGift& first,
@@ -130,12 +129,11 @@ void WeekGameRewardWindowImpl::SetWeekGameSingleBoxReward(ZoGUIPictureCondition*
 }
 
 void WeekGameRewardWindowImpl::Show() {
-    RecordCall("Show");
     ZoGUIControl::Show(true);
-    PlayShowKeys(m_pan_LastWeeklyAward);
+    PlayShowKeys(mUi.pan_LastWeeklyAward);
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
-    ZoGUIListBoxCol* list = m_listB_Weeklybonus;
-    if (week == nullptr || list == nullptr || list->mItemTemplateCtrl == nullptr) return;
+    ZoGUIListBoxCol* list = mUi.listB_Weeklybonus;
+    if (week == nullptr || list->mItemTemplateCtrl == nullptr) return;
     ControlAdaptor::FitListClientToRow(list);
     list->DelItemAll();
     list->AddItem(0, static_cast<unsigned long>(std::max(0, week->GetLastWeekBoxCount()) + 1));
@@ -144,8 +142,8 @@ void WeekGameRewardWindowImpl::Show() {
 }
 
 void WeekGameRewardWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    WeekGameRewardWindowDesign::OnEventListBoxItemShow(args);
-    if (m_listB_Weeklybonus == nullptr || args.mSender != m_listB_Weeklybonus) return;
+    BoundPage::OnEventListBoxItemShow(args);
+    if (args.mSender != mUi.listB_Weeklybonus) return;
     auto* row = reinterpret_cast<ZoGUIControl*>(args.mParam2);
     if (row != nullptr) FillRow(row, static_cast<long>(args.mParam1));
 }
@@ -183,7 +181,7 @@ void WeekGameRewardWindowImpl::FillRow(ZoGUIControl* row, long index) {
 }
 
 void WeekGameRewardWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    WeekGameRewardWindowDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     if (args.mSender == nullptr || args.mSender != mWeekRewardMainUIModel.m_btn_Gotit) return;
     PostPetEntityEvent(GameEvent_UiClickSound);
     Hide(true);

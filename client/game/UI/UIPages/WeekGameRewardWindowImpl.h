@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "PageCallLog.h"
-#include "WeekGameRewardWindowDesign.h"
+#include "LastWeeklyRewardBinder.h"
+#include "PageDesign.h"
 #include "WeekGameSystem.h"
 
 class ZoGUIButton;
@@ -70,14 +70,13 @@ struct TotalWeekRewardBoxUIModel {
 // Last week's reward window (page type 178): last week's rank with its reward, then each of last
 // week's star boxes with its gifts; the button takes them once (1305) and the window does not
 // come back.
-class WeekGameRewardWindowImpl : public WeekGameRewardWindowDesign, public PageCallLog {
+class WeekGameRewardWindowImpl : public BoundPage<LastWeeklyRewardBinder, WeekGameRewardWindowImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"WeekGameRewardWindowImpl", &WeekGameRewardWindowDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"WeekGameRewardWindowImpl", &VeyWindow::sRTTI};
     // The frame shown for no gift.
     static constexpr std::int32_t kFrameNone = 21;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
     void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
     // Shows the window and lists the rank reward and last week's boxes.
@@ -90,14 +89,17 @@ public:
     // "x<count>" under the kind's frame; frame 21 and "None" for no gift.
     static void SetWeekGameSingleBoxReward(ZoGUIPictureCondition* picture, ZoGUILabel* label, const WeekGift& gift);
 
-    // Bind the models' controls: the window's, and a row's two panels (inside the row given).
+    // The models' controls: the window's, and a row's two panels (from the row's binder; left
+    // empty when the row is not one of the template's).
     void GetWeekReardMainUIModel(WeekRewardMainUIModel& model);
     static void GetWeekRewardRankUIModel(ZoGUIControl* row, TotalWeekRewardRankUIModel& model);
     static void GetWeekRewardBoxUIModel(ZoGUIControl* row, TotalWeekRewardBoxUIModel& model);
 
     WeekGameUIComp* mWeekGameUIComp = nullptr;
     WeekRewardMainUIModel mWeekRewardMainUIModel;
-    ZoGUIListBoxCol* m_listB_Weeklybonus = nullptr;
+
+protected:
+    void OnBound() override;
 
 private:
     void FillRow(ZoGUIControl* row, long index);

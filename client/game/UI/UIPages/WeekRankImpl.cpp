@@ -34,35 +34,26 @@ const bool kWeekRankPicHooked = [] {
 
 }  // namespace
 
-void WeekRankImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    WeekRankDesign::OnLoadChildren(args);
-    ShowRankListPanel();
-}
-
 void WeekRankImpl::ShowRankListPanel() {
-    RecordCall("ShowRankListPanel");
-    ShowControlIf(m_pan_WeeklyRank, true, true);
-    ShowControlIf(m_pan_RandomItemAward, false, true);
-    ShowControlIf(m_btn_Confirm, true, true);
+    ShowControlIf(mUi.pan_WeeklyRank, true, true);
+    ShowControlIf(mUi.pan_RandomItemAward, false, true);
+    ShowControlIf(mUi.btn_Confirm, true, true);
 }
 
 void WeekRankImpl::ShowRandomItemPanel() {
-    RecordCall("ShowRandomItemPanel");
-    ShowControlIf(m_pan_WeeklyRank, false, true);
-    ShowControlIf(m_pan_RandomItemAward, true, true);
-    ShowControlIf(m_btn_Confirm, false, true);
+    ShowControlIf(mUi.pan_WeeklyRank, false, true);
+    ShowControlIf(mUi.pan_RandomItemAward, true, true);
+    ShowControlIf(mUi.btn_Confirm, false, true);
 }
 
 void WeekRankImpl::InitListItem(int count) {
-    RecordCall("InitListItem", count);
-    if (m_ListBCol_Weekly == nullptr) return;
-    m_ListBCol_Weekly->DelItemAll();
-    if (count > 0) m_ListBCol_Weekly->AddItem(0, static_cast<unsigned long>(count));
+    mUi.ListBCol_Weekly->DelItemAll();
+    if (count > 0) mUi.ListBCol_Weekly->AddItem(0, static_cast<unsigned long>(count));
 }
 
 void WeekRankImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    WeekRankDesign::OnEventListBoxItemShow(args);
-    if (args.mSender == nullptr || args.mSender != m_ListBCol_Weekly) return;
+    BoundPage::OnEventListBoxItemShow(args);
+    if (args.mSender != mUi.ListBCol_Weekly) return;
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     RefreshFriendList(row, static_cast<int>(args.mParam1));
 }
@@ -79,19 +70,21 @@ void WeekRankImpl::RefreshFriendList(ZoGUIListBoxAdvItem* row, int index) {
     LocalPlayerInfo entry;
     if (!ShowRowFor(row, index, entry)) return;
     Player* player = SignedInPlayer();
-    auto* medal = FindControl<ZoGUIPictureCondition>(row, "PicCon_Medals");
-    auto* medalNumber = FindControl<ZoGUILabel>(row, "lab_Medals");
-    auto* rank = FindControl<ZoGUILabel>(row, "lab_Rank");
-    auto* name = FindControl<ZoGUILabel>(row, "lab_name");
-    auto* level = FindControl<ZoGUILabel>(row, "lab_level");
-    auto* score = FindControl<ZoGUILabel>(row, "lab_Integration");
-    auto* noResult = FindControl<ZoGUIPicture>(row, "pic_NoResult");
-    auto* landlord = FindControl<ZoGUIPicture>(row, "pic_RichIcon");
-    auto* frame = FindControl<ZoGUIPictureCondition>(row, "picc_bordercover");
+    tpl_WeekRankRowBinder shown;
+    if (!shown.Bind(row)) return;
+    ZoGUIPictureCondition* medal = shown.PicCon_Medals;
+    ZoGUILabel* medalNumber = shown.lab_Medals;
+    ZoGUILabel* rank = shown.lab_Rank;
+    ZoGUILabel* name = shown.lab_name;
+    ZoGUILabel* level = shown.lab_level;
+    ZoGUILabel* score = shown.lab_Integration;
+    ZoGUIPicture* noResult = shown.pic_NoResult;
+    ZoGUIPicture* landlord = shown.pic_RichIcon;
+    ZoGUIPictureCondition* frame = shown.picc_bordercover;
 
     ShowControlIf(landlord, false, true);
     ShowControlIf(frame, true);
-    if (frame != nullptr) frame->SetIndex(kFrameNormal);
+    frame->SetIndex(kFrameNormal);
 
     const std::string place = std::to_string(index + 1);
     const bool medalled = index < kMedalPlaces;
@@ -99,7 +92,7 @@ void WeekRankImpl::RefreshFriendList(ZoGUIListBoxAdvItem* row, int index) {
     SetVisibleAtOnce(medal, medalled);
     SetVisibleAtOnce(medalNumber, medalled);
     if (medalled) {
-        if (medal != nullptr) medal->SetIndex(static_cast<unsigned long>(index));
+        medal->SetIndex(static_cast<unsigned long>(index));
         SetLabelText(medalNumber, place);
     } else {
         SetLabelText(rank, place);
@@ -116,30 +109,27 @@ void WeekRankImpl::RefreshFriendList(ZoGUIListBoxAdvItem* row, int index) {
 
     if (player->IsLandLord(player->GetOtherPvpData(entry)) != 0) {
         ShowControlIf(landlord, true, true);
-        if (frame != nullptr) frame->SetIndex(kFrameLandlord);
+        frame->SetIndex(kFrameLandlord);
     }
-    if (UserImageMgr::self != nullptr) {
-        UserImageMgr::self->setPic(entry.openId, FindControl<ZoGUIRemotePicture>(row, "pic_User"),
-                                   FindControl<ZoGUIPicture>(row, "pic_Defaule"));
-    }
+    if (UserImageMgr::self != nullptr) UserImageMgr::self->setPic(entry.openId, shown.pic_User, shown.pic_Defaule);
 }
 
 void WeekRankImpl::RefreshFriendPic(ZoGUIListBoxAdvItem* row, int index) {
     if (row == nullptr) return;
     LocalPlayerInfo entry;
     if (!ShowRowFor(row, index, entry) || UserImageMgr::self == nullptr) return;
-    UserImageMgr::self->setPic(entry.openId, FindControl<ZoGUIRemotePicture>(row, "pic_User"),
-                               FindControl<ZoGUIPicture>(row, "pic_Defaule"));
+    tpl_WeekRankRowBinder shown;
+    if (shown.Bind(row)) UserImageMgr::self->setPic(entry.openId, shown.pic_User, shown.pic_Defaule);
 }
 
 void WeekRankImpl::RankWeekImageCallBack(const char* openId, int) {
     if (PanelCenter::self == nullptr || openId == nullptr) return;
     auto* page = ZoDynamicCast<WeekRankImpl>(PanelCenter::self->GetPanel(PanelType_WeekRank, false));
     Player* player = SignedInPlayer();
-    if (page == nullptr || !page->mVisible || player == nullptr || page->m_ListBCol_Weekly == nullptr) return;
+    if (page == nullptr || !page->mVisible || player == nullptr) return;
     const int position = player->GetWeekRankIndexById(openId);
     if (position < 0) return;
-    page->RefreshFriendPic(page->m_ListBCol_Weekly->GetItem(static_cast<unsigned long>(position)), position);
+    page->RefreshFriendPic(page->mUi.ListBCol_Weekly->GetItem(static_cast<unsigned long>(position)), position);
 }
 
 bool WeekRankImpl::CheckRandomItemAward() {
@@ -152,7 +142,6 @@ bool WeekRankImpl::CheckRandomItemAward() {
 }
 
 void WeekRankImpl::ExitRank() {
-    RecordCall("ExitRank");
     Hide(true);
     if (Player* player = SignedInPlayer()) player->ClearWeekRankPlayers();
     if (mMainWindowComp != nullptr) mMainWindowComp->CheckPreRank();
@@ -164,13 +153,13 @@ void WeekRankImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     PostPetEntityEvent(GameEvent_UiClickSound);
     KestrelWindow::OnEventButtonClick(args);
     if (args.mSender == nullptr) return;
-    if (args.mSender == m_btn_Confirm) {
+    if (args.mSender == mUi.btn_Confirm) {
         if (CheckRandomItemAward()) {
             ShowRandomItemPanel();
         } else {
             ExitRank();
         }
-    } else if (args.mSender == m_btn_Gotit) {
+    } else if (args.mSender == mUi.btn_Gotit) {
         const PageAsking asking(PanelType_WeekRank);
         GameNetHandler::GetInstance()->ReqWeekReward();
         ExitRank();

@@ -2,13 +2,15 @@
 
 #include <cstdint>
 
-#include "ControllerLinks.h"
+#include "PageDesign.h"
 #include "PanelType.h"
-#include "WeekRankDesign.h"
+#include "VeyUI_WeeklyRankBinder.h"
 
 class ZoGUIListBoxAdvItem;
 
 namespace VeyGame {
+
+class MainWindowComp;
 
 struct LocalPlayerInfo;
 
@@ -16,9 +18,9 @@ struct LocalPlayerInfo;
 // lobby opens it on the player model's weekly top list (at most 6 friends in the server's order,
 // medals on places 1 to 3). Closing it shows the weekly random-item award once per weekly reward,
 // whose button claims the reward (command 825), or hands back to the lobby's start-up prompts.
-class WeekRankImpl : public WeekRankDesign, public ControllerLinks {
+class WeekRankImpl : public BoundPage<VeyUI_WeeklyRankBinder, WeekRankImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"WeekRankImpl", &WeekRankDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"WeekRankImpl", &VeyWindow::sRTTI};
     static constexpr PanelType kPanelType = PanelType_WeekRank;
     // Places that carry a medal.
     static constexpr int kMedalPlaces = 3;
@@ -28,7 +30,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventAnimStop(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
     void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
@@ -51,6 +52,9 @@ public:
     bool CheckRandomItemAward();
     // Hides the page, empties the weekly top list and lets the lobby go on with its prompts.
     void ExitRank();
+
+    // The lobby's controller the page reports its buttons and closing to (not owned; null when none).
+    MainWindowComp* mMainWindowComp = nullptr;
 
 private:
     // Writes the row's visible flag from whether entry index exists; false when it does not.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControllerLinks.h"
-#include "WorldIntruductionDesign.h"
+#include "OPBinder.h"
+#include "PageDesign.h"
 
 namespace VeyGame {
 
@@ -9,9 +9,9 @@ class WorldIntruductionComp;
 
 // The opening world introduction (page type 55): the opening picture plays its show animation, and
 // its end marks the introduction played for the signed-in player and leads on to the level map.
-class WorldIntruductionImpl : public WorldIntruductionDesign, public ControllerLinks {
+class WorldIntruductionImpl : public BoundPage<OPBinder, WorldIntruductionImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"WorldIntruductionImpl", &WorldIntruductionDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"WorldIntruductionImpl", &VeyWindow::sRTTI};
     // The player's persistent key and value that mark the introduction played.
     static constexpr const char* kPlayedKey = "WorldIntroduction";
     static constexpr const char* kPlayedValue = "PLAYED";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameUITestSupport.h"
+#include "LevelMap1Binder.h"
 #include "NetworkLoadGUIImpl.h"
 #include "PanelCenter.h"
 #include "PuzzleMonsterMapImpl.h"
@@ -47,7 +48,8 @@ TEST_F(PanelCenterTest, LevelMapPagesNameTheirLayoutByMapNumber) {
     auto* map1 = ZoDynamicCast<VeyGame::PuzzleMonsterMapImpl>(Panels()->GetPanel(VeyGame::LevelMapPanelType(1), true));
     ASSERT_NE(nullptr, map1);
     EXPECT_FALSE(map1->mIsActivityMap);
-    EXPECT_NE(nullptr, map1->m_btn_Mapright);
+    VeyGame::LevelMap1Binder shown;
+    EXPECT_TRUE(shown.Bind(map1)) << "with its own layout's switch buttons";
 }
 
 TEST_F(PanelCenterTest, APageIsBuiltOnceHiddenWithItsTexturesHeldOff) {

@@ -32,6 +32,7 @@
 #include "RemoveLogic/Resolver/PuzzleChessResolver.h"
 #include "ScreenGeometry.h"
 #include "ShellTestSupport.h"
+#include "VeyUI_PuzzleBinder.h"
 #include "ViewController.h"
 #include "WorldLoader.h"
 #include "ZoGUIButton.h"
@@ -134,8 +135,9 @@ protected:
     static ZoGUIControl* ShownBuyPageCancel() {
         ZoGUIControl* panel = VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleGameUI, false);
         auto* page = panel ? ZoDynamicCast<VeyGame::PuzzleGameUIImpl>(panel) : nullptr;
-        if (!page || !page->m_pan_Morestep || !page->m_pan_Morestep->mVisible) return nullptr;
-        return page->m_btn_cancel;
+        VeyGame::VeyUI_PuzzleBinder shown;
+        if (!page || !shown.Bind(page) || !shown.pan_Morestep->mVisible) return nullptr;
+        return shown.btn_cancel;
     }
     // A finger down and up on a control's centre.
     void Tap(const ZoGUIControl* control) {

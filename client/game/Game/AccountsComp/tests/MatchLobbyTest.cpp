@@ -62,6 +62,12 @@ protected:
     }
 
     static PvpNewMatchImpl* Page() { return PageOf<PvpNewMatchImpl>(PanelType_PvpNewMatch); }
+    // What the page shows, read through the test's own binder.
+    static PVPMatch2Binder MatchUi() {
+        PVPMatch2Binder shown;
+        EXPECT_TRUE(Page() != nullptr && shown.Bind(Page()));
+        return shown;
+    }
     static MatchSystem& Match() { return *VeyGame::SignedInPlayer()->GetMatchSystem(); }
     static MainWindowComp& LobbyComp() { return *Page()->mMainWindowComp; }
 
@@ -84,7 +90,7 @@ protected:
     }
     // Scrolls the match list to its end, where the low panels are in view.
     void ScrollToEnd() {
-        Page()->m_ScPan_Choose->SetVScrollValue(Page()->m_ScPan_Choose->mVMaxScrollValue);
+        MatchUi().ScPan_Choose->SetVScrollValue(MatchUi().ScPan_Choose->mVMaxScrollValue);
         Frames(2);
     }
     // The server's time table with these open world and rich slots and thresholds, as pushed.
@@ -140,7 +146,7 @@ TEST_F(MatchLobby, ThePvpButtonOpensItWithTheStakesBonusesScoresAndTickets) {
                    {"lab_RichBonus", "950"}};
     for (const auto& label : kLabels) EXPECT_EQ(label.text, Label(label.name)) << label.name;
     // Two tickets pay the second diamond match: the ticket shows in the stake's place.
-    const PvpNewMatch::StakePanel& ticketed = Page()->mGoldDia3;
+    const PvpNewMatchImpl::StakePanel& ticketed = Page()->mGoldDia3;
     EXPECT_FALSE(ticketed.lab_Cost->mVisible);
     EXPECT_TRUE(ticketed.pic_Costticket->mVisible);
     EXPECT_TRUE(ticketed.pan_ticket->mVisible);
@@ -154,8 +160,8 @@ TEST_F(MatchLobby, ThePvpButtonOpensItWithTheStakesBonusesScoresAndTickets) {
     // At the list's end: the rich match, and the arrow that tells that the list goes on above.
     ScrollToEnd();
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(Page()->m_pic_UpArrow->mVisible);
-    EXPECT_FALSE(Page()->m_pic_DownArrow->mVisible);
+    EXPECT_TRUE(MatchUi().pic_UpArrow->mVisible);
+    EXPECT_FALSE(MatchUi().pic_DownArrow->mVisible);
     ASSERT_TRUE(Snapshot("match_lobby_rich"));
 
     // The tickets spent: the stake again, and "0".
@@ -347,7 +353,7 @@ TEST_F(MatchLobby, TheRichMatchTellsItsHoursWhileClosed) {
     PushTimes(AllDay(), {24, 25, 26, 27, 40, 41, 42, 43});
     ScrollToEnd();
     ClearEvents();
-    ASSERT_TRUE(TapOn(Page()->m_btn_RichEnter, "btn_RichEnter"));
+    ASSERT_TRUE(TapOn(MatchUi().btn_RichEnter, "btn_RichEnter"));
     EXPECT_EQ(Text(PvpNewMatchImpl::kTextRichOpensAt) + "12:00 to 14:00, 20:00 to 22:00", LastBox());
     EXPECT_TRUE(Heard(GameEvent_UiClickSound));
     ASSERT_TRUE(AnswerBox(0));
@@ -360,7 +366,7 @@ TEST_F(MatchLobby, TheRichMatchTellsItsHoursWhileClosed) {
     PushTimes(AllDay(), {24, 25, 26, 27, 40, 41, 42, 43});
     sLobbyDeviceSeconds = At(12, 10);
     VeyGame::SignedInPlayer()->SetDiamond(1000);
-    ASSERT_TRUE(TapOn(Page()->m_btn_RichEnter, "btn_RichEnter"));
+    ASSERT_TRUE(TapOn(MatchUi().btn_RichEnter, "btn_RichEnter"));
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(1, Match().mBetState) << "a landlord value of 0 joins nothing";
     EXPECT_TRUE(Page()->mVisible);
@@ -368,14 +374,14 @@ TEST_F(MatchLobby, TheRichMatchTellsItsHoursWhileClosed) {
     PkgCS::pvpdata pvp = VeyGame::SignedInPlayer()->GetPvpData();
     pvp.landlordMark = 1;
     VeyGame::SignedInPlayer()->RefreshPVPData(pvp);
-    ASSERT_TRUE(TapOn(Page()->m_btn_RichEnter, "btn_RichEnter"));
+    ASSERT_TRUE(TapOn(MatchUi().btn_RichEnter, "btn_RichEnter"));
     EXPECT_EQ(kLobbyRich, Match().mChosenType);
     EXPECT_EQ(500, VeyGame::SignedInPlayer()->GetDiamond());
 }
 
 TEST_F(MatchLobby, TheArrowsTellThatTheListGoesOn) {
     ASSERT_TRUE(OpenFromLobby());
-    ZoGUIScrollPanel* list = Page()->m_ScPan_Choose;
+    ZoGUIScrollPanel* list = MatchUi().ScPan_Choose;
     ASSERT_NE(nullptr, list);
     EXPECT_GT(list->mVMaxScrollValue, 300) << "the list is taller than its view";
     const struct {
@@ -389,8 +395,8 @@ TEST_F(MatchLobby, TheArrowsTellThatTheListGoesOn) {
         list->mVMaxScrollValue = c.range;
         list->SetVScrollValue(c.value == 0 ? 1 : 0);
         list->SetVScrollValue(c.value);
-        EXPECT_EQ(c.up, Page()->m_pic_UpArrow->mVisible);
-        EXPECT_EQ(c.down, Page()->m_pic_DownArrow->mVisible);
+        EXPECT_EQ(c.up, MatchUi().pic_UpArrow->mVisible);
+        EXPECT_EQ(c.down, MatchUi().pic_DownArrow->mVisible);
     }
 }
 

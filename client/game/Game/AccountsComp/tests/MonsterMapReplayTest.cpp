@@ -14,6 +14,7 @@
 #include "ControlLookup.h"
 #include "GameEvent.h"
 #include "MonsterMapImpl.h"
+#include "PVE_PetBinder.h"
 #include "PageTouch.h"
 #include "PopupGUI.h"
 #include "SignedInPlayer.h"
@@ -62,6 +63,12 @@ protected:
         return found != MonsterMap()->mMonsterPanels.end() ? found->second : nullptr;
     }
     static bool Scrolling() { return MonsterMap()->mScrolling && MonsterMap()->mStartDelay >= 1.5f; }
+    // The map's controls as its description names them.
+    static VeyGame::PVE_PetBinder MapUi() {
+        VeyGame::PVE_PetBinder shown;
+        EXPECT_TRUE(shown.Bind(MonsterMap()));
+        return shown;
+    }
 };
 
 // ---- The climb ----
@@ -82,7 +89,7 @@ TEST_P(MonsterMapClimb, TheClimbFallsAndSnapFollowTheBossReachedAndTheRoundIsCom
     const ClimbCase c = GetParam();
     ASSERT_TRUE(EnterReplay(c.bosses));
     MonsterMapImpl* map = MonsterMap();
-    EXPECT_FALSE(map->m_btn_Back->mVisible);
+    EXPECT_FALSE(MapUi().btn_Back->mVisible);
     EXPECT_FLOAT_EQ(c.accelerationTime, map->mAccelerationTime);
     EXPECT_NEAR(c.distance, map->mScrollDistance, 1.0f);
     for (int n = 1; n <= 31; ++n) {
@@ -97,7 +104,7 @@ TEST_P(MonsterMapClimb, TheClimbFallsAndSnapFollowTheBossReachedAndTheRoundIsCom
     }
     EXPECT_EQ(c.snapped, map->mScrollSpeed == MonsterMapImpl::kSnapped);
     if (c.snapped) {
-        EXPECT_EQ(static_cast<int>(map->mSnapTarget), map->m_ZoGUIScrollPanel->mVScrollValue);
+        EXPECT_EQ(static_cast<int>(map->mSnapTarget), MapUi().ZoGUIScrollPanel_->mVScrollValue);
     }
     ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 30));
     Frames(5);
@@ -139,7 +146,7 @@ TEST_F(MonsterMapReplay, ATouchDuringTheClimbSnapsToTheBossReached) {
     PageTest::Tap(MonsterMap());
     Frames(1);
     EXPECT_EQ(MonsterMapImpl::kSnapped, MonsterMap()->mScrollSpeed);
-    EXPECT_EQ(static_cast<int>(MonsterMap()->mSnapTarget), MonsterMap()->m_ZoGUIScrollPanel->mVScrollValue);
+    EXPECT_EQ(static_cast<int>(MonsterMap()->mSnapTarget), MapUi().ZoGUIScrollPanel_->mVScrollValue);
     ASSERT_TRUE(ReplayRunsOut());
     ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 30));
 }
@@ -251,7 +258,7 @@ TEST_F(MonsterMapReplay, TheScoreTakesTheBandOfThePolaroidsProportions) {
     const ZoRect band = MonsterMap()->mLastShotRect;
     EXPECT_EQ(frame.Height() * 640 / frame.Width(), band.Height());
     EXPECT_EQ(640, band.Width());
-    EXPECT_TRUE(ScorePage()->Has("SetMonsterScreenshot(1)"));
+    EXPECT_NE(ZoGUIRemotePicture::kNoTexture, ScoreUi().remotepic_Polaroid->mTextureID) << "the capture shows";
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Snapshot("timed_result_monster_polaroid"));
 }
@@ -280,10 +287,12 @@ TEST_F(MonsterMapReplay, BossNReadsEntryNMinusOneOnlyWhenTheListHoldsIt) {
 
 TEST_F(MonsterMapReplay, APolaroidWithoutWidthGivesTheDefaultBand) {
     ASSERT_TRUE(EnterReplay(5));
-    ZoGUIRemotePicture* polaroid = ScorePage()->m_remotepic_Polaroid;
-    ScorePage()->m_remotepic_Polaroid = nullptr;
+    ZoGUIRemotePicture* polaroid = ScoreUi().remotepic_Polaroid;
+    const ZoGUIUnitVec2 size = polaroid->mClientSZ;
+    polaroid->mClientSZ = ZoGUIUnitVec2();
+    ASSERT_EQ(0, ScorePage()->GetMonsterPhotoFrameRect().Width());
     MonsterMap()->Screenshot();
-    ScorePage()->m_remotepic_Polaroid = polaroid;
+    polaroid->mClientSZ = size;
     EXPECT_EQ(469, MonsterMap()->mLastShotRect.Height());
 }
 

@@ -224,7 +224,7 @@ TEST_F(PvpChallengeRun, AnAnsweredChallengeLostClearlyTakesRevengeFromTheResult)
     ASSERT_TRUE(Shown("btn_RestartSelfLose"));
 
     // Revenge: the lobby's item page with a new challenge to the same rival.
-    ZoGUIControl* revenge = Page()->m_btn_RestartSelfLose;
+    ZoGUIControl* revenge = PvpUi(Page()).btn_RestartSelfLose;
     ASSERT_TRUE(PageTest::Touchable(revenge, "btn_RestartSelfLose"));
     PageTest::Tap(revenge);
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));

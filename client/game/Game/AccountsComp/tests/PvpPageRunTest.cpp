@@ -10,6 +10,7 @@
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
 #include "MainWindow.h"
+#include "MainWindowBinder.h"
 #include "MainWindowComp.h"
 #include "PvpPageSteps.h"
 #include "PvpResultTestSupport.h"
@@ -53,8 +54,9 @@ protected:
     // The lobby's friends' rank panel in view: it, the lobby page and every parent shown, none of
     // them faded out (a panel shown at the end of its hide animation stays transparent).
     static bool LobbyRankPanelShown() {
-        if (Lobby() == nullptr || Lobby()->m_pan_ChallengeList == nullptr) return false;
-        for (const ZoGUIControl* c = Lobby()->m_pan_ChallengeList; c != nullptr; c = c->mParent) {
+        MainWindowBinder lobby;
+        if (Lobby() == nullptr || !lobby.Bind(Lobby())) return false;
+        for (const ZoGUIControl* c = lobby.pan_ChallengeList; c != nullptr; c = c->mParent) {
             if (!c->mVisible || c->mAlpha < 1.0f) return false;
         }
         return true;

@@ -51,7 +51,7 @@ TEST_F(PvpEndToEnd, AReceivedChallengeAnsweredAndWonRunsFromTheLobbysStartToTheW
     bool banner = false;
     ASSERT_TRUE(TapLobbyStart([this, &banner] {
         // The start asks the server for the answer's key first; the banner follows its reply.
-        banner = FramesUntil([] { return ResultPage() != nullptr && ResultPage()->Has("ControlModule(3)"); }, 300);
+        banner = FramesUntil([] { return ResultPage() != nullptr && ResultPage()->GetCurStage() == 3; }, 300);
     })) << "the banner starts the round";
     EXPECT_TRUE(banner) << "the answer's versus banner";
     EXPECT_EQ(1u, Sent(455).size()) << "the answer's key";
@@ -78,7 +78,7 @@ TEST_F(PvpEndToEnd, AReceivedChallengeAnsweredAndWonRunsFromTheLobbysStartToTheW
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->mPvpRedMoney);
 
     // The challenge bar's leave.
-    ZoGUIControl* leave = ResultPage()->m_btn_ChallengeConfirm;
+    ZoGUIControl* leave = PvpUi(ResultPage()).pan_yibu_btn_Confirm;
     ASSERT_TRUE(PageTest::Touchable(leave, "btn_Confirm"));
     PageTest::Tap(leave);
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));

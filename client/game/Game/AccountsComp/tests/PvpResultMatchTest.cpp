@@ -226,12 +226,12 @@ TEST_F(PvpMatchPage, TheRivalsReadyLeaveAndChatShowInTheLobby) {
     Frames(8);
     EXPECT_TRUE(Shown("lab_Nobodytips"));
     EXPECT_EQ(1u, Page()->mWin.picc_Otherstatus->mIndex) << "left";
-    EXPECT_FALSE(Page()->m_btn_Restart->mEnable);
+    EXPECT_FALSE(PvpUi(Page()).btn_Restart->mEnable);
     EXPECT_FALSE(Match()->mIdlePollOn);
     ASSERT_TRUE(Snapshot("pvp_match_rival_left_lobby"));
 
     Post(218);
-    EXPECT_FALSE(Page()->m_btn_MatchConfirm->mEnable) << "the match goes on: no leaving";
+    EXPECT_FALSE(PvpUi(Page()).pan_tongbu_btn_Confirm->mEnable) << "the match goes on: no leaving";
 }
 
 }  // namespace
@@ -253,7 +253,8 @@ TEST_F(PvpMatchPage, TheDrawBoxAnsweredAfterItsPageWasDeletedDoesNothing) {
     ASSERT_TRUE(FramesUntil([] { return Page()->GetCurStage() == 10; }, 30)) << "the match's waiting stage";
     Page()->ControlModule(15);
     ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 10));
-    EXPECT_TRUE(Page()->Has("ShowDraw"));
+    EXPECT_EQ(std::vector<std::string>{Text(PVPScoreAccountsImpl::kTextMatchDraw)}, Boxes().back().texts)
+        << "the draw's box";
 
     // A switch of scene under the box (a kick-off) deletes the page that showed it.
     ASSERT_TRUE(EnterWorld(LOAD_MAINWINDOW));

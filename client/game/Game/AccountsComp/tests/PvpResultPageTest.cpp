@@ -290,14 +290,14 @@ TEST_F(PvpResultPage, ThePetHomeTripHidesTheLoseScreenAndTheWayBackDoesNotReplay
     EXPECT_TRUE(Page()->mInPetHome);
     EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity("PetHomeWindow"));
     EXPECT_FALSE(Page()->mLose.pan->mVisible);
-    EXPECT_FALSE(Page()->m_pan_share_btn->mVisible);
+    EXPECT_FALSE(PvpUi(Page()).pan_share_btn->mVisible);
 
     ClearEvents();
     Page()->BackFromPetHome();
     Frames(30);
     EXPECT_TRUE(Page()->mLose.pan->mVisible);
     EXPECT_TRUE(Page()->mLose.pic_Result->mVisible);
-    EXPECT_TRUE(Page()->m_pan_yibu->mVisible);
+    EXPECT_TRUE(PvpUi(Page()).pan_yibu->mVisible);
     EXPECT_FALSE(Page()->mLose.pic_BlackCov->mVisible) << "no second result animation";
     const auto ids = EventIds();
     EXPECT_EQ(ids.end(), std::find(ids.begin(), ids.end(), GameEvent_PvpResultLose));

@@ -81,7 +81,7 @@ protected:
     }
     // The chat list's row of index (it must be in view).
     ZoGUIButton* ChatRow(unsigned long index) {
-        ZoGUIListBoxAdvItem* row = Page()->m_ListC_Chat->GetItem(index);
+        ZoGUIListBoxAdvItem* row = PvpUi(Page()).ListC_Chat->GetItem(index);
         return row != nullptr ? VeyGame::FindControl<ZoGUIButton>(row, "lab_ChatText") : nullptr;
     }
 };
@@ -156,7 +156,7 @@ TEST_F(PvpTips, TheChatPanelSendsAPredefinedRowOrTypedTextToTheLiveRival) {
     ASSERT_TRUE(Press("btn_PVPSelfChat"));
     Frames(2);
     ASSERT_TRUE(Shown("pan_chat"));
-    ASSERT_EQ(8u, Page()->m_ListC_Chat->GetItemCount()) << "one row a predefined message";
+    ASSERT_EQ(8u, PvpUi(Page()).ListC_Chat->GetItemCount()) << "one row a predefined message";
     ASSERT_NE(nullptr, ChatRow(2));
     EXPECT_EQ(Text(540101), ChatRow(0)->GetTextA());
     EXPECT_EQ(Text(540103), ChatRow(2)->GetTextA());
@@ -169,21 +169,21 @@ TEST_F(PvpTips, TheChatPanelSendsAPredefinedRowOrTypedTextToTheLiveRival) {
     ASSERT_EQ(said + 1, ChatSent().size());
     EXPECT_EQ(Text(540102), ChatSent().back());
     EXPECT_EQ(Text(540102), LabelIn(Page()->mLose.pan, "lab_SelfLosetips"));
-    EXPECT_FALSE(Page()->m_pan_chat->mVisible);
-    EXPECT_EQ("", Page()->m_edit_Text->GetTextA());
+    EXPECT_FALSE(PvpUi(Page()).pan_chat->mVisible);
+    EXPECT_EQ("", PvpUi(Page()).edit_Text->GetTextA());
 
     // Typed text: the counter shows what the box still takes.
     ASSERT_TRUE(Press("btn_PVPSelfChat"));
     Frames(2);
     EXPECT_EQ("30", Label("lab_lefttips"));
-    Page()->m_edit_Text->SetTextA("see you soon");
+    PvpUi(Page()).edit_Text->SetTextA("see you soon");
     EXPECT_EQ("18", Label("lab_lefttips")) << "30 - 12";
     ASSERT_TRUE(Press("btn_Send"));
     Frames(1);
     EXPECT_EQ("see you soon", ChatSent().back());
     EXPECT_EQ("see you soon", LabelIn(Page()->mLose.pan, "lab_SelfLosetips"));
     EXPECT_EQ("see you soon", LabelIn(Page()->mWin.pan, "lab_SelfWintips"));
-    EXPECT_EQ("", Page()->m_edit_Text->GetTextA());
+    EXPECT_EQ("", PvpUi(Page()).edit_Text->GetTextA());
     EXPECT_EQ("30", Label("lab_lefttips"));
 
     // The player's own common phrases replace the predefined ones.
@@ -192,7 +192,7 @@ TEST_F(PvpTips, TheChatPanelSendsAPredefinedRowOrTypedTextToTheLiveRival) {
     Frames(2);
     EXPECT_EQ("Best of three?", ChatRow(0)->GetTextA());
     ASSERT_TRUE(Press(PanelType_PVPScoreAccounts, "btn_Back"));
-    EXPECT_FALSE(Page()->m_pan_chat->mVisible);
+    EXPECT_FALSE(PvpUi(Page()).pan_chat->mVisible);
 }
 
 TEST_F(PvpTips, TheChatButtonOpensNothingOutsideALiveMatch) {
@@ -202,7 +202,7 @@ TEST_F(PvpTips, TheChatButtonOpensNothingOutsideALiveMatch) {
     // A challenge's lose screen shows no chat button; a click reaching it changes nothing.
     ZoGUIEventArgs click(Page()->mLose.btn_Chat, 0, 0);
     Page()->OnEventButtonClick(click);
-    EXPECT_FALSE(Page()->m_pan_chat->mVisible);
+    EXPECT_FALSE(PvpUi(Page()).pan_chat->mVisible);
     EXPECT_TRUE(ChatSent().empty());
 }
 
@@ -297,7 +297,7 @@ TEST_F(PvpTips, TheChatLogInSharesToTheChatAppAndTheFeedTakesOneShareAtATime) {
     EXPECT_EQ(1u, apps.chat().urls.size());
     ASSERT_NE(nullptr, PhotoCreator::sInstance);
     EXPECT_GT(PhotoCreator::sInstance->GetPhoto().GetLength(), 0);
-    EXPECT_TRUE(Page()->m_pan_Top->mVisible) << "the top bar is back after the photo";
+    EXPECT_TRUE(PvpUi(Page()).pan_Top->mVisible) << "the top bar is back after the photo";
     ASSERT_TRUE(Press("btn_CpZoneShare"));
     ShareAppsStandIn::settle();
     EXPECT_TRUE(Page()->mSharePending);
@@ -307,7 +307,7 @@ TEST_F(PvpTips, TheChatLogInSharesToTheChatAppAndTheFeedTakesOneShareAtATime) {
     EXPECT_EQ(afterFeed, apps.chat().urls.size()) << "a second tap while the feed share is pending";
     PanelCenter::self->Notify(KestrelCtrlMsg_ShareSucceeded, nullptr);
     EXPECT_FALSE(Page()->mSharePending);
-    EXPECT_FALSE(Page()->m_btn_CpZoneShare->mEnable) << "the feed took this result";
+    EXPECT_FALSE(PvpUi(Page()).btn_CpZoneShare->mEnable) << "the feed took this result";
     Frames(2);
     EXPECT_EQ(2u, Sent(kTipsCmdShareFlow).size()) << "each share is reported once";
 
@@ -351,9 +351,9 @@ TEST_F(PvpTips, TheImShareTextCarriesTheLastOwnScoreAndAGuestIsToldSharingIsNotO
               Page()->GetRealShareDesc(PVPScoreAccountsImpl::kShareWin, 42));
 
     // A failed share gives the share buttons back.
-    SetControlActive(Page()->m_btn_KoShare, false);
+    SetControlActive(PvpUi(Page()).btn_KoShare, false);
     PanelCenter::self->Notify(KestrelCtrlMsg_ShareFailed, nullptr);
-    EXPECT_TRUE(Page()->m_btn_KoShare->mEnable);
+    EXPECT_TRUE(PvpUi(Page()).btn_KoShare->mEnable);
 
     Platform(kTipsGuestLogin);
     ASSERT_TRUE(BarShown(6));

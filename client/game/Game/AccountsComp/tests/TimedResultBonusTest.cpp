@@ -82,28 +82,28 @@ TEST_F(ResultBonus, TheMembershipsPickTheGoldPanelItsMarkAndItsPercentage) {
         page->ShowGoldPlus(true);
         page->RefreshGold(77);
         page->RefreshActivity(true, 15);
-        ScoreAccountsDesign::GoldPanel* shown = nullptr;
-        for (ScoreAccountsDesign::GoldPanel* panel : {&page->m_NotKoVip, &page->m_KoVip, &page->m_Chirpy}) {
-            if (panel->m_pan->mVisible) {
+        ScoreAccountsImpl::GoldPanel* shown = nullptr;
+        for (ScoreAccountsImpl::GoldPanel* panel : {&page->mNotKoVip, &page->mKoVip, &page->mChirpy}) {
+            if (panel->pan->mVisible) {
                 EXPECT_EQ(nullptr, shown) << "one panel at a time";
                 shown = panel;
             }
         }
         ASSERT_NE(nullptr, shown);
-        EXPECT_EQ(c.panel, shown->m_pan->mName);
-        EXPECT_TRUE(shown->m_lab_getcoinPlus->mVisible);
-        EXPECT_EQ("77", shown->m_lab_getcoin->GetTextA());
-        EXPECT_EQ("15%", shown->m_lab_MoneyAdd->GetTextA());
+        EXPECT_EQ(c.panel, shown->pan->mName);
+        EXPECT_TRUE(shown->lab_getcoinPlus->mVisible);
+        EXPECT_EQ("77", shown->lab_getcoin->GetTextA());
+        EXPECT_EQ("15%", shown->lab_MoneyAdd->GetTextA());
         if (c.percent != nullptr) {
-            EXPECT_TRUE(shown->m_lab_VipAddNum->mVisible);
-            EXPECT_EQ(c.percent, shown->m_lab_VipAddNum->GetTextA());
+            EXPECT_TRUE(shown->lab_VipAddNum->mVisible);
+            EXPECT_EQ(c.percent, shown->lab_VipAddNum->GetTextA());
         }
         if (c.vipIndex >= 0) {
-            EXPECT_TRUE(shown->m_picc_KoVIPIcon->mVisible);
-            EXPECT_EQ(static_cast<std::uint32_t>(c.vipIndex), shown->m_picc_KoVIPIcon->mIndex);
+            EXPECT_TRUE(shown->picc_KoVIPIcon->mVisible);
+            EXPECT_EQ(static_cast<std::uint32_t>(c.vipIndex), shown->picc_KoVIPIcon->mIndex);
         }
         page->RefreshActivity(false, 15);
-        EXPECT_FALSE(shown->m_lab_MoneyAdd->mVisible);
+        EXPECT_FALSE(shown->lab_MoneyAdd->mVisible);
     }
     Membership(false, false, 0, false, 0);
 }
@@ -122,18 +122,18 @@ TEST_F(ResultBonus, ThePetsBonusShowsItsScoreAndMoneyShareAndTheFigureTogglesIt)
     species->moneyAdd = 100 - levelMoney;
     PlayerData::self->userGameVO.score = 3000;
     PlayerData::self->userGameVO.currErasedCoinCount = 25;
-    ZoGUIEventArgs tap(page->m_pan_PetAdd, 0, 0);
+    ZoGUIEventArgs tap(ScoreUi(page).pan_PetAdd, 0, 0);
 
     // Leaving the monster map showed the pet's bonus; a tap on the panel closes it.
-    EXPECT_TRUE(page->m_pan_PetAdd->mVisible);
+    EXPECT_TRUE(ScoreUi(page).pan_PetAdd->mVisible);
     page->OnEventMouseClick(tap);
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown("pan_PetAdd"));
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_PetAnim"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Shown("pan_PetAdd"));
-    EXPECT_EQ(Text(530177) + "150", page->m_lab_PetScore->GetTextA());
-    EXPECT_EQ(Text(530175) + "2", page->m_lab_PetMoney->GetTextA()) << "25 x 100 / 1000, truncated";
+    EXPECT_EQ(Text(530177) + "150", ScoreUi(page).lab_PetScore->GetTextA());
+    EXPECT_EQ(Text(530175) + "2", ScoreUi(page).lab_PetMoney->GetTextA()) << "25 x 100 / 1000, truncated";
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_PetAnim"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown("pan_PetAdd"));
@@ -153,7 +153,7 @@ TEST_F(ResultBonus, ThePetsBonusShowsItsScoreAndMoneyShareAndTheFigureTogglesIt)
     page->ShowPetBonus(false);
     ASSERT_TRUE(Settle());
     page->ShowPetBonus(true);
-    EXPECT_EQ(Text(530177) + "0", page->m_lab_PetScore->GetTextA());
+    EXPECT_EQ(Text(530177) + "0", ScoreUi(page).lab_PetScore->GetTextA());
 }
 
 TEST_F(ResultBonus, TheBonusStagesMoneyPanelUsesTheMembershipRowWhenAPercentageApplies) {
@@ -179,13 +179,13 @@ TEST_F(ResultBonus, TheBonusStagesMoneyPanelUsesTheMembershipRowWhenAPercentageA
         ASSERT_TRUE(Settle());
         EXPECT_EQ("860", Label("lab_RichMoney"));
         EXPECT_FALSE(Shown("pan_myscore"));
-        EXPECT_EQ(!c.row2, page->m_lab_getcoin1->mVisible);
-        EXPECT_EQ(c.row2, page->m_lab_getcoin2->mVisible);
-        EXPECT_EQ("10%", (c.row2 ? page->m_lab_getcoin2 : page->m_lab_getcoin1)->GetTextA());
-        EXPECT_EQ(c.vipIcon, page->m_picc_MoneyKoVIPIcon->mVisible);
-        EXPECT_EQ(c.vipLogo, page->m_pic_MoneyVipLogo->mVisible);
+        EXPECT_EQ(!c.row2, ScoreUi(page).lab_getcoin1->mVisible);
+        EXPECT_EQ(c.row2, ScoreUi(page).lab_getcoin2->mVisible);
+        EXPECT_EQ("10%", (c.row2 ? ScoreUi(page).lab_getcoin2 : ScoreUi(page).lab_getcoin1)->GetTextA());
+        EXPECT_EQ(c.vipIcon, ScoreUi(page).pan_mycoin_picc_KoVIPIcon->mVisible);
+        EXPECT_EQ(c.vipLogo, ScoreUi(page).pan_mycoin_pic_VipLogo->mVisible);
         if (c.percent != nullptr) {
-            EXPECT_EQ(c.percent, page->m_lab_MoneyVipAddNum->GetTextA());
+            EXPECT_EQ(c.percent, ScoreUi(page).pan_mycoin_lab_VipAddNum->GetTextA());
         }
     }
     page->mIsBonusStage = false;

@@ -40,7 +40,7 @@ TEST_F(ResultScene, TheRoundsValuesFollowTheLevelThePetTheCapAndTheWeekBest) {
         // No activity, no membership rates in the sample: the gold is the coin base.
         EXPECT_EQ(c.expectCoins * (100 + config->GetKoVIPMoneyRate()) / 100, comp->mGoldGained);
         EXPECT_EQ(comp->mFinalScore, round.finalScore);
-        EXPECT_EQ(c.expectFinal < 0, ScorePage()->m_lab_tips250->mVisible) << "the remark at the cap";
+        EXPECT_EQ(c.expectFinal < 0, ScoreUi().lab_tips250->mVisible) << "the remark at the cap";
     }
     VeyGame::SignedInPlayer()->SetPVP(false);
 

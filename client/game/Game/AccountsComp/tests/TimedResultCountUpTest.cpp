@@ -25,10 +25,17 @@ protected:
         page = ScorePage();
         comp->mResultState = 99;
         comp->mStep = 0;
-        page->mCalls.clear();
     }
-    int CallsOf(const std::string& call) const {
-        return static_cast<int>(std::count(page->mCalls.begin(), page->mCalls.end(), call));
+    // Steps the count-up frame by frame while it stays at step; the full-bar pops it played (the
+    // panel hidden before each frame shows again when the pop restarts).
+    int FullBarPopsWhileAt(std::int32_t step, int most = 400) {
+        int pops = 0;
+        for (int frame = 0; comp->mStep == step && frame < most; ++frame) {
+            ScoreUi(page).pan_Ani_EXP->Hide(false);
+            comp->UpdateAccounts(1.0f / 30.0f);
+            if (ScoreUi(page).pan_Ani_EXP->mVisible) ++pops;
+        }
+        return pops;
     }
     // Steps until the count-up reaches step (at most most frames of dt); the frames taken.
     int StepUntil(std::int32_t step, float dt = 1.0f / 30.0f, int most = 400) {
@@ -84,8 +91,11 @@ TEST_F(CountUp, ExperienceThatCompletesTwoLevelsShowsTwoFullBarsAndTheLastLevels
     StepUntil(5);
     int lastShown = 0;
     bool grew = true;
+    int pops = 0;
     while (comp->mStep == 5) {
+        ScoreUi(page).pan_Ani_EXP->Hide(false);
         comp->UpdateAccounts(1.0f / 30.0f);
+        if (ScoreUi(page).pan_Ani_EXP->mVisible) ++pops;
         const std::string text = Label("lab_GetEXP");
         std::string digits;
         for (char ch : text) {
@@ -97,7 +107,7 @@ TEST_F(CountUp, ExperienceThatCompletesTwoLevelsShowsTwoFullBarsAndTheLastLevels
     }
     EXPECT_TRUE(grew) << "the experience shown never falls back";
     EXPECT_EQ(300, lastShown);
-    EXPECT_EQ(2, CallsOf("ShowFullExpAction"));
+    EXPECT_EQ(2, pops) << "one full-bar pop per level completed";
     EXPECT_EQ(3, comp->mNewLevel);
     EXPECT_EQ("3", Label("lab_CurLevel"));
     EXPECT_EQ("12%", Label("PBar_EXP"));
@@ -110,17 +120,18 @@ TEST_F(CountUp, AtALevelWithoutANeedTheBarIsFullAndTheGoldFollows) {
     comp->mLevel = 12;
     comp->mExpGained = 40;
     StepUntil(5);
-    comp->UpdateAccounts(1.0f / 30.0f);
+    const std::string level = Label("lab_CurLevel");
+    EXPECT_EQ(1, FullBarPopsWhileAt(5)) << "the full bar's own pop, and no level step's";
+    EXPECT_EQ(level, Label("lab_CurLevel")) << "no level step";
     EXPECT_EQ(6, comp->mStep) << "straight to the gold";
     EXPECT_EQ("100%", Label("PBar_EXP"));
-    EXPECT_EQ(0, CallsOf("ShowFullExpAction")) << "no level step";
     EXPECT_EQ(12, comp->mLevel);
 }
 
 TEST_F(CountUp, TheGoldIconPlusAndNumberComeEachWhenTheRevealTimerReachesFourTenths) {
     comp->mStep = 6;
     comp->mRevealTimer = 0.0f;
-    ScoreAccountsDesign::GoldPanel& gold = page->m_NotKoVip;
+    ScoreAccountsImpl::GoldPanel& gold = page->mNotKoVip;
     page->ShowGold(false);
     page->ShowGoldIcon(false);
     page->ShowGoldPlus(false);
@@ -131,22 +142,24 @@ TEST_F(CountUp, TheGoldIconPlusAndNumberComeEachWhenTheRevealTimerReachesFourTen
     }
     comp->UpdateAccounts(0.15f);
     EXPECT_EQ(7, comp->mStep);
-    EXPECT_TRUE(gold.m_pic_getcoin->mVisible);
-    EXPECT_FALSE(gold.m_lab_getcoinPlus->mVisible);
+    EXPECT_TRUE(gold.pic_getcoin->mVisible);
+    EXPECT_FALSE(gold.lab_getcoinPlus->mVisible);
     EXPECT_EQ(4, StepUntil(8, 0.15f));
-    EXPECT_TRUE(gold.m_lab_getcoinPlus->mVisible);
+    EXPECT_TRUE(gold.lab_getcoinPlus->mVisible);
     EXPECT_EQ(4, StepUntil(9, 0.15f));
-    EXPECT_TRUE(gold.m_lab_getcoin->mVisible);
+    EXPECT_TRUE(gold.lab_getcoin->mVisible);
 }
 
 TEST_F(CountUp, ATapSkipsToTheEndButNotBeforeTheStartOrAfterTheEndOutsideABonusStage) {
     for (std::int32_t step : {0, AccountsComp::kStepFinished}) {
         SCOPED_TRACE(step);
         comp->mStep = step;
-        page->mCalls.clear();
+        ScoreUi(page).lab_Score->SetTextA("-");
+        ClearEvents();
         comp->ForceScoreEnd();
         EXPECT_EQ(step, comp->mStep);
-        EXPECT_TRUE(page->mCalls.empty());
+        EXPECT_EQ("-", Label("lab_Score")) << "the score is left as it stood";
+        EXPECT_TRUE(EventIds().empty());
     }
     page->mIsBonusStage = true;
     comp->mStep = 0;
@@ -157,12 +170,14 @@ TEST_F(CountUp, ATapSkipsToTheEndButNotBeforeTheStartOrAfterTheEndOutsideABonusS
     comp->mStep = 3;
     comp->mNewBest = true;
     comp->mNewRecord = true;
-    page->mCalls.clear();
+    ScoreUi(page).picc_hightitle->Hide(false);
+    ScoreUi(page).picc_hightitle->SetIndex(0);
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "pan_Skip"));
     EXPECT_EQ(AccountsComp::kStepFinished, comp->mStep);
     EXPECT_EQ(addSplit(comp->mFinalScore, 3), Label("lab_Score"));
-    EXPECT_EQ(1, CallsOf("ShowBestScoreAction(1)"));
+    EXPECT_TRUE(ScoreUi(page).picc_hightitle->mVisible) << "the new-best title plays";
+    EXPECT_EQ(1u, ScoreUi(page).picc_hightitle->mIndex) << "as the all-time record";
     const std::vector<std::int32_t> ids = EventIds();
     EXPECT_EQ(1, std::count(ids.begin(), ids.end(), GameEvent_ScoreRollEnd));
 }

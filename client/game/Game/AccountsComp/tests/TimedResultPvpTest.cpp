@@ -8,6 +8,7 @@
 #include "ReplySets.h"
 #include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
+#include "ZoGUIButton.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(PvpResult, AnAnsweredChallengeCommitsOnTheFirstFrameAcceptsAndShowsItsOut
     EXPECT_EQ(AccountsComp::kChallengeResult, Accounts()->mResultState);
     EXPECT_TRUE(Page().mVisible);
     EXPECT_FALSE(MonsterMap() != nullptr && MonsterMap()->mShown) << "no monster map for a challenge";
-    EXPECT_TRUE(Page().Has("ControlModule(2)")) << "waiting on the rival's outcome";
+    EXPECT_EQ(2, Page().GetCurStage()) << "waiting on the rival's outcome";
 
     ASSERT_TRUE(FramesUntil([this] { return !Sent(453).empty(); }, 60)) << "the acceptance follows the commit";
     const auto accepted = Sent(453);
@@ -87,8 +88,11 @@ TEST_F(PvpResult, AnAnsweredChallengeCommitsOnTheFirstFrameAcceptsAndShowsItsOut
     ASSERT_GT(static_cast<std::int32_t>(FakeReplies::kChallengerScore) - finalScore, AccountsComp::kBigMargin);
     ASSERT_TRUE(StageIs(7)) << "lost by more than 100000";
     EXPECT_EQ(AccountsComp::kDone, Accounts()->mCommitStatus);
-    EXPECT_TRUE(Page().Has("SetAccountData(" + std::to_string(kPassesNobody) + "," + std::to_string(finalScore) +
-                           ",0," + std::to_string(Accounts()->mLevelBonusPercent) + ")"));
+    const AccountData& handed = Page().mAccountData;
+    EXPECT_EQ(kPassesNobody, handed.roundScore);
+    EXPECT_EQ(finalScore, handed.finalScore);
+    EXPECT_EQ(0, handed.pvpAttackScore);
+    EXPECT_EQ(Accounts()->mLevelBonusPercent, handed.levelBonusPercent);
     Frames(3);
     EXPECT_EQ(AccountsComp::kStepFinished, Accounts()->mStep);
     EXPECT_FALSE(AccountsComp::sAccountEndShown) << "the flow has ended";
@@ -151,14 +155,22 @@ TEST_F(PvpResult, AStartedChallengeWaitsWithItsStakeAndLeavesThroughTheLobby) {
     ASSERT_TRUE(FramesUntil([this] { return !Sent(463).empty(); }, 60)) << "the start follows the commit";
     const auto started = Sent(463);
     EXPECT_EQ(Challenger(), std::string(started[0]->body.CSPvpChallengeNewReq.openId));
-    ASSERT_TRUE(FramesUntil([] { return Accounts()->mStep == AccountsComp::kStepFinished; }, 60));
-    EXPECT_EQ((std::vector<std::string>{"ControlModule(1)"}), [] {
-        std::vector<std::string> stages;
-        for (const std::string& call : Page().mCalls) {
-            if (call.rfind("ControlModule", 0) == 0) stages.push_back(call);
-        }
-        return stages;
-    }()) << "the waiting stage is not shown again";
+    // The stages the page went through; once waiting, its rematch button is switched off as a
+    // marker that a second switch to a stage (which resets every control) would switch back on.
+    std::vector<int> stages;
+    ASSERT_TRUE(FramesUntil(
+        [&stages] {
+            PVPScoreAccountsImpl& page = Page();
+            const int stage = page.GetCurStage();
+            if (stage != PVPScoreAccountsImpl::kNoStage && (stages.empty() || stages.back() != stage)) {
+                stages.push_back(stage);
+                PvpUi(&page).btn_Restart->mEnable = false;
+            }
+            return Accounts()->mStep == AccountsComp::kStepFinished;
+        },
+        60));
+    EXPECT_EQ((std::vector<int>{1}), stages);
+    EXPECT_FALSE(PvpUi(&Page()).btn_Restart->mEnable) << "the waiting stage is not shown again";
     Accounts()->OutPVPAccountsPageRestart(Challenger(), true);
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind)
         << "the next round challenges him again";

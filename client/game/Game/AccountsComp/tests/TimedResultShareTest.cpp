@@ -46,7 +46,7 @@ TEST_F(ResultShare, TheChatLogInGetsTheChatPairAndTheFeedTakesOneShareAtATime) {
     EXPECT_TRUE(Shown("btn_CpFriendShare"));
     EXPECT_TRUE(Shown("btn_CpZoneShare"));
     EXPECT_FALSE(Shown("btn_KoFriendShare"));
-    EXPECT_EQ(VeyGame::SignedInPlayer()->GetMyRankInfo().name, page->m_lab_PlayerName->GetTextA());
+    EXPECT_EQ(VeyGame::SignedInPlayer()->GetMyRankInfo().name, ScoreUi(page).lab_PlayerName->GetTextA());
     Snapshot("timed_result_share");
 
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_CpZoneShare"));
@@ -55,7 +55,7 @@ TEST_F(ResultShare, TheChatLogInGetsTheChatPairAndTheFeedTakesOneShareAtATime) {
     EXPECT_TRUE(page->mSharePending) << "a second tap while pending changes nothing";
     PanelCenter::self->Notify(KestrelCtrlMsg_ShareSucceeded, nullptr);
     EXPECT_FALSE(page->mSharePending);
-    EXPECT_FALSE(page->m_btn_CpZoneShare->mEnable) << "the feed took this result";
+    EXPECT_FALSE(ScoreUi(page).btn_CpZoneShare->mEnable) << "the feed took this result";
 
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_Back"));
     ASSERT_TRUE(Settle());

@@ -55,7 +55,7 @@ protected:
     static ZoGUICameraManager& Cameras() { return *ZoGUICameraManager::sInstance; }
     // The source chooser, shown as the layout's own trigger shows it.
     ::testing::AssertionResult OpenChooser() {
-        page->m_pan_Select->Show(true);
+        ScoreUi(page).pan_Select->Show(true);
         return Settle();
     }
     // The live camera's next frame handed to the page.
@@ -115,7 +115,7 @@ TEST_F(ResultStudio, ACameraShotIsPreviewedUsedAndKeptInTheAlbum) {
     EXPECT_EQ(ZoGUICameraManager::kEnvBack, Cameras().mCameraEnv);
     EXPECT_EQ(ZoGUICameraManager::kEnvBack, page->mCameraEnv);
     ASSERT_TRUE(NextCameraFrame());
-    EXPECT_TRUE(page->m_btn_CameraChan->mEnable) << "the next picture enables the switch again";
+    EXPECT_TRUE(ScoreUi(page).btn_CameraChan->mEnable) << "the next picture enables the switch again";
     ASSERT_TRUE(Snapshot("timed_result_studio_camera"));
 
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_PressCa"));
@@ -129,10 +129,10 @@ TEST_F(ResultStudio, ACameraShotIsPreviewedUsedAndKeptInTheAlbum) {
     const std::size_t before = AlbumPictures();
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_Use"));
     ASSERT_TRUE(AtStage(ScoreAccountsImpl::kStageShare));
-    EXPECT_TRUE(page->m_lab_SaveTips->mVisible) << "the saved note";
+    EXPECT_TRUE(ScoreUi(page).lab_SaveTips->mVisible) << "the saved note";
     EXPECT_EQ(before + 1, AlbumPictures()) << "the composed photo went to the album";
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(page->m_lab_SaveTips->mVisible) << "the note goes once it has shown";
+    EXPECT_FALSE(ScoreUi(page).lab_SaveTips->mVisible) << "the note goes once it has shown";
     EXPECT_TRUE(Shown("btn_CpFriendShare"));
 }
 
@@ -187,7 +187,7 @@ TEST_F(ResultStudio, APickedPictureFillsThePhoto) {
     EXPECT_EQ(40u, Cameras().mImageWidth);
     EXPECT_EQ(30u, Cameras().mImageHeight);
     EXPECT_TRUE(Shown("pic_PhotoExtent"));
-    EXPECT_TRUE(page->m_pic_PhotoExtent->mAcceptHits) << "a picked picture is moved with the fingers";
+    EXPECT_TRUE(ScoreUi(page).pic_PhotoExtent->mAcceptHits) << "a picked picture is moved with the fingers";
     // Choosing again without a camera in use goes back to the share stage.
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_ReChoose"));
     ASSERT_TRUE(AtStage(ScoreAccountsImpl::kStageShare));
@@ -197,7 +197,7 @@ TEST_F(ResultStudio, AFrameIsChosenFromTheIconRowButNeverTheLastOrTheOneChosen) 
     ASSERT_TRUE(OpenChooser());
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_photoDown"));
     ASSERT_TRUE(Settle());
-    ZoGUIListBoxRow* icons = page->m_LBR_iconSelect;
+    ZoGUIListBoxRow* icons = ScoreUi(page).LBR_iconSelect;
     ASSERT_EQ(3u, icons->GetItemCount()) << "one icon a frame";
     const auto selected = [icons](unsigned long index) {
         ZoGUIListBoxAdvItem* item = icons->GetItem(index);
@@ -219,7 +219,7 @@ TEST_F(ResultStudio, AFrameIsChosenFromTheIconRowButNeverTheLastOrTheOneChosen) 
         PageTest::Tap(icons->GetItem(c.tapped));
         Frames(1);
         EXPECT_EQ(c.chosen, page->mSelectedFrame);
-        EXPECT_EQ(c.chosen, page->m_swip_picSelect->mCurrPage);
+        EXPECT_EQ(c.chosen, ScoreUi(page).swip_picSelect->mCurrPage);
         EXPECT_TRUE(selected(static_cast<unsigned long>(c.chosen)));
         EXPECT_FALSE(selected(c.chosen == 0 ? 1u : 0u));
     }
@@ -234,17 +234,17 @@ TEST_F(ResultStudio, TheCameraBarHidesFourSecondsAfterTheFingerLifts) {
     // A frame counts at most a quarter of a second.
     Finger(true);
     for (int i = 0; i < 24; ++i) Advance(250);
-    EXPECT_TRUE(page->m_pan_DownAni->mVisible) << "a finger on the screen keeps the bar";
+    EXPECT_TRUE(ScoreUi(page).pan_DownAni->mVisible) << "a finger on the screen keeps the bar";
     Finger(false);
     for (int i = 0; i < 15; ++i) Advance(250);
     Advance(150);
-    EXPECT_TRUE(page->m_pan_DownAni->mVisible) << "3.9 s after the finger lifted";
+    EXPECT_TRUE(ScoreUi(page).pan_DownAni->mVisible) << "3.9 s after the finger lifted";
     Advance(200);
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(page->m_pan_DownAni->mVisible);
+    EXPECT_FALSE(ScoreUi(page).pan_DownAni->mVisible);
     EXPECT_TRUE(Shown("btn_Album"));
     const auto barY = [this] {
-        return static_cast<int>(page->m_pan_DownAni->mRenderPT.ToReal(page->m_pan_DownAni->mAcceptPTLS).y);
+        return static_cast<int>(ScoreUi(page).pan_DownAni->mRenderPT.ToReal(ScoreUi(page).pan_DownAni->mAcceptPTLS).y);
     };
     ZoGUIControl* bottom = Find(PanelType_ScoreAccounts, "pan_DownBG");
     ASSERT_NE(nullptr, bottom);
@@ -253,7 +253,7 @@ TEST_F(ResultStudio, TheCameraBarHidesFourSecondsAfterTheFingerLifts) {
 
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_Album"));
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(page->m_pan_DownAni->mVisible) << "the album button brings the bar back";
+    EXPECT_TRUE(ScoreUi(page).pan_DownAni->mVisible) << "the album button brings the bar back";
     EXPECT_EQ(0, barY());
     EXPECT_FALSE(Shown("btn_Album"));
 }
@@ -294,18 +294,16 @@ TEST_F(ResultScene, TheMonsterMapsCaptureShowsOnThePolaroidAndNoCaptureKeepsTheP
     PhotoCreator::sInstance = nullptr;
     ASSERT_TRUE(LeaveTheMap());
     PhotoCreator::sInstance = creator;
-    EXPECT_EQ(ZoGUIRemotePicture::kNoTexture, ScorePage()->m_remotepic_Polaroid->mTextureID);
-    EXPECT_FALSE(ScorePage()->Has("SetMonsterScreenshot(1)"));
+    EXPECT_EQ(ZoGUIRemotePicture::kNoTexture, ScoreUi().remotepic_Polaroid->mTextureID);
     EXPECT_TRUE(Shown("PVEMap_Button"));
 
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "PVEMap_Button"));
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(ReplayRunsOut());
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(ScorePage()->Has("SetMonsterScreenshot(1)"));
-    EXPECT_NE(ZoGUIRemotePicture::kNoTexture, ScorePage()->m_remotepic_Polaroid->mTextureID);
+    EXPECT_NE(ZoGUIRemotePicture::kNoTexture, ScoreUi().remotepic_Polaroid->mTextureID);
     EXPECT_GT(ScorePage()->GetMonsterPhotoFrameRect().Width(), 0);
-    EXPECT_GT(ScorePage()->m_remotepic_Polaroid->mSrcRT.Width(), 0);
+    EXPECT_GT(ScoreUi().remotepic_Polaroid->mSrcRT.Width(), 0);
     ASSERT_TRUE(Snapshot("timed_result_polaroid"));
 }
 
@@ -316,7 +314,7 @@ TEST_F(ResultScene, BytesThatDoNotDecodeLeaveThePolaroidAsItWas) {
     const std::vector<unsigned char> noise(64, 0x5A);
     for (const auto* bytes : {&damaged, &noise}) {
         EXPECT_FALSE(page->ShowPolaroid(bytes->data(), bytes->size()));
-        EXPECT_EQ(ZoGUIRemotePicture::kNoTexture, page->m_remotepic_Polaroid->mTextureID) << "no texture is made";
+        EXPECT_EQ(ZoGUIRemotePicture::kNoTexture, ScoreUi(page).remotepic_Polaroid->mTextureID) << "no texture is made";
     }
     EXPECT_FALSE(page->ShowPolaroid(nullptr, 0));
 }

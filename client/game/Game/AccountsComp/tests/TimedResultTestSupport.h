@@ -19,6 +19,7 @@
 #include "GameNetHandlerSession.h"
 #include "MainWindow.h"
 #include "MonsterMapImpl.h"
+#include "PVPScoreAccountsImpl.h"
 #include "PageHarness.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
@@ -47,6 +48,18 @@ protected:
     }
     static VeyGame::ScoreAccountsImpl* ScorePage() {
         return PageOf<VeyGame::ScoreAccountsImpl>(VeyGame::PanelType_ScoreAccounts);
+    }
+    // The controls of the PvP result page, bound by the test's own binder to read what it shows.
+    static VeyGame::PVPResultBinder PvpUi(VeyGame::PVPScoreAccountsImpl* page) {
+        VeyGame::PVPResultBinder shown;
+        EXPECT_TRUE(page != nullptr && shown.Bind(page));
+        return shown;
+    }
+    // The controls of the timed result page, bound by the test's own binder to read what it shows.
+    static VeyGame::Vey_AccountBinder ScoreUi(VeyGame::ScoreAccountsImpl* page = ScorePage()) {
+        VeyGame::Vey_AccountBinder shown;
+        EXPECT_TRUE(page != nullptr && shown.Bind(page));
+        return shown;
     }
     static VeyGame::MonsterMapImpl* MonsterMap() {
         return PageOf<VeyGame::MonsterMapImpl>(VeyGame::PanelType_MonsterMap);

@@ -80,9 +80,13 @@ protected:
         }));
         Frames(3);
     }
-    static ZoGUIListBoxAdvItem* Row(int index) {
-        return Page()->m_ListBCol_Weekly->GetItem(static_cast<unsigned long>(index));
+    // The page's list, read through the test's own binder.
+    static ZoGUIListBoxCol* List() {
+        VeyUI_WeeklyRankBinder shown;
+        EXPECT_TRUE(shown.Bind(Page()));
+        return shown.ListBCol_Weekly;
     }
+    static ZoGUIListBoxAdvItem* Row(int index) { return List()->GetItem(static_cast<unsigned long>(index)); }
     template <class T>
     static T* InRow(int index, const char* name) {
         return FindControl<T>(Row(index), name);
@@ -100,7 +104,7 @@ protected:
 TEST_F(WeeklyRankPage, TheLobbyListsTheClosedWeeksTopFriendsWithMedalsLevelsScoresAndLandlord) {
     ASSERT_TRUE(OpenInTheLobby());
     WeekRankImpl* page = Page();
-    EXPECT_TRUE(page->Has("InitListItem(5)"));
+    EXPECT_EQ(5u, List()->GetItemCount()) << "a row per friend of the top list";
     EXPECT_EQ(LobbyComp(), page->mMainWindowComp);
     EXPECT_TRUE(Shown("pan_WeeklyRank"));
     EXPECT_TRUE(Shown("btn_Confirm"));
@@ -180,7 +184,6 @@ TEST_F(WeeklyRankPage, TheAwardShowsOnceAndItsButtonClaimsTheWeeklyReward) {
     EXPECT_EQ(1u, Sent(825).size());
     EXPECT_FALSE(Page()->mVisible);
     EXPECT_TRUE(VeyGame::SignedInPlayer()->GetMedalPlayers().empty()) << "the top list is emptied";
-    EXPECT_TRUE(Page()->Has("ExitRank"));
 
     // A late picture finds nothing to refresh once the page is closed.
     WeekRankImpl::RankWeekImageCallBack("FRIEND0001", 0);

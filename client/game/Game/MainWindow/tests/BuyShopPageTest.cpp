@@ -287,13 +287,14 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {
     ASSERT_NE(nullptr, lobby);
     struct Case {
         UIStatus status;
-        const char* call;
+        // The page the closing goes back to in place of the lobby page; none: not one of those.
+        PanelType backTo;
         bool backToPets;
     };
     const Case kCases[] = {
-        {kUIStatusMatch, "BackPVPMatch", false}, {kUIStatusChallenge, "BackFriendList", false},
-        {kUIStatusPetHome, nullptr, true},       {kUIStatusShoppingMall, "BackShoppingMallWnd", false},
-        {kUIStatusSetting, nullptr, false},
+        {kUIStatusMatch, PanelType_PvpNewMatch, false}, {kUIStatusChallenge, PanelType_ChallengeRank, false},
+        {kUIStatusPetHome, PanelType_None, true},       {kUIStatusShoppingMall, PanelType_ShoppingMall, false},
+        {kUIStatusSetting, PanelType_None, false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(static_cast<int>(c.status));
@@ -306,13 +307,16 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {
         match->mChosenType = 2;
         match->mRematch = true;
         match->mRematchStage = 3;
-        lobby->mLaterCalls.ClearCalls();
         ClearEvents();
         ASSERT_TRUE(Press("btn_cancel"));
         ASSERT_TRUE(Settle());
         EXPECT_FALSE(Shop()->mVisible);
-        if (c.call != nullptr) {
-            EXPECT_TRUE(lobby->mLaterCalls.Has(c.call));
+        if (c.backTo != PanelType_None) {
+            ZoGUIControl* back = PanelCenter::self->GetPanel(c.backTo, false);
+            ASSERT_NE(nullptr, back);
+            EXPECT_TRUE(back->mVisible) << "back on page " << c.backTo;
+            EXPECT_FALSE(PanelCenter::self->GetPanel(PanelType_MainWindow, false)->mVisible);
+            if (ZoGUIControl* page = PanelCenter::self->GetPanel(c.backTo, false)) page->Hide(false);
         }
         const auto ids = EventIds();
         EXPECT_EQ(c.backToPets, std::find(ids.begin(), ids.end(), GameEvent_BackToPets) != ids.end());

@@ -25,6 +25,12 @@ protected:
     static WorldIntruductionImpl* Introduction() {
         return ZoDynamicCast<WorldIntruductionImpl>(PanelCenter::self->GetPanel(PanelType_WorldIntruduction, false));
     }
+    // The opening picture the page shows, read through its own binder.
+    static ZoGUIPicture* Picture(WorldIntruductionImpl* page) {
+        VeyGame::OPBinder shown;
+        EXPECT_TRUE(shown.Bind(page));
+        return shown.pic_op_anim;
+    }
     static bool Playing(const ZoGUIControl* control) {
         return control->mAnimKeyCtrl != nullptr && control->mAnimKeyCtrl->mPlay;
     }
@@ -45,10 +51,10 @@ TEST_F(IntroductionPageTest, TheOpeningPlaysThenMarksItselfPlayedAndEntersTheLev
     ASSERT_TRUE(EnterWorld(LOAD_WORLDINTRUD));
     WorldIntruductionImpl* page = Introduction();
     ASSERT_NE(nullptr, page);
-    ASSERT_NE(nullptr, page->pic_op_anim);
+    ASSERT_NE(nullptr, Picture(page));
     EXPECT_TRUE(page->mVisible);
-    EXPECT_TRUE(page->pic_op_anim->mVisible);
-    EXPECT_TRUE(Playing(page->pic_op_anim)) << "the page's own show starts the picture";
+    EXPECT_TRUE(Picture(page)->mVisible);
+    EXPECT_TRUE(Playing(Picture(page))) << "the page's own show starts the picture";
     Frames(20);
     EXPECT_TRUE(Snapshot("introduction"));
     EXPECT_EQ(LOAD_WORLDINTRUD, Loader().GetCurrentType()) << "the picture is still playing";
@@ -63,7 +69,7 @@ TEST_F(IntroductionPageTest, OnlyThePagesOwnShowStartsThePictureAndEveryEndRepea
     ASSERT_TRUE(EnterWorld(LOAD_WORLDINTRUD));
     WorldIntruductionImpl* page = Introduction();
     ASSERT_NE(nullptr, page);
-    ZoGUIPicture* picture = page->pic_op_anim;
+    ZoGUIPicture* picture = Picture(page);
     ASSERT_NE(nullptr, picture);
     // A child's show event does not restart the picture.
     SetVisibleAtOnce(picture, false);

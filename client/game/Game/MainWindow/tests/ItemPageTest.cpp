@@ -76,7 +76,7 @@ protected:
     void ToItemPage() {
         ASSERT_TRUE(PressOn(Lobby().mPages[0].start, "main page btn_start"));
         ASSERT_TRUE(Settle());
-        ASSERT_EQ(1, Lobby().m_swip_main->mCurrPage);
+        ASSERT_EQ(1, LobbyShown(Lobby()).swip_main->mCurrPage);
     }
     ::testing::AssertionResult PressOn(ZoGUIControl* control, const std::string& what) {
         ::testing::AssertionResult touchable = PageTest::Touchable(control, what);
@@ -84,7 +84,8 @@ protected:
         return touchable;
     }
     ::testing::AssertionResult PressSlot(int slot) {
-        return PressOn(Lobby().m_itemRight[static_cast<std::size_t>(slot)], "slot " + std::to_string(slot));
+        return PressOn(LobbyShown(Lobby()).pan_item_pan_item_pan_Selectitem_pic_right[static_cast<std::size_t>(slot)],
+                       "slot " + std::to_string(slot));
     }
     static std::int64_t Gold() { return static_cast<std::int32_t>(VeyGame::SignedInPlayer()->GetGold()); }
     static std::vector<PropBuy>& Bought() { return PlayerData::self->userGameVO.boughtProps; }
@@ -94,11 +95,17 @@ protected:
         return ids;
     }
     ZoGUIControl* SlotChild(int slot, const char* name) const {
-        return FindControl<ZoGUIControl>(Lobby().m_itemSelect[static_cast<std::size_t>(slot)], name);
+        return FindControl<ZoGUIControl>(
+            LobbyShown(Lobby()).pan_item_pan_item_pan_Selectitem[static_cast<std::size_t>(slot)], name);
     }
     std::string SlotLabel(int slot, const char* name) const {
         auto* label = ZoDynamicCast<ZoGUILabel>(SlotChild(slot, name));
         return label != nullptr ? label->GetTextA() : "<none>";
+    }
+    // A label of the item page's cost bar.
+    ZoGUILabel* CostBar(const char* name) const {
+        return FindControl<ZoGUILabel>(FindControl<ZoGUIControl>(LobbyShown(Lobby()).ZoGUIPage2_pan_item, "pan_bottom"),
+                                       name);
     }
     bool SlotShown(int slot, const char* name) const {
         ZoGUIControl* control = SlotChild(slot, name);
@@ -152,12 +159,16 @@ TEST_F(ItemPageTest, LastRoundsSetCostsItsRepeatPriceAndTakingOneBackTheNormalPr
     }
     EXPECT_EQ((std::vector<std::int64_t>{100, 100, -20}), charges);
     EXPECT_EQ(180, start - Gold());
-    EXPECT_EQ("300", Lobby().Count("SetItemCostUI(300,180)") > 0 ? "300" : "");
+    // The cost bar: the total and, struck through beside it, what last round's set costs.
+    EXPECT_EQ("300", CostBar("lab_totalmoney")->GetTextA());
+    EXPECT_TRUE(CostBar("lab_cutmoney")->mVisible);
+    EXPECT_EQ("180", CostBar("lab_cutmoney")->GetTextA());
     EXPECT_EQ(300, PlayerData::self->userGameVO.itemCost);
     ASSERT_TRUE(PressSlot(2));
     EXPECT_EQ(200, start - Gold()) << "taking C back costs 20 more";
     EXPECT_EQ((std::vector<int>{1, 2}), BoughtIds());
-    EXPECT_TRUE(Lobby().Has("SetItemCostUI(200,200)"));
+    EXPECT_EQ("200", CostBar("lab_totalmoney")->GetTextA());
+    EXPECT_FALSE(CostBar("lab_cutmoney")->mVisible) << "no repeat price any more";
     // Choosing and taking back are told to the lobby entity, whose sound plays their effects.
 }
 
@@ -277,9 +288,10 @@ TEST_F(ItemPageTest, TheFirstEntryBringsLastRoundsItemsBack) {
     const std::int64_t gold = Gold();
     ToItemPage();
     EXPECT_EQ((std::vector<int>{4, 2}), BoughtIds());
-    EXPECT_TRUE(Lobby().Has("PressItem(3,1,0)"));
-    EXPECT_TRUE(Lobby().Has("PressItem(1,1,0)"));
+    EXPECT_TRUE(SlotShown(3, "pan_seleced"));
     EXPECT_TRUE(SlotShown(1, "pan_seleced"));
+    EXPECT_TRUE(SlotShown(3, "picc_itemselect"));
+    EXPECT_TRUE(SlotShown(1, "picc_itemselect"));
     EXPECT_EQ(1u, Lobby().m_piccon_item[1]->mIndex);
     EXPECT_EQ(0u, Lobby().m_piccon_item[2]->mIndex);
     const int payable = Tables().GetPropPrice(2, 1) + Tables().GetPropPrice(4, 1);
@@ -299,7 +311,8 @@ TEST_F(ItemPageTest, LockedSlotsShowTheirLevelAndAnOwnedItemIsDrawnAvailable) {
     for (int slot = 0; slot < 5; ++slot) {
         SCOPED_TRACE(slot);
         const bool owned = slot == 2;
-        const ZoColor colour = Lobby().m_itemSelect[static_cast<std::size_t>(slot)]->mColor;
+        const ZoColor colour =
+            LobbyShown(Lobby()).pan_item_pan_item_pan_Selectitem[static_cast<std::size_t>(slot)]->mColor;
         EXPECT_FLOAT_EQ(owned ? 1.0f : 0.5f, colour.r);
         EXPECT_EQ(!owned, SlotShown(slot, "lab_locked"));
         EXPECT_EQ(!owned, SlotShown(slot, "picc_itemlock"));
@@ -336,7 +349,7 @@ TEST_F(ItemPageTest, TheNewestItemIsMarkedForThreeLevels) {
 TEST_F(ItemPageTest, TheInformationListHasARowPerAvailableItemAndItsArrowsFollowTheScroll) {
     Open();
     ToItemPage();
-    ZoGUIListBoxCol* list = Lobby().m_ListBox_itemIntro;
+    ZoGUIListBoxCol* list = LobbyShown(Lobby()).ListBox_itemIntro;
     ASSERT_NE(nullptr, list);
     const bool randomOpen =
         static_cast<int>(VeyGame::SignedInPlayer()->GetLevel()) >= Tables().GetRandomPropUnlockLevel();
@@ -350,8 +363,8 @@ TEST_F(ItemPageTest, TheInformationListHasARowPerAvailableItemAndItsArrowsFollow
     EXPECT_TRUE(FindControl<ZoGUIControl>(row, first)->mVisible);
     EXPECT_FALSE(FindControl<ZoGUIControl>(row, "pan_UnlockItemPVP1")->mVisible);
 
-    auto* up = FindControl<ZoGUIControl>(Lobby().m_pan_itemhelp, "pic_UpArrow");
-    auto* down = FindControl<ZoGUIControl>(Lobby().m_pan_itemhelp, "pic_DownArrow");
+    auto* up = FindControl<ZoGUIControl>(LobbyShown(Lobby()).pan_itemhelp, "pic_UpArrow");
+    auto* down = FindControl<ZoGUIControl>(LobbyShown(Lobby()).pan_itemhelp, "pic_DownArrow");
     const struct {
         std::int32_t value;
         std::int32_t max;
@@ -417,17 +430,17 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
     ASSERT_FALSE(Lobby().mDropHeartPlaying);
     const ZoGUIButton* start = Lobby().mPages[1].start;
     const ZoRect button = start->GetOwnRealRTAbs();
-    const ZoVector2& burst = Lobby().m_pan_Anibreak->GetRenderRealPTAbs();
+    const ZoVector2& burst = LobbyShown(Lobby()).pan_Anibreak->GetRenderRealPTAbs();
     EXPECT_NEAR(button.left + button.Width() / 2.0f, burst.x, 1.0f);
     EXPECT_NEAR(button.top + button.Height() / 2.0f, burst.y, 1.0f);
-    EXPECT_FALSE(Lobby().m_pic_AniHeart->mVisible);
-    EXPECT_TRUE(Lobby().m_pan_Anibreak->mVisible);
+    EXPECT_FALSE(LobbyShown(Lobby()).pic_AniHeart->mVisible);
+    EXPECT_TRUE(LobbyShown(Lobby()).pan_Anibreak->mVisible);
 
     // The burst ends: the lobby goes and the timed-battle world loads.
     MainWindow& page = Lobby();
     mLobby = nullptr;  // the controller goes with its entity
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(page.m_pan_Anistart->mVisible);
+    EXPECT_FALSE(LobbyShown(page).pan_Anistart->mVisible);
     EXPECT_EQ(nullptr, Talum::EntityManager::self->GetLiveEntity("MainWindow"));
     const WorldLoader& loader = *Game::self->GetWorldLoader();
     EXPECT_TRUE(loader.GetPendingType() == LOAD_GAME || loader.GetCurrentType() == LOAD_GAME);
@@ -480,7 +493,7 @@ TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {
         Frames(3);
         EXPECT_FALSE(mLobby->mBattleRequested);
         EXPECT_TRUE(Lobby().mInputEnabled);
-        EXPECT_TRUE(Lobby().m_swip_main->mCanMove);
+        EXPECT_TRUE(LobbyShown(Lobby()).swip_main->mCanMove);
         EXPECT_TRUE(Lobby().mPages[0].start->mEnable);
         EXPECT_FALSE(Lobby().mDropHeartPlaying);
         if (c.text != 0) {
@@ -508,9 +521,9 @@ TEST_F(ItemPageTest, AReplyWhileThePetPagesAreUpChangesNothingAndTheItemPageWait
     mLobby->StartBattle();
     Frames(2);
     ASSERT_TRUE(mLobby->mBattleRequested);
-    mLobby->mLaterCalls.ClearCalls();
+    SetVisibleAtOnce(SlotChild(1, "pan_seleced"), false);
     PostPlain(156);
-    EXPECT_FALSE(mLobby->mLaterCalls.Has("InitItemUI")) << "156 waits while the start is asked";
+    EXPECT_FALSE(SlotShown(1, "pan_seleced")) << "156 redraws no slot while the start is asked";
     mLobby->PushUIStatus(kUIStatusPetHome);
     const std::int64_t gold = Gold();
     PostInt(262, 9);

@@ -116,7 +116,7 @@ TEST_F(LobbyFreeSkillTest, TheDetailConfirmSwitchesOnOnlyWhenBothWereOff) {
     EXPECT_TRUE(Panel().CheckButtonClick(Panel().mPve.gotoSkill));
     Frames(1);
     EXPECT_FALSE(HeardOf({GameEvent_GotoPetSkill}).empty());
-    EXPECT_FALSE(Panel().CheckButtonClick(Lobby().m_btn_more));
+    EXPECT_FALSE(Panel().CheckButtonClick(LobbyShown(Lobby()).btn_more));
 }
 
 TEST_F(LobbyFreeSkillTest, AWeeklyValueOfZeroIsRefused) {

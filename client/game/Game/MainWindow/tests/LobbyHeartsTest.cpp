@@ -145,7 +145,7 @@ TEST_F(LobbyHeartsTest, AHeartThatNeedNotFallDownMovesStraightToTheButton) {
         Lobby().mDropHeartTime = 0.0f;
         Lobby().mDropHeartPlaying = true;
         Lobby().UpdateDropHeart(0.5f);
-        const ZoVector2& at = Lobby().m_pic_AniHeart->GetRenderRealPTAbs();
+        const ZoVector2& at = LobbyShown(Lobby()).pic_AniHeart->GetRenderRealPTAbs();
         ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y));
         const float oy = c.dy * 0.75f;
         const float ox = c.dy > 0.0f ? 200.0f * std::sqrt(oy * (2.0f * c.dy - oy)) / c.dy : 200.0f * 0.75f;

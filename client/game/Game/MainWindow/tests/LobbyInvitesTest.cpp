@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfigCenter.h"
+#include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "KoApiObject.h"
 #include "LobbyTestSupport.h"
@@ -15,6 +16,8 @@
 #include "ShareConfig.h"
 #include "TimedTables.h"
 #include "VeyGameConfig.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIPanel.h"
 
 namespace LobbyTest {
 namespace {
@@ -68,7 +71,7 @@ TEST_F(LobbyInvitesTest, AGrantedInviteGoesToTheImAppWithItsLinkAndIsReported) {
     CvPlatformUtil::GetIns()->mShareEnabled = true;
     mLobby->TryInviteFriend();
     EXPECT_TRUE(mLobby->mInviteWaiting);
-    EXPECT_TRUE(Lobby().Has("ShowInviteWaittingStyle(1)"));
+    EXPECT_TRUE(LobbyShown(Lobby()).Panel_LoadingHeart->mVisible) << "the waiting look";
     Frames(3);
     ASSERT_EQ(1u, Sent(kCmdInvitePermission).size());
     EXPECT_FALSE(mLobby->mInviteWaiting) << "granted";
@@ -104,7 +107,7 @@ TEST_F(LobbyInvitesTest, ARefusedInviteSaysSoAndStopsWaiting) {
     mLobby->TryInviteFriend();
     Frames(3);
     EXPECT_FALSE(mLobby->mInviteWaiting);
-    EXPECT_TRUE(Lobby().Has("ShowInviteWaittingStyle(0)"));
+    EXPECT_FALSE(LobbyShown(Lobby()).Panel_LoadingHeart->mVisible) << "the waiting look ends";
     EXPECT_EQ(Text(510001), LastBoxText());
 }
 
@@ -112,9 +115,10 @@ TEST_F(LobbyInvitesTest, AnUnansweredInviteStopsWaiting) {
     Open();
     Server().ClearReply(kCmdInvitePermission);
     mLobby->TryInviteFriend();
+    ASSERT_TRUE(LobbyShown(Lobby()).Panel_LoadingHeart->mVisible);
     for (int i = 0; i < 90 && mLobby->mInviteWaiting; ++i) Advance(1000);
     EXPECT_FALSE(mLobby->mInviteWaiting);
-    EXPECT_TRUE(Lobby().Has("ShowInviteWaittingStyle(0)"));
+    EXPECT_FALSE(LobbyShown(Lobby()).Panel_LoadingHeart->mVisible) << "the waiting look ends";
 }
 
 TEST_F(LobbyInvitesTest, InviteRewardsTellTheAmountOfTheirType) {
@@ -169,11 +173,13 @@ TEST_F(LobbyInvitesTest, ShareFailuresTellTheirCodeAndAlwaysLetSharingAgain) {
     } kCases[] = {{1004, 220104}, {1005, 220105}, {2000, 220107}, {2001, 220108}, {7, 0}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.code);
-        Lobby().ClearCalls();
+        CvPlatformUtil::GetIns()->mShareEnabled = true;
+        ZoGUIButton* recall = Lobby().mMenus[0].recall;
+        SetControlActive(recall, false);
         std::int32_t result[2] = {0, c.code};
         const std::size_t boxes = Boxes().size();
         mLobby->OnShareFailed(result);
-        EXPECT_TRUE(Lobby().Has("EnableSharePerformance(1)"));
+        EXPECT_TRUE(recall->mEnable) << "the recall button shares again";
         if (c.text == 0) {
             EXPECT_EQ(boxes, Boxes().size());
         } else {

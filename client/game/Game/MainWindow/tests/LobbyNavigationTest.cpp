@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "BuyShopImpl.h"
+#include "ControlLookup.h"
 #include "Game.h"
 #include "LobbyTestSupport.h"
 #include "MailBoxWnd.h"
@@ -17,11 +18,15 @@
 #include "VeyGameSettingUIImpl.h"
 #include "VeyUI_SettingBinder.h"
 #include "ZoGUIActorKeyCtrl.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUISwiper.h"
 
 namespace {
 
 using namespace VeyGame;
 using LobbyTest::LobbyScene;
+using LobbyTest::LobbyShown;
 
 constexpr unsigned kCmdMailList = 204;
 
@@ -142,6 +147,7 @@ TEST_F(LobbyNavigationTest, MailListsNeedACountAndSettingsReplayTheirShowOnlyFro
     } kCases[] = {{5, false}, {4, false}, {3, true}, {2, true}};
     VeyUI_SettingBinder settings;
     ASSERT_TRUE(settings.Bind(mLobby->mSettingUI));
+    SetVisibleAtOnce(LobbyShown(Lobby()).pan_Contact, true);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.from);
         mLobby->BackSetting(c.from);
@@ -150,24 +156,27 @@ TEST_F(LobbyNavigationTest, MailListsNeedACountAndSettingsReplayTheirShowOnlyFro
         EXPECT_TRUE(mLobby->mSettingUI->mVisible);
         EXPECT_FALSE(Playing(settings.pan_Setting));
     }
-    EXPECT_TRUE(Lobby().Has("SetFeedBackContactPanel(0)")) << "after a feedback was sent";
+    EXPECT_FALSE(LobbyShown(Lobby()).pan_Contact->mVisible) << "the contact panel closes after a feedback was sent";
 }
 
 TEST_F(LobbyNavigationTest, FeedbackOfBlanksSendsNothing) {
-    Lobby().ClearCalls();
+    SetControlActive(LobbyShown(Lobby()).btn_Send, false);
     const std::size_t boxes = PopupGUI::self->GetQueue().size();
     mLobby->Feedback("  ");
     ASSERT_EQ(boxes + 1, PopupGUI::self->GetQueue().size());
     EXPECT_EQ(UIText(100044), PopupGUI::self->GetQueue().back().texts.at(0));
     EXPECT_EQ(nullptr, PopupGUI::self->GetQueue().back().buttonCallback);
-    EXPECT_TRUE(Lobby().Has("SetSendFeedbackBtnEnable"));
+    EXPECT_TRUE(LobbyShown(Lobby()).btn_Send->mEnable) << "the send button takes the next try";
 }
 
 TEST_F(LobbyNavigationTest, JumpsOutsideOneToElevenDoNothingAndThreeGoesThroughTheStageList) {
     for (unsigned long long target : {0ull, 12ull}) {
-        Lobby().ClearCalls();
+        const long swiperPage = LobbyShown(Lobby()).swip_main->mCurrPage;
         mLobby->JumpUI(target);
-        EXPECT_TRUE(Lobby().mCalls.empty());
+        Frames(2);
+        EXPECT_TRUE(Lobby().mVisible);
+        EXPECT_EQ(swiperPage, LobbyShown(Lobby()).swip_main->mCurrPage);
+        EXPECT_EQ(0, Lobby().mPendingAction);
         EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby));
     }
     // Through the stage list (681, then 733), the highest stage's summary (1216, then 658) to the

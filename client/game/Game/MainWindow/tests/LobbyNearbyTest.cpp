@@ -78,9 +78,9 @@ protected:
         ASSERT_TRUE(Settle());
     }
     ZoGUIListBoxAdvItem* Row(unsigned i) {
-        Nearby().m_ChallengeList->SetVScrollValue(static_cast<long>(i) * 100);
+        NearbyShown().ChallengeList->SetVScrollValue(static_cast<long>(i) * 100);
         Frames(1);
-        return Nearby().m_ChallengeList->GetItem(static_cast<unsigned long>(i));
+        return NearbyShown().ChallengeList->GetItem(static_cast<unsigned long>(i));
     }
     static std::string TextOf(ZoGUIControl* row, const char* name) {
         auto* label = ZoDynamicCast<ZoGUILabel>(FindControl<ZoGUIControl>(row, name));
@@ -159,9 +159,9 @@ TEST_F(LobbyNearbyTest, LocatingSendsThePositionAndListsThePlayers) {
     EXPECT_EQ(5u, mails.back()->body.CSMailGetListReq.listKind);
     EXPECT_FALSE(Sent(kCmdMailCount).empty());
     EXPECT_FALSE(Sent(kCmdLBSRank).empty());
-    EXPECT_EQ(6ul, Nearby().m_ChallengeList->GetItemCount());
-    EXPECT_FALSE(Nearby().m_pic_Loading->mVisible);
-    EXPECT_FALSE(Nearby().m_ChallengeList->mTailShown) << "no hint under 5 or more players";
+    EXPECT_EQ(6ul, NearbyShown().ChallengeList->GetItemCount());
+    EXPECT_FALSE(NearbyShown().pic_Loading->mVisible);
+    EXPECT_FALSE(NearbyShown().ChallengeList->mTailShown) << "no hint under 5 or more players";
 
     // Distances from the own position (1000, 1000): 0, 99, 0, 100, 250, 300.
     const char* const shown[] = {"100", "100", "100", "200", "300", "400"};
@@ -194,14 +194,14 @@ TEST_F(LobbyNearbyTest, AShortListShowsTheHintAndNoTopMarks) {
     Sample().nearby.resize(3);
     Open();
     OpenNearby();
-    EXPECT_EQ(3ul, Nearby().m_ChallengeList->GetItemCount());
-    EXPECT_TRUE(Nearby().m_ChallengeList->mTailShown);
+    EXPECT_EQ(3ul, NearbyShown().ChallengeList->GetItemCount());
+    EXPECT_TRUE(NearbyShown().ChallengeList->mTailShown);
     EXPECT_FALSE(FindControl<ZoGUIControl>(Row(0), "picc_past5")->mVisible);
     // A start past the end, or an end not above it, adds nothing.
     Nearby().AddRankList(5, 3);
-    EXPECT_EQ(0ul, Nearby().m_ChallengeList->GetItemCount());
+    EXPECT_EQ(0ul, NearbyShown().ChallengeList->GetItemCount());
     Nearby().AddRankList(0, 40);
-    EXPECT_EQ(3ul, Nearby().m_ChallengeList->GetItemCount()) << "never more rows than players";
+    EXPECT_EQ(3ul, NearbyShown().ChallengeList->GetItemCount()) << "never more rows than players";
 }
 
 TEST_F(LobbyNearbyTest, LocatingFailuresOfferTheirAnswers) {
@@ -218,6 +218,7 @@ TEST_F(LobbyNearbyTest, LocatingFailuresOfferTheirAnswers) {
         SCOPED_TRACE(c.code);
         const std::size_t before = Boxes().size();
         ClearEvents();
+        Nearby().ShowLoading();
         if (c.device != nullptr) {
             // Locating again, as the time-out box's retry answer does.
             SetLocation(c.device);
@@ -235,12 +236,13 @@ TEST_F(LobbyNearbyTest, LocatingFailuresOfferTheirAnswers) {
             ASSERT_EQ(before + 1, Boxes().size());
             EXPECT_EQ(c.box, Boxes().back().type);
         }
-        EXPECT_TRUE(Nearby().Has("HideLoading"));
-        Nearby().ClearCalls();
+        EXPECT_FALSE(NearbyShown().pic_Loading->mVisible) << "the loading marks go";
+        EXPECT_FALSE(NearbyShown().lab_Loadingtip->mVisible);
     }
     // Retrying locates again with the loading marks shown.
     mLobby->OnLocationTimeOut(0, nullptr);
-    EXPECT_TRUE(Nearby().Has("ShowLoading"));
+    EXPECT_TRUE(NearbyShown().pic_Loading->mVisible);
+    EXPECT_TRUE(NearbyShown().lab_Loadingtip->mVisible);
     mLobby->OnLocateFail(1, nullptr);
     EXPECT_EQ(kUIStatusQAPVP, mLobby->TopUIStatus());
 }
@@ -248,36 +250,36 @@ TEST_F(LobbyNearbyTest, LocatingFailuresOfferTheirAnswers) {
 TEST_F(LobbyNearbyTest, TheFilterSearchesAgainAndClosesTheDropDown) {
     Open();
     OpenNearby();
-    Tap(Nearby().m_Piccon_UPDownS);
-    EXPECT_TRUE(Nearby().m_pan_SexChoose->mVisible);
+    Tap(NearbyShown().Piccon_UPDownS);
+    EXPECT_TRUE(NearbyShown().pan_SexChoose->mVisible);
     const std::size_t asked = Sent(kCmdLBSRank).size();
-    Tap(Nearby().m_tog_Woman);
-    EXPECT_EQ(0ul, Nearby().m_ChallengeList->GetItemCount()) << "emptied before the search";
-    EXPECT_FALSE(Nearby().m_pan_SexChoose->mVisible);
+    Tap(NearbyShown().tog_Woman);
+    EXPECT_EQ(0ul, NearbyShown().ChallengeList->GetItemCount()) << "emptied before the search";
+    EXPECT_FALSE(NearbyShown().pan_SexChoose->mVisible);
     EXPECT_EQ(2, mLobby->mLBSRankType);
-    EXPECT_EQ(Text(100066), Nearby().m_lab_AccTitle->GetTextA());
+    EXPECT_EQ(Text(100066), NearbyShown().lab_AccTitle->GetTextA());
     Frames(4);
     const auto ranks = Sent(kCmdLBSRank);
     ASSERT_EQ(asked + 1, ranks.size());
     EXPECT_EQ(2u, ranks.back()->body.CSLBSRankGetReq.rankType);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(3ul, Nearby().m_ChallengeList->GetItemCount()) << "the three women";
+    EXPECT_EQ(3ul, NearbyShown().ChallengeList->GetItemCount()) << "the three women";
     // A tap elsewhere closes the drop-down.
-    Tap(Nearby().m_Piccon_UPDownL);
-    EXPECT_TRUE(Nearby().m_pan_SexChoose->mVisible);
-    Tap(Nearby().m_lab_AccTitle);
-    EXPECT_FALSE(Nearby().m_pan_SexChoose->mVisible);
+    Tap(NearbyShown().Piccon_UPDownL);
+    EXPECT_TRUE(NearbyShown().pan_SexChoose->mVisible);
+    Tap(NearbyShown().lab_AccTitle);
+    EXPECT_FALSE(NearbyShown().pan_SexChoose->mVisible);
 }
 
 TEST_F(LobbyNearbyTest, BadgesAndProfilesAndClearingThePosition) {
     Open();
     OpenNearby();
     Nearby().SetMailSenderCount(51);
-    EXPECT_EQ("50", Nearby().m_lab_messageTips->GetTextA());
-    EXPECT_TRUE(Nearby().m_lab_messageTipsbtn->mVisible);
+    EXPECT_EQ("50", NearbyShown().lab_messageTips->GetTextA());
+    EXPECT_TRUE(NearbyShown().lab_messageTipsbtn->mVisible);
     Nearby().SetMailSenderCount(0);
-    EXPECT_FALSE(Nearby().m_lab_messageTips->mVisible);
-    EXPECT_FALSE(Nearby().m_lab_messageTipsbtn->mVisible);
+    EXPECT_FALSE(NearbyShown().lab_messageTips->mVisible);
+    EXPECT_FALSE(NearbyShown().lab_messageTipsbtn->mVisible);
 
     // Another player's row opens the nearby profile (status 4).
     Click(FindControl<ZoGUIControl>(Row(0), "btn_Achievement1"));
@@ -288,10 +290,10 @@ TEST_F(LobbyNearbyTest, BadgesAndProfilesAndClearingThePosition) {
     ASSERT_TRUE(Settle());
 
     // Clearing: the request, the message, the page closes.
-    Click(Nearby().m_btn_more);
+    Click(NearbyShown().btn_more);
     ASSERT_TRUE(Settle());
     ClearEvents();
-    Click(Nearby().m_btn_clearquit);
+    Click(NearbyShown().btn_clearquit);
     EXPECT_FALSE(Nearby().mCanTouch);
     Frames(4);
     EXPECT_EQ(1u, Sent(kCmdClearPosition).size());
@@ -308,8 +310,8 @@ TEST_F(LobbyNearbyTest, TheOwnRowOpensThePlayersProfileAndButtonsWaitForAnimatio
     OpenNearby();
     // While the list panel plays its hide animation the buttons do nothing.
     Nearby().CloseLBSRankList();
-    Click(Nearby().m_btn_more);
-    EXPECT_FALSE(Nearby().m_panel_Pause->mVisible);
+    Click(NearbyShown().btn_more);
+    EXPECT_FALSE(NearbyShown().panel_Pause->mVisible);
     mLobby->ShowLBSWindow(2);
     ASSERT_TRUE(Settle());
     // The own row: the player's profile (status 3).
@@ -328,9 +330,10 @@ TEST_F(LobbyNearbyTest, ARefusedPositionLeavesTheListEmpty) {
     Frames(6);
     EXPECT_EQ(1u, Sent(kCmdPosition).size());
     EXPECT_TRUE(Sent(kCmdLBSRank).empty());
-    EXPECT_TRUE(Nearby().Has("HideLoading"));
-    EXPECT_FALSE(Nearby().m_pic_Loading->mVisible);
-    EXPECT_EQ(0ul, Nearby().m_ChallengeList->GetItemCount());
+    EXPECT_FALSE(NearbyShown().pic_Loading->mVisible);
+    EXPECT_FALSE(NearbyShown().lab_Loadingtip->mVisible);
+    EXPECT_TRUE(NearbyShown().ChallengeList->mEnable);
+    EXPECT_EQ(0ul, NearbyShown().ChallengeList->GetItemCount());
     EXPECT_FALSE(Nearby().mListLoaded);
 }
 
@@ -338,7 +341,7 @@ TEST_F(LobbyNearbyTest, ARefusedClearingKeepsThePage) {
     Sample().nearbyClear = "refuse";
     Open();
     OpenNearby();
-    Click(Nearby().m_btn_clearquit);
+    Click(NearbyShown().btn_clearquit);
     Frames(4);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(100074), Boxes().back().texts[0]);
@@ -365,8 +368,8 @@ TEST_F(LobbyNearbyTest, TheMenuLiesInFrontOfTheListAndEveryWayBackEndsOnAPage) {
     ASSERT_TRUE(Snapshot("nearby-menu"));
     EXPECT_TRUE(Press(PanelType_LBSRank, "btn_cancel"));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(Nearby().m_panel_Pause->mVisible);
-    EXPECT_FALSE(Nearby().m_pic_PauseBG->mVisible);
+    EXPECT_FALSE(NearbyShown().panel_Pause->mVisible);
+    EXPECT_FALSE(NearbyShown().pic_PauseBG->mVisible);
 
     // The messages from the menu, and back from them to the list.
     ASSERT_TRUE(Press(PanelType_LBSRank, "btn_more"));
@@ -379,7 +382,7 @@ TEST_F(LobbyNearbyTest, TheMenuLiesInFrontOfTheListAndEveryWayBackEndsOnAPage) {
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(mLobby->mLBSCallYou->mVisible);
     ASSERT_TRUE(Nearby().mVisible);
-    EXPECT_FALSE(Nearby().m_panel_Pause->mVisible) << "the menu closed with the messages' opening";
+    EXPECT_FALSE(NearbyShown().panel_Pause->mVisible) << "the menu closed with the messages' opening";
 
     // Back from the list: the lobby again, its buttons taking touches.
     ASSERT_TRUE(Press(PanelType_LBSRank, "btn_Back"));
@@ -412,20 +415,26 @@ TEST(NearbyMessageDate, IsReadAsUtcWhateverTheTimeZone) {
 class LobbyMessageTest : public LobbyNearbyTest {
 protected:
     LBSRankCallYouImp& Messages() const { return *mLobby->mLBSCallYou; }
+    // What the messages page shows, read through its own binder.
+    VeyGame::LBSMessageBinder MessagesUi() const {
+        VeyGame::LBSMessageBinder shown;
+        EXPECT_TRUE(shown.Bind(&Messages()));
+        return shown;
+    }
     // The nearby page's message button, as the player presses it.
     void OpenMessages() {
         Open();
         OpenNearby();
         ASSERT_NE(nullptr, mLobby->mLBSCallYou);
-        Click(Nearby().m_btn_check);
+        Click(NearbyShown().btn_check);
         for (int i = 0; i < 30 && !Messages().mVisible; ++i) Frames(1);
         ASSERT_TRUE(Messages().mVisible);
         ASSERT_TRUE(Settle());
     }
     ZoGUIListBoxAdvItem* MessageRow(unsigned i) {
-        Messages().m_ChallengeList->SetVScrollValue(static_cast<long>(i) * 100);
+        MessagesUi().ChallengeList->SetVScrollValue(static_cast<long>(i) * 100);
         Frames(1);
-        return Messages().m_ChallengeList->GetItem(static_cast<unsigned long>(i));
+        return MessagesUi().ChallengeList->GetItem(static_cast<unsigned long>(i));
     }
     void ClickMessages(ZoGUIControl* control) {
         ASSERT_NE(nullptr, control);
@@ -438,9 +447,9 @@ TEST_F(LobbyMessageTest, ThreeSendersTheFirstWithTwoMessages) {
     OpenMessages();
     EXPECT_EQ(kUIStatusLBSMessage, mLobby->TopUIStatus());
     EXPECT_FALSE(Nearby().mVisible);
-    EXPECT_EQ(3ul, Messages().m_ChallengeList->GetItemCount());
-    EXPECT_FALSE(Messages().m_lab_NoShow->mVisible);
-    EXPECT_TRUE(Messages().m_btn_clear->mVisible);
+    EXPECT_EQ(3ul, MessagesUi().ChallengeList->GetItemCount());
+    EXPECT_FALSE(MessagesUi().lab_NoShow->mVisible);
+    EXPECT_TRUE(MessagesUi().btn_clear->mVisible);
     ZoGUIListBoxAdvItem* first = MessageRow(0);
     ASSERT_NE(nullptr, first);
     EXPECT_EQ("NEAR0001", first->mUserText);
@@ -455,7 +464,7 @@ TEST_F(LobbyMessageTest, ThreeSendersTheFirstWithTwoMessages) {
     const auto marked = Sent(kCmdMailBatchStatus);
     ASSERT_EQ(1u, marked.size());
     EXPECT_EQ(2, marked[0]->body.CSMailBatchSetStatusReq.mailCount);
-    EXPECT_EQ("", TextOf(Messages().m_ChallengeList->GetItem(0ul), "lab_ItemText"));
+    EXPECT_EQ("", TextOf(MessagesUi().ChallengeList->GetItem(0ul), "lab_ItemText"));
     EXPECT_EQ(kUIStatusNearby, mLobby->TopUIStatus()) << "a nearby player is a known stranger";
 }
 
@@ -478,7 +487,7 @@ TEST_F(LobbyMessageTest, ClearingDeletesEveryMessageInOneRequest) {
     const std::string history = board.GetFilePath();
     ASSERT_FALSE(history.empty());
     WriteFile(history, "kept");
-    ClickMessages(Messages().m_btn_clear);
+    ClickMessages(MessagesUi().btn_clear);
     Frames(4);
     EXPECT_FALSE(std::ifstream(history).good()) << history;
     const auto deleted = Sent(kCmdMailDelete);
@@ -488,11 +497,11 @@ TEST_F(LobbyMessageTest, ClearingDeletesEveryMessageInOneRequest) {
     EXPECT_TRUE(VeyGame::SignedInPlayer()->GetLBSSystem().GetMessages().empty());
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetMailSystem()->GetMailCountInfoByType(5).unreadCount);
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetMailSystem()->GetMailCountInfoByType(5).sendableCount);
-    EXPECT_EQ(0ul, Messages().m_ChallengeList->GetItemCount());
-    EXPECT_TRUE(Messages().m_lab_NoShow->mVisible);
-    EXPECT_FALSE(Messages().m_btn_clear->mVisible);
+    EXPECT_EQ(0ul, MessagesUi().ChallengeList->GetItemCount());
+    EXPECT_TRUE(MessagesUi().lab_NoShow->mVisible);
+    EXPECT_FALSE(MessagesUi().btn_clear->mVisible);
     // Back to the nearby page.
-    ClickMessages(Messages().m_btn_Back);
+    ClickMessages(MessagesUi().btn_Back);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Nearby().mVisible);
     EXPECT_EQ(kUIStatusLBSRank, mLobby->TopUIStatus());
@@ -501,12 +510,12 @@ TEST_F(LobbyMessageTest, ClearingDeletesEveryMessageInOneRequest) {
 TEST_F(LobbyMessageTest, NoMessagesShowTheEmptyState) {
     Sample().nearbyMessages.clear();
     OpenMessages();
-    EXPECT_EQ(0ul, Messages().m_ChallengeList->GetItemCount());
-    EXPECT_TRUE(Messages().m_lab_NoShow->mVisible);
-    EXPECT_FALSE(Messages().m_btn_clear->mVisible);
-    EXPECT_FALSE(Messages().m_lab_AddTips->mVisible);
-    EXPECT_FALSE(Messages().m_pic_UpArrow->mVisible);
-    EXPECT_FALSE(Messages().m_pic_DownArrow->mVisible);
+    EXPECT_EQ(0ul, MessagesUi().ChallengeList->GetItemCount());
+    EXPECT_TRUE(MessagesUi().lab_NoShow->mVisible);
+    EXPECT_FALSE(MessagesUi().btn_clear->mVisible);
+    EXPECT_FALSE(MessagesUi().lab_AddTips->mVisible);
+    EXPECT_FALSE(MessagesUi().pic_UpArrow->mVisible);
+    EXPECT_FALSE(MessagesUi().pic_DownArrow->mVisible);
 }
 
 }  // namespace

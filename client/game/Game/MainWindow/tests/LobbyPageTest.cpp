@@ -58,7 +58,15 @@ constexpr std::int32_t kPlatformGuest = 5;
 
 class LobbyPageTest : public LobbyScene {
 public:
-    bool Asked(const std::string& call) const { return mLobby->mLaterCalls.Has(call); }
+    // The lobby has left for the match lobby: the lobby page hidden, the match lobby shown.
+    bool OnMatchLobby() const { return !Page().mVisible && PageShown(PanelType_PvpNewMatch); }
+    // The item page's slot shows its item chosen.
+    bool SlotChosen(int slot) const {
+        return FindControl<ZoGUIControl>(
+                   LobbyShown(Page()).pan_item_pan_item_pan_Selectitem[static_cast<std::size_t>(slot)],
+                   "picc_itemselect")
+            ->mVisible;
+    }
 
 protected:
     void TearDown() override {
@@ -71,7 +79,9 @@ protected:
         ASSERT_TRUE(Settle());
     }
     MainWindow& Page() const { return Lobby(); }
-    int SwiperPage() const { return Page().m_swip_main != nullptr ? Page().m_swip_main->mCurrPage : -1; }
+    int SwiperPage() const {
+        return LobbyShown(Page()).swip_main != nullptr ? LobbyShown(Page()).swip_main->mCurrPage : -1;
+    }
     // A finger on this very control (of two of one name, the one a test means).
     ::testing::AssertionResult PressOn(ZoGUIControl* control, const std::string& what) {
         ::testing::AssertionResult touchable = PageTest::Touchable(control, what);
@@ -94,7 +104,6 @@ protected:
         mLobby->ResetMainState();
         mLobby->BackMainWindow();
         mLobby->mUIStatus.assign(1, kUIStatusMain);
-        mLobby->mLaterCalls.ClearCalls();
         if (ZoGUIControl* centre = PanelCenter::self->GetPanel(PanelType_MarketingCenter, false)) centre->Hide(false);
         // The match lobby covers the lobby page while it shows.
         if (ZoGUIControl* match = PanelCenter::self->GetPanel(PanelType_PvpNewMatch, false)) match->Hide(false);
@@ -149,21 +158,21 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
         const ZoGUIControl* control;
         const char* parent;
     } kRepeated[] = {
-        {"the fruit's price", Page().m_lab_pricenum, "ZoGUIPage2"},
+        {"the fruit's price", LobbyShown(Page()).ZoGUIPage2_lab_pricenum, "ZoGUIPage2"},
         {"the slot's price", Page().m_spPricenum, "pan_price"},
-        {"the PvP badge", Page().m_lab_PVPTips, "Pane_PVP"},
-        {"the cost line", Page().m_lab_totalmoney, "ZoGUIPage2"},
-        {"the inner item panel", Page().m_pan_item_inner, "pan_item"},
-        {"the item help's close", Page().m_helpClose, "pan_itemhelp"},
+        {"the PvP badge", LobbyShown(Page()).Pane_PVP_lab_PVPTips, "Pane_PVP"},
+        {"the cost line", LobbyShown(Page()).ZoGUIPage2_lab_totalmoney, "ZoGUIPage2"},
+        {"the inner item panel", LobbyShown(Page()).ZoGUIPage2_pan_item_pan_item, "pan_item"},
+        {"the item help's close", LobbyShown(Page()).pan_itemhelp_btn_close, "pan_itemhelp"},
         {"the item panel's close", Page().m_itemClose[0], "pan_item"},
         {"the item page's pet button", Page().m_btn_Mypet[0], "ZoGUIPage2"},
         {"variant 1's recall", Page().mMenus[0].recall, "Panel_Add"},
         {"variant 3's recall", Page().mMenus[2].recall, "Panel_Add"},
-        {"the special achievements", Page().m_btn_Speical, "pan_more1"},
+        {"the special achievements", LobbyShown(Page()).pan_more1_btn_Speical, "pan_more1"},
         {"the main page's hearts", Page().mPages[0].hearts[4], "ZoGUIPage1"},
         {"the item page's hearts", Page().mPages[1].hearts[0], "ZoGUIPage2"},
-        {"the fruit's attack", Page().m_fruitAt, "pan_Fruit"},
-        {"the next fruit's attack", Page().m_nextFruitAt, "pan_NextFruit"},
+        {"the fruit's attack", LobbyShown(Page()).pan_Fruit_lab_At, "pan_Fruit"},
+        {"the next fruit's attack", LobbyShown(Page()).pan_NextFruit_lab_At, "pan_NextFruit"},
     };
     for (const auto& c : kRepeated) {
         ASSERT_NE(nullptr, c.control) << c.what;
@@ -177,14 +186,14 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
         EXPECT_TRUE(Page().mGifts[i]->CheckGiftBoxClicked(
             VeyGame::FindControl<ZoGUIControl>(Page().mPages[i].gift, "btn_giftLV3_no")));
         EXPECT_FALSE(Page().mGifts[i]->CheckGiftBoxClicked(Page().mPages[i].gift));
-        EXPECT_FALSE(Page().mGifts[i]->CheckGiftBoxClicked(Page().m_btn_Shop));
+        EXPECT_FALSE(Page().mGifts[i]->CheckGiftBoxClicked(LobbyShown(Page()).btn_Shop));
     }
     EXPECT_EQ(Page().mMenus[2].panel, Page().mMenus[2].recall->mParent->mParent);
 
     // The fruit's price shows the next fruit cost, the slot keeps its own.
     VeyGame::SignedInPlayer()->GetFruitBulletSystem().mNextCost = 777;
     Page().ResetFruitShow();
-    EXPECT_EQ("777", Page().m_lab_pricenum->GetTextA());
+    EXPECT_EQ("777", LobbyShown(Page()).ZoGUIPage2_lab_pricenum->GetTextA());
     EXPECT_NE("777", Page().m_spPricenum->GetTextA());
 
     ToItemPage();
@@ -222,8 +231,9 @@ TEST_F(LobbyPageTest, TheSwiperEntersAndLeavesTheItemPage) {
     Open();
     ToItemPage();
     EXPECT_EQ(2, Page().mCurPanel);
-    EXPECT_TRUE(Asked("OnEnterItemUI"));
-    EXPECT_TRUE(mLobby->mMainWindowBG->m_pic_cats->mVisible);
+    EXPECT_TRUE(mLobby->mItemCostReserved) << "the chosen items' gold is reserved";
+    ASSERT_NE(nullptr, Cat());
+    EXPECT_TRUE(Cat()->mVisible);
 
     // Back to the main page: a prepared challenge is dropped, a chosen match kept.
     ChallengeSystem& challenges = *VeyGame::SignedInPlayer()->GetChallengeSystem();
@@ -232,7 +242,7 @@ TEST_F(LobbyPageTest, TheSwiperEntersAndLeavesTheItemPage) {
     Page().SetCurrPage(0, true);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(1, Page().mCurPanel);
-    EXPECT_TRUE(Asked("OnExitItemUI"));
+    EXPECT_FALSE(mLobby->mItemCostReserved) << "the reserved gold is given back";
     EXPECT_EQ(-1, challenges.GetPendingAction().kind);
     EXPECT_TRUE(challenges.GetPendingAction().openId.empty());
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetMatchSystem()->mBetState);
@@ -260,7 +270,7 @@ TEST_F(LobbyPageTest, ASwipeBeforeTheBaseInformationSwipesBackAndAsksAgain) {
     EXPECT_EQ(0, SwiperPage());
     EXPECT_EQ(1, Page().mCurPanel);
     EXPECT_EQ(boxes + 1, Boxes().size()) << "the box whose button asks again";
-    EXPECT_FALSE(Asked("OnEnterItemUI"));
+    EXPECT_FALSE(mLobby->mItemCostReserved) << "no gold reserved";
 }
 
 // ---- Deferred actions ----
@@ -280,11 +290,7 @@ TEST_F(LobbyPageTest, ButtonsThatLeaveTheLobbyLetThePanelHideFirst) {
          {kUIStatusMain, kUIStatusSetting},
          [](LobbyPageTest& t) { return t.PageShown(PanelType_Setting); }},
         {"btn_mailbox", false, 2, {kUIStatusMain}, [](LobbyPageTest& t) { return t.PageShown(PanelType_MailBox); }},
-        {"btn_PVP",
-         false,
-         10,
-         {kUIStatusMain, kUIStatusMatch},
-         [](LobbyPageTest& t) { return t.Asked("OpenPVPMatch") && t.PageShown(PanelType_PvpNewMatch); }},
+        {"btn_PVP", false, 10, {kUIStatusMain, kUIStatusMatch}, [](LobbyPageTest& t) { return t.OnMatchLobby(); }},
         {"btn_ActivityCenter",
          false,
          15,
@@ -348,13 +354,13 @@ TEST_F(LobbyPageTest, AHeldGoodsListBringsTheLobbyBackAfterTheTimeOut) {
     Server().ClearReply(kCmdStoreList);
     ASSERT_TRUE(Press("btn_Shop"));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(Page().mVisible && Page().m_pan_ChallengeList->mVisible) << "the panel hid for the shop";
+    EXPECT_FALSE(Page().mVisible && LobbyShown(Page()).pan_ChallengeList->mVisible) << "the panel hid for the shop";
     ClearEvents();
     for (int i = 0; i < 90 && HeardOf({744}).empty(); ++i) Advance(1000);
     EXPECT_EQ(std::vector<std::int32_t>{744}, HeardOf({744}));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Page().mVisible);
-    EXPECT_TRUE(Page().m_pan_ChallengeList->mVisible);
+    EXPECT_TRUE(LobbyShown(Page()).pan_ChallengeList->mVisible);
     EXPECT_FALSE(PageShown(PanelType_ShoppingMall));
 }
 
@@ -435,8 +441,8 @@ TEST_F(LobbyPageTest, ClicksWaitWhileTheSwiperSlidesOrTheRandomItemUnlocks) {
         std::function<void(MainWindow&)> block;
         std::function<void(MainWindow&)> unblock;
     } kBlocks[] = {
-        {"sliding", [](MainWindow& p) { p.m_page1->mAnimKeyCtrl->mPlay = true; },
-         [](MainWindow& p) { p.m_page1->mAnimKeyCtrl->mPlay = false; }},
+        {"sliding", [](MainWindow& p) { LobbyShown(p).ZoGUIPage1->mAnimKeyCtrl->mPlay = true; },
+         [](MainWindow& p) { LobbyShown(p).ZoGUIPage1->mAnimKeyCtrl->mPlay = false; }},
         {"unlocking", [](MainWindow& p) { FireAnim(p.m_pic_Anilock, 0)->mPlay = true; },
          [](MainWindow& p) { FireAnim(p.m_pic_Anilock, 0)->mPlay = false; }},
         {"no controller", [](MainWindow& p) { p.SetComponent(nullptr); },
@@ -477,27 +483,30 @@ TEST_F(LobbyPageTest, TheItemPanelClosesToWhereItCameFrom) {
     EXPECT_EQ(1, match.mBetState);
     EXPECT_EQ(0, match.mChosenType);
     EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusMatch}), Stack(*mLobby));
-    EXPECT_TRUE(Asked("BackPVPMatch"));
+    EXPECT_TRUE(OnMatchLobby());
 
     // A prepared challenge: back to the friend list.
     BackToLobby();
     ToItemPage();
     VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
-    ASSERT_TRUE(PressOn(Page().m_pan_item_PVP->mVisible ? Page().m_itemClose[1] : Page().m_itemClose[0], "btn_close"));
+    ASSERT_TRUE(PressOn(LobbyShown(Page()).pan_item_PVP->mVisible ? Page().m_itemClose[1] : Page().m_itemClose[0],
+                        "btn_close"));
     EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusMatch, kUIStatusChallenge}), Stack(*mLobby));
-    EXPECT_TRUE(Asked("BackFriendList"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Page().mVisible);
+    EXPECT_TRUE(PageShown(PanelType_ChallengeRank)) << "back on the friend list";
     EXPECT_EQ(-1, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
 }
 
 TEST_F(LobbyPageTest, ATouchOnASlotsPictureChoosesThatSlot) {
     Open();
     ToItemPage();
-    ASSERT_TRUE(PressOn(Page().m_itemRight[3], "slot 3's pic_right"));
-    EXPECT_TRUE(Asked("AddProp(3)"));
+    ASSERT_TRUE(PressOn(LobbyShown(Page()).pan_item_pan_item_pan_Selectitem_pic_right[3], "slot 3's pic_right"));
+    EXPECT_TRUE(SlotChosen(3));
     Page().mInputEnabled = false;
-    mLobby->mLaterCalls.ClearCalls();
-    ASSERT_TRUE(PressOn(Page().m_itemRight[2], "slot 2's pic_right"));
-    EXPECT_FALSE(Asked("AddProp(2)")) << "input is off while a challenge starts";
+    ASSERT_FALSE(SlotChosen(2));
+    ASSERT_TRUE(PressOn(LobbyShown(Page()).pan_item_pan_item_pan_Selectitem_pic_right[2], "slot 2's pic_right"));
+    EXPECT_FALSE(SlotChosen(2)) << "input is off while a challenge starts";
 }
 
 TEST_F(LobbyPageTest, AWaitingBattleTipShowsAndItsTapStartsTheRound) {
@@ -511,9 +520,10 @@ TEST_F(LobbyPageTest, AWaitingBattleTipShowsAndItsTapStartsTheRound) {
     EXPECT_TRUE(Shown("pan_HighTips"));
     EXPECT_EQ(tips.mText, Label("lab_HighTips"));
     EXPECT_EQ(4, tips.mLastShownId);
-    EXPECT_FALSE(Asked("StartBattle"));
-    ASSERT_TRUE(PressOn(Page().m_pic_HighTipsCover, "pic_HighTipsCover"));
-    EXPECT_TRUE(Asked("StartBattle"));
+    const std::size_t starts = SentNow(kCmdStartBattle);
+    EXPECT_EQ(0u, starts);
+    ASSERT_TRUE(PressOn(LobbyShown(Page()).pic_HighTipsCover, "pic_HighTipsCover"));
+    EXPECT_EQ(starts + 1, SentNow(kCmdStartBattle));
     EXPECT_TRUE(Page().mBattleStarting);
 }
 
@@ -586,9 +596,9 @@ TEST_F(LobbyPageTest, StartBattleTakesTheRoundTheMatchOrTheChallenge) {
         pending = LocalRecord{};
         Page().mInputEnabled = true;
         Page().mEnable = true;
-        mLobby->mLaterCalls.ClearCalls();
         ClearEvents();
         c.prepare();
+        const std::size_t starts = SentNow(kCmdStartBattle);
         std::vector<std::size_t> before;
         for (unsigned command : c.sent) before.push_back(SentNow(command));
         std::vector<std::size_t> quiet;
@@ -599,7 +609,8 @@ TEST_F(LobbyPageTest, StartBattleTakesTheRoundTheMatchOrTheChallenge) {
         EXPECT_EQ(c.inputOn, Page().mInputEnabled);
         // The challenge's pre-start or pre-accept answered by the server starts the round too.
         const std::string what = c.what;
-        EXPECT_EQ(what == "plain" || what == "accept" || what == "start with a reward", Asked("StartBattle"));
+        EXPECT_EQ(what == "plain" || what == "accept" || what == "start with a reward",
+                  SentNow(kCmdStartBattle) > starts);
         if (std::string(c.what) == "match with rematch") {
             EXPECT_EQ(std::vector<std::int32_t>{215}, HeardOf({215}));
             EXPECT_EQ(std::uint32_t{PkgCS::PVPMATCH_AGAIN},
@@ -655,18 +666,18 @@ TEST_F(LobbyPageTest, Switch8UsesVariant2AndKeepsTheActivityCentreAndMoreAway) {
     Open();
     VeyGame::SignedInPlayer()->mLoginSwitch8 = true;
     Page().ShowChallengeListPanel();
-    EXPECT_FALSE(Page().m_btn_more->mVisible);
+    EXPECT_FALSE(LobbyShown(Page()).btn_more->mVisible);
     Page().ShowActivityCenterTip(true);
-    EXPECT_FALSE(Page().m_lab_ActivityTips->mVisible);
+    EXPECT_FALSE(LobbyShown(Page()).lab_ActivityTips->mVisible);
     Page().OpenSubMenuButtons();
     EXPECT_TRUE(Page().mMenus[1].panel->mVisible);
     EXPECT_FALSE(Page().mMenus[0].panel->mVisible);
     EXPECT_FALSE(Page().mMenus[2].panel->mVisible);
     Page().ShowInviteTalk();
-    EXPECT_FALSE(Page().m_pan_InviteForce->mVisible);
+    EXPECT_FALSE(LobbyShown(Page()).pan_InviteForce->mVisible);
     VeyGame::SignedInPlayer()->mLoginSwitch8 = false;
     Page().ShowActivityCenterTip(true);
-    EXPECT_TRUE(Page().m_lab_ActivityTips->mVisible);
+    EXPECT_TRUE(LobbyShown(Page()).lab_ActivityTips->mVisible);
 }
 
 TEST_F(LobbyPageTest, TheSamplesActivityDotGiftAndChallengesShowOnTheLobby) {
@@ -685,13 +696,13 @@ TEST_F(LobbyPageTest, TheSamplesActivityDotGiftAndChallengesShowOnTheLobby) {
 TEST_F(LobbyPageTest, PvpPetAndMembershipMarks) {
     Open();
     Page().RefreshNewPvpFlag();
-    EXPECT_FALSE(Page().m_lab_PVPTips->mVisible) << "no challenge received";
+    EXPECT_FALSE(LobbyShown(Page()).Pane_PVP_lab_PVPTips->mVisible) << "no challenge received";
 
     PkgCS::petattr attr{};
     VeyGame::SignedInPlayer()->GetPetSystem()->SetPetAttr(attr);
     Page().Hide(false);
     Page().Show(false);
-    EXPECT_FALSE(Page().m_lab_AniFreePet->mVisible || Page().m_lab_AniFreeSkill->mVisible);
+    EXPECT_FALSE(LobbyShown(Page()).lab_AniFreePet->mVisible || LobbyShown(Page()).lab_AniFreeSkill->mVisible);
 
     // The membership page clears its red dot.
     SetVisibleAtOnce(Page().mMenus[2].panel, true);
@@ -734,7 +745,7 @@ TEST_F(LobbyPageTest, RecallClearsTheDotsAndStoresTheTime) {
     EXPECT_EQ(std::vector<std::string>{lapsed.openId}, VeyGame::SignedInPlayer()->GetCallBackSystem()->GetCandidates())
         << "the recall window opens on the lapsed friends";
     EXPECT_EQ(kUIStatusCallBack, mLobby->TopUIStatus());
-    EXPECT_FALSE(Page().m_lab_moreTips->mVisible);
+    EXPECT_FALSE(LobbyShown(Page()).lab_moreTips->mVisible);
 }
 
 // ---- Feedback and invites ----
@@ -744,13 +755,13 @@ TEST_F(LobbyPageTest, FeedbackOfAGuestCarriesTheOpenIdAndClosingReturnsToSetting
     SetPlatform(kPlatformGuest);
     mLobby->EnterFeedBack();
     ASSERT_TRUE(Settle());
-    const std::string text = Page().m_MultiEdit_Text->GetTextA();
+    const std::string text = LobbyShown(Page()).MultiEdit_Text->GetTextA();
     EXPECT_EQ(0u, text.rfind(Text(530309) + VeyGame::SignedInPlayer()->GetOpenId(), 0)) << text;
-    EXPECT_FALSE(Page().m_swip_main->mVisible);
-    EXPECT_TRUE(Page().m_pan_Contact->mVisible);
+    EXPECT_FALSE(LobbyShown(Page()).swip_main->mVisible);
+    EXPECT_TRUE(LobbyShown(Page()).pan_Contact->mVisible);
 
     // An empty text is refused with its notice.
-    Page().m_MultiEdit_Text->SetTextA("");
+    LobbyShown(Page()).MultiEdit_Text->SetTextA("");
     SetPlatform(kPlatformChat);
     const std::size_t boxes = Boxes().size();
     ASSERT_TRUE(Press("btn_Send"));
@@ -762,7 +773,7 @@ TEST_F(LobbyPageTest, FeedbackOfAGuestCarriesTheOpenIdAndClosingReturnsToSetting
     EXPECT_FALSE(PageShown(PanelType_Setting)) << "the settings wait for the hide animation";
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(PageShown(PanelType_Setting));
-    EXPECT_FALSE(Page().m_pan_Contact->mVisible);
+    EXPECT_FALSE(LobbyShown(Page()).pan_Contact->mVisible);
 }
 
 TEST_F(LobbyPageTest, ASentFeedbackReachesThePlatformServerForTheSignedInAccount) {
@@ -771,13 +782,13 @@ TEST_F(LobbyPageTest, ASentFeedbackReachesThePlatformServerForTheSignedInAccount
     mLobby->EnterFeedBack();
     ASSERT_TRUE(Settle());
     // A blank text stops at the lobby.
-    Page().m_MultiEdit_Text->SetTextA("   ");
+    LobbyShown(Page()).MultiEdit_Text->SetTextA("   ");
     ASSERT_TRUE(Press("btn_Send"));
     ASSERT_TRUE(AnswerBox(0));
 
-    Page().m_MultiEdit_Text->SetTextA("  the third world is too hard  ");
+    LobbyShown(Page()).MultiEdit_Text->SetTextA("  the third world is too hard  ");
     // What is typed stands out from the sheet it is typed on.
-    EXPECT_GE(PageTest::TypedTextContrast(*Page().m_MultiEdit_Text), 4.5);
+    EXPECT_GE(PageTest::TypedTextContrast(*LobbyShown(Page()).MultiEdit_Text), 4.5);
     Frames(2);
     EXPECT_TRUE(Snapshot("lobby-feedback-typed"));
     ASSERT_TRUE(Press("btn_Send"));
@@ -800,18 +811,21 @@ TEST_F(LobbyPageTest, TheInvitePromptInvitesOnlyFromItsInviteButtons) {
     Open();
     for (const char* button : {"btn_Close", "btn_CpInviteForce"}) {
         SCOPED_TRACE(button);
-        mLobby->mLaterCalls.ClearCalls();
+        const std::size_t asked = SentNow(PkgCS::kCmdFriendInviteLimitReq);
         Page().ShowInviteTalk();
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(Press(button));
-        EXPECT_FALSE(Asked("TryInviteFriend")) << "not before the hide animation";
+        EXPECT_FALSE(LobbyShown(Page()).Panel_LoadingHeart->mVisible) << "not before the hide animation";
         ASSERT_TRUE(Settle());
-        EXPECT_FALSE(Page().m_pan_InviteForce->mVisible);
-        EXPECT_EQ(std::string(button) != "btn_Close", Asked("TryInviteFriend"));
+        EXPECT_FALSE(LobbyShown(Page()).pan_InviteForce->mVisible);
+        const bool invites = std::string(button) != "btn_Close";
+        EXPECT_EQ(invites, LobbyShown(Page()).Panel_LoadingHeart->mVisible) << "the invite's waiting look";
+        EXPECT_EQ(asked + (invites ? 1 : 0), SentNow(PkgCS::kCmdFriendInviteLimitReq));
+        Page().ShowInviteWaittingStyle(false);
     }
     SetPlatform(kPlatformGuest);
     Page().ShowInviteTalk();
-    EXPECT_FALSE(Page().m_pan_InviteForce->mVisible) << "a guest never sees it";
+    EXPECT_FALSE(LobbyShown(Page()).pan_InviteForce->mVisible) << "a guest never sees it";
 }
 
 // ---- Figures ----
@@ -820,8 +834,8 @@ TEST_F(LobbyPageTest, TheFiguresShowThePetFruitAndShield) {
     Sample().petLevels.clear();  // the lead pet's level gives no bonus
     Open();
     Page().ResetFruitShow();
-    EXPECT_EQ("+0%", Page().m_lab_PetScore->GetTextA()) << "no bonus";
-    EXPECT_EQ("+0%", Page().m_lab_PetMoney->GetTextA());
+    EXPECT_EQ("+0%", LobbyShown(Page()).lab_PetScore->GetTextA()) << "no bonus";
+    EXPECT_EQ("+0%", LobbyShown(Page()).lab_PetMoney->GetTextA());
     FruitBulletSystem& fruit = VeyGame::SignedInPlayer()->GetFruitBulletSystem();
     fruit.OnFruitInfoNtf(4, 40, 900, 55);
     fruit.mExtraAttack = 5;
@@ -829,10 +843,10 @@ TEST_F(LobbyPageTest, TheFiguresShowThePetFruitAndShield) {
     shield.mLastNtf[0] = 3;
     shield.mLastNtf[1] = 250;
     Page().ResetFruitShow();
-    EXPECT_EQ("4", Page().m_lab_lvnum->GetTextA());
-    EXPECT_EQ("900", Page().m_lab_pricenum->GetTextA());
-    EXPECT_EQ("45", Page().m_fruitAt->GetTextA());
-    EXPECT_EQ("10", Page().m_nextFruitAt->GetTextA()) << "the next level's gain";
+    EXPECT_EQ("4", LobbyShown(Page()).lab_lvnum->GetTextA());
+    EXPECT_EQ("900", LobbyShown(Page()).ZoGUIPage2_lab_pricenum->GetTextA());
+    EXPECT_EQ("45", LobbyShown(Page()).pan_Fruit_lab_At->GetTextA());
+    EXPECT_EQ("10", LobbyShown(Page()).pan_NextFruit_lab_At->GetTextA()) << "the next level's gain";
     EXPECT_EQ("250", Page().m_lab_Sheld->GetTextA());
     EXPECT_EQ("3", Page().m_lab_Sheldnum->GetTextA());
 }
@@ -882,7 +896,7 @@ TEST_F(LobbyPageTest, ARivalsNameIsDrawnAsText) {
     rival->name = "%s<b>x";
     Page().ChallToItemPage();
     ASSERT_TRUE(Settle());
-    EXPECT_EQ("%s<b>x", Page().m_lab_name->GetTextA());
+    EXPECT_EQ("%s<b>x", LobbyShown(Page()).lab_name->GetTextA());
 }
 
 // ---- Start-up chain and frame update ----
@@ -896,26 +910,43 @@ TEST_F(LobbyPageTest, APendingChallengeLocksTheSwiperAndShowsThePvpStart) {
     VeyGame::SignedInPlayer()->GetPetSystem()->SetPetAttr(attr);
     VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
     mLobby->CheckPreRank();
-    EXPECT_FALSE(Page().m_swip_main->mCanMove);
-    EXPECT_TRUE(Page().m_pan_startPVP->mVisible);
+    EXPECT_FALSE(LobbyShown(Page()).swip_main->mCanMove);
+    EXPECT_TRUE(LobbyShown(Page()).pan_startPVP->mVisible);
     VeyGame::SignedInPlayer()->GetChallengeSystem()->mPendingDropped = true;
     mLobby->CheckPreRank();
     EXPECT_EQ(kUIStatusMatch, mLobby->TopUIStatus());
-    EXPECT_TRUE(Asked("OpenPVPMatch"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(OnMatchLobby());
 }
 
 TEST_F(LobbyPageTest, TheHeartSplashComesOnTheFirstFrameAfterTwoSeconds) {
     Open();
     // Quarter seconds add up exactly: eight of them make 2.0, the ninth goes past.
-    auto splashes = [this] { return Page().Count("RandOneHeartSplash(" + std::to_string(Page().GetHeartNum()) + ")"); };
-    int before = splashes();
-    for (int i = 0; i < 12 && splashes() == before; ++i) Advance(250);
-    ASSERT_LT(before, splashes());
-    before = splashes();
-    for (int i = 0; i < 8; ++i) Advance(250);
-    EXPECT_EQ(before, splashes()) << "2.0 s have added up, not more";
+    // A splash shows one glittering heart; between splashes the hearts are put out here.
+    ASSERT_LT(0, Page().GetHeartNum());
+    auto putOut = [this] {
+        for (const auto& page : Page().mPages) {
+            for (ZoGUILabel* heart : page.goldenHearts) SetVisibleAtOnce(heart, false);
+        }
+    };
+    auto splashed = [this] {
+        const auto& hearts = Page().mPages[0].goldenHearts;
+        return std::any_of(hearts.begin(), hearts.end(), [](const ZoGUILabel* h) { return h->mVisible; });
+    };
+    putOut();
+    bool seen = false;
+    for (int i = 0; i < 12 && !seen; ++i) {
+        Advance(250);
+        seen = splashed();
+    }
+    ASSERT_TRUE(seen);
+    putOut();
+    for (int i = 0; i < 8; ++i) {
+        Advance(250);
+        EXPECT_FALSE(splashed()) << "2.0 s have added up, not more: step " << i;
+    }
     Advance(250);
-    EXPECT_EQ(before + 1, splashes());
+    EXPECT_TRUE(splashed());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ namespace {
 
 using namespace VeyGame;
 using LobbyTest::LobbyScene;
+using LobbyTest::LobbyShown;
 
 constexpr unsigned kCmdInviteLimit = 703;
 
@@ -120,7 +121,7 @@ TEST_F(LobbyPromptChainTest, ALevelThreeGuestGetsNeitherTheTutorialNorTheInviteP
     Config().inviteTalkIntervals = {{-1, -1, 100}};
     EnterLobby();
     EXPECT_EQ(0, VeyTutorial::self->GetRunningAction());
-    EXPECT_FALSE(Lobby().Has("ShowInviteTalk"));
+    EXPECT_FALSE(LobbyShown(Lobby()).pan_InviteForce->mVisible);
     EXPECT_FALSE(mLobby->mInviteTalkTried);
 }
 
@@ -146,10 +147,10 @@ TEST_F(LobbyPromptChainTest, InviteBandsTakeTheLowerBoundExclusiveAndTheUpperInc
         SCOPED_TRACE(c.friends);
         VeyGame::SignedInPlayer()->mFriendRankTotal = c.friends;
         mLobby->mInviteTalkTried = false;
-        Lobby().ClearCalls();
+        SetVisibleAtOnce(LobbyShown(Lobby()).pan_InviteForce, false);
         Srand(seed);
         mLobby->TryInviteTalk();
-        EXPECT_EQ(c.shown, Lobby().Has("ShowInviteTalk"));
+        EXPECT_EQ(c.shown, LobbyShown(Lobby()).pan_InviteForce->mVisible) << "the invite prompt";
     }
 }
 
@@ -205,15 +206,24 @@ INSTANTIATE_TEST_SUITE_P(Stages, LobbyPetStageTest,
 TEST_F(LobbyPromptChainTest, TutorialActionsReachTheirHooksAndOthersDoNothing) {
     Start();
     EnterLobby();
+    ZoGUIControl* slotUnlock =
+        FindControl<ZoGUIControl>(LobbyShown(Lobby()).pan_item_pan_item_pan_Selectitem[1], "pic_Anilock");
+    SetVisibleAtOnce(slotUnlock, false);
+    SetVisibleAtOnce(Lobby().m_pic_Anilock, false);
     mLobby->OnTutorialActionOver(16);
     mLobby->OnTutorialActionOver(24);
-    EXPECT_TRUE(Lobby().Has("UnlockProp(1)")) << "an item slot's tutorial ends in its unlock";
-    EXPECT_TRUE(Lobby().Has("UnlockRandomProp"));
+    EXPECT_TRUE(slotUnlock->mVisible) << "an item slot's tutorial ends in its unlock";
+    EXPECT_TRUE(Lobby().m_pic_Anilock->mVisible) << "the random slot's unlock";
     const auto stack = Stack(*mLobby);
-    mLobby->mLaterCalls.ClearCalls();
+    Frames(2);
+    const std::size_t received = Server().ReceivedPackages().size();
+    const std::size_t boxes = Boxes().size();
     for (int action : {20, 23}) mLobby->OnTutorialActionOver(action);
+    Frames(2);
     EXPECT_EQ(stack, Stack(*mLobby));
-    EXPECT_TRUE(mLobby->mLaterCalls.mCalls.empty());
+    EXPECT_EQ(received, Server().ReceivedPackages().size()) << "nothing sent";
+    EXPECT_EQ(boxes, Boxes().size()) << "nothing said";
+    EXPECT_TRUE(Lobby().mVisible);
     mLobby->OnTutorialActionOver(30);
     EXPECT_EQ(kUIStatusPetHome, mLobby->TopUIStatus());
 }

@@ -24,9 +24,12 @@
 #include "PvpConfigTables.h"
 #include "PvpNewMatchImpl.h"
 #include "SignedInPlayer.h"
+#include "StringHelpers.h"
 #include "WorldLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
 #include "ZoGUISwiper.h"
 
 namespace LobbyTest {
@@ -63,6 +66,10 @@ protected:
         summary.challengeId = 1;
         VeyGame::SignedInPlayer()->GetChallengeSystem()->RefreshChallengeInfo(1, &summary, nullptr);
     }
+    static std::string OwnName() {
+        Player* me = VeyGame::SignedInPlayer();
+        return me->GetPlayerBaseInfoByUin(me->GetOpenId())->name;
+    }
     std::string LastBoxText() const {
         std::vector<PageTest::Box> boxes = Boxes();
         return boxes.empty() || boxes.back().texts.empty() ? std::string() : boxes.back().texts.back();
@@ -81,18 +88,20 @@ TEST_F(LobbyPvpTest, AFinishedChallengeShowsItsStageByTheMargin) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.stage);
         Finish(kRival, c.mine, c.theirs, c.won);
-        Result().ClearCalls();
+        Result().ResetAllControl();
         Post(187, std::string(kRival));
-        EXPECT_EQ((std::vector<std::string>{"ControlModule(" + std::to_string(c.stage) + ")",
-                                            std::string("RefreshPVPScoreInfo(1,") + kRival + ",0)"}),
-                  Result().mCalls);
+        EXPECT_EQ(c.stage, Result().GetCurStage());
+        // The cards of the challenge the player sent: his score as he sent it.
+        const auto& screen = c.won ? Result().mWin : Result().mLose;
+        EXPECT_EQ(addSplit(static_cast<int>(c.mine), 3),
+                  FindControl<ZoGUILabel>(screen.pan_SelfRank, "lab_SelfScore")->GetTextA());
     }
     // Without values, or without a rival: no stage.
-    Result().ClearCalls();
+    Result().ResetAllControl();
     const std::size_t boxes = Boxes().size();
     PostPlain(187);
     PostPlain(188);
-    EXPECT_TRUE(Result().mCalls.empty());
+    EXPECT_EQ(PVPScoreAccountsImpl::kNoStage, Result().GetCurStage());
     ASSERT_EQ(boxes + 1, Boxes().size());
     EXPECT_EQ(Text(100166), LastBoxText());
 }
@@ -154,7 +163,7 @@ TEST_F(LobbyPvpTest, TwoListFailuresShowOneMessageUntilTheListsAreAskedAgain) {
 TEST_F(LobbyPvpTest, ThePvpRankListsThePlayersByTheirPvpStanding) {
     Open();
     mLobby->mChallengeRank = &Rank();
-    Rank().ClearCalls();
+    Rank().ClearRankList();
     ClearEvents();
     mLobby->ReqPvpServerInfo();
     Frames(3);
@@ -180,16 +189,19 @@ TEST_F(LobbyPvpTest, ThePvpRankListsThePlayersByTheirPvpStanding) {
     EXPECT_EQ("FRIEND0032", pvp.GetFirstOpenId());
     EXPECT_EQ(1050, pvp.GetFirstValue());
     EXPECT_EQ(65, pvp.mPvpRankTotal) << "the friends in the PvP rank, the player and a computer rival";
-    EXPECT_TRUE(Rank().Has("RefreshRankInfo"));
+    EXPECT_EQ(30u, Rank().m_RankList->GetItemCount()) << "the page's list shows a page of the rank";
     // The merged rows keep the friends' weekly scores.
     EXPECT_EQ(68000u, VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin("FRIEND0032")->scores[0].score);
 }
 
 TEST_F(LobbyPvpTest, AMatchHeartbeatStartsTheRoundInTheLobbyWorld) {
     Open();
-    Lobby().ClearCalls();
+    const std::size_t starts = Sent(kCmdRoundStart).size();
     PostPlain(205);
-    EXPECT_TRUE(Lobby().Has("RealStartBattle"));
+    EXPECT_TRUE(Lobby().mBattleStarting);
+    EXPECT_FALSE(Lobby().mPages[0].start->mEnable) << "the start button is off while the round starts";
+    Frames(2);
+    EXPECT_EQ(starts + 1, Sent(kCmdRoundStart).size());
 }
 
 // The match heartbeat's start signal counts only in the lobby world. The level map is loaded
@@ -202,10 +214,10 @@ TEST_F(LobbyPvpTest, AMatchHeartbeatWhileTheLevelMapIsLoadedStartsNothing) {
     for (int i = 0; i < 300 && Loader().GetCurrentType() != LOAD_PUZZLEWINDOW; ++i) Frames(1);
     ASSERT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
     ASSERT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity(WorldLoader::MAINWINDOW_ENTITY));
-    Lobby().ClearCalls();
     PostPlain(205);
-    EXPECT_FALSE(Lobby().Has("RealStartBattle"));
     EXPECT_FALSE(Lobby().mBattleStarting);
+    Frames(2);
+    EXPECT_EQ(starts, Sent(kCmdRoundStart).size());
     ASSERT_TRUE(EnterWorld(LOAD_PUZZLEWINDOW));
     PostPlain(205);
     Frames(3);
@@ -254,8 +266,8 @@ TEST_F(LobbyPvpTest, AChallengeGoesThroughTheItemPageToItsStart) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
     EXPECT_EQ(kRival, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().openId);
-    EXPECT_TRUE(Lobby().m_pan_item_PVP->mVisible);
-    EXPECT_FALSE(Lobby().m_swip_main->mCanMove);
+    EXPECT_TRUE(LobbyShown(Lobby()).pan_item_PVP->mVisible);
+    EXPECT_FALSE(LobbyShown(Lobby()).swip_main->mCanMove);
     // Its start asks the challenge's pre-start; the fake server's answer (177) starts the round,
     // whose reply flies the heart; then the result page shows the challenge's stage 0.
     const std::size_t before = Sent(kCmdChallengePreStart).size();
@@ -264,10 +276,16 @@ TEST_F(LobbyPvpTest, AChallengeGoesThroughTheItemPageToItsStart) {
     ASSERT_EQ(before + 1, Sent(kCmdChallengePreStart).size());
     EXPECT_EQ(1u, Sent(kCmdRoundStart).size());
     EXPECT_EQ(9001, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().value) << "the challenge's key";
-    Result().ClearCalls();
-    for (int i = 0; i < 15 && Result().mCalls.empty(); ++i) Advance(100);
+    auto staged = [] {
+        auto* page =
+            ZoDynamicCast<PVPScoreAccountsImpl>(PanelCenter::self->GetPanel(PanelType_PVPScoreAccounts, false));
+        return page != nullptr && page->GetCurStage() != PVPScoreAccountsImpl::kNoStage;
+    };
+    for (int i = 0; i < 15 && !staged(); ++i) Advance(100);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ((std::vector<std::string>{"ControlModule(0)", "RefreshPVPScoreInfo(0,,0)"}), Result().mCalls);
+    EXPECT_EQ(0, Result().GetCurStage());
+    EXPECT_EQ(OwnName(), FindControl<ZoGUILabel>(Result().mBegin.pan_SelfRank, "lab_SelfName")->GetTextA())
+        << "the opening screen's cards";
 }
 
 TEST_F(LobbyPvpTest, TheFinishedChallengeBoxCarriesTheRivalsNameAsTextCutToTheBox) {
@@ -288,12 +306,12 @@ TEST_F(LobbyPvpTest, TheFinishedChallengeBoxCarriesTheRivalsNameAsTextCutToTheBo
     EXPECT_EQ(kRival, mLobby->mRewardRival);
 
     // Collecting asks the reward of the fake server, whose answer shows the won stage.
-    Result().ClearCalls();
+    Result().ResetAllControl();
     ASSERT_TRUE(AnswerBox(0));
     Frames(3);
     ASSERT_EQ(1u, Sent(467).size());
     EXPECT_EQ(kRival, std::string(Sent(467).back()->body.CSPvpChallengeGetRewardReq.openId));
-    EXPECT_TRUE(Result().Has("ControlModule(4)")) << "won by 5 points: an ordinary win";
+    EXPECT_EQ(4, Result().GetCurStage()) << "won by 5 points: an ordinary win";
 }
 
 TEST_F(LobbyPvpTest, TheRewardPromptAsksItsQuestionAndLaterStaysOnThePvpPage) {

@@ -60,7 +60,7 @@ protected:
         EnterLobby();
         ASSERT_TRUE(Settle());
     }
-    ZoGUIListBoxCol& List() const { return *Lobby().m_ChallengeList; }
+    ZoGUIListBoxCol& List() const { return *LobbyShown(Lobby()).ChallengeList; }
     // Row i brought on screen.
     ZoGUIListBoxAdvItem* Row(unsigned i) {
         List().SetVScrollValue(static_cast<long>(i) * 98);
@@ -125,7 +125,7 @@ TEST(RankTexts, WeeklyResetAndCountdowns) {
 
 TEST_F(LobbyRankListTest, ThePlayersPageComesFromTheServerWithItsInviteRow) {
     Open();
-    ASSERT_NE(nullptr, Lobby().m_ChallengeList);
+    ASSERT_NE(nullptr, LobbyShown(Lobby()).ChallengeList);
     EXPECT_EQ(31ul, List().GetItemCount()) << "30 entries and the invite row";
     EXPECT_EQ("31", List().mUserText);
     EXPECT_TRUE(List().mHeadShown) << "not the first page";
@@ -451,11 +451,13 @@ TEST_F(LobbyRankListTest, TheInviteRowAsksTheServerOrRefusesAGuest) {
     Click(button);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(Text(530310), Boxes()[0].texts[0]);
-    EXPECT_FALSE(mLobby->mLaterCalls.Has("TryInviteFriend"));
+    EXPECT_EQ(0u, SentCount(PkgCS::kCmdFriendInviteLimitReq));
+    EXPECT_FALSE(LobbyShown(Lobby()).Panel_LoadingHeart->mVisible);
     CvPlatformUtil::GetIns()->mAuthData.platform = kPlatformChat;
     CvPlatformUtil::GetIns()->mShareEnabled = true;
     Click(button);
-    EXPECT_TRUE(mLobby->mLaterCalls.Has("TryInviteFriend"));
+    EXPECT_TRUE(LobbyShown(Lobby()).Panel_LoadingHeart->mVisible) << "the invite's waiting look";
+    EXPECT_EQ(1u, SentCount(PkgCS::kCmdFriendInviteLimitReq)) << "the server is asked";
     // With the invite-off switch the row shows neither half's picture.
     VeyGame::SignedInPlayer()->mLoginSwitch8 = true;
     Lobby().RefreshRankList();

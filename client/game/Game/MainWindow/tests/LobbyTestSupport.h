@@ -20,9 +20,13 @@
 #include "GameNetHandlerNotify.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
+#include "LBSRankBinder.h"
 #include "MainWindow.h"
 #include "MainWindowBG.h"
+#include "MainWindowBGBinder.h"
+#include "MainWindowBinder.h"
 #include "MainWindowComp.h"
+#include "MainWindowLBSRank.h"
 #include "PageHarness.h"
 #include "PanelCenter.h"
 #include "Player.h"
@@ -30,6 +34,7 @@
 #include "VeyTutorial.h"
 #include "WorldData.h"
 #include "WorldLoader.h"
+#include "ZoGUIPicture.h"
 
 namespace LobbyTest {
 
@@ -42,6 +47,14 @@ struct RegistryAccess : VeyGame::PanelCenter {
         return registry.*(&RegistryAccess::mPanels);
     }
 };
+
+// What the lobby page shows, read through the page's own binder.
+inline VeyGame::MainWindowBinder LobbyShown(VeyGame::MainWindow& page) {
+    VeyGame::MainWindowBinder shown;
+    EXPECT_TRUE(shown.Bind(&page));
+    return shown;
+}
+inline VeyGame::MainWindowBinder LobbyShown(VeyGame::MainWindow* page) { return LobbyShown(*page); }
 
 class LobbyScene : public PageTest::PageHarness {
 protected:
@@ -127,6 +140,18 @@ protected:
         return page != nullptr && page->mVisible;
     }
     VeyGame::MainWindow& Lobby() const { return *mLobby->mMainWindow; }
+    // The nearby rank page's controls, read through its own binder.
+    VeyGame::LBSRankBinder NearbyShown() const {
+        VeyGame::LBSRankBinder shown;
+        EXPECT_TRUE(shown.Bind(mLobby->mLBSRank));
+        return shown;
+    }
+    // The background's cat picture, read through the background page's own binder; null when the
+    // lobby has no background page.
+    ZoGUIPicture* Cat() const {
+        VeyGame::MainWindowBGBinder shown;
+        return mLobby->mMainWindowBG != nullptr && shown.Bind(mLobby->mMainWindowBG) ? shown.pic_cats : nullptr;
+    }
     // The ids heard since the start (or ClearEvents), in order, from the given ones only.
     std::vector<std::int32_t> HeardOf(const std::vector<std::int32_t>& ids) const {
         std::vector<std::int32_t> out;

@@ -9,22 +9,29 @@
 #include "BoardCastImpl.h"
 #include "BuyShopImpl.h"
 #include "ChallengeRankImpl.h"
+#include "ChallengeSystem.h"
 #include "ControlLookup.h"
 #include "LobbyTestSupport.h"
 #include "MailBoxWnd.h"
 #include "MainWindowLBSRank.h"
 #include "MonsterMapImpl.h"
+#include "PlayerData.h"
 #include "PopupGUI.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "PvpNewMatchImpl.h"
 #include "QAGuideImpl.h"
+#include "SignedInPlayer.h"
 #include "VeyGameSettingUIImpl.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
 #include "ZoGUIPicture.h"
 
 namespace {
 
 using namespace VeyGame;
 using LobbyTest::LobbyScene;
+using LobbyTest::LobbyShown;
 using LobbyTest::RegistryAccess;
 
 constexpr unsigned kCmdNotice = 481;
@@ -86,9 +93,15 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
     EXPECT_FALSE(PageShown(PanelType_Setting));
     EXPECT_EQ(1, Lobby().mCurPanel) << "the first entry after log-in starts on the rank list";
     EXPECT_FALSE(WorldData::self->mMainEntered);
-    EXPECT_TRUE(Lobby().Has("InitMainWindowUI"));
-    EXPECT_TRUE(Lobby().Has("SetStartBtnStatus(1)"));
-    EXPECT_TRUE(Lobby().Has("RefreshRankList"));
+    // The page was prepared: the player's gold and diamonds taken from the server's, the start
+    // buttons on and the friends' rank list laid out.
+    EXPECT_EQ(SignedInPlayer()->GetServerGold(), SignedInPlayer()->GetGold());
+    EXPECT_EQ(SignedInPlayer()->GetServerDiamond(), SignedInPlayer()->GetDiamond());
+    EXPECT_TRUE(Lobby().mPages[0].start->mEnable);
+    EXPECT_TRUE(LobbyShown(Lobby()).btn_startPVP->mEnable);
+    EXPECT_LT(0ul, LobbyShown(Lobby()).ChallengeList->GetItemCount());
+    EXPECT_EQ(std::to_string(LobbyShown(Lobby()).ChallengeList->GetItemCount()),
+              LobbyShown(Lobby()).ChallengeList->mUserText);
 
     // Notices of kind 0, the mail counts and the battle tips, in this order.
     Frames(3);
@@ -109,9 +122,10 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
     EXPECT_EQ((std::vector<std::int32_t>{159, 198, 493}),
               std::vector<std::int32_t>(posted.begin(), posted.begin() + 3));
     EXPECT_TRUE(GameNetHandler::GetInstance()->mLobbyMark) << "the first 159 only sets the mark";
-    EXPECT_FALSE(Lobby().Has("PositionMyItem"));
+    ZoGUIListBoxCol& list = *LobbyShown(Lobby()).ChallengeList;
+    EXPECT_EQ(0, list.mVScrollValue) << "the list stays at its top";
     Post(159);
-    EXPECT_TRUE(Lobby().Has("PositionMyItem"));
+    EXPECT_LT(0, list.mVScrollValue) << "the list scrolled to the own row";
 }
 
 TEST_F(MainWindowCompTest, ASecondLobbyEntryKeepsTheCurrentPanel) {
@@ -124,19 +138,26 @@ TEST_F(MainWindowCompTest, ASecondLobbyEntryKeepsTheCurrentPanel) {
     EXPECT_EQ(2, Lobby().mCurPanel);
 }
 
-TEST_F(MainWindowCompTest, OtherKindsReachNoTableAndUnknownGameEventsReachThePvpTable) {
+TEST_F(MainWindowCompTest, OtherKindsReachNoTableAndGameEventsReachTheLobbyAndThePvpTables) {
+    Sample().challengesReceived = 1;
     SignIn();
     EnterLobby();
-    mLobby->mLaterCalls.ClearCalls();
-    Talum::Event other(3, 137, nullptr);
-    mLobby->OnEvent(&other);
-    EXPECT_TRUE(mLobby->mLaterCalls.mCalls.empty());
-    Lobby().ClearCalls();
+    // 137 lays the rank list out (the lobby's table), 198 shows the PvP badge (the PvP table).
+    ASSERT_LT(0, SignedInPlayer()->GetChallengeSystem()->GetRecvCount());
+    ZoGUIListBoxCol& list = *LobbyShown(Lobby()).ChallengeList;
+    const std::string kUntouched = "untouched";
+    list.mUserText = kUntouched;
+    HideControl(LobbyShown(Lobby()).Pane_PVP_lab_PVPTips);
+    for (std::int32_t id : {137, 198}) {
+        Talum::Event other(3, id, nullptr);
+        mLobby->OnEvent(&other);
+    }
+    EXPECT_EQ(kUntouched, list.mUserText);
+    EXPECT_FALSE(LobbyShown(Lobby()).Pane_PVP_lab_PVPTips->mVisible);
     Post(137);
-    EXPECT_TRUE(Lobby().Has("RefreshRankList"));
-    EXPECT_TRUE(mLobby->mLaterCalls.Has("ProcessEvent(137)")) << "a handled event goes on to the PvP table";
-    Post(99999);
-    EXPECT_TRUE(mLobby->mLaterCalls.Has("ProcessEvent(99999)"));
+    EXPECT_NE(kUntouched, list.mUserText);
+    Post(198);
+    EXPECT_TRUE(LobbyShown(Lobby()).Pane_PVP_lab_PVPTips->mVisible);
 }
 
 // A page that waits for its first use is built then and set up as the start would have: linked
@@ -221,18 +242,20 @@ TEST_F(MainWindowCompTest, BackStackEventsPopAndThePetPagesKeepTheirs) {
     // With the pet pages on top the round start and 450 are theirs.
     mLobby->mUIStatus = {kUIStatusMain, kUIStatusPetHome};
     mLobby->mBattleRequested = true;
-    mLobby->mLaterCalls.ClearCalls();
+    ASSERT_NE(nullptr, PlayerData::self);
+    PlayerData::self->BuyProp(PlayerData::GetPropIdOfSlot(0), PropBuy::kPaidWithGold);
+    const std::uint32_t gold = SignedInPlayer()->GetGold();
     PostInt(262, 7);
     Post(450);
     EXPECT_TRUE(mLobby->mBattleRequested);
-    EXPECT_FALSE(mLobby->mLaterCalls.Has("ReturnItemCost"));
+    EXPECT_EQ(gold, SignedInPlayer()->GetGold()) << "no item cost given back";
     EXPECT_EQ(2u, Stack(*mLobby).size());
 }
 
 TEST_F(MainWindowCompTest, TheCatShowsOnAnySetCatAnimAndCheckCatAnimFollowsThePanel) {
     SignIn();
     EnterLobby();
-    ZoGUIPicture* cat = mLobby->mMainWindowBG->m_pic_cats;
+    ZoGUIPicture* cat = Cat();
     ASSERT_NE(nullptr, cat);
     EXPECT_TRUE(cat->mVisible) << "the lobby page's show checked the cat";
     cat->mVisible = false;

@@ -82,9 +82,9 @@ protected:
     }
     // A row's profile button, as the player presses it; the profile shows once the list has hidden.
     void OpenFromRow(unsigned i) {
-        Rank().m_ChallengeList->SetVScrollValue(static_cast<long>(i) * 100);
+        NearbyShown().ChallengeList->SetVScrollValue(static_cast<long>(i) * 100);
         Frames(1);
-        ZoGUIListBoxAdvItem* row = Rank().m_ChallengeList->GetItem(static_cast<unsigned long>(i));
+        ZoGUIListBoxAdvItem* row = NearbyShown().ChallengeList->GetItem(static_cast<unsigned long>(i));
         ASSERT_NE(nullptr, row);
         ZoGUIEventArgs args(FindControl<ZoGUIControl>(row, "btn_Achievement1"), 0, 0);
         Rank().OnEventButtonClick(args);
@@ -274,14 +274,16 @@ TEST_F(NearbyProfileTest, TheNextPlayerShowsNoneOfTheLastOnesRecordsOrAvatar) {
 TEST_F(NearbyProfileTest, AMessageRowOpensTheBoardWithTheHistory) {
     OpenRank();
     // The message page, its first sender (Lena, whose newest message is hers).
-    ZoGUIEventArgs check(Rank().m_btn_check, 0, 0);
+    ZoGUIEventArgs check(NearbyShown().btn_check, 0, 0);
     Rank().OnEventButtonClick(check);
     for (int i = 0; i < 30 && !mLobby->mLBSCallYou->mVisible; ++i) Frames(1);
     ASSERT_TRUE(Settle());
     LBSRankCallYouImp& messages = *mLobby->mLBSCallYou;
-    messages.m_ChallengeList->SetVScrollValue(0);
+    VeyGame::LBSMessageBinder shown;
+    ASSERT_TRUE(shown.Bind(&messages));
+    shown.ChallengeList->SetVScrollValue(0);
     Frames(1);
-    ZoGUIEventArgs open(FindControl<ZoGUIControl>(messages.m_ChallengeList->GetItem(0ul), "btn_LBSMessage"), 0, 0);
+    ZoGUIEventArgs open(FindControl<ZoGUIControl>(shown.ChallengeList->GetItem(0ul), "btn_LBSMessage"), 0, 0);
     messages.OnEventButtonClick(open);
     for (int i = 0; i < 60 && !Profile().mVisible; ++i) Frames(1);
     ASSERT_TRUE(Settle());

@@ -83,7 +83,7 @@ protected:
     }
     // The lobby's rank row of a player brought on screen; null when his page is not the one shown.
     ZoGUIListBoxAdvItem* RankRow(const std::string& openId) {
-        ZoGUIListBoxCol& list = *Lobby().m_ChallengeList;
+        ZoGUIListBoxCol& list = *LobbyShown(Lobby()).ChallengeList;
         for (unsigned i = 0; i < list.GetItemCount(); ++i) {
             list.SetVScrollValue(static_cast<long>(i) * 98);
             Frames(1);

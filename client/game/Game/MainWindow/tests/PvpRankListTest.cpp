@@ -47,6 +47,13 @@ constexpr unsigned kCmdPoke = 469;
 // Status word 4 of the switch request: 1 takes no challenges.
 constexpr int kRankSwitchWord = 4;
 
+// What the PvP stage panel shows, read through the test's own binder.
+PVPStageInfoBinder StagePanelUi(PVPPlayerInfoImpl* page) {
+    PVPStageInfoBinder shown;
+    EXPECT_TRUE(page != nullptr && shown.Bind(page));
+    return shown;
+}
+
 unsigned long PictureIndex(ZoGUIControl* row, const std::string& name) {
     auto* picture = FindControl<ZoGUIPictureCondition>(row, name);
     return picture != nullptr ? picture->mIndex : 999ul;
@@ -319,13 +326,22 @@ TEST_F(PvpRankListTest, TheOwnVersusButtonAsksBeforeTheSwitchGoesOff) {
     ASSERT_TRUE(AnswerBox(1));
     EXPECT_EQ(0u, SentCount(kCmdSetAttr)) << "the second button changes nothing";
 
-    EXPECT_TRUE(RowClick(ShowRow(kRankOwnRow), "btn_VS"));
-    Rank().ClearCalls();
+    ZoGUIListBoxAdvItem* own = ShowRow(kRankOwnRow);
+    EXPECT_TRUE(RowClick(own, "btn_VS"));
+    // The own row's versus panel shown, to see the answer put it away.
+    ZoGUIControl* versus = own->RecChildByName("Panel_VSbtn");
+    ASSERT_NE(nullptr, versus);
+    versus->Show(false);
     ASSERT_TRUE(AnswerBox(0));
     ASSERT_EQ(1u, SentCount(kCmdSetAttr));
     EXPECT_TRUE(SentSwitch(1)) << "no more challenges";
     Frames(2);
-    EXPECT_TRUE(Rank().Has(std::string("UpdatePVPRankStatus(") + kRankOwnId + ",1)")) << "the switch answered (157)";
+    EXPECT_FALSE(versus->mVisible) << "the switch answered (157)";
+    // Of the heart states the page takes only a switch's change: a sent challenge (2) leaves it.
+    versus->Show(false);
+    Post(157, std::string(kRankOwnId), std::int32_t{2});
+    Frames(1);
+    EXPECT_TRUE(versus->mVisible);
 }
 
 TEST_F(PvpRankListTest, TheSwitchOffAnswerDoesNothingOnceThePageIsGone) {
@@ -407,7 +423,7 @@ TEST_F(PvpRankListTest, TheHeadPictureButtonOpensTheStagePanelOfAKnownPlayerOnly
     ASSERT_NE(nullptr, stages);
     EXPECT_TRUE(stages->mVisible);
     EXPECT_EQ(kRankFirstId, stages->mPlayerOpenId);
-    EXPECT_EQ("1050", stages->m_lab_Numwin->GetTextA());
+    EXPECT_EQ("1050", StagePanelUi(stages).lab_Numwin->GetTextA());
 
     // Its back button, then a finger on a row's head picture opens it again for that row.
     ASSERT_TRUE(Settle());
@@ -418,7 +434,7 @@ TEST_F(PvpRankListTest, TheHeadPictureButtonOpensTheStagePanelOfAKnownPlayerOnly
     EXPECT_TRUE(stages->mVisible);
     const LocalPlayerInfo* shown = Pvp().GetPlayerBaseInfoPtrByUin(stages->mPlayerOpenId);
     ASSERT_NE(nullptr, shown);
-    EXPECT_EQ(std::to_string(Player::GetScoreByType(*shown, 2)), stages->m_lab_Numwin->GetTextA());
+    EXPECT_EQ(std::to_string(Player::GetScoreByType(*shown, 2)), StagePanelUi(stages).lab_Numwin->GetTextA());
 }
 
 // Safety: a rank total far beyond what a page holds, and the page deleted while its request is on
@@ -451,6 +467,7 @@ protected:
         ASSERT_NE(nullptr, Open(PanelType_PVPPlayerInfo));
     }
     static PVPPlayerInfoImpl& Stages() { return *Page<PVPPlayerInfoImpl>(PanelType_PVPPlayerInfo); }
+    static PVPStageInfoBinder StagesUi() { return StagePanelUi(&Stages()); }
     // A PvP player with that many cups (a 32-bit value as the server sends it).
     static LocalPlayerInfo Cups(const std::string& openId, std::int32_t cups) {
         LocalPlayerInfo entry;
@@ -470,18 +487,18 @@ TEST_F(PvpStagePanelTest, TheStageReachedIsTheLastThresholdTheCupsExceed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cups);
         Stages().RefreshInfo(Cups("FRIEND0099", c.cups));
-        EXPECT_EQ(std::to_string(c.cups), Stages().m_lab_Numwin->GetTextA());
+        EXPECT_EQ(std::to_string(c.cups), StagesUi().lab_Numwin->GetTextA());
         const std::vector<std::string> costs = {">0", ">100", ">300", ">600", ">1000", ">1500"};
-        ASSERT_EQ(costs.size(), Stages().m_lab_Costs.size());
+        ASSERT_EQ(costs.size(), StagesUi().lab_Cost.size());
         for (std::size_t i = 0; i < costs.size(); ++i) {
-            EXPECT_EQ(costs[i], Stages().m_lab_Costs[i]->GetTextA());
-            ZoGUIControl* highlight = Stages().m_pan_Stages[i]->RecChildByName("pan_HighlightBG");
+            EXPECT_EQ(costs[i], StagesUi().lab_Cost[i]->GetTextA());
+            ZoGUIControl* highlight = StagesUi().pan_HighlightBG[i];
             EXPECT_EQ(static_cast<int>(i) == c.stage, highlight->mVisible) << "row " << i;
         }
-        EXPECT_EQ(c.stage >= 0, Stages().m_picc_wincup->mVisible);
-        EXPECT_EQ(c.stage < 0, Stages().m_lab_None->mVisible);
+        EXPECT_EQ(c.stage >= 0, StagesUi().picc_wincup->mVisible);
+        EXPECT_EQ(c.stage < 0, StagesUi().lab_None->mVisible);
         if (c.stage >= 0) {
-            EXPECT_EQ(static_cast<std::uint32_t>(c.stage), Stages().m_picc_wincup->mIndex);
+            EXPECT_EQ(static_cast<std::uint32_t>(c.stage), StagesUi().picc_wincup->mIndex);
         }
     }
 }
@@ -492,9 +509,9 @@ TEST_F(PvpStagePanelTest, TheOwnCupsComeFromTheOwnRecordAndALandlordShowsHisMark
     record.pvpScore = 777;
     VeyGame::SignedInPlayer()->RefreshPVPData(record);
     Stages().RefreshInfo(Cups(kRankOwnId, 250));
-    EXPECT_EQ("777", Stages().m_lab_Numwin->GetTextA());
-    EXPECT_EQ(3u, Stages().m_picc_wincup->mIndex);
-    EXPECT_FALSE(Stages().m_pic_RichOtherIcon->mVisible);
+    EXPECT_EQ("777", StagesUi().lab_Numwin->GetTextA());
+    EXPECT_EQ(3u, StagesUi().picc_wincup->mIndex);
+    EXPECT_FALSE(StagesUi().pic_RichOtherIcon->mVisible);
 
     LocalPlayerInfo landlord = Cups("FRIEND0036", 650);
     landlord.hasPvp = true;
@@ -503,8 +520,8 @@ TEST_F(PvpStagePanelTest, TheOwnCupsComeFromTheOwnRecordAndALandlordShowsHisMark
     Stages().RefreshInfo(landlord);
     ASSERT_TRUE(Settle());
     Frames(2);
-    EXPECT_TRUE(Stages().m_pic_RichOtherIcon->mVisible);
-    EXPECT_TRUE(Stages().m_picc_bordercover->mVisible);
+    EXPECT_TRUE(StagesUi().pic_RichOtherIcon->mVisible);
+    EXPECT_TRUE(StagesUi().picc_bordercover->mVisible);
     ASSERT_TRUE(Snapshot("pvp_stage_panel"));
     ASSERT_TRUE(Press(PanelType_PVPPlayerInfo, "btn_Back"));
     ASSERT_TRUE(Settle());
@@ -519,13 +536,13 @@ TEST_F(PvpStagePanelTest, AHeadPictureArrivingAfterAnotherPlayerWasOpenedIsNotSh
     // Another player without a picture is shown before the first one's picture arrives.
     Stages().RefreshInfo(Cups("NOPIC00001", 10));
     HeadFramesUntil([] { return false; }, 100);
-    EXPECT_FALSE(Stages().m_pic_User->mVisible);
-    EXPECT_TRUE(Stages().m_pic_Defaule->mVisible);
+    EXPECT_FALSE(StagesUi().pic_User->mVisible);
+    EXPECT_TRUE(StagesUi().pic_Defaule->mVisible);
 
     // Shown again, the cached picture comes at once.
     Stages().RefreshInfo(first);
     Frames(2);
-    EXPECT_TRUE(Stages().m_pic_User->mVisible);
+    EXPECT_TRUE(StagesUi().pic_User->mVisible);
 }
 
 }  // namespace

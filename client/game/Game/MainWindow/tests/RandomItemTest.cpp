@@ -55,8 +55,8 @@ protected:
         auto* label = FindControl<ZoGUILabel>(panel, name);
         return label != nullptr ? label->GetTextA() : "<none>";
     }
-    ZoGUIControl* First() const { return Lobby().m_ItemSPFirst_Panel; }
-    ZoGUIControl* Second() const { return Lobby().m_ItemSPSecond_Panel; }
+    ZoGUIControl* First() const { return LobbyShown(Lobby()).ItemSPFirst_Panel; }
+    ZoGUIControl* Second() const { return LobbyShown(Lobby()).ItemSPSecond_Panel; }
     // The player's random-item record as the server pushes it (attribute 17).
     void PushRecord(std::uint32_t drawn, std::uint32_t cost) {
         Server().Send(FakePackages::Package(253, 0, "", [drawn, cost](PkgCS::CSPKGBody& body) {
@@ -245,14 +245,14 @@ TEST_F(RandomItemTest, AtItsUnlockLevelTheSlotWaitsForItsAnimationAndTutorial) {
 
     // The unlock: swiping stops, the animation ends in the tutorial, its close lets swiping on.
     Lobby().UnlockRandomProp();
-    EXPECT_FALSE(Lobby().m_swip_main->mCanMove);
+    EXPECT_FALSE(LobbyShown(Lobby()).swip_main->mCanMove);
     ZoGUIEventArgs stop(Lobby().m_pic_Anilock, 0, 0);
     Lobby().OnEventAnimStop(stop);
-    EXPECT_TRUE(Lobby().m_ItemSP_Tutorial->mVisible);
-    EXPECT_FALSE(Lobby().m_swip_main->mCanMove);
+    EXPECT_TRUE(LobbyShown(Lobby()).ItemSP_Tutorial->mVisible);
+    EXPECT_FALSE(LobbyShown(Lobby()).swip_main->mCanMove);
     Lobby().CloseRandomItemTutorial();
-    EXPECT_TRUE(Lobby().m_swip_main->mCanMove);
-    EXPECT_FALSE(Lobby().m_ItemSP_Tutorial->mVisible);
+    EXPECT_TRUE(LobbyShown(Lobby()).swip_main->mCanMove);
+    EXPECT_FALSE(LobbyShown(Lobby()).ItemSP_Tutorial->mVisible);
 
     // Past the tutorial the slot is open and new for three levels.
     VeyGame::SignedInPlayer()->SetNewPlayerFlag(24, true);

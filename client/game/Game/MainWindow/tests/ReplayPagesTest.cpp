@@ -104,6 +104,17 @@ protected:
         recorder->InitPredetermineList();
     }
     static bool Exists(const std::string& path) { return std::ifstream(path).good(); }
+    // What the archive and the replay pages show, read through their own binders.
+    static VeyGame::VeyUI_Debug_LoadBinder ArchiveUi(DebugArchivesUIImpl* archive) {
+        VeyGame::VeyUI_Debug_LoadBinder shown;
+        EXPECT_TRUE(shown.Bind(archive));
+        return shown;
+    }
+    static VeyGame::VeyUI_Debug_OptionsBinder ReplayUi(DebugRecordUIImpl* replay) {
+        VeyGame::VeyUI_Debug_OptionsBinder shown;
+        EXPECT_TRUE(shown.Bind(replay));
+        return shown;
+    }
     static DebugArchivesUIImpl* Archive() {
         return ZoDynamicCast<DebugArchivesUIImpl>(PanelCenter::self->GetPanel(PanelType_DebugArchives, false));
     }
@@ -111,10 +122,11 @@ protected:
         return ZoDynamicCast<DebugRecordUIImpl>(PanelCenter::self->GetPanel(PanelType_DebugRecord, false));
     }
     // The names the archive's rows show.
-    static std::vector<std::string> Rows(const DebugArchivesUIImpl& page) {
+    static std::vector<std::string> Rows(DebugArchivesUIImpl& page) {
         std::vector<std::string> rows;
-        for (unsigned long i = 0; i < page.ListBoxAdv_SelectFile->GetItemCount(); ++i) {
-            ZoGUIListBoxAdvItem* row = page.ListBoxAdv_SelectFile->GetItem(i);
+        ZoGUIListBoxCol* list = ArchiveUi(&page).ListBoxAdv_SelectFile;
+        for (unsigned long i = 0; i < list->GetItemCount(); ++i) {
+            ZoGUIListBoxAdvItem* row = list->GetItem(i);
             auto* label = row != nullptr ? FindControl<ZoGUILabel>(row, "Lab_SaveDate") : nullptr;
             rows.push_back(label != nullptr ? label->GetTextA() : "(no row)");
         }
@@ -161,7 +173,7 @@ TEST_F(ReplayPagesTest, EachKindListsItsFilesAndATappedRowGoesToTheRound) {
         ai->got.clear();
         const int resumes = Resumes();
         ClearEvents();
-        PageTest::Tap(archive->ListBoxAdv_SelectFile->GetItem(c.rows.size() - 1));
+        PageTest::Tap(ArchiveUi(archive).ListBoxAdv_SelectFile->GetItem(c.rows.size() - 1));
         ASSERT_TRUE(Settle());
         ASSERT_EQ(1u, ai->got.size());
         EXPECT_EQ(c.event, ai->got[0].first);
@@ -182,7 +194,7 @@ TEST_F(ReplayPagesTest, AReplayShowsTheVideoOptionsWhoseBackReturnsToTheList) {
     EXPECT_EQ(DebugArchivesUIImpl::kKindReplays, archive->mListKind);
     EXPECT_EQ(std::vector<std::string>{"replay_one"}, Rows(*archive));
     ai->got.clear();
-    PageTest::Tap(archive->ListBoxAdv_SelectFile->GetItem(0ul));
+    PageTest::Tap(ArchiveUi(archive).ListBoxAdv_SelectFile->GetItem(0ul));
     ASSERT_TRUE(Settle());
     ASSERT_EQ(1u, ai->got.size());
     EXPECT_EQ(GameEvent_LoadReplay, ai->got[0].first);
@@ -191,8 +203,8 @@ TEST_F(ReplayPagesTest, AReplayShowsTheVideoOptionsWhoseBackReturnsToTheList) {
     ASSERT_NE(nullptr, replay);
     EXPECT_TRUE(replay->mVisible);
     EXPECT_EQ(1, replay->mRecordType);
-    EXPECT_TRUE(replay->pan_VideoOptions->mVisible);
-    EXPECT_FALSE(replay->pan_PicOptions->mVisible);
+    EXPECT_TRUE(ReplayUi(replay).pan_VideoOptions->mVisible);
+    EXPECT_FALSE(ReplayUi(replay).pan_PicOptions->mVisible);
     EXPECT_FALSE(archive->mVisible);
     Frames(2);
     EXPECT_TRUE(Snapshot("replay_options"));
@@ -219,7 +231,7 @@ TEST_F(ReplayPagesTest, ClearingDeletesTheStoredFilesButNeverThePredeterminedBoa
     DebugArchivesUIImpl* archive = OpenFromThePanel("btn_DefaultPic");
     ASSERT_NE(nullptr, archive);
     ASSERT_TRUE(Press("Btn_AllClear"));
-    EXPECT_EQ(0u, archive->ListBoxAdv_SelectFile->GetItemCount());
+    EXPECT_EQ(0u, ArchiveUi(archive).ListBoxAdv_SelectFile->GetItemCount());
     EXPECT_TRUE(Exists("Predetermine/Board01.csv"));
     EXPECT_EQ(std::vector<std::string>{"Board01.csv"}, Recorder::self->predetermineList);
     archive->LoadPredetermine();
@@ -229,13 +241,13 @@ TEST_F(ReplayPagesTest, ClearingDeletesTheStoredFilesButNeverThePredeterminedBoa
     ASSERT_TRUE(Exists(remain + "20260101_120000"));
     archive->LoadSavedPics();
     ASSERT_TRUE(Press("Btn_AllClear"));
-    EXPECT_EQ(0u, archive->ListBoxAdv_SelectFile->GetItemCount());
+    EXPECT_EQ(0u, ArchiveUi(archive).ListBoxAdv_SelectFile->GetItemCount());
     EXPECT_FALSE(Exists(remain + "20260101_120000"));
     EXPECT_FALSE(Exists(remain + Recorder::kRemainListFile));
     EXPECT_TRUE(Recorder::self->remainList.empty());
     EXPECT_TRUE(Exists(Recorder::self->documents + Recorder::kReplayFolder + "replay_one")) << "other kinds stay";
     archive->LoadSavedPics();
-    EXPECT_EQ(0u, archive->ListBoxAdv_SelectFile->GetItemCount());
+    EXPECT_EQ(0u, ArchiveUi(archive).ListBoxAdv_SelectFile->GetItemCount());
     Frames(2);
     EXPECT_TRUE(Snapshot("replay_archive_cleared"));
 }
@@ -249,8 +261,8 @@ TEST_F(ReplayPagesTest, TheRecordTypeChoosesTheOptions) {
     } kTypes[] = {{1, true}, {0, false}, {2, false}, {5, true}};
     for (const auto& c : kTypes) {
         replay->SetRecordType(c.type);
-        EXPECT_EQ(c.video, replay->pan_VideoOptions->mVisible) << c.type;
-        EXPECT_EQ(!c.video, replay->pan_PicOptions->mVisible) << c.type;
+        EXPECT_EQ(c.video, ReplayUi(replay).pan_VideoOptions->mVisible) << c.type;
+        EXPECT_EQ(!c.video, ReplayUi(replay).pan_PicOptions->mVisible) << c.type;
         if (c.type == 0) {
             Frames(2);
             EXPECT_TRUE(Snapshot("replay_picture_options"));

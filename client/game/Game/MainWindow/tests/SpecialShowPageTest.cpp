@@ -25,6 +25,7 @@
 #include "PhotoCreator.h"
 #include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
+#include "SpecialShowBinder.h"
 #include "Zo2DSTextureCache.h"
 #include "ZoGUIButton.h"
 #include "ZoGUICamera.h"
@@ -94,6 +95,12 @@ protected:
         Frames(2);
     }
     static Special& Show() { return *Page<AchievementSpecialShowImpl>(PanelType_SpecialShow); }
+    // What the show shows, read through a binder of its own.
+    static VeyGame::SpecialShowBinder ShowUi() {
+        VeyGame::SpecialShowBinder shown;
+        EXPECT_TRUE(shown.Bind(&Show())) << "the special show binds";
+        return shown;
+    }
     static std::vector<Entry> Listed() {
         std::vector<Entry> out;
         for (const auto& e : Show().mSpecials) out.push_back({e.clientType, e.locked});
@@ -122,23 +129,26 @@ protected:
         return "<none>";
     }
     static std::string ShownTitle() {
-        for (std::size_t n = 0; n < Show().mTitlePictures.size(); ++n) {
-            if (Show().mTitlePictures[n] != nullptr && Show().mTitlePictures[n]->mVisible)
-                return "pic_title" + std::to_string(n);
+        const VeyGame::SpecialShowBinder ui = ShowUi();
+        for (ZoGUIPicture* title :
+             {ui.pic_title0, ui.pic_title1, ui.pic_title2, ui.pic_title3, ui.pic_title4, ui.pic_title5, ui.pic_title6,
+              ui.pic_title7, ui.pic_title8, ui.pic_title9, ui.pic_title10, ui.pic_title11, ui.pic_title12,
+              ui.pic_title13, ui.pic_title14, ui.pic_title15, ui.pic_title16, ui.pic_title17}) {
+            if (title->mVisible) return title->mName;
         }
         return "<none>";
     }
     static std::string Progress() {
-        ZoGUIRichText* text = Show().m_richt_porgress;
+        ZoGUIRichText* text = ShowUi().richt_porgress;
         if (!Visible(text)) return "<hidden>";
         return ZoStringUtil::UnicodeToUTF8(text->mRichElemList.at(1).mText) +
                ZoStringUtil::UnicodeToUTF8(text->mRichElemList.at(2).mText);
     }
     void Choose(int index) {
-        ZoGUIListBoxRow* icons = Show().m_LBR_iconSelect;
+        ZoGUIListBoxRow* icons = ShowUi().LBR_iconSelect;
         icons->SetHScrollValue(std::min<long>(static_cast<long>(index) * 110, icons->mHMaxScrollValue));
         Frames(1);
-        ZoGUIListBoxAdvItem* cell = Show().m_LBR_iconSelect->GetItem(static_cast<unsigned long>(index));
+        ZoGUIListBoxAdvItem* cell = ShowUi().LBR_iconSelect->GetItem(static_cast<unsigned long>(index));
         ASSERT_NE(nullptr, cell);
         PageTest::Tap(cell);
         Frames(1);
@@ -187,11 +197,11 @@ TEST_F(SpecialShowTest, AchievedSpecialsComeFirstAndTwelveIsDoubledOnlyWithoutAS
         expected.insert(expected.end(), locked.begin(), locked.end());
         EXPECT_EQ(expected, Listed());
         EXPECT_EQ(c.femaleCopy, Show().mFemaleCopyIndex);
-        EXPECT_EQ(static_cast<long>(expected.size()), Show().m_swip_bigpicSelect->GetPageCount());
-        EXPECT_EQ(static_cast<long>(expected.size()), Show().m_swip_FrameSelect->GetPageCount());
-        EXPECT_EQ(expected.size() + 1, Show().m_LBR_iconSelect->GetItemCount()) << "one spare cell";
-        EXPECT_EQ(c.bigPictures[0], PageShows(Show().m_swip_bigpicSelect, 2));
-        EXPECT_EQ(c.bigPictures[1], PageShows(Show().m_swip_bigpicSelect, 3));
+        EXPECT_EQ(static_cast<long>(expected.size()), ShowUi().swip_bigpicSelect->GetPageCount());
+        EXPECT_EQ(static_cast<long>(expected.size()), ShowUi().swip_FrameSelect->GetPageCount());
+        EXPECT_EQ(expected.size() + 1, ShowUi().LBR_iconSelect->GetItemCount()) << "one spare cell";
+        EXPECT_EQ(c.bigPictures[0], PageShows(ShowUi().swip_bigpicSelect, 2));
+        EXPECT_EQ(c.bigPictures[1], PageShows(ShowUi().swip_bigpicSelect, 3));
         EXPECT_EQ(c.sex == 2 ? 16 : 15, Show().GetShareType(2)) << "special 12 shares by its variant";
         EXPECT_EQ(kUIStatusSpecialShow, mLobby->TopUIStatus());
         EXPECT_FALSE(Lobby().mVisible);
@@ -230,15 +240,15 @@ TEST_F(SpecialShowTest, EachSpecialShowsItsTitleDescriptionAndProgress) {
         if (c.index != Show().mCurrentIndex) Choose(c.index);
         ASSERT_EQ(c.index, Show().mCurrentIndex);
         EXPECT_EQ(c.title, ShownTitle());
-        EXPECT_EQ(c.description, Show().m_lab_Des->GetTextA());
+        EXPECT_EQ(c.description, ShowUi().lab_Des->GetTextA());
         EXPECT_EQ(c.progress, Progress());
-        EXPECT_EQ(c.name, Show().m_lab_AchName->GetTextA());
+        EXPECT_EQ(c.name, ShowUi().lab_AchName->GetTextA());
         EXPECT_EQ(c.share, Show().GetShareType(c.index));
     }
-    auto* count = FindControl<ZoGUILabel>(SwiperPage(Show().m_swip_bigpicSelect, 1), "lab_gotnum");
+    auto* count = FindControl<ZoGUILabel>(SwiperPage(ShowUi().swip_bigpicSelect, 1), "lab_gotnum");
     ASSERT_NE(nullptr, count);
     EXPECT_EQ("x620", count->GetTextA()) << "the big picture of special 1 counts its gems";
-    EXPECT_EQ(nullptr, FindControl<ZoGUILabel>(SwiperPage(Show().m_swip_bigpicSelect, 0), "lab_gotnum"));
+    EXPECT_EQ(nullptr, FindControl<ZoGUILabel>(SwiperPage(ShowUi().swip_bigpicSelect, 0), "lab_gotnum"));
 }
 
 TEST_F(SpecialShowTest, ADescriptionIsDataThatTakesItsOneNumberOnly) {
@@ -274,7 +284,7 @@ TEST_F(SpecialShowTest, ChoosingASpecialMovesTheSwipersAndTheLockButNeverToTheSa
     CvPlatformUtil::GetIns()->mAuthData.platform = kSpecialPlatformChat;
     VeyGame::SignedInPlayer()->mLumeoShareState = 0;
     OpenShow();
-    const int spare = static_cast<int>(Show().m_LBR_iconSelect->GetItemCount()) - 1;
+    const int spare = static_cast<int>(ShowUi().LBR_iconSelect->GetItemCount()) - 1;
     struct Case {
         int tapped;
         int chosen;
@@ -284,19 +294,20 @@ TEST_F(SpecialShowTest, ChoosingASpecialMovesTheSwipersAndTheLockButNeverToTheSa
         SCOPED_TRACE(c.tapped);
         Choose(c.tapped);
         EXPECT_EQ(c.chosen, Show().mCurrentIndex);
-        EXPECT_EQ(c.chosen, Show().m_swip_bigpicSelect->mCurrPage);
-        EXPECT_EQ(c.chosen, Show().m_swip_FrameSelect->mCurrPage);
-        EXPECT_EQ(c.locked, Show().m_pic_bigpicLocked->mVisible);
+        EXPECT_EQ(c.chosen, ShowUi().swip_bigpicSelect->mCurrPage);
+        EXPECT_EQ(c.chosen, ShowUi().swip_FrameSelect->mCurrPage);
+        EXPECT_EQ(c.locked, ShowUi().pic_bigpicLocked->mVisible);
         for (ZoGUIControl* button :
-             {static_cast<ZoGUIControl*>(Show().m_btn_Camera), static_cast<ZoGUIControl*>(Show().m_btn_CpFriendShare),
-              static_cast<ZoGUIControl*>(Show().m_btn_CpZoneShare), static_cast<ZoGUIControl*>(Show().m_btn_PressCa)}) {
+             {static_cast<ZoGUIControl*>(ShowUi().pan_ShareUP_btn_Camera),
+              static_cast<ZoGUIControl*>(ShowUi().btn_CpFriendShare),
+              static_cast<ZoGUIControl*>(ShowUi().btn_CpZoneShare), static_cast<ZoGUIControl*>(ShowUi().btn_PressCa)}) {
             EXPECT_EQ(!c.locked, button->mEnable) << button->mName;
         }
-        EXPECT_EQ(!c.locked, Show().m_pic_AniCamera->mVisible) << "the camera's shine follows its button";
+        EXPECT_EQ(!c.locked, ShowUi().pic_AniCamera->mVisible) << "the camera's shine follows its button";
         // The chosen icon is highlighted when its cell shows again.
-        Show().m_LBR_iconSelect->SetHScrollValue(static_cast<long>(c.chosen) * 110);
+        ShowUi().LBR_iconSelect->SetHScrollValue(static_cast<long>(c.chosen) * 110);
         Frames(1);
-        ZoGUIListBoxAdvItem* cell = Show().m_LBR_iconSelect->GetItem(static_cast<unsigned long>(c.chosen));
+        ZoGUIListBoxAdvItem* cell = ShowUi().LBR_iconSelect->GetItem(static_cast<unsigned long>(c.chosen));
         ASSERT_NE(nullptr, cell);
         const std::int32_t type = Show().mSpecials.at(static_cast<std::size_t>(c.chosen)).clientType;
         ZoGUIControl* icon = cell->RecChildByName("pan_icon" + std::to_string(type));
@@ -312,8 +323,8 @@ TEST_F(SpecialShowTest, ChoosingASpecialMovesTheSwipersAndTheLockButNeverToTheSa
     // A positive social-space share status keeps its share off even for an achieved special.
     VeyGame::SignedInPlayer()->mLumeoShareState = 1;
     Choose(1);
-    EXPECT_TRUE(Show().m_btn_CpFriendShare->mEnable);
-    EXPECT_FALSE(Show().m_btn_LumeoShare->mEnable);
+    EXPECT_TRUE(ShowUi().btn_CpFriendShare->mEnable);
+    EXPECT_FALSE(ShowUi().btn_LumeoShare->mEnable);
 }
 
 TEST_F(SpecialShowTest, OnlyTheChosenBigPictureIsInTheTextureCache) {
@@ -350,11 +361,11 @@ TEST_F(SpecialShowTest, WithoutSpecialRecordsThePageOpensLockedWithNothingToShar
     config->LoadConfig("GenedBin/client/NoSuchSpecials.bin");
     OpenShow();
     EXPECT_TRUE(Show().mSpecials.empty());
-    EXPECT_EQ(1u, Show().m_LBR_iconSelect->GetItemCount()) << "the spare cell only";
-    EXPECT_TRUE(Show().m_pic_bigpicLocked->mVisible);
-    EXPECT_FALSE(Show().m_btn_Camera->mEnable);
-    EXPECT_FALSE(Show().m_btn_CpFriendShare->mEnable);
-    EXPECT_FALSE(Show().m_pic_AniCamera->mVisible);
+    EXPECT_EQ(1u, ShowUi().LBR_iconSelect->GetItemCount()) << "the spare cell only";
+    EXPECT_TRUE(ShowUi().pic_bigpicLocked->mVisible);
+    EXPECT_FALSE(ShowUi().pan_ShareUP_btn_Camera->mEnable);
+    EXPECT_FALSE(ShowUi().btn_CpFriendShare->mEnable);
+    EXPECT_FALSE(ShowUi().pic_AniCamera->mVisible);
     EXPECT_EQ(0, Show().GetShareType(0));
     config->LoadConfig("GenedBin/client/AchievementSpecialConfig.bin");
 }
@@ -366,11 +377,11 @@ TEST_F(SpecialShowTest, TheBackButtonWaitsTwoFramesThenReturnsToTheLobby) {
     OpenShow();
     const std::size_t depth = Stack(*mLobby).size();
     Show().mFrameCount = 0;
-    Click(Show().m_btn_Back);
+    Click(ShowUi().btn_Back);
     EXPECT_TRUE(PageShown(PanelType_SpecialShow)) << "the first frames take no click";
     Frames(2);
     ClearEvents();
-    Click(Show().m_btn_Back);
+    Click(ShowUi().btn_Back);
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(PageShown(PanelType_SpecialShow));
     EXPECT_TRUE(Lobby().mVisible);
@@ -389,14 +400,14 @@ TEST_F(SpecialShowTest, TheGuideShowsAtThreeOpeningsEndedByATapAndNeverAfterItsC
     std::filesystem::remove(path);
     const auto openAndTap = [this] {
         OpenShow();
-        const bool shown = Show().m_pan_NewGuide->mVisible;
+        const bool shown = ShowUi().pan_NewGuide->mVisible;
         if (shown) {
-            ZoGUIControl* back = Show().m_pan_NewGuide->RecChildByName("pic_GuideBG");
+            ZoGUIControl* back = ShowUi().pan_NewGuide->RecChildByName("pic_GuideBG");
             ZoGUIEventArgs args(back, 0, 0);
             Show().OnEventMouseClick(args);
         }
         Frames(2);
-        Click(Show().m_btn_Back);
+        Click(ShowUi().btn_Back);
         EXPECT_TRUE(Settle());
         return shown;
     };
@@ -411,10 +422,10 @@ TEST_F(SpecialShowTest, TheGuideShowsAtThreeOpeningsEndedByATapAndNeverAfterItsC
     // A fresh record: the guide's camera button ends it for good.
     std::filesystem::remove(path);
     OpenShow();
-    ASSERT_TRUE(Show().m_pan_NewGuide->mVisible);
+    ASSERT_TRUE(ShowUi().pan_NewGuide->mVisible);
     Frames(2);
-    Click(Show().m_btn_GuideCamera);
-    EXPECT_FALSE(Show().m_pan_NewGuide->mVisible);
+    Click(ShowUi().pan_NewGuide_btn_Camera);
+    EXPECT_FALSE(ShowUi().pan_NewGuide->mVisible);
     EXPECT_EQ(Special::kShowSourceChoice, Show().mShowState) << "it opens the source choice";
     EXPECT_EQ(Sample().openId + " 4\n", ReadFile(path));
 }
@@ -466,7 +477,7 @@ protected:
         mShutterEar = new PageTest::EventRecorder();
         ASSERT_TRUE(mLobby->GetEntity()->AddComponent(mShutterEar));
         OpenShow();
-        ASSERT_FALSE(Show().m_pan_NewGuide->mVisible);
+        ASSERT_FALSE(ShowUi().pan_NewGuide->mVisible);
         ASSERT_FALSE(Show().mSpecials.at(0).locked);
     }
     // The bars of the state are shown, every other state's hidden.
@@ -501,7 +512,7 @@ TEST_F(SpecialPhotoTest, AShotIsPreviewedUsedAndKeptInTheAlbum) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Special::kShowSourceChoice, Show().mShowState);
     EXPECT_TRUE(Shown("pan_Select"));
-    EXPECT_TRUE(Show().m_btn_photoDown->mEnable);
+    EXPECT_TRUE(ShowUi().btn_photoDown->mEnable);
     EXPECT_EQ(0, Show().mCameraSource);
 
     ASSERT_TRUE(Press("btn_photoDown"));
@@ -527,21 +538,21 @@ TEST_F(SpecialPhotoTest, AShotIsPreviewedUsedAndKeptInTheAlbum) {
     const std::size_t before = AlbumPictures();
     ASSERT_TRUE(Press("btn_Use"));
     ASSERT_TRUE(AtState(Special::kShowShare));
-    EXPECT_TRUE(Show().m_lab_SaveTips->mVisible) << "the saved tip";
+    EXPECT_TRUE(ShowUi().lab_SaveTips->mVisible) << "the saved tip";
     EXPECT_EQ(before + 1, AlbumPictures()) << "the composed photo is in the album";
-    EXPECT_FALSE(Show().m_pan_Photo->mVisible) << "the frame shows only while the photo is taken";
-    ZoGUIControl* block = Show().m_lab_Des->mParent;
+    EXPECT_FALSE(ShowUi().pan_Photo->mVisible) << "the frame shows only while the photo is taken";
+    ZoGUIControl* block = ShowUi().lab_Des->mParent;
     EXPECT_EQ(0, static_cast<int>(block->mRenderPT.ToReal(block->mAcceptPTLS).y)) << "the block is back in place";
-    EXPECT_TRUE(Visible(Show().m_LBR_iconSelect));
+    EXPECT_TRUE(Visible(ShowUi().LBR_iconSelect));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(Show().m_lab_SaveTips->mVisible);
-    EXPECT_FALSE(Show().m_pic_AniCaremeShine->mVisible) << "the flash went";
+    EXPECT_FALSE(ShowUi().lab_SaveTips->mVisible);
+    EXPECT_FALSE(ShowUi().pic_AniCaremeShine->mVisible) << "the flash went";
     ASSERT_TRUE(Snapshot("special_show_used"));
 }
 
 TEST_F(SpecialPhotoTest, AnEmptyCaptureSavesNothingAndShowsNoTip) {
     // A photo frame of no size leaves nothing to capture.
-    ZoGUIPanel* frame = Show().m_pan_Photo;
+    ZoGUIPanel* frame = ShowUi().pan_Photo;
     frame->mRenderSZ.ToUnit(frame->mAcceptSZLS, ZoVector2(0.0f, 0.0f));
     ZoGUIEventArgs sized(frame, 0, 0);
     frame->OnRenderSZChanged(sized);
@@ -549,7 +560,7 @@ TEST_F(SpecialPhotoTest, AnEmptyCaptureSavesNothingAndShowsNoTip) {
     Show().Save2Album();
     EXPECT_EQ(0, PhotoCreator::sInstance->GetPhoto().GetLength());
     EXPECT_EQ(before, AlbumPictures());
-    EXPECT_FALSE(Show().m_lab_SaveTips->mVisible);
+    EXPECT_FALSE(ShowUi().lab_SaveTips->mVisible);
 }
 
 TEST_F(SpecialPhotoTest, TheStatesFollowTheButtons) {
@@ -593,22 +604,22 @@ TEST_F(SpecialPhotoTest, TheCamerasBarHidesFourSecondsAfterTheFingerLiftsAndTheA
     ASSERT_TRUE(Press("btn_photoDown"));
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(NextCameraFrame());
-    ZoGUIEventArgs finger(Show().m_pic_PhotoExtent, 0, 0);
+    ZoGUIEventArgs finger(ShowUi().pic_PhotoExtent, 0, 0);
     Show().OnEventMouseDown(finger);
     for (int i = 0; i < 24; ++i) Advance(250);
-    EXPECT_TRUE(Show().m_pan_DownAni->mVisible) << "a finger on the screen keeps the bar";
+    EXPECT_TRUE(ShowUi().pan_DownAni->mVisible) << "a finger on the screen keeps the bar";
     Show().OnEventMouseRise(finger);
     for (int i = 0; i < 15; ++i) Advance(250);
     Advance(150);
-    EXPECT_TRUE(Show().m_pan_DownAni->mVisible) << "3.9 s after the finger lifted";
+    EXPECT_TRUE(ShowUi().pan_DownAni->mVisible) << "3.9 s after the finger lifted";
     Advance(200);
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(Show().m_pan_DownAni->mVisible);
+    EXPECT_FALSE(ShowUi().pan_DownAni->mVisible);
     EXPECT_TRUE(Shown("btn_Album"));
     ASSERT_TRUE(Press("btn_Album"));
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(Show().m_pan_DownAni->mVisible);
-    EXPECT_EQ(0, static_cast<int>(Show().m_pan_DownAni->mRenderPT.ToReal(Show().m_pan_DownAni->mAcceptPTLS).y));
+    EXPECT_TRUE(ShowUi().pan_DownAni->mVisible);
+    EXPECT_EQ(0, static_cast<int>(ShowUi().pan_DownAni->mRenderPT.ToReal(ShowUi().pan_DownAni->mAcceptPTLS).y));
     EXPECT_FALSE(Shown("btn_Album"));
 }
 
@@ -616,24 +627,24 @@ TEST_F(SpecialPhotoTest, WithoutCamerasOnlyTheAlbumIsOffered) {
     CameraSettings::Get()->setCameras(false, false);
     ASSERT_TRUE(Press("btn_Camera"));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(Show().m_btn_photoDown->mEnable);
-    EXPECT_TRUE(Show().m_btn_picDown->mEnable);
+    EXPECT_FALSE(ShowUi().btn_photoDown->mEnable);
+    EXPECT_TRUE(ShowUi().btn_picDown->mEnable);
     EXPECT_EQ(0, Show().mCameraSource);
 }
 
 TEST_F(SpecialPhotoTest, TheFeedShareWaitsForItsResult) {
     ASSERT_TRUE(Press("btn_CpZoneShare"));
-    EXPECT_FALSE(Show().m_btn_CpZoneShare->mEnable);
+    EXPECT_FALSE(ShowUi().btn_CpZoneShare->mEnable);
     EXPECT_GT(PhotoCreator::sInstance->GetPhoto().GetLength(), 0) << "the feed gets the composed photo";
     ASSERT_TRUE(Settle());
     while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));
-    EXPECT_FALSE(Show().m_btn_CpZoneShare->mEnable);
+    EXPECT_FALSE(ShowUi().btn_CpZoneShare->mEnable);
     for (KestrelCtrlMsg result : {KestrelCtrlMsg_ShareSucceeded, KestrelCtrlMsg_ShareFailed}) {
-        SetControlActive(Show().m_btn_CpZoneShare, false);
+        SetControlActive(ShowUi().btn_CpZoneShare, false);
         Show().Notify(static_cast<KestrelCtrlMsg>(7), nullptr);
-        EXPECT_FALSE(Show().m_btn_CpZoneShare->mEnable);
+        EXPECT_FALSE(ShowUi().btn_CpZoneShare->mEnable);
         Show().Notify(result, nullptr);
-        EXPECT_TRUE(Show().m_btn_CpZoneShare->mEnable);
+        EXPECT_TRUE(ShowUi().btn_CpZoneShare->mEnable);
     }
 }
 
@@ -651,7 +662,7 @@ TEST_F(SpecialPhotoTest, TheImServiceGetsAPhotoOnlyWhereThePlatformSendsPhotos) 
         Frames(2);
         EXPECT_FALSE(Shown("btn_CpFriendShare"));
         EXPECT_TRUE(Shown("btn_KoFriendShare"));
-        EXPECT_EQ(c.camera, Show().m_btn_Camera->mVisible);
+        EXPECT_EQ(c.camera, ShowUi().pan_ShareUP_btn_Camera->mVisible);
         PhotoCreator::sInstance->Begin();
         PhotoCreator::sInstance->End(ZoRect(0, 0, 0, 0));
         ASSERT_EQ(0, photo.GetLength());

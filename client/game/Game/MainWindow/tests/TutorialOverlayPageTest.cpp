@@ -16,9 +16,11 @@
 #include "GameEvent.h"
 #include "LobbyTestSupport.h"
 #include "LoginUIComp.h"
+#include "NewbieGuideBinder.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
 #include "PetSystem.h"
+#include "ShareAppsStandIn.h"
 #include "SignedInPlayer.h"
 #include "TutorialUIImpl.h"
 #include "VeyGameConfig.h"
@@ -41,6 +43,7 @@ using namespace VeyGame;
 // Requests the tutorial's ends send: the new-player flag word (a status word) and the skip.
 constexpr std::uint32_t kCmdTutorialFlags = 705;
 constexpr std::uint32_t kCmdTutorialSkip = 737;
+constexpr std::uint32_t kCmdShareReport = 719;
 constexpr std::int32_t kEventTutorialEnd = 279;
 // The status word that holds the new-player flags.
 constexpr std::uint32_t kNewPlayerWord = 1;
@@ -106,8 +109,10 @@ TEST_F(TutorialOverlayTest, TheLayoutBindsEverySetAndOnlyTheEndingSetsHaveHideAn
         ZoDynamicCast<TutorialUIImpl>(PanelCenter::self->GetPanel(TutorialUIImpl::kPanelType, true));
     ASSERT_NE(nullptr, guide);
     const TutorialUIImpl& g = *guide;
+    VeyGame::NewbieGuideBinder shown;
+    ASSERT_TRUE(shown.Bind(guide));
     const std::vector<std::pair<const char*, const ZoGUIControl*>> bound = {
-        {"btn_NewSkip", g.m_btn_NewSkip},
+        {"btn_NewSkip", shown.btn_NewSkip},
         {"pan_FirstEnter", g.m_FirstEnter.panel},
         {"pan_Enter", g.m_FirstEnter.pan_Enter},
         {"pan_FirstEnter/btn_Continue", g.m_FirstEnter.btn_Continue},
@@ -150,8 +155,8 @@ TEST_F(TutorialOverlayTest, TheLayoutBindsEverySetAndOnlyTheEndingSetsHaveHideAn
         {"btn_Skill", g.m_SkillGuideView.button},
         {"btn_HaveSkill", g.m_SkillGuideSkill.button},
         {"btn_Puzzle", g.m_PuzzleGuideMain.button},
-        {"DerivedPanel", g.m_DerivedPanel},
-        {"pic_BG", g.m_pic_BG},
+        {"DerivedPanel", shown.DerivedPanel},
+        {"pic_BG", shown.pic_BG},
     };
     for (const auto& [name, control] : bound) EXPECT_NE(nullptr, control) << name;
     // Names repeat between sets, each bound inside its own.
@@ -171,12 +176,12 @@ TEST_F(TutorialOverlayTest, TheLayoutBindsEverySetAndOnlyTheEndingSetsHaveHideAn
     for (const ZoGUIControl* stepped : {static_cast<const ZoGUIControl*>(g.m_FirstPetBattleMove.pan_prevMoveTips),
                                         static_cast<const ZoGUIControl*>(g.m_petguidegotMain.pan_petguidegot1),
                                         static_cast<const ZoGUIControl*>(g.m_petguidegotMain.pan_petguidegot2),
-                                        static_cast<const ZoGUIControl*>(g.m_pic_BG)}) {
+                                        static_cast<const ZoGUIControl*>(shown.pic_BG)}) {
         EXPECT_FALSE(hasHide(stepped)) << stepped->mName;
     }
-    EXPECT_FALSE(g.m_btn_NewSkip->mVisible);
-    EXPECT_FALSE(g.m_pic_BG->mAcceptHits);
-    EXPECT_FALSE(g.m_DerivedPanel->mAcceptHits);
+    EXPECT_FALSE(shown.btn_NewSkip->mVisible);
+    EXPECT_FALSE(shown.pic_BG->mAcceptHits);
+    EXPECT_FALSE(shown.DerivedPanel->mAcceptHits);
     EXPECT_FALSE(g.mVisible) << "built hidden";
     EXPECT_TRUE(Snapshot("tutorial-hidden-over-lobby"));
 }
@@ -327,6 +332,10 @@ class TutorialInviteTest : public TutorialOverlayTest, public ::testing::WithPar
 
 TEST_P(TutorialInviteTest, TheInvitationFollowsThePlatformAndItsBackButtonEndsQuietly) {
     QuietLobby();
+    // The invitation goes out through the platform's app, and the server hears of it.
+    ShareAppsStandIn apps;
+    CvPlatformUtil::GetIns()->mShareEnabled = true;
+    const std::size_t reports = Sent(kCmdShareReport).size();
     CvPlatformUtil::GetIns()->mAuthData.platform = GetParam().platform;
     Start(14);
     TutorialUIImpl& guide = *Guide();
@@ -353,7 +362,7 @@ TEST_P(TutorialInviteTest, TheInvitationFollowsThePlatformAndItsBackButtonEndsQu
     EXPECT_EQ(0, Running());
     EXPECT_FALSE(guide.mVisible);
     EXPECT_TRUE(Ended().empty()) << "result 1: no end event";
-    EXPECT_FALSE(mLobby->mLaterCalls.Has("StartInviteFriend"));
+    EXPECT_EQ(reports, Sent(kCmdShareReport).size()) << "no invitation";
     EXPECT_TRUE(ServerKeeps(14));
 
     // Again, through the invite button.
@@ -365,7 +374,8 @@ TEST_P(TutorialInviteTest, TheInvitationFollowsThePlatformAndItsBackButtonEndsQu
     EXPECT_EQ(0, Running());
     EXPECT_FALSE(Shown("pic_BG"));
     EXPECT_EQ(std::vector<std::int32_t>{14}, Ended());
-    EXPECT_TRUE(mLobby->mLaterCalls.Has("StartInviteFriend"));
+    Frames(2);
+    EXPECT_EQ(reports + 1, Sent(kCmdShareReport).size()) << "the invitation went out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, TutorialInviteTest,
@@ -532,9 +542,11 @@ TEST_F(TutorialOverlayTest, TheSkipButtonAsksTheServerAndItsAcceptanceEndsTheTut
     EXPECT_EQ(std::vector<std::int32_t>{1}, Ended()) << "SkipAll reports without an event";
 
     ClearEvents();
-    Guide()->m_btn_NewSkip->Show(false);
+    VeyGame::NewbieGuideBinder shown;
+    ASSERT_TRUE(shown.Bind(Guide()));
+    shown.btn_NewSkip->Show(false);
     Guide()->SkipAll();
-    EXPECT_FALSE(Guide()->m_btn_NewSkip->mVisible);
+    EXPECT_FALSE(shown.btn_NewSkip->mVisible);
     EXPECT_FALSE(Guide()->mVisible);
     EXPECT_EQ(0, Running());
     EXPECT_TRUE(Ended().empty());

@@ -16,8 +16,10 @@
 #include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
 #include "HubTestSupport.h"
+#include "LevelCommon_HeartBinder.h"
 #include "LogicTestSupport.h"
 #include "MonsterMapImpl.h"
+#include "PVE_PetBinder.h"
 #include "PetDetailInfoImpl.h"
 #include "PetExtractBinder.h"
 #include "PetHomeWindowComp.h"
@@ -405,7 +407,9 @@ TEST_F(PetPagesTest, TheLevelModeEntryBindsTheHeadAndShopWhoseTabsReplaceEachOth
     EXPECT_TRUE(head->mVisible);
 
     // The head's diamond button, then its gold button: one shop entry, on the gold tab.
-    TapControl(head->m_btn_adddiamond);
+    LevelCommon_HeartBinder bar;
+    ASSERT_TRUE(bar.Bind(head));
+    TapControl(bar.btn_adddiamond);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
     mComp->EnterPuzzleBuyShop(kWndShopGold, true);
     EXPECT_EQ(BuyShopImpl::kPageGold, shop->mOpenPage);
@@ -463,7 +467,9 @@ TEST_F(PetPagesTest, TheMonsterMapHidesTheHeadAndItsBackButtonGoesBack) {
     EXPECT_TRUE(map->mVisible);
     EXPECT_FALSE(Shown(PanelType_PuzzleCommonHead));
     Frame();
-    TapControl(map->m_btn_Back);
+    VeyGame::PVE_PetBinder shown;
+    ASSERT_TRUE(shown.Bind(map));
+    TapControl(shown.btn_Back);
     EXPECT_FALSE(map->mShown);
     EXPECT_TRUE(Shown(PanelType_PetOverview));
 }

@@ -37,6 +37,7 @@
 #include "TimerManager.h"
 #include "VeyGameConfig.h"
 #include "VeyGameRecords.h"
+#include "VeyUI_PuzzleBinder.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIDesktop.h"
 
@@ -209,10 +210,10 @@ protected:
     void DeclineBuyPage() {
         VeyGame::PuzzleGameUIImpl* page = mHud->Page();
         ASSERT_NE(nullptr, page);
-        ASSERT_NE(nullptr, page->m_pan_Morestep);
-        ASSERT_NE(nullptr, page->m_btn_cancel);
-        ASSERT_TRUE(HudFrames([page] { return page->m_pan_Morestep->mVisible; })) << "the buy page shows";
-        ZoGUIEventArgs press(page->m_btn_cancel, 0, 0);
+        VeyGame::VeyUI_PuzzleBinder shown;
+        ASSERT_TRUE(shown.Bind(page));
+        ASSERT_TRUE(HudFrames([&shown] { return shown.pan_Morestep->mVisible; })) << "the buy page shows";
+        ZoGUIEventArgs press(shown.btn_cancel, 0, 0);
         page->OnEventButtonClick(press);
     }
 

@@ -11,6 +11,7 @@
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "PuzzleGameUIImpl.h"
+#include "VeyUI_PuzzleBinder.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -26,44 +27,47 @@ protected:
         mPage = ZoDynamicCast<PuzzleGameUIImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleGameUI, true));
         ASSERT_NE(nullptr, mPage);
-        ASSERT_NE(nullptr, mPage->m_pan_NewGuide);
-        mCover = mPage->m_pan_NewGuide->RecChildByName("pan_GuideCover1");
+        ASSERT_TRUE(mShown.Bind(mPage));
+        ASSERT_NE(nullptr, mShown.pan_NewGuide);
+        mCover = mShown.pan_GuideCover1;
         ASSERT_NE(nullptr, mCover);
     }
 
     // The sample's first highlight leaves the hole (10, 872) to (110, 956) open: the first tool slot.
     PuzzleGameUIImpl* mPage = nullptr;
+    // The page's controls as its description names them, to read what it shows.
+    VeyGame::VeyUI_PuzzleBinder mShown;
     ZoGUIControl* mCover = nullptr;
 };
 
 TEST_F(NewGuideOverlayTest, CoverShadowPanelAndDialog) {
     PuzzleGameUIImpl& p = *mPage;
-    p.m_pic_GuideBlackBG->BringToFront();
+    mShown.pan_NewGuide_pic_BlackBG->BringToFront();
     p.ShowTouchCover(true);
-    EXPECT_TRUE(p.m_pic_Passuntouch->mVisible);
-    EXPECT_EQ(p.m_pic_Passuntouch, p.m_pan_NewGuide->mChildren.front()) << "the cover lies on top";
+    EXPECT_TRUE(mShown.pic_Passuntouch->mVisible);
+    EXPECT_EQ(mShown.pic_Passuntouch, mShown.pan_NewGuide->mChildren.front()) << "the cover lies on top";
     p.ShowTouchCover(false);
-    EXPECT_FALSE(p.m_pic_Passuntouch->mVisible);
+    EXPECT_FALSE(mShown.pic_Passuntouch->mVisible);
 
     p.ShowAllUIShadow(false);
-    EXPECT_FALSE(p.m_pic_GuideBlackBG->mVisible);
+    EXPECT_FALSE(mShown.pan_NewGuide_pic_BlackBG->mVisible);
     p.ShowAllUIShadow(true);
-    EXPECT_TRUE(p.m_pic_GuideBlackBG->mVisible);
+    EXPECT_TRUE(mShown.pan_NewGuide_pic_BlackBG->mVisible);
 
     p.HideNewGuidePanel();
-    EXPECT_FALSE(p.m_pan_NewGuide->mVisible);
+    EXPECT_FALSE(mShown.pan_NewGuide->mVisible);
     p.ShowNewGuidePanel();
-    EXPECT_TRUE(p.m_pan_NewGuide->mVisible);
+    EXPECT_TRUE(mShown.pan_NewGuide->mVisible);
 
     p.ShowNewGuideDialog(2, 320.0f, 200.0f, "Swipe down");
-    EXPECT_TRUE(p.m_pan_NewGuideText->mVisible);
-    EXPECT_EQ("Swipe down", p.m_lab_NewGuide->GetTextA());
+    EXPECT_TRUE(mShown.pan_NewGuideText->mVisible);
+    EXPECT_EQ("Swipe down", mShown.lab_NewGuide->GetTextA());
     const VeyGame::AdaptorPoint at = VeyGame::ConfigCenter::self->GetDeviceAdaptor()->GetAdaptorPos(320, 200);
-    const ZoVector2 placed = p.m_pan_NewGuideText->mRenderPT.ToReal(p.m_pan_NewGuideText->mAcceptPTLS);
+    const ZoVector2 placed = mShown.pan_NewGuideText->mRenderPT.ToReal(mShown.pan_NewGuideText->mAcceptPTLS);
     EXPECT_FLOAT_EQ(at.x, placed.x);
     EXPECT_FLOAT_EQ(at.y, placed.y);
     p.HideNewGuideDialog();
-    EXPECT_FALSE(p.m_pan_NewGuideText->mVisible);
+    EXPECT_FALSE(mShown.pan_NewGuideText->mVisible);
 
     p.ShowNewGuideTouchAnim(100.0f, 100.0f);
     EXPECT_TRUE(p.m_lab_AniGuide[0]->mVisible);
@@ -92,13 +96,6 @@ TEST_F(NewGuideOverlayTest, APointCountsInAHighlightOnlyInsideItsHole) {
     EXPECT_EQ(914.0f, centre.y);
     EXPECT_EQ(0, p.CheckTouchinHLRect(60, 900, 9)) << "no such highlight";
     EXPECT_EQ(0.0f, p.GetMaskPanelHLCenter(9).y);
-
-    // A highlight that lost one of its pictures has no known hole.
-    ZoGUIControl* side = mCover->RecChildByName("pic_Cover4");
-    ASSERT_NE(nullptr, side);
-    mCover->DelChild(side, true);
-    EXPECT_EQ(0, p.CheckTouchinHLRect(60, 900, 1));
-    EXPECT_EQ(0.0f, p.GetMaskPanelHLCenter(1).x);
 
     p.HideHollowShadow(1);
     EXPECT_FALSE(mCover->mVisible);

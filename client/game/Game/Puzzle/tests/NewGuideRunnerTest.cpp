@@ -16,6 +16,7 @@
 #include "PuzzleGameUIImpl.h"
 #include "PuzzleNewBieSys.h"
 #include "PuzzleNewGuidScriptParser.h"
+#include "VeyUI_PuzzleBinder.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -251,32 +252,33 @@ TEST_F(GuideStageTest, TheScriptShowsItsScenesOnTheHudPage) {
     ASSERT_TRUE(Talum::EntityManager::self->AddEntity(hudEntity));
     VeyGame::PuzzleGameUIImpl* page = hud->Page();
     ASSERT_NE(nullptr, page);
-    ASSERT_NE(nullptr, page->m_pan_NewGuide);
+    VeyGame::VeyUI_PuzzleBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
     page->HideNewGuidePanel();
 
     PuzzleNewBieSys runner;
     runner.Init("NewGuide_1", hud, mController);
     runner.OnStartNewBieWizard();
-    EXPECT_TRUE(page->m_pan_NewGuide->mVisible);
-    EXPECT_TRUE(page->m_pic_Passuntouch->mVisible) << "the cover takes the touches";
-    EXPECT_TRUE(page->m_pic_GuideBlackBG->mVisible);
-    EXPECT_TRUE(page->m_pan_NewGuideText->mVisible);
-    EXPECT_EQ("Tap anywhere to begin.", page->m_lab_NewGuide->GetTextA());
+    EXPECT_TRUE(shown.pan_NewGuide->mVisible);
+    EXPECT_TRUE(shown.pic_Passuntouch->mVisible) << "the cover takes the touches";
+    EXPECT_TRUE(shown.pan_NewGuide_pic_BlackBG->mVisible);
+    EXPECT_TRUE(shown.pan_NewGuideText->mVisible);
+    EXPECT_EQ("Tap anywhere to begin.", shown.lab_NewGuide->GetTextA());
     EXPECT_TRUE(page->m_lab_AniGuide[0]->mVisible);
 
     // The awaited touch: the second scene's dialog and hand replace the first's.
-    ZoGUIMouseEventArgs touch(page->m_pic_Passuntouch);
+    ZoGUIMouseEventArgs touch(shown.pic_Passuntouch);
     touch.mPoint = ZoVector2(320.0f, 480.0f);
     runner.OnMouseDown(touch);
     EXPECT_EQ(1, runner.GetSceneIndex());
     EXPECT_FALSE(page->m_lab_AniGuide[0]->mVisible);
-    EXPECT_EQ("Swipe the piece down to make a row of three.", page->m_lab_NewGuide->GetTextA());
+    EXPECT_EQ("Swipe the piece down to make a row of three.", shown.lab_NewGuide->GetTextA());
     EXPECT_NE(0u, runner.GetHandEntityId());
 
     // After the swipe and the settled board, the third scene opens the first highlight and
     // points at its hole; a tap in the hole passes to the control under it and ends the script.
     const Talum::Vec2D<int> from = PointOf(GridPosition(4, 3));
-    ZoGUIMouseEventArgs press(page->m_pic_Passuntouch);
+    ZoGUIMouseEventArgs press(shown.pic_Passuntouch);
     press.mPoint = ZoVector2(static_cast<float>(from.x), static_cast<float>(from.y));
     runner.OnMouseDown(press);
     press.mPoint.y += 40.0f;
@@ -284,21 +286,21 @@ TEST_F(GuideStageTest, TheScriptShowsItsScenesOnTheHudPage) {
     ASSERT_EQ(2, runner.GetSceneIndex());
     PlayBatches();
     runner.StarNewGuideScene();
-    ZoGUIControl* cover = page->m_pan_NewGuide->RecChildByName("pan_GuideCover1");
+    ZoGUIControl* cover = shown.pan_GuideCover1;
     ASSERT_NE(nullptr, cover);
     EXPECT_TRUE(cover->mVisible);
     EXPECT_NE(0u, runner.GetHandEntityId()) << "the hand points at the hole";
-    ZoGUIMouseEventArgs outside(page->m_pic_Passuntouch);
+    ZoGUIMouseEventArgs outside(shown.pic_Passuntouch);
     outside.mPoint = ZoVector2(300.0f, 300.0f);
     runner.OnMouseClick(outside);
     EXPECT_EQ(2, runner.GetSceneIndex()) << "a tap on the shadow does nothing";
-    ZoGUIMouseEventArgs inHole(page->m_pic_Passuntouch);
+    ZoGUIMouseEventArgs inHole(shown.pic_Passuntouch);
     inHole.mPoint = ZoVector2(60.0f, 900.0f);
     runner.OnMouseClick(inHole);
     EXPECT_FALSE(runner.IsActive());
     EXPECT_FALSE(cover->mVisible);
-    EXPECT_FALSE(page->m_pan_NewGuide->mVisible);
-    EXPECT_FALSE(page->m_pic_Passuntouch->mVisible);
+    EXPECT_FALSE(shown.pan_NewGuide->mVisible);
+    EXPECT_FALSE(shown.pic_Passuntouch->mVisible);
     EXPECT_EQ(0u, runner.GetHandEntityId());
 }
 

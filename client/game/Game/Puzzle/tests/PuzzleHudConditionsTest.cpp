@@ -15,6 +15,7 @@
 #include "Player.h"
 #include "PuzzleFightBossData.h"
 #include "PuzzleGameUIImpl.h"
+#include "VeyUI_PuzzleBinder.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -24,8 +25,13 @@
 
 namespace {
 
+using VeyGame::NormalGameCloudConditionSingleUIModel;
+using VeyGame::NormalGamePassConSingleUIModel;
 using VeyGame::PuzzleGameUIImpl;
 using VeyGame::PuzzlePass;
+using VeyGame::SingleCommonToolUIModel;
+using VeyGame::WeekGameCloudConditionSingleUIModel;
+using VeyGame::WeekGamePassConSingleUIModel;
 
 int Count(const std::vector<std::int32_t>& seen, std::int32_t id) {
     int n = 0;
@@ -54,6 +60,7 @@ protected:
         mPage = ZoDynamicCast<PuzzleGameUIImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleGameUI, true));
         ASSERT_NE(nullptr, mPage);
+        ASSERT_TRUE(mShown.Bind(mPage));
         mPage->Show(false);
         mEvents.clear();
     }
@@ -85,13 +92,15 @@ protected:
     }
     // The toolkit's report that the tip panel's show or hide animation ended.
     bool EndTipAnimation(std::uint32_t which) {
-        if (which == ZoGUIEvent_Hide) mPage->m_pan_TargetTip->mVisible = false;
-        ZoGUIAnimEventArgs args(mPage->m_pan_TargetTip, nullptr, which);
+        if (which == ZoGUIEvent_Hide) mShown.pan_TargetTip->mVisible = false;
+        ZoGUIAnimEventArgs args(mShown.pan_TargetTip, nullptr, which);
         return mPage->OnTargetTipAnimStop(args);
     }
 
     VeyGame::Player* mPlayer = nullptr;
     PuzzleGameUIImpl* mPage = nullptr;
+    // The page's controls as its description names them, to read what it shows.
+    VeyGame::VeyUI_PuzzleBinder mShown;
     std::vector<std::int32_t> mEvents;
 };
 
@@ -119,7 +128,7 @@ TEST_F(HudConditions, ThreeConditionsShowTheirCountsPicturesAndTick) {
     // Flying balloons aim at the balloon picture.
     EXPECT_EQ(row.icons[0], mPage->GetPassConditionControl(reinterpret_cast<void*>(48)));
     EXPECT_EQ(nullptr, mPage->GetPassConditionControl(reinterpret_cast<void*>(53)));
-    EXPECT_EQ(mPage->m_lab_StepNum, mPage->GetPassConditionControl(reinterpret_cast<void*>(70)));
+    EXPECT_EQ(mShown.pan_Step_lab_StepNum, mPage->GetPassConditionControl(reinterpret_cast<void*>(70)));
 
     // The counting-up condition goes past its goal of 10: it is met.
     mPage->UpdatePassUI(VeyGame::PASS_BLUEBERRY, 12, -1);
@@ -199,9 +208,9 @@ TEST_F(HudConditions, TheTargetCardFitsTheStage) {
         if (c.score != nullptr) {
             EXPECT_EQ(c.score, Text(card.scoreNumber));
         }
-        EXPECT_TRUE(Visible(mPage->m_pan_Cloud));
-        EXPECT_TRUE(Visible(mPage->m_pic_PauseBG));
-        EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 0));
+        EXPECT_TRUE(Visible(mShown.pan_Cloud));
+        EXPECT_TRUE(Visible(mShown.pic_PauseBG));
+        EXPECT_TRUE(Playing(mShown.lab_Cloud_anim, 0));
     }
     // The pieces of the two-piece card: a wall count and a candy picture.
     const NormalGameCloudConditionSingleUIModel& four = mPage->m_CloudConditions[3];
@@ -219,9 +228,9 @@ TEST_F(HudConditions, TheNormalTipRunsFromCardToReadyGo) {
     ZoGUIControl* card = mPage->m_CloudConditions[0].panel;
     EXPECT_TRUE(Visible(card));
     EXPECT_FLOAT_EQ(0.1f, card->mScale.x);
-    EXPECT_TRUE(Visible(mPage->m_lab_Target));
-    EXPECT_FALSE(Visible(mPage->m_lab_TimeTarget));
-    EXPECT_FALSE(Visible(mPage->m_lab_WeeklyTarget));
+    EXPECT_TRUE(Visible(mShown.lab_Target));
+    EXPECT_FALSE(Visible(mShown.lab_TimeTarget));
+    EXPECT_FALSE(Visible(mShown.lab_WeeklyTarget));
     EXPECT_EQ(5, mPage->mTargetScaleFrames);
 
     EXPECT_TRUE(EndTipAnimation(ZoGUIEvent_Show));
@@ -229,15 +238,15 @@ TEST_F(HudConditions, TheNormalTipRunsFromCardToReadyGo) {
     EXPECT_FLOAT_EQ(1.0f, mPage->mTargetTipTimer);
     EXPECT_TRUE(EndTipAnimation(ZoGUIEvent_Hide));
     EXPECT_EQ(1, Count(mEvents, 615));
-    EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 1));
-    EXPECT_FALSE(Playing(mPage->m_lab_Cloud_anim, 0));
+    EXPECT_TRUE(Playing(mShown.lab_Cloud_anim, 1));
+    EXPECT_FALSE(Playing(mShown.lab_Cloud_anim, 0));
     EXPECT_EQ(0, Count(mEvents, 725));
 
-    EXPECT_TRUE(StopFireAnim(mPage->m_lab_Cloud_anim, 1));
+    EXPECT_TRUE(StopFireAnim(mShown.lab_Cloud_anim, 1));
     EXPECT_EQ(1, Count(mEvents, 725));
-    EXPECT_FALSE(Visible(mPage->m_pan_Cloud));
-    EXPECT_FALSE(Visible(mPage->m_pic_PauseBG));
-    EXPECT_FALSE(Visible(mPage->m_pan_TargetTip));
+    EXPECT_FALSE(Visible(mShown.pan_Cloud));
+    EXPECT_FALSE(Visible(mShown.pic_PauseBG));
+    EXPECT_FALSE(Visible(mShown.pan_TargetTip));
     Frame();
     EXPECT_EQ(1, Count(mEvents, 725)) << "and only once";
 }
@@ -248,9 +257,9 @@ TEST_F(HudConditions, AnActivityStageLeavesWithItsOwnCloud) {
     mPage->PlayTargetTipsAni();
     EndTipAnimation(ZoGUIEvent_Show);
     EndTipAnimation(ZoGUIEvent_Hide);
-    EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 2));
-    EXPECT_FALSE(Playing(mPage->m_lab_Cloud_anim, 1));
-    StopFireAnim(mPage->m_lab_Cloud_anim, 2);
+    EXPECT_TRUE(Playing(mShown.lab_Cloud_anim, 2));
+    EXPECT_FALSE(Playing(mShown.lab_Cloud_anim, 1));
+    StopFireAnim(mShown.lab_Cloud_anim, 2);
     EXPECT_EQ(1, Count(mEvents, 725));
 }
 
@@ -263,23 +272,23 @@ TEST_F(HudConditions, TheWeeklyTipPlaysItsThreeClouds) {
     ASSERT_GE(card.targets.size(), 2u);
     EXPECT_EQ(16u, card.targets[0]->mIndex);
     EXPECT_EQ(2u, card.targets[1]->mIndex);
-    EXPECT_FALSE(Playing(mPage->m_lab_Cloud_anim, 0)) << "the weekly cloud does not wait";
+    EXPECT_FALSE(Playing(mShown.lab_Cloud_anim, 0)) << "the weekly cloud does not wait";
 
     mPage->PlayTargetTipsAni();
     EXPECT_TRUE(Visible(card.panel));
-    EXPECT_TRUE(Visible(mPage->m_lab_WeeklyTarget));
-    EXPECT_FALSE(Visible(mPage->m_lab_Target));
-    EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 3));
-    StopFireAnim(mPage->m_lab_Cloud_anim, 3);
-    EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 4));
+    EXPECT_TRUE(Visible(mShown.lab_WeeklyTarget));
+    EXPECT_FALSE(Visible(mShown.lab_Target));
+    EXPECT_TRUE(Playing(mShown.lab_Cloud_anim, 3));
+    StopFireAnim(mShown.lab_Cloud_anim, 3);
+    EXPECT_TRUE(Playing(mShown.lab_Cloud_anim, 4));
     EndTipAnimation(ZoGUIEvent_Show);
     EndTipAnimation(ZoGUIEvent_Hide);
     EXPECT_EQ(1, Count(mEvents, 615));
-    EXPECT_FALSE(Playing(mPage->m_lab_Cloud_anim, 1)) << "the normal leaving cloud is not the weekly one";
-    StopFireAnim(mPage->m_lab_Cloud_anim, 4);
-    EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 5));
+    EXPECT_FALSE(Playing(mShown.lab_Cloud_anim, 1)) << "the normal leaving cloud is not the weekly one";
+    StopFireAnim(mShown.lab_Cloud_anim, 4);
+    EXPECT_TRUE(Playing(mShown.lab_Cloud_anim, 5));
     EXPECT_EQ(0, Count(mEvents, 725));
-    StopFireAnim(mPage->m_lab_Cloud_anim, 5);
+    StopFireAnim(mShown.lab_Cloud_anim, 5);
     EXPECT_EQ(1, Count(mEvents, 725));
 }
 
@@ -289,8 +298,8 @@ TEST_F(HudConditions, AWeeklyStageWithoutPiecesStillStartsOnTheNextFrame) {
     EXPECT_EQ(0, mPage->mTargetCard);
     mPage->PlayTargetTipsAni();
     EXPECT_EQ(0, Count(mEvents, 725)) << "not from inside the level's own event";
-    EXPECT_FALSE(Visible(mPage->m_pan_Cloud));
-    EXPECT_FALSE(Visible(mPage->m_pic_PauseBG));
+    EXPECT_FALSE(Visible(mShown.pan_Cloud));
+    EXPECT_FALSE(Visible(mShown.pic_PauseBG));
     Frame();
     EXPECT_EQ(1, Count(mEvents, 725));
     Frame();
@@ -298,7 +307,7 @@ TEST_F(HudConditions, AWeeklyStageWithoutPiecesStillStartsOnTheNextFrame) {
 }
 
 TEST_F(HudConditions, OtherAnimationEndsAreNotTheTips) {
-    ZoGUIAnimEventArgs other(mPage->m_lab_Word, nullptr, ZoGUIEvent_Show);
+    ZoGUIAnimEventArgs other(mShown.lab_Word, nullptr, ZoGUIEvent_Show);
     EXPECT_FALSE(mPage->OnTargetTipAnimStop(other));
     ZoGUIAnimEventArgs none(nullptr, nullptr, ZoGUIEvent_Show);
     EXPECT_FALSE(mPage->OnTargetTipAnimStop(none));
@@ -307,10 +316,10 @@ TEST_F(HudConditions, OtherAnimationEndsAreNotTheTips) {
 TEST_F(HudConditions, TheWeeklySwitchUsesTheWeeklyHalf) {
     mPage->ChangeUIToWeekGame();
     EXPECT_EQ(2, mPage->mGameMode);
-    EXPECT_FALSE(Visible(mPage->m_pan_Up));
-    EXPECT_FALSE(Visible(mPage->m_pan_Top));
-    EXPECT_TRUE(Visible(mPage->m_pan_WeeklyRankUp));
-    EXPECT_TRUE(Visible(mPage->m_pan_WeeklyRankTop));
+    EXPECT_FALSE(Visible(mShown.pan_Up));
+    EXPECT_FALSE(Visible(mShown.pan_Top));
+    EXPECT_TRUE(Visible(mShown.pan_WeeklyRankUp));
+    EXPECT_TRUE(Visible(mShown.pan_WeeklyRankTop));
     // Every bound tool slot takes its weekly button and counter.
     for (const SingleCommonToolUIModel& slot : mPage->m_Tools) {
         EXPECT_FALSE(Visible(slot.tool));
@@ -328,16 +337,16 @@ TEST_F(HudConditions, TheWeeklySwitchUsesTheWeeklyHalf) {
     EXPECT_EQ(row.icons[1], mPage->GetPassConditionControl(reinterpret_cast<void*>(65)));
     for (const NormalGamePassConSingleUIModel& normal : mPage->m_PassConditions) EXPECT_FALSE(Visible(normal.panel));
     mPage->SetPassWord("reach 100");
-    EXPECT_FALSE(Visible(mPage->m_lab_Word));
+    EXPECT_FALSE(Visible(mShown.lab_Word));
 
     mPage->Reset4WeekGame();
     EXPECT_EQ(2, mPage->mGameMode) << "the weekly mode lasts for the page";
 
     mPage->UpdateWeekGameBossHealth(45, 900);
-    EXPECT_FLOAT_EQ(0.45f, mPage->m_proBar_WeeklyBossBlood->mProgress);
-    EXPECT_EQ("900", Text(mPage->m_proBar_WeeklyBossBlood));
+    EXPECT_FLOAT_EQ(0.45f, mShown.proBar_WeeklyBossBlood->mProgress);
+    EXPECT_EQ("900", Text(mShown.proBar_WeeklyBossBlood));
     mPage->UpdateWeekGameBossSkillCount(3);
-    EXPECT_EQ("3", Text(mPage->m_lab_WeeklySkillCount));
+    EXPECT_EQ("3", Text(mShown.lab_WeeklySkillCount));
 }
 
 // The boss fight's values as the page reads them each frame.
@@ -352,13 +361,13 @@ void SetFight(int life, int maxLife, int anger, int maxAnger) {
 }
 
 TEST_F(HudConditions, TheBossBarsFollowTheFight) {
-    ZoGUIProgressBar* blood = mPage->m_proBar_Blood;
-    ZoGUIProgressBar* gas = mPage->m_proBar_Gas;
-    ZoGUIProgressBar* red = mPage->m_proBar_Gas_Red;
+    ZoGUIProgressBar* blood = mShown.proBar_Blood;
+    ZoGUIProgressBar* gas = mShown.proBar_Gas;
+    ZoGUIProgressBar* red = mShown.proBar_Gas_Red;
     ASSERT_NE(nullptr, blood);
     ASSERT_NE(nullptr, gas);
     ASSERT_NE(nullptr, red);
-    ASSERT_NE(nullptr, mPage->m_pic_Blood);
+    ASSERT_NE(nullptr, mShown.pic_Blood);
 
     struct Anger {
         int anger;
@@ -377,7 +386,7 @@ TEST_F(HudConditions, TheBossBarsFollowTheFight) {
         EXPECT_FLOAT_EQ(a.share, (a.red ? red : gas)->mProgress);
     }
     EXPECT_TRUE(Visible(blood));
-    EXPECT_TRUE(Visible(mPage->m_pic_Blood));
+    EXPECT_TRUE(Visible(mShown.pic_Blood));
     EXPECT_FLOAT_EQ(600.0f / 900.0f, blood->mProgress);
 
     // No anger limit: the normal bar empties and the bars stay as they are.
@@ -390,11 +399,11 @@ TEST_F(HudConditions, TheBossBarsFollowTheFight) {
     SetFight(0, 900, 0, 100);
     mPage->UpdateFightBossUIStatus();
     EXPECT_FALSE(Visible(blood));
-    EXPECT_FALSE(Visible(mPage->m_pic_Blood));
+    EXPECT_FALSE(Visible(mShown.pic_Blood));
     SetFight(300, 0, 0, 100);
     mPage->UpdateFightBossUIStatus();
     EXPECT_TRUE(Visible(blood));
-    EXPECT_TRUE(Visible(mPage->m_pic_Blood));
+    EXPECT_TRUE(Visible(mShown.pic_Blood));
     EXPECT_FLOAT_EQ(600.0f / 900.0f, blood->mProgress);
 }
 

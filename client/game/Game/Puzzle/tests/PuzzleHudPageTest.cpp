@@ -13,6 +13,7 @@
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "PuzzleGameUIImpl.h"
+#include "VeyUI_PuzzleBinder.h"
 #include "Zo2DSActorRef.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
@@ -24,6 +25,7 @@
 
 namespace {
 
+using VeyGame::NormalGamePassConSingleUIModel;
 using VeyGame::PuzzleGameUIImpl;
 
 constexpr float kDt = 1.0f / 30.0f;
@@ -35,6 +37,7 @@ protected:
         mPage = ZoDynamicCast<PuzzleGameUIImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleGameUI, true));
         ASSERT_NE(nullptr, mPage);
+        ASSERT_TRUE(mShown.Bind(mPage));
     }
 
     // Listens to the AI manager from now on.
@@ -58,6 +61,8 @@ protected:
     static float Width(const ZoGUIControl* control) { return control->mRenderSZ.ToReal(control->mAcceptSZLS).x; }
 
     PuzzleGameUIImpl* mPage = nullptr;
+    // The page's controls as its description names them, to read what it shows.
+    VeyGame::VeyUI_PuzzleBinder mShown;
     std::vector<std::int32_t> mAIEvents;
 };
 
@@ -65,152 +70,152 @@ TEST_F(PuzzleHudPage, TheSampleLayoutBindsEveryControlAndTheWindowStartsHidden) 
     PuzzleGameUIImpl& p = *mPage;
     EXPECT_FALSE(p.mVisible) << "the HUD waits for the stage to show it";
 
-    const ZoGUIControl* const bound[] = {p.m_pic_PauseBG,
-                                         p.m_pan_Up,
-                                         p.m_proBar_Score,
+    const ZoGUIControl* const bound[] = {mShown.pic_PauseBG,
+                                         mShown.pan_Up,
+                                         mShown.proBar_Score,
                                          p.m_pic_Star[0],
                                          p.m_pic_Star[1],
                                          p.m_pic_Star[2],
-                                         p.m_pan_Step,
-                                         p.m_lab_StepNum,
-                                         p.m_pan_Time,
-                                         p.m_lab_Time,
-                                         p.m_lab_TimeNum,
-                                         p.m_lab_TimeNum_1,
-                                         p.m_lab_TimeNum_2,
-                                         p.m_lab_Score,
-                                         p.m_lab_Num,
-                                         p.m_lab_Box_anim,
-                                         p.m_lab_Word,
-                                         p.m_pan_WeeklyRankUp,
-                                         p.m_lab_WeeklyStepNum,
-                                         p.m_lab_WeeklyScore,
-                                         p.m_lab_WeeklyNum,
-                                         p.m_proBar_WeeklyScore,
+                                         mShown.pan_Step,
+                                         mShown.pan_Step_lab_StepNum,
+                                         mShown.pan_Time,
+                                         mShown.lab_Time,
+                                         mShown.lab_TimeNum,
+                                         mShown.lab_TimeNum_1,
+                                         mShown.lab_TimeNum_2,
+                                         mShown.lab_Score,
+                                         mShown.pan_Up_lab_Num,
+                                         mShown.lab_Box_anim,
+                                         mShown.lab_Word,
+                                         mShown.pan_WeeklyRankUp,
+                                         mShown.pan_WeeklyRankUp_lab_StepNum,
+                                         mShown.lab_WeeklyScore,
+                                         mShown.pan_WeeklyRankUp_lab_Num,
+                                         mShown.proBar_WeeklyScore,
                                          p.m_pic_WeeklyStar[0],
                                          p.m_pic_WeeklyStar[1],
                                          p.m_pic_WeeklyStar[2],
-                                         p.m_pan_Top,
-                                         p.m_btn_Pause,
-                                         p.m_proBar_Gas,
-                                         p.m_proBar_Gas_Red,
-                                         p.m_proBar_Blood,
-                                         p.m_pic_Blood,
-                                         p.m_pan_WeeklyRankTop,
-                                         p.m_btn_WeeklyPause,
-                                         p.m_lab_WeeklySkillCount,
-                                         p.m_proBar_WeeklyBossBlood,
-                                         p.m_panel_Pause,
-                                         p.m_btn_quit,
-                                         p.m_btn_continue,
-                                         p.m_btn_replay,
-                                         p.m_panel_WeeklyPause,
-                                         p.m_btn_WeeklyQuit,
-                                         p.m_btn_WeeklyContinue,
-                                         p.m_btn_WeeklyReplay,
-                                         p.m_pan_Buytool,
-                                         p.m_btn_Back,
-                                         p.m_lab_ToolDiamondnumber,
-                                         p.m_picc_Toolicon,
-                                         p.m_lab_Toolname,
-                                         p.m_lab_Toolexplain,
-                                         p.m_lab_Tooltipsmore,
+                                         mShown.pan_Top,
+                                         mShown.pan_Top_btn_Pause,
+                                         mShown.proBar_Gas,
+                                         mShown.proBar_Gas_Red,
+                                         mShown.proBar_Blood,
+                                         mShown.pic_Blood,
+                                         mShown.pan_WeeklyRankTop,
+                                         mShown.pan_WeeklyRankTop_btn_Pause,
+                                         mShown.lab_WeeklySkillCount,
+                                         mShown.proBar_WeeklyBossBlood,
+                                         mShown.panel_Pause,
+                                         mShown.panel_Pause_btn_quit,
+                                         mShown.panel_Pause_btn_continue,
+                                         mShown.panel_Pause_btn_replay,
+                                         mShown.panel_WeeklyPause,
+                                         mShown.panel_WeeklyPause_btn_quit,
+                                         mShown.panel_WeeklyPause_btn_continue,
+                                         mShown.panel_WeeklyPause_btn_replay,
+                                         mShown.pan_Buytool,
+                                         mShown.btn_Back,
+                                         mShown.pan_Buytool_lab_Diamondnumber,
+                                         mShown.pan_Buytool_picc_Toolicon,
+                                         mShown.lab_Toolname,
+                                         mShown.lab_Toolexplain,
+                                         mShown.lab_Tooltipsmore,
                                          p.m_lab_ToolTime[0],
                                          p.m_lab_ToolTime[2],
                                          p.m_rt_ToolTime[0],
                                          p.m_rt_ToolTime[2],
-                                         p.m_pan_Morestep,
-                                         p.m_lab_Diamondexplain,
-                                         p.m_lab_Goldexplain,
-                                         p.m_lab_Diamondnumber,
-                                         p.m_picc_Diamond,
-                                         p.m_picc_dia,
-                                         p.m_lab_Pricenumber,
-                                         p.m_btn_cancel,
-                                         p.m_btn_use,
-                                         p.m_pan_Discount,
-                                         p.m_lab_Activityitem,
-                                         p.m_lab_Pricenumberforgamepass,
-                                         p.m_lab_Toolnowprice,
-                                         p.m_lab_Toolthrough,
-                                         p.m_lab_Baofa,
-                                         p.m_pan_PopStep,
-                                         p.m_pan_PopTime,
-                                         p.m_lab_PopDecNum,
-                                         p.m_pic_Paopao,
-                                         p.m_pic_Helpme,
-                                         p.m_pic_bomb,
-                                         p.m_pic_Helpmebomb,
-                                         p.m_pic_Time,
-                                         p.m_pic_HelpmeTime,
-                                         p.m_lab_TimeNumber,
-                                         p.m_pan_TimeStageBegin,
-                                         p.m_pic_TimeLOGO,
-                                         p.m_lab_TimeWordAct,
-                                         p.m_lab_TimeNumAct,
-                                         p.m_pan_PassOrNot,
-                                         p.m_lab_Win_anim,
-                                         p.m_lab_Lost_anim,
-                                         p.m_lab_Ballon_anim_5,
-                                         p.m_pan_Ballon,
-                                         p.m_lab_add3_anim_5,
-                                         p.m_pan_AddThreeShine,
-                                         p.m_lab_HelpBoxShine,
-                                         p.m_pan_HelpBoxShine,
-                                         p.m_lab_TimeBonus_anim_5,
-                                         p.m_pan_TimeBonus,
-                                         p.m_lab_StepBonus_anim_5,
-                                         p.m_pan_StepBonus,
-                                         p.m_lab_Bubble_anim_5,
-                                         p.m_pan_Bubble,
-                                         p.m_lab_Sugar_anim_5,
-                                         p.m_pan_Sugar,
-                                         p.m_lab_Ray_anim,
-                                         p.m_lab_Shine_anim,
-                                         p.m_pan_Ray,
-                                         p.m_pan_Change,
-                                         p.m_lab_Change_anim,
-                                         p.m_pan_Readygo,
-                                         p.m_panel_ReadyAni,
-                                         p.m_pan_WeeklyReadygo,
-                                         p.m_panel_WeeklyReadyAni,
-                                         p.m_panel_Tenstep,
-                                         p.m_panel_Fivestep,
-                                         p.m_pic_BlackBG,
-                                         p.m_pan_Return,
-                                         p.m_lab_Return_anim,
-                                         p.m_pan_Stepreward,
-                                         p.m_lab_Stepreward_anim,
-                                         p.m_lab_TimeWarn,
-                                         p.m_pan_Cloud,
-                                         p.m_lab_Cloud_anim,
-                                         p.m_pan_TargetTip,
-                                         p.m_lab_Target,
-                                         p.m_lab_TimeTarget,
-                                         p.m_lab_WeeklyTarget,
-                                         p.m_pan_NewGuide,
-                                         p.m_pic_Passuntouch,
-                                         p.m_pic_GuideBlackBG,
-                                         p.m_pan_NewGuideText,
-                                         p.m_picc_NewGuideicon,
-                                         p.m_lab_NewGuide,
-                                         p.m_pan_Debug,
-                                         p.m_lab_Debug1,
-                                         p.m_lab_Debug2,
-                                         p.m_lab_Debugssss};
+                                         mShown.pan_Morestep,
+                                         mShown.lab_Diamondexplain,
+                                         mShown.lab_Goldexplain,
+                                         mShown.pan_Morestep_lab_Diamondnumber,
+                                         mShown.picc_Diamond,
+                                         mShown.picc_dia,
+                                         mShown.lab_Pricenumber,
+                                         mShown.btn_cancel,
+                                         mShown.btn_use,
+                                         mShown.pan_Discount,
+                                         mShown.lab_Activityitem,
+                                         mShown.lab_Pricenumberforgamepass,
+                                         mShown.lab_Toolnowprice,
+                                         mShown.lab_Toolthrough,
+                                         mShown.lab_Baofa,
+                                         mShown.pan_PopStep,
+                                         mShown.pan_PopTime,
+                                         mShown.lab_PopDecNum,
+                                         mShown.pic_Paopao,
+                                         mShown.pic_Helpme,
+                                         mShown.pic_bomb,
+                                         mShown.pic_Helpmebomb,
+                                         mShown.pic_Time,
+                                         mShown.pic_HelpmeTime,
+                                         mShown.lab_TimeNumber,
+                                         mShown.pan_TimeStageBegin,
+                                         mShown.pic_TimeLOGO,
+                                         mShown.lab_TimeWordAct,
+                                         mShown.lab_TimeNumAct,
+                                         mShown.pan_PassOrNot,
+                                         mShown.lab_Win_anim,
+                                         mShown.lab_Lost_anim,
+                                         mShown.lab_Ballon_anim_5,
+                                         mShown.pan_Ballon,
+                                         mShown.lab_add3_anim_5,
+                                         mShown.pan_AddThreeShine,
+                                         mShown.lab_HelpBoxShine,
+                                         mShown.pan_HelpBoxShine,
+                                         mShown.lab_TimeBonus_anim_5,
+                                         mShown.pan_TimeBonus,
+                                         mShown.lab_StepBonus_anim_5,
+                                         mShown.pan_StepBonus,
+                                         mShown.lab_Bubble_anim_5,
+                                         mShown.pan_Bubble,
+                                         mShown.lab_Sugar_anim_5,
+                                         mShown.pan_Sugar,
+                                         mShown.lab_Ray_anim,
+                                         mShown.lab_Shine_anim,
+                                         mShown.pan_Ray,
+                                         mShown.pan_Change,
+                                         mShown.lab_Change_anim,
+                                         mShown.pan_Readygo,
+                                         mShown.panel_ReadyAni,
+                                         mShown.pan_WeeklyReadygo,
+                                         mShown.panel_WeeklyReadyAni,
+                                         mShown.panel_Tenstep,
+                                         mShown.panel_Fivestep,
+                                         mShown.pic_BlackBG,
+                                         mShown.pan_Return,
+                                         mShown.lab_Return_anim,
+                                         mShown.pan_Stepreward,
+                                         mShown.lab_Stepreward_anim,
+                                         mShown.lab_TimeWarn,
+                                         mShown.pan_Cloud,
+                                         mShown.lab_Cloud_anim,
+                                         mShown.pan_TargetTip,
+                                         mShown.lab_Target,
+                                         mShown.lab_TimeTarget,
+                                         mShown.lab_WeeklyTarget,
+                                         mShown.pan_NewGuide,
+                                         mShown.pic_Passuntouch,
+                                         mShown.pan_NewGuide_pic_BlackBG,
+                                         mShown.pan_NewGuideText,
+                                         mShown.picc_NewGuideicon,
+                                         mShown.lab_NewGuide,
+                                         mShown.pan_Debug,
+                                         mShown.lab_Debug1,
+                                         mShown.lab_Debug2,
+                                         mShown.lab_Debugssss};
     for (std::size_t i = 0; i < sizeof(bound) / sizeof(bound[0]); ++i) {
         EXPECT_NE(nullptr, bound[i]) << "field " << i;
     }
 
     // Twins are told apart by their panels; the top panel is found by its id.
-    EXPECT_NE(p.m_lab_StepNum, p.m_lab_WeeklyStepNum);
-    EXPECT_EQ(p.m_pan_Step, p.m_lab_StepNum->mParent);
-    EXPECT_NE(p.m_btn_Pause, p.m_btn_WeeklyPause);
-    EXPECT_NE(p.m_lab_Diamondnumber, p.m_lab_ToolDiamondnumber);
-    EXPECT_NE(p.m_pic_BlackBG, p.m_pic_GuideBlackBG);
-    EXPECT_EQ(p.m_pan_NewGuide, p.m_pic_GuideBlackBG->mParent);
-    ASSERT_NE(nullptr, p.m_pan_Top);
-    EXPECT_EQ(32u, p.m_pan_Top->mID);
+    EXPECT_NE(mShown.pan_Step_lab_StepNum, mShown.pan_WeeklyRankUp_lab_StepNum);
+    EXPECT_EQ(mShown.pan_Step, mShown.pan_Step_lab_StepNum->mParent);
+    EXPECT_NE(mShown.pan_Top_btn_Pause, mShown.pan_WeeklyRankTop_btn_Pause);
+    EXPECT_NE(mShown.pan_Morestep_lab_Diamondnumber, mShown.pan_Buytool_lab_Diamondnumber);
+    EXPECT_NE(mShown.pic_BlackBG, mShown.pan_NewGuide_pic_BlackBG);
+    EXPECT_EQ(mShown.pan_NewGuide, mShown.pan_NewGuide_pic_BlackBG->mParent);
+    ASSERT_NE(nullptr, mShown.pan_Top);
+    EXPECT_EQ(32u, mShown.pan_Top->mID);
 
     // Rows: normal conditions 1, 2, 3 entries; cards 1, 0, 0, 2, 3 targets; the weekly ones.
     ASSERT_EQ(3u, p.m_PassConditions.size());
@@ -231,16 +236,16 @@ TEST_F(PuzzleHudPage, TheSampleLayoutBindsEveryControlAndTheWindowStartsHidden) 
     EXPECT_NE(nullptr, p.m_lab_AniGuide[4]);
 
     // First states.
-    EXPECT_TRUE(p.m_pan_Up->mVisible);
-    EXPECT_FALSE(p.m_pan_Time->mVisible);
-    EXPECT_FALSE(p.m_pan_WeeklyRankUp->mVisible);
-    EXPECT_FALSE(p.m_pan_Cloud->mVisible);
-    EXPECT_FALSE(p.m_lab_Ballon_anim_5->mVisible);
-    EXPECT_TRUE(p.m_pan_NewGuide->mVisible);
-    EXPECT_FALSE(p.m_pic_Passuntouch->mVisible);
-    EXPECT_EQ("0:00", p.m_lab_TimeNum_2->GetTextA());
-    EXPECT_FALSE(Playing(p.m_lab_TimeWarn)) << "the warning waits for its call";
-    EXPECT_EQ(6u, p.m_lab_Cloud_anim->mFireAnimList.size());
+    EXPECT_TRUE(mShown.pan_Up->mVisible);
+    EXPECT_FALSE(mShown.pan_Time->mVisible);
+    EXPECT_FALSE(mShown.pan_WeeklyRankUp->mVisible);
+    EXPECT_FALSE(mShown.pan_Cloud->mVisible);
+    EXPECT_FALSE(mShown.lab_Ballon_anim_5->mVisible);
+    EXPECT_TRUE(mShown.pan_NewGuide->mVisible);
+    EXPECT_FALSE(mShown.pic_Passuntouch->mVisible);
+    EXPECT_EQ("0:00", mShown.lab_TimeNum_2->GetTextA());
+    EXPECT_FALSE(Playing(mShown.lab_TimeWarn)) << "the warning waits for its call";
+    EXPECT_EQ(6u, mShown.lab_Cloud_anim->mFireAnimList.size());
 
     // The four hands wait hidden at the screen's centre, even while the action file lacks them.
     for (const Zo2DSActorRef* hand : p.mHandActors) {
@@ -249,40 +254,6 @@ TEST_F(PuzzleHudPage, TheSampleLayoutBindsEveryControlAndTheWindowStartsHidden) 
         EXPECT_FLOAT_EQ(320.0f, hand->LocalTrans.x);
         EXPECT_FLOAT_EQ(480.0f, hand->LocalTrans.y);
     }
-}
-
-TEST_F(PuzzleHudPage, MissingOrMistypedControlsBindNullAndRowsKeepTheirPlaces) {
-    PuzzleGameUIImpl& p = *mPage;
-    // The second condition row without its second tick keeps two entries, the tick null.
-    ZoGUIControl* row2 = p.m_PassConditions[1].panel;
-    ZoGUIControl* tick = row2->RecChildByName("lab_tick2");
-    ASSERT_NE(nullptr, tick);
-    row2->DelChild(tick, true);
-    // The fifth card loses its third count label; its third icon is left as it is.
-    ZoGUIControl* card5 = p.m_CloudConditions[4].panel;
-    ZoGUIControl* lonely = card5->RecChildByName("picc_Target_3");
-    card5->DelChild(card5->RecChildByName("lab_Targetnumber_3"), true);
-    lonely->Show(false);
-    // A label takes the name of the cloud panel, ahead of it.
-    p.m_pan_Cloud->mName = "pan_CloudAway";
-    auto* impostor = new ZoGUILabel();
-    impostor->mName = "pan_Cloud";
-    p.m_pan_Up->mParent->AddChild(impostor, false);
-
-    p.InitNormalGameUpPanUIModel();
-    p.InitCloudTipsPanUIModel();
-
-    ASSERT_EQ(3u, p.m_PassConditions.size());
-    const NormalGamePassConSingleUIModel& row = p.m_PassConditions[1];
-    ASSERT_EQ(2u, row.ticks.size());
-    EXPECT_NE(nullptr, row.ticks[0]);
-    EXPECT_EQ(nullptr, row.ticks[1]);
-    EXPECT_EQ(2u, row.icons.size());
-    EXPECT_NE(nullptr, row.icons[1]);
-    EXPECT_EQ(2u, p.m_CloudConditions[4].targets.size());
-    EXPECT_EQ(2u, p.m_CloudConditions[4].targetNumbers.size());
-    EXPECT_TRUE(lonely->mVisible) << "half a pair is not the binder's";
-    EXPECT_EQ(nullptr, p.m_pan_Cloud) << "a label named like the panel is not the panel";
 }
 
 TEST_F(PuzzleHudPage, TheClockShowsMinutesAndTwoDigitSecondsAndWarnsAtTenSeconds) {
@@ -297,25 +268,25 @@ TEST_F(PuzzleHudPage, TheClockShowsMinutesAndTwoDigitSecondsAndWarnsAtTenSeconds
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.seconds);
         p.SetTimeNum(row.seconds);
-        for (const ZoGUILabel* clock : {p.m_lab_TimeNum, p.m_lab_TimeNum_1, p.m_lab_TimeNum_2}) {
+        for (const ZoGUILabel* clock : {mShown.lab_TimeNum, mShown.lab_TimeNum_1, mShown.lab_TimeNum_2}) {
             EXPECT_EQ(row.text, clock->GetTextA());
         }
-        EXPECT_EQ(row.warning, p.m_lab_Box_anim->mVisible);
-        EXPECT_EQ(row.warning, Playing(p.m_lab_Time));
+        EXPECT_EQ(row.warning, mShown.lab_Box_anim->mVisible);
+        EXPECT_EQ(row.warning, Playing(mShown.lab_Time));
         EXPECT_EQ(row.warning ? 1 : 0, p.mTimeLabelIndex);
-        EXPECT_EQ(!row.warning, p.m_lab_TimeNum->mVisible);
-        EXPECT_EQ(row.warning, p.m_lab_TimeNum_1->mVisible);
-        EXPECT_FALSE(p.m_lab_TimeNum_2->mVisible);
+        EXPECT_EQ(!row.warning, mShown.lab_TimeNum->mVisible);
+        EXPECT_EQ(row.warning, mShown.lab_TimeNum_1->mVisible);
+        EXPECT_FALSE(mShown.lab_TimeNum_2->mVisible);
     }
     // Before the banner has ended the labels are not switched; while the bonus label holds the
     // display neither.
     p.mTimeLabelSwap = false;
     p.SetTimeNum(30);
-    EXPECT_TRUE(p.m_lab_TimeNum_1->mVisible);
+    EXPECT_TRUE(mShown.lab_TimeNum_1->mVisible);
     p.mTimeLabelSwap = true;
     p.mTimeLabelHeld = true;
     p.SetTimeNum(30);
-    EXPECT_TRUE(p.m_lab_TimeNum_1->mVisible);
+    EXPECT_TRUE(mShown.lab_TimeNum_1->mVisible);
     EXPECT_EQ(1, p.mTimeLabelIndex);
 }
 
@@ -325,26 +296,26 @@ TEST_F(PuzzleHudPage, TheScoreBarIsFullAtElevenTenthsOfThreeStarsWithTheStarsCen
     EXPECT_EQ(0, p.mScoreBarMax) << "fewer than three star scores change nothing";
     p.SetPassScore({1000, 2000, 3000});
     EXPECT_EQ(3300, p.mScoreBarMax);
-    const float barX = X(p.m_proBar_Score);
-    const float barWidth = Width(p.m_proBar_Score);
+    const float barX = X(mShown.proBar_Score);
+    const float barWidth = Width(mShown.proBar_Score);
     const int scores[] = {1000, 2000, 3000};
     for (int k = 0; k < 3; ++k) {
         const ZoGUIPicture* star = p.m_pic_Star[k];
         EXPECT_NEAR(barX + barWidth * float(scores[k]) / 3300.0f, X(star) + Width(star) / 2, 0.5f) << k;
     }
     p.SetScoreNum(3300);
-    EXPECT_FLOAT_EQ(1.0f, p.m_proBar_Score->mProgress);
+    EXPECT_FLOAT_EQ(1.0f, mShown.proBar_Score->mProgress);
     p.SetScoreNum(1650);
-    EXPECT_FLOAT_EQ(0.5f, p.m_proBar_Score->mProgress);
+    EXPECT_FLOAT_EQ(0.5f, mShown.proBar_Score->mProgress);
     EXPECT_EQ(1650, p.mScoreTarget);
 
     // The shown score closes a fifth of the gap (plus one) each frame, with thousands separators.
     p.Update(kDt);
-    EXPECT_EQ("0", p.m_lab_Score->GetTextA());
+    EXPECT_EQ("0", mShown.lab_Score->GetTextA());
     p.Update(kDt);
-    EXPECT_EQ("331", p.m_lab_Score->GetTextA());
+    EXPECT_EQ("331", mShown.lab_Score->GetTextA());
     for (int i = 0; i < 60; ++i) p.Update(kDt);
-    EXPECT_EQ("1,650", p.m_lab_Score->GetTextA());
+    EXPECT_EQ("1,650", mShown.lab_Score->GetTextA());
 
     // Stars: the picture is shown and its animation restarts; other numbers do nothing.
     p.PlayStarAnim(2);
@@ -364,41 +335,41 @@ TEST_F(PuzzleHudPage, TheWeeklyBarFillsAQuarterPerStarStepAndAnEmptySegmentCount
     } kRows[] = {{1500, 0.375f}, {3150, 0.875f}, {500, 0.125f}, {3300, 1.0f}};
     for (const auto& row : kRows) {
         p.SetScoreNum(row.score);
-        EXPECT_FLOAT_EQ(row.fill, p.m_proBar_WeeklyScore->mProgress) << row.score;
+        EXPECT_FLOAT_EQ(row.fill, mShown.proBar_WeeklyScore->mProgress) << row.score;
     }
     // Star scores 0, 5 and 9: the first and last segments have no length.
     p.SetPassScore({0, 5, 9});
     p.SetScoreNum(0);
-    EXPECT_FLOAT_EQ(0.25f, p.m_proBar_WeeklyScore->mProgress);
+    EXPECT_FLOAT_EQ(0.25f, mShown.proBar_WeeklyScore->mProgress);
     p.SetScoreNum(20);
-    EXPECT_FLOAT_EQ(1.0f, p.m_proBar_WeeklyScore->mProgress);
-    EXPECT_FALSE(std::isnan(p.m_proBar_WeeklyScore->mProgress));
+    EXPECT_FLOAT_EQ(1.0f, mShown.proBar_WeeklyScore->mProgress);
+    EXPECT_FALSE(std::isnan(mShown.proBar_WeeklyScore->mProgress));
 }
 
 TEST_F(PuzzleHudPage, TheStepCounterRollsOneStepPerFrame) {
     PuzzleGameUIImpl& p = *mPage;
     p.SetStepNumNoAction(20);
-    EXPECT_EQ("20", p.m_lab_StepNum->GetTextA());
+    EXPECT_EQ("20", mShown.pan_Step_lab_StepNum->GetTextA());
     p.SetStepActionNum(19);
     p.Update(kDt);
-    EXPECT_EQ("19", p.m_lab_StepNum->GetTextA());
+    EXPECT_EQ("19", mShown.pan_Step_lab_StepNum->GetTextA());
 
     p.SetStepNumNoAction(20);
     p.SetStepActionNum(25);
     for (int shown = 21; shown <= 25; ++shown) {
         p.Update(kDt);
-        EXPECT_EQ(std::to_string(shown), p.m_lab_StepNum->GetTextA());
+        EXPECT_EQ(std::to_string(shown), mShown.pan_Step_lab_StepNum->GetTextA());
     }
     p.Update(kDt);
-    EXPECT_EQ("25", p.m_lab_StepNum->GetTextA());
+    EXPECT_EQ("25", mShown.pan_Step_lab_StepNum->GetTextA());
     EXPECT_EQ(25, p.mStepCount);
 }
 
 TEST_F(PuzzleHudPage, TheTouchCoverForwardsEveryDragOfAPressToTheTutorial) {
     ListenToAI();
     PuzzleGameUIImpl& p = *mPage;
-    ZoGUIEventArgs onCover(p.m_pic_Passuntouch, 0, 0);
-    ZoGUIEventArgs elsewhere(p.m_pan_Up, 0, 0);
+    ZoGUIEventArgs onCover(mShown.pic_Passuntouch, 0, 0);
+    ZoGUIEventArgs elsewhere(mShown.pan_Up, 0, 0);
 
     p.OnEventMouseDrag(onCover);
     EXPECT_TRUE(mAIEvents.empty()) << "a drag without a press";
@@ -422,16 +393,16 @@ TEST_F(PuzzleHudPage, TheTouchCoverForwardsEveryDragOfAPressToTheTutorial) {
 TEST_F(PuzzleHudPage, ShowingThePageAgainResetsStarsBarAndConditions) {
     PuzzleGameUIImpl& p = *mPage;
     p.m_PassConditions[2].panel->Show(false);
-    p.m_lab_Word->Show(false);
-    p.m_proBar_Score->SetProgress(0.7f);
+    mShown.lab_Word->Show(false);
+    mShown.proBar_Score->SetProgress(0.7f);
     p.PlayStarAnim(1);
     ASSERT_TRUE(Playing(p.m_pic_Star[0]));
 
     p.Show(false);
     EXPECT_FALSE(Playing(p.m_pic_Star[0]));
-    EXPECT_FLOAT_EQ(0.0f, p.m_proBar_Score->mProgress);
+    EXPECT_FLOAT_EQ(0.0f, mShown.proBar_Score->mProgress);
     for (const NormalGamePassConSingleUIModel& row : p.m_PassConditions) EXPECT_FALSE(row.panel->mVisible);
-    EXPECT_FALSE(p.m_lab_Word->mVisible);
+    EXPECT_FALSE(mShown.lab_Word->mVisible);
     for (std::size_t i = 0; i < p.m_ToolPrices.size(); ++i) {
         EXPECT_EQ(std::to_string(i + 1), p.m_ToolPrices[i].buy->mUserText);
     }
@@ -440,10 +411,10 @@ TEST_F(PuzzleHudPage, ShowingThePageAgainResetsStarsBarAndConditions) {
     p.Hide(false);
     p.mGameMode = 2;
     p.m_WeeklyPassConditions[0].panel->Show(false);
-    p.m_proBar_WeeklyScore->SetProgress(0.5f);
+    mShown.proBar_WeeklyScore->SetProgress(0.5f);
     p.Show(false);
     EXPECT_FALSE(p.m_WeeklyPassConditions[0].panel->mVisible);
-    EXPECT_FLOAT_EQ(0.0f, p.m_proBar_WeeklyScore->mProgress);
+    EXPECT_FLOAT_EQ(0.0f, mShown.proBar_WeeklyScore->mProgress);
 }
 
 TEST_F(PuzzleHudPage, AKeptPageStartsTheNextStageAsANewOne) {
@@ -465,17 +436,17 @@ TEST_F(PuzzleHudPage, AKeptPageStartsTheNextStageAsANewOne) {
     p.mPassBatchId = 7;
     p.mAddThreeBatchId = 9;
     p.mToolEnabled.assign(3, false);
-    p.m_pic_PauseBG->Show(false);
+    mShown.pic_PauseBG->Show(false);
     auto* clone = new ZoGUILabel();
-    p.m_pan_Ballon->AddChild(clone, false);
+    mShown.pan_Ballon->AddChild(clone, false);
     auto* flight = new VeyGame::FlyingUpBallon();
     flight->mLabel = clone;
     flight->mFlyController = new VeyGame::GUIFlyController(clone, &p);
     p.mFlights.push_back(flight);
     auto* add3 = new VeyGame::FlyingUpBallon();
-    add3->mLabel = p.m_lab_add3_anim_5;
+    add3->mLabel = mShown.lab_add3_anim_5;
     p.mFlights.push_back(add3);
-    const std::size_t children = p.m_pan_Ballon->mChildren.size();
+    const std::size_t children = mShown.pan_Ballon->mChildren.size();
 
     p.ResetForNewStage();
 
@@ -486,8 +457,8 @@ TEST_F(PuzzleHudPage, AKeptPageStartsTheNextStageAsANewOne) {
     EXPECT_EQ(0, p.mStepCount);
     EXPECT_TRUE(p.mFlights.empty());
     EXPECT_TRUE(p.mRayFlights.empty());
-    EXPECT_EQ(children - 1, p.m_pan_Ballon->mChildren.size()) << "the clone left its panel";
-    EXPECT_EQ(p.m_pan_AddThreeShine, p.m_lab_add3_anim_5->mParent) << "the layout's own label stays";
+    EXPECT_EQ(children - 1, mShown.pan_Ballon->mChildren.size()) << "the clone left its panel";
+    EXPECT_EQ(mShown.pan_AddThreeShine, mShown.lab_add3_anim_5->mParent) << "the layout's own label stays";
     EXPECT_EQ(-1, p.mTargetCard);
     EXPECT_FALSE(p.mTargetTipRunning);
     EXPECT_FLOAT_EQ(1.0f, p.mTargetTipTimer);
@@ -502,18 +473,18 @@ TEST_F(PuzzleHudPage, AKeptPageStartsTheNextStageAsANewOne) {
     EXPECT_FALSE(p.mTimeLabelSwap);
     EXPECT_EQ(-1, p.mTimeLabelIndex);
     // Steps again, the clock back on its first label, the backdrop gone.
-    EXPECT_TRUE(p.m_pan_Step->mVisible);
-    EXPECT_FALSE(p.m_pan_Time->mVisible);
-    EXPECT_TRUE(p.m_lab_TimeNum->mVisible);
-    EXPECT_FALSE(p.m_lab_TimeNum_1->mVisible);
-    EXPECT_EQ("0:00", p.m_lab_TimeNum->GetTextA());
-    EXPECT_FALSE(p.m_pic_PauseBG->mVisible);
+    EXPECT_TRUE(mShown.pan_Step->mVisible);
+    EXPECT_FALSE(mShown.pan_Time->mVisible);
+    EXPECT_TRUE(mShown.lab_TimeNum->mVisible);
+    EXPECT_FALSE(mShown.lab_TimeNum_1->mVisible);
+    EXPECT_EQ("0:00", mShown.lab_TimeNum->GetTextA());
+    EXPECT_FALSE(mShown.pic_PauseBG->mVisible);
 
     // The next stage's numbers roll from the new start, not from the old stage's.
     p.SetStepNumNoAction(30);
     p.Update(kDt);
-    EXPECT_EQ("30", p.m_lab_StepNum->GetTextA());
-    EXPECT_EQ("0", p.m_lab_Score->GetTextA());
+    EXPECT_EQ("30", mShown.pan_Step_lab_StepNum->GetTextA());
+    EXPECT_EQ("0", mShown.lab_Score->GetTextA());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
+#include "VeyUI_PuzzleBinder.h"
 #include "WorldLoader.h"
 #include "ZoCSSocketService.h"
 #include "ZoGUIButton.h"
@@ -42,6 +43,8 @@
 namespace {
 
 using VeyGame::PuzzleGameUIImpl;
+using VeyGame::SingleCommonToolUIModel;
+using VeyGame::ToolPrice;
 
 constexpr std::int64_t kNow = 1800000000;  // the server clock of the tests
 constexpr VeyGame::PanelType kHudPage = VeyGame::PanelType_PuzzleGameUI;
@@ -167,6 +170,7 @@ public:
 
         mPage = ZoDynamicCast<PuzzleGameUIImpl>(VeyGame::PanelCenter::self->GetPanel(kHudPage, true));
         ASSERT_NE(nullptr, mPage);
+        ASSERT_TRUE(mShown.Bind(mPage));
         mPage->mGameUIComp = &mComp;
         mComp.mPage = mPage;
         mPage->Show(false);
@@ -302,6 +306,8 @@ public:
     AIProbe* mAI = nullptr;
     VeyGame::PuzzleGameUIComp mComp;
     PuzzleGameUIImpl* mPage = nullptr;
+    // The page's controls as its description names them, to read what it shows.
+    VeyGame::VeyUI_PuzzleBinder mShown;
 };
 
 // ---- The tool bar ----
@@ -352,7 +358,7 @@ TEST_F(HudTools, ATimeLimitStageKeepsRollbackAndThreeStepsGreyed) {
         EXPECT_FALSE(Visible(Slot(kind).tool));
         EXPECT_EQ(static_cast<std::uint32_t>(2 * (kind - 4) + 1), Slot(kind).toolIcon->mIndex);
     }
-    EXPECT_FALSE(Visible(mPage->m_pic_add3shining));
+    EXPECT_FALSE(Visible(mShown.pic_add3shining));
 }
 
 TEST_F(HudTools, TheWeeklyContestShowsItsOwnButtonsWithRollbackAndThreeStepsGreyed) {
@@ -394,7 +400,7 @@ TEST_F(HudTools, EnablingAllAfterDisablingAllRestoresOnlyWhatWasEnabled) {
         EXPECT_EQ(!enabled, Visible(Slot(kind).noUse));
         EXPECT_EQ(static_cast<std::uint32_t>(2 * (kind - 4) + (enabled ? 0 : 1)), Slot(kind).toolIcon->mIndex);
     }
-    EXPECT_TRUE(Visible(mPage->m_pic_add3shining)) << "the +3 steps tool has uses left";
+    EXPECT_TRUE(Visible(mShown.pic_add3shining)) << "the +3 steps tool has uses left";
 }
 
 TEST_F(HudTools, PressingAToolArmsItOrOffersToBuyOrRefuses) {
@@ -442,7 +448,7 @@ TEST_F(HudTools, PressingAToolArmsItOrOffersToBuyOrRefuses) {
         }
         EXPECT_EQ(c.buyPage ? 1 : 0, Count(mManager->seen, VeyGame::EVENT_PUZZLE_BUY_PAGE_OPEN));
         if (c.buyPage) {
-            EXPECT_EQ(std::to_string(c.kind), mPage->m_pan_Buytool->mUserText);
+            EXPECT_EQ(std::to_string(c.kind), mShown.pan_Buytool->mUserText);
         }
         EXPECT_EQ(boxes + (c.message ? 1 : 0), VeyGame::PopupGUI::self->GetQueue().size());
         Frames(2);
@@ -500,7 +506,7 @@ TEST_F(HudTools, TheToolPageShowsAndSendsTheRunningLimitedOffer) {
     LimitedOffer(4, 2, kNow + 86400 + 3600 + 61, 5, 20);
     mPage->RefreshBuyPage(4);
     Frames(2);
-    EXPECT_TRUE(Visible(mPage->m_pan_Buytool));
+    EXPECT_TRUE(Visible(mShown.pan_Buytool));
     EXPECT_EQ("5", Text(mPage->m_ToolPrices[1].number));
     EXPECT_EQ("20", Text(mPage->m_ToolPrices[1].price));
     EXPECT_EQ("1", Text(mPage->m_ToolPrices[0].number)) << "row 1 sells the shop record's offer";
@@ -576,11 +582,11 @@ TEST_F(HudTools, BackClosesTheToolPageAndAnUnsoldRowBuysNothing) {
     EXPECT_EQ(1, Count(mManager->seen, 298)) << "the click is taken";
     EXPECT_FALSE(Sent(694)) << "row 3 of the swap is not sold";
     Clear();
-    Click(mPage->m_btn_Back);
+    Click(mShown.btn_Back);
     EXPECT_EQ((std::vector<std::int32_t>{VeyGame::EVENT_PUZZLE_BUY_PAGE_CLOSE, 297}), Ids(mManager->seen));
     Frames(2);
-    EXPECT_FALSE(Visible(mPage->m_pan_Buytool));
-    EXPECT_EQ("", mPage->m_pan_Buytool->mUserText);
+    EXPECT_FALSE(Visible(mShown.pan_Buytool));
+    EXPECT_EQ("", mShown.pan_Buytool->mUserText);
 }
 
 // ---- The buy-moves page ----
@@ -592,15 +598,15 @@ TEST_F(HudTools, EachStepsPurchaseUsesItsOfferAndDiscount) {
     Discount(111, 0, 2, 50, false);
     mPage->RefreshBuyStepPage(1, 60, 0, false);
     Frames(2);
-    EXPECT_TRUE(Visible(mPage->m_pan_Discount));
-    EXPECT_EQ("X60", Text(mPage->m_lab_Pricenumberforgamepass));
-    EXPECT_EQ("30", Text(mPage->m_lab_Toolnowprice));
-    EXPECT_EQ("100", Text(mPage->m_lab_Diamondnumber));
-    EXPECT_TRUE(Visible(mPage->m_lab_Diamondexplain));
-    EXPECT_FALSE(Visible(mPage->m_lab_Goldexplain));
+    EXPECT_TRUE(Visible(mShown.pan_Discount));
+    EXPECT_EQ("X60", Text(mShown.lab_Pricenumberforgamepass));
+    EXPECT_EQ("30", Text(mShown.lab_Toolnowprice));
+    EXPECT_EQ("100", Text(mShown.pan_Morestep_lab_Diamondnumber));
+    EXPECT_TRUE(Visible(mShown.lab_Diamondexplain));
+    EXPECT_FALSE(Visible(mShown.lab_Goldexplain));
 
     VeyGame::SignedInPlayer()->SetDiamond(30);
-    Click(mPage->m_btn_use);
+    Click(mShown.btn_use);
     auto request = Request(683);
     ASSERT_NE(nullptr, request);
     EXPECT_EQ(12u, request->body.CSStageDiamondBuyStepReq.actId);
@@ -610,10 +616,10 @@ TEST_F(HudTools, EachStepsPurchaseUsesItsOfferAndDiscount) {
     Discount(111, 0, 2, 0);
     mPage->RefreshBuyStepPage(1, 60, 0, false);
     Frames(2);
-    EXPECT_FALSE(Visible(mPage->m_pan_Discount));
-    EXPECT_TRUE(Visible(mPage->m_lab_Pricenumber));
-    EXPECT_EQ("X60", Text(mPage->m_lab_Pricenumber));
-    Click(mPage->m_btn_use);
+    EXPECT_FALSE(Visible(mShown.pan_Discount));
+    EXPECT_TRUE(Visible(mShown.lab_Pricenumber));
+    EXPECT_EQ("X60", Text(mShown.lab_Pricenumber));
+    Click(mShown.btn_use);
     EXPECT_FALSE(Sent(683));
     ASSERT_NE(nullptr, Shop());
     EXPECT_EQ(VeyGame::BuyShopImpl::kPageDiamond, Shop()->mOpenPage);
@@ -621,14 +627,14 @@ TEST_F(HudTools, EachStepsPurchaseUsesItsOfferAndDiscount) {
     // Past the configured offers the button does nothing.
     Puzzle().mBuyTimes = 2;
     Clear();
-    Click(mPage->m_btn_use);
+    Click(mShown.btn_use);
     EXPECT_EQ(0, Count(mManager->seen, 298));
 }
 
 TEST_F(HudTools, WeeklyAndTimePurchasesNameTheirContestAndCurrency) {
     VeyGame::SignedInPlayer()->GetWeekGameSystem().SetWeekGameId(77);
     mPage->mGameMode = 2;
-    Click(mPage->m_btn_use);
+    Click(mShown.btn_use);
     auto weekly = Request(683);
     ASSERT_NE(nullptr, weekly);
     EXPECT_EQ(0u, weekly->body.CSStageDiamondBuyStepReq.actId);
@@ -639,18 +645,18 @@ TEST_F(HudTools, WeeklyAndTimePurchasesNameTheirContestAndCurrency) {
     VeyGame::SignedInPlayer()->SetGold(499);
     mPage->RefreshBuyTimePage(0, 500, 15, 2);
     Frames(2);
-    EXPECT_TRUE(Visible(mPage->m_lab_Goldexplain));
-    EXPECT_EQ("499", Text(mPage->m_lab_Diamondnumber));
-    EXPECT_EQ("15", Text(mPage->m_lab_TimeNumber));
+    EXPECT_TRUE(Visible(mShown.lab_Goldexplain));
+    EXPECT_EQ("499", Text(mShown.pan_Morestep_lab_Diamondnumber));
+    EXPECT_EQ("15", Text(mShown.lab_TimeNumber));
     Clear();
-    Click(mPage->m_btn_use);
+    Click(mShown.btn_use);
     EXPECT_FALSE(Sent(683));
     ASSERT_NE(nullptr, Shop());
     EXPECT_EQ(VeyGame::BuyShopImpl::kPageGold, Shop()->mOpenPage);
 
     // Cancelling loses the stage and lets the clock run again.
     Clear();
-    Click(mPage->m_btn_cancel);
+    Click(mShown.btn_cancel);
     EXPECT_EQ(1, Count(mAI->seen, VeyGame::EVENT_PUZZLE_BUY_STEP_CANCEL));
     EXPECT_EQ(1, Count(mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH));
     EXPECT_EQ(1, Last(mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH));
@@ -672,18 +678,18 @@ TEST_F(HudTools, PauseIsRefusedWhileAToolWaitsOrInputIsLocked) {
         mManager->toolState = c.state;
         mManager->inputAllowed = c.input;
         Clear();
-        Click(mPage->m_btn_Pause);
+        Click(mShown.pan_Top_btn_Pause);
         EXPECT_EQ(c.opens ? 1 : 0, Count(mAI->seen, VeyGame::EVENT_PUZZLE_PAUSE_OPEN));
         EXPECT_EQ(c.opens ? 1 : 0, Count(mManager->seen, 298));
         Frames(2);
-        EXPECT_EQ(c.opens, Visible(mPage->m_panel_Pause));
+        EXPECT_EQ(c.opens, Visible(mShown.panel_Pause));
         if (c.opens) {
             EXPECT_EQ(0, Last(mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH)) << "the clock stops";
-            Click(mPage->m_btn_continue);
-            EXPECT_EQ("0", mPage->m_panel_Pause->mUserText);
+            Click(mShown.panel_Pause_btn_continue);
+            EXPECT_EQ("0", mShown.panel_Pause->mUserText);
             EXPECT_EQ(1, Last(mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH)) << "the clock runs again";
             Frames(2);
-            EXPECT_FALSE(Visible(mPage->m_panel_Pause));
+            EXPECT_FALSE(Visible(mShown.panel_Pause));
         }
     }
 }
@@ -692,27 +698,29 @@ TEST_F(HudTools, PauseIsRefusedWhileAToolWaitsOrInputIsLocked) {
 // panel's hide animation ends; then the level map is asked for with the entry reason.
 void LeaveThroughPause(HudTools& t, ZoGUIControl* button, const std::string& tag, int reason) {
     PuzzleGameUIImpl* page = t.mPage;
-    t.Click(page->m_btn_Pause);
+    t.Click(t.mShown.pan_Top_btn_Pause);
     t.Frames(2);
-    ASSERT_TRUE(Visible(page->m_panel_Pause));
+    ASSERT_TRUE(Visible(t.mShown.panel_Pause));
     t.Clear();
     t.Click(button);
-    EXPECT_EQ(tag, page->m_panel_Pause->mUserText);
+    EXPECT_EQ(tag, t.mShown.panel_Pause->mUserText);
     EXPECT_EQ(1, Count(t.mAI->seen, VeyGame::EVENT_PUZZLE_PAUSE_CLOSE));
     EXPECT_EQ(0, Count(t.mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH));
     EXPECT_EQ(tag == "1" ? 1 : 0, Count(t.mManager->seen, 297));
     EXPECT_EQ(tag == "1" ? 0 : 1, Count(t.mManager->seen, 298));
     EXPECT_FALSE(t.LeaveRequested()) << "the stage stays while the panel hides";
     // Only the page runs on, so the world switch it asks for stays pending.
-    for (int i = 0; i < 5 && Visible(page->m_panel_Pause); ++i) page->Update(1.0f / 30.0f);
-    EXPECT_FALSE(Visible(page->m_panel_Pause));
+    for (int i = 0; i < 5 && Visible(t.mShown.panel_Pause); ++i) page->Update(1.0f / 30.0f);
+    EXPECT_FALSE(Visible(t.mShown.panel_Pause));
     EXPECT_TRUE(t.LeaveRequested());
     EXPECT_EQ(reason, t.World().GetEntryReason());
-    EXPECT_EQ("0", page->m_panel_Pause->mUserText);
+    EXPECT_EQ("0", t.mShown.panel_Pause->mUserText);
 }
 
-TEST_F(HudTools, QuitLeavesTheStageAfterThePanelHid) { LeaveThroughPause(*this, mPage->m_btn_quit, "1", 1); }
+TEST_F(HudTools, QuitLeavesTheStageAfterThePanelHid) { LeaveThroughPause(*this, mShown.panel_Pause_btn_quit, "1", 1); }
 
-TEST_F(HudTools, ReplayRestartsTheStageAfterThePanelHid) { LeaveThroughPause(*this, mPage->m_btn_replay, "2", 5); }
+TEST_F(HudTools, ReplayRestartsTheStageAfterThePanelHid) {
+    LeaveThroughPause(*this, mShown.panel_Pause_btn_replay, "2", 5);
+}
 
 }  // namespace

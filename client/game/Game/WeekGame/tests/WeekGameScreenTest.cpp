@@ -63,13 +63,21 @@ protected:
         return ZoDynamicCast<VeyGame::WeekGameMainWindowImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_WeekGameMainWindow, false));
     }
+    // The screen's controls, read through the test's own binder (null members without a screen).
+    static VeyGame::WeeklyRankbeginBinder ScreenUi() {
+        VeyGame::WeeklyRankbeginBinder shown;
+        if (Screen() != nullptr) {
+            EXPECT_TRUE(shown.Bind(Screen()));
+        }
+        return shown;
+    }
     static VeyGame::WeekGameSystem& Contest() {
         return VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetWeekGameSystem();
     }
 
     // A shown row's label text, by the row's place in the list.
     static std::string RowText(unsigned long row, const std::string& name) {
-        ZoGUIListBoxCol* list = Screen() != nullptr ? Screen()->m_WeeklyRankList : nullptr;
+        ZoGUIListBoxCol* list = ScreenUi().WeeklyRankList;
         ZoGUIControl* item = list != nullptr ? list->GetItem(row) : nullptr;
         auto* label = VeyGame::FindControl<ZoGUILabel>(item, name);
         if (label == nullptr || !label->mVisible) return std::string();
@@ -100,7 +108,7 @@ TEST_F(WeekGameScreen, ShowsTheWeeksRankingStarsAndTickets) {
     EXPECT_TRUE(Shown("WeeklyRankList"));
 
     // The fillers first, then the friends by weekly score; the best-score-only friend last.
-    ASSERT_EQ(5u, screen->m_WeeklyRankList->GetItemCount());
+    ASSERT_EQ(5u, ScreenUi().WeeklyRankList->GetItemCount());
     EXPECT_EQ("1", RowText(0, "lab_Medals"));
     EXPECT_TRUE(RowText(0, "lab_name").empty()) << "a filler shows its own name label";
     EXPECT_EQ("88,888", RowText(0, "lab_Score"));
@@ -132,7 +140,7 @@ TEST_F(WeekGameScreen, StartWithATicketLocksThePageAndPlaysTheNextStage) {
     ASSERT_TRUE(Press("btn_start"));
     Frames(1);
     ASSERT_EQ(1u, Sent(1292).size());
-    EXPECT_FALSE(Screen()->m_btn_start->mEnable) << "a start waiting for the server locks the page";
+    EXPECT_FALSE(ScreenUi().btn_start->mEnable) << "a start waiting for the server locks the page";
     EXPECT_FALSE(Press("btn_start"));
     Await(142);
     ASSERT_TRUE(Heard(142));
@@ -156,7 +164,7 @@ TEST_F(WeekGameScreen, ARefusedStartSaysSoAndFreesTheButton) {
     for (int i = 0; i < 60 && Boxes().empty(); ++i) Frames(1);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(530431), Boxes().front().texts.at(0));
-    EXPECT_TRUE(Screen()->m_btn_start->mEnable);
+    EXPECT_TRUE(ScreenUi().btn_start->mEnable);
 }
 
 TEST_F(WeekGameScreen, AFullContestKeepsTheButtonLocked) {
@@ -167,7 +175,7 @@ TEST_F(WeekGameScreen, AFullContestKeepsTheButtonLocked) {
     for (int i = 0; i < 60 && Boxes().empty(); ++i) Frames(1);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(530430), Boxes().front().texts.at(0));
-    EXPECT_FALSE(Screen()->m_btn_start->mEnable);
+    EXPECT_FALSE(ScreenUi().btn_start->mEnable);
 }
 
 TEST_F(WeekGameScreen, WithoutATicketStartOpensTheTicketPanel) {
@@ -258,7 +266,7 @@ TEST_F(WeekGameScreen, TheTicketPanelOffersSharingOrBuyingByTheLogIn) {
         if (c.platform == 5) {
             EXPECT_TRUE(Snapshot("WeekGameTicketPanel"));
             // A guest sees the guest's picture on every real player's row, and no avatar.
-            ZoGUIControl* row = Screen()->m_WeeklyRankList->GetItem(2);
+            ZoGUIControl* row = ScreenUi().WeeklyRankList->GetItem(2);
             ASSERT_NE(nullptr, row);
             EXPECT_TRUE(VeyGame::FindControl<ZoGUIControl>(row, "pic_Guest")->mVisible);
             EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_Defaule")->mVisible);
@@ -384,7 +392,7 @@ TEST_F(WeekGameScreen, TheBoxButtonOpensNothingBeforeABoxIsReachedOrOnceAllAreTa
 TEST_F(WeekGameScreen, RowsNumberTheirRanksAndThePageRowsFollowThePage) {
     ASSERT_TRUE(EnterContest());
     ASSERT_TRUE(Settle());
-    ZoGUIListBoxCol* list = Screen()->m_WeeklyRankList;
+    ZoGUIListBoxCol* list = ScreenUi().WeeklyRankList;
     ASSERT_NE(nullptr, list);
     EXPECT_FALSE(list->mHeadItem->mVisible) << "the first page";
     EXPECT_FALSE(list->mTailItem->mVisible) << "five entries: no page after";
@@ -451,7 +459,7 @@ TEST_F(WeekGameScreen, RowsShowTheOwnRowWithoutAScoreAndEachRivalByItsId) {
     week.SortRankInfo();
     Post(139);
     ASSERT_TRUE(Settle());
-    ZoGUIListBoxCol* list = Screen()->m_WeeklyRankList;
+    ZoGUIListBoxCol* list = ScreenUi().WeeklyRankList;
     ASSERT_EQ(7u, list->GetItemCount());
     const long rowHeight =
         static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
@@ -582,11 +590,12 @@ protected:
         return ZoDynamicCast<VeyGame::WeekGameRewardWindowImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_WeekGameReward, false));
     }
-    static ZoGUIControl* Row(unsigned long row) {
-        return Window() != nullptr && Window()->m_listB_Weeklybonus != nullptr
-                   ? Window()->m_listB_Weeklybonus->GetItem(row)
-                   : nullptr;
+    // The window's reward list, read through the test's own binder.
+    static ZoGUIListBoxCol* List() {
+        VeyGame::LastWeeklyRewardBinder shown;
+        return Window() != nullptr && shown.Bind(Window()) ? shown.listB_Weeklybonus : nullptr;
     }
+    static ZoGUIControl* Row(unsigned long row) { return List() != nullptr ? List()->GetItem(row) : nullptr; }
     static std::string TextIn(ZoGUIControl* root, const std::string& panel, const std::string& name) {
         auto* label = VeyGame::FindControl<ZoGUILabel>(VeyGame::FindControl<ZoGUIControl>(root, panel), name);
         return label != nullptr ? ZoStringUtil::UnicodeToUTF8(label->mText) : std::string();
@@ -607,7 +616,7 @@ TEST_F(LastWeekReward, ListsTheRankAndTheBoxesAndIsTakenOnce) {
     ASSERT_TRUE(Settle());
     ASSERT_NE(nullptr, Window());
     EXPECT_TRUE(Window()->mVisible);
-    ASSERT_EQ(3u, Window()->m_listB_Weeklybonus->GetItemCount());
+    ASSERT_EQ(3u, List()->GetItemCount());
     ZoGUIControl* rank = VeyGame::FindControl<ZoGUIControl>(Row(0), "pan_Rank");
     ASSERT_NE(nullptr, rank);
     EXPECT_TRUE(rank->mVisible);

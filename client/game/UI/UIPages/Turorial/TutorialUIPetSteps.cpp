@@ -40,8 +40,7 @@ PetInfo* TutorialBattlePet(PetSystem& pets) {
     return pets.FindPetInfo(id);
 }
 
-void TutorialPetLabel(ZoGUIControl* card, const char* name, const std::string& text) {
-    ZoGUILabel* label = FindControl<ZoGUILabel>(card, name);
+void TutorialPetLabel(ZoGUILabel* label, const std::string& text) {
     if (label == nullptr) return;
     label->SetTextA(text);
     SetVisibleAtOnce(label, true);
@@ -58,11 +57,10 @@ void TutorialPetConditionText(ZoGUILabelCondition* label, const std::string& tex
     }
 }
 
-void TutorialPetStars(ZoGUIControl* card, const PetInfo& pet) {
-    if (auto* stars = FindControl<ZoGUIPictureCondition>(card, "picc_Star")) {
-        const std::int32_t level = pet.GetStarLevel();
-        stars->SetIndex(static_cast<unsigned long>(level > 0 ? level - 1 : 0));
-    }
+void TutorialPetStars(ZoGUIPictureCondition* stars, const PetInfo& pet) {
+    if (stars == nullptr) return;
+    const std::int32_t level = pet.GetStarLevel();
+    stars->SetIndex(static_cast<unsigned long>(level > 0 ? level - 1 : 0));
 }
 
 std::string TutorialNumber(const char* format, std::int32_t value) {
@@ -79,14 +77,14 @@ void TutorialUIImpl::StartPetGuide(ZoGUIControl* panel, bool skip) {
     SetPageDrawFrame(false);
     // ShowAction shows the set itself.
     mCurrentPanel = panel;
-    if (skip) ShowControlIf(m_btn_NewSkip, true, true);
-    ShowControlIf(m_DerivedPanel, true, true);
-    ShowControlIf(m_pic_BG, true, true);
+    if (skip) ShowControlIf(mUi.btn_NewSkip, true, true);
+    ShowControlIf(mUi.DerivedPanel, true, true);
+    ShowControlIf(mUi.pic_BG, true, true);
 }
 
 void TutorialUIImpl::StartPetVersionAction() {
     StartPetGuide(m_petguidegotMain.panel, true);
-    if (m_pic_BG != nullptr) m_pic_BG->mAcceptHits = true;
+    if (mUi.pic_BG != nullptr) mUi.pic_BG->mAcceptHits = true;
     ZoGUIPanel* first = m_petguidegotMain.pan_petguidegot1;
     ShowControlIf(first, true, true);
     if (first != nullptr) first->mAcceptHits = true;
@@ -101,7 +99,7 @@ void TutorialUIImpl::StepPetVersionAction() {
     // No hide animation here: its end would finish the action.
     ShowControlIf(first, false, true);
     ShowControlIf(m_petguidegotMain.pan_petguidegot2, true, true);
-    if (m_pic_BG != nullptr) m_pic_BG->mAcceptHits = false;
+    if (mUi.pic_BG != nullptr) mUi.pic_BG->mAcceptHits = false;
     mDisplayTime = 0.0f;
 }
 
@@ -127,7 +125,7 @@ void TutorialUIImpl::StartPetSynDetailAction() { StartPetGuide(m_petLvupPetInfo.
 
 void TutorialUIImpl::StartPetSynAAction() {
     StartPetGuide(m_petLvupCom.panel, true);
-    if (m_DerivedPanel != nullptr) m_DerivedPanel->mAcceptHits = true;
+    if (mUi.DerivedPanel != nullptr) mUi.DerivedPanel->mAcceptHits = true;
     ShowControlIf(m_petLvupCom.pan_Pet1, true, true);
     FillGuidedPetCard(false);
     ShowControlIf(m_petLvupCom.pan_petLvupCom2, false, true);
@@ -141,7 +139,7 @@ void TutorialUIImpl::StepPetSynAAction() {
     PostPetEntityEvent(GameEvent_SynthesisStep);
     SetVisibleAtOnce(first, false);
     ShowControlIf(m_petLvupCom.pan_petLvupCom2, true, true);
-    ShowControlIf(m_pic_BG, true, true);
+    ShowControlIf(mUi.pic_BG, true, true);
     FillGuidedPetCard(true);
     mDisplayTime = 0.0f;
 }
@@ -186,7 +184,7 @@ bool TutorialUIImpl::FinishPetGuideOf(const ZoGUIControl* sender) {
 }
 
 void TutorialUIImpl::FinishPetGuide(ZoGUIControl* subPanel, bool animated, bool hideSkip) {
-    if (hideSkip) ShowControlIf(m_btn_NewSkip, false, true);
+    if (hideSkip) ShowControlIf(mUi.btn_NewSkip, false, true);
     mInputLocked = true;
     mActionResult = 0;
     if (animated) {
@@ -194,8 +192,8 @@ void TutorialUIImpl::FinishPetGuide(ZoGUIControl* subPanel, bool animated, bool 
     } else {
         SetVisibleAtOnce(subPanel, false);
     }
-    HideAtOnce(m_DerivedPanel);
-    HideAtOnce(m_pic_BG);
+    HideAtOnce(mUi.DerivedPanel);
+    HideAtOnce(mUi.pic_BG);
     Hide(false);
     ReportEnd(0);
 }
@@ -204,42 +202,40 @@ void TutorialUIImpl::FinishPetGuide(ZoGUIControl* subPanel, bool animated, bool 
 
 void TutorialUIImpl::FillBattlePetCard() {
     PetSystem* pets = TutorialPets();
-    ZoGUIControl* card = m_petLvupOver.pan_Pet;
     const PetInfo* pet = pets != nullptr ? TutorialBattlePet(*pets) : nullptr;
-    if (card == nullptr || pet == nullptr) return;
-    TutorialPetLabel(card, "lab_PetName", pet->name);
-    TutorialPetLabel(card, "lab_Petlv", TutorialNumber("%d", pet->level));
-    if (auto* portrait = FindControl<ZoGUIPicture>(card, "pic_AniPetIn")) {
-        SetVisibleAtOnce(portrait, true);
-        RestartFireAnim(portrait, 0);
-        pets->SetAnimationWithPetAvatar(portrait, kBattlePetPortraitSlot, pet->typeId, kBattlePetPortraitScale);
-    }
-    TutorialPetStars(card, *pet);
+    // The card is the set's: a page built without its layout has none and fills nothing.
+    if (m_petLvupOver.pan_Pet == nullptr || pet == nullptr) return;
+    TutorialPetLabel(mUi.lab_PetName, pet->name);
+    TutorialPetLabel(mUi.lab_Petlv, TutorialNumber("%d", pet->level));
+    ZoGUIPicture* portrait = mUi.pic_AniPetIn;
+    SetVisibleAtOnce(portrait, true);
+    RestartFireAnim(portrait, 0);
+    pets->SetAnimationWithPetAvatar(portrait, kBattlePetPortraitSlot, pet->typeId, kBattlePetPortraitScale);
+    TutorialPetStars(mUi.pan_Pet_picc_Star, *pet);
 }
 
 void TutorialUIImpl::FillGuidedPetCard(bool selected) {
     PetSystem* pets = TutorialPets();
-    ZoGUIControl* card = m_petLvupCom.pan_Pet1;
-    if (pets == nullptr || card == nullptr) return;
+    if (pets == nullptr || m_petLvupCom.pan_Pet1 == nullptr) return;
     const PetInfo* battle = TutorialBattlePet(*pets);
     PetInfo* pet = pets->GetPetInfoByIndex(0);
     if (pet == nullptr || pet == battle) pet = pets->GetPetInfoByIndex(1);
     if (pet == nullptr) return;
-    SetVisibleAtOnce(card->RecChildByName("lab_bringtag"), false);
-    auto* name = FindControl<ZoGUILabelCondition>(card, "labc_PetName");
-    auto* level = FindControl<ZoGUILabelCondition>(card, "labc_Petlv");
+    SetVisibleAtOnce(mUi.lab_bringtag, false);
+    ZoGUILabelCondition* name = mUi.labc_PetName;
+    ZoGUILabelCondition* level = mUi.labc_Petlv;
     TutorialPetConditionText(name, pet->name);
     TutorialPetConditionText(level, TutorialNumber("Lv%d", pet->level));
     SetVisibleAtOnce(level, true);
-    pets->SetPicWithPetAvatar(card->RecChildByName("lab_pethead"), pet->typeId);
-    TutorialPetStars(card, *pet);
+    pets->SetPicWithPetAvatar(mUi.lab_pethead, pet->typeId);
+    TutorialPetStars(mUi.pan_Pet1_picc_Star, *pet);
     const unsigned long look = selected ? 1 : 0;
-    if (name != nullptr) name->SetIndex(look);
-    if (level != nullptr) level->SetIndex(look);
-    SetVisibleAtOnce(card->RecChildByName("pic_unseleced"), !selected);
-    SetVisibleAtOnce(card->RecChildByName("pic_unselcedBG"), !selected);
-    SetVisibleAtOnce(card->RecChildByName("pan_seleced"), selected);
-    SetVisibleAtOnce(card->RecChildByName("pic_selecedBG"), selected);
+    name->SetIndex(look);
+    level->SetIndex(look);
+    SetVisibleAtOnce(mUi.pic_unseleced, !selected);
+    SetVisibleAtOnce(mUi.pic_unselcedBG, !selected);
+    SetVisibleAtOnce(mUi.pan_seleced, selected);
+    SetVisibleAtOnce(mUi.pic_selecedBG, selected);
 }
 
 }  // namespace VeyGame

@@ -10,6 +10,7 @@
 
 #include "ConfigCenter.h"
 #include "GameEvent.h"
+#include "LevelCommon_HeartBinder.h"
 #include "NewGUIActorRef.h"
 #include "PetConfigTables.h"
 #include "PetHomeWindowComp.h"
@@ -67,7 +68,8 @@ protected:
     }
     static ZoGUIButton* TopBarDiamonds() {
         auto* top = PageOf<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
-        return top != nullptr ? top->m_btn_adddiamond : nullptr;
+        VeyGame::LevelCommon_HeartBinder bar;
+        return top != nullptr && bar.Bind(top) ? bar.btn_adddiamond : nullptr;
     }
 };
 

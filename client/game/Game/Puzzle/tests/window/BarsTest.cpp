@@ -11,6 +11,8 @@
 
 #include "BuyShopImpl.h"
 #include "Game.h"
+#include "LevelCommon_DownBinder.h"
+#include "LevelCommon_HeartBinder.h"
 #include "LevelModeTestSupport.h"
 #include "LevelWorldFill.h"
 #include "PuzzleCommonDownImpl.h"
@@ -38,6 +40,8 @@ protected:
         mDown = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
         ASSERT_NE(nullptr, mHead);
         ASSERT_NE(nullptr, mDown);
+        ASSERT_TRUE(mHeadUi.Bind(mHead));
+        ASSERT_TRUE(mDownUi.Bind(mDown));
     }
     void SetHearts(std::uint32_t hearts, std::uint32_t golden) {
         PkgCS::heartdata data{};
@@ -68,6 +72,9 @@ protected:
 
     VeyGame::PuzzleCommonHeadImpl* mHead = nullptr;
     VeyGame::PuzzleCommonDownImpl* mDown = nullptr;
+    // The bars' controls, read as their descriptions name them.
+    VeyGame::LevelCommon_HeartBinder mHeadUi;
+    VeyGame::LevelCommon_DownBinder mDownUi;
 };
 
 TEST_F(Bars, TheHeartsShowTheirCountAndRefillTime) {
@@ -91,12 +98,12 @@ TEST_F(Bars, TheHeartsShowTheirCountAndRefillTime) {
         VeyGame::SignedInPlayer()->GetHeart().SetInterval(300);
         VeyGame::SignedInPlayer()->GetHeart().SetCountdown(c.toNext);
         mHead->Update(0.0f);
-        EXPECT_EQ(c.count, LabelText(mHead->m_lab_Nowtime));
-        EXPECT_EQ(c.countShown, mHead->m_lab_Nowtime->mVisible);
-        EXPECT_EQ(c.time, LabelText(mHead->m_lab_Newtime));
-        EXPECT_EQ(c.icon, mHead->m_picc_heart->mIndex);
-        EXPECT_TRUE(mHead->m_btn_addheart->mVisible);
-        EXPECT_FALSE(mHead->m_pic_snow->mVisible);
+        EXPECT_EQ(c.count, LabelText(mHeadUi.lab_Nowtime));
+        EXPECT_EQ(c.countShown, mHeadUi.lab_Nowtime->mVisible);
+        EXPECT_EQ(c.time, LabelText(mHeadUi.lab_Newtime));
+        EXPECT_EQ(c.icon, mHeadUi.picc_heart->mIndex);
+        EXPECT_TRUE(mHeadUi.btn_addheart->mVisible);
+        EXPECT_FALSE(mHeadUi.pic_snow->mVisible);
     }
 }
 
@@ -106,7 +113,7 @@ TEST_F(Bars, GoldRollsInTwentyStepsAndASettledTargetDoesNotRoll) {
     std::vector<std::string> shown;
     for (int i = 0; i < 18; ++i) {
         mHead->Update(0.0f);
-        shown.push_back(LabelText(mHead->m_label_coin));
+        shown.push_back(LabelText(mHeadUi.label_coin));
     }
     EXPECT_EQ("6", shown[0]);
     EXPECT_EQ("12", shown[1]);
@@ -115,11 +122,11 @@ TEST_F(Bars, GoldRollsInTwentyStepsAndASettledTargetDoesNotRoll) {
     EXPECT_EQ("100", shown[17]);
     mHead->SetCoinActionNum(100, 0, 20);
     mHead->Update(0.0f);
-    EXPECT_EQ("94", LabelText(mHead->m_label_coin));
+    EXPECT_EQ("94", LabelText(mHeadUi.label_coin));
     // Sent towards the value already targeted: no effect and no rolling.
-    mHead->m_pic_AniCoin->Hide(false);
+    mHeadUi.pic_AniCoin->Hide(false);
     mHead->SetCoinActionNum(50, 0, 20);
-    EXPECT_FALSE(mHead->m_pic_AniCoin->mVisible);
+    EXPECT_FALSE(mHeadUi.pic_AniCoin->mVisible);
     EXPECT_EQ(0, mHead->mCoinScroll.GetCurrent());
 }
 
@@ -127,16 +134,16 @@ TEST_F(Bars, AnActivityMapShowsItsCoinsInPlaceOfHearts) {
     LevelWorldFill::ActivityStages(VeyGame::SignedInPlayer()->GetPuzzleSystem(), 6, {{1, 3}});
     mHead->ControlShow(6);
     mHead->Update(0.0f);
-    EXPECT_FALSE(mHead->m_btn_addheart->mVisible);
-    EXPECT_TRUE(mHead->m_pic_snow->mVisible);
-    EXPECT_FALSE(mHead->m_picc_heart->mVisible);
-    EXPECT_EQ("0", LabelText(mHead->m_lab_Newtime)) << "the stage list's coin counter";
+    EXPECT_FALSE(mHeadUi.btn_addheart->mVisible);
+    EXPECT_TRUE(mHeadUi.pic_snow->mVisible);
+    EXPECT_FALSE(mHeadUi.picc_heart->mVisible);
+    EXPECT_EQ("0", LabelText(mHeadUi.lab_Newtime)) << "the stage list's coin counter";
     // An activity without a stage list leaves the labels and only hides the "+".
     mHead->ControlShow(9);
-    mHead->m_btn_addheart->Show(false);
+    mHeadUi.btn_addheart->Show(false);
     mHead->Update(0.0f);
-    EXPECT_FALSE(mHead->m_btn_addheart->mVisible);
-    EXPECT_EQ("0", LabelText(mHead->m_lab_Newtime));
+    EXPECT_FALSE(mHeadUi.btn_addheart->mVisible);
+    EXPECT_EQ("0", LabelText(mHeadUi.lab_Newtime));
 }
 
 TEST_F(Bars, ThePlusButtonsFollowTheBarsOwner) {
@@ -155,11 +162,11 @@ TEST_F(Bars, ThePlusButtonsFollowTheBarsOwner) {
     shop->Hide(false);
     shop->mOpenPage = VeyGame::BuyShopImpl::kPageNone;
     ClearEvents();
-    ZoGUIEventArgs hearts(mHead->m_btn_addheart, 0, 0);
+    ZoGUIEventArgs hearts(mHeadUi.btn_addheart, 0, 0);
     mHead->OnEventButtonClick(hearts);
     EXPECT_EQ(VeyGame::BuyShopImpl::kPageNone, shop->mOpenPage);
     EXPECT_EQ(std::vector<std::int32_t>{298}, EventIds());
-    ZoGUIEventArgs diamonds(mHead->m_btn_adddiamond, 0, 0);
+    ZoGUIEventArgs diamonds(mHeadUi.btn_adddiamond, 0, 0);
     mHead->OnEventButtonClick(diamonds);
     EXPECT_EQ(VeyGame::BuyShopImpl::kPageDiamond, shop->mOpenPage) << "the result screen opens the shop itself";
     mHead->mAccountsComp = nullptr;
@@ -168,33 +175,33 @@ TEST_F(Bars, ThePlusButtonsFollowTheBarsOwner) {
 
 TEST_F(Bars, TheMailBadgeAndTheMapsButtons) {
     mDown->SetNewMailCount(0);
-    EXPECT_FALSE(mDown->m_lab_mailboxTips->mVisible);
+    EXPECT_FALSE(mDownUi.lab_mailboxTips->mVisible);
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{6, 1};
     mDown->SetNewMailCount(3);
-    EXPECT_EQ("3", LabelText(mDown->m_lab_mailboxTips));
-    EXPECT_FALSE(mDown->m_lab_mailboxTips->mVisible) << "not on an activity map";
+    EXPECT_EQ("3", LabelText(mDownUi.lab_mailboxTips));
+    EXPECT_FALSE(mDownUi.lab_mailboxTips->mVisible) << "not on an activity map";
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{0, 1};
     mDown->LeaveSmallMap();
-    EXPECT_TRUE(mDown->m_lab_mailboxTips->mVisible) << "the stored count shows it again";
+    EXPECT_TRUE(mDownUi.lab_mailboxTips->mVisible) << "the stored count shows it again";
 
     mDown->EnterSmallMap(4, 0);
-    EXPECT_FALSE(mDown->m_pan_shop->mVisible);
-    EXPECT_FALSE(mDown->m_btn_Activitytips->mVisible);
-    EXPECT_TRUE(mDown->m_btn_mailbox->mVisible);
-    EXPECT_TRUE(mDown->m_btn_giveheart->mVisible);
+    EXPECT_FALSE(mDownUi.pan_shop->mVisible);
+    EXPECT_FALSE(mDownUi.btn_Activitytips->mVisible);
+    EXPECT_TRUE(mDownUi.btn_mailbox->mVisible);
+    EXPECT_TRUE(mDownUi.btn_giveheart->mVisible);
     mDown->EnterSmallMap(1, 7);
-    EXPECT_TRUE(mDown->m_pan_shop->mVisible);
-    EXPECT_TRUE(mDown->m_btn_Activitytips->mVisible);
-    EXPECT_FALSE(mDown->m_btn_mailbox->mVisible);
-    EXPECT_FALSE(mDown->m_lab_mailboxTips->mVisible);
-    EXPECT_FALSE(mDown->m_btn_giveheart->mVisible);
+    EXPECT_TRUE(mDownUi.pan_shop->mVisible);
+    EXPECT_TRUE(mDownUi.btn_Activitytips->mVisible);
+    EXPECT_FALSE(mDownUi.btn_mailbox->mVisible);
+    EXPECT_FALSE(mDownUi.lab_mailboxTips->mVisible);
+    EXPECT_FALSE(mDownUi.btn_giveheart->mVisible);
     EXPECT_EQ(7, mDown->mStarReward->mActivityId);
 
     // The weekly contest's check answers 0: its entrance stays hidden on every show.
     for (int i = 0; i < 2; ++i) {
         mDown->Hide(false);
         mDown->ControlShow(0);
-        EXPECT_FALSE(mDown->m_btn_WeeklyRank->mVisible);
+        EXPECT_FALSE(mDownUi.btn_WeeklyRank->mVisible);
     }
 }
 
@@ -208,14 +215,14 @@ TEST_F(Bars, TheActivityClockFormatsItsTimePlaysAndScore) {
     mDown->RefreshActivityTime(6);
     EXPECT_EQ(VeyGame::SafeFormat(Text(530341), {VeyGame::FormatArg::Integer(1), VeyGame::FormatArg::Integer(1),
                                                  VeyGame::FormatArg::Integer(1)}),
-              LabelText(mDown->m_lab_ACleftDate));
-    EXPECT_EQ("5", LabelText(mDown->m_lab_AClefttime)) << "five plays, none used";
-    EXPECT_EQ("1,234,567", LabelText(mDown->m_lab_shopscore));
+              LabelText(mDownUi.lab_ACleftDate));
+    EXPECT_EQ("5", LabelText(mDownUi.lab_AClefttime)) << "five plays, none used";
+    EXPECT_EQ("1,234,567", LabelText(mDownUi.lab_shopscore));
     OpenActivity(6, 3599, 5);
     mDown->RefreshActivityTime(6);
     EXPECT_EQ(VeyGame::SafeFormat(Text(530342), {VeyGame::FormatArg::Integer(0), VeyGame::FormatArg::Integer(59),
                                                  VeyGame::FormatArg::Integer(59)}),
-              LabelText(mDown->m_lab_ACleftDate));
+              LabelText(mDownUi.lab_ACleftDate));
 }
 
 TEST_F(Bars, TheActivityClockRefreshesTheActivityListOnceNotEveryFrame) {
@@ -234,7 +241,7 @@ TEST_F(Bars, TheActivityClockRefreshesTheActivityListOnceNotEveryFrame) {
 TEST_F(Bars, AClockWithoutItsTimePanelLogsOutOnce) {
     mDown->Show(false);
     mDown->ShowActivityTime(true);
-    mDown->m_pan_LeftDate->Hide(false);
+    mDownUi.pan_LeftDate->Hide(false);
     const std::int32_t before = VeyGame::GameNetHandler::GetInstance()->mLogoutCalls;
     for (int i = 0; i < 3; ++i) mDown->Update(0.0f);
     EXPECT_EQ(before + 1, VeyGame::GameNetHandler::GetInstance()->mLogoutCalls);
@@ -262,13 +269,15 @@ TEST_P(HostileAmounts, TheBarShowsUnsignedAmountsAndHeldHeartSums) {
     ASSERT_TRUE(EnterLevelMode());
     auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
     ASSERT_NE(nullptr, head);
+    VeyGame::LevelCommon_HeartBinder bar;
+    ASSERT_TRUE(bar.Bind(head));
     head->ControlShow(0);
     // Each roll lands within its twenty steps.
     for (int i = 0; i < 25; ++i) head->Update(0.0f);
-    EXPECT_EQ(c.shownGold, head->m_label_coin->GetTextA());
-    EXPECT_EQ(c.shownDiamonds, head->m_label_crystal->GetTextA());
-    EXPECT_EQ(">9999", head->m_lab_Newtime->GetTextA());
-    EXPECT_FALSE(head->m_lab_Nowtime->mVisible);
+    EXPECT_EQ(c.shownGold, bar.label_coin->GetTextA());
+    EXPECT_EQ(c.shownDiamonds, bar.label_crystal->GetTextA());
+    EXPECT_EQ(">9999", bar.lab_Newtime->GetTextA());
+    EXPECT_FALSE(bar.lab_Nowtime->mVisible);
 }
 
 INSTANTIATE_TEST_SUITE_P(

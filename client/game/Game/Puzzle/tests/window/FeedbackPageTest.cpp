@@ -18,6 +18,7 @@
 #include "HttpConnection.h"
 #include "JqAuthRecord.h"
 #include "JqPlatform.h"
+#include "LevelFeedBackBinder.h"
 #include "LevelModeTestSupport.h"
 #include "PuzzleFeedBackImpl.h"
 #include "ServiceContacts.h"
@@ -59,10 +60,17 @@ protected:
         }
     }
     static PuzzleFeedBackImpl* Feedback() { return Page<PuzzleFeedBackImpl>(VeyGame::PanelType_PuzzleFeedBack); }
+    // The page's controls as its description names them.
+    static VeyGame::LevelFeedBackBinder Ui(const PuzzleFeedBackImpl* page) {
+        VeyGame::LevelFeedBackBinder ui;
+        EXPECT_TRUE(page != nullptr && ui.Bind(const_cast<PuzzleFeedBackImpl*>(page)))
+            << "the feedback page's controls";
+        return ui;
+    }
     static std::string BaseText(int n) { return VeyGame::ConfigCenter::self->GetGameBaseConfig()->GetText(n); }
     // The text box's text without the line feed the multi-line box keeps at its end.
     static std::string BoxText(const PuzzleFeedBackImpl* page) {
-        std::string text = page->m_MultiEdit_Text->GetTextA();
+        std::string text = Ui(page).MultiEdit_Text->GetTextA();
         if (!text.empty() && text.back() == '\n') text.pop_back();
         return text;
     }
@@ -121,8 +129,8 @@ TEST_P(FeedbackByPlatform, TheTextBoxAndTheAccountLineFollowTheLogInPlatformOnEv
     EXPECT_EQ((std::vector<VeyGame::WndType>{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting,
                                              PuzzleWindowComp::kWndFeedBack}),
               mComp->mWndStack);
-    EXPECT_TRUE(page->m_pan_FeedBack->mVisible);
-    EXPECT_EQ(BaseText(VeyGame::kBaseTextPhone), page->m_lab_phonenum->GetTextA());
+    EXPECT_TRUE(Ui(page).pan_FeedBack->mVisible);
+    EXPECT_EQ(BaseText(VeyGame::kBaseTextPhone), Ui(page).lab_phonenum->GetTextA());
     if (c.platform != kFeedbackIm) {
         EXPECT_TRUE(Snapshot(c.guestNote ? "level-feedback-guest" : "level-feedback"));
     }
@@ -132,12 +140,12 @@ TEST_P(FeedbackByPlatform, TheTextBoxAndTheAccountLineFollowTheLogInPlatformOnEv
     for (int show = 0; show < 2; ++show) {
         SCOPED_TRACE(show);
         EXPECT_EQ(text, BoxText(page));
-        EXPECT_TRUE(page->m_pan_Contact->mVisible);
-        EXPECT_EQ(c.accountShown, page->m_labc_velkefuname->mVisible);
-        EXPECT_EQ(c.accountShown, page->m_lab_velkefunum->mVisible);
-        EXPECT_EQ(c.caption, page->m_labc_velkefuname->mIndex);
-        EXPECT_EQ(BaseText(c.account), page->m_lab_velkefunum->GetTextA());
-        page->m_MultiEdit_Text->SetTextA("typed before");
+        EXPECT_TRUE(Ui(page).pan_Contact->mVisible);
+        EXPECT_EQ(c.accountShown, Ui(page).labc_velkefuname->mVisible);
+        EXPECT_EQ(c.accountShown, Ui(page).lab_velkefunum->mVisible);
+        EXPECT_EQ(c.caption, Ui(page).labc_velkefuname->mIndex);
+        EXPECT_EQ(BaseText(c.account), Ui(page).lab_velkefunum->GetTextA());
+        Ui(page).MultiEdit_Text->SetTextA("typed before");
         ClearEvents();
         ASSERT_TRUE(Press("btn_Closed"));
         EXPECT_TRUE(Heard(VeyGame::GameEvent_UiCloseSound));
@@ -165,19 +173,19 @@ TEST_F(FeedbackPage, ABlankTextIsNotSentAndADoubleSendReachesThePlatformServerOn
     ASSERT_TRUE(UsePlatformPeer());
     LetOtherTransfersEnd();
     PuzzleFeedBackImpl* page = Feedback();
-    page->m_MultiEdit_Text->SetTextA(" \t\r\n  \n");
+    Ui(page).MultiEdit_Text->SetTextA(" \t\r\n  \n");
     ASSERT_TRUE(Press("btn_Send"));
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(Text(100044), Boxes()[0].texts.at(0));
-    EXPECT_TRUE(page->m_btn_Send->mEnable) << "active again for a real text";
+    EXPECT_TRUE(Ui(page).btn_Send->mEnable) << "active again for a real text";
     ASSERT_TRUE(AnswerBox(0));
     EXPECT_EQ(PuzzleWindowComp::kWndFeedBack, mComp->mCurWndType) << "a blank text stays on the page";
 
-    page->m_MultiEdit_Text->SetTextA("  the boss stage is too hard \n");
+    Ui(page).MultiEdit_Text->SetTextA("  the boss stage is too hard \n");
     ClearEvents();
     ASSERT_TRUE(Press("btn_Send"));
     EXPECT_TRUE(Heard(VeyGame::GameEvent_UiConfirmSound));
-    EXPECT_FALSE(page->m_btn_Send->mEnable);
+    EXPECT_FALSE(Ui(page).btn_Send->mEnable);
     EXPECT_FALSE(Press("btn_Send")) << "the second press finds the button inactive";
     const std::vector<Json::Value> sent = PlatformRequests("/feedback/views/");
     ASSERT_EQ(1u, sent.size()) << "the blank text went nowhere and the second press sent nothing";
@@ -189,8 +197,8 @@ TEST_F(FeedbackPage, ABlankTextIsNotSentAndADoubleSendReachesThePlatformServerOn
     ASSERT_TRUE(AnswerBox(0));
     EXPECT_EQ((std::vector<VeyGame::WndType>{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting}),
               mComp->mWndStack);
-    EXPECT_TRUE(page->m_btn_Send->mEnable);
-    EXPECT_FALSE(page->m_pan_Contact->mVisible);
+    EXPECT_TRUE(Ui(page).btn_Send->mEnable);
+    EXPECT_FALSE(Ui(page).pan_Contact->mVisible);
 }
 
 TEST_F(FeedbackPage, TheLinksOpenOnlyTheWebAddressesOfTheGameBaseTable) {
@@ -212,49 +220,41 @@ TEST_F(FeedbackPage, TheLinksOpenOnlyTheWebAddressesOfTheGameBaseTable) {
     EXPECT_EQ(opened, UrlOpener::Get()->openedURLs().size());
 }
 
-TEST_F(FeedbackPage, TheBinderTakesOnlyControlsOfTheirClassAndAnOwnerlessPageDoesNothing) {
+TEST_F(FeedbackPage, TheBinderRefusesAControlOfAnotherClassAndAnOwnerlessPageDoesNothing) {
     ASSERT_TRUE(OpenFeedback());
     PuzzleFeedBackImpl* page = Feedback();
-    for (const ZoGUIControl* bound : std::initializer_list<const ZoGUIControl*>{
-             page->m_btn_Send, page->m_btn_Closed, page->m_MultiEdit_Text, page->m_pan_FeedBack, page->m_pan_Contact,
-             page->m_btn_web, page->m_btn_bbs, page->m_btn_gameprotocol, page->m_btn_service, page->m_btn_privacy,
-             page->m_lab_phonenum, page->m_lab_velkefunum, page->m_labc_velkefuname}) {
-        EXPECT_NE(nullptr, bound);
-    }
 
-    // A tree from an update: a single-line box and a plain label where a multi-line box and a label
-    // condition belong, a label condition for the plain account label, a link outside the contact
-    // panel and a send button outside the message panel.
+    // A tree from an update with a single-line box where the multi-line box belongs: the binding
+    // fails, and so does the window's load.
     PuzzleFeedBackImpl loose;
     auto add = [](ZoGUIControl* parent, ZoGUIControl* child, const char* name) {
         child->mName = name;
         parent->AddChild(child, true);
         return child;
     };
-    ZoGUIControl* message = add(&loose, new ZoGUIPanel(), "pan_FeedBack");
-    add(message, new ZoGUIEditBox(), "MultiEdit_Text");
+    ZoGUIControl* fitting = add(&loose, new ZoGUIPanel(), "AdaptorPanel");
+    ZoGUIControl* message = add(fitting, new ZoGUIPanel(), "pan_FeedBack");
+    add(message, new ZoGUILabel(), "lab_Title");
     add(message, new ZoGUIButton(), "btn_Closed");
-    add(&loose, new ZoGUIButton(), "btn_Send");
-    add(&loose, new ZoGUIPanel(), "pan_Contact");
-    ZoGUIControl* web = add(&loose, new ZoGUIButton(), "btn_web");
-    add(&loose, new ZoGUILabel(), "labc_velkefuname");
-    ZoGUIControl* account = add(&loose, new ZoGUILabelCondition(), "lab_velkefunum");
+    add(add(message, new ZoGUIPanel(), "pan_Sheet"), new ZoGUIEditBox(), "MultiEdit_Text");
+    VeyGame::LevelFeedBackBinder ui;
+    EXPECT_FALSE(ui.Bind(&loose)) << "a single-line box is no multi-line box";
     ZoGUIEventArgs load(&loose, 0, 0);
     loose.OnLoadChildren(load);
-    EXPECT_EQ(nullptr, loose.m_MultiEdit_Text) << "a single-line box is no multi-line box";
-    EXPECT_EQ(nullptr, loose.m_labc_velkefuname) << "a plain label is no label condition";
-    EXPECT_EQ(account, loose.m_lab_velkefunum) << "a label condition is a label";
-    EXPECT_EQ(web, loose.m_btn_web);
-    EXPECT_EQ(nullptr, loose.m_btn_Send) << "looked up inside the message panel only";
-    EXPECT_NE(nullptr, loose.m_btn_Closed);
-    EXPECT_EQ(nullptr, loose.m_btn_bbs);
+    EXPECT_TRUE(loose.LoadFailed());
 
     // Without its owner the send and close buttons do nothing.
+    PuzzleWindowComp* owner = page->mPuzzleWindowComp;
+    page->mPuzzleWindowComp = nullptr;
     ClearEvents();
-    loose.mPuzzleWindowComp = nullptr;
-    ZoGUIEventArgs close(loose.m_btn_Closed, 0, 0);
-    loose.OnEventButtonClick(close);
+    ZoGUIEventArgs close(Ui(page).btn_Closed, 0, 0);
+    page->OnEventButtonClick(close);
+    ZoGUIEventArgs send(Ui(page).btn_Send, 0, 0);
+    page->OnEventButtonClick(send);
+    page->mPuzzleWindowComp = owner;
     EXPECT_FALSE(Heard(VeyGame::GameEvent_UiCloseSound));
+    EXPECT_FALSE(Heard(VeyGame::GameEvent_UiConfirmSound));
+    EXPECT_TRUE(Ui(page).btn_Send->mEnable) << "an ownerless send leaves its button as it was";
     EXPECT_EQ(PuzzleWindowComp::kWndFeedBack, mComp->mCurWndType);
 }
 

@@ -11,7 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
+#include "LevelMap1Binder.h"
+#include "LevelMap2Binder.h"
+#include "LevelMap3Binder.h"
+#include "LevelMapActivity30Binder.h"
+#include "LevelMapBinder.h"
 #include "LevelModeTestSupport.h"
+#include "LevelScrollMapBinder.h"
 #include "PageTouch.h"
 #include "PuzzleDetailImpl.h"
 #include "PuzzleMonsterMapImpl.h"
@@ -98,8 +104,8 @@ TEST_F(LevelMap, TheBarsActivityButtonOpensActivity6sMapWithoutSwitchButtons) {
     PuzzleMonsterMapImpl* page = mComp->mMonsterMap;
     ASSERT_NE(nullptr, page);
     EXPECT_TRUE(page->mIsActivityMap);
-    EXPECT_EQ(nullptr, page->m_btn_Mapleft);
-    EXPECT_EQ(nullptr, page->m_btn_Mapright);
+    EXPECT_EQ(nullptr, page->RecChildByName("btn_Mapleft"));
+    EXPECT_EQ(nullptr, page->RecChildByName("btn_Mapright"));
     ASSERT_EQ(1u, page->mSmallMaps.size());
     auto& stages = page->mSmallMaps.begin()->second.stages;
     EXPECT_EQ(15u, stages.size()) << "activity 6's stage count";
@@ -140,11 +146,13 @@ TEST_F(LevelMap, TheActivityMapsBackButtonIsTouchableAndLeavesTheMap) {
     ASSERT_EQ(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType);
     PuzzleMonsterMapImpl* page = mComp->mMonsterMap;
     ASSERT_NE(nullptr, page);
+    VeyGame::LevelMapActivity30Binder shown;
+    ASSERT_TRUE(shown.Bind(page));
     Frames(30);
-    EXPECT_EQ(std::vector<std::string>{}, DrawnOver(page, page->m_btn_NormalMode));
+    EXPECT_EQ(std::vector<std::string>{}, DrawnOver(page, shown.btn_NormalMode));
     ClearEvents();
-    ASSERT_TRUE(PageTest::Touchable(page->m_btn_NormalMode, "btn_NormalMode"));
-    PageTest::Tap(page->m_btn_NormalMode);
+    ASSERT_TRUE(PageTest::Touchable(shown.btn_NormalMode, "btn_NormalMode"));
+    PageTest::Tap(shown.btn_NormalMode);
     for (int i = 0; i < 20 && mComp->mCurWndType == PuzzleWindowComp::kWndActivityMap; ++i) Frames(1);
     EXPECT_TRUE(Heard(297));
     EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
@@ -157,8 +165,10 @@ TEST_F(LevelMap, TheFirstAndLastSmallMapsHideTheirOuterSwitchButton) {
     PuzzleMonsterMapImpl* map1 = OpenSmallMap(1);
     ASSERT_NE(nullptr, map1);
     EXPECT_FALSE(map1->mIsActivityMap);
-    EXPECT_FALSE(Visible(map1->m_btn_Mapleft));
-    EXPECT_TRUE(Visible(map1->m_btn_Mapright));
+    VeyGame::LevelMap1Binder shown1;
+    ASSERT_TRUE(shown1.Bind(map1));
+    EXPECT_FALSE(Visible(shown1.btn_Mapleft));
+    EXPECT_TRUE(Visible(shown1.btn_Mapright));
     auto& first = map1->mSmallMaps[1];
     EXPECT_EQ(10u, first.stages.size());
     EXPECT_EQ(9u, first.clouds.size());
@@ -170,8 +180,8 @@ TEST_F(LevelMap, TheFirstAndLastSmallMapsHideTheirOuterSwitchButton) {
     EXPECT_FALSE(Active(first.lock.btn_puzzleft));
     // The right button moves on to map 2.
     ClearEvents();
-    ASSERT_TRUE(PageTest::Touchable(map1->m_btn_Mapright, "btn_Mapright"));
-    PageTest::Tap(map1->m_btn_Mapright);
+    ASSERT_TRUE(PageTest::Touchable(shown1.btn_Mapright, "btn_Mapright"));
+    PageTest::Tap(shown1.btn_Mapright);
     Frames(1);
     EXPECT_EQ(2, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.mapId);
     EXPECT_TRUE(Heard(298));
@@ -179,8 +189,10 @@ TEST_F(LevelMap, TheFirstAndLastSmallMapsHideTheirOuterSwitchButton) {
 
     PuzzleMonsterMapImpl* map3 = OpenSmallMap(3);
     ASSERT_NE(nullptr, map3);
-    EXPECT_TRUE(Visible(map3->m_btn_Mapleft));
-    EXPECT_FALSE(Visible(map3->m_btn_Mapright)) << "the last small map";
+    VeyGame::LevelMap3Binder shown3;
+    ASSERT_TRUE(shown3.Bind(map3));
+    EXPECT_TRUE(Visible(shown3.btn_Mapleft));
+    EXPECT_FALSE(Visible(shown3.btn_Mapright)) << "the last small map";
     auto& last = map3->mSmallMaps[3];
     EXPECT_EQ(15u, last.stages.size());
     EXPECT_EQ(23, last.stages.begin()->first);
@@ -194,6 +206,24 @@ TEST_F(LevelMap, TheFirstAndLastSmallMapsHideTheirOuterSwitchButton) {
 std::array<float, 2> Span(const ZoGUIControl* c) {
     const float top = c->GetRenderRealPTAbs().y;
     return {top, top + c->mRenderSZ.ToReal(c->mAcceptSZLS).y};
+}
+
+// The switch, overview and back buttons of a small map's page, read through its layout's binder.
+template <class Binder>
+std::vector<const ZoGUIControl*> MapButtons(ZoGUIControl* page) {
+    Binder shown;
+    EXPECT_TRUE(shown.Bind(page));
+    return {shown.btn_Mapleft, shown.btn_Mapright, shown.btn_levelMap, shown.btn_NormalMode};
+}
+std::vector<const ZoGUIControl*> MapButtons(int n, ZoGUIControl* page) {
+    switch (n) {
+        case 1:
+            return MapButtons<VeyGame::LevelMap1Binder>(page);
+        case 2:
+            return MapButtons<VeyGame::LevelMap2Binder>(page);
+        default:
+            return MapButtons<VeyGame::LevelMap3Binder>(page);
+    }
 }
 
 // On each of the three small maps every stage shows its number and stars over its button and the
@@ -224,9 +254,7 @@ TEST_F(LevelMap, TheSmallMapsShowTheirStagesAndButtonsBetweenTheBars) {
         ASSERT_NE(nullptr, small.lock.panel);
         EXPECT_TRUE(InFront(small.lock.pic_lock, small.lock.btn_puzzleft));
         inView(small.lock.panel);
-        for (const ZoGUIControl* button : std::initializer_list<const ZoGUIControl*>{
-                 map->m_btn_Mapleft, map->m_btn_Mapright, map->m_btn_levelMap, map->m_btn_NormalMode})
-            inView(button);
+        for (const ZoGUIControl* button : MapButtons(n, map)) inView(button);
         EXPECT_TRUE(Snapshot("small-map-" + std::to_string(n)));
         map->Hide(false);
     }
@@ -240,10 +268,8 @@ TEST_F(LevelMap, Page57IsBuiltFromItsOwnLayoutWithTheFrameAndNoStages) {
     ASSERT_NE(nullptr, page) << "the registry builds page 57";
     EXPECT_NE(page, VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_FirstLevelMap, true));
     EXPECT_FALSE(page->mIsActivityMap);
-    EXPECT_NE(nullptr, page->m_btn_NormalMode);
-    EXPECT_NE(nullptr, page->m_btn_Mapleft);
-    EXPECT_NE(nullptr, page->m_btn_Mapright);
-    EXPECT_NE(nullptr, page->m_SCP_Smallmap);
+    VeyGame::LevelMapBinder shown;
+    EXPECT_TRUE(shown.Bind(page)) << "its buttons and scroll panel are its own layout's";
     ASSERT_EQ(1u, page->mSmallMaps.size());
     EXPECT_TRUE(page->mSmallMaps.begin()->second.stages.empty()) << "map 1's stages are its own page's";
     EXPECT_EQ(nullptr, VeyGame::FindControl<ZoGUIPanel>(page, "pan_puzzle1"));
@@ -266,7 +292,9 @@ TEST_F(LevelMap, APressedFrameSwapsWithinItsPairAndAnUnknownOneIsCleared) {
     } kPairs[] = {{"adventure_map.zoSprite", "Frame_5", "Frame_114"},
                   {"adventure_map.zoSprite", "Frame_4", "Frame_120"},
                   {"adventure_huodong.zoSprite", "RedPress", "PurplePress"}};
-    ZoGUIButton* button = mComp->mScrollMap->m_btn_NormalMode;
+    VeyGame::LevelScrollMapBinder shown;
+    ASSERT_TRUE(shown.Bind(mComp->mScrollMap));
+    ZoGUIButton* button = shown.btn_NormalMode;
     for (const auto& pair : kPairs) {
         SCOPED_TRACE(pair.normal);
         const ZoGUIFrameRef normal = MenuFrame(pair.file, pair.normal);

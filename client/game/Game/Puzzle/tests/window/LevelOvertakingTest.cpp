@@ -85,7 +85,7 @@ TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThrou
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(page->mVisible) << "two friends were passed";
     EXPECT_EQ(mAccounts, page->mPuzzleAccountsComp);
-    EXPECT_FALSE(On(Result()->m_pan_succeedBtn)) << "the result page gave way";
+    EXPECT_FALSE(On(Ui().pan_succeedBtn)) << "the result page gave way";
     // Bruno is shown first; the player had no rank of his own to show yet.
     EXPECT_EQ("Bruno", TextOfLabel(page->m_lab_DownName));
     EXPECT_EQ(" ", TextOfLabel(page->m_lab_UPRank));
@@ -123,7 +123,6 @@ TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThrou
     EXPECT_STREQ("Bruno", sent[0]->body.CSShareFriendExceedReq.text1);
     EXPECT_STREQ("I passed a friend on stage 6 with 12345 points!", sent[0]->body.CSShareFriendExceedReq.text2);
     // Shared once: both share buttons rest until the next friend.
-    EXPECT_TRUE(page->Has("OnShareSuccessful"));
     EXPECT_FALSE(page->m_btn_CpShare->mEnable);
     EXPECT_FALSE(page->m_btn_KoShare->mEnable);
     EXPECT_FALSE(On(page->m_pic_AniShare));
@@ -151,11 +150,11 @@ TEST_F(Overtaking, ARefusedShareMakesTheShareButtonsUsableAgain) {
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_CpShare"));
     PuzzlePosUpImpl* page = PosUp();
     page->OnShareSuccessful();
+    ASSERT_FALSE(page->m_btn_CpShare->mEnable) << "resting as after a share";
     std::int32_t kind = 26;
     ToEntities(kShareConfirmed, &kind);
     Frames(3);
     EXPECT_EQ(1u, Sent(716).size());
-    EXPECT_TRUE(page->Has("OnShareFailed"));
     EXPECT_TRUE(page->m_btn_CpShare->mEnable);
     EXPECT_TRUE(page->m_btn_KoShare->mEnable);
 }

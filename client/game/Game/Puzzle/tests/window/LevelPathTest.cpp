@@ -58,13 +58,8 @@ protected:
         PuzzleAccountImpl* page = Result();
         if (page == nullptr || page->mPuzzleAccountsComp == nullptr)
             return ::testing::AssertionFailure() << "no result page with its component";
-        auto answered = [page] {
-            for (const std::string& call : page->mCalls)
-                if (call.rfind("OnReqStageReportRes(", 0) == 0) return true;
-            return false;
-        };
-        for (int i = 0; i < 90 && !answered(); ++i) Frames(1);
-        if (!answered()) return ::testing::AssertionFailure() << "the report went unanswered";
+        for (int i = 0; i < 90 && !ShowsAnswer(); ++i) Frames(1);
+        if (!ShowsAnswer()) return ::testing::AssertionFailure() << "the report went unanswered";
         return Settle();
     }
     // Back in level mode: the new scene's window component.
@@ -90,13 +85,12 @@ TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard
     EXPECT_GE(score, 120u);
 
     ASSERT_TRUE(ResultWithAnswer());
-    PuzzleAccountImpl* page = Result();
     ASSERT_EQ(1u, Sent(687).size());
     EXPECT_EQ(kPathStage, Sent(687)[0]->body.CSStageReportReq.stageData.stageId);
     EXPECT_EQ(score, Sent(687)[0]->body.CSStageReportReq.stageData.score);
-    EXPECT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    EXPECT_TRUE(ShowsAcceptance());
     EXPECT_TRUE(VeyGame::SignedInPlayer()->GetPuzzleSystem().IsCurStageFirstPass());
-    EXPECT_TRUE(On(page->m_btn_Next));
+    EXPECT_TRUE(On(Ui().btn_Next));
     EXPECT_TRUE(Snapshot("level-path-result-won"));
 
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Next"));
@@ -105,7 +99,8 @@ TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard
     ASSERT_TRUE(MapAgain());
     // The scroll map opens with the first pass's next: the avatar walks on to stage 7.
     ASSERT_NE(nullptr, mComp->mScrollMap);
-    EXPECT_TRUE(mComp->mScrollMap->Has("ControlShow(" + std::to_string(PuzzleAccountImpl::kEntryNextFirstPass) + ")"));
+    EXPECT_TRUE(mComp->mScrollMap->mVisible);
+    EXPECT_EQ(PuzzleAccountImpl::kEntryNextFirstPass, mComp->mScrollMap->mWorldType);
     bool walked = false;
     for (int i = 0; i < 200 && mComp->mCurWndType != PuzzleWindowComp::kWndDetail; ++i) {
         // Stage 6 drawn as passed, the avatar on its way.
@@ -118,7 +113,8 @@ TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard
     EXPECT_TRUE(walked) << "the pass animation played";
     ASSERT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType) << "the next stage's card";
     EXPECT_EQ(kPathStage + 1, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
-    EXPECT_TRUE(mComp->mDetail->Has("ControlShow(8)"));
+    EXPECT_TRUE(mComp->mDetail->mVisible) << "the card shows for the next stage";
+    EXPECT_EQ(std::to_string(kPathStage + 1), Label("lab_titlenum"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-path-next-card"));
 }
@@ -137,9 +133,9 @@ TEST_F(LevelPath, AFifthLossWithoutItemsBringsTheToolOfferAndARetryTheItemPage) 
 
     ASSERT_TRUE(ResultWithAnswer());
     PuzzleAccountImpl* page = Result();
-    EXPECT_TRUE(page->Has("OnReqStageReportRes(1,0)")) << "a lost stage's report is accepted without a record";
-    EXPECT_TRUE(On(page->m_NormalGame.m_Failed.m_pan_failure));
-    EXPECT_TRUE(On(page->m_pan_FailureBtn));
+    EXPECT_TRUE(ShowsAcceptance()) << "a lost stage's report is accepted without a record";
+    EXPECT_TRUE(On(Ui().pan_failure));
+    EXPECT_TRUE(On(Ui().pan_FailureBtn));
     EXPECT_EQ(5, page->mPuzzleAccountsComp->GetFailedCountInfo());
     EXPECT_TRUE(Snapshot("level-path-result-lost"));
 
@@ -157,7 +153,7 @@ TEST_F(LevelPath, AFifthLossWithoutItemsBringsTheToolOfferAndARetryTheItemPage) 
     for (int i = 0; i < 60 && mComp->mCurWndType != PuzzleWindowComp::kWndProp; ++i) Frames(1);
     EXPECT_EQ(PuzzleWindowComp::kWndProp, mComp->mCurWndType);
     EXPECT_EQ(kPathStage, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
-    EXPECT_TRUE(mComp->mDetail->Has("ControlShow(5)"));
+    EXPECT_FALSE(mComp->mDetail->mVisible) << "the card itself stays hidden on a retry";
 }
 
 }  // namespace

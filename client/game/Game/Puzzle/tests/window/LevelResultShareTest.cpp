@@ -38,69 +38,67 @@ protected:
     ::testing::AssertionResult WonWith(std::int32_t kind) {
         if (auto finished = FinishStage(true, 12345); !finished) return finished;
         LetTheAnswerIn();
-        if (!Result()->Has("OnReqStageReportRes(1,0)")) return ::testing::AssertionFailure() << "no answer";
+        if (!ShowsAcceptance()) return ::testing::AssertionFailure() << "no answer";
         Platform(kind);
         return Settle();
     }
     // The answer's buttons again, as a log-in of that kind gets them.
     void Platform(std::int32_t kind) {
         CvPlatformUtil::GetIns()->mAuthData.platform = kind;
-        Result()->m_btn_CpShare->Hide(false);
-        Result()->m_btn_KoShare->Hide(false);
+        Ui().btn_CpShare->Hide(false);
+        Ui().btn_KoShare->Hide(false);
         Result()->ShowSuccessButton();
     }
-    static PuzzleAccountImpl::SharePanUIModel& Panel() { return Result()->m_Share; }
 
     PlatformKept mPlatformKept;
 };
 
 TEST_F(ResultShare, TheShareButtonAndPanelFollowTheLogInPlatform) {
     ASSERT_TRUE(WonWith(kSharePlatformChat));
-    PuzzleAccountImpl* page = Result();
-    EXPECT_TRUE(On(page->m_btn_CpShare));
-    EXPECT_FALSE(On(page->m_btn_KoShare));
+    EXPECT_TRUE(On(Ui().btn_CpShare));
+    EXPECT_FALSE(On(Ui().btn_KoShare));
     PageTest::EventRecorder* ear = HearResultEntity(mAccounts->GetEntity());
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpShare"));
-    EXPECT_TRUE(On(Panel().m_pan_shareto));
+    EXPECT_TRUE(On(Ui().pan_shareto));
     EXPECT_EQ(std::vector<std::int32_t>{VeyGame::GameEvent_ShareShutterSound}, ear->Ids())
         << "the share sound, no button sound";
-    EXPECT_FALSE(Panel().m_pan_shareto->mAcceptHits) << "the panel's buttons take the touches, not the panel";
-    EXPECT_FALSE(On(page->m_pan_levelfriend));
-    EXPECT_TRUE(On(Panel().m_btn_CpFriendShare));
-    EXPECT_TRUE(On(Panel().m_btn_CpZoneShare));
-    EXPECT_FALSE(On(Panel().m_btn_KoFriendShare));
-    EXPECT_FALSE(On(Panel().m_btn_LumeoShare));
-    EXPECT_EQ(VeyGame::SignedInPlayer()->GetMyRankInfo().name, TextOfLabel(Panel().m_lab_PlayerName));
+    EXPECT_FALSE(Ui().pan_shareto->mAcceptHits) << "the panel's buttons take the touches, not the panel";
+    EXPECT_FALSE(On(Ui().pan_levelfriend));
+    EXPECT_TRUE(On(Ui().btn_CpFriendShare));
+    EXPECT_TRUE(On(Ui().btn_CpZoneShare));
+    EXPECT_FALSE(On(Ui().btn_KoFriendShare));
+    EXPECT_FALSE(On(Ui().btn_LumeoShare));
+    EXPECT_EQ(VeyGame::SignedInPlayer()->GetMyRankInfo().name, TextOfLabel(Ui().lab_PlayerName));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-share"));
     // Open already: a second press changes nothing; the map button closes the panel.
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpShare"));
     EXPECT_EQ(1u, ear->Ids().size());
-    EXPECT_TRUE(On(Panel().m_pan_shareto));
+    EXPECT_TRUE(On(Ui().pan_shareto));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Back"));
-    EXPECT_FALSE(On(Panel().m_pan_shareto));
-    EXPECT_TRUE(On(page->m_pan_levelfriend));
+    EXPECT_FALSE(On(Ui().pan_shareto));
+    EXPECT_TRUE(On(Ui().pan_levelfriend));
     EXPECT_EQ(VeyGame::LOAD_PUZZLEACCOUNTS, Loader().GetCurrentType()) << "closing the panel stays on the result";
-    EXPECT_FALSE(On(page->m_btn_SucceedBack)) << "closed, the pass buttons show the share button, not the back";
-    EXPECT_TRUE(On(page->m_btn_CpShare));
+    EXPECT_FALSE(On(Ui().pan_succeedBtn_btn_Back)) << "closed, the pass buttons show the share button, not the back";
+    EXPECT_TRUE(On(Ui().btn_CpShare));
 
     // The IM log-in: its two buttons; the social space is offered once a day.
     VeyGame::SignedInPlayer()->mLumeoShareState = 1;
     Platform(kSharePlatformIm);
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(On(page->m_btn_KoShare));
+    EXPECT_TRUE(On(Ui().btn_KoShare));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_KoShare"));
-    EXPECT_TRUE(On(Panel().m_btn_KoFriendShare));
-    EXPECT_TRUE(On(Panel().m_btn_LumeoShare));
-    EXPECT_FALSE(Panel().m_btn_LumeoShare->mEnable);
-    EXPECT_FALSE(On(Panel().m_btn_CpFriendShare));
+    EXPECT_TRUE(On(Ui().btn_KoFriendShare));
+    EXPECT_TRUE(On(Ui().btn_LumeoShare));
+    EXPECT_FALSE(Ui().btn_LumeoShare->mEnable);
+    EXPECT_FALSE(On(Ui().btn_CpFriendShare));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Back"));
 
     // A guest gets the notice instead of the panel.
     Platform(kSharePlatformGuest);
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_KoShare"));
-    EXPECT_FALSE(On(Panel().m_pan_shareto));
+    EXPECT_FALSE(On(Ui().pan_shareto));
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(Text(PuzzleAccountImpl::kTextGuestCannotShare), Boxes()[0].texts.at(0));
 }
@@ -113,13 +111,13 @@ TEST_F(ResultShare, TheChatSharesTakeAPhotoAndTheFeedIsSharedOnce) {
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpShare"));
     ASSERT_TRUE(Settle());
     // The photo area hidden: captured all the same, and hidden again.
-    Panel().m_pan_Photo->Hide(false);
+    Ui().pan_Photo->Hide(false);
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpFriendShare"));
-    EXPECT_FALSE(Panel().m_pan_Photo->mVisible);
+    EXPECT_FALSE(Ui().pan_Photo->mVisible);
     EXPECT_GT(VeyGame::PhotoCreator::sInstance->GetPhoto().GetLength(), 0);
     ShareAppsStandIn::settle();
     EXPECT_EQ(1u, apps.chat().urls.size());
-    Panel().m_pan_Photo->Show(false);
+    Ui().pan_Photo->Show(false);
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpZoneShare"));
     ShareAppsStandIn::settle();
     EXPECT_TRUE(Result()->mFeedShared);
@@ -139,7 +137,7 @@ TEST_F(ResultShare, TheImSharesSendTheResultsPhotoToTheImApp) {
     VeyGame::SignedInPlayer()->mLumeoShareState = 0;
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_KoShare"));
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(Panel().m_btn_LumeoShare->mEnable);
+    EXPECT_TRUE(Ui().btn_LumeoShare->mEnable);
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_KoFriendShare"));
     ShareAppsStandIn::settle();
     EXPECT_EQ(1u, apps.im().sentCount());

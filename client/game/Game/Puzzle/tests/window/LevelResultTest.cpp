@@ -60,13 +60,13 @@ TEST_F(LevelResult, AWonStageRollsItsScoreAndTheAcceptedReportBringsTheButtons) 
     PuzzleAccountImpl* page = Result();
     EXPECT_EQ(mAccounts, page->mPuzzleAccountsComp);
     // Provisional: the pass panel with its stars and rolling score, no buttons yet.
-    EXPECT_TRUE(On(page->m_NormalGame.m_Success.m_pan_success));
-    EXPECT_FALSE(On(page->m_NormalGame.m_Failed.m_pan_failure));
-    EXPECT_FALSE(On(page->m_pan_succeedBtn));
-    EXPECT_FALSE(On(page->m_pan_FailureBtn));
-    EXPECT_TRUE(On(page->m_NormalGame.m_Success.m_lab_AniSucceds[1]));
-    EXPECT_FALSE(On(page->m_NormalGame.m_Success.m_lab_AniSucceds[0]));
-    EXPECT_EQ("6", TextOfLabel(page->m_NormalGame.m_Success.m_lab_levelnum));
+    EXPECT_TRUE(On(Ui().pan_success));
+    EXPECT_FALSE(On(Ui().pan_failure));
+    EXPECT_FALSE(On(Ui().pan_succeedBtn));
+    EXPECT_FALSE(On(Ui().pan_FailureBtn));
+    EXPECT_TRUE(On(Ui().lab_AniSucced02));
+    EXPECT_FALSE(On(Ui().lab_AniSucced01));
+    EXPECT_EQ("6", TextOfLabel(Ui().pan_success_lab_levelnum));
     EXPECT_TRUE(Heard(303));
     EXPECT_TRUE(Heard(313));
     EXPECT_TRUE(Heard(316));
@@ -77,15 +77,15 @@ TEST_F(LevelResult, AWonStageRollsItsScoreAndTheAcceptedReportBringsTheButtons) 
     for (int i = 0; i < 70 && !page->mScoreRollDone; ++i) Frames(1);
     EXPECT_TRUE(page->mScoreRollDone);
     EXPECT_TRUE(Heard(304));
-    EXPECT_EQ("12,345", TextOfLabel(page->m_NormalGame.m_Success.m_lab_PuzzleScore));
+    EXPECT_EQ("12,345", TextOfLabel(Ui().lab_PuzzleScore));
 
     // The answer: the pass buttons, the share button of the chat log-in, no back while sharing shows.
     ToEntities(660, nullptr);
-    EXPECT_TRUE(On(page->m_pan_succeedBtn));
-    EXPECT_TRUE(On(page->m_btn_Next));
-    EXPECT_FALSE(On(page->m_btn_SucceedRestart));
-    EXPECT_FALSE(On(page->m_btn_BackSingle));
-    EXPECT_FALSE(On(page->m_pan_FailureBtn));
+    EXPECT_TRUE(On(Ui().pan_succeedBtn));
+    EXPECT_TRUE(On(Ui().btn_Next));
+    EXPECT_FALSE(On(Ui().pan_succeedBtn_btn_Restart));
+    EXPECT_FALSE(On(Ui().pan_succeedBtn_btn_BackSingle));
+    EXPECT_FALSE(On(Ui().pan_FailureBtn));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-won"));
 }
@@ -94,14 +94,14 @@ TEST_F(LevelResult, TheFirstPassOfStageSixGoesNextWithEntryEightAndTheComponentL
     ASSERT_TRUE(FinishStage(true));
     LetTheAnswerIn();
     PuzzleAccountImpl* page = Result();
-    ASSERT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    ASSERT_TRUE(ShowsAcceptance());
     EXPECT_TRUE(VeyGame::SignedInPlayer()->GetPuzzleSystem().IsCurStageFirstPass());
     PkgCS::StageData record{};
     ASSERT_TRUE(VeyGame::SignedInPlayer()->GetPuzzleSystem().GetStageData({0, kResultStage}, record))
         << "the finished-stage push";
     EXPECT_EQ(12345u, record.score);
     EXPECT_EQ(0, mAccounts->GetFailedCountInfo());
-    ASSERT_TRUE(On(page->m_btn_Next));
+    ASSERT_TRUE(On(Ui().btn_Next));
     // Left while the score still rolls: its end is announced all the same.
     ASSERT_FALSE(page->mScoreRollDone);
     ClearEvents();
@@ -126,12 +126,11 @@ TEST_F(LevelResult, ARefusedReportTurnsAWonStageIntoTheFailureStateWithItsCode) 
     Sample().levelWorld.reportRefusal = 7;
     ASSERT_TRUE(FinishStage(true));
     LetTheAnswerIn();
-    PuzzleAccountImpl* page = Result();
-    EXPECT_TRUE(page->Has("OnReqStageReportRes(0,7)"));
-    EXPECT_TRUE(On(page->m_NormalGame.m_Failed.m_pan_failure));
-    EXPECT_TRUE(On(page->m_pan_FailureBtn));
-    EXPECT_FALSE(On(page->m_pan_succeedBtn));
-    const std::string why = TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure);
+    EXPECT_TRUE(ShowsRefusal(7));
+    EXPECT_TRUE(On(Ui().pan_failure));
+    EXPECT_TRUE(On(Ui().pan_FailureBtn));
+    EXPECT_FALSE(On(Ui().pan_succeedBtn));
+    const std::string why = TextOfLabel(Ui().lab_whyfailure);
     EXPECT_NE(std::string::npos, why.find('7')) << why;
     EXPECT_TRUE(Boxes().empty()) << "a refusal is not offered again";
     EXPECT_EQ(1u, Sent(687).size());
@@ -162,7 +161,8 @@ TEST_F(LevelResult, AnUnansweredWonReportOffersAResendUntilTheMapIsChosen) {
     Frames(2);
     auto* map = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
     ASSERT_NE(nullptr, map);
-    EXPECT_TRUE(map->Has("ControlShow(1)"));
+    EXPECT_TRUE(map->mVisible);
+    EXPECT_EQ(1, map->mWorldType) << "shown as after a level game";
     ASSERT_FALSE(Boxes().empty());
     ASSERT_TRUE(AnswerBox(0));
     Frames(2);
@@ -171,16 +171,15 @@ TEST_F(LevelResult, AnUnansweredWonReportOffersAResendUntilTheMapIsChosen) {
 
 TEST_F(LevelResult, ALostStageShowsTheFailurePanelAndItsButtonsLeaveForTheMap) {
     ASSERT_TRUE(FinishStage(false));
-    PuzzleAccountImpl* page = Result();
-    EXPECT_TRUE(On(page->m_NormalGame.m_Failed.m_pan_failure));
-    EXPECT_EQ("6", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_levelnum));
+    EXPECT_TRUE(On(Ui().pan_failure));
+    EXPECT_EQ("6", TextOfLabel(Ui().pan_levelnum_lab_levelnum));
     EXPECT_TRUE(Heard(314));
     EXPECT_FALSE(Heard(303));
     LetTheAnswerIn();
-    EXPECT_TRUE(On(page->m_pan_FailureBtn));
-    EXPECT_FALSE(On(page->m_pan_succeedBtn));
+    EXPECT_TRUE(On(Ui().pan_FailureBtn));
+    EXPECT_FALSE(On(Ui().pan_succeedBtn));
     Frames(5);
-    EXPECT_FALSE(page->Has("ShowDailyQuestComplete(1)")) << "the lost stage, scored as it is, completed no quest";
+    EXPECT_FALSE(On(Ui().pan_TaskBonus)) << "the lost stage, scored as it is, completed no quest";
     EXPECT_TRUE(Sent(687).size() == 1u && Sent(687)[0]->body.CSStageReportReq.stageData.score == 12345u);
     EXPECT_EQ(1, mAccounts->GetFailedCountInfo()) << "lost with items chosen? the sample start took none";
     ASSERT_TRUE(Settle());
@@ -254,7 +253,7 @@ TEST_F(LevelResult, TheFifthLossOffersAToolWhoseCancelLeavesForTheMapAndTheNextL
         ASSERT_TRUE(Settle());
         auto* offer = Page<VeyGame::PuzzleToolTipsImpl>(VeyGame::PanelType_PuzzleToolTips);
         ASSERT_NE(nullptr, offer);
-        EXPECT_TRUE(On(offer->m_pan_Buymoretool)) << loss;
+        EXPECT_TRUE(On(Find(VeyGame::PanelType_PuzzleToolTips, "pan_Buymoretool"))) << loss;
         if (loss == 5) {
             EXPECT_TRUE(Snapshot("level-result-tool-offer"));
         }
@@ -262,7 +261,8 @@ TEST_F(LevelResult, TheFifthLossOffersAToolWhoseCancelLeavesForTheMapAndTheNextL
         ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW)) << loss;
         ASSERT_TRUE(Settle());
         offer = Page<VeyGame::PuzzleToolTipsImpl>(VeyGame::PanelType_PuzzleToolTips);
-        EXPECT_TRUE(offer == nullptr || !On(offer->m_pan_Buymoretool)) << "the offer stayed, loss " << loss;
+        EXPECT_TRUE(offer == nullptr || !On(Find(VeyGame::PanelType_PuzzleToolTips, "pan_Buymoretool")))
+            << "the offer stayed, loss " << loss;
         for (int i = 0; i < 60 && Shown("pic_LoadingBG"); ++i) Frames(1);
     }
 }
@@ -271,29 +271,31 @@ TEST_F(LevelResult, FailureAnswersReachThePageOnlyAsTheEventsSay) {
     Sample().levelWorld.report = "none";
     ASSERT_TRUE(FinishStage(false));
     PuzzleAccountImpl* page = Result();
-    page->mCalls.clear();
     // A lost stage's unanswered report shows as accepted; a refusal with its code; short events nothing.
+    ForgetTheAnswer();
     ToEntities(661, nullptr, 1, -2);
-    EXPECT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    EXPECT_TRUE(ShowsAcceptance());
     EXPECT_TRUE(Boxes().empty());
+    ForgetTheAnswer();
     ToEntities(661, nullptr, 0, 5);
-    EXPECT_TRUE(page->Has("OnReqStageReportRes(0,5)"));
-    page->mCalls.clear();
+    EXPECT_TRUE(ShowsRefusal(5));
+    ForgetTheAnswer();
     ToEntities(661, nullptr, 0);
-    EXPECT_TRUE(page->mCalls.empty());
+    EXPECT_FALSE(ShowsAnswer());
     // The weekly commit's failures: only the time-out counts.
     std::int32_t code = 10002;
     ToEntities(147, &code);
-    EXPECT_TRUE(page->mCalls.empty());
+    EXPECT_FALSE(ShowsAnswer());
     code = PuzzleAccountsComp::kWeekCommitTimeOut;
     ToEntities(147, &code);
-    EXPECT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    EXPECT_TRUE(ShowsAcceptance());
     // A hidden page hears nothing.
-    page->mCalls.clear();
+    ForgetTheAnswer();
     page->Hide(false);
     ToEntities(660, nullptr);
     ToEntities(661, nullptr, 0, 5);
-    EXPECT_TRUE(page->mCalls.empty());
+    EXPECT_FALSE(ShowsAnswer());
+    EXPECT_EQ("", TextOfLabel(Ui().lab_whyfailure));
     // A store purchase asks for the diamonds only when it succeeded.
     Frames(2);
     const std::size_t asked = Sent(703).size();
@@ -315,6 +317,29 @@ TEST_F(LevelResult, FailureAnswersReachThePageOnlyAsTheEventsSay) {
 
 namespace LevelModeTest {
 namespace {
+
+// The pet-home hint's animation as the page shows it, and the frame of the result's sprite file
+// that a hint's name stands for (-1 for none).
+VeyGame::NewMulGUIActorRef* HintAnim(PuzzleAccountImpl* page) {
+    VeyGame::LevelAccounBinder shown;
+    if (!shown.Bind(page)) return nullptr;
+    auto& anims = shown.lab_AnigotoUP->mFireAnimList;
+    return anims.empty() ? nullptr : ZoDynamicCast<VeyGame::NewMulGUIActorRef>(anims.front());
+}
+std::int32_t HintFrame(PuzzleAccountImpl* page) {
+    VeyGame::NewMulGUIActorRef* hint = HintAnim(page);
+    if (hint == nullptr) return -1;
+    auto found = hint->mFrames.find(1);
+    return found != hint->mFrames.end() ? found->second : -1;
+}
+void ForgetHint(PuzzleAccountImpl* page) {
+    if (VeyGame::NewMulGUIActorRef* hint = HintAnim(page)) hint->mFrames.erase(1);
+}
+std::int32_t FrameOfHint(const std::string& name) {
+    std::uint32_t file = 0;
+    std::int32_t frame = -1;
+    return VeyGame::PetPictureFrames::FindFrame("adventure_special.zoSprite", name, file, frame) ? frame : -1;
+}
 
 // Rows: the report failed (with code 42), bomb, random event, unmet conditions (type, sub-type),
 // the server's fail reason; the reason shown, the hint played (empty: none), the pet-home button.
@@ -359,29 +384,25 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
         PkgCS::CSStageReportRes report{};
         report.failReason = row.failReason;
         world.SetStageReportRes(report);
-        page->mCalls.clear();
+        // The hint of the row before is taken back, so that each row's own hint shows.
+        ForgetHint(page);
         page->SetFailPassReason(row.requestFailed, 42, false);
         const std::string trace = row.text + " / reason " + std::to_string(row.failReason);
-        EXPECT_EQ(row.text, TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure)) << trace;
-        EXPECT_EQ(!row.hint.empty(), page->Has("LevelUpUIRefresh(" + row.hint + ")")) << trace;
-        if (!row.hint.empty()) {
+        EXPECT_EQ(row.text, TextOfLabel(Ui().lab_whyfailure)) << trace;
+        if (row.hint.empty()) {
+            EXPECT_EQ(-1, HintFrame(page)) << trace;
+        } else {
             // The hint's frame of the result's sprite file stands in the hint's animation.
-            std::uint32_t file = 0;
-            std::int32_t frame = -1;
-            ASSERT_TRUE(VeyGame::PetPictureFrames::FindFrame("adventure_special.zoSprite", row.hint, file, frame));
-            auto* hint = page->m_lab_AnigotoUP->mFireAnimList.empty()
-                             ? nullptr
-                             : ZoDynamicCast<VeyGame::NewMulGUIActorRef>(page->m_lab_AnigotoUP->mFireAnimList.front());
-            ASSERT_NE(nullptr, hint) << trace;
-            EXPECT_EQ(frame, hint->mFrames.at(1)) << trace;
+            ASSERT_NE(-1, FrameOfHint(row.hint)) << trace;
+            EXPECT_EQ(FrameOfHint(row.hint), HintFrame(page)) << trace;
         }
-        EXPECT_EQ(row.petHome, page->m_btn_Mypet->mVisible) << trace;
-        EXPECT_EQ(!row.petHome, page->m_btn_PetAnim->mEnable) << trace;
+        EXPECT_EQ(row.petHome, Ui().btn_Mypet->mVisible) << trace;
+        EXPECT_EQ(!row.petHome, Ui().btn_PetAnim->mEnable) << trace;
     }
     // No reason at all keeps the last text.
     data->mFailedPassInfo.clear();
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The boss was not defeated", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_EQ("The boss was not defeated", TextOfLabel(Ui().lab_whyfailure));
 
     // The score target (type 5) names the stage summary's target; a summary without a type 5 condition gives
     // 0, a stage without a summary the bare text.
@@ -390,14 +411,14 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
     data->mFailedPassInfo = {{5, 0}};
     SetSummary(kResultStage, {{9, 3, 0}, {5, 2500, 0}});
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The target of 2500 points was not reached", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
-    EXPECT_FALSE(page->m_btn_Mypet->mVisible);
+    EXPECT_EQ("The target of 2500 points was not reached", TextOfLabel(Ui().lab_whyfailure));
+    EXPECT_FALSE(Ui().btn_Mypet->mVisible);
     SetSummary(kResultStage, {{9, 3, 0}});
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The target of 0 points was not reached", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_EQ("The target of 0 points was not reached", TextOfLabel(Ui().lab_whyfailure));
     world.mCurStageID.stageId = 200;
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The target of %d points was not reached", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_EQ("The target of %d points was not reached", TextOfLabel(Ui().lab_whyfailure));
 }
 
 // Rows: the stage's activity and stage (0: the activity's last), the log-in switch 8; the success
@@ -431,21 +452,21 @@ TEST_F(LevelResult, TheSuccessButtonsFollowTheStageKindAndTheLogInSwitch) {
         page->SwitchSuccessAndFailPan(1);
         const std::string trace =
             std::to_string(row.activity) + "/" + std::to_string(row.stage) + " " + std::to_string(row.switch8);
-        EXPECT_EQ(row.back, On(page->m_btn_SucceedBack)) << trace;
-        EXPECT_EQ(row.next, On(page->m_btn_Next)) << trace;
-        EXPECT_EQ(row.backSingle, On(page->m_btn_BackSingle)) << trace;
-        EXPECT_EQ(row.share, On(page->m_btn_CpShare)) << trace;
-        EXPECT_FALSE(On(page->m_btn_KoShare)) << "the chat log-in shares through the chat service";
-        EXPECT_FALSE(On(page->m_btn_SucceedRestart)) << trace;
+        EXPECT_EQ(row.back, On(Ui().pan_succeedBtn_btn_Back)) << trace;
+        EXPECT_EQ(row.next, On(Ui().btn_Next)) << trace;
+        EXPECT_EQ(row.backSingle, On(Ui().pan_succeedBtn_btn_BackSingle)) << trace;
+        EXPECT_EQ(row.share, On(Ui().btn_CpShare)) << trace;
+        EXPECT_FALSE(On(Ui().btn_KoShare)) << "the chat log-in shares through the chat service";
+        EXPECT_FALSE(On(Ui().pan_succeedBtn_btn_Restart)) << trace;
     }
     player->mLoginSwitch8 = false;
 
     // The sample player's pet stands on the picture's bottom edge at its display size.
     ASSERT_TRUE(VeyGame::PetUtil::HavePet());
     page->ShowPet();
-    ASSERT_TRUE(On(page->m_pic_PetAnim));
-    ASSERT_FALSE(page->m_pic_PetAnim->mFireAnimList.empty());
-    const ZoGUIActorRef* pet = page->m_pic_PetAnim->mFireAnimList.front();
+    ASSERT_TRUE(On(Ui().pic_PetAnim));
+    ASSERT_FALSE(Ui().pic_PetAnim->mFireAnimList.empty());
+    const ZoGUIActorRef* pet = Ui().pic_PetAnim->mFireAnimList.front();
     EXPECT_FLOAT_EQ(1.58f, pet->LocalScale.x);
     EXPECT_FLOAT_EQ(80.0f, pet->LocalTrans.x) << "half the picture's width";
     EXPECT_FLOAT_EQ(160.0f, pet->LocalTrans.y) << "its full height";
@@ -457,19 +478,17 @@ TEST_F(LevelResult, ALostBossStageTakesItsPetHintFromTheServersReasonWithoutRepl
     ASSERT_TRUE(FinishStage(false, 0, 0, 5, {{9, 0}}));
     PuzzleAccountImpl* page = Result();
     // At once, before the answer: no reason yet, the general hint, animated.
-    EXPECT_TRUE(page->Has("SetFailPassReason(0,0,0)"));
-    EXPECT_TRUE(page->Has("LevelUpUIRefresh(wenzi4)"));
-    EXPECT_EQ("The boss was not defeated", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_EQ(FrameOfHint("wenzi4"), HintFrame(page));
+    EXPECT_EQ("The boss was not defeated", TextOfLabel(Ui().lab_whyfailure));
+    EXPECT_TRUE(Ui().lab_AniBG->mAnimKeyCtrl->WasPlay()) << "the opening reason plays";
     LetTheAnswerIn();
-    ASSERT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    ASSERT_TRUE(ShowsAcceptance());
     EXPECT_EQ(3, VeyGame::SignedInPlayer()->GetPuzzleSystem().GetCurStageFailReason());
-    EXPECT_TRUE(page->Has("SetFailPassReason(0,0,1)"));
-    EXPECT_TRUE(page->Has("LevelUpUIRefresh(wenzi3)"));
-    EXPECT_EQ("Another pet suits this boss better: change it",
-              TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
-    EXPECT_TRUE(On(page->m_btn_Mypet));
+    EXPECT_EQ(FrameOfHint("wenzi3"), HintFrame(page));
+    EXPECT_EQ("Another pet suits this boss better: change it", TextOfLabel(Ui().lab_whyfailure));
+    EXPECT_TRUE(On(Ui().btn_Mypet));
     // A reply-time reason does not replay the reason's background; an opening one does.
-    ZoGUILabel* background = page->m_NormalGame.m_Failed.m_lab_AniBG;
+    ZoGUILabel* background = Ui().lab_AniBG;
     ASSERT_TRUE(Settle());
     ASSERT_FALSE(background->mAnimKeyCtrl->WasPlay());
     ToEntities(660, nullptr);
@@ -499,7 +518,7 @@ TEST_F(LevelResult, TheMyPetButtonOpensThePetPageOfTheBossReason) {
     report.failReason = 2;
     VeyGame::SignedInPlayer()->GetPuzzleSystem().SetStageReportRes(report);
     ToEntities(661, nullptr, 1, -2);  // a lost stage's unanswered report: the final state
-    ASSERT_TRUE(On(page->m_btn_Mypet));
+    ASSERT_TRUE(On(Ui().btn_Mypet));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-boss-reason"));
     ClearEvents();
@@ -542,20 +561,20 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     VeyGame::PuzzleSystem& world = player->GetPuzzleSystem();
     ASSERT_TRUE(world.IsStageFirstPass(kResultStage));
     // The sample has first-pass rewards for stages 1 and 2 only: stage 6 shows the coins alone.
-    EXPECT_TRUE(On(page->m_StagePassReward.m_pan));
-    EXPECT_FALSE(On(page->m_StageFirstPassReward.m_pan));
-    EXPECT_FALSE(On(page->m_KoVipStageFirstPassReward.m_pan));
-    EXPECT_TRUE(On(page->m_NormalGame.m_Exp.m_pan_EXP));
+    EXPECT_TRUE(On(Ui().pan_notKoVip));
+    EXPECT_FALSE(On(Ui().pan_notKoVipFirst));
+    EXPECT_FALSE(On(Ui().pan_KoVipFirst));
+    EXPECT_TRUE(On(Ui().pan_EXP));
     // Stage 2's own record: 150 of item kind 1.
     world.mCurStageID.stageId = 2;
     PkgCS::CSStageReportRes first{};
     first.firstPass = 1;
     world.SetStageReportRes(first);
     page->SetRewardAndSpecialUI();
-    EXPECT_TRUE(On(page->m_StageFirstPassReward.m_pan));
-    EXPECT_FALSE(On(page->m_StagePassReward.m_pan));
-    EXPECT_EQ("+150", TextOfLabel(page->m_StageFirstPassReward.m_lab_numFirst));
-    EXPECT_EQ(14u, page->m_StageFirstPassReward.m_picc_First->mIndex);
+    EXPECT_TRUE(On(Ui().pan_notKoVipFirst));
+    EXPECT_FALSE(On(Ui().pan_notKoVip));
+    EXPECT_EQ("+150", TextOfLabel(Ui().pan_notKoVipFirst_lab_numFirst));
+    EXPECT_EQ(14u, Ui().pan_notKoVipFirst_picc_First->mIndex);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-rewards"));
 
@@ -570,13 +589,13 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
         player->mChatCard = row.card;
         page->SetRewardAndSpecialUI();
         const std::string trace = std::to_string(row.member) + " " + std::to_string(row.card);
-        EXPECT_EQ(row.vipPanel, On(page->m_KoVipStageFirstPassReward.m_pan)) << trace;
-        EXPECT_EQ(!row.vipPanel, On(page->m_StageFirstPassReward.m_pan)) << trace;
+        EXPECT_EQ(row.vipPanel, On(Ui().pan_KoVipFirst)) << trace;
+        EXPECT_EQ(!row.vipPanel, On(Ui().pan_notKoVipFirst)) << trace;
         if (row.vipPanel) {
-            EXPECT_EQ(row.member, page->m_KoVipStageFirstPassReward.m_picc_KoVIPIcon->mVisible) << trace;
-            EXPECT_EQ(!row.member, page->m_KoVipStageFirstPassReward.m_pic_ChirpyLogo->mVisible) << trace;
+            EXPECT_EQ(row.member, Ui().pan_KoVipFirst_picc_KoVIPIcon->mVisible) << trace;
+            EXPECT_EQ(!row.member, Ui().pan_KoVipFirst_pic_ChirpyLogo->mVisible) << trace;
             if (!row.percent.empty()) {
-                EXPECT_EQ(row.percent, TextOfLabel(page->m_KoVipStageFirstPassReward.m_lab_VipAddNum)) << trace;
+                EXPECT_EQ(row.percent, TextOfLabel(Ui().pan_KoVipFirst_lab_VipAddNum)) << trace;
             }
         }
     }
@@ -587,15 +606,15 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     world.SetStageReportRes(first);
     ASSERT_TRUE(world.IsStageFirstPass(12));
     page->SetRewardAndSpecialUI();
-    EXPECT_FALSE(On(page->m_StageFirstPassReward.m_pan));
-    EXPECT_FALSE(On(page->m_KoVipStageFirstPassReward.m_pan));
-    EXPECT_TRUE(On(page->m_StagePassReward.m_pan));
+    EXPECT_FALSE(On(Ui().pan_notKoVipFirst));
+    EXPECT_FALSE(On(Ui().pan_KoVipFirst));
+    EXPECT_TRUE(On(Ui().pan_notKoVip));
 
     // On an activity's map the level bar keeps its state.
-    page->m_NormalGame.m_Exp.m_pan_EXP->Hide(false);
+    Ui().pan_EXP->Hide(false);
     world.mCurMapID.activityId = 6;
     page->SetExpUI();
-    EXPECT_FALSE(page->m_NormalGame.m_Exp.m_pan_EXP->mVisible);
+    EXPECT_FALSE(Ui().pan_EXP->mVisible);
     world.mCurMapID.activityId = 0;
 
     // A level that needs no experience shows no progress.
@@ -604,8 +623,8 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     level.levelExp = 40;
     player->SetLevelData(level);
     page->SetExpUI();
-    EXPECT_EQ("0%", TextOfLabel(page->m_NormalGame.m_Exp.m_PBar_LvEXP));
-    EXPECT_FLOAT_EQ(0.0f, page->m_NormalGame.m_Exp.m_PBar_LvEXP->mProgress);
+    EXPECT_EQ("0%", TextOfLabel(Ui().PBar_LvEXP));
+    EXPECT_FLOAT_EQ(0.0f, Ui().PBar_LvEXP->mProgress);
 }
 
 }  // namespace
@@ -650,37 +669,36 @@ TEST_F(LevelResult, FirstPassIconsTheActivityBonusTheExperienceBonusAndThePetsSh
         {{0, 0, 0, 7, 8, 9}, 0, "+9"},  {{0, 0, 0, 7, 8, 0}, 13, "+7"},  {{0, 0, 0, 0, 8, 0}, 1, "+8"},
         {{0, 0, 0, 0, 0, 0}, 0, ""},
     };
-    const auto& panel = page->m_StageFirstPassReward;
     for (const FirstPassRow& row : rows) {
         VeyGame::VeyGameConfig::PuzzleFirstPassRewardCfg record{kResultStage, {}};
         std::copy(std::begin(row.reward), std::end(row.reward), record.reward);
         tables->firstPassRewards = {record};
         page->SetRewardAndSpecialUI();
         const std::string trace = row.count + " icon " + std::to_string(row.icon);
-        EXPECT_EQ(!row.count.empty(), On(panel.m_pan)) << trace;
-        EXPECT_EQ(row.count.empty(), On(page->m_StagePassReward.m_pan)) << "the plain coins instead; " << trace;
+        EXPECT_EQ(!row.count.empty(), On(Ui().pan_notKoVipFirst)) << trace;
+        EXPECT_EQ(row.count.empty(), On(Ui().pan_notKoVip)) << "the plain coins instead; " << trace;
         if (row.count.empty()) continue;
-        EXPECT_EQ(row.icon, panel.m_picc_First->mIndex) << trace;
-        EXPECT_EQ(row.count, TextOfLabel(panel.m_lab_numFirst)) << trace;
+        EXPECT_EQ(row.icon, Ui().pan_notKoVipFirst_picc_First->mIndex) << trace;
+        EXPECT_EQ(row.count, TextOfLabel(Ui().pan_notKoVipFirst_lab_numFirst)) << trace;
     }
 
     // An activity gold bonus of 0.4 % shows as 0 and is hidden; 15 % shows.
     tables->firstPassRewards.clear();
     tables->UpdateStageActivityAdd(4);
     page->SetRewardAndSpecialUI();
-    EXPECT_FALSE(page->m_StagePassReward.m_lab_MoneyAdd->mVisible);
-    EXPECT_FALSE(page->m_KoVipStagePassReward.m_lab_MoneyAdd->mVisible);
+    EXPECT_FALSE(Ui().pan_notKoVip_lab_MoneyAdd->mVisible);
+    EXPECT_FALSE(Ui().pan_KoVip_lab_MoneyAdd->mVisible);
     tables->UpdateStageActivityAdd(150);
     page->SetRewardAndSpecialUI();
-    EXPECT_TRUE(On(page->m_StagePassReward.m_lab_MoneyAdd));
-    EXPECT_EQ("15%", TextOfLabel(page->m_StagePassReward.m_lab_MoneyAdd));
+    EXPECT_TRUE(On(Ui().pan_notKoVip_lab_MoneyAdd));
+    EXPECT_EQ("15%", TextOfLabel(Ui().pan_notKoVip_lab_MoneyAdd));
 
     // The sample's running experience bonus is 20 %: 33 experience show as +39.
     ASSERT_EQ(20, world.GetStageExpUpValue());
     tables->puzzleStageBonuses[kResultStage] = {kResultStage, 100, 33};
     page->SetExpUI();
-    EXPECT_EQ("+39", TextOfLabel(page->m_NormalGame.m_Exp.m_lab_LvGetEXP));
-    EXPECT_EQ("20%", TextOfLabel(page->m_NormalGame.m_Exp.m_lab_EXPAdd));
+    EXPECT_EQ("+39", TextOfLabel(Ui().lab_LvGetEXP));
+    EXPECT_EQ("20%", TextOfLabel(Ui().lab_EXPAdd));
 
     // A pet adding 25 % of score has 2000 of a final 10000; one adding nothing none.
     VeyGame::PetSystem* pets = player->GetPetSystem();
@@ -693,7 +711,7 @@ TEST_F(LevelResult, FirstPassIconsTheActivityBonusTheExperienceBonusAndThePetsSh
     species->scoreAdd = 250 - levelShare;
     EXPECT_EQ(2000, PuzzleAccountImpl::GetPetAddScore());
     page->InitPetAdd();
-    EXPECT_NE(std::string::npos, TextOfLabel(page->m_lab_PetScore).find("2000"));
+    EXPECT_NE(std::string::npos, TextOfLabel(Ui().lab_PetScore).find("2000"));
     species->scoreAdd = -levelShare;
     EXPECT_EQ(0, PuzzleAccountImpl::GetPetAddScore());
 }
@@ -721,18 +739,17 @@ TEST_F(LevelResult, TheWeeklyVariantShowsKeysAndTheStageStoppedOn) {
     for (const WeeklyRow& row : rows) {
         data->mPassGameState = row.state;
         page->RefreshUI();
-        const auto& w = page->m_WeekGame;
-        EXPECT_EQ(row.pass, w.m_picc_pass->mIndex) << row.state;
-        EXPECT_EQ(row.level, TextOfLabel(w.m_lab_levelnum)) << row.state;
-        EXPECT_EQ(row.state == 2, w.m_lab_AniCheat->mVisible) << row.state;
-        EXPECT_EQ(row.state == 1, w.m_lab_AniFailure->mVisible) << row.state;
-        EXPECT_EQ("1,234,567", TextOfLabel(w.m_lab_WeeklyScore));
-        EXPECT_EQ("9", TextOfLabel(w.m_lab_getkey));
-        EXPECT_EQ(1u, page->m_picc_AccountBG->mIndex);
+        EXPECT_EQ(row.pass, Ui().picc_pass->mIndex) << row.state;
+        EXPECT_EQ(row.level, TextOfLabel(Ui().pan_WeeklyAni_lab_levelnum)) << row.state;
+        EXPECT_EQ(row.state == 2, Ui().lab_AniCheat->mVisible) << row.state;
+        EXPECT_EQ(row.state == 1, Ui().lab_AniFailure->mVisible) << row.state;
+        EXPECT_EQ("1,234,567", TextOfLabel(Ui().lab_WeeklyScore));
+        EXPECT_EQ("9", TextOfLabel(Ui().lab_getkey));
+        EXPECT_EQ(1u, Ui().picc_AccountBG->mIndex);
     }
     // The weekly result never switches to the level panels.
     page->SwitchSuccessAndFailPan(1);
-    EXPECT_FALSE(page->m_pan_succeedBtn->mVisible);
+    EXPECT_FALSE(Ui().pan_succeedBtn->mVisible);
 }
 
 // The result scene's sound component (its template's second component) plays the score roll's loop
@@ -768,45 +785,43 @@ TEST_F(LevelResult, ADailyQuestThePassCompletedPlaysItsTwoAnimationsAndATapSkips
     ASSERT_TRUE(FinishStage(true));
     PuzzleAccountImpl* page = Result();
     // The server's completed quest after its answer.
-    for (int i = 0; i < 60 && !page->Has("ShowDailyQuestComplete(1)"); ++i) Frames(1);
-    ASSERT_TRUE(page->Has("SetDailyQuestBonus(2,1,Clear 2 stages)"));
-    ASSERT_TRUE(page->Has("ShowDailyQuestComplete(1)"));
-    const auto& quest = page->m_DailyReward;
-    ZoGUIActorRef* first = NoticeAnim(quest.m_lab_Ani, 0);
-    ZoGUIActorRef* second = NoticeAnim(quest.m_lab_Ani, 1);
+    for (int i = 0; i < 60 && !On(Ui().pan_TaskBonus); ++i) Frames(1);
+    ASSERT_TRUE(On(Ui().pan_TaskBonus));
+    ZoGUIActorRef* first = NoticeAnim(Ui().lab_Ani, 0);
+    ZoGUIActorRef* second = NoticeAnim(Ui().lab_Ani, 1);
     ASSERT_NE(nullptr, second) << "the notice has two show animations";
-    EXPECT_TRUE(On(quest.m_pan_TaskBonus));
-    EXPECT_EQ("+1", TextOfLabel(quest.m_lab_Bonus));
-    EXPECT_EQ("Clear 2 stages", TextOfLabel(quest.m_lab_ExplainText));
-    EXPECT_EQ(2u, quest.m_picc_Bonus->mIndex);
+    EXPECT_TRUE(On(Ui().pan_TaskBonus));
+    EXPECT_EQ("+1", TextOfLabel(Ui().lab_Bonus));
+    EXPECT_EQ("Clear 2 stages", TextOfLabel(Ui().lab_ExplainText));
+    EXPECT_EQ(2u, Ui().picc_Bonus->mIndex);
     // One after the other, then the bonus.
     EXPECT_TRUE(first->WasPlay());
     EXPECT_FALSE(second->WasPlay());
-    EXPECT_FALSE(quest.m_btn_Bonus->mVisible);
+    EXPECT_FALSE(Ui().btn_Bonus->mVisible);
     for (int i = 0; i < 60 && first->WasPlay(); ++i) Frames(1);
     EXPECT_FALSE(first->WasPlay());
     EXPECT_TRUE(second->WasPlay()) << "the second follows the first";
-    EXPECT_FALSE(quest.m_lab_Bonus->mVisible);
+    EXPECT_FALSE(Ui().lab_Bonus->mVisible);
     for (int i = 0; i < 60 && second->WasPlay(); ++i) Frames(1);
-    EXPECT_TRUE(On(quest.m_lab_Bonus));
-    EXPECT_TRUE(On(quest.m_btn_Bonus));
-    EXPECT_TRUE(On(quest.m_picc_Bonus));
+    EXPECT_TRUE(On(Ui().lab_Bonus));
+    EXPECT_TRUE(On(Ui().btn_Bonus));
+    EXPECT_TRUE(On(Ui().picc_Bonus));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-daily-quest"));
 
     // Again, tapped during the first animation: the second plays and the bonus shows at once.
     page->ShowDailyQuestComplete(true);
     ASSERT_TRUE(first->WasPlay());
-    EXPECT_FALSE(quest.m_btn_Bonus->mVisible);
-    ASSERT_TRUE(PageTest::Touchable(quest.m_pan_TaskBonus, "the quest notice"));
-    PageTest::Tap(quest.m_pan_TaskBonus);
+    EXPECT_FALSE(Ui().btn_Bonus->mVisible);
+    ASSERT_TRUE(PageTest::Touchable(Ui().pan_TaskBonus, "the quest notice"));
+    PageTest::Tap(Ui().pan_TaskBonus);
     EXPECT_FALSE(first->WasPlay());
     EXPECT_TRUE(second->WasPlay());
-    EXPECT_TRUE(On(quest.m_btn_Bonus));
+    EXPECT_TRUE(On(Ui().btn_Bonus));
     // Its OK closes the notice.
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Bonus"));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(quest.m_pan_TaskBonus->mVisible);
+    EXPECT_FALSE(Ui().pan_TaskBonus->mVisible);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "GameEventRecorder.h"
+#include "LevelAccounBinder.h"
 #include "Player.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleAccountsComp.h"
@@ -23,6 +24,7 @@
 #include "PuzzlePosUpImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
+#include "SafeFormat.h"
 #include "StartPagesTestSupport.h"
 #include "WorldLoader.h"
 
@@ -104,14 +106,32 @@ protected:
         }
         return false;
     }
-    // Frames until the report's answer (or its absence) has reached the page.
+    // Frames until the report's answer (or a box about its absence) has reached the page.
     void LetTheAnswerIn() {
-        for (int i = 0;
-             i < 60 && !Result()->Has("OnReqStageReportRes(1,0)") && Boxes().empty() && Result()->mCalls.size() < 3;
-             ++i) {
-            Frames(1);
-        }
+        for (int i = 0; i < 60 && !ShowsAnswer() && Boxes().empty(); ++i) Frames(1);
         Frames(2);
+    }
+    // The report's answer as the result page shows it: until it comes neither the pass nor the
+    // failure buttons show; a refusal names its code in the reason of the failure.
+    static bool ShowsAnswer() { return On(Ui().pan_succeedBtn) || On(Ui().pan_FailureBtn); }
+    static std::string RefusalText(int code) {
+        return VeyGame::SafeFormat(Text(VeyGame::PuzzleAccountImpl::kTextReportFailed),
+                                   {VeyGame::FormatArg::Integer(code)});
+    }
+    static bool ShowsRefusal(int code) {
+        return On(Ui().pan_FailureBtn) && TextOfLabel(Ui().lab_whyfailure) == RefusalText(code);
+    }
+    // Accepted: the pass buttons, or the failure's without a refused report's reason.
+    static bool ShowsAcceptance() {
+        const std::string refused = Text(VeyGame::PuzzleAccountImpl::kTextReportFailed);
+        const std::string lead = refused.substr(0, refused.find('%'));
+        return On(Ui().pan_succeedBtn) ||
+               (On(Ui().pan_FailureBtn) && TextOfLabel(Ui().lab_whyfailure).rfind(lead, 0) != 0);
+    }
+    // Takes back what an answer showed (its buttons and reason), so that the next one can be seen.
+    static void ForgetTheAnswer() {
+        Result()->ResetUI();
+        Ui().lab_whyfailure->SetTextA("");
     }
     // The passed-a-friend page, when it exists.
     static VeyGame::PuzzlePosUpImpl* PosUp() { return Page<VeyGame::PuzzlePosUpImpl>(VeyGame::PanelType_PuzzlePosUp); }
@@ -125,6 +145,13 @@ protected:
     }
     static VeyGame::PuzzleAccountImpl* Result() {
         return Page<VeyGame::PuzzleAccountImpl>(VeyGame::PanelType_PuzzleAccount);
+    }
+    // The result page's controls as its description names them, bound on the page that shows.
+    static VeyGame::LevelAccounBinder& Ui() {
+        static VeyGame::LevelAccounBinder ui;
+        ui = {};
+        if (Result() == nullptr || !ui.Bind(Result())) ADD_FAILURE() << "no result page to read";
+        return ui;
     }
     // Posts a game event to the entities as the request hub posts them.
     template <typename... Values>

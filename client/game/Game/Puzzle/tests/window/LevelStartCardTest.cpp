@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfigCenter.h"
+#include "LevelbeginBinder.h"
 #include "PanelCenter.h"
 #include "StartPagesTestSupport.h"
 #include "VeyGameConfig.h"
@@ -22,10 +23,36 @@ using VeyGame::PuzzleWindowComp;
 
 class StartCard : public StartPages {
 protected:
+    // The card's controls as its description names them.
+    VeyGame::LevelbeginBinder CardUi() const {
+        VeyGame::LevelbeginBinder ui;
+        EXPECT_TRUE(Card() != nullptr && ui.Bind(Card())) << "the card's controls";
+        return ui;
+    }
+    // The pass labels in the card's order: group after group, pairs of a lead and a text label.
+    std::vector<ZoGUILabel*> PassLabels() const {
+        const VeyGame::LevelbeginBinder ui = CardUi();
+        std::vector<ZoGUILabel*> labels;
+        auto add = [&labels](const auto& leads, const auto& texts) {
+            for (std::size_t i = 0; i < leads.size(); ++i) {
+                labels.push_back(leads[i]);
+                labels.push_back(texts[i]);
+            }
+        };
+        add(ui.pan_pass_pan_passrow_lab_passtips, ui.pan_pass_pan_passrow_lab_pass);
+        add(ui.pan_pass2_pan_passrow_lab_passtips, ui.pan_pass2_pan_passrow_lab_pass);
+        add(ui.pan_pass3_pan_passrow_lab_passtips, ui.pan_pass3_pan_passrow_lab_pass);
+        return labels;
+    }
+    // The groups' headings.
+    std::vector<ZoGUILabel*> PassTips() const {
+        const VeyGame::LevelbeginBinder ui = CardUi();
+        return {ui.pan_pass_lab_passtips, ui.pan_pass2_lab_passtips, ui.pan_pass3_lab_passtips};
+    }
     // The shown pass texts, in label order, "lead|text" for each shown pair.
     std::vector<std::string> ShownPasses() const {
         std::vector<std::string> shown;
-        const auto& labels = Card()->m_PassLabelList;
+        const auto labels = PassLabels();
         for (std::size_t k = 0; k + 1 < labels.size(); k += 2) {
             if (labels[k + 1] != nullptr && labels[k + 1]->mVisible) shown.push_back(TextOfLabel(labels[k + 1]));
         }
@@ -33,15 +60,15 @@ protected:
     }
     int ShownHeading() const {
         int shown = -1;
-        for (std::size_t i = 0; i < Card()->m_PassTipsList.size(); ++i) {
-            if (Card()->m_PassTipsList[i] != nullptr && Card()->m_PassTipsList[i]->mVisible)
-                shown = static_cast<int>(i);
+        const auto tips = PassTips();
+        for (std::size_t i = 0; i < tips.size(); ++i) {
+            if (tips[i] != nullptr && tips[i]->mVisible) shown = static_cast<int>(i);
         }
         return shown;
     }
     // The first pass label pair shown, as its entry in the list.
     int FirstShownEntry() const {
-        const auto& labels = Card()->m_PassLabelList;
+        const auto labels = PassLabels();
         for (std::size_t k = 0; k < labels.size(); ++k) {
             if (labels[k] != nullptr && labels[k]->mVisible) return static_cast<int>(k);
         }
@@ -49,7 +76,7 @@ protected:
     }
     int LitStars() const {
         int lit = 0;
-        for (ZoGUIPictureCondition* star : Card()->m_StarList) lit += star != nullptr && star->mIndex == 1 ? 1 : 0;
+        for (ZoGUIPictureCondition* star : CardUi().picc_levelstar) lit += star != nullptr && star->mIndex == 1 ? 1 : 0;
         return lit;
     }
 };
@@ -58,7 +85,7 @@ TEST_F(StartCard, StageSixOpensFromTheMapWithItsNumberRankingAndWayBack) {
     ASSERT_TRUE(EnterLevelMode());
     ClearEvents();
     ASSERT_TRUE(OpenCard(6));
-    EXPECT_TRUE(On(Card()->m_pan_Ani));
+    EXPECT_TRUE(On(CardUi().pan_Ani));
     EXPECT_EQ("6", Label("lab_titlenum"));
     EXPECT_EQ(0, LitStars()) << "stage 6 has no record yet";
     // The ranking of stage 6 was asked of the server and fills the strip: the player among friends.
@@ -66,8 +93,8 @@ TEST_F(StartCard, StageSixOpensFromTheMapWithItsNumberRankingAndWayBack) {
     ASSERT_EQ(1u, asked.size());
     EXPECT_EQ(6u, asked[0]->body.CSStageGetStageRankReq.stageId);
     EXPECT_TRUE(Heard(610));
-    ASSERT_NE(nullptr, Card()->m_listB_levelfriend);
-    EXPECT_GT(Card()->m_listB_levelfriend->GetItemCount(), 0u);
+    ASSERT_NE(nullptr, CardUi().listB_levelfriend);
+    EXPECT_GT(CardUi().listB_levelfriend->GetItemCount(), 0u);
     EXPECT_FALSE(Shown("lab_nofriend"));
     // An avatar that arrives late goes into its own row, found by the open id the row keeps.
     ZoGUIListBoxAdvItem* ada = Card()->mRankHelper.GetItemByUin("FRIEND0001");
@@ -87,7 +114,7 @@ TEST_F(StartCard, StageSixOpensFromTheMapWithItsNumberRankingAndWayBack) {
     EXPECT_TRUE(Heard(297));
     EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(On(Card()->m_pan_Ani)) << "the body played its hide animation";
+    EXPECT_FALSE(On(CardUi().pan_Ani)) << "the body played its hide animation";
 }
 
 TEST_F(StartCard, ThePassConditionsChooseTheirGroupAndTexts) {
@@ -159,18 +186,18 @@ TEST_F(StartCard, ABossStageShowsItsBossAndStarsLightUpToThree) {
     SetSummary(5, {{9, 20, 0}, {5, 3000, 0}}, 0, 7);
     ASSERT_TRUE(OpenCard(5));
     EXPECT_EQ(3, LitStars());
-    EXPECT_TRUE(On(Card()->m_lab_tips));
-    EXPECT_TRUE(On(Card()->m_pic_BOSSAnim));
+    EXPECT_TRUE(On(CardUi().lab_tips));
+    EXPECT_TRUE(On(CardUi().pic_BOSSAnim));
     // A stage without a boss condition hides them again.
     SetSummary(5, {{5, 3000, 0}});
     Card()->Refresh();
-    EXPECT_FALSE(Card()->m_lab_tips->mVisible);
-    EXPECT_FALSE(Card()->m_pic_BOSSAnim->mVisible);
+    EXPECT_FALSE(CardUi().lab_tips->mVisible);
+    EXPECT_FALSE(CardUi().pic_BOSSAnim->mVisible);
     // A boss condition whose boss has no settings shows the hint but no picture.
     SetSummary(5, {{9, 20, 0}}, 0, 99);
     Card()->Refresh();
-    EXPECT_TRUE(Card()->m_lab_tips->mVisible);
-    EXPECT_FALSE(Card()->m_pic_BOSSAnim->mVisible);
+    EXPECT_TRUE(CardUi().lab_tips->mVisible);
+    EXPECT_FALSE(CardUi().pic_BOSSAnim->mVisible);
 }
 
 TEST_F(StartCard, EntryTypesFiveAndFourAndTheStartButton) {
@@ -180,7 +207,7 @@ TEST_F(StartCard, EntryTypesFiveAndFourAndTheStartButton) {
     ASSERT_TRUE(Settle());
     // Type 4 shows nothing; type 5 goes on to the item page at once.
     Card()->ControlShow(4);
-    EXPECT_FALSE(On(Card()->m_pan_Ani));
+    EXPECT_FALSE(On(CardUi().pan_Ani));
     mComp->EnterPuzzleDetail(6, 5, true);
     EXPECT_EQ(PuzzleWindowComp::kWndProp, mComp->mCurWndType);
     mComp->RollBack();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelModeTestSupport.h"
+#include "LevellockBinder.h"
 #include "PageTouch.h"
 #include "PuzzleMapUnlockImpl.h"
 #include "PuzzleScrollMapImpl.h"
@@ -51,8 +52,21 @@ protected:
         return ::testing::AssertionSuccess();
     }
     VeyGame::PuzzleMapUnlockImpl* Unlock() { return mComp->mMapUnlock; }
-    float Bar() { return Unlock()->m_PB_lockpro->mProgress; }
+    // The unlock page's controls as its description names them.
+    VeyGame::LevellockBinder UnlockUi() {
+        VeyGame::LevellockBinder shown;
+        EXPECT_TRUE(shown.Bind(Unlock()));
+        return shown;
+    }
+    float Bar() { return UnlockUi().PB_lockpro->mProgress; }
     // Frames until the scroll map is in front again (the bar, the effects); fails after many.
+    // The scroll map is in front for the map just unlocked: its touch blocked while the cloud goes.
+    void ExpectTheUnlockedMapShown() {
+        VeyGame::PuzzleScrollMapImpl* scroll = mComp->mScrollMap;
+        EXPECT_TRUE(scroll->mVisible);
+        EXPECT_EQ(4, scroll->mWorldType) << "shown after an unlock";
+        EXPECT_EQ(0, scroll->mPassAniStep) << "the unlocked map's cloud goes first";
+    }
     ::testing::AssertionResult BackOnTheScrollMap() {
         for (int i = 0; i < 400; ++i) {
             if (mComp->mCurWndType == PuzzleWindowComp::kWndScrollMap) return ::testing::AssertionSuccess();
@@ -77,7 +91,7 @@ TEST_F(MapUnlock, TwelveOfThirtyStarsCostEighteenDiamondsAndTheBarFillsInSteps) 
     EXPECT_TRUE(Shown("btn_CollectStar"));
     EXPECT_FALSE(Shown("btn_unlockshow"));
     // Eight friends reached map 2: six of them show.
-    EXPECT_EQ(6u, Unlock()->m_listB_lockpastfriend->GetItemCount());
+    EXPECT_EQ(6u, UnlockUi().listB_lockpastfriend->GetItemCount());
     EXPECT_EQ(6u, Unlock()->mFriends.size());
     EXPECT_TRUE(Shown("lab_friendtips"));
     EXPECT_FALSE(Shown("lab_nofriend"));
@@ -105,7 +119,7 @@ TEST_F(MapUnlock, TwelveOfThirtyStarsCostEighteenDiamondsAndTheBarFillsInSteps) 
     ASSERT_TRUE(BackOnTheScrollMap());
     EXPECT_EQ("30/30", Label("PB_lockpro"));
     EXPECT_TRUE(Heard(616)) << "the lock opened with its sound";
-    EXPECT_TRUE(mComp->mScrollMap->Has("ControlShow(4)"));
+    ExpectTheUnlockedMapShown();
     EXPECT_EQ(0u, Unlock()->mStepTimerId);
 }
 
@@ -125,7 +139,7 @@ TEST_F(MapUnlock, ThirtyOfThirtyUnlocksFreeWithoutAFriendShown) {
     ASSERT_TRUE(Press("btn_unlockshow"));
     ASSERT_TRUE(BackOnTheScrollMap());
     EXPECT_EQ(1u, Sent(701).size());
-    EXPECT_TRUE(mComp->mScrollMap->Has("ControlShow(4)"));
+    ExpectTheUnlockedMapShown();
 }
 
 TEST_F(MapUnlock, ARefusalShowsItsTextAndShortDiamondsOpenTheShop) {
@@ -149,8 +163,14 @@ TEST_F(MapUnlock, AnUnansweredUnlockTimesOutAndGoesAgainWithItsStamp) {
     Sample().levelWorld.unlock = "none";
     ASSERT_TRUE(AtTheLock(0));
     ASSERT_TRUE(Press("btn_lockshow"));
-    for (int i = 0; i < 900 && !Unlock()->Has("UnlockSmallMapFail(1)"); ++i) Frames(1);
-    ASSERT_TRUE(Unlock()->Has("UnlockSmallMapFail(1)")) << "the request timed out";
+    auto refused = [this] {
+        for (const auto& box : Boxes())
+            if (!box.texts.empty() && box.texts[0] == Text(VeyGame::PuzzleMapUnlockImpl::kTextUnlockRefused))
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 900 && !refused(); ++i) Frames(1);
+    ASSERT_TRUE(refused()) << "the request timed out with the refusal's text";
     EXPECT_FALSE(Shown("pic_Passuntouch"));
     while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));
     ASSERT_TRUE(Press("btn_lockshow"));

@@ -11,6 +11,7 @@
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
 #include "LevelModeTestSupport.h"
+#include "LevelScrollMapBinder.h"
 #include "PageTouch.h"
 #include "PuzzleDetailImpl.h"
 #include "PuzzleMonsterMapImpl.h"
@@ -53,6 +54,12 @@ protected:
         world.reachedMaps = maps;
     }
     VeyGame::PuzzleScrollMapImpl* Page() const { return mComp->mScrollMap; }
+    // The scroll map's controls as its description names them.
+    VeyGame::LevelScrollMapBinder Ui() const {
+        VeyGame::LevelScrollMapBinder shown;
+        EXPECT_TRUE(shown.Bind(Page()));
+        return shown;
+    }
     ScrollMapHelper& Helper() const { return Page()->GetScrollMapHelper(); }
     SmallMapUI* Small(int id) const {
         auto& maps = Page()->GetSmallMapUIs();
@@ -285,7 +292,7 @@ TEST_F(ScrollMap, AStageOpensItsCardThroughTheWindowStack) {
     ASSERT_TRUE(Touch(Stage(3)->m_btn_puzzleft));
     EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
     EXPECT_EQ(3, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
-    EXPECT_TRUE(mComp->mDetail->Has("ControlShow(1)"));
+    EXPECT_TRUE(mComp->mDetail->mVisible) << "the card shows";
     EXPECT_TRUE(Heard(298));
     mComp->RollBack();
     EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
@@ -301,7 +308,7 @@ TEST_F(ScrollMap, APassedStageMovesTheAvatarOnAndOpensTheNextCard) {
     Return(8);
     // The passed stage is still the current one; the road to stage 6 is drawn in.
     EXPECT_EQ(1, Page()->mPassAniStep);
-    EXPECT_TRUE(Visible(Page()->m_pic_Passuntouch)) << "the map is locked while the avatar moves";
+    EXPECT_TRUE(Visible(Ui().pic_Passuntouch)) << "the map is locked while the avatar moves";
     EXPECT_TRUE(Visible(Stage(5)->m_label_selfnownum));
     EXPECT_FALSE(Active(Stage(6)->m_btn_puzzleft));
     EXPECT_TRUE(Visible(Road(1, 5)));
@@ -332,10 +339,10 @@ TEST_F(ScrollMap, APassedStageMovesTheAvatarOnAndOpensTheNextCard) {
     EXPECT_TRUE(Visible(Stage(6)->m_pan_pMapAvatar));
     EXPECT_EQ(0, Index(Stage(6)->m_picc_AvatarBG));
     ASSERT_TRUE(StepTo(-1));
-    EXPECT_FALSE(Visible(Page()->m_pic_Passuntouch));
+    EXPECT_FALSE(Visible(Ui().pic_Passuntouch));
     EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType) << "the next stage's card";
     EXPECT_EQ(6, model.mCurStageID.stageId);
-    EXPECT_TRUE(mComp->mDetail->Has("ControlShow(8)"));
+    EXPECT_TRUE(mComp->mDetail->mVisible) << "the next stage's card shows";
     // The next refresh fills what came in during the animation.
     Post(611);
     EXPECT_EQ(ScrollMapHelper::kMarkRefreshed, Small(1)->m_pLockPanel->mUserValue);
@@ -347,7 +354,7 @@ TEST_F(ScrollMap, TheMapsLastStageLeadsStraightToTheUnlockPage) {
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 10};
     Return(8);
     EXPECT_EQ(PuzzleWindowComp::kWndMapUnlock, mComp->mCurWndType);
-    EXPECT_FALSE(Visible(Page()->m_pic_Passuntouch));
+    EXPECT_FALSE(Visible(Ui().pic_Passuntouch));
 }
 
 TEST_F(ScrollMap, TheWorldsLastStageEndsInTheAllPassedPanelWithTheMapLocked) {
@@ -367,7 +374,7 @@ TEST_F(ScrollMap, TheWorldsLastStageEndsInTheAllPassedPanelWithTheMapLocked) {
     Wait(1100);
     EXPECT_FALSE(Visible(Small(3)->m_pLockPanel));
     EXPECT_TRUE(Shown("pan_AllPass"));
-    EXPECT_TRUE(Visible(Page()->m_pic_Passuntouch)) << "the map stays locked until it is shown again";
+    EXPECT_TRUE(Visible(Ui().pic_Passuntouch)) << "the map stays locked until it is shown again";
 }
 
 TEST_F(ScrollMap, AnUnlockLiftsTheCloudDrawsRoad10AndMovesTheAvatarToStage11) {
@@ -416,7 +423,8 @@ TEST_F(ScrollMap, ActivitiesAreHandedToTheActivityMap) {
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{6, 1};
     Return(3);
     EXPECT_EQ(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType);
-    EXPECT_TRUE(mComp->mMonsterMap->Has("ControlShow(1,3)"));
+    EXPECT_TRUE(mComp->mMonsterMap->mVisible);
+    EXPECT_EQ(3, mComp->mMonsterMap->mWorldType) << "shown for the return from a passed stage";
     EXPECT_FLOAT_EQ(5340.0f, Helper().m_ScrollValue);
 }
 

@@ -11,6 +11,7 @@
 #include "ControlLookup.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
+#include "LevelGiveHeartBinder.h"
 #include "LevelModeTestSupport.h"
 #include "PageTouch.h"
 #include "PuzzleCommonDownImpl.h"
@@ -34,16 +35,19 @@ protected:
     // Opens the page from the bottom bar and lets the ranking arrive.
     ::testing::AssertionResult OpenFromTheBar() {
         if (auto entered = EnterLevelMode(); !entered) return entered;
-        auto* down = mComp->mCommonDown;
-        if (auto touchable = PageTest::Touchable(down->m_btn_giveheart, "the bar's hearts"); !touchable)
-            return touchable;
-        PageTest::Tap(down->m_btn_giveheart);
+        ZoGUIControl* hearts = Find(VeyGame::PanelType_PuzzleCommonDown, "btn_giveheart");
+        if (auto touchable = PageTest::Touchable(hearts, "the bar's hearts"); !touchable) return touchable;
+        PageTest::Tap(hearts);
         Frames(3);
         if (mComp->mCurWndType != PuzzleWindowComp::kWndGiveHeart) return ::testing::AssertionFailure() << "not opened";
         return ::testing::AssertionSuccess();
     }
     VeyGame::PuzzleSendHeartImpl* Page() { return mComp->mSendHeart; }
-    ZoGUIListBoxCol* List() { return Page()->m_GiveHeartList; }
+    ZoGUIListBoxCol* List() {
+        VeyGame::LevelGiveHeartBinder shown;
+        EXPECT_TRUE(shown.Bind(Page()));
+        return shown.GiveHeartList;
+    }
     // The row on screen showing openId, or null.
     ZoGUIControl* Row(const std::string& openId) {
         for (unsigned long i = 0; i < List()->GetItemCount(); ++i) {

@@ -146,8 +146,8 @@ TEST_F(StarBoxes, AnOpenedBoxPlaysItsOpeningThenShowsItsItems) {
     EXPECT_EQ(1u, Sent(1203).size()) << "the open request went out";
     ASSERT_TRUE(Heard(664)) << "the server opened the box";
     EXPECT_TRUE(Heard(752)) << "the opening's sound";
-    auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
-    EXPECT_FALSE(head->m_btn_addheart->mEnable) << "the bar's buttons wait for the result";
+    ZoGUIControl* buyHearts = Find(VeyGame::PanelType_PuzzleCommonHead, "btn_addheart");
+    EXPECT_FALSE(buyHearts->mEnable) << "the bar's buttons wait for the result";
     EXPECT_TRUE(mBoxes->mResultPanel->mVisible);
     EXPECT_TRUE(mBoxes->m_lab_gift_anim_first->mVisible);
     EXPECT_FALSE(mBoxes->m_btn_giftanim->mVisible);
@@ -167,7 +167,7 @@ TEST_F(StarBoxes, AnOpenedBoxPlaysItsOpeningThenShowsItsItems) {
     ASSERT_TRUE(Press("btn_giftanim"));
     EXPECT_FALSE(mBoxes->mResultPanel->mVisible);
     EXPECT_TRUE(Heard(753));
-    EXPECT_TRUE(head->m_btn_addheart->mEnable) << "753 gives the bar its buttons back";
+    EXPECT_TRUE(buyHearts->mEnable) << "753 gives the bar its buttons back";
 }
 
 TEST_F(StarBoxes, ARefusedOpeningHidesTheResult) {

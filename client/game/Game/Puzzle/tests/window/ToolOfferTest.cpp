@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "BuyShopImpl.h"
+#include "LevelBuytoolsBinder.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PuzzleAccountsComp.h"
@@ -50,6 +51,13 @@ protected:
         return Settle();
     }
     PuzzleToolTipsImpl* Offer() { return mAccounts.mToolTips; }
+    // The offer's controls as its description names them.
+    VeyGame::LevelBuytoolsBinder& OfferUi() {
+        mOfferUi = {};
+        EXPECT_TRUE(Offer() != nullptr && mOfferUi.Bind(Offer()));
+        return mOfferUi;
+    }
+    VeyGame::LevelBuytoolsBinder mOfferUi;
     // Frames until level mode is the current world (at most a few hundred).
     bool LeftForTheMap() {
         for (int i = 0; i < 400; ++i) {
@@ -65,7 +73,7 @@ protected:
 
 TEST_F(ToolOffer, FiveToolsOfferOneToFourAndOnlyOneAndTwoAreNamed) {
     ASSERT_TRUE(Open());
-    EXPECT_TRUE(On(Offer()->m_pan_Buymoretool));
+    EXPECT_TRUE(On(OfferUi().pan_Buymoretool));
     EXPECT_EQ("1", VeyGame::SignedInPlayer()->GetPlayerPersistentInfoByKey(VeyGame::Player::kPropGuideTipsKey));
     ASSERT_EQ(5u, Offer()->mPropList.size());
     std::set<int> drawn;
@@ -73,7 +81,7 @@ TEST_F(ToolOffer, FiveToolsOfferOneToFourAndOnlyOneAndTwoAreNamed) {
         Offer()->RefreshToolTipsPropUI();
         const int index = Offer()->mChooseIndex;
         drawn.insert(index);
-        const std::string name = TextOfLabel(Offer()->m_lab_Toolname);
+        const std::string name = TextOfLabel(OfferUi().lab_Toolname);
         if (index == 1) {
             EXPECT_EQ(Text(530244), name);
         } else if (index == 2) {
@@ -82,8 +90,8 @@ TEST_F(ToolOffer, FiveToolsOfferOneToFourAndOnlyOneAndTwoAreNamed) {
             EXPECT_EQ("", name);
         }
         EXPECT_EQ(std::to_string(Offer()->mPropList[static_cast<std::size_t>(index)].price),
-                  TextOfLabel(Offer()->m_lab_Diamondnumber));
-        EXPECT_EQ(static_cast<std::uint32_t>(index), Offer()->m_picc_Toolicon->mIndex);
+                  TextOfLabel(OfferUi().lab_Diamondnumber));
+        EXPECT_EQ(static_cast<std::uint32_t>(index), OfferUi().picc_Toolicon->mIndex);
     }
     EXPECT_EQ((std::set<int>{1, 2, 3, 4}), drawn) << "position 0 is never offered";
     EXPECT_TRUE(Snapshot("level-tool-offer"));
@@ -135,10 +143,10 @@ TEST_F(ToolOffer, CancelLeavesAtTheEndOfTheHideAnimationOrAtOnceWithoutOne) {
 
 TEST_F(ToolOffer, ABodyWithoutHideKeysLeavesAtOnce) {
     ASSERT_TRUE(Open());
-    Offer()->m_pan_Buymoretool->mAnimData[ZoGUIControl::kAnimHide] = ZoGUIActorKeyData();
+    OfferUi().pan_Buymoretool->mAnimData[ZoGUIControl::kAnimHide] = ZoGUIActorKeyData();
     ZoGUIEventArgs cancel = NoArgs();
     Offer()->CbOnCancelUseTool(cancel);
-    EXPECT_FALSE(Offer()->m_pan_Buymoretool->mVisible);
+    EXPECT_FALSE(OfferUi().pan_Buymoretool->mVisible);
     EXPECT_TRUE(LeftForTheMap());
 }
 

@@ -3,12 +3,14 @@
 // get, the game events it routes, and what it leaves behind when its scene goes.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "AboutUIImpl.h"
+#include "ActivitySystem.h"
 #include "BuyShopImpl.h"
 #include "CommonEvent.h"
 #include "CommonGiftBoxImpl.h"
@@ -16,7 +18,9 @@
 #include "ControlLookup.h"
 #include "GiftController.h"
 #include "LevelCommon_GiftBinder.h"
+#include "LevelGiveHeartBinder.h"
 #include "LevelModeTestSupport.h"
+#include "LevellockBinder.h"
 #include "MailBoxWnd.h"
 #include "MaxStarWindowImpl.h"
 #include "MessageBoxGUIImpl.h"
@@ -43,8 +47,11 @@
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIDesktop.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUISwitch.h"
+#include "ZoMemberSlot.h"
 
 namespace LevelModeTest {
 namespace {
@@ -67,6 +74,15 @@ protected:
     }
     bool HeadShown() const { return PageShown(VeyGame::PanelType_PuzzleCommonHead); }
     bool DownShown() const { return PageShown(VeyGame::PanelType_PuzzleCommonDown); }
+    // Whether a page lies behind another on the desktop (the front child first).
+    static bool Behind(const ZoGUIControl* back, const ZoGUIControl* front) {
+        if (back->mParent == nullptr || back->mParent != front->mParent) return false;
+        const auto& pages = back->mParent->mChildren;
+        auto at = [&pages](const ZoGUIControl* page) {
+            return std::distance(pages.begin(), std::find(pages.begin(), pages.end(), page));
+        };
+        return at(front) < at(back);
+    }
     bool LobbyAsked() const {
         return Loader().GetPendingType() == VeyGame::LOAD_MAINWINDOW ||
                Loader().GetCurrentType() == VeyGame::LOAD_MAINWINDOW || Loader().IsScreened();
@@ -78,8 +94,7 @@ TEST_F(WindowStack, TheLobbyButtonOpensTheScrollMapWithBothBarsAndOwnsEveryPage)
     auto* scroll = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
     ASSERT_NE(nullptr, scroll);
     EXPECT_TRUE(scroll->mVisible);
-    EXPECT_TRUE(scroll->Has("ControlShow(0)")) << "entered from the lobby";
-    EXPECT_TRUE(scroll->Has("CheckShowNewbie"));
+    EXPECT_EQ(0, scroll->mWorldType) << "entered from the lobby";
     EXPECT_TRUE(HeadShown());
     EXPECT_TRUE(DownShown());
     EXPECT_FALSE(PageShown(VeyGame::PanelType_PuzzleBigMap)) << "the world overview stays hidden";
@@ -93,8 +108,8 @@ TEST_F(WindowStack, TheLobbyButtonOpensTheScrollMapWithBothBarsAndOwnsEveryPage)
     EXPECT_EQ(mComp, Page<VeyGame::BuyShopImpl>(VeyGame::PanelType_BuyShop)->mPuzzleWindowComp);
     EXPECT_EQ(mComp, Page<VeyGame::PuzzleBigMapImpl>(VeyGame::PanelType_PuzzleBigMap)->mPuzzleWindowComp);
     EXPECT_EQ(mComp, Page<VeyGame::PuzzleFeedBackImpl>(VeyGame::PanelType_PuzzleFeedBack)->mPuzzleWindowComp);
-    EXPECT_TRUE(Page<VeyGame::PuzzleSendHeartImpl>(VeyGame::PanelType_PuzzleSendHeart)->Has("RefreshRankList"));
-    EXPECT_TRUE(Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock)->Has("ControlHide"));
+    EXPECT_FALSE(Page<VeyGame::PuzzleSendHeartImpl>(VeyGame::PanelType_PuzzleSendHeart)->mVisible);
+    EXPECT_FALSE(Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock)->mVisible);
     EXPECT_EQ(1u, Sent(210).size() > 0 ? 1u : 0u) << "the mail counts were asked for";
     EXPECT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-mode-scroll-map"));
@@ -123,6 +138,13 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
     auto* scroll = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
     auto* settings = Page<VeyGame::VeyGameSettingUIImpl>(VeyGame::PanelType_Setting);
     auto* shop = Page<VeyGame::BuyShopImpl>(VeyGame::PanelType_BuyShop);
+    ZoGUIControl* cardBody = Find(VeyGame::PanelType_PuzzleDetail, "pan_Ani");
+    auto* cardNumber = dynamic_cast<ZoGUILabel*>(Find(VeyGame::PanelType_PuzzleDetail, "lab_titlenum"));
+    ASSERT_NE(nullptr, cardBody);
+    ASSERT_NE(nullptr, cardNumber);
+    // What the stack did to the card: nothing; filled for the current stage and shown; its body
+    // popped out; both.
+    enum class Card { kAlone, kShown, kLeaves, kShownAndLeaves };
     const struct {
         const char* name;
         Stack start;
@@ -130,8 +152,9 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
         Stack stack;
         WndType front;
         bool head;
-        std::vector<std::string> scrollCalls;
-        std::vector<std::string> detailCalls;
+        // The entry the scroll map is shown for by the step, -1 when the step does not show it.
+        int scrollShownFor;
+        Card card;
     } kCases[] = {
         {"card over the scroll map",
          {W::kWndScrollMap},
@@ -139,24 +162,24 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
          {W::kWndScrollMap, W::kWndDetail},
          W::kWndDetail,
          true,
-         {},
-         {"Refresh", "ControlShow(0)"}},
+         -1,
+         Card::kShown},
         {"card back to the scroll map",
          {W::kWndScrollMap, W::kWndDetail},
          [](PuzzleWindowComp& c) { c.RollBack(); },
          {W::kWndScrollMap},
          W::kWndScrollMap,
          true,
-         {"ControlShow(2)", "CheckShowNewbie"},
-         {"ControlHide"}},
+         2,
+         Card::kLeaves},
         {"card back to a small map shows nothing",
          {W::kWndSmallMap, W::kWndDetail},
          [](PuzzleWindowComp& c) { c.RollBack(); },
          {W::kWndSmallMap},
          W::kWndSmallMap,
          false,
-         {},
-         {"ControlHide"}},
+         -1,
+         Card::kLeaves},
         {"unpushed card leaves first",
          {W::kWndScrollMap},
          [](PuzzleWindowComp& c) {
@@ -166,42 +189,50 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
          {},
          0,
          false,
-         {},
-         {"Refresh", "ControlShow(1)", "ControlHide"}},
+         -1,
+         Card::kShownAndLeaves},
         {"gold over hearts is one shop entry",
          {W::kWndScrollMap, W::kWndBuyHeart},
          [](PuzzleWindowComp& c) { c.EnterBuyShop(W::kWndBuyGold, true); },
          {W::kWndScrollMap, W::kWndBuyGold},
          W::kWndBuyGold,
          true,
-         {},
-         {}},
+         -1,
+         Card::kAlone},
         {"the unlock returns to the scroll map",
          {W::kWndScrollMap, W::kWndSetting, W::kWndAbout},
          [](PuzzleWindowComp& c) { c.EnterPuzzleScrollMapAfterUnlock(); },
          {W::kWndScrollMap},
          W::kWndScrollMap,
          true,
-         {"ControlShow(2)", "CheckShowNewbie", "ControlShow(4)", "CheckShowNewbie"},
-         {}},
+         4,
+         Card::kAlone},
         {"no unlock return without the scroll map",
          {W::kWndActivityMap, W::kWndSetting},
          [](PuzzleWindowComp& c) { c.EnterPuzzleScrollMapAfterUnlock(); },
          {W::kWndActivityMap, W::kWndSetting},
          W::kWndSetting,
          true,
-         {},
-         {}},
+         -1,
+         Card::kAlone},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         Start(c.start);
-        Calls(scroll);
-        Calls(detail);
+        scroll->mWorldType = -1;  // no entry: shown by the step when it holds one again
+        // The card as its stack has it: its body shown when it is on the stack, else hidden; its
+        // stage number blank, so that a refresh shows.
+        const bool cardOn = std::count(c.start.begin(), c.start.end(), W::kWndDetail) > 0;
+        cardOn ? detail->Show(false) : detail->Hide(false);
+        VeyGame::SetVisibleAtOnce(cardBody, cardOn);
+        cardNumber->SetTextA("");
         const bool lookedUp = mComp->IsWndInStack(W::kWndProp);
         EXPECT_FALSE(lookedUp);
         EXPECT_EQ(c.start, mComp->mWndStack) << "IsWndInStack leaves the stack alone";
         c.run(*mComp);
+        const bool refreshed =
+            !cardNumber->GetTextA().empty() &&
+            cardNumber->GetTextA() == std::to_string(VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
         Frames(1);
         EXPECT_EQ(c.stack, mComp->mWndStack);
         if (!c.stack.empty()) {
@@ -213,12 +244,36 @@ TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
         if (c.head) {
             EXPECT_TRUE(HeadShown());
         }
-        EXPECT_EQ(c.scrollCalls, Calls(scroll));
-        // The card's friends' ranking arrives on its own time (610); the stack's orders are checked.
-        std::vector<std::string> detailCalls = Calls(detail);
-        detailCalls.erase(std::remove(detailCalls.begin(), detailCalls.end(), std::string("RankInitBaseRank")),
-                          detailCalls.end());
-        EXPECT_EQ(c.detailCalls, detailCalls);
+        EXPECT_EQ(c.scrollShownFor, scroll->mWorldType);
+        if (c.scrollShownFor >= 0) {
+            EXPECT_TRUE(scroll->mVisible);
+        }
+        // The card's body pops in or out: its animation is let run out, unless the lobby is on its
+        // way (then popping out is enough).
+        for (int i = 0; i < 30 && !c.stack.empty() && cardBody->mAnimKeyCtrl->mPlay; ++i) Frames(1);
+        const bool leaving = !cardBody->mVisible || cardBody->mAnimKeyCtrl->mPlay;
+        switch (c.card) {
+            case Card::kAlone:
+                EXPECT_EQ(cardOn, detail->mVisible);
+                EXPECT_EQ(cardOn, cardBody->mVisible);
+                EXPECT_FALSE(refreshed);
+                break;
+            case Card::kShown:
+                EXPECT_TRUE(detail->mVisible);
+                EXPECT_TRUE(cardBody->mVisible);
+                EXPECT_FALSE(leaving);
+                EXPECT_TRUE(refreshed);
+                break;
+            case Card::kLeaves:
+                EXPECT_TRUE(leaving);
+                EXPECT_FALSE(refreshed);
+                break;
+            case Card::kShownAndLeaves:
+                EXPECT_TRUE(detail->mVisible) << "the page's own flag stays";
+                EXPECT_TRUE(leaving);
+                EXPECT_TRUE(refreshed);
+                break;
+        }
         if (c.stack.empty()) break;  // the lobby is on its way: the last row
     }
     (void)settings;
@@ -234,7 +289,9 @@ TEST_F(WindowStack, SettingsAndShopsOpenOverTheMapWithADarkBottomBar) {
     VeyGame::SettingConfig& stored = *VeyGame::ConfigCenter::self->GetSettingConfig();
     stored.mSfxVolume = 37;
     stored.mMusicVolume = 64;
-    Calls(down);
+    // A small map's bar: its star boxes and no mail button.
+    down->mStarReward->mSmallMapId = 1;
+    Find(VeyGame::PanelType_PuzzleCommonDown, "btn_mailbox")->Hide(false);
     ASSERT_TRUE(Press("btn_setting"));
     EXPECT_EQ((Stack{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting}), mComp->mWndStack);
     EXPECT_TRUE(settings->mVisible);
@@ -243,8 +300,9 @@ TEST_F(WindowStack, SettingsAndShopsOpenOverTheMapWithADarkBottomBar) {
     const ZoGUIControl* card = settingsShown.pan_Setting;
     EXPECT_TRUE(card->mAnimKeyCtrl != nullptr && card->mAnimKeyCtrl->mPlay) << "the card's show animation";
     EXPECT_FALSE(HeadShown()) << "the top bar goes with the map";
-    EXPECT_TRUE(down->Has("SetBlackBgVisible(1)"));
-    EXPECT_TRUE(down->Has("LeaveSmallMap"));
+    EXPECT_TRUE(Find(VeyGame::PanelType_PuzzleCommonDown, "pic_BlackBG")->mVisible);
+    EXPECT_EQ(-1, down->mStarReward->mSmallMapId) << "the bar left the small map";
+    EXPECT_TRUE(Find(VeyGame::PanelType_PuzzleCommonDown, "btn_mailbox")->mVisible);
     EXPECT_TRUE(Heard(298)) << "the button sound";
 
     mComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
@@ -263,11 +321,13 @@ TEST_F(WindowStack, RefusedStartsAndClosedActivitiesUnwindToTheLobby) {
     using W = PuzzleWindowComp;
     auto* prop = Page<VeyGame::PuzzlePropImpl>(VeyGame::PanelType_PuzzleProp);
     Start({W::kWndScrollMap, W::kWndDetail, W::kWndProp});
-    Calls(prop);
+    prop->Show(false);
+    ASSERT_TRUE(prop->mEntered);
     Post(620);
     EXPECT_TRUE(mComp->mWndStack.empty()) << "12 is never on the stack: 620 unwinds it all";
     EXPECT_TRUE(LobbyAsked());
-    EXPECT_EQ((std::vector<std::string>{"ControlHide", "Leave"}), Calls(prop));
+    EXPECT_TRUE(!prop->mVisible || prop->mAnimKeyCtrl->mPlay) << "the item page hides";
+    EXPECT_FALSE(prop->mEntered) << "and its visit ends, its preview given back";
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(100013), Boxes().front().texts.at(0));
 }
@@ -281,7 +341,8 @@ TEST_F(WindowStack, ARefusedStartInAnActivityReturnsToItsMapUnderTheBox) {
     EXPECT_EQ(6, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.activityId);
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
     ASSERT_NE(nullptr, mComp->mMonsterMap);
-    EXPECT_TRUE(mComp->mMonsterMap->Has("ControlShow(0,2)")) << "the activity map shown again";
+    EXPECT_TRUE(mComp->mMonsterMap->mVisible) << "the activity map shown again";
+    EXPECT_EQ(2, mComp->mMonsterMap->mWorldType);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(100013), Boxes().front().texts.at(0));
     Frames(1);  // the open box steps back in front of the pages shown again
@@ -305,50 +366,13 @@ TEST_F(WindowStack, AClosedActivityUnwindsAndForgetsTheMap) {
 TEST_F(WindowStack, EveryEventReachesItsPage) {
     auto* send = Page<VeyGame::PuzzleSendHeartImpl>(VeyGame::PanelType_PuzzleSendHeart);
     auto* unlock = Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock);
-    auto* prop = Page<VeyGame::PuzzlePropImpl>(VeyGame::PanelType_PuzzleProp);
-    auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
     auto* mall = Page<VeyGame::ShoppingMallUIImpl>(VeyGame::PanelType_ShoppingMall);
     auto* gift = Page<VeyGame::CommonGiftBoxImpl>(VeyGame::PanelType_CommonGiftBox);
     auto* scroll = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
-    for (VeyGame::PageCallLog* page : std::vector<VeyGame::PageCallLog*>{send, unlock, prop, head, scroll}) {
-        page->ClearCalls();
-    }
-    struct Row {
-        std::int32_t event;
-        VeyGame::PageCallLog* page;
-        std::vector<std::string> calls;
-    };
-    const Row kRows[] = {
-        {138, send, {"RefreshRankList"}},
-        {151, send, {"SetRankLoad(0,0)", "SetRankLoad(1,0)"}},
-        {173, unlock, {"ReqSmallMapFriendsSuccess"}},
-        {174, unlock, {"ReqSmallMapFriendsFail"}},
-        {493, prop, {"RefreshGiftBox"}},
-        {619, prop, {"EnableStartGameBtn(1)"}},
-        {649, prop, {"BuyActivityCoinResult(1)"}},
-        {650, prop, {"BuyActivityCoinResult(0)"}},
-        {652, unlock, {"UnlockSmallMapSuccess"}},
-        {653, unlock, {"UnlockSmallMapFail(1)"}},
-        {664, head, {"SetHeartButton(0)"}},
-        {753, head, {"SetHeartButton(1)"}},
-        {766, prop, {"CloseGetRandomItemPanel"}},
-        {158, scroll, {}},
-    };
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(row.event);
-        row.page->ClearCalls();  // what earlier rows' pages passed on to it (the unlock enables the top bar)
-        Post(row.event);
-        std::vector<std::string> calls;
-        calls.swap(row.page->mCalls);
-        if (row.event == 158) {
-            ASSERT_EQ(1u, calls.size());
-            EXPECT_EQ("UpdateRankStatusError(", calls[0].substr(0, 22));
-            // The send-hearts page's row waits for a failed heart too.
-            EXPECT_EQ(calls, Calls(send));
-        } else {
-            EXPECT_EQ(row.calls, calls);
-        }
-    }
+    VeyGame::LevellockBinder unlockShown;
+    ASSERT_TRUE(unlockShown.Bind(unlock));
+    VeyGame::LevelGiveHeartBinder sendShown;
+    ASSERT_TRUE(sendShown.Bind(send));
     // The score shop's replies: a draw without its prizes reveals nothing, a refused package says so.
     VeyGame::ScoreShopBinder mallShown;
     ASSERT_TRUE(mallShown.Bind(mall));
@@ -368,6 +392,42 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     confirm->mUserText.clear();
     Post(482);
     EXPECT_EQ("1", confirm->mUserText);
+    // The level map pages' events, each seen by what it changes on its page: the ranking's loading
+    // marks gone (151), the next map's friends or the line that there are none (173), the lock's
+    // effects of a shown unlock (652), a refused unlock's text (653), and a failed (158) and a sent
+    // heart (157) on the scroll map's stage 3.
+    for (ZoGUIControl* row : {sendShown.GiveHeartList->mHeadItem, sendShown.GiveHeartList->mTailItem}) {
+        ASSERT_NE(nullptr, row);
+        VeyGame::FindControl<ZoGUIControl>(row, "pic_Loading")->mVisible = true;
+    }
+    Post(151);
+    for (ZoGUIControl* row : {sendShown.GiveHeartList->mHeadItem, sendShown.GiveHeartList->mTailItem}) {
+        EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_Loading")->mVisible);
+    }
+    unlockShown.lab_friendtips->mVisible = false;
+    unlockShown.lab_nofriend->mVisible = false;
+    Post(173);
+    EXPECT_NE(unlockShown.lab_friendtips->mVisible, unlockShown.lab_nofriend->mVisible);
+    unlock->Show(false);
+    unlockShown.pic_lock->mVisible = true;
+    Post(652);
+    EXPECT_FALSE(unlockShown.pic_lock->mVisible);
+    EXPECT_TRUE(unlockShown.pic_AniShake->mVisible);
+    unlock->Hide(false);
+    Post(653);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(VeyGame::PuzzleMapUnlockImpl::kTextUnlockRefused), Boxes().back().texts.at(0));
+    while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));
+    VeyGame::StageUI* stage3 = nullptr;
+    for (auto& map : scroll->GetSmallMapUIs()) {
+        auto found = map.second.m_StageUIs.find(3);
+        if (found != map.second.m_StageUIs.end()) stage3 = &found->second;
+    }
+    ASSERT_NE(nullptr, stage3) << "a friend stands on stage 3";
+    VeyGame::SetControlActive(stage3->m_btn_giveheart, false);
+    Post(158, std::string("FRIEND0001"));
+    EXPECT_TRUE(stage3->m_btn_giveheart->mEnable) << "a failed heart frees the button";
+    VeyGame::SetControlActive(stage3->m_btn_giveheart, false);
     // Values travel with the events that carry them: the mailbox's receipt shows the count.
     auto* mail = Page<VeyGame::MailBoxWnd>(VeyGame::PanelType_MailBox);
     VeyGame::VeyUI_MailBoxBinder mailShown;
@@ -376,13 +436,8 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     EXPECT_TRUE(mailShown.MailReceiveTipPanel->mVisible);
     EXPECT_EQ("4", mailShown.lab_RewardItemNum->GetTextA());
     mail->ShowMainPanel();
-    Post(157, std::string("friend-7"), 1);
-    EXPECT_EQ((std::vector<std::string>{"UpdateRankStatus(friend-7,1)"}), Calls(send));
-    EXPECT_EQ((std::vector<std::string>{"UpdateRankStatus(friend-7,1)"}), Calls(scroll)) << "the scroll map is shown";
-    std::int32_t item = 7;
-    VeyGame::CommonEvent random(Talum::kEventTypeEntity, 765, &item, false);
-    Talum::GUIManager::self->OnEvent(&random);
-    EXPECT_EQ(std::vector<std::string>{"ShowRandomItemResultAni(7)"}, Calls(prop));
+    Post(157, std::string("FRIEND0001"), std::int32_t(0));
+    EXPECT_TRUE(stage3->m_btn_giveheart->mEnable) << "the scroll map is shown: a sent heart frees the button too";
     bool locked = true;
     VeyGame::CommonEvent lock(Talum::kEventTypeEntity, 456, &locked, false);
     Talum::GUIManager::self->OnEvent(&lock);
@@ -392,15 +447,71 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     EXPECT_TRUE(giftShown.pic_Passuntouch->mVisible) << "the gift box is locked with the map";
     locked = false;
     Talum::GUIManager::self->OnEvent(&lock);
-    EXPECT_FALSE(Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown)->m_pic_Passuntouch->mVisible);
+    EXPECT_FALSE(Find(VeyGame::PanelType_PuzzleCommonDown, "pic_Passuntouch")->mVisible);
 
     // A page the component does not hold is skipped.
     mComp->mMailBox = nullptr;
     mComp->mMapUnlock = nullptr;
     Post(163, 1, 2, 3, 9);
+    unlock->Show(false);
+    unlockShown.pic_lock->mVisible = true;
     Post(652);
     EXPECT_EQ("4", mailShown.lab_RewardItemNum->GetTextA());
-    EXPECT_TRUE(Calls(unlock).empty());
+    EXPECT_TRUE(unlockShown.pic_lock->mVisible) << "the unlock page let go is left alone";
+    unlock->Hide(false);
+}
+
+// The item page's and the top bar's events, each seen in what it changes on the shown item page.
+TEST_F(WindowStack, TheItemPageAndTheTopBarTakeTheirEvents) {
+    auto* prop = Page<VeyGame::PuzzlePropImpl>(VeyGame::PanelType_PuzzleProp);
+    mComp->EnterPuzzleProp(true);
+    Frames(2);
+    ASSERT_TRUE(prop->mVisible);
+    auto control = [this](const char* name) { return Find(VeyGame::PanelType_PuzzleProp, name); };
+    auto bar = [this](const char* name) { return Find(VeyGame::PanelType_PuzzleCommonHead, name); };
+
+    // The start accepted or refused: the start button is pressed again.
+    VeyGame::SetControlActive(control("btn_start"), false);
+    Post(619);
+    EXPECT_TRUE(control("btn_start")->mEnable);
+    // The activity's boxes: two ready show the gift.
+    VeyGame::SignedInPlayer()->GetActivitySystem()->mReadyBoxes = 2;
+    Post(493);
+    EXPECT_TRUE(control("pic_gift")->mVisible);
+    EXPECT_FALSE(control("pic_nogift")->mVisible);
+    // The ticket purchase: refused, its panel goes and a box says so; bought, outside an activity,
+    // the diamonds are asked for.
+    VeyGame::SetVisibleAtOnce(control("pan_buyflower"), true);
+    Post(650);
+    EXPECT_TRUE(!control("pan_buyflower")->mVisible || control("pan_buyflower")->mAnimKeyCtrl->mPlay);
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(Text(VeyGame::PuzzlePropImpl::kTextFailed), Boxes().front().texts.at(0));
+    ASSERT_TRUE(AnswerBox(0));
+    const std::size_t asked = Sent(PkgCS::kCmdGetAttrByKeywordReq).size();
+    Post(649);
+    Frames(2);
+    EXPECT_EQ(asked + 1, Sent(PkgCS::kCmdGetAttrByKeywordReq).size());
+    EXPECT_TRUE(Boxes().empty());
+    // The random item's draw: its answer turns the draw panel to its second face; its close event
+    // closes the panel for the list.
+    VeyGame::SetVisibleAtOnce(control("ItemSP_Panel"), true);
+    VeyGame::SetVisibleAtOnce(control("ItemSPFirst_Panel"), true);
+    std::int32_t item = 7;
+    VeyGame::CommonEvent random(Talum::kEventTypeEntity, 765, &item, false);
+    Talum::GUIManager::self->OnEvent(&random);
+    EXPECT_FALSE(control("ItemSPFirst_Panel")->mVisible);
+    EXPECT_TRUE(control("ItemSPSecond_Panel")->mVisible);
+    control("btn_close")->Hide(false);
+    Post(766);
+    EXPECT_FALSE(control("ItemSP_Panel")->mVisible);
+    EXPECT_TRUE(control("btn_close")->mVisible);
+    // The top bar's buy buttons follow the heart state.
+    Post(664);
+    EXPECT_FALSE(bar("btn_addheart")->mEnable);
+    EXPECT_FALSE(bar("btn_addcoin")->mEnable);
+    Post(753);
+    EXPECT_TRUE(bar("btn_addheart")->mEnable);
+    EXPECT_TRUE(bar("btn_adddiamond")->mEnable);
 }
 
 TEST_F(WindowStack, ThePromptsForDiamondsAndGoldOfferTheShops) {
@@ -425,19 +536,26 @@ TEST_F(WindowStack, ThePromptsForDiamondsAndGoldOfferTheShops) {
 }
 
 TEST_F(WindowStack, FeedbackOfOneLineFeedIsEmptyAndASentOneStepsBack) {
-    auto* feedback = Page<VeyGame::PuzzleFeedBackImpl>(VeyGame::PanelType_PuzzleFeedBack);
+    ASSERT_NE(nullptr, Page<VeyGame::PuzzleFeedBackImpl>(VeyGame::PanelType_PuzzleFeedBack));
     Start({PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting, PuzzleWindowComp::kWndFeedBack});
-    feedback->ClearCalls();
+    ZoGUIControl* send = Find(VeyGame::PanelType_PuzzleFeedBack, "btn_Send");
+    ZoGUIControl* contact = Find(VeyGame::PanelType_PuzzleFeedBack, "pan_Contact");
+    // As a press of send leaves the page: its button pressed, the contact panel open.
+    VeyGame::SetControlActive(send, false);
+    VeyGame::SetVisibleAtOnce(contact, true);
     mComp->Feedback("\n");
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(Text(100044), Boxes().front().texts.at(0));
-    EXPECT_EQ(std::vector<std::string>{"SetSendFeedbackBtnEnable"}, Calls(feedback));
+    EXPECT_TRUE(send->mEnable) << "send can be pressed again";
+    EXPECT_TRUE(contact->mVisible);
     ASSERT_TRUE(AnswerBox(0));
+    VeyGame::SetControlActive(send, false);
     mComp->Feedback("  the map is nice  ");
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(100042), Boxes().front().texts.at(0));
     ASSERT_TRUE(AnswerBox(0));
-    EXPECT_EQ((std::vector<std::string>{"SetSendFeedbackBtnEnable", "SetFeedBackContactPanel(0)"}), Calls(feedback));
+    EXPECT_TRUE(send->mEnable);
+    EXPECT_FALSE(contact->mVisible) << "a sent message closes the contact panel";
     EXPECT_EQ((Stack{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting}), mComp->mWndStack);
 }
 
@@ -445,15 +563,21 @@ TEST_F(WindowStack, AnUnlockGoesOutWhenTheDiamondsCoverTheMissingStars) {
     // The sample's first map needs 20 stars and holds 12: 8 are missing.
     VeyGame::PuzzleSystem& world = VeyGame::SignedInPlayer()->GetPuzzleSystem();
     auto* unlock = Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock);
+    VeyGame::LevellockBinder unlockShown;
+    ASSERT_TRUE(unlockShown.Bind(unlock));
     world.mCurMapID = VeyGame::MapIDStruct{0, -1};
     EXPECT_FALSE(mComp->UnlockSmallMap()) << "the model's starting map -1 has nothing to unlock";
     world.mCurMapID = VeyGame::MapIDStruct{0, 4};
     EXPECT_FALSE(mComp->UnlockSmallMap()) << "past the list";
     world.mCurMapID = VeyGame::MapIDStruct{0, 1};
     VeyGame::SignedInPlayer()->SetDiamond(7);
-    unlock->ClearCalls();
+    unlockShown.pic_Passuntouch->mVisible = true;
     EXPECT_FALSE(mComp->UnlockSmallMap());
-    EXPECT_EQ(std::vector<std::string>{"UnlockSmallMapFail(0)"}, Calls(unlock));
+    EXPECT_FALSE(unlockShown.pic_Passuntouch->mVisible) << "the page is free again";
+    for (const auto& box : Boxes()) {
+        EXPECT_NE(Text(VeyGame::PuzzleMapUnlockImpl::kTextUnlockRefused), box.texts.at(0))
+            << "short diamonds say nothing";
+    }
     EXPECT_EQ(PuzzleWindowComp::kWndBuyDiamond, mComp->mCurWndType) << "one star short: the diamond shop";
     Frames(2);
     EXPECT_TRUE(Sent(701).empty());
@@ -478,19 +602,25 @@ TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
     EXPECT_TRUE(BoxInFront()) << "the scroll map shown again stays behind the box";
     EXPECT_TRUE(AnswerBox(0));
     // The sample's activity 6 is open: its map with the activity's bottom bar.
-    down->ClearCalls();
+    auto bar = [this](const char* name) { return Find(VeyGame::PanelType_PuzzleCommonDown, name); };
     Post(656);
     EXPECT_EQ((Stack{W::kWndScrollMap, W::kWndActivityMap}), mComp->mWndStack);
     EXPECT_EQ(6, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.activityId);
     ASSERT_NE(nullptr, mComp->mMonsterMap);
-    EXPECT_TRUE(mComp->mMonsterMap->Has("ControlShow(0,0)"));
-    EXPECT_TRUE(down->Has("EnterSmallMap(1,6)"));
-    EXPECT_TRUE(down->Has("ShowActivityTime(1)"));
+    EXPECT_TRUE(mComp->mMonsterMap->mVisible);
+    EXPECT_EQ(0, mComp->mMonsterMap->mWorldType);
+    EXPECT_EQ(1, down->mStarReward->mSmallMapId);
+    EXPECT_EQ(6, down->mStarReward->mActivityId) << "the star boxes of the activity's map";
+    EXPECT_TRUE(bar("pan_shop")->mVisible) << "the activity's shop in place of the mail";
+    EXPECT_FALSE(bar("btn_mailbox")->mVisible);
+    EXPECT_TRUE(bar("pic_BG")->mVisible) << "the activity's time and plays";
+    EXPECT_TRUE(bar("pan_LeftDate")->mVisible);
     EXPECT_FALSE(mComp->ReqStageBestRank(VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID))
         << "no ranks for an activity map";
     mComp->RollBack();
     EXPECT_EQ((Stack{W::kWndScrollMap}), mComp->mWndStack);
-    EXPECT_TRUE(down->Has("ShowActivityTime(0)"));
+    EXPECT_FALSE(bar("pic_BG")->mVisible) << "the activity's time goes with its map";
+    EXPECT_FALSE(bar("pan_LeftDate")->mVisible);
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.activityId)
         << "leaving the activity map forgets it";
     EXPECT_EQ(1, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurMapID.mapId)
@@ -502,18 +632,27 @@ TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
     EXPECT_EQ(W::kWndMail, mComp->mCurWndType);
     EXPECT_TRUE(PageShown(VeyGame::PanelType_MailBox));
     mComp->RollBack();
-    // The pet home: not pushed, the scene changes by event 424.
+    // The pet home: not pushed, the scene changes by event 424. Level mode hides its top bar
+    // before the pet pages take it over (and show it as theirs): a probe counts the hides.
+    auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
+    struct HideProbe {
+        int hides = 0;
+        void Seen(ZoGUIEventArgs&) { ++hides; }
+    } probe;
+    head->RegisterCtrlHandler(ZoGUIEvent_Hide, head, new ZoGUIEventHandlerMem<HideProbe>(&probe, &HideProbe::Seen));
     ClearEvents();
     mComp->EnterPetHome();
+    head->RegisterCtrlHandler(ZoGUIEvent_Hide, head, nullptr);
     EXPECT_EQ(W::kWndPetHome, mComp->mCurWndType);
     EXPECT_EQ((Stack{W::kWndScrollMap}), mComp->mWndStack);
     EXPECT_TRUE(Heard(424));
-    auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
-    EXPECT_TRUE(head->Has("ControlHide"));
+    EXPECT_EQ(1, probe.hides) << "level mode hid its top bar";
     EXPECT_NE(nullptr, head->mPetHomeWindowComp) << "the pet pages of the scene took the bar over";
     EXPECT_EQ(nullptr, head->mPuzzleWindowComp);
     // A swipe to map 2: the bars and the gift box shown without coming to the front.
-    down->ClearCalls();
+    auto* scroll = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
+    down->Hide(false);
+    down->BringToBack();
     gift->Hide(false);
     auto inFront = [] { return ZoGUIDesktop::sInstance->mChildren.front(); };
     ZoGUIControl* front = inFront();
@@ -522,8 +661,11 @@ TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
     EXPECT_EQ(2, mComp->mShownSmallMap);
     EXPECT_TRUE(gift->mVisible);
     EXPECT_NE(gift, inFront()) << "shown without coming to the front";
-    EXPECT_TRUE(down->Has("EnterSmallMap(2,0)"));
-    EXPECT_TRUE(down->Has("ControlShowButNotBringToFront(0)"));
+    EXPECT_EQ(2, down->mStarReward->mSmallMapId);
+    EXPECT_EQ(0, down->mStarReward->mActivityId);
+    EXPECT_FALSE(bar("pan_shop")->mVisible);
+    EXPECT_TRUE(down->mVisible) << "the bottom bar shown";
+    EXPECT_TRUE(Behind(down, scroll)) << "without coming before the map";
     EXPECT_TRUE(PageShown(VeyGame::PanelType_PuzzleCommonHead));
     EXPECT_EQ(mComp, head->mPuzzleWindowComp) << "and level mode takes it back";
     EXPECT_TRUE(mComp->ReqStageBestRank(VeyGame::MapIDStruct{0, 2}));
@@ -560,7 +702,7 @@ TEST_F(WindowStack, LeavingForTheLevelGameLeavesNoPageOrBoxNamingTheComponent) {
     // A bar without an owner ignores its buttons.
     down->Show(false);
     ClearEvents();
-    ZoGUIEventArgs click(down->m_btn_setting, 0, 0);
+    ZoGUIEventArgs click(Find(VeyGame::PanelType_PuzzleCommonDown, "btn_setting"), 0, 0);
     down->OnEventButtonClick(click);
     EXPECT_FALSE(Heard(298));
     // The box still closes, without reaching the gone component.
