@@ -18,6 +18,7 @@
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
 #include "ZoGUIScrollable.h"
 #include "ZoRectangle.h"
 #include "ubxDebug.h"
