@@ -169,7 +169,7 @@ constexpr PageRow kRows[] = {
     Row<CommonGiftBoxImpl>(PanelType_CommonGiftBox, "CommonGiftBox"),
     Row<PuzzleCommonDownImpl>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
     Row<PuzzleDetailImpl>(PanelType_PuzzleDetail, "PuzzleDetail"),
-    Row<PuzzlePropDesign>(PanelType_PuzzleProp, "PuzzleProp"),
+    Row<PuzzlePropImpl>(PanelType_PuzzleProp, "PuzzleProp"),
     Row<PuzzleAccountImpl>(PanelType_PuzzleAccount, "PuzzleAccount"),
     Row<PuzzleGameUIImpl>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
     Row<PuzzleSendHeartImpl>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
