@@ -213,6 +213,23 @@ def c_string(text):
     return '"%s"' % "".join(out)
 
 
+def holes(entry):
+    """For a member of rows some of which lack it: the rows it is in (the others stay null)."""
+    full = 1
+    for _, count in entry.dims:
+        full *= count
+    if not entry.dims or len(entry.present) == full:
+        return ""
+    first = entry.dims[-1][0]
+    rows = sorted({index[-1] + first for index in entry.present})
+    spans, start = [], rows[0]
+    for a, b in zip(rows, rows[1:] + [None]):
+        if b != a + 1:
+            spans.append(str(start) if start == a else "%d..%d" % (start, a))
+            start = b
+    return " (only in rows %s: the others are null)" % ", ".join(spans)
+
+
 def written_path(entry):
     """The control's path as the description writes it, {i} and all."""
     names = []
@@ -257,7 +274,7 @@ def write_header(binders, source):
         out.append("    bool Bind(ZoGUIControl* root);")
         out.append("")
         for entry in binder.entries:
-            out.append("    %s %s{};  // %s" % (member_type(entry), entry.member, written_path(entry)))
+            out.append("    %s %s{};  // %s%s" % (member_type(entry), entry.member, written_path(entry), holes(entry)))
         out.append("};")
         out.append("")
     out.append("}  // namespace VeyGame")

@@ -442,8 +442,10 @@ class Binders(unittest.TestCase):
                      'binding.Bind(btn_slot[1][2], page[1], "btn_slot3");',
                      'binding.Bind(lab_name, root, "lab_name");'):
             self.assertIn(bind, source)
-        # The rows of the second line have no pic_mark: nothing looks for one there.
+        # The rows of the second line have no pic_mark: nothing looks for one there, and the
+        # member says so.
         self.assertNotIn("pic_mark[2]", source)
+        self.assertIn("pic_mark{i} (only in rows 1..2: the others are null)", header)
         self.assertIn("&BindWith<BoundBinder>", self.read("PageBinderTable.cpp"))
         self.assertIn("&BindWith<RowTBinder>", self.read("PageBinderTable.cpp"))
 
