@@ -31,6 +31,7 @@
 #include "PanelCenter.h"
 #include "Player.h"
 #include "SignedInPlayer.h"
+#include "VeyUI_ReturnBinder.h"
 #include "ZoGUIListBox.h"
 
 namespace {
@@ -135,10 +136,15 @@ void BM_RecallListScrollFrame(benchmark::State& state) {
     VeyGame::CallBackSystem* recall = VeyGame::SignedInPlayer()->GetCallBackSystem();
     recall->ResetCandidates();
     recall->SearchCallBackCandidates();
+    // Bound before the window shows, while its controls are where its description puts them.
+    VeyGame::VeyUI_ReturnBinder page;
+    if (!page.Bind(VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_CallBackWindow, true))) {
+        state.SkipWithError("the recall window did not bind");
+        return;
+    }
     run.mLobby->EnterCallBackWnd();
     run.Run(20);
-    auto* page = PageOf<VeyGame::CallBackWindowImpl>(VeyGame::PanelType_CallBackWindow);
-    ZoGUIListBoxCol* list = page->m_ListCol_Returen;
+    ZoGUIListBoxCol* list = page.ListCol_Returen;
     // Two rows in view: ten candidates then scroll one row, as far as 500 do.
     ViewRows(list, 2);
     const long step =

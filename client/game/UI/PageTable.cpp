@@ -157,7 +157,7 @@ constexpr PageRow kRows[] = {
     Row<PetSkillWindowImpl>(PanelType_PetSkillWindow, "PetSkillWindow"),
     Row<ShieldDetailInfoImpl>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
     Row<WorldIntruductionImpl>(PanelType_WorldIntruduction, "WorldIntruduction"),
-    Row<CallBackWndDesign>(PanelType_CallBackWindow, "CallBackWindow"),
+    Row<CallBackWindowImpl>(PanelType_CallBackWindow, "CallBackWindow"),
     Row<PuzzleMonsterMapImpl>(PanelType_LevelMap, "LevelMap"),
     {PanelType_FirstLevelMap, PanelType_LastLevelMap, "FirstLevelMap to LastLevelMap",
      "UI/Layout/LevelMode/LevelMap%d.zoLayout", &MakeLevelMap},

@@ -1,5 +1,6 @@
 #include "CallBackWindowImpl.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "LabelText.h"
+#include "LevelCommon_HeartBinder.h"
 #include "LocalPlayerInfo.h"
 #include "MainWindowComp.h"
 #include "PanelCenter.h"
@@ -81,6 +83,9 @@ void SetRichNumber(ZoGUIRichText* text, unsigned long index, int value) {
 
 }  // namespace
 
+static_assert(std::tuple_size<decltype(VeyUI_ReturnBinder::pan)>::value == CallBackWindowImpl::kStepPanels,
+              "the step list shows as many steps as the description has panels");
+
 CallBackWindowImpl::~CallBackWindowImpl() { delete mFly; }
 
 int CallBackWindowImpl::RewardIcon(std::int32_t kind, std::int32_t id) {
@@ -102,37 +107,13 @@ int CallBackWindowImpl::RewardIcon(std::int32_t kind, std::int32_t id) {
     }
 }
 
-void CallBackWindowImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    CallBackWndDesign::OnLoadChildren(args);
-    m_btn_add = FindControl<ZoGUIButton>(this, "btn_add");
-    m_btn_Bonus = FindControl<ZoGUIButton>(this, "btn_Bonus");
-    m_btn_Closed = FindControl<ZoGUIButton>(this, "btn_Closed");
-    m_ListCol_Returen = FindControl<ZoGUIListBoxCol>(this, "ListCol_Returen");
-    m_pic_Loading = FindControl<ZoGUIPicture>(this, "pic_Loading");
-    m_RT_PBNum = FindControl<ZoGUIRichText>(this, "RT_PBNum");
-    m_PB_RetureNum = FindControl<ZoGUIProgressBar>(this, "PB_RetureNum");
-    m_picc_ReBonus = FindControl<ZoGUIPictureCondition>(this, "picc_ReBonus");
-    m_lab_BonusNum = FindControl<ZoGUILabel>(this, "lab_BonusNum");
-    m_MainPanel = FindControl<ZoGUIPanel>(this, "MainPanel");
-    m_pan_Bonus = FindControl<ZoGUIPanel>(this, "pan_Bonus");
-    m_pan_noReturnFriends = FindControl<ZoGUIPanel>(this, "pan_noReturnFriends");
-    m_pan_Return = FindControl<ZoGUIPanel>(this, "pan_Return");
-    m_pic_CoverBG = FindControl<ZoGUIPicture>(this, "pic_CoverBG");
-    m_btn_Confirm = FindControl<ZoGUIButton>(this, "btn_Confirm");
-    m_pic_AniGotDia1 = FindControl<ZoGUIPicture>(this, "pic_AniGotDia1");
-    m_pic_AniGotDia2 = FindControl<ZoGUIPicture>(this, "pic_AniGotDia2");
-    m_pic_AniGotDia3 = FindControl<ZoGUIPicture>(this, "pic_AniGotDia3");
-}
-
 void CallBackWindowImpl::SettingShowPlay() {
-    HideControl(m_pan_Bonus);
-    HideControl(m_pic_CoverBG);
-    if (m_pan_Return != nullptr) {
-        m_pan_Return->Hide(false);
-        m_pan_Return->Show(true);
-    }
+    HideControl(mUi.pan_Bonus);
+    HideControl(mUi.pic_CoverBG);
+    mUi.pan_Return->Hide(false);
+    mUi.pan_Return->Show(true);
     Player* player = SignedInPlayer();
-    if (player != nullptr && player->mLoginSwitch8) HideControl(m_btn_add);
+    if (player != nullptr && player->mLoginSwitch8) HideControl(mUi.btn_add);
 }
 
 void CallBackWindowImpl::HideCallBackWnd() {
@@ -142,77 +123,75 @@ void CallBackWindowImpl::HideCallBackWnd() {
 }
 
 void CallBackWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
-    CallBackWndDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender != this) return;
     FillCandidates();
-    if (m_ListCol_Returen != nullptr && m_ListCol_Returen->mVScrollCtrl != nullptr)
-        m_ListCol_Returen->mVScrollCtrl->Clear();
+    if (mUi.ListCol_Returen->mVScrollCtrl != nullptr) mUi.ListCol_Returen->mVScrollCtrl->Clear();
     InitTotalCallBackedProgress();
-    HideControl(m_pic_AniGotDia1);
-    HideControl(m_pic_AniGotDia2);
+    HideControl(mUi.pic_AniGotDia1);
+    HideControl(mUi.pic_AniGotDia2);
     delete mFly;
-    mFly = nullptr;
-    if (m_pic_AniGotDia2 != nullptr) {
-        mFly = new GUIFlyController(m_pic_AniGotDia2, this);
-        mFly->Clear();
-    }
-    if (m_pic_AniGotDia3 != nullptr && PanelCenter::self != nullptr) {
-        HideControl(m_pic_AniGotDia3);
+    mFly = new GUIFlyController(mUi.pic_AniGotDia2, this);
+    mFly->Clear();
+    ZoGUIPicture* arrival = mUi.pic_AniGotDia3;
+    if (PanelCenter::self != nullptr) {
+        HideControl(arrival);
         // The arrival effect draws over the currency bar, so it moves under that page while the window shows.
         if (auto* head =
                 ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true))) {
-            if (m_pic_AniGotDia3->mParent != nullptr) m_pic_AniGotDia3->mParent->DelChild(m_pic_AniGotDia3, false);
-            head->AddChild(m_pic_AniGotDia3);
-            m_pic_AniGotDia3->BringToFront();
+            if (arrival->mParent != nullptr) arrival->mParent->DelChild(arrival, false);
+            head->AddChild(arrival);
+            arrival->BringToFront();
         }
     }
 }
 
 void CallBackWindowImpl::OnEventHide(ZoGUIEventArgs& args) {
-    CallBackWndDesign::OnEventHide(args);
-    if (args.mSender != this || m_pic_AniGotDia3 == nullptr) return;
-    ZoGUIControl* home = FindControl<ZoGUIPanel>(this, "AdaptorPanel");
-    if (home == nullptr) home = this;
-    if (m_pic_AniGotDia3->mParent != home) {
-        if (m_pic_AniGotDia3->mParent != nullptr) m_pic_AniGotDia3->mParent->DelChild(m_pic_AniGotDia3, false);
-        home->AddChild(m_pic_AniGotDia3);
+    BoundPage::OnEventHide(args);
+    if (args.mSender != this) return;
+    // The arrival effect goes back where the description puts it.
+    ZoGUIPicture* arrival = mUi.pic_AniGotDia3;
+    ZoGUIPanel* home = mUi.AdaptorPanel;
+    if (arrival->mParent != home) {
+        if (arrival->mParent != nullptr) arrival->mParent->DelChild(arrival, false);
+        home->AddChild(arrival);
     }
-    HideControl(m_pic_AniGotDia3);
+    HideControl(arrival);
 }
 
 void CallBackWindowImpl::FillCandidates() {
     CallBackSystem* recall = Recall();
-    ZoGUIListBoxCol* list = m_ListCol_Returen;
-    if (recall == nullptr || list == nullptr || list->mItemTemplateCtrl == nullptr) return;
+    ZoGUIListBoxCol* list = mUi.ListCol_Returen;
+    if (recall == nullptr || list->mItemTemplateCtrl == nullptr) return;
     const std::size_t count = recall->GetCandidates().size();
-    ShowControlIf(m_pan_noReturnFriends, count == 0);
+    ShowControlIf(mUi.pan_noReturnFriends, count == 0);
     ControlAdaptor::FitListClientToRow(list);
     list->DelItemAll();
     if (count > 0) list->AddItem(0, static_cast<unsigned long>(count));
 }
 
 void CallBackWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    CallBackWndDesign::OnEventListBoxItemShow(args);
+    BoundPage::OnEventListBoxItemShow(args);
     CallBackSystem* recall = Recall();
-    if (recall == nullptr || args.mSender == nullptr || args.mSender != m_ListCol_Returen) return;
+    if (recall == nullptr || args.mSender == nullptr || args.mSender != mUi.ListCol_Returen) return;
     const std::size_t index = static_cast<std::size_t>(args.mParam1);
     auto* row = reinterpret_cast<ZoGUIControl*>(args.mParam2);
-    if (row == nullptr || index >= recall->GetCandidates().size()) return;
+    tpl_ReturnRowBinder controls;
+    if (row == nullptr || index >= recall->GetCandidates().size() || !controls.Bind(row)) return;
     const LocalPlayerInfo* candidate = recall->GetTodayCandidate(recall->GetCandidates()[index]);
     if (candidate == nullptr) return;
     row->mUserText = candidate->openId;
-    HideControl(FindControl<ZoGUIRemotePicture>(row, "pic_User"));
-    ShowControlIf(FindControl<ZoGUIPicture>(row, "pic_Defaule"), true);
+    HideControl(controls.pic_User);
+    ShowControlIf(controls.pic_Defaule, true);
     if (UserImageMgr::self != nullptr) {
         UserImageMgr::self->SetContent(&CallBackWindowImpl::UserImage_CallBack, candidate->openId,
                                        PlayerUrlUtil::GetPlayerUrl(candidate->headUrl, candidate->IsNpc(), false));
     }
-    SetDotted(FindControl<ZoGUILabel>(row, "lab_NameText"), candidate->name);
+    SetDotted(controls.lab_NameText, candidate->name);
     const bool recalled = candidate->lostPlayer.value2 != 0;
-    ShowControlIf(FindControl<ZoGUIButton>(row, "btn_Returned"), recalled);
-    ShowControlIf(FindControl<ZoGUIButton>(row, "btn_ReturnBtn"), !recalled);
-    if (auto* crystal = FindControl<ZoGUILabel>(row, "label_crystal"))
-        crystal->SetTextA(std::to_string(recall->GetSingleRewardConf()));
+    ShowControlIf(controls.btn_Returned, recalled);
+    ShowControlIf(controls.btn_ReturnBtn, !recalled);
+    controls.label_crystal->SetTextA(std::to_string(recall->GetSingleRewardConf()));
 }
 
 void CallBackWindowImpl::UserImage_CallBack(const char* key, int) {
@@ -223,14 +202,14 @@ void CallBackWindowImpl::UserImage_CallBack(const char* key, int) {
 }
 
 void CallBackWindowImpl::SetUserHeadImageContent(const char* key) {
-    if (m_ListCol_Returen == nullptr || UserImageMgr::self == nullptr || key == nullptr) return;
-    const unsigned long count = m_ListCol_Returen->GetItemCount();
+    if (UserImageMgr::self == nullptr || key == nullptr) return;
+    const unsigned long count = mUi.ListCol_Returen->GetItemCount();
     for (unsigned long i = 0; i < count; ++i) {
-        ZoGUIListBoxAdvItem* row = m_ListCol_Returen->GetItem(i);
-        if (row == nullptr || row->mUserText != key) continue;
-        auto* user = FindControl<ZoGUIRemotePicture>(row, "pic_User");
-        ShowControlIf(user, true);
-        UserImageMgr::self->setPic(key, user, FindControl<ZoGUIPicture>(row, "pic_Defaule"));
+        ZoGUIListBoxAdvItem* row = mUi.ListCol_Returen->GetItem(i);
+        tpl_ReturnRowBinder controls;
+        if (row == nullptr || row->mUserText != key || !controls.Bind(row)) continue;
+        ShowControlIf(controls.pic_User, true);
+        UserImageMgr::self->setPic(key, controls.pic_User, controls.pic_Defaule);
     }
 }
 
@@ -246,25 +225,20 @@ void CallBackWindowImpl::InitTotalCallBackedProgress() {
         }
     }
     if (next == nullptr) {
-        if (m_PB_RetureNum != nullptr) m_PB_RetureNum->SetProgress(1.0f);
-        HideControl(m_RT_PBNum);
-        if (m_picc_ReBonus != nullptr) m_picc_ReBonus->SetIndex(kAllReachedIcon);
-        HideControl(m_lab_BonusNum);
+        mUi.PB_RetureNum->SetProgress(1.0f);
+        HideControl(mUi.RT_PBNum);
+        mUi.picc_ReBonus->SetIndex(kAllReachedIcon);
+        HideControl(mUi.lab_BonusNum);
         return;
     }
-    if (m_PB_RetureNum != nullptr) {
-        m_PB_RetureNum->SetProgress(float(total) / float(next->step));
-        ShowControlIf(m_PB_RetureNum, true);
-    }
-    SetRichNumber(m_RT_PBNum, 1, total);
-    SetRichNumber(m_RT_PBNum, 3, next->step);
-    ShowControlIf(m_RT_PBNum, true);
-    if (m_picc_ReBonus != nullptr)
-        m_picc_ReBonus->SetIndex(static_cast<unsigned long>(RewardIcon(next->rewardKind, next->rewardId)));
-    if (m_lab_BonusNum != nullptr) {
-        m_lab_BonusNum->SetTextA(next->text);
-        ShowControlIf(m_lab_BonusNum, true);
-    }
+    mUi.PB_RetureNum->SetProgress(float(total) / float(next->step));
+    ShowControlIf(mUi.PB_RetureNum, true);
+    SetRichNumber(mUi.RT_PBNum, 1, total);
+    SetRichNumber(mUi.RT_PBNum, 3, next->step);
+    ShowControlIf(mUi.RT_PBNum, true);
+    mUi.picc_ReBonus->SetIndex(static_cast<unsigned long>(RewardIcon(next->rewardKind, next->rewardId)));
+    mUi.lab_BonusNum->SetTextA(next->text);
+    ShowControlIf(mUi.lab_BonusNum, true);
 }
 
 void CallBackWindowImpl::OpenBonusList() {
@@ -272,46 +246,43 @@ void CallBackWindowImpl::OpenBonusList() {
     if (recall == nullptr) return;
     const std::vector<CallBackRewardInfo>& steps = recall->GetRewardSteps();
     const int total = recall->GetCalledBackTotalCnt();
-    for (int i = 0; i < kStepPanels && std::size_t(i) < steps.size(); ++i) {
-        const CallBackRewardInfo& step = steps[std::size_t(i)];
-        ZoGUIPanel* panel = FindControl<ZoGUIPanel>(this, "pan_" + std::to_string(i + 1));
-        if (panel == nullptr) continue;
-        if (auto* people = FindControl<ZoGUILabel>(panel, "lab_Peoplenum")) people->SetTextA(std::to_string(step.step));
-        if (auto* text = FindControl<ZoGUILabel>(panel, "lab_num")) text->SetTextA(step.text);
-        if (auto* icon = FindControl<ZoGUIPictureCondition>(panel, "picc_ReBonus")) {
-            icon->SetIndex(static_cast<unsigned long>(RewardIcon(step.rewardKind, step.rewardId)));
-        }
+    for (std::size_t i = 0; i < mUi.pan.size() && i < steps.size(); ++i) {
+        const CallBackRewardInfo& step = steps[i];
+        mUi.lab_Peoplenum[i]->SetTextA(std::to_string(step.step));
+        mUi.lab_num[i]->SetTextA(step.text);
+        mUi.pan_picc_ReBonus[i]->SetIndex(static_cast<unsigned long>(RewardIcon(step.rewardKind, step.rewardId)));
         const bool reached = total >= step.step;
-        auto* background = FindControl<ZoGUIPictureCondition>(panel, "picc_bonusBG");
-        ShowControlIf(background, true);
-        if (background != nullptr) background->SetIndex(reached ? 1 : 0);
-        ShowControlIf(FindControl<ZoGUIPicture>(panel, "pic_gotbonus"), reached);
+        ShowControlIf(mUi.picc_bonusBG[i], true);
+        mUi.picc_bonusBG[i]->SetIndex(reached ? 1 : 0);
+        ShowControlIf(mUi.pic_gotbonus[i], reached);
     }
-    ShowControlIf(m_pan_Bonus, true);
-    ShowControlIf(m_pic_CoverBG, true);
+    ShowControlIf(mUi.pan_Bonus, true);
+    ShowControlIf(mUi.pic_CoverBG, true);
 }
 
 void CallBackWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    CallBackWndDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_btn_Closed) {
+    if (sender == mUi.btn_Closed) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
         HideCallBackWnd();
-    } else if (sender == m_btn_add) {
+    } else if (sender == mUi.btn_add) {
         InviteKoCpFriend();
-    } else if (sender->mName == "btn_ReturnBtn") {
-        ZoGUIListBoxAdvItem* row = m_ListCol_Returen != nullptr ? m_ListCol_Returen->GetItem(sender) : nullptr;
-        if (row == nullptr || PopupGUI::self == nullptr) return;
+    } else if (mUi.ListCol_Returen->WasDescendant(sender)) {
+        ZoGUIListBoxAdvItem* row = mUi.ListCol_Returen->GetItem(sender);
+        tpl_ReturnRowBinder controls;
+        if (row == nullptr || !controls.Bind(row) || sender != controls.btn_ReturnBtn || PopupGUI::self == nullptr)
+            return;
         mSelectedOpenId = row->mUserText;
         const bool chat = CvPlatformUtil::GetIns()->GetLoginPlatform() == kChatLogin;
         PopupGUI::self->ShowMessage(
             chat ? kPanelConfirmChat : kPanelConfirm, {}, kButtonRecall, kButtonSkip,
             new ZoMemberSlot2<CallBackWindowImpl, int, void*>(this, &CallBackWindowImpl::DoCallBackLostPlayer));
-    } else if (sender == m_btn_Confirm) {
-        HideControl(m_pan_Bonus);
-        HideControl(m_pic_CoverBG);
-    } else if (sender == m_btn_Bonus) {
+    } else if (sender == mUi.btn_Confirm) {
+        HideControl(mUi.pan_Bonus);
+        HideControl(mUi.pic_CoverBG);
+    } else if (sender == mUi.btn_Bonus) {
         OpenBonusList();
     }
 }
@@ -330,7 +301,7 @@ void CallBackWindowImpl::DoCallBackLostPlayer(int button, void*) {
     CallBackSystem* recall = Recall();
     if (button == 0 && !mSelectedOpenId.empty() && recall != nullptr) {
         if (const LocalPlayerInfo* candidate = recall->GetTodayCandidate(mSelectedOpenId)) {
-            ShowControlIf(m_pic_Loading, true);
+            ShowControlIf(mUi.pic_Loading, true);
             const std::string name = candidate->name;
             recall->CallBackFriend(mSelectedOpenId, name);
         }
@@ -339,25 +310,23 @@ void CallBackWindowImpl::DoCallBackLostPlayer(int button, void*) {
 }
 
 void CallBackWindowImpl::OnCallBackFriendSuc(const std::string* openId) {
-    HideControl(m_pic_Loading);
-    if (openId != nullptr && m_ListCol_Returen != nullptr) {
-        const unsigned long count = m_ListCol_Returen->GetItemCount();
+    HideControl(mUi.pic_Loading);
+    if (openId != nullptr) {
+        const unsigned long count = mUi.ListCol_Returen->GetItemCount();
         for (unsigned long i = 0; i < count; ++i) {
-            ZoGUIListBoxAdvItem* row = m_ListCol_Returen->GetItem(i);
-            if (row == nullptr || row->mUserText != *openId) continue;
-            auto* returned = FindControl<ZoGUIButton>(row, "btn_Returned");
-            ShowControlIf(returned, true);
-            ShowControlIf(FindControl<ZoGUIButton>(row, "btn_ReturnBtn"), false);
-            if (returned != nullptr && m_pic_AniGotDia1 != nullptr) {
-                PlaceAt(m_pic_AniGotDia1, CentreOf(returned));
-                PlayShowKeys(m_pic_AniGotDia1);
-            }
+            ZoGUIListBoxAdvItem* row = mUi.ListCol_Returen->GetItem(i);
+            tpl_ReturnRowBinder controls;
+            if (row == nullptr || row->mUserText != *openId || !controls.Bind(row)) continue;
+            ShowControlIf(controls.btn_Returned, true);
+            ShowControlIf(controls.btn_ReturnBtn, false);
+            PlaceAt(mUi.pic_AniGotDia1, CentreOf(controls.btn_Returned));
+            PlayShowKeys(mUi.pic_AniGotDia1);
         }
     }
     InitTotalCallBackedProgress();
 }
 
-void CallBackWindowImpl::OnCallBackFriendFailed() { HideControl(m_pic_Loading); }
+void CallBackWindowImpl::OnCallBackFriendFailed() { HideControl(mUi.pic_Loading); }
 
 void CallBackWindowImpl::OnCallBackFriendBonus(CallBackRewardInfo* step) {
     if (step == nullptr || PopupGUI::self == nullptr) return;
@@ -371,44 +340,44 @@ void CallBackWindowImpl::OnCallBackFriendBonus(CallBackRewardInfo* step) {
 bool CallBackWindowImpl::CrystalCentre(ZoVector2& centre) {
     if (PanelCenter::self == nullptr) return false;
     auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true));
-    ZoGUIControl* crystal = FindControl<ZoGUIControl>(head, "pic_crystal");
-    if (crystal == nullptr) return false;
-    centre = CentreOf(crystal);
+    LevelCommon_HeartBinder bar;
+    if (head == nullptr || !bar.Bind(head)) return false;
+    centre = CentreOf(bar.pic_crystal);
     return true;
 }
 
 void CallBackWindowImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    CallBackWndDesign::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_pic_AniGotDia1 && sender->mVisible) {
-        HideControl(m_pic_AniGotDia1);
+    if (sender == mUi.pic_AniGotDia1 && sender->mVisible) {
+        HideControl(mUi.pic_AniGotDia1);
         ZoVector2 target;
         if (mFly != nullptr && CrystalCentre(target)) {
-            mFly->SetTarget(m_pic_AniGotDia1->GetRenderRealPTAbs(), target, kFlightSeconds, 0.0f);
+            mFly->SetTarget(mUi.pic_AniGotDia1->GetRenderRealPTAbs(), target, kFlightSeconds, 0.0f);
         }
     }
 }
 
 void CallBackWindowImpl::OnFlyTargetReach(ZoGUIControl* control) {
-    if (control == nullptr || control != m_pic_AniGotDia2) return;
-    HideControl(m_pic_AniGotDia2);
+    if (control == nullptr || control != mUi.pic_AniGotDia2) return;
+    HideControl(mUi.pic_AniGotDia2);
     if (mFly != nullptr) mFly->Clear();
     ZoVector2 target;
-    if (m_pic_AniGotDia3 == nullptr || !CrystalCentre(target)) return;
-    PlaceAt(m_pic_AniGotDia3, target);
-    HideControl(m_pic_AniGotDia3);
-    PlayShowKeys(m_pic_AniGotDia3);
+    if (!CrystalCentre(target)) return;
+    PlaceAt(mUi.pic_AniGotDia3, target);
+    HideControl(mUi.pic_AniGotDia3);
+    PlayShowKeys(mUi.pic_AniGotDia3);
 }
 
 void CallBackWindowImpl::Update(float seconds) {
-    CallBackWndDesign::Update(seconds);
+    BoundPage::Update(seconds);
     if (mFly != nullptr) mFly->Update(seconds);
     // The arrival effect lives under the currency bar while it plays, so its animation's end is not
     // reported to this window: it goes once its show keys have run.
-    if (m_pic_AniGotDia3 != nullptr && m_pic_AniGotDia3->mVisible &&
-        (m_pic_AniGotDia3->mAnimKeyCtrl == nullptr || !m_pic_AniGotDia3->mAnimKeyCtrl->mPlay)) {
-        HideControl(m_pic_AniGotDia3);
+    ZoGUIPicture* arrival = mUi.pic_AniGotDia3;
+    if (arrival->mVisible && (arrival->mAnimKeyCtrl == nullptr || !arrival->mAnimKeyCtrl->mPlay)) {
+        HideControl(arrival);
     }
 }
 

@@ -3,18 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "CallBackWndDesign.h"
 #include "ControllerLinks.h"
 #include "GUIFlyController.h"
-
-class ZoGUIButton;
-class ZoGUILabel;
-class ZoGUIListBoxCol;
-class ZoGUIPanel;
-class ZoGUIPicture;
-class ZoGUIPictureCondition;
-class ZoGUIProgressBar;
-class ZoGUIRichText;
+#include "PageDesign.h"
+#include "VeyUI_ReturnBinder.h"
 
 namespace VeyGame {
 
@@ -24,9 +16,11 @@ struct CallBackRewardInfo;
 // (command 810 through the recall model), the recalled total against the next reward step, the list of
 // steps, and a diamond that appears on a recalled friend's row and flies to the currency bar. It also
 // offers the lobby's ordinary friend invitation.
-class CallBackWindowImpl : public CallBackWndDesign, public ControllerLinks, public GUIFlyControllerReachCallBack {
+class CallBackWindowImpl : public BoundPage<VeyUI_ReturnBinder, CallBackWindowImpl>,
+                           public ControllerLinks,
+                           public GUIFlyControllerReachCallBack {
 public:
-    inline static const ZoRTTI sRTTI{"CallBackWindowImpl", &CallBackWndDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"CallBackWindowImpl", &VeyWindow::sRTTI};
     // Reward steps the step list shows at most.
     static constexpr int kStepPanels = 8;
     // The icon of the next step once every step is reached.
@@ -43,7 +37,6 @@ public:
     ~CallBackWindowImpl() override;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     void Update(float seconds) override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventAnimStop(ZoGUIEventArgs& args) override;
@@ -69,25 +62,6 @@ public:
     // The open id whose recall is being confirmed; empty otherwise.
     const std::string& SelectedOpenId() const { return mSelectedOpenId; }
     GUIFlyController* FlyController() const { return mFly; }
-
-    ZoGUIButton* m_btn_add = nullptr;
-    ZoGUIButton* m_btn_Bonus = nullptr;
-    ZoGUIButton* m_btn_Closed = nullptr;
-    ZoGUIListBoxCol* m_ListCol_Returen = nullptr;
-    ZoGUIPicture* m_pic_Loading = nullptr;
-    ZoGUIRichText* m_RT_PBNum = nullptr;
-    ZoGUIProgressBar* m_PB_RetureNum = nullptr;
-    ZoGUIPictureCondition* m_picc_ReBonus = nullptr;
-    ZoGUILabel* m_lab_BonusNum = nullptr;
-    ZoGUIPanel* m_MainPanel = nullptr;
-    ZoGUIPanel* m_pan_Bonus = nullptr;
-    ZoGUIPanel* m_pan_noReturnFriends = nullptr;
-    ZoGUIPanel* m_pan_Return = nullptr;
-    ZoGUIPicture* m_pic_CoverBG = nullptr;
-    ZoGUIButton* m_btn_Confirm = nullptr;
-    ZoGUIPicture* m_pic_AniGotDia1 = nullptr;
-    ZoGUIPicture* m_pic_AniGotDia2 = nullptr;
-    ZoGUIPicture* m_pic_AniGotDia3 = nullptr;
 
 private:
     void FillCandidates();

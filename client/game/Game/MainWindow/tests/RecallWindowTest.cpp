@@ -13,8 +13,10 @@
 #include "FakePackages.h"
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
+#include "PanelCenter.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "SignedInPlayer.h"
+#include "VeyUI_ReturnBinder.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
@@ -43,6 +45,9 @@ protected:
         SignIn();
         EnterLobby();
         EXPECT_TRUE(Settle());
+        // The page's own controls, read while they are all where the description puts them: once
+        // shown, the arrival effect moves under the currency bar.
+        EXPECT_TRUE(mShown.Bind(PanelCenter::self->GetPanel(PanelType_CallBackWindow, true)));
         // As the lobby's recall button does.
         Recall().SearchCallBackCandidates();
         mLobby->EnterCallBackWnd();
@@ -65,26 +70,27 @@ protected:
         Recall().OnRewardConfRefresh(&ntf);
     }
     std::string Element(unsigned long index) const {
-        const std::wstring& text = mPage->m_RT_PBNum->mRichElemList[index].mText;
+        const std::wstring& text = mShown.RT_PBNum->mRichElemList[index].mText;
         return std::string(text.begin(), text.end());
     }
     ZoGUIListBoxAdvItem* Row(const std::string& openId) const {
-        for (unsigned long i = 0; i < mPage->m_ListCol_Returen->GetItemCount(); ++i) {
-            ZoGUIListBoxAdvItem* row = mPage->m_ListCol_Returen->GetItem(i);
+        for (unsigned long i = 0; i < mShown.ListCol_Returen->GetItemCount(); ++i) {
+            ZoGUIListBoxAdvItem* row = mShown.ListCol_Returen->GetItem(i);
             if (row != nullptr && row->mUserText == openId) return row;
         }
         return nullptr;
     }
 
     CallBackWindowImpl* mPage = nullptr;
+    VeyUI_ReturnBinder mShown;
 };
 
 TEST_F(RecallWindowTest, WithoutLapsedFriendsTheListIsEmptyAndSaysSo) {
     CallBackWindowImpl& page = Open(false);
     ASSERT_TRUE(page.mVisible);
     EXPECT_TRUE(Recall().GetCandidates().empty());
-    EXPECT_TRUE(page.m_pan_noReturnFriends->mVisible);
-    EXPECT_EQ(0u, page.m_ListCol_Returen->GetItemCount());
+    EXPECT_TRUE(mShown.pan_noReturnFriends->mVisible);
+    EXPECT_EQ(0u, mShown.ListCol_Returen->GetItemCount());
     ASSERT_TRUE(Press("btn_Closed"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(page.mVisible);
@@ -110,16 +116,16 @@ TEST_F(RecallWindowTest, TheProgressAndTheStepList) {
         SetSteps(c.steps);
         VeyGame::SignedInPlayer()->SetAchValue(CallBackSystem::kRecallTally, c.total);
         page.OnCallBackFriendSuc(nullptr);
-        EXPECT_FLOAT_EQ(c.progress, page.m_PB_RetureNum->mProgress);
-        EXPECT_EQ(c.done != nullptr, page.m_RT_PBNum->mVisible);
-        EXPECT_EQ(c.done != nullptr, page.m_lab_BonusNum->mVisible);
+        EXPECT_FLOAT_EQ(c.progress, mShown.PB_RetureNum->mProgress);
+        EXPECT_EQ(c.done != nullptr, mShown.RT_PBNum->mVisible);
+        EXPECT_EQ(c.done != nullptr, mShown.lab_BonusNum->mVisible);
         if (c.done != nullptr) {
             EXPECT_EQ(c.done, Element(1));
             EXPECT_EQ(c.next, Element(3));
-            EXPECT_EQ(2u, page.m_picc_ReBonus->mIndex) << "item 9";
-            EXPECT_EQ("Step " + std::string(c.next), page.m_lab_BonusNum->GetTextA());
+            EXPECT_EQ(2u, mShown.picc_ReBonus->mIndex) << "item 9";
+            EXPECT_EQ("Step " + std::string(c.next), mShown.lab_BonusNum->GetTextA());
         } else {
-            EXPECT_EQ(unsigned(CallBackWindowImpl::kAllReachedIcon), page.m_picc_ReBonus->mIndex);
+            EXPECT_EQ(unsigned(CallBackWindowImpl::kAllReachedIcon), mShown.picc_ReBonus->mIndex);
         }
     }
 
@@ -128,7 +134,7 @@ TEST_F(RecallWindowTest, TheProgressAndTheStepList) {
     VeyGame::SignedInPlayer()->SetAchValue(CallBackSystem::kRecallTally, 3);
     ASSERT_TRUE(Press("btn_Bonus"));
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(page.m_pan_Bonus->mVisible);
+    EXPECT_TRUE(mShown.pan_Bonus->mVisible);
     for (int i = 1; i <= CallBackWindowImpl::kStepPanels; ++i) {
         SCOPED_TRACE(i);
         ZoGUIPanel* panel = FindControl<ZoGUIPanel>(&page, "pan_" + std::to_string(i));
@@ -140,7 +146,7 @@ TEST_F(RecallWindowTest, TheProgressAndTheStepList) {
     EXPECT_EQ(nullptr, FindControl<ZoGUIPanel>(&page, "pan_9"));
     ASSERT_TRUE(Press("btn_Confirm"));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(page.m_pan_Bonus->mVisible);
+    EXPECT_FALSE(mShown.pan_Bonus->mVisible);
 
     const struct {
         std::int32_t kind, id;
@@ -154,9 +160,9 @@ TEST_F(RecallWindowTest, TheProgressAndTheStepList) {
 TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDiamond) {
     CallBackWindowImpl& page = Open(true);
     ASSERT_FALSE(Recall().GetCandidates().empty()) << "the sample's lost records make candidates";
-    EXPECT_FALSE(page.m_pan_noReturnFriends->mVisible);
+    EXPECT_FALSE(mShown.pan_noReturnFriends->mVisible);
     // Filled, the list's client size is its own width by one row's height.
-    const ZoGUIListBoxCol* list = page.m_ListCol_Returen;
+    const ZoGUIListBoxCol* list = mShown.ListCol_Returen;
     const ZoVector2 client = list->mClientSZ.ToReal(list->mAcceptSZLS);
     EXPECT_NEAR(list->mRenderSZ.ToReal(list->mAcceptSZLS).x, client.x, 1.0f);
     EXPECT_NEAR(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y, client.y, 1.0f);
@@ -189,7 +195,7 @@ TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDia
     Frames(1);
     ASSERT_TRUE(AnswerBox(0));
     ASSERT_EQ(1u, SentCount(kCmdRecallFriend));
-    EXPECT_TRUE(page.m_pic_Loading->mVisible);
+    EXPECT_TRUE(mShown.pic_Loading->mVisible);
     const auto sent = Sent(kCmdRecallFriend);
     EXPECT_EQ(first, std::string(sent[0]->body.CSInviteLostPlayerReq.friendOpenId));
     VeyGame::SignedInPlayer()->SetAchValue(CallBackSystem::kRecallTally, 2);
@@ -200,7 +206,7 @@ TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDia
     }));
     Frames(2);
     EXPECT_EQ((std::vector<std::int32_t>{444, 442}), HeardOf({442, 443, 444}));
-    EXPECT_FALSE(page.m_pic_Loading->mVisible);
+    EXPECT_FALSE(mShown.pic_Loading->mVisible);
     EXPECT_TRUE(FindControl<ZoGUIButton>(row, "btn_Returned")->mVisible);
     EXPECT_FALSE(FindControl<ZoGUIButton>(row, "btn_ReturnBtn")->mVisible);
     ASSERT_FALSE(Boxes().empty());
@@ -209,7 +215,7 @@ TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDia
     EXPECT_EQ("20 diamonds", Boxes().front().texts[0]);
     EXPECT_EQ("1", Boxes().front().texts[1]);
     EXPECT_EQ("0", Boxes().front().texts[2]);
-    EXPECT_TRUE(page.m_pic_AniGotDia1->mVisible);
+    EXPECT_TRUE(mShown.pic_AniGotDia1->mVisible);
 
     // The diamond flies from the row to the currency bar's diamond and flashes there.
     auto* head = Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead);
@@ -219,16 +225,16 @@ TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDia
     bool arrived = false;
     for (int frame = 0; frame < 120 && !arrived; ++frame) {
         Frames(1);
-        arrived = page.m_pic_AniGotDia3->mVisible;
+        arrived = mShown.pic_AniGotDia3->mVisible;
     }
     ASSERT_TRUE(arrived);
-    EXPECT_FALSE(page.m_pic_AniGotDia2->mVisible);
-    const ZoVector2& at = page.m_pic_AniGotDia3->GetRenderRealPTAbs();
+    EXPECT_FALSE(mShown.pic_AniGotDia2->mVisible);
+    const ZoVector2& at = mShown.pic_AniGotDia3->GetRenderRealPTAbs();
     EXPECT_NEAR(target.x, at.x, 1.5f);
     EXPECT_NEAR(target.y, at.y, 1.5f);
     ASSERT_TRUE(AnswerBox(0));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(page.m_pic_AniGotDia3->mVisible);
+    EXPECT_FALSE(mShown.pic_AniGotDia3->mVisible);
 }
 
 }  // namespace
