@@ -15,6 +15,7 @@
 #include "QAGuideImpl.h"
 #include "ShareUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
+#include "VeyUI_QABinder.h"
 #include "VeyUI_SettingBinder.h"
 #include "ZoGUIButton.h"
 
@@ -118,7 +119,8 @@ void BM_HelpPageRoundTrips(benchmark::State& state) {
         run.mLobby->PushUIStatus(VeyGame::kUIStatusQAPVP);
         run.mLobby->EnterQA();
         run.Run(4);
-        Click(page, page != nullptr ? page->btn_Back : nullptr);
+        VeyGame::VeyUI_QABinder shown;
+        Click(page, page != nullptr && shown.Bind(page) ? shown.btn_Back : nullptr);
         run.Run(4);
         run.mLobby->PopUIStatus();
         run.mLobby->BackMainWindow();

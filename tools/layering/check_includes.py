@@ -3,8 +3,8 @@
 
 The engine (client/engine), the round logic kept apart (client/removelogiclib), the platform layer
 (platform/) and the SDK stand-ins (sdk/) include no header of the game (client/game); the game's
-logic (client/game/Game/Logic) includes no page (client/game/UI/UIPages) and not the page registry. Headers are included by
-name: an include counts as one of a layer when every header of that name in the tree lies there.
+logic (client/game/Game/Logic) includes nothing of the UI (client/game/UI): it reaches the pages, the pop-up queue
+and the web view through the interfaces the UI registers. Headers are included by name: an include counts as one of a layer when every header of that name in the tree lies there.
 Tests folders may reach up (a test drives the layers above what it tests). Prints
 "<source>: includes <header> (<rule>)" per fault and exits 1 when there is one.
 """
@@ -19,8 +19,7 @@ SUFFIXES = (".h", ".hpp", ".inl", ".c", ".cc", ".cpp", ".mm")
 RULES = [
     (("client/engine/", "client/removelogiclib/", "platform/", "sdk/"), ("client/game/",),
      "the engine, platform and SDK layers include nothing of the game"),
-    (("client/game/Game/Logic/",), ("client/game/UI/UIPages/", "client/game/UI/PanelCenter.h", "client/game/UI/PageTable.h"),
-     "the game's logic includes no page and not the page registry"),
+    (("client/game/Game/Logic/",), ("client/game/UI/",), "the game's logic includes nothing of the UI"),
 ]
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 

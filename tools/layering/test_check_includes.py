@@ -42,10 +42,11 @@ class Includes(unittest.TestCase):
              ["sdk/pay/B.cpp: includes Game/Player/Player.h"]),
             ("a name in both layers", {"platform/x/C.cpp": '#include "Common.h"\n'}, []),
             ("the logic including a page", {"client/game/Game/Logic/D.cpp": '#include "ShopPage.h"\n'},
-             ["client/game/Game/Logic/D.cpp: includes ShopPage.h (the game's logic includes no page"]),
+             ["client/game/Game/Logic/D.cpp: includes ShopPage.h (the game's logic includes nothing of the UI)"]),
             ("the logic including the registry", {"client/game/Game/Logic/D.cpp": '#include "PanelCenter.h"\n'},
              ["client/game/Game/Logic/D.cpp: includes PanelCenter.h"]),
-            ("the logic on the rest of the UI", {"client/game/Game/Logic/D.cpp": '#include "Popup.h"\n'}, []),
+            ("the logic's header on the rest of the UI", {"client/game/Game/Logic/D.h": '#include "Util/Popup.h"\n'},
+             ["client/game/Game/Logic/D.h: includes Util/Popup.h"]),
             ("a test reaching up", {"client/game/Game/Logic/tests/E.cpp": '#include "ShopPage.h"\n'}, []),
             ("a system header", {"client/engine/src/ZoGUI/F.cpp": "#include <Player.h>\n"}, []),
         ]

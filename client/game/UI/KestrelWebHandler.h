@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameWebViewHook.h"
+#include "WebViewHooks.h"
 #include "ZoRectangle.h"
 
 namespace VeyGame {
@@ -12,10 +13,8 @@ class KestrelWebCallback;
 // The game's one handle on the in-game web view the shell owns. Without a view handed over by
 // the shell every operation does nothing. Marked requests reach the listener only from the
 // trusted host; every load still goes ahead.
-class KestrelWebHandler : public GameWebViewEvents {
+class KestrelWebHandler : public GameWebViewEvents, public WebViewHooks {
 public:
-    // The text a page puts in a URL to talk to the game.
-    static constexpr const char* kMarker = "VeyGame=";
     // The host whose pages may talk to the game unless SetTrustedHost names another.
     static constexpr const char* kDefaultTrustedHost = "127.0.0.1";
 
@@ -29,7 +28,7 @@ public:
 
     // Stops a load under way, then loads url.
     void RequstUrl(const std::string& url);
-    void ShowWebView(bool show);
+    void ShowWebView(bool show) override;
     // Places the view on the rectangle, pixels turned into points by the screen's scale.
     void OnViewSizeChanged();
 
@@ -41,10 +40,7 @@ public:
     const ZoRect& GetRect() const { return mRect; }
     // Compared without regard to case; empty trusts no host.
     void SetTrustedHost(const std::string& host) { mTrustedHost = host; }
-    const std::string& GetTrustedHost() const { return mTrustedHost; }
-    // The host of an http or https url (no user part, no port), lower case; empty for any other
-    // scheme and for a url without an authority.
-    static std::string HostOf(const std::string& url);
+    const std::string& GetTrustedHost() const override { return mTrustedHost; }
 
     void OnWebRequest(const std::string& url) override;
     void OnWebFinish() override;

@@ -14,7 +14,7 @@
 #include "GameNetHandlerUtil.h"
 #include "NetDataLog.h"
 #include "PlayerData.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "SignedInPlayer.h"
 #include "WorldData.h"
 #include "ZoCSSocketService.h"
@@ -136,7 +136,7 @@ void GameNetHandler::CheckLoginWait() {
     if (ZoNetWorkUtils::GetCurTime() - mLoginWaitStart <= mLoginWaitLimit) return;
     mLoginWaitArmed = false;
     mLoginWaitStart = 0.0;
-    if (PopupGUI::self != nullptr) PopupGUI::self->Exit();
+    if (Prompts* prompts = Prompts::Get()) prompts->Exit();
     ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextLoginWaitExpired), 0, &GameNetHandler::KickBack, nullptr);
 }
 
@@ -167,7 +167,8 @@ ZoSlotBase2<int, unsigned>* GameNetHandler::FailSlot(FailHandler failure) {
 
 void GameNetHandler::ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button, void* userData,
                                          std::int32_t ownerPage) {
-    if (PopupGUI::self == nullptr) {
+    Prompts* prompts = Prompts::Get();
+    if (prompts == nullptr) {
         ubxDebug("GameNetHandler: no pop-up service for message \"%s\"", text.c_str());
         return;
     }
@@ -178,7 +179,7 @@ void GameNetHandler::ShowKindZeroMessage(const std::string& text, int buttonKind
     info.userData = userData;
     info.ownerPage = ownerPage;
     if (button != nullptr) info.buttonCallback = new ZoMemberSlot2<GameNetHandler, int, void*>(this, button);
-    PopupGUI::self->ShowMessage(info);
+    prompts->ShowMessage(info);
 }
 
 void GameNetHandler::PostGuiEvent(std::int32_t id, void* data, bool flag) {
@@ -217,10 +218,10 @@ void GameNetHandler::UnRegisterCallBack(std::uint32_t requestId) {
 }
 
 void GameNetHandler::HandleCommonFailure(int error, unsigned requestId) {
-    const std::string text = PopupGUI::ManageErrorStr(error);
+    const std::string text = GameNetHandlerUtil::NetworkErrorText();
     if (error == kZoErrAuthFailed) {
         ZoCSSocketService::GetInstance()->Close(true);
-        if (PopupGUI::self != nullptr) PopupGUI::self->ResetNetworkLoad();
+        if (Prompts* prompts = Prompts::Get()) prompts->ResetNetworkLoad();
         ShowKindZeroMessage(text, 0, &GameNetHandler::KickBack, nullptr);
     } else {
         auto asked = mRequestPages.find(requestId);
@@ -239,7 +240,7 @@ void GameNetHandler::HandleCommonFailure(int error, unsigned requestId) {
 }
 
 void GameNetHandler::HandleKeyFailure(int error, unsigned requestId) {
-    const std::string text = PopupGUI::ManageErrorStr(error);
+    const std::string text = GameNetHandlerUtil::NetworkErrorText();
     if (error != kZoErrDuplicateSeq) {
         ShowKindZeroMessage(text, 1, &GameNetHandler::ReSendQuest,
                             reinterpret_cast<void*>(static_cast<std::uintptr_t>(requestId)));
@@ -269,7 +270,7 @@ void GameNetHandler::KickOff(unsigned, unsigned char* data, unsigned length) {
     PkgCS::CSKickOffNtf reason = 0;
     std::memcpy(&reason, data, sizeof reason);
     ZoCSSocketService::GetInstance()->Close(true);
-    if (PopupGUI::self != nullptr) PopupGUI::self->ResetNetworkLoad();
+    if (Prompts* prompts = Prompts::Get()) prompts->ResetNetworkLoad();
     if (reason == 1 || reason == 2 || reason == 3 || reason == 4 || reason == 6) {
         CvPlatformUtil::GetIns()->LogoutPlatform();
         Logout();
@@ -284,7 +285,7 @@ void GameNetHandler::KickOff(unsigned, unsigned char* data, unsigned length) {
     } else if (reason == 1) {
         text = kTextKickedElsewhere;
     }
-    if (PopupGUI::self != nullptr) PopupGUI::self->Exit();
+    if (Prompts* prompts = Prompts::Get()) prompts->Exit();
     ShowKindZeroMessage(GameNetHandlerUtil::Text(text), 0, nullptr, nullptr);
 }
 

@@ -8,7 +8,7 @@
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PageHooks.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "SafeFormat.h"
 #include "ubxDebug.h"
 
@@ -69,12 +69,12 @@ void GameNetHandler::ReceiveActiveBoxSuccess(unsigned char* data, unsigned, unsi
 void GameNetHandler::ReceiveActiveBoxFailure(int, unsigned) { ShowActiveBoxMessage(kTextBoxFailed); }
 
 void GameNetHandler::ShowActiveBoxMessage(int text) {
-    if (PopupGUI::self != nullptr) {
+    if (Prompts* prompts = Prompts::Get()) {
         // The claim's own message replaces whatever box is open.
-        if (PopupGUI::self->IsBoxOpen()) {
-            PopupGUI::self->Exit();
+        if (prompts->IsBoxOpen()) {
+            prompts->Exit();
         } else {
-            PopupGUI::self->ClearSpecialMsg();
+            prompts->ClearSpecialMsg();
         }
     }
     ShowKindZeroMessage(GameNetHandlerUtil::Text(text), 0, nullptr, nullptr);
@@ -272,13 +272,15 @@ void GameNetHandler::RateRewardSuccess(unsigned char* data, unsigned, unsigned) 
         return;
     }
     PostGuiEvent(GameEvent_Rated);
-    if (!mPlayer || mPlayer->GetRateSystem() == nullptr || PopupGUI::self == nullptr) return;
+    if (!mPlayer || mPlayer->GetRateSystem() == nullptr) return;
+    Prompts* prompts = Prompts::Get();
+    if (prompts == nullptr) return;
     const RateSystem& rate = *mPlayer->GetRateSystem();
     // The text comes from the tables: it is filled only with the two reward numbers.
     std::string reward = SafeFormat(GameNetHandlerUtil::Text(kTextRewardFirst),
                                     {FormatArg::Integer(rate.mRewardB), FormatArg::Integer(rate.mRewardA)});
     reward.resize(GameNetHandlerUtil::Utf8Fit(reward, kRewardTextRoom));
-    PopupGUI::self->ShowMessage(0, {reward, GameNetHandlerUtil::Text(kTextRewardSecond)}, 0);
+    prompts->ShowMessage(0, {reward, GameNetHandlerUtil::Text(kTextRewardSecond)}, 0);
 }
 
 void GameNetHandler::RateRewardNtf(unsigned, unsigned char* data, unsigned) {

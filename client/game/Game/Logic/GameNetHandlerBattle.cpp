@@ -13,7 +13,7 @@
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "PlayerData.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "RecordText.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "ZoSystemInfo.h"
@@ -194,7 +194,7 @@ void GameNetHandler::ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply) {
 void GameNetHandler::HandleStartBattleFailure(int, unsigned requestId) {
     if (mPlayer && mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
     UnRegisterCallBack(requestId);
-    ShowKindZeroMessage(PopupGUI::ManageErrorStr(0), 1, &GameNetHandler::ReReqStartBattle, nullptr);
+    ShowKindZeroMessage(GameNetHandlerUtil::NetworkErrorText(), 1, &GameNetHandler::ReReqStartBattle, nullptr);
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdBattleStartReq);
 }
 

@@ -10,7 +10,7 @@
 #include "GameNetHandlerUtil.h"
 #include "PetSkillSystem.h"
 #include "PlayerData.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "ZoCSSocketService.h"
 #include "ZoSystemInfo.h"
@@ -197,8 +197,8 @@ void GameNetHandler::FillBattleReport(PkgCS::CSBattleReportReq& req, std::uint64
 
 std::uint32_t GameNetHandler::CommitBattleResult(std::uint64_t activityId) {
     if (!mPlayer) return 0;
-    if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoad(GameNetHandlerUtil::Text(100025), PkgCS::kCmdCompressedNtf, true);
+    if (Prompts* prompts = Prompts::Get())
+        prompts->ShowNetworkLoad(GameNetHandlerUtil::Text(100025), PkgCS::kCmdCompressedNtf, true);
     // The report is several kilobytes in memory: keep it off the stack.
     auto req = std::make_unique<PkgCS::CSBattleReportReq>();
     FillBattleReport(*req, activityId);
@@ -227,7 +227,7 @@ void GameNetHandler::CommitBattleResultSuccess(unsigned char* data, unsigned, un
         } else {
             // A refused report: the player must log in again.
             ZoCSSocketService::GetInstance()->Close(true);
-            if (PopupGUI::self != nullptr) PopupGUI::self->ResetNetworkLoad();
+            if (Prompts* prompts = Prompts::Get()) prompts->ResetNetworkLoad();
             ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextReportRefused), 0, &GameNetHandler::KickBack, nullptr);
             PostEntityEvent(GameEvent_CommitRefused);
         }
@@ -283,7 +283,7 @@ void GameNetHandler::HandleBonusStageResultSuccess(unsigned char* data, unsigned
 void GameNetHandler::HandleBonusStageResultFailure(int error, unsigned requestId) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdBonusStageReportReq);
     if (error != kZoErrDuplicateSeq && mPlayer) {
-        ShowKindZeroMessage(PopupGUI::ManageErrorStr(error), 1, &GameNetHandler::ReCommitBonusStage, nullptr);
+        ShowKindZeroMessage(GameNetHandlerUtil::NetworkErrorText(), 1, &GameNetHandler::ReCommitBonusStage, nullptr);
     }
     UnRegisterCallBack(requestId);
 }

@@ -11,7 +11,7 @@
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PlayerData.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "PvpConfigTables.h"
 #include "RecordText.h"
 #include "ubxDebug.h"
@@ -37,8 +37,8 @@ std::uint32_t RoundScore() {
 }
 
 void ShowAtOnce(unsigned command) {
-    if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), command, false);
+    if (Prompts* prompts = Prompts::Get())
+        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), command, false);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "RecordText.h"
 #include "ubxDebug.h"
 
@@ -98,22 +98,22 @@ std::uint32_t GameNetHandler::ReqSmallMapFriends(int a, int b) {
     req.construct();
     req.value1 = static_cast<std::uint16_t>(a);
     req.value2 = static_cast<std::uint16_t>(b);
-    if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading),
-                                                   PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq, false);
+    if (Prompts* prompts = Prompts::Get())
+        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading),
+                                            PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq, false);
     return Send(PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq, &req, sizeof req,
                 &GameNetHandler::ReqSmallMapFriendsSuccess, &GameNetHandler::ReqSmallMapFriendsFail);
 }
 
 void GameNetHandler::ReqSmallMapFriendsSuccess(unsigned char* data, unsigned, unsigned requestId) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq);
+    if (Prompts* prompts = Prompts::Get()) prompts->HideNetworkLoad(PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq);
     DeleteFromFailMap(requestId);
     if (reinterpret_cast<const PkgCS::CSStageGetSmallMapUnlockedFriendsRes*>(data)->result == 0)
         PostGuiEvent(GameEvent_MapFriendsAsked);
 }
 
 void GameNetHandler::ReqSmallMapFriendsFail(int, unsigned) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq);
+    if (Prompts* prompts = Prompts::Get()) prompts->HideNetworkLoad(PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq);
     PostGuiEvent(GameEvent_MapFriendsFailed);
 }
 
@@ -192,8 +192,8 @@ void GameNetHandler::SendHeartSuccess(unsigned char* data, unsigned, unsigned re
                 info.kind1 = 11;
                 info.kind2 = 12;
                 info.buttonCallback = new ZoMemberSlot2<GameNetHandler, int, void*>(this, &GameNetHandler::ShareFacade);
-                if (PopupGUI::self != nullptr) {
-                    PopupGUI::self->ShowMessage(info);
+                if (Prompts* prompts = Prompts::Get()) {
+                    prompts->ShowMessage(info);
                 } else {
                     info.DeleteCallbacks();
                 }

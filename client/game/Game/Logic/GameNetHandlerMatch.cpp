@@ -14,7 +14,7 @@
 #include "PageHooks.h"
 #include "PetSkillSystem.h"
 #include "PlayerData.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "RecordText.h"
 #include "SettingConfig.h"
 #include "ZoSocketService.h"
@@ -74,8 +74,8 @@ std::uint32_t GameNetHandler::ReqMatch(int matchKind, const std::vector<unsigned
         if (PageHooks* pages = PageHooks::Get()) pages->OpenShopForHearts();
         return 0;
     }
-    if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), PkgCS::kCmdPvpMatchApplyReq, true);
+    if (Prompts* prompts = Prompts::Get())
+        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), PkgCS::kCmdPvpMatchApplyReq, true);
     PkgCS::CSPvpMatchApplyReq req;
     req.construct();
     req.value1 = 0;

@@ -11,7 +11,7 @@
 #include "GameNetHandlerUtil.h"
 #include "PageHooks.h"
 #include "PetSkillSystem.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "RecordText.h"
 #include "VeyGameConfig.h"
 #include "WorldData.h"

@@ -9,7 +9,7 @@
 #include "PetShieldSystem.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "ubxDebug.h"
 
 namespace VeyGame {
@@ -97,8 +97,8 @@ std::uint32_t GameNetHandler::ReqLearnPetSkill(int learnType) {
 
 std::uint32_t GameNetHandler::ReqExPetSkillList(std::vector<int> grids, std::vector<int> skills) {
     if (skills.size() > grids.size()) {
-        if (PopupGUI::self != nullptr)
-            PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextTooManySkills)}, 0);
+        if (Prompts* prompts = Prompts::Get())
+            prompts->ShowMessage(0, {GameNetHandlerUtil::Text(kTextTooManySkills)}, 0);
         return 0;
     }
     PkgCS::CSPetSkillGridChangeReq req;

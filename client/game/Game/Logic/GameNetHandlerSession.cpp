@@ -13,7 +13,7 @@
 #include "GameNetHandlerUtil.h"
 #include "PageHooks.h"
 #include "PlayerData.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "VeyGameConfig.h"
@@ -222,7 +222,7 @@ void GameNetHandler::RankSuccess(unsigned char* data, unsigned, unsigned request
 }
 
 void GameNetHandler::RankFailure(int, unsigned) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(kRankLoadingKey);
+    if (Prompts* prompts = Prompts::Get()) prompts->HideNetworkLoad(kRankLoadingKey);
     PostGuiEvent(GameEvent_RankPageEnd);
     PostGuiEvent(GameEvent_RankListEnd);
     PostGuiEvent(GameEvent_LoginDataFailed);

@@ -7,7 +7,7 @@
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "SettingConfig.h"
 #include "ubxDebug.h"
 

@@ -4,7 +4,7 @@
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "RequestSerial.h"
 #include "VeyGameConfig.h"
 #include "ZoSocketService.h"
@@ -23,7 +23,7 @@ constexpr int kTextLoading = 100025;
 constexpr int kTextPackChanged = 100032;
 
 void ShowText(int text) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(text)}, 0);
+    if (Prompts* prompts = Prompts::Get()) prompts->ShowMessage(0, {GameNetHandlerUtil::Text(text)}, 0);
 }
 
 VeyGameConfig* GameConfig() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
@@ -38,9 +38,9 @@ std::uint32_t GameNetHandler::BuyShopReq(const PkgCS::ShopDiamondData& entry, st
     req.reserved = 0;
     req.entry = entry;
     req.discountEnd = discountEnd;
-    if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading),
-                                                   PkgCS::kCmdDiamondPurchaseReq, true);
+    if (Prompts* prompts = Prompts::Get())
+        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading), PkgCS::kCmdDiamondPurchaseReq,
+                                            true);
     return SendWithFailSlot(PkgCS::kCmdDiamondPurchaseReq, &req, sizeof req, &GameNetHandler::BuyShopReqSuccess,
                             &GameNetHandler::BuyShopReqFailure);
 }

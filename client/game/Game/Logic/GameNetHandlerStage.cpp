@@ -11,7 +11,7 @@
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "PlayerData.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "SafeFormat.h"
@@ -47,8 +47,8 @@ std::uint64_t Stamp(std::uint64_t& kept) {
 }
 
 void ShowLoadingAtOnce(unsigned command, bool transparent) {
-    if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), command, transparent);
+    if (Prompts* prompts = Prompts::Get())
+        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), command, transparent);
 }
 
 VeyGameConfig* LevelTables() {
@@ -296,8 +296,8 @@ std::int32_t GameNetHandler::ReqStartPuzzleGame(int actId, int stageId, const st
         StartPuzzleGameSuccess(reinterpret_cast<unsigned char*>(&local), sizeof local, 0);
         return -1;
     }
-    if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoad(GameNetHandlerUtil::Text(100025), PkgCS::kCmdStageStartReq, true);
+    if (Prompts* prompts = Prompts::Get())
+        prompts->ShowNetworkLoad(GameNetHandlerUtil::Text(100025), PkgCS::kCmdStageStartReq, true);
     auto req = std::make_unique<PkgCS::CSStageStartReq>();
     req->construct();
     req->actId = static_cast<std::uint32_t>(actId);
@@ -354,15 +354,15 @@ void GameNetHandler::StartPuzzleGameFailure(int error, unsigned requestId) {
     UnRegisterCallBack(requestId);
     if (error == kResultRefusedStart) {
         PostEntityEvent(GameEvent_StageStartRefused);
-    } else if (PopupGUI::self != nullptr) {
+    } else if (Prompts* prompts = Prompts::Get()) {
         MessageInfo info;
         info.type = 0;
-        info.texts = {PopupGUI::ManageErrorStr(error)};
+        info.texts = {GameNetHandlerUtil::NetworkErrorText()};
         info.kind1 = 1;
         info.kind2 = 3;
         info.buttonCallback =
             new ZoMemberSlot2<GameNetHandler, int, void*>(this, &GameNetHandler::ReReqStartPuzzleGame);
-        PopupGUI::self->ShowMessage(info);
+        prompts->ShowMessage(info);
     }
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageStartReq);
     PostEntityEvent(GameEvent_StageStartEnded);

@@ -8,7 +8,7 @@
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
@@ -132,8 +132,8 @@ void GameNetHandler::FillStageReport(PkgCS::CSStageReportReq& req, bool withExtr
 }
 
 void GameNetHandler::ReqStageReport() {
-    if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), PkgCS::kCmdStageReportReq, false);
+    if (Prompts* prompts = Prompts::Get())
+        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), PkgCS::kCmdStageReportReq, false);
     auto req = std::make_unique<PkgCS::CSStageReportReq>();
     FillStageReport(*req, false);
     Send(PkgCS::kCmdStageReportReq, req.get(), sizeof *req, &GameNetHandler::ReceivStageReportResponse,

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "ConfigCenter.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "TranslationConfig.h"
 #include "ZoFile.h"
 #include "ubxFile.h"
@@ -11,6 +11,10 @@
 namespace VeyGame {
 
 void (*GameNetHandlerUtil::sSkillCheckParams)(PkgCS::CheckPetSkillInfo& info) = nullptr;
+
+namespace {
+constexpr int kTextNetworkError = 100041;
+}  // namespace
 
 std::uint32_t& GameNetHandlerUtil::GetEmptyGold() {
     static std::uint32_t sEmptyGold = 0;
@@ -36,6 +40,8 @@ std::string GameNetHandlerUtil::Text(int id) {
         ConfigCenter::self != nullptr ? ConfigCenter::self->GetTranslationConfig() : nullptr;
     return texts != nullptr ? texts->GetTranslation(id) : std::string();
 }
+
+std::string GameNetHandlerUtil::NetworkErrorText() { return Text(kTextNetworkError); }
 
 std::size_t GameNetHandlerUtil::Utf8Fit(const std::string& text, std::size_t room) {
     if (room == 0) return 0;
@@ -64,11 +70,11 @@ std::size_t GameNetHandlerUtil::PutText(char* field, std::size_t room, const std
 
 void GameNetHandlerUtil::ShowLoading(unsigned command, bool transparent) {
     constexpr int kTextLoading = 100025;
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowNetworkLoad(Text(kTextLoading), command, transparent);
+    if (Prompts* prompts = Prompts::Get()) prompts->ShowNetworkLoad(Text(kTextLoading), command, transparent);
 }
 
 void GameNetHandlerUtil::HideLoading(unsigned command) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(command);
+    if (Prompts* prompts = Prompts::Get()) prompts->HideNetworkLoad(command);
 }
 
 std::vector<std::uint8_t> GameNetHandlerUtil::ReadSharePicture() {

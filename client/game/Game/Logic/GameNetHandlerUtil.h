@@ -27,6 +27,8 @@ public:
     static void HideLoading(unsigned command);
     // The text of a translation id; empty without a translation table.
     static std::string Text(int id);
+    // The general network error text (translation 100041), whatever the error.
+    static std::string NetworkErrorText();
     // How many bytes of text fit into room - 1 bytes without cutting a UTF-8 character; a character
     // that the text itself ends inside of is left out as well.
     static std::size_t Utf8Fit(const std::string& text, std::size_t room);

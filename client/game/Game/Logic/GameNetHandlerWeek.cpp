@@ -9,7 +9,7 @@
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "VeyGameConfig.h"

@@ -8,8 +8,8 @@
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "JqPlatform.h"
-#include "KestrelWebHandler.h"
 #include "SignedInPlayer.h"
+#include "WebViewHooks.h"
 #include "ubxDebug.h"
 
 namespace {
@@ -50,13 +50,14 @@ bool DecodeText(const std::string& encoded, unsigned long max, const char* what,
 }  // namespace
 
 bool WebRequestProcessor::IsTrustedUrl(const std::string& url) {
-    const std::string host = VeyGame::KestrelWebHandler::HostOf(url);
+    const std::string host = VeyGame::WebViewHooks::HostOf(url);
     if (host.empty()) return false;
-    const std::string trusted = Lower(VeyGame::KestrelWebHandler::GetIns()->GetTrustedHost());
+    const VeyGame::WebViewHooks* view = VeyGame::WebViewHooks::Get();
+    const std::string trusted = view != nullptr ? Lower(view->GetTrustedHost()) : std::string();
     if (!trusted.empty() && host == trusted) return true;
     const VeyGame::Player* player = VeyGame::SignedInPlayer();
     if (player == nullptr) return false;
-    const std::string site = VeyGame::KestrelWebHandler::HostOf(player->GetActivityWebSite());
+    const std::string site = VeyGame::WebViewHooks::HostOf(player->GetActivityWebSite());
     return !site.empty() && host == site;
 }
 
@@ -80,15 +81,15 @@ void WebRequestProcessor::AnalysisURL(const char* url) {
     if (mParameters[0] == "Share") {
         ShareBehavior();
     } else if (mParameters[0] == "Close") {
-        VeyGame::KestrelWebHandler::GetIns()->ShowWebView(false);
+        if (VeyGame::WebViewHooks* view = VeyGame::WebViewHooks::Get()) view->ShowWebView(false);
     }
 }
 
 void WebRequestProcessor::Interception(const char* url) {
     if (url == nullptr) return;
-    const char* marker = std::strstr(url, VeyGame::KestrelWebHandler::kMarker);
+    const char* marker = std::strstr(url, VeyGame::WebViewHooks::kMarker);
     if (marker == nullptr) return;
-    const char* begin = marker + std::strlen(VeyGame::KestrelWebHandler::kMarker);
+    const char* begin = marker + std::strlen(VeyGame::WebViewHooks::kMarker);
     const char* end = std::strchr(begin, '&');
     mCommand.assign(begin, end != nullptr ? end : begin + std::strlen(begin));
 }

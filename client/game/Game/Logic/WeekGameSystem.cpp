@@ -16,7 +16,7 @@
 #include "JqPlatform.h"
 #include "PageHooks.h"
 #include "Player.h"
-#include "PopupGUI.h"
+#include "Prompts.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "SignedInPlayer.h"
 #include "ubxDebug.h"
@@ -70,8 +70,7 @@ void ToAi(std::int32_t id) {
 }
 
 void ShowText(int text) {
-    if (PopupGUI::self == nullptr) return;
-    PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(text)}, 0);
+    if (Prompts* prompts = Prompts::Get()) prompts->ShowMessage(0, {GameNetHandlerUtil::Text(text)}, 0);
 }
 
 // The weekly score and best weekly score of an entry; a best score absent counts as 0.

@@ -41,20 +41,7 @@ bool BulletinImpl::IsWebAddress(const std::string& address) {
     return scheme == "http" || scheme == "https";
 }
 
-void BulletinImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    BulletinUI::OnLoadChildren(args);
-    m_lab_title = FindControl<ZoGUILabel>(this, "lab_title");
-    m_pan_text = FindControl<ZoGUIScrollPanel>(this, "pan_text");
-    m_richt_text = FindControl<ZoGUIRichText>(this, "richt_text");
-    m_pic_WebView = FindControl<ZoGUIPicture>(this, "pic_WebView");
-    m_pic_Loading = FindControl<ZoGUIPicture>(this, "pic_Loading");
-    m_btn_close = FindControl<ZoGUIButton>(this, "btn_close");
-    m_pan_button = FindControl<ZoGUIPanel>(this, "pan_button");
-    m_btn_barClose = FindControl<ZoGUIButton>(m_pan_button, "btn_close");
-    m_btn_detail = FindControl<ZoGUIButton>(m_pan_button, "btn_detail");
-    if (m_pan_text != nullptr) m_pan_text->mVScrollSoft = false;
-    HideControl(m_pic_Loading);
-}
+void BulletinImpl::OnBound() { mUi.pan_text->mVScrollSoft = false; }
 
 void BulletinImpl::AddNotice() {
     Player* player = SignedInPlayer();
@@ -76,25 +63,23 @@ void BulletinImpl::Display() {
 void BulletinImpl::fillData(std::uint32_t index) {
     if (index >= mNotices.size()) return;
     const PkgCS::Notice& notice = mNotices[index];
-    if (m_lab_title != nullptr) {
-        SetVisibleAtOnce(m_lab_title, true);
-        m_lab_title->SetTextA(notice.title);
-    }
+    SetVisibleAtOnce(mUi.lab_title, true);
+    mUi.lab_title->SetTextA(notice.title);
     const bool detail = notice.text3[0] != '\0';
-    SetVisibleAtOnce(m_btn_close, !detail);
-    SetVisibleAtOnce(m_pan_button, detail);
+    SetVisibleAtOnce(mUi.pan_Notice_btn_close, !detail);
+    SetVisibleAtOnce(mUi.pan_button, detail);
     switch (notice.displayKind) {
         case 2:
         case 3: {
-            SetVisibleAtOnce(m_pan_text, false);
-            SetVisibleAtOnce(m_pic_WebView, true);
+            SetVisibleAtOnce(mUi.pan_text, false);
+            SetVisibleAtOnce(mUi.pic_WebView, true);
             mLoading = std::int32_t(mCurrent);
             KestrelWebHandler* web = KestrelWebHandler::GetIns();
             web->SetListener(this);
             PlaceWebView();
             if (IsWebAddress(notice.webUrl)) {
                 web->RequstUrl(notice.webUrl);
-                ShowControlIf(m_pic_Loading, true);
+                ShowControlIf(mUi.pic_Loading, true);
             } else {
                 // Only web pages are loaded; the area stays as after a failed load.
                 ubxLog("BulletinImpl: announcement %llu has no web address; not loaded\n",
@@ -105,9 +90,9 @@ void BulletinImpl::fillData(std::uint32_t index) {
         }
         case 0:
         case 1:
-            ZoRichTextHelper::SetRichEditControl(notice.content, m_richt_text);
-            SetVisibleAtOnce(m_pic_WebView, false);
-            SetVisibleAtOnce(m_pan_text, true);
+            ZoRichTextHelper::SetRichEditControl(notice.content, mUi.richt_text);
+            SetVisibleAtOnce(mUi.pic_WebView, false);
+            SetVisibleAtOnce(mUi.pan_text, true);
             break;
         default:
             break;
@@ -115,10 +100,9 @@ void BulletinImpl::fillData(std::uint32_t index) {
 }
 
 void BulletinImpl::PlaceWebView() {
-    if (m_pic_WebView == nullptr) return;
-    const ZoVector2& at = m_pic_WebView->GetRenderRealPTAbs();
-    const ZoVector2 scale = m_pic_WebView->GetRenderRealScale();
-    const ZoVector2 size = m_pic_WebView->mRenderSZ.ToReal(m_pic_WebView->mAcceptSZLS);
+    const ZoVector2& at = mUi.pic_WebView->GetRenderRealPTAbs();
+    const ZoVector2 scale = mUi.pic_WebView->GetRenderRealScale();
+    const ZoVector2 size = mUi.pic_WebView->mRenderSZ.ToReal(mUi.pic_WebView->mAcceptSZLS);
     ZoRect rect;
     rect.left = std::int32_t(at.x);
     rect.top = std::int32_t(at.y);
@@ -134,7 +118,7 @@ void BulletinImpl::PlaceWebView() {
 void BulletinImpl::clickProcess() {
     ++mCurrent;
     KestrelWebHandler::GetIns()->ShowWebView(false);
-    HideControl(m_pic_Loading);
+    HideControl(mUi.pic_Loading);
     if (mCurrent >= mNotices.size()) {
         Hide(true);
         mNotices.clear();
@@ -147,12 +131,12 @@ void BulletinImpl::clickProcess() {
 }
 
 void BulletinImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    BulletinUI::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_btn_close || sender == m_btn_barClose) {
+    if (sender == mUi.pan_Notice_btn_close || sender == mUi.pan_button_btn_close) {
         clickProcess();
-    } else if (sender == m_btn_detail && mCurrent < mNotices.size()) {
+    } else if (sender == mUi.btn_detail && mCurrent < mNotices.size()) {
         const std::string address = mNotices[mCurrent].text3;
         if (IsWebAddress(address)) {
             JqPlatform::GetInstance()->JqOpenUrl(address);
@@ -163,7 +147,7 @@ void BulletinImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void BulletinImpl::Update(float seconds) {
-    BulletinUI::Update(seconds);
+    BoundPage::Update(seconds);
     ++mFrames;
     if (mFrames % kStepFrames == 0 && mVisible && PopupGUI::self != nullptr && PopupGUI::self->IsBoxOpen()) {
         clickProcess();
@@ -172,14 +156,14 @@ void BulletinImpl::Update(float seconds) {
 
 void BulletinImpl::OnWebFinishLoaded() {
     if (!mVisible || SignedInPlayer() == nullptr || mLoading != std::int32_t(mCurrent)) return;
-    HideControl(m_pic_Loading);
+    HideControl(mUi.pic_Loading);
     PlaceWebView();
     KestrelWebHandler::GetIns()->ShowWebView(true);
 }
 
 void BulletinImpl::OnWebFailedLoaded(int) {
     mLoading = -1;
-    HideControl(m_pic_Loading);
+    HideControl(mUi.pic_Loading);
 }
 
 void BulletinImpl::OnWebAccessClient(const char* address) {

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "ActivityRecords.h"
-#include "BulletinUI.h"
+#include "AnnouncementBinder.h"
 #include "ControllerLinks.h"
 #include "KestrelWebCallback.h"
+#include "PageDesign.h"
 
 class ZoGUIButton;
 class ZoGUILabel;
@@ -22,9 +23,11 @@ namespace VeyGame {
 // each with its title and a coloured text or a web page, a close button that moves on and, with a detail
 // address, a detail button opening it in the in-game browser. After the last it hides and hands on to the
 // lobby's next start-up prompt. It sends nothing.
-class BulletinImpl : public BulletinUI, public ControllerLinks, public KestrelWebCallback {
+class BulletinImpl : public BoundPage<AnnouncementBinder, BulletinImpl>,
+                     public ControllerLinks,
+                     public KestrelWebCallback {
 public:
-    inline static const ZoRTTI sRTTI{"BulletinImpl", &BulletinUI::sRTTI};
+    inline static const ZoRTTI sRTTI{"BulletinImpl", &VeyWindow::sRTTI};
     static constexpr std::size_t kMaxShown = 3;
     // While a message box is open the page moves on once every this many frames.
     static constexpr std::uint32_t kStepFrames = 8;
@@ -32,7 +35,6 @@ public:
     ~BulletinImpl() override;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     void Update(float seconds) override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
 
     // Copies the first three announcements of the signed-in player's notice system, last-first.
@@ -51,16 +53,9 @@ public:
     std::uint32_t CurrentIndex() const { return mCurrent; }
     std::int32_t LoadingIndex() const { return mLoading; }
 
-    ZoGUILabel* m_lab_title = nullptr;
-    ZoGUIScrollPanel* m_pan_text = nullptr;
-    ZoGUIRichText* m_richt_text = nullptr;
-    ZoGUIPicture* m_pic_WebView = nullptr;
-    ZoGUIPicture* m_pic_Loading = nullptr;
-    // The window's own close button (used without a detail address) and the button bar's two.
-    ZoGUIButton* m_btn_close = nullptr;
-    ZoGUIPanel* m_pan_button = nullptr;
-    ZoGUIButton* m_btn_barClose = nullptr;
-    ZoGUIButton* m_btn_detail = nullptr;
+protected:
+    // The notice text scrolls without easing.
+    void OnBound() override;
 
 private:
     void fillData(std::uint32_t index);

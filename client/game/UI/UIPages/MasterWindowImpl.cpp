@@ -47,34 +47,24 @@ int MasterWindowImpl::IconFrame(int achievementId, int grade) {
     return kIconFrames * (achievementId - kFirstAchievement) + 1 + grade;
 }
 
-void MasterWindowImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    MasterWindowUI::OnLoadChildren(args);
-    m_pan_Master = FindControl<ZoGUIPanel>(this, "pan_Master");
-    m_btn_Closed = FindControl<ZoGUIButton>(this, "btn_Closed");
-    m_ListCol_Mail = FindControl<ZoGUIListBoxCol>(this, "ListCol_Mail");
-    m_pic_UpArrow = FindControl<ZoGUIPicture>(this, "pic_UpArrow");
-    m_pic_DownArrow = FindControl<ZoGUIPicture>(this, "pic_DownArrow");
-}
-
 void MasterWindowImpl::OnShow(ZoGUIEventArgs& args) {
-    MasterWindowUI::OnShow(args);
-    ShowControlIf(m_pan_Master, true, true);
+    BoundPage::OnShow(args);
+    ShowControlIf(mUi.pan_Master, true, true);
 }
 
 void MasterWindowImpl::OnHide(ZoGUIEventArgs& args) {
-    MasterWindowUI::OnHide(args);
-    ShowControlIf(m_pan_Master, false, true);
+    BoundPage::OnHide(args);
+    ShowControlIf(mUi.pan_Master, false, true);
 }
 
 void MasterWindowImpl::RefreshInfo() {
-    if (m_ListCol_Mail == nullptr) return;
-    m_ListCol_Mail->DelItemAll();
-    m_ListCol_Mail->AddItem(0, mAchievementIds.size());
+    mUi.ListCol_Mail->DelItemAll();
+    mUi.ListCol_Mail->AddItem(0, mAchievementIds.size());
 }
 
 void MasterWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    MasterWindowUI::OnEventButtonClick(args);
-    if (args.mSender != m_btn_Closed || m_btn_Closed == nullptr) return;
+    BoundPage::OnEventButtonClick(args);
+    if (args.mSender != mUi.btn_Closed) return;
     Hide(true);
     if (mMainWindowComp == nullptr) return;
     mMainWindowComp->PopUIStatus();
@@ -90,37 +80,37 @@ std::string MasterWindowImpl::AchievementTip(int id) {
 }
 
 void MasterWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    MasterWindowUI::OnEventListBoxItemShow(args);
-    ZoGUIListBoxCol* list = m_ListCol_Mail;
-    if (list == nullptr || args.mSender != list) return;
-    RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
+    BoundPage::OnEventListBoxItemShow(args);
+    ZoGUIListBoxCol* list = mUi.ListCol_Mail;
+    if (args.mSender != list) return;
+    RankRows::ShowScrollHints(list, mUi.pic_UpArrow, mUi.pic_DownArrow);
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     Player* player = SignedInPlayer();
     const auto index = static_cast<std::size_t>(args.mParam1);
-    if (row == nullptr || player == nullptr || index >= mAchievementIds.size()) return;
+    MasterRowBinder cells;
+    if (row == nullptr || player == nullptr || index >= mAchievementIds.size() || !cells.Bind(row)) return;
     const int id = mAchievementIds[index];
 
-    ZoGUIControl* avatar = FindControl<ZoGUIControl>(row, "pic_User");
-    ShowControlIf(avatar, false, true);
-    ShowControlIf(FindControl<ZoGUIControl>(row, "pic_Defaule"), true, true);
-    RankRows::SetFrame(FindControl<ZoGUIControl>(row, "picc_medalname"), id - kFirstAchievement);
-    ZoGUIControl* background = FindControl<ZoGUIControl>(row, "PicCon_BG");
+    ShowControlIf(cells.pic_User, false, true);
+    ShowControlIf(cells.pic_Defaule, true, true);
+    RankRows::SetFrame(cells.picc_medalname, id - kFirstAchievement);
+    ZoGUIControl* background = cells.PicCon_BG;
     RankRows::SetFrame(background, 0);
-    RankRows::SetText(FindControl<ZoGUIControl>(row, "lab_medaltips"), AchievementTip(id));
-    ZoGUIControl* value = FindControl<ZoGUIControl>(row, "lab_medalnum");
+    RankRows::SetText(cells.lab_medaltips, AchievementTip(id));
+    ZoGUIControl* value = cells.lab_medalnum;
     RankRows::SetText(value, "0");
-    ZoGUIControl* border = FindControl<ZoGUIControl>(row, "picc_bordercover");
+    ZoGUIControl* border = cells.picc_bordercover;
     ShowControlIf(border, true, true);
     RankRows::SetFrame(border, 0);
-    ZoGUIControl* rich = FindControl<ZoGUIControl>(row, "pic_RichSelfIcon");
+    ZoGUIControl* rich = cells.pic_RichSelfIcon;
     ShowControlIf(rich, false, true);
-    ZoGUIControl* icon = FindControl<ZoGUIControl>(row, "picc_icon");
+    ZoGUIControl* icon = cells.picc_icon;
 
     AchievementLeader* leaders = player->GetAchievementLeader();
     const std::string openId = leaders != nullptr ? leaders->GetOpenId(id) : std::string();
     if (openId.empty()) {
         row->mUserText.clear();
-        RankRows::SetText(FindControl<ZoGUIControl>(row, "lab_name"), UIText(kTextNoMaster));
+        RankRows::SetText(cells.lab_name, UIText(kTextNoMaster));
         RankRows::SetFrame(icon, kIconFrames * (id - kFirstAchievement));
         return;
     }
@@ -128,7 +118,8 @@ void MasterWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     if (own) RankRows::SetFrame(background, 1);
     row->mUserText = openId;
     const LocalPlayerInfo& leader = leaders->GetAchPlayerInfo(openId);
-    if (auto* name = FindControl<ZoGUILabel>(row, "lab_name")) {
+    {
+        ZoGUILabel* name = cells.lab_name;
         const float width = name->mRenderSZ.ToReal(name->mAcceptSZLS).x;
         const std::wstring cut = AddDotStringSet(name, leader.name, width > 0 ? static_cast<unsigned>(width) : 0, 3);
         if (cut != name->mText) {
@@ -167,6 +158,6 @@ void MasterWindowImpl::Image_CallBack(const char* key, int) {
         page->SetRankImageContent(key);
 }
 
-void MasterWindowImpl::SetRankImageContent(const std::string& key) { RankRows::PutAvatar(m_ListCol_Mail, key, true); }
+void MasterWindowImpl::SetRankImageContent(const std::string& key) { RankRows::PutAvatar(mUi.ListCol_Mail, key, true); }
 
 }  // namespace VeyGame

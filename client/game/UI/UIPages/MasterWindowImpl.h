@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "ControllerLinks.h"
-#include "MasterWindowUI.h"
+#include "MasterListBinder.h"
+#include "PageDesign.h"
 
 class ZoGUIButton;
 class ZoGUIListBoxCol;
@@ -16,9 +17,9 @@ namespace VeyGame {
 // The master list page (page type 36): who leads each of ten achievements, with the leader's
 // avatar, name, medal, icon and value. A profile page opens it (back-stack state 14, then
 // RefreshInfo); the lobby's controller (mMainWindowComp) keeps it hidden otherwise. Main thread only.
-class MasterWindowImpl : public MasterWindowUI, public ControllerLinks {
+class MasterWindowImpl : public BoundPage<MasterListBinder, MasterWindowImpl>, public ControllerLinks {
 public:
-    inline static const ZoRTTI sRTTI{"MasterWindowImpl", &MasterWindowUI::sRTTI};
+    inline static const ZoRTTI sRTTI{"MasterWindowImpl", &VeyWindow::sRTTI};
     // Icon frames per achievement; the highest grade index an icon has.
     static constexpr int kIconFrames = 5;
     static constexpr int kMaxGrade = 3;
@@ -26,7 +27,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnShow(ZoGUIEventArgs& args) override;
     void OnHide(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
@@ -42,12 +42,6 @@ public:
     static int IconFrame(int achievementId, int grade);
 
     std::vector<int> mAchievementIds{7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-
-    ZoGUIPanel* m_pan_Master = nullptr;
-    ZoGUIButton* m_btn_Closed = nullptr;
-    ZoGUIListBoxCol* m_ListCol_Mail = nullptr;
-    ZoGUIPicture* m_pic_UpArrow = nullptr;
-    ZoGUIPicture* m_pic_DownArrow = nullptr;
 };
 
 }  // namespace VeyGame

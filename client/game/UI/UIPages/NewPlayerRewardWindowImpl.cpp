@@ -34,33 +34,21 @@ int KindGIndex(std::int32_t kind) { return kind >= 1 && kind <= 9 ? kind + 7 : 0
 
 }  // namespace
 
-void NewPlayerRewardWindowImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    NewPlayerRewardWindowDesign::OnLoadChildren(args);
-    m_btn_Close = FindControl<ZoGUIButton>(this, "btn_Close");
-    m_pan_finish = FindControl<ZoGUIPanel>(this, "pan_finish");
-    m_lab_Numday = FindControl<ZoGUILabel>(this, "lab_Numday");
-    m_lab_Numhour = FindControl<ZoGUILabel>(this, "lab_Numhour");
-    m_lab_Numminute = FindControl<ZoGUILabel>(this, "lab_Numminute");
-    for (int d = 0; d < kDays; ++d) {
-        GetDayRewardUIModel(FindControl<ZoGUIPanel>(this, "pan_DayReward" + std::to_string(d + 1)), mDays[d]);
+void NewPlayerRewardWindowImpl::OnBound() {
+    // Each day's controls, its three rewards in order.
+    for (std::size_t d = 0; d < std::size_t(kDays); ++d) {
+        DayRewardUIModel& day = mDays[d];
+        day.panel = mUi.pan_DayReward[d];
+        day.slots[0] = {mUi.pan_Reward1[d], mUi.pan_Reward1_pic_Pet[d], mUi.pan_Reward1_picc_reward[d],
+                        mUi.pan_Reward1_lab_RewardAmount[d]};
+        day.slots[1] = {mUi.pan_Reward2[d], mUi.pan_Reward2_pic_Pet[d], mUi.pan_Reward2_picc_reward[d],
+                        mUi.pan_Reward2_lab_RewardAmount[d]};
+        day.slots[2] = {mUi.pan_Reward3[d], mUi.pan_Reward3_pic_Pet[d], mUi.pan_Reward3_picc_reward[d],
+                        mUi.pan_Reward3_lab_RewardAmount[d]};
+        day.receive = mUi.btn_receive[d];
+        day.finished = mUi.pic_finished[d];
+        day.day = mUi.lab_day[d];
     }
-}
-
-void NewPlayerRewardWindowImpl::GetDayRewardUIModel(ZoGUIPanel* panel, DayRewardUIModel& day) {
-    day.panel = panel;
-    for (int k = 0; k < 3; ++k) {
-        GetSingleRewardUIModel(FindControl<ZoGUIPanel>(panel, "pan_Reward" + std::to_string(k + 1)), day.slots[k]);
-    }
-    day.receive = FindControl<ZoGUIButton>(panel, "btn_receive");
-    day.finished = FindControl<ZoGUIPicture>(panel, "pic_finished");
-    day.day = FindControl<ZoGUILabel>(panel, "lab_day");
-}
-
-void NewPlayerRewardWindowImpl::GetSingleRewardUIModel(ZoGUIPanel* panel, SingleRewardUIModel& slot) {
-    slot.panel = panel;
-    slot.pet = FindControl<ZoGUIPicture>(panel, "pic_Pet");
-    slot.picture = FindControl<ZoGUIPictureCondition>(panel, "picc_reward");
-    slot.amount = FindControl<ZoGUILabel>(panel, "lab_RewardAmount");
 }
 
 void NewPlayerRewardWindowImpl::ReportSeen() {
@@ -151,23 +139,23 @@ void NewPlayerRewardWindowImpl::InitDayRewardUI(int dayIndex, std::int32_t state
 void NewPlayerRewardWindowImpl::FillCountdown(std::uint64_t seconds) {
     // Whole days below a year, as a calendar time from 0 counts them.
     const std::uint64_t days = (seconds / 86400) % 365;
-    if (m_lab_Numday != nullptr) m_lab_Numday->SetTextA(std::to_string(days));
-    if (m_lab_Numhour != nullptr) m_lab_Numhour->SetTextA(std::to_string(seconds / 3600 % 24));
-    if (m_lab_Numminute != nullptr) m_lab_Numminute->SetTextA(std::to_string(seconds / 60 % 60));
+    mUi.lab_Numday->SetTextA(std::to_string(days));
+    mUi.lab_Numhour->SetTextA(std::to_string(seconds / 3600 % 24));
+    mUi.lab_Numminute->SetTextA(std::to_string(seconds / 60 % 60));
 }
 
 void NewPlayerRewardWindowImpl::Update(float seconds) {
-    NewPlayerRewardWindowDesign::Update(seconds);
+    BoundPage::Update(seconds);
     if (!mVisible) return;
     const NewPlayerConfig* config = Config();
     FillCountdown(config != nullptr ? config->GetNewPlayerLeftTime() : 0);
 }
 
 void NewPlayerRewardWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    NewPlayerRewardWindowDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_btn_Close) {
+    if (sender == mUi.btn_Close) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
         Hide(true);
         ReportSeen();

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "ControllerLinks.h"
-#include "NewPlayerRewardWindowDesign.h"
+#include "PageDesign.h"
+#include "SevenRewardBinder.h"
 
 class ZoGUIButton;
 class ZoGUILabel;
@@ -36,14 +37,14 @@ struct DayRewardUIModel {
 // new-player period runs, each day not yet due, ready to claim or claimed, and the countdown of the period.
 // A claim is one request per day (1311); the day is marked claimed when the server reports it done or done
 // before. Closed, it hands on to the lobby's next start-up prompt.
-class NewPlayerRewardWindowImpl : public NewPlayerRewardWindowDesign, public ControllerLinks {
+class NewPlayerRewardWindowImpl : public BoundPage<SevenRewardBinder, NewPlayerRewardWindowImpl>,
+                                  public ControllerLinks {
 public:
-    inline static const ZoRTTI sRTTI{"NewPlayerRewardWindowImpl", &NewPlayerRewardWindowDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"NewPlayerRewardWindowImpl", &VeyWindow::sRTTI};
     static constexpr int kDays = 7;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     void Update(float seconds) override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
 
     // Shows the window and fills every day and the countdown; tells the server once that it was seen.
@@ -58,15 +59,11 @@ public:
     void FillCountdown(std::uint64_t seconds);
     const DayRewardUIModel& Day(int index) const { return mDays[index]; }
 
-    ZoGUIButton* m_btn_Close = nullptr;
-    ZoGUIPanel* m_pan_finish = nullptr;
-    ZoGUILabel* m_lab_Numday = nullptr;
-    ZoGUILabel* m_lab_Numhour = nullptr;
-    ZoGUILabel* m_lab_Numminute = nullptr;
+protected:
+    // Groups each day's controls.
+    void OnBound() override;
 
 private:
-    void GetDayRewardUIModel(ZoGUIPanel* panel, DayRewardUIModel& day);
-    void GetSingleRewardUIModel(ZoGUIPanel* panel, SingleRewardUIModel& slot);
     void MarkClaimed(int day);
     // Sends the seen report and clears the auto-show flag when it is set.
     static void ReportSeen();

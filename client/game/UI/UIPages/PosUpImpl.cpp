@@ -4,12 +4,13 @@
 
 namespace VeyGame {
 
-void PosUpImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PosUpDesign::OnLoadChildren(args);
-    BindSteps({m_pan_UpRank, m_lab_UPName, m_lab_UPScore, m_lab_UPRank, m_lab_UPRankL, m_pic_User, m_pic_Defaule,
-               m_pic_UpRichIcon, m_picc_Upbordercover, m_picc_UpKoVIPIcon},
-              {m_pan_DownRank, m_lab_DownName, m_lab_DownScore, m_lab_DownRank, m_lab_DownRankL, m_pic_OtherUser,
-               m_pic_OtherDefaule, m_pic_DownRichIcon, m_picc_Downbordercover, m_picc_DownKoVIPIcon});
+void PosUpImpl::OnBound() {
+    BindSteps(
+        {mUi.pan_UpRank, mUi.lab_UPName, mUi.lab_UPScore, mUi.lab_UPRank, mUi.lab_UPRankL, mUi.pic_User,
+         mUi.pic_Defaule, mUi.pan_UpRank_pic_RichIcon, mUi.pan_UpRank_picc_bordercover, mUi.pan_UpRank_picc_KoVIPIcon},
+        {mUi.pan_DownRank, mUi.lab_DownName, mUi.lab_DownScore, mUi.lab_DownRank, mUi.lab_DownRankL, mUi.pic_OtherUser,
+         mUi.pic_OtherDefaule, mUi.pan_DownRank_pic_RichIcon, mUi.pan_DownRank_picc_bordercover,
+         mUi.pan_DownRank_picc_KoVIPIcon});
 }
 
 Talum::Entity* PosUpImpl::OwnerEntity() const {

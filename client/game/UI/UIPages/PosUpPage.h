@@ -6,6 +6,7 @@
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "GameEvent.h"
+#include "PageDesign.h"
 #include "PanelCenter.h"
 #include "PosInfo.h"
 #include "PosUpUIController.h"
@@ -16,16 +17,20 @@
 namespace VeyGame {
 
 // The page both overtaking pages are (the timed round's, page 17, and the level mode's, page 171)
-// on their own binder: for every friend the result passed, the player's card and the friend's play
-// the surpass animation, the new ranks show and the overtaking may be shared with that friend;
-// after the last friend the page hands back to its owner. A page supplies its binder's controls to
-// mSteps (BindSteps), its owner's entity, what leaving and sharing do, and whether its own card
-// shows rank -1 blank. Clicks are ignored while the page has no owner. Main thread only.
-template <class Binder, PanelType kType>
-class PosUpPage : public Binder {
+// on the binder written from its own description (Controls; Page is the page class): for every
+// friend the result passed, the player's card and the friend's play the surpass animation, the new
+// ranks show and the overtaking may be shared with that friend; after the last friend the page
+// hands back to its owner. The controls both descriptions name alike are bound here; a page
+// supplies its cards to mSteps (BindSteps), its owner's entity, what leaving and sharing do, and
+// whether its own card shows rank -1 blank. Clicks are ignored while the page has no owner. Main
+// thread only.
+template <class Controls, class Page, PanelType kType>
+class PosUpPage : public BoundPage<Controls, Page> {
+    using Base = BoundPage<Controls, Page>;
+
 public:
     void Update(float seconds) override {
-        Binder::Update(seconds);
+        Base::Update(seconds);
         mSteps.UpdateParticles(seconds);
     }
     // The button sound to the owner's entity, then the registered handler.
@@ -35,7 +40,7 @@ public:
             Talum::Event sound(Talum::kEventTypeEntity, GameEvent_UiClickSound, nullptr);
             owner->OnEvent(&sound);
         }
-        Binder::OnEventButtonClick(args);
+        Base::OnEventButtonClick(args);
     }
     // 1: the share went out; 2: it failed.
     void Notify(KestrelCtrlMsg msg, void*) override {
@@ -119,34 +124,31 @@ public:
     std::string mShareName;
 
 protected:
-    // Hands mSteps the controls, makes the particles and registers the page's control handlers;
-    // called by the page's OnLoadChildren once its binder has run.
+    // Hands mSteps the cards and the controls both descriptions name alike, makes the particles
+    // and registers the page's control handlers; called by the page's OnBound.
     void BindSteps(const PosUpUIController::CardUIModel& up, const PosUpUIController::CardUIModel& down) {
+        const Controls& ui = this->mUi;
         PosUpUIController& s = mSteps;
         s.mUp = up;
         s.mDown = down;
-        s.m_btn_Confirm = this->m_btn_Confirm;
-        s.m_btn_CpShare = this->m_btn_CpShare;
-        s.m_btn_KoShare = this->m_btn_KoShare;
-        s.m_pic_AniShare = this->m_pic_AniShare;
-        s.m_pic_Anilevelup = this->m_pic_Anilevelup;
-        s.m_pan_Change = this->m_pan_Change;
+        s.m_btn_Confirm = ui.btn_Confirm;
+        s.m_btn_CpShare = ui.btn_CpShare;
+        s.m_btn_KoShare = ui.btn_KoShare;
+        s.m_pic_AniShare = ui.pic_AniShare;
+        s.m_pic_Anilevelup = ui.pic_Anilevelup;
+        s.m_pan_Change = ui.pan_Change;
         CreateParticles();
         using Handler = ZoGUIEventHandlerMem<PosUpPage>;
-        if (this->m_pic_Anilevelup != nullptr)
-            this->RegisterCtrlHandler(ZoGUIEvent_RenderBack, this->m_pic_Anilevelup,
-                                      new Handler(this, &PosUpPage::CbDoDrawParticles));
-        for (ZoGUIButton* share : {this->m_btn_CpShare, this->m_btn_KoShare}) {
-            if (share == nullptr) continue;
+        this->RegisterCtrlHandler(ZoGUIEvent_RenderBack, ui.pic_Anilevelup,
+                                  new Handler(this, &PosUpPage::CbDoDrawParticles));
+        for (ZoGUIButton* share : {ui.btn_CpShare, ui.btn_KoShare}) {
             this->RegisterCtrlHandler(ZoGUIEvent_Show, share, new Handler(this, &PosUpPage::CbOnShareBtnShown));
             this->RegisterCtrlHandler(ZoGUIEvent_ButtonClick, share, new Handler(this, &PosUpPage::CbDoSendShareMsg));
         }
-        if (this->m_btn_Confirm != nullptr)
-            this->RegisterCtrlHandler(ZoGUIEvent_ButtonClick, this->m_btn_Confirm,
-                                      new Handler(this, &PosUpPage::CbDoSkipCurrSuprass));
-        if (this->m_pan_DownRank != nullptr)
-            this->RegisterCtrlHandler(ZoGUIEvent_AnimStop, this->m_pan_DownRank,
-                                      new Handler(this, &PosUpPage::CbOnSurpassAnimStop));
+        this->RegisterCtrlHandler(ZoGUIEvent_ButtonClick, ui.btn_Confirm,
+                                  new Handler(this, &PosUpPage::CbDoSkipCurrSuprass));
+        this->RegisterCtrlHandler(ZoGUIEvent_AnimStop, ui.pan_DownRank,
+                                  new Handler(this, &PosUpPage::CbOnSurpassAnimStop));
     }
 
     virtual bool HasOwner() const = 0;

@@ -130,6 +130,17 @@ bool PuzzleMonsterMapImpl::BindLayout() {
     const auto withStages = [](const auto& binder, LevelMapControls& controls) {
         TakeNormal(binder, controls);
         controls.pan_puzzlelock = binder.pan_puzzlelock;
+        controls.lock_btn_puzzleft = binder.pan_puzzlelock_btn_puzzleft;
+        controls.lock_pic_lock = binder.pic_lock;
+        controls.lock_picc_starBG = binder.pan_puzzlelock_picc_starBG;
+        controls.lock_pan_pMapAvatar = binder.pan_puzzlelock_pan_pMapAvatar;
+        controls.lock_btn_giveheart = binder.pan_puzzlelock_pan_pMapAvatar_btn_giveheart;
+        controls.lock_PicCon_giveheart = binder.pan_puzzlelock_pan_pMapAvatar_PicCon_giveheart;
+        controls.lock_pic_User = binder.pan_puzzlelock_pan_pMapAvatar_pic_User;
+        controls.lock_pic_Defaule = binder.pan_puzzlelock_pan_pMapAvatar_pic_Defaule;
+        controls.lock_picc_AvatarBG = binder.pan_puzzlelock_pan_pMapAvatar_picc_AvatarBG;
+        controls.lock_lab_AniMyShine = binder.pan_puzzlelock_lab_AniMyShine;
+        controls.clouds = binder.pic_Cloud;
     };
     const auto activity = [](const auto& binder, LevelMapControls& controls) {
         TakeShared(binder, controls);
@@ -264,26 +275,26 @@ void PuzzleMonsterMapImpl::AddActivityStage(std::map<int, StageUI>& stages, ZoGU
 void PuzzleMonsterMapImpl::AddStageLock(StageLockUI& lock, ZoGUIPanel* lockPanel, int smallMapId) {
     if (lockPanel == nullptr) return;
     lock.panel = lockPanel;
-    lock.btn_puzzleft = FindControl<ZoGUIButton>(lockPanel, "btn_puzzleft");
-    lock.pic_lock = FindControl<ZoGUIPicture>(lockPanel, "pic_lock");
-    lock.picc_starBG = FindControl<ZoGUIPictureCondition>(lockPanel, "picc_starBG");
-    lock.pan_pMapAvatar = FindControl<ZoGUIPanel>(lockPanel, "pan_pMapAvatar");
-    lock.btn_giveheart = FindControl<ZoGUIButton>(lockPanel, "btn_giveheart");
-    lock.PicCon_giveheart = FindControl<ZoGUIPictureCondition>(lockPanel, "PicCon_giveheart");
-    lock.pic_User = FindControl<ZoGUIRemotePicture>(lockPanel, "pic_User");
-    lock.pic_Defaule = FindControl<ZoGUIPicture>(lockPanel, "pic_Defaule");
-    lock.picc_AvatarBG = FindControl<ZoGUIPictureCondition>(lockPanel, "picc_AvatarBG");
+    lock.btn_puzzleft = mUi.lock_btn_puzzleft;
+    lock.pic_lock = mUi.lock_pic_lock;
+    lock.picc_starBG = mUi.lock_picc_starBG;
+    lock.pan_pMapAvatar = mUi.lock_pan_pMapAvatar;
+    lock.btn_giveheart = mUi.lock_btn_giveheart;
+    lock.PicCon_giveheart = mUi.lock_PicCon_giveheart;
+    lock.pic_User = mUi.lock_pic_User;
+    lock.pic_Defaule = mUi.lock_pic_Defaule;
+    lock.picc_AvatarBG = mUi.lock_picc_AvatarBG;
     const std::vector<int> ids = GetStageIdsBySmallMapId(smallMapId);
     if (!ids.empty()) {
         lock.road = FindControl<ZoGUIPicture>(this, "pic_Road" + std::to_string(ids.back()));
         PrepareRoad(lock.road);
     }
-    lock.lab_AniMyShine = FindControl<ZoGUILabel>(lockPanel, "lab_AniMyShine");
+    lock.lab_AniMyShine = mUi.lock_lab_AniMyShine;
 }
 
 void PuzzleMonsterMapImpl::AddStageClound(std::vector<ZoGUIPicture*>& clouds) {
-    for (int n = 0; n <= 8; ++n) {
-        if (auto* cloud = FindControl<ZoGUIPicture>(this, "pic_Cloud" + std::to_string(n))) clouds.push_back(cloud);
+    for (ZoGUIPicture* cloud : mUi.clouds) {
+        if (cloud != nullptr) clouds.push_back(cloud);
     }
 }
 

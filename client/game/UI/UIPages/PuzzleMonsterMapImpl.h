@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -43,8 +44,19 @@ struct LevelMapControls {
     ZoGUIButton* btn_Mapright = nullptr;
     ZoGUIButton* btn_levelMap = nullptr;
     ZoGUIPicture* pic_AllPassTips = nullptr;
-    // The small maps that hold stages only.
+    // The small maps that hold stages only: the lock and its controls.
     ZoGUIPanel* pan_puzzlelock = nullptr;
+    ZoGUIButton* lock_btn_puzzleft = nullptr;
+    ZoGUIPicture* lock_pic_lock = nullptr;
+    ZoGUIPictureCondition* lock_picc_starBG = nullptr;
+    ZoGUIPanel* lock_pan_pMapAvatar = nullptr;
+    ZoGUIButton* lock_btn_giveheart = nullptr;
+    ZoGUIPictureCondition* lock_PicCon_giveheart = nullptr;
+    ZoGUIRemotePicture* lock_pic_User = nullptr;
+    ZoGUIPicture* lock_pic_Defaule = nullptr;
+    ZoGUIPictureCondition* lock_picc_AvatarBG = nullptr;
+    ZoGUILabel* lock_lab_AniMyShine = nullptr;
+    std::array<ZoGUIPicture*, 9> clouds{};
     // The activity map only.
     ZoGUIPicture* beijing = nullptr;
     ZoGUIPanel* panel_beijing_ani = nullptr;

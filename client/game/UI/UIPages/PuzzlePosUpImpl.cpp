@@ -6,12 +6,13 @@
 
 namespace VeyGame {
 
-void PuzzlePosUpImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PuzzlePosUpDesign::OnLoadChildren(args);
-    BindSteps({m_pan_UpRank, m_lab_UPName, m_lab_UPScore, m_lab_UPRank, m_lab_UPRankL, m_pic_UpUser, m_pic_UpDefaule,
-               m_pic_UpRichIcon, m_picc_Upbordercover, nullptr},
-              {m_pan_DownRank, m_lab_DownName, m_lab_DownScore, m_lab_DownRank, m_lab_DownRankL, m_pic_DownUser,
-               m_pic_DownDefaule, m_pic_DownRichIcon, m_picc_Downbordercover, nullptr});
+void PuzzlePosUpImpl::OnBound() {
+    BindSteps(
+        {mUi.pan_UpRank, mUi.lab_UPName, mUi.lab_UPScore, mUi.lab_UPRank, mUi.lab_UPRankL, mUi.pan_UpRank_pic_User,
+         mUi.pan_UpRank_pic_Defaule, mUi.pan_UpRank_pic_RichIcon, mUi.pan_UpRank_picc_bordercover, nullptr},
+        {mUi.pan_DownRank, mUi.lab_DownName, mUi.lab_DownScore, mUi.lab_DownRank, mUi.lab_DownRankL,
+         mUi.pan_DownRank_pic_User, mUi.pan_DownRank_pic_Defaule, mUi.pan_DownRank_pic_RichIcon,
+         mUi.pan_DownRank_picc_bordercover, nullptr});
 }
 
 Talum::Entity* PuzzlePosUpImpl::OwnerEntity() const {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "Level_PositonChangBinder.h"
 #include "PosUpPage.h"
 #include "PuzzlePosInfo.h"
-#include "PuzzlePosUpDesign.h"
 
 namespace VeyGame {
 
@@ -14,16 +14,17 @@ class PuzzleAccountsComp;
 // result component fills the rows and owns it (mPuzzleAccountsComp, not owned); after the last
 // friend the result scene ends for the level map or the weekly contest. The player's own card shows
 // rank -1 blank. Main thread only.
-class PuzzlePosUpImpl : public PosUpPage<PuzzlePosUpDesign, PanelType_PuzzlePosUp> {
+class PuzzlePosUpImpl : public PosUpPage<Level_PositonChangBinder, PuzzlePosUpImpl, PanelType_PuzzlePosUp> {
 public:
-    inline static const ZoRTTI sRTTI{"PuzzlePosUpImpl", &PuzzlePosUpDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"PuzzlePosUpImpl", &VeyWindow::sRTTI};
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
 
     PuzzleAccountsComp* mPuzzleAccountsComp = nullptr;
 
 protected:
+    // The two cards to the steps.
+    void OnBound() override;
     bool HasOwner() const override { return mPuzzleAccountsComp != nullptr; }
     Talum::Entity* OwnerEntity() const override;
     void Leave() override;

@@ -12,7 +12,9 @@
 #include "PuzzleWindowComp.h"
 #include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
 
 namespace VeyGame {
 
@@ -46,15 +48,13 @@ void PuzzlePropImpl::StartActivityBattle() {
     }
     if (record.value2 >= static_cast<std::int32_t>(config->limit2)) {
         SetDataToGame();
-        mPuzzleWindowComp->EnterPuzzleSelect(Visible(m_lab_cutinfo));
+        mPuzzleWindowComp->EnterPuzzleSelect(Visible(mUi.lab_cutinfo));
         EnableStartGameBtn(false);
         LeaveWithCharges();
         return;
     }
-    if (m_pan_buyflower != nullptr) {
-        SetVisibleAtOnce(m_pan_buyflower, false);
-        m_pan_buyflower->Show(true);
-    }
+    SetVisibleAtOnce(mUi.pan_buyflower, false);
+    mUi.pan_buyflower->Show(true);
     RefreshBuyActivityCoinPanel();
 }
 
@@ -63,11 +63,11 @@ void PuzzlePropImpl::RefreshBuyActivityCoinPanel() {
     if (player == nullptr) return;
     const ActivitySystem* activity = player->GetActivitySystem();
     const int boxes = activity != nullptr ? activity->mReadyBoxes : 0;
-    ShowControlIf(m_lab_ItemNum, boxes >= 1);
-    ShowControlIf(m_pic_gift, boxes >= 1);
-    ShowControlIf(m_pic_nogift, boxes < 1);
-    ShowControlIf(m_lab_nobox, boxes < 1);
-    if (boxes >= 1) SetNumber(m_lab_ItemNum, boxes);
+    ShowControlIf(mUi.pan_Box_lab_ItemNum, boxes >= 1);
+    ShowControlIf(mUi.pic_gift, boxes >= 1);
+    ShowControlIf(mUi.pic_nogift, boxes < 1);
+    ShowControlIf(mUi.lab_nobox, boxes < 1);
+    if (boxes >= 1) SetNumber(mUi.pan_Box_lab_ItemNum, boxes);
     const PuzzleSystem& model = player->GetPuzzleSystem();
     const ActConfig* config = model.GetActivityConfig(model.mCurStageID.activityId);
     PuzzleSystem::ActStageInfo record;
@@ -76,17 +76,17 @@ void PuzzlePropImpl::RefreshBuyActivityCoinPanel() {
     long long price = 0;
     long long playsLeft = 0;
     if (config == nullptr || !haveRecord) {
-        PlayHideKeys(m_pan_buyflower);
+        PlayHideKeys(mUi.pan_buyflower);
     } else {
         missing = static_cast<long long>(config->limit2) - record.value2;
         price = missing * static_cast<long long>(config->limit3);
         playsLeft = static_cast<long long>(config->limit1) - record.value1;
-        if (missing < 1) PlayHideKeys(m_pan_buyflower);
+        if (missing < 1) PlayHideKeys(mUi.pan_buyflower);
     }
-    SetNumber(m_lab_Diamondnumber, player->GetDiamond());
-    SetNumber(m_lab_flowerprice, price);
-    SetNumber(m_lab_flowernumber, missing);
-    SetNumber(m_lab_tipsmore, playsLeft);
+    SetNumber(mUi.lab_Diamondnumber, player->GetDiamond());
+    SetNumber(mUi.lab_flowerprice, price);
+    SetNumber(mUi.lab_flowernumber, missing);
+    SetNumber(mUi.lab_tipsmore, playsLeft);
 }
 
 void PuzzlePropImpl::TryBuyActivityCoin() {
@@ -102,7 +102,7 @@ void PuzzlePropImpl::TryBuyActivityCoin() {
         cost = missing * static_cast<long long>(config->limit3);
     }
     if (cost <= 0) {
-        PlayHideKeys(m_pan_buyflower);
+        PlayHideKeys(mUi.pan_buyflower);
         return;
     }
     if (!model.CheckHasStageAct(kTicketActivity)) {
@@ -121,7 +121,7 @@ void PuzzlePropImpl::TryBuyActivityCoin() {
 }
 
 void PuzzlePropImpl::BuyActivityCoinResult(bool bought) {
-    PlayHideKeys(m_pan_buyflower);
+    PlayHideKeys(mUi.pan_buyflower);
     // An answer that arrives after the page was left starts nothing.
     if (!mVisible) return;
     if (bought) {

@@ -12,7 +12,9 @@
 #include "PuzzlePropParts.h"
 #include "PuzzleWindowComp.h"
 #include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
 
 namespace VeyGame {
 
@@ -20,9 +22,9 @@ using namespace PuzzlePropParts;
 
 // ---- The heart flight ----
 
-ZoGUIPanel* PuzzlePropImpl::FlightPanel() const { return InActivity() ? m_pan_AnistartFlower : m_pan_Anistart; }
-ZoGUIPicture* PuzzlePropImpl::FlightPicture() const { return InActivity() ? m_pic_AniFlower : m_pic_AniHeart; }
-ZoGUIPanel* PuzzlePropImpl::FlightBurst() const { return InActivity() ? m_pan_AniFlowerbreak : m_pan_Anibreak; }
+ZoGUIPanel* PuzzlePropImpl::FlightPanel() const { return InActivity() ? mUi.pan_AnistartFlower : mUi.pan_Anistart; }
+ZoGUIPicture* PuzzlePropImpl::FlightPicture() const { return InActivity() ? mUi.pic_AniFlower : mUi.pic_AniHeart; }
+ZoGUIPanel* PuzzlePropImpl::FlightBurst() const { return InActivity() ? mUi.pan_AniFlowerbreak : mUi.pan_Anibreak; }
 
 ZoVector2 PuzzlePropImpl::FlightPoint(const ZoVector2& from, const ZoVector2& to, float t) {
     const float dy = to.y - from.y;
@@ -42,22 +44,20 @@ void PuzzlePropImpl::PlaySubHeartAct() {
     SetVisibleAtOnce(panel, true);
     SetVisibleAtOnce(picture, true);
     SetVisibleAtOnce(burst, false);
-    if (m_btn_start != nullptr && burst != nullptr) {
-        const ZoVector2& at = m_btn_start->GetRenderRealPTAbs();
-        const ZoRect own = m_btn_start->GetOwnRealRTAbs();
-        PlaceAt(burst, ZoVector2(at.x + static_cast<float>(own.Width()) / 2.0f,
-                                 at.y + static_cast<float>(own.Height()) / 2.0f));
-    }
+    const ZoVector2& at = mUi.btn_start->GetRenderRealPTAbs();
+    const ZoRect own = mUi.btn_start->GetOwnRealRTAbs();
+    PlaceAt(burst,
+            ZoVector2(at.x + static_cast<float>(own.Width()) / 2.0f, at.y + static_cast<float>(own.Height()) / 2.0f));
     auto* head =
         PanelCenter::self != nullptr
             ? ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true))
             : nullptr;
     if (head != nullptr && head->mVisible) {
         mFlightFrom = head->GetHeartPos();
-    } else if (m_lab_title != nullptr) {
-        mFlightFrom = m_lab_title->GetRenderRealPTAbs();
+    } else {
+        mFlightFrom = mUi.lab_title->GetRenderRealPTAbs();
     }
-    if (burst != nullptr) mFlightTo = burst->GetRenderRealPTAbs();
+    mFlightTo = burst->GetRenderRealPTAbs();
     PlaceAt(picture, mFlightFrom);
     mFlightProgress = 0.0f;
     mFlightElapsed = 0.0f;
@@ -82,7 +82,7 @@ void PuzzlePropImpl::UpdateDropHeart(float seconds) {
     ZoGUIPanel* burst = FlightBurst();
     if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->PlayHeartExplode();
     // Only the burst's animation stop starts the level: a burst without one starts it at once.
-    if (burst != nullptr && !std::as_const(burst->mAnimData)[ZoGUIControl::kAnimShow].mFrame.empty()) {
+    if (!std::as_const(burst->mAnimData)[ZoGUIControl::kAnimShow].mFrame.empty()) {
         PlayShowKeys(burst);
     } else {
         SetVisibleAtOnce(burst, true);

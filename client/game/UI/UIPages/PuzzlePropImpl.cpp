@@ -19,7 +19,9 @@
 #include "PuzzleWindowComp.h"
 #include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
 
 namespace VeyGame {
 
@@ -29,10 +31,7 @@ PuzzlePropImpl::PuzzlePropImpl() = default;
 
 PuzzlePropImpl::~PuzzlePropImpl() = default;
 
-void PuzzlePropImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    PuzzlePropDesign::OnLoadChildren(args);
-    mGiftController = std::make_unique<GiftController>(m_pan_buyflower, 1);
-}
+void PuzzlePropImpl::OnBound() { mGiftController = std::make_unique<GiftController>(mUi.pan_buyflower, 1); }
 
 bool PuzzlePropImpl::InActivity() const {
     const PuzzleSystem* model = Model();
@@ -54,19 +53,19 @@ void PuzzlePropImpl::LeaveWithCharges() {
 }
 
 void PuzzlePropImpl::EnableStartGameBtn(bool enable) {
-    SetControlActive(m_btn_startChrisActivityGame, enable);
-    SetControlActive(m_btn_start, enable);
+    SetControlActive(mUi.btn_startChrisActivityGame, enable);
+    SetControlActive(mUi.btn_start, enable);
     SetControlActive(this, enable);
 }
 
 void PuzzlePropImpl::RefreshGiftBox() { RefreshBuyActivityCoinPanel(); }
 
 void PuzzlePropImpl::OnEventShow(ZoGUIEventArgs& args) {
-    PuzzlePropDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender == this) Enter();
 }
 
-void PuzzlePropImpl::OnEventHide(ZoGUIEventArgs& args) { PuzzlePropDesign::OnEventHide(args); }
+void PuzzlePropImpl::OnEventHide(ZoGUIEventArgs& args) { BoundPage::OnEventHide(args); }
 
 // ---- A visit ----
 
@@ -113,7 +112,7 @@ void PuzzlePropImpl::InitPropData() {
         }
         mProps.push_back(prop);
     }
-    mTaken.assign(m_ItemList.size(), Taken{});
+    mTaken.assign(mUi.pan_item.size(), Taken{});
 }
 
 void PuzzlePropImpl::ShowStartArea() {
@@ -121,73 +120,72 @@ void PuzzlePropImpl::ShowStartArea() {
     const int activity = model != nullptr ? model->mCurStageID.activityId : 0;
     const ActConfig* config = activity >= 1 ? model->GetActivityConfig(activity) : nullptr;
     if (config != nullptr) {
-        SetNumber(m_lab_Activity, config->limit2);
-        ShowControlIf(m_lab_Activity, true);
-        ShowControlIf(m_pan_Activity, true);
-        ShowControlIf(m_btn_startChrisActivityGame, true);
-        ShowControlIf(m_btn_start, false);
+        SetNumber(mUi.lab_Activity, config->limit2);
+        ShowControlIf(mUi.lab_Activity, true);
+        ShowControlIf(mUi.pan_Activity, true);
+        ShowControlIf(mUi.btn_startChrisActivityGame, true);
+        ShowControlIf(mUi.btn_start, false);
     } else {
-        ShowControlIf(m_lab_Activity, false);
-        ShowControlIf(m_pan_Activity, false);
-        ShowControlIf(m_btn_startChrisActivityGame, false);
-        ShowControlIf(m_btn_start, true);
+        ShowControlIf(mUi.lab_Activity, false);
+        ShowControlIf(mUi.pan_Activity, false);
+        ShowControlIf(mUi.btn_startChrisActivityGame, false);
+        ShowControlIf(mUi.btn_start, true);
     }
 }
 
 void PuzzlePropImpl::InitUI() {
-    for (std::size_t i = 0; i < m_ItemList.size(); ++i) {
-        ItemDesign& slot = m_ItemList[i];
-        ShowControlIf(slot.m_pan_normal, true);
-        ShowControlIf(slot.m_pan_newguide, false);
-        ShowControlIf(slot.m_pan_seleced, true);
-        for (ZoGUIPictureCondition* frame : {slot.m_picc_itemunlock, slot.m_picc_itemselect, slot.m_picc_selecting}) {
+    for (std::size_t i = 0; i < mUi.pan_item.size(); ++i) {
+        ShowControlIf(mUi.pan_normal[i], true);
+        ShowControlIf(mUi.pan_newguide[i], false);
+        ShowControlIf(mUi.pan_normal_pan_seleced[i], true);
+        for (ZoGUIPictureCondition* frame :
+             {mUi.picc_itemunlock[i], mUi.pan_normal_picc_itemselect[i], mUi.picc_selecting[i]}) {
             SetIndex(frame, static_cast<int>(i));
             ShowControlIf(frame, false);
         }
-        ShowControlIf(slot.m_pic_right, false);
+        ShowControlIf(mUi.pic_right[i], false);
         if (i < mProps.size()) {
-            ShowControlIf(slot.m_pic_itemlock, false);
-            ShowControlIf(slot.m_picc_itemunlock, true);
-            ShowControlIf(slot.m_lab_itemname, true);
-            SetLabelText(slot.m_lab_itemname, UIText(mProps[i].nameText));
-            ShowControlIf(slot.m_lab_waiting, false);
+            ShowControlIf(mUi.pan_normal_pic_itemlock[i], false);
+            ShowControlIf(mUi.picc_itemunlock[i], true);
+            ShowControlIf(mUi.pan_normal_lab_itemname[i], true);
+            SetLabelText(mUi.pan_normal_lab_itemname[i], UIText(mProps[i].nameText));
+            ShowControlIf(mUi.pan_normal_lab_waiting[i], false);
             ShowItemPrice(static_cast<int>(i), false);
         } else {
-            ShowControlIf(slot.m_pic_itemlock, true);
-            ShowControlIf(slot.m_lab_itemname, false);
-            ShowControlIf(slot.m_lab_waiting, true);
+            ShowControlIf(mUi.pan_normal_pic_itemlock[i], true);
+            ShowControlIf(mUi.pan_normal_lab_itemname[i], false);
+            ShowControlIf(mUi.pan_normal_lab_waiting[i], true);
         }
     }
-    SetLabelText(m_lab_puzzleitemdesc, UIText(kTextChooseHint));
+    SetLabelText(mUi.lab_puzzleitemdesc, UIText(kTextChooseHint));
     ShowStartArea();
     const PuzzleSystem* model = Model();
     const bool timeLimit = model != nullptr && model->IsInTimeLimitStage(model->mCurStageID);
-    if (!m_ItemList.empty()) SetControlActive(m_ItemList[0].m_pan_normal, !timeLimit);
-    SetControlActive(m_pan_Selectitem, !timeLimit);
+    SetControlActive(mUi.pan_normal[0], !timeLimit);
+    SetControlActive(mUi.pan_Selectitem, !timeLimit);
 }
 
 void PuzzlePropImpl::InitNewGuideUI() {
-    SetLabelText(m_lab_totalmoney1, "0");
-    SetLabelText(m_lab_totalmoney2, "0");
-    ShowControlIf(m_lab_cutinfo, false);
-    ShowControlIf(m_lab_cutmoney, false);
-    ShowControlIf(m_lab_Strikethrough, false);
-    for (std::size_t i = 0; i < m_ItemList.size(); ++i) {
-        ItemDesign& slot = m_ItemList[i];
-        ShowControlIf(slot.m_pan_normal, false);
-        ShowControlIf(slot.m_pan_newguide, true);
+    SetLabelText(mUi.lab_totalmoney1, "0");
+    SetLabelText(mUi.lab_totalmoney2, "0");
+    ShowControlIf(mUi.lab_cutinfo, false);
+    ShowControlIf(mUi.lab_cutmoney, false);
+    ShowControlIf(mUi.lab_Strikethrough, false);
+    for (std::size_t i = 0; i < mUi.pan_item.size(); ++i) {
+        ShowControlIf(mUi.pan_normal[i], false);
+        ShowControlIf(mUi.pan_newguide[i], true);
         const bool item = i < mProps.size();
         if (item) {
-            SetLabelText(slot.m_lab_itemname_guide, UIText(mProps[i].nameText));
-            SetIndex(slot.m_picc_itemnewguide, static_cast<int>(i));
+            SetLabelText(mUi.pan_newguide_lab_itemname[i], UIText(mProps[i].nameText));
+            SetIndex(mUi.picc_itemnewguide[i], static_cast<int>(i));
         }
-        ShowControlIf(slot.m_lab_itemname_guide, item);
-        ShowControlIf(slot.m_picc_itemnewguide, item);
-        ShowControlIf(slot.m_lab_locked, item);
-        ShowControlIf(slot.m_lab_waiting_guide, !item);
-        ShowControlIf(slot.m_pic_itemlock_guide, !item);
+        ShowControlIf(mUi.pan_newguide_lab_itemname[i], item);
+        ShowControlIf(mUi.picc_itemnewguide[i], item);
+        ShowControlIf(mUi.lab_locked[i], item);
+        ShowControlIf(mUi.pan_newguide_lab_waiting[i], !item);
+        ShowControlIf(mUi.pan_newguide_pic_itemlock[i], !item);
     }
-    SetLabelText(m_lab_puzzleitemdesc, "");
+    SetLabelText(mUi.lab_puzzleitemdesc, "");
     ShowStartArea();
 }
 
@@ -203,28 +201,27 @@ std::int64_t PuzzlePropImpl::DiscountedPrice(const MyPropData& prop) const {
 
 void PuzzlePropImpl::ShowItemPrice(int i, bool chosen) {
     Player* player = SignedInPlayer();
-    if (player == nullptr || i < 0 || i >= static_cast<int>(m_ItemList.size()) ||
-        i >= static_cast<int>(mProps.size())) {
+    if (player == nullptr || i < 0 || i >= kItemSlots || i >= static_cast<int>(mProps.size())) {
         return;
     }
-    ItemDesign& slot = m_ItemList[static_cast<std::size_t>(i)];
     const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
     const int held = player->GetStageItemData(i);
     for (ZoGUIControl* control : std::initializer_list<ZoGUIControl*>{
-             slot.m_lab_Activityitem, slot.m_lab_Strikew, slot.m_lab_Strikey, slot.m_lab_discount,
-             slot.m_lab_pricenumse, slot.m_lab_pricenum, slot.m_lab_ItemNum, slot.m_pic_free, slot.m_pic_right,
-             slot.m_picc_itemunlock, slot.m_picc_itemselect, slot.m_picc_cost1}) {
+             mUi.lab_Activityitem[i], mUi.lab_Strikew[i], mUi.lab_Strikey[i], mUi.lab_discount[i],
+             mUi.pan_seleced_lab_pricenumse[i], mUi.pan_seleced_lab_pricenum[i], mUi.pan_normal_lab_ItemNum[i],
+             mUi.pan_normal_pic_free[i], mUi.pic_right[i], mUi.picc_itemunlock[i], mUi.pan_normal_picc_itemselect[i],
+             mUi.picc_cost1[i]}) {
         ShowControlIf(control, false);
     }
     if (held < 1) {
-        ShowControlIf(slot.m_picc_cost1, true);
+        ShowControlIf(mUi.picc_cost1[i], true);
         if (prop.currency == kCurrencyDiamond || prop.currency == kCurrencyGold) {
-            SetIndex(slot.m_picc_cost1, prop.currency == kCurrencyDiamond ? 1 : 0);
+            SetIndex(mUi.picc_cost1[i], prop.currency == kCurrencyDiamond ? 1 : 0);
         }
     } else {
-        SetNumber(slot.m_lab_ItemNum, held);
-        ShowControlIf(slot.m_lab_ItemNum, true);
-        ShowControlIf(slot.m_pic_free, true);
+        SetNumber(mUi.pan_normal_lab_ItemNum[i], held);
+        ShowControlIf(mUi.pan_normal_lab_ItemNum[i], true);
+        ShowControlIf(mUi.pan_normal_pic_free[i], true);
     }
     int discount = 0;
     const bool discounted =
@@ -234,38 +231,36 @@ void PuzzlePropImpl::ShowItemPrice(int i, bool chosen) {
         discount != 0;
     const std::int64_t shownPrice = discounted ? DiscountedAmount(prop.price, discount) : ClampAmount(prop.price);
     if (chosen) {
-        ShowControlIf(slot.m_pic_right, true);
-        ShowControlIf(slot.m_picc_itemselect, true);
+        ShowControlIf(mUi.pic_right[i], true);
+        ShowControlIf(mUi.pan_normal_picc_itemselect[i], true);
         if (held < 1) {
-            if (discounted) ShowControlIf(slot.m_lab_Activityitem, true);
-            ShowControlIf(slot.m_lab_pricenumse, true);
-            if (shownPrice != 0) SetNumber(slot.m_lab_pricenumse, shownPrice);
+            if (discounted) ShowControlIf(mUi.lab_Activityitem[i], true);
+            ShowControlIf(mUi.pan_seleced_lab_pricenumse[i], true);
+            if (shownPrice != 0) SetNumber(mUi.pan_seleced_lab_pricenumse[i], shownPrice);
         }
     } else {
-        ShowControlIf(slot.m_picc_itemunlock, true);
+        ShowControlIf(mUi.picc_itemunlock[i], true);
         if (held < 1) {
             if (discounted) {
-                ShowControlIf(slot.m_lab_Activityitem, true);
-                ShowControlIf(slot.m_lab_Strikey, true);
-                ShowControlIf(slot.m_lab_discount, true);
-                SetNumber(slot.m_lab_discount, shownPrice);
+                ShowControlIf(mUi.lab_Activityitem[i], true);
+                ShowControlIf(mUi.lab_Strikey[i], true);
+                ShowControlIf(mUi.lab_discount[i], true);
+                SetNumber(mUi.lab_discount[i], shownPrice);
             }
-            ShowControlIf(slot.m_lab_pricenum, true);
-            if (prop.price != 0) SetNumber(slot.m_lab_pricenum, prop.price);
+            ShowControlIf(mUi.pan_seleced_lab_pricenum[i], true);
+            if (prop.price != 0) SetNumber(mUi.pan_seleced_lab_pricenum[i], prop.price);
         }
     }
 }
 
 bool PuzzlePropImpl::IsChosen(int i) const {
-    if (i < 0 || i >= static_cast<int>(m_ItemList.size())) return false;
-    const ItemDesign& slot = m_ItemList[static_cast<std::size_t>(i)];
-    return Visible(slot.m_pan_normal) && Visible(slot.m_pic_right);
+    if (i < 0 || i >= kItemSlots) return false;
+    return Visible(mUi.pan_normal[i]) && Visible(mUi.pic_right[i]);
 }
 
 void PuzzlePropImpl::OnItemSelect(int i) {
     Player* player = SignedInPlayer();
-    if (player == nullptr || i < 0 || i >= static_cast<int>(m_ItemList.size()) ||
-        i >= static_cast<int>(mProps.size())) {
+    if (player == nullptr || i < 0 || i >= kItemSlots || i >= static_cast<int>(mProps.size())) {
         return;
     }
     const PuzzleSystem& model = player->GetPuzzleSystem();
@@ -281,10 +276,10 @@ void PuzzlePropImpl::OnItemSelect(int i) {
     const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
     if (chosen) {
         PostPetEntityEvent(GameEvent_PropTakenBackSound);
-        SetLabelText(m_lab_puzzleitemdesc, UIText(kTextChooseHint));
+        SetLabelText(mUi.lab_puzzleitemdesc, UIText(kTextChooseHint));
     } else {
         PostPetEntityEvent(GameEvent_PropChosenSound);
-        SetLabelText(m_lab_puzzleitemdesc, UIText(prop.descText));
+        SetLabelText(mUi.lab_puzzleitemdesc, UIText(prop.descText));
     }
     ShowItemPrice(i, !chosen);
     RecordSelectHistory();
@@ -293,7 +288,7 @@ void PuzzlePropImpl::OnItemSelect(int i) {
 bool PuzzlePropImpl::DeductMoney(int i) {
     Player* player = SignedInPlayer();
     if (player == nullptr || i < 0 || i >= static_cast<int>(mProps.size())) return false;
-    if (mTaken.size() < m_ItemList.size()) mTaken.resize(m_ItemList.size());
+    if (mTaken.size() < mUi.pan_item.size()) mTaken.resize(mUi.pan_item.size());
     const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
     if (prop.currency == kCurrencyDiamond) {
         const std::int64_t cost = DiscountedPrice(prop);
@@ -341,7 +336,7 @@ bool PuzzlePropImpl::ReturnMoney(int i) {
 void PuzzlePropImpl::ReturnAllMoney() {
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
-    for (int i = 0; i < static_cast<int>(m_ItemList.size()); ++i) {
+    for (int i = 0; i < kItemSlots; ++i) {
         if (IsChosen(i) && player->GetStageItemData(i) < 1) ReturnMoney(i);
     }
 }
@@ -366,7 +361,7 @@ void PuzzlePropImpl::CalculateTotalCost() {
     if (player == nullptr) return;
     long long gold = 0;
     long long diamonds = 0;
-    for (int i = 0; i < static_cast<int>(mProps.size()) && i < static_cast<int>(m_ItemList.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(mProps.size()) && i < kItemSlots; ++i) {
         if (!IsChosen(i) || player->GetStageItemData(i) >= 1) continue;
         const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
         if (prop.currency == kCurrencyGold) {
@@ -375,15 +370,15 @@ void PuzzlePropImpl::CalculateTotalCost() {
             diamonds += DiscountedPrice(prop);
         }
     }
-    SetNumber(m_lab_totalmoney1, gold);
-    SetNumber(m_lab_totalmoney2, diamonds);
+    SetNumber(mUi.lab_totalmoney1, gold);
+    SetNumber(mUi.lab_totalmoney2, diamonds);
 }
 
 void PuzzlePropImpl::CalculateCutCost() {
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     long long cut = 0;
-    for (int i = 0; i < static_cast<int>(mProps.size()) && i < static_cast<int>(m_ItemList.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(mProps.size()) && i < kItemSlots; ++i) {
         if (!IsChosen(i) || player->GetStageItemData(i) >= 1) continue;
         const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
         const bool repeat =
@@ -391,10 +386,10 @@ void PuzzlePropImpl::CalculateCutCost() {
         if (prop.currency == kCurrencyGold && repeat) cut += prop.repeatPrice;
     }
     const bool show = cut >= 1;
-    ShowControlIf(m_lab_cutinfo, show);
-    ShowControlIf(m_lab_cutmoney, show);
-    ShowControlIf(m_lab_Strikethrough, show);
-    if (show) SetNumber(m_lab_cutmoney, cut);
+    ShowControlIf(mUi.lab_cutinfo, show);
+    ShowControlIf(mUi.lab_cutmoney, show);
+    ShowControlIf(mUi.lab_Strikethrough, show);
+    if (show) SetNumber(mUi.lab_cutmoney, cut);
 }
 
 void PuzzlePropImpl::RefreshSelectFlag() {
@@ -404,20 +399,20 @@ void PuzzlePropImpl::RefreshSelectFlag() {
     const bool timeLimit = model.IsInTimeLimitStage(model.mCurStageID);
     const bool guide = model.IsInNewGuideStage(model.mCurStageID);
     int count = 0;
-    for (int i = 0; i < static_cast<int>(m_ItemList.size()); ++i) {
+    for (int i = 0; i < kItemSlots; ++i) {
         if (i == 0 && timeLimit) continue;
         if (IsChosen(i)) ++count;
     }
-    for (std::size_t k = 0; k < m_ItemPicList.size(); ++k)
-        SetIndex(m_ItemPicList[k], static_cast<int>(k) < count ? 1 : 0);
-    SetIndex(m_piccon_itemSP, !guide && !timeLimit && player->GetStageRandomItemType(0) >= 1 ? 1 : 0);
+    for (std::size_t k = 0; k < mUi.piccon_item.size(); ++k)
+        SetIndex(mUi.piccon_item[k], static_cast<int>(k) < count ? 1 : 0);
+    SetIndex(mUi.piccon_itemSP, !guide && !timeLimit && player->GetStageRandomItemType(0) >= 1 ? 1 : 0);
 }
 
 void PuzzlePropImpl::RecordSelectHistory() {
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     std::vector<std::int32_t> history;
-    for (int i = 0; i < static_cast<int>(m_ItemList.size()) && i < static_cast<int>(mProps.size()); ++i) {
+    for (int i = 0; i < kItemSlots && i < static_cast<int>(mProps.size()); ++i) {
         if (IsChosen(i)) history.push_back(mProps[static_cast<std::size_t>(i)].propId);
     }
     player->mPropSelectHistory = history;
@@ -428,7 +423,7 @@ void PuzzlePropImpl::RestoreSelectHistory() {
     if (player == nullptr) return;
     const std::vector<std::int32_t> history = player->mPropSelectHistory;
     for (std::size_t k = 0; k < history.size() && k < mProps.size(); ++k) {
-        for (int i = 0; i < static_cast<int>(mProps.size()) && i < static_cast<int>(m_ItemList.size()); ++i) {
+        for (int i = 0; i < static_cast<int>(mProps.size()) && i < kItemSlots; ++i) {
             if (mProps[static_cast<std::size_t>(i)].propId != history[k]) continue;
             if (!IsChosen(i) && IsEnoughMoneyForItem(i)) OnItemSelect(i);
             break;
@@ -446,7 +441,7 @@ void PuzzlePropImpl::SetDataToGame() {
     const bool timeLimit = model.IsInTimeLimitStage(model.mCurStageID);
     const bool guide = model.IsInNewGuideStage(model.mCurStageID);
     std::vector<int> items;
-    for (int i = 0; i < static_cast<int>(m_ItemList.size()) && i < static_cast<int>(mProps.size()); ++i) {
+    for (int i = 0; i < kItemSlots && i < static_cast<int>(mProps.size()); ++i) {
         if (i == 0 && timeLimit) continue;
         if (IsChosen(i)) items.push_back(mProps[static_cast<std::size_t>(i)].propId);
     }
@@ -466,44 +461,43 @@ void PuzzlePropImpl::ResetFruitUI() {
     if (pets != nullptr && pets->GetAttackQueue().IsEquipted(0))
         pet = pets->FindPetInfo(pets->GetAttackQueue().GetEquiptPet(0));
     if (pet != nullptr) {
-        pets->SetAnimationWithPetHeadAvatar(m_pic_petselect, 0, pet->typeId);
-        ShowControlIf(m_pic_petselect, true);
+        pets->SetAnimationWithPetHeadAvatar(mUi.pic_petselect, 0, pet->typeId);
+        ShowControlIf(mUi.pic_petselect, true);
         std::snprintf(score, sizeof score, "+%d%%", pet->GetScoreAddtion() / 10);
         std::snprintf(gold, sizeof gold, "+%d%%", pet->GetMoneyAddtion() / 10);
     } else {
-        ShowControlIf(m_pic_petselect, false);
+        ShowControlIf(mUi.pic_petselect, false);
     }
-    SetLabelText(m_lab_PetScore, score);
-    SetLabelText(m_lab_PetMoney, gold);
+    SetLabelText(mUi.lab_PetScore, score);
+    SetLabelText(mUi.lab_PetMoney, gold);
     FruitBulletSystem& fruit = player->GetFruitBulletSystem();
-    fruit.SetPicWithFruitAvatar(m_pic_Fruit, fruit.mLevel);
-    SetNumber(m_lab_lvnum, fruit.mLevel);
-    SetNumber(m_lab_At, fruit.GetFruitAttackPower());
-    ShowControlIf(m_pan_Fruit, true);
+    fruit.SetPicWithFruitAvatar(mUi.pic_Fruit, fruit.mLevel);
+    SetNumber(mUi.lab_lvnum, fruit.mLevel);
+    SetNumber(mUi.lab_At, fruit.GetFruitAttackPower());
+    ShowControlIf(mUi.pan_Fruit, true);
 }
 
 // ---- Touches and buttons ----
 
 int PuzzlePropImpl::SlotOf(const ZoGUIControl* control, bool rightToo) const {
     if (control == nullptr) return -1;
-    for (std::size_t i = 0; i < m_ItemList.size() && i < mProps.size(); ++i) {
-        const ItemDesign& slot = m_ItemList[i];
-        if (control == slot.m_pan_normal || (rightToo && control == slot.m_pic_right)) return static_cast<int>(i);
+    for (std::size_t i = 0; i < mUi.pan_item.size() && i < mProps.size(); ++i) {
+        if (control == mUi.pan_normal[i] || (rightToo && control == mUi.pic_right[i])) return static_cast<int>(i);
     }
     return -1;
 }
 
 void PuzzlePropImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
-    PuzzlePropDesign::OnEventMouseDown(args);
+    BoundPage::OnEventMouseDown(args);
     const int slot = SlotOf(args.mSender, false);
-    if (slot >= 0) ShowControlIf(m_ItemList[static_cast<std::size_t>(slot)].m_picc_selecting, true);
+    if (slot >= 0) ShowControlIf(mUi.picc_selecting[static_cast<std::size_t>(slot)], true);
 }
 
 void PuzzlePropImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
-    PuzzlePropDesign::OnEventMouseRise(args);
+    BoundPage::OnEventMouseRise(args);
     const int slot = SlotOf(args.mSender, true);
     if (slot < 0 || Model() == nullptr) return;
-    ShowControlIf(m_ItemList[static_cast<std::size_t>(slot)].m_picc_selecting, false);
+    ShowControlIf(mUi.picc_selecting[static_cast<std::size_t>(slot)], false);
     OnItemSelect(slot);
     RefreshSelectFlag();
     CalculateTotalCost();
@@ -511,35 +505,35 @@ void PuzzlePropImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
 }
 
 void PuzzlePropImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
-    PuzzlePropDesign::OnEventMouseClick(args);
-    if (args.mSender != nullptr && (args.mSender == m_pan_Selectitem || args.mSender == m_SP_pan_seleced)) {
+    BoundPage::OnEventMouseClick(args);
+    if (args.mSender == mUi.pan_Selectitem || args.mSender == mUi.pan_itemSP_pan_seleced) {
         OpenGetRandomItemPanel();
     }
 }
 
 void PuzzlePropImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    PuzzlePropDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (mPuzzleWindowComp == nullptr || !mVisible || Model() == nullptr || sender == nullptr) return;
-    if (m_btn_start == nullptr || !m_btn_start->mEnable) return;
-    if (sender == m_btn_start) {
+    if (!mUi.btn_start->mEnable) return;
+    if (sender == mUi.btn_start) {
         PostPetEntityEvent(GameEvent_StartSound);
         StartStage();
-    } else if (sender == m_btn_startChrisActivityGame) {
+    } else if (sender == mUi.btn_startChrisActivityGame) {
         PostPetEntityEvent(GameEvent_StartSound);
         StartActivityBattle();
-    } else if (sender == m_btn_close) {
+    } else if (sender == mUi.btn_close) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
         if (Player* player = SignedInPlayer()) player->mPropSelectHistory = mHistorySnapshot;
         mPuzzleWindowComp->RollBack();
         LeaveWithCharges();
-    } else if (sender == m_btn_Back) {
+    } else if (sender == mUi.btn_Back) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
-        if (m_pan_buyflower != nullptr) m_pan_buyflower->SetHideAnimPlay();
-    } else if (sender == m_btn_buyflower) {
+        mUi.pan_buyflower->SetHideAnimPlay();
+    } else if (sender == mUi.btn_buyflower) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         TryBuyActivityCoin();
-    } else if (sender == m_btn_frombox) {
+    } else if (sender == mUi.btn_frombox) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         if (mGiftController != nullptr && mGiftController->CheckGiftBoxClicked(sender) != 0) {
             PostPetEntityEvent(GameEvent_UiClickSound);
@@ -547,7 +541,7 @@ void PuzzlePropImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         }
     } else if (CheckPropButtonClick(sender) == 1) {
         PostPetEntityEvent(GameEvent_UiClickSound);
-    } else if (sender == m_btn_Mypet) {
+    } else if (sender == mUi.btn_Mypet) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         mPuzzleWindowComp->EnterPetHome();
     }
@@ -561,28 +555,28 @@ void PuzzlePropImpl::StartStage() {
         return;
     }
     SetDataToGame();
-    mPuzzleWindowComp->EnterPuzzleSelect(Visible(m_lab_cutinfo));
+    mPuzzleWindowComp->EnterPuzzleSelect(Visible(mUi.lab_cutinfo));
     EnableStartGameBtn(false);
     LeaveWithCharges();
 }
 
 void PuzzlePropImpl::Update(float seconds) {
-    PuzzlePropDesign::Update(seconds);
+    BoundPage::Update(seconds);
     UpdateDropHeart(seconds);
-    if (Visible(m_pan_buyflower)) {
-        if (Player* player = SignedInPlayer()) SetNumber(m_lab_Diamondnumber, player->GetDiamond());
+    if (Visible(mUi.pan_buyflower)) {
+        if (Player* player = SignedInPlayer()) SetNumber(mUi.lab_Diamondnumber, player->GetDiamond());
     }
 }
 
 void PuzzlePropImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    PuzzlePropDesign::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
-    if (sender == m_pan_Anibreak || sender == m_pan_AniFlowerbreak) {
+    if (sender == mUi.pan_Anibreak || sender == mUi.pan_AniFlowerbreak) {
         mFlying = false;
-        SetVisibleAtOnce(sender == m_pan_Anibreak ? m_pan_Anistart : m_pan_AnistartFlower, false);
+        SetVisibleAtOnce(sender == mUi.pan_Anibreak ? mUi.pan_Anistart : mUi.pan_AnistartFlower, false);
         if (mFlightElapsed < kFlightFailSafeSeconds) StartLevel();
-    } else if (sender == m_pic_AniCircle) {
+    } else if (sender == mUi.pic_AniCircle) {
         ShowRandomItemResult();
     }
 }

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 #include <vector>
 
-#include "PuzzlePropDesign.h"
+#include "LeveltoolsBinder.h"
+#include "PageDesign.h"
 #include "ZoVector2.h"
 
 namespace VeyGame {
@@ -21,9 +23,11 @@ class Player;
 // preview, and given back when the page is left or the start is sent; the server charges the items
 // the start names. The level-mode window component owns the page.
 // Main thread only.
-class PuzzlePropImpl : public PuzzlePropDesign {
+class PuzzlePropImpl : public BoundPage<LeveltoolsBinder, PuzzlePropImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"PuzzlePropImpl", &PuzzlePropDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"PuzzlePropImpl", &VeyWindow::sRTTI};
+    // The item slots, pan_item0 to pan_item4.
+    static constexpr int kItemSlots = static_cast<int>(std::tuple_size<decltype(LeveltoolsBinder::pan_item)>::value);
 
     // Texts.
     static constexpr std::int32_t kTextChooseHint = 100038;
@@ -67,7 +71,6 @@ public:
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
     void Update(float seconds) override;
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventMouseDown(ZoGUIEventArgs& args) override;
@@ -148,6 +151,9 @@ public:
 
     // The level-mode window component that drives the page; not owned, null when none.
     PuzzleWindowComp* mPuzzleWindowComp = nullptr;
+
+protected:
+    void OnBound() override;
 
 private:
     void StartStage();

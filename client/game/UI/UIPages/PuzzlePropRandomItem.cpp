@@ -12,7 +12,9 @@
 #include "PuzzleWindowComp.h"
 #include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
 
 namespace VeyGame {
 
@@ -24,49 +26,49 @@ void PuzzlePropImpl::RefreshRandomItemPro() {
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const PuzzleSystem& model = player->GetPuzzleSystem();
-    ShowControlIf(m_pan_Selectitem, true);
+    ShowControlIf(mUi.pan_Selectitem, true);
     const bool guide = model.IsInNewGuideStage(model.mCurStageID);
     const bool timeLimit = model.IsInTimeLimitStage(model.mCurStageID);
     const int type = player->GetStageRandomItemType(0);
     const int price = RandomItemPrice(type);
     if (guide) {
-        ShowControlIf(m_SP_pan_seleced, false);
-        ShowControlIf(m_SP_pic_itemlock, true);
+        ShowControlIf(mUi.pan_itemSP_pan_seleced, false);
+        ShowControlIf(mUi.pan_itemSP_pic_itemlock, true);
     } else {
-        ShowControlIf(m_SP_pan_seleced, type != 0 && !timeLimit);
-        ShowControlIf(m_SP_pic_itemlock, false);
+        ShowControlIf(mUi.pan_itemSP_pan_seleced, type != 0 && !timeLimit);
+        ShowControlIf(mUi.pan_itemSP_pic_itemlock, false);
     }
-    ShowControlIf(m_SP_pan_price, true);
-    ShowControlIf(m_SP_pic_dia, true);
-    ShowControlIf(m_SP_lab_itemSPname, true);
+    ShowControlIf(mUi.pan_price, true);
+    ShowControlIf(mUi.pic_dia, true);
+    ShowControlIf(mUi.lab_itemSPname, true);
     const VeyGameConfig* tables = Tables();
     if (type == 0) {
-        SetLabelText(m_SP_lab_itemSPname, UIText(kTextNoRandomItem));
-        ShowControlIf(m_SP_lab_pricenum, true);
-        SetNumber(m_SP_lab_pricenum, price);
-        ShowControlIf(m_SP_lab_pricenumse, false);
-        ShowControlIf(m_SP_pic_AniGotShine, false);
-        ShowControlIf(m_SP_picc_itemselect, false);
-        ShowControlIf(m_SP_pic_AniSai, true);
+        SetLabelText(mUi.lab_itemSPname, UIText(kTextNoRandomItem));
+        ShowControlIf(mUi.pan_price_lab_pricenum, true);
+        SetNumber(mUi.pan_price_lab_pricenum, price);
+        ShowControlIf(mUi.pan_price_lab_pricenumse, false);
+        ShowControlIf(mUi.pic_AniGotShine, false);
+        ShowControlIf(mUi.pan_itemSP_picc_itemselect, false);
+        ShowControlIf(mUi.pic_AniSai, true);
     } else {
-        SetLabelText(m_SP_lab_itemSPname, tables != nullptr ? tables->GetStageRandomPropTypeName(type) : std::string());
-        ShowControlIf(m_SP_lab_pricenum, false);
-        ShowControlIf(m_SP_lab_pricenumse, true);
-        SetNumber(m_SP_lab_pricenumse, price);
-        ShowControlIf(m_SP_pic_AniGotShine, true);
-        ShowControlIf(m_SP_picc_itemselect, true);
-        SetIndex(m_SP_picc_itemselect, type - 1);
-        ShowControlIf(m_SP_pic_AniSai, false);
+        SetLabelText(mUi.lab_itemSPname, tables != nullptr ? tables->GetStageRandomPropTypeName(type) : std::string());
+        ShowControlIf(mUi.pan_price_lab_pricenum, false);
+        ShowControlIf(mUi.pan_price_lab_pricenumse, true);
+        SetNumber(mUi.pan_price_lab_pricenumse, price);
+        ShowControlIf(mUi.pic_AniGotShine, true);
+        ShowControlIf(mUi.pan_itemSP_picc_itemselect, true);
+        SetIndex(mUi.pan_itemSP_picc_itemselect, type - 1);
+        ShowControlIf(mUi.pic_AniSai, false);
     }
     if (price == 0) {
-        ShowControlIf(m_SP_pic_free, true);
-        ShowControlIf(m_SP_pic_dia, false);
-        ShowControlIf(m_SP_lab_pricenum, false);
-        ShowControlIf(m_SP_lab_pricenumse, false);
+        ShowControlIf(mUi.pan_price_pic_free, true);
+        ShowControlIf(mUi.pic_dia, false);
+        ShowControlIf(mUi.pan_price_lab_pricenum, false);
+        ShowControlIf(mUi.pan_price_lab_pricenumse, false);
     } else {
-        ShowControlIf(m_SP_pic_free, false);
+        ShowControlIf(mUi.pan_price_pic_free, false);
     }
-    ShowControlIf(m_SP_lab_ItemNum, false);
+    ShowControlIf(mUi.pan_itemSP_lab_ItemNum, false);
 }
 
 bool PuzzlePropImpl::DrawAffordable(const Player& player, int price) {
@@ -85,59 +87,57 @@ void PuzzlePropImpl::OpenGetRandomItemPanel() {
     const int price = RandomItemPrice(type);
     if (!DrawAffordable(*player, price)) return;
     for (ZoGUIControl* control : std::initializer_list<ZoGUIControl*>{
-             m_btn_close, m_ChallengeListBK, m_btn_startChrisActivityGame, m_lab_Activity, m_btn_start}) {
+             mUi.btn_close, mUi.ChallengeListBK, mUi.btn_startChrisActivityGame, mUi.lab_Activity, mUi.btn_start}) {
         ShowControlIf(control, false);
     }
-    if (m_ItemSP_Panel != nullptr) {
-        SetVisibleAtOnce(m_ItemSP_Panel, false);
-        m_ItemSP_Panel->Show(true);
-    }
-    ShowControlIf(m_ItemSPFirst_Panel, false);
-    ShowControlIf(m_ItemSPSecond_Panel, false);
+    SetVisibleAtOnce(mUi.ItemSP_Panel, false);
+    mUi.ItemSP_Panel->Show(true);
+    ShowControlIf(mUi.ItemSPFirst_Panel, false);
+    ShowControlIf(mUi.ItemSPSecond_Panel, false);
     if (type == 0) {
-        ShowControlIf(m_ItemSPFirst_Panel, true);
-        ShowControlIf(m_First_pic_icon, true);
-        ShowControlIf(m_First_pic_iconAniCri, false);
-        ShowControlIf(m_First_pan_textFirst, price == 0);
-        ShowControlIf(m_First_pan_text, price != 0);
-        ShowControlIf(m_First_lab_num, price != 0);
-        if (price != 0) SetNumber(m_First_lab_num, price);
-        for (ZoGUIButton* button : {m_btn_gotit, m_btn_cancel}) {
+        ShowControlIf(mUi.ItemSPFirst_Panel, true);
+        ShowControlIf(mUi.pic_icon, true);
+        ShowControlIf(mUi.ItemSPFirst_Panel_pic_iconAniCri, false);
+        ShowControlIf(mUi.pan_textFirst, price == 0);
+        ShowControlIf(mUi.ItemSPFirst_Panel_pan_text, price != 0);
+        ShowControlIf(mUi.lab_num, price != 0);
+        if (price != 0) SetNumber(mUi.lab_num, price);
+        for (ZoGUIButton* button : {mUi.btn_gotit, mUi.btn_cancel}) {
             ShowControlIf(button, true);
             SetControlActive(button, true);
         }
     } else {
         const VeyGameConfig* tables = Tables();
-        ShowControlIf(m_ItemSPSecond_Panel, true);
-        ShowControlIf(m_picc_gotit, true);
-        SetIndex(m_picc_gotit, type - 1);
-        ShowControlIf(m_labSecond_tips, true);
-        SetLabelText(m_labSecond_tips, tables != nullptr ? tables->GetStageRandomPropDes(type) : std::string());
-        ShowControlIf(m_Second_pic_iconAniCri, false);
-        ShowControlIf(m_pic_AniBomb, true);
+        ShowControlIf(mUi.ItemSPSecond_Panel, true);
+        ShowControlIf(mUi.picc_gotit, true);
+        SetIndex(mUi.picc_gotit, type - 1);
+        ShowControlIf(mUi.labSecond_tips, true);
+        SetLabelText(mUi.labSecond_tips, tables != nullptr ? tables->GetStageRandomPropDes(type) : std::string());
+        ShowControlIf(mUi.ItemSPSecond_Panel_pic_iconAniCri, false);
+        ShowControlIf(mUi.pic_AniBomb, true);
         SetRandomPriceLine(price);
-        for (ZoGUIButton* button : {m_btn_tryagain, m_btn_hasthis}) {
+        for (ZoGUIButton* button : {mUi.btn_tryagain, mUi.btn_hasthis}) {
             ShowControlIf(button, true);
             SetControlActive(button, true);
         }
     }
-    ShowControlIf(m_pic_ItemSPBlackBG, true);
+    ShowControlIf(mUi.pic_ItemSPBlackBG, true);
 }
 
 void PuzzlePropImpl::SetRandomPriceLine(int price) {
-    ShowControlIf(m_pan_text_free, price == 0);
-    ShowControlIf(m_Second_pan_text, price != 0);
-    ShowControlIf(m_lab_numSecond, price != 0);
-    if (price != 0) SetNumber(m_lab_numSecond, price);
+    ShowControlIf(mUi.pan_text_free, price == 0);
+    ShowControlIf(mUi.ItemSPSecond_Panel_pan_text, price != 0);
+    ShowControlIf(mUi.lab_numSecond, price != 0);
+    if (price != 0) SetNumber(mUi.lab_numSecond, price);
 }
 
 int PuzzlePropImpl::CheckPropButtonClick(ZoGUIControl* control) {
     if (control == nullptr) return 0;
-    if (control == m_btn_gotit || control == m_btn_tryagain) {
+    if (control == mUi.btn_gotit || control == mUi.btn_tryagain) {
         StartGetRandomItem();
         return 1;
     }
-    if (control == m_btn_cancel || control == m_btn_hasthis) {
+    if (control == mUi.btn_cancel || control == mUi.btn_hasthis) {
         CloseGetRandomItemPanel();
         return 1;
     }
@@ -152,18 +152,18 @@ void PuzzlePropImpl::StartGetRandomItem() {
     if (!DrawAffordable(*player, price)) return;
     GameNetHandler::GetInstance()->ReqGetStageRandomItem();
     if (type == 0) {
-        ShowControlIf(m_First_pic_icon, false);
-        ShowControlIf(m_First_pic_iconAniCri, true);
-        SetControlActive(m_btn_gotit, false);
-        SetControlActive(m_btn_cancel, false);
+        ShowControlIf(mUi.pic_icon, false);
+        ShowControlIf(mUi.ItemSPFirst_Panel_pic_iconAniCri, true);
+        SetControlActive(mUi.btn_gotit, false);
+        SetControlActive(mUi.btn_cancel, false);
     } else {
-        ShowControlIf(m_picc_gotit, false);
-        ShowControlIf(m_labSecond_tips, false);
-        ShowControlIf(m_Second_pic_iconAniCri, true);
-        ShowControlIf(m_pic_AniBomb, false);
-        ShowControlIf(m_pic_AniCircle, false);
-        SetControlActive(m_btn_tryagain, false);
-        SetControlActive(m_btn_hasthis, false);
+        ShowControlIf(mUi.picc_gotit, false);
+        ShowControlIf(mUi.labSecond_tips, false);
+        ShowControlIf(mUi.ItemSPSecond_Panel_pic_iconAniCri, true);
+        ShowControlIf(mUi.pic_AniBomb, false);
+        ShowControlIf(mUi.pic_AniCircle, false);
+        SetControlActive(mUi.btn_tryagain, false);
+        SetControlActive(mUi.btn_hasthis, false);
     }
     SetRandomPriceLine(price);
 }
@@ -171,24 +171,22 @@ void PuzzlePropImpl::StartGetRandomItem() {
 void PuzzlePropImpl::ShowRandomItemResultAni(int) {
     Player* player = SignedInPlayer();
     // A draw answered after the page was left has nothing to reveal.
-    if (player == nullptr || !mVisible || !Visible(m_ItemSP_Panel)) return;
-    ShowControlIf(m_ItemSPFirst_Panel, false);
-    ShowControlIf(m_ItemSPSecond_Panel, true);
-    ShowControlIf(m_pan_Selectitem, true);
+    if (player == nullptr || !mVisible || !Visible(mUi.ItemSP_Panel)) return;
+    ShowControlIf(mUi.ItemSPFirst_Panel, false);
+    ShowControlIf(mUi.ItemSPSecond_Panel, true);
+    ShowControlIf(mUi.pan_Selectitem, true);
     const int type = player->GetStageRandomItemType(0);
     const VeyGameConfig* tables = Tables();
-    ShowControlIf(m_picc_gotit, false);
-    SetIndex(m_picc_gotit, type - 1);
-    ShowControlIf(m_labSecond_tips, false);
-    SetLabelText(m_labSecond_tips, tables != nullptr ? tables->GetStageRandomPropDes(type) : std::string());
-    ShowControlIf(m_Second_pic_iconAniCri, true);
-    ShowControlIf(m_pic_AniBomb, false);
-    if (m_pic_AniCircle != nullptr) {
-        ShowControlIf(m_pic_AniCircle, true);
-        if (ZoGUIActorRef* anim = FireAnim(m_pic_AniCircle, 0)) anim->mPlay = true;
-    }
+    ShowControlIf(mUi.picc_gotit, false);
+    SetIndex(mUi.picc_gotit, type - 1);
+    ShowControlIf(mUi.labSecond_tips, false);
+    SetLabelText(mUi.labSecond_tips, tables != nullptr ? tables->GetStageRandomPropDes(type) : std::string());
+    ShowControlIf(mUi.ItemSPSecond_Panel_pic_iconAniCri, true);
+    ShowControlIf(mUi.pic_AniBomb, false);
+    ShowControlIf(mUi.pic_AniCircle, true);
+    if (ZoGUIActorRef* anim = FireAnim(mUi.pic_AniCircle, 0)) anim->mPlay = true;
     SetRandomPriceLine(RandomItemPrice(type));
-    for (ZoGUIButton* button : {m_btn_tryagain, m_btn_hasthis}) {
+    for (ZoGUIButton* button : {mUi.btn_tryagain, mUi.btn_hasthis}) {
         ShowControlIf(button, true);
         SetControlActive(button, false);
     }
@@ -196,23 +194,23 @@ void PuzzlePropImpl::ShowRandomItemResultAni(int) {
 }
 
 void PuzzlePropImpl::ShowRandomItemResult() {
-    ShowControlIf(m_ItemSPFirst_Panel, false);
-    ShowControlIf(m_Second_pic_iconAniCri, false);
-    ShowControlIf(m_pic_AniBomb, true);
-    ShowControlIf(m_pic_AniCircle, false);
-    ShowControlIf(m_ItemSPSecond_Panel, true);
-    ShowControlIf(m_picc_gotit, true);
-    ShowControlIf(m_labSecond_tips, true);
-    SetControlActive(m_btn_tryagain, true);
-    SetControlActive(m_btn_hasthis, true);
+    ShowControlIf(mUi.ItemSPFirst_Panel, false);
+    ShowControlIf(mUi.ItemSPSecond_Panel_pic_iconAniCri, false);
+    ShowControlIf(mUi.pic_AniBomb, true);
+    ShowControlIf(mUi.pic_AniCircle, false);
+    ShowControlIf(mUi.ItemSPSecond_Panel, true);
+    ShowControlIf(mUi.picc_gotit, true);
+    ShowControlIf(mUi.labSecond_tips, true);
+    SetControlActive(mUi.btn_tryagain, true);
+    SetControlActive(mUi.btn_hasthis, true);
     RefreshRandomItemPro();
     RefreshSelectFlag();
 }
 
 void PuzzlePropImpl::CloseGetRandomItemPanel() {
-    ShowControlIf(m_ItemSP_Panel, false);
-    ShowControlIf(m_ChallengeListBK, true);
-    ShowControlIf(m_btn_close, true);
+    ShowControlIf(mUi.ItemSP_Panel, false);
+    ShowControlIf(mUi.ChallengeListBK, true);
+    ShowControlIf(mUi.btn_close, true);
     ShowStartArea();
 }
 

@@ -18,6 +18,7 @@
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
 #include "ZoGUIScrollable.h"
 #include "ZoRectangle.h"
 #include "ubxDebug.h"
@@ -37,31 +38,34 @@ void SizeQAControl(ZoGUIControl* control, float w, float h) { ControlAdaptor::Se
 
 }  // namespace
 
-const ZoRTTI QAGuideImpl::sRTTI("QAGuideImpl", &QAGuideDesign::sRTTI);
+const ZoRTTI QAGuideImpl::sRTTI("QAGuideImpl", &VeyWindow::sRTTI);
 const std::string QAGuideImpl::kQuestionLabel = std::string("lab") + '\x1f' + "_Question";
 const std::string QAGuideImpl::kAnswerLabel = std::string("lab") + '\x1f' + "_Answer";
 
-QAGuideImpl::QAGuideImpl() : btn_Back(nullptr), ScrPan_BG(nullptr) {}
+QAGuideImpl::QAGuideImpl() = default;
 
-QAGuideImpl::~QAGuideImpl() {}
+QAGuideImpl::~QAGuideImpl() = default;
 
-void QAGuideImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    QAGuideDesign::OnLoadChildren(args);
-    btn_Back = FindControl<ZoGUIButton>(this, "btn_Back");
-    ScrPan_BG = FindControl<ZoGUIScrollPanel>(this, "ScrPan_BG");
+void QAGuideImpl::OnBound() {
+    // The background moves to the top of the window, its x kept.
+    ZoGUIPicture* background = mUi.pic_BG;
+    const ZoVector2 at = background->mRenderPT.ToReal(background->mAcceptPTLS);
+    ZoGUIUnitVec2 top;
+    top.ToUnit(background->mAcceptPTLS, ZoVector2(at.x, 0.0f));
+    if (!(top == background->mRenderPT)) {
+        background->mRenderPT = top;
+        ZoGUIEventArgs moved(background, 0, 0);
+        background->OnRenderPTChanged(moved);
+    }
     const TranslationConfig* texts = ConfigCenter::self ? ConfigCenter::self->GetTranslationConfig() : nullptr;
     BuildBlocks(texts != nullptr ? texts->GetHelpTexts() : std::vector<std::string>());
 }
 
 void QAGuideImpl::BuildBlocks(const std::vector<std::string>& help) {
-    if (ScrPan_BG == nullptr) {
-        ubxDebug("QAGuideImpl: no ScrPan_BG, no help blocks\n");
-        return;
-    }
-    for (ZoGUIPanel* old : mBlocks) ScrPan_BG->DelChild(old, true);
+    for (ZoGUIPanel* old : mBlocks) mUi.ScrPan_BG->DelChild(old, true);
     mBlocks.clear();
-    if (ScrPan_BG->mVScrollCtrl != nullptr) ScrPan_BG->mVScrollCtrl->Clear();
-    ScrPan_BG->SetVScrollValue(0);
+    if (mUi.ScrPan_BG->mVScrollCtrl != nullptr) mUi.ScrPan_BG->mVScrollCtrl->Clear();
+    mUi.ScrPan_BG->SetVScrollValue(0);
     ZoGUIControl* source = ZoGUIPanel::sGetTemplate(kBlockTemplate);
     if (source == nullptr) {
         ubxDebug("QAGuideImpl: no template %s\n", kBlockTemplate);
@@ -73,11 +77,11 @@ void QAGuideImpl::BuildBlocks(const std::vector<std::string>& help) {
         auto* block = new ZoGUIPanel();
         block->CloneFrom(source);
         ControlAdaptor::AdapotControl(block, ZoRect());
-        ScrPan_BG->AddChild(block, true);
-        auto* question = ZoDynamicCast<ZoGUILabel>(block->RecChildByName(kQuestionLabel));
-        auto* answer = ZoDynamicCast<ZoGUILabel>(block->RecChildByName(kAnswerLabel));
-        if (question != nullptr) question->SetTextA(help[i]);
-        if (answer != nullptr) {
+        mUi.ScrPan_BG->AddChild(block, true);
+        pan_TextBinder texts;
+        if (texts.Bind(block)) {
+            ZoGUILabel* answer = texts.lab_Answer;
+            texts.lab_Question->SetTextA(help[i]);
             answer->SetTextA(help[i + 1]);
             const int height = GetRealHeight(answer);
             SizeQAControl(answer, QAPixelSize(answer).x, static_cast<float>(height));
@@ -89,7 +93,7 @@ void QAGuideImpl::BuildBlocks(const std::vector<std::string>& help) {
         mBlocks.push_back(block);
         previous = block;
     }
-    ScrPan_BG->UpdateInvalid();
+    mUi.ScrPan_BG->UpdateInvalid();
 }
 
 int QAGuideImpl::GetRealHeight(ZoGUILabel* label) {
@@ -101,13 +105,13 @@ int QAGuideImpl::GetRealHeight(ZoGUILabel* label) {
 }
 
 void QAGuideImpl::SetShowIndex(int n) {
-    if (ScrPan_BG == nullptr || n <= 0 || n > static_cast<int>(mBlocks.size())) return;
-    if (ScrPan_BG->mVScrollCtrl != nullptr) ScrPan_BG->mVScrollCtrl->Clear();
-    ScrPan_BG->SetVScrollValue(static_cast<long>(QAPixelPos(mBlocks[static_cast<std::size_t>(n - 1)]).y));
+    if (n <= 0 || n > static_cast<int>(mBlocks.size())) return;
+    if (mUi.ScrPan_BG->mVScrollCtrl != nullptr) mUi.ScrPan_BG->mVScrollCtrl->Clear();
+    mUi.ScrPan_BG->SetVScrollValue(static_cast<long>(QAPixelPos(mBlocks[static_cast<std::size_t>(n - 1)]).y));
 }
 
 void QAGuideImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    if (args.mSender == nullptr || args.mSender != btn_Back) return;
+    if (args.mSender != mUi.btn_Back) return;
     if (Talum::EntityManager::self != nullptr) {
         Talum::Event close(Talum::kEventTypeEntity, GameEvent_UiCloseSound);
         Talum::EntityManager::self->OnEvent(&close);

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "ControllerLinks.h"
-#include "QAGuideDesign.h"
+#include "PageDesign.h"
+#include "VeyUI_QABinder.h"
 
 class ZoGUIButton;
 class ZoGUILabel;
@@ -17,7 +18,7 @@ namespace VeyGame {
 // The help page (page type 24): the help texts of the text table as question and answer blocks,
 // stacked in a scrolling area, each as tall as its answer needs. It goes back to whichever of the
 // lobby and the level map opened it.
-class QAGuideImpl : public QAGuideDesign, public ControllerLinks {
+class QAGuideImpl : public BoundPage<VeyUI_QABinder, QAGuideImpl>, public ControllerLinks {
 public:
     static const ZoRTTI sRTTI;
     // The block template and its labels' names ("lab", the unit separator, the part).
@@ -30,9 +31,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Binds the back button and the scrolling area and builds the blocks from the text table's
-    // help texts.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     // "btn_Back": the close sound, then back to where the page was opened from.
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
 
@@ -47,8 +45,10 @@ public:
     // The blocks in order (children of ScrPan_BG; not owned here).
     const std::vector<ZoGUIPanel*>& Blocks() const { return mBlocks; }
 
-    ZoGUIButton* btn_Back;
-    ZoGUIScrollPanel* ScrPan_BG;
+protected:
+    // Moves the background to the top of the window and builds the blocks from the text table's
+    // help texts.
+    void OnBound() override;
 
 private:
     std::vector<ZoGUIPanel*> mBlocks;

@@ -17,6 +17,12 @@
 
 namespace VeyGame {
 
+void StyleSelectionUIImpl::OnBound() {
+    mStyles = {StyleUI{mUi.pic_Selected1, mUi.lab_Locked1, mUi.btn_Style1},
+               StyleUI{mUi.pic_Selected2, mUi.lab_Locked2, mUi.btn_Style2},
+               StyleUI{mUi.pic_Selected3, mUi.lab_Locked3, mUi.btn_Style3}};
+}
+
 void StyleSelectionUIImpl::LoadStyleConfig() {
     Player* player = SignedInPlayer();
     if (player != nullptr) ApplyStyleLocks();
@@ -49,13 +55,13 @@ void StyleSelectionUIImpl::MarkStyle(std::int32_t index) {
 }
 
 bool StyleSelectionUIImpl::PanelMoving() const {
-    return m_pan_Setting != nullptr && m_pan_Setting->mAnimKeyCtrl != nullptr && m_pan_Setting->mAnimKeyCtrl->mPlay;
+    return mUi.pan_Setting->mAnimKeyCtrl != nullptr && mUi.pan_Setting->mAnimKeyCtrl->mPlay;
 }
 
 void StyleSelectionUIImpl::OnEventShow(ZoGUIEventArgs& args) {
-    StyleSelectionUIDesign::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender != this) return;
-    PlayShowKeys(m_pan_Setting);
+    PlayShowKeys(mUi.pan_Setting);
     // Locked styles stay disabled: showing the page must not open them (the filling set the locks).
     ApplyStyleLocks();
 }
@@ -63,14 +69,14 @@ void StyleSelectionUIImpl::OnEventShow(ZoGUIEventArgs& args) {
 void StyleSelectionUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || PanelMoving()) return;
-    if (sender == m_btn_Back) {
+    if (sender == mUi.btn_Back) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
         if (Player* player = SignedInPlayer()) mUsingStyle = player->GetSkinIndex();
         if (mSelectStyle != mUsingStyle)
             GameNetHandler::GetInstance()->ReqChangSkin(static_cast<std::uint32_t>(mSelectStyle));
         if (PlayerData::self != nullptr) PlayerData::self->skinIndex = mSelectStyle;
         mClosing = true;
-        PlayHideKeys(m_pan_Setting);
+        PlayHideKeys(mUi.pan_Setting);
         return;
     }
     for (std::size_t i = 0; i < mStyles.size(); ++i) {
@@ -83,8 +89,8 @@ void StyleSelectionUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void StyleSelectionUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    StyleSelectionUIDesign::OnEventAnimStop(args);
-    if (args.mSender != m_pan_Setting) return;
+    BoundPage::OnEventAnimStop(args);
+    if (args.mSender != mUi.pan_Setting) return;
     if (mClosing) {
         if (mMainWindowComp != nullptr) {
             mMainWindowComp->BackSetting(kBackFromStyle);

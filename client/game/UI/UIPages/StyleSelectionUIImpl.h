@@ -1,9 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "ControllerLinks.h"
-#include "StyleSelectionUIDesign.h"
+#include "PageDesign.h"
+#include "VeyUI_StyleChangeBinder.h"
+
+class ZoGUIButton;
+class ZoGUILabel;
+class ZoGUIPicture;
 
 namespace VeyGame {
 
@@ -11,9 +17,17 @@ namespace VeyGame {
 // the player marks one of the board styles; unlocked ones only can be chosen. Back sends a style that
 // differs from the one on record to the server (command 705), keeps it for the timed round and, once
 // the panel has played out, returns to the opener.
-class StyleSelectionUIImpl : public StyleSelectionUIDesign, public ControllerLinks {
+class StyleSelectionUIImpl : public BoundPage<VeyUI_StyleChangeBinder, StyleSelectionUIImpl>, public ControllerLinks {
 public:
-    inline static const ZoRTTI sRTTI{"StyleSelectionUIImpl", &StyleSelectionUIDesign::sRTTI};
+    inline static const ZoRTTI sRTTI{"StyleSelectionUIImpl", &VeyWindow::sRTTI};
+    // The board styles the page offers.
+    static constexpr int kStyleCount = 3;
+    // One style's controls (none owned); a style's place in mStyles is its style index.
+    struct StyleUI {
+        ZoGUIPicture* selected = nullptr;
+        ZoGUILabel* locked = nullptr;
+        ZoGUIButton* button = nullptr;
+    };
     // Where the lobby's settings return to from this page.
     static constexpr int kBackFromStyle = 1;
 
@@ -32,6 +46,11 @@ public:
     std::int32_t mSelectStyle = 0;
     // The panel's hide animation was started by back.
     bool mClosing = false;
+    std::array<StyleUI, kStyleCount> mStyles;
+
+protected:
+    // Groups each style's controls.
+    void OnBound() override;
 
 private:
     // Makes exactly the selection mark of style index visible.

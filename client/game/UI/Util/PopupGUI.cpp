@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "ConfigCenter.h"
+#include "GameNetHandlerUtil.h"
+#include "GamePrompts.h"
 #include "KestrelWebHandler.h"
 #include "MessageBoxGUIImpl.h"
 #include "NetworkLoadGUIImpl.h"
@@ -22,7 +24,6 @@ constexpr int32_t kButtonTexts[] = {
     100111, 100142, 100143, 530001, 530027, 530077, 100188, 100189, 100192, 100193,
     530212, 530211, 530226, 530227, 530232, 530236, 100203, 530378, 530337, 530379,
 };
-constexpr int32_t kNetworkErrorText = 100041;
 
 std::string Translate(int32_t id) {
     ConfigCenter* config = ConfigCenter::self;
@@ -46,7 +47,10 @@ void ForgetSlotOf(Slot*& slot, const void* owner) {
 
 }  // namespace
 
-PopupGUI::PopupGUI() : mDelayTimer(0), mBoxOpen(false), mMessageBox(nullptr), mPendingCount(0), mAllowed(true) {}
+PopupGUI::PopupGUI() : mDelayTimer(0), mBoxOpen(false), mMessageBox(nullptr), mPendingCount(0), mAllowed(true) {
+    // The logic's message boxes and loading marks reach the queue's instance from now on.
+    Prompts::Register(&GamePrompts::Instance());
+}
 
 PopupGUI::~PopupGUI() {
     CancelDelayTimer();
@@ -243,7 +247,7 @@ std::string PopupGUI::GetButtonTypeStr(int kind) {
     return Translate(kButtonTexts[kind]);
 }
 
-std::string PopupGUI::ManageErrorStr(int) { return Translate(kNetworkErrorText); }
+std::string PopupGUI::ManageErrorStr(int) { return GameNetHandlerUtil::NetworkErrorText(); }
 
 void PopupGUI::CancelDelayTimer() {
     if (mDelayTimer != 0 && TickManager::self != nullptr) {

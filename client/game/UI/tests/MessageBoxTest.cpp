@@ -9,6 +9,7 @@
 #include "MessageBoxGUIImpl.h"
 #include "PanelCenter.h"
 #include "PopupGUI.h"
+#include "Prompts.h"
 #include "TranslationConfig.h"
 #include "ZoFontImpl.h"
 #include "ZoGUIActorKeyCtrl.h"
@@ -348,6 +349,38 @@ TEST_F(MessageBoxTest, ShutDownDeletesTheCallbacksOfQueuedRequests) {
     delete PopupGUI::self;
     PopupGUI::self = nullptr;
     EXPECT_EQ(alive, RecordingSlot::sAlive);
+    EXPECT_TRUE(mCalls.empty());
+}
+
+// The logic's prompts are registered with the queue and reach whichever instance is current; with
+// none, a request is dropped with its callbacks and nothing is open.
+TEST_F(MessageBoxTest, TheLogicsPromptsReachTheQueueAndDropRequestsWithoutOne) {
+    VeyGame::Prompts* prompts = VeyGame::Prompts::Get();
+    ASSERT_NE(nullptr, prompts);
+    const int alive = RecordingSlot::sAlive;
+    prompts->ShowMessage(Request(0, 0, -1));
+    prompts->ShowMessage(0, {"second"}, 0);
+    Settle();
+    EXPECT_TRUE(prompts->IsBoxOpen());
+    EXPECT_EQ(2u, Popup()->GetQueue().size());
+    prompts->Exit();
+    EXPECT_FALSE(prompts->IsBoxOpen());
+    EXPECT_EQ(alive, RecordingSlot::sAlive);
+    prompts->ShowNetworkLoadWithOutStop("", 7, false);
+    EXPECT_EQ(std::vector<unsigned>{7}, Popup()->GetRequestIds());
+    prompts->HideNetworkLoad(7);
+    EXPECT_TRUE(Popup()->GetRequestIds().empty());
+
+    PopupGUI* queue = PopupGUI::self;
+    PopupGUI::self = nullptr;
+    prompts->ShowMessage(Request(0, 0, -1));
+    EXPECT_EQ(alive, RecordingSlot::sAlive);
+    EXPECT_FALSE(prompts->IsBoxOpen());
+    prompts->ShowNetworkLoad("", 8, true);
+    prompts->Exit();
+    PopupGUI::self = queue;
+    EXPECT_TRUE(Popup()->GetRequestIds().empty());
+    EXPECT_EQ(1u, Popup()->GetQueue().size());
     EXPECT_TRUE(mCalls.empty());
 }
 

@@ -7,6 +7,7 @@
 #include "PosUpImpl.h"
 #include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
+#include "VeyUI_PositonChangBinder.h"
 #include "VeyUI_WeeklyMedalBinder.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -177,8 +178,10 @@ TEST_F(ResultScene, TheRankUpPageSplitsItsRanksAtAHundredAndSharesOnlyWithRealFr
 
     // A share that went out disables both buttons until the next friend.
     PanelCenter::self->Notify(KestrelCtrlMsg_ShareSucceeded, nullptr);
-    EXPECT_FALSE(page->m_btn_CpShare->mEnable);
-    EXPECT_FALSE(page->m_btn_KoShare->mEnable);
+    VeyGame::VeyUI_PositonChangBinder shown;
+    ASSERT_TRUE(shown.Bind(page));
+    EXPECT_FALSE(shown.btn_CpShare->mEnable);
+    EXPECT_FALSE(shown.btn_KoShare->mEnable);
 
     platform->mAuthData.platform = 2;
     ASSERT_TRUE(Press(PanelType_PosUp, "btn_Confirm"));
@@ -186,11 +189,11 @@ TEST_F(ResultScene, TheRankUpPageSplitsItsRanksAtAHundredAndSharesOnlyWithRealFr
     EXPECT_EQ("99", Label("lab_UPRank"));
     EXPECT_EQ("100", Label("lab_DownRankL"));
     EXPECT_TRUE(Shown("btn_KoShare")) << "any other log-in shares through the IM app";
-    EXPECT_TRUE(page->m_btn_KoShare->mEnable);
+    EXPECT_TRUE(shown.btn_KoShare->mEnable);
 
     ASSERT_TRUE(Press(PanelType_PosUp, "btn_Confirm"));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(page->m_btn_KoShare->mEnable) << "a computer rival gets no share";
+    EXPECT_FALSE(shown.btn_KoShare->mEnable) << "a computer rival gets no share";
     EXPECT_FALSE(Shown("pic_AniShare"));
     platform->mAuthData.platform = keptPlatform;
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AnnouncementBinder.h"
 #include "BackFlowImpl.h"
 #include "BulletinImpl.h"
 #include "EveryDayAwardImpl.h"
@@ -47,7 +48,13 @@ protected:
         Sample().notices = {Announcement(11, "A"), b, c, Announcement(14, "D")};
     }
     BulletinImpl* Bulletin() { return Page<BulletinImpl>(PanelType_Bulletin); }
-    std::string Title() { return Bulletin()->m_lab_title->GetTextA(); }
+    // What the page shows, read through its own binder.
+    AnnouncementBinder BulletinShown() {
+        AnnouncementBinder shown;
+        EXPECT_TRUE(shown.Bind(Bulletin()));
+        return shown;
+    }
+    std::string Title() { return BulletinShown().lab_title->GetTextA(); }
 };
 
 TEST_F(AnnouncementPageTest, FourAnnouncementsShowCThenBThenAAndTheDetailReachesTheBrowser) {
@@ -59,9 +66,9 @@ TEST_F(AnnouncementPageTest, FourAnnouncementsShowCThenBThenAAndTheDetailReaches
     ASSERT_TRUE(page->mVisible);
     ASSERT_EQ(3u, page->Notices().size()) << "D is not shown";
     EXPECT_EQ("C", Title());
-    EXPECT_TRUE(page->m_pan_button->mVisible);
-    EXPECT_FALSE(page->m_btn_close->mVisible);
-    EXPECT_TRUE(page->m_pan_text->mVisible);
+    EXPECT_TRUE(BulletinShown().pan_button->mVisible);
+    EXPECT_FALSE(BulletinShown().pan_Notice_btn_close->mVisible);
+    EXPECT_TRUE(BulletinShown().pan_text->mVisible);
     ASSERT_TRUE(Settle());
     Frames(1);
     EXPECT_TRUE(Snapshot("announcement"));
@@ -77,18 +84,18 @@ TEST_F(AnnouncementPageTest, FourAnnouncementsShowCThenBThenAAndTheDetailReaches
 
     ASSERT_TRUE(Press("btn_close"));
     EXPECT_EQ("B", Title());
-    EXPECT_TRUE(page->m_pic_WebView->mVisible);
-    EXPECT_FALSE(page->m_pan_text->mVisible);
+    EXPECT_TRUE(BulletinShown().pic_WebView->mVisible);
+    EXPECT_FALSE(BulletinShown().pan_text->mVisible);
     EXPECT_EQ(KestrelWebHandler::GetIns()->GetListener(), static_cast<KestrelWebCallback*>(page));
     EXPECT_EQ(1, page->LoadingIndex());
-    EXPECT_TRUE(page->m_btn_close->mVisible);
-    EXPECT_FALSE(page->m_pan_button->mVisible);
+    EXPECT_TRUE(BulletinShown().pan_Notice_btn_close->mVisible);
+    EXPECT_FALSE(BulletinShown().pan_button->mVisible);
 
     // B's page finishes only after the player moved on to A: nothing is shown for it.
     ASSERT_TRUE(Press("btn_close"));
     EXPECT_EQ("A", Title());
     page->OnWebFinishLoaded();
-    EXPECT_FALSE(page->m_pic_Loading->mVisible);
+    EXPECT_FALSE(BulletinShown().pic_Loading->mVisible);
     EXPECT_NE(std::int32_t(page->CurrentIndex()), page->LoadingIndex());
 
     ASSERT_TRUE(Press("btn_close"));
@@ -121,7 +128,7 @@ TEST_F(AnnouncementPageTest, OnlyWebAddressesAreLoadedOrOpened) {
     BulletinImpl* page = Bulletin();
     ASSERT_TRUE(page->mVisible);
     EXPECT_EQ(-1, page->LoadingIndex()) << "as after a failed load";
-    EXPECT_FALSE(page->m_pic_Loading->mVisible);
+    EXPECT_FALSE(BulletinShown().pic_Loading->mVisible);
     ASSERT_TRUE(Press("btn_detail"));
     Frames(2);
     EXPECT_EQ(nullptr, JqGameWebViewController::ActiveBrowser());

@@ -14,6 +14,7 @@
 #include "LobbyTestSupport.h"
 #include "QAGuideImpl.h"
 #include "TranslationConfig.h"
+#include "VeyUI_QABinder.h"
 #include "ZoConfig.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -27,6 +28,13 @@ using namespace VeyGame;
 
 float HelpTop(const ZoGUIControl* c) { return c->mRenderPT.ToReal(c->mAcceptPTLS).y; }
 float HelpHeight(const ZoGUIControl* c) { return c->mRenderSZ.ToReal(c->mAcceptSZLS).y; }
+// The help page's scrolling area, read through the page's own binder.
+ZoGUIScrollPanel* HelpArea(QAGuideImpl* help) {
+    VeyUI_QABinder shown;
+    EXPECT_TRUE(shown.Bind(help));
+    return shown.ScrPan_BG;
+}
+
 ZoGUILabel* HelpLabel(ZoGUIControl* block, const std::string& name) {
     return ZoDynamicCast<ZoGUILabel>(block->RecChildByName(name));
 }
@@ -52,15 +60,16 @@ TEST_F(HelpPageTest, EveryPairOfHelpTextsIsABlockAsTallAsItsAnswer) {
     ASSERT_NE(nullptr, help);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(help->mVisible);
-    ASSERT_NE(nullptr, help->pic_BG);
-    EXPECT_EQ(0.0f, HelpTop(help->pic_BG)) << "the background is moved to the top";
+    VeyUI_QABinder shown;
+    ASSERT_TRUE(shown.Bind(help));
+    EXPECT_EQ(0.0f, HelpTop(shown.pic_BG)) << "the background is moved to the top";
 
     const std::vector<std::string>& texts = ConfigCenter::self->GetTranslationConfig()->GetHelpTexts();
     ASSERT_EQ(18u, texts.size());
     const auto& blocks = help->Blocks();
     ASSERT_EQ(9u, blocks.size());
-    ASSERT_NE(nullptr, help->ScrPan_BG);
-    EXPECT_EQ(blocks[0]->mParent, help->ScrPan_BG);
+    ASSERT_NE(nullptr, HelpArea(help));
+    EXPECT_EQ(blocks[0]->mParent, HelpArea(help));
 
     float shortest = 1e9f;
     float longest = 0.0f;
@@ -117,7 +126,7 @@ TEST_F(HelpPageTest, FromPvpTheTenthQuestionIsNotThereAndBackReturnsToTheLobby) 
     ASSERT_NE(nullptr, help);
     ASSERT_EQ(9u, help->Blocks().size());
     EXPECT_TRUE(help->mVisible);
-    EXPECT_EQ(0, help->ScrPan_BG->mVScrollValue) << "SetShowIndex(10) with nine blocks does nothing";
+    EXPECT_EQ(0, HelpArea(help)->mVScrollValue) << "SetShowIndex(10) with nine blocks does nothing";
     EXPECT_TRUE(Snapshot("help-from-pvp"));
 
     ASSERT_TRUE(Press(PanelType_QAGuide, "btn_Back"));
@@ -140,7 +149,7 @@ TEST_F(HelpPageTest, ShowIndexScrollsToTheBlocksItHasOnly) {
         SCOPED_TRACE(c.index);
         help->SetShowIndex(c.index);
         EXPECT_EQ(static_cast<int>(HelpTop(blocks[static_cast<std::size_t>(c.expected - 1)])),
-                  help->ScrPan_BG->mVScrollValue);
+                  HelpArea(help)->mVScrollValue);
     }
     Frames(1);
     EXPECT_TRUE(Snapshot("help-second-question"));
@@ -151,15 +160,15 @@ TEST_F(HelpPageTest, AnEmptyListLeavesNoBlocksAndALastQuestionWithoutAnswerIsLef
     ASSERT_NE(nullptr, help);
     help->BuildBlocks({});
     EXPECT_TRUE(help->Blocks().empty());
-    EXPECT_TRUE(help->ScrPan_BG->mChildren.empty());
+    EXPECT_TRUE(HelpArea(help)->mChildren.empty());
     help->SetShowIndex(1);
-    EXPECT_EQ(0, help->ScrPan_BG->mVScrollValue);
+    EXPECT_EQ(0, HelpArea(help)->mVScrollValue);
     Frames(1);
     EXPECT_TRUE(Snapshot("help-empty"));
 
     help->BuildBlocks({"Q1", "A1", "Q2", "A2", "Q3"});
     ASSERT_EQ(2u, help->Blocks().size());
-    EXPECT_EQ(2u, help->ScrPan_BG->mChildren.size());
+    EXPECT_EQ(2u, HelpArea(help)->mChildren.size());
     EXPECT_EQ("Q2", HelpLabel(help->Blocks()[1], QAGuideImpl::kQuestionLabel)->GetTextA());
     EXPECT_EQ("A2", HelpLabel(help->Blocks()[1], QAGuideImpl::kAnswerLabel)->GetTextA());
 }

@@ -9,6 +9,7 @@
 #include "AchievementImplLBS.h"
 #include "ControlLookup.h"
 #include "LobbyTestSupport.h"
+#include "MasterListBinder.h"
 #include "MasterWindowImpl.h"
 #include "ScoreRecords.h"
 #include "UIText.h"
@@ -39,10 +40,16 @@ protected:
         ASSERT_TRUE(Settle());
     }
     MasterWindowImpl& Page() const { return *mLobby->mMasterWindow; }
+    // What the page shows, read through its own binder.
+    MasterListBinder Shown() const {
+        MasterListBinder shown;
+        EXPECT_TRUE(shown.Bind(mLobby->mMasterWindow));
+        return shown;
+    }
     ZoGUIListBoxAdvItem* Row(unsigned i) {
-        Page().m_ListCol_Mail->SetVScrollValue(static_cast<long>(i) * 100);
+        Shown().ListCol_Mail->SetVScrollValue(static_cast<long>(i) * 100);
         Frames(1);
-        return Page().m_ListCol_Mail->GetItem(static_cast<unsigned long>(i));
+        return Shown().ListCol_Mail->GetItem(static_cast<unsigned long>(i));
     }
     static std::string TextOf(ZoGUIControl* row, const char* name) {
         auto* label = ZoDynamicCast<ZoGUILabel>(FindControl<ZoGUIControl>(row, name));
@@ -79,7 +86,7 @@ TEST(MasterValues, TextsGradesAndHideMasks) {
 TEST_F(LobbyMasterListTest, TheTenAchievementsWithTheirLeaders) {
     Open(kUIStatusNearby);
     EXPECT_TRUE(Page().mVisible);
-    EXPECT_EQ(10ul, Page().m_ListCol_Mail->GetItemCount());
+    EXPECT_EQ(10ul, Shown().ListCol_Mail->GetItemCount());
     // Achievement 7: nobody leads.
     ZoGUIListBoxAdvItem* unled = Row(0);
     ASSERT_NE(nullptr, unled);
@@ -138,7 +145,7 @@ TEST_F(LobbyMasterListTest, ClosingReturnsToTheProfileItCameFrom) {
             ASSERT_TRUE(Settle());
         }
         nearby->Hide(false);
-        ZoGUIEventArgs args(Page().m_btn_Closed, 0, 0);
+        ZoGUIEventArgs args(Shown().btn_Closed, 0, 0);
         Page().OnEventButtonClick(args);
         EXPECT_EQ(from, mLobby->TopUIStatus());
         EXPECT_EQ(from == kUIStatusNearby, nearby->mVisible);

@@ -21,6 +21,7 @@
 #include "ControlLookup.h"
 #include "HttpClientMgr.h"
 #include "LobbyTestSupport.h"
+#include "MasterListBinder.h"
 #include "MasterWindowImpl.h"
 #include "MonsterMapImpl.h"
 #include "PageTouch.h"
@@ -556,7 +557,9 @@ TEST_F(ProfilePageTest, MonsterMapAndMasterListLeaveAndComeBackToTheProfile) {
     EXPECT_EQ(kUIStatusMasterFromProfile, mLobby->TopUIStatus());
     ASSERT_NE(nullptr, mLobby->mMasterWindow);
     EXPECT_TRUE(mLobby->mMasterWindow->mVisible);
-    EXPECT_EQ(10ul, mLobby->mMasterWindow->m_ListCol_Mail->GetItemCount());
+    MasterListBinder master;
+    ASSERT_TRUE(master.Bind(mLobby->mMasterWindow));
+    EXPECT_EQ(10ul, master.ListCol_Mail->GetItemCount());
     ASSERT_TRUE(Press(PanelType_MasterWindow, "btn_Closed"));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(profileStack, Stack(*mLobby));

@@ -15,6 +15,7 @@
 #include "FakePackages.h"
 #include "LobbyTestSupport.h"
 #include "NewPlayerRewardWindowImpl.h"
+#include "SevenRewardBinder.h"
 #include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
 #include "ZoGUIButton.h"
@@ -156,13 +157,15 @@ TEST_F(SevenDayPageTest, GiftSlotsAndTheCountdown) {
             }
         }
     }
+    SevenRewardBinder shown;
+    ASSERT_TRUE(shown.Bind(&page));
     page.FillCountdown(93784);
-    EXPECT_EQ("1", page.m_lab_Numday->GetTextA());
-    EXPECT_EQ("2", page.m_lab_Numhour->GetTextA());
-    EXPECT_EQ("3", page.m_lab_Numminute->GetTextA());
+    EXPECT_EQ("1", shown.lab_Numday->GetTextA());
+    EXPECT_EQ("2", shown.lab_Numhour->GetTextA());
+    EXPECT_EQ("3", shown.lab_Numminute->GetTextA());
     page.FillCountdown(0);
-    EXPECT_EQ("0", page.m_lab_Numday->GetTextA());
-    EXPECT_EQ("0", page.m_lab_Numminute->GetTextA());
+    EXPECT_EQ("0", shown.lab_Numday->GetTextA());
+    EXPECT_EQ("0", shown.lab_Numminute->GetTextA());
 }
 
 class ReturningPageTest : public LobbyScene {

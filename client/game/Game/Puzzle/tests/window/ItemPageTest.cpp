@@ -39,10 +39,9 @@ protected:
         Sample().gold = 3000;
         Sample().diamonds = 100;
     }
-    const PuzzlePropImpl::ItemDesign& Slot(int i) const { return Items()->m_ItemList[static_cast<std::size_t>(i)]; }
     // A finger on a slot's normal face and off again, as a player chooses.
     ::testing::AssertionResult TapSlot(int i) {
-        ZoGUIControl* face = Slot(i).m_pan_normal;
+        ZoGUIControl* face = ItemsUi().pan_normal[i];
         if (auto touchable = PageTest::Touchable(face, "slot " + std::to_string(i)); !touchable) return touchable;
         PageTest::Tap(face);
         Frames(1);
@@ -54,7 +53,7 @@ protected:
     std::vector<std::int32_t> History() const { return VeyGame::SignedInPlayer()->mPropSelectHistory; }
     std::vector<int> Markers() const {
         std::vector<int> lit;
-        for (ZoGUIPictureCondition* marker : Items()->m_ItemPicList) lit.push_back(static_cast<int>(marker->mIndex));
+        for (ZoGUIPictureCondition* marker : ItemsUi().piccon_item) lit.push_back(static_cast<int>(marker->mIndex));
         return lit;
     }
 };
@@ -64,31 +63,31 @@ TEST_F(ItemPage, SlotsShowTheirPricesHeldCountsAndDiscount) {
     ASSERT_TRUE(OpenItems(6));
     ASSERT_EQ(5u, Items()->mProps.size());
     // Gold, not held.
-    EXPECT_EQ("300", TextOfLabel(Slot(0).m_lab_pricenum));
-    EXPECT_TRUE(On(Slot(0).m_lab_pricenum));
-    EXPECT_EQ(0u, Slot(0).m_picc_cost1->mIndex);
-    EXPECT_FALSE(On(Slot(0).m_pic_free));
+    EXPECT_EQ("300", TextOfLabel(ItemsUi().pan_seleced_lab_pricenum[0]));
+    EXPECT_TRUE(On(ItemsUi().pan_seleced_lab_pricenum[0]));
+    EXPECT_EQ(0u, ItemsUi().picc_cost1[0]->mIndex);
+    EXPECT_FALSE(On(ItemsUi().pan_normal_pic_free[0]));
     // Held twice: the count and the free mark, no price.
-    EXPECT_TRUE(On(Slot(1).m_pic_free));
-    EXPECT_EQ("2", TextOfLabel(Slot(1).m_lab_ItemNum));
-    EXPECT_FALSE(On(Slot(1).m_lab_pricenum));
-    EXPECT_FALSE(On(Slot(1).m_picc_cost1));
+    EXPECT_TRUE(On(ItemsUi().pan_normal_pic_free[1]));
+    EXPECT_EQ("2", TextOfLabel(ItemsUi().pan_normal_lab_ItemNum[1]));
+    EXPECT_FALSE(On(ItemsUi().pan_seleced_lab_pricenum[1]));
+    EXPECT_FALSE(On(ItemsUi().picc_cost1[1]));
     // Diamonds.
-    EXPECT_EQ("6", TextOfLabel(Slot(2).m_lab_pricenum));
-    EXPECT_EQ(1u, Slot(2).m_picc_cost1->mIndex);
-    EXPECT_FALSE(On(Slot(2).m_lab_discount));
+    EXPECT_EQ("6", TextOfLabel(ItemsUi().pan_seleced_lab_pricenum[2]));
+    EXPECT_EQ(1u, ItemsUi().picc_cost1[2]->mIndex);
+    EXPECT_FALSE(On(ItemsUi().lab_discount[2]));
     // The discount: the full price struck through and the half price beside it.
-    EXPECT_TRUE(On(Slot(3).m_lab_Activityitem));
-    EXPECT_TRUE(On(Slot(3).m_lab_Strikey));
-    EXPECT_EQ("8", TextOfLabel(Slot(3).m_lab_pricenum));
-    EXPECT_EQ("4", TextOfLabel(Slot(3).m_lab_discount));
-    EXPECT_EQ(Text(100300), TextOfLabel(Slot(0).m_lab_itemname));
+    EXPECT_TRUE(On(ItemsUi().lab_Activityitem[3]));
+    EXPECT_TRUE(On(ItemsUi().lab_Strikey[3]));
+    EXPECT_EQ("8", TextOfLabel(ItemsUi().pan_seleced_lab_pricenum[3]));
+    EXPECT_EQ("4", TextOfLabel(ItemsUi().lab_discount[3]));
+    EXPECT_EQ(Text(100300), TextOfLabel(ItemsUi().pan_normal_lab_itemname[0]));
     EXPECT_EQ(Text(100038), Label("lab_puzzleitemdesc"));
     EXPECT_EQ("0", Label("lab_totalmoney1"));
     EXPECT_EQ("0", Label("lab_totalmoney2"));
-    EXPECT_FALSE(On(Items()->m_lab_cutinfo));
-    EXPECT_TRUE(On(Items()->m_btn_start));
-    EXPECT_FALSE(On(Items()->m_pan_Activity));
+    EXPECT_FALSE(On(ItemsUi().lab_cutinfo));
+    EXPECT_TRUE(On(ItemsUi().btn_start));
+    EXPECT_FALSE(On(ItemsUi().pan_Activity));
     // The start and the activity start stand on the card, not below it.
     const ZoRect card = Find(VeyGame::PanelType_PuzzleProp, "ChallengeListBK")->GetOwnRealRTAbs();
     for (const char* name : {"btn_start", "pan_Activity", "btn_startChrisActivityGame", "btn_close"}) {
@@ -129,7 +128,7 @@ TEST_F(ItemPage, HostileDiscountsNeitherWrapNorPayThePlayer) {
         sale.activities[0].discount = c.percent;
         VeyGame::SignedInPlayer()->GetPuzzleSystem().RefreshActivityDiscountData(sale);
         Items()->ShowItemPrice(c.slot, false);
-        EXPECT_EQ(c.shown, TextOfLabel(Slot(c.slot).m_lab_discount));
+        EXPECT_EQ(c.shown, TextOfLabel(ItemsUi().lab_discount[c.slot]));
         ASSERT_TRUE(TapSlot(c.slot));
         EXPECT_EQ(c.chosen, Chosen(c.slot));
         EXPECT_EQ(100, Diamonds());
@@ -154,7 +153,7 @@ TEST_F(ItemPage, ChoosingTakesThePriceAndUnchoosingGivesBackWhatWasTaken) {
     ASSERT_TRUE(TapSlot(3));
     EXPECT_EQ(96, Diamonds());
     EXPECT_EQ("4", Label("lab_totalmoney2"));
-    EXPECT_EQ("4", TextOfLabel(Slot(3).m_lab_pricenumse));
+    EXPECT_EQ("4", TextOfLabel(ItemsUi().pan_seleced_lab_pricenumse[3]));
     // A held item costs nothing.
     ASSERT_TRUE(TapSlot(1));
     EXPECT_EQ(2700u, Gold());
@@ -209,7 +208,7 @@ TEST_F(ItemPage, TheLastChoiceComesBackAtTheRepeatPriceAndCloseRestoresAll) {
     EXPECT_FALSE(Chosen(4));
     EXPECT_EQ(2800u, Gold()) << "the repeat price";
     EXPECT_EQ("300", Label("lab_totalmoney1")) << "the total keeps the normal price";
-    EXPECT_TRUE(On(Items()->m_lab_cutinfo));
+    EXPECT_TRUE(On(ItemsUi().lab_cutinfo));
     EXPECT_EQ("200", Label("lab_cutmoney"));
     ASSERT_TRUE(TapSlot(2));
     EXPECT_EQ(3, Diamonds());
@@ -237,8 +236,8 @@ TEST_F(ItemPage, ATimeLimitStageLocksTheFirstSlotAndTheRandomItem) {
     SetSummary(6, {{5, 900, 0}}, 2);
     VeyGame::SignedInPlayer()->mPropSelectHistory = {1, 3};
     ASSERT_TRUE(OpenItems(6));
-    EXPECT_FALSE(Slot(0).m_pan_normal->mEnable);
-    EXPECT_FALSE(Items()->m_pan_Selectitem->mEnable);
+    EXPECT_FALSE(ItemsUi().pan_normal[0]->mEnable);
+    EXPECT_FALSE(ItemsUi().pan_Selectitem->mEnable);
     EXPECT_FALSE(Chosen(0)) << "the history cannot choose it";
     EXPECT_TRUE(Chosen(2));
     Items()->OnItemSelect(0);
@@ -258,15 +257,15 @@ TEST_F(ItemPage, AGuideStageShowsTheGuideFacesAndNoDraw) {
     SetSummary(6, {{5, 900, 0}}, 0, 0, true);
     ASSERT_TRUE(OpenItems(6));
     for (int i = 0; i < 5; ++i) {
-        EXPECT_FALSE(On(Slot(i).m_pan_normal));
-        EXPECT_TRUE(On(Slot(i).m_pan_newguide));
-        EXPECT_TRUE(On(Slot(i).m_lab_locked));
+        EXPECT_FALSE(On(ItemsUi().pan_normal[i]));
+        EXPECT_TRUE(On(ItemsUi().pan_newguide[i]));
+        EXPECT_TRUE(On(ItemsUi().lab_locked[i]));
     }
-    EXPECT_EQ(Text(100300), TextOfLabel(Slot(0).m_lab_itemname_guide));
+    EXPECT_EQ(Text(100300), TextOfLabel(ItemsUi().pan_newguide_lab_itemname[0]));
     EXPECT_EQ("", Label("lab_puzzleitemdesc"));
-    EXPECT_TRUE(On(Items()->m_SP_pic_itemlock));
+    EXPECT_TRUE(On(ItemsUi().pan_itemSP_pic_itemlock));
     Items()->OpenGetRandomItemPanel();
-    EXPECT_FALSE(On(Items()->m_ItemSP_Panel)) << "no draw in a guide stage";
+    EXPECT_FALSE(On(ItemsUi().ItemSP_Panel)) << "no draw in a guide stage";
 }
 
 TEST_F(ItemPage, WithoutHeartsTheStartOpensTheHeartShop) {
@@ -286,11 +285,11 @@ TEST_F(ItemPage, ARefusedStartReenablesTheButtonAndA106LeavesThePage) {
     ASSERT_TRUE(TapSlot(0));
     ClearEvents();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
-    EXPECT_FALSE(Items()->m_btn_start->mEnable);
+    EXPECT_FALSE(ItemsUi().btn_start->mEnable);
     EXPECT_EQ(3000u, Gold()) << "the preview is given back when the start is sent";
     ASSERT_TRUE(Await(619));
     EXPECT_FALSE(Heard(620));
-    EXPECT_TRUE(Items()->m_btn_start->mEnable);
+    EXPECT_TRUE(ItemsUi().btn_start->mEnable);
     EXPECT_EQ(PuzzleWindowComp::kWndProp, mComp->mCurWndType);
 
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId = 37;  // refused with -106
@@ -322,7 +321,7 @@ TEST_F(ItemPage, TheStartFliesTheHeartIntoTheButtonAndTheLevelStartsOnStageSix) 
     EXPECT_EQ((std::vector<int>{1, 4}), VeyGame::SignedInPlayer()->GetPuzzleSystem().mChooseItems);
     ASSERT_TRUE(Await(618));
     EXPECT_TRUE(Items()->mFlying);
-    EXPECT_TRUE(On(Items()->m_pic_AniHeart));
+    EXPECT_TRUE(On(ItemsUi().pic_AniHeart));
     // The heart leaves from the top bar's hearts and ends at the start button's centre.
     auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
     ASSERT_NE(nullptr, head);
@@ -332,7 +331,7 @@ TEST_F(ItemPage, TheStartFliesTheHeartIntoTheButtonAndTheLevelStartsOnStageSix) 
     EXPECT_TRUE(Snapshot("level-heart-flight"));
     for (int i = 0; i < 40 && Items() != nullptr && Items()->mFlying; ++i) Frames(1);
     EXPECT_FALSE(Items()->mFlying);
-    EXPECT_TRUE(On(Items()->m_pan_Anibreak)) << "the burst plays";
+    EXPECT_TRUE(On(ItemsUi().pan_Anibreak)) << "the burst plays";
     for (int i = 0; i < 300 && (Loader().GetCurrentType() != VeyGame::LOAD_PUZZLEGAME || Loader().IsScreened()); ++i) {
         Frames(1);
     }
@@ -351,7 +350,7 @@ TEST_F(ItemPage, TheItemsNamedAColourBombAndAStripedPieceAreOnTheStartingBoard) 
     for (const char* name : {"Color bomb", "Striped candy"}) {
         int slot = -1;
         for (int i = 0; i < 5; ++i)
-            if (TextOfLabel(Slot(i).m_lab_itemname) == name) slot = i;
+            if (TextOfLabel(ItemsUi().pan_normal_lab_itemname[i]) == name) slot = i;
         ASSERT_NE(-1, slot) << "no item named " << name;
         ASSERT_TRUE(TapSlot(slot));
     }
@@ -447,17 +446,17 @@ TEST_F(ItemPage, ALongFrameStartsTheLevelOnceAndTheFlowerFliesInActivities) {
     // With the top bar hidden the heart leaves from the title.
     mComp->SetShowCommonHead(false);
     Items()->PlaySubHeartAct();
-    EXPECT_FLOAT_EQ(Items()->m_lab_title->GetRenderRealPTAbs().x, Items()->mFlightFrom.x);
-    EXPECT_FLOAT_EQ(Items()->m_lab_title->GetRenderRealPTAbs().y, Items()->mFlightFrom.y);
-    EXPECT_TRUE(On(Items()->m_pan_Anistart));
+    EXPECT_FLOAT_EQ(ItemsUi().lab_title->GetRenderRealPTAbs().x, Items()->mFlightFrom.x);
+    EXPECT_FLOAT_EQ(ItemsUi().lab_title->GetRenderRealPTAbs().y, Items()->mFlightFrom.y);
+    EXPECT_TRUE(On(ItemsUi().pan_Anistart));
     // A frame of ten seconds starts the level at once, without the burst.
     Items()->Update(10.0f);
     EXPECT_FALSE(Items()->mFlying);
-    EXPECT_FALSE(Items()->m_pan_Anistart->mVisible);
-    EXPECT_FALSE(Items()->m_pan_Anibreak->mVisible);
+    EXPECT_FALSE(ItemsUi().pan_Anistart->mVisible);
+    EXPECT_FALSE(ItemsUi().pan_Anibreak->mVisible);
     EXPECT_FALSE(Items()->mStartPending) << "started";
     // A burst stop after that starts nothing more.
-    ZoGUIEventArgs stop(Items()->m_pan_Anibreak, 0, 0);
+    ZoGUIEventArgs stop(ItemsUi().pan_Anibreak, 0, 0);
     Items()->OnEventAnimStop(stop);
     EXPECT_FALSE(Items()->mStartPending);
 }
@@ -467,10 +466,10 @@ TEST_F(ItemPage, InAnActivityTheFlowerFliesAndABurstWithoutAnimationStartsAtOnce
     ASSERT_TRUE(OpenItems(6));
     VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.activityId = 6;
     // The flower's burst has lost its show animation: the level starts at the end of the flight.
-    Items()->m_pan_AniFlowerbreak->mAnimData[ZoGUIControl::kAnimShow] = ZoGUIActorKeyData();
+    ItemsUi().pan_AniFlowerbreak->mAnimData[ZoGUIControl::kAnimShow] = ZoGUIActorKeyData();
     Items()->PlaySubHeartAct();
-    EXPECT_TRUE(On(Items()->m_pic_AniFlower));
-    EXPECT_FALSE(Items()->m_pan_Anistart->mVisible);
+    EXPECT_TRUE(On(ItemsUi().pic_AniFlower));
+    EXPECT_FALSE(ItemsUi().pan_Anistart->mVisible);
     for (int i = 0; i < 40 && Items()->mFlying; ++i) Items()->Update(0.033f);
     EXPECT_FALSE(Items()->mFlying);
     EXPECT_FALSE(Items()->mStartPending) << "the level started without a burst stop";

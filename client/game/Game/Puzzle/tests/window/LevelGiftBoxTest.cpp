@@ -8,6 +8,7 @@
 #include "CommonGiftBoxImpl.h"
 #include "Entity/Component/GUI/GUIManager.h"
 #include "GiftController.h"
+#include "LevelCommon_GiftBinder.h"
 #include "LevelModeTestSupport.h"
 #include "PageTouch.h"
 #include "ZoGUIButton.h"
@@ -23,6 +24,7 @@ protected:
         ASSERT_TRUE(EnterLevelMode());
         mPage = Page<VeyGame::CommonGiftBoxImpl>(VeyGame::PanelType_CommonGiftBox);
         ASSERT_NE(nullptr, mPage);
+        ASSERT_TRUE(mShown.Bind(mPage));
         // In front of the map's stages, as a swipe to another small map leaves it.
         mPage->Show();
         ASSERT_TRUE(Settle());
@@ -33,13 +35,15 @@ protected:
         LevelMode::TearDown();
     }
     VeyGame::CommonGiftBoxImpl* mPage = nullptr;
+    // What the page shows, read through its own binder.
+    VeyGame::LevelCommon_GiftBinder mShown;
 };
 
 TEST_F(LevelGiftBox, EveryBoxButtonOpensTheGiftBoxes) {
     ASSERT_NE(nullptr, mPage->mGift);
     EXPECT_TRUE(mPage->mVisible);
-    ZoGUIButton* buttons[] = {mPage->m_btn_gift,       mPage->m_btn_gift_no, mPage->m_btn_giftLV2,
-                              mPage->m_btn_giftLV2_no, mPage->m_btn_giftLV3, mPage->m_btn_giftLV3_no};
+    ZoGUIButton* buttons[] = {mShown.btn_gift,       mShown.btn_gift_no, mShown.btn_giftLV2,
+                              mShown.btn_giftLV2_no, mShown.btn_giftLV3, mShown.btn_giftLV3_no};
     for (ZoGUIButton* button : buttons) {
         ASSERT_NE(nullptr, button);
         SCOPED_TRACE(button->mName);
@@ -55,24 +59,24 @@ TEST_F(LevelGiftBox, EveryBoxButtonOpensTheGiftBoxes) {
         VeyGame::PopupGUI::self->Exit();
         Frames(10);
     }
-    EXPECT_FALSE(mPage->mGift->CheckGiftBoxClicked(mPage->m_pic_Passuntouch));
+    EXPECT_FALSE(mPage->mGift->CheckGiftBoxClicked(mShown.pic_Passuntouch));
 }
 
 TEST_F(LevelGiftBox, TheMapLockCoversTheCard) {
-    EXPECT_FALSE(mPage->m_pic_Passuntouch->mVisible);
+    EXPECT_FALSE(mShown.pic_Passuntouch->mVisible);
     bool locked = true;
     VeyGame::CommonEvent lock(Talum::kEventTypeEntity, 456, &locked, false);
     Talum::GUIManager::self->OnEvent(&lock);
-    EXPECT_TRUE(mPage->m_pic_Passuntouch->mVisible);
+    EXPECT_TRUE(mShown.pic_Passuntouch->mVisible);
     EXPECT_FALSE(Press("btn_gift_no")) << "the cover takes the touch";
     // Locking again keeps the card covered.
     Talum::GUIManager::self->OnEvent(&lock);
-    EXPECT_TRUE(mPage->m_pic_Passuntouch->mVisible);
+    EXPECT_TRUE(mShown.pic_Passuntouch->mVisible);
     EXPECT_FALSE(Press("btn_gift_no"));
     locked = false;
     VeyGame::CommonEvent unlock(Talum::kEventTypeEntity, 456, &locked, false);
     Talum::GUIManager::self->OnEvent(&unlock);
-    EXPECT_FALSE(mPage->m_pic_Passuntouch->mVisible);
+    EXPECT_FALSE(mShown.pic_Passuntouch->mVisible);
     EXPECT_TRUE(Press("btn_gift_no"));
 }
 

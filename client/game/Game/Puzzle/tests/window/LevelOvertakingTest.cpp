@@ -16,6 +16,7 @@
 #include "GameEvent.h"
 #include "LevelResultTestSupport.h"
 #include "LevelWorldFill.h"
+#include "Level_PositonChangBinder.h"
 #include "PanelCenter.h"
 #include "PuzzlePosUpImpl.h"
 #include "PuzzleSystem.h"
@@ -38,6 +39,12 @@ constexpr std::int32_t kShareConfirmed = 359;
 
 class Overtaking : public LevelResultScene {
 protected:
+    // The page's controls as its description names them.
+    static VeyGame::Level_PositonChangBinder PosUpUi(PuzzlePosUpImpl* page) {
+        VeyGame::Level_PositonChangBinder shown;
+        EXPECT_TRUE(shown.Bind(page));
+        return shown;
+    }
     // Wins stage 6 with 12345 (past Ada's 9000 and Bruno's 4000, below Chiara's 20000), lets the
     // report's answer in and presses next.
     ::testing::AssertionResult WinAndGoNext() {
@@ -87,22 +94,22 @@ TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThrou
     EXPECT_EQ(mAccounts, page->mPuzzleAccountsComp);
     EXPECT_FALSE(On(Ui().pan_succeedBtn)) << "the result page gave way";
     // Bruno is shown first; the player had no rank of his own to show yet.
-    EXPECT_EQ("Bruno", TextOfLabel(page->m_lab_DownName));
-    EXPECT_EQ(" ", TextOfLabel(page->m_lab_UPRank));
-    EXPECT_EQ("12,345", TextOfLabel(page->m_lab_UPScore));
-    EXPECT_EQ("4,000", TextOfLabel(page->m_lab_DownScore));
-    EXPECT_FALSE(On(page->m_btn_Confirm)) << "the share panel waits for the animation";
+    EXPECT_EQ("Bruno", TextOfLabel(PosUpUi(page).lab_DownName));
+    EXPECT_EQ(" ", TextOfLabel(PosUpUi(page).lab_UPRank));
+    EXPECT_EQ("12,345", TextOfLabel(PosUpUi(page).lab_UPScore));
+    EXPECT_EQ("4,000", TextOfLabel(PosUpUi(page).lab_DownScore));
+    EXPECT_FALSE(On(PosUpUi(page).btn_Confirm)) << "the share panel waits for the animation";
     EXPECT_TRUE(EntityHeard(VeyGame::GameEvent_SurpassShown)) << "the surpass sound";
     ASSERT_TRUE(Settle());
     // Ranks 3 and 4 of the ranking (2 and 3 counted from 0): the player takes Bruno's place.
-    EXPECT_EQ("3", Shown(page->m_lab_UPRank));
-    EXPECT_EQ("4", Shown(page->m_lab_DownRank));
+    EXPECT_EQ("3", Shown(PosUpUi(page).lab_UPRank));
+    EXPECT_EQ("4", Shown(PosUpUi(page).lab_DownRank));
     EXPECT_EQ(std::vector<std::string>{"FRIEND0001"}, Ids(page->mPosList));
     EXPECT_EQ("FRIEND0002", page->mShareOpenId);
     // The chat log-in shares through the chat button, with its hint.
-    EXPECT_TRUE(On(page->m_btn_CpShare));
-    EXPECT_FALSE(On(page->m_btn_KoShare));
-    EXPECT_TRUE(On(page->m_pic_AniShare));
+    EXPECT_TRUE(On(PosUpUi(page).btn_CpShare));
+    EXPECT_FALSE(On(PosUpUi(page).btn_KoShare));
+    EXPECT_TRUE(On(PosUpUi(page).pic_AniShare));
     EXPECT_TRUE(Snapshot("level-overtaking"));
 
     // The share page with the passed-a-friend text; its confirmation sends it to the friend (716).
@@ -123,17 +130,17 @@ TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThrou
     EXPECT_STREQ("Bruno", sent[0]->body.CSShareFriendExceedReq.text1);
     EXPECT_STREQ("I passed a friend on stage 6 with 12345 points!", sent[0]->body.CSShareFriendExceedReq.text2);
     // Shared once: both share buttons rest until the next friend.
-    EXPECT_FALSE(page->m_btn_CpShare->mEnable);
-    EXPECT_FALSE(page->m_btn_KoShare->mEnable);
-    EXPECT_FALSE(On(page->m_pic_AniShare));
+    EXPECT_FALSE(PosUpUi(page).btn_CpShare->mEnable);
+    EXPECT_FALSE(PosUpUi(page).btn_KoShare->mEnable);
+    EXPECT_FALSE(On(PosUpUi(page).pic_AniShare));
 
     // Ada next, shareable again; then the map.
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm"));
-    EXPECT_EQ("Ada", TextOfLabel(page->m_lab_DownName));
-    EXPECT_TRUE(page->m_btn_CpShare->mEnable);
+    EXPECT_EQ("Ada", TextOfLabel(PosUpUi(page).lab_DownName));
+    EXPECT_TRUE(PosUpUi(page).btn_CpShare->mEnable);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ("2", Shown(page->m_lab_UPRank));
-    EXPECT_EQ("3", Shown(page->m_lab_DownRank));
+    EXPECT_EQ("2", Shown(PosUpUi(page).lab_UPRank));
+    EXPECT_EQ("3", Shown(PosUpUi(page).lab_DownRank));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm"));
     EXPECT_EQ(VeyGame::LOAD_PUZZLEWINDOW, Loader().GetPendingType());
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
@@ -150,13 +157,13 @@ TEST_F(Overtaking, ARefusedShareMakesTheShareButtonsUsableAgain) {
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_CpShare"));
     PuzzlePosUpImpl* page = PosUp();
     page->OnShareSuccessful();
-    ASSERT_FALSE(page->m_btn_CpShare->mEnable) << "resting as after a share";
+    ASSERT_FALSE(PosUpUi(page).btn_CpShare->mEnable) << "resting as after a share";
     std::int32_t kind = 26;
     ToEntities(kShareConfirmed, &kind);
     Frames(3);
     EXPECT_EQ(1u, Sent(716).size());
-    EXPECT_TRUE(page->m_btn_CpShare->mEnable);
-    EXPECT_TRUE(page->m_btn_KoShare->mEnable);
+    EXPECT_TRUE(PosUpUi(page).btn_CpShare->mEnable);
+    EXPECT_TRUE(PosUpUi(page).btn_KoShare->mEnable);
 }
 
 TEST_F(Overtaking, TheRowsComeFromTheStagesRankingBelowTheNewPlace) {
@@ -231,30 +238,30 @@ TEST_F(Overtaking, RanksFallInTheirLabelsAComputerRivalGetsNoShareAndTheLastCont
         {Row("r1", "Rival", 99), Row("FRIEND0001", "%s<b>Ada</b>", 100), Row("FRIEND0002", "Bruno", 7, 1234567)});
     ASSERT_NE(nullptr, page);
     // A computer rival: no share, no hint.
-    EXPECT_EQ("99", Shown(page->m_lab_DownRank));
-    EXPECT_EQ("<hidden>", Shown(page->m_lab_DownRankL));
-    EXPECT_FALSE(page->m_btn_CpShare->mEnable);
-    EXPECT_FALSE(page->m_btn_KoShare->mEnable);
+    EXPECT_EQ("99", Shown(PosUpUi(page).lab_DownRank));
+    EXPECT_EQ("<hidden>", Shown(PosUpUi(page).lab_DownRankL));
+    EXPECT_FALSE(PosUpUi(page).btn_CpShare->mEnable);
+    EXPECT_FALSE(PosUpUi(page).btn_KoShare->mEnable);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ("99", Shown(page->m_lab_UPRank));
-    EXPECT_EQ("<hidden>", Shown(page->m_lab_UPRankL));
-    EXPECT_EQ("100", Shown(page->m_lab_DownRankL)) << "the friend shows one place below";
-    EXPECT_EQ("<hidden>", Shown(page->m_lab_DownRank));
-    EXPECT_TRUE(On(page->m_btn_CpShare));
-    EXPECT_FALSE(On(page->m_pic_AniShare));
+    EXPECT_EQ("99", Shown(PosUpUi(page).lab_UPRank));
+    EXPECT_EQ("<hidden>", Shown(PosUpUi(page).lab_UPRankL));
+    EXPECT_EQ("100", Shown(PosUpUi(page).lab_DownRankL)) << "the friend shows one place below";
+    EXPECT_EQ("<hidden>", Shown(PosUpUi(page).lab_DownRank));
+    EXPECT_TRUE(On(PosUpUi(page).btn_CpShare));
+    EXPECT_FALSE(On(PosUpUi(page).pic_AniShare));
 
     // A name with a format and mark-up shows as typed; rank 100 takes the long label.
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm"));
-    EXPECT_EQ("%s<b>Ada</b>", TextOfLabel(page->m_lab_DownName));
-    EXPECT_EQ("100", Shown(page->m_lab_DownRankL));
-    EXPECT_TRUE(page->m_btn_CpShare->mEnable);
+    EXPECT_EQ("%s<b>Ada</b>", TextOfLabel(PosUpUi(page).lab_DownName));
+    EXPECT_EQ("100", Shown(PosUpUi(page).lab_DownRankL));
+    EXPECT_TRUE(PosUpUi(page).btn_CpShare->mEnable);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ("100", Shown(page->m_lab_UPRankL));
-    EXPECT_EQ("<hidden>", Shown(page->m_lab_UPRank));
-    EXPECT_TRUE(On(page->m_pic_AniShare));
+    EXPECT_EQ("100", Shown(PosUpUi(page).lab_UPRankL));
+    EXPECT_EQ("<hidden>", Shown(PosUpUi(page).lab_UPRank));
+    EXPECT_TRUE(On(PosUpUi(page).pic_AniShare));
 
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm"));
-    EXPECT_EQ("1,234,567", TextOfLabel(page->m_lab_DownScore));
+    EXPECT_EQ("1,234,567", TextOfLabel(PosUpUi(page).lab_DownScore));
     ASSERT_TRUE(Settle());
     // A late picture of a friend whose step ended is dropped; the page keeps going.
     page->RefreshPic("FRIEND0001");
@@ -273,9 +280,9 @@ TEST_F(Overtaking, TheImLogInSharesThroughTheImButton) {
         ShowRows(Row(VeyGame::SignedInPlayer()->GetOpenId(), "Me", 5), {Row("FRIEND0001", "Ada", 4)});
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(On(page->m_btn_KoShare));
-    EXPECT_FALSE(On(page->m_btn_CpShare));
-    EXPECT_TRUE(On(page->m_pic_AniShare));
+    EXPECT_TRUE(On(PosUpUi(page).btn_KoShare));
+    EXPECT_FALSE(On(PosUpUi(page).btn_CpShare));
+    EXPECT_TRUE(On(PosUpUi(page).pic_AniShare));
     // One friend: the first continue leaves for the map.
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm"));
     EXPECT_EQ(VeyGame::LOAD_PUZZLEWINDOW, Loader().GetPendingType());
@@ -311,7 +318,7 @@ TEST_F(Overtaking, AWeeklyRunPassesFriendsOfTheWeeklyRankingAndItsShareNamesTheS
     EXPECT_EQ((std::vector<std::string>{"FRIEND0004", "FRIEND0003"}), Ids(page->mPosList));
     EXPECT_EQ(4, page->mPosList[0].mRank);
     EXPECT_EQ(820, page->mSelfPos.mScore);
-    EXPECT_EQ("Pal 4", TextOfLabel(page->m_lab_DownName));
+    EXPECT_EQ("Pal 4", TextOfLabel(PosUpUi(page).lab_DownName));
 
     // The share names the stage the run reached: the next one when it stopped before its end.
     const struct {
@@ -342,32 +349,6 @@ TEST_F(Overtaking, AShowOffGoesToTheServerWithItsKindAndText) {
     ASSERT_EQ(1u, sent.size());
     EXPECT_STREQ("I scored 12345 and passed $name$!", sent[0]->body.CSShareShowoffToLumeoReq.text);
     EXPECT_TRUE(Sent(716).empty());
-}
-
-// The binder takes each card's controls inside the card only, and only of their classes.
-TEST(PuzzlePosUpBinder, CardsBindInsideTheirPanelsAndByClass) {
-    PuzzlePosUpImpl page;
-    auto add = [](ZoGUIControl* parent, ZoGUIControl* child, const char* name) {
-        child->mName = name;
-        parent->AddChild(child, true);
-        return child;
-    };
-    ZoGUIControl* down = add(&page, new ZoGUIPanel(), "pan_DownRank");
-    ZoGUIControl* up = add(&page, new ZoGUIPanel(), "pan_UpRank");
-    add(down, new ZoGUIPicture(), "pic_User");  // a plain picture, not a remote one
-    ZoGUIControl* upUser = add(up, new ZoGUIRemotePicture(), "pic_User");
-    ZoGUIControl* upRich = add(up, new ZoGUIPicture(), "pic_RichIcon");
-    ZoGUIControl* first = add(down, new ZoGUIButton(), "btn_Confirm");
-    add(&page, new ZoGUIButton(), "btn_Confirm");
-    ZoGUIEventArgs load(&page, 0, 0);
-    page.OnLoadChildren(load);
-    EXPECT_EQ(nullptr, page.m_pic_DownUser);
-    EXPECT_EQ(upUser, page.m_pic_UpUser);
-    EXPECT_EQ(nullptr, page.m_pic_DownRichIcon) << "never searched outside its card";
-    EXPECT_EQ(upRich, page.m_pic_UpRichIcon);
-    EXPECT_EQ(first, page.m_btn_Confirm) << "the first in a depth-first walk";
-    EXPECT_EQ(nullptr, page.m_lab_UPName);
-    EXPECT_EQ(nullptr, page.mSteps.mParticle) << "no anchor, no particles";
 }
 
 }  // namespace

@@ -67,43 +67,43 @@ protected:
 TEST_F(DrawAndTickets, TheFreeFirstDrawSpinsRevealsAndLightsTheMarker) {
     ASSERT_TRUE(EnterLevelMode());
     ASSERT_TRUE(OpenItems(6));
-    EXPECT_TRUE(On(Items()->m_SP_pic_free)) << "the first draw is free";
-    EXPECT_FALSE(On(Items()->m_SP_lab_pricenum));
-    EXPECT_EQ(Text(530157), TextOfLabel(Items()->m_SP_lab_itemSPname));
+    EXPECT_TRUE(On(ItemsUi().pan_price_pic_free)) << "the first draw is free";
+    EXPECT_FALSE(On(ItemsUi().pan_price_lab_pricenum));
+    EXPECT_EQ(Text(530157), TextOfLabel(ItemsUi().lab_itemSPname));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "pan_Selectitem"));
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(On(Items()->m_ItemSPFirst_Panel));
-    EXPECT_TRUE(On(Items()->m_First_pan_textFirst));
-    EXPECT_FALSE(On(Items()->m_First_lab_num));
-    EXPECT_FALSE(On(Items()->m_btn_start));
-    EXPECT_FALSE(On(Items()->m_btn_close));
+    EXPECT_TRUE(On(ItemsUi().ItemSPFirst_Panel));
+    EXPECT_TRUE(On(ItemsUi().pan_textFirst));
+    EXPECT_FALSE(On(ItemsUi().lab_num));
+    EXPECT_FALSE(On(ItemsUi().btn_start));
+    EXPECT_FALSE(On(ItemsUi().btn_close));
     ClearEvents();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_gotit"));
     EXPECT_TRUE(Heard(298));
-    EXPECT_FALSE(Items()->m_btn_gotit->mEnable);
-    EXPECT_FALSE(Items()->m_btn_cancel->mEnable);
+    EXPECT_FALSE(ItemsUi().btn_gotit->mEnable);
+    EXPECT_FALSE(ItemsUi().btn_cancel->mEnable);
     ASSERT_TRUE(Await(765));
     EXPECT_EQ(1u, Sent(739).size());
     EXPECT_EQ(2, VeyGame::SignedInPlayer()->GetStageRandomItemType(0));
-    EXPECT_TRUE(On(Items()->m_ItemSPSecond_Panel));
-    EXPECT_TRUE(On(Items()->m_btn_tryagain));
-    EXPECT_FALSE(Items()->m_btn_tryagain->mEnable) << "not before the reveal ends";
-    EXPECT_FALSE(Items()->m_btn_hasthis->mEnable);
+    EXPECT_TRUE(On(ItemsUi().ItemSPSecond_Panel));
+    EXPECT_TRUE(On(ItemsUi().btn_tryagain));
+    EXPECT_FALSE(ItemsUi().btn_tryagain->mEnable) << "not before the reveal ends";
+    EXPECT_FALSE(ItemsUi().btn_hasthis->mEnable);
     // The circle's stop reveals the item.
-    for (int i = 0; i < 60 && !Items()->m_btn_tryagain->mEnable; ++i) Frames(1);
+    for (int i = 0; i < 60 && !ItemsUi().btn_tryagain->mEnable; ++i) Frames(1);
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(Items()->m_btn_tryagain->mEnable);
-    EXPECT_TRUE(Items()->m_btn_hasthis->mEnable);
-    EXPECT_TRUE(On(Items()->m_picc_gotit));
-    EXPECT_EQ(1u, Items()->m_picc_gotit->mIndex);
-    EXPECT_EQ(Text(530161), TextOfLabel(Items()->m_labSecond_tips));
+    EXPECT_TRUE(ItemsUi().btn_tryagain->mEnable);
+    EXPECT_TRUE(ItemsUi().btn_hasthis->mEnable);
+    EXPECT_TRUE(On(ItemsUi().picc_gotit));
+    EXPECT_EQ(1u, ItemsUi().picc_gotit->mIndex);
+    EXPECT_EQ(Text(530161), TextOfLabel(ItemsUi().labSecond_tips));
     EXPECT_TRUE(Snapshot("level-random-draw"));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_hasthis"));
-    EXPECT_FALSE(Items()->m_ItemSP_Panel->mVisible);
-    EXPECT_TRUE(On(Items()->m_btn_start));
-    EXPECT_EQ(Text(530151), TextOfLabel(Items()->m_SP_lab_itemSPname));
-    EXPECT_TRUE(On(Items()->m_SP_pic_AniGotShine));
-    EXPECT_EQ(1u, Items()->m_piccon_itemSP->mIndex);
+    EXPECT_FALSE(ItemsUi().ItemSP_Panel->mVisible);
+    EXPECT_TRUE(On(ItemsUi().btn_start));
+    EXPECT_EQ(Text(530151), TextOfLabel(ItemsUi().lab_itemSPname));
+    EXPECT_TRUE(On(ItemsUi().pic_AniGotShine));
+    EXPECT_EQ(1u, ItemsUi().piccon_itemSP->mIndex);
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
     Frames(1);
     ASSERT_EQ(1u, Sent(698).size());
@@ -117,7 +117,7 @@ TEST_F(DrawAndTickets, AMissingOrTooHighPriceOpensTheDiamondShop) {
     SetRandomItem(9);  // no price: -1, more than any diamonds
     Items()->OpenGetRandomItemPanel();
     EXPECT_EQ(PuzzleWindowComp::kWndBuyDiamond, mComp->mCurWndType);
-    EXPECT_FALSE(Items()->m_ItemSP_Panel->mVisible);
+    EXPECT_FALSE(ItemsUi().ItemSP_Panel->mVisible);
     mComp->RollBack();
     SetRandomItem(1);  // a draw again costs 30
     Items()->OpenGetRandomItemPanel();
@@ -128,8 +128,8 @@ TEST_F(DrawAndTickets, AMissingOrTooHighPriceOpensTheDiamondShop) {
 TEST_F(DrawAndTickets, ADrawShortOfDiamondsPromptsForThemAndClosesThePanel) {
     ASSERT_TRUE(DrawRefused("short"));
     EXPECT_TRUE(Heard(287));
-    EXPECT_FALSE(Items()->m_ItemSP_Panel->mVisible);
-    EXPECT_TRUE(On(Items()->m_btn_start));
+    EXPECT_FALSE(ItemsUi().ItemSP_Panel->mVisible);
+    EXPECT_TRUE(On(ItemsUi().btn_start));
 }
 
 TEST_F(DrawAndTickets, ADrawRefusedForAnyOtherReasonSaysSo) {
@@ -149,15 +149,15 @@ TEST_F(DrawAndTickets, ADrawAnsweredAfterThePageWasLeftRevealsNothing) {
     ASSERT_TRUE(Await(765));
     Frames(2);
     EXPECT_FALSE(Items()->mVisible);
-    EXPECT_FALSE(On(Items()->m_ItemSPSecond_Panel));
+    EXPECT_FALSE(On(ItemsUi().ItemSPSecond_Panel));
     EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
 }
 
 TEST_F(DrawAndTickets, ExactTicketsStartTheActivityStage) {
     ASSERT_TRUE(OpenActivityItems(5, 3, 2, 3));
-    EXPECT_TRUE(On(Items()->m_btn_startChrisActivityGame));
-    EXPECT_FALSE(On(Items()->m_btn_start));
-    EXPECT_EQ("3", TextOfLabel(Items()->m_lab_Activity));
+    EXPECT_TRUE(On(ItemsUi().btn_startChrisActivityGame));
+    EXPECT_FALSE(On(ItemsUi().btn_start));
+    EXPECT_EQ("3", TextOfLabel(ItemsUi().lab_Activity));
     ClearEvents();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_startChrisActivityGame"));
     EXPECT_TRUE(Heard(293));
@@ -165,24 +165,24 @@ TEST_F(DrawAndTickets, ExactTicketsStartTheActivityStage) {
     ASSERT_EQ(1u, Sent(698).size());
     EXPECT_EQ(6u, Sent(698)[0]->body.CSStageStartReq.actId);
     EXPECT_EQ(2u, Sent(698)[0]->body.CSStageStartReq.stageId);
-    EXPECT_FALSE(On(Items()->m_pan_buyflower));
+    EXPECT_FALSE(On(ItemsUi().pan_buyflower));
     // The flower flies for an activity stage.
     ASSERT_TRUE(Await(618));
-    EXPECT_TRUE(On(Items()->m_pic_AniFlower));
+    EXPECT_TRUE(On(ItemsUi().pic_AniFlower));
 }
 
 TEST_F(DrawAndTickets, OneTicketShortOpensThePanelAndABoughtTicketStarts) {
     ASSERT_TRUE(OpenActivityItems(5, 3, 2, 2));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_startChrisActivityGame"));
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(On(Items()->m_pan_buyflower));
-    EXPECT_EQ("1", TextOfLabel(Items()->m_lab_flowernumber));
-    EXPECT_EQ("2", TextOfLabel(Items()->m_lab_flowerprice));
-    EXPECT_EQ("4", TextOfLabel(Items()->m_lab_tipsmore));
-    EXPECT_EQ("100", TextOfLabel(Items()->m_lab_Diamondnumber));
+    EXPECT_TRUE(On(ItemsUi().pan_buyflower));
+    EXPECT_EQ("1", TextOfLabel(ItemsUi().lab_flowernumber));
+    EXPECT_EQ("2", TextOfLabel(ItemsUi().lab_flowerprice));
+    EXPECT_EQ("4", TextOfLabel(ItemsUi().lab_tipsmore));
+    EXPECT_EQ("100", TextOfLabel(ItemsUi().lab_Diamondnumber));
     VeyGame::SignedInPlayer()->SetDiamond(50);
     Frames(1);
-    EXPECT_EQ("50", TextOfLabel(Items()->m_lab_Diamondnumber)) << "the panel follows the diamonds";
+    EXPECT_EQ("50", TextOfLabel(ItemsUi().lab_Diamondnumber)) << "the panel follows the diamonds";
     // The gift box: the click sound twice and box 0 opened.
     ClearEvents();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_frombox"));
@@ -212,7 +212,7 @@ TEST_F(DrawAndTickets, NoPlaysLeftGoesBackToTheActivityMap) {
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID.stageId);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(530345), Boxes().front().texts.at(0));
-    EXPECT_FALSE(Items()->m_pan_buyflower->mVisible);
+    EXPECT_FALSE(ItemsUi().pan_buyflower->mVisible);
 }
 
 TEST_F(DrawAndTickets, AClosedSetLeavesForTheWorldOverview) {
@@ -241,10 +241,10 @@ TEST_F(DrawAndTickets, NothingToBuyClosesThePanelAndAFullSetLeaves) {
     ASSERT_TRUE(OpenActivityItems(5, 3, 0, 2));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_startChrisActivityGame"));
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(On(Items()->m_pan_buyflower));
+    EXPECT_TRUE(On(ItemsUi().pan_buyflower));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_buyflower"));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(Items()->m_pan_buyflower->mVisible) << "a ticket costing nothing is not bought";
+    EXPECT_FALSE(ItemsUi().pan_buyflower->mVisible) << "a ticket costing nothing is not bought";
     Frames(2);
     EXPECT_TRUE(Sent(1256).empty());
     // At a price the purchase goes out, and the full set (-202) leaves.

@@ -13,6 +13,7 @@
 #include "CSPKG.h"
 #include "ControlLookup.h"
 #include "LevelModeTestSupport.h"
+#include "LeveltoolsBinder.h"
 #include "PageTouch.h"
 #include "PuzzleDetailImpl.h"
 #include "PuzzlePropImpl.h"
@@ -38,6 +39,12 @@ protected:
     }
     VeyGame::PuzzleDetailImpl* Card() const { return mComp->mDetail; }
     VeyGame::PuzzlePropImpl* Items() const { return mComp->mProp; }
+    // The item page's controls as its description names them.
+    VeyGame::LeveltoolsBinder ItemsUi() const {
+        VeyGame::LeveltoolsBinder ui;
+        EXPECT_TRUE(Items() != nullptr && ui.Bind(Items())) << "the item page's controls";
+        return ui;
+    }
 
     // The summary of a normal stage as the server's push (1217) gives it.
     static void SetSummary(int stage, const std::vector<StartCondition>& conditions, std::uint8_t boardType = 0,
