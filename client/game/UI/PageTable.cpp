@@ -11,7 +11,7 @@
 #include "BackFlowImpl.h"
 #include "BoardCastImpl.h"
 #include "BulletinImpl.h"
-#include "BuyShopDesign.h"
+#include "BuyShopImpl.h"
 #include "CallBackWindowImpl.h"
 #include "ChallengeRankImpl.h"
 #include "CommonGiftBoxImpl.h"
@@ -122,7 +122,7 @@ constexpr PageRow kRows[] = {
     Row<ScoreAccountsImpl>(PanelType_ScoreAccounts, "ScoreAccounts"),
     Row<PosUpImpl>(PanelType_PosUp, "PosUp"),
     Row<MailBoxWnd>(PanelType_MailBox, "MailBox"),
-    Row<BuyShopDesign>(PanelType_BuyShop, "BuyShop"),
+    Row<BuyShopImpl>(PanelType_BuyShop, "BuyShop"),
     Row<EveryDayAwardImpl>(PanelType_EveryDayAward, "EveryDayAward"),
     Row<CommonHeartImpl>(PanelType_CommonHeart, "CommonHeart"),
     Row<LoginGUIImpl>(PanelType_Login, "Login"),

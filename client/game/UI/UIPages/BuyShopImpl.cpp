@@ -1,5 +1,6 @@
 #include "BuyShopImpl.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
@@ -45,17 +46,8 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 
 VeyGameConfig* Config() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
 
-void ShowIf(ZoGUIControl* control) {
-    if (control != nullptr) control->Show(true);
-}
-
-void HideIf(ZoGUIControl* control) {
-    if (control != nullptr) control->Hide(true);
-}
-
 // Empties a list and gives it count rows, which fill when shown.
 void Rebuild(ZoGUIListBoxBase* list, int count) {
-    if (list == nullptr) return;
     list->DelItemAll();
     if (count > 0) list->AddItem(0, static_cast<unsigned long>(count));
 }
@@ -77,45 +69,52 @@ void SplitFields(const std::string& part, int out[3]) {
     for (int i = 0; i < 3; ++i) out[i] = FieldValue(fields[i]);
 }
 
-// The heart or gold row's controls, by the row's kind.
-struct OfferRowNames {
-    const char* count;
-    const char* price;
-    const char* picture;
-    const char* plainPanel;
-    const char* now;
-    const char* gift;
+// The heart or gold row's controls, which the two rows lay out alike.
+struct OfferRow {
+    ZoGUIPictureCondition* picture;
+    ZoGUIPanel* plain;
+    ZoGUIPanel* discount;
+    ZoGUILabel* count;
+    ZoGUILabel* now;
+    ZoGUILabel* gift;
+    ZoGUILabel* price;
+    ZoGUIButton* buy;
 };
 
-constexpr OfferRowNames kHeartRow{"Lab_heart",    "Lab_buyheartdiamond", "picc_heart",
-                                  "Pan_buyheart", "Lab_heartnow",        "lab_heartgift"};
-constexpr OfferRowNames kGoldRow{"Lab_gold",    "lad_diamond", "picc_diamond",
-                                 "Pan_buygold", "Lab_goldnow", "lab_goldgift"};
+// Binds a heart (kind 1) or gold (kind 2) row; false, logged by the binding, when it lacks a control.
+bool BindOfferRow(ZoGUIControl* item, int kind, OfferRow& out) {
+    if (kind == kOfferHearts) {
+        BuyHeartRowBinder row;
+        if (!row.Bind(item)) return false;
+        out = {row.picc_heart,   row.Pan_buyheart,  row.Pan_buydiscount,     row.Lab_heart,
+               row.Lab_heartnow, row.lab_heartgift, row.Lab_buyheartdiamond, row.btn_buyheart};
+        return true;
+    }
+    BuyGoldRowBinder row;
+    if (!row.Bind(item)) return false;
+    out = {row.picc_diamond, row.Pan_buygold,  row.Pan_buydiscount, row.Lab_gold,
+           row.Lab_goldnow,  row.lab_goldgift, row.lad_diamond,     row.btn_buy};
+    return true;
+}
 
 }  // namespace
 
-const ZoRTTI BuyShopImpl::sRTTI("BuyShopImpl", &BuyShopDesign::sRTTI);
+const ZoRTTI BuyShopImpl::sRTTI("BuyShopImpl", &VeyWindow::sRTTI);
 
-void BuyShopImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    BuyShopDesign::OnLoadChildren(args);
+void BuyShopImpl::OnBound() {
     VeyGameConfig* config = Config();
     if (config != nullptr) {
-        Rebuild(m_ListBoxCol_Heart, config->GetShopDiamondLength(kOfferHearts));
-        Rebuild(m_ListBoxCol_Gold, config->GetShopDiamondLength(kOfferGold));
+        Rebuild(mUi.ListBoxCol_Heart, config->GetShopDiamondLength(kOfferHearts));
+        Rebuild(mUi.ListBoxCol_Gold, config->GetShopDiamondLength(kOfferGold));
     }
     RegisterCtrlHandler(ZoGUIEvent_Show, this,
                         new ZoGUIEventHandlerMem<BuyShopImpl>(this, &BuyShopImpl::CbOnShopEnter));
     RegisterCtrlHandler(ZoGUIEvent_Hide, this, new ZoGUIEventHandlerMem<BuyShopImpl>(this, &BuyShopImpl::CbOnShopExit));
-    if (m_pan_buyItem != nullptr) {
-        RegisterCtrlHandler(ZoGUIEvent_AnimStop, m_pan_buyItem,
-                            new ZoGUIEventHandlerMem<BuyShopImpl>(this, &BuyShopImpl::CbOnShopHideOver));
-    }
-    ShowIf(m_ListBoxCol_Diamond);
+    RegisterCtrlHandler(ZoGUIEvent_AnimStop, mUi.pan_buyItem,
+                        new ZoGUIEventHandlerMem<BuyShopImpl>(this, &BuyShopImpl::CbOnShopHideOver));
     RebuildDiamondList();
-    HideIf(m_pan_tips);
+    mUi.pan_tips->Hide(true);
 }
-
-void BuyShopImpl::OnEventAnimStop(ZoGUIEventArgs& args) { BuyShopDesign::OnEventAnimStop(args); }
 
 // ---- Owners, opening and page switches ----
 
@@ -139,7 +138,7 @@ void BuyShopImpl::OnOpenBuyDiamond() {
     OpenPaidPage(kPageDiamond);
     if (CIapControl* store = CIapControl::getInstance()) store->RequesetProductList(true);
     HideAllMpPages();
-    SetVisibleAtOnce(m_ListBoxCol_Diamond, true);
+    SetVisibleAtOnce(mUi.ListBoxCol_Diamond, true);
 }
 
 void BuyShopImpl::OpenPaidPage(std::int32_t page) {
@@ -154,52 +153,49 @@ void BuyShopImpl::OpenPaidPage(std::int32_t page) {
 }
 
 void BuyShopImpl::SetPageVisible(std::int32_t page) {
-    HideIf(m_TabPage_Heart);
-    HideIf(m_TabPage_Diamond);
-    HideIf(m_TabPage_Gold);
-    if (m_pan_buyItem != nullptr) {
-        if (mOpenPage == kPageNone) {
-            m_pan_buyItem->Hide(false);
-            m_pan_buyItem->Show(false);
-            m_pan_buyItem->SetShowAnimPlay();
-        } else {
-            m_pan_buyItem->Show(true);
-        }
+    mUi.TabPage_Heart->Hide(true);
+    mUi.TabPage_Diamond->Hide(true);
+    mUi.TabPage_Gold->Hide(true);
+    if (mOpenPage == kPageNone) {
+        mUi.pan_buyItem->Hide(false);
+        mUi.pan_buyItem->Show(false);
+        mUi.pan_buyItem->SetShowAnimPlay();
+    } else {
+        mUi.pan_buyItem->Show(true);
     }
     mOpenPage = page;
-    if (page == kPageHeart) ShowIf(m_TabPage_Heart);
-    if (page == kPageDiamond) ShowIf(m_TabPage_Diamond);
-    if (page == kPageGold) ShowIf(m_TabPage_Gold);
+    if (page == kPageHeart) mUi.TabPage_Heart->Show(true);
+    if (page == kPageDiamond) mUi.TabPage_Diamond->Show(true);
+    if (page == kPageGold) mUi.TabPage_Gold->Show(true);
 }
 
 // ---- Lists ----
 
 void BuyShopImpl::ResetShopData() {
     VeyGameConfig* config = Config();
-    Rebuild(m_ListBoxCol_Heart, config != nullptr ? config->GetShopDiamondLength(kOfferHearts) : 0);
-    Rebuild(m_ListBoxCol_Gold, config != nullptr ? config->GetShopDiamondLength(kOfferGold) : 0);
+    Rebuild(mUi.ListBoxCol_Heart, config != nullptr ? config->GetShopDiamondLength(kOfferHearts) : 0);
+    Rebuild(mUi.ListBoxCol_Gold, config != nullptr ? config->GetShopDiamondLength(kOfferGold) : 0);
 }
 
 void BuyShopImpl::RefreshAllShop() {
-    RefreshOfferList(m_ListBoxCol_Gold, kOfferGold);
-    RefreshOfferList(m_ListBoxCol_Heart, kOfferHearts);
+    RefreshOfferList(mUi.ListBoxCol_Gold, kOfferGold);
+    RefreshOfferList(mUi.ListBoxCol_Heart, kOfferHearts);
     RebuildDiamondList();
-    if (SignedInPlayer() != nullptr) HideIf(m_btn_Rate);
+    if (SignedInPlayer() != nullptr) mUi.btn_Rate->Hide(true);
 }
 
-void BuyShopImpl::ControlRateBtn(bool) { HideIf(m_btn_Rate); }
+void BuyShopImpl::ControlRateBtn(bool) { mUi.btn_Rate->Hide(true); }
 
-void BuyShopImpl::ResetDiamodShop(int count) { Rebuild(m_ListBoxCol_Diamond, count); }
+void BuyShopImpl::ResetDiamodShop(int count) { Rebuild(mUi.ListBoxCol_Diamond, count); }
 
 void BuyShopImpl::RebuildDiamondList() {
     VeyGameConfig* config = Config();
     if (config == nullptr) return;
     config->RefreshShowIap();
-    Rebuild(m_ListBoxCol_Diamond, config->GetIapProductCount());
+    Rebuild(mUi.ListBoxCol_Diamond, config->GetIapProductCount());
 }
 
 void BuyShopImpl::RefreshOfferList(ZoGUIListBoxBase* list, int kind) {
-    if (list == nullptr) return;
     for (unsigned long i = 0; i < list->GetItemCount(); ++i) {
         ZoGUIListBoxAdvItem* row = list->GetItem(i);
         if (row != nullptr && row->GetIndex() >= 0) RefreshOfferRow(row, row->GetIndex(), kind);
@@ -208,28 +204,25 @@ void BuyShopImpl::RefreshOfferList(ZoGUIListBoxBase* list, int kind) {
 
 void BuyShopImpl::RefreshOfferRow(ZoGUIListBoxAdvItem* row, int index, int kind) {
     VeyGameConfig* config = Config();
-    if (row == nullptr || config == nullptr) return;
-    const OfferRowNames& names = kind == kOfferHearts ? kHeartRow : kGoldRow;
-    auto* discount = FindControl<ZoGUIPanel>(row, "Pan_buydiscount");
-    auto* plain = FindControl<ZoGUIPanel>(row, names.plainPanel);
-    HideIf(discount);
-    HideIf(plain);
-    if (auto* picture = FindControl<ZoGUIPictureCondition>(row, names.picture)) picture->SetIndex(index);
+    OfferRow controls{};
+    if (row == nullptr || config == nullptr || !BindOfferRow(row, kind, controls)) return;
+    controls.discount->Hide(true);
+    controls.plain->Hide(true);
+    controls.picture->SetIndex(index);
     if (index >= config->GetShopDiamondLength(kind)) return;
     const ShopDiamondData& offer = config->GetShopDiamondData(index, kind);
     const std::int32_t count = kind == kOfferHearts ? offer.heartCount : offer.goldCount;
     int extra = 0;
     std::uint64_t key = 0;
     if (GameNetHandler::GetInstance()->GetShopActivity(offer.shopId, extra, key)) {
-        ShowIf(discount);
-        SetLabelText(FindControl<ZoGUILabel>(row, names.gift), UIText(kTextBonus) + std::to_string(extra));
-        SetLabelText(FindControl<ZoGUILabel>(row, names.now),
-                     "x" + std::to_string(static_cast<std::int64_t>(count) + extra));
+        controls.discount->Show(true);
+        controls.gift->SetTextA(UIText(kTextBonus) + std::to_string(extra));
+        controls.now->SetTextA("x" + std::to_string(static_cast<std::int64_t>(count) + extra));
     } else {
-        ShowIf(plain);
-        SetLabelText(FindControl<ZoGUILabel>(row, names.count), std::to_string(count));
+        controls.plain->Show(true);
+        controls.count->SetTextA(std::to_string(count));
     }
-    SetLabelText(FindControl<ZoGUILabel>(row, names.price), std::to_string(offer.diamondPrice));
+    controls.price->SetTextA(std::to_string(offer.diamondPrice));
 }
 
 std::int32_t BuyShopImpl::DiamondPicture(std::uint32_t productNumber) {
@@ -239,46 +232,40 @@ std::int32_t BuyShopImpl::DiamondPicture(std::uint32_t productNumber) {
 
 void BuyShopImpl::RefreshBuyDiamod(ZoGUIListBoxAdvItem* row, int index) {
     VeyGameConfig* config = Config();
-    if (row == nullptr) return;
-    auto* tags = FindControl<ZoGUIPanel>(row, "pan_buydiamondtag");
-    if (tags != nullptr) {
-        for (ZoGUIControl* child : tags->mChildren) {
-            if (child != nullptr && child->mVisible) child->Hide(true);
-        }
+    BuyDiamondRowBinder controls;
+    if (row == nullptr || !controls.Bind(row)) return;
+    for (ZoGUILabel* mark : controls.lab_buydiamondtag) {
+        if (mark->mVisible) mark->Hide(true);
     }
     IapProductData product{};
     int tag = -1;
     const bool found = config != nullptr && config->GetIapProductInfo(index, product, &tag);
-    if (found) {
-        if (auto* picture = FindControl<ZoGUIPictureCondition>(row, "picc_diamond"))
-            picture->SetIndex(DiamondPicture(product.iconIndex));
-    }
-    HideIf(FindControl<ZoGUIPanel>(row, "Pan_buydiscount"));
-    ShowIf(FindControl<ZoGUIPanel>(row, "Pan_buydiamond"));
+    if (found) controls.picc_diamond->SetIndex(DiamondPicture(product.iconIndex));
+    controls.Pan_buydiscount->Hide(true);
+    controls.Pan_buydiamond->Show(true);
     if (!found) return;
-    SetLabelText(FindControl<ZoGUILabel>(row, "Lab_diamondnum"), std::to_string(product.diamonds));
+    controls.Lab_diamondnum->SetTextA(std::to_string(product.diamonds));
     const std::string id(product.productId, strnlen(product.productId, sizeof product.productId));
     DynamicPrice price;
     if (!config->GetIapDynamicPrice(id, price)) price.priceText.clear();
-    SetLabelText(FindControl<ZoGUILabel>(row, "lab_rmbicon"), price.priceText);
-    SetLabelText(FindControl<ZoGUILabel>(row, "lab_rmb"), "");
+    controls.lab_rmbicon->SetTextA(price.priceText);
+    controls.lab_rmb->SetTextA("");
     ubxDebug("BuyShop: price of %s is \"%s\"\n", id.c_str(), price.priceText.c_str());
-    if (tags != nullptr) {
-        if (auto* mark = FindControl<ZoGUILabel>(tags, "lab_buydiamondtag" + std::to_string(tag))) mark->Show(true);
-    }
+    if (tag >= 0 && static_cast<std::size_t>(tag) < controls.lab_buydiamondtag.size())
+        controls.lab_buydiamondtag[static_cast<std::size_t>(tag)]->Show(true);
 }
 
 void BuyShopImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    BuyShopDesign::OnEventListBoxItemShow(args);
+    BoundPage::OnEventListBoxItemShow(args);
     auto* row = reinterpret_cast<ZoGUIControl*>(args.mParam2);
     auto* item = ZoDynamicCast<ZoGUIListBoxAdvItem>(row);
     if (item == nullptr || args.mSender == nullptr) return;
     const int index = static_cast<int>(args.mParam1);
-    if (args.mSender == m_ListBoxCol_Heart) {
+    if (args.mSender == mUi.ListBoxCol_Heart) {
         RefreshOfferRow(item, index, kOfferHearts);
-    } else if (args.mSender == m_ListBoxCol_Gold) {
+    } else if (args.mSender == mUi.ListBoxCol_Gold) {
         RefreshOfferRow(item, index, kOfferGold);
-    } else if (args.mSender == m_ListBoxCol_Diamond) {
+    } else if (args.mSender == mUi.ListBoxCol_Diamond) {
         RefreshBuyDiamod(item, index);
     }
 }
@@ -286,44 +273,42 @@ void BuyShopImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 // ---- Clicks ----
 
 bool BuyShopImpl::FrameAnimating() const {
-    return m_pan_buyItem != nullptr && m_pan_buyItem->mAnimKeyCtrl != nullptr && m_pan_buyItem->mAnimKeyCtrl->mPlay;
+    return mUi.pan_buyItem->mAnimKeyCtrl != nullptr && mUi.pan_buyItem->mAnimKeyCtrl->mPlay;
 }
 
 void BuyShopImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    BuyShopDesign::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || FrameAnimating()) return;
-    if (sender == m_btn_cancel) {
+    if (sender == mUi.btn_cancel) {
         PostPetEntityEvent(GameEvent_UiCloseSound);
         mOpenPage = kPageNone;
-        if (m_pan_buyItem != nullptr) {
-            m_pan_buyItem->SetHideAnimPlay();
-        } else {
-            Hide(true);
-        }
+        mUi.pan_buyItem->SetHideAnimPlay();
         return;
     }
-    if (BuyOffer(m_ListBoxCol_Heart, "btn_buyheart", kOfferHearts, args) ||
-        BuyOffer(m_ListBoxCol_Gold, "btn_buy", kOfferGold, args) || BuyDiamondButton(m_ListBoxCol_Diamond, args)) {
+    if (BuyOffer(mUi.ListBoxCol_Heart, kOfferHearts, args) || BuyOffer(mUi.ListBoxCol_Gold, kOfferGold, args) ||
+        BuyDiamondButton(mUi.ListBoxCol_Diamond, args)) {
         PostPetEntityEvent(GameEvent_UiConfirmSound);
         return;
     }
-    if (sender == m_btn_Charge1 || sender == m_btn_Charge2 || sender == m_btn_Charge3 || sender == m_btn_Charge4 ||
-        sender == m_btn_Charge5) {
+    if (sender == mUi.pan_AndroidCharge1_btn_Charge || sender == mUi.pan_AndroidCharge2_btn_Charge ||
+        sender == mUi.pan_AndroidCharge3_btn_Charge || sender == mUi.pan_AndroidCharge4_btn_Charge ||
+        sender == mUi.pan_AndroidCharge5_btn_Charge) {
         CvPayUtil::GetIns()->GoPay(0);
-    } else if (sender == m_btn_Rate) {
+    } else if (sender == mUi.btn_Rate) {
         Player* player = SignedInPlayer();
         if (player != nullptr && player->GetRateSystem() != nullptr)
             player->GetRateSystem()->PopRateWnd(RateWnd_Remind);
     }
 }
 
-bool BuyShopImpl::BuyOffer(ZoGUIListBoxBase* list, const char* button, int kind, ZoGUIEventArgs& args) {
+bool BuyShopImpl::BuyOffer(ZoGUIListBoxBase* list, int kind, ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
-    if (list == nullptr || !list->WasDescendant(sender) || sender->mName != button) return false;
+    if (!list->WasDescendant(sender)) return false;
     ZoGUIListBoxAdvItem* row = list->GetItem(sender);
+    OfferRow controls{};
+    if (row == nullptr || !BindOfferRow(row, kind, controls) || sender != controls.buy) return false;
     VeyGameConfig* config = Config();
-    if (row == nullptr) return false;
     const int index = row->GetIndex();
     if (config != nullptr && index >= 0 && index < config->GetShopDiamondLength(kind)) {
         const ShopDiamondData& offer = config->GetShopDiamondData(index, kind);
@@ -344,9 +329,10 @@ bool BuyShopImpl::BuyOffer(ZoGUIListBoxBase* list, const char* button, int kind,
 
 bool BuyShopImpl::BuyDiamondButton(ZoGUIListBoxBase* list, ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
-    if (list == nullptr || !list->WasDescendant(sender) || sender->mName != "btn_buyDiamond") return false;
+    if (!list->WasDescendant(sender)) return false;
     ZoGUIListBoxAdvItem* row = list->GetItem(sender);
-    if (row == nullptr) return false;
+    BuyDiamondRowBinder controls;
+    if (row == nullptr || !controls.Bind(row) || sender != controls.btn_buyDiamond) return false;
     VeyGameConfig* config = Config();
     IapProductData product{};
     if (config != nullptr && config->GetIapProductInfo(row->GetIndex(), product, nullptr)) {
@@ -360,29 +346,27 @@ bool BuyShopImpl::BuyDiamondButton(ZoGUIListBoxBase* list, ZoGUIEventArgs& args)
 // ---- Bonus panels ----
 
 void BuyShopImpl::HideAllMpPages() {
-    for (ZoGUIControl* panel :
-         {static_cast<ZoGUIControl*>(m_pan_AndroidCharge4), static_cast<ZoGUIControl*>(m_pan_AndroidCharge5),
-          static_cast<ZoGUIControl*>(m_pan_AndroidCharge1), static_cast<ZoGUIControl*>(m_pan_AndroidCharge2),
-          static_cast<ZoGUIControl*>(m_pan_AndroidCharge3)})
-        HideIf(panel);
+    for (ZoGUIPanel* panel : {mUi.pan_AndroidCharge4, mUi.pan_AndroidCharge5, mUi.pan_AndroidCharge1,
+                              mUi.pan_AndroidCharge2, mUi.pan_AndroidCharge3})
+        panel->Hide(true);
 }
 
 void BuyShopImpl::RefreshMpData() {
-    if (m_TabPage_Diamond != nullptr && m_TabPage_Diamond->mVisible) RefreshMp4Diamond();
+    if (mUi.TabPage_Diamond->mVisible) RefreshMp4Diamond();
 }
 
 void BuyShopImpl::RefreshMp4Diamond() {
     HideAllMpPages();
     CvPayUtil* pay = CvPayUtil::GetIns();
     if (!pay->mPromotionReady) {
-        ShowIf(m_pan_AndroidCharge4);
+        mUi.pan_AndroidCharge4->Show(true);
     } else if (pay->mPromotionCount >= 1) {
-        SetLabelText(m_lab_GiveNum5, std::to_string(pay->mPromotionCount));
-        ShowIf(m_pan_AndroidCharge5);
+        mUi.pan_AndroidCharge5_lab_GiveNum->SetTextA(std::to_string(pay->mPromotionCount));
+        mUi.pan_AndroidCharge5->Show(true);
     } else if (!pay->mPromotionTable.empty()) {
         ShowPayPresentView();
     } else {
-        ShowIf(m_pan_AndroidCharge4);
+        mUi.pan_AndroidCharge4->Show(true);
     }
 }
 
@@ -391,7 +375,7 @@ void BuyShopImpl::ShowPayPresentView() {
     const std::int64_t left = GetAnsTime(pay->mPromotionEndTime) - Player::GetDeviceTime();
     if (left <= 0) {
         pay->Clear();
-        ShowIf(m_pan_AndroidCharge4);
+        mUi.pan_AndroidCharge4->Show(true);
         return;
     }
     const std::string days = std::to_string(left / kSecondsPerDay + 1);
@@ -406,24 +390,24 @@ void BuyShopImpl::ShowPayPresentView() {
         ++tiers;
     }
     if (tiers == 1) {
-        SetLabelText(m_lab_BuyNum, std::to_string(amounts[0]));
-        SetLabelText(m_lab_GiveNum, std::to_string(bonuses[0]));
-        SetLabelText(m_lab_LeftTime1, days);
-        ShowIf(m_pan_AndroidCharge1);
+        mUi.pan_AndroidCharge1_lab_BuyNum->SetTextA(std::to_string(amounts[0]));
+        mUi.pan_AndroidCharge1_lab_GiveNum->SetTextA(std::to_string(bonuses[0]));
+        mUi.pan_AndroidCharge1_lab_LeftTime->SetTextA(days);
+        mUi.pan_AndroidCharge1->Show(true);
     } else if (tiers == 2) {
-        for (int i = 0; i < 2; ++i) {
-            SetLabelText(m_lab_BuyNum2[i], std::to_string(amounts[i]));
-            SetLabelText(m_lab_GiveNum2[i], std::to_string(bonuses[i]));
+        for (std::size_t i = 0; i < 2; ++i) {
+            mUi.pan_AndroidCharge2_lab_BuyNum[i]->SetTextA(std::to_string(amounts[i]));
+            mUi.pan_AndroidCharge2_lab_GiveNum[i]->SetTextA(std::to_string(bonuses[i]));
         }
-        SetLabelText(m_lab_LeftTime2, days);
-        ShowIf(m_pan_AndroidCharge2);
+        mUi.pan_AndroidCharge2_lab_LeftTime->SetTextA(days);
+        mUi.pan_AndroidCharge2->Show(true);
     } else {
-        for (int i = 0; i < 3; ++i) {
-            SetLabelText(m_lab_BuyNum3[i], std::to_string(amounts[i]));
-            SetLabelText(m_lab_GiveNum3[i], std::to_string(bonuses[i]));
+        for (std::size_t i = 0; i < 3; ++i) {
+            mUi.pan_AndroidCharge3_lab_BuyNum[i]->SetTextA(std::to_string(amounts[i]));
+            mUi.pan_AndroidCharge3_lab_GiveNum[i]->SetTextA(std::to_string(bonuses[i]));
         }
-        SetLabelText(m_lab_LeftTime3, days);
-        ShowIf(m_pan_AndroidCharge3);
+        mUi.pan_AndroidCharge3_lab_LeftTime->SetTextA(days);
+        mUi.pan_AndroidCharge3->Show(true);
     }
 }
 

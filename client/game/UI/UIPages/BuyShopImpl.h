@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "BuyShopDesign.h"
+#include "PageDesign.h"
+#include "buyBinder.h"
 
 class ZoGUIListBoxAdvItem;
 class ZoGUIListBoxBase;
@@ -18,7 +19,7 @@ class PuzzleWindowComp;
 // The buy shop (page type 19): hearts and gold for diamonds, diamonds from the store, behind one
 // animated frame. Opened on one of its pages by the scene controller that owns it, which gets the
 // page back when the frame's hide animation ends. Main thread only.
-class BuyShopImpl : public BuyShopDesign {
+class BuyShopImpl : public BoundPage<buyBinder, BuyShopImpl> {
 public:
     static const ZoRTTI sRTTI;
     // The open page: none (closed), hearts, diamonds, gold.
@@ -31,9 +32,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Binds, gives the lists their rows and registers the show, hide and frame handlers.
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
-    void OnEventAnimStop(ZoGUIEventArgs& args) override;
     // Ignored while the frame animates; the close button, then the row and panel buttons.
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
     // Fills the shown row of the heart, gold or diamond list.
@@ -85,6 +83,10 @@ public:
     AccountsComp* mAccountsComp = nullptr;
     std::int32_t mOpenPage = kPageNone;
 
+protected:
+    // Gives the lists their rows and registers the show, hide and frame handlers.
+    void OnBound() override;
+
 private:
     // Shows the gold or diamond page and tells the lobby owner to step aside.
     void OpenPaidPage(std::int32_t page);
@@ -93,7 +95,7 @@ private:
     void RefreshOfferList(ZoGUIListBoxBase* list, int kind);
     void RebuildDiamondList();
     // A heart (kind 1) or gold (kind 2) buy click: true when taken.
-    bool BuyOffer(ZoGUIListBoxBase* list, const char* button, int kind, ZoGUIEventArgs& args);
+    bool BuyOffer(ZoGUIListBoxBase* list, int kind, ZoGUIEventArgs& args);
     bool FrameAnimating() const;
     void CloseToLobby();
 };

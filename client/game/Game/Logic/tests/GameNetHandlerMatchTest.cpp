@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "BuyShopImpl.h"
 #include "HubFixture.h"
 #include "HubServerSupport.h"
 #include "MatchSystem.h"
+#include "PageHooksProbe.h"
 #include "PlayerData.h"
 
 namespace HubTest {
@@ -49,15 +49,14 @@ protected:
 };
 
 TEST_F(HubMatch, WithoutHeartsTheBuyPageOpensAndNothingIsSent) {
-    auto* shop = new VeyGame::BuyShopImpl();
-    mPanels->Hold(VeyGame::PanelType_BuyShop, shop);
     PkgCS::heartdata none{};
     Hub().GetPlayer()->GetHeart().SetHeartInfo(none);
-    EXPECT_EQ(0u, Hub().ReqMatch(1, {}, 0));
-    EXPECT_EQ(VeyGame::BuyShopImpl::kPageHeart, shop->mOpenPage);
-    EXPECT_TRUE(SentRequests(430).empty());
-    mPanels->Hold(VeyGame::PanelType_BuyShop, nullptr);
-    shop->DeleteThis();
+    {
+        PageHooksProbe pages;
+        EXPECT_EQ(0u, Hub().ReqMatch(1, {}, 0));
+        EXPECT_EQ(1, pages.mHeartShops) << "the shop opens on its hearts";
+        EXPECT_TRUE(SentRequests(430).empty());
+    }
     // No shop page built: still nothing sent.
     EXPECT_EQ(0u, Hub().ReqMatch(1, {}, 0));
     EXPECT_TRUE(SentRequests(430).empty());

@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "BuyShopImpl.h"
 #include "FakeGameServer.h"
 #include "HubFixture.h"
 #include "HubServerSupport.h"
 #include "PackageProxy.h"
+#include "PageHooksProbe.h"
 #include "WorldData.h"
-#include "ZoGUIListBox.h"
 #include "ZoSocketManager.h"
 
 namespace HubTest {
@@ -356,17 +356,10 @@ TEST_F(HubNotify, VersionNoticeWhileLoggedOutStillReturnsToLogIn) {
 }
 
 TEST_F(HubNotify, AnEmptyProductListResetsTheBuiltShopWithNothing) {
-    auto* shop = new VeyGame::BuyShopImpl();
-    auto* list = new ZoGUIListBoxCol();
-    shop->AddChild(list);
-    shop->m_ListBoxCol_Diamond = list;
-    list->AddItem(0, 3);
-    mPanels->Hold(VeyGame::PanelType_BuyShop, shop);
+    PageHooksProbe pages;
     auto ntf = Make<PkgCS::CSProductListNtf>();
     Post(256, *ntf);
-    EXPECT_EQ(0u, list->GetItemCount());
-    mPanels->Hold(VeyGame::PanelType_BuyShop, nullptr);
-    shop->DeleteThis();
+    EXPECT_EQ(std::vector<int>{0}, pages.mDiamondResets);
 }
 
 TEST_F(HubNotify, DailyQuestsUseOnlyCompletedIndexesTheRecordHolds) {

@@ -32,6 +32,7 @@
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
 #include "PageHarness.h"
+#include "PageHooks.h"
 #include "PageRowsSupport.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
@@ -52,6 +53,7 @@
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "buyBinder.h"
 
 namespace {
 
@@ -79,6 +81,12 @@ protected:
     static BuyShopImpl* Shop() {
         return ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, false));
     }
+    // The built shop's controls, bound by the test's own binder.
+    static buyBinder Ui() {
+        buyBinder ui;
+        EXPECT_TRUE(ui.Bind(Shop()));
+        return ui;
+    }
     // The timed round's result scene's controller, null outside the scene.
     static AccountsComp* ResultController() {
         Talum::Entity* scene = Talum::EntityManager::self != nullptr
@@ -99,7 +107,7 @@ protected:
         return page != nullptr ? page->GetComponent() : nullptr;
     }
     static bool FrameAnimating() {
-        const ZoGUIPanel* frame = Shop()->m_pan_buyItem;
+        const ZoGUIPanel* frame = Ui().pan_buyItem;
         return frame->mAnimKeyCtrl != nullptr && frame->mAnimKeyCtrl->mPlay;
     }
     // Opens the shop from the lobby's currency bar and lets its frame settle.
@@ -143,19 +151,19 @@ TEST_F(BuyShopPageTest, TheBarsPlusOpensTheShopWhoseFrameAnimatesOnlyWhenItWasCl
     EXPECT_TRUE(FrameAnimating()) << "the closed shop's frame plays its show animation";
     ClearEvents();
     // A close during the show animation is not taken.
-    PageTest::Tap(shop->m_btn_cancel);
+    PageTest::Tap(Ui().btn_cancel);
     EXPECT_EQ(BuyShopImpl::kPageGold, shop->mOpenPage);
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(shop->m_TabPage_Gold->mVisible);
-    EXPECT_FALSE(shop->m_TabPage_Heart->mVisible);
+    EXPECT_TRUE(Ui().TabPage_Gold->mVisible);
+    EXPECT_FALSE(Ui().TabPage_Heart->mVisible);
     EXPECT_GE(Sent(703).size(), 1u) << "the shown shop asks whether the diamonds changed";
 
     // The lobby's heart page while the shop is open: a switch without the animation.
     shop->OnOpenBuyHeart();
     EXPECT_FALSE(FrameAnimating());
     EXPECT_EQ(BuyShopImpl::kPageHeart, shop->mOpenPage);
-    EXPECT_TRUE(shop->m_TabPage_Heart->mVisible);
-    EXPECT_FALSE(shop->m_TabPage_Gold->mVisible);
+    EXPECT_TRUE(Ui().TabPage_Heart->mVisible);
+    EXPECT_FALSE(Ui().TabPage_Gold->mVisible);
     // The picture once the shop has settled, the clock a second on.
     ASSERT_TRUE(Settle());
     Frames(30);
@@ -202,12 +210,12 @@ TEST_F(BuyShopPageTest, ARowWithABonusShowsTheCountPlusTheBonus) {
     ASSERT_TRUE(OpenFromBar("btn_addheart"));
     BuyShopImpl* shop = Shop();
     ASSERT_NE(nullptr, shop);
-    ZoGUIListBoxAdvItem* bonus = PageRows::Row(shop->m_ListBoxCol_Heart, 0);
+    ZoGUIListBoxAdvItem* bonus = PageRows::Row(Ui().ListBoxCol_Heart, 0);
     ASSERT_NE(nullptr, bonus);
     EXPECT_TRUE(PageRows::RowShown(bonus, "Pan_buydiscount"));
     EXPECT_EQ("x" + std::to_string(offer.heartCount + 3), PageRows::RowText(bonus, "Lab_heartnow"));
     EXPECT_EQ(Text(BuyShopImpl::kTextBonus) + "3", PageRows::RowText(bonus, "lab_heartgift"));
-    ZoGUIListBoxAdvItem* plain = PageRows::Row(shop->m_ListBoxCol_Heart, 1);
+    ZoGUIListBoxAdvItem* plain = PageRows::Row(Ui().ListBoxCol_Heart, 1);
     ASSERT_NE(nullptr, plain);
     EXPECT_TRUE(PageRows::RowShown(plain, "Pan_buyheart"));
     EXPECT_FALSE(PageRows::RowShown(plain, "Pan_buydiscount"));
@@ -218,13 +226,13 @@ TEST_F(BuyShopPageTest, RowsShowTheOffersAndPurchasesFollowTheServersAnswer) {
     ASSERT_TRUE(OpenFromBar("btn_addheart"));
     BuyShopImpl* shop = Shop();
     ASSERT_NE(nullptr, shop);
-    ZoGUIListBoxAdvItem* hearts0 = PageRows::Row(shop->m_ListBoxCol_Heart, 0);
+    ZoGUIListBoxAdvItem* hearts0 = PageRows::Row(Ui().ListBoxCol_Heart, 0);
     ASSERT_NE(nullptr, hearts0);
     EXPECT_TRUE(PageRows::RowShown(hearts0, "Pan_buyheart")) << "no discount runs";
     EXPECT_FALSE(PageRows::RowShown(hearts0, "Pan_buydiscount"));
     EXPECT_EQ("5", PageRows::RowText(hearts0, "Lab_heart"));
     EXPECT_EQ("10", PageRows::RowText(hearts0, "Lab_buyheartdiamond"));
-    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(PageRows::Row(shop->m_ListBoxCol_Heart, 1), "picc_heart")->mIndex);
+    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(PageRows::Row(Ui().ListBoxCol_Heart, 1), "picc_heart")->mIndex);
 
     // The sample's answers by goods id: 11 bought, 12 not enough diamonds, 21 changed, 22 gone.
     struct Case {
@@ -246,9 +254,8 @@ TEST_F(BuyShopPageTest, RowsShowTheOffersAndPurchasesFollowTheServersAnswer) {
         if (c.page == BuyShopImpl::kPageGold) shop->OnOpenBuyCoin();
         if (c.page == BuyShopImpl::kPageHeart) shop->OnOpenBuyHeart();
         ASSERT_TRUE(Settle());
-        ZoGUIListBoxBase* list = c.page == BuyShopImpl::kPageGold
-                                     ? static_cast<ZoGUIListBoxBase*>(shop->m_ListBoxCol_Gold)
-                                     : shop->m_ListBoxCol_Heart;
+        ZoGUIListBoxBase* list = c.page == BuyShopImpl::kPageGold ? static_cast<ZoGUIListBoxBase*>(Ui().ListBoxCol_Gold)
+                                                                  : Ui().ListBoxCol_Heart;
         ZoGUIListBoxAdvItem* row = PageRows::Row(list, c.row);
         ASSERT_NE(nullptr, row);
         const std::size_t before = Sent(621).size();
@@ -268,13 +275,13 @@ TEST_F(BuyShopPageTest, RowsShowTheOffersAndPurchasesFollowTheServersAnswer) {
         Frames(2);
         if (c.event == 287) {
             EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage) << "the lobby's prompt opens the diamond page";
-            EXPECT_TRUE(shop->m_TabPage_Diamond->mVisible);
+            EXPECT_TRUE(Ui().TabPage_Diamond->mVisible);
         }
     }
     // The changed offer shows the server's record; the gone one left the gold list.
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(1u, shop->m_ListBoxCol_Gold->GetItemCount());
-    ZoGUIListBoxAdvItem* gold0 = PageRows::Row(shop->m_ListBoxCol_Gold, 0);
+    EXPECT_EQ(1u, Ui().ListBoxCol_Gold->GetItemCount());
+    ZoGUIListBoxAdvItem* gold0 = PageRows::Row(Ui().ListBoxCol_Gold, 0);
     ASSERT_NE(nullptr, gold0);
     EXPECT_EQ("5001", PageRows::RowText(gold0, "Lab_gold"));
     EXPECT_EQ("11", PageRows::RowText(gold0, "lad_diamond"));
@@ -413,19 +420,35 @@ TEST_F(BuyShopPageTest, LobbyEventsRefreshTheShop) {
     BuyShopImpl* shop = Shop();
     ASSERT_NE(nullptr, shop);
     // 169 (rated): the rate button goes.
-    shop->m_btn_Rate->Show(false);
+    Ui().btn_Rate->Show(false);
     Post(169);
     Frames(10);
-    EXPECT_FALSE(shop->m_btn_Rate->mVisible);
+    EXPECT_FALSE(Ui().btn_Rate->mVisible);
     // 289 (an offer changed): the lists are rebuilt from the configuration.
     ConfigCenter::self->GetVeyGameConfig()->EraseShopDiamondInfo(11);
     Post(289);
     Frames(2);
-    EXPECT_EQ(1u, shop->m_ListBoxCol_Heart->GetItemCount());
+    EXPECT_EQ(1u, Ui().ListBoxCol_Heart->GetItemCount());
     // 379 (promotion data arrived) with the diamond page open: the plain panel without a promotion.
     Post(379);
     Frames(10);
-    EXPECT_TRUE(shop->m_pan_AndroidCharge4->mVisible);
+    EXPECT_TRUE(Ui().pan_AndroidCharge4->mVisible);
+}
+
+TEST_F(BuyShopPageTest, AsksFromTheLogicReachTheBuiltShop) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
+    PageHooks* pages = PageHooks::Get();
+    ASSERT_NE(nullptr, pages);
+    ASSERT_LT(0u, Ui().ListBoxCol_Diamond->GetItemCount());
+    // The server's empty product list leaves the diamond list without rows.
+    pages->ResetDiamondShop(0);
+    EXPECT_EQ(0u, Ui().ListBoxCol_Diamond->GetItemCount());
+    // A match asked for without hearts: the open shop switches to its heart page.
+    pages->OpenShopForHearts();
+    EXPECT_EQ(BuyShopImpl::kPageHeart, Shop()->mOpenPage);
+    EXPECT_TRUE(Ui().TabPage_Heart->mVisible);
+    EXPECT_FALSE(Ui().TabPage_Diamond->mVisible);
 }
 
 TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
@@ -441,8 +464,8 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     BuyShopImpl* shop = Shop();
     ASSERT_NE(nullptr, shop);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
-    ASSERT_EQ(static_cast<unsigned long>(config->GetIapProductCount()), shop->m_ListBoxCol_Diamond->GetItemCount());
-    ZoGUIListBoxAdvItem* row = PageRows::Row(shop->m_ListBoxCol_Diamond, 1);
+    ASSERT_EQ(static_cast<unsigned long>(config->GetIapProductCount()), Ui().ListBoxCol_Diamond->GetItemCount());
+    ZoGUIListBoxAdvItem* row = PageRows::Row(Ui().ListBoxCol_Diamond, 1);
     ASSERT_NE(nullptr, row);
     EXPECT_EQ("300", PageRows::RowText(row, "Lab_diamondnum"));
     EXPECT_EQ(CIapControl::FormatPrice(30.0), PageRows::RowText(row, "lab_rmbicon")) << "the store stand-in's price";
@@ -451,7 +474,7 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     for (int tag = 0; tag <= 3; ++tag) EXPECT_FALSE(PageRows::RowShown(row, "lab_buydiamondtag" + std::to_string(tag)));
 
     // A tag from the server's product list marks its row with that mark only.
-    ZoGUIListBoxAdvItem* tagged = PageRows::Row(shop->m_ListBoxCol_Diamond, 2);
+    ZoGUIListBoxAdvItem* tagged = PageRows::Row(Ui().ListBoxCol_Diamond, 2);
     ASSERT_NE(nullptr, tagged);
     FindControl<ZoGUILabel>(tagged, "lab_buydiamondtag0")->Show(false);
     shop->RefreshBuyDiamod(tagged, 2);
@@ -479,7 +502,7 @@ TEST_F(BuyShopPageTest, TheDiamondPageListsThePricesOfTheProductsTheStoreKnowsOr
         Frames(2);
         EXPECT_EQ(failing, ListErrorShown());
         if (!failing) {
-            ZoGUIListBoxAdvItem* row = PageRows::Row(Shop()->m_ListBoxCol_Diamond, 2);
+            ZoGUIListBoxAdvItem* row = PageRows::Row(Ui().ListBoxCol_Diamond, 2);
             ASSERT_NE(nullptr, row);
             EXPECT_EQ(CIapControl::FormatPrice(98.0), PageRows::RowText(row, "lab_rmbicon"));
         }
@@ -493,7 +516,7 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyGoesToTheStoreControl) {
     ASSERT_TRUE(Settle());
     BuyShopImpl* shop = Shop();
     ASSERT_NE(nullptr, shop);
-    ZoGUIListBoxAdvItem* row = PageRows::Row(shop->m_ListBoxCol_Diamond, 1);
+    ZoGUIListBoxAdvItem* row = PageRows::Row(Ui().ListBoxCol_Diamond, 1);
     ASSERT_NE(nullptr, row);
     const std::vector<std::string>& known = CIapControl::getInstance()->mStoreProductIds;
     EXPECT_NE(known.end(), std::find(known.begin(), known.end(), "vg.diamonds.300"));
@@ -512,7 +535,7 @@ TEST_F(BuyShopPageTest, ADiamondBuyRefusedByThePaymentSdkClosesTheWaitAndSaysSo)
     ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
     Frames(5);
     ASSERT_TRUE(Settle());
-    ZoGUIListBoxAdvItem* row = PageRows::Row(Shop()->m_ListBoxCol_Diamond, 1);
+    ZoGUIListBoxAdvItem* row = PageRows::Row(Ui().ListBoxCol_Diamond, 1);
     ASSERT_NE(nullptr, row);
     ZoGUIControl* buy = row->RecChildByName("btn_buyDiamond");
     ASSERT_NE(nullptr, buy);
@@ -584,7 +607,7 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProduct) {
     ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
     Frames(5);
     ASSERT_TRUE(Settle());
-    ZoGUIListBoxAdvItem* row = PageRows::Row(Shop()->m_ListBoxCol_Diamond, 1);
+    ZoGUIListBoxAdvItem* row = PageRows::Row(Ui().ListBoxCol_Diamond, 1);
     ASSERT_NE(nullptr, row);
     PageTest::Tap(row->RecChildByName("btn_buyDiamond"));
 
@@ -625,10 +648,10 @@ TEST_F(BuyShopPageTest, BonusPanelsFollowThePromotion) {
     ASSERT_NE(nullptr, shop);
     CvPayUtil* pay = CvPayUtil::GetIns();
     const std::int64_t now = Player::GetDeviceTime();
-    auto shown = [shop] {
+    auto shown = [] {
         std::vector<int> panels;
-        const ZoGUIPanel* all[] = {shop->m_pan_AndroidCharge1, shop->m_pan_AndroidCharge2, shop->m_pan_AndroidCharge3,
-                                   shop->m_pan_AndroidCharge4, shop->m_pan_AndroidCharge5};
+        const ZoGUIPanel* all[] = {Ui().pan_AndroidCharge1, Ui().pan_AndroidCharge2, Ui().pan_AndroidCharge3,
+                                   Ui().pan_AndroidCharge4, Ui().pan_AndroidCharge5};
         for (int i = 0; i < 5; ++i) {
             if (all[i]->mVisible) panels.push_back(i + 1);
         }
@@ -642,22 +665,22 @@ TEST_F(BuyShopPageTest, BonusPanelsFollowThePromotion) {
     pay->mPromotionEndTime = EndText(now + 90000);
     shop->RefreshMpData();
     EXPECT_EQ(std::vector<int>{3}, shown());
-    EXPECT_EQ("10", shop->m_lab_BuyNum3[0]->GetTextA());
-    EXPECT_EQ("30", shop->m_lab_BuyNum3[1]->GetTextA());
-    EXPECT_EQ("60", shop->m_lab_BuyNum3[2]->GetTextA());
-    EXPECT_EQ("6", shop->m_lab_GiveNum3[2]->GetTextA());
-    EXPECT_EQ("2", shop->m_lab_LeftTime3->GetTextA());
+    EXPECT_EQ("10", Ui().pan_AndroidCharge3_lab_BuyNum[0]->GetTextA());
+    EXPECT_EQ("30", Ui().pan_AndroidCharge3_lab_BuyNum[1]->GetTextA());
+    EXPECT_EQ("60", Ui().pan_AndroidCharge3_lab_BuyNum[2]->GetTextA());
+    EXPECT_EQ("6", Ui().pan_AndroidCharge3_lab_GiveNum[2]->GetTextA());
+    EXPECT_EQ("2", Ui().pan_AndroidCharge3_lab_LeftTime->GetTextA());
     pay->mPromotionTable = {{10, 1}};
     pay->mPromotionEndTime = EndText(now + 86399);
     shop->RefreshMpData();
     EXPECT_EQ(std::vector<int>{1}, shown());
-    EXPECT_EQ("1", shop->m_lab_LeftTime1->GetTextA());
+    EXPECT_EQ("1", Ui().pan_AndroidCharge1_lab_LeftTime->GetTextA());
 
     // A bonus count wins over tiers.
     pay->mPromotionCount = 3;
     shop->RefreshMpData();
     EXPECT_EQ(std::vector<int>{5}, shown());
-    EXPECT_EQ("3", shop->m_lab_GiveNum5->GetTextA());
+    EXPECT_EQ("3", Ui().pan_AndroidCharge5_lab_GiveNum->GetTextA());
 
     // A promotion that ran out is cleared and the plain panel shows.
     pay->mPromotionCount = 0;

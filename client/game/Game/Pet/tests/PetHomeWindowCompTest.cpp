@@ -39,6 +39,7 @@
 #include "VeyTutorial.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"
+#include "buyBinder.h"
 
 int RecordingSlot::sAlive = 0;
 
@@ -419,7 +420,9 @@ TEST_F(PetPagesTest, TheLevelModeEntryBindsTheHeadAndShopWhoseTabsReplaceEachOth
     // Closing the shop bound only to the controller goes back to the overview once the frame has
     // played its hide animation.
     Frames(15);
-    ZoGUIEventArgs close(shop->m_btn_cancel, 0, 0);
+    buyBinder shown;
+    ASSERT_TRUE(shown.Bind(shop));
+    ZoGUIEventArgs close(shown.btn_cancel, 0, 0);
     shop->OnEventButtonClick(close);
     EXPECT_EQ(BuyShopImpl::kPageNone, shop->mOpenPage);
     Frames(15);

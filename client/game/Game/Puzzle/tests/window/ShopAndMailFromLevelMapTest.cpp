@@ -19,6 +19,7 @@
 #include "VeyGameConfig.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
+#include "buyBinder.h"
 
 namespace LevelModeTest {
 namespace {
@@ -64,7 +65,9 @@ TEST_F(ShopAndMailFromLevelMap, TheShopOpensOnItsPagesShowsADiscountAndRollsBack
     EXPECT_EQ(PuzzleWindowComp::kWndBuyHeart, mComp->mCurWndType);
     EXPECT_EQ(BuyShopImpl::kPageHeart, shop->mOpenPage);
     ASSERT_TRUE(Settle());
-    ZoGUIListBoxAdvItem* row = FirstRow(shop->m_ListBoxCol_Heart);
+    VeyGame::buyBinder shown;
+    ASSERT_TRUE(shown.Bind(shop));
+    ZoGUIListBoxAdvItem* row = FirstRow(shown.ListBoxCol_Heart);
     ASSERT_NE(nullptr, row);
     EXPECT_TRUE(row->RecChildByName("Pan_buydiscount")->mVisible);
     EXPECT_FALSE(row->RecChildByName("Pan_buyheart")->mVisible);
