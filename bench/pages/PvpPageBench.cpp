@@ -24,6 +24,7 @@
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
 #include "GameNetHandlerCore.h"
+#include "PVPBinder.h"
 #include "PageBenchSupport.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
@@ -61,6 +62,11 @@ public:
     static ChallengeRankImpl* Page() {
         return ZoDynamicCast<ChallengeRankImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_ChallengeRank, false));
+    }
+    // The challenge list, read through the bench's own binding of the page's layout.
+    static ZoGUIListBoxCol* ChallengeList() {
+        VeyGame::PVPBinder shown;
+        return shown.Bind(Page()) ? shown.pan_PVPMyListList_ChallengeList : nullptr;
     }
     // Loads the lists once, so that each opening finds them held, as after a first visit.
     bool LoadLists() {
@@ -131,7 +137,7 @@ void BM_PvpPageOpenFrame(benchmark::State& state) {
     std::vector<double> shown;
     for (int i = 0; i < kPvpBenchFrames; ++i) shown.push_back(run.TimedFrame());
     state.counters["shown_ms"] = PageBench::MeanOf(shown) * 1000.0;
-    state.counters["rows"] = static_cast<double>(PvpPageRun::Page()->m_ChallList->GetItemCount());
+    state.counters["rows"] = static_cast<double>(PvpPageRun::ChallengeList()->GetItemCount());
     run.Stop();
 }
 BENCHMARK(BM_PvpPageOpenFrame)->Unit(benchmark::kMillisecond)->Iterations(50);
@@ -139,7 +145,7 @@ BENCHMARK(BM_PvpPageOpenFrame)->Unit(benchmark::kMillisecond)->Iterations(50);
 // Frames of the challenge list scrolling down by a step a frame, back to the top at its end.
 std::vector<double> ScrollFrames(PvpPageRun& run, int frames) {
     std::vector<double> times;
-    ZoGUIListBoxCol* list = PvpPageRun::Page()->m_ChallList;
+    ZoGUIListBoxCol* list = PvpPageRun::ChallengeList();
     const long view = static_cast<long>(list->mRenderSZ.ToReal(list->mAcceptSZLS).y);
     const long end = std::max(0L, list->GetItemPixel() - view);
     long value = 0;

@@ -33,7 +33,7 @@ bool UseWorld(VeyGame::PuzzleScrollMapImpl* page, const std::string& folder) {
                     path("MapCloudInfo.bin").c_str());
     VeyGame::LevelScrollMapBinder shown;
     if (!shown.Bind(page)) return false;
-    page->GetScrollMapHelper().Initialize(page, shown.Pan_Map, page->GetSmallMapUIs());
+    page->GetScrollMapHelper().Initialize(page, shown, page->GetSmallMapUIs());
     return page->GetScrollMapHelper().m_MapHeight > 0.0f;
 }
 

@@ -143,7 +143,7 @@ constexpr PageRow kRows[] = {
     Row<KoVipUIImpl>(PanelType_KoVip, "KoVip"),
     Row<AchievementSpecialShowImpl>(PanelType_SpecialShow, "SpecialShow"),
     Row<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, "PVPScoreAccounts"),
-    Row<ChallengeRank>(PanelType_ChallengeRank, "ChallengeRank"),
+    Row<ChallengeRankImpl>(PanelType_ChallengeRank, "ChallengeRank"),
     Row<CpCardGiftImpl>(PanelType_CpCardGift, "CpCardGift"),
     Row<PvpNewMatchImpl>(PanelType_PvpNewMatch, "PvpNewMatch"),
     Row<PVPPlayerInfoImpl>(PanelType_PVPPlayerInfo, "PVPPlayerInfo"),

@@ -4,6 +4,7 @@
 // the lobby's item page with the challenge pending, or poke the receiver.
 #include <cstdint>
 #include <ctime>
+#include <initializer_list>
 #include <string>
 
 #include "ChallengeRankImpl.h"
@@ -19,6 +20,7 @@
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "ZoGUIActorKeyCtrlScroll.h"
+#include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
@@ -42,25 +44,17 @@ constexpr std::int32_t kChallKindNew = 0;
 constexpr std::int32_t kChallKindAnswer = 1;
 constexpr ChallengeVSUIStatus kChallStatusAnswered = 5;
 
-// A row control of class T by name; null when the template lacks it.
-template <class T>
-T* ChallRowPart(const ZoGUIControl* row, const char* name) {
-    return FindControl<T>(row, name);
-}
-
 // The rival's name cut with three dots to the label's width; the text changes only when it differs.
 void SetChallName(ZoGUILabel* label, const std::string& name) {
-    if (label == nullptr) return;
     const auto width = static_cast<unsigned>(label->mClientSZ.ToReal(label->mAcceptSZLS).x);
     const std::wstring shown = AddDotStringSet(label, name, width, 3);
     if (shown != label->mText) label->SetTextA(ZoStringUtil::UnicodeToUTF8(shown));
 }
 
-// The cup picture of a PvP stage with its backing ("pic_BG" beside it); none hides both.
-void SetChallCup(ZoGUIControl* row, int stage) {
-    auto* cup = ChallRowPart<ZoGUIPictureCondition>(row, "picc_wincup");
-    if (cup == nullptr) return;
-    ZoGUIControl* backing = cup->mParent != nullptr ? cup->mParent->RecChildByName("pic_BG") : nullptr;
+// The cup picture of a PvP stage with its backing; none hides both.
+void SetChallCup(const tpl_PvpChallRowBinder& cells, int stage) {
+    ZoGUIPictureCondition* cup = cells.picc_wincup;
+    ZoGUIPicture* backing = cells.pic_BG;
     if (stage < 0) {
         cup->Hide(true);
         ShowControlIf(backing, false, true);
@@ -74,46 +68,44 @@ void SetChallCup(ZoGUIControl* row, int stage) {
 }  // namespace
 
 void ChallengeRankImpl::RefreshChallInfo() {
-    if (m_ChallList != nullptr) {
-        m_ChallList->DelItemAll();
-        m_ChallList->SetVScrollValue(0);
-        if (m_ChallList->mVScrollCtrl != nullptr) m_ChallList->mVScrollCtrl->Clear();
-    }
+    ZoGUIListBoxCol* list = mUi.pan_PVPMyListList_ChallengeList;
+    list->DelItemAll();
+    list->SetVScrollValue(0);
+    if (list->mVScrollCtrl != nullptr) list->mVScrollCtrl->Clear();
     Player* player = SignedInPlayer();
     const ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
     if (challenges == nullptr) return;
     const int received = challenges->GetRecvCount();
     if (received > 0) {
-        SetLabelText(m_lab_myListTips, std::to_string(received));
-        ShowControlIf(m_lab_myListTips, true, true);
+        SetLabelText(mUi.lab_myListTips, std::to_string(received));
+        ShowControlIf(mUi.lab_myListTips, true, true);
     } else {
-        ShowControlIf(m_lab_myListTips, false, true);
-        ShowControlIf(m_pic_ChallUpArrow, false, true);
-        ShowControlIf(m_pic_ChallDownArrow, false, true);
+        ShowControlIf(mUi.lab_myListTips, false, true);
+        ShowControlIf(mUi.pan_PVPMyListList_pic_UpArrow, false, true);
+        ShowControlIf(mUi.pan_PVPMyListList_pic_DownArrow, false, true);
     }
     const std::size_t count = challenges->GetOpenChallenges().size();
-    ShowControlIf(m_lab_noPVP, count == 0, true);
-    ShowControlIf(m_pic_AninoPVP, count == 0, true);
-    if (m_ChallList == nullptr) return;
-    m_ChallList->mUserText = "-1";
-    HideControl(m_ChallList->mHeadItem);
-    HideControl(m_ChallList->mTailItem);
-    m_ChallList->mHeadShown = false;
-    m_ChallList->mTailShown = false;
-    if (count > 0) m_ChallList->AddItem(0, static_cast<unsigned long>(count));
+    ShowControlIf(mUi.lab_noPVP, count == 0, true);
+    ShowControlIf(mUi.pic_AninoPVP, count == 0, true);
+    list->mUserText = "-1";
+    HideControl(list->mHeadItem);
+    HideControl(list->mTailItem);
+    list->mHeadShown = false;
+    list->mTailShown = false;
+    if (count > 0) list->AddItem(0, static_cast<unsigned long>(count));
 }
 
-void ChallengeRankImpl::ClearChallInfo() {
-    if (m_ChallList != nullptr) m_ChallList->DelItemAll();
-}
+void ChallengeRankImpl::ClearChallInfo() { mUi.pan_PVPMyListList_ChallengeList->DelItemAll(); }
 
 void ChallengeRankImpl::ShowChallist(ZoGUIEventArgs& args) {
     const auto index = static_cast<std::size_t>(args.mParam1);
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
-    if (m_ChallList != nullptr) RankRows::ShowScrollHints(m_ChallList, m_pic_ChallUpArrow, m_pic_ChallDownArrow);
+    RankRows::ShowScrollHints(mUi.pan_PVPMyListList_ChallengeList, mUi.pan_PVPMyListList_pic_UpArrow,
+                              mUi.pan_PVPMyListList_pic_DownArrow);
     Player* player = SignedInPlayer();
     ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
-    if (challenges == nullptr || row == nullptr) return;
+    tpl_PvpChallRowBinder cells;
+    if (challenges == nullptr || row == nullptr || !cells.Bind(row)) return;
     if (index >= challenges->GetOpenChallenges().size()) {
         row->mUserText.clear();
         return;
@@ -126,41 +118,38 @@ void ChallengeRankImpl::ShowChallist(ZoGUIEventArgs& args) {
         row->mUserText.clear();
         return;
     }
-    ShowControlIf(row->RecChildByName("NormalItem"), true, true);
-    SetChallName(ChallRowPart<ZoGUILabel>(row, "lab_name"), entry->name);
+    ShowControlIf(cells.NormalItem, true, true);
+    SetChallName(cells.lab_name, entry->name);
     row->mUserText = rival;
 
-    ShowControlIf(row->RecChildByName("pic_new"), challenge.timeValue >= player->GetPvpData().value5, true);
-    for (const char* name :
-         {"pic_Numwin", "lab_Numwin", "picc_wincup", "lab_LastScore", "lab_LastTips", "pic_RichIcon"}) {
-        ShowControlIf(row->RecChildByName(name), false, true);
+    ShowControlIf(cells.pic_new, challenge.timeValue >= player->GetPvpData().value5, true);
+    for (ZoGUIControl* part :
+         std::initializer_list<ZoGUIControl*>{cells.pic_Numwin, cells.lab_Numwin, cells.picc_wincup,
+                                              cells.lab_LastScore, cells.lab_LastTips, cells.pic_RichIcon}) {
+        ShowControlIf(part, false, true);
     }
-    auto* border = ChallRowPart<ZoGUIPictureCondition>(row, "picc_bordercover");
-    if (border != nullptr) {
-        border->SetIndex(0);
-        border->Show(true);
-    }
+    ZoGUIPictureCondition* border = cells.picc_bordercover;
+    border->SetIndex(0);
+    border->Show(true);
     if (player->IsLandLord(player->GetOtherPvpData(*entry)) != 0) {
-        ShowControlIf(row->RecChildByName("pic_RichIcon"), true, true);
-        if (border != nullptr) border->SetIndex(1);
+        ShowControlIf(cells.pic_RichIcon, true, true);
+        border->SetIndex(1);
     }
 
     // Cups are a signed count the server keeps in an unsigned field.
     const auto cups = static_cast<std::int32_t>(Player::GetScoreByType(*entry, kChallCupKind));
-    SetChallCup(row, PvpStageOf(cups));
+    SetChallCup(cells, PvpStageOf(cups));
     if (received) {
-        ShowControlIf(row->RecChildByName("pic_Numwin"), true, true);
-        auto* label = ChallRowPart<ZoGUILabel>(row, "lab_Numwin");
-        SetLabelText(label, addSplit(cups, 3));
-        ShowControlIf(label, true, true);
+        ShowControlIf(cells.pic_Numwin, true, true);
+        SetLabelText(cells.lab_Numwin, addSplit(cups, 3));
+        ShowControlIf(cells.lab_Numwin, true, true);
     } else {
-        ShowControlIf(row->RecChildByName("lab_LastTips"), true, true);
-        auto* label = ChallRowPart<ZoGUILabel>(row, "lab_LastScore");
-        SetLabelText(label, addSplit(challenge.senderScore, 3));
-        ShowControlIf(label, true, true);
+        ShowControlIf(cells.lab_LastTips, true, true);
+        SetLabelText(cells.lab_LastScore, addSplit(challenge.senderScore, 3));
+        ShowControlIf(cells.lab_LastScore, true, true);
     }
 
-    ZoGUIControl* versus = row->RecChildByName("Panel_VSbtn");
+    ZoGUIPanel* versus = cells.Panel_VSbtn;
     ShowControlIf(versus, true, true);
     const int state = challenges->GetChallStatus(challenge.sender, challenge.receiver);
     if (!received || state == -1 || state == 1 || state == 2) ShowControlIf(versus, false, true);
@@ -168,7 +157,7 @@ void ChallengeRankImpl::ShowChallist(ZoGUIEventArgs& args) {
     const auto stamp = static_cast<std::time_t>(challenge.timeValue & 0xFFFFFFFFu);
     const double age = std::difftime(
         static_cast<std::time_t>(Player::GetDeviceTime()) + static_cast<std::time_t>(kChallClockLead), stamp);
-    SetLabelText(ChallRowPart<ZoGUILabel>(row, "lab_lefttime"), ChallengeAgeText(age));
+    SetLabelText(cells.lab_lefttime, ChallengeAgeText(age));
 
     RankRows::AskAvatar(row, &ChallengeRankImpl::ChallUserImage_CallBack, rival, entry->headUrl, entry->IsNpc());
 }
@@ -186,22 +175,23 @@ bool ChallengeRankImpl::ChallListButtonClick(ZoGUIEventArgs& args) {
     Player* player = SignedInPlayer();
     ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
     ZoGUIControl* clicked = args.mSender;
-    if (challenges == nullptr || m_ChallList == nullptr || clicked == m_ChallList || !IsWithin(clicked, m_ChallList)) {
-        return false;
-    }
-    ZoGUIListBoxAdvItem* row = m_ChallList->GetItem(clicked);
+    ZoGUIListBoxCol* list = mUi.pan_PVPMyListList_ChallengeList;
+    if (challenges == nullptr || clicked == list || !IsWithin(clicked, list)) return false;
+    ZoGUIListBoxAdvItem* row = list->GetItem(clicked);
     if (row == nullptr) return false;
     if (row->mUserText.empty()) {
         PostChallengeError();
         return true;
     }
     const std::string rival = row->mUserText;
+    tpl_PvpChallRowBinder cells;
+    if (!cells.Bind(row)) return false;
     std::int32_t kind = 0;
-    if (clicked->mName == "btn_VS" || clicked->mName == "btn_Fightagain") {
+    if (clicked == cells.btn_VS || clicked == cells.btn_Fightagain) {
         kind = kChallKindNew;
-    } else if (clicked->mName == "btn_Fight") {
+    } else if (clicked == cells.btn_Fight) {
         kind = kChallKindAnswer;
-    } else if (clicked->mName == "btn_Push") {
+    } else if (clicked == cells.btn_Push) {
         GameNetHandler::GetInstance()->PokeChallenge(rival);
         return true;
     } else {
@@ -216,11 +206,12 @@ bool ChallengeRankImpl::ChallListButtonClick(ZoGUIEventArgs& args) {
 
 void ChallengeRankImpl::UpdatePVPListStatus(const std::string& openId, ChallengeVSUIStatus status) {
     Player* player = SignedInPlayer();
-    if (status != kChallStatusAnswered || player == nullptr || m_ChallList == nullptr) return;
+    if (status != kChallStatusAnswered || player == nullptr) return;
     if (player->GetPlayerBaseInfoByUin(openId) == nullptr) return;
-    for (ZoGUIListBoxAdvItem* row : m_ChallList->mItemPool) {
-        if (row == nullptr || row->mFree || row->mUserText != openId) continue;
-        ShowControlIf(row->RecChildByName("Panel_VSbtn"), false, true);
+    for (ZoGUIListBoxAdvItem* row : mUi.pan_PVPMyListList_ChallengeList->mItemPool) {
+        tpl_PvpChallRowBinder cells;
+        if (row == nullptr || row->mFree || row->mUserText != openId || !cells.Bind(row)) continue;
+        ShowControlIf(cells.Panel_VSbtn, false, true);
     }
 }
 
@@ -232,7 +223,7 @@ void ChallengeRankImpl::ChallUserImage_CallBack(const char* openId, int) {
 }
 
 void ChallengeRankImpl::SetChallImageContent(const std::string& openId) {
-    RankRows::PutAvatar(m_ChallList, openId, true);
+    RankRows::PutAvatar(mUi.pan_PVPMyListList_ChallengeList, openId, true);
 }
 
 }  // namespace VeyGame

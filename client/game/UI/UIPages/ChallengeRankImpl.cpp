@@ -39,7 +39,6 @@ namespace VeyGame {
 
 namespace {
 
-constexpr const char* kPhraseBoxName = "eb_ChatText";
 // The match room is closed now; the world match's entry needs (a format of three texts).
 constexpr int kRankTextMatchClosed = 100190;
 constexpr int kRankTextMatchNeeds = 100170;
@@ -74,18 +73,13 @@ bool PhraseInside(const ZoGUIControl* control, const ZoGUIControl* ancestor) {
 
 ChallengeRankImpl::ChallengeRankImpl() { ResetType(); }
 
-void ChallengeRankImpl::OnLoadChildren(ZoGUIEventArgs& args) {
-    ChallengeRank::OnLoadChildren(args);
-    if (m_lab_myListTips != nullptr) {
-        m_lab_myListTips->Hide(true);
-        m_lab_myListTips->SetTextA("");
-    }
-    for (const char* name : {"pic_snow", "pic_snow1", "pic_snow2"}) {
-        if (ZoGUIControl* snow = RecChildByName(name)) SetVisibleAtOnce(snow, false);
-    }
-    if (ConfigCenter::self != nullptr && ConfigCenter::self->GetHoliday() && m_picc_MatchBG != nullptr) {
-        m_picc_MatchBG->SetIndex(1);
-    }
+void ChallengeRankImpl::OnBound() {
+    mUi.lab_myListTips->Hide(true);
+    tpl_PvpRankHeadBinder head;
+    tpl_PvpRankTailBinder tail;
+    if (head.Bind(mUi.pan_PVPRankList_ChallengeList->mHeadItem)) mBtnUp = head.btn_Up;
+    if (tail.Bind(mUi.pan_PVPRankList_ChallengeList->mTailItem)) mBtnDown = tail.btn_Down;
+    if (ConfigCenter::self != nullptr && ConfigCenter::self->GetHoliday()) mUi.picc_MatchBG->SetIndex(1);
 }
 
 // ---- Opening and closing ----
@@ -98,28 +92,28 @@ void ChallengeRankImpl::ShowAnim() {
         const ChallengeSystem* challenges = player->GetChallengeSystem();
         // The panels change at once here: the rank panel's hide animation would close the page.
         if (challenges != nullptr && challenges->GetRecvCount() != 0) {
-            SetVisibleAtOnce(m_pan_PVPRankList, false);
-            PlayShowKeys(m_pan_PVPMyListList);
+            SetVisibleAtOnce(mUi.pan_PVPRankList, false);
+            PlayShowKeys(mUi.pan_PVPMyListList);
         } else {
-            SetVisibleAtOnce(m_pan_PVPMyListList, false);
-            PlayShowKeys(m_pan_PVPRankList);
+            SetVisibleAtOnce(mUi.pan_PVPMyListList, false);
+            PlayShowKeys(mUi.pan_PVPRankList);
         }
         mOpenedFromButton = false;
         return;
     }
-    if (m_pan_PVPMyListList != nullptr && m_pan_PVPMyListList->mVisible) return;
-    PlayShowKeys(m_pan_PVPRankList);
+    if (mUi.pan_PVPMyListList->mVisible) return;
+    PlayShowKeys(mUi.pan_PVPRankList);
 }
 
 void ChallengeRankImpl::CloseAnim() {
     // The page hides when the rank panel's hide animation ends; without the panel in view it
     // hides now, or it would stay open.
-    if (m_pan_PVPRankList != nullptr && m_pan_PVPRankList->mVisible) {
-        m_pan_PVPRankList->SetHideAnimPlay();
+    if (mUi.pan_PVPRankList->mVisible) {
+        mUi.pan_PVPRankList->SetHideAnimPlay();
     } else {
         HideChallengeWnd();
     }
-    SetVisibleAtOnce(m_pan_PVPMyListList, false);
+    SetVisibleAtOnce(mUi.pan_PVPMyListList, false);
 }
 
 void ChallengeRankImpl::CurrencyBarToFront() {
@@ -133,7 +127,7 @@ void ChallengeRankImpl::HideChallengeWnd() {
 }
 
 void ChallengeRankImpl::OnEventShow(ZoGUIEventArgs& args) {
-    ChallengeRank::OnEventShow(args);
+    BoundPage::OnEventShow(args);
     if (args.mSender == this) {
         CheckRewardChallenge();
         mListFailShown = false;
@@ -143,25 +137,25 @@ void ChallengeRankImpl::OnEventShow(ZoGUIEventArgs& args) {
         BringToFront();
         CurrencyBarToFront();
     }
-    if (m_pan_chat != nullptr && args.mSender == m_pan_chat) RefreshPVPPhraseBoxes();
+    if (args.mSender == mUi.pan_chat) RefreshPVPPhraseBoxes();
 }
 
 void ChallengeRankImpl::OnEventHide(ZoGUIEventArgs& args) {
-    ChallengeRank::OnEventHide(args);
+    BoundPage::OnEventHide(args);
     if (args.mSender != this) return;
     ResetType();
-    HideControl(m_pan_chat);
+    HideControl(mUi.pan_chat);
 }
 
 void ChallengeRankImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    ChallengeRank::OnEventAnimStop(args);
+    BoundPage::OnEventAnimStop(args);
     const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
     if (anim == nullptr || anim->mEventID != ZoGUIEvent_Hide || !mVisible || args.mSender == nullptr) return;
-    if (args.mSender == m_pan_PVPRankList) {
+    if (args.mSender == mUi.pan_PVPRankList) {
         HideChallengeWnd();
-    } else if (args.mSender == m_pan_PVPMyListList && m_pan_PVPRankList != nullptr) {
-        ResetControlShowBeginState(m_pan_PVPRankList);
-        PlayShowKeys(m_pan_PVPRankList);
+    } else if (args.mSender == mUi.pan_PVPMyListList) {
+        ResetControlShowBeginState(mUi.pan_PVPRankList);
+        PlayShowKeys(mUi.pan_PVPRankList);
     }
 }
 
@@ -247,40 +241,40 @@ int ChallengeRankImpl::PvpStageOf(std::int64_t cups) {
 }
 
 void ChallengeRankImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    ChallengeRank::OnEventButtonClick(args);
+    BoundPage::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     Player* player = SignedInPlayer();
     if (sender == nullptr || mMainWindowComp == nullptr || !mVisible || player == nullptr) return;
     if (RankPageButtonClick(sender)) return;
-    if (sender == m_btn_RankBack) {
+    if (sender == mUi.pan_PVPRankList_btn_Back) {
         LeaveForMatchLobby();
         return;
     }
-    if (sender == m_btn_MyList) {
+    if (sender == mUi.btn_MyList) {
         PostToEntities(kSoundConfirm);
-        SetVisibleAtOnce(m_pan_PVPRankList, false);
-        PlayShowKeys(m_pan_PVPMyListList);
+        SetVisibleAtOnce(mUi.pan_PVPRankList, false);
+        PlayShowKeys(mUi.pan_PVPMyListList);
         return;
     }
-    if (sender == m_btn_ChallBack) {
+    if (sender == mUi.pan_PVPMyListList_btn_Back) {
         PostToEntities(kSoundBack);
         // The rank panel comes back when this hide animation ends.
-        if (m_pan_PVPMyListList != nullptr && m_pan_PVPMyListList->mVisible) m_pan_PVPMyListList->SetHideAnimPlay();
+        if (mUi.pan_PVPMyListList->mVisible) mUi.pan_PVPMyListList->SetHideAnimPlay();
         return;
     }
     if (RankListButtonClick(args) || ChallListButtonClick(args) || ChatMsgItemClick(args)) return;
-    if (sender == m_btn_Match) {
+    if (sender == mUi.btn_Match) {
         PostToEntities(kSoundConfirm);
         if (CheckWorldMatchBtn() == 1) mMainWindowComp->EnterMatchRoom();
-    } else if (sender == m_btn_QA) {
+    } else if (sender == mUi.btn_Q_A) {
         PostToEntities(kSoundHelp);
         mMainWindowComp->EnterQAPVP();
-    } else if (sender == m_btn_SetChat) {
+    } else if (sender == mUi.btn_SetChat) {
         BringToFront();
-        ShowControlIf(m_pan_chat, true, true);
+        ShowControlIf(mUi.pan_chat, true, true);
         RefreshPVPChat();
-    } else if (sender == m_btn_ChatBack) {
-        ShowControlIf(m_pan_chat, false, true);
+    } else if (sender == mUi.pan_chat_btn_Back) {
+        ShowControlIf(mUi.pan_chat, false, true);
         CurrencyBarToFront();
     }
 }
@@ -310,32 +304,31 @@ std::string ChallengeRankImpl::PhraseRowText(int index) {
 }
 
 void ChallengeRankImpl::RefreshPVPChat() {
-    if (m_ListC_SetChat == nullptr) return;
-    m_ListC_SetChat->DelItemAll();
+    mUi.ListC_SetChat->DelItemAll();
     const PVPPredefineChat* lines = PhraseLines();
-    if (lines != nullptr && lines->GetMessageCount() > 0) m_ListC_SetChat->AddItem(0, lines->GetMessageCount());
+    if (lines != nullptr && lines->GetMessageCount() > 0) mUi.ListC_SetChat->AddItem(0, lines->GetMessageCount());
 }
 
 void ChallengeRankImpl::RefreshPVPPhraseBoxes() {
     PVPChatManager* saved = PVPChatManager::GetInstance();
-    SetLabelText(m_edit_WinText,
+    SetLabelText(mUi.edit_WinText,
                  saved->IsWinnerTextSaved() ? saved->GetWinnerText() : PhraseConversationText(true, true));
-    SetLabelText(m_edit_LoseText,
+    SetLabelText(mUi.edit_LoseText,
                  saved->IsLoserTextSaved() ? saved->GetLoserText() : PhraseConversationText(false, true));
 }
 
 void ChallengeRankImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    ChallengeRank::OnEventListBoxItemShow(args);
+    BoundPage::OnEventListBoxItemShow(args);
     if (args.mSender == nullptr) return;
-    if (args.mSender == m_ChallList) {
+    if (args.mSender == mUi.pan_PVPMyListList_ChallengeList) {
         ShowChallist(args);
         return;
     }
-    if (args.mSender == m_RankList) {
+    if (args.mSender == mUi.pan_PVPRankList_ChallengeList) {
         ShowPVPRankList(args);
         return;
     }
-    if (args.mSender != m_ListC_SetChat) return;
+    if (args.mSender != mUi.ListC_SetChat) return;
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     if (row == nullptr) return;
     const int index = static_cast<int>(args.mParam1);
@@ -347,29 +340,29 @@ void ChallengeRankImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 
 bool ChallengeRankImpl::ChatMsgItemClick(ZoGUIEventArgs& args) {
     ZoGUIListBoxAdvItem* row = PhraseRowOf(args.mSender);
-    return row != nullptr && row != m_ListC_SetChat->mHeadItem && row != m_ListC_SetChat->mTailItem;
+    return row != nullptr && row != mUi.ListC_SetChat->mHeadItem && row != mUi.ListC_SetChat->mTailItem;
 }
 
 ZoGUIListBoxAdvItem* ChallengeRankImpl::PhraseRowOf(ZoGUIControl* control) const {
-    if (m_ListC_SetChat == nullptr || control == nullptr || control == m_ListC_SetChat) return nullptr;
-    if (!PhraseInside(control, m_ListC_SetChat)) return nullptr;
-    return m_ListC_SetChat->GetItem(control);
+    if (control == nullptr || control == mUi.ListC_SetChat) return nullptr;
+    if (!PhraseInside(control, mUi.ListC_SetChat)) return nullptr;
+    return mUi.ListC_SetChat->GetItem(control);
 }
 
-ZoGUIEditBox* ChallengeRankImpl::PhraseBoxOf(const ZoGUIControl* row) {
-    return FindControl<ZoGUIEditBox>(row, kPhraseBoxName);
+ZoGUIEditBox* ChallengeRankImpl::PhraseBoxOf(ZoGUIControl* row) {
+    tpl_PvpPhraseRowBinder cells;
+    return cells.Bind(row) ? cells.eb_ChatText : nullptr;
 }
 
 void ChallengeRankImpl::LiftChatPanel(int sign) {
-    if (m_pan_chat == nullptr || m_ListC_SetChat == nullptr) return;
-    const ZoVector2 at = m_pan_chat->mRenderPT.ToReal(m_pan_chat->mAcceptPTLS);
-    const float height = m_ListC_SetChat->mRenderSZ.ToReal(m_ListC_SetChat->mAcceptSZLS).y;
+    const ZoVector2 at = mUi.pan_chat->mRenderPT.ToReal(mUi.pan_chat->mAcceptPTLS);
+    const float height = mUi.ListC_SetChat->mRenderSZ.ToReal(mUi.ListC_SetChat->mAcceptSZLS).y;
     ZoGUIUnitVec2 moved;
-    moved.ToUnit(m_pan_chat->mAcceptPTLS, ZoVector2(at.x, at.y - static_cast<float>(sign) * height));
-    if (moved == m_pan_chat->mRenderPT) return;
-    m_pan_chat->mRenderPT = moved;
-    ZoGUIEventArgs changed(m_pan_chat, 0, 0);
-    m_pan_chat->OnRenderPTChanged(changed);
+    moved.ToUnit(mUi.pan_chat->mAcceptPTLS, ZoVector2(at.x, at.y - static_cast<float>(sign) * height));
+    if (moved == mUi.pan_chat->mRenderPT) return;
+    mUi.pan_chat->mRenderPT = moved;
+    ZoGUIEventArgs changed(mUi.pan_chat, 0, 0);
+    mUi.pan_chat->OnRenderPTChanged(changed);
 }
 
 void ChallengeRankImpl::CutToMaxLength(ZoGUIEditBox* box) {
@@ -380,26 +373,28 @@ void ChallengeRankImpl::CutToMaxLength(ZoGUIEditBox* box) {
 }
 
 void ChallengeRankImpl::OnEventGainFocus(ZoGUIEventArgs& args) {
-    ChallengeRank::OnEventGainFocus(args);
+    BoundPage::OnEventGainFocus(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (ZoGUIListBoxAdvItem* row = PhraseRowOf(sender)) {
-        if (sender->mName == kPhraseBoxName) LiftChatPanel(1);
-        if (ZoGUIEditBox* box = PhraseBoxOf(row)) box->mUserText = box->GetTextA();
-    } else if (sender == m_edit_WinText || sender == m_edit_LoseText) {
+        ZoGUIEditBox* box = PhraseBoxOf(row);
+        if (box == nullptr) return;
+        if (sender == box) LiftChatPanel(1);
+        box->mUserText = box->GetTextA();
+    } else if (sender == mUi.edit_WinText || sender == mUi.edit_LoseText) {
         sender->mUserText = static_cast<ZoGUIEditBox*>(sender)->GetTextA();
     }
 }
 
 void ChallengeRankImpl::OnEventLostFocus(ZoGUIEventArgs& args) {
-    ChallengeRank::OnEventLostFocus(args);
+    BoundPage::OnEventLostFocus(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr || SavePhraseBox(sender)) return;
     ZoGUIListBoxAdvItem* row = PhraseRowOf(sender);
-    if (row == nullptr) return;
-    if (sender->mName == kPhraseBoxName) LiftChatPanel(-1);
-    ZoGUIEditBox* box = PhraseBoxOf(row);
-    if (box == nullptr || box->GetTextA() == box->mUserText) return;
+    ZoGUIEditBox* box = row != nullptr ? PhraseBoxOf(row) : nullptr;
+    if (box == nullptr) return;
+    if (sender == box) LiftChatPanel(-1);
+    if (box->GetTextA() == box->mUserText) return;
     CutToMaxLength(box);
     PVPChatManager* saved = PVPChatManager::GetInstance();
     if (saved->IsCommonTextSaved()) {
@@ -411,8 +406,8 @@ void ChallengeRankImpl::OnEventLostFocus(ZoGUIEventArgs& args) {
 }
 
 bool ChallengeRankImpl::SavePhraseBox(ZoGUIControl* sender) {
-    const bool winner = m_edit_WinText != nullptr && sender == m_edit_WinText;
-    const bool loser = m_edit_LoseText != nullptr && sender == m_edit_LoseText;
+    const bool winner = sender == mUi.edit_WinText;
+    const bool loser = sender == mUi.edit_LoseText;
     if (!winner && !loser) return false;
     auto* box = static_cast<ZoGUIEditBox*>(sender);
     CutToMaxLength(box);
@@ -431,10 +426,10 @@ bool ChallengeRankImpl::SavePhraseBox(ZoGUIControl* sender) {
 void ChallengeRankImpl::SaveAllCommonPhrases() {
     const PVPPredefineChat* lines = PhraseLines();
     std::vector<std::pair<int, std::string>> texts;
-    const unsigned long count = m_ListC_SetChat->GetItemCount();
+    const unsigned long count = mUi.ListC_SetChat->GetItemCount();
     for (unsigned long index = 0; index < count; ++index) {
         const int i = static_cast<int>(index);
-        if (ZoGUIListBoxAdvItem* row = m_ListC_SetChat->GetItem(index)) {
+        if (ZoGUIListBoxAdvItem* row = mUi.ListC_SetChat->GetItem(index)) {
             if (const ZoGUIEditBox* box = PhraseBoxOf(row)) texts.emplace_back(i, box->GetTextA());
         } else if (lines != nullptr && lines->GetMessage(i + 1) != nullptr) {
             texts.emplace_back(i, PhraseRowText(i));

@@ -4,9 +4,12 @@
 #include <map>
 #include <string>
 
-#include "ChallengeRank.h"
+#include "PVPBinder.h"
+#include "PageDesign.h"
 
 class ZoGUIButton;
+class ZoGUIControl;
+class ZoGUIEditBox;
 class ZoGUIListBoxAdvItem;
 
 namespace VeyGame {
@@ -24,9 +27,9 @@ using ChallengeVSUIStatus = std::int32_t;
 // challenge panel with the player's current challenges, and the chat phrase panel that edits the
 // player's own PvP phrases in the phrase store. The lobby's controller owns the way in and out and
 // forwards the hub's replies; the page keeps no challenge data of its own. Main thread only.
-class ChallengeRankImpl : public ChallengeRank {
+class ChallengeRankImpl : public BoundPage<PVPBinder, ChallengeRankImpl> {
 public:
-    inline static const ZoRTTI sRTTI{"ChallengeRankImpl", &ChallengeRank::sRTTI};
+    inline static const ZoRTTI sRTTI{"ChallengeRankImpl", &VeyWindow::sRTTI};
 
     static constexpr ChallengeListType kListRank = 0;
     static constexpr ChallengeListType kListSent = 1;
@@ -36,7 +39,6 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
     void OnEventAnimStop(ZoGUIEventArgs& args) override;
@@ -69,8 +71,7 @@ public:
 
     // The lists that have arrived in the current loading round, by ChallengeListType.
     std::map<ChallengeListType, bool> mListLoaded;
-    // "btn_Up" and "btn_Down", the rank list's head and tail items: they page the rank list. Bound
-    // when first needed, since the items are made with the list.
+    // "btn_Up" and "btn_Down", in the rank list's head and tail items: they page the rank list.
     ZoGUIButton* mBtnUp = nullptr;
     ZoGUIButton* mBtnDown = nullptr;
     // The list failure was told in this loading round; cleared when the page shows and when the
@@ -133,6 +134,11 @@ public:
     // The lobby's controller the page reports its buttons and closing to (not owned; null when none).
     MainWindowComp* mMainWindowComp = nullptr;
 
+protected:
+    // The hint badge hidden, the paging buttons bound from the rank list's head and tail rows,
+    // and the match button's holiday background.
+    void OnBound() override;
+
 private:
     // The button sounds the lobby plays (game events to the entity manager): help, back, confirm.
     static constexpr std::int32_t kSoundHelp = 296;
@@ -160,10 +166,8 @@ private:
     void SaveAllCommonPhrases();
     // The row of the phrase list that holds control, and the row's phrase box; null when none.
     ZoGUIListBoxAdvItem* PhraseRowOf(ZoGUIControl* control) const;
-    static ZoGUIEditBox* PhraseBoxOf(const ZoGUIControl* row);
+    static ZoGUIEditBox* PhraseBoxOf(ZoGUIControl* row);
 
-    // Binds mBtnUp and mBtnDown once the list's head and tail items exist.
-    void BindRankPaging();
     // Stores the pending challenge (kind 0 a new one, 1 an answer) and leaves for the item page.
     void LeaveRankForItemPage(std::int32_t kind, const std::string& openId);
 };

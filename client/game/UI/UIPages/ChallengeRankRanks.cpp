@@ -74,9 +74,7 @@ ChallengeSystem* RankChallenges(Player* player) { return player != nullptr ? pla
 std::string RankCupText(std::int32_t cups) { return addSplit(cups, 3); }
 
 // The label's text cut with three dots to its width; replaced only when it differs.
-void SetRankName(ZoGUIControl* control, const std::string& name) {
-    auto* label = ZoDynamicCast<ZoGUILabel>(control);
-    if (label == nullptr) return;
+void SetRankName(ZoGUILabel* label, const std::string& name) {
     const unsigned width = static_cast<unsigned>(std::max(0.0f, label->mRenderSZ.ToReal(label->mAcceptSZLS).x));
     const std::wstring cut = AddDotStringSet(label, name, width, 3);
     if (cut == label->mText) return;
@@ -85,10 +83,10 @@ void SetRankName(ZoGUIControl* control, const std::string& name) {
     label->Retext();
 }
 
-// The cup picture and the backing beside it in its parent, shown or hidden together.
-void ShowRankCup(ZoGUIControl* cup, bool show) {
-    ShowControlIf(cup, show);
-    if (cup != nullptr) ShowControlIf(FindControl<ZoGUIControl>(cup->mParent, "pic_BG"), show);
+// The row's cup picture and the backing beside it, shown or hidden together.
+void ShowRankCup(const tpl_PvpRankRowBinder& cells, bool show) {
+    ShowControlIf(cells.picc_wincup, show);
+    ShowControlIf(cells.pic_BG, show);
 }
 
 }  // namespace
@@ -96,9 +94,7 @@ void ShowRankCup(ZoGUIControl* cup, bool show) {
 // ---- Rebuilding ----
 
 void ChallengeRankImpl::RefreshRankInfo() {
-    ZoGUIListBoxCol* list = m_RankList;
-    if (list == nullptr) return;
-    BindRankPaging();
+    ZoGUIListBoxCol* list = mUi.pan_PVPRankList_ChallengeList;
     list->DelItemAll();
     list->SetVScrollValue(0);
     if (list->mVScrollCtrl != nullptr) list->mVScrollCtrl->mPlay = false;
@@ -132,17 +128,9 @@ void ChallengeRankImpl::RefreshRankInfo() {
     list->AddItem(0, static_cast<unsigned long>(rows));
 }
 
-void ChallengeRankImpl::ClearRankList() {
-    if (m_RankList != nullptr) m_RankList->DelItemAll();
-}
-
-void ChallengeRankImpl::BindRankPaging() {
-    if (mBtnUp == nullptr) mBtnUp = FindControl<ZoGUIButton>(this, "btn_Up");
-    if (mBtnDown == nullptr) mBtnDown = FindControl<ZoGUIButton>(this, "btn_Down");
-}
+void ChallengeRankImpl::ClearRankList() { mUi.pan_PVPRankList_ChallengeList->DelItemAll(); }
 
 bool ChallengeRankImpl::RankPageButtonClick(const ZoGUIControl* sender) {
-    BindRankPaging();
     if (sender == nullptr || (sender != mBtnUp && sender != mBtnDown)) return false;
     Player* player = SignedInPlayer();
     ChallengeSystem* pvp = RankChallenges(player);
@@ -159,13 +147,13 @@ bool ChallengeRankImpl::RankPageButtonClick(const ZoGUIControl* sender) {
 // ---- Row content ----
 
 void ChallengeRankImpl::ShowPVPRankList(ZoGUIEventArgs& args) {
-    ZoGUIListBoxCol* list = m_RankList;
-    if (list == nullptr) return;
-    RankRows::ShowScrollHints(list, m_pic_RankUpArrow, m_pic_RankDownArrow);
+    ZoGUIListBoxCol* list = mUi.pan_PVPRankList_ChallengeList;
+    RankRows::ShowScrollHints(list, mUi.pan_PVPRankList_pic_UpArrow, mUi.pan_PVPRankList_pic_DownArrow);
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     Player* player = SignedInPlayer();
     ChallengeSystem* pvp = RankChallenges(player);
-    if (pvp == nullptr || row == nullptr) return;
+    tpl_PvpRankRowBinder cells;
+    if (pvp == nullptr || row == nullptr || !cells.Bind(row)) return;
     const int first = pvp->GetIndexByOpenId(pvp->GetFirstOpenId());
     if (first < 0) return;
     LocalPlayerInfo* entry =
@@ -173,22 +161,22 @@ void ChallengeRankImpl::ShowPVPRankList(ZoGUIEventArgs& args) {
     if (entry == nullptr) return;
     const bool own = entry->openId == player->GetOpenId();
 
-    ShowControlIf(FindControl<ZoGUIControl>(row, "NormalItem"), true);
+    ShowControlIf(cells.NormalItem, true);
     const bool longPlace = entry->rankNum >= kRankLongPlace;
-    auto* place = FindControl<ZoGUIControl>(row, "lab_Rank");
-    auto* placeLong = FindControl<ZoGUIControl>(row, "lab_RankL");
+    ZoGUILabel* place = cells.lab_Rank;
+    ZoGUILabel* placeLong = cells.lab_RankL;
     ShowControlIf(place, !longPlace);
     ShowControlIf(placeLong, longPlace);
     RankRows::SetText(longPlace ? placeLong : place, std::to_string(static_cast<std::int64_t>(entry->rankNum) + 1));
 
     const std::int32_t cups = own ? static_cast<std::int32_t>(player->GetPvpData().pvpScore)
                                   : static_cast<std::int32_t>(Player::GetScoreByType(*entry, kRankKindPvpCups));
-    auto* cupCount = FindControl<ZoGUIControl>(row, "lab_Numwin");
+    ZoGUILabel* cupCount = cells.lab_Numwin;
     ShowControlIf(cupCount, true);
     RankRows::SetText(cupCount, RankCupText(cups));
 
-    auto* border = FindControl<ZoGUIControl>(row, "picc_bordercover");
-    auto* richIcon = FindControl<ZoGUIControl>(row, "pic_RichIcon");
+    ZoGUIPictureCondition* border = cells.picc_bordercover;
+    ZoGUIPicture* richIcon = cells.pic_RichIcon;
     ShowControlIf(border, true);
     RankRows::SetFrame(border, 0);
     HideControl(richIcon);
@@ -198,14 +186,13 @@ void ChallengeRankImpl::ShowPVPRankList(ZoGUIEventArgs& args) {
         RankRows::SetFrame(border, 1);
     }
 
-    auto* cup = FindControl<ZoGUIControl>(row, "picc_wincup");
     const int stage = PvpStageOf(cups);
-    ShowRankCup(cup, stage >= 0);
-    if (stage >= 0) RankRows::SetFrame(cup, static_cast<unsigned long>(stage));
+    ShowRankCup(cells, stage >= 0);
+    if (stage >= 0) RankRows::SetFrame(cells.picc_wincup, static_cast<unsigned long>(stage));
 
     row->mUserText = entry->openId;
 
-    auto* versus = FindControl<ZoGUIControl>(row, "Panel_VSbtn");
+    ZoGUIPanel* versus = cells.Panel_VSbtn;
     ShowControlIf(versus, true);
     if (own) {
         ControlVSButton(versus, 6);
@@ -231,35 +218,35 @@ void ChallengeRankImpl::ShowPVPRankList(ZoGUIEventArgs& args) {
 
     // A recycled row must not keep another player's cup: the cup shows only for a stage reached.
     const bool history = !IsPVP(*entry);
-    ShowControlIf(FindControl<ZoGUIControl>(row, "pan_NOPVP"), !history);
-    ShowControlIf(FindControl<ZoGUIControl>(row, "Panel_rank"), history);
-    ShowRankCup(cup, history && stage >= 0);
+    ShowControlIf(cells.pan_NOPVP, !history);
+    ShowControlIf(cells.Panel_rank, history);
+    ShowRankCup(cells, history && stage >= 0);
     ShowControlIf(cupCount, history);
 
     RankRows::AskAvatar(row, &ChallengeRankImpl::UserImage_CallBack, entry->openId, entry->headUrl, entry->isNpc);
-    SetRankName(FindControl<ZoGUIControl>(row, "lab_name"), entry->name);
-    ShowControlIf(FindControl<ZoGUIControl>(row, "Panel_LoadingHeart"), entry->sending);
-    RankRows::SetFrame(FindControl<ZoGUIControl>(row, "PicCon_BG"), own ? 1 : 0);
+    SetRankName(cells.lab_name, entry->name);
+    ShowControlIf(cells.Panel_LoadingHeart, entry->sending);
+    RankRows::SetFrame(cells.PicCon_BG, own ? 1 : 0);
 }
 
 // ---- Row buttons ----
 
 bool ChallengeRankImpl::RankListButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
-    ZoGUIListBoxCol* list = m_RankList;
+    ZoGUIListBoxCol* list = mUi.pan_PVPRankList_ChallengeList;
     Player* player = SignedInPlayer();
     ChallengeSystem* pvp = RankChallenges(player);
-    if (pvp == nullptr || list == nullptr || sender == nullptr || !list->WasDescendant(sender)) return false;
+    if (pvp == nullptr || sender == nullptr || !list->WasDescendant(sender)) return false;
     ZoGUIListBoxAdvItem* row = list->GetItem(sender);
-    if (row == nullptr) return false;
+    tpl_PvpRankRowBinder cells;
+    if (row == nullptr || !cells.Bind(row)) return false;
     const std::string openId = row->mUserText;
-    const std::string& name = sender->mName;
     const std::string& ownId = player->GetOpenId();
 
-    if (name == "btn_VS") {
+    if (sender == cells.btn_VS) {
         if (player->GetPlayerBaseInfoByUin(openId) == nullptr) return true;
         if (openId != ownId) {
-            const bool animating = RankRows::Animating(m_pan_PVPRankList);
+            const bool animating = RankRows::Animating(mUi.pan_PVPRankList);
             if (LocalPlayerInfo::IsNpc(openId) || animating || !pvp->GetPvpControl(openId)) return true;
             if (pvp->GetChallInfoByUin(ownId, openId).status != 0 ||
                 pvp->GetChallInfoByUin(openId, ownId).status != 0) {
@@ -283,20 +270,20 @@ bool ChallengeRankImpl::RankListButtonClick(ZoGUIEventArgs& args) {
         }
         return true;
     }
-    if (name == "btn_VSunvail") {
+    if (sender == cells.btn_VSunvail) {
         const PageAsking asking(PanelType_ChallengeRank);
         if (GameNetHandler* hub = GameNetHandler::GetInstance()) hub->ReqControlPvpOp(true);
         return true;
     }
-    if (name == "btn_Fight") {
+    if (sender == cells.btn_Fight) {
         LeaveRankForItemPage(kPendingAnswer, openId);
         return true;
     }
-    if (name == "btn_Push") {
+    if (sender == cells.btn_Push) {
         if (GameNetHandler* hub = GameNetHandler::GetInstance()) hub->PokeChallenge(openId);
         return true;
     }
-    if (name == "btn_Achievement1") {
+    if (sender == cells.btn_Achievement1) {
         LocalPlayerInfo* entry = pvp->GetPlayerBaseInfoPtrByUin(openId);
         if (entry == nullptr || PanelCenter::self == nullptr) return true;
         auto* stages = ZoDynamicCast<PVPPlayerInfoImpl>(PanelCenter::self->GetPanel(PanelType_PVPPlayerInfo, true));
@@ -329,12 +316,14 @@ void ChallengeRankImpl::UnAcceptPVPConform(int button, void*) {
 void ChallengeRankImpl::UpdatePVPRankStatus(const std::string& openId, int status) {
     Player* player = SignedInPlayer();
     ChallengeSystem* pvp = RankChallenges(player);
-    if (pvp == nullptr || m_RankList == nullptr) return;
+    if (pvp == nullptr) return;
     if (status != kRankChallengeSent && status != kRankSwitchChanged) return;
-    for (unsigned long i = 0; i < m_RankList->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_RankList->GetItem(i);
+    for (unsigned long i = 0; i < mUi.pan_PVPRankList_ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = mUi.pan_PVPRankList_ChallengeList->GetItem(i);
         if (row == nullptr || row->mUserText != openId || player->GetPlayerBaseInfoByUin(openId) == nullptr) continue;
-        auto* versus = FindControl<ZoGUIControl>(row, "Panel_VSbtn");
+        tpl_PvpRankRowBinder cells;
+        if (!cells.Bind(row)) continue;
+        ZoGUIPanel* versus = cells.Panel_VSbtn;
         if (status == kRankChallengeSent) {
             ControlVSButton(versus, 0);
         } else if (openId == player->GetOpenId()) {
@@ -346,8 +335,8 @@ void ChallengeRankImpl::UpdatePVPRankStatus(const std::string& openId, int statu
 void ChallengeRankImpl::PositionMyItem() {
     Player* player = SignedInPlayer();
     ChallengeSystem* pvp = RankChallenges(player);
-    ZoGUIListBoxCol* list = m_RankList;
-    if (pvp == nullptr || list == nullptr || list->mItemTemplateCtrl == nullptr) return;
+    ZoGUIListBoxCol* list = mUi.pan_PVPRankList_ChallengeList;
+    if (pvp == nullptr || list->mItemTemplateCtrl == nullptr) return;
     const LocalPlayerInfo* own = pvp->GetPlayerBaseInfoPtrByUin(player->GetOpenId());
     const unsigned long items = list->GetItemCount();
     if (own == nullptr || items == 0) return;
@@ -375,7 +364,7 @@ void ChallengeRankImpl::UserImage_CallBack(const char* openId, int) {
 }
 
 void ChallengeRankImpl::SetRankImageContent(const std::string& openId) {
-    RankRows::PutAvatar(m_RankList, openId, true);
+    RankRows::PutAvatar(mUi.pan_PVPRankList_ChallengeList, openId, true);
 }
 
 }  // namespace VeyGame

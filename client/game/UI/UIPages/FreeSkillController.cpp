@@ -9,6 +9,7 @@
 #include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
+#include "MainWindowBinder.h"
 #include "MessageInfo.h"
 #include "PetAttackQueue.h"
 #include "PetEvents.h"
@@ -54,56 +55,55 @@ void Refuse() {
 
 }  // namespace
 
-FreeSkillController::FreeSkillController(ZoGUIControl* pveRoot, ZoGUIControl* pvpRoot, ZoGUIControl* detailRoot) {
-    GetPveFreeSkillUI(pveRoot, mPve);
-    GetPvPFreeSkillUI(pvpRoot, mPvp);
-    GetFreeSkillDetailUI(detailRoot, mDetail);
+FreeSkillController::FreeSkillController(const MainWindowBinder& lobby) {
+    GetPveFreeSkillUI(lobby, mPve);
+    GetPvPFreeSkillUI(lobby, mPvp);
+    GetFreeSkillDetailUI(lobby, mDetail);
 }
 
-void FreeSkillController::GetPveFreeSkillUI(ZoGUIControl* root, PveFreeSkillUIModel& model) {
-    model.root = root;
-    model.gotoSkill = FindControl<ZoGUIButton>(root, "btn_GotoSkill");
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        PveFreeSkillSlotUIModel& slot = model.slots[static_cast<std::size_t>(i)];
-        slot.aniChange = FindControl<ZoGUIPicture>(root, "pic_AniChange" + n);
-        slot.skill = FindControl<ZoGUIPictureCondition>(root, "picc_Skill" + n);
-        slot.lockLvPanel = FindControl<ZoGUIPanel>(root, "pan_lockLv" + n);
-        slot.lockLv = FindControl<ZoGUILabel>(root, "lab_lockLv" + n);
-        slot.lock = FindControl<ZoGUILabel>(root, "lab_lock" + n);
-        slot.noLearn = FindControl<ZoGUILabel>(root, "lab_nolearn" + n);
-        slot.bottom = FindControl<ZoGUIPicture>(root, "pic_bottom" + n);
-        slot.petLv = FindControl<ZoGUILabel>(root, "lab_petlv" + n);
-        slot.petLvTips = FindControl<ZoGUILabel>(root, "lab_petlvtips" + n);
+void FreeSkillController::GetPveFreeSkillUI(const MainWindowBinder& ui, PveFreeSkillUIModel& model) {
+    model.root = ui.pan_item_pan_FreeSkill;
+    model.gotoSkill = ui.btn_GotoSkill;
+    for (std::size_t i = 0; i < model.slots.size(); ++i) {
+        PveFreeSkillSlotUIModel& slot = model.slots[i];
+        slot.aniChange = ui.pic_AniChange[i];
+        slot.skill = ui.pan_FreeSkill_picc_Skill[i];
+        slot.lockLvPanel = ui.pan_lockLv[i];
+        slot.lockLv = ui.lab_lockLv[i];
+        slot.lock = ui.lab_lock[i];
+        slot.noLearn = ui.lab_nolearn[i];
+        slot.bottom = ui.pic_bottom[i];
+        slot.petLv = ui.lab_petlv[i];
+        slot.petLvTips = ui.lab_petlvtips[i];
     }
-    model.intro = FindControl<ZoGUIButton>(root, "btn_IntroFreeSkill");
-    model.freeSkill = FindControl<ZoGUIPictureCondition>(root, "picc_FreeSkill");
-    model.leftTime = FindControl<ZoGUIRichText>(root, "RT_LeftTimeSkill");
-    model.checkBox = FindControl<ZoGUICheckBox>(root, "CB_FreeSkill");
+    model.intro = ui.pan_item_pan_FreeSkill_btn_IntroFreeSkill;
+    model.freeSkill = ui.pan_item_pan_FreeSkill_picc_FreeSkill;
+    model.leftTime = ui.pan_item_pan_FreeSkill_RT_LeftTimeSkill;
+    model.checkBox = ui.pan_item_pan_FreeSkill_CB_FreeSkill;
 }
 
-void FreeSkillController::GetPvPFreeSkillUI(ZoGUIControl* root, PvpFreeSkillUIModel& model) {
-    model.root = root;
-    model.intro = FindControl<ZoGUIButton>(root, "btn_IntroFreeSkill");
-    model.freeSkill = FindControl<ZoGUIPictureCondition>(root, "picc_FreeSkill");
-    model.leftTime = FindControl<ZoGUIRichText>(root, "RT_LeftTimeSkill");
-    model.checkBox = FindControl<ZoGUICheckBox>(root, "CB_FreeSkill");
+void FreeSkillController::GetPvPFreeSkillUI(const MainWindowBinder& ui, PvpFreeSkillUIModel& model) {
+    model.root = ui.pan_item_PVP_pan_FreeSkill;
+    model.intro = ui.pan_item_PVP_pan_FreeSkill_btn_IntroFreeSkill;
+    model.freeSkill = ui.pan_item_PVP_pan_FreeSkill_picc_FreeSkill;
+    model.leftTime = ui.pan_item_PVP_pan_FreeSkill_RT_LeftTimeSkill;
+    model.checkBox = ui.pan_item_PVP_pan_FreeSkill_CB_FreeSkill;
 }
 
-void FreeSkillController::GetFreeSkillDetailUI(ZoGUIControl* root, FreeSkillDetailUIModel& model) {
-    model.root = root;
-    model.skill = FindControl<ZoGUIPictureCondition>(root, "picc_Skill");
-    model.description = FindControl<ZoGUILabel>(root, "lab_SkillDes");
-    model.levelProgress = FindControl<ZoGUIPanel>(root, "pan_levelprogress");
-    model.level = FindControl<ZoGUILabel>(root, "lab_lv");
-    model.skillExp = FindControl<ZoGUIPanel>(root, "pan_SkillEXP");
-    model.maxExp = FindControl<ZoGUILabel>(root, "lab_MAXEXP");
-    model.curExp = FindControl<ZoGUILabel>(root, "lab_CurEXP");
-    model.allExpTips = FindControl<ZoGUILabel>(root, "lab_AllEXPtips");
-    model.allExp = FindControl<ZoGUILabel>(root, "lab_AllEXP");
-    model.progress = FindControl<ZoGUIProgressBar>(root, "ProgressBar_level");
-    model.notLearn = FindControl<ZoGUIPanel>(root, "pan_notlearn");
-    model.confirm = FindControl<ZoGUIButton>(root, "btn_Comfirm");
+void FreeSkillController::GetFreeSkillDetailUI(const MainWindowBinder& ui, FreeSkillDetailUIModel& model) {
+    model.root = ui.pan_Skillinfo;
+    model.skill = ui.pan_Skillinfo_picc_Skill;
+    model.description = ui.lab_SkillDes;
+    model.levelProgress = ui.pan_levelprogress;
+    model.level = ui.lab_lv;
+    model.skillExp = ui.pan_SkillEXP;
+    model.maxExp = ui.lab_MAXEXP;
+    model.curExp = ui.lab_CurEXP;
+    model.allExpTips = ui.lab_AllEXPtips;
+    model.allExp = ui.lab_AllEXP;
+    model.progress = ui.ProgressBar_level;
+    model.notLearn = ui.pan_notlearn;
+    model.confirm = ui.btn_Comfirm;
 }
 
 void FreeSkillController::SetBothChecked(bool checked) {

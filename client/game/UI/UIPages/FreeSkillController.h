@@ -14,6 +14,8 @@ class ZoGUIRichText;
 
 namespace VeyGame {
 
+struct MainWindowBinder;
+
 // One skill grid's controls of the item page's skill panel (names end in the slot number 1 to 3).
 struct PveFreeSkillSlotUIModel {
     ZoGUIPicture* aniChange = nullptr;
@@ -73,11 +75,12 @@ public:
     // Game event that opens the pet skill page.
     static constexpr int kTextNoFreeSkill = 530391;
 
-    FreeSkillController(ZoGUIControl* pveRoot, ZoGUIControl* pvpRoot, ZoGUIControl* detailRoot);
+    // The three panels' controls, as the lobby page bound them.
+    explicit FreeSkillController(const MainWindowBinder& lobby);
 
-    static void GetPveFreeSkillUI(ZoGUIControl* root, PveFreeSkillUIModel& model);
-    static void GetPvPFreeSkillUI(ZoGUIControl* root, PvpFreeSkillUIModel& model);
-    static void GetFreeSkillDetailUI(ZoGUIControl* root, FreeSkillDetailUIModel& model);
+    static void GetPveFreeSkillUI(const MainWindowBinder& ui, PveFreeSkillUIModel& model);
+    static void GetPvPFreeSkillUI(const MainWindowBinder& ui, PvpFreeSkillUIModel& model);
+    static void GetFreeSkillDetailUI(const MainWindowBinder& ui, FreeSkillDetailUIModel& model);
 
     // Sets both check boxes, then redraws.
     void InitFreeSkillUI(bool on);

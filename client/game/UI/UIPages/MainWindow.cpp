@@ -240,8 +240,7 @@ void MainWindow::OnBound() {
 
     // 14. The weekly free pet-skill panel, switched on once for each new weekly skill.
     if (player != nullptr) {
-        mFreeSkill = std::make_unique<FreeSkillController>(ui.pan_item_pan_FreeSkill, ui.pan_item_PVP_pan_FreeSkill,
-                                                           ui.pan_Skillinfo);
+        mFreeSkill = std::make_unique<FreeSkillController>(ui);
         mFreeSkill->SetCheckBoxEnable(true);
         const bool fresh = CheckWhetherNewWeekFreeSkillID();
         if (PetSkillSystem* skills = player->GetPetSkillSystem()) skills->EnableWeekFreeSkill(fresh);

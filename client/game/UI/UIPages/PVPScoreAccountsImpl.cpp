@@ -231,6 +231,7 @@ void PVPScoreAccountsImpl::OnBound() {
               ui.lab_TuVSTuinMatch,
               ui.pan_Matching};
 
+    BindCards();
     PinToScreenTop(ui.pan_Top);
     PvpPinToBottom(ui.pan_Down);
     PvpPinToBottom(ui.pan_Down2);
@@ -498,7 +499,7 @@ void PVPScoreAccountsImpl::OnMatchRivalShown() {
     HideControl(mMatch.lab_AniBegin);
     HideControl(mMatch.lab_TuVSDsBegin);
     const std::string rival = me != nullptr ? me->GetMatchSystem()->GetRival().openId : std::string();
-    RefreshOtherInfo(mMatch.pan, rival, 0, 0);
+    RefreshOtherInfo(&mMatchCards, rival, 0, 0);
     const bool mine = PlayerRich(me);
     const bool theirs = RivalRich(me, rival);
     ZoGUILabel* banner = mine ? (theirs ? mMatch.lab_TuVSTuinMatch : mMatch.lab_TuVSDsinMatch)
@@ -586,9 +587,9 @@ void PVPScoreAccountsImpl::FoldGetMore(ResultScreen& screen) {
     Player* me = SignedInPlayer();
     if (me == nullptr) return;
     if (me->IsChallenge()) {
-        RefreshChallengeBonueGetMore(screen.pan_more, 0);
+        RefreshChallengeBonueGetMore(CardsOf(screen).more, 0);
     } else if (me->IsMatch()) {
-        RefreshMatchBonueGetMore(screen.pan_more, 0);
+        RefreshMatchBonueGetMore(CardsOf(screen).more, 0);
     }
 }
 

@@ -162,12 +162,61 @@ public:
         ZoGUIPanel* pan_Matching = nullptr;
     };
 
+    // A reward row group: the kind picture (money or diamonds), the signs and amounts of money,
+    // cups and diamonds, and the score.
+    struct BonusRows {
+        ZoGUIPictureCondition* picc_bonus = nullptr;
+        ZoGUILabel* lab_add = nullptr;
+        ZoGUILabel* lab_addnum = nullptr;
+        ZoGUILabel* lab_addwin = nullptr;
+        ZoGUILabel* lab_winnum = nullptr;
+        ZoGUILabel* lab_adddia = nullptr;
+        ZoGUILabel* lab_adddianum = nullptr;
+        ZoGUILabel* lab_getscore = nullptr;
+    };
+    // A player's card: frame, head picture, name, wins, score, pet and its attack score, and the
+    // card's own reward rows.
+    struct RankCard {
+        ZoGUIPanel* pan = nullptr;
+        ZoGUIPictureCondition* picc_bordercover = nullptr;
+        ZoGUIRemotePicture* pic_User = nullptr;
+        ZoGUIPicture* pic_Defaule = nullptr;
+        ZoGUILabel* lab_Name = nullptr;  // lab_SelfName or lab_OtherName
+        ZoGUILabel* lab_Numwin = nullptr;
+        ZoGUILabel* lab_Score = nullptr;          // lab_SelfScore or lab_OtherScore
+        ZoGUIPicture* pic_petselected = nullptr;  // pic_Selfpetselected or pic_Otherpetselected
+        ZoGUILabel* lab_petAtScore = nullptr;     // lab_SelfpetAtScore or lab_OtherpetAtScore
+        BonusRows bonus;
+    };
+    // The two extra-gain lines of a result screen's fold-out panel.
+    struct MoreRows {
+        ZoGUILabel* lab_addwin1 = nullptr;
+        ZoGUILabel* lab_winnum1 = nullptr;
+        ZoGUILabel* lab_addwin2 = nullptr;
+        ZoGUILabel* lab_winnum2 = nullptr;
+    };
+    // The cards of a screen: the player's and the rival's, the stake's rows between them (the
+    // begin, waiting and search screens) and the fold-out lines (the win and lose screens); the
+    // rows a screen lacks stay null.
+    struct ScreenCards {
+        ZoGUIPanel* pan = nullptr;
+        RankCard self;
+        RankCard other;
+        BonusRows contend;
+        MoreRows more;
+    };
+
     // The screens' controls, gathered from the binder once it is bound.
     BeginScreen mBegin;
     WaitScreen mWait;
     ResultScreen mWin;
     ResultScreen mLose;
     MatchScreen mMatch;
+    ScreenCards mBeginCards;
+    ScreenCards mWaitCards;
+    ScreenCards mWinCards;
+    ScreenCards mLoseCards;
+    ScreenCards mMatchCards;
 
     void Update(float seconds) override;
     void OnShow(ZoGUIEventArgs& args) override;
@@ -192,19 +241,19 @@ public:
     void RefreshPVPScoreInfo(int flag, const std::string& text, int number) {
         RefreshPVPScoreInfo(PvpScoreShowInfo{static_cast<std::uint8_t>(flag), text, number});
     }
-    void RefreshMyInfo(ZoGUIPanel* panel, int score, int petAttackScore);
-    void RefreshOtherInfo(ZoGUIPanel* panel, const std::string& rivalOpenId, int score, int petAttackScore);
+    // The player's and the rival's card of a screen; nothing without one.
+    void RefreshMyInfo(const ScreenCards* cards, int score, int petAttackScore);
+    void RefreshOtherInfo(const ScreenCards* cards, const std::string& rivalOpenId, int score, int petAttackScore);
     // The avatar manager's completion: the page of the registry, when there is one, takes it.
     static void ImageCallBack(const char* key, int failed);
     void SetImageContent(const char* key, int failed);
-    static void FindPicControl(const ZoGUIPanel* panel, ZoGUIRemotePicture*& remote, ZoGUIPicture*& fallback);
     // One reward row group: signs, amounts and the score.
-    void RefreshBonusResult(bool withMoney, ZoGUIPanel* panel, int moneyNegative, int money, int cupsNegative, int cups,
-                            int diamondsNegative, int diamonds, int score, int fallbackScore);
+    void RefreshBonusResult(bool withMoney, const BonusRows& rows, int moneyNegative, int money, int cupsNegative,
+                            int cups, int diamondsNegative, int diamonds, int score, int fallbackScore);
     // The round's gold on the waiting screen.
     void RefreshGetMoney();
     // The fold-out panel of a challenge result: the round's gold and the reward's money.
-    void RefreshChallengeBonueGetMore(ZoGUIPanel* panel, int negative);
+    void RefreshChallengeBonueGetMore(const MoreRows& more, int negative);
 
     // The pet home over the lose screen and back.
     void EnterPetHome();
@@ -261,7 +310,7 @@ public:
     // Back to a running match: the stored stage again, only while no stage shows.
     void RefreshRivalInfoAgain();
     // The two extra-gain lines of a match result's get-more panel; lose non-zero signs them "-".
-    void RefreshMatchBonueGetMore(ZoGUIPanel* panel, int lose);
+    void RefreshMatchBonueGetMore(const MoreRows& more, int lose);
     // The draw's message box; its answer (OnDraw) ends the match.
     void ShowDraw();
     void OnDraw(int button, void* data);
@@ -291,9 +340,13 @@ private:
     bool OwnedByLobby() const { return mAccountsComp == nullptr && mMainWindowComp != nullptr; }
     // The stage's screen, when its delay is over.
     void ShowStageScreen();
-    // The screen whose cards a stage shows; null for none.
-    ZoGUIPanel* ScreenOfStage(int stage) const;
+    // The cards a stage shows; null for none.
+    const ScreenCards* CardsOfStage(int stage) const;
+    // The screens' cards gathered from the binder.
+    void BindCards();
     void ResetResultScreen(ResultScreen& screen);
+    // The cards of the win or the lose screen.
+    const ScreenCards& CardsOf(const ResultScreen& screen) const { return &screen == &mLose ? mLoseCards : mWinCards; }
     // Reactions to a shown control or an ended animation; false when the control is not theirs.
     void OnResultShown(ResultScreen& screen, bool win);
     void OnResultRankAnimEnd(ResultScreen& screen);

@@ -89,11 +89,12 @@ void PVPScoreAccountsImpl::RefreshMatchScoreInfo(const PvpScoreShowInfo& info) {
     // What the winner takes: both stakes less the fee.
     const int pot = 2 * stake - fee;
 
-    auto fill = [this](ZoGUIPanel* row, bool goldFirst, const PvpMatchGain& gain, int score, int fallback) {
+    auto fill = [this](const BonusRows& row, bool goldFirst, const PvpMatchGain& gain, int score, int fallback) {
         RefreshBonusResult(goldFirst, row, gain.goldLost ? 1 : 0, gain.gold, gain.cupsLost ? 1 : 0, gain.cups,
                            gain.diamondsLost ? 1 : 0, gain.diamonds, score, fallback);
     };
-    ZoGUIPanel* panel = nullptr;
+    const ScreenCards* cards = nullptr;
+    ZoGUIButton* report = nullptr;
     ZoGUIControl* selfIcon = nullptr;
     ZoGUIControl* otherIcon = nullptr;
     switch (mStage) {
@@ -101,7 +102,7 @@ void PVPScoreAccountsImpl::RefreshMatchScoreInfo(const PvpScoreShowInfo& info) {
         case 9:
         case 10: {
             const bool waiting = mStage == 10;
-            panel = waiting ? mWait.pan : mMatch.pan;
+            cards = waiting ? &mWaitCards : &mMatchCards;
             selfIcon = waiting ? mWait.pic_RichSelfIcon : mMatch.pic_RichSelfIcon;
             otherIcon = waiting ? mWait.pic_RichOtherIcon : mMatch.pic_RichOtherIcon;
             // Once the rival is known the round's gold rides along.
@@ -110,7 +111,7 @@ void PVPScoreAccountsImpl::RefreshMatchScoreInfo(const PvpScoreShowInfo& info) {
             gain.cups = cups;
             gain.gold = gold ? pot + found : found;
             gain.diamonds = gold ? 0 : pot;
-            fill(FindControl<ZoGUIPanel>(panel, "pan_contend"), gold, gain, winScore, loseScore);
+            fill(cards->contend, gold, gain, winScore, loseScore);
             break;
         }
         case 11:
@@ -119,7 +120,8 @@ void PVPScoreAccountsImpl::RefreshMatchScoreInfo(const PvpScoreShowInfo& info) {
         case 14: {
             const bool won = mStage <= 12;
             ResultScreen& screen = won ? mWin : mLose;
-            panel = screen.pan;
+            cards = &CardsOf(screen);
+            report = screen.btn_report;
             selfIcon = screen.pic_RichSelfIcon;
             otherIcon = screen.pic_RichOtherIcon;
             ShowControlIf(screen.pan_Contendmore, true, true);
@@ -135,25 +137,23 @@ void PVPScoreAccountsImpl::RefreshMatchScoreInfo(const PvpScoreShowInfo& info) {
             theirs.diamondsLost = won && !gold;
             const int score = won ? winScore : 0;
             const int fallback = won ? 0 : loseScore;
-            fill(screen.pan_SelfRank, true, own, score, fallback);
-            fill(screen.pan_OtherRank, true, theirs, score, fallback);
+            fill(cards->self.bonus, true, own, score, fallback);
+            fill(cards->other.bonus, true, theirs, score, fallback);
             break;
         }
         default:
             break;
     }
-    if (panel != nullptr) {
+    if (cards != nullptr) {
         // A rich match shows both players' landlord icons whatever their titles.
         const bool rich = IsRichMatch(me);
         ShowControlIf(selfIcon, rich || playerRich, true);
         ShowControlIf(otherIcon, rich || rivalRich, true);
-        if (mStage >= 11 && me->IsMatch() && rival.rivalFlag) {
-            ShowControlIf(FindControl<ZoGUIButton>(panel, "btn_report"), true, true);
-        }
+        if (report != nullptr && me->IsMatch() && rival.rivalFlag) ShowControlIf(report, true, true);
     }
-    ShowResultBtn(panel, false);
-    RefreshMyInfo(panel, mine.score, mine.value4);
-    RefreshOtherInfo(panel, rival.openId, rival.rivalScore, rival.rivalLastValue);
+    ShowResultBtn(cards != nullptr ? cards->pan : nullptr, false);
+    RefreshMyInfo(cards, mine.score, mine.value4);
+    RefreshOtherInfo(cards, rival.openId, rival.rivalScore, rival.rivalLastValue);
 }
 
 void PVPScoreAccountsImpl::RefreshRivalInfo() {
@@ -175,8 +175,8 @@ void PVPScoreAccountsImpl::RefreshRivalInfoAgain() {
     match->mChatPollOn = true;
 }
 
-void PVPScoreAccountsImpl::RefreshMatchBonueGetMore(ZoGUIPanel* panel, int lose) {
-    if (panel == nullptr) return;
+void PVPScoreAccountsImpl::RefreshMatchBonueGetMore(const MoreRows& more, int lose) {
+    if (more.lab_addwin1 == nullptr) return;
     Player* me = SignedInPlayer();
     const MatchSystem* match = me != nullptr ? me->GetMatchSystem() : nullptr;
     const PkgCS::PvpMatchRewardConfig* config = match != nullptr ? match->GetConfigById(match->mChosenType) : nullptr;
@@ -187,12 +187,12 @@ void PVPScoreAccountsImpl::RefreshMatchBonueGetMore(ZoGUIPanel* panel, int lose)
                       : 2 * static_cast<int>(config->value3) - static_cast<int>(config->value6);
     }
     const char* sign = lose != 0 ? "-" : "+";
-    SetLabelText(FindControl<ZoGUILabel>(panel, "lab_addwin1"), sign);
+    SetLabelText(more.lab_addwin1, sign);
     // Only a won gold match adds the pot to the gold line.
     const bool won = mStage == 11 || mStage == 12;
-    SetLabelText(FindControl<ZoGUILabel>(panel, "lab_winnum1"), std::to_string(gold && won ? amount : 0));
-    SetLabelText(FindControl<ZoGUILabel>(panel, "lab_addwin2"), sign);
-    SetLabelText(FindControl<ZoGUILabel>(panel, "lab_winnum2"), std::to_string(mAccountData.gold));
+    SetLabelText(more.lab_winnum1, std::to_string(gold && won ? amount : 0));
+    SetLabelText(more.lab_addwin2, sign);
+    SetLabelText(more.lab_winnum2, std::to_string(mAccountData.gold));
 }
 
 void PVPScoreAccountsImpl::ShowDraw() {

@@ -36,8 +36,9 @@ constexpr int kPvpWinsRank = 2;
 
 bool PvpGuestLogin() { return CvPlatformUtil::GetIns()->GetLoginPlatform() == kPvpGuestPlatform; }
 
-void PvpLabelText(ZoGUIPanel* panel, const char* name, const std::string& text) {
-    if (auto* label = FindControl<ZoGUILabel>(panel, name)) label->SetTextA(text);
+// A label's text; a row a screen lacks is null.
+void PvpLabelText(ZoGUILabel* label, const std::string& text) {
+    if (label != nullptr) label->SetTextA(text);
 }
 
 std::string PvpGrouped(std::int64_t value) { return addSplit(static_cast<int>(value), 3); }
@@ -49,15 +50,12 @@ const PkgCS::PvpRewardDetail* PvpRewardDetailOf(int id) {
     return config != nullptr ? config->GetServerPvpRewardDetail(id) : nullptr;
 }
 
-void PvpRichFrame(ZoGUIPanel* rank, const Player& me, bool rich) {
-    auto* frame = FindControl<ZoGUIPictureCondition>(rank, "picc_bordercover");
-    if (frame == nullptr) return;
+void PvpRichFrame(ZoGUIPictureCondition* frame, const Player& me, bool rich) {
     frame->SetIndex(me.IsMatch() && PVPScoreAccountsImpl::IsRichMatch(&me) ? 1 : rich ? 1 : 0);
 }
 
-void PvpPetHead(ZoGUIPanel* rank, const char* name, const Player& me, int species) {
-    auto* pet = FindControl<ZoGUIPicture>(rank, name);
-    if (pet == nullptr || species == 0 || me.GetPetSystem() == nullptr) return;
+void PvpPetHead(ZoGUIPicture* pet, const Player& me, int species) {
+    if (species == 0 || me.GetPetSystem() == nullptr) return;
     me.GetPetSystem()->SetPicWithPetHeadAvatar(pet, species);
 }
 
@@ -107,25 +105,25 @@ void PVPScoreAccountsImpl::RefreshPVPScoreInfo(const PvpScoreShowInfo& info) {
     const int diamonds = detail != nullptr ? static_cast<int>(detail->value2) : 0;
     const int cups = detail != nullptr ? static_cast<int>(detail->value4) : 0;
 
-    ZoGUIPanel* target = nullptr;
+    const ScreenCards* target = nullptr;
     auto richIcons = [&](ZoGUIControl* self, ZoGUIControl* other) {
         ShowControlIf(self, playerRich, true);
         ShowControlIf(other, rivalRich, true);
     };
     if (mStage == 0 || mStage == 3 || mStage == 1 || mStage == 2) {
         const bool begin = mStage == 0 || mStage == 3;
-        target = begin ? mBegin.pan : mWait.pan;
-        RefreshBonusResult(true, FindControl<ZoGUIPanel>(target, "pan_contend"), 0, money, 0, cups, 0, diamonds, 0, 0);
+        target = begin ? &mBeginCards : &mWaitCards;
+        RefreshBonusResult(true, target->contend, 0, money, 0, cups, 0, diamonds, 0, 0);
         if (!begin) RefreshGetMoney();
         richIcons(begin ? mBegin.pic_RichSelfIcon : mWait.pic_RichSelfIcon,
                   begin ? mBegin.pic_RichOtherIcon : mWait.pic_RichOtherIcon);
     } else if (outcome) {
         // The winner gains money and cups, the loser loses the cups; both take the round's gold.
         const int lost = &result == &mLose ? 1 : 0;
-        target = result.pan;
+        target = &CardsOf(result);
         money += mAccountData.gold;
-        RefreshBonusResult(true, result.pan_SelfRank, 0, money, lost, cups, 0, diamonds, 0, 0);
-        RefreshBonusResult(true, result.pan_OtherRank, 1 - lost, money, 1 - lost, cups, 0, diamonds, 0, 0);
+        RefreshBonusResult(true, target->self.bonus, 0, money, lost, cups, 0, diamonds, 0, 0);
+        RefreshBonusResult(true, target->other.bonus, 1 - lost, money, 1 - lost, cups, 0, diamonds, 0, 0);
         richIcons(result.pic_RichSelfIcon, result.pic_RichOtherIcon);
     }
 
@@ -143,55 +141,53 @@ void PVPScoreAccountsImpl::RefreshPVPScoreInfo(const PvpScoreShowInfo& info) {
     } else {
         myScore = mAccountData.finalScore;
     }
-    ShowResultBtn(target, mStage == 1 || info.number == 0);
+    ShowResultBtn(target != nullptr ? target->pan : nullptr, mStage == 1 || info.number == 0);
     RefreshMyInfo(target, myScore, -1);
     RefreshOtherInfo(target, rivalId, otherScore, -1);
 }
 
-void PVPScoreAccountsImpl::RefreshMyInfo(ZoGUIPanel* panel, int score, int petAttackScore) {
+void PVPScoreAccountsImpl::RefreshMyInfo(const ScreenCards* cards, int score, int petAttackScore) {
     Player* me = SignedInPlayer();
-    if (panel == nullptr || me == nullptr) return;
+    if (cards == nullptr || me == nullptr) return;
     const LocalPlayerInfo* own = me->GetPlayerBaseInfoByUin(me->GetOpenId());
     if (own == nullptr) return;
-    auto* rank = FindControl<ZoGUIPanel>(panel, "pan_SelfRank");
-    PvpRichFrame(rank, *me, PlayerRich(me));
-    SetDottedText(FindControl<ZoGUILabel>(rank, "lab_SelfName"),
-                  PvpGuestLogin() ? UIText(kTextGuestSelfName) : own->name);
-    PvpLabelText(rank, "lab_Numwin", PvpGrouped(Player::GetScoreByType(*own, kPvpWinsRank)));
-    PvpLabelText(rank, "lab_SelfScore", PvpGrouped(score));
+    const RankCard& card = cards->self;
+    PvpRichFrame(card.picc_bordercover, *me, PlayerRich(me));
+    SetDottedText(card.lab_Name, PvpGuestLogin() ? UIText(kTextGuestSelfName) : own->name);
+    PvpLabelText(card.lab_Numwin, PvpGrouped(Player::GetScoreByType(*own, kPvpWinsRank)));
+    PvpLabelText(card.lab_Score, PvpGrouped(score));
     mMyScore = score;
-    PvpPetHead(rank, "pic_Selfpetselected", *me, RankRows::OwnFrontPet(*me));
-    PvpLabelText(rank, "lab_SelfpetAtScore", std::to_string(petAttackScore));
+    PvpPetHead(card.pic_petselected, *me, RankRows::OwnFrontPet(*me));
+    PvpLabelText(card.lab_petAtScore, std::to_string(petAttackScore));
     PvpAskAvatar(me->GetOpenId(), own->headUrl);
 }
 
-void PVPScoreAccountsImpl::RefreshOtherInfo(ZoGUIPanel* panel, const std::string& rivalOpenId, int score,
+void PVPScoreAccountsImpl::RefreshOtherInfo(const ScreenCards* cards, const std::string& rivalOpenId, int score,
                                             int petAttackScore) {
     Player* me = SignedInPlayer();
-    if (panel == nullptr || me == nullptr) return;
-    auto* rank = FindControl<ZoGUIPanel>(panel, "pan_OtherRank");
+    if (cards == nullptr || me == nullptr) return;
+    const RankCard& card = cards->other;
     MatchSystem* match = me->GetMatchSystem();
     const LocalRivalInfo& live = match->GetRival();
     const LocalPlayerInfo* known = me->GetPlayerBaseInfoByUin(rivalOpenId);
     if (known == nullptr && !rivalOpenId.empty())
         known = me->GetChallengeSystem()->GetPlayerBaseInfoPtrByUin(rivalOpenId);
     if (known != nullptr) {
-        PvpRichFrame(rank, *me, RivalRich(me, rivalOpenId));
-        SetDottedText(FindControl<ZoGUILabel>(rank, "lab_OtherName"),
-                      PvpGuestLogin() ? UIText(kTextGuestRivalName) : known->name);
-        PvpLabelText(rank, "lab_Numwin", PvpGrouped(Player::GetScoreByType(*known, kPvpWinsRank)));
-        if (PvpShowsRivalScore(mStage)) PvpLabelText(rank, "lab_OtherScore", PvpGrouped(score));
-        PvpPetHead(rank, "pic_Otherpetselected", *me, live.petSpecies);
-        PvpLabelText(rank, "lab_OtherpetAtScore", std::to_string(petAttackScore));
+        PvpRichFrame(card.picc_bordercover, *me, RivalRich(me, rivalOpenId));
+        SetDottedText(card.lab_Name, PvpGuestLogin() ? UIText(kTextGuestRivalName) : known->name);
+        PvpLabelText(card.lab_Numwin, PvpGrouped(Player::GetScoreByType(*known, kPvpWinsRank)));
+        if (PvpShowsRivalScore(mStage)) PvpLabelText(card.lab_Score, PvpGrouped(score));
+        PvpPetHead(card.pic_petselected, *me, live.petSpecies);
+        PvpLabelText(card.lab_petAtScore, std::to_string(petAttackScore));
         mShownRivalId = rivalOpenId;
         PvpAskAvatar(rivalOpenId, known->headUrl);
     } else if (!live.openId.empty()) {
-        PvpRichFrame(rank, *me, false);
-        SetDottedText(FindControl<ZoGUILabel>(rank, "lab_OtherName"), live.nickname);
-        PvpLabelText(rank, "lab_Numwin", "0");
-        if (PvpShowsRivalScore(mStage)) PvpLabelText(rank, "lab_OtherScore", PvpGrouped(live.rivalScore));
-        PvpPetHead(rank, "pic_Otherpetselected", *me, live.petSpecies);
-        PvpLabelText(rank, "lab_OtherpetAtScore", std::to_string(live.petValue1));
+        PvpRichFrame(card.picc_bordercover, *me, false);
+        SetDottedText(card.lab_Name, live.nickname);
+        PvpLabelText(card.lab_Numwin, "0");
+        if (PvpShowsRivalScore(mStage)) PvpLabelText(card.lab_Score, PvpGrouped(live.rivalScore));
+        PvpPetHead(card.pic_petselected, *me, live.petSpecies);
+        PvpLabelText(card.lab_petAtScore, std::to_string(live.petValue1));
         mShownRivalId = live.openId;
         PvpAskAvatar(live.openId, live.pictureUrl);
     } else {
@@ -206,89 +202,243 @@ void PVPScoreAccountsImpl::ImageCallBack(const char* key, int failed) {
         page->SetImageContent(key, failed);
 }
 
-ZoGUIPanel* PVPScoreAccountsImpl::ScreenOfStage(int stage) const {
+void PVPScoreAccountsImpl::BindCards() {
+    const PVPResultBinder& ui = mUi;
+    mBeginCards = {ui.pan_Begin,
+                   {ui.pan_Begin_pan_SelfRank,
+                    ui.pan_Begin_pan_SelfRank_picc_bordercover,
+                    ui.pan_Begin_pan_SelfRank_pan_Avatar_pic_User,
+                    ui.pan_Begin_pan_SelfRank_pan_Avatar_pic_Defaule,
+                    ui.pan_Begin_pan_SelfRank_lab_SelfName,
+                    ui.pan_Begin_pan_SelfRank_lab_Numwin,
+                    ui.pan_Begin_pan_SelfRank_lab_SelfScore,
+                    ui.pan_Begin_pan_SelfRank_pic_Selfpetselected,
+                    ui.pan_Begin_pan_SelfRank_lab_SelfpetAtScore,
+                    {ui.pan_Begin_pan_SelfRank_picc_bonus, ui.pan_Begin_pan_SelfRank_lab_add,
+                     ui.pan_Begin_pan_SelfRank_lab_addnum, ui.pan_Begin_pan_SelfRank_lab_addwin,
+                     ui.pan_Begin_pan_SelfRank_lab_winnum, ui.pan_Begin_pan_SelfRank_lab_adddia,
+                     ui.pan_Begin_pan_SelfRank_lab_adddianum, ui.pan_Begin_pan_SelfRank_lab_getscore}},
+                   {ui.pan_Begin_pan_OtherRank,
+                    ui.pan_Begin_pan_OtherRank_picc_bordercover,
+                    ui.pan_Begin_pan_OtherRank_pan_Avatar_pic_User,
+                    ui.pan_Begin_pan_OtherRank_pan_Avatar_pic_Defaule,
+                    ui.pan_Begin_pan_OtherRank_lab_OtherName,
+                    ui.pan_Begin_pan_OtherRank_lab_Numwin,
+                    ui.pan_Begin_pan_OtherRank_lab_OtherScore,
+                    ui.pan_Begin_pan_OtherRank_pic_Otherpetselected,
+                    ui.pan_Begin_pan_OtherRank_lab_OtherpetAtScore,
+                    {ui.pan_Begin_pan_OtherRank_picc_bonus, ui.pan_Begin_pan_OtherRank_lab_add,
+                     ui.pan_Begin_pan_OtherRank_lab_addnum, ui.pan_Begin_pan_OtherRank_lab_addwin,
+                     ui.pan_Begin_pan_OtherRank_lab_winnum, ui.pan_Begin_pan_OtherRank_lab_adddia,
+                     ui.pan_Begin_pan_OtherRank_lab_adddianum, ui.pan_Begin_pan_OtherRank_lab_getscore}},
+                   {ui.pan_Begin_pan_bonus_pan_contend_picc_bonus, ui.pan_Begin_pan_bonus_pan_contend_lab_add,
+                    ui.pan_Begin_pan_bonus_pan_contend_lab_addnum, ui.pan_Begin_pan_bonus_pan_contend_lab_addwin,
+                    ui.pan_Begin_pan_bonus_pan_contend_lab_winnum, ui.pan_Begin_pan_bonus_pan_contend_lab_adddia,
+                    ui.pan_Begin_pan_bonus_pan_contend_lab_adddianum, ui.pan_Begin_pan_bonus_pan_contend_lab_getscore},
+                   {}};
+    mWaitCards = {
+        ui.pan_SelfResult,
+        {ui.pan_SelfResult_pan_SelfRank,
+         ui.pan_SelfResult_pan_SelfRank_picc_bordercover,
+         ui.pan_SelfResult_pan_SelfRank_pan_Avatar_pic_User,
+         ui.pan_SelfResult_pan_SelfRank_pan_Avatar_pic_Defaule,
+         ui.pan_SelfResult_pan_SelfRank_lab_SelfName,
+         ui.pan_SelfResult_pan_SelfRank_lab_Numwin,
+         ui.pan_SelfResult_pan_SelfRank_lab_SelfScore,
+         ui.pan_SelfResult_pan_SelfRank_pic_Selfpetselected,
+         ui.pan_SelfResult_pan_SelfRank_lab_SelfpetAtScore,
+         {ui.pan_SelfResult_pan_SelfRank_picc_bonus, ui.pan_SelfResult_pan_SelfRank_lab_add,
+          ui.pan_SelfResult_pan_SelfRank_lab_addnum, ui.pan_SelfResult_pan_SelfRank_lab_addwin,
+          ui.pan_SelfResult_pan_SelfRank_lab_winnum, ui.pan_SelfResult_pan_SelfRank_lab_adddia,
+          ui.pan_SelfResult_pan_SelfRank_lab_adddianum, ui.pan_SelfResult_pan_SelfRank_lab_getscore}},
+        {ui.pan_SelfResult_pan_OtherRank,
+         ui.pan_SelfResult_pan_OtherRank_picc_bordercover,
+         ui.pan_SelfResult_pan_OtherRank_pan_Avatar_pic_User,
+         ui.pan_SelfResult_pan_OtherRank_pan_Avatar_pic_Defaule,
+         ui.pan_SelfResult_pan_OtherRank_lab_OtherName,
+         ui.pan_SelfResult_pan_OtherRank_lab_Numwin,
+         ui.pan_SelfResult_pan_OtherRank_lab_OtherScore,
+         ui.pan_SelfResult_pan_OtherRank_pic_Otherpetselected,
+         ui.pan_SelfResult_pan_OtherRank_lab_OtherpetAtScore,
+         {ui.pan_SelfResult_pan_OtherRank_picc_bonus, ui.pan_SelfResult_pan_OtherRank_lab_add,
+          ui.pan_SelfResult_pan_OtherRank_lab_addnum, ui.pan_SelfResult_pan_OtherRank_lab_addwin,
+          ui.pan_SelfResult_pan_OtherRank_lab_winnum, ui.pan_SelfResult_pan_OtherRank_lab_adddia,
+          ui.pan_SelfResult_pan_OtherRank_lab_adddianum, ui.pan_SelfResult_pan_OtherRank_lab_getscore}},
+        {ui.pan_SelfResult_pan_bonus_pan_contend_picc_bonus, ui.pan_SelfResult_pan_bonus_pan_contend_lab_add,
+         ui.pan_SelfResult_pan_bonus_pan_contend_lab_addnum, ui.pan_SelfResult_pan_bonus_pan_contend_lab_addwin,
+         ui.pan_SelfResult_pan_bonus_pan_contend_lab_winnum, ui.pan_SelfResult_pan_bonus_pan_contend_lab_adddia,
+         ui.pan_SelfResult_pan_bonus_pan_contend_lab_adddianum, ui.pan_SelfResult_pan_bonus_pan_contend_lab_getscore},
+        {}};
+    mWinCards = {ui.pan_SelfWinResult,
+                 {ui.pan_SelfWinResult_pan_SelfRank,
+                  ui.pan_SelfWinResult_pan_SelfRank_picc_bordercover,
+                  ui.pan_SelfWinResult_pan_SelfRank_pan_Avatar_pic_User,
+                  ui.pan_SelfWinResult_pan_SelfRank_pan_Avatar_pic_Defaule,
+                  ui.pan_SelfWinResult_pan_SelfRank_lab_SelfName,
+                  ui.pan_SelfWinResult_pan_SelfRank_lab_Numwin,
+                  ui.pan_SelfWinResult_pan_SelfRank_lab_SelfScore,
+                  ui.pan_SelfWinResult_pan_SelfRank_pic_Selfpetselected,
+                  ui.pan_SelfWinResult_pan_SelfRank_lab_SelfpetAtScore,
+                  {ui.pan_SelfWinResult_pan_SelfRank_picc_bonus, ui.pan_SelfWinResult_pan_SelfRank_lab_add,
+                   ui.pan_SelfWinResult_pan_SelfRank_lab_addnum, ui.pan_SelfWinResult_pan_SelfRank_lab_addwin,
+                   ui.pan_SelfWinResult_pan_SelfRank_lab_winnum, ui.pan_SelfWinResult_pan_SelfRank_lab_adddia,
+                   ui.pan_SelfWinResult_pan_SelfRank_lab_adddianum, ui.pan_SelfWinResult_pan_SelfRank_lab_getscore}},
+                 {ui.pan_SelfWinResult_pan_OtherRank,
+                  ui.pan_SelfWinResult_pan_OtherRank_picc_bordercover,
+                  ui.pan_SelfWinResult_pan_OtherRank_pan_Avatar_pic_User,
+                  ui.pan_SelfWinResult_pan_OtherRank_pan_Avatar_pic_Defaule,
+                  ui.pan_SelfWinResult_pan_OtherRank_lab_OtherName,
+                  ui.pan_SelfWinResult_pan_OtherRank_lab_Numwin,
+                  ui.pan_SelfWinResult_pan_OtherRank_lab_OtherScore,
+                  ui.pan_SelfWinResult_pan_OtherRank_pic_Otherpetselected,
+                  ui.pan_SelfWinResult_pan_OtherRank_lab_OtherpetAtScore,
+                  {ui.pan_SelfWinResult_pan_OtherRank_picc_bonus, ui.pan_SelfWinResult_pan_OtherRank_lab_add,
+                   ui.pan_SelfWinResult_pan_OtherRank_lab_addnum, ui.pan_SelfWinResult_pan_OtherRank_lab_addwin,
+                   ui.pan_SelfWinResult_pan_OtherRank_lab_winnum, ui.pan_SelfWinResult_pan_OtherRank_lab_adddia,
+                   ui.pan_SelfWinResult_pan_OtherRank_lab_adddianum, ui.pan_SelfWinResult_pan_OtherRank_lab_getscore}},
+                 {},
+                 {ui.pan_SelfWinResult_pan_more_lab_addwin1, ui.pan_SelfWinResult_pan_more_lab_winnum1,
+                  ui.pan_SelfWinResult_pan_more_lab_addwin2, ui.pan_SelfWinResult_pan_more_lab_winnum2}};
+    mLoseCards = {
+        ui.pan_SelfLoseResult,
+        {ui.pan_SelfLoseResult_pan_SelfRank,
+         ui.pan_SelfLoseResult_pan_SelfRank_picc_bordercover,
+         ui.pan_SelfLoseResult_pan_SelfRank_pan_Avatar_pic_User,
+         ui.pan_SelfLoseResult_pan_SelfRank_pan_Avatar_pic_Defaule,
+         ui.pan_SelfLoseResult_pan_SelfRank_lab_SelfName,
+         ui.pan_SelfLoseResult_pan_SelfRank_lab_Numwin,
+         ui.pan_SelfLoseResult_pan_SelfRank_lab_SelfScore,
+         ui.pan_SelfLoseResult_pan_SelfRank_pic_Selfpetselected,
+         ui.pan_SelfLoseResult_pan_SelfRank_lab_SelfpetAtScore,
+         {ui.pan_SelfLoseResult_pan_SelfRank_picc_bonus, ui.pan_SelfLoseResult_pan_SelfRank_lab_add,
+          ui.pan_SelfLoseResult_pan_SelfRank_lab_addnum, ui.pan_SelfLoseResult_pan_SelfRank_lab_addwin,
+          ui.pan_SelfLoseResult_pan_SelfRank_lab_winnum, ui.pan_SelfLoseResult_pan_SelfRank_lab_adddia,
+          ui.pan_SelfLoseResult_pan_SelfRank_lab_adddianum, ui.pan_SelfLoseResult_pan_SelfRank_lab_getscore}},
+        {ui.pan_SelfLoseResult_pan_OtherRank,
+         ui.pan_SelfLoseResult_pan_OtherRank_picc_bordercover,
+         ui.pan_SelfLoseResult_pan_OtherRank_pan_Avatar_pic_User,
+         ui.pan_SelfLoseResult_pan_OtherRank_pan_Avatar_pic_Defaule,
+         ui.pan_SelfLoseResult_pan_OtherRank_lab_OtherName,
+         ui.pan_SelfLoseResult_pan_OtherRank_lab_Numwin,
+         ui.pan_SelfLoseResult_pan_OtherRank_lab_OtherScore,
+         ui.pan_SelfLoseResult_pan_OtherRank_pic_Otherpetselected,
+         ui.pan_SelfLoseResult_pan_OtherRank_lab_OtherpetAtScore,
+         {ui.pan_SelfLoseResult_pan_OtherRank_picc_bonus, ui.pan_SelfLoseResult_pan_OtherRank_lab_add,
+          ui.pan_SelfLoseResult_pan_OtherRank_lab_addnum, ui.pan_SelfLoseResult_pan_OtherRank_lab_addwin,
+          ui.pan_SelfLoseResult_pan_OtherRank_lab_winnum, ui.pan_SelfLoseResult_pan_OtherRank_lab_adddia,
+          ui.pan_SelfLoseResult_pan_OtherRank_lab_adddianum, ui.pan_SelfLoseResult_pan_OtherRank_lab_getscore}},
+        {},
+        {ui.pan_SelfLoseResult_pan_more_lab_addwin1, ui.pan_SelfLoseResult_pan_more_lab_winnum1,
+         ui.pan_SelfLoseResult_pan_more_lab_addwin2, ui.pan_SelfLoseResult_pan_more_lab_winnum2}};
+    mMatchCards = {
+        ui.pan_MatchBegin,
+        {ui.pan_MatchBegin_pan_SelfRank,
+         ui.pan_MatchBegin_pan_SelfRank_picc_bordercover,
+         ui.pan_MatchBegin_pan_SelfRank_pan_Avatar_pic_User,
+         ui.pan_MatchBegin_pan_SelfRank_pan_Avatar_pic_Defaule,
+         ui.pan_MatchBegin_pan_SelfRank_lab_SelfName,
+         ui.pan_MatchBegin_pan_SelfRank_lab_Numwin,
+         ui.pan_MatchBegin_pan_SelfRank_lab_SelfScore,
+         ui.pan_MatchBegin_pan_SelfRank_pic_Selfpetselected,
+         ui.pan_MatchBegin_pan_SelfRank_lab_SelfpetAtScore,
+         {ui.pan_MatchBegin_pan_SelfRank_picc_bonus, ui.pan_MatchBegin_pan_SelfRank_lab_add,
+          ui.pan_MatchBegin_pan_SelfRank_lab_addnum, ui.pan_MatchBegin_pan_SelfRank_lab_addwin,
+          ui.pan_MatchBegin_pan_SelfRank_lab_winnum, ui.pan_MatchBegin_pan_SelfRank_lab_adddia,
+          ui.pan_MatchBegin_pan_SelfRank_lab_adddianum, ui.pan_MatchBegin_pan_SelfRank_lab_getscore}},
+        {ui.pan_MatchBegin_pan_OtherRank,
+         ui.pan_MatchBegin_pan_OtherRank_picc_bordercover,
+         ui.pan_MatchBegin_pan_OtherRank_pan_Avatar_pic_User,
+         ui.pan_MatchBegin_pan_OtherRank_pan_Avatar_pic_Defaule,
+         ui.pan_MatchBegin_pan_OtherRank_lab_OtherName,
+         ui.pan_MatchBegin_pan_OtherRank_lab_Numwin,
+         ui.pan_MatchBegin_pan_OtherRank_lab_OtherScore,
+         ui.pan_MatchBegin_pan_OtherRank_pic_Otherpetselected,
+         ui.pan_MatchBegin_pan_OtherRank_lab_OtherpetAtScore,
+         {ui.pan_MatchBegin_pan_OtherRank_picc_bonus, ui.pan_MatchBegin_pan_OtherRank_lab_add,
+          ui.pan_MatchBegin_pan_OtherRank_lab_addnum, ui.pan_MatchBegin_pan_OtherRank_lab_addwin,
+          ui.pan_MatchBegin_pan_OtherRank_lab_winnum, ui.pan_MatchBegin_pan_OtherRank_lab_adddia,
+          ui.pan_MatchBegin_pan_OtherRank_lab_adddianum, ui.pan_MatchBegin_pan_OtherRank_lab_getscore}},
+        {ui.pan_MatchBegin_pan_bonus_pan_contend_picc_bonus, ui.pan_MatchBegin_pan_bonus_pan_contend_lab_add,
+         ui.pan_MatchBegin_pan_bonus_pan_contend_lab_addnum, ui.pan_MatchBegin_pan_bonus_pan_contend_lab_addwin,
+         ui.pan_MatchBegin_pan_bonus_pan_contend_lab_winnum, ui.pan_MatchBegin_pan_bonus_pan_contend_lab_adddia,
+         ui.pan_MatchBegin_pan_bonus_pan_contend_lab_adddianum, ui.pan_MatchBegin_pan_bonus_pan_contend_lab_getscore},
+        {}};
+}
+
+const PVPScoreAccountsImpl::ScreenCards* PVPScoreAccountsImpl::CardsOfStage(int stage) const {
     switch (stage) {
         case 0:
         case 3:
-            return mBegin.pan;
+            return &mBeginCards;
         case 1:
         case 2:
         case 10:
-            return mWait.pan;
+            return &mWaitCards;
         case 4:
         case 5:
         case 11:
         case 12:
-            return mWin.pan;
+            return &mWinCards;
         case 6:
         case 7:
         case 13:
         case 14:
-            return mLose.pan;
+            return &mLoseCards;
         case 8:
         case 9:
-            return mMatch.pan;
+            return &mMatchCards;
         default:
             return nullptr;
     }
 }
 
-void PVPScoreAccountsImpl::FindPicControl(const ZoGUIPanel* panel, ZoGUIRemotePicture*& remote,
-                                          ZoGUIPicture*& fallback) {
-    remote = FindControl<ZoGUIRemotePicture>(panel, "pic_User");
-    fallback = FindControl<ZoGUIPicture>(panel, "pic_Defaule");
-    // A remote picture is a picture too: the fallback must be the plain one.
-    if (fallback != nullptr && ZoDynamicCast<ZoGUIRemotePicture>(fallback) != nullptr) fallback = nullptr;
-}
-
 void PVPScoreAccountsImpl::SetImageContent(const char* key, int failed) {
     Player* me = SignedInPlayer();
     if (failed != 0 || key == nullptr || me == nullptr) return;
-    ZoGUIPanel* screen = ScreenOfStage(mStage);
-    if (screen == nullptr) return;
+    const ScreenCards* cards = CardsOfStage(mStage);
+    if (cards == nullptr) return;
     const bool own = me->GetOpenId() == key;
     // A slow picture of an earlier rival stays off the card of the rival shown now.
     if (!own && mShownRivalId != key) return;
-    auto* rank = FindControl<ZoGUIPanel>(screen, own ? "pan_SelfRank" : "pan_OtherRank");
-    ZoGUIRemotePicture* remote = nullptr;
-    ZoGUIPicture* fallback = nullptr;
-    FindPicControl(rank, remote, fallback);
+    const RankCard& card = own ? cards->self : cards->other;
+    ZoGUIRemotePicture* remote = card.pic_User;
+    ZoGUIPicture* fallback = card.pic_Defaule;
     for (ZoGUIControl* picture : {static_cast<ZoGUIControl*>(remote), static_cast<ZoGUIControl*>(fallback)}) {
-        if (picture != nullptr) ReplayControl(picture->mParent);
+        ReplayControl(picture->mParent);
     }
     if (UserImageMgr::self != nullptr) UserImageMgr::self->setPic(key, remote, fallback);
 }
 
-void PVPScoreAccountsImpl::RefreshBonusResult(bool withMoney, ZoGUIPanel* panel, int moneyNegative, int money,
+void PVPScoreAccountsImpl::RefreshBonusResult(bool withMoney, const BonusRows& rows, int moneyNegative, int money,
                                               int cupsNegative, int cups, int diamondsNegative, int diamonds, int score,
                                               int fallbackScore) {
-    if (panel == nullptr) return;
-    if (auto* kind = FindControl<ZoGUIPictureCondition>(panel, "picc_bonus")) kind->SetIndex(withMoney ? 0 : 1);
-    PvpLabelText(panel, "lab_add", moneyNegative != 0 ? "-" : "+");
-    PvpLabelText(panel, "lab_addnum", std::to_string(withMoney ? money : diamonds));
-    PvpLabelText(panel, "lab_addwin", cupsNegative != 0 ? "-" : "+");
-    PvpLabelText(panel, "lab_winnum", std::to_string(cups));
-    PvpLabelText(panel, "lab_adddia", diamondsNegative != 0 ? "-" : "+");
-    PvpLabelText(panel, "lab_adddianum", std::to_string(diamonds));
-    PvpLabelText(panel, "lab_getscore", std::to_string(score != 0 ? score : fallbackScore));
+    if (rows.picc_bonus == nullptr) return;
+    rows.picc_bonus->SetIndex(withMoney ? 0 : 1);
+    PvpLabelText(rows.lab_add, moneyNegative != 0 ? "-" : "+");
+    PvpLabelText(rows.lab_addnum, std::to_string(withMoney ? money : diamonds));
+    PvpLabelText(rows.lab_addwin, cupsNegative != 0 ? "-" : "+");
+    PvpLabelText(rows.lab_winnum, std::to_string(cups));
+    PvpLabelText(rows.lab_adddia, diamondsNegative != 0 ? "-" : "+");
+    PvpLabelText(rows.lab_adddianum, std::to_string(diamonds));
+    PvpLabelText(rows.lab_getscore, std::to_string(score != 0 ? score : fallbackScore));
 }
 
-void PVPScoreAccountsImpl::RefreshChallengeBonueGetMore(ZoGUIPanel* panel, int negative) {
-    if (panel == nullptr) return;
+void PVPScoreAccountsImpl::RefreshChallengeBonueGetMore(const MoreRows& more, int negative) {
+    if (more.lab_winnum2 == nullptr) return;
     const int gold = mAccountData.gold;
     const PkgCS::PvpRewardDetail* detail = PvpRewardDetailOf(mRewardId);
     const int rewardMoney = detail != nullptr ? static_cast<int>(detail->value1) : 0;
-    PvpLabelText(panel, "lab_winnum2", std::to_string(gold));
-    PvpLabelText(panel, "lab_addwin2", negative != 0 ? "-" : "+");
+    PvpLabelText(more.lab_winnum2, std::to_string(gold));
+    PvpLabelText(more.lab_addwin2, negative != 0 ? "-" : "+");
     // A won challenge adds the reward's money, a lost one nothing.
     const int amount = (mStage == 4 || mStage == 5) ? rewardMoney : (mStage == 6 || mStage == 7) ? 0 : gold;
-    PvpLabelText(panel, "lab_addwin1", negative != 0 ? "-" : "+");
-    PvpLabelText(panel, "lab_winnum1", std::to_string(amount));
+    PvpLabelText(more.lab_addwin1, negative != 0 ? "-" : "+");
+    PvpLabelText(more.lab_winnum1, std::to_string(amount));
 }
 
 void PVPScoreAccountsImpl::RefreshGetMoney() {
     ShowControlIf(mWait.pan_GotMoney, true, true);
-    PvpLabelText(mWait.pan_GotMoney, "lab_addnum", std::to_string(mAccountData.gold));
+    PvpLabelText(mUi.pan_GotMoney_lab_addnum, std::to_string(mAccountData.gold));
 }
 
 }  // namespace VeyGame

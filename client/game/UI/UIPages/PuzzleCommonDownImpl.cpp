@@ -61,7 +61,7 @@ void PuzzleCommonDownImpl::OnBound() {
     // Touches pass through the mail and shop panels to their buttons.
     mUi.pan_mailbox->mAcceptHits = false;
     mUi.pan_shop->mAcceptHits = false;
-    mStarReward = std::make_unique<StarRewardController>(mUi.pan_collectstar, mUi.pan_stargiftanim, mUi.pic_BlackBG);
+    mStarReward = std::make_unique<StarRewardController>(mUi);
     mStarReward->mSmallMapId = -1;
     mStarReward->mActivityId = -1;
 }

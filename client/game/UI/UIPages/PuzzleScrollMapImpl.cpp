@@ -85,7 +85,7 @@ PuzzleScrollMapImpl::~PuzzleScrollMapImpl() {
 }
 
 void PuzzleScrollMapImpl::OnBound() {
-    m_ScrollMapHelper.Initialize(this, mUi.Pan_Map, mSmallMaps);
+    m_ScrollMapHelper.Initialize(this, mUi, mSmallMaps);
     mSmallMaps.clear();
 }
 

@@ -93,13 +93,6 @@ void PvpNewMatchImpl::OnBound() {
                  ui.lab_SocreDNum3, ui.pic_CostticketD3,       ui.lab_ticketMidD3, ui.pan_GoldDia3_pan_ticket};
 }
 
-void PvpNewMatchImpl::OnLoadProperty(ZoGUIEventArgs& args) {
-    BoundPage::OnLoadProperty(args);
-    for (const char* name : {"pic_snow", "pic_snow1", "pic_snow2"}) {
-        SetVisibleAtOnce(FindControl<ZoGUIPicture>(this, name), false);
-    }
-}
-
 void PvpNewMatchImpl::OnEventShow(ZoGUIEventArgs& args) {
     BoundPage::OnEventShow(args);
     // Shows of the page's own controls reach this hook too: only the page's own show counts.

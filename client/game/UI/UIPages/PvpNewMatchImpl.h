@@ -55,8 +55,6 @@ public:
     StakePanel mGoldDia1;
     StakePanel mGoldDia3;
 
-    // Hides the snow pictures a layout may carry.
-    void OnLoadProperty(ZoGUIEventArgs& args) override;
     // The page shown: its panel's show animation, the stakes, no current challenge, the top bar.
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;

@@ -10,6 +10,7 @@
 #include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
+#include "LevelCommon_DownBinder.h"
 #include "MessageInfo.h"
 #include "PetEvents.h"
 #include "PetSystem.h"
@@ -28,7 +29,6 @@ namespace VeyGame {
 namespace {
 
 // The slot names, in slot order.
-constexpr const char* kSlotNames[] = {"pan_gifttype_up", "pan_gifttype_down", "pan_gifttype_mid"};
 // The circle's angle uses this value of pi.
 constexpr float kPi = 3.14f;
 
@@ -58,8 +58,8 @@ bool CopyBoxes(const Info* info, const std::vector<Detail>* details, StarRewardC
 
 }  // namespace
 
-StarRewardController::StarRewardController(ZoGUIControl* starPanel, ZoGUIControl* resultPanel, ZoGUIControl* picture) {
-    InitStarReward(starPanel, resultPanel, picture);
+StarRewardController::StarRewardController(const LevelCommon_DownBinder& bar) {
+    InitStarReward(bar);
     mSmallMapId = -1;
     mActivityId = -1;
 }
@@ -69,33 +69,30 @@ StarRewardController::~StarRewardController() {
     mActivityId = -1;
 }
 
-void StarRewardController::InitStarReward(ZoGUIControl* starPanel, ZoGUIControl* resultPanel, ZoGUIControl* picture) {
-    mStarPanel = ZoDynamicCast<ZoGUIPanel>(starPanel);
-    mResultPanel = ZoDynamicCast<ZoGUIPanel>(resultPanel);
-    mBlackPicture = ZoDynamicCast<ZoGUIPicture>(picture);
-    m_pic_giftbox = FindControl<ZoGUIPicture>(mStarPanel, "pic_giftbox");
-    m_lab_giftbox_anim = FindControl<ZoGUILabel>(mStarPanel, "lab_giftbox_anim");
-    m_lab_giftnumTips = FindControl<ZoGUILabel>(mStarPanel, "lab_giftnumTips");
-    m_lab_boxcenter = FindControl<ZoGUILabel>(mStarPanel, "lab_boxcenter");
-    m_pic_staricon = FindControl<ZoGUIPicture>(mStarPanel, "pic_staricon");
-    m_pic_staricon_anim = FindControl<ZoGUIPicture>(mStarPanel, "pic_staricon_anim");
-    m_lab_starnum = FindControl<ZoGUILabel>(mStarPanel, "lab_starnum");
-    m_lab_starnumcur = FindControl<ZoGUILabel>(mStarPanel, "lab_starnumcur");
-    m_lab_starcenter = FindControl<ZoGUILabel>(mStarPanel, "lab_starcenter");
-    m_btn_collectstar = FindControl<ZoGUIButton>(mStarPanel, "btn_collectstar");
-    for (std::size_t i = 0; i < std::size(mSlots); ++i) {
-        Slot& slot = mSlots[i];
-        slot.panel = FindControl<ZoGUIPanel>(mResultPanel, kSlotNames[i]);
-        slot.picture = FindControl<ZoGUIPictureCondition>(slot.panel, "picc_gifttype");
-        slot.pet = FindControl<ZoGUIPicture>(slot.panel, "pic_petall");
-        slot.count = FindControl<ZoGUILabel>(slot.panel, "lab_giftnumber");
-    }
-    m_lab_gift_anim_first = FindControl<ZoGUILabel>(mResultPanel, "lab_gift_anim_first");
-    m_lab_gift_anim_second = FindControl<ZoGUILabel>(mResultPanel, "lab_gift_anim_second");
-    m_btn_giftanim = FindControl<ZoGUIButton>(mResultPanel, "btn_giftanim");
+void StarRewardController::InitStarReward(const LevelCommon_DownBinder& bar) {
+    mStarPanel = bar.pan_collectstar;
+    mResultPanel = bar.pan_stargiftanim;
+    mBlackPicture = bar.pic_BlackBG;
+    m_pic_giftbox = bar.pic_giftbox;
+    m_lab_giftbox_anim = bar.lab_giftbox_anim;
+    m_lab_giftnumTips = bar.lab_giftnumTips;
+    m_lab_boxcenter = bar.lab_boxcenter;
+    m_pic_staricon = bar.pic_staricon;
+    m_pic_staricon_anim = bar.pic_staricon_anim;
+    m_lab_starnum = bar.lab_starnum;
+    m_lab_starnumcur = bar.lab_starnumcur;
+    m_lab_starcenter = bar.lab_starcenter;
+    m_btn_collectstar = bar.btn_collectstar;
+    mSlots[0] = {bar.pan_gifttype_up, bar.pan_gifttype_up_picc_gifttype, bar.pan_gifttype_up_pic_petall,
+                 bar.pan_gifttype_up_lab_giftnumber};
+    mSlots[1] = {bar.pan_gifttype_down, bar.pan_gifttype_down_picc_gifttype, bar.pan_gifttype_down_pic_petall,
+                 bar.pan_gifttype_down_lab_giftnumber};
+    mSlots[2] = {bar.pan_gifttype_mid, bar.pan_gifttype_mid_picc_gifttype, bar.pan_gifttype_mid_pic_petall,
+                 bar.pan_gifttype_mid_lab_giftnumber};
+    m_lab_gift_anim_first = bar.lab_gift_anim_first;
+    m_lab_gift_anim_second = bar.lab_gift_anim_second;
+    m_btn_giftanim = bar.btn_giftanim;
 
-    HideControl(m_pic_staricon_anim);
-    for (Slot& slot : mSlots) HideControl(slot.panel);
     if (m_lab_boxcenter != nullptr) {
         const ZoVector2 centre = Position(m_lab_boxcenter);
         mCenterX = centre.x;

@@ -11,10 +11,12 @@ class ZoGUIPictureCondition;
 
 namespace VeyGame {
 
+struct LevelCommon_DownBinder;
+
 // The star-reward boxes of the small map (or activity map) the bottom bar shows: the stars against
 // the next box's threshold as a star travelling round a circle of 90 stars, the earned boxes not yet
 // opened, the button that opens one, and the panel with what the last opened box held. Made and
-// owned by the bottom bar, which hands it its three parents (not owned) and forwards clicks,
+// owned by the bottom bar, which hands it its bound controls (not owned) and forwards clicks,
 // animation stops and the open results. Main thread only.
 class StarRewardController {
 public:
@@ -39,14 +41,14 @@ public:
         std::vector<BoxDetail> details;
     };
 
-    StarRewardController(ZoGUIControl* starPanel, ZoGUIControl* resultPanel, ZoGUIControl* picture);
+    // The star-box panel, its result panel and the dark cover of the level bottom bar.
+    explicit StarRewardController(const LevelCommon_DownBinder& bar);
     ~StarRewardController();
     StarRewardController(const StarRewardController&) = delete;
     StarRewardController& operator=(const StarRewardController&) = delete;
 
-    // Binds the controls below the three parents (a parent of another class counts as missing),
-    // measures the star circle and hides both panels.
-    void InitStarReward(ZoGUIControl* starPanel, ZoGUIControl* resultPanel, ZoGUIControl* picture);
+    // Takes the bar's star-box controls, measures the star circle and hides both panels.
+    void InitStarReward(const LevelCommon_DownBinder& bar);
     // Redraws the star-box panel for the current map; hidden without a map or its record.
     void RefreshStarReward();
     // Places the star for stars of full and picks the box button's fill; second is not read.

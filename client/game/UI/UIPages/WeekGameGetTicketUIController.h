@@ -1,11 +1,6 @@
 #pragma once
 
-class ZoGUIButton;
-class ZoGUIControl;
-class ZoGUILabel;
-class ZoGUIPanel;
-class ZoGUIPicture;
-class ZoGUIProgressBar;
+#include "WeeklyRankbeginBinder.h"
 
 namespace VeyGame {
 
@@ -16,7 +11,7 @@ class WeekGameUIComp;
 // diamonds. The screen creates it and handles the clicks on its buttons.
 class WeekGameGetTicketUIController {
 public:
-    WeekGameGetTicketUIController(ZoGUIControl* window, WeekGameUIComp* comp);
+    WeekGameGetTicketUIController(const WeeklyRankbeginBinder& ui, WeekGameUIComp* comp);
 
     void InitShareBtnPicByPlatform();
     // The three ways from the contest system's current values.
@@ -29,28 +24,11 @@ public:
     int GetCountToPlayAdventureGameCanGetTicket() const;
     int GetDiamondBuyTicketPrice() const;
 
-    ZoGUIPanel* mPanAni = nullptr;
-    struct WeekGameGetTicketUIModel {
-        ZoGUIPanel* pan_times = nullptr;
-        ZoGUIPanel* pan_play = nullptr;
-        ZoGUIPanel* pan_method = nullptr;
-        ZoGUIButton* btn_play = nullptr;
-        ZoGUIProgressBar* ProgressBar_task = nullptr;
-        ZoGUIPicture* pic_finished = nullptr;
-        ZoGUIPicture* pic_BG = nullptr;
-        ZoGUIPanel* pan_method1 = nullptr;
-        ZoGUIPanel* pan_share = nullptr;
-        ZoGUIButton* btn_shareChat = nullptr;
-        ZoGUIButton* btn_shareIm = nullptr;
-        ZoGUIPanel* pan_buy = nullptr;
-        ZoGUIButton* btn_buy = nullptr;
-        ZoGUILabel* lab_Num = nullptr;
-        ZoGUIButton* btn_Closed = nullptr;
-    } mModel;
+    // The screen's controls (the page's binder, which outlives the controller).
+    const WeeklyRankbeginBinder& mUi;
     WeekGameUIComp* mComp = nullptr;
 
 private:
-    void LoadWeekGameTicketUIModel(ZoGUIPanel* panAni);
     void ShowBuyInsteadOfShare();
 };
 

@@ -10,6 +10,7 @@
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "LabelText.h"
+#include "PanelType.h"
 #include "PetEvents.h"
 #include "Player.h"
 #include "RankRows.h"
@@ -26,6 +27,7 @@
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUIRemotePicture.h"
 #include "ZoStringUtil.h"
 
 namespace VeyGame {
@@ -47,58 +49,64 @@ void SetBothAlternatives(ZoGUILabelCondition* label, const std::string& text) {
 
 }  // namespace
 
-WeekGameListUIController::WeekGameListUIController(ZoGUIControl* window, WeekGameUIComp* comp)
-    : mList(FindControl<ZoGUIListBoxCol>(window, "WeeklyRankList")), mComp(comp) {
-    mModel.btn_Up = FindControl<ZoGUIButton>(mList, "btn_Up");
-    mModel.btn_Down = FindControl<ZoGUIButton>(mList, "btn_Down");
-    mModel.pan_title = FindControl<ZoGUIPanel>(window, "pan_title");
-    mModel.pan_bottom = FindControl<ZoGUIPanel>(window, "pan_bottom");
-    mModel.pan_RankTop = FindControl<ZoGUIPanel>(window, "pan_RankTop");
-    mModel.lab_lefttime_Weeklyrank = FindControl<ZoGUILabel>(window, "lab_lefttime_Weeklyrank");
-    mModel.btn_rule = FindControl<ZoGUIButton>(window, "btn_rule");
+WeekGameListUIController::WeekGameListUIController(const WeeklyRankbeginBinder& ui, WeekGameUIComp* comp)
+    : mUi(ui), mComp(comp) {
+    BindPageButtons();
+}
+
+void WeekGameListUIController::BindPageButtons() {
+    tpl_WeeklyRankHeadBinder head;
+    tpl_WeeklyRankTailBinder tail;
+    if (mBtnUp == nullptr && mUi.WeeklyRankList->mHeadItem != nullptr && head.Bind(mUi.WeeklyRankList->mHeadItem)) {
+        mBtnUp = head.btn_Up;
+    }
+    if (mBtnDown == nullptr && mUi.WeeklyRankList->mTailItem != nullptr && tail.Bind(mUi.WeeklyRankList->mTailItem)) {
+        mBtnDown = tail.btn_Down;
+    }
 }
 
 void WeekGameListUIController::InitRankList() {
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
-    if (week == nullptr || mList == nullptr || mList->mItemTemplateCtrl == nullptr) return;
-    ControlAdaptor::FitListClientToRow(mList);
-    mList->DelItemAll();
-    mList->AddItem(0, static_cast<unsigned long>(std::max(0, week->GetRankCountToBeShown())));
-    if (mList->mVScrollCtrl != nullptr) mList->mVScrollCtrl->Clear();
-    mList->SetVScrollValue(0);
+    ZoGUIListBoxCol* list = mUi.WeeklyRankList;
+    if (week == nullptr || list->mItemTemplateCtrl == nullptr) return;
+    ControlAdaptor::FitListClientToRow(list);
+    list->DelItemAll();
+    list->AddItem(0, static_cast<unsigned long>(std::max(0, week->GetRankCountToBeShown())));
+    if (list->mVScrollCtrl != nullptr) list->mVScrollCtrl->Clear();
+    list->SetVScrollValue(0);
     // The page rows: back while past the first page, on while a full page is held.
     const bool back = week->mRankPage > 0;
     const bool on = week->GetRankCount() >= kRowsPerPage;
-    SetControlActive(mList->mHeadItem, back);
-    ShowControlIf(mList->mHeadItem, back);
-    SetControlActive(mList->mTailItem, on);
-    ShowControlIf(mList->mTailItem, on);
-    if (mModel.btn_Up == nullptr) mModel.btn_Up = FindControl<ZoGUIButton>(mList, "btn_Up");
-    if (mModel.btn_Down == nullptr) mModel.btn_Down = FindControl<ZoGUIButton>(mList, "btn_Down");
+    SetControlActive(list->mHeadItem, back);
+    ShowControlIf(list->mHeadItem, back);
+    SetControlActive(list->mTailItem, on);
+    ShowControlIf(list->mTailItem, on);
+    BindPageButtons();
 
     int days = 0;
     int hours = 0;
     if (week->CalculateWeekGameLeftTime(days, hours)) {
         const int format = days >= 1 ? kTextDaysLeft : kTextHoursLeft;
         const int number = days >= 1 ? days : hours;
-        SetLabelText(mModel.lab_lefttime_Weeklyrank,
+        SetLabelText(mUi.lab_lefttime_Weeklyrank,
                      SafeFormat(GameNetHandlerUtil::Text(format), {FormatArg::Text(std::to_string(number))}));
     }
 }
 
 void WeekGameListUIController::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
-    if (mList == nullptr || args.mSender != mList) return;
+    if (args.mSender != mUi.WeeklyRankList) return;
     auto* row = reinterpret_cast<ZoGUIControl*>(args.mParam2);
     const long index = static_cast<long>(args.mParam1);
     if (row == nullptr || index < 0) return;
     FillRow(row, static_cast<int>(index));
-    RankRows::ShowScrollHints(mList, mModel.pan_title, mModel.pan_bottom);
+    RankRows::ShowScrollHints(mUi.WeeklyRankList, mUi.pan_title, mUi.pan_bottom);
 }
 
 void WeekGameListUIController::FillRow(ZoGUIControl* row, int index) {
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     Player* player = SignedInPlayer();
-    if (week == nullptr || player == nullptr || week->mRankPage < 0) return;
+    tpl_WeeklyRankRowBinder cells;
+    if (week == nullptr || player == nullptr || week->mRankPage < 0 || !cells.Bind(row)) return;
     // The system numbers its entries from the page it was built from; the list holds that page.
     const LocalPlayerInfo* entry = week->GetRankByIndex(index);
     if (entry == nullptr) return;
@@ -108,9 +116,9 @@ void WeekGameListUIController::FillRow(ZoGUIControl* row, int index) {
     const auto history = entry->historyScores.find(LocalPlayerInfo::kRankWeekly);
     const std::int64_t best = history != entry->historyScores.end() ? history->second.score : 0;
 
-    auto* scoreLabel = FindControl<ZoGUILabel>(row, "lab_Score");
-    auto* last = FindControl<ZoGUILabelCondition>(row, "labc_last");
-    auto* noResult = FindControl<ZoGUIPicture>(row, "pic_NoResult");
+    ZoGUILabel* scoreLabel = cells.lab_Score;
+    ZoGUILabelCondition* last = cells.labc_last;
+    ZoGUIPicture* noResult = cells.pic_NoResult;
     SetLabelText(scoreLabel, addSplit(static_cast<int>(score), 3));
     if (score <= 0 && best <= 0) {
         HideControl(scoreLabel);
@@ -127,16 +135,16 @@ void WeekGameListUIController::FillRow(ZoGUIControl* row, int index) {
         HideControl(last);
         HideControl(noResult);
     }
-    if (auto* caption = FindControl<ZoGUILabelCondition>(row, "labc_Scoretips")) caption->SetIndex(own ? 0 : 1);
-    if (last != nullptr) last->SetIndex(own ? 0 : 1);
+    cells.labc_Scoretips->SetIndex(own ? 0 : 1);
+    last->SetIndex(own ? 0 : 1);
 
-    ZoGUIControl* npc1 = FindControl<ZoGUIControl>(row, "pic_NPC1");
-    ZoGUIControl* npc2 = FindControl<ZoGUIControl>(row, "pic_NPC2");
-    ZoGUIControl* npcName1 = FindControl<ZoGUIControl>(row, "lab_namenpc1");
-    ZoGUIControl* npcName2 = FindControl<ZoGUIControl>(row, "lab_namenpc2");
-    ZoGUIControl* guest = FindControl<ZoGUIControl>(row, "pic_Guest");
-    auto* name = FindControl<ZoGUILabel>(row, "lab_name");
-    ZoGUIControl* background = FindControl<ZoGUIControl>(row, "PicCon_BG");
+    ZoGUIPicture* npc1 = cells.pic_NPC1;
+    ZoGUIPicture* npc2 = cells.pic_NPC2;
+    ZoGUILabel* npcName1 = cells.lab_namenpc1;
+    ZoGUILabel* npcName2 = cells.lab_namenpc2;
+    ZoGUIPicture* guest = cells.pic_Guest;
+    ZoGUILabel* name = cells.lab_name;
+    ZoGUIPictureCondition* background = cells.PicCon_BG;
     if (entry->IsNpc()) {
         const bool first = entry->openId == "1";
         ShowControlIf(npc1, first);
@@ -144,8 +152,8 @@ void WeekGameListUIController::FillRow(ZoGUIControl* row, int index) {
         ShowControlIf(npc2, !first);
         ShowControlIf(npcName2, !first);
         HideControl(guest);
-        HideControl(FindControl<ZoGUIControl>(row, "pic_User"));
-        HideControl(FindControl<ZoGUIControl>(row, "pic_Defaule"));
+        HideControl(cells.pic_User);
+        HideControl(cells.pic_Defaule);
         HideControl(name);
         RankRows::SetFrame(background, 0);
     } else {
@@ -153,21 +161,19 @@ void WeekGameListUIController::FillRow(ZoGUIControl* row, int index) {
         HideControl(npc2);
         if (CvPlatformUtil::GetIns()->GetLoginPlatform() == kGuestPlatform) {
             ShowControlIf(guest, true);
-            HideControl(FindControl<ZoGUIControl>(row, "pic_User"));
-            HideControl(FindControl<ZoGUIControl>(row, "pic_Defaule"));
+            HideControl(cells.pic_User);
+            HideControl(cells.pic_Defaule);
         } else {
             HideControl(guest);
             RankRows::AskAvatar(row, &WeekGameMainWindowImpl::UserImage_CallBack, entry->openId, entry->headUrl, false);
         }
-        if (name != nullptr) {
-            // Names from the server are plain text: no format or mark-up is read from them.
-            const unsigned width = static_cast<unsigned>(std::max(0.0f, name->mRenderSZ.ToReal(name->mAcceptSZLS).x));
-            const std::wstring cut = AddDotStringSet(name, entry->name, width, 3);
-            if (cut != name->mText) {
-                name->mText = cut;
-                name->mTextKey.clear();
-                name->Retext();
-            }
+        // Names from the server are plain text: no format or mark-up is read from them.
+        const unsigned width = static_cast<unsigned>(std::max(0.0f, name->mRenderSZ.ToReal(name->mAcceptSZLS).x));
+        const std::wstring cut = AddDotStringSet(name, entry->name, width, 3);
+        if (cut != name->mText) {
+            name->mText = cut;
+            name->mTextKey.clear();
+            name->Retext();
         }
         ShowControlIf(name, true);
         HideControl(npcName1);
@@ -176,10 +182,10 @@ void WeekGameListUIController::FillRow(ZoGUIControl* row, int index) {
     }
 
     const int rank = entry->rankNum;
-    ZoGUIControl* medalText = FindControl<ZoGUIControl>(row, "lab_Medals");
-    ZoGUIControl* medal = FindControl<ZoGUIControl>(row, "PicCon_Medals");
-    ZoGUIControl* small = FindControl<ZoGUIControl>(row, "lab_Rank");
-    ZoGUIControl* large = FindControl<ZoGUIControl>(row, "lab_RankL");
+    ZoGUILabel* medalText = cells.lab_Medals;
+    ZoGUIPictureCondition* medal = cells.PicCon_Medals;
+    ZoGUILabel* small = cells.lab_Rank;
+    ZoGUILabel* large = cells.lab_RankL;
     const bool medalled = rank >= 1 && rank <= 3;
     ShowControlIf(medalText, medalled);
     ShowControlIf(medal, medalled);
@@ -193,7 +199,7 @@ void WeekGameListUIController::FillRow(ZoGUIControl* row, int index) {
         SetLabelText(rank >= 100 ? large : small, number);
     }
 
-    ZoGUIControl* vip = FindControl<ZoGUIControl>(row, "picc_KoVIPIcon");
+    ZoGUIPictureCondition* vip = cells.picc_KoVIPIcon;
     ShowControlIf(vip, entry->vipKind == 1 || entry->vipKind == 2);
     if (entry->vipKind == 1 || entry->vipKind == 2) RankRows::SetFrame(vip, entry->vipKind == 2 ? 1 : 0);
 }
@@ -201,8 +207,8 @@ void WeekGameListUIController::FillRow(ZoGUIControl* row, int index) {
 int WeekGameListUIController::CheckMouseClick(ZoGUIControl* control) {
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (control == nullptr || week == nullptr) return 0;
-    const bool up = control == mModel.btn_Up;
-    if (!up && control != mModel.btn_Down) return 0;
+    const bool up = control == mBtnUp;
+    if (!up && control != mBtnDown) return 0;
     PostPetEntityEvent(GameEvent_UiClickSound);
     // The next page brings other players: the avatars held so far are let go.
     if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
@@ -212,7 +218,7 @@ int WeekGameListUIController::CheckMouseClick(ZoGUIControl* control) {
 }
 
 void WeekGameListUIController::SetRankUserPic(const char* openId) {
-    if (openId != nullptr) RankRows::PutAvatar(mList, openId, true);
+    if (openId != nullptr) RankRows::PutAvatar(mUi.WeeklyRankList, openId, true);
 }
 
 }  // namespace VeyGame

@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "WeeklyRankbeginBinder.h"
+
 class ZoGUIButton;
 class ZoGUIControl;
-class ZoGUILabel;
-class ZoGUIListBoxCol;
-class ZoGUIPanel;
 struct ZoGUIEventArgs;
 
 namespace VeyGame {
@@ -25,7 +24,7 @@ public:
     static constexpr int kTextHoursLeft = 100008;
     static constexpr int kTextBestScore = 530421;
 
-    WeekGameListUIController(ZoGUIControl* window, WeekGameUIComp* comp);
+    WeekGameListUIController(const WeeklyRankbeginBinder& ui, WeekGameUIComp* comp);
 
     // Rebuilds the rows from the contest system and writes the time left.
     void InitRankList();
@@ -36,19 +35,16 @@ public:
     // Puts a downloaded avatar into the rows showing that open id.
     void SetRankUserPic(const char* openId);
 
-    ZoGUIListBoxCol* mList = nullptr;
-    struct WeekGameRankUIModel {
-        ZoGUIButton* btn_Up = nullptr;
-        ZoGUIButton* btn_Down = nullptr;
-        ZoGUIPanel* pan_title = nullptr;
-        ZoGUIPanel* pan_bottom = nullptr;
-        ZoGUIPanel* pan_RankTop = nullptr;
-        ZoGUILabel* lab_lefttime_Weeklyrank = nullptr;
-        ZoGUIButton* btn_rule = nullptr;
-    } mModel;
+    // The screen's controls (the page's binder, which outlives the controller).
+    const WeeklyRankbeginBinder& mUi;
+    // The page buttons in the list's head and tail rows; null until the rows exist.
+    ZoGUIButton* mBtnUp = nullptr;
+    ZoGUIButton* mBtnDown = nullptr;
     WeekGameUIComp* mComp = nullptr;
 
 private:
+    // Binds the page buttons from the head and tail rows once they exist.
+    void BindPageButtons();
     void FillRow(ZoGUIControl* row, int index);
 };
 

@@ -34,21 +34,20 @@ WeekGameMainWindowImpl::~WeekGameMainWindowImpl() {
 }
 
 WeekGameListUIController* WeekGameMainWindowImpl::ListController() {
-    if (mListController == nullptr) mListController = new WeekGameListUIController(this, mWeekGameUIComp);
+    if (mListController == nullptr) mListController = new WeekGameListUIController(mUi, mWeekGameUIComp);
     mListController->mComp = mWeekGameUIComp;
     return mListController;
 }
 
 WeekGameGetTicketUIController* WeekGameMainWindowImpl::TicketController() {
-    if (mGetTicketController == nullptr)
-        mGetTicketController = new WeekGameGetTicketUIController(this, mWeekGameUIComp);
+    if (mGetTicketController == nullptr) mGetTicketController = new WeekGameGetTicketUIController(mUi, mWeekGameUIComp);
     mGetTicketController->mComp = mWeekGameUIComp;
     return mGetTicketController;
 }
 
 WeekGameWeeklyRewardUIController* WeekGameMainWindowImpl::RewardController() {
     if (mWeeklyRewardController == nullptr) {
-        mWeeklyRewardController = new WeekGameWeeklyRewardUIController(this, mWeekGameUIComp);
+        mWeeklyRewardController = new WeekGameWeeklyRewardUIController(mUi, mWeekGameUIComp);
     }
     mWeeklyRewardController->mComp = mWeekGameUIComp;
     return mWeeklyRewardController;
@@ -143,9 +142,10 @@ void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     // A start waiting for the server locks the page.
     if (sender == nullptr || !mUi.btn_start->mEnable) return;
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
-    const WeekGameGetTicketUIController::WeekGameGetTicketUIModel& ticket = TicketController()->mModel;
-    const ZoGUIControl* boxButton = RewardController()->mModel.btn_box;
-    const ZoGUIControl* ruleButton = ListController()->mModel.btn_rule;
+    // The controllers exist before any of their buttons is handled.
+    ListController();
+    TicketController();
+    RewardController();
     if (sender == mUi.btn_Back) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         if (Game::self == nullptr) return;
@@ -166,10 +166,10 @@ void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         }
     } else if (mListController->CheckMouseClick(sender) == 1) {
         PostPetEntityEvent(GameEvent_UiClickSound);
-    } else if (sender == ticket.btn_Closed) {
+    } else if (sender == mUi.btn_Closed) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         PlayHideKeys(mUi.pan_times);
-    } else if (sender == ticket.btn_play) {
+    } else if (sender == mUi.pan_play_btn_method1) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         Player* player = SignedInPlayer();
         if (player != nullptr && player->GetPuzzleSystem().mEnterPuzzle) {
@@ -180,16 +180,16 @@ void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             player->GetPuzzleSystem().mRequestMap[1] = 0;
             GameNetHandler::GetInstance()->ReqStageGetStageList(0);
         }
-    } else if (sender == ticket.btn_buy || sender == mUi.btn_startnotimes) {
+    } else if (sender == mUi.pan_buy_btn_method2 || sender == mUi.btn_startnotimes) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         if (week != nullptr) week->BuyTicketWithDiamond();
-    } else if (sender == ticket.btn_shareChat || sender == ticket.btn_shareIm) {
+    } else if (sender == mUi.pan_share_btn_method1 || sender == mUi.pan_share_btn_method2) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         if (week != nullptr) week->ShareActionUsingNexo();
-    } else if (sender == boxButton) {
+    } else if (sender == mUi.btn_box) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         OnBoxButton();
-    } else if (sender == ruleButton) {
+    } else if (sender == mUi.btn_rule) {
         PostPetEntityEvent(GameEvent_UiClickSound);
         PostPetEntityEvent(GameEvent_WeekRankTips);
     }

@@ -61,40 +61,9 @@ void TakeGift(int& found, int& kind1, int& count1, int& kind2, int& count2, int 
 
 }  // namespace
 
-WeekGameWeeklyRewardUIController::WeekGameWeeklyRewardUIController(ZoGUIControl* window, WeekGameUIComp* comp)
-    : mPanAni(FindControl<ZoGUIPanel>(window, "pan_Ani")), mComp(comp) {
-    WeeklyRewardUIModel& m = mModel;
-    m.pan_WeeklyBox = FindControl<ZoGUIPanel>(mPanAni, "pan_WeeklyBox");
-    m.lab_keypos = FindControl<ZoGUILabel>(m.pan_WeeklyBox, "lab_keypos");
-    m.lab_keyposnum = FindControl<ZoGUILabel>(m.pan_WeeklyBox, "lab_keyposnum");
-    m.lab_PBNow2 = FindControl<ZoGUILabel>(m.pan_WeeklyBox, "lab_PBNow2");
-    m.lab_PBNow1 = FindControl<ZoGUILabel>(m.pan_WeeklyBox, "lab_PBNow1");
-    m.lab_loc1 = FindControl<ZoGUILabel>(m.pan_WeeklyBox, "lab_loc1");
-    m.lab_loc2 = FindControl<ZoGUILabel>(m.pan_WeeklyBox, "lab_loc2");
-    m.btn_box = FindControl<ZoGUIButton>(m.pan_WeeklyBox, "btn_box");
-    m.PB_box = FindControl<ZoGUIProgressBar>(m.pan_WeeklyBox, "PB_box");
-    m.lab_boxTips = FindControl<ZoGUILabel>(m.pan_WeeklyBox, "lab_boxTips");
-    m.pic_nobox = FindControl<ZoGUIPicture>(m.pan_WeeklyBox, "pic_nobox");
-    m.pic_AniBox = FindControl<ZoGUIPicture>(m.pan_WeeklyBox, "pic_AniBox");
-    m.pic_box = FindControl<ZoGUIPicture>(m.pan_WeeklyBox, "pic_box");
-    m.pic_BG = FindControl<ZoGUIPicture>(m.pan_WeeklyBox, "pic_BG");
-    m.lab_timesTips = FindControl<ZoGUILabel>(mPanAni, "lab_timesTips");
-    for (int i = 0; i < 6; ++i)
-        mArrowScores[i] = FindControl<ZoGUILabel>(mPanAni, "lab_ArrowScore" + std::to_string(i + 1));
-    mGiftPanel = FindControl<ZoGUIPanel>(mPanAni, "pan_stargiftanim");
-    mGiftUp = FindControl<ZoGUIPanel>(mGiftPanel, "pan_gifttype_up");
-    mGiftDown = FindControl<ZoGUIPanel>(mGiftPanel, "pan_gifttype_down");
-    mGiftUpPicture = FindControl<ZoGUIPictureCondition>(mGiftUp, "picc_gifttype_up");
-    mGiftDownPicture = FindControl<ZoGUIPictureCondition>(mGiftDown, "picc_gifttype_down");
-    mGiftUpNumber = FindControl<ZoGUILabel>(mGiftUp, "lab_giftnumber_up");
-    mGiftDownNumber = FindControl<ZoGUILabel>(mGiftDown, "lab_giftnumber_down");
-    mGiftPetUp = FindControl<ZoGUIPicture>(mGiftUp, "pic_petall_up");
-    mGiftPetDown = FindControl<ZoGUIPicture>(mGiftDown, "pic_petall_down");
-    mGiftButton = FindControl<ZoGUIButton>(mGiftPanel, "btn_giftanim");
-    mGiftAnimFirst = FindControl<ZoGUILabel>(mGiftPanel, "lab_gift_anim_first");
-    mGiftAnimSecond = FindControl<ZoGUILabel>(mGiftPanel, "lab_gift_anim_second");
-    mGiftBG = FindControl<ZoGUIPicture>(mGiftPanel, "pic_BG");
-}
+WeekGameWeeklyRewardUIController::WeekGameWeeklyRewardUIController(const WeeklyRankbeginBinder& ui,
+                                                                   WeekGameUIComp* comp)
+    : mUi(ui), mComp(comp) {}
 
 void WeekGameWeeklyRewardUIController::InitWeeklyRewardUIItem() {
     HideUnusedUIItem();
@@ -106,25 +75,25 @@ void WeekGameWeeklyRewardUIController::InitWeeklyRewardUIItem() {
 }
 
 void WeekGameWeeklyRewardUIController::HideUnusedUIItem() {
-    SetVisibleAtOnce(mModel.lab_loc1, false);
-    SetVisibleAtOnce(mModel.lab_loc2, false);
-    SetVisibleAtOnce(mModel.lab_PBNow1, false);
-    SetVisibleAtOnce(mModel.lab_PBNow2, false);
+    SetVisibleAtOnce(mUi.lab_loc1, false);
+    SetVisibleAtOnce(mUi.lab_loc2, false);
+    SetVisibleAtOnce(mUi.lab_PBNow1, false);
+    SetVisibleAtOnce(mUi.lab_PBNow2, false);
 }
 
 void WeekGameWeeklyRewardUIController::LoadDataToSetRewardLevel() {
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (week == nullptr) return;
-    for (std::size_t i = 0; i < 6; ++i) {
-        if (mArrowScores[i] != nullptr) mArrowScores[i]->SetTextA(std::to_string(Threshold(*week, i)));
+    for (std::size_t i = 0; i < mUi.lab_ArrowScore.size(); ++i) {
+        mUi.lab_ArrowScore[i]->SetTextA(std::to_string(Threshold(*week, i)));
     }
 }
 
 void WeekGameWeeklyRewardUIController::InitBoxTips() {
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     const int n = week != nullptr ? week->GetCurrentCanOpenWeeklyRewardBoxTotalNumber() : 0;
-    if (mModel.lab_boxTips != nullptr && n > 0) mModel.lab_boxTips->SetTextA(std::to_string(n));
-    ShowControlIf(mModel.lab_boxTips, n > 0);
+    if (n > 0) mUi.lab_boxTips->SetTextA(std::to_string(n));
+    ShowControlIf(mUi.lab_boxTips, n > 0);
 }
 
 void WeekGameWeeklyRewardUIController::InitBoxAnimation() {
@@ -132,13 +101,13 @@ void WeekGameWeeklyRewardUIController::InitBoxAnimation() {
     if (week == nullptr) return;
     const bool allTaken = week->IsAllBoxesHavenBeenGet();
     const bool openable = week->GetCurrentCanOpenWeeklyRewardBoxTotalNumber() > 0;
-    ShowControlIf(mModel.pic_nobox, allTaken);
+    ShowControlIf(mUi.pic_nobox, allTaken);
     if (!allTaken && openable) {
-        PlayShowKeys(mModel.pic_AniBox);
+        PlayShowKeys(mUi.pic_AniBox);
     } else {
-        HideControl(mModel.pic_AniBox);
+        HideControl(mUi.pic_AniBox);
     }
-    ShowControlIf(mModel.pic_box, !allTaken && !openable);
+    ShowControlIf(mUi.pic_box, !allTaken && !openable);
 }
 
 float WeekGameWeeklyRewardUIController::GetStarCollectionProgress() const {
@@ -153,23 +122,20 @@ float WeekGameWeeklyRewardUIController::GetStarCollectionProgress() const {
 
 void WeekGameWeeklyRewardUIController::InitProgressbar() {
     const float p = GetStarCollectionProgress();
-    if (mModel.PB_box != nullptr) mModel.PB_box->SetProgress(p);
+    mUi.PB_box->SetProgress(p);
     // The marker rides along the track between the two invisible end markers.
-    if (mModel.lab_keypos == nullptr || mModel.lab_loc1 == nullptr || mModel.lab_loc2 == nullptr) return;
-    const ZoVector2 start = mModel.lab_loc1->mRenderPT.ToReal(mModel.lab_loc1->mAcceptPTLS);
-    const ZoVector2 end = mModel.lab_loc2->mRenderPT.ToReal(mModel.lab_loc2->mAcceptPTLS);
-    ControlAdaptor::SetRenderPosition(mModel.lab_keypos, ZoVector2(start.x + p * (end.x - start.x), end.y));
-    if (mModel.lab_keyposnum != nullptr && mModel.lab_PBNow2 != nullptr) {
-        const float width = mModel.lab_keyposnum->mRenderSZ.ToReal(mModel.lab_keyposnum->mAcceptSZLS).x;
-        const ZoVector2 number = mModel.lab_PBNow2->mRenderPT.ToReal(mModel.lab_PBNow2->mAcceptPTLS);
-        ControlAdaptor::SetRenderPosition(mModel.lab_keyposnum,
-                                          ZoVector2(start.x - width / 5.0f + p * (end.x - start.x), number.y));
-    }
+    const ZoVector2 start = mUi.lab_loc1->mRenderPT.ToReal(mUi.lab_loc1->mAcceptPTLS);
+    const ZoVector2 end = mUi.lab_loc2->mRenderPT.ToReal(mUi.lab_loc2->mAcceptPTLS);
+    ControlAdaptor::SetRenderPosition(mUi.lab_keypos, ZoVector2(start.x + p * (end.x - start.x), end.y));
+    const float width = mUi.lab_keyposnum->mRenderSZ.ToReal(mUi.lab_keyposnum->mAcceptSZLS).x;
+    const ZoVector2 number = mUi.lab_PBNow2->mRenderPT.ToReal(mUi.lab_PBNow2->mAcceptPTLS);
+    ControlAdaptor::SetRenderPosition(mUi.lab_keyposnum,
+                                      ZoVector2(start.x - width / 5.0f + p * (end.x - start.x), number.y));
 }
 
 void WeekGameWeeklyRewardUIController::InitProgressLabel() {
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
-    if (week == nullptr || mModel.lab_keyposnum == nullptr) return;
+    if (week == nullptr) return;
     const std::int32_t stars = week->GetStarTotal();
     std::int32_t next = Threshold(*week, 5);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -178,15 +144,14 @@ void WeekGameWeeklyRewardUIController::InitProgressLabel() {
             break;
         }
     }
-    mModel.lab_keyposnum->SetTextA(std::to_string(stars) + "/" + std::to_string(next));
+    mUi.lab_keyposnum->SetTextA(std::to_string(stars) + "/" + std::to_string(next));
 }
 
 void WeekGameWeeklyRewardUIController::InitTicketTips() {
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
-    if (mModel.lab_timesTips == nullptr) return;
     const int tickets = week != nullptr ? week->mTicketCount : 0;
-    if (tickets > 0) mModel.lab_timesTips->SetTextA(std::to_string(tickets));
-    ShowControlIf(mModel.lab_timesTips, tickets > 0);
+    if (tickets > 0) mUi.lab_timesTips->SetTextA(std::to_string(tickets));
+    ShowControlIf(mUi.lab_timesTips, tickets > 0);
 }
 
 int WeekGameWeeklyRewardUIController::GetMaxStarCountOffset() const {
@@ -208,53 +173,51 @@ void WeekGameWeeklyRewardUIController::OpenBoxAndGetGift() {
 }
 
 void WeekGameWeeklyRewardUIController::PlayBoxOpenAnimation() {
-    ShowControlIf(mGiftPanel, true);
-    ShowControlIf(mGiftBG, true);
+    ShowControlIf(mUi.pan_stargiftanim, true);
+    ShowControlIf(mUi.pan_stargiftanim_pic_BG, true);
     // The opening plays once: a looping one would never end, and its end reveals the gifts.
-    ReplayFirstActor(mGiftAnimFirst, true);
-    HideControl(mGiftAnimSecond);
+    ReplayFirstActor(mUi.lab_gift_anim_first, true);
+    HideControl(mUi.lab_gift_anim_second);
 }
 
 void WeekGameWeeklyRewardUIController::ShowWeelyRewardResult() {
-    ShowControlIf(mGiftPanel, true);
-    if (mGiftPanel != nullptr) mGiftPanel->BringToFront();
-    ShowControlIf(mGiftBG, true);
-    ReplayFirstActor(mGiftAnimSecond, false);
-    HideControl(mGiftAnimFirst);
+    ShowControlIf(mUi.pan_stargiftanim, true);
+    mUi.pan_stargiftanim->BringToFront();
+    ShowControlIf(mUi.pan_stargiftanim_pic_BG, true);
+    ReplayFirstActor(mUi.lab_gift_anim_second, false);
+    HideControl(mUi.lab_gift_anim_first);
     if (WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer()) {
         int kind1 = 0;
         int count1 = 0;
         int kind2 = 0;
         int count2 = 0;
         ConfigWeeklyRewardStarBoxDetail(week->GetCurWeeklyRewardStarBoxDetail(), kind1, count1, kind2, count2);
-        SetGiftPictureIndexAndNum(mGiftUpPicture, mGiftUpNumber, kind1, count1);
-        SetGiftPictureIndexAndNum(mGiftDownPicture, mGiftDownNumber, kind2, count2);
+        SetGiftPictureIndexAndNum(mUi.picc_gifttype_up, mUi.lab_giftnumber_up, kind1, count1);
+        SetGiftPictureIndexAndNum(mUi.picc_gifttype_down, mUi.lab_giftnumber_down, kind2, count2);
     }
     // The gifts come in nearly transparent and are opaque two frames later.
-    for (ZoGUIPanel* gift : {mGiftUp, mGiftDown}) {
+    for (ZoGUIPanel* gift : {mUi.pan_gifttype_up, mUi.pan_gifttype_down}) {
         SetOpacity(gift, kGiftFadedOpacity);
         mOpacityFrames = kGiftFadedFrames;
-        if (gift != nullptr) {
-            gift->SetShowAnimPlay();
-            gift->Show(true);
-        }
+        gift->SetShowAnimPlay();
+        gift->Show(true);
     }
 }
 
 int WeekGameWeeklyRewardUIController::CheckAniOver(ZoGUIControl* control) {
     if (control == nullptr) return 0;
-    if (control == mGiftAnimFirst) {
+    if (control == mUi.lab_gift_anim_first) {
         ShowWeelyRewardResult();
         return 1;
     }
-    return control == mGiftAnimSecond ? 1 : 0;
+    return control == mUi.lab_gift_anim_second ? 1 : 0;
 }
 
 void WeekGameWeeklyRewardUIController::Update(float) {
     if (mOpacityFrames <= 0) return;
     if (--mOpacityFrames == 0) {
-        SetOpacity(mGiftUp, 1.0f);
-        SetOpacity(mGiftDown, 1.0f);
+        SetOpacity(mUi.pan_gifttype_up, 1.0f);
+        SetOpacity(mUi.pan_gifttype_down, 1.0f);
     }
 }
 
@@ -279,10 +242,10 @@ int WeekGameWeeklyRewardUIController::ConfigWeeklyRewardStarBoxDetail(const PkgC
 
 void WeekGameWeeklyRewardUIController::RefreshWeelyReward() {
     if (WeekGameSystem::OfSignedInPlayer() == nullptr) return;
-    HideControl(mGiftPanel);
-    PlayShowKeys(mGiftPanel);
-    HideControl(mGiftUp);
-    HideControl(mGiftDown);
+    HideControl(mUi.pan_stargiftanim);
+    PlayShowKeys(mUi.pan_stargiftanim);
+    HideControl(mUi.pan_gifttype_up);
+    HideControl(mUi.pan_gifttype_down);
 }
 
 void WeekGameWeeklyRewardUIController::SetGiftPictureIndexAndNum(ZoGUIPictureCondition* picture, ZoGUILabel* label,
@@ -292,8 +255,8 @@ void WeekGameWeeklyRewardUIController::SetGiftPictureIndexAndNum(ZoGUIPictureCon
     if (label != nullptr) label->SetTextA(frame >= 0 ? "x" + std::to_string(count) : std::string("None"));
 }
 
-void WeekGameWeeklyRewardUIController::HideWeelyRewardResult() { HideControl(mGiftPanel); }
+void WeekGameWeeklyRewardUIController::HideWeelyRewardResult() { HideControl(mUi.pan_stargiftanim); }
 
-bool WeekGameWeeklyRewardUIController::IsResultShown() const { return mGiftUp != nullptr && mGiftUp->mVisible; }
+bool WeekGameWeeklyRewardUIController::IsResultShown() const { return mUi.pan_gifttype_up->mVisible; }
 
 }  // namespace VeyGame

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "WeekMatchRecords.h"
+#include "WeeklyRankbeginBinder.h"
 
-class ZoGUIButton;
 class ZoGUIControl;
 class ZoGUILabel;
-class ZoGUIPanel;
-class ZoGUIPicture;
 class ZoGUIPictureCondition;
-class ZoGUIProgressBar;
 
 namespace VeyGame {
 
@@ -19,7 +16,7 @@ class WeekGameUIComp;
 // held. The screen creates it and handles the box button.
 class WeekGameWeeklyRewardUIController {
 public:
-    WeekGameWeeklyRewardUIController(ZoGUIControl* window, WeekGameUIComp* comp);
+    WeekGameWeeklyRewardUIController(const WeeklyRankbeginBinder& ui, WeekGameUIComp* comp);
 
     void InitWeeklyRewardUIItem();
     void HideUnusedUIItem();
@@ -62,40 +59,8 @@ public:
     // The gifts are revealed (a touch then closes the result).
     bool IsResultShown() const;
 
-    ZoGUIPanel* mPanAni = nullptr;
-    struct WeeklyRewardUIModel {
-        ZoGUIPanel* pan_WeeklyBox = nullptr;
-        ZoGUILabel* lab_keypos = nullptr;
-        ZoGUILabel* lab_keyposnum = nullptr;
-        ZoGUILabel* lab_PBNow2 = nullptr;
-        ZoGUILabel* lab_PBNow1 = nullptr;
-        ZoGUILabel* lab_loc1 = nullptr;
-        ZoGUILabel* lab_loc2 = nullptr;
-        ZoGUIButton* btn_box = nullptr;
-        ZoGUIProgressBar* PB_box = nullptr;
-        ZoGUILabel* lab_boxTips = nullptr;
-        ZoGUIPicture* pic_nobox = nullptr;
-        ZoGUIPicture* pic_AniBox = nullptr;
-        ZoGUIPicture* pic_box = nullptr;
-        ZoGUIPicture* pic_BG = nullptr;
-        ZoGUILabel* lab_timesTips = nullptr;
-    } mModel;
-    ZoGUILabel* mArrowScores[6] = {};
-    ZoGUIPanel* mGiftPanel = nullptr;
-    // The opened box's two gifts: their panels, pictures and counts.
-    ZoGUIPanel* mGiftUp = nullptr;
-    ZoGUIPanel* mGiftDown = nullptr;
-    ZoGUIPictureCondition* mGiftUpPicture = nullptr;
-    ZoGUIPictureCondition* mGiftDownPicture = nullptr;
-    ZoGUILabel* mGiftUpNumber = nullptr;
-    ZoGUILabel* mGiftDownNumber = nullptr;
-    ZoGUIButton* mGiftButton = nullptr;
-    ZoGUIPicture* mGiftPetUp = nullptr;
-    ZoGUIPicture* mGiftPetDown = nullptr;
-    // The labels carrying the opening's and the reveal's actors, and the result's background.
-    ZoGUILabel* mGiftAnimFirst = nullptr;
-    ZoGUILabel* mGiftAnimSecond = nullptr;
-    ZoGUIPicture* mGiftBG = nullptr;
+    // The screen's controls (the page's binder, which outlives the controller).
+    const WeeklyRankbeginBinder& mUi;
     WeekGameUIComp* mComp = nullptr;
     // Frames left until the revealed gifts become opaque.
     int mOpacityFrames = 0;

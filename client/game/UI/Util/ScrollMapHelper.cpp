@@ -7,6 +7,7 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "DeviceAdaptor.h"
+#include "LevelScrollMapBinder.h"
 #include "PuzzleMapConfig.h"
 #include "PuzzleScrollMapImpl.h"
 #include "ZoGUIActorKeyCtrlScroll.h"
@@ -79,19 +80,20 @@ ScrollMapHelper::~ScrollMapHelper() {
     m_UsedPool.clear();
 }
 
-void ScrollMapHelper::Initialize(PuzzleScrollMapImpl* owner, ZoGUIPanel* root, std::map<int, SmallMapUI>& smallMaps) {
+void ScrollMapHelper::Initialize(PuzzleScrollMapImpl* owner, const LevelScrollMapBinder& map,
+                                 std::map<int, SmallMapUI>& smallMaps) {
     m_pOwner = owner;
-    m_pRootPanel = root;
+    m_pRootPanel = map.Pan_Map;
     m_pSmallMapUIs = &smallMaps;
 
-    m_pScrollPanel = FindControl<ZoGUIScrollPanel>(root, "SCP_Map");
-    m_pGuidePanel = FindControl<ZoGUIPanel>(m_pScrollPanel, "pan_PuzzleGuide");
-    m_pAttachPanel = FindControl<ZoGUIPanel>(m_pScrollPanel, "AttachPanel");
-    m_pLevelPanel = FindControl<ZoGUIPanel>(m_pAttachPanel, "Level_Panel");
-    m_pLockPanel = FindControl<ZoGUIPanel>(m_pAttachPanel, "Lock_Panel");
-    m_pCloudPanel = FindControl<ZoGUIPanel>(m_pAttachPanel, "Cloud_Panel");
-    m_pMapBackPanel = FindControl<ZoGUIPanel>(m_pAttachPanel, "Map_Back_Panel");
-    m_pMapActorPanel = FindControl<ZoGUIPanel>(m_pAttachPanel, "Map_Actor_Panel");
+    m_pScrollPanel = map.SCP_Map;
+    m_pGuidePanel = map.pan_PuzzleGuide;
+    m_pAttachPanel = map.AttachPanel;
+    m_pLevelPanel = map.Level_Panel;
+    m_pLockPanel = map.Lock_Panel;
+    m_pCloudPanel = map.Cloud_Panel;
+    m_pMapBackPanel = map.Map_Back_Panel;
+    m_pMapActorPanel = map.Map_Actor_Panel;
 
     if (m_pScrollPanel != nullptr) {
         m_pScrollPanel->SetVScrollValue(0);
@@ -99,7 +101,7 @@ void ScrollMapHelper::Initialize(PuzzleScrollMapImpl* owner, ZoGUIPanel* root, s
     }
     m_DrapDetal = 0;
 
-    const float visible = root != nullptr ? RealSize(root).y : 0.0f;
+    const float visible = m_pRootPanel != nullptr ? RealSize(m_pRootPanel).y : 0.0f;
     m_LoadScope.ScrollRendRealH = std::int32_t(visible);
     m_LoadScope.HalfRendH = m_LoadScope.ScrollRendRealH / 2;
 

@@ -15,6 +15,8 @@ class ZoGUIScrollPanel;
 
 namespace VeyGame {
 
+struct LevelScrollMapBinder;
+
 class PuzzleScrollMapImpl;
 
 // The kind of an item of the scrolling world map.
@@ -78,9 +80,9 @@ public:
     ScrollMapHelper(const ScrollMapHelper&) = delete;
     ScrollMapHelper& operator=(const ScrollMapHelper&) = delete;
 
-    // Binds the controls below root and stacks the maps of the scroll-map tables. owner and
+    // Takes the map's bound controls and stacks the maps of the scroll-map tables. owner, map and
     // smallMaps are the page's and must outlive the helper.
-    void Initialize(PuzzleScrollMapImpl* owner, ZoGUIPanel* root, std::map<int, SmallMapUI>& smallMaps);
+    void Initialize(PuzzleScrollMapImpl* owner, const LevelScrollMapBinder& map, std::map<int, SmallMapUI>& smallMaps);
     // Follows the scroll panel's value; once a frame (the time is not used).
     void Update(float seconds);
     void ScrollToLevel(int mapId, int levelId, bool centre);

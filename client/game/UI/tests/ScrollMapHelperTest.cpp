@@ -11,6 +11,7 @@
 #include "ControlLookup.h"
 #include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
+#include "LevelScrollMapBinder.h"
 #include "PuzzleMapConfig.h"
 #include "PuzzleScrollMapImpl.h"
 #include "Zo2DSFrameFileMgr.h"
@@ -477,7 +478,9 @@ TEST_F(ScrollMapTest, AViewUnderTwoPixelsFollowsTheScrollWithoutDividing) {
     OpenPage("world");
     ZoGUIPanel* root = Helper().m_pRootPanel;
     VeyGame::ControlAdaptor::SetRenderSize(root, ZoVector2(640.0f, 1.0f));
-    Helper().Initialize(mPage, root, mPage->GetSmallMapUIs());
+    VeyGame::LevelScrollMapBinder map;
+    ASSERT_TRUE(map.Bind(mPage));
+    Helper().Initialize(mPage, map, mPage->GetSmallMapUIs());
     ScrollMapHelper& h = Helper();
     EXPECT_EQ(1, h.m_LoadScope.ScrollRendRealH);
     EXPECT_EQ(0, h.m_LoadScope.HalfRendH);

@@ -12,6 +12,7 @@
 #include "MainWindow.h"
 #include "MainWindowBinder.h"
 #include "MainWindowComp.h"
+#include "PVPBinder.h"
 #include "PvpPageSteps.h"
 #include "PvpResultTestSupport.h"
 #include "SignedInPlayer.h"
@@ -34,6 +35,12 @@ constexpr std::uint32_t kRunPageCmdReward = 467;
 class PvpPageRun : public PvpPage {
 protected:
     static ChallengeRankImpl* PvpList() { return PageOf<ChallengeRankImpl>(PanelType_ChallengeRank); }
+    // What the PvP page shows, read through the test's own binding of its layout.
+    static PVPBinder PvpShown() {
+        PVPBinder shown;
+        EXPECT_TRUE(PvpList() != nullptr && shown.Bind(PvpList()));
+        return shown;
+    }
     // The match lobby's challenge button, and the lists of the round it starts.
     ::testing::AssertionResult ChallengeButton() {
         // The rival's rank row, unless an earlier rank page brought it.
@@ -87,7 +94,7 @@ protected:
     }
     // The shown row of the challenge list holding rival's challenge; null when none shows it.
     static ZoGUIListBoxAdvItem* RowOf(const std::string& rival) {
-        ZoGUIListBoxCol* list = PvpList()->m_ChallList;
+        ZoGUIListBoxCol* list = PvpShown().pan_PVPMyListList_ChallengeList;
         for (unsigned long i = 0; i < list->GetItemCount(); ++i) {
             ZoGUIListBoxAdvItem* row = list->GetItem(i);
             if (row != nullptr && row->mUserText == rival) return row;
@@ -158,7 +165,7 @@ TEST_F(PvpPageRun, AReceivedChallengeAnsweredFromItsRowIsPlayedAndLeadsBackToThe
     ASSERT_TRUE(ChallengeButton());
     EXPECT_TRUE(PvpList()->mVisible);
     EXPECT_EQ(2u, Sent(kRunPageCmdReceived).size()) << "a new round of lists";
-    EXPECT_TRUE(PvpList()->m_pan_PVPMyListList->mVisible) << "two challenges still wait";
+    EXPECT_TRUE(PvpShown().pan_PVPMyListList->mVisible) << "two challenges still wait";
     EXPECT_EQ(nullptr, RowOf(kRunPageRival)) << "the answered challenge is over";
     EXPECT_NE(nullptr, RowOf("FRIEND0031"));
     EXPECT_EQ(-1, VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction().kind);
@@ -232,7 +239,7 @@ TEST_F(PvpPageRun, AClaimedRewardIsNotOfferedAgainAndTheNextOneLeftForLaterStays
     EXPECT_TRUE(PvpList()->mVisible);
 
     // The page's way back through the match lobby ends in the lobby with its rank panel too.
-    if (PvpList()->m_pan_PVPMyListList->mVisible) {
+    if (PvpShown().pan_PVPMyListList->mVisible) {
         ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_Back"));
         ASSERT_TRUE(Settle());
     }

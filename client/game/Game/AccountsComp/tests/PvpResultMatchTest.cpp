@@ -169,13 +169,14 @@ TEST_F(PvpMatchPage, ARichMatchShowsBothLandlordIconsAndTheGetMoreLinesAddThePot
         SCOPED_TRACE(c.stage);
         ChooseMatch(c.match);
         ShowMatchStage(c.stage);
-        ZoGUIPanel* more = c.stage == 13 ? Page()->mLose.pan_more : Page()->mWin.pan_more;
-        Page()->RefreshMatchBonueGetMore(more, 0);
+        const bool lost = c.stage == 13;
+        ZoGUIPanel* more = lost ? Page()->mLose.pan_more : Page()->mWin.pan_more;
+        Page()->RefreshMatchBonueGetMore(lost ? Page()->mLoseCards.more : Page()->mWinCards.more, 0);
         EXPECT_EQ(c.gold, VeyGame::FindControl<ZoGUILabel>(more, "lab_winnum1")->GetTextA());
         EXPECT_EQ("+", VeyGame::FindControl<ZoGUILabel>(more, "lab_addwin1")->GetTextA());
         EXPECT_EQ(std::to_string(kMatchRoundGold), VeyGame::FindControl<ZoGUILabel>(more, "lab_winnum2")->GetTextA());
     }
-    Page()->RefreshMatchBonueGetMore(Page()->mLose.pan_more, 1);
+    Page()->RefreshMatchBonueGetMore(Page()->mLoseCards.more, 1);
     EXPECT_EQ("-", VeyGame::FindControl<ZoGUILabel>(Page()->mLose.pan_more, "lab_addwin2")->GetTextA());
 }
 

@@ -226,7 +226,7 @@ TEST_F(PvpResultPage, ALateHeadPictureOfAnEarlierRivalStaysOffTheCardOfTheRivalS
     Frames(1);
     ZoGUIControl* lose = Find("pan_SelfLoseResult");
     auto* other = VeyGame::FindControl<ZoGUIPanel>(lose, "pan_OtherRank");
-    Page()->RefreshOtherInfo(Page()->mLose.pan, live.openId, 0, 0);
+    Page()->RefreshOtherInfo(&Page()->mLoseCards, live.openId, 0, 0);
     EXPECT_EQ("Zed", LabelIn(other, "lab_OtherName"));
     EXPECT_EQ("0", LabelIn(other, "lab_Numwin")) << "a rival who is no friend has no wins shown";
     EXPECT_EQ("1,234,567", LabelIn(other, "lab_OtherScore"));
@@ -239,7 +239,7 @@ TEST_F(PvpResultPage, ALateHeadPictureOfAnEarlierRivalStaysOffTheCardOfTheRivalS
     // The same picture lands when that rival is the one shown.
     Page()->ControlModule(6);
     Frames(3);
-    Page()->RefreshOtherInfo(Page()->mLose.pan, earlier, 0, 0);
+    Page()->RefreshOtherInfo(&Page()->mLoseCards, earlier, 0, 0);
     picture->Hide(false);
     PVPScoreAccountsImpl::ImageCallBack(earlier.c_str(), 0);
     EXPECT_TRUE(picture->mVisible);
@@ -271,7 +271,7 @@ TEST_F(PvpResultPage, TheGetMorePanelFoldsOutWithTheRoundsGoldAndNothingMoreForA
 
     // A reward row's score falls back when the round's is 0.
     auto* self = VeyGame::FindControl<ZoGUIPanel>(lose, "pan_SelfRank");
-    Page()->RefreshBonusResult(false, self, 1, 10, 1, 3, 0, 7, 0, 1234);
+    Page()->RefreshBonusResult(false, Page()->mLoseCards.self.bonus, 1, 10, 1, 3, 0, 7, 0, 1234);
     EXPECT_EQ("1234", LabelIn(self, "lab_getscore"));
     EXPECT_EQ("-", LabelIn(self, "lab_add"));
     EXPECT_EQ("7", LabelIn(self, "lab_addnum")) << "without money the row shows the diamonds";

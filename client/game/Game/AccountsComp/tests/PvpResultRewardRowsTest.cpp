@@ -34,12 +34,14 @@ TEST_F(PvpRewardRows, TheGetMorePanelAddsTheRewardOfAWinNothingForALossAndZeroFo
         Page()->ControlModule(c.stage);
         Page()->SetAccountData(round);
         Page()->mRewardId = c.rewardId;
-        ZoGUIPanel* more = c.stage == 6 || c.stage == 7 ? Page()->mLose.pan_more : Page()->mWin.pan_more;
-        Page()->RefreshChallengeBonueGetMore(more, 0);
+        const bool lost = c.stage == 6 || c.stage == 7;
+        ZoGUIPanel* more = lost ? Page()->mLose.pan_more : Page()->mWin.pan_more;
+        const VeyGame::PVPScoreAccountsImpl::MoreRows& rows = lost ? Page()->mLoseCards.more : Page()->mWinCards.more;
+        Page()->RefreshChallengeBonueGetMore(rows, 0);
         EXPECT_EQ("321", LabelIn(more, "lab_winnum2")) << "the round's gold";
         EXPECT_EQ(c.amount, LabelIn(more, "lab_winnum1"));
         EXPECT_EQ("+", LabelIn(more, "lab_addwin1"));
-        Page()->RefreshChallengeBonueGetMore(more, 1);
+        Page()->RefreshChallengeBonueGetMore(rows, 1);
         EXPECT_EQ("-", LabelIn(more, "lab_addwin1"));
         EXPECT_EQ("-", LabelIn(more, "lab_addwin2"));
     }

@@ -324,7 +324,7 @@ TEST_F(PvpTips, TheImShareTextCarriesTheLastOwnScoreAndAGuestIsToldSharingIsNotO
     PendingChallenge(1);
     Platform(kTipsLinkLogin);
     ASSERT_TRUE(BarShown(6));
-    Page()->RefreshMyInfo(Page()->mLose.pan, 98765, 0);
+    Page()->RefreshMyInfo(&Page()->mLoseCards, 98765, 0);
     EXPECT_EQ(PVPScoreAccountsImpl::kShareLose, Page()->ShareKind());
     ASSERT_TRUE(Press("btn_KoShare"));
     ASSERT_TRUE(Settle());

@@ -12,6 +12,7 @@
 
 #include "ChallengeRankImpl.h"
 #include "LobbyTestSupport.h"
+#include "PVPBinder.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
@@ -77,7 +78,11 @@ public:
     // The rank list's head (the page before) and the rank panel's back, as the page's button
     // dispatch gets them.
     void AskPvpPageBefore() { Click(Page<ChallengeRankImpl>(PanelType_ChallengeRank)->mBtnUp); }
-    void LeavePvp() { Click(Page<ChallengeRankImpl>(PanelType_ChallengeRank)->m_btn_RankBack); }
+    void LeavePvp() {
+        PVPBinder shown;
+        ASSERT_TRUE(shown.Bind(Page<ChallengeRankImpl>(PanelType_ChallengeRank)));
+        Click(shown.pan_PVPRankList_btn_Back);
+    }
     void Click(ZoGUIControl* control) {
         ASSERT_NE(nullptr, control);
         ZoGUIEventArgs args(control, 0, 0);

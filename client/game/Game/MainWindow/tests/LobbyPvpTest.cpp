@@ -17,6 +17,7 @@
 #include "LobbyTestSupport.h"
 #include "MatchSystem.h"
 #include "MessageBoxGUIImpl.h"
+#include "PVPBinder.h"
 #include "PVPScoreAccountsImpl.h"
 #include "PageTouch.h"
 #include "PlayerData.h"
@@ -52,6 +53,12 @@ protected:
     static PVPScoreAccountsImpl& Result() { return *Page<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts); }
     static ChallengeRankImpl& Rank() {
         return *ZoDynamicCast<ChallengeRankImpl>(PanelCenter::self->GetPanel(PanelType_ChallengeRank, true));
+    }
+    // What the page shows, read through the test's own binding of its layout.
+    static PVPBinder RankShown() {
+        PVPBinder shown;
+        EXPECT_TRUE(shown.Bind(&Rank()));
+        return shown;
     }
     // A finished challenge the player sent to the rival, with both scores and its winner.
     static void Finish(const std::string& rival, std::uint32_t mine, std::uint32_t theirs, bool won) {
@@ -189,7 +196,8 @@ TEST_F(LobbyPvpTest, ThePvpRankListsThePlayersByTheirPvpStanding) {
     EXPECT_EQ("FRIEND0032", pvp.GetFirstOpenId());
     EXPECT_EQ(1050, pvp.GetFirstValue());
     EXPECT_EQ(65, pvp.mPvpRankTotal) << "the friends in the PvP rank, the player and a computer rival";
-    EXPECT_EQ(30u, Rank().m_RankList->GetItemCount()) << "the page's list shows a page of the rank";
+    EXPECT_EQ(30u, RankShown().pan_PVPRankList_ChallengeList->GetItemCount())
+        << "the page's list shows a page of the rank";
     // The merged rows keep the friends' weekly scores.
     EXPECT_EQ(68000u, VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin("FRIEND0032")->scores[0].score);
 }

@@ -15,6 +15,7 @@
 #include "FakePackages.h"
 #include "LobbyTestSupport.h"
 #include "MatchSystem.h"
+#include "PVPBinder.h"
 #include "PageRowsSupport.h"
 #include "PetInfoDesignHelper.h"
 #include "PvpPageSteps.h"
@@ -55,6 +56,12 @@ protected:
         }
     }
     static ChallengeRankImpl& Rank() { return *Page<ChallengeRankImpl>(PanelType_ChallengeRank); }
+    // What the page shows, read through the test's own binding of its layout.
+    static PVPBinder Shown() {
+        PVPBinder shown;
+        EXPECT_TRUE(shown.Bind(&Rank()));
+        return shown;
+    }
     static ChallengeSystem& Challenges() { return *VeyGame::SignedInPlayer()->GetChallengeSystem(); }
 
     // The match lobby's challenge button.
@@ -70,7 +77,7 @@ protected:
     static bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
     // The shown challenge row of that rival; null when none shows it.
     static ZoGUIListBoxAdvItem* ChallRow(const std::string& rival) {
-        ZoGUIListBoxCol* list = Rank().m_ChallList;
+        ZoGUIListBoxCol* list = Shown().pan_PVPMyListList_ChallengeList;
         for (unsigned long i = 0; i < list->GetItemCount(); ++i) {
             ZoGUIListBoxAdvItem* row = list->GetItem(i);
             if (row != nullptr && row->mUserText == rival) return row;
@@ -122,42 +129,42 @@ protected:
 TEST_F(PvpPageTest, TheChallengeButtonOpensTheChallengePanelOnAReceivedChallenge) {
     OnlyReceivedFrom("FRIEND0005");
     OpenPvpPage();
-    EXPECT_TRUE(Visible(Rank().m_pan_PVPMyListList));
-    EXPECT_FALSE(Visible(Rank().m_pan_PVPRankList));
+    EXPECT_TRUE(Visible(Shown().pan_PVPMyListList));
+    EXPECT_FALSE(Visible(Shown().pan_PVPRankList));
     ASSERT_TRUE(Snapshot("pvp_page_challenge_panel"));
     // Back from the item page the page keeps the panel it showed.
     mLobby->BackFriendList();
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Rank().mVisible);
-    EXPECT_TRUE(Visible(Rank().m_pan_PVPMyListList));
-    EXPECT_FALSE(Visible(Rank().m_pan_PVPRankList));
+    EXPECT_TRUE(Visible(Shown().pan_PVPMyListList));
+    EXPECT_FALSE(Visible(Shown().pan_PVPRankList));
 }
 
 TEST_F(PvpPageTest, TheChallengeButtonOpensTheRankPanelWithoutAReceivedChallenge) {
     Sample().challenges = {SampleChallenge{"FRIEND0005", true, 0, 50000}};
     OpenPvpPage();
-    EXPECT_FALSE(Visible(Rank().m_pan_PVPMyListList));
-    EXPECT_TRUE(Visible(Rank().m_pan_PVPRankList));
-    EXPECT_FALSE(Visible(Rank().m_lab_myListTips)) << "no challenge received";
+    EXPECT_FALSE(Visible(Shown().pan_PVPMyListList));
+    EXPECT_TRUE(Visible(Shown().pan_PVPRankList));
+    EXPECT_FALSE(Visible(Shown().lab_myListTips)) << "no challenge received";
     ASSERT_TRUE(Snapshot("pvp_page_rank_panel"));
 }
 
 TEST_F(PvpPageTest, ThePanelsSwitchAndTheRankPanelsBackLeavesForTheMatchLobby) {
     OnlyReceivedFrom(nullptr);
     OpenPvpPage();
-    ASSERT_TRUE(Visible(Rank().m_pan_PVPRankList));
+    ASSERT_TRUE(Visible(Shown().pan_PVPRankList));
     ClearEvents();
     ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_MyList"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Rank().mVisible) << "switching panels keeps the page";
-    EXPECT_TRUE(Visible(Rank().m_pan_PVPMyListList));
-    EXPECT_FALSE(Visible(Rank().m_pan_PVPRankList));
-    EXPECT_TRUE(Visible(Rank().m_lab_noPVP));
+    EXPECT_TRUE(Visible(Shown().pan_PVPMyListList));
+    EXPECT_FALSE(Visible(Shown().pan_PVPRankList));
+    EXPECT_TRUE(Visible(Shown().lab_noPVP));
     ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_Back"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Rank().mVisible);
-    EXPECT_FALSE(Visible(Rank().m_pan_PVPMyListList));
-    EXPECT_TRUE(Visible(Rank().m_pan_PVPRankList));
+    EXPECT_FALSE(Visible(Shown().pan_PVPMyListList));
+    EXPECT_TRUE(Visible(Shown().pan_PVPRankList));
     EXPECT_EQ((std::vector<std::int32_t>{298, 297}), HeardOf({296, 297, 298}));
 
     // The help button opens the help at its PvP entry.
@@ -334,15 +341,15 @@ TEST_F(PvpPageTest, TheChallengeListShowsEachChallengesRivalCupsScoreAgeAndVersu
         if (f.openId == "FRIEND0060") f.pvpWins = 1;
     }
     OpenPvpPage();
-    ChallengeRankImpl& page = Rank();
-    ASSERT_TRUE(Visible(page.m_pan_PVPMyListList)) << "three challenges received";
-    EXPECT_TRUE(Visible(page.m_lab_myListTips));
-    EXPECT_EQ("3", page.m_lab_myListTips->GetTextA());
-    EXPECT_EQ(5u, page.m_ChallList->GetItemCount());
-    EXPECT_FALSE(Visible(page.m_lab_noPVP));
-    EXPECT_FALSE(Visible(page.m_pic_AninoPVP));
-    EXPECT_FALSE(Visible(page.m_pic_ChallUpArrow)) << "all five rows fit";
-    EXPECT_FALSE(Visible(page.m_pic_ChallDownArrow));
+    const PVPBinder shown = Shown();
+    ASSERT_TRUE(Visible(shown.pan_PVPMyListList)) << "three challenges received";
+    EXPECT_TRUE(Visible(shown.lab_myListTips));
+    EXPECT_EQ("3", shown.lab_myListTips->GetTextA());
+    EXPECT_EQ(5u, shown.pan_PVPMyListList_ChallengeList->GetItemCount());
+    EXPECT_FALSE(Visible(shown.lab_noPVP));
+    EXPECT_FALSE(Visible(shown.pic_AninoPVP));
+    EXPECT_FALSE(Visible(shown.pan_PVPMyListList_pic_UpArrow)) << "all five rows fit";
+    EXPECT_FALSE(Visible(shown.pan_PVPMyListList_pic_DownArrow));
     ASSERT_TRUE(Snapshot("pvp_challenge_list"));
 
     const struct {
@@ -447,13 +454,13 @@ TEST_F(PvpPageTest, AnEmptyChallengeListShowsItsPictureAndNoBadge) {
     OpenPvpPage();
     ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_MyList"));
     ASSERT_TRUE(Settle());
-    ChallengeRankImpl& page = Rank();
-    EXPECT_EQ(0u, page.m_ChallList->GetItemCount());
-    EXPECT_TRUE(Visible(page.m_lab_noPVP));
-    EXPECT_TRUE(Visible(page.m_pic_AninoPVP));
-    EXPECT_FALSE(Visible(page.m_lab_myListTips));
-    EXPECT_FALSE(Visible(page.m_pic_ChallUpArrow));
-    EXPECT_FALSE(Visible(page.m_pic_ChallDownArrow));
+    const PVPBinder shown = Shown();
+    EXPECT_EQ(0u, shown.pan_PVPMyListList_ChallengeList->GetItemCount());
+    EXPECT_TRUE(Visible(shown.lab_noPVP));
+    EXPECT_TRUE(Visible(shown.pic_AninoPVP));
+    EXPECT_FALSE(Visible(shown.lab_myListTips));
+    EXPECT_FALSE(Visible(shown.pan_PVPMyListList_pic_UpArrow));
+    EXPECT_FALSE(Visible(shown.pan_PVPMyListList_pic_DownArrow));
     ASSERT_TRUE(Snapshot("pvp_challenge_list_empty"));
 }
 
@@ -540,10 +547,11 @@ TEST_F(PvpPageTest, NamesAndRepliesFromOutsideAreShownAndTakenSafely) {
     Frames(3);
     Rank().RefreshChallInfo();
     Frames(2);
-    EXPECT_EQ(55u, Rank().m_ChallList->GetItemCount()) << "the five of the sample and the fifty of the full push";
-    EXPECT_EQ("53", Rank().m_lab_myListTips->GetTextA());
-    EXPECT_FALSE(Visible(Rank().m_pic_ChallUpArrow)) << "the first row shows";
-    EXPECT_TRUE(Visible(Rank().m_pic_ChallDownArrow)) << "more rows below";
+    EXPECT_EQ(55u, Shown().pan_PVPMyListList_ChallengeList->GetItemCount())
+        << "the five of the sample and the fifty of the full push";
+    EXPECT_EQ("53", Shown().lab_myListTips->GetTextA());
+    EXPECT_FALSE(Visible(Shown().pan_PVPMyListList_pic_UpArrow)) << "the first row shows";
+    EXPECT_TRUE(Visible(Shown().pan_PVPMyListList_pic_DownArrow)) << "more rows below";
 
     // The page closed while its rank request waits: the late answer changes nothing.
     Server().ClearReply(kPvpPageCmdRank);

@@ -11,6 +11,7 @@
 
 #include "ChallengeRankImpl.h"
 #include "LobbyTestSupport.h"
+#include "PVPBinder.h"
 #include "PVPChatManager.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIEditBox.h"
@@ -41,13 +42,19 @@ protected:
         LobbyScene::TearDown();
     }
     static ChallengeRankImpl& Rank() { return *Page<ChallengeRankImpl>(PanelType_ChallengeRank); }
+    // What the page shows, read through the test's own binding of its layout.
+    static PVPBinder Shown() {
+        PVPBinder shown;
+        EXPECT_TRUE(shown.Bind(&Rank()));
+        return shown;
+    }
     // The lobby's PvP button (the match lobby), then the PvP page the way the match lobby's
     // challenge button opens it.
     void OpenPvpPage() { EnterPvpPage(); }
     void OpenPanel() {
         ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_SetChat"));
         ASSERT_TRUE(Settle());
-        ASSERT_TRUE(Rank().m_pan_chat->mVisible);
+        ASSERT_TRUE(Shown().pan_chat->mVisible);
     }
     // Focus on a box, the keyboard's whole text (when given), and focus away.
     void Edit(ZoGUIEditBox* box, const std::string* text) {
@@ -57,18 +64,18 @@ protected:
         Frames(1);
     }
     static ZoGUIEditBox* RowBox(unsigned long index) {
-        ZoGUIListBoxAdvItem* row = Rank().m_ListC_SetChat->GetItem(index);
+        ZoGUIListBoxAdvItem* row = Shown().ListC_SetChat->GetItem(index);
         return row != nullptr ? FindControl<ZoGUIEditBox>(row, "eb_ChatText") : nullptr;
     }
     // The phrase list scrolled to its end.
     void ScrollToEnd() {
-        ZoGUIListBoxCol* list = Rank().m_ListC_SetChat;
+        ZoGUIListBoxCol* list = Shown().ListC_SetChat;
         const long view = static_cast<long>(list->mRenderSZ.ToReal(list->mAcceptSZLS).y);
         list->SetVScrollValue(list->GetItemPixel() - view);
         Frames(2);
     }
     static float PanelY() {
-        const ZoGUIPanel* panel = Rank().m_pan_chat;
+        const ZoGUIPanel* panel = Shown().pan_chat;
         return panel->mRenderPT.ToReal(panel->mAcceptPTLS).y;
     }
     bool OneOf(const std::string& text, const std::vector<std::int32_t>& ids) {
@@ -93,17 +100,18 @@ TEST_F(PvpPhrasePanelTest, DefaultsShowUntilAPhraseIsSavedOnLeavingItsChangedBox
     OpenPvpPage();
     OpenPanel();
     ChallengeRankImpl& page = Rank();
-    EXPECT_TRUE(OneOf(page.m_edit_WinText->GetTextA(), kPhraseWonMine)) << page.m_edit_WinText->GetTextA();
-    EXPECT_TRUE(OneOf(page.m_edit_LoseText->GetTextA(), kPhraseLostMine)) << page.m_edit_LoseText->GetTextA();
-    ASSERT_EQ(static_cast<unsigned long>(kPhraseLines), page.m_ListC_SetChat->GetItemCount());
+    const PVPBinder shown = Shown();
+    EXPECT_TRUE(OneOf(shown.edit_WinText->GetTextA(), kPhraseWonMine)) << shown.edit_WinText->GetTextA();
+    EXPECT_TRUE(OneOf(shown.edit_LoseText->GetTextA(), kPhraseLostMine)) << shown.edit_LoseText->GetTextA();
+    ASSERT_EQ(static_cast<unsigned long>(kPhraseLines), shown.ListC_SetChat->GetItemCount());
     ASSERT_NE(nullptr, RowBox(0));
     EXPECT_EQ(Text(kPhraseFirstLine), RowBox(0)->GetTextA());
     Frames(10);  // the panel's show animation
     ASSERT_TRUE(Snapshot("pvp_phrase_panel"));
 
     // Leaving a box unchanged saves nothing.
-    Edit(page.m_edit_WinText, nullptr);
-    Edit(page.m_edit_LoseText, nullptr);
+    Edit(shown.edit_WinText, nullptr);
+    Edit(shown.edit_LoseText, nullptr);
     PVPChatManager* store = PVPChatManager::GetInstance();
     EXPECT_FALSE(store->IsWinnerTextSaved());
     EXPECT_FALSE(store->IsLoserTextSaved());
@@ -111,35 +119,35 @@ TEST_F(PvpPhrasePanelTest, DefaultsShowUntilAPhraseIsSavedOnLeavingItsChangedBox
     // Texts are kept as typed; a pasted text longer than the box is cut to its length first.
     const std::string won = "%s <b>Too easy</b>";
     const std::string pasted(45, 'x');
-    Edit(page.m_edit_WinText, &won);
-    Edit(page.m_edit_LoseText, &pasted);
-    const std::size_t most = page.m_edit_LoseText->mMaxLength;
+    Edit(shown.edit_WinText, &won);
+    Edit(shown.edit_LoseText, &pasted);
+    const std::size_t most = shown.edit_LoseText->mMaxLength;
     ASSERT_LT(most, pasted.size());
     EXPECT_EQ(won, store->GetWinnerText());
     EXPECT_EQ(pasted.substr(0, most), store->GetLoserText());
-    EXPECT_EQ(pasted.substr(0, most), page.m_edit_LoseText->GetTextA());
+    EXPECT_EQ(pasted.substr(0, most), shown.edit_LoseText->GetTextA());
 
     // Closed and opened again, and after the store reads its files anew: the saved phrases show.
     ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_Back"));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(page.m_pan_chat->mVisible);
+    EXPECT_FALSE(shown.pan_chat->mVisible);
     EXPECT_TRUE(page.mVisible) << "back on the PvP page";
     PVPChatManager::Release();
     OpenPanel();
-    EXPECT_EQ(won, page.m_edit_WinText->GetTextA());
-    EXPECT_EQ(pasted.substr(0, most), page.m_edit_LoseText->GetTextA());
+    EXPECT_EQ(won, shown.edit_WinText->GetTextA());
+    EXPECT_EQ(pasted.substr(0, most), shown.edit_LoseText->GetTextA());
 
     // Hiding the page hides the panel.
     page.Hide(false);
     Frames(1);
-    EXPECT_FALSE(page.m_pan_chat->mVisible);
+    EXPECT_FALSE(shown.pan_chat->mVisible);
 }
 
 TEST_F(PvpPhrasePanelTest, TheFirstCommonEditInAScrolledListSavesEveryRowUnderItsOwnIndex) {
     OpenPvpPage();
     OpenPanel();
-    ChallengeRankImpl& page = Rank();
-    ZoGUIListBoxCol* list = page.m_ListC_SetChat;
+    const PVPBinder shown = Shown();
+    ZoGUIListBoxCol* list = shown.ListC_SetChat;
     // To the end of the list: the first rows and the head item leave the view.
     ScrollToEnd();
     ASSERT_EQ(nullptr, list->GetItem(0UL)) << "the list must scroll its first row out of view";

@@ -15,6 +15,7 @@
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
 #include "LobbyTestSupport.h"
+#include "PVPBinder.h"
 #include "PVPPlayerInfoImpl.h"
 #include "PageRowsSupport.h"
 #include "SignedInPlayer.h"
@@ -69,7 +70,13 @@ protected:
                   all.end());
     }
     static ChallengeRankImpl& Rank() { return *Page<ChallengeRankImpl>(PanelType_ChallengeRank); }
-    static ZoGUIListBoxCol* List() { return Rank().m_RankList; }
+    // What the page shows, read through the test's own binding of its layout.
+    static PVPBinder Shown() {
+        PVPBinder shown;
+        EXPECT_TRUE(shown.Bind(&Rank()));
+        return shown;
+    }
+    static ZoGUIListBoxCol* List() { return Shown().pan_PVPRankList_ChallengeList; }
     static ChallengeSystem& Pvp() { return *VeyGame::SignedInPlayer()->GetChallengeSystem(); }
     static long RowHeight() {
         const ZoGUIListBoxAdvItem* item = List()->mItemTemplateCtrl;
@@ -363,7 +370,7 @@ TEST_F(PvpRankListTest, RowButtonsChallengeAnswerPokeAndSwitchOn) {
     LocalRecord& pending = Pvp().GetPendingAction();
 
     // While the rank panel animates a challenge is not taken, but the click is the list's.
-    Rank().m_pan_PVPRankList->SetShowAnimPlay();
+    Shown().pan_PVPRankList->SetShowAnimPlay();
     ClearEvents();
     EXPECT_TRUE(RowClick(rival, "btn_VS"));
     EXPECT_EQ(-1, pending.kind);
