@@ -21,6 +21,15 @@ namespace PageTest {
 
 // The lookup is the game's own (ControlLookup.h), which the run script's presses use too.
 
+// What a page (or a row) shows, read through a binder of its own: one the build wrote for its
+// layout or template. A failed binding fails the test naming the control.
+template <class Binder>
+Binder ShownOn(ZoGUIControl* page) {
+    Binder shown;
+    EXPECT_TRUE(shown.Bind(page)) << "the page binds";
+    return shown;
+}
+
 // The contrast ratio (1 to 21) between the text an edit box draws now (its text colour tinted by
 // the box's colour) and the box's colour, which it fills behind the text.
 inline double TypedTextContrast(const ZoGUIEditBox& box) {

@@ -15,6 +15,7 @@
 #include "KestrelWindow.h"
 #include "LevelUpImpl.h"
 #include "MainWindowComp.h"
+#include "PageTouch.h"
 #include "PhotoCreator.h"
 #include "ShareConfig.h"
 #include "SignedInPlayer.h"
@@ -47,13 +48,7 @@ GetMedalImpl* MedalPage() {
 }
 VeyGameConfig& Achievements() { return *ConfigCenter::self->GetVeyGameConfig(); }
 
-// What a pop-up shows, read through a binder of its own.
-template <class Binder>
-Binder ShownOn(ZoGUIControl* page) {
-    Binder shown;
-    EXPECT_TRUE(shown.Bind(page)) << "the pop-up binds";
-    return shown;
-}
+using PageTest::ShownOn;
 VeyUI_LevelUPBinder ShownBy(LevelUpImpl* page) { return ShownOn<VeyUI_LevelUPBinder>(page); }
 VeyUI_WeeklyMedalBinder ShownBy(GetMedalImpl* page) { return ShownOn<VeyUI_WeeklyMedalBinder>(page); }
 Vey_MedalshowBinder ShownBy(AchievementUnlockImpl* page) { return ShownOn<Vey_MedalshowBinder>(page); }

@@ -90,15 +90,11 @@ protected:
     }
     // What the mailbox shows, read through its own binder.
     static VeyGame::VeyUI_MailBoxBinder Ui(MailBoxWnd* box) {
-        VeyGame::VeyUI_MailBoxBinder shown;
-        EXPECT_TRUE(shown.Bind(box));
-        return shown;
+        return PageTest::ShownOn<VeyGame::VeyUI_MailBoxBinder>(box);
     }
     // What a system row shows, read through its template's binder.
     static VeyGame::MailSystemRowBinder RowUi(SystemMailVisual* row) {
-        VeyGame::MailSystemRowBinder shown;
-        EXPECT_TRUE(shown.Bind(row));
-        return shown;
+        return PageTest::ShownOn<VeyGame::MailSystemRowBinder>(row);
     }
     // The system row showing that mail, null when none does.
     static SystemMailVisual* SystemRow(MailBoxWnd* box, std::uint64_t id) {

@@ -106,14 +106,10 @@ protected:
     static bool Exists(const std::string& path) { return std::ifstream(path).good(); }
     // What the archive and the replay pages show, read through their own binders.
     static VeyGame::VeyUI_Debug_LoadBinder ArchiveUi(DebugArchivesUIImpl* archive) {
-        VeyGame::VeyUI_Debug_LoadBinder shown;
-        EXPECT_TRUE(shown.Bind(archive));
-        return shown;
+        return PageTest::ShownOn<VeyGame::VeyUI_Debug_LoadBinder>(archive);
     }
     static VeyGame::VeyUI_Debug_OptionsBinder ReplayUi(DebugRecordUIImpl* replay) {
-        VeyGame::VeyUI_Debug_OptionsBinder shown;
-        EXPECT_TRUE(shown.Bind(replay));
-        return shown;
+        return PageTest::ShownOn<VeyGame::VeyUI_Debug_OptionsBinder>(replay);
     }
     static DebugArchivesUIImpl* Archive() {
         return ZoDynamicCast<DebugArchivesUIImpl>(PanelCenter::self->GetPanel(PanelType_DebugArchives, false));

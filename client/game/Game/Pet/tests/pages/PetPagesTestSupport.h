@@ -12,6 +12,7 @@
 
 #include "ControlLookup.h"
 #include "PageHarness.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
 #include "PetHomeWindowImpl.h"
@@ -76,9 +77,7 @@ protected:
     // What a page shows, read through a binder of its own (one written for the page's layout).
     template <class Binder>
     static Binder ShownOn(ZoGUIControl* page) {
-        Binder shown;
-        EXPECT_TRUE(shown.Bind(page)) << "the page binds";
-        return shown;
+        return PageTest::ShownOn<Binder>(page);
     }
     static VeyGame::PetHomeWindowImpl* Home() { return PageOf<VeyGame::PetHomeWindowImpl>(VeyGame::PanelType_PetHome); }
     static bool PageShown(VeyGame::PanelType type) {
