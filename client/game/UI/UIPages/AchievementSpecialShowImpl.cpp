@@ -649,13 +649,8 @@ void AchievementSpecialShowImpl::OnEventShow(ZoGUIEventArgs& args) {
         HideControl(mUi.lab_SaveTips);
     } else if (sender == mUi.pan_ShareUP) {
         ShowCameraShine();
-    } else if (sender == mUi.pan_PhotoDown) {
-        SetControlActive(mUi.btn_AndroidOk, true);
-        SetControlActive(mUi.btn_AndroidCancel, true);
-        SetControlActive(mUi.btn_Androidchoose, true);
-    } else if (sender == mUi.pan_PreviewDown) {
-        SetControlActive(mUi.btn_Use, true);
-        SetControlActive(mUi.btn_ReCap, true);
+    } else {
+        PhotoStudio::EnableShownBar(mUi, sender);
     }
 }
 

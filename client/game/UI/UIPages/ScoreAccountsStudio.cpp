@@ -198,16 +198,11 @@ void ScoreAccountsImpl::OnOptionBarHidden() {
 void ScoreAccountsImpl::OnStudioShow(ZoGUIControl* sender) {
     if ((sender == mUi.btn_CpShare || sender == mUi.btn_KoShare) && sender->mEnable) {
         ShowStudioControl(mUi.pic_AniShare, true);
-    } else if (sender == mUi.pan_PhotoDown) {
-        SetControlActive(mUi.btn_AndroidOk, true);
-        SetControlActive(mUi.btn_AndroidCancel, true);
-        SetControlActive(mUi.btn_Androidchoose, true);
-    } else if (sender == mUi.pan_PreviewDown) {
-        SetControlActive(mUi.btn_Use, true);
-        SetControlActive(mUi.btn_ReCap, true);
     } else if (sender == mUi.pan_Select && !mUi.pan_Opiton->mVisible) {
         // The chooser comes with its option bar sliding in.
         mUi.pan_Opiton->Show(true);
+    } else {
+        PhotoStudio::EnableShownBar(mUi, sender);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ControlLookup.h"
+
 class ZoGUICamera;
 class ZoGUIControl;
 
@@ -31,6 +33,20 @@ void ShowBarAtTop(ZoGUIControl* bar);
 // Advances the running count-down (seconds) of a bar that hides by itself; once it passes limit
 // the bar's hide animation plays and the count-down stops at 0. Nothing while it is not running.
 void AdvanceBarCountdown(ZoGUIControl* bar, float seconds, float limit, float& countdown, bool& running);
+// A bar that has slid in answers again: the photo bar's three buttons, the preview bar's two. Studio
+// is the page's binder (both studios' descriptions name the bars and buttons alike); any other
+// control changes nothing.
+template <class Studio>
+void EnableShownBar(const Studio& ui, const ZoGUIControl* shown) {
+    if (shown == ui.pan_PhotoDown) {
+        SetControlActive(ui.btn_AndroidOk, true);
+        SetControlActive(ui.btn_AndroidCancel, true);
+        SetControlActive(ui.btn_Androidchoose, true);
+    } else if (shown == ui.pan_PreviewDown) {
+        SetControlActive(ui.btn_Use, true);
+        SetControlActive(ui.btn_ReCap, true);
+    }
+}
 
 }  // namespace PhotoStudio
 }  // namespace VeyGame
