@@ -490,6 +490,7 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             ReadObjects(r, "storeProducts", 20, d.storeProducts, &fault, [](ObjectReader& e, SampleStoreProduct& p) {
                 e.Text("productId", p.productId);
                 e.Number("cents", p.cents);
+                e.Number("diamonds", p.diamonds);
             });
             ReadObjects(r, "scorePackages", 20, d.scorePackages, &fault, [](ObjectReader& e, SampleScorePackage& p) {
                 e.Number("id", p.id);

@@ -335,10 +335,12 @@ struct SampleShopAnswer {
 };
 
 // One store product the sample world sells for diamonds (shop.json): the store's product id and its
-// price in hundredths, which the store stand-in of a test run answers.
+// price in hundredths, which the store stand-in of a test run answers, and the diamonds a delivered
+// purchase of it puts on the ledger (the package's count with its bonus).
 struct SampleStoreProduct {
     std::string productId;
     std::uint32_t cents = 0;
+    std::uint32_t diamonds = 0;
 };
 
 // One goods record of the score shop (shopgoods.json), as the store list's goods pages carry it:

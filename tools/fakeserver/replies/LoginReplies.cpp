@@ -473,7 +473,12 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
     });
     const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
     server.AddReply(PkgCS::kCmdGetAttrByKeywordReq, [data, ledger](Request request) {
-        return Steps{Answer(request, PkgCS::kCmdGetAttrByKeywordRes, [&](PkgCS::CSPKGBody& body) {
+        Steps steps;
+        // The diamond balance check follows a delivered purchase: what the payment server delivered
+        // since is on the ledger, pushed before the answer.
+        if (request.body.CSGetAttrByKeywordReq == 8 && ledger != nullptr && ledger->CreditDeliveries(data) != 0)
+            steps.push_back(ledger->Push());
+        steps.push_back(Answer(request, PkgCS::kCmdGetAttrByKeywordRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSGetAttrByKeywordRes& reply = body.CSGetAttrByKeywordRes;
             reply.attr.keyword = request.body.CSGetAttrByKeywordReq;
             // Keyword 8 is the diamond balance; keyword 11 the social-space share status (the
@@ -487,7 +492,8 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
                 std::uint32_t words[4] = {0, 0, 0, data.lumeoShareStatus};
                 std::memcpy(&reply.attr.value, words, sizeof words);
             }
-        })};
+        }));
+        return steps;
     });
 
     server.AddLoginPush(Push(PkgCS::kCmdAttributeNtf, [&](PkgCS::CSPKGBody& body) {

@@ -1,7 +1,11 @@
 // The sample player's ledger on the server: what the diamond shop (621), the score shop (1221) and
-// the score packages (1223) take and grant, and what a live match's stake takes and pays back
-// (430, 432), pushed (253) before the answer, and what a refused purchase or stake leaves as it was.
+// the score packages (1223) take and grant, what the payment server delivered (credited at the
+// diamond balance check, 703), and what a live match's stake takes and pays back (430, 432), pushed
+// (253) before the answer, and what a refused purchase or stake leaves as it was.
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +127,51 @@ TEST_F(LedgerServer, ARefusedPurchaseLeavesTheLedgerAsItWas) {
     const Packages changed = BuyOffer(21, 0, 5000, 9, 1);
     EXPECT_EQ(5000u, changed.at(0)->body.CSDiamondPurchaseRes.entry.gold);
     EXPECT_EQ(10u, changed.at(0)->body.CSDiamondPurchaseRes.entry.price);
+}
+
+TEST_F(LedgerServer, ADeliveredDiamondPackageIsCreditedOnceAtTheBalanceCheck) {
+    const std::string file = ::testing::TempDir() + "ledger-deliveries-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+    std::remove(file.c_str());
+    mLedger->deliveries = file;
+    const auto append = [&](const std::string& text) { std::ofstream(file, std::ios::app) << text; };
+    const auto delivery = [&](const std::string& openId, const std::string& product, const std::string& bill) {
+        return R"({"openId": ")" + openId + R"(", "productId": ")" + product + R"(", "billno": ")" + bill + "\"}";
+    };
+    const auto balanceCheck = [&](std::size_t count) {
+        return Exchange(Request(703, [](PkgCS::CSPKGBody& body) { body.CSGetAttrByKeywordReq = 8; }), count);
+    };
+    const auto answered = [](const Packages& got) {
+        return got.back()->body.CSGetAttrByKeywordRes.attr.value.diamonddata.values[0];
+    };
+    // Nothing delivered yet (the payment server has not written its file): the balance as it was.
+    Packages got = balanceCheck(1);
+    ASSERT_EQ(std::vector<std::uint32_t>{704}, Commands(got));
+    EXPECT_EQ(120u, answered(got));
+
+    // Package vg.diamonds.300 grants 330 diamonds; another player's delivery, a product the server
+    // does not sell, a bill credited before and a line still being written add nothing.
+    append(delivery(mSample.openId, "vg.diamonds.300", "B1") + "\n" + delivery("SOMEONE", "vg.diamonds.60", "B2") +
+           "\n" + delivery(mSample.openId, "vg.gold.5", "B3") + "\nnot a delivery\n" +
+           delivery(mSample.openId, "vg.diamonds.300", "B1") + "\n" +
+           delivery(mSample.openId, "vg.diamonds.60", "B4").substr(0, 20));
+    got = balanceCheck(2);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 704}), Commands(got));
+    EXPECT_EQ(450u, Pushed(*got[0], 8));
+    EXPECT_EQ(450u, answered(got));
+    EXPECT_EQ(450u, mLedger->diamonds);
+    // The line written to its end is credited at the next check.
+    append(delivery(mSample.openId, "vg.diamonds.60", "B4").substr(20) + "\n");
+    got = balanceCheck(2);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 704}), Commands(got));
+    EXPECT_EQ(510u, mLedger->diamonds);
+    // A purchase the payment server refused is not delivered: the next check changes nothing.
+    const std::string before = mLedger->Line();
+    got = balanceCheck(1);
+    ASSERT_EQ(std::vector<std::uint32_t>{704}, Commands(got));
+    EXPECT_EQ(510u, answered(got));
+    EXPECT_EQ(before, mLedger->Line());
+    std::remove(file.c_str());
 }
 
 TEST_F(LedgerServer, AScorePackageTakesItsDiamondsAndGrantsItsScore) {
