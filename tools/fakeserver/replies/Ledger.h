@@ -36,6 +36,8 @@ struct Ledger {
     std::string deliveries;
     std::size_t deliveriesRead = 0;
     std::set<std::string> creditedBills;
+    // The bonus stages whose money was paid: a report sent again pays nothing more.
+    std::set<std::uint64_t> paidBonusStages;
 
     // Credits every delivery of the file not yet read that is the player's, of a store product the
     // sample sells and of a bill not yet credited: the product's diamonds are added. A line not

@@ -1,7 +1,8 @@
 // The sample player's ledger on the server: what the diamond shop (621), the score shop (1221) and
 // the score packages (1223) take and grant, what the payment server delivered (credited at the
-// diamond balance check, 703), and what a live match's stake takes and pays back (430, 432), pushed
-// (253) before the answer, and what a refused purchase or stake leaves as it was.
+// diamond balance check, 703), what a bonus stage's report pays (1271) and what a live match's stake
+// takes and pays back (430, 432), pushed (253) before the answer, and what a refused purchase or stake
+// leaves as it was.
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -183,6 +184,36 @@ TEST_F(LedgerServer, AScorePackageTakesItsDiamondsAndGrantsItsScore) {
     EXPECT_EQ(150u, Pushed(*got[0], 27));
     EXPECT_EQ(150u, mLedger->storeScore);
     EXPECT_EQ(110u, mLedger->diamonds);
+}
+
+TEST_F(LedgerServer, ABonusStagePaysTheMoneyItsReportAnswersOnce) {
+    struct Case {
+        const char* what;
+        std::uint64_t bonusStage;
+        bool paid;
+    } const cases[] = {
+        {"a bonus stage's report", 42, true},
+        {"the same report sent again", 42, false},
+        {"the next bonus stage", 43, true},
+    };
+    std::uint32_t gold = mLedger->gold;
+    for (const Case& c : cases) {
+        const Packages got = Exchange(
+            Request(1271, [&](PkgCS::CSPKGBody& body) { body.CSBonusStageReportReq.bonusStageId = c.bonusStage; }),
+            c.paid ? 2 : 1);
+        ASSERT_FALSE(got.empty()) << c.what;
+        EXPECT_EQ(0u, got.back()->body.CSBonusStageReportRes.result) << c.what;
+        const std::uint32_t money = got.back()->body.CSBonusStageReportRes.value1;
+        EXPECT_EQ(860u, money) << c.what;
+        if (c.paid) {
+            gold += money;
+            ASSERT_EQ((std::vector<std::uint32_t>{253, 1272}), Commands(got)) << c.what;
+            EXPECT_EQ(gold, Pushed(*got[0], 1)) << c.what;
+        } else {
+            EXPECT_EQ(std::vector<std::uint32_t>{1272}, Commands(got)) << c.what;
+        }
+        EXPECT_EQ(gold, mLedger->gold) << c.what;
+    }
 }
 
 TEST_F(LedgerServer, AWorldMatchTakesItsStakeOnTheApplicationAndPaysTheWinner) {
