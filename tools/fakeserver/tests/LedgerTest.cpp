@@ -217,33 +217,43 @@ TEST_F(LedgerServer, ABonusStagePaysTheMoneyItsReportAnswersOnce) {
 }
 
 TEST_F(LedgerServer, AWorldMatchTakesItsStakeOnTheApplicationAndPaysTheWinner) {
-    // Match kind 1 is a gold match: a stake of 1000 gold, a fee of 100; the rival scores 120000.
+    // Kind 1 is a gold match: a stake of 1000 gold, a fee of 100; kind 2 a diamond match: 20
+    // diamonds, a fee of 2. The rival scores 120000; the sample holds 5000 gold and 120 diamonds.
     struct Case {
         const char* what;
+        std::uint32_t kind;
         std::uint32_t score;
-        std::uint32_t goldAfter;
+        std::uint32_t goldAfter, diamondsAfter;
     } const cases[] = {
-        {"a lost stake stays with the server", 100000, 4000},
-        {"a won stake pays twice the stake less the fee", 130000, 4000 + 1900},
+        {"a lost stake stays with the server", 1, 100000, 4000, 120},
+        {"a won stake pays twice the stake less the fee", 1, 130000, 4000 + 1900, 120},
+        {"a drawn match gives the stake back", 1, 120000, 5000, 120},
+        {"a lost diamond stake", 2, 100000, 5000, 100},
+        {"a won diamond stake", 2, 130000, 5000, 100 + 38},
     };
-    std::uint32_t gold = mLedger->gold;
-    ASSERT_EQ(5000u, gold);
+    ASSERT_EQ(5000u, mLedger->gold);
     for (const Case& c : cases) {
         mLedger->gold = 5000;
-        const Packages applied = ApplyForMatch(1, 2);
+        mLedger->diamonds = 120;
+        const Packages applied = ApplyForMatch(c.kind, 2);
         ASSERT_EQ((std::vector<std::uint32_t>{253, 431}), Commands(applied)) << c.what;
         EXPECT_EQ(0, applied[1]->body.CSPvpMatchApplyRes.result) << c.what;
-        EXPECT_EQ(4000u, Pushed(*applied[0], 1)) << c.what;
-        EXPECT_EQ(4000u, mLedger->gold) << c.what;
+        const std::uint32_t goldStaked = c.kind == 1 ? 4000 : 5000;
+        const std::uint32_t diamondsStaked = c.kind == 1 ? 120 : 100;
+        EXPECT_EQ(goldStaked, Pushed(*applied[0], 1)) << c.what;
+        EXPECT_EQ(diamondsStaked, Pushed(*applied[0], 8)) << c.what;
+        EXPECT_EQ(goldStaked, mLedger->gold) << c.what;
+        EXPECT_EQ(diamondsStaked, mLedger->diamonds) << c.what;
         EXPECT_EQ((std::vector<std::uint32_t>{433}), Commands(Beat(PkgCS::PVPMATCH_REPORT_SCORE, c.score, 1)))
             << c.what;
         const Packages result = Beat(PkgCS::PVPMATCH_GET_REWARD, c.score, 2);
         ASSERT_EQ((std::vector<std::uint32_t>{253, 433}), Commands(result)) << c.what;
         EXPECT_EQ(c.goldAfter, Pushed(*result[0], 1)) << c.what;
-        EXPECT_EQ(c.goldAfter, mLedger->gold) << c.what;
+        EXPECT_EQ(c.diamondsAfter, Pushed(*result[0], 8)) << c.what;
         // The result is paid once, however often it is asked for.
         EXPECT_EQ((std::vector<std::uint32_t>{433}), Commands(Beat(PkgCS::PVPMATCH_GET_REWARD, c.score, 1))) << c.what;
         EXPECT_EQ(c.goldAfter, mLedger->gold) << c.what;
+        EXPECT_EQ(c.diamondsAfter, mLedger->diamonds) << c.what;
     }
 }
 
