@@ -721,6 +721,7 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Flag("finished", c.finished);
                 e.Flag("won", c.won);
                 e.Number("age", c.age);
+                e.Number("stake", c.stake);
             });
             for (const SampleChallenge& c : d.challenges) {
                 if (fault.empty() && c.rival.empty()) fault = "challenges: a challenge without its rival";

@@ -101,6 +101,9 @@ struct SampleChallenge {
     bool finished = false;
     bool won = false;
     std::uint32_t age = 0;
+    // The challenge's stake: the id of the PvP reward detail (player.json "pvp" "details") whose money
+    // and diamonds the winner collects (467); 0 none.
+    std::uint32_t stake = 0;
 };
 
 // One row of a PvP table the server pushes (player.json "pvp"): its key and its values in order.

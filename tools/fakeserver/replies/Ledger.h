@@ -38,6 +38,8 @@ struct Ledger {
     std::set<std::string> creditedBills;
     // The bonus stages whose money was paid: a report sent again pays nothing more.
     std::set<std::uint64_t> paidBonusStages;
+    // The rivals whose finished challenge's reward was collected: it is paid once.
+    std::set<std::string> collectedChallenges;
 
     // Credits every delivery of the file not yet read that is the player's, of a store product the
     // sample sells and of a bill not yet credited: the product's diamonds are added. A line not

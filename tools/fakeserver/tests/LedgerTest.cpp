@@ -1,6 +1,7 @@
 // The sample player's ledger on the server: what the diamond shop (621), the score shop (1221) and
 // the score packages (1223) take and grant, what the payment server delivered (credited at the
-// diamond balance check, 703), what a bonus stage's report pays (1271) and what a live match's stake
+// diamond balance check, 703), what a bonus stage's report (1271) and a won challenge's reward (467)
+// pay, and what a live match's stake
 // takes and pays back (430, 432), pushed (253) before the answer, and what a refused purchase or stake
 // leaves as it was.
 #include <cstdint>
@@ -213,6 +214,44 @@ TEST_F(LedgerServer, ABonusStagePaysTheMoneyItsReportAnswersOnce) {
             EXPECT_EQ(std::vector<std::uint32_t>{1272}, Commands(got)) << c.what;
         }
         EXPECT_EQ(gold, mLedger->gold) << c.what;
+    }
+}
+
+TEST_F(LedgerServer, AWonChallengesRewardPaysItsStakesMoneyAndDiamondsOnce) {
+    // The sample's finished challenges sent to FRIEND0006 (won) and FRIEND0007 (lost) stake reward
+    // detail 1: 1000 money and 100 diamonds.
+    const auto collect = [&](const char* rival, std::size_t count) {
+        return Exchange(Request(467,
+                                [rival](PkgCS::CSPKGBody& body) {
+                                    FakePackages::CopyText(body.CSPvpChallengeGetRewardReq.openId, rival);
+                                }),
+                        count);
+    };
+    struct Case {
+        const char* what;
+        const char* rival;
+        bool paid;
+    } const cases[] = {
+        {"a won challenge", "FRIEND0006", true},
+        {"the same reward collected again", "FRIEND0006", false},
+        {"a lost challenge", "FRIEND0007", false},
+        {"a rival with no finished challenge", "FRIEND0001", false},
+    };
+    for (const Case& c : cases) {
+        const std::string before = mLedger->Line();
+        const Packages got = collect(c.rival, c.paid ? 2 : 1);
+        ASSERT_FALSE(got.empty()) << c.what;
+        EXPECT_EQ(0, got.back()->body.CSPvpChallengeGetRewardRes.result) << c.what;
+        if (c.paid) {
+            ASSERT_EQ((std::vector<std::uint32_t>{253, 468}), Commands(got)) << c.what;
+            EXPECT_EQ(6000u, Pushed(*got[0], 1)) << c.what;
+            EXPECT_EQ(220u, Pushed(*got[0], 8)) << c.what;
+            EXPECT_EQ(6000u, mLedger->gold) << c.what;
+            EXPECT_EQ(220u, mLedger->diamonds) << c.what;
+        } else {
+            EXPECT_EQ(std::vector<std::uint32_t>{468}, Commands(got)) << c.what;
+            EXPECT_EQ(before, mLedger->Line()) << c.what;
+        }
     }
 }
 
