@@ -409,6 +409,8 @@ def medal_icon(ctx, cx, cy, r, colour=(250, 196, 40)):
 # says what frame n is. Numbers not listed draw as a gift box.
 REWARD_DIAMOND, REWARD_GOLD, REWARD_HEART = 0, 1, 2
 REWARD_GIFT, REWARD_SHOP_POINTS, REWARD_SHOP_CURRENCY = 17, 18, 31
+# The PvP cups a match wins or loses, and an empty reward slot (a slot that holds nothing).
+REWARD_CUP, REWARD_EMPTY = 25, 30
 
 
 def gift_icon(ctx, cx, cy, r, colour=(220, 80, 120)):
@@ -429,6 +431,37 @@ def points_icon(ctx, cx, cy, r):
     star(ctx, cx, cy, r * 0.5, 0.5)
     rgb(ctx, (255, 236, 150))
     ctx.fill()
+
+
+def cup_icon(ctx, cx, cy, r, colour=(250, 196, 40)):
+    """A PvP cup: a gold bowl with two handles on a stem and a foot."""
+    def bowl(c):
+        c.move_to(cx - r * 0.62, cy - r * 0.8)
+        c.line_to(cx + r * 0.62, cy - r * 0.8)
+        c.curve_to(cx + r * 0.62, cy - r * 0.05, cx + r * 0.3, cy + r * 0.22, cx, cy + r * 0.22)
+        c.curve_to(cx - r * 0.3, cy + r * 0.22, cx - r * 0.62, cy - r * 0.05, cx - r * 0.62, cy - r * 0.8)
+        c.close_path()
+    for side in (-1, 1):
+        ctx.new_sub_path()
+        ctx.arc(cx + side * r * 0.62, cy - r * 0.45, r * 0.26, 0, 2 * math.pi)
+        stroke_path(ctx, darker(colour, 0.15), max(1.2, r * 0.12))
+    ctx.rectangle(cx - r * 0.1, cy + r * 0.15, r * 0.2, r * 0.45)
+    rgb(ctx, darker(colour, 0.2))
+    ctx.fill()
+    shaded(ctx, lambda c: rounded_rect(c, cx - r * 0.45, cy + r * 0.55, r * 0.9, r * 0.3, r * 0.08), colour, cx,
+           cy + r * 0.7, r * 0.45, gloss=False)
+    shaded(ctx, bowl, colour, cx, cy - r * 0.35, r * 0.7)
+    star(ctx, cx, cy - r * 0.35, r * 0.26, 0.5)
+    rgb(ctx, lighter(colour, 0.6))
+    ctx.fill()
+
+
+def empty_slot_icon(ctx, cx, cy, r):
+    """A slot that holds nothing: a faint dashed ring."""
+    disc(ctx, cx, cy, r * 0.8)
+    ctx.set_dash([r * 0.3, r * 0.2])
+    stroke_path(ctx, (170, 170, 180), max(1.0, r * 0.1), 0.7)
+    ctx.set_dash([])
 
 
 def reward_icon(ctx, picture, cx, cy, r):
@@ -472,6 +505,8 @@ REWARD_ICONS = {
     22: _ticket((60, 150, 220)),
     23: _ticket((200, 60, 130)),
     24: _ticket((80, 170, 80)),
+    REWARD_CUP: cup_icon,
+    REWARD_EMPTY: empty_slot_icon,
     REWARD_SHOP_CURRENCY: points_icon,
 }
 
