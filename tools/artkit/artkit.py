@@ -534,6 +534,96 @@ def avatar(ctx, x, y, size, colour=(120, 170, 230)):
         ctx.fill()
 
 
+# What tells one head picture from another: the card behind the face, the skin, the hair and its cut,
+# and the face's details.
+CARD_COLOURS = [(120, 170, 230), (240, 150, 120), (130, 200, 150), (200, 150, 220), (250, 200, 100), (110, 200, 210),
+                (230, 120, 160), (170, 180, 110)]
+SKINS = [(252, 214, 170), (236, 186, 140), (198, 140, 100), (140, 96, 66)]
+HAIRS = [(70, 45, 30), (30, 30, 36), (200, 150, 60), (170, 70, 40), (120, 120, 130)]
+HAIR_CUTS = ["short", "long", "spiky", "bun", "bald"]
+
+
+def head_look(k):
+    """The look of head picture k: neighbouring numbers differ in card, skin and hair at once, and the first
+    8 x 4 x 5 x 5 numbers are all different."""
+    return {"card": CARD_COLOURS[k % len(CARD_COLOURS)], "skin": SKINS[(k + k // 8) % len(SKINS)],
+            "hair": HAIRS[(k * 3 + k // 32) % len(HAIRS)], "cut": HAIR_CUTS[(k + k // 5) % len(HAIR_CUTS)],
+            "glasses": k % 7 == 3, "smile": k % 3 != 2}
+
+
+def face(ctx, x, y, size, look):
+    """A head picture of the given look (head_look) on a card of size x size at (x, y)."""
+    rounded_rect(ctx, x, y, size, size, size * 0.18)
+    card = look["card"]
+    grad = cairo.LinearGradient(0, y, 0, y + size)
+    grad.add_color_stop_rgb(0, *(v / 255 for v in lighter(card, 0.3)))
+    grad.add_color_stop_rgb(1, *(v / 255 for v in darker(card, 0.15)))
+    ctx.set_source(grad)
+    ctx.fill()
+    cx, cy, r = x + size / 2, y + size * 0.52, size * 0.28
+    hair, cut = look["hair"], look["cut"]
+    # The shoulders, then the hair behind the head.
+    ctx.save()
+    rounded_rect(ctx, x, y, size, size, size * 0.18)
+    ctx.clip()
+    ctx.new_path()
+    ctx.arc(cx, y + size * 1.12, size * 0.38, math.pi, 2 * math.pi)
+    ctx.close_path()
+    rgb(ctx, darker(card, 0.35))
+    ctx.fill()
+    ctx.restore()
+    if cut == "long":
+        rounded_rect(ctx, cx - r * 1.15, cy - r * 1.1, r * 2.3, r * 2.1, r * 0.6)
+        rgb(ctx, hair)
+        ctx.fill()
+    elif cut == "bun":
+        disc(ctx, cx, cy - r * 1.15, r * 0.45)
+        rgb(ctx, hair)
+        ctx.fill()
+    skin = look["skin"]
+    shaded(ctx, lambda c: disc(c, cx, cy, r), skin, cx, cy, r, gloss=False)
+    # The hair over the forehead.
+    if cut in ("short", "long", "bun"):
+        ctx.arc(cx, cy, r * 1.04, math.pi * 1.02, math.pi * 1.98)
+        ctx.curve_to(cx + r * 0.6, cy - r * 0.45, cx - r * 0.2, cy - r * 0.3, cx - r * 1.02, cy - r * 0.15)
+        ctx.close_path()
+        rgb(ctx, hair)
+        ctx.fill()
+    elif cut == "spiky":
+        for k in range(5):
+            a = math.pi * (1.1 + 0.2 * k)
+            ctx.move_to(cx + r * 0.95 * math.cos(a - 0.25), cy + r * 0.95 * math.sin(a - 0.25))
+            ctx.line_to(cx + r * 1.35 * math.cos(a), cy + r * 1.35 * math.sin(a))
+            ctx.line_to(cx + r * 0.95 * math.cos(a + 0.25), cy + r * 0.95 * math.sin(a + 0.25))
+        ctx.arc(cx, cy, r * 1.0, math.pi * 1.0, math.pi * 2.0)
+        ctx.close_path()
+        rgb(ctx, hair)
+        ctx.fill()
+    else:  # bald: a shine on the crown
+        ctx.arc(cx - r * 0.2, cy - r * 0.2, r * 0.6, math.pi * 1.2, math.pi * 1.5)
+        stroke_path(ctx, (255, 255, 255), max(1.0, r * 0.08), 0.6)
+    for dx in (-0.38, 0.38):
+        disc(ctx, cx + r * dx, cy + r * 0.05, r * 0.11)
+        rgb(ctx, (50, 40, 40))
+        ctx.fill()
+    if look["glasses"]:
+        for dx in (-0.38, 0.38):
+            disc(ctx, cx + r * dx, cy + r * 0.05, r * 0.26)
+        ctx.move_to(cx - r * 0.12, cy + r * 0.05)
+        ctx.line_to(cx + r * 0.12, cy + r * 0.05)
+        stroke_path(ctx, (40, 40, 50), max(1.0, r * 0.08))
+    if look["smile"]:
+        ctx.arc(cx, cy + r * 0.25, r * 0.4, math.pi * 0.2, math.pi * 0.8)
+    else:
+        ctx.move_to(cx - r * 0.25, cy + r * 0.55)
+        ctx.line_to(cx + r * 0.25, cy + r * 0.55)
+    stroke_path(ctx, (160, 70, 60), max(1.0, r * 0.1))
+    for dx in (-0.62, 0.62):
+        disc(ctx, cx + r * dx, cy + r * 0.38, r * 0.13)
+        ctx.set_source_rgba(1, 0.5, 0.5, 0.45)
+        ctx.fill()
+
+
 def nine_part_face(ctx, x, y, w, h, colour, radius, rim=None, pressed=False):
     """A button face or panel meant to be cut into nine parts: rounded, lit from above, with a rim."""
     rounded_rect(ctx, x + 0.5, y + 0.5, w - 1, h - 1, radius)
