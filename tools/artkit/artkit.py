@@ -1,9 +1,8 @@
 """The sample art's drawing kit: cairo surfaces, PNG written by cairo, and the shapes and icons every
 generator shares, so that a star, a coin or a piece looks the same on every page.
 
-Pictures are ARGB32 cairo image surfaces. Art still described pixel by pixel (a function of x and y
-giving straight RGBA) is turned into a surface by `from_pixels`; everything else is drawn with cairo's
-paths, gradients and anti-aliased outlines.
+Pictures are ARGB32 cairo image surfaces, drawn with cairo's paths, arcs, gradients, anti-aliased
+outlines and text.
 """
 
 import io
@@ -16,36 +15,6 @@ def canvas(width, height):
     """A transparent surface of width x height pixels and a context drawing on it."""
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
     return surface, cairo.Context(surface)
-
-
-def _put(data, stride, x, y, rgba):
-    r, g, b, a = rgba
-    at = y * stride + x * 4
-    # ARGB32 is premultiplied, native-endian (little-endian here: B, G, R, A).
-    data[at] = b * a // 255
-    data[at + 1] = g * a // 255
-    data[at + 2] = r * a // 255
-    data[at + 3] = a
-
-
-def from_pixels(width, height, pixel, surface=None, left=0, top=0):
-    """Fills width x height pixels from pixel(x, y) -> (r, g, b, a) (straight alpha, 0 to 255), into a new
-    surface or into surface at (left, top)."""
-    if surface is None:
-        surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
-    surface.flush()
-    data = surface.get_data()
-    stride = surface.get_stride()
-    for y in range(height):
-        for x in range(width):
-            _put(data, stride, left + x, top + y, [int(v) for v in pixel(x, y)])
-    surface.mark_dirty()
-    return surface
-
-
-def from_rows(width, height, rows):
-    """A surface from pixel rows, each a flat list of width straight RGBA quadruples."""
-    return from_pixels(width, height, lambda x, y: rows[y][4 * x:4 * x + 4])
 
 
 def png_bytes(surface):
