@@ -1,9 +1,8 @@
 """The sample art's drawing kit: cairo surfaces, PNG written by cairo, and the shapes and icons every
 generator shares, so that a star, a coin or a piece looks the same on every page.
 
-Pictures are ARGB32 cairo image surfaces. Art still described pixel by pixel (a function of x and y
-giving straight RGBA) is turned into a surface by `from_pixels`; everything else is drawn with cairo's
-paths, gradients and anti-aliased outlines.
+Pictures are ARGB32 cairo image surfaces, drawn with cairo's paths, arcs, gradients, anti-aliased
+outlines and text.
 """
 
 import io
@@ -16,36 +15,6 @@ def canvas(width, height):
     """A transparent surface of width x height pixels and a context drawing on it."""
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
     return surface, cairo.Context(surface)
-
-
-def _put(data, stride, x, y, rgba):
-    r, g, b, a = rgba
-    at = y * stride + x * 4
-    # ARGB32 is premultiplied, native-endian (little-endian here: B, G, R, A).
-    data[at] = b * a // 255
-    data[at + 1] = g * a // 255
-    data[at + 2] = r * a // 255
-    data[at + 3] = a
-
-
-def from_pixels(width, height, pixel, surface=None, left=0, top=0):
-    """Fills width x height pixels from pixel(x, y) -> (r, g, b, a) (straight alpha, 0 to 255), into a new
-    surface or into surface at (left, top)."""
-    if surface is None:
-        surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
-    surface.flush()
-    data = surface.get_data()
-    stride = surface.get_stride()
-    for y in range(height):
-        for x in range(width):
-            _put(data, stride, left + x, top + y, [int(v) for v in pixel(x, y)])
-    surface.mark_dirty()
-    return surface
-
-
-def from_rows(width, height, rows):
-    """A surface from pixel rows, each a flat list of width straight RGBA quadruples."""
-    return from_pixels(width, height, lambda x, y: rows[y][4 * x:4 * x + 4])
 
 
 def png_bytes(surface):
@@ -409,6 +378,8 @@ def medal_icon(ctx, cx, cy, r, colour=(250, 196, 40)):
 # says what frame n is. Numbers not listed draw as a gift box.
 REWARD_DIAMOND, REWARD_GOLD, REWARD_HEART = 0, 1, 2
 REWARD_GIFT, REWARD_SHOP_POINTS, REWARD_SHOP_CURRENCY = 17, 18, 31
+# The PvP cups a match wins or loses, and an empty reward slot (a slot that holds nothing).
+REWARD_CUP, REWARD_EMPTY = 25, 30
 
 
 def gift_icon(ctx, cx, cy, r, colour=(220, 80, 120)):
@@ -429,6 +400,37 @@ def points_icon(ctx, cx, cy, r):
     star(ctx, cx, cy, r * 0.5, 0.5)
     rgb(ctx, (255, 236, 150))
     ctx.fill()
+
+
+def cup_icon(ctx, cx, cy, r, colour=(250, 196, 40)):
+    """A PvP cup: a gold bowl with two handles on a stem and a foot."""
+    def bowl(c):
+        c.move_to(cx - r * 0.62, cy - r * 0.8)
+        c.line_to(cx + r * 0.62, cy - r * 0.8)
+        c.curve_to(cx + r * 0.62, cy - r * 0.05, cx + r * 0.3, cy + r * 0.22, cx, cy + r * 0.22)
+        c.curve_to(cx - r * 0.3, cy + r * 0.22, cx - r * 0.62, cy - r * 0.05, cx - r * 0.62, cy - r * 0.8)
+        c.close_path()
+    for side in (-1, 1):
+        ctx.new_sub_path()
+        ctx.arc(cx + side * r * 0.62, cy - r * 0.45, r * 0.26, 0, 2 * math.pi)
+        stroke_path(ctx, darker(colour, 0.15), max(1.2, r * 0.12))
+    ctx.rectangle(cx - r * 0.1, cy + r * 0.15, r * 0.2, r * 0.45)
+    rgb(ctx, darker(colour, 0.2))
+    ctx.fill()
+    shaded(ctx, lambda c: rounded_rect(c, cx - r * 0.45, cy + r * 0.55, r * 0.9, r * 0.3, r * 0.08), colour, cx,
+           cy + r * 0.7, r * 0.45, gloss=False)
+    shaded(ctx, bowl, colour, cx, cy - r * 0.35, r * 0.7)
+    star(ctx, cx, cy - r * 0.35, r * 0.26, 0.5)
+    rgb(ctx, lighter(colour, 0.6))
+    ctx.fill()
+
+
+def empty_slot_icon(ctx, cx, cy, r):
+    """A slot that holds nothing: a faint dashed ring."""
+    disc(ctx, cx, cy, r * 0.8)
+    ctx.set_dash([r * 0.3, r * 0.2])
+    stroke_path(ctx, (170, 170, 180), max(1.0, r * 0.1), 0.7)
+    ctx.set_dash([])
 
 
 def reward_icon(ctx, picture, cx, cy, r):
@@ -472,6 +474,8 @@ REWARD_ICONS = {
     22: _ticket((60, 150, 220)),
     23: _ticket((200, 60, 130)),
     24: _ticket((80, 170, 80)),
+    REWARD_CUP: cup_icon,
+    REWARD_EMPTY: empty_slot_icon,
     REWARD_SHOP_CURRENCY: points_icon,
 }
 
@@ -496,6 +500,96 @@ def avatar(ctx, x, y, size, colour=(120, 170, 230)):
     for dx in (-0.6, 0.6):
         disc(ctx, cx + r * dx, cy + r * 0.25, r * 0.13)
         ctx.set_source_rgba(1, 0.5, 0.5, 0.5)
+        ctx.fill()
+
+
+# What tells one head picture from another: the card behind the face, the skin, the hair and its cut,
+# and the face's details.
+CARD_COLOURS = [(120, 170, 230), (240, 150, 120), (130, 200, 150), (200, 150, 220), (250, 200, 100), (110, 200, 210),
+                (230, 120, 160), (170, 180, 110)]
+SKINS = [(252, 214, 170), (236, 186, 140), (198, 140, 100), (140, 96, 66)]
+HAIRS = [(70, 45, 30), (30, 30, 36), (200, 150, 60), (170, 70, 40), (120, 120, 130)]
+HAIR_CUTS = ["short", "long", "spiky", "bun", "bald"]
+
+
+def head_look(k):
+    """The look of head picture k: neighbouring numbers differ in card, skin and hair at once, and the first
+    8 x 4 x 5 x 5 numbers are all different."""
+    return {"card": CARD_COLOURS[k % len(CARD_COLOURS)], "skin": SKINS[(k + k // 8) % len(SKINS)],
+            "hair": HAIRS[(k * 3 + k // 32) % len(HAIRS)], "cut": HAIR_CUTS[(k + k // 5) % len(HAIR_CUTS)],
+            "glasses": k % 7 == 3, "smile": k % 3 != 2}
+
+
+def face(ctx, x, y, size, look):
+    """A head picture of the given look (head_look) on a card of size x size at (x, y)."""
+    rounded_rect(ctx, x, y, size, size, size * 0.18)
+    card = look["card"]
+    grad = cairo.LinearGradient(0, y, 0, y + size)
+    grad.add_color_stop_rgb(0, *(v / 255 for v in lighter(card, 0.3)))
+    grad.add_color_stop_rgb(1, *(v / 255 for v in darker(card, 0.15)))
+    ctx.set_source(grad)
+    ctx.fill()
+    cx, cy, r = x + size / 2, y + size * 0.52, size * 0.28
+    hair, cut = look["hair"], look["cut"]
+    # The shoulders, then the hair behind the head.
+    ctx.save()
+    rounded_rect(ctx, x, y, size, size, size * 0.18)
+    ctx.clip()
+    ctx.new_path()
+    ctx.arc(cx, y + size * 1.12, size * 0.38, math.pi, 2 * math.pi)
+    ctx.close_path()
+    rgb(ctx, darker(card, 0.35))
+    ctx.fill()
+    ctx.restore()
+    if cut == "long":
+        rounded_rect(ctx, cx - r * 1.15, cy - r * 1.1, r * 2.3, r * 2.1, r * 0.6)
+        rgb(ctx, hair)
+        ctx.fill()
+    elif cut == "bun":
+        disc(ctx, cx, cy - r * 1.15, r * 0.45)
+        rgb(ctx, hair)
+        ctx.fill()
+    skin = look["skin"]
+    shaded(ctx, lambda c: disc(c, cx, cy, r), skin, cx, cy, r, gloss=False)
+    # The hair over the forehead.
+    if cut in ("short", "long", "bun"):
+        ctx.arc(cx, cy, r * 1.04, math.pi * 1.02, math.pi * 1.98)
+        ctx.curve_to(cx + r * 0.6, cy - r * 0.45, cx - r * 0.2, cy - r * 0.3, cx - r * 1.02, cy - r * 0.15)
+        ctx.close_path()
+        rgb(ctx, hair)
+        ctx.fill()
+    elif cut == "spiky":
+        for k in range(5):
+            a = math.pi * (1.1 + 0.2 * k)
+            ctx.move_to(cx + r * 0.95 * math.cos(a - 0.25), cy + r * 0.95 * math.sin(a - 0.25))
+            ctx.line_to(cx + r * 1.35 * math.cos(a), cy + r * 1.35 * math.sin(a))
+            ctx.line_to(cx + r * 0.95 * math.cos(a + 0.25), cy + r * 0.95 * math.sin(a + 0.25))
+        ctx.arc(cx, cy, r * 1.0, math.pi * 1.0, math.pi * 2.0)
+        ctx.close_path()
+        rgb(ctx, hair)
+        ctx.fill()
+    else:  # bald: a shine on the crown
+        ctx.arc(cx - r * 0.2, cy - r * 0.2, r * 0.6, math.pi * 1.2, math.pi * 1.5)
+        stroke_path(ctx, (255, 255, 255), max(1.0, r * 0.08), 0.6)
+    for dx in (-0.38, 0.38):
+        disc(ctx, cx + r * dx, cy + r * 0.05, r * 0.11)
+        rgb(ctx, (50, 40, 40))
+        ctx.fill()
+    if look["glasses"]:
+        for dx in (-0.38, 0.38):
+            disc(ctx, cx + r * dx, cy + r * 0.05, r * 0.26)
+        ctx.move_to(cx - r * 0.12, cy + r * 0.05)
+        ctx.line_to(cx + r * 0.12, cy + r * 0.05)
+        stroke_path(ctx, (40, 40, 50), max(1.0, r * 0.08))
+    if look["smile"]:
+        ctx.arc(cx, cy + r * 0.25, r * 0.4, math.pi * 0.2, math.pi * 0.8)
+    else:
+        ctx.move_to(cx - r * 0.25, cy + r * 0.55)
+        ctx.line_to(cx + r * 0.25, cy + r * 0.55)
+    stroke_path(ctx, (160, 70, 60), max(1.0, r * 0.1))
+    for dx in (-0.62, 0.62):
+        disc(ctx, cx + r * dx, cy + r * 0.38, r * 0.13)
+        ctx.set_source_rgba(1, 0.5, 0.5, 0.45)
         ctx.fill()
 
 

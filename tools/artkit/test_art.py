@@ -58,6 +58,8 @@ class Sheets(unittest.TestCase):
         for script, sub in (("imopenicons/imopenicons.py", "im"), ("paymentart/paymentart.py", "pay"),
                             ("noticeart/noticeart.py", "notice")):
             run(script, os.path.join(cls.root, sub))
+        run("webviewart/webviewart.py", os.path.join(cls.root, "web"), os.path.join(cls.root, "app"))
+        run("artkit/headgen.py", os.path.join(TOOLS, "fakeserver", "sample"), os.path.join(cls.root, "heads"))
 
     @classmethod
     def tearDownClass(cls):
@@ -187,6 +189,63 @@ class Sheets(unittest.TestCase):
                 if size is not None:
                     self.assertEqual(size, (picture.get_width(), picture.get_height()))
                 self.assertGreater(painted(picture, 0, 0, picture.get_width(), picture.get_height()), 0)
+
+    def test_the_bundle_generators_write_their_whole_set_drawn_smooth(self):
+        # (folder, {file: size}); every picture holds paint, and those with a curve or a slant have
+        # partly covered pixels along it.
+        notice = {"%s_%s.png" % (side, part): (width, height) for side, width in (("left", 64), ("mid", 32),
+                                                                                ("right", 64))
+                  for part, height in (("top", 40), ("mid", 150), ("bottom", 44))}
+        notice.update({"btn_normal.png": (32, 44), "btn_pressed.png": (32, 44), "notice_icon.png": (20, 20),
+                       "refresh.png": (24, 24)})
+        share = {name: (114, 114) for name in ("share_lunaring.png", "share_lumeo.png", "share_chirpix.png",
+                                               "share_ko.png", "share_safari.png")}
+        cases = [(("im",), {"koicon.png": (36, 40), "error.png": (40, 40), "success.png": (40, 40)}),
+                 (("pay",), {"vendpay_load.png": (32, 32), "vendpay_iconclose.png": (24, 24),
+                             "vendpay_iconsend.png": (16, 16), "vendpay_iconsuc.png": (60, 60),
+                             "vendpay_line.png": (100, 1), "vendpay_dashbox.png": (20, 20),
+                             "vendpay_iconhint.png": (37, 37)}),
+                 (("web",), dict(share, **{"webview_stop.png": (40, 40), "refresh.png": (40, 40),
+                                           "webview_toolbg.png": (16, 88), "btn_cancel.png": (24, 90),
+                                           "btn_cancel_hover.png": (24, 90)})),
+                 (("app",), {"defalut.png": (560, 280)})]
+        cases += [(("notice", style), notice) for style in ("WhiteAlertImages", "BlueAlertImages", "BlackAlertImages",
+                                                           "CustomImages")]
+        flat = {"vendpay_line.png", "vendpay_dashbox.png", "webview_toolbg.png", "defalut.png", "btn_normal.png",
+                "btn_pressed.png", "mid_top.png", "mid_mid.png", "mid_bottom.png", "left_mid.png", "right_mid.png"}
+        for folder, files in cases:
+            self.assertEqual(sorted(files), sorted(os.listdir(self.path(*folder))), folder)
+            for name, size in files.items():
+                with self.subTest(file="/".join(folder + (name,))):
+                    picture = png(self.path(*folder, name))
+                    self.assertEqual(size, (picture.get_width(), picture.get_height()))
+                    alphas = [artkit.alpha_at(picture, x, y) for y in range(size[1]) for x in range(size[0])]
+                    self.assertGreater(sum(1 for a in alphas if a > 0), 0)
+                    if name not in flat:
+                        self.assertTrue(any(0 < a < 255 for a in alphas), "anti-aliased")
+
+    def test_a_notice_side_slice_is_rounded_only_at_its_shown_outer_corner(self):
+        for name, clear, filled in (("left_top.png", (0, 0), (63, 0)), ("right_top.png", (49, 0), (50, 0)),
+                                    ("left_bottom.png", (0, 43), (63, 43)), ("right_bottom.png", (49, 43), (0, 43)),
+                                    ("left_mid.png", None, (0, 0))):
+            with self.subTest(file=name):
+                picture = png(self.path("notice", "BlueAlertImages", name))
+                if clear is not None:
+                    self.assertEqual(0, artkit.alpha_at(picture, *clear))
+                self.assertEqual(255, artkit.alpha_at(picture, *filled))
+
+    def test_every_head_of_the_sample_has_a_face_of_its_own(self):
+        with open(self.path("heads", "index.txt"), encoding="utf-8") as f:
+            index = [line.split() for line in f.read().splitlines()]
+        with open(os.path.join(TOOLS, "fakeserver", "sample", "friends.json"), encoding="utf-8") as f:
+            friend_heads = set(re.findall(r'"head": *"([^"]+)"', f.read()))
+        self.assertLessEqual(friend_heads, {path for _, path in index})
+        pictures = set()
+        for file, _ in index + [["other.png", ""]]:
+            picture = png(self.path("heads", file))
+            self.assertEqual((64, 64), (picture.get_width(), picture.get_height()))
+            pictures.add(bytes(picture.get_data()))
+        self.assertEqual(len(index) + 1, len(pictures), "every head looks different")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Makes the notice pictures of the platform SDK's four notice styles, RGBA PNGs at one pixel per point.
+"""Makes the notice pictures of the platform SDK's four notice styles, RGBA PNGs at one pixel per point,
+drawn with cairo.
 
 Each style folder gets the section slices "left_", "mid_" and "right_" + "top" (40 high),
 "mid" (150 high) and "bottom" (44 high), the left and right ones showing 50 of their 64 columns, with a rounded outer
@@ -12,10 +13,11 @@ import math
 import os
 import sys
 
-# The PNG writer of the IM SDK's picture tool serves here too.
+import cairo
+
 sys.dont_write_bytecode = True  # nothing written into the source tree
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "imopenicons"))
-from imopenicons import png  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import artkit  # noqa: E402
 
 STYLES = {
     "WhiteAlertImages": {"face": (255, 255, 255), "bar": (240, 240, 244), "edge": (200, 200, 208)},
@@ -24,60 +26,90 @@ STYLES = {
     "CustomImages": {"face": (255, 248, 230), "bar": (230, 150, 40), "edge": (170, 100, 20)},
 }
 
+WHITE = (255, 255, 255)
+BLUE = (50, 143, 255)
 
 # Side slices are drawn 50 points wide from the left of a picture 64 pixels wide: the columns beyond
 # repeat the fill, so that a renderer that pads pictures to powers of two blends no seam in.
 SHOWN = 50
+RADIUS = 6.5
 
 
-def slice_pixel(colour, edge, width, height, side, position):
+def draw_slice(colour, edge, width, height, side, position):
     """A section slice: filled, a hairline along the pop-up's top or bottom edge, a rounded corner at the
     pop-up's corners. No side hairlines: stretched, a column at one side would bleed into the other."""
-    radius = 6
-
-    def pixel(x, y):
-        top_corner = position == "top" and y < radius
-        bottom_corner = position == "bottom" and y >= height - radius
-        if side in ("left", "right") and (top_corner or bottom_corner) and x < SHOWN:
-            cx = radius if side == "left" else SHOWN - radius - 1
-            cy = radius if top_corner else height - radius - 1
-            if (side == "left" and x < cx) or (side == "right" and x > cx):
-                d = math.hypot(x - cx, y - cy)
-                if d > radius:
-                    return (0, 0, 0, 0)
-                if d > radius - 1:
-                    return edge + (255,)
-        outer = (position == "top" and y == 0) or (position == "bottom" and y == height - 1)
-        return (edge if outer else colour) + (255,)
-
-    return pixel
-
-
-def button_pixel(colour):
-    def pixel(x, y):
-        return colour + (255,)
-    return pixel
-
-
-def icon_pixel(x, y):
-    # A speaker: a box and a cone, white on a clear ground.
-    if 4 <= x < 8 and 7 <= y < 13:
-        return (255, 255, 255, 255)
-    if 8 <= x < 13 and abs(y - 9.5) <= (x - 8) + 3:
-        return (255, 255, 255, 255)
-    if 14 <= x < 17 and abs(y - 9.5) <= 4 and math.hypot(x - 10, y - 9.5) > 5:
-        return (255, 255, 255, 200)
-    return (0, 0, 0, 0)
+    def draw(ctx):
+        ctx.rectangle(0, 0, width, height)
+        artkit.rgb(ctx, colour)
+        ctx.fill()
+        if position in ("top", "bottom"):
+            ctx.rectangle(0, 0 if position == "top" else height - 1, width, 1)
+            artkit.rgb(ctx, edge)
+            ctx.fill()
+        if side not in ("left", "right") or position not in ("top", "bottom"):
+            return
+        cx = RADIUS if side == "left" else SHOWN - RADIUS
+        cy = RADIUS if position == "top" else height - RADIUS
+        # The corner's square outside the arc is cleared, and the arc drawn in the edge colour.
+        corner_x = 0 if side == "left" else SHOWN - RADIUS
+        corner_y = 0 if position == "top" else height - RADIUS
+        ctx.save()
+        ctx.rectangle(corner_x, corner_y, RADIUS, RADIUS)
+        ctx.clip()
+        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+        ctx.rectangle(corner_x, corner_y, RADIUS, RADIUS)
+        artkit.disc(ctx, cx, cy, RADIUS)
+        ctx.set_operator(cairo.OPERATOR_CLEAR)
+        ctx.fill()
+        ctx.set_operator(cairo.OPERATOR_OVER)
+        ctx.new_path()
+        ctx.arc(cx, cy, RADIUS - 0.5, 0, 2 * math.pi)
+        ctx.set_line_width(1)
+        artkit.rgb(ctx, edge)
+        ctx.stroke()
+        ctx.restore()
+    return draw
 
 
-def refresh_pixel(x, y):
-    d = math.hypot(x - 11.5, y - 11.5)
-    angle = math.degrees(math.atan2(y - 11.5, x - 11.5)) % 360
-    if 7 <= d <= 10 and not (300 <= angle <= 350):
-        return (50, 143, 255, 255)
-    if 15 <= x <= 22 and 1 <= y <= 8 and (x - 15) >= (y - 1):
-        return (50, 143, 255, 255)  # the arrow head
-    return (0, 0, 0, 0)
+def draw_button(colour):
+    def draw(ctx):
+        ctx.rectangle(0, 0, 32, 44)
+        artkit.rgb(ctx, colour)
+        ctx.fill()
+    return draw
+
+
+def draw_icon(ctx):
+    # A speaker, white on a clear ground: a box, a cone and a sound wave.
+    ctx.rectangle(4, 7, 4, 6)
+    ctx.move_to(8, 7)
+    ctx.line_to(13, 3)
+    ctx.line_to(13, 17)
+    ctx.line_to(8, 13)
+    ctx.close_path()
+    artkit.rgb(ctx, WHITE)
+    ctx.fill()
+    ctx.arc(10, 10, 5.8, -math.pi / 3.2, math.pi / 3.2)
+    artkit.stroke_path(ctx, WHITE, 2, 0.8)
+
+
+def draw_refresh(ctx):
+    ctx.arc(12, 12, 8.5, math.radians(-10), math.radians(300))
+    ctx.set_line_width(3)
+    artkit.rgb(ctx, BLUE)
+    ctx.stroke()
+    # The arrow head at the ring's open end.
+    ctx.move_to(15, 1)
+    ctx.line_to(23, 1)
+    ctx.line_to(23, 9)
+    ctx.close_path()
+    ctx.fill()
+
+
+def png(width, height, draw):
+    surface, ctx = artkit.canvas(width, height)
+    draw(ctx)
+    return artkit.png_bytes(surface)
 
 
 def main():
@@ -93,11 +125,11 @@ def main():
             fill = colours["bar"] if position != "mid" else colours["face"]
             for side, width in (("left", 64), ("mid", 32), ("right", 64)):
                 files["%s_%s.png" % (side, position)] = png(
-                    width, height, slice_pixel(fill, colours["edge"], width, height, side, position))
-        files["btn_normal.png"] = png(32, 44, button_pixel(colours["bar"]))
-        files["btn_pressed.png"] = png(32, 44, button_pixel(colours["edge"]))
-        files["notice_icon.png"] = png(20, 20, icon_pixel)
-        files["refresh.png"] = png(24, 24, refresh_pixel)
+                    width, height, draw_slice(fill, colours["edge"], width, height, side, position))
+        files["btn_normal.png"] = png(32, 44, draw_button(colours["bar"]))
+        files["btn_pressed.png"] = png(32, 44, draw_button(colours["edge"]))
+        files["notice_icon.png"] = png(20, 20, draw_icon)
+        files["refresh.png"] = png(24, 24, draw_refresh)
         for name, data in files.items():
             path = os.path.join(target, name)
             with open(path + ".tmp", "wb") as out:

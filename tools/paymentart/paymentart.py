@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the payment screens' pictures for the bundle folder "TallyIAPSDK.bundle":
+"""Makes the payment screens' pictures for the bundle folder "TallyIAPSDK.bundle", drawn with cairo:
 
   paymentart.py OUTPUT_FOLDER
 
@@ -20,63 +20,70 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import artkit  # noqa: E402
 
-CLEAR = (0, 0, 0, 0)
-ORANGE = (255, 119, 0, 255)
-GREY = (160, 160, 160, 255)
-WHITE = (255, 255, 255, 255)
-GREEN = (85, 153, 0, 255)
+ORANGE = (255, 119, 0)
+GREY = (160, 160, 160)
+WHITE = (255, 255, 255)
+GREEN = (85, 153, 0)
 
 
-def png(width, height, pixel):
-    """The PNG bytes, written by cairo, of a width x height picture whose pixel(x, y) gives straight RGBA."""
-    return artkit.png_bytes(artkit.from_pixels(width, height, pixel))
+def load(ctx):
+    # The ring from just below the gap on the right, round to just above it.
+    ctx.arc(16, 16, 12, math.radians(14), math.radians(346))
+    artkit.rgb(ctx, ORANGE)
+    ctx.set_line_width(4)
+    ctx.stroke()
 
 
-def centred(size):
-    c = (size - 1) / 2
-    return lambda x, y: (x - c, y - c)
+def close(ctx):
+    ctx.move_to(1.5, 1.5)
+    ctx.line_to(22.5, 22.5)
+    ctx.move_to(22.5, 1.5)
+    ctx.line_to(1.5, 22.5)
+    artkit.stroke_path(ctx, GREY, 3)
 
 
-def load(x, y):
-    dx, dy = centred(32)(x, y)
-    r = math.hypot(dx, dy)
-    gap = dx > 0 and abs(dy) < 3
-    return ORANGE if 10 <= r <= 14 and not gap else CLEAR
+def send(ctx):
+    artkit.rounded_rect(ctx, 1, 3, 14, 12, 1.5)
+    artkit.rgb(ctx, ORANGE)
+    ctx.fill()
+    ctx.rectangle(7, 0, 2, 16)
+    ctx.rectangle(0, 5, 16, 2)
+    artkit.rgb(ctx, WHITE)
+    ctx.fill()
 
 
-def close(x, y):
-    return GREY if abs(x - y) <= 1 or abs(x + y - 23) <= 1 else CLEAR
+def success(ctx):
+    artkit.disc(ctx, 30, 30, 28.5)
+    artkit.rgb(ctx, GREEN)
+    ctx.fill()
+    ctx.move_to(16, 29)
+    ctx.line_to(26, 39)
+    ctx.line_to(45, 20)
+    artkit.stroke_path(ctx, WHITE, 6)
 
 
-def send(x, y):
-    if 7 <= x <= 8 or 5 <= y <= 6:
-        return WHITE
-    return ORANGE if 1 <= x <= 14 and 3 <= y <= 14 else CLEAR
+def line(ctx):
+    ctx.rectangle(0, 0, 100, 1)
+    artkit.rgb(ctx, GREY)
+    ctx.fill()
 
 
-def success(x, y):
-    dx, dy = centred(60)(x, y)
-    if math.hypot(dx, dy) > 28:
-        return CLEAR
-    tick = (abs(dy - dx - 6) <= 3 and -14 <= dx <= -2) or (abs(dy + dx - 6) <= 3 and -4 <= dx <= 16)
-    return WHITE if tick else GREEN
+def dashbox(ctx):
+    ctx.rectangle(0.5, 0.5, 19, 19)
+    ctx.set_dash([2, 2])
+    ctx.set_line_width(1)
+    artkit.rgb(ctx, ORANGE)
+    ctx.stroke()
 
 
-def line(x, y):
-    return GREY
-
-
-def dashbox(x, y):
-    edge = x == 0 or y == 0 or x == 19 or y == 19
-    return ORANGE if edge and (x + y) % 4 < 2 else CLEAR
-
-
-def hint(x, y):
-    dx, dy = centred(37)(x, y)
-    if math.hypot(dx, dy) > 17:
-        return CLEAR
-    mark = abs(dx) <= 2 and (-11 <= dy <= 4 or 7 <= dy <= 11)
-    return ORANGE if mark else WHITE
+def hint(ctx):
+    artkit.disc(ctx, 18.5, 18.5, 17.5)
+    artkit.rgb(ctx, WHITE)
+    ctx.fill()
+    artkit.rounded_rect(ctx, 16, 6.5, 5, 16, 2)
+    artkit.disc(ctx, 18.5, 27.5, 2.8)
+    artkit.rgb(ctx, ORANGE)
+    ctx.fill()
 
 
 PICTURES = {
@@ -90,14 +97,21 @@ PICTURES = {
 }
 
 
+def png(width, height, draw):
+    """The PNG bytes, written by cairo, of a width x height picture that draw(ctx) paints."""
+    surface, ctx = artkit.canvas(width, height)
+    draw(ctx)
+    return artkit.png_bytes(surface)
+
+
 def main(argv):
     if len(argv) != 2:
         sys.stderr.write("usage: paymentart.py OUTPUT_FOLDER\n")
         return 2
     os.makedirs(argv[1], exist_ok=True)
-    for name, (width, height, pixel) in PICTURES.items():
+    for name, (width, height, draw) in PICTURES.items():
         with open(os.path.join(argv[1], name + ".png"), "wb") as out:
-            out.write(png(width, height, pixel))
+            out.write(png(width, height, draw))
     return 0
 
 

@@ -8,6 +8,12 @@ resolved), every fault is printed as <file>:<line>: <what>, and the check fails 
   from the sheet the build wrote, where the text lies on it) must have a contrast ratio of 4.5:1
   (WCAG 2 relative luminance), 3:1 for text of 24 and up; labels hidden in the description are read
   as the code shows them, over the siblings the description shows;
+- actors: a control's show animations (`actor=`, not those bound to its hide) are read as what the
+  control draws: every key frame of every layer of the actor, tinted by its key colour, is one face the
+  text must read on, the frame drawn from the control's top-left corner at the frame's own offsets and
+  scales and the key's scale, as the toolkit draws it; not read are a key frame's particle effect
+  (`Gfxfile`), its rotation, and the animations the code starts itself (not named in a description);
+  a frame whose picture does not resolve leaves the ground unknown, as an unknown picture does;
 - fit: a caption (and, for a label the code fills, the longest sample text named for it in
   SAMPLES) must fit its rect's width in the game's font at its size, unless it wraps;
 - cover: a modal window must have a coloured control over the whole design area, so that what lies
@@ -17,6 +23,7 @@ Sibling overlaps are the writer's own check (`over`, `stack`).
 Usage: check_pages.py <pages folder> [--meta <file>]
 """
 
+import itertools
 import os
 import re
 import sys
@@ -47,7 +54,7 @@ class Pictures:
     def __init__(self, resources, meta):
         self.resources = resources
         self.files = {guid: path for section in meta.values() for path, guid in section.items()}
-        self.frame_files, self.image_files, self.textures = {}, {}, {}
+        self.frame_files, self.image_files, self.textures, self.actors = {}, {}, {}, {}
 
     def _text(self, relative):
         try:
@@ -96,6 +103,67 @@ class Pictures:
             self.textures[name] = surface
         return self.textures[name]
 
+    def actor_keys(self, action_path, actor):
+        """The key frames of an actor of an action file, every layer's: (sprite file, frame, r,g,b,a key
+        colour, (x, y) scale) each; None when the action file or the actor does not read."""
+        if (action_path, actor) not in self.actors:
+            keys = None
+            text = self._text(action_path)
+            m = re.search(r'<Actor ID="%d"[^>]*>(.*?)</Actor>' % actor, text or "", re.S)
+            if m:
+                keys = []
+                for ref in re.finditer(r'<FrameRef Resfile="(\d+)" Frameid="(\d+)"\s*/?>(.*?)(?=<FrameRef|</Layer>)',
+                                       m.group(1), re.S):
+                    tint = re.search(r'<BColor R="([\d.]+)" G="([\d.]+)" B="([\d.]+)" A="([\d.]+)"', ref.group(3))
+                    scale = re.search(r'<WorldScale>([-\d.]+),([-\d.]+)', ref.group(3))
+                    keys.append((self.files.get(int(ref.group(1))), int(ref.group(2)),
+                                 [float(v) for v in tint.groups()] if tint else [1.0, 1.0, 1.0, 1.0],
+                                 (float(scale.group(1)), float(scale.group(2))) if scale else (1.0, 1.0)))
+            self.actors[(action_path, actor)] = keys
+        return self.actors[(action_path, actor)]
+
+    def _placements(self, path):
+        """The images of every frame of a sprite file as drawn from the frame's origin: frame ->
+        [(image file guid, image, (x, y) offset, (x, y) scale)], in drawing order."""
+        key = ("placements", path)
+        if key not in self.frame_files:
+            text = self._text(path) or ""
+            frames = {}
+            for m in re.finditer(r'<Frame ID="(\d+)"(.*?)</Frame>', text, re.S):
+                refs = []
+                for ref in re.finditer(r'<ImageRef Resfile="(\d+)" Imageid="(\d+)"\s*(/>|>(.*?)</ImageRef>)',
+                                       m.group(2), re.S):
+                    body = ref.group(4) or ""
+                    trans = re.search(r"<LocalTrans>([-\d.]+),([-\d.]+)", body)
+                    scale = re.search(r"<LocalScale>([-\d.]+),([-\d.]+)", body)
+                    refs.append((int(ref.group(1)), int(ref.group(2)),
+                                 (float(trans.group(1)), float(trans.group(2))) if trans else (0.0, 0.0),
+                                 (float(scale.group(1)), float(scale.group(2))) if scale else (1.0, 1.0)))
+                frames[int(m.group(1))] = refs
+            self.frame_files[key] = frames
+        return self.frame_files[key]
+
+    def colour_from_origin(self, sprite_path, frame, dx, dy):
+        """The straight r,g,b,a the frame draws at (dx, dy) from the point it is drawn from (as an actor
+        draws it, from its control's top-left corner): the topmost of its images there, read in a box of
+        a few pixels; clear where none lies. None when the frame or its picture does not read."""
+        refs = self._placements(sprite_path).get(frame)
+        if not refs:
+            return None
+        for guid, image, (tx, ty), (sx, sy) in reversed(refs):
+            texture, images = self._images(guid)
+            if texture is None or image not in images or not sx or not sy:
+                return None
+            x, y, w, h = images[image]
+            ix, iy = (dx - tx) / sx, (dy - ty) / sy
+            if 0 <= ix < w and 0 <= iy < h:
+                surface = self._texture(texture)
+                if surface is None:
+                    return None
+                return self._mean(surface, int(x + max(0, ix - 2)), int(y + max(0, iy - 2)),
+                                  int(x + min(w, ix + 3)), int(y + min(h, iy + 3)))
+        return [0.0, 0.0, 0.0, 0.0]
+
     def colour(self, sprite_path, frame, fx=0.5, fy=0.5):
         """The straight r,g,b,a (0 to 1) the frame draws around the fraction fx, fy of its area: a
         nine-part frame's centre part, else its largest image."""
@@ -119,6 +187,11 @@ class Pictures:
         # A box a fifth of the image around the point.
         left, top = int(x + w * max(0.0, fx - 0.1)), int(y + h * max(0.0, fy - 0.1))
         right, bottom = max(left + 1, int(x + w * min(1.0, fx + 0.1))), max(top + 1, int(y + h * min(1.0, fy + 0.1)))
+        return self._mean(surface, left, top, right, bottom)
+
+    @staticmethod
+    def _mean(surface, left, top, right, bottom):
+        """The mean straight r,g,b,a (0 to 1) of a box of the surface."""
         surface.flush()
         data, stride = surface.get_data(), surface.get_stride()
         total = [0.0, 0.0, 0.0, 0.0]
@@ -206,30 +279,113 @@ def face(writer, placed, point=None):
     return tint
 
 
-def ground(writer, placed, point):
-    """The colour drawn under a control at point: siblings listed after it (drawn before it) that are
-    coloured and cover the point, nearest first, then its parents' in turn. None where a picture or
-    nothing known lies there."""
-    layers = []
+def shown_actors(placed):
+    """The actor bindings a control plays as it shows: (action file, actor) each."""
+    text = placed.node.values.get("actor")
+    if not text:
+        return []
+    bound = []
+    for binding in text.split(","):
+        parts = binding.strip().split(":")
+        if len(parts) >= 2 and parts[-1] != "hide" and parts[1].isdigit():
+            bound.append((parts[0], int(parts[1])))
+    return bound
+
+
+def actor_faces(writer, placed, point):
+    """What a control's show animations draw at point, one colour per key frame, each tinted by its key
+    colour and the control's colour; None where a frame's picture is not known."""
+    if PICTURES is None:
+        return None
+    values = placed.node.values
+    tint = writer.colour(placed.node.line, values["colour"]) if "colour" in values else [1.0, 1.0, 1.0, 1.0]
+    x, y = placed.box[:2]
+    faces = []
+    for action, actor in shown_actors(placed):
+        keys = PICTURES.actor_keys(action, actor)
+        if keys is None:
+            return None
+        for sprite, frame, key, (kx, ky) in keys:
+            # An actor draws from its control's top-left corner, each key frame at its own scale.
+            drawn = (PICTURES.colour_from_origin(sprite, frame, (point[0] - x) / kx, (point[1] - y) / ky)
+                     if sprite and kx and ky else None)
+            if drawn is None:
+                return None
+            faces.append([drawn[i] * key[i] * tint[i] for i in range(3)] + [drawn[3] * key[3] * tint[3]])
+    return faces
+
+
+def faces(writer, placed, point):
+    """The colours a control may draw at point: its face, and when it plays show animations, each of
+    their key frames' too. None where a picture there is not known."""
+    alternatives = []
+    colour = face(writer, placed, point)
+    if colour is None and ("image" in placed.node.values or "images" in placed.node.values):
+        return None
+    if shown_actors(placed):
+        animated = actor_faces(writer, placed, point)
+        if animated is None:
+            return None
+        # The control's own face shows under the animation's see-through parts.
+        alternatives += [blend(a, colour) if colour is not None and colour[3] >= 0.95 and a[3] < 0.95 else a
+                         for a in animated]
+    if colour is not None:
+        alternatives.append(colour)
+    return alternatives
+
+
+# The most combinations of animated layers read under one text.
+MOST_GROUNDS = 256
+
+
+def ground(writer, placed, point, own=None):
+    """The colours that may be drawn under a control at point (with own, the alternatives the control
+    itself draws under its text, nearest): siblings listed after it (drawn before it) that are
+    coloured or animated and cover the point, nearest first, then its parents' in turn. None where a
+    picture or nothing known lies there."""
+    stack = [own] if own else []
+
+    def done():
+        return all(alternative is not None and alternative[3] >= 0.95 for alternative in stack[-1])
+
     at = placed
     while at.parent is not None:
         for sibling in at.parent.children[at.index + 1:]:
             # A hidden sibling belongs to another state of the page.
             if sibling.shown() and inside(sibling.box, point):
-                colour = face(writer, sibling, point)
-                if colour is None and ("image" in sibling.node.values or "images" in sibling.node.values):
-                    return _flatten(layers) if layers else None  # a picture not known lies under
-                if colour is not None and colour[3] > 0.05:
-                    layers.append(colour)
-                    if colour[3] >= 0.95:
-                        return _flatten(layers)
+                alternatives = faces(writer, sibling, point)
+                if alternatives is None:
+                    return _combine(stack)  # a picture not known lies under
+                alternatives = [a for a in alternatives if a[3] > 0.05] + (
+                    [] if all(a[3] > 0.05 for a in alternatives) else [None])
+                if any(a is not None for a in alternatives):
+                    stack.append(alternatives)
+                    if done():
+                        return _combine(stack)
         at = at.parent
-        colour = face(writer, at, point)
-        if colour is not None and colour[3] > 0.05:
-            layers.append(colour)
-            if colour[3] >= 0.95:
-                return _flatten(layers)
-    return _flatten(layers) if layers else None
+        alternatives = faces(writer, at, point)
+        if alternatives is None:
+            return _combine(stack)
+        alternatives = [a for a in alternatives if a[3] > 0.05] + (
+            [] if all(a[3] > 0.05 for a in alternatives) else [None])
+        if any(a is not None for a in alternatives):
+            stack.append(alternatives)
+            if done():
+                return _combine(stack)
+    return _combine(stack)
+
+
+def _combine(stack):
+    """Every ground the stacked alternatives may make (None, a layer that draws nothing there, is left
+    out of its combination); None when nothing known lies under."""
+    if not stack:
+        return None
+    grounds = []
+    for choice in itertools.islice(itertools.product(*stack), MOST_GROUNDS):
+        layers = [c for c in choice if c is not None]
+        if layers:
+            grounds += _flatten(layers)
+    return grounds or None
 
 
 def _flatten(layers):
@@ -288,12 +444,16 @@ def check_tree(writer, path, root):
                 x, y, w, h = placed.box
                 centre = (x + w / 2, y + h / 2)
                 own = face(writer, placed) if (node.cls in wp.BUTTONS or "image" in node.values) else None
-                if own is not None and own[3] >= 0.95:
+                animated = actor_faces(writer, placed, centre) if shown_actors(placed) else []
+                if own is not None and own[3] >= 0.95 and not animated:
                     backs = [own]
+                elif animated is None:
+                    backs = None  # its animation's picture is not known
                 else:
-                    under = ground(writer, placed, centre)
-                    backs = under if own is None or own[3] <= 0.05 else (
-                        [blend(own, u) for u in under] if under else _flatten([own]))
+                    mine = [a for a in animated if a[3] > 0.05] + ([own] if own is not None and own[3] > 0.05 else [])
+                    if mine and not all(a[3] >= 0.95 for a in mine):
+                        mine.append(None)  # where the animation draws nothing, the ground shows
+                    backs = ground(writer, placed, centre, mine or None)
                 if backs:
                     ratio, back = min((contrast(ink, b), b) for b in backs)
                     need = LARGE_RATIO if (size or 0) >= LARGE_TEXT else NORMAL_RATIO

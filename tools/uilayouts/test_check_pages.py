@@ -14,6 +14,7 @@ META = os.path.join(HERE, "..", "..", "resources", "2DSResource.meta")
 
 WINDOW = "window W WImpl\n  ZoGUIPanel AdaptorPanel 0 0 640 960 nohits stack\n"
 LIGHT = "    ZoGUIPanel pan_Card 0 0 640 200 colour=1,0.98,0.9\n"
+DARK = "    ZoGUIPanel pan_Night 0 0 640 200 stack colour=0.1,0.1,0.2\n"
 
 # (case, description, the line named or None for a readable page, words of the message)
 CASES = [
@@ -60,6 +61,20 @@ CASES = [
      1, "modal"),
     ("a modal window with a veil", "window W WImpl modal\n  ZoGUIPanel veil 0 0 640 960 colour=0,0,0,0.6\n"
      "    ZoGUIPanel box 100 300 440 300 colour=1,1,1\n", None, ""),
+    # The sample set's sparkle (actor 0) plays the red, the green and the blue gem, 32 wide, from its
+    # control's top-left corner; white text cannot be read on the green one.
+    ("white text over a sibling's show animation", WINDOW + DARK +
+     '      ZoGUILabel lab_A 0 0 32 32 caption="7" font=22 textcolour=1,1,1\n'
+     "      ZoGUIPicture pic_Sparkle 0 0 32 32 nohits actor=Sprite/Actor/Gems.xml:0\n", 4, "contrast"),
+    ("a label's own show animation under its text", WINDOW + DARK +
+     '      ZoGUILabel lab_A 0 0 32 32 caption="7" font=22 textcolour=1,1,1 actor=Sprite/Actor/Gems.xml:0\n',
+     4, "contrast"),
+    ("an animation drawn away from the text", WINDOW + DARK +
+     '      ZoGUILabel lab_A 100 0 200 40 caption="Far" font=22 textcolour=1,1,1\n'
+     "      ZoGUIPicture pic_Sparkle 0 0 320 40 nohits actor=Sprite/Actor/Gems.xml:0\n", None, ""),
+    ("an animation bound to the hide is not the shown ground", WINDOW + DARK +
+     '      ZoGUILabel lab_A 0 0 32 32 caption="7" font=22 textcolour=1,1,1\n'
+     "      ZoGUIPicture pic_Sparkle 0 0 32 32 nohits actor=Sprite/Actor/Gems.xml:0:hide\n", None, ""),
     ("a style's text colour is checked", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi"'
      " style=caption.on-dark\n", 4, "contrast"),
 ]

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Makes the in-game browser's pictures and the ad pictures' stand-in, RGBA PNGs at twice their
-size in points.
+size in points, drawn with cairo.
 
 Into the web folder of the SDK bundle: "webview_stop.png" (20 x 20, a grey disc with a white
 cross, shown while a page loads), "refresh.png" (20 x 20, a blue ring with an arrow head, to
@@ -19,94 +19,128 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "imopenicons"))
-from imopenicons import near_segment, png  # noqa: E402
+import cairo
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import artkit  # noqa: E402
+
+WHITE = (255, 255, 255)
+BLUE = (40, 120, 220)
 
 
-def stop(x, y):
-    if math.hypot(x - 19.5, y - 19.5) > 19:
-        return (0, 0, 0, 0)
-    if near_segment(x, y, (12, 12), (28, 28), 2.5) or near_segment(x, y, (28, 12), (12, 28), 2.5):
-        return (255, 255, 255, 255)
-    return (120, 120, 120, 255)
+def stop(ctx):
+    artkit.disc(ctx, 20, 20, 19.5)
+    artkit.rgb(ctx, (120, 120, 120))
+    ctx.fill()
+    ctx.move_to(12.5, 12.5)
+    ctx.line_to(28.5, 28.5)
+    ctx.move_to(28.5, 12.5)
+    ctx.line_to(12.5, 28.5)
+    artkit.stroke_path(ctx, WHITE, 5)
 
 
-def refresh(x, y):
-    r = math.hypot(x - 19.5, y - 19.5)
-    angle = math.degrees(math.atan2(y - 19.5, x - 19.5)) % 360
-    if 11 <= r <= 16 and not 300 < angle < 350:
-        return (40, 120, 220, 255)
+def refresh(ctx):
+    ctx.arc(20, 20, 14, math.radians(-10), math.radians(300))
+    ctx.set_line_width(5)
+    artkit.rgb(ctx, BLUE)
+    ctx.stroke()
     # The arrow head at the ring's open end.
-    if near_segment(x, y, (30, 6), (33, 15), 2) or near_segment(x, y, (33, 15), (24, 15), 2):
-        return (40, 120, 220, 255)
-    return (0, 0, 0, 0)
+    ctx.move_to(30.5, 6.5)
+    ctx.line_to(33.5, 15.5)
+    ctx.line_to(24.5, 15.5)
+    artkit.stroke_path(ctx, BLUE, 4)
 
 
-def toolbg(x, y):
-    if y < 2:
-        return (180, 180, 180, 255)
-    shade = 246 - y // 8
-    return (shade, shade, shade, 255)
+def toolbg(ctx):
+    shade = cairo.LinearGradient(0, 2, 0, 88)
+    shade.add_color_stop_rgb(0, 246 / 255, 246 / 255, 246 / 255)
+    shade.add_color_stop_rgb(1, 236 / 255, 236 / 255, 236 / 255)
+    ctx.rectangle(0, 0, 16, 88)
+    ctx.set_source(shade)
+    ctx.fill()
+    ctx.rectangle(0, 0, 16, 2)
+    artkit.rgb(ctx, (180, 180, 180))
+    ctx.fill()
 
 
 def cancel_button(shade):
-    def pixel(x, y):
+    def draw(ctx):
         # 24 x 90 pixels: a bar with its left end rounded; the right column repeats when stretched.
-        if y < 4 or y >= 86:
-            return (0, 0, 0, 0)
-        if x < 10 and math.hypot(10 - x, max(14 - y, 0, y - 75)) > 10:
-            return (0, 0, 0, 0)
-        return (shade, shade, shade, 255)
-    return pixel
+        ctx.move_to(24, 4)
+        ctx.line_to(10, 4)
+        ctx.arc_negative(10, 14, 10, -math.pi / 2, -math.pi)
+        ctx.line_to(0, 76)
+        ctx.arc_negative(10, 76, 10, math.pi, math.pi / 2)
+        ctx.line_to(24, 86)
+        ctx.close_path()
+        artkit.rgb(ctx, (shade, shade, shade))
+        ctx.fill()
+    return draw
 
 
-def inside_rounded(x, y, size, radius):
-    cx = min(max(x, radius), size - 1 - radius)
-    cy = min(max(y, radius), size - 1 - radius)
-    return math.hypot(x - cx, y - cy) <= radius
+def ring(ctx):
+    artkit.disc(ctx, 57, 57, 24)
+    artkit.stroke_path(ctx, WHITE, 12)
 
 
-def ring(x, y):
-    return 18 <= math.hypot(x - 56.5, y - 56.5) <= 30
+def star(ctx):
+    artkit.star(ctx, 57, 59, 34, 0.42)
+    artkit.rgb(ctx, WHITE)
+    ctx.fill()
 
 
-def star(x, y):
-    angle = math.atan2(y - 56.5, x - 56.5)
-    reach = 20 + 14 * math.cos(5 * (angle + math.pi / 2))
-    return math.hypot(x - 56.5, y - 56.5) <= reach
+def bubble(ctx):
+    ctx.save()
+    ctx.translate(57, 52)
+    ctx.scale(34, 26)
+    artkit.disc(ctx, 0, 0, 1)
+    ctx.restore()
+    artkit.rgb(ctx, WHITE)
+    ctx.fill()
+    ctx.move_to(44, 70)
+    ctx.line_to(28, 90)
+    ctx.line_to(58, 74)
+    ctx.close_path()
+    artkit.rgb(ctx, WHITE)
+    ctx.fill()
 
 
-def bubble(x, y):
-    in_body = ((x - 56.5) / 34.0) ** 2 + ((y - 52.0) / 26.0) ** 2 <= 1
-    in_tail = near_segment(x, y, (40, 70), (30, 88), 5)
-    return in_body or in_tail
-
-
-def needle(x, y):
-    return 30 <= math.hypot(x - 56.5, y - 56.5) <= 34 or near_segment(x, y, (40, 73), (73, 40), 5)
+def needle(ctx):
+    artkit.disc(ctx, 57, 57, 32)
+    artkit.stroke_path(ctx, WHITE, 4)
+    ctx.move_to(40, 74)
+    ctx.line_to(74, 40)
+    artkit.stroke_path(ctx, WHITE, 10)
 
 
 def icon(colour, sign):
-    def pixel(x, y):
-        if not inside_rounded(x, y, 114, 24):
-            return (0, 0, 0, 0)
-        if sign(x, y):
-            return (255, 255, 255, 255)
-        return colour + (255,)
-    return pixel
+    def draw(ctx):
+        artkit.rounded_rect(ctx, 0, 0, 114, 114, 24.5)
+        artkit.rgb(ctx, colour)
+        ctx.fill()
+        sign(ctx)
+    return draw
 
 
-def default_card(x, y):
-    if x < 4 or y < 4 or x >= 556 or y >= 276:
-        return (200, 200, 200, 255)
+def default_card(ctx):
+    ctx.rectangle(0, 0, 560, 280)
+    artkit.rgb(ctx, (200, 200, 200))
+    ctx.fill()
+    ctx.rectangle(4, 4, 552, 272)
+    artkit.rgb(ctx, (236, 236, 236))
+    ctx.fill()
     # A framed picture sign: a sun over two hills.
-    if math.hypot(x - 250, y - 110) <= 18:
-        return (190, 190, 190, 255)
-    if 200 <= x < 360 and 90 <= y < 190:
-        hill = 190 - 60 * math.exp(-((x - 300) / 40.0) ** 2)
-        if y >= hill:
-            return (175, 175, 175, 255)
-    return (236, 236, 236, 255)
+    artkit.disc(ctx, 250.5, 110.5, 18)
+    artkit.rgb(ctx, (190, 190, 190))
+    ctx.fill()
+    ctx.move_to(200, 190)
+    for x in range(200, 361, 4):
+        ctx.line_to(x, max(90.0, 190 - 60 * math.exp(-((x - 300) / 40.0) ** 2)))
+    ctx.line_to(360, 190)
+    ctx.close_path()
+    artkit.rgb(ctx, (175, 175, 175))
+    ctx.fill()
 
 
 WEB_PICTURES = {
@@ -118,7 +152,7 @@ WEB_PICTURES = {
     "share_lunaring.png": (114, 114, icon((60, 180, 75), ring)),
     "share_lumeo.png": (114, 114, icon((235, 185, 30), star)),
     "share_chirpix.png": (114, 114, icon((60, 180, 75), bubble)),
-    "share_ko.png": (114, 114, icon((40, 120, 220), bubble)),
+    "share_ko.png": (114, 114, icon(BLUE, bubble)),
     "share_safari.png": (114, 114, icon((70, 160, 230), needle)),
 }
 APP_PICTURES = {
@@ -126,11 +160,17 @@ APP_PICTURES = {
 }
 
 
+def png(width, height, draw):
+    surface, ctx = artkit.canvas(width, height)
+    draw(ctx)
+    return artkit.png_bytes(surface)
+
+
 def write(folder, pictures):
     os.makedirs(folder, exist_ok=True)
-    for name, (width, height, pixel) in pictures.items():
+    for name, (width, height, draw) in pictures.items():
         with open(os.path.join(folder, name), "wb") as out:
-            out.write(png(width, height, pixel))
+            out.write(png(width, height, draw))
 
 
 def main():

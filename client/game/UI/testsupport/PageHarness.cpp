@@ -24,6 +24,7 @@
 #include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
+#include "HeadPictures.h"
 #include "HttpConnection.h"
 #include "JqAuthRecord.h"
 #include "JqInterfaceImpl.h"
@@ -91,24 +92,6 @@ constexpr std::uint32_t kListenerId = 900000;
 // server time.
 std::int64_t sWallMs = 0;
 std::int64_t WallSeconds() { return sWallMs / 1000; }
-
-// A 4 x 4 picture for every head the avatar peer serves.
-std::string HeadPicture() {
-    char path[] = "/tmp/veygame-head-XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd < 0) return "";
-    close(fd);
-    const std::vector<std::uint8_t> rgba(4 * 4 * 4, 0xC0);
-    std::string bytes;
-    if (ZoTestWritePNG(path, rgba.data(), 4, 4)) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream read;
-        read << in.rdbuf();
-        bytes = read.str();
-    }
-    std::remove(path);
-    return bytes;
-}
 
 }  // namespace
 
@@ -321,10 +304,17 @@ void PageHarness::ServeSample() {
     store->ClearProducts();
     for (const SampleStoreProduct& product : mSample.storeProducts)
         store->SetProduct(product.productId, product.cents / 100.0);
-    HttpTestServer::Reply head;
-    const std::string picture = HeadPicture();
-    head.chunks = {"HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + std::to_string(picture.size()) +
-                   "\r\nConnection: close\r\n\r\n" + picture};
+    // Every head the sample names shows a face of its own, drawn by the build.
+    HeadPictures pictures;
+    std::string why;
+    if (!pictures.Load(VEYGAME_HEADS_DIR, &why)) ADD_FAILURE() << why;
+    auto reply = [&](const std::string& path) {
+        const std::string& picture = pictures.Of(path);
+        HttpTestServer::Reply head;
+        head.chunks = {"HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                       std::to_string(picture.size()) + "\r\nConnection: close\r\n\r\n" + picture};
+        return head;
+    };
     // Heads are asked with the log-in platform's size text behind the path.
     const char* const sizes[] = {"",
                                  VeyGame::PlayerUrlUtil::c_KoImageSizeLow,
@@ -335,11 +325,11 @@ void PageHarness::ServeSample() {
                                  VeyGame::PlayerUrlUtil::c_CpImageSizeHD};
     for (const SampleFriend& f : mSample.friends) {
         if (f.head.empty()) continue;
-        for (const char* size : sizes) mAvatars->Route(f.head + size, head);
+        for (const char* size : sizes) mAvatars->Route(f.head + size, reply(f.head));
     }
     // The live match's rival has his picture too.
     if (!mSample.matchRivalHead.empty()) {
-        for (const char* size : sizes) mAvatars->Route(mSample.matchRivalHead + size, head);
+        for (const char* size : sizes) mAvatars->Route(mSample.matchRivalHead + size, reply(mSample.matchRivalHead));
     }
 }
 

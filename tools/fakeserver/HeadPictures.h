@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// The sample players' head pictures the build draws (tools/artkit/headgen.py) into the folder "heads"
+// beside the fake server program: a face of its own for every head path the sample names (listed in
+// the folder's "index.txt", one "<file> <path>" a line) and one face for any other path.
+class HeadPictures {
+public:
+    // The folder the build writes them to, below a build folder.
+    static std::string FolderIn(const std::string& buildFolder);
+    // The folder beside the running program.
+    static std::string FolderBesideProgram();
+
+    // False, saying which file in why, when the folder's index or a picture it names does not read.
+    bool Load(const std::string& folder, std::string* why);
+    // The PNG bytes of a head path: its own face, or the other face for a path the sample does not name.
+    const std::string& Of(const std::string& path) const;
+
+private:
+    std::map<std::string, std::string> mByPath;
+    std::string mOther;
+};
