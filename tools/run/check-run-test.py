@@ -27,7 +27,16 @@ icons = load("imopenicons", os.path.join(HERE, "..", "imopenicons", "imopenicons
 def picture(path, colours):
     """A 32 x 16 RGBA picture of one colour, or of halves in two."""
     with open(path, "wb") as f:
-        f.write(icons.png(32, 16, lambda x, y: colours[x * len(colours) // 32] + (255,)))
+        f.write(icons.png(32, 16, lambda ctx: stripes(ctx, colours)))
+
+
+def stripes(ctx, colours):
+    """Paints the colours side by side across the 32 columns."""
+    width = 32 // len(colours)
+    for i, (r, g, b) in enumerate(colours):
+        ctx.set_source_rgb(r / 255, g / 255, b / 255)
+        ctx.rectangle(i * width, 0, width, 16)
+        ctx.fill()
 
 
 def record(commands, step=100):
