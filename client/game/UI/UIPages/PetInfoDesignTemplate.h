@@ -1,6 +1,5 @@
 #pragma once
 
-class ZoGUIControl;
 class ZoGUILabel;
 class ZoGUIPanel;
 class ZoGUIPicture;
@@ -9,9 +8,8 @@ class ZoGUIProgressBar;
 
 namespace VeyGame {
 
-// The pet block's controls on the profile pages; each null when the layout lacks it or it is of
-// another class. A plain record of its page's binder, which clears it when built and binds it under
-// the info list.
+// The pet block's controls on the profile pages, taken from the page's bound info row; none until
+// bound.
 struct PetInfoDesignTemplate {
     ZoGUIPanel* pan_Money = nullptr;
     ZoGUIPanel* pan_petmap = nullptr;
@@ -31,8 +29,6 @@ struct PetInfoDesignTemplate {
     // "picc_Skill1" to "picc_Skill3".
     ZoGUIPictureCondition* picc_Skill[3] = {nullptr, nullptr, nullptr};
 
-    // Every member none.
-    void Clear();
     // Takes the members from a bound row binder whose layout holds the pet block, and its three
     // skill pictures.
     template <class Row>
@@ -57,9 +53,6 @@ struct PetInfoDesignTemplate {
         picc_Skill[1] = skill2;
         picc_Skill[2] = skill3;
     }
-    // Binds the members by name below root (the bonus texts and bars below their own panels);
-    // a null root binds nothing.
-    void Init(ZoGUIControl* root);
 };
 
 }  // namespace VeyGame
