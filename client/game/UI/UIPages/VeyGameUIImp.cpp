@@ -224,9 +224,7 @@ void VeyGameUIImp::OnBound() {
             cache(bar, "0123456789.");
     }
     mSlowTimeOn = false;
-    // The score bars' panel goes out as the page loads; the laser stands still until a round
-    // plays it.
-    HideAnimated(mUi.pan_ProgressBar);
+    // The laser stands still until a round plays it.
     StopFireAnim(mUi.panel_LaserAniPVP, 0);
 }
 
