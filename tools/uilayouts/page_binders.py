@@ -22,6 +22,7 @@ that type (ui.pan_LBSQuery.btn_ConfirmQu), so code can take any of them as one t
 """
 
 import re
+import textwrap
 
 # The header that declares each control class.
 HEADERS = {
@@ -371,7 +372,8 @@ def write_header(binders, source):
             if entry.group is not None and entry.group not in groups:
                 groups.append(entry.group)
         for group in groups:
-            out.append("    // The controls of one of the panels %s." % ", ".join(p.name for p in group.panels))
+            said = "The controls of each panel of one shape: %s." % ", ".join(p.name for p in group.panels)
+            out += ["    // " + line for line in textwrap.wrap(said, 100)]
             out.append("    struct %s {" % group.struct)
             out.append("        %s* self{};  // the panel" % group.panels[0].cls)
             for name, entry in group.inner:
