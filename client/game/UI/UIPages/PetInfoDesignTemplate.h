@@ -1,6 +1,8 @@
 #pragma once
 
+class ZoGUIButton;
 class ZoGUILabel;
+class ZoGUIListBoxCol;
 class ZoGUIPanel;
 class ZoGUIPicture;
 class ZoGUIPictureCondition;
@@ -28,6 +30,9 @@ struct PetInfoDesignTemplate {
     ZoGUILabel* lab_petmapnum = nullptr;
     // "picc_Skill1" to "picc_Skill3".
     ZoGUIPictureCondition* picc_Skill[3] = {nullptr, nullptr, nullptr};
+    // The rename button beside the pet's name and the medal list below the block.
+    ZoGUIButton* btn_PetNameChange = nullptr;
+    ZoGUIListBoxCol* list_medal = nullptr;
 
     // Takes the members from a bound row binder whose layout holds the pet block, and its three
     // skill pictures.
@@ -52,6 +57,8 @@ struct PetInfoDesignTemplate {
         picc_Skill[0] = skill1;
         picc_Skill[1] = skill2;
         picc_Skill[2] = skill3;
+        btn_PetNameChange = row.btn_PetNameChange;
+        list_medal = row.list_medal;
     }
 };
 

@@ -27,7 +27,7 @@ namespace {
 using VeyGame::PetInfoDesignHelper;
 
 // The pet block's controls of the hand-written pet panel, by name (the bonus texts and bars below
-// their own panels).
+// their own panels), with the rename button and the medal list.
 void BindPetBlock(VeyGame::PetInfoDesignTemplate& t, ZoGUIControl* root) {
     auto find = [](ZoGUIControl* parent, const std::string& name) { return parent->RecChildByName(name); };
     t.pan_petmap = ZoDynamicCast<ZoGUIPanel>(find(root, "pan_petmap"));
@@ -43,6 +43,8 @@ void BindPetBlock(VeyGame::PetInfoDesignTemplate& t, ZoGUIControl* root) {
     t.lab_petmapnum = ZoDynamicCast<ZoGUILabel>(find(root, "lab_petmapnum"));
     t.picc_Star = ZoDynamicCast<ZoGUIPictureCondition>(find(root, "picc_Star"));
     t.lab_MaxLV = ZoDynamicCast<ZoGUILabel>(find(root, "lab_MaxLV"));
+    t.btn_PetNameChange = ZoDynamicCast<ZoGUIButton>(find(root, "btn_PetNameChange"));
+    t.list_medal = ZoDynamicCast<ZoGUIListBoxCol>(find(root, "list_medal"));
     for (int i = 0; i < 3; ++i) {
         t.picc_Skill[i] = ZoDynamicCast<ZoGUIPictureCondition>(find(root, "picc_Skill" + std::to_string(i + 1)));
     }
