@@ -12,6 +12,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/Component/Physics/Box2dManager.h"
 #include "Entity/EntityManager.h"
+#include "FeaturePages.h"
 #include "FrameWork.h"
 #include "GameAppHooks.h"
 #include "GameCenter.h"
@@ -159,6 +160,7 @@ void Game::OnCreateManagers() {
     ConfigCenter::Create();
     PlayerData::Create();
     PanelCenter::Create();
+    RegisterFeaturePages();
     Talum::Box2dManager::Create();
     Recorder::Create();
     VeyGameAngle::Create();
