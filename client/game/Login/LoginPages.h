@@ -2,8 +2,8 @@
 
 namespace VeyGame {
 
-// Registers the log-in scene's pages with the page table; the app does it at start. Again changes
-// nothing.
+// Registers the log-in scene's pages (the start-up logo, the update prompt and the log-in) with the
+// page table; the app does it at start. Again changes nothing.
 void RegisterLoginPages();
 
 }  // namespace VeyGame

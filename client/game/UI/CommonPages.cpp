@@ -4,7 +4,6 @@
 #include "AchievementImpl.h"
 #include "AchievementSpecialShowImpl.h"
 #include "AchievementUnlockImpl.h"
-#include "AndroidAppDownImpl.h"
 #include "BackFlowImpl.h"
 #include "BoardCastImpl.h"
 #include "BulletinImpl.h"
@@ -21,7 +20,6 @@
 #include "InGameEffectImp.h"
 #include "KoVipUIImpl.h"
 #include "LevelUpImpl.h"
-#include "LogoUIImpl.h"
 #include "MailBoxWnd.h"
 #include "MainWindowBG.h"
 #include "MarketingCenterImpl.h"
@@ -82,14 +80,12 @@ ZoGUIControl* MakeScrollMap(PanelType) { return PuzzleScrollMapImpl::CreateInsta
 
 // Types whose page class is not part of the program yet, among them 33, 39 and 166, have no row.
 const PageRow kCommonRows[] = {
-    Row<LogoUIImpl>(PanelType_Logo, "Logo"),
     Row<VeyGameUIImp>(PanelType_VeyGameUI, "VeyGameUI"),
     Row<DebugRecordUIImpl>(PanelType_DebugRecord, "DebugRecord"),
     Row<DebugArchivesUIImpl>(PanelType_DebugArchives, "DebugArchives"),
     Row<InGameEffectImp>(PanelType_InGameEffect, "InGameEffect"),
     Row<ServerListWnd>(PanelType_ServerList, "ServerList"),
     Row<NetworkLoadGUIImpl>(PanelType_NetworkLoad, "NetworkLoad"),
-    Row<AndroidAppDownImpl>(PanelType_AppUpdate, "AppUpdate"),
     Row<VeyGameSettingUIImpl>(PanelType_Setting, "Setting"),
     Row<LevelUpImpl>(PanelType_LevelUp, "LevelUp"),
     Row<AchievementImpl>(PanelType_Achievement, "Achievement"),
