@@ -30,13 +30,6 @@
 #include "PVPPlayerInfoImpl.h"
 #include "PVPScoreAccountsImpl.h"
 #include "PageTable.h"
-#include "PetDetailInfoImpl.h"
-#include "PetHomeWindowImpl.h"
-#include "PetOverviewImpl.h"
-#include "PetSkillWindowImpl.h"
-#include "PetSpeciesHandbookImpl.h"
-#include "PetSummonImpl.h"
-#include "PetSynthesisImpl.h"
 #include "PosUpImpl.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleBigMapImpl.h"
@@ -56,7 +49,6 @@
 #include "ScoreAccountsImpl.h"
 #include "ServerListWnd.h"
 #include "ShareUIImpl.h"
-#include "ShieldDetailInfoImpl.h"
 #include "ShoppingMallUIImpl.h"
 #include "StatisticImpl.h"
 #include "StyleSelectionUIImpl.h"
@@ -116,14 +108,6 @@ const PageRow kCommonRows[] = {
     Row<PvpNewMatchImpl>(PanelType_PvpNewMatch, "PvpNewMatch"),
     Row<PVPPlayerInfoImpl>(PanelType_PVPPlayerInfo, "PVPPlayerInfo"),
     Row<MonsterMapImpl>(PanelType_MonsterMap, "MonsterMap"),
-    Row<PetHomeWindowImpl>(PanelType_PetHome, "PetHome"),
-    Row<PetSynthesisImpl>(PanelType_PetSynthesis, "PetSynthesis"),
-    Row<PetSpeciesHandbookImpl>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
-    Row<PetSummonImpl>(PanelType_PetSummon, "PetSummon"),
-    Row<PetOverviewImpl>(PanelType_PetOverview, "PetOverview"),
-    Row<PetDetailInfoImpl>(PanelType_PetDetailInfo, "PetDetailInfo"),
-    Row<PetSkillWindowImpl>(PanelType_PetSkillWindow, "PetSkillWindow"),
-    Row<ShieldDetailInfoImpl>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
     Row<WorldIntruductionImpl>(PanelType_WorldIntruduction, "WorldIntruduction"),
     Row<CallBackWindowImpl>(PanelType_CallBackWindow, "CallBackWindow"),
     Row<PuzzleMonsterMapImpl>(PanelType_LevelMap, "LevelMap"),

@@ -2,6 +2,7 @@
 
 #include "LobbyPages.h"
 #include "LoginPages.h"
+#include "PetPages.h"
 #include "PuzzlePages.h"
 
 namespace VeyGame {
@@ -9,6 +10,7 @@ namespace VeyGame {
 void RegisterFeaturePages() {
     RegisterLoginPages();
     RegisterLobbyPages();
+    RegisterPetPages();
     RegisterPuzzlePages();
 }
 
