@@ -1,21 +1,13 @@
 #include "CommonPages.h"
 
 #include "AboutUIImpl.h"
-#include "AchievementImpl.h"
-#include "AchievementSpecialShowImpl.h"
 #include "AchievementUnlockImpl.h"
-#include "BackFlowImpl.h"
 #include "BoardCastImpl.h"
-#include "BulletinImpl.h"
 #include "BuyShopImpl.h"
-#include "CallBackWindowImpl.h"
-#include "ChallengeRankImpl.h"
 #include "CommonGiftBoxImpl.h"
 #include "CommonHeartImpl.h"
-#include "CpCardGiftImpl.h"
 #include "DebugArchivesUIImpl.h"
 #include "DebugRecordUIImpl.h"
-#include "EveryDayAwardImpl.h"
 #include "GetMedalImpl.h"
 #include "InGameEffectImp.h"
 #include "KoVipUIImpl.h"
@@ -26,8 +18,6 @@
 #include "MaxStarWindowImpl.h"
 #include "MonsterMapImpl.h"
 #include "NetworkLoadGUIImpl.h"
-#include "NewPlayerRewardWindowImpl.h"
-#include "PVPPlayerInfoImpl.h"
 #include "PVPScoreAccountsImpl.h"
 #include "PageTable.h"
 #include "PosUpImpl.h"
@@ -44,10 +34,8 @@
 #include "PuzzleScrollMapImpl.h"
 #include "PuzzleSendHeartImpl.h"
 #include "PuzzleToolTipsImpl.h"
-#include "PvpNewMatchImpl.h"
 #include "QAGuideImpl.h"
 #include "ScoreAccountsImpl.h"
-#include "ServerListWnd.h"
 #include "ShareUIImpl.h"
 #include "ShoppingMallUIImpl.h"
 #include "StatisticImpl.h"
@@ -55,8 +43,6 @@
 #include "TutorialUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
 #include "VeyGameUIImp.h"
-#include "WeekRankImpl.h"
-#include "WorldIntruductionImpl.h"
 
 namespace VeyGame {
 
@@ -76,40 +62,28 @@ const PageRow kCommonRows[] = {
     Row<DebugRecordUIImpl>(PanelType_DebugRecord, "DebugRecord"),
     Row<DebugArchivesUIImpl>(PanelType_DebugArchives, "DebugArchives"),
     Row<InGameEffectImp>(PanelType_InGameEffect, "InGameEffect"),
-    Row<ServerListWnd>(PanelType_ServerList, "ServerList"),
     Row<NetworkLoadGUIImpl>(PanelType_NetworkLoad, "NetworkLoad"),
     Row<VeyGameSettingUIImpl>(PanelType_Setting, "Setting"),
     Row<LevelUpImpl>(PanelType_LevelUp, "LevelUp"),
-    Row<AchievementImpl>(PanelType_Achievement, "Achievement"),
     Row<AchievementUnlockImpl>(PanelType_AchievementUnlock, "AchievementUnlock"),
     Row<GetMedalImpl>(PanelType_GetMedal, "GetMedal"),
     Row<ScoreAccountsImpl>(PanelType_ScoreAccounts, "ScoreAccounts"),
     Row<PosUpImpl>(PanelType_PosUp, "PosUp"),
     Row<MailBoxWnd>(PanelType_MailBox, "MailBox"),
     Row<BuyShopImpl>(PanelType_BuyShop, "BuyShop"),
-    Row<EveryDayAwardImpl>(PanelType_EveryDayAward, "EveryDayAward"),
     Row<CommonHeartImpl>(PanelType_CommonHeart, "CommonHeart"),
     Row<MainWindowBG>(PanelType_MainWindowBG, "MainWindowBG"),
     Row<QAGuideImpl>(PanelType_QAGuide, "QAGuide"),
     Row<StyleSelectionUIImpl>(PanelType_StyleSelection, "StyleSelection"),
     Row<StatisticImpl>(PanelType_Statistic, "Statistic"),
-    Row<WeekRankImpl>(PanelType_WeekRank, "WeekRank"),
     Row<AboutUIImpl>(PanelType_About, "About"),
     Row<PuzzleFeedBackImpl>(PanelType_PuzzleFeedBack, "PuzzleFeedBack"),
     Row<TutorialUIImpl>(PanelType_Tutorial, "Tutorial"),
     Row<BoardCastImpl>(PanelType_BoardCast, "BoardCast"),
-    Row<BulletinImpl>(PanelType_Bulletin, "Bulletin"),
     Row<ShareUIImpl>(PanelType_Share, "Share"),
     Row<KoVipUIImpl>(PanelType_KoVip, "KoVip"),
-    Row<AchievementSpecialShowImpl>(PanelType_SpecialShow, "SpecialShow"),
     Row<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, "PVPScoreAccounts"),
-    Row<ChallengeRankImpl>(PanelType_ChallengeRank, "ChallengeRank"),
-    Row<CpCardGiftImpl>(PanelType_CpCardGift, "CpCardGift"),
-    Row<PvpNewMatchImpl>(PanelType_PvpNewMatch, "PvpNewMatch"),
-    Row<PVPPlayerInfoImpl>(PanelType_PVPPlayerInfo, "PVPPlayerInfo"),
     Row<MonsterMapImpl>(PanelType_MonsterMap, "MonsterMap"),
-    Row<WorldIntruductionImpl>(PanelType_WorldIntruduction, "WorldIntruduction"),
-    Row<CallBackWindowImpl>(PanelType_CallBackWindow, "CallBackWindow"),
     Row<PuzzleMonsterMapImpl>(PanelType_LevelMap, "LevelMap"),
     {PanelType_FirstLevelMap, PanelType_LastLevelMap, "FirstLevelMap to LastLevelMap",
      "UI/Layout/LevelMode/LevelMap%d.zoLayout", &MakeLevelMap},
@@ -130,9 +104,7 @@ const PageRow kCommonRows[] = {
     Row<PuzzleToolTipsImpl>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
     Row<ShoppingMallUIImpl>(PanelType_ShoppingMall, "ShoppingMall"),
     Row<MarketingCenterImpl>(PanelType_MarketingCenter, "MarketingCenter"),
-    Row<BackFlowImpl>(PanelType_BackFlow, "BackFlow"),
     Row<MaxStarWindowImpl>(PanelType_MaxStarWindow, "MaxStarWindow"),
-    Row<NewPlayerRewardWindowImpl>(PanelType_NewPlayerReward, "NewPlayerReward"),
 };
 
 }  // namespace

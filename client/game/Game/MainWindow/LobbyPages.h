@@ -2,8 +2,9 @@
 
 namespace VeyGame {
 
-// Registers the lobby's pages (the lobby, its ranks and master list, a nearby player's profile and the
-// weekly contest's pages) with the page table; the app does it at start. Again changes nothing.
+// Registers the pages of the lobby's library with the page table: the lobby with its ranks, prompts,
+// profiles, PvP pages and master list, the weekly contest's pages, the server chooser and the
+// opening introduction. The app does it at start; again changes nothing.
 void RegisterLobbyPages();
 
 }  // namespace VeyGame
