@@ -3,8 +3,9 @@
 
 The engine (client/engine), the round logic kept apart (client/removelogiclib), the platform layer
 (platform/) and the SDK stand-ins (sdk/) include no header of the game (client/game); the game's
-logic (client/game/Game/Logic) includes nothing of the UI (client/game/UI): it reaches the pages, the pop-up queue
-and the web view through the interfaces the UI registers. Headers are included by name: an include counts as one of a layer when every header of that name in the tree lies there.
+logic (client/game/Game/Logic) includes nothing of the UI (client/game/UI) nor a feature's pages (a
+Pages folder of a feature, and the log-in scene's folder): it reaches the pages, the pop-up queue and
+the web view through the interfaces the UI registers. Headers are included by name: an include counts as one of a layer when every header of that name in the tree lies there.
 Tests folders may reach up (a test drives the layers above what it tests). Prints
 "<source>: includes <header> (<rule>)" per fault and exits 1 when there is one.
 """
@@ -15,11 +16,23 @@ import sys
 
 SOURCE_ROOTS = ("client", "platform", "sdk", "tools", "testsupport", "bench")
 SUFFIXES = (".h", ".hpp", ".inl", ".c", ".cc", ".cpp", ".mm")
+
+
+def under(*prefixes):
+    return lambda path: path.startswith(prefixes)
+
+
+def page_of_ui(path):
+    """The page framework, the log-in scene, or a feature's Pages folder below client/game."""
+    return path.startswith(("client/game/UI/", "client/game/Login/")) or (
+        path.startswith("client/game/") and "/Pages/" in path)
+
+
 # (what may not include, what it may not include, the rule's words)
 RULES = [
-    (("client/engine/", "client/removelogiclib/", "platform/", "sdk/"), ("client/game/",),
+    (("client/engine/", "client/removelogiclib/", "platform/", "sdk/"), under("client/game/"),
      "the engine, platform and SDK layers include nothing of the game"),
-    (("client/game/Game/Logic/",), ("client/game/UI/",), "the game's logic includes nothing of the UI"),
+    (("client/game/Game/Logic/",), page_of_ui, "the game's logic includes nothing of the UI"),
 ]
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
@@ -52,7 +65,7 @@ def faults(root):
         for header in INCLUDE.findall(text):
             places = by_name.get(os.path.basename(header), [])
             for _, above, words in rules:
-                if places and all(p.startswith(above) for p in places):
+                if places and all(above(p) for p in places):
                     out.append("%s: includes %s (%s)" % (path, header, words))
     return out
 

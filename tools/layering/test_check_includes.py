@@ -28,6 +28,9 @@ class Includes(unittest.TestCase):
             "client/game/UI/UIPages/ShopPage.h": "",
             "client/game/UI/PanelCenter.h": "",
             "client/game/UI/Util/Popup.h": "",
+            "client/game/Game/MainWindow/Pages/LobbyPage.h": "",
+            "client/game/Game/MainWindow/LobbyComp.h": "",
+            "client/game/Login/LogoPage.h": "",
             "client/engine/src/ZoUtil/ZoString.h": "",
             # One name in two layers: taken as the lower one's.
             "client/engine/src/ZoUtil/Common.h": "",
@@ -47,6 +50,12 @@ class Includes(unittest.TestCase):
              ["client/game/Game/Logic/D.cpp: includes PanelCenter.h"]),
             ("the logic's header on the rest of the UI", {"client/game/Game/Logic/D.h": '#include "Util/Popup.h"\n'},
              ["client/game/Game/Logic/D.h: includes Util/Popup.h"]),
+            ("the logic including a feature's page", {"client/game/Game/Logic/D.cpp": '#include "LobbyPage.h"\n'},
+             ["client/game/Game/Logic/D.cpp: includes LobbyPage.h (the game's logic includes nothing of the UI)"]),
+            ("the logic including the log-in scene's page", {"client/game/Game/Logic/D.cpp": '#include "LogoPage.h"\n'},
+             ["client/game/Game/Logic/D.cpp: includes LogoPage.h"]),
+            # A feature's controller is not a page: the library graph's check sees that link.
+            ("the logic including a controller", {"client/game/Game/Logic/D.cpp": '#include "LobbyComp.h"\n'}, []),
             ("a test reaching up", {"client/game/Game/Logic/tests/E.cpp": '#include "ShopPage.h"\n'}, []),
             ("a system header", {"client/engine/src/ZoGUI/F.cpp": "#include <Player.h>\n"}, []),
         ]

@@ -3,8 +3,10 @@
 #include "BoardCastImpl.h"
 #include "BuyShopImpl.h"
 #include "MailBoxWnd.h"
+#include "MainWindow.h"
 #include "MarketingCenterImpl.h"
 #include "PanelCenter.h"
+#include "PuzzleRankHelper.h"
 
 namespace VeyGame {
 
@@ -78,5 +80,11 @@ void GamePageHooks::ShowActivityDefaultPage(MarketingCenter* center) {
         page->DisplayDefaultPage(center);
     }
 }
+
+void GamePageHooks::RecheckLobbyPrompts() {
+    if (MainWindow* lobby = Built<MainWindow>(MainWindow::kPanelType)) lobby->mCheckPreRankOnShow = true;
+}
+
+void GamePageHooks::ForgetRankFetchTimes() { PuzzleRankHelper::ClearFetchRankTime(); }
 
 }  // namespace VeyGame

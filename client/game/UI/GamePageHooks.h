@@ -21,6 +21,8 @@ public:
     void ActivityChanged(const ClientActivityHeadKey& key, const ClientActivityContent& content) override;
     void ActivityRewardReceived(const ClientActivityHeadKey& key, unsigned short index) override;
     void ShowActivityDefaultPage(MarketingCenter* center) override;
+    void RecheckLobbyPrompts() override;
+    void ForgetRankFetchTimes() override;
 };
 
 }  // namespace VeyGame

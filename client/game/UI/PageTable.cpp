@@ -1,209 +1,63 @@
 #include "PageTable.h"
 
-#include <iterator>
+#include <algorithm>
+#include <set>
+#include <vector>
 
-#include "AboutUIImpl.h"
-#include "AchievementImpl.h"
-#include "AchievementImplLBS.h"
-#include "AchievementSpecialShowImpl.h"
-#include "AchievementUnlockImpl.h"
-#include "AndroidAppDownImpl.h"
-#include "BackFlowImpl.h"
-#include "BoardCastImpl.h"
-#include "BulletinImpl.h"
-#include "BuyShopImpl.h"
-#include "CallBackWindowImpl.h"
-#include "ChallengeRankImpl.h"
-#include "CommonGiftBoxImpl.h"
-#include "CommonHeartImpl.h"
-#include "CpCardGiftImpl.h"
-#include "DebugArchivesUIImpl.h"
-#include "DebugRecordUIImpl.h"
-#include "EveryDayAwardImpl.h"
-#include "GetMedalImpl.h"
-#include "InGameEffectImp.h"
-#include "KoVipUIImpl.h"
-#include "LBSRankCallYouImp.h"
-#include "LevelUpImpl.h"
-#include "LoginGUIImpl.h"
-#include "LogoUIImpl.h"
-#include "MailBoxWnd.h"
-#include "MainWindow.h"
-#include "MainWindowBG.h"
-#include "MainWindowLBSRank.h"
-#include "MarketingCenterImpl.h"
-#include "MasterWindowImpl.h"
-#include "MaxStarWindowImpl.h"
-#include "MonsterMapImpl.h"
-#include "NetworkLoadGUIImpl.h"
-#include "NewPlayerRewardWindowImpl.h"
-#include "PVPPlayerInfoImpl.h"
-#include "PVPScoreAccountsImpl.h"
-#include "PetDetailInfoImpl.h"
-#include "PetHomeWindowImpl.h"
-#include "PetOverviewImpl.h"
-#include "PetSkillWindowImpl.h"
-#include "PetSpeciesHandbookImpl.h"
-#include "PetSummonImpl.h"
-#include "PetSynthesisImpl.h"
-#include "PosUpImpl.h"
-#include "PuzzleAccountImpl.h"
-#include "PuzzleBigMapImpl.h"
-#include "PuzzleCommonDownImpl.h"
-#include "PuzzleCommonHeadImpl.h"
-#include "PuzzleDetailImpl.h"
-#include "PuzzleFeedBackImpl.h"
-#include "PuzzleGameUIImpl.h"
-#include "PuzzleMapUnlockImpl.h"
-#include "PuzzleMonsterMapImpl.h"
-#include "PuzzlePosUpImpl.h"
-#include "PuzzlePropImpl.h"
-#include "PuzzleScrollMapImpl.h"
-#include "PuzzleSendHeartImpl.h"
-#include "PuzzleToolTipsImpl.h"
-#include "PvpNewMatchImpl.h"
-#include "QAGuideImpl.h"
-#include "ScoreAccountsImpl.h"
-#include "ServerListWnd.h"
-#include "ShareUIImpl.h"
-#include "ShieldDetailInfoImpl.h"
-#include "ShoppingMallUIImpl.h"
-#include "StatisticImpl.h"
-#include "StyleSelectionUIImpl.h"
-#include "TutorialUIImpl.h"
-#include "VeyGameSettingUIImpl.h"
-#include "VeyGameUIImp.h"
-#include "WeekGameMainWindowImpl.h"
-#include "WeekGameRankTipsWindowImpl.h"
-#include "WeekGameRewardWindowImpl.h"
-#include "WeekRankImpl.h"
-#include "WorldIntruductionImpl.h"
+#include "ubxDebug.h"
 
 namespace VeyGame {
 
 namespace {
 
-template <class Page>
-ZoGUIControl* Make(PanelType) {
-    return Page::CreateInstance();
+// The registered rows in ascending type order, and the arrays they came from.
+std::vector<PageRow>& Rows() {
+    static std::vector<PageRow> rows;
+    return rows;
 }
 
-// The row of a page class that loads its own layout, Page::kLayout.
-template <class Page>
-constexpr PageRow Row(PanelType type, const char* name) {
-    return {type, type, name, Page::kLayout, &Make<Page>};
+std::set<const PageRow*>& Registered() {
+    static std::set<const PageRow*> arrays;
+    return arrays;
 }
 
-ZoGUIControl* MakeLevelMap(PanelType type) {
-    return PuzzleMonsterMapImpl::CreateInstance(PageLayoutPath(type).c_str(), false);
-}
-ZoGUIControl* MakeActivityMap(PanelType) {
-    return PuzzleMonsterMapImpl::CreateInstance(PuzzleMonsterMapImpl::kActivityLayout, true);
-}
-ZoGUIControl* MakeScrollMap(PanelType) { return PuzzleScrollMapImpl::CreateInstance(); }
-
-// Types whose page class is not part of the program yet, among them 33, 39 and 166, have no row.
-constexpr PageRow kRows[] = {
-    Row<LogoUIImpl>(PanelType_Logo, "Logo"),
-    Row<VeyGameUIImp>(PanelType_VeyGameUI, "VeyGameUI"),
-    Row<DebugRecordUIImpl>(PanelType_DebugRecord, "DebugRecord"),
-    Row<DebugArchivesUIImpl>(PanelType_DebugArchives, "DebugArchives"),
-    Row<InGameEffectImp>(PanelType_InGameEffect, "InGameEffect"),
-    Row<MainWindow>(PanelType_MainWindow, "MainWindow"),
-    Row<ServerListWnd>(PanelType_ServerList, "ServerList"),
-    Row<NetworkLoadGUIImpl>(PanelType_NetworkLoad, "NetworkLoad"),
-    Row<AndroidAppDownImpl>(PanelType_AppUpdate, "AppUpdate"),
-    Row<VeyGameSettingUIImpl>(PanelType_Setting, "Setting"),
-    Row<LevelUpImpl>(PanelType_LevelUp, "LevelUp"),
-    Row<AchievementImpl>(PanelType_Achievement, "Achievement"),
-    Row<AchievementImplLBS>(PanelType_AchievementLBS, "AchievementLBS"),
-    Row<AchievementUnlockImpl>(PanelType_AchievementUnlock, "AchievementUnlock"),
-    Row<GetMedalImpl>(PanelType_GetMedal, "GetMedal"),
-    Row<ScoreAccountsImpl>(PanelType_ScoreAccounts, "ScoreAccounts"),
-    Row<PosUpImpl>(PanelType_PosUp, "PosUp"),
-    Row<MailBoxWnd>(PanelType_MailBox, "MailBox"),
-    Row<BuyShopImpl>(PanelType_BuyShop, "BuyShop"),
-    Row<EveryDayAwardImpl>(PanelType_EveryDayAward, "EveryDayAward"),
-    Row<CommonHeartImpl>(PanelType_CommonHeart, "CommonHeart"),
-    Row<LoginGUIImpl>(PanelType_Login, "Login"),
-    Row<MainWindowBG>(PanelType_MainWindowBG, "MainWindowBG"),
-    Row<QAGuideImpl>(PanelType_QAGuide, "QAGuide"),
-    Row<StyleSelectionUIImpl>(PanelType_StyleSelection, "StyleSelection"),
-    Row<StatisticImpl>(PanelType_Statistic, "Statistic"),
-    Row<WeekRankImpl>(PanelType_WeekRank, "WeekRank"),
-    Row<AboutUIImpl>(PanelType_About, "About"),
-    Row<PuzzleFeedBackImpl>(PanelType_PuzzleFeedBack, "PuzzleFeedBack"),
-    Row<TutorialUIImpl>(PanelType_Tutorial, "Tutorial"),
-    Row<MainWindowLBSRank>(PanelType_LBSRank, "LBSRank"),
-    Row<LBSRankCallYouImp>(PanelType_LBSCallYou, "LBSCallYou"),
-    Row<BoardCastImpl>(PanelType_BoardCast, "BoardCast"),
-    Row<BulletinImpl>(PanelType_Bulletin, "Bulletin"),
-    Row<MasterWindowImpl>(PanelType_MasterWindow, "MasterWindow"),
-    Row<ShareUIImpl>(PanelType_Share, "Share"),
-    Row<KoVipUIImpl>(PanelType_KoVip, "KoVip"),
-    Row<AchievementSpecialShowImpl>(PanelType_SpecialShow, "SpecialShow"),
-    Row<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, "PVPScoreAccounts"),
-    Row<ChallengeRankImpl>(PanelType_ChallengeRank, "ChallengeRank"),
-    Row<CpCardGiftImpl>(PanelType_CpCardGift, "CpCardGift"),
-    Row<PvpNewMatchImpl>(PanelType_PvpNewMatch, "PvpNewMatch"),
-    Row<PVPPlayerInfoImpl>(PanelType_PVPPlayerInfo, "PVPPlayerInfo"),
-    Row<MonsterMapImpl>(PanelType_MonsterMap, "MonsterMap"),
-    Row<PetHomeWindowImpl>(PanelType_PetHome, "PetHome"),
-    Row<PetSynthesisImpl>(PanelType_PetSynthesis, "PetSynthesis"),
-    Row<PetSpeciesHandbookImpl>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
-    Row<PetSummonImpl>(PanelType_PetSummon, "PetSummon"),
-    Row<PetOverviewImpl>(PanelType_PetOverview, "PetOverview"),
-    Row<PetDetailInfoImpl>(PanelType_PetDetailInfo, "PetDetailInfo"),
-    Row<PetSkillWindowImpl>(PanelType_PetSkillWindow, "PetSkillWindow"),
-    Row<ShieldDetailInfoImpl>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
-    Row<WorldIntruductionImpl>(PanelType_WorldIntruduction, "WorldIntruduction"),
-    Row<CallBackWindowImpl>(PanelType_CallBackWindow, "CallBackWindow"),
-    Row<PuzzleMonsterMapImpl>(PanelType_LevelMap, "LevelMap"),
-    {PanelType_FirstLevelMap, PanelType_LastLevelMap, "FirstLevelMap to LastLevelMap",
-     "UI/Layout/LevelMode/LevelMap%d.zoLayout", &MakeLevelMap},
-    {PanelType_PuzzleMonsterMap, PanelType_PuzzleMonsterMap, "PuzzleMonsterMap", PuzzleMonsterMapImpl::kActivityLayout,
-     &MakeActivityMap},
-    {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapImpl::kLayout,
-     &MakeScrollMap},
-    Row<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
-    Row<CommonGiftBoxImpl>(PanelType_CommonGiftBox, "CommonGiftBox"),
-    Row<PuzzleCommonDownImpl>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
-    Row<PuzzleDetailImpl>(PanelType_PuzzleDetail, "PuzzleDetail"),
-    Row<PuzzlePropImpl>(PanelType_PuzzleProp, "PuzzleProp"),
-    Row<PuzzleAccountImpl>(PanelType_PuzzleAccount, "PuzzleAccount"),
-    Row<PuzzleGameUIImpl>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
-    Row<PuzzleSendHeartImpl>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
-    Row<PuzzleBigMapImpl>(PanelType_PuzzleBigMap, "PuzzleBigMap"),
-    Row<PuzzleMapUnlockImpl>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
-    Row<PuzzlePosUpImpl>(PanelType_PuzzlePosUp, "PuzzlePosUp"),
-    Row<PuzzleToolTipsImpl>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
-    Row<ShoppingMallUIImpl>(PanelType_ShoppingMall, "ShoppingMall"),
-    Row<MarketingCenterImpl>(PanelType_MarketingCenter, "MarketingCenter"),
-    Row<BackFlowImpl>(PanelType_BackFlow, "BackFlow"),
-    Row<MaxStarWindowImpl>(PanelType_MaxStarWindow, "MaxStarWindow"),
-    Row<WeekGameMainWindowImpl>(PanelType_WeekGameMainWindow, "WeekGameMainWindow"),
-    Row<WeekGameRewardWindowImpl>(PanelType_WeekGameReward, "WeekGameReward"),
-    Row<WeekGameRankTipsWindowImpl>(PanelType_WeekGameRankTips, "WeekGameRankTips"),
-    Row<NewPlayerRewardWindowImpl>(PanelType_NewPlayerReward, "NewPlayerReward"),
-};
-
-// Each type has one row at most: the rows ascend and none overlaps the next.
-constexpr bool RowsAscend() {
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        if (kRows[i].last < kRows[i].first) return false;
-        if (i > 0 && kRows[i].first <= kRows[i - 1].last) return false;
-    }
-    return true;
-}
-static_assert(RowsAscend(), "a page type has two rows, or the rows are out of order");
+bool Overlap(const PageRow& a, const PageRow& b) { return a.first <= b.last && b.first <= a.last; }
 
 }  // namespace
 
-const PageRow* PageTable::begin() const { return std::begin(kRows); }
-const PageRow* PageTable::end() const { return std::end(kRows); }
+bool PageTable::Register(const PageRow* rows, std::size_t count) {
+    if (Registered().count(rows) != 0) return true;
+    std::vector<PageRow>& table = Rows();
+    for (std::size_t i = 0; i < count; ++i) {
+        const PageRow& row = rows[i];
+        if (row.last < row.first) {
+            ubxDebug("PageTable: the row of %s runs backwards; its table is not registered\n", row.name);
+            return false;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (Overlap(row, rows[j])) {
+                ubxDebug("PageTable: %s and %s share a type; their table is not registered\n", rows[j].name, row.name);
+                return false;
+            }
+        }
+        for (const PageRow& other : table) {
+            if (Overlap(row, other)) {
+                ubxDebug("PageTable: %s has a row already (%s); its table is not registered\n", row.name, other.name);
+                return false;
+            }
+        }
+    }
+    table.insert(table.end(), rows, rows + count);
+    std::sort(table.begin(), table.end(), [](const PageRow& a, const PageRow& b) { return a.first < b.first; });
+    Registered().insert(rows);
+    return true;
+}
+
+const PageRow* PageTable::begin() const { return Rows().data(); }
+const PageRow* PageTable::end() const { return Rows().data() + Rows().size(); }
 
 const PageRow* FindPageRow(PanelType type) {
-    for (const PageRow& row : kRows) {
+    for (const PageRow& row : PageTable()) {
         if (type >= row.first && type <= row.last) return &row;
     }
     return nullptr;

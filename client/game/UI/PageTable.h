@@ -21,15 +21,39 @@ struct PageRow {
     ZoGUIControl* (*make)(PanelType type);
 };
 
-// Every page type the registry builds, each once, in ascending type order. Adding a page is its
-// description, its class and one row here.
+// The maker of a page class that builds itself with Page::CreateInstance().
+template <class Page>
+ZoGUIControl* MakePage(PanelType) {
+    return Page::CreateInstance();
+}
+
+// The row of a page class that loads its own layout, Page::kLayout.
+template <class Page>
+constexpr PageRow Row(PanelType type, const char* name) {
+    return {type, type, name, Page::kLayout, &MakePage<Page>};
+}
+
+// Every page type the registry builds, each once, in ascending type order. The page framework
+// registers its own pages' rows, and each feature library registers the rows of its pages at start
+// (the app calls them): adding a page is its description, its class and one row in its feature's
+// table. Main thread only.
 struct PageTable {
+    // Adds a feature's rows, an array the caller keeps for the run. False, with a log line and
+    // nothing added, when a row's types run backwards or any of its types already has a row (in
+    // this array or one registered before); registering the same array again adds nothing and is
+    // true.
+    static bool Register(const PageRow* rows, std::size_t count);
+    template <std::size_t N>
+    static bool Register(const PageRow (&rows)[N]) {
+        return Register(rows, N);
+    }
+
     const PageRow* begin() const;
     const PageRow* end() const;
     std::size_t size() const { return std::size_t(end() - begin()); }
 };
 
-// The row that builds type; null for a type without a page class.
+// The row that builds type, valid until the next registration; null for a type without a row.
 const PageRow* FindPageRow(PanelType type);
 
 // The layout the page of type loads; empty for a type without a row.

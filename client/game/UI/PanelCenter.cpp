@@ -1,5 +1,6 @@
 #include "PanelCenter.h"
 
+#include "CommonPages.h"
 #include "CvPlatformUtil.h"
 #include "GamePageHooks.h"
 #include "PageTable.h"
@@ -22,6 +23,8 @@ void HideRegistryPages() {
 // What the logic asks of the pages goes to the pages this registry builds.
 [[maybe_unused]] const bool sPageHooksRegistered = (PageHooks::Register(&GamePageHooks::Instance()), true);
 }  // namespace
+
+PanelCenter::PanelCenter() { RegisterCommonPages(); }
 
 PanelCenter::~PanelCenter() { mPanels.clear(); }
 

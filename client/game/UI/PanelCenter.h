@@ -15,7 +15,8 @@ namespace VeyGame {
 // textures held off, and kept for the run unless a world switch deletes it. Main thread only.
 class PanelCenter : public Talum::Singleton<PanelCenter> {
 public:
-    PanelCenter() = default;
+    // Registers the framework's own pages with the page table.
+    PanelCenter();
     // Forgets the pages; the desktop owns and deletes them.
     ~PanelCenter() override;
     PanelCenter(const PanelCenter&) = delete;

@@ -12,7 +12,9 @@
 #include "CvPlatformUtil.h"
 #include "Entity/Component/Physics/Box2dManager.h"
 #include "Entity/EntityManager.h"
+#include "FeaturePages.h"
 #include "FrameWork.h"
+#include "GameAppHooks.h"
 #include "GameCenter.h"
 #include "GameDetectorUI.h"
 #include "GameLog.h"
@@ -114,6 +116,9 @@ ZoSFXManagerNew* Effects() { return ZoAudioManager::sInstance ? ZoAudioManager::
 }  // namespace
 
 Game::Game() : mWorldLoader(new WorldLoader()), mRoundPaused(false), mPausedAt(0), mScreenLogLine(0) {
+    // The request hub reaches the store, the payment bridge, the tutorial and the log-in world
+    // through the app's hooks.
+    AppHooks::Register(&GameAppHooks::Instance());
     ServerConfig::sSetScreenLogLine = [](std::int32_t line) {
         if (Game::self != nullptr) Game::self->SetScreenLogLine(line);
     };
@@ -133,6 +138,7 @@ Game::Game() : mWorldLoader(new WorldLoader()), mRoundPaused(false), mPausedAt(0
 }
 
 Game::~Game() {
+    AppHooks::Register(nullptr);
     ServerConfig::sSetScreenLogLine = nullptr;
     ZoCSSocketService::sResVersionSource = nullptr;
     RateSystem::sVersionSource = nullptr;
@@ -154,6 +160,7 @@ void Game::OnCreateManagers() {
     ConfigCenter::Create();
     PlayerData::Create();
     PanelCenter::Create();
+    RegisterFeaturePages();
     Talum::Box2dManager::Create();
     Recorder::Create();
     VeyGameAngle::Create();

@@ -1,13 +1,11 @@
 // The hub's session start, player fetch, heartbeat and log-out.
 #include <cstring>
 
-#include "CIapControl.h"
+#include "AppHooks.h"
 #include "ConfigCenter.h"
-#include "CvPayUtil.h"
 #include "Entity/EntityManager.h"
 #include "EnvelopeRecords.h"
 #include "FileHandler.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
@@ -17,7 +15,6 @@
 #include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "VeyGameConfig.h"
-#include "VeyTutorial.h"
 #include "ZoCSSocketService.h"
 #include "ZoNetWorkUtils.h"
 #include "ZoSystemInfo.h"
@@ -32,8 +29,6 @@ constexpr int kTextRetryBaseInfo = 100058;
 // The rank page's loading overlay.
 constexpr unsigned kRankLoadingKey = 20300;
 
-constexpr std::int32_t kLoginWorld = 2;
-
 const char* const kBaseInfoLines[] = {"GetBaseInfo = %d   \n", "GetHeartBeat = %d   \n", "GetRank = %d   \n",
                                       "GetNotice = %d   \n", "GetActivity = %d   \n"};
 
@@ -42,7 +37,7 @@ void PutPushText(std::int32_t& length, std::uint8_t (&field)[128], const std::st
     length = static_cast<std::int32_t>(GameNetHandlerUtil::PutText(reinterpret_cast<char*>(field), sizeof field, text));
 }
 
-std::string VersionText() { return Game::self != nullptr ? Game::self->GetVersion() : std::string(); }
+std::string VersionText() { return AppHooks::Get() != nullptr ? AppHooks::Get()->Version() : std::string(); }
 
 }  // namespace
 
@@ -66,9 +61,7 @@ void GameNetHandler::LoginSuccess() {
         CopySystemPointers();
     }
     mActivityData->ClearData();
-    CIapControl* store = CIapControl::getInstance();
-    store->initIapContext();
-    store->RequesetProductList(false);
+    if (AppHooks* app = AppHooks::Get()) app->SignedIn();
 }
 
 void GameNetHandler::CopySystemPointers() {
@@ -254,16 +247,14 @@ void GameNetHandler::Logout() {
         PlayerData::self->userGameVO.randomPropIndex = -1;
         PlayerData::self->userGameVO.SetRandomPropID(-1);
     }
-    if (CvPayUtil::Exists()) CvPayUtil::GetIns()->Clear();
+    if (AppHooks* app = AppHooks::Get()) app->ClearPayments();
     mShareQueue.clear();
     for (int part = 1; part <= 5; ++part) mBaseInfoFlags[part] = 0;
     if (PageHooks* pages = PageHooks::Get()) {
         pages->ClearMailLoading();
         pages->StopNewsStrip();
     }
-    if (VeyTutorial::self != nullptr) VeyTutorial::self->ClearRunningAction();
-    if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr)
-        Game::self->GetWorldLoader()->Load(kLoginWorld, true);
+    if (AppHooks* app = AppHooks::Get()) app->ReturnToLogin();
 }
 
 }  // namespace VeyGame

@@ -30,6 +30,10 @@ public:
     virtual void ActivityChanged(const ClientActivityHeadKey& key, const ClientActivityContent& content) = 0;
     virtual void ActivityRewardReceived(const ClientActivityHeadKey& key, unsigned short index) = 0;
     virtual void ShowActivityDefaultPage(MarketingCenter* center) = 0;
+    // A pet guide's stage is done: a built lobby runs its start-up prompts the next time it shows.
+    virtual void RecheckLobbyPrompts() = 0;
+    // The level stages' model goes: the friends' ranking strips forget when they last fetched.
+    virtual void ForgetRankFetchTimes() = 0;
 
     // The registered hooks (not owned), or null for none.
     static void Register(PageHooks* hooks);

@@ -9,8 +9,7 @@
 #include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
-#include "MainWindow.h"
-#include "PanelCenter.h"
+#include "PageHooks.h"
 #include "PetEvents.h"
 #include "PetRecords.h"
 #include "RequestSerial.h"
@@ -168,10 +167,8 @@ bool PetSystem::IsEverHavePet(PetTypeID type) const {
 
 void PetSystem::CompletePetNewbieStage(NEWBIESTAGE stage) {
     if (stage != kNewbieStage2 && stage != kNewbieStage3) return;
-    if (PanelCenter::self == nullptr) return;
     // Only a lobby that already exists is told; it runs the prompts the next time it shows.
-    auto* lobby = dynamic_cast<MainWindow*>(PanelCenter::self->GetPanel(MainWindow::kPanelType, false));
-    if (lobby != nullptr) lobby->mCheckPreRankOnShow = true;
+    if (PageHooks* pages = PageHooks::Get()) pages->RecheckLobbyPrompts();
 }
 
 // ---- Requests ----

@@ -4,19 +4,19 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "AppHooks.h"
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
 #include "Entity/Component/GUI/GUIManager.h"
-#include "Game.h"
 #include "GameCenter.h"
 #include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
+#include "PageHooks.h"
 #include "Player.h"
 #include "PuzzleGoldComputer.h"
 #include "PuzzleMapConfig.h"
-#include "PuzzleRankHelper.h"
 #include "SignedInPlayer.h"
 
 namespace VeyGame {
@@ -150,7 +150,7 @@ PuzzleSystem::PuzzleSystem() : mGoldComputer(new PuzzleGoldComputer()) {}
 PuzzleSystem::~PuzzleSystem() {
     mGoldComputer.reset();
     ClearRankInfo();
-    PuzzleRankHelper::ClearFetchRankTime();
+    if (PageHooks* pages = PageHooks::Get()) pages->ForgetRankFetchTimes();
 }
 
 // ---- Refreshers ----
@@ -182,7 +182,7 @@ void PuzzleSystem::RefreshSmallMapData(const PkgCS::CSStageBigMapCfgNtf& ntf) {
 }
 
 void PuzzleSystem::RefreshStageActConfig(const PkgCS::CSActStageActDataNtf& ntf) {
-    const std::string version = Game::self != nullptr ? Game::self->GetVersion() : std::string();
+    const std::string version = AppHooks::Get() != nullptr ? AppHooks::Get()->Version() : std::string();
     for (const PkgCS::StageActCfg& act : ListOf(ntf.acts, ntf.actsCount)) {
         const std::vector<PkgCS::StageActClientVersionCfg> versions =
             ListOf(act.clientVersions, act.clientVersionsCount);

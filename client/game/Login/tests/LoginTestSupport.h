@@ -21,6 +21,7 @@
 #include "JqAuthRecord.h"
 #include "JqPlatform.h"
 #include "LoginGUIImpl.h"
+#include "LoginPages.h"
 #include "LoginUIComp.h"
 #include "MainQueue.h"
 #include "TalumTestSupport.h"
@@ -36,6 +37,8 @@ protected:
     void SetUp() override {
         GameUIScene<640, 960>::SetUp();
         ASSERT_TRUE(mRoot.Made());
+        // The log-in page comes from the registry, as the app registers it.
+        VeyGame::RegisterLoginPages();
         // Game base, game tables and servers beside the fixture's translations and tips.
         VeyGame::ConfigCenter::self->LoadConfig(0x2 | 0x8 | 0x40);
         UserDefaults::ResetStandardUserDefaults();

@@ -15,6 +15,7 @@
 #include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
 #include "InGameEffectImp.h"
+#include "LoginPages.h"
 #include "LoginUIComp.h"
 #include "LogoUIImpl.h"
 #include "MainWindowComp.h"
@@ -43,6 +44,8 @@ protected:
     void SetUp() override {
         PhoneScene::SetUp();
         ConfigCenter::self->LoadConfig(0x2);
+        // The log-in scene's logo and update prompt come from the registry as the app registers them.
+        VeyGame::RegisterLoginPages();
     }
     void TearDown() override {
         SystemUtil::WaitSystemFontJob();

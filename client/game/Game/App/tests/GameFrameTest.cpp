@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AppHooks.h"
 #include "AudioManager.h"
 #include "ConfigCenter.h"
 #include "CvPayUtil.h"
@@ -323,6 +324,19 @@ TEST_F(GameRun, ATouchUnderAModalWindowNeverReachesTheFramework) {
     ASSERT_NE(nullptr, modal);
     ASSERT_NE(nullptr, ZoGUIDesktop::sInstance->GetModalTop());
     EXPECT_TRUE(TheGame().BeforeProcessInput(0, 2, 600, 900, 600, 900));
+}
+
+// The request hub's log-out reaches the app through the hooks the game registered while it lives:
+// the tutorial's running action ends and the log-in world is next; the version is the game's.
+TEST_F(GameRun, TheHubsLogOutGoesBackToTheLogInWorldThroughTheAppsHooks) {
+    ASSERT_NE(nullptr, VeyGame::AppHooks::Get());
+    EXPECT_EQ(TheGame().GetVersion(), VeyGame::AppHooks::Get()->Version());
+    Frame();
+    Loader().Load(VeyGame::LOAD_SERVERLIST, false);
+    VeyGame::GameNetHandler::GetInstance()->Logout();
+    EXPECT_EQ(VeyGame::LOAD_LOGIN, Loader().GetPendingType());
+    ubxFrameWorkDone();
+    EXPECT_EQ(nullptr, VeyGame::AppHooks::Get()) << "no hooks outlive the game";
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "AppHooks.h"
 #include "BoardCastImpl.h"
 #include "HubFixture.h"
 #include "MailBoxWnd.h"
@@ -18,6 +20,27 @@ namespace HubTest {
 namespace {
 
 class HubSession : public HubFixture {};
+
+// Stands in for the app's hooks while it lives, noting each ask in order.
+class AppHooksProbe : public VeyGame::AppHooks {
+public:
+    AppHooksProbe() : mFormer(VeyGame::AppHooks::Get()) { VeyGame::AppHooks::Register(this); }
+    ~AppHooksProbe() override { VeyGame::AppHooks::Register(mFormer); }
+    AppHooksProbe(const AppHooksProbe&) = delete;
+    AppHooksProbe& operator=(const AppHooksProbe&) = delete;
+
+    std::string Version() const override { return "3.1.4"; }
+    void SignedIn() override { mAsks.push_back("signed in"); }
+    void ClearPayments() override { mAsks.push_back("payments"); }
+    void ReturnToLogin() override {
+        mAsks.push_back(VeyGame::SignedInPlayer() == nullptr ? "log-in" : "log-in with a player left");
+    }
+
+    std::vector<std::string> mAsks;
+
+private:
+    VeyGame::AppHooks* mFormer;
+};
 
 TEST_F(HubSession, OnlyTheFirstHeartbeatCountsButEveryPlayerReplyPostsProgress) {
     LogIn("PLAYER0001");
@@ -139,6 +162,26 @@ TEST_F(HubSession, TheSignedInPlayerIsTheHubsFromLogInToLogOut) {
     LogIn("PLAYER0001");
     VeyGame::GameNetHandler::Release();
     EXPECT_EQ(nullptr, VeyGame::SignedInPlayer());
+}
+
+TEST_F(HubSession, TheAppOpensTheStoreAtSignInAndTakesTheLogOutBackToTheLogIn) {
+    // Without the app's hooks the session still signs in and out.
+    LogIn("PLAYER0001");
+    Hub().Logout();
+    EXPECT_EQ(nullptr, Hub().GetPlayer());
+    AppHooksProbe app;
+    LogIn("PLAYER0001");
+    EXPECT_EQ(std::vector<std::string>{"signed in"}, app.mAsks);
+    ZoSystemInfo::SetDeviceTokenPn("token");
+    Hub().ReSendPushInfo();
+    ZoSystemInfo::SetDeviceTokenPn("");
+    const auto sent = SentRequests(902);
+    ASSERT_EQ(1u, sent.size());
+    const PkgCS::CSPushInfoReq& req = sent[0].Body().CSPushInfoReq;
+    EXPECT_EQ("3.1.4", std::string(reinterpret_cast<const char*>(req.clientText), req.clientTextLength))
+        << "the push registration names the app's version";
+    Hub().Logout();
+    EXPECT_EQ((std::vector<std::string>{"signed in", "payments", "log-in"}), app.mAsks);
 }
 
 TEST_F(HubSession, TheRetryOfferFetchesThePlayerAgain) {

@@ -26,6 +26,8 @@ public:
     void ActivityChanged(const VeyGame::ClientActivityHeadKey&, const VeyGame::ClientActivityContent&) override {}
     void ActivityRewardReceived(const VeyGame::ClientActivityHeadKey&, unsigned short) override {}
     void ShowActivityDefaultPage(VeyGame::MarketingCenter*) override {}
+    void RecheckLobbyPrompts() override {}
+    void ForgetRankFetchTimes() override {}
 
     int mDiamondShops = 0;
     int mHeartShops = 0;

@@ -27,6 +27,7 @@
 #include "PetInfoBinder.h"
 #include "PetOverviewBinder.h"
 #include "PetOverviewImpl.h"
+#include "PetPages.h"
 #include "PetRecords.h"
 #include "PetSkillWindowImpl.h"
 #include "PetSpeciesHandbookImpl.h"
@@ -74,6 +75,8 @@ class PetPagesTest : public PhoneScene {
 protected:
     void SetUp() override {
         PhoneScene::SetUp();
+        // The pet pages come from the registry, as the app registers them.
+        VeyGame::RegisterPetPages();
         mApp.CreateManagers();
         mApp.RegisterComponentPrototypes();
         VeyTutorial::Create();

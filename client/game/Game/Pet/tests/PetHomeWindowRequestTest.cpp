@@ -23,6 +23,7 @@
 #include "PetHomeWindowComp.h"
 #include "PetOverviewBinder.h"
 #include "PetOverviewImpl.h"
+#include "PetPages.h"
 #include "PetRecords.h"
 #include "PetShieldSystem.h"
 #include "PetSkillBinder.h"
@@ -64,6 +65,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(mRoot.Made());
         PhoneScene::SetUp();
+        // The pet pages come from the registry, as the app registers them.
+        VeyGame::RegisterPetPages();
         // The kernel constants give the prices: a gold egg 100, a skill learn 50 diamonds.
         ConfigCenter::self->LoadConfig(0x8);
         mApp.CreateManagers();

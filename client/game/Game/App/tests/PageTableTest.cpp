@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FeaturePages.h"
 #include "GameUITestSupport.h"
 #include "PageTable.h"
 #include "PanelCenter.h"
@@ -74,8 +75,50 @@ std::string LayoutCell(const PageRow& row) {
     return layout;
 }
 
-// The page table over a phone desktop, where its pages can be built.
-class PageTableTest : public PhoneScene {};
+// The page table with every feature's rows, over a phone desktop where its pages can be built.
+class PageTableTest : public PhoneScene {
+protected:
+    void SetUp() override {
+        PhoneScene::SetUp();
+        VeyGame::RegisterFeaturePages();
+    }
+};
+
+// Every type the features and the framework registered has one row: the rows ascend and none
+// overlaps the next. A table with a type that has a row already, or a row that runs backwards, is
+// refused whole; the same table registered again adds nothing.
+TEST_F(PageTableTest, EveryTypeIsRegisteredOnceAndATableOverARegisteredTypeIsRefused) {
+    const PageTable table;
+    ASSERT_GT(table.size(), 0u);
+    for (const PageRow* row = table.begin(); row != table.end(); ++row) {
+        EXPECT_LE(row->first, row->last) << row->name;
+        if (row != table.begin()) {
+            EXPECT_LT((row - 1)->last, row->first) << (row - 1)->name << " and " << row->name;
+        }
+    }
+    const std::size_t before = table.size();
+    VeyGame::RegisterFeaturePages();
+    EXPECT_EQ(before, table.size()) << "the features registered again";
+
+    static const PageRow kFresh = {PanelType(166), PanelType(166), "Fresh", "UI/Layout/Fresh.zoLayout", nullptr};
+    static const PageRow kRefused[][2] = {
+        // A type of the lobby's (with a fresh one, which must not get in either).
+        {kFresh, {VeyGame::PanelType_MainWindow, VeyGame::PanelType_MainWindow, "Lobby", "", nullptr}},
+        // Inside the numbered level maps' row.
+        {kFresh,
+         {PanelType(VeyGame::PanelType_FirstLevelMap + 3), PanelType(VeyGame::PanelType_FirstLevelMap + 3), "Map", "",
+          nullptr}},
+        // Twice in one table.
+        {kFresh, kFresh},
+        // Backwards.
+        {kFresh, {PanelType(39), PanelType(33), "Backwards", "", nullptr}},
+    };
+    for (const auto& rows : kRefused) {
+        EXPECT_FALSE(PageTable::Register(rows)) << rows[1].name;
+        EXPECT_EQ(before, table.size()) << rows[1].name;
+        EXPECT_EQ(nullptr, VeyGame::FindPageRow(PanelType(166))) << rows[1].name;
+    }
+}
 
 TEST_F(PageTableTest, EveryTypeADescriptionNamesHasOneRowThatLoadsThatDescriptionsLayout) {
     std::map<int, std::string> named;
