@@ -26,8 +26,14 @@ icons = load("imopenicons", os.path.join(HERE, "..", "imopenicons", "imopenicons
 
 def picture(path, colours):
     """A 32 x 16 RGBA picture of one colour, or of halves in two."""
+    def draw(ctx):
+        for k, colour in enumerate(colours):
+            ctx.rectangle(k * 32 // len(colours), 0, 32 // len(colours), 16)
+            ctx.set_source_rgb(*(v / 255 for v in colour))
+            ctx.fill()
+
     with open(path, "wb") as f:
-        f.write(icons.png(32, 16, lambda x, y: colours[x * len(colours) // 32] + (255,)))
+        f.write(icons.png(32, 16, draw))
 
 
 def record(commands, step=100):
