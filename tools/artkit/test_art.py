@@ -105,7 +105,8 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set()),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set()),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72))),
-                 (("UI", "Image", "Menu", "WeeklyRank.xml"), ("UI", "Image", "Menu", "weekly_rank.pzd"), set())]
+                 (("UI", "Image", "Menu", "WeeklyRank.xml"), ("UI", "Image", "Menu", "weekly_rank.pzd"), set()),
+                 (("UI", "Image", "Menu", "AdventureRoad.xml"), ("UI", "Image", "Menu", "adventure_road.pzd"), set())]
         for xml, texture, empty in cases:
             with self.subTest(file=xml[-1]):
                 sheet = pzd(self.path(*texture))
@@ -138,6 +139,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "PetSkillArt.zoSprite"), 30),
                               (("UI", "Sprite", "Menu", "adventure_map.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
+                              (("UI", "Sprite", "Menu", "adventure_road.zoSprite"), 5),
                               (("UI", "Sprite", "Menu", "LevelStart.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_special.zoSprite"), 26),
                               (("UI", "Sprite", "Menu", "MedalShow.zoSprite"), 16),

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A payment-server peer for the payment SDK's tests, on 127.0.0.1 and an ephemeral port.
 
-  fakepayment.py [--base-key KEY]
+  fakepayment.py [--base-key KEY] [--deliveries FILE]
 
 Prints "port N" once it listens and serves until its standard input closes. Every form POST is
 split into its fields (values URL-decoded); "encrypt_msg" is deciphered (AES-ECB, the fill cut by
@@ -15,7 +15,10 @@ order and the last one stays. A reply:
                                                                    the peer's own keys follow,
    "keyInfoText": "raw key_info text",
    "config": {...} -> "encrypt_msg" = hex of the JSON enciphered under the pay key, "_", length}
-Without a script the answer is {"ret": 0, "msg": "ok"}. Control paths:
+Without a script the answer is {"ret": 0, "msg": "ok"}. With --deliveries, every delivery it
+accepts (a "provide" answered as JSON with status 200 and "ret" 0) is appended to FILE before the
+answer, as the payment server delivers to the game server: one JSON object a line, the player's
+"openId" (the form's "uin"), the "productId" (of the enciphered part) and the "billno". Control paths:
   POST /_peer/script    {"key": KEY, "replies": [REPLY, ...]}
   POST /_peer/keys      {"secret": text, "pay": text, "payHex": hex}
   GET  /_peer/requests  the recorded requests as a JSON list
@@ -63,9 +66,10 @@ def field(fields, name):
 
 
 class Peer:
-    def __init__(self, base_key):
+    def __init__(self, base_key, deliveries=None):
         self.lock = threading.Lock()
         self.base = base_key
+        self.deliveries = deliveries
         self.secret = b""
         self.pay = b""
         self.scripts = {}
@@ -81,6 +85,19 @@ class Peer:
         if not replies:
             return {}
         return replies.pop(0) if len(replies) > 1 else replies[0]
+
+    def deliver(self, script_key, reply, record):
+        """Tells the game server of an accepted delivery (under the lock)."""
+        if not self.deliveries or script_key != "provide" or reply.get("mode", "json") != "json":
+            return
+        answer = reply.get("reply", {"ret": 0})
+        if int(reply.get("status", 200)) != 200 or answer.get("ret") != 0:
+            return
+        line = {"openId": field(record["plain"], "uin") or field(record["enc"] or [], "uin") or "",
+                "productId": field(record["enc"] or [], "productid") or "",
+                "billno": field(record["plain"], "billno") or ""}
+        with open(self.deliveries, "a") as f:
+            f.write(json.dumps(line) + "\n")
 
 
 def fill16(data, filler):
@@ -164,6 +181,7 @@ def make_handler(peer):
                 peer.records.append(record)
                 reply = dict(peer.next_reply(script_key))
                 answer = self.build(reply, kind, key, plain)
+                peer.deliver(script_key, reply, record)
             mode = reply.get("mode", "json")
             if reply.get("delay"):
                 time.sleep(float(reply["delay"]))
@@ -206,18 +224,21 @@ def make_handler(peer):
 
 def main(argv):
     base_key = b""
+    deliveries = None
     args = list(argv)
     while args:
         flag = args.pop(0)
         if flag == "--base-key" and args:
             base_key = args.pop(0).encode()
+        elif flag == "--deliveries" and args:
+            deliveries = args.pop(0)
         else:
             sys.stderr.write(__doc__)
             return 2
     if not self_check():
         sys.stderr.write("fakepayment: the AES step fails its published vector\n")
         return 3
-    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(Peer(base_key)))
+    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(Peer(base_key, deliveries)))
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
     sys.stdout.write("port %d\n" % server.server_address[1])

@@ -490,6 +490,7 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             ReadObjects(r, "storeProducts", 20, d.storeProducts, &fault, [](ObjectReader& e, SampleStoreProduct& p) {
                 e.Text("productId", p.productId);
                 e.Number("cents", p.cents);
+                e.Number("diamonds", p.diamonds);
             });
             ReadObjects(r, "scorePackages", 20, d.scorePackages, &fault, [](ObjectReader& e, SampleScorePackage& p) {
                 e.Number("id", p.id);
@@ -720,6 +721,7 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Flag("finished", c.finished);
                 e.Flag("won", c.won);
                 e.Number("age", c.age);
+                e.Number("stake", c.stake);
             });
             for (const SampleChallenge& c : d.challenges) {
                 if (fault.empty() && c.rival.empty()) fault = "challenges: a challenge without its rival";

@@ -101,6 +101,9 @@ struct SampleChallenge {
     bool finished = false;
     bool won = false;
     std::uint32_t age = 0;
+    // The challenge's stake: the id of the PvP reward detail (player.json "pvp" "details") whose money
+    // and diamonds the winner collects (467); 0 none.
+    std::uint32_t stake = 0;
 };
 
 // One row of a PvP table the server pushes (player.json "pvp"): its key and its values in order.
@@ -335,10 +338,12 @@ struct SampleShopAnswer {
 };
 
 // One store product the sample world sells for diamonds (shop.json): the store's product id and its
-// price in hundredths, which the store stand-in of a test run answers.
+// price in hundredths, which the store stand-in of a test run answers, and the diamonds a delivered
+// purchase of it puts on the ledger (the package's count with its bonus).
 struct SampleStoreProduct {
     std::string productId;
     std::uint32_t cents = 0;
+    std::uint32_t diamonds = 0;
 };
 
 // One goods record of the score shop (shopgoods.json), as the store list's goods pages carry it:

@@ -27,6 +27,7 @@ void Usage() {
         stderr,
         "usage: veygame-fakeserver [--sample DIR] [--seq-base N] [--refuse RESULT [--text TEXT]]\n"
         "                          [--redirect HOST:PORT] [--delay-ms N] [--hang-up] [--new-player] [--pictures]\n"
+        "                          [--deliveries FILE]\n"
         "  Listens on 127.0.0.1 (an ephemeral port, printed on the first line) and answers\n"
         "  the account log-in (command 100): accepted, or refused as given for every log-in.\n"
         "  An accepted log-in gets the log-in sequence: the replies to 1, 251, 173, 300 (with\n"
@@ -36,7 +37,9 @@ void Usage() {
         "  (--new-player then does not apply). Every package received is listed on standard error\n"
         "  (the timed round's report, 421, with its score). With --pictures (and --sample) the\n"
         "  sample's head pictures are served over HTTP on another port of 127.0.0.1, which the\n"
-        "  rank rows name.\n");
+        "  rank rows name. With --deliveries (and --sample) the diamonds of the purchases the payment\n"
+        "  server appends to FILE (one JSON object a line: openId, productId, billno) are credited to\n"
+        "  the player when the game asks for its diamond balance (703, keyword 8).\n");
 }
 
 // The timed round's battle report (sent inside 161): its score is printed beside it, so that two
@@ -66,6 +69,7 @@ int main(int argc, char** argv) {
     sequence.rankOpenIds = {"FRIEND0001", "FRIEND0002"};
     sequence.notices = {"Welcome"};
     std::string sampleFolder;
+    std::string deliveries;
     bool pictures = false;
     long number = 0;
     for (int i = 1; i < argc; ++i) {
@@ -89,6 +93,8 @@ int main(int argc, char** argv) {
             login.hangUp = true;
         } else if (arg == "--sample" && hasValue) {
             sampleFolder = argv[++i];
+        } else if (arg == "--deliveries" && hasValue) {
+            deliveries = argv[++i];
         } else if (arg == "--pictures") {
             pictures = true;
         } else if (arg == "--new-player") {
@@ -121,6 +127,7 @@ int main(int argc, char** argv) {
         // Played by hand (or by a script), the lobby has the sample's start-up prompt waiting.
         sample.ServeByHand();
         server.UseSampleData(sample);
+        if (!deliveries.empty()) FakeReplies::LedgerOf(server)->deliveries = deliveries;
         // Played by hand, a live match finds the sample's rival at once (tests push him themselves).
         FakeReplies::MatchRival rival = FakeReplies::SampleMatchRival(sample);
         rival.foundAtOnce = true;

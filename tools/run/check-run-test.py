@@ -26,14 +26,17 @@ icons = load("imopenicons", os.path.join(HERE, "..", "imopenicons", "imopenicons
 
 def picture(path, colours):
     """A 32 x 16 RGBA picture of one colour, or of halves in two."""
-    def draw(ctx):
-        for k, colour in enumerate(colours):
-            ctx.rectangle(k * 32 // len(colours), 0, 32 // len(colours), 16)
-            ctx.set_source_rgb(*(v / 255 for v in colour))
-            ctx.fill()
-
     with open(path, "wb") as f:
-        f.write(icons.png(32, 16, draw))
+        f.write(icons.png(32, 16, lambda ctx: stripes(ctx, colours)))
+
+
+def stripes(ctx, colours):
+    """Paints the colours side by side across the 32 columns."""
+    width = 32 // len(colours)
+    for i, (r, g, b) in enumerate(colours):
+        ctx.set_source_rgb(r / 255, g / 255, b / 255)
+        ctx.rectangle(i * width, 0, width, 16)
+        ctx.fill()
 
 
 def record(commands, step=100):

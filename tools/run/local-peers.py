@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Starts the local peers the program talks to beside the fake game server, for run-game.sh.
 
-  local-peers.py SOURCE_DIR ENV_FILE
+  local-peers.py SOURCE_DIR ENV_FILE [DELIVERIES_FILE]
 
 Starts the payment server (tools/fakepayment, its start-up key exchange answered with the keys
-below), the platform server (tools/fakeplatform, knowing the bundle's IM app and its guest app)
-and the statistics server (tools/fakestat), each on an ephemeral port of 127.0.0.1, then writes
+below, and the purchases it delivers appended to DELIVERIES_FILE for the fake game server), the
+platform server (tools/fakeplatform, knowing the bundle's IM app and its guest app) and the
+statistics server (tools/fakestat), each on an ephemeral port of 127.0.0.1, then writes
 the program's settings that point at them to ENV_FILE, one NAME=VALUE a line, and serves until its
 standard input closes or it is sent SIGINT or SIGTERM; then it stops the peers. Exits with 1,
 saying which, when a peer does not start.
@@ -60,10 +61,11 @@ class Peer:
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.stderr.write("usage: local-peers.py SOURCE_DIR ENV_FILE\n")
+    if len(sys.argv) not in (3, 4):
+        sys.stderr.write("usage: local-peers.py SOURCE_DIR ENV_FILE [DELIVERIES_FILE]\n")
         return 2
     source, env_file = sys.argv[1], sys.argv[2]
+    deliveries = ["--deliveries", sys.argv[3]] if len(sys.argv) == 4 else []
     with open(os.path.join(source, "resources", "Info.plist"), "rb") as f:
         info = plistlib.load(f)
     app_id, app_key = info["KoAppID"], info["KoAppKey"]
@@ -75,7 +77,7 @@ def main():
     try:
         for name, command in (
                 ("payment", [sys.executable, os.path.join(tools, "fakepayment", "fakepayment.py"),
-                             "--base-key", PAY_BASE_KEY]),
+                             "--base-key", PAY_BASE_KEY] + deliveries),
                 ("platform", [sys.executable, os.path.join(tools, "fakeplatform", "fakeplatform.py"),
                               "--app", "%s=%s" % (app_id, app_key), "--app", "G_%s=%s" % (app_id, app_key)]),
                 ("statistics", [sys.executable, os.path.join(tools, "fakestat", "fakestat.py"), "--key", STAT_KEY])):

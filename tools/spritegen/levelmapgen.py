@@ -9,6 +9,10 @@ Writes under the resources folder:
 - UI/Sprite/Menu/adventure_map.zoSprite: the normal maps' frames "Frame_5" and "Frame_114" (a stage
   button, ordinary and current) and "Frame_4" and "Frame_120" (the lock's).
 - UI/Sprite/Menu/adventure_huodong.zoSprite: the activity map's "RedPress" and "PurplePress".
+- UI/Image/Menu/adventure_road.pzd, UI/Image/Menu/AdventureRoad.xml and
+  UI/Sprite/Menu/adventure_road.zoSprite: the scrolling map's road pieces (ROAD_PIECES), each a sandy
+  path with darker verges and a dashed middle, drawn at the size the map's road table gives it, from
+  the stage below (its bottom edge) to the stage or lock above (its top edge).
 """
 
 import argparse
@@ -22,6 +26,23 @@ ROWS = 1
 
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1047
+ROAD_IMAGE_GUID = 1056
+
+# The road pieces: (frame name, width, height, where the path leaves the bottom edge and meets the top
+# edge, in pixels from the left), and where each lies on the sheet. A piece is drawn as large as the
+# map shows it: between two stages one step apart, and from each small map's last stage up to its lock.
+ROAD_PIECES = [
+    ("RoadRiseRight", 140, 100, 0, 140, (0, 0)),
+    ("RoadRiseLeft", 140, 100, 140, 0, (140, 0)),
+    ("RoadToLock1", 220, 460, 212, 8, (280, 0)),
+    ("RoadToLock2", 60, 200, 23, 37, (0, 100)),
+    ("RoadToLock3", 110, 340, 104, 6, (60, 100)),
+]
+ROAD_SHEET = (500, 460)
+ROAD_WIDTH = 26
+ROAD_SAND = (226, 196, 138)
+ROAD_VERGE = (150, 112, 62)
+ROAD_DASH = (250, 238, 206)
 
 COLOURS = [(90, 160, 230), (250, 200, 60), (120, 120, 140), (250, 150, 60), (220, 70, 70), (150, 80, 200)]
 
@@ -45,6 +66,42 @@ def pressed_cell(ctx, cell):
     return True
 
 
+def road_sheet():
+    """The road pieces on one sheet, each clipped to its own box."""
+    surface, ctx = artkit.canvas(*ROAD_SHEET)
+    for _name, w, h, bottom, top, (left, up) in ROAD_PIECES:
+        ctx.save()
+        ctx.rectangle(left, up, w, h)
+        ctx.clip()
+        ctx.translate(left, up)
+        # The path runs past the box so that its ends are cut square by the box's edges, under the
+        # stage buttons it joins.
+        dx, dy = top - bottom, -h
+        ctx.move_to(bottom - dx * 0.2, h - dy * 0.2)
+        ctx.line_to(top + dx * 0.2, dy * 0.2)
+        ctx.set_line_cap(artkit.cairo.LINE_CAP_BUTT)
+        for colour, width, dash in ((ROAD_VERGE, ROAD_WIDTH, None), (ROAD_SAND, ROAD_WIDTH - 6, None),
+                                    (ROAD_DASH, 3, [9, 8])):
+            ctx.set_dash(dash or [])
+            artkit.rgb(ctx, colour)
+            ctx.set_line_width(width)
+            ctx.stroke_preserve()
+        ctx.new_path()
+        ctx.restore()
+    return surface
+
+
+def road_image_file():
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
+             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
+             '    <SCTex Path="UI/Image/Menu/" File="adventure_road" />', '</SCTexList>', '<ImageList>']
+    for image, (name, w, h, _bottom, _top, (left, up)) in enumerate(ROAD_PIECES):
+        lines.append(f'    <Image ID="{image}" Name="{name}" SrcX="{left}" SrcY="{up}" SrcW="{w}" SrcH="{h}"'
+                     ' Alphablend="True" />')
+    lines.append('</ImageList>')
+    return "\n".join(lines) + "\n"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
@@ -61,6 +118,11 @@ def main():
                           image_guid=IMAGE_GUID, scale=2))
     write_text(os.path.join(sprite, "adventure_huodong.zoSprite"),
                frame_file([("RedPress", 4), ("PurplePress", 5)], centred=False, image_guid=IMAGE_GUID, scale=2))
+    write_pzd(image, "adventure_road", *ROAD_SHEET, road_sheet())
+    write_text(os.path.join(image, "AdventureRoad.xml"), road_image_file())
+    write_text(os.path.join(sprite, "adventure_road.zoSprite"),
+               frame_file([(piece[0], n) for n, piece in enumerate(ROAD_PIECES)], centred=False,
+                          image_guid=ROAD_IMAGE_GUID, scale=1))
 
 
 if __name__ == "__main__":

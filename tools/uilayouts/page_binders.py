@@ -13,9 +13,16 @@ screen-fitting panels (AdaptorPanel, FullAdaptorPanel) do not count. A repeated 
 gives an array indexed from 0 for a, its controls arrays of the same length ({i} left out of their
 names); two lines of one name under one panel (repeat=1..3 and repeat=4..6) make one array, and a
 repeat inside a repeat an array of arrays.
+
+Panels of one shape: two or more panels side by side (one parent, none repeated) of one class whose
+lines below are the same (classes, names, repeats, all the way down) share one struct type, named
+after the first of them with "Shape" (pan_LBSQueryShape): the panel is its member self and its
+controls are members named as in a description of that panel alone. Each such panel is a member of
+that type (ui.pan_LBSQuery.btn_ConfirmQu), so code can take any of them as one type.
 """
 
 import re
+import textwrap
 
 # The header that declares each control class.
 HEADERS = {
@@ -84,6 +91,8 @@ class Entry:
         self.last = None  # the last row index so far
         self.base = None
         self.member = None
+        self.group = None  # the Group of a panel of one shape
+        self.grouped = False  # a control below such a panel
 
 
 def repeat_range(line):
@@ -144,7 +153,92 @@ def read_entries(root, control_name, classes):
 
     settle(top, [])
     name_members(entries, classes)
+    group_shapes(top, entries, classes)
     return entries
+
+
+class Group:
+    """Panels side by side of one shape: their struct type and its members."""
+
+    def __init__(self, struct, panels, inner):
+        self.struct = struct
+        self.panels = panels  # the panel entries, in the description's order
+        self.inner = inner  # [(member name, entry of the first panel)] below the panels, in order
+
+
+def shape(entry):
+    return (entry.cls, entry.name, entry.span, tuple(sorted(entry.present)), tuple(shape(c) for c in entry.children))
+
+
+def below(entry):
+    out = []
+    for child in entry.children:
+        out.append(child)
+        out += below(child)
+    return out
+
+
+def group_shapes(top, entries, classes):
+    found = []
+
+    def walk(entry):
+        by_shape = {}
+        for child in entry.children:
+            if child.children and not child.dims:
+                by_shape.setdefault((child.cls, tuple(shape(c) for c in child.children)), []).append(child)
+        grouped = set()
+        for panels in by_shape.values():
+            if len(panels) >= 2:
+                found.append(panels)
+                grouped.update(panels)
+        for child in entry.children:
+            if child not in grouped:
+                walk(child)
+
+    walk(top)
+    taken = {e.member for e in entries}
+    for panels in found:
+        first = panels[0]
+        inner = below(first)
+        names = inner_names(first, inner, classes)
+        struct = first.member + "Shape"
+        if struct in taken:
+            raise BinderFault(first.line, "its panels' type name %r is a member's or another type's" % struct)
+        taken.add(struct)
+        group = Group(struct, panels, list(zip(names, inner)))
+        for panel in panels:
+            panel.group = group
+            outer = panel.member
+            panel.member = outer + ".self"
+            for name, entry in zip(names, below(panel)):
+                entry.grouped = True
+                entry.member = outer + "." + name
+
+
+def inner_names(panel, inner, classes):
+    """The members below a panel of one shape, named as if its lines were a description alone."""
+    def path(entry):
+        names = []
+        while entry is not panel:
+            names.append(entry.base)
+            entry = entry.parent
+        return list(reversed(names))
+
+    paths = [path(e) for e in inner]
+    names = []
+    for p in paths:
+        for k in range(1, len(p) + 1):
+            if sum(1 for other in paths if other[-k:] == p[-k:]) == 1:
+                names.append("_".join(p[-k:]))
+                break
+        else:
+            names.append("_".join(p))
+    names = [n + "_" if n in KEYWORDS or n in classes or n == "self" else n for n in names]
+    for i, n in enumerate(names):
+        if n in names[:i]:
+            raise BinderFault(inner[i].line, "its member name %r is line %d's too"
+                              % (n, inner[names.index(n)].line.number))
+    return names
 
 
 def path_of(entry):
@@ -230,10 +324,10 @@ def holes(entry):
     return " (only in rows %s: the others are null)" % ", ".join(spans)
 
 
-def written_path(entry):
-    """The control's path as the description writes it, {i} and all."""
+def written_path(entry, above=None):
+    """The control's path as the description writes it, {i} and all (below above, when given)."""
     names = []
-    while entry is not None:
+    while entry is not None and entry is not above:
         names.append("".join(c if " " <= c <= "~" else "\\x%02x" % ord(c) for c in entry.name))
         entry = entry.parent
     return "/".join(reversed(names))
@@ -273,7 +367,27 @@ def write_header(binders, source):
         out.append("    // first control missing or of another class, when one is not there.")
         out.append("    bool Bind(ZoGUIControl* root);")
         out.append("")
+        groups = []
         for entry in binder.entries:
+            if entry.group is not None and entry.group not in groups:
+                groups.append(entry.group)
+        for group in groups:
+            said = "The controls of each panel of one shape: %s." % ", ".join(p.name for p in group.panels)
+            out += ["    // " + line for line in textwrap.wrap(said, 100)]
+            out.append("    struct %s {" % group.struct)
+            out.append("        %s* self{};  // the panel" % group.panels[0].cls)
+            for name, entry in group.inner:
+                out.append("        %s %s{};  // %s%s" % (member_type(entry), name, written_path(entry, group.panels[0]),
+                                                      holes(entry)))
+            out.append("    };")
+            out.append("")
+        for entry in binder.entries:
+            if entry.grouped:
+                continue
+            if entry.group is not None:
+                out.append("    %s %s{};  // %s" % (entry.group.struct, entry.member[:-len(".self")],
+                                                  written_path(entry)))
+                continue
             out.append("    %s %s{};  // %s%s" % (member_type(entry), entry.member, written_path(entry), holes(entry)))
         out.append("};")
         out.append("")

@@ -377,7 +377,8 @@ EVENT_HEADERS = [
 
 
 # A page whose names repeat: btn_Back under two panels, rows by two lines of one name (1..2, 3..4)
-# whose second line lacks a control, and a repeat inside a repeat; its template's lab_name is a
+# whose second line lacks a control, a repeat inside a repeat, and two panels of one shape (pan_c,
+# pan_d) beside a third of another shape (pan_e: one more control); its template's lab_name is a
 # member of the template's binder, not the window's.
 BOUND = WINDOW + """    ZoGUIPanel pan_a 0 0 200 100 stack
       ZoGUIButton btn_Back 0 0 50 50
@@ -392,6 +393,23 @@ BOUND = WINDOW + """    ZoGUIPanel pan_a 0 0 200 100 stack
       ZoGUILabel lab_name 0 0 60 20
     ZoGUIPage page{i} 0 400 300 100 repeat=1..2 step=0,110 stack
       ZoGUIButton btn_slot{i} 0 0 50 50 repeat=1..3 step=60,0
+    ZoGUIPanel holder 0 620 600 100 stack
+      ZoGUIPanel pan_c 0 0 200 100 stack
+        ZoGUILabel lab_say 0 0 100 50
+        ZoGUIPanel pan_inner 0 50 100 50
+          ZoGUIButton btn_go 0 0 50 50
+        ZoGUIPicture pic_dot{i} 100 0 20 20 repeat=1..2 step=20,0
+      ZoGUIPanel pan_d 200 0 200 100 stack
+        ZoGUILabel lab_say 0 0 100 50
+        ZoGUIPanel pan_inner 0 50 100 50
+          ZoGUIButton btn_go 0 0 50 50
+        ZoGUIPicture pic_dot{i} 100 0 20 20 repeat=1..2 step=20,0
+      ZoGUIPanel pan_e 400 0 200 100 stack
+        ZoGUILabel lab_say 0 0 100 50
+        ZoGUIPanel pan_inner 0 50 100 50
+          ZoGUIButton btn_go 0 0 50 50
+        ZoGUIPicture pic_dot{i} 100 0 20 20 repeat=1..2 step=20,0
+        ZoGUILabel lab_more 0 0 10 10
 template RowT 100 40
   ZoGUILabel lab_name 0 0 100 40
 """
@@ -404,7 +422,9 @@ BAD_BINDERS = [
      "      ZoGUILabel x 0 0 5 5\n    ZoGUIPanel r{i} 0 20 10 10 repeat=3..4 step=20,0\n"
      "      ZoGUIButton x 0 0 5 5\n", 6, "is a ZoGUILabel"),
     ("a path member taking a plain name", WINDOW + "    ZoGUIPanel p 0 0 100 10\n      ZoGUILabel x 0 0 5 5\n"
-     "    ZoGUIPanel q 0 20 100 10\n      ZoGUILabel x 0 0 5 5\n    ZoGUILabel p_x 0 40 5 5\n", 7, "line 4's"),
+     "    ZoGUIPanel q 0 20 100 10\n      ZoGUIButton x 0 0 5 5\n    ZoGUILabel p_x 0 40 5 5\n", 7, "line 4's"),
+    ("a shape's type named as a control", WINDOW + "    ZoGUIPanel p 0 0 100 10\n      ZoGUILabel x 0 0 5 5\n"
+     "    ZoGUIPanel q 0 20 100 10\n      ZoGUILabel x 0 0 5 5\n    ZoGUILabel pShape 0 40 5 5\n", 3, "pShape"),
 ]
 
 
@@ -432,15 +452,25 @@ class Binders(unittest.TestCase):
                        "std::array<std::array<ZoGUIButton*, 3>, 2> btn_slot{};",
                        'static constexpr const char* kLayout = "UI/Layout/A/Bound.zoLayout";',
                        "struct RowTBinder {", 'static constexpr const char* kTemplate = "RowT";',
-                       "ZoGUILabel* lab_name{};"):
+                       "ZoGUILabel* lab_name{};",
+                       # The panels of one shape share a type; the third, of another shape, does not.
+                       "struct pan_cShape {", "ZoGUIPanel* self{};", "ZoGUILabel* lab_say{};",
+                       "ZoGUIButton* btn_go{};  // pan_inner/btn_go", "std::array<ZoGUIPicture*, 2> pic_dot{};",
+                       "pan_cShape pan_c{};", "pan_cShape pan_d{};", "ZoGUIPanel* pan_e{};",
+                       "ZoGUILabel* pan_e_lab_say{};"):
             self.assertIn(member, header)
+        self.assertEqual(1, header.count("Shape {"))
         for bind in ('binding.Bind(pan_a_btn_Back, pan_a, "btn_Back");',
                      'binding.Bind(btn_Back, AdaptorPanel, "btn_Back");',
                      'binding.Bind(pan_row[3], AdaptorPanel, "pan_row4");',
                      'binding.Bind(lab_name[2], pan_row[2], "lab_name");',
                      'binding.Bind(pic_mark[1], pan_row[1], "pic_mark2");',
                      'binding.Bind(btn_slot[1][2], page[1], "btn_slot3");',
-                     'binding.Bind(lab_name, root, "lab_name");'):
+                     'binding.Bind(lab_name, root, "lab_name");',
+                     'binding.Bind(pan_d.self, holder, "pan_d");',
+                     'binding.Bind(pan_d.btn_go, pan_d.pan_inner, "btn_go");',
+                     'binding.Bind(pan_d.pic_dot[1], pan_d.self, "pic_dot2");',
+                     'binding.Bind(pan_e_lab_say, pan_e, "lab_say");'):
             self.assertIn(bind, source)
         # The rows of the second line have no pic_mark: nothing looks for one there, and the
         # member says so.
@@ -482,6 +512,10 @@ class Binders(unittest.TestCase):
 
         right = compile_with("ZoGUIButton* Back(VeyGame::BoundBinder& ui) { return ui.pan_a_btn_Back; }")
         self.assertEqual(0, right.returncode, right.stderr)
+        # Either panel of one shape is taken as one type.
+        shaped = compile_with("ZoGUIButton* Go(const VeyGame::BoundBinder::pan_cShape& p) { return p.btn_go; }\n"
+                              "ZoGUIButton* Both(VeyGame::BoundBinder& ui) { return Go(ui.pan_c) ? Go(ui.pan_d) : 0; }")
+        self.assertEqual(0, shaped.returncode, shaped.stderr)
         wrong = compile_with("ZoGUILabel* Back(VeyGame::BoundBinder& ui) { return ui.pan_a_btn_Back; }")
         self.assertNotEqual(0, wrong.returncode)
         self.assertIn("ZoGUIButton", wrong.stderr)

@@ -54,12 +54,10 @@ LoginGUIImpl::~LoginGUIImpl() {}
 void LoginGUIImpl::OnBound() {
     mLumeoX = static_cast<std::int32_t>(mUi.btn_Lumeo->mRenderPT.ToReal(mUi.btn_Lumeo->mAcceptPTLS).x);
     mUi.PasswordEditBox->mPassword = true;
-    // The developer panel, the start panel and the waiting text wait for the flow.
-    HideControl(mUi.pan_Login);
+    // The developer panel, the start panel and the waiting text load hidden and wait for the flow;
+    // the platform buttons are set up, then wait hidden too.
     ShowQPlatforms(true);
-    HideControl(mUi.pan_Press);
     UpdateBgFrame();
-    HideControl(mUi.RichT_waiting);
     HideControl(mUi.pan_platforms);
 }
 

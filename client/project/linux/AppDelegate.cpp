@@ -22,6 +22,7 @@
 #include "Game.h"
 #include "GameNetHandlerSession.h"
 #include "GameWebViewHook.h"
+#include "HttpConnection.h"
 #include "JqInterface.h"
 #include "LoadingScene.h"
 #include "MainQueue.h"
@@ -50,6 +51,7 @@
 #include "WorldLoader.h"
 #include "Ybs.h"
 #include "ZoAudioLoader.h"
+#include "ZoCSSocketService.h"
 #include "ZoSystemInfo.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
@@ -80,6 +82,26 @@ int64_t UnpacedMilliseconds() { return gUnpacedMicros / 1000; }
 // play would then take a different number of frames depending on the frame it starts at, which
 // the server's answers move.
 int64_t UnpacedFrameMicros(int64_t period) { return (period + 500) / 1000 * 1000; }
+
+// An unpaced frame does not wait for the clock, so a transfer to a local peer (the payment and
+// platform peers) would last as many frames as the machine's load makes it: the frame waits for the
+// transfers in flight to end, at most about a second each frame, so that a script's frame counts hold
+// on a loaded machine as on an idle one.
+void WaitPlatformTransfers() {
+    constexpr int kMostWaits = 500;
+    for (int i = 0; i < kMostWaits && HttpConnection::InFlight() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+// The game server's answers are read by the next frame's pump: while a request waits for one, an
+// unpaced frame gives the server a moment, so that a loaded machine does not run a script's frames out
+// before the answer comes.
+void GiveTheServerAMoment() {
+    if (ZoCSSocketService::Exists() && ZoCSSocketService::GetInstance()->GetRequestCount() > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
 
 void SleepMicros(int64_t micros) { std::this_thread::sleep_for(std::chrono::microseconds(micros)); }
 
@@ -595,6 +617,8 @@ int AppDelegate::Run() {
             // The system font is made on a thread while the logo shows: an unpaced run waits for it, so
             // that the logo lasts the same frames however fast the frames run.
             VeyGame::SystemUtil::WaitSystemFontJob();
+            WaitPlatformTransfers();
+            GiveTheServerAMoment();
         }
         InjectTouches(mFramesRun);
         InjectTyping(mFramesRun);

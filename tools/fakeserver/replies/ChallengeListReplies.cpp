@@ -39,6 +39,7 @@ ListedChallenge ListedOf(const SampleData& data, const std::string& me, const Sa
     s.status = c.state;
     s.senderScore = c.senderScore;
     s.receiverScore = c.receiverScore;
+    s.value2 = c.stake;
     if (c.finished) FakePackages::CopyText(s.winnerOpenId, c.won == c.sent ? me : c.rival);
     for (const SampleFriend& f : data.friends) {
         if (f.openId != c.rival) continue;

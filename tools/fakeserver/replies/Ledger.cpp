@@ -1,7 +1,12 @@
 #include "Ledger.h"
 
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
+
+#include <json/json.h>
 
 #include "FakePackages.h"
 #include "ReplySets.h"
@@ -33,6 +38,56 @@ Ledger Ledger::Of(const SampleData& data) {
     ledger.heartTime = data.heartTime;
     ledger.storeScore = data.storeScore;
     return ledger;
+}
+
+std::uint32_t Ledger::CreditDeliveries(const SampleData& data) {
+    if (deliveries.empty()) return 0;
+    std::ifstream file(deliveries, std::ios::binary);
+    if (!file) return 0;  // the payment peer has delivered nothing yet
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size < 0 || static_cast<std::size_t>(size) <= deliveriesRead) return 0;
+    file.seekg(static_cast<std::streamoff>(deliveriesRead));
+    std::string added(static_cast<std::size_t>(size) - deliveriesRead, '\0');
+    file.read(&added[0], static_cast<std::streamsize>(added.size()));
+    added.resize(static_cast<std::size_t>(file.gcount()));
+    // A line the peer is still writing is read once it is whole.
+    const std::size_t whole = added.rfind('\n');
+    if (whole == std::string::npos) return 0;
+    deliveriesRead += whole + 1;
+    std::uint32_t credited = 0;
+    std::istringstream lines(added.substr(0, whole + 1));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty()) continue;
+        Json::Value delivery;
+        Json::CharReaderBuilder builder;
+        std::string error;
+        std::istringstream text(line);
+        const char* refused = nullptr;
+        const SampleStoreProduct* product = nullptr;
+        if (!Json::parseFromStream(builder, text, &delivery, &error) || !delivery.isObject() ||
+            !delivery["openId"].isString() || !delivery["productId"].isString() || !delivery["billno"].isString()) {
+            refused = "it is not a delivery";
+        } else if (delivery["openId"].asString() != data.openId) {
+            refused = "it is another player's";
+        } else if (creditedBills.count(delivery["billno"].asString()) != 0) {
+            refused = "its bill was credited before";
+        } else {
+            for (const SampleStoreProduct& p : data.storeProducts) {
+                if (p.productId == delivery["productId"].asString()) product = &p;
+            }
+            if (product == nullptr) refused = "the sample sells no such product";
+        }
+        if (refused != nullptr) {
+            std::fprintf(stderr, "payment delivery not credited (%s): %s\n", refused, line.c_str());
+            continue;
+        }
+        creditedBills.insert(delivery["billno"].asString());
+        diamonds += product->diamonds;
+        credited += product->diamonds;
+    }
+    return credited;
 }
 
 std::string Ledger::Line() const {

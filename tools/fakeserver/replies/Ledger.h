@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "FakeGameServer.h"
@@ -28,6 +29,22 @@ struct Ledger {
         std::uint32_t diamondFee = 0;
         bool open = false;
     } matchStake;
+    // The payment server's deliveries of bought diamonds: a file the payment peer appends one JSON
+    // object a line to ("openId", "productId", "billno") for every purchase it delivered; empty:
+    // none. The diamond balance check (703, keyword 8), which the game sends after a delivery,
+    // credits what the file gained since.
+    std::string deliveries;
+    std::size_t deliveriesRead = 0;
+    std::set<std::string> creditedBills;
+    // The bonus stages whose money was paid: a report sent again pays nothing more.
+    std::set<std::uint64_t> paidBonusStages;
+    // The rivals whose finished challenge's reward was collected: it is paid once.
+    std::set<std::string> collectedChallenges;
+
+    // Credits every delivery of the file not yet read that is the player's, of a store product the
+    // sample sells and of a bill not yet credited: the product's diamonds are added. A line not
+    // credited is told on standard error with the reason. Returns the diamonds credited.
+    std::uint32_t CreditDeliveries(const SampleData& data);
 
     static Ledger Of(const SampleData& data);
     // "gold G diamonds D hearts H score S".

@@ -21,6 +21,9 @@ constexpr std::size_t kRankRows = 30;
 // The friends' rank kind of command 300 and 312; the PvP rank is kind 2.
 constexpr std::uint32_t kRankFriendsKind = 0;
 constexpr std::uint32_t kRankPvpKind = 2;
+// The attribute keywords the attribute request (703) answers.
+constexpr std::uint32_t kKeywordDiamonds = 8;
+constexpr std::uint32_t kKeywordShareStatus = 11;
 
 // The friends and the player (when the sample names him) in rank order: the higher weekly score
 // first, then the smaller open id, as the client sorts them.
@@ -473,21 +476,28 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
     });
     const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
     server.AddReply(PkgCS::kCmdGetAttrByKeywordReq, [data, ledger](Request request) {
-        return Steps{Answer(request, PkgCS::kCmdGetAttrByKeywordRes, [&](PkgCS::CSPKGBody& body) {
+        Steps steps;
+        // The diamond balance check follows a delivered purchase: what the payment server delivered
+        // since is on the ledger, pushed before the answer.
+        if (request.body.CSGetAttrByKeywordReq == kKeywordDiamonds && ledger != nullptr &&
+            ledger->CreditDeliveries(data) != 0)
+            steps.push_back(ledger->Push());
+        steps.push_back(Answer(request, PkgCS::kCmdGetAttrByKeywordRes, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSGetAttrByKeywordRes& reply = body.CSGetAttrByKeywordRes;
             reply.attr.keyword = request.body.CSGetAttrByKeywordReq;
             // Keyword 8 is the diamond balance; keyword 11 the social-space share status (the
             // value's fourth word); any other keyword answers an empty value.
-            if (reply.attr.keyword == 8) {
+            if (reply.attr.keyword == kKeywordDiamonds) {
                 // The diamonds the ledger holds now, not the sample's opening balance.
                 const std::uint32_t diamonds = ledger != nullptr ? ledger->diamonds : data.diamonds;
                 reply.attr.value.diamonddata.values[0] = diamonds;
                 reply.attr.value.diamonddata.values[1] = diamonds;
-            } else if (reply.attr.keyword == 11) {
+            } else if (reply.attr.keyword == kKeywordShareStatus) {
                 std::uint32_t words[4] = {0, 0, 0, data.lumeoShareStatus};
                 std::memcpy(&reply.attr.value, words, sizeof words);
             }
-        })};
+        }));
+        return steps;
     });
 
     server.AddLoginPush(Push(PkgCS::kCmdAttributeNtf, [&](PkgCS::CSPKGBody& body) {

@@ -5,14 +5,15 @@
 // (425): the player's new random-item record (attribute 17) with the drawn item, then the
 // accepted reply; the invite permission (720), granted with three invites left and no reward; a
 // recall of a lapsed friend (810), accepted for him; and the challenges and matches: the
-// pre-start (465) and pre-accept (455) of a challenge, its reward (467), the sent and received
-// lists (459, 461) with the sample's challenges. The live match's requests are the match rival's (PvpMatchReplies.cpp).
-// Tests hold or refuse them with SetReply and ClearReply.
+// pre-start (465) and pre-accept (455) of a challenge, its reward (467, paid to the winner's ledger), the sent and
+// received lists (459, 461) with the sample's challenges. The live match's requests are the match rival's
+// (PvpMatchReplies.cpp). Tests hold or refuse them with SetReply and ClearReply.
 #include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "Ledger.h"
 #include "ReplySets.h"
 
 using FakeReplies::Answer;
@@ -141,13 +142,36 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
             body.CSPvpChallengePreAcceptRes.challengeKey = kChallengeKey + 1;
         })};
     });
-    server.AddReply(PkgCS::kCmdPvpChallengeGetRewardReq, [](Request request) {
+    // A finished challenge's reward: the money and diamonds of its stake's reward detail go to the
+    // winner's ledger, pushed before the answer, once a rival; a lost one pays nothing.
+    const auto rewards = std::make_shared<const SampleData>(sample);
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
+    server.AddReply(PkgCS::kCmdPvpChallengeGetRewardReq, [rewards, ledger](Request request) {
         const auto& asked = request.body.CSPvpChallengeGetRewardReq.openId;
         const std::string rival(asked, strnlen(asked, sizeof asked));
-        return Steps{Answer(request, PkgCS::kCmdPvpChallengeGetRewardRes, [rival](PkgCS::CSPKGBody& body) {
+        Steps steps;
+        if (ledger != nullptr && ledger->collectedChallenges.insert(rival).second) {
+            std::uint32_t gold = 0;
+            std::uint32_t diamonds = 0;
+            for (const SampleChallenge& c : rewards->challenges) {
+                if (c.rival != rival || !c.finished || c.won != c.sent) continue;
+                for (const SamplePvpRow& detail : rewards->pvpDetails) {
+                    if (detail.id != c.stake || c.stake == 0) continue;
+                    gold += detail.values.size() > 0 ? detail.values[0] : 0;
+                    diamonds += detail.values.size() > 1 ? detail.values[1] : 0;
+                }
+            }
+            if (gold != 0 || diamonds != 0) {
+                ledger->gold += gold;
+                ledger->diamonds += diamonds;
+                steps.push_back(ledger->Push());
+            }
+        }
+        steps.push_back(Answer(request, PkgCS::kCmdPvpChallengeGetRewardRes, [rival](PkgCS::CSPKGBody& body) {
             body.CSPvpChallengeGetRewardRes.result = 0;
             FakePackages::CopyText(body.CSPvpChallengeGetRewardRes.openId, rival);
-        })};
+        }));
+        return steps;
     });
     // The lists push the sample's challenges before they answer (ChallengeListReplies.cpp).
     const auto lists = std::make_shared<const SampleData>(sample);

@@ -4,12 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "Ledger.h"
 #include "ReplySets.h"
 
 // The timed round's result: the battle report (421, sent inside 161) is accepted, the friends' rank
 // page with the player's new place (and a raised achievement record when the sample's round reaches
 // a grade) pushed before the answer; the bonus stage's coin report (1271)
-// is accepted with the sample's money and bonus percentages; the weekly reward's claim (825) and
+// is accepted with the sample's money and bonus percentages, the money paid to the ledger (pushed
+// before the answer) once for each bonus stage; the weekly reward's claim (825) and
 // the achievement keywords the result sets (712) are accepted, the latter with no achievement
 // changed. A challenge round's follow-up is accepted: a started challenge stays open; an answered
 // one is decided at once against the challenger's recorded round score (RivalRoundScore), the higher
@@ -38,15 +40,23 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
         }));
         return steps;
     });
-    server.AddReply(PkgCS::kCmdBonusStageReportReq, [](Request request) {
-        return Steps{Answer(request, PkgCS::kCmdBonusStageReportRes, [](PkgCS::CSPKGBody& body) {
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
+    server.AddReply(PkgCS::kCmdBonusStageReportReq, [ledger](Request request) {
+        Steps steps;
+        if (ledger != nullptr &&
+            ledger->paidBonusStages.insert(request.body.CSBonusStageReportReq.bonusStageId).second) {
+            ledger->gold += FakeReplies::kBonusMoney;
+            steps.push_back(ledger->Push());
+        }
+        steps.push_back(Answer(request, PkgCS::kCmdBonusStageReportRes, [](PkgCS::CSPKGBody& body) {
             PkgCS::CSBonusStageReportRes& reply = body.CSBonusStageReportRes;
             reply.result = 0;
             reply.value1 = FakeReplies::kBonusMoney;
             reply.value3 = FakeReplies::kBonusPetPercent;
             reply.value6 = FakeReplies::kBonusImPercent;
             reply.value7 = FakeReplies::kBonusChatPercent;
-        })};
+        }));
+        return steps;
     });
     server.AddReply(PkgCS::kCmdPvpChallengeNewReq, [](Request request) {
         const std::string rival =

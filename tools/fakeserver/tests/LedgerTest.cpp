@@ -1,7 +1,13 @@
 // The sample player's ledger on the server: what the diamond shop (621), the score shop (1221) and
-// the score packages (1223) take and grant, and what a live match's stake takes and pays back
-// (430, 432), pushed (253) before the answer, and what a refused purchase or stake leaves as it was.
+// the score packages (1223) take and grant, what the payment server delivered (credited at the
+// diamond balance check, 703), what a bonus stage's report (1271) and a won challenge's reward (467)
+// pay, and what a live match's stake
+// takes and pays back (430, 432), pushed (253) before the answer, and what a refused purchase or stake
+// leaves as it was.
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +131,51 @@ TEST_F(LedgerServer, ARefusedPurchaseLeavesTheLedgerAsItWas) {
     EXPECT_EQ(10u, changed.at(0)->body.CSDiamondPurchaseRes.entry.price);
 }
 
+TEST_F(LedgerServer, ADeliveredDiamondPackageIsCreditedOnceAtTheBalanceCheck) {
+    const std::string file = ::testing::TempDir() + "ledger-deliveries-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+    std::remove(file.c_str());
+    mLedger->deliveries = file;
+    const auto append = [&](const std::string& text) { std::ofstream(file, std::ios::app) << text; };
+    const auto delivery = [&](const std::string& openId, const std::string& product, const std::string& bill) {
+        return R"({"openId": ")" + openId + R"(", "productId": ")" + product + R"(", "billno": ")" + bill + "\"}";
+    };
+    const auto balanceCheck = [&](std::size_t count) {
+        return Exchange(Request(703, [](PkgCS::CSPKGBody& body) { body.CSGetAttrByKeywordReq = 8; }), count);
+    };
+    const auto answered = [](const Packages& got) {
+        return got.back()->body.CSGetAttrByKeywordRes.attr.value.diamonddata.values[0];
+    };
+    // Nothing delivered yet (the payment server has not written its file): the balance as it was.
+    Packages got = balanceCheck(1);
+    ASSERT_EQ(std::vector<std::uint32_t>{704}, Commands(got));
+    EXPECT_EQ(120u, answered(got));
+
+    // Package vg.diamonds.300 grants 330 diamonds; another player's delivery, a product the server
+    // does not sell, a bill credited before and a line still being written add nothing.
+    append(delivery(mSample.openId, "vg.diamonds.300", "B1") + "\n" + delivery("SOMEONE", "vg.diamonds.60", "B2") +
+           "\n" + delivery(mSample.openId, "vg.gold.5", "B3") + "\nnot a delivery\n" +
+           delivery(mSample.openId, "vg.diamonds.300", "B1") + "\n" +
+           delivery(mSample.openId, "vg.diamonds.60", "B4").substr(0, 20));
+    got = balanceCheck(2);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 704}), Commands(got));
+    EXPECT_EQ(450u, Pushed(*got[0], 8));
+    EXPECT_EQ(450u, answered(got));
+    EXPECT_EQ(450u, mLedger->diamonds);
+    // The line written to its end is credited at the next check.
+    append(delivery(mSample.openId, "vg.diamonds.60", "B4").substr(20) + "\n");
+    got = balanceCheck(2);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 704}), Commands(got));
+    EXPECT_EQ(510u, mLedger->diamonds);
+    // A purchase the payment server refused is not delivered: the next check changes nothing.
+    const std::string before = mLedger->Line();
+    got = balanceCheck(1);
+    ASSERT_EQ(std::vector<std::uint32_t>{704}, Commands(got));
+    EXPECT_EQ(510u, answered(got));
+    EXPECT_EQ(before, mLedger->Line());
+    std::remove(file.c_str());
+}
+
 TEST_F(LedgerServer, AScorePackageTakesItsDiamondsAndGrantsItsScore) {
     // Package 1: 120 shop score for 10 diamonds; the sample holds 30 score.
     const Packages got =
@@ -136,34 +187,112 @@ TEST_F(LedgerServer, AScorePackageTakesItsDiamondsAndGrantsItsScore) {
     EXPECT_EQ(110u, mLedger->diamonds);
 }
 
-TEST_F(LedgerServer, AWorldMatchTakesItsStakeOnTheApplicationAndPaysTheWinner) {
-    // Match kind 1 is a gold match: a stake of 1000 gold, a fee of 100; the rival scores 120000.
+TEST_F(LedgerServer, ABonusStagePaysTheMoneyItsReportAnswersOnce) {
     struct Case {
         const char* what;
-        std::uint32_t score;
-        std::uint32_t goldAfter;
+        std::uint64_t bonusStage;
+        bool paid;
     } const cases[] = {
-        {"a lost stake stays with the server", 100000, 4000},
-        {"a won stake pays twice the stake less the fee", 130000, 4000 + 1900},
+        {"a bonus stage's report", 42, true},
+        {"the same report sent again", 42, false},
+        {"the next bonus stage", 43, true},
     };
     std::uint32_t gold = mLedger->gold;
-    ASSERT_EQ(5000u, gold);
+    for (const Case& c : cases) {
+        const Packages got = Exchange(
+            Request(1271, [&](PkgCS::CSPKGBody& body) { body.CSBonusStageReportReq.bonusStageId = c.bonusStage; }),
+            c.paid ? 2 : 1);
+        ASSERT_FALSE(got.empty()) << c.what;
+        EXPECT_EQ(0u, got.back()->body.CSBonusStageReportRes.result) << c.what;
+        const std::uint32_t money = got.back()->body.CSBonusStageReportRes.value1;
+        EXPECT_EQ(860u, money) << c.what;
+        if (c.paid) {
+            gold += money;
+            ASSERT_EQ((std::vector<std::uint32_t>{253, 1272}), Commands(got)) << c.what;
+            EXPECT_EQ(gold, Pushed(*got[0], 1)) << c.what;
+        } else {
+            EXPECT_EQ(std::vector<std::uint32_t>{1272}, Commands(got)) << c.what;
+        }
+        EXPECT_EQ(gold, mLedger->gold) << c.what;
+    }
+}
+
+TEST_F(LedgerServer, AWonChallengesRewardPaysItsStakesMoneyAndDiamondsOnce) {
+    // The sample's finished challenges sent to FRIEND0006 (won) and FRIEND0007 (lost) stake reward
+    // detail 1: 1000 money and 100 diamonds.
+    const auto collect = [&](const char* rival, std::size_t count) {
+        return Exchange(Request(467,
+                                [rival](PkgCS::CSPKGBody& body) {
+                                    FakePackages::CopyText(body.CSPvpChallengeGetRewardReq.openId, rival);
+                                }),
+                        count);
+    };
+    struct Case {
+        const char* what;
+        const char* rival;
+        bool paid;
+    } const cases[] = {
+        {"a won challenge", "FRIEND0006", true},
+        {"the same reward collected again", "FRIEND0006", false},
+        {"a lost challenge", "FRIEND0007", false},
+        {"a rival with no finished challenge", "FRIEND0001", false},
+    };
+    for (const Case& c : cases) {
+        const std::string before = mLedger->Line();
+        const Packages got = collect(c.rival, c.paid ? 2 : 1);
+        ASSERT_FALSE(got.empty()) << c.what;
+        EXPECT_EQ(0, got.back()->body.CSPvpChallengeGetRewardRes.result) << c.what;
+        if (c.paid) {
+            ASSERT_EQ((std::vector<std::uint32_t>{253, 468}), Commands(got)) << c.what;
+            EXPECT_EQ(6000u, Pushed(*got[0], 1)) << c.what;
+            EXPECT_EQ(220u, Pushed(*got[0], 8)) << c.what;
+            EXPECT_EQ(6000u, mLedger->gold) << c.what;
+            EXPECT_EQ(220u, mLedger->diamonds) << c.what;
+        } else {
+            EXPECT_EQ(std::vector<std::uint32_t>{468}, Commands(got)) << c.what;
+            EXPECT_EQ(before, mLedger->Line()) << c.what;
+        }
+    }
+}
+
+TEST_F(LedgerServer, AWorldMatchTakesItsStakeOnTheApplicationAndPaysTheWinner) {
+    // Kind 1 is a gold match: a stake of 1000 gold, a fee of 100; kind 2 a diamond match: 20
+    // diamonds, a fee of 2. The rival scores 120000; the sample holds 5000 gold and 120 diamonds.
+    struct Case {
+        const char* what;
+        std::uint32_t kind;
+        std::uint32_t score;
+        std::uint32_t goldAfter, diamondsAfter;
+    } const cases[] = {
+        {"a lost stake stays with the server", 1, 100000, 4000, 120},
+        {"a won stake pays twice the stake less the fee", 1, 130000, 4000 + 1900, 120},
+        {"a drawn match gives the stake back", 1, 120000, 5000, 120},
+        {"a lost diamond stake", 2, 100000, 5000, 100},
+        {"a won diamond stake", 2, 130000, 5000, 100 + 38},
+    };
+    ASSERT_EQ(5000u, mLedger->gold);
     for (const Case& c : cases) {
         mLedger->gold = 5000;
-        const Packages applied = ApplyForMatch(1, 2);
+        mLedger->diamonds = 120;
+        const Packages applied = ApplyForMatch(c.kind, 2);
         ASSERT_EQ((std::vector<std::uint32_t>{253, 431}), Commands(applied)) << c.what;
         EXPECT_EQ(0, applied[1]->body.CSPvpMatchApplyRes.result) << c.what;
-        EXPECT_EQ(4000u, Pushed(*applied[0], 1)) << c.what;
-        EXPECT_EQ(4000u, mLedger->gold) << c.what;
+        const std::uint32_t goldStaked = c.kind == 1 ? 4000 : 5000;
+        const std::uint32_t diamondsStaked = c.kind == 1 ? 120 : 100;
+        EXPECT_EQ(goldStaked, Pushed(*applied[0], 1)) << c.what;
+        EXPECT_EQ(diamondsStaked, Pushed(*applied[0], 8)) << c.what;
+        EXPECT_EQ(goldStaked, mLedger->gold) << c.what;
+        EXPECT_EQ(diamondsStaked, mLedger->diamonds) << c.what;
         EXPECT_EQ((std::vector<std::uint32_t>{433}), Commands(Beat(PkgCS::PVPMATCH_REPORT_SCORE, c.score, 1)))
             << c.what;
         const Packages result = Beat(PkgCS::PVPMATCH_GET_REWARD, c.score, 2);
         ASSERT_EQ((std::vector<std::uint32_t>{253, 433}), Commands(result)) << c.what;
         EXPECT_EQ(c.goldAfter, Pushed(*result[0], 1)) << c.what;
-        EXPECT_EQ(c.goldAfter, mLedger->gold) << c.what;
+        EXPECT_EQ(c.diamondsAfter, Pushed(*result[0], 8)) << c.what;
         // The result is paid once, however often it is asked for.
         EXPECT_EQ((std::vector<std::uint32_t>{433}), Commands(Beat(PkgCS::PVPMATCH_GET_REWARD, c.score, 1))) << c.what;
         EXPECT_EQ(c.goldAfter, mLedger->gold) << c.what;
+        EXPECT_EQ(c.diamondsAfter, mLedger->diamonds) << c.what;
     }
 }
 

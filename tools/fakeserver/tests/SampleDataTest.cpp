@@ -1,7 +1,12 @@
 // The sample player's files: the shipped ones read whole, bad ones refused with file and key.
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <plist/plist.h>
 
 #include "SampleData.h"
 
@@ -44,6 +49,32 @@ TEST(SampleData, TheShippedSampleReadsWhole) {
     EXPECT_EQ(0u, data.signInDay);
     data.ServeByHand();
     EXPECT_EQ(3u, data.signInDay);
+}
+
+TEST(SampleData, TheBundlesStorePricesEveryProductTheSampleSells) {
+    // A run's store stand-in prices the bundle's products; the page tests' prices the sample's. A
+    // product the bundle lacks is invalid at the store, and its diamond row shows no price.
+    SampleData data;
+    std::string error;
+    ASSERT_TRUE(data.Load(SampleData::DefaultFolder(), &error)) << error;
+    std::ifstream file(VEYGAME_RESOURCES_DIR "/Info.plist", std::ios::binary);
+    ASSERT_TRUE(file) << "the bundle's Info.plist";
+    const std::string xml((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    plist_t bundle = nullptr;
+    plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &bundle);
+    ASSERT_NE(nullptr, bundle);
+    const plist_t products = plist_dict_get_item(bundle, "StoreProducts");
+    ASSERT_NE(nullptr, products);
+    ASSERT_FALSE(data.storeProducts.empty());
+    for (const SampleStoreProduct& product : data.storeProducts) {
+        const plist_t price = plist_dict_get_item(products, product.productId.c_str());
+        char* text = nullptr;
+        if (price != nullptr) plist_get_string_val(price, &text);
+        ASSERT_NE(nullptr, text) << product.productId << " is not in the bundle's store products";
+        EXPECT_EQ(product.cents, static_cast<std::uint32_t>(std::lround(std::atof(text) * 100))) << product.productId;
+        std::free(text);
+    }
+    plist_free(bundle);
 }
 
 TEST(SampleData, BadFilesAreRefusedWithFileAndKeyAndChangeNothing) {

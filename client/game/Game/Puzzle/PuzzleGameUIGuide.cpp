@@ -73,36 +73,26 @@ int HandOfType(int type) {
     }
 }
 
+// The guide cover n (1 to 4) among the page's controls, or null.
+const VeyUI_PuzzleBinder::pan_GuideCover1Shape* CoverOf(const VeyUI_PuzzleBinder& ui, int n) {
+    const VeyUI_PuzzleBinder::pan_GuideCover1Shape* covers[] = {&ui.pan_GuideCover1, &ui.pan_GuideCover2,
+                                                                &ui.pan_GuideCover3, &ui.pan_GuideCover4};
+    return n >= 1 && n <= 4 ? covers[n - 1] : nullptr;
+}
+
 }  // namespace
 
 ZoGUIPanel* PuzzleGameUIImpl::GuideCover(int n) const {
-    switch (n) {
-        case 1:
-            return mUi.pan_GuideCover1;
-        case 2:
-            return mUi.pan_GuideCover2;
-        case 3:
-            return mUi.pan_GuideCover3;
-        case 4:
-            return mUi.pan_GuideCover4;
-        default:
-            return nullptr;
-    }
+    const VeyUI_PuzzleBinder::pan_GuideCover1Shape* cover = CoverOf(mUi, n);
+    return cover != nullptr ? cover->self : nullptr;
 }
 
 ZoGUIPicture* PuzzleGameUIImpl::CoverPicture(int n, int k) const {
-    const std::array<std::array<ZoGUIPicture*, 4>, 4> pictures{{
-        {mUi.pan_GuideCover1_pic_Cover1, mUi.pan_GuideCover1_pic_Cover2, mUi.pan_GuideCover1_pic_Cover3,
-         mUi.pan_GuideCover1_pic_Cover4},
-        {mUi.pan_GuideCover2_pic_Cover1, mUi.pan_GuideCover2_pic_Cover2, mUi.pan_GuideCover2_pic_Cover3,
-         mUi.pan_GuideCover2_pic_Cover4},
-        {mUi.pan_GuideCover3_pic_Cover1, mUi.pan_GuideCover3_pic_Cover2, mUi.pan_GuideCover3_pic_Cover3,
-         mUi.pan_GuideCover3_pic_Cover4},
-        {mUi.pan_GuideCover4_pic_Cover1, mUi.pan_GuideCover4_pic_Cover2, mUi.pan_GuideCover4_pic_Cover3,
-         mUi.pan_GuideCover4_pic_Cover4},
-    }};
-    if (n < 1 || n > 4 || k < 1 || k > 4) return nullptr;
-    return pictures[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(k - 1)];
+    const VeyUI_PuzzleBinder::pan_GuideCover1Shape* cover = CoverOf(mUi, n);
+    if (cover == nullptr || k < 1 || k > 4) return nullptr;
+    const std::array<ZoGUIPicture*, 4> pictures{cover->pic_Cover1, cover->pic_Cover2, cover->pic_Cover3,
+                                                cover->pic_Cover4};
+    return pictures[static_cast<std::size_t>(k - 1)];
 }
 
 void PuzzleGameUIImpl::ShowTouchCover(bool show) {

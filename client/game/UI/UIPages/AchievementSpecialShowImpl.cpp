@@ -370,47 +370,15 @@ void AchievementSpecialShowImpl::FillSwiper(ZoGUISwiper* swiper, const char* tem
 
 // ---- The shown special ----
 
-AchievementSpecialShowImpl::SpecialIconUI AchievementSpecialShowImpl::IconOf(const tpl_SpecialIconBinder& icons,
-                                                                             int number) {
-    const SpecialIconUI all[kSpecialPictures] = {
-        {icons.pan_icon0, icons.pan_icon0_pic_Locked, icons.pan_icon0_labc_title, icons.pan_icon0_pic_iconL,
-         icons.pan_icon0_pic_iconS, icons.pan_icon0_pic_higtlight},
-        {icons.pan_icon1, icons.pan_icon1_pic_Locked, icons.pan_icon1_labc_title, icons.pan_icon1_pic_iconL,
-         icons.pan_icon1_pic_iconS, icons.pan_icon1_pic_higtlight},
-        {icons.pan_icon2, icons.pan_icon2_pic_Locked, icons.pan_icon2_labc_title, icons.pan_icon2_pic_iconL,
-         icons.pan_icon2_pic_iconS, icons.pan_icon2_pic_higtlight},
-        {icons.pan_icon3, icons.pan_icon3_pic_Locked, icons.pan_icon3_labc_title, icons.pan_icon3_pic_iconL,
-         icons.pan_icon3_pic_iconS, icons.pan_icon3_pic_higtlight},
-        {icons.pan_icon4, icons.pan_icon4_pic_Locked, icons.pan_icon4_labc_title, icons.pan_icon4_pic_iconL,
-         icons.pan_icon4_pic_iconS, icons.pan_icon4_pic_higtlight},
-        {icons.pan_icon5, icons.pan_icon5_pic_Locked, icons.pan_icon5_labc_title, icons.pan_icon5_pic_iconL,
-         icons.pan_icon5_pic_iconS, icons.pan_icon5_pic_higtlight},
-        {icons.pan_icon6, icons.pan_icon6_pic_Locked, icons.pan_icon6_labc_title, icons.pan_icon6_pic_iconL,
-         icons.pan_icon6_pic_iconS, icons.pan_icon6_pic_higtlight},
-        {icons.pan_icon7, icons.pan_icon7_pic_Locked, icons.pan_icon7_labc_title, icons.pan_icon7_pic_iconL,
-         icons.pan_icon7_pic_iconS, icons.pan_icon7_pic_higtlight},
-        {icons.pan_icon8, icons.pan_icon8_pic_Locked, icons.pan_icon8_labc_title, icons.pan_icon8_pic_iconL,
-         icons.pan_icon8_pic_iconS, icons.pan_icon8_pic_higtlight},
-        {icons.pan_icon9, icons.pan_icon9_pic_Locked, icons.pan_icon9_labc_title, icons.pan_icon9_pic_iconL,
-         icons.pan_icon9_pic_iconS, icons.pan_icon9_pic_higtlight},
-        {icons.pan_icon10, icons.pan_icon10_pic_Locked, icons.pan_icon10_labc_title, icons.pan_icon10_pic_iconL,
-         icons.pan_icon10_pic_iconS, icons.pan_icon10_pic_higtlight},
-        {icons.pan_icon11, icons.pan_icon11_pic_Locked, icons.pan_icon11_labc_title, icons.pan_icon11_pic_iconL,
-         icons.pan_icon11_pic_iconS, icons.pan_icon11_pic_higtlight},
-        {icons.pan_icon12, icons.pan_icon12_pic_Locked, icons.pan_icon12_labc_title, icons.pan_icon12_pic_iconL,
-         icons.pan_icon12_pic_iconS, icons.pan_icon12_pic_higtlight},
-        {icons.pan_icon13, icons.pan_icon13_pic_Locked, icons.pan_icon13_labc_title, icons.pan_icon13_pic_iconL,
-         icons.pan_icon13_pic_iconS, icons.pan_icon13_pic_higtlight},
-        {icons.pan_icon14, icons.pan_icon14_pic_Locked, icons.pan_icon14_labc_title, icons.pan_icon14_pic_iconL,
-         icons.pan_icon14_pic_iconS, icons.pan_icon14_pic_higtlight},
-        {icons.pan_icon15, icons.pan_icon15_pic_Locked, icons.pan_icon15_labc_title, icons.pan_icon15_pic_iconL,
-         icons.pan_icon15_pic_iconS, icons.pan_icon15_pic_higtlight},
-        {icons.pan_icon16, icons.pan_icon16_pic_Locked, icons.pan_icon16_labc_title, icons.pan_icon16_pic_iconL,
-         icons.pan_icon16_pic_iconS, icons.pan_icon16_pic_higtlight},
-        {icons.pan_icon17, icons.pan_icon17_pic_Locked, icons.pan_icon17_labc_title, icons.pan_icon17_pic_iconL,
-         icons.pan_icon17_pic_iconS, icons.pan_icon17_pic_higtlight},
+const tpl_SpecialIconBinder::pan_icon0Shape& AchievementSpecialShowImpl::IconOf(const tpl_SpecialIconBinder& icons,
+                                                                                int number) {
+    const tpl_SpecialIconBinder::pan_icon0Shape* all[kSpecialPictures] = {
+        &icons.pan_icon0,  &icons.pan_icon1,  &icons.pan_icon2,  &icons.pan_icon3,  &icons.pan_icon4,
+        &icons.pan_icon5,  &icons.pan_icon6,  &icons.pan_icon7,  &icons.pan_icon8,  &icons.pan_icon9,
+        &icons.pan_icon10, &icons.pan_icon11, &icons.pan_icon12, &icons.pan_icon13, &icons.pan_icon14,
+        &icons.pan_icon15, &icons.pan_icon16, &icons.pan_icon17,
     };
-    return all[number];
+    return *all[number];
 }
 
 void AchievementSpecialShowImpl::SetSmallIconbyIndex(int index, bool selected) {
@@ -421,13 +389,13 @@ void AchievementSpecialShowImpl::SetSmallIconbyIndex(int index, bool selected) {
     if (!icons.Bind(cell)) return;
     const int number = PictureNumber(index);
     if (number < 0 || number >= kSpecialPictures) return;
-    const SpecialIconUI icon = IconOf(icons, number);
-    ShowControlIf(icon.panel, true);
-    ShowControlIf(icon.highlight, selected);
-    ShowControlIf(icon.large, selected);
-    ShowControlIf(icon.small, !selected);
-    icon.title->SetIndex(selected ? 1 : 0);
-    ShowControlIf(icon.locked, mSpecials[index].locked);
+    const tpl_SpecialIconBinder::pan_icon0Shape& icon = IconOf(icons, number);
+    ShowControlIf(icon.self, true);
+    ShowControlIf(icon.pic_higtlight, selected);
+    ShowControlIf(icon.pic_iconL, selected);
+    ShowControlIf(icon.pic_iconS, !selected);
+    icon.labc_title->SetIndex(selected ? 1 : 0);
+    ShowControlIf(icon.pic_Locked, mSpecials[index].locked);
 }
 
 void AchievementSpecialShowImpl::SetAchievementNameAndDesc(int index) {

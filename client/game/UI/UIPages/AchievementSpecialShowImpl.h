@@ -105,17 +105,8 @@ public:
     std::map<std::string, int> mOpenCounts;
 
 private:
-    // One icon of the icon row's cell: its panel and what it shows.
-    struct SpecialIconUI {
-        ZoGUIPanel* panel;
-        ZoGUIPicture* locked;
-        ZoGUILabelCondition* title;
-        ZoGUIPicture* large;
-        ZoGUIPicture* small;
-        ZoGUIPicture* highlight;
-    };
     // Icon number (0 to 17) of a bound icon-row cell.
-    static SpecialIconUI IconOf(const tpl_SpecialIconBinder& icons, int number);
+    static const tpl_SpecialIconBinder::pan_icon0Shape& IconOf(const tpl_SpecialIconBinder& icons, int number);
     // The title pictures and logos by special number, the icon row's glide, the camera view's
     // touches, the panels of each show state and their places.
     void OnBound() override;

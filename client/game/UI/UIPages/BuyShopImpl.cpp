@@ -113,7 +113,6 @@ void BuyShopImpl::OnBound() {
     RegisterCtrlHandler(ZoGUIEvent_AnimStop, mUi.pan_buyItem,
                         new ZoGUIEventHandlerMem<BuyShopImpl>(this, &BuyShopImpl::CbOnShopHideOver));
     RebuildDiamondList();
-    mUi.pan_tips->Hide(true);
 }
 
 // ---- Owners, opening and page switches ----

@@ -42,12 +42,7 @@ GetMedalImpl::~GetMedalImpl() {
     delete mBurst;
 }
 
-void GetMedalImpl::OnBound() {
-    // The two further buttons wait for the medal sequence that asks for them.
-    HideControl(mUi.btn_ConfirmConti);
-    HideControl(mUi.btn_Confirmalone);
-    CreateParticle();
-}
+void GetMedalImpl::OnBound() { CreateParticle(); }
 
 void GetMedalImpl::CreateParticle() {
     if (mGlow == nullptr) mGlow = MakeParticleAt(kGlowParticle, mUi.pan_EffectBack);

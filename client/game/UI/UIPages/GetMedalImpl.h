@@ -92,7 +92,7 @@ public:
     ZoParticleSFX* mBurst = nullptr;
 
 private:
-    // Hides the two further buttons and makes both effects.
+    // Makes both effects.
     void OnBound() override;
     // The entity of the opener's controller; null when none.
     Talum::Entity* OwnerEntity() const;

@@ -1,6 +1,5 @@
 #include "InGameEffectImp.h"
 
-#include "ControlLookup.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -12,11 +11,6 @@ const ZoRTTI InGameEffectImp::sRTTI("InGameEffectImp", &VeyWindow::sRTTI);
 InGameEffectImp::InGameEffectImp() : mReserved(0) {}
 
 InGameEffectImp::~InGameEffectImp() {}
-
-void InGameEffectImp::OnBound() {
-    HideControl(mUi.pan_effect_supermode);
-    HideControl(mUi.pic_supermodeBG);
-}
 
 void InGameEffectImp::OnEventMouseClick(ZoGUIEventArgs& args) { VeyWindow::OnEventMouseClick(args); }
 

@@ -38,10 +38,6 @@ public:
     // The round component the page serves (not owned; null while no round runs).
     Talum::Component* mRoundComponent = nullptr;
 
-protected:
-    // The super-mode panel and its background start hidden.
-    void OnBound() override;
-
 private:
     std::int32_t mReserved;
 };

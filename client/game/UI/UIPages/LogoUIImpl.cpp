@@ -1,7 +1,6 @@
 #include "LogoUIImpl.h"
 
 #include "ControlAdaptor.h"
-#include "ControlLookup.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "GameEvent.h"
@@ -27,7 +26,6 @@ LogoUIImpl::~LogoUIImpl() {}
 
 void LogoUIImpl::OnBound() {
     mAlwaysTop = true;
-    HideControl(mUi.pic_Orvologo);
     RegisterCtrlHandler(ZoGUIEvent_Show, this, new ZoGUIEventHandlerMem<LogoUIImpl>(this, &LogoUIImpl::CbDoShowLogo));
     RegisterCtrlHandler(ZoGUIEvent_Hide, this, new ZoGUIEventHandlerMem<LogoUIImpl>(this, &LogoUIImpl::CbDoHideLogo));
     // Handlers are found by the click's sender, so the tap handler sits on the logo panel itself.

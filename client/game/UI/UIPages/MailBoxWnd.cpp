@@ -114,12 +114,7 @@ MailBoxWnd::~MailBoxWnd() {
 
 // ---- Loading ----
 
-void MailBoxWnd::OnBound() {
-    HideControl(mUi.btn_ReceiveAll);
-    HideControl(mUi.pan_Tips);
-    SetVisibleAtOnce(mUi.pic_CoverBG, false);
-    mUi.ListCol_SysMail->mItemCreator = &SystemMailVisual::CreateItem;
-}
+void MailBoxWnd::OnBound() { mUi.ListCol_SysMail->mItemCreator = &SystemMailVisual::CreateItem; }
 
 // ---- Lists ----
 

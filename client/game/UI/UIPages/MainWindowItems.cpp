@@ -38,8 +38,9 @@ constexpr int kNewMarkLevels = 3;
 constexpr float kArrowSlack = 10.0f;
 // The information list's panels of a row, in row order before the offset the mode picks.
 std::array<ZoGUIPanel*, 8> IntroPanels(const ItemIntroRowBinder& row) {
-    return {row.pan_UnlockItemPVP1, row.pan_UnlockItemPVP2, row.pan_UnlockItemSP, row.pan_UnlockItem1,
-            row.pan_UnlockItem2,    row.pan_UnlockItem3,    row.pan_UnlockItem4,  row.pan_UnlockItem5};
+    return {row.pan_UnlockItemPVP1.self, row.pan_UnlockItemPVP2.self, row.pan_UnlockItemSP.self,
+            row.pan_UnlockItem1.self,    row.pan_UnlockItem2.self,    row.pan_UnlockItem3.self,
+            row.pan_UnlockItem4.self,    row.pan_UnlockItem5.self};
 }
 
 const VeyGameConfig* Tables() { return TimedTables(); }

@@ -280,10 +280,10 @@ void MainWindow::ResetFruitShow() {
     fruit.SetPicWithFruitAvatar(mUi.pic_Fruit, fruit.mLevel);
     SetLabelText(mUi.lab_lvnum, std::to_string(fruit.mLevel));
     SetLabelText(mUi.ZoGUIPage2_lab_pricenum, std::to_string(fruit.mNextCost));
-    SetLabelText(mUi.pan_Fruit_lab_At, std::to_string(fruit.mAttackPower + fruit.mExtraAttack));
-    SetLabelText(mUi.pan_NextFruit_lab_At,
+    SetLabelText(mUi.pan_Fruit.lab_At, std::to_string(fruit.mAttackPower + fruit.mExtraAttack));
+    SetLabelText(mUi.pan_NextFruit.lab_At,
                  std::to_string(fruit.mNextAttackPower - fruit.mAttackPower - fruit.mExtraAttack));
-    ShowControlIf(mUi.pan_Fruit, true);
+    ShowControlIf(mUi.pan_Fruit.self, true);
     // The shield: its level and value from the last shield notification.
     if (PetShieldSystem* shield = player->GetPetShieldSystem()) {
         const std::int32_t level = shield->mLastNtf[0];

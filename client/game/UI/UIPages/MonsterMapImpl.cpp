@@ -212,35 +212,44 @@ void MonsterMapImpl::OnBound() {
     mMonsterPanels.clear();
     mRoadPictures.clear();
     mPanelAnimInfos.clear();
+    const BossPanel* bosses[kBossCount] = {
+        &mUi.PetPanel1,  &mUi.PetPanel2,  &mUi.PetPanel3,  &mUi.PetPanel4,  &mUi.PetPanel5,  &mUi.PetPanel6,
+        &mUi.PetPanel7,  &mUi.PetPanel8,  &mUi.PetPanel9,  &mUi.PetPanel10, &mUi.PetPanel11, &mUi.PetPanel12,
+        &mUi.PetPanel13, &mUi.PetPanel14, &mUi.PetPanel15, &mUi.PetPanel16, &mUi.PetPanel17, &mUi.PetPanel18,
+        &mUi.PetPanel19, &mUi.PetPanel20, &mUi.PetPanel21, &mUi.PetPanel22, &mUi.PetPanel23, &mUi.PetPanel24,
+        &mUi.PetPanel25, &mUi.PetPanel26, &mUi.PetPanel27, &mUi.PetPanel28, &mUi.PetPanel29, &mUi.PetPanel30,
+        &mUi.PetPanel31};
     for (int n = 1; n <= kBossCount; ++n) {
-        auto* panel = FindControl<ZoGUIPanel>(mUi.ZoGUIScrollPanel_, "PetPanel" + std::to_string(n));
-        if (panel == nullptr) continue;
+        const BossPanel* panel = bosses[n - 1];
         const std::string number = std::to_string(n);
-        if (auto* button = FindControl<ZoGUIButton>(panel, "Pet_Button")) button->mUserText = number;
-        if (auto* prize = FindControl<ZoGUIPanel>(panel, "pan_Prize")) prize->Hide(true);
-        auto* picture = FindControl<ZoGUIPicture>(panel, "Pet_Picture");
-        if (picture != nullptr) picture->mUserText = number;
-        ScaleMapPicture(picture);
-        ScaleMapPicture(FindControl<ZoGUIPicture>(panel, "Shadow_Picture"));
-        auto* silhouette = FindControl<ZoGUIPicture>(panel, "Pet_Shadow_Picture");
-        ScaleMapPicture(silhouette);
+        panel->Pet_Button->mUserText = number;
+        panel->pan_Prize->Hide(true);
+        panel->Pet_Picture->mUserText = number;
+        ScaleMapPicture(panel->Pet_Picture);
+        ScaleMapPicture(panel->Shadow_Picture);
+        ScaleMapPicture(panel->Pet_Shadow_Picture);
         // The boss pictures are points at the boss's centre (where its animations are drawn from):
         // their frames are drawn centred there at their own size.
-        for (ZoGUIPicture* boss : {picture, silhouette}) {
-            if (boss != nullptr) boss->mDrawAlign = kMapFrameCentred;
-        }
+        panel->Pet_Picture->mDrawAlign = kMapFrameCentred;
+        panel->Pet_Shadow_Picture->mDrawAlign = kMapFrameCentred;
         mMonsterPanels[n] = panel;
         mPanelAnimInfos.push_back({panel, false});
     }
+    ZoGUIPicture* roads[kRoadCount] = {mUi.Road1_Picture,  mUi.Road2_Picture,  mUi.Road3_Picture,  mUi.Road4_Picture,
+                                       mUi.Road5_Picture,  mUi.Road6_Picture,  mUi.Road7_Picture,  mUi.Road8_Picture,
+                                       mUi.Road9_Picture,  mUi.Road10_Picture, mUi.Road11_Picture, mUi.Road12_Picture,
+                                       mUi.Road13_Picture, mUi.Road14_Picture, mUi.Road15_Picture, mUi.Road16_Picture,
+                                       mUi.Road17_Picture, mUi.Road18_Picture, mUi.Road19_Picture, mUi.Road20_Picture,
+                                       mUi.Road21_Picture, mUi.Road22_Picture, mUi.Road23_Picture, mUi.Road24_Picture,
+                                       mUi.Road25_Picture, mUi.Road26_Picture, mUi.Road27_Picture, mUi.Road28_Picture,
+                                       mUi.Road29_Picture, mUi.Road30_Picture, mUi.Road31_Picture, mUi.Road32_Picture};
     for (int n = 1; n <= kRoadCount; ++n) {
-        auto* road = FindControl<ZoGUIPicture>(mUi.ZoGUIScrollPanel_, "Road" + std::to_string(n) + "_Picture");
-        if (road == nullptr) continue;
-        road->Hide(true);
-        mRoadPictures[n] = road;
+        roads[n - 1]->Hide(true);
+        mRoadPictures[n] = roads[n - 1];
     }
 }
 
-ZoGUIPanel* MonsterMapImpl::MonsterPanel(int n) const {
+const MonsterMapImpl::BossPanel* MonsterMapImpl::MonsterPanel(int n) const {
     const auto found = mMonsterPanels.find(n);
     return found != mMonsterPanels.end() ? found->second : nullptr;
 }
@@ -288,9 +297,9 @@ void MonsterMapImpl::ControlShow(MonsterMapShowType type) {
     mDecelerationTime = speed != mSpeedTable.end() ? speed->second.decelerationTime : 0.2f;
     mAccelerationTime = speed != mSpeedTable.end() ? speed->second.accelerationTime : 0.8f;
     const float H = MapScreenHeight();
-    ZoGUIPanel* reached = MonsterPanel(mCurMonster);
-    auto* firstPicture = FindControl<ZoGUIPicture>(MonsterPanel(1), "Pet_Picture");
-    auto* reachedPicture = FindControl<ZoGUIPicture>(reached, "Pet_Picture");
+    const BossPanel* reached = MonsterPanel(mCurMonster);
+    ZoGUIPicture* firstPicture = mUi.PetPanel1.Pet_Picture;
+    ZoGUIPicture* reachedPicture = reached != nullptr ? reached->Pet_Picture : nullptr;
     if (firstPicture != nullptr && reachedPicture != nullptr) {
         mScrollDistance = firstPicture->GetRenderRealPTAbs().y - reachedPicture->GetRenderRealPTAbs().y;
         if (key >= 5) mScrollDistance += H / 2.0f;
@@ -302,7 +311,8 @@ void MonsterMapImpl::ControlShow(MonsterMapShowType type) {
     mDecelerationStep = mScrollDistance * 0.4f / (mDecelerationTime * mDecelerationTime) * 0.01f;
     mCurrentStep = mAccelerationStep;
     mDecelerating = false;
-    if (reached != nullptr) mSnapTarget = reached->mRenderPT.ToReal(reached->mAcceptPTLS).y - kMapSnapScreens * H;
+    if (reached != nullptr)
+        mSnapTarget = reached->self->mRenderPT.ToReal(reached->self->mAcceptPTLS).y - kMapSnapScreens * H;
     for (MonsterPanelAnimInfo& info : mPanelAnimInfos) info.played = false;
     RefreshAllMonster();
 }
@@ -325,8 +335,7 @@ void MonsterMapImpl::OnEventHide(ZoGUIEventArgs& args) { VeyWindow::OnEventHide(
 
 void MonsterMapImpl::HideAllAnim() {
     for (const auto& entry : mMonsterPanels) {
-        auto* picture = FindControl<ZoGUIPicture>(entry.second, "Pet_Picture");
-        if (picture == nullptr) continue;
+        ZoGUIPicture* picture = entry.second->Pet_Picture;
         picture->DelFireAnimList();
         if (!picture->mDrawFrame) {
             picture->mDrawFrame = true;
@@ -341,7 +350,7 @@ void MonsterMapImpl::HideAllRoad() {
 
 void MonsterMapImpl::HideAllUserImage() {
     for (const auto& entry : mMonsterPanels) {
-        if (auto* plate = FindControl<ZoGUIPanel>(entry.second, "pan_User")) plate->Hide(true);
+        entry.second->pan_User->Hide(true);
     }
 }
 
@@ -363,24 +372,24 @@ void MonsterMapImpl::SetAcceptHitsRecursion(ZoGUIControl* control, bool accept) 
 
 void MonsterMapImpl::RefreshAllMonster() {
     for (const auto& entry : mMonsterPanels) {
-        entry.second->mUserText.clear();
+        entry.second->self->mUserText.clear();
         RefreshOneMonsterInfo(entry.first);
     }
 }
 
 void MonsterMapImpl::RefreshOneMonsterInfo(int n) {
-    ZoGUIPanel* panel = MonsterPanel(n);
+    const BossPanel* panel = MonsterPanel(n);
     if (panel == nullptr) return;
     const int c = mCurMonster;
-    if (auto* user = FindControl<ZoGUIRemotePicture>(panel, "pic_User")) user->Hide(true);
-    if (auto* placeholder = FindControl<ZoGUIPicture>(panel, "pic_Defaule")) placeholder->Show(true);
+    panel->pic_User->Hide(true);
+    panel->pic_Defaule->Show(true);
     Player* player = SignedInPlayer();
     BossMapSystem* friends = player != nullptr ? player->GetBossMapSystem() : nullptr;
     if (friends != nullptr) {
         const BossMapInfo& info = friends->GetBossMapInfoById(n);
         if (info.IsValidInfo() && !info.openIds.empty()) {
             const std::string& openId = info.openIds.front();
-            panel->mUserText = openId;
+            panel->self->mUserText = openId;
             const LocalPlayerInfo* entry = friends->GetPlayerInfoByOpenId(openId);
             if (UserImageMgr::self != nullptr && entry != nullptr) {
                 UserImageMgr::self->SetContent(&MonsterMapImpl::SetUserImage_CallBack, openId,
@@ -391,20 +400,20 @@ void MonsterMapImpl::RefreshOneMonsterInfo(int n) {
     int bossId = -1;
     std::string name;
     BossRecord(n, static_cast<MonsterMapShowType>(mShowType), bossId, name);
-    if (auto* rich = FindControl<ZoGUIPicture>(panel, "pic_RichIcon")) rich->Hide(true);
-    auto* picture = FindControl<ZoGUIPicture>(panel, "Pet_Picture");
-    auto* shadow = FindControl<ZoGUIPicture>(panel, "Pet_Shadow_Picture");
+    panel->pic_RichIcon->Hide(true);
+    ZoGUIPicture* picture = panel->Pet_Picture;
+    ZoGUIPicture* shadow = panel->Pet_Shadow_Picture;
     if (n <= c + 1) {
         SetVisibleAtOnce(shadow, false);
         SetVisibleAtOnce(picture, true);
         if (mShowType == kMonsterMapReplay) {
             SetMapBossBackFrame(picture, GetNormalFrameId(bossId));
-        } else if (picture != nullptr) {
+        } else {
             picture->DelFireAnimList();
             MonterAnimUtil::AddAnimToPictureCtrl(picture, BOSS_STAND_ANIM, n,
                                                  static_cast<MonsterMapShowType>(mShowType));
             if (mShowType == kMonsterMapBrowse) {
-                if (auto* plate = FindControl<ZoGUIPanel>(panel, "pan_User")) plate->Show(true);
+                panel->pan_User->Show(true);
             }
         }
     } else {
@@ -412,9 +421,9 @@ void MonsterMapImpl::RefreshOneMonsterInfo(int n) {
         SetVisibleAtOnce(shadow, true);
         SetMapBossBackFrame(shadow, GetShadowFrameId(bossId));
     }
-    SetLabelText(FindControl<ZoGUILabel>(panel, "Number_Label"), std::to_string(n));
-    SetLabelText(FindControl<ZoGUILabel>(panel, "Name_Label"), name);
-    if (auto* floor = FindControl<ZoGUIPictureCondition>(panel, "Floor_PictureCondition")) {
+    SetLabelText(panel->Number_Label, std::to_string(n));
+    SetLabelText(panel->Name_Label, name);
+    if (ZoGUIPictureCondition* floor = panel->Floor_PictureCondition) {
         if (mShowType == kMonsterMapReplay) {
             floor->SetIndex(n <= c ? 1 : 0);
         } else if (mShowType == kMonsterMapBrowse) {
@@ -501,8 +510,7 @@ void MonsterMapImpl::StartClosingFalls() {
         MonsterPanelAnimInfo& info = mPanelAnimInfos[static_cast<std::size_t>(position)];
         if (info.played) continue;
         info.played = true;
-        auto* picture = FindControl<ZoGUIPicture>(info.panel, "Pet_Picture");
-        StartPlayAnim(picture != nullptr ? MapNumberOf(picture->mUserText) : 0);
+        StartPlayAnim(MapNumberOf(info.panel->Pet_Picture->mUserText));
     }
 }
 
@@ -510,8 +518,8 @@ void MonsterMapImpl::UpdateMonsterAnim() {
     const float middle = MapScreenHeight() / 2.0f;
     for (MonsterPanelAnimInfo& info : mPanelAnimInfos) {
         if (info.played) continue;
-        auto* picture = FindControl<ZoGUIPicture>(info.panel, "Pet_Picture");
-        if (picture == nullptr || picture->GetRenderRealPTAbs().y <= middle) continue;
+        ZoGUIPicture* picture = info.panel->Pet_Picture;
+        if (picture->GetRenderRealPTAbs().y <= middle) continue;
         info.played = true;
         StartPlayAnim(MapNumberOf(picture->mUserText));
     }
@@ -528,21 +536,21 @@ void MonsterMapImpl::StartPlayAnim(int n) {
         SetAcceptHitsRecursion(mUi.ZoGUIScrollPanel_, true);
         return;
     }
-    ZoGUIPanel* panel = MonsterPanel(n);
+    const BossPanel* panel = MonsterPanel(n);
     if (panel == nullptr) {
         ShowRoad(n);
         return;
     }
     // The fall shows the boss in its layer 0.
-    auto* picture = FindControl<ZoGUIPicture>(panel, "Pet_Picture");
+    ZoGUIPicture* picture = panel->Pet_Picture;
     const int bossId = MonterAnimUtil::BossIdOf(n, static_cast<MonsterMapShowType>(mShowType));
     if (mBossActorFile >= 0 && MonterAnimUtil::AttachBossAnim(picture, BOSS_GETDOWN_ANIM, bossId, 0) != nullptr) {
         if (n >= c) mReachedFallShown = true;
     }
-    auto* prize = FindControl<ZoGUIPanel>(panel, "pan_Prize");
+    ZoGUIPanel* prize = panel->pan_Prize;
     const std::vector<PkgCS::BossDrop>& drops = player->GetBossDrops();
     if (static_cast<std::size_t>(n) > drops.size()) {
-        if (prize != nullptr) prize->Hide(true);
+        prize->Hide(true);
     } else {
         const PkgCS::BossDrop& drop = drops[static_cast<std::size_t>(n - 1)];
         int index = -1;
@@ -555,9 +563,9 @@ void MonsterMapImpl::StartPlayAnim(int n) {
             index = 1;
             amount = drop.drops.drops[0].dropAmount;
         }
-        if (index >= 0 && prize != nullptr) {
-            if (auto* picture2 = FindControl<ZoGUIPictureCondition>(prize, "picc_prize")) picture2->SetIndex(index);
-            SetLabelText(FindControl<ZoGUILabel>(prize, "lab_prizenumber"), std::to_string(amount));
+        if (index >= 0) {
+            panel->picc_prize->SetIndex(index);
+            SetLabelText(panel->lab_prizenumber, std::to_string(amount));
             prize->Show(true);
             prize->SetShowAnimPlay();
         }
@@ -577,14 +585,14 @@ void MonsterMapImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     const ZoGUIActorRef* stopped = static_cast<ZoGUIAnimEventArgs&>(args).mAnim;
     if (stopped != nullptr && stopped->mFireEvent != ZoGUIEvent_Show) return;
     const int n = MapNumberOf(sender->mUserText);
-    if (ZoGUIPanel* panel = MonsterPanel(n)) {
-        auto* picture = FindControl<ZoGUIPicture>(panel, "Pet_Picture");
+    if (const BossPanel* panel = MonsterPanel(n)) {
+        ZoGUIPicture* picture = panel->Pet_Picture;
         if (auto* down = ZoDynamicCast<NewGUIActorRef>(FireAnim(picture, 0))) {
             // The boss stays down: held on its last frame.
             down->mPlay = false;
             down->mHold = true;
         }
-        if (picture != nullptr && picture->mDrawFrame) {
+        if (picture->mDrawFrame) {
             picture->mDrawFrame = false;
             picture->Redraw();
         }
@@ -687,17 +695,16 @@ void MonsterMapImpl::SetUserImage_CallBack(const char* openId, int) {
 void MonsterMapImpl::SetUserImageContent(const std::string& openId) {
     if (UserImageMgr::self == nullptr || openId.empty()) return;
     for (const auto& entry : mMonsterPanels) {
-        if (entry.second->mUserText != openId) continue;
-        UserImageMgr::self->setPic(openId, FindControl<ZoGUIRemotePicture>(entry.second, "pic_User"),
-                                   FindControl<ZoGUIPicture>(entry.second, "pic_Defaule"));
+        if (entry.second->self->mUserText != openId) continue;
+        UserImageMgr::self->setPic(openId, entry.second->pic_User, entry.second->pic_Defaule);
     }
 }
 
 // ---- The screenshot ----
 
 int MonsterMapImpl::GetMaxBossRenderPosY() const {
-    auto* picture = FindControl<ZoGUIPicture>(MonsterPanel(mCurMonster + 1), "Pet_Picture");
-    return picture != nullptr ? static_cast<int>(picture->GetRenderRealPTAbs().y) : 0;
+    const BossPanel* next = MonsterPanel(mCurMonster + 1);
+    return next != nullptr ? static_cast<int>(next->Pet_Picture->GetRenderRealPTAbs().y) : 0;
 }
 
 int MonsterMapImpl::ScreenshotTop(int screenHeight, int bossY, int bandHeight) {

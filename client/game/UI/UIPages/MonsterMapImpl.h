@@ -42,9 +42,11 @@ class MonsterMapImpl : public BoundPage<PVE_PetBinder, MonsterMapImpl> {
 public:
     static const ZoRTTI sRTTI;
 
+    // A boss panel's controls.
+    using BossPanel = PVE_PetBinder::PetPanel1Shape;
     // A boss panel and whether its fall was started during the current showing.
     struct MonsterPanelAnimInfo {
-        ZoGUIPanel* panel;
+        const BossPanel* panel;
         bool played;
     };
     // Game events: Back on the pet pages; a boss falls (data: its number).
@@ -143,7 +145,7 @@ public:
     // Road pictures by road number, boss panels by boss number, and the boss panels in boss order
     // with their fall flags, found by the numbers the map has. Not owned.
     std::map<int, ZoGUIPicture*> mRoadPictures;
-    std::map<int, ZoGUIPanel*> mMonsterPanels;
+    std::map<int, const BossPanel*> mMonsterPanels;
     std::vector<MonsterPanelAnimInfo> mPanelAnimInfos;
 
 protected:
@@ -152,7 +154,7 @@ protected:
     void OnBound() override;
 
 private:
-    ZoGUIPanel* MonsterPanel(int n) const;
+    const BossPanel* MonsterPanel(int n) const;
     void HideAllAnim();
     void HideAllRoad();
     void HideAllUserImage();

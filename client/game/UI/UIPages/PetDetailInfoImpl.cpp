@@ -68,7 +68,19 @@ void PetDetailInfoImpl::ShowBody() {
 
 void PetDetailInfoImpl::ShowPetDetailInfo() { ShowBody(); }
 
-void PetDetailInfoImpl::HidePetDetailInfo() { mUi.pan_PetInfo->Hide(true); }
+void PetDetailInfoImpl::HidePetDetailInfo() {
+    // The clouds go at once; the window goes once the body's hide animation is over, so that
+    // nothing of the pop-up is left standing in front of the pages shown after it.
+    mUi.pic_AniCloud1->Hide(false);
+    mUi.pic_AniCloud2->Hide(false);
+    mUi.pan_PetInfo->Hide(true);
+    if (!mUi.pan_PetInfo->mVisible) Hide(false);
+}
+
+void PetDetailInfoImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
+    BoundPage::OnEventAnimStop(args);
+    if (args.mSender == mUi.pan_PetInfo && !mUi.pan_PetInfo->mVisible) Hide(false);
+}
 
 std::string PetDetailInfoImpl::BonusText(std::int32_t perMille) {
     if (perMille % 10 != 0) {

@@ -1,7 +1,8 @@
 #pragma once
 
-class ZoGUIControl;
+class ZoGUIButton;
 class ZoGUILabel;
+class ZoGUIListBoxCol;
 class ZoGUIPanel;
 class ZoGUIPicture;
 class ZoGUIPictureCondition;
@@ -9,9 +10,8 @@ class ZoGUIProgressBar;
 
 namespace VeyGame {
 
-// The pet block's controls on the profile pages; each null when the layout lacks it or it is of
-// another class. A plain record of its page's binder, which clears it when built and binds it under
-// the info list.
+// The pet block's controls on the profile pages, taken from the page's bound info row; none until
+// bound.
 struct PetInfoDesignTemplate {
     ZoGUIPanel* pan_Money = nullptr;
     ZoGUIPanel* pan_petmap = nullptr;
@@ -30,9 +30,10 @@ struct PetInfoDesignTemplate {
     ZoGUILabel* lab_petmapnum = nullptr;
     // "picc_Skill1" to "picc_Skill3".
     ZoGUIPictureCondition* picc_Skill[3] = {nullptr, nullptr, nullptr};
+    // The rename button beside the pet's name and the medal list below the block.
+    ZoGUIButton* btn_PetNameChange = nullptr;
+    ZoGUIListBoxCol* list_medal = nullptr;
 
-    // Every member none.
-    void Clear();
     // Takes the members from a bound row binder whose layout holds the pet block, and its three
     // skill pictures.
     template <class Row>
@@ -56,10 +57,9 @@ struct PetInfoDesignTemplate {
         picc_Skill[0] = skill1;
         picc_Skill[1] = skill2;
         picc_Skill[2] = skill3;
+        btn_PetNameChange = row.btn_PetNameChange;
+        list_medal = row.list_medal;
     }
-    // Binds the members by name below root (the bonus texts and bars below their own panels);
-    // a null root binds nothing.
-    void Init(ZoGUIControl* root);
 };
 
 }  // namespace VeyGame

@@ -120,23 +120,13 @@ void ScoreAccountsImpl::SetSmallIconbyIndex(int index, bool selected) {
     if (item == nullptr || !item->mVisible) return;
     tpl_FrameIconBinder row;
     if (!row.Bind(item)) return;
-    // The row's icons: its title, its large and small pictures and its highlight.
-    struct Icon {
-        ZoGUILabelCondition* title;
-        ZoGUIPicture* large;
-        ZoGUIPicture* small;
-        ZoGUIPicture* highlight;
-    };
-    const Icon icons[] = {
-        {row.pan_icon1_labc_title, row.pan_icon1_pic_iconL, row.pan_icon1_pic_iconS, row.pan_icon1_pic_higtlight},
-        {row.pan_icon2_labc_title, row.pan_icon2_pic_iconL, row.pan_icon2_pic_iconS, row.pan_icon2_pic_higtlight},
-        {row.pan_icon3_labc_title, row.pan_icon3_pic_iconL, row.pan_icon3_pic_iconS, row.pan_icon3_pic_higtlight}};
+    const tpl_FrameIconBinder::pan_icon1Shape* icons[] = {&row.pan_icon1, &row.pan_icon2, &row.pan_icon3};
     if (static_cast<std::size_t>(index) >= std::size(icons)) return;
-    const Icon& icon = icons[index];
-    ShowStudioControl(icon.highlight, selected);
-    ShowStudioControl(icon.large, selected);
-    ShowStudioControl(icon.small, !selected);
-    icon.title->SetIndex(selected ? 1 : 0);
+    const tpl_FrameIconBinder::pan_icon1Shape& icon = *icons[index];
+    ShowStudioControl(icon.pic_higtlight, selected);
+    ShowStudioControl(icon.pic_iconL, selected);
+    ShowStudioControl(icon.pic_iconS, !selected);
+    icon.labc_title->SetIndex(selected ? 1 : 0);
 }
 
 void ScoreAccountsImpl::OpenPhotoSource(std::int32_t env) { PhotoStudio::OpenSource(mUi.pic_PhotoExtent, env); }

@@ -83,12 +83,11 @@ void StarRewardController::InitStarReward(const LevelCommon_DownBinder& bar) {
     m_lab_starnumcur = bar.lab_starnumcur;
     m_lab_starcenter = bar.lab_starcenter;
     m_btn_collectstar = bar.btn_collectstar;
-    mSlots[0] = {bar.pan_gifttype_up, bar.pan_gifttype_up_picc_gifttype, bar.pan_gifttype_up_pic_petall,
-                 bar.pan_gifttype_up_lab_giftnumber};
-    mSlots[1] = {bar.pan_gifttype_down, bar.pan_gifttype_down_picc_gifttype, bar.pan_gifttype_down_pic_petall,
-                 bar.pan_gifttype_down_lab_giftnumber};
-    mSlots[2] = {bar.pan_gifttype_mid, bar.pan_gifttype_mid_picc_gifttype, bar.pan_gifttype_mid_pic_petall,
-                 bar.pan_gifttype_mid_lab_giftnumber};
+    const LevelCommon_DownBinder::pan_gifttype_upShape* slots[] = {&bar.pan_gifttype_up, &bar.pan_gifttype_down,
+                                                                   &bar.pan_gifttype_mid};
+    for (int i = 0; i < 3; ++i) {
+        mSlots[i] = {slots[i]->self, slots[i]->picc_gifttype, slots[i]->pic_petall, slots[i]->lab_giftnumber};
+    }
     m_lab_gift_anim_first = bar.lab_gift_anim_first;
     m_lab_gift_anim_second = bar.lab_gift_anim_second;
     m_btn_giftanim = bar.btn_giftanim;

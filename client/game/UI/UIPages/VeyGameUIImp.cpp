@@ -224,9 +224,7 @@ void VeyGameUIImp::OnBound() {
             cache(bar, "0123456789.");
     }
     mSlowTimeOn = false;
-    // The score bars' panel goes out as the page loads; the laser stands still until a round
-    // plays it.
-    HideAnimated(mUi.pan_ProgressBar);
+    // The laser stands still until a round plays it.
     StopFireAnim(mUi.panel_LaserAniPVP, 0);
 }
 
@@ -326,10 +324,10 @@ void VeyGameUIImp::OnEventAnimStop(ZoGUIEventArgs& args) {
         HideChessUIAnim();
         return;
     }
-    if (sender != mUi.pan_Skill) {
+    if (sender != mUi.pan_Skill.self) {
         bool inside = false;
         for (ZoGUIControl* up = sender->mParent; up != nullptr; up = up->mParent) {
-            if (up == mUi.pan_Skill) {
+            if (up == mUi.pan_Skill.self) {
                 inside = true;
                 break;
             }
@@ -1045,11 +1043,11 @@ void VeyGameUIImp::setPetSkillPics() {
             continue;
         }
         auto* shown = const_cast<PetSkill*>(skill);
-        ZoGUIPictureCondition* icon = mUi.pan_Skill_picc_Skill[slot];
+        ZoGUIPictureCondition* icon = mUi.pan_Skill.picc_Skill[slot];
         icon->mUserPointer = shown;
         icon->SetIndex(static_cast<unsigned long>(std::max(skill->displayValue - 1, 0)));
         icon->Show(true);
-        ZoGUILabel* label = mUi.pan_Skill_lab_AniSkill[slot];
+        ZoGUILabel* label = mUi.pan_Skill.lab_AniSkill[slot];
         label->mUserPointer = shown;
         label->Hide(true);
         ++slot;
@@ -1060,9 +1058,9 @@ void VeyGameUIImp::setEnePetSkillPics() {
     Player* player = SignedInPlayer();
     const bool pvp = player != nullptr && player->IsPVP();
     if (pvp) {
-        ShowAnimated(mUi.pan_Skill1);
+        ShowAnimated(mUi.pan_Skill1.self);
     } else {
-        HideAnimated(mUi.pan_Skill1);
+        HideAnimated(mUi.pan_Skill1.self);
     }
     MatchSystem* match = player != nullptr ? player->GetMatchSystem() : nullptr;
     if (match == nullptr) return;
@@ -1071,17 +1069,17 @@ void VeyGameUIImp::setEnePetSkillPics() {
     for (std::size_t r = 0; r < rival.size() && r < 3 && slot < 3; ++r) {
         const PetSkill& record = rival[r];
         if (record.id < 0) {
-            HideAnimated(mUi.pan_Skill1_picc_Skill[slot]);
-            HideAnimated(mUi.pan_Skill1_lab_AniSkill[slot]);
-            mUi.pan_Skill1_picc_Skill[slot]->mUserPointer = nullptr;
+            HideAnimated(mUi.pan_Skill1.picc_Skill[slot]);
+            HideAnimated(mUi.pan_Skill1.lab_AniSkill[slot]);
+            mUi.pan_Skill1.picc_Skill[slot]->mUserPointer = nullptr;
             ++slot;
             continue;
         }
         if (record.id == kPvpHiddenSkill && pvp) continue;
-        ZoGUIPictureCondition* icon = mUi.pan_Skill1_picc_Skill[slot];
+        ZoGUIPictureCondition* icon = mUi.pan_Skill1.picc_Skill[slot];
         icon->SetIndex(static_cast<unsigned long>(std::max(record.displayValue - 1, 0)));
         icon->Show(true);
-        HideAnimated(mUi.pan_Skill1_lab_AniSkill[slot]);
+        HideAnimated(mUi.pan_Skill1.lab_AniSkill[slot]);
         ++slot;
     }
 }
@@ -1091,10 +1089,10 @@ void VeyGameUIImp::HideSkillGridAni(int skillId) {
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     const int open = skills != nullptr ? std::min(skills->GetOpenSkillGridCount(), 3) : 0;
     for (int i = 0; i < open; ++i) {
-        const auto* skill = static_cast<const PetSkill*>(mUi.pan_Skill_picc_Skill[size_t(i)]->mUserPointer);
+        const auto* skill = static_cast<const PetSkill*>(mUi.pan_Skill.picc_Skill[size_t(i)]->mUserPointer);
         if (skill != nullptr && skill->id == skillId) {
-            ShowAnimated(mUi.pan_Skill_picc_Skill[i]);
-            HideAnimated(mUi.pan_Skill_lab_AniSkill[i]);
+            ShowAnimated(mUi.pan_Skill.picc_Skill[i]);
+            HideAnimated(mUi.pan_Skill.lab_AniSkill[i]);
         }
     }
 }

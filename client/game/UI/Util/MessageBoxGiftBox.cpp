@@ -38,74 +38,37 @@ std::vector<ZoGUILabel*> Variants(const std::array<ZoGUILabel*, kVariants>& labe
 void MessageBoxGUIImpl::ReadGiftBoxes() {
     const Vey_PopUpBoxBinder& u = mUi;
     // The controls of one box, its index in every control that tells the box.
-    auto box = [](int index, ZoGUIPanel* panel, const std::array<ZoGUIButton*, kVariants>& buttons,
-                  const std::array<std::array<ZoGUILabel*, kVariants>, 5>& anims,
-                  const std::array<ZoGUIPictureCondition*, 2>& gifts, const std::array<ZoGUILabel*, 4>& numbers,
-                  ZoGUILabel* background) {
+    auto box = [](int index, const Vey_PopUpBoxBinder::pan_box_leftShape& holder) {
         const std::string tag = std::to_string(index);
-        panel->mUserText = tag;
+        holder.pan_box->mUserText = tag;
         GiftBoxControlInfo info;
         info.index = index;
         info.opened = 0;
+        info.buttons = {holder.btn_box1_normal, holder.btn_box2_normal, holder.btn_box3_normal};
         for (int k = 0; k < kVariants; ++k) {
-            buttons[size_t(k)]->mUserText = std::to_string(k);
+            info.buttons[size_t(k)]->mUserText = std::to_string(k);
         }
-        info.buttons.assign(buttons.begin(), buttons.end());
-        info.idleAnims = Variants(anims[0]);
-        info.startAnims = Variants(anims[1]);
-        info.bombAnims = Variants(anims[2]);
-        info.bombEffectAnims = Variants(anims[3]);
-        info.disappearAnims = Variants(anims[4]);
-        info.gift = gifts[0];
-        info.otherGift = gifts[1];
-        info.number = numbers[0];
-        info.otherNumber = numbers[1];
-        info.disappearNumber = numbers[2];
-        info.otherDisappearNumber = numbers[3];
-        for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(gifts[0]), static_cast<ZoGUIControl*>(gifts[1]),
-                                static_cast<ZoGUIControl*>(numbers[0]), static_cast<ZoGUIControl*>(numbers[1]),
-                                static_cast<ZoGUIControl*>(numbers[2]), static_cast<ZoGUIControl*>(numbers[3])}) {
+        info.idleAnims = Variants(holder.lab_box_anim_normal);
+        info.startAnims = Variants(holder.lab_box_anim_start);
+        info.bombAnims = Variants(holder.lab_box_anim_bomb);
+        info.bombEffectAnims = Variants(holder.lab_box_anim_bombeffect);
+        info.disappearAnims = Variants(holder.lab_box_anim_disappear);
+        info.gift = holder.picc_gift;
+        info.otherGift = holder.picc_gift_other;
+        info.number = holder.lab_Number_normal;
+        info.otherNumber = holder.lab_Number_normal_other;
+        info.disappearNumber = holder.lab_Number_normal_disappear;
+        info.otherDisappearNumber = holder.lab_Number_normal_other_disappear;
+        for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(info.gift), static_cast<ZoGUIControl*>(info.otherGift),
+                                static_cast<ZoGUIControl*>(info.number), static_cast<ZoGUIControl*>(info.otherNumber),
+                                static_cast<ZoGUIControl*>(info.disappearNumber),
+                                static_cast<ZoGUIControl*>(info.otherDisappearNumber)}) {
             c->mUserText = tag;
         }
-        info.background = background;
+        info.background = holder.lab_background;
         return info;
     };
-    mGiftBoxes.clear();
-    mGiftBoxes.push_back(box(
-        0, u.pan_box_left_pan_box,
-        {u.pan_box_left_pan_box_btn_box1_normal, u.pan_box_left_pan_box_btn_box2_normal,
-         u.pan_box_left_pan_box_btn_box3_normal},
-        {u.pan_box_left_pan_box_lab_box_anim_normal, u.pan_box_left_pan_box_lab_box_anim_start,
-         u.pan_box_left_pan_box_lab_box_anim_bomb, u.pan_box_left_pan_box_lab_box_anim_bombeffect,
-         u.pan_box_left_pan_box_lab_box_anim_disappear},
-        {u.pan_box_left_pan_box_picc_gift, u.pan_box_left_pan_box_picc_gift_other},
-        {u.pan_box_left_pan_box_lab_Number_normal, u.pan_box_left_pan_box_lab_Number_normal_other,
-         u.pan_box_left_pan_box_lab_Number_normal_disappear, u.pan_box_left_pan_box_lab_Number_normal_other_disappear},
-        u.pan_box_left_pan_box_lab_background));
-    mGiftBoxes.push_back(
-        box(1, u.pan_box_middle_pan_box,
-            {u.pan_box_middle_pan_box_btn_box1_normal, u.pan_box_middle_pan_box_btn_box2_normal,
-             u.pan_box_middle_pan_box_btn_box3_normal},
-            {u.pan_box_middle_pan_box_lab_box_anim_normal, u.pan_box_middle_pan_box_lab_box_anim_start,
-             u.pan_box_middle_pan_box_lab_box_anim_bomb, u.pan_box_middle_pan_box_lab_box_anim_bombeffect,
-             u.pan_box_middle_pan_box_lab_box_anim_disappear},
-            {u.pan_box_middle_pan_box_picc_gift, u.pan_box_middle_pan_box_picc_gift_other},
-            {u.pan_box_middle_pan_box_lab_Number_normal, u.pan_box_middle_pan_box_lab_Number_normal_other,
-             u.pan_box_middle_pan_box_lab_Number_normal_disappear,
-             u.pan_box_middle_pan_box_lab_Number_normal_other_disappear},
-            u.pan_box_middle_pan_box_lab_background));
-    mGiftBoxes.push_back(
-        box(2, u.pan_box_right_pan_box,
-            {u.pan_box_right_pan_box_btn_box1_normal, u.pan_box_right_pan_box_btn_box2_normal,
-             u.pan_box_right_pan_box_btn_box3_normal},
-            {u.pan_box_right_pan_box_lab_box_anim_normal, u.pan_box_right_pan_box_lab_box_anim_start,
-             u.pan_box_right_pan_box_lab_box_anim_bomb, u.pan_box_right_pan_box_lab_box_anim_bombeffect,
-             u.pan_box_right_pan_box_lab_box_anim_disappear},
-            {u.pan_box_right_pan_box_picc_gift, u.pan_box_right_pan_box_picc_gift_other},
-            {u.pan_box_right_pan_box_lab_Number_normal, u.pan_box_right_pan_box_lab_Number_normal_other,
-             u.pan_box_right_pan_box_lab_Number_normal_disappear,
-             u.pan_box_right_pan_box_lab_Number_normal_other_disappear},
-            u.pan_box_right_pan_box_lab_background));
+    mGiftBoxes = {box(0, u.pan_box_left), box(1, u.pan_box_middle), box(2, u.pan_box_right)};
 }
 
 void MessageBoxGUIImpl::InitGiftBoxReward(const MessageInfo&) {

@@ -217,7 +217,7 @@ void PetInfoDesignHelper::Fold(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoG
     const float h = petPanel->mRenderSZ.ToReal(petPanel->mAcceptSZLS).y;
     const float dy = unfold ? h : -h;
     MoveAndGrow(lowerPanel, dy, 0.0f);
-    MoveAndGrow(FindControl<ZoGUIListBoxCol>(lowerPanel, "list_medal"), 0.0f, -dy);
+    MoveAndGrow(m_pTemplate != nullptr ? m_pTemplate->list_medal : nullptr, 0.0f, -dy);
     MoveAndGrow(button, dy, 0.0f);
     MoveAndGrow(lowerPanel, 0.0f, -dy);
     m_bShown = unfold;
@@ -236,11 +236,8 @@ void PetInfoDesignHelper::HidePlayerPetInfo(ZoGUIPanel* petPanel, ZoGUIPanel* lo
 }
 
 void PetInfoDesignHelper::HideChangeNameBtn() {
-    if (m_pTemplate == nullptr || m_pTemplate->lab_PetName == nullptr) {
-        return;
-    }
-    if (ZoGUIButton* change = FindControl<ZoGUIButton>(m_pTemplate->lab_PetName->mParent, "btn_PetNameChange")) {
-        change->Hide(true);
+    if (m_pTemplate != nullptr && m_pTemplate->btn_PetNameChange != nullptr) {
+        m_pTemplate->btn_PetNameChange->Hide(true);
     }
 }
 

@@ -53,11 +53,11 @@ public:
     bool HasPet(const std::string& openId, UIStatus status) const;
     // Fills the panel; any missing model, entry, pet or species leaves it as it was.
     void RefreshPetInfo(bool self, const std::string& openId, UIStatus status);
-    // Unfold and fold: the lower panel, its "list_medal" and the button move by the pet panel's
-    // height. Each does nothing in the state it leads to.
+    // Unfold and fold: the lower panel, the template's medal list and the button move by the pet
+    // panel's height. Each does nothing in the state it leads to.
     void ShowPlayerPetInfo(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoGUIButton* button);
     void HidePlayerPetInfo(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoGUIButton* button);
-    // Hides "btn_PetNameChange" beside the pet name.
+    // Hides the template's rename button beside the pet name.
     void HideChangeNameBtn();
 
     bool IsShown() const { return m_bShown; }

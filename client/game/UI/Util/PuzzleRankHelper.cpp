@@ -64,14 +64,12 @@ bool PuzzleRankHelper::IsOwn(const std::string& openId) const {
     return player != nullptr && openId == player->GetOpenId();
 }
 
-void PuzzleRankHelper::OnLoadChildren(ZoGUIControl* page) {
-    m_pBtnGotoFirst = FindControl<ZoGUIButton>(page, "btn_gotofirst");
-    m_pBtnGotoSelf = FindControl<ZoGUIButton>(page, "btn_gotoself");
-    m_pRankList = FindControl<ZoGUIListBoxRow>(page, "listB_levelfriend");
-    m_pLabNoFriend = FindControl<ZoGUILabel>(page, "lab_nofriend");
-    ShowControlIf(m_pBtnGotoFirst, false, true);
-    ShowControlIf(m_pBtnGotoSelf, false, true);
-    ShowControlIf(m_pLabNoFriend, false, true);
+void PuzzleRankHelper::Bind(ZoGUIButton* gotoFirst, ZoGUIButton* gotoSelf, ZoGUIListBoxRow* list,
+                            ZoGUILabel* noFriend) {
+    m_pBtnGotoFirst = gotoFirst;
+    m_pBtnGotoSelf = gotoSelf;
+    m_pRankList = list;
+    m_pLabNoFriend = noFriend;
 }
 
 bool PuzzleRankHelper::IsRankTimeOut(int stageId) {
@@ -258,10 +256,10 @@ void PuzzleRankHelper::RefreshRankEmptyTipWeekGame() {
 void PuzzleRankHelper::FillBaseRow(int row, const PkgCS::StageRank& entry) {
     ZoGUIListBoxAdvItem* item =
         m_pRankList != nullptr ? m_pRankList->GetItem(static_cast<unsigned long>(row)) : nullptr;
-    if (item == nullptr) {
+    tpl_LevelFriendBinder data;
+    if (item == nullptr || !data.Bind(item)) {
         return;
     }
-    const FriendItemData data = m_FriendItemHelper.ParseFriendItemData(item);
     const std::string openId = RankOpenId(entry);
     m_FriendItemHelper.SetRank(data, int(entry.rank), IsOwn(openId), false);
     m_FriendItemHelper.SetScore(data, int(entry.score));
@@ -273,10 +271,10 @@ void PuzzleRankHelper::FillWeekBaseRow(int row, const LocalPlayerInfo* entry) {
         return;
     }
     ZoGUIListBoxAdvItem* item = m_pRankList->GetItem(static_cast<unsigned long>(row));
-    if (item == nullptr) {
+    tpl_LevelFriendBinder data;
+    if (item == nullptr || !data.Bind(item)) {
         return;
     }
-    const FriendItemData data = m_FriendItemHelper.ParseFriendItemData(item);
     m_FriendItemHelper.SetRank(data, entry->rankNum, IsOwn(entry->openId), true);
     m_FriendItemHelper.SetScore(data, int(entry->GetWeekScore()));
     item->mUserText = entry->openId;
@@ -353,38 +351,44 @@ void PuzzleRankHelper::InitDetailRank() {
     // Copied: filling may not change the list, but the detail step must not trip over it if it does.
     const ZoGUIControl::ControlList children = m_pRankList->mChildren;
     for (ZoGUIControl* child : children) {
-        ZoGUIListBoxAdvItem* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(child);
-        if (row == nullptr) {
+        ZoGUIListBoxAdvItem* item = ZoDynamicCast<ZoGUIListBoxAdvItem>(child);
+        tpl_LevelFriendBinder row;
+        if (item == nullptr || !row.Bind(item)) {
             continue;
         }
-        const FriendItemData data = m_FriendItemHelper.ParseFriendItemData(row);
-        m_FriendItemHelper.SetFriendItemBaseInfoByUni(row->mUserText, data, m_pfnImageCallBack, m_bWeekGame);
+        m_FriendItemHelper.SetFriendItemBaseInfoByUni(item->mUserText, row, m_pfnImageCallBack, m_bWeekGame);
         if (m_bWeekGame) {
-            HideHeartStatus(row);
+            HideControl(row.PicCon_giveheart);
+            HideControl(row.btn_giveheart);
         } else {
-            RefreshHeartStatus(row);
+            RefreshHeartStatus(item, row);
         }
     }
 }
 
-void PuzzleRankHelper::HideHeartStatus(ZoGUIListBoxAdvItem* row) {
-    HideControl(FindControl<ZoGUIPictureCondition>(row, "PicCon_giveheart"));
-    HideControl(FindControl<ZoGUIButton>(row, "btn_giveheart"));
+void PuzzleRankHelper::HideHeartStatus(ZoGUIListBoxAdvItem* item) {
+    tpl_LevelFriendBinder row;
+    if (item != nullptr && row.Bind(item)) {
+        HideControl(row.PicCon_giveheart);
+        HideControl(row.btn_giveheart);
+    }
 }
 
-void PuzzleRankHelper::RefreshHeartStatus(ZoGUIListBoxAdvItem* row) {
-    if (row == nullptr) {
-        return;
+void PuzzleRankHelper::RefreshHeartStatus(ZoGUIListBoxAdvItem* item) {
+    tpl_LevelFriendBinder row;
+    if (item != nullptr && row.Bind(item)) {
+        RefreshHeartStatus(item, row);
     }
-    ZoGUIPictureCondition* heart = FindControl<ZoGUIPictureCondition>(row, "PicCon_giveheart");
-    if (heart != nullptr) {
-        if (!m_bWeekGame) {
-            heart->Show(false);
-        }
-        heart->SetIndex(kHeartNone);
+}
+
+void PuzzleRankHelper::RefreshHeartStatus(ZoGUIListBoxAdvItem* item, const tpl_LevelFriendBinder& row) {
+    ZoGUIPictureCondition* heart = row.PicCon_giveheart;
+    if (!m_bWeekGame) {
+        heart->Show(false);
     }
+    heart->SetIndex(kHeartNone);
     Player* player = SignedInPlayer();
-    const std::string& openId = row->mUserText;
+    const std::string& openId = item->mUserText;
     if (player == nullptr || IsOwn(openId)) {
         return;
     }
@@ -393,19 +397,13 @@ void PuzzleRankHelper::RefreshHeartStatus(ZoGUIListBoxAdvItem* row) {
         return;
     }
     if (!player->GetHeartControl(openId)) {
-        if (heart != nullptr) {
-            heart->SetIndex(kHeartRefused);
-        }
+        heart->SetIndex(kHeartRefused);
         return;
     }
-    if (heart != nullptr) {
-        heart->SetIndex(friendInfo->sendticketcd > player->GetServerMoniTime() ? kHeartCooling : kHeartReady);
-    }
-    ShowControlIf(FindControl<ZoGUIPanel>(row, "Panel_LoadingHeart"), friendInfo->sending);
+    heart->SetIndex(friendInfo->sendticketcd > player->GetServerMoniTime() ? kHeartCooling : kHeartReady);
+    ShowControlIf(row.Panel_LoadingHeart, friendInfo->sending);
     if (!m_bWeekGame) {
-        if (ZoGUIButton* button = FindControl<ZoGUIButton>(row, "btn_giveheart")) {
-            button->Show(false);
-        }
+        row.btn_giveheart->Show(false);
     }
 }
 
@@ -427,8 +425,10 @@ ZoGUIListBoxAdvItem* PuzzleRankHelper::GetItemByUin(const std::string& openId) c
 }
 
 void PuzzleRankHelper::SetRankImageContent(const std::string& openId) {
-    if (ZoGUIListBoxAdvItem* row = GetItemByUin(openId)) {
-        m_FriendItemHelper.SetRankImageContent(openId, m_FriendItemHelper.ParseFriendItemData(row));
+    ZoGUIListBoxAdvItem* item = GetItemByUin(openId);
+    tpl_LevelFriendBinder row;
+    if (item != nullptr && row.Bind(item)) {
+        m_FriendItemHelper.SetRankImageContent(openId, row);
     }
 }
 
@@ -466,12 +466,13 @@ bool PuzzleRankHelper::HandleButtonClick(ZoGUIEventArgs& args) {
     return false;
 }
 
-void PuzzleRankHelper::SendHeartToFriend(ZoGUIListBoxAdvItem* row) {
+void PuzzleRankHelper::SendHeartToFriend(ZoGUIListBoxAdvItem* item) {
     Player* player = SignedInPlayer();
-    if (row == nullptr || player == nullptr) {
+    tpl_LevelFriendBinder row;
+    if (item == nullptr || player == nullptr || !row.Bind(item)) {
         return;
     }
-    const std::string openId = row->mUserText;
+    const std::string openId = item->mUserText;
     if (IsOwn(openId)) {
         return;
     }
@@ -493,9 +494,7 @@ void PuzzleRankHelper::SendHeartToFriend(ZoGUIListBoxAdvItem* row) {
         friendInfo->displayStamp = now + kCooldownShowSeconds;
         return;
     }
-    if (ZoGUIPanel* loading = FindControl<ZoGUIPanel>(row, "Panel_LoadingHeart")) {
-        loading->Show(false);
-    }
+    row.Panel_LoadingHeart->Show(false);
     friendInfo->sending = true;
     PostButtonSound();
     GameNetHandler* hub = GameNetHandler::GetInstance();

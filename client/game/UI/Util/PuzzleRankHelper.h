@@ -49,8 +49,13 @@ public:
     PuzzleRankHelper(const PuzzleRankHelper&) = delete;
     PuzzleRankHelper& operator=(const PuzzleRankHelper&) = delete;
 
-    // Binds the strip's controls below page and hides the buttons and the tip.
-    void OnLoadChildren(ZoGUIControl* page);
+    // Takes the strip's controls from the page's bound controls (the page's description hides
+    // the buttons and the tip); they must outlive the strip.
+    template <class Page>
+    void Bind(const Page& ui) {
+        Bind(ui.btn_gotofirst, ui.btn_gotoself, ui.listB_levelfriend, ui.lab_nofriend);
+    }
+    void Bind(ZoGUIButton* gotoFirst, ZoGUIButton* gotoSelf, ZoGUIListBoxRow* list, ZoGUILabel* noFriend);
     // Rebuilds the strip from the cached ranking, or asks the server for it.
     void Refresh(bool afterGame, bool updateOwnScore, bool weekGame);
     // Empties the list and the entries and hides both buttons.
@@ -91,7 +96,7 @@ public:
     static void UpdateFetchRankTime(int stageId);
     static void ClearFetchRankTime();
 
-    // Bound controls; null when missing.
+    // The strip's controls; null until bound.
     ZoGUIButton* m_pBtnGotoFirst;
     ZoGUIButton* m_pBtnGotoSelf;
     ZoGUIListBoxRow* m_pRankList;
@@ -106,6 +111,7 @@ public:
     static std::map<int, std::uint64_t> m_FetchRankTimeMap;
 
 private:
+    void RefreshHeartStatus(ZoGUIListBoxAdvItem* item, const tpl_LevelFriendBinder& row);
     void FillBaseRow(int row, const PkgCS::StageRank& entry);
     void FillWeekBaseRow(int row, const LocalPlayerInfo* entry);
     std::vector<PkgCS::StageRank> SelfWindow() const;

@@ -13,29 +13,18 @@
 
 namespace {
 
-using VeyGame::FriendItemData;
 using VeyGame::FriendItemHelper;
 
 class FriendItemHelperTest : public RankStripScene {
 protected:
     void SetUp() override {
         RankStripScene::SetUp();
-        mRow = mHelper.ParseFriendItemData(mTemplate);
+        mList->AddItem(0, 1);
+        ASSERT_TRUE(mRow.Bind(mList->GetItem(0ul)));
     }
     FriendItemHelper mHelper;
-    FriendItemData mRow;
+    VeyGame::tpl_LevelFriendBinder mRow;
 };
-
-TEST_F(FriendItemHelperTest, ParseFindsEveryControlOfTheRow) {
-    const void* fields[] = {mRow.name,     mRow.npcName1,    mRow.npcName2, mRow.rank,     mRow.rankBg,
-                            mRow.richIcon, mRow.border,      mRow.score,    mRow.npcPic1,  mRow.npcPic2,
-                            mRow.user,     mRow.placeholder, mRow.top3,     mRow.giveHeart};
-    for (const void* field : fields) {
-        EXPECT_NE(nullptr, field);
-    }
-    // A control of another class is not bound.
-    EXPECT_EQ(nullptr, mHelper.ParseFriendItemData(mPage->RecChildByName("btn_gotofirst")).name);
-}
 
 TEST_F(FriendItemHelperTest, LandlordMarkAndBorderByListAndOwnRow) {
     VeyGame::LocalPlayerInfo me = Friend("me000001", "Me");
@@ -66,8 +55,8 @@ TEST_F(FriendItemHelperTest, LandlordMarkAndBorderByListAndOwnRow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.openId);
         mHelper.SetFriendItemBaseInfoByUni(c.openId, mRow, nullptr, c.weekly);
-        EXPECT_EQ(c.mark, mRow.richIcon->mVisible);
-        EXPECT_EQ(c.border, mRow.border->mIndex);
+        EXPECT_EQ(c.mark, mRow.pic_RichIcon->mVisible);
+        EXPECT_EQ(c.border, mRow.picc_bordercover->mIndex);
     }
 }
 
@@ -84,75 +73,75 @@ TEST_F(FriendItemHelperTest, RealPlayerAsksForTheAvatarAndShowsTheName) {
     EXPECT_EQ("pal00001", request.key);
     EXPECT_EQ(VeyGame::PlayerUrlUtil::GetPlayerUrl("http://127.0.0.1:1/pal00001", false, false), request.url);
     EXPECT_EQ(std::vector<std::string>{"pal00001"}, ready);  // cached: answered at once
-    EXPECT_EQ("Pal", mRow.name->GetTextA());
-    EXPECT_TRUE(mRow.name->mVisible);
-    EXPECT_FALSE(mRow.npcName1->mVisible);
-    EXPECT_FALSE(mRow.npcPic1->mVisible);
-    EXPECT_FALSE(mRow.npcPic2->mVisible);
-    EXPECT_FALSE(mRow.user->mVisible);
-    EXPECT_TRUE(mRow.placeholder->mVisible);
+    EXPECT_EQ("Pal", mRow.lab_name->GetTextA());
+    EXPECT_TRUE(mRow.lab_name->mVisible);
+    EXPECT_FALSE(mRow.lab_namenpc1->mVisible);
+    EXPECT_FALSE(mRow.pic_NPC1->mVisible);
+    EXPECT_FALSE(mRow.pic_NPC2->mVisible);
+    EXPECT_FALSE(mRow.pic_User->mVisible);
+    EXPECT_TRUE(mRow.pic_Defaule->mVisible);
 
     // The downloaded avatar replaces the placeholder.
     mHelper.SetRankImageContent("pal00001", mRow);
-    EXPECT_TRUE(mRow.user->mVisible);
-    EXPECT_FALSE(mRow.placeholder->mVisible);
+    EXPECT_TRUE(mRow.pic_User->mVisible);
+    EXPECT_FALSE(mRow.pic_Defaule->mVisible);
     mHelper.SetRankImageContent("unknown1", mRow);
-    EXPECT_FALSE(mRow.user->mVisible);
-    EXPECT_TRUE(mRow.placeholder->mVisible);
+    EXPECT_FALSE(mRow.pic_User->mVisible);
+    EXPECT_TRUE(mRow.pic_Defaule->mVisible);
 }
 
 TEST_F(FriendItemHelperTest, BuiltInRivalsShowTheirPictureWithoutAnAvatarRequest) {
     mPlayer->AddPuzzleFriend(Friend("1"));
     mPlayer->AddPuzzleFriend(Friend("22"));
     mHelper.SetFriendItemBaseInfoByUni("1", mRow, nullptr, false);
-    EXPECT_TRUE(mRow.npcPic1->mVisible);
-    EXPECT_FALSE(mRow.npcPic2->mVisible);
-    EXPECT_TRUE(mRow.npcName1->mVisible);
-    EXPECT_FALSE(mRow.npcName2->mVisible);
-    EXPECT_FALSE(mRow.name->mVisible);
-    EXPECT_FALSE(mRow.user->mVisible);
-    EXPECT_FALSE(mRow.placeholder->mVisible);
+    EXPECT_TRUE(mRow.pic_NPC1->mVisible);
+    EXPECT_FALSE(mRow.pic_NPC2->mVisible);
+    EXPECT_TRUE(mRow.lab_namenpc1->mVisible);
+    EXPECT_FALSE(mRow.lab_namenpc2->mVisible);
+    EXPECT_FALSE(mRow.lab_name->mVisible);
+    EXPECT_FALSE(mRow.pic_User->mVisible);
+    EXPECT_FALSE(mRow.pic_Defaule->mVisible);
 
     mHelper.SetFriendItemBaseInfoByUni("22", mRow, nullptr, false);
-    EXPECT_FALSE(mRow.npcPic1->mVisible);
-    EXPECT_TRUE(mRow.npcPic2->mVisible);
-    EXPECT_FALSE(mRow.npcName1->mVisible);
-    EXPECT_TRUE(mRow.npcName2->mVisible);
+    EXPECT_FALSE(mRow.pic_NPC1->mVisible);
+    EXPECT_TRUE(mRow.pic_NPC2->mVisible);
+    EXPECT_FALSE(mRow.lab_namenpc1->mVisible);
+    EXPECT_TRUE(mRow.lab_namenpc2->mVisible);
     EXPECT_TRUE(VeyGame::UserImageMgr::self->GetTaskList().empty());
 }
 
 TEST_F(FriendItemHelperTest, UnknownPlayerLeavesTheRowAlone) {
-    mRow.name->SetTextA("before");
-    mRow.border->SetIndex(7);
+    mRow.lab_name->SetTextA("before");
+    mRow.picc_bordercover->SetIndex(7);
     mHelper.SetFriendItemBaseInfoByUni("nobody01", mRow, nullptr, false);
     mHelper.SetFriendItemBaseInfoByUni("nobody01", mRow, nullptr, true);
-    EXPECT_EQ("before", mRow.name->GetTextA());
-    EXPECT_EQ(7u, mRow.border->mIndex);
+    EXPECT_EQ("before", mRow.lab_name->GetTextA());
+    EXPECT_EQ(7u, mRow.picc_bordercover->mIndex);
 }
 
 TEST_F(FriendItemHelperTest, RankStyleBadgeAndHeartButton) {
     mHelper.SetRank(mRow, 2, true, true);
-    EXPECT_EQ(1u, mRow.rank->mIndex);
-    EXPECT_EQ(1u, mRow.rankBg->mIndex);
-    EXPECT_EQ(L"2", mRow.rank->mRenderTextList[1].mText);
-    EXPECT_TRUE(mRow.top3->mVisible);
-    EXPECT_EQ(1u, mRow.top3->mIndex);
-    EXPECT_FALSE(mRow.giveHeart->mVisible);
+    EXPECT_EQ(1u, mRow.labc_paiming->mIndex);
+    EXPECT_EQ(1u, mRow.picc_paimingBG->mIndex);
+    EXPECT_EQ(L"2", mRow.labc_paiming->mRenderTextList[1].mText);
+    EXPECT_TRUE(mRow.picc_Top3->mVisible);
+    EXPECT_EQ(1u, mRow.picc_Top3->mIndex);
+    EXPECT_FALSE(mRow.btn_giveheart->mVisible);
 
     // Rank 4 leaves the badge to the caller.
     mHelper.SetRank(mRow, 4, false, false);
-    EXPECT_EQ(0u, mRow.rank->mIndex);
-    EXPECT_EQ(L"4", mRow.rank->mRenderTextList[0].mText);
-    EXPECT_EQ(L"2", mRow.rank->mRenderTextList[1].mText);
-    EXPECT_EQ(1u, mRow.top3->mIndex);
-    EXPECT_TRUE(mRow.giveHeart->mVisible);
+    EXPECT_EQ(0u, mRow.labc_paiming->mIndex);
+    EXPECT_EQ(L"4", mRow.labc_paiming->mRenderTextList[0].mText);
+    EXPECT_EQ(L"2", mRow.labc_paiming->mRenderTextList[1].mText);
+    EXPECT_EQ(1u, mRow.picc_Top3->mIndex);
+    EXPECT_TRUE(mRow.btn_giveheart->mVisible);
 }
 
 TEST_F(FriendItemHelperTest, ScoreIsGroupedByThousands) {
     mHelper.SetScore(mRow, 1234567);
-    EXPECT_EQ("1,234,567", mRow.score->GetTextA());
+    EXPECT_EQ("1,234,567", mRow.lab_PuzzleScore->GetTextA());
     mHelper.SetScore(mRow, 0);
-    EXPECT_EQ("0", mRow.score->GetTextA());
+    EXPECT_EQ("0", mRow.lab_PuzzleScore->GetTextA());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,30 @@ namespace {
 
 using VeyGame::PetInfoDesignHelper;
 
+// The pet block's controls of the hand-written pet panel, by name (the bonus texts and bars below
+// their own panels), with the rename button and the medal list.
+void BindPetBlock(VeyGame::PetInfoDesignTemplate& t, ZoGUIControl* root) {
+    auto find = [](ZoGUIControl* parent, const std::string& name) { return parent->RecChildByName(name); };
+    t.pan_petmap = ZoDynamicCast<ZoGUIPanel>(find(root, "pan_petmap"));
+    t.pan_Money = ZoDynamicCast<ZoGUIPanel>(find(root, "pan_Money"));
+    t.lab_MoneyUP = ZoDynamicCast<ZoGUILabel>(find(t.pan_Money, "lab_MoneyUP"));
+    t.PB_MoneyPro = ZoDynamicCast<ZoGUIProgressBar>(find(t.pan_Money, "PB_MoneyPro"));
+    t.pan_Score = ZoDynamicCast<ZoGUIPanel>(find(root, "pan_Score"));
+    t.lab_ScoreUP = ZoDynamicCast<ZoGUILabel>(find(t.pan_Score, "lab_ScoreUP"));
+    t.PB_ScorePro = ZoDynamicCast<ZoGUIProgressBar>(find(t.pan_Score, "PB_ScorePro"));
+    t.lab_PetName = ZoDynamicCast<ZoGUILabel>(find(root, "lab_PetName"));
+    t.pic_pethead = ZoDynamicCast<ZoGUIPicture>(find(root, "pic_pethead"));
+    t.lab_Attack = ZoDynamicCast<ZoGUILabel>(find(root, "lab_Attack"));
+    t.lab_petmapnum = ZoDynamicCast<ZoGUILabel>(find(root, "lab_petmapnum"));
+    t.picc_Star = ZoDynamicCast<ZoGUIPictureCondition>(find(root, "picc_Star"));
+    t.lab_MaxLV = ZoDynamicCast<ZoGUILabel>(find(root, "lab_MaxLV"));
+    t.btn_PetNameChange = ZoDynamicCast<ZoGUIButton>(find(root, "btn_PetNameChange"));
+    t.list_medal = ZoDynamicCast<ZoGUIListBoxCol>(find(root, "list_medal"));
+    for (int i = 0; i < 3; ++i) {
+        t.picc_Skill[i] = ZoDynamicCast<ZoGUIPictureCondition>(find(root, "picc_Skill" + std::to_string(i + 1)));
+    }
+}
+
 class PetInfoDesignHelperTest : public PhoneScene {
 protected:
     static constexpr VeyGame::PetTypeID kType = 7;
@@ -33,7 +58,7 @@ protected:
         PhoneScene::SetUp();
         mPage = ZoGUIDesktop::sInstance->AddWindowFromFile(VEYGAME_TESTDATA_DIR "/gameui/PetPanel.zoLayout");
         ASSERT_NE(nullptr, mPage);
-        mTemplate.Init(mPage);
+        BindPetBlock(mTemplate, mPage);
         mHelper.SetTemplate(&mTemplate);
         mPlayer = new VeyGame::Player();
         mPlayer->SetOpenId("me000001");
@@ -243,45 +268,3 @@ TEST_F(PetInfoDesignHelperTest, ChangeNameButtonHides) {
 }
 
 }  // namespace
-
-// The template's binding: the bonus texts and bars only under their own panels, a control of
-// another class or a missing one left none, nothing bound without a root, and Clear undoing it.
-TEST(PetInfoDesignTemplateBinding, BonusControlsBindUnderTheirPanelsOnly) {
-    ZoGUIPanel root;
-    auto add = [](ZoGUIControl* parent, ZoGUIControl* child, const char* name) {
-        child->mName = name;
-        parent->AddChild(child, true);
-        return child;
-    };
-    ZoGUIControl* score = add(&root, new ZoGUIPanel(), "pan_Score");
-    add(score, new ZoGUILabel(), "lab_ScoreUP");
-    add(score, new ZoGUIProgressBar(), "PB_ScorePro");
-    // Gold bonus controls outside their panel (a stray pair elsewhere in the page).
-    add(&root, new ZoGUIPanel(), "pan_Money");
-    add(&root, new ZoGUILabel(), "lab_MoneyUP");
-    add(&root, new ZoGUIProgressBar(), "PB_MoneyPro");
-    // The star of another class; no "lab_MaxLV" at all.
-    add(&root, new ZoGUILabel(), "picc_Star");
-    add(&root, new ZoGUILabel(), "lab_PetName");
-    add(&root, new ZoGUIPictureCondition(), "picc_Skill2");
-
-    VeyGame::PetInfoDesignTemplate templ;
-    templ.Init(nullptr);
-    EXPECT_EQ(nullptr, templ.pan_Score);
-    templ.Init(&root);
-    EXPECT_EQ(score, templ.pan_Score);
-    EXPECT_NE(nullptr, templ.lab_ScoreUP);
-    EXPECT_NE(nullptr, templ.PB_ScorePro);
-    EXPECT_NE(nullptr, templ.pan_Money);
-    EXPECT_EQ(nullptr, templ.lab_MoneyUP);
-    EXPECT_EQ(nullptr, templ.PB_MoneyPro);
-    EXPECT_EQ(nullptr, templ.picc_Star);
-    EXPECT_EQ(nullptr, templ.lab_MaxLV);
-    EXPECT_NE(nullptr, templ.lab_PetName);
-    EXPECT_EQ(nullptr, templ.picc_Skill[0]);
-    EXPECT_NE(nullptr, templ.picc_Skill[1]);
-    templ.Clear();
-    EXPECT_EQ(nullptr, templ.pan_Score);
-    EXPECT_EQ(nullptr, templ.lab_PetName);
-    EXPECT_EQ(nullptr, templ.picc_Skill[1]);
-}

@@ -24,7 +24,7 @@ protected:
         RankStripScene::SetUp();
         PuzzleRankHelper::ClearFetchRankTime();
         mHelper.reset(new PuzzleRankHelper());
-        mHelper->OnLoadChildren(mPage);
+        mHelper->Bind(mCard);
         mPlayer->GetPuzzleSystem().mCurStageID = {0, kStage};
         mPlayer->SetNewPlayerFlag(PuzzleRankHelper::kHeartTutorialFlag, true);
         VeyGame::PuzzleGameData::GetInstance()->Reset();
@@ -63,6 +63,7 @@ protected:
         return ids;
     }
     ZoGUIListBoxAdvItem* RowOf(const std::string& openId) const { return mHelper->GetItemByUin(openId); }
+    VeyGame::tpl_LevelFriendBinder Controls(const std::string& openId) const { return RowControls(RowOf(openId)); }
     bool Click(ZoGUIControl* sender) {
         ZoGUIEventArgs args(sender, 0, 0);
         return mHelper->HandleButtonClick(args);
@@ -196,7 +197,7 @@ TEST_F(PuzzleRankHelperTest, ButtonsSwitchViewsOnlyWhenThePlayerIsBelowTheTopThr
     EXPECT_TRUE(Click(mHelper->m_pBtnGotoSelf));
     Frames(10);
     EXPECT_EQ("me000001", Rows()[2]);
-    EXPECT_FALSE(Click(mPage->RecChildByName("lab_nofriend")));
+    EXPECT_FALSE(Click(mCard.lab_nofriend));
 }
 
 TEST_F(PuzzleRankHelperTest, UnknownFriendsAreAskedBeforeTheDetails) {
@@ -209,11 +210,11 @@ TEST_F(PuzzleRankHelperTest, UnknownFriendsAreAskedBeforeTheDetails) {
     EXPECT_EQ(1, asked[0].Body().CSGetFriendInfoReq.openIdCount);
     EXPECT_STREQ("stranger", asked[0].Body().CSGetFriendInfoReq.openIds[0]);
     // The detail step waits for the details.
-    EXPECT_EQ("", In<ZoGUILabel>(RowOf("stranger"), "lab_name")->GetTextA());
+    EXPECT_EQ("", Controls("stranger").lab_name->GetTextA());
     mPlayer->AddFriend(Friend("stranger", "Stranger"));
     mHelper->InitDetailRank();
-    EXPECT_EQ("Stranger", In<ZoGUILabel>(RowOf("stranger"), "lab_name")->GetTextA());
-    EXPECT_EQ(PuzzleRankHelper::kHeartReady, In<ZoGUIPictureCondition>(RowOf("stranger"), "PicCon_giveheart")->mIndex);
+    EXPECT_EQ("Stranger", Controls("stranger").lab_name->GetTextA());
+    EXPECT_EQ(PuzzleRankHelper::kHeartReady, Controls("stranger").PicCon_giveheart->mIndex);
 }
 
 TEST_F(PuzzleRankHelperTest, EmptyRankingShowsTheTipAndNoRankingChangesNothing) {
@@ -232,7 +233,7 @@ TEST_F(PuzzleRankHelperTest, HeartStatesOfTheRows) {
     mPlayer->GetPlayerBaseInfoByUin("pal00001")->sendticketcd = std::uint64_t(kNow + 60);
     mPlayer->SetHeartControl("pal00002", false);
     mHelper->InitBaseRank();
-    auto heart = [&](const char* id) { return In<ZoGUIPictureCondition>(RowOf(id), "PicCon_giveheart")->mIndex; };
+    auto heart = [&](const char* id) { return Controls(id).PicCon_giveheart->mIndex; };
     EXPECT_EQ(PuzzleRankHelper::kHeartNone, heart("me000001"));
     EXPECT_EQ(PuzzleRankHelper::kHeartCooling, heart("pal00001"));
     EXPECT_EQ(PuzzleRankHelper::kHeartRefused, heart("pal00002"));
@@ -246,24 +247,24 @@ TEST_F(PuzzleRankHelperTest, HeartDuringCooldownOnlyShowsTheCooldown) {
     VeyGame::LocalPlayerInfo* pal = mPlayer->GetPlayerBaseInfoByUin("pal00001");
     pal->sendticketcd = std::uint64_t(kNow + 60);
     mHelper->InitBaseRank();
-    ASSERT_TRUE(Click(In(RowOf("pal00001"), "btn_giveheart")));
+    ASSERT_TRUE(Click(Controls("pal00001").btn_giveheart));
     EXPECT_TRUE(HubTest::SentRequests(171).empty());
     EXPECT_TRUE(HubTest::SentRequests(1).empty());
     EXPECT_EQ(std::uint64_t(kNow + 3), pal->displayStamp);
     EXPECT_FALSE(pal->sending);
 
     pal->sendticketcd = std::uint64_t(kNow);
-    ASSERT_TRUE(Click(In(RowOf("pal00001"), "btn_giveheart")));
+    ASSERT_TRUE(Click(Controls("pal00001").btn_giveheart));
     const auto hearts = HubTest::SentRequests(171);
     ASSERT_EQ(1u, hearts.size());
     EXPECT_STREQ("pal00001", hearts[0].Body().CSTicketSendReq.receiver.openId);
     EXPECT_STREQ("Friend", hearts[0].Body().CSTicketSendReq.receiver.extraId);
     EXPECT_EQ(1u, HubTest::SentRequests(1).size());
     EXPECT_TRUE(pal->sending);
-    EXPECT_TRUE(In(RowOf("pal00001"), "Panel_LoadingHeart")->mVisible);
+    EXPECT_TRUE(Controls("pal00001").Panel_LoadingHeart->mVisible);
 
     // The own row sends nothing.
-    ASSERT_TRUE(Click(In(RowOf("me000001"), "btn_giveheart")));
+    ASSERT_TRUE(Click(Controls("me000001").btn_giveheart));
     EXPECT_EQ(1u, HubTest::SentRequests(171).size());
 }
 
@@ -272,11 +273,11 @@ TEST_F(PuzzleRankHelperTest, HeartBeforeTheTutorialStartsItExceptForGuests) {
     mHelper->InitBaseRank();
     mPlayer->SetNewPlayerFlag(PuzzleRankHelper::kHeartTutorialFlag, false);
     VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = PuzzleRankHelper::kGuestPlatform;
-    Click(In(RowOf("pal00001"), "btn_giveheart"));
+    Click(Controls("pal00001").btn_giveheart);
     EXPECT_EQ(0, VeyGame::VeyTutorial::self->GetRunningAction());
 
     VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = 1;
-    Click(In(RowOf("pal00001"), "btn_giveheart"));
+    Click(Controls("pal00001").btn_giveheart);
     EXPECT_EQ(PuzzleRankHelper::kHeartTutorialAction, VeyGame::VeyTutorial::self->GetRunningAction());
     EXPECT_TRUE(HubTest::SentRequests(171).empty());
 }
@@ -294,9 +295,9 @@ TEST_F(PuzzleRankHelperTest, WeeklyContestRowsHideHeartsAndTakeALocalScore) {
     mHelper->Refresh(true, true, true);
     EXPECT_EQ(1, week.GetRankByOpenID("me000001")->rankNum);
     EXPECT_EQ((std::vector<std::string>{"me000001", "wk000001", "wk000003"}), Rows());
-    EXPECT_FALSE(In(RowOf("wk000001"), "btn_giveheart")->mVisible);
-    EXPECT_FALSE(In(RowOf("wk000001"), "PicCon_giveheart")->mVisible);
-    EXPECT_EQ("450", In<ZoGUILabel>(RowOf("me000001"), "lab_PuzzleScore")->GetTextA());
+    EXPECT_FALSE(Controls("wk000001").btn_giveheart->mVisible);
+    EXPECT_FALSE(Controls("wk000001").PicCon_giveheart->mVisible);
+    EXPECT_EQ("450", Controls("me000001").lab_PuzzleScore->GetTextA());
     EXPECT_FALSE(mHelper->m_pBtnGotoFirst->mVisible);
 
     // A lower total changes nothing.

@@ -1,7 +1,8 @@
 #pragma once
 
-// The friends' ranking strip fixture (testdata/gameui/RankStrip.zoLayout) over a signed-in player
-// whose server clock stands still, with the avatar manager and the tutorial runner.
+// The friends' ranking strip of the level-start card (its layout and row template, written from
+// its description, loaded as a plain window) over a signed-in player whose server clock stands still, with the
+// avatar manager and the tutorial runner.
 
 #include <cstring>
 #include <string>
@@ -9,11 +10,13 @@
 #include "CvPlatformUtil.h"
 #include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
+#include "LevelbeginBinder.h"
 #include "LocalPlayerInfo.h"
 #include "Player.h"
 #include "UserImageMgr.h"
 #include "VeyTutorial.h"
 #include "ZoCSSocketService.h"
+#include "ZoGUILib.h"
 #include "ZoGUIListBox.h"
 
 class RankStripScene : public PhoneScene {
@@ -29,13 +32,14 @@ protected:
         mPlayer = new VeyGame::Player();
         mPlayer->SetOpenId("me000001");
         VeyGame::GameNetHandler::GetInstance()->SetPlayer(mPlayer);
-        mPage = ZoGUIDesktop::sInstance->AddWindowFromFile(VEYGAME_TESTDATA_DIR "/gameui/RankStrip.zoLayout");
+        // The rows' template is loaded, from its list, as the game loads it.
+        ZoConfig::mGUITemplatePath = "./";
+        ZoGUILib::AllTempLoad();
+        mPage = ZoGUIDesktop::sInstance->AddWindowFromFile(VeyGame::LevelbeginBinder::kLayout);
         ASSERT_NE(nullptr, mPage);
-        mList = ZoDynamicCast<ZoGUIListBoxRow>(mPage->RecChildByName("listB_levelfriend"));
-        mTemplate = ZoDynamicCast<ZoGUIListBoxAdvItem>(mPage->RecChildByName("row_FriendRank"));
-        ASSERT_NE(nullptr, mList);
-        ASSERT_NE(nullptr, mTemplate);
-        mList->mItemTemplateCtrl = mTemplate;
+        ASSERT_TRUE(mCard.Bind(mPage));
+        mList = mCard.listB_levelfriend;
+        ASSERT_NE(nullptr, mList->mItemTemplateCtrl);
     }
     void TearDown() override {
         VeyGame::GameNetHandler::Release();
@@ -72,13 +76,15 @@ protected:
         entry.rank = rank;
         return entry;
     }
-    template <class T = ZoGUIControl>
-    static T* In(ZoGUIControl* root, const char* name) {
-        return root ? ZoDynamicCast<T>(root->RecChildByName(name)) : nullptr;
+    // The controls of a row of the list (all null when there is no row).
+    static VeyGame::tpl_LevelFriendBinder RowControls(ZoGUIListBoxAdvItem* item) {
+        VeyGame::tpl_LevelFriendBinder row;
+        if (item != nullptr && !row.Bind(item)) row = {};
+        return row;
     }
 
     VeyGame::Player* mPlayer = nullptr;
     ZoGUIWindow* mPage = nullptr;
+    VeyGame::LevelbeginBinder mCard;
     ZoGUIListBoxRow* mList = nullptr;
-    ZoGUIListBoxAdvItem* mTemplate = nullptr;
 };

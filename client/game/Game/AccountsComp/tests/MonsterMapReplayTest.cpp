@@ -60,7 +60,7 @@ protected:
     }
     static ZoGUIPanel* BossPanel(int n) {
         const auto found = MonsterMap()->mMonsterPanels.find(n);
-        return found != MonsterMap()->mMonsterPanels.end() ? found->second : nullptr;
+        return found != MonsterMap()->mMonsterPanels.end() ? found->second->self : nullptr;
     }
     static bool Scrolling() { return MonsterMap()->mScrolling && MonsterMap()->mStartDelay >= 1.5f; }
     // The map's controls as its description names them.

@@ -171,8 +171,8 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
         {"the special achievements", LobbyShown(Page()).pan_more1_btn_Speical, "pan_more1"},
         {"the main page's hearts", Page().mPages[0].hearts[4], "ZoGUIPage1"},
         {"the item page's hearts", Page().mPages[1].hearts[0], "ZoGUIPage2"},
-        {"the fruit's attack", LobbyShown(Page()).pan_Fruit_lab_At, "pan_Fruit"},
-        {"the next fruit's attack", LobbyShown(Page()).pan_NextFruit_lab_At, "pan_NextFruit"},
+        {"the fruit's attack", LobbyShown(Page()).pan_Fruit.lab_At, "pan_Fruit"},
+        {"the next fruit's attack", LobbyShown(Page()).pan_NextFruit.lab_At, "pan_NextFruit"},
     };
     for (const auto& c : kRepeated) {
         ASSERT_NE(nullptr, c.control) << c.what;
@@ -845,8 +845,8 @@ TEST_F(LobbyPageTest, TheFiguresShowThePetFruitAndShield) {
     Page().ResetFruitShow();
     EXPECT_EQ("4", LobbyShown(Page()).lab_lvnum->GetTextA());
     EXPECT_EQ("900", LobbyShown(Page()).ZoGUIPage2_lab_pricenum->GetTextA());
-    EXPECT_EQ("45", LobbyShown(Page()).pan_Fruit_lab_At->GetTextA());
-    EXPECT_EQ("10", LobbyShown(Page()).pan_NextFruit_lab_At->GetTextA()) << "the next level's gain";
+    EXPECT_EQ("45", LobbyShown(Page()).pan_Fruit.lab_At->GetTextA());
+    EXPECT_EQ("10", LobbyShown(Page()).pan_NextFruit.lab_At->GetTextA()) << "the next level's gain";
     EXPECT_EQ("250", Page().m_lab_Sheld->GetTextA());
     EXPECT_EQ("3", Page().m_lab_Sheldnum->GetTextA());
 }

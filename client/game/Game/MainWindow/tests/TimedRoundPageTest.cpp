@@ -597,7 +597,7 @@ void CarrySkillsOnAPet(Player& player, const std::vector<std::uint32_t>& grids) 
 TEST_F(TimedPageTest, ThePlayersSkillIconsFillSlotsInGridOrder) {
     const auto iconSkills = [this] {
         std::vector<int> ids;  // the skill each slot's shown icon holds, 0 when hidden
-        for (ZoGUIPictureCondition* icon : Ui(page).pan_Skill_picc_Skill) {
+        for (ZoGUIPictureCondition* icon : Ui(page).pan_Skill.picc_Skill) {
             const auto* skill = static_cast<const PetSkill*>(icon->mUserPointer);
             ids.push_back(icon->mVisible && skill != nullptr ? skill->id : 0);
         }
@@ -617,11 +617,11 @@ TEST_F(TimedPageTest, ThePlayersSkillIconsFillSlotsInGridOrder) {
     ASSERT_TRUE(Settle());
     ASSERT_EQ((std::vector<int>{4, 5, 0}), iconSkills());
     ASSERT_GE(VeyGame::SignedInPlayer()->GetPetSkillSystem()->GetOpenSkillGridCount(), 2);
-    Ui(page).pan_Skill_picc_Skill[1]->Hide(false);
-    PlayShowKeys(Ui(page).pan_Skill_lab_AniSkill[1]);
+    Ui(page).pan_Skill.picc_Skill[1]->Hide(false);
+    PlayShowKeys(Ui(page).pan_Skill.lab_AniSkill[1]);
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(Ui(page).pan_Skill_picc_Skill[1]->mVisible);
-    EXPECT_FALSE(Ui(page).pan_Skill_lab_AniSkill[1]->mVisible);
+    EXPECT_TRUE(Ui(page).pan_Skill.picc_Skill[1]->mVisible);
+    EXPECT_FALSE(Ui(page).pan_Skill.lab_AniSkill[1]->mVisible);
 }
 
 TEST_F(TimedPageTest, TheRivalsSkillIconsTakeAtMostThreeSlots) {
@@ -629,7 +629,7 @@ TEST_F(TimedPageTest, TheRivalsSkillIconsTakeAtMostThreeSlots) {
     match->mBetState = 0;  // a real-time match: a PvP round
     const auto icons = [this] {
         std::vector<long> shown;  // the picture index of each slot, -1 when hidden
-        for (ZoGUIPictureCondition* icon : Ui(page).pan_Skill1_picc_Skill) {
+        for (ZoGUIPictureCondition* icon : Ui(page).pan_Skill1.picc_Skill) {
             shown.push_back(icon->mVisible ? static_cast<long>(icon->mIndex) : -1);
         }
         return shown;
@@ -645,7 +645,7 @@ TEST_F(TimedPageTest, TheRivalsSkillIconsTakeAtMostThreeSlots) {
     page->setEnePetSkillPics();
     ASSERT_TRUE(Settle());
     EXPECT_EQ((std::vector<long>{-1, 5, 3}), icons());
-    EXPECT_EQ(nullptr, Ui(page).pan_Skill1_picc_Skill[0]->mUserPointer);
+    EXPECT_EQ(nullptr, Ui(page).pan_Skill1.picc_Skill[0]->mUserPointer);
 
     match->mBetState = 1;
     page->setEnePetSkillPics();

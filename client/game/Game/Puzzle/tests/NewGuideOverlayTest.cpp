@@ -29,7 +29,7 @@ protected:
         ASSERT_NE(nullptr, mPage);
         ASSERT_TRUE(mShown.Bind(mPage));
         ASSERT_NE(nullptr, mShown.pan_NewGuide);
-        mCover = mShown.pan_GuideCover1;
+        mCover = mShown.pan_GuideCover1.self;
         ASSERT_NE(nullptr, mCover);
     }
 

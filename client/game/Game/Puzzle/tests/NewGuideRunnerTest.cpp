@@ -286,7 +286,7 @@ TEST_F(GuideStageTest, TheScriptShowsItsScenesOnTheHudPage) {
     ASSERT_EQ(2, runner.GetSceneIndex());
     PlayBatches();
     runner.StarNewGuideScene();
-    ZoGUIControl* cover = shown.pan_GuideCover1;
+    ZoGUIControl* cover = shown.pan_GuideCover1.self;
     ASSERT_NE(nullptr, cover);
     EXPECT_TRUE(cover->mVisible);
     EXPECT_NE(0u, runner.GetHandEntityId()) << "the hand points at the hole";

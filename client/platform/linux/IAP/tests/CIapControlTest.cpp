@@ -14,6 +14,8 @@ class IapControlTest : public PaymentScene {
 protected:
     void SetUp() override {
         PaymentScene::SetUp();
+        // The store knows these two only, whatever the bundle sells: the table's third is invalid there.
+        StoreProducts::Get()->ClearProducts();
         StoreProducts::Get()->SetProduct("vg.diamonds.60", 6.0);
         StoreProducts::Get()->SetProduct("vg.diamonds.300", 1234.5);
         ASSERT_TRUE(RegisterPayment(2));

@@ -55,7 +55,7 @@ protected:
     }
     static ZoGUIPanel* Boss(const MonsterMapImpl& map, int n) {
         const auto found = map.mMonsterPanels.find(n);
-        return found != map.mMonsterPanels.end() ? found->second : nullptr;
+        return found != map.mMonsterPanels.end() ? found->second->self : nullptr;
     }
     template <class Control>
     static Control* InBoss(const MonsterMapImpl& map, int n, const std::string& name) {

@@ -198,6 +198,34 @@ TEST_F(PetDetail, EachButtonActsThroughTheController) {
     EXPECT_EQ("100100", Describe(LooksOf(ShownOn<PetInfoBinder>(page))));
 }
 
+TEST_F(PetDetail, TheCloseTakesThePopUpAwayWholeAndTheGridBelowAnswers) {
+    Open();
+    ASSERT_TRUE(Press(PanelType_PetHome, "pan_Pet2"));  // Clover, not queued: mode 3
+    ASSERT_TRUE(Settle());
+    PetDetailInfoImpl* page = PageOf<PetDetailInfoImpl>(PanelType_PetDetailInfo);
+    ASSERT_NE(nullptr, page);
+    const PetInfoBinder ui = ShownOn<PetInfoBinder>(page);
+    ASSERT_TRUE(On(ui.pan_PetInfo));
+    EXPECT_TRUE(On(ui.pic_AniCloud1));
+    EXPECT_TRUE(On(ui.pic_AniCloud2));
+
+    ASSERT_TRUE(Press(PanelType_PetDetailInfo, "btn_Closed"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(PageShown(PanelType_PetDetailInfo)) << "the window goes with its body";
+    const std::vector<const ZoGUIControl*> parts = {ui.pan_PetInfo, ui.pic_AniCloud1, ui.pic_AniCloud2};
+    for (const ZoGUIControl* part : parts) EXPECT_FALSE(On(part)) << part->mName;
+    EXPECT_TRUE(PageShown(PanelType_PetHome));
+
+    // The grid answers: the pop-up comes back whole, for the pet pressed.
+    ASSERT_TRUE(Press(PanelType_PetHome, "pan_Pet1"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(On(ui.pan_PetInfo));
+    EXPECT_TRUE(On(ui.pic_AniCloud1));
+    EXPECT_TRUE(On(ui.pic_AniCloud2));
+    EXPECT_EQ(3, page->mShownPetId);
+    EXPECT_EQ("001000", Describe(LooksOf(ui))) << "mode 2: the queued pet";
+}
+
 TEST_F(PetDetail, APetEatenSinceItWasShownIsNotActedOn) {
     Open();
     PetDetailInfoImpl* page = Detail(5, 3);

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(States, PetSynthesisEmpty,
                          ::testing::Values(EmptyPackCase{0, true, 0, false}, EmptyPackCase{2, true, 1, false},
                                            EmptyPackCase{3, false, -1, true}));
 
-TEST_F(PetSynthesis, BackFromTheSynthesisReopensTheDetailPopUpOfTheSamePet) {
+TEST_F(PetSynthesis, BackFromTheSynthesisOpenedFromTheDetailPopUpReturnsToTheGridWithNothingOfThePopUpLeft) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenHomeFromResult());
     mPets = Home()->mController;
@@ -192,12 +192,19 @@ TEST_F(PetSynthesis, BackFromTheSynthesisReopensTheDetailPopUpOfTheSamePet) {
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(PageShown(PanelType_PetSynthesis));
     EXPECT_EQ(3, mPets->GetUpgradeInfo().mHostPetId);
+    EXPECT_FALSE(PageShown(VeyGame::PanelType_PetDetailInfo)) << "the pop-up is left for the synthesis page";
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_Back"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(PageShown(PanelType_PetSynthesis));
-    ASSERT_TRUE(PageShown(VeyGame::PanelType_PetDetailInfo));
-    EXPECT_EQ(3, detail->mShownPetId) << "the pet shown before";
-    EXPECT_EQ("Sparky", ShownOn<VeyGame::PetInfoBinder>(detail).lab_PetName->GetTextA());
+    EXPECT_EQ((VeyGame::PetWndInfo{VeyGame::kWndPetHome, 0}), mPets->GetCurrentWnd());
+    EXPECT_FALSE(PageShown(VeyGame::PanelType_PetDetailInfo));
+    // The grid answers, and the pop-up opens again whole for the pet pressed.
+    ASSERT_TRUE(Press(VeyGame::PanelType_PetHome, "pan_Pet1"));
+    ASSERT_TRUE(Settle());
+    const VeyGame::PetInfoBinder ui = ShownOn<VeyGame::PetInfoBinder>(detail);
+    EXPECT_TRUE(On(ui.pan_PetInfo));
+    EXPECT_EQ(3, detail->mShownPetId);
+    EXPECT_EQ("Sparky", ui.lab_PetName->GetTextA());
 }
 
 // ---- Auto-select ----
