@@ -10,9 +10,10 @@ resolved), every fault is printed as <file>:<line>: <what>, and the check fails 
   as the code shows them, over the siblings the description shows;
 - actors: a control's show animations (`actor=`, not those bound to its hide) are read as what the
   control draws: every key frame of every layer of the actor, tinted by its key colour, is one face the
-  text must read on, the frame drawn from the control's top-left corner at the frame's own offsets and
-  scales and the key's scale, as the toolkit draws it; not read are a key frame's particle effect
-  (`Gfxfile`), its rotation, and the animations the code starts itself (not named in a description);
+  text must read on, the frame drawn from the control's top-left corner at the key's world and local
+  offsets and scales and the frame's own, as the toolkit draws it; not read are a key frame's particle
+  effect (`Gfxfile`), its turn and flips, the tweening between keys, and the animations the code starts
+  itself (not named in a description);
   a frame whose picture does not resolve leaves the ground unknown, as an unknown picture does;
 - fit: a caption (and, for a label the code fills, the longest sample text named for it in
   SAMPLES) must fit its rect's width in the game's font at its size, unless it wraps;
@@ -74,8 +75,10 @@ class Pictures:
         return self.frame_files[path]
 
     def _images(self, guid):
+        """The texture and the images of an image file, by its guid or its path."""
         if guid not in self.image_files:
-            text = self._text(self.files.get(guid, "")) if guid in self.files else None
+            path = guid if isinstance(guid, str) else self.files.get(guid)
+            text = self._text(path) if path else None
             images, texture = {}, None
             if text:
                 m = re.search(r'<SCTex Path="([^"]*)" File="([^"]*)"', text)
@@ -105,20 +108,30 @@ class Pictures:
 
     def actor_keys(self, action_path, actor):
         """The key frames of an actor of an action file, every layer's: (sprite file, frame, r,g,b,a key
-        colour, (x, y) scale) each; None when the action file or the actor does not read."""
+        colour, (world offset, world scale, local offset, local scale)) each; None when the action file
+        or the actor does not read."""
         if (action_path, actor) not in self.actors:
             keys = None
             text = self._text(action_path)
             m = re.search(r'<Actor ID="%d"[^>]*>(.*?)</Actor>' % actor, text or "", re.S)
             if m:
                 keys = []
-                for ref in re.finditer(r'<FrameRef Resfile="(\d+)" Frameid="(\d+)"\s*/?>(.*?)(?=<FrameRef|</Layer>)',
-                                       m.group(1), re.S):
-                    tint = re.search(r'<BColor R="([\d.]+)" G="([\d.]+)" B="([\d.]+)" A="([\d.]+)"', ref.group(3))
-                    scale = re.search(r'<WorldScale>([-\d.]+),([-\d.]+)', ref.group(3))
-                    keys.append((self.files.get(int(ref.group(1))), int(ref.group(2)),
+                for ref in re.finditer(r"<FrameRef ([^>]*?)/?>(.*?)(?=<FrameRef|</Layer>)", m.group(1), re.S):
+                    attributes, body = dict(re.findall(r'(\w+)="([^"]*)"', ref.group(1))), ref.group(2)
+                    if "Resfile" in attributes:
+                        sprite = self.files.get(int(attributes["Resfile"]))
+                    else:
+                        sprite = attributes.get("Path", "") + attributes.get("File", "") or None
+                    tint = re.search(r'<BColor R="([\d.]+)" G="([\d.]+)" B="([\d.]+)" A="([\d.]+)"', body)
+
+                    def pair(tag, default):
+                        found = re.search(r"<%s>([-\d.]+),([-\d.]+)" % tag, body)
+                        return (float(found.group(1)), float(found.group(2))) if found else default
+
+                    keys.append((sprite, int(attributes.get("Frameid", "-1")),
                                  [float(v) for v in tint.groups()] if tint else [1.0, 1.0, 1.0, 1.0],
-                                 (float(scale.group(1)), float(scale.group(2))) if scale else (1.0, 1.0)))
+                                 (pair("WorldTrans", (0.0, 0.0)), pair("WorldScale", (1.0, 1.0)),
+                                  pair("LocalTrans", (0.0, 0.0)), pair("LocalScale", (1.0, 1.0)))))
             self.actors[(action_path, actor)] = keys
         return self.actors[(action_path, actor)]
 
@@ -131,12 +144,15 @@ class Pictures:
             frames = {}
             for m in re.finditer(r'<Frame ID="(\d+)"(.*?)</Frame>', text, re.S):
                 refs = []
-                for ref in re.finditer(r'<ImageRef Resfile="(\d+)" Imageid="(\d+)"\s*(/>|>(.*?)</ImageRef>)',
-                                       m.group(2), re.S):
-                    body = ref.group(4) or ""
+                # An image is named by its file's guid and its id, or by the file's path and its id.
+                for ref in re.finditer(r"<ImageRef ([^>]*?)(/>|>(.*?)</ImageRef>)", m.group(2), re.S):
+                    attributes, body = dict(re.findall(r'(\w+)="([^"]*)"', ref.group(1))), ref.group(3) or ""
+                    source = (int(attributes["Resfile"]) if "Resfile" in attributes else
+                              attributes.get("Path", "") + attributes.get("File", ""))
+                    image = int(attributes.get("Imageid", attributes.get("ID", "-1")))
                     trans = re.search(r"<LocalTrans>([-\d.]+),([-\d.]+)", body)
                     scale = re.search(r"<LocalScale>([-\d.]+),([-\d.]+)", body)
-                    refs.append((int(ref.group(1)), int(ref.group(2)),
+                    refs.append((source, image,
                                  (float(trans.group(1)), float(trans.group(2))) if trans else (0.0, 0.0),
                                  (float(scale.group(1)), float(scale.group(2))) if scale else (1.0, 1.0)))
                 frames[int(m.group(1))] = refs
@@ -305,10 +321,17 @@ def actor_faces(writer, placed, point):
         keys = PICTURES.actor_keys(action, actor)
         if keys is None:
             return None
-        for sprite, frame, key, (kx, ky) in keys:
-            # An actor draws from its control's top-left corner, each key frame at its own scale.
-            drawn = (PICTURES.colour_from_origin(sprite, frame, (point[0] - x) / kx, (point[1] - y) / ky)
-                     if sprite and kx and ky else None)
+        for sprite, frame, key, ((wx, wy), (wsx, wsy), (lx, ly), (lsx, lsy)) in keys:
+            # An actor draws from its control's top-left corner, each key frame at its world placement,
+            # then its local one.
+            if not sprite:
+                return None
+            if not (wsx and wsy and lsx and lsy):
+                faces.append([0.0, 0.0, 0.0, 0.0])  # a key shrunk to nothing draws nothing
+                continue
+            fx = ((point[0] - x - wx) / wsx - lx) / lsx
+            fy = ((point[1] - y - wy) / wsy - ly) / lsy
+            drawn = PICTURES.colour_from_origin(sprite, frame, fx, fy)
             if drawn is None:
                 return None
             faces.append([drawn[i] * key[i] * tint[i] for i in range(3)] + [drawn[3] * key[3] * tint[3]])

@@ -611,6 +611,8 @@ void PVPScoreAccountsImpl::CloseResultAnim(ResultScreen& screen, bool win) {
     PvpShow(IsRichMatch(me) ? screen.pic_RichResult : screen.pic_Result, true);
     if (win && me != nullptr && me->mPvpRedMoney >= 1) {
         PvpShow(mUi.pan_RedBag, true);
+        // The red money is gold: the bag shows the gold picture, the first of its two.
+        mUi.picc_DiamondOrGold->SetIndex(0);
         mUi.lab_Number->SetTextA(std::to_string(me->mPvpRedMoney));
         ReplayControl(mUi.lab_RedBag_Anim);
     }

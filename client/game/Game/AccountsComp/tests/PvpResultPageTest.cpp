@@ -137,6 +137,9 @@ TEST_F(PvpResultPage, TheCoverOpensTheChallengeOrTheMatchBarAndTheRedBag) {
         EXPECT_EQ(c.bag, Shown("pan_RedBag"));
         if (c.bag) {
             EXPECT_EQ("5", Label("lab_Number"));
+            auto* money = dynamic_cast<ZoGUIPictureCondition*>(Find("picc_DiamondOrGold"));
+            ASSERT_NE(nullptr, money);
+            EXPECT_EQ(0u, money->mIndex) << "the bag's money shows the gold picture";
             ASSERT_TRUE(Snapshot("pvp_result_red_bag"));
             ASSERT_TRUE(Press("btn_OK"));
             Frames(8);
