@@ -346,6 +346,22 @@ TEST_F(WeekGameScreen, TheBoxButtonOpensTheFirstReachedBox) {
     EXPECT_FALSE(Shown("pan_stargiftanim"));
 }
 
+TEST_F(WeekGameScreen, OneOpenableBoxIsAskedForWithoutTheNoBoxText) {
+    // 6 stars reach the first box only, not yet taken.
+    Sample().weekContest.firstStars = 6;
+    Sample().weekContest.secondStars = 0;
+    ASSERT_TRUE(EnterContest());
+    ASSERT_TRUE(Settle());
+    ClearEvents();
+    ASSERT_TRUE(Press("btn_box"));
+    Frames(2);
+    const auto sent = Sent(1307);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(1u, sent.front()->body.CSWeekGetStarBoxReq.boxId);
+    EXPECT_TRUE(Heard(858)) << "the box's sound";
+    EXPECT_TRUE(Boxes().empty()) << "no \"no box yet\" text";
+}
+
 TEST_F(WeekGameScreen, TheBoxButtonOpensNothingBeforeABoxIsReachedOrOnceAllAreTaken) {
     struct Case {
         const char* what;

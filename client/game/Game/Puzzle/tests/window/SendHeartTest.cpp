@@ -211,6 +211,11 @@ TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
     EXPECT_FALSE(VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin("FRIEND0001")->sending);
 }
 
+// The receiving switch as a 705 request sets it: bit 0 of the first status word set is off.
+bool SwitchesOff(const std::unique_ptr<PkgCS::CSPKG>& request) {
+    return (request->body.CSSetAttrByKeywordReq.attr.value.statusmark.statusWords[0] & 1u) != 0;
+}
+
 TEST_F(SendHeart, TheOwnRowAsksBeforeSwitchingHeartsOffAndSwitchesThemOnAtOnce) {
     ASSERT_TRUE(ThreeFriends());
     ASSERT_TRUE(OpenFromTheBar());
@@ -221,14 +226,25 @@ TEST_F(SendHeart, TheOwnRowAsksBeforeSwitchingHeartsOffAndSwitchesThemOnAtOnce) 
     EXPECT_EQ("", Boxes().front().texts.at(1));
     EXPECT_EQ(Text(100056), Boxes().front().texts.at(2));
     EXPECT_TRUE(Sent(705).empty());
+    // Cancelled: nothing goes out and the hearts stay on.
+    ASSERT_TRUE(AnswerBox(1));
+    Frames(1);
+    EXPECT_TRUE(Sent(705).empty()) << "the second button keeps receiving on";
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->GetHeartControl(own));
+
+    ASSERT_TRUE(TapHeart(own));
+    ASSERT_FALSE(Boxes().empty());
     ASSERT_TRUE(AnswerBox(0));
     Frames(1);
     ASSERT_EQ(1u, Sent(705).size()) << "the first button switches receiving off";
+    EXPECT_TRUE(SwitchesOff(Sent(705)[0]));
 
     VeyGame::SignedInPlayer()->SetHeartControl(own, false);
     ASSERT_TRUE(TapHeart(own));
     Frames(1);
-    EXPECT_EQ(2u, Sent(705).size()) << "switched on at once";
+    ASSERT_EQ(2u, Sent(705).size()) << "switched on at once";
+    EXPECT_FALSE(SwitchesOff(Sent(705)[1]));
     EXPECT_TRUE(Boxes().empty());
 }
 
