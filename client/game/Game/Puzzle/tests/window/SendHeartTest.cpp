@@ -40,6 +40,7 @@ protected:
         PageTest::Tap(hearts);
         Frames(3);
         if (mComp->mCurWndType != PuzzleWindowComp::kWndGiveHeart) return ::testing::AssertionFailure() << "not opened";
+        if (List() == nullptr) return ::testing::AssertionFailure() << "the page has no list of friends";
         return ::testing::AssertionSuccess();
     }
     VeyGame::PuzzleSendHeartImpl* Page() { return mComp->mSendHeart; }
@@ -59,6 +60,20 @@ protected:
     template <class T>
     T* In(const std::string& openId, const char* name) {
         return VeyGame::FindControl<T>(Row(openId), name);
+    }
+    // The text of a label in openId's row; a failure naming the row and the label when either is missing.
+    std::string LabelIn(const std::string& openId, const char* name) {
+        const ZoGUILabel* label = In<ZoGUILabel>(openId, name);
+        if (label != nullptr) return label->GetTextA();
+        ADD_FAILURE() << (Row(openId) == nullptr ? "no row shows " + openId : openId + "'s row has no " + name);
+        return "<none>";
+    }
+    // The frame index of a condition picture in openId's row, -1 (and a failure) when it is missing.
+    int IndexIn(const std::string& openId, const char* name) {
+        const auto* picture = In<ZoGUIPictureCondition>(openId, name);
+        if (picture != nullptr) return int(picture->mIndex);
+        ADD_FAILURE() << (Row(openId) == nullptr ? "no row shows " + openId : openId + "'s row has no " + name);
+        return -1;
     }
     int Heart(const std::string& openId) {
         auto* picture = In<ZoGUIPictureCondition>(openId, "PicCon_giveheart");
@@ -143,15 +158,15 @@ TEST_F(SendHeart, TheRankingShowsEachFriendsHeartStateAndTheOwnRow) {
     EXPECT_FALSE(Visible(List()->mTailItem));
     EXPECT_FALSE(List()->mTailShown) << "the hidden tail row takes no scroll range";
 
-    EXPECT_EQ("Ada", In<ZoGUILabel>("FRIEND0001", "lab_name")->GetTextA());
-    EXPECT_EQ("14", In<ZoGUILabel>("FRIEND0001", "lab_level")->GetTextA());
-    EXPECT_EQ("2", In<ZoGUILabel>("FRIEND0001", "lab_levelpast")->GetTextA()) << "Ada's top stage";
+    EXPECT_EQ("Ada", LabelIn("FRIEND0001", "lab_name"));
+    EXPECT_EQ("14", LabelIn("FRIEND0001", "lab_level"));
+    EXPECT_EQ("2", LabelIn("FRIEND0001", "lab_levelpast")) << "Ada's top stage";
     EXPECT_EQ(0, Heart("FRIEND0001"));
     EXPECT_EQ(5, Heart("FRIEND0002")) << "Bruno refuses hearts";
     EXPECT_EQ(1, Heart("FRIEND0003")) << "Chiara's heart cools down";
     EXPECT_EQ("<hidden>", LeftTime("FRIEND0003")) << "the countdown shows only after a tap";
     EXPECT_EQ(2, Heart(VeyGame::SignedInPlayer()->GetOpenId())) << "the player receives hearts";
-    EXPECT_EQ(1, int(In<ZoGUIPictureCondition>(VeyGame::SignedInPlayer()->GetOpenId(), "PicCon_BG")->mIndex));
+    EXPECT_EQ(1, IndexIn(VeyGame::SignedInPlayer()->GetOpenId(), "PicCon_BG"));
     // The picture once the page and its list have faded in, the clock a second on.
     ASSERT_TRUE(Settle());
     Frames(30);
@@ -308,8 +323,8 @@ TEST_F(SendHeart, AComputerRivalIsRankedWithNoHeartToSend) {
     ASSERT_TRUE(OpenFromTheBar());
     EXPECT_EQ(3u, List()->GetItemCount()) << "Ada, the rival and the player";
     ASSERT_NE(nullptr, Row("901"));
-    EXPECT_EQ("Rival Robo", In<ZoGUILabel>("901", "lab_name")->GetTextA());
-    EXPECT_EQ("20", In<ZoGUILabel>("901", "lab_level")->GetTextA());
+    EXPECT_EQ("Rival Robo", LabelIn("901", "lab_name"));
+    EXPECT_EQ("20", LabelIn("901", "lab_level"));
     EXPECT_EQ(5, Heart("901")) << "no heart goes to a rival";
     // Whatever its heart switch says, and also after the frame refresh.
     VeyGame::SignedInPlayer()->SetHeartControl("901", true);
@@ -354,7 +369,7 @@ TEST_F(SendHeart, AFriendsNameShowsAsTyped) {
         R"({"friends": [{"openId": "FRIEND0001", "name": "%s<b>50%</b>", "head": "/heads/FRIEND0001.png"}]})", &error))
         << error;
     ASSERT_TRUE(OpenFromTheBar());
-    EXPECT_EQ("%s<b>50%</b>", In<ZoGUILabel>("FRIEND0001", "lab_name")->GetTextA());
+    EXPECT_EQ("%s<b>50%</b>", LabelIn("FRIEND0001", "lab_name"));
 }
 
 }  // namespace
