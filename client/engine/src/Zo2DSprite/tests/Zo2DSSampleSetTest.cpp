@@ -62,10 +62,11 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // one image file and one frame file) and the activity map's backdrop (UI/: one image, one frame
     // and one actor file), level mode's bars (UI/: one image, one frame and one
     // actor file), the pages' numbered tiles (UI/: one image and one frame file), the lobby's item
-    // page and hearts (UI/: one image, one frame and one actor file) and the level maps' pressed frames
-    // and road pieces (UI/: two images and three frame files), the stage start's flower (UI/: one image, one frame and
-    // one actor file), the level result's icons and hints (UI/: one image, one frame and one actor
-    // file), the weekly contest's art (UI/: one image, one frame and one actor file), the medal
+    // page and hearts (UI/: one image, one frame and one actor file), the level maps' pressed frames
+    // (UI/: one image and two frame files) and road pieces (UI/: one image and one frame file), the
+    // stage start's flower (UI/: one image, one frame and one actor file), the level result's icons
+    // and hints (UI/: one image, one frame and one actor file), the weekly contest's art (UI/: one
+    // image, one frame and one actor file), the medal
     // pop-ups' art (UI/: one image, one frame and one actor file), the profile pages' medals (UI/:
     // one image and one frame file), the special-achievement show's art and the pet skill page's
     // (UI/: one image, one frame and one actor file each), the score shop's reveals (UI/: one

@@ -296,6 +296,19 @@ TEST_F(MatchLobby, ATicketJoinsDespiteAFailedCheckAndTakesNoStake) {
     EXPECT_EQ(5, VeyGame::SignedInPlayer()->GetDiamond()) << "the ticket pays";
 }
 
+TEST_F(MatchLobby, AGoldMatchJoinsWithATicketWhenTheGoldFallsShort) {
+    ASSERT_TRUE(OpenFromLobby());
+    SetTickets(3, 1);
+    VeyGame::SignedInPlayer()->SetGold(4999);  // below the stake of 5000
+    ClearEvents();
+    Page()->GetMatchRecord(3);
+    EXPECT_FALSE(Heard(GameEvent_NotEnoughGold));
+    EXPECT_TRUE(Heard(GameEvent_PetSkillMatchMarkSet));
+    EXPECT_EQ(0, Match().mBetState);
+    EXPECT_EQ(3, Match().mChosenType);
+    EXPECT_EQ(4999u, VeyGame::SignedInPlayer()->GetGold()) << "the ticket pays";
+}
+
 TEST_F(MatchLobby, TooLittleGoldOrDiamondsPromptsAndRecordsNothing) {
     PageRows::FixedTimeZone zone("UTC0");
     ASSERT_TRUE(OpenFromLobby());

@@ -324,6 +324,59 @@ TEST_F(PvpResultPage, TheBannerStartsNoRoundWhenTheRoundResultOwnsThePage) {
 
 namespace {
 
+TEST_F(PvpResultPage, AChallengesOutcomeAtStagesFourToSevenFillsTheScreenOfItsStage) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(AskPvpRanks());
+    const std::string me = VeyGame::SignedInPlayer()->GetOpenId();
+    struct Case {
+        int stage;
+        bool won;
+        std::size_t rival;  // a friend of his own per case: the records are looked up by the pair
+        std::uint32_t mine, theirs;
+        const char *shownMine, *shownTheirs;
+    } cases[] = {{4, true, 0, 1234567, 7654, "1,234,567", "7,654"},
+                 {5, true, 1, 2345678, 8765, "2,345,678", "8,765"},
+                 {6, false, 2, 6543, 3456789, "6,543", "3,456,789"},
+                 {7, false, 3, 5432, 4567890, "5,432", "4,567,890"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        ASSERT_LT(c.rival, Sample().friends.size());
+        const std::string rival = Sample().friends[c.rival].openId;
+        ASSERT_NE(nullptr, VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(rival));
+        // The player's challenge, finished: won by the larger score.
+        PkgCS::challengesimpleinfo done{};
+        FakePackages::CopyText(done.senderOpenId, me);
+        FakePackages::CopyText(done.receiverOpenId, rival);
+        FakePackages::CopyText(done.winnerOpenId, c.won ? me : rival);
+        done.challengeId = 3100 + c.stage;
+        done.senderScore = c.mine;
+        done.receiverScore = c.theirs;
+        VeyGame::SignedInPlayer()->GetChallengeSystem()->RefreshChallengeInfo(1, &done, nullptr);
+
+        ASSERT_TRUE(ResultAnimationShown(c.stage));
+        Page()->RefreshPVPScoreInfo(1, rival, 0);
+        Frames(2);
+        ZoGUIControl* screen = c.won ? Page()->mWin.pan : Page()->mLose.pan;
+        ZoGUIControl* otherScreen = c.won ? Page()->mLose.pan : Page()->mWin.pan;
+        ASSERT_NE(nullptr, screen);
+        ASSERT_NE(nullptr, otherScreen);
+        EXPECT_TRUE(screen->mVisible);
+        EXPECT_FALSE(otherScreen->mVisible);
+        auto* self = VeyGame::FindControl<ZoGUIPanel>(screen, "pan_SelfRank");
+        auto* other = VeyGame::FindControl<ZoGUIPanel>(screen, "pan_OtherRank");
+        ASSERT_NE(nullptr, self);
+        ASSERT_NE(nullptr, other);
+        EXPECT_EQ(c.shownMine, LabelIn(self, "lab_SelfScore"));
+        EXPECT_EQ(c.shownTheirs, LabelIn(other, "lab_OtherScore"));
+        EXPECT_EQ(c.won ? "+" : "-", LabelIn(self, "lab_addwin")) << "the loser gives the cups";
+        EXPECT_EQ(c.won ? "-" : "+", LabelIn(other, "lab_addwin"));
+        ASSERT_TRUE(Press("pic_BlackCov"));
+        Frames(2);
+        EXPECT_TRUE(Shown(c.won ? "pic_Win" : "pic_Lose"));
+        EXPECT_FALSE(Shown(c.won ? "pic_Lose" : "pic_Win"));
+    }
+}
+
 TEST_F(PvpResultPage, AChallengeTheRivalLostShowsBothScoresGroupedAndTheRewardOfItsRecord) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(AskPvpRanks());

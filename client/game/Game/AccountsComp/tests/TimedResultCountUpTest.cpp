@@ -3,8 +3,11 @@
 #include "GameEvent.h"
 #include "StringHelpers.h"
 #include "TimedResultTestSupport.h"
+#include "VeyGameConfig.h"
+#include "VeyRound.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
 
 namespace {
 
@@ -126,6 +129,21 @@ TEST_F(CountUp, AtALevelWithoutANeedTheBarIsFullAndTheGoldFollows) {
     EXPECT_EQ(6, comp->mStep) << "straight to the gold";
     EXPECT_EQ("100%", Label("PBar_EXP"));
     EXPECT_EQ(12, comp->mLevel);
+}
+
+TEST_F(CountUp, AtTheTopLevelABarShortOfFullReadsItsOwnPercent) {
+    const VeyGameConfig* config = VeyRound::Config();
+    ASSERT_NE(nullptr, config);
+    const int top = config->GetMaxLevel();
+    ASSERT_GT(top, 0);
+    page->RefreshCurrentLevel(top);
+    ASSERT_EQ(std::to_string(top), Label("lab_CurLevel"));
+    page->RefreshExpBar(40);
+    EXPECT_EQ("40%", Label("PBar_EXP"));
+    EXPECT_FLOAT_EQ(0.4f, ScoreUi(page).PBar_EXP->mProgress);
+    page->RefreshExpBar(100);
+    EXPECT_EQ("100%", Label("PBar_EXP"));
+    EXPECT_FLOAT_EQ(1.0f, ScoreUi(page).PBar_EXP->mProgress);
 }
 
 TEST_F(CountUp, TheGoldIconPlusAndNumberComeEachWhenTheRevealTimerReachesFourTenths) {

@@ -1,3 +1,4 @@
+#include "ControlLookup.h"
 #include "SignedInPlayer.h"
 #include "TimedResultTestSupport.h"
 
@@ -57,7 +58,12 @@ TEST_F(TimedResult, PlayAgainLandsOnTheLobbysItemPanel) {
     ASSERT_TRUE(CountedUp());
     ASSERT_TRUE(FramesUntil([] { return Accounts()->mCommitStatus == AccountsComp::kDone; }, 60));
     ASSERT_TRUE(Settle());
+    // Nothing new this round: play again and back, both, and no go on.
     EXPECT_FALSE(Shown("btn_Confirm"));
+    EXPECT_TRUE(Shown("btn_Restart1"));
+    const ZoGUIControl* back = ScoreUi().pan_noshare_btn_Back;
+    ASSERT_NE(nullptr, back);
+    EXPECT_TRUE(VeyGame::IsShownUp(back));
     Snapshot("timed_result_play_again");
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_Restart1"));
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));

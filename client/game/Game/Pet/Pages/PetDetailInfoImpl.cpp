@@ -69,17 +69,12 @@ void PetDetailInfoImpl::ShowBody() {
 void PetDetailInfoImpl::ShowPetDetailInfo() { ShowBody(); }
 
 void PetDetailInfoImpl::HidePetDetailInfo() {
-    // The clouds go at once; the window goes once the body's hide animation is over, so that
-    // nothing of the pop-up is left standing in front of the pages shown after it.
+    // The body, its clouds and the window go together, so that nothing of the pop-up is left
+    // standing in front of the pages shown after it; the controller shows the window again.
+    mUi.pan_PetInfo->Hide(true);
     mUi.pic_AniCloud1->Hide(false);
     mUi.pic_AniCloud2->Hide(false);
-    mUi.pan_PetInfo->Hide(true);
-    if (!mUi.pan_PetInfo->mVisible) Hide(false);
-}
-
-void PetDetailInfoImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
-    BoundPage::OnEventAnimStop(args);
-    if (args.mSender == mUi.pan_PetInfo && !mUi.pan_PetInfo->mVisible) Hide(false);
+    Hide(false);
 }
 
 std::string PetDetailInfoImpl::BonusText(std::int32_t perMille) {

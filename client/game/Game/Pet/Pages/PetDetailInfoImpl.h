@@ -22,10 +22,9 @@ class PetPackGrid;
 // The pet detail pop-up (page type 52), shown over the window below it: one owned pet's picture,
 // name, stars, level with its experience bar, attack and growth, and its score and gold bonuses
 // against the best its species reaches. Its buttons upgrade the pet, put it into the attack queue
-// or change the queue, all through the controller. Closing hides the body with its animation and
-// the clouds, and the window once the body is gone; the window takes no touches of its own so the
-// page below keeps answering. The pop-up keeps the id of the pet it showed, never a pointer into
-// the pet model. Main thread only.
+// or change the queue, all through the controller. Closing hides the body, its clouds and the
+// window; the window takes no touches of its own so the page below keeps answering. The pop-up
+// keeps the id of the pet it showed, never a pointer into the pet model. Main thread only.
 class PetDetailInfoImpl : public BoundPage<PetInfoBinder, PetDetailInfoImpl> {
 public:
     static const ZoRTTI sRTTI;
@@ -37,7 +36,6 @@ public:
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
-    void OnEventAnimStop(ZoGUIEventArgs& args) override;
 
     // Plays the body's show animation.
     void SettingShowPlay();
@@ -47,7 +45,7 @@ public:
     void ShowPetDetailInfo(PetPackGrid& cell);
     // Shows the body again as it was last filled.
     void ShowPetDetailInfo();
-    // Hides the body with its hide animation and the clouds at once; the window follows the body.
+    // Hides the body, the clouds and the window; the controller's next entry shows them again.
     void HidePetDetailInfo();
 
     // A bonus in per mille as the pop-up writes it: tenths through one text, whole numbers

@@ -75,6 +75,12 @@ protected:
         return VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetWeekGameSystem();
     }
 
+    // Whether the control of that name under root is visible; a failure naming it when it is missing.
+    static bool VisibleIn(ZoGUIControl* root, const char* name) {
+        const ZoGUIControl* control = VeyGame::FindControl<ZoGUIControl>(root, name);
+        if (control == nullptr) ADD_FAILURE() << "no control " << name;
+        return control != nullptr && control->mVisible;
+    }
     // A shown row's label text, by the row's place in the list.
     static std::string RowText(unsigned long row, const std::string& name) {
         ZoGUIListBoxCol* list = ScreenUi().WeeklyRankList;
@@ -250,8 +256,8 @@ TEST_F(WeekGameScreen, TheTicketPanelOffersSharingOrBuyingByTheLogIn) {
         }
         ZoGUIControl* share = Find("pan_share");
         ASSERT_NE(nullptr, share);
-        EXPECT_EQ(c.chatButton, VeyGame::FindControl<ZoGUIControl>(share, "btn_method1")->mVisible);
-        EXPECT_EQ(c.imButton, VeyGame::FindControl<ZoGUIControl>(share, "btn_method2")->mVisible);
+        EXPECT_EQ(c.chatButton, VisibleIn(share, "btn_method1"));
+        EXPECT_EQ(c.imButton, VisibleIn(share, "btn_method2"));
         if (c.share && c.imButton) {
             // The invitation goes to the IM app with the share picture; the screen hears it was sent.
             ZoGUIControl* im = VeyGame::FindControl<ZoGUIControl>(share, "btn_method2");
@@ -268,9 +274,9 @@ TEST_F(WeekGameScreen, TheTicketPanelOffersSharingOrBuyingByTheLogIn) {
             // A guest sees the guest's picture on every real player's row, and no avatar.
             ZoGUIControl* row = ScreenUi().WeeklyRankList->GetItem(2);
             ASSERT_NE(nullptr, row);
-            EXPECT_TRUE(VeyGame::FindControl<ZoGUIControl>(row, "pic_Guest")->mVisible);
-            EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_Defaule")->mVisible);
-            EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_User")->mVisible);
+            EXPECT_TRUE(VisibleIn(row, "pic_Guest"));
+            EXPECT_FALSE(VisibleIn(row, "pic_Defaule"));
+            EXPECT_FALSE(VisibleIn(row, "pic_User"));
         }
         TearDown();
         SetUp();
@@ -335,7 +341,9 @@ TEST_F(WeekGameScreen, TheBoxButtonOpensTheFirstReachedBox) {
     EXPECT_FLOAT_EQ(0.1f, up->mAlpha);
     Frames(2);
     EXPECT_FLOAT_EQ(1.0f, up->mAlpha);
-    EXPECT_FLOAT_EQ(1.0f, VeyGame::FindControl<ZoGUIControl>(Screen(), "pan_gifttype_down")->mAlpha);
+    const ZoGUIControl* down = VeyGame::FindControl<ZoGUIControl>(Screen(), "pan_gifttype_down");
+    ASSERT_NE(nullptr, down);
+    EXPECT_FLOAT_EQ(1.0f, down->mAlpha);
     EXPECT_EQ("x5", Label("lab_giftnumber_up"));
     EXPECT_EQ("x200", Label("lab_giftnumber_down"));
     ASSERT_TRUE(Settle());
@@ -344,6 +352,22 @@ TEST_F(WeekGameScreen, TheBoxButtonOpensTheFirstReachedBox) {
     ASSERT_TRUE(Press("btn_giftanim"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown("pan_stargiftanim"));
+}
+
+TEST_F(WeekGameScreen, OneOpenableBoxIsAskedForWithoutTheNoBoxText) {
+    // 6 stars reach the first box only, not yet taken.
+    Sample().weekContest.firstStars = 6;
+    Sample().weekContest.secondStars = 0;
+    ASSERT_TRUE(EnterContest());
+    ASSERT_TRUE(Settle());
+    ClearEvents();
+    ASSERT_TRUE(Press("btn_box"));
+    Frames(2);
+    const auto sent = Sent(1307);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(1u, sent.front()->body.CSWeekGetStarBoxReq.boxId);
+    EXPECT_TRUE(Heard(858)) << "the box's sound";
+    EXPECT_TRUE(Boxes().empty()) << "no \"no box yet\" text";
 }
 
 TEST_F(WeekGameScreen, TheBoxButtonOpensNothingBeforeABoxIsReachedOrOnceAllAreTaken) {
@@ -369,7 +393,9 @@ TEST_F(WeekGameScreen, TheBoxButtonOpensNothingBeforeABoxIsReachedOrOnceAllAreTa
         ASSERT_TRUE(EnterContest());
         ASSERT_TRUE(Settle());
         EXPECT_EQ(c.number, Label("lab_keyposnum"));
-        EXPECT_FLOAT_EQ(c.bar, VeyGame::FindControl<ZoGUIProgressBar>(Screen(), "PB_box")->mProgress);
+        const ZoGUIProgressBar* bar = VeyGame::FindControl<ZoGUIProgressBar>(Screen(), "PB_box");
+        ASSERT_NE(nullptr, bar);
+        EXPECT_FLOAT_EQ(c.bar, bar->mProgress);
         EXPECT_EQ(c.opened != 0, Shown("pic_nobox"));
         EXPECT_EQ(c.opened == 0, Shown("pic_box"));
         EXPECT_FALSE(Shown("pic_AniBox"));

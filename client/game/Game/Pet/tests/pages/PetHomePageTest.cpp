@@ -90,13 +90,15 @@ TEST_F(PetPages, EachCellShowsNameLevelStarsMaximumMarkAndTheQueueLook) {
         ASSERT_TRUE(On(HomeCell(row.index)));
         auto* name = InCell<ZoGUILabelCondition>(row.index, "labc_PetName");
         auto* level = InCell<ZoGUILabelCondition>(row.index, "labc_Petlv");
+        auto* stars = InCell<ZoGUIPictureCondition>(row.index, "picc_Star");
+        ASSERT_TRUE(name != nullptr && level != nullptr && stars != nullptr) << "a cell's name, level and stars";
         EXPECT_EQ(row.name, Condition(name, 0));
         EXPECT_EQ(row.name, Condition(name, 1));
         EXPECT_EQ(row.level, Condition(level, 0));
         EXPECT_EQ(row.level, Condition(level, 1));
         EXPECT_EQ(row.queued ? 1u : 0u, name->mIndex);
         EXPECT_EQ(row.queued ? 1u : 0u, level->mIndex);
-        EXPECT_EQ(row.star, InCell<ZoGUIPictureCondition>(row.index, "picc_Star")->mIndex);
+        EXPECT_EQ(row.star, stars->mIndex);
         EXPECT_EQ(row.maxMark, On(InCell<ZoGUILabel>(row.index, "lab_Maxlv")));
         EXPECT_EQ(row.queued, On(InCell<ZoGUILabel>(row.index, "lab_bringtag")));
         EXPECT_EQ(row.queued, On(InCell<ZoGUIPicture>(row.index, "pic_selecedBG")));

@@ -40,6 +40,7 @@ protected:
         PageTest::Tap(hearts);
         Frames(3);
         if (mComp->mCurWndType != PuzzleWindowComp::kWndGiveHeart) return ::testing::AssertionFailure() << "not opened";
+        if (List() == nullptr) return ::testing::AssertionFailure() << "the page has no list of friends";
         return ::testing::AssertionSuccess();
     }
     VeyGame::PuzzleSendHeartImpl* Page() { return mComp->mSendHeart; }
@@ -59,6 +60,20 @@ protected:
     template <class T>
     T* In(const std::string& openId, const char* name) {
         return VeyGame::FindControl<T>(Row(openId), name);
+    }
+    // The text of a label in openId's row; a failure naming the row and the label when either is missing.
+    std::string LabelIn(const std::string& openId, const char* name) {
+        const ZoGUILabel* label = In<ZoGUILabel>(openId, name);
+        if (label != nullptr) return label->GetTextA();
+        ADD_FAILURE() << (Row(openId) == nullptr ? "no row shows " + openId : openId + "'s row has no " + name);
+        return "<none>";
+    }
+    // The frame index of a condition picture in openId's row, -1 (and a failure) when it is missing.
+    int IndexIn(const std::string& openId, const char* name) {
+        const auto* picture = In<ZoGUIPictureCondition>(openId, name);
+        if (picture != nullptr) return int(picture->mIndex);
+        ADD_FAILURE() << (Row(openId) == nullptr ? "no row shows " + openId : openId + "'s row has no " + name);
+        return -1;
     }
     int Heart(const std::string& openId) {
         auto* picture = In<ZoGUIPictureCondition>(openId, "PicCon_giveheart");
@@ -143,15 +158,15 @@ TEST_F(SendHeart, TheRankingShowsEachFriendsHeartStateAndTheOwnRow) {
     EXPECT_FALSE(Visible(List()->mTailItem));
     EXPECT_FALSE(List()->mTailShown) << "the hidden tail row takes no scroll range";
 
-    EXPECT_EQ("Ada", In<ZoGUILabel>("FRIEND0001", "lab_name")->GetTextA());
-    EXPECT_EQ("14", In<ZoGUILabel>("FRIEND0001", "lab_level")->GetTextA());
-    EXPECT_EQ("2", In<ZoGUILabel>("FRIEND0001", "lab_levelpast")->GetTextA()) << "Ada's top stage";
+    EXPECT_EQ("Ada", LabelIn("FRIEND0001", "lab_name"));
+    EXPECT_EQ("14", LabelIn("FRIEND0001", "lab_level"));
+    EXPECT_EQ("2", LabelIn("FRIEND0001", "lab_levelpast")) << "Ada's top stage";
     EXPECT_EQ(0, Heart("FRIEND0001"));
     EXPECT_EQ(5, Heart("FRIEND0002")) << "Bruno refuses hearts";
     EXPECT_EQ(1, Heart("FRIEND0003")) << "Chiara's heart cools down";
     EXPECT_EQ("<hidden>", LeftTime("FRIEND0003")) << "the countdown shows only after a tap";
     EXPECT_EQ(2, Heart(VeyGame::SignedInPlayer()->GetOpenId())) << "the player receives hearts";
-    EXPECT_EQ(1, int(In<ZoGUIPictureCondition>(VeyGame::SignedInPlayer()->GetOpenId(), "PicCon_BG")->mIndex));
+    EXPECT_EQ(1, IndexIn(VeyGame::SignedInPlayer()->GetOpenId(), "PicCon_BG"));
     // The picture once the page and its list have faded in, the clock a second on.
     ASSERT_TRUE(Settle());
     Frames(30);
@@ -211,6 +226,11 @@ TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
     EXPECT_FALSE(VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin("FRIEND0001")->sending);
 }
 
+// The receiving switch as a 705 request sets it: bit 0 of the first status word set is off.
+bool SwitchesOff(const std::unique_ptr<PkgCS::CSPKG>& request) {
+    return (request->body.CSSetAttrByKeywordReq.attr.value.statusmark.statusWords[0] & 1u) != 0;
+}
+
 TEST_F(SendHeart, TheOwnRowAsksBeforeSwitchingHeartsOffAndSwitchesThemOnAtOnce) {
     ASSERT_TRUE(ThreeFriends());
     ASSERT_TRUE(OpenFromTheBar());
@@ -221,14 +241,25 @@ TEST_F(SendHeart, TheOwnRowAsksBeforeSwitchingHeartsOffAndSwitchesThemOnAtOnce) 
     EXPECT_EQ("", Boxes().front().texts.at(1));
     EXPECT_EQ(Text(100056), Boxes().front().texts.at(2));
     EXPECT_TRUE(Sent(705).empty());
+    // Cancelled: nothing goes out and the hearts stay on.
+    ASSERT_TRUE(AnswerBox(1));
+    Frames(1);
+    EXPECT_TRUE(Sent(705).empty()) << "the second button keeps receiving on";
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->GetHeartControl(own));
+
+    ASSERT_TRUE(TapHeart(own));
+    ASSERT_FALSE(Boxes().empty());
     ASSERT_TRUE(AnswerBox(0));
     Frames(1);
     ASSERT_EQ(1u, Sent(705).size()) << "the first button switches receiving off";
+    EXPECT_TRUE(SwitchesOff(Sent(705)[0]));
 
     VeyGame::SignedInPlayer()->SetHeartControl(own, false);
     ASSERT_TRUE(TapHeart(own));
     Frames(1);
-    EXPECT_EQ(2u, Sent(705).size()) << "switched on at once";
+    ASSERT_EQ(2u, Sent(705).size()) << "switched on at once";
+    EXPECT_FALSE(SwitchesOff(Sent(705)[1]));
     EXPECT_TRUE(Boxes().empty());
 }
 
@@ -292,8 +323,8 @@ TEST_F(SendHeart, AComputerRivalIsRankedWithNoHeartToSend) {
     ASSERT_TRUE(OpenFromTheBar());
     EXPECT_EQ(3u, List()->GetItemCount()) << "Ada, the rival and the player";
     ASSERT_NE(nullptr, Row("901"));
-    EXPECT_EQ("Rival Robo", In<ZoGUILabel>("901", "lab_name")->GetTextA());
-    EXPECT_EQ("20", In<ZoGUILabel>("901", "lab_level")->GetTextA());
+    EXPECT_EQ("Rival Robo", LabelIn("901", "lab_name"));
+    EXPECT_EQ("20", LabelIn("901", "lab_level"));
     EXPECT_EQ(5, Heart("901")) << "no heart goes to a rival";
     // Whatever its heart switch says, and also after the frame refresh.
     VeyGame::SignedInPlayer()->SetHeartControl("901", true);
@@ -338,7 +369,7 @@ TEST_F(SendHeart, AFriendsNameShowsAsTyped) {
         R"({"friends": [{"openId": "FRIEND0001", "name": "%s<b>50%</b>", "head": "/heads/FRIEND0001.png"}]})", &error))
         << error;
     ASSERT_TRUE(OpenFromTheBar());
-    EXPECT_EQ("%s<b>50%</b>", In<ZoGUILabel>("FRIEND0001", "lab_name")->GetTextA());
+    EXPECT_EQ("%s<b>50%</b>", LabelIn("FRIEND0001", "lab_name"));
 }
 
 }  // namespace
