@@ -41,9 +41,10 @@ using VeyGame::PVPScoreAccountsImpl;
 
 class PvpResultRun : public PageBench::LobbyRun {
 public:
+    // The page as the registry gives it to the game's openers: built at the first ask.
     static PVPScoreAccountsImpl* Page() {
         return ZoDynamicCast<PVPScoreAccountsImpl>(
-            VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PVPScoreAccounts, false));
+            VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PVPScoreAccounts, true));
     }
     // The PvP ranks loaded, as the lobby's PvP page loads them, and the first rank page, where the
     // sample's rivals stand (the lists bring only the page that holds the player); the rivals are
