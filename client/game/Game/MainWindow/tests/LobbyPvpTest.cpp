@@ -50,7 +50,10 @@ protected:
         EnterLobby();
         ASSERT_TRUE(Settle());
     }
-    static PVPScoreAccountsImpl& Result() { return *Page<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts); }
+    // The result page as the registry gives it to the game's openers: built at the first ask.
+    static PVPScoreAccountsImpl& Result() {
+        return *ZoDynamicCast<PVPScoreAccountsImpl>(PanelCenter::self->GetPanel(PanelType_PVPScoreAccounts, true));
+    }
     static ChallengeRankImpl& Rank() {
         return *ZoDynamicCast<ChallengeRankImpl>(PanelCenter::self->GetPanel(PanelType_ChallengeRank, true));
     }
