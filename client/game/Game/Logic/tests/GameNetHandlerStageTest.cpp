@@ -188,11 +188,13 @@ TEST_F(HubStage, RankAreasAreFetchedOnceAndStayLockedForTenMinutes) {
     EXPECT_EQ(30u, SentRequests(1205)[0].Body().CSStageGetSmallMapRankReq.stageCount);
     PkgCS::CSStageGetSmallMapRankRes reply;
     reply.construct();
+    Answered(SentRequests(1205)[0].requestId);
     Hub().ReceivedStageBestRankResponse(Bytes(reply), sizeof reply, SentRequests(1205)[0].requestId);
     ASSERT_EQ(2u, SentRequests(1205).size());
     EXPECT_EQ(31u, SentRequests(1205)[1].Body().CSStageGetSmallMapRankReq.firstStageId);
     // A refused area unlocks; the fetch ends with 611 and 612.
     reply.result = 5;
+    Answered(SentRequests(1205)[1].requestId);
     Hub().ReceivedStageBestRankResponse(Bytes(reply), sizeof reply, SentRequests(1205)[1].requestId);
     EXPECT_EQ((std::vector<std::int32_t>{611, 612}), PageIds());
     EXPECT_TRUE(Hub().IsRankAreaLocked(0));
@@ -202,6 +204,7 @@ TEST_F(HubStage, RankAreasAreFetchedOnceAndStayLockedForTenMinutes) {
     ASSERT_EQ(3u, SentRequests(1205).size()) << "only the unlocked area again";
     EXPECT_EQ(31u, SentRequests(1205)[2].Body().CSStageGetSmallMapRankReq.firstStageId);
     reply.result = 0;
+    Answered(SentRequests(1205)[2].requestId);
     Hub().ReceivedStageBestRankResponse(Bytes(reply), sizeof reply, SentRequests(1205)[2].requestId);
     Hub().ReqStageBestRank(0, 2);
     EXPECT_EQ(3u, SentRequests(1205).size());

@@ -210,6 +210,8 @@ TEST_F(PvpPageTest, TheRewardOfTheFirstFinishedChallengeIsOfferedOnceAllListsAre
     Server().SetReply(kPvpPageCmdReceived, [this](FakeReplies::Request request) {
         return FakeReplies::ChallengeListSteps(Server(), request, Sample(), false);
     });
+    // The held list's answer is lost; the lobby asks again.
+    GiveUp(kPvpPageCmdReceived);
     mLobby->ReqPvpServerInfo();
     ASSERT_TRUE(ListsIn());
     Frames(2);

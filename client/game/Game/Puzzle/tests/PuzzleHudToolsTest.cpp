@@ -21,6 +21,7 @@
 #include "FakeGameServer.h"
 #include "GameNetHandlerSession.h"
 #include "GameTestSupport.h"
+#include "HubTestSupport.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PopupGUI.h"
@@ -566,6 +567,8 @@ TEST_F(HudTools, ADiscountShowsAndChargesItsPriceAndZeroPercentIsTheNormalPrice)
             auto request = Request(694);
             ASSERT_NE(nullptr, request);
             EXPECT_EQ(3u, request->body.CSStageItemBuyReq.itemCount);
+            // The server keeps the purchase unanswered; the session gives it up before the next case.
+            HubTest::AnsweredAll(694);
         } else {
             EXPECT_FALSE(Sent(694));
             ASSERT_NE(nullptr, Shop());
