@@ -203,7 +203,8 @@ std::uint32_t GameNetHandler::Send(unsigned command, void* record, int recordSiz
     const int id = ZoCSSocketService::GetInstance()->SendCrsMsg(command, static_cast<unsigned char*>(record),
                                                                 recordSize, ok, FailSlot(failure));
     if (id > 0) NoteSent(static_cast<std::uint32_t>(id), command, record, recordSize, reply != nullptr);
-    if (mAskingPage >= 0 && id > 0) {
+    // PanelType_None (0) and -1 name no page.
+    if (mAskingPage > 0 && id > 0) {
         // Answered requests leave no trace elsewhere: the oldest entries make room.
         constexpr std::size_t kKeptAskingPages = 64;
         if (mRequestPages.size() >= kKeptAskingPages) mRequestPages.erase(mRequestPages.begin());

@@ -107,7 +107,7 @@ public:
     // and its button logs out), then the request's own failure callback from the fail map. The
     // message of a request sent for a page belongs to that page (see SetAskingPage).
     void HandleCommonFailure(int error, unsigned requestId);
-    // The page (its registry type; -1 none) that the requests sent from now on are asked for: a
+    // The page (its registry type; -1 or 0 none) that the requests sent from now on are asked for: a
     // failure's message shows only while that page is shown and closes with it, so that a late
     // time-out does not open over another page. A page sends under a PageAsking guard, which sets
     // it and gives the previous asker back; requests of the session itself name no page.

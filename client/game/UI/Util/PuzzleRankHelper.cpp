@@ -64,7 +64,8 @@ bool PuzzleRankHelper::IsOwn(const std::string& openId) const {
     return player != nullptr && openId == player->GetOpenId();
 }
 
-void PuzzleRankHelper::OnLoadChildren(ZoGUIControl* page) {
+void PuzzleRankHelper::OnLoadChildren(ZoGUIControl* page, PanelType owner) {
+    mOwnerPage = owner;
     m_pBtnGotoFirst = FindControl<ZoGUIButton>(page, "btn_gotofirst");
     m_pBtnGotoSelf = FindControl<ZoGUIButton>(page, "btn_gotoself");
     m_pRankList = FindControl<ZoGUIListBoxRow>(page, "listB_levelfriend");
@@ -131,6 +132,7 @@ void PuzzleRankHelper::Refresh(bool afterGame, bool updateOwnScore, bool weekGam
         }
     }
     // A stale ranking, or a first win on the stage: the server places the player.
+    const PageAsking asking(mOwnerPage);
     GameNetHandler::GetInstance()->ReqStageGetStageRank(std::uint32_t(stage.activityId), std::uint16_t(stage.stageId));
 }
 
@@ -225,6 +227,7 @@ void PuzzleRankHelper::InitBaseRank() {
     if (unknown.empty()) {
         InitDetailRank();
     } else {
+        const PageAsking asking(mOwnerPage);
         GameNetHandler::GetInstance()->ReqFriendInfo(unknown);
     }
 }
@@ -499,6 +502,7 @@ void PuzzleRankHelper::SendHeartToFriend(ZoGUIListBoxAdvItem* row) {
     friendInfo->sending = true;
     PostButtonSound();
     GameNetHandler* hub = GameNetHandler::GetInstance();
+    const PageAsking asking(mOwnerPage);
     hub->ReqHeartBeat();
     hub->ReqSendHeart(friendInfo->openId, friendInfo->name);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FriendItemHelper.h"
+#include "PanelType.h"
 #include "Player.h"
 #include "StageRecords.h"
 
@@ -49,8 +50,9 @@ public:
     PuzzleRankHelper(const PuzzleRankHelper&) = delete;
     PuzzleRankHelper& operator=(const PuzzleRankHelper&) = delete;
 
-    // Binds the strip's controls below page and hides the buttons and the tip.
-    void OnLoadChildren(ZoGUIControl* page);
+    // Binds the strip's controls below page and hides the buttons and the tip. owner is the page
+    // the strip belongs to: the requests it sends are asked for that page.
+    void OnLoadChildren(ZoGUIControl* page, PanelType owner);
     // Rebuilds the strip from the cached ranking, or asks the server for it.
     void Refresh(bool afterGame, bool updateOwnScore, bool weekGame);
     // Empties the list and the entries and hides both buttons.
@@ -101,6 +103,8 @@ public:
     // Avatar-download callback handed to the row filler; set by the page.
     FriendItemHelper::AvatarReady m_pfnImageCallBack;
     bool m_bWeekGame;
+    // The page the strip belongs to.
+    PanelType mOwnerPage = PanelType_None;
 
     // Stage id to the online time at which its ranking was last received; shared by every strip.
     static std::map<int, std::uint64_t> m_FetchRankTimeMap;
