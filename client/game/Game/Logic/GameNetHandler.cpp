@@ -281,22 +281,24 @@ void GameNetHandler::UnRegisterCallBack(std::uint32_t requestId) {
 
 void GameNetHandler::HandleCommonFailure(int error, unsigned requestId) {
     const std::string text = GameNetHandlerUtil::NetworkErrorText();
+    auto asked = mRequestPages.find(requestId);
+    const std::int32_t page = asked != mRequestPages.end() ? asked->second : -1;
+    if (asked != mRequestPages.end()) mRequestPages.erase(asked);
     if (error == kZoErrAuthFailed) {
         ZoCSSocketService::GetInstance()->Close(true);
         if (Prompts* prompts = Prompts::Get()) prompts->ResetNetworkLoad();
         ShowKindZeroMessage(text, 0, &GameNetHandler::KickBack, nullptr);
     } else {
-        auto asked = mRequestPages.find(requestId);
-        const std::int32_t page = asked != mRequestPages.end() ? asked->second : -1;
-        if (asked != mRequestPages.end()) mRequestPages.erase(asked);
         ShowKindZeroMessage(text, 0, nullptr, nullptr, page);
     }
     UnRegisterCallBack(requestId);
     auto found = mFailMap.find(requestId);
     if (found == mFailMap.end()) return;
-    // The slot may send requests of its own: take it out before calling it.
+    // The slot may send requests of its own: take it out before calling it. What it sends is
+    // asked for the failed request's page.
     ZoSlotBase2<int, unsigned>* slot = found->second;
     mFailMap.erase(found);
+    const PageAsking asking(page > 0 ? page : mAskingPage);
     slot->Invoke(error, requestId);
     delete slot;
 }
