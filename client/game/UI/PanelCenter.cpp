@@ -34,6 +34,13 @@ PanelCenter::~PanelCenter() {
     mCreationHooks.clear();
 }
 
+PanelType PanelCenter::TypeOf(const ZoGUIControl* page) const {
+    for (const auto& entry : mPanels) {
+        if (entry.second == page) return entry.first;
+    }
+    return PanelType_None;
+}
+
 ZoGUIControl* PanelCenter::GetPanel(PanelType type, bool create) {
     auto found = mPanels.find(type);
     if (found != mPanels.end()) {

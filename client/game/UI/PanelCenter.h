@@ -50,6 +50,8 @@ public:
     static std::string LevelMapLayoutPath(PanelType type);
 
     const std::map<PanelType, ZoGUIControl*>& GetPanels() const { return mPanels; }
+    // The type under which page is registered; PanelType_None for a control that is no page.
+    PanelType TypeOf(const ZoGUIControl* page) const;
 
     // The platform's root view controller, stored by the launch handler once the first load is
     // done; opaque to the game and not owned.

@@ -171,6 +171,7 @@ void MainWindowComp::SetUpPages(Player& player) {
     if ((mSpecialShow = Link<AchievementSpecialShowImpl>(PanelType_SpecialShow)) != nullptr) mSpecialShow->Hide(true);
 
     GameNetHandler* hub = GameNetHandler::GetInstance();
+    const PageAsking asking(PanelType_MainWindow);
     hub->ReqNotice(0);
     hub->GetMailCount();
     hub->ReqBattleTips();
