@@ -11,7 +11,6 @@
 #include "GetMedalImpl.h"
 #include "InGameEffectImp.h"
 #include "KoVipUIImpl.h"
-#include "LevelUpImpl.h"
 #include "MailBoxWnd.h"
 #include "MainWindowBG.h"
 #include "MarketingCenterImpl.h"
@@ -19,7 +18,6 @@
 #include "NetworkLoadGUIImpl.h"
 #include "PVPScoreAccountsImpl.h"
 #include "PageTable.h"
-#include "PosUpImpl.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "QAGuideImpl.h"
 #include "ScoreAccountsImpl.h"
@@ -27,7 +25,6 @@
 #include "ShoppingMallUIImpl.h"
 #include "StatisticImpl.h"
 #include "StyleSelectionUIImpl.h"
-#include "TutorialUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
 #include "VeyGameUIImp.h"
 
@@ -43,11 +40,9 @@ const PageRow kCommonRows[] = {
     Row<InGameEffectImp>(PanelType_InGameEffect, "InGameEffect"),
     Row<NetworkLoadGUIImpl>(PanelType_NetworkLoad, "NetworkLoad"),
     Row<VeyGameSettingUIImpl>(PanelType_Setting, "Setting"),
-    Row<LevelUpImpl>(PanelType_LevelUp, "LevelUp"),
     Row<AchievementUnlockImpl>(PanelType_AchievementUnlock, "AchievementUnlock"),
     Row<GetMedalImpl>(PanelType_GetMedal, "GetMedal"),
     Row<ScoreAccountsImpl>(PanelType_ScoreAccounts, "ScoreAccounts"),
-    Row<PosUpImpl>(PanelType_PosUp, "PosUp"),
     Row<MailBoxWnd>(PanelType_MailBox, "MailBox"),
     Row<BuyShopImpl>(PanelType_BuyShop, "BuyShop"),
     Row<CommonHeartImpl>(PanelType_CommonHeart, "CommonHeart"),
@@ -56,7 +51,6 @@ const PageRow kCommonRows[] = {
     Row<StyleSelectionUIImpl>(PanelType_StyleSelection, "StyleSelection"),
     Row<StatisticImpl>(PanelType_Statistic, "Statistic"),
     Row<AboutUIImpl>(PanelType_About, "About"),
-    Row<TutorialUIImpl>(PanelType_Tutorial, "Tutorial"),
     Row<BoardCastImpl>(PanelType_BoardCast, "BoardCast"),
     Row<ShareUIImpl>(PanelType_Share, "Share"),
     Row<KoVipUIImpl>(PanelType_KoVip, "KoVip"),

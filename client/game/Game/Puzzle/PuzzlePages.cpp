@@ -1,7 +1,9 @@
 #include "PuzzlePages.h"
 
+#include "LevelUpImpl.h"
 #include "MaxStarWindowImpl.h"
 #include "PageTable.h"
+#include "PosUpImpl.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleBigMapImpl.h"
 #include "PuzzleCommonDownImpl.h"
@@ -29,6 +31,8 @@ ZoGUIControl* MakeActivityMap(PanelType) {
 ZoGUIControl* MakeScrollMap(PanelType) { return PuzzleScrollMapImpl::CreateInstance(); }
 
 const PageRow kPuzzleRows[] = {
+    Row<LevelUpImpl>(PanelType_LevelUp, "LevelUp"),
+    Row<PosUpImpl>(PanelType_PosUp, "PosUp"),
     Row<PuzzleMonsterMapImpl>(PanelType_LevelMap, "LevelMap"),
     Row<PuzzleDetailImpl>(PanelType_PuzzleDetail, "PuzzleDetail"),
     Row<PuzzlePropImpl>(PanelType_PuzzleProp, "PuzzleProp"),
