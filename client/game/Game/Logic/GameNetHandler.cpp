@@ -195,11 +195,47 @@ void GameNetHandler::NoteSent(std::uint32_t requestId, unsigned command, const v
     mOutstanding.push_back(std::move(sent));
 }
 
+namespace {
+// An answer handler of the hub, run as asked for the page its request was asked for.
+class AskedReplySlot : public ZoSlotBase3<unsigned char*, unsigned, unsigned> {
+public:
+    AskedReplySlot(GameNetHandler* hub, GameNetHandler::ReplyHandler reply) : mHub(hub), mReply(reply) {}
+    void Invoke(unsigned char* data, unsigned length, unsigned requestId) override {
+        const PageAsking asking(mHub->PageOfRequest(requestId, mHub->AskingPage()));
+        (mHub->*mReply)(data, length, requestId);
+    }
+    void* GetThis() override { return mHub; }
+
+private:
+    GameNetHandler* mHub;
+    GameNetHandler::ReplyHandler mReply;
+};
+
+// A failure handler of the hub, run as asked for the page its request was asked for.
+class AskedFailSlot : public ZoSlotBase2<int, unsigned> {
+public:
+    AskedFailSlot(GameNetHandler* hub, GameNetHandler::FailHandler failure) : mHub(hub), mFailure(failure) {}
+    void Invoke(int error, unsigned requestId) override {
+        const PageAsking asking(mHub->PageOfRequest(requestId, mHub->AskingPage()));
+        (mHub->*mFailure)(error, requestId);
+    }
+    void* GetThis() override { return mHub; }
+
+private:
+    GameNetHandler* mHub;
+    GameNetHandler::FailHandler mFailure;
+};
+}  // namespace
+
+std::int32_t GameNetHandler::PageOfRequest(std::uint32_t requestId, std::int32_t otherwise) const {
+    auto found = mRequestPages.find(requestId);
+    return found != mRequestPages.end() ? found->second : otherwise;
+}
+
 std::uint32_t GameNetHandler::Send(unsigned command, void* record, int recordSize, ReplyHandler reply,
                                    FailHandler failure) {
     if (!PassesRepeatGuard(command, record, recordSize)) return 0;
-    auto* ok =
-        reply != nullptr ? new ZoMemberSlot3<GameNetHandler, unsigned char*, unsigned, unsigned>(this, reply) : nullptr;
+    auto* ok = reply != nullptr ? new AskedReplySlot(this, reply) : nullptr;
     const int id = ZoCSSocketService::GetInstance()->SendCrsMsg(command, static_cast<unsigned char*>(record),
                                                                 recordSize, ok, FailSlot(failure));
     if (id > 0) NoteSent(static_cast<std::uint32_t>(id), command, record, recordSize, reply != nullptr);
@@ -220,7 +256,7 @@ PageAsking::PageAsking(std::int32_t pageType) : mPrevious(GameNetHandler::GetIns
 PageAsking::~PageAsking() { GameNetHandler::GetInstance()->SetAskingPage(mPrevious); }
 
 ZoSlotBase2<int, unsigned>* GameNetHandler::FailSlot(FailHandler failure) {
-    return failure != nullptr ? new ZoMemberSlot2<GameNetHandler, int, unsigned>(this, failure) : nullptr;
+    return failure != nullptr ? new AskedFailSlot(this, failure) : nullptr;
 }
 
 void GameNetHandler::ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button, void* userData,

@@ -357,13 +357,13 @@ void GameNetHandler::GetRandomItemSuccess(unsigned char* data, unsigned, unsigne
     if (result == -3) {
         PostGuiEvent(GameEvent_NotEnoughDiamonds, reply);
     } else {
-        ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
+        ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr, mAskingPage);
     }
     PostGuiEvent(GameEvent_RandomItemRollEnded);
 }
 
 void GameNetHandler::GetRandomItemFailure(int, unsigned) {
-    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr, mAskingPage);
     PostGuiEvent(GameEvent_RandomItemRollEnded);
 }
 

@@ -113,6 +113,10 @@ public:
     // it and gives the previous asker back; requests of the session itself name no page.
     void SetAskingPage(std::int32_t pageType) { mAskingPage = pageType; }
     std::int32_t AskingPage() const { return mAskingPage; }
+    // The page a request was asked for, or otherwise when none is known (a request of the session,
+    // or one whose failure the common path has already taken): its answer and failure handlers run
+    // as asked for it, so that what they send and the messages they show belong to that page.
+    std::int32_t PageOfRequest(std::uint32_t requestId, std::int32_t otherwise = -1) const;
     void HandleKeyFailure(int error, unsigned requestId);
     // Button of the key-failure message; does nothing.
     void ReSendQuest(int button, void* userData);

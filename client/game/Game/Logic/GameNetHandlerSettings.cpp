@@ -172,20 +172,20 @@ void GameNetHandler::ChangeTaskSuccess(unsigned char* data, unsigned, unsigned) 
             break;
         case -3:
         case -204:
-            ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestUsedUp), 0, nullptr, nullptr);
+            ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestUsedUp), 0, nullptr, nullptr, mAskingPage);
             break;
         case -4:
-            ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestNone), 0, nullptr, nullptr);
+            ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestNone), 0, nullptr, nullptr, mAskingPage);
             break;
         default:
-            ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestFailed), 0, nullptr, nullptr);
+            ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestFailed), 0, nullptr, nullptr, mAskingPage);
             break;
     }
     PostGuiEvent(GameEvent_QuestDone);
 }
 
 void GameNetHandler::ChangeTaskFailure(int, unsigned) {
-    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestFailed), 0, nullptr, nullptr);
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextQuestFailed), 0, nullptr, nullptr, mAskingPage);
     PostGuiEvent(GameEvent_QuestDone);
 }
 
@@ -225,7 +225,7 @@ void GameNetHandler::ReqGetNewPlayerRewardSuccess(unsigned char* data, unsigned,
 void GameNetHandler::ReqGetNewPlayerRewardFailure(int, unsigned requestId) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdGetNewPlayerRewardReq);
     UnRegisterCallBack(requestId);
-    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRewardFailed), 0, nullptr, nullptr);
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRewardFailed), 0, nullptr, nullptr, mAskingPage);
 }
 
 std::uint32_t GameNetHandler::ReqGM(const std::string& command) {

@@ -235,7 +235,7 @@ void GameNetHandler::ReqOpenStarRewardGiftSuccess(unsigned char* data, unsigned,
         return;
     }
     mPlayer->GetPuzzleSystem().OnOpenStarRewardFailed(result);
-    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr);
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr, mAskingPage);
 }
 
 void GameNetHandler::ReqOpenActStarRewardGiftSuccess(unsigned char* data, unsigned, unsigned) {
@@ -247,19 +247,19 @@ void GameNetHandler::ReqOpenActStarRewardGiftSuccess(unsigned char* data, unsign
         return;
     }
     mPlayer->GetPuzzleSystem().OnOpenStarRewardFailed(result);
-    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr);
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr, mAskingPage);
 }
 
 void GameNetHandler::ReqOpenStarRewardGiftFail(int error, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageSmallMapGiftBagGetReq);
     if (mPlayer) mPlayer->GetPuzzleSystem().OnOpenStarRewardFailed(error);
-    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr);
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr, mAskingPage);
 }
 
 void GameNetHandler::ReqOpenActStarRewardGiftFail(int error, unsigned) {
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdStageSmallMapActGiftBagGetReq);
     if (mPlayer) mPlayer->GetPuzzleSystem().OnOpenStarRewardFailed(error);
-    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr);
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr, mAskingPage);
 }
 
 std::uint32_t GameNetHandler::ReqUnlockSmallMap(int stamp) {
@@ -413,7 +413,7 @@ void GameNetHandler::UsePuzzleItemSuccess(unsigned char* data, unsigned, unsigne
         if (const auto* prop = tables != nullptr ? tables->GetPuzzlePropDataByPropID(Signed(reply->propId)) : nullptr)
             name = GameNetHandlerUtil::Text(prop->nameText);
         ShowKindZeroMessage(SafeFormat(GameNetHandlerUtil::Text(kTextItemShort), {FormatArg::Text(name)}), 0, nullptr,
-                            nullptr);
+                            nullptr, mAskingPage);
     }
     PostEntityEvent(GameEvent_LevelItemUseFailed, reply);
 }
@@ -635,13 +635,13 @@ void GameNetHandler::GetStageRandomItemSuccess(unsigned char* data, unsigned, un
     if (result == kResultRandomItemSpecial) {
         PostGuiEvent(GameEvent_NotEnoughDiamonds, reply);
     } else {
-        ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
+        ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr, mAskingPage);
     }
     PostGuiEvent(GameEvent_StageRandomItemEnded);
 }
 
 void GameNetHandler::GetStageRandomItemFailure(int, unsigned) {
-    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr, mAskingPage);
     PostGuiEvent(GameEvent_StageRandomItemEnded);
 }
 

@@ -18,6 +18,7 @@
 #include "PuzzleRankHelper.h"
 #include "RankTestSupport.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "ZoCSSocketService.h"
 #include "ZoGUIButton.h"
 #include "ZoSocketService.h"
 
@@ -140,6 +141,40 @@ TEST_P(AskingPageRequestTest, TheTimeOutMessageBelongsToThePageThatAsked) {
     mPage->Hide(false);
     VeyGame::PopupGUI::self->ShowNextMessage();
     EXPECT_TRUE(VeyGame::PopupGUI::self->GetQueue().empty());
+}
+
+// The messages a request's own answer and failure handlers show belong to the page that asked too.
+TEST_F(AskingPageRequestTest, TheMessagesOfAnAnswerAndOfAFailureBelongToThePageThatAsked) {
+    constexpr PanelType kPage = VeyGame::PanelType_PuzzleDetail;
+    mPage->Show(false);
+    mPanels->Hold(kPage, mPage);
+    const auto askForTheRandomItem = [] {
+        const VeyGame::PageAsking asking(kPage);
+        return Hub()->ReqGetRandomItem();
+    };
+    const std::vector<VeyGame::MessageInfo>& boxes = VeyGame::PopupGUI::self->GetQueue();
+
+    // A refusal answered through the session.
+    const std::uint32_t answered = askForTheRandomItem();
+    ASSERT_NE(0u, answered);
+    PkgCS::CSGetRandomItemRes refused;
+    refused.construct();
+    refused.result = 1;
+    ZoCSSocketService::GetInstance()->HandleRequestResponse(answered, reinterpret_cast<unsigned char*>(&refused),
+                                                            sizeof refused);
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(kPage, boxes[0].ownerPage);
+    VeyGame::PopupGUI::self->ClearSpecialMsg();
+    ASSERT_TRUE(boxes.empty());
+
+    // The same request given up by the session: its own message is the page's and goes with it.
+    ASSERT_NE(0u, askForTheRandomItem());
+    ZoCSSocketService::GetInstance()->RemoveAllRequest(kZoErrTimeOut, false);
+    ASSERT_FALSE(boxes.empty());
+    for (const VeyGame::MessageInfo& box : boxes) EXPECT_EQ(kPage, box.ownerPage) << box.texts[0];
+    mPage->Hide(false);
+    VeyGame::PopupGUI::self->ShowNextMessage();
+    EXPECT_TRUE(boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, AskingPageRequestTest,
