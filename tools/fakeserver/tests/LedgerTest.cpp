@@ -95,6 +95,31 @@ TEST_F(LedgerServer, AGoldOfferIsBoughtAtItsPriceAndTheNewBalancesArePushed) {
     EXPECT_EQ(100u, mLedger->diamonds);
 }
 
+TEST_F(LedgerServer, ALogInAgainServesTheLedgersBalancesNotTheSamplesOpeningOnes) {
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 622}), Commands(BuyOffer(21, 0, 5000, 10, 2)));
+    ASSERT_EQ(
+        3u,
+        Commands(Exchange(Request(421, [](PkgCS::CSPKGBody& body) { body.CSBattleReportReq.erasedCoinCount = 2; }), 3))
+            .size());
+    // The same server, a new connection and log-in: its base information carries what he holds now.
+    mClient = std::make_unique<FakeServerTest::RawClient>(mServer.Port());
+    mSeen = 0;
+    const Packages pushes = Exchange(PkgCSTest::goldenVector("account_login_req_package.hex"), 1 + kLoginPushes);
+    const PkgCS::CSPKG* base = nullptr;
+    for (const auto& p : pushes) {
+        if (p->head.command != 253) continue;
+        const PkgCS::attribute& list = p->body.CSAttributeNtf.attribute;
+        for (std::int32_t i = 0; i < list.attrCount && base == nullptr; ++i) {
+            if (list.attrs[i].keyword == 1) base = p.get();
+        }
+    }
+    ASSERT_NE(nullptr, base) << "the base information";
+    EXPECT_EQ(10002u, Pushed(*base, 1)) << "gold bought and earned";
+    EXPECT_EQ(110u, Pushed(*base, 8)) << "diamonds paid";
+    EXPECT_EQ(mSample.hearts, Pushed(*base, 0));
+    EXPECT_EQ(mSample.storeScore, Pushed(*base, 27));
+}
+
 TEST_F(LedgerServer, HeartsAreGrantedByTheirOffer) {
     const Packages got = BuyOffer(11, 5, 0, 10, 2);
     ASSERT_EQ((std::vector<std::uint32_t>{253, 622}), Commands(got));
