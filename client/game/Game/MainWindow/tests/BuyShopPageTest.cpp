@@ -28,6 +28,7 @@
 #include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
+#include "Ledger.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
@@ -564,9 +565,10 @@ public:
     std::vector<std::string> products;
 };
 
-TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProduct) {
+TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProductAndItsDiamondsReachThePlayer) {
     ASSERT_TRUE(InLobby());
-    FakePaymentPeer peer;
+    // The peer tells the game server what it delivered, as in a whole-game run.
+    FakePaymentPeer peer("BASEKEY-16-CHARS", PaymentDeliveries());
     ASSERT_TRUE(peer.Started());
     // The payment session names the game's offer, as the shipped bundle does.
     AppConfiguration* bundle = AppConfiguration::Get();
@@ -587,6 +589,8 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProduct) {
     auto root = std::make_shared<ui::ViewController>();
     PanelCenter::self->SetRootViewController(root.get());
     ASSERT_TRUE(RegisterPaymentSession(peer, 2));
+    // The purchase is the signed-in player's, as the game's log-in leaves the bridge.
+    CvPlatformUtil::GetIns()->mAuthData.openId = Sample().openId;
     Json::Value config;
     config["config"]["quantity"] = 1;
     Json::Value order;
@@ -622,11 +626,22 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProduct) {
     for (const std::string& product : ear.products) EXPECT_EQ("vg.diamonds.300", product);
     StorePaymentQueue::defaultQueue()->removeTransactionObserver(&ear);
     // The delivered purchase is told to the player at the payment bridge's poll.
+    const std::size_t asked = Sent(703).size();
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(Server());
+    ASSERT_NE(nullptr, ledger);
+    const std::uint32_t before = ledger->diamonds;
     PumpUntilIdle();
     Frames(6);
     bool told = false;
     for (const PageTest::Box& box : Boxes()) told = told || box.texts == std::vector<std::string>{Text(500002)};
     EXPECT_TRUE(told);
+    // The delivery asks the balance once, and the server credits the package with its bonus.
+    Frames(10);
+    EXPECT_EQ(asked + 1, Sent(703).size());
+    EXPECT_EQ(before + 330, ledger->diamonds);
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    ASSERT_NE(nullptr, player);
+    EXPECT_EQ(static_cast<std::int64_t>(ledger->diamonds), static_cast<std::int64_t>(player->GetDiamond()));
 }
 
 TEST_F(BuyShopPageTest, EndTextsReadAsLocalTimes) {
