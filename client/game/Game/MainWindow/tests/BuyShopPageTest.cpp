@@ -468,7 +468,17 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     ASSERT_EQ(static_cast<unsigned long>(config->GetIapProductCount()), Ui().ListBoxCol_Diamond->GetItemCount());
     ZoGUIListBoxAdvItem* row = PageRows::Row(Ui().ListBoxCol_Diamond, 1);
     ASSERT_NE(nullptr, row);
-    EXPECT_EQ("300", PageRows::RowText(row, "Lab_diamondnum"));
+    // The 300 package grants 30 more: its row shows what it grants, the count with the bonus.
+    EXPECT_TRUE(PageRows::RowShown(row, "Pan_buydiscount"));
+    EXPECT_FALSE(PageRows::RowShown(row, "Pan_buydiamond"));
+    EXPECT_EQ("x330", PageRows::RowText(row, "Lab_diamondnow"));
+    EXPECT_EQ(Text(BuyShopImpl::kTextBonus) + "30", PageRows::RowText(row, "lab_diamondgift"));
+    // The 60 package has no bonus: its plain count.
+    ZoGUIListBoxAdvItem* plain = PageRows::Row(Ui().ListBoxCol_Diamond, 0);
+    ASSERT_NE(nullptr, plain);
+    EXPECT_TRUE(PageRows::RowShown(plain, "Pan_buydiamond"));
+    EXPECT_FALSE(PageRows::RowShown(plain, "Pan_buydiscount"));
+    EXPECT_EQ("60", PageRows::RowText(plain, "Lab_diamondnum"));
     EXPECT_EQ(CIapControl::FormatPrice(30.0), PageRows::RowText(row, "lab_rmbicon")) << "the store stand-in's price";
     EXPECT_EQ("", PageRows::RowText(row, "lab_rmb"));
     EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(row, "picc_diamond")->mIndex) << "product number 2";
@@ -481,6 +491,10 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     shop->RefreshBuyDiamod(tagged, 2);
     EXPECT_FALSE(PageRows::RowShown(tagged, "lab_buydiamondtag0")) << "every tag mark is hidden first";
     EXPECT_TRUE(PageRows::RowShown(tagged, "lab_buydiamondtag2"));
+    // A shown mark says what it marks.
+    EXPECT_EQ("Best value", PageRows::RowText(tagged, "lab_buydiamondtag2"));
+    EXPECT_EQ("Popular", PageRows::RowText(plain, "lab_buydiamondtag1")) << "the sample's first product, tag 1";
+    EXPECT_TRUE(PageRows::RowShown(plain, "lab_buydiamondtag1"));
     ASSERT_TRUE(Settle());
     Frames(30);
     EXPECT_TRUE(Snapshot("buyshop-diamonds"));
