@@ -107,8 +107,12 @@ bool FakeGameServer::AddReply(std::uint32_t cmd, Responder responder) {
 }
 
 void FakeGameServer::AddLoginPush(const Step& step) {
+    AddLoginPush([step] { return step; });
+}
+
+void FakeGameServer::AddLoginPush(StepMaker make) {
     std::lock_guard<std::mutex> guard(mLock);
-    mAfterLogin.push_back(step);
+    mAfterLogin.push_back(std::move(make));
 }
 
 void FakeGameServer::QueueLogin(const Login& login) {
@@ -407,8 +411,12 @@ std::vector<FakeGameServer::Step> FakeGameServer::AnswerLogin(const PkgCS::CSPKG
         steps.push_back(std::move(reply));
     }
     if (login.answer && login.result == 0) {
-        std::lock_guard<std::mutex> guard(mLock);
-        for (const Step& s : mAfterLogin) steps.push_back(s);
+        std::vector<StepMaker> pushes;
+        {
+            std::lock_guard<std::mutex> guard(mLock);
+            pushes = mAfterLogin;
+        }
+        for (const StepMaker& make : pushes) steps.push_back(make());
     }
     for (const Step& s : login.after) steps.push_back(s);
     if (login.hangUp) {

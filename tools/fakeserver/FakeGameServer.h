@@ -119,6 +119,9 @@ public:
     bool AddReply(std::uint32_t cmd, Responder responder);
     // For the reply sets: written after every accepted log-in, after the pushes added before.
     void AddLoginPush(const Step& step);
+    // The same for a push made at each log-in, from what the server holds then.
+    using StepMaker = std::function<Step()>;
+    void AddLoginPush(StepMaker make);
     // Queues the outcome of the next log-in; outcomes are taken one per log-in.
     void QueueLogin(const Login& login);
     // The sequence base of accepted log-ins that have no queued outcome (default 0).
@@ -190,7 +193,7 @@ private:
     mutable std::mutex mLock;  // everything below
     std::map<std::uint32_t, Responder> mReplies;
     std::deque<Login> mLogins;
-    std::vector<Step> mAfterLogin;           // written after every accepted log-in
+    std::vector<StepMaker> mAfterLogin;      // written after every accepted log-in
     std::vector<std::uint32_t> mSetReplies;  // the commands the reply sets answer
     std::uint32_t mSeqBase = 0;
     std::unique_ptr<Login> mDefaultLogin;

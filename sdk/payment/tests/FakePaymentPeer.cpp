@@ -22,7 +22,18 @@
 
 using namespace Corvane::Tally::IAP;
 
-FakePaymentPeer::FakePaymentPeer(const std::string& baseKey) : mProcess({VEYGAME_FAKEPAYMENT, "--base-key", baseKey}) {}
+namespace {
+
+std::vector<std::string> PeerCommand(const std::string& baseKey, const std::string& deliveries) {
+    std::vector<std::string> command{VEYGAME_FAKEPAYMENT, "--base-key", baseKey};
+    if (!deliveries.empty()) command.insert(command.end(), {"--deliveries", deliveries});
+    return command;
+}
+
+}  // namespace
+
+FakePaymentPeer::FakePaymentPeer(const std::string& baseKey, const std::string& deliveries)
+    : mProcess(PeerCommand(baseKey, deliveries)) {}
 
 bool FakePaymentPeer::Post(const std::string& path, const Json::Value& message) {
     return mProcess.PostJson(path, message);

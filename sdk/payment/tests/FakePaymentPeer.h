@@ -8,10 +8,11 @@
 
 #include "PeerProcess.h"
 
-// Runs tools/fakepayment for one test and talks to its control paths.
+// Runs tools/fakepayment for one test and talks to its control paths. With a deliveries file the
+// peer appends every purchase it delivered to it, for the fake game server to credit.
 class FakePaymentPeer {
 public:
-    explicit FakePaymentPeer(const std::string& baseKey = "BASEKEY-16-CHARS");
+    explicit FakePaymentPeer(const std::string& baseKey = "BASEKEY-16-CHARS", const std::string& deliveries = "");
 
     bool Started() const { return mProcess.Port() > 0; }
     // "127.0.0.1:<port>", the host the SDK's settings name.

@@ -500,9 +500,20 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
         return steps;
     });
 
-    server.AddLoginPush(Push(PkgCS::kCmdAttributeNtf, [&](PkgCS::CSPKGBody& body) {
-        FillBaseInformation(body.CSAttributeNtf.attribute, data);
-    }));
+    // The balances are the ledger's at each log-in: what the player bought, staked and earned since
+    // the server started stays his when he logs in again.
+    server.AddLoginPush([data, ledger] {
+        SampleData now = data;
+        if (ledger != nullptr) {
+            now.gold = ledger->gold;
+            now.diamonds = ledger->diamonds;
+            now.hearts = ledger->hearts;
+            now.heartTime = ledger->heartTime;
+            now.storeScore = ledger->storeScore;
+        }
+        return Push(PkgCS::kCmdAttributeNtf,
+                    [&now](PkgCS::CSPKGBody& body) { FillBaseInformation(body.CSAttributeNtf.attribute, now); });
+    });
     if (!data.pets.empty()) AddPetPushes(server, data);
     // What waits for the lobby's start-up chain, each only when the sample has it.
     if (data.signInDay != 0) {

@@ -9,13 +9,14 @@
 
 // The timed round's result: the battle report (421, sent inside 161) is accepted, the friends' rank
 // page with the player's new place (and a raised achievement record when the sample's round reaches
-// a grade) pushed before the answer; the bonus stage's coin report (1271)
-// is accepted with the sample's money and bonus percentages, the money paid to the ledger (pushed
-// before the answer) once for each bonus stage; the weekly reward's claim (825) and
-// the achievement keywords the result sets (712) are accepted, the latter with no achievement
-// changed. A challenge round's follow-up is accepted: a started challenge stays open; an answered
-// one is decided at once against the challenger's recorded round score (RivalRoundScore), the higher
-// score winning and a tie left undecided. Tests that need a refusal or no answer set their own reply.
+// a grade) pushed before the answer, and the round's gold paid to the ledger (pushed before the
+// answer): the coin base the report carries (erasedCoinCount) at the sample's money percentage, 100
+// (the server sends no membership money rates and holds no result-screen activity); the bonus stage's coin report
+// (1271) is accepted with the sample's money and bonus percentages, the money paid to the ledger (pushed before the
+// answer) once for each bonus stage; the weekly reward's claim (825) and the achievement keywords the result sets (712)
+// are accepted, the latter with no achievement changed. A challenge round's follow-up is accepted: a started challenge
+// stays open; an answered one is decided at once against the challenger's recorded round score (RivalRoundScore), the
+// higher score winning and a tie left undecided. Tests that need a refusal or no answer set their own reply.
 
 namespace {
 
@@ -28,8 +29,14 @@ std::string ResultOpenIdOf(const char* text, std::size_t size) { return std::str
 }  // namespace
 
 void AddResultReplies(FakeGameServer& server, const SampleData& data) {
-    server.AddReply(PkgCS::kCmdBattleReportReq, [data](Request request) {
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
+    server.AddReply(PkgCS::kCmdBattleReportReq, [data, ledger](Request request) {
         Steps steps{FakeReplies::OwnRankPageAfter(data, request.body.CSBattleReportReq.score, request.head.openId)};
+        const std::uint32_t gold = request.body.CSBattleReportReq.erasedCoinCount;
+        if (ledger != nullptr && gold != 0) {
+            ledger->gold += gold;
+            steps.push_back(ledger->Push());
+        }
         // An achievement grade the round reached arrives before the answer (MedalReplies.cpp).
         for (FakeGameServer::Step& reached : FakeReplies::RoundGradeReached(data)) steps.push_back(std::move(reached));
         steps.push_back(Answer(request, PkgCS::kCmdBattleReportRes, [data](PkgCS::CSPKGBody& body) {
@@ -40,7 +47,6 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
         }));
         return steps;
     });
-    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(server);
     server.AddReply(PkgCS::kCmdBonusStageReportReq, [ledger](Request request) {
         Steps steps;
         if (ledger != nullptr &&

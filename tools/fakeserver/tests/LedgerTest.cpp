@@ -1,9 +1,9 @@
 // The sample player's ledger on the server: what the diamond shop (621), the score shop (1221) and
 // the score packages (1223) take and grant, what the payment server delivered (credited at the
-// diamond balance check, 703), what a bonus stage's report (1271) and a won challenge's reward (467)
-// pay, and what a live match's stake
-// takes and pays back (430, 432), pushed (253) before the answer, and what a refused purchase or stake
-// leaves as it was.
+// diamond balance check, 703), what a timed round's report (421), a bonus stage's report (1271) and
+// a won challenge's reward (467) pay, and what a live match's stake takes and pays back (430, 432),
+// pushed (253) before the answer, and what a refused purchase or stake leaves as it was.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -93,6 +93,31 @@ TEST_F(LedgerServer, AGoldOfferIsBoughtAtItsPriceAndTheNewBalancesArePushed) {
     ASSERT_EQ((std::vector<std::uint32_t>{253, 622}), Commands(again));
     EXPECT_EQ(15000u, mLedger->gold);
     EXPECT_EQ(100u, mLedger->diamonds);
+}
+
+TEST_F(LedgerServer, ALogInAgainServesTheLedgersBalancesNotTheSamplesOpeningOnes) {
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 622}), Commands(BuyOffer(21, 0, 5000, 10, 2)));
+    ASSERT_EQ(
+        3u,
+        Commands(Exchange(Request(421, [](PkgCS::CSPKGBody& body) { body.CSBattleReportReq.erasedCoinCount = 2; }), 3))
+            .size());
+    // The same server, a new connection and log-in: its base information carries what he holds now.
+    mClient = std::make_unique<FakeServerTest::RawClient>(mServer.Port());
+    mSeen = 0;
+    const Packages pushes = Exchange(PkgCSTest::goldenVector("account_login_req_package.hex"), 1 + kLoginPushes);
+    const PkgCS::CSPKG* base = nullptr;
+    for (const auto& p : pushes) {
+        if (p->head.command != 253) continue;
+        const PkgCS::attribute& list = p->body.CSAttributeNtf.attribute;
+        for (std::int32_t i = 0; i < list.attrCount && base == nullptr; ++i) {
+            if (list.attrs[i].keyword == 1) base = p.get();
+        }
+    }
+    ASSERT_NE(nullptr, base) << "the base information";
+    EXPECT_EQ(10002u, Pushed(*base, 1)) << "gold bought and earned";
+    EXPECT_EQ(110u, Pushed(*base, 8)) << "diamonds paid";
+    EXPECT_EQ(mSample.hearts, Pushed(*base, 0));
+    EXPECT_EQ(mSample.storeScore, Pushed(*base, 27));
 }
 
 TEST_F(LedgerServer, HeartsAreGrantedByTheirOffer) {
@@ -252,6 +277,45 @@ TEST_F(LedgerServer, AWonChallengesRewardPaysItsStakesMoneyAndDiamondsOnce) {
             EXPECT_EQ(std::vector<std::uint32_t>{468}, Commands(got)) << c.what;
             EXPECT_EQ(before, mLedger->Line()) << c.what;
         }
+    }
+}
+
+TEST_F(LedgerServer, ATimedRoundsReportPaysTheGoldOfItsCoinBase) {
+    // The report carries the round's coin base (erasedCoinCount), which the server pays at its money
+    // percentage of 100; a round without one changes nothing and pushes nothing.
+    struct Case {
+        const char* what;
+        std::uint32_t coinBase;
+    } const cases[] = {
+        {"a round with a coin base of 2", 2},
+        {"the next round, 74", 74},
+        {"a round without coins", 0},
+    };
+    std::uint32_t gold = mLedger->gold;
+    const std::uint32_t diamonds = mLedger->diamonds;
+    for (const Case& c : cases) {
+        const std::size_t count = c.coinBase != 0 ? 3 : 2;
+        const Packages got = Exchange(Request(421,
+                                              [&](PkgCS::CSPKGBody& body) {
+                                                  body.CSBattleReportReq.score = 1000;
+                                                  body.CSBattleReportReq.erasedCoinCount = c.coinBase;
+                                              }),
+                                      count);
+        ASSERT_EQ(count, got.size()) << c.what;
+        EXPECT_EQ(422u, got.back()->head.command) << c.what;
+        EXPECT_EQ(0u, got.back()->body.CSBattleReportRes.result) << c.what;
+        gold += c.coinBase;
+        const std::vector<std::uint32_t> commands = Commands(got);
+        const auto push = std::find(commands.begin(), commands.end(), 253u);
+        if (c.coinBase != 0) {
+            ASSERT_NE(commands.end(), push) << c.what;
+            EXPECT_LT(push - commands.begin(), static_cast<long>(commands.size()) - 1) << "before the answer";
+            EXPECT_EQ(gold, Pushed(*got[static_cast<std::size_t>(push - commands.begin())], 1)) << c.what;
+        } else {
+            EXPECT_EQ(commands.end(), push) << c.what;
+        }
+        EXPECT_EQ(gold, mLedger->gold) << c.what;
+        EXPECT_EQ(diamonds, mLedger->diamonds) << c.what;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "AccountsComp.h"
@@ -233,7 +234,10 @@ void BuyShopImpl::RefreshBuyDiamod(ZoGUIListBoxAdvItem* row, int index) {
     VeyGameConfig* config = Config();
     BuyDiamondRowBinder controls;
     if (row == nullptr || !controls.Bind(row)) return;
-    for (ZoGUILabel* mark : controls.lab_buydiamondtag) {
+    // The tag marks, by the tag number that names them.
+    ZoGUILabel* const marks[] = {controls.lab_buydiamondtag0, controls.lab_buydiamondtag1, controls.lab_buydiamondtag2,
+                                 controls.lab_buydiamondtag3};
+    for (ZoGUILabel* mark : marks) {
         if (mark->mVisible) mark->Hide(true);
     }
     IapProductData product{};
@@ -244,14 +248,21 @@ void BuyShopImpl::RefreshBuyDiamod(ZoGUIListBoxAdvItem* row, int index) {
     controls.Pan_buydiamond->Show(true);
     if (!found) return;
     controls.Lab_diamondnum->SetTextA(std::to_string(product.diamonds));
+    // A product with a bonus grants its count and the bonus: the row shows both, as a discounted
+    // heart or gold row does.
+    if (product.bonusDiamonds > 0) {
+        controls.Pan_buydiamond->Hide(true);
+        controls.Pan_buydiscount->Show(true);
+        controls.lab_diamondgift->SetTextA(UIText(kTextBonus) + std::to_string(product.bonusDiamonds));
+        controls.Lab_diamondnow->SetTextA("x" + std::to_string(product.diamonds + product.bonusDiamonds));
+    }
     const std::string id(product.productId, strnlen(product.productId, sizeof product.productId));
     DynamicPrice price;
     if (!config->GetIapDynamicPrice(id, price)) price.priceText.clear();
     controls.lab_rmbicon->SetTextA(price.priceText);
     controls.lab_rmb->SetTextA("");
     ubxDebug("BuyShop: price of %s is \"%s\"\n", id.c_str(), price.priceText.c_str());
-    if (tag >= 0 && static_cast<std::size_t>(tag) < controls.lab_buydiamondtag.size())
-        controls.lab_buydiamondtag[static_cast<std::size_t>(tag)]->Show(true);
+    if (tag >= 0 && static_cast<std::size_t>(tag) < std::size(marks)) marks[static_cast<std::size_t>(tag)]->Show(true);
 }
 
 void BuyShopImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {

@@ -29,6 +29,7 @@
 #include "JqAuthRecord.h"
 #include "JqInterfaceImpl.h"
 #include "JqPlatform.h"
+#include "Ledger.h"
 #include "LoadingScene.h"
 #include "LoginUIComp.h"
 #include "MainQueue.h"
@@ -299,6 +300,9 @@ void PageHarness::StoreLoginRecord() {
 
 void PageHarness::ServeSample() {
     mServer->UseSampleData(mSample);
+    // The payment peer's deliveries reach the server's ledger, as the run joins the two.
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(*mServer);
+    if (ledger != nullptr && !mDataRoot.empty()) ledger->deliveries = PaymentDeliveries();
     // The store stand-in prices the products the sample world sells, as the store would.
     StoreProducts* store = StoreProducts::Get();
     store->ClearProducts();

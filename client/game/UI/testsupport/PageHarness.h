@@ -138,6 +138,9 @@ protected:
     static constexpr const char* kPeerChatAppId = "cppages01";
     static constexpr const char* kPeerChatAppKey = "cppageskey-0123456";
     ::testing::AssertionResult UsePlatformPeer();
+    // The file a test's payment peer appends its deliveries to (FakePaymentPeer(key, PaymentDeliveries())): the
+    // fake game server credits them at the diamond balance check, as in a whole-game run.
+    std::string PaymentDeliveries() const { return mDataRoot + "/payment-deliveries"; }
     // The requests the platform peer received on path as it recorded them ("query", "body",
     // "sigOk": whether the signature is the app key's), oldest first, once every
     // request the SDK started has been answered and its answer handled (frame by frame, a few

@@ -28,6 +28,7 @@
 #include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
+#include "Ledger.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
@@ -467,7 +468,17 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     ASSERT_EQ(static_cast<unsigned long>(config->GetIapProductCount()), Ui().ListBoxCol_Diamond->GetItemCount());
     ZoGUIListBoxAdvItem* row = PageRows::Row(Ui().ListBoxCol_Diamond, 1);
     ASSERT_NE(nullptr, row);
-    EXPECT_EQ("300", PageRows::RowText(row, "Lab_diamondnum"));
+    // The 300 package grants 30 more: its row shows what it grants, the count with the bonus.
+    EXPECT_TRUE(PageRows::RowShown(row, "Pan_buydiscount"));
+    EXPECT_FALSE(PageRows::RowShown(row, "Pan_buydiamond"));
+    EXPECT_EQ("x330", PageRows::RowText(row, "Lab_diamondnow"));
+    EXPECT_EQ(Text(BuyShopImpl::kTextBonus) + "30", PageRows::RowText(row, "lab_diamondgift"));
+    // The 60 package has no bonus: its plain count.
+    ZoGUIListBoxAdvItem* plain = PageRows::Row(Ui().ListBoxCol_Diamond, 0);
+    ASSERT_NE(nullptr, plain);
+    EXPECT_TRUE(PageRows::RowShown(plain, "Pan_buydiamond"));
+    EXPECT_FALSE(PageRows::RowShown(plain, "Pan_buydiscount"));
+    EXPECT_EQ("60", PageRows::RowText(plain, "Lab_diamondnum"));
     EXPECT_EQ(CIapControl::FormatPrice(30.0), PageRows::RowText(row, "lab_rmbicon")) << "the store stand-in's price";
     EXPECT_EQ("", PageRows::RowText(row, "lab_rmb"));
     EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(row, "picc_diamond")->mIndex) << "product number 2";
@@ -480,6 +491,10 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     shop->RefreshBuyDiamod(tagged, 2);
     EXPECT_FALSE(PageRows::RowShown(tagged, "lab_buydiamondtag0")) << "every tag mark is hidden first";
     EXPECT_TRUE(PageRows::RowShown(tagged, "lab_buydiamondtag2"));
+    // A shown mark says what it marks.
+    EXPECT_EQ("Best value", PageRows::RowText(tagged, "lab_buydiamondtag2"));
+    EXPECT_EQ("Popular", PageRows::RowText(plain, "lab_buydiamondtag1")) << "the sample's first product, tag 1";
+    EXPECT_TRUE(PageRows::RowShown(plain, "lab_buydiamondtag1"));
     ASSERT_TRUE(Settle());
     Frames(30);
     EXPECT_TRUE(Snapshot("buyshop-diamonds"));
@@ -564,9 +579,10 @@ public:
     std::vector<std::string> products;
 };
 
-TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProduct) {
+TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProductAndItsDiamondsReachThePlayer) {
     ASSERT_TRUE(InLobby());
-    FakePaymentPeer peer;
+    // The peer tells the game server what it delivered, as in a whole-game run.
+    FakePaymentPeer peer("BASEKEY-16-CHARS", PaymentDeliveries());
     ASSERT_TRUE(peer.Started());
     // The payment session names the game's offer, as the shipped bundle does.
     AppConfiguration* bundle = AppConfiguration::Get();
@@ -587,6 +603,8 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProduct) {
     auto root = std::make_shared<ui::ViewController>();
     PanelCenter::self->SetRootViewController(root.get());
     ASSERT_TRUE(RegisterPaymentSession(peer, 2));
+    // The purchase is the signed-in player's, as the game's log-in leaves the bridge.
+    CvPlatformUtil::GetIns()->mAuthData.openId = Sample().openId;
     Json::Value config;
     config["config"]["quantity"] = 1;
     Json::Value order;
@@ -622,11 +640,22 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProduct) {
     for (const std::string& product : ear.products) EXPECT_EQ("vg.diamonds.300", product);
     StorePaymentQueue::defaultQueue()->removeTransactionObserver(&ear);
     // The delivered purchase is told to the player at the payment bridge's poll.
+    const std::size_t asked = Sent(703).size();
+    const std::shared_ptr<FakeReplies::Ledger> ledger = FakeReplies::LedgerOf(Server());
+    ASSERT_NE(nullptr, ledger);
+    const std::uint32_t before = ledger->diamonds;
     PumpUntilIdle();
     Frames(6);
     bool told = false;
     for (const PageTest::Box& box : Boxes()) told = told || box.texts == std::vector<std::string>{Text(500002)};
     EXPECT_TRUE(told);
+    // The delivery asks the balance once, and the server credits the package with its bonus.
+    Frames(10);
+    EXPECT_EQ(asked + 1, Sent(703).size());
+    EXPECT_EQ(before + 330, ledger->diamonds);
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    ASSERT_NE(nullptr, player);
+    EXPECT_EQ(static_cast<std::int64_t>(ledger->diamonds), static_cast<std::int64_t>(player->GetDiamond()));
 }
 
 TEST_F(BuyShopPageTest, EndTextsReadAsLocalTimes) {
