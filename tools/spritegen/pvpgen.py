@@ -1,6 +1,14 @@
 #!/usr/bin/env python3
-"""Makes the sample actor files of the timed round's attack layers, on the timed board's sample frames
-(veygen.py, which must run first):
+"""Makes the PvP pages' marks, drawn with cairo, and the sample actor files of the timed round's attack
+layers, on the timed board's sample frames (veygen.py, which must run first):
+
+- UI/Image/Menu/pvp_marks.pzd: a 600 x 228 sheet: the four result banners (300 x 90 each: a win, a loss,
+  a rich match's win and loss) in two rows at the top; below them the mark of a player without a pet
+  (48 x 48), the three status marks (60 x 40 each: ready, left, waiting) and the "more" oval (80 x 40).
+- UI/Image/Menu/PvpMarks.xml: the image file of that sheet, one image per picture (IMAGES).
+- UI/Sprite/Menu/PvpMarks.zoSprite: one frame per image, drawn at one design unit a pixel from its
+  top-left corner, in the order of IMAGES: 0 to 3 the banners, 4 the mark without a pet, 5 to 7 the
+  status marks in the order the result page's status pictures index them, 8 the "more" oval.
 
 - Game/Action/PVP_blik_eff.zoAction gains the PvP direct attacks: the dye's flight, stay and end
   ("dark_fly1", "dark_fly2", "dark_fly3") and the lock's flight, stay, end and the rival's lock
@@ -18,13 +26,212 @@ import argparse
 import os
 import re
 
+import cairo
+
 import veygen
+from puzzlegen import frame_file
+from spritegen import artkit, write_pzd
 
 DARK, LOCK, LOCK_BROKEN = veygen.DARK, veygen.LOCK, veygen.LOCK_BROKEN
 
 PVP_ATTACKS = [("dark_fly1", DARK, True, False), ("dark_fly2", DARK, True, False), ("dark_fly3", DARK, False, True),
                ("lock_ani1", LOCK, True, False), ("lock_ani2", LOCK, True, False),
                ("lock_ani3", LOCK_BROKEN, False, True), ("lock_ani4", LOCK, False, True)]
+
+
+WIDTH, HEIGHT = 600, 228
+IMAGE_GUID = 1870
+
+BANNER_W, BANNER_H = 300, 90
+STATUS_W, STATUS_H = 60, 40
+# (name, x, y, w, h), in frame order.
+IMAGES = [("banner_win", 0, 0, BANNER_W, BANNER_H), ("banner_lose", BANNER_W, 0, BANNER_W, BANNER_H),
+          ("banner_rich_win", 0, BANNER_H, BANNER_W, BANNER_H),
+          ("banner_rich_lose", BANNER_W, BANNER_H, BANNER_W, BANNER_H), ("no_pet", 0, 180, 48, 48),
+          ("status_ready", 48, 180, STATUS_W, STATUS_H), ("status_left", 108, 180, STATUS_W, STATUS_H),
+          ("status_waiting", 168, 180, STATUS_W, STATUS_H), ("more", 228, 180, 80, 40)]
+
+# The banners' ribbon colours: a win is red and gold, a loss slate blue; a rich match's banners wear a
+# crown and purple ribbons. The middle band, where the page writes its dark title, stays a light cream.
+BANNERS = {"banner_win": ((214, 60, 52), False), "banner_lose": ((92, 108, 140), False),
+           "banner_rich_win": ((150, 70, 190), True), "banner_rich_lose": ((110, 96, 140), True)}
+BAND = (255, 247, 226)
+GOLD_EDGE = (222, 168, 40)
+
+
+def draw_crown(ctx, cx, cy, r):
+    """A small gold crown with three points, centred on (cx, cy)."""
+    def shape(c):
+        c.move_to(cx - r, cy + r * 0.55)
+        c.line_to(cx - r, cy - r * 0.35)
+        c.line_to(cx - r * 0.5, cy + r * 0.05)
+        c.line_to(cx, cy - r * 0.7)
+        c.line_to(cx + r * 0.5, cy + r * 0.05)
+        c.line_to(cx + r, cy - r * 0.35)
+        c.line_to(cx + r, cy + r * 0.55)
+        c.close_path()
+    artkit.shaded(ctx, shape, artkit.GOLD, cx, cy, r, gloss=False)
+    for dx in (-1, 0, 1):
+        artkit.disc(ctx, cx + dx * r, cy - (r * 0.7 if dx == 0 else r * 0.35), r * 0.14)
+        artkit.rgb(ctx, (255, 240, 170))
+        ctx.fill()
+
+
+def draw_banner(ctx, name, x, y, w, h):
+    """A ribbon banner: folded tails at both ends in the ribbon colour, a light middle band edged in
+    gold where the title is written, and for a rich match a crown over the band."""
+    ribbon, rich = BANNERS[name]
+    top, bottom = y + h * 0.2, y + h * 0.8
+    for side in (-1, 1):
+        outer = x + (0 if side < 0 else w)
+        inner = x + (w * 0.16 if side < 0 else w * 0.84)
+        ctx.move_to(outer, top + h * 0.1)
+        ctx.line_to(inner, top + h * 0.1)
+        ctx.line_to(inner, bottom + h * 0.1)
+        ctx.line_to(outer, bottom + h * 0.1)
+        ctx.line_to(outer - side * w * 0.05, (top + bottom) / 2 + h * 0.1)
+        ctx.close_path()
+        artkit.rgb(ctx, artkit.darker(ribbon, 0.2))
+        ctx.fill_preserve()
+        artkit.rgb(ctx, artkit.darker(ribbon, 0.5))
+        ctx.set_line_width(1.5)
+        ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+        ctx.stroke()
+    left, right = x + w * 0.1, x + w * 0.9
+    artkit.rounded_rect(ctx, left, top, right - left, bottom - top, h * 0.12)
+    face = cairo.LinearGradient(0, top, 0, bottom)
+    face.add_color_stop_rgb(0, *(v / 255 for v in artkit.lighter(ribbon, 0.2)))
+    face.add_color_stop_rgb(1, *(v / 255 for v in ribbon))
+    ctx.set_source(face)
+    ctx.fill_preserve()
+    artkit.rgb(ctx, artkit.darker(ribbon, 0.5))
+    ctx.set_line_width(2)
+    ctx.stroke()
+    band_top, band_bottom = top + h * 0.07, bottom - h * 0.07
+    artkit.rounded_rect(ctx, left + w * 0.03, band_top, right - left - w * 0.06, band_bottom - band_top, h * 0.08)
+    artkit.rgb(ctx, BAND)
+    ctx.fill_preserve()
+    artkit.rgb(ctx, GOLD_EDGE)
+    ctx.set_line_width(2)
+    ctx.stroke()
+    for side in (-1, 1):
+        artkit.star(ctx, x + w / 2 + side * w * 0.37, (top + bottom) / 2, h * 0.07, 0.5)
+        artkit.rgb(ctx, (255, 230, 140))
+        ctx.fill()
+    if rich:
+        draw_crown(ctx, x + w / 2, y + h * 0.11, h * 0.15)
+
+
+def draw_no_pet(ctx, x, y, w, h):
+    """The pet head of a player without a pet: a grey paw print on a pale dashed disc."""
+    cx, cy, r = x + w / 2, y + h / 2, w / 2 - 2
+    artkit.disc(ctx, cx, cy, r)
+    artkit.rgb(ctx, (236, 232, 226))
+    ctx.fill_preserve()
+    ctx.set_dash([r * 0.3, r * 0.2])
+    artkit.stroke_path(ctx, (150, 146, 140), max(1.5, r * 0.08))
+    ctx.set_dash([])
+    grey = (150, 146, 140)
+    ctx.save()
+    ctx.translate(cx, cy + r * 0.22)
+    ctx.scale(r * 0.36, r * 0.3)
+    artkit.disc(ctx, 0, 0, 1)
+    ctx.restore()
+    artkit.rgb(ctx, grey)
+    ctx.fill()
+    for dx, dy in ((-0.5, -0.2), (-0.2, -0.5), (0.2, -0.5), (0.5, -0.2)):
+        artkit.disc(ctx, cx + r * dx, cy + r * dy, r * 0.14)
+        artkit.rgb(ctx, grey)
+        ctx.fill()
+
+
+def draw_status(ctx, name, x, y, w, h):
+    """A status pill with its sign: ready a green pill with a tick, left a grey one with an arrow out
+    of a door, waiting an amber one with three dots."""
+    colour = {"status_ready": (52, 160, 80), "status_left": (120, 124, 136), "status_waiting": (226, 150, 30)}[name]
+    cx, cy = x + w / 2, y + h / 2
+    artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, x + 2, y + 3, w - 4, h - 6, (h - 6) / 2), colour, cx, cy,
+                  w / 2 - 2)
+    white = (255, 255, 255)
+    s = h * 0.28
+    if name == "status_ready":
+        ctx.move_to(cx - s, cy)
+        ctx.line_to(cx - s * 0.25, cy + s * 0.7)
+        ctx.line_to(cx + s * 1.05, cy - s * 0.75)
+        artkit.stroke_path(ctx, white, h * 0.12)
+    elif name == "status_left":
+        ctx.rectangle(cx - s * 1.3, cy - s, s * 1.1, s * 2)
+        artkit.stroke_path(ctx, white, h * 0.07)
+        ctx.move_to(cx - s * 0.6, cy)
+        ctx.line_to(cx + s * 1.2, cy)
+        ctx.move_to(cx + s * 0.65, cy - s * 0.55)
+        ctx.line_to(cx + s * 1.2, cy)
+        ctx.line_to(cx + s * 0.65, cy + s * 0.55)
+        artkit.stroke_path(ctx, white, h * 0.08)
+    else:
+        for k in (-1, 0, 1):
+            artkit.disc(ctx, cx + k * s * 0.95, cy, s * 0.3)
+            artkit.rgb(ctx, white)
+            ctx.fill()
+
+
+def draw_more(ctx, x, y, w, h):
+    """The "more" oval: a light oval with three dots over a chevron that points down to the rest."""
+    cx, cy = x + w / 2, y + h / 2
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(w / 2 - 2, h / 2 - 2)
+    artkit.disc(ctx, 0, 0, 1)
+    ctx.restore()
+    shape = ctx.copy_path()
+    ctx.new_path()
+    artkit.shaded(ctx, lambda c: c.append_path(shape), (70, 130, 210), cx, cy, w / 2 - 2, gloss=False)
+    white = (255, 255, 255)
+    for k in (-1, 0, 1):
+        artkit.disc(ctx, cx + k * w * 0.14, cy - h * 0.12, h * 0.08)
+        artkit.rgb(ctx, white)
+        ctx.fill()
+    ctx.move_to(cx - w * 0.1, cy + h * 0.1)
+    ctx.line_to(cx, cy + h * 0.25)
+    ctx.line_to(cx + w * 0.1, cy + h * 0.1)
+    artkit.stroke_path(ctx, white, h * 0.08)
+
+
+def sheet():
+    surface, ctx = artkit.canvas(WIDTH, HEIGHT)
+    for name, x, y, w, h in IMAGES:
+        if name.startswith("banner"):
+            draw_banner(ctx, name, x, y, w, h)
+        elif name == "no_pet":
+            draw_no_pet(ctx, x, y, w, h)
+        elif name.startswith("status"):
+            draw_status(ctx, name, x, y, w, h)
+        else:
+            draw_more(ctx, x, y, w, h)
+    return surface
+
+
+def image_file():
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
+             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
+             '    <SCTex Path="UI/Image/Menu/" File="pvp_marks" />', '</SCTexList>', '<ImageList>']
+    for index, (name, x, y, w, h) in enumerate(IMAGES):
+        lines.append(f'    <Image ID="{index}" Name="{name}" SrcX="{x}" SrcY="{y}" SrcW="{w}" SrcH="{h}"'
+                     ' Alphablend="True" />')
+    lines.append('</ImageList>')
+    return "\n".join(lines) + "\n"
+
+
+def write_marks(root):
+    image = os.path.join(root, "UI", "Image", "Menu")
+    os.makedirs(image, exist_ok=True)
+    write_pzd(image, "pvp_marks", WIDTH, HEIGHT, sheet())
+    veygen.write_text(os.path.join(image, "PvpMarks.xml"), image_file())
+    sprite = os.path.join(root, "UI", "Sprite", "Menu")
+    os.makedirs(sprite, exist_ok=True)
+    veygen.write_text(os.path.join(sprite, "PvpMarks.zoSprite"),
+                      frame_file([(name, k) for k, (name, *_rest) in enumerate(IMAGES)], centred=False,
+                                 image_guid=IMAGE_GUID, scale=1))
 
 
 def extended(path, actors):
@@ -57,6 +264,7 @@ def main():
     root = args.resources
     blik = os.path.join(root, "Game", "Action", "PVP_blik_eff.zoAction")
     veygen.write_text(blik, extended(blik, PVP_ATTACKS))
+    write_marks(root)
 
 
 if __name__ == "__main__":
