@@ -138,7 +138,7 @@ class Sheets(unittest.TestCase):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 54),
-                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 9),
+                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 15),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
                               (("UI", "Sprite", "Menu", "PET01.zoSprite"), 49),

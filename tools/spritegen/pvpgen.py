@@ -4,12 +4,13 @@ layers, on the timed board's sample frames (veygen.py, which must run first):
 
 - UI/Image/Menu/pvp_marks.pzd: a 600 x 228 sheet: the four result banners (300 x 90 each: a win, a loss,
   a rich match's win and loss) in two rows at the top; below them the mark of a player without a pet
-  (48 x 48), the three status marks (60 x 40 each: ready, left, waiting) and the "more" oval (80 x 40).
+  (48 x 48), the three status marks (60 x 40 each: ready, left, waiting), the "more" oval (80 x 40) and
+  the six stage cups (48 x 48 each).
 - UI/Image/Menu/PvpMarks.xml: the image file of that sheet, one image per picture (IMAGES).
 - UI/Sprite/Menu/PvpMarks.zoSprite: one frame per image, drawn at one design unit a pixel from its
-  top-left corner, in the order of IMAGES: 0 to 3 the banners, 4 the mark without a pet, 5 to 7 the
-  status marks in the order the result page's status pictures index them, 8 the "more" oval.
-
+  top-left corner, in the order of IMAGES: 0 the mark without a pet, 1 to 6 the cups of PvP stages 1
+  to 6, 7 to 9 the status marks in the order the result page's status pictures index them, 10 the
+  "more" oval, 11 to 14 the banners.
 - Game/Action/PVP_blik_eff.zoAction gains the PvP direct attacks: the dye's flight, stay and end
   ("dark_fly1", "dark_fly2", "dark_fly3") and the lock's flight, stay, end and the rival's lock
   appearing on the player's board ("lock_ani1" to "lock_ani4").
@@ -44,12 +45,21 @@ IMAGE_GUID = 1870
 
 BANNER_W, BANNER_H = 300, 90
 STATUS_W, STATUS_H = 60, 40
-# (name, x, y, w, h), in frame order.
-IMAGES = [("banner_win", 0, 0, BANNER_W, BANNER_H), ("banner_lose", BANNER_W, 0, BANNER_W, BANNER_H),
-          ("banner_rich_win", 0, BANNER_H, BANNER_W, BANNER_H),
-          ("banner_rich_lose", BANNER_W, BANNER_H, BANNER_W, BANNER_H), ("no_pet", 0, 180, 48, 48),
-          ("status_ready", 48, 180, STATUS_W, STATUS_H), ("status_left", 108, 180, STATUS_W, STATUS_H),
-          ("status_waiting", 168, 180, STATUS_W, STATUS_H), ("more", 228, 180, 80, 40)]
+CUP = 48
+# (name, x, y, w, h), in frame order: the mark without a pet first, so that the cups of stages 1 to 6
+# are frames 1 to 6.
+IMAGES = [("no_pet", 0, 180, 48, 48)]
+IMAGES += [(f"cup{stage}", 308 + (stage - 1) * CUP, 180, CUP, CUP) for stage in range(1, 7)]
+IMAGES += [("status_ready", 48, 180, STATUS_W, STATUS_H), ("status_left", 108, 180, STATUS_W, STATUS_H),
+           ("status_waiting", 168, 180, STATUS_W, STATUS_H), ("more", 228, 180, 80, 40)]
+IMAGES += [("banner_win", 0, 0, BANNER_W, BANNER_H), ("banner_lose", BANNER_W, 0, BANNER_W, BANNER_H),
+           ("banner_rich_win", 0, BANNER_H, BANNER_W, BANNER_H),
+           ("banner_rich_lose", BANNER_W, BANNER_H, BANNER_W, BANNER_H)]
+
+# The stage cups: each stage its own metal, and its number on a badge, so the stages tell apart
+# without their colours.
+# From stage 1.
+CUP_COLOURS = [(205, 130, 70), (200, 205, 215), (250, 196, 40), (60, 190, 120), (80, 150, 240), (200, 90, 210)]
 
 # The banners' ribbon colours: a win is red and gold, a loss slate blue; a rich match's banners wear a
 # crown and purple ribbons. The middle band, where the page writes its dark title, stays a light cream.
@@ -197,6 +207,17 @@ def draw_more(ctx, x, y, w, h):
     artkit.stroke_path(ctx, white, h * 0.08)
 
 
+def draw_cup(ctx, stage, x, y, w, h):
+    cx, cy, r = x + w / 2, y + h / 2, w / 2 - 2
+    artkit.cup_icon(ctx, cx - r * 0.1, cy + r * 0.05, r * 0.9, CUP_COLOURS[stage - 1])
+    bx, by, br = cx + r * 0.6, cy + r * 0.6, r * 0.4
+    artkit.disc(ctx, bx, by, br)
+    artkit.rgb(ctx, (255, 255, 255))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, artkit.darker(CUP_COLOURS[stage - 1], 0.5), max(1.0, br * 0.15))
+    artkit.text(ctx, str(stage), bx, by, br * 1.3, (60, 40, 30))
+
+
 def sheet():
     surface, ctx = artkit.canvas(WIDTH, HEIGHT)
     for name, x, y, w, h in IMAGES:
@@ -206,6 +227,8 @@ def sheet():
             draw_no_pet(ctx, x, y, w, h)
         elif name.startswith("status"):
             draw_status(ctx, name, x, y, w, h)
+        elif name.startswith("cup"):
+            draw_cup(ctx, int(name[3:]), x, y, w, h)
         else:
             draw_more(ctx, x, y, w, h)
     return surface
