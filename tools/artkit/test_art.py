@@ -109,7 +109,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "WeeklyRank.xml"), ("UI", "Image", "Menu", "weekly_rank.pzd"), set(), None),
                  (("UI", "Image", "Menu", "AdventureRoad.xml"), ("UI", "Image", "Menu", "adventure_road.pzd"), set(),
                   None),
-                 (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (600, 228))]
+                 (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (600, 368))]
         for xml, texture, empty, size in cases:
             with self.subTest(file=xml[-1]):
                 sheet = pzd(self.path(*texture))
@@ -138,7 +138,7 @@ class Sheets(unittest.TestCase):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 54),
-                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 15),
+                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 18),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
                               (("UI", "Sprite", "Menu", "PET01.zoSprite"), 49),

@@ -2,15 +2,16 @@
 """Makes the PvP pages' marks, drawn with cairo, and the sample actor files of the timed round's attack
 layers, on the timed board's sample frames (veygen.py, which must run first):
 
-- UI/Image/Menu/pvp_marks.pzd: a 600 x 228 sheet: the four result banners (300 x 90 each: a win, a loss,
+- UI/Image/Menu/pvp_marks.pzd: a 600 x 368 sheet: the four result banners (300 x 90 each: a win, a loss,
   a rich match's win and loss) in two rows at the top; below them the mark of a player without a pet
   (48 x 48), the three status marks (60 x 40 each: ready, left, waiting), the "more" oval (80 x 40) and
-  the six stage cups (48 x 48 each).
+  the six stage cups (48 x 48 each); below those the search for a rival (200 x 120), the empty
+  challenge list (140 x 140) and the versus badge (80 x 80).
 - UI/Image/Menu/PvpMarks.xml: the image file of that sheet, one image per picture (IMAGES).
 - UI/Sprite/Menu/PvpMarks.zoSprite: one frame per image, drawn at one design unit a pixel from its
   top-left corner, in the order of IMAGES: 0 the mark without a pet, 1 to 6 the cups of PvP stages 1
   to 6, 7 to 9 the status marks in the order the result page's status pictures index them, 10 the
-  "more" oval, 11 to 14 the banners.
+  "more" oval, 11 to 14 the banners, 15 the search, 16 the empty list, 17 the versus badge.
 - Game/Action/PVP_blik_eff.zoAction gains the PvP direct attacks: the dye's flight, stay and end
   ("dark_fly1", "dark_fly2", "dark_fly3") and the lock's flight, stay, end and the rival's lock
   appearing on the player's board ("lock_ani1" to "lock_ani4").
@@ -24,6 +25,7 @@ update.
 """
 
 import argparse
+import math
 import os
 import re
 
@@ -40,7 +42,7 @@ PVP_ATTACKS = [("dark_fly1", DARK, True, False), ("dark_fly2", DARK, True, False
                ("lock_ani3", LOCK_BROKEN, False, True), ("lock_ani4", LOCK, False, True)]
 
 
-WIDTH, HEIGHT = 600, 228
+WIDTH, HEIGHT = 600, 368
 IMAGE_GUID = 1870
 
 BANNER_W, BANNER_H = 300, 90
@@ -55,6 +57,7 @@ IMAGES += [("status_ready", 48, 180, STATUS_W, STATUS_H), ("status_left", 108, 1
 IMAGES += [("banner_win", 0, 0, BANNER_W, BANNER_H), ("banner_lose", BANNER_W, 0, BANNER_W, BANNER_H),
            ("banner_rich_win", 0, BANNER_H, BANNER_W, BANNER_H),
            ("banner_rich_lose", BANNER_W, BANNER_H, BANNER_W, BANNER_H)]
+IMAGES += [("searching", 0, 228, 200, 120), ("no_challenge", 200, 228, 140, 140), ("versus", 340, 228, 80, 80)]
 
 # The stage cups: each stage its own metal, and its number on a badge, so the stages tell apart
 # without their colours.
@@ -218,6 +221,75 @@ def draw_cup(ctx, stage, x, y, w, h):
     artkit.text(ctx, str(stage), bx, by, br * 1.3, (60, 40, 30))
 
 
+def swords(ctx, cx, cy, r, blade, hilt):
+    """Two swords crossed over (cx, cy)."""
+    for side in (-1, 1):
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.rotate(side * math.pi / 4)
+        ctx.move_to(-r * 0.09, r * 0.45)
+        ctx.line_to(-r * 0.09, -r * 0.8)
+        ctx.line_to(0, -r * 0.95)
+        ctx.line_to(r * 0.09, -r * 0.8)
+        ctx.line_to(r * 0.09, r * 0.45)
+        ctx.close_path()
+        artkit.rgb(ctx, blade)
+        ctx.fill_preserve()
+        artkit.rgb(ctx, artkit.darker(blade, 0.45))
+        ctx.set_line_width(max(1.0, r * 0.04))
+        ctx.stroke()
+        artkit.rounded_rect(ctx, -r * 0.3, r * 0.42, r * 0.6, r * 0.12, r * 0.05)
+        ctx.rectangle(-r * 0.06, r * 0.5, r * 0.12, r * 0.35)
+        artkit.rgb(ctx, hilt)
+        ctx.fill()
+        ctx.restore()
+
+
+def draw_searching(ctx, x, y, w, h):
+    """The search for a rival: a rival's grey figure behind a magnifying glass."""
+    cx, cy = x + w * 0.42, y + h / 2
+    grey = (160, 156, 150)
+    artkit.disc(ctx, cx, cy - h * 0.14, h * 0.17)
+    artkit.rgb(ctx, grey)
+    ctx.fill()
+    ctx.save()
+    ctx.translate(cx, cy + h * 0.3)
+    ctx.scale(h * 0.3, h * 0.22)
+    ctx.arc(0, 0, 1, math.pi, 2 * math.pi)
+    ctx.restore()
+    ctx.close_path()
+    ctx.fill()
+    gx, gy, gr = x + w * 0.55, y + h * 0.42, h * 0.3
+    ctx.move_to(gx + gr * 0.7, gy + gr * 0.7)
+    ctx.line_to(gx + gr * 1.5, gy + gr * 1.45)
+    artkit.stroke_path(ctx, (120, 80, 40), gr * 0.32)
+    artkit.disc(ctx, gx, gy, gr)
+    ctx.set_source_rgba(0.75, 0.88, 1, 0.45)
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (70, 110, 170), gr * 0.18)
+
+
+def draw_no_challenge(ctx, x, y, w, h):
+    """An empty challenge list: grey crossed swords in a dashed ring."""
+    cx, cy, r = x + w / 2, y + h / 2, w / 2 - 4
+    artkit.disc(ctx, cx, cy, r)
+    artkit.rgb(ctx, (240, 236, 228))
+    ctx.fill_preserve()
+    ctx.set_dash([r * 0.2, r * 0.12])
+    artkit.stroke_path(ctx, (170, 164, 156), max(2.0, r * 0.05))
+    ctx.set_dash([])
+    swords(ctx, cx, cy, r * 0.75, (200, 198, 196), (160, 150, 140))
+
+
+def draw_versus(ctx, x, y, w, h):
+    """The versus badge: crossed swords on a red disc with a gold rim."""
+    cx, cy, r = x + w / 2, y + h / 2, w / 2 - 3
+    artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, r), (206, 50, 46), cx, cy, r)
+    artkit.disc(ctx, cx, cy, r * 0.9)
+    artkit.stroke_path(ctx, artkit.GOLD, max(2.0, r * 0.08))
+    swords(ctx, cx, cy, r * 0.75, (235, 238, 244), artkit.GOLD)
+
+
 def sheet():
     surface, ctx = artkit.canvas(WIDTH, HEIGHT)
     for name, x, y, w, h in IMAGES:
@@ -227,6 +299,12 @@ def sheet():
             draw_no_pet(ctx, x, y, w, h)
         elif name.startswith("status"):
             draw_status(ctx, name, x, y, w, h)
+        elif name == "searching":
+            draw_searching(ctx, x, y, w, h)
+        elif name == "no_challenge":
+            draw_no_challenge(ctx, x, y, w, h)
+        elif name == "versus":
+            draw_versus(ctx, x, y, w, h)
         elif name.startswith("cup"):
             draw_cup(ctx, int(name[3:]), x, y, w, h)
         else:
