@@ -1,8 +1,9 @@
 // The PvP result page a hundred times in one run, in the lobby that owns it: each trip takes a new
 // rival (a sample friend whose head picture arrives from the avatar peer while the screens show),
 // switches the page through the challenge's stages (the versus banners 0 and 3, the waiting screens
-// 1 and 2, the outcomes 4 to 7) and the live match's (8 to 15), closes the last result animation and
-// leaves by the challenge bar's leave button. One iteration is the whole hundred.
+// 1 and 2, the outcomes 4 to 7) and the live match's (8 to 15, the draw's message box answered),
+// closes the last result animation and leaves by the challenge bar's leave button. One iteration is
+// the whole hundred.
 // - "textures_first", "textures_last", "textures_max", "texture_growth" and "rss_first_kb",
 //   "rss_last_kb", "rss_max_kb", "rss_growth_kb": live GL textures and resident memory in the lobby
 //   after each trip, the growth from the tenth trip (the caches filled) to the last, and
@@ -21,6 +22,7 @@
 
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
+#include "ControlLookup.h"
 #include "GameNetHandlerSession.h"
 #include "PVPScoreAccountsImpl.h"
 #include "PageBenchSupport.h"
@@ -28,6 +30,7 @@
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "Player.h"
+#include "PvpPageSteps.h"
 #include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIPicture.h"
@@ -38,14 +41,17 @@ using VeyGame::PVPScoreAccountsImpl;
 
 class PvpResultRun : public PageBench::LobbyRun {
 public:
+    // The page as the registry gives it to the game's openers: built at the first ask.
     static PVPScoreAccountsImpl* Page() {
         return ZoDynamicCast<PVPScoreAccountsImpl>(
-            VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PVPScoreAccounts, false));
+            VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PVPScoreAccounts, true));
     }
-    // The PvP ranks loaded, as the lobby's PvP page loads them; the rivals are the friends with a
-    // head picture.
+    // The PvP ranks loaded, as the lobby's PvP page loads them, and the first rank page, where the
+    // sample's rivals stand (the lists bring only the page that holds the player); the rivals are
+    // the friends with a head picture.
     bool LoadRivals() {
         mLobby->ReqPvpServerInfo();
+        PageTest::AskFirstPvpRankPage();
         for (const auto& f : Sample().friends) {
             if (!f.head.empty()) mRivals.push_back(f.openId);
         }
@@ -71,6 +77,9 @@ public:
             const bool outcome = (stage >= 4 && stage <= 7) || (stage >= 11 && stage <= 14);
             if (!outcome) {
                 Run(kStageFrames);
+                // A drawn match asks its message box to be answered; in the lobby the answer only
+                // closes it.
+                if (stage == kDrawStage && !AnswerBox(0)) return "the draw's box could not be answered";
                 continue;
             }
             ZoGUIControl* cover =
@@ -85,12 +94,12 @@ public:
         page->RefreshPVPScoreInfo(0, "", 0);
         if (!FramesUntil([page] { return page->mLose.pic_BlackCov->mVisible; }, kMostResultFrames))
             return "no result animation";
-        if (!PageTest::Touchable(page->mLose.pic_BlackCov, "pic_BlackCov")) return "the cover takes no touch";
+        if (!Reached(page->mLose.pic_BlackCov, "pic_BlackCov")) return mProblem.c_str();
         PageTest::Tap(page->mLose.pic_BlackCov);
         if (!Settle()) return "the bar did not settle";
         VeyGame::PVPResultBinder shown;
         if (!shown.Bind(page)) return "the page's controls are not all there";
-        if (!PageTest::Touchable(shown.pan_yibu_btn_Confirm, "btn_Confirm")) return "no leave button";
+        if (!Reached(shown.pan_yibu_btn_Confirm, "btn_Confirm")) return mProblem.c_str();
         PageTest::Tap(shown.pan_yibu_btn_Confirm);
         if (!FramesUntil([page] { return !page->mVisible; }, 30)) return "the page did not leave";
         for (int i = 0; i < kLobbyFrames; ++i) lobby.push_back(TimedFrame());
@@ -103,12 +112,20 @@ public:
         Server().ForgetReceived();
     }
 
+    static constexpr int kDrawStage = 15;
     static constexpr int kStageFrames = 8;
     static constexpr int kMostResultFrames = 90;
     static constexpr int kLobbyFrames = 10;
 
 private:
+    // Whether a finger reaches the control; else what is in its way, in mProblem.
+    bool Reached(const ZoGUIControl* control, const char* name) {
+        mProblem = VeyGame::PressProblem(control, name);
+        return mProblem.empty();
+    }
+
     std::vector<std::string> mRivals;
+    std::string mProblem;
 };
 
 void BM_PvpResultHundredTrips(benchmark::State& state) {

@@ -13,6 +13,11 @@
 // - BM_LobbyMemory: the program's peak resident memory over the same script (logged in, and 60
 //   frames in the lobby) against the bare program's, each a whole process ("over_bare_mb", goal at
 //   most 60 MB; "x_bare").
+// - BM_ProgramLevelLoop: the program itself over 100 rounds of lobby -> level map -> level ->
+//   result -> lobby by run script (LevelLoopScript below, --no-fill), against the fake game server: its
+//   resident memory as each round is back in the lobby ("rss_round_<n>_kb"), the growth from the
+//   tenth round ("rss_growth_kb") and over the last fifty ("rss_growth_late_kb"; goal: flat, under
+//   1 MB).
 // - BM_LobbyFrame: the lobby page's frame on the sample player, mean and worst of 300 frames (goal:
 //   the worst under 33 ms), with the processor time of the same frames ("mean_cpu_ms",
 //   "worst_cpu_ms": the work itself, which a busy machine does not stretch; the renderer's threads
@@ -37,6 +42,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -298,6 +304,126 @@ void BM_LobbyMemory(benchmark::State& state) {
     std::system(("rm -rf /tmp/veygame-wholegame-bench-" + std::to_string(getpid()) + "*").c_str());
 }
 BENCHMARK(BM_LobbyMemory)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The program's own loop by run script: logged in, the daily sign-in closed, then kLoopRounds rounds
+// of the lobby's level button, the map's stage 27, its start card and item page, the stage played
+// with hinted moves until the bomb goes off, the offer of more moves declined, the level result's
+// map button (the tool offer that the fifth to seventh losses of the stage bring answered "no"),
+// and the map's way back to the lobby. The program prints a line for each step it starts; the line
+// of each round's last step starts with kLoopRoundLine.
+constexpr int kLoopRounds = 100;
+constexpr int kLoopOfferFirst = 5;
+constexpr int kLoopOfferLast = 7;
+const char* kLoopRoundLine = "script: ";
+const char* kLoopRoundStep = " wait 31";
+
+std::string LevelLoopScript() {
+    const std::string path = "/tmp/veygame-wholegame-bench-" + std::to_string(getpid()) + "-loop.script";
+    std::ofstream script(path);
+    script << "press btn_ConfirmCon 3000\npress pan_Press 3000\nworld main 1200\npage 20 300\nwait 30\n"
+              "press btn_close\npage 6 300\n";
+    for (int round = 1; round <= kLoopRounds; ++round) {
+        script << "press btn_Puzzle\nworld puzzle 1200\npage 159\nwait 60\npress btn_puzzleft\npage 163\nwait 30\n"
+                  "press btn_start\npage 164\nwait 20\npress btn_start\nworld level 1200\nhint 900\n";
+        for (int i = 0; i < 19; ++i) script << "hint\n";
+        script << "press btn_cancel 900\nworld levelresult 900\npage 165\nwait 60\npress btn_Confirm 900\n";
+        if (round >= kLoopOfferFirst && round <= kLoopOfferLast)
+            script << "page 172 120\nwait 20\npress btn_CancelQu 300\n";
+        script << "world puzzle 1200\npage 159\nwait 30\npress btn_NormalMode\nworld main 1200\npage 6\nwait 31\n";
+    }
+    return path;
+}
+
+// The program's resident memory (its "VmRSS") in kB; 0 when it cannot be read.
+long ResidentKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, 6, "VmRSS:") == 0) return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
+
+// Runs command, reads its standard output and reads its resident memory at each line that begins
+// with kLoopRoundLine and holds kLoopRoundStep: one figure per round. False when the program failed
+// or was still running after limit seconds (then killed).
+bool RunLoop(const std::vector<std::string>& command, double limit, std::vector<long>& resident) {
+    int out[2];
+    if (pipe(out) != 0) return false;
+    std::vector<char*> argv = StartupRuns::Argv(command);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const bool spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (!spawned) {
+        close(out[0]);
+        return false;
+    }
+    const Clock::time_point start = Clock::now();
+    std::string pending;
+    bool killed = false;
+    for (;;) {
+        pollfd readable{out[0], POLLIN, 0};
+        if (poll(&readable, 1, 100) > 0) {
+            char buffer[4096];
+            const ssize_t n = read(out[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            pending.append(buffer, static_cast<std::size_t>(n));
+            for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+                const std::string line = pending.substr(0, end);
+                pending.erase(0, end + 1);
+                if (line.compare(0, std::strlen(kLoopRoundLine), kLoopRoundLine) == 0 &&
+                    line.find(kLoopRoundStep) != std::string::npos) {
+                    resident.push_back(ResidentKb(child));
+                }
+            }
+        }
+        if (!killed && MsSince(start) > limit * 1000) {
+            kill(child, SIGKILL);
+            killed = true;
+        }
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return !killed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_ProgramLevelLoop(benchmark::State& state) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    ServerProcess server;
+    if (!server.Start()) {
+        state.SkipWithError("the fake game server did not start");
+        return;
+    }
+    std::vector<long> resident;
+    resident.reserve(kLoopRounds);
+    for (auto _ : state) {
+        std::vector<std::string> command = ProgramAgainst(server, LoginDataRoot(SampleOpenId()));
+        // Its frames' calls go to a view of one pixel, as in the run tests: 100 rounds of full frames
+        // on the software rasteriser would take many minutes.
+        command.insert(command.end(), {"--no-fill", "--seed", "4242", "--script", LevelLoopScript()});
+        if (!RunLoop(command, 1200, resident) || resident.size() != static_cast<std::size_t>(kLoopRounds)) {
+            state.SkipWithError(
+                ("the program's loop stopped after " + std::to_string(resident.size()) + " rounds").c_str());
+            return;
+        }
+    }
+    for (int round : {1, 10, 25, 50, 75, 100}) {
+        state.counters["rss_round_" + std::to_string(round) + "_kb"] = static_cast<double>(resident[round - 1]);
+    }
+    const double late = static_cast<double>(resident.back() - resident[resident.size() / 2 - 1]);
+    state.counters["rss_growth_late_kb"] = late;
+    state.counters["rss_growth_kb"] = static_cast<double>(resident.back() - resident[9]);
+    state.SetLabel("goal flat (under 1 MB over the last 50 rounds): " + Met(late < 1024));
+    std::system(("rm -rf /tmp/veygame-wholegame-bench-" + std::to_string(getpid()) + "*").c_str());
+}
+BENCHMARK(BM_ProgramLevelLoop)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The processor time of this process's threads (the renderer's among them) in ms: a frame's own
 // work, without the time the machine's other programs took the processor away.

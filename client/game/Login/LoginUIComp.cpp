@@ -576,7 +576,8 @@ void LoginUIComp::OnAuthSuccess() {
     CvPlatformUtil::GetIns()->SetOpenId(ZoCSSocketService::GetInstance()->mOpenId);
     if (page != nullptr) page->ShowQPlatforms(false);
     GameNetHandler* hub = GameNetHandler::GetInstance();
-    // Their answer, or failure, marks base-information part 4 (event 248).
+    // Their answer, or failure, marks base-information part 4 (event 248). Like the rest of the
+    // log-in, the session asks it for no page.
     hub->ReqNotice(kLoginNoticeKind);
     hub->LoginSuccess();
     if (PhotoCreator::sInstance != nullptr) PhotoCreator::sInstance->mQuality = kJpegQuality;

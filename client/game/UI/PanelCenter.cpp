@@ -1,5 +1,8 @@
 #include "PanelCenter.h"
 
+#include <iterator>
+#include <utility>
+
 #include "CommonPages.h"
 #include "CvPlatformUtil.h"
 #include "GamePageHooks.h"
@@ -26,7 +29,17 @@ void HideRegistryPages() {
 
 PanelCenter::PanelCenter() { RegisterCommonPages(); }
 
-PanelCenter::~PanelCenter() { mPanels.clear(); }
+PanelCenter::~PanelCenter() {
+    mPanels.clear();
+    mCreationHooks.clear();
+}
+
+PanelType PanelCenter::TypeOf(const ZoGUIControl* page) const {
+    for (const auto& entry : mPanels) {
+        if (entry.second == page) return entry.first;
+    }
+    return PanelType_None;
+}
 
 ZoGUIControl* PanelCenter::GetPanel(PanelType type, bool create) {
     auto found = mPanels.find(type);
@@ -45,7 +58,23 @@ ZoGUIControl* PanelCenter::GetPanel(PanelType type, bool create) {
         return nullptr;
     }
     mPanels.emplace(type, page);
+    auto hooked = mCreationHooks.find(type);
+    if (hooked != mCreationHooks.end()) {
+        // A copy: the hook may set or drop hooks.
+        const CreationHook hook = hooked->second.hook;
+        hook(page);
+    }
     return page;
+}
+
+void PanelCenter::SetCreationHook(PanelType type, const void* owner, CreationHook hook) {
+    mCreationHooks[type] = OwnedHook{owner, std::move(hook)};
+}
+
+void PanelCenter::ForgetCreationHooks(const void* owner) {
+    for (auto it = mCreationHooks.begin(); it != mCreationHooks.end();) {
+        it = it->second.owner == owner ? mCreationHooks.erase(it) : std::next(it);
+    }
 }
 
 ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {

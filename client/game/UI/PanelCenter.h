@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -30,6 +31,16 @@ public:
     ZoGUIControl* CreatePanel(PanelType type);
     // Has the desktop destroy the page at its next update and forgets it now.
     void DelPanel(PanelType type);
+
+    // What a page's controller does to a page of its type that GetPanel builds while the
+    // controller is there: links the page to itself and puts it in its starting state.
+    using CreationHook = std::function<void(ZoGUIControl* page)>;
+    // From now on every page of type that GetPanel builds is passed to hook right after it is
+    // stored, until owner forgets its hooks; a later hook for type replaces the earlier one. owner
+    // only names the hook's holder and is not owned.
+    void SetCreationHook(PanelType type, const void* owner, CreationHook hook);
+    // Drops every hook owner set; the hooks others set stay.
+    void ForgetCreationHooks(const void* owner);
     // Hides every page at once, without animation, in ascending type order.
     void HideAll();
     // Passes msg to every visible page, in ascending type order.
@@ -39,6 +50,8 @@ public:
     static std::string LevelMapLayoutPath(PanelType type);
 
     const std::map<PanelType, ZoGUIControl*>& GetPanels() const { return mPanels; }
+    // The type under which page is registered; PanelType_None for a control that is no page.
+    PanelType TypeOf(const ZoGUIControl* page) const;
 
     // The platform's root view controller, stored by the launch handler once the first load is
     // done; opaque to the game and not owned.
@@ -46,8 +59,14 @@ public:
     void* GetRootViewController() const { return mRootViewController; }
 
 protected:
+    struct OwnedHook {
+        const void* owner = nullptr;
+        CreationHook hook;
+    };
+
     // Not owned: the desktop owns the windows.
     std::map<PanelType, ZoGUIControl*> mPanels;
+    std::map<PanelType, OwnedHook> mCreationHooks;
     void* mRootViewController = nullptr;
 };
 

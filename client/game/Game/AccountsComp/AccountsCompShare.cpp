@@ -59,6 +59,7 @@ void AccountsComp::ResertPosChange(int) {
         }
     }
     GameNetHandler* hub = GameNetHandler::GetInstance();
+    const PageAsking asking(PanelType_ScoreAccounts);
     if (!passed.empty()) {
         hub->ReqSetAchievementKeyword(0, kKeywordPassedFriend, 1);
         mRankUp = true;

@@ -1,5 +1,6 @@
 #include "GameNetHandler.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "CSCompress.h"
@@ -140,13 +141,70 @@ void GameNetHandler::CheckLoginWait() {
     ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextLoginWaitExpired), 0, &GameNetHandler::KickBack, nullptr);
 }
 
+bool GameNetHandler::PassesRepeatGuard(unsigned command, const void* record, int recordSize) {
+    const ZoCSSocketService* session = ZoCSSocketService::GetInstance();
+    // A request is over once the session answered, failed, timed out or forgot it.
+    mOutstanding.erase(std::remove_if(mOutstanding.begin(), mOutstanding.end(),
+                                      [session](const SentRequest& sent) {
+                                          const RequestCallBack* pending = session->FindRequest(sent.id);
+                                          return pending == nullptr || pending->cmdID != sent.command ||
+                                                 (pending->state != RequestCallBack::kCached &&
+                                                  pending->state != RequestCallBack::kSent);
+                                      }),
+                       mOutstanding.end());
+    const auto* bytes = static_cast<const unsigned char*>(record);
+    const std::size_t size = record != nullptr && recordSize > 0 ? static_cast<std::size_t>(recordSize) : 0;
+    bool passes = true;
+    for (const SentRequest& sent : mOutstanding) {
+        if (sent.command == command && sent.bytes.size() == size &&
+            (size == 0 || std::memcmp(sent.bytes.data(), bytes, size) == 0)) {
+            ubxLog(
+                "GameNetHandler: command %u is sent again while request %u with the same bytes is outstanding; "
+                "dropped",
+                command, sent.id);
+            passes = false;
+            break;
+        }
+    }
+    if (passes) {
+        std::vector<double>& times = mRecentSends[command];
+        const double now = ZoNetWorkUtils::GetCurTime();
+        times.erase(std::remove_if(times.begin(), times.end(), [now](double at) { return now - at >= 1.0; }),
+                    times.end());
+        if (times.size() < static_cast<std::size_t>(kMostSendsPerSecond)) return true;
+        ubxLog("GameNetHandler: command %u was sent %d times within a second; dropped", command, kMostSendsPerSecond);
+    }
+    // The wait mark its caller showed for the dropped request would wait for an answer that never
+    // comes: it is taken back (an outstanding request of the command keeps its own).
+    GameNetHandlerUtil::HideLoading(command);
+    return false;
+}
+
+void GameNetHandler::NoteSent(std::uint32_t requestId, unsigned command, const void* record, int recordSize,
+                              bool answered) {
+    mRecentSends[command].push_back(ZoNetWorkUtils::GetCurTime());
+    // A report that waits for no answer is never outstanding: each one is news of its own.
+    if (!answered) return;
+    SentRequest sent;
+    sent.id = requestId;
+    sent.command = command;
+    if (record != nullptr && recordSize > 0) {
+        const auto* bytes = static_cast<const unsigned char*>(record);
+        sent.bytes.assign(bytes, bytes + recordSize);
+    }
+    mOutstanding.push_back(std::move(sent));
+}
+
 std::uint32_t GameNetHandler::Send(unsigned command, void* record, int recordSize, ReplyHandler reply,
                                    FailHandler failure) {
+    if (!PassesRepeatGuard(command, record, recordSize)) return 0;
     auto* ok =
         reply != nullptr ? new ZoMemberSlot3<GameNetHandler, unsigned char*, unsigned, unsigned>(this, reply) : nullptr;
     const int id = ZoCSSocketService::GetInstance()->SendCrsMsg(command, static_cast<unsigned char*>(record),
                                                                 recordSize, ok, FailSlot(failure));
-    if (mAskingPage >= 0 && id > 0) {
+    if (id > 0) NoteSent(static_cast<std::uint32_t>(id), command, record, recordSize, reply != nullptr);
+    // PanelType_None (0) and -1 name no page.
+    if (mAskingPage > 0 && id > 0) {
         // Answered requests leave no trace elsewhere: the oldest entries make room.
         constexpr std::size_t kKeptAskingPages = 64;
         if (mRequestPages.size() >= kKeptAskingPages) mRequestPages.erase(mRequestPages.begin());
@@ -201,6 +259,10 @@ void GameNetHandler::PostEntityEvent(CommonEvent& event) {
 }
 
 void GameNetHandler::InsertFailMap(std::uint32_t requestId, ZoSlotBase2<int, unsigned>* slot) {
+    if (requestId == 0) {
+        delete slot;
+        return;
+    }
     auto found = mFailMap.find(requestId);
     if (found != mFailMap.end()) delete found->second;
     mFailMap[requestId] = slot;
@@ -219,22 +281,24 @@ void GameNetHandler::UnRegisterCallBack(std::uint32_t requestId) {
 
 void GameNetHandler::HandleCommonFailure(int error, unsigned requestId) {
     const std::string text = GameNetHandlerUtil::NetworkErrorText();
+    auto asked = mRequestPages.find(requestId);
+    const std::int32_t page = asked != mRequestPages.end() ? asked->second : -1;
+    if (asked != mRequestPages.end()) mRequestPages.erase(asked);
     if (error == kZoErrAuthFailed) {
         ZoCSSocketService::GetInstance()->Close(true);
         if (Prompts* prompts = Prompts::Get()) prompts->ResetNetworkLoad();
         ShowKindZeroMessage(text, 0, &GameNetHandler::KickBack, nullptr);
     } else {
-        auto asked = mRequestPages.find(requestId);
-        const std::int32_t page = asked != mRequestPages.end() ? asked->second : -1;
-        if (asked != mRequestPages.end()) mRequestPages.erase(asked);
         ShowKindZeroMessage(text, 0, nullptr, nullptr, page);
     }
     UnRegisterCallBack(requestId);
     auto found = mFailMap.find(requestId);
     if (found == mFailMap.end()) return;
-    // The slot may send requests of its own: take it out before calling it.
+    // The slot may send requests of its own: take it out before calling it. What it sends is
+    // asked for the failed request's page.
     ZoSlotBase2<int, unsigned>* slot = found->second;
     mFailMap.erase(found);
+    const PageAsking asking(page > 0 ? page : mAskingPage);
     slot->Invoke(error, requestId);
     delete slot;
 }

@@ -111,7 +111,7 @@ std::uint32_t GameNetHandler::ReqStartBattle(std::vector<std::uint32_t> props, i
     req->flowStart.startTime = static_cast<std::uint64_t>(std::time(nullptr));
     const std::uint32_t id = Send(PkgCS::kCmdBattleStartReq, req.get(), sizeof *req,
                                   &GameNetHandler::HandleStartBattleSuccess, &GameNetHandler::HandleStartBattleFailure);
-    mPlayer->mStartBattleReqId = id;
+    if (id != 0) mPlayer->mStartBattleReqId = id;
     return id;
 }
 

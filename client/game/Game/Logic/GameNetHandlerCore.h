@@ -78,6 +78,8 @@ public:
     static constexpr double kLoginWaitSeconds = 30.0;
     // Bound of a compressed package and of the package inside it.
     static constexpr unsigned kCompressBufferSize = 40960;
+    // Requests of one command that may go out within one second; more are dropped (and logged).
+    static constexpr int kMostSendsPerSecond = 5;
 
     // The hub, made on first use.
     static GameNetHandler* GetInstance();
@@ -93,7 +95,8 @@ public:
     int Init();
     // Once a frame, after the socket pump: the player, the traffic log, then the log-in wait.
     void Update(float seconds);
-    // Takes ownership of the slot, the request's own failure callback.
+    // Takes ownership of the slot, the request's own failure callback. A request that never went
+    // out (id 0) has no failure: its slot is deleted.
     void InsertFailMap(std::uint32_t requestId, ZoSlotBase2<int, unsigned>* slot);
     // Deletes the request's failure callback when there is one.
     void DeleteFromFailMap(std::uint32_t requestId);
@@ -104,7 +107,7 @@ public:
     // and its button logs out), then the request's own failure callback from the fail map. The
     // message of a request sent for a page belongs to that page (see SetAskingPage).
     void HandleCommonFailure(int error, unsigned requestId);
-    // The page (its registry type; -1 none) that the requests sent from now on are asked for: a
+    // The page (its registry type; -1 or 0 none) that the requests sent from now on are asked for: a
     // failure's message shows only while that page is shown and closes with it, so that a late
     // time-out does not open over another page. A page sends under a PageAsking guard, which sets
     // it and gives the previous asker back; requests of the session itself name no page.
@@ -613,8 +616,16 @@ public:
 private:
     GameNetHandler();
     // Sends one request through the game-server session with a reply and a failure slot of the
-    // hub (either may be null); the request id.
+    // hub (either may be null); the request id. A repeat is dropped with a log line and 0: the same
+    // command with the same record bytes while that request is still outstanding (it waits for a
+    // reply that has neither come nor failed), or a command already sent kMostSendsPerSecond times
+    // within the last second. A request sent again after its reply, failure or time-out is no
+    // repeat, and a report sent without a reply slot is never outstanding.
     std::uint32_t Send(unsigned command, void* record, int recordSize, ReplyHandler reply, FailHandler failure);
+    // The repeat guard of Send: false (logged) for a repeat; true notes nothing yet.
+    bool PassesRepeatGuard(unsigned command, const void* record, int recordSize);
+    // Notes a request that went out, for the repeat guard; answered: whether it waits for a reply.
+    void NoteSent(std::uint32_t requestId, unsigned command, const void* record, int recordSize, bool answered);
     // A failure slot of the hub, owned by whoever it is handed to.
     ZoSlotBase2<int, unsigned>* FailSlot(FailHandler failure);
     // Queues a message box of kind 0 with one text, button kind 0 and an optional button handler.
@@ -705,6 +716,15 @@ private:
     std::int32_t mAskingPage = -1;
     std::map<std::uint32_t, std::int32_t> mRequestPages;
     std::map<std::uint32_t, std::string> mRequestTexts;
+    // The requests sent and not yet known to be over (the session tells), with their record bytes,
+    // and each command's send times (the session clock, seconds) within the last second.
+    struct SentRequest {
+        std::uint32_t id = 0;
+        unsigned command = 0;
+        std::vector<unsigned char> bytes;
+    };
+    std::vector<SentRequest> mOutstanding;
+    std::map<unsigned, std::vector<double>> mRecentSends;
     std::vector<std::string> mShareQueue;
     bool mRankReload = false;
     // One unpacked compressed package.

@@ -155,7 +155,7 @@ std::uint32_t GameNetHandler::ReqSendHeart(const std::string& openId, const std:
     card.value2 = static_cast<std::uint32_t>(mPlayer->IsLandLord(mPlayer->GetPvpData()));
     const std::uint32_t id = Send(PkgCS::kCmdTicketSendReq, req.get(), sizeof *req, &GameNetHandler::SendHeartSuccess,
                                   &GameNetHandler::HandleCommonFailure);
-    mRequestTexts[id] = openId;
+    if (id != 0) mRequestTexts[id] = openId;
     InsertFailMap(id, FailSlot(&GameNetHandler::SendHeartFailure));
     return id;
 }

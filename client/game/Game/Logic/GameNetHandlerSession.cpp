@@ -52,6 +52,7 @@ void GameNetHandler::LoginSuccess() {
     mNetConnect = true;
     SetPlayer(new Player());
     mPlayer->SetUin(ZoCSSocketService::GetInstance()->mOpenId);
+    // The session's own requests: no page asks for them, and their failures show over any page.
     ReqHeartBeat();
     ReqLogin();
     ReqGetHeartShare();

@@ -182,6 +182,9 @@ void GameNetHandler::ReceivedStageBestRankResponse(unsigned char* data, unsigned
     // A refused area may be asked for again on the next visit.
     if (reply->result != 0) mLockedRankAreas.erase(area);
     if (!mPendingRankAreas.empty()) {
+        // The next area is asked for the page that asked for this one.
+        auto asked = mRequestPages.find(requestId);
+        const PageAsking asking(asked != mRequestPages.end() ? asked->second : mAskingPage);
         ReqStageBestRank(0, 0);
     } else {
         PostGuiEvent(GameEvent_StageBestRanksArrived);

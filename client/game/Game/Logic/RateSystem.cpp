@@ -152,6 +152,7 @@ void MyAlertViewDelegate::clickedButtonAtIndex(AlertView* alert, std::int32_t in
     Player* player = hub->GetPlayer();
     if (alert == nullptr || player == nullptr || player->GetRateSystem() == nullptr) return;
     RateSystem* rate = player->GetRateSystem();
+    // The rating record answers the system's own alert, which no page owns: it names no page.
     const bool threeButtons = alert->buttonTitles().size() == 3;
     const bool later = threeButtons ? index == 2 : index == 0;
     if (later) {

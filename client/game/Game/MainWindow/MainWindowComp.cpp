@@ -171,14 +171,16 @@ void MainWindowComp::SetUpPages(Player& player) {
     if ((mSpecialShow = Link<AchievementSpecialShowImpl>(PanelType_SpecialShow)) != nullptr) mSpecialShow->Hide(true);
 
     GameNetHandler* hub = GameNetHandler::GetInstance();
+    const PageAsking asking(PanelType_MainWindow);
     hub->ReqNotice(0);
     hub->GetMailCount();
     hub->ReqBattleTips();
     if (mMainWindow != nullptr) mMainWindow->RefreshRankList();
 
-    if ((mPVPScoreAccounts = Link<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts)) != nullptr) {
-        mPVPScoreAccounts->Hide(true);
-    }
+    // The PvP result page shows only for a challenge or a match, which the registry's callers
+    // open: it is built and linked then.
+    SetUpWhenBuilt<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts,
+                                         [](PVPScoreAccountsImpl& page) { page.Hide(true); });
     SetUpOnFirstUse(mChallengeRank, PanelType_ChallengeRank, [](MainWindowComp& lobby) {
         auto* page = lobby.Link<ChallengeRankImpl>(PanelType_ChallengeRank);
         if (page != nullptr) page->Hide(true);
@@ -242,6 +244,7 @@ void MainWindowComp::SetUpMainWindow(Player& player) {
 void MainWindowComp::OnDestroy() {
     GUIComponent::OnDestroy();
     if (PanelCenter::self != nullptr) {
+        PanelCenter::self->ForgetCreationHooks(this);
         for (const auto& linked : mLinked) linked.second(PanelCenter::self->GetPanel(linked.first, false), this);
     }
     mLinked.clear();

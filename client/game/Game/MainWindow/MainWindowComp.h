@@ -354,7 +354,6 @@ public:
     PveWindowImpl* mPveWindow = nullptr;
     MasterWindowImpl* mMasterWindow = nullptr;
     AchievementSpecialShowImpl* mSpecialShow = nullptr;
-    PVPScoreAccountsImpl* mPVPScoreAccounts = nullptr;
     LobbyPage<ChallengeRankImpl> mChallengeRank;
     LobbyPage<PvpNewMatchImpl> mPvpNewMatch;
     CpCardGiftImpl* mCpCardGift = nullptr;
@@ -400,6 +399,11 @@ private:
     // Sets page up now when the registry holds it, else at its first use (LobbyPage).
     template <class T>
     void SetUpOnFirstUse(LobbyPage<T>& page, PanelType type, typename LobbyPage<T>::SetUp setUp);
+    // Links the page of type and sets it up by setUp now when the registry holds it, and again
+    // whenever the registry builds it while this controller is there, whoever asks for it first:
+    // for a page the controller reaches only through the registry.
+    template <class T>
+    void SetUpWhenBuilt(PanelType type, void (*setUp)(T& page));
     void SetUpPages(Player& player);
     void SetUpMainWindow(Player& player);
     // Hides the lobby page and the other pages a sub-page covers, as the navigation steps do.

@@ -299,6 +299,7 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
         case GameEvent_StageListArrived: {
             int stage = 0;
             if (player != nullptr && player->GetPuzzleSystem().GetMaxStageId(stage)) {
+                const PageAsking asking(PanelType_MainWindow);
                 GameNetHandler::GetInstance()->ReqStageSimpleInfo(1, stage);
             }
             return true;

@@ -381,6 +381,7 @@ void MainWindowComp::JumpUI(unsigned long long target) {
             if (puzzle.mEnterPuzzle) {
                 EnterPuzzle(6);
             } else {
+                const PageAsking asking(PanelType_MainWindow);
                 GameNetHandler::GetInstance()->ReqStageGetStageList(0);
             }
             break;

@@ -157,6 +157,7 @@ bool MainWindowComp::RequestLBS(bool flag) {
     position.location.latitude = latitude;
     position.location.longitude = longitude;
     position.flag = flag ? 1 : 0;
+    const PageAsking asking(PanelType_LBSRank);
     hub->SetPlayerPosition(position, player->GetMyRankInfo().detail);
     hub->GetMailList(0, kMessageMailCount, kMessageMailType);
     hub->GetMailCount();
@@ -170,12 +171,15 @@ void MainWindowComp::LBSSearch(PkgCS::LBSRANKTYPE type) {
     if (mLBSRank != nullptr) mLBSRank->ClearRankList();
     mLBSRankType = static_cast<std::int32_t>(type);
     hub->SetLBSRankType(mLBSRankType);
+    const PageAsking asking(PanelType_LBSRank);
     hub->ReqLBSRank(kRankInfoMask, static_cast<int>(type));
 }
 
 void MainWindowComp::ClearLBS() {
     GameNetHandler* hub = GameNetHandler::GetInstance();
-    if (SignedInPlayer() != nullptr && hub != nullptr) hub->ClearLBSPositon();
+    if (SignedInPlayer() == nullptr || hub == nullptr) return;
+    const PageAsking asking(PanelType_LBSRank);
+    hub->ClearLBSPositon();
 }
 
 void MainWindowComp::OnLocationTimeOut(int button, void*) {

@@ -90,4 +90,19 @@ void MainWindowComp::SetUpOnFirstUse(LobbyPage<T>& page, PanelType type, typenam
     }
 }
 
+template <class T>
+void MainWindowComp::SetUpWhenBuilt(PanelType type, void (*setUp)(T& page)) {
+    PanelCenter* pages = PanelCenter::self;
+    if (pages == nullptr) return;
+    auto link = [this, type, setUp](ZoGUIControl* control) {
+        T* page = ZoDynamicCast<T>(control);
+        if (page == nullptr) return;
+        lobby_links::SetLobbyLink(page, this);
+        Remember(type, &lobby_links::Unlink<T>);
+        setUp(*page);
+    };
+    pages->SetCreationHook(type, this, link);
+    if (ZoGUIControl* built = pages->GetPanel(type, false)) link(built);
+}
+
 }  // namespace VeyGame

@@ -337,6 +337,7 @@ void MainWindowComp::OnPuzzleTutorialOver() {
     }
     puzzle.mRequestMap[0] = 0;
     puzzle.mRequestMap[1] = 0;
+    const PageAsking asking(PanelType_MainWindow);
     GameNetHandler::GetInstance()->ReqStageGetStageList(0);
 }
 

@@ -336,6 +336,7 @@ void MainWindowComp::OnCheckRewardResult(int button, void* data) {
     mRewardPromptOpen = false;
     if (button == 0) {
         const std::string* rival = static_cast<const std::string*>(data);
+        const PageAsking asking(PanelType_ChallengeRank);
         GameNetHandler::GetInstance()->ReqChallengeReward(rival != nullptr ? *rival : mRewardRival);
     }
     // "Later" only closes the prompt: the player stays on the PvP page, where the reward waits.
@@ -589,6 +590,7 @@ void MainWindowComp::OnMatchFailed(int button, void*) {
         repeat = PlayerData::self->IsBuyOldProps();
     }
     const int type = player->GetMatchSystem() != nullptr ? player->GetMatchSystem()->mChosenType : 0;
+    const PageAsking asking(PanelType_MainWindow);
     GameNetHandler::GetInstance()->ReqMatch(type, items, repeat ? 1 : 0);
 }
 

@@ -216,8 +216,11 @@ std::uint32_t PetSystem::EquiptPet(std::int32_t slotId, std::int32_t petId) {
 std::uint32_t PetSystem::PetSynthesis(std::int32_t hostPetId, std::vector<std::int32_t>& materials) {
     if (materials.size() > kMaxMaterials) return 0;
     mSynthesisMaterials = materials;
-    mSynthesisRequest = GameNetHandler::GetInstance()->ReqPetSynthesis(hostPetId, materials);
-    return mSynthesisRequest;
+    const std::uint32_t id = GameNetHandler::GetInstance()->ReqPetSynthesis(hostPetId, materials);
+    // The same synthesis asked again while it is under way does not go out (0): the one under way
+    // stays the one whose answer counts.
+    if (id != 0) mSynthesisRequest = id;
+    return id;
 }
 
 void PetSystem::OnNewPetBeBorn(PetTypeID type) {

@@ -288,6 +288,7 @@ int PuzzleGameUIImpl::OnBuyItem(ZoGUIEventArgs& args) {
         activityId = 0;
         weeklyGameId = WeeklyGameId();
     }
+    const PageAsking asking(PanelType_PuzzleGameUI);
     GameNetHandler::GetInstance()->ReqBuyPuzzleItem(activityId, weeklyGameId, propId, quantity);
     return 1;
 }

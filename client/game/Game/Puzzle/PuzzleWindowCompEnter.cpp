@@ -442,6 +442,7 @@ void PuzzleWindowComp::UpdateNewMailCount() {
 void PuzzleWindowComp::GetMailList(int start, int count, int type) {
     if (count < 1 || start < 0) return;
     if (mMailBox != nullptr) mMailBox->ShowMailLoading(true);
+    const PageAsking asking(PanelType_MailBox);
     GameNetHandler::GetInstance()->GetMailList(static_cast<unsigned>(start), static_cast<unsigned>(count),
                                                static_cast<unsigned>(type));
 }

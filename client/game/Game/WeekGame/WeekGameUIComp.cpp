@@ -141,6 +141,7 @@ void WeekGameUIComp::OnEvent(Talum::Event* event) {
         case GameEvent_StageListArrived: {
             int stage = 0;
             if (player != nullptr && player->GetPuzzleSystem().GetMaxStageId(stage)) {
+                const PageAsking asking(PanelType_WeekGameMainWindow);
                 GameNetHandler::GetInstance()->ReqStageSimpleInfo(1, stage);
             }
             break;

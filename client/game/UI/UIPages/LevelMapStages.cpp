@@ -168,11 +168,12 @@ void SetAvatarPanel(StageUI& stage, bool show, bool own, int heartState) {
     ShowControlIf(stage.m_picc_AvatarBG, true);
 }
 
-void HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button,
+void HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button, PanelType owner,
                  const std::function<ZoSlotBase2<int, void*>*()>& makeOptionAnswer) {
     Player* player = SignedInPlayer();
     if (entry == nullptr || player == nullptr) return;
     GameNetHandler* hub = GameNetHandler::GetInstance();
+    const PageAsking asking(owner);
     if (entry->openId == player->GetOpenId()) {
         if (!player->GetHeartControl(entry->openId)) {
             hub->ReqControlHeartOp(true);
@@ -194,8 +195,10 @@ void HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button,
     }
 }
 
-void AnswerHeartOption(int button) {
-    if (button == 0) GameNetHandler::GetInstance()->ReqControlHeartOp(false);
+void AnswerHeartOption(int button, PanelType owner) {
+    if (button != 0) return;
+    const PageAsking asking(owner);
+    GameNetHandler::GetInstance()->ReqControlHeartOp(false);
 }
 
 bool ReplayShow(ZoGUIControl* control) {

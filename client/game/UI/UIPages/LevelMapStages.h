@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "PanelType.h"
 #include "SmallMapUI.h"
 #include "TickManager.h"
 #include "ZoMemberSlot.h"
@@ -61,11 +62,12 @@ void SetAvatarPanel(StageUI& stage, bool show, bool own, int heartState);
 // The heart action on entry's button. The own entry: with receiving on, the question whose first
 // button switches it off (the page's answer slot, made when the question is asked, belongs to the
 // message queue); with receiving off, switched on at once. A friend who accepts hearts: the heart
-// goes (button off) when the cool-down is over, else the countdown shows for three seconds.
-void HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button,
+// goes (button off) when the cool-down is over, else the countdown shows for three seconds. The
+// requests are asked for the map page owner.
+void HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button, PanelType owner,
                  const std::function<ZoSlotBase2<int, void*>*()>& makeOptionAnswer);
-// The question's answer: its first button switches receiving hearts off.
-void AnswerHeartOption(int button);
+// The question's answer: its first button switches receiving hearts off, asked for the map page owner.
+void AnswerHeartOption(int button, PanelType owner);
 
 // Hides the control at once and plays its show animation (shown at once without one); true when
 // an animation runs, whose end comes back as an animation stop.

@@ -79,7 +79,7 @@ void PuzzleAccountImpl::SetEntry(std::int32_t value) {
 
 void PuzzleAccountImpl::OnBound() {
     // The friends of the stage, or of the weekly contest, below the result's friends panel.
-    mRankHelper.Bind(mUi);
+    mRankHelper.Bind(mUi, PanelType_PuzzleAccount);
     const bool weekly = IsWeekGame();
     ShowControlIf(mUi.pan_WeeklyAni, weekly);
     ShowControlIf(mUi.pan_LevelAni, !weekly);

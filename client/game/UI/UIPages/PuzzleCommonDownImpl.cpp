@@ -228,7 +228,10 @@ void PuzzleCommonDownImpl::RefreshActivityTime(std::int32_t activityId) {
     const std::int64_t score = player != nullptr ? UnsignedAmount(player->GetStoreScore())
                                                  : GameNetHandlerUtil::GetEmptyStoreScore().values[0];
     mUi.lab_shopscore->SetTextA(addSplit(score, 3));
-    if (model != nullptr && model->NeedRefreshActLeftTime()) GameNetHandler::GetInstance()->RefreshActivityInfo();
+    if (model != nullptr && model->NeedRefreshActLeftTime()) {
+        const PageAsking asking(PanelType_PuzzleCommonDown);
+        GameNetHandler::GetInstance()->RefreshActivityInfo();
+    }
 }
 
 void PuzzleCommonDownImpl::HideAllPassOnTouch(const ZoGUIEventArgs& args) {
@@ -275,6 +278,7 @@ void PuzzleCommonDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         if (model == nullptr) return;
         const int stages = model->GetActivityStageNum(kScrollMapActivity);
         if (model->GetActivityStageSimpleInfoCount(kScrollMapActivity) < stages) {
+            const PageAsking asking(PanelType_PuzzleCommonDown);
             GameNetHandler::GetInstance()->ReqActivityStageSimpleInfo(1, stages, kScrollMapActivity);
         } else {
             mPuzzleWindowComp->EnterActivityMap(kScrollMapActivity, 1, 0, false, true);
@@ -284,6 +288,7 @@ void PuzzleCommonDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         Player* player = SignedInPlayer();
         ShoppingMallSystem* mall = player != nullptr ? player->GetShoppingMallSystem() : nullptr;
         if (mall != nullptr && !mall->mGoodsListReceived) {
+            const PageAsking asking(PanelType_PuzzleCommonDown);
             GameNetHandler::GetInstance()->ReqStoreList();
         } else {
             mPuzzleWindowComp->EnterShoppingMall(true);

@@ -48,7 +48,7 @@ void PuzzleDetailImpl::OnBound() {
     addGroup(mUi.pan_pass2_pan_passrow_lab_passtips, mUi.pan_pass2_pan_passrow_lab_pass);
     addGroup(mUi.pan_pass3_pan_passrow_lab_passtips, mUi.pan_pass3_pan_passrow_lab_pass);
     mPassTips = {mUi.pan_pass_lab_passtips, mUi.pan_pass2_lab_passtips, mUi.pan_pass3_lab_passtips};
-    mRankHelper.Bind(mUi);
+    mRankHelper.Bind(mUi, PanelType_PuzzleDetail);
     RegisterCtrlHandler(ZoGUIEvent_AnimStop, mUi.pan_Ani,
                         new ZoGUIEventHandlerMem<PuzzleDetailImpl>(this, &PuzzleDetailImpl::CbOnHideAnimStop));
 }

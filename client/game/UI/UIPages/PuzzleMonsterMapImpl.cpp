@@ -370,7 +370,7 @@ void PuzzleMonsterMapImpl::ControlShow(bool centre, int worldType) {
         case 2: {
             Show(true);
             RefreshStageUI();
-            const PageAsking asking(PanelType_PuzzleMonsterMap);
+            const PageAsking asking(OwnType());
             if (owner != nullptr) owner->ReqStageBestRank(model->mCurMapID);
             break;
         }
@@ -627,12 +627,18 @@ void PuzzleMonsterMapImpl::UpdateSendHeartList() {
 }
 
 void PuzzleMonsterMapImpl::HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button) {
-    LevelMapStages::HeartAction(entry, button, [this] {
+    LevelMapStages::HeartAction(entry, button, OwnType(), [this] {
         return new ZoMemberSlot2<PuzzleMonsterMapImpl, int, void*>(this, &PuzzleMonsterMapImpl::UnAcceptHeartConform);
     });
 }
 
-void PuzzleMonsterMapImpl::UnAcceptHeartConform(int button, void*) { LevelMapStages::AnswerHeartOption(button); }
+void PuzzleMonsterMapImpl::UnAcceptHeartConform(int button, void*) {
+    LevelMapStages::AnswerHeartOption(button, OwnType());
+}
+
+PanelType PuzzleMonsterMapImpl::OwnType() const {
+    return PanelCenter::self != nullptr ? PanelCenter::self->TypeOf(this) : PanelType_None;
+}
 
 void PuzzleMonsterMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     VeyWindow::OnEventButtonClick(args);

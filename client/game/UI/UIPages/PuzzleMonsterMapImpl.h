@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PanelType.h"
 #include "SmallMapUI.h"
 #include "VeyWindow.h"
 
@@ -186,6 +187,8 @@ private:
     static bool Record(CurPuzzleInfo& out);
     StageUI BindStage(ZoGUIPanel* panel, int id, const char* button);
     void HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button);
+    // The registry type this page is shown as: the activity map or the numbered map it draws.
+    PanelType OwnType() const;
     void RequestAvatar(const LocalPlayerInfo& entry);
     // Binds mUi through the binder of the layout the page loaded; false (with a log line) when the
     // layout has no binder or lacks one of its controls.

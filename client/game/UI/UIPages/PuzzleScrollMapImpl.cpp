@@ -176,6 +176,7 @@ void PuzzleScrollMapImpl::ControlShow(int worldType) {
                     owner->SetShowCommonHead(false, 0);
                 }
                 Hide(false);
+                const PageAsking asking(PanelType_PuzzleScrollMap);
                 GameNetHandler::GetInstance()->ReqActivityStageSimpleInfo(1, stages, kActivityId);
             } else if (owner != nullptr) {
                 owner->EnterActivityMap(kActivityId, 1, 0, false, true);
@@ -455,12 +456,14 @@ void PuzzleScrollMapImpl::UpdateSendHeartList() {
 }
 
 void PuzzleScrollMapImpl::HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button) {
-    LevelMapStages::HeartAction(entry, button, [this] {
+    LevelMapStages::HeartAction(entry, button, PanelType_PuzzleScrollMap, [this] {
         return new ZoMemberSlot2<PuzzleScrollMapImpl, int, void*>(this, &PuzzleScrollMapImpl::UnAcceptHeartConform);
     });
 }
 
-void PuzzleScrollMapImpl::UnAcceptHeartConform(int button, void*) { LevelMapStages::AnswerHeartOption(button); }
+void PuzzleScrollMapImpl::UnAcceptHeartConform(int button, void*) {
+    LevelMapStages::AnswerHeartOption(button, PanelType_PuzzleScrollMap);
+}
 
 void PuzzleScrollMapImpl::UpdateRankStatus(const std::string& openId, int status) {
     Player* player = SignedInPlayer();

@@ -537,6 +537,7 @@ void ShoppingMallUIImpl::CallBackToActivity(int button, void* context) {
                 if (puzzle.mEnterPuzzle) {
                     mMainWindowComp->EnterPuzzle(kMallScoreActivity);
                 } else {
+                    const PageAsking asking(PanelType_ShoppingMall);
                     GameNetHandler::GetInstance()->ReqStageGetStageList(0);
                 }
             }

@@ -213,6 +213,8 @@ void VeyGameSettingUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         HideFor(kPendingClose);
         if (SettingConfig* settings = StoredSettings()) settings->SaveSetting();
         if (SignedInPlayer() != nullptr && mHeartOn != mHeartOnAtOpen) {
+            // Sent as the page closes: its answer belongs to the lobby the player is back on.
+            const PageAsking asking(PanelType_MainWindow);
             GameNetHandler::GetInstance()->ReqControlHeartOp(mHeartOn);
         }
     } else if (sender == mUi.btn_Quit) {

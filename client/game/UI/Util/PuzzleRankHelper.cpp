@@ -64,8 +64,9 @@ bool PuzzleRankHelper::IsOwn(const std::string& openId) const {
     return player != nullptr && openId == player->GetOpenId();
 }
 
-void PuzzleRankHelper::Bind(ZoGUIButton* gotoFirst, ZoGUIButton* gotoSelf, ZoGUIListBoxRow* list,
-                            ZoGUILabel* noFriend) {
+void PuzzleRankHelper::Bind(ZoGUIButton* gotoFirst, ZoGUIButton* gotoSelf, ZoGUIListBoxRow* list, ZoGUILabel* noFriend,
+                            PanelType owner) {
+    mOwnerPage = owner;
     m_pBtnGotoFirst = gotoFirst;
     m_pBtnGotoSelf = gotoSelf;
     m_pRankList = list;
@@ -129,6 +130,7 @@ void PuzzleRankHelper::Refresh(bool afterGame, bool updateOwnScore, bool weekGam
         }
     }
     // A stale ranking, or a first win on the stage: the server places the player.
+    const PageAsking asking(mOwnerPage);
     GameNetHandler::GetInstance()->ReqStageGetStageRank(std::uint32_t(stage.activityId), std::uint16_t(stage.stageId));
 }
 
@@ -223,6 +225,7 @@ void PuzzleRankHelper::InitBaseRank() {
     if (unknown.empty()) {
         InitDetailRank();
     } else {
+        const PageAsking asking(mOwnerPage);
         GameNetHandler::GetInstance()->ReqFriendInfo(unknown);
     }
 }
@@ -498,6 +501,7 @@ void PuzzleRankHelper::SendHeartToFriend(ZoGUIListBoxAdvItem* item) {
     friendInfo->sending = true;
     PostButtonSound();
     GameNetHandler* hub = GameNetHandler::GetInstance();
+    const PageAsking asking(mOwnerPage);
     hub->ReqHeartBeat();
     hub->ReqSendHeart(friendInfo->openId, friendInfo->name);
 }

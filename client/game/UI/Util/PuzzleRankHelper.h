@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FriendItemHelper.h"
+#include "PanelType.h"
 #include "Player.h"
 #include "StageRecords.h"
 
@@ -50,12 +51,14 @@ public:
     PuzzleRankHelper& operator=(const PuzzleRankHelper&) = delete;
 
     // Takes the strip's controls from the page's bound controls (the page's description hides
-    // the buttons and the tip); they must outlive the strip.
+    // the buttons and the tip); they must outlive the strip. owner is the page the strip belongs
+    // to: the requests it sends are asked for that page.
     template <class Page>
-    void Bind(const Page& ui) {
-        Bind(ui.btn_gotofirst, ui.btn_gotoself, ui.listB_levelfriend, ui.lab_nofriend);
+    void Bind(const Page& ui, PanelType owner) {
+        Bind(ui.btn_gotofirst, ui.btn_gotoself, ui.listB_levelfriend, ui.lab_nofriend, owner);
     }
-    void Bind(ZoGUIButton* gotoFirst, ZoGUIButton* gotoSelf, ZoGUIListBoxRow* list, ZoGUILabel* noFriend);
+    void Bind(ZoGUIButton* gotoFirst, ZoGUIButton* gotoSelf, ZoGUIListBoxRow* list, ZoGUILabel* noFriend,
+              PanelType owner);
     // Rebuilds the strip from the cached ranking, or asks the server for it.
     void Refresh(bool afterGame, bool updateOwnScore, bool weekGame);
     // Empties the list and the entries and hides both buttons.
@@ -106,6 +109,8 @@ public:
     // Avatar-download callback handed to the row filler; set by the page.
     FriendItemHelper::AvatarReady m_pfnImageCallBack;
     bool m_bWeekGame;
+    // The page the strip belongs to.
+    PanelType mOwnerPage = PanelType_None;
 
     // Stage id to the online time at which its ranking was last received; shared by every strip.
     static std::map<int, std::uint64_t> m_FetchRankTimeMap;

@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "GameUITestSupport.h"
@@ -84,6 +87,45 @@ TEST_F(PanelCenterTest, DelPanelDestroysThePageAtTheNextDesktopUpdate) {
     ZoGUIControl* second = Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, true);
     ASSERT_NE(nullptr, second);
     EXPECT_EQ(windows, ZoGUIDesktop::sInstance->mChildren.size());
+}
+
+// A creation hook sees each page of its type that GetPanel builds, right after it is stored, and
+// no page that was there already; a later hook replaces the earlier one; an owner forgetting its
+// hooks leaves the others'.
+TEST_F(PanelCenterTest, CreationHooksSeeEachBuildOfTheirTypeUntilTheirOwnerForgetsThem) {
+    const int first = 0;
+    const int second = 0;
+    std::vector<std::pair<const int*, ZoGUIControl*>> seen;
+    auto hook = [&seen](const int* owner) {
+        return [&seen, owner](ZoGUIControl* page) {
+            EXPECT_EQ(page, Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, false)) << "stored before the hook";
+            seen.emplace_back(owner, page);
+        };
+    };
+    Panels()->SetCreationHook(VeyGame::PanelType_NetworkLoad, &first, hook(&first));
+    Panels()->SetCreationHook(VeyGame::PanelType_Logo, &first, hook(&first));
+    ZoGUIControl* built = Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, true);
+    ASSERT_NE(nullptr, built);
+    EXPECT_EQ(built, Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, true));
+    ASSERT_EQ(1u, seen.size()) << "once per build";
+    EXPECT_EQ(&first, seen[0].first);
+    EXPECT_EQ(built, seen[0].second);
+
+    // The type's next hook replaces the first; the first owner's forgetting leaves it.
+    Panels()->SetCreationHook(VeyGame::PanelType_NetworkLoad, &second, hook(&second));
+    Panels()->ForgetCreationHooks(&first);
+    Panels()->DelPanel(VeyGame::PanelType_NetworkLoad);
+    Frame();
+    built = Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, true);
+    ASSERT_EQ(2u, seen.size());
+    EXPECT_EQ(&second, seen[1].first);
+    EXPECT_EQ(built, seen[1].second);
+
+    Panels()->ForgetCreationHooks(&second);
+    Panels()->DelPanel(VeyGame::PanelType_NetworkLoad);
+    Frame();
+    EXPECT_NE(nullptr, Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, true));
+    EXPECT_EQ(2u, seen.size()) << "no hook is left";
 }
 
 TEST_F(PanelCenterTest, NotifyReachesTheVisiblePagesOnlyAndHideAllHidesEveryPage) {

@@ -24,7 +24,7 @@ protected:
         RankStripScene::SetUp();
         PuzzleRankHelper::ClearFetchRankTime();
         mHelper.reset(new PuzzleRankHelper());
-        mHelper->Bind(mCard);
+        mHelper->Bind(mCard, VeyGame::PanelType_PuzzleDetail);
         mPlayer->GetPuzzleSystem().mCurStageID = {0, kStage};
         mPlayer->SetNewPlayerFlag(PuzzleRankHelper::kHeartTutorialFlag, true);
         VeyGame::PuzzleGameData::GetInstance()->Reset();

@@ -499,6 +499,25 @@ void PageHarness::Frames(int n) {
                        kMostSettleFrames, "the pages' animations ending");
 }
 
+bool PageHarness::Outstanding(std::uint32_t command) {
+    const ZoCSSocketService* session = ZoCSSocketService::GetInstance();
+    for (unsigned seq = 1; seq <= session->GetRequestID(); ++seq) {
+        const RequestCallBack* record = session->FindRequest(seq);
+        if (record != nullptr && record->cmdID == command &&
+            (record->state == RequestCallBack::kCached || record->state == RequestCallBack::kSent))
+            return true;
+    }
+    return false;
+}
+
+void PageHarness::GiveUp(std::uint32_t command) {
+    ZoCSSocketService* session = ZoCSSocketService::GetInstance();
+    for (unsigned seq = 1; seq <= session->GetRequestID(); ++seq) {
+        const RequestCallBack* record = session->FindRequest(seq);
+        if (record != nullptr && record->cmdID == command) session->RemoveRequest(seq);
+    }
+}
+
 void PageHarness::Advance(std::int32_t ms) {
     // The system font is made on a thread of the game's own while the logo shows: waiting for it
     // here keeps the logo's length in frames the same however loaded the machine is.

@@ -101,6 +101,12 @@ protected:
     void Advance(std::int32_t ms);
 
     FakeGameServer& Server() { return *mServer; }
+    // The session gives up the requests of a command that still wait for their answer, with no
+    // callback (as a lost answer leaves them): a test that held a reply asks again without meeting
+    // the hub's repeat guard.
+    static void GiveUp(std::uint32_t command);
+    // Whether the session holds a request of that command still waiting for its answer.
+    static bool Outstanding(std::uint32_t command);
     // The requests of a command the server received so far, oldest first, unpacked.
     std::vector<std::unique_ptr<PkgCS::CSPKG>> Sent(std::uint32_t command) const {
         return mServer->ReceivedOf(command);

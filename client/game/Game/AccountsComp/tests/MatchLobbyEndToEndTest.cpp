@@ -27,7 +27,7 @@ constexpr std::int32_t kLobbyTripScore = 30000;
 class MatchLobbyTrip : public TimedResult {
 protected:
     static PvpNewMatchImpl* MatchPage() { return PageOf<PvpNewMatchImpl>(PanelType_PvpNewMatch); }
-    static PVPScoreAccountsImpl* ResultPage() { return PageOf<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts); }
+    static PVPScoreAccountsImpl* ResultPage() { return PvpResultPage(); }
     static int Stage() { return ResultPage() != nullptr ? ResultPage()->GetCurStage() : -2; }
     static bool MatchPageShown() { return MatchPage() != nullptr && MatchPage()->mVisible; }
 };

@@ -7,6 +7,7 @@
 #include "ChallengeSystem.h"
 #include "ControlLookup.h"
 #include "Ledger.h"
+#include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
 #include "PVPScoreAccountsImpl.h"
@@ -30,7 +31,7 @@ constexpr std::int32_t kLiveRoundScore = 30000;
 
 class PvpMatchEndToEnd : public TimedResult {
 protected:
-    static PVPScoreAccountsImpl* ResultPage() { return PageOf<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts); }
+    static PVPScoreAccountsImpl* ResultPage() { return PvpResultPage(); }
     static MatchSystem* Match() { return VeyGame::SignedInPlayer()->GetMatchSystem(); }
     static int Stage() { return ResultPage() != nullptr ? ResultPage()->GetCurStage() : -2; }
     // The rival of the sample, his score margin below the player's round (negative: above it).
@@ -190,8 +191,9 @@ TEST_F(PvpMatchEndToEnd, ADrawGivesTheStakeBackAndLeadsToTheMatchLobby) {
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
     ASSERT_TRUE(FramesUntil(
         [] {
-            return ResultPage() != nullptr && ResultPage()->mMainWindowComp != nullptr &&
-                   ResultPage()->mMainWindowComp->TopUIStatus() == kUIStatusMatch;
+            auto* lobby = PageOf<MainWindow>(PanelType_MainWindow);
+            return lobby != nullptr && lobby->GetComponent() != nullptr &&
+                   lobby->GetComponent()->TopUIStatus() == kUIStatusMatch;
         },
         300))
         << "the lobby opens the match lobby again";

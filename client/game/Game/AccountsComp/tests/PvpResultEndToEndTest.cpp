@@ -26,7 +26,7 @@ protected:
         AccountsComp::sAccountEndShown = false;
         TimedResult::TearDown();
     }
-    static PVPScoreAccountsImpl* ResultPage() { return PageOf<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts); }
+    static PVPScoreAccountsImpl* ResultPage() { return PvpResultPage(); }
     // The rival's open challenge to the player and the player's answer pending, as the lobby's PvP
     // page leaves them when the player takes the challenge up.
     void AnswerPending(const std::string& rival) {

@@ -40,7 +40,7 @@ protected:
         if (auto in = SignIn(); !in) return in;
         return EnterWorld(LOAD_MAINWINDOW);
     }
-    static PVPScoreAccountsImpl* Page() { return PageOf<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts); }
+    static PVPScoreAccountsImpl* Page() { return PvpResultPage(); }
     static MatchSystem* Match() { return VeyGame::SignedInPlayer()->GetMatchSystem(); }
     // The tests' configurations, and the match chosen with a rival who is no friend.
     static void ChooseMatch(std::int32_t id) {

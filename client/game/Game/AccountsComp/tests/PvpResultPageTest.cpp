@@ -10,6 +10,7 @@
 #include "MainWindowComp.h"
 #include "MatchSystem.h"
 #include "PVPScoreAccountsImpl.h"
+#include "PlayerData.h"
 #include "PlayerUrlUtil.h"
 #include "PvpConfigTables.h"
 #include "PvpResultTestSupport.h"
@@ -310,8 +311,12 @@ TEST_F(PvpResultPage, ThePetHomeTripHidesTheLoseScreenAndTheWayBackDoesNotReplay
 }
 
 TEST_F(PvpResultPage, TheBannerStartsNoRoundWhenTheRoundResultOwnsThePage) {
-    ASSERT_TRUE(EnterResult(30000));
+    // The page built in the lobby, as a challenge's start builds it, and held into the result scene.
+    ASSERT_TRUE(InLobby());
     ASSERT_NE(nullptr, Page());
+    PlayerData::self->userGameVO.score = 30000;
+    ASSERT_TRUE(EnterWorld(LOAD_ACCOUNTS));
+    ASSERT_NE(nullptr, Accounts());
     ASSERT_EQ(Accounts(), Page()->mAccountsComp);
     PendingChallenge(0);
     Page()->ControlModule(0);

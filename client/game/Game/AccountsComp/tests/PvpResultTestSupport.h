@@ -35,9 +35,7 @@ protected:
         if (auto in = SignIn(); !in) return in;
         return EnterWorld(VeyGame::LOAD_MAINWINDOW);
     }
-    static VeyGame::PVPScoreAccountsImpl* Page() {
-        return PageOf<VeyGame::PVPScoreAccountsImpl>(VeyGame::PanelType_PVPScoreAccounts);
-    }
+    static VeyGame::PVPScoreAccountsImpl* Page() { return PvpResultPage(); }
     std::string Rival() { return Sample().friends.front().openId; }
     // The PvP lists as the lobby asks for them, and the first PvP rank page, where the rival
     // stands (the lists bring the page that holds the player); succeeds once the rival is known.

@@ -116,6 +116,8 @@ TEST_F(ResultScene, ThePassedFriendsAreTheThreeNearestBelowTheNewPlaceAndOnlyFor
         EXPECT_EQ(c.medal, comp->mMedalDue);
         ASSERT_TRUE(FramesUntil([&] { return Sent(712).size() > sent; }, 10));
         EXPECT_EQ(c.keyword, Sent(712).back()->body.CSSetAchievementByKeywordReq.value2);
+        // The next case reports once the server has answered this one.
+        ASSERT_TRUE(FramesUntil([] { return !Outstanding(712); }, 10));
     }
 }
 

@@ -46,6 +46,13 @@ protected:
                    ? ZoDynamicCast<Page>(VeyGame::PanelCenter::self->GetPanel(type, false))
                    : nullptr;
     }
+    // The PvP result page as the registry gives it to the game's openers: built at the first ask.
+    static VeyGame::PVPScoreAccountsImpl* PvpResultPage() {
+        return VeyGame::PanelCenter::self != nullptr
+                   ? ZoDynamicCast<VeyGame::PVPScoreAccountsImpl>(
+                         VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PVPScoreAccounts, true))
+                   : nullptr;
+    }
     static VeyGame::ScoreAccountsImpl* ScorePage() {
         return PageOf<VeyGame::ScoreAccountsImpl>(VeyGame::PanelType_ScoreAccounts);
     }

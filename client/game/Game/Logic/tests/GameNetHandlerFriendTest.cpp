@@ -70,6 +70,7 @@ TEST_F(HubFriends, HeartRepliesAndTheShareOffer) {
         auto reply = std::make_unique<PkgCS::CSTicketSendRes>();
         reply->construct();
         std::strcpy(reply->receiverOpenId, "FRIEND0001");
+        Answered(id);
         Hub().SendHeartSuccess(Bytes(*reply), sizeof *reply, id);
         ASSERT_EQ(1u, mPages.size());
         EXPECT_EQ(157, mPages[0].id);
@@ -91,6 +92,8 @@ TEST_F(HubFriends, HeartRepliesAndTheShareOffer) {
         }
         ClearBoxes();
         while (!Hub().GetShareQueue().empty()) Hub().ShareFacade(0, nullptr);
+        AnsweredAll(714);
+        Advance(1.0);
     }
 }
 
@@ -123,7 +126,11 @@ TEST_F(HubFriends, ARefusedHeartEndsLikeAFailedOne) {
 
 TEST_F(HubFriends, ShareCodesAndFlowPoints) {
     const std::pair<int, std::uint32_t> codes[] = {{2, 4}, {3, 0}, {7, 0}, {13, 6}, {20, 21}, {25, 25}, {26, 0}};
-    for (const auto& code : codes) Hub().ReqShareToLumeoMsg(code.first, "look");
+    // Each show-off is answered before the next, a quarter of a second later.
+    for (const auto& code : codes) {
+        Answered(Hub().ReqShareToLumeoMsg(code.first, "look"));
+        Advance(0.25);
+    }
     const auto shows = SentRequests(708);
     ASSERT_EQ(7u, shows.size());
     for (std::size_t i = 0; i < shows.size(); ++i) {
@@ -133,7 +140,10 @@ TEST_F(HubFriends, ShareCodesAndFlowPoints) {
 
     const std::pair<int, bool> reports[] = {{1, true},  {2, false},  {6, true},  {19, false},
                                             {20, true}, {27, false}, {28, false}};
-    for (const auto& report : reports) Hub().ReportShareEvent(report.first, report.second);
+    for (const auto& report : reports) {
+        Hub().ReportShareEvent(report.first, report.second);
+        Advance(0.25);
+    }
     EXPECT_EQ((std::vector<std::int32_t>{0, 2, 7, 8, -1, 9, 10}), SentShareFlowPoints());
 }
 

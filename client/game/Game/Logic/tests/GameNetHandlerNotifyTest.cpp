@@ -294,6 +294,8 @@ TEST_F(HubNotify, RankPagesWithTheReloadFlag) {
 
 TEST_F(HubNotify, MapAreaRanksMergeAndGoToTheLevelWorld) {
     LogIn("PLAYER0001");
+    // The log-in's own rank request is answered.
+    AnsweredAll(300);
     const std::size_t ranksAsked = SentRequests(300).size();
     auto ntf = Make<PkgCS::CSStageSmallMapRankNtf>();
     ntf->rowCount = 30;
@@ -404,6 +406,8 @@ TEST_F(HubNotify, TheServerSequenceFloorRaisesTheSessionOnThePlayerInformation) 
     EXPECT_EQ(5000u, Hub().GetServerSequenceFloor());
     auto info = Make<PkgCS::CSGetPlayerInfoRes>();
     Hub().GetPlayerSuccess(Bytes(*info), sizeof *info, 2);
+    // The log-in's heartbeat is answered too; the next one takes the raised floor.
+    AnsweredAll(1);
     EXPECT_EQ(5001u, Hub().ReqHeartBeat());
 }
 

@@ -188,11 +188,13 @@ TEST_F(HubStage, RankAreasAreFetchedOnceAndStayLockedForTenMinutes) {
     EXPECT_EQ(30u, SentRequests(1205)[0].Body().CSStageGetSmallMapRankReq.stageCount);
     PkgCS::CSStageGetSmallMapRankRes reply;
     reply.construct();
+    Answered(SentRequests(1205)[0].requestId);
     Hub().ReceivedStageBestRankResponse(Bytes(reply), sizeof reply, SentRequests(1205)[0].requestId);
     ASSERT_EQ(2u, SentRequests(1205).size());
     EXPECT_EQ(31u, SentRequests(1205)[1].Body().CSStageGetSmallMapRankReq.firstStageId);
     // A refused area unlocks; the fetch ends with 611 and 612.
     reply.result = 5;
+    Answered(SentRequests(1205)[1].requestId);
     Hub().ReceivedStageBestRankResponse(Bytes(reply), sizeof reply, SentRequests(1205)[1].requestId);
     EXPECT_EQ((std::vector<std::int32_t>{611, 612}), PageIds());
     EXPECT_TRUE(Hub().IsRankAreaLocked(0));
@@ -202,6 +204,7 @@ TEST_F(HubStage, RankAreasAreFetchedOnceAndStayLockedForTenMinutes) {
     ASSERT_EQ(3u, SentRequests(1205).size()) << "only the unlocked area again";
     EXPECT_EQ(31u, SentRequests(1205)[2].Body().CSStageGetSmallMapRankReq.firstStageId);
     reply.result = 0;
+    Answered(SentRequests(1205)[2].requestId);
     Hub().ReceivedStageBestRankResponse(Bytes(reply), sizeof reply, SentRequests(1205)[2].requestId);
     Hub().ReqStageBestRank(0, 2);
     EXPECT_EQ(3u, SentRequests(1205).size());
@@ -214,6 +217,28 @@ TEST_F(HubStage, RankAreasAreFetchedOnceAndStayLockedForTenMinutes) {
     EXPECT_TRUE(Hub().IsRankAreaLocked(0));
     Puzzle().ClearRankInfo();
     EXPECT_FALSE(Hub().IsRankAreaLocked(0));
+}
+
+TEST_F(HubStage, TheNextRankAreasAreAskedForThePageThatAskedForTheFirst) {
+    SetSmallMaps({{1, "", 70, 0, 0}});  // stages 1 to 70: areas 0, 1 and 2
+    {
+        // The map page asks; it is not shown, so the messages of its requests are dropped.
+        const VeyGame::PageAsking asking(VeyGame::LevelMapPanelType(1));
+        Hub().ReqStageBestRank(0, 1);
+    }
+    ASSERT_EQ(1u, SentRequests(1205).size());
+    PkgCS::CSStageGetSmallMapRankRes reply;
+    reply.construct();
+    // The first area's answer asks for the second, whose failure asks for the third.
+    Session().HandleRequestResponse(SentRequests(1205)[0].requestId, Bytes(reply), sizeof reply);
+    ASSERT_EQ(2u, SentRequests(1205).size());
+    Hub().HandleCommonFailure(kZoErrTimeOut, SentRequests(1205)[1].requestId);
+    ASSERT_EQ(3u, SentRequests(1205).size());
+    Hub().HandleCommonFailure(kZoErrTimeOut, SentRequests(1205)[2].requestId);
+    EXPECT_TRUE(Boxes().empty()) << "both messages are the map page's";
+    // A request no page asked for shows its message.
+    Hub().HandleCommonFailure(kZoErrTimeOut, Hub().ReqStageGetStageList(0));
+    EXPECT_EQ(1u, Boxes().size());
 }
 
 TEST_F(HubStage, StageStartOfflineAndItsConfigurationVersion) {

@@ -75,7 +75,11 @@ TEST_F(HubCore, CommonFailureShowsTheMessageThenCallsTheRequestsOwnHandler) {
     };
     for (const Row& row : {Row{10001, false}, Row{10005, true}, Row{-3, false}}) {
         SCOPED_TRACE(row.error);
+        // Each row's log-in comes a second after the last.
+        Advance(1.0);
         LogIn("PLAYER0001");
+        // The log-in's own rank request is answered.
+        AnsweredAll(300);
         ClearBoxes();
         mPages.clear();
         const std::uint32_t rank = Hub().ReqRank(7, -1);
@@ -285,6 +289,8 @@ TEST_F(HubCore, ConnectServerSuccess) {
 
 TEST_F(HubCore, ReleasingTheHubLeavesNoSlotInTheSession) {
     LogIn("PLAYER0001");
+    // The log-in's heartbeat is answered; the new one is pending.
+    AnsweredAll(1);
     const std::uint32_t beat = Hub().ReqHeartBeat();
     VeyGame::GameNetHandler::Release();
     // Neither the pending request nor a notification reaches the dead hub.
@@ -293,6 +299,72 @@ TEST_F(HubCore, ReleasingTheHubLeavesNoSlotInTheSession) {
     Session().PostNotification(2, Bytes(reason), sizeof reason);
     Session().PostErrorNotification(-1, "");
     EXPECT_TRUE(Boxes().empty());
+}
+
+// The lines of a log that tell of a dropped request.
+std::size_t DroppedLines(const std::string& log) {
+    std::size_t count = 0;
+    for (std::size_t at = log.find("dropped"); at != std::string::npos; at = log.find("dropped", at + 1)) ++count;
+    return count;
+}
+
+TEST_F(HubCore, TheSameRequestWhileOutstandingIsDroppedWithALogLineAndGoesAgainOnceOver) {
+    ::testing::internal::CaptureStderr();
+    const std::uint32_t first = Hub().ReqStageGetStageList(0);
+    const std::uint32_t again = Hub().ReqStageGetStageList(0);
+    const std::uint32_t other = Hub().ReqStageGetStageList(1);
+    EXPECT_EQ(1u, DroppedLines(::testing::internal::GetCapturedStderr()));
+    EXPECT_NE(0u, first);
+    EXPECT_EQ(0u, again) << "nothing went out for the repeat";
+    EXPECT_NE(0u, other) << "a different request passes";
+    ASSERT_EQ(2u, SentRequests(681).size());
+    EXPECT_EQ(1u, SentRequests(681)[1].Body().CSStageGetStageListReq.value);
+
+    // Answered through the session, the same request may go again; so may one that failed.
+    PkgCS::CSStageGetStageListRes reply;
+    reply.construct();
+    Session().HandleRequestResponse(first, Bytes(reply), sizeof reply);
+    EXPECT_NE(0u, Hub().ReqStageGetStageList(0)) << "after the reply";
+    Hub().HandleCommonFailure(kZoErrTimeOut, other);
+    ClearBoxes();
+    EXPECT_NE(0u, Hub().ReqStageGetStageList(1)) << "after the time-out";
+    EXPECT_EQ(4u, SentRequests(681).size());
+
+    // A report that waits for no answer is never outstanding: each share is told.
+    Hub().ReportShareEvent(1, true);
+    Hub().ReportShareEvent(1, true);
+    EXPECT_EQ(2u, SentRequests(719).size());
+}
+
+TEST_F(HubCore, TheWaitMarkOfADroppedRequestIsTakenBack) {
+    Hub().ReqStageSimpleInfo(1, 5);
+    ASSERT_EQ(1, VeyGame::PopupGUI::self->GetPendingCount());
+    EXPECT_EQ(0u, Hub().ReqStageSimpleInfo(1, 5));
+    EXPECT_EQ(1, VeyGame::PopupGUI::self->GetPendingCount()) << "only the outstanding request's mark";
+    const std::vector<Sent> sent = SentRequests(1216);
+    ASSERT_EQ(1u, sent.size());
+    PkgCS::CSStageGetSimpleInfoRes reply;
+    reply.construct();
+    Session().HandleRequestResponse(sent[0].requestId, Bytes(reply), sizeof reply);
+    EXPECT_EQ(0, VeyGame::PopupGUI::self->GetPendingCount()) << "its answer closes the mark";
+}
+
+TEST_F(HubCore, NoCommandGoesOutMoreThanFiveTimesWithinASecond) {
+    ASSERT_EQ(5, VeyGame::GameNetHandler::kMostSendsPerSecond);
+    // Five different lists, a tenth of a second apart.
+    for (int key = 0; key < 5; ++key) {
+        EXPECT_NE(0u, Hub().ReqStageGetStageList(key)) << key;
+        Advance(0.1);
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(0u, Hub().ReqStageGetStageList(5)) << "the sixth within a second";
+    EXPECT_EQ(1u, DroppedLines(::testing::internal::GetCapturedStderr()));
+    EXPECT_NE(0u, Hub().ReqStageGetStageRank(1, 2)) << "another command goes";
+    // A second after the first, one more may go.
+    Advance(0.5);
+    EXPECT_NE(0u, Hub().ReqStageGetStageList(6));
+    EXPECT_EQ(0u, Hub().ReqStageGetStageList(7));
+    EXPECT_EQ(6u, SentRequests(681).size());
 }
 
 }  // namespace

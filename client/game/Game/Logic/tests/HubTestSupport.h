@@ -65,6 +65,31 @@ inline std::vector<Sent> SentRequests(unsigned command) {
     return out;
 }
 
+// The session is done with the request, as it is before it hands on a reply or a failure: a test
+// that calls the hub's reply or failure handler itself says so first, so that the same request may
+// go out again (the hub drops a repeat of a request still outstanding).
+inline void Answered(unsigned requestId) { ZoCSSocketService::GetInstance()->RemoveRequest(requestId); }
+// The same for every request of command that the session holds.
+inline void AnsweredAll(unsigned command) {
+    ZoCSSocketService* session = ZoCSSocketService::GetInstance();
+    for (unsigned seq = 1; seq <= session->GetRequestID(); ++seq) {
+        const RequestCallBack* record = session->FindRequest(seq);
+        if (record != nullptr && record->cmdID == command) session->RemoveRequest(seq);
+    }
+}
+
+// Whether the session holds a request of command that still waits for its answer.
+inline bool Outstanding(unsigned command) {
+    const ZoCSSocketService* session = ZoCSSocketService::GetInstance();
+    for (unsigned seq = 1; seq <= session->GetRequestID(); ++seq) {
+        const RequestCallBack* record = session->FindRequest(seq);
+        if (record != nullptr && record->cmdID == command &&
+            (record->state == RequestCallBack::kCached || record->state == RequestCallBack::kSent))
+            return true;
+    }
+    return false;
+}
+
 // The flow points of the share reports (command 719) the session holds, in order.
 inline std::vector<std::int32_t> SentShareFlowPoints() {
     std::vector<std::int32_t> points;

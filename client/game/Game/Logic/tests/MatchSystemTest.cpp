@@ -10,6 +10,7 @@
 #include "GameNetHandlerSession.h"
 #include "HubTestSupport.h"
 #include "LogicTestSupport.h"
+#include "MainQueue.h"
 #include "MatchSystem.h"
 #include "PetSkillSystem.h"
 #include "TalumTestSupport.h"
@@ -73,6 +74,7 @@ protected:
     void TearDown() override {
         HubTest::ReleaseHubAndSession();
         MatchSystem::ResetTimers();
+        MainQueue::Get()->reset();
     }
     // Frames of dt seconds through the player, as the hub's frame update runs them.
     void Run(int frames, float dt) {
@@ -88,10 +90,16 @@ protected:
 TEST_F(MatchFixture, UnansweredHeartbeatsEndTheMatchAfterTwentyOne) {
     match->GetRival().heartbeatOn = true;
     std::vector<int> sentAt;
+    // The session's clock runs with the frames.
+    MainQueue::Get()->setManualClock(true);
     for (int frame = 0; frame < 200 && match->GetRival().heartbeatOn; ++frame) {
         const std::size_t before = SentHeartBeats().size();
+        MainQueue::Get()->advance(500000);
         hub->Update(0.5f);
         if (SentHeartBeats().size() != before) sentAt.push_back(frame);
+        // The server stays silent and the session drops each beat as a lost connection would, so
+        // that only the match system counts them.
+        HubTest::AnsweredAll(432);
     }
     ASSERT_EQ(sentAt.size(), 21u);
     for (PkgCS::PVPMATCH_STATUS status : SentHeartBeats()) EXPECT_EQ(status, PkgCS::PVPMATCH_KNOW_RIVAL);

@@ -128,11 +128,14 @@ TEST_F(FruitBulletTest, ANotificationKeepsTheExtraAttack) {
 }
 
 TEST_F(FruitBulletTest, TheLevelUpSerialSurvivesOnlyATimeOut) {
+    // Each failure comes as the session gives it up: the request is over, and may go out again.
     sClock = 7000;
     Fruit().FruitBulletLevelUp();
+    HubTest::AnsweredAll(727);
     Fruit().OnFruitLevelUpFailure(10001, 1);
     sClock = 7100;
     Fruit().FruitBulletLevelUp();
+    HubTest::AnsweredAll(727);
     Fruit().OnFruitLevelUpFailure(-4, 2);
     sClock = 7200;
     Fruit().FruitBulletLevelUp();

@@ -271,11 +271,14 @@ TEST_F(PetSkillSystemTest, CarriedSkillsPutTheFreeSkillInItsOpenGridOnly) {
 }
 
 TEST_F(PetSkillSystemTest, LearnAndUpgradeSerialsSurviveOnlyATimeOut) {
+    // Each failure comes as the session gives it up: the request is over, and may go out again.
     sClock = 0x1234567890LL;
     Skills().LearnPetSkill(0);
+    HubTest::AnsweredAll(662);
     Skills().OnLearnPetSkillFailure(10001, 1);
     sClock += 10;
     Skills().LearnPetSkill(0);
+    HubTest::AnsweredAll(662);
     Skills().OnLearnPetSkillFailure(-3, 2);
     sClock += 10;
     Skills().LearnPetSkill(0);
@@ -289,6 +292,7 @@ TEST_F(PetSkillSystemTest, LearnAndUpgradeSerialsSurviveOnlyATimeOut) {
     EXPECT_EQ(Skills().mLearnSerial, 0u);
 
     Skills().UpgradePetSkill(2);
+    HubTest::AnsweredAll(675);
     Skills().OnUpgradePetSkillFailed(10001, 4);
     Skills().UpgradePetSkill(2);
     std::vector<int> words;

@@ -397,6 +397,16 @@ TEST_F(PetSystemTest, SynthesisConsumesItsMaterialsOnlyOnItsOwnReply) {
     EXPECT_EQ(Pets().mSynthesisRequest, 0u);
     EXPECT_EQ(mHeard.back().id, 434);
     EXPECT_EQ(mHeard.back().data, -2);
+
+    // The same synthesis asked again while it is under way does not go out, and the answer of the
+    // one under way still takes its materials.
+    std::vector<int> last = {1};
+    const std::uint32_t underWay = Pets().PetSynthesis(4, last);
+    ASSERT_NE(underWay, 0u);
+    EXPECT_EQ(Pets().PetSynthesis(4, last), 0u);
+    EXPECT_EQ(Pets().mSynthesisRequest, underWay);
+    Pets().OnPetSynthesisSucess(underWay);
+    EXPECT_EQ(PetIds(), (std::vector<int>{4}));
 }
 
 TEST_F(PetSystemTest, ANewPetSoundsItsSpeciesVoice) {

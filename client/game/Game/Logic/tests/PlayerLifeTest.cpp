@@ -57,6 +57,7 @@ TEST_F(HubLogin, LoginMakesAFreshPlayerAndLogoutDeletesIt) {
 TEST_F(HubLogin, RequestsTakeNewIds) {
     GameNetHandler* hub = GameNetHandler::GetInstance();
     const std::uint32_t a = hub->ReqRate();
+    HubTest::Answered(a);
     const std::uint32_t b = hub->ReqRate();
     EXPECT_NE(a, b);
     EXPECT_EQ(2u, HubTest::SentRequests(705).size());

@@ -346,11 +346,14 @@ TEST_F(LevelWorld, AnUnlockKeepsItsStampOnlyAfterATimeOut) {
     EXPECT_EQ(1234, World().mUnlockStamp);
     ASSERT_EQ(1u, SentRequests(701).size());
     EXPECT_EQ(1234u, SentRequests(701)[0].Body().CSStageSmallMapUnlockReq.smallMapId);
+    // Each failure comes as the session gives the request up: it is over, and may go out again.
+    HubTest::AnsweredAll(701);
     World().OnUnlockSmallMapFailure(10001, 1);
     EXPECT_EQ(1234, World().mUnlockStamp);
     center.mTotalGameMs = 5000;
     World().UnlockSmallmap();
     EXPECT_EQ(1234u, SentRequests(701)[1].Body().CSStageSmallMapUnlockReq.smallMapId);
+    HubTest::AnsweredAll(701);
     World().OnUnlockSmallMapFailure(7, 2);
     EXPECT_EQ(0, World().mUnlockStamp);
     World().UnlockSmallmap();

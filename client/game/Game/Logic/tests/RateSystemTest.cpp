@@ -171,6 +171,8 @@ TEST_F(RateSystemTest, AlertButtonsSetTheStatusAndRateNowOpensTheStore) {
         ASSERT_TRUE(Shown()->pressButton(row.button));
         EXPECT_EQ(row.status, Rate()->mStatus);
         EXPECT_EQ(++requests, static_cast<int>(HubTest::SentRequests(705).size()));
+        // The server answers the rating record before the next row rates again.
+        HubTest::AnsweredAll(705);
         if (row.store) {
             ASSERT_EQ(1u, UrlOpener::Get()->openedURLs().size());
             EXPECT_EQ(

@@ -213,12 +213,15 @@ TEST_F(WeekSystem, TicketsAreBoughtWithOneStampUntilAnswered) {
     EXPECT_EQ(stamp, SentRequests(1301)[0].Body().CSWeekMatchDiamondBuyTicketReq.buyStamp);
 
     // A time-out keeps the stamp for the resend; a refusal is an answer, after which a purchase is new.
+    // Each answer comes as the session gives it: the request is over, and may go out again.
+    AnsweredAll(1301);
     week.OnBuyTicketWithDiamondFailure(10001, 0);
     EXPECT_EQ(std::vector<std::int32_t>{141}, PageIds());
     ExpectOnlyBox(Text(100024).c_str());
     week.BuyTicketWithDiamond();
     ASSERT_EQ(2u, SentRequests(1301).size());
     EXPECT_EQ(stamp, SentRequests(1301)[1].Body().CSWeekMatchDiamondBuyTicketReq.buyStamp);
+    AnsweredAll(1301);
     week.OnBuyTicketWithDiamondFailure(-7, 0);
     EXPECT_EQ(0u, week.GetPurchaseStamp());
     ClearBoxes();
@@ -227,6 +230,7 @@ TEST_F(WeekSystem, TicketsAreBoughtWithOneStampUntilAnswered) {
     week.BuyTicketWithDiamond();
     EXPECT_NE(0u, week.GetPurchaseStamp());
     PageIds();
+    AnsweredAll(1301);
     week.OnBuyTicketWithDiamondSuccess();
     EXPECT_EQ(0u, week.GetPurchaseStamp()) << "the next purchase is not taken for a repeat";
     EXPECT_EQ(std::vector<std::int32_t>{140}, PageIds());
@@ -243,6 +247,7 @@ TEST_F(WeekSystem, DiamondCountsPastTheSignedRangeBuyTheTicket) {
         week.BuyTicketWithDiamond();
         EXPECT_EQ(sent + 1, SentRequests(1301).size()) << "bought, not sent to the shop";
         EXPECT_EQ(diamonds, VeyGame::SignedInPlayer()->GetDiamond()) << "the server charges the ticket";
+        AnsweredAll(1301);
     }
 }
 

@@ -83,6 +83,7 @@ void RequestStageList(Player* player, std::int32_t kind) {
         player->GetPuzzleSystem().mRequestMap[1] = 0;
     }
     if (Game::self != nullptr) Game::self->GetWorldLoader()->SetEntryReason(kind);
+    const PageAsking asking(PanelType_MainWindow);
     GameNetHandler::GetInstance()->ReqStageGetStageList(0);
 }
 
@@ -122,6 +123,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
         const bool up = sender == m_btn_Up;
         mRankListReady = false;
         if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
+        const PageAsking asking(PanelType_MainWindow);
         hub->ReqRank(kRankFriends, player->GetFirstRankPage() + (up ? -1 : 1));
         SetRankLoad(up ? 0 : 1, true);
         return;

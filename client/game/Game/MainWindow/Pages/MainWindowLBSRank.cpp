@@ -248,8 +248,10 @@ void MainWindowLBSRank::OnEventButtonClick(ZoGUIEventArgs& args) {
         PostSound(kSoundConfirm);
         mCanTouch = false;
         mComponent->mOpenMessagesOnMail = true;
-        if (GameNetHandler* hub = GameNetHandler::GetInstance())
+        if (GameNetHandler* hub = GameNetHandler::GetInstance()) {
+            const PageAsking asking(PanelType_LBSRank);
             hub->GetMailList(0, kMessageMailCount, kMessageMailType);
+        }
     } else if (RankAchievementButton(mUi.ChallengeList, args)) {
         PostSound(kSoundButton);
     }

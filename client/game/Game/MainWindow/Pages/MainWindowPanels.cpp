@@ -412,6 +412,7 @@ void MainWindow::AfterSwiperChildrenHideAnim() {
             Player* player = SignedInPlayer();
             const ShoppingMallSystem* mall = player != nullptr ? player->GetShoppingMallSystem() : nullptr;
             if (mall != nullptr && mall->GetGoodsListVersion() == 0 && mall->GetGoods().empty()) {
+                const PageAsking asking(PanelType_MainWindow);
                 GameNetHandler::GetInstance()->ReqStoreList();
                 break;
             }
@@ -436,6 +437,8 @@ void MainWindow::StartBattle() {
     ChallengeSystem* challenges = player->GetChallengeSystem();
     MatchSystem* match = player->GetMatchSystem();
     GameNetHandler* hub = GameNetHandler::GetInstance();
+    // The match and challenge starts belong to the lobby page whose start button sent them.
+    const PageAsking asking(PanelType_MainWindow);
     LocalRecord none;
     LocalRecord& pending = challenges != nullptr ? challenges->GetPendingAction() : none;
     if (pending.kind == -1) {

@@ -1,6 +1,7 @@
 // The lobby's side of challenges and real-time matches in the whole game: the PvP event table's
 // results and messages, the match lobby's way back, and a challenge started through the item page.
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -32,6 +33,7 @@
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUISwiper.h"
+#include "ZoSocketService.h"
 
 namespace LobbyTest {
 namespace {
@@ -50,7 +52,10 @@ protected:
         EnterLobby();
         ASSERT_TRUE(Settle());
     }
-    static PVPScoreAccountsImpl& Result() { return *Page<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts); }
+    // The result page as the registry gives it to the game's openers: built at the first ask.
+    static PVPScoreAccountsImpl& Result() {
+        return *ZoDynamicCast<PVPScoreAccountsImpl>(PanelCenter::self->GetPanel(PanelType_PVPScoreAccounts, true));
+    }
     static ChallengeRankImpl& Rank() {
         return *ZoDynamicCast<ChallengeRankImpl>(PanelCenter::self->GetPanel(PanelType_ChallengeRank, true));
     }
@@ -255,6 +260,34 @@ TEST_F(LobbyPvpTest, AFailedMatchIsGivenUpOrTriedAgainWithTheItems) {
     EXPECT_EQ(std::vector<std::int32_t>{396}, HeardOf({396}));
     EXPECT_EQ(kUIStatusMatch, mLobby->TopUIStatus());
     EXPECT_EQ(0, match.mChosenType);
+}
+
+TEST_F(LobbyPvpTest, ARetriedMatchThatIsNeverAnsweredTimesOutOnTheLobbyAndItsMessageGoesWithIt) {
+    Open();
+    VeyGame::SignedInPlayer()->GetMatchSystem()->mChosenType = 2;
+    PostPlain(204);
+    ASSERT_EQ(Text(100171), LastBoxText());
+    Server().ClearReply(kCmdMatchRequest);
+    const std::size_t before = Sent(kCmdMatchRequest).size();
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(2);
+    ASSERT_EQ(before + 1, Sent(kCmdMatchRequest).size());
+    const auto timeOuts = [this] {
+        const std::string timedOut = PopupGUI::ManageErrorStr(kZoErrTimeOut);
+        const std::vector<PageTest::Box> shown = Boxes();
+        return std::count_if(shown.begin(), shown.end(),
+                             [&](const PageTest::Box& b) { return !b.texts.empty() && b.texts.front() == timedOut; });
+    };
+    // Past the session's time-out the lobby shows the match's message.
+    for (int i = 0; i < 25; ++i) Advance(1000);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(1, timeOuts());
+    // The lobby page goes (as a scene switch takes it): the message goes with it.
+    ZoGUIControl* lobby = PanelCenter::self->GetPanel(PanelType_MainWindow, false);
+    ASSERT_NE(nullptr, lobby);
+    lobby->Hide(true);
+    Frames(1);
+    EXPECT_EQ(0, timeOuts());
 }
 
 TEST_F(LobbyPvpTest, AChallengeGoesThroughTheItemPageToItsStart) {

@@ -15,6 +15,7 @@
 #include "MailBoxWnd.h"
 #include "MainWindowLBSRank.h"
 #include "MonsterMapImpl.h"
+#include "PVPScoreAccountsImpl.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
 #include "PuzzleCommonHeadImpl.h"
@@ -40,15 +41,15 @@ constexpr unsigned kCmdBattleTips = 610;
 
 // The pages the controller links when it starts, with the page type.
 const PanelType kLinkedPages[] = {
-    PanelType_MainWindowBG,    PanelType_MainWindow,       PanelType_LBSRank,          PanelType_LBSCallYou,
-    PanelType_Setting,         PanelType_MailBox,          PanelType_Achievement,      PanelType_AchievementLBS,
-    PanelType_BuyShop,         PanelType_StyleSelection,   PanelType_Statistic,        PanelType_About,
-    PanelType_BoardCast,       PanelType_MonsterMap,       PanelType_PuzzleCommonHead, PanelType_MasterWindow,
-    PanelType_SpecialShow,     PanelType_PVPScoreAccounts, PanelType_CpCardGift,       PanelType_CallBackWindow,
-    PanelType_MarketingCenter, PanelType_BackFlow,         PanelType_Bulletin};
+    PanelType_MainWindowBG, PanelType_MainWindow,     PanelType_LBSRank,          PanelType_LBSCallYou,
+    PanelType_Setting,      PanelType_MailBox,        PanelType_Achievement,      PanelType_AchievementLBS,
+    PanelType_BuyShop,      PanelType_StyleSelection, PanelType_Statistic,        PanelType_About,
+    PanelType_BoardCast,    PanelType_MonsterMap,     PanelType_PuzzleCommonHead, PanelType_MasterWindow,
+    PanelType_SpecialShow,  PanelType_CpCardGift,     PanelType_CallBackWindow,   PanelType_MarketingCenter,
+    PanelType_BackFlow,     PanelType_Bulletin};
 // The pages that start hidden and wait for their first use when the registry has none yet.
 const PanelType kFirstUsePages[] = {PanelType_QAGuide, PanelType_ChallengeRank, PanelType_PvpNewMatch,
-                                    PanelType_ShoppingMall};
+                                    PanelType_ShoppingMall, PanelType_PVPScoreAccounts};
 
 class MainWindowCompTest : public LobbyScene {};
 
@@ -186,6 +187,32 @@ TEST_F(MainWindowCompTest, APageWaitingForItsFirstUseIsBuiltAndLinkedThen) {
     EXPECT_FALSE(mLobby->mQAGuide.Deferred());
     EXPECT_EQ(help, mLobby->mQAGuide.Built());
     EXPECT_EQ(mLobby, help->mMainWindowComp);
+}
+
+// The PvP result page, which the lobby reaches only through the registry, is built by whoever asks
+// for it first and linked to the controller then; the controller's leaving clears the link and
+// its hook, so that a page built after it is nobody's; a visit that finds it built links it at once.
+TEST_F(MainWindowCompTest, ThePvpResultPageIsBuiltAtItsFirstAskAndLinkedThen) {
+    SignIn();
+    EnterLobby();
+    ASSERT_EQ(nullptr, PanelCenter::self->GetPanel(PanelType_PVPScoreAccounts, false));
+    auto* result = ZoDynamicCast<PVPScoreAccountsImpl>(PanelCenter::self->GetPanel(PanelType_PVPScoreAccounts, true));
+    ASSERT_NE(nullptr, result);
+    EXPECT_EQ(mLobby, result->mMainWindowComp);
+    EXPECT_FALSE(result->mVisible);
+    Frames(2);
+    EXPECT_EQ(result, Page<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts)) << "built once";
+
+    LeaveLobby();
+    EXPECT_EQ(nullptr, result->mMainWindowComp);
+    PanelCenter::self->DelPanel(PanelType_PVPScoreAccounts);
+    Frames(1);
+    result = ZoDynamicCast<PVPScoreAccountsImpl>(PanelCenter::self->GetPanel(PanelType_PVPScoreAccounts, true));
+    ASSERT_NE(nullptr, result);
+    EXPECT_EQ(nullptr, result->mMainWindowComp) << "no lobby is there to link it";
+
+    EnterLobbyAgain();
+    EXPECT_EQ(mLobby, result->mMainWindowComp);
 }
 
 TEST_F(MainWindowCompTest, ExitQaGoesBackByTheTopOfTheStack) {

@@ -210,6 +210,8 @@ TEST_F(PvpPageTest, TheRewardOfTheFirstFinishedChallengeIsOfferedOnceAllListsAre
     Server().SetReply(kPvpPageCmdReceived, [this](FakeReplies::Request request) {
         return FakeReplies::ChallengeListSteps(Server(), request, Sample(), false);
     });
+    // The held list's answer is lost; the lobby asks again.
+    GiveUp(kPvpPageCmdReceived);
     mLobby->ReqPvpServerInfo();
     ASSERT_TRUE(ListsIn());
     Frames(2);
@@ -237,6 +239,37 @@ TEST_F(PvpPageTest, TheRewardOfTheFirstFinishedChallengeIsOfferedOnceAllListsAre
     const auto claims = Sent(kPvpPageCmdReward);
     ASSERT_EQ(1u, claims.size());
     EXPECT_STREQ("FRIEND0006", claims[0]->body.CSPvpChallengeGetRewardReq.openId);
+}
+
+TEST_F(PvpPageTest, AnUnansweredRewardClaimTimesOutOnThePvpPageAndItsMessageGoesWithThePage) {
+    ASSERT_EQ(2u, mFinished.size());
+    Sample().challenges.insert(Sample().challenges.end(), mFinished.begin(), mFinished.end());
+    EnterMatchLobby();
+    const std::size_t boxes = Boxes().size();
+    PressChallengeButton();
+    ASSERT_TRUE(ListsIn());
+    Frames(2);
+    ASSERT_EQ(boxes + 1, Boxes().size());
+    ASSERT_EQ(10u, Boxes().back().type) << "the reward prompt";
+    Server().ClearReply(kPvpPageCmdReward);
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(3);
+    ASSERT_EQ(1u, Sent(kPvpPageCmdReward).size());
+
+    // Past the session's time-out the page shows the claim's message.
+    const auto timeOuts = [this] {
+        const std::string timedOut = PopupGUI::ManageErrorStr(kZoErrTimeOut);
+        const std::vector<PageTest::Box> shown = Boxes();
+        return std::count_if(shown.begin(), shown.end(),
+                             [&](const PageTest::Box& b) { return !b.texts.empty() && b.texts.front() == timedOut; });
+    };
+    for (int i = 0; i < 25; ++i) Advance(1000);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(1, timeOuts());
+    // The page goes (as a scene switch takes it): the message goes with it.
+    Rank().Hide(true);
+    Frames(1);
+    EXPECT_EQ(0, timeOuts());
 }
 
 TEST_F(PvpPageTest, TwoListFailuresInARoundShowOneBoxWhoseAnswerClosesThePage) {

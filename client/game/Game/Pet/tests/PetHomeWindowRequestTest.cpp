@@ -270,6 +270,9 @@ TEST_F(PetRequestsTest, SummonsCheckThePackRoomAndPriceBeforeTheyGoToTheServer) 
         EXPECT_EQ(c.sent, page->mBusy) << "a refusal makes the page usable again";
         EXPECT_EQ(c.box == 0 ? std::vector<std::string>{} : std::vector<std::string>{Text(c.box)}, TakeBoxes());
         while (!mComp->GetWndStack().empty()) mComp->RollBack();
+        // The summon's answer is not awaited: the session gives it up before the next case.
+        HubTest::AnsweredAll(kCmdSummon);
+        HubTest::AnsweredAll(kCmdBatchSummon);
     }
     // The eggs as the server got them: a ten-pet summon asks for diamond eggs, a free gold egg and
     // a gold egg for gold eggs.

@@ -411,6 +411,8 @@ TEST_F(HudComponent, FailedPurchasesAndDeliveredDiamondsAreAnswered) {
         VeyGame::PopupGUI::self->ClearSpecialMsg();
     }
     Post(374);
+    // The question goes again once the first is answered.
+    ASSERT_TRUE(HubTest::PumpUntil([] { return !HubTest::Outstanding(703); }));
     Post(375);
     EXPECT_TRUE(Arrived(703, 2)) << "the diamonds are asked for again";
 }

@@ -1,5 +1,6 @@
 // The level HUD's tool bar, tool buy page, buy-moves page and pause panel, on the real layout with
 // the game headless; purchases go through the request hub to the fake game server on loopback.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "FakeGameServer.h"
 #include "GameNetHandlerSession.h"
 #include "GameTestSupport.h"
+#include "HubTestSupport.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PopupGUI.h"
@@ -566,12 +568,36 @@ TEST_F(HudTools, ADiscountShowsAndChargesItsPriceAndZeroPercentIsTheNormalPrice)
             auto request = Request(694);
             ASSERT_NE(nullptr, request);
             EXPECT_EQ(3u, request->body.CSStageItemBuyReq.itemCount);
+            // The server keeps the purchase unanswered; the session gives it up before the next case.
+            HubTest::AnsweredAll(694);
         } else {
             EXPECT_FALSE(Sent(694));
             ASSERT_NE(nullptr, Shop());
             EXPECT_EQ(VeyGame::BuyShopImpl::kPageDiamond, Shop()->mOpenPage);
         }
     }
+}
+
+TEST_F(HudTools, APurchaseThatTimesOutShowsItsMessageOnTheRoundPageAndItGoesWithThePage) {
+    VeyGame::SignedInPlayer()->SetDiamond(1000);
+    mPage->RefreshBuyPage(4);
+    Frames(2);
+    Click(BuyTool(2));
+    ASSERT_NE(nullptr, Request(694));
+    const std::vector<HubTest::Sent> sent = HubTest::SentRequests(694);
+    ASSERT_EQ(1u, sent.size());
+    // The session gives the purchase up.
+    VeyGame::GameNetHandler::GetInstance()->HandleCommonFailure(kZoErrTimeOut, sent[0].requestId);
+    const std::vector<VeyGame::MessageInfo>& queue = VeyGame::PopupGUI::self->GetQueue();
+    const auto roundBoxes = [&queue] {
+        return std::count_if(queue.begin(), queue.end(),
+                             [](const VeyGame::MessageInfo& box) { return box.ownerPage == kHudPage; });
+    };
+    ASSERT_EQ(1, roundBoxes());
+    // The round page goes: at the queue's next look its message goes too.
+    mPage->Hide(false);
+    VeyGame::PopupGUI::self->ShowNextMessage();
+    EXPECT_EQ(0, roundBoxes());
 }
 
 TEST_F(HudTools, BackClosesTheToolPageAndAnUnsoldRowBuysNothing) {

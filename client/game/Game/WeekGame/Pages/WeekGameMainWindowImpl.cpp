@@ -178,6 +178,7 @@ void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             // The map opens on its own page once the stage list is in: no page is pending.
             player->GetPuzzleSystem().mRequestMap[0] = 0;
             player->GetPuzzleSystem().mRequestMap[1] = 0;
+            const PageAsking asking(PanelType_WeekGameMainWindow);
             GameNetHandler::GetInstance()->ReqStageGetStageList(0);
         }
     } else if (sender == mUi.pan_buy_btn_method2 || sender == mUi.btn_startnotimes) {

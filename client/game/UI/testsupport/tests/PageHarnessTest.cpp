@@ -1,6 +1,7 @@
 // The page harness on the pages the game has from its start (the log-in page and the message box) and
 // on the lobby, whose swiper keeps two pages with controls of the same names.
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,8 +28,10 @@
 #include "SignedInPlayer.h"
 #include "WorldData.h"
 #include "WorldLoader.h"
+#include "ZoConfig.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
+#include "ZoGUILayoutCache.h"
 #include "ZoMemberSlot.h"
 
 namespace {
@@ -106,6 +109,18 @@ TEST_P(PageHarnessHeldPart, SignInFailsNamingThePartThatIsHeld) {
 // reply.
 INSTANTIATE_TEST_SUITE_P(Parts, PageHarnessHeldPart,
                          ::testing::Values(std::make_pair(251u, 1), std::make_pair(1u, 2), std::make_pair(300u, 3)));
+
+// The pages are built from the binary twins the build writes, as the program builds them, so that
+// the page tests and the page benchmarks see the program's own loading.
+TEST_F(PageHarnessTest, PagesAreBuiltFromTheBinaryTwinsAsTheProgramBuildsThem) {
+    ZoGUILayoutCache::Clear();
+    const std::size_t reads = ZoGUILayoutCache::FileReads();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(EnterWorld(VeyGame::LOAD_MAINWINDOW));
+    EXPECT_TRUE(ZoConfig::mBinaryLoad);
+    EXPECT_GT(ZoGUILayoutCache::FileReads(), reads) << "the layouts came from their twins";
+    ZoGUILayoutCache::Clear();
+}
 
 TEST_F(PageHarnessTest, EnterWorldRunsTheSwitchToItsEnd) {
     ASSERT_TRUE(SignIn());

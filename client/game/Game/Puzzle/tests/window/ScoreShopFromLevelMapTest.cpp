@@ -1,13 +1,17 @@
 // The score shop opened from the bottom bar of the level map's activity map, through the page harness: the store list
 // first, the shop over the level-mode controller on its window stack, its purchases, and the way
 // back to the map by its back button and by the not-enough message's way to the activity.
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "LevelModeTestSupport.h"
 #include "PageTouch.h"
+#include "PanelCenter.h"
+#include "PopupGUI.h"
 #include "ScoreShopBinder.h"
 #include "ShoppingMallSystem.h"
 #include "ShoppingMallUIImpl.h"
@@ -15,6 +19,7 @@
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
+#include "ZoSocketService.h"
 
 namespace LevelModeTest {
 namespace {
@@ -84,6 +89,29 @@ TEST_F(ScoreShopFromLevelMap, TheBottomBarOpensTheShopOverTheLevelModeController
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(shop->mVisible);
     EXPECT_EQ(1u, Sent(kMapShopList).size());
+}
+
+TEST_F(ScoreShopFromLevelMap, AStoreListThatNeverComesTimesOutOnTheBottomBarAndItsMessageGoesWithTheBar) {
+    Server().ClearReply(kMapShopList);
+    ASSERT_TRUE(Press("btn_Shop"));
+    Frames(2);
+    ASSERT_EQ(1u, Sent(kMapShopList).size());
+    const auto timeOuts = [this] {
+        const std::string timedOut = VeyGame::PopupGUI::ManageErrorStr(kZoErrTimeOut);
+        const std::vector<PageTest::Box> shown = Boxes();
+        return std::count_if(shown.begin(), shown.end(),
+                             [&](const PageTest::Box& b) { return !b.texts.empty() && b.texts.front() == timedOut; });
+    };
+    // Past the session's time-out the bar shows the list's message.
+    for (int i = 0; i < 25; ++i) Advance(1000);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(1, timeOuts());
+    // The bar goes (as a scene switch takes it): the message goes with it.
+    ZoGUIControl* bar = VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleCommonDown, false);
+    ASSERT_NE(nullptr, bar);
+    bar->Hide(true);
+    Frames(1);
+    EXPECT_EQ(0, timeOuts());
 }
 
 TEST_F(ScoreShopFromLevelMap, TheNotEnoughMessagesWayToTheActivityRollsTheMapBack) {
