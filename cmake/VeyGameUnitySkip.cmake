@@ -23,20 +23,20 @@ set(VEYGAME_LIBRARY_UNITY_SKIP_GameLogic
 set(VEYGAME_LIBRARY_UNITY_SKIP_GameMainWindow
     LBSRankCallYouImp.cpp MainWindowCompInvites.cpp MainWindowCompItems.cpp
     MainWindowCompPvp.cpp MainWindowDispatch.cpp MainWindowLBSRank.cpp MainWindowMarks.cpp
-    MainWindowPanels.cpp)
+    MainWindowPanels.cpp BulletinImpl.cpp CallBackWindowImpl.cpp EveryDayAwardImpl.cpp
+    NewPlayerRewardWindowImpl.cpp)
 set(VEYGAME_LIBRARY_UNITY_SKIP_GamePet
     PetHomeWindowCompRequest.cpp)
 set(VEYGAME_LIBRARY_UNITY_SKIP_GamePuzzle
     AnimationItem.cpp PuzzleBoardPoints.cpp PuzzleBossActorAI.cpp PuzzleFightBossAI.cpp
     PuzzleFightBossVisual.cpp PuzzleGameUIAnim.cpp PuzzleGameUIBuy.cpp PuzzleGameUITools.cpp
-    PuzzlePetActorAI.cpp PuzzleWindowCompEvents.cpp ToolUseStates.cpp)
+    PuzzlePetActorAI.cpp PuzzleWindowCompEvents.cpp ToolUseStates.cpp
+    PuzzleAccountRewards.cpp PuzzleCommonDownImpl.cpp PuzzleDetailImpl.cpp PuzzleMapUnlockImpl.cpp
+    PuzzleMonsterMapImpl.cpp PuzzlePropActivity.cpp PuzzlePropFlight.cpp PuzzlePropImpl.cpp
+    PuzzlePropRandomItem.cpp PuzzleScrollMapImpl.cpp PuzzleSendHeartImpl.cpp ScrollMapHelperItems.cpp)
 set(VEYGAME_LIBRARY_UNITY_SKIP_GameUI
-    BulletinImpl.cpp CallBackWindowImpl.cpp CommonGiftBoxImpl.cpp EveryDayAwardImpl.cpp
-    GiftController.cpp MarketingCenterImpl.cpp NewPlayerRewardWindowImpl.cpp
-    PuzzleAccountRewards.cpp PuzzleDetailImpl.cpp PuzzleMapUnlockImpl.cpp
-    PuzzlePropActivity.cpp PuzzlePropFlight.cpp PuzzlePropImpl.cpp PuzzlePropRandomItem.cpp
-    PuzzleScrollMapImpl.cpp PuzzleSendHeartImpl.cpp SystemMailVisual.cpp
-    PuzzleMonsterMapImpl.cpp ScoreAccountsBonus.cpp)
+    CommonGiftBoxImpl.cpp GiftController.cpp MarketingCenterImpl.cpp SystemMailVisual.cpp
+    ScoreAccountsBonus.cpp)
 set(VEYGAME_LIBRARY_UNITY_SKIP_GameVey
     SimpleGenerator.cpp VeyGameAIAttach.cpp VeyGameAILastBlik.cpp)
 set(VEYGAME_LIBRARY_UNITY_SKIP_GameVeyView

@@ -189,34 +189,43 @@ bool Zo2DSRenderStep::Stage(const Vertex* vertices, uint32_t count) {
     if (!vertices || end > kMaxVertices - 1) {
         return false;
     }
-    if (mStaging.size() < end) mStaging.resize(end);
-    Vertex* staged = mStaging.data() + mVertexCount;
-    if (!mDepthTest) {
-        std::copy(vertices, vertices + count, staged);
-        return true;
-    }
+    Place(vertices, count);
+    return true;
+}
+
+inline float Zo2DSRenderStep::DepthOf(uint16_t element) {
     // 0.02 nearer per element from -400. The 2D camera spreads its depth range of 1000 over the
     // depth buffer, and one of 16 bits (all that a device's view may have) tells depths apart only
     // from about 0.0153 on: closer ones round to one value, and a later element drawn first (the
     // opaque pass) would not hide an earlier one drawn after it. The depth stops short of the near
     // plane (z = 0), so a crowded frame keeps drawing its last elements instead of clipping them
     // away.
-    const uint32_t step = std::min<uint32_t>(mElementCounter, kDepthSteps - 1);
-    const float z = static_cast<float>(kDepthSteps - step) / -50.0f;
+    const uint32_t step = std::min<uint32_t>(element, kDepthSteps - 1);
+    return static_cast<float>(kDepthSteps - step) / -50.0f;
+}
+
+inline void Zo2DSRenderStep::Place(const Vertex* vertices, uint32_t count) {
+    const uint32_t end = uint32_t(mVertexCount) + count;
+    if (mStaging.size() < end) mStaging.resize(end);
+    Vertex* staged = mStaging.data() + mVertexCount;
+    if (!mDepthTest) {
+        std::copy(vertices, vertices + count, staged);
+        return;
+    }
+    const float z = DepthOf(mElementCounter);
     for (uint32_t i = 0; i < count; ++i) {
         staged[i] = vertices[i];
         staged[i].z = z;
     }
-    return true;
 }
 
-void Zo2DSRenderStep::Append(Pack& pack, uint32_t count) {
+inline void Zo2DSRenderStep::Append(Pack& pack, uint32_t count) {
     pack.mElements.push_back(mVertexCount);
     ++pack.mElementCount;
     mVertexCount = static_cast<uint16_t>(mVertexCount + count);
 }
 
-void Zo2DSRenderStep::Advance() {
+inline void Zo2DSRenderStep::Advance() {
     // Saturates, so that a flood of dropped elements cannot wrap the depth back to the far end.
     if (mElementCounter < 0xFFFFu) {
         ++mElementCounter;
@@ -400,6 +409,34 @@ void Zo2DSRenderStep::AddHAPoly(const Vertex* vertices, uint32_t texture, uint32
 }
 
 void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter) {
+    // Most of a frame's opaque quads join the pack the quad before them went to: they take the
+    // short way, with what AddNA does for them and nothing else. The rest go through AddNA.
+    if (vertices && mLastNAPack < mNAPackCount && uint32_t(mVertexCount) + 4 <= kMaxVertices - 1) {
+        Pack& last = mNAPacks[mLastNAPack];
+        const uint32_t program = WhiteModulatedAsPlain(vertices, 4, texEnv);
+        if (last.mElementCount < kMaxPackElements && last.mKind == QUAD && last.mTexture == texture &&
+            last.mFilter == filter && (last.mTexEnv == program || (program != texEnv && last.mTexEnv == 1))) {
+            // Staged as Place stages an element, without its call and its loop's count.
+            const uint32_t end = uint32_t(mVertexCount) + 4;
+            if (mStaging.size() < end) mStaging.resize(end);
+            Vertex* staged = mStaging.data() + mVertexCount;
+            for (uint32_t i = 0; i < 4; ++i) {
+                staged[i] = vertices[i];
+            }
+            if (mDepthTest) {
+                const float z = DepthOf(mElementCounter);
+                for (uint32_t i = 0; i < 4; ++i) {
+                    staged[i].z = z;
+                }
+            }
+            if (mLastNAPack + 1u != mNAPackCount || mHAPackCount > 0) {
+                mOrderKept = false;
+            }
+            Append(last, 4);
+            Advance();
+            return;
+        }
+    }
     AddNA(vertices, TexturedSettings(QUAD, vertices, texture, texEnv, filter));
 }
 

@@ -183,6 +183,10 @@ private:
     }
     // Stages the vertices (steps common to both families); false when the element is ignored.
     bool Stage(const Vertex* vertices, uint32_t count);
+    // Stages count vertices that fit at the end of the staging array, each with the element's depth.
+    void Place(const Vertex* vertices, uint32_t count);
+    // The depth of the element numbered element in the frame (with depth testing on).
+    static float DepthOf(uint16_t element);
     void AddNA(const Vertex* vertices, const Settings& settings);
     void AddHA(const Vertex* vertices, const Settings& settings);
     // Appends the element staged at the vertex count to pack.

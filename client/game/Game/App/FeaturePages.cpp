@@ -4,6 +4,7 @@
 #include "LoginPages.h"
 #include "PetPages.h"
 #include "PuzzlePages.h"
+#include "TutorialPages.h"
 
 namespace VeyGame {
 
@@ -12,6 +13,7 @@ void RegisterFeaturePages() {
     RegisterLobbyPages();
     RegisterPetPages();
     RegisterPuzzlePages();
+    RegisterTutorialPages();
 }
 
 }  // namespace VeyGame

@@ -18,6 +18,7 @@
 #include "PuzzleRankHelper.h"
 #include "RankTestSupport.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "ZoGUIButton.h"
 #include "ZoSocketService.h"
 
 namespace {
@@ -86,7 +87,7 @@ public:
     static void SendStripHeart(AskingPageRequestTest& t) {
         t.BindStrip(VeyGame::PanelType_PuzzleDetail);
         t.mHelper->InitBaseRank();
-        ZoGUIEventArgs args(In(t.mHelper->GetItemByUin("pal00001"), "btn_giveheart"), 0, 0);
+        ZoGUIEventArgs args(RowControls(t.mHelper->GetItemByUin("pal00001")).btn_giveheart, 0, 0);
         t.mHelper->HandleButtonClick(args);
     }
     static void SendMapHeart(AskingPageRequestTest& t) {

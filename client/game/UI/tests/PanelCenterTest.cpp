@@ -8,6 +8,7 @@
 #include "NetworkLoadGUIImpl.h"
 #include "PanelCenter.h"
 #include "PuzzleMonsterMapImpl.h"
+#include "PuzzlePages.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ TEST_F(PanelCenterTest, TypesWithoutAPageClassBuildNothingAndStoreNothing) {
 }
 
 TEST_F(PanelCenterTest, LevelMapPagesNameTheirLayoutByMapNumber) {
+    // The level maps are the level mode's pages, registered as the app registers them.
+    VeyGame::RegisterPuzzlePages();
     EXPECT_EQ("UI/Layout/LevelMode/LevelMap1.zoLayout", PanelCenter::LevelMapLayoutPath(VeyGame::LevelMapPanelType(1)));
     EXPECT_EQ("UI/Layout/LevelMode/LevelMap43.zoLayout",
               PanelCenter::LevelMapLayoutPath(VeyGame::LevelMapPanelType(43)));

@@ -125,6 +125,52 @@ TEST_F(Zo2DSRenderStepTest, VertexCapacityIgnoresWhatDoesNotFit) {
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
 
+// Most opaque quads join the pack the quad before them went to; such a quad is staged, counted,
+// ordered and bounded as any other element is.
+TEST_F(Zo2DSRenderStepTest, AQuadJoiningThePackBeforeItIsStagedAsAnyElementIs) {
+    const Zo2DSQuad first = MakeQuad(0, 0, 4, 4, 10, 20, 30, 255);
+    const Zo2DSQuad second = MakeQuad(4, 0, 8, 4, 40, 50, 60, 255);
+    mStep->AddNARect(first.v, 3, 1, 0);
+    mStep->AddNARect(second.v, 3, 1, 0);
+    ASSERT_EQ(1u, mStep->GetNAPackCount());
+    ASSERT_EQ(2u, mStep->GetNAPack(0).mElementCount);
+    EXPECT_EQ(4u, mStep->GetNAPack(0).mElements[1]);
+    for (uint32_t i = 0; i < 4; ++i) {
+        const Zo2DSRenderStep::Vertex& staged = mStep->GetStagedVertex(4 + i);
+        EXPECT_EQ(second.v[i].x, staged.x);
+        EXPECT_EQ(second.v[i].u, staged.u);
+        EXPECT_EQ(40, staged.r);
+        EXPECT_FLOAT_EQ(-399.98f, staged.z);
+    }
+    EXPECT_EQ(2u, mStep->GetElementCounter());
+    EXPECT_FALSE(mStep->DrawsOutOfOrder());
+    // After a blended element, an opaque quad joining the earlier pack is drawn before it.
+    mStep->AddHARect(kSmall.v, 3, 1, 0, 0, 0, 0, 0, 0, 0, false);
+    mStep->AddNARect(first.v, 3, 1, 0);
+    EXPECT_EQ(3u, mStep->GetNAPack(0).mElementCount);
+    EXPECT_TRUE(mStep->DrawsOutOfOrder());
+    mStep->RenderImmediate();
+
+    mStep->SetZTest(false);
+    mStep->AddNARect(first.v, 3, 1, 0);
+    mStep->AddNARect(second.v, 3, 1, 0);
+    EXPECT_FLOAT_EQ(second.v[0].z, mStep->GetStagedVertex(4).z) << "without depth testing z stays as given";
+    mStep->RenderImmediate();
+    mStep->SetZTest(true);
+
+    // Joining quads fill the staging array to 65532 vertices; the next one is ignored.
+    for (int i = 0; i < 16383; ++i) {
+        mStep->AddNARect(kSmall.v, 3, 0, 0);
+    }
+    ASSERT_EQ(65532u, mStep->GetVertexCount());
+    const uint16_t counted = mStep->GetElementCounter();
+    mStep->AddNARect(kSmall.v, 3, 0, 0);
+    EXPECT_EQ(65532u, mStep->GetVertexCount());
+    EXPECT_EQ(counted, mStep->GetElementCounter()) << "an ignored element changes nothing";
+    mStep->RenderImmediate();
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
 TEST_F(Zo2DSRenderStepTest, DepthFollowsSubmissionOrderAndStopsShortOfTheNearPlane) {
     const Zo2DSQuad farAway = MakeQuad(0, 0, 4, 4, 1, 2, 3, 4);
     mStep->AddNALine(farAway.v);

@@ -1,0 +1,190 @@
+// The program's peak resident memory against the bare EGL program (an ES 2.0 pbuffer context, one
+// clear: the platform's own cost), each a whole process, headless and unpaced, the program started
+// as `make run` starts it (tools/run/run-game.sh: a fresh data root with the sample player's stored
+// log-in record, the fake game server and the local peers beside it):
+// - BM_LobbyPeak: logged in, the lobby's world entered and 60 frames in it;
+// - BM_PathPeak: the whole game of tools/run/whole-game.script (lobby, level map, a stage played to
+//   its end, its result, the lobby, a timed round and its result, the lobby again).
+// Counters: "bare_rss_mb" and "peak_rss_mb" (the kernel's high-water mark of each), "over_bare_mb"
+// (goal: at most 60), and where the program's memory was at its highest resident sample:
+// "anon_mb" (heap, the GL's and the sound library's allocations, thread stacks, generated code) and
+// "file_mb" (pages of the program and its libraries, the renderer's compiler among them). The bare
+// program runs before each start, so that both see the same machine load. Further build folders
+// named in VEYGAME_MEMORY_BUILDS (colon-separated, each laid out as this build is: the program in
+// client/project/linux, the fake server in tools/fakeserver), e.g. an earlier build for a
+// before-and-after comparison, are measured in the same run, one benchmark each.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "StartupRuns.h"
+
+namespace {
+
+constexpr double kGoalOverBareMb = 60.0;
+
+// One value in kB of a /proc/<pid>/status line ("VmHWM:", "VmRSS:", ...); -1 when absent.
+long StatusKb(const std::string& status, const char* key) {
+    const std::size_t at = status.find(key);
+    return at == std::string::npos ? -1 : std::atol(status.c_str() + at + std::char_traits<char>::length(key));
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The run script's child named "veygame" (the script starts the program through env, which
+// becomes it); 0 while there is none.
+pid_t ProgramOf(pid_t script) {
+    std::istringstream children(
+        ReadAll("/proc/" + std::to_string(script) + "/task/" + std::to_string(script) + "/children"));
+    for (pid_t child; children >> child;) {
+        if (ReadAll("/proc/" + std::to_string(child) + "/comm") == "veygame\n") return child;
+    }
+    return 0;
+}
+
+struct Peak {
+    bool ok = false;
+    double peakMb = 0;
+    double anonMb = 0;
+    double fileMb = 0;
+};
+
+// Runs tools/run/run-game.sh of the checkout for the build folder with the script, and follows the
+// program it starts: its high-water mark, and its anonymous and file-backed resident memory at
+// the sample where it was most resident.
+Peak RunScript(const std::string& build, const std::string& script) {
+    const std::string scratch = "/tmp/veygame-memory-bench-" + std::to_string(getpid());
+    std::system(("rm -rf '" + scratch + "' && mkdir -p '" + scratch + "/shots'").c_str());
+    const std::vector<std::string> command = {
+        "/bin/bash", "tools/run/run-game.sh", build, "--headless", "--unpaced", "--seed", "4242", "--script", script,
+        "--shots",   scratch + "/shots"};
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    environment.push_back("RUN_DATA=" + scratch + "/data");
+    environment.push_back("RUN_LOG=" + scratch + "/server.log");
+    environment.push_back("ALSOFT_DRIVERS=null");
+    std::vector<char*> envp = StartupRuns::Argv(environment);
+    std::vector<char*> argv = StartupRuns::Argv(command);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, CHECKOUT_FOLDER);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const bool spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    Peak peak;
+    if (!spawned) return peak;
+    std::atomic<bool> stop{false};
+    long hwmKb = 0;
+    long mostResidentKb = 0;
+    std::thread sampler([&] {
+        pid_t program = 0;
+        while (!stop) {
+            if (program == 0) program = ProgramOf(child);
+            if (program != 0) {
+                const std::string status = ReadAll("/proc/" + std::to_string(program) + "/status");
+                hwmKb = std::max(hwmKb, StatusKb(status, "VmHWM:"));
+                const long resident = StatusKb(status, "VmRSS:");
+                if (resident > mostResidentKb) {
+                    mostResidentKb = resident;
+                    peak.anonMb = static_cast<double>(StatusKb(status, "RssAnon:")) / 1024.0;
+                    peak.fileMb = static_cast<double>(StatusKb(status, "RssFile:")) / 1024.0;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    int status = 0;
+    const bool reaped = waitpid(child, &status, 0) == child;
+    stop = true;
+    sampler.join();
+    std::system(("rm -rf '" + scratch + "'").c_str());
+    peak.ok = reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0 && hwmKb > 0;
+    peak.peakMb = static_cast<double>(hwmKb) / 1024.0;
+    return peak;
+}
+
+// The lobby's script: the start panel pressed once the log-in is through, the lobby's world, 60
+// frames in it.
+std::string LobbyScript() {
+    const std::string path = "/tmp/veygame-memory-bench-lobby-" + std::to_string(getpid()) + ".script";
+    std::ofstream(path) << "world login 3000\nshown pan_Press 3000\npress pan_Press 3000\nworld main 1200\nwait 60\n";
+    return path;
+}
+
+void BM_Peak(benchmark::State& state, const std::string& build, bool wholePath) {
+    const std::string script = wholePath ? std::string("tools/run/whole-game.script") : LobbyScript();
+    double bareMb = 0;
+    Peak most;
+    for (auto _ : state) {
+        const StartupRuns::Outcome bare = StartupRuns::RunProcess({BARE_EGL_FRAME_PROGRAM});
+        const auto start = std::chrono::steady_clock::now();
+        const Peak run = RunScript(build, script);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!bare.ok || !run.ok) {
+            state.SkipWithError(!bare.ok ? "the bare program failed" : "the program's run failed");
+            return;
+        }
+        bareMb = std::max(bareMb, bare.peakMegabytes);
+        if (run.peakMb > most.peakMb) most = run;
+    }
+    state.counters["bare_rss_mb"] = bareMb;
+    state.counters["peak_rss_mb"] = most.peakMb;
+    state.counters["over_bare_mb"] = most.peakMb - bareMb;
+    state.counters["anon_mb"] = most.anonMb;
+    state.counters["file_mb"] = most.fileMb;
+    state.SetLabel(build +
+                   "; goal over_bare_mb <= 60: " + (most.peakMb - bareMb <= kGoalOverBareMb ? "met" : "NOT met"));
+}
+
+// This build first, then the ones the environment names.
+std::vector<std::string> Builds() {
+    std::vector<std::string> builds = {THIS_BUILD_FOLDER};
+    const char* more = std::getenv("VEYGAME_MEMORY_BUILDS");
+    std::string rest = more ? more : "";
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        if (colon != 0) builds.push_back(rest.substr(0, colon));
+        rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
+    }
+    return builds;
+}
+
+const bool kRegistered = [] {
+    const std::vector<std::string> builds = Builds();
+    for (std::size_t i = 0; i < builds.size(); ++i) {
+        const std::string suffix = i == 0 ? "" : "/build" + std::to_string(i);
+        benchmark::RegisterBenchmark(("BM_LobbyPeak" + suffix).c_str(), BM_Peak, builds[i], false)
+            ->UseManualTime()
+            ->Iterations(2)
+            ->Unit(benchmark::kSecond);
+    }
+    for (std::size_t i = 0; i < builds.size(); ++i) {
+        const std::string suffix = i == 0 ? "" : "/build" + std::to_string(i);
+        benchmark::RegisterBenchmark(("BM_PathPeak" + suffix).c_str(), BM_Peak, builds[i], true)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+    return true;
+}();
+
+}  // namespace
