@@ -1,7 +1,17 @@
 #!/usr/bin/env python3
-"""Makes the sample actor files of the timed round's attack layers, on the timed board's sample frames
-(veygen.py, which must run first):
+"""Makes the PvP pages' marks, drawn with cairo, and the sample actor files of the timed round's attack
+layers, on the timed board's sample frames (veygen.py, which must run first):
 
+- UI/Image/Menu/pvp_marks.pzd: a 600 x 368 sheet: the four result banners (300 x 90 each: a win, a loss,
+  a rich match's win and loss) in two rows at the top; below them the mark of a player without a pet
+  (48 x 48), the three status marks (60 x 40 each: ready, left, waiting), the "more" oval (80 x 40) and
+  the six stage cups (48 x 48 each); below those the search for a rival (200 x 120), the empty
+  challenge list (140 x 140) and the versus badge (80 x 80).
+- UI/Image/Menu/PvpMarks.xml: the image file of that sheet, one image per picture (IMAGES).
+- UI/Sprite/Menu/PvpMarks.zoSprite: one frame per image, drawn at one design unit a pixel from its
+  top-left corner, in the order of IMAGES: 0 the mark without a pet, 1 to 6 the cups of PvP stages 1
+  to 6, 7 to 9 the status marks in the order the result page's status pictures index them, 10 the
+  "more" oval, 11 to 14 the banners, 15 the search, 16 the empty list, 17 the versus badge.
 - Game/Action/PVP_blik_eff.zoAction gains the PvP direct attacks: the dye's flight, stay and end
   ("dark_fly1", "dark_fly2", "dark_fly3") and the lock's flight, stay, end and the rival's lock
   appearing on the player's board ("lock_ani1" to "lock_ani4").
@@ -15,16 +25,314 @@ update.
 """
 
 import argparse
+import math
 import os
 import re
 
+import cairo
+
 import veygen
+from puzzlegen import frame_file
+from spritegen import artkit, write_pzd
 
 DARK, LOCK, LOCK_BROKEN = veygen.DARK, veygen.LOCK, veygen.LOCK_BROKEN
 
 PVP_ATTACKS = [("dark_fly1", DARK, True, False), ("dark_fly2", DARK, True, False), ("dark_fly3", DARK, False, True),
                ("lock_ani1", LOCK, True, False), ("lock_ani2", LOCK, True, False),
                ("lock_ani3", LOCK_BROKEN, False, True), ("lock_ani4", LOCK, False, True)]
+
+
+WIDTH, HEIGHT = 600, 368
+IMAGE_GUID = 1870
+
+BANNER_W, BANNER_H = 300, 90
+STATUS_W, STATUS_H = 60, 40
+CUP = 48
+# (name, x, y, w, h), in frame order: the mark without a pet first, so that the cups of stages 1 to 6
+# are frames 1 to 6.
+IMAGES = [("no_pet", 0, 180, 48, 48)]
+IMAGES += [(f"cup{stage}", 308 + (stage - 1) * CUP, 180, CUP, CUP) for stage in range(1, 7)]
+IMAGES += [("status_ready", 48, 180, STATUS_W, STATUS_H), ("status_left", 108, 180, STATUS_W, STATUS_H),
+           ("status_waiting", 168, 180, STATUS_W, STATUS_H), ("more", 228, 180, 80, 40)]
+IMAGES += [("banner_win", 0, 0, BANNER_W, BANNER_H), ("banner_lose", BANNER_W, 0, BANNER_W, BANNER_H),
+           ("banner_rich_win", 0, BANNER_H, BANNER_W, BANNER_H),
+           ("banner_rich_lose", BANNER_W, BANNER_H, BANNER_W, BANNER_H)]
+IMAGES += [("searching", 0, 228, 200, 120), ("no_challenge", 200, 228, 140, 140), ("versus", 340, 228, 80, 80)]
+
+# The stage cups: each stage its own metal, and its number on a badge, so the stages tell apart
+# without their colours.
+# From stage 1.
+CUP_COLOURS = [(205, 130, 70), (200, 205, 215), (250, 196, 40), (60, 190, 120), (80, 150, 240), (200, 90, 210)]
+
+# The banners' ribbon colours: a win is red and gold, a loss slate blue; a rich match's banners wear a
+# crown and purple ribbons. The middle band, where the page writes its dark title, stays a light cream.
+BANNERS = {"banner_win": ((214, 60, 52), False), "banner_lose": ((92, 108, 140), False),
+           "banner_rich_win": ((150, 70, 190), True), "banner_rich_lose": ((110, 96, 140), True)}
+BAND = (255, 247, 226)
+GOLD_EDGE = (222, 168, 40)
+
+
+def draw_crown(ctx, cx, cy, r):
+    """A small gold crown with three points, centred on (cx, cy)."""
+    def shape(c):
+        c.move_to(cx - r, cy + r * 0.55)
+        c.line_to(cx - r, cy - r * 0.35)
+        c.line_to(cx - r * 0.5, cy + r * 0.05)
+        c.line_to(cx, cy - r * 0.7)
+        c.line_to(cx + r * 0.5, cy + r * 0.05)
+        c.line_to(cx + r, cy - r * 0.35)
+        c.line_to(cx + r, cy + r * 0.55)
+        c.close_path()
+    artkit.shaded(ctx, shape, artkit.GOLD, cx, cy, r, gloss=False)
+    for dx in (-1, 0, 1):
+        artkit.disc(ctx, cx + dx * r, cy - (r * 0.7 if dx == 0 else r * 0.35), r * 0.14)
+        artkit.rgb(ctx, (255, 240, 170))
+        ctx.fill()
+
+
+def draw_banner(ctx, name, x, y, w, h):
+    """A ribbon banner: folded tails at both ends in the ribbon colour, a light middle band edged in
+    gold where the title is written, and for a rich match a crown over the band."""
+    ribbon, rich = BANNERS[name]
+    top, bottom = y + h * 0.2, y + h * 0.8
+    for side in (-1, 1):
+        outer = x + (0 if side < 0 else w)
+        inner = x + (w * 0.16 if side < 0 else w * 0.84)
+        ctx.move_to(outer, top + h * 0.1)
+        ctx.line_to(inner, top + h * 0.1)
+        ctx.line_to(inner, bottom + h * 0.1)
+        ctx.line_to(outer, bottom + h * 0.1)
+        ctx.line_to(outer - side * w * 0.05, (top + bottom) / 2 + h * 0.1)
+        ctx.close_path()
+        artkit.rgb(ctx, artkit.darker(ribbon, 0.2))
+        ctx.fill_preserve()
+        artkit.rgb(ctx, artkit.darker(ribbon, 0.5))
+        ctx.set_line_width(1.5)
+        ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+        ctx.stroke()
+    left, right = x + w * 0.1, x + w * 0.9
+    artkit.rounded_rect(ctx, left, top, right - left, bottom - top, h * 0.12)
+    face = cairo.LinearGradient(0, top, 0, bottom)
+    face.add_color_stop_rgb(0, *(v / 255 for v in artkit.lighter(ribbon, 0.2)))
+    face.add_color_stop_rgb(1, *(v / 255 for v in ribbon))
+    ctx.set_source(face)
+    ctx.fill_preserve()
+    artkit.rgb(ctx, artkit.darker(ribbon, 0.5))
+    ctx.set_line_width(2)
+    ctx.stroke()
+    band_top, band_bottom = top + h * 0.07, bottom - h * 0.07
+    artkit.rounded_rect(ctx, left + w * 0.03, band_top, right - left - w * 0.06, band_bottom - band_top, h * 0.08)
+    artkit.rgb(ctx, BAND)
+    ctx.fill_preserve()
+    artkit.rgb(ctx, GOLD_EDGE)
+    ctx.set_line_width(2)
+    ctx.stroke()
+    for side in (-1, 1):
+        artkit.star(ctx, x + w / 2 + side * w * 0.37, (top + bottom) / 2, h * 0.07, 0.5)
+        artkit.rgb(ctx, (255, 230, 140))
+        ctx.fill()
+    if rich:
+        draw_crown(ctx, x + w / 2, y + h * 0.11, h * 0.15)
+
+
+def draw_no_pet(ctx, x, y, w, h):
+    """The pet head of a player without a pet: a grey paw print on a pale dashed disc."""
+    cx, cy, r = x + w / 2, y + h / 2, w / 2 - 2
+    artkit.disc(ctx, cx, cy, r)
+    artkit.rgb(ctx, (236, 232, 226))
+    ctx.fill_preserve()
+    ctx.set_dash([r * 0.3, r * 0.2])
+    artkit.stroke_path(ctx, (150, 146, 140), max(1.5, r * 0.08))
+    ctx.set_dash([])
+    grey = (150, 146, 140)
+    ctx.save()
+    ctx.translate(cx, cy + r * 0.22)
+    ctx.scale(r * 0.36, r * 0.3)
+    artkit.disc(ctx, 0, 0, 1)
+    ctx.restore()
+    artkit.rgb(ctx, grey)
+    ctx.fill()
+    for dx, dy in ((-0.5, -0.2), (-0.2, -0.5), (0.2, -0.5), (0.5, -0.2)):
+        artkit.disc(ctx, cx + r * dx, cy + r * dy, r * 0.14)
+        artkit.rgb(ctx, grey)
+        ctx.fill()
+
+
+def draw_status(ctx, name, x, y, w, h):
+    """A status pill with its sign: ready a green pill with a tick, left a grey one with an arrow out
+    of a door, waiting an amber one with three dots."""
+    colour = {"status_ready": (52, 160, 80), "status_left": (120, 124, 136), "status_waiting": (226, 150, 30)}[name]
+    cx, cy = x + w / 2, y + h / 2
+    artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, x + 2, y + 3, w - 4, h - 6, (h - 6) / 2), colour, cx, cy,
+                  w / 2 - 2)
+    white = (255, 255, 255)
+    s = h * 0.28
+    if name == "status_ready":
+        ctx.move_to(cx - s, cy)
+        ctx.line_to(cx - s * 0.25, cy + s * 0.7)
+        ctx.line_to(cx + s * 1.05, cy - s * 0.75)
+        artkit.stroke_path(ctx, white, h * 0.12)
+    elif name == "status_left":
+        ctx.rectangle(cx - s * 1.3, cy - s, s * 1.1, s * 2)
+        artkit.stroke_path(ctx, white, h * 0.07)
+        ctx.move_to(cx - s * 0.6, cy)
+        ctx.line_to(cx + s * 1.2, cy)
+        ctx.move_to(cx + s * 0.65, cy - s * 0.55)
+        ctx.line_to(cx + s * 1.2, cy)
+        ctx.line_to(cx + s * 0.65, cy + s * 0.55)
+        artkit.stroke_path(ctx, white, h * 0.08)
+    else:
+        for k in (-1, 0, 1):
+            artkit.disc(ctx, cx + k * s * 0.95, cy, s * 0.3)
+            artkit.rgb(ctx, white)
+            ctx.fill()
+
+
+def draw_more(ctx, x, y, w, h):
+    """The "more" oval: a light oval with three dots over a chevron that points down to the rest."""
+    cx, cy = x + w / 2, y + h / 2
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(w / 2 - 2, h / 2 - 2)
+    artkit.disc(ctx, 0, 0, 1)
+    ctx.restore()
+    shape = ctx.copy_path()
+    ctx.new_path()
+    artkit.shaded(ctx, lambda c: c.append_path(shape), (70, 130, 210), cx, cy, w / 2 - 2, gloss=False)
+    white = (255, 255, 255)
+    for k in (-1, 0, 1):
+        artkit.disc(ctx, cx + k * w * 0.14, cy - h * 0.12, h * 0.08)
+        artkit.rgb(ctx, white)
+        ctx.fill()
+    ctx.move_to(cx - w * 0.1, cy + h * 0.1)
+    ctx.line_to(cx, cy + h * 0.25)
+    ctx.line_to(cx + w * 0.1, cy + h * 0.1)
+    artkit.stroke_path(ctx, white, h * 0.08)
+
+
+def draw_cup(ctx, stage, x, y, w, h):
+    cx, cy, r = x + w / 2, y + h / 2, w / 2 - 2
+    artkit.cup_icon(ctx, cx - r * 0.1, cy + r * 0.05, r * 0.9, CUP_COLOURS[stage - 1])
+    bx, by, br = cx + r * 0.6, cy + r * 0.6, r * 0.4
+    artkit.disc(ctx, bx, by, br)
+    artkit.rgb(ctx, (255, 255, 255))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, artkit.darker(CUP_COLOURS[stage - 1], 0.5), max(1.0, br * 0.15))
+    artkit.text(ctx, str(stage), bx, by, br * 1.3, (60, 40, 30))
+
+
+def swords(ctx, cx, cy, r, blade, hilt):
+    """Two swords crossed over (cx, cy)."""
+    for side in (-1, 1):
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.rotate(side * math.pi / 4)
+        ctx.move_to(-r * 0.09, r * 0.45)
+        ctx.line_to(-r * 0.09, -r * 0.8)
+        ctx.line_to(0, -r * 0.95)
+        ctx.line_to(r * 0.09, -r * 0.8)
+        ctx.line_to(r * 0.09, r * 0.45)
+        ctx.close_path()
+        artkit.rgb(ctx, blade)
+        ctx.fill_preserve()
+        artkit.rgb(ctx, artkit.darker(blade, 0.45))
+        ctx.set_line_width(max(1.0, r * 0.04))
+        ctx.stroke()
+        artkit.rounded_rect(ctx, -r * 0.3, r * 0.42, r * 0.6, r * 0.12, r * 0.05)
+        ctx.rectangle(-r * 0.06, r * 0.5, r * 0.12, r * 0.35)
+        artkit.rgb(ctx, hilt)
+        ctx.fill()
+        ctx.restore()
+
+
+def draw_searching(ctx, x, y, w, h):
+    """The search for a rival: a rival's grey figure behind a magnifying glass."""
+    cx, cy = x + w * 0.42, y + h / 2
+    grey = (160, 156, 150)
+    artkit.disc(ctx, cx, cy - h * 0.14, h * 0.17)
+    artkit.rgb(ctx, grey)
+    ctx.fill()
+    ctx.save()
+    ctx.translate(cx, cy + h * 0.3)
+    ctx.scale(h * 0.3, h * 0.22)
+    ctx.arc(0, 0, 1, math.pi, 2 * math.pi)
+    ctx.restore()
+    ctx.close_path()
+    ctx.fill()
+    gx, gy, gr = x + w * 0.55, y + h * 0.42, h * 0.3
+    ctx.move_to(gx + gr * 0.7, gy + gr * 0.7)
+    ctx.line_to(gx + gr * 1.5, gy + gr * 1.45)
+    artkit.stroke_path(ctx, (120, 80, 40), gr * 0.32)
+    artkit.disc(ctx, gx, gy, gr)
+    ctx.set_source_rgba(0.75, 0.88, 1, 0.45)
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (70, 110, 170), gr * 0.18)
+
+
+def draw_no_challenge(ctx, x, y, w, h):
+    """An empty challenge list: grey crossed swords in a dashed ring."""
+    cx, cy, r = x + w / 2, y + h / 2, w / 2 - 4
+    artkit.disc(ctx, cx, cy, r)
+    artkit.rgb(ctx, (240, 236, 228))
+    ctx.fill_preserve()
+    ctx.set_dash([r * 0.2, r * 0.12])
+    artkit.stroke_path(ctx, (170, 164, 156), max(2.0, r * 0.05))
+    ctx.set_dash([])
+    swords(ctx, cx, cy, r * 0.75, (200, 198, 196), (160, 150, 140))
+
+
+def draw_versus(ctx, x, y, w, h):
+    """The versus badge: crossed swords on a red disc with a gold rim."""
+    cx, cy, r = x + w / 2, y + h / 2, w / 2 - 3
+    artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, r), (206, 50, 46), cx, cy, r)
+    artkit.disc(ctx, cx, cy, r * 0.9)
+    artkit.stroke_path(ctx, artkit.GOLD, max(2.0, r * 0.08))
+    swords(ctx, cx, cy, r * 0.75, (235, 238, 244), artkit.GOLD)
+
+
+def sheet():
+    surface, ctx = artkit.canvas(WIDTH, HEIGHT)
+    for name, x, y, w, h in IMAGES:
+        if name.startswith("banner"):
+            draw_banner(ctx, name, x, y, w, h)
+        elif name == "no_pet":
+            draw_no_pet(ctx, x, y, w, h)
+        elif name.startswith("status"):
+            draw_status(ctx, name, x, y, w, h)
+        elif name == "searching":
+            draw_searching(ctx, x, y, w, h)
+        elif name == "no_challenge":
+            draw_no_challenge(ctx, x, y, w, h)
+        elif name == "versus":
+            draw_versus(ctx, x, y, w, h)
+        elif name.startswith("cup"):
+            draw_cup(ctx, int(name[3:]), x, y, w, h)
+        else:
+            draw_more(ctx, x, y, w, h)
+    return surface
+
+
+def image_file():
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
+             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
+             '    <SCTex Path="UI/Image/Menu/" File="pvp_marks" />', '</SCTexList>', '<ImageList>']
+    for index, (name, x, y, w, h) in enumerate(IMAGES):
+        lines.append(f'    <Image ID="{index}" Name="{name}" SrcX="{x}" SrcY="{y}" SrcW="{w}" SrcH="{h}"'
+                     ' Alphablend="True" />')
+    lines.append('</ImageList>')
+    return "\n".join(lines) + "\n"
+
+
+def write_marks(root):
+    image = os.path.join(root, "UI", "Image", "Menu")
+    os.makedirs(image, exist_ok=True)
+    write_pzd(image, "pvp_marks", WIDTH, HEIGHT, sheet())
+    veygen.write_text(os.path.join(image, "PvpMarks.xml"), image_file())
+    sprite = os.path.join(root, "UI", "Sprite", "Menu")
+    os.makedirs(sprite, exist_ok=True)
+    veygen.write_text(os.path.join(sprite, "PvpMarks.zoSprite"),
+                      frame_file([(name, k) for k, (name, *_rest) in enumerate(IMAGES)], centred=False,
+                                 image_guid=IMAGE_GUID, scale=1))
 
 
 def extended(path, actors):
@@ -57,6 +365,7 @@ def main():
     root = args.resources
     blik = os.path.join(root, "Game", "Action", "PVP_blik_eff.zoAction")
     veygen.write_text(blik, extended(blik, PVP_ATTACKS))
+    write_marks(root)
 
 
 if __name__ == "__main__":
