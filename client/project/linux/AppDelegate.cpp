@@ -98,7 +98,7 @@ void WaitPlatformTransfers() {
 // unpaced frame gives the server a moment, so that a loaded machine does not run a script's frames out
 // before the answer comes.
 void GiveTheServerAMoment() {
-    if (ZoCSSocketService::Exists() && ZoCSSocketService::GetInstance()->GetRequestCount() > 0) {
+    if (ZoCSSocketService::Exists() && ZoCSSocketService::GetInstance()->HasWaitingRequest()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }

@@ -148,8 +148,7 @@ bool GameNetHandler::PassesRepeatGuard(unsigned command, const void* record, int
                                       [session](const SentRequest& sent) {
                                           const RequestCallBack* pending = session->FindRequest(sent.id);
                                           return pending == nullptr || pending->cmdID != sent.command ||
-                                                 (pending->state != RequestCallBack::kCached &&
-                                                  pending->state != RequestCallBack::kSent);
+                                                 !pending->Waiting();
                                       }),
                        mOutstanding.end());
     const auto* bytes = static_cast<const unsigned char*>(record);

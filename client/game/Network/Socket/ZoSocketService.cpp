@@ -357,6 +357,17 @@ const RequestCallBack* ZoSocketService::FindRequest(unsigned seq) const {
     return found == mRequestMap.end() ? nullptr : found->second;
 }
 
+bool ZoSocketService::HasWaitingRequest() const {
+    return std::any_of(mRequestMap.begin(), mRequestMap.end(),
+                       [](const auto& entry) { return entry.second->Waiting(); });
+}
+
+bool ZoSocketService::HasWaitingRequest(unsigned command) const {
+    return std::any_of(mRequestMap.begin(), mRequestMap.end(), [command](const auto& entry) {
+        return entry.second->cmdID == command && entry.second->Waiting();
+    });
+}
+
 void ZoSocketService::Update(float) {
     // What the last frames' budgets left waiting.
     if (mRecvSize > 0 && mPacketsThisFrame < kMaxPacketsPerFrame) ProcessPackets();

@@ -33,6 +33,9 @@ struct RequestCallBack {
     double sendTime = 0.0;                               // ZoNetWorkUtils::GetCurTime() when recorded, then when sent
     ZoSlotBase2<int, unsigned>* failCallBack = nullptr;  // owned
     ZoSlotBase3<unsigned char*, unsigned, unsigned>* okCallBack = nullptr;  // owned
+
+    // Still waiting for its answer: neither answered, failed nor forgotten.
+    bool Waiting() const { return state == kCached || state == kSent; }
 };
 
 // Traffic of one command id.
@@ -154,6 +157,9 @@ public:
     const std::vector<ZoHostInfo>& GetHostInfoVec() const { return mHostInfoVec; }
     // The pending request with that id, or null.
     const RequestCallBack* FindRequest(unsigned seq) const;
+    // Whether a request still waits for its answer: any request, or one of command.
+    bool HasWaitingRequest() const;
+    bool HasWaitingRequest(unsigned command) const;
     std::size_t GetRequestCount() const { return mRequestMap.size(); }
 
     // Traffic, read and cleared by the traffic logger.

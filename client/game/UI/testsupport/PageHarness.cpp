@@ -504,14 +504,7 @@ void PageHarness::Frames(int n) {
 }
 
 bool PageHarness::Outstanding(std::uint32_t command) {
-    const ZoCSSocketService* session = ZoCSSocketService::GetInstance();
-    for (unsigned seq = 1; seq <= session->GetRequestID(); ++seq) {
-        const RequestCallBack* record = session->FindRequest(seq);
-        if (record != nullptr && record->cmdID == command &&
-            (record->state == RequestCallBack::kCached || record->state == RequestCallBack::kSent))
-            return true;
-    }
-    return false;
+    return ZoCSSocketService::GetInstance()->HasWaitingRequest(command);
 }
 
 void PageHarness::GiveUp(std::uint32_t command) {
@@ -594,6 +587,14 @@ std::vector<Box> PageHarness::Boxes() const {
     for (const VeyGame::MessageInfo& info : VeyGame::PopupGUI::self->GetQueue())
         boxes.push_back(Box{info.type, info.texts, info.kind1, info.kind2});
     return boxes;
+}
+
+int PageHarness::TimeOutBoxes() const {
+    const std::string timedOut = VeyGame::PopupGUI::ManageErrorStr(kZoErrTimeOut);
+    const std::vector<Box> shown = Boxes();
+    return static_cast<int>(std::count_if(shown.begin(), shown.end(), [&timedOut](const Box& box) {
+        return !box.texts.empty() && box.texts.front() == timedOut;
+    }));
 }
 
 ::testing::AssertionResult PageHarness::AnswerBox(int button) {

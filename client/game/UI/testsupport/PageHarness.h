@@ -126,6 +126,8 @@ protected:
 
     // The message boxes queued, the shown one first.
     std::vector<Box> Boxes() const;
+    // How many of them tell that a request timed out (the session's time-out message).
+    int TimeOutBoxes() const;
     // Presses a button of the shown box (0 the confirming one, 1 the cancelling one) and lets the
     // box close; fails when no box is shown or it has no such button.
     ::testing::AssertionResult AnswerBox(int button);

@@ -79,16 +79,7 @@ inline void AnsweredAll(unsigned command) {
 }
 
 // Whether the session holds a request of command that still waits for its answer.
-inline bool Outstanding(unsigned command) {
-    const ZoCSSocketService* session = ZoCSSocketService::GetInstance();
-    for (unsigned seq = 1; seq <= session->GetRequestID(); ++seq) {
-        const RequestCallBack* record = session->FindRequest(seq);
-        if (record != nullptr && record->cmdID == command &&
-            (record->state == RequestCallBack::kCached || record->state == RequestCallBack::kSent))
-            return true;
-    }
-    return false;
-}
+inline bool Outstanding(unsigned command) { return ZoCSSocketService::GetInstance()->HasWaitingRequest(command); }
 
 // The flow points of the share reports (command 719) the session holds, in order.
 inline std::vector<std::int32_t> SentShareFlowPoints() {

@@ -272,22 +272,16 @@ TEST_F(LobbyPvpTest, ARetriedMatchThatIsNeverAnsweredTimesOutOnTheLobbyAndItsMes
     ASSERT_TRUE(AnswerBox(0));
     Frames(2);
     ASSERT_EQ(before + 1, Sent(kCmdMatchRequest).size());
-    const auto timeOuts = [this] {
-        const std::string timedOut = PopupGUI::ManageErrorStr(kZoErrTimeOut);
-        const std::vector<PageTest::Box> shown = Boxes();
-        return std::count_if(shown.begin(), shown.end(),
-                             [&](const PageTest::Box& b) { return !b.texts.empty() && b.texts.front() == timedOut; });
-    };
     // Past the session's time-out the lobby shows the match's message.
     for (int i = 0; i < 25; ++i) Advance(1000);
     ASSERT_TRUE(Settle());
-    ASSERT_EQ(1, timeOuts());
+    ASSERT_EQ(1, TimeOutBoxes());
     // The lobby page goes (as a scene switch takes it): the message goes with it.
     ZoGUIControl* lobby = PanelCenter::self->GetPanel(PanelType_MainWindow, false);
     ASSERT_NE(nullptr, lobby);
     lobby->Hide(true);
     Frames(1);
-    EXPECT_EQ(0, timeOuts());
+    EXPECT_EQ(0, TimeOutBoxes());
 }
 
 TEST_F(LobbyPvpTest, AChallengeGoesThroughTheItemPageToItsStart) {

@@ -257,19 +257,13 @@ TEST_F(PvpPageTest, AnUnansweredRewardClaimTimesOutOnThePvpPageAndItsMessageGoes
     ASSERT_EQ(1u, Sent(kPvpPageCmdReward).size());
 
     // Past the session's time-out the page shows the claim's message.
-    const auto timeOuts = [this] {
-        const std::string timedOut = PopupGUI::ManageErrorStr(kZoErrTimeOut);
-        const std::vector<PageTest::Box> shown = Boxes();
-        return std::count_if(shown.begin(), shown.end(),
-                             [&](const PageTest::Box& b) { return !b.texts.empty() && b.texts.front() == timedOut; });
-    };
     for (int i = 0; i < 25; ++i) Advance(1000);
     ASSERT_TRUE(Settle());
-    ASSERT_EQ(1, timeOuts());
+    ASSERT_EQ(1, TimeOutBoxes());
     // The page goes (as a scene switch takes it): the message goes with it.
     Rank().Hide(true);
     Frames(1);
-    EXPECT_EQ(0, timeOuts());
+    EXPECT_EQ(0, TimeOutBoxes());
 }
 
 TEST_F(PvpPageTest, TwoListFailuresInARoundShowOneBoxWhoseAnswerClosesThePage) {

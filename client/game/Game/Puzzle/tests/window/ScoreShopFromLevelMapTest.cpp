@@ -96,22 +96,16 @@ TEST_F(ScoreShopFromLevelMap, AStoreListThatNeverComesTimesOutOnTheBottomBarAndI
     ASSERT_TRUE(Press("btn_Shop"));
     Frames(2);
     ASSERT_EQ(1u, Sent(kMapShopList).size());
-    const auto timeOuts = [this] {
-        const std::string timedOut = VeyGame::PopupGUI::ManageErrorStr(kZoErrTimeOut);
-        const std::vector<PageTest::Box> shown = Boxes();
-        return std::count_if(shown.begin(), shown.end(),
-                             [&](const PageTest::Box& b) { return !b.texts.empty() && b.texts.front() == timedOut; });
-    };
     // Past the session's time-out the bar shows the list's message.
     for (int i = 0; i < 25; ++i) Advance(1000);
     ASSERT_TRUE(Settle());
-    ASSERT_EQ(1, timeOuts());
+    ASSERT_EQ(1, TimeOutBoxes());
     // The bar goes (as a scene switch takes it): the message goes with it.
     ZoGUIControl* bar = VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleCommonDown, false);
     ASSERT_NE(nullptr, bar);
     bar->Hide(true);
     Frames(1);
-    EXPECT_EQ(0, timeOuts());
+    EXPECT_EQ(0, TimeOutBoxes());
 }
 
 TEST_F(ScoreShopFromLevelMap, TheNotEnoughMessagesWayToTheActivityRollsTheMapBack) {
