@@ -173,6 +173,22 @@ def shaded(ctx, path, colour, cx, cy, r, outline=True, gloss=True):
     ctx.restore()
 
 
+def refresh_arrow(ctx, cx, cy, r, width, colour):
+    """A "try again" arrow: a ring of radius r open at its top right, and the arrow head at its
+    open end."""
+    ctx.new_sub_path()
+    ctx.arc(cx, cy, r, math.radians(-10), math.radians(300))
+    ctx.set_line_width(width)
+    rgb(ctx, colour)
+    ctx.stroke()
+    unit = r / 8.5
+    ctx.move_to(cx + 3 * unit, cy - 11 * unit)
+    ctx.line_to(cx + 11 * unit, cy - 11 * unit)
+    ctx.line_to(cx + 11 * unit, cy - 3 * unit)
+    ctx.close_path()
+    ctx.fill()
+
+
 def stroke_path(ctx, colour, width, alpha=1.0):
     rgb(ctx, colour, alpha)
     ctx.set_line_width(width)

@@ -94,16 +94,7 @@ def draw_icon(ctx):
 
 
 def draw_refresh(ctx):
-    ctx.arc(12, 12, 8.5, math.radians(-10), math.radians(300))
-    ctx.set_line_width(3)
-    artkit.rgb(ctx, BLUE)
-    ctx.stroke()
-    # The arrow head at the ring's open end.
-    ctx.move_to(15, 1)
-    ctx.line_to(23, 1)
-    ctx.line_to(23, 9)
-    ctx.close_path()
-    ctx.fill()
+    artkit.refresh_arrow(ctx, 12, 12, 8.5, 3, BLUE)
 
 
 def png(width, height, draw):

@@ -41,15 +41,7 @@ def stop(ctx):
 
 
 def refresh(ctx):
-    ctx.arc(20, 20, 14, math.radians(-10), math.radians(300))
-    ctx.set_line_width(5)
-    artkit.rgb(ctx, BLUE)
-    ctx.stroke()
-    # The arrow head at the ring's open end.
-    ctx.move_to(30.5, 6.5)
-    ctx.line_to(33.5, 15.5)
-    ctx.line_to(24.5, 15.5)
-    artkit.stroke_path(ctx, BLUE, 4)
+    artkit.refresh_arrow(ctx, 20, 20, 14, 5, BLUE)
 
 
 def toolbg(ctx):
