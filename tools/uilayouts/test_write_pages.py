@@ -233,13 +233,17 @@ class GoodDescriptions(unittest.TestCase):
         self.assertNotIn("{i}", layout)
         self.assertEqual(1, layout.count("<TextSL>"))
 
-    def test_a_label_conditions_texts_are_drawn_in_its_text_colour(self):
+    def test_the_texts_of_a_label_condition_and_the_pieces_of_a_rich_text_are_drawn_in_its_colour(self):
         # Each text has its own drawing; without the label's colour it would draw in the toolkit's white.
-        text = WINDOW + '    ZoGUILabelCondition labc_L 0 0 100 30 textcolour=0.2,0.4,0.6 texts="Mine;Last"\n'
-        layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
         colour = '<NormalColor A="1" R="0.2" G="0.4" B="0.6" />'
-        self.assertIn("<RenderText><Text>Mine</Text><TextDraw DrawFlag=\"0\"", layout)
-        self.assertEqual(3, layout.count(colour), "the label's own drawing and each text's")
+        for line, piece in (
+            ('ZoGUILabelCondition labc_L 0 0 100 30 textcolour=0.2,0.4,0.6 texts="Mine;Last"', "<RenderText>"),
+            ('ZoGUIRichText rich_L 0 0 100 30 textcolour=0.2,0.4,0.6 rich="Mine;Last"', "<RichElem>"),
+        ):
+            with self.subTest(line=line):
+                layout = self.write({"X/Y.page": WINDOW + "    " + line + "\n"}).read("UI/Layout/X/Y.zoLayout")
+                self.assertIn(piece + "<Text>Mine</Text><TextDraw DrawFlag=\"0\"", layout)
+                self.assertEqual(3, layout.count(colour), "the control's own drawing and each text's")
 
     def test_a_label_condition_can_start_on_one_of_its_texts(self):
         text = WINDOW + '    ZoGUILabelCondition labc_L 0 0 100 30 texts="Mine;Last" condition=1\n'

@@ -650,7 +650,12 @@ class Writer:
         if "rich" in v:
             out.open("<RichElemList>")
             for piece in v["rich"].split(";"):
-                out.line("<RichElem><Text>%s</Text></RichElem>" % escape(piece.replace(" ", "|")))
+                entry = "<Text>%s</Text>" % escape(piece.replace(" ", "|"))
+                if text_draw is not None:
+                    # As a text list's texts: each piece keeps the toolkit's white unless it is
+                    # given the label's colour.
+                    entry += "<TextDraw %s>%s</TextDraw>" % (text_draw[0], "".join(text_draw[1]))
+                out.line("<RichElem>%s</RichElem>" % entry)
             out.close("</RichElemList>")
 
 
