@@ -40,7 +40,7 @@ FONT = "WenQuanYi Micro Hei"  # the face the program draws its texts with
 LARGE_TEXT = 24
 NORMAL_RATIO = 4.5
 LARGE_RATIO = 3.0
-TEXTS = {"ZoGUILabel", "ZoGUILabelCondition"} | wp.BUTTONS
+TEXTS = {"ZoGUILabel", "ZoGUILabelCondition", "ZoGUIRichText"} | wp.BUTTONS
 # Labels the code fills: the longest text they show in the sample, by control name.
 SAMPLES = {
     "lab_PlayerName": "Sample Player",
@@ -432,6 +432,8 @@ def caption_of(writer, node):
         return writer.texts.get(values["text"])
     if "texts" in values:
         return max(values["texts"].split(";"), key=len)
+    if "rich" in values:
+        return values["rich"].replace(";", "")
     return SAMPLES.get(node.name)
 
 

@@ -22,6 +22,8 @@ CASES = [
      " textcolour=0.3,0.2,0.1\n", None, ""),
     ("white text on a light card", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hello" font=22'
      " textcolour=1,1,1\n", 4, "contrast"),
+    ("a rich text's pieces on a light card", WINDOW + LIGHT + '      ZoGUIRichText rt_A 10 10 300 40 rich="x;0"'
+     " font=22 textcolour=1,1,1\n", 4, "contrast"),
     ("yellow on orange is too faint even when large", WINDOW + "    ZoGUIPanel p 0 0 640 200 colour=1,0.55,0.1\n"
      '      ZoGUILabel lab_A 10 10 600 80 caption="Stage passed!" font=40 textcolour=1,0.85,0.2\n', 4, "3:1"),
     ("large text needs 3:1 only", WINDOW + "    ZoGUIPanel p 0 0 640 200 colour=0.35,0.55,0.9\n"
