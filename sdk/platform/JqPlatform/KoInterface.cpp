@@ -11,6 +11,7 @@
 #include "JqPlatform.h"
 #include "KoPermissions.h"
 #include "NexoLogger.h"
+#include "OpenApi.h"
 #include "OpenApiCommon.h"
 #include "OpenApiHttp.h"
 #include "PushHelper.h"
@@ -94,6 +95,14 @@ void KoInterface::doAuth(uint32_t permission) {
     log->nexoLog("%s*** next is corvaneOAuth authorize adn corvane.appid =%s",
                  "KoInterface::doAuth:", _corvaneOAuth->appId().c_str());
     _corvaneOAuth->authorize(names, false);
+    // Without the IM app the authorisation goes to the web OAuth page; this build's web view has no
+    // page engine, so that page shows nothing and its redirect never comes, and the log-in would
+    // wait for ever. The page is closed as its own close button closes it: the log-in ends as
+    // cancelled, and the game says so and offers its buttons again.
+    if (CorvaneOAuth::authorizeState() == OpenApi::kStateWebPage && _corvaneOAuth->loginViewKit() != nullptr) {
+        log->nexoLog("%s*** the web OAuth page cannot be shown here: closed", "KoInterface::doAuth:");
+        _corvaneOAuth->loginViewKit()->onClickClose();
+    }
 }
 
 bool KoInterface::doHandleOpenURL(const std::string& url, const std::string& sourceApplication) {

@@ -14,6 +14,7 @@
 #include "KoOpenApiUtility.h"
 #include "KoStandIn.h"
 #include "LoginPeerTest.h"
+#include "OpenApi.h"
 #include "UrlOpener.h"
 
 namespace {
@@ -84,9 +85,10 @@ TEST_F(KoInterfaceTest, OAuthOutcomesReachTheObserverOnce) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        mObserver.logins.clear();
         JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_KoApp);
         mKo->doAuth(KoInterface::kAllPermissions);
+        // The web page's own ending (it cannot be shown here) is not this row's outcome.
+        mObserver.logins.clear();
         row.outcome(mKo);
         ASSERT_EQ(1u, mObserver.logins.size());
         EXPECT_EQ(row.flag, mObserver.logins[0].flag);
@@ -100,6 +102,31 @@ TEST_F(KoInterfaceTest, OAuthOutcomesReachTheObserverOnce) {
     EXPECT_TRUE(mPeer.Requests().empty()) << "nothing goes to the server";
 }
 
+// Without the IM app the log-in goes to the web page, which this build cannot show: the page is
+// closed as its close button closes it, and the log-in ends once, as cancelled, instead of waiting
+// for ever. A second try ends the same way.
+TEST_F(KoInterfaceTest, TheWebPageWayEndsAsCancelledAtOnce) {
+    UrlOpener::Get()->reset();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        mObserver.logins.clear();
+        JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_KoApp);
+        mKo->doAuth(KoInterface::kAllPermissions);
+        CwLoginViewKit* page = mKo->corvaneOAuth()->loginViewKit();
+        ASSERT_NE(nullptr, page);
+        EXPECT_NE(std::string::npos, page->requestUrl().find("m_authorize?")) << page->requestUrl();
+        EXPECT_TRUE(page->window() == nullptr || page->isClosing()) << "the page is closing";
+        ASSERT_EQ(1u, mObserver.logins.size());
+        EXPECT_EQ(eFlag_Ko_Cancelled, mObserver.logins[0].flag);
+        EXPECT_EQ(ePlatform_KoApp, mObserver.logins[0].platform);
+        EXPECT_EQ(ePlatform_None, JqPlatform::GetInstance()->GetCurrentPlatform());
+        EXPECT_EQ(OpenApi::kStateIdle, CorvaneOAuth::authorizeState());
+    }
+    PumpUntilQuiet();
+    EXPECT_EQ(1u, mObserver.logins.size()) << "nothing more arrives later";
+    EXPECT_TRUE(mPeer.Requests().empty()) << "nothing goes to the server";
+}
+
 TEST_F(KoInterfaceTest, AGrantedLogInIsStoredAndCompletedByTheServer) {
     Json::Value reply(Json::objectValue);
     reply["ret"] = 0;
@@ -108,6 +135,7 @@ TEST_F(KoInterfaceTest, AGrantedLogInIsStoredAndCompletedByTheServer) {
     reply["pfKey"] = "KPK";
     mPeer.Script("/auth/getlogin_info/", "json", 200, reply);
     mKo->doAuth(KoInterface::kAllPermissions);
+    mObserver.logins.clear();
     CorvaneOAuth* oauth = mKo->corvaneOAuth();
     oauth->setOpenId("KOPEN");
     oauth->setAccessToken("KACCESS");

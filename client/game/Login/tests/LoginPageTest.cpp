@@ -85,6 +85,33 @@ TEST_F(LoginPageTest, TheGuestButtonWarnsShowsTheLoadingPanelAndLogsInAsAGuest) 
     EXPECT_TRUE(mShown.btn_Guest->mEnable);
 }
 
+// Without the messenger app its web log-in page cannot be shown here: the press ends in the failed
+// log-in's box, never in greyed buttons.
+TEST_F(LoginPageTest, TheImButtonWithoutTheMessengerAppEndsInABoxAndTheButtonsAnswerAgain) {
+    // The platform SDK's answers reach the game through the bridge's observer, polled each frame,
+    // which posts them to every entity: the scene's component hears them as the scene's entity would.
+    VeyGame::CvPlatformUtil::GetIns()->InitPlatform();
+    TalumTest::EventProbe::AddProbedEntity(9, [this](Talum::Event* event) {
+        if (event->mType == Talum::kEventTypeEntity && event->mID == VeyGame::GameEvent_PlatformLoginFailed)
+            mComp->OnEvent(event);
+    });
+    Start();
+    mPage->Show(false);
+    Frames(10);
+    Tap(mShown.btn_Lumeo);
+    EXPECT_FALSE(mShown.btn_Lumeo->mEnable) << "greyed while the log-in runs";
+    for (int frame = 0; frame < 10; ++frame) {
+        MainQueue::Get()->Pump();
+        VeyGame::CvPlatformUtil::GetIns()->Update(1.0f / 60.0f);
+        Frames(1);
+    }
+    ASSERT_FALSE(Popup()->GetQueue().empty());
+    EXPECT_EQ(Text(200012), Popup()->GetQueue().back().texts[0]);
+    EXPECT_TRUE(mShown.pan_platforms->mVisible);
+    EXPECT_TRUE(mShown.btn_Lumeo->mEnable);
+    EXPECT_TRUE(mShown.btn_Guest->mEnable);
+}
+
 TEST_F(LoginPageTest, TheStartPanelEntersTheGameOnceAndEmptyEditBoxesDoNothing) {
     Start();
     mPage->Show(false);
