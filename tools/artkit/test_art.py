@@ -102,7 +102,7 @@ class Sheets(unittest.TestCase):
     def test_every_image_of_the_drawn_sheets_holds_paint(self):
         # (image file, texture, the images that may be empty, the sheet's size where it is fixed)
         cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(25, 32)), None),
-                 (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (512, 576)),
+                 (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (640, 888)),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72)),
                   None),
@@ -137,7 +137,7 @@ class Sheets(unittest.TestCase):
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
-                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 59),
+                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 63),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 18),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),

@@ -3,7 +3,7 @@
 picture, the star ratings and the pages' small icons.
 
 Writes under the resources folder:
-- UI/Image/Menu/theme_art.pzd: a 512 x 416 sheet: the title (512 x 160) at the top; below it the
+- UI/Image/Menu/theme_art.pzd: a 640 x 888 sheet: the title (512 x 160) at the top; below it the
   face (96 x 96), the ratings of one to five stars (160 x 32 each), a lit and a dim star (48 x 48);
   below those four rows of 40 x 40 icons (ICONS, then GOALS); below those the result pages' and pop-ups'
   pictures (PICTURES).
@@ -23,7 +23,7 @@ import cairo
 from puzzlegen import frame_file, write_text
 from spritegen import artkit, write_pzd
 
-WIDTH, HEIGHT = 512, 576
+WIDTH, HEIGHT = 640, 888
 IMAGE_GUID = 1048
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -55,10 +55,12 @@ GOAL_FIRST = ICON_FIRST + len(ICONS)
 IMAGES += [(name, (k % 12) * ICON, 256 + (k // 12) * ICON, ICON, ICON) for k, name in enumerate(ICONS + GOALS)]
 # The pages' larger pictures, in frame order from PICTURE_FIRST: the result pages' new-best titles (the
 # week's best, then an all-time record, in the order the pages index them), the pet pop-up's cloud, the
-# PvP result's "waiting for the rival" strip and its speech bubble of a player's chat tip.
+# PvP result's "waiting for the rival" strip and its speech bubble of a player's chat tip, a ranking
+# list's row and the player's own row, the glow behind the PvP match button and its holiday look.
 PICTURE_FIRST = len(IMAGES)
 PICTURES = [("title_week_best", 0, 416, 300, 60), ("title_record", 0, 476, 300, 60), ("cloud", 300, 416, 120, 60),
-            ("waiting", 300, 476, 200, 40), ("talk", 0, 536, 240, 40)]
+            ("waiting", 300, 476, 200, 40), ("talk", 0, 536, 240, 40), ("row", 0, 576, 580, 100),
+            ("row_own", 0, 676, 580, 100), ("match_glow", 0, 776, 308, 112), ("match_glow_holiday", 308, 776, 308, 112)]
 IMAGES += PICTURES
 PICTURE_NAMES = {p[0] for p in PICTURES}
 ANIMAL_COLOURS = [(240, 170, 60), (230, 110, 60), (160, 110, 70), (240, 240, 245), (170, 170, 180), (250, 200, 80)]
@@ -415,6 +417,42 @@ def draw_talk(ctx, x, y, w, h):
         ctx.fill()
 
 
+def draw_row(ctx, x, y, w, h, own):
+    """A list row's plate: a light card, or the player's own in a warm gold with a brighter rim."""
+    colour, rim = ((255, 226, 140), (214, 150, 40)) if own else ((246, 242, 236), (176, 166, 150))
+    artkit.rounded_rect(ctx, x + 2, y + 2, w - 4, h - 4, 14)
+    face = cairo.LinearGradient(0, y, 0, y + h)
+    face.add_color_stop_rgb(0, *(v / 255 for v in artkit.lighter(colour, 0.35)))
+    face.add_color_stop_rgb(1, *(v / 255 for v in artkit.darker(colour, 0.06)))
+    ctx.set_source(face)
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, rim, 3.0 if own else 2.0)
+
+
+def draw_match_glow(ctx, x, y, w, h, holiday):
+    """The glow round the match button: a soft halo in a rounded frame with sparkles at its corners;
+    the holiday look is red and green with snow."""
+    colour = (210, 60, 60) if holiday else (250, 196, 40)
+    glow = cairo.RadialGradient(x + w / 2, y + h / 2, h * 0.3, x + w / 2, y + h / 2, w * 0.55)
+    glow.add_color_stop_rgba(0, *(v / 255 for v in artkit.lighter(colour, 0.4)), 1.0)
+    glow.add_color_stop_rgba(1, *(v / 255 for v in artkit.darker(colour, 0.1)), 1.0)
+    artkit.rounded_rect(ctx, x + 3, y + 3, w - 6, h - 6, 22)
+    ctx.set_source(glow)
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, artkit.darker(colour, 0.25), 3.0)
+    sparkle = (60, 160, 80) if holiday else (255, 255, 255)
+    for sx, sy in ((14, 14), (w - 14, 14), (14, h - 14), (w - 14, h - 14)):
+        artkit.star(ctx, x + sx, y + sy, 9, 0.35, 4)
+        artkit.rgb(ctx, sparkle)
+        ctx.fill()
+    if holiday:
+        # Snow along the top and bottom of the frame, round the button in the middle.
+        for k in range(12):
+            artkit.disc(ctx, x + 30 + k * (w - 60) / 11, y + (9 if k % 2 else h - 9), 2.5)
+            artkit.rgb(ctx, (255, 255, 255))
+            ctx.fill()
+
+
 def draw_picture(ctx, name, x, y, w, h):
     if name == "title_week_best":
         draw_title_ribbon(ctx, "Week's best!", (70, 150, 220), x, y, w, h)
@@ -426,6 +464,10 @@ def draw_picture(ctx, name, x, y, w, h):
         draw_waiting(ctx, x, y, w, h)
     elif name == "talk":
         draw_talk(ctx, x, y, w, h)
+    elif name in ("row", "row_own"):
+        draw_row(ctx, x, y, w, h, name == "row_own")
+    elif name in ("match_glow", "match_glow_holiday"):
+        draw_match_glow(ctx, x, y, w, h, name == "match_glow_holiday")
 
 
 def sheet():
