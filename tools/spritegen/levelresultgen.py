@@ -11,8 +11,8 @@ Writes under the resources folder:
 - UI/Sprite/Menu/adventure_special.zoSprite: "First0" to "First17", "Bonus0" to "Bonus2" and
   "wenzi1" to "wenzi4", "glow" and "sparkle", in cell order.
 - UI/Action/Menu/adventure_special.zoAction: "hint", a pulsing glow (layer 0) under the general pet
-  hint (layer 1, where the page puts the hint of the server's reason), and "sparkle", three twinkling
-  sparkles for the result pages' share button.
+  hint (layer 1, where the page puts the hint of the server's reason), then three twinkling sparkles
+  sized for the result pages' share button, the PvP result's wait and its win (SPARKLE_ACTORS).
 """
 
 import argparse
@@ -129,17 +129,35 @@ def key_lines(frame, time, scale, alpha=None, place=None):
     return lines + ['                </FrameRef>']
 
 
-# The sparkles' twinkle in a 50 x 50 picture: (centre, scales, alphas) per layer over key times 0, 4, 8;
-# the frame is drawn from its top-left corner, so each key moves it to keep its centre.
+# The sparkles' twinkle: (centre as a share of the picture's size, scales for a 50 x 50 picture, alphas)
+# per layer over key times 0, 4, 8; the frame is drawn from its top-left corner, so each key moves it to
+# keep its centre.
 SPARKLE_TIMES = (0, 4, 8)
-SPARKLES = [((25, 25), (0.5, 0.8, 0.5), (0.7, 1.0, 0.7)), ((10, 12), (0.3, 0.3, 0.3), (1.0, 0.2, 1.0)),
-            ((40, 37), (0.32, 0.32, 0.32), (0.2, 1.0, 0.2))]
+SPARKLES = [((0.5, 0.5), (0.5, 0.8, 0.5), (0.7, 1.0, 0.7)), ((0.2, 0.24), (0.3, 0.3, 0.3), (1.0, 0.2, 1.0)),
+            ((0.8, 0.74), (0.32, 0.32, 0.32), (0.2, 1.0, 0.2))]
+# The sparkle actors after "hint", by the size of the picture they twinkle in: the share hint's, the PvP
+# result's wait for the rival's and its win's.
+SPARKLE_ACTORS = [("sparkle", 50, 50), ("sparkle_wait", 160, 160), ("sparkle_win", 400, 200)]
+
+
+def sparkle_actor(index, name, width, height):
+    half = CELL  # the frame's half size: cells are drawn twice as large
+    grow = min(width, height) / 50
+    lines = [f'    <Actor ID="{index}" Name="{name}">', '        <Loop>True</Loop>', '        <LayerList>']
+    for layer, (centre, scales, alphas) in enumerate(SPARKLES):
+        lead = ' Lead="True"' if layer == 0 else ""
+        lines.append(f'            <Layer Name="Sparkle{layer}"{lead}>')
+        for time, scale, alpha in zip(SPARKLE_TIMES, scales, alphas):
+            size = round(scale * grow, 3)
+            place = (centre[0] * width - half * size, centre[1] * height - half * size)
+            lines += key_lines(SPARKLE, time, size, alpha, place)
+        lines.append('            </Layer>')
+    return lines + ['        </LayerList>', '    </Actor>']
 
 
 def hint_actor():
     """The actor file: 0 "hint", the glow pulsing (layer 0) under the general pet hint ("wenzi4", layer
-    1); 1 "sparkle", three sparkles twinkling in a 50 x 50 picture (the share button's hint)."""
-    half = CELL  # the frame's half size: cells are drawn twice as large
+    1); then the SPARKLE_ACTORS, three sparkles twinkling in a picture of each one's size."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<ActorList>',
              '    <Actor ID="0" Name="hint">', '        <Loop>True</Loop>', '        <LayerList>']
     layers = [("Glow", GLOW, [(0, 1.6), (4, 2.0), (8, 1.6)]), ("Hint", HINT_FIRST + HINT_COUNT - 1, [(0, 1.0), (8, 1.0)])]
@@ -150,15 +168,9 @@ def hint_actor():
             lines += key_lines(frame, time, scale)
         lines.append('            </Layer>')
     lines += ['        </LayerList>', '    </Actor>']
-    lines += ['    <Actor ID="1" Name="sparkle">', '        <Loop>True</Loop>', '        <LayerList>']
-    for index, (centre, scales, alphas) in enumerate(SPARKLES):
-        lead = ' Lead="True"' if index == 0 else ""
-        lines.append(f'            <Layer Name="Sparkle{index}"{lead}>')
-        for time, scale, alpha in zip(SPARKLE_TIMES, scales, alphas):
-            place = (centre[0] - half * scale, centre[1] - half * scale)
-            lines += key_lines(SPARKLE, time, scale, alpha, place)
-        lines.append('            </Layer>')
-    lines += ['        </LayerList>', '    </Actor>', '</ActorList>']
+    for index, (name, width, height) in enumerate(SPARKLE_ACTORS):
+        lines += sparkle_actor(1 + index, name, width, height)
+    lines.append('</ActorList>')
     return "\n".join(lines) + "\n"
 
 
