@@ -12,7 +12,8 @@ Writes under the resources folder:
   "wenzi1" to "wenzi4", "glow" and "sparkle", in cell order.
 - UI/Action/Menu/adventure_special.zoAction: "hint", a pulsing glow (layer 0) under the general pet
   hint (layer 1, where the page puts the hint of the server's reason), then three twinkling sparkles
-  sized for the result pages' share button, the PvP result's wait and its win (SPARKLE_ACTORS).
+  sized for the result pages' share button, the PvP result's wait and its win, and a burst of them
+  played once round the daily quest's notice (SPARKLE_ACTORS).
 """
 
 import argparse
@@ -135,19 +136,26 @@ def key_lines(frame, time, scale, alpha=None, place=None):
 SPARKLE_TIMES = (0, 4, 8)
 SPARKLES = [((0.5, 0.5), (0.5, 0.8, 0.5), (0.7, 1.0, 0.7)), ((0.2, 0.24), (0.3, 0.3, 0.3), (1.0, 0.2, 1.0)),
             ((0.8, 0.74), (0.32, 0.32, 0.32), (0.2, 1.0, 0.2))]
+# The daily quest's notice: sparkles at both ends of its caption that burst once over key times 0, 2, 4
+# (the page plays the next step when it ends).
+BURST_TIMES = (0, 2, 4)
+BURST = [((0.06, 0.5), (0.3, 0.5, 0.6), (1.0, 1.0, 0.0)), ((0.94, 0.5), (0.3, 0.5, 0.6), (1.0, 1.0, 0.0)),
+         ((0.14, 0.2), (0.2, 0.3, 0.35), (0.6, 1.0, 0.0))]
 # The sparkle actors after "hint", by the size of the picture they twinkle in: the share hint's, the PvP
-# result's wait for the rival's and its win's.
-SPARKLE_ACTORS = [("sparkle", 50, 50), ("sparkle_wait", 160, 160), ("sparkle_win", 400, 200)]
+# result's wait for the rival's and its win's (looping), and the daily quest notice's (once).
+SPARKLE_ACTORS = [("sparkle", 50, 50, True), ("sparkle_wait", 160, 160, True), ("sparkle_win", 400, 200, True),
+                  ("sparkle_burst", 420, 60, False)]
 
 
-def sparkle_actor(index, name, width, height):
+def sparkle_actor(index, name, width, height, loop):
     half = CELL  # the frame's half size: cells are drawn twice as large
     grow = min(width, height) / 50
-    lines = [f'    <Actor ID="{index}" Name="{name}">', '        <Loop>True</Loop>', '        <LayerList>']
-    for layer, (centre, scales, alphas) in enumerate(SPARKLES):
+    times, layers = (SPARKLE_TIMES, SPARKLES) if loop else (BURST_TIMES, BURST)
+    lines = [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{loop}</Loop>', '        <LayerList>']
+    for layer, (centre, scales, alphas) in enumerate(layers):
         lead = ' Lead="True"' if layer == 0 else ""
         lines.append(f'            <Layer Name="Sparkle{layer}"{lead}>')
-        for time, scale, alpha in zip(SPARKLE_TIMES, scales, alphas):
+        for time, scale, alpha in zip(times, scales, alphas):
             size = round(scale * grow, 3)
             place = (centre[0] * width - half * size, centre[1] * height - half * size)
             lines += key_lines(SPARKLE, time, size, alpha, place)
@@ -168,8 +176,8 @@ def hint_actor():
             lines += key_lines(frame, time, scale)
         lines.append('            </Layer>')
     lines += ['        </LayerList>', '    </Actor>']
-    for index, (name, width, height) in enumerate(SPARKLE_ACTORS):
-        lines += sparkle_actor(1 + index, name, width, height)
+    for index, (name, width, height, loop) in enumerate(SPARKLE_ACTORS):
+        lines += sparkle_actor(1 + index, name, width, height, loop)
     lines.append('</ActorList>')
     return "\n".join(lines) + "\n"
 
