@@ -81,7 +81,7 @@ class Sheets(unittest.TestCase):
             (("UI", "Image", "Menu", "pet_skill.pzd"), (256, 96), 32, list(range(21)) + [22]),
             (("UI", "Image", "Menu", "adventure_map.pzd"), (192, 32), 32, list(range(6))),
             (("UI", "Image", "Menu", "level_start.pzd"), (128, 32), 32, list(range(4))),
-            (("UI", "Image", "Menu", "adventure_special.pzd"), (288, 96), 32, list(range(26))),
+            (("UI", "Image", "Menu", "adventure_special.pzd"), (288, 96), 32, list(range(27))),
             (("UI", "Image", "Menu", "medal_show.pzd"), (256, 64), 32, list(range(13))),
             (("UI", "Image", "Menu", "special_show.pzd"), (576, 192), 32, list(range(91))),
             (("UI", "Texture", "Special", "special_big_3.pzd"), (64, 64), 64, [0]),
@@ -102,7 +102,7 @@ class Sheets(unittest.TestCase):
     def test_every_image_of_the_drawn_sheets_holds_paint(self):
         # (image file, texture, the images that may be empty, the sheet's size where it is fixed)
         cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(25, 32)), None),
-                 (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), None),
+                 (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (640, 888)),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72)),
                   None),
@@ -137,7 +137,7 @@ class Sheets(unittest.TestCase):
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
-                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 54),
+                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 63),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 18),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
@@ -147,7 +147,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
                               (("UI", "Sprite", "Menu", "adventure_road.zoSprite"), 5),
                               (("UI", "Sprite", "Menu", "LevelStart.zoSprite"), 4),
-                              (("UI", "Sprite", "Menu", "adventure_special.zoSprite"), 26),
+                              (("UI", "Sprite", "Menu", "adventure_special.zoSprite"), 27),
                               (("UI", "Sprite", "Menu", "MedalShow.zoSprite"), 16),
                               (("UI", "Sprite", "Menu", "SpecialShow.zoSprite"), 108),
                               (("UI", "Sprite", "Menu", "ProfileMedal.zoSprite"), 135),

@@ -6,12 +6,14 @@ Writes under the resources folder:
 - UI/Image/Menu/adventure_special.pzd: a 288 x 96 sheet of 32 x 32 cells (9 columns, 3 rows):
   0 to 17 the first-pass icons by the result page's icon index (0 coins, 1 diamonds, 2 a heart,
   13 score, the others items as the reward sheet draws them), 18 to 20 the daily-quest bonus icons, 21 to 24 the pet hints (feed,
-  evolve, change, the general one).
+  evolve, change, the general one), 25 the hint's glow and 26 a sparkle.
 - UI/Image/Menu/adventure_special.xml: the image file of that sheet, one image per cell.
 - UI/Sprite/Menu/adventure_special.zoSprite: "First0" to "First17", "Bonus0" to "Bonus2" and
-  "wenzi1" to "wenzi4", in cell order.
+  "wenzi1" to "wenzi4", "glow" and "sparkle", in cell order.
 - UI/Action/Menu/adventure_special.zoAction: "hint", a pulsing glow (layer 0) under the general pet
-  hint (layer 1, where the page puts the hint of the server's reason).
+  hint (layer 1, where the page puts the hint of the server's reason), then three twinkling sparkles
+  sized for the result pages' share button, the PvP result's wait and its win, and a burst of them
+  played once round the daily quest's notice (SPARKLE_ACTORS).
 """
 
 import argparse
@@ -35,6 +37,7 @@ BONUS_COUNT = 3
 HINT_FIRST = BONUS_FIRST + BONUS_COUNT
 HINT_COUNT = 4
 GLOW = HINT_FIRST + HINT_COUNT
+SPARKLE = GLOW + 1
 
 COIN, DIAMOND, HEART, SCORE = 0, 1, 2, 13
 # The pet hints: feed (orange), evolve (green), change (blue), the general one (purple).
@@ -99,6 +102,12 @@ def result_cell(ctx, cell):
         hint(ctx, cell - HINT_FIRST, c)
     elif cell == GLOW:
         artkit.glow_disc(ctx, c, c, 15, (1, 0.94, 0.78), 0.63)
+    elif cell == SPARKLE:
+        artkit.glow_disc(ctx, c, c, 12, (1, 0.92, 0.55), 0.7)
+        artkit.star(ctx, c, c, 15, 0.22, 4)
+        artkit.rgb(ctx, (255, 250, 220))
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, (240, 190, 60), 1.0)
     else:
         return False
     return True
@@ -106,12 +115,57 @@ def result_cell(ctx, cell):
 
 def frames():
     names = [f"First{i}" for i in range(FIRST_COUNT)] + [f"Bonus{i}" for i in range(BONUS_COUNT)]
-    names += [f"wenzi{i + 1}" for i in range(HINT_COUNT)] + ["glow"]
+    names += [f"wenzi{i + 1}" for i in range(HINT_COUNT)] + ["glow", "sparkle"]
     return [(name, cell) for cell, name in enumerate(names)]
 
 
+def key_lines(frame, time, scale, alpha=None, place=None):
+    lines = [f'                <FrameRef Resfile="{FRAMES_GUID}" Frameid="{frame}">',
+             f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
+             f'                    <WorldScale>{scale},{scale},1</WorldScale>']
+    if place is not None:
+        lines.append(f'                    <WorldTrans>{place[0]:.1f},{place[1]:.1f},0</WorldTrans>')
+    if alpha is not None:
+        lines.append(f'                    <BColor R="1" G="1" B="1" A="{alpha}" />')
+    return lines + ['                </FrameRef>']
+
+
+# The sparkles' twinkle: (centre as a share of the picture's size, scales for a 50 x 50 picture, alphas)
+# per layer over key times 0, 4, 8; the frame is drawn from its top-left corner, so each key moves it to
+# keep its centre.
+SPARKLE_TIMES = (0, 4, 8)
+SPARKLES = [((0.5, 0.5), (0.5, 0.8, 0.5), (0.7, 1.0, 0.7)), ((0.2, 0.24), (0.3, 0.3, 0.3), (1.0, 0.2, 1.0)),
+            ((0.8, 0.74), (0.32, 0.32, 0.32), (0.2, 1.0, 0.2))]
+# The daily quest's notice: sparkles at both ends of its caption that burst once over key times 0, 2, 4
+# (the page plays the next step when it ends).
+BURST_TIMES = (0, 2, 4)
+BURST = [((0.06, 0.5), (0.3, 0.5, 0.6), (1.0, 1.0, 0.0)), ((0.94, 0.5), (0.3, 0.5, 0.6), (1.0, 1.0, 0.0)),
+         ((0.14, 0.2), (0.2, 0.3, 0.35), (0.6, 1.0, 0.0))]
+# The sparkle actors after "hint", by the size of the picture they twinkle in: the share hint's, the PvP
+# result's wait for the rival's and its win's (looping), and the daily quest notice's (once).
+SPARKLE_ACTORS = [("sparkle", 50, 50, True), ("sparkle_wait", 160, 160, True), ("sparkle_win", 400, 200, True),
+                  ("sparkle_burst", 420, 60, False)]
+
+
+def sparkle_actor(index, name, width, height, loop):
+    half = CELL  # the frame's half size: cells are drawn twice as large
+    grow = min(width, height) / 50
+    times, layers = (SPARKLE_TIMES, SPARKLES) if loop else (BURST_TIMES, BURST)
+    lines = [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{loop}</Loop>', '        <LayerList>']
+    for layer, (centre, scales, alphas) in enumerate(layers):
+        lead = ' Lead="True"' if layer == 0 else ""
+        lines.append(f'            <Layer Name="Sparkle{layer}"{lead}>')
+        for time, scale, alpha in zip(times, scales, alphas):
+            size = round(scale * grow, 3)
+            place = (centre[0] * width - half * size, centre[1] * height - half * size)
+            lines += key_lines(SPARKLE, time, size, alpha, place)
+        lines.append('            </Layer>')
+    return lines + ['        </LayerList>', '    </Actor>']
+
+
 def hint_actor():
-    """The hint's actor: layer 0 the glow pulsing, layer 1 the general hint ("wenzi4")."""
+    """The actor file: 0 "hint", the glow pulsing (layer 0) under the general pet hint ("wenzi4", layer
+    1); then the SPARKLE_ACTORS, three sparkles twinkling in a picture of each one's size."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<ActorList>',
              '    <Actor ID="0" Name="hint">', '        <Loop>True</Loop>', '        <LayerList>']
     layers = [("Glow", GLOW, [(0, 1.6), (4, 2.0), (8, 1.6)]), ("Hint", HINT_FIRST + HINT_COUNT - 1, [(0, 1.0), (8, 1.0)])]
@@ -119,11 +173,12 @@ def hint_actor():
         lead = ' Lead="True"' if index == 0 else ""
         lines.append(f'            <Layer Name="{name}"{lead}>')
         for time, scale in keys:
-            lines += [f'                <FrameRef Resfile="{FRAMES_GUID}" Frameid="{frame}">',
-                      f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
-                      f'                    <WorldScale>{scale},{scale},1</WorldScale>', '                </FrameRef>']
+            lines += key_lines(frame, time, scale)
         lines.append('            </Layer>')
-    lines += ['        </LayerList>', '    </Actor>', '</ActorList>']
+    lines += ['        </LayerList>', '    </Actor>']
+    for index, (name, width, height, loop) in enumerate(SPARKLE_ACTORS):
+        lines += sparkle_actor(1 + index, name, width, height, loop)
+    lines.append('</ActorList>')
     return "\n".join(lines) + "\n"
 
 

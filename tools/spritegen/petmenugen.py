@@ -14,8 +14,8 @@ Writes under the resources folder:
   page's egg break, each a glow ring that grows and fades, played once; the pet birth (a ring with the
   pet in layer 2 and its stars in layer 3, which the summon page sets); the pet avatars whose pet layer
   the pages set (layer 0 alone: the synthesis host and its flying copies; layer 1 over a ring: the
-  detail pop-up and the new pet's card); the synthesis page's combine effect (played once) and the
-  flying pets' trail.
+  detail pop-up and the new pet's card); the synthesis page's combine effect (played once), the
+  flying pets' trail and the result pages' pets standing over their shadows (layer 1).
 """
 
 import argparse
@@ -150,24 +150,34 @@ def effect_actors(names, frame):
 
 
 def layered_actor(index, name, loop, layers):
-    """One actor of several layers, each (frame file guid, frame index, keys of (time, scale, alpha))."""
+    """One actor of several layers, each (frame file guid, frame index, keys of (time, scale, alpha) or
+    (time, scale, alpha, (x, y)) with the frame's place); the first layer leads."""
     lines = [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{"True" if loop else "False"}</Loop>',
              '        <LayerList>']
     for n, (guid, frame, keys) in enumerate(layers):
         lines.append(f'            <Layer Name="Layer{n}" Lead="{"True" if n == 0 else "False"}">')
-        for time, scale, alpha in keys:
+        for time, scale, alpha, *place in keys:
             lines += [f'                <FrameRef Resfile="{guid}" Frameid="{frame}">',
                       f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
-                      f'                    <WorldScale>{scale},{scale},1</WorldScale>',
-                      f'                    <BColor R="1" G="1" B="1" A="{alpha}" />', '                </FrameRef>']
+                      f'                    <WorldScale>{scale},{scale},1</WorldScale>']
+            if place:
+                lines.append(f'                    <WorldTrans>{place[0][0]},{place[0][1]},0</WorldTrans>')
+            lines += [f'                    <BColor R="1" G="1" B="1" A="{alpha}" />', '                </FrameRef>']
         lines.append('            </Layer>')
     lines += ['        </LayerList>', '    </Actor>']
     return lines
 
 
+def standing_pet(shadow, x, y, scale):
+    """The layers of a pet standing with its feet on (x, y) at scale, bobbing, over its shadow frame."""
+    feet = [(0, 0.0), (8, 3.0), (16, 0.0)]
+    return [(PET_GUID, shadow, [(0, scale, 0.7, (x, y - 6 * scale))]),
+            (PET_GUID, 0, [(t, scale, 1.0, (x, y - (32 + up) * scale)) for t, up in feet])]
+
+
 def menu_effects(glow):
     """The effect file: the rings played once (0 to 4), the birth (5), the avatars (6, 7), the combine
-    effect (8) and the trail (9). Actor numbers are the layouts' references: new ones go last."""
+    effect (8), the trail (9) and the result pages' standing pets (10, 11). Actor numbers are the layouts' references: new ones go last."""
     ring = [(0, 0.6, 1.0), (2, 1.2, 0.8), (4, 1.6, 0.0)]
     steady = [(0, 3.2, 0.8), (8, 3.2, 0.8)]
     bob = [(0, 2.4, 1.0), (8, 2.5, 1.0), (16, 2.4, 1.0)]
@@ -180,6 +190,11 @@ def menu_effects(glow):
     lines += layered_actor(7, "pet_avatar_ring", True, [(PET_GUID, glow, steady), (PET_GUID, 0, bob)])
     lines += layered_actor(8, "pet_combine", False, [(PET_GUID, glow, [(0, 0.4, 1.0), (10, 1.4, 0.9), (20, 2.0, 0.0)])])
     lines += layered_actor(9, "pet_trail", True, [(PET_GUID, glow, [(0, 0.3, 0.9), (4, 0.6, 0.3), (8, 0.3, 0.9)])])
+    # The result pages' pet (layer 1, which the pages set) standing over its shadow on the bottom of a
+    # 160 x 240 (10) and a 160 x 160 (11) picture, placed by the leading shadow.
+    shadow = len(PETS)
+    lines += layered_actor(10, "pet_stand_tall", True, standing_pet(shadow, 80, 220, 1.6))
+    lines += layered_actor(11, "pet_stand_square", True, standing_pet(shadow, 80, 150, 1.58))
     lines.append('</ActorList>')
     return "\n".join(lines) + "\n"
 

@@ -3,14 +3,15 @@
 picture, the star ratings and the pages' small icons.
 
 Writes under the resources folder:
-- UI/Image/Menu/theme_art.pzd: a 512 x 416 sheet: the title (512 x 160) at the top; below it the
+- UI/Image/Menu/theme_art.pzd: a 640 x 888 sheet: the title (512 x 160) at the top; below it the
   face (96 x 96), the ratings of one to five stars (160 x 32 each), a lit and a dim star (48 x 48);
-  below those four rows of 40 x 40 icons (ICONS, then GOALS).
+  below those four rows of 40 x 40 icons (ICONS, then GOALS); below those the result pages' and pop-ups'
+  pictures (PICTURES).
 - UI/Image/Menu/ThemeArt.xml: the image file of that sheet, one image per picture (IMAGES).
 - UI/Sprite/Menu/ThemeArt.zoSprite: one frame per image, drawn at one design unit a pixel from its
   top-left corner: 0 the title, 1 the face, 2 to 6 one to five stars, 7 a lit star, 8 a dim star,
   then the icons from frame ICON_FIRST in the order of ICONS, then the stage goals' icons from frame
-  GOAL_FIRST in the order of GOALS.
+  GOAL_FIRST in the order of GOALS, then the pictures from frame PICTURE_FIRST in the order of PICTURES.
 """
 
 import argparse
@@ -22,7 +23,7 @@ import cairo
 from puzzlegen import frame_file, write_text
 from spritegen import artkit, write_pzd
 
-WIDTH, HEIGHT = 512, 416
+WIDTH, HEIGHT = 640, 888
 IMAGE_GUID = 1048
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -52,6 +53,16 @@ GOALS += ["goal_wave", "goal_hurricane", "goal_gas", "goal_blueberry", "goal_bea
           "goal_paper"]
 GOAL_FIRST = ICON_FIRST + len(ICONS)
 IMAGES += [(name, (k % 12) * ICON, 256 + (k // 12) * ICON, ICON, ICON) for k, name in enumerate(ICONS + GOALS)]
+# The pages' larger pictures, in frame order from PICTURE_FIRST: the result pages' new-best titles (the
+# week's best, then an all-time record, in the order the pages index them), the pet pop-up's cloud, the
+# PvP result's "waiting for the rival" strip and its speech bubble of a player's chat tip, a ranking
+# list's row and the player's own row, the glow behind the PvP match button and its holiday look.
+PICTURE_FIRST = len(IMAGES)
+PICTURES = [("title_week_best", 0, 416, 300, 60), ("title_record", 0, 476, 300, 60), ("cloud", 300, 416, 120, 60),
+            ("waiting", 300, 476, 200, 40), ("talk", 0, 536, 240, 40), ("row", 0, 576, 580, 100),
+            ("row_own", 0, 676, 580, 100), ("match_glow", 0, 776, 308, 112), ("match_glow_holiday", 308, 776, 308, 112)]
+IMAGES += PICTURES
+PICTURE_NAMES = {p[0] for p in PICTURES}
 ANIMAL_COLOURS = [(240, 170, 60), (230, 110, 60), (160, 110, 70), (240, 240, 245), (170, 170, 180), (250, 200, 80)]
 # The pet skills' badges: a sign on a hexagon of the skill's colour, by the skill's picture number.
 SKILL_ICONS = [("bomb", (210, 70, 60)), ("clock", (60, 130, 220)), ("plus", (60, 170, 90)), ("swap", (150, 90, 210)),
@@ -316,6 +327,149 @@ def draw_icon(ctx, name, x, y, w, h):
             ctx.fill()
 
 
+def draw_title_ribbon(ctx, words, colour, x, y, w, h):
+    """A ribbon with folded tails behind a cream band that carries the words."""
+    mid = y + h / 2
+    tail = h * 0.42
+    for side in (-1, 1):
+        outer = x + 1 if side < 0 else x + w - 1
+        inner = x + w * 0.16 if side < 0 else x + w * 0.84
+        ctx.move_to(outer, mid - tail + 4)
+        ctx.line_to(inner, mid - tail + 4)
+        ctx.line_to(inner, mid + tail + 2)
+        ctx.line_to(outer, mid + tail + 2)
+        ctx.line_to(outer + side * -w * 0.05, mid + 3)
+        ctx.close_path()
+        artkit.rgb(ctx, artkit.darker(colour, 0.25))
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, artkit.darker(colour, 0.5), 1.5)
+    band = (x + w * 0.09, y + 3, w * 0.82, h - 8)
+    artkit.rounded_rect(ctx, *band, h * 0.22)
+    face = cairo.LinearGradient(0, band[1], 0, band[1] + band[3])
+    face.add_color_stop_rgb(0, *(v / 255 for v in artkit.lighter(colour, 0.3)))
+    face.add_color_stop_rgb(1, *(v / 255 for v in artkit.darker(colour, 0.1)))
+    ctx.set_source(face)
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, artkit.darker(colour, 0.5), 2.0)
+    inner = (band[0] + 7, band[1] + 6, band[2] - 14, band[3] - 12)
+    artkit.rounded_rect(ctx, *inner, h * 0.14)
+    artkit.rgb(ctx, (255, 247, 226))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (222, 168, 40), 1.5)
+    for sx in (inner[0] + 2, inner[0] + inner[2] - 2):
+        artkit.gold_star(ctx, sx, mid - 1, h * 0.13)
+    artkit.text(ctx, words, x + w / 2, mid - 1, h * 0.42, artkit.darker(colour, 0.55))
+
+
+def draw_cloud(ctx, x, y, w, h):
+    """A soft white cloud of overlapping puffs, shaded blue-grey underneath: the rim is stroked round
+    every puff first and the puffs filled over it, so only the outer edge shows."""
+    puffs = [(0.2, 0.64, 0.3), (0.38, 0.42, 0.36), (0.62, 0.36, 0.33), (0.8, 0.6, 0.28), (0.5, 0.66, 0.32)]
+
+    def path(c):
+        c.new_path()
+        for px, py, pr in puffs:
+            artkit.disc(c, x + w * px, y + h * py, h * pr)
+    path(ctx)
+    artkit.stroke_path(ctx, (160, 180, 210), 3.0, 0.9)
+    path(ctx)
+    body = cairo.LinearGradient(0, y + h * 0.1, 0, y + h * 0.95)
+    body.add_color_stop_rgb(0, 1, 1, 1)
+    body.add_color_stop_rgb(0.6, 0.97, 0.98, 1)
+    body.add_color_stop_rgb(1, 0.8, 0.86, 0.94)
+    ctx.set_source(body)
+    ctx.fill()
+
+
+def draw_waiting(ctx, x, y, w, h):
+    """A light strip with an hourglass and three dots: the rival's result is on its way."""
+    artkit.nine_part_face(ctx, x + 1, y + 1, w - 2, h - 2, (236, 240, 248), (h - 2) / 2, rim=(140, 150, 175))
+    cx, cy, r = x + h * 0.7, y + h / 2, h * 0.3
+    ctx.move_to(cx - r * 0.6, cy - r)
+    ctx.line_to(cx + r * 0.6, cy - r)
+    ctx.line_to(cx - r * 0.6, cy + r)
+    ctx.line_to(cx + r * 0.6, cy + r)
+    ctx.close_path()
+    artkit.rgb(ctx, (240, 200, 90))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (120, 90, 40), 1.5)
+    for k in range(3):
+        artkit.disc(ctx, x + w * (0.45 + 0.16 * k), cy, h * 0.1)
+        artkit.rgb(ctx, artkit.mix((90, 110, 160), (180, 190, 215), k / 2))
+        ctx.fill()
+
+
+def draw_talk(ctx, x, y, w, h):
+    """A speech bubble with its tail at the lower left and three dots of talk."""
+    top, bottom = y + 2, y + h - 9
+    artkit.rounded_rect(ctx, x + 2, top, w - 4, bottom - top, (bottom - top) / 2)
+    ctx.move_to(x + w * 0.14, bottom - 1)
+    ctx.line_to(x + w * 0.1, y + h - 1.5)
+    ctx.line_to(x + w * 0.22, bottom - 1)
+    ctx.close_path()
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    artkit.rgb(ctx, (255, 255, 255))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (150, 160, 185), 1.5)
+    for k in range(3):
+        artkit.disc(ctx, x + w / 2 + (k - 1) * h * 0.45, (top + bottom) / 2, h * 0.09)
+        artkit.rgb(ctx, (120, 130, 160))
+        ctx.fill()
+
+
+def draw_row(ctx, x, y, w, h, own):
+    """A list row's plate: a light card, or the player's own in a warm gold with a brighter rim."""
+    colour, rim = ((255, 226, 140), (214, 150, 40)) if own else ((246, 242, 236), (176, 166, 150))
+    artkit.rounded_rect(ctx, x + 2, y + 2, w - 4, h - 4, 14)
+    face = cairo.LinearGradient(0, y, 0, y + h)
+    face.add_color_stop_rgb(0, *(v / 255 for v in artkit.lighter(colour, 0.35)))
+    face.add_color_stop_rgb(1, *(v / 255 for v in artkit.darker(colour, 0.06)))
+    ctx.set_source(face)
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, rim, 3.0 if own else 2.0)
+
+
+def draw_match_glow(ctx, x, y, w, h, holiday):
+    """The glow round the match button: a soft halo in a rounded frame with sparkles at its corners;
+    the holiday look is red and green with snow."""
+    colour = (210, 60, 60) if holiday else (250, 196, 40)
+    glow = cairo.RadialGradient(x + w / 2, y + h / 2, h * 0.3, x + w / 2, y + h / 2, w * 0.55)
+    glow.add_color_stop_rgba(0, *(v / 255 for v in artkit.lighter(colour, 0.4)), 1.0)
+    glow.add_color_stop_rgba(1, *(v / 255 for v in artkit.darker(colour, 0.1)), 1.0)
+    artkit.rounded_rect(ctx, x + 3, y + 3, w - 6, h - 6, 22)
+    ctx.set_source(glow)
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, artkit.darker(colour, 0.25), 3.0)
+    sparkle = (60, 160, 80) if holiday else (255, 255, 255)
+    for sx, sy in ((14, 14), (w - 14, 14), (14, h - 14), (w - 14, h - 14)):
+        artkit.star(ctx, x + sx, y + sy, 9, 0.35, 4)
+        artkit.rgb(ctx, sparkle)
+        ctx.fill()
+    if holiday:
+        # Snow along the top and bottom of the frame, round the button in the middle.
+        for k in range(12):
+            artkit.disc(ctx, x + 30 + k * (w - 60) / 11, y + (9 if k % 2 else h - 9), 2.5)
+            artkit.rgb(ctx, (255, 255, 255))
+            ctx.fill()
+
+
+def draw_picture(ctx, name, x, y, w, h):
+    if name == "title_week_best":
+        draw_title_ribbon(ctx, "Week's best!", (70, 150, 220), x, y, w, h)
+    elif name == "title_record":
+        draw_title_ribbon(ctx, "New record!", (214, 60, 52), x, y, w, h)
+    elif name == "cloud":
+        draw_cloud(ctx, x, y, w, h)
+    elif name == "waiting":
+        draw_waiting(ctx, x, y, w, h)
+    elif name == "talk":
+        draw_talk(ctx, x, y, w, h)
+    elif name in ("row", "row_own"):
+        draw_row(ctx, x, y, w, h, name == "row_own")
+    elif name in ("match_glow", "match_glow_holiday"):
+        draw_match_glow(ctx, x, y, w, h, name == "match_glow_holiday")
+
+
 def sheet():
     surface, ctx = artkit.canvas(WIDTH, HEIGHT)
     for name, x, y, w, h in IMAGES:
@@ -327,6 +481,8 @@ def sheet():
             draw_rating(ctx, int(name[5:]), x, y, w, h)
         elif name in ("star", "star_dim"):
             artkit.gold_star(ctx, x + w / 2, y + h / 2, w / 2 - 2, lit=name == "star")
+        elif name in PICTURE_NAMES:
+            draw_picture(ctx, name, x, y, w, h)
         else:
             draw_icon(ctx, name, x, y, w, h)
     return surface
