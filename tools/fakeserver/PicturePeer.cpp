@@ -30,6 +30,7 @@ bool PicturePeer::Serve(SampleData& sample) {
     for (const SampleNearbyMessage& m : sample.nearbyMessages) heads.insert(m.head);
     for (const SampleLeader& l : sample.leaders) heads.insert(l.head);
     for (const SampleProfile& p : sample.profiles) heads.insert(p.head);
+    for (const SampleMail& m : sample.mails) heads.insert(m.displayHead);
     heads.insert(sample.ownProfile.head);
     heads.insert(sample.matchRivalHead);
     heads.erase(std::string());

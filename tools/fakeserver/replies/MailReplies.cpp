@@ -19,15 +19,16 @@ namespace {
 // The most mails one list reply carries.
 constexpr std::uint32_t kMailsPerList = 50;
 
-// The mail's user data: the sender's display data, or its first attachment; none without either.
-void PackUserData(const SampleMail& mail, PkgCS::CSMailListInfo& entry) {
+// The mail's user data: the sender's display data (the head picture's full address on the avatar
+// peer, as the rank rows carry it), or its first attachment; none without either.
+void PackUserData(const SampleMail& mail, const std::string& headBase, PkgCS::CSMailListInfo& entry) {
     PkgCS::MailUserData data;
     data.construct();
     if (!mail.displayName.empty()) {
         data.mailType = 2;
         PkgCS::MailClientDisplayData& display = data.content.MailClientDisplayData;
         FakePackages::CopyText(display.title, mail.displayName);
-        FakePackages::CopyText(display.content, mail.displayHead);
+        FakePackages::CopyText(display.content, mail.displayHead.empty() ? "" : headBase + mail.displayHead);
         display.value2 = mail.landlord;
     } else if (mail.attachment.size() == 4) {
         data.mailType = 0;
@@ -83,7 +84,7 @@ void AddMailReplies(FakeGameServer& server, const SampleData& data) {
                 FakePackages::CopyText(entry.senderOpenId, mail.from);
                 FakePackages::CopyText(entry.title, mail.title);
                 FakePackages::CopyText(entry.senderName, mail.extra);
-                PackUserData(mail, entry);
+                PackUserData(mail, data.headBase, entry);
             }
             // The nearby players' messages (type 5) are the rank set's.
             if (ask.listKind == kNearbyMessageType) FillNearbyMessages(reply, ask, data);

@@ -331,6 +331,11 @@ void PageHarness::ServeSample() {
         if (f.head.empty()) continue;
         for (const char* size : sizes) mAvatars->Route(f.head + size, reply(f.head));
     }
+    // So has a mail's sender known only by the mail's display data.
+    for (const SampleMail& m : mSample.mails) {
+        if (m.displayHead.empty()) continue;
+        for (const char* size : sizes) mAvatars->Route(m.displayHead + size, reply(m.displayHead));
+    }
     // The live match's rival has his picture too.
     if (!mSample.matchRivalHead.empty()) {
         for (const char* size : sizes) mAvatars->Route(mSample.matchRivalHead + size, reply(mSample.matchRivalHead));

@@ -162,6 +162,15 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(strangerRow, "picc_bordercover")->mIndex);
     EXPECT_EQ(Text(100027), PageRows::RowText(strangerRow, "lab_lefttime")) << "sent 36 hours ago";
     EXPECT_EQ(MailBoxWnd::GetMailDateWords(Now(), Now() - 4 * kDay), PageRows::RowText(oldRow, "lab_lefttime"));
+    // The stranger's head picture comes from the avatar peer, as a friend's does.
+    EXPECT_TRUE([&] {
+        for (int frame = 0; frame < 300; ++frame) {
+            if (PageRows::RowShown(strangerRow, "pic_User") && !PageRows::RowShown(strangerRow, "pic_Defaule"))
+                return true;
+            Frames(1);
+        }
+        return false;
+    }()) << "the stranger's head picture arrived";
     Frames(1);
     EXPECT_TRUE(Snapshot("mailbox-hearts"));
 
