@@ -21,7 +21,8 @@ constexpr int kNetworkWiFi = 0;
 }  // namespace
 
 std::string PlayerUrlUtil::GetPlayerUrl(const std::string& url, bool asIs, bool hd) {
-    if (asIs) {
+    // A player without a head picture has no address to size: a size text alone would be fetched.
+    if (asIs || url.empty()) {
         return url;
     }
     const std::int32_t platform = CvPlatformUtil::GetIns()->GetLoginPlatform();

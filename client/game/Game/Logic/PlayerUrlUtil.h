@@ -18,7 +18,8 @@ public:
 
     // The URL to download. asIs (callers pass an entry's non-player flag) and a guest log-in keep the
     // URL as stored; otherwise the log-in platform's size text follows it: high definition when hd,
-    // else the large picture on Wi-Fi and the small one on any other network or none.
+    // else the large picture on Wi-Fi and the small one on any other network or none. An empty URL
+    // (no head picture) stays empty.
     static std::string GetPlayerUrl(const std::string& url, bool asIs, bool hd);
 };
 

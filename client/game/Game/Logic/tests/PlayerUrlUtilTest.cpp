@@ -40,6 +40,7 @@ TEST_F(PlayerUrlUtilTest, SizeFollowsLogInPlatformNetworkAndHd) {
         DeviceSettings::Get()->setReachability(row.network);
         EXPECT_EQ(row.expected, VeyGame::PlayerUrlUtil::GetPlayerUrl("http://h/p", row.asIs, row.hd))
             << "platform " << row.platform << " network " << row.network << " hd " << row.hd;
+        EXPECT_EQ("", VeyGame::PlayerUrlUtil::GetPlayerUrl("", row.asIs, row.hd)) << "no picture, nothing to ask";
     }
 }
 
