@@ -6,7 +6,14 @@
 
 #include <unistd.h>
 
+#include "HttpTestServer.h"
+#include "SampleData.h"
+
 namespace {
+
+// The size texts the log-in platforms put behind a head path (none, the IM app's three, the chat
+// app's three), as the client's player URLs add them.
+const char* const kSizes[] = {"", "/40", "/100", "/140", "/64", "/132", "/0"};
 
 bool ReadFile(const std::string& path, std::string& bytes) {
     std::ifstream in(path, std::ios::binary);
@@ -52,4 +59,31 @@ bool HeadPictures::Load(const std::string& folder, std::string* why) {
 const std::string& HeadPictures::Of(const std::string& path) const {
     const auto found = mByPath.find(path);
     return found != mByPath.end() ? found->second : mOther;
+}
+
+std::set<std::string> HeadPictures::HeadsOf(const SampleData& sample) {
+    std::set<std::string> heads;
+    for (const SampleFriend& f : sample.friends) heads.insert(f.head);
+    for (const SampleNearby& n : sample.nearby) heads.insert(n.head);
+    for (const SampleNearbyMessage& m : sample.nearbyMessages) heads.insert(m.head);
+    for (const SampleLeader& l : sample.leaders) heads.insert(l.head);
+    for (const SampleProfile& p : sample.profiles) heads.insert(p.head);
+    for (const SampleMail& m : sample.mails) heads.insert(m.displayHead);
+    heads.insert(sample.ownProfile.head);
+    heads.insert(sample.matchRivalHead);
+    heads.erase(std::string());
+    return heads;
+}
+
+std::string HeadPictures::Answer(const std::string& picture) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + std::to_string(picture.size()) +
+           "\r\nConnection: close\r\n\r\n" + picture;
+}
+
+void HeadPictures::Route(HttpTestServer& server, const std::set<std::string>& heads) const {
+    for (const std::string& head : heads) {
+        HttpTestServer::Reply reply;
+        reply.chunks = {Answer(Of(head))};
+        for (const char* size : kSizes) server.Route(head + size, reply);
+    }
 }

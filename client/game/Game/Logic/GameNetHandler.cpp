@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "CSCompress.h"
 #include "CSPKG.h"
@@ -195,35 +196,26 @@ void GameNetHandler::NoteSent(std::uint32_t requestId, unsigned command, const v
 }
 
 namespace {
-// An answer handler of the hub, run as asked for the page its request was asked for.
-class AskedReplySlot : public ZoSlotBase3<unsigned char*, unsigned, unsigned> {
+// A handler of the hub (an answer's or a failure's), run as asked for the page its request was asked
+// for; the request id is the handler's last argument.
+template <class Base, class... Args>
+class AskedSlot : public Base {
 public:
-    AskedReplySlot(GameNetHandler* hub, GameNetHandler::ReplyHandler reply) : mHub(hub), mReply(reply) {}
-    void Invoke(unsigned char* data, unsigned length, unsigned requestId) override {
+    using Member = void (GameNetHandler::*)(Args...);
+    AskedSlot(GameNetHandler* hub, Member member) : mHub(hub), mMember(member) {}
+    void Invoke(Args... args) override {
+        const unsigned requestId = std::get<sizeof...(Args) - 1>(std::forward_as_tuple(args...));
         const PageAsking asking(mHub->PageOfRequest(requestId, mHub->AskingPage()));
-        (mHub->*mReply)(data, length, requestId);
+        (mHub->*mMember)(args...);
     }
     void* GetThis() override { return mHub; }
 
 private:
     GameNetHandler* mHub;
-    GameNetHandler::ReplyHandler mReply;
+    Member mMember;
 };
-
-// A failure handler of the hub, run as asked for the page its request was asked for.
-class AskedFailSlot : public ZoSlotBase2<int, unsigned> {
-public:
-    AskedFailSlot(GameNetHandler* hub, GameNetHandler::FailHandler failure) : mHub(hub), mFailure(failure) {}
-    void Invoke(int error, unsigned requestId) override {
-        const PageAsking asking(mHub->PageOfRequest(requestId, mHub->AskingPage()));
-        (mHub->*mFailure)(error, requestId);
-    }
-    void* GetThis() override { return mHub; }
-
-private:
-    GameNetHandler* mHub;
-    GameNetHandler::FailHandler mFailure;
-};
+using AskedReplySlot = AskedSlot<ZoSlotBase3<unsigned char*, unsigned, unsigned>, unsigned char*, unsigned, unsigned>;
+using AskedFailSlot = AskedSlot<ZoSlotBase2<int, unsigned>, int, unsigned>;
 }  // namespace
 
 std::int32_t GameNetHandler::PageOfRequest(std::uint32_t requestId, std::int32_t otherwise) const {

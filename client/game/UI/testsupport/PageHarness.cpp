@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -37,7 +38,6 @@
 #include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
-#include "PlayerUrlUtil.h"
 #include "PopupGUI.h"
 #include "ServerConfig.h"
 #include "SoundConfig.h"
@@ -312,34 +312,14 @@ void PageHarness::ServeSample() {
     HeadPictures pictures;
     std::string why;
     if (!pictures.Load(VEYGAME_HEADS_DIR, &why)) ADD_FAILURE() << why;
-    auto reply = [&](const std::string& path) {
-        const std::string& picture = pictures.Of(path);
-        HttpTestServer::Reply head;
-        head.chunks = {"HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
-                       std::to_string(picture.size()) + "\r\nConnection: close\r\n\r\n" + picture};
-        return head;
-    };
-    // Heads are asked with the log-in platform's size text behind the path.
-    const char* const sizes[] = {"",
-                                 VeyGame::PlayerUrlUtil::c_KoImageSizeLow,
-                                 VeyGame::PlayerUrlUtil::c_KoImageSizeHigh,
-                                 VeyGame::PlayerUrlUtil::c_KoImageSizeHD,
-                                 VeyGame::PlayerUrlUtil::c_CpImageSizeLow,
-                                 VeyGame::PlayerUrlUtil::c_CpImageSizeHigh,
-                                 VeyGame::PlayerUrlUtil::c_CpImageSizeHD};
-    for (const SampleFriend& f : mSample.friends) {
-        if (f.head.empty()) continue;
-        for (const char* size : sizes) mAvatars->Route(f.head + size, reply(f.head));
-    }
-    // So has a mail's sender known only by the mail's display data.
-    for (const SampleMail& m : mSample.mails) {
-        if (m.displayHead.empty()) continue;
-        for (const char* size : sizes) mAvatars->Route(m.displayHead + size, reply(m.displayHead));
-    }
-    // The live match's rival has his picture too.
-    if (!mSample.matchRivalHead.empty()) {
-        for (const char* size : sizes) mAvatars->Route(mSample.matchRivalHead + size, reply(mSample.matchRivalHead));
-    }
+    // The friends', the live match's rival's and the mail senders' heads: the profiles' and the nearby
+    // players' stay unanswered, as their pages' tests of late and failed pictures want.
+    std::set<std::string> heads;
+    for (const SampleFriend& f : mSample.friends) heads.insert(f.head);
+    for (const SampleMail& m : mSample.mails) heads.insert(m.displayHead);
+    heads.insert(mSample.matchRivalHead);
+    heads.erase(std::string());
+    pictures.Route(*mAvatars, heads);
 }
 
 void PageHarness::ListenForEvents() {
