@@ -177,7 +177,7 @@ class Sheets(unittest.TestCase):
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
-                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 70),
+                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 75),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 18),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),

@@ -6,13 +6,15 @@ Writes under the resources folder:
 - UI/Image/Menu/theme_art.pzd: a 640 x 1024 sheet: the title (512 x 160) at the top; below it the
   face (96 x 96), the ratings of one to five stars (160 x 32 each), a lit and a dim star (48 x 48);
   below those four rows of 40 x 40 icons (ICONS, then GOALS); below those the result pages' and pop-ups'
-  pictures (PICTURES), and below those the controls' pictures (CONTROLS).
+  pictures (PICTURES), and below those the controls' pictures (CONTROLS); right of the title the rank
+  rows' marks (MARKS).
 - UI/Image/Menu/ThemeArt.xml: the image file of that sheet, one image per picture (IMAGES).
 - UI/Sprite/Menu/ThemeArt.zoSprite: one frame per image, drawn at one design unit a pixel from its
   top-left corner: 0 the title, 1 the face, 2 to 6 one to five stars, 7 a lit star, 8 a dim star,
   then the icons from frame ICON_FIRST in the order of ICONS, then the stage goals' icons from frame
   GOAL_FIRST in the order of GOALS, then the pictures from frame PICTURE_FIRST in the order of PICTURES,
-  then the controls' pictures from frame CONTROL_FIRST in the order of CONTROLS.
+  then the controls' pictures from frame CONTROL_FIRST in the order of CONTROLS, then the rank rows'
+  marks from frame MARK_FIRST in the order of MARKS.
 """
 
 import argparse
@@ -76,6 +78,17 @@ CONTROLS = [("switch_off", 408, 892, 120, 40), ("switch_on", 408, 936, 120, 40),
             ("slider_full", 284, 980, 280, 40)]
 IMAGES += CONTROLS
 CONTROL_NAMES = {c[0] for c in CONTROLS}
+# The rank rows' marks, in frame order from MARK_FIRST, in the free corner right of the title: the
+# marks of a page's first three rows beyond the first thirty ranks (a gold, a silver and a bronze
+# medal) and the two name icons bought with score packages, as frames round the own row's name (icon
+# 1's gold frame, icon 2's violet one). The sex, membership and landlord marks are the profile sheet's.
+MARK_FIRST = len(IMAGES)
+MARKS = [("past30_1", 512, 0, 40, 40), ("past30_2", 552, 0, 40, 40), ("past30_3", 592, 0, 40, 40),
+         ("nameplate1", 512, 44, 126, 32), ("nameplate2", 512, 80, 126, 32)]
+IMAGES += MARKS
+MARK_NAMES = {m[0] for m in MARKS}
+MEDAL_COLOURS = [(250, 196, 40), (190, 196, 210), (205, 127, 50)]
+PLATE_COLOURS = {"nameplate1": (236, 178, 40), "nameplate2": (150, 90, 210)}
 # The chosen tab's face and the unchosen one's: both read under the tab's white caption.
 TAB_ON, TAB_OFF = (184, 70, 12), (116, 104, 94)
 SWITCH_ON, SWITCH_OFF = (52, 168, 80), (118, 124, 136)
@@ -565,6 +578,19 @@ def draw_knob(ctx, x, y, w, h):
     artkit.stroke_path(ctx, (130, 134, 146), 1.5)
 
 
+def draw_mark(ctx, name, x, y, w, h):
+    cx, cy, r = x + w / 2, y + h / 2, min(w, h) / 2 - 2
+    if name.startswith("past30_"):
+        artkit.medal_icon(ctx, cx, cy, r, MEDAL_COLOURS[int(name[7:]) - 1])
+    else:
+        # A frame round the name, see-through inside: the name reads through it.
+        colour = PLATE_COLOURS[name]
+        artkit.rounded_rect(ctx, x + 2, y + 2, w - 4, h - 4, (h - 4) / 2)
+        artkit.rgb(ctx, artkit.lighter(colour, 0.7), 0.35)
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, colour, 3)
+
+
 def draw_control(ctx, name, x, y, w, h):
     if name in ("tab_off", "tab_on"):
         draw_tab(ctx, x, y, w, h, name == "tab_on")
@@ -591,6 +617,8 @@ def sheet():
             draw_picture(ctx, name, x, y, w, h)
         elif name in CONTROL_NAMES:
             draw_control(ctx, name, x, y, w, h)
+        elif name in MARK_NAMES:
+            draw_mark(ctx, name, x, y, w, h)
         else:
             draw_icon(ctx, name, x, y, w, h)
     return surface
