@@ -33,8 +33,14 @@ START_SECONDS = 20
 class Peer:
     def __init__(self, name, command):
         self.name = name
-        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         self.port = None
+        try:
+            self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        except OSError as error:
+            # A program that is not there (a build without it) is a peer that did not start.
+            sys.stderr.write("local-peers: %s: %s\n" % (command[0], error))
+            self.process = None
+            return
         line = []
         reader = threading.Thread(target=lambda: line.append(self.process.stdout.readline()), daemon=True)
         reader.start()
@@ -52,7 +58,7 @@ class Peer:
             answer.read()
 
     def stop(self):
-        if self.process.poll() is None:
+        if self.process is not None and self.process.poll() is None:
             try:
                 self.process.stdin.close()
                 self.process.wait(5)
