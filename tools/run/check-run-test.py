@@ -155,6 +155,14 @@ class TourChecks(unittest.TestCase):
         self.assertIn("rule requests: command 1250 reached the server 6 times", problem or "")
         self.assertIn("near line 9", problem)
 
+    def test_a_failed_query_or_a_missing_text_is_named_with_the_step_before_it(self):
+        output = ("update: query failed (10004)\nscript: 4 front 6 (frame 0)\n"
+                  "update peer: query from version 1.0.0.0 answered: no update\n"
+                  "text id 200099 is missing\n")
+        self.assertEqual(["part lobby: rule fetches: update: query failed (10004) (after before the first step)",
+                          "part lobby: rule texts: text id 200099 is missing (after script: 4 front 6 (frame 0))"],
+                         check_run.check_lines("lobby", output))
+
     def test_a_part_keeps_its_line_numbers(self):
         with tempfile.TemporaryDirectory() as folder:
             source = os.path.join(folder, "tour.script")

@@ -314,6 +314,19 @@ def check_requests(part, output):
     return None
 
 
+def check_lines(part, output):
+    """A part's log lines that fail a rule: a missing text (rule texts) or a failed fetch or query (rule
+    fetches), each named with the step before it."""
+    failures = []
+    lines = output.splitlines()
+    for i, line in enumerate(lines):
+        if MISSING_TEXT.search(line) or FAILED_FETCH.search(line):
+            rule = "texts" if MISSING_TEXT.search(line) else "fetches"
+            step = next((l for l in reversed(lines[:i]) if l.startswith("script: ")), "before the first step")
+            failures.append("part %s: rule %s: %s (after %s)" % (part, rule, line.strip(), step))
+    return failures
+
+
 def check_tour(args):
     work = args.work
     shutil.rmtree(work, ignore_errors=True)
@@ -361,12 +374,7 @@ def check_tour(args):
                         check_requests(part, output)):
             if problem:
                 failures.append(problem)
-        lines = output.splitlines()
-        for i, line in enumerate(lines):
-            if MISSING_TEXT.search(line) or FAILED_FETCH.search(line):
-                rule = "texts" if MISSING_TEXT.search(line) else "fetches"
-                step = next((l for l in reversed(lines[:i]) if l.startswith("script: ")), "before the first step")
-                failures.append("part %s: rule %s: %s (after %s)" % (part, rule, line.strip(), step))
+        failures.extend(check_lines(part, output))
     for part in parts:
         own = os.path.join(work, part, "shots")
         for name in sorted(os.listdir(own)) if os.path.isdir(own) else []:
