@@ -5,7 +5,12 @@
 // - BM_LobbyPeak: logged in, the lobby's world entered and 60 frames in it;
 // - BM_PathPeak: the whole game of tools/run/whole-game.script (lobby, level map, a stage played to
 //   its end, its result, the lobby, a timed round and its result, the lobby again).
-// Counters: "bare_rss_mb" and "peak_rss_mb" (the kernel's high-water mark of each), "over_bare_mb"
+// - BM_LoopGrowth: 100 rounds of lobby -> level map -> stage 6 played by hints -> its result -> lobby
+//   (LoopScript below, drawn into a view of one pixel as the run tests draw: --no-fill), the
+//   program's resident memory each time a round is back in the lobby: "rss_round_<n>_mb", the growth
+//   from the tenth round ("growth_mb") and over the last fifty ("growth_late_mb"; goal: flat, under
+//   1 MB).
+// Counters of the peaks: "bare_rss_mb" and "peak_rss_mb" (the kernel's high-water mark of each), "over_bare_mb"
 // (goal: at most 60), and where the program's memory was at its highest resident sample:
 // "anon_mb" (heap, the GL's and the sound library's allocations, thread stacks, generated code) and
 // "file_mb" (pages of the program and its libraries, the renderer's compiler among them). The bare
@@ -16,8 +21,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -25,6 +33,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +43,10 @@
 namespace {
 
 constexpr double kGoalOverBareMb = 60.0;
+constexpr int kLoopRounds = 100;
+constexpr double kGoalLateGrowthMb = 1.0;
+// The frames of the step that ends each round of the loop's script: no other step waits as long.
+constexpr int kRoundEndFrames = 32;
 
 // One value in kB of a /proc/<pid>/status line ("VmHWM:", "VmRSS:", ...); -1 when absent.
 long StatusKb(const std::string& status, const char* key) {
@@ -66,15 +79,22 @@ struct Peak {
     double fileMb = 0;
 };
 
-// Runs tools/run/run-game.sh of the checkout for the build folder with the script, and follows the
-// program it starts: its high-water mark, and its anonymous and file-backed resident memory at
-// the sample where it was most resident.
-Peak RunScript(const std::string& build, const std::string& script) {
+long ResidentKb(pid_t program) {
+    return program == 0 ? -1 : StatusKb(ReadAll("/proc/" + std::to_string(program) + "/status"), "VmRSS:");
+}
+
+// Runs tools/run/run-game.sh of the checkout for the build folder with the script and the further
+// options, and follows the program it starts: its high-water mark, and its anonymous and
+// file-backed resident memory at the sample where it was most resident. Each line of the run's
+// standard output goes to onLine with the program's id (0 while not yet known).
+Peak RunScript(const std::string& build, const std::string& script, const std::vector<std::string>& options = {},
+               const std::function<void(const std::string&, pid_t)>& onLine = nullptr) {
     const std::string scratch = "/tmp/veygame-memory-bench-" + std::to_string(getpid());
     std::system(("rm -rf '" + scratch + "' && mkdir -p '" + scratch + "/shots'").c_str());
-    const std::vector<std::string> command = {
+    std::vector<std::string> command = {
         "/bin/bash", "tools/run/run-game.sh", build, "--headless", "--unpaced", "--seed", "4242", "--script", script,
         "--shots",   scratch + "/shots"};
+    command.insert(command.end(), options.begin(), options.end());
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) environment.emplace_back(*e);
     environment.push_back("RUN_DATA=" + scratch + "/data");
@@ -82,21 +102,33 @@ Peak RunScript(const std::string& build, const std::string& script) {
     environment.push_back("ALSOFT_DRIVERS=null");
     std::vector<char*> envp = StartupRuns::Argv(environment);
     std::vector<char*> argv = StartupRuns::Argv(command);
+    int out[2] = {-1, -1};
+    if (onLine && pipe(out) != 0) return Peak();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, CHECKOUT_FOLDER);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (onLine) {
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        posix_spawn_file_actions_addclose(&actions, out[1]);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    }
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     const bool spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
+    if (onLine) close(out[1]);
     Peak peak;
-    if (!spawned) return peak;
+    if (!spawned) {
+        if (onLine) close(out[0]);
+        return peak;
+    }
     std::atomic<bool> stop{false};
+    std::atomic<pid_t> program{0};
     long hwmKb = 0;
     long mostResidentKb = 0;
     std::thread sampler([&] {
-        pid_t program = 0;
         while (!stop) {
             if (program == 0) program = ProgramOf(child);
             if (program != 0) {
@@ -112,6 +144,19 @@ Peak RunScript(const std::string& build, const std::string& script) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     });
+    if (onLine) {
+        std::string pending;
+        char buffer[4096];
+        for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+            pending.append(buffer, static_cast<std::size_t>(n));
+            for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+                if (program == 0) program = ProgramOf(child);
+                onLine(pending.substr(0, end), program);
+                pending.erase(0, end + 1);
+            }
+        }
+        close(out[0]);
+    }
     int status = 0;
     const bool reaped = waitpid(child, &status, 0) == child;
     stop = true;
@@ -128,6 +173,54 @@ std::string LobbyScript() {
     const std::string path = "/tmp/veygame-memory-bench-lobby-" + std::to_string(getpid()) + ".script";
     std::ofstream(path) << "world login 3000\nshown pan_Press 3000\npress pan_Press 3000\nworld main 1200\nwait 60\n";
     return path;
+}
+
+// The loop's script: the lobby through the start panel (and its first-day notice closed), then
+// kLoopRounds rounds of the level map, stage 6's start page, the stage played by hints until its
+// end, its result and the lobby again; the reward offer that opens in rounds 5 to 7 is declined.
+std::string LoopScript() {
+    const std::string path = "/tmp/veygame-memory-bench-loop-" + std::to_string(getpid()) + ".script";
+    std::ofstream script(path);
+    script << "world login 3000\nshown pan_Press 3000\npress pan_Press 3000\nworld main 1200\npage 20 300\nwait 30\n"
+              "press btn_close\npage 6 300\n";
+    for (int round = 1; round <= kLoopRounds; ++round) {
+        script << "press btn_Puzzle\nworld puzzle 1200\npage 159\nwait 60\npress btn_puzzleft\npage 163\nwait 30\n"
+                  "press btn_start\npage 164\nwait 20\npress btn_start\nworld level 1200\nhint 900\n";
+        for (int i = 0; i < 19; ++i) script << "hint\n";
+        script << "press btn_cancel 900\nworld levelresult 900\npage 165\nwait 60\npress btn_Confirm 900\n";
+        if (round >= 5 && round <= 7) script << "page 172 120\nwait 20\npress btn_CancelQu 300\n";
+        script << "world puzzle 1200\npage 159\nwait 30\npress btn_NormalMode\nworld main 1200\npage 6\n"
+               << "wait " << kRoundEndFrames << "\n";
+    }
+    return path;
+}
+
+void BM_LoopGrowth(benchmark::State& state, const std::string& build) {
+    const std::string script = LoopScript();
+    const std::string roundEnd = " wait " + std::to_string(kRoundEndFrames) + " ";
+    std::vector<long> resident;
+    for (auto _ : state) {
+        resident.clear();
+        const auto start = std::chrono::steady_clock::now();
+        const Peak run = RunScript(build, script, {"--no-fill"}, [&](const std::string& line, pid_t program) {
+            if (line.compare(0, 8, "script: ") == 0 && line.find(roundEnd) != std::string::npos) {
+                resident.push_back(ResidentKb(program));
+            }
+        });
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!run.ok || resident.size() != static_cast<std::size_t>(kLoopRounds) ||
+            *std::min_element(resident.begin(), resident.end()) <= 0) {
+            state.SkipWithError(("the loop stopped after " + std::to_string(resident.size()) + " rounds").c_str());
+            return;
+        }
+    }
+    const auto mb = [&](int round) { return static_cast<double>(resident[round - 1]) / 1024.0; };
+    for (int round : {1, 10, 25, 50, 75, 100}) state.counters["rss_round_" + std::to_string(round) + "_mb"] = mb(round);
+    const double late = mb(kLoopRounds) - mb(kLoopRounds / 2);
+    state.counters["growth_mb"] = mb(kLoopRounds) - mb(10);
+    state.counters["growth_late_mb"] = late;
+    state.SetLabel(build + "; goal growth_late_mb < 1: " + (late < kGoalLateGrowthMb ? "met" : "NOT met"));
+    std::remove(script.c_str());
 }
 
 void BM_Peak(benchmark::State& state, const std::string& build, bool wholePath) {
@@ -180,6 +273,13 @@ const bool kRegistered = [] {
     for (std::size_t i = 0; i < builds.size(); ++i) {
         const std::string suffix = i == 0 ? "" : "/build" + std::to_string(i);
         benchmark::RegisterBenchmark(("BM_PathPeak" + suffix).c_str(), BM_Peak, builds[i], true)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+    for (std::size_t i = 0; i < builds.size(); ++i) {
+        const std::string suffix = i == 0 ? "" : "/build" + std::to_string(i);
+        benchmark::RegisterBenchmark(("BM_LoopGrowth" + suffix).c_str(), BM_LoopGrowth, builds[i])
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kSecond);

@@ -194,6 +194,7 @@ ZoFontCreatorFT::FontRecord* ZoFontCreatorFT::CreateCharRG(const ZoFontInfo& inf
         ubxLog("ZoFontCreatorFT: glyph of character %u is too large (%u x %u)", character, width, rows);
         return nullptr;
     }
+    if (font->mFillBuffer.size() < size_t(width) * rows) font->mFillBuffer.resize(size_t(width) * rows);
     const int32_t pitch = bitmap.pitch;
     const uint32_t stride = static_cast<uint32_t>(pitch < 0 ? -pitch : pitch);
     for (uint32_t row = 0; row < rows; ++row) {
@@ -289,6 +290,7 @@ ZoFontCreatorFT::FontRecord* ZoFontCreatorFT::CreateCharOL(const ZoFontInfo& inf
     font->mHeight = static_cast<int32_t>(height);
 
     const auto fill = [&](const std::vector<Span>& spans, std::vector<uint8_t>& buffer) {
+        if (buffer.size() < size_t(width * height)) buffer.resize(size_t(width * height));
         std::memset(buffer.data(), 0, size_t(width * height));
         for (const Span& s : spans) {
             if (s.length > 0) {

@@ -17,7 +17,7 @@ class ZoFontCreatorFT : public ZoObjectRef {
 public:
     static const ZoRTTI sRTTI;
 
-    // Bytes of each glyph bitmap buffer: glyphs of more pixels are refused.
+    // The most bytes a glyph bitmap buffer grows to: glyphs of more pixels are refused.
     static constexpr uint32_t kBufferSize = 65536;
     // Drawn in place of a character the font lacks (white square).
     static constexpr uint32_t kMissingChar = 0x25A1;
@@ -30,12 +30,13 @@ public:
         uint8_t coverage;
     };
 
-    // A font at one size and outline, and the scratch space of the last glyph made for it.
+    // A font at one size and outline, and the scratch space of the last glyph made for it. The
+    // buffers grow to the largest glyph made for the font (at most kBufferSize bytes): a font
+    // of small text keeps small buffers.
     struct FontRecord {
-        FontRecord() : mFillBuffer(kBufferSize, 0), mStrokeBuffer(kBufferSize, 0) {}
         int32_t mLineHeight = 0;
         int32_t mAscender = 0;
-        // Width x height bytes of 8-bit coverage, rows top to bottom.
+        // At least width x height bytes of 8-bit coverage, rows top to bottom.
         std::vector<uint8_t> mFillBuffer;
         // The stroke around the fill, same size and origin (outlined glyphs only).
         std::vector<uint8_t> mStrokeBuffer;

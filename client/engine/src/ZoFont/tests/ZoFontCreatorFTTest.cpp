@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -91,6 +92,28 @@ TEST_F(ZoFontCreatorFTTest, OutlinedGlyphsCarryAStrokeAroundTheFill) {
     EXPECT_EQ(0, space->mWidth);
     EXPECT_EQ(0, space->mHeight);
     EXPECT_EQ(creator->GetLineHeight(outlined), space->mAdvance);
+}
+
+TEST_F(ZoFontCreatorFTTest, GlyphBuffersGrowWithTheLargestGlyphOfTheirFont) {
+    ZoFontCreatorFT* creator = mFont->GetFontCreator();
+    for (const ZoFontInfo& info : {ZoFontInfo(0, 40, 0, 0), ZoFontInfo(0, 40, 2, 0)}) {
+        // A small glyph first, then a large one in the same record, then the small one again.
+        const std::vector<uint8_t> dot = Bitmap(*creator->CreateChar(info, '.'));
+        const ZoFontCreatorFT::FontRecord* w = creator->CreateChar(info, 'W');
+        ASSERT_NE(nullptr, w) << info.mOutline;
+        const size_t pixels = size_t(w->mWidth) * size_t(w->mHeight);
+        ASSERT_GT(pixels, dot.size()) << info.mOutline;
+        EXPECT_GE(w->mFillBuffer.size(), pixels) << info.mOutline;
+        if (info.mOutline != 0) EXPECT_GE(w->mStrokeBuffer.size(), pixels);
+        const std::vector<uint8_t> wide = Bitmap(*w);
+        EXPECT_EQ(255, *std::max_element(wide.begin(), wide.end())) << info.mOutline;
+        EXPECT_EQ(dot, Bitmap(*creator->CreateChar(info, '.'))) << info.mOutline;
+        EXPECT_EQ(wide, Bitmap(*creator->CreateChar(info, 'W'))) << info.mOutline;
+    }
+    // A font of small text keeps buffers of its glyphs' size, not of the largest glyph allowed.
+    const ZoFontCreatorFT::FontRecord* small = creator->CreateChar(ZoFontInfo(0, 12, 1, 0), 'W');
+    ASSERT_NE(nullptr, small);
+    EXPECT_LT(small->mFillBuffer.size() + small->mStrokeBuffer.size(), ZoFontCreatorFT::kBufferSize / 16);
 }
 
 TEST_F(ZoFontCreatorFTTest, GlyphsLargerThanTheBufferAreRefusedNotCachedWithAnOldBitmap) {
