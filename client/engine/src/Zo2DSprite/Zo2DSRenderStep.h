@@ -168,9 +168,9 @@ private:
         int32_t clipWidth;
         int32_t clipHeight;
         bool clipOn;
-        // A white element modulating its texture (texEnv 1) is given texEnv 0, which draws the
-        // same pixels; it may also join a pack of texEnv 1 then.
-        bool modulatedToo = false;
+        // A white element drawing its texture plain or modulated (texEnv 0 or 1) is given texEnv 1,
+        // which draws the same pixels; it may also join a pack of texEnv 0 then.
+        bool plainToo = false;
     };
 
     static uint32_t VerticesOf(uint32_t kind);
@@ -179,7 +179,7 @@ private:
                                      uint32_t filter);
     // Whether a pack's program serves an element of these settings.
     static bool ProgramServes(const Pack& pack, const Settings& settings) {
-        return pack.mTexEnv == settings.texEnv || (settings.modulatedToo && pack.mTexEnv == 1);
+        return pack.mTexEnv == settings.texEnv || (settings.plainToo && pack.mTexEnv == 0);
     }
     // Stages the vertices (steps common to both families); false when the element is ignored.
     bool Stage(const Vertex* vertices, uint32_t count);
