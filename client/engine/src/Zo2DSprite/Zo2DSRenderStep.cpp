@@ -9,6 +9,7 @@
 #include "Zo2DSTextureCache.h"
 #include "ZoCamera.h"
 #include "ZoColor.h"
+#include "ZoCommonTexture.h"
 #include "ZoDefaultShaders.h"
 #include "ZoElementSet.h"
 #include "ZoGLStateCache.h"
@@ -16,6 +17,7 @@
 #include "ZoProgramBinaryCache.h"
 #include "ZoPropertyA.h"
 #include "ZoPropertyT.h"
+#include "ZoRectangle.h"
 #include "ZoRender.h"
 #include "ZoSemantic.h"
 #include "ZoShaderProgram.h"
@@ -116,6 +118,7 @@ Zo2DSRenderStep::~Zo2DSRenderStep() {
         glDeleteBuffers(1, &name);
         ZoGLStateCache::ForgetBuffer(mVertexGLBuffer);
     }
+    ZoDeleteThis(mBlankTexture);
     ZoDeleteThis(mListMesh);
     ZoDeleteThis(mQuadMesh);
     ZoDeleteThis(mVertexBuffer);
@@ -532,6 +535,17 @@ bool Zo2DSRenderStep::SubmitBuffers(const void* source) {
     return true;
 }
 
+ZoTexture* Zo2DSRenderStep::BlankTexture() {
+    if (!mBlankTexture) {
+        ZoCommonTexture* blank = new ZoCommonTexture(1, 1, ZoPixelFormat::A8);
+        blank->RecreateGLTexture();
+        const uint8_t opaque = 0xFF;
+        blank->Upload(ZoRect(0, 0, 1, 1), &opaque);
+        mBlankTexture = blank;
+    }
+    return mBlankTexture;
+}
+
 void Zo2DSRenderStep::EndArrays(Frame& frame) const {
     if (frame.program < 0) {
         return;
@@ -573,6 +587,9 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     ZoTexture* texture = nullptr;
     if (pack.mTexture != kNoTexture && Zo2DSTextureCache::sInstance) {
         texture = Zo2DSTextureCache::sInstance->GetTexture(pack.mTexture);
+    }
+    if (!texture) {
+        texture = BlankTexture();
     }
     mesh->SetBaseTexture(texture);
     mesh->SetFilter(pack.mFilter);

@@ -11,6 +11,7 @@
 class Zo2DSRenderMesh;
 class ZoMBuffer;
 class ZoShaderProgram;
+class ZoTexture;
 class ZoVector3;
 
 // The one batcher of all 2D drawing. Elements (lines, triangles, quads) are queued during the frame
@@ -213,14 +214,20 @@ private:
     // Looks up the locations of a linked program the first time; nothing before it links.
     void Locate(uint32_t texEnv) const;
     void DrawPack(const Pack& pack, bool blended, Frame& frame);
+    // The texture of an element without one, made at its first use: one opaque texel of alpha
+    // alone, which every program reads as GL reads an unbound texture (0, 0, 0, 1). Sampled in
+    // place of none, it lets untextured elements share the rasteriser's variants with the glyph
+    // pages (alpha textures) drawn by the same program and settings.
+    ZoTexture* BlankTexture();
     // Disables the arrays of the program in use in frame.
     void EndArrays(Frame& frame) const;
 
-    Zo2DSRenderMesh* mListMesh;   // owned
-    Zo2DSRenderMesh* mQuadMesh;   // owned
-    ZoMBuffer* mVertexBuffer;     // owned
-    ZoMBuffer* mListIndexBuffer;  // owned
-    ZoMBuffer* mQuadIndexBuffer;  // owned
+    Zo2DSRenderMesh* mListMesh;          // owned
+    Zo2DSRenderMesh* mQuadMesh;          // owned
+    ZoMBuffer* mVertexBuffer;            // owned
+    ZoMBuffer* mListIndexBuffer;         // owned
+    ZoMBuffer* mQuadIndexBuffer;         // owned
+    ZoTexture* mBlankTexture = nullptr;  // owned (BlankTexture)
     uint16_t mVertexCount;
     // The staging array and the packs grow with use up to their bounds and keep what they grew to:
     // a frame holds what the busiest frame so far needed, not the bounds.

@@ -545,6 +545,34 @@ TEST_F(Zo2DSRenderStepTest, PlainTextureUnderWhiteSharesTheModulatingPackWithThe
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
 
+// An element without a texture is drawn as GL draws one with no texture bound, whose texel reads
+// (0, 0, 0, 1), whatever its program: black under the plain and modulating programs, its own
+// colour under the adding, colour and vertex-colour ones; with blending its alpha counts.
+TEST_F(Zo2DSRenderStepTest, UntexturedElementsReadAsAnUnboundTextureUnderEveryProgram) {
+    const Zo2DSQuad opaque = MakeQuad(0, 0, 16, 16, 255, 0, 255, 255);
+    const Zo2DSQuad half = MakeQuad(16, 0, 32, 16, 0, 255, 0, 128);
+    struct Row {
+        uint32_t texEnv;
+        ZoTestPixel opaque;
+        ZoTestPixel half;
+    };
+    // Alpha blends as colour does: half of the black view's 255 and half of the element's 128.
+    const Row rows[] = {{0, {0, 0, 0, 255}, {0, 0, 0, 255}},
+                        {1, {0, 0, 0, 255}, {0, 0, 0, 191}},
+                        {2, {255, 0, 255, 255}, {0, 128, 0, 191}},
+                        {3, {255, 0, 255, 255}, {0, 128, 0, 191}},
+                        {4, {255, 0, 255, 255}, {0, 128, 0, 191}}};
+    for (const Row& row : rows) {
+        ClearView();
+        mStep->AddNARect(opaque.v, Zo2DSRenderStep::kNoTexture, row.texEnv, 0);
+        mStep->AddHARect(half.v, Zo2DSRenderStep::kNoTexture, row.texEnv, 0, 0, 0, 0, 0, 0, 0, false);
+        mStep->RenderImmediate();
+        EXPECT_EQ(row.opaque, mGL.ReadPixel2D(8, 8)) << "program " << row.texEnv;
+        EXPECT_EQ(row.half, mGL.ReadPixel2D(24, 8)) << "program " << row.texEnv << ", blended";
+    }
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
 TEST_F(Zo2DSRenderStepTest, EntryTranslationTakesEffectWithTheNextScale) {
     const Zo2DSQuad red = MakeQuad(0, 0, 8, 8, 255, 0, 0, 255);
     mStep->SetEntryLocalT(ZoVector3(40, 20, 0));
