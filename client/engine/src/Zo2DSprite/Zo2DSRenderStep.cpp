@@ -284,8 +284,8 @@ uint32_t WhitePlainAsModulated(const Zo2DSRenderStep::Vertex* vertices, uint32_t
 }
 
 // Vertex colours alone (program 4) without a texture are what program 3 draws then: its colour is
-// the vertex colour's, its alpha the vertex alpha times the unbound texture's alpha, which GL
-// gives as 1. Drawing them with program 3 spares the GL a program and its variants.
+// the vertex colour's, its alpha the vertex alpha times the alpha of the blank texel they sample
+// (BlankTexture), which is 1. Drawing them with program 3 spares the GL a program and its variants.
 uint32_t ProgramOfPack(const Zo2DSRenderStep::Pack& pack) {
     return pack.mTexEnv == 4 && pack.mTexture == Zo2DSRenderStep::kNoTexture ? 3 : pack.mTexEnv;
 }
