@@ -9,6 +9,7 @@
 #include "Zo2DSTextureCache.h"
 #include "ZoCamera.h"
 #include "ZoColor.h"
+#include "ZoCommonTexture.h"
 #include "ZoDefaultShaders.h"
 #include "ZoElementSet.h"
 #include "ZoGLStateCache.h"
@@ -16,6 +17,7 @@
 #include "ZoProgramBinaryCache.h"
 #include "ZoPropertyA.h"
 #include "ZoPropertyT.h"
+#include "ZoRectangle.h"
 #include "ZoRender.h"
 #include "ZoSemantic.h"
 #include "ZoShaderProgram.h"
@@ -116,6 +118,7 @@ Zo2DSRenderStep::~Zo2DSRenderStep() {
         glDeleteBuffers(1, &name);
         ZoGLStateCache::ForgetBuffer(mVertexGLBuffer);
     }
+    ZoDeleteThis(mBlankTexture);
     ZoDeleteThis(mListMesh);
     ZoDeleteThis(mQuadMesh);
     ZoDeleteThis(mVertexBuffer);
@@ -259,25 +262,30 @@ void LineSettings(uint32_t& texture, uint32_t& texEnv, uint32_t& filter) {
     filter = 0;
 }
 
-// A texture modulated (program 1) by opaque white vertex colours gives the same pixels drawn
-// plain (program 0: the texel alone), which spares the rasteriser the colours for every pixel.
-// Such elements take program 0 and may share its packs.
-uint32_t WhiteModulatedAsPlain(const Zo2DSRenderStep::Vertex* vertices, uint32_t count, uint32_t texEnv) {
-    if (texEnv != 1 || !vertices) {
-        return texEnv;
-    }
+// A texture drawn plain (program 0: the texel alone) under opaque white vertex colours gives the
+// same pixels modulated (program 1) by them. Such elements take program 1 and may share its packs,
+// and those of program 0: a frame that draws plain and modulated textures then needs one program
+// and one set of the rasteriser's variants fewer, each of which a cold start compiles.
+bool AllWhite(const Zo2DSRenderStep::Vertex* vertices, uint32_t count) {
     for (uint32_t i = 0; i < count; ++i) {
         const Zo2DSRenderStep::Vertex& v = vertices[i];
         if ((v.r & v.g & v.b & v.a) != 0xFF) {
-            return texEnv;
+            return false;
         }
     }
-    return 0;
+    return true;
+}
+
+// The program an element of texEnv takes, and whether it may also join packs of program 0.
+uint32_t WhitePlainAsModulated(const Zo2DSRenderStep::Vertex* vertices, uint32_t count, uint32_t texEnv,
+                               bool* plainToo) {
+    *plainToo = (texEnv == 0 || texEnv == 1) && vertices && AllWhite(vertices, count);
+    return *plainToo ? 1 : texEnv;
 }
 
 // Vertex colours alone (program 4) without a texture are what program 3 draws then: its colour is
-// the vertex colour's, its alpha the vertex alpha times the unbound texture's alpha, which GL
-// gives as 1. Drawing them with program 3 spares the GL a program and its variants.
+// the vertex colour's, its alpha the vertex alpha times the alpha of the blank texel they sample
+// (BlankTexture), which is 1. Drawing them with program 3 spares the GL a program and its variants.
 uint32_t ProgramOfPack(const Zo2DSRenderStep::Pack& pack) {
     return pack.mTexEnv == 4 && pack.mTexture == Zo2DSRenderStep::kNoTexture ? 3 : pack.mTexEnv;
 }
@@ -391,8 +399,7 @@ void Zo2DSRenderStep::AddHALine(const Vertex* vertices) {
 Zo2DSRenderStep::Settings Zo2DSRenderStep::TexturedSettings(uint32_t kind, const Vertex* vertices, uint32_t texture,
                                                             uint32_t texEnv, uint32_t filter) {
     Settings s{kind, texture, texEnv, filter, 0, 0, 0, 0, 0, 0, false};
-    s.texEnv = WhiteModulatedAsPlain(vertices, VerticesOf(kind), texEnv);
-    s.modulatedToo = s.texEnv != texEnv;
+    s.texEnv = WhitePlainAsModulated(vertices, VerticesOf(kind), texEnv, &s.plainToo);
     return s;
 }
 
@@ -413,9 +420,10 @@ void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32
     // short way, with what AddNA does for them and nothing else. The rest go through AddNA.
     if (vertices && mLastNAPack < mNAPackCount && uint32_t(mVertexCount) + 4 <= kMaxVertices - 1) {
         Pack& last = mNAPacks[mLastNAPack];
-        const uint32_t program = WhiteModulatedAsPlain(vertices, 4, texEnv);
+        bool plainToo = false;
+        const uint32_t program = WhitePlainAsModulated(vertices, 4, texEnv, &plainToo);
         if (last.mElementCount < kMaxPackElements && last.mKind == QUAD && last.mTexture == texture &&
-            last.mFilter == filter && (last.mTexEnv == program || (program != texEnv && last.mTexEnv == 1))) {
+            last.mFilter == filter && (last.mTexEnv == program || (plainToo && last.mTexEnv == 0))) {
             // Staged as Place stages an element, without its call and its loop's count.
             const uint32_t end = uint32_t(mVertexCount) + 4;
             if (mStaging.size() < end) mStaging.resize(end);
@@ -527,6 +535,17 @@ bool Zo2DSRenderStep::SubmitBuffers(const void* source) {
     return true;
 }
 
+ZoTexture* Zo2DSRenderStep::BlankTexture() {
+    if (!mBlankTexture) {
+        ZoCommonTexture* blank = new ZoCommonTexture(1, 1, ZoPixelFormat::A8);
+        blank->RecreateGLTexture();
+        const uint8_t opaque = 0xFF;
+        blank->Upload(ZoRect(0, 0, 1, 1), &opaque);
+        mBlankTexture = blank;
+    }
+    return mBlankTexture;
+}
+
 void Zo2DSRenderStep::EndArrays(Frame& frame) const {
     if (frame.program < 0) {
         return;
@@ -568,6 +587,9 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended, Frame& frame) {
     ZoTexture* texture = nullptr;
     if (pack.mTexture != kNoTexture && Zo2DSTextureCache::sInstance) {
         texture = Zo2DSTextureCache::sInstance->GetTexture(pack.mTexture);
+    }
+    if (!texture) {
+        texture = BlankTexture();
     }
     mesh->SetBaseTexture(texture);
     mesh->SetFilter(pack.mFilter);

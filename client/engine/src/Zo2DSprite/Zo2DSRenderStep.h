@@ -11,6 +11,7 @@
 class Zo2DSRenderMesh;
 class ZoMBuffer;
 class ZoShaderProgram;
+class ZoTexture;
 class ZoVector3;
 
 // The one batcher of all 2D drawing. Elements (lines, triangles, quads) are queued during the frame
@@ -168,9 +169,9 @@ private:
         int32_t clipWidth;
         int32_t clipHeight;
         bool clipOn;
-        // A white element modulating its texture (texEnv 1) is given texEnv 0, which draws the
-        // same pixels; it may also join a pack of texEnv 1 then.
-        bool modulatedToo = false;
+        // A white element drawing its texture plain or modulated (texEnv 0 or 1) is given texEnv 1,
+        // which draws the same pixels; it may also join a pack of texEnv 0 then.
+        bool plainToo = false;
     };
 
     static uint32_t VerticesOf(uint32_t kind);
@@ -179,7 +180,7 @@ private:
                                      uint32_t filter);
     // Whether a pack's program serves an element of these settings.
     static bool ProgramServes(const Pack& pack, const Settings& settings) {
-        return pack.mTexEnv == settings.texEnv || (settings.modulatedToo && pack.mTexEnv == 1);
+        return pack.mTexEnv == settings.texEnv || (settings.plainToo && pack.mTexEnv == 0);
     }
     // Stages the vertices (steps common to both families); false when the element is ignored.
     bool Stage(const Vertex* vertices, uint32_t count);
@@ -213,14 +214,20 @@ private:
     // Looks up the locations of a linked program the first time; nothing before it links.
     void Locate(uint32_t texEnv) const;
     void DrawPack(const Pack& pack, bool blended, Frame& frame);
+    // The texture of an element without one, made at its first use: one opaque texel of alpha
+    // alone, which every program reads as GL reads an unbound texture (0, 0, 0, 1). Sampled in
+    // place of none, it lets untextured elements share the rasteriser's variants with the glyph
+    // pages (alpha textures) drawn by the same program and settings.
+    ZoTexture* BlankTexture();
     // Disables the arrays of the program in use in frame.
     void EndArrays(Frame& frame) const;
 
-    Zo2DSRenderMesh* mListMesh;   // owned
-    Zo2DSRenderMesh* mQuadMesh;   // owned
-    ZoMBuffer* mVertexBuffer;     // owned
-    ZoMBuffer* mListIndexBuffer;  // owned
-    ZoMBuffer* mQuadIndexBuffer;  // owned
+    Zo2DSRenderMesh* mListMesh;          // owned
+    Zo2DSRenderMesh* mQuadMesh;          // owned
+    ZoMBuffer* mVertexBuffer;            // owned
+    ZoMBuffer* mListIndexBuffer;         // owned
+    ZoMBuffer* mQuadIndexBuffer;         // owned
+    ZoTexture* mBlankTexture = nullptr;  // owned (BlankTexture)
     uint16_t mVertexCount;
     // The staging array and the packs grow with use up to their bounds and keep what they grew to:
     // a frame holds what the busiest frame so far needed, not the bounds.

@@ -54,11 +54,14 @@ TEST_F(Zo2DSRenderStepTest, OpaqueElementsJoinAnyPackWithTheirSettingsBlendedOnl
     mStep->AddHARect(kSmall.v, 1, 0, 0, 0, 0, 0, 0, 0, 0, false);
     EXPECT_EQ(3u, mStep->GetHAPackCount());
 
-    // Settings other than the texture split packs too; lines ignore theirs. A texture modulated by
-    // white is drawn plain (it joins the first pack); a tinted one keeps the modulating program.
+    // Settings other than the texture split packs too; lines ignore theirs. A texture drawn plain
+    // under white is drawn modulated, so a modulated one joins the first pack; a tinted plain one
+    // keeps the plain program.
+    EXPECT_EQ(1u, mStep->GetNAPack(0).mTexEnv);
     mStep->AddNARect(kSmall.v, 1, 1, 0);
     EXPECT_EQ(3u, mStep->GetNAPack(0).mElementCount);
-    mStep->AddNARect(kTinted.v, 1, 1, 0);
+    mStep->AddNARect(kTinted.v, 1, 0, 0);
+    EXPECT_EQ(0u, mStep->GetNAPack(2).mTexEnv);
     mStep->AddNARect(kSmall.v, 1, 0, 1);
     mStep->AddNAPoly(kSmall.v, 1, 0, 0);
     EXPECT_EQ(5u, mStep->GetNAPackCount());
@@ -508,6 +511,64 @@ TEST_F(Zo2DSRenderStepTest, AFrameDrawnInQueueOrderLeavesTheDepthBufferAlone) {
         EXPECT_EQ(row.outOfOrder ? kRed : kBlack, mGL.ReadPixel2D(28, 28)) << row.name;
         EXPECT_EQ((ZoTestPixel{200, 200, 200, 255}), mGL.ReadPixel2D(20, 20))
             << row.name << ": the white one covers what was queued before it, drawn first or not";
+    }
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
+// A texture drawn plain under opaque white is drawn by the modulating program, whose pixels are
+// the same: it shares a pack with the modulated elements of its sheet, and a white one joins a pack
+// of the plain program.
+TEST_F(Zo2DSRenderStepTest, PlainTextureUnderWhiteSharesTheModulatingPackWithTheSamePixels) {
+    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
+    ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
+    const uint8_t texels[16] = {200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255};
+    texture->Upload(ZoRect(0, 0, 2, 2), texels);
+    const Zo2DSQuad white = MakeQuad(0, 0, 16, 16, 255, 255, 255, 255);
+    const Zo2DSQuad tinted = MakeQuad(16, 0, 32, 16, 255, 0, 255, 255);
+    const Zo2DSQuad whiteToo = MakeQuad(0, 16, 16, 32, 255, 255, 255, 255);
+    const Zo2DSQuad tintedPlain = MakeQuad(16, 16, 32, 32, 0, 255, 0, 255);
+    ClearView();
+    mStep->AddHARect(white.v, index, 0, 0, 0, 0, 0, 0, 0, 0, false);
+    mStep->AddHARect(tinted.v, index, 1, 0, 0, 0, 0, 0, 0, 0, false);
+    ASSERT_EQ(1u, mStep->GetHAPackCount());
+    EXPECT_EQ(1u, mStep->GetHAPack(0).mTexEnv);
+    mStep->AddHARect(tintedPlain.v, index, 0, 0, 0, 0, 0, 0, 0, 0, false);
+    mStep->AddHARect(whiteToo.v, index, 1, 0, 0, 0, 0, 0, 0, 0, false);
+    ASSERT_EQ(2u, mStep->GetHAPackCount());
+    EXPECT_EQ(0u, mStep->GetHAPack(1).mTexEnv);
+    EXPECT_EQ(2u, mStep->GetHAPack(1).mElementCount);
+    mStep->RenderImmediate();
+    EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 8)) << "plain under white, modulated";
+    EXPECT_EQ((ZoTestPixel{200, 0, 50, 255}), mGL.ReadPixel2D(24, 8)) << "modulated by a tint";
+    EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 24)) << "modulated by white, plain";
+    EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(24, 24)) << "plain under a tint";
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
+// An element without a texture is drawn as GL draws one with no texture bound, whose texel reads
+// (0, 0, 0, 1), whatever its program: black under the plain and modulating programs, its own
+// colour under the adding, colour and vertex-colour ones; with blending its alpha counts.
+TEST_F(Zo2DSRenderStepTest, UntexturedElementsReadAsAnUnboundTextureUnderEveryProgram) {
+    const Zo2DSQuad opaque = MakeQuad(0, 0, 16, 16, 255, 0, 255, 255);
+    const Zo2DSQuad half = MakeQuad(16, 0, 32, 16, 0, 255, 0, 128);
+    struct Row {
+        uint32_t texEnv;
+        ZoTestPixel opaque;
+        ZoTestPixel half;
+    };
+    // Alpha blends as colour does: half of the black view's 255 and half of the element's 128.
+    const Row rows[] = {{0, {0, 0, 0, 255}, {0, 0, 0, 255}},
+                        {1, {0, 0, 0, 255}, {0, 0, 0, 191}},
+                        {2, {255, 0, 255, 255}, {0, 128, 0, 191}},
+                        {3, {255, 0, 255, 255}, {0, 128, 0, 191}},
+                        {4, {255, 0, 255, 255}, {0, 128, 0, 191}}};
+    for (const Row& row : rows) {
+        ClearView();
+        mStep->AddNARect(opaque.v, Zo2DSRenderStep::kNoTexture, row.texEnv, 0);
+        mStep->AddHARect(half.v, Zo2DSRenderStep::kNoTexture, row.texEnv, 0, 0, 0, 0, 0, 0, 0, false);
+        mStep->RenderImmediate();
+        EXPECT_EQ(row.opaque, mGL.ReadPixel2D(8, 8)) << "program " << row.texEnv;
+        EXPECT_EQ(row.half, mGL.ReadPixel2D(24, 8)) << "program " << row.texEnv << ", blended";
     }
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
