@@ -71,7 +71,7 @@ class Sheets(unittest.TestCase):
     def test_sheets_read_back_at_their_size_with_paint_in_every_drawn_cell(self):
         # (file, size, cell size, the cells that must be painted)
         cases = [
-            (("Game", "Image", "puzzle_sample.pzd"), (256, 288), 32, list(range(0, 19)) + list(range(32, 67))),
+            (("Game", "Image", "puzzle_sample.pzd"), (256, 288), 32, list(range(0, 30)) + list(range(32, 67))),
             (("UI", "Image", "Menu", "number_tiles.pzd"), (256, 128), 32, list(range(32))),
             (("Sprite", "Image", "gems_day.pzd"), (64, 64), 32, [0, 1, 2, 3]),
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
@@ -166,6 +166,22 @@ class Sheets(unittest.TestCase):
                 with open(self.path("UI", "Sprite", "Menu", name + ".zoSprite"), encoding="utf-8") as f:
                     scale = float(re.search(r"<LocalScale>([\d.]+),", f.read()).group(1))
                 self.assertEqual((640, 960), (round(size[0] * scale), round(size[1] * scale)))
+
+    def test_animations_show_painted_frames_of_their_sheet(self):
+        # (action file, the sheet its frames cut, cell size, columns, actors): every key frame of every
+        # actor shows a cell that holds paint.
+        cases = [(("Game", "Action", "puzzle_hud.zoAction"), ("Game", "Image", "puzzle_sample.pzd"), 32, 8, 23)]
+        for action, texture, cell, columns, count in cases:
+            with self.subTest(file=action[-1]):
+                sheet = pzd(self.path(*texture))
+                with open(self.path(*action), encoding="utf-8") as f:
+                    text = f.read()
+                self.assertEqual(count, len(re.findall(r"<Actor ID=", text)))
+                frames = {int(n) for n in re.findall(r'Frameid="(\d+)"', text)}
+                self.assertTrue(frames)
+                for n in sorted(frames):
+                    left, top = (n % columns) * cell, (n // columns) * cell
+                    self.assertGreater(painted(sheet, left, top, cell, cell), 20, f"frame {n}")
 
     def test_a_special_piece_differs_from_its_plain_piece(self):
         sheet = pzd(self.path("Game", "Image", "puzzle_sample.pzd"))
