@@ -173,7 +173,8 @@ class Sheets(unittest.TestCase):
     def test_animations_show_painted_frames_of_their_sheet(self):
         # (action file, the sheet its frames cut, cell size, columns, actors): every key frame of every
         # actor shows a cell that holds paint.
-        cases = [(("Game", "Action", "puzzle_hud.zoAction"), ("Game", "Image", "puzzle_sample.pzd"), 32, 8, 23)]
+        cases = [(("Game", "Action", "puzzle_hud.zoAction"), ("Game", "Image", "puzzle_sample.pzd"), 32, 8, 23),
+                 (("UI", "Action", "Menu", "PvpMatching.zoAction"), ("Game", "Image", "puzzle_sample.pzd"), 32, 8, 1)]
         for action, texture, cell, columns, count in cases:
             with self.subTest(file=action[-1]):
                 sheet = pzd(self.path(*texture))

@@ -56,9 +56,9 @@ void ExpectSameImages(const Zo2DSImageFile& xml, const Zo2DSImageFile& bin) {
 TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     Zo2DSImageFileMgr* images = Zo2DSImageFileMgr::sInstance;
     // The level board's art (Game/) comes beside the sprite samples: two image files (the board's
-    // and the backdrop's), three frame and eleven actor files (the stage display's among them), and the weekly
-    // boss's actor file (UI/);
-    // the timed board's art (two image files, four frame files and twenty actor files) and the pet
+    // and the backdrop's), three frame and eleven actor files (the stage display's among them), and
+    // the weekly boss's actor file (UI/); the timed board's art (two image files, four frame files
+    // and twenty-one actor files, the PvP page's search for a rival among them) and the pet
     // menus' (UI/: one image file, six frame files and one actor file), the lobby's background (UI/:
     // one image file and one frame file) and the activity map's backdrop (UI/: one image, one frame
     // and one actor file), level mode's bars (UI/: one image, one frame and one
@@ -75,7 +75,7 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // image and one frame file each).
     ASSERT_EQ(26u, images->GetFileCount());
     ASSERT_EQ(32u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
-    ASSERT_EQ(45u, Zo2DSActorFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(46u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
     ASSERT_EQ(1u, ZoConfig::mArtFontVec.size());
