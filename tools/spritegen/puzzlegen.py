@@ -544,7 +544,7 @@ HUD_ACTORS = [
     ("bubble_burst", False, [fade(SODA_BUBBLE, 30, 30, 0.8, 1.8), fade(GLINT, 30, 30, 0.5, 2.5)]),
     ("time_bonus", False, [pop(TIME_BADGE, 30, 30, 0.8)]),
     ("moves_bonus", False, [pop(MOVES_BADGE, 30, 30, 0.8)]),
-    ("moves_bonus_small", False, [pop(MOVES_BADGE, 30, 20, 0.62)]),
+    ("moves_bonus_small", False, [pop(MOVES_BADGE, 30, 20, 0.74)]),
     ("ray", False, [[(0, RAY, 20, 20, 0.9, 0.8), (2, RAY, 20, 20, 1.0, 1.0), (HUD_LENGTH, RAY, 20, 20, 0.9, 1.0)]]),
     ("star_shine", False, [fade(BURST, 14, 14, 0.35, 2.2)] + shine(14, 14, 0.3)),
     ("cloud_wait", True, [[(0, CLOUD, 10, 10, CLOUD_SCALE, 1.0), (2, CLOUD, 10, 6, CLOUD_SCALE, 1.0),
@@ -555,7 +555,7 @@ HUD_ACTORS = [
                           (HUD_LENGTH, CLOUD, 10, 10, CLOUD_SCALE, 1.0)]]),
     ("cloud_hold", False, [still(CLOUD, 10, 10, CLOUD_SCALE)]),
     ("cloud_out", False, [fade(CLOUD, 10, 10, CLOUD_SCALE, 1.3, dx=-200)]),
-    ("clock_warning", False, [[(0, WARN_GLOW, 70, 50, 1.9, 0.3), (2, WARN_GLOW, 70, 50, 2.1, 0.9),
+    ("clock_warning", False, [[(0, WARN_GLOW, 70, 50, 1.9, 0.3), (2, WARN_GLOW, 70, 50, 2.1, 0.75),
                                (HUD_LENGTH, WARN_GLOW, 70, 50, 1.9, 0.3)]]),
     ("clock_tick", False, [[(0, CLOCK, 12, 15, 0.3, 1.0), (2, CLOCK, 12, 15, 0.4, 1.0), (HUD_LENGTH, CLOCK, 12, 15, 0.3, 1.0)]]),
 ]
