@@ -71,7 +71,7 @@ class Sheets(unittest.TestCase):
     def test_sheets_read_back_at_their_size_with_paint_in_every_drawn_cell(self):
         # (file, size, cell size, the cells that must be painted)
         cases = [
-            (("Game", "Image", "puzzle_sample.pzd"), (256, 288), 32, list(range(0, 30)) + list(range(32, 67))),
+            (("Game", "Image", "puzzle_sample.pzd"), (256, 288), 32, list(range(0, 31)) + list(range(32, 67))),
             (("UI", "Image", "Menu", "number_tiles.pzd"), (256, 128), 32, list(range(32))),
             (("Sprite", "Image", "gems_day.pzd"), (64, 64), 32, [0, 1, 2, 3]),
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),

@@ -11,8 +11,8 @@ Writes under the resources folder:
 - the action files Game/Action/effect_bomb, effect_supermode, Pet_effect, PetSkill_1, PetSkill_2,
   DirectInjury_1, peticon and tips, and UI/Action/Menu/pet, UI_icon_ingame and shou (the hint hand);
 - UI/Action/Menu/PvpMatching.zoAction: the PvP page's search for a rival ("matching", looping): three
-  glints circling the search picture's magnifying glass and a sparkle twinkling on its rim, on the board
-  sheet's cells (puzzlegen.py);
+  blue dots circling the search picture's magnifying glass and a sparkle twinkling on its rim, on the
+  board sheet's cells (puzzlegen.py);
 - the crash effect's bursts ("crash3", which carries the key-frame event "PetDead", "smile",
   "dizziness", "timeextend"), appended to the effect file Game/Action/Effect.zoAction that veygen.py
   writes before this runs.
@@ -252,22 +252,23 @@ def append_actors(path, actors):
 
 
 # The search for a rival: the glass of the PvP marks' search picture (200 x 120, drawn by pvpgen.py)
-# stands at MATCH_GLASS; the glints circle it once a loop of MATCH_LOOP frames.
+# stands at MATCH_GLASS; the dots circle it once a loop of MATCH_LOOP frames.
 MATCH_GLASS = (110, 50)
 MATCH_ORBIT = 46
 MATCH_LOOP = 36
-MATCH_STEPS = 6
+MATCH_STEPS = 12
 
 
 def matching_actor():
     gx, gy = MATCH_GLASS
     layers = []
-    for glint in range(3):
+    # Three dots one after another, the first the largest, as a spinner turns.
+    for dot, scale in enumerate((0.26, 0.21, 0.16)):
         keys = []
         for step in range(MATCH_STEPS + 1):
-            a = 2 * math.pi * (glint / 3 + step / MATCH_STEPS)
-            keys.append((MATCH_LOOP * step // MATCH_STEPS, puzzlegen.GLINT, round(gx + MATCH_ORBIT * math.cos(a), 1),
-                         round(gy + MATCH_ORBIT * math.sin(a), 1), 0.35, 0.9))
+            a = 2 * math.pi * (step / MATCH_STEPS - dot / 10)
+            keys.append((MATCH_LOOP * step // MATCH_STEPS, puzzlegen.SEEK_DOT, round(gx + MATCH_ORBIT * math.cos(a), 1),
+                         round(gy + MATCH_ORBIT * math.sin(a), 1), scale, 1.0))
         layers.append(keys)
     rim = (gx - 25, gy - 25)
     layers.append([(0, puzzlegen.SPARKLE, rim[0], rim[1], 0.15, 0.4), (MATCH_LOOP // 2, puzzlegen.SPARKLE, rim[0], rim[1],

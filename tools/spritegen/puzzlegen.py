@@ -7,8 +7,9 @@ Writes under the resources folder:
   the grey of the other pieces and obstacles),
   8 and 9 effect rings, 10 a water square, 11 a bubble ring, 12 and 13 the two shades of a board
   tile, 14 a tile border, 15 a black veil square, 16 a small corner, 17 a hole filler, 18 a cloud;
-  19 to 29 the head-up display's flights and flashes (HUD_CELLS: a sparkle, a balloon, a sweet, a soda
-  bubble, the time and moves badges, a ray, a burst, a clock, a warning glow and a glint);
+  19 to 30 the head-up display's flights and flashes (HUD_CELLS: a sparkle, a balloon, a sweet, a soda
+  bubble, the time and moves badges, a ray, a burst, a clock, a warning glow, a glint) and the PvP
+  search's blue dot;
   from 32, five cells per piece kind 1 to 7, the kind with each of its specials (SPECIALS).
 - Game/Image/PuzzleSample.xml: the image file of that sheet, one image per cell.
 - Game/Sprite/puzzle_sample.zoSprite: one frame per image, the frames the actors show.
@@ -53,8 +54,8 @@ KIND_COLOURS = [(150, 150, 150), (230, 60, 60), (60, 190, 70), (60, 100, 230), (
 EFFECT_A, EFFECT_B, WATER, BUBBLE, TILE_1, TILE_2, BORDER, BLACK, CORNER, FILLER, CLOUD = range(8, 19)
 # The head-up display's cells; the badges are dark in the middle, where their numbers stand in white.
 (SPARKLE, BALLOON, SWEET, SODA_BUBBLE, TIME_BADGE, MOVES_BADGE, RAY, BURST, CLOCK, WARN_GLOW,
- GLINT) = range(19, 30)
-HUD_CELLS = range(SPARKLE, GLINT + 1)
+ GLINT, SEEK_DOT) = range(19, 31)
+HUD_CELLS = range(SPARKLE, SEEK_DOT + 1)
 TIME_BADGE_COLOUR = (28, 62, 150)
 MOVES_BADGE_COLOUR = (24, 104, 52)
 
@@ -234,6 +235,8 @@ def draw_hud_cell(ctx, cell, c):
         artkit.disc(ctx, c, c, 3.5)
         artkit.rgb(ctx, (255, 255, 255))
         ctx.fill()
+    elif cell == SEEK_DOT:
+        artkit.shaded(ctx, lambda k: artkit.disc(k, c, c, 10), (70, 110, 200), c, c, 10)
 
 
 @painter
