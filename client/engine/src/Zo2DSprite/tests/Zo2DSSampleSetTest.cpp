@@ -70,11 +70,11 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // image, one frame and one actor file), the medal
     // pop-ups' art (UI/: one image, one frame and one actor file), the profile pages' medals (UI/:
     // one image and one frame file), the special-achievement show's art and the pet skill page's
-    // (UI/: one image, one frame and one actor file each), the score shop's reveals (UI/: one
-    // actor file), the pages' theme art, the PvP pages' marks and the progress bars' fill (UI/: one
-    // image and one frame file each).
-    ASSERT_EQ(26u, images->GetFileCount());
-    ASSERT_EQ(32u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    // (UI/: one image, one frame and one actor file each), the special show's medals (UI/: one image
+    // and one frame file), the score shop's reveals (UI/: one actor file), the pages' theme art, the
+    // PvP pages' marks and the progress bars' fill (UI/: one image and one frame file each).
+    ASSERT_EQ(27u, images->GetFileCount());
+    ASSERT_EQ(33u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(46u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
