@@ -53,7 +53,7 @@ class Sheets(unittest.TestCase):
         for script in ("puzzlegen.py", "numbergen.py", "appicongen.py", "levelmodegen.py", "weekgen.py", "veygen.py",
                        "themegen.py", "lobbyitemgen.py", "petmenugen.py", "lobbygen.py", "levelmapgen.py",
                        "levelstartgen.py", "levelresultgen.py", "medalgen.py", "specialshowgen.py", "profilegen.py",
-                       "battlegen.py", "pvpgen.py"):
+                       "battlegen.py", "pvpgen.py", "progressgen.py"):
             run("spritegen/" + script, cls.root)
         for script, sub in (("imopenicons/imopenicons.py", "im"), ("paymentart/paymentart.py", "pay"),
                             ("noticeart/noticeart.py", "notice")):
@@ -71,7 +71,7 @@ class Sheets(unittest.TestCase):
     def test_sheets_read_back_at_their_size_with_paint_in_every_drawn_cell(self):
         # (file, size, cell size, the cells that must be painted)
         cases = [
-            (("Game", "Image", "puzzle_sample.pzd"), (256, 288), 32, list(range(0, 19)) + list(range(32, 67))),
+            (("Game", "Image", "puzzle_sample.pzd"), (256, 288), 32, list(range(0, 31)) + list(range(32, 67))),
             (("UI", "Image", "Menu", "number_tiles.pzd"), (256, 128), 32, list(range(32))),
             (("Sprite", "Image", "gems_day.pzd"), (64, 64), 32, [0, 1, 2, 3]),
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
@@ -110,7 +110,9 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "WeeklyRank.xml"), ("UI", "Image", "Menu", "weekly_rank.pzd"), set(), None),
                  (("UI", "Image", "Menu", "AdventureRoad.xml"), ("UI", "Image", "Menu", "adventure_road.pzd"), set(),
                   None),
-                 (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (600, 368))]
+                 (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (600, 368)),
+                 (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), set(),
+                  (32, 16))]
         for xml, texture, empty, size in cases:
             with self.subTest(file=xml[-1]):
                 sheet = pzd(self.path(*texture))
@@ -179,6 +181,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 75),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 18),
+                              (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 1),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
                               (("UI", "Sprite", "Menu", "PET01.zoSprite"), 49),
@@ -206,6 +209,23 @@ class Sheets(unittest.TestCase):
                 with open(self.path("UI", "Sprite", "Menu", name + ".zoSprite"), encoding="utf-8") as f:
                     scale = float(re.search(r"<LocalScale>([\d.]+),", f.read()).group(1))
                 self.assertEqual((640, 960), (round(size[0] * scale), round(size[1] * scale)))
+
+    def test_animations_show_painted_frames_of_their_sheet(self):
+        # (action file, the sheet its frames cut, cell size, columns, actors): every key frame of every
+        # actor shows a cell that holds paint.
+        cases = [(("Game", "Action", "puzzle_hud.zoAction"), ("Game", "Image", "puzzle_sample.pzd"), 32, 8, 23),
+                 (("UI", "Action", "Menu", "PvpMatching.zoAction"), ("Game", "Image", "puzzle_sample.pzd"), 32, 8, 1)]
+        for action, texture, cell, columns, count in cases:
+            with self.subTest(file=action[-1]):
+                sheet = pzd(self.path(*texture))
+                with open(self.path(*action), encoding="utf-8") as f:
+                    text = f.read()
+                self.assertEqual(count, len(re.findall(r"<Actor ID=", text)))
+                frames = {int(n) for n in re.findall(r'Frameid="(\d+)"', text)}
+                self.assertTrue(frames)
+                for n in sorted(frames):
+                    left, top = (n % columns) * cell, (n // columns) * cell
+                    self.assertGreater(painted(sheet, left, top, cell, cell), 20, f"frame {n}")
 
     def test_a_special_piece_differs_from_its_plain_piece(self):
         sheet = pzd(self.path("Game", "Image", "puzzle_sample.pzd"))

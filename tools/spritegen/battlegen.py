@@ -10,6 +10,9 @@ Writes under the resources folder:
   "BossDrop_Item_Prop_N");
 - the action files Game/Action/effect_bomb, effect_supermode, Pet_effect, PetSkill_1, PetSkill_2,
   DirectInjury_1, peticon and tips, and UI/Action/Menu/pet, UI_icon_ingame and shou (the hint hand);
+- UI/Action/Menu/PvpMatching.zoAction: the PvP page's search for a rival ("matching", looping): three
+  blue dots circling the search picture's magnifying glass and a sparkle twinkling on its rim, on the
+  board sheet's cells (puzzlegen.py);
 - the crash effect's bursts ("crash3", which carries the key-frame event "PetDead", "smile",
   "dizziness", "timeextend"), appended to the effect file Game/Action/Effect.zoAction that veygen.py
   writes before this runs.
@@ -21,9 +24,11 @@ picture as part 0; the boss box's entrance "Boss2_comeIn_Anim" is a boss figure.
 """
 
 import argparse
+import math
 import os
 
-from puzzlegen import cell_sheet, image_file, write_text as write
+from puzzlegen import cell_sheet, image_file, layered_actor_file, write_text as write
+import puzzlegen  # noqa: E402
 from spritegen import artkit, painter, write_pzd
 import petmenugen  # noqa: E402
 
@@ -246,6 +251,32 @@ def append_actors(path, actors):
     write(path, head.rstrip("\n") + "\n" + added.strip("\n") + "\n</ActorList>" + tail)
 
 
+# The search for a rival: the glass of the PvP marks' search picture (200 x 120, drawn by pvpgen.py)
+# stands at MATCH_GLASS; the dots circle it once a loop of MATCH_LOOP frames.
+MATCH_GLASS = (110, 50)
+MATCH_ORBIT = 46
+MATCH_LOOP = 36
+MATCH_STEPS = 12
+
+
+def matching_actor():
+    gx, gy = MATCH_GLASS
+    layers = []
+    # Three dots one after another, the first the largest, as a spinner turns.
+    for dot, scale in enumerate((0.26, 0.21, 0.16)):
+        keys = []
+        for step in range(MATCH_STEPS + 1):
+            a = 2 * math.pi * (step / MATCH_STEPS - dot / 10)
+            keys.append((MATCH_LOOP * step // MATCH_STEPS, puzzlegen.SEEK_DOT, round(gx + MATCH_ORBIT * math.cos(a), 1),
+                         round(gy + MATCH_ORBIT * math.sin(a), 1), scale, 1.0))
+        layers.append(keys)
+    rim = (gx - 25, gy - 25)
+    layers.append([(0, puzzlegen.SPARKLE, rim[0], rim[1], 0.15, 0.4), (MATCH_LOOP // 2, puzzlegen.SPARKLE, rim[0], rim[1],
+                                                                       0.4, 1.0),
+                   (MATCH_LOOP, puzzlegen.SPARKLE, rim[0], rim[1], 0.15, 0.4)])
+    return ("matching", True, layers)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
@@ -321,6 +352,7 @@ def main():
          looping("Life_Anim", BAR_FILL, [(0, 1.0, 1.0), (1, 1.0, 1.0)]),
          # The head-up display's last-five-seconds light.
          looping("timeoverlight", RING, [(0, 6.0, 0.8), (4, 7.0, 0.3), (8, 6.0, 0.8)])]))
+    write(os.path.join(menu, "PvpMatching.zoAction"), layered_actor_file([matching_actor()]))
     # The hint hand: a disc nodding towards the move's direction (left, right, up, down).
     hand = [("left", -1, 0), ("right", 1, 0), ("top", 0, -1), ("down", 0, 1)]
     write(os.path.join(menu, "shou.zoAction"), actor_file(

@@ -7,6 +7,9 @@ Writes under the resources folder:
   the grey of the other pieces and obstacles),
   8 and 9 effect rings, 10 a water square, 11 a bubble ring, 12 and 13 the two shades of a board
   tile, 14 a tile border, 15 a black veil square, 16 a small corner, 17 a hole filler, 18 a cloud;
+  19 to 30 the head-up display's flights and flashes (HUD_CELLS: a sparkle, a balloon, a sweet, a soda
+  bubble, the time and moves badges, a ray, a burst, a clock, a warning glow, a glint) and the PvP
+  search's blue dot;
   from 32, five cells per piece kind 1 to 7, the kind with each of its specials (SPECIALS).
 - Game/Image/PuzzleSample.xml: the image file of that sheet, one image per cell.
 - Game/Sprite/puzzle_sample.zoSprite: one frame per image, the frames the actors show.
@@ -14,6 +17,9 @@ Writes under the resources folder:
 - Game/Action/puzzle_blik_box0.zoAction to puzzle_blik_box7.zoAction, pveEff_1.zoAction and
   langA.zoAction: one actor per name the item appearance table hands out; pveEff_1 also holds the
   level backdrop's drifting clouds "yun1" to "yun4".
+- Game/Action/puzzle_hud.zoAction: the stage head-up display's animations (HUD_ACTORS): its banners'
+  sparkles, the balloon, sweet and soda bubble that fly to their targets, the time and moves bonuses'
+  badges, the ray, the stars' shine, the clock's warning and the cloud of the stage's opening.
 - UI/Action/boss.zoAction: the weekly boss (every figure with its three hit variants, the shield
   and its hits) and the two background layers "BGup" and "BGdown".
 - Game/Image/puzzle_backdrop.pzd, Game/Image/PuzzleBackdrop.xml and Game/Sprite/map_bg.zoSprite: the
@@ -25,6 +31,7 @@ four key frames that grow and fade, played once.
 """
 
 import argparse
+import math
 import os
 
 from spritegen import painter, write_pzd
@@ -45,6 +52,12 @@ TILES_GUID = 2003
 KIND_COLOURS = [(150, 150, 150), (230, 60, 60), (60, 190, 70), (60, 100, 230), (240, 200, 40),
                 (180, 80, 220), (240, 140, 40), (60, 210, 210)]
 EFFECT_A, EFFECT_B, WATER, BUBBLE, TILE_1, TILE_2, BORDER, BLACK, CORNER, FILLER, CLOUD = range(8, 19)
+# The head-up display's cells; the badges are dark in the middle, where their numbers stand in white.
+(SPARKLE, BALLOON, SWEET, SODA_BUBBLE, TIME_BADGE, MOVES_BADGE, RAY, BURST, CLOCK, WARN_GLOW,
+ GLINT, SEEK_DOT) = range(19, 31)
+HUD_CELLS = range(SPARKLE, SEEK_DOT + 1)
+TIME_BADGE_COLOUR = (28, 62, 150)
+MOVES_BADGE_COLOUR = (24, 104, 52)
 
 
 # The board's flat cells: (colour, alpha) filling the whole cell.
@@ -116,6 +129,116 @@ def draw_special(ctx, special, cx, cy, r):
         artkit.tool_icon(ctx, cx + r * 0.45, cy + r * 0.45, r * 0.5, "plus", (60, 170, 90))
 
 
+def sparkle(ctx, cx, cy, r, colour=(255, 246, 190)):
+    """A four-pointed sparkle with a soft glow."""
+    artkit.glow_disc(ctx, cx, cy, r, (colour[0] / 255, colour[1] / 255, colour[2] / 255), 0.7)
+    artkit.star(ctx, cx, cy, r * 0.95, 0.22, 4)
+    artkit.rgb(ctx, colour)
+    ctx.fill()
+    artkit.star(ctx, cx, cy, r * 0.5, 0.3, 4)
+    artkit.rgb(ctx, (255, 255, 255))
+    ctx.fill()
+
+
+def badge(ctx, cx, cy, r, colour, ticks):
+    """A round bonus badge: shaded, dark inside so that a white number reads on it, with a light rim
+    and ticks round the rim (the clock's twelve or the moves' six dots)."""
+    artkit.shaded(ctx, lambda c: artkit.disc(c, cx, cy, r), colour, cx, cy, r, gloss=False)
+    artkit.disc(ctx, cx, cy, r * 0.86)
+    artkit.stroke_path(ctx, artkit.lighter(colour, 0.55), max(1.0, r * 0.08))
+    for k in range(ticks):
+        a = 2 * math.pi * k / ticks
+        if ticks > 6:
+            ctx.move_to(cx + r * 0.72 * math.cos(a), cy + r * 0.72 * math.sin(a))
+            ctx.line_to(cx + r * 0.62 * math.cos(a), cy + r * 0.62 * math.sin(a))
+            artkit.stroke_path(ctx, artkit.lighter(colour, 0.6), max(0.8, r * 0.06))
+        else:
+            artkit.disc(ctx, cx + r * 0.7 * math.cos(a), cy + r * 0.7 * math.sin(a), r * 0.06)
+            artkit.rgb(ctx, artkit.lighter(colour, 0.6))
+            ctx.fill()
+
+
+def draw_hud_cell(ctx, cell, c):
+    """The head-up display's cells. The balloon and the sweet are near white and shaded, so that the
+    colour of the label that flies them tints them."""
+    if cell == SPARKLE:
+        sparkle(ctx, c, c, 15)
+    elif cell == BALLOON:
+        ctx.move_to(c, c + 9)
+        ctx.curve_to(c - 3, c + 11, c + 3, c + 13, c - 1, c + 15.5)
+        artkit.stroke_path(ctx, (200, 200, 205), 1.2)
+        balloon = (238, 238, 242)
+        artkit.shaded(ctx, lambda k: (k.save(), k.translate(c, c - 3), k.scale(10, 12), artkit.disc(k, 0, 0, 1),
+                                      k.restore()), balloon, c, c - 3, 12)
+        ctx.move_to(c - 2.5, c + 11)
+        ctx.line_to(c + 2.5, c + 11)
+        ctx.line_to(c, c + 8.5)
+        ctx.close_path()
+        artkit.rgb(ctx, artkit.darker(balloon, 0.3))
+        ctx.fill()
+    elif cell == SWEET:
+        sweet = (240, 240, 236)
+        def wrapper(k, side):
+            k.move_to(c + side * 7, c)
+            k.line_to(c + side * 15, c - 6)
+            k.line_to(c + side * 13, c)
+            k.line_to(c + side * 15, c + 6)
+            k.close_path()
+        for side in (-1, 1):
+            artkit.shaded(ctx, lambda k, s=side: wrapper(k, s), sweet, c + side * 11, c, 6, gloss=False)
+        artkit.shaded(ctx, lambda k: artkit.disc(k, c, c, 9), sweet, c, c, 9)
+        for dx in (-4, 1.5):
+            ctx.move_to(c + dx, c - 8)
+            ctx.line_to(c + dx + 3, c + 8)
+        artkit.stroke_path(ctx, artkit.darker(sweet, 0.35), 1.6, 0.8)
+    elif cell == SODA_BUBBLE:
+        artkit.glow_disc(ctx, c, c, 12, (0.85, 0.93, 1.0), 0.15, 0.55)
+        artkit.disc(ctx, c, c, 12)
+        artkit.stroke_path(ctx, (240, 248, 255), 1.8, 0.95)
+        ctx.arc(c, c, 8, math.pi * 1.1, math.pi * 1.45)
+        artkit.stroke_path(ctx, (255, 255, 255), 2.2)
+    elif cell in (TIME_BADGE, MOVES_BADGE):
+        colour = TIME_BADGE_COLOUR if cell == TIME_BADGE else MOVES_BADGE_COLOUR
+        badge(ctx, c, c, 14.5, colour, 12 if cell == TIME_BADGE else 6)
+    elif cell == RAY:
+        # Points right, as the display turns it to its cell; bright at its head.
+        beam = artkit.cairo.LinearGradient(1, 0, CELL - 1, 0)
+        beam.add_color_stop_rgba(0, 1, 0.85, 0.4, 0)
+        beam.add_color_stop_rgba(0.7, 1, 0.9, 0.5, 0.85)
+        beam.add_color_stop_rgba(1, 1, 1, 0.9, 1)
+        ctx.move_to(1, c - 1.5)
+        ctx.line_to(CELL - 6, c - 5)
+        ctx.arc(CELL - 6, c, 5, -math.pi / 2, math.pi / 2)
+        ctx.line_to(1, c + 1.5)
+        ctx.close_path()
+        ctx.set_source(beam)
+        ctx.fill()
+        sparkle(ctx, CELL - 6, c, 5.5, (255, 255, 230))
+    elif cell == BURST:
+        for k in range(8):
+            a = math.pi / 4 * k
+            ctx.move_to(c + 5 * math.cos(a), c + 5 * math.sin(a))
+            ctx.line_to(c + 14 * math.cos(a), c + 14 * math.sin(a))
+        artkit.stroke_path(ctx, (255, 225, 110), 2.6)
+        artkit.glow_disc(ctx, c, c, 8, (1, 1, 0.85), 0.9)
+    elif cell == CLOCK:
+        artkit.tool_icon(ctx, c, c, 13, "clock", (220, 70, 60))
+    elif cell == WARN_GLOW:
+        glow = artkit.cairo.RadialGradient(c, c, 6, c, c, 16)
+        glow.add_color_stop_rgba(0, 1, 0.25, 0.2, 0)
+        glow.add_color_stop_rgba(0.7, 1, 0.25, 0.2, 0.7)
+        glow.add_color_stop_rgba(1, 1, 0.25, 0.2, 0)
+        ctx.set_source(glow)
+        ctx.paint()
+    elif cell == GLINT:
+        artkit.glow_disc(ctx, c, c, 9, (0.75, 0.9, 1.0), 1.0)
+        artkit.disc(ctx, c, c, 3.5)
+        artkit.rgb(ctx, (255, 255, 255))
+        ctx.fill()
+    elif cell == SEEK_DOT:
+        artkit.shaded(ctx, lambda k: artkit.disc(k, c, c, 10), (70, 110, 200), c, c, 10)
+
+
 @painter
 def sample_cell(ctx, cell):
     """Cell cell drawn with cairo: the pieces and their specials, the effects, the cloud, the board's
@@ -160,6 +283,9 @@ def sample_cell(ctx, cell):
         ctx.rectangle(0, 0, 6, 6)
         artkit.rgb(ctx, FRAME_COLOUR)
         ctx.fill()
+        return True
+    if cell in HUD_CELLS:
+        draw_hud_cell(ctx, cell, centre)
         return True
     if cell >= SPECIAL_FIRST:
         kind, special = divmod(cell - SPECIAL_FIRST, 5)
@@ -371,6 +497,99 @@ def write_boss_actions(root):
     write_text(os.path.join(root, "UI", "Action", "boss.zoAction"), actor_file(actors))
 
 
+# The head-up display's animations (puzzle_hud): (name, loop, layers), each layer a list of key frames
+# (time, cell, x, y, scale, alpha) of the sample frames, placed from the control's top-left corner in
+# design units. They last as long as the engine's sample actors they replace (HUD_LENGTH frames), so the
+# display's waits for their ends keep their timing; they do not loop (the display loops the one it keeps).
+HUD_LENGTH = 4
+
+
+def pop(cell, x, y, scale, settle=None):
+    """A cell that pops up at x, y and settles at its scale, wholly opaque."""
+    return [(0, cell, x, y, scale * 0.6, 1.0), (2, cell, x, y, scale * 1.15, 1.0),
+            (HUD_LENGTH, cell, x, y, settle if settle is not None else scale, 1.0)]
+
+
+def fade(cell, x, y, scale, grow=1.6, dx=0, dy=0):
+    """A cell that grows (and drifts by dx, dy) while it fades out."""
+    return [(0, cell, x, y, scale, 1.0), (2, cell, x + dx / 2, y + dy / 2, scale * (1 + grow) / 2, 0.7),
+            (HUD_LENGTH, cell, x + dx, y + dy, scale * grow, 0.0)]
+
+
+def shine(x, y, scale):
+    """A sparkle that flashes in and stays, with a glint that flares behind it."""
+    return [[(0, SPARKLE, x, y, 0.1, 0.0), (2, SPARKLE, x, y, scale * 1.3, 1.0), (HUD_LENGTH, SPARKLE, x, y, scale, 1.0)],
+            [(0, GLINT, x, y, scale * 0.5, 0.0), (1, GLINT, x, y, scale * 1.5, 0.9), (HUD_LENGTH, GLINT, x, y, scale * 2.2, 0.0)]]
+
+
+def banner(width, height):
+    """A banner's sparkles at both ends, clear of its words in the middle."""
+    scale = height / 200
+    inset = 0.1 * width
+    return shine(inset, height * 0.3, scale) + shine(width - inset, height * 0.7, scale)
+
+
+def still(cell, x, y, scale):
+    return [(0, cell, x, y, scale, 1.0), (HUD_LENGTH, cell, x, y, scale, 1.0)]
+
+
+CLOUD_SCALE = 2.0
+# In the order of their ids; the page binds them by the named ids (HUD_IDS).
+HUD_ACTORS = [
+    ("banner_wide", False, banner(500, 200)),
+    ("banner", False, banner(400, 160)),
+    ("banner_small", False, banner(300, 120)),
+    ("hurry", False, [[(0, CLOCK, x, 30, 0.55, 1.0), (2, CLOCK, x, 30, 0.75, 1.0), (HUD_LENGTH, CLOCK, x, 30, 0.55, 1.0)]
+                      for x in (26, 274)]),
+    ("balloon_fly", False, [[(0, BALLOON, 30, 32, 0.8, 1.0), (2, BALLOON, 30, 27, 0.85, 1.0),
+                             (HUD_LENGTH, BALLOON, 30, 30, 0.8, 1.0)]]),
+    ("sweet_fly", False, [[(0, SWEET, 30, 30, 0.6, 1.0), (2, SWEET, 30, 30, 0.85, 1.0), (HUD_LENGTH, SWEET, 30, 30, 0.8, 1.0)]]),
+    ("pop", False, [fade(BURST, 30, 30, 0.5, 2.0), fade(SPARKLE, 30, 30, 0.4, 1.5)]),
+    ("bubble_fly", False, [[(0, SODA_BUBBLE, 30, 30, 0.75, 1.0), (2, SODA_BUBBLE, 30, 30, 0.85, 1.0),
+                            (HUD_LENGTH, SODA_BUBBLE, 30, 30, 0.8, 1.0)]]),
+    ("bubble_rise", False, [pop(SODA_BUBBLE, 30, 30, 0.8)]),
+    ("bubble_burst", False, [fade(SODA_BUBBLE, 30, 30, 0.8, 1.8), fade(GLINT, 30, 30, 0.5, 2.5)]),
+    ("time_bonus", False, [pop(TIME_BADGE, 30, 30, 0.8)]),
+    ("moves_bonus", False, [pop(MOVES_BADGE, 30, 30, 0.8)]),
+    ("moves_bonus_small", False, [pop(MOVES_BADGE, 30, 20, 0.74)]),
+    ("ray", False, [[(0, RAY, 20, 20, 0.9, 0.8), (2, RAY, 20, 20, 1.0, 1.0), (HUD_LENGTH, RAY, 20, 20, 0.9, 1.0)]]),
+    ("star_shine", False, [fade(BURST, 14, 14, 0.35, 2.2)] + shine(14, 14, 0.3)),
+    ("cloud_wait", True, [[(0, CLOUD, 10, 10, CLOUD_SCALE, 1.0), (2, CLOUD, 10, 6, CLOUD_SCALE, 1.0),
+                           (HUD_LENGTH, CLOUD, 10, 10, CLOUD_SCALE, 1.0)]]),
+    ("cloud_leave", False, [fade(CLOUD, 10, 10, CLOUD_SCALE, 1.3, dy=-120)]),
+    ("cloud_leave_activity", False, [fade(CLOUD, 10, 10, CLOUD_SCALE, 1.3, dx=200)]),
+    ("cloud_in", False, [[(0, CLOUD, 10, 10, 0.2, 0.0), (2, CLOUD, 10, 10, CLOUD_SCALE * 1.1, 1.0),
+                          (HUD_LENGTH, CLOUD, 10, 10, CLOUD_SCALE, 1.0)]]),
+    ("cloud_hold", False, [still(CLOUD, 10, 10, CLOUD_SCALE)]),
+    ("cloud_out", False, [fade(CLOUD, 10, 10, CLOUD_SCALE, 1.3, dx=-200)]),
+    ("clock_warning", False, [[(0, WARN_GLOW, 70, 50, 1.9, 0.3), (2, WARN_GLOW, 70, 50, 2.1, 0.75),
+                               (HUD_LENGTH, WARN_GLOW, 70, 50, 1.9, 0.3)]]),
+    ("clock_tick", False, [[(0, CLOCK, 12, 15, 0.3, 1.0), (2, CLOCK, 12, 15, 0.4, 1.0), (HUD_LENGTH, CLOCK, 12, 15, 0.3, 1.0)]]),
+]
+HUD_IDS = {name: index for index, (name, _, _) in enumerate(HUD_ACTORS)}
+
+
+def layered_actor_file(actors, frames_guid=FRAMES_GUID):
+    """actors: list of (name, loop, layers) as HUD_ACTORS holds them; no layer leads, so the control the
+    actor plays on keeps its place."""
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<ActorList>']
+    for index, (name, loop, layers) in enumerate(actors):
+        lines += [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{"True" if loop else "False"}</Loop>',
+                  '        <LayerList>']
+        for number, keys in enumerate(layers):
+            lines.append(f'            <Layer Name="Part{number}" Lead="False">')
+            for time, cell, x, y, scale, alpha in keys:
+                lines += [f'                <FrameRef Resfile="{frames_guid}" Frameid="{cell}">',
+                          f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
+                          f'                    <LocalTrans>{x:g},{y:g},0</LocalTrans>',
+                          f'                    <LocalScale>{scale:.3f},{scale:.3f},1</LocalScale>',
+                          f'                    <BColor R="1" G="1" B="1" A="{alpha:g}" />', '                </FrameRef>']
+            lines.append('            </Layer>')
+        lines += ['        </LayerList>', '    </Actor>']
+    lines.append('</ActorList>')
+    return "\n".join(lines) + "\n"
+
+
 # The level backdrop: three pictures of BACKDROP_W x BACKDROP_H pixels side by side, each a vertical
 # gradient of its own colours, shown scaled by BACKDROP_SCALE to fill the 640 x 960 design screen.
 BACKDROP_W = 32
@@ -508,6 +727,7 @@ def main():
     soda += [(n + "_odd", WATER, loop, effect) for n, _, loop, effect in soda]
     soda += [(n, BUBBLE, True, False) for n in BUBBLES]
     write_text(os.path.join(action, "langA.zoAction"), actor_file(soda))
+    write_text(os.path.join(action, "puzzle_hud.zoAction"), layered_actor_file(HUD_ACTORS))
     write_boss_actions(root)
     backdrop_art(root)
 

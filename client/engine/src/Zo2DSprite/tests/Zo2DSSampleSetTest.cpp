@@ -56,8 +56,9 @@ void ExpectSameImages(const Zo2DSImageFile& xml, const Zo2DSImageFile& bin) {
 TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     Zo2DSImageFileMgr* images = Zo2DSImageFileMgr::sInstance;
     // The level board's art (Game/) comes beside the sprite samples: two image files (the board's
-    // and the backdrop's), three frame and ten actor files, and the weekly boss's actor file (UI/);
-    // the timed board's art (two image files, four frame files and twenty actor files) and the pet
+    // and the backdrop's), three frame and eleven actor files (the stage display's among them), and
+    // the weekly boss's actor file (UI/); the timed board's art (two image files, four frame files
+    // and twenty-one actor files, the PvP page's search for a rival among them) and the pet
     // menus' (UI/: one image file, six frame files and one actor file), the lobby's background (UI/:
     // one image file and one frame file) and the activity map's backdrop (UI/: one image, one frame
     // and one actor file), level mode's bars (UI/: one image, one frame and one
@@ -70,12 +71,11 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // pop-ups' art (UI/: one image, one frame and one actor file), the profile pages' medals (UI/:
     // one image and one frame file), the special-achievement show's art and the pet skill page's
     // (UI/: one image, one frame and one actor file each), the special show's medals (UI/: one image
-    // and one frame file), the score shop's reveals (UI/: one
-    // actor file), the pages' theme art and the PvP pages' marks (UI/: one image and one frame file
-    // each).
-    ASSERT_EQ(26u, images->GetFileCount());
-    ASSERT_EQ(32u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
-    ASSERT_EQ(44u, Zo2DSActorFileMgr::sInstance->GetFileCount());
+    // and one frame file), the score shop's reveals (UI/: one actor file), the pages' theme art, the
+    // PvP pages' marks and the progress bars' fill (UI/: one image and one frame file each).
+    ASSERT_EQ(27u, images->GetFileCount());
+    ASSERT_EQ(33u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(46u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
     ASSERT_EQ(1u, ZoConfig::mArtFontVec.size());
