@@ -4,8 +4,9 @@
 For each description under the pages folder (read and laid out by write_pages.py, the theme's styles
 resolved), every fault is printed as <file>:<line>: <what>, and the check fails when there is one:
 - contrast: a label's (or captioned button's) text colour against the face behind it (its own face,
-  else the nearest coloured control drawn under it, else its panels'; a picture's colour is read
-  from the sheet the build wrote, where the text lies on it) must have a contrast ratio of 4.5:1
+  else the nearest coloured control drawn under it, a coloured panel by the backing picture the writer
+  draws its colour with, else its panels'; a picture's colour is read from the sheet the build wrote,
+  where the text lies on it) must have a contrast ratio of 4.5:1
   (WCAG 2 relative luminance), 3:1 for text of 24 and up; labels hidden in the description are read
   as the code shows them, over the siblings the description shows;
 - actors: a control's show animations (`actor=`, not those bound to its hide) are read as what the
@@ -357,6 +358,15 @@ def faces(writer, placed, point):
     return alternatives
 
 
+def backing_of(placed):
+    """The picture the writer draws a coloured panel's colour with (write_pages.lay_backing): its last
+    child, pic_<name>Back, over its whole area; None for a panel without one."""
+    last = placed.children[-1] if placed.children else None
+    if last is not None and last.node.name == "pic_%sBack" % placed.node.name and "over" in last.node.flags:
+        return last
+    return None
+
+
 # The most combinations of animated layers read under one text.
 MOST_GROUNDS = 256
 
@@ -375,8 +385,12 @@ def ground(writer, placed, point, own=None):
     while at.parent is not None:
         for sibling in at.parent.children[at.index + 1:]:
             # A hidden sibling belongs to another state of the page.
-            if sibling.shown() and inside(sibling.box, point):
-                alternatives = faces(writer, sibling, point)
+            if not (sibling.shown() and inside(sibling.box, point)):
+                continue
+            # A coloured panel's colour is drawn by its backing picture, over the panel's own face.
+            backing = backing_of(sibling)
+            layers = ([faces(writer, backing, point)] if backing else []) + [faces(writer, sibling, point)]
+            for alternatives in layers:
                 if alternatives is None:
                     return _combine(stack)  # a picture not known lies under
                 alternatives = [a for a in alternatives if a[3] > 0.05] + (

@@ -77,6 +77,12 @@ CASES = [
     ("an animation bound to the hide is not the shown ground", WINDOW + DARK +
      '      ZoGUILabel lab_A 0 0 32 32 caption="7" font=22 textcolour=1,1,1\n'
      "      ZoGUIPicture pic_Sparkle 0 0 32 32 nohits actor=Sprite/Actor/Gems.xml:0:hide\n", None, ""),
+    # A coloured panel's colour is drawn by the picture the writer gives it, under the panel's children.
+    ("a veil over a sibling panel's colour", WINDOW + '    ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22'
+     " textcolour=1,1,1\n"
+     "    ZoGUIPicture veil 0 0 640 200 nohits colour=0,0,0,0.35\n"
+     "    ZoGUIPanel pan_Sky 0 0 640 960 nohits colour=0.2,0.35,0.6\n"
+     "      ZoGUIPanel pan_Sun 500 500 60 60 nohits colour=1,0.9,0.3\n", None, ""),
     ("a style's text colour is checked", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi"'
      " style=caption.on-dark\n", 4, "contrast"),
 ]
