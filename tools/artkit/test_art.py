@@ -109,7 +109,7 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "WeeklyRank.xml"), ("UI", "Image", "Menu", "weekly_rank.pzd"), set(), None),
                  (("UI", "Image", "Menu", "AdventureRoad.xml"), ("UI", "Image", "Menu", "adventure_road.pzd"), set(),
                   None),
-                 (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (600, 368))]
+                 (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568))]
         for xml, texture, empty, size in cases:
             with self.subTest(file=xml[-1]):
                 sheet = pzd(self.path(*texture))
@@ -138,7 +138,7 @@ class Sheets(unittest.TestCase):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 63),
-                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 18),
+                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 20),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
                               (("UI", "Sprite", "Menu", "PET01.zoSprite"), 49),
@@ -155,6 +155,20 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "activity_bg.zoSprite"), 1)):
             with self.subTest(file=parts[-1]):
                 self.assertEqual(frames, frame_count(self.path(*parts)))
+
+    def test_frames_added_last_keep_the_numbers_before_them(self):
+        # (frame file, its image file, frame, the image it draws): the pages ask for frames by number.
+        cases = [("PvpMarks.zoSprite", "PvpMarks.xml", 17, "versus"),
+                 ("PvpMarks.zoSprite", "PvpMarks.xml", 18, "lose_narrow"),
+                 ("PvpMarks.zoSprite", "PvpMarks.xml", 19, "lose_clear")]
+        for frames, images, frame, name in cases:
+            with self.subTest(file=frames, frame=frame):
+                with open(self.path("UI", "Sprite", "Menu", frames), encoding="utf-8") as f:
+                    found = re.search(r'<Frame ID="%d"[^>]*>.*?Imageid="(\d+)"' % frame, f.read(), re.S)
+                with open(self.path("UI", "Image", "Menu", images), encoding="utf-8") as f:
+                    named = dict(re.findall(r'<Image ID="(\d+)" Name="([^"]+)"', f.read()))
+                self.assertIsNotNone(found)
+                self.assertEqual(name, named[found.group(1)])
 
     def test_backdrops_are_opaque_and_cover_the_design_screen(self):
         for name, size in (("game_out_bg", (160, 240)), ("activity_bg", (320, 480))):
