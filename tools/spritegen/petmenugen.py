@@ -2,12 +2,13 @@
 """Makes the pet menus' sample art, drawn with cairo, one sprite file per picture family.
 
 Writes under the resources folder:
-- UI/Image/Menu/pet_menu.pzd: a 256 x 64 sheet of 32 x 32 cells (8 columns, 2 rows): cells 0 to 7 a
-  round pet with ears and a face in eight colours, 8 a soft shadow ellipse, 9 a framed head square,
-  10 a star, 11 a skill badge, 12 a text bar, 13 a fruit, 14 a shield, 15 a glow ring.
-- UI/Image/Menu/PetMenu.xml: the image file of that sheet, one image per cell.
+- UI/Image/Menu/pet_menu.pzd: a 256 x 244 sheet: at the top 32 x 32 cells (8 columns, 2 rows): cells 0
+  to 7 a round pet with ears and a face in eight colours, 8 a soft shadow ellipse, 9 a framed head
+  square, 10 a star, 11 a skill badge, 12 a text bar, 13 a fruit, 14 a shield, 15 a glow ring; below
+  them the summon page's egg (160 x 180: a cream egg with a zigzag band and spots).
+- UI/Image/Menu/PetMenu.xml: the image file of that sheet, one image per cell, then the egg (image 16).
 - UI/Sprite/Menu/PET01.zoSprite (pets "Pet_<n>_Normal_Frame" and their shadows "Pet_<n>_Shadow_Frame"),
-  pet07.zoSprite (heads "Pet_<n>_Block_Frame"), PET.zoSprite (ratings "xing<n>" of n stars, from the
+  with the egg "Pet_Egg_Frame" last, drawn at one design unit a pixel, pet07.zoSprite (heads "Pet_<n>_Block_Frame"), PET.zoSprite (ratings "xing<n>" of n stars, from the
   theme art), PET06.zoSprite (skill icons "skillicon2_<n>" and draw texts "10chouText_<n>"),
   fruit.zoSprite (bullets "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields "Dun_<n>_0"), for a few numbers each.
 - UI/Action/Menu/UIMenu_effect3.zoAction: the synthesis page's absorb and level-up effects and the summon
@@ -15,7 +16,8 @@ Writes under the resources folder:
   pet in layer 2 and its stars in layer 3, which the summon page sets); the pet avatars whose pet layer
   the pages set (layer 0 alone: the synthesis host and its flying copies; layer 1 over a ring: the
   detail pop-up and the new pet's card); the synthesis page's combine effect (played once), the
-  flying pets' trail and the result pages' pets standing over their shadows (layer 1).
+  flying pets' trail, the result pages' pets standing over their shadows (layer 1) and the summon
+  page's resting egg, bobbing (looped).
 """
 
 import argparse
@@ -38,6 +40,9 @@ STAR_GUID = 2046
 PET_COLOURS = [(230, 90, 80), (90, 190, 100), (80, 120, 230), (240, 200, 60), (190, 100, 220),
                (240, 150, 60), (70, 200, 200), (220, 220, 220)]
 SHADOW, HEAD, STAR, SKILL, TEXT, FRUIT, SHIELD, GLOW = range(8, 16)
+# The egg, below the cells: (image id, x, y, w, h).
+EGG = (16, 0, CELL * ROWS, 160, 180)
+SHEET_H = CELL * ROWS + EGG[4]
 
 PETS = range(1, 25)
 STARS = range(1, 6)
@@ -118,8 +123,75 @@ def drawn_cell(ctx, cell):
     return True
 
 
+def draw_egg(ctx, x, y, w, h):
+    """A big cream egg, lit from the upper left, with a zigzag band and a few coloured spots."""
+    cx, cy, rx, ry = x + w / 2, y + h * 0.52, w * 0.4, h * 0.46
+
+    def shape(c):
+        # Narrower at the top than at the bottom.
+        c.move_to(cx, cy - ry)
+        c.curve_to(cx + rx * 0.75, cy - ry, cx + rx, cy - ry * 0.1, cx + rx, cy + ry * 0.3)
+        c.curve_to(cx + rx, cy + ry * 0.8, cx + rx * 0.55, cy + ry, cx, cy + ry)
+        c.curve_to(cx - rx * 0.55, cy + ry, cx - rx, cy + ry * 0.8, cx - rx, cy + ry * 0.3)
+        c.curve_to(cx - rx, cy - ry * 0.1, cx - rx * 0.75, cy - ry, cx, cy - ry)
+        c.close_path()
+    shell = (252, 238, 200)
+    artkit.shaded(ctx, shape, shell, cx, cy, ry, outline=False, gloss=False)
+    ctx.save()
+    shape(ctx)
+    ctx.clip()
+    band_y = cy + ry * 0.12
+    ctx.move_to(cx - rx * 1.1, band_y)
+    for k in range(9):
+        ctx.line_to(cx - rx + rx * 2 * (k + 0.5) / 9, band_y + (-1 if k % 2 else 1) * ry * 0.08)
+    ctx.line_to(cx + rx * 1.1, band_y)
+    artkit.stroke_path(ctx, (110, 170, 210), ry * 0.09)
+    for (dx, dy, k, colour) in ((-0.5, -0.1, 0.12, (240, 140, 120)), (0.35, -0.55, 0.1, (130, 200, 140)),
+                                (0.5, 0.5, 0.12, (240, 140, 120)), (-0.3, 0.6, 0.1, (130, 200, 140)),
+                                (0.05, -0.2, 0.08, (250, 200, 90))):
+        artkit.disc(ctx, cx + rx * dx, cy + ry * dy, ry * k)
+        artkit.rgb(ctx, colour)
+        ctx.fill()
+    ctx.restore()
+    shape(ctx)
+    artkit.stroke_path(ctx, artkit.darker(shell, 0.4), 2.5)
+    ctx.save()
+    ctx.translate(cx - rx * 0.4, cy - ry * 0.55)
+    ctx.rotate(-0.5)
+    ctx.scale(rx * 0.22, ry * 0.14)
+    artkit.disc(ctx, 0, 0, 1)
+    ctx.restore()
+    ctx.set_source_rgba(1, 1, 1, 0.6)
+    ctx.fill()
+
+
 def sheet():
-    return cell_sheet(drawn_cell, COLUMNS, ROWS)
+    cells = cell_sheet(drawn_cell, COLUMNS, ROWS)
+    surface, ctx = artkit.canvas(CELL * COLUMNS, SHEET_H)
+    ctx.set_source_surface(cells, 0, 0)
+    ctx.paint()
+    draw_egg(ctx, *EGG[1:])
+    return surface
+
+
+def pet_image_file():
+    """The sheet's image file: one image per cell, then the egg."""
+    text = image_file("UI/Image/Menu/", "pet_menu", COLUMNS, ROWS)
+    image, x, y, w, h = EGG
+    egg = f'    <Image ID="{image}" Name="egg" SrcX="{x}" SrcY="{y}" SrcW="{w}" SrcH="{h}" Alphablend="True" />\n'
+    return text.replace("</ImageList>", egg + "</ImageList>")
+
+
+def with_egg_frame(text, index):
+    """The pet frame file's text with the egg's frame appended as frame index, centred on its origin at
+    one design unit a pixel."""
+    image, _, _, w, h = EGG
+    frame = "\n".join([f'    <Frame ID="{index}" Name="Pet_Egg_Frame">', '        <ImageRefList>',
+                       f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
+                       '                <LocalScale>1.0000,1.0000,1</LocalScale>',
+                       f'                <LocalTrans>{-w / 2:.1f},{-h / 2:.1f},0</LocalTrans>',
+                       '            </ImageRef>', '        </ImageRefList>', '    </Frame>'])
+    return text.replace("</FrameList>", frame + "\n</FrameList>")
 
 
 def star_frame_file():
@@ -175,9 +247,10 @@ def standing_pet(shadow, x, y, scale):
             (PET_GUID, 0, [(t, scale, 1.0, (x, y - (32 + up) * scale)) for t, up in feet])]
 
 
-def menu_effects(glow):
+def menu_effects(glow, egg):
     """The effect file: the rings played once (0 to 4), the birth (5), the avatars (6, 7), the combine
-    effect (8), the trail (9) and the result pages' standing pets (10, 11). Actor numbers are the layouts' references: new ones go last."""
+    effect (8), the trail (9), the result pages' standing pets (10, 11) and the resting egg (12). Actor
+    numbers are the layouts' references: new ones go last."""
     ring = [(0, 0.6, 1.0), (2, 1.2, 0.8), (4, 1.6, 0.0)]
     steady = [(0, 3.2, 0.8), (8, 3.2, 0.8)]
     bob = [(0, 2.4, 1.0), (8, 2.5, 1.0), (16, 2.4, 1.0)]
@@ -195,6 +268,9 @@ def menu_effects(glow):
     shadow = len(PETS)
     lines += layered_actor(10, "pet_stand_tall", True, standing_pet(shadow, 80, 220, 1.6))
     lines += layered_actor(11, "pet_stand_square", True, standing_pet(shadow, 80, 150, 1.58))
+    # The egg bobbing in the middle of its 160 x 180 label.
+    lines += layered_actor(12, "egg_rest", True, [(PET_GUID, egg, [(0, 1.0, 1.0, (80, 90)), (10, 1.0, 1.0, (80, 84)),
+                                                                 (20, 1.0, 1.0, (80, 90))])])
     lines.append('</ActorList>')
     return "\n".join(lines) + "\n"
 
@@ -214,11 +290,12 @@ def main():
     root = args.resources
     image = os.path.join(root, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
-    write_pzd(image, "pet_menu", CELL * COLUMNS, CELL * ROWS, sheet())
-    write_text(os.path.join(image, "PetMenu.xml"), image_file("UI/Image/Menu/", "pet_menu", COLUMNS, ROWS))
+    write_pzd(image, "pet_menu", CELL * COLUMNS, SHEET_H, sheet())
+    write_text(os.path.join(image, "PetMenu.xml"), pet_image_file())
     sprite = os.path.join(root, "UI", "Sprite", "Menu")
     frames = pet_frames()
-    write_text(os.path.join(sprite, "PET01.zoSprite"), pet_frame_file(frames))
+    egg = len(frames)
+    write_text(os.path.join(sprite, "PET01.zoSprite"), with_egg_frame(pet_frame_file(frames), egg))
     write_text(os.path.join(sprite, "pet07.zoSprite"), pet_frame_file([(f"Pet_{n}_Block_Frame", HEAD) for n in PETS]))
     write_text(os.path.join(sprite, "PET.zoSprite"), star_frame_file())
     skills = [(f"skillicon2_{n}", SKILL) for n in SKILLS] + [(f"10chouText_{n}", TEXT) for n in SKILLS]
@@ -228,7 +305,7 @@ def main():
                pet_frame_file([(f"Bullet_{n}_Normal_Frame", FRUIT) for n in FRUITS]))
     write_text(os.path.join(sprite, "shield.zoSprite"), pet_frame_file([(f"Dun_{n}_0", SHIELD) for n in SHIELDS]))
     write_text(os.path.join(root, "UI", "Action", "Menu", "UIMenu_effect3.zoAction"),
-               menu_effects(len(frames) - 1))
+               menu_effects(len(frames) - 1, egg))
     write_skill_page_art(root, skills)
 
 
