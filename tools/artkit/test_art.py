@@ -85,7 +85,7 @@ class Sheets(unittest.TestCase):
             (("UI", "Image", "Menu", "medal_show.pzd"), (256, 64), 32, list(range(13))),
             (("UI", "Image", "Menu", "special_show.pzd"), (576, 192), 32, list(range(91))),
             (("UI", "Texture", "Special", "special_big_3.pzd"), (64, 64), 64, [0]),
-            (("UI", "Image", "Menu", "profile_medal.pzd"), (384, 384), 32, list(range(135))),
+            (("UI", "Image", "Menu", "profile_medal.pzd"), (384, 480), 32, list(range(135))),
             (("Game", "Image", "battle_sample.pzd"), (256, 128), 32, list(range(32))),
             (("Game", "Image", "puzzle_backdrop.pzd"), (96, 48), 16, list(range(18))),
         ]
@@ -109,6 +109,8 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "WeeklyRank.xml"), ("UI", "Image", "Menu", "weekly_rank.pzd"), set(), None),
                  (("UI", "Image", "Menu", "AdventureRoad.xml"), ("UI", "Image", "Menu", "adventure_road.pzd"), set(),
                   None),
+                 (("UI", "Image", "Menu", "ProfileMedal.xml"), ("UI", "Image", "Menu", "profile_medal.pzd"),
+                  set(range(135, 144)), (384, 480)),
                  (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (256, 244)),
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568))]
         for xml, texture, empty, size in cases:
@@ -151,7 +153,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "adventure_special.zoSprite"), 27),
                               (("UI", "Sprite", "Menu", "MedalShow.zoSprite"), 16),
                               (("UI", "Sprite", "Menu", "SpecialShow.zoSprite"), 108),
-                              (("UI", "Sprite", "Menu", "ProfileMedal.zoSprite"), 135),
+                              (("UI", "Sprite", "Menu", "ProfileMedal.zoSprite"), 145),
                               (("Game", "Sprite", "battle_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "activity_bg.zoSprite"), 1)):
             with self.subTest(file=parts[-1]):
@@ -163,7 +165,10 @@ class Sheets(unittest.TestCase):
                  ("PvpMarks.zoSprite", "PvpMarks.xml", 18, "lose_narrow"),
                  ("PvpMarks.zoSprite", "PvpMarks.xml", 19, "lose_clear"),
                  ("PET01.zoSprite", "PetMenu.xml", 48, "cell15"),
-                 ("PET01.zoSprite", "PetMenu.xml", 49, "egg")]
+                 ("PET01.zoSprite", "PetMenu.xml", 49, "egg"),
+                 ("ProfileMedal.zoSprite", "ProfileMedal.xml", 134, "cell134"),
+                 ("ProfileMedal.zoSprite", "ProfileMedal.xml", 135, "master_name7"),
+                 ("ProfileMedal.zoSprite", "ProfileMedal.xml", 144, "master_name16")]
         for frames, images, frame, name in cases:
             with self.subTest(file=frames, frame=frame):
                 with open(self.path("UI", "Sprite", "Menu", frames), encoding="utf-8") as f:
