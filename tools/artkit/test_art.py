@@ -77,7 +77,7 @@ class Sheets(unittest.TestCase):
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
             (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
             (("UI", "Image", "Menu", "level_mode.pzd"), (256, 160), 32, list(range(40))),
-            (("UI", "Image", "Menu", "pet_menu.pzd"), (256, 244), 32, list(range(16))),
+            (("UI", "Image", "Menu", "pet_menu.pzd"), (256, 444), 32, list(range(16))),
             (("UI", "Image", "Menu", "pet_skill.pzd"), (256, 96), 32, list(range(21)) + [22]),
             (("UI", "Image", "Menu", "adventure_map.pzd"), (192, 32), 32, list(range(6))),
             (("UI", "Image", "Menu", "level_start.pzd"), (128, 32), 32, list(range(4))),
@@ -111,7 +111,7 @@ class Sheets(unittest.TestCase):
                   None),
                  (("UI", "Image", "Menu", "ProfileMedal.xml"), ("UI", "Image", "Menu", "profile_medal.pzd"),
                   set(range(135, 144)), (384, 480)),
-                 (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (256, 244)),
+                 (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (256, 444)),
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568))]
         for xml, texture, empty, size in cases:
             with self.subTest(file=xml[-1]):
@@ -144,7 +144,7 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 20),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
-                              (("UI", "Sprite", "Menu", "PET01.zoSprite"), 50),
+                              (("UI", "Sprite", "Menu", "PET01.zoSprite"), 52),
                               (("UI", "Sprite", "Menu", "PetSkillArt.zoSprite"), 30),
                               (("UI", "Sprite", "Menu", "adventure_map.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
@@ -166,6 +166,7 @@ class Sheets(unittest.TestCase):
                  ("PvpMarks.zoSprite", "PvpMarks.xml", 19, "lose_clear"),
                  ("PET01.zoSprite", "PetMenu.xml", 48, "cell15"),
                  ("PET01.zoSprite", "PetMenu.xml", 49, "egg"),
+                 ("PET01.zoSprite", "PetMenu.xml", 51, "egg_bottom"),
                  ("ProfileMedal.zoSprite", "ProfileMedal.xml", 134, "cell134"),
                  ("ProfileMedal.zoSprite", "ProfileMedal.xml", 135, "master_name7"),
                  ("ProfileMedal.zoSprite", "ProfileMedal.xml", 144, "master_name16")]
