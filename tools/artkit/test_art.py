@@ -83,8 +83,9 @@ class Sheets(unittest.TestCase):
             (("UI", "Image", "Menu", "level_start.pzd"), (128, 32), 32, list(range(4))),
             (("UI", "Image", "Menu", "adventure_special.pzd"), (288, 96), 32, list(range(27))),
             (("UI", "Image", "Menu", "medal_show.pzd"), (256, 64), 32, list(range(13))),
-            (("UI", "Image", "Menu", "special_show.pzd"), (576, 192), 32, list(range(91))),
+            (("UI", "Image", "Menu", "special_show.pzd"), (576, 192), 32, list(range(92))),
             (("UI", "Texture", "Special", "special_big_3.pzd"), (64, 64), 64, [0]),
+            (("UI", "Image", "Menu", "special_medal.pzd"), (768, 384), 128, list(range(18))),
             (("UI", "Image", "Menu", "profile_medal.pzd"), (384, 480), 32, list(range(135))),
             (("Game", "Image", "battle_sample.pzd"), (256, 128), 32, list(range(32))),
             (("Game", "Image", "puzzle_backdrop.pzd"), (96, 48), 16, list(range(18))),
@@ -102,7 +103,7 @@ class Sheets(unittest.TestCase):
     def test_every_image_of_the_drawn_sheets_holds_paint(self):
         # (image file, texture, the images that may be empty, the sheet's size where it is fixed)
         cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(25, 32)), None),
-                 (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (640, 888)),
+                 (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (640, 1024)),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72)),
                   None),
@@ -137,10 +138,49 @@ class Sheets(unittest.TestCase):
                 frame = re.search(r'Name="xing%d">.*?Imageid="(\d+)"' % n, text, re.S)
                 self.assertEqual(str(1 + n), frame.group(1), "the theme art's rating of %d stars" % n)
 
+    def test_the_theme_arts_controls_show_their_state_and_read_under_white(self):
+        sheet = pzd(self.path("UI", "Image", "Menu", "theme_art.pzd"))
+        with open(self.path("UI", "Image", "Menu", "ThemeArt.xml"), encoding="utf-8") as f:
+            images = {name: tuple(int(v) for v in box) for name, *box in re.findall(
+                r'Name="(\w+)" SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"', f.read())}
+
+        def at(name, fx, fy):
+            x, y, w, h = images[name]
+            return artkit.rgba_at(sheet, x + int(w * fx), y + int(h * fy))
+
+        def contrast(a, b):
+            def lum(c):
+                lin = [v / 3294 if v <= 10 else ((v / 255 + 0.055) / 1.055) ** 2.4 for v in c[:3]]
+                return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+            high, low = sorted((lum(a), lum(b)), reverse=True)
+            return (high + 0.05) / (low + 0.05)
+
+        def greenish(c):
+            return c[1] > c[0] + 40 and c[1] > c[2] + 40
+
+        # A switch's track off and on, and a slider's empty and full: the "on" side is green, the other
+        # grey; the knob between them is light and round (clear at its corners).
+        for off, on in (("switch_off", "switch_on"), ("slider_empty", "slider_full")):
+            with self.subTest(track=on):
+                self.assertTrue(greenish(at(on, 0.5, 0.5)), at(on, 0.5, 0.5))
+                self.assertFalse(greenish(at(off, 0.5, 0.5)), at(off, 0.5, 0.5))
+        self.assertGreater(min(at("knob", 0.5, 0.5)[:3]), 200)
+        self.assertEqual(0, at("knob", 0.02, 0.02)[3])
+        # The tab's white caption reads on both faces.
+        white = (255, 255, 255)
+        for name in ("tab_off", "tab_on"):
+            x, y, w, h = images[name]
+            worst = min(contrast(white, artkit.rgba_at(sheet, x + dx, y + dy))
+                        for dx in range(w // 5, w - w // 5) for dy in range(h // 3, h - h // 4))
+            self.assertGreaterEqual(worst, 4.5, name)
+        # The chosen tab is a bright colour, the others a dull grey.
+        chroma = {name: max(at(name, 0.5, 0.5)[:3]) - min(at(name, 0.5, 0.5)[:3]) for name in ("tab_on", "tab_off")}
+        self.assertGreater(chroma["tab_on"], chroma["tab_off"] + 100, chroma)
+
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
-                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 63),
+                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 70),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 20),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),

@@ -59,6 +59,7 @@ class WholeRun(unittest.TestCase):
             f.write("# in this order\n100\n481\n421\n")
         self.colours = [(50, 100, 150), (230, 200, 25)]
         self.received = [100, 1, 481, 421]
+        self.log = ""
 
     def tearDown(self):
         self.folder.cleanup()
@@ -69,7 +70,7 @@ class WholeRun(unittest.TestCase):
         steps = "script: 1 wait 1 (frame 1)\nscript: 2 shot 01-a (frame 1)\n"
         lines = "".join("connection 1: command %d sequence %d, 40 bytes at 0 ms%s\n"
                         % (c, i, ", score 1234" if c == 421 else "") for i, c in enumerate(self.received))
-        return 0, steps + lines
+        return 0, steps + self.log + lines
 
     def check(self):
         """The failure check_whole names, or None when it passes."""
@@ -100,6 +101,21 @@ class WholeRun(unittest.TestCase):
     def test_a_one_colour_picture_fails(self):
         self.colours = [(50, 100, 150)]
         self.assertIn("the shot 01-a shows one colour only", self.check())
+
+    def test_a_failed_fetch_or_query_in_the_log_fails(self):
+        rows = [
+            ("update: query failed (10004)\n", "update: query failed (10004)"),
+            ("session: request 1 (command 0) cannot be framed (-1, 32768 bytes)\n", "cannot be framed"),
+            ("avatar: fetch of http://127.0.0.1:9/h.png failed: transfer failed\n", "fetch of"),
+            ("update peer: query from version 1.0.0.0 answered: no update\nSend stat request success\n", None),
+        ]
+        for log, failure in rows:
+            self.log = log
+            if failure is None:
+                self.assertIsNone(self.check(), log)
+            else:
+                self.assertIn("holds a failed fetch or query: ", self.check() or "", log)
+                self.assertIn(failure, self.check(), log)
 
 
 class TourChecks(unittest.TestCase):
@@ -138,6 +154,14 @@ class TourChecks(unittest.TestCase):
         problem = check_run.check_requests("lobby", steps + flood)
         self.assertIn("rule requests: command 1250 reached the server 6 times", problem or "")
         self.assertIn("near line 9", problem)
+
+    def test_a_failed_query_or_a_missing_text_is_named_with_the_step_before_it(self):
+        output = ("update: query failed (10004)\nscript: 4 front 6 (frame 0)\n"
+                  "update peer: query from version 1.0.0.0 answered: no update\n"
+                  "text id 200099 is missing\n")
+        self.assertEqual(["part lobby: rule fetches: update: query failed (10004) (after before the first step)",
+                          "part lobby: rule texts: text id 200099 is missing (after script: 4 front 6 (frame 0))"],
+                         check_run.check_lines("lobby", output))
 
     def test_a_part_keeps_its_line_numbers(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -5,7 +5,8 @@
       Runs the script headless and unpaced on a fresh data root under DIR: the run must end with 0,
       every shot step's picture must be written and show more than one colour, the server must have
       received the requests' command numbers in their order (others may come between), no text the
-      run asked for may be missing from the text table, and a second run on the same data root must
+      run asked for may be missing from the text table, no fetch or query may fail (a log line saying
+      so), and a second run on the same data root must
       reach the same steps. The runs have a fixed seed: the timed round's report (421) must carry
       the same score in both, and the shots named by --same-shots must be the same pictures.
   check-run.py missing-control --build BUILD --source SRC --work DIR
@@ -14,7 +15,7 @@
       Runs each part of the tour (tools/run/tour.script) headless and unpaced on a fresh data root,
       the parts side by side: each run must end with 0 (a page that fails a check ends it with 3
       and a line naming the step, the page and the rule), every picture must show more than one
-      colour, no text the run asked for may be missing, every player model a page reached told
+      colour, no text the run asked for may be missing, no fetch or query may fail, every player model a page reached told
       must be a state of the fake server's ledger, in order, the last one its last, and no command
       may reach the server more than a few times within a second of game time. The pictures go to
       --shots (default DIR/shots), one folder for all parts (each part writes its own, gathered at the end).
@@ -31,6 +32,10 @@ import zlib
 STEP_LINE = re.compile(r"^script: (\d+) (.*) \(frame \d+\)$", re.M)
 COMMAND = re.compile(r"^connection \d+: command (\d+) ", re.M)
 MISSING_TEXT = re.compile(r"text id -?\d+ is missing")
+# A fetch or query of the program that failed or never went out ("update: query failed (10004)",
+# "session: request 1 (command 0) cannot be framed ..."): with every peer running, none may.
+FAILED_FETCH = re.compile(r"^.*\b(?:(?:query|fetch|download|transfer|request)\b.*\b(?:failed|refused)\b|"
+                          r"request \d+ .*cannot be framed).*$", re.M | re.I)
 ROUND_SCORE = re.compile(r"^connection \d+: command 421 .*, score (\d+)$", re.M)
 RUN_SECONDS = 600
 # The seed of the runs, as make run gives it.
@@ -163,6 +168,9 @@ def check_whole(args):
     missing = sorted(set(MISSING_TEXT.findall(output)))
     if missing:
         fail("texts the run asked for are missing from the text table: " + "; ".join(missing))
+    failed = FAILED_FETCH.findall(output)
+    if failed:
+        fail("the run's log holds a failed fetch or query: " + "; ".join(line.strip() for line in failed))
     code, again = run(args, work, "second", args.script, keep_data=True)
     if code != 0:
         fail("the second run on the same data root ended with %d; its last lines:\n%s"
@@ -306,6 +314,19 @@ def check_requests(part, output):
     return None
 
 
+def check_lines(part, output):
+    """A part's log lines that fail a rule: a missing text (rule texts) or a failed fetch or query (rule
+    fetches), each named with the step before it."""
+    failures = []
+    lines = output.splitlines()
+    for i, line in enumerate(lines):
+        if MISSING_TEXT.search(line) or FAILED_FETCH.search(line):
+            rule = "texts" if MISSING_TEXT.search(line) else "fetches"
+            step = next((l for l in reversed(lines[:i]) if l.startswith("script: ")), "before the first step")
+            failures.append("part %s: rule %s: %s (after %s)" % (part, rule, line.strip(), step))
+    return failures
+
+
 def check_tour(args):
     work = args.work
     shutil.rmtree(work, ignore_errors=True)
@@ -353,11 +374,7 @@ def check_tour(args):
                         check_requests(part, output)):
             if problem:
                 failures.append(problem)
-        lines = output.splitlines()
-        for i, line in enumerate(lines):
-            if MISSING_TEXT.search(line):
-                step = next((l for l in reversed(lines[:i]) if l.startswith("script: ")), "before the first step")
-                failures.append("part %s: rule texts: %s (after %s)" % (part, line.strip(), step))
+        failures.extend(check_lines(part, output))
     for part in parts:
         own = os.path.join(work, part, "shots")
         for name in sorted(os.listdir(own)) if os.path.isdir(own) else []:

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Starts the local peers the program talks to beside the fake game server, for run-game.sh.
 
-  local-peers.py SOURCE_DIR ENV_FILE [DELIVERIES_FILE]
+  local-peers.py SOURCE_DIR BUILD_DIR ENV_FILE [DELIVERIES_FILE]
 
 Starts the payment server (tools/fakepayment, its start-up key exchange answered with the keys
 below, and the purchases it delivers appended to DELIVERIES_FILE for the fake game server), the
-platform server (tools/fakeplatform, knowing the bundle's IM app and its guest app) and the
-statistics server (tools/fakestat), each on an ephemeral port of 127.0.0.1, then writes
+platform server (tools/fakeplatform, knowing the bundle's IM app and its guest app), the
+statistics server (tools/fakestat) and the update server (BUILD_DIR's veygame-fakeupdate, which
+offers no update), each on an ephemeral port of 127.0.0.1, then writes
 the program's settings that point at them to ENV_FILE, one NAME=VALUE a line, and serves until its
 standard input closes or it is sent SIGINT or SIGTERM; then it stops the peers. Exits with 1,
 saying which, when a peer does not start.
@@ -32,8 +33,14 @@ START_SECONDS = 20
 class Peer:
     def __init__(self, name, command):
         self.name = name
-        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         self.port = None
+        try:
+            self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        except OSError as error:
+            # A program that is not there (a build without it) is a peer that did not start.
+            sys.stderr.write("local-peers: %s: %s\n" % (command[0], error))
+            self.process = None
+            return
         line = []
         reader = threading.Thread(target=lambda: line.append(self.process.stdout.readline()), daemon=True)
         reader.start()
@@ -51,7 +58,7 @@ class Peer:
             answer.read()
 
     def stop(self):
-        if self.process.poll() is None:
+        if self.process is not None and self.process.poll() is None:
             try:
                 self.process.stdin.close()
                 self.process.wait(5)
@@ -61,11 +68,11 @@ class Peer:
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
-        sys.stderr.write("usage: local-peers.py SOURCE_DIR ENV_FILE [DELIVERIES_FILE]\n")
+    if len(sys.argv) not in (4, 5):
+        sys.stderr.write("usage: local-peers.py SOURCE_DIR BUILD_DIR ENV_FILE [DELIVERIES_FILE]\n")
         return 2
-    source, env_file = sys.argv[1], sys.argv[2]
-    deliveries = ["--deliveries", sys.argv[3]] if len(sys.argv) == 4 else []
+    source, build, env_file = sys.argv[1], sys.argv[2], sys.argv[3]
+    deliveries = ["--deliveries", sys.argv[4]] if len(sys.argv) == 5 else []
     with open(os.path.join(source, "resources", "Info.plist"), "rb") as f:
         info = plistlib.load(f)
     app_id, app_key = info["KoAppID"], info["KoAppKey"]
@@ -80,13 +87,14 @@ def main():
                              "--base-key", PAY_BASE_KEY] + deliveries),
                 ("platform", [sys.executable, os.path.join(tools, "fakeplatform", "fakeplatform.py"),
                               "--app", "%s=%s" % (app_id, app_key), "--app", "G_%s=%s" % (app_id, app_key)]),
-                ("statistics", [sys.executable, os.path.join(tools, "fakestat", "fakestat.py"), "--key", STAT_KEY])):
+                ("statistics", [sys.executable, os.path.join(tools, "fakestat", "fakestat.py"), "--key", STAT_KEY]),
+                ("update", [os.path.join(build, "tools", "fakeserver", "veygame-fakeupdate")])):
             peer = Peer(name, command)
             peers.append(peer)
             if peer.port is None:
                 sys.stderr.write("local-peers: the %s server did not start\n" % name)
                 return 1
-        payment, platform, statistics = peers
+        payment, platform, statistics, update = peers
         payment.post("/_peer/script", {"key": "mobile_get_key", "replies": [
             {"keyInfo": {"key": PAY_SECRET_KEY, "cryptkey": PAY_KEY, "cryptkeytime": "17000000000000"}}]})
         # A purchase: its configuration (one of the product), its order and its delivery.
@@ -99,6 +107,7 @@ def main():
             "VEYGAME_NEXO_URL": platform.url(),
             "VEYGAME_STAT_URL": statistics.url() + "/mstat/report",
             "VEYGAME_STAT_RC4_KEY": STAT_KEY,
+            "VEYGAME_UPDATE_SERVER": "127.0.0.1:%d" % update.port,
         }
         with open(env_file + ".part", "w") as f:
             for name, value in settings.items():

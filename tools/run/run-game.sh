@@ -7,7 +7,7 @@
 # shows the packages it received (kept in RUN_LOG, BUILD_DIR/run-server.log by default). Exits
 # with the program's status. With KEEP_DATA=1 the data root of an earlier run is used again.
 # The game server also serves the sample's head pictures (--pictures), and the other peers the
-# program talks to run beside it (tools/run/local-peers.py: payment, platform and statistics
+# program talks to run beside it (tools/run/local-peers.py: payment, platform, statistics and update
 # servers), each on an ephemeral port of 127.0.0.1 and stopped with the game server; the purchases
 # the payment server delivers reach the game server's ledger through a file of the two.
 #
@@ -48,7 +48,7 @@ stop_server() {
 trap 'stop_server; rm -rf "$portfile" "$peerdir"' EXIT
 # The peers serve while their standard input, a pipe this script holds open, stays open.
 mkfifo "$peerdir/input"
-python3 tools/run/local-peers.py . "$peerdir/settings" "$peerdir/deliveries" < "$peerdir/input" &
+python3 tools/run/local-peers.py . "$build" "$peerdir/settings" "$peerdir/deliveries" < "$peerdir/input" &
 peers=$!
 exec 8> "$peerdir/input"
 "$build/tools/fakeserver/veygame-fakeserver" --sample "$sample" --pictures --deliveries "$peerdir/deliveries" \

@@ -53,17 +53,17 @@ FLAT_CELLS = {WATER: ((70, 140, 230), 150), TILE_1: ((70, 80, 130), 200), TILE_2
 FRAME_COLOUR = (220, 200, 150)
 
 
-def cell_sheet(paint, columns, rows):
-    """The cairo surface of a sheet of CELL x CELL cells, columns wide and rows high, counted row by row:
-    paint is a painter (spritegen.painter: paint(ctx, n) draws cell n in a CELL x CELL box at the origin,
+def cell_sheet(paint, columns, rows, cell=CELL):
+    """The cairo surface of a sheet of cell x cell cells (CELL unless told), columns wide and rows high,
+    counted row by row: paint is a painter (spritegen.painter: paint(ctx, n) draws cell n in a cell x cell box at the origin,
     clipped to it, and returns whether it drew anything); cells it leaves stay transparent."""
     if not getattr(paint, "draws_with_cairo", False):
         raise TypeError("cell_sheet wants a painter (spritegen.painter)")
-    surface, ctx = artkit.canvas(CELL * columns, CELL * rows)
+    surface, ctx = artkit.canvas(cell * columns, cell * rows)
     for n in range(columns * rows):
-        left, top = (n % columns) * CELL, (n // columns) * CELL
+        left, top = (n % columns) * cell, (n // columns) * cell
         ctx.save()
-        ctx.rectangle(left, top, CELL, CELL)
+        ctx.rectangle(left, top, cell, cell)
         ctx.clip()
         ctx.translate(left, top)
         paint(ctx, n)
@@ -176,15 +176,16 @@ def sample_sheet():
     return cell_sheet(sample_cell, COLUMNS, ROWS)
 
 
-def image_file(folder="Game/Image/", texture="puzzle_sample", columns=COLUMNS, rows=ROWS):
-    """The image file of a sheet of CELL x CELL cells, one image "cell<n>" per cell, row by row."""
+def image_file(folder="Game/Image/", texture="puzzle_sample", columns=COLUMNS, rows=ROWS, cell=CELL):
+    """The image file of a sheet of cell x cell cells (CELL unless told), one image "cell<n>" per cell, row by
+    row."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
              '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
              f'    <SCTex Path="{folder}" File="{texture}" />',
              '</SCTexList>', '<ImageList>']
-    for cell in range(columns * rows):
-        x, y = (cell % columns) * CELL, (cell // columns) * CELL
-        lines.append(f'    <Image ID="{cell}" Name="cell{cell}" SrcX="{x}" SrcY="{y}" SrcW="{CELL}" SrcH="{CELL}"'
+    for n in range(columns * rows):
+        x, y = (n % columns) * cell, (n // columns) * cell
+        lines.append(f'    <Image ID="{n}" Name="cell{n}" SrcX="{x}" SrcY="{y}" SrcW="{cell}" SrcH="{cell}"'
                      ' Alphablend="True" />')
     lines.append('</ImageList>')
     return "\n".join(lines) + "\n"

@@ -5,35 +5,48 @@ Each special has a number n from 0 to 17 (its client type, plus one above 12; 12
 female variants of client type 12) and a colour of its own.
 
 Writes under the resources folder:
-- UI/Image/Menu/special_show.pzd: an 18 x 6 sheet of 32 x 32 cells; row 0 the big pictures (a badge of
-  the special's shape), row 1 the title pictures (a banner with n + 1 dots), row 2 the logos (a ring),
-  row 3 the small icons (a disc), row 4 the photo frames (a border in the special's colour), row 5 the camera
-  button's shine (its first cell).
+- UI/Image/Menu/special_show.pzd: an 18 x 6 sheet of 32 x 32 cells; row 0 the badges (the special's shape
+  with a star), row 1 the title pictures (a ribbon with the badge), row 2 the logos (a ring), row 3 the
+  small icons (the badge), row 4 the photo frames (a border in the special's colour), row 5 the camera
+  button's shine (its first cell) and the lock over a special not yet earned (its second).
 - UI/Image/Menu/SpecialShow.xml: the image file of that sheet, one image per cell.
-- UI/Sprite/Menu/SpecialShow.zoSprite: one frame per cell, in cell order (frame = row * 18 + n; 90 the shine).
+- UI/Sprite/Menu/SpecialShow.zoSprite: one frame per cell, in cell order (frame = row * 18 + n; 90 the shine,
+  91 the lock).
 - UI/Action/Menu/SpecialShow.zoAction: "camera_shine", the camera button's pulse.
+- UI/Image/Menu/special_medal.pzd, SpecialMedal.xml and UI/Sprite/Menu/SpecialMedal.zoSprite: the big pictures
+  the swiper shows, special n's medal in frame n, drawn at 128 x 128 so that they stay sharp at the swiper's
+  size.
 - UI/Texture/Special/special_big_<n>.pzd: the big picture of special n, a 64 x 64 texture that the page
   keeps in the texture cache for the special shown only.
+
+A special's badge is its shape in its colour with a star on it, the same in the icon row, on the big
+picture and in the title, so the player finds one in the other.
 """
 
 import argparse
 import colorsys
 import os
 
-from puzzlegen import write_menu_art
+from puzzlegen import cell_sheet, frame_file, image_file, write_menu_art, write_text
 from spritegen import artkit, painter, write_pzd
 
 CELL = 32
 COLUMNS = 18
 ROWS = 6
 BIG = 64
+# The swiper's big pictures: one 128 x 128 cell a special on a sheet of their own, 6 x 3.
+MEDAL = 128
+MEDAL_COLUMNS = 6
+MEDAL_ROWS = 3
 
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1820
 FRAMES_GUID = 2820
+MEDAL_IMAGE_GUID = 1821
 
 PICTURE, TITLE, LOGO, ICON, FRAME, EXTRA = range(6)
 SHINE = EXTRA * COLUMNS
+LOCK = SHINE + 1
 
 
 def colour(n, light=0.55):
@@ -41,22 +54,59 @@ def colour(n, light=0.55):
     return (int(r * 255), int(g * 255), int(b * 255))
 
 
-def badge(ctx, n, c, size):
-    """The special's shape, shaded: a disc, a square, a diamond or a cross by n."""
+def badge_path(n, c, size):
+    """The special's shape: a disc, a rounded square, a diamond or a cross by n."""
     shape = n % 4
     if shape == 0:
-        path = lambda k: artkit.disc(k, c, c, size)  # noqa: E731
-    elif shape == 1:
-        path = lambda k: artkit.rounded_rect(k, c - size * 0.85, c - size * 0.85, size * 1.7, size * 1.7,  # noqa: E731
-                                             size * 0.2)
-    elif shape == 2:
-        path = lambda k: artkit.polygon(k, c, c, size * 1.05, 4)  # noqa: E731
-    else:
-        def path(k):
-            k.set_fill_rule(artkit.cairo.FILL_RULE_WINDING)
-            artkit.rounded_rect(k, c - size * 0.35, c - size, size * 0.7, size * 2, size * 0.12)
-            artkit.rounded_rect(k, c - size, c - size * 0.35, size * 2, size * 0.7, size * 0.12)
-    artkit.shaded(ctx, path, colour(n), c, c, size)
+        return lambda k: artkit.disc(k, c, c, size)
+    if shape == 1:
+        return lambda k: artkit.rounded_rect(k, c - size * 0.85, c - size * 0.85, size * 1.7, size * 1.7, size * 0.25)
+    if shape == 2:
+        return lambda k: artkit.polygon(k, c, c, size * 1.05, 4)
+
+    def cross(k):
+        k.set_fill_rule(artkit.cairo.FILL_RULE_WINDING)
+        artkit.rounded_rect(k, c - size * 0.4, c - size, size * 0.8, size * 2, size * 0.15)
+        artkit.rounded_rect(k, c - size, c - size * 0.4, size * 2, size * 0.8, size * 0.15)
+    return cross
+
+
+def badge(ctx, n, c, size):
+    """The special's shape, shaded, with a gold star on it."""
+    artkit.shaded(ctx, badge_path(n, c, size), colour(n), c, c, size)
+    artkit.gold_star(ctx, c, c + size * 0.05, size * 0.42, colour=(255, 252, 240))
+
+
+def medal(ctx, n, c, size):
+    """The big picture: the badge hung from two ribbon tails of the special's colour."""
+    tail = colour(n, 0.4)
+    for side in (-1, 1):
+        ctx.move_to(c + side * size * 0.15, c)
+        ctx.line_to(c + side * size * 0.75, c + size * 1.05)
+        ctx.line_to(c + side * size * 0.5, c + size * 0.95)
+        ctx.line_to(c + side * size * 0.38, c + size * 1.2)
+        ctx.line_to(c + side * size * -0.1, c + size * 0.2)
+        ctx.close_path()
+        artkit.rgb(ctx, tail)
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, artkit.darker(tail, 0.4), max(1.0, size * 0.04))
+    badge(ctx, n, c, size * 0.85)
+
+
+def lock(ctx, c, size):
+    """A padlock: a grey body with a keyhole under a shackle."""
+    ctx.new_sub_path()
+    ctx.arc(c, c - size * 0.2, size * 0.45, artkit.math.pi, 0)
+    artkit.stroke_path(ctx, (90, 90, 100), size * 0.22)
+    artkit.shaded(ctx, lambda k: artkit.rounded_rect(k, c - size * 0.7, c - size * 0.2, size * 1.4, size * 1.05,
+                                                      size * 0.18), (150, 150, 162), c, c + size * 0.3, size * 0.8,
+                  gloss=False)
+    artkit.disc(ctx, c, c + size * 0.2, size * 0.16)
+    artkit.rgb(ctx, (50, 50, 60))
+    ctx.fill()
+    ctx.move_to(c, c + size * 0.25)
+    ctx.line_to(c, c + size * 0.55)
+    artkit.stroke_path(ctx, (50, 50, 60), size * 0.12)
 
 
 @painter
@@ -66,22 +116,28 @@ def show_cell(ctx, cell):
     if row == PICTURE:
         badge(ctx, n, c, 14)
     elif row == TITLE:
-        artkit.shaded(ctx, lambda k: artkit.rounded_rect(k, 0.5, c - 7, CELL - 1, 14, 3), colour(n, 0.4), c, c, 14,
+        # Shown twice as wide as high: a ribbon with the special's badge, drawn half as wide so that
+        # the badge comes out round.
+        artkit.shaded(ctx, lambda k: artkit.rounded_rect(k, 0.5, c - 6, CELL - 1, 12, 3), colour(n, 0.4), c, c, 14,
                       gloss=False)
-        for k in range(n + 1):
-            artkit.disc(ctx, 1.5 + (k % 15) * 2, c - 2 + 4 * (k // 15), 0.8)
-            artkit.rgb(ctx, (255, 250, 230))
-            ctx.fill()
+        ctx.save()
+        ctx.translate(c, 0)
+        ctx.scale(0.5, 1)
+        ctx.translate(-c, 0)
+        badge(ctx, n, c, 9)
+        ctx.restore()
     elif row == LOGO:
         artkit.disc(ctx, c, c, 11.5)
         artkit.stroke_path(ctx, colour(n, 0.45), 5)
     elif row == ICON:
-        artkit.badge_disc(ctx, c, c, 13, colour(n, 0.6))
+        badge(ctx, n, c, 13)
     elif row == FRAME:
         artkit.rounded_rect(ctx, 1.5, 1.5, CELL - 3, CELL - 3, 3)
         artkit.stroke_path(ctx, colour(n, 0.5), 3)
     elif cell == SHINE:
         artkit.glow_disc(ctx, c, c, 15, (1, 1, 0.94), 0.9)
+    elif cell == LOCK:
+        lock(ctx, c, 13)
     else:
         return False
     return True
@@ -95,13 +151,20 @@ def actors():
     return [("camera_shine", SHINE, True, [(0, 0.8, 0.9), (4, 1.2, 0.3), (8, 0.8, 0.9)])]
 
 
+@painter
+def medal_cell(ctx, n):
+    if n >= COLUMNS:
+        return False
+    medal(ctx, n, MEDAL / 2, MEDAL * 0.36)
+    return True
+
+
 def big_picture(n):
-    """The special's badge, twice the cell's size, on a light card."""
+    """The special's medal on a light card, drawn at the texture's full size."""
     surface, ctx = artkit.canvas(BIG, BIG)
     artkit.rgb(ctx, (250, 245, 235))
     ctx.paint()
-    ctx.scale(BIG / CELL, BIG / CELL)
-    badge(ctx, n, CELL / 2, 14)
+    medal(ctx, n, BIG / 2, BIG * 0.36)
     return surface
 
 
@@ -111,6 +174,14 @@ def main():
     args = parser.parse_args()
     write_menu_art(args.resources, "special_show", "SpecialShow", show_cell, COLUMNS, ROWS, frames(), actors(),
                    IMAGE_GUID, FRAMES_GUID)
+    image = os.path.join(args.resources, "UI", "Image", "Menu")
+    write_pzd(image, "special_medal", MEDAL * MEDAL_COLUMNS, MEDAL * MEDAL_ROWS,
+              cell_sheet(medal_cell, MEDAL_COLUMNS, MEDAL_ROWS, cell=MEDAL))
+    write_text(os.path.join(image, "SpecialMedal.xml"),
+               image_file("UI/Image/Menu/", "special_medal", MEDAL_COLUMNS, MEDAL_ROWS, cell=MEDAL))
+    write_text(os.path.join(args.resources, "UI", "Sprite", "Menu", "SpecialMedal.zoSprite"),
+               frame_file([(f"medal{n}", n) for n in range(COLUMNS)], centred=False, image_guid=MEDAL_IMAGE_GUID,
+                          scale=1.0))
     folder = os.path.join(args.resources, "UI", "Texture", "Special")
     os.makedirs(folder, exist_ok=True)
     for n in range(COLUMNS):

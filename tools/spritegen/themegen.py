@@ -3,15 +3,16 @@
 picture, the star ratings and the pages' small icons.
 
 Writes under the resources folder:
-- UI/Image/Menu/theme_art.pzd: a 640 x 888 sheet: the title (512 x 160) at the top; below it the
+- UI/Image/Menu/theme_art.pzd: a 640 x 1024 sheet: the title (512 x 160) at the top; below it the
   face (96 x 96), the ratings of one to five stars (160 x 32 each), a lit and a dim star (48 x 48);
   below those four rows of 40 x 40 icons (ICONS, then GOALS); below those the result pages' and pop-ups'
-  pictures (PICTURES).
+  pictures (PICTURES), and below those the controls' pictures (CONTROLS).
 - UI/Image/Menu/ThemeArt.xml: the image file of that sheet, one image per picture (IMAGES).
 - UI/Sprite/Menu/ThemeArt.zoSprite: one frame per image, drawn at one design unit a pixel from its
   top-left corner: 0 the title, 1 the face, 2 to 6 one to five stars, 7 a lit star, 8 a dim star,
   then the icons from frame ICON_FIRST in the order of ICONS, then the stage goals' icons from frame
-  GOAL_FIRST in the order of GOALS, then the pictures from frame PICTURE_FIRST in the order of PICTURES.
+  GOAL_FIRST in the order of GOALS, then the pictures from frame PICTURE_FIRST in the order of PICTURES,
+  then the controls' pictures from frame CONTROL_FIRST in the order of CONTROLS.
 """
 
 import argparse
@@ -23,7 +24,7 @@ import cairo
 from puzzlegen import frame_file, write_text
 from spritegen import artkit, write_pzd
 
-WIDTH, HEIGHT = 640, 888
+WIDTH, HEIGHT = 640, 1024
 IMAGE_GUID = 1048
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
@@ -63,6 +64,21 @@ PICTURES = [("title_week_best", 0, 416, 300, 60), ("title_record", 0, 476, 300, 
             ("row_own", 0, 676, 580, 100), ("match_glow", 0, 776, 308, 112), ("match_glow_holiday", 308, 776, 308, 112)]
 IMAGES += PICTURES
 PICTURE_NAMES = {p[0] for p in PICTURES}
+# The controls' pictures, in frame order from CONTROL_FIRST: an on/off switch's track off and on, the
+# knob a finger drags along a switch or a slider, a page tab not chosen and chosen (a tab page's button
+# lies over them) and a volume slider's track empty and filled (the toolkit draws a switch's or a
+# slider's second picture left of its knob's centre over the first). Each is drawn at the size its control has on the pages.
+CONTROL_FIRST = len(IMAGES)
+# They reach their images' edges, so a clear gap lies between them and their neighbours, which the
+# texture's filtering would otherwise blend into those edges.
+CONTROLS = [("switch_off", 408, 892, 120, 40), ("switch_on", 408, 936, 120, 40), ("knob", 532, 892, 40, 40),
+            ("tab_off", 0, 892, 200, 56), ("tab_on", 204, 892, 200, 56), ("slider_empty", 0, 980, 280, 40),
+            ("slider_full", 284, 980, 280, 40)]
+IMAGES += CONTROLS
+CONTROL_NAMES = {c[0] for c in CONTROLS}
+# The chosen tab's face and the unchosen one's: both read under the tab's white caption.
+TAB_ON, TAB_OFF = (184, 70, 12), (116, 104, 94)
+SWITCH_ON, SWITCH_OFF = (52, 168, 80), (118, 124, 136)
 ANIMAL_COLOURS = [(240, 170, 60), (230, 110, 60), (160, 110, 70), (240, 240, 245), (170, 170, 180), (250, 200, 80)]
 # The pet skills' badges: a sign on a hexagon of the skill's colour, by the skill's picture number.
 SKILL_ICONS = [("bomb", (210, 70, 60)), ("clock", (60, 130, 220)), ("plus", (60, 170, 90)), ("swap", (150, 90, 210)),
@@ -470,6 +486,96 @@ def draw_picture(ctx, name, x, y, w, h):
         draw_match_glow(ctx, x, y, w, h, name == "match_glow_holiday")
 
 
+def draw_tab(ctx, x, y, w, h, chosen):
+    """A page tab: rounded at the top, open at the foot towards its page. The chosen one stands full
+    height, bright and lit, with a light rim; the others sit lower, dull and flat."""
+    colour = TAB_ON if chosen else TAB_OFF
+    top = y + (1 if chosen else 7)
+    radius = 14
+    ctx.new_path()
+    ctx.move_to(x + 1, y + h)
+    ctx.arc(x + 1 + radius, top + radius, radius, math.pi, 1.5 * math.pi)
+    ctx.arc(x + w - 1 - radius, top + radius, radius, 1.5 * math.pi, 2 * math.pi)
+    ctx.line_to(x + w - 1, y + h)
+    ctx.close_path()
+    shape = ctx.copy_path()
+    face = cairo.LinearGradient(0, top, 0, y + h)
+    if chosen:
+        face.add_color_stop_rgb(0, *(v / 255 for v in artkit.lighter(colour, 0.25)))
+        face.add_color_stop_rgb(0.25, *(v / 255 for v in colour))
+        face.add_color_stop_rgb(0.5, *(v / 255 for v in colour))
+        face.add_color_stop_rgb(1, *(v / 255 for v in artkit.darker(colour, 0.12)))
+    else:
+        face.add_color_stop_rgb(0, *(v / 255 for v in colour))
+        face.add_color_stop_rgb(1, *(v / 255 for v in artkit.darker(colour, 0.15)))
+    ctx.set_source(face)
+    ctx.fill()
+    ctx.append_path(shape)
+    artkit.stroke_path(ctx, (255, 226, 150) if chosen else artkit.darker(colour, 0.35), 3.0 if chosen else 1.5)
+    if chosen:
+        # A gloss along the top and a bright bar along the foot, where the tab meets its page.
+        artkit.rounded_rect(ctx, x + 8, top + 4, w - 16, (h - 8) * 0.22, 6)
+        ctx.set_source_rgba(1, 1, 1, 0.22)
+        ctx.fill()
+        ctx.rectangle(x + 3, y + h - 5, w - 6, 5)
+        artkit.rgb(ctx, (255, 210, 90))
+        ctx.fill()
+
+
+def draw_track(ctx, x, y, w, h, colour, groove):
+    """A rounded track lying in a darker groove with a soft shadow along its top; groove is the track's
+    height (the whole height for a switch, a thinner bar for a slider)."""
+    top = y + (h - groove) / 2
+    artkit.rounded_rect(ctx, x + 1, top + 1, w - 2, groove - 2, (groove - 2) / 2)
+    face = cairo.LinearGradient(0, top, 0, top + groove)
+    face.add_color_stop_rgb(0, *(v / 255 for v in artkit.darker(colour, 0.25)))
+    face.add_color_stop_rgb(0.35, *(v / 255 for v in colour))
+    face.add_color_stop_rgb(1, *(v / 255 for v in artkit.lighter(colour, 0.15)))
+    ctx.set_source(face)
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, artkit.darker(colour, 0.5), 1.5)
+
+
+def draw_switch(ctx, x, y, w, h, on):
+    """An on/off switch's track: green with the "on" bar at its left (the knob rests at the right), or
+    grey with the "off" ring at its right (the knob rests at the left)."""
+    draw_track(ctx, x, y, w, h, SWITCH_ON if on else SWITCH_OFF, h)
+    cx, cy, r = (x + h * 0.75, y + h / 2, h * 0.22) if on else (x + w - h * 0.75, y + h / 2, h * 0.22)
+    if on:
+        ctx.move_to(cx, cy - r)
+        ctx.line_to(cx, cy + r)
+    else:
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, r, 0, 2 * math.pi)
+    artkit.stroke_path(ctx, (255, 255, 255) if on else (228, 230, 236), max(2.0, h * 0.08))
+
+
+def draw_knob(ctx, x, y, w, h):
+    """The knob a finger drags: a white disc, lit from above, with a grey rim and a shadow below."""
+    cx, cy, r = x + w / 2, y + h / 2, min(w, h) / 2 - 2
+    artkit.disc(ctx, cx, cy + 1.5, r)
+    ctx.set_source_rgba(0, 0, 0, 0.3)
+    ctx.fill()
+    artkit.disc(ctx, cx, cy, r)
+    face = cairo.LinearGradient(0, cy - r, 0, cy + r)
+    face.add_color_stop_rgb(0, 1, 1, 1)
+    face.add_color_stop_rgb(1, 0.84, 0.85, 0.88)
+    ctx.set_source(face)
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (130, 134, 146), 1.5)
+
+
+def draw_control(ctx, name, x, y, w, h):
+    if name in ("tab_off", "tab_on"):
+        draw_tab(ctx, x, y, w, h, name == "tab_on")
+    elif name in ("switch_off", "switch_on"):
+        draw_switch(ctx, x, y, w, h, name == "switch_on")
+    elif name in ("slider_empty", "slider_full"):
+        draw_track(ctx, x, y, w, h, SWITCH_ON if name == "slider_full" else SWITCH_OFF, h * 0.45)
+    elif name == "knob":
+        draw_knob(ctx, x, y, w, h)
+
+
 def sheet():
     surface, ctx = artkit.canvas(WIDTH, HEIGHT)
     for name, x, y, w, h in IMAGES:
@@ -483,6 +589,8 @@ def sheet():
             artkit.gold_star(ctx, x + w / 2, y + h / 2, w / 2 - 2, lit=name == "star")
         elif name in PICTURE_NAMES:
             draw_picture(ctx, name, x, y, w, h)
+        elif name in CONTROL_NAMES:
+            draw_control(ctx, name, x, y, w, h)
         else:
             draw_icon(ctx, name, x, y, w, h)
     return surface

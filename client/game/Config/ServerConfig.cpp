@@ -31,12 +31,38 @@ constexpr PanelLine kPanelLines[] = {
     {4, "Update: (", kServerTypeUpdate},
 };
 
-// The server id the "--server" setting's address takes; the tables use small positive ids.
+// The server ids the settings' addresses take; the tables use small positive ids.
 constexpr std::int32_t kSettingServerId = -100;
+constexpr std::int32_t kSettingUpdateServerId = -101;
 
 ServerInfo& GameServerSetting() {
     static ServerInfo info;
     return info;
+}
+
+ServerInfo& UpdateServerSetting() {
+    static ServerInfo info;
+    return info;
+}
+
+// "HOST:PORT" with a port of 1 to 65535 into out; empty clears out. False, out unchanged, otherwise.
+bool ParseServerSetting(const std::string& hostPort, ServerInfo& out) {
+    if (hostPort.empty()) {
+        out = ServerInfo();
+        return true;
+    }
+    const std::size_t colon = hostPort.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= hostPort.size()) return false;
+    const std::string host = hostPort.substr(0, colon);
+    const std::string port = hostPort.substr(colon + 1);
+    char* end = nullptr;
+    const long number = std::strtol(port.c_str(), &end, 10);
+    // The session keeps hosts in a 256-byte text.
+    if (*end != '\0' || port[0] == '-' || number < 1 || number > 65535 || host.size() > 255) return false;
+    out.mName = "Setting";
+    out.mHost = host;
+    out.mPort = static_cast<std::int32_t>(number);
+    return true;
 }
 
 std::vector<std::string>& ExtraGameHosts() {
@@ -92,23 +118,11 @@ void ServerConfig::LoadCfg(const char* listPath, const char* configPath) {
 }
 
 bool ServerConfig::SetGameServerSetting(const std::string& hostPort) {
-    ServerInfo& setting = GameServerSetting();
-    if (hostPort.empty()) {
-        setting = ServerInfo();
-        return true;
-    }
-    const std::size_t colon = hostPort.rfind(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 >= hostPort.size()) return false;
-    const std::string host = hostPort.substr(0, colon);
-    const std::string port = hostPort.substr(colon + 1);
-    char* end = nullptr;
-    const long number = std::strtol(port.c_str(), &end, 10);
-    // The session keeps hosts in a 256-byte text.
-    if (*end != '\0' || port[0] == '-' || number < 1 || number > 65535 || host.size() > 255) return false;
-    setting.mName = "Setting";
-    setting.mHost = host;
-    setting.mPort = static_cast<std::int32_t>(number);
-    return true;
+    return ParseServerSetting(hostPort, GameServerSetting());
+}
+
+bool ServerConfig::SetUpdateServerSetting(const std::string& hostPort) {
+    return ParseServerSetting(hostPort, UpdateServerSetting());
 }
 
 bool ServerConfig::HasGameServerSetting() { return !GameServerSetting().mHost.empty(); }
@@ -117,16 +131,24 @@ void ServerConfig::SetExtraGameHosts(const std::vector<std::string>& hosts) { Ex
 
 void ServerConfig::ApplyGameServerSetting() {
     const ServerInfo& setting = GameServerSetting();
-    if (setting.mHost.empty()) return;
-    mServers[kSettingServerId] = setting;
+    const ServerInfo& update = UpdateServerSetting();
+    if (setting.mHost.empty() && update.mHost.empty()) return;
     if (mItems.empty()) {
         mItems.resize(1);
-        mItems[0].mName = setting.mName;
+        mItems[0].mName = "Setting";
         mChosenIndex = 0;
     }
     if (mChosenIndex < 0 || std::size_t(mChosenIndex) >= mItems.size()) mChosenIndex = 0;
     ServerItem& item = mItems[std::size_t(mChosenIndex)];
-    for (ServerType type : {kServerTypeIm, kServerTypeChat, kServerTypeGuest}) item.mServerIds[type] = kSettingServerId;
+    if (!setting.mHost.empty()) {
+        mServers[kSettingServerId] = setting;
+        for (ServerType type : {kServerTypeIm, kServerTypeChat, kServerTypeGuest})
+            item.mServerIds[type] = kSettingServerId;
+    }
+    if (!update.mHost.empty()) {
+        mServers[kSettingUpdateServerId] = update;
+        item.mServerIds[kServerTypeUpdate] = kSettingUpdateServerId;
+    }
 }
 
 bool ServerConfig::SetChosenIndex(std::int32_t index) {

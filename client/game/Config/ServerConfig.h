@@ -63,6 +63,9 @@ public:
     // kept, for a text that is not a host, a colon and a port of 1 to 65535; empty clears it.
     static bool SetGameServerSetting(const std::string& hostPort);
     static bool HasGameServerSetting();
+    // The update server of the setting VEYGAME_UPDATE_SERVER ("HOST:PORT"): every table load points
+    // the chosen entry's update server (type 3) at it. The same texts as above are refused or clear it.
+    static bool SetUpdateServerSetting(const std::string& hostPort);
     // Further hosts a log-in redirect may lead to, besides those of the table.
     static void SetExtraGameHosts(const std::vector<std::string>& hosts);
     // Whether host is a game-server host (types 0 to 2) of some entry or one of the extra hosts.
@@ -76,7 +79,7 @@ public:
     bool SetChosenIndex(std::int32_t index);
 
 private:
-    // Points the chosen entry's game-server ids at the setting's address.
+    // Points the chosen entry's game-server ids, and its update-server id, at the settings' addresses.
     void ApplyGameServerSetting();
 
     std::map<std::int32_t, ServerInfo> mServers;

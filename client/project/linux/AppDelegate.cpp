@@ -248,6 +248,7 @@ bool AppDelegate::didFinishLaunching() {
 
     // The game server of the log-in scene, before the tables load.
     VeyGame::ServerConfig::SetGameServerSetting(mSettings.gameServer);
+    VeyGame::ServerConfig::SetUpdateServerSetting(mSettings.updateServer);
     VeyGame::ServerConfig::SetExtraGameHosts(mSettings.gameHosts);
     ubxFrameWorkPreferBinaryResources(mSettings.binaryResources);
     VeyGame::SetFixedSeed(mSettings.seed);

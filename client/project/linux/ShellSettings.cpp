@@ -131,16 +131,33 @@ bool ShellSettings::SetSeed(const std::string& text, std::string* error) {
     return true;
 }
 
-bool ShellSettings::SetServer(const std::string& text, std::string* error) {
+namespace {
+
+// "HOST:PORT" with a port of 1 to 65535.
+bool IsHostAndPort(const std::string& text) {
     const size_t colon = text.rfind(':');
     uint32_t port = 0;
-    const bool good = colon != std::string::npos && colon > 0 && colon < 256 &&
-                      ParseUnsigned(text.substr(colon + 1).c_str(), &port) && port >= 1 && port <= 65535;
-    if (!good) {
+    return colon != std::string::npos && colon > 0 && colon < 256 &&
+           ParseUnsigned(text.substr(colon + 1).c_str(), &port) && port >= 1 && port <= 65535;
+}
+
+}  // namespace
+
+bool ShellSettings::SetServer(const std::string& text, std::string* error) {
+    if (!IsHostAndPort(text)) {
         if (error) *error = "bad server \"" + text + "\" (HOST:PORT)";
         return false;
     }
     gameServer = text;
+    return true;
+}
+
+bool ShellSettings::SetUpdateServer(const std::string& text, std::string* error) {
+    if (!IsHostAndPort(text)) {
+        if (error) *error = "bad update server \"" + text + "\" (HOST:PORT)";
+        return false;
+    }
+    updateServer = text;
     return true;
 }
 
@@ -180,6 +197,9 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
         while (std::getline(list, host, ',')) {
             if (!host.empty()) gameHosts.push_back(host);
         }
+    }
+    if (const char* update = std::getenv("VEYGAME_UPDATE_SERVER")) {
+        if (*update != '\0' && !SetUpdateServer(update, error)) return false;
     }
     if (const char* pay = std::getenv("VEYGAME_PAY_SERVER")) {
         if (*pay != '\0' && !SetPayServer(pay, error)) return false;

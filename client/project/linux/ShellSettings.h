@@ -71,6 +71,9 @@ struct ShellSettings {
     std::string gameServer;
     // VEYGAME_GAME_HOSTS: further hosts (comma-separated) a log-in redirect may lead to.
     std::vector<std::string> gameHosts;
+    // VEYGAME_UPDATE_SERVER ("HOST:PORT"): the update server the log-in scene asks; empty keeps the
+    // server table's.
+    std::string updateServer;
     // VEYGAME_PAY_SERVER ("http://HOST[:PORT]" or https): the payment SDK's server in every
     // environment, as scheme and host; empty keeps the bundle's hosts and scheme.
     std::string payScheme;
@@ -78,12 +81,13 @@ struct ShellSettings {
     // VEYGAME_PAY_BASE_KEY: the payment SDK's base key in place of the bundle's; empty keeps it.
     std::string payBaseKey;
     // The bundle's "CFBundleVersion" and "CFBuildVezazuVersion".
-    std::string bundleVersion = "1.0.0";
-    std::string buildVersion = "1.0.0 Build0001";
+    std::string bundleVersion = "1.0.0.0";
+    std::string buildVersion = "1.0.0.0 Build0001";
 
     // Reads the environment (VEYGAME_DEVICE, VEYGAME_PUSH_ACCESS_ID, VEYGAME_PUSH_APP_KEY,
     // VEYGAME_STAT_APP_KEY, VEYGAME_GAME_SERVER,
-    // VEYGAME_SERVER, VEYGAME_GAME_HOSTS, VEYGAME_PAY_SERVER, VEYGAME_PAY_BASE_KEY), then the options. False with error
+    // VEYGAME_SERVER, VEYGAME_GAME_HOSTS, VEYGAME_UPDATE_SERVER, VEYGAME_PAY_SERVER, VEYGAME_PAY_BASE_KEY), then the
+    // options. False with error
     // set for a bad option.
     bool Parse(int argc, char** argv, std::string* error);
     // "FRAME:PHASE:ID:X:Y" with PHASE one of began, moved, stationary, ended, cancelled; the previous
@@ -94,6 +98,7 @@ struct ShellSettings {
     bool AddTyping(const std::string& text, std::string* error);
     // "HOST:PORT", the port 1 to 65535.
     bool SetServer(const std::string& text, std::string* error);
+    bool SetUpdateServer(const std::string& text, std::string* error);
     // "http://HOST[:PORT]" or "https://HOST[:PORT]", without a path; the port 1 to 65535.
     bool SetPayServer(const std::string& text, std::string* error);
     // "STAGE:SEED", the stage a positive number, the seed any 32-bit number.

@@ -42,7 +42,7 @@ TEST(AnaDevicesUtil, LaunchParametersLeaveOutHardwareAddressesAndEmptyValues) {
     EXPECT_EQ("640*1136", params.at("A17"));
     EXPECT_EQ("WiFi", params.at("A19"));
     EXPECT_EQ("VeyGameAppstore", params.at("A23"));
-    EXPECT_EQ("1.0.0", params.at("A24"));
+    EXPECT_EQ("1.0.0.0", params.at("A24"));
     EXPECT_EQ(0u, AnaDevicesUtil::createAppLaunchEventParam("").count("A8"));
     EXPECT_GT(AnaDevicesUtil::getRamSize(), 0);
     EXPECT_EQ(0u, AnaDevicesUtil::getWifiMacAddress());

@@ -44,7 +44,7 @@ TEST(LevelWorldSample, TheShippedWorldReadsWholeAndBadOnesAreRefused) {
     EXPECT_EQ(30u, w.stages.back().id);
     EXPECT_EQ(1u, w.stages.back().stars);
     EXPECT_EQ(6u, w.activity.id);
-    EXPECT_EQ("1.0.0", w.activity.clientVersion);
+    EXPECT_EQ("1.0.0.0", w.activity.clientVersion);
     EXPECT_EQ(3u, w.starBoxes[0].boxes.size());
 
     const struct {
@@ -174,7 +174,7 @@ TEST_F(LevelWorldServer, TheLogInPushesFillTheLevelWorld) {
     EXPECT_EQ(6u, act.actId);
     EXPECT_EQ(5u, act.value1);
     ASSERT_EQ(2, act.clientVersionsCount);
-    EXPECT_STREQ("1.0.0", act.clientVersions[1].clientVersion);
+    EXPECT_STREQ("1.0.0.0", act.clientVersions[1].clientVersion);
     EXPECT_EQ(15u, act.clientVersions[1].value1);
     const PkgCS::actstageinfo& list = p[13]->body.CSActStageGetActStageListNtf.actStage;
     EXPECT_EQ(6, list.actId);

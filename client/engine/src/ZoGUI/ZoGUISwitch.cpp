@@ -95,7 +95,9 @@ void ZoGUIKnobControl::RenderFill(const ZoGUIFrameRef& fill) {
     const ZoRect own(0, 0, int32_t(size.x), int32_t(size.y));
     const ZoVector2& abs = GetRenderRealPTAbs();
     ZoRect rt = GetOwnRealRTAbs();
-    const float knobDrawn = mMidBtn->mRealSize.x * mMidBtn->GetRenderRealScale().x;
+    // The knob's drawn width from its size: the control base fills its size cache only for a turned
+    // control's pivot, so the cache would read 0 and end the fill at the knob's left edge.
+    const float knobDrawn = mMidBtn->mRenderSZ.ToReal(mMidBtn->mAcceptSZLS).x * mMidBtn->GetRenderRealScale().x;
     rt.right = rt.left + int32_t((mMidBtn->GetRenderRealPTAbs().x - abs.x) + knobDrawn * 0.5f);
     Zo2DSRenderUtil* util = Zo2DSRenderUtil::sInstance;
     const ZoRect previous = util ? util->GetClipRT() : ZoRect::Empty;

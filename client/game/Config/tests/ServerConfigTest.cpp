@@ -23,6 +23,7 @@ protected:
         delete GameLog::self;
         GameLog::self = nullptr;
         ServerConfig::sSetScreenLogLine = nullptr;
+        ServerConfig::SetUpdateServerSetting("");
         ConfigTest::TearDown();
     }
 
@@ -183,6 +184,31 @@ TEST_F(ServerConfigTest, WithoutAMarkerNoPanelIsMade) {
     EXPECT_EQ(servers.GetChosenIndex(), 2);
     EXPECT_EQ(GameLog::self->GetScreenLog(kServerLogPanel), nullptr);
     EXPECT_EQ(sLine, 0);
+}
+
+// The update server's setting replaces only the chosen entry's update server, and a text that is not
+// a host and a port is refused without touching the one set before.
+TEST_F(ServerConfigTest, TheUpdateServerSettingPointsOnlyTheUpdateServerAtIt) {
+    TempHome home;
+    ASSERT_TRUE(ServerConfig::SetUpdateServerSetting("127.0.0.1:40123"));
+    for (const char* refused : {"127.0.0.1", ":80", "127.0.0.1:", "127.0.0.1:0", "127.0.0.1:65536", "h:-1", "h:8x"}) {
+        EXPECT_FALSE(ServerConfig::SetUpdateServerSetting(refused)) << refused;
+    }
+    ServerConfig& servers = Load("servers");
+    const ServerInfo* update = servers.GetCurrentServer(kServerTypeUpdate);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->mHost, "127.0.0.1");
+    EXPECT_EQ(update->mPort, 40123);
+    const ServerInfo* chat = servers.GetCurrentServer(kServerTypeChat);
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->mHost, "10.0.0.9") << "the game servers stay the table's";
+    EXPECT_FALSE(ServerConfig::HasGameServerSetting());
+
+    ASSERT_TRUE(ServerConfig::SetUpdateServerSetting(""));
+    ConfigCenter::self->LoadConfig(0x40);
+    ServerConfig& again = *ConfigCenter::self->GetServerConfig();
+    ASSERT_NE(again.GetCurrentServer(kServerTypeUpdate), nullptr);
+    EXPECT_EQ(again.GetCurrentServer(kServerTypeUpdate)->mPort, 1004) << "cleared: the table's again";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "AtomicFile.h"
 #include "CSPKG.h"
 #include "FakeGameServer.h"
+#include "FakeUpdateServer.h"
 #include "PeerProcess.h"
 #include "PlistJson.h"
 
@@ -135,8 +136,30 @@ TEST_F(LoginEndToEnd, TheStoredRecordLogsInThroughTheWholeSequenceToTheLobby) {
     sequence.rankOpenIds = {"FRIEND0001"};
     sequence.notices = {"Welcome"};
     server.UseLoginSequence(sequence);
-    const ProgramRun run = RunProgram(server.Port(), "", "data", false, "lobby.png");
+    // The update server of the setting, which has no update, is asked once from the bundle's version.
+    FakeUpdateServer update;
+    ASSERT_TRUE(update.Started());
+    update.SetResponder([](const FakeUpdateServer::Query& query) {
+        return FakeUpdateServer::Encode(FakeUpdateServer::Sequence(query.bytes), FakeUpdateServer::Reply());
+    });
+    const ProgramRun run = RunProgram(server.Port(), "VEYGAME_UPDATE_SERVER=127.0.0.1:" + std::to_string(update.Port()),
+                                      "data", false, "lobby.png");
     EXPECT_EQ(0, run.exitCode) << run.log;
+    std::string bytes;
+    Json::Value info;
+    ASSERT_TRUE(ReadWholeFile(std::string(VEYGAME_RESOURCES_DIR) + "/Info.plist", &bytes));
+    ASSERT_TRUE(ParsePlist(bytes, &info));
+    // "a.b.c.d" as the query carries it: a, b, c and d in 16 bits each, a the highest.
+    std::uint64_t version = 0;
+    int parts = 0;
+    std::istringstream text(info["CFBundleVersion"].asString());
+    for (std::string part; std::getline(text, part, '.'); ++parts) version = version << 16 | std::stoull(part);
+    EXPECT_EQ(4, parts) << "the update query's version texts have four parts";
+    const std::vector<FakeUpdateServer::Query> queries = update.Queries();
+    ASSERT_EQ(1u, queries.size()) << run.log;
+    EXPECT_EQ(version, FakeUpdateServer::QueryVersion(queries[0].bytes));
+    EXPECT_EQ(std::string::npos, run.log.find("update: query")) << run.log;
+    EXPECT_EQ(std::string::npos, run.log.find("cannot be framed")) << run.log;
     const std::vector<std::uint32_t> commands = Commands(server);
     // The account log-in, the session's first requests, the notices, then after the five parts the
     // diamond check and the share status (both command 703); then the lobby's start-up requests:

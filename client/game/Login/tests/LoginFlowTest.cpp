@@ -293,14 +293,32 @@ TEST_F(LoginFlowTest, RedirectsFollowOnlyKnownHostsAFewTimesInARow) {
     EXPECT_EQ(8003, Session()->GetHostInfoVec()[0].port) << "unchanged";
 }
 
+// Each platform flag shows its own message, and the sample's text of it says what that flag means, so
+// that a neighbouring flag's text cannot stand in for it.
 TEST_F(LoginFlowTest, PlatformFailuresNameTheirFlag) {
     struct Row {
         int32_t flag;
-        std::vector<std::string> boxes;
+        int32_t text;      // 0: no box
+        const char* says;  // what the shown text must say
     };
     const Row rows[] = {
-        {0, {Text(200001)}}, {1003, {Text(200014)}}, {2003, {Text(200022)}}, {-1, {Text(530016)}}, {4003, {}},
-        {1234, {}}};
+        {0, 200001, "cancelled"},
+        {1000, 200011, "messenger did not grant the log-in"},    // no access token
+        {1001, 200012, "messenger log-in was cancelled"},        // cancelled
+        {1002, 200013, "messenger log-in failed"},               // failed
+        {1003, 200014, "check your network"},                    // no network
+        {1004, 200015, "messenger is not installed"},            // not installed
+        {1005, 200016, "This messenger version cannot log in"},  // the call is not supported
+        {2000, 200021, "chat app is not installed"},             // not installed
+        {2001, 200025, "This chat app version cannot log in"},   // the call is not supported
+        {2002, 200022, "cancelled"},                             // cancelled
+        {2003, 200022, "refused"},                               // denied
+        {2004, 200024, "chat app log-in failed"},                // failed
+        {-1, 530016, ""},
+        {4002, 530016, ""},
+        {4003, 0, ""},
+        {1234, 0, ""},
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.flag);
         mPage->ShowQPlatforms(false);
@@ -308,7 +326,13 @@ TEST_F(LoginFlowTest, PlatformFailuresNameTheirFlag) {
         ret.flag = row.flag;
         Talum::Event failed(Talum::kEventTypeEntity, VeyGame::GameEvent_PlatformLoginFailed, &ret);
         mComp->OnEvent(&failed);
-        EXPECT_EQ(row.boxes, TakeBoxes());
+        const std::vector<std::string> boxes = TakeBoxes();
+        if (row.text == 0) {
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            EXPECT_EQ(std::vector<std::string>{Text(row.text)}, boxes);
+            EXPECT_NE(std::string::npos, Text(row.text).find(row.says)) << Text(row.text);
+        }
         EXPECT_TRUE(mShown.pan_platforms->mVisible);
     }
 }

@@ -26,6 +26,7 @@
 #include "SystemMailVisual.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
+#include "ZoColor.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -114,14 +115,17 @@ MailBoxWnd::~MailBoxWnd() {
 
 // ---- Loading ----
 
-void MailBoxWnd::OnBound() { mUi.ListCol_SysMail->mItemCreator = &SystemMailVisual::CreateItem; }
+void MailBoxWnd::OnBound() {
+    mUi.ListCol_SysMail->mItemCreator = &SystemMailVisual::CreateItem;
+    SetCurTab(mCurTab);
+}
 
 // ---- Lists ----
 
 void MailBoxWnd::RefreshMailListInfo() {
     RefreshSystemMailInfoVec();
     if (IsHeartMailEmpty() && !IsSystemMailEmpty()) {
-        mCurTab = 1;
+        SetCurTab(1);
         SetVisibleAtOnce(mUi.MailBoxTabPage1, false);
         SetVisibleAtOnce(mUi.MailBoxTabPage2, true);
         RefreshSystemMailListInfo();
@@ -219,13 +223,19 @@ void MailBoxWnd::SwitchTab(std::uint8_t tab) {
     }
 }
 
+void MailBoxWnd::SetCurTab(std::uint8_t tab) {
+    mCurTab = tab;
+    mUi.picc_HeartTab->SetIndex(tab == 0 ? kTabChosen : kTabNotChosen);
+    mUi.picc_SystemTab->SetIndex(tab == 1 ? kTabChosen : kTabNotChosen);
+}
+
 void MailBoxWnd::OnEventShow(ZoGUIEventArgs& args) {
     VeyWindow::OnEventShow(args);
     if (args.mSender == mUi.MailBoxTabPage1) {
-        mCurTab = 0;
+        SetCurTab(0);
         RefreshHeartMailListInfo();
     } else if (args.mSender == mUi.MailBoxTabPage2) {
-        mCurTab = 1;
+        SetCurTab(1);
         RefreshSystemMailInfoVec();
         RefreshSystemMailListInfo();
     }
@@ -291,9 +301,13 @@ void MailBoxWnd::HeartMailListItemShow(ZoGUIListBoxAdvItem* row, int index) {
     if (!shown.Bind(row)) return;
     row->mUserText = std::to_string(mail.mailId);
     if (mUi.piccon_BtnBG->mRenderDataList.size() >= 2) {
+        // The two looks are plain faces: both keep the button's own tint (its style's colour, which
+        // its caption reads on), as a reused row's second fill does.
         const auto& looks = mUi.piccon_BtnBG->mRenderDataList;
-        shown.btn_MailBtn->mBackFrames = {ZoGUIFrameRefWrap(looks[0].mFrame, looks[0].mColor)};
-        shown.btn_MailBtn->mDownFrames = {ZoGUIFrameRefWrap(looks[1].mFrame, looks[1].mColor)};
+        std::vector<ZoGUIFrameRefWrap>& back = shown.btn_MailBtn->mBackFrames;
+        const ZoColor tint = back.empty() ? ZoColor::White : back.front().mColor;
+        back = {ZoGUIFrameRefWrap(looks[0].mFrame, tint)};
+        shown.btn_MailBtn->mDownFrames = {ZoGUIFrameRefWrap(looks[1].mFrame, tint)};
     }
     shown.btn_MailBtn->mUserText = sender;
     PkgCS::MailUserData data;

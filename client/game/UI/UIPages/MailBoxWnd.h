@@ -43,6 +43,9 @@ public:
     static constexpr std::int32_t kMostRows = 50;
     // Receive-all sends the held mail in batches of this many.
     static constexpr std::size_t kOpenBatch = 50;
+    // The faces of a tab's picture condition: the tab shown and the other.
+    static constexpr unsigned long kTabNotChosen = 0;
+    static constexpr unsigned long kTabChosen = 1;
 
     ~MailBoxWnd() override;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
@@ -134,6 +137,8 @@ private:
     void ReceiveAll();
     void ShowMailReceiveMessageBox(int kind, int type, int id, int count);
     void SwitchTab(std::uint8_t tab);
+    // The current tab, shown on the tabs' faces.
+    void SetCurTab(std::uint8_t tab);
 };
 
 }  // namespace VeyGame

@@ -107,7 +107,7 @@ TEST_F(ShellProgram, HelpVersionAndBadOptionsEndAtOnceWithTheirCodes) {
         {{"--help"}, 0, "usage: veygame", ""},
         {{"-h"}, 0, "usage: veygame", ""},
         {{"--frames", "3", "--help"}, 0, "usage: veygame", ""},
-        {{"--version"}, 0, "veygame 1.0.0 1.0.0 Build0001\n", ""},
+        {{"--version"}, 0, "veygame 1.0.0.0 1.0.0.0 Build0001\n", ""},
         {{"--resources", "--headless"}, 2, "", "--resources needs a value, not the option --headless"},
         {{"--png", "-h"}, 0, "usage: veygame", ""},
         {{"--headless", "--frames"}, 2, "", "--frames needs a value"},
@@ -211,6 +211,12 @@ TEST_F(ShellProgram, ThePaymentServerSettingTakesASchemeAndAHostOnly) {
     unsetenv("VEYGAME_PAY_SERVER");
     EXPECT_EQ(2, refused.exitCode);
     EXPECT_TRUE(Contains(refused.err, "bad payment server \"ftp://127.0.0.1:21\"")) << refused.err;
+    // The update server's setting is a host and a port, as the game server's.
+    setenv("VEYGAME_UPDATE_SERVER", "127.0.0.1", 1);
+    const Outcome noPort = Run({"--headless", "--frames", "1"});
+    unsetenv("VEYGAME_UPDATE_SERVER");
+    EXPECT_EQ(2, noPort.exitCode);
+    EXPECT_TRUE(Contains(noPort.err, "bad update server \"127.0.0.1\" (HOST:PORT)")) << noPort.err;
 }
 
 // Relative --png and --data paths land in the folder the program was started from, not in the

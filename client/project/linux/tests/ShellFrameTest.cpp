@@ -42,7 +42,7 @@ TEST_F(LaunchedShell, StartsDrawsFramesAndShutsDown) {
     EXPECT_EQ(640.0f, ZoConfig::mGUIDesktop.x);
     EXPECT_EQ(1, ZoConfig::mVezazuBuildVersion);
     EXPECT_FALSE(ZoConfig::mTexLoadFobbiden);
-    EXPECT_EQ("1.0.0 1.0.0 Build0001", mDelegate->versionText());
+    EXPECT_EQ("1.0.0.0 1.0.0.0 Build0001", mDelegate->versionText());
     EXPECT_EQ(mDelegate->versionText(), AnalyticsInterface::getBundleVersion());
     EXPECT_EQ(mDelegate->versionText(), CrashReporter::sharedInstance()->getBundleVer());
     EXPECT_TRUE(IsFolder(mDataRoot + "/Documents/Replay"));

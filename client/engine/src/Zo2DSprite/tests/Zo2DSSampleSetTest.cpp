@@ -69,11 +69,12 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // image, one frame and one actor file), the medal
     // pop-ups' art (UI/: one image, one frame and one actor file), the profile pages' medals (UI/:
     // one image and one frame file), the special-achievement show's art and the pet skill page's
-    // (UI/: one image, one frame and one actor file each), the score shop's reveals (UI/: one
+    // (UI/: one image, one frame and one actor file each), the special show's medals (UI/: one image
+    // and one frame file), the score shop's reveals (UI/: one
     // actor file), the pages' theme art and the PvP pages' marks (UI/: one image and one frame file
     // each).
-    ASSERT_EQ(25u, images->GetFileCount());
-    ASSERT_EQ(31u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(26u, images->GetFileCount());
+    ASSERT_EQ(32u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(44u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.

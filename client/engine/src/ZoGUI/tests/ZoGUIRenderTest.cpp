@@ -16,8 +16,10 @@
 #include "ZoGLTest.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIActorRef.h"
+#include "ZoGUIButton.h"
 #include "ZoGUICaptionScene.h"
 #include "ZoGUILib.h"
+#include "ZoGUISwitch.h"
 #include "ZoGUITemplateStore.h"
 #include "ZoGUITestSupport.h"
 #include "ZoRender.h"
@@ -128,6 +130,29 @@ TEST_F(ZoGUIRenderTest, AFrameCentredOnItsOriginIsPlacedByItsBoundingBox) {
         EXPECT_NEAR(c.box.bottom, lit.bottom, 3) << int(c.align);
     }
     SaveViewForPeople("gui_frame_centred_origin");
+}
+
+TEST_F(ZoGUIRenderTest, ASwitchsFillReachesTheMiddleOfItsKnob) {
+    ZoGUIWindow* w = new ZoGUIWindow();
+    Place(w, 0, 0, 160, 120);
+    ZoGUIDesktop::sInstance->AddChild(w, true);
+    // A 100 x 20 switch at (20, 40), its knob (which draws nothing) 20 wide: the gem stretched over the
+    // switch is its fill, cut at the knob's centre.
+    ZoGUISwitch* s = new ZoGUISwitch();
+    Place(s, 20, 40, 100, 20);
+    Place(s->mMidBtn, 0, 0, 20, 20);
+    s->mTurnonFrame = ZoGUIFrameRef(mFrames, 0);
+    w->AddChild(s, true);
+    s->PerformLayout();
+    for (const bool on : {true, false}) {
+        s->SetTurnon(on, false);
+        s->Redraw();
+        Frame();
+        Frame();
+        // On, the knob lies at 80 to 100 of the switch; off, at 0 to 20.
+        EXPECT_NEAR(on ? 20 + 90 : 20 + 10, LitBox().right, 3) << (on ? "on" : "off");
+    }
+    SaveViewForPeople("gui_switch_fill");
 }
 
 TEST_F(ZoGUIRenderTest, ChildrenBelowTheScreenOrOutsideTheirClipAreCulled) {

@@ -117,7 +117,7 @@ protected:
     void FillPixels() { ASSERT_TRUE(mGL.SetFillsPixels(true)); }
 
     // The bundle version the shell would report.
-    virtual std::string BundleVersion() const { return "1.0.0"; }
+    virtual std::string BundleVersion() const { return "1.0.0.0"; }
     // Lets a test place files under the data root before the start.
     virtual void PrepareDataRoot() {}
     // The fixed seed the shell would hand the game (its --seed); none by default.

@@ -2,6 +2,7 @@
 // harness: its heart and system lists, the date and remaining-time words, loading, closing into the
 // shop, taking hearts one by one and all at once, the system mail's holding checks and the receipt.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -30,6 +31,7 @@
 #include "SystemMailVisual.h"
 #include "VeyGameConfig.h"
 #include "VeyUI_MailBoxBinder.h"
+#include "ZoColor.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
@@ -92,6 +94,24 @@ protected:
     static VeyGame::VeyUI_MailBoxBinder Ui(MailBoxWnd* box) {
         return PageTest::ShownOn<VeyGame::VeyUI_MailBoxBinder>(box);
     }
+    // Which tab's face shows it chosen: 0 the heart tab's, 1 the system tab's, -1 none or both.
+    static int ChosenFace(MailBoxWnd* box) {
+        const bool hearts = Ui(box).picc_HeartTab->mIndex == MailBoxWnd::kTabChosen;
+        const bool system = Ui(box).picc_SystemTab->mIndex == MailBoxWnd::kTabChosen;
+        return hearts == system ? -1 : (hearts ? 0 : 1);
+    }
+    // The contrast ratio (1 to 21) of two colours, as a reader's eye takes them (WCAG 2).
+    static double Contrast(const ZoColor& a, const ZoColor& b) {
+        auto luminance = [](const ZoColor& c) {
+            auto channel = [](float v) {
+                return v <= 0.03928f ? v / 12.92 : std::pow((static_cast<double>(v) + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+        };
+        const double x = luminance(a);
+        const double y = luminance(b);
+        return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+    }
     // What a system row shows, read through its template's binder.
     static VeyGame::MailSystemRowBinder RowUi(SystemMailVisual* row) {
         return PageTest::ShownOn<VeyGame::MailSystemRowBinder>(row);
@@ -134,10 +154,13 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     EXPECT_EQ(2u, Sent(204).size()) << "one list request per mail type";
     EXPECT_EQ(0, box->mLoadingCount);
     EXPECT_FALSE(Ui(box).pic_Loading->mVisible);
-    // The game's own mail is answered first: with no heart held yet, the page takes the system tab.
+    // The game's own mail is answered first: with no heart held yet, the page takes the system tab,
+    // and the tabs' faces say so.
     EXPECT_EQ(1, box->mCurTab);
+    EXPECT_EQ(1, ChosenFace(box));
     ASSERT_TRUE(Press("btn_HeartTab"));
     EXPECT_EQ(0, box->mCurTab);
+    EXPECT_EQ(0, ChosenFace(box));
     EXPECT_TRUE(Ui(box).MailBoxTabPage1->mVisible);
     EXPECT_FALSE(Ui(box).MailBoxTabPage2->mVisible);
     ASSERT_EQ(3u, Ui(box).ListCol_Mail->GetItemCount());
@@ -162,6 +185,17 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(strangerRow, "picc_bordercover")->mIndex);
     EXPECT_EQ(Text(100027), PageRows::RowText(strangerRow, "lab_lefttime")) << "sent 36 hours ago";
     EXPECT_EQ(MailBoxWnd::GetMailDateWords(Now(), Now() - 4 * kDay), PageRows::RowText(oldRow, "lab_lefttime"));
+    // A row's take button wears the row's two looks in its own face colour: its caption reads on both.
+    for (ZoGUIListBoxAdvItem* row : {friendRow, strangerRow, oldRow}) {
+        auto* take = FindControl<ZoGUIButton>(row, "btn_MailBtn");
+        ASSERT_NE(nullptr, take);
+        ASSERT_EQ(1u, take->mBackFrames.size());
+        ASSERT_EQ(1u, take->mDownFrames.size());
+        EXPECT_EQ(Ui(box).piccon_BtnBG->mRenderDataList[1].mFrame, take->mDownFrames.front().mFrame);
+        const ZoColor caption = take->mTextBackDraw.mNormalColor;
+        EXPECT_GE(Contrast(caption, take->mBackFrames.front().mColor), 4.5) << row->mUserText;
+        EXPECT_GE(Contrast(caption, take->mDownFrames.front().mColor), 4.5) << row->mUserText;
+    }
     // The stranger's head picture comes from the avatar peer, as a friend's does.
     EXPECT_TRUE([&] {
         for (int frame = 0; frame < 300; ++frame) {
@@ -177,6 +211,7 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     // The system tab: the game's four mails, without receive-all.
     ASSERT_TRUE(Press("btn_SystemTab"));
     EXPECT_EQ(1, box->mCurTab);
+    EXPECT_EQ(1, ChosenFace(box));
     EXPECT_FALSE(Ui(box).btn_ReceiveAll->mVisible);
     ASSERT_EQ(4u, Ui(box).ListCol_SysMail->GetItemCount());
     auto* prop = ZoDynamicCast<SystemMailVisual>(PageRows::Row(Ui(box).ListCol_SysMail, 0));

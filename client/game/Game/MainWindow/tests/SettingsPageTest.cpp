@@ -21,6 +21,7 @@
 #include "LoginUIComp.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
+#include "Player.h"
 #include "RUSocketService.h"
 #include "ReplySets.h"
 #include "ResourceUpdateService.h"
@@ -92,6 +93,14 @@ protected:
     static std::vector<bool> LobbyButtons(const VeyUI_SettingBinder& shown) {
         return {shown.btn_Q_A->mVisible, shown.btn_Change->mVisible, shown.btn_About->mVisible,
                 shown.btn_FeedBack->mVisible, shown.btn_IntegralWall->mVisible};
+    }
+    // What a switch shows, read where the player reads it: its knob at the right end (on, the "on"
+    // track beside it) or at the left end (off); -1 while it rests at neither.
+    static int ShownState(const ZoGUISwitch& on) {
+        const float x = on.KnobPosition().x;
+        if (x == on.RightEnd() && x != on.LeftEnd()) return 1;
+        if (x == on.LeftEnd()) return 0;
+        return -1;
     }
     static std::uint32_t HeartWord(const PkgCS::CSPKG& request) {
         return request.body.CSSetAttrByKeywordReq.attr.value.statusmark.statusWords[0];
@@ -208,6 +217,39 @@ TEST_F(SettingsPageTest, TheHeartOptionIsSentOnCloseOnlyWhenItChanged) {
             GameNetHandler::GetInstance()->ReqControlHeartOp(true);
             Frames(3);
         }
+    }
+}
+
+TEST_F(SettingsPageTest, TheHeartSwitchShowsThePlayersHeartOptionAndTurnsWhenPressed) {
+    // The sample player accepts hearts; turning the switch off (confirmed) and closing sends the
+    // refusal, which the server keeps: the next opening starts from off, and a press turns it on.
+    const struct {
+        bool stored;
+        bool confirm;  // turning off asks first
+    } kCases[] = {{true, true}, {false, false}};
+    SignIn();
+    EnterLobby();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.stored ? "stored on" : "stored off");
+        Player* player = GameNetHandler::GetInstance()->GetPlayer();
+        ASSERT_NE(nullptr, player);
+        ASSERT_EQ(c.stored, player->GetHeartControl(player->GetOpenId()));
+        SettingsUI* page = OpenFromLobby();
+        ASSERT_NE(nullptr, page);
+        VeyUI_SettingBinder shown;
+        ASSERT_TRUE(shown.Bind(page));
+        EXPECT_EQ(c.stored, shown.Swi_Heart->mTurnon);
+        EXPECT_EQ(c.stored ? 1 : 0, ShownState(*shown.Swi_Heart));
+        if (!c.stored) EXPECT_TRUE(Snapshot("settings-heart-switch-off"));
+        ASSERT_TRUE(Press("Swi_Heart"));
+        if (c.confirm) ASSERT_TRUE(AnswerBox(0));
+        ASSERT_TRUE(Settle());
+        EXPECT_TRUE(Boxes().empty());
+        EXPECT_EQ(!c.stored, shown.Swi_Heart->mTurnon);
+        EXPECT_EQ(c.stored ? 0 : 1, ShownState(*shown.Swi_Heart)) << "the knob slid to the other end";
+        ASSERT_TRUE(Press("btn_Closed"));
+        ASSERT_TRUE(Settle());
+        Frames(3);  // the server's echo of the option
     }
 }
 
