@@ -77,7 +77,7 @@ class Sheets(unittest.TestCase):
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
             (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
             (("UI", "Image", "Menu", "level_mode.pzd"), (256, 160), 32, list(range(40))),
-            (("UI", "Image", "Menu", "pet_menu.pzd"), (256, 64), 32, list(range(16))),
+            (("UI", "Image", "Menu", "pet_menu.pzd"), (256, 444), 32, list(range(16))),
             (("UI", "Image", "Menu", "pet_skill.pzd"), (256, 96), 32, list(range(21)) + [22]),
             (("UI", "Image", "Menu", "adventure_map.pzd"), (192, 32), 32, list(range(6))),
             (("UI", "Image", "Menu", "level_start.pzd"), (128, 32), 32, list(range(4))),
@@ -86,7 +86,7 @@ class Sheets(unittest.TestCase):
             (("UI", "Image", "Menu", "special_show.pzd"), (576, 192), 32, list(range(92))),
             (("UI", "Texture", "Special", "special_big_3.pzd"), (64, 64), 64, [0]),
             (("UI", "Image", "Menu", "special_medal.pzd"), (768, 384), 128, list(range(18))),
-            (("UI", "Image", "Menu", "profile_medal.pzd"), (384, 384), 32, list(range(135))),
+            (("UI", "Image", "Menu", "profile_medal.pzd"), (384, 480), 32, list(range(135))),
             (("Game", "Image", "battle_sample.pzd"), (256, 128), 32, list(range(32))),
             (("Game", "Image", "puzzle_backdrop.pzd"), (96, 48), 16, list(range(18))),
         ]
@@ -110,7 +110,10 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "WeeklyRank.xml"), ("UI", "Image", "Menu", "weekly_rank.pzd"), set(), None),
                  (("UI", "Image", "Menu", "AdventureRoad.xml"), ("UI", "Image", "Menu", "adventure_road.pzd"), set(),
                   None),
-                 (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (600, 368)),
+                 (("UI", "Image", "Menu", "ProfileMedal.xml"), ("UI", "Image", "Menu", "profile_medal.pzd"),
+                  set(range(135, 144)), (384, 480)),
+                 (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (256, 444)),
+                 (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568)),
                  (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), set(),
                   (32, 16))]
         for xml, texture, empty, size in cases:
@@ -180,11 +183,11 @@ class Sheets(unittest.TestCase):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 75),
-                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 18),
+                              (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 20),
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 1),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
-                              (("UI", "Sprite", "Menu", "PET01.zoSprite"), 49),
+                              (("UI", "Sprite", "Menu", "PET01.zoSprite"), 52),
                               (("UI", "Sprite", "Menu", "PetSkillArt.zoSprite"), 30),
                               (("UI", "Sprite", "Menu", "adventure_map.zoSprite"), 4),
                               (("UI", "Sprite", "Menu", "adventure_huodong.zoSprite"), 2),
@@ -193,11 +196,31 @@ class Sheets(unittest.TestCase):
                               (("UI", "Sprite", "Menu", "adventure_special.zoSprite"), 27),
                               (("UI", "Sprite", "Menu", "MedalShow.zoSprite"), 16),
                               (("UI", "Sprite", "Menu", "SpecialShow.zoSprite"), 108),
-                              (("UI", "Sprite", "Menu", "ProfileMedal.zoSprite"), 135),
+                              (("UI", "Sprite", "Menu", "ProfileMedal.zoSprite"), 145),
                               (("Game", "Sprite", "battle_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "activity_bg.zoSprite"), 1)):
             with self.subTest(file=parts[-1]):
                 self.assertEqual(frames, frame_count(self.path(*parts)))
+
+    def test_frames_added_last_keep_the_numbers_before_them(self):
+        # (frame file, its image file, frame, the image it draws): the pages ask for frames by number.
+        cases = [("PvpMarks.zoSprite", "PvpMarks.xml", 17, "versus"),
+                 ("PvpMarks.zoSprite", "PvpMarks.xml", 18, "lose_narrow"),
+                 ("PvpMarks.zoSprite", "PvpMarks.xml", 19, "lose_clear"),
+                 ("PET01.zoSprite", "PetMenu.xml", 48, "cell15"),
+                 ("PET01.zoSprite", "PetMenu.xml", 49, "egg"),
+                 ("PET01.zoSprite", "PetMenu.xml", 51, "egg_bottom"),
+                 ("ProfileMedal.zoSprite", "ProfileMedal.xml", 134, "cell134"),
+                 ("ProfileMedal.zoSprite", "ProfileMedal.xml", 135, "master_name7"),
+                 ("ProfileMedal.zoSprite", "ProfileMedal.xml", 144, "master_name16")]
+        for frames, images, frame, name in cases:
+            with self.subTest(file=frames, frame=frame):
+                with open(self.path("UI", "Sprite", "Menu", frames), encoding="utf-8") as f:
+                    found = re.search(r'<Frame ID="%d"[^>]*>.*?Imageid="(\d+)"' % frame, f.read(), re.S)
+                with open(self.path("UI", "Image", "Menu", images), encoding="utf-8") as f:
+                    named = dict(re.findall(r'<Image ID="(\d+)" Name="([^"]+)"', f.read()))
+                self.assertIsNotNone(found)
+                self.assertEqual(name, named[found.group(1)])
 
     def test_backdrops_are_opaque_and_cover_the_design_screen(self):
         for name, size in (("game_out_bg", (160, 240)), ("activity_bg", (320, 480))):

@@ -2,20 +2,26 @@
 """Makes the pet menus' sample art, drawn with cairo, one sprite file per picture family.
 
 Writes under the resources folder:
-- UI/Image/Menu/pet_menu.pzd: a 256 x 64 sheet of 32 x 32 cells (8 columns, 2 rows): cells 0 to 7 a
-  round pet with ears and a face in eight colours, 8 a soft shadow ellipse, 9 a framed head square,
-  10 a star, 11 a skill badge, 12 a text bar, 13 a fruit, 14 a shield, 15 a glow ring.
-- UI/Image/Menu/PetMenu.xml: the image file of that sheet, one image per cell.
+- UI/Image/Menu/pet_menu.pzd: a 256 x 444 sheet: at the top 32 x 32 cells (8 columns, 2 rows): cells 0
+  to 7 a round pet with ears and a face in eight colours, 8 a soft shadow ellipse, 9 a framed head
+  square, 10 a star, 11 a skill badge, 12 a text bar, 13 a fruit, 14 a shield, 15 a glow ring; below
+  them the summon page's egg (160 x 180: a cream egg with a zigzag band and spots) and under it the
+  egg's top and bottom halves, broken along a jagged crack (160 x 100 each).
+- UI/Image/Menu/PetMenu.xml: the image file of that sheet, one image per cell, then the egg (image 16)
+  and its top and bottom halves (17, 18), which the egg break throws apart.
 - UI/Sprite/Menu/PET01.zoSprite (pets "Pet_<n>_Normal_Frame" and their shadows "Pet_<n>_Shadow_Frame"),
-  pet07.zoSprite (heads "Pet_<n>_Block_Frame"), PET.zoSprite (ratings "xing<n>" of n stars, from the
+  with the egg "Pet_Egg_Frame" and its halves "Pet_EggTop_Frame" and "Pet_EggBottom_Frame" last, drawn at
+  one design unit a pixel, pet07.zoSprite (heads "Pet_<n>_Block_Frame"), PET.zoSprite (ratings "xing<n>" of n stars, from the
   theme art), PET06.zoSprite (skill icons "skillicon2_<n>" and draw texts "10chouText_<n>"),
   fruit.zoSprite (bullets "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields "Dun_<n>_0"), for a few numbers each.
 - UI/Action/Menu/UIMenu_effect3.zoAction: the synthesis page's absorb and level-up effects and the summon
-  page's egg break, each a glow ring that grows and fades, played once; the pet birth (a ring with the
+  page's egg break, each a glow ring that grows and fades, played once (the egg break's halves part and
+  fade over it); the pet birth (a ring with the
   pet in layer 2 and its stars in layer 3, which the summon page sets); the pet avatars whose pet layer
   the pages set (layer 0 alone: the synthesis host and its flying copies; layer 1 over a ring: the
   detail pop-up and the new pet's card); the synthesis page's combine effect (played once), the
-  flying pets' trail and the result pages' pets standing over their shadows (layer 1).
+  flying pets' trail, the result pages' pets standing over their shadows (layer 1) and the summon
+  page's resting egg, bobbing (looped).
 """
 
 import argparse
@@ -38,6 +44,13 @@ STAR_GUID = 2046
 PET_COLOURS = [(230, 90, 80), (90, 190, 100), (80, 120, 230), (240, 200, 60), (190, 100, 220),
                (240, 150, 60), (70, 200, 200), (220, 220, 220)]
 SHADOW, HEAD, STAR, SKILL, TEXT, FRUIT, SHIELD, GLOW = range(8, 16)
+# The egg, below the cells, and its halves under it: (image id, x, y, w, h). The top half is the
+# egg's rows 0 to 100, the bottom half its rows 80 to 180, each cut at the crack.
+EGG = (16, 0, CELL * ROWS, 160, 180)
+EGG_HALVES = [(17, 0, CELL * ROWS + 180, 160, 100), (18, 0, CELL * ROWS + 280, 160, 100)]
+HALF_FROM = (0, 80)
+CRACK_Y = 90
+SHEET_H = CELL * ROWS + 380
 
 PETS = range(1, 25)
 STARS = range(1, 6)
@@ -118,8 +131,94 @@ def drawn_cell(ctx, cell):
     return True
 
 
+def draw_egg(ctx, x, y, w, h):
+    """A big cream egg, lit from the upper left, with a zigzag band and a few coloured spots."""
+    cx, cy, rx, ry = x + w / 2, y + h * 0.52, w * 0.4, h * 0.46
+
+    def shape(c):
+        # Narrower at the top than at the bottom.
+        c.move_to(cx, cy - ry)
+        c.curve_to(cx + rx * 0.75, cy - ry, cx + rx, cy - ry * 0.1, cx + rx, cy + ry * 0.3)
+        c.curve_to(cx + rx, cy + ry * 0.8, cx + rx * 0.55, cy + ry, cx, cy + ry)
+        c.curve_to(cx - rx * 0.55, cy + ry, cx - rx, cy + ry * 0.8, cx - rx, cy + ry * 0.3)
+        c.curve_to(cx - rx, cy - ry * 0.1, cx - rx * 0.75, cy - ry, cx, cy - ry)
+        c.close_path()
+    shell = (252, 238, 200)
+    artkit.shaded(ctx, shape, shell, cx, cy, ry, outline=False, gloss=False)
+    ctx.save()
+    shape(ctx)
+    ctx.clip()
+    band_y = cy + ry * 0.12
+    ctx.move_to(cx - rx * 1.1, band_y)
+    for k in range(9):
+        ctx.line_to(cx - rx + rx * 2 * (k + 0.5) / 9, band_y + (-1 if k % 2 else 1) * ry * 0.08)
+    ctx.line_to(cx + rx * 1.1, band_y)
+    artkit.stroke_path(ctx, (110, 170, 210), ry * 0.09)
+    for (dx, dy, k, colour) in ((-0.5, -0.1, 0.12, (240, 140, 120)), (0.35, -0.55, 0.1, (130, 200, 140)),
+                                (0.5, 0.5, 0.12, (240, 140, 120)), (-0.3, 0.6, 0.1, (130, 200, 140)),
+                                (0.05, -0.2, 0.08, (250, 200, 90))):
+        artkit.disc(ctx, cx + rx * dx, cy + ry * dy, ry * k)
+        artkit.rgb(ctx, colour)
+        ctx.fill()
+    ctx.restore()
+    shape(ctx)
+    artkit.stroke_path(ctx, artkit.darker(shell, 0.4), 2.5)
+    ctx.save()
+    ctx.translate(cx - rx * 0.4, cy - ry * 0.55)
+    ctx.rotate(-0.5)
+    ctx.scale(rx * 0.22, ry * 0.14)
+    artkit.disc(ctx, 0, 0, 1)
+    ctx.restore()
+    ctx.set_source_rgba(1, 1, 1, 0.6)
+    ctx.fill()
+
+
 def sheet():
-    return cell_sheet(drawn_cell, COLUMNS, ROWS)
+    cells = cell_sheet(drawn_cell, COLUMNS, ROWS)
+    surface, ctx = artkit.canvas(CELL * COLUMNS, SHEET_H)
+    ctx.set_source_surface(cells, 0, 0)
+    ctx.paint()
+    draw_egg(ctx, *EGG[1:])
+    for (_, x, y, w, h), start, below in zip(EGG_HALVES, HALF_FROM, (False, True)):
+        ctx.save()
+        ctx.rectangle(x, y, w, h)
+        ctx.clip()
+        top = y - start  # where the whole egg's top lies for this half
+        # The crack: a jagged line across the egg, the half's side of it kept.
+        ctx.move_to(x, top + CRACK_Y)
+        for k in range(1, 8):
+            ctx.line_to(x + w * k / 8, top + CRACK_Y + (-7 if k % 2 else 7))
+        ctx.line_to(x + w, top + CRACK_Y)
+        ctx.line_to(x + w, top + (EGG[4] if below else 0))
+        ctx.line_to(x, top + (EGG[4] if below else 0))
+        ctx.close_path()
+        ctx.clip()
+        draw_egg(ctx, x, top, EGG[3], EGG[4])
+        ctx.restore()
+    return surface
+
+
+def pet_image_file():
+    """The sheet's image file: one image per cell, then the egg."""
+    text = image_file("UI/Image/Menu/", "pet_menu", COLUMNS, ROWS)
+    eggs = "".join(f'    <Image ID="{image}" Name="{name}" SrcX="{x}" SrcY="{y}" SrcW="{w}" SrcH="{h}"'
+                   ' Alphablend="True" />\n'
+                   for name, (image, x, y, w, h) in zip(("egg", "egg_top", "egg_bottom"), [EGG] + EGG_HALVES))
+    return text.replace("</ImageList>", eggs + "</ImageList>")
+
+
+def with_egg_frames(text, first):
+    """The pet frame file's text with the egg's frame and its halves' appended from frame first, each
+    centred on its origin at one design unit a pixel."""
+    lines = []
+    for k, (name, (image, _, _, w, h)) in enumerate(zip(("Pet_Egg_Frame", "Pet_EggTop_Frame", "Pet_EggBottom_Frame"),
+                                                         [EGG] + EGG_HALVES)):
+        lines += [f'    <Frame ID="{first + k}" Name="{name}">', '        <ImageRefList>',
+                  f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
+                  '                <LocalScale>1.0000,1.0000,1</LocalScale>',
+                  f'                <LocalTrans>{-w / 2:.1f},{-h / 2:.1f},0</LocalTrans>',
+                  '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
+    return text.replace("</FrameList>", "\n".join(lines) + "\n</FrameList>")
 
 
 def star_frame_file():
@@ -175,14 +274,21 @@ def standing_pet(shadow, x, y, scale):
             (PET_GUID, 0, [(t, scale, 1.0, (x, y - (32 + up) * scale)) for t, up in feet])]
 
 
-def menu_effects(glow):
+def menu_effects(glow, egg):
     """The effect file: the rings played once (0 to 4), the birth (5), the avatars (6, 7), the combine
-    effect (8), the trail (9) and the result pages' standing pets (10, 11). Actor numbers are the layouts' references: new ones go last."""
+    effect (8), the trail (9), the result pages' standing pets (10, 11) and the resting egg (12). Actor
+    numbers are the layouts' references: new ones go last."""
     ring = [(0, 0.6, 1.0), (2, 1.2, 0.8), (4, 1.6, 0.0)]
     steady = [(0, 3.2, 0.8), (8, 3.2, 0.8)]
     bob = [(0, 2.4, 1.0), (8, 2.5, 1.0), (16, 2.4, 1.0)]
-    text = effect_actors(["pet_up00", "pet_upMAX", "petLVUP", "petLVMAX", "egg_break"], glow)
+    text = effect_actors(["pet_up00", "pet_upMAX", "petLVUP", "petLVMAX"], glow)
     lines = text.rstrip("\n").split("\n")[:-1]
+    # The egg break, played from the middle of the resting egg (10 above its centre): the ring grows
+    # while the egg's top half flies up and away and its bottom half sinks, both fading.
+    lines += layered_actor(4, "egg_break", False, [
+        (PET_GUID, glow, [(0, 0.6, 1.0), (3, 1.2, 0.8), (6, 1.6, 0.0)]),
+        (PET_GUID, egg + 1, [(0, 1.0, 1.0, (0, -30)), (3, 1.0, 0.9, (-12, -70)), (6, 1.0, 0.0, (-30, -115))]),
+        (PET_GUID, egg + 2, [(0, 1.0, 1.0, (0, 50)), (3, 1.0, 0.9, (4, 55)), (6, 1.0, 0.0, (8, 61))])])
     lines += layered_actor(5, "pet_birth", False, [(PET_GUID, glow, ring), (PET_GUID, glow, ring),
                                                    (PET_GUID, 0, [(0, 0.8, 0.0), (2, 2.0, 1.0), (6, 2.0, 1.0)]),
                                                    (STAR_GUID, 0, [(0, 0.4, 0.0), (2, 1.0, 1.0), (6, 1.0, 1.0)])])
@@ -195,6 +301,9 @@ def menu_effects(glow):
     shadow = len(PETS)
     lines += layered_actor(10, "pet_stand_tall", True, standing_pet(shadow, 80, 220, 1.6))
     lines += layered_actor(11, "pet_stand_square", True, standing_pet(shadow, 80, 150, 1.58))
+    # The egg bobbing in the middle of its 160 x 180 label.
+    lines += layered_actor(12, "egg_rest", True, [(PET_GUID, egg, [(0, 1.0, 1.0, (80, 90)), (10, 1.0, 1.0, (80, 84)),
+                                                                 (20, 1.0, 1.0, (80, 90))])])
     lines.append('</ActorList>')
     return "\n".join(lines) + "\n"
 
@@ -214,11 +323,12 @@ def main():
     root = args.resources
     image = os.path.join(root, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
-    write_pzd(image, "pet_menu", CELL * COLUMNS, CELL * ROWS, sheet())
-    write_text(os.path.join(image, "PetMenu.xml"), image_file("UI/Image/Menu/", "pet_menu", COLUMNS, ROWS))
+    write_pzd(image, "pet_menu", CELL * COLUMNS, SHEET_H, sheet())
+    write_text(os.path.join(image, "PetMenu.xml"), pet_image_file())
     sprite = os.path.join(root, "UI", "Sprite", "Menu")
     frames = pet_frames()
-    write_text(os.path.join(sprite, "PET01.zoSprite"), pet_frame_file(frames))
+    egg = len(frames)
+    write_text(os.path.join(sprite, "PET01.zoSprite"), with_egg_frames(pet_frame_file(frames), egg))
     write_text(os.path.join(sprite, "pet07.zoSprite"), pet_frame_file([(f"Pet_{n}_Block_Frame", HEAD) for n in PETS]))
     write_text(os.path.join(sprite, "PET.zoSprite"), star_frame_file())
     skills = [(f"skillicon2_{n}", SKILL) for n in SKILLS] + [(f"10chouText_{n}", TEXT) for n in SKILLS]
@@ -228,7 +338,7 @@ def main():
                pet_frame_file([(f"Bullet_{n}_Normal_Frame", FRUIT) for n in FRUITS]))
     write_text(os.path.join(sprite, "shield.zoSprite"), pet_frame_file([(f"Dun_{n}_0", SHIELD) for n in SHIELDS]))
     write_text(os.path.join(root, "UI", "Action", "Menu", "UIMenu_effect3.zoAction"),
-               menu_effects(len(frames) - 1))
+               menu_effects(len(frames) - 1, egg))
     write_skill_page_art(root, skills)
 
 

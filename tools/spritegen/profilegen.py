@@ -3,15 +3,18 @@
 marks, the avatar frames, the landlord mark and the loading ring, drawn with cairo on one sheet.
 
 Writes under the resources folder:
-- UI/Image/Menu/profile_medal.pzd: a 384 x 384 sheet of 32 x 32 cells (12 columns, 12 rows):
+- UI/Image/Menu/profile_medal.pzd: a 384 x 480 sheet: at the top 32 x 32 cells (12 columns, 12 rows):
   0 to 123 the medal icons in the profile pages' numbering (0 to 2 the single-grade achievements 4
   to 6, then five a graded achievement from 7 to 31: frame 5 x id + grade - 32, grade 0 the grey look
   of an achievement not reached, 1 bronze, 2 silver, 3 gold, 4 blue), 124 to 126 the gold, silver and
   copper crowns, 127 and 128 the sex marks (man, woman), 129 and 130 the membership marks (member,
   super member), 131 and 132 the avatar frames (plain, landlord), 133 the landlord's coin, 134 the
-  loading ring.
-- UI/Image/Menu/ProfileMedal.xml: the image file of that sheet, one image per cell.
-- UI/Sprite/Menu/ProfileMedal.zoSprite: one frame per cell, in cell order.
+  loading ring; below them the master list's name plates of the graded achievements 7 to 16 (100 x
+  24 each, three a row: a ribbon in the achievement's own hue with its emblem on a badge).
+- UI/Image/Menu/ProfileMedal.xml: the image file of that sheet, one image per cell, then one per name
+  plate (144 to 153).
+- UI/Sprite/Menu/ProfileMedal.zoSprite: one frame per used cell, in cell order, then the name plates
+  (135 to 144, achievement n at frame n + 128), drawn at one design unit a pixel.
 """
 
 import argparse
@@ -36,6 +39,18 @@ MEMBER = 129
 BORDER = 131
 RICH = 133
 LOADING = 134
+
+# The master list's name plates: achievements 7 to 16, below the cells.
+PLATE_W, PLATE_H = 100, 24
+PLATE_COLUMNS = 3
+PLATES = range(7, 17)
+PLATE_TOP = CELL * ROWS
+SHEET_H = PLATE_TOP + PLATE_H * 4
+PLATE_IMAGE = COLUMNS * ROWS
+# Each plate's emblem, by achievement: gems broken, bombs, super modes, challenges, matches, stages,
+# stars, pets, gold, days played.
+EMBLEMS = {7: "gem", 8: "bomb", 9: "burst", 10: "swords", 11: "cup", 12: "flag", 13: "stars", 14: "paw",
+           15: "coin", 16: "calendar"}
 
 # Grade 0 (not reached) to 4.
 GRADE_COLOURS = [(150, 150, 155), (205, 130, 70), (200, 205, 215), (240, 200, 60), (90, 170, 240)]
@@ -148,16 +163,152 @@ def frames():
     return [(name, cell) for cell, name in enumerate(names)]
 
 
+def achievement_hue(achievement, saturation, value):
+    """The achievement's own colour, as its medals' faces have it."""
+    r, g, b = colorsys.hsv_to_rgb((achievement * 0.13) % 1.0, saturation, value)
+    return (int(r * 255), int(g * 255), int(b * 255))
+
+
+def emblem(ctx, kind, cx, cy, r):
+    """The white emblem of a name plate, inside a badge of radius r."""
+    white = (255, 255, 255)
+    if kind == "gem":
+        artkit.gem(ctx, cx, cy, r * 0.62)
+        artkit.rgb(ctx, white)
+        ctx.fill()
+    elif kind == "bomb":
+        artkit.tool_sign(ctx, cx, cy, r, "bomb")
+    elif kind == "burst":
+        artkit.star(ctx, cx, cy, r * 0.7, 0.4, 8)
+        artkit.rgb(ctx, white)
+        ctx.fill()
+    elif kind == "swords":
+        for side in (-1, 1):
+            ctx.move_to(cx - side * r * 0.5, cy + r * 0.5)
+            ctx.line_to(cx + side * r * 0.45, cy - r * 0.45)
+            ctx.move_to(cx - side * r * 0.55, cy + r * 0.2)
+            ctx.line_to(cx - side * r * 0.2, cy + r * 0.55)
+        artkit.stroke_path(ctx, white, max(1.2, r * 0.16))
+    elif kind == "cup":
+        artkit.cup_icon(ctx, cx, cy + r * 0.1, r * 0.62, (250, 250, 250))
+    elif kind == "flag":
+        ctx.move_to(cx - r * 0.35, cy + r * 0.6)
+        ctx.line_to(cx - r * 0.35, cy - r * 0.6)
+        artkit.stroke_path(ctx, white, max(1.2, r * 0.14))
+        ctx.move_to(cx - r * 0.35, cy - r * 0.6)
+        ctx.line_to(cx + r * 0.5, cy - r * 0.35)
+        ctx.line_to(cx - r * 0.35, cy - r * 0.05)
+        ctx.close_path()
+        artkit.rgb(ctx, white)
+        ctx.fill()
+    elif kind == "stars":
+        for dx, dy, k in ((-0.35, 0.2, 0.32), (0.35, 0.2, 0.32), (0, -0.25, 0.4)):
+            artkit.star(ctx, cx + r * dx, cy + r * dy, r * k, 0.45)
+            artkit.rgb(ctx, white)
+            ctx.fill()
+    elif kind == "paw":
+        ctx.save()
+        ctx.translate(cx, cy + r * 0.2)
+        ctx.scale(r * 0.34, r * 0.28)
+        artkit.disc(ctx, 0, 0, 1)
+        ctx.restore()
+        artkit.rgb(ctx, white)
+        ctx.fill()
+        for dx, dy in ((-0.45, -0.15), (-0.17, -0.45), (0.17, -0.45), (0.45, -0.15)):
+            artkit.disc(ctx, cx + r * dx, cy + r * dy, r * 0.13)
+            ctx.fill()
+    elif kind == "coin":
+        artkit.coin(ctx, cx, cy, r * 0.62)
+    else:  # calendar
+        artkit.rounded_rect(ctx, cx - r * 0.5, cy - r * 0.42, r, r * 0.92, r * 0.12)
+        artkit.rgb(ctx, white)
+        ctx.fill()
+        ctx.rectangle(cx - r * 0.5, cy - r * 0.42, r, r * 0.25)
+        artkit.rgb(ctx, (220, 70, 70))
+        ctx.fill()
+        for k in range(3):
+            artkit.disc(ctx, cx - r * 0.25 + k * r * 0.25, cy + r * 0.15, r * 0.07)
+            artkit.rgb(ctx, (90, 90, 100))
+            ctx.fill()
+
+
+def name_plate(ctx, achievement, x, y, w, h):
+    """A ribbon in the achievement's own hue with folded tails, stars at its sides and the
+    achievement's emblem on a badge at its middle."""
+    band = achievement_hue(achievement, 0.6, 0.78)
+    top, bottom = y + h * 0.2, y + h * 0.8
+    for side in (-1, 1):
+        outer = x + (1 if side < 0 else w - 1)
+        inner = x + (w * 0.2 if side < 0 else w * 0.8)
+        ctx.move_to(outer, top + h * 0.12)
+        ctx.line_to(inner, top + h * 0.12)
+        ctx.line_to(inner, bottom + h * 0.12)
+        ctx.line_to(outer, bottom + h * 0.12)
+        ctx.line_to(outer - side * w * 0.06, (top + bottom) / 2 + h * 0.12)
+        ctx.close_path()
+        artkit.rgb(ctx, artkit.darker(band, 0.3))
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, artkit.darker(band, 0.55), 1)
+    left, right = x + w * 0.12, x + w * 0.88
+    artkit.shaded(ctx, lambda c: artkit.rounded_rect(c, left, top, right - left, bottom - top, h * 0.12), band,
+                  x + w / 2, y + h / 2, w * 0.4, gloss=False)
+    for side in (-1, 1):
+        artkit.star(ctx, x + w / 2 + side * w * 0.24, y + h / 2, h * 0.17, 0.45)
+        artkit.rgb(ctx, (255, 236, 150))
+        ctx.fill()
+    r = h / 2 - 1
+    artkit.badge_disc(ctx, x + w / 2, y + h / 2, r, artkit.darker(band, 0.25))
+    artkit.disc(ctx, x + w / 2, y + h / 2, r)
+    artkit.stroke_path(ctx, (255, 230, 140), 1.2)
+    emblem(ctx, EMBLEMS[achievement], x + w / 2, y + h / 2, r * 0.8)
+
+
+def plate_places():
+    """(achievement, x, y) of each name plate on the sheet."""
+    return [(a, (k % PLATE_COLUMNS) * PLATE_W, PLATE_TOP + (k // PLATE_COLUMNS) * PLATE_H) for k, a in enumerate(PLATES)]
+
+
+def sheet():
+    cells = cell_sheet(profile_cell, COLUMNS, ROWS)
+    surface, ctx = artkit.canvas(CELL * COLUMNS, SHEET_H)
+    ctx.set_source_surface(cells, 0, 0)
+    ctx.paint()
+    for achievement, x, y in plate_places():
+        name_plate(ctx, achievement, x, y, PLATE_W, PLATE_H)
+    return surface
+
+
+def profile_image_file():
+    lines = [f'    <Image ID="{PLATE_IMAGE + k}" Name="master_name{a}" SrcX="{x}" SrcY="{y}" SrcW="{PLATE_W}"'
+             f' SrcH="{PLATE_H}" Alphablend="True" />' for k, (a, x, y) in enumerate(plate_places())]
+    text = image_file("UI/Image/Menu/", "profile_medal", COLUMNS, ROWS)
+    return text.replace("</ImageList>", "\n".join(lines) + "\n</ImageList>")
+
+
+def profile_frame_file():
+    """The cells' frames, then the name plates', drawn from their top-left corner at one design unit a
+    pixel."""
+    text = frame_file(frames(), centred=False, image_guid=IMAGE_GUID, scale=FRAME_SCALE)
+    first = len(frames())
+    lines = []
+    for k, achievement in enumerate(PLATES):
+        lines += [f'    <Frame ID="{first + k}" Name="master_name{achievement}">', '        <ImageRefList>',
+                  f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{PLATE_IMAGE + k}">',
+                  '                <LocalScale>1.0000,1.0000,1</LocalScale>',
+                  '                <LocalTrans>0.0,0.0,0</LocalTrans>', '            </ImageRef>',
+                  '        </ImageRefList>', '    </Frame>']
+    return text.replace("</FrameList>", "\n".join(lines) + "\n</FrameList>")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
     image = os.path.join(args.resources, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
-    write_pzd(image, "profile_medal", CELL * COLUMNS, CELL * ROWS, cell_sheet(profile_cell, COLUMNS, ROWS))
-    write_text(os.path.join(image, "ProfileMedal.xml"), image_file("UI/Image/Menu/", "profile_medal", COLUMNS, ROWS))
-    write_text(os.path.join(args.resources, "UI", "Sprite", "Menu", "ProfileMedal.zoSprite"),
-               frame_file(frames(), centred=False, image_guid=IMAGE_GUID, scale=FRAME_SCALE))
+    write_pzd(image, "profile_medal", CELL * COLUMNS, SHEET_H, sheet())
+    write_text(os.path.join(image, "ProfileMedal.xml"), profile_image_file())
+    write_text(os.path.join(args.resources, "UI", "Sprite", "Menu", "ProfileMedal.zoSprite"), profile_frame_file())
 
 
 if __name__ == "__main__":

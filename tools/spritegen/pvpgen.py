@@ -2,16 +2,19 @@
 """Makes the PvP pages' marks, drawn with cairo, and the sample actor files of the timed round's attack
 layers, on the timed board's sample frames (veygen.py, which must run first):
 
-- UI/Image/Menu/pvp_marks.pzd: a 600 x 368 sheet: the four result banners (300 x 90 each: a win, a loss,
+- UI/Image/Menu/pvp_marks.pzd: an 800 x 568 sheet: the four result banners (300 x 90 each: a win, a loss,
   a rich match's win and loss) in two rows at the top; below them the mark of a player without a pet
   (48 x 48), the three status marks (60 x 40 each: ready, left, waiting), the "more" oval (80 x 40) and
   the six stage cups (48 x 48 each); below those the search for a rival (200 x 120), the empty
-  challenge list (140 x 140) and the versus badge (80 x 80).
+  challenge list (140 x 140) and the versus badge (80 x 80); at the bottom the lost match's two
+  pictures (400 x 200 each: a narrow loss, a clear loss).
 - UI/Image/Menu/PvpMarks.xml: the image file of that sheet, one image per picture (IMAGES).
 - UI/Sprite/Menu/PvpMarks.zoSprite: one frame per image, drawn at one design unit a pixel from its
   top-left corner, in the order of IMAGES: 0 the mark without a pet, 1 to 6 the cups of PvP stages 1
   to 6, 7 to 9 the status marks in the order the result page's status pictures index them, 10 the
-  "more" oval, 11 to 14 the banners, 15 the search, 16 the empty list, 17 the versus badge.
+  "more" oval, 11 to 14 the banners, 15 the search, 16 the empty list, 17 the versus badge, 18 the
+  narrow loss (a silver cup tipped over under a small rain cloud), 19 the clear loss (a gold cup broken
+  in two under a storm cloud with lightning).
 - Game/Action/PVP_blik_eff.zoAction gains the PvP direct attacks: the dye's flight, stay and end
   ("dark_fly1", "dark_fly2", "dark_fly3") and the lock's flight, stay, end and the rival's lock
   appearing on the player's board ("lock_ani1" to "lock_ani4").
@@ -42,7 +45,7 @@ PVP_ATTACKS = [("dark_fly1", DARK, True, False), ("dark_fly2", DARK, True, False
                ("lock_ani3", LOCK_BROKEN, False, True), ("lock_ani4", LOCK, False, True)]
 
 
-WIDTH, HEIGHT = 600, 368
+WIDTH, HEIGHT = 800, 568
 IMAGE_GUID = 1870
 
 BANNER_W, BANNER_H = 300, 90
@@ -58,6 +61,8 @@ IMAGES += [("banner_win", 0, 0, BANNER_W, BANNER_H), ("banner_lose", BANNER_W, 0
            ("banner_rich_win", 0, BANNER_H, BANNER_W, BANNER_H),
            ("banner_rich_lose", BANNER_W, BANNER_H, BANNER_W, BANNER_H)]
 IMAGES += [("searching", 0, 228, 200, 120), ("no_challenge", 200, 228, 140, 140), ("versus", 340, 228, 80, 80)]
+LOSS_W, LOSS_H = 400, 200
+IMAGES += [("lose_narrow", 0, 368, LOSS_W, LOSS_H), ("lose_clear", LOSS_W, 368, LOSS_W, LOSS_H)]
 
 # The stage cups: each stage its own metal, and its number on a badge, so the stages tell apart
 # without their colours.
@@ -290,6 +295,123 @@ def draw_versus(ctx, x, y, w, h):
     swords(ctx, cx, cy, r * 0.75, (235, 238, 244), artkit.GOLD)
 
 
+SILVER = (200, 205, 215)
+
+
+def cloud(ctx, cx, cy, r, colour):
+    """A shaded cloud of four puffs, r its half height, centred on (cx, cy)."""
+    puffs = [(-1.3, 0.25, 0.75), (-0.45, -0.3, 1.0), (0.5, -0.15, 0.9), (1.3, 0.3, 0.7)]
+
+    def shape(c):
+        for dx, dy, k in puffs:
+            disc(c, cx + dx * r, cy + dy * r, k * r)
+        artkit.rounded_rect(c, cx - r * 1.4, cy, r * 2.8, r * 0.95, r * 0.45)
+    ctx.save()
+    shape(ctx)
+    body = cairo.LinearGradient(0, cy - r, 0, cy + r)
+    body.add_color_stop_rgb(0, *(v / 255 for v in artkit.lighter(colour, 0.25)))
+    body.add_color_stop_rgb(1, *(v / 255 for v in artkit.darker(colour, 0.2)))
+    ctx.set_source(body)
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    ctx.fill()
+    ctx.restore()
+
+
+def disc(ctx, cx, cy, r):
+    artkit.disc(ctx, cx, cy, r)
+
+
+def rain(ctx, drops, colour, r):
+    """Falling drops at the points given."""
+    for x, y in drops:
+        artkit.droplet(ctx, x, y, r)
+        artkit.rgb(ctx, colour)
+        ctx.fill_preserve()
+        artkit.stroke_path(ctx, artkit.darker(colour, 0.35), max(1.0, r * 0.15))
+
+
+def ground_shadow(ctx, cx, cy, rx, ry):
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(rx, ry)
+    disc(ctx, 0, 0, 1)
+    ctx.restore()
+    shade = cairo.RadialGradient(cx, cy, 0, cx, cy, rx)
+    shade.add_color_stop_rgba(0, 0.1, 0.1, 0.15, 0.45)
+    shade.add_color_stop_rgba(1, 0.1, 0.1, 0.15, 0)
+    ctx.set_source(shade)
+    ctx.fill()
+
+
+def draw_lose_narrow(ctx, x, y, w, h):
+    """The narrow loss: a silver cup tipped over on its side with a hairline crack, a small grey rain
+    cloud over it."""
+    cx, cy = x + w * 0.5, y + h * 0.66
+    ground_shadow(ctx, cx, y + h * 0.9, w * 0.26, h * 0.06)
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.rotate(math.radians(78))
+    artkit.cup_icon(ctx, 0, 0, h * 0.34, SILVER)
+    # The crack across the bowl.
+    r = h * 0.34
+    ctx.move_to(-r * 0.2, -r * 0.8)
+    ctx.line_to(-r * 0.05, -r * 0.55)
+    ctx.line_to(-r * 0.22, -r * 0.35)
+    ctx.line_to(-r * 0.02, -r * 0.1)
+    artkit.stroke_path(ctx, artkit.darker(SILVER, 0.6), max(1.5, r * 0.05))
+    ctx.restore()
+    cloud(ctx, x + w * 0.72, y + h * 0.2, h * 0.12, (150, 156, 172))
+    rain(ctx, [(x + w * 0.66, y + h * 0.42), (x + w * 0.74, y + h * 0.5), (x + w * 0.81, y + h * 0.4)],
+         (120, 170, 230), h * 0.04)
+
+
+def zigzag(ctx, top, bottom, cx, amplitude, steps=5):
+    """A zigzag line from (cx, top) to (cx, bottom): the break between the two halves."""
+    ctx.move_to(cx, top)
+    for k in range(1, steps + 1):
+        ctx.line_to(cx + (amplitude if k % 2 else -amplitude), top + (bottom - top) * k / (steps + 1))
+    ctx.line_to(cx, bottom)
+
+
+def draw_lose_clear(ctx, x, y, w, h):
+    """The clear loss: a gold cup broken in two, its halves leaning apart among shards, under a dark
+    storm cloud whose lightning bolt strikes into the break, and heavy rain."""
+    cx, cy, r = x + w * 0.5, y + h * 0.66, h * 0.3
+    ground_shadow(ctx, cx, y + h * 0.92, w * 0.3, h * 0.06)
+    for side in (-1, 1):
+        ctx.save()
+        # Each half leans out about its foot, keeping its side of the break.
+        ctx.translate(cx + side * w * 0.035, cy + r * 0.85)
+        ctx.rotate(side * math.radians(14))
+        ctx.translate(0, -r * 0.85)
+        far = side * r * 1.4
+        zigzag(ctx, -r * 1.0, r * 1.0, 0, r * 0.07)
+        ctx.line_to(far, r * 1.0)
+        ctx.line_to(far, -r * 1.0)
+        ctx.close_path()
+        ctx.clip()
+        artkit.cup_icon(ctx, 0, 0, r, artkit.GOLD)
+        ctx.restore()
+    for k, (dx, dy, size) in enumerate([(-0.1, 0.9, 0.035), (0.03, 0.93, 0.03), (0.12, 0.89, 0.04), (-0.02, 0.86, 0.025)]):
+        artkit.polygon(ctx, x + w * (0.5 + dx), y + h * dy, h * size, 3, k * 0.9)
+        artkit.rgb(ctx, artkit.darker(artkit.GOLD, 0.1 * k))
+        ctx.fill()
+    for k in range(6):
+        lx = cx + w * (-0.16 + 0.064 * k) + (w * 0.03 if k >= 3 else 0)
+        ctx.move_to(lx, y + h * 0.27)
+        ctx.line_to(lx - w * 0.015, y + h * 0.37)
+        artkit.stroke_path(ctx, (110, 160, 225), 3)
+    cloud(ctx, cx, y + h * 0.14, h * 0.12, (86, 90, 112))
+    bolt = [(0.02, 0.2), (-0.025, 0.33), (0.01, 0.33), (-0.015, 0.45), (0.04, 0.3), (0.005, 0.3), (0.04, 0.2)]
+    ctx.move_to(cx + w * bolt[0][0], y + h * bolt[0][1])
+    for bx, by in bolt[1:]:
+        ctx.line_to(cx + w * bx, y + h * by)
+    ctx.close_path()
+    artkit.rgb(ctx, (255, 222, 70))
+    ctx.fill_preserve()
+    artkit.stroke_path(ctx, (190, 130, 20), 1.5)
+
+
 def sheet():
     surface, ctx = artkit.canvas(WIDTH, HEIGHT)
     for name, x, y, w, h in IMAGES:
@@ -305,6 +427,10 @@ def sheet():
             draw_no_challenge(ctx, x, y, w, h)
         elif name == "versus":
             draw_versus(ctx, x, y, w, h)
+        elif name == "lose_narrow":
+            draw_lose_narrow(ctx, x, y, w, h)
+        elif name == "lose_clear":
+            draw_lose_clear(ctx, x, y, w, h)
         elif name.startswith("cup"):
             draw_cup(ctx, int(name[3:]), x, y, w, h)
         else:

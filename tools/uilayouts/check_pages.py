@@ -3,9 +3,12 @@
 
 For each description under the pages folder (read and laid out by write_pages.py, the theme's styles
 resolved), every fault is printed as <file>:<line>: <what>, and the check fails when there is one:
-- contrast: a label's (or captioned button's) text colour against the face behind it (its own face,
-  else the nearest coloured control drawn under it, else its panels'; a picture's colour is read
-  from the sheet the build wrote, where the text lies on it) must have a contrast ratio of 4.5:1
+- contrast: a label's (or captioned button's) text colour (the toolkit's white where the description
+  gives none, tinted and faded by the control's colour as the toolkit draws it, but for a button's,
+  which tints its picture only) against the face behind it (its own face, a label's colour too, else
+  the nearest coloured control drawn under it, a coloured panel by the backing picture the writer
+  draws its colour with, else its panels'; a picture's colour is read from the sheet the build wrote,
+  where the text lies on it) must have a contrast ratio of 4.5:1
   (WCAG 2 relative luminance), 3:1 for text of 24 and up; labels hidden in the description are read
   as the code shows them, over the siblings the description shows;
 - actors: a control's show animations (`actor=`, not those bound to its hide) are read as what the
@@ -40,6 +43,8 @@ FONT = "WenQuanYi Micro Hei"  # the face the program draws its texts with
 LARGE_TEXT = 24
 NORMAL_RATIO = 4.5
 LARGE_RATIO = 3.0
+# The colour the toolkit draws a text in when its description gives none.
+DEFAULT_INK = [1.0, 1.0, 1.0, 1.0]
 TEXTS = {"ZoGUILabel", "ZoGUILabelCondition", "ZoGUIRichText"} | wp.BUTTONS
 # Labels the code fills: the longest text they show in the sample, by control name.
 SAMPLES = {
@@ -277,8 +282,6 @@ def face(writer, placed, point=None):
     colour; None where that is not known."""
     node, values = placed.node, placed.node.values
     tint = writer.colour(node.line, values["colour"]) if "colour" in values else [1.0, 1.0, 1.0, 1.0]
-    if node.cls in ("ZoGUILabel", "ZoGUILabelCondition") and "image" not in values:
-        return None  # a label's colour tints its text, it draws no face
     pictures = values.get("image") or values.get("images")
     if pictures:
         if PICTURES is None:
@@ -357,6 +360,15 @@ def faces(writer, placed, point):
     return alternatives
 
 
+def backing_of(placed):
+    """The picture the writer draws a coloured panel's colour with (write_pages.lay_backing): its last
+    child, pic_<name>Back, over its whole area; None for a panel without one."""
+    last = placed.children[-1] if placed.children else None
+    if last is not None and last.node.name == "pic_%sBack" % placed.node.name and "over" in last.node.flags:
+        return last
+    return None
+
+
 # The most combinations of animated layers read under one text.
 MOST_GROUNDS = 256
 
@@ -375,8 +387,12 @@ def ground(writer, placed, point, own=None):
     while at.parent is not None:
         for sibling in at.parent.children[at.index + 1:]:
             # A hidden sibling belongs to another state of the page.
-            if sibling.shown() and inside(sibling.box, point):
-                alternatives = faces(writer, sibling, point)
+            if not (sibling.shown() and inside(sibling.box, point)):
+                continue
+            # A coloured panel's colour is drawn by its backing picture, over the panel's own face.
+            backing = backing_of(sibling)
+            layers = ([faces(writer, backing, point)] if backing else []) + [faces(writer, sibling, point)]
+            for alternatives in layers:
                 if alternatives is None:
                     return _combine(stack)  # a picture not known lies under
                 alternatives = [a for a in alternatives if a[3] > 0.05] + (
@@ -464,27 +480,37 @@ def check_tree(writer, path, root):
                 if width > node.rect[2] + 1:
                     fault(node, "%r: %r is %d wide at font %g, its rect %d" % (node.name, text, width, size,
                                                                              node.rect[2]))
-            if text and "textcolour" in node.values:
-                ink = writer.colour(node.line, node.values["textcolour"])
+            if text:
+                # A text whose description gives it no colour is drawn in the toolkit's white.
+                ink = (writer.colour(node.line, node.values["textcolour"]) if "textcolour" in node.values
+                       else DEFAULT_INK)
+                if "colour" in node.values and not (node.cls in wp.BUTTONS and "image" in node.values):
+                    # The control's colour tints its text, and its alpha fades the text too (a button's
+                    # colour tints only its picture).
+                    tint = writer.colour(node.line, node.values["colour"])
+                    ink = [ink[i] * tint[i] for i in range(3)] + [tint[3]]
                 x, y, w, h = placed.box
                 centre = (x + w / 2, y + h / 2)
-                own = face(writer, placed) if (node.cls in wp.BUTTONS or "image" in node.values) else None
+                own = face(writer, placed)  # a label's colour is a face the toolkit draws under its text
                 animated = actor_faces(writer, placed, centre) if shown_actors(placed) else []
                 if own is not None and own[3] >= 0.95 and not animated:
                     backs = [own]
                 elif animated is None:
                     backs = None  # its animation's picture is not known
-                else:
+                elif animated:
                     mine = [a for a in animated if a[3] > 0.05] + ([own] if own is not None and own[3] > 0.05 else [])
                     if mine and not all(a[3] >= 0.95 for a in mine):
                         mine.append(None)  # where the animation draws nothing, the ground shows
                     backs = ground(writer, placed, centre, mine or None)
+                else:
+                    # A see-through face of its own is always drawn over the ground.
+                    backs = ground(writer, placed, centre, [own] if own is not None and own[3] > 0.05 else None)
                 if backs:
-                    ratio, back = min((contrast(ink, b), b) for b in backs)
+                    ratio, back = min((contrast(blend(ink, b), b), b) for b in backs)
                     need = LARGE_RATIO if (size or 0) >= LARGE_TEXT else NORMAL_RATIO
                     if ratio < need:
                         fault(node, "%r: text %s on %s has a contrast of %.2f:1, under %g:1" % (
-                            node.name, fmt(ink), fmt(back), ratio, need))
+                            node.name, fmt(blend(ink, back)), fmt(back), ratio, need))
         for child in placed.children:
             visit(child)
 

@@ -77,6 +77,28 @@ CASES = [
     ("an animation bound to the hide is not the shown ground", WINDOW + DARK +
      '      ZoGUILabel lab_A 0 0 32 32 caption="7" font=22 textcolour=1,1,1\n'
      "      ZoGUIPicture pic_Sparkle 0 0 32 32 nohits actor=Sprite/Actor/Gems.xml:0:hide\n", None, ""),
+    ("a text without a colour is the toolkit's white", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40'
+     ' caption="Hi" font=22\n', 4, "1.00,1.00,1.00"),
+    ("the toolkit's white on a dark card", WINDOW + DARK + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi"'
+     " font=22\n", None, ""),
+    ("a label that shows no text is not read", WINDOW + LIGHT + "      ZoGUILabel lab_Line 10 10 300 4"
+     " colour=0.9,0.3,0.3\n", None, ""),
+    # A label's colour is a face drawn under its text, and it tints the text.
+    ("dark text on a label's own light face", WINDOW + DARK + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi"'
+     " font=22 colour=1,0.95,0.8 textcolour=0.3,0.2,0.1\n", None, ""),
+    ("white text tinted by its label's dark face", WINDOW + DARK + '      ZoGUILabel lab_A 10 10 300 40'
+     ' caption="Hi" font=22 colour=0.2,0.2,0.3 textcolour=1,1,1\n', 4, "0.20,0.20,0.30 on 0.20,0.20,0.30"),
+    ("a see-through face of its own lies over the ground", WINDOW + DARK + '      ZoGUILabel lab_A 10 10 300 40'
+     ' caption="Hi" font=22 colour=1,1,1,0.8 textcolour=0.1,0.1,0.1\n', None, ""),
+    # A coloured panel's colour is drawn by the picture the writer gives it, under the panel's children.
+    ("a veil over a sibling panel's colour", WINDOW + '    ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22'
+     " textcolour=1,1,1\n"
+     "    ZoGUIPicture veil 0 0 640 200 nohits colour=0,0,0,0.35\n"
+     "    ZoGUIPanel pan_Sky 0 0 640 960 nohits colour=0.2,0.35,0.6\n"
+     "      ZoGUIPanel pan_Sun 500 500 60 60 nohits colour=1,0.9,0.3\n", None, ""),
+    ("white straight on a light sibling panel", WINDOW + '    ZoGUILabel lab_A 10 10 300 40 caption="Hi" font=22\n'
+     "    ZoGUIPanel pan_Sky 0 0 640 960 nohits colour=0.6,0.85,1\n"
+     "      ZoGUIPanel pan_Sun 500 500 60 60 nohits colour=1,0.9,0.3\n", 3, "contrast"),
     ("a style's text colour is checked", WINDOW + LIGHT + '      ZoGUILabel lab_A 10 10 300 40 caption="Hi"'
      " style=caption.on-dark\n", 4, "contrast"),
 ]
