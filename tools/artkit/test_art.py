@@ -77,7 +77,7 @@ class Sheets(unittest.TestCase):
             (("Sprite", "Image", "controls.pzd"), (64, 64), 32, [0, 1, 2]),
             (("Effect", "flipbook.pzd"), (128, 64), 32, list(range(8))),
             (("UI", "Image", "Menu", "level_mode.pzd"), (256, 160), 32, list(range(40))),
-            (("UI", "Image", "Menu", "pet_menu.pzd"), (256, 444), 32, list(range(16))),
+            (("UI", "Image", "Menu", "pet_menu.pzd"), (256, 444), 32, [c for c in range(16) if c != 9]),
             (("UI", "Image", "Menu", "pet_skill.pzd"), (256, 96), 32, list(range(21)) + [22]),
             (("UI", "Image", "Menu", "adventure_map.pzd"), (192, 32), 32, list(range(6))),
             (("UI", "Image", "Menu", "level_start.pzd"), (128, 32), 32, list(range(4))),
@@ -112,7 +112,7 @@ class Sheets(unittest.TestCase):
                   None),
                  (("UI", "Image", "Menu", "ProfileMedal.xml"), ("UI", "Image", "Menu", "profile_medal.pzd"),
                   set(range(135, 144)), (384, 480)),
-                 (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), set(), (256, 444)),
+                 (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), {9}, (256, 444)),
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568)),
                  (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), set(),
                   (32, 16))]

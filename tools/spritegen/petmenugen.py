@@ -3,15 +3,15 @@
 
 Writes under the resources folder:
 - UI/Image/Menu/pet_menu.pzd: a 256 x 444 sheet: at the top 32 x 32 cells (8 columns, 2 rows): cells 0
-  to 7 a round pet with ears and a face in eight colours, 8 a soft shadow ellipse, 9 a framed head
-  square, 10 a star, 11 a skill badge, 12 a text bar, 13 a fruit, 14 a shield, 15 a glow ring; below
+  to 7 a round pet with ears and a face in eight colours, 8 a soft shadow ellipse, 9 spare (a pet's
+  head is its face), 10 a star, 11 a skill badge, 12 a text bar, 13 a fruit, 14 a shield, 15 a glow ring; below
   them the summon page's egg (160 x 180: a cream egg with a zigzag band and spots) and under it the
   egg's top and bottom halves, broken along a jagged crack (160 x 100 each).
 - UI/Image/Menu/PetMenu.xml: the image file of that sheet, one image per cell, then the egg (image 16)
   and its top and bottom halves (17, 18), which the egg break throws apart.
 - UI/Sprite/Menu/PET01.zoSprite (pets "Pet_<n>_Normal_Frame" and their shadows "Pet_<n>_Shadow_Frame"),
   with the egg "Pet_Egg_Frame" and its halves "Pet_EggTop_Frame" and "Pet_EggBottom_Frame" last, drawn at
-  one design unit a pixel, pet07.zoSprite (heads "Pet_<n>_Block_Frame"), PET.zoSprite (ratings "xing<n>" of n stars, from the
+  one design unit a pixel, pet07.zoSprite (heads "Pet_<n>_Block_Frame", the pet's face), PET.zoSprite (ratings "xing<n>" of n stars, from the
   theme art), PET06.zoSprite (skill icons "skillicon2_<n>" and draw texts "10chouText_<n>"),
   fruit.zoSprite (bullets "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields "Dun_<n>_0"), for a few numbers each.
 - UI/Action/Menu/UIMenu_effect3.zoAction: the synthesis page's absorb and level-up effects and the summon
@@ -43,7 +43,7 @@ STAR_GUID = 2046
 
 PET_COLOURS = [(230, 90, 80), (90, 190, 100), (80, 120, 230), (240, 200, 60), (190, 100, 220),
                (240, 150, 60), (70, 200, 200), (220, 220, 220)]
-SHADOW, HEAD, STAR, SKILL, TEXT, FRUIT, SHIELD, GLOW = range(8, 16)
+SHADOW, SPARE, STAR, SKILL, TEXT, FRUIT, SHIELD, GLOW = range(8, 16)
 # The egg, below the cells, and its halves under it: (image id, x, y, w, h). The top half is the
 # egg's rows 0 to 100, the bottom half its rows 80 to 180, each cut at the crack.
 EGG = (16, 0, CELL * ROWS, 160, 180)
@@ -93,8 +93,6 @@ def drawn_cell(ctx, cell):
         shade.add_color_stop_rgba(1, 0.08, 0.08, 0.08, 0.1)
         ctx.set_source(shade)
         ctx.fill()
-    elif cell == HEAD:
-        artkit.nine_part_face(ctx, 0, 0, CELL, CELL, (90, 110, 170), 6, rim=(250, 220, 160))
     elif cell == STAR:
         artkit.gold_star(ctx, c, c, r)
     elif cell == SKILL:
@@ -329,7 +327,9 @@ def main():
     frames = pet_frames()
     egg = len(frames)
     write_text(os.path.join(sprite, "PET01.zoSprite"), with_egg_frames(pet_frame_file(frames), egg))
-    write_text(os.path.join(sprite, "pet07.zoSprite"), pet_frame_file([(f"Pet_{n}_Block_Frame", HEAD) for n in PETS]))
+    # A pet's head picture is its own face, so that a row shows which pet leads.
+    write_text(os.path.join(sprite, "pet07.zoSprite"),
+               pet_frame_file([(f"Pet_{n}_Block_Frame", (n - 1) % 8) for n in PETS]))
     write_text(os.path.join(sprite, "PET.zoSprite"), star_frame_file())
     skills = [(f"skillicon2_{n}", SKILL) for n in SKILLS] + [(f"10chouText_{n}", TEXT) for n in SKILLS]
     skills += skill_page_pet06_frames()
