@@ -20,6 +20,7 @@
 #include "GameLog.h"
 #include "GameNetHandlerSession.h"
 #include "GameRoadComponent.h"
+#include "GameStorePayments.h"
 #include "GameWorldHooks.h"
 #include "ItemVisual.h"
 #include "JqVisualComponent.h"
@@ -122,6 +123,8 @@ Game::Game() : mWorldLoader(new WorldLoader()), mRoundPaused(false), mPausedAt(0
     AppHooks::Register(&GameAppHooks::Instance());
     // The features switch worlds, pause and reach the resource manager through the world hooks.
     WorldHooks::Register(&GameWorldHooks::Instance());
+    // The buy shop reaches the store control and the payment bridge through the store payments.
+    StorePayments::Register(&GameStorePayments::Instance());
     ServerConfig::sSetScreenLogLine = [](std::int32_t line) {
         if (Game::self != nullptr) Game::self->SetScreenLogLine(line);
     };
@@ -143,6 +146,7 @@ Game::Game() : mWorldLoader(new WorldLoader()), mRoundPaused(false), mPausedAt(0
 Game::~Game() {
     AppHooks::Register(nullptr);
     WorldHooks::Register(nullptr);
+    StorePayments::Register(nullptr);
     ServerConfig::sSetScreenLogLine = nullptr;
     ZoCSSocketService::sResVersionSource = nullptr;
     RateSystem::sVersionSource = nullptr;
