@@ -9,7 +9,6 @@
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
-#include "Game.h"
 #include "GameBaseConfig.h"
 #include "GameEvent.h"
 #include "GameNetHandlerActivity.h"
@@ -27,7 +26,6 @@
 #include "PhotoCreator.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
-#include "ResManager.h"
 #include "ServerConfig.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
@@ -35,6 +33,7 @@
 #include "UIText.h"
 #include "VeyTutorial.h"
 #include "WorldData.h"
+#include "WorldHooks.h"
 #include "ZoCSSocketService.h"
 #include "ZoConfig.h"
 #include "ZoHostInfo.h"
@@ -306,7 +305,7 @@ void LoginUIComp::InitResourceUpdate() {
         return;
     }
     ResourceUpdateService* update = ResourceUpdateService::GetInstance();
-    const std::string version = Game::self != nullptr ? Game::self->GetVersion() : update->GetVersion();
+    const std::string version = WorldHooks::Get() != nullptr ? WorldHooks::Get()->Version() : update->GetVersion();
     update->Init(ZoHostInfo(server->mHost.c_str(), server->mPort, kUpdateServerTimeOut), version);
     update->mCallback = this;
 }
@@ -464,9 +463,9 @@ void LoginUIComp::UpdateFailureDeal(std::int32_t error) {
 }
 
 void LoginUIComp::UpdateFinished(bool reload) {
-    if (Game::self != nullptr) Game::self->LoadUpateVersion();
+    if (WorldHooks::Get() != nullptr) WorldHooks::Get()->LoadUpdateVersion();
     World()->mUpdateState = kUpdateFinished;
-    if (reload && ResManager::self != nullptr) ResManager::self->ProcessUpdateLoad(true);
+    if (reload && WorldHooks::Get() != nullptr) WorldHooks::Get()->ProcessUpdateLoad(true);
     if (ConfigCenter::self != nullptr && !ConfigCenter::self->IsUsable()) ShowPlain(kTextTablesBroken);
     mLoginStep = 2;
     TryAutoLogin();
@@ -534,7 +533,7 @@ void LoginUIComp::OnLoginPlatform(std::int32_t kind) {
         if (LoginGUIImpl* page = GetLoginPage(false)) page->ShowQPlatforms(true);
         return;
     }
-    if (Game::self != nullptr) Game::self->SetChooseServer(server->mName + server->mHost);
+    if (WorldHooks::Get() != nullptr) WorldHooks::Get()->SetChooseServer(server->mName + server->mHost);
     SetSessionHost(server->mHost, server->mPort);
     mRedirectCount = 0;
     CvPlatformUtil::GetIns()->LoginPlatform(kind);
@@ -552,7 +551,7 @@ void LoginUIComp::RequestAuth() {
 
 void LoginUIComp::OnPlatLoginSuccess() {
     RequestAuth();
-    if (ResManager::self != nullptr) ResManager::self->ProcessLoginLoad();
+    if (WorldHooks::Get() != nullptr) WorldHooks::Get()->ProcessLoginLoad();
     GameNetHandler::GetInstance()->ReSendPushInfo();
     CvPlatformUtil::GetIns()->RegisterPay();
     if (LoginGUIImpl* page = GetLoginPage(false)) page->ShowLoading();
@@ -654,7 +653,8 @@ void LoginUIComp::OnGotoWebsite(int button, void*) {
     if (base == nullptr) return;
     std::string url = base->GetText(10);
     const std::size_t mark = url.find("#ver#");
-    if (mark != std::string::npos) url.replace(mark, 5, Game::self != nullptr ? Game::self->GetUpdateVersion() : "");
+    if (mark != std::string::npos)
+        url.replace(mark, 5, WorldHooks::Get() != nullptr ? WorldHooks::Get()->UpdateVersion() : "");
     SystemUtil::OpenWebView(url);
 }
 
@@ -734,7 +734,7 @@ void LoginUIComp::EnterFinished() {
     }
     ubxLog("LoginUIComp: entering the lobby\n");
     World()->mMainEntered = true;
-    if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr) Game::self->GetWorldLoader()->EnterMain();
+    if (WorldHooks::Get() != nullptr) WorldHooks::Get()->EnterMain();
 }
 
 void LoginUIComp::EnterFirstTutorial() {
@@ -767,8 +767,7 @@ void LoginUIComp::OnEvent(Talum::Event* event) {
                 std::memcpy(&value, event->mData, sizeof value);
                 PlayerData::self->userGameVO.battleId = value;
             }
-            if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr)
-                Game::self->GetWorldLoader()->EnterGame();
+            if (WorldHooks::Get() != nullptr) WorldHooks::Get()->EnterGame();
             break;
         case GameEvent_TutorialActionOver:
             GameNetHandler::GetInstance()->ReqStartBattle({}, 0, false);

@@ -5,7 +5,6 @@
 
 #include "CommonPages.h"
 #include "CvPlatformUtil.h"
-#include "GamePageHooks.h"
 #include "PageTable.h"
 #include "World.h"
 #include "ZoConfig.h"
@@ -23,8 +22,6 @@ void HideRegistryPages() {
     if (PanelCenter::self != nullptr) PanelCenter::self->HideAll();
 }
 [[maybe_unused]] const bool sRegistryHideRegistered = (World::sHidePages = &HideRegistryPages, true);
-// What the logic asks of the pages goes to the pages this registry builds.
-[[maybe_unused]] const bool sPageHooksRegistered = (PageHooks::Register(&GamePageHooks::Instance()), true);
 }  // namespace
 
 PanelCenter::PanelCenter() { RegisterCommonPages(); }

@@ -7,7 +7,6 @@
 #include "BuyShopImpl.h"
 #include "ConfigTableRecords.h"
 #include "Entity/EntityManager.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerBattleReport.h"
@@ -36,7 +35,7 @@
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "Zo2DSTextureCache.h"
 #include "ZoMemberSlot.h"
 
@@ -97,7 +96,7 @@ void AccountsComp::PostEvent(std::int32_t id, void* data) {
 }
 
 void AccountsComp::EnterMain() {
-    if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr) Game::self->GetWorldLoader()->EnterMain();
+    if (WorldHooks::Get() != nullptr) WorldHooks::Get()->EnterMain();
 }
 
 void AccountsComp::OnFinalize() {

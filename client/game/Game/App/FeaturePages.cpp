@@ -4,6 +4,8 @@
 #include "LoginPages.h"
 #include "PetPages.h"
 #include "PuzzlePages.h"
+#include "SharePages.h"
+#include "SharedPages.h"
 #include "TutorialPages.h"
 
 namespace VeyGame {
@@ -14,6 +16,8 @@ void RegisterFeaturePages() {
     RegisterPetPages();
     RegisterPuzzlePages();
     RegisterTutorialPages();
+    RegisterSharePages();
+    RegisterSharedPages();
 }
 
 }  // namespace VeyGame

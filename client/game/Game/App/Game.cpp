@@ -20,6 +20,8 @@
 #include "GameLog.h"
 #include "GameNetHandlerSession.h"
 #include "GameRoadComponent.h"
+#include "GameStorePayments.h"
+#include "GameWorldHooks.h"
 #include "ItemVisual.h"
 #include "JqVisualComponent.h"
 #include "JqVisualManager.h"
@@ -119,6 +121,10 @@ Game::Game() : mWorldLoader(new WorldLoader()), mRoundPaused(false), mPausedAt(0
     // The request hub reaches the store, the payment bridge, the tutorial and the log-in world
     // through the app's hooks.
     AppHooks::Register(&GameAppHooks::Instance());
+    // The features switch worlds, pause and reach the resource manager through the world hooks.
+    WorldHooks::Register(&GameWorldHooks::Instance());
+    // The buy shop reaches the store control and the payment bridge through the store payments.
+    StorePayments::Register(&GameStorePayments::Instance());
     ServerConfig::sSetScreenLogLine = [](std::int32_t line) {
         if (Game::self != nullptr) Game::self->SetScreenLogLine(line);
     };
@@ -139,6 +145,8 @@ Game::Game() : mWorldLoader(new WorldLoader()), mRoundPaused(false), mPausedAt(0
 
 Game::~Game() {
     AppHooks::Register(nullptr);
+    WorldHooks::Register(nullptr);
+    StorePayments::Register(nullptr);
     ServerConfig::sSetScreenLogLine = nullptr;
     ZoCSSocketService::sResVersionSource = nullptr;
     RateSystem::sVersionSource = nullptr;

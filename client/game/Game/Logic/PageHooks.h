@@ -19,6 +19,8 @@ public:
     virtual void OpenShopForHearts() = 0;
     // The shop's diamond packages laid out again for the server's list of count products.
     virtual void ResetDiamondShop(int count) = 0;
+    // The shop, when built, shows the store's prices that have just arrived (nothing by default).
+    virtual void RefreshShop() {}
     // The news strip starts (new notices) or stops (log-out).
     virtual void StartNewsStrip() = 0;
     virtual void StopNewsStrip() = 0;

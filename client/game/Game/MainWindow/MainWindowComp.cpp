@@ -13,7 +13,6 @@
 #include "ControlLookup.h"
 #include "CpCardGiftImpl.h"
 #include "EveryDayAwardImpl.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerActivity.h"
 #include "GameNetHandlerBattle.h"
@@ -46,6 +45,7 @@
 #include "VeyGameSettingUIImpl.h"
 #include "WeekRankImpl.h"
 #include "WorldData.h"
+#include "WorldHooks.h"
 #include "ubxDebug.h"
 
 namespace VeyGame {
@@ -80,7 +80,8 @@ void MainWindowComp::OnFinalize() {
         round.SetRandomPropID(-1);
     }
     Player* player = SignedInPlayer();
-    if (Game::self != nullptr && Game::self->mStandAlone != 0 && player != nullptr && player->GetGold() == 0) {
+    if (WorldHooks::Get() != nullptr && WorldHooks::Get()->StandAlone() && player != nullptr &&
+        player->GetGold() == 0) {
         player->SetGold(kStandAloneGold);
     }
     if (player == nullptr) return;

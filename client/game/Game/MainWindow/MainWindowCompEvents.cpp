@@ -13,7 +13,6 @@
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "EveryDayAwardImpl.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
@@ -41,6 +40,7 @@
 #include "SignedInPlayer.h"
 #include "TutorialUIImpl.h"
 #include "UIText.h"
+#include "WorldHooks.h"
 #include "ZoMemberSlot.h"
 
 namespace VeyGame {
@@ -192,8 +192,8 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
             mBattleRequested = false;
             if (mMainWindow != nullptr && mMainWindow->mVisible) {
                 mMainWindow->PlaySubHeartAct();
-            } else if (Game::self != nullptr) {
-                Game::self->GetWorldLoader()->EnterGame();
+            } else if (WorldHooks::Get() != nullptr) {
+                WorldHooks::Get()->EnterGame();
             }
             return true;
         case GameEvent_BattleStartFailed:
@@ -294,7 +294,7 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
             if (mMainWindow != nullptr) mMainWindow->RefreshGiftBoxInMainWindow();
             return true;
         case GameEvent_StageSummaryArrived:
-            EnterPuzzle(Game::self != nullptr ? Game::self->GetWorldLoader()->GetEntryReason() : 0);
+            EnterPuzzle(WorldHooks::Get() != nullptr ? WorldHooks::Get()->EntryReason() : 0);
             return true;
         case GameEvent_StageListArrived: {
             int stage = 0;

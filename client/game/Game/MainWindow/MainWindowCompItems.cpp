@@ -13,7 +13,6 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerBattleReport.h"
@@ -34,7 +33,7 @@
 #include "TimedTables.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "ZoMemberSlot.h"
 #include "ubxDebug.h"
 
@@ -422,7 +421,7 @@ void MainWindowComp::RealStartGame() {
         Talum::EntityManager::self->RemoveEntity(GetEntity()->GetID(), true);
     }
     if (mMainWindow != nullptr) mMainWindow->ControlStartGameBtn(false);
-    if (Game::self != nullptr) Game::self->GetWorldLoader()->EnterGame();
+    if (WorldHooks::Get() != nullptr) WorldHooks::Get()->EnterGame();
 }
 
 void MainWindowComp::StartBattle() {

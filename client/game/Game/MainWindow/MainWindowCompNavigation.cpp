@@ -10,7 +10,6 @@
 #include "CallBackWindowImpl.h"
 #include "ChallengeRankImpl.h"
 #include "CvPlatformUtil.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerMail.h"
 #include "GameNetHandlerSession.h"
@@ -38,6 +37,7 @@
 #include "StyleSelectionUIImpl.h"
 #include "UIText.h"
 #include "VeyGameSettingUIImpl.h"
+#include "WorldHooks.h"
 #include "ZoMemberSlot.h"
 #include "ubxDebug.h"
 
@@ -78,9 +78,9 @@ void MainWindowComp::EnterPuzzle(int page) {
     if (Player* player = SignedInPlayer()) player->GetPuzzleSystem().mEnterPuzzle = true;
     PushUIStatus(kUIStatusPuzzle);
     HideMainWindow();
-    if (Game::self == nullptr) return;
-    Game::self->GetWorldLoader()->SetEntryReason(page);
-    Game::self->GetWorldLoader()->EnterPuzzle();
+    if (WorldHooks::Get() == nullptr) return;
+    WorldHooks::Get()->SetEntryReason(page);
+    WorldHooks::Get()->EnterPuzzle();
 }
 
 void MainWindowComp::EnterPetPages(std::int32_t event) {
@@ -377,7 +377,7 @@ void MainWindowComp::JumpUI(unsigned long long target) {
             PuzzleSystem& puzzle = player->GetPuzzleSystem();
             puzzle.mRequestMap[0] = 6;
             puzzle.mRequestMap[1] = 0;
-            if (Game::self != nullptr) Game::self->GetWorldLoader()->SetEntryReason(6);
+            if (WorldHooks::Get() != nullptr) WorldHooks::Get()->SetEntryReason(6);
             if (puzzle.mEnterPuzzle) {
                 EnterPuzzle(6);
             } else {

@@ -11,7 +11,6 @@
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerChallenge.h"
 #include "GameNetHandlerMatch.h"
@@ -33,7 +32,7 @@
 #include "SignedInPlayer.h"
 #include "UIText.h"
 #include "WorldData.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "ZoGUILabel.h"
 #include "ZoMemberSlot.h"
 #include "ZoStringUtil.h"
@@ -99,7 +98,7 @@ void HeartButtonOn() {
 }  // namespace
 
 bool MainWindowComp::InLobbyWorld() {
-    return Game::self != nullptr && Game::self->GetWorldLoader()->GetCurrentType() == kLoadLobby;
+    return WorldHooks::Get() != nullptr && WorldHooks::Get()->CurrentType() == kLoadLobby;
 }
 
 // ---- The PvP event table ----

@@ -9,7 +9,6 @@
 #include "EnvelopeRecords.h"
 #include "Event/Event.h"
 #include "FruitBulletSystem.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
@@ -30,7 +29,7 @@
 #include "ShieldDetailInfoImpl.h"
 #include "SignedInPlayer.h"
 #include "VeyTutorial.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "ubxFile.h"
 
 namespace VeyGame {
@@ -733,8 +732,8 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
         case GameEvent_BattleStarted:
             if (!mWndStack.empty()) {
                 if (PlayerData::self != nullptr) PlayerData::self->userGameVO.battleId = PointedValue(event);
-                if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr) {
-                    Game::self->GetWorldLoader()->EnterGame();
+                if (WorldHooks::Get() != nullptr) {
+                    WorldHooks::Get()->EnterGame();
                 }
             }
             break;

@@ -3,7 +3,6 @@
 #include "AnalysisAnimationBatch.h"
 #include "AnimationBatch/AnimationBatchManager.h"
 #include "DeveloperSwitch.h"
-#include "Game.h"
 #include "PopupGUI.h"
 #include "PuzzleChessRes.h"
 #include "PuzzleFightBossData.h"
@@ -26,7 +25,7 @@
 #include "TimerManager.h"
 #include "UIText.h"
 #include "WeekGameBossAnimationController.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "ubxDebug.h"
 #include "ubxTimer.h"
 
@@ -162,8 +161,8 @@ void PuzzleGameManager::ReportUnplayedStage(std::int32_t act, std::int32_t stage
 void PuzzleGameManager::LeaveRefusedStage() {
     // The box a refused stage start shows; no board comes, so the level screen is left at once.
     if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextStageRefused)}, 0);
-    if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr) {
-        Game::self->GetWorldLoader()->Load(SignedInPlayer() != nullptr ? LOAD_PUZZLEWINDOW : LOAD_LOGIN, true);
+    if (WorldHooks::Get() != nullptr) {
+        WorldHooks::Get()->Load(SignedInPlayer() != nullptr ? LOAD_PUZZLEWINDOW : LOAD_LOGIN, true);
     }
 }
 
@@ -664,8 +663,8 @@ void PuzzleGameManager::OnEvent(Talum::Event* event) {
             mLeaveDelayActive = true;
             break;
         case EVENT_PUZZLE_LEAVE_STAGE:
-            if (Game::self && Game::self->GetWorldLoader()) {
-                Game::self->GetWorldLoader()->Load(SignedInPlayer() ? LOAD_PUZZLEACCOUNTS : LOAD_LOGIN, true);
+            if (WorldHooks::Get() != nullptr) {
+                WorldHooks::Get()->Load(SignedInPlayer() ? LOAD_PUZZLEACCOUNTS : LOAD_LOGIN, true);
             }
             break;
         case EVENT_PUZZLE_CLOCK_SWITCH:

@@ -8,7 +8,6 @@
 
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
-#include "Game.h"
 #include "GameCenter.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerSession.h"
@@ -27,7 +26,7 @@
 #include "SafeFormat.h"
 #include "State/StateManage.h"
 #include "TranslationConfig.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "ZoGUIControl.h"
 #include "ZoGUILabel.h"
 #include "ZoMemberSlot.h"
@@ -164,7 +163,7 @@ const PassRow* FindPassRow(std::int32_t event) {
     return nullptr;
 }
 
-WorldLoader* Loader() { return Game::self ? Game::self->GetWorldLoader() : nullptr; }
+WorldHooks* Loader() { return WorldHooks::Get(); }
 
 using BoxSlot = ZoMemberSlot2<PuzzleGameUIComp, int, void*>;
 
@@ -607,7 +606,7 @@ void PuzzleGameUIComp::ReStartGame() { LeaveStage(5); }
 void PuzzleGameUIComp::LeaveStage(std::int32_t entryKind) {
     GameNetHandler* hub = GameNetHandler::GetInstance();
     Player* player = hub->GetPlayer();
-    WorldLoader* loader = Loader();
+    WorldHooks* loader = Loader();
     if (player == nullptr) {
         if (loader) loader->Load(LOAD_LOGIN, true);
         hub->SendStageReportWithoutResHandle();

@@ -7,7 +7,6 @@
 #include "CommonGiftBoxImpl.h"
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerMail.h"
 #include "GameNetHandlerSession.h"
@@ -35,7 +34,7 @@
 #include "StatisticImpl.h"
 #include "StyleSelectionUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "ZoGUIButton.h"
 #include "ubxDebug.h"
 
@@ -162,7 +161,7 @@ void PuzzleWindowComp::RollBack(const WndType& target) {
 void PuzzleWindowComp::ShowWndAfterRollBack() {
     if (mWndStack.empty()) {
         ControlAdaptor::SetMaskLayerUsed(false);
-        if (Game::self != nullptr) Game::self->GetWorldLoader()->EnterMain();
+        if (WorldHooks::Get() != nullptr) WorldHooks::Get()->EnterMain();
         return;
     }
     Player* player = SignedInPlayer();

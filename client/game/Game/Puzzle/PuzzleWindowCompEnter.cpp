@@ -15,7 +15,6 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "EnvelopeRecords.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerFriend.h"
@@ -50,7 +49,7 @@
 #include "UIText.h"
 #include "VeyGameConfig.h"
 #include "VeyGameSettingUIImpl.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "ZoGUIWindow.h"
 #include "ubxDebug.h"
 
@@ -370,10 +369,10 @@ void PuzzleWindowComp::StartPuzzleGame() {
         model->mTicketBuyStamp = 0;
     }
     ControlAdaptor::SetMaskLayerUsed(false);
-    if (Game::self == nullptr) return;
-    if (model != nullptr) Game::self->GetWorldLoader()->SetEntryReason(model->mCurStageID.stageId);
+    if (WorldHooks::Get() == nullptr) return;
+    if (model != nullptr) WorldHooks::Get()->SetEntryReason(model->mCurStageID.stageId);
     if (RecordOperate* recorder = RecordOperate::GetInstance()) recorder->SetCloseBatchFlag(false);
-    Game::self->GetWorldLoader()->EnterPuzzleGame();
+    WorldHooks::Get()->EnterPuzzleGame();
 }
 
 void PuzzleWindowComp::EnterPuzzleSelect(bool flag) {

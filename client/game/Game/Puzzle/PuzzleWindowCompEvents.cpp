@@ -7,7 +7,6 @@
 #include "CommonGiftBoxImpl.h"
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
@@ -31,7 +30,7 @@
 #include "ShoppingMallUIImpl.h"
 #include "SignedInPlayer.h"
 #include "UIText.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "ZoGUIButton.h"
 
 namespace VeyGame {
@@ -229,7 +228,7 @@ bool PuzzleWindowComp::OnStageEvent(Talum::Event* event) {
         case GameEvent_WorldLoaded:
             ControlAdaptor::InitializeMaskLayer(false);
             ControlAdaptor::SetMaskLayerUsed(true);
-            EnterPuzzleScrollMap(Game::self != nullptr ? Game::self->GetWorldLoader()->GetEntryReason() : 0, true);
+            EnterPuzzleScrollMap(WorldHooks::Get() != nullptr ? WorldHooks::Get()->EntryReason() : 0, true);
             return true;
         case GameEvent_NotEnoughDiamonds:
             if (PopupGUI::self != nullptr) {

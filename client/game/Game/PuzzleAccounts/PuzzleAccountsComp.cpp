@@ -6,7 +6,6 @@
 #include "CommonEvent.h"
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStageReport.h"
@@ -23,7 +22,7 @@
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "SignedInPlayer.h"
 #include "UIText.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "ZoMemberSlot.h"
 
 namespace VeyGame {
@@ -171,7 +170,7 @@ void PuzzleAccountsComp::Resend() {
 
 void PuzzleAccountsComp::OnNetworkReConnect(int button, void*) {
     if (SignedInPlayer() == nullptr) return;
-    WorldLoader* loader = Game::self != nullptr ? Game::self->GetWorldLoader() : nullptr;
+    WorldHooks* loader = WorldHooks::Get();
     if (button == 0) {
         Resend();
     } else if (mIsWeekGame) {

@@ -7,10 +7,10 @@
 #include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
-#include "Game.h"
 #include "PanelCenter.h"
 #include "ServerConfig.h"
 #include "ServerListWnd.h"
+#include "WorldHooks.h"
 #include "ZoCSSocketService.h"
 #include "ZoHostInfo.h"
 #include "ubxDebug.h"
@@ -69,26 +69,26 @@ bool ServerListComp::StartLogin(int index) {
     host.SetHost(entry->mHost.c_str());
     host.port = entry->mPort;
     host.timeOut = kConnectTimeOut;
-    if (Game::self != nullptr) Game::self->mStandAlone = 0;
+    if (WorldHooks::Get() != nullptr) WorldHooks::Get()->ClearStandAlone();
     ZoCSSocketService::GetInstance()->SetHostInfoVec(std::vector<ZoHostInfo>{host});
     // The log-in scene connects to the chosen entry's server: the choice must be the table's too.
     servers->SetChosenIndex(index);
     RemoveScene();
-    if (Game::self != nullptr) Game::self->GetWorldLoader()->Load(LOAD_LOGIN, true);
+    if (WorldHooks::Get() != nullptr) WorldHooks::Get()->Load(LOAD_LOGIN, true);
     return true;
 }
 
 void ServerListComp::StartOfflineLogin() {
-    if (Game::self != nullptr) Game::self->mStandAlone = 0;
+    if (WorldHooks::Get() != nullptr) WorldHooks::Get()->ClearStandAlone();
     RemoveScene();
-    if (Game::self != nullptr) Game::self->GetWorldLoader()->Load(LOAD_MAINWINDOW, true);
+    if (WorldHooks::Get() != nullptr) WorldHooks::Get()->Load(LOAD_MAINWINDOW, true);
 }
 
 void ServerListComp::StartGame() {
     RemoveScene();
-    if (Game::self == nullptr) return;
-    Game::self->GetWorldLoader()->SetEntryReason(1);
-    Game::self->GetWorldLoader()->EnterPuzzleGame();
+    if (WorldHooks::Get() == nullptr) return;
+    WorldHooks::Get()->SetEntryReason(1);
+    WorldHooks::Get()->EnterPuzzleGame();
 }
 
 void ServerListComp::RemoveScene() {

@@ -3,7 +3,6 @@
 #include "BuyShopImpl.h"
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
@@ -19,7 +18,7 @@
 #include "WeekGameRewardWindowImpl.h"
 #include "WeekGameSystem.h"
 #include "WeekGameWeeklyRewardUIController.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 
 namespace VeyGame {
 
@@ -105,15 +104,15 @@ void WeekGameUIComp::LoadWeekGame() {
     if (RecordOperate* recorder = RecordOperate::GetInstance(); recorder != nullptr && recorder->IsFastReplay()) {
         recorder->SetFastReplay(false);
     }
-    if (Game::self != nullptr) Game::self->GetWorldLoader()->EnterPuzzleGame();
+    if (WorldHooks::Get() != nullptr) WorldHooks::Get()->EnterPuzzleGame();
 }
 
 void WeekGameUIComp::EnterPuzzle(int window) {
     if (Player* player = SignedInPlayer()) player->GetPuzzleSystem().mEnterPuzzle = true;
     HideControl(mMainWindow);
-    if (Game::self == nullptr) return;
-    Game::self->GetWorldLoader()->SetEntryReason(window);
-    Game::self->GetWorldLoader()->EnterPuzzle();
+    if (WorldHooks::Get() == nullptr) return;
+    WorldHooks::Get()->SetEntryReason(window);
+    WorldHooks::Get()->EnterPuzzle();
 }
 
 void WeekGameUIComp::OnEvent(Talum::Event* event) {
@@ -136,7 +135,7 @@ void WeekGameUIComp::OnEvent(Talum::Event* event) {
             if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextStartFull)});
             break;
         case GameEvent_StageSummaryArrived:
-            if (Game::self != nullptr) EnterPuzzle(Game::self->GetWorldLoader()->GetEntryReason());
+            if (WorldHooks::Get() != nullptr) EnterPuzzle(WorldHooks::Get()->EntryReason());
             break;
         case GameEvent_StageListArrived: {
             int stage = 0;

@@ -1,10 +1,9 @@
 #include "WorldIntruductionImpl.h"
 
-#include "Game.h"
 #include "GameNetHandlerSession.h"
 #include "Player.h"
 #include "SignedInPlayer.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "ZoGUIPicture.h"
 
 namespace VeyGame {
@@ -24,7 +23,7 @@ void WorldIntruductionImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     VeyWindow::OnEventAnimStop(args);
     // Without a signed-in player nothing is marked; the level map follows all the same.
     if (Player* player = SignedInPlayer()) player->SavePlayerPersistentInfo(kPlayedKey, kPlayedValue);
-    if (Game::self != nullptr) Game::self->GetWorldLoader()->EnterPuzzle();
+    if (WorldHooks::Get() != nullptr) WorldHooks::Get()->EnterPuzzle();
 }
 
 }  // namespace VeyGame

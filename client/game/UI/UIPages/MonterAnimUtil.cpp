@@ -3,8 +3,8 @@
 #include "BossConfig.h"
 #include "ConfigCenter.h"
 #include "GameNetHandlerSession.h"
-#include "MonsterMapImpl.h"
 #include "NewGUIActorRef.h"
+#include "PetPictureFrames.h"
 #include "SignedInPlayer.h"
 #include "Zo2DSActorFile.h"
 #include "Zo2DSActorFileMgr.h"
@@ -19,6 +19,24 @@ constexpr float kPivotDesignWidth = 640.0f;
 
 }  // namespace
 
+const char* const BOSS_SPRITE_FILE = "PET01.zoSprite";
+
+const std::vector<BossInfo>* MonterAnimUtil::BossList(MonsterMapShowType type) {
+    BossConfig* bosses = ConfigCenter::self != nullptr ? ConfigCenter::self->GetBossConfig() : nullptr;
+    if (bosses == nullptr) return nullptr;
+    if (type == kMonsterMapReplay) return &bosses->GetBattleBosses();
+    if (type == kMonsterMapBrowse) return &bosses->GetPrimitiveBosses();
+    return nullptr;
+}
+
+int MonterAnimUtil::BossFrame(const char* frameTemplate, int bossId) {
+    std::string name = frameTemplate;
+    PetPictureFrames::PutNumber(name, 4, 2, bossId);
+    std::uint32_t file = 0;
+    std::int32_t frame = -1;
+    return PetPictureFrames::FindFrame(BOSS_SPRITE_FILE, name, file, frame) ? frame : -1;
+}
+
 std::int32_t MonterAnimUtil::BossActorFile() {
     Zo2DSActorFileMgr* actors = Zo2DSActorFileMgr::sInstance;
     if (actors == nullptr) return -1;
@@ -28,10 +46,9 @@ std::int32_t MonterAnimUtil::BossActorFile() {
 }
 
 int MonterAnimUtil::BossIdOf(int n, MonsterMapShowType type) {
-    int id = -1;
-    std::string name;
-    MonsterMapImpl::BossRecord(n, type, id, name);
-    return id;
+    const std::vector<BossInfo>* list = BossList(type);
+    if (list == nullptr || n < 1 || static_cast<std::size_t>(n) > list->size()) return -1;
+    return (*list)[static_cast<std::size_t>(n - 1)].bossId;
 }
 
 void MonterAnimUtil::PlaceOnPicture(NewGUIActorRef* actor, const ZoGUIPicture* picture) {
@@ -60,7 +77,7 @@ NewGUIActorRef* MonterAnimUtil::AttachBossAnim(ZoGUIPicture* picture, const std:
     auto* actor = new NewGUIActorRef(static_cast<std::uint32_t>(file), static_cast<std::uint32_t>(anim));
     actor->mPlay = true;
     PlaceOnPicture(actor, picture);
-    const int frame = MonsterMapImpl::GetNormalFrameId(bossId);
+    const int frame = BossFrame("Pet_ID_Normal_Frame", bossId);
     if (frame >= 0) {
         actor->mLayer = layer;
         actor->mFrame = frame;

@@ -2,12 +2,17 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ZoGUIPicture;
 
 namespace VeyGame {
 
 class NewGUIActorRef;
+struct BossInfo;
+
+// The boss pictures' sprite file ("PET01.zoSprite").
+extern const char* const BOSS_SPRITE_FILE;
 
 // How the pet monster map is shown: browsing the player's progress, or replaying a timed round's
 // climb.
@@ -24,6 +29,11 @@ public:
 
     // The actor file's index, loaded when needed; -1 when it cannot be had.
     static std::int32_t BossActorFile();
+    // The show type's boss list in the boss table (the battle bosses when replaying, else the
+    // primitive ones); null without the table.
+    static const std::vector<BossInfo>* BossList(MonsterMapShowType type);
+    // The boss's frame of a PET01 template ("Pet_ID_..._Frame"); -1 when the file lacks it.
+    static int BossFrame(const char* frameTemplate, int bossId);
     // The boss id of boss n (from 1) in the show type's boss list; -1 when the list lacks it.
     static int BossIdOf(int n, MonsterMapShowType type);
     // Plays the named animation of the boss n on picture, the boss's picture in its boss layer,

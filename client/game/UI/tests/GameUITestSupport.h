@@ -16,6 +16,8 @@
 #include "DeviceAdaptor.h"
 #include "PanelCenter.h"
 #include "PopupGUI.h"
+#include "SharePages.h"
+#include "SharedPages.h"
 #include "TickManager.h"
 #include "Zo2DSLib.h"
 #include "Zo2DSRenderStep.h"
@@ -80,6 +82,10 @@ protected:
         VeyGame::ControlAdaptor::Initialize();
         VeyGame::TickManager::Create();
         VeyGame::PanelCenter::Create();
+        // The app registers the rows of the pages several features open; these tests build them
+        // without it.
+        VeyGame::RegisterSharePages();
+        VeyGame::RegisterSharedPages();
         VeyGame::PopupGUI::Create();
     }
     void TearDown() override {

@@ -4,12 +4,11 @@
 #include <cstring>
 #include <set>
 
-#include "BuyShopImpl.h"
 #include "ConfigCenter.h"
 #include "CvPlatformUtil.h"
 #include "GameNetHandlerSession.h"
 #include "MyStoreObserver.h"
-#include "PanelCenter.h"
+#include "PageHooks.h"
 #include "Player.h"
 #include "PopupGUI.h"
 #include "SignedInPlayer.h"
@@ -24,8 +23,6 @@ constexpr int kMsgComplete = 500002;
 constexpr int kMsgListError = 500003;
 constexpr int kMsgOpenIap = 500004;
 constexpr int kMsgException = 500005;
-// The shop page's type.
-constexpr VeyGame::PanelType kShopPanel = VeyGame::PanelType_BuyShop;
 
 // A store that cannot pay ends the purchase the store control started. Registered with the
 // platform bridge wherever the store control is linked in.
@@ -93,10 +90,7 @@ void CIapControl::DynamicSetPrice() {
     if (table) {
         for (const prdouctInfo& product : mProducts) table->SetDynamicPrice(product.productId, product.price);
     }
-    VeyGame::PanelCenter* pages = Talum::Singleton<VeyGame::PanelCenter>::self;
-    ZoGUIControl* page = pages ? pages->GetPanel(kShopPanel, false) : nullptr;
-    if (page && page->GetRTTI()->IsKindOf(&VeyGame::BuyShopImpl::sRTTI))
-        static_cast<VeyGame::BuyShopImpl*>(page)->RefreshAllShop();
+    if (VeyGame::PageHooks* hooks = VeyGame::PageHooks::Get()) hooks->RefreshShop();
 }
 
 void CIapControl::Message(std::string text) {

@@ -7,6 +7,7 @@
 #include "MarketingCenter.h"
 #include "MarketingCenterImpl.h"
 #include "PanelCenter.h"
+#include "SharedPages.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ public:
 // A registry that holds a recording page under the activity centre's type.
 class Panels : public VeyGame::PanelCenter {
 public:
+    // What the logic asks of the pages reaches the page held here, as the app registers it.
+    Panels() { VeyGame::RegisterSharedPages(); }
     void Hold(ZoGUIControl* page) { mPanels[VeyGame::MarketingCenterImpl::kPanelType] = page; }
 };
 

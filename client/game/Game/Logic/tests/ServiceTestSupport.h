@@ -8,12 +8,15 @@
 #include "ConfigCenter.h"
 #include "PanelCenter.h"
 #include "PopupGUI.h"
+#include "SharedPages.h"
 
 namespace HubTest {
 
 // A page registry that holds pages a test gives it.
 class HeldPanels : public VeyGame::PanelCenter {
 public:
+    // What the logic asks of the pages reaches the pages held here, as the app registers it.
+    HeldPanels() { VeyGame::RegisterSharedPages(); }
     void Hold(VeyGame::PanelType type, ZoGUIControl* page) { mPanels[type] = page; }
 };
 

@@ -21,12 +21,12 @@
 #include "MainWindowComp.h"
 #include "PhotoStudio.h"
 #include "Player.h"
-#include "ResManager.h"
 #include "SafeFileName.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
 #include "UIText.h"
+#include "WorldHooks.h"
 #include "Zo2DSTextureCache.h"
 #include "ZoConfig.h"
 #include "ZoFileName.h"
@@ -613,7 +613,7 @@ void AchievementSpecialShowImpl::OnEventShow(ZoGUIEventArgs& args) {
     BoundPage::OnEventShow(args);
     ZoGUIControl* sender = args.mSender;
     if (sender == this) {
-        if (ResManager::self != nullptr) ResManager::self->UnloadTextures(kSpecialTextureBudget);
+        if (WorldHooks::Get() != nullptr) WorldHooks::Get()->UnloadTextures(kSpecialTextureBudget);
         HideControl(mUi.lab_SaveTips);
     } else if (sender == mUi.pan_ShareUP) {
         ShowCameraShine();
@@ -627,7 +627,7 @@ void AchievementSpecialShowImpl::OnEventHide(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == this) {
         ResetTexture(-1);
-        if (ResManager::self != nullptr) ResManager::self->ReloadTextures();
+        if (WorldHooks::Get() != nullptr) WorldHooks::Get()->ReloadTextures();
     } else if (sender == mUi.pan_Setting && mMainWindowComp != nullptr) {
         mMainWindowComp->BackMainWindow();
         mMainWindowComp->SetPanelAnimPlay(true);

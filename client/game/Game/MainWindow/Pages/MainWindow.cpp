@@ -8,7 +8,6 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "FreeSkillController.h"
-#include "Game.h"
 #include "GameCenter.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerSession.h"
@@ -23,6 +22,7 @@
 #include "SignedInPlayer.h"
 #include "SmallConfigTables.h"
 #include "WeekGameSystem.h"
+#include "WorldHooks.h"
 #include "ZoFontImpl.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
@@ -40,7 +40,7 @@ namespace {
 
 constexpr const char* kWeekFreeSkillKey = "WeekFreeSkillID";
 
-bool StandAlone() { return Game::self != nullptr && Game::self->mStandAlone != 0; }
+bool StandAlone() { return WorldHooks::Get() != nullptr && WorldHooks::Get()->StandAlone(); }
 
 // Measures the label texts of a subtree, children first.
 void ProcessLabelText(ZoGUIControl* control) {

@@ -8,7 +8,6 @@
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "FreeSkillController.h"
-#include "Game.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerMatch.h"
 #include "GameNetHandlerSession.h"
@@ -27,7 +26,7 @@
 #include "SignedInPlayer.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
@@ -59,7 +58,7 @@ constexpr std::uint32_t kRankFriends = 7;
 constexpr std::int32_t kMapNormal = 0;
 constexpr std::int32_t kMapDaily = 6;
 
-bool StandAlone() { return Game::self != nullptr && Game::self->mStandAlone != 0; }
+bool StandAlone() { return WorldHooks::Get() != nullptr && WorldHooks::Get()->StandAlone(); }
 bool IsGuest() { return CvPlatformUtil::GetIns()->GetLoginPlatform() == kPlatformGuest; }
 
 bool KeyFramesPlaying(const ZoGUIControl* control) {
@@ -82,7 +81,7 @@ void RequestStageList(Player* player, std::int32_t kind) {
         player->GetPuzzleSystem().mRequestMap[0] = kind;
         player->GetPuzzleSystem().mRequestMap[1] = 0;
     }
-    if (Game::self != nullptr) Game::self->GetWorldLoader()->SetEntryReason(kind);
+    if (WorldHooks::Get() != nullptr) WorldHooks::Get()->SetEntryReason(kind);
     const PageAsking asking(PanelType_MainWindow);
     GameNetHandler::GetInstance()->ReqStageGetStageList(0);
 }
@@ -359,9 +358,9 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     // 31. The weekly contest, entered from the lobby: leaving it returns here, not to the level world.
     if (sender == mUi.btn_weeklymatch) {
         PlaySound(kSoundButton);
-        if (Game::self != nullptr) {
-            Game::self->GetWorldLoader()->EnterWeekGame();
-            Game::self->GetWorldLoader()->SetBackToLevelMap(0);
+        if (WorldHooks::Get() != nullptr) {
+            WorldHooks::Get()->EnterWeekGame();
+            WorldHooks::Get()->SetBackToLevelMap(0);
         }
         return;
     }

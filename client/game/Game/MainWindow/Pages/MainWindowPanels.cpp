@@ -7,7 +7,6 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "FreeSkillController.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerChallenge.h"
 #include "GameNetHandlerMatch.h"
@@ -25,6 +24,7 @@
 #include "RateSystem.h"
 #include "ShoppingMallSystem.h"
 #include "SignedInPlayer.h"
+#include "WorldHooks.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -36,7 +36,7 @@ namespace VeyGame {
 
 namespace {
 
-bool StandAlone() { return Game::self != nullptr && Game::self->mStandAlone != 0; }
+bool StandAlone() { return WorldHooks::Get() != nullptr && WorldHooks::Get()->StandAlone(); }
 
 // The currency bar; null when the registry has none (the lobby then goes without it).
 PuzzleCommonHeadImpl* CommonHead() {

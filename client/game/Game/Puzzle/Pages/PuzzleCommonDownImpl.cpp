@@ -5,7 +5,6 @@
 
 #include "Amounts.h"
 #include "ControlLookup.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerShop.h"
@@ -20,7 +19,7 @@
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "ZoCSSocketService.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -308,9 +307,9 @@ void PuzzleCommonDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         mPuzzleWindowComp->EnterMaxStarWindow(0, 0, true);
     } else if (sender == mUi.btn_WeeklyRank) {
         PostPetEntityEvent(GameEvent_UiClickSound);
-        if (Game::self != nullptr) {
-            Game::self->GetWorldLoader()->EnterWeekGame();
-            Game::self->GetWorldLoader()->SetBackToLevelMap(1);
+        if (WorldHooks::Get() != nullptr) {
+            WorldHooks::Get()->EnterWeekGame();
+            WorldHooks::Get()->SetBackToLevelMap(1);
         }
     }
 }

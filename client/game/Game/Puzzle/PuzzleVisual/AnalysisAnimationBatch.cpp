@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "AnimationBatch/AnimationBatchManager.h"
-#include "FrameWork.h"
 #include "GameCenter.h"
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "SodaLayerAnimationController.h"
 #include "WeekGameBossAnimationController.h"
+#include "WorldHooks.h"
 #include "ubxDebug.h"
+#include "ubxTimer.h"
 
 namespace VeyGame {
 
@@ -87,7 +88,9 @@ void AnalysisAnimationBatch::FreeRetired() {
 void AnalysisAnimationBatch::AdvanceClock() {
     // Batch intervals are game time: the frame's real milliseconds scaled by the game centre's
     // speed factor, without touching the centre's own world time or frame statistics.
-    const std::int64_t now = ubxFrameWorkNow();
+    // The frame clock (which tests may set) when a game object runs, else the platform clock.
+    const WorldHooks* worlds = WorldHooks::Get();
+    const std::int64_t now = worlds != nullptr ? worlds->FrameNow() : ubxTimerGetUST();
     if (mLastRealMs >= 0 && now > mLastRealMs) {
         const float speed = GameCenter::self ? GameCenter::self->mSpeedFactor : 1.0f;
         mGameClock += static_cast<double>(now - mLastRealMs) * static_cast<double>(speed > 0.0f ? speed : 0.0f);

@@ -9,7 +9,6 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "PanelCenter.h"
@@ -23,7 +22,7 @@
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEvent.h"
@@ -73,8 +72,7 @@ std::array<ZoGUILabel*, 3> PuzzleAccountImpl::StarAnims() const {
 
 void PuzzleAccountImpl::SetEntry(std::int32_t value) {
     // The level map reads the loader's entry value when its world has loaded.
-    if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr)
-        Game::self->GetWorldLoader()->SetEntryReason(value);
+    if (WorldHooks::Get() != nullptr) WorldHooks::Get()->SetEntryReason(value);
 }
 
 void PuzzleAccountImpl::OnBound() {
@@ -240,19 +238,19 @@ void PuzzleAccountImpl::EnterPuzzleOrPosUp() {
         }
         return;
     }
-    if (Game::self == nullptr || Game::self->GetWorldLoader() == nullptr) return;
+    if (WorldHooks::Get() == nullptr) return;
     if (IsWeekGame()) {
-        Game::self->GetWorldLoader()->EnterWeekGame();
+        WorldHooks::Get()->EnterWeekGame();
     } else {
-        Game::self->GetWorldLoader()->EnterPuzzle();
+        WorldHooks::Get()->EnterPuzzle();
     }
 }
 
 void PuzzleAccountImpl::OfferOrLeave() {
     if (mPuzzleAccountsComp->NeedPuzzlePropertyGuid()) {
         mPuzzleAccountsComp->ShowPuzzleToolTips();
-    } else if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr) {
-        Game::self->GetWorldLoader()->EnterPuzzle();
+    } else if (WorldHooks::Get() != nullptr) {
+        WorldHooks::Get()->EnterPuzzle();
     }
 }
 

@@ -1,8 +1,7 @@
 #include "PuzzlePosUpImpl.h"
 
-#include "Game.h"
 #include "PuzzleAccountsComp.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 
 namespace VeyGame {
 
@@ -22,7 +21,7 @@ Talum::Entity* PuzzlePosUpImpl::OwnerEntity() const {
 void PuzzlePosUpImpl::Leave() {
     const bool weekly = mPuzzleAccountsComp->IsWeekGame();
     mPuzzleAccountsComp->OutPuzzlePosUpPage();
-    WorldLoader* loader = Game::self != nullptr ? Game::self->GetWorldLoader() : nullptr;
+    WorldHooks* loader = WorldHooks::Get();
     if (loader == nullptr) return;
     if (weekly) {
         loader->EnterWeekGame();

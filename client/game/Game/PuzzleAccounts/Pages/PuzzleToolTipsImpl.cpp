@@ -10,7 +10,6 @@
 #include "ControlLookup.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
@@ -21,6 +20,7 @@
 #include "SignedInPlayer.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
+#include "WorldHooks.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -106,7 +106,7 @@ void PuzzleToolTipsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void PuzzleToolTipsImpl::LeaveForTheMap() {
-    if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr) Game::self->GetWorldLoader()->EnterPuzzle();
+    if (WorldHooks::Get() != nullptr) WorldHooks::Get()->EnterPuzzle();
 }
 
 void PuzzleToolTipsImpl::CbOnConfirmUseTool(ZoGUIEventArgs&) {

@@ -7,7 +7,6 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "Game.h"
 #include "GameCenter.h"
 #include "InGameEffectImp.h"
 #include "PanelCenter.h"
@@ -23,6 +22,7 @@
 #include "VeyRound.h"
 #include "VeyTutorial.h"
 #include "VeyViewEvents.h"
+#include "WorldHooks.h"
 #include "ZoGUIControl.h"
 
 namespace VeyGame {
@@ -249,10 +249,7 @@ void VeyGameUI::OnGameEvent(Talum::Event* event) {
             if (page != nullptr) {
                 page->HidePause();
             }
-            if (Game::self != nullptr) {
-                Game::self->GameResume();
-                Game::self->mPaused = false;
-            }
+            if (WorldHooks* worlds = WorldHooks::Get()) worlds->ResumeRound();
             break;
         case kEvtAppBecameActive: {
             const Player* player = SignedInPlayer();
@@ -346,7 +343,7 @@ void VeyGameUI::Pause(bool showPanel) {
     if (VeyTutorial::self != nullptr && VeyTutorial::self->GetRunningAction() != 0) {
         return;
     }
-    if (Game::self == nullptr || Game::self->mPaused) {
+    if (WorldHooks::Get() == nullptr || WorldHooks::Get()->IsPaused()) {
         return;
     }
     if (showPanel) {
@@ -354,8 +351,7 @@ void VeyGameUI::Pause(bool showPanel) {
             page->ShowPause();
         }
     }
-    Game::self->GamePause();
-    Game::self->mPaused = true;
+    WorldHooks::Get()->PauseRound();
 }
 
 void VeyGameUI::OnFlyItemAnimOver(FlyItemType kind) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ControlLookup.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerStage.h"
@@ -19,7 +18,7 @@
 #include "WeekGameSystem.h"
 #include "WeekGameUIComp.h"
 #include "WeekGameWeeklyRewardUIController.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
@@ -148,9 +147,9 @@ void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     RewardController();
     if (sender == mUi.btn_Back) {
         PostPetEntityEvent(GameEvent_UiClickSound);
-        if (Game::self == nullptr) return;
-        WorldLoader* loader = Game::self->GetWorldLoader();
-        if (loader->GetBackToLevelMap() == 1) {
+        if (WorldHooks::Get() == nullptr) return;
+        WorldHooks* loader = WorldHooks::Get();
+        if (loader->BackToLevelMap() == 1) {
             loader->EnterPuzzle();
         } else {
             loader->EnterMain();

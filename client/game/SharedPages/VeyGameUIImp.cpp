@@ -17,7 +17,6 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "FlyActorRef.h"
-#include "Game.h"
 #include "GameCenter.h"
 #include "MatchSystem.h"
 #include "PanelCenter.h"
@@ -33,7 +32,7 @@
 #include "VeyGameUI.h"
 #include "VeyRound.h"
 #include "VeyTextHUD.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "Zo2DSActor.h"
 #include "Zo2DSActorFile.h"
 #include "Zo2DSActorFileMgr.h"
@@ -104,7 +103,7 @@ void SetBar(ZoGUIProgressBar* bar, float value) {
 
 bool IsPvpRound(const Player* player) { return player != nullptr && (player->IsChallenge() || player->IsMatch()); }
 
-WorldLoader* Loader() { return Game::self != nullptr ? Game::self->GetWorldLoader() : nullptr; }
+WorldHooks* Loader() { return WorldHooks::Get(); }
 
 // The centre of a board cell in screen pixels.
 ZoVector3 CellCentre(int row, int column) {
@@ -347,12 +346,12 @@ void VeyGameUIImp::OnEventButtonClick(ZoGUIEventArgs& args) {
         PostToRound(kEvtSoundConfirm);
         bool showPanel = true;
         PostToRound(kEvtPause, &showPanel);
-        if (Game::self != nullptr) Game::self->TimePause();
+        if (WorldHooks::Get() != nullptr) WorldHooks::Get()->TimePause();
     } else if (sender == mUi.btn_continue) {
         if (Animating(mUi.panel_Pause)) return;
         PostToRound(kEvtResume);
         PostToRound(kEvtSoundBack);
-        if (Game::self != nullptr) Game::self->TimeResume();
+        if (WorldHooks::Get() != nullptr) WorldHooks::Get()->TimeResume();
     } else if (sender == mUi.btn_quit) {
         if (Animating(mUi.panel_Pause)) return;
         PostToRound(kEvtResume);
@@ -366,7 +365,7 @@ void VeyGameUIImp::OnEventButtonClick(ZoGUIEventArgs& args) {
         PostToRound(kEvtResume);
         if (SignedInPlayer() != nullptr) {
             Hide(false);
-            if (WorldLoader* loader = Loader()) loader->EnterMain();
+            if (WorldHooks* loader = Loader()) loader->EnterMain();
         } else {
             PostToAI(kEvtRestart);
         }
@@ -677,8 +676,8 @@ void VeyGameUIImp::GameOut() {
     if (Player* player = SignedInPlayer()) {
         if (PetShieldSystem* shields = player->GetPetShieldSystem()) shields->mPrevious = shields->mCurrent;
         Hide(false);
-        if (WorldLoader* loader = Loader()) loader->EnterAccountsMenu();
-    } else if (WorldLoader* loader = Loader()) {
+        if (WorldHooks* loader = Loader()) loader->EnterAccountsMenu();
+    } else if (WorldHooks* loader = Loader()) {
         loader->Load(2, true);
     }
     HidePhasePanels();
@@ -691,7 +690,7 @@ void VeyGameUIImp::InGameOut() {
     Hide(false);
     Player* player = SignedInPlayer();
     if (player == nullptr) {
-        if (WorldLoader* loader = Loader()) loader->Load(2, true);
+        if (WorldHooks* loader = Loader()) loader->Load(2, true);
         return;
     }
     PkgCS::CSBonusStageStartRes bonus = player->GetBonusStageConfig();
@@ -705,7 +704,7 @@ void VeyGameUIImp::InGameOut() {
         match->mBetState = 1;
         if (challenges != nullptr) challenges->mPendingDropped = true;
     }
-    if (WorldLoader* loader = Loader()) loader->EnterMain();
+    if (WorldHooks* loader = Loader()) loader->EnterMain();
 }
 
 // ---- Flying items ----
@@ -1211,7 +1210,7 @@ void VeyGameUIImp::OnDeveloperButton(ZoGUIControl* sender) {
         if (GameCenter::self != nullptr) GameCenter::self->mSpeedFactor = 1.0f / static_cast<float>(mSpeedDivisor);
         mUi.btn_SpeedPlay->SetTextA("X " + std::to_string(mSpeedDivisor));
     } else if (sender == mUi.btn_Play) {
-        if (Game::self != nullptr && Game::self->mPaused) PostToRound(kEvtResume);
+        if (WorldHooks::Get() != nullptr && WorldHooks::Get()->IsPaused()) PostToRound(kEvtResume);
         if (GameCenter::self != nullptr) GameCenter::self->mState = GameCenter::kHaltRequested;
     }
 }

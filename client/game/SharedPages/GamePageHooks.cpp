@@ -45,6 +45,10 @@ void GamePageHooks::ResetDiamondShop(int count) {
     if (BuyShopImpl* shop = Built<BuyShopImpl>(PanelType_BuyShop)) shop->ResetDiamodShop(count);
 }
 
+void GamePageHooks::RefreshShop() {
+    if (BuyShopImpl* shop = Built<BuyShopImpl>(PanelType_BuyShop)) shop->RefreshAllShop();
+}
+
 void GamePageHooks::StartNewsStrip() {
     if (BoardCastImpl* strip = Built<BoardCastImpl>(PanelType_BoardCast)) strip->Start();
 }

@@ -6,11 +6,9 @@
 #include <string>
 
 #include "AccountsComp.h"
-#include "CIapControl.h"
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "CvPayUtil.h"
 #include "GameEvent.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerPet.h"
@@ -26,6 +24,7 @@
 #include "PuzzleWindowComp.h"
 #include "RateSystem.h"
 #include "SignedInPlayer.h"
+#include "StorePayments.h"
 #include "TimeWraper.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
@@ -136,7 +135,7 @@ void BuyShopImpl::OnOpenBuyCoin() { OpenPaidPage(kPageGold); }
 
 void BuyShopImpl::OnOpenBuyDiamond() {
     OpenPaidPage(kPageDiamond);
-    if (CIapControl* store = CIapControl::getInstance()) store->RequesetProductList(true);
+    if (StorePayments* store = StorePayments::Get()) store->RequesetProductList(true);
     HideAllMpPages();
     SetVisibleAtOnce(mUi.ListBoxCol_Diamond, true);
 }
@@ -304,7 +303,7 @@ void BuyShopImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == mUi.pan_AndroidCharge1_btn_Charge || sender == mUi.pan_AndroidCharge2_btn_Charge ||
         sender == mUi.pan_AndroidCharge3_btn_Charge || sender == mUi.pan_AndroidCharge4_btn_Charge ||
         sender == mUi.pan_AndroidCharge5_btn_Charge) {
-        CvPayUtil::GetIns()->GoPay(0);
+        if (StorePayments* store = StorePayments::Get()) store->GoPay(0);
     } else if (sender == mUi.btn_Rate) {
         Player* player = SignedInPlayer();
         if (player != nullptr && player->GetRateSystem() != nullptr)
@@ -347,8 +346,10 @@ bool BuyShopImpl::BuyDiamondButton(ZoGUIListBoxBase* list, ZoGUIEventArgs& args)
     IapProductData product{};
     if (config != nullptr && config->GetIapProductInfo(row->GetIndex(), product, nullptr)) {
         const std::string id(product.productId, strnlen(product.productId, sizeof product.productId));
-        if (CIapControl* store = CIapControl::getInstance()) store->PayforOneTypeProduct(id);
-        CvPayUtil::GetIns()->GoPay(product.diamonds + product.bonusDiamonds);
+        if (StorePayments* store = StorePayments::Get()) {
+            store->PayforOneTypeProduct(id);
+            store->GoPay(product.diamonds + product.bonusDiamonds);
+        }
     }
     return true;
 }
@@ -367,7 +368,9 @@ void BuyShopImpl::RefreshMpData() {
 
 void BuyShopImpl::RefreshMp4Diamond() {
     HideAllMpPages();
-    CvPayUtil* pay = CvPayUtil::GetIns();
+    StorePayments* store = StorePayments::Get();
+    const StorePromotion promotion = store != nullptr ? store->Promotion() : StorePromotion();
+    const StorePromotion* pay = &promotion;
     if (!pay->mPromotionReady) {
         mUi.pan_AndroidCharge4->Show(true);
     } else if (pay->mPromotionCount >= 1) {
@@ -381,10 +384,12 @@ void BuyShopImpl::RefreshMp4Diamond() {
 }
 
 void BuyShopImpl::ShowPayPresentView() {
-    CvPayUtil* pay = CvPayUtil::GetIns();
+    StorePayments* store = StorePayments::Get();
+    const StorePromotion promotion = store != nullptr ? store->Promotion() : StorePromotion();
+    const StorePromotion* pay = &promotion;
     const std::int64_t left = GetAnsTime(pay->mPromotionEndTime) - Player::GetDeviceTime();
     if (left <= 0) {
-        pay->Clear();
+        if (store != nullptr) store->ClearPromotion();
         mUi.pan_AndroidCharge4->Show(true);
         return;
     }
@@ -438,7 +443,7 @@ void BuyShopImpl::CbOnShopEnter(ZoGUIEventArgs& args) {
     if (args.mSender != this) return;
     RefreshAllShop();
     GameNetHandler::GetInstance()->ReqWhetherDiamondChanged();
-    CvPayUtil::GetIns()->LaunchMp();
+    if (StorePayments* store = StorePayments::Get()) store->LaunchMp();
 }
 
 void BuyShopImpl::CbOnShopExit(ZoGUIEventArgs& args) {

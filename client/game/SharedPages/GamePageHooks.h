@@ -14,6 +14,7 @@ public:
     void OpenShopForDiamonds() override;
     void OpenShopForHearts() override;
     void ResetDiamondShop(int count) override;
+    void RefreshShop() override;
     void StartNewsStrip() override;
     void StopNewsStrip() override;
     void ClearMailLoading() override;

@@ -10,7 +10,6 @@
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerShop.h"
 #include "GameNetHandlerUtil.h"
@@ -28,7 +27,7 @@
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
-#include "WorldLoader.h"
+#include "WorldHooks.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -531,8 +530,8 @@ void ShoppingMallUIImpl::CallBackToActivity(int button, void* context) {
                 PuzzleSystem& puzzle = player->GetPuzzleSystem();
                 puzzle.mRequestMap[0] = kMallScoreActivity;
                 puzzle.mRequestMap[1] = 0;
-                if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr) {
-                    Game::self->GetWorldLoader()->SetEntryReason(kMallScoreActivity);
+                if (WorldHooks::Get() != nullptr) {
+                    WorldHooks::Get()->SetEntryReason(kMallScoreActivity);
                 }
                 if (puzzle.mEnterPuzzle) {
                     mMainWindowComp->EnterPuzzle(kMallScoreActivity);

@@ -21,7 +21,6 @@ namespace VeyGame {
 // The map's resources: the boss frames' sprite file and the boss actor file with its fall and
 // standing animations.
 extern const char* const SPRITE_PATH;
-extern const char* const BOSS_SPRITE_FILE;
 extern const char* const ACTION_PATH;
 extern const char* const BOSS_ACTION_FILE;
 extern const char* const BOSS_GETDOWN_ANIM;

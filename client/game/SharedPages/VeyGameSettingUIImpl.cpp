@@ -9,7 +9,6 @@
 #include "DeveloperSwitch.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "Game.h"
 #include "GameEvent.h"
 #include "GameNetHandlerFriend.h"
 #include "GameNetHandlerSession.h"
@@ -27,6 +26,7 @@
 #include "SystemUtil.h"
 #include "UIText.h"
 #include "WorldData.h"
+#include "WorldHooks.h"
 #include "ZoCSSocketService.h"
 #include "ZoConfig.h"
 #include "ZoGUIButton.h"
@@ -100,7 +100,7 @@ int VeyGameSettingUIImpl::LoadSettingConfig() {
         mHeartOnAtOpen = on;
         mHeartOn = on;
     }
-    SetLabelText(mUi.lab_CurVerNum, Game::self != nullptr ? Game::self->GetUpdateVersion() : std::string());
+    SetLabelText(mUi.lab_CurVerNum, WorldHooks::Get() != nullptr ? WorldHooks::Get()->UpdateVersion() : std::string());
     const std::int32_t kind = CvPlatformUtil::GetIns()->GetLoginPlatform();
     mUi.labc_Change->SetIndex(kind == kSettingChatLogin ? 0 : kind == kSettingGuestLogin ? 2 : 1);
     mLoading = false;

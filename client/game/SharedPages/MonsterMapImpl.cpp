@@ -42,7 +42,6 @@
 namespace VeyGame {
 
 const char* const SPRITE_PATH = "UI/Sprite/Menu/";
-const char* const BOSS_SPRITE_FILE = "PET01.zoSprite";
 const char* const ACTION_PATH = "UI/Action/Menu/";
 const char* const BOSS_ACTION_FILE = "pet.zoAction";
 const char* const BOSS_GETDOWN_ANIM = "Boss_GetDown_Anim";
@@ -101,22 +100,9 @@ int MapNumberOf(const std::string& text) {
     return std::atoi(text.c_str());
 }
 
-const std::vector<BossInfo>* MapBossList(MonsterMapShowType type) {
-    BossConfig* bosses = ConfigCenter::self != nullptr ? ConfigCenter::self->GetBossConfig() : nullptr;
-    if (bosses == nullptr) return nullptr;
-    if (type == kMonsterMapReplay) return &bosses->GetBattleBosses();
-    if (type == kMonsterMapBrowse) return &bosses->GetPrimitiveBosses();
-    return nullptr;
-}
+const std::vector<BossInfo>* MapBossList(MonsterMapShowType type) { return MonterAnimUtil::BossList(type); }
 
-// The boss's frame of a PET01 template ("Pet_ID_..._Frame"); -1 when the file lacks it.
-int MapBossFrame(const char* frameTemplate, int bossId) {
-    std::string name = frameTemplate;
-    PetPictureFrames::PutNumber(name, 4, 2, bossId);
-    std::uint32_t file = 0;
-    std::int32_t frame = -1;
-    return PetPictureFrames::FindFrame(BOSS_SPRITE_FILE, name, file, frame) ? frame : -1;
-}
+int MapBossFrame(const char* frameTemplate, int bossId) { return MonterAnimUtil::BossFrame(frameTemplate, bossId); }
 
 void SetMapBossBackFrame(ZoGUIPicture* picture, int frame) {
     if (picture == nullptr || frame < 0) return;

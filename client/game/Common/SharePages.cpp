@@ -1,0 +1,18 @@
+#include "SharePages.h"
+
+#include "PageTable.h"
+#include "ShareUIImpl.h"
+
+namespace VeyGame {
+
+namespace {
+
+const PageRow kShareRows[] = {
+    Row<ShareUIImpl>(PanelType_Share, "Share"),
+};
+
+}  // namespace
+
+void RegisterSharePages() { PageTable::Register(kShareRows); }
+
+}  // namespace VeyGame
