@@ -182,7 +182,7 @@ class Sheets(unittest.TestCase):
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
-                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 75),
+                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 76),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 20),
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 1),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
