@@ -4,7 +4,9 @@
 // header (GameNetHandlerShop.h, GameNetHandlerPet.h, ...) brings what that domain's requests take
 // and give, and GameNetHandler.h brings every domain at once.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -35,6 +37,8 @@ struct attrdata;
 }  // namespace PkgCS
 
 namespace PkgCS {
+template <std::uint32_t Command>
+struct CSPKGBodyAt;
 // What a share after a heart does: 0 none; 1 to 3 by platform and button.
 using SHAREACTION = std::uint32_t;
 // The nearby rank's filter: 0 everybody, 1 men, 2 women.
@@ -50,6 +54,7 @@ struct ClientActivityHeadKey;
 class CommonEvent;
 class FruitBulletCallBack;
 class GameCustomException;
+class MailService;
 class MatchSystem;
 class PetProtocolCallBack;
 class PetShieldCallBack;
@@ -137,6 +142,64 @@ public:
                                     FailHandler failure);
     // True unless error is one of the session's own transport errors (10001 to 10007).
     static bool IsConnectServerSuccess(int error);
+
+    // ---- Typed requests of the domain services ----
+    // What reads a reply: the record the session decoded, and the request id.
+    template <class Res>
+    using ReplyReader = std::function<void(const Res&, unsigned)>;
+    // What a failure runs: the error and the request id.
+    using FailReader = std::function<void(int, unsigned)>;
+    // Sends a request whose reply is read as the record Res (defined in Services/TypedReply.h).
+    // The reader and the failure run as asked for the request's page; failure is the session's
+    // failure slot (null: none, and no message). The request id, 0 for a dropped repeat.
+    template <class Res>
+    std::uint32_t SendTyped(unsigned command, void* record, int recordSize, ReplyReader<Res> reader,
+                            FailReader failure);
+    // The same with the common failure (its message) as the session's failure slot, and own, when
+    // set, in the fail map: the common failure runs it after its message, and a reader that got
+    // its reply deletes it (DeleteFromFailMap).
+    template <class Res>
+    std::uint32_t SendTypedCommon(unsigned command, void* record, int recordSize, ReplyReader<Res> reader,
+                                  FailReader own = nullptr);
+    // The same two for a reply found by its command (PkgCS::kCmd...Res), for the replies that are a
+    // plain number and share their C++ type.
+    template <std::uint32_t ReplyCommand>
+    std::uint32_t SendTyped(unsigned command, void* record, int recordSize,
+                            ReplyReader<typename PkgCS::CSPKGBodyAt<ReplyCommand>::Record> reader, FailReader failure);
+    template <std::uint32_t ReplyCommand>
+    std::uint32_t SendTypedCommon(unsigned command, void* record, int recordSize,
+                                  ReplyReader<typename PkgCS::CSPKGBodyAt<ReplyCommand>::Record> reader,
+                                  FailReader own = nullptr);
+    // The gate of every typed reply: true when a reply of length bytes at data may be read as the
+    // record that command carries, at most maxLength bytes long; a reply under another command
+    // than the request's, a missing one or a longer one is refused (logged) and the request fails
+    // with 10004 through its failure slot, as the session fails a reply of the wrong command.
+    bool AdmitReply(unsigned requestId, unsigned command, unsigned length, std::size_t maxLength,
+                    const unsigned char* data);
+    // What reads a notification: the record the session decoded.
+    template <class Ntf>
+    using NotifyReader = std::function<void(const Ntf&)>;
+    // Registers reader for the command that carries the record Ntf (defined in
+    // Services/TypedReply.h); a notification without a body is dropped.
+    template <class Ntf>
+    void AddTypedNotification(NotifyReader<Ntf> reader);
+    // The same for one of the commands that share the record Ntf; false, with nothing registered,
+    // for a command that does not carry it.
+    template <class Ntf>
+    bool AddTypedNotification(unsigned command, NotifyReader<Ntf> reader);
+    // Registers reader for a notification whose body carries nothing to read.
+    void AddBareNotification(unsigned command, std::function<void()> reader);
+    // Queues a message box of kind 0 with one text, button kind 0 and an optional button handler.
+    void ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button, void* userData,
+                             std::int32_t ownerPage = -1);
+    // Game events to the pages (the GUI manager) or to the components (the entity manager); the
+    // event lives only for the call.
+    void PostGuiEvent(std::int32_t id, void* data = nullptr, bool flag = false);
+    void PostGuiEvent(CommonEvent& event);
+    void PostEntityEvent(std::int32_t id, void* data = nullptr);
+    void PostEntityEvent(CommonEvent& event);
+    // A plain framework event (both flag bytes set) to the entity manager.
+    void PostFrameworkEntityEvent(std::int32_t id);
 
     // ---- Session start, heartbeat and log-out ----
     // The account log-in was accepted: makes the player and sends the session's first requests.
@@ -534,6 +597,8 @@ public:
     static void FillStrongCheck(PkgCS::StrongCheckStruct& out);
     // The signed-in player's contest model as its callback interface; null without a player.
     WeekGameNetWorkCallBack* WeekCallBack() const;
+    // The signed-in player's contest model, null without a player.
+    WeekGameSystem* WeekSystem() const { return mWeekGameSystem; }
 
     // ---- Live PvP matches ----
     // Applies for a match (command 430); with no heart left it opens the shop's buy-hearts view
@@ -632,15 +697,24 @@ private:
     void NoteSent(std::uint32_t requestId, unsigned command, const void* record, int recordSize, bool answered);
     // A failure slot of the hub, owned by whoever it is handed to.
     ZoSlotBase2<int, unsigned>* FailSlot(FailHandler failure);
-    // Queues a message box of kind 0 with one text, button kind 0 and an optional button handler.
-    void ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button, void* userData,
-                             std::int32_t ownerPage = -1);
+    // A failure slot that runs failure as asked for its request's page (null for none).
+    ZoSlotBase2<int, unsigned>* FailReaderSlot(FailReader failure);
+    // The typed sends: with the common failure (and failure in the fail map) when common, else
+    // with failure as the session's failure slot.
+    template <class Reply>
+    std::uint32_t SendReply(unsigned command, void* record, int recordSize, ReplyReader<typename Reply::Record> reader,
+                            FailReader failure, bool common);
+    // Send with its slots made: the session owns them, a dropped repeat deletes them.
+    std::uint32_t SendSlots(unsigned command, void* record, int recordSize,
+                            ZoSlotBase3<unsigned char*, unsigned, unsigned>* ok, ZoSlotBase2<int, unsigned>* fail);
     // Disarms the log-in wait and sends the player back to log-in when it ran out.
     void CheckLoginWait();
     // Points the cached system pointers at the player's systems (null without a player).
     void CopySystemPointers();
     // Registers one notification handler of the hub with the session.
     void AddNotification(unsigned command, NotifyHandler handler);
+    // Registers a notification slot with the session, which owns it.
+    void AddNotificationSlot(unsigned command, ZoSlotBase3<unsigned, unsigned char*, unsigned>* slot);
     // Registers every notification handler, in the table's order.
     void AddAllNotification();
     // The pet skills carried into the round (open grids in order, the weekly free one included).
@@ -670,18 +744,12 @@ private:
     bool MergeRankRows(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage);
     // The shared start of the map-area rank notifications; false when a page ended the list.
     bool MergeMapAreaRows(const PkgCS::PlayerBaseInfo* rows, int count);
-    // Game events to the pages (the GUI manager) or to the components (the entity manager); the
-    // event lives only for the call.
-    void PostGuiEvent(std::int32_t id, void* data = nullptr, bool flag = false);
-    void PostGuiEvent(CommonEvent& event);
-    void PostEntityEvent(std::int32_t id, void* data = nullptr);
-    void PostEntityEvent(CommonEvent& event);
-    // A plain framework event (both flag bytes set) to the entity manager.
-    void PostFrameworkEntityEvent(std::int32_t id);
 
     std::uint32_t NextRequestId() { return ++mLastRequestId; }
 
     std::unique_ptr<Player> mPlayer;
+    // The domain services, made with the hub and owned by it.
+    std::unique_ptr<MailService> mMail;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};
@@ -764,32 +832,16 @@ public:
     void NotifyStoreLotteryCostConfig(unsigned command, unsigned char* data, unsigned length);
     void NotifyGiftPkgConfig(unsigned command, unsigned char* data, unsigned length);
 
-    // Mail: the counters per type (command 210), a list of a kind (204; kinds 0, 1, 2 and 5 only,
-    // else nothing and 0), status changes (208, and 216 for at most 50 ids), deletes in batches of
-    // ten (202), a system mail's attachment (212) and several mails at once (214, at most 50).
+    // Mail, through the mail service: the counters per type, lists by kind, status changes,
+    // deletes and attachments (see MailService).
+    MailService& Mail() { return *mMail; }
     std::uint32_t GetMailCount();
-    void GetMailCountSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void GetMailCountFailure(int error, unsigned requestId);
     std::uint32_t GetMailList(unsigned startIndex, unsigned maxCount, unsigned listKind);
-    void GetFriendMailListSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void GetFriendMailListFailure(int error, unsigned requestId);
-    void GetMessageMailListSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void GetMessageMailListFailure(int error, unsigned requestId);
-    void GetAllMailListSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void GetAllMailListFailure(int error, unsigned requestId);
     std::uint32_t SetMailStatus(std::uint64_t mailId, unsigned status);
-    void SetMailStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
     std::uint32_t SetPatchMailStatus(const std::vector<std::uint64_t>& mailIds, unsigned status);
-    void SetPatchMailStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
     void DeleteMail(const std::vector<std::uint64_t>& mailIds);
-    void DeleteMailSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void DeleteMailFailure(int error, unsigned requestId);
     std::uint32_t ReqOpenSystemMail(std::uint64_t mailId, std::uint64_t value);
-    void OpenSystemMailSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void OpenSystemMailFailure(int error, unsigned requestId);
     std::uint32_t ReqOpenMail(const std::vector<std::uint64_t>& mailIds, int opKind);
-    void OpenMailSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void OpenMailFailure(int error, unsigned requestId);
 
     // Pets. Each request goes out with its own reply and failure handlers (no message, no overlay)
     // and returns the request id; results reach the pet systems through their callback interfaces.
