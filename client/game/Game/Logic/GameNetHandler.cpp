@@ -18,6 +18,7 @@
 #include "PlayerData.h"
 #include "Prompts.h"
 #include "Services/MailService.h"
+#include "Services/ShopService.h"
 #include "SignedInPlayer.h"
 #include "WorldData.h"
 #include "ZoCSSocketService.h"
@@ -95,6 +96,7 @@ void GameNetHandler::Release() {
 
 GameNetHandler::GameNetHandler()
     : mMail(std::make_unique<MailService>(*this)),
+      mShop(std::make_unique<ShopService>(*this)),
       mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}

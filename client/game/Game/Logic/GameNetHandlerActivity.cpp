@@ -351,11 +351,8 @@ void GameNetHandler::AddFeatureNotifications() {
     AddNotification(PkgCS::kCmdPetSkillCfgNtf, &GameNetHandler::NotifyPetSkillCfg);
     AddNotification(PkgCS::kCmdPetSkillLevelCfgNtf, &GameNetHandler::NotifyPetSkillLevelCfg);
     AddNotification(PkgCS::kCmdPetSkillGridCfgNtf, &GameNetHandler::NotifyPetSkillGridCfg);
-    AddNotification(PkgCS::kCmdGoodsListConfigNtf, &GameNetHandler::NotifyGoodsList);
-    AddNotification(PkgCS::kCmdScoreDiamondBuyConfigNtf, &GameNetHandler::NotifyDiamondBuyConfig);
-    AddNotification(PkgCS::kCmdStoreLotteryCostConfigNtf, &GameNetHandler::NotifyStoreLotteryCostConfig);
+    mShop->AddNotifications();
     AddNotification(PkgCS::kCmdShieldDataNtf, &GameNetHandler::NotifyShieldInfoChange);
-    AddNotification(PkgCS::kCmdStoreGiftPkgConfigNtf, &GameNetHandler::NotifyGiftPkgConfig);
     AddNotification(PkgCS::kCmdActivityRedPointNtf, &GameNetHandler::NotifyExternIconRedPoint);
 }
 

@@ -55,6 +55,7 @@ class CommonEvent;
 class FruitBulletCallBack;
 class GameCustomException;
 class MailService;
+class ShopService;
 class MatchSystem;
 class PetProtocolCallBack;
 class PetShieldCallBack;
@@ -750,6 +751,7 @@ private:
     std::unique_ptr<Player> mPlayer;
     // The domain services, made with the hub and owned by it.
     std::unique_ptr<MailService> mMail;
+    std::unique_ptr<ShopService> mShop;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};
@@ -807,30 +809,13 @@ private:
 
     // ---- Shop, mail, pets, nearby players, activities, notices, rating and recall ----
 public:
-    // The diamond shop (command 621): a pack of hearts or gold for diamonds; discountEnd is the end
-    // of the shop discount that applies to the entry (0: none). The request id.
+    // The diamond and score shops, through the shop service (see ShopService).
+    ShopService& Shop() { return *mShop; }
     std::uint32_t BuyShopReq(const PkgCS::ShopDiamondData& entry, std::uint64_t discountEnd);
-    void BuyShopReqSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void BuyShopReqFailure(int error, unsigned requestId);
-    // The score shop: the goods list (command 1227; the goods follow as notification 1229), a
-    // lottery draw (1225), goods for store score (1221) or for diamonds (1223). The three purchases
-    // carry the mall system's purchase serial and send nothing (0) without a player.
     std::uint32_t ReqStoreList();
-    void ReqStoreListSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqStoreListFailure(int error, unsigned requestId);
     std::uint32_t ReqStoreLottery(int drawKind);
-    void ReqStoreLotterySuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqStoreLotteryFailure(int error, unsigned requestId);
     std::uint32_t ReqStoreScoreBuy(int goodsId);
-    void ReqStoreScoreBuySuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqStoreScoreBuyFailure(int error, unsigned requestId);
     std::uint32_t ReqStoreDiamonBuy(int goodsId);
-    void ReqStoreDiamonBuySuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqStoreDiamonBuyFailure(int error, unsigned requestId);
-    void NotifyGoodsList(unsigned command, unsigned char* data, unsigned length);
-    void NotifyDiamondBuyConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyStoreLotteryCostConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyGiftPkgConfig(unsigned command, unsigned char* data, unsigned length);
 
     // Mail, through the mail service: the counters per type, lists by kind, status changes,
     // deletes and attachments (see MailService).
@@ -986,10 +971,6 @@ private:
     void AddFeatureNotifications();
     // Points the pet callbacks at the player's pet systems (null without a player).
     void CopyPetCallBacks();
-    // The mall system's serial for a store purchase, taken when none is pending.
-    std::uint32_t StorePurchaseSerial();
-    // A store purchase ended with error (0 for a reply): the serial goes unless it timed out.
-    void EndStorePurchase(int error);
     // The refused or failed activity-box claim: the open box closes, then message text.
     void ShowActiveBoxMessage(int text);
     // The overlay-free common-failure send of the feature units with its fail-map slot (may be null).
