@@ -18,6 +18,7 @@
 #include "PlayerData.h"
 #include "Prompts.h"
 #include "Services/MailService.h"
+#include "Services/NearbyService.h"
 #include "Services/ShopService.h"
 #include "SignedInPlayer.h"
 #include "WorldData.h"
@@ -97,6 +98,7 @@ void GameNetHandler::Release() {
 GameNetHandler::GameNetHandler()
     : mMail(std::make_unique<MailService>(*this)),
       mShop(std::make_unique<ShopService>(*this)),
+      mNearby(std::make_unique<NearbyService>(*this)),
       mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}

@@ -324,9 +324,7 @@ void GameNetHandler::NotifyCallBackRewardConf(unsigned, unsigned char* data, uns
 // ---- Shared by the feature units ----
 
 void GameNetHandler::AddFeatureNotifications() {
-    AddNotification(PkgCS::kCmdLBSRankGetNtf, &GameNetHandler::NotifyLBSRank);
-    AddNotification(PkgCS::kCmdNeighborDeleteNtf, &GameNetHandler::NotifyDeleteNeighbor);
-    AddNotification(PkgCS::kCmdNeighborReloadNtf, &GameNetHandler::NotifyReloadNeighbor);
+    mNearby->AddNotifications();
     AddNotification(PkgCS::kCmdPetListNtf, &GameNetHandler::NotifyPetList);
     AddNotification(PkgCS::kCmdPetConfigListNtf, &GameNetHandler::NotifyPetConfigList);
     AddNotification(PkgCS::kCmdPetChangeNtf, &GameNetHandler::NotifyPetChange);

@@ -57,6 +57,7 @@ class GameCustomException;
 class MailService;
 class ShopService;
 class MatchSystem;
+class NearbyService;
 class PetProtocolCallBack;
 class PetShieldCallBack;
 class PetSkillProtocolCallBack;
@@ -752,6 +753,7 @@ private:
     // The domain services, made with the hub and owned by it.
     std::unique_ptr<MailService> mMail;
     std::unique_ptr<ShopService> mShop;
+    std::unique_ptr<NearbyService> mNearby;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};
@@ -889,28 +891,13 @@ public:
     FruitBulletCallBack* mFruitCallBack = nullptr;
     PetShieldCallBack* mShieldCallBack = nullptr;
 
-    // Nearby players: the position upload (command 306, which fetches the list again), the nearby
-    // list (304), deleting the position (308), strangers' details (310, at most 30 ids; nothing for
-    // none) and a message to a nearby player as a mail (200).
+    // Nearby players, through the nearby service (see NearbyService).
+    NearbyService& Nearby() { return *mNearby; }
     std::uint32_t SetPlayerPosition(const PkgCS::PositionInfo& position, int value);
-    void SetPlayerPositionSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void SetPlayerPositionFailure(int error, unsigned requestId);
     std::uint32_t ReqLBSRank(int infoMask, int rankType);
-    void ReqLBSRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqLBSRankFailure(int error, unsigned requestId);
     std::uint32_t ClearLBSPositon();
-    void ClearLBSPositonSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ClearLBSPositonFailure(int error, unsigned requestId);
     std::uint32_t ReqStrangerInfo(const std::vector<std::string>& openIds);
-    void StrangerInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void StrangerInfoFailure(int error, unsigned requestId);
-    // The text goes out cut to 128 bytes on a character boundary.
     std::uint32_t SendMessageReq(std::string receiverOpenId, int value, const std::string& text);
-    void SendMessageSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void SendMessageFailure(int error, unsigned requestId);
-    void NotifyLBSRank(unsigned command, unsigned char* data, unsigned length);
-    void NotifyReloadNeighbor(unsigned command, unsigned char* data, unsigned length);
-    void NotifyDeleteNeighbor(unsigned command, unsigned char* data, unsigned length);
     // The nearby list the lobby asks for: 0 everybody, 1 male players, 2 female players.
     int GetLBSRankType() const { return mLBSRankType; }
     void SetLBSRankType(int rankType) { mLBSRankType = rankType; }
