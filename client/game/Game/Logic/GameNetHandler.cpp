@@ -19,6 +19,7 @@
 #include "Prompts.h"
 #include "Services/MailService.h"
 #include "Services/NearbyService.h"
+#include "Services/PetService.h"
 #include "Services/ShopService.h"
 #include "SignedInPlayer.h"
 #include "WorldData.h"
@@ -99,6 +100,7 @@ GameNetHandler::GameNetHandler()
     : mMail(std::make_unique<MailService>(*this)),
       mShop(std::make_unique<ShopService>(*this)),
       mNearby(std::make_unique<NearbyService>(*this)),
+      mPets(std::make_unique<PetService>(*this)),
       mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}

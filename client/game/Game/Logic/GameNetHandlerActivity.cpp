@@ -325,14 +325,7 @@ void GameNetHandler::NotifyCallBackRewardConf(unsigned, unsigned char* data, uns
 
 void GameNetHandler::AddFeatureNotifications() {
     mNearby->AddNotifications();
-    AddNotification(PkgCS::kCmdPetListNtf, &GameNetHandler::NotifyPetList);
-    AddNotification(PkgCS::kCmdPetConfigListNtf, &GameNetHandler::NotifyPetConfigList);
-    AddNotification(PkgCS::kCmdPetChangeNtf, &GameNetHandler::NotifyPetChange);
-    AddNotification(PkgCS::kCmdPetLevelConfigListNtf, &GameNetHandler::NotifyPetLevelConfigList);
-    AddNotification(PkgCS::kCmdPetColumnNtf, &GameNetHandler::NotifyPetColumn);
-    AddNotification(PkgCS::kCmdFruitInfoNtf, &GameNetHandler::NotifyFruitInfo);
-    AddNotification(PkgCS::kCmdPetColConfigNtf, &GameNetHandler::NotifyPetColumnConf);
-    AddNotification(PkgCS::kCmdPveBossCfgNtf, &GameNetHandler::NotifyBossConf);
+    mPets->AddNotifications();
     AddNotification(PkgCS::kCmdEvaluateNtf, &GameNetHandler::RateRewardNtf);
     AddNotification(PkgCS::kCmdInviteLostPlayerConfigNtf, &GameNetHandler::NotifyCallBackRewardConf);
     AddNotification(PkgCS::kCmdCurActiveBoxNtf, &GameNetHandler::NotifyCurActiveBox);
@@ -343,14 +336,7 @@ void GameNetHandler::AddFeatureNotifications() {
     AddNotification(PkgCS::kCmdActivityHeadArrayNtf, &GameNetHandler::NotifyMarketingCenterHead);
     AddNotification(PkgCS::kCmdActivityBodyNtf, &GameNetHandler::NotifySubPanelData);
     AddNotification(PkgCS::kCmdActivityProgressNtf, &GameNetHandler::NotifySubPanelProgress);
-    AddNotification(PkgCS::kCmdPetSkillChangeNtf, &GameNetHandler::NotifyPetSkillChange);
-    AddNotification(PkgCS::kCmdPetSkillListNtf, &GameNetHandler::NotifyPetSkillList);
-    AddNotification(PkgCS::kCmdPetSkillGridListNtf, &GameNetHandler::NotifyPetSkillGridList);
-    AddNotification(PkgCS::kCmdPetSkillCfgNtf, &GameNetHandler::NotifyPetSkillCfg);
-    AddNotification(PkgCS::kCmdPetSkillLevelCfgNtf, &GameNetHandler::NotifyPetSkillLevelCfg);
-    AddNotification(PkgCS::kCmdPetSkillGridCfgNtf, &GameNetHandler::NotifyPetSkillGridCfg);
     mShop->AddNotifications();
-    AddNotification(PkgCS::kCmdShieldDataNtf, &GameNetHandler::NotifyShieldInfoChange);
     AddNotification(PkgCS::kCmdActivityRedPointNtf, &GameNetHandler::NotifyExternIconRedPoint);
 }
 

@@ -59,6 +59,7 @@ class ShopService;
 class MatchSystem;
 class NearbyService;
 class PetProtocolCallBack;
+class PetService;
 class PetShieldCallBack;
 class PetSkillProtocolCallBack;
 class Player;
@@ -754,6 +755,7 @@ private:
     std::unique_ptr<MailService> mMail;
     std::unique_ptr<ShopService> mShop;
     std::unique_ptr<NearbyService> mNearby;
+    std::unique_ptr<PetService> mPets;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};
@@ -830,60 +832,18 @@ public:
     std::uint32_t ReqOpenSystemMail(std::uint64_t mailId, std::uint64_t value);
     std::uint32_t ReqOpenMail(const std::vector<std::uint64_t>& mailIds, int opKind);
 
-    // Pets. Each request goes out with its own reply and failure handlers (no message, no overlay)
-    // and returns the request id; results reach the pet systems through their callback interfaces.
-    // Command 642 (and 673 for a batch): the summon type and the pet system's serial (high word 0).
+    // Pets, through the pet service (see PetService).
+    PetService& Pets() { return *mPets; }
     std::uint32_t ReqSummonPet(std::uint8_t summonType, std::uint32_t serial);
     std::uint32_t ReqSummonBatchPet(std::uint8_t summonType, std::uint32_t serial);
-    // Command 640: the (pet, slot, state) triples whose slot index is not negative, in order.
     std::uint32_t ReqPetColumnSet(int petId1, int slot1, PET_COLUMN_STATE state1, int petId2, int slot2,
                                   PET_COLUMN_STATE state2, int petId3, int slot3, PET_COLUMN_STATE state3);
-    // Command 646: the main pet and its materials (the first 20 go out).
     std::uint32_t ReqPetSynthesis(int mainPetId, std::vector<int>& materials);
-    // Command 662: the learn type widened to 64 bits with its sign.
     std::uint32_t ReqLearnPetSkill(int learnType);
-    // Command 668: grid i takes skill i (at most 5). More skills than grids are refused: message
-    // 530235, nothing sent, 0.
     std::uint32_t ReqExPetSkillList(std::vector<int> grids, std::vector<int> skills);
-    // Command 675: the skill widened with its sign, then the value.
     std::uint32_t ReqUpgradePetSkill(int petSkillId, int value);
-    // Command 727: the fruit id; command 744: the shield level asked for.
     std::uint32_t ReqFruitLevelUp(unsigned fruitId);
     std::uint32_t ReqShieldUpgrade(int level);
-    void SummonPetSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void SummonPetFailure(int error, unsigned requestId);
-    void SummonBatchPetSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void SummonBatchPetFailure(int error, unsigned requestId);
-    void PetColumnSetSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void PetColumnSetFailure(int error, unsigned requestId);
-    void PetSynthesisSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void PetSynthesisFailure(int error, unsigned requestId);
-    void LearnPetSkillSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void LearnPetSkillFailure(int error, unsigned requestId);
-    void ExPetSkillListSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ExPetSkillListFailure(int error, unsigned requestId);
-    void UpgradePetSkillSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void UpgradePetSkillFailure(int error, unsigned requestId);
-    void FruitLevelUpSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void FruitLevelUpFailure(int error, unsigned requestId);
-    void ShieldUpgradeSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ShieldUpgradeFailure(int error, unsigned requestId);
-    void NotifyPetConfigList(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetList(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetLevelConfigList(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetChange(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetColumn(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetColumnConf(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetSkillChange(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetSkillList(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetSkillGridList(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetSkillCfg(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetSkillLevelCfg(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetSkillGridCfg(unsigned command, unsigned char* data, unsigned length);
-    void NotifyFruitInfo(unsigned command, unsigned char* data, unsigned length);
-    void NotifyShieldInfoChange(unsigned command, unsigned char* data, unsigned length);
-    // Fills the configuration centre's boss table; needs no player.
-    void NotifyBossConf(unsigned command, unsigned char* data, unsigned length);
     // The signed-in player's pet systems, copied at log-in; replies and notifications go to them.
     // Null while nobody is signed in.
     PetProtocolCallBack* mPetCallBack = nullptr;
