@@ -21,6 +21,7 @@
 #include "Services/NearbyService.h"
 #include "Services/PetService.h"
 #include "Services/ShopService.h"
+#include "Services/WeekService.h"
 #include "SignedInPlayer.h"
 #include "WorldData.h"
 #include "ZoCSSocketService.h"
@@ -101,6 +102,7 @@ GameNetHandler::GameNetHandler()
       mShop(std::make_unique<ShopService>(*this)),
       mNearby(std::make_unique<NearbyService>(*this)),
       mPets(std::make_unique<PetService>(*this)),
+      mWeek(std::make_unique<WeekService>(*this)),
       mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}

@@ -65,6 +65,7 @@ class PetSkillProtocolCallBack;
 class Player;
 class PuzzleSystem;
 class WeekGameNetWorkCallBack;
+class WeekService;
 class WeekGameSystem;
 // A pet slot's state in the pet column (the pet attack queue's type).
 using PET_COLUMN_STATE = std::int32_t;
@@ -570,32 +571,16 @@ public:
     // The round statistics part of a report, with the device model and clientTime (ms).
     static void FillFlowEnd(PkgCS::SecurityFlowEnd& out, std::uint64_t clientTime);
 
-    // ---- Weekly contest ----
-    // Each returns the request id; replies and failures go to the contest model's callback.
+    // ---- Weekly contest, through the weekly-contest service (see WeekService) ----
+    WeekService& Week() { return *mWeek; }
     std::uint32_t ReqStartWeekGame(int stageId);
-    void StartWeekGameSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void StartWeekGameFailure(int error, unsigned requestId);
     std::uint32_t ReqWeekGameLevelComplete(int weekGameId, int stageId, int score, int scoreBonusKeyCount,
                                            int bossAddKeyCount);
-    void CompleteWeekGameSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void CompleteWeekGameFailure(int error, unsigned requestId);
     std::uint32_t ReqWeekGameReport(int weekGameId);
-    // The same report when the player quits or restarts; nothing is done with the answer.
     std::uint32_t ReqWeekGameReportWithoutHandle(int weekGameId);
-    void WeekGameReportSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void WeekGameReportFailure(int error, unsigned requestId);
-    // A ticket bought with diamonds; the stamp stays the same when the purchase is sent again.
     std::uint32_t ReqWeekGameDiamondBuyTicket(unsigned buyStamp);
-    void WeekGameDiamondBuyTicketeSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void WeekGameDiamondBuyTicketeFailure(int error, unsigned requestId);
     std::uint32_t ReqWeekGameOpenWeeklyRewardGift(int boxId);
-    void WeekGameOpenWeeklyRewardGiftSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void WeekGameOpenWeeklyRewardGiftFailure(int error, unsigned requestId);
-    // The weekly rank reward; nothing is done with the answer.
     std::uint32_t ReqGetWeekRankReward();
-    void NotifyWeekMatchTime(unsigned command, unsigned char* data, unsigned length);
-    void NotifyLastWeekStarBoxInfo(unsigned command, unsigned char* data, unsigned length);
-    void NotifyWeekGameDiamondBuyTicket(unsigned command, unsigned char* data, unsigned length);
     // The level recorder's check part of a level report; at most 200 moves go.
     static void FillStrongCheck(PkgCS::StrongCheckStruct& out);
     // The signed-in player's contest model as its callback interface; null without a player.
@@ -756,6 +741,7 @@ private:
     std::unique_ptr<ShopService> mShop;
     std::unique_ptr<NearbyService> mNearby;
     std::unique_ptr<PetService> mPets;
+    std::unique_ptr<WeekService> mWeek;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};

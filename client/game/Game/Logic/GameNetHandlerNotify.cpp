@@ -137,9 +137,7 @@ void GameNetHandler::AddAllNotification() {
     AddFeatureNotifications();
     // Weekly contest, live matches and challenges.
     AddNotification(PkgCS::kCmdWeekMatchConfigDataNtf, &GameNetHandler::WeekGameStageConfigDataNtf);
-    AddNotification(PkgCS::kCmdWeekMatchTimeNtf, &GameNetHandler::NotifyWeekMatchTime);
-    AddNotification(PkgCS::kCmdWeekStarBoxInfoNtf, &GameNetHandler::NotifyLastWeekStarBoxInfo);
-    AddNotification(PkgCS::kCmdWeekMatchTicketInfoNtf, &GameNetHandler::NotifyWeekGameDiamondBuyTicket);
+    mWeek->AddNotifications();
     AddNotification(PkgCS::kCmdPvpMatchRewardConfigNtf, &GameNetHandler::NotifyMatchConfig);
     AddNotification(PkgCS::kCmdPvpMatchTimeConfig, &GameNetHandler::NotifyMatchTimeConfig);
     AddNotification(PkgCS::kCmdPvpMatchApplyNtf, &GameNetHandler::NotifyMatch);
