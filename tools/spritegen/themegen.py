@@ -23,7 +23,7 @@ import os
 
 import cairo
 
-from puzzlegen import frame_file, write_text
+from puzzlegen import frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
 WIDTH, HEIGHT = 640, 1024
@@ -632,14 +632,7 @@ def sheet():
 
 
 def image_file():
-    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
-             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
-             '    <SCTex Path="UI/Image/Menu/" File="theme_art" />', '</SCTexList>', '<ImageList>']
-    for index, (name, x, y, w, h) in enumerate(IMAGES):
-        lines.append(f'    <Image ID="{index}" Name="{name}" SrcX="{x}" SrcY="{y}" SrcW="{w}" SrcH="{h}"'
-                     ' Alphablend="True" />')
-    lines.append('</ImageList>')
-    return "\n".join(lines) + "\n"
+    return rect_image_file("UI/Image/Menu/", "theme_art", IMAGES)
 
 
 def main():
