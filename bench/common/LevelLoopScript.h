@@ -16,7 +16,8 @@ inline void WriteLevelLoopRound(std::ostream& script, int round, int endFrames) 
               "press btn_start\npage 164\nwait 20\npress btn_start\nworld level 1200\nhint 900\n";
     for (int i = 0; i < 19; ++i) script << "hint\n";
     script << "press btn_cancel 900\nworld levelresult 900\npage 165\nwait 60\npress btn_Confirm 900\n";
-    if (round >= kLoopOfferFirst && round <= kLoopOfferLast) script << "page 172 120\nwait 20\npress btn_CancelQu 300\n";
+    if (round >= kLoopOfferFirst && round <= kLoopOfferLast)
+        script << "page 172 120\nwait 20\npress btn_CancelQu 300\n";
     script << "world puzzle 1200\npage 159\nwait 30\npress btn_NormalMode\nworld main 1200\npage 6\nwait " << endFrames
            << "\n";
 }
