@@ -24,7 +24,6 @@
 #include "PlayerData.h"
 #include "PlayerUrlUtil.h"
 #include "PopupGUI.h"
-#include "ScoreAccountsImpl.h"
 #include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "VeyRoundServices.h"
@@ -701,21 +700,15 @@ int MonsterMapImpl::ScreenshotTop(int screenHeight, int bossY, int bandHeight) {
     return top;
 }
 
-bool MonsterMapImpl::Screenshot() {
+bool MonsterMapImpl::Screenshot(const ZoRect& frame) {
     PhotoCreator* photo = PhotoCreator::sInstance;
     if (photo == nullptr) return false;
     const int y = GetMaxBossRenderPosY();
     const int W = static_cast<int>(MapScreenWidth());
     const int H = static_cast<int>(MapScreenHeight());
     int band = kMapBandHeight;
-    auto* score = PanelCenter::self != nullptr
-                      ? ZoDynamicCast<ScoreAccountsImpl>(PanelCenter::self->GetPanel(PanelType_ScoreAccounts, false))
-                      : nullptr;
-    if (score != nullptr) {
-        const ZoRect frame = score->GetMonsterPhotoFrameRect();
-        // A polaroid without width keeps the default band.
-        if (frame.Width() > 0) band = frame.Height() * W / frame.Width();
-    }
+    // A frame without width keeps the default band.
+    if (frame.Width() > 0) band = frame.Height() * W / frame.Width();
     const int top = ScreenshotTop(H, y, band);
     mLastShotRect = ZoRect(0, top, W, top + band);
     photo->Begin();
