@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "AccountsComp.h"
 #include "BossConfig.h"
 #include "BossMapSystem.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
+#include "Entity/Component/GUI/GUIComponent.h"
 #include "Entity/EntityManager.h"
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
@@ -24,6 +24,7 @@
 #include "PlayerData.h"
 #include "PlayerUrlUtil.h"
 #include "PopupGUI.h"
+#include "RoundResultPageHost.h"
 #include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "VeyRoundServices.h"
@@ -624,7 +625,8 @@ void MonsterMapImpl::OutPetAccountsPage(bool flag) {
 void MonsterMapImpl::DiamondRewardConfirm(int, void*) { __OutPetAccountsPage(); }
 
 void MonsterMapImpl::__OutPetAccountsPage() {
-    if (auto* result = static_cast<AccountsComp*>(OwnerOf(MonsterMapOwner::kResult))) result->OutPetAccountsPage(true);
+    if (auto* result = dynamic_cast<RoundResultPageHost*>(OwnerOf(MonsterMapOwner::kResult)))
+        result->OutPetAccountsPage(true);
 }
 
 // ---- Touches and buttons ----

@@ -26,10 +26,6 @@ extern const char* const BOSS_ACTION_FILE;
 extern const char* const BOSS_GETDOWN_ANIM;
 extern const char* const BOSS_STAND_ANIM;
 
-class AccountsComp;
-class MainWindowComp;
-class PetHomeWindowComp;
-
 // Which controller owns the map in the current scene.
 enum class MonsterMapOwner { kNone, kResult, kLobby, kPetPages };
 
