@@ -38,6 +38,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "LevelLoopScript.h"
 #include "StartupRuns.h"
 
 namespace {
@@ -176,22 +177,13 @@ std::string LobbyScript() {
 }
 
 // The loop's script: the lobby through the start panel (and its first-day notice closed), then
-// kLoopRounds rounds of the level map, stage 6's start page, the stage played by hints until its
-// end, its result and the lobby again; the reward offer that opens in rounds 5 to 7 is declined.
+// kLoopRounds rounds of the level loop (LevelLoopScript.h).
 std::string LoopScript() {
     const std::string path = "/tmp/veygame-memory-bench-loop-" + std::to_string(getpid()) + ".script";
     std::ofstream script(path);
     script << "world login 3000\nshown pan_Press 3000\npress pan_Press 3000\nworld main 1200\npage 20 300\nwait 30\n"
               "press btn_close\npage 6 300\n";
-    for (int round = 1; round <= kLoopRounds; ++round) {
-        script << "press btn_Puzzle\nworld puzzle 1200\npage 159\nwait 60\npress btn_puzzleft\npage 163\nwait 30\n"
-                  "press btn_start\npage 164\nwait 20\npress btn_start\nworld level 1200\nhint 900\n";
-        for (int i = 0; i < 19; ++i) script << "hint\n";
-        script << "press btn_cancel 900\nworld levelresult 900\npage 165\nwait 60\npress btn_Confirm 900\n";
-        if (round >= 5 && round <= 7) script << "page 172 120\nwait 20\npress btn_CancelQu 300\n";
-        script << "world puzzle 1200\npage 159\nwait 30\npress btn_NormalMode\nworld main 1200\npage 6\n"
-               << "wait " << kRoundEndFrames << "\n";
-    }
+    for (int round = 1; round <= kLoopRounds; ++round) WriteLevelLoopRound(script, round, kRoundEndFrames);
     return path;
 }
 

@@ -67,7 +67,7 @@ public:
         if (page == nullptr) return "no PvP result page";
         VeyGame::LocalRecord& pending = VeyGame::SignedInPlayer()->GetChallengeSystem()->GetPendingAction();
         const std::string rival = mRivals[static_cast<std::size_t>(n) % mRivals.size()];
-        VeyGame::MainWindowComp* owner = page->mMainWindowComp;
+        VeyGame::LobbyPageHost* owner = page->mMainWindowComp;
         for (int stage = 0; stage <= 15; ++stage) {
             pending = VeyGame::LocalRecord{0, stage == 0 ? 0 : 1, rival};
             // The banners start a round when the lobby owns the page: here they only show.

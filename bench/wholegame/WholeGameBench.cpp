@@ -58,6 +58,7 @@
 #include <unistd.h>
 
 #include "LevelCascade.h"
+#include "LevelLoopScript.h"
 #include "PageBenchSupport.h"
 #include "SampleData.h"
 #include "StartupRuns.h"
@@ -306,31 +307,19 @@ void BM_LobbyMemory(benchmark::State& state) {
 BENCHMARK(BM_LobbyMemory)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // The program's own loop by run script: logged in, the daily sign-in closed, then kLoopRounds rounds
-// of the lobby's level button, the map's stage 27, its start card and item page, the stage played
-// with hinted moves until the bomb goes off, the offer of more moves declined, the level result's
-// map button (the tool offer that the fifth to seventh losses of the stage bring answered "no"),
-// and the map's way back to the lobby. The program prints a line for each step it starts; the line
+// of the level loop (LevelLoopScript.h). The program prints a line for each step it starts; the line
 // of each round's last step starts with kLoopRoundLine.
 constexpr int kLoopRounds = 100;
-constexpr int kLoopOfferFirst = 5;
-constexpr int kLoopOfferLast = 7;
+constexpr int kLoopRoundEndFrames = 31;
 const char* kLoopRoundLine = "script: ";
-const char* kLoopRoundStep = " wait 31";
+const std::string kLoopRoundStep = " wait " + std::to_string(kLoopRoundEndFrames);
 
 std::string LevelLoopScript() {
     const std::string path = "/tmp/veygame-wholegame-bench-" + std::to_string(getpid()) + "-loop.script";
     std::ofstream script(path);
     script << "press btn_ConfirmCon 3000\npress pan_Press 3000\nworld main 1200\npage 20 300\nwait 30\n"
               "press btn_close\npage 6 300\n";
-    for (int round = 1; round <= kLoopRounds; ++round) {
-        script << "press btn_Puzzle\nworld puzzle 1200\npage 159\nwait 60\npress btn_puzzleft\npage 163\nwait 30\n"
-                  "press btn_start\npage 164\nwait 20\npress btn_start\nworld level 1200\nhint 900\n";
-        for (int i = 0; i < 19; ++i) script << "hint\n";
-        script << "press btn_cancel 900\nworld levelresult 900\npage 165\nwait 60\npress btn_Confirm 900\n";
-        if (round >= kLoopOfferFirst && round <= kLoopOfferLast)
-            script << "page 172 120\nwait 20\npress btn_CancelQu 300\n";
-        script << "world puzzle 1200\npage 159\nwait 30\npress btn_NormalMode\nworld main 1200\npage 6\nwait 31\n";
-    }
+    for (int round = 1; round <= kLoopRounds; ++round) WriteLevelLoopRound(script, round, kLoopRoundEndFrames);
     return path;
 }
 

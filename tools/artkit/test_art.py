@@ -53,7 +53,7 @@ class Sheets(unittest.TestCase):
         for script in ("puzzlegen.py", "numbergen.py", "appicongen.py", "levelmodegen.py", "weekgen.py", "veygen.py",
                        "themegen.py", "lobbyitemgen.py", "petmenugen.py", "lobbygen.py", "levelmapgen.py",
                        "levelstartgen.py", "levelresultgen.py", "medalgen.py", "specialshowgen.py", "profilegen.py",
-                       "battlegen.py", "pvpgen.py", "progressgen.py"):
+                       "battlegen.py", "pvpgen.py", "progressgen.py", "logingen.py"):
             run("spritegen/" + script, cls.root)
         for script, sub in (("imopenicons/imopenicons.py", "im"), ("paymentart/paymentart.py", "pay"),
                             ("noticeart/noticeart.py", "notice")):
@@ -115,7 +115,8 @@ class Sheets(unittest.TestCase):
                  (("UI", "Image", "Menu", "PetMenu.xml"), ("UI", "Image", "Menu", "pet_menu.pzd"), {9}, (256, 444)),
                  (("UI", "Image", "Menu", "PvpMarks.xml"), ("UI", "Image", "Menu", "pvp_marks.pzd"), set(), (800, 568)),
                  (("UI", "Image", "Menu", "ProgressFill.xml"), ("UI", "Image", "Menu", "progress_fill.pzd"), set(),
-                  (32, 16))]
+                  (32, 16)),
+                 (("UI", "Image", "Menu", "LoginCast.xml"), ("UI", "Image", "Menu", "login_cast.pzd"), set(), (448, 64))]
         for xml, texture, empty, size in cases:
             with self.subTest(file=xml[-1]):
                 sheet = pzd(self.path(*texture))
@@ -182,9 +183,10 @@ class Sheets(unittest.TestCase):
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),
                               (("UI", "Sprite", "Menu", "NumberTiles.zoSprite"), 32),
-                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 75),
+                              (("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), 76),
                               (("UI", "Sprite", "Menu", "PvpMarks.zoSprite"), 20),
                               (("UI", "Sprite", "Menu", "ProgressFill.zoSprite"), 1),
+                              (("UI", "Sprite", "Menu", "LoginCast.zoSprite"), 7),
                               (("Game", "Sprite", "vey_sample.zoSprite"), 32),
                               (("UI", "Sprite", "Menu", "game_out_bg.zoSprite"), 1),
                               (("UI", "Sprite", "Menu", "PET01.zoSprite"), 52),

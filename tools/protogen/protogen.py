@@ -894,6 +894,64 @@ def emit_union_header(w, u):
             for selector, name in arm.commands:
                 w.line('constexpr std::uint32_t kCmd%s = %d;' % (name, selector))
         w.line()
+        write_command_arms(w, u)
+
+
+def write_command_arms(w, u):
+    """The commands and the body member of each record of a command table, by the record's type,
+    so that a reader names its record and nothing else reads the body."""
+    members = {}
+    commands = {}
+    selectors = {}
+    order = []
+    for arm in u.parts():
+        if arm.type.kind != 'record' or cpp_dims(arm.type):
+            continue
+        key = cpp_type(arm.type)
+        if key not in members:
+            order.append(key)
+            members[key] = set()
+            commands[key] = []
+            selectors[key] = 0
+        members[key].add(arm.member)
+        commands[key].extend(name for _, name in arm.commands)
+        selectors[key] += len(arm.selectors)
+    w.line('// The commands that carry Record and the body member that holds it; kCommand where one')
+    w.line('// command alone carries it.')
+    w.line('template <class Record>')
+    w.line('struct %sArm;' % u.name)
+    for key in order:
+        names = commands[key]
+        # A record some bare number carries as well is left out: no name would tell that id.
+        if len(members[key]) != 1 or not names or len(names) != selectors[key]:
+            continue
+        w.line('template <>')
+        w.open('struct %sArm<%s>' % (u.name, key))
+        if len(names) == 1:
+            w.line('static constexpr std::uint32_t kCommand = kCmd%s;' % names[0])
+        w.line('static constexpr bool Carries(std::uint32_t command) {')
+        w.line('    return %s;' % ' || '.join('command == kCmd%s' % n for n in names))
+        w.line('}')
+        w.line('static const %s& Of(const %s& body) { return body.%s; }' % (key, u.name, next(iter(members[key]))))
+        w.close(';')
+    w.line()
+    # Records carried as plain numbers share their C++ type, so they are found by command.
+    w.line('// The record a named command carries (a plain number as well), its largest encoding and the')
+    w.line('// body member that holds it, by the command.')
+    w.line('template <std::uint32_t Command>')
+    w.line('struct %sAt;' % u.name)
+    for arm in u.parts():
+        if cpp_dims(arm.type) or arm.type.kind not in ('record', 'scalar'):
+            continue
+        for _, name in arm.commands:
+            w.line('template <>')
+            w.open('struct %sAt<kCmd%s>' % (u.name, name))
+            w.line('using Record = %s;' % cpp_type(arm.type))
+            w.line('static constexpr std::uint32_t kCommand = kCmd%s;' % name)
+            w.line('static constexpr std::size_t kMaxPackedSize = %d;' % type_size(arm.type))
+            w.line('static const Record& Of(const %s& body) { return body.%s; }' % (u.name, arm.member))
+            w.close(';')
+    w.line()
 
 
 def arm_default(w, arm):

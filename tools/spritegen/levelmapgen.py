@@ -18,7 +18,7 @@ Writes under the resources folder:
 import argparse
 import os
 
-from puzzlegen import CELL, cell_sheet, frame_file, image_file, write_text
+from puzzlegen import CELL, cell_sheet, frame_file, image_file, rect_image_file, write_text
 from spritegen import artkit, painter, write_pzd
 
 COLUMNS = 6
@@ -92,14 +92,8 @@ def road_sheet():
 
 
 def road_image_file():
-    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
-             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
-             '    <SCTex Path="UI/Image/Menu/" File="adventure_road" />', '</SCTexList>', '<ImageList>']
-    for image, (name, w, h, _bottom, _top, (left, up)) in enumerate(ROAD_PIECES):
-        lines.append(f'    <Image ID="{image}" Name="{name}" SrcX="{left}" SrcY="{up}" SrcW="{w}" SrcH="{h}"'
-                     ' Alphablend="True" />')
-    lines.append('</ImageList>')
-    return "\n".join(lines) + "\n"
+    return rect_image_file("UI/Image/Menu/", "adventure_road",
+                           [(name, left, up, w, h) for name, w, h, _bottom, _top, (left, up) in ROAD_PIECES])
 
 
 def main():

@@ -20,7 +20,7 @@ import os
 
 import cairo
 
-from puzzlegen import actor_file, frame_file, write_text
+from puzzlegen import actor_file, frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
 WIDTH, HEIGHT = 160, 240
@@ -116,14 +116,7 @@ def activity_picture():
 
 
 def module_file(name, fine):
-    return "\n".join([
-        '<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
-        '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
-        f'    <SCTex Path="UI/Texture/Menu/" File="{name}" />',
-        '</SCTexList>',
-        '<ImageList>',
-        f'    <Image ID="0" Name="{name}" SrcX="0" SrcY="0" SrcW="{WIDTH * fine}" SrcH="{HEIGHT * fine}" Alphablend="False" />',
-        '</ImageList>']) + "\n"
+    return rect_image_file("UI/Texture/Menu/", name, [(name, 0, 0, WIDTH * fine, HEIGHT * fine)], blended=False)
 
 
 def write_picture(root, name, surface, module_guid, fine=1):

@@ -13,7 +13,7 @@ Writes under the resources folder:
 import argparse
 import os
 
-from puzzlegen import write_text
+from puzzlegen import rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
 FILL_W = 32
@@ -54,17 +54,9 @@ def fill_sheet():
 
 
 def image_file():
-    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
-             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
-             '    <SCTex Path="UI/Image/Menu/" File="progress_fill" />', '</SCTexList>', '<ImageList>']
-    part = 0
-    for top, height in ROWS:
-        for left, width in COLUMNS:
-            lines.append(f'    <Image ID="{part}" Name="fill{part}" SrcX="{left}" SrcY="{top}" SrcW="{width}"'
-                         f' SrcH="{height}" Alphablend="True" />')
-            part += 1
-    lines.append('</ImageList>')
-    return "\n".join(lines) + "\n"
+    parts = [(left, top, width, height) for top, height in ROWS for left, width in COLUMNS]
+    return rect_image_file("UI/Image/Menu/", "progress_fill",
+                           [(f"fill{n}", *part) for n, part in enumerate(parts)])
 
 
 def frame_file():

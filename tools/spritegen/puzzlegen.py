@@ -302,19 +302,25 @@ def sample_sheet():
     return cell_sheet(sample_cell, COLUMNS, ROWS)
 
 
-def image_file(folder="Game/Image/", texture="puzzle_sample", columns=COLUMNS, rows=ROWS, cell=CELL):
-    """The image file of a sheet of cell x cell cells (CELL unless told), one image "cell<n>" per cell, row by
-    row."""
+def rect_image_file(folder, texture, images, blended=True):
+    """The image file of one texture: images is a list of (name, x, y, w, h), image n the n-th; blended
+    says whether the images carry alpha."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
              '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
              f'    <SCTex Path="{folder}" File="{texture}" />',
              '</SCTexList>', '<ImageList>']
-    for n in range(columns * rows):
-        x, y = (n % columns) * cell, (n // columns) * cell
-        lines.append(f'    <Image ID="{n}" Name="cell{n}" SrcX="{x}" SrcY="{y}" SrcW="{cell}" SrcH="{cell}"'
-                     ' Alphablend="True" />')
+    for n, (name, x, y, w, h) in enumerate(images):
+        lines.append(f'    <Image ID="{n}" Name="{name}" SrcX="{x}" SrcY="{y}" SrcW="{w}" SrcH="{h}"'
+                     f' Alphablend="{"True" if blended else "False"}" />')
     lines.append('</ImageList>')
     return "\n".join(lines) + "\n"
+
+
+def image_file(folder="Game/Image/", texture="puzzle_sample", columns=COLUMNS, rows=ROWS, cell=CELL):
+    """The image file of a sheet of cell x cell cells (CELL unless told), one image "cell<n>" per cell, row by
+    row."""
+    return rect_image_file(folder, texture, [(f"cell{n}", (n % columns) * cell, (n // columns) * cell, cell, cell)
+                                             for n in range(columns * rows)])
 
 
 # The board's cells are 74 design units apart: every sheet cell is drawn that large. Pieces and
@@ -614,14 +620,9 @@ def backdrop_sheet():
 
 def backdrop_art(root):
     write_pzd(os.path.join(root, "Game", "Image"), "puzzle_backdrop", BACKDROP_W * 3, BACKDROP_H, backdrop_sheet())
-    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
-             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
-             '    <SCTex Path="Game/Image/" File="puzzle_backdrop" />', '</SCTexList>', '<ImageList>']
-    for k in range(3):
-        lines.append(f'    <Image ID="{k}" Name="map_bg{k + 1}" SrcX="{k * BACKDROP_W}" SrcY="0" SrcW="{BACKDROP_W}"'
-                     f' SrcH="{BACKDROP_H}" Alphablend="False" />')
-    lines.append('</ImageList>')
-    write_text(os.path.join(root, "Game", "Image", "PuzzleBackdrop.xml"), "\n".join(lines) + "\n")
+    backdrops = [(f"map_bg{k + 1}", k * BACKDROP_W, 0, BACKDROP_W, BACKDROP_H) for k in range(3)]
+    write_text(os.path.join(root, "Game", "Image", "PuzzleBackdrop.xml"),
+               rect_image_file("Game/Image/", "puzzle_backdrop", backdrops, blended=False))
     frames = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     for k in range(3):
         frames += [f'    <Frame ID="{k}" Name="map_bg{k + 1}">', '        <ImageRefList>',

@@ -35,7 +35,7 @@ import re
 import cairo
 
 import veygen
-from puzzlegen import frame_file
+from puzzlegen import frame_file, rect_image_file
 from spritegen import artkit, write_pzd
 
 DARK, LOCK, LOCK_BROKEN = veygen.DARK, veygen.LOCK, veygen.LOCK_BROKEN
@@ -439,14 +439,7 @@ def sheet():
 
 
 def image_file():
-    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
-             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
-             '    <SCTex Path="UI/Image/Menu/" File="pvp_marks" />', '</SCTexList>', '<ImageList>']
-    for index, (name, x, y, w, h) in enumerate(IMAGES):
-        lines.append(f'    <Image ID="{index}" Name="{name}" SrcX="{x}" SrcY="{y}" SrcW="{w}" SrcH="{h}"'
-                     ' Alphablend="True" />')
-    lines.append('</ImageList>')
-    return "\n".join(lines) + "\n"
+    return rect_image_file("UI/Image/Menu/", "pvp_marks", IMAGES)
 
 
 def write_marks(root):

@@ -23,7 +23,7 @@ import os
 
 import cairo
 
-from puzzlegen import frame_file, write_text
+from puzzlegen import frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
 WIDTH, HEIGHT = 640, 1024
@@ -81,10 +81,11 @@ CONTROL_NAMES = {c[0] for c in CONTROLS}
 # The rank rows' marks, in frame order from MARK_FIRST, in the free corner right of the title: the
 # marks of a page's first three rows beyond the first thirty ranks (a gold, a silver and a bronze
 # medal) and the two name icons bought with score packages, as frames round the own row's name (icon
-# 1's gold frame, icon 2's violet one). The sex, membership and landlord marks are the profile sheet's.
+# 1's gold frame, icon 2's violet one), and the tick that marks the name icon chosen. The sex,
+# membership and landlord marks are the profile sheet's.
 MARK_FIRST = len(IMAGES)
 MARKS = [("past30_1", 512, 0, 40, 40), ("past30_2", 552, 0, 40, 40), ("past30_3", 592, 0, 40, 40),
-         ("nameplate1", 512, 44, 126, 32), ("nameplate2", 512, 80, 126, 32)]
+         ("nameplate1", 512, 44, 126, 32), ("nameplate2", 512, 80, 126, 32), ("tick", 512, 116, 40, 40)]
 IMAGES += MARKS
 MARK_NAMES = {m[0] for m in MARKS}
 MEDAL_COLOURS = [(250, 196, 40), (190, 196, 210), (205, 127, 50)]
@@ -582,6 +583,12 @@ def draw_mark(ctx, name, x, y, w, h):
     cx, cy, r = x + w / 2, y + h / 2, min(w, h) / 2 - 2
     if name.startswith("past30_"):
         artkit.medal_icon(ctx, cx, cy, r, MEDAL_COLOURS[int(name[7:]) - 1])
+    elif name == "tick":
+        artkit.badge_disc(ctx, cx, cy, r, (60, 170, 90))
+        ctx.move_to(cx - r * 0.45, cy)
+        ctx.line_to(cx - r * 0.1, cy + r * 0.35)
+        ctx.line_to(cx + r * 0.5, cy - r * 0.35)
+        artkit.stroke_path(ctx, (255, 255, 255), max(2.0, r * 0.2))
     else:
         # A frame round the name, see-through inside: the name reads through it.
         colour = PLATE_COLOURS[name]
@@ -625,14 +632,7 @@ def sheet():
 
 
 def image_file():
-    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
-             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
-             '    <SCTex Path="UI/Image/Menu/" File="theme_art" />', '</SCTexList>', '<ImageList>']
-    for index, (name, x, y, w, h) in enumerate(IMAGES):
-        lines.append(f'    <Image ID="{index}" Name="{name}" SrcX="{x}" SrcY="{y}" SrcW="{w}" SrcH="{h}"'
-                     ' Alphablend="True" />')
-    lines.append('</ImageList>')
-    return "\n".join(lines) + "\n"
+    return rect_image_file("UI/Image/Menu/", "theme_art", IMAGES)
 
 
 def main():

@@ -7,8 +7,8 @@
 
 namespace VeyGame {
 
-class MainWindowComp;
-class PuzzleWindowComp;
+class LevelWorldPageHost;
+class LobbyPageHost;
 
 // The about page: the player's name and best score and a link to the game's web page; a tap on
 // the background closes it towards where it was opened from.
@@ -30,8 +30,8 @@ public:
     void OnEventMouseClick(ZoGUIEventArgs& args) override;
 
     // Set by the lobby or the level-map window when it opens the page; not owned.
-    MainWindowComp* mMainWindowComp;
-    PuzzleWindowComp* mPuzzleWindowComp;
+    LobbyPageHost* mMainWindowComp;
+    LevelWorldPageHost* mPuzzleWindowComp;
 
 private:
     // The close sound, then back to the lobby's settings or a step back on the level map.

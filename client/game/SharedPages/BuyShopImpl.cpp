@@ -5,8 +5,6 @@
 #include <iterator>
 #include <string>
 
-#include "AccountsComp.h"
-#include "ChallengeSystem.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
@@ -14,15 +12,14 @@
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerShop.h"
-#include "MainWindow.h"
-#include "MainWindowComp.h"
-#include "MatchSystem.h"
+#include "LevelWorldPageHost.h"
+#include "LobbyPageHost.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
-#include "PetHomeWindowComp.h"
+#include "PetHomePageHost.h"
 #include "Player.h"
-#include "PuzzleWindowComp.h"
 #include "RateSystem.h"
+#include "RoundResultPageHost.h"
 #include "SignedInPlayer.h"
 #include "StorePayments.h"
 #include "TimeWraper.h"
@@ -454,7 +451,7 @@ void BuyShopImpl::CbOnShopHideOver(ZoGUIEventArgs& args) {
     const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
     if (anim == nullptr || anim->mEventID != ZoGUIEvent_Hide) return;
     if (mMainWindowComp != nullptr) {
-        CloseToLobby();
+        mMainWindowComp->CloseBuyShop();
     } else if (mPuzzleWindowComp != nullptr) {
         mPuzzleWindowComp->RollBack();
     } else if (mPetHomeWindowComp != nullptr) {
@@ -463,48 +460,6 @@ void BuyShopImpl::CbOnShopHideOver(ZoGUIEventArgs& args) {
         PostPetEntityEvent(GameEvent_BackToPets);
     }
     Hide(true);
-}
-
-void BuyShopImpl::CloseToLobby() {
-    MainWindowComp* lobby = mMainWindowComp;
-    Player* player = SignedInPlayer();
-    switch (lobby->TopUIStatus()) {
-        case kUIStatusMatch:
-            if (player != nullptr && player->GetChallengeSystem() != nullptr)
-                player->GetChallengeSystem()->DropPendingAction();
-            lobby->BackPVPMatch();
-            lobby->SetShowCommonHeart(true);
-            break;
-        case kUIStatusChallenge:
-            if (player != nullptr && player->GetMatchSystem() != nullptr) {
-                // The stake goes back and no match type stays chosen.
-                MatchSystem* match = player->GetMatchSystem();
-                match->CancelABet();
-                match->mBetState = 1;
-                match->mChosenType = 0;
-                match->mRematch = false;
-                match->mRematchStage = -1;
-            }
-            lobby->BackFriendList();
-            lobby->SetShowCommonHeart(true);
-            break;
-        case kUIStatusPetHome:
-            lobby->SetShowCommonHeart(true);
-            PostPetEntityEvent(GameEvent_BackToPets);
-            break;
-        case kUIStatusShoppingMall:
-            lobby->BackShoppingMallWnd();
-            lobby->SetShowCommonHeart(true);
-            break;
-        default: {
-            auto* page = PanelCenter::self != nullptr
-                             ? ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(PanelType_MainWindow, true))
-                             : nullptr;
-            if (page != nullptr) page->BackMainWindow();
-            lobby->SetPanelAnimPlay(true);
-            break;
-        }
-    }
 }
 
 }  // namespace VeyGame

@@ -11,10 +11,10 @@ class ZoGUIListBoxBase;
 
 namespace VeyGame {
 
-class AccountsComp;
-class MainWindowComp;
-class PetHomeWindowComp;
-class PuzzleWindowComp;
+class LevelWorldPageHost;
+class LobbyPageHost;
+class PetHomePageHost;
+class RoundResultPageHost;
 
 // The buy shop (page type 19): hearts and gold for diamonds, diamonds from the store, behind one
 // animated frame. Opened on one of its pages by the scene controller that owns it, which gets the
@@ -77,10 +77,10 @@ public:
 
     // The scene controller that owns the page, none owned; the taker sets itself and clears the
     // others, and they are tried in this order when the shop closes.
-    MainWindowComp* mMainWindowComp = nullptr;
-    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
-    PetHomeWindowComp* mPetHomeWindowComp = nullptr;
-    AccountsComp* mAccountsComp = nullptr;
+    LobbyPageHost* mMainWindowComp = nullptr;
+    LevelWorldPageHost* mPuzzleWindowComp = nullptr;
+    PetHomePageHost* mPetHomeWindowComp = nullptr;
+    RoundResultPageHost* mAccountsComp = nullptr;
     std::int32_t mOpenPage = kPageNone;
 
 protected:
@@ -97,7 +97,6 @@ private:
     // A heart (kind 1) or gold (kind 2) buy click: true when taken.
     bool BuyOffer(ZoGUIListBoxBase* list, int kind, ZoGUIEventArgs& args);
     bool FrameAnimating() const;
-    void CloseToLobby();
 };
 
 }  // namespace VeyGame

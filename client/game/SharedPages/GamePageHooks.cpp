@@ -2,8 +2,8 @@
 
 #include "BoardCastImpl.h"
 #include "BuyShopImpl.h"
+#include "LobbyPromptsPage.h"
 #include "MailBoxWnd.h"
-#include "MainWindow.h"
 #include "MarketingCenterImpl.h"
 #include "PanelCenter.h"
 #include "PuzzleRankHelper.h"
@@ -86,7 +86,7 @@ void GamePageHooks::ShowActivityDefaultPage(MarketingCenter* center) {
 }
 
 void GamePageHooks::RecheckLobbyPrompts() {
-    if (MainWindow* lobby = Built<MainWindow>(MainWindow::kPanelType)) lobby->mCheckPreRankOnShow = true;
+    if (LobbyPromptsPage* lobby = Built<LobbyPromptsPage>(PanelType_MainWindow)) lobby->CheckPreRankOnShow();
 }
 
 void GamePageHooks::ForgetRankFetchTimes() { PuzzleRankHelper::ClearFetchRankTime(); }

@@ -1,6 +1,5 @@
 #include "GetMedalImpl.h"
 
-#include "AccountsComp.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
@@ -9,12 +8,13 @@
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "LabelText.h"
-#include "MainWindowComp.h"
+#include "LobbyPageHost.h"
 #include "ParticleAnchor.h"
 #include "PetEvents.h"
 #include "PhotoCreator.h"
 #include "Player.h"
 #include "ResultShareSteps.h"
+#include "RoundResultPageHost.h"
 #include "ShareConfig.h"
 #include "ShareToHelper.h"
 #include "SignedInPlayer.h"
@@ -163,7 +163,7 @@ void GetMedalImpl::Notify(KestrelCtrlMsg msg, void* data) {
     }
 }
 
-void GetMedalImpl::AttachUIAccounts(AccountsComp* owner) {
+void GetMedalImpl::AttachUIAccounts(RoundResultPageHost* owner) {
     if (owner == nullptr) {
         mAccountsComp = nullptr;
         return;
@@ -178,7 +178,7 @@ void GetMedalImpl::AttachUIAccounts(AccountsComp* owner) {
     mOpener = kOpenerResult;
 }
 
-void GetMedalImpl::AttachMainWindow(MainWindowComp* owner) {
+void GetMedalImpl::AttachMainWindow(LobbyPageHost* owner) {
     if (owner == nullptr) {
         mMainWindowComp = nullptr;
         return;
@@ -294,8 +294,8 @@ void GetMedalImpl::OnShareFailed() {
 }
 
 Talum::Entity* GetMedalImpl::OwnerEntity() const {
-    if (mOpener == kOpenerLobby) return mMainWindowComp != nullptr ? mMainWindowComp->GetEntity() : nullptr;
-    return mAccountsComp != nullptr ? mAccountsComp->GetEntity() : nullptr;
+    if (mOpener == kOpenerLobby) return mMainWindowComp != nullptr ? mMainWindowComp->HostEntity() : nullptr;
+    return mAccountsComp != nullptr ? mAccountsComp->HostEntity() : nullptr;
 }
 
 }  // namespace VeyGame

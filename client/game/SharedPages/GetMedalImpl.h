@@ -14,8 +14,8 @@ class Entity;
 
 namespace VeyGame {
 
-class AccountsComp;
-class MainWindowComp;
+class LobbyPageHost;
+class RoundResultPageHost;
 
 // The weekly medal pop-up (page type 15): the medal of a place among the first three of the weekly
 // friends' ranking with its text, two particle effects and the confirm buttons. The result
@@ -61,9 +61,9 @@ public:
 
     // Prepares the pop-up for the result screen and remembers its controller; null only detaches
     // (the page is left as it is).
-    void AttachUIAccounts(AccountsComp* owner);
+    void AttachUIAccounts(RoundResultPageHost* owner);
     // Prepares the pop-up for the lobby and remembers its controller; null only detaches.
-    void AttachMainWindow(MainWindowComp* owner);
+    void AttachMainWindow(LobbyPageHost* owner);
     // The medal and text of grade 0, 1 or 2 (first to third place) for the current opener, and in
     // the lobby its buttons; any other grade empties the text.
     void SetMedalInfo(int grade);
@@ -81,9 +81,9 @@ public:
     void OnShareFailed();
 
     // The result controller while it opened the pop-up; not owned.
-    AccountsComp* mAccountsComp = nullptr;
+    RoundResultPageHost* mAccountsComp = nullptr;
     // The lobby controller while it opened the pop-up; not owned.
-    MainWindowComp* mMainWindowComp = nullptr;
+    LobbyPageHost* mMainWindowComp = nullptr;
     std::int32_t mOpener = kOpenerResult;
     // Set while a share to the chat service's friends feed is under way.
     bool mFeedSharing = false;

@@ -20,8 +20,8 @@ class ZoGUITabPage;
 
 namespace VeyGame {
 
-class MainWindowComp;
-class PuzzleWindowComp;
+class LevelWorldPageHost;
+class LobbyPageHost;
 
 // The record behind one heart row: the first of each run of equal day counts is flagged.
 struct MailShowInfo {
@@ -98,8 +98,8 @@ public:
     // The avatar manager's callback: rows of that sender show the picture.
     static void Image_CallBack(const char* key, int status);
 
-    MainWindowComp* mMainWindowComp = nullptr;
-    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
+    LobbyPageHost* mMainWindowComp = nullptr;
+    LevelWorldPageHost* mPuzzleWindowComp = nullptr;
     std::int32_t mLoadingCount = 0;
     // After closing: 0 the previous window, 3 to 5 the shop's heart, gold or diamond page.
     std::int32_t mShowType = 0;

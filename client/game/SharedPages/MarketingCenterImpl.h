@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ActivityBinder.h"
-#include "ControllerLinks.h"
 #include "KestrelWebCallback.h"
 #include "PageDesign.h"
+#include "PageHostLinks.h"
 #include "PanelType.h"
 
 class ZoGUIButton;
@@ -41,7 +41,7 @@ struct ClientActivityHeadKey;
 // (MarketingCenter) calls back into it when heads, bodies, progress or rewards change. Main
 // thread only.
 class MarketingCenterImpl : public BoundPage<ActivityBinder, MarketingCenterImpl>,
-                            public ControllerLinks,
+                            public PageHostLinks,
                             public KestrelWebCallback {
 public:
     static const ZoRTTI sRTTI;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "AccountsComp.h"
 #include "BossConfig.h"
 #include "BossMapSystem.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
+#include "Entity/Component/GUI/GUIComponent.h"
 #include "Entity/EntityManager.h"
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
@@ -24,7 +24,7 @@
 #include "PlayerData.h"
 #include "PlayerUrlUtil.h"
 #include "PopupGUI.h"
-#include "ScoreAccountsImpl.h"
+#include "RoundResultPageHost.h"
 #include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "VeyRoundServices.h"
@@ -625,7 +625,8 @@ void MonsterMapImpl::OutPetAccountsPage(bool flag) {
 void MonsterMapImpl::DiamondRewardConfirm(int, void*) { __OutPetAccountsPage(); }
 
 void MonsterMapImpl::__OutPetAccountsPage() {
-    if (auto* result = static_cast<AccountsComp*>(OwnerOf(MonsterMapOwner::kResult))) result->OutPetAccountsPage(true);
+    if (auto* result = dynamic_cast<RoundResultPageHost*>(OwnerOf(MonsterMapOwner::kResult)))
+        result->OutPetAccountsPage(true);
 }
 
 // ---- Touches and buttons ----
@@ -701,21 +702,15 @@ int MonsterMapImpl::ScreenshotTop(int screenHeight, int bossY, int bandHeight) {
     return top;
 }
 
-bool MonsterMapImpl::Screenshot() {
+bool MonsterMapImpl::Screenshot(const ZoRect& frame) {
     PhotoCreator* photo = PhotoCreator::sInstance;
     if (photo == nullptr) return false;
     const int y = GetMaxBossRenderPosY();
     const int W = static_cast<int>(MapScreenWidth());
     const int H = static_cast<int>(MapScreenHeight());
     int band = kMapBandHeight;
-    auto* score = PanelCenter::self != nullptr
-                      ? ZoDynamicCast<ScoreAccountsImpl>(PanelCenter::self->GetPanel(PanelType_ScoreAccounts, false))
-                      : nullptr;
-    if (score != nullptr) {
-        const ZoRect frame = score->GetMonsterPhotoFrameRect();
-        // A polaroid without width keeps the default band.
-        if (frame.Width() > 0) band = frame.Height() * W / frame.Width();
-    }
+    // A frame without width keeps the default band.
+    if (frame.Width() > 0) band = frame.Height() * W / frame.Width();
     const int top = ScreenshotTop(H, y, band);
     mLastShotRect = ZoRect(0, top, W, top + band);
     photo->Begin();

@@ -26,10 +26,6 @@ extern const char* const BOSS_ACTION_FILE;
 extern const char* const BOSS_GETDOWN_ANIM;
 extern const char* const BOSS_STAND_ANIM;
 
-class AccountsComp;
-class MainWindowComp;
-class PetHomeWindowComp;
-
 // Which controller owns the map in the current scene.
 enum class MonsterMapOwner { kNone, kResult, kLobby, kPetPages };
 
@@ -76,9 +72,9 @@ public:
     // Stops the replay scroll and hides the map.
     void ControlHide();
     // Renders the map off screen into the photo creator, the band around the boss after the one
-    // reached (the score page's polaroid proportions, else 469 pixels high); false without a photo
-    // creator or when nothing was captured.
-    bool Screenshot();
+    // reached: frame's proportions (the score page's polaroid, in screen pixels), else 469 pixels
+    // high when frame has no width; false without a photo creator or when nothing was captured.
+    bool Screenshot(const ZoRect& frame = ZoRect());
 
     // Leave step: in the replay the round's reward box first (kind 20) when the round earned one,
     // then the result controller leaves the map; nothing further for other owners.

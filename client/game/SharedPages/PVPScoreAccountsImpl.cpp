@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "AccountsComp.h"
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
 #include "ControlAdaptor.h"
@@ -16,7 +15,7 @@
 #include "GameNetHandlerMatch.h"
 #include "GameNetHandlerSession.h"
 #include "LabelText.h"
-#include "MainWindowComp.h"
+#include "LobbyPageHost.h"
 #include "MatchSystem.h"
 #include "PanelCenter.h"
 #include "PetInfoDesignHelper.h"
@@ -24,6 +23,7 @@
 #include "PuzzleCommonHeadImpl.h"
 #include "PuzzleGameSources.h"
 #include "PvpMatchStatus.h"
+#include "RoundResultPageHost.h"
 #include "SignedInPlayer.h"
 #include "Zo2DSActor.h"
 #include "ZoGUIButton.h"
@@ -702,7 +702,7 @@ void PVPScoreAccountsImpl::ClearPvpState(Player* me) {
 void PVPScoreAccountsImpl::OnLeave(bool liveMatchBar) {
     Player* me = SignedInPlayer();
     const bool lobby = OwnedByLobby();
-    MainWindowComp* lobbyComp = mMainWindowComp;
+    LobbyPageHost* lobbyComp = mMainWindowComp;
     MatchSystem* match = me->GetMatchSystem();
     const bool wasMatch = me->IsMatch();
     if (OwnedByResult()) {

@@ -14,10 +14,10 @@ class Entity;
 
 namespace VeyGame {
 
-class MainWindowComp;
-class AccountsComp;
+class LobbyPageHost;
 class MatchSystem;
 class Player;
+class RoundResultPageHost;
 
 // The settlement of a challenge or match round as the PvP result page shows it.
 struct AccountData {
@@ -277,7 +277,7 @@ public:
     static bool IsRichMatch(const Player* me);
 
     // Set by the timed result's controller while it shows a challenge or match result; not owned.
-    AccountsComp* mAccountsComp = nullptr;
+    RoundResultPageHost* mAccountsComp = nullptr;
 
     bool mInPetHome = false;
     bool mRivalInfoShown = false;
@@ -326,7 +326,7 @@ public:
     static void SetMatchIdle(MatchSystem* match);
 
     // The lobby's controller the page reports its buttons and closing to (not owned; null when none).
-    MainWindowComp* mMainWindowComp = nullptr;
+    LobbyPageHost* mMainWindowComp = nullptr;
 
 protected:
     // The screens gathered, the top, bottom and cover panels fitted to the screen, the chat's

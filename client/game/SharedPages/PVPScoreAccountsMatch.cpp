@@ -2,7 +2,6 @@
 // what the stake brings each side, the rival's status marks and phrase, and the draw's message.
 #include <string>
 
-#include "AccountsComp.h"
 #include "ChallengeSystem.h"
 #include "ControlLookup.h"
 #include "GameNetHandlerMatch.h"
@@ -15,6 +14,7 @@
 #include "PopupGUI.h"
 #include "PuzzleGameSources.h"
 #include "PvpMatchStatus.h"
+#include "RoundResultPageHost.h"
 #include "SignedInPlayer.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
@@ -217,7 +217,7 @@ void PVPScoreAccountsImpl::OnDraw(int, void*) {
     // Only the round result's scene ends a drawn match.
     if (!OwnedByResult()) return;
     Player* me = SignedInPlayer();
-    AccountsComp* result = mAccountsComp;
+    RoundResultPageHost* result = mAccountsComp;
     if (me != nullptr) {
         MatchSystem* match = me->GetMatchSystem();
         SetMatchIdle(match);

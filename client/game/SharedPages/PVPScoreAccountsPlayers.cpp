@@ -1,5 +1,6 @@
 // The PvP result page's two rank cards (name, wins, score, pet, rich frame, head picture) and the
 // reward rows beside them.
+#include <cstdint>
 #include <string>
 
 #include "ChallengeSystem.h"
@@ -10,12 +11,13 @@
 #include "MatchSystem.h"
 #include "PVPScoreAccountsImpl.h"
 #include "PanelCenter.h"
+#include "PetAttackQueue.h"
+#include "PetInfo.h"
 #include "PetSystem.h"
 #include "Player.h"
 #include "PlayerUrlUtil.h"
 #include "PuzzleGameSources.h"
 #include "PvpConfigTables.h"
-#include "RankRows.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
@@ -63,6 +65,16 @@ void PvpAskAvatar(const std::string& openId, const std::string& url) {
     if (UserImageMgr::self == nullptr) return;
     UserImageMgr::self->SetContent(&PVPScoreAccountsImpl::ImageCallBack, openId,
                                    PlayerUrlUtil::GetPlayerUrl(url, false, false));
+}
+
+// The species of the player's front pet, 0 without one.
+int OwnFrontPet(Player& player) {
+    PetSystem* pets = player.GetPetSystem();
+    if (pets == nullptr) return 0;
+    const std::int32_t id = pets->GetAttackQueue().GetEquiptPet(0);
+    if (id == -1) return 0;
+    const PetInfo* info = pets->FindPetInfo(id);
+    return info != nullptr ? info->typeId : 0;
 }
 
 }  // namespace
@@ -157,7 +169,7 @@ void PVPScoreAccountsImpl::RefreshMyInfo(const ScreenCards* cards, int score, in
     PvpLabelText(card.lab_Numwin, PvpGrouped(Player::GetScoreByType(*own, kPvpWinsRank)));
     PvpLabelText(card.lab_Score, PvpGrouped(score));
     mMyScore = score;
-    PvpPetHead(card.pic_petselected, *me, RankRows::OwnFrontPet(*me));
+    PvpPetHead(card.pic_petselected, *me, OwnFrontPet(*me));
     PvpLabelText(card.lab_petAtScore, std::to_string(petAttackScore));
     PvpAskAvatar(me->GetOpenId(), own->headUrl);
 }

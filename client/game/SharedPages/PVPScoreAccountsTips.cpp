@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "AccountsComp.h"
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
@@ -15,7 +14,7 @@
 #include "GameNetHandlerChallenge.h"
 #include "GameNetHandlerMatch.h"
 #include "GameNetHandlerSession.h"
-#include "MainWindowComp.h"
+#include "LobbyPageHost.h"
 #include "MatchSystem.h"
 #include "MessageInfo.h"
 #include "PVPChatManager.h"
@@ -25,6 +24,7 @@
 #include "PuzzleGameSources.h"
 #include "PvpConfigTables.h"
 #include "ResultShareSteps.h"
+#include "RoundResultPageHost.h"
 #include "ShareToHelper.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
@@ -220,11 +220,12 @@ void PVPScoreAccountsImpl::ShowShareToPanel() {
     // The panel itself takes no touch; its buttons do.
     mUi.pan_shareto->mAcceptHits = false;
     ShowControlIf(mUi.pan_Photo, true);
-    Talum::Component* owner = mAccountsComp != nullptr ? static_cast<Talum::Component*>(mAccountsComp)
-                                                       : static_cast<Talum::Component*>(mMainWindowComp);
-    if (owner != nullptr && owner->GetEntity() != nullptr) {
+    Talum::Entity* owner = mAccountsComp != nullptr     ? mAccountsComp->HostEntity()
+                           : mMainWindowComp != nullptr ? mMainWindowComp->HostEntity()
+                                                        : nullptr;
+    if (owner != nullptr) {
         Talum::Event opened(Talum::kEventTypeEntity, GameEvent_ShareShutterSound, nullptr);
-        owner->GetEntity()->OnEvent(&opened);
+        owner->OnEvent(&opened);
     }
 }
 

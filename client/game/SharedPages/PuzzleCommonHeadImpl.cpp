@@ -10,13 +10,13 @@
 #include "GameEvent.h"
 #include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
-#include "MainWindowComp.h"
+#include "LevelWorldPageHost.h"
+#include "LobbyPageHost.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
-#include "PetHomeWindowComp.h"
+#include "PetHomePageHost.h"
 #include "Player.h"
 #include "PuzzleSystem.h"
-#include "PuzzleWindowComp.h"
 #include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
@@ -189,11 +189,11 @@ void PuzzleCommonHeadImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     BoundPage::OnEventButtonClick(args);
     if (args.mSender == nullptr) return;
     if (args.mSender == mUi.btn_addcoin) {
-        BuyFor(PuzzleWindowComp::kWndBuyGold, 4);
+        BuyFor(LevelWorldPageHost::kWndBuyGold, 4);
     } else if (args.mSender == mUi.btn_adddiamond) {
-        BuyFor(PuzzleWindowComp::kWndBuyDiamond, 5);
+        BuyFor(LevelWorldPageHost::kWndBuyDiamond, 5);
     } else if (args.mSender == mUi.btn_addheart) {
-        BuyFor(PuzzleWindowComp::kWndBuyHeart, 3);
+        BuyFor(LevelWorldPageHost::kWndBuyHeart, 3);
     }
 }
 
@@ -206,10 +206,10 @@ void PuzzleCommonHeadImpl::BuyFor(std::int32_t page, std::int32_t showType) {
         mPetHomeWindowComp->EnterPuzzleBuyShop(page, true);
         return;
     }
-    const bool heart = page == PuzzleWindowComp::kWndBuyHeart;
+    const bool heart = page == LevelWorldPageHost::kWndBuyHeart;
     if (mMainWindowComp != nullptr) {
         // The lobby's pop-ups that take a purchase over, each asked with its own show type.
-        const bool diamond = page == PuzzleWindowComp::kWndBuyDiamond;
+        const bool diamond = page == LevelWorldPageHost::kWndBuyDiamond;
         const std::int32_t other = heart ? 3 : 4;
         bool all = mMainWindowComp->HideMailBoxForBuy(showType);
         all = mMainWindowComp->HideChallengeForBuy(other) && all;
@@ -227,9 +227,9 @@ void PuzzleCommonHeadImpl::BuyFor(std::int32_t page, std::int32_t showType) {
         PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_BuyShop, true) : nullptr);
     if (shop == nullptr) return;
     auto open = [shop, page] {
-        if (page == PuzzleWindowComp::kWndBuyGold) {
+        if (page == LevelWorldPageHost::kWndBuyGold) {
             shop->OnOpenBuyCoin();
-        } else if (page == PuzzleWindowComp::kWndBuyDiamond) {
+        } else if (page == LevelWorldPageHost::kWndBuyDiamond) {
             shop->OnOpenBuyDiamond();
         } else {
             shop->OnOpenBuyHeart();

@@ -9,10 +9,10 @@
 
 namespace VeyGame {
 
-class AccountsComp;
-class MainWindowComp;
-class PetHomeWindowComp;
-class PuzzleWindowComp;
+class LevelWorldPageHost;
+class LobbyPageHost;
+class PetHomePageHost;
+class RoundResultPageHost;
 
 // The top bar of the level-mode pages (page type 160), shared with the lobby, the pet pages and the
 // timed round's result: hearts (or an activity's coins), gold and diamonds with their "+" buttons.
@@ -49,10 +49,10 @@ public:
     void SetDimondActionNum(std::int64_t from, std::int64_t to, std::int32_t steps);
 
     // The owners, none owned; whoever takes the bar over sets its own and clears the others.
-    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
-    PetHomeWindowComp* mPetHomeWindowComp = nullptr;
-    MainWindowComp* mMainWindowComp = nullptr;
-    AccountsComp* mAccountsComp = nullptr;
+    LevelWorldPageHost* mPuzzleWindowComp = nullptr;
+    PetHomePageHost* mPetHomeWindowComp = nullptr;
+    LobbyPageHost* mMainWindowComp = nullptr;
+    RoundResultPageHost* mAccountsComp = nullptr;
 
     NumberScroll mCoinScroll;
     NumberScroll mDiamondScroll;

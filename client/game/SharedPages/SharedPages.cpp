@@ -13,7 +13,6 @@
 #include "PageTable.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "QAGuideImpl.h"
-#include "ScoreAccountsImpl.h"
 #include "ShoppingMallUIImpl.h"
 #include "StatisticImpl.h"
 #include "StyleSelectionUIImpl.h"
@@ -26,7 +25,6 @@ namespace {
 const PageRow kSharedRows[] = {
     Row<VeyGameSettingUIImpl>(PanelType_Setting, "Setting"),
     Row<GetMedalImpl>(PanelType_GetMedal, "GetMedal"),
-    Row<ScoreAccountsImpl>(PanelType_ScoreAccounts, "ScoreAccounts"),
     Row<MailBoxWnd>(PanelType_MailBox, "MailBox"),
     Row<BuyShopImpl>(PanelType_BuyShop, "BuyShop"),
     Row<CommonHeartImpl>(PanelType_CommonHeart, "CommonHeart"),

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "ControllerLinks.h"
 #include "NumberScroll.h"
 #include "PageDesign.h"
+#include "PageHostLinks.h"
 #include "ScoreShopBinder.h"
 
 namespace Talum {
@@ -28,7 +28,7 @@ class Player;
 // or the level map; the controller that owns it sets its owner pointer (the other one null) and
 // routes the shop's replies (game events 745 to 750) to it. The first InitShoppingMall fills it;
 // the page object keeps what it showed until the page registry deletes it. Main thread only.
-class ShoppingMallUIImpl : public BoundPage<ScoreShopBinder, ShoppingMallUIImpl>, public ControllerLinks {
+class ShoppingMallUIImpl : public BoundPage<ScoreShopBinder, ShoppingMallUIImpl>, public PageHostLinks {
 public:
     static const ZoRTTI sRTTI;
     static constexpr int kPageCount = 3;

@@ -7,9 +7,9 @@
 
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
-#include "MainWindowComp.h"
+#include "LevelWorldPageHost.h"
+#include "LobbyPageHost.h"
 #include "Player.h"
-#include "PuzzleWindowComp.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"

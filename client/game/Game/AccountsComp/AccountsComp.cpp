@@ -246,7 +246,9 @@ void AccountsComp::OutPetAccountsPage(bool) {
 void AccountsComp::SwitchToScoreAccounts() {
     bool captured = false;
     if (auto* map = PageOf<MonsterMapImpl>(PanelType_MonsterMap, true)) {
-        captured = map->Screenshot();
+        // The shot fits the polaroid of the score page, when that page is built already.
+        const ScoreAccountsImpl* built = ScorePage(false);
+        captured = map->Screenshot(built != nullptr ? built->GetMonsterPhotoFrameRect() : ZoRect());
         map->ControlHide();
     }
     if (ScoreAccountsImpl* score = ScorePage()) {

@@ -7,6 +7,7 @@
 #include "Entity/Component/GUI/GUIComponent.h"
 #include "NumberScroll.h"
 #include "PosInfo.h"
+#include "RoundResultPageHost.h"
 
 class TiXmlNode;
 class ZoGUIControl;
@@ -28,7 +29,7 @@ struct LocalPlayerInfo;
 // gold, counts them up on the score page (page 16) frame by frame, and leads the player back to
 // the lobby through the level-up, rank-up and medal pages. The pages belong to the registry; the
 // component points them at itself and clears those pointers when it goes. Main thread only.
-class AccountsComp : public Talum::GUIComponent {
+class AccountsComp : public Talum::GUIComponent, public RoundResultPageHost {
 public:
     static const Talum::RTTI sRTTI;
     // Result states: which flow OnUpdate runs.
@@ -70,6 +71,8 @@ public:
     void OnFinalize() override;
     void OnUpdate(float dt) override;
     void OnEvent(Talum::Event* event) override;
+    // The result scene's entity, for the pages it opens.
+    Talum::Entity* HostEntity() override { return GetEntity(); }
     // Releases the score page's pictures and clears itself from the pages and the retry box.
     void OnDestroy() override;
 
@@ -78,13 +81,13 @@ public:
     void ReCommitScore(int button, void*);
     // The bonus stage's refusal box: back to the lobby.
     void OnBonusRefusedBox(int button, void*);
-    void OutPetAccountsPage(bool);
+    void OutPetAccountsPage(bool) override;
     void SwitchToScoreAccounts();
     void SwitchToMonsterMap();
     void OutAccountsPage(bool fromButton);
     void OutLevelUpPage();
     void OutPosUpPage();
-    void OutGetMedalPage();
+    void OutGetMedalPage() override;
     void GetPetAdds(int& scoreAdd, int& moneyAdd) const;
 
     // The count-up.
@@ -145,9 +148,9 @@ public:
     void OnUpdateRivalReadyStatus();
     void OnUpdateMyReadyStatus();
     void OnUpdateRivalChat();
-    void OutPVPAccountsPage(bool fromButton);
+    void OutPVPAccountsPage(bool fromButton) override;
     // Plays again against the same rival: a new challenge, or the same match type staked again.
-    void OutPVPAccountsPageRestart(const std::string& rivalId, bool challenge);
+    void OutPVPAccountsPageRestart(const std::string& rivalId, bool challenge) override;
     // The challenge's stage for the pending kind (1 answered, 0 started) and the outcome (-2 to 2),
     // -1 for no change.
     static int ChallengeStage(int kind, int outcome);
@@ -160,8 +163,8 @@ public:
     // shop's owner, so the shop's gold and diamond pages close the pet home and its closing hands the
     // pet pages back (GameEvent_BackToPets); GameEvent_PetHomeFromResult and
     // GameEvent_PetSkillMatchMarkSet open the pet home.
-    void EnterPetHome();
-    void HidePetHome();
+    void EnterPetHome() override;
+    void HidePetHome() override;
 
     std::string mFriendOpenId;
     std::string mFriendNickname;

@@ -17,6 +17,11 @@
 #include "NetDataLog.h"
 #include "PlayerData.h"
 #include "Prompts.h"
+#include "Services/MailService.h"
+#include "Services/NearbyService.h"
+#include "Services/PetService.h"
+#include "Services/ShopService.h"
+#include "Services/WeekService.h"
 #include "SignedInPlayer.h"
 #include "WorldData.h"
 #include "ZoCSSocketService.h"
@@ -93,7 +98,12 @@ void GameNetHandler::Release() {
 }
 
 GameNetHandler::GameNetHandler()
-    : mActivityData(std::make_unique<ActivityData>()),
+    : mMail(std::make_unique<MailService>(*this)),
+      mShop(std::make_unique<ShopService>(*this)),
+      mNearby(std::make_unique<NearbyService>(*this)),
+      mPets(std::make_unique<PetService>(*this)),
+      mWeek(std::make_unique<WeekService>(*this)),
+      mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}
 
@@ -225,11 +235,21 @@ std::int32_t GameNetHandler::PageOfRequest(std::uint32_t requestId, std::int32_t
 
 std::uint32_t GameNetHandler::Send(unsigned command, void* record, int recordSize, ReplyHandler reply,
                                    FailHandler failure) {
-    if (!PassesRepeatGuard(command, record, recordSize)) return 0;
-    auto* ok = reply != nullptr ? new AskedReplySlot(this, reply) : nullptr;
+    return SendSlots(command, record, recordSize, reply != nullptr ? new AskedReplySlot(this, reply) : nullptr,
+                     FailSlot(failure));
+}
+
+std::uint32_t GameNetHandler::SendSlots(unsigned command, void* record, int recordSize,
+                                        ZoSlotBase3<unsigned char*, unsigned, unsigned>* ok,
+                                        ZoSlotBase2<int, unsigned>* fail) {
+    if (!PassesRepeatGuard(command, record, recordSize)) {
+        delete ok;
+        delete fail;
+        return 0;
+    }
     const int id = ZoCSSocketService::GetInstance()->SendCrsMsg(command, static_cast<unsigned char*>(record),
-                                                                recordSize, ok, FailSlot(failure));
-    if (id > 0) NoteSent(static_cast<std::uint32_t>(id), command, record, recordSize, reply != nullptr);
+                                                                recordSize, ok, fail);
+    if (id > 0) NoteSent(static_cast<std::uint32_t>(id), command, record, recordSize, ok != nullptr);
     // PanelType_None (0) and -1 name no page.
     if (mAskingPage > 0 && id > 0) {
         // Answered requests leave no trace elsewhere: the oldest entries make room.
@@ -248,6 +268,49 @@ PageAsking::~PageAsking() { GameNetHandler::GetInstance()->SetAskingPage(mPrevio
 
 ZoSlotBase2<int, unsigned>* GameNetHandler::FailSlot(FailHandler failure) {
     return failure != nullptr ? new AskedFailSlot(this, failure) : nullptr;
+}
+
+namespace {
+// A failure of a domain service, run as asked for the page its request was asked for.
+class AskedFailReader : public ZoSlotBase2<int, unsigned> {
+public:
+    AskedFailReader(GameNetHandler* hub, GameNetHandler::FailReader failure)
+        : mHub(hub), mFailure(std::move(failure)) {}
+    void Invoke(int error, unsigned requestId) override {
+        const PageAsking asking(mHub->PageOfRequest(requestId, mHub->AskingPage()));
+        mFailure(error, requestId);
+    }
+    void* GetThis() override { return mHub; }
+
+private:
+    GameNetHandler* mHub;
+    GameNetHandler::FailReader mFailure;
+};
+}  // namespace
+
+ZoSlotBase2<int, unsigned>* GameNetHandler::FailReaderSlot(FailReader failure) {
+    return failure ? new AskedFailReader(this, std::move(failure)) : nullptr;
+}
+
+bool GameNetHandler::AdmitReply(unsigned requestId, unsigned command, unsigned length, std::size_t maxLength,
+                                const unsigned char* data) {
+    ZoCSSocketService* session = ZoCSSocketService::Exists() ? ZoCSSocketService::GetInstance() : nullptr;
+    const RequestCallBack* request = session != nullptr ? session->FindRequest(requestId) : nullptr;
+    const unsigned expected = request != nullptr ? request->replyCmdID : ZoSocketService::kAnyReplyCmd;
+    const bool sameCommand = expected == ZoSocketService::kAnyReplyCmd || expected == command;
+    if (sameCommand && data != nullptr && length <= maxLength) return true;
+    if (!sameCommand) {
+        ubxDebug("GameNetHandler: request %u answered with command %u, read as command %u; refused", requestId,
+                 expected, command);
+    } else {
+        ubxDebug("GameNetHandler: request %u answered with %u bytes, more than command %u holds (%u); refused",
+                 requestId, length, command, static_cast<unsigned>(maxLength));
+    }
+    // As the session fails a reply of the wrong command: the request's own failure slot, then the
+    // session's error listener.
+    if (request != nullptr && request->failCallBack != nullptr) request->failCallBack->Invoke(kZoErrMessage, requestId);
+    if (session != nullptr) session->GlobalReqErrorHandler(kZoErrMessage, std::vector<unsigned>{requestId});
+    return false;
 }
 
 void GameNetHandler::ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button, void* userData,

@@ -324,17 +324,8 @@ void GameNetHandler::NotifyCallBackRewardConf(unsigned, unsigned char* data, uns
 // ---- Shared by the feature units ----
 
 void GameNetHandler::AddFeatureNotifications() {
-    AddNotification(PkgCS::kCmdLBSRankGetNtf, &GameNetHandler::NotifyLBSRank);
-    AddNotification(PkgCS::kCmdNeighborDeleteNtf, &GameNetHandler::NotifyDeleteNeighbor);
-    AddNotification(PkgCS::kCmdNeighborReloadNtf, &GameNetHandler::NotifyReloadNeighbor);
-    AddNotification(PkgCS::kCmdPetListNtf, &GameNetHandler::NotifyPetList);
-    AddNotification(PkgCS::kCmdPetConfigListNtf, &GameNetHandler::NotifyPetConfigList);
-    AddNotification(PkgCS::kCmdPetChangeNtf, &GameNetHandler::NotifyPetChange);
-    AddNotification(PkgCS::kCmdPetLevelConfigListNtf, &GameNetHandler::NotifyPetLevelConfigList);
-    AddNotification(PkgCS::kCmdPetColumnNtf, &GameNetHandler::NotifyPetColumn);
-    AddNotification(PkgCS::kCmdFruitInfoNtf, &GameNetHandler::NotifyFruitInfo);
-    AddNotification(PkgCS::kCmdPetColConfigNtf, &GameNetHandler::NotifyPetColumnConf);
-    AddNotification(PkgCS::kCmdPveBossCfgNtf, &GameNetHandler::NotifyBossConf);
+    mNearby->AddNotifications();
+    mPets->AddNotifications();
     AddNotification(PkgCS::kCmdEvaluateNtf, &GameNetHandler::RateRewardNtf);
     AddNotification(PkgCS::kCmdInviteLostPlayerConfigNtf, &GameNetHandler::NotifyCallBackRewardConf);
     AddNotification(PkgCS::kCmdCurActiveBoxNtf, &GameNetHandler::NotifyCurActiveBox);
@@ -345,17 +336,7 @@ void GameNetHandler::AddFeatureNotifications() {
     AddNotification(PkgCS::kCmdActivityHeadArrayNtf, &GameNetHandler::NotifyMarketingCenterHead);
     AddNotification(PkgCS::kCmdActivityBodyNtf, &GameNetHandler::NotifySubPanelData);
     AddNotification(PkgCS::kCmdActivityProgressNtf, &GameNetHandler::NotifySubPanelProgress);
-    AddNotification(PkgCS::kCmdPetSkillChangeNtf, &GameNetHandler::NotifyPetSkillChange);
-    AddNotification(PkgCS::kCmdPetSkillListNtf, &GameNetHandler::NotifyPetSkillList);
-    AddNotification(PkgCS::kCmdPetSkillGridListNtf, &GameNetHandler::NotifyPetSkillGridList);
-    AddNotification(PkgCS::kCmdPetSkillCfgNtf, &GameNetHandler::NotifyPetSkillCfg);
-    AddNotification(PkgCS::kCmdPetSkillLevelCfgNtf, &GameNetHandler::NotifyPetSkillLevelCfg);
-    AddNotification(PkgCS::kCmdPetSkillGridCfgNtf, &GameNetHandler::NotifyPetSkillGridCfg);
-    AddNotification(PkgCS::kCmdGoodsListConfigNtf, &GameNetHandler::NotifyGoodsList);
-    AddNotification(PkgCS::kCmdScoreDiamondBuyConfigNtf, &GameNetHandler::NotifyDiamondBuyConfig);
-    AddNotification(PkgCS::kCmdStoreLotteryCostConfigNtf, &GameNetHandler::NotifyStoreLotteryCostConfig);
-    AddNotification(PkgCS::kCmdShieldDataNtf, &GameNetHandler::NotifyShieldInfoChange);
-    AddNotification(PkgCS::kCmdStoreGiftPkgConfigNtf, &GameNetHandler::NotifyGiftPkgConfig);
+    mShop->AddNotifications();
     AddNotification(PkgCS::kCmdActivityRedPointNtf, &GameNetHandler::NotifyExternIconRedPoint);
 }
 

@@ -4,7 +4,9 @@
 // header (GameNetHandlerShop.h, GameNetHandlerPet.h, ...) brings what that domain's requests take
 // and give, and GameNetHandler.h brings every domain at once.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -35,6 +37,8 @@ struct attrdata;
 }  // namespace PkgCS
 
 namespace PkgCS {
+template <std::uint32_t Command>
+struct CSPKGBodyAt;
 // What a share after a heart does: 0 none; 1 to 3 by platform and button.
 using SHAREACTION = std::uint32_t;
 // The nearby rank's filter: 0 everybody, 1 men, 2 women.
@@ -50,13 +54,18 @@ struct ClientActivityHeadKey;
 class CommonEvent;
 class FruitBulletCallBack;
 class GameCustomException;
+class MailService;
+class ShopService;
 class MatchSystem;
+class NearbyService;
 class PetProtocolCallBack;
+class PetService;
 class PetShieldCallBack;
 class PetSkillProtocolCallBack;
 class Player;
 class PuzzleSystem;
 class WeekGameNetWorkCallBack;
+class WeekService;
 class WeekGameSystem;
 // A pet slot's state in the pet column (the pet attack queue's type).
 using PET_COLUMN_STATE = std::int32_t;
@@ -137,6 +146,64 @@ public:
                                     FailHandler failure);
     // True unless error is one of the session's own transport errors (10001 to 10007).
     static bool IsConnectServerSuccess(int error);
+
+    // ---- Typed requests of the domain services ----
+    // What reads a reply: the record the session decoded, and the request id.
+    template <class Res>
+    using ReplyReader = std::function<void(const Res&, unsigned)>;
+    // What a failure runs: the error and the request id.
+    using FailReader = std::function<void(int, unsigned)>;
+    // Sends a request whose reply is read as the record Res (defined in Services/TypedReply.h).
+    // The reader and the failure run as asked for the request's page; failure is the session's
+    // failure slot (null: none, and no message). The request id, 0 for a dropped repeat.
+    template <class Res>
+    std::uint32_t SendTyped(unsigned command, void* record, int recordSize, ReplyReader<Res> reader,
+                            FailReader failure);
+    // The same with the common failure (its message) as the session's failure slot, and own, when
+    // set, in the fail map: the common failure runs it after its message, and a reader that got
+    // its reply deletes it (DeleteFromFailMap).
+    template <class Res>
+    std::uint32_t SendTypedCommon(unsigned command, void* record, int recordSize, ReplyReader<Res> reader,
+                                  FailReader own = nullptr);
+    // The same two for a reply found by its command (PkgCS::kCmd...Res), for the replies that are a
+    // plain number and share their C++ type.
+    template <std::uint32_t ReplyCommand>
+    std::uint32_t SendTyped(unsigned command, void* record, int recordSize,
+                            ReplyReader<typename PkgCS::CSPKGBodyAt<ReplyCommand>::Record> reader, FailReader failure);
+    template <std::uint32_t ReplyCommand>
+    std::uint32_t SendTypedCommon(unsigned command, void* record, int recordSize,
+                                  ReplyReader<typename PkgCS::CSPKGBodyAt<ReplyCommand>::Record> reader,
+                                  FailReader own = nullptr);
+    // The gate of every typed reply: true when a reply of length bytes at data may be read as the
+    // record that command carries, at most maxLength bytes long; a reply under another command
+    // than the request's, a missing one or a longer one is refused (logged) and the request fails
+    // with 10004 through its failure slot, as the session fails a reply of the wrong command.
+    bool AdmitReply(unsigned requestId, unsigned command, unsigned length, std::size_t maxLength,
+                    const unsigned char* data);
+    // What reads a notification: the record the session decoded.
+    template <class Ntf>
+    using NotifyReader = std::function<void(const Ntf&)>;
+    // Registers reader for the command that carries the record Ntf (defined in
+    // Services/TypedReply.h); a notification without a body is dropped.
+    template <class Ntf>
+    void AddTypedNotification(NotifyReader<Ntf> reader);
+    // The same for one of the commands that share the record Ntf; false, with nothing registered,
+    // for a command that does not carry it.
+    template <class Ntf>
+    bool AddTypedNotification(unsigned command, NotifyReader<Ntf> reader);
+    // Registers reader for a notification whose body carries nothing to read.
+    void AddBareNotification(unsigned command, std::function<void()> reader);
+    // Queues a message box of kind 0 with one text, button kind 0 and an optional button handler.
+    void ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button, void* userData,
+                             std::int32_t ownerPage = -1);
+    // Game events to the pages (the GUI manager) or to the components (the entity manager); the
+    // event lives only for the call.
+    void PostGuiEvent(std::int32_t id, void* data = nullptr, bool flag = false);
+    void PostGuiEvent(CommonEvent& event);
+    void PostEntityEvent(std::int32_t id, void* data = nullptr);
+    void PostEntityEvent(CommonEvent& event);
+    // A plain framework event (both flag bytes set) to the entity manager.
+    void PostFrameworkEntityEvent(std::int32_t id);
 
     // ---- Session start, heartbeat and log-out ----
     // The account log-in was accepted: makes the player and sends the session's first requests.
@@ -504,36 +571,22 @@ public:
     // The round statistics part of a report, with the device model and clientTime (ms).
     static void FillFlowEnd(PkgCS::SecurityFlowEnd& out, std::uint64_t clientTime);
 
-    // ---- Weekly contest ----
-    // Each returns the request id; replies and failures go to the contest model's callback.
+    // ---- Weekly contest, through the weekly-contest service (see WeekService) ----
+    WeekService& Week() { return *mWeek; }
     std::uint32_t ReqStartWeekGame(int stageId);
-    void StartWeekGameSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void StartWeekGameFailure(int error, unsigned requestId);
     std::uint32_t ReqWeekGameLevelComplete(int weekGameId, int stageId, int score, int scoreBonusKeyCount,
                                            int bossAddKeyCount);
-    void CompleteWeekGameSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void CompleteWeekGameFailure(int error, unsigned requestId);
     std::uint32_t ReqWeekGameReport(int weekGameId);
-    // The same report when the player quits or restarts; nothing is done with the answer.
     std::uint32_t ReqWeekGameReportWithoutHandle(int weekGameId);
-    void WeekGameReportSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void WeekGameReportFailure(int error, unsigned requestId);
-    // A ticket bought with diamonds; the stamp stays the same when the purchase is sent again.
     std::uint32_t ReqWeekGameDiamondBuyTicket(unsigned buyStamp);
-    void WeekGameDiamondBuyTicketeSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void WeekGameDiamondBuyTicketeFailure(int error, unsigned requestId);
     std::uint32_t ReqWeekGameOpenWeeklyRewardGift(int boxId);
-    void WeekGameOpenWeeklyRewardGiftSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void WeekGameOpenWeeklyRewardGiftFailure(int error, unsigned requestId);
-    // The weekly rank reward; nothing is done with the answer.
     std::uint32_t ReqGetWeekRankReward();
-    void NotifyWeekMatchTime(unsigned command, unsigned char* data, unsigned length);
-    void NotifyLastWeekStarBoxInfo(unsigned command, unsigned char* data, unsigned length);
-    void NotifyWeekGameDiamondBuyTicket(unsigned command, unsigned char* data, unsigned length);
     // The level recorder's check part of a level report; at most 200 moves go.
     static void FillStrongCheck(PkgCS::StrongCheckStruct& out);
     // The signed-in player's contest model as its callback interface; null without a player.
     WeekGameNetWorkCallBack* WeekCallBack() const;
+    // The signed-in player's contest model, null without a player.
+    WeekGameSystem* WeekSystem() const { return mWeekGameSystem; }
 
     // ---- Live PvP matches ----
     // Applies for a match (command 430); with no heart left it opens the shop's buy-hearts view
@@ -632,15 +685,24 @@ private:
     void NoteSent(std::uint32_t requestId, unsigned command, const void* record, int recordSize, bool answered);
     // A failure slot of the hub, owned by whoever it is handed to.
     ZoSlotBase2<int, unsigned>* FailSlot(FailHandler failure);
-    // Queues a message box of kind 0 with one text, button kind 0 and an optional button handler.
-    void ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button, void* userData,
-                             std::int32_t ownerPage = -1);
+    // A failure slot that runs failure as asked for its request's page (null for none).
+    ZoSlotBase2<int, unsigned>* FailReaderSlot(FailReader failure);
+    // The typed sends: with the common failure (and failure in the fail map) when common, else
+    // with failure as the session's failure slot.
+    template <class Reply>
+    std::uint32_t SendReply(unsigned command, void* record, int recordSize, ReplyReader<typename Reply::Record> reader,
+                            FailReader failure, bool common);
+    // Send with its slots made: the session owns them, a dropped repeat deletes them.
+    std::uint32_t SendSlots(unsigned command, void* record, int recordSize,
+                            ZoSlotBase3<unsigned char*, unsigned, unsigned>* ok, ZoSlotBase2<int, unsigned>* fail);
     // Disarms the log-in wait and sends the player back to log-in when it ran out.
     void CheckLoginWait();
     // Points the cached system pointers at the player's systems (null without a player).
     void CopySystemPointers();
     // Registers one notification handler of the hub with the session.
     void AddNotification(unsigned command, NotifyHandler handler);
+    // Registers a notification slot with the session, which owns it.
+    void AddNotificationSlot(unsigned command, ZoSlotBase3<unsigned, unsigned char*, unsigned>* slot);
     // Registers every notification handler, in the table's order.
     void AddAllNotification();
     // The pet skills carried into the round (open grids in order, the weekly free one included).
@@ -670,18 +732,16 @@ private:
     bool MergeRankRows(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage);
     // The shared start of the map-area rank notifications; false when a page ended the list.
     bool MergeMapAreaRows(const PkgCS::PlayerBaseInfo* rows, int count);
-    // Game events to the pages (the GUI manager) or to the components (the entity manager); the
-    // event lives only for the call.
-    void PostGuiEvent(std::int32_t id, void* data = nullptr, bool flag = false);
-    void PostGuiEvent(CommonEvent& event);
-    void PostEntityEvent(std::int32_t id, void* data = nullptr);
-    void PostEntityEvent(CommonEvent& event);
-    // A plain framework event (both flag bytes set) to the entity manager.
-    void PostFrameworkEntityEvent(std::int32_t id);
 
     std::uint32_t NextRequestId() { return ++mLastRequestId; }
 
     std::unique_ptr<Player> mPlayer;
+    // The domain services, made with the hub and owned by it.
+    std::unique_ptr<MailService> mMail;
+    std::unique_ptr<ShopService> mShop;
+    std::unique_ptr<NearbyService> mNearby;
+    std::unique_ptr<PetService> mPets;
+    std::unique_ptr<WeekService> mWeek;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};
@@ -739,112 +799,37 @@ private:
 
     // ---- Shop, mail, pets, nearby players, activities, notices, rating and recall ----
 public:
-    // The diamond shop (command 621): a pack of hearts or gold for diamonds; discountEnd is the end
-    // of the shop discount that applies to the entry (0: none). The request id.
+    // The diamond and score shops, through the shop service (see ShopService).
+    ShopService& Shop() { return *mShop; }
     std::uint32_t BuyShopReq(const PkgCS::ShopDiamondData& entry, std::uint64_t discountEnd);
-    void BuyShopReqSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void BuyShopReqFailure(int error, unsigned requestId);
-    // The score shop: the goods list (command 1227; the goods follow as notification 1229), a
-    // lottery draw (1225), goods for store score (1221) or for diamonds (1223). The three purchases
-    // carry the mall system's purchase serial and send nothing (0) without a player.
     std::uint32_t ReqStoreList();
-    void ReqStoreListSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqStoreListFailure(int error, unsigned requestId);
     std::uint32_t ReqStoreLottery(int drawKind);
-    void ReqStoreLotterySuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqStoreLotteryFailure(int error, unsigned requestId);
     std::uint32_t ReqStoreScoreBuy(int goodsId);
-    void ReqStoreScoreBuySuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqStoreScoreBuyFailure(int error, unsigned requestId);
     std::uint32_t ReqStoreDiamonBuy(int goodsId);
-    void ReqStoreDiamonBuySuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqStoreDiamonBuyFailure(int error, unsigned requestId);
-    void NotifyGoodsList(unsigned command, unsigned char* data, unsigned length);
-    void NotifyDiamondBuyConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyStoreLotteryCostConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyGiftPkgConfig(unsigned command, unsigned char* data, unsigned length);
 
-    // Mail: the counters per type (command 210), a list of a kind (204; kinds 0, 1, 2 and 5 only,
-    // else nothing and 0), status changes (208, and 216 for at most 50 ids), deletes in batches of
-    // ten (202), a system mail's attachment (212) and several mails at once (214, at most 50).
+    // Mail, through the mail service: the counters per type, lists by kind, status changes,
+    // deletes and attachments (see MailService).
+    MailService& Mail() { return *mMail; }
     std::uint32_t GetMailCount();
-    void GetMailCountSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void GetMailCountFailure(int error, unsigned requestId);
     std::uint32_t GetMailList(unsigned startIndex, unsigned maxCount, unsigned listKind);
-    void GetFriendMailListSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void GetFriendMailListFailure(int error, unsigned requestId);
-    void GetMessageMailListSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void GetMessageMailListFailure(int error, unsigned requestId);
-    void GetAllMailListSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void GetAllMailListFailure(int error, unsigned requestId);
     std::uint32_t SetMailStatus(std::uint64_t mailId, unsigned status);
-    void SetMailStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
     std::uint32_t SetPatchMailStatus(const std::vector<std::uint64_t>& mailIds, unsigned status);
-    void SetPatchMailStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
     void DeleteMail(const std::vector<std::uint64_t>& mailIds);
-    void DeleteMailSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void DeleteMailFailure(int error, unsigned requestId);
     std::uint32_t ReqOpenSystemMail(std::uint64_t mailId, std::uint64_t value);
-    void OpenSystemMailSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void OpenSystemMailFailure(int error, unsigned requestId);
     std::uint32_t ReqOpenMail(const std::vector<std::uint64_t>& mailIds, int opKind);
-    void OpenMailSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void OpenMailFailure(int error, unsigned requestId);
 
-    // Pets. Each request goes out with its own reply and failure handlers (no message, no overlay)
-    // and returns the request id; results reach the pet systems through their callback interfaces.
-    // Command 642 (and 673 for a batch): the summon type and the pet system's serial (high word 0).
+    // Pets, through the pet service (see PetService).
+    PetService& Pets() { return *mPets; }
     std::uint32_t ReqSummonPet(std::uint8_t summonType, std::uint32_t serial);
     std::uint32_t ReqSummonBatchPet(std::uint8_t summonType, std::uint32_t serial);
-    // Command 640: the (pet, slot, state) triples whose slot index is not negative, in order.
     std::uint32_t ReqPetColumnSet(int petId1, int slot1, PET_COLUMN_STATE state1, int petId2, int slot2,
                                   PET_COLUMN_STATE state2, int petId3, int slot3, PET_COLUMN_STATE state3);
-    // Command 646: the main pet and its materials (the first 20 go out).
     std::uint32_t ReqPetSynthesis(int mainPetId, std::vector<int>& materials);
-    // Command 662: the learn type widened to 64 bits with its sign.
     std::uint32_t ReqLearnPetSkill(int learnType);
-    // Command 668: grid i takes skill i (at most 5). More skills than grids are refused: message
-    // 530235, nothing sent, 0.
     std::uint32_t ReqExPetSkillList(std::vector<int> grids, std::vector<int> skills);
-    // Command 675: the skill widened with its sign, then the value.
     std::uint32_t ReqUpgradePetSkill(int petSkillId, int value);
-    // Command 727: the fruit id; command 744: the shield level asked for.
     std::uint32_t ReqFruitLevelUp(unsigned fruitId);
     std::uint32_t ReqShieldUpgrade(int level);
-    void SummonPetSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void SummonPetFailure(int error, unsigned requestId);
-    void SummonBatchPetSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void SummonBatchPetFailure(int error, unsigned requestId);
-    void PetColumnSetSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void PetColumnSetFailure(int error, unsigned requestId);
-    void PetSynthesisSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void PetSynthesisFailure(int error, unsigned requestId);
-    void LearnPetSkillSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void LearnPetSkillFailure(int error, unsigned requestId);
-    void ExPetSkillListSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ExPetSkillListFailure(int error, unsigned requestId);
-    void UpgradePetSkillSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void UpgradePetSkillFailure(int error, unsigned requestId);
-    void FruitLevelUpSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void FruitLevelUpFailure(int error, unsigned requestId);
-    void ShieldUpgradeSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ShieldUpgradeFailure(int error, unsigned requestId);
-    void NotifyPetConfigList(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetList(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetLevelConfigList(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetChange(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetColumn(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetColumnConf(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetSkillChange(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetSkillList(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetSkillGridList(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetSkillCfg(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetSkillLevelCfg(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPetSkillGridCfg(unsigned command, unsigned char* data, unsigned length);
-    void NotifyFruitInfo(unsigned command, unsigned char* data, unsigned length);
-    void NotifyShieldInfoChange(unsigned command, unsigned char* data, unsigned length);
-    // Fills the configuration centre's boss table; needs no player.
-    void NotifyBossConf(unsigned command, unsigned char* data, unsigned length);
     // The signed-in player's pet systems, copied at log-in; replies and notifications go to them.
     // Null while nobody is signed in.
     PetProtocolCallBack* mPetCallBack = nullptr;
@@ -852,28 +837,13 @@ public:
     FruitBulletCallBack* mFruitCallBack = nullptr;
     PetShieldCallBack* mShieldCallBack = nullptr;
 
-    // Nearby players: the position upload (command 306, which fetches the list again), the nearby
-    // list (304), deleting the position (308), strangers' details (310, at most 30 ids; nothing for
-    // none) and a message to a nearby player as a mail (200).
+    // Nearby players, through the nearby service (see NearbyService).
+    NearbyService& Nearby() { return *mNearby; }
     std::uint32_t SetPlayerPosition(const PkgCS::PositionInfo& position, int value);
-    void SetPlayerPositionSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void SetPlayerPositionFailure(int error, unsigned requestId);
     std::uint32_t ReqLBSRank(int infoMask, int rankType);
-    void ReqLBSRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqLBSRankFailure(int error, unsigned requestId);
     std::uint32_t ClearLBSPositon();
-    void ClearLBSPositonSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ClearLBSPositonFailure(int error, unsigned requestId);
     std::uint32_t ReqStrangerInfo(const std::vector<std::string>& openIds);
-    void StrangerInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void StrangerInfoFailure(int error, unsigned requestId);
-    // The text goes out cut to 128 bytes on a character boundary.
     std::uint32_t SendMessageReq(std::string receiverOpenId, int value, const std::string& text);
-    void SendMessageSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void SendMessageFailure(int error, unsigned requestId);
-    void NotifyLBSRank(unsigned command, unsigned char* data, unsigned length);
-    void NotifyReloadNeighbor(unsigned command, unsigned char* data, unsigned length);
-    void NotifyDeleteNeighbor(unsigned command, unsigned char* data, unsigned length);
     // The nearby list the lobby asks for: 0 everybody, 1 male players, 2 female players.
     int GetLBSRankType() const { return mLBSRankType; }
     void SetLBSRankType(int rankType) { mLBSRankType = rankType; }
@@ -934,10 +904,6 @@ private:
     void AddFeatureNotifications();
     // Points the pet callbacks at the player's pet systems (null without a player).
     void CopyPetCallBacks();
-    // The mall system's serial for a store purchase, taken when none is pending.
-    std::uint32_t StorePurchaseSerial();
-    // A store purchase ended with error (0 for a reply): the serial goes unless it timed out.
-    void EndStorePurchase(int error);
     // The refused or failed activity-box claim: the open box closes, then message text.
     void ShowActiveBoxMessage(int text);
     // The overlay-free common-failure send of the feature units with its fail-map slot (may be null).

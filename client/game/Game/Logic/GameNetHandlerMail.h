@@ -1,6 +1,7 @@
 #pragma once
 
-// The request hub with what its mail requests take and give.
+// The request hub with its mail service.
 
 #include "EnvelopeRecords.h"
 #include "GameNetHandlerCore.h"
+#include "Services/MailService.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-// The request hub with what its nearby players requests take and give.
+// The request hub with its nearby-players service.
 
 #include "DefinitionsRecords.h"
 #include "GameNetHandlerCore.h"
+#include "Services/NearbyService.h"

@@ -69,6 +69,28 @@ void GameNetHandler::AddNotification(unsigned command, NotifyHandler handler) {
         command, new ZoMemberSlot3<GameNetHandler, unsigned, unsigned char*, unsigned>(this, handler));
 }
 
+void GameNetHandler::AddNotificationSlot(unsigned command, ZoSlotBase3<unsigned, unsigned char*, unsigned>* slot) {
+    ZoCSSocketService::GetInstance()->AddNotification(command, slot);
+}
+
+namespace {
+// A notification whose arrival is all it says.
+class BareNotifySlot : public ZoSlotBase3<unsigned, unsigned char*, unsigned> {
+public:
+    BareNotifySlot(GameNetHandler* hub, std::function<void()> reader) : mHub(hub), mReader(std::move(reader)) {}
+    void Invoke(unsigned, unsigned char*, unsigned) override { mReader(); }
+    void* GetThis() override { return mHub; }
+
+private:
+    GameNetHandler* mHub;
+    std::function<void()> mReader;
+};
+}  // namespace
+
+void GameNetHandler::AddBareNotification(unsigned command, std::function<void()> reader) {
+    AddNotificationSlot(command, new BareNotifySlot(this, std::move(reader)));
+}
+
 void GameNetHandler::AddAllNotification() {
     AddNotification(PkgCS::kCmdCompressedNtf, &GameNetHandler::NotifyCompress);
     AddNotification(PkgCS::kCmdAttributeNtf, &GameNetHandler::NotifyBaseInfo);
@@ -115,9 +137,7 @@ void GameNetHandler::AddAllNotification() {
     AddFeatureNotifications();
     // Weekly contest, live matches and challenges.
     AddNotification(PkgCS::kCmdWeekMatchConfigDataNtf, &GameNetHandler::WeekGameStageConfigDataNtf);
-    AddNotification(PkgCS::kCmdWeekMatchTimeNtf, &GameNetHandler::NotifyWeekMatchTime);
-    AddNotification(PkgCS::kCmdWeekStarBoxInfoNtf, &GameNetHandler::NotifyLastWeekStarBoxInfo);
-    AddNotification(PkgCS::kCmdWeekMatchTicketInfoNtf, &GameNetHandler::NotifyWeekGameDiamondBuyTicket);
+    mWeek->AddNotifications();
     AddNotification(PkgCS::kCmdPvpMatchRewardConfigNtf, &GameNetHandler::NotifyMatchConfig);
     AddNotification(PkgCS::kCmdPvpMatchTimeConfig, &GameNetHandler::NotifyMatchTimeConfig);
     AddNotification(PkgCS::kCmdPvpMatchApplyNtf, &GameNetHandler::NotifyMatch);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The request hub with what its pets, their skills, fruit bullets and shield requests take and give.
+// The request hub with its pets service and what the pet callbacks it holds take.
 
 #include "FruitBulletSystem.h"
 #include "GameNetHandlerCore.h"
@@ -9,3 +9,4 @@
 #include "PetRecords.h"
 #include "PetShieldSystem.h"
 #include "PetSkillProtocolCallBack.h"
+#include "Services/PetService.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-// The request hub with what its diamond and score shops requests take and give.
+// The request hub with its shop service.
 
 #include "GameNetHandlerCore.h"
+#include "Services/ShopService.h"
 #include "StoreRecords.h"

@@ -8,6 +8,7 @@
 
 #include "Entity/Component/GUI/GUIComponent.h"
 #include "Event/Event.h"
+#include "LobbyPageHost.h"
 #include "PanelType.h"
 #include "PetInfoDesignHelper.h"
 
@@ -100,7 +101,7 @@ private:
 // The pages belong to the registry and live for the whole run; the controller only borrows them.
 // A page the registry cannot give is skipped with a log line. When the controller goes it clears
 // itself from every page it linked and from the message boxes still queued. Main thread only.
-class MainWindowComp : public Talum::GUIComponent {
+class MainWindowComp : public Talum::GUIComponent, public LobbyPageHost {
 public:
     static const Talum::RTTI sRTTI;
 
@@ -125,35 +126,39 @@ public:
     void OnUpdate(float seconds) override { GUIComponent::OnUpdate(seconds); }
     // Game events (kind 10) go through the lobby table, then the PvP table.
     void OnEvent(Talum::Event* event) override;
+    // The lobby's entity, for the pages it opens.
+    Talum::Entity* HostEntity() override { return GetEntity(); }
+    // The buy shop closed over the lobby: back to the page its back stack names.
+    void CloseBuyShop() override;
 
     // ---- Lobby show state ----
-    void ControlMainWin(bool show);
-    void SetPanelAnimPlay(bool play);
+    void ControlMainWin(bool show) override;
+    void SetPanelAnimPlay(bool play) override;
     void SetMainWin(bool shown) { mMainWinShown = shown; }
     bool GetMainWin() const { return mMainWinShown; }
     // The background cat by the lobby page's current panel: 2 or 3 on, 1 off, else unchanged.
     void CheckCatAnim();
     void SetCatAnim(bool on);
-    void SetMainWindowBGShow();
-    void SetShowCommonHeart(bool show);
+    void SetMainWindowBGShow() override;
+    void SetShowCommonHeart(bool show) override;
     // Stores a deferred action in the lobby page, run when its panel's hide animation ends.
-    void SetShowType(int action);
+    void SetShowType(int action) override;
     void ResetMainState();
 
     // ---- Back stack ----
-    void PushUIStatus(UIStatus status) { mUIStatus.push_back(status); }
+    void PushUIStatus(UIStatus status) override { mUIStatus.push_back(status); }
     // Removes the top; nothing when the stack is empty.
-    void PopUIStatus();
+    void PopUIStatus() override;
     // The top; the lobby (0) when the stack is empty.
     UIStatus TopUIStatus() const { return mUIStatus.empty() ? kUIStatusMain : mUIStatus.back(); }
     const std::deque<UIStatus>& GetUIStatus() const { return mUIStatus; }
 
     // ---- Navigation ----
-    void EnterPuzzle(int page);
-    void EnterPetHome();
+    void EnterPuzzle(int page) override;
+    void EnterPetHome() override;
     void EnterPetSkill();
     void EnterPetSummon();
-    void HidePetHome();
+    void HidePetHome() override;
     void ShowShoppingMallWindow();
     void EnterActivityCenter();
     void EnterCallBackWnd();
@@ -164,29 +169,29 @@ public:
     void ShowAchievement(int kind);
     void EnterSetting();
     // from: 2 after a feedback, 4 from the help page, other values from the settings' sub-pages.
-    void BackSetting(int from);
-    void EnterQA();
+    void BackSetting(int from) override;
+    void EnterQA() override;
     void EnterQAPVP();
-    void ExitQA();
-    void EnterFeedBack();
-    void EnterStyleSelect();
-    void EnterAbout();
-    void EnterNetData();
+    void ExitQA() override;
+    void EnterFeedBack() override;
+    void EnterStyleSelect() override;
+    void EnterAbout() override;
+    void EnterNetData() override;
     void Feedback(std::string text);
     void OnSendMailSuccess(int button, void* data);
-    void BackMainWindow();
+    void BackMainWindow() override;
     void OpenMailBox();
     void GetMailList(int start, int count, int type);
     void UpdateNewMailCount();
     // Buy tabs: 3 hearts, 4 coins, 5 diamonds.
-    void OnlyForShowBuy(int tab);
-    bool HideMailBoxForBuy(int tab);
-    bool HideCallBackWndForBuy(int tab);
-    bool HideChallengeForBuy(int tab);
-    bool HideShoppingMallForBuy(int tab);
-    bool HideMatchForBuy(int tab);
-    bool HideRandomItemPanelForBuy();
-    bool HidePetHomeForBuy(int tab);
+    void OnlyForShowBuy(int tab) override;
+    bool HideMailBoxForBuy(int tab) override;
+    bool HideCallBackWndForBuy(int tab) override;
+    bool HideChallengeForBuy(int tab) override;
+    bool HideShoppingMallForBuy(int tab) override;
+    bool HideMatchForBuy(int tab) override;
+    bool HideRandomItemPanelForBuy() override;
+    bool HidePetHomeForBuy(int tab) override;
     void JumpUI(unsigned long long target);
     void OnPayLoginInvalid();
 
@@ -194,7 +199,7 @@ public:
     int CheckPreRank();
     int CheckPetTutorial();
     int CheckGetMedal();
-    int CheckWeekRankInfo();
+    int CheckWeekRankInfo() override;
     int CheckEveryDay();
     int CheckBackFlowFlag();
     int CheckCpCard();
@@ -213,17 +218,17 @@ public:
     void OpenPVPMatch();
     void OpenChallengeRank();
     void EnterMatchRoom();
-    void BackPVPMatch();
+    void BackPVPMatch() override;
     void BackShoppingMallWnd();
     void BackFriendList();
     void ChallToItemPage();
     void MatchToItemPage();
     // Challenges the rival of the finished challenge last shown again.
-    void ChallengeAgain();
+    void ChallengeAgain() override;
     void ReqPvpServerInfo();
-    void CheckRewardChallenge();
+    void CheckRewardChallenge() override;
     void SetPvpBtnOpen();
-    void HidePvpMatch();
+    void HidePvpMatch() override;
     void ShowGetChallengeListFailedMsgBox();
     void ShowMatchTooManey();
     void ShowChallengeErrorPopUp();
@@ -311,7 +316,7 @@ public:
     void OnBuyCoin(int button, void* data);
     void OnBuyDiamond(int button, void* data);
     void StartGame();
-    void RealStartGame();
+    void RealStartGame() override;
     // Sends the round's start request (600, or 1269 for a pending bonus stage).
     void StartBattle();
     void OnStartBattleFailed(int code);

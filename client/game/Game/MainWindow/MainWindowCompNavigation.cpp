@@ -9,6 +9,7 @@
 #include "BuyShopImpl.h"
 #include "CallBackWindowImpl.h"
 #include "ChallengeRankImpl.h"
+#include "ChallengeSystem.h"
 #include "CvPlatformUtil.h"
 #include "GameEvent.h"
 #include "GameNetHandlerMail.h"
@@ -22,6 +23,7 @@
 #include "MainWindowCompPages.h"
 #include "MainWindowLBSRank.h"
 #include "MarketingCenterImpl.h"
+#include "MatchSystem.h"
 #include "MonsterMapImpl.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
@@ -262,6 +264,47 @@ void MainWindowComp::BackMainWindow() {
                                static_cast<ZoGUIControl*>(mStatistic), static_cast<ZoGUIControl*>(mSpecialShow),
                                static_cast<ZoGUIControl*>(mShoppingMall)}) {
         HidePage(page);
+    }
+}
+
+void MainWindowComp::CloseBuyShop() {
+    Player* player = SignedInPlayer();
+    switch (TopUIStatus()) {
+        case kUIStatusMatch:
+            if (player != nullptr && player->GetChallengeSystem() != nullptr)
+                player->GetChallengeSystem()->DropPendingAction();
+            BackPVPMatch();
+            SetShowCommonHeart(true);
+            break;
+        case kUIStatusChallenge:
+            if (player != nullptr && player->GetMatchSystem() != nullptr) {
+                // The stake goes back and no match type stays chosen.
+                MatchSystem* match = player->GetMatchSystem();
+                match->CancelABet();
+                match->mBetState = 1;
+                match->mChosenType = 0;
+                match->mRematch = false;
+                match->mRematchStage = -1;
+            }
+            BackFriendList();
+            SetShowCommonHeart(true);
+            break;
+        case kUIStatusPetHome:
+            SetShowCommonHeart(true);
+            PostPetEntityEvent(GameEvent_BackToPets);
+            break;
+        case kUIStatusShoppingMall:
+            BackShoppingMallWnd();
+            SetShowCommonHeart(true);
+            break;
+        default: {
+            auto* page = PanelCenter::self != nullptr
+                             ? ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(PanelType_MainWindow, true))
+                             : nullptr;
+            if (page != nullptr) page->BackMainWindow();
+            SetPanelAnimPlay(true);
+            break;
+        }
     }
 }
 

@@ -41,8 +41,9 @@ inline void SetLobbyLink(MonsterMapImpl* page, MainWindowComp* lobby) {
     page->SetOwner(lobby, MonsterMapOwner::kLobby);
 }
 
+// A shared page keeps the lobby as its host; it still names this lobby when the pointers match.
 template <class T>
-const MainWindowComp* LobbyLinkOf(const T* page) {
+const LobbyPageHost* LobbyLinkOf(const T* page) {
     return page->mMainWindowComp;
 }
 inline const MainWindowComp* LobbyLinkOf(const MainWindow* page) { return page->GetComponent(); }

@@ -7,6 +7,7 @@
 #include "Entity/Component/GUI/GUIComponent.h"
 #include "PanelType.h"
 #include "PetGrids.h"
+#include "PetHomePageHost.h"
 #include "PetSystem.h"
 #include "PetUpgradeVirtualInfo.h"
 #include "PetWndInfo.h"
@@ -28,7 +29,7 @@ class PuzzleCommonHeadImpl;
 // The page registry owns the pages and a world switch may delete them while this component lives
 // on, so the controller keeps no page pointers: it fetches a page by type whenever it needs it
 // and names itself the page's controller then. Main thread only; no work per frame.
-class PetHomeWindowComp : public Talum::GUIComponent {
+class PetHomeWindowComp : public Talum::GUIComponent, public PetHomePageHost {
 public:
     static const Talum::RTTI sRTTI;
 
@@ -65,10 +66,10 @@ public:
     bool EnterPetSkillView(bool push, bool reloadSelection);
     bool EnterShieldDetail(bool push);
     // Tab 19, 20 or 21: the shop page on its heart, gold or diamond tab.
-    void EnterPuzzleBuyShop(WndType tab, bool push);
+    void EnterPuzzleBuyShop(WndType tab, bool push) override;
 
     // ---- Going back ----
-    void RollBack();
+    void RollBack() override;
     void RollBack(const PetWndInfo& target);
     void AdditionProc();
     void ShowWndAfterRollBack(const PetWndInfo& unused);

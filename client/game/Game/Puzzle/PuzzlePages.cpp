@@ -17,6 +17,7 @@
 #include "PuzzleScrollMapImpl.h"
 #include "PuzzleSendHeartImpl.h"
 #include "PuzzleToolTipsImpl.h"
+#include "ScoreAccountsImpl.h"
 
 namespace VeyGame {
 
@@ -33,6 +34,7 @@ ZoGUIControl* MakeScrollMap(PanelType) { return PuzzleScrollMapImpl::CreateInsta
 const PageRow kPuzzleRows[] = {
     Row<LevelUpImpl>(PanelType_LevelUp, "LevelUp"),
     Row<PosUpImpl>(PanelType_PosUp, "PosUp"),
+    Row<ScoreAccountsImpl>(PanelType_ScoreAccounts, "ScoreAccounts"),
     Row<PuzzleMonsterMapImpl>(PanelType_LevelMap, "LevelMap"),
     Row<PuzzleDetailImpl>(PanelType_PuzzleDetail, "PuzzleDetail"),
     Row<PuzzlePropImpl>(PanelType_PuzzleProp, "PuzzleProp"),

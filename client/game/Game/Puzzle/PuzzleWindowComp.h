@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Entity/Component/GUI/GUIComponent.h"
+#include "LevelWorldPageHost.h"
 #include "PanelType.h"
 #include "PetWndInfo.h"
 #include "PuzzleSystem.h"
@@ -54,7 +55,7 @@ using CrossPuzzleWorldType = std::int32_t;
 // The pages belong to the registry and outlive the component, which only borrows them; a page the
 // registry cannot give is skipped. When the component goes it clears itself from every page that
 // still names it and from the queued message boxes. Main thread only.
-class PuzzleWindowComp : public Talum::GUIComponent {
+class PuzzleWindowComp : public Talum::GUIComponent, public LevelWorldPageHost {
 public:
     static const Talum::RTTI sRTTI;
 
@@ -66,9 +67,6 @@ public:
     static constexpr WndType kWndProp = 15;
     static constexpr WndType kWndGiveHeart = 17;
     static constexpr WndType kWndMail = 18;
-    static constexpr WndType kWndBuyHeart = 19;
-    static constexpr WndType kWndBuyGold = 20;
-    static constexpr WndType kWndBuyDiamond = 21;
     static constexpr WndType kWndPetHome = 23;
     static constexpr WndType kWndMapUnlock = 24;
     static constexpr WndType kWndSetting = 25;
@@ -100,7 +98,7 @@ public:
 
     // ---- The stack ----
     void SwitchPuzzleWndType(WndType type, bool push);
-    void RollBack();
+    void RollBack() override;
     void RollBack(const WndType& target);
     bool IsWndInStack(WndType type) const;
     void LeaveWnd(WndType oldType, WndType newType);
@@ -113,14 +111,14 @@ public:
     void EnterPuzzleProp(bool push);
     void EnterGiveHeart(bool push);
     void EnterMail(bool push);
-    void EnterBuyShop(WndType type, bool push);
+    void EnterBuyShop(WndType type, bool push) override;
     void EnterPuzzleMapUnlock(bool push);
     void EnterPuzzleSetting(bool push);
-    void EnterPuzzleQA(bool push);
-    void EnterPuzzleAbout(bool push);
-    void EnterPuzzleStyleSelect(bool push);
-    void EnterPuzzleFeedBack(bool push);
-    void EnterPuzzleNetData(bool push);
+    void EnterPuzzleQA(bool push) override;
+    void EnterPuzzleAbout(bool push) override;
+    void EnterPuzzleStyleSelect(bool push) override;
+    void EnterPuzzleFeedBack(bool push) override;
+    void EnterPuzzleNetData(bool push) override;
     void EnterShoppingMall(bool push);
     void EnterMaxStarWindow(int activityId, int smallMapId, bool push);
     void EnterPetHome();

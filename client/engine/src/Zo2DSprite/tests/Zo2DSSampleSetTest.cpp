@@ -72,9 +72,10 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // one image and one frame file), the special-achievement show's art and the pet skill page's
     // (UI/: one image, one frame and one actor file each), the special show's medals (UI/: one image
     // and one frame file), the score shop's reveals (UI/: one actor file), the pages' theme art, the
-    // PvP pages' marks and the progress bars' fill (UI/: one image and one frame file each).
-    ASSERT_EQ(27u, images->GetFileCount());
-    ASSERT_EQ(33u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    // PvP pages' marks, the progress bars' fill and the log-in page's cast (UI/: one image and one frame
+    // file each).
+    ASSERT_EQ(28u, images->GetFileCount());
+    ASSERT_EQ(34u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(46u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.

@@ -291,7 +291,7 @@ TEST_F(MonsterMapReplay, APolaroidWithoutWidthGivesTheDefaultBand) {
     const ZoGUIUnitVec2 size = polaroid->mClientSZ;
     polaroid->mClientSZ = ZoGUIUnitVec2();
     ASSERT_EQ(0, ScorePage()->GetMonsterPhotoFrameRect().Width());
-    MonsterMap()->Screenshot();
+    MonsterMap()->Screenshot(ScorePage()->GetMonsterPhotoFrameRect());
     polaroid->mClientSZ = size;
     EXPECT_EQ(469, MonsterMap()->mLastShotRect.Height());
 }

@@ -36,7 +36,9 @@ protected:
         AccountsComp::sAccountEndShown = false;
         PvpPage::TearDown();
     }
-    static MainWindowComp* Lobby() { return Page() != nullptr ? Page()->mMainWindowComp : nullptr; }
+    static MainWindowComp* Lobby() {
+        return Page() != nullptr ? dynamic_cast<MainWindowComp*>(Page()->mMainWindowComp) : nullptr;
+    }
     // In the lobby with the PvP ranks loaded, as the lobby's PvP page loads them when it opens.
     ::testing::AssertionResult InPvpLobby() {
         if (auto in = InLobby(); !in) return in;

@@ -40,7 +40,7 @@ protected:
     // The PvP lists as the lobby asks for them, and the first PvP rank page, where the rival
     // stands (the lists bring the page that holds the player); succeeds once the rival is known.
     ::testing::AssertionResult AskPvpRanks() {
-        Page()->mMainWindowComp->ReqPvpServerInfo();
+        dynamic_cast<VeyGame::MainWindowComp&>(*Page()->mMainWindowComp).ReqPvpServerInfo();
         PageTest::AskFirstPvpRankPage();
         if (!FramesUntil([this] { return VeyGame::SignedInPlayer()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200))
             return ::testing::AssertionFailure() << "no PvP ranks";

@@ -277,7 +277,7 @@ TEST_F(PvpTips, TheChatLogInSharesToTheChatAppAndTheFeedTakesOneShareAtATime) {
     EXPECT_TRUE(Shown("btn_CpShare"));
     EXPECT_FALSE(Shown("btn_KoShare"));
     auto* ear = new PageTest::EventRecorder({}, 14);
-    ASSERT_TRUE(Page()->mMainWindowComp->GetEntity()->AddComponent(ear));
+    ASSERT_TRUE(Page()->mMainWindowComp->HostEntity()->AddComponent(ear));
     ASSERT_TRUE(Press("btn_CpShare"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Shown("pan_shareto"));

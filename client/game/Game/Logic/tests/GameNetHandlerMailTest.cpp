@@ -82,13 +82,13 @@ TEST_F(HubMail, ADeleteReplyRemovesOnlyTheMailsItConfirms) {
     reply->results[0] = 1;
     reply->results[1] = 1;
     reply->results[2] = 1;
-    Hub().DeleteMailSuccess(Bytes(*reply), sizeof *reply, sent.requestId);
+    Hub().Mail().DeleteMailSuccess(*reply, sent.requestId);
     EXPECT_EQ(3u, Mails().GetMails().size());
     EXPECT_EQ(0, Waiting(202));
     EXPECT_EQ(std::vector<std::int32_t>{155}, PageIds());
 
     reply->results[1] = 0;
-    Hub().DeleteMailSuccess(Bytes(*reply), sizeof *reply, sent.requestId);
+    Hub().Mail().DeleteMailSuccess(*reply, sent.requestId);
     EXPECT_EQ(nullptr, Mails().GetMailInfo(2));
     EXPECT_EQ(2u, Mails().GetMails().size());
     // A failed batch hides only its own wait.
@@ -106,7 +106,7 @@ TEST_F(HubMail, OpeningASystemMailHandsOverItsAttachment) {
     PkgCS::CSMailAccessoryFetchRes reply;
     reply.construct();
     reply.mailId = 7;
-    Hub().OpenSystemMailSuccess(Bytes(reply), sizeof reply, id);
+    Hub().Mail().OpenSystemMailSuccess(reply, id);
     ASSERT_EQ(2u, mPages.size());
     EXPECT_EQ(163, mPages[0].id);
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), mPages[0].ints);
@@ -115,12 +115,12 @@ TEST_F(HubMail, OpeningASystemMailHandsOverItsAttachment) {
     mPages.clear();
 
     // The mail went meanwhile.
-    Hub().OpenSystemMailSuccess(Bytes(reply), sizeof reply, id);
+    Hub().Mail().OpenSystemMailSuccess(reply, id);
     ASSERT_EQ(2u, mPages.size());
     EXPECT_EQ((std::vector<int>{-1, -1, 0}), mPages[0].ints);
     mPages.clear();
     reply.result = 2;
-    Hub().OpenSystemMailSuccess(Bytes(reply), sizeof reply, id);
+    Hub().Mail().OpenSystemMailSuccess(reply, id);
     EXPECT_TRUE(PageIds().empty());
     EXPECT_EQ(0, Waiting(212));
 }
@@ -141,10 +141,10 @@ TEST_F(HubMail, OpeningMailsOfAKind) {
     reply.request.mailCount = 2;
     reply.request.mails[0] = {1, 5};
     reply.request.mails[1] = {2, 5};
-    Hub().OpenMailSuccess(Bytes(reply), sizeof reply, sent[0].requestId);
+    Hub().Mail().OpenMailSuccess(reply, sent[0].requestId);
     EXPECT_EQ(std::vector<std::int32_t>{155}, PageIds());
     reply.request.mails[1].value = 0;
-    Hub().OpenMailSuccess(Bytes(reply), sizeof reply, sent[0].requestId);
+    Hub().Mail().OpenMailSuccess(reply, sent[0].requestId);
     ASSERT_EQ(2u, mPages.size());
     EXPECT_EQ(167, mPages[0].id);
     EXPECT_EQ(std::vector<int>{1}, mPages[0].ints);
@@ -160,7 +160,7 @@ TEST_F(HubMail, ListsByKind) {
     Hold({1});
     auto reply = LogicTest::Make<PkgCS::CSMailGetListRes>();
     reply->result = 3;
-    Hub().GetFriendMailListSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Mail().GetFriendMailListSuccess(*reply, 1);
     EXPECT_TRUE(Mails().GetMails().empty());
     EXPECT_EQ((std::vector<std::int32_t>{153, 154, 160}), PageIds());
 
@@ -168,9 +168,9 @@ TEST_F(HubMail, ListsByKind) {
     reply->result = 0;
     reply->mailCount = 1;
     reply->mails[0].mailId = 9;
-    Hub().GetFriendMailListSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Mail().GetFriendMailListSuccess(*reply, 1);
     EXPECT_EQ(1u, SentRequests(210).size());
-    Hub().GetMessageMailListFailure(10001, 1);
+    Hub().Mail().GetMessageMailListFailure(10001, 1);
     EXPECT_EQ((std::vector<std::int32_t>{153, 154, 160, 240}), PageIds());
 }
 
@@ -180,7 +180,7 @@ TEST_F(HubMail, StatusChanges) {
     counts.construct();
     counts.typeCount = 1;
     counts.types[0] = {2, 3, 3, 0};
-    Hub().GetMailCountSuccess(Bytes(counts), sizeof counts, 1);
+    Hub().Mail().GetMailCountSuccess(counts, 1);
     const int unread = Mails().GetMailCountInfoByType(2).unreadCount;
     EXPECT_EQ(std::vector<std::int32_t>{160}, PageIds());
 
@@ -189,13 +189,13 @@ TEST_F(HubMail, StatusChanges) {
     PkgCS::CSMailSetStatusRes done;
     done.construct();
     done.mailId = 4;
-    Hub().SetMailStatusSuccess(Bytes(done), sizeof done, 1);
+    Hub().Mail().SetMailStatusSuccess(done, 1);
     EXPECT_EQ(unread - 1, Mails().GetMailCountInfoByType(2).unreadCount);
     EXPECT_EQ((std::vector<std::int32_t>{160, 165}), PageIds());
 
     Hub().SetPatchMailStatus(Ids(1, 55), 1);
     EXPECT_EQ(50, SentRequests(216).at(0).Body().CSMailBatchSetStatusReq.mailCount);
-    Hub().GetMailCountFailure(10001, 1);
+    Hub().Mail().GetMailCountFailure(10001, 1);
     EXPECT_EQ(std::vector<std::int32_t>{155}, PageIds());
     EXPECT_TRUE(Boxes().empty());
 }

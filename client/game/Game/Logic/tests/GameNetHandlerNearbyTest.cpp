@@ -45,7 +45,7 @@ TEST_F(HubNearby, APositionUploadFetchesTheListTheLobbyAskedFor) {
     const std::uint32_t id = Hub().SetPlayerPosition(position, 1);
     PkgCS::CSSetPlayerPositionRes done;
     done.construct();
-    Hub().SetPlayerPositionSuccess(Bytes(done), sizeof done, id);
+    Hub().Nearby().SetPlayerPositionSuccess(done, id);
     const auto sent = SentRequests(304);
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(15u, sent[0].Body().CSLBSRankGetReq.infoMask);
@@ -53,7 +53,7 @@ TEST_F(HubNearby, APositionUploadFetchesTheListTheLobbyAskedFor) {
     EXPECT_FALSE(Hub().HasFailSlot(id));
 
     done.result = 1;
-    Hub().SetPlayerPositionSuccess(Bytes(done), sizeof done, id);
+    Hub().Nearby().SetPlayerPositionSuccess(done, id);
     EXPECT_EQ(std::vector<std::int32_t>{242}, PageIds());
     EXPECT_EQ(1u, SentRequests(304).size());
 }
@@ -73,7 +73,7 @@ TEST_F(HubNearby, TheNearbyCountFollowsTheGenderAsked) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type * 10 + row.notListed);
         auto reply = ListReply(row.type, 9, row.notListed);
-        Hub().ReqLBSRankSuccess(Bytes(reply), sizeof reply, 1);
+        Hub().Nearby().ReqLBSRankSuccess(reply, 1);
         ASSERT_EQ(1u, mPages.size());
         EXPECT_EQ(row.events[0], mPages[0].id);
         EXPECT_EQ(row.values, mPages[0].ints);
@@ -95,7 +95,7 @@ TEST_F(HubNearby, StrangersAreAskedThirtyAtMost) {
     EXPECT_EQ("STRANGER29", std::string(req.openIds[29]));
 
     auto reply = LogicTest::Make<PkgCS::CSStrangerInfoGetRes>();
-    Hub().StrangerInfoSuccess(Bytes(*reply), sizeof *reply, id);
+    Hub().Nearby().StrangerInfoSuccess(*reply, id);
     EXPECT_TRUE(PageIds().empty());
     EXPECT_TRUE(VeyGame::PopupGUI::self->GetRequestIds().empty());
 }
@@ -134,7 +134,7 @@ TEST_F(HubNearby, MessageRepliesKeepTheHistoryAndTheCoolDown) {
     reply.construct();
     reply.result = 3;
     LogicTest::Copy(reply.receiverOpenId, "NEAR0000");
-    Hub().SendMessageSuccess(Bytes(reply), sizeof reply, 1);
+    Hub().Nearby().SendMessageSuccess(reply, 1);
     EXPECT_FALSE(history.IsWaiting());
     ASSERT_EQ(1u, mComponents.size());
     EXPECT_EQ(244, mComponents[0].id);
@@ -145,12 +145,12 @@ TEST_F(HubNearby, MessageRepliesKeepTheHistoryAndTheCoolDown) {
     reply.result = 0;
     reply.mailId = 88;
     reply.cooldown = 0x100000064ull;  // only the low 32 bits count
-    Hub().SendMessageSuccess(Bytes(reply), sizeof reply, 1);
+    Hub().Nearby().SendMessageSuccess(reply, 1);
     const std::int64_t offset = Hub().GetPlayer()->GetServerOffsetTime();
     EXPECT_EQ(static_cast<std::uint64_t>(100 + offset), Nearby().FindPlayer("NEAR0000")->message.mail.mailTime);
     ASSERT_NE(nullptr, history.GetHistroyMsg("NEAR0000"));
     EXPECT_EQ(std::vector<std::int32_t>{243}, ComponentIds());
-    Hub().SendMessageFailure(10001, 1);
+    Hub().Nearby().SendMessageFailure(10001, 1);
     EXPECT_EQ(std::vector<std::int32_t>{245}, ComponentIds());
 }
 
@@ -158,10 +158,10 @@ TEST_F(HubNearby, DeletingThePositionAndTheNeighbourNotices) {
     const std::uint32_t id = Hub().ClearLBSPositon();
     PkgCS::CSDelPlayerPositionRes reply;
     reply.construct();
-    Hub().ClearLBSPositonSuccess(Bytes(reply), sizeof reply, id);
+    Hub().Nearby().ClearLBSPositonSuccess(reply, id);
     reply.result = 1;
-    Hub().ClearLBSPositonSuccess(Bytes(reply), sizeof reply, id);
-    Hub().ClearLBSPositonFailure(10001, id);
+    Hub().Nearby().ClearLBSPositonSuccess(reply, id);
+    Hub().Nearby().ClearLBSPositonFailure(10001, id);
     EXPECT_EQ((std::vector<std::int32_t>{236, 237, 238}), PageIds());
 
     Neighbours({1, 2});

@@ -79,10 +79,10 @@ TEST_F(HubPets, ASummonBodyIsTheTypeAndASixtyFourBitSerial) {
     PkgCS::CSPetSummonRes reply;
     reply.construct();
     reply.petId = 321;
-    Hub().SummonPetSuccess(Bytes(reply), sizeof reply, id);
+    Hub().Pets().SummonPetSuccess(reply, id);
     reply.result = -7;
-    Hub().SummonPetSuccess(Bytes(reply), sizeof reply, id);
-    Hub().SummonPetFailure(10001, id);
+    Hub().Pets().SummonPetSuccess(reply, id);
+    Hub().Pets().SummonPetFailure(10001, id);
     const std::string n = std::to_string(id);
     EXPECT_EQ((std::vector<std::string>{"summoned 321 0", "summonFailed -7 " + n, "summonFailed 10001 " + n}),
               mCalls.calls);
@@ -95,12 +95,12 @@ TEST_F(HubPets, SynthesisPassesTheRequestIdAndKeepsTwentyMaterials) {
     EXPECT_EQ(20, SentRequests(646).at(0).Body().CSPetSynthesisReq.materialCount);
     PkgCS::CSPetSynthesisRes reply;
     reply.construct();
-    Hub().PetSynthesisSuccess(Bytes(reply), sizeof reply, id);
+    Hub().Pets().PetSynthesisSuccess(reply, id);
     EXPECT_EQ(std::vector<std::string>{"merged 0 " + std::to_string(id)}, mCalls.calls);
     // Without the pet system nothing is told.
     Hub().mPetCallBack = nullptr;
-    Hub().PetSynthesisSuccess(Bytes(reply), sizeof reply, id);
-    Hub().PetSynthesisFailure(10002, id);
+    Hub().Pets().PetSynthesisSuccess(reply, id);
+    Hub().Pets().PetSynthesisFailure(10002, id);
     EXPECT_EQ(1u, mCalls.calls.size());
 }
 

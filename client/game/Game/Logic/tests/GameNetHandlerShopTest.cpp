@@ -60,7 +60,7 @@ TEST_F(HubShop, APurchaseSerialSurvivesOnlyATimeOut) {
     bought.construct();
     bought.value1 = 7;
     bought.value2 = 9;
-    Hub().ReqStoreScoreBuySuccess(Bytes(bought), sizeof bought, first);
+    Hub().Shop().ReqStoreScoreBuySuccess(bought, first);
     EXPECT_EQ(0u, Serial());
     EXPECT_FALSE(Loading(1221));
 
@@ -114,7 +114,7 @@ TEST_F(HubShop, StoreRepliesTellThePages) {
                 PkgCS::CSStoreLotteryRes reply;
                 reply.construct();
                 reply.result = row.result;
-                Hub().ReqStoreLotterySuccess(Bytes(reply), sizeof reply, 1);
+                Hub().Shop().ReqStoreLotterySuccess(reply, 1);
                 if (row.result == 0) {
                     ASSERT_EQ(1u, mPages.size());
                     EXPECT_EQ(static_cast<void*>(&reply), mPages[0].data);
@@ -127,7 +127,7 @@ TEST_F(HubShop, StoreRepliesTellThePages) {
                 reply.result = row.result;
                 reply.value1 = 7;
                 reply.value2 = 9;
-                Hub().ReqStoreScoreBuySuccess(Bytes(reply), sizeof reply, 1);
+                Hub().Shop().ReqStoreScoreBuySuccess(reply, 1);
                 break;
             }
             case 1223: {
@@ -135,14 +135,14 @@ TEST_F(HubShop, StoreRepliesTellThePages) {
                 reply.construct();
                 reply.result = row.result;
                 reply.value1 = 30;
-                Hub().ReqStoreDiamonBuySuccess(Bytes(reply), sizeof reply, 1);
+                Hub().Shop().ReqStoreDiamonBuySuccess(reply, 1);
                 break;
             }
             default: {
                 PkgCS::CSStoreListRes reply;
                 reply.construct();
                 reply.result = row.result;
-                Hub().ReqStoreListSuccess(Bytes(reply), sizeof reply, 1);
+                Hub().Shop().ReqStoreListSuccess(reply, 1);
                 break;
             }
         }
@@ -200,7 +200,7 @@ TEST_F(HubShop, DiamondPacksByResult) {
         reply.result = row.result;
         reply.request.entry = row.echoed;
         reply.entry = PkgCS::ShopDiamondData{11, 6, 0, 25};
-        Hub().BuyShopReqSuccess(Bytes(reply), sizeof reply, sent[0].requestId);
+        Hub().Shop().BuyShopReqSuccess(reply, sent[0].requestId);
         ExpectOnlyBox(row.box);
         // An event to the entity manager reaches the pages' entities as well.
         const std::int32_t heard = row.pageEvent != 0 ? row.pageEvent : row.componentEvent;
@@ -214,7 +214,7 @@ TEST_F(HubShop, DiamondPacksByResult) {
     EXPECT_EQ(25, config.diamondList1[0].diamondPrice);
     EXPECT_TRUE(config.diamondList2.empty());
 
-    Hub().BuyShopReqFailure(10002, 9);
+    Hub().Shop().BuyShopReqFailure(10002, 9);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ("Purchase failed", Boxes()[0].texts[0]);
 }

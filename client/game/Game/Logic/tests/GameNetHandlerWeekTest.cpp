@@ -42,11 +42,11 @@ TEST_F(HubWeek, AStageStartKeepsTheBattleIdAndClearsThePassRecords) {
 
     auto reply = Make<PkgCS::CSWeekMatchStartRes>();
     reply->battleId = 0xFFFFFFFEu;  // sign-extended
-    Hub().StartWeekGameSuccess(Bytes(*reply), sizeof *reply, id);
+    Hub().Week().StartWeekGameSuccess(*reply, id);
     EXPECT_EQ(0xFFFFFFFFFFFFFFFEull, Hub().GetStageBattleId());
     EXPECT_EQ(Answer::kStarted, Week().mLastAnswer);
     reply->result = 3;
-    Hub().StartWeekGameSuccess(Bytes(*reply), sizeof *reply, id);
+    Hub().Week().StartWeekGameSuccess(*reply, id);
     EXPECT_EQ(Answer::kStartFailed, Week().mLastAnswer);
     EXPECT_EQ(3, Week().mLastAnswerValue);
     EXPECT_TRUE(VeyGame::PopupGUI::self->GetRequestIds().empty());
@@ -92,11 +92,11 @@ TEST_F(HubWeek, StageCompletionCarriesTheRecordAndCountsResultOneAsDone) {
     reply->stageId = 3;
     for (const Case& c : cases) {
         reply->result = static_cast<std::uint32_t>(c.result);
-        Hub().CompleteWeekGameSuccess(Bytes(*reply), sizeof *reply, id);
+        Hub().Week().CompleteWeekGameSuccess(*reply, id);
         EXPECT_EQ(c.answer, Week().mLastAnswer) << c.result;
         EXPECT_EQ(c.value, Week().mLastAnswerValue) << c.result;
     }
-    Hub().CompleteWeekGameFailure(10001, id);
+    Hub().Week().CompleteWeekGameFailure(10001, id);
     EXPECT_EQ(Answer::kLevelFailed, Week().mLastAnswer);
     EXPECT_EQ(10001, Week().mLastAnswerValue);
     EXPECT_EQ(id, Week().mLastAnswerRequest);
@@ -106,10 +106,10 @@ TEST_F(HubWeek, ReportAndTicketAnswersReachTheModel) {
     const std::uint32_t report = Hub().ReqWeekGameReport(12);
     auto reportReply = Make<PkgCS::CSWeekMatchReportRes>();
     reportReply->weekGameId = 12;
-    Hub().WeekGameReportSuccess(Bytes(*reportReply), sizeof *reportReply, report);
+    Hub().Week().WeekGameReportSuccess(*reportReply, report);
     EXPECT_EQ(Answer::kReported, Week().mLastAnswer);
     EXPECT_EQ(12, Week().mLastAnswerValue);
-    Hub().WeekGameReportFailure(10003, report);
+    Hub().Week().WeekGameReportFailure(10003, report);
     EXPECT_EQ(Answer::kReportFailed, Week().mLastAnswer);
 
     Hub().ReqWeekGameReportWithoutHandle(12);
@@ -118,10 +118,10 @@ TEST_F(HubWeek, ReportAndTicketAnswersReachTheModel) {
     const std::uint32_t ticket = Hub().ReqWeekGameDiamondBuyTicket(0x80000001u);
     EXPECT_EQ(0x80000001ull, SentRequests(1301)[0].Body().CSWeekMatchDiamondBuyTicketReq.buyStamp);
     auto ticketReply = Make<PkgCS::CSWeekMatchDiamondBuyTicketRes>();
-    Hub().WeekGameDiamondBuyTicketeSuccess(Bytes(*ticketReply), sizeof *ticketReply, ticket);
+    Hub().Week().WeekGameDiamondBuyTicketeSuccess(*ticketReply, ticket);
     EXPECT_EQ(Answer::kTicketBought, Week().mLastAnswer);
     ticketReply->result = 7;
-    Hub().WeekGameDiamondBuyTicketeSuccess(Bytes(*ticketReply), sizeof *ticketReply, ticket);
+    Hub().Week().WeekGameDiamondBuyTicketeSuccess(*ticketReply, ticket);
     EXPECT_EQ(Answer::kTicketFailed, Week().mLastAnswer);
     EXPECT_EQ(7, Week().mLastAnswerValue);
 }
@@ -131,7 +131,7 @@ TEST_F(HubWeek, StarBoxes) {
     EXPECT_EQ(5u, SentRequests(1307)[0].Body().CSWeekGetStarBoxReq.boxId);
     auto reply = Make<PkgCS::CSWeekGetStarBoxRes>();
     reply->box.boxId = 5;
-    Hub().WeekGameOpenWeeklyRewardGiftSuccess(Bytes(*reply), sizeof *reply, id);
+    Hub().Week().WeekGameOpenWeeklyRewardGiftSuccess(*reply, id);
     EXPECT_EQ(5u, Week().GetCurWeeklyRewardStarBoxDetail().boxId);
     EXPECT_EQ((std::vector<std::int32_t>{832}), PageIds());
 
@@ -142,7 +142,7 @@ TEST_F(HubWeek, StarBoxes) {
     const Case cases[] = {{-116, 530428}, {-115, 530427}, {-114, 530426}, {-3, 0}};
     for (const Case& c : cases) {
         reply->result = static_cast<std::uint32_t>(c.result);
-        Hub().WeekGameOpenWeeklyRewardGiftSuccess(Bytes(*reply), sizeof *reply, id);
+        Hub().Week().WeekGameOpenWeeklyRewardGiftSuccess(*reply, id);
         EXPECT_TRUE(PageIds().empty()) << c.result;
         if (c.text == 0) {
             EXPECT_TRUE(Boxes().empty()) << c.result;
@@ -152,7 +152,7 @@ TEST_F(HubWeek, StarBoxes) {
         }
         ClearBoxes();
     }
-    Hub().WeekGameOpenWeeklyRewardGiftFailure(-115, id);
+    Hub().Week().WeekGameOpenWeeklyRewardGiftFailure(-115, id);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ((std::vector<std::int32_t>{833}), PageIds());
 }

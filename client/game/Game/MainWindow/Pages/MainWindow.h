@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LobbyPromptsPage.h"
 #include "MainWindowBinder.h"
 #include "PageDesign.h"
 #include "PanelType.h"
@@ -34,9 +35,12 @@ class Player;
 // and the lobby's entries, the item page with the pre-game items) and the panels over it. The
 // page lives for the whole run; its controller (MainWindowComp) attaches itself and receives
 // every request the page makes. Main thread only.
-class MainWindow : public BoundPage<MainWindowBinder, MainWindow> {
+class MainWindow : public BoundPage<MainWindowBinder, MainWindow>, public LobbyPromptsPage {
 public:
     inline static const ZoRTTI sRTTI{"MainWindow", &VeyWindow::sRTTI};
+
+    void CheckPreRankOnShow() override { mCheckPreRankOnShow = true; }
+
     static constexpr PanelType kPanelType = PanelType_MainWindow;
     // Slots of the item panel and of the PvP item panel.
     static constexpr int kItemSlots = 5;

@@ -158,7 +158,7 @@ TEST_F(Bars, ThePlusButtonsFollowTheBarsOwner) {
 
     // The timed round's result as the only owner: hearts play the sound and nothing else.
     mHead->mPuzzleWindowComp = nullptr;
-    mHead->mAccountsComp = reinterpret_cast<VeyGame::AccountsComp*>(mHead);  // only compared with null
+    mHead->mAccountsComp = reinterpret_cast<VeyGame::RoundResultPageHost*>(mHead);  // only compared with null
     shop->Hide(false);
     shop->mOpenPage = VeyGame::BuyShopImpl::kPageNone;
     ClearEvents();
