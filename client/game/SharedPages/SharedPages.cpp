@@ -3,8 +3,6 @@
 #include "AboutUIImpl.h"
 #include "BuyShopImpl.h"
 #include "CommonHeartImpl.h"
-#include "DebugArchivesUIImpl.h"
-#include "DebugRecordUIImpl.h"
 #include "GamePageHooks.h"
 #include "GetMedalImpl.h"
 #include "MailBoxWnd.h"
@@ -19,16 +17,12 @@
 #include "StatisticImpl.h"
 #include "StyleSelectionUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
-#include "VeyGameUIImp.h"
 
 namespace VeyGame {
 
 namespace {
 
 const PageRow kSharedRows[] = {
-    Row<VeyGameUIImp>(PanelType_VeyGameUI, "VeyGameUI"),
-    Row<DebugRecordUIImpl>(PanelType_DebugRecord, "DebugRecord"),
-    Row<DebugArchivesUIImpl>(PanelType_DebugArchives, "DebugArchives"),
     Row<VeyGameSettingUIImpl>(PanelType_Setting, "Setting"),
     Row<GetMedalImpl>(PanelType_GetMedal, "GetMedal"),
     Row<MailBoxWnd>(PanelType_MailBox, "MailBox"),

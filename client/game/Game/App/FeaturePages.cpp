@@ -7,6 +7,7 @@
 #include "SharePages.h"
 #include "SharedPages.h"
 #include "TutorialPages.h"
+#include "VeyPages.h"
 
 namespace VeyGame {
 
@@ -15,6 +16,7 @@ void RegisterFeaturePages() {
     RegisterLobbyPages();
     RegisterPetPages();
     RegisterPuzzlePages();
+    RegisterVeyPages();
     RegisterTutorialPages();
     RegisterSharePages();
     RegisterSharedPages();

@@ -33,7 +33,6 @@
 #include "VeyEvents.h"
 #include "VeyGameAngle.h"
 #include "VeyGameConfig.h"
-#include "VeyGameUIImp.h"
 #include "VeyRound.h"
 #include "VeyRoundServices.h"
 #include "VeyTutorial.h"

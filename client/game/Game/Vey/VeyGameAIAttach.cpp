@@ -12,7 +12,6 @@
 #include "FruitBulletSystem.h"
 #include "GameGenerator.h"
 #include "GameResolver.h"
-#include "PanelCenter.h"
 #include "PetConfigTables.h"
 #include "PetShield/PetShieldSystem.h"
 #include "PetSkillSystem.h"
@@ -20,6 +19,7 @@
 #include "PetSystem.h"
 #include "Player.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "RoundPage.h"
 #include "ScoreComputer.h"
 #include "SignedInPlayer.h"
 #include "SuperModeController.h"
@@ -27,7 +27,6 @@
 #include "UserGameVO.h"
 #include "VeyEvents.h"
 #include "VeyGameAI.h"
-#include "VeyGameUIImp.h"
 #include "VeyRound.h"
 #include "VeyRoundServices.h"
 
@@ -96,11 +95,6 @@ bool DrawWind() {
     if (chance <= 0) return false;
     const int divisor = chance >= 100 ? 1 : 100 / chance;
     return VeyRound::RandMod(divisor) == 0;
-}
-
-VeyGameUIImp* RoundPage() {
-    if (PanelCenter::self == nullptr) return nullptr;
-    return dynamic_cast<VeyGameUIImp*>(PanelCenter::self->GetPanel(PanelType_VeyGameUI, false));
 }
 
 }  // namespace
@@ -433,7 +427,7 @@ bool VeyGameAI::OnAttachEvent(Talum::Event* event) {
             if (beforeBonus) {
                 ChangeSkin(IntAt(data, 0));
                 generator->ChangeItemSkin();
-                if (VeyGameUIImp* page = RoundPage()) page->ShowChangeColorToolsUIEffect();
+                if (RoundPage* page = RoundPage::Find()) page->ShowChangeColorToolsUIEffect();
             }
             return true;
         case kEvtLockBoardAttack: {

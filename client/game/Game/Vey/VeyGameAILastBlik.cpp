@@ -8,12 +8,12 @@
 #include "GameNetHandlerSession.h"
 #include "GameResolver.h"
 #include "MessageInfo.h"
-#include "PanelCenter.h"
 #include "Player.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
 #include "Random.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "RoundPage.h"
 #include "SignedInPlayer.h"
 #include "SimpleGenerator.h"
 #include "TimerManager.h"
@@ -21,7 +21,6 @@
 #include "UserGameVO.h"
 #include "VeyEvents.h"
 #include "VeyGameAI.h"
-#include "VeyGameUIImp.h"
 #include "VeyRound.h"
 #include "ubxDebug.h"
 
@@ -29,19 +28,12 @@ namespace VeyGame {
 
 namespace {
 
-// The timed-mode page.
-constexpr PanelType kRoundPage = PanelType_VeyGameUI;
 // Waits between the bought face change and the bonus phase.
 constexpr int kFaceChangeTimer = 13;
 // A purchase failed on the way (no answer, a broken connection).
 constexpr int kNetworkFailure = -1;
 // The bought seconds come with half a second more, for the time the panel took to close.
 constexpr float kBoughtTimeExtra = 0.5f;
-
-VeyGameUIImp* RoundPage() {
-    if (PanelCenter::self == nullptr) return nullptr;
-    return dynamic_cast<VeyGameUIImp*>(PanelCenter::self->GetPanel(kRoundPage, false));
-}
 
 bool IsMatch() {
     const Player* player = SignedInPlayer();
@@ -114,7 +106,7 @@ void VeyGameAI::TryLastBlik() {
         const KeepLifeOffer offer = CurrentOffer(*roundValues);
         if (!purchasePending && (offer.time || offer.face)) {
             status = GameStatus::WaitKeepLife;
-            if (VeyGameUIImp* page = RoundPage()) {
+            if (RoundPage* page = RoundPage::Find()) {
                 if (offer.face) {
                     page->ShowChangeFaceTips(offer.freeFace, roundValues->smilePrice);
                 } else {
@@ -140,7 +132,7 @@ void VeyGameAI::SendKeepLifePurchase(bool face, bool retry) {
 void VeyGameAI::OnTryKeepLife() {
     const KeepLifeOffer offer = CurrentOffer(*roundValues);
     if ((Diamonds() < offer.price || (!offer.time && !offer.face)) && !offer.freeFace) {
-        if (VeyGameUIImp* page = RoundPage()) {
+        if (RoundPage* page = RoundPage::Find()) {
             if (IsMatch()) {
                 page->ShowDiamondWarning();
             } else {
@@ -159,7 +151,7 @@ void VeyGameAI::OnKeepLifeDeclined() {
 
 void VeyGameAI::OnDiamondShopBack() {
     const KeepLifeOffer offer = CurrentOffer(*roundValues);
-    VeyGameUIImp* page = RoundPage();
+    RoundPage* page = RoundPage::Find();
     if ((!offer.time && !offer.face && !offer.freeFace) || offer.price > Diamonds()) {
         if (page != nullptr) page->ShowShopGuide();
         return;
@@ -175,7 +167,7 @@ void VeyGameAI::OnBuyTimeSuccess() {
     status = GameStatus::Playing;
     SetAllItemFocus(false);
     VeyRound::PostToEntity(mEntity, kEvtRoundUnfreeze);
-    if (VeyGameUIImp* page = RoundPage()) page->HideKeepLifeTips();
+    if (RoundPage* page = RoundPage::Find()) page->HideKeepLifeTips();
 }
 
 void VeyGameAI::OnBuySmileSuccess() {
@@ -187,7 +179,7 @@ void VeyGameAI::OnBuySmileSuccess() {
     const int outcome = total < 1 ? 0 : roundValues->GetChangeSmileRate(Rand() % total);
     faceChangeItemIndex = entityCreator != nullptr ? entityCreator->GetSortedItemIndex(outcome) : 0;
     if (auto* simple = dynamic_cast<SimpleGenerator*>(generator)) simple->PlayChangeSmileEffect(faceChangeItemIndex);
-    if (VeyGameUIImp* page = RoundPage()) {
+    if (RoundPage* page = RoundPage::Find()) {
         page->HideKeepLifeTips();
         page->PlayLifeKeepedAni();
     }
@@ -236,7 +228,7 @@ void VeyGameAI::CbReBuyTimeAgain(int answer, void* data) {
     if (round == nullptr) return;
     const int error = round->lastPurchaseError;
     if (answer == 0 && error == -2) {
-        if (VeyGameUIImp* page = RoundPage()) page->ShowShopGuide();
+        if (RoundPage* page = RoundPage::Find()) page->ShowShopGuide();
         return;
     }
     if (answer == 0 && error != 0) {

@@ -19,6 +19,7 @@
 #include "SharePages.h"
 #include "SharedPages.h"
 #include "TickManager.h"
+#include "VeyPages.h"
 #include "Zo2DSLib.h"
 #include "Zo2DSRenderStep.h"
 #include "ZoConfig.h"
@@ -86,6 +87,7 @@ protected:
         // without it.
         VeyGame::RegisterSharePages();
         VeyGame::RegisterSharedPages();
+        VeyGame::RegisterVeyPages();
         VeyGame::PopupGUI::Create();
     }
     void TearDown() override {

@@ -5,8 +5,9 @@
 
 #include "KestrelWindow.h"
 #include "PanelCenter.h"
+#include "RoundPage.h"
 #include "TimerManager.h"
-#include "VeyGameUIImp.h"
+#include "ZoGUIControl.h"
 
 namespace VeyGame {
 namespace {
@@ -176,8 +177,8 @@ TEST(TimerManagerTest, TypesOutsideTheListAreIgnored) {
     }
 }
 
-// A head-up display without a layout that keeps the timers' refreshes in order.
-class TimerBarsPage : public VeyGameUIImp {
+// A round's page without a layout that keeps the timers' refreshes in order.
+class TimerBarsPage : public ZoGUIControl, public RoundPage {
 public:
     enum class Refresh { ComboTime, SuperTime, PromptTime, SuperModeLight };
     struct RefreshCall {
@@ -195,6 +196,13 @@ public:
         mRefreshCalls.push_back({Refresh::PromptTime, remaining, fraction});
     }
     void InitSuperModeLight() override { mRefreshCalls.push_back({Refresh::SuperModeLight, 0.0f, 0.0f}); }
+    void ShowChangeFaceTips(bool, int) override {}
+    void ShowAddTimeTips(int, int) override {}
+    void HideKeepLifeTips() override {}
+    void ShowShopGuide() override {}
+    void ShowDiamondWarning() override {}
+    void PlayLifeKeepedAni() override {}
+    void ShowChangeColorToolsUIEffect() override {}
     std::vector<RefreshCall> mRefreshCalls;
 };
 

@@ -33,7 +33,7 @@ namespace {
 
 constexpr std::int32_t kQuitMatchText = 100184;
 
-VeyGameUIImp* RoundPage() {
+VeyGameUIImp* HeadUpDisplay() {
     PanelCenter* panels = PanelCenter::self;
     return panels != nullptr ? ZoDynamicCast<VeyGameUIImp>(panels->GetPanel(PanelType_VeyGameUI, false)) : nullptr;
 }
@@ -67,7 +67,7 @@ void VeyGameUI::OnFinalize() {
 }
 
 void VeyGameUI::OnDestroy() {
-    if (VeyGameUIImp* page = RoundPage()) {
+    if (VeyGameUIImp* page = HeadUpDisplay()) {
         page->mGameUI = nullptr;
         page->Hide(false);
     }
@@ -80,7 +80,7 @@ void VeyGameUI::OnDestroy() {
 
 void VeyGameUI::OnUpdate(float seconds) {
     (void)seconds;
-    VeyGameUIImp* page = RoundPage();
+    VeyGameUIImp* page = HeadUpDisplay();
     if (page == nullptr || PlayerData::self == nullptr) {
         return;
     }
@@ -91,7 +91,7 @@ void VeyGameUI::OnUpdate(float seconds) {
 
 void VeyGameUI::OnGameDataChanged(Talum::Event* event) {
     (void)event;
-    VeyGameUIImp* page = RoundPage();
+    VeyGameUIImp* page = HeadUpDisplay();
     const Player* player = SignedInPlayer();
     if (page == nullptr || player == nullptr || VeyRound::IsBonusStage()) {
         return;
@@ -118,13 +118,13 @@ void VeyGameUI::OnEvent(Talum::Event* event) {
 }
 
 void VeyGameUI::Fly(FlyItemType kind, const std::int32_t* cell) {
-    if (VeyGameUIImp* page = RoundPage()) {
+    if (VeyGameUIImp* page = HeadUpDisplay()) {
         page->AddFlyActorRef(kind, cell != nullptr ? cell[0] : 0, cell != nullptr ? cell[1] : 0);
     }
 }
 
 void VeyGameUI::OnGameEvent(Talum::Event* event) {
-    VeyGameUIImp* page = RoundPage();
+    VeyGameUIImp* page = HeadUpDisplay();
     const auto* words = static_cast<const std::int32_t*>(event->mData);
     switch (event->mID) {
         case kEvtStageStarted:
@@ -289,7 +289,7 @@ void VeyGameUI::OnGameEvent(Talum::Event* event) {
 }
 
 void VeyGameUI::OnHudEvent(Talum::Event* event) {
-    VeyGameUIImp* page = RoundPage();
+    VeyGameUIImp* page = HeadUpDisplay();
     switch (event->mID) {
         case kHudReset:
             OnGameDataChanged(event);
@@ -347,7 +347,7 @@ void VeyGameUI::Pause(bool showPanel) {
         return;
     }
     if (showPanel) {
-        if (VeyGameUIImp* page = RoundPage()) {
+        if (VeyGameUIImp* page = HeadUpDisplay()) {
             page->ShowPause();
         }
     }
@@ -355,7 +355,7 @@ void VeyGameUI::Pause(bool showPanel) {
 }
 
 void VeyGameUI::OnFlyItemAnimOver(FlyItemType kind) {
-    VeyGameUIImp* page = RoundPage();
+    VeyGameUIImp* page = HeadUpDisplay();
     const UserGameVO& values = VeyRound::Values();
     switch (kind) {
         case FlyCoin:

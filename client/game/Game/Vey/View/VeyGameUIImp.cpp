@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "BuyShopImpl.h"
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
 #include "ControlAdaptor.h"
@@ -19,6 +18,7 @@
 #include "FlyActorRef.h"
 #include "GameCenter.h"
 #include "MatchSystem.h"
+#include "PageHooks.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "PetShieldSystem.h"
@@ -988,14 +988,15 @@ void VeyGameUIImp::CbOnShopGuideOver(ZoGUIEventArgs& args) {
         PostToRound(kEvtDiscardLife);
         return;
     }
+    // The shop is a page of another library: the page hooks open it on its diamonds.
     PanelCenter* panels = PanelCenter::self;
-    auto* shop = panels != nullptr ? ZoDynamicCast<BuyShopImpl>(panels->GetPanel(PanelType_BuyShop, true)) : nullptr;
-    if (shop == nullptr) {
+    ZoGUIControl* shop = panels != nullptr ? panels->GetPanel(PanelType_BuyShop, true) : nullptr;
+    PageHooks* pages = PageHooks::Get();
+    if (shop == nullptr || pages == nullptr) {
         PostToRound(kEvtDiscardLife);
         return;
     }
-    shop->ControlRateBtn(false);
-    shop->OnOpenBuyDiamond();
+    pages->OpenShopForDiamonds();
     shop->BringToFront();
 }
 

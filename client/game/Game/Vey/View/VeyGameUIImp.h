@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PageDesign.h"
+#include "RoundPage.h"
 #include "VeyUIBinder.h"
 
 class Zo2DSActorRef;
@@ -33,10 +34,11 @@ public:
 };
 
 // The timed round's head-up display (page type 2). It shows what the page glue, the round timers
-// and the rules hand it and answers with game events: 29 at the end of ready-go, 30 after time over
-// (at the end of its animation or after 3 s), 33 and 34 from the keep-life offer, 73 on a power
-// step, 74 around the pause panel, 81 from the cross bomb, 223 after a chess marker.
-class VeyGameUIImp : public BoundPage<VeyUIBinder, VeyGameUIImp> {
+// and the rules (these two through RoundPage) hand it and answers with game events: 29 at the end
+// of ready-go, 30 after time over (at the end of its animation or after 3 s), 33 and 34 from the
+// keep-life offer, 73 on a power step, 74 around the pause panel, 81 from the cross bomb, 223
+// after a chess marker.
+class VeyGameUIImp : public BoundPage<VeyUIBinder, VeyGameUIImp>, public RoundPage {
 public:
     static const ZoRTTI sRTTI;
     // Flying items the page owns; at most this many fly at once.
@@ -72,12 +74,12 @@ public:
     virtual void SetPower(int power);
     // remaining in seconds, fraction of the round left (0 to 1).
     virtual void RefreshTime(float remaining, float fraction);
-    virtual void RefreshComboTime(float remaining, float fraction);
-    virtual void RefreshSuperTime(float remaining, float fraction);
-    virtual void RefreshPromptTime(float remaining, float fraction);
+    void RefreshComboTime(float remaining, float fraction) override;
+    void RefreshSuperTime(float remaining, float fraction) override;
+    void RefreshPromptTime(float remaining, float fraction) override;
 
     // ---- Super mode ----
-    virtual void InitSuperModeLight();
+    void InitSuperModeLight() override;
     virtual void TurnOnSMLight(int n);
     virtual void ShowSuperModel(float bonus);
     virtual void HideSuperModel();
@@ -108,12 +110,12 @@ public:
     static void PlayFlyAnim(Zo2DSActorRef* actor, int fileId, const std::string& actorName, bool loop);
 
     // ---- Keep-life offer ----
-    virtual void ShowChangeFaceTips(bool free, int price);
-    virtual void ShowAddTimeTips(int price, int seconds);
-    virtual void HideKeepLifeTips();
-    virtual void ShowShopGuide();
-    virtual void ShowDiamondWarning();
-    virtual void PlayLifeKeepedAni();
+    void ShowChangeFaceTips(bool free, int price) override;
+    void ShowAddTimeTips(int price, int seconds) override;
+    void HideKeepLifeTips() override;
+    void ShowShopGuide() override;
+    void ShowDiamondWarning() override;
+    void PlayLifeKeepedAni() override;
     void CbOnLifePanelShown(ZoGUIEventArgs& args);
     void CbDoKeepLife(ZoGUIEventArgs& args);
     void CbDoDiscardLife(ZoGUIEventArgs& args);
@@ -130,7 +132,7 @@ public:
     virtual void HideSlowTime();
     virtual void PlayChessUIAnim(int rowNumber);
     virtual void HideChessUIAnim();
-    virtual void ShowChangeColorToolsUIEffect();
+    void ShowChangeColorToolsUIEffect() override;
 
     // ---- Developer controls ----
     void SetDebugIsPause(bool pause);
