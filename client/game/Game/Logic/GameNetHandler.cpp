@@ -20,6 +20,7 @@
 #include "Services/MailService.h"
 #include "Services/NearbyService.h"
 #include "Services/PetService.h"
+#include "Services/SettingsService.h"
 #include "Services/ShopService.h"
 #include "Services/WeekService.h"
 #include "SignedInPlayer.h"
@@ -103,6 +104,7 @@ GameNetHandler::GameNetHandler()
       mNearby(std::make_unique<NearbyService>(*this)),
       mPets(std::make_unique<PetService>(*this)),
       mWeek(std::make_unique<WeekService>(*this)),
+      mSettings(std::make_unique<SettingsService>(*this)),
       mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}

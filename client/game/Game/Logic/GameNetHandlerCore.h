@@ -62,6 +62,7 @@ class PetProtocolCallBack;
 class PetService;
 class PetShieldCallBack;
 class PetSkillProtocolCallBack;
+class SettingsService;
 class Player;
 class PuzzleSystem;
 class WeekGameNetWorkCallBack;
@@ -295,41 +296,22 @@ public:
     void IgnoreReply(unsigned char* data, unsigned length, unsigned requestId);
 
     // ---- Player settings, tutorial, achievements, daily quests, rewards, developer commands ----
-    // Status words (command 705, attribute 10). The new-player word changes locally at once (only
-    // while logged in, bit 0 to 31); skin and hide mask only when the reply confirms them.
+    // Through the settings service (see SettingsService).
+    SettingsService& Settings() { return *mSettings; }
     std::uint32_t ReqAddNewPlayerFlag(int bit, bool set);
     std::uint32_t ReqResetNewPlayerFlag();
     std::uint32_t ReqChangSkin(std::uint32_t skin);
-    void ChangSkinSuccess(unsigned char* data, unsigned length, unsigned requestId);
     std::uint32_t ReqHideAchievement(std::uint32_t mask);
-    void HideAchievementSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // The current name icon (command 705, attribute 31).
     std::uint32_t ReqSetCurrentNameiconId(int id);
-    void SetCurrentNameiconIdSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // Reports an achievement keyword's values (command 712).
     std::uint32_t ReqSetAchievementKeyword(int keyword, int value1, int value2);
-    void HandleSetAchievementKeywordSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // Skips the tutorial (command 737) under the loading overlay.
     std::uint32_t ReqSkipNewPlayerTutorial();
-    void OnSkipTutorialSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void OnSkipTutorialFailure(int error, unsigned requestId);
-    // Exchanges a daily stage quest (command 1260).
     std::uint32_t ReqChangeTask(int quest);
-    void ChangeTaskSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ChangeTaskFailure(int error, unsigned requestId);
-    // The weekly reward (command 825).
     std::uint32_t ReqWeekReward();
-    // The new-player reward window was opened (command 1313); nothing is done with the answer.
     std::uint32_t ReqSetAlreadyOpenNewPlayerRewardWindow();
-    // Claims a new-player reward (command 1311), only while logged in.
     std::uint32_t ReqGetNewPlayerReward(int index);
-    void ReqGetNewPlayerRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqGetNewPlayerRewardFailure(int error, unsigned requestId);
-    // A developer command line (command 151), sent only while the settings' developer command
-    // switch is on; otherwise nothing goes out and game event 254 tells the page. 0 then.
     std::uint32_t ReqGM(const std::string& command);
-    void HandleGMSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandleGMFailure(int error, unsigned requestId);
+    // A newly unlocked achievement competes for the best one by priority.
+    void OfferBestAchievement(std::uint32_t index, int level);
 
     // ---- Timed-round start, in-round purchases, random item and discount look-ups ----
     // Starts a timed round (command 600), only while logged in; the props and value are kept
@@ -719,8 +701,6 @@ private:
     void ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply);
     // One attribute of the base information.
     void ApplyAttribute(const PkgCS::attrdata& attr);
-    // A newly unlocked achievement competes for the best one by priority.
-    void OfferBestAchievement(std::uint32_t index, int level);
     // Empties the rank entries of the player, the challenge and level systems (and the weekly
     // contest when asked), then tells the pages.
     void ClearAllRankEntries(bool weekly);
@@ -742,6 +722,7 @@ private:
     std::unique_ptr<NearbyService> mNearby;
     std::unique_ptr<PetService> mPets;
     std::unique_ptr<WeekService> mWeek;
+    std::unique_ptr<SettingsService> mSettings;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};
