@@ -17,6 +17,7 @@
 #include "NetDataLog.h"
 #include "PlayerData.h"
 #include "Prompts.h"
+#include "Services/ActivityService.h"
 #include "Services/MailService.h"
 #include "Services/NearbyService.h"
 #include "Services/PetService.h"
@@ -105,6 +106,7 @@ GameNetHandler::GameNetHandler()
       mPets(std::make_unique<PetService>(*this)),
       mWeek(std::make_unique<WeekService>(*this)),
       mSettings(std::make_unique<SettingsService>(*this)),
+      mActivities(std::make_unique<ActivityService>(*this)),
       mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}
@@ -260,6 +262,10 @@ std::uint32_t GameNetHandler::SendSlots(unsigned command, void* record, int reco
         mRequestPages[static_cast<std::uint32_t>(id)] = mAskingPage;
     }
     return static_cast<std::uint32_t>(id);
+}
+
+std::uint32_t GameNetHandler::SendReport(unsigned command, void* record, int recordSize) {
+    return SendSlots(command, record, recordSize, nullptr, nullptr);
 }
 
 PageAsking::PageAsking(std::int32_t pageType) : mPrevious(GameNetHandler::GetInstance()->AskingPage()) {

@@ -49,6 +49,7 @@ namespace VeyGame {
 
 struct ActivityAccoutInfo;
 class ActivityData;
+class ActivityService;
 class CallBackSystem;
 struct ClientActivityHeadKey;
 class CommonEvent;
@@ -192,6 +193,9 @@ public:
     // for a command that does not carry it.
     template <class Ntf>
     bool AddTypedNotification(unsigned command, NotifyReader<Ntf> reader);
+    // Sends a report that waits for no answer and has no failure; the request id, 0 for a dropped
+    // repeat.
+    std::uint32_t SendReport(unsigned command, void* record, int recordSize);
     // Registers reader for a notification whose body carries nothing to read.
     void AddBareNotification(unsigned command, std::function<void()> reader);
     // Queues a message box of kind 0 with one text, button kind 0 and an optional button handler.
@@ -723,6 +727,7 @@ private:
     std::unique_ptr<PetService> mPets;
     std::unique_ptr<WeekService> mWeek;
     std::unique_ptr<SettingsService> mSettings;
+    std::unique_ptr<ActivityService> mActivities;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};
@@ -832,64 +837,26 @@ public:
     // every log-out, so that the first lobby entry does not reposition the rank list.
     bool mLobbyMark = false;
 
-    // Activity boxes, the activity centre, notices, rating and recall. None shows the overlay.
+    // Activity boxes, the activity centre, notices, rating and recall, through the activity
+    // service (see ActivityService).
+    ActivityService& Activities() { return *mActivities; }
     std::uint32_t ReqReceiveActiveBox(int boxId);
-    void ReceiveActiveBoxSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReceiveActiveBoxFailure(int error, unsigned requestId);
-    // key is one of the activity centre's head keys; nothing (0) for null.
     std::uint32_t ReqMarketCenterActivityValid(const ClientActivityHeadKey* key, bool flag);
-    void HandlerMarketCenterPageSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandlerMarketCenterPageFailure(int error, unsigned requestId);
     std::uint32_t ReqMarketCenterGetReward(const ClientActivityHeadKey* key, std::uint16_t stepIndex);
-    void HandlerMarketCenterGetRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandlerMarketCenterGetRewardFailure(int error, unsigned requestId);
-    // The ids of every held head (at most 32); nothing (0) without a player.
     std::uint32_t ReqMarketCenterCheckAllHead();
-    void HandlerMarketCenterCheckAllHeadSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandlerMarketCenterCheckAllHeadFailure(int error, unsigned requestId);
-    // The held heads are stale: the activity centre shows its default page.
-    void InvalidActivityHeadProcess();
-    // Announcements (kind 1) or broadcast items (kind 0), command 481; the answer, or its failure,
-    // tells the log-in flow by event 248.
     std::uint32_t ReqNotice(int noticeKind);
-    void NoticeSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void NoticeFailure(int error, unsigned requestId);
-    // The notices shown (command 480): the first 12 tags.
     std::uint32_t ReqNoticeHaveOpened(const std::vector<PkgCS::NoticeTag>& tags);
-    void NoticeHaveOpened(unsigned char* data, unsigned length, unsigned requestId);
-    // The rating system's record as attribute 13 (command 705); a reply for a record in state 1
-    // claims the reward (command 807) at once.
     std::uint32_t ReqRate();
-    void RateSuccess(unsigned char* data, unsigned length, unsigned requestId);
     std::uint32_t ReqRateReward();
-    void RateRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // Recalls a lapsed friend (command 810); the recall system hears the outcome.
     std::uint32_t ReqCallBackFriend(const std::string& friendOpenId, const std::string& message);
-    void ReqCallBackFriendSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqCallBackFriendFailure(int error, unsigned requestId);
-    void NotifyCurActiveBox(unsigned command, unsigned char* data, unsigned length);
-    void NotifyActiveBoxConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyActiveBoxRewardConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyActiveQuestConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyMarketingCenterShow(unsigned command, unsigned char* data, unsigned length);
-    void NotifyMarketingCenterHead(unsigned command, unsigned char* data, unsigned length);
-    void NotifySubPanelData(unsigned command, unsigned char* data, unsigned length);
-    void NotifySubPanelProgress(unsigned command, unsigned char* data, unsigned length);
-    void NotifyExternIconRedPoint(unsigned command, unsigned char* data, unsigned length);
-    void RateRewardNtf(unsigned command, unsigned char* data, unsigned length);
-    // Needs only the cached recall system.
-    void NotifyCallBackRewardConf(unsigned command, unsigned char* data, unsigned length);
+    // The signed-in player's recall system, copied at log-in; null while nobody is logged in.
+    CallBackSystem* RecallSystem() const { return mCallBackSystem; }
 
 private:
     // Registers the notifications of the shop, mail, pet, nearby and activity units.
     void AddFeatureNotifications();
     // Points the pet callbacks at the player's pet systems (null without a player).
     void CopyPetCallBacks();
-    // The refused or failed activity-box claim: the open box closes, then message text.
-    void ShowActiveBoxMessage(int text);
-    // The overlay-free common-failure send of the feature units with its fail-map slot (may be null).
-    std::uint32_t SendWithFailSlot(unsigned command, void* record, int recordSize, ReplyHandler reply,
-                                   FailHandler failSlot);
 
     int mLBSRankType = 0;
 };

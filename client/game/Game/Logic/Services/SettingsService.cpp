@@ -57,13 +57,13 @@ bool DeveloperCommandsOn() {
 
 // The event data of a reply the pages read while the event is handled; they do not change it.
 template <class Record>
-void* EventData(const Record& reply) {
+void* SettingsEventData(const Record& reply) {
     return const_cast<Record*>(&reply);
 }
 
 // A status-word request whose answer changes nothing; the request still waits for it.
 void IgnoreStatusReply(const PkgCS::CSSetAttrByKeywordRes&, unsigned) {}
-void IgnoreFailure(int, unsigned) {}
+void IgnoreSettingsFailure(int, unsigned) {}
 
 }  // namespace
 
@@ -75,21 +75,22 @@ std::uint32_t SettingsService::ReqAddNewPlayerFlag(int bit, bool set) {
     player->UpdateNewPlayerSepecial(flags);
     PkgCS::CSSetAttrByKeywordReq req = StatusWordRequest(kWordNewPlayer, flags);
     return mHub.SendTyped<PkgCS::CSSetAttrByKeywordRes>(PkgCS::kCmdSetAttrByKeywordReq, &req, sizeof req,
-                                                        IgnoreStatusReply, IgnoreFailure);
+                                                        IgnoreStatusReply, IgnoreSettingsFailure);
 }
 
 std::uint32_t SettingsService::ReqResetNewPlayerFlag() {
     if (Player* player = mHub.GetPlayer()) player->UpdateNewPlayerSepecial(0);
     PkgCS::CSSetAttrByKeywordReq req = StatusWordRequest(kWordNewPlayer, 0);
     return mHub.SendTyped<PkgCS::CSSetAttrByKeywordRes>(PkgCS::kCmdSetAttrByKeywordReq, &req, sizeof req,
-                                                        IgnoreStatusReply, IgnoreFailure);
+                                                        IgnoreStatusReply, IgnoreSettingsFailure);
 }
 
 std::uint32_t SettingsService::ReqChangSkin(std::uint32_t skin) {
     PkgCS::CSSetAttrByKeywordReq req = StatusWordRequest(kWordSkin, skin);
     return mHub.SendTyped<PkgCS::CSSetAttrByKeywordRes>(
         PkgCS::kCmdSetAttrByKeywordReq, &req, sizeof req,
-        [this](const PkgCS::CSSetAttrByKeywordRes& reply, unsigned id) { ChangSkinSuccess(reply, id); }, IgnoreFailure);
+        [this](const PkgCS::CSSetAttrByKeywordRes& reply, unsigned id) { ChangSkinSuccess(reply, id); },
+        IgnoreSettingsFailure);
 }
 
 void SettingsService::ChangSkinSuccess(const PkgCS::CSSetAttrByKeywordRes& reply, unsigned) {
@@ -121,7 +122,7 @@ std::uint32_t SettingsService::ReqSetCurrentNameiconId(int id) {
         [this](const PkgCS::CSSetAttrByKeywordRes& reply, unsigned requestId) {
             SetCurrentNameiconIdSuccess(reply, requestId);
         },
-        IgnoreFailure);
+        IgnoreSettingsFailure);
 }
 
 void SettingsService::SetCurrentNameiconIdSuccess(const PkgCS::CSSetAttrByKeywordRes& reply, unsigned) {
@@ -193,7 +194,7 @@ void SettingsService::ChangeTaskSuccess(const PkgCS::CSDailyStageQuestChangeRes&
             break;
         case -2:
         case -203:
-            mHub.PostGuiEvent(GameEvent_NotEnoughGold, EventData(reply));
+            mHub.PostGuiEvent(GameEvent_NotEnoughGold, SettingsEventData(reply));
             break;
         case -3:
         case -204:
@@ -247,7 +248,7 @@ void SettingsService::ReqGetNewPlayerRewardSuccess(const PkgCS::CSGetOneNewGiftR
     if (result != 0 && result != kRewardUsedUp) return;
     // The pages read what follows the result.
     Talum::Event event(Talum::kEventTypeEntity, result == 0 ? GameEvent_RewardTaken : GameEvent_RewardUsedUp,
-                       EventData(reply.value1));
+                       SettingsEventData(reply.value1));
     if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
 }
 
