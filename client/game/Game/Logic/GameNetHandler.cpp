@@ -18,6 +18,7 @@
 #include "PlayerData.h"
 #include "Prompts.h"
 #include "Services/ActivityService.h"
+#include "Services/ChallengeService.h"
 #include "Services/MailService.h"
 #include "Services/NearbyService.h"
 #include "Services/PetService.h"
@@ -107,6 +108,7 @@ GameNetHandler::GameNetHandler()
       mWeek(std::make_unique<WeekService>(*this)),
       mSettings(std::make_unique<SettingsService>(*this)),
       mActivities(std::make_unique<ActivityService>(*this)),
+      mChallenges(std::make_unique<ChallengeService>(*this)),
       mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}
@@ -364,6 +366,10 @@ void GameNetHandler::InsertFailMap(std::uint32_t requestId, ZoSlotBase2<int, uns
     auto found = mFailMap.find(requestId);
     if (found != mFailMap.end()) delete found->second;
     mFailMap[requestId] = slot;
+}
+
+void GameNetHandler::InsertFailReader(std::uint32_t requestId, FailReader failure) {
+    InsertFailMap(requestId, FailReaderSlot(std::move(failure)));
 }
 
 void GameNetHandler::DeleteFromFailMap(std::uint32_t requestId) {

@@ -51,6 +51,7 @@ struct ActivityAccoutInfo;
 class ActivityData;
 class ActivityService;
 class CallBackSystem;
+class ChallengeService;
 struct ClientActivityHeadKey;
 class CommonEvent;
 class FruitBulletCallBack;
@@ -155,6 +156,8 @@ public:
     using ReplyReader = std::function<void(const Res&, unsigned)>;
     // What a failure runs: the error and the request id.
     using FailReader = std::function<void(int, unsigned)>;
+    // InsertFailMap for a failure of a domain service, run as asked for the request's page.
+    void InsertFailReader(std::uint32_t requestId, FailReader failure);
     // Sends a request whose reply is read as the record Res (defined in Services/TypedReply.h).
     // The reader and the failure run as asked for the request's page; failure is the session's
     // failure slot (null: none, and no message). The request id, 0 for a dropped repeat.
@@ -296,8 +299,6 @@ public:
     void ReqInviteLimitStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
     // The failure slot of requests whose failure needs nothing.
     void IgnoreFailure(int error, unsigned requestId);
-    // The reply slot of requests whose reply needs nothing.
-    void IgnoreReply(unsigned char* data, unsigned length, unsigned requestId);
 
     // ---- Player settings, tutorial, achievements, daily quests, rewards, developer commands ----
     // Through the settings service (see SettingsService).
@@ -603,55 +604,19 @@ public:
     // A failed heartbeat: the event, then the match, the own status and the rival are reset.
     void EndMatchAfterFailure(GameEventID event);
 
-    // ---- Asynchronous PvP challenges ----
+    // ---- Asynchronous PvP challenges, through the challenge service (see ChallengeService) ----
+    ChallengeService& Challenges() { return *mChallenges; }
     std::uint32_t ReqPVPRank(unsigned infoMask, unsigned pageIndex);
-    void PVPRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void PVPRankFailure(int error, unsigned requestId);
     std::uint32_t ReqSendChallengeRank(PkgCS::PVPINFO_GET_MACRO kind);
-    void SenderChallengeRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void SenderChallengeRankFailure(int error, unsigned requestId);
     std::uint32_t ReqRecChallengeRank(PkgCS::PVPINFO_GET_MACRO kind);
-    void RecChallengeRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void RecChallengeRankFailure(int error, unsigned requestId);
     std::uint32_t PreStartChallenge(const std::string& rivalOpenId, int stake);
-    void PreStartChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void PreStartChallengeFailure(int error, unsigned requestId);
-    // Sends the round's final score, 15 for a round without points.
     std::uint32_t StartChallenge(const std::string& rivalOpenId, int stake);
-    void StartChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void StartChallengeFailure(int error, unsigned requestId);
     std::uint32_t PreAcceptChallenge(const std::string& challengerOpenId);
-    void PreAcceptChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void PreAcceptChallengeFailure(int error, unsigned requestId);
     std::uint32_t AcceptChallenge(const std::string& challengerOpenId);
-    void AcceptChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void AcceptChallengeFailure(int error, unsigned requestId);
-    // A reminder to a friend; nothing waits for its answer.
     std::uint32_t PokeChallenge(const std::string& openId);
     std::uint32_t ReqChallengeReward(const std::string& rivalOpenId);
-    void ChallengeRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ChallengeRewardFailure(int error, unsigned requestId);
-    // The PvP switch (command 705, status word 4: 1 when the player takes no challenges).
     std::uint32_t ReqControlPvpOp(bool on);
-    void HandleControlPvpSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // The player's attack counts by type (at most 32 types) as the next report of the live round
-    // (command 741); -1, sending nothing, when no attack was counted.
     std::int32_t ReqSendAttackInfo();
-    void ReqSendAttackInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqSendAttackInfoFailure(int error, unsigned requestId);
-    void SenderChallengeRankNotify(unsigned command, unsigned char* data, unsigned length);
-    void RecChallengeRankNotify(unsigned command, unsigned char* data, unsigned length);
-    void NotifyRecom(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPVPConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPVPRedMoney(unsigned command, unsigned char* data, unsigned length);
-    // The rival's attack report: each sequence is applied once, as the difference per type.
-    void NotifyEneAttackData(unsigned command, unsigned char* data, unsigned length);
-    // Sends with a session failure slot and enters the request's own failure slot in the fail map.
-    std::uint32_t SendWithFailSlot(unsigned command, void* record, int recordSize, ReplyHandler reply,
-                                   FailHandler sessionFailure, FailHandler ownFailure);
-    // A game event to the pages with integer values, or with a text and an integer.
-    void PostGuiEventWith(std::int32_t id, std::initializer_list<int> values);
-    void PostGuiEventWith(std::int32_t id, const std::string& text, int value);
 
     // Key/value pairs handed to the crash reporter with a report.
     GameCustomException& GetCustomException();
@@ -728,6 +693,7 @@ private:
     std::unique_ptr<WeekService> mWeek;
     std::unique_ptr<SettingsService> mSettings;
     std::unique_ptr<ActivityService> mActivities;
+    std::unique_ptr<ChallengeService> mChallenges;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};

@@ -141,12 +141,7 @@ void GameNetHandler::AddAllNotification() {
     AddNotification(PkgCS::kCmdPvpMatchRewardConfigNtf, &GameNetHandler::NotifyMatchConfig);
     AddNotification(PkgCS::kCmdPvpMatchTimeConfig, &GameNetHandler::NotifyMatchTimeConfig);
     AddNotification(PkgCS::kCmdPvpMatchApplyNtf, &GameNetHandler::NotifyMatch);
-    AddNotification(PkgCS::kCmdPvpChallengeSendGetNtf, &GameNetHandler::SenderChallengeRankNotify);
-    AddNotification(PkgCS::kCmdPvpChallengeRecvGetNtf, &GameNetHandler::RecChallengeRankNotify);
-    AddNotification(PkgCS::kCmdPvpChallengeSysRecomNotify, &GameNetHandler::NotifyRecom);
-    AddNotification(PkgCS::kCmdPvpChallengeConfigNtf, &GameNetHandler::NotifyPVPConfig);
-    AddNotification(PkgCS::kCmdPvpRedMoneyNotify, &GameNetHandler::NotifyPVPRedMoney);
-    AddNotification(PkgCS::kCmdPvpMatchBattleInfoNtf, &GameNetHandler::NotifyEneAttackData);
+    mChallenges->AddNotifications();
 }
 
 // ---- Base information ----

@@ -33,6 +33,4 @@ std::uint32_t GameNetHandler::ReqGetNewPlayerReward(int index) { return mSetting
 
 std::uint32_t GameNetHandler::ReqGM(const std::string& command) { return mSettings->ReqGM(command); }
 
-void GameNetHandler::IgnoreReply(unsigned char*, unsigned, unsigned) {}
-
 }  // namespace VeyGame
