@@ -23,7 +23,6 @@ struct CSBattleReportReq;
 struct CSBattleStartReq;
 struct CSBattleStartRes;
 struct CSCompressedNtf;
-struct CSStageReportReq;
 struct CSStageStartReq;
 struct NoticeTag;
 struct PlayerBaseInfo;
@@ -58,6 +57,7 @@ class FruitBulletCallBack;
 class GameCustomException;
 class MailService;
 class ShopService;
+class StageReportService;
 class MatchSystem;
 class NearbyService;
 class PetProtocolCallBack;
@@ -531,11 +531,10 @@ public:
     void NotifyStageFinishList(unsigned command, unsigned char* data, unsigned length);
     void NotifyPuzzleBossCfg(unsigned command, unsigned char* data, unsigned length);
     void StageBigMapConfigDataNtf(unsigned command, unsigned char* data, unsigned length);
-    // The stage report (command 687): with its overlay and reply, or sent without any handling.
+    // The stage report, through the stage-report service (see StageReportService).
+    StageReportService& StageReport() { return *mStageReport; }
     void ReqStageReport();
     void SendStageReportWithoutResHandle();
-    void ReceivStageReportResponse(unsigned char* data, unsigned length, unsigned requestId);
-    void StageReportFailure(int error, unsigned requestId);
 
     // ---- Timed-battle report and bonus stage ----
     // The round's battle report (command 421), compressed inside command 161; the failure slot
@@ -662,9 +661,6 @@ private:
     void AddStageNotifications();
     // Queues the rank areas of a small map that are not locked.
     void GetCurReqSmallMapIndexs(unsigned smallMap);
-    // Fills the stage report from the level-session data, the operation record and the round
-    // statistics; withExtraPower adds the three bought five-step powers.
-    void FillStageReport(PkgCS::CSStageReportReq& req, bool withExtraPower);
     // The round's battle bosses: the configured list, the reply's replacements and insertions in
     // order, then the current drops.
     void ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply);
@@ -694,6 +690,7 @@ private:
     std::unique_ptr<SettingsService> mSettings;
     std::unique_ptr<ActivityService> mActivities;
     std::unique_ptr<ChallengeService> mChallenges;
+    std::unique_ptr<StageReportService> mStageReport;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};
