@@ -24,6 +24,7 @@
 #include "Services/PetService.h"
 #include "Services/SettingsService.h"
 #include "Services/ShopService.h"
+#include "Services/StageConfigService.h"
 #include "Services/StageReportService.h"
 #include "Services/WeekService.h"
 #include "SignedInPlayer.h"
@@ -111,6 +112,7 @@ GameNetHandler::GameNetHandler()
       mActivities(std::make_unique<ActivityService>(*this)),
       mChallenges(std::make_unique<ChallengeService>(*this)),
       mStageReport(std::make_unique<StageReportService>(*this)),
+      mStageConfig(std::make_unique<StageConfigService>(*this)),
       mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}

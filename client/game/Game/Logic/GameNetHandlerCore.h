@@ -30,7 +30,6 @@ struct PositionInfo;
 struct RankPage;
 struct SecurityFlowEnd;
 struct ShopDiamondData;
-struct StageConfigNewData;
 struct StrongCheckStruct;
 struct attrdata;
 }  // namespace PkgCS
@@ -57,6 +56,7 @@ class FruitBulletCallBack;
 class GameCustomException;
 class MailService;
 class ShopService;
+class StageConfigService;
 class StageReportService;
 class MatchSystem;
 class NearbyService;
@@ -439,14 +439,9 @@ public:
     bool mServerSkinPending = true;
 
     // ---- Level-mode stages: configurations, requests and the stage report ----
-    // Stage configurations (commands 751 and 693) into the level-session data. A configuration
-    // whose sizes do not fit its own cells leaves the board reset.
-    void NewStageDataNtf(unsigned command, unsigned char* data, unsigned length);
-    void StageConfigDataNtf(unsigned command, unsigned char* data, unsigned length);
-    void ExtractStageConfig(const PkgCS::StageConfigNewData& config);
-    // The weekly contest's stage configuration (command 1294): a fresh session of the contest, the
-    // stage id and play value, the configuration, then the boss's skills (at most 10).
-    void WeekGameStageConfigDataNtf(unsigned command, unsigned char* data, unsigned length);
+    // The stage configurations the server sends, through the stage-configuration service (see
+    // StageConfigService).
+    StageConfigService& StageConfig() { return *mStageConfig; }
     // The stage list (command 681); game event 733 when it arrived.
     std::uint32_t ReqStageGetStageList(int listKey);
     void ReceivStageGetStageListResponse(unsigned char* data, unsigned length, unsigned requestId);
@@ -691,6 +686,7 @@ private:
     std::unique_ptr<ActivityService> mActivities;
     std::unique_ptr<ChallengeService> mChallenges;
     std::unique_ptr<StageReportService> mStageReport;
+    std::unique_ptr<StageConfigService> mStageConfig;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};

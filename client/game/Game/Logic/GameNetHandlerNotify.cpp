@@ -136,7 +136,6 @@ void GameNetHandler::AddAllNotification() {
     // The shop, mail, pet, nearby-player and activity units.
     AddFeatureNotifications();
     // Weekly contest, live matches and challenges.
-    AddNotification(PkgCS::kCmdWeekMatchConfigDataNtf, &GameNetHandler::WeekGameStageConfigDataNtf);
     mWeek->AddNotifications();
     AddNotification(PkgCS::kCmdPvpMatchRewardConfigNtf, &GameNetHandler::NotifyMatchConfig);
     AddNotification(PkgCS::kCmdPvpMatchTimeConfig, &GameNetHandler::NotifyMatchTimeConfig);
