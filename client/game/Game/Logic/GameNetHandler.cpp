@@ -17,10 +17,15 @@
 #include "NetDataLog.h"
 #include "PlayerData.h"
 #include "Prompts.h"
+#include "Services/ActivityService.h"
+#include "Services/ChallengeService.h"
 #include "Services/MailService.h"
 #include "Services/NearbyService.h"
 #include "Services/PetService.h"
+#include "Services/SettingsService.h"
 #include "Services/ShopService.h"
+#include "Services/StageConfigService.h"
+#include "Services/StageReportService.h"
 #include "Services/WeekService.h"
 #include "SignedInPlayer.h"
 #include "WorldData.h"
@@ -103,6 +108,11 @@ GameNetHandler::GameNetHandler()
       mNearby(std::make_unique<NearbyService>(*this)),
       mPets(std::make_unique<PetService>(*this)),
       mWeek(std::make_unique<WeekService>(*this)),
+      mSettings(std::make_unique<SettingsService>(*this)),
+      mActivities(std::make_unique<ActivityService>(*this)),
+      mChallenges(std::make_unique<ChallengeService>(*this)),
+      mStageReport(std::make_unique<StageReportService>(*this)),
+      mStageConfig(std::make_unique<StageConfigService>(*this)),
       mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}
@@ -260,6 +270,10 @@ std::uint32_t GameNetHandler::SendSlots(unsigned command, void* record, int reco
     return static_cast<std::uint32_t>(id);
 }
 
+std::uint32_t GameNetHandler::SendReport(unsigned command, void* record, int recordSize) {
+    return SendSlots(command, record, recordSize, nullptr, nullptr);
+}
+
 PageAsking::PageAsking(std::int32_t pageType) : mPrevious(GameNetHandler::GetInstance()->AskingPage()) {
     GameNetHandler::GetInstance()->SetAskingPage(pageType);
 }
@@ -356,6 +370,10 @@ void GameNetHandler::InsertFailMap(std::uint32_t requestId, ZoSlotBase2<int, uns
     auto found = mFailMap.find(requestId);
     if (found != mFailMap.end()) delete found->second;
     mFailMap[requestId] = slot;
+}
+
+void GameNetHandler::InsertFailReader(std::uint32_t requestId, FailReader failure) {
+    InsertFailMap(requestId, FailReaderSlot(std::move(failure)));
 }
 
 void GameNetHandler::DeleteFromFailMap(std::uint32_t requestId) {

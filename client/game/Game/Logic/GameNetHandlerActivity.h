@@ -1,9 +1,9 @@
 #pragma once
 
-// The request hub with what its activity boxes, the activity centre, notices, rating and recall requests
-// take and give.
+// The request hub with its activity service and what the activity calls take.
 
 #include "ActivityData.h"
 #include "ActivityRecords.h"
 #include "GameNetHandlerCore.h"
 #include "MarketingCenter.h"
+#include "Services/ActivityService.h"

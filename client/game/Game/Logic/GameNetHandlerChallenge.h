@@ -1,5 +1,6 @@
 #pragma once
 
-// The request hub with what its asynchronous PvP challenges requests take and give.
+// The request hub with its asynchronous-challenge service.
 
 #include "GameNetHandlerCore.h"
+#include "Services/ChallengeService.h"

@@ -23,7 +23,6 @@ struct CSBattleReportReq;
 struct CSBattleStartReq;
 struct CSBattleStartRes;
 struct CSCompressedNtf;
-struct CSStageReportReq;
 struct CSStageStartReq;
 struct NoticeTag;
 struct PlayerBaseInfo;
@@ -31,7 +30,6 @@ struct PositionInfo;
 struct RankPage;
 struct SecurityFlowEnd;
 struct ShopDiamondData;
-struct StageConfigNewData;
 struct StrongCheckStruct;
 struct attrdata;
 }  // namespace PkgCS
@@ -49,19 +47,24 @@ namespace VeyGame {
 
 struct ActivityAccoutInfo;
 class ActivityData;
+class ActivityService;
 class CallBackSystem;
+class ChallengeService;
 struct ClientActivityHeadKey;
 class CommonEvent;
 class FruitBulletCallBack;
 class GameCustomException;
 class MailService;
 class ShopService;
+class StageConfigService;
+class StageReportService;
 class MatchSystem;
 class NearbyService;
 class PetProtocolCallBack;
 class PetService;
 class PetShieldCallBack;
 class PetSkillProtocolCallBack;
+class SettingsService;
 class Player;
 class PuzzleSystem;
 class WeekGameNetWorkCallBack;
@@ -153,6 +156,8 @@ public:
     using ReplyReader = std::function<void(const Res&, unsigned)>;
     // What a failure runs: the error and the request id.
     using FailReader = std::function<void(int, unsigned)>;
+    // InsertFailMap for a failure of a domain service, run as asked for the request's page.
+    void InsertFailReader(std::uint32_t requestId, FailReader failure);
     // Sends a request whose reply is read as the record Res (defined in Services/TypedReply.h).
     // The reader and the failure run as asked for the request's page; failure is the session's
     // failure slot (null: none, and no message). The request id, 0 for a dropped repeat.
@@ -191,6 +196,9 @@ public:
     // for a command that does not carry it.
     template <class Ntf>
     bool AddTypedNotification(unsigned command, NotifyReader<Ntf> reader);
+    // Sends a report that waits for no answer and has no failure; the request id, 0 for a dropped
+    // repeat.
+    std::uint32_t SendReport(unsigned command, void* record, int recordSize);
     // Registers reader for a notification whose body carries nothing to read.
     void AddBareNotification(unsigned command, std::function<void()> reader);
     // Queues a message box of kind 0 with one text, button kind 0 and an optional button handler.
@@ -291,45 +299,24 @@ public:
     void ReqInviteLimitStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
     // The failure slot of requests whose failure needs nothing.
     void IgnoreFailure(int error, unsigned requestId);
-    // The reply slot of requests whose reply needs nothing.
-    void IgnoreReply(unsigned char* data, unsigned length, unsigned requestId);
 
     // ---- Player settings, tutorial, achievements, daily quests, rewards, developer commands ----
-    // Status words (command 705, attribute 10). The new-player word changes locally at once (only
-    // while logged in, bit 0 to 31); skin and hide mask only when the reply confirms them.
+    // Through the settings service (see SettingsService).
+    SettingsService& Settings() { return *mSettings; }
     std::uint32_t ReqAddNewPlayerFlag(int bit, bool set);
     std::uint32_t ReqResetNewPlayerFlag();
     std::uint32_t ReqChangSkin(std::uint32_t skin);
-    void ChangSkinSuccess(unsigned char* data, unsigned length, unsigned requestId);
     std::uint32_t ReqHideAchievement(std::uint32_t mask);
-    void HideAchievementSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // The current name icon (command 705, attribute 31).
     std::uint32_t ReqSetCurrentNameiconId(int id);
-    void SetCurrentNameiconIdSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // Reports an achievement keyword's values (command 712).
     std::uint32_t ReqSetAchievementKeyword(int keyword, int value1, int value2);
-    void HandleSetAchievementKeywordSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // Skips the tutorial (command 737) under the loading overlay.
     std::uint32_t ReqSkipNewPlayerTutorial();
-    void OnSkipTutorialSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void OnSkipTutorialFailure(int error, unsigned requestId);
-    // Exchanges a daily stage quest (command 1260).
     std::uint32_t ReqChangeTask(int quest);
-    void ChangeTaskSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ChangeTaskFailure(int error, unsigned requestId);
-    // The weekly reward (command 825).
     std::uint32_t ReqWeekReward();
-    // The new-player reward window was opened (command 1313); nothing is done with the answer.
     std::uint32_t ReqSetAlreadyOpenNewPlayerRewardWindow();
-    // Claims a new-player reward (command 1311), only while logged in.
     std::uint32_t ReqGetNewPlayerReward(int index);
-    void ReqGetNewPlayerRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqGetNewPlayerRewardFailure(int error, unsigned requestId);
-    // A developer command line (command 151), sent only while the settings' developer command
-    // switch is on; otherwise nothing goes out and game event 254 tells the page. 0 then.
     std::uint32_t ReqGM(const std::string& command);
-    void HandleGMSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandleGMFailure(int error, unsigned requestId);
+    // A newly unlocked achievement competes for the best one by priority.
+    void OfferBestAchievement(std::uint32_t index, int level);
 
     // ---- Timed-round start, in-round purchases, random item and discount look-ups ----
     // Starts a timed round (command 600), only while logged in; the props and value are kept
@@ -452,14 +439,9 @@ public:
     bool mServerSkinPending = true;
 
     // ---- Level-mode stages: configurations, requests and the stage report ----
-    // Stage configurations (commands 751 and 693) into the level-session data. A configuration
-    // whose sizes do not fit its own cells leaves the board reset.
-    void NewStageDataNtf(unsigned command, unsigned char* data, unsigned length);
-    void StageConfigDataNtf(unsigned command, unsigned char* data, unsigned length);
-    void ExtractStageConfig(const PkgCS::StageConfigNewData& config);
-    // The weekly contest's stage configuration (command 1294): a fresh session of the contest, the
-    // stage id and play value, the configuration, then the boss's skills (at most 10).
-    void WeekGameStageConfigDataNtf(unsigned command, unsigned char* data, unsigned length);
+    // The stage configurations the server sends, through the stage-configuration service (see
+    // StageConfigService).
+    StageConfigService& StageConfig() { return *mStageConfig; }
     // The stage list (command 681); game event 733 when it arrived.
     std::uint32_t ReqStageGetStageList(int listKey);
     void ReceivStageGetStageListResponse(unsigned char* data, unsigned length, unsigned requestId);
@@ -544,11 +526,10 @@ public:
     void NotifyStageFinishList(unsigned command, unsigned char* data, unsigned length);
     void NotifyPuzzleBossCfg(unsigned command, unsigned char* data, unsigned length);
     void StageBigMapConfigDataNtf(unsigned command, unsigned char* data, unsigned length);
-    // The stage report (command 687): with its overlay and reply, or sent without any handling.
+    // The stage report, through the stage-report service (see StageReportService).
+    StageReportService& StageReport() { return *mStageReport; }
     void ReqStageReport();
     void SendStageReportWithoutResHandle();
-    void ReceivStageReportResponse(unsigned char* data, unsigned length, unsigned requestId);
-    void StageReportFailure(int error, unsigned requestId);
 
     // ---- Timed-battle report and bonus stage ----
     // The round's battle report (command 421), compressed inside command 161; the failure slot
@@ -617,55 +598,19 @@ public:
     // A failed heartbeat: the event, then the match, the own status and the rival are reset.
     void EndMatchAfterFailure(GameEventID event);
 
-    // ---- Asynchronous PvP challenges ----
+    // ---- Asynchronous PvP challenges, through the challenge service (see ChallengeService) ----
+    ChallengeService& Challenges() { return *mChallenges; }
     std::uint32_t ReqPVPRank(unsigned infoMask, unsigned pageIndex);
-    void PVPRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void PVPRankFailure(int error, unsigned requestId);
     std::uint32_t ReqSendChallengeRank(PkgCS::PVPINFO_GET_MACRO kind);
-    void SenderChallengeRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void SenderChallengeRankFailure(int error, unsigned requestId);
     std::uint32_t ReqRecChallengeRank(PkgCS::PVPINFO_GET_MACRO kind);
-    void RecChallengeRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void RecChallengeRankFailure(int error, unsigned requestId);
     std::uint32_t PreStartChallenge(const std::string& rivalOpenId, int stake);
-    void PreStartChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void PreStartChallengeFailure(int error, unsigned requestId);
-    // Sends the round's final score, 15 for a round without points.
     std::uint32_t StartChallenge(const std::string& rivalOpenId, int stake);
-    void StartChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void StartChallengeFailure(int error, unsigned requestId);
     std::uint32_t PreAcceptChallenge(const std::string& challengerOpenId);
-    void PreAcceptChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void PreAcceptChallengeFailure(int error, unsigned requestId);
     std::uint32_t AcceptChallenge(const std::string& challengerOpenId);
-    void AcceptChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void AcceptChallengeFailure(int error, unsigned requestId);
-    // A reminder to a friend; nothing waits for its answer.
     std::uint32_t PokeChallenge(const std::string& openId);
     std::uint32_t ReqChallengeReward(const std::string& rivalOpenId);
-    void ChallengeRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ChallengeRewardFailure(int error, unsigned requestId);
-    // The PvP switch (command 705, status word 4: 1 when the player takes no challenges).
     std::uint32_t ReqControlPvpOp(bool on);
-    void HandleControlPvpSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // The player's attack counts by type (at most 32 types) as the next report of the live round
-    // (command 741); -1, sending nothing, when no attack was counted.
     std::int32_t ReqSendAttackInfo();
-    void ReqSendAttackInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqSendAttackInfoFailure(int error, unsigned requestId);
-    void SenderChallengeRankNotify(unsigned command, unsigned char* data, unsigned length);
-    void RecChallengeRankNotify(unsigned command, unsigned char* data, unsigned length);
-    void NotifyRecom(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPVPConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPVPRedMoney(unsigned command, unsigned char* data, unsigned length);
-    // The rival's attack report: each sequence is applied once, as the difference per type.
-    void NotifyEneAttackData(unsigned command, unsigned char* data, unsigned length);
-    // Sends with a session failure slot and enters the request's own failure slot in the fail map.
-    std::uint32_t SendWithFailSlot(unsigned command, void* record, int recordSize, ReplyHandler reply,
-                                   FailHandler sessionFailure, FailHandler ownFailure);
-    // A game event to the pages with integer values, or with a text and an integer.
-    void PostGuiEventWith(std::int32_t id, std::initializer_list<int> values);
-    void PostGuiEventWith(std::int32_t id, const std::string& text, int value);
 
     // Key/value pairs handed to the crash reporter with a report.
     GameCustomException& GetCustomException();
@@ -711,16 +656,11 @@ private:
     void AddStageNotifications();
     // Queues the rank areas of a small map that are not locked.
     void GetCurReqSmallMapIndexs(unsigned smallMap);
-    // Fills the stage report from the level-session data, the operation record and the round
-    // statistics; withExtraPower adds the three bought five-step powers.
-    void FillStageReport(PkgCS::CSStageReportReq& req, bool withExtraPower);
     // The round's battle bosses: the configured list, the reply's replacements and insertions in
     // order, then the current drops.
     void ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply);
     // One attribute of the base information.
     void ApplyAttribute(const PkgCS::attrdata& attr);
-    // A newly unlocked achievement competes for the best one by priority.
-    void OfferBestAchievement(std::uint32_t index, int level);
     // Empties the rank entries of the player, the challenge and level systems (and the weekly
     // contest when asked), then tells the pages.
     void ClearAllRankEntries(bool weekly);
@@ -742,6 +682,11 @@ private:
     std::unique_ptr<NearbyService> mNearby;
     std::unique_ptr<PetService> mPets;
     std::unique_ptr<WeekService> mWeek;
+    std::unique_ptr<SettingsService> mSettings;
+    std::unique_ptr<ActivityService> mActivities;
+    std::unique_ptr<ChallengeService> mChallenges;
+    std::unique_ptr<StageReportService> mStageReport;
+    std::unique_ptr<StageConfigService> mStageConfig;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};
@@ -851,64 +796,26 @@ public:
     // every log-out, so that the first lobby entry does not reposition the rank list.
     bool mLobbyMark = false;
 
-    // Activity boxes, the activity centre, notices, rating and recall. None shows the overlay.
+    // Activity boxes, the activity centre, notices, rating and recall, through the activity
+    // service (see ActivityService).
+    ActivityService& Activities() { return *mActivities; }
     std::uint32_t ReqReceiveActiveBox(int boxId);
-    void ReceiveActiveBoxSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReceiveActiveBoxFailure(int error, unsigned requestId);
-    // key is one of the activity centre's head keys; nothing (0) for null.
     std::uint32_t ReqMarketCenterActivityValid(const ClientActivityHeadKey* key, bool flag);
-    void HandlerMarketCenterPageSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandlerMarketCenterPageFailure(int error, unsigned requestId);
     std::uint32_t ReqMarketCenterGetReward(const ClientActivityHeadKey* key, std::uint16_t stepIndex);
-    void HandlerMarketCenterGetRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandlerMarketCenterGetRewardFailure(int error, unsigned requestId);
-    // The ids of every held head (at most 32); nothing (0) without a player.
     std::uint32_t ReqMarketCenterCheckAllHead();
-    void HandlerMarketCenterCheckAllHeadSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandlerMarketCenterCheckAllHeadFailure(int error, unsigned requestId);
-    // The held heads are stale: the activity centre shows its default page.
-    void InvalidActivityHeadProcess();
-    // Announcements (kind 1) or broadcast items (kind 0), command 481; the answer, or its failure,
-    // tells the log-in flow by event 248.
     std::uint32_t ReqNotice(int noticeKind);
-    void NoticeSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void NoticeFailure(int error, unsigned requestId);
-    // The notices shown (command 480): the first 12 tags.
     std::uint32_t ReqNoticeHaveOpened(const std::vector<PkgCS::NoticeTag>& tags);
-    void NoticeHaveOpened(unsigned char* data, unsigned length, unsigned requestId);
-    // The rating system's record as attribute 13 (command 705); a reply for a record in state 1
-    // claims the reward (command 807) at once.
     std::uint32_t ReqRate();
-    void RateSuccess(unsigned char* data, unsigned length, unsigned requestId);
     std::uint32_t ReqRateReward();
-    void RateRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // Recalls a lapsed friend (command 810); the recall system hears the outcome.
     std::uint32_t ReqCallBackFriend(const std::string& friendOpenId, const std::string& message);
-    void ReqCallBackFriendSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqCallBackFriendFailure(int error, unsigned requestId);
-    void NotifyCurActiveBox(unsigned command, unsigned char* data, unsigned length);
-    void NotifyActiveBoxConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyActiveBoxRewardConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyActiveQuestConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyMarketingCenterShow(unsigned command, unsigned char* data, unsigned length);
-    void NotifyMarketingCenterHead(unsigned command, unsigned char* data, unsigned length);
-    void NotifySubPanelData(unsigned command, unsigned char* data, unsigned length);
-    void NotifySubPanelProgress(unsigned command, unsigned char* data, unsigned length);
-    void NotifyExternIconRedPoint(unsigned command, unsigned char* data, unsigned length);
-    void RateRewardNtf(unsigned command, unsigned char* data, unsigned length);
-    // Needs only the cached recall system.
-    void NotifyCallBackRewardConf(unsigned command, unsigned char* data, unsigned length);
+    // The signed-in player's recall system, copied at log-in; null while nobody is logged in.
+    CallBackSystem* RecallSystem() const { return mCallBackSystem; }
 
 private:
     // Registers the notifications of the shop, mail, pet, nearby and activity units.
     void AddFeatureNotifications();
     // Points the pet callbacks at the player's pet systems (null without a player).
     void CopyPetCallBacks();
-    // The refused or failed activity-box claim: the open box closes, then message text.
-    void ShowActiveBoxMessage(int text);
-    // The overlay-free common-failure send of the feature units with its fail-map slot (may be null).
-    std::uint32_t SendWithFailSlot(unsigned command, void* record, int recordSize, ReplyHandler reply,
-                                   FailHandler failSlot);
 
     int mLBSRankType = 0;
 };

@@ -136,17 +136,11 @@ void GameNetHandler::AddAllNotification() {
     // The shop, mail, pet, nearby-player and activity units.
     AddFeatureNotifications();
     // Weekly contest, live matches and challenges.
-    AddNotification(PkgCS::kCmdWeekMatchConfigDataNtf, &GameNetHandler::WeekGameStageConfigDataNtf);
     mWeek->AddNotifications();
     AddNotification(PkgCS::kCmdPvpMatchRewardConfigNtf, &GameNetHandler::NotifyMatchConfig);
     AddNotification(PkgCS::kCmdPvpMatchTimeConfig, &GameNetHandler::NotifyMatchTimeConfig);
     AddNotification(PkgCS::kCmdPvpMatchApplyNtf, &GameNetHandler::NotifyMatch);
-    AddNotification(PkgCS::kCmdPvpChallengeSendGetNtf, &GameNetHandler::SenderChallengeRankNotify);
-    AddNotification(PkgCS::kCmdPvpChallengeRecvGetNtf, &GameNetHandler::RecChallengeRankNotify);
-    AddNotification(PkgCS::kCmdPvpChallengeSysRecomNotify, &GameNetHandler::NotifyRecom);
-    AddNotification(PkgCS::kCmdPvpChallengeConfigNtf, &GameNetHandler::NotifyPVPConfig);
-    AddNotification(PkgCS::kCmdPvpRedMoneyNotify, &GameNetHandler::NotifyPVPRedMoney);
-    AddNotification(PkgCS::kCmdPvpMatchBattleInfoNtf, &GameNetHandler::NotifyEneAttackData);
+    mChallenges->AddNotifications();
 }
 
 // ---- Base information ----

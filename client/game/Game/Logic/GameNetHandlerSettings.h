@@ -1,6 +1,6 @@
 #pragma once
 
-// The request hub with what its player settings, tutorial, achievements, daily quests, rewards and
-// developer commands requests take and give.
+// The request hub with its player-settings service.
 
 #include "GameNetHandlerCore.h"
+#include "Services/SettingsService.h"

@@ -66,8 +66,7 @@ void GameNetHandler::AddStageNotifications() {
     AddNotification(PkgCS::kCmdStageScoreDataNtf, &GameNetHandler::NotifyStageScoreData);
     AddNotification(PkgCS::kCmdStageItemShopNtf, &GameNetHandler::NotifyItemShop);
     AddNotification(PkgCS::kCmdStageBossCfgNtf, &GameNetHandler::NotifyPuzzleBossCfg);
-    AddNotification(PkgCS::kCmdStageGetConfigDataNtf, &GameNetHandler::StageConfigDataNtf);
-    AddNotification(PkgCS::kCmdStageConfigNewDataNtf, &GameNetHandler::NewStageDataNtf);
+    mStageConfig->AddNotifications();
     AddNotification(PkgCS::kCmdStageBigMapCfgNtf, &GameNetHandler::StageBigMapConfigDataNtf);
     AddNotification(PkgCS::kCmdStageFirstPassRewardCfgNtf, &GameNetHandler::NotifyFirstRewardCfg);
     AddNotification(PkgCS::kCmdStageSmallMapGiftBagNtf, &GameNetHandler::NotifyStarRewardChanged);

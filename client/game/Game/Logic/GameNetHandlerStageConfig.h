@@ -1,6 +1,7 @@
 #pragma once
 
-// The request hub with what its level-mode stage configurations requests take and give.
+// The request hub with its stage-configuration service and the configuration records.
 
 #include "GameNetHandlerCore.h"
+#include "Services/StageConfigService.h"
 #include "StageConfigRecords.h"

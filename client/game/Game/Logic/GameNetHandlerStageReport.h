@@ -1,6 +1,7 @@
 #pragma once
 
-// The request hub with what its level-mode stage report requests take and give.
+// The request hub with its stage-report service and what the stage report takes.
 
 #include "GameNetHandlerCore.h"
+#include "Services/StageReportService.h"
 #include "StagePlayRecords.h"

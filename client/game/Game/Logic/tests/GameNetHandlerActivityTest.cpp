@@ -44,7 +44,7 @@ TEST_F(HubActivity, NoticesReachTheNoticeSystemTheStripAndTheLogInFlow) {
     auto reply = LogicTest::Make<PkgCS::CSNoticeRes>();
     reply->noticeCount = 1;
     reply->notices[0] = Broadcast(77);
-    Hub().NoticeSuccess(Bytes(*reply), sizeof *reply, id);
+    Hub().Activities().NoticeSuccess(*reply, id);
     EXPECT_FALSE(Hub().HasFailSlot(id));
     ASSERT_EQ(1u, Hub().GetPlayer()->GetNoticeSystem()->GetBroadcastItem().size());
     ASSERT_EQ(1u, strip->mNotices.size()) << "the strip queued the notice";
@@ -53,7 +53,7 @@ TEST_F(HubActivity, NoticesReachTheNoticeSystemTheStripAndTheLogInFlow) {
 
     // Without a player the answer still tells the log-in flow; a failure tells it twice over.
     Hub().SetPlayer(nullptr);
-    Hub().NoticeSuccess(Bytes(*reply), sizeof *reply, id);
+    Hub().Activities().NoticeSuccess(*reply, id);
     EXPECT_EQ(std::vector<std::int32_t>{248}, PageIds());
     const std::uint32_t failing = Hub().ReqNotice(1);
     Hub().HandleCommonFailure(10001, failing);
@@ -93,12 +93,12 @@ TEST_F(HubActivity, RefusedOrFailedBoxClaimsReplaceTheOpenBox) {
         SCOPED_TRACE(row.result);
         VeyGame::PopupGUI::self->ShowMessage(0, {"Something else"}, 0);
         if (row.result == 1) {
-            Hub().ReceiveActiveBoxFailure(10001, 1);
+            Hub().Activities().ReceiveActiveBoxFailure(10001, 1);
         } else {
             PkgCS::CSReceiveActiveBoxRes reply;
             reply.construct();
             reply.result = row.result;
-            Hub().ReceiveActiveBoxSuccess(Bytes(reply), sizeof reply, 1);
+            Hub().Activities().ReceiveActiveBoxSuccess(reply, 1);
         }
         ASSERT_EQ(1u, Boxes().size());
         EXPECT_EQ(row.text, Boxes()[0].texts[0]);
@@ -107,7 +107,7 @@ TEST_F(HubActivity, RefusedOrFailedBoxClaimsReplaceTheOpenBox) {
     PkgCS::CSReceiveActiveBoxRes reply;
     reply.construct();
     reply.value = 6;
-    Hub().ReceiveActiveBoxSuccess(Bytes(reply), sizeof reply, 1);
+    Hub().Activities().ReceiveActiveBoxSuccess(reply, 1);
     ASSERT_EQ(1u, mPages.size());
     EXPECT_EQ(482, mPages[0].id);
     EXPECT_EQ(std::vector<int>{6}, mPages[0].ints);
@@ -160,13 +160,13 @@ TEST_F(HubActivity, StepRewardRepliesAndTheHeadCheck) {
     reply->progress.stateCount = 1;
     reply->progress.states[0].value1 = 3;
     reply->progress.states[0].value3 = 9;
-    Hub().HandlerMarketCenterGetRewardSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Activities().HandlerMarketCenterGetRewardSuccess(*reply, 1);
     const VeyGame::ClientActivityContent& content = center.GetActivities().begin()->second;
     EXPECT_EQ(9u, content.Item(3).value3);
     EXPECT_EQ(0u, content.Item(0).value3);
     EXPECT_EQ(4, content.status);
     reply->result = 0;
-    Hub().HandlerMarketCenterGetRewardSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Activities().HandlerMarketCenterGetRewardSuccess(*reply, 1);
     EXPECT_EQ(9u, content.Item(0).value3);
 
     EXPECT_EQ(0u, Hub().ReqMarketCenterGetReward(nullptr, 0));
@@ -186,21 +186,21 @@ TEST_F(HubActivity, RatingClaimsItsRewardOnceRated) {
 
     PkgCS::CSSetAttrByKeywordRes done;
     done.construct();
-    Hub().RateSuccess(Bytes(done), sizeof done, 1);
+    Hub().Activities().RateSuccess(done, 1);
     EXPECT_EQ(1u, SentRequests(807).size());
     rate.mStatus = 3;
-    Hub().RateSuccess(Bytes(done), sizeof done, 1);
+    Hub().Activities().RateSuccess(done, 1);
     EXPECT_EQ(1u, SentRequests(807).size());
     EXPECT_EQ(std::vector<std::int32_t>{169}, PageIds());
 
     rate.mRewardA = 20;
     rate.mRewardB = 300;
     PkgCS::CSRateRewardRes result = 0;
-    Hub().RateRewardSuccess(Bytes(result), sizeof result, 1);
+    Hub().Activities().RateRewardSuccess(result, 1);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ((std::vector<std::string>{"You got 300 gold and 20 diamonds", "Thanks for rating"}), Boxes()[0].texts);
     result = 1;
-    Hub().RateRewardSuccess(Bytes(result), sizeof result, 1);
+    Hub().Activities().RateRewardSuccess(result, 1);
     EXPECT_EQ((std::vector<std::int32_t>{169, 170}), PageIds());
 }
 
@@ -209,7 +209,7 @@ TEST_F(HubActivity, ARewardTextAskingForATextIsShownAsItStands) {
     EnterFixtureFolder("literal", former);
     VeyGame::ConfigCenter::self->LoadConfig(0x1);
     PkgCS::CSRateRewardRes result = 0;
-    Hub().RateRewardSuccess(Bytes(result), sizeof result, 1);
+    Hub().Activities().RateRewardSuccess(result, 1);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ("Reward %s for %d", Boxes()[0].texts[0]);
 }
@@ -222,10 +222,10 @@ TEST_F(HubActivity, RecallOutcomesReachTheRecallSystem) {
     PkgCS::CSInviteLostPlayerRes reply;
     reply.construct();
     LogicTest::Copy(reply.friendOpenId, "FRIEND0001");
-    Hub().ReqCallBackFriendSuccess(Bytes(reply), sizeof reply, id);
+    Hub().Activities().ReqCallBackFriendSuccess(reply, id);
     reply.result = 2;
-    Hub().ReqCallBackFriendSuccess(Bytes(reply), sizeof reply, id);
-    Hub().ReqCallBackFriendFailure(10001, id);
+    Hub().Activities().ReqCallBackFriendSuccess(reply, id);
+    Hub().Activities().ReqCallBackFriendFailure(10001, id);
     const VeyGame::CallBackSystem& recall = *Hub().GetPlayer()->GetCallBackSystem();
     EXPECT_EQ((std::vector<std::int32_t>{442, 443, 443}), PageIds()) << "recalled, refused, failed";
     EXPECT_TRUE(Boxes().empty());

@@ -51,12 +51,12 @@ TEST_F(HubChallenge, PreStartStoresTheKeyAndRefusalsCarryTheResult) {
     const std::uint32_t id = Hub().PreStartChallenge("RIVAL0001", 30);
     auto reply = Make<PkgCS::CSPvpChallengePreNewRes>();
     reply->challengeKey = 0x1234;
-    Hub().PreStartChallengeSuccess(Bytes(*reply), sizeof *reply, id);
+    Hub().Challenges().PreStartChallengeSuccess(*reply, id);
     EXPECT_EQ(0x1234, Challenges().GetPendingAction().value);
     EXPECT_EQ((std::vector<std::int32_t>{177}), PageIds());
     EXPECT_FALSE(Hub().HasFailSlot(id));
     reply->result = -9;
-    Hub().PreStartChallengeSuccess(Bytes(*reply), sizeof *reply, id);
+    Hub().Challenges().PreStartChallengeSuccess(*reply, id);
     ASSERT_EQ(1u, mPages.size());
     EXPECT_EQ(178, mPages[0].id);
     EXPECT_EQ(std::vector<int>{-9}, mPages[0].ints);
@@ -68,7 +68,7 @@ TEST_F(HubChallenge, ListRepliesEndWithTheirSummaryEvent) {
     const auto sent = SentRequests(459);
     ASSERT_EQ(1u, sent.size());
     auto sendReply = Make<PkgCS::CSPvpChallengeSendGetRes>();
-    Hub().SenderChallengeRankSuccess(Bytes(*sendReply), sizeof *sendReply, sent[0].requestId);
+    Hub().Challenges().SenderChallengeRankSuccess(*sendReply, sent[0].requestId);
     ASSERT_EQ(3u, mPages.size());
     EXPECT_EQ(189, mPages[0].id);
     EXPECT_EQ(198, mPages[1].id);
@@ -94,12 +94,12 @@ TEST_F(HubChallenge, APvpRankReplyWithAResultKeepsTheStoredTotal) {
     EXPECT_EQ(2u, req.rankKind);
     auto reply = Make<PkgCS::CSRankGetRes>();
     reply->totalCount = 95;
-    Hub().PVPRankSuccess(Bytes(*reply), sizeof *reply, id);
+    Hub().Challenges().PVPRankSuccess(*reply, id);
     EXPECT_EQ(95, Challenges().mPvpRankTotal);
     EXPECT_EQ((std::vector<std::int32_t>{193}), PageIds());
     reply->totalCount = 12;
     reply->result = 3;
-    Hub().PVPRankSuccess(Bytes(*reply), sizeof *reply, id);
+    Hub().Challenges().PVPRankSuccess(*reply, id);
     EXPECT_EQ(95, Challenges().mPvpRankTotal);
     EXPECT_EQ((std::vector<std::int32_t>{193, 194}), PageIds());
 }
@@ -118,7 +118,7 @@ TEST_F(HubChallenge, ThePvpSwitchWords) {
     }
     auto reply = Make<PkgCS::CSSetAttrByKeywordRes>();
     reply->attr.value.statusmark.statusWords[4] = 1;
-    Hub().HandleControlPvpSuccess(Bytes(*reply), sizeof *reply, sent[0].requestId);
+    Hub().Challenges().HandleControlPvpSuccess(*reply, sent[0].requestId);
     ASSERT_EQ(1u, mPages.size());
     EXPECT_EQ(157, mPages[0].id);
     EXPECT_EQ("PLAYER0001", mPages[0].texts[0]);
@@ -128,12 +128,12 @@ TEST_F(HubChallenge, ThePvpSwitchWords) {
 TEST_F(HubChallenge, TheRewardClaimRemovesTheChallenge) {
     auto reply = Make<PkgCS::CSPvpChallengeGetRewardRes>();
     std::strcpy(reply->openId, "RIVAL0001");
-    Hub().ChallengeRewardSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Challenges().ChallengeRewardSuccess(*reply, 1);
     ASSERT_EQ(1u, mPages.size());
     EXPECT_EQ(187, mPages[0].id);
     EXPECT_EQ("RIVAL0001", mPages[0].texts[0]);
     mPages.clear();
-    Hub().ChallengeRewardFailure(10001, 1);
+    Hub().Challenges().ChallengeRewardFailure(10001, 1);
     ASSERT_EQ(1u, mPages.size());
     EXPECT_EQ(188, mPages[0].id);
     EXPECT_EQ("PLAYER0001", mPages[0].texts[0]);
@@ -158,7 +158,7 @@ TEST_F(HubChallenge, AttackReportsGoOutInSequence) {
     ASSERT_EQ(32, list.infoCount);
     EXPECT_EQ(31u, list.infos[31].attackType);
     EXPECT_EQ(32u, list.infos[31].attackCount);
-    Hub().ReqSendAttackInfoFailure(10001, static_cast<std::uint32_t>(id));
+    Hub().Challenges().ReqSendAttackInfoFailure(10001, static_cast<std::uint32_t>(id));
     EXPECT_FALSE(Hub().HasFailSlot(static_cast<std::uint32_t>(id)));
     EXPECT_TRUE(Boxes().empty());
 }

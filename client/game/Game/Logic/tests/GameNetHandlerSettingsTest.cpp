@@ -67,14 +67,14 @@ TEST_F(HubSettings, SkinAndNameIconChangeOnlyWhenTheServerConfirms) {
     EXPECT_EQ(12u, sent[1].Body().CSSetAttrByKeywordReq.attr.value.nameicondata.currentIconId);
     EXPECT_EQ(skinBefore, player.GetSkinIndex());
     auto refused = StatusReply(1, 2, 3);
-    Hub().ChangSkinSuccess(Bytes(refused), sizeof refused, 1);
+    Hub().Settings().ChangSkinSuccess(refused, 1);
     EXPECT_EQ(skinBefore, player.GetSkinIndex());
 
     PkgCS::CSSetAttrByKeywordRes icon;
     icon.construct();
     icon.attr.keyword = 31;
     icon.attr.value.nameicondata.currentIconId = 12;
-    Hub().SetCurrentNameiconIdSuccess(Bytes(icon), sizeof icon, 1);
+    Hub().Settings().SetCurrentNameiconIdSuccess(icon, 1);
     ASSERT_EQ(1u, mPages.size());
     EXPECT_EQ(258, mPages[0].id);
     EXPECT_EQ(std::vector<int>{12}, mPages[0].ints);
@@ -87,7 +87,7 @@ TEST_F(HubSettings, ConfirmedSkinAndHideMaskTakeTheRepliesWords) {
     own.attrs[10].statusmark.statusWordsCount = 7;
     player.AddFriend(own);
     auto skin = StatusReply(0, 2, 3);
-    Hub().ChangSkinSuccess(Bytes(skin), sizeof skin, 1);
+    Hub().Settings().ChangSkinSuccess(skin, 1);
     EXPECT_EQ(3, player.GetSkinIndex());
 
     const auto hideMask = [&player]() { return player.GetMyRankInfo().FindAttr(10)->statusmark.statusWords[3]; };
@@ -96,15 +96,15 @@ TEST_F(HubSettings, ConfirmedSkinAndHideMaskTakeTheRepliesWords) {
     EXPECT_EQ(3u, SentRequests(705)[0].Body().CSSetAttrByKeywordReq.subKey);
     EXPECT_EQ(0u, hideMask()) << "nothing changes before the reply";
     auto refused = StatusReply(4, 3, 0x6);
-    Hub().HideAchievementSuccess(Bytes(refused), sizeof refused, 1);
+    Hub().Settings().HideAchievementSuccess(refused, 1);
     EXPECT_EQ(0u, hideMask());
     // The server's word counts, not the one asked for.
     auto hidden = StatusReply(0, 3, 0x2);
-    Hub().HideAchievementSuccess(Bytes(hidden), sizeof hidden, 1);
+    Hub().Settings().HideAchievementSuccess(hidden, 1);
     EXPECT_EQ(0x2u, hideMask());
 
     Hub().SetPlayer(nullptr);
-    Hub().HideAchievementSuccess(Bytes(hidden), sizeof hidden, 1);
+    Hub().Settings().HideAchievementSuccess(hidden, 1);
 }
 
 TEST_F(HubSettings, OnlyTheLevelAchievementCompetesForTheBestUnlocked) {
@@ -128,8 +128,8 @@ TEST_F(HubSettings, OnlyTheLevelAchievementCompetesForTheBestUnlocked) {
     // Refused, or another achievement: stored only when accepted, never competing.
     auto other = reply(12, 0);
     auto refused = reply(9, 1);
-    Hub().HandleSetAchievementKeywordSuccess(Bytes(refused), sizeof refused, 1);
-    Hub().HandleSetAchievementKeywordSuccess(Bytes(other), sizeof other, 1);
+    Hub().Settings().HandleSetAchievementKeywordSuccess(refused, 1);
+    Hub().Settings().HandleSetAchievementKeywordSuccess(other, 1);
     EXPECT_EQ(-1, Hub().mBestAchievementIndex);
     EXPECT_EQ(1u, player.GetAchData(12).values[1]);
     EXPECT_EQ(0u, player.GetAchData(9).values[1]);
@@ -137,7 +137,7 @@ TEST_F(HubSettings, OnlyTheLevelAchievementCompetesForTheBestUnlocked) {
     // Id 9 (priority 3) loses to a kept priority-1 achievement and wins over a priority-100 one.
     Hub().mBestAchievementIndex = 10;
     auto level = reply(9, 0);
-    Hub().HandleSetAchievementKeywordSuccess(Bytes(level), sizeof level, 1);
+    Hub().Settings().HandleSetAchievementKeywordSuccess(level, 1);
     EXPECT_EQ(10, Hub().mBestAchievementIndex);
     EXPECT_EQ(1u, player.GetAchData(9).values[1]);
     PkgCS::achievementdata unreached{};
@@ -145,7 +145,7 @@ TEST_F(HubSettings, OnlyTheLevelAchievementCompetesForTheBestUnlocked) {
     unreached.valuesCount = 2;
     player.SetAchData(unreached);
     Hub().mBestAchievementIndex = 3;
-    Hub().HandleSetAchievementKeywordSuccess(Bytes(level), sizeof level, 1);
+    Hub().Settings().HandleSetAchievementKeywordSuccess(level, 1);
     EXPECT_EQ(9, Hub().mBestAchievementIndex);
     EXPECT_EQ(1, Hub().mBestAchievementValue);
 }
@@ -168,13 +168,13 @@ TEST_F(HubSettings, DailyQuestChangeReplies) {
         PkgCS::CSDailyStageQuestChangeRes reply;
         reply.construct();
         reply.result = static_cast<std::uint32_t>(row.result);
-        Hub().ChangeTaskSuccess(Bytes(reply), sizeof reply, 1);
+        Hub().Settings().ChangeTaskSuccess(reply, 1);
         const std::vector<std::int32_t> expected =
             row.firstEvent != 0 ? std::vector<std::int32_t>{row.firstEvent, 292} : std::vector<std::int32_t>{292};
         EXPECT_EQ(expected, PageIds());
         ExpectOnlyBox(row.box);
     }
-    Hub().ChangeTaskFailure(10001, 1);
+    Hub().Settings().ChangeTaskFailure(10001, 1);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ("Quest change failed", Boxes()[0].texts[0]);
     EXPECT_EQ(std::vector<std::int32_t>{292}, PageIds());
@@ -190,21 +190,21 @@ TEST_F(HubSettings, NewPlayerRewardReplies) {
     PkgCS::CSGetOneNewGiftRes reply;
     reply.construct();
     reply.result = 5;
-    Hub().ReqGetNewPlayerRewardSuccess(Bytes(reply), sizeof reply, sent[0].requestId);
+    Hub().Settings().ReqGetNewPlayerRewardSuccess(reply, sent[0].requestId);
     EXPECT_FALSE(Loading(1311));
     EXPECT_TRUE(ComponentIds().empty());
 
     const std::pair<std::int32_t, std::int32_t> outcomes[] = {{0, 842}, {-600001, 843}};
     for (const auto& outcome : outcomes) {
         reply.result = static_cast<std::uint32_t>(outcome.first);
-        Hub().ReqGetNewPlayerRewardSuccess(Bytes(reply), sizeof reply, sent[0].requestId);
+        Hub().Settings().ReqGetNewPlayerRewardSuccess(reply, sent[0].requestId);
         ASSERT_EQ(1u, mComponents.size());
         EXPECT_EQ(outcome.second, mComponents[0].id);
         EXPECT_EQ(static_cast<void*>(&reply.value1), mComponents[0].data);
         mComponents.clear();
     }
 
-    Hub().ReqGetNewPlayerRewardFailure(10001, sent[0].requestId);
+    Hub().Settings().ReqGetNewPlayerRewardFailure(10001, sent[0].requestId);
     EXPECT_EQ(RequestCallBack::kDone, SentRequests(1311)[0].state);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ("Reward not claimed", Boxes()[0].texts[0]);
@@ -218,12 +218,12 @@ TEST_F(HubSettings, SkippingTheTutorialStoresTheTipsStepAndTellsThePages) {
     ASSERT_EQ(1u, SentRequests(737).size());
     EXPECT_TRUE(Loading(737));
     PkgCS::CSSkipTutorialRes refused = 1;
-    Hub().OnSkipTutorialSuccess(Bytes(refused), sizeof refused, 1);
+    Hub().Settings().OnSkipTutorialSuccess(refused, 1);
     EXPECT_FALSE(Loading(737));
     EXPECT_TRUE(PageIds().empty());
 
     PkgCS::CSSkipTutorialRes done = 0;
-    Hub().OnSkipTutorialSuccess(Bytes(done), sizeof done, 1);
+    Hub().Settings().OnSkipTutorialSuccess(done, 1);
     EXPECT_EQ("4", Hub().GetPlayer()->GetPlayerPersistentInfoByKey(VeyGame::Player::kPropGuideTipsKey));
     EXPECT_EQ(std::vector<std::int32_t>{771}, PageIds());
 }
@@ -246,10 +246,10 @@ TEST_F(HubSettings, DeveloperCommandsGoOutOnlyWithTheSwitchOn) {
     EXPECT_TRUE(Hub().HasFailSlot(id));
 
     std::uint32_t result = 0;
-    Hub().HandleGMSuccess(Bytes(result), sizeof result, id);
+    Hub().Settings().HandleGMSuccess(result, id);
     EXPECT_FALSE(Hub().HasFailSlot(id));
     result = 3;
-    Hub().HandleGMSuccess(Bytes(result), sizeof result, id);
+    Hub().Settings().HandleGMSuccess(result, id);
     EXPECT_EQ((std::vector<std::int32_t>{253, 254}), ComponentIds());
 
     const std::uint32_t failing = Hub().ReqGM("level 5");

@@ -386,8 +386,8 @@ TEST_F(HubStage, TheStageReportCarriesTheSessionCappedToTheRecordsBounds) {
     PkgCS::CSStageReportRes reply;
     reply.construct();
     reply.result = 6;
-    Hub().ReceivStageReportResponse(Bytes(reply), sizeof reply, sent[0].requestId);
-    Hub().StageReportFailure(10001, sent[0].requestId);
+    Hub().StageReport().ReceivStageReportResponse(reply, sent[0].requestId);
+    Hub().StageReport().StageReportFailure(10001, sent[0].requestId);
     ASSERT_EQ(2u, mComponents.size());
     EXPECT_EQ(661, mComponents[0].id);
     EXPECT_EQ((std::vector<int>{0, 6}), mComponents[0].ints);
@@ -395,7 +395,7 @@ TEST_F(HubStage, TheStageReportCarriesTheSessionCappedToTheRecordsBounds) {
     mComponents.clear();
     reply.result = 0;
     reply.firstPass = 1;
-    Hub().ReceivStageReportResponse(Bytes(reply), sizeof reply, sent[0].requestId);
+    Hub().StageReport().ReceivStageReportResponse(reply, sent[0].requestId);
     EXPECT_EQ(std::vector<std::int32_t>{660}, ComponentIds());
     // The report belongs to the stage being played; an activity map hides its first pass.
     EXPECT_TRUE(Puzzle().IsStageFirstPass(Puzzle().mCurStageID.stageId));

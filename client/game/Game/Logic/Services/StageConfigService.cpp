@@ -1,11 +1,15 @@
-// The hub's stage configuration notifications: a stage's board, settings, conditions, drops and
+// The stage configuration notifications: a stage's board, settings, conditions, drops and
 // treasures decoded into the level-session data as a level file would fill it.
+#include "StageConfigService.h"
+
 #include <algorithm>
 #include <string>
 
-#include "GameNetHandler.h"
+#include "EnvelopeRecords.h"
+#include "GameNetHandlerCore.h"
 #include "RecordText.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "TypedReply.h"
 #include "ubxDebug.h"
 
 namespace VeyGame {
@@ -13,7 +17,7 @@ namespace VeyGame {
 namespace {
 
 constexpr std::uint16_t kNoDropPoint = 0xFFFF;
-constexpr std::int32_t kKeyedCondition = 8;
+constexpr std::int32_t kKeyedPassCondition = 8;
 constexpr int kOldBoardSide = 8;
 constexpr std::uint16_t kBoardTall = 1;
 constexpr std::uint16_t kBoardTimeLimit = 2;
@@ -28,7 +32,7 @@ void AddPasses(PuzzleBoardData& board, const Conditions& list) {
         const PkgCS::SuccessCondition& entry = list.conditions[i];
         PuzzlePass pass;
         pass.mType = entry.type;
-        if (entry.type == kKeyedCondition) {
+        if (entry.type == kKeyedPassCondition) {
             pass.mValue = static_cast<std::int32_t>(entry.value2);
             pass.mSubType = static_cast<std::int32_t>(entry.value1);
         } else {
@@ -97,36 +101,32 @@ PuzzleGameData& FreshSession() {
 
 }  // namespace
 
-void GameNetHandler::NewStageDataNtf(unsigned, unsigned char* data, unsigned) {
-    if (data == nullptr) return;
-    const auto* ntf = reinterpret_cast<const PkgCS::CSStageConfigNewDataNtf*>(data);
+void StageConfigService::NewStageDataNtf(const PkgCS::CSStageConfigNewDataNtf& ntf) {
     PuzzleGameData& session = FreshSession();
-    session.mBoardData.mStageId = ntf->stageId;
-    session.mBoardData.mActId = static_cast<std::int32_t>(ntf->actId);
-    ExtractStageConfig(ntf->config);
+    session.mBoardData.mStageId = ntf.stageId;
+    session.mBoardData.mActId = static_cast<std::int32_t>(ntf.actId);
+    ExtractStageConfig(ntf.config);
 }
 
-void GameNetHandler::WeekGameStageConfigDataNtf(unsigned, unsigned char* data, unsigned) {
-    if (data == nullptr) return;
-    const auto* ntf = reinterpret_cast<const PkgCS::CSWeekMatchConfigDataNtf*>(data);
+void StageConfigService::WeekGameStageConfigDataNtf(const PkgCS::CSWeekMatchConfigDataNtf& ntf) {
     PuzzleGameData& session = FreshSession();
     session.Reset();
     session.mIsWeekGame = true;
-    session.mBoardData.mStageId = static_cast<std::int32_t>(ntf->stageId);
-    session.mBoardData.mBossStageFlag = static_cast<std::int32_t>(ntf->value1);
-    ExtractStageConfig(ntf->config);
+    session.mBoardData.mStageId = static_cast<std::int32_t>(ntf.stageId);
+    session.mBoardData.mBossStageFlag = static_cast<std::int32_t>(ntf.value1);
+    ExtractStageConfig(ntf.config);
     const std::size_t count =
-        std::min<std::size_t>(ntf->bossSkillsCount, sizeof ntf->bossSkills / sizeof ntf->bossSkills[0]);
+        std::min<std::size_t>(ntf.bossSkillsCount, sizeof ntf.bossSkills / sizeof ntf.bossSkills[0]);
     for (std::size_t i = 0; i < count; ++i) {
         WeekGameBossSkillInfo skill;
-        skill.mType = static_cast<std::int32_t>(ntf->bossSkills[i].skillType);
+        skill.mType = static_cast<std::int32_t>(ntf.bossSkills[i].skillType);
         for (std::size_t k = 0; k < 10; ++k)
-            skill.mParams[k] = static_cast<std::int32_t>(ntf->bossSkills[i].skillParams[k]);
+            skill.mParams[k] = static_cast<std::int32_t>(ntf.bossSkills[i].skillParams[k]);
         session.mWeekBossSkills.push_back(skill);
     }
 }
 
-void GameNetHandler::ExtractStageConfig(const PkgCS::StageConfigNewData& config) {
+void StageConfigService::ExtractStageConfig(const PkgCS::StageConfigNewData& config) {
     PuzzleGameData& session = *PuzzleGameData::GetInstance();
     PuzzleBoardData& board = session.mBoardData;
     // Every cell of the board must be one of the record's cells; sizes are checked before any
@@ -176,14 +176,12 @@ void GameNetHandler::ExtractStageConfig(const PkgCS::StageConfigNewData& config)
     }
 }
 
-void GameNetHandler::StageConfigDataNtf(unsigned, unsigned char* data, unsigned) {
-    if (data == nullptr) return;
-    const auto* ntf = reinterpret_cast<const PkgCS::CSStageGetConfigDataNtf*>(data);
-    const PkgCS::StageConfigData& config = ntf->config;
+void StageConfigService::StageConfigDataNtf(const PkgCS::CSStageGetConfigDataNtf& ntf) {
+    const PkgCS::StageConfigData& config = ntf.config;
     PuzzleGameData& session = FreshSession();
     PuzzleBoardData& board = session.mBoardData;
-    board.mStageId = ntf->stageId;
-    board.mActId = static_cast<std::int32_t>(ntf->actId);
+    board.mStageId = ntf.stageId;
+    board.mActId = static_cast<std::int32_t>(ntf.actId);
 
     const int square = std::min<int>(config.rowCount, config.columnCount);
     int type = 0;
@@ -238,6 +236,15 @@ void GameNetHandler::StageConfigDataNtf(unsigned, unsigned char* data, unsigned)
     }
     AddTreasures(board, config.treasure);
     board.mNewGuide = RecordText(config.newGuideFile);
+}
+
+void StageConfigService::AddNotifications() {
+    mHub.AddTypedNotification<PkgCS::CSStageGetConfigDataNtf>(
+        [this](const PkgCS::CSStageGetConfigDataNtf& ntf) { StageConfigDataNtf(ntf); });
+    mHub.AddTypedNotification<PkgCS::CSStageConfigNewDataNtf>(
+        [this](const PkgCS::CSStageConfigNewDataNtf& ntf) { NewStageDataNtf(ntf); });
+    mHub.AddTypedNotification<PkgCS::CSWeekMatchConfigDataNtf>(
+        [this](const PkgCS::CSWeekMatchConfigDataNtf& ntf) { WeekGameStageConfigDataNtf(ntf); });
 }
 
 }  // namespace VeyGame
