@@ -53,23 +53,20 @@ def ears(ctx, kind, c, r, fur, inner):
                 ctx.fill()
     elif kind == "rabbit":
         for side in (-1, 1):
-            ctx.save()
-            ctx.translate(c + side * r * 0.38, c - r * 1.15)
-            ctx.rotate(side * 0.18)
-            ctx.scale(0.28, 1.0)
-            artkit.disc(ctx, 0, 0, r * 0.75)
-            ctx.restore()
-            artkit.rgb(ctx, fur)
-            ctx.fill_preserve()
-            artkit.stroke_path(ctx, artkit.darker(fur, 0.3), 1.2)
-            ctx.save()
-            ctx.translate(c + side * r * 0.38, c - r * 1.1)
-            ctx.rotate(side * 0.18)
-            ctx.scale(0.14, 0.75)
-            artkit.disc(ctx, 0, 0, r * 0.75)
-            ctx.restore()
-            artkit.rgb(ctx, inner)
-            ctx.fill()
+            # The long ear, then its pink inside.
+            for dy, width, length, colour in ((-1.15, 0.28, 1.0, fur), (-1.1, 0.14, 0.75, inner)):
+                ctx.save()
+                ctx.translate(c + side * r * 0.38, c + r * dy)
+                ctx.rotate(side * 0.18)
+                ctx.scale(width, length)
+                artkit.disc(ctx, 0, 0, r * 0.75)
+                ctx.restore()
+                artkit.rgb(ctx, colour)
+                if colour == fur:
+                    ctx.fill_preserve()
+                    artkit.stroke_path(ctx, artkit.darker(fur, 0.3), 1.2)
+                else:
+                    ctx.fill()
     else:  # fox, cat: pointed ears
         for side in (-1, 1):
             ctx.move_to(c + side * r * 0.25, c - r * 0.85)

@@ -25,7 +25,6 @@ namespace {
 
 constexpr std::int32_t kKeyedCondition = 8;
 constexpr std::size_t kMaxConditions = 8;
-constexpr std::size_t kMaxMoves = 200;
 
 std::uint32_t U(std::int32_t value) { return static_cast<std::uint32_t>(value); }
 
@@ -89,30 +88,7 @@ void StageReportService::FillStageReport(PkgCS::CSStageReportReq& req, bool with
     check.stepItemCount = U(safe.mStepItemCount);
 
     PkgCS::StrongCheckStruct& op = req.opRecord;
-    op.initializeTime = U(record.GetInitializeTime());
-    op.additionScore = U(record.mAdditionScore);
-    op.winFlag = U(record.GetWinFlag());
-    op.bossLife = U(record.mBossLife);
-    op.bulletAttackPower = U(record.mBulletAttackPower);
-    op.bulletAttackCnt = U(record.mBulletAttackCnt);
-    op.petAttackPower = U(record.mPetAttackPower);
-    op.petAttackCnt = U(record.mPetAttackCnt);
-    op.randomItem.itemType = U(record.mRandomItemType);
-    op.randomItem.itemValue = U(record.mRandomItemValue);
-    // A count past the record's bound would make the whole report unpackable: the first moves
-    // and conditions go, the rest is logged.
-    if (record.mOperates.size() > kMaxMoves)
-        ubxLog("GameNetHandler: the stage report carries the first %zu of %zu moves", kMaxMoves,
-               record.mOperates.size());
-    op.opsCount = static_cast<std::uint16_t>(std::min(record.mOperates.size(), kMaxMoves));
-    for (std::size_t i = 0; i < op.opsCount; ++i) {
-        const OperateStruct& move = record.mOperates[i];
-        op.ops[i].moveType = static_cast<std::uint8_t>(move.mType);
-        op.ops[i].fromRow = static_cast<std::uint8_t>(move.mFromRow);
-        op.ops[i].fromCol = static_cast<std::uint8_t>(move.mFromCol);
-        op.ops[i].toRow = static_cast<std::uint8_t>(move.mToRow);
-        op.ops[i].toCol = static_cast<std::uint8_t>(move.mToCol);
-    }
+    GameNetHandler::FillStrongCheck(op);
     if (withExtraPower) {
         op.buyFiveStepExtraPowerCount = 3;
         for (int i = 0; i < 3; ++i) op.buyFiveStepExtraPower[i] = U(record.mBuyFiveStepExtraPower[i]);

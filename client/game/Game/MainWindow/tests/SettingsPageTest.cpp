@@ -240,9 +240,13 @@ TEST_F(SettingsPageTest, TheHeartSwitchShowsThePlayersHeartOptionAndTurnsWhenPre
         ASSERT_TRUE(shown.Bind(page));
         EXPECT_EQ(c.stored, shown.Swi_Heart->mTurnon);
         EXPECT_EQ(c.stored ? 1 : 0, ShownState(*shown.Swi_Heart));
-        if (!c.stored) EXPECT_TRUE(Snapshot("settings-heart-switch-off"));
+        if (!c.stored) {
+            EXPECT_TRUE(Snapshot("settings-heart-switch-off"));
+        }
         ASSERT_TRUE(Press("Swi_Heart"));
-        if (c.confirm) ASSERT_TRUE(AnswerBox(0));
+        if (c.confirm) {
+            ASSERT_TRUE(AnswerBox(0));
+        }
         ASSERT_TRUE(Settle());
         EXPECT_TRUE(Boxes().empty());
         EXPECT_EQ(!c.stored, shown.Swi_Heart->mTurnon);
