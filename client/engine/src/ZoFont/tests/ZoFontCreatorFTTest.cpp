@@ -104,7 +104,9 @@ TEST_F(ZoFontCreatorFTTest, GlyphBuffersGrowWithTheLargestGlyphOfTheirFont) {
         const size_t pixels = size_t(w->mWidth) * size_t(w->mHeight);
         ASSERT_GT(pixels, dot.size()) << info.mOutline;
         EXPECT_GE(w->mFillBuffer.size(), pixels) << info.mOutline;
-        if (info.mOutline != 0) EXPECT_GE(w->mStrokeBuffer.size(), pixels);
+        if (info.mOutline != 0) {
+            EXPECT_GE(w->mStrokeBuffer.size(), pixels);
+        }
         const std::vector<uint8_t> wide = Bitmap(*w);
         EXPECT_EQ(255, *std::max_element(wide.begin(), wide.end())) << info.mOutline;
         EXPECT_EQ(dot, Bitmap(*creator->CreateChar(info, '.'))) << info.mOutline;
