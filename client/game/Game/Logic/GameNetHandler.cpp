@@ -26,6 +26,7 @@
 #include "Services/ShopService.h"
 #include "Services/StageConfigService.h"
 #include "Services/StageReportService.h"
+#include "Services/StageService.h"
 #include "Services/WeekService.h"
 #include "SignedInPlayer.h"
 #include "WorldData.h"
@@ -113,6 +114,7 @@ GameNetHandler::GameNetHandler()
       mChallenges(std::make_unique<ChallengeService>(*this)),
       mStageReport(std::make_unique<StageReportService>(*this)),
       mStageConfig(std::make_unique<StageConfigService>(*this)),
+      mStage(std::make_unique<StageService>(*this)),
       mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}

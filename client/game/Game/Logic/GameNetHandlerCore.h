@@ -23,7 +23,6 @@ struct CSBattleReportReq;
 struct CSBattleStartReq;
 struct CSBattleStartRes;
 struct CSCompressedNtf;
-struct CSStageStartReq;
 struct NoticeTag;
 struct PlayerBaseInfo;
 struct PositionInfo;
@@ -58,6 +57,7 @@ class MailService;
 class ShopService;
 class StageConfigService;
 class StageReportService;
+class StageService;
 class MatchSystem;
 class NearbyService;
 class PetProtocolCallBack;
@@ -442,90 +442,25 @@ public:
     // The stage configurations the server sends, through the stage-configuration service (see
     // StageConfigService).
     StageConfigService& StageConfig() { return *mStageConfig; }
-    // The stage list (command 681); game event 733 when it arrived.
+    // Level-mode stage requests, through the stage service (see StageService).
+    StageService& Stages() { return *mStage; }
     std::uint32_t ReqStageGetStageList(int listKey);
-    void ReceivStageGetStageListResponse(unsigned char* data, unsigned length, unsigned requestId);
-    // The friends' ranking of one stage (command 685); the answer raises game event 610.
     std::uint32_t ReqStageGetStageRank(std::uint32_t actId, std::uint16_t stageId);
-    void ReceivStageGetStageRankResponse(unsigned char* data, unsigned length, unsigned requestId);
-    void StageGetStageRankFailure(int error, unsigned requestId);
-    // The friends' progress of a small map, one rank area of 30 stages per request (command 1205);
-    // an area fetched stays locked for 600 s of game time.
     void ReqStageBestRank(unsigned mapFirst, unsigned smallMap);
-    void ReceivedStageBestRankResponse(unsigned char* data, unsigned length, unsigned requestId);
-    void StageBestRankFailure(int error, unsigned requestId);
-    void LockStagePageReqTimeout(unsigned timerId);
-    const std::vector<int>& GetPendingRankAreas() const { return mPendingRankAreas; }
-    bool IsRankAreaLocked(int area) const { return mLockedRankAreas.count(area) != 0; }
-    // Star-reward boxes of a small map and of an activity map (commands 1203, 1264).
     void ReqOpenStarRewardGift(unsigned smallMapId);
-    void ReqOpenStarRewardGiftSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqOpenStarRewardGiftFail(int error, unsigned requestId);
     void ReqOpenActStarRewardGift(unsigned smallMapId);
-    void ReqOpenActStarRewardGiftSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqOpenActStarRewardGiftFail(int error, unsigned requestId);
-    // Unlocks the next small map (command 701); the request carries the level world's unlock stamp.
     std::uint32_t ReqUnlockSmallMap(int stamp);
-    void ReqUnlockSmallMapSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqUnlockSmallMapFailure(int error, unsigned requestId);
-    // Starts a stage (command 698); -1, with nothing sent, while offline.
     std::int32_t ReqStartPuzzleGame(int actId, int stageId, const std::vector<int>& items, bool flag,
                                     int randomItemType);
-    void StartPuzzleGameSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void StartPuzzleGameFailure(int error, unsigned requestId);
-    void ReReqStartPuzzleGame(int button, void* userData);
-    // Items and extra moves inside a stage (commands 696, 694, 683); a purchase keeps its stamp
-    // until the server answered.
     void ReqUsePuzzleItem(int actId, int weekContestId, int propId, int useTime);
-    void UsePuzzleItemSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void UsePuzzleItemFailure(int error, unsigned requestId);
     void ReqBuyPuzzleItem(int actId, int weekContestId, int propId, int itemCount);
-    void BuyPuzzleItemSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void BuyPuzzleItemFailure(int error, unsigned requestId);
-    std::uint64_t GetItemBuyStamp() const { return mItemBuyStamp; }
     void ReqBuyPuzzleStep(int actId, int weekContestId, int extra);
-    void BuyPuzzleStepSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void BuyPuzzleStepFailure(int error, unsigned requestId);
-    // Short information of stages and activity stages (command 1216).
     std::uint32_t ReqStageSimpleInfo(int firstStageId, int lastStageId);
     std::uint32_t ReqActivityStageSimpleInfo(int firstStageId, int lastStageId, int actId);
-    void ReqStageSimpleInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqStageSimpleInfoFailure(int error, unsigned requestId);
-    // The activity-stage list (command 1250), with and without the event on success.
     std::uint32_t ReqActivityInfo();
     std::uint32_t RefreshActivityInfo();
-    void ReqActivityInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqActivityInfoFailure(int error, unsigned requestId);
-    void RefreshActivityInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void RefreshActivityInfoFailure(int error, unsigned requestId);
-    // Activity tickets (command 1256).
     void BuyActivityTicketsReq(int actId, int ticketCount);
-    void BuyActivityTicketsSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void BuyActivityTicketsFailure(int error, unsigned requestId);
-    // The stage's random item (command 739); 0 without a player.
     std::uint32_t ReqGetStageRandomItem();
-    void GetStageRandomItemSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void GetStageRandomItemFailure(int error, unsigned requestId);
-    // Level-world notifications.
-    void NotifyStageChanged(unsigned command, unsigned char* data, unsigned length);
-    void NotifyStageItemData(unsigned command, unsigned char* data, unsigned length);
-    void NotifyBuyStepData(unsigned command, unsigned char* data, unsigned length);
-    void NotifyStageScoreData(unsigned command, unsigned char* data, unsigned length);
-    void NotifyItemShop(unsigned command, unsigned char* data, unsigned length);
-    void NotifyFirstRewardCfg(unsigned command, unsigned char* data, unsigned length);
-    void NotifyStarRewardChanged(unsigned command, unsigned char* data, unsigned length);
-    void NotifyStarRewardDetailConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyActStarRewardChanged(unsigned command, unsigned char* data, unsigned length);
-    void NotifyActStarRewardDetailConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyStageActConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyStageActRewardConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyStageActDataChange(unsigned command, unsigned char* data, unsigned length);
-    void NotifyStageActData(unsigned command, unsigned char* data, unsigned length);
-    void NotifyActivityDiscountData(unsigned command, unsigned char* data, unsigned length);
-    void NotifyStageSimpleInfo(unsigned command, unsigned char* data, unsigned length);
-    void NotifyStageFinishList(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPuzzleBossCfg(unsigned command, unsigned char* data, unsigned length);
-    void StageBigMapConfigDataNtf(unsigned command, unsigned char* data, unsigned length);
     // The stage report, through the stage-report service (see StageReportService).
     StageReportService& StageReport() { return *mStageReport; }
     void ReqStageReport();
@@ -652,10 +587,8 @@ private:
     void AddAllNotification();
     // The pet skills carried into the round (open grids in order, the weekly free one included).
     void FillRoundPetSkills(PkgCS::CSBattleStartReq& req);
-    // Registers the level-mode stage notifications and the level world's rank-clearing hook.
+    // Registers the level-mode stage and stage-configuration notifications.
     void AddStageNotifications();
-    // Queues the rank areas of a small map that are not locked.
-    void GetCurReqSmallMapIndexs(unsigned smallMap);
     // The round's battle bosses: the configured list, the reply's replacements and insertions in
     // order, then the current drops.
     void ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply);
@@ -687,6 +620,7 @@ private:
     std::unique_ptr<ChallengeService> mChallenges;
     std::unique_ptr<StageReportService> mStageReport;
     std::unique_ptr<StageConfigService> mStageConfig;
+    std::unique_ptr<StageService> mStage;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};
@@ -706,14 +640,6 @@ private:
     // The last round start's props and same-as-last value, for its retry.
     std::vector<std::uint32_t> mRetryProps;
     int mRetrySameAsLast = 0;
-
-    // Level-mode stages: rank areas still to fetch and those fetched recently with their unlock
-    // timers, the last stage start for its retry and the pending item purchase's stamp.
-    std::vector<int> mPendingRankAreas;
-    std::map<int, unsigned> mLockedRankAreas;
-    unsigned mRankLockTimer = 0;
-    std::unique_ptr<PkgCS::CSStageStartReq> mKeptStageStart;
-    std::uint64_t mItemBuyStamp = 0;
 
     std::uint32_t mServerSeqFloor = 0;
     std::map<int, int> mBaseInfoFlags;

@@ -48,6 +48,17 @@ protected:
         VeyGame::ConfigCenter::self->LoadConfig(0x80000);
         VeyGame::ConfigCenter::self->GetPuzzleMapConfig()->SetItems(maps, {});
     }
+    // Answers the request through the session with the body it decodes for the record's command,
+    // at the record's largest length.
+    template <class Res>
+    static void Answer(unsigned requestId, const Res& record) {
+        using Arm = PkgCS::CSPKGBodyArm<Res>;
+        auto body = std::make_unique<PkgCS::CSPKGBody>();
+        ASSERT_EQ(0, body->construct(Arm::kCommand));
+        const_cast<Res&>(Arm::Of(*body)) = record;
+        Session().HandleRequestResponse(requestId, Arm::kCommand, reinterpret_cast<unsigned char*>(body.get()),
+                                        static_cast<unsigned>(Res::kMaxPackedSize));
+    }
 };
 
 TEST_F(HubStage, ANewFormConfigurationFillsTheBoardAsALevelFileWould) {
@@ -189,34 +200,34 @@ TEST_F(HubStage, RankAreasAreFetchedOnceAndStayLockedForTenMinutes) {
     PkgCS::CSStageGetSmallMapRankRes reply;
     reply.construct();
     Answered(SentRequests(1205)[0].requestId);
-    Hub().ReceivedStageBestRankResponse(Bytes(reply), sizeof reply, SentRequests(1205)[0].requestId);
+    Hub().Stages().ReceivedStageBestRankResponse(reply, SentRequests(1205)[0].requestId);
     ASSERT_EQ(2u, SentRequests(1205).size());
     EXPECT_EQ(31u, SentRequests(1205)[1].Body().CSStageGetSmallMapRankReq.firstStageId);
     // A refused area unlocks; the fetch ends with 611 and 612.
     reply.result = 5;
     Answered(SentRequests(1205)[1].requestId);
-    Hub().ReceivedStageBestRankResponse(Bytes(reply), sizeof reply, SentRequests(1205)[1].requestId);
+    Hub().Stages().ReceivedStageBestRankResponse(reply, SentRequests(1205)[1].requestId);
     EXPECT_EQ((std::vector<std::int32_t>{611, 612}), PageIds());
-    EXPECT_TRUE(Hub().IsRankAreaLocked(0));
-    EXPECT_FALSE(Hub().IsRankAreaLocked(1));
+    EXPECT_TRUE(Hub().Stages().IsRankAreaLocked(0));
+    EXPECT_FALSE(Hub().Stages().IsRankAreaLocked(1));
 
     Hub().ReqStageBestRank(0, 2);
     ASSERT_EQ(3u, SentRequests(1205).size()) << "only the unlocked area again";
     EXPECT_EQ(31u, SentRequests(1205)[2].Body().CSStageGetSmallMapRankReq.firstStageId);
     reply.result = 0;
     Answered(SentRequests(1205)[2].requestId);
-    Hub().ReceivedStageBestRankResponse(Bytes(reply), sizeof reply, SentRequests(1205)[2].requestId);
+    Hub().Stages().ReceivedStageBestRankResponse(reply, SentRequests(1205)[2].requestId);
     Hub().ReqStageBestRank(0, 2);
     EXPECT_EQ(3u, SentRequests(1205).size());
 
     // After 600 s of game time the area fetched last unlocks; clearing the ranks unlocks all.
     VeyGame::TickManager::self->Update(599.0f);
-    EXPECT_TRUE(Hub().IsRankAreaLocked(1));
+    EXPECT_TRUE(Hub().Stages().IsRankAreaLocked(1));
     VeyGame::TickManager::self->Update(2.0f);
-    EXPECT_FALSE(Hub().IsRankAreaLocked(1));
-    EXPECT_TRUE(Hub().IsRankAreaLocked(0));
+    EXPECT_FALSE(Hub().Stages().IsRankAreaLocked(1));
+    EXPECT_TRUE(Hub().Stages().IsRankAreaLocked(0));
     Puzzle().ClearRankInfo();
-    EXPECT_FALSE(Hub().IsRankAreaLocked(0));
+    EXPECT_FALSE(Hub().Stages().IsRankAreaLocked(0));
 }
 
 TEST_F(HubStage, TheNextRankAreasAreAskedForThePageThatAskedForTheFirst) {
@@ -230,7 +241,7 @@ TEST_F(HubStage, TheNextRankAreasAreAskedForThePageThatAskedForTheFirst) {
     PkgCS::CSStageGetSmallMapRankRes reply;
     reply.construct();
     // The first area's answer asks for the second, whose failure asks for the third.
-    Session().HandleRequestResponse(SentRequests(1205)[0].requestId, Bytes(reply), sizeof reply);
+    Answer(SentRequests(1205)[0].requestId, reply);
     ASSERT_EQ(2u, SentRequests(1205).size());
     Hub().HandleCommonFailure(kZoErrTimeOut, SentRequests(1205)[1].requestId);
     ASSERT_EQ(3u, SentRequests(1205).size());
@@ -266,16 +277,16 @@ TEST_F(HubStage, StageStartOfflineAndItsConfigurationVersion) {
     reply->battleId = static_cast<std::uint32_t>(-5);
     reply->helpCount = 1;
     reply->helpSteps[0] = 3;
-    Hub().StartPuzzleGameSuccess(Bytes(*reply), sizeof *reply, sent[0].requestId);
+    Hub().Stages().StartPuzzleGameSuccess(*reply, sent[0].requestId);
     EXPECT_EQ(static_cast<std::uint64_t>(-5), Hub().GetStageBattleId());
     EXPECT_EQ(3, VeyGame::PuzzleGameData::GetInstance()->mStageStartRes.mHelpItemStepList[0]);
     EXPECT_EQ(std::vector<std::int32_t>{618}, ComponentIds());
     reply->result = static_cast<std::uint32_t>(-106);
-    Hub().StartPuzzleGameSuccess(Bytes(*reply), sizeof *reply, sent[0].requestId);
+    Hub().Stages().StartPuzzleGameSuccess(*reply, sent[0].requestId);
     EXPECT_EQ((std::vector<std::int32_t>{620, 619}), ComponentIds());
 
     // A failed start offers a retry that sends the kept record again.
-    Hub().StartPuzzleGameFailure(10001, sent[1].requestId);
+    Hub().Stages().StartPuzzleGameFailure(10001, sent[1].requestId);
     EXPECT_EQ(std::vector<std::int32_t>{619}, ComponentIds());
     ASSERT_EQ(1u, Boxes().size());
     Press();
@@ -285,14 +296,14 @@ TEST_F(HubStage, StageStartOfflineAndItsConfigurationVersion) {
 
 TEST_F(HubStage, PurchasesKeepTheirStampUntilTheServerAnswers) {
     Hub().ReqBuyPuzzleItem(0, 0, 3, 5);
-    const std::uint64_t first = Hub().GetItemBuyStamp();
+    const std::uint64_t first = Hub().Stages().GetItemBuyStamp();
     EXPECT_NE(0u, first);
     Hub().HandleCommonFailure(10001, SentRequests(694)[0].requestId);  // timed out
-    EXPECT_EQ(first, Hub().GetItemBuyStamp());
+    EXPECT_EQ(first, Hub().Stages().GetItemBuyStamp());
     Hub().ReqBuyPuzzleItem(0, 0, 3, 5);
     EXPECT_EQ(first, SentRequests(694)[1].Body().CSStageItemBuyReq.buyStamp);
     Hub().HandleCommonFailure(-4, SentRequests(694)[1].requestId);  // the server refused
-    EXPECT_EQ(0u, Hub().GetItemBuyStamp());
+    EXPECT_EQ(0u, Hub().Stages().GetItemBuyStamp());
     ClearBoxes();
     mComponents.clear();
 
@@ -300,7 +311,7 @@ TEST_F(HubStage, PurchasesKeepTheirStampUntilTheServerAnswers) {
     bought.construct();
     bought.value1 = 3;
     bought.value2 = 5;
-    Hub().BuyPuzzleItemSuccess(Bytes(bought), sizeof bought, 1);
+    Hub().Stages().BuyPuzzleItemSuccess(bought, 1);
     ASSERT_EQ(1u, mComponents.size());
     EXPECT_EQ(644, mComponents[0].id);
     EXPECT_EQ((std::vector<int>{3, 5}), mComponents[0].ints);
@@ -313,7 +324,7 @@ TEST_F(HubStage, PurchasesKeepTheirStampUntilTheServerAnswers) {
     PkgCS::CSStageDiamondBuyStepRes steps;
     steps.construct();
     steps.value3 = 250;
-    Hub().BuyPuzzleStepSuccess(Bytes(steps), sizeof steps, 1);
+    Hub().Stages().BuyPuzzleStepSuccess(steps, 1);
     EXPECT_EQ(0u, Puzzle().mStepBuyStamp);
     EXPECT_EQ(250u, Puzzle().mStepPurchaseValue);
     EXPECT_EQ(std::vector<std::int32_t>{646}, ComponentIds());
@@ -335,11 +346,11 @@ TEST_F(HubStage, PurchasesKeepTheirStampUntilTheServerAnswers) {
     PkgCS::CSStageRandomItemRes item;
     item.construct();
     item.result = static_cast<std::uint32_t>(-3);
-    Hub().GetStageRandomItemSuccess(Bytes(item), sizeof item, 1);
+    Hub().Stages().GetStageRandomItemSuccess(item, 1);
     EXPECT_EQ((std::vector<std::int32_t>{287, 766}), PageIds());
     EXPECT_EQ(random, Puzzle().mRandomItemStamp);
     item.result = 0;
-    Hub().GetStageRandomItemSuccess(Bytes(item), sizeof item, 1);
+    Hub().Stages().GetStageRandomItemSuccess(item, 1);
     EXPECT_EQ(0u, Puzzle().mRandomItemStamp);
 }
 
@@ -413,11 +424,11 @@ TEST_F(HubStage, RepliesAndNotificationsReachTheLevelWorld) {
     use.construct();
     use.propId = 4;
     use.result = static_cast<std::uint32_t>(-133);
-    Hub().UsePuzzleItemSuccess(Bytes(use), sizeof use, 1);
+    Hub().Stages().UsePuzzleItemSuccess(use, 1);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ("Not enough Hammer", Boxes()[0].texts[0]);
     use.result = 0;
-    Hub().UsePuzzleItemSuccess(Bytes(use), sizeof use, 1);
+    Hub().Stages().UsePuzzleItemSuccess(use, 1);
     ASSERT_EQ(2u, mComponents.size());
     EXPECT_EQ(623, mComponents[0].id);
     EXPECT_EQ(621, mComponents[1].id);
@@ -455,7 +466,7 @@ TEST_F(HubStage, RepliesAndNotificationsReachTheLevelWorld) {
     rank.construct();
     rank.stageId = 5;
     rank.ranksCount = 2;
-    Hub().ReceivStageGetStageRankResponse(Bytes(rank), sizeof rank, 1);
+    Hub().Stages().ReceivStageGetStageRankResponse(rank, 1);
     ASSERT_NE(nullptr, Puzzle().GetStageRank({0, 5}));
     EXPECT_EQ(2u, Puzzle().GetStageRank({0, 5})->ranksCount);
     ASSERT_EQ(1u, mComponents.size());
@@ -466,9 +477,9 @@ TEST_F(HubStage, RepliesAndNotificationsReachTheLevelWorld) {
     mPages.clear();
     PkgCS::CSStageSmallMapUnlockRes unlock;
     unlock.construct();
-    Hub().ReqUnlockSmallMapSuccess(Bytes(unlock), sizeof unlock, 1);
+    Hub().Stages().ReqUnlockSmallMapSuccess(unlock, 1);
     unlock.result = 4;
-    Hub().ReqUnlockSmallMapSuccess(Bytes(unlock), sizeof unlock, 1);
+    Hub().Stages().ReqUnlockSmallMapSuccess(unlock, 1);
     // The level world tells the pages: unlocked, then refused with the code.
     ASSERT_EQ(2u, mPages.size());
     EXPECT_EQ(652, mPages[0].id);
@@ -480,11 +491,11 @@ TEST_F(HubStage, RepliesAndNotificationsReachTheLevelWorld) {
     PkgCS::CSStageGetSimpleInfoRes info;
     info.construct();
     info.actId = 2;
-    Hub().ReqStageSimpleInfoSuccess(Bytes(info), sizeof info, 1);
+    Hub().Stages().ReqStageSimpleInfoSuccess(info, 1);
     info.actId = 0;
-    Hub().ReqStageSimpleInfoSuccess(Bytes(info), sizeof info, 1);
+    Hub().Stages().ReqStageSimpleInfoSuccess(info, 1);
     info.result = 3;
-    Hub().ReqStageSimpleInfoSuccess(Bytes(info), sizeof info, 1);
+    Hub().Stages().ReqStageSimpleInfoSuccess(info, 1);
     EXPECT_EQ((std::vector<std::int32_t>{654, 658, 659}), ComponentIds());
 
     // Tickets: bought, full (-202), refused; every answer clears the stamp.
@@ -494,7 +505,7 @@ TEST_F(HubStage, RepliesAndNotificationsReachTheLevelWorld) {
         PkgCS::CSActStageDiamondBuyTicketRes tickets;
         tickets.construct();
         tickets.result = static_cast<std::uint32_t>(row.first);
-        Hub().BuyActivityTicketsSuccess(Bytes(tickets), sizeof tickets, 1);
+        Hub().Stages().BuyActivityTicketsSuccess(tickets, 1);
         EXPECT_EQ(0u, Puzzle().mTicketBuyStamp);
         EXPECT_EQ(std::vector<std::int32_t>{row.second}, ComponentIds());
     }
@@ -504,9 +515,9 @@ TEST_F(HubStage, RepliesAndNotificationsReachTheLevelWorld) {
     ClearBoxes();
     PkgCS::CSStageSmallMapGiftBagGetRes gift;
     gift.construct();
-    Hub().ReqOpenStarRewardGiftSuccess(Bytes(gift), sizeof gift, 1);
+    Hub().Stages().ReqOpenStarRewardGiftSuccess(gift, 1);
     gift.result = 5;
-    Hub().ReqOpenStarRewardGiftSuccess(Bytes(gift), sizeof gift, 1);
+    Hub().Stages().ReqOpenStarRewardGiftSuccess(gift, 1);
     ASSERT_EQ(2u, mPages.size());
     EXPECT_EQ(664, mPages[0].id);
     EXPECT_EQ(665, mPages[1].id);
