@@ -99,7 +99,9 @@ void ToLevelTables(GameNetHandler& hub, void (VeyGameConfig::*apply)(const Ntf*)
 
 StageService::StageService(GameNetHandler& hub) : mHub(hub) {}
 
-StageService::~StageService() = default;
+StageService::~StageService() {
+    if (mRankLockTimer != 0 && TickManager::self != nullptr) TickManager::self->UnRegisterTimer(mRankLockTimer);
+}
 
 void StageService::AddNotifications() {
     ToLevelWorldCallBack(mHub, &PuzzleSystem::OnStageFinishNtf);

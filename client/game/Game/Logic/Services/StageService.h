@@ -40,6 +40,7 @@ class StageService {
 public:
     // The hub owns the service and outlives it.
     explicit StageService(GameNetHandler& hub);
+    // Cancels the rank areas' unlock timer, which calls into the service.
     ~StageService();
     StageService(const StageService&) = delete;
     StageService& operator=(const StageService&) = delete;

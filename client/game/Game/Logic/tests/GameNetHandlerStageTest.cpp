@@ -230,6 +230,17 @@ TEST_F(HubStage, RankAreasAreFetchedOnceAndStayLockedForTenMinutes) {
     EXPECT_FALSE(Hub().Stages().IsRankAreaLocked(0));
 }
 
+TEST_F(HubStage, TheRankAreasUnlockTimerGoesWithTheHub) {
+    SetSmallMaps({{1, "", 20, 0, 0}});
+    Hub().ReqStageBestRank(0, 1);
+    ASSERT_EQ(1u, SentRequests(1205).size());
+    ASSERT_EQ(1u, VeyGame::TickManager::self->mTimers.size());
+    VeyGame::GameNetHandler::Release();
+    EXPECT_TRUE(VeyGame::TickManager::self->mTimers.begin()->second.done) << "the timer would call the released hub";
+    VeyGame::TickManager::self->Update(601.0f);
+    EXPECT_TRUE(VeyGame::TickManager::self->mTimers.empty());
+}
+
 TEST_F(HubStage, TheNextRankAreasAreAskedForThePageThatAskedForTheFirst) {
     SetSmallMaps({{1, "", 70, 0, 0}});  // stages 1 to 70: areas 0, 1 and 2
     {
