@@ -137,7 +137,9 @@ std::uint32_t StageService::ReqStageGetStageList(int listKey) {
     req.value = static_cast<std::uint32_t>(listKey);
     return mHub.SendTypedCommon<PkgCS::CSStageGetStageListRes>(
         PkgCS::kCmdStageGetStageListReq, &req, sizeof req,
-        [this](const PkgCS::CSStageGetStageListRes& reply, unsigned id) { ReceivStageGetStageListResponse(reply, id); });
+        [this](const PkgCS::CSStageGetStageListRes& reply, unsigned id) {
+            ReceivStageGetStageListResponse(reply, id);
+        });
 }
 
 void StageService::ReceivStageGetStageListResponse(const PkgCS::CSStageGetStageListRes& reply, unsigned) {
@@ -196,7 +198,8 @@ void StageService::ReqStageBestRank(unsigned, unsigned smallMap) {
     if (TickManager::self != nullptr) {
         TickManager::self->UnRegisterTimer(mRankLockTimer);
         mRankLockTimer = TickManager::self->RegisterTimer(
-            kRankAreaLockSeconds, new ZoMemberSlot1<StageService, unsigned>(this, &StageService::LockStagePageReqTimeout));
+            kRankAreaLockSeconds,
+            new ZoMemberSlot1<StageService, unsigned>(this, &StageService::LockStagePageReqTimeout));
     }
     mLockedRankAreas[area] = mRankLockTimer;
     ShowLoadingAtOnce(PkgCS::kCmdStageGetSmallMapRankReq, false);
@@ -208,7 +211,9 @@ void StageService::ReqStageBestRank(unsigned, unsigned smallMap) {
     // for the next area that either sends.
     mHub.SendTypedCommon<PkgCS::CSStageGetSmallMapRankRes>(
         PkgCS::kCmdStageGetSmallMapRankReq, &req, sizeof req,
-        [this](const PkgCS::CSStageGetSmallMapRankRes& reply, unsigned id) { ReceivedStageBestRankResponse(reply, id); },
+        [this](const PkgCS::CSStageGetSmallMapRankRes& reply, unsigned id) {
+            ReceivedStageBestRankResponse(reply, id);
+        },
         [this](int error, unsigned id) { StageBestRankFailure(error, id); });
 }
 
@@ -276,7 +281,9 @@ void StageService::ReqOpenStarRewardGift(unsigned smallMapId) {
     req.smallMapId = smallMapId;
     mHub.SendTyped<PkgCS::CSStageSmallMapGiftBagGetRes>(
         PkgCS::kCmdStageSmallMapGiftBagGetReq, &req, sizeof req,
-        [this](const PkgCS::CSStageSmallMapGiftBagGetRes& reply, unsigned id) { ReqOpenStarRewardGiftSuccess(reply, id); },
+        [this](const PkgCS::CSStageSmallMapGiftBagGetRes& reply, unsigned id) {
+            ReqOpenStarRewardGiftSuccess(reply, id);
+        },
         [this](int error, unsigned id) { ReqOpenStarRewardGiftFail(error, id); });
     ShowLoadingAtOnce(PkgCS::kCmdStageSmallMapGiftBagGetReq, true);
 }
@@ -649,7 +656,9 @@ void StageService::ReqActivityInfoFailure(int error, unsigned requestId) {
     mHub.PostEntityEvent(GameEvent_ActivityInfoFailed);
 }
 
-void StageService::RefreshActivityInfoFailure(int error, unsigned requestId) { ReqActivityInfoFailure(error, requestId); }
+void StageService::RefreshActivityInfoFailure(int error, unsigned requestId) {
+    ReqActivityInfoFailure(error, requestId);
+}
 
 void StageService::BuyActivityTicketsReq(int actId, int ticketCount) {
     ShowLoadingAtOnce(PkgCS::kCmdActStageDiamondBuyTicketReq, true);
@@ -662,7 +671,9 @@ void StageService::BuyActivityTicketsReq(int actId, int ticketCount) {
     req.buyStamp = Stamp(player->GetPuzzleSystem().mTicketBuyStamp);
     mHub.SendTyped<PkgCS::CSActStageDiamondBuyTicketRes>(
         PkgCS::kCmdActStageDiamondBuyTicketReq, &req, sizeof req,
-        [this](const PkgCS::CSActStageDiamondBuyTicketRes& reply, unsigned id) { BuyActivityTicketsSuccess(reply, id); },
+        [this](const PkgCS::CSActStageDiamondBuyTicketRes& reply, unsigned id) {
+            BuyActivityTicketsSuccess(reply, id);
+        },
         [this](int error, unsigned id) { BuyActivityTicketsFailure(error, id); });
 }
 
@@ -671,9 +682,9 @@ void StageService::BuyActivityTicketsSuccess(const PkgCS::CSActStageDiamondBuyTi
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdActStageDiamondBuyTicketReq);
     if (Player* player = mHub.GetPlayer()) player->GetPuzzleSystem().mTicketBuyStamp = 0;
     const std::int32_t result = Signed(reply.result);
-    mHub.PostEntityEvent(result == 0 ? GameEvent_ActivityCoinBought
-                                     : (result == kResultTicketsFull ? GameEvent_ActivityEnded
-                                                                     : GameEvent_ActivityCoinBuyFailed));
+    mHub.PostEntityEvent(
+        result == 0 ? GameEvent_ActivityCoinBought
+                    : (result == kResultTicketsFull ? GameEvent_ActivityEnded : GameEvent_ActivityCoinBuyFailed));
 }
 
 void StageService::BuyActivityTicketsFailure(int error, unsigned requestId) {
