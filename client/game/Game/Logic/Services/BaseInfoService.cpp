@@ -2,7 +2,6 @@
 #include "BaseInfoService.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "AchievementLeader.h"
 #include "BossMapSystem.h"
