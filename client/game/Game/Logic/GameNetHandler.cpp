@@ -104,7 +104,10 @@ void GameNetHandler::Release() {
 }
 
 GameNetHandler::GameNetHandler()
-    : mMail(std::make_unique<MailService>(*this)),
+    : mBaseInfo(std::make_unique<BaseInfoService>(*this)),
+      mFriendRanks(std::make_unique<FriendRankService>(*this)),
+      mGameConfig(std::make_unique<GameConfigService>(*this)),
+      mMail(std::make_unique<MailService>(*this)),
       mShop(std::make_unique<ShopService>(*this)),
       mNearby(std::make_unique<NearbyService>(*this)),
       mPets(std::make_unique<PetService>(*this)),

@@ -26,11 +26,9 @@ struct CSCompressedNtf;
 struct NoticeTag;
 struct PlayerBaseInfo;
 struct PositionInfo;
-struct RankPage;
 struct SecurityFlowEnd;
 struct ShopDiamondData;
 struct StrongCheckStruct;
-struct attrdata;
 }  // namespace PkgCS
 
 namespace PkgCS {
@@ -47,11 +45,14 @@ namespace VeyGame {
 struct ActivityAccoutInfo;
 class ActivityData;
 class ActivityService;
+class BaseInfoService;
 class CallBackSystem;
 class ChallengeService;
 struct ClientActivityHeadKey;
 class CommonEvent;
+class FriendRankService;
 class FruitBulletCallBack;
+class GameConfigService;
 class GameCustomException;
 class MailService;
 class ShopService;
@@ -196,6 +197,9 @@ public:
     // for a command that does not carry it.
     template <class Ntf>
     bool AddTypedNotification(unsigned command, NotifyReader<Ntf> reader);
+    // The same for a notification that is a plain number, found by its command (PkgCS::kCmd...Ntf).
+    template <std::uint32_t Command>
+    void AddTypedNotification(NotifyReader<typename PkgCS::CSPKGBodyAt<Command>::Record> reader);
     // Sends a report that waits for no answer and has no failure; the request id, 0 for a dropped
     // repeat.
     std::uint32_t SendReport(unsigned command, void* record, int recordSize);
@@ -315,7 +319,7 @@ public:
     std::uint32_t ReqSetAlreadyOpenNewPlayerRewardWindow();
     std::uint32_t ReqGetNewPlayerReward(int index);
     std::uint32_t ReqGM(const std::string& command);
-    // A newly unlocked achievement competes for the best one by priority.
+    // A newly unlocked achievement competes for the best one by priority (see BaseInfoService).
     void OfferBestAchievement(std::uint32_t index, int level);
 
     // ---- Timed-round start, in-round purchases, random item and discount look-ups ----
@@ -350,52 +354,29 @@ public:
     // A level-mode item discount running strictly between its start and end.
     bool GetPuzzleItemActivity(int type, int key1, int key2, int& discount);
 
-    // ---- Notifications (command, unpacked record, length); see the registration table ----
-    void NotifyBaseInfo(unsigned command, unsigned char* data, unsigned length);
-    void NotifyGetMedalInfo(unsigned command, unsigned char* data, unsigned length);
-    void NotifyAchievement(unsigned command, unsigned char* data, unsigned length);
-    void NotifyDailySignIn(unsigned command, unsigned char* data, unsigned length);
-    void NotifyDailySignInConf(unsigned command, unsigned char* data, unsigned length);
+    // ---- Base information, friends' ranks and game configuration ----
+    // The notifications of the signed-in player's base information and account, of the friends'
+    // ranks and of the game configuration, through their services (see BaseInfoService,
+    // FriendRankService, GameConfigService).
+    BaseInfoService& BaseInfo() { return *mBaseInfo; }
+    FriendRankService& FriendRanks() { return *mFriendRanks; }
+    GameConfigService& GameConfig() { return *mGameConfig; }
     // Every announcement updates the activities; a burst of them (frame after frame) marks the
     // base information, tells the pages and is logged once.
     void NotifyAddOldActivity(unsigned command, unsigned char* data, unsigned length);
     void NotifyActivityMark(unsigned command, unsigned char* data, unsigned length);
-    void NotifyIapProductList(unsigned command, unsigned char* data, unsigned length);
-    void NotifyRank(unsigned command, unsigned char* data, unsigned length);
-    void NotifySmallMapRank(unsigned command, unsigned char* data, unsigned length);
-    void NotifySmallMapFriends(unsigned command, unsigned char* data, unsigned length);
-    void NotifyDeleteFriend(unsigned command, unsigned char* data, unsigned length);
-    void NotifyReloadFriend(unsigned command, unsigned char* data, unsigned length);
-    void NotifyAchievementLeader(unsigned command, unsigned char* data, unsigned length);
-    void NotifyVersionUpdate(unsigned command, unsigned char* data, unsigned length);
-    void NotifyKoVip(unsigned command, unsigned char* data, unsigned length);
-    void NotifyCpVip(unsigned command, unsigned char* data, unsigned length);
-    void NotifyInviteConfig(unsigned command, unsigned char* data, unsigned length);
-    void InviteRewardNtf(unsigned command, unsigned char* data, unsigned length);
-    void NotifyDailyStageQuest(unsigned command, unsigned char* data, unsigned length);
-    void NotifyRandomItemPrice(unsigned command, unsigned char* data, unsigned length);
-    void NotifyPveAward(unsigned command, unsigned char* data, unsigned length);
-    void NotifyCpWoCard(unsigned command, unsigned char* data, unsigned length);
-    void BattleTipsNotify(unsigned command, unsigned char* data, unsigned length);
-    void GetBossMapFriendNtf(unsigned command, unsigned char* data, unsigned length);
-    void GetBossMapNtf(unsigned command, unsigned char* data, unsigned length);
-    void NotifyLoginConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyStageMoney(unsigned command, unsigned char* data, unsigned length);
-    void NotifyStageMoneyAddtion(unsigned command, unsigned char* data, unsigned length);
-    void NotifyUnsteadinessData(unsigned command, unsigned char* data, unsigned length);
-    void NotifyActivityWebSite(unsigned command, unsigned char* data, unsigned length);
-    void NotifyFriendVipInfoAdditional(unsigned command, unsigned char* data, unsigned length);
-    void NotifyBackFlowInfo(unsigned command, unsigned char* data, unsigned length);
-    void NotifyBonusStageStart(unsigned command, unsigned char* data, unsigned length);
 
     // The log-in wait: armed by LoginSuccess, expired by Update.
     bool IsLoginWaitArmed() const { return mLoginWaitArmed; }
     void DisarmLoginWait() { mLoginWaitArmed = false; }
     std::uint32_t GetServerSequenceFloor() const { return mServerSeqFloor; }
+    void SetServerSequenceFloor(std::uint32_t floor) { mServerSeqFloor = floor; }
     // The friends' rank data will be sent again (command 316).
     bool GetRankReloadFlag() const { return mRankReload; }
+    void SetRankReloadFlag(bool reload) { mRankReload = reload; }
     // Friends to whom a share may still be offered after a heart, oldest first.
     const std::vector<std::string>& GetShareQueue() const { return mShareQueue; }
+    void ClearShareQueue() { mShareQueue.clear(); }
     // The best newly unlocked achievement: index (-1 none) and its value.
     std::int32_t mBestAchievementIndex = -1;
     std::int32_t mBestAchievementValue = -1;
@@ -592,24 +573,17 @@ private:
     // The round's battle bosses: the configured list, the reply's replacements and insertions in
     // order, then the current drops.
     void ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply);
-    // One attribute of the base information.
-    void ApplyAttribute(const PkgCS::attrdata& attr);
-    // Empties the rank entries of the player, the challenge and level systems (and the weekly
-    // contest when asked), then tells the pages.
+    // The friends'-rank service's clearing and merging of rank entries (see FriendRankService).
     void ClearAllRankEntries(bool weekly);
-    // Merges one page into the player, the weekly contest and the challenge system; false when the
-    // page is led by a stand-in row, which ends the list.
-    bool MergeRankPage(const PkgCS::RankPage& page);
-    // Merges rows as consecutive pages of 30, posting eventPerPage (when not 0) after each; false
-    // when a page ended the list.
     bool MergeRankRows(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage);
-    // The shared start of the map-area rank notifications; false when a page ended the list.
-    bool MergeMapAreaRows(const PkgCS::PlayerBaseInfo* rows, int count);
 
     std::uint32_t NextRequestId() { return ++mLastRequestId; }
 
     std::unique_ptr<Player> mPlayer;
     // The domain services, made with the hub and owned by it.
+    std::unique_ptr<BaseInfoService> mBaseInfo;
+    std::unique_ptr<FriendRankService> mFriendRanks;
+    std::unique_ptr<GameConfigService> mGameConfig;
     std::unique_ptr<MailService> mMail;
     std::unique_ptr<ShopService> mShop;
     std::unique_ptr<NearbyService> mNearby;

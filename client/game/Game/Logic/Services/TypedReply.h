@@ -120,4 +120,30 @@ bool GameNetHandler::AddTypedNotification(unsigned command, NotifyReader<Ntf> re
     return true;
 }
 
+// The notification slot of a notification that is a plain number, found by its command: the reader
+// gets the number that command carries.
+template <std::uint32_t Command>
+class CommandNotifySlot : public ZoSlotBase3<unsigned, unsigned char*, unsigned> {
+public:
+    using At = PkgCS::CSPKGBodyAt<Command>;
+
+    CommandNotifySlot(GameNetHandler* hub, GameNetHandler::NotifyReader<typename At::Record> reader)
+        : mHub(hub), mReader(std::move(reader)) {}
+
+    void Invoke(unsigned command, unsigned char* data, unsigned) override {
+        if (data == nullptr || command != Command) return;
+        mReader(At::Of(*reinterpret_cast<const PkgCS::CSPKGBody*>(data)));
+    }
+    void* GetThis() override { return mHub; }
+
+private:
+    GameNetHandler* mHub;
+    GameNetHandler::NotifyReader<typename At::Record> mReader;
+};
+
+template <std::uint32_t Command>
+void GameNetHandler::AddTypedNotification(NotifyReader<typename PkgCS::CSPKGBodyAt<Command>::Record> reader) {
+    AddNotificationSlot(Command, new CommandNotifySlot<Command>(this, std::move(reader)));
+}
+
 }  // namespace VeyGame

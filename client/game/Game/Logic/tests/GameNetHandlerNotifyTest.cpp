@@ -16,6 +16,7 @@
 #include "HubServerSupport.h"
 #include "PackageProxy.h"
 #include "PageHooksProbe.h"
+#include "VeyGameConfig.h"
 #include "WorldData.h"
 #include "ZoSocketManager.h"
 
@@ -290,6 +291,12 @@ TEST_F(HubNotify, RankPagesWithTheReloadFlag) {
     std::strcpy(removed->openIds[0], "FRIEND0002");
     Post(314, *removed);
     EXPECT_EQ(0u, Hub().GetPlayer()->GetRankCount());
+
+    // The friends' VIP details tell the pages.
+    mPages.clear();
+    auto vip = Make<PkgCS::UserVipInfoNtf>();
+    Post(PkgCS::kCmdUserVipInfoNtf, *vip);
+    EXPECT_EQ(std::vector<std::int32_t>{788}, PageIds());
 }
 
 TEST_F(HubNotify, MapAreaRanksMergeAndGoToTheLevelWorld) {
@@ -378,22 +385,27 @@ TEST_F(HubNotify, DailyQuestsUseOnlyCompletedIndexesTheRecordHolds) {
     EXPECT_EQ((std::vector<std::int32_t>{291, 290}), PageIds());
 }
 
+// The sign-in bonus is the amount of the first reward of kind 1 of a log-in reward activity (kind
+// 3), among the rewards the record holds; any other activity gives none.
 TEST_F(HubNotify, TheDailySignInBonusReadsOnlyTheRecordsEntries) {
     LogIn("PLAYER0001");
     auto ntf = Make<PkgCS::CSDailySignInDataNtf>();
     ntf->value1 = 4;
-    auto* bytes = reinterpret_cast<unsigned char*>(&ntf->activity);
-    const std::uint32_t kind = 3;
-    const std::uint32_t huge = 0xFFFFFFFFu;  // a count far past the record
-    std::memcpy(bytes, &kind, 4);
-    std::memcpy(bytes + 4, &huge, 4);
-    const std::uint16_t bonusKind = 1;
-    const std::uint32_t bonus = 25;
-    std::memcpy(bytes + 8 + 8 * 2, &bonusKind, 2);
-    std::memcpy(bytes + 8 + 8 * 2 + 4, &bonus, 4);
-    Post(260, *ntf);
+    PkgCS::ActivityDataElem& activity = ntf->activity.elem;
+    activity.activityType = 3;
+    activity.activity.construct(3);
+    PkgCS::VeyLoginReward& login = activity.activity.VeyLoginReward;
+    login.rewardsCount = 0xFFFFFFFFu;  // a count far past the record
+    login.rewards[0] = {2, 0, 90};
+    login.rewards[2] = {1, 0, 25};
+    login.rewards[3] = {1, 0, 60};
+    Post(PkgCS::kCmdDailySignInDataNtf, *ntf);
     EXPECT_EQ(4, Hub().GetPlayer()->mDailySignIn[0]);
     EXPECT_EQ(25, Hub().GetPlayer()->mSignInBonus);
+
+    activity.activityType = 4;
+    Post(PkgCS::kCmdDailySignInDataNtf, *ntf);
+    EXPECT_EQ(0, Hub().GetPlayer()->mSignInBonus);
 }
 
 TEST_F(HubNotify, TheServerSequenceFloorRaisesTheSessionOnThePlayerInformation) {
@@ -409,6 +421,184 @@ TEST_F(HubNotify, TheServerSequenceFloorRaisesTheSessionOnThePlayerInformation) 
     // The log-in's heartbeat is answered too; the next one takes the raised floor.
     AnsweredAll(1);
     EXPECT_EQ(5001u, Hub().ReqHeartBeat());
+}
+
+// The base-information, friends'-rank and game-configuration notifications each have one
+// listener once the hub has started: none is lost and none is heard twice.
+TEST_F(HubNotify, EachNotificationOfTheServicesHasOneListener) {
+    const unsigned commands[] = {
+        PkgCS::kCmdAttributeNtf,
+        PkgCS::kCmdRankRewardNotify,
+        PkgCS::kCmdAchievementNtf,
+        PkgCS::kCmdAchievementSecondNtf,
+        PkgCS::kCmdDailySignInDataNtf,
+        PkgCS::kCmdDailySignInConfNtf,
+        PkgCS::kCmdAchievementLeader,
+        PkgCS::kCmdVersionCheckNotify,
+        PkgCS::kCmdKoVipNtf,
+        PkgCS::kCmdCpAccountLevel,
+        PkgCS::kCmdDailyStageQuestDataNtf,
+        PkgCS::kCmdCpWoCardNtf,
+        PkgCS::kCmdBattleTipsNtf,
+        PkgCS::kCmdBossMapFriendNtf,
+        PkgCS::kCmdBossMapNtf,
+        PkgCS::kCmdLoginCfgDataNtf,
+        PkgCS::kCmdActivitySiteNtf,
+        PkgCS::kCmdInviteBackFlowInfoNtf,
+        PkgCS::kCmdBonusStageNtf,
+        PkgCS::kCmdRankGetNtf,
+        PkgCS::kCmdStageSmallMapRankNtf,
+        PkgCS::kCmdStageGetSmallMapUnlockedFriendsNtf,
+        PkgCS::kCmdFriendDeleteNtf,
+        PkgCS::kCmdFriendReloadNtf,
+        PkgCS::kCmdUserVipInfoNtf,
+        PkgCS::kCmdProductListNtf,
+        PkgCS::kCmdInviteConfigNtf,
+        PkgCS::kCmdInviteRewardNtf,
+        PkgCS::kCmdRandomItemPriceNtf,
+        PkgCS::kCmdPveRewardNtf,
+        PkgCS::kCmdStageMoneyNtf,
+        PkgCS::kCmdStageMoneyAdditionNtf,
+        PkgCS::kCmdUnsteadinessDataNtf,
+    };
+    for (const unsigned command : commands) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(1u, Session().mNotifications[command].size());
+    }
+}
+
+// The small account states reach the signed-in player as their records carry them; the chat card,
+// a plain number, is read by its command, and one without a body changes nothing. While nobody
+// is signed in the same notifications change nothing.
+TEST_F(HubNotify, SmallAccountStatesReachThePlayer) {
+    LogIn("PLAYER0001");
+    VeyGame::Player& me = *Hub().GetPlayer();
+    auto im = Make<PkgCS::CSKoVipNtf>();
+    im->vipFlag = 1;
+    im->vipFlag3 = 2;
+    im->vipLevel = 6;
+    im->vipValue = 9;
+    Post(PkgCS::kCmdKoVipNtf, *im);
+    EXPECT_TRUE(me.mImVipFlag);
+    EXPECT_FALSE(me.mImSuperVip);
+    EXPECT_TRUE(me.mImVipSecond);
+    EXPECT_EQ(6, me.mImVipLevel);
+    EXPECT_EQ(9, me.mImVip);
+
+    auto chat = Make<PkgCS::CSCpAccountLevel>();
+    chat->levelFlag = 5;
+    chat->levelValue1 = 3;
+    chat->levelValue2 = 4;
+    Post(PkgCS::kCmdCpAccountLevel, *chat);
+    EXPECT_TRUE(me.mChatVipReceived);
+    EXPECT_EQ(1, me.mChatVipFlag);
+    EXPECT_EQ(3, me.mChatVipWords[0]);
+    EXPECT_EQ(4, me.mChatVipWords[1]);
+
+    auto card = std::make_unique<PkgCS::CSPKGBody>();
+    ASSERT_EQ(0, card->construct(PkgCS::kCmdCpWoCardNtf));
+    card->CSCpWoCardNtf = 77;
+    const auto postCard = [&card](bool withBody) {
+        Session().PostNotification(PkgCS::kCmdCpWoCardNtf,
+                                   withBody ? reinterpret_cast<unsigned char*>(card.get()) : nullptr,
+                                   sizeof card->CSCpWoCardNtf);
+    };
+    postCard(true);
+    EXPECT_EQ(77, me.mChatCard);
+    card->CSCpWoCardNtf = 78;
+    postCard(false);
+    EXPECT_EQ(77, me.mChatCard);
+
+    auto back = Make<PkgCS::CSInviteBackFlowInfoNtf>();
+    back->value1 = 1;
+    back->value2 = 12;
+    Post(PkgCS::kCmdInviteBackFlowInfoNtf, *back);
+    EXPECT_TRUE(me.mReturningFlag);
+    EXPECT_EQ(12u, me.mReturningWord);
+
+    auto bonus = Make<PkgCS::CSBonusStageNtf>();
+    bonus->bonusStageId = 0x100000001u;
+    Post(PkgCS::kCmdBonusStageNtf, *bonus);
+    EXPECT_EQ(0x100000001u, me.mPendingBonusStageId);
+
+    auto tips = Make<PkgCS::CSBattleTipsNtf>();
+    tips->tipsId = 4;
+    std::strcpy(tips->caption, "Mind the clock");
+    std::strcpy(tips->content, "Three seconds left");
+    Post(PkgCS::kCmdBattleTipsNtf, *tips);
+    EXPECT_EQ(4, me.GetPlayerTips().mWaitingId);
+    EXPECT_EQ("Mind the clock", me.GetPlayerTips().mText);
+    EXPECT_EQ("Three seconds left", me.GetPlayerTips().mSecondText);
+
+    auto site = Make<PkgCS::CSActivitySiteNtf>();
+    std::strcpy(site->siteUrl, "https://activity.invalid/week");
+    Post(PkgCS::kCmdActivitySiteNtf, *site);
+    EXPECT_EQ("https://activity.invalid/week", me.GetActivityWebSite());
+
+    Hub().SetPlayer(nullptr);
+    Post(PkgCS::kCmdKoVipNtf, *im);
+    Post(PkgCS::kCmdCpAccountLevel, *chat);
+    postCard(true);
+    Post(PkgCS::kCmdInviteBackFlowInfoNtf, *back);
+    Post(PkgCS::kCmdBonusStageNtf, *bonus);
+    Post(PkgCS::kCmdBattleTipsNtf, *tips);
+    Post(PkgCS::kCmdActivitySiteNtf, *site);
+    EXPECT_EQ(nullptr, Hub().GetPlayer());
+}
+
+// The game configuration the server sends applies while nobody is signed in, each list bounded by
+// its record.
+TEST_F(HubNotify, TheGameConfigurationAppliesWithoutAPlayer) {
+    ASSERT_EQ(nullptr, Hub().GetPlayer());
+    VeyGame::ConfigCenter::self->LoadConfig(0x8);  // the game tables, empty in the fixture
+    VeyGame::VeyGameConfig* config = VeyGame::ConfigCenter::self->GetVeyGameConfig();
+    ASSERT_NE(nullptr, config);
+
+    auto invite = Make<PkgCS::CSInviteConfigNtf>();
+    invite->config.value1 = 50;
+    invite->config.value2 = 30;
+    invite->config.range1 = {0, 10, 5};
+    invite->config.range2 = {10, 20, 3};
+    invite->config.range3 = {20, 0xFFFFFFFFu, 1};
+    Post(PkgCS::kCmdInviteConfigNtf, *invite);
+    EXPECT_EQ(50, config->inviteTalkValueLimit);
+    EXPECT_EQ(30, config->inviteTalkSkipPercent);
+    ASSERT_EQ(3u, config->inviteTalkIntervals.size());
+    EXPECT_EQ(10, config->inviteTalkIntervals[1].lowerBound);
+    EXPECT_EQ(-1, config->inviteTalkIntervals[2].upperBound);
+
+    auto rewards = Make<PkgCS::CSInviteRewardNtf>();
+    rewards->rewardCount = 25;  // the record holds 20
+    rewards->rewards[19].value1 = 7;
+    Post(PkgCS::kCmdInviteRewardNtf, *rewards);
+    ASSERT_EQ(20u, config->inviteRewards.size());
+    EXPECT_EQ(7u, config->inviteRewards[19].value1);
+
+    auto price = Make<PkgCS::CSRandomItemPriceNtf>();
+    price->propPrice = 30;
+    price->cutPrice = 20;
+    Post(PkgCS::kCmdRandomItemPriceNtf, *price);
+    EXPECT_EQ(30, config->GetRandomPropPrice());
+    EXPECT_EQ(20, config->GetRandomPropCutPrice());
+
+    VeyGame::VeyGameConfig::PveData kept{};
+    kept.pveId = 3;
+    config->pveRewards.push_back(kept);
+    auto pve = Make<PkgCS::CSPveRewardNtf>();
+    pve->configCount = 12;  // the record holds 10
+    pve->configs[0] = {3, 10, 20, 30, 40};
+    Post(PkgCS::kCmdPveRewardNtf, *pve);
+    const VeyGame::VeyGameConfig::PveData& boss = config->pveRewards.back();
+    EXPECT_EQ((std::vector<std::int32_t>{10, 20, 30, 40}),
+              (std::vector<std::int32_t>{boss.reward1, boss.reward2, boss.reward3, boss.reward4}));
+
+    auto unsteady = Make<PkgCS::CSUnsteadinessDataNtf>();
+    unsteady->dataCount = 3;
+    unsteady->data[0] = {1, 99};
+    unsteady->data[1] = {0, 15};
+    unsteady->data[2] = {2, 40};
+    Post(PkgCS::kCmdUnsteadinessDataNtf, *unsteady);
+    EXPECT_EQ(15, config->GetStageActivityAdd());
 }
 
 }  // namespace
