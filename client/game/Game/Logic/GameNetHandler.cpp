@@ -19,6 +19,7 @@
 #include "Prompts.h"
 #include "Services/ActivityService.h"
 #include "Services/ChallengeService.h"
+#include "Services/FriendService.h"
 #include "Services/MailService.h"
 #include "Services/NearbyService.h"
 #include "Services/PetService.h"
@@ -113,6 +114,7 @@ GameNetHandler::GameNetHandler()
       mChallenges(std::make_unique<ChallengeService>(*this)),
       mStageReport(std::make_unique<StageReportService>(*this)),
       mStageConfig(std::make_unique<StageConfigService>(*this)),
+      mFriends(std::make_unique<FriendService>(*this)),
       mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}

@@ -37,8 +37,6 @@ struct attrdata;
 namespace PkgCS {
 template <std::uint32_t Command>
 struct CSPKGBodyAt;
-// What a share after a heart does: 0 none; 1 to 3 by platform and button.
-using SHAREACTION = std::uint32_t;
 // The nearby rank's filter: 0 everybody, 1 men, 2 women.
 using LBSRANKTYPE = std::uint32_t;
 }  // namespace PkgCS
@@ -52,6 +50,7 @@ class CallBackSystem;
 class ChallengeService;
 struct ClientActivityHeadKey;
 class CommonEvent;
+class FriendService;
 class FruitBulletCallBack;
 class GameCustomException;
 class MailService;
@@ -252,51 +251,25 @@ public:
     // Ends the logged-in state and returns to the log-in world; the session stays open.
     void Logout();
 
-    // ---- Friends, ranks, hearts, sharing and invitations ----
-    // All friends' ranks of a stage (command 1208).
+    // ---- Friends, ranks, hearts, sharing and invitations (see FriendService) ----
+    FriendService& Friends() { return *mFriends; }
     std::uint32_t ReqAllFriendRank(int stage);
-    void ReqAllFriendRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqAllFriendRankFail(int error, unsigned requestId);
-    // The friends who unlocked a map area (command 1212); the rows follow as notification 1213.
     std::uint32_t ReqSmallMapFriends(int a, int b);
-    void ReqSmallMapFriendsSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqSmallMapFriendsFail(int error, unsigned requestId);
-    // Details of at most 30 friends (command 325); nothing for an empty list (0).
     std::uint32_t ReqFriendInfo(const std::vector<std::string>& openIds);
-    void ReqFriendInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqFriendInfoFailure(int error, unsigned requestId);
-    // A heart to a friend (command 171), only while logged in (0 otherwise).
     std::uint32_t ReqSendHeart(const std::string& openId, const std::string& nickName);
-    void SendHeartSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void SendHeartFailure(int error, unsigned requestId);
-    // Button of the share offer after a heart: shares with the oldest queued friend.
-    void ShareFacade(int button, void* userData);
-    // Reports a share to a friend (command 714), only while logged in.
-    std::uint32_t ShareSendTicket(const std::string& openId, PkgCS::SHAREACTION action);
-    void ShareSendTicketSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // Accepts hearts or not (command 705, status word 0), only while logged in.
     std::uint32_t ReqControlHeartOp(bool on);
-    void HandleControlHeartSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // Tells the server a friend was passed (command 716).
     std::uint32_t ReqShareFriendExceedMsg(const std::string& openId, const std::string& text1, const std::string& text2,
                                           int flag);
-    void ShareFriendExceedSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ShareFriendExceedFailure(int error, unsigned requestId);
-    // A show-off to the social space (command 708); the caller's share type picks the share code.
     std::uint32_t ReqShareToLumeoMsg(int type, const std::string& text);
-    void ShareLumeoSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ShareLumeoFailure(int error, unsigned requestId);
-    // The social-space share state (command 703, keyword 11).
     std::uint32_t ReqGetLumeoShareStatus();
-    void GetLumeoShareStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // Reports a share's flow point (command 719); no reply is handled.
     std::uint32_t ReportShareEvent(int type, bool success);
-    // The invitation limits (command 720, and command 703 with keyword 14).
     std::uint32_t ReqInviteFriend();
-    void ReqInviteFriendSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqInviteFriendFailure(int error, unsigned requestId);
     std::uint32_t ReqInviteLimitStatus();
-    void ReqInviteLimitStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // The rows of a friends' rank reply merged as the rank notifications merge theirs: a pending
+    // reload first empties the rank entries (the weekly contest's too), the rank page is asked for
+    // while the player holds no entry, then pages of 30 with eventPerPage after each. False when a
+    // page ended the list, or without a player.
+    bool MergeFriendRankReply(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage);
     // The failure slot of requests whose failure needs nothing.
     void IgnoreFailure(int error, unsigned requestId);
 
@@ -394,8 +367,6 @@ public:
     std::uint32_t GetServerSequenceFloor() const { return mServerSeqFloor; }
     // The friends' rank data will be sent again (command 316).
     bool GetRankReloadFlag() const { return mRankReload; }
-    // Friends to whom a share may still be offered after a heart, oldest first.
-    const std::vector<std::string>& GetShareQueue() const { return mShareQueue; }
     // The best newly unlocked achievement: index (-1 none) and its value.
     std::int32_t mBestAchievementIndex = -1;
     std::int32_t mBestAchievementValue = -1;
@@ -687,6 +658,7 @@ private:
     std::unique_ptr<ChallengeService> mChallenges;
     std::unique_ptr<StageReportService> mStageReport;
     std::unique_ptr<StageConfigService> mStageConfig;
+    std::unique_ptr<FriendService> mFriends;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};
@@ -724,7 +696,6 @@ private:
     // The asking page of the requests sent while one was set, by request id (the newest kept).
     std::int32_t mAskingPage = -1;
     std::map<std::uint32_t, std::int32_t> mRequestPages;
-    std::map<std::uint32_t, std::string> mRequestTexts;
     // The requests sent and not yet known to be over (the session tells), with their record bytes,
     // and each command's send times (the session clock, seconds) within the last second.
     struct SentRequest {
@@ -734,7 +705,6 @@ private:
     };
     std::vector<SentRequest> mOutstanding;
     std::map<unsigned, std::vector<double>> mRecentSends;
-    std::vector<std::string> mShareQueue;
     bool mRankReload = false;
     // One unpacked compressed package.
     std::unique_ptr<unsigned char[]> mDecompressBuffer;

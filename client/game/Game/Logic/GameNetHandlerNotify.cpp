@@ -451,7 +451,7 @@ void GameNetHandler::NotifyDailySignIn(unsigned, unsigned char* data, unsigned) 
         }
     }
     // A new day: no share is pending any more.
-    mShareQueue.clear();
+    mFriends->ClearShareQueue();
     mPlayer->ClearShareStatus();
 }
 
