@@ -54,10 +54,10 @@ class FriendService;
 class FruitBulletCallBack;
 class GameCustomException;
 class MailService;
+class MatchService;
 class ShopService;
 class StageConfigService;
 class StageReportService;
-class MatchSystem;
 class NearbyService;
 class PetProtocolCallBack;
 class PetService;
@@ -540,34 +540,12 @@ public:
     // The signed-in player's contest model, null without a player.
     WeekGameSystem* WeekSystem() const { return mWeekGameSystem; }
 
-    // ---- Live PvP matches ----
-    // Applies for a match (command 430); with no heart left it opens the shop's buy-hearts view
-    // and sends nothing (0). Nothing (0) without a player.
+    // ---- Live PvP matches (see MatchService) ----
+    MatchService& Match() { return *mMatch; }
     std::uint32_t ReqMatch(int matchKind, const std::vector<unsigned>& propIds, int sameAsLastRound);
-    void MatchSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void MatchFailure(int error, unsigned requestId);
-    // The live-match status heartbeat (command 432) with the rival's open id.
     std::uint32_t MatchHeartBeat(PkgCS::PVPMATCH_STATUS status);
-    void MatchHeartBeatSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void MatchHeartBeatFailure(int error, unsigned requestId);
-    void MatchIdelHeartBeatFailure(int error, unsigned requestId);
-    // Sends the match system's pending phrase to the rival (command 439) and empties it; a phrase
-    // longer than 128 bytes is cut to at most 127 on a character boundary. 0 without a player.
     std::uint32_t ReqMatchChat();
-    void MatchChatSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // Reports the rival as a cheat (a mail, command 200); 0 without a player.
     std::uint32_t ReportCheat();
-    void ReportCheatSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReportCheatFailure(int error, unsigned requestId);
-    // A round start was answered: a rematch request is over.
-    void ClearMatchAgainStatus();
-    void NotifyMatch(unsigned command, unsigned char* data, unsigned length);
-    void NotifyMatchConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyMatchTimeConfig(unsigned command, unsigned char* data, unsigned length);
-    // The match model back in its no-match state: timers, beats and polls off, the stake back.
-    static void ResetMatch(MatchSystem& match);
-    // A failed heartbeat: the event, then the match, the own status and the rival are reset.
-    void EndMatchAfterFailure(GameEventID event);
 
     // ---- Asynchronous PvP challenges, through the challenge service (see ChallengeService) ----
     ChallengeService& Challenges() { return *mChallenges; }
@@ -659,6 +637,7 @@ private:
     std::unique_ptr<StageReportService> mStageReport;
     std::unique_ptr<StageConfigService> mStageConfig;
     std::unique_ptr<FriendService> mFriends;
+    std::unique_ptr<MatchService> mMatch;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};

@@ -137,9 +137,7 @@ void GameNetHandler::AddAllNotification() {
     AddFeatureNotifications();
     // Weekly contest, live matches and challenges.
     mWeek->AddNotifications();
-    AddNotification(PkgCS::kCmdPvpMatchRewardConfigNtf, &GameNetHandler::NotifyMatchConfig);
-    AddNotification(PkgCS::kCmdPvpMatchTimeConfig, &GameNetHandler::NotifyMatchTimeConfig);
-    AddNotification(PkgCS::kCmdPvpMatchApplyNtf, &GameNetHandler::NotifyMatch);
+    mMatch->AddNotifications();
     mChallenges->AddNotifications();
 }
 
