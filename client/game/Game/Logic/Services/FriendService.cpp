@@ -27,10 +27,10 @@ namespace {
 
 constexpr std::size_t kMaxFriendInfo = 30;
 constexpr int kMaxRankRows = 30;
-constexpr int kTextLoading = 100025;
+constexpr int kTextWaitForFriends = 100025;
 constexpr std::uint32_t kSenderCardKind = 2;
-constexpr std::uint32_t kKeywordStatusWords = 10;
-constexpr std::uint32_t kStatusWords = 7;
+constexpr std::uint32_t kHeartSwitchKeyword = 10;
+constexpr std::uint32_t kHeartSwitchWordCount = 7;
 constexpr std::uint32_t kKeywordLumeoShare = 11;
 constexpr std::uint32_t kKeywordInviteLimit = 14;
 
@@ -69,7 +69,7 @@ std::int32_t ShareFlowPoint(int type, bool success) {
 
 int Platform() { return CvPlatformUtil::GetIns()->GetLoginPlatform(); }
 
-void IgnoreFailure(int, unsigned) {}
+void NothingOnFailure(int, unsigned) {}
 
 }  // namespace
 
@@ -114,7 +114,7 @@ std::uint32_t FriendService::ReqSmallMapFriends(int a, int b) {
     req.value1 = static_cast<std::uint16_t>(a);
     req.value2 = static_cast<std::uint16_t>(b);
     if (Prompts* prompts = Prompts::Get())
-        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading),
+        prompts->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextWaitForFriends),
                                             PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq, false);
     return mHub.SendTyped<PkgCS::CSStageGetSmallMapUnlockedFriendsRes>(
         PkgCS::kCmdStageGetSmallMapUnlockedFriendsReq, &req, sizeof req,
@@ -146,7 +146,7 @@ std::uint32_t FriendService::ReqFriendInfo(const std::vector<std::string>& openI
     return mHub.SendTypedCommon<PkgCS::CSGetFriendInfoRes>(
         PkgCS::kCmdGetFriendInfoReq, req.get(), sizeof *req,
         [this](const PkgCS::CSGetFriendInfoRes& reply, unsigned id) { ReqFriendInfoSuccess(reply, id); },
-        IgnoreFailure);
+        NothingOnFailure);
 }
 
 void FriendService::ReqFriendInfoSuccess(const PkgCS::CSGetFriendInfoRes& reply, unsigned requestId) {
@@ -273,9 +273,9 @@ std::uint32_t FriendService::ReqControlHeartOp(bool on) {
     PkgCS::CSSetAttrByKeywordReq req;
     req.construct();
     req.subKey = 0;
-    req.attr.keyword = kKeywordStatusWords;
+    req.attr.keyword = kHeartSwitchKeyword;
     PkgCS::statusmark& words = req.attr.value.statusmark;
-    words.statusWordsCount = kStatusWords;
+    words.statusWordsCount = kHeartSwitchWordCount;
     // Bit 0 of word 0 set means the player takes no hearts.
     const std::uint32_t flags = player->GetNewPlayer();
     words.statusWords[0] = on ? (flags & ~1u) : (flags | 1u);
@@ -340,7 +340,7 @@ std::uint32_t FriendService::ReqGetLumeoShareStatus() {
     return mHub.SendTyped<PkgCS::CSGetAttrByKeywordRes>(
         PkgCS::kCmdGetAttrByKeywordReq, &req, sizeof req,
         [this](const PkgCS::CSGetAttrByKeywordRes& reply, unsigned id) { GetLumeoShareStatusSuccess(reply, id); },
-        IgnoreFailure);
+        NothingOnFailure);
 }
 
 void FriendService::GetLumeoShareStatusSuccess(const PkgCS::CSGetAttrByKeywordRes& reply, unsigned) {
@@ -393,7 +393,7 @@ std::uint32_t FriendService::ReqInviteLimitStatus() {
     return mHub.SendTyped<PkgCS::CSGetAttrByKeywordRes>(
         PkgCS::kCmdGetAttrByKeywordReq, &req, sizeof req,
         [this](const PkgCS::CSGetAttrByKeywordRes& reply, unsigned id) { ReqInviteLimitStatusSuccess(reply, id); },
-        IgnoreFailure);
+        NothingOnFailure);
 }
 
 void FriendService::ReqInviteLimitStatusSuccess(const PkgCS::CSGetAttrByKeywordRes& reply, unsigned) {
