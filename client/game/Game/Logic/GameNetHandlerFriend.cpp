@@ -51,6 +51,7 @@ bool GameNetHandler::MergeFriendRankReply(const PkgCS::PlayerBaseInfo* rows, int
     return MergeRankRows(rows, count, eventPerPage);
 }
 
+// Two helpers of the whole hub that the friends' requests were the first to use.
 void GameNetHandler::IgnoreFailure(int, unsigned) {}
 
 void GameNetHandler::PostFrameworkEntityEvent(std::int32_t id) {
