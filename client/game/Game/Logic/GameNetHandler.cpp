@@ -19,7 +19,9 @@
 #include "Prompts.h"
 #include "Services/ActivityService.h"
 #include "Services/ChallengeService.h"
+#include "Services/FriendService.h"
 #include "Services/MailService.h"
+#include "Services/MatchService.h"
 #include "Services/NearbyService.h"
 #include "Services/PetService.h"
 #include "Services/SettingsService.h"
@@ -118,6 +120,8 @@ GameNetHandler::GameNetHandler()
       mStageReport(std::make_unique<StageReportService>(*this)),
       mStageConfig(std::make_unique<StageConfigService>(*this)),
       mStage(std::make_unique<StageService>(*this)),
+      mFriends(std::make_unique<FriendService>(*this)),
+      mMatch(std::make_unique<MatchService>(*this)),
       mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}

@@ -34,8 +34,6 @@ struct StrongCheckStruct;
 namespace PkgCS {
 template <std::uint32_t Command>
 struct CSPKGBodyAt;
-// What a share after a heart does: 0 none; 1 to 3 by platform and button.
-using SHAREACTION = std::uint32_t;
 // The nearby rank's filter: 0 everybody, 1 men, 2 women.
 using LBSRANKTYPE = std::uint32_t;
 }  // namespace PkgCS
@@ -51,15 +49,16 @@ class ChallengeService;
 struct ClientActivityHeadKey;
 class CommonEvent;
 class FriendRankService;
+class FriendService;
 class FruitBulletCallBack;
 class GameConfigService;
 class GameCustomException;
 class MailService;
+class MatchService;
 class ShopService;
 class StageConfigService;
 class StageReportService;
 class StageService;
-class MatchSystem;
 class NearbyService;
 class PetProtocolCallBack;
 class PetService;
@@ -256,51 +255,25 @@ public:
     // Ends the logged-in state and returns to the log-in world; the session stays open.
     void Logout();
 
-    // ---- Friends, ranks, hearts, sharing and invitations ----
-    // All friends' ranks of a stage (command 1208).
+    // ---- Friends, ranks, hearts, sharing and invitations (see FriendService) ----
+    FriendService& Friends() { return *mFriends; }
     std::uint32_t ReqAllFriendRank(int stage);
-    void ReqAllFriendRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqAllFriendRankFail(int error, unsigned requestId);
-    // The friends who unlocked a map area (command 1212); the rows follow as notification 1213.
     std::uint32_t ReqSmallMapFriends(int a, int b);
-    void ReqSmallMapFriendsSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqSmallMapFriendsFail(int error, unsigned requestId);
-    // Details of at most 30 friends (command 325); nothing for an empty list (0).
     std::uint32_t ReqFriendInfo(const std::vector<std::string>& openIds);
-    void ReqFriendInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqFriendInfoFailure(int error, unsigned requestId);
-    // A heart to a friend (command 171), only while logged in (0 otherwise).
     std::uint32_t ReqSendHeart(const std::string& openId, const std::string& nickName);
-    void SendHeartSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void SendHeartFailure(int error, unsigned requestId);
-    // Button of the share offer after a heart: shares with the oldest queued friend.
-    void ShareFacade(int button, void* userData);
-    // Reports a share to a friend (command 714), only while logged in.
-    std::uint32_t ShareSendTicket(const std::string& openId, PkgCS::SHAREACTION action);
-    void ShareSendTicketSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // Accepts hearts or not (command 705, status word 0), only while logged in.
     std::uint32_t ReqControlHeartOp(bool on);
-    void HandleControlHeartSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // Tells the server a friend was passed (command 716).
     std::uint32_t ReqShareFriendExceedMsg(const std::string& openId, const std::string& text1, const std::string& text2,
                                           int flag);
-    void ShareFriendExceedSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ShareFriendExceedFailure(int error, unsigned requestId);
-    // A show-off to the social space (command 708); the caller's share type picks the share code.
     std::uint32_t ReqShareToLumeoMsg(int type, const std::string& text);
-    void ShareLumeoSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ShareLumeoFailure(int error, unsigned requestId);
-    // The social-space share state (command 703, keyword 11).
     std::uint32_t ReqGetLumeoShareStatus();
-    void GetLumeoShareStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // Reports a share's flow point (command 719); no reply is handled.
     std::uint32_t ReportShareEvent(int type, bool success);
-    // The invitation limits (command 720, and command 703 with keyword 14).
     std::uint32_t ReqInviteFriend();
-    void ReqInviteFriendSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReqInviteFriendFailure(int error, unsigned requestId);
     std::uint32_t ReqInviteLimitStatus();
-    void ReqInviteLimitStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // The rows of a friends' rank reply merged as the rank notifications merge theirs: a pending
+    // reload first empties the rank entries (the weekly contest's too), the rank page is asked for
+    // while the player holds no entry, then pages of 30 with eventPerPage after each. False when a
+    // page ended the list, or without a player.
+    bool MergeFriendRankReply(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage);
     // The failure slot of requests whose failure needs nothing.
     void IgnoreFailure(int error, unsigned requestId);
 
@@ -374,9 +347,8 @@ public:
     // The friends' rank data will be sent again (command 316).
     bool GetRankReloadFlag() const { return mRankReload; }
     void SetRankReloadFlag(bool reload) { mRankReload = reload; }
-    // Friends to whom a share may still be offered after a heart, oldest first.
-    const std::vector<std::string>& GetShareQueue() const { return mShareQueue; }
-    void ClearShareQueue() { mShareQueue.clear(); }
+    // A new day: no share is pending any more (see FriendService).
+    void ClearShareQueue();
     // The best newly unlocked achievement: index (-1 none) and its value.
     std::int32_t mBestAchievementIndex = -1;
     std::int32_t mBestAchievementValue = -1;
@@ -485,34 +457,12 @@ public:
     // The signed-in player's contest model, null without a player.
     WeekGameSystem* WeekSystem() const { return mWeekGameSystem; }
 
-    // ---- Live PvP matches ----
-    // Applies for a match (command 430); with no heart left it opens the shop's buy-hearts view
-    // and sends nothing (0). Nothing (0) without a player.
+    // ---- Live PvP matches (see MatchService) ----
+    MatchService& Match() { return *mMatch; }
     std::uint32_t ReqMatch(int matchKind, const std::vector<unsigned>& propIds, int sameAsLastRound);
-    void MatchSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void MatchFailure(int error, unsigned requestId);
-    // The live-match status heartbeat (command 432) with the rival's open id.
     std::uint32_t MatchHeartBeat(PkgCS::PVPMATCH_STATUS status);
-    void MatchHeartBeatSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void MatchHeartBeatFailure(int error, unsigned requestId);
-    void MatchIdelHeartBeatFailure(int error, unsigned requestId);
-    // Sends the match system's pending phrase to the rival (command 439) and empties it; a phrase
-    // longer than 128 bytes is cut to at most 127 on a character boundary. 0 without a player.
     std::uint32_t ReqMatchChat();
-    void MatchChatSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    // Reports the rival as a cheat (a mail, command 200); 0 without a player.
     std::uint32_t ReportCheat();
-    void ReportCheatSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void ReportCheatFailure(int error, unsigned requestId);
-    // A round start was answered: a rematch request is over.
-    void ClearMatchAgainStatus();
-    void NotifyMatch(unsigned command, unsigned char* data, unsigned length);
-    void NotifyMatchConfig(unsigned command, unsigned char* data, unsigned length);
-    void NotifyMatchTimeConfig(unsigned command, unsigned char* data, unsigned length);
-    // The match model back in its no-match state: timers, beats and polls off, the stake back.
-    static void ResetMatch(MatchSystem& match);
-    // A failed heartbeat: the event, then the match, the own status and the rival are reset.
-    void EndMatchAfterFailure(GameEventID event);
 
     // ---- Asynchronous PvP challenges, through the challenge service (see ChallengeService) ----
     ChallengeService& Challenges() { return *mChallenges; }
@@ -595,6 +545,8 @@ private:
     std::unique_ptr<StageReportService> mStageReport;
     std::unique_ptr<StageConfigService> mStageConfig;
     std::unique_ptr<StageService> mStage;
+    std::unique_ptr<FriendService> mFriends;
+    std::unique_ptr<MatchService> mMatch;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};
@@ -624,7 +576,6 @@ private:
     // The asking page of the requests sent while one was set, by request id (the newest kept).
     std::int32_t mAskingPage = -1;
     std::map<std::uint32_t, std::int32_t> mRequestPages;
-    std::map<std::uint32_t, std::string> mRequestTexts;
     // The requests sent and not yet known to be over (the session tells), with their record bytes,
     // and each command's send times (the session clock, seconds) within the last second.
     struct SentRequest {
@@ -634,7 +585,6 @@ private:
     };
     std::vector<SentRequest> mOutstanding;
     std::map<unsigned, std::vector<double>> mRecentSends;
-    std::vector<std::string> mShareQueue;
     bool mRankReload = false;
     // One unpacked compressed package.
     std::unique_ptr<unsigned char[]> mDecompressBuffer;

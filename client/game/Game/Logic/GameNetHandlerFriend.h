@@ -1,6 +1,7 @@
 #pragma once
 
-// The request hub with what its friends, ranks, hearts, sharing and invitations requests take and give.
+// The request hub with its friends service and what the friends' requests take and give.
 
 #include "GameNetHandlerCore.h"
 #include "RankRecords.h"
+#include "Services/FriendService.h"

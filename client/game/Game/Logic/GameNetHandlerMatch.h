@@ -1,6 +1,7 @@
 #pragma once
 
-// The request hub with what its live PvP matches requests take and give.
+// The request hub with its live-match service and what the live PvP matches' requests take and give.
 
 #include "GameNetHandlerCore.h"
 #include "PvpMatchStatus.h"
+#include "Services/MatchService.h"

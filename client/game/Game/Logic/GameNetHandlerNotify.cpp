@@ -11,6 +11,7 @@
 #include "Services/ChallengeService.h"
 #include "Services/FriendRankService.h"
 #include "Services/GameConfigService.h"
+#include "Services/MatchService.h"
 #include "Services/WeekService.h"
 #include "ZoCSSocketService.h"
 
@@ -60,9 +61,7 @@ void GameNetHandler::AddAllNotification() {
     AddFeatureNotifications();
     // Weekly contest, live matches and challenges.
     mWeek->AddNotifications();
-    AddNotification(PkgCS::kCmdPvpMatchRewardConfigNtf, &GameNetHandler::NotifyMatchConfig);
-    AddNotification(PkgCS::kCmdPvpMatchTimeConfig, &GameNetHandler::NotifyMatchTimeConfig);
-    AddNotification(PkgCS::kCmdPvpMatchApplyNtf, &GameNetHandler::NotifyMatch);
+    mMatch->AddNotifications();
     mChallenges->AddNotifications();
 }
 

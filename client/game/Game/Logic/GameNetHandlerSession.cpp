@@ -249,7 +249,7 @@ void GameNetHandler::Logout() {
         PlayerData::self->userGameVO.SetRandomPropID(-1);
     }
     if (AppHooks* app = AppHooks::Get()) app->ClearPayments();
-    mShareQueue.clear();
+    mFriends->ClearShareQueue();
     for (int part = 1; part <= 5; ++part) mBaseInfoFlags[part] = 0;
     if (PageHooks* pages = PageHooks::Get()) {
         pages->ClearMailLoading();

@@ -71,7 +71,7 @@ TEST_F(HubFriends, HeartRepliesAndTheShareOffer) {
         reply->construct();
         std::strcpy(reply->receiverOpenId, "FRIEND0001");
         Answered(id);
-        Hub().SendHeartSuccess(Bytes(*reply), sizeof *reply, id);
+        Hub().Friends().SendHeartSuccess(*reply, id);
         ASSERT_EQ(1u, mPages.size());
         EXPECT_EQ(157, mPages[0].id);
         EXPECT_EQ("FRIEND0001", mPages[0].texts[0]);
@@ -91,7 +91,7 @@ TEST_F(HubFriends, HeartRepliesAndTheShareOffer) {
                       shares.back().Body().CSShareTicketSendReq.shareAction);
         }
         ClearBoxes();
-        while (!Hub().GetShareQueue().empty()) Hub().ShareFacade(0, nullptr);
+        while (!Hub().Friends().GetShareQueue().empty()) Hub().Friends().ShareFacade(0, nullptr);
         AnsweredAll(714);
         Advance(1.0);
     }
@@ -102,14 +102,14 @@ TEST_F(HubFriends, ARefusedHeartEndsLikeAFailedOne) {
     auto reply = std::make_unique<PkgCS::CSTicketSendRes>();
     reply->construct();
     reply->result = 4;
-    Hub().SendHeartSuccess(Bytes(*reply), sizeof *reply, id);
+    Hub().Friends().SendHeartSuccess(*reply, id);
     ASSERT_EQ(1u, mPages.size()) << "the row is given back";
     EXPECT_EQ(158, mPages[0].id);
     EXPECT_EQ("FRIEND0001", mPages[0].texts[0]);
-    EXPECT_TRUE(Hub().GetShareQueue().empty());
+    EXPECT_TRUE(Hub().Friends().GetShareQueue().empty());
     // The request's open id is gone: a late failure tells nobody.
     mPages.clear();
-    Hub().SendHeartFailure(10001, id);
+    Hub().Friends().SendHeartFailure(10001, id);
     EXPECT_TRUE(mPages.empty());
 
     // A failed heart tells the page with the friend's open id.
@@ -120,7 +120,7 @@ TEST_F(HubFriends, ARefusedHeartEndsLikeAFailedOne) {
     EXPECT_EQ("FRIEND0002", mPages[0].texts[0]);
 
     // With nobody queued, the share button sends nothing.
-    Hub().ShareFacade(1, nullptr);
+    Hub().Friends().ShareFacade(1, nullptr);
     EXPECT_TRUE(SentRequests(714).empty());
 }
 
@@ -152,11 +152,11 @@ TEST_F(HubFriends, InvitationReplies) {
     reply.construct();
     reply.result = 3;
     reply.value = 2;
-    Hub().ReqInviteFriendSuccess(Bytes(reply), sizeof reply, 1);
+    Hub().Friends().ReqInviteFriendSuccess(reply, 1);
     EXPECT_EQ(2, Hub().GetPlayer()->mInviteRemaining);
     EXPECT_EQ((std::vector<std::int32_t>{365, 368}), ComponentIds());
     reply.result = 0;
-    Hub().ReqInviteFriendSuccess(Bytes(reply), sizeof reply, 1);
+    Hub().Friends().ReqInviteFriendSuccess(reply, 1);
     EXPECT_EQ((std::vector<std::int32_t>{366}), ComponentIds());
     EXPECT_EQ(2, Hub().GetPlayer()->mInviteRemaining);
 }
@@ -171,13 +171,13 @@ TEST_F(HubFriends, AllFriendsRanksOfAStage) {
         reply->rows[i].construct();
         std::strcpy(reply->rows[i].base.openId, ("FRIEND" + std::to_string(1000 + i)).c_str());
     }
-    Hub().ReqAllFriendRankSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Friends().ReqAllFriendRankSuccess(*reply, 1);
     EXPECT_EQ((std::vector<std::int32_t>{139, 138, 162, 151}), PageIds());
     EXPECT_EQ(30u, Hub().GetPlayer()->GetRankCount());
     EXPECT_EQ(17, Hub().GetPlayer()->GetPuzzleSystem().mRankPage);
     EXPECT_EQ(17, Hub().GetPlayer()->GetWeekGameSystem().mRankPage);
     reply->result = 1;
-    Hub().ReqAllFriendRankSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Friends().ReqAllFriendRankSuccess(*reply, 1);
     EXPECT_EQ((std::vector<std::int32_t>{162, 151}), PageIds());
 }
 

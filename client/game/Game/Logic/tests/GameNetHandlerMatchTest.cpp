@@ -43,9 +43,7 @@ protected:
         reply->rival.status = rival;
         return reply;
     }
-    void Answer(PkgCS::CSPvpMatchStatusGetHeartBeatRes& reply) {
-        Hub().MatchHeartBeatSuccess(Bytes(reply), sizeof reply, 1);
-    }
+    void Answer(PkgCS::CSPvpMatchStatusGetHeartBeatRes& reply) { Hub().Match().MatchHeartBeatSuccess(reply, 1); }
 };
 
 TEST_F(HubMatch, WithoutHeartsTheBuyPageOpensAndNothingIsSent) {
@@ -83,7 +81,7 @@ TEST_F(HubMatch, TheApplicationCarriesAtMostTenPropsAndNeverTheFaceToFaceKindByD
 TEST_F(HubMatch, ApplicationReplies) {
     auto reply = Make<PkgCS::CSPvpMatchApplyRes>();
     reply->value1 = 5000;
-    Hub().MatchSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Match().MatchSuccess(*reply, 1);
     ASSERT_EQ(1u, mPages.size());
     EXPECT_EQ(201, mPages[0].id);
     EXPECT_EQ(std::vector<int>{1000}, mPages[0].ints);
@@ -92,10 +90,10 @@ TEST_F(HubMatch, ApplicationReplies) {
     // Applied too often while a search runs: logged only.
     reply->result = -111;
     Match().StartMatch(true, 30);
-    Hub().MatchSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Match().MatchSuccess(*reply, 1);
     EXPECT_TRUE(mPages.empty());
     Match().StartMatch(false, 0);
-    Hub().MatchSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Match().MatchSuccess(*reply, 1);
     // The page's entity hears the components' 396 as well.
     ASSERT_EQ(2u, mPages.size());
     EXPECT_EQ(202, mPages[0].id);
@@ -208,14 +206,14 @@ TEST_F(HubMatch, AFailedHeartbeatResetsTheMatch) {
         Match().mBetState = 0;
         Match().GetMine().chatText = "hi";
         Match().GetRival().openId = "RIVAL0001";
-        Hub().MatchHeartBeatFailure(c.error, 1);
+        Hub().Match().MatchHeartBeatFailure(c.error, 1);
         EXPECT_EQ((std::vector<std::int32_t>{c.event, 396}), PageIds()) << c.error;
         EXPECT_EQ((std::vector<std::int32_t>{396}), ComponentIds());
         EXPECT_EQ(1, Match().mBetState);
         EXPECT_TRUE(Match().GetMine().chatText.empty());
         EXPECT_TRUE(Match().GetRival().openId.empty());
     }
-    Hub().MatchIdelHeartBeatFailure(10004, 1);
+    Hub().Match().MatchIdelHeartBeatFailure(10004, 1);
     EXPECT_EQ((std::vector<std::int32_t>{208, 396}), PageIds());
 }
 
@@ -241,7 +239,7 @@ TEST_F(HubMatch, ALongChatPhraseIsCutOnACharacterBoundary) {
     reply->content.length = 2;
     reply->content.text[0] = 'o';
     reply->content.text[1] = 'k';
-    Hub().MatchChatSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Match().MatchChatSuccess(*reply, 1);
     EXPECT_EQ("ok", Match().mChatText);
     EXPECT_EQ((std::vector<std::int32_t>{214}), PageIds());
 }
@@ -267,7 +265,7 @@ TEST_F(HubMatch, TheCheatReportIsAMailToTheRival) {
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(8u, sent[0].Body().CSMailSendReq.mailType);
     EXPECT_STREQ("RIVAL0003", sent[0].Body().CSMailSendReq.receiverOpenId);
-    Hub().ReportCheatFailure(10001, sent[0].requestId);
+    Hub().Match().ReportCheatFailure(10001, sent[0].requestId);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(std::vector<std::string>{Text(100201)}, Boxes()[0].texts);
 }
