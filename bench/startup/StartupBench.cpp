@@ -11,7 +11,10 @@
 // each start (StartupRuns::MeasureLevelStart), so that its warm figures are a start whose stored
 // program binaries are warm but whose first frame builds every renderer variant. Further builds
 // of the program named in VEYGAME_STARTUP_PROGRAMS (colon-separated paths) are measured in the same
-// run, one benchmark each, e.g. an earlier build for a before-and-after comparison.
+// run, one benchmark each, e.g. an earlier build for a before-and-after comparison; with them,
+// BM_LevelFirstFramePaired and BM_LevelFirstFramePairedColdDriverCache start every build in each
+// iteration, in turn (StartupRuns::MeasurePairedStarts), whose figures compare the builds under
+// the same load: "p0_over_bare_s" is this build's, "p1_over_bare_s" the first named one's, and so on.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -59,6 +62,17 @@ const bool kRegistered = [] {
             ->UseManualTime()
             ->Iterations(3)
             ->Unit(benchmark::kMillisecond);
+    }
+    if (programs.size() > 1) {
+        for (const bool cold : {false, true}) {
+            benchmark::RegisterBenchmark(cold ? "BM_LevelFirstFramePairedColdDriverCache" : "BM_LevelFirstFramePaired",
+                                         [programs, cold](benchmark::State& state) {
+                                             StartupRuns::MeasurePairedStarts(state, programs, "1", cold);
+                                         })
+                ->UseManualTime()
+                ->Iterations(10)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     return true;
 }();

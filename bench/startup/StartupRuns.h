@@ -172,9 +172,9 @@ inline Outcome RunUntilLine(const std::vector<std::string>& command, const std::
     return outcome;
 }
 
-// A fresh data root holding the sample stored stages.
-inline std::string LevelDataRoot() {
-    const std::string root = "/tmp/veygame-startup-bench-" + std::to_string(getpid());
+// A fresh data root holding the sample stored stages; name tells roots of one process apart.
+inline std::string LevelDataRoot(const std::string& name = "") {
+    const std::string root = "/tmp/veygame-startup-bench-" + std::to_string(getpid()) + name;
     const std::string stages = root + "/Documents/LocalGame/PassGame/Stage";
     std::system(("rm -rf '" + root + "' && mkdir -p '" + stages +
                  "' && cp '" VEYGAME_RESOURCES_DIR "'/LocalGame/PassGame/Stage/*.bin '" + stages + "'")
@@ -274,6 +274,84 @@ inline Figures MeasureLevelStart(benchmark::State& state, const std::string& pro
     mean.cpu /= n;
     ReportFigures(state, mean);
     return mean;
+}
+
+// The level's start (as MeasureLevelStart's) of several builds in the same iterations: each
+// iteration starts the bare program and then each build once, in turn, forwards in even iterations
+// and backwards in odd ones, so that a build's figures do not depend on its place while the
+// machine's load drifts. Each build has a data root of its own, and a first untimed start on it
+// stores its programs (and whatever else a first start leaves); with coldDriverCache each build
+// starts each iteration with an empty driver shader cache. Sets "bare_s" and, for the build numbered
+// i (0 = the first named), "p<i>_over_bare_s" and "p<i>_cpu_s" (means); the time of build 0 is the
+// one timed. False, the benchmark skipped, when a run failed.
+inline bool MeasurePairedStarts(benchmark::State& state, const std::vector<std::string>& programs, const char* frames,
+                                bool coldDriverCache) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const std::vector<std::string> bare = {BARE_EGL_FRAME_PROGRAM};
+    std::vector<std::string> roots;
+    std::vector<std::vector<std::string>> commands;
+    for (size_t i = 0; i < programs.size(); ++i) {
+        roots.push_back(LevelDataRoot("-" + std::to_string(i)));
+        commands.push_back({programs[i], "--resources", VEYGAME_RESOURCES_DIR, "--data", roots.back(), "--headless",
+                            "--unpaced", "--level", "6:4242", "--frames", frames});
+    }
+    const auto cleanUp = [&] {
+        for (const std::string& root : roots) std::system(("rm -rf '" + root + "'").c_str());
+        unsetenv("MESA_SHADER_CACHE_DIR");
+    };
+    const auto start = [&](size_t i, Outcome* outcome) {
+        const std::string driverCache = roots[i] + "/driver-cache";
+        if (coldDriverCache) std::system(("rm -rf '" + driverCache + "'").c_str());
+        setenv("MESA_SHADER_CACHE_DIR", driverCache.c_str(), 1);
+        *outcome = RunProcess(commands[i]);
+        return outcome->ok;
+    };
+    for (size_t i = 0; i < programs.size(); ++i) {
+        Outcome first;
+        if (!start(i, &first)) {
+            state.SkipWithError("a program failed");
+            cleanUp();
+            return false;
+        }
+    }
+    double bareSum = 0;
+    std::vector<double> over(programs.size(), 0.0);
+    std::vector<double> cpu(programs.size(), 0.0);
+    int64_t iteration = 0;
+    for (auto _ : state) {
+        // Bare under the same driver cache folder as the builds, emptied or not as theirs.
+        const std::string bareCache = roots[0] + "/bare-driver-cache";
+        if (coldDriverCache) std::system(("rm -rf '" + bareCache + "'").c_str());
+        setenv("MESA_SHADER_CACHE_DIR", bareCache.c_str(), 1);
+        const Outcome base = RunProcess(bare);
+        if (!base.ok) {
+            state.SkipWithError("the bare program failed");
+            cleanUp();
+            return false;
+        }
+        bareSum += base.seconds;
+        for (size_t k = 0; k < programs.size(); ++k) {
+            const size_t i = iteration % 2 == 0 ? k : programs.size() - 1 - k;
+            Outcome run;
+            if (!start(i, &run)) {
+                state.SkipWithError("a program failed");
+                cleanUp();
+                return false;
+            }
+            over[i] += run.seconds - base.seconds;
+            cpu[i] += run.cpuSeconds;
+            if (i == 0) state.SetIterationTime(run.seconds);
+        }
+        ++iteration;
+    }
+    cleanUp();
+    const double n = iteration > 0 ? static_cast<double>(iteration) : 1.0;
+    state.counters["bare_s"] = bareSum / n;
+    for (size_t i = 0; i < programs.size(); ++i) {
+        state.counters["p" + std::to_string(i) + "_over_bare_s"] = over[i] / n;
+        state.counters["p" + std::to_string(i) + "_cpu_s"] = cpu[i] / n;
+    }
+    return true;
 }
 
 }  // namespace StartupRuns
