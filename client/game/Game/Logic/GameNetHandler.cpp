@@ -18,6 +18,7 @@
 #include "PlayerData.h"
 #include "Prompts.h"
 #include "Services/ActivityService.h"
+#include "Services/BattleService.h"
 #include "Services/ChallengeService.h"
 #include "Services/MailService.h"
 #include "Services/NearbyService.h"
@@ -113,6 +114,7 @@ GameNetHandler::GameNetHandler()
       mChallenges(std::make_unique<ChallengeService>(*this)),
       mStageReport(std::make_unique<StageReportService>(*this)),
       mStageConfig(std::make_unique<StageConfigService>(*this)),
+      mBattle(std::make_unique<BattleService>(*this)),
       mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}

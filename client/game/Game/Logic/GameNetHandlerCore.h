@@ -20,8 +20,6 @@
 
 namespace PkgCS {
 struct CSBattleReportReq;
-struct CSBattleStartReq;
-struct CSBattleStartRes;
 struct CSCompressedNtf;
 struct CSStageStartReq;
 struct NoticeTag;
@@ -48,6 +46,7 @@ namespace VeyGame {
 struct ActivityAccoutInfo;
 class ActivityData;
 class ActivityService;
+class BattleService;
 class CallBackSystem;
 class ChallengeService;
 struct ClientActivityHeadKey;
@@ -318,36 +317,19 @@ public:
     // A newly unlocked achievement competes for the best one by priority.
     void OfferBestAchievement(std::uint32_t index, int level);
 
-    // ---- Timed-round start, in-round purchases, random item and discount look-ups ----
-    // Starts a timed round (command 600), only while logged in; the props and value are kept
-    // for the retry button.
+    // ---- Timed-round start, in-round purchases, random item and discount look-ups, through the
+    // battle service (see BattleService) ----
+    BattleService& Battle() { return *mBattle; }
     std::uint32_t ReqStartBattle(std::vector<std::uint32_t> props, int sameAsLastRound, bool retry);
-    void HandleStartBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandleStartBattleFailure(int error, unsigned requestId);
-    void ReReqStartBattle(int button, void* userData);
-    // Starts the pending bonus stage (command 1269), only while logged in; its failure offers a
-    // retry of the pending one.
     std::uint32_t ReqClassicBonusStage(std::uint64_t bonusStageId);
-    void HandleBonusStartStageSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandleBonusStartStageFailure(int error, unsigned requestId);
-    void ReReqClassicBonusStage(int button, void* userData);
     std::uint32_t ReqTryRechargeReq(int battleId);
-    void HandleTryRechargeSuccess(unsigned char* data, unsigned length, unsigned requestId);
     std::uint32_t ReqBuyTimeInBattleReq(int battleId, int buyIndex, bool flag);
-    void HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandleBuyTimeInBattleFailure(int error, unsigned requestId);
     std::uint32_t ReqBuySmileInBattleReq(int battleId, bool flag);
-    void HandleBuySmileInBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandleBuySmileInBattleFailure(int error, unsigned requestId);
     std::uint32_t ReqBattleTips();
     std::uint32_t ReqGetRandomItem();
-    void GetRandomItemSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void GetRandomItemFailure(int error, unsigned requestId);
-    // The running discounts; false while nobody is logged in or none runs.
     bool GetItemActivity(int& discount, std::uint64_t& endTime);
     bool GetShopActivity(int goodsId, int& discount, std::uint64_t& endTime);
     bool GetAccoutActivity(ActivityAccoutInfo& info);
-    // A level-mode item discount running strictly between its start and end.
     bool GetPuzzleItemActivity(int type, int key1, int key2, int& discount);
 
     // ---- Notifications (command, unpacked record, length); see the registration table ----
@@ -650,15 +632,10 @@ private:
     void AddNotificationSlot(unsigned command, ZoSlotBase3<unsigned, unsigned char*, unsigned>* slot);
     // Registers every notification handler, in the table's order.
     void AddAllNotification();
-    // The pet skills carried into the round (open grids in order, the weekly free one included).
-    void FillRoundPetSkills(PkgCS::CSBattleStartReq& req);
     // Registers the level-mode stage notifications and the level world's rank-clearing hook.
     void AddStageNotifications();
     // Queues the rank areas of a small map that are not locked.
     void GetCurReqSmallMapIndexs(unsigned smallMap);
-    // The round's battle bosses: the configured list, the reply's replacements and insertions in
-    // order, then the current drops.
-    void ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply);
     // One attribute of the base information.
     void ApplyAttribute(const PkgCS::attrdata& attr);
     // Empties the rank entries of the player, the challenge and level systems (and the weekly
@@ -687,6 +664,7 @@ private:
     std::unique_ptr<ChallengeService> mChallenges;
     std::unique_ptr<StageReportService> mStageReport;
     std::unique_ptr<StageConfigService> mStageConfig;
+    std::unique_ptr<BattleService> mBattle;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};
@@ -702,10 +680,6 @@ private:
     // What the pending push registration sent, saved when the server accepts it.
     std::string mPushOpenId;
     std::string mPushVersion;
-
-    // The last round start's props and same-as-last value, for its retry.
-    std::vector<std::uint32_t> mRetryProps;
-    int mRetrySameAsLast = 0;
 
     // Level-mode stages: rank areas still to fetch and those fetched recently with their unlock
     // timers, the last stage start for its retry and the pending item purchase's stamp.
