@@ -18,6 +18,7 @@
 #include "PlayerData.h"
 #include "Prompts.h"
 #include "Services/ActivityService.h"
+#include "Services/BattleReportService.h"
 #include "Services/BattleService.h"
 #include "Services/ChallengeService.h"
 #include "Services/MailService.h"
@@ -115,6 +116,7 @@ GameNetHandler::GameNetHandler()
       mStageReport(std::make_unique<StageReportService>(*this)),
       mStageConfig(std::make_unique<StageConfigService>(*this)),
       mBattle(std::make_unique<BattleService>(*this)),
+      mBattleReport(std::make_unique<BattleReportService>(*this)),
       mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}
@@ -497,12 +499,14 @@ void GameNetHandler::NotifyCompress(unsigned, unsigned char* data, unsigned leng
     ZoCSSocketService::GetInstance()->HandlePacket(mDecompressBuffer.get(), static_cast<unsigned>(used));
 }
 
-bool GameNetHandler::CompressReq(unsigned command, unsigned char* record, int recordSize, PkgCS::CSCompressedNtf& out) {
+bool GameNetHandler::CompressReq(unsigned command, const void* record, int recordSize, PkgCS::CSCompressedNtf& out) {
     out.construct();
     // The packed package may be larger than the record in memory: pack into the package bound.
     std::unique_ptr<unsigned char[]> scratch(new unsigned char[PkgCS::CSPKG::kMaxPackedSize]);
     int packedLen = static_cast<int>(PkgCS::CSPKG::kMaxPackedSize);
-    if (ZoCSSocketService::GetInstance()->PackMsg(command, 0, record, recordSize, scratch.get(), packedLen) != 0 ||
+    // The packer copies the record into the package's body and leaves it as it was.
+    auto* body = const_cast<unsigned char*>(static_cast<const unsigned char*>(record));
+    if (ZoCSSocketService::GetInstance()->PackMsg(command, 0, body, recordSize, scratch.get(), packedLen) != 0 ||
         packedLen <= 0) {
         ubxDebug("GameNetHandler: command %u does not pack for compression", command);
         return false;

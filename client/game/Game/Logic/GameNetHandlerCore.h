@@ -19,7 +19,6 @@
 #include "ZoMemberSlot.h"
 
 namespace PkgCS {
-struct CSBattleReportReq;
 struct CSCompressedNtf;
 struct CSStageStartReq;
 struct NoticeTag;
@@ -46,6 +45,7 @@ namespace VeyGame {
 struct ActivityAccoutInfo;
 class ActivityData;
 class ActivityService;
+class BattleReportService;
 class BattleService;
 class CallBackSystem;
 class ChallengeService;
@@ -141,11 +141,7 @@ public:
     void NotifyCompress(unsigned command, unsigned char* data, unsigned length);
     // Packs the request of command (its in-memory record) into a compressed package. False, with
     // out's length 0, when the package does not pack or compress within 40960 bytes.
-    bool CompressReq(unsigned command, unsigned char* record, int recordSize, PkgCS::CSCompressedNtf& out);
-    // Sends a request compressed as command 161. A request that does not compress is never sent:
-    // its failure slot hears 10004 at the session's next update. The request id.
-    std::uint32_t SendCompressedReq(unsigned command, unsigned char* record, int recordSize, ReplyHandler reply,
-                                    FailHandler failure);
+    bool CompressReq(unsigned command, const void* record, int recordSize, PkgCS::CSCompressedNtf& out);
     // True unless error is one of the session's own transport errors (10001 to 10007).
     static bool IsConnectServerSuccess(int error);
 
@@ -178,6 +174,12 @@ public:
     std::uint32_t SendTypedCommon(unsigned command, void* record, int recordSize,
                                   ReplyReader<typename PkgCS::CSPKGBodyAt<ReplyCommand>::Record> reader,
                                   FailReader own = nullptr);
+    // Sends the request record req, under the command that carries Req, compressed inside command
+    // 161, and reads its reply as the record Res like any other (defined in Services/TypedReply.h);
+    // failure is the session's failure slot. A request that does not compress is never sent: its
+    // failure hears 10004 at the session's next update. The request id.
+    template <class Res, class Req>
+    std::uint32_t SendTypedCompressed(const Req& req, ReplyReader<Res> reader, FailReader failure);
     // The gate of every typed reply: true when a reply of length bytes at data may be read as the
     // record that command carries, at most maxLength bytes long; a reply under another command
     // than the request's, a missing one or a longer one is refused (logged) and the request fails
@@ -513,26 +515,14 @@ public:
     void ReqStageReport();
     void SendStageReportWithoutResHandle();
 
-    // ---- Timed-battle report and bonus stage ----
-    // The round's battle report (command 421), compressed inside command 161; the failure slot
-    // hears 10004 at the session's next update when it does not compress. Nothing (0) without a
-    // player; the request id.
+    // ---- Timed-battle report and bonus stage, through the battle-report service (see
+    // BattleReportService) ----
+    BattleReportService& BattleReport() { return *mBattleReport; }
     std::uint32_t CommitBattleResult(std::uint64_t activityId);
-    void CommitBattleResultSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void CommitBattleResultFailure(int error, unsigned requestId);
-    // The bonus stage's report (command 1271); nothing (0) without a player.
     std::uint32_t CommitBonusStage();
-    void HandleBonusStageResultSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandleBonusStageResultFailure(int error, unsigned requestId);
-    // Button of the bonus-stage retry message: button 0 sends the report again.
-    void ReCommitBonusStage(int button, void* userData);
+    static void FillFlowEnd(PkgCS::SecurityFlowEnd& out, std::uint64_t clientTime);
     // The signed-in player's level, 0 without one.
     int GetLevel() const;
-    // The battle report from the round values, the round statistics and the player's systems.
-    // Needs a player.
-    void FillBattleReport(PkgCS::CSBattleReportReq& req, std::uint64_t activityId);
-    // The round statistics part of a report, with the device model and clientTime (ms).
-    static void FillFlowEnd(PkgCS::SecurityFlowEnd& out, std::uint64_t clientTime);
 
     // ---- Weekly contest, through the weekly-contest service (see WeekService) ----
     WeekService& Week() { return *mWeek; }
@@ -665,6 +655,7 @@ private:
     std::unique_ptr<StageReportService> mStageReport;
     std::unique_ptr<StageConfigService> mStageConfig;
     std::unique_ptr<BattleService> mBattle;
+    std::unique_ptr<BattleReportService> mBattleReport;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};

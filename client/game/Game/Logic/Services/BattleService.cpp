@@ -18,19 +18,16 @@
 #include "GameNetHandlerCore.h"
 #include "GameNetHandlerUtil.h"
 #include "MatchSystem.h"
-#include "MessageInfo.h"
 #include "PetConfigTables.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "Player.h"
 #include "PlayerData.h"
-#include "Prompts.h"
 #include "RecordText.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "RetryMessage.h"
 #include "TypedReply.h"
-#include "ZoMemberSlot.h"
 #include "ZoSystemInfo.h"
-#include "ubxDebug.h"
 #include "ubxTimer.h"
 
 namespace VeyGame {
@@ -93,20 +90,6 @@ std::int32_t AgainCheckValue(const PkgCS::CSBattleStartRes& reply) {
 }
 
 }  // namespace
-
-void BattleService::ShowRetry(const std::string& text, void (BattleService::*retry)(int, void*)) {
-    Prompts* prompts = Prompts::Get();
-    if (prompts == nullptr) {
-        ubxDebug("BattleService: no pop-up service for message \"%s\"", text.c_str());
-        return;
-    }
-    MessageInfo info;
-    info.type = 0;
-    info.texts = {text};
-    info.kind1 = 1;
-    info.buttonCallback = new ZoMemberSlot2<BattleService, int, void*>(this, retry);
-    prompts->ShowMessage(info);
-}
 
 // ---- The round's start ----
 
@@ -241,7 +224,7 @@ void BattleService::ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply) {
 void BattleService::HandleStartBattleFailure(int, unsigned requestId) {
     ClearAgainStatus(mHub.GetPlayer());
     mHub.UnRegisterCallBack(requestId);
-    ShowRetry(GameNetHandlerUtil::NetworkErrorText(), &BattleService::ReReqStartBattle);
+    ShowRetryMessage(GameNetHandlerUtil::NetworkErrorText(), this, &BattleService::ReReqStartBattle);
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdBattleStartReq);
 }
 
@@ -297,7 +280,7 @@ void BattleService::HandleBonusStartStageFailure(int, unsigned requestId) {
     ClearAgainStatus(mHub.GetPlayer());
     GameNetHandlerUtil::HideLoading(PkgCS::kCmdBonusStageStartReq);
     mHub.UnRegisterCallBack(requestId);
-    ShowRetry(GameNetHandlerUtil::Text(kTextNetworkError), &BattleService::ReReqClassicBonusStage);
+    ShowRetryMessage(GameNetHandlerUtil::Text(kTextNetworkError), this, &BattleService::ReReqClassicBonusStage);
 }
 
 void BattleService::ReReqClassicBonusStage(int, void*) {

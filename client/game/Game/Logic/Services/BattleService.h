@@ -3,7 +3,6 @@
 // The timed-battle service of the request hub.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace PkgCS {
@@ -67,8 +66,6 @@ private:
     // The round's battle bosses: the configured list, the reply's replacements and insertions in
     // order, then the current drops.
     static void ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply);
-    // A network-error message whose button (kind 1) runs retry.
-    void ShowRetry(const std::string& text, void (BattleService::*retry)(int, void*));
 
     GameNetHandler& mHub;
     // The last round start's props and same-as-last value, for its retry.

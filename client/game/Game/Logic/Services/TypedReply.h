@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "EnvelopeRecords.h"
@@ -85,6 +86,16 @@ std::uint32_t GameNetHandler::SendTypedCommon(unsigned command, void* record, in
                                               FailReader own) {
     return SendReply<PkgCS::CSPKGBodyAt<ReplyCommand>>(command, record, recordSize, std::move(reader), std::move(own),
                                                        true);
+}
+
+template <class Res, class Req>
+std::uint32_t GameNetHandler::SendTypedCompressed(const Req& req, ReplyReader<Res> reader, FailReader failure) {
+    auto out = std::make_unique<PkgCS::CSCompressedNtf>();
+    // A package that does not compress leaves a block of length 0, which the session refuses to
+    // frame: nothing goes out and the failure slot hears 10004 at the session's next update.
+    if (!CompressReq(PkgCS::CSPKGBodyArm<Req>::kCommand, &req, sizeof req, *out)) out->compressedLength = 0;
+    return SendReply<RecordReply<Res>>(PkgCS::kCmdCompressedNtf, out.get(), sizeof *out, std::move(reader),
+                                       std::move(failure), false);
 }
 
 // The notification slot of a typed notification: the session hands it the body it decoded, and
