@@ -28,6 +28,7 @@
 #include "Services/ShopService.h"
 #include "Services/StageConfigService.h"
 #include "Services/StageReportService.h"
+#include "Services/TypedReply.h"
 #include "Services/WeekService.h"
 #include "SignedInPlayer.h"
 #include "WorldData.h"
@@ -477,11 +478,12 @@ void GameNetHandler::ErrorNotification(int error, const char*) {
     ShowKindZeroMessage(text, 0, &GameNetHandler::KickBack, nullptr);
 }
 
-void GameNetHandler::NotifyCompress(unsigned, unsigned char* data, unsigned length) {
-    if (data == nullptr || length < sizeof(std::int32_t)) return;
-    const auto* record = reinterpret_cast<const PkgCS::CSCompressedNtf*>(data);
+void GameNetHandler::NotifyCompress(unsigned command, unsigned char* data, unsigned length) {
+    using Arm = PkgCS::CSPKGBodyArm<PkgCS::CSCompressedNtf>;
+    if (data == nullptr || length < sizeof(std::int32_t) || !Arm::Carries(command)) return;
+    const PkgCS::CSCompressedNtf& record = Arm::Of(DecodedBody(data));
     std::size_t used = 0;
-    if (PkgCS::decompressPackage(*record, reinterpret_cast<char*>(mDecompressBuffer.get()), kCompressBufferSize,
+    if (PkgCS::decompressPackage(record, reinterpret_cast<char*>(mDecompressBuffer.get()), kCompressBufferSize,
                                  &used) != 0 ||
         used < 1) {
         return;

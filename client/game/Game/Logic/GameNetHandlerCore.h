@@ -20,7 +20,11 @@
 
 namespace PkgCS {
 struct CSCompressedNtf;
+struct CSGetAttrByKeywordRes;
+struct CSGetPlayerInfoRes;
+struct CSRankGetRes;
 struct CSStageStartReq;
+struct CSTicketSendGetShareStatusRes;
 struct NoticeTag;
 struct PlayerBaseInfo;
 struct PositionInfo;
@@ -225,12 +229,13 @@ public:
     void ReqPlayer(int button, void* userData);
     // Offers to fetch the player information again (message 100058).
     void ReGetBaseInfofacade();
-    void GetPlayerSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetPlayerSuccess(const PkgCS::CSGetPlayerInfoRes& reply, unsigned requestId);
     void GetPlayerFailure(int error, unsigned requestId);
     // Heartbeat (command 1): with the common failure message, or without it.
     std::uint32_t ReqHeartBeat();
     std::uint32_t ReqSpecialHeartBeat();
-    void HandleHeartBeatSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // The server's clock (s) the heartbeat answered with.
+    void HandleHeartBeatSuccess(std::uint64_t serverTime, unsigned requestId);
     void HandleHeartBeatFailure(int error, unsigned requestId);
     // Registers the device's push token (command 902); nothing without a token.
     void ReSendPushInfo();
@@ -238,18 +243,18 @@ public:
     void SendPushInfoFailure(int error, unsigned requestId);
     // Asks whether the diamond balance changed (command 703, keyword 8).
     std::uint32_t ReqWhetherDiamondChanged();
-    void OnDiamondChangedReqSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void OnDiamondChangedReqSuccess(const PkgCS::CSGetAttrByKeywordRes& reply, unsigned requestId);
     void OnDiamondChangedReqFailure(int error, unsigned requestId);
     // Parts of the log-in data: 1 base information, 2 heartbeat, 3 rank, 4 notice, 5 activity.
     bool GetBaseInfoFlag(int part) const;
     void SetGetInfoMapValue(int part, int value);
     // The friends' rank page (command 300).
     std::uint32_t ReqRank(std::uint32_t infoMask, std::int32_t pageIndex);
-    void RankSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void RankSuccess(const PkgCS::CSRankGetRes& reply, unsigned requestId);
     void RankFailure(int error, unsigned requestId);
     // The heart-share status (command 173).
     std::uint32_t ReqGetHeartShare();
-    void GetHeartShareSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetHeartShareSuccess(const PkgCS::CSTicketSendGetShareStatusRes& reply, unsigned requestId);
     // Ends the logged-in state and returns to the log-in world; the session stays open.
     void Logout();
 

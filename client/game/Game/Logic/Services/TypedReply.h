@@ -14,6 +14,12 @@
 
 namespace VeyGame {
 
+// The body the session decoded in place at data (the records' decoder builds a CSPKGBody in its
+// buffer), as the readers of replies and notifications see it; data is not null.
+inline const PkgCS::CSPKGBody& DecodedBody(const unsigned char* data) {
+    return *reinterpret_cast<const PkgCS::CSPKGBody*>(data);
+}
+
 // A reply read as the record Res, which one command alone carries.
 template <class Res>
 struct RecordReply {
@@ -39,8 +45,7 @@ public:
     void Invoke(unsigned char* data, unsigned length, unsigned requestId) override {
         if (!mHub->AdmitReply(requestId, Reply::kCommand, length, Reply::kMaxPackedSize, data)) return;
         const PageAsking asking(mHub->PageOfRequest(requestId, mHub->AskingPage()));
-        // The session built the body in place (the records' decoder), so the bytes are that body.
-        mReader(Reply::Of(*reinterpret_cast<const PkgCS::CSPKGBody*>(data)), requestId);
+        mReader(Reply::Of(DecodedBody(data)), requestId);
     }
     void* GetThis() override { return mHub; }
 
@@ -110,7 +115,7 @@ public:
 
     void Invoke(unsigned command, unsigned char* data, unsigned) override {
         if (data == nullptr || !Arm::Carries(command)) return;
-        mReader(Arm::Of(*reinterpret_cast<const PkgCS::CSPKGBody*>(data)));
+        mReader(Arm::Of(DecodedBody(data)));
     }
     void* GetThis() override { return mHub; }
 
