@@ -18,6 +18,8 @@
 #include "PlayerData.h"
 #include "Prompts.h"
 #include "Services/ActivityService.h"
+#include "Services/BattleReportService.h"
+#include "Services/BattleService.h"
 #include "Services/ChallengeService.h"
 #include "Services/FriendService.h"
 #include "Services/MailService.h"
@@ -29,6 +31,7 @@
 #include "Services/StageConfigService.h"
 #include "Services/StageReportService.h"
 #include "Services/StageService.h"
+#include "Services/TypedReply.h"
 #include "Services/WeekService.h"
 #include "SignedInPlayer.h"
 #include "WorldData.h"
@@ -122,6 +125,8 @@ GameNetHandler::GameNetHandler()
       mStage(std::make_unique<StageService>(*this)),
       mFriends(std::make_unique<FriendService>(*this)),
       mMatch(std::make_unique<MatchService>(*this)),
+      mBattle(std::make_unique<BattleService>(*this)),
+      mBattleReport(std::make_unique<BattleReportService>(*this)),
       mActivityData(std::make_unique<ActivityData>()),
       mCustomException(std::make_unique<GameCustomException>()),
       mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}
@@ -482,11 +487,12 @@ void GameNetHandler::ErrorNotification(int error, const char*) {
     ShowKindZeroMessage(text, 0, &GameNetHandler::KickBack, nullptr);
 }
 
-void GameNetHandler::NotifyCompress(unsigned, unsigned char* data, unsigned length) {
-    if (data == nullptr || length < sizeof(std::int32_t)) return;
-    const auto* record = reinterpret_cast<const PkgCS::CSCompressedNtf*>(data);
+void GameNetHandler::NotifyCompress(unsigned command, unsigned char* data, unsigned length) {
+    using Arm = PkgCS::CSPKGBodyArm<PkgCS::CSCompressedNtf>;
+    if (data == nullptr || length < sizeof(std::int32_t) || !Arm::Carries(command)) return;
+    const PkgCS::CSCompressedNtf& record = Arm::Of(DecodedBody(data));
     std::size_t used = 0;
-    if (PkgCS::decompressPackage(*record, reinterpret_cast<char*>(mDecompressBuffer.get()), kCompressBufferSize,
+    if (PkgCS::decompressPackage(record, reinterpret_cast<char*>(mDecompressBuffer.get()), kCompressBufferSize,
                                  &used) != 0 ||
         used < 1) {
         return;
@@ -504,12 +510,14 @@ void GameNetHandler::NotifyCompress(unsigned, unsigned char* data, unsigned leng
     ZoCSSocketService::GetInstance()->HandlePacket(mDecompressBuffer.get(), static_cast<unsigned>(used));
 }
 
-bool GameNetHandler::CompressReq(unsigned command, unsigned char* record, int recordSize, PkgCS::CSCompressedNtf& out) {
+bool GameNetHandler::CompressReq(unsigned command, const void* record, int recordSize, PkgCS::CSCompressedNtf& out) {
     out.construct();
     // The packed package may be larger than the record in memory: pack into the package bound.
     std::unique_ptr<unsigned char[]> scratch(new unsigned char[PkgCS::CSPKG::kMaxPackedSize]);
     int packedLen = static_cast<int>(PkgCS::CSPKG::kMaxPackedSize);
-    if (ZoCSSocketService::GetInstance()->PackMsg(command, 0, record, recordSize, scratch.get(), packedLen) != 0 ||
+    // The packer copies the record into the package's body and leaves it as it was.
+    auto* body = const_cast<unsigned char*>(static_cast<const unsigned char*>(record));
+    if (ZoCSSocketService::GetInstance()->PackMsg(command, 0, body, recordSize, scratch.get(), packedLen) != 0 ||
         packedLen <= 0) {
         ubxDebug("GameNetHandler: command %u does not pack for compression", command);
         return false;

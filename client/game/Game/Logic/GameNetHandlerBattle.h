@@ -1,8 +1,9 @@
 #pragma once
 
-// The request hub with what its timed-round start, in-round purchases, random item and discount look-ups
-// requests take and give.
+// The request hub with its timed-battle service, and what the round's start, in-round purchases,
+// random item and discount look-ups take and give.
 
 #include "ActivityData.h"
 #include "BattleRecords.h"
 #include "GameNetHandlerCore.h"
+#include "Services/BattleService.h"

@@ -1,7 +1,9 @@
 #pragma once
 
-// The request hub with what its timed-battle report and bonus stage requests take and give.
+// The request hub with its battle-report service, and what the timed-battle report and the bonus
+// stage's report take and give.
 
 #include "BattleRecords.h"
 #include "GameNetHandlerCore.h"
 #include "ScoreRecords.h"
+#include "Services/BattleReportService.h"

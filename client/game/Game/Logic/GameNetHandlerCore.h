@@ -19,10 +19,11 @@
 #include "ZoMemberSlot.h"
 
 namespace PkgCS {
-struct CSBattleReportReq;
-struct CSBattleStartReq;
-struct CSBattleStartRes;
 struct CSCompressedNtf;
+struct CSGetAttrByKeywordRes;
+struct CSGetPlayerInfoRes;
+struct CSRankGetRes;
+struct CSTicketSendGetShareStatusRes;
 struct NoticeTag;
 struct PlayerBaseInfo;
 struct PositionInfo;
@@ -44,6 +45,8 @@ struct ActivityAccoutInfo;
 class ActivityData;
 class ActivityService;
 class BaseInfoService;
+class BattleReportService;
+class BattleService;
 class CallBackSystem;
 class ChallengeService;
 struct ClientActivityHeadKey;
@@ -142,11 +145,7 @@ public:
     void NotifyCompress(unsigned command, unsigned char* data, unsigned length);
     // Packs the request of command (its in-memory record) into a compressed package. False, with
     // out's length 0, when the package does not pack or compress within 40960 bytes.
-    bool CompressReq(unsigned command, unsigned char* record, int recordSize, PkgCS::CSCompressedNtf& out);
-    // Sends a request compressed as command 161. A request that does not compress is never sent:
-    // its failure slot hears 10004 at the session's next update. The request id.
-    std::uint32_t SendCompressedReq(unsigned command, unsigned char* record, int recordSize, ReplyHandler reply,
-                                    FailHandler failure);
+    bool CompressReq(unsigned command, const void* record, int recordSize, PkgCS::CSCompressedNtf& out);
     // True unless error is one of the session's own transport errors (10001 to 10007).
     static bool IsConnectServerSuccess(int error);
 
@@ -179,6 +178,12 @@ public:
     std::uint32_t SendTypedCommon(unsigned command, void* record, int recordSize,
                                   ReplyReader<typename PkgCS::CSPKGBodyAt<ReplyCommand>::Record> reader,
                                   FailReader own = nullptr);
+    // Sends the request record req, under the command that carries Req, compressed inside command
+    // 161, and reads its reply as the record Res like any other (defined in Services/TypedReply.h);
+    // failure is the session's failure slot. A request that does not compress is never sent: its
+    // failure hears 10004 at the session's next update. The request id.
+    template <class Res, class Req>
+    std::uint32_t SendTypedCompressed(const Req& req, ReplyReader<Res> reader, FailReader failure);
     // The gate of every typed reply: true when a reply of length bytes at data may be read as the
     // record that command carries, at most maxLength bytes long; a reply under another command
     // than the request's, a missing one or a longer one is refused (logged) and the request fails
@@ -227,12 +232,13 @@ public:
     void ReqPlayer(int button, void* userData);
     // Offers to fetch the player information again (message 100058).
     void ReGetBaseInfofacade();
-    void GetPlayerSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetPlayerSuccess(const PkgCS::CSGetPlayerInfoRes& reply, unsigned requestId);
     void GetPlayerFailure(int error, unsigned requestId);
     // Heartbeat (command 1): with the common failure message, or without it.
     std::uint32_t ReqHeartBeat();
     std::uint32_t ReqSpecialHeartBeat();
-    void HandleHeartBeatSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // The server's clock (s) the heartbeat answered with.
+    void HandleHeartBeatSuccess(std::uint64_t serverTime, unsigned requestId);
     void HandleHeartBeatFailure(int error, unsigned requestId);
     // Registers the device's push token (command 902); nothing without a token.
     void ReSendPushInfo();
@@ -240,18 +246,18 @@ public:
     void SendPushInfoFailure(int error, unsigned requestId);
     // Asks whether the diamond balance changed (command 703, keyword 8).
     std::uint32_t ReqWhetherDiamondChanged();
-    void OnDiamondChangedReqSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void OnDiamondChangedReqSuccess(const PkgCS::CSGetAttrByKeywordRes& reply, unsigned requestId);
     void OnDiamondChangedReqFailure(int error, unsigned requestId);
     // Parts of the log-in data: 1 base information, 2 heartbeat, 3 rank, 4 notice, 5 activity.
     bool GetBaseInfoFlag(int part) const;
     void SetGetInfoMapValue(int part, int value);
     // The friends' rank page (command 300).
     std::uint32_t ReqRank(std::uint32_t infoMask, std::int32_t pageIndex);
-    void RankSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void RankSuccess(const PkgCS::CSRankGetRes& reply, unsigned requestId);
     void RankFailure(int error, unsigned requestId);
     // The heart-share status (command 173).
     std::uint32_t ReqGetHeartShare();
-    void GetHeartShareSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetHeartShareSuccess(const PkgCS::CSTicketSendGetShareStatusRes& reply, unsigned requestId);
     // Ends the logged-in state and returns to the log-in world; the session stays open.
     void Logout();
 
@@ -295,36 +301,19 @@ public:
     // A newly unlocked achievement competes for the best one by priority (see BaseInfoService).
     void OfferBestAchievement(std::uint32_t index, int level);
 
-    // ---- Timed-round start, in-round purchases, random item and discount look-ups ----
-    // Starts a timed round (command 600), only while logged in; the props and value are kept
-    // for the retry button.
+    // ---- Timed-round start, in-round purchases, random item and discount look-ups, through the
+    // battle service (see BattleService) ----
+    BattleService& Battle() { return *mBattle; }
     std::uint32_t ReqStartBattle(std::vector<std::uint32_t> props, int sameAsLastRound, bool retry);
-    void HandleStartBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandleStartBattleFailure(int error, unsigned requestId);
-    void ReReqStartBattle(int button, void* userData);
-    // Starts the pending bonus stage (command 1269), only while logged in; its failure offers a
-    // retry of the pending one.
     std::uint32_t ReqClassicBonusStage(std::uint64_t bonusStageId);
-    void HandleBonusStartStageSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandleBonusStartStageFailure(int error, unsigned requestId);
-    void ReReqClassicBonusStage(int button, void* userData);
     std::uint32_t ReqTryRechargeReq(int battleId);
-    void HandleTryRechargeSuccess(unsigned char* data, unsigned length, unsigned requestId);
     std::uint32_t ReqBuyTimeInBattleReq(int battleId, int buyIndex, bool flag);
-    void HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandleBuyTimeInBattleFailure(int error, unsigned requestId);
     std::uint32_t ReqBuySmileInBattleReq(int battleId, bool flag);
-    void HandleBuySmileInBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandleBuySmileInBattleFailure(int error, unsigned requestId);
     std::uint32_t ReqBattleTips();
     std::uint32_t ReqGetRandomItem();
-    void GetRandomItemSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void GetRandomItemFailure(int error, unsigned requestId);
-    // The running discounts; false while nobody is logged in or none runs.
     bool GetItemActivity(int& discount, std::uint64_t& endTime);
     bool GetShopActivity(int goodsId, int& discount, std::uint64_t& endTime);
     bool GetAccoutActivity(ActivityAccoutInfo& info);
-    // A level-mode item discount running strictly between its start and end.
     bool GetPuzzleItemActivity(int type, int key1, int key2, int& discount);
 
     // ---- Base information, friends' ranks and game configuration ----
@@ -419,26 +408,14 @@ public:
     void ReqStageReport();
     void SendStageReportWithoutResHandle();
 
-    // ---- Timed-battle report and bonus stage ----
-    // The round's battle report (command 421), compressed inside command 161; the failure slot
-    // hears 10004 at the session's next update when it does not compress. Nothing (0) without a
-    // player; the request id.
+    // ---- Timed-battle report and bonus stage, through the battle-report service (see
+    // BattleReportService) ----
+    BattleReportService& BattleReport() { return *mBattleReport; }
     std::uint32_t CommitBattleResult(std::uint64_t activityId);
-    void CommitBattleResultSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void CommitBattleResultFailure(int error, unsigned requestId);
-    // The bonus stage's report (command 1271); nothing (0) without a player.
     std::uint32_t CommitBonusStage();
-    void HandleBonusStageResultSuccess(unsigned char* data, unsigned length, unsigned requestId);
-    void HandleBonusStageResultFailure(int error, unsigned requestId);
-    // Button of the bonus-stage retry message: button 0 sends the report again.
-    void ReCommitBonusStage(int button, void* userData);
+    static void FillFlowEnd(PkgCS::SecurityFlowEnd& out, std::uint64_t clientTime);
     // The signed-in player's level, 0 without one.
     int GetLevel() const;
-    // The battle report from the round values, the round statistics and the player's systems.
-    // Needs a player.
-    void FillBattleReport(PkgCS::CSBattleReportReq& req, std::uint64_t activityId);
-    // The round statistics part of a report, with the device model and clientTime (ms).
-    static void FillFlowEnd(PkgCS::SecurityFlowEnd& out, std::uint64_t clientTime);
 
     // ---- Weekly contest, through the weekly-contest service (see WeekService) ----
     WeekService& Week() { return *mWeek; }
@@ -516,13 +493,8 @@ private:
     void AddNotificationSlot(unsigned command, ZoSlotBase3<unsigned, unsigned char*, unsigned>* slot);
     // Registers every notification handler, in the table's order.
     void AddAllNotification();
-    // The pet skills carried into the round (open grids in order, the weekly free one included).
-    void FillRoundPetSkills(PkgCS::CSBattleStartReq& req);
     // Registers the level-mode stage and stage-configuration notifications.
     void AddStageNotifications();
-    // The round's battle bosses: the configured list, the reply's replacements and insertions in
-    // order, then the current drops.
-    void ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply);
     // The friends'-rank service's clearing and merging of rank entries (see FriendRankService).
     void ClearAllRankEntries(bool weekly);
     bool MergeRankRows(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage);
@@ -547,6 +519,8 @@ private:
     std::unique_ptr<StageService> mStage;
     std::unique_ptr<FriendService> mFriends;
     std::unique_ptr<MatchService> mMatch;
+    std::unique_ptr<BattleService> mBattle;
+    std::unique_ptr<BattleReportService> mBattleReport;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};
@@ -562,10 +536,6 @@ private:
     // What the pending push registration sent, saved when the server accepts it.
     std::string mPushOpenId;
     std::string mPushVersion;
-
-    // The last round start's props and same-as-last value, for its retry.
-    std::vector<std::uint32_t> mRetryProps;
-    int mRetrySameAsLast = 0;
 
     std::uint32_t mServerSeqFloor = 0;
     std::map<int, int> mBaseInfoFlags;

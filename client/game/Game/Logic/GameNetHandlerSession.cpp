@@ -12,6 +12,7 @@
 #include "PageHooks.h"
 #include "PlayerData.h"
 #include "Prompts.h"
+#include "Services/TypedReply.h"
 #include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "VeyGameConfig.h"
@@ -81,26 +82,28 @@ void GameNetHandler::DeletePlayer() {
 
 std::uint32_t GameNetHandler::ReqLogin() {
     PkgCS::CSGetPlayerInfoReq req = 0;
-    return Send(PkgCS::kCmdGetPlayerInfoReq, &req, sizeof req, &GameNetHandler::GetPlayerSuccess,
-                &GameNetHandler::GetPlayerFailure);
+    return SendTyped<PkgCS::CSGetPlayerInfoRes>(
+        PkgCS::kCmdGetPlayerInfoReq, &req, sizeof req,
+        [this](const PkgCS::CSGetPlayerInfoRes& reply, unsigned id) { GetPlayerSuccess(reply, id); },
+        [this](int error, unsigned id) { GetPlayerFailure(error, id); });
 }
 
 void GameNetHandler::ReqPlayer(int, void*) {
     PkgCS::CSGetPlayerInfoReq req = 0;
-    Send(PkgCS::kCmdGetPlayerInfoReq, &req, sizeof req, &GameNetHandler::GetPlayerSuccess,
-         &GameNetHandler::HandleCommonFailure);
+    SendTypedCommon<PkgCS::CSGetPlayerInfoRes>(
+        PkgCS::kCmdGetPlayerInfoReq, &req, sizeof req,
+        [this](const PkgCS::CSGetPlayerInfoRes& reply, unsigned id) { GetPlayerSuccess(reply, id); });
 }
 
 void GameNetHandler::ReGetBaseInfofacade() {
     ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRetryBaseInfo), 0, &GameNetHandler::ReqPlayer, nullptr);
 }
 
-void GameNetHandler::GetPlayerSuccess(unsigned char* data, unsigned, unsigned) {
-    const auto* reply = reinterpret_cast<const PkgCS::CSGetPlayerInfoRes*>(data);
+void GameNetHandler::GetPlayerSuccess(const PkgCS::CSGetPlayerInfoRes& reply, unsigned) {
     ZoCSSocketService::GetInstance()->SetRequestID(mServerSeqFloor);
     if (ConfigCenter::self != nullptr && ConfigCenter::self->GetVeyGameConfig() != nullptr)
-        ConfigCenter::self->GetVeyGameConfig()->RefreshNetConfig(reply);
-    if (mPlayer) mPlayer->RefreshHeartInfoBySetCD(static_cast<int>(reply->heartCooldown));
+        ConfigCenter::self->GetVeyGameConfig()->RefreshNetConfig(&reply);
+    if (mPlayer) mPlayer->RefreshHeartInfoBySetCD(static_cast<int>(reply.heartCooldown));
     if (!GetBaseInfoFlag(1)) SetGetInfoMapValue(1, 1);
     PostGuiEvent(GameEvent_LoginProgress);
 }
@@ -109,22 +112,22 @@ void GameNetHandler::GetPlayerFailure(int, unsigned) { PostGuiEvent(GameEvent_Lo
 
 std::uint32_t GameNetHandler::ReqHeartBeat() {
     PkgCS::CSHeartBeat req = 0;
-    const std::uint32_t id = Send(PkgCS::kCmdHeartBeat, &req, sizeof req, &GameNetHandler::HandleHeartBeatSuccess,
-                                  &GameNetHandler::HandleCommonFailure);
-    InsertFailMap(id, FailSlot(&GameNetHandler::HandleHeartBeatFailure));
-    return id;
+    return SendTypedCommon<PkgCS::kCmdHeartBeat>(
+        PkgCS::kCmdHeartBeat, &req, sizeof req,
+        [this](const PkgCS::CSHeartBeat& serverTime, unsigned id) { HandleHeartBeatSuccess(serverTime, id); },
+        [this](int error, unsigned id) { HandleHeartBeatFailure(error, id); });
 }
 
 std::uint32_t GameNetHandler::ReqSpecialHeartBeat() {
     PkgCS::CSHeartBeat req = 0;
-    return Send(PkgCS::kCmdHeartBeat, &req, sizeof req, &GameNetHandler::HandleHeartBeatSuccess,
-                &GameNetHandler::HandleHeartBeatFailure);
+    return SendTyped<PkgCS::kCmdHeartBeat>(
+        PkgCS::kCmdHeartBeat, &req, sizeof req,
+        [this](const PkgCS::CSHeartBeat& serverTime, unsigned id) { HandleHeartBeatSuccess(serverTime, id); },
+        [this](int error, unsigned id) { HandleHeartBeatFailure(error, id); });
 }
 
-void GameNetHandler::HandleHeartBeatSuccess(unsigned char* data, unsigned, unsigned requestId) {
+void GameNetHandler::HandleHeartBeatSuccess(std::uint64_t serverTime, unsigned requestId) {
     DeleteFromFailMap(requestId);
-    PkgCS::CSHeartBeat serverTime = 0;
-    std::memcpy(&serverTime, data, sizeof serverTime);
     if (mPlayer) {
         mPlayer->SetServerClock(serverTime);
         mPlayer->ComputerServerOffsetTime(serverTime);
@@ -152,6 +155,7 @@ void GameNetHandler::ReSendPushInfo() {
 }
 
 void GameNetHandler::SendPushInfoSuccess(unsigned char* data, unsigned, unsigned) {
+    // The answer is a bare number under a command the protocol does not name: read as it comes.
     std::uint32_t result = 1;
     std::memcpy(&result, data, sizeof result);
     if (result != 0) return;
@@ -164,11 +168,13 @@ void GameNetHandler::SendPushInfoFailure(int, unsigned) {}
 
 std::uint32_t GameNetHandler::ReqWhetherDiamondChanged() {
     PkgCS::CSGetAttrByKeywordReq req = kKeywordDiamond;
-    return Send(PkgCS::kCmdGetAttrByKeywordReq, &req, sizeof req, &GameNetHandler::OnDiamondChangedReqSuccess,
-                &GameNetHandler::OnDiamondChangedReqFailure);
+    return SendTyped<PkgCS::CSGetAttrByKeywordRes>(
+        PkgCS::kCmdGetAttrByKeywordReq, &req, sizeof req,
+        [this](const PkgCS::CSGetAttrByKeywordRes& reply, unsigned id) { OnDiamondChangedReqSuccess(reply, id); },
+        [this](int error, unsigned id) { OnDiamondChangedReqFailure(error, id); });
 }
 
-void GameNetHandler::OnDiamondChangedReqSuccess(unsigned char*, unsigned, unsigned) {
+void GameNetHandler::OnDiamondChangedReqSuccess(const PkgCS::CSGetAttrByKeywordRes&, unsigned) {
     Talum::Event changed(Talum::kEventTypeEntity, GameEvent_DiamondBalanceChecked, nullptr);
     if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&changed);
 }
@@ -191,20 +197,19 @@ std::uint32_t GameNetHandler::ReqRank(std::uint32_t infoMask, std::int32_t pageI
     req.infoMask = infoMask;
     req.pageIndex = pageIndex;
     req.rankKind = 0;
-    const std::uint32_t id = Send(PkgCS::kCmdRankGetReq, &req, sizeof req, &GameNetHandler::RankSuccess,
-                                  &GameNetHandler::HandleCommonFailure);
-    InsertFailMap(id, FailSlot(&GameNetHandler::RankFailure));
-    return id;
+    return SendTypedCommon<PkgCS::CSRankGetRes>(
+        PkgCS::kCmdRankGetReq, &req, sizeof req,
+        [this](const PkgCS::CSRankGetRes& reply, unsigned id) { RankSuccess(reply, id); },
+        [this](int error, unsigned id) { RankFailure(error, id); });
 }
 
-void GameNetHandler::RankSuccess(unsigned char* data, unsigned, unsigned requestId) {
+void GameNetHandler::RankSuccess(const PkgCS::CSRankGetRes& reply, unsigned requestId) {
     DeleteFromFailMap(requestId);
     if (!mPlayer) return;
-    const auto* reply = reinterpret_cast<const PkgCS::CSRankGetRes*>(data);
-    if (reply->result != 0) {
+    if (reply.result != 0) {
         PostGuiEvent(GameEvent_LoginDataFailed);
     } else {
-        mPlayer->mFriendRankTotal = reply->totalCount;
+        mPlayer->mFriendRankTotal = reply.totalCount;
         PostGuiEvent(GameEvent_FriendRanksReady);
         if (!GetBaseInfoFlag(3)) {
             SetGetInfoMapValue(3, 1);
@@ -226,13 +231,13 @@ std::uint32_t GameNetHandler::ReqGetHeartShare() {
     PkgCS::CSTicketSendGetShareStatusReq req;
     req.construct();
     req.value = 0;
-    return Send(PkgCS::kCmdTicketSendGetShareStatusReq, &req, sizeof req, &GameNetHandler::GetHeartShareSuccess,
-                &GameNetHandler::HandleCommonFailure);
+    return SendTypedCommon<PkgCS::CSTicketSendGetShareStatusRes>(
+        PkgCS::kCmdTicketSendGetShareStatusReq, &req, sizeof req,
+        [this](const PkgCS::CSTicketSendGetShareStatusRes& reply, unsigned id) { GetHeartShareSuccess(reply, id); });
 }
 
-void GameNetHandler::GetHeartShareSuccess(unsigned char* data, unsigned, unsigned) {
-    const auto* reply = reinterpret_cast<const PkgCS::CSTicketSendGetShareStatusRes*>(data);
-    if (reply->result == 0 && mPlayer) mPlayer->RefreshSendTickShare(static_cast<int>(reply->value), reply->list);
+void GameNetHandler::GetHeartShareSuccess(const PkgCS::CSTicketSendGetShareStatusRes& reply, unsigned) {
+    if (reply.result == 0 && mPlayer) mPlayer->RefreshSendTickShare(static_cast<int>(reply.value), reply.list);
 }
 
 void GameNetHandler::Logout() {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "EnvelopeRecords.h"
@@ -12,6 +13,12 @@
 #include "ZoMemberSlot.h"
 
 namespace VeyGame {
+
+// The body the session decoded in place at data (the records' decoder builds a CSPKGBody in its
+// buffer), as the readers of replies and notifications see it; data is not null.
+inline const PkgCS::CSPKGBody& DecodedBody(const unsigned char* data) {
+    return *reinterpret_cast<const PkgCS::CSPKGBody*>(data);
+}
 
 // A reply read as the record Res, which one command alone carries.
 template <class Res>
@@ -38,8 +45,7 @@ public:
     void Invoke(unsigned char* data, unsigned length, unsigned requestId) override {
         if (!mHub->AdmitReply(requestId, Reply::kCommand, length, Reply::kMaxPackedSize, data)) return;
         const PageAsking asking(mHub->PageOfRequest(requestId, mHub->AskingPage()));
-        // The session built the body in place (the records' decoder), so the bytes are that body.
-        mReader(Reply::Of(*reinterpret_cast<const PkgCS::CSPKGBody*>(data)), requestId);
+        mReader(Reply::Of(DecodedBody(data)), requestId);
     }
     void* GetThis() override { return mHub; }
 
@@ -87,6 +93,16 @@ std::uint32_t GameNetHandler::SendTypedCommon(unsigned command, void* record, in
                                                        true);
 }
 
+template <class Res, class Req>
+std::uint32_t GameNetHandler::SendTypedCompressed(const Req& req, ReplyReader<Res> reader, FailReader failure) {
+    auto out = std::make_unique<PkgCS::CSCompressedNtf>();
+    // A package that does not compress leaves a block of length 0, which the session refuses to
+    // frame: nothing goes out and the failure slot hears 10004 at the session's next update.
+    if (!CompressReq(PkgCS::CSPKGBodyArm<Req>::kCommand, &req, sizeof req, *out)) out->compressedLength = 0;
+    return SendReply<RecordReply<Res>>(PkgCS::kCmdCompressedNtf, out.get(), sizeof *out, std::move(reader),
+                                       std::move(failure), false);
+}
+
 // The notification slot of a typed notification: the session hands it the body it decoded, and
 // the reader gets the record that the command carries.
 template <class Ntf>
@@ -99,7 +115,7 @@ public:
 
     void Invoke(unsigned command, unsigned char* data, unsigned) override {
         if (data == nullptr || !Arm::Carries(command)) return;
-        mReader(Arm::Of(*reinterpret_cast<const PkgCS::CSPKGBody*>(data)));
+        mReader(Arm::Of(DecodedBody(data)));
     }
     void* GetThis() override { return mHub; }
 

@@ -13,6 +13,7 @@
 #include "PetSkillSystem.h"
 #include "PlayerData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "Services/TypedReply.h"
 #include "SignedInPlayer.h"
 #include "ZoSocketManager.h"
 
@@ -42,7 +43,7 @@ protected:
     // The report as FillBattleReport builds it.
     static std::unique_ptr<PkgCS::CSBattleReportReq> Report(std::uint64_t activityId = 0) {
         auto req = std::make_unique<PkgCS::CSBattleReportReq>();
-        Hub().FillBattleReport(*req, activityId);
+        Hub().BattleReport().FillBattleReport(*req, activityId);
         return req;
     }
 
@@ -269,19 +270,19 @@ TEST_F(HubBattleReport, RepliesAndFailures) {
     auto reply = std::make_unique<PkgCS::CSBattleReportRes>();
     reply->construct();
     reply->result = 5;
-    Hub().CommitBattleResultSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().BattleReport().CommitBattleResultSuccess(*reply, 1);
     EXPECT_EQ((std::vector<std::int32_t>{273}), ComponentIds());
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(std::vector<std::string>{Text(100048)}, Boxes()[0].texts);
     ClearBoxes();
 
     // The server already had the report: accepted, without data.
-    Hub().CommitBattleResultFailure(10007, 2);
+    Hub().BattleReport().CommitBattleResultFailure(10007, 2);
     ASSERT_EQ(1u, mComponents.size());
     EXPECT_EQ(272, mComponents[0].id);
     EXPECT_EQ(nullptr, mComponents[0].data);
     mComponents.clear();
-    Hub().CommitBattleResultFailure(10001, 3);
+    Hub().BattleReport().CommitBattleResultFailure(10001, 3);
     ASSERT_EQ(1u, mComponents.size());
     EXPECT_EQ(274, mComponents[0].id);
     EXPECT_EQ(std::vector<int>{10001}, mResultInts);
@@ -291,9 +292,11 @@ TEST_F(HubBattleReport, RepliesAndFailures) {
 TEST_F(HubBattleReport, AReportThatDoesNotPackFailsAtTheNextUpdateWithoutSendingAnything) {
     auto report = Report();
     report->attackData.attackLogCount = 17;  // past the record's bound
-    const std::uint32_t id = Hub().SendCompressedReq(
-        421, reinterpret_cast<unsigned char*>(report.get()), sizeof *report,
-        &VeyGame::GameNetHandler::CommitBattleResultSuccess, &VeyGame::GameNetHandler::CommitBattleResultFailure);
+    VeyGame::BattleReportService& reports = Hub().BattleReport();
+    const std::uint32_t id = Hub().SendTypedCompressed<PkgCS::CSBattleReportRes>(
+        *report,
+        [&](const PkgCS::CSBattleReportRes& reply, unsigned n) { reports.CommitBattleResultSuccess(reply, n); },
+        [&](int error, unsigned n) { reports.CommitBattleResultFailure(error, n); });
     EXPECT_NE(0u, id);
     EXPECT_TRUE(mComponents.empty()) << "never inside the request call";
     EXPECT_TRUE(SentRequests(161).empty());
@@ -325,14 +328,14 @@ TEST_F(HubBattleReport, TheBonusStageReportAndItsRetry) {
 
     auto reply = std::make_unique<PkgCS::CSBonusStageReportRes>();
     reply->construct();
-    Hub().HandleBonusStageResultSuccess(Bytes(*reply), sizeof *reply, sent[0].requestId);
+    Hub().BattleReport().HandleBonusStageResultSuccess(*reply, sent[0].requestId);
     reply->result = 1;
-    Hub().HandleBonusStageResultSuccess(Bytes(*reply), sizeof *reply, sent[0].requestId);
+    Hub().BattleReport().HandleBonusStageResultSuccess(*reply, sent[0].requestId);
     EXPECT_EQ((std::vector<std::int32_t>{275, 276}), ComponentIds());
 
-    Hub().HandleBonusStageResultFailure(10007, sent[0].requestId);
+    Hub().BattleReport().HandleBonusStageResultFailure(10007, sent[0].requestId);
     EXPECT_TRUE(Boxes().empty());
-    Hub().HandleBonusStageResultFailure(10001, sent[0].requestId);
+    Hub().BattleReport().HandleBonusStageResultFailure(10001, sent[0].requestId);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(1, Boxes()[0].kind1);
     Press();

@@ -19,7 +19,7 @@ TEST_F(HubBattle, ARetrySendsFlagOneAndTheSameProps) {
     Hub().GetPlayer()->mPendingBonusStageId = 77;
     const std::uint32_t first = Hub().ReqStartBattle({3, 5}, 1, false);
     EXPECT_EQ(0u, Hub().GetPlayer()->mPendingBonusStageId);
-    Hub().HandleStartBattleFailure(10001, first);
+    Hub().Battle().HandleStartBattleFailure(10001, first);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(std::vector<std::string>{Text(100041)}, Boxes()[0].texts);
     EXPECT_EQ(1, Boxes()[0].kind1);
@@ -53,7 +53,7 @@ TEST_F(HubBattle, TheStartReplySetsTheRoundValues) {
     reply->changeFacePrice = 12;
     reply->freeChangeFace = 1;
     reply->opMaxCount = 500;
-    Hub().HandleStartBattleSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Battle().HandleStartBattleSuccess(*reply, 1);
     ASSERT_EQ(1u, mPages.size());
     EXPECT_EQ(262, mPages[0].id);
     EXPECT_EQ(&reply->battleId, mPages[0].data);
@@ -67,7 +67,7 @@ TEST_F(HubBattle, TheStartReplySetsTheRoundValues) {
 
     mPages.clear();
     reply->result = 4;
-    Hub().HandleStartBattleSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Battle().HandleStartBattleSuccess(*reply, 1);
     ASSERT_EQ(1u, mPages.size());
     EXPECT_EQ(263, mPages[0].id);
     EXPECT_FALSE(mPages[0].flag);  // posted with its flag set
@@ -111,7 +111,7 @@ TEST_F(HubBattle, TheStartReplySetsTheBattleBossesAndThePetValues) {
     reply->petSkills[1].skillId = 21;
     reply->petSkills[1].paramsCount = 2;
     reply->petSkills[1].params[0] = 66;
-    Hub().HandleStartBattleSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Battle().HandleStartBattleSuccess(*reply, 1);
 
     const auto& battle = bosses.GetBattleBosses();
     ASSERT_EQ(3u, battle.size());
@@ -140,7 +140,7 @@ TEST_F(HubBattle, TheStartReplySetsTheBattleBossesAndThePetValues) {
 
     // Without an "Again" skill the value goes back to 0.
     reply->petSkillsCount = 0;
-    Hub().HandleStartBattleSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Battle().HandleStartBattleSuccess(*reply, 1);
     EXPECT_EQ(0, Round().myPets.valueJ);
     EXPECT_EQ(3u, bosses.GetBattleBosses().size()) << "each reply starts from the configured list";
 }
@@ -151,12 +151,12 @@ TEST_F(HubBattle, InRoundPurchases) {
     time->construct();
     time->request.buyIndex = 1;  // an answer to an earlier offer
     time->buyTimePrice = 99;
-    Hub().HandleBuyTimeInBattleSuccess(Bytes(*time), sizeof *time, 1);
+    Hub().Battle().HandleBuyTimeInBattleSuccess(*time, 1);
     EXPECT_TRUE(ComponentIds().empty());
     EXPECT_EQ(2, Round().timeOfferId);
     time->request.buyIndex = 2;
     time->buyTimeIndex = 3;
-    Hub().HandleBuyTimeInBattleSuccess(Bytes(*time), sizeof *time, 1);
+    Hub().Battle().HandleBuyTimeInBattleSuccess(*time, 1);
     EXPECT_EQ((std::vector<std::int32_t>{385}), ComponentIds());
     EXPECT_EQ(3, Round().timeOfferId);
     EXPECT_EQ(99, Round().timePrice);
@@ -166,11 +166,11 @@ TEST_F(HubBattle, InRoundPurchases) {
     face->construct();
     for (int i = 0; i < 7; ++i) face->faceWeights[i] = 1;
     face->result = static_cast<std::uint32_t>(-2);
-    Hub().HandleBuySmileInBattleSuccess(Bytes(*face), sizeof *face, 1);
+    Hub().Battle().HandleBuySmileInBattleSuccess(*face, 1);
     EXPECT_EQ((std::vector<std::int32_t>{387}), ComponentIds());
     EXPECT_EQ(7, Round().changeSmileRate[7]);
     face->result = 5;
-    Hub().HandleBuySmileInBattleSuccess(Bytes(*face), sizeof *face, 1);
+    Hub().Battle().HandleBuySmileInBattleSuccess(*face, 1);
     EXPECT_EQ((std::vector<std::int32_t>{388}), ComponentIds());
 }
 
@@ -182,13 +182,13 @@ TEST_F(HubBattle, TheBonusStageStartAndItsRetry) {
     EXPECT_EQ(41u, SentRequests(1269)[0].Body().CSBonusStageStartReq.bonusStageId);
 
     // Failure: the retry asks for the pending stage again, and for nothing once none is pending.
-    Hub().HandleBonusStartStageFailure(10001, SentRequests(1269)[0].requestId);
+    Hub().Battle().HandleBonusStartStageFailure(10001, SentRequests(1269)[0].requestId);
     EXPECT_EQ(RequestCallBack::kDone, SentRequests(1269)[0].state);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(std::vector<std::string>{Text(100041)}, Boxes()[0].texts);
     Press();
     ASSERT_EQ(2u, SentRequests(1269).size());
-    Hub().HandleBonusStartStageFailure(10001, SentRequests(1269)[1].requestId);
+    Hub().Battle().HandleBonusStartStageFailure(10001, SentRequests(1269)[1].requestId);
     player.mPendingBonusStageId = 0;
     Press();
     EXPECT_EQ(2u, SentRequests(1269).size());
@@ -199,7 +199,7 @@ TEST_F(HubBattle, TheBonusStageStartAndItsRetry) {
     auto reply = std::make_unique<PkgCS::CSBonusStageStartRes>();
     reply->construct();
     reply->result = 2;
-    Hub().HandleBonusStartStageSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Battle().HandleBonusStartStageSuccess(*reply, 1);
     ASSERT_EQ(1u, mPages.size());
     EXPECT_EQ(263, mPages[0].id);
     EXPECT_EQ(9, Round().timePrice);
@@ -210,7 +210,7 @@ TEST_F(HubBattle, TheBonusStageStartAndItsRetry) {
     reply->coinValuesCount = 2;
     reply->coinValues[0] = 7;
     reply->roundTime = 45;
-    Hub().HandleBonusStartStageSuccess(Bytes(*reply), sizeof *reply, 1);
+    Hub().Battle().HandleBonusStartStageSuccess(*reply, 1);
     ASSERT_EQ(1u, mPages.size());
     EXPECT_EQ(262, mPages[0].id);
     EXPECT_EQ(static_cast<void*>(&reply->bonusStageId), mPages[0].data);
@@ -228,17 +228,17 @@ TEST_F(HubBattle, RandomItemReplies) {
     PkgCS::CSGetRandomItemRes reply;
     reply.construct();
     reply.result = static_cast<std::uint32_t>(-3);
-    Hub().GetRandomItemSuccess(Bytes(reply), sizeof reply, 1);
+    Hub().Battle().GetRandomItemSuccess(reply, 1);
     EXPECT_EQ((std::vector<std::int32_t>{287, 233}), PageIds());
     EXPECT_TRUE(Boxes().empty());
     reply.result = 1;
-    Hub().GetRandomItemSuccess(Bytes(reply), sizeof reply, 1);
+    Hub().Battle().GetRandomItemSuccess(reply, 1);
     EXPECT_EQ((std::vector<std::int32_t>{233}), PageIds());
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(std::vector<std::string>{Text(100024)}, Boxes()[0].texts);
     reply.result = 0;
     reply.randomItem = 4;
-    Hub().GetRandomItemSuccess(Bytes(reply), sizeof reply, 1);
+    Hub().Battle().GetRandomItemSuccess(reply, 1);
     ASSERT_EQ(1u, mPages.size());
     EXPECT_EQ(232, mPages[0].id);
 }

@@ -417,7 +417,7 @@ TEST_F(HubNotify, TheServerSequenceFloorRaisesTheSessionOnThePlayerInformation) 
     Post(253, *base);
     EXPECT_EQ(5000u, Hub().GetServerSequenceFloor());
     auto info = Make<PkgCS::CSGetPlayerInfoRes>();
-    Hub().GetPlayerSuccess(Bytes(*info), sizeof *info, 2);
+    Hub().GetPlayerSuccess(*info, 2);
     // The log-in's heartbeat is answered too; the next one takes the raised floor.
     AnsweredAll(1);
     EXPECT_EQ(5001u, Hub().ReqHeartBeat());

@@ -46,8 +46,8 @@ TEST_F(HubSession, OnlyTheFirstHeartbeatCountsButEveryPlayerReplyPostsProgress) 
     LogIn("PLAYER0001");
     EXPECT_FALSE(Hub().GetBaseInfoFlag(2));
     PkgCS::CSHeartBeat time = 1700000123;
-    Hub().HandleHeartBeatSuccess(Bytes(time), sizeof time, 1);
-    Hub().HandleHeartBeatSuccess(Bytes(time), sizeof time, 1);
+    Hub().HandleHeartBeatSuccess(time, 1);
+    Hub().HandleHeartBeatSuccess(time, 1);
     EXPECT_EQ((std::vector<std::int32_t>{132}), PageIds());
     EXPECT_TRUE(Hub().GetBaseInfoFlag(2));
     EXPECT_EQ(1700000123u, Hub().GetPlayer()->GetServerClock());
@@ -55,8 +55,8 @@ TEST_F(HubSession, OnlyTheFirstHeartbeatCountsButEveryPlayerReplyPostsProgress) 
     auto info = std::make_unique<PkgCS::CSGetPlayerInfoRes>();
     info->construct();
     info->heartCooldown = 300;
-    Hub().GetPlayerSuccess(Bytes(*info), sizeof *info, 2);
-    Hub().GetPlayerSuccess(Bytes(*info), sizeof *info, 2);
+    Hub().GetPlayerSuccess(*info, 2);
+    Hub().GetPlayerSuccess(*info, 2);
     EXPECT_EQ((std::vector<std::int32_t>{132, 132}), PageIds());
     EXPECT_TRUE(Hub().GetBaseInfoFlag(1));
 
@@ -78,14 +78,14 @@ TEST_F(HubSession, RankReplies) {
     reply.construct();
     reply.result = 0;
     reply.totalCount = 12;
-    Hub().RankSuccess(Bytes(reply), sizeof reply, id);
+    Hub().RankSuccess(reply, id);
     EXPECT_FALSE(Hub().HasFailSlot(id));
     EXPECT_EQ(12u, Hub().GetPlayer()->mFriendRankTotal);
     EXPECT_EQ((std::vector<std::int32_t>{137, 132, 161, 150}), PageIds());
-    Hub().RankSuccess(Bytes(reply), sizeof reply, id);
+    Hub().RankSuccess(reply, id);
     EXPECT_EQ((std::vector<std::int32_t>{137, 161, 150}), PageIds());
     reply.result = 3;
-    Hub().RankSuccess(Bytes(reply), sizeof reply, id);
+    Hub().RankSuccess(reply, id);
     EXPECT_EQ((std::vector<std::int32_t>{133, 161, 150}), PageIds());
 }
 
@@ -194,7 +194,7 @@ TEST_F(HubSession, TheRetryOfferFetchesThePlayerAgain) {
     const auto check = SentRequests(703);
     ASSERT_EQ(1u, check.size());
     EXPECT_EQ(8u, check[0].Body().CSGetAttrByKeywordReq);
-    Hub().OnDiamondChangedReqSuccess(nullptr, 0, check[0].requestId);
+    Hub().OnDiamondChangedReqSuccess(PkgCS::CSGetAttrByKeywordRes{}, check[0].requestId);
     EXPECT_EQ((std::vector<std::int32_t>{707}), ComponentIds());
 }
 

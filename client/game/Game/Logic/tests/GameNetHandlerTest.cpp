@@ -41,6 +41,15 @@ std::unique_ptr<PkgCS::CSCompressedNtf> Compressed(const std::vector<unsigned ch
     return ntf;
 }
 
+// Notification 161 as the session decodes it, posted to its listeners.
+void PostCompressed(const PkgCS::CSCompressedNtf& ntf) {
+    auto body = std::make_unique<PkgCS::CSPKGBody>();
+    EXPECT_EQ(0, body->construct(PkgCS::kCmdCompressedNtf));
+    body->CSCompressedNtf = ntf;
+    ZoCSSocketService::GetInstance()->PostNotification(
+        PkgCS::kCmdCompressedNtf, reinterpret_cast<unsigned char*>(body.get()), static_cast<unsigned>(sizeof ntf));
+}
+
 TEST_F(HubCore, TheLoginWaitExpiresOnlyPastThirtySeconds) {
     LogIn("PLAYER0001");
     ClearBoxes();
@@ -206,7 +215,7 @@ TEST_F(HubCore, CompressedNotificationsAreUnpackedOnceAndBadOnesDropped) {
     ClearBoxes();
     // A kick-off inside a compressed package reaches its handler as if it came alone.
     auto kick = Compressed(Packed(2, [](PkgCS::CSPKGBody& body) { body.CSKickOffNtf = 7; }));
-    Hub().NotifyCompress(161, Bytes(*kick), sizeof *kick);
+    PostCompressed(*kick);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(std::vector<std::string>{Text(100018)}, Boxes()[0].texts);
     ClearBoxes();
@@ -214,12 +223,12 @@ TEST_F(HubCore, CompressedNotificationsAreUnpackedOnceAndBadOnesDropped) {
     // Corrupt blocks and a compressed package inside a compressed one do nothing.
     auto corrupt = std::make_unique<PkgCS::CSCompressedNtf>(*kick);
     std::memset(corrupt->compressedData, 0xFF, static_cast<std::size_t>(corrupt->compressedLength));
-    Hub().NotifyCompress(161, Bytes(*corrupt), sizeof *corrupt);
+    PostCompressed(*corrupt);
     auto empty = std::make_unique<PkgCS::CSCompressedNtf>();
     empty->construct();
-    Hub().NotifyCompress(161, Bytes(*empty), sizeof *empty);
+    PostCompressed(*empty);
     auto nested = Compressed(Packed(161, [&](PkgCS::CSPKGBody& body) { body.CSCompressedNtf = *kick; }));
-    Hub().NotifyCompress(161, Bytes(*nested), sizeof *nested);
+    PostCompressed(*nested);
     EXPECT_TRUE(Boxes().empty());
     EXPECT_NE(nullptr, Hub().GetPlayer());
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CSCompress.h"
+#include "CSPKG.h"
 #include "HubFixture.h"
 #include "Services/TypedReply.h"
 
@@ -122,6 +124,66 @@ TEST_F(TypedReply, AReplyThatIsAPlainNumberIsFoundByItsCommand) {
         EXPECT_EQ(row.read ? std::vector<std::uint32_t>{7} : std::vector<std::uint32_t>{}, read);
         EXPECT_EQ(row.read ? std::vector<int>{} : std::vector<int>{kZoErrMessage}, failed);
         ExpectOnlyBox(nullptr);
+    }
+}
+
+TEST_F(TypedReply, ACompressedRequestUnpacksToItsRecordAndItsReplyIsReadLikeAnyOther) {
+    PkgCS::CSRankGetReq req;
+    req.construct();
+    req.infoMask = 7;
+    req.pageIndex = 3;
+    req.rankKind = 2;
+    // The package of the record as the protocol writes it: the head of a notification (sequence 0)
+    // under the record's command, for the signed-in account.
+    auto expected = std::make_unique<PkgCS::CSPKG>();
+    expected->construct();
+    expected->head.command = PkgCS::kCmdRankGetReq;
+    expected->head.protocolVersion = static_cast<std::uint16_t>(PkgCS::kProtocolVersion);
+    std::snprintf(expected->head.openId, sizeof expected->head.openId, "%s", "PLAYER0001");
+    expected->body.construct(PkgCS::kCmdRankGetReq);
+    expected->body.CSRankGetReq = req;
+    std::vector<char> packed(PkgCS::CSPKG::kMaxPackedSize);
+    unsigned long packedLength = 0;
+    ASSERT_EQ(0, expected->pack(packed.data(), packed.size(), &packedLength, PkgCS::kProtocolVersion));
+    packed.resize(packedLength);
+
+    const struct {
+        const char* what;
+        unsigned command;
+        bool read;
+    } rows[] = {{"its reply", PkgCS::kCmdRankGetRes, true},
+                {"another command's record", PkgCS::kCmdMailGetCountRes, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<std::uint32_t> read;
+        std::vector<int> failed;
+        const std::uint32_t id = Hub().SendTypedCompressed<PkgCS::CSRankGetRes>(
+            req, [&](const PkgCS::CSRankGetRes& reply, unsigned) { read.push_back(reply.totalCount); },
+            [&](int error, unsigned) { failed.push_back(error); });
+        ASSERT_NE(0u, id);
+        const auto sent = SentRequests(PkgCS::kCmdCompressedNtf);
+        ASSERT_FALSE(sent.empty());
+        ASSERT_EQ(id, sent.back().requestId);
+        std::vector<char> inner(PkgCS::kCompressedPackageLimit);
+        std::size_t used = 0;
+        ASSERT_EQ(0, PkgCS::decompressPackage(sent.back().Body().CSCompressedNtf, inner.data(), inner.size(), &used));
+        inner.resize(used);
+        EXPECT_EQ(packed, inner) << "the compressed block holds the record's own package";
+        auto decoded = std::make_unique<PkgCS::CSPKG>();
+        decoded->construct();
+        unsigned long decodedLength = 0;
+        ASSERT_EQ(0, decoded->unpack(inner.data(), inner.size(), &decodedLength, PkgCS::kProtocolVersion));
+        EXPECT_EQ(7u, decoded->body.CSRankGetReq.infoMask);
+        EXPECT_EQ(3, decoded->body.CSRankGetReq.pageIndex);
+        EXPECT_EQ(2u, decoded->body.CSRankGetReq.rankKind);
+
+        auto body = Body(row.command);
+        if (row.read) body->CSRankGetRes.totalCount = 12;
+        Answer(id, row.command, body.get(), 8);
+        EXPECT_EQ(row.read ? std::vector<std::uint32_t>{12} : std::vector<std::uint32_t>{}, read);
+        EXPECT_EQ(row.read ? std::vector<int>{} : std::vector<int>{kZoErrMessage}, failed);
+        ExpectOnlyBox(nullptr);
+        EXPECT_FALSE(Outstanding(PkgCS::kCmdCompressedNtf));
     }
 }
 
