@@ -1,0 +1,20 @@
+// The free accessors of the request hub's services, which let a caller that needs one service include
+// that service's header only.
+#include "GameNetHandlerCore.h"
+#include "Services/AskedService.h"
+#include "Services/MailService.h"
+
+namespace VeyGame {
+
+std::int32_t SwapAskingPage(std::int32_t pageType) {
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    const std::int32_t previous = hub->AskingPage();
+    hub->SetAskingPage(pageType);
+    return previous;
+}
+
+AskedService<MailService> HubMail(std::int32_t askingPage) {
+    return AskedService<MailService>(GameNetHandler::GetInstance()->Mail(), askingPage);
+}
+
+}  // namespace VeyGame
