@@ -1,6 +1,7 @@
 // The free accessors of the request hub's services, which let a caller that needs one service include
 // that service's header only.
 #include "GameNetHandlerCore.h"
+#include "Services/ActivityService.h"
 #include "Services/AskedService.h"
 #include "Services/MailService.h"
 
@@ -16,5 +17,7 @@ std::int32_t SwapAskingPage(std::int32_t pageType) {
 AskedService<MailService> HubMail(std::int32_t askingPage) {
     return AskedService<MailService>(GameNetHandler::GetInstance()->Mail(), askingPage);
 }
+
+ActivityService& HubActivities() { return GameNetHandler::GetInstance()->Activities(); }
 
 }  // namespace VeyGame
