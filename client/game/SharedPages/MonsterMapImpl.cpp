@@ -8,12 +8,12 @@
 
 #include "BossConfig.h"
 #include "BossMapSystem.h"
+#include "CommonEvent.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "Entity/Component/GUI/GUIComponent.h"
 #include "Entity/EntityManager.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "MessageInfo.h"
 #include "NewGUIActorRef.h"
 #include "PanelCenter.h"

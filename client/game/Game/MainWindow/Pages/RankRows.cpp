@@ -6,8 +6,6 @@
 #include <string>
 
 #include "ControlLookup.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "LocalPlayerInfo.h"
 #include "PetSystem.h"
 #include "Player.h"
