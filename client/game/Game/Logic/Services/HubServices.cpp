@@ -4,6 +4,9 @@
 #include "Services/ActivityService.h"
 #include "Services/AskedService.h"
 #include "Services/MailService.h"
+#include "Services/SettingsService.h"
+#include "Services/ShopService.h"
+#include "Services/WeekService.h"
 
 namespace VeyGame {
 
@@ -19,5 +22,17 @@ AskedService<MailService> HubMail(std::int32_t askingPage) {
 }
 
 ActivityService& HubActivities() { return GameNetHandler::GetInstance()->Activities(); }
+
+AskedService<ShopService> HubShop(std::int32_t askingPage) {
+    return AskedService<ShopService>(GameNetHandler::GetInstance()->Shop(), askingPage);
+}
+
+SettingsService& HubSettings() { return GameNetHandler::GetInstance()->Settings(); }
+
+AskedService<SettingsService> HubSettings(std::int32_t askingPage) {
+    return AskedService<SettingsService>(GameNetHandler::GetInstance()->Settings(), askingPage);
+}
+
+WeekService& HubWeek() { return GameNetHandler::GetInstance()->Week(); }
 
 }  // namespace VeyGame
