@@ -4,6 +4,7 @@
 #include "Services/ActivityService.h"
 #include "Services/AskedService.h"
 #include "Services/MailService.h"
+#include "Services/PetService.h"
 #include "Services/SettingsService.h"
 #include "Services/ShopService.h"
 #include "Services/WeekService.h"
@@ -32,6 +33,8 @@ SettingsService& HubSettings() { return GameNetHandler::GetInstance()->Settings(
 AskedService<SettingsService> HubSettings(std::int32_t askingPage) {
     return AskedService<SettingsService>(GameNetHandler::GetInstance()->Settings(), askingPage);
 }
+
+PetService& HubPets() { return GameNetHandler::GetInstance()->Pets(); }
 
 WeekService& HubWeek() { return GameNetHandler::GetInstance()->Week(); }
 
