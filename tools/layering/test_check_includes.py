@@ -35,6 +35,13 @@ class Includes(unittest.TestCase):
             # One name in two layers: taken as the lower one's.
             "client/engine/src/ZoUtil/Common.h": "",
             "client/game/Common/Common.h": "",
+            # A feature's round data and page, and the lower libraries sharing a feature's folder.
+            "client/game/Game/Vey/VeyRoundServices.h": "",
+            "client/game/SharedPages/MonsterMapImpl.h": "",
+            "client/game/Game/Pet/PetHomeWindowComp.h": "",
+            "client/game/Game/Pet/PetSystem.h": "",
+            "client/game/Game/Puzzle/PuzzleSystem.h": "",
+            "client/game/Game/Vey/Config/VeyGameConfig.h": "",
         }
         rows = [
             # (what, sources added, faults)
@@ -57,6 +64,17 @@ class Includes(unittest.TestCase):
             # A feature's controller is not a page: the library graph's check sees that link.
             ("the logic including a controller", {"client/game/Game/Logic/D.cpp": '#include "LobbyComp.h"\n'}, []),
             ("a test reaching up", {"client/game/Game/Logic/tests/E.cpp": '#include "ShopPage.h"\n'}, []),
+            ("the UI including a feature's round data", {"client/game/UI/Util/G.cpp": '#include "VeyRoundServices.h"\n'},
+             ["client/game/UI/Util/G.cpp: includes VeyRoundServices.h (the UI framework includes nothing of the features)"]),
+            ("the UI's header on a shared page", {"client/game/UI/UIPages/G.h": '#include "MonsterMapImpl.h"\n'},
+             ["client/game/UI/UIPages/G.h: includes MonsterMapImpl.h"]),
+            ("the UI including a feature's controller", {"client/game/UI/G.cpp": '#include "PetHomeWindowComp.h"\n'},
+             ["client/game/UI/G.cpp: includes PetHomeWindowComp.h"]),
+            ("the UI including the models and tables in a feature's folder",
+             {"client/game/UI/G.cpp": '#include "PetSystem.h"\n#include "PuzzleSystem.h"\n#include "VeyGameConfig.h"\n'}, []),
+            ("the UI on the lower layers", {"client/game/UI/G.cpp": '#include "Player.h"\n#include "PanelCenter.h"\n'}, []),
+            ("the page harness reaching up", {"client/game/UI/testsupport/H.cpp": '#include "VeyRoundServices.h"\n'}, []),
+            ("a UI test reaching up", {"client/game/UI/tests/H.cpp": '#include "MonsterMapImpl.h"\n'}, []),
             ("a system header", {"client/engine/src/ZoGUI/F.cpp": "#include <Player.h>\n"}, []),
         ]
         for what, added, expected in rows:

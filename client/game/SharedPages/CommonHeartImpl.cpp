@@ -6,7 +6,6 @@
 #include "BuyShopImpl.h"
 #include "ControlAdaptor.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
 #include "Player.h"

@@ -6,7 +6,6 @@
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "LobbyPageHost.h"
 #include "ParticleAnchor.h"

@@ -9,8 +9,6 @@
 
 #include "ControlLookup.h"
 #include "GameEvent.h"
-#include "GameNetHandlerMail.h"
-#include "GameNetHandlerSession.h"
 #include "LevelWorldPageHost.h"
 #include "LobbyPageHost.h"
 #include "MailUserDataBlock.h"
@@ -22,6 +20,7 @@
 #include "PlayerUrlUtil.h"
 #include "PopupGUI.h"
 #include "SafeFormat.h"
+#include "Services/MailService.h"
 #include "SignedInPlayer.h"
 #include "SystemMailVisual.h"
 #include "UIText.h"
@@ -509,8 +508,7 @@ void MailBoxWnd::PressHeartRow(ZoGUIButton* button) {
     MailSystem* mails = Mails();
     if (mails != nullptr && mails->GetMailInfo(id) != nullptr) {
         if (std::find(mPressedMailIds.begin(), mPressedMailIds.end(), id) != mPressedMailIds.end()) return;
-        const PageAsking asking(PanelType_MailBox);
-        GameNetHandler::GetInstance()->ReqOpenMail({id}, kOpenHearts);
+        HubMail(PanelType_MailBox)->ReqOpenMail({id}, kOpenHearts);
         mPressedMailIds.push_back(id);
     }
     SetControlActive(button, true);
@@ -527,8 +525,7 @@ void MailBoxWnd::ReceiveAll() {
             std::vector<std::uint64_t> ids;
             for (std::size_t i = start; i < held.size() && i < start + kOpenBatch; ++i) ids.push_back(held[i].mailId);
             mPendingOpenCount = std::max(0, mPendingOpenCount + static_cast<std::int32_t>(ids.size()));
-            const PageAsking asking(PanelType_MailBox);
-            GameNetHandler::GetInstance()->ReqOpenMail(ids, kOpenHearts);
+            HubMail(PanelType_MailBox)->ReqOpenMail(ids, kOpenHearts);
         }
     }
     mReceiveAllBusy = true;

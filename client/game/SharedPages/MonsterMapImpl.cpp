@@ -8,12 +8,12 @@
 
 #include "BossConfig.h"
 #include "BossMapSystem.h"
+#include "CommonEvent.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "Entity/Component/GUI/GUIComponent.h"
 #include "Entity/EntityManager.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "MessageInfo.h"
 #include "NewGUIActorRef.h"
 #include "PanelCenter.h"
@@ -608,11 +608,13 @@ void MonsterMapImpl::OutPetAccountsPage(bool flag) {
         return;
     }
     const int v = RoundBossCount();
-    const bool skill = SkillGlabolData::self != nullptr && SkillGlabolData::self->goldIncreaseOn && v > 0;
+    const SkillGlabolData* skills = SkillGlabolData::self;
+    const bool skill = skills != nullptr && skills->goldIncreaseOn && v > 0;
     if ((skill || IsHaveMonsterReward(v)) && PopupGUI::self != nullptr) {
         MessageInfo box;
         box.type = kMapRewardBoxType;
         box.texts = {std::to_string(v)};
+        box.goldIncrease = skills != nullptr ? skills->mGoldIncrease : 0;
         box.kind1 = 0;
         box.userData = reinterpret_cast<void*>(static_cast<std::intptr_t>(flag ? 1 : 0));
         box.buttonCallback = new ZoMemberSlot2<MonsterMapImpl, int, void*>(this, &MonsterMapImpl::DiamondRewardConfirm);

@@ -11,8 +11,6 @@
 #include "MatchSystem.h"
 #include "PVPScoreAccountsImpl.h"
 #include "PanelCenter.h"
-#include "PetAttackQueue.h"
-#include "PetInfo.h"
 #include "PetSystem.h"
 #include "Player.h"
 #include "PlayerUrlUtil.h"
@@ -65,16 +63,6 @@ void PvpAskAvatar(const std::string& openId, const std::string& url) {
     if (UserImageMgr::self == nullptr) return;
     UserImageMgr::self->SetContent(&PVPScoreAccountsImpl::ImageCallBack, openId,
                                    PlayerUrlUtil::GetPlayerUrl(url, false, false));
-}
-
-// The species of the player's front pet, 0 without one.
-int OwnFrontPet(Player& player) {
-    PetSystem* pets = player.GetPetSystem();
-    if (pets == nullptr) return 0;
-    const std::int32_t id = pets->GetAttackQueue().GetEquiptPet(0);
-    if (id == -1) return 0;
-    const PetInfo* info = pets->FindPetInfo(id);
-    return info != nullptr ? info->typeId : 0;
 }
 
 }  // namespace
@@ -169,7 +157,8 @@ void PVPScoreAccountsImpl::RefreshMyInfo(const ScreenCards* cards, int score, in
     PvpLabelText(card.lab_Numwin, PvpGrouped(Player::GetScoreByType(*own, kPvpWinsRank)));
     PvpLabelText(card.lab_Score, PvpGrouped(score));
     mMyScore = score;
-    PvpPetHead(card.pic_petselected, *me, OwnFrontPet(*me));
+    const PetSystem* pets = me->GetPetSystem();
+    PvpPetHead(card.pic_petselected, *me, pets != nullptr ? pets->GetFrontPetType() : 0);
     PvpLabelText(card.lab_petAtScore, std::to_string(petAttackScore));
     PvpAskAvatar(me->GetOpenId(), own->headUrl);
 }

@@ -10,13 +10,13 @@
 #include "CommonEvent.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
-#include "GameNetHandlerShop.h"
 #include "NewGUIActorRef.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
 #include "PetInfo.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "Services/ShopService.h"
 #include "ShoppingMallSystem.h"
 #include "ShoppingMallUIImpl.h"
 #include "SignedInPlayer.h"
@@ -120,8 +120,7 @@ void ShoppingMallUIImpl::DoLottery(int drawKind) {
         ShowNoEnoughScoreTips();
         return;
     }
-    const PageAsking asking(PanelType_ShoppingMall);
-    GameNetHandler::GetInstance()->ReqStoreLottery(drawKind);
+    HubShop(PanelType_ShoppingMall)->ReqStoreLottery(drawKind);
 }
 
 void ShoppingMallUIImpl::HandleLotterySuccess(Talum::Event* event) {

@@ -7,10 +7,11 @@
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "GameNetHandlerShop.h"
 #include "PanelType.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "Services/SettingsService.h"
+#include "Services/ShopService.h"
 #include "ShoppingMallSystem.h"
 #include "ShoppingMallUIImpl.h"
 #include "SignedInPlayer.h"
@@ -100,14 +101,13 @@ void ShoppingMallUIImpl::DoBuyScoreWithDiamond(int n) {
         OnNoEnoughDiamond();
         return;
     }
-    const PageAsking asking(PanelType_ShoppingMall);
-    GameNetHandler::GetInstance()->ReqStoreDiamonBuy(static_cast<int>(package.value1));
+    HubShop(PanelType_ShoppingMall)->ReqStoreDiamonBuy(static_cast<int>(package.value1));
 }
 
 void ShoppingMallUIImpl::HandleBuyScoreWithDiamondSuccess(Talum::Event* event) {
     bool ok = false;
     const int icon = PackageEventInt(event, ok);
-    GameNetHandler::GetInstance()->ReqSetCurrentNameiconId(icon);
+    HubSettings().ReqSetCurrentNameiconId(icon);
     PackageMessage(kTextBought);
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
@@ -133,7 +133,7 @@ void ShoppingMallUIImpl::ConfirmNameIcon() {
     if (player == nullptr) return;
     if ((mSelectedIcon == 1 || mSelectedIcon == 2) &&
         static_cast<std::uint32_t>(mSelectedIcon) != player->GetNameIconData().currentIconId)
-        GameNetHandler::GetInstance()->ReqSetCurrentNameiconId(mSelectedIcon);
+        HubSettings().ReqSetCurrentNameiconId(mSelectedIcon);
 }
 
 void ShoppingMallUIImpl::SelectIcon(int n) {

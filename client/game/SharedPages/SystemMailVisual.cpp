@@ -6,9 +6,6 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
-#include "GameNetHandlerBattleReport.h"
-#include "GameNetHandlerMail.h"
-#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "MailBoxWnd.h"
 #include "PanelCenter.h"
@@ -17,6 +14,8 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "SafeFormat.h"
+#include "ScoreRecords.h"
+#include "Services/MailService.h"
 #include "SignedInPlayer.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
@@ -193,8 +192,7 @@ void SystemMailVisual::SetNPCIcon() {
 
 void SystemMailVisual::SetMailRead() {
     if (mMail.status != 0) return;
-    const PageAsking asking(PanelType_MailBox);
-    GameNetHandler::GetInstance()->SetMailStatus(mMail.mailId, 1);
+    HubMail(PanelType_MailBox)->SetMailStatus(mMail.mailId, 1);
     mMail.status = 1;
     HideControl(mRow.pic_unRead);
 }
@@ -298,13 +296,11 @@ void SystemMailVisual::GetAccessory(const CSMailListInfoEx& mail, std::uint64_t 
             return;
         }
     }
-    const PageAsking asking(PanelType_MailBox);
-    if (StillHeld(mail.mailId)) GameNetHandler::GetInstance()->ReqOpenSystemMail(mail.mailId, mask);
+    if (StillHeld(mail.mailId)) HubMail(PanelType_MailBox)->ReqOpenSystemMail(mail.mailId, mask);
 }
 
 void SystemMailVisual::DeleteMail(const CSMailListInfoEx& mail) {
-    const PageAsking asking(PanelType_MailBox);
-    if (StillHeld(mail.mailId)) GameNetHandler::GetInstance()->DeleteMail({mail.mailId});
+    if (StillHeld(mail.mailId)) HubMail(PanelType_MailBox)->DeleteMail({mail.mailId});
 }
 
 }  // namespace VeyGame

@@ -5,7 +5,6 @@
 #include <regex>
 
 #include "ControlLookup.h"
-#include "GameNetHandlerSession.h"
 #include "MessageBoxGUIImpl.h"
 #include "PanelCenter.h"
 #include "Player.h"

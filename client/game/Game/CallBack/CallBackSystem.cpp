@@ -5,10 +5,9 @@
 #include "CommonEvent.h"
 #include "Entity/Component/GUI/GUIManager.h"
 #include "GameEvent.h"
-#include "GameNetHandlerActivity.h"
-#include "GameNetHandlerSession.h"
 #include "LocalPlayerInfo.h"
 #include "Player.h"
+#include "Services/ActivityService.h"
 #include "SignedInPlayer.h"
 
 namespace VeyGame {
@@ -47,7 +46,7 @@ LocalPlayerInfo* CallBackSystem::GetTodayCandidate(const std::string& openId) co
 
 void CallBackSystem::CallBackFriend(const std::string& openId, const std::string& name) {
     mTallyBeforeCall = GetCalledBackTotalCnt();
-    GameNetHandler::GetInstance()->ReqCallBackFriend(openId, name);
+    HubActivities().ReqCallBackFriend(openId, name);
 }
 
 int CallBackSystem::GetCalledBackTotalCnt() const {

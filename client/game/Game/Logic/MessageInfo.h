@@ -33,6 +33,8 @@ struct MessageInfo {
     int32_t checkState = -1;
     // Handed back with the callbacks; not owned.
     void* userData = nullptr;
+    // The boss stage results' panel (type 20): the gold the round's pet skills add per boss passed.
+    int32_t goldIncrease = 0;
     // Called when the box closes with a result.
     MessageSlot* buttonCallback = nullptr;
     // Called when a stay-open panel confirms.

@@ -1,10 +1,9 @@
 #include "FruitBulletSystem.h"
 
 #include "GameEvent.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "PetEvents.h"
 #include "RequestSerial.h"
+#include "Services/PetService.h"
 
 namespace VeyGame {
 
@@ -22,7 +21,7 @@ void FruitBulletSystem::OnFruitInfoNtf(int level, int attack, int nextCost, int 
 
 std::uint32_t FruitBulletSystem::FruitBulletLevelUp() {
     if (mSerial == 0) mSerial = RequestSerial::Take();
-    return GameNetHandler::GetInstance()->ReqFruitLevelUp(mSerial);
+    return HubPets().ReqFruitLevelUp(mSerial);
 }
 
 void FruitBulletSystem::OnFruitLevelUpSuccess() {

@@ -1,8 +1,7 @@
 #include "PetGrids.h"
 
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "PetSystem.h"
+#include "Player.h"
 #include "SignedInPlayer.h"
 
 namespace VeyGame {

@@ -18,8 +18,6 @@
 #include "Event/Event.h"
 #include "FruitBulletSystem.h"
 #include "GameEvent.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "MessageInfo.h"
 #include "PanelCenter.h"
 #include "PetHomeWindowImpl.h"

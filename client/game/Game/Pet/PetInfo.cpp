@@ -2,10 +2,9 @@
 
 #include <cstring>
 
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "PetRecords.h"
 #include "PetSystem.h"
+#include "Player.h"
 #include "SignedInPlayer.h"
 
 namespace VeyGame {

@@ -53,6 +53,13 @@ PetInfo* PetSystem::FindPetInfo(std::int32_t petId) {
     return it != mPets.end() ? &it->second : nullptr;
 }
 
+PetTypeID PetSystem::GetFrontPetType() const {
+    const std::int32_t id = mQueue.GetEquiptPet(0);
+    if (id == -1) return 0;
+    auto it = mPets.find(id);
+    return it != mPets.end() ? it->second.typeId : 0;
+}
+
 PetSpecies* PetSystem::FindPetSpecies(PetTypeID type) {
     auto it = mSpecies.find(type);
     return it != mSpecies.end() ? &it->second : nullptr;

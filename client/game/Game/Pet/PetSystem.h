@@ -32,6 +32,9 @@ public:
     // ---- Look-ups (null or 0 for what is unknown) ----
     PetInfo* FindPetInfo(std::int32_t petId);
     PetSpecies* FindPetSpecies(PetTypeID type);
+    // The species of the pet in slot 0 of the attack queue (the pet in front); 0 when the slot holds
+    // no pet or one the list does not know.
+    PetTypeID GetFrontPetType() const;
     // The i-th owned pet by ascending pet id.
     PetInfo* GetPetInfoByIndex(std::int32_t i);
     // The i-th species by ascending type id.

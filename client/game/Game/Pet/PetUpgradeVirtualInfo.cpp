@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "PetSystem.h"
+#include "Player.h"
 #include "SignedInPlayer.h"
 
 namespace VeyGame {

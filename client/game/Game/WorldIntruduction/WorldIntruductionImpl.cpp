@@ -1,6 +1,5 @@
 #include "WorldIntruductionImpl.h"
 
-#include "GameNetHandlerSession.h"
 #include "Player.h"
 #include "SignedInPlayer.h"
 #include "WorldHooks.h"

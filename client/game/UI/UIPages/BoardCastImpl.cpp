@@ -8,11 +8,10 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "DeviceAdaptor.h"
-#include "GameNetHandlerActivity.h"
-#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "NoticeSystem.h"
 #include "Player.h"
+#include "Services/ActivityService.h"
 #include "SignedInPlayer.h"
 #include "ZoGUILabel.h"
 
@@ -130,7 +129,7 @@ void BoardCastImpl::Step() {
         Rewind();
         return;
     }
-    GameNetHandler::GetInstance()->ReqNoticeHaveOpened({front.tag});
+    HubActivities().ReqNoticeHaveOpened({front.tag});
     mNotices.erase(mNotices.begin());
     mRunning = false;
     StartNextOneItem();

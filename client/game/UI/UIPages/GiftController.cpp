@@ -8,11 +8,10 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "GameEvent.h"
-#include "GameNetHandlerActivity.h"
-#include "GameNetHandlerSession.h"
 #include "MessageBoxGUIImpl.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "Services/ActivityService.h"
 #include "SignedInPlayer.h"
 #include "UIText.h"
 #include "Zo2DSTextureCache.h"
@@ -346,7 +345,7 @@ void GiftController::GiftBoxAnimCallBack(int, void* control) {
             // The picked box is claimed once its reveal is over, whatever it holds: a reward with no
             // parts would otherwise leave the box unclaimed and its confirm button out of reach.
             if (picked) {
-                GameNetHandler::GetInstance()->ReqReceiveActiveBox(activity->mDrawBox);
+                HubActivities().ReqReceiveActiveBox(activity->mDrawBox);
                 record.opened = 0;
             }
         }

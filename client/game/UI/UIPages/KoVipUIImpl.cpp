@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "GameNetHandlerSession.h"
 #include "MessageInfo.h"
 #include "Player.h"
 #include "PopupGUI.h"

@@ -2,7 +2,6 @@
 
 #include "BossConfig.h"
 #include "ConfigCenter.h"
-#include "GameNetHandlerSession.h"
 #include "NewGUIActorRef.h"
 #include "PetPictureFrames.h"
 #include "SignedInPlayer.h"

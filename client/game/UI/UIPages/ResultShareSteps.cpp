@@ -1,7 +1,6 @@
 #include "ResultShareSteps.h"
 
 #include "ControlLookup.h"
-#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "MessageInfo.h"
 #include "PhotoCreator.h"

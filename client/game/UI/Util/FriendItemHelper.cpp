@@ -1,7 +1,6 @@
 #include "FriendItemHelper.h"
 
 #include "ControlLookup.h"
-#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "Player.h"
 #include "PlayerUrlUtil.h"

@@ -8,16 +8,14 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "DecimalText.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "MessageBoxGUIImpl.h"
 #include "MonterAnimUtil.h"
 #include "NewGUIActorRef.h"
+#include "Player.h"
 #include "SafeFormat.h"
 #include "SignedInPlayer.h"
 #include "UserImageMgr.h"
-#include "VeyRoundServices.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -199,8 +197,7 @@ void MessageBoxGUIImpl::InitNewPVEMonsterInfo(const MessageInfo& info) {
             AddDrop(battle[size_t(j)], slots);
         }
     }
-    const int32_t goldIncrease = SkillGlabolData::self != nullptr ? SkillGlabolData::self->mGoldIncrease : 0;
-    slots[8] = int32_t(int64_t(slots[8]) + int64_t(n) * goldIncrease);
+    slots[8] = int32_t(int64_t(slots[8]) + int64_t(n) * info.goldIncrease);
 
     int start = 0;
     for (size_t k = 0; k < u.pan_Res.size(); ++k) {

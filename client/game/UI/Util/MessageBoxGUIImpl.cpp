@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "ControlLookup.h"
-#include "GameNetHandlerSession.h"
 #include "MaxStarHelperController.h"
 #include "PanelCenter.h"
 #include "PopupGUI.h"

@@ -9,7 +9,6 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "MessageBoxGUIImpl.h"
 #include "SignedInPlayer.h"
 #include "ZoGUIButton.h"

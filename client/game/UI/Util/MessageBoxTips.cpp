@@ -6,9 +6,9 @@
 
 #include "ControlLookup.h"
 #include "DecimalText.h"
-#include "GameNetHandlerSession.h"
 #include "MaxStarHelperController.h"
 #include "MessageBoxGUIImpl.h"
+#include "Player.h"
 #include "SignedInPlayer.h"
 #include "Zo2DSActor.h"
 #include "ZoGUIActorRef.h"

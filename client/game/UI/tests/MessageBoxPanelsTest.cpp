@@ -14,7 +14,6 @@
 #include "NewGUIActorRef.h"
 #include "Player.h"
 #include "UserImageMgr.h"
-#include "VeyRoundServices.h"
 #include "Zo2DSActor.h"
 #include "Zo2DSActorFile.h"
 #include "Zo2DSActorFileMgr.h"
@@ -47,15 +46,12 @@ protected:
         ASSERT_NE(nullptr, Box());
         VeyGame::Player::SetDeviceClock(&Clock);
         VeyGame::UserImageMgr::Create();
-        VeyGame::SkillGlabolData::Create();
         mPlayer = new VeyGame::Player();
         mPlayer->SetBossMapSystem(new VeyGame::BossMapSystem());
         VeyGame::GameNetHandler::GetInstance()->SetPlayer(mPlayer);
     }
     void TearDown() override {
         VeyGame::GameNetHandler::Release();
-        delete VeyGame::SkillGlabolData::self;
-        VeyGame::SkillGlabolData::self = nullptr;
         delete VeyGame::UserImageMgr::self;
         VeyGame::UserImageMgr::self = nullptr;
         VeyGame::Player::SetDeviceClock(nullptr);
@@ -87,12 +83,13 @@ protected:
             boss->name = "Boss " + std::to_string(i);
         }
     }
-    static void Show(uint32_t type, std::vector<std::string> texts, void* data) {
+    static void Show(uint32_t type, std::vector<std::string> texts, void* data, std::int32_t goldIncrease = 0) {
         MessageInfo info;
         info.type = type;
         info.texts = std::move(texts);
         info.kind1 = 0;
         info.userData = data;
+        info.goldIncrease = goldIncrease;
         Box()->ShowMessage(info);
     }
     static void* MapId(intptr_t id) { return reinterpret_cast<void*>(id); }
@@ -221,8 +218,7 @@ TEST_F(MessageBoxPanelsTest, BossMapWithoutAPlayerKeepsTheGeneralPanel) {
 TEST_F(MessageBoxPanelsTest, StageResultsWithoutPassedMapsLeaveEveryPanelEmpty) {
     AddBosses(2);
     Bosses()->ResetBattleBosses();
-    VeyGame::SkillGlabolData::self->mGoldIncrease = 5;
-    Show(20, {"0"}, nullptr);
+    Show(20, {"0"}, nullptr, 5);
     for (int k = 1; k <= 8; ++k) {
         ZoGUIControl* result = Child(20, "pan_Res" + std::to_string(k));
         EXPECT_EQ(10u, In<ZoGUIPictureCondition>(result, "picc_Res")->mIndex) << k;
@@ -241,9 +237,8 @@ TEST_F(MessageBoxPanelsTest, StageResultsSumDropsIntoSlotsInOrder) {
     Bosses()->RefreshBossCurDrop(1, 4, 2);   // slot 4, counted once
     Bosses()->RefreshBossCurDrop(2, 4, 9);   // no slot
     Bosses()->RefreshBossCurDrop(3, 5, 7);   // slot 8
-    VeyGame::SkillGlabolData::self->mGoldIncrease = 3;
 
-    Show(20, {"2"}, nullptr);
+    Show(20, {"2"}, nullptr, 3);
     auto slot = [](int k) { return In<ZoGUIPictureCondition>(Child(20, "pan_Res" + std::to_string(k)), "picc_Res"); };
     auto number = [](int k) { return In<ZoGUILabel>(Child(20, "pan_Res" + std::to_string(k)), "lab_ResNumber"); };
     EXPECT_EQ(0u, slot(1)->mIndex);
@@ -259,7 +254,7 @@ TEST_F(MessageBoxPanelsTest, StageResultsSumDropsIntoSlotsInOrder) {
     }
 
     // All four: slot 8 gets the kind-5 drop too; the kind-4 count outside 1 to 5 adds nothing.
-    Show(20, {"4"}, nullptr);
+    Show(20, {"4"}, nullptr, 3);
     EXPECT_EQ(8u, slot(3)->mIndex);
     EXPECT_EQ("19", number(3)->GetTextA());
     EXPECT_EQ("4", In<ZoGUILabel>(Box(), "lab_StageNumber")->GetTextA());

@@ -6,7 +6,6 @@
 
 #include "ConfigCenter.h"
 #include "CvPlatformUtil.h"
-#include "GameNetHandlerSession.h"
 #include "MyStoreObserver.h"
 #include "PageHooks.h"
 #include "Player.h"

@@ -4,8 +4,6 @@
 
 #include "AccountsComp.h"
 #include "ControlLookup.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "PetAttackQueue.h"
 #include "PetSystem.h"
 #include "Player.h"

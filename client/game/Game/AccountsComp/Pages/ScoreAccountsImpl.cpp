@@ -10,8 +10,6 @@
 #include "CvPlatformUtil.h"
 #include "Entity/EntityManager.h"
 #include "GameEvent.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "ParticleAnchor.h"
 #include "PetAttackQueue.h"
 #include "PetSystem.h"

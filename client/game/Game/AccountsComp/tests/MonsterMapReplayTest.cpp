@@ -212,12 +212,15 @@ TEST_F(MonsterMapReplay, ARewardBoxComesBeforeTheHandOverWhichHappensOnce) {
     EXPECT_FALSE(MonsterMap()->mShown);
 }
 
-TEST_F(MonsterMapReplay, TheGoldSkillAloneAsksForTheRewardBox) {
+TEST_F(MonsterMapReplay, TheGoldSkillAloneAsksForTheRewardBoxWithItsGoldPerBoss) {
     ASSERT_TRUE(EnterReplay(2));
     VeyGame::SkillGlabolData::self->goldIncreaseOn = true;
+    VeyGame::SkillGlabolData::self->mGoldIncrease = 7;
     ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 400));
     EXPECT_EQ(20u, Boxes().front().type);
+    EXPECT_EQ(7, VeyGame::PopupGUI::self->GetQueue().front().goldIncrease);
     VeyGame::SkillGlabolData::self->goldIncreaseOn = false;
+    VeyGame::SkillGlabolData::self->mGoldIncrease = 0;
 }
 
 TEST_F(MonsterMapReplay, ARewardBoxAnsweredAfterThePageWentTouchesNothingFreed) {

@@ -94,4 +94,8 @@ private:
     GameNetHandler& mHub;
 };
 
+// The request hub's activity service, for callers that need activities, notices, rating or recall
+// only. The hub is made when there is none. Main thread only.
+ActivityService& HubActivities();
+
 }  // namespace VeyGame

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "AskedService.h"
+
 namespace PkgCS {
 struct CSMailAccessoryFetchRes;
 struct CSMailBatchSetStatusRes;
@@ -58,5 +60,9 @@ public:
 private:
     GameNetHandler& mHub;
 };
+
+// The request hub's mail service with the requests sent through it asked for a page (its registry
+// type), for callers that need mail only. The hub is made when there is none.
+AskedService<MailService> HubMail(std::int32_t askingPage);
 
 }  // namespace VeyGame

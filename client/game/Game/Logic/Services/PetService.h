@@ -106,4 +106,8 @@ private:
     GameNetHandler& mHub;
 };
 
+// The request hub's pet service, for callers that need the pet requests only. The hub is made when
+// there is none. Main thread only.
+PetService& HubPets();
+
 }  // namespace VeyGame

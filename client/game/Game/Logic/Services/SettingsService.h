@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "AskedService.h"
+
 namespace PkgCS {
 struct CSDailyStageQuestChangeRes;
 struct CSGetOneNewGiftRes;
@@ -63,5 +65,11 @@ public:
 private:
     GameNetHandler& mHub;
 };
+
+// The request hub's settings service, for callers that need settings only; with a page (its
+// registry type), the requests sent through it are asked for that page. The hub is made when there
+// is none. Main thread only.
+SettingsService& HubSettings();
+AskedService<SettingsService> HubSettings(std::int32_t askingPage);
 
 }  // namespace VeyGame

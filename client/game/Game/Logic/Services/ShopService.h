@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "AskedService.h"
+
 namespace PkgCS {
 struct CSDiamondPurchaseRes;
 struct CSGoodsListConfigNtf;
@@ -64,5 +66,9 @@ private:
 
     GameNetHandler& mHub;
 };
+
+// The request hub's shop service with the requests sent through it asked for a page (its registry
+// type), for callers that need the shops only. The hub is made when there is none.
+AskedService<ShopService> HubShop(std::int32_t askingPage);
 
 }  // namespace VeyGame

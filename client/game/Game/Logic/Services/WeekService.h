@@ -61,4 +61,8 @@ private:
     GameNetHandler& mHub;
 };
 
+// The request hub's weekly contest service, for callers that need the contest only. The hub is made
+// when there is none. Main thread only.
+WeekService& HubWeek();
+
 }  // namespace VeyGame

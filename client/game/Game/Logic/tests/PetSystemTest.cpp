@@ -218,6 +218,19 @@ TEST_F(PetSystemTest, ColumnsFillTheConfiguredSlotsAndALaterConfigurationEmpties
     EXPECT_EQ(unknown.price, 0);
 }
 
+TEST_F(PetSystemTest, TheFrontPetIsTheSpeciesOfThePetInSlotZero) {
+    EXPECT_EQ(0, Pets().GetFrontPetType()) << "no slot yet";
+    ColumnConfig({{0, 1, 0}, {1, 1, 0}});
+    PetPage(0, 2, {{10, 5, 1, 0}, {11, 6, 1, 0}});
+    EXPECT_EQ(0, Pets().GetFrontPetType()) << "slot 0 empty";
+    Columns({{11, 1, 2}});
+    EXPECT_EQ(0, Pets().GetFrontPetType()) << "only slot 1 carries a pet";
+    Columns({{10, 0, 2}});
+    EXPECT_EQ(5, Pets().GetFrontPetType());
+    Columns({{77, 0, 2}});
+    EXPECT_EQ(0, Pets().GetFrontPetType()) << "a pet the list does not know";
+}
+
 TEST_F(PetSystemTest, DerivedValuesAddTheSpeciesAndLevelRows) {
     SpeciesPage(0, 1, {{5, 100, 7, 40, 10, 3, 0, 2, 50, 60}});
     LevelPage(0, 2, {{1, 100, 10, 1, 2}, {3, 300, 30, 5, 6}});

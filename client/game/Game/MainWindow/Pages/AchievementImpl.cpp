@@ -8,7 +8,6 @@
 
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "GameNetHandlerSession.h"
 #include "KoVipUIImpl.h"
 #include "LabelText.h"
 #include "MainWindowComp.h"

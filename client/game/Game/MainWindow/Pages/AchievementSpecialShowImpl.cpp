@@ -16,7 +16,6 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "MainWindowComp.h"
 #include "PhotoStudio.h"

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "ControlLookup.h"
-#include "GameNetHandlerSession.h"
 #include "JqPlatform.h"
 #include "KestrelWebHandler.h"
 #include "MainWindowComp.h"

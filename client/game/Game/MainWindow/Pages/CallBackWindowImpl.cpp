@@ -9,7 +9,6 @@
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "LevelCommon_HeartBinder.h"
 #include "LocalPlayerInfo.h"

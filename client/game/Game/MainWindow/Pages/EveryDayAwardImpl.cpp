@@ -2,7 +2,6 @@
 
 #include "ControlLookup.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "MainWindowComp.h"
 #include "PetEvents.h"
 #include "PetSystem.h"

@@ -7,8 +7,6 @@
 
 #include "ControlLookup.h"
 #include "GameEvent.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "MainWindowBinder.h"
 #include "MessageInfo.h"
 #include "PetAttackQueue.h"

@@ -9,7 +9,6 @@
 
 #include "ControlLookup.h"
 #include "FreeSkillController.h"
-#include "GameNetHandlerSession.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "PanelCenter.h"

@@ -9,8 +9,6 @@
 #include "AchievementImpl.h"
 #include "AchievementImplLBS.h"
 #include "ControlLookup.h"
-#include "GameNetHandlerMail.h"
-#include "GameNetHandlerSession.h"
 #include "LBSSystem.h"
 #include "LabelText.h"
 #include "MainWindowComp.h"
@@ -24,6 +22,7 @@
 #include "PuzzleSystem.h"
 #include "RankRows.h"
 #include "SafeFormat.h"
+#include "Services/MailService.h"
 #include "SignedInPlayer.h"
 #include "StringHelpers.h"
 #include "UIText.h"
@@ -248,10 +247,7 @@ void MainWindowLBSRank::OnEventButtonClick(ZoGUIEventArgs& args) {
         PostSound(kSoundConfirm);
         mCanTouch = false;
         mComponent->mOpenMessagesOnMail = true;
-        if (GameNetHandler* hub = GameNetHandler::GetInstance()) {
-            const PageAsking asking(PanelType_LBSRank);
-            hub->GetMailList(0, kMessageMailCount, kMessageMailType);
-        }
+        HubMail(PanelType_LBSRank)->GetMailList(0, kMessageMailCount, kMessageMailType);
     } else if (RankAchievementButton(mUi.ChallengeList, args)) {
         PostSound(kSoundButton);
     }

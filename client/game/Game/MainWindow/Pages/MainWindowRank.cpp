@@ -18,8 +18,6 @@
 #include "MainWindowComp.h"
 #include "MessageInfo.h"
 #include "PanelCenter.h"
-#include "PetAttackQueue.h"
-#include "PetInfo.h"
 #include "PetSystem.h"
 #include "Player.h"
 #include "PlayerUrlUtil.h"
@@ -563,8 +561,8 @@ void MainWindow::SetRankImageContent(const std::string& key) { RankRows::PutAvat
 void MainWindow::UpdatePetHeadIcon(ZoGUIListBoxAdvItem* row) {
     Player* player = SignedInPlayer();
     if (player == nullptr || row == nullptr) return;
-    const int species = RankRows::OwnFrontPet(*player);
     PetSystem* pets = player->GetPetSystem();
+    const int species = pets != nullptr ? pets->GetFrontPetType() : 0;
     RankRowBinder cells;
     if (species == 0 || pets == nullptr || !cells.Bind(row)) return;
     ZoGUIPicture* pet = cells.pic_petselected;

@@ -7,7 +7,6 @@
 #include "AchievementLeader.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "MainWindowComp.h"
 #include "PanelCenter.h"

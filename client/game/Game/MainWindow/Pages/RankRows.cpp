@@ -6,11 +6,7 @@
 #include <string>
 
 #include "ControlLookup.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "LocalPlayerInfo.h"
-#include "PetAttackQueue.h"
-#include "PetInfo.h"
 #include "PetSystem.h"
 #include "Player.h"
 #include "PlayerUrlUtil.h"
@@ -141,24 +137,15 @@ void FillProgress(ZoGUIControl* row, const LocalPlayerInfo& entry, Player& playe
     }
 }
 
-int OwnFrontPet(Player& player) {
-    PetSystem* pets = player.GetPetSystem();
-    if (pets == nullptr) return 0;
-    const std::int32_t id = pets->GetAttackQueue().GetEquiptPet(0);
-    if (id == -1) return 0;
-    const PetInfo* info = pets->FindPetInfo(id);
-    return info != nullptr ? info->typeId : 0;
-}
-
 void FillPet(ZoGUIControl* row, const LocalPlayerInfo& entry, bool own, Player& player) {
     ZoGUIControl* pet = FindControl<ZoGUIControl>(row, "pic_petselected");
+    PetSystem* pets = player.GetPetSystem();
     int species = 0;
     if (own) {
-        species = OwnFrontPet(player);
+        species = pets != nullptr ? pets->GetFrontPetType() : 0;
     } else if ((player.GetStatusMarkFlag(entry.openId, kStatusPetHidden) & 1u) == 0 && !entry.rankPets.empty()) {
         species = entry.rankPets.front().petType;
     }
-    PetSystem* pets = player.GetPetSystem();
     if (species != 0 && pets != nullptr && pet != nullptr) {
         ShowControlIf(pet, true);
         pets->SetPicWithPetHeadAvatar(pet, species);

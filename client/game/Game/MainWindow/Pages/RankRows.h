@@ -36,8 +36,6 @@ void FillScore(ZoGUIControl* row, const LocalPlayerInfo& entry, bool own, const 
 void FillProgress(ZoGUIControl* row, const LocalPlayerInfo& entry, Player& player);
 // The head of the pet in front: the player's own attack queue, or the entry's first listed pet.
 void FillPet(ZoGUIControl* row, const LocalPlayerInfo& entry, bool own, Player& player);
-// The species in slot 0 of the player's attack queue; 0 when none.
-int OwnFrontPet(Player& player);
 
 }  // namespace RankRows
 

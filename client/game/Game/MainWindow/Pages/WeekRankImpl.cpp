@@ -4,14 +4,13 @@
 
 #include "ControlLookup.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
-#include "GameNetHandlerSettings.h"
 #include "LabelText.h"
 #include "LocalPlayerInfo.h"
 #include "MainWindowComp.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
 #include "Player.h"
+#include "Services/SettingsService.h"
 #include "SignedInPlayer.h"
 #include "UserImageMgr.h"
 #include "ZoGUIButton.h"
@@ -160,8 +159,7 @@ void WeekRankImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             ExitRank();
         }
     } else if (args.mSender == mUi.btn_Gotit) {
-        const PageAsking asking(PanelType_WeekRank);
-        GameNetHandler::GetInstance()->ReqWeekReward();
+        HubSettings(PanelType_WeekRank)->ReqWeekReward();
         ExitRank();
     }
 }

@@ -5,8 +5,6 @@
 
 #include "ControlLookup.h"
 #include "GameEvent.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "PetEvents.h"
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"

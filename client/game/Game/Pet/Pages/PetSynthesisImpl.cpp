@@ -8,8 +8,6 @@
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "GameEvent.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "NewGUIActorRef.h"
 #include "PanelCenter.h"
 #include "PetDetailInfoImpl.h"

@@ -2,11 +2,10 @@
 
 #include "ConfigCenter.h"
 #include "GameEvent.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "PetConfigTables.h"
 #include "PetEvents.h"
 #include "RequestSerial.h"
+#include "Services/PetService.h"
 
 namespace VeyGame {
 
@@ -76,7 +75,7 @@ PetShieldSystem::PetShieldSystem() {
 
 std::uint32_t PetShieldSystem::ReqShieldUpgrade() {
     if (mSerial == 0) mSerial = RequestSerial::Take();
-    return GameNetHandler::GetInstance()->ReqShieldUpgrade(static_cast<int>(mSerial));
+    return HubPets().ReqShieldUpgrade(static_cast<int>(mSerial));
 }
 
 void PetShieldSystem::OnShieldUpgradeNtf(int level, int value, int c, int nextValue) {

@@ -7,12 +7,12 @@
 #include "AttributeRecords.h"
 #include "ConfigCenter.h"
 #include "GameEvent.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "PetEvents.h"
 #include "PetRecords.h"
 #include "PetSystem.h"
+#include "Player.h"
 #include "RequestSerial.h"
+#include "Services/PetService.h"
 #include "SignedInPlayer.h"
 #include "VeyGameConfig.h"
 
@@ -172,17 +172,17 @@ std::string PetSkillSystem::GetSkillDetail(std::int32_t id, std::int32_t level) 
 
 std::uint32_t PetSkillSystem::LearnPetSkill(LearnSkillType) {
     const std::uint32_t serial = Serial(mLearnSerial);
-    return GameNetHandler::GetInstance()->ReqLearnPetSkill(static_cast<int>(serial));
+    return HubPets().ReqLearnPetSkill(static_cast<int>(serial));
 }
 
 std::uint32_t PetSkillSystem::ExPetSkillList(std::vector<int> skillIds) {
     Serial(mGridChangeMark);
-    return GameNetHandler::GetInstance()->ReqExPetSkillList(GetOpenPetSkillGridIdList(), std::move(skillIds));
+    return HubPets().ReqExPetSkillList(GetOpenPetSkillGridIdList(), skillIds);
 }
 
 std::uint32_t PetSkillSystem::UpgradePetSkill(std::int32_t skillId) {
     const std::uint32_t serial = Serial(mUpgradeSerial);
-    return GameNetHandler::GetInstance()->ReqUpgradePetSkill(static_cast<int>(serial), skillId);
+    return HubPets().ReqUpgradePetSkill(static_cast<int>(serial), skillId);
 }
 
 void PetSkillSystem::OnLearnPetSkillSuccess(int value) {

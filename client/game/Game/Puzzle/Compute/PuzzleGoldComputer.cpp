@@ -1,7 +1,6 @@
 #include "PuzzleGoldComputer.h"
 
 #include "ConfigCenter.h"
-#include "GameNetHandlerSession.h"
 #include "PetGrids.h"
 #include "Player.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"

@@ -7,7 +7,6 @@
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "FruitBulletSystem.h"
-#include "GameNetHandlerSession.h"
 #include "PetSystem.h"
 #include "Player.h"
 #include "PuzzleBossActorAI.h"

@@ -4,8 +4,6 @@
 #include <limits>
 
 #include "FruitBulletSystem.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "PetAttackQueue.h"
 #include "PetInfo.h"
 #include "PetSystem.h"

@@ -3,7 +3,6 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
 #include "PetSystem.h"

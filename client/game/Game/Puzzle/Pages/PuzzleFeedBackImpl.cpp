@@ -7,7 +7,6 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "Player.h"
 #include "PuzzleWindowComp.h"
 #include "ServiceContacts.h"

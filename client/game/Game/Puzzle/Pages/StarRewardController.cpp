@@ -8,8 +8,6 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "LevelCommon_DownBinder.h"
 #include "MessageInfo.h"
 #include "PetEvents.h"

@@ -6,7 +6,6 @@
 
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "GameNetHandlerSession.h"
 #include "PetPictureFrames.h"
 #include "Player.h"
 #include "PuzzleAccountImpl.h"

@@ -10,7 +10,6 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "PanelCenter.h"
 #include "PetGrids.h"
 #include "PetSystem.h"

@@ -5,7 +5,6 @@
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "MessageInfo.h"
 #include "PanelCenter.h"

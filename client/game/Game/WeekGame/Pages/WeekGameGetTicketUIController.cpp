@@ -4,7 +4,6 @@
 
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
-#include "GameNetHandlerSession.h"
 #include "JqPlatform.h"
 #include "Player.h"
 #include "WeekGameSystem.h"

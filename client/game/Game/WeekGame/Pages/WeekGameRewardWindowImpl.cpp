@@ -6,10 +6,9 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
-#include "GameNetHandlerWeek.h"
 #include "PetEvents.h"
 #include "Player.h"
+#include "Services/WeekService.h"
 #include "ZoGUIActorKeyCtrlScroll.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -185,7 +184,7 @@ void WeekGameRewardWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (args.mSender == nullptr || args.mSender != mWeekRewardMainUIModel.m_btn_Gotit) return;
     PostPetEntityEvent(GameEvent_UiClickSound);
     Hide(true);
-    GameNetHandler::GetInstance()->ReqGetWeekRankReward();
+    HubWeek().ReqGetWeekRankReward();
     // Taken once: the window does not open again for this reward.
     if (WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer()) {
         PkgCS::weeklymatchweekreward record = *week->GetWeeklyRankRewardInfo();

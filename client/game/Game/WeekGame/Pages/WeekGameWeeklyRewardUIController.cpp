@@ -6,7 +6,6 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "PetEvents.h"
 #include "Player.h"
 #include "WeekGameRewardWindowImpl.h"

@@ -5,7 +5,8 @@
 
 namespace VeyGame {
 
-// One card of the timed round's rank-up page: the player's own row or a friend the round passed.
+// One card of the overtaking pages (PosUpPage), the timed round's and the level mode's: the
+// player's own row or a friend the round passed.
 struct PosInfo {
     std::string mOpenId;
     std::string mHeadUrl;
