@@ -138,21 +138,15 @@ void MainWindowComp::SetUpPages(Player& player) {
         }
         return page;
     });
-    if ((mStyleSelection = Link<StyleSelectionUIImpl>(PanelType_StyleSelection)) != nullptr) {
-        mStyleSelection->mPuzzleWindowComp = nullptr;
-        mStyleSelection->BringToFront();
-        mStyleSelection->Hide(true);
-    }
-    if ((mStatistic = Link<StatisticImpl>(PanelType_Statistic)) != nullptr) {
-        mStatistic->mPuzzleWindowComp = nullptr;
-        mStatistic->BringToFront();
-        mStatistic->Hide(true);
-    }
-    if ((mAboutUI = Link<AboutUIImpl>(PanelType_About)) != nullptr) {
-        mAboutUI->mPuzzleWindowComp = nullptr;
-        mAboutUI->BringToFront();
-        mAboutUI->Hide(true);
-    }
+    // The board-style and about pages come to the front when they open, so they can wait.
+    SetUpOnFirstUse(mStyleSelection, PanelType_StyleSelection, [](MainWindowComp& lobby) {
+        return lobby.LinkFrontHidden<StyleSelectionUIImpl>(PanelType_StyleSelection);
+    });
+    // The traffic page shows itself where it stands, behind the broadcast strip and the pages
+    // brought to the front after it here: it is built now to keep that place.
+    mStatistic = LinkFrontHidden<StatisticImpl>(PanelType_Statistic);
+    SetUpOnFirstUse(mAboutUI, PanelType_About,
+                    [](MainWindowComp& lobby) { return lobby.LinkFrontHidden<AboutUIImpl>(PanelType_About); });
     if ((mMonsterMap = Link<MonsterMapImpl>(PanelType_MonsterMap)) != nullptr) {
         mMonsterMap->BringToFront();
         mMonsterMap->ControlHide();
@@ -169,7 +163,12 @@ void MainWindowComp::SetUpPages(Player& player) {
         mMasterWindow->BringToFront();
         mMasterWindow->Hide(true);
     }
-    if ((mSpecialShow = Link<AchievementSpecialShowImpl>(PanelType_SpecialShow)) != nullptr) mSpecialShow->Hide(true);
+    // The special-achievement show comes to the front when it opens.
+    SetUpOnFirstUse(mSpecialShow, PanelType_SpecialShow, [](MainWindowComp& lobby) {
+        auto* page = lobby.Link<AchievementSpecialShowImpl>(PanelType_SpecialShow);
+        if (page != nullptr) page->Hide(true);
+        return page;
+    });
 
     GameNetHandler* hub = GameNetHandler::GetInstance();
     const PageAsking asking(PanelType_MainWindow);

@@ -351,14 +351,14 @@ public:
     MailBoxWnd* mMailBox = nullptr;
     EveryDayAwardImpl* mEveryDayAward = nullptr;
     LobbyPage<QAGuideImpl> mQAGuide;
-    StyleSelectionUIImpl* mStyleSelection = nullptr;
-    AboutUIImpl* mAboutUI = nullptr;
+    LobbyPage<StyleSelectionUIImpl> mStyleSelection;
+    LobbyPage<AboutUIImpl> mAboutUI;
     StatisticImpl* mStatistic = nullptr;
     BoardCastImpl* mBoardCast = nullptr;
     // The lobby has no PvE window; it stays null.
     PveWindowImpl* mPveWindow = nullptr;
     MasterWindowImpl* mMasterWindow = nullptr;
-    AchievementSpecialShowImpl* mSpecialShow = nullptr;
+    LobbyPage<AchievementSpecialShowImpl> mSpecialShow;
     LobbyPage<ChallengeRankImpl> mChallengeRank;
     LobbyPage<PvpNewMatchImpl> mPvpNewMatch;
     CpCardGiftImpl* mCpCardGift = nullptr;
@@ -400,6 +400,9 @@ private:
     template <class T>
     T* Link(PanelType type);
     void Remember(PanelType type, Unlinker unlink);
+    // Link, then the level-mode link cleared, the page brought to the front and hidden.
+    template <class T>
+    T* LinkFrontHidden(PanelType type);
 
     // Sets page up now when the registry holds it, else at its first use (LobbyPage).
     template <class T>

@@ -64,6 +64,12 @@ void HidePage(ZoGUIControl* page) {
     if (page != nullptr) page->Hide(true);
 }
 
+// A page still waiting for its first use is hidden already: hiding it builds nothing.
+template <class T>
+void HidePage(const LobbyPage<T>& page) {
+    HidePage(page.Built());
+}
+
 }  // namespace
 
 void MainWindowComp::HideMainWindow() { HidePage(mMainWindow); }
@@ -258,11 +264,13 @@ void MainWindowComp::BackMainWindow() {
         mMainWindow->Show(true);
         mMainWindow->BackMainWindow();
     }
-    for (ZoGUIControl* page : {static_cast<ZoGUIControl*>(mAboutUI), static_cast<ZoGUIControl*>(mMailBox),
-                               static_cast<ZoGUIControl*>(mLBSRank), static_cast<ZoGUIControl*>(mQAGuide),
-                               static_cast<ZoGUIControl*>(mSettingUI), static_cast<ZoGUIControl*>(mStyleSelection),
-                               static_cast<ZoGUIControl*>(mStatistic), static_cast<ZoGUIControl*>(mSpecialShow),
-                               static_cast<ZoGUIControl*>(mShoppingMall)}) {
+    // The pages still waiting for their first use are hidden already and stay unbuilt.
+    for (ZoGUIControl* page :
+         {static_cast<ZoGUIControl*>(mAboutUI.Built()), static_cast<ZoGUIControl*>(mMailBox),
+          static_cast<ZoGUIControl*>(mLBSRank), static_cast<ZoGUIControl*>(mQAGuide.Built()),
+          static_cast<ZoGUIControl*>(mSettingUI), static_cast<ZoGUIControl*>(mStyleSelection.Built()),
+          static_cast<ZoGUIControl*>(mStatistic), static_cast<ZoGUIControl*>(mSpecialShow.Built()),
+          static_cast<ZoGUIControl*>(mShoppingMall.Built())}) {
         HidePage(page);
     }
 }

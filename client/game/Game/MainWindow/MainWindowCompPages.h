@@ -83,6 +83,16 @@ T* MainWindowComp::Link(PanelType type) {
 }
 
 template <class T>
+T* MainWindowComp::LinkFrontHidden(PanelType type) {
+    T* page = Link<T>(type);
+    if (page == nullptr) return nullptr;
+    page->mPuzzleWindowComp = nullptr;
+    page->BringToFront();
+    page->Hide(true);
+    return page;
+}
+
+template <class T>
 void MainWindowComp::SetUpOnFirstUse(LobbyPage<T>& page, PanelType type, typename LobbyPage<T>::SetUp setUp) {
     if (PanelCenter::self != nullptr && PanelCenter::self->GetPanel(type, false) != nullptr) {
         page = setUp(*this);

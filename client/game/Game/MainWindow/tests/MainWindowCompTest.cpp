@@ -1,11 +1,14 @@
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "AboutUIImpl.h"
 #include "AchievementImpl.h"
+#include "AchievementSpecialShowImpl.h"
 #include "BoardCastImpl.h"
 #include "BuyShopImpl.h"
 #include "ChallengeRankImpl.h"
@@ -22,6 +25,7 @@
 #include "PvpNewMatchImpl.h"
 #include "QAGuideImpl.h"
 #include "SignedInPlayer.h"
+#include "StyleSelectionUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -41,15 +45,15 @@ constexpr unsigned kCmdBattleTips = 610;
 
 // The pages the controller links when it starts, with the page type.
 const PanelType kLinkedPages[] = {
-    PanelType_MainWindowBG, PanelType_MainWindow,     PanelType_LBSRank,          PanelType_LBSCallYou,
-    PanelType_Setting,      PanelType_MailBox,        PanelType_Achievement,      PanelType_AchievementLBS,
-    PanelType_BuyShop,      PanelType_StyleSelection, PanelType_Statistic,        PanelType_About,
-    PanelType_BoardCast,    PanelType_MonsterMap,     PanelType_PuzzleCommonHead, PanelType_MasterWindow,
-    PanelType_SpecialShow,  PanelType_CpCardGift,     PanelType_CallBackWindow,   PanelType_MarketingCenter,
-    PanelType_BackFlow,     PanelType_Bulletin};
+    PanelType_MainWindowBG,     PanelType_MainWindow,   PanelType_LBSRank,     PanelType_LBSCallYou,
+    PanelType_Setting,          PanelType_MailBox,      PanelType_Achievement, PanelType_AchievementLBS,
+    PanelType_BuyShop,          PanelType_Statistic,    PanelType_BoardCast,   PanelType_MonsterMap,
+    PanelType_PuzzleCommonHead, PanelType_MasterWindow, PanelType_CpCardGift,  PanelType_CallBackWindow,
+    PanelType_MarketingCenter,  PanelType_BackFlow,     PanelType_Bulletin};
 // The pages that start hidden and wait for their first use when the registry has none yet.
-const PanelType kFirstUsePages[] = {PanelType_QAGuide, PanelType_ChallengeRank, PanelType_PvpNewMatch,
-                                    PanelType_ShoppingMall, PanelType_PVPScoreAccounts};
+const PanelType kFirstUsePages[] = {PanelType_QAGuide,      PanelType_ChallengeRank,    PanelType_PvpNewMatch,
+                                    PanelType_ShoppingMall, PanelType_PVPScoreAccounts, PanelType_StyleSelection,
+                                    PanelType_About,        PanelType_SpecialShow};
 
 class MainWindowCompTest : public LobbyScene {};
 
@@ -187,6 +191,90 @@ TEST_F(MainWindowCompTest, APageWaitingForItsFirstUseIsBuiltAndLinkedThen) {
     EXPECT_FALSE(mLobby->mQAGuide.Deferred());
     EXPECT_EQ(help, mLobby->mQAGuide.Built());
     EXPECT_EQ(mLobby, help->mMainWindowComp);
+}
+
+// The settings' sub-pages and the special-achievement show wait for the button that opens them:
+// that press builds the page, linked to the controller, its level-mode link cleared; the page
+// closes back the way it came, to a lobby whose buttons answer; going back to the lobby builds
+// none of the pages still waiting.
+TEST_F(MainWindowCompTest, TheSettingsSubPagesAndTheSpecialShowAreBuiltByTheButtonThatOpensThem) {
+    SignIn();
+    EnterLobby();
+    ASSERT_TRUE(Settle());
+    // The special-achievement show, from the lobby's more-menu, and its back button; its first-show
+    // guide was dismissed for good on an earlier day.
+    std::ofstream(AchievementSpecialShowImpl::SPConfigPath(Sample().openId), std::ios::binary)
+        << Sample().openId << " 4\n";
+    ASSERT_TRUE(Press("btn_more"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press("btn_Speical"));
+    ASSERT_TRUE(Settle());
+    auto* show = Page<AchievementSpecialShowImpl>(PanelType_SpecialShow);
+    ASSERT_NE(nullptr, show);
+    EXPECT_EQ(mLobby, show->mMainWindowComp);
+    EXPECT_TRUE(show->mVisible);
+    // Clicks count from the second frame after the opening.
+    Frames(2);
+    ASSERT_TRUE(Press(PanelType_SpecialShow, "btn_Back"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(show->mVisible);
+    EXPECT_TRUE(Lobby().mVisible);
+    EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby));
+    EXPECT_EQ(nullptr, PanelCenter::self->GetPanel(PanelType_QAGuide, false)) << "not built by going back";
+
+    // Back in the lobby, its buttons answer: the settings, and from them their sub-pages.
+    const auto pressSettings = [this] {
+        // The settings button stands on the lobby's item page.
+        Lobby().SetCurrPage(1, false);
+        Frames(1);
+        EXPECT_TRUE(Press("btn_setting"));
+        EXPECT_TRUE(Settle());
+        EXPECT_TRUE(PageShown(PanelType_Setting));
+    };
+    const struct {
+        PanelType type;
+        // Pressed on the settings page, then the page's own close button.
+        const char* open;
+        const char* close;
+    } kCases[] = {{PanelType_About, "btn_About", "btn_close"}, {PanelType_StyleSelection, "btn_Change", "btn_Back"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.open);
+        ASSERT_EQ(nullptr, PanelCenter::self->GetPanel(c.type, false));
+        pressSettings();
+        ASSERT_TRUE(Press(c.open));
+        ASSERT_TRUE(Settle());
+        ZoGUIControl* page = PanelCenter::self->GetPanel(c.type, false);
+        ASSERT_NE(nullptr, page) << "built by its button";
+        if (c.type == PanelType_About) {
+            EXPECT_EQ(mLobby, Page<AboutUIImpl>(c.type)->mMainWindowComp);
+            EXPECT_EQ(nullptr, Page<AboutUIImpl>(c.type)->mPuzzleWindowComp);
+        } else {
+            EXPECT_EQ(mLobby, Page<StyleSelectionUIImpl>(c.type)->mMainWindowComp);
+            EXPECT_EQ(nullptr, Page<StyleSelectionUIImpl>(c.type)->mPuzzleWindowComp);
+        }
+        ASSERT_TRUE(page->mVisible);
+        ASSERT_TRUE(Press(c.type, c.close));
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(page->mVisible);
+        ASSERT_TRUE(PageShown(PanelType_Setting)) << "back to the settings";
+        ASSERT_TRUE(Press("btn_Closed"));
+        ASSERT_TRUE(Settle());
+        EXPECT_TRUE(Lobby().mVisible);
+        EXPECT_FALSE(PageShown(PanelType_Setting));
+    }
+    for (PanelType waiting : {PanelType_QAGuide, PanelType_ShoppingMall}) {
+        EXPECT_EQ(nullptr, PanelCenter::self->GetPanel(waiting, false)) << "not built by going back: " << waiting;
+    }
+
+    // The controller clears its links when it goes, and the next visit links the built pages at once.
+    LeaveLobby();
+    EXPECT_EQ(nullptr, show->mMainWindowComp);
+    EXPECT_EQ(nullptr, Page<AboutUIImpl>(PanelType_About)->mMainWindowComp);
+    EnterLobbyAgain();
+    EXPECT_FALSE(mLobby->mSpecialShow.Deferred());
+    EXPECT_EQ(show, mLobby->mSpecialShow.Built());
+    EXPECT_EQ(mLobby, show->mMainWindowComp);
+    EXPECT_EQ(mLobby, Page<StyleSelectionUIImpl>(PanelType_StyleSelection)->mMainWindowComp);
 }
 
 // The PvP result page, which the lobby reaches only through the registry, is built by whoever asks
