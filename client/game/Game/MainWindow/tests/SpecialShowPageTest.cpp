@@ -395,6 +395,8 @@ TEST_F(SpecialShowTest, TheBackButtonWaitsTwoFramesThenReturnsToTheLobby) {
 TEST_F(SpecialShowTest, TheGuideShowsAtThreeOpeningsEndedByATapAndNeverAfterItsCamera) {
     EnterAs(1);
     CvPlatformUtil::GetIns()->mAuthData.platform = kSpecialPlatformChat;
+    // The page is built at its first use; the lobby's pointer to it builds it.
+    ASSERT_NE(nullptr, mLobby->mSpecialShow.get());
     const std::string path = Special::SPConfigPath(Sample().openId);
     ASSERT_FALSE(path.empty());
     std::filesystem::remove(path);
@@ -433,6 +435,8 @@ TEST_F(SpecialShowTest, TheGuideShowsAtThreeOpeningsEndedByATapAndNeverAfterItsC
 TEST_F(SpecialShowTest, TheRecordFileIsReadSafely) {
     EnterAs(1);
     CvPlatformUtil::GetIns()->mAuthData.platform = kSpecialPlatformChat;
+    // The page is built at its first use; the lobby's pointer to it builds it.
+    ASSERT_NE(nullptr, mLobby->mSpecialShow.get());
     const std::string path = Special::SPConfigPath(Sample().openId);
     struct Case {
         const char* what;
