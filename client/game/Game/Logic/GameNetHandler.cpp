@@ -451,10 +451,7 @@ void GameNetHandler::KickBack(int, void*) {
     Logout();
 }
 
-void GameNetHandler::KickOff(unsigned, unsigned char* data, unsigned length) {
-    if (data == nullptr || length < sizeof(PkgCS::CSKickOffNtf)) return;
-    PkgCS::CSKickOffNtf reason = 0;
-    std::memcpy(&reason, data, sizeof reason);
+void GameNetHandler::KickOff(std::uint32_t reason) {
     ZoCSSocketService::GetInstance()->Close(true);
     if (Prompts* prompts = Prompts::Get()) prompts->ResetNetworkLoad();
     if (reason == 1 || reason == 2 || reason == 3 || reason == 4 || reason == 6) {
@@ -487,13 +484,10 @@ void GameNetHandler::ErrorNotification(int error, const char*) {
     ShowKindZeroMessage(text, 0, &GameNetHandler::KickBack, nullptr);
 }
 
-void GameNetHandler::NotifyCompress(unsigned command, unsigned char* data, unsigned length) {
-    using Arm = PkgCS::CSPKGBodyArm<PkgCS::CSCompressedNtf>;
-    if (data == nullptr || length < sizeof(std::int32_t) || !Arm::Carries(command)) return;
-    const PkgCS::CSCompressedNtf& record = Arm::Of(DecodedBody(data));
+void GameNetHandler::NotifyCompress(const PkgCS::CSCompressedNtf& ntf) {
     std::size_t used = 0;
-    if (PkgCS::decompressPackage(record, reinterpret_cast<char*>(mDecompressBuffer.get()), kCompressBufferSize,
-                                 &used) != 0 ||
+    if (PkgCS::decompressPackage(ntf, reinterpret_cast<char*>(mDecompressBuffer.get()), kCompressBufferSize, &used) !=
+            0 ||
         used < 1) {
         return;
     }

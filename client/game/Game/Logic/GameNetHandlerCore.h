@@ -138,11 +138,11 @@ public:
     // Button that returns to the log-in page: the session closes, the platform and the player log out.
     void KickBack(int button, void* userData);
     // Command 2: the server ends the session for a reason.
-    void KickOff(unsigned command, unsigned char* data, unsigned length);
+    void KickOff(std::uint32_t reason);
     // Session error listener: errors of 0 or below end in a message that returns to log-in.
     void ErrorNotification(int error, const char* text);
     // Command 161: the package inside is handled as if it had arrived from the network.
-    void NotifyCompress(unsigned command, unsigned char* data, unsigned length);
+    void NotifyCompress(const PkgCS::CSCompressedNtf& ntf);
     // Packs the request of command (its in-memory record) into a compressed package. False, with
     // out's length 0, when the package does not pack or compress within 40960 bytes.
     bool CompressReq(unsigned command, const void* record, int recordSize, PkgCS::CSCompressedNtf& out);

@@ -12,6 +12,7 @@
 #include "Services/FriendRankService.h"
 #include "Services/GameConfigService.h"
 #include "Services/MatchService.h"
+#include "Services/TypedReply.h"
 #include "Services/WeekService.h"
 #include "ZoCSSocketService.h"
 
@@ -45,8 +46,8 @@ void GameNetHandler::AddBareNotification(unsigned command, std::function<void()>
 }
 
 void GameNetHandler::AddAllNotification() {
-    AddNotification(PkgCS::kCmdCompressedNtf, &GameNetHandler::NotifyCompress);
-    AddNotification(PkgCS::kCmdKickOffNtf, &GameNetHandler::KickOff);
+    AddTypedNotification<PkgCS::CSCompressedNtf>([this](const PkgCS::CSCompressedNtf& ntf) { NotifyCompress(ntf); });
+    AddTypedNotification<PkgCS::kCmdKickOffNtf>([this](const PkgCS::CSKickOffNtf& reason) { KickOff(reason); });
     AddNotification(PkgCS::kCmdActivityCenterAddOldActNtf, &GameNetHandler::NotifyAddOldActivity);
     AddNotification(PkgCS::kCmdActivityMarkNtf, &GameNetHandler::NotifyActivityMark);
     ZoCSSocketService::GetInstance()->AddErrorNotification(
