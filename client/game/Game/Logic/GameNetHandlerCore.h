@@ -19,6 +19,8 @@
 #include "ZoMemberSlot.h"
 
 namespace PkgCS {
+struct CSActivityCenterAddOldActNtf;
+struct CSActivityMarkNtf;
 struct CSCompressedNtf;
 struct CSGetAttrByKeywordRes;
 struct CSGetPlayerInfoRes;
@@ -325,8 +327,8 @@ public:
     GameConfigService& GameConfig() { return *mGameConfig; }
     // Every announcement updates the activities; a burst of them (frame after frame) marks the
     // base information, tells the pages and is logged once.
-    void NotifyAddOldActivity(unsigned command, unsigned char* data, unsigned length);
-    void NotifyActivityMark(unsigned command, unsigned char* data, unsigned length);
+    void NotifyAddOldActivity(const PkgCS::CSActivityCenterAddOldActNtf& ntf);
+    void NotifyActivityMark(const PkgCS::CSActivityMarkNtf& ntf);
 
     // The log-in wait: armed by LoginSuccess, expired by Update.
     bool IsLoginWaitArmed() const { return mLoginWaitArmed; }

@@ -48,8 +48,10 @@ void GameNetHandler::AddBareNotification(unsigned command, std::function<void()>
 void GameNetHandler::AddAllNotification() {
     AddTypedNotification<PkgCS::CSCompressedNtf>([this](const PkgCS::CSCompressedNtf& ntf) { NotifyCompress(ntf); });
     AddTypedNotification<PkgCS::kCmdKickOffNtf>([this](const PkgCS::CSKickOffNtf& reason) { KickOff(reason); });
-    AddNotification(PkgCS::kCmdActivityCenterAddOldActNtf, &GameNetHandler::NotifyAddOldActivity);
-    AddNotification(PkgCS::kCmdActivityMarkNtf, &GameNetHandler::NotifyActivityMark);
+    AddTypedNotification<PkgCS::CSActivityCenterAddOldActNtf>(
+        [this](const PkgCS::CSActivityCenterAddOldActNtf& ntf) { NotifyAddOldActivity(ntf); });
+    AddTypedNotification<PkgCS::CSActivityMarkNtf>(
+        [this](const PkgCS::CSActivityMarkNtf& ntf) { NotifyActivityMark(ntf); });
     ZoCSSocketService::GetInstance()->AddErrorNotification(
         new ZoMemberSlot2<GameNetHandler, int, const char*>(this, &GameNetHandler::ErrorNotification));
     // The player's base information and account, the friends' ranks and the game configuration.
@@ -68,17 +70,15 @@ void GameNetHandler::AddAllNotification() {
 
 // ---- Activity announcements ----
 
-void GameNetHandler::NotifyAddOldActivity(unsigned command, unsigned char* data, unsigned length) {
-    mActivityData->NotifyAddOldActivity(command, data, length);
+void GameNetHandler::NotifyAddOldActivity(const PkgCS::CSActivityCenterAddOldActNtf& ntf) {
+    mActivityData->NotifyAddOldActivity(ntf);
     mActivityThisFrame = true;
     if (mActivityBurst++ > 0) return;
     SetGetInfoMapValue(5, 1);
     PostGuiEvent(GameEvent_LoginProgress);
 }
 
-void GameNetHandler::NotifyActivityMark(unsigned command, unsigned char* data, unsigned length) {
-    mActivityData->NotifyActivityMark(command, data, length);
-}
+void GameNetHandler::NotifyActivityMark(const PkgCS::CSActivityMarkNtf& ntf) { mActivityData->NotifyActivityMark(ntf); }
 
 // ---- Calls of the services kept by the hub ----
 
