@@ -230,8 +230,8 @@ void GameNetHandler::NoteSent(std::uint32_t requestId, unsigned command, const v
 }
 
 namespace {
-// A handler of the hub (an answer's or a failure's), run as asked for the page its request was asked
-// for; the request id is the handler's last argument.
+// A failure handler of the hub, run as asked for the page its request was asked for; the request
+// id is the handler's last argument.
 template <class Base, class... Args>
 class AskedSlot : public Base {
 public:
@@ -248,19 +248,12 @@ private:
     GameNetHandler* mHub;
     Member mMember;
 };
-using AskedReplySlot = AskedSlot<ZoSlotBase3<unsigned char*, unsigned, unsigned>, unsigned char*, unsigned, unsigned>;
 using AskedFailSlot = AskedSlot<ZoSlotBase2<int, unsigned>, int, unsigned>;
 }  // namespace
 
 std::int32_t GameNetHandler::PageOfRequest(std::uint32_t requestId, std::int32_t otherwise) const {
     auto found = mRequestPages.find(requestId);
     return found != mRequestPages.end() ? found->second : otherwise;
-}
-
-std::uint32_t GameNetHandler::Send(unsigned command, void* record, int recordSize, ReplyHandler reply,
-                                   FailHandler failure) {
-    return SendSlots(command, record, recordSize, reply != nullptr ? new AskedReplySlot(this, reply) : nullptr,
-                     FailSlot(failure));
 }
 
 std::uint32_t GameNetHandler::SendSlots(unsigned command, void* record, int recordSize,

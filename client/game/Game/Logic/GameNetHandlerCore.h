@@ -86,9 +86,7 @@ using PET_COLUMN_STATE = std::int32_t;
 // several source units, one per feature.
 class GameNetHandler {
 public:
-    using ReplyHandler = void (GameNetHandler::*)(unsigned char*, unsigned, unsigned);
     using FailHandler = void (GameNetHandler::*)(int, unsigned);
-    using NotifyHandler = void (GameNetHandler::*)(unsigned, unsigned char*, unsigned);
     using ButtonHandler = void (GameNetHandler::*)(int, void*);
 
     // Seconds the log-in waits for the five base-information parts.
@@ -244,7 +242,8 @@ public:
     void HandleHeartBeatFailure(int error, unsigned requestId);
     // Registers the device's push token (command 902); nothing without a token.
     void ReSendPushInfo();
-    void SendPushInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // The server's answer (command 903): 0 accepted the registration.
+    void SendPushInfoSuccess(std::uint32_t result, unsigned requestId);
     void SendPushInfoFailure(int error, unsigned requestId);
     // Asks whether the diamond balance changed (command 703, keyword 8).
     std::uint32_t ReqWhetherDiamondChanged();
@@ -462,14 +461,7 @@ public:
 
 private:
     GameNetHandler();
-    // Sends one request through the game-server session with a reply and a failure slot of the
-    // hub (either may be null); the request id. A repeat is dropped with a log line and 0: the same
-    // command with the same record bytes while that request is still outstanding (it waits for a
-    // reply that has neither come nor failed), or a command already sent kMostSendsPerSecond times
-    // within the last second. A request sent again after its reply, failure or time-out is no
-    // repeat, and a report sent without a reply slot is never outstanding.
-    std::uint32_t Send(unsigned command, void* record, int recordSize, ReplyHandler reply, FailHandler failure);
-    // The repeat guard of Send: false (logged) for a repeat; true notes nothing yet.
+    // The repeat guard of SendSlots: false (logged) for a repeat; true notes nothing yet.
     bool PassesRepeatGuard(unsigned command, const void* record, int recordSize);
     // Notes a request that went out, for the repeat guard; answered: whether it waits for a reply.
     void NoteSent(std::uint32_t requestId, unsigned command, const void* record, int recordSize, bool answered);
@@ -482,15 +474,19 @@ private:
     template <class Reply>
     std::uint32_t SendReply(unsigned command, void* record, int recordSize, ReplyReader<typename Reply::Record> reader,
                             FailReader failure, bool common);
-    // Send with its slots made: the session owns them, a dropped repeat deletes them.
+    // Sends one request through the game-server session with a reply and a failure slot (either
+    // may be null), which the session owns and a dropped repeat deletes; the request id. A repeat
+    // is dropped with a log line and 0: the same command with the same record bytes while that
+    // request is still outstanding (it waits for a reply that has neither come nor failed), or a
+    // command already sent kMostSendsPerSecond times within the last second. A request sent again
+    // after its reply, failure or time-out is no repeat, and a report sent without a reply slot is
+    // never outstanding.
     std::uint32_t SendSlots(unsigned command, void* record, int recordSize,
                             ZoSlotBase3<unsigned char*, unsigned, unsigned>* ok, ZoSlotBase2<int, unsigned>* fail);
     // Disarms the log-in wait and sends the player back to log-in when it ran out.
     void CheckLoginWait();
     // Points the cached system pointers at the player's systems (null without a player).
     void CopySystemPointers();
-    // Registers one notification handler of the hub with the session.
-    void AddNotification(unsigned command, NotifyHandler handler);
     // Registers a notification slot with the session, which owns it.
     void AddNotificationSlot(unsigned command, ZoSlotBase3<unsigned, unsigned char*, unsigned>* slot);
     // Registers every notification handler, in the table's order.

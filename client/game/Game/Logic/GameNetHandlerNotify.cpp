@@ -18,11 +18,6 @@
 
 namespace VeyGame {
 
-void GameNetHandler::AddNotification(unsigned command, NotifyHandler handler) {
-    ZoCSSocketService::GetInstance()->AddNotification(
-        command, new ZoMemberSlot3<GameNetHandler, unsigned, unsigned char*, unsigned>(this, handler));
-}
-
 void GameNetHandler::AddNotificationSlot(unsigned command, ZoSlotBase3<unsigned, unsigned char*, unsigned>* slot) {
     ZoCSSocketService::GetInstance()->AddNotification(command, slot);
 }
