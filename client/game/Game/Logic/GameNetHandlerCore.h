@@ -27,7 +27,6 @@ struct CSGetPlayerInfoRes;
 struct CSRankGetRes;
 struct CSTicketSendGetShareStatusRes;
 struct NoticeTag;
-struct PlayerBaseInfo;
 struct PositionInfo;
 struct SecurityFlowEnd;
 struct ShopDiamondData;
@@ -276,11 +275,6 @@ public:
     std::uint32_t ReportShareEvent(int type, bool success);
     std::uint32_t ReqInviteFriend();
     std::uint32_t ReqInviteLimitStatus();
-    // The rows of a friends' rank reply merged as the rank notifications merge theirs: a pending
-    // reload first empties the rank entries (the weekly contest's too), the rank page is asked for
-    // while the player holds no entry, then pages of 30 with eventPerPage after each. False when a
-    // page ended the list, or without a player.
-    bool MergeFriendRankReply(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage);
     // The failure slot of requests whose failure needs nothing.
     void IgnoreFailure(int error, unsigned requestId);
 
@@ -493,9 +487,6 @@ private:
     void AddAllNotification();
     // Registers the level-mode stage and stage-configuration notifications.
     void AddStageNotifications();
-    // The friends'-rank service's clearing and merging of rank entries (see FriendRankService).
-    void ClearAllRankEntries(bool weekly);
-    bool MergeRankRows(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage);
 
     std::uint32_t NextRequestId() { return ++mLastRequestId; }
 

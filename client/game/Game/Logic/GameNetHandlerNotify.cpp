@@ -1,5 +1,5 @@
 // The hub's notification table, its activity announcements, and the calls it keeps of the
-// base-information and friends'-rank services.
+// base-information service.
 #include <functional>
 #include <utility>
 
@@ -79,12 +79,6 @@ void GameNetHandler::NotifyActivityMark(const PkgCS::CSActivityMarkNtf& ntf) { m
 
 void GameNetHandler::OfferBestAchievement(std::uint32_t index, int level) {
     mBaseInfo->OfferBestAchievement(index, level);
-}
-
-void GameNetHandler::ClearAllRankEntries(bool weekly) { mFriendRanks->ClearAllRankEntries(weekly); }
-
-bool GameNetHandler::MergeRankRows(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage) {
-    return mFriendRanks->MergeRankRows(rows, count, eventPerPage);
 }
 
 }  // namespace VeyGame
