@@ -281,12 +281,6 @@ std::uint32_t GameNetHandler::SendReport(unsigned command, void* record, int rec
     return SendSlots(command, record, recordSize, nullptr, nullptr);
 }
 
-PageAsking::PageAsking(std::int32_t pageType) : mPrevious(GameNetHandler::GetInstance()->AskingPage()) {
-    GameNetHandler::GetInstance()->SetAskingPage(pageType);
-}
-
-PageAsking::~PageAsking() { GameNetHandler::GetInstance()->SetAskingPage(mPrevious); }
-
 ZoSlotBase2<int, unsigned>* GameNetHandler::FailSlot(FailHandler failure) {
     return failure != nullptr ? new AskedFailSlot(this, failure) : nullptr;
 }

@@ -16,6 +16,7 @@
 
 #include "GameEvent.h"
 #include "PvpMatchStatus.h"
+#include "Services/AskedService.h"
 #include "ZoMemberSlot.h"
 
 namespace PkgCS {
@@ -627,21 +628,6 @@ private:
     void CopyPetCallBacks();
 
     int mLBSRankType = 0;
-};
-
-// Names the page (its registry type) for the requests sent while the guard lives, and gives the
-// asker before it back at the end of the scope: a page sends as
-//     const PageAsking asking(PanelType_ShoppingMall);
-//     hub->ReqStoreScoreBuy(goodsId);
-class PageAsking {
-public:
-    explicit PageAsking(std::int32_t pageType);
-    ~PageAsking();
-    PageAsking(const PageAsking&) = delete;
-    PageAsking& operator=(const PageAsking&) = delete;
-
-private:
-    std::int32_t mPrevious;
 };
 
 }  // namespace VeyGame
