@@ -17,7 +17,7 @@ set(VEYGAME_LIBRARY_UNITY_SKIP_GameApp
 set(VEYGAME_LIBRARY_UNITY_SKIP_GameCapture
     ScreenShotUtil.cpp)
 set(VEYGAME_LIBRARY_UNITY_SKIP_GameLogic
-    GameNetHandlerFriend.cpp GameNetHandlerNotify.cpp GameNetHandlerSettings.cpp
+    GameNetHandlerFriend.cpp GameNetHandlerSettings.cpp
     GameNetHandlerStageReport.cpp PetGrids.cpp PetShieldSystem.cpp PetSkillSystem.cpp
     PetSystem.cpp PetUpgradeVirtualInfo.cpp)
 set(VEYGAME_LIBRARY_UNITY_SKIP_GameMainWindow

@@ -12,8 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "GameNetHandlerBattle.h"
-#include "GameNetHandlerSession.h"
 #include "GiftController.h"
 #include "MainWindow.h"
 #include "MarketingCenter.h"
@@ -22,6 +20,7 @@
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ public:
     }
     // The model holds n activities of the text kind, each with its body.
     void HoldActivities(int n) {
-        VeyGame::MarketingCenter* model = VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetMarketingCenter();
+        VeyGame::MarketingCenter* model = VeyGame::SignedInPlayer()->GetMarketingCenter();
         PkgCS::CSActivityHeadArrayNtf heads{};
         heads.headCount = static_cast<std::uint16_t>(n);
         for (int i = 0; i < n; ++i) {

@@ -28,7 +28,6 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "EveryDayAwardImpl.h"
-#include "GameNetHandlerSession.h"
 #include "LBSSystem.h"
 #include "MainWindow.h"
 #include "MainWindowBinder.h"
@@ -38,6 +37,7 @@
 #include "PageHarness.h"
 #include "PanelCenter.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "WorldLoader.h"
 #include "Zo2DSRenderStep.h"
 #include "ZoGUIButton.h"
@@ -187,7 +187,7 @@ public:
     // Signed in and in the lobby; otherwise the benchmark is skipped.
     VeyGame::MainWindowLBSRank& Nearby() const { return *mLobby->mLBSRank; }
     void FillNearby(int n) {
-        VeyGame::LBSSystem& nearby = VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetLBSSystem();
+        VeyGame::LBSSystem& nearby = VeyGame::SignedInPlayer()->GetLBSSystem();
         nearby.ClearLBSRankInfo();
         for (int i = 0; i < n; ++i) {
             VeyGame::LocalPlayerInfo info;

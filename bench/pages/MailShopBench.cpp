@@ -14,11 +14,11 @@
 #include <benchmark/benchmark.h>
 
 #include "BuyShopImpl.h"
-#include "GameNetHandlerSession.h"
 #include "MailBoxWnd.h"
 #include "PageBenchSupport.h"
 #include "PanelCenter.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIListBox.h"
 
 namespace {
@@ -41,9 +41,9 @@ public:
     }
     // The mail system holds exactly `count` heart mails, sent an hour ago.
     void HoldHeartMails(int count) {
-        VeyGame::MailSystem* mails = VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetMailSystem();
+        VeyGame::MailSystem* mails = VeyGame::SignedInPlayer()->GetMailSystem();
         mails->ClearMail();
-        const auto now = VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetServerMoniTime();
+        const auto now = VeyGame::SignedInPlayer()->GetServerMoniTime();
         for (int done = 0; done < count;) {
             auto reply = std::make_unique<PkgCS::CSMailGetListRes>();
             reply->construct();

@@ -22,7 +22,6 @@
 
 #include "BossConfig.h"
 #include "ConfigCenter.h"
-#include "GameNetHandlerSession.h"
 #include "MonsterMapImpl.h"
 #include "PageBenchSupport.h"
 #include "PanelCenter.h"
@@ -33,6 +32,7 @@
 #include "PetSystem.h"
 #include "Player.h"
 #include "PlayerData.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIListBox.h"
 
 namespace {
@@ -176,7 +176,7 @@ void AddSpecies(VeyGame::PetSystem& pets, int n) {
 void BM_HandbookScrollFrame(benchmark::State& state) {
     MapRun run;
     if (!run.StartOr(state)) return;
-    VeyGame::PetSystem* pets = VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetPetSystem();
+    VeyGame::PetSystem* pets = VeyGame::SignedInPlayer()->GetPetSystem();
     AddSpecies(*pets, static_cast<int>(state.range(0)));
     // The level result's pet button: the overview with the home over it; then the handbook.
     VeyGame::PostPetEntityEvent(425);

@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
-#include "GameNetHandlerSession.h"
 #include "PageBenchSupport.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
@@ -26,6 +25,7 @@
 #include "PetSynthesisImpl.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIListBox.h"
 
 namespace {
@@ -52,7 +52,7 @@ public:
         SetUp();
         Sample().petPackCapacity = 250;
         if (!SignIn() || !EnterWorld(VeyGame::LOAD_MAINWINDOW) || !Settle()) return Skip(state);
-        VeyGame::PetSystem* model = VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetPetSystem();
+        VeyGame::PetSystem* model = VeyGame::SignedInPlayer()->GetPetSystem();
         const std::int32_t species[] = {101, 102, 103, 104, 105};
         for (int i = static_cast<int>(Sample().pets.size()); i < pets; ++i) {
             std::string name = "Pet " + std::to_string(i);

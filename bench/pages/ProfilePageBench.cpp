@@ -11,11 +11,11 @@
 #include <benchmark/benchmark.h>
 
 #include "AchievementImpl.h"
-#include "GameNetHandlerSession.h"
 #include "PageBenchSupport.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PlayerInfoBinder.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 
@@ -32,7 +32,7 @@ BENCHMARK(BM_ProfileEmptyLobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_ProfileOpenFrame(benchmark::State& state) {
     PageBench::LobbyRun run;
     if (!run.StartOr(state)) return;
-    VeyGame::Player* player = VeyGame::GameNetHandler::GetInstance()->GetPlayer();
+    VeyGame::Player* player = VeyGame::SignedInPlayer();
     auto* page = ZoDynamicCast<VeyGame::AchievementImpl>(
         VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_Achievement, false));
     const VeyGame::LocalPlayerInfo* own =

@@ -22,7 +22,6 @@
 #include "CallBackSystem.h"
 #include "CallBackWindowImpl.h"
 #include "EveryDayAwardImpl.h"
-#include "GameNetHandlerSession.h"
 #include "LevelWorldFill.h"
 #include "MaxStarHelperController.h"
 #include "MaxStarWindowImpl.h"

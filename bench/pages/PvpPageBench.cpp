@@ -23,13 +23,13 @@
 
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
-#include "GameNetHandlerCore.h"
 #include "PVPBinder.h"
 #include "PageBenchSupport.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "PetInfoDesignHelper.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 
@@ -71,7 +71,7 @@ public:
     // Loads the lists once, so that each opening finds them held, as after a first visit.
     bool LoadLists() {
         mLobby->ReqPvpServerInfo();
-        VeyGame::Player* me = VeyGame::GameNetHandler::GetInstance()->GetPlayer();
+        VeyGame::Player* me = VeyGame::SignedInPlayer();
         const std::size_t want = mShortList ? 10 : kPvpBenchBulk;
         return Page() != nullptr &&
                FramesUntil([me, want] { return me->GetChallengeSystem()->GetOpenChallenges().size() >= want; }, 600) &&

@@ -23,7 +23,6 @@
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
 #include "ControlLookup.h"
-#include "GameNetHandlerSession.h"
 #include "PVPScoreAccountsImpl.h"
 #include "PageBenchSupport.h"
 #include "PageTouch.h"

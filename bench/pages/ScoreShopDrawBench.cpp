@@ -17,12 +17,12 @@
 
 #include "CommonEvent.h"
 #include "Entity/Component/GUI/GUIManager.h"
-#include "GameNetHandlerShop.h"
 #include "PageBenchSupport.h"
 #include "Player.h"
 #include "ScoreShopBinder.h"
 #include "ShoppingMallSystem.h"
 #include "ShoppingMallUIImpl.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIPanel.h"
 
@@ -54,8 +54,7 @@ public:
             goods.pricePercent = 100;
             std::snprintf(goods.name, sizeof goods.name, "Prize %u", static_cast<unsigned>(i));
         }
-        VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetShoppingMallSystem()->RefreshShoppingMallGoodsList(
-            page.get());
+        VeyGame::SignedInPlayer()->GetShoppingMallSystem()->RefreshShoppingMallGoodsList(page.get());
         mLobby->ShowShoppingMallWindow();
         Run(20);
         mDraw.result = 0;

@@ -6,7 +6,6 @@
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Event/Event.h"
 #include "GameEvent.h"
-#include "GameNetHandlerCore.h"
 #include "Player.h"
 #include "ShareConfig.h"
 #include "ShareToHelper.h"

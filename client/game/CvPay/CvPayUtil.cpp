@@ -5,8 +5,6 @@
 #include "CvPlatformObserver.h"
 #include "CvPlatformUtil.h"
 #include "GameEvent.h"
-#include "GameNetHandlerBattleReport.h"
-#include "GameNetHandlerSession.h"
 #include "Player.h"
 #include "PopupGUI.h"
 #include "SignedInPlayer.h"

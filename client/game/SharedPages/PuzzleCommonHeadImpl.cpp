@@ -8,7 +8,6 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "LevelWorldPageHost.h"
 #include "LobbyPageHost.h"

@@ -12,7 +12,6 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "GameNetHandlerSession.h"
 #include "HubTestSupport.h"
 #include "JqAuthRecord.h"
 #include "JqPlatform.h"

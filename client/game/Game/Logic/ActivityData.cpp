@@ -6,24 +6,10 @@
 #include "Event/Event.h"
 #include "GameEvent.h"
 #include "XpkBuf.h"
-#include "ubxDebug.h"
 
 namespace VeyGame {
 
 namespace {
-
-// The session hands every notification over decoded (its listeners get the record, not the wire
-// bytes), valid while the handler runs. The records are large (an announcement holds 64 activities,
-// about 250 kB), so they are read where they lie instead of copied: a burst of thousands of
-// announcements must not allocate and fill a record for each.
-template <class Record>
-const Record* ReadBody(const char* name, const unsigned char* data) {
-    if (data == nullptr) {
-        ubxDebug("%s: no body\n", name);
-        return nullptr;
-    }
-    return reinterpret_cast<const Record*>(data);
-}
 
 ActivityBaseInfo BaseOf(const PkgCS::CSActivityData& entry) {
     ActivityBaseInfo base;
@@ -48,17 +34,13 @@ void ActivityData::ClearData() {
     mItemValue = kNoItemActivity;
 }
 
-void ActivityData::NotifyAddOldActivity(unsigned cmd, unsigned char* data, unsigned len) {
-    (void)cmd;
-    (void)len;
-    const auto* ntf = ReadBody<PkgCS::CSActivityCenterAddOldActNtf>("activity announcement", data);
-    if (ntf == nullptr) return;
+void ActivityData::NotifyAddOldActivity(const PkgCS::CSActivityCenterAddOldActNtf& ntf) {
     mShopActivities.clear();
     mAccoutActivities.clear();
     mHeartActivities.clear();
     mItemValue = kNoItemActivity;
-    for (std::int32_t i = 0; i < ntf->activityCount; ++i) {
-        const PkgCS::CSActivityData& entry = ntf->activities[i];
+    for (std::int32_t i = 0; i < ntf.activityCount; ++i) {
+        const PkgCS::CSActivityData& entry = ntf.activities[i];
         const PkgCS::ActivityDataElem& elem = entry.elem;
         const ActivityBaseInfo base = BaseOf(entry);
         // The kind was read as a signed word: the arms below are its only meanings.
@@ -109,13 +91,9 @@ void ActivityData::NotifyAddOldActivity(unsigned cmd, unsigned char* data, unsig
     }
 }
 
-void ActivityData::NotifyActivityMark(unsigned cmd, unsigned char* data, unsigned len) {
-    (void)cmd;
-    (void)len;
-    const auto* ntf = ReadBody<PkgCS::CSActivityMarkNtf>("activity marks", data);
-    if (ntf == nullptr) return;
-    for (std::int32_t i = 0; i < ntf->markCount; ++i) {
-        const PkgCS::activitymark& mark = ntf->marks[i];
+void ActivityData::NotifyActivityMark(const PkgCS::CSActivityMarkNtf& ntf) {
+    for (std::int32_t i = 0; i < ntf.markCount; ++i) {
+        const PkgCS::activitymark& mark = ntf.marks[i];
         Mark& kept = mMarks[mark.activityId];
         kept.useCount = static_cast<std::int32_t>(mark.value1);
         kept.periodEnd = mark.markTime;

@@ -7,6 +7,11 @@
 
 #include "ScoreRecords.h"
 
+namespace PkgCS {
+struct CSActivityCenterAddOldActNtf;
+struct CSActivityMarkNtf;
+}  // namespace PkgCS
+
 namespace VeyGame {
 
 // The window, level range and use limit of one operating activity. Times are server seconds.
@@ -59,11 +64,11 @@ public:
     int mClears = 0;
 
     // Notification 762: replaces discounts, bonuses, heart activities and the item activity by the
-    // announced ones; gifts are replaced per activity id. A body that does not decode changes
-    // nothing (and posts nothing).
-    void NotifyAddOldActivity(unsigned cmd, unsigned char* data, unsigned len);
+    // announced ones; gifts are replaced per activity id. The record is the one the session
+    // decoded, read where it lies (it holds 64 activities, about 250 kB).
+    void NotifyAddOldActivity(const PkgCS::CSActivityCenterAddOldActNtf& ntf);
     // Notification 805: each mark is inserted or overwrites the mark of its activity id.
-    void NotifyActivityMark(unsigned cmd, unsigned char* data, unsigned len);
+    void NotifyActivityMark(const PkgCS::CSActivityMarkNtf& ntf);
 
     void InsertShopActivity(int key, const ActivityDiscountInfo& info);
     // Whether info is valid now for a player of level: in its level range, not used up and

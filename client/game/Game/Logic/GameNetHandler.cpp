@@ -230,8 +230,8 @@ void GameNetHandler::NoteSent(std::uint32_t requestId, unsigned command, const v
 }
 
 namespace {
-// A handler of the hub (an answer's or a failure's), run as asked for the page its request was asked
-// for; the request id is the handler's last argument.
+// A failure handler of the hub, run as asked for the page its request was asked for; the request
+// id is the handler's last argument.
 template <class Base, class... Args>
 class AskedSlot : public Base {
 public:
@@ -248,19 +248,12 @@ private:
     GameNetHandler* mHub;
     Member mMember;
 };
-using AskedReplySlot = AskedSlot<ZoSlotBase3<unsigned char*, unsigned, unsigned>, unsigned char*, unsigned, unsigned>;
 using AskedFailSlot = AskedSlot<ZoSlotBase2<int, unsigned>, int, unsigned>;
 }  // namespace
 
 std::int32_t GameNetHandler::PageOfRequest(std::uint32_t requestId, std::int32_t otherwise) const {
     auto found = mRequestPages.find(requestId);
     return found != mRequestPages.end() ? found->second : otherwise;
-}
-
-std::uint32_t GameNetHandler::Send(unsigned command, void* record, int recordSize, ReplyHandler reply,
-                                   FailHandler failure) {
-    return SendSlots(command, record, recordSize, reply != nullptr ? new AskedReplySlot(this, reply) : nullptr,
-                     FailSlot(failure));
 }
 
 std::uint32_t GameNetHandler::SendSlots(unsigned command, void* record, int recordSize,
@@ -287,12 +280,6 @@ std::uint32_t GameNetHandler::SendSlots(unsigned command, void* record, int reco
 std::uint32_t GameNetHandler::SendReport(unsigned command, void* record, int recordSize) {
     return SendSlots(command, record, recordSize, nullptr, nullptr);
 }
-
-PageAsking::PageAsking(std::int32_t pageType) : mPrevious(GameNetHandler::GetInstance()->AskingPage()) {
-    GameNetHandler::GetInstance()->SetAskingPage(pageType);
-}
-
-PageAsking::~PageAsking() { GameNetHandler::GetInstance()->SetAskingPage(mPrevious); }
 
 ZoSlotBase2<int, unsigned>* GameNetHandler::FailSlot(FailHandler failure) {
     return failure != nullptr ? new AskedFailSlot(this, failure) : nullptr;
@@ -451,10 +438,7 @@ void GameNetHandler::KickBack(int, void*) {
     Logout();
 }
 
-void GameNetHandler::KickOff(unsigned, unsigned char* data, unsigned length) {
-    if (data == nullptr || length < sizeof(PkgCS::CSKickOffNtf)) return;
-    PkgCS::CSKickOffNtf reason = 0;
-    std::memcpy(&reason, data, sizeof reason);
+void GameNetHandler::KickOff(std::uint32_t reason) {
     ZoCSSocketService::GetInstance()->Close(true);
     if (Prompts* prompts = Prompts::Get()) prompts->ResetNetworkLoad();
     if (reason == 1 || reason == 2 || reason == 3 || reason == 4 || reason == 6) {
@@ -487,13 +471,10 @@ void GameNetHandler::ErrorNotification(int error, const char*) {
     ShowKindZeroMessage(text, 0, &GameNetHandler::KickBack, nullptr);
 }
 
-void GameNetHandler::NotifyCompress(unsigned command, unsigned char* data, unsigned length) {
-    using Arm = PkgCS::CSPKGBodyArm<PkgCS::CSCompressedNtf>;
-    if (data == nullptr || length < sizeof(std::int32_t) || !Arm::Carries(command)) return;
-    const PkgCS::CSCompressedNtf& record = Arm::Of(DecodedBody(data));
+void GameNetHandler::NotifyCompress(const PkgCS::CSCompressedNtf& ntf) {
     std::size_t used = 0;
-    if (PkgCS::decompressPackage(record, reinterpret_cast<char*>(mDecompressBuffer.get()), kCompressBufferSize,
-                                 &used) != 0 ||
+    if (PkgCS::decompressPackage(ntf, reinterpret_cast<char*>(mDecompressBuffer.get()), kCompressBufferSize, &used) !=
+            0 ||
         used < 1) {
         return;
     }

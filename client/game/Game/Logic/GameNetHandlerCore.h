@@ -16,16 +16,18 @@
 
 #include "GameEvent.h"
 #include "PvpMatchStatus.h"
+#include "Services/AskedService.h"
 #include "ZoMemberSlot.h"
 
 namespace PkgCS {
+struct CSActivityCenterAddOldActNtf;
+struct CSActivityMarkNtf;
 struct CSCompressedNtf;
 struct CSGetAttrByKeywordRes;
 struct CSGetPlayerInfoRes;
 struct CSRankGetRes;
 struct CSTicketSendGetShareStatusRes;
 struct NoticeTag;
-struct PlayerBaseInfo;
 struct PositionInfo;
 struct SecurityFlowEnd;
 struct ShopDiamondData;
@@ -84,9 +86,7 @@ using PET_COLUMN_STATE = std::int32_t;
 // several source units, one per feature.
 class GameNetHandler {
 public:
-    using ReplyHandler = void (GameNetHandler::*)(unsigned char*, unsigned, unsigned);
     using FailHandler = void (GameNetHandler::*)(int, unsigned);
-    using NotifyHandler = void (GameNetHandler::*)(unsigned, unsigned char*, unsigned);
     using ButtonHandler = void (GameNetHandler::*)(int, void*);
 
     // Seconds the log-in waits for the five base-information parts.
@@ -138,11 +138,11 @@ public:
     // Button that returns to the log-in page: the session closes, the platform and the player log out.
     void KickBack(int button, void* userData);
     // Command 2: the server ends the session for a reason.
-    void KickOff(unsigned command, unsigned char* data, unsigned length);
+    void KickOff(std::uint32_t reason);
     // Session error listener: errors of 0 or below end in a message that returns to log-in.
     void ErrorNotification(int error, const char* text);
     // Command 161: the package inside is handled as if it had arrived from the network.
-    void NotifyCompress(unsigned command, unsigned char* data, unsigned length);
+    void NotifyCompress(const PkgCS::CSCompressedNtf& ntf);
     // Packs the request of command (its in-memory record) into a compressed package. False, with
     // out's length 0, when the package does not pack or compress within 40960 bytes.
     bool CompressReq(unsigned command, const void* record, int recordSize, PkgCS::CSCompressedNtf& out);
@@ -242,7 +242,8 @@ public:
     void HandleHeartBeatFailure(int error, unsigned requestId);
     // Registers the device's push token (command 902); nothing without a token.
     void ReSendPushInfo();
-    void SendPushInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // The server's answer (command 903): 0 accepted the registration.
+    void SendPushInfoSuccess(std::uint32_t result, unsigned requestId);
     void SendPushInfoFailure(int error, unsigned requestId);
     // Asks whether the diamond balance changed (command 703, keyword 8).
     std::uint32_t ReqWhetherDiamondChanged();
@@ -275,11 +276,6 @@ public:
     std::uint32_t ReportShareEvent(int type, bool success);
     std::uint32_t ReqInviteFriend();
     std::uint32_t ReqInviteLimitStatus();
-    // The rows of a friends' rank reply merged as the rank notifications merge theirs: a pending
-    // reload first empties the rank entries (the weekly contest's too), the rank page is asked for
-    // while the player holds no entry, then pages of 30 with eventPerPage after each. False when a
-    // page ended the list, or without a player.
-    bool MergeFriendRankReply(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage);
     // The failure slot of requests whose failure needs nothing.
     void IgnoreFailure(int error, unsigned requestId);
 
@@ -325,8 +321,8 @@ public:
     GameConfigService& GameConfig() { return *mGameConfig; }
     // Every announcement updates the activities; a burst of them (frame after frame) marks the
     // base information, tells the pages and is logged once.
-    void NotifyAddOldActivity(unsigned command, unsigned char* data, unsigned length);
-    void NotifyActivityMark(unsigned command, unsigned char* data, unsigned length);
+    void NotifyAddOldActivity(const PkgCS::CSActivityCenterAddOldActNtf& ntf);
+    void NotifyActivityMark(const PkgCS::CSActivityMarkNtf& ntf);
 
     // The log-in wait: armed by LoginSuccess, expired by Update.
     bool IsLoginWaitArmed() const { return mLoginWaitArmed; }
@@ -460,14 +456,7 @@ public:
 
 private:
     GameNetHandler();
-    // Sends one request through the game-server session with a reply and a failure slot of the
-    // hub (either may be null); the request id. A repeat is dropped with a log line and 0: the same
-    // command with the same record bytes while that request is still outstanding (it waits for a
-    // reply that has neither come nor failed), or a command already sent kMostSendsPerSecond times
-    // within the last second. A request sent again after its reply, failure or time-out is no
-    // repeat, and a report sent without a reply slot is never outstanding.
-    std::uint32_t Send(unsigned command, void* record, int recordSize, ReplyHandler reply, FailHandler failure);
-    // The repeat guard of Send: false (logged) for a repeat; true notes nothing yet.
+    // The repeat guard of SendSlots: false (logged) for a repeat; true notes nothing yet.
     bool PassesRepeatGuard(unsigned command, const void* record, int recordSize);
     // Notes a request that went out, for the repeat guard; answered: whether it waits for a reply.
     void NoteSent(std::uint32_t requestId, unsigned command, const void* record, int recordSize, bool answered);
@@ -480,24 +469,25 @@ private:
     template <class Reply>
     std::uint32_t SendReply(unsigned command, void* record, int recordSize, ReplyReader<typename Reply::Record> reader,
                             FailReader failure, bool common);
-    // Send with its slots made: the session owns them, a dropped repeat deletes them.
+    // Sends one request through the game-server session with a reply and a failure slot (either
+    // may be null), which the session owns and a dropped repeat deletes; the request id. A repeat
+    // is dropped with a log line and 0: the same command with the same record bytes while that
+    // request is still outstanding (it waits for a reply that has neither come nor failed), or a
+    // command already sent kMostSendsPerSecond times within the last second. A request sent again
+    // after its reply, failure or time-out is no repeat, and a report sent without a reply slot is
+    // never outstanding.
     std::uint32_t SendSlots(unsigned command, void* record, int recordSize,
                             ZoSlotBase3<unsigned char*, unsigned, unsigned>* ok, ZoSlotBase2<int, unsigned>* fail);
     // Disarms the log-in wait and sends the player back to log-in when it ran out.
     void CheckLoginWait();
     // Points the cached system pointers at the player's systems (null without a player).
     void CopySystemPointers();
-    // Registers one notification handler of the hub with the session.
-    void AddNotification(unsigned command, NotifyHandler handler);
     // Registers a notification slot with the session, which owns it.
     void AddNotificationSlot(unsigned command, ZoSlotBase3<unsigned, unsigned char*, unsigned>* slot);
     // Registers every notification handler, in the table's order.
     void AddAllNotification();
     // Registers the level-mode stage and stage-configuration notifications.
     void AddStageNotifications();
-    // The friends'-rank service's clearing and merging of rank entries (see FriendRankService).
-    void ClearAllRankEntries(bool weekly);
-    bool MergeRankRows(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage);
 
     std::uint32_t NextRequestId() { return ++mLastRequestId; }
 
@@ -638,21 +628,6 @@ private:
     void CopyPetCallBacks();
 
     int mLBSRankType = 0;
-};
-
-// Names the page (its registry type) for the requests sent while the guard lives, and gives the
-// asker before it back at the end of the scope: a page sends as
-//     const PageAsking asking(PanelType_ShoppingMall);
-//     hub->ReqStoreScoreBuy(goodsId);
-class PageAsking {
-public:
-    explicit PageAsking(std::int32_t pageType);
-    ~PageAsking();
-    PageAsking(const PageAsking&) = delete;
-    PageAsking& operator=(const PageAsking&) = delete;
-
-private:
-    std::int32_t mPrevious;
 };
 
 }  // namespace VeyGame

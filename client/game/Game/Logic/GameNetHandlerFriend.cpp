@@ -1,10 +1,8 @@
-// The hub's friends calls, kept for their callers: the friends service does the work. The rank
-// merge of a friends' rank reply stays with the hub, which merges the rank notifications too.
+// The hub's friends calls, kept for their callers: the friends service does the work.
 #include "GameNetHandlerFriend.h"
 
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "Player.h"
 
 namespace VeyGame {
 
@@ -42,16 +40,6 @@ std::uint32_t GameNetHandler::ReqInviteFriend() { return mFriends->ReqInviteFrie
 std::uint32_t GameNetHandler::ReqInviteLimitStatus() { return mFriends->ReqInviteLimitStatus(); }
 
 void GameNetHandler::ClearShareQueue() { mFriends->ClearShareQueue(); }
-
-bool GameNetHandler::MergeFriendRankReply(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage) {
-    if (!mPlayer) return false;
-    if (mRankReload) {
-        mRankReload = false;
-        ClearAllRankEntries(true);
-    }
-    if (mPlayer->GetRankCount() == 0) ReqRank(7, -1);
-    return MergeRankRows(rows, count, eventPerPage);
-}
 
 // Two helpers of the whole hub that the friends' requests were the first to use.
 void GameNetHandler::IgnoreFailure(int, unsigned) {}

@@ -1,5 +1,5 @@
 // The hub's notification table, its activity announcements, and the calls it keeps of the
-// base-information and friends'-rank services.
+// base-information service.
 #include <functional>
 #include <utility>
 
@@ -12,15 +12,11 @@
 #include "Services/FriendRankService.h"
 #include "Services/GameConfigService.h"
 #include "Services/MatchService.h"
+#include "Services/TypedReply.h"
 #include "Services/WeekService.h"
 #include "ZoCSSocketService.h"
 
 namespace VeyGame {
-
-void GameNetHandler::AddNotification(unsigned command, NotifyHandler handler) {
-    ZoCSSocketService::GetInstance()->AddNotification(
-        command, new ZoMemberSlot3<GameNetHandler, unsigned, unsigned char*, unsigned>(this, handler));
-}
 
 void GameNetHandler::AddNotificationSlot(unsigned command, ZoSlotBase3<unsigned, unsigned char*, unsigned>* slot) {
     ZoCSSocketService::GetInstance()->AddNotification(command, slot);
@@ -45,10 +41,12 @@ void GameNetHandler::AddBareNotification(unsigned command, std::function<void()>
 }
 
 void GameNetHandler::AddAllNotification() {
-    AddNotification(PkgCS::kCmdCompressedNtf, &GameNetHandler::NotifyCompress);
-    AddNotification(PkgCS::kCmdKickOffNtf, &GameNetHandler::KickOff);
-    AddNotification(PkgCS::kCmdActivityCenterAddOldActNtf, &GameNetHandler::NotifyAddOldActivity);
-    AddNotification(PkgCS::kCmdActivityMarkNtf, &GameNetHandler::NotifyActivityMark);
+    AddTypedNotification<PkgCS::CSCompressedNtf>([this](const PkgCS::CSCompressedNtf& ntf) { NotifyCompress(ntf); });
+    AddTypedNotification<PkgCS::kCmdKickOffNtf>([this](const PkgCS::CSKickOffNtf& reason) { KickOff(reason); });
+    AddTypedNotification<PkgCS::CSActivityCenterAddOldActNtf>(
+        [this](const PkgCS::CSActivityCenterAddOldActNtf& ntf) { NotifyAddOldActivity(ntf); });
+    AddTypedNotification<PkgCS::CSActivityMarkNtf>(
+        [this](const PkgCS::CSActivityMarkNtf& ntf) { NotifyActivityMark(ntf); });
     ZoCSSocketService::GetInstance()->AddErrorNotification(
         new ZoMemberSlot2<GameNetHandler, int, const char*>(this, &GameNetHandler::ErrorNotification));
     // The player's base information and account, the friends' ranks and the game configuration.
@@ -67,28 +65,20 @@ void GameNetHandler::AddAllNotification() {
 
 // ---- Activity announcements ----
 
-void GameNetHandler::NotifyAddOldActivity(unsigned command, unsigned char* data, unsigned length) {
-    mActivityData->NotifyAddOldActivity(command, data, length);
+void GameNetHandler::NotifyAddOldActivity(const PkgCS::CSActivityCenterAddOldActNtf& ntf) {
+    mActivityData->NotifyAddOldActivity(ntf);
     mActivityThisFrame = true;
     if (mActivityBurst++ > 0) return;
     SetGetInfoMapValue(5, 1);
     PostGuiEvent(GameEvent_LoginProgress);
 }
 
-void GameNetHandler::NotifyActivityMark(unsigned command, unsigned char* data, unsigned length) {
-    mActivityData->NotifyActivityMark(command, data, length);
-}
+void GameNetHandler::NotifyActivityMark(const PkgCS::CSActivityMarkNtf& ntf) { mActivityData->NotifyActivityMark(ntf); }
 
 // ---- Calls of the services kept by the hub ----
 
 void GameNetHandler::OfferBestAchievement(std::uint32_t index, int level) {
     mBaseInfo->OfferBestAchievement(index, level);
-}
-
-void GameNetHandler::ClearAllRankEntries(bool weekly) { mFriendRanks->ClearAllRankEntries(weekly); }
-
-bool GameNetHandler::MergeRankRows(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage) {
-    return mFriendRanks->MergeRankRows(rows, count, eventPerPage);
 }
 
 }  // namespace VeyGame

@@ -1,5 +1,4 @@
 // The hub's session start, player fetch, heartbeat and log-out.
-#include <cstring>
 
 #include "AppHooks.h"
 #include "ConfigCenter.h"
@@ -150,14 +149,13 @@ void GameNetHandler::ReSendPushInfo() {
     PutPushText(req.deviceTokenLength, req.deviceToken, token);
     PutPushText(req.openIdLength, req.openId, mPushOpenId);
     PutPushText(req.clientTextLength, req.clientText, mPushVersion);
-    Send(PkgCS::kCmdPushInfoReq, &req, sizeof req, &GameNetHandler::SendPushInfoSuccess,
-         &GameNetHandler::SendPushInfoFailure);
+    SendTyped<PkgCS::kCmdPushInfoRes>(
+        PkgCS::kCmdPushInfoReq, &req, sizeof req,
+        [this](const std::uint32_t& result, unsigned id) { SendPushInfoSuccess(result, id); },
+        [this](int error, unsigned id) { SendPushInfoFailure(error, id); });
 }
 
-void GameNetHandler::SendPushInfoSuccess(unsigned char* data, unsigned, unsigned) {
-    // The answer is a bare number under a command the protocol does not name: read as it comes.
-    std::uint32_t result = 1;
-    std::memcpy(&result, data, sizeof result);
+void GameNetHandler::SendPushInfoSuccess(std::uint32_t result, unsigned) {
     if (result != 0) return;
     // The device's account identity: kept readable by the owner only.
     SaveOwnerOnlyStringToFile("ios_tag", mPushVersion);

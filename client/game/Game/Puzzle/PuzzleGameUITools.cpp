@@ -5,7 +5,6 @@
 
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "Player.h"
 #include "PopupGUI.h"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "CvPlatformUtil.h"
-#include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
 #include "HubTestSupport.h"
 #include "JqPlatform.h"

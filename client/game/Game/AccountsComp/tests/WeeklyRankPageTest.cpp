@@ -10,8 +10,6 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "FakePackages.h"
-#include "GameNetHandlerMail.h"
-#include "GameNetHandlerSession.h"
 #include "GetMedalImpl.h"
 #include "MainWindowComp.h"
 #include "PageHarness.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-// One of the request hub's services with its requests asked for a page, for callers that include
-// that service's header only.
+// The asking page of the request hub's requests for callers that include no hub header: the
+// PageAsking guard, and one of the hub's services with its requests asked for a page, for callers
+// that include that service's header only.
 
 #include <cstdint>
 
@@ -11,6 +12,22 @@ namespace VeyGame {
 // asked for, and returns the page named before: what a PageAsking guard does (the hub is made
 // when there is none). Main thread only.
 std::int32_t SwapAskingPage(std::int32_t pageType);
+
+// Names the page (its registry type) for the requests sent while the guard lives, and gives the
+// asker before it back at the end of the scope: a page sends as
+//     const PageAsking asking(PanelType_ShoppingMall);
+//     hub->ReqStoreScoreBuy(goodsId);
+// Main thread only.
+class PageAsking {
+public:
+    explicit PageAsking(std::int32_t pageType) : mPrevious(SwapAskingPage(pageType)) {}
+    ~PageAsking() { SwapAskingPage(mPrevious); }
+    PageAsking(const PageAsking&) = delete;
+    PageAsking& operator=(const PageAsking&) = delete;
+
+private:
+    std::int32_t mPrevious;
+};
 
 // A service of the hub whose requests, sent through it, are asked for a page as under a PageAsking
 // guard, for the length of the expression that uses it:

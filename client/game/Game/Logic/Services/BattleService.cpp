@@ -34,7 +34,7 @@ namespace VeyGame {
 
 namespace {
 
-constexpr int kTextRandomItemFailed = 100024;
+constexpr int kTextRoundRandomItemFailed = 100024;
 constexpr int kTextNetworkError = 100041;
 constexpr std::size_t kMaxProps = 10;
 constexpr std::uint32_t kMaxCarriedSkills = 5;
@@ -49,7 +49,7 @@ void PostBattleEvent(std::int32_t id, const void* data) {
 
 // The event data of a reply the pages read while the event is handled; they do not change it.
 template <class Value>
-void* EventData(const Value& value) {
+void* ReplyEventData(const Value& value) {
     return const_cast<Value*>(&value);
 }
 
@@ -164,10 +164,10 @@ void BattleService::HandleStartBattleSuccess(const PkgCS::CSBattleStartRes& repl
     Player* player = mHub.GetPlayer();
     if (player != nullptr) {
         if (reply.result != 0) {
-            mHub.PostGuiEvent(GameEvent_BattleStartFailed, EventData(reply), true);
+            mHub.PostGuiEvent(GameEvent_BattleStartFailed, ReplyEventData(reply), true);
         } else {
             SecurityFlowUtil::Instance()->init();
-            mHub.PostGuiEvent(GameEvent_BattleStarted, EventData(reply.battleId));
+            mHub.PostGuiEvent(GameEvent_BattleStarted, ReplyEventData(reply.battleId));
             if (player->mRatedRounds < kMaxRatedRounds) ++player->mRatedRounds;
             if (UserGameVO* round = RoundValues()) {
                 round->battleId = static_cast<std::int32_t>(reply.battleId);
@@ -249,10 +249,10 @@ void BattleService::HandleBonusStartStageSuccess(const PkgCS::CSBonusStageStartR
     Player* player = mHub.GetPlayer();
     if (player == nullptr) return;
     if (reply.result != 0) {
-        mHub.PostGuiEvent(GameEvent_BattleStartFailed, EventData(reply), true);
+        mHub.PostGuiEvent(GameEvent_BattleStartFailed, ReplyEventData(reply), true);
     } else {
         SecurityFlowUtil::Instance()->init();
-        mHub.PostGuiEvent(GameEvent_BattleStarted, EventData(reply.bonusStageId));
+        mHub.PostGuiEvent(GameEvent_BattleStarted, ReplyEventData(reply.bonusStageId));
         if (PlayerData::self != nullptr) {
             PlayerData::self->BackupProps();
             UserGameVO& round = PlayerData::self->userGameVO;
@@ -393,20 +393,21 @@ std::uint32_t BattleService::ReqGetRandomItem() {
 void BattleService::GetRandomItemSuccess(const PkgCS::CSGetRandomItemRes& reply, unsigned) {
     const auto result = static_cast<std::int32_t>(reply.result);
     if (result == 0) {
-        mHub.PostGuiEvent(GameEvent_RandomItemRolled, EventData(reply.randomItem));
+        mHub.PostGuiEvent(GameEvent_RandomItemRolled, ReplyEventData(reply.randomItem));
         return;
     }
     if (result == -3) {
-        mHub.PostGuiEvent(GameEvent_NotEnoughDiamonds, EventData(reply));
+        mHub.PostGuiEvent(GameEvent_NotEnoughDiamonds, ReplyEventData(reply));
     } else {
-        mHub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr,
+        mHub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRoundRandomItemFailed), 0, nullptr, nullptr,
                                  mHub.AskingPage());
     }
     mHub.PostGuiEvent(GameEvent_RandomItemRollEnded);
 }
 
 void BattleService::GetRandomItemFailure(int, unsigned) {
-    mHub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr, mHub.AskingPage());
+    mHub.ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRoundRandomItemFailed), 0, nullptr, nullptr,
+                             mHub.AskingPage());
     mHub.PostGuiEvent(GameEvent_RandomItemRollEnded);
 }
 

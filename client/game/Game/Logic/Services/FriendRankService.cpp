@@ -115,25 +115,28 @@ void FriendRankService::NotifyRank(const PkgCS::CSRankGetNtf& ntf) {
 void FriendRankService::NotifySmallMapRank(const PkgCS::CSStageSmallMapRankNtf& ntf) {
     Player* player = mHub.GetPlayer();
     if (player == nullptr) return;
-    if (!MergeMapAreaRows(ntf.rows, ntf.rowCount)) return;
+    // The record holds at most one page of rows.
+    if (!MergeRanksAfterReload(ntf.rows, RankCount(ntf.rowCount, static_cast<int>(kRankPageRows)), false, 0)) return;
     player->GetPuzzleSystem().RefreshSmallMapRankInfo(&ntf);
 }
 
 void FriendRankService::NotifySmallMapFriends(const PkgCS::CSStageGetSmallMapUnlockedFriendsNtf& ntf) {
     Player* player = mHub.GetPlayer();
     if (player == nullptr) return;
-    if (!MergeMapAreaRows(ntf.rows, ntf.rowCount)) return;
+    if (!MergeRanksAfterReload(ntf.rows, RankCount(ntf.rowCount, static_cast<int>(kRankPageRows)), false, 0)) return;
     player->GetPuzzleSystem().RefreshStageRankInfo(&ntf);
 }
 
-bool FriendRankService::MergeMapAreaRows(const PkgCS::PlayerBaseInfo* rows, int count) {
+bool FriendRankService::MergeRanksAfterReload(const PkgCS::PlayerBaseInfo* rows, int count, bool weekly,
+                                              std::int32_t eventPerPage) {
+    Player* player = mHub.GetPlayer();
+    if (player == nullptr) return false;
     if (mHub.GetRankReloadFlag()) {
         mHub.SetRankReloadFlag(false);
-        ClearAllRankEntries(false);
+        ClearAllRankEntries(weekly);
     }
-    if (mHub.GetPlayer()->GetRankCount() == 0) mHub.ReqRank(kFriendsRankInfo, kFirstRankPage);
-    // The record holds at most one page of rows.
-    return MergeRankRows(rows, RankCount(count, static_cast<int>(kRankPageRows)), 0);
+    if (player->GetRankCount() == 0) mHub.ReqRank(kFriendsRankInfo, kFirstRankPage);
+    return MergeRankRows(rows, count, eventPerPage);
 }
 
 void FriendRankService::NotifyDeleteFriend(const PkgCS::CSFriendDeleteNtf& ntf) {

@@ -21,7 +21,7 @@ class GameNetHandler;
 // The friends' ranks the server pushes: rank pages (command 312), the map-area ranks (1206, 1213),
 // a removed friend (314), the announcement that the ranks come again (316) and the friends' VIP
 // details (327); and the merging of rank pages into the player, the weekly contest and the
-// challenge system that the all-friends rank reply shares. The reload flag is the hub's
+// challenge system that the all-friends rank reply shares (see FriendService). The reload flag is the hub's
 // (GameNetHandler::GetRankReloadFlag). A notification changes nothing while nobody is signed in,
 // except the reload announcement. Owned by the hub, main thread only.
 class FriendRankService {
@@ -51,11 +51,13 @@ public:
     // Merges rows as consecutive pages of 30, posting eventPerPage (when not 0) after each; false
     // when a page ended the list. Needs the player.
     bool MergeRankRows(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage);
+    // The rows of a rank reply or of a map-area rank notification: a pending reload first empties
+    // the rank entries (the weekly contest's too when weekly), the rank page is asked for while
+    // the player holds no entry, then the rows merge as MergeRankRows merges them. False when a
+    // page ended the list, or without a player.
+    bool MergeRanksAfterReload(const PkgCS::PlayerBaseInfo* rows, int count, bool weekly, std::int32_t eventPerPage);
 
 private:
-    // The shared start of the map-area rank notifications; false when a page ended the list.
-    bool MergeMapAreaRows(const PkgCS::PlayerBaseInfo* rows, int count);
-
     GameNetHandler& mHub;
 };
 

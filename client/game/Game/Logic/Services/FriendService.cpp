@@ -9,6 +9,7 @@
 #include "CommonEvent.h"
 #include "CvPlatformUtil.h"
 #include "EnvelopeRecords.h"
+#include "FriendRankService.h"
 #include "GameEvent.h"
 #include "GameNetHandlerCore.h"
 #include "GameNetHandlerUtil.h"
@@ -95,7 +96,7 @@ void FriendService::ReqAllFriendRankSuccess(const PkgCS::CSStageGetAllFriendsRan
         puzzle.mRankPage = reply.value2;
         player->GetWeekGameSystem().mRankPage = reply.value2;
         const int rows = std::clamp<int>(reply.rowCount, 0, kMaxRankRows);
-        if (!mHub.MergeFriendRankReply(reply.rows, rows, GameEvent_RankPage)) return;
+        if (!mHub.FriendRanks().MergeRanksAfterReload(reply.rows, rows, true, GameEvent_RankPage)) return;
         puzzle.RefreshStageRankInfo(&reply);
         mHub.PostGuiEvent(GameEvent_StageRanks);
     }

@@ -148,7 +148,7 @@ public:
 
     void Invoke(unsigned command, unsigned char* data, unsigned) override {
         if (data == nullptr || command != Command) return;
-        mReader(At::Of(*reinterpret_cast<const PkgCS::CSPKGBody*>(data)));
+        mReader(At::Of(DecodedBody(data)));
     }
     void* GetThis() override { return mHub; }
 

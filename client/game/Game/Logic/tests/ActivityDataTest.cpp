@@ -37,19 +37,13 @@ void SetEntry(PkgCS::CSActivityData& entry, std::uint32_t kind, const ActivityBa
 }
 
 // As the session hands a notification over: the decoded record (the length is the packed one's).
-void Feed(ActivityData& data, const PkgCS::CSActivityCenterAddOldActNtf& ntf) {
-    const std::vector<unsigned char> bytes = LogicTest::Encode(ntf);
-    data.NotifyAddOldActivity(762,
-                              reinterpret_cast<unsigned char*>(const_cast<PkgCS::CSActivityCenterAddOldActNtf*>(&ntf)),
-                              unsigned(bytes.size()));
-}
+void Feed(ActivityData& data, const PkgCS::CSActivityCenterAddOldActNtf& ntf) { data.NotifyAddOldActivity(ntf); }
 
 void FeedMarks(ActivityData& data, const std::vector<PkgCS::activitymark>& marks) {
     auto ntf = LogicTest::Make<PkgCS::CSActivityMarkNtf>();
     ntf->markCount = std::int32_t(marks.size());
     for (std::size_t i = 0; i < marks.size(); ++i) ntf->marks[i] = marks[i];
-    const std::vector<unsigned char> bytes = LogicTest::Encode(*ntf);
-    data.NotifyActivityMark(805, reinterpret_cast<unsigned char*>(ntf.get()), unsigned(bytes.size()));
+    data.NotifyActivityMark(*ntf);
 }
 
 class ActivityDataTest : public TalumTest::FrameworkTest {};
@@ -164,9 +158,8 @@ TEST_F(ActivityDataTest, AnnouncementsReplaceEachKindAndKeepGifts) {
     EXPECT_EQ(1u, data.GetGifts().count(15));
     EXPECT_EQ(2, posted);
 
-    // A notification without a body changes nothing and posts nothing.
+    // The first announcement again brings its item activity back.
     Feed(data, *ntf);
-    data.NotifyAddOldActivity(762, nullptr, 10);
     EXPECT_TRUE(data.GetItemActivity(150, 5, value, id));
     EXPECT_EQ(3, posted);
 

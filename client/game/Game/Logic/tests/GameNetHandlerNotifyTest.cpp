@@ -98,6 +98,16 @@ TEST_F(HubNotify, AnAnnouncedItemDiscountReachesTheActivityModel) {
     Session().Close(true);
 }
 
+// Announcements and marks without a body are dropped before they reach the activity model or
+// mark the base information.
+TEST_F(HubNotify, ActivityNotificationsWithoutABodyChangeNothing) {
+    LogInQuietly("PLAYER0001");
+    Session().PostNotification(PkgCS::kCmdActivityCenterAddOldActNtf, nullptr, 0);
+    Session().PostNotification(PkgCS::kCmdActivityMarkNtf, nullptr, 0);
+    EXPECT_FALSE(Hub().GetBaseInfoFlag(5));
+    EXPECT_TRUE(PageIds().empty());
+}
+
 // Occurrences of what in text.
 std::size_t CountOf(const std::string& text, const std::string& what) {
     std::size_t count = 0;

@@ -1,7 +1,9 @@
 // The hub's session start, heartbeat, player information, rank reply, push registration, log-out
 // and the signed-in player it records.
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 
 #include "AppHooks.h"
 #include "BoardCastImpl.h"
+#include "CSPKG.h"
 #include "HubFixture.h"
 #include "MailBoxWnd.h"
 #include "SignedInPlayer.h"
@@ -20,6 +23,23 @@ namespace HubTest {
 namespace {
 
 class HubSession : public HubFixture {};
+
+// The server answers request requestId with a package of command, its body filled by fill, which
+// the session unpacks and hands on as from the network.
+template <typename Fill>
+void ServerAnswers(std::uint32_t requestId, unsigned command, Fill fill) {
+    auto pkg = std::make_unique<PkgCS::CSPKG>();
+    pkg->construct();
+    pkg->head.command = command;
+    pkg->head.sequence = requestId;
+    pkg->head.protocolVersion = static_cast<std::uint16_t>(PkgCS::kProtocolVersion);
+    ASSERT_EQ(0, pkg->body.construct(command));
+    fill(pkg->body);
+    std::vector<unsigned char> out(PkgCS::CSPKG::kMaxPackedSize);
+    unsigned long used = 0;
+    ASSERT_EQ(0, pkg->pack(reinterpret_cast<char*>(out.data()), out.size(), &used, 0));
+    ZoCSSocketService::GetInstance()->HandlePacket(out.data(), static_cast<unsigned>(used));
+}
 
 // Stands in for the app's hooks while it lives, noting each ask in order.
 class AppHooksProbe : public VeyGame::AppHooks {
@@ -105,15 +125,22 @@ TEST_F(HubSession, PushRegistration) {
     EXPECT_EQ(10, req.openIdLength);
     EXPECT_EQ(0, std::memcmp(req.openId, "PLAYER0001", 10));
 
-    // An accepted registration stores the identity readable by its owner only.
-    std::uint32_t ok = 0;
-    Hub().SendPushInfoSuccess(Bytes(ok), sizeof ok, sent[0].requestId);
     char folder[512];
     ASSERT_EQ(0, ubxGetAppDirectory("/Library/Caches/", "LocalData/", folder, sizeof folder));
+    const std::string accountFile = std::string(folder) + "ios_account.txt";
+    std::remove(accountFile.c_str());
     struct stat info {};
-    ASSERT_EQ(0, stat((std::string(folder) + "ios_account.txt").c_str(), &info));
+    // A refusal stores nothing; an accepted registration stores the identity readable by its owner
+    // only. The answer comes off the wire under its own command, as the session decodes it.
+    ServerAnswers(sent[0].requestId, PkgCS::kCmdPushInfoRes, [](PkgCS::CSPKGBody& body) { body.value903 = 1; });
+    EXPECT_NE(0, stat(accountFile.c_str(), &info)) << "a refused registration is not kept";
+    Hub().ReSendPushInfo();
+    const auto again = SentRequests(902);
+    ASSERT_EQ(2u, again.size());
+    ServerAnswers(again[1].requestId, PkgCS::kCmdPushInfoRes, [](PkgCS::CSPKGBody& body) { body.value903 = 0; });
+    ASSERT_EQ(0, stat(accountFile.c_str(), &info));
     EXPECT_EQ(0600u, info.st_mode & 0777u);
-    std::ifstream account(std::string(folder) + "ios_account.txt");
+    std::ifstream account(accountFile);
     std::string line;
     std::getline(account, line);
     EXPECT_EQ("PLAYER0001", line);

@@ -141,7 +141,7 @@ TEST_F(HubCore, KickOffReasons) {
         bool logsOut;
         int text;  // 0: no box
         bool updateMark;
-        unsigned length = sizeof(PkgCS::CSKickOffNtf);
+        bool body = true;
     };
     const Row rows[] = {{0, false, 100018, false},
                         {1, true, 100020, false},
@@ -151,8 +151,8 @@ TEST_F(HubCore, KickOffReasons) {
                         {5, false, 530009, true},
                         {6, true, 100018, false},
                         {7, false, 100018, false},
-                        // A payload of one byte is no reason: nothing is read past it and nothing happens.
-                        {1, false, 0, false, 1}};
+                        // A notification without a body is no reason: nothing happens.
+                        {1, false, 0, false, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.reason);
         VeyGame::WorldData::Create();
@@ -160,10 +160,13 @@ TEST_F(HubCore, KickOffReasons) {
         LogIn("PLAYER0001");
         ClearBoxes();
         const int stateBefore = Session().GetConnectState();
-        std::vector<unsigned char> payload(row.length);
-        PkgCS::CSKickOffNtf reason = row.reason;
-        std::memcpy(payload.data(), &reason, std::min<std::size_t>(payload.size(), sizeof reason));
-        Hub().KickOff(2, payload.data(), row.length);
+        // As the session hands it on: the body it decoded, to the hub's registered reader.
+        auto body = std::make_unique<PkgCS::CSPKGBody>();
+        ASSERT_EQ(0, body->construct(PkgCS::kCmdKickOffNtf));
+        body->CSKickOffNtf = row.reason;
+        Session().PostNotification(PkgCS::kCmdKickOffNtf,
+                                   row.body ? reinterpret_cast<unsigned char*>(body.get()) : nullptr,
+                                   row.body ? static_cast<unsigned>(sizeof(PkgCS::CSKickOffNtf)) : 0u);
 
         EXPECT_EQ(row.logsOut, Hub().GetPlayer() == nullptr);
         EXPECT_EQ(row.updateMark, VeyGame::WorldData::self->mUpdateCheckPending);

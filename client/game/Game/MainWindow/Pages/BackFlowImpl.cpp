@@ -5,8 +5,6 @@
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
-#include "GameNetHandlerBattle.h"
-#include "GameNetHandlerSession.h"
 #include "MainWindowComp.h"
 #include "PetEvents.h"
 #include "PetSystem.h"

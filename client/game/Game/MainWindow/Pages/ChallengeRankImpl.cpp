@@ -12,7 +12,6 @@
 #include "ControlLookup.h"
 #include "Entity/Component/GUI/GUIManager.h"
 #include "GameEvent.h"
-#include "GameNetHandlerCore.h"
 #include "GameNetHandlerUtil.h"
 #include "LabelText.h"
 #include "MainWindowComp.h"

@@ -9,8 +9,6 @@
 #include "ControlLookup.h"
 #include "FreeSkillController.h"
 #include "GameCenter.h"
-#include "GameNetHandlerBattle.h"
-#include "GameNetHandlerSession.h"
 #include "GiftController.h"
 #include "MainWindowComp.h"
 #include "PanelCenter.h"

@@ -9,9 +9,6 @@
 
 #include "Amounts.h"
 #include "ControlLookup.h"
-#include "GameNetHandlerBattle.h"
-#include "GameNetHandlerBattleReport.h"
-#include "GameNetHandlerSession.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "Player.h"

@@ -13,7 +13,6 @@
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/EntityManager.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "MainWindowComp.h"
 #include "MatchSystem.h"

@@ -12,8 +12,6 @@
 #include "ActivityBinder.h"
 #include "ActivityReplies.h"
 #include "ControlLookup.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "JqGameWebViewController.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
@@ -25,6 +23,7 @@
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
@@ -97,7 +96,7 @@ protected:
         if (Centre()->mShownPanel != CentreShown().pan_bottom4) return ::testing::AssertionFailure() << "no task panel";
         return ::testing::AssertionSuccess();
     }
-    static MarketingCenter* Model() { return GameNetHandler::GetInstance()->GetPlayer()->GetMarketingCenter(); }
+    static MarketingCenter* Model() { return SignedInPlayer()->GetMarketingCenter(); }
     // The tab button of list item i.
     static ZoGUIButton* TabButton(unsigned i) {
         ZoGUIListBoxAdvItem* item = CentreShown().List_Activity->GetItem(i);
@@ -535,7 +534,7 @@ TEST_F(ActivityCentreTest, DailyQuestsAndTheirChange) {
     EXPECT_FALSE(shown.pan_TaskFinish->mVisible);
 
     // With 10 gold and a price of 10 the change goes out with the buttons disabled.
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     player->GetGold() = 10;
     player->GetDailyQuest(0)->mCurTaskWord = 10;
     auto* change = FindControl<ZoGUIButton>(first, "btn_Refresh");

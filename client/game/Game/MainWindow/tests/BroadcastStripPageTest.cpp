@@ -10,12 +10,11 @@
 
 #include "BoardCastImpl.h"
 #include "ControlAdaptor.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "NoticeSystem.h"
 #include "PageHarness.h"
 #include "PanelCenter.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
 
@@ -85,7 +84,7 @@ TEST_F(BroadcastStripPageTest, ThreeNoticesScrollByPriorityAndEachIsReportedOnce
     ASSERT_TRUE(InLobby());
     BoardCastImpl* strip = Strip();
     ASSERT_NE(nullptr, strip);
-    ASSERT_EQ(5u, GameNetHandler::GetInstance()->GetPlayer()->GetNoticeSystem()->GetBroadcastItem().size());
+    ASSERT_EQ(5u, SignedInPlayer()->GetNoticeSystem()->GetBroadcastItem().size());
     EXPECT_EQ((std::vector<std::uint64_t>{2, 3, 1}), QueuedIds(strip)) << "the first three, lowest priority first";
     EXPECT_TRUE(strip->mVisible);
     EXPECT_TRUE(strip->mRunning);
@@ -128,8 +127,7 @@ TEST_F(BroadcastStripPageTest, ANoticeReplyWhileOneScrollsKeepsItFirstAndQueuesN
     Frames(30);
     const float x = TextX(strip);
     // The server's list again, now led by an urgent notice.
-    std::vector<PkgCS::Notice>& items =
-        GameNetHandler::GetInstance()->GetPlayer()->GetNoticeSystem()->GetBroadcastItem();
+    std::vector<PkgCS::Notice>& items = SignedInPlayer()->GetNoticeSystem()->GetBroadcastItem();
     PkgCS::Notice urgent = items.front();
     urgent.tag.noticeId = 99;
     urgent.value4 = -5;

@@ -26,8 +26,6 @@
 #include "FakePackages.h"
 #include "FakePaymentPeer.h"
 #include "GameEvent.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "Ledger.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
@@ -41,6 +39,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "ReplySets.h"
+#include "SignedInPlayer.h"
 #include "StorePaymentQueue.h"
 #include "StoreProducts.h"
 #include "UIViewController.h"
@@ -310,7 +309,7 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {
         ASSERT_TRUE(Settle());
         lobby->PushUIStatus(c.status);
         // A live match type chosen (its stake taken) before the shop opened.
-        MatchSystem* match = GameNetHandler::GetInstance()->GetPlayer()->GetMatchSystem();
+        MatchSystem* match = SignedInPlayer()->GetMatchSystem();
         match->mBetState = 0;
         match->mChosenType = 2;
         match->mRematch = true;
@@ -354,8 +353,8 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {
     const OwnerCase kOwners[] = {{"timed round's result", LOAD_ACCOUNTS, true},
                                  {"weekly contest", LOAD_WEEKGAME, false}};
     // The rows above left a live match chosen; the result scene below is a timed round's.
-    GameNetHandler::GetInstance()->GetPlayer()->GetMatchSystem()->mBetState = 1;
-    GameNetHandler::GetInstance()->GetPlayer()->GetMatchSystem()->mRematch = false;
+    SignedInPlayer()->GetMatchSystem()->mBetState = 1;
+    SignedInPlayer()->GetMatchSystem()->mRematch = false;
     for (const OwnerCase& c : kOwners) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(EnterWorld(c.world));
@@ -379,8 +378,8 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {
             EXPECT_EQ(nullptr, shop->mPetHomeWindowComp);
             EXPECT_EQ(nullptr, shop->mPuzzleWindowComp);
             // Too few diamonds for a ticket: the contest opens the shop's diamond page.
-            GameNetHandler::GetInstance()->GetPlayer()->SetDiamond(0);
-            GameNetHandler::GetInstance()->GetPlayer()->GetWeekGameSystem().BuyTicketWithDiamond();
+            SignedInPlayer()->SetDiamond(0);
+            SignedInPlayer()->GetWeekGameSystem().BuyTicketWithDiamond();
             EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
         }
         EXPECT_TRUE(shop->mVisible);
@@ -653,7 +652,7 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProductAndItsDiamon
     Frames(10);
     EXPECT_EQ(asked + 1, Sent(703).size());
     EXPECT_EQ(before + 330, ledger->diamonds);
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     ASSERT_NE(nullptr, player);
     EXPECT_EQ(static_cast<std::int64_t>(ledger->diamonds), static_cast<std::int64_t>(player->GetDiamond()));
 }

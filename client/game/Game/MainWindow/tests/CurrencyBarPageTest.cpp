@@ -9,11 +9,11 @@
 #include "BuyShopImpl.h"
 #include "CommonHeartImpl.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "PageHarness.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPicture.h"
@@ -59,7 +59,7 @@ TEST_F(CurrencyBarPageTest, AmountsRollToThePlayersValues) {
     EXPECT_TRUE(Snapshot("currency-bar"));
 
     // 500 gold down to 480: the coin's show animation replays, the label steps by -2.
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     player->SetGold(500);
     Frames(25);
     ASSERT_EQ("500", Ui(bar).label_coin->GetTextA());

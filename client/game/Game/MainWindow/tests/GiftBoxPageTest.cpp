@@ -10,9 +10,6 @@
 #include "ActivityReplies.h"
 #include "ActivitySystem.h"
 #include "ControlLookup.h"
-#include "GameNetHandlerBattle.h"
-#include "GameNetHandlerMail.h"
-#include "GameNetHandlerSession.h"
 #include "GiftController.h"
 #include "MainWindow.h"
 #include "MessageBoxGUIImpl.h"
@@ -22,6 +19,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "ReplySets.h"
+#include "SignedInPlayer.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
@@ -51,7 +49,7 @@ protected:
         Frames(2);
         return Settle();
     }
-    static ActivitySystem* Activity() { return GameNetHandler::GetInstance()->GetPlayer()->GetActivitySystem(); }
+    static ActivitySystem* Activity() { return SignedInPlayer()->GetActivitySystem(); }
     static MainWindow* Lobby() {
         return ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(PanelType_MainWindow, false));
     }

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
-#include "GameNetHandlerSession.h"
 #include "PageHarness.h"
 #include "PanelCenter.h"
 #include "Player.h"
+#include "SignedInPlayer.h"
 #include "WorldIntruductionComp.h"
 #include "WorldIntruductionImpl.h"
 #include "WorldLoader.h"
@@ -40,7 +40,7 @@ protected:
         return Loader().GetCurrentType() == LOAD_PUZZLEWINDOW;
     }
     static std::string Mark() {
-        Player* player = GameNetHandler::GetInstance()->GetPlayer();
+        Player* player = SignedInPlayer();
         return player != nullptr ? player->GetPlayerPersistentInfoByKey(WorldIntruductionImpl::kPlayedKey) : "(none)";
     }
 };
@@ -85,7 +85,7 @@ TEST_F(IntroductionPageTest, OnlyThePagesOwnShowStartsThePictureAndEveryEndRepea
     page->OnEventAnimStop(stopped);
     EXPECT_EQ(WorldIntruductionImpl::kPlayedValue, Mark());
     EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetPendingType());
-    GameNetHandler::GetInstance()->GetPlayer()->SavePlayerPersistentInfo(WorldIntruductionImpl::kPlayedKey, "");
+    SignedInPlayer()->SavePlayerPersistentInfo(WorldIntruductionImpl::kPlayedKey, "");
     page->OnEventAnimStop(stopped);
     EXPECT_EQ(WorldIntruductionImpl::kPlayedValue, Mark());
     EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetPendingType());
@@ -95,7 +95,7 @@ TEST_F(IntroductionPageTest, WithoutAPlayerTheLevelMapStillFollows) {
     ASSERT_TRUE(EnterWorld(LOAD_WORLDINTRUD));
     WorldIntruductionImpl* page = Introduction();
     ASSERT_NE(nullptr, page);
-    ASSERT_EQ(nullptr, GameNetHandler::GetInstance()->GetPlayer());
+    ASSERT_EQ(nullptr, SignedInPlayer());
     Frames(20);
     EXPECT_TRUE(Snapshot("introduction-without-player"));
     ZoGUIEventArgs stopped(page, 0, 0);

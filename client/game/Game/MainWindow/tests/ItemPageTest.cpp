@@ -133,8 +133,7 @@ protected:
         activity.longValue3 = 71;
         activity.value2 = 1000;
         // As the session hands it over: the decoded record.
-        GameNetHandler::GetInstance()->GetActivityData().NotifyAddOldActivity(
-            762, reinterpret_cast<unsigned char*>(ntf.get()), static_cast<unsigned>(sizeof *ntf));
+        GameNetHandler::GetInstance()->GetActivityData().NotifyAddOldActivity(*ntf);
     }
 
 private:

@@ -10,7 +10,6 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "EveryDayAwardImpl.h"
-#include "GameNetHandlerSession.h"
 #include "MainWindow.h"
 #include "MainWindowAudio.h"
 #include "MainWindowBG.h"
@@ -20,6 +19,7 @@
 #include "PetSystem.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "SignedInPlayer.h"
 #include "VeyUI_EveryDayAwardBinder.h"
 #include "WorldLoader.h"
 #include "ZoGUILabel.h"
@@ -83,7 +83,7 @@ TEST_F(LobbyWorldTest, TheSamplePlayersDailyPromptsComeOneAtATime) {
     // The pet tutorial is behind the player, so the chain starts with the daily prompts.
     PkgCS::petattr pets{};
     pets.value1 = 0x18;
-    GameNetHandler::GetInstance()->GetPlayer()->GetPetSystem()->SetPetAttr(pets);
+    SignedInPlayer()->GetPetSystem()->SetPetAttr(pets);
     ASSERT_TRUE(EnterWorld(LOAD_MAINWINDOW));
     auto* lobby = LobbyComponent<MainWindowComp>();
     ASSERT_NE(nullptr, lobby);

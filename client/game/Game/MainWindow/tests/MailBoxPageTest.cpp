@@ -14,8 +14,6 @@
 #include "BuyShopImpl.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "GameNetHandlerBattleReport.h"
-#include "GameNetHandlerSession.h"
 #include "MailBoxWnd.h"
 #include "MailUserDataBlock.h"
 #include "MainWindow.h"
@@ -28,6 +26,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "SafeFormat.h"
+#include "SignedInPlayer.h"
 #include "SystemMailVisual.h"
 #include "VeyGameConfig.h"
 #include "VeyUI_MailBoxBinder.h"
@@ -67,10 +66,8 @@ protected:
         auto* page = ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(PanelType_MainWindow, false));
         return page != nullptr ? page->GetComponent() : nullptr;
     }
-    static MailSystem* Mails() { return GameNetHandler::GetInstance()->GetPlayer()->GetMailSystem(); }
-    static std::int64_t Now() {
-        return static_cast<std::int64_t>(GameNetHandler::GetInstance()->GetPlayer()->GetServerMoniTime());
-    }
+    static MailSystem* Mails() { return SignedInPlayer()->GetMailSystem(); }
+    static std::int64_t Now() { return static_cast<std::int64_t>(SignedInPlayer()->GetServerMoniTime()); }
     // Gives the mail system `count` mails of a type from id `first` on, sent an hour ago.
     static void AddMails(std::uint64_t first, int count, std::uint32_t type) {
         for (int done = 0; done < count;) {
@@ -454,7 +451,7 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
     ASSERT_TRUE(OpenFromLobby());
     MailBoxWnd* box = Box();
     ASSERT_NE(nullptr, box);
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     struct Case {
         const char* name;
         CSMailListInfoEx mail;

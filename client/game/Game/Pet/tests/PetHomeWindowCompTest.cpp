@@ -12,8 +12,6 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "GameEvent.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
 #include "HubTestSupport.h"
 #include "LevelCommon_HeartBinder.h"
@@ -34,8 +32,10 @@
 #include "PetSummonImpl.h"
 #include "PetSynthesisImpl.h"
 #include "Pet_ComBinder.h"
+#include "Player.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "ShieldDetailInfoImpl.h"
+#include "SignedInPlayer.h"
 #include "TalumTestSupport.h"
 #include "VeyTutorial.h"
 #include "ZoGUIActorKeyCtrl.h"
@@ -82,7 +82,7 @@ protected:
         VeyTutorial::Create();
         HubTest::ReleaseHubAndSession();
         HubTest::LogIn("petkeeper01");
-        ASSERT_NE(nullptr, GameNetHandler::GetInstance()->GetPlayer());
+        ASSERT_NE(nullptr, SignedInPlayer());
         PetPackGrid::curPetPackGridID = 0;
         PetBattleGrid::curPetBattleGridID = 0;
         TalumTest::EventProbe::AddProbedEntity(900, [this](Talum::Event* event) { mHeard.push_back(event->mID); });
@@ -95,7 +95,7 @@ protected:
         PhoneScene::TearDown();
     }
 
-    static PetSystem& Pets() { return *GameNetHandler::GetInstance()->GetPlayer()->GetPetSystem(); }
+    static PetSystem& Pets() { return *SignedInPlayer()->GetPetSystem(); }
 
     static void Species(const std::vector<SpeciesRow>& rows) {
         auto ntf = LogicTest::Make<PkgCS::CSPetConfigListNtf>();

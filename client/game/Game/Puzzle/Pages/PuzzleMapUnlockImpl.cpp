@@ -7,8 +7,6 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "GameEvent.h"
-#include "GameNetHandlerFriend.h"
-#include "GameNetHandlerSession.h"
 #include "LevelMapStages.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"

@@ -4,9 +4,6 @@
 
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "GameNetHandlerBattleReport.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "PetGrids.h"
 #include "Player.h"
 #include "PuzzleAccountImpl.h"

@@ -11,7 +11,6 @@
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "GameEvent.h"
-#include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "PanelCenter.h"
 #include "Player.h"

@@ -13,12 +13,11 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "GameGenerator.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "PetRecords.h"
 #include "PetSkillSystem.h"
 #include "Player.h"
 #include "ScriptedRound.h"
+#include "SignedInPlayer.h"
 #include "SuperModeController.h"
 #include "TimerManager.h"
 #include "VeyBoardFixture.h"
@@ -38,7 +37,7 @@ protected:
     void SetUp() override {
         VeyBoardTest::SetUp();
         LogInPlayer();
-        GameNetHandler::GetInstance()->GetPlayer()->SetAchValue(4, 5);
+        SignedInPlayer()->SetAchValue(4, 5);
         const int kernels[][2] = {{8, 3000}, {9, 1000}, {10, 1500}, {11, 2000}, {12, 6000}, {13, 5000}, {15, 2000},
                                   {16, 3},   {19, 6},   {21, 100},  {22, 10},   {23, 2},    {24, 7},    {36, 5}};
         for (const auto& k : kernels) ScriptedRound::SetKernel(k[0], k[1]);
@@ -237,7 +236,7 @@ TEST_F(AttachmentsTest, SkillEventsReachTheBoard) {
 // makes), 5, 9, 5 and 9: the fifth grid is past what a round carries.
 std::vector<int> CarriedSkillIds(VeyGameAI*& ai, ScriptedRound& round, bool pvp) {
     ConfigCenter::self->LoadConfig(0x10000);
-    VeyGame::Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    VeyGame::Player* player = SignedInPlayer();
     player->SetPVP(pvp);
     CarrySkills(*player->GetPetSkillSystem(), {4, 5, 9, 5, 9});
     round.Start();

@@ -10,8 +10,6 @@
 
 #include "ControlLookup.h"
 #include "Game.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "LevelHintMoves.h"
 #include "PageHarness.h"
 #include "PanelCenter.h"

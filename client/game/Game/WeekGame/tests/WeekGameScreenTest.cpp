@@ -13,8 +13,6 @@
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "Game.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "PageHarness.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
@@ -23,6 +21,7 @@
 #include "PuzzleSystem.h"
 #include "SafeFormat.h"
 #include "ShareAppsStandIn.h"
+#include "SignedInPlayer.h"
 #include "WeekGameMainWindowImpl.h"
 #include "WeekGameRewardWindowImpl.h"
 #include "WeekGameSystem.h"
@@ -71,9 +70,7 @@ protected:
         }
         return shown;
     }
-    static VeyGame::WeekGameSystem& Contest() {
-        return VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetWeekGameSystem();
-    }
+    static VeyGame::WeekGameSystem& Contest() { return VeyGame::SignedInPlayer()->GetWeekGameSystem(); }
 
     // Whether the control of that name under root is visible; a failure naming it when it is missing.
     static bool VisibleIn(ZoGUIControl* root, const char* name) {
@@ -155,8 +152,7 @@ TEST_F(WeekGameScreen, StartWithATicketLocksThePageAndPlaysTheNextStage) {
         Frames(1);
     }
     EXPECT_EQ(VeyGame::LOAD_PUZZLEGAME, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
-    const VeyGame::StageIDStruct stage =
-        VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetPuzzleSystem().mCurStageID;
+    const VeyGame::StageIDStruct stage = VeyGame::SignedInPlayer()->GetPuzzleSystem().mCurStageID;
     EXPECT_EQ(100000, stage.activityId);
     EXPECT_EQ(3, stage.stageId);
     EXPECT_EQ(nullptr, Screen()->mWeekGameUIComp) << "the page forgets the component that went";
@@ -478,7 +474,7 @@ TEST_F(WeekGameScreen, RowsShowTheOwnRowWithoutAScoreAndEachRivalByItsId) {
     week.AddRank(rival);
     // The player's own row shows even without any score this week.
     VeyGame::LocalPlayerInfo own;
-    own.openId = VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetOpenId();
+    own.openId = VeyGame::SignedInPlayer()->GetOpenId();
     own.name = "Me";
     own.scores[VeyGame::LocalPlayerInfo::kRankWeekly] = PkgCS::scoredata{0, 0};
     week.AddRank(own);
@@ -606,7 +602,7 @@ TEST_F(WeekGameScreen, AnInvitationShareStartsARunAndTheStageInformationLeadsToT
         Frames(1);
     }
     EXPECT_EQ(VeyGame::LOAD_PUZZLEWINDOW, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
-    EXPECT_TRUE(VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetPuzzleSystem().mEnterPuzzle);
+    EXPECT_TRUE(VeyGame::SignedInPlayer()->GetPuzzleSystem().mEnterPuzzle);
 }
 
 // Last week's reward window: the rank row and one row per box of last week.

@@ -11,9 +11,6 @@
 
 #include "ControlLookup.h"
 #include "GameEvent.h"
-#include "GameNetHandlerBattleReport.h"
-#include "GameNetHandlerPet.h"
-#include "GameNetHandlerSession.h"
 #include "LoginAudio.h"
 #include "LoginGUIImpl.h"
 #include "LoginUIComp.h"

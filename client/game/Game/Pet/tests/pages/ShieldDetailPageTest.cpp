@@ -11,13 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "ConfigTableRecords.h"
-#include "GameNetHandlerCore.h"
 #include "PetHomeWindowComp.h"
 #include "PetOverviewImpl.h"
 #include "PetPagesTestSupport.h"
 #include "PetShieldSystem.h"
 #include "Player.h"
 #include "ShieldDetailInfoImpl.h"
+#include "SignedInPlayer.h"
 #include "XpkBinLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -60,7 +60,7 @@ protected:
         return ShownOn<VeyGame::SheldLvUPBinder>(page);
     }
     static VeyGame::PetShieldSystem* Shield() {
-        VeyGame::Player* player = VeyGame::GameNetHandler::GetInstance()->GetPlayer();
+        VeyGame::Player* player = VeyGame::SignedInPlayer();
         return player != nullptr ? player->GetPetShieldSystem() : nullptr;
     }
     static std::string Text(const ZoGUILabel* label) { return label != nullptr ? label->GetTextA() : "<none>"; }

@@ -7,13 +7,13 @@
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "Game.h"
-#include "GameNetHandlerSession.h"
 #include "MatchSystem.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "Player.h"
 #include "PlayerData.h"
 #include "RecordingRoundPage.h"
+#include "SignedInPlayer.h"
 #include "VeyBoardFixture.h"
 #include "VeyEvents.h"
 #include "VeyGameAI.h"
@@ -174,7 +174,7 @@ TEST_F(RoundGlueTest, PausingWaitsForTheKeepLifeOfferAndAMatchQuitsInstead) {
     Send(10, kEvtAppBecameActive, &withPanel);
     EXPECT_TRUE(TakeCalls().empty());
     LogInPlayer();
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    Player* player = SignedInPlayer();
     ASSERT_NE(nullptr, player);
     Send(10, kEvtAppBecameActive, &withPanel);
     EXPECT_EQ(std::vector<std::string>{"ShowPause"}, TakeCalls());
