@@ -26,6 +26,7 @@
 #include "Services/MatchService.h"
 #include "Services/NearbyService.h"
 #include "Services/PetService.h"
+#include "Services/RetryMessage.h"
 #include "Services/SettingsService.h"
 #include "Services/ShopService.h"
 #include "Services/StageConfigService.h"
@@ -328,11 +329,12 @@ bool GameNetHandler::AdmitReply(unsigned requestId, unsigned command, unsigned l
     return false;
 }
 
-void GameNetHandler::ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button, void* userData,
-                                         std::int32_t ownerPage) {
+void ShowKindZeroBox(const std::string& text, int buttonKind, MessageSlot* button, void* userData,
+                     std::int32_t ownerPage) {
     Prompts* prompts = Prompts::Get();
     if (prompts == nullptr) {
         ubxDebug("GameNetHandler: no pop-up service for message \"%s\"", text.c_str());
+        delete button;
         return;
     }
     MessageInfo info;
@@ -341,8 +343,15 @@ void GameNetHandler::ShowKindZeroMessage(const std::string& text, int buttonKind
     info.kind1 = buttonKind;
     info.userData = userData;
     info.ownerPage = ownerPage;
-    if (button != nullptr) info.buttonCallback = new ZoMemberSlot2<GameNetHandler, int, void*>(this, button);
+    info.buttonCallback = button;
     prompts->ShowMessage(info);
+}
+
+void GameNetHandler::ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button, void* userData,
+                                         std::int32_t ownerPage) {
+    ShowKindZeroBox(text, buttonKind,
+                    button != nullptr ? new ZoMemberSlot2<GameNetHandler, int, void*>(this, button) : nullptr, userData,
+                    ownerPage);
 }
 
 void GameNetHandler::PostGuiEvent(std::int32_t id, void* data, bool flag) {
