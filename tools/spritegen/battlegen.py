@@ -165,6 +165,7 @@ def frame_file(frames):
 SHEET_FRAMES = ("Game/Sprite/", "battle_sample.zoSprite")
 FRUIT_FRAMES = ("UI/Sprite/Menu/", "fruit.zoSprite")
 PET_FRAMES = ("UI/Sprite/Menu/", "PET01.zoSprite")
+HEAD_FRAMES = ("UI/Sprite/Menu/", "pet07.zoSprite")
 DROP_FRAMES = ("UI/Sprite/Game/", "UI_icon_Ingame.zoSprite")
 
 # One key of a part: (time in frames, frame index, x, y, scale, alpha).
@@ -347,6 +348,9 @@ def main():
                   [("Boss_GetDown_Anim", False, [part_moving(PET_FRAMES, 0, sink),
                                                  part(SHEET_FRAMES, SHADOW, [(0, 1.0, 1.0), (60, 0.8, 0.4)], y=30.0)]),
                    figure("Boss2_comeIn_Anim", False, [(0, 0.2, 0.0), (3, 1.15, 1.0), (6, 1.0, 1.0)])])
+    # A pet's head standing still (the pages put the pet's own head frame in its layer 0).
+    append_actors(os.path.join(menu, "pet.zoAction"),
+                  [("Pet_Head_Anim", True, [part(HEAD_FRAMES, 0, [(0, 1.0, 1.0), (1, 1.0, 1.0)], x=32.0, y=32.0)])])
     write(os.path.join(menu, "UI_icon_ingame.zoAction"), actor_file(
         [looping("Life_Bar_Anim", BAR_FRAME, [(0, 1.0, 1.0), (1, 1.0, 1.0)]),
          looping("Life_Anim", BAR_FILL, [(0, 1.0, 1.0), (1, 1.0, 1.0)]),
