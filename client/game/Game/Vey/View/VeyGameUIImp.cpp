@@ -27,11 +27,13 @@
 #include "PlayerData.h"
 #include "PopupGUI.h"
 #include "SignedInPlayer.h"
+#include "VeyEvents.h"
 #include "VeyGameAI.h"
 #include "VeyGameConfig.h"
 #include "VeyGameUI.h"
 #include "VeyRound.h"
 #include "VeyTextHUD.h"
+#include "VeyViewEvents.h"
 #include "WorldHooks.h"
 #include "Zo2DSActor.h"
 #include "Zo2DSActorFile.h"
@@ -52,28 +54,9 @@ const ZoRTTI VeyGameUIImp::sRTTI("VeyGameUIImp", &VeyWindow::sRTTI);
 
 namespace {
 
-// Game events of the page.
-constexpr std::int32_t kEvtReadyGoOver = 29;
-constexpr std::int32_t kEvtTimeOverOver = 30;
-constexpr std::int32_t kEvtKeepLife = 33;
-constexpr std::int32_t kEvtDiscardLife = 34;
-constexpr std::int32_t kEvtRestart = 47;
-constexpr std::int32_t kEvtSaveBoard = 48;
+// The debug page's recording requests, which no part of the round answers in this build.
 constexpr std::int32_t kEvtStartRecord = 49;
 constexpr std::int32_t kEvtStopRecord = 50;
-constexpr std::int32_t kEvtMissileLanded = 65;
-constexpr std::int32_t kEvtHideHints = 72;
-constexpr std::int32_t kEvtPowerStep = 73;
-constexpr std::int32_t kEvtBoardShown = 74;
-constexpr std::int32_t kEvtCrossBomb = 81;
-constexpr std::int32_t kEvtLastFiveOn = 93;
-constexpr std::int32_t kEvtLastFiveOff = 94;
-constexpr std::int32_t kEvtChessOver = 223;
-constexpr std::int32_t kEvtPause = 280;
-constexpr std::int32_t kEvtResume = 281;
-constexpr std::int32_t kEvtSoundSelect = 296;
-constexpr std::int32_t kEvtSoundBack = 297;
-constexpr std::int32_t kEvtSoundConfirm = 298;
 
 constexpr float kTimeOverDelay = 3.0f;
 constexpr float kFreeOfferSeconds = 3.0f;
@@ -280,7 +263,8 @@ void VeyGameUIImp::OnEventMouseRise(ZoGUIEventArgs& args) { VeyWindow::OnEventMo
 void VeyGameUIImp::OnEventMouseClick(ZoGUIEventArgs& args) {
     VeyWindow::OnEventMouseClick(args);
     if (args.mSender != nullptr && args.mSender == mUi.pan_Ani_CrossBomb && VeyRound::Values().remainTime != 0.0f) {
-        PostToAI(kEvtCrossBomb);
+        // The cross bomb's button launches the missile the rules launch when no cell is left alive.
+        PostToAI(kEvtNoAliveCell);
     }
 }
 
@@ -289,7 +273,7 @@ void VeyGameUIImp::OnEventAnimStop(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (sender == mUi.panel_ReadyAni || sender == mUi.panel_ReadyAniPVP || sender == mUi.panel_ReadyAniCoin) {
-        PostToRound(kEvtReadyGoOver);
+        PostToRound(kEvtTimedRoundGo);
         for (ZoGUIPanel* panel :
              {mUi.panel_ReadyAni, mUi.panel_ReadyAniPVP, mUi.panel_ReadyAniCoin, mUi.panel_ReadyAniCoin1}) {
             HideAnimated(panel);
@@ -298,7 +282,7 @@ void VeyGameUIImp::OnEventAnimStop(ZoGUIEventArgs& args) {
     }
     if (sender == mUi.panel_Timeover || sender == mUi.panel_TimeoverPVP || sender == mUi.panel_TimeoverCoin) {
         if (mTimeOverWait) {
-            PostToRound(kEvtTimeOverOver);
+            PostToRound(kEvtTimedRoundTryLastBlik);
             mTimeOverWait = false;
             for (ZoGUIPanel* panel : {mUi.panel_Timeover, mUi.panel_TimeoverPVP, mUi.panel_TimeoverCoin})
                 HideAnimated(panel);
@@ -319,7 +303,7 @@ void VeyGameUIImp::OnEventAnimStop(ZoGUIEventArgs& args) {
         return;
     }
     if (std::find(mUi.pan_XiangQiLV.begin(), mUi.pan_XiangQiLV.end(), sender) != mUi.pan_XiangQiLV.end()) {
-        PostToEntities(kEvtChessOver);
+        PostToEntities(kEvtChessUIAnimOver);
         HideChessUIAnim();
         return;
     }
@@ -343,31 +327,31 @@ void VeyGameUIImp::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (sender == nullptr) return;
     if (sender == mUi.btn_pause) {
         if (Visible(mUi.panel_Debug)) return;
-        PostToRound(kEvtSoundConfirm);
+        PostToRound(kEvtUiClickSound);
         bool showPanel = true;
-        PostToRound(kEvtPause, &showPanel);
+        PostToRound(kEvtPauseRequest, &showPanel);
         if (WorldHooks::Get() != nullptr) WorldHooks::Get()->TimePause();
     } else if (sender == mUi.btn_continue) {
         if (Animating(mUi.panel_Pause)) return;
-        PostToRound(kEvtResume);
-        PostToRound(kEvtSoundBack);
+        PostToRound(kEvtResumeRequest);
+        PostToRound(kEvtUiCloseSound);
         if (WorldHooks::Get() != nullptr) WorldHooks::Get()->TimeResume();
     } else if (sender == mUi.btn_quit) {
         if (Animating(mUi.panel_Pause)) return;
-        PostToRound(kEvtResume);
-        PostToRound(kEvtSoundSelect);
+        PostToRound(kEvtResumeRequest);
+        PostToRound(kEvtUiConfirmSound);
         if (mGameUI != nullptr) {
-            Talum::Event hide(Talum::kEventTypeEntity, kEvtHideHints, nullptr);
+            Talum::Event hide(Talum::kEventTypeEntity, kEvtHintHide, nullptr);
             mGameUI->OnEvent(&hide);
         }
         InGameOut();
     } else if (sender == mUi.btn_replay) {
-        PostToRound(kEvtResume);
+        PostToRound(kEvtResumeRequest);
         if (SignedInPlayer() != nullptr) {
             Hide(false);
             if (WorldHooks* loader = Loader()) loader->EnterMain();
         } else {
-            PostToAI(kEvtRestart);
+            PostToAI(kEvtRestartRound);
         }
     } else {
         OnDeveloperButton(sender);
@@ -380,7 +364,7 @@ void VeyGameUIImp::Update(float seconds) {
     if (mTimeOverWait) {
         mTimeOverDelay -= seconds;
         if (mTimeOverDelay < 0.0f) {
-            PostToRound(kEvtTimeOverOver);
+            PostToRound(kEvtTimedRoundTryLastBlik);
             mTimeOverWait = false;
             mTimeOverDelay = kTimeOverDelay;
         }
@@ -434,7 +418,7 @@ void VeyGameUIImp::SetPower(int power) {
     const int threshold = 100 * (mPowerStep + 20 * values.currDropSpecialItemCount);
     if (values.power >= threshold) {
         values.Setpower(values.power - threshold);
-        PostToAI(kEvtPowerStep);
+        PostToAI(kEvtDropSpecialItem);
     }
 }
 
@@ -454,10 +438,10 @@ void VeyGameUIImp::RefreshTime(float remaining, float fraction) {
     }
     if ((remaining > 5.0f || remaining <= 0.0f) && mLastFiveOn) {
         if (mTimeOverLight != nullptr) mTimeOverLight->SetVisible(false);
-        PostToEntities(kEvtLastFiveOff);
+        PostToEntities(kEvtTimedRoundTimeOverNotice);
         mLastFiveOn = false;
     } else if (remaining > 0.0f && remaining <= 5.0f && !mLastFiveOn) {
-        PostToEntities(kEvtLastFiveOn);
+        PostToEntities(kEvtTimeAlarmStart);
         mLastFiveOn = true;
         if (!mSlowTimeOn && mTimeOverLight != nullptr) {
             mTimeOverLight->SetVisible(true);
@@ -541,7 +525,7 @@ void VeyGameUIImp::ShowPause() {
     PlayShowKeys(mUi.panel_Pause);
     ShowAnimated(mUi.pic_PauseBG);
     bool shown = false;
-    PostToRound(kEvtBoardShown, &shown);
+    PostToRound(kEvtBoardVisible, &shown);
     mHiddenArrow = -1;
     for (int i = 0; i < 4; ++i) {
         if (mHandArrows[i] != nullptr && mHandArrows[i]->IsVisible()) mHiddenArrow = i;
@@ -553,7 +537,7 @@ void VeyGameUIImp::HidePause() {
     PlayHideKeys(mUi.panel_Pause);
     HideAnimated(mUi.pic_PauseBG);
     bool shown = true;
-    PostToRound(kEvtBoardShown, &shown);
+    PostToRound(kEvtBoardVisible, &shown);
     ShowHandTips(-1, -1, 0);
 }
 
@@ -959,12 +943,12 @@ void VeyGameUIImp::FinishOffer(std::int32_t event) {
 
 void VeyGameUIImp::CbDoKeepLife(ZoGUIEventArgs& args) {
     (void)args;
-    FinishOffer(kEvtKeepLife);
+    FinishOffer(kEvtKeepLifeAccepted);
 }
 
 void VeyGameUIImp::CbDoDiscardLife(ZoGUIEventArgs& args) {
     (void)args;
-    FinishOffer(kEvtDiscardLife);
+    FinishOffer(kEvtKeepLifeDeclined);
 }
 
 void VeyGameUIImp::CbDoGoShop(ZoGUIEventArgs& args) {
@@ -985,7 +969,7 @@ void VeyGameUIImp::CbOnShopGuideOver(ZoGUIEventArgs& args) {
     HideKeepLifePanels();
     HideAnimated(mUi.pic_PauseBG);
     if (!mGoShop) {
-        PostToRound(kEvtDiscardLife);
+        PostToRound(kEvtKeepLifeDeclined);
         return;
     }
     // The shop is a page of another library: the page hooks open it on its diamonds.
@@ -993,7 +977,7 @@ void VeyGameUIImp::CbOnShopGuideOver(ZoGUIEventArgs& args) {
     ZoGUIControl* shop = panels != nullptr ? panels->GetPanel(PanelType_BuyShop, true) : nullptr;
     PageHooks* pages = PageHooks::Get();
     if (shop == nullptr || pages == nullptr) {
-        PostToRound(kEvtDiscardLife);
+        PostToRound(kEvtKeepLifeDeclined);
         return;
     }
     pages->OpenShopForDiamonds();
@@ -1005,7 +989,7 @@ void VeyGameUIImp::CbOnDmdWarningOver(ZoGUIEventArgs& args) {
     if (anim == nullptr || anim->mEventID != ZoGUIEvent_Hide) return;
     HideKeepLifePanels();
     HideAnimated(mUi.pic_PauseBG);
-    PostToRound(kEvtDiscardLife);
+    PostToRound(kEvtKeepLifeDeclined);
 }
 
 void VeyGameUIImp::UpdateKeepLifeCountdown(float seconds) {
@@ -1152,9 +1136,9 @@ void VeyGameUIImp::SetDebugIsPause(bool pause) {
     SetVisibleAtOnce(mUi.panel_Debug, pause);
     if (pause) {
         bool showPanel = false;
-        PostToRound(kEvtPause, &showPanel);
+        PostToRound(kEvtPauseRequest, &showPanel);
     } else {
-        PostToRound(kEvtResume);
+        PostToRound(kEvtResumeRequest);
     }
 }
 
@@ -1173,9 +1157,9 @@ void VeyGameUIImp::OnDeveloperButton(ZoGUIControl* sender) {
             SetDebugIsPause(true);
         }
     } else if (sender == mUi.btn_Restart) {
-        PostToAI(kEvtRestart);
+        PostToAI(kEvtRestartRound);
     } else if (sender == mUi.btn_SavePic) {
-        PostToAI(kEvtSaveBoard);
+        PostToAI(kEvtSaveRound);
         if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {"Save Ok!"}, 0);
     } else if (sender == mUi.btn_SaveVideo) {
         PostToAI(kEvtStartRecord);
@@ -1211,7 +1195,7 @@ void VeyGameUIImp::OnDeveloperButton(ZoGUIControl* sender) {
         if (GameCenter::self != nullptr) GameCenter::self->mSpeedFactor = 1.0f / static_cast<float>(mSpeedDivisor);
         mUi.btn_SpeedPlay->SetTextA("X " + std::to_string(mSpeedDivisor));
     } else if (sender == mUi.btn_Play) {
-        if (WorldHooks::Get() != nullptr && WorldHooks::Get()->IsPaused()) PostToRound(kEvtResume);
+        if (WorldHooks::Get() != nullptr && WorldHooks::Get()->IsPaused()) PostToRound(kEvtResumeRequest);
         if (GameCenter::self != nullptr) GameCenter::self->mState = GameCenter::kHaltRequested;
     }
 }
