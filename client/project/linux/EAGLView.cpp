@@ -136,13 +136,14 @@ std::vector<uint8_t> EAGLView::readPixels() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     const size_t rowBytes = size_t(mFramebufferWidth) * 4;
-    std::vector<uint8_t> bottomUp(rowBytes * size_t(mFramebufferHeight));
+    rows.resize(rowBytes * size_t(mFramebufferHeight));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, mFramebufferWidth, mFramebufferHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    rows.resize(bottomUp.size());
-    for (int32_t y = 0; y < mFramebufferHeight; ++y) {
-        const uint8_t* from = bottomUp.data() + size_t(mFramebufferHeight - 1 - y) * rowBytes;
-        std::copy(from, from + rowBytes, rows.data() + size_t(y) * rowBytes);
+    glReadPixels(0, 0, mFramebufferWidth, mFramebufferHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL reads bottom up: the rows are turned top down in place.
+    for (size_t top = 0, bottom = size_t(mFramebufferHeight) - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(rows.begin() + std::ptrdiff_t(top * rowBytes),
+                         rows.begin() + std::ptrdiff_t((top + 1) * rowBytes),
+                         rows.begin() + std::ptrdiff_t(bottom * rowBytes));
     }
     if (redraw) storeBuffers(false);
     return rows;

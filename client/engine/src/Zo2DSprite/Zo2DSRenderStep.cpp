@@ -82,13 +82,17 @@ size_t Zo2DSRenderStep::StoreProgramsAhead() {
     return ZoProgramBinaryCache(ProgramCacheFolder()).StoreAhead(pairs);
 }
 
+ZoShaderProgram* Zo2DSRenderStep::LinkProgram(const char* vertexText, const char* pixelText) {
+    return ZoProgramBinaryCache(ProgramCacheFolder()).Link(vertexText, pixelText);
+}
+
 ZoShaderProgram* Zo2DSRenderStep::GetProgram(uint32_t texEnv) const {
     if (texEnv >= kProgramCount) return nullptr;
     if (!mPrograms[texEnv]) {
         static_assert(sizeof kPixelShaders / sizeof kPixelShaders[0] == kProgramCount, "one text a program");
         // The batch never changes a program's shaders, so the cache's programs (which hold none)
         // serve it; no program is left bound, and the draw binds its own.
-        ZoShaderProgram* program = ZoProgramBinaryCache(ProgramCacheFolder()).Link(DefaultVS, kPixelShaders[texEnv]);
+        ZoShaderProgram* program = LinkProgram(DefaultVS, kPixelShaders[texEnv]);
         mPrograms[texEnv] = program;
         mLocated[texEnv] = false;
     }

@@ -148,6 +148,11 @@ public:
     // (ZoProgramBinaryCache::StoreAhead), so that the batch's programs are all linked from stored
     // binaries; nothing without a folder or a scratch context. Returns how many were stored.
     static size_t StoreProgramsAhead();
+    // A new program of the two texts linked through the same folder as the batch's (from its stored
+    // binary when it holds a usable one, else compiled and stored), holding no shaders; the caller
+    // owns it. The batch's own texts are stored ahead, so a program made of them links without
+    // compiling.
+    static ZoShaderProgram* LinkProgram(const char* vertexText, const char* pixelText);
     // The program of a texture environment, linked at its first use (from the program cache's
     // binary when it holds a usable one, else compiled); null out of range.
     ZoShaderProgram* GetProgram(uint32_t texEnv) const;

@@ -42,18 +42,25 @@ void ZoShader::CompilerFromText(const char* text) {
     }
 }
 
-void ZoShader::CompilerFromFile(const std::string& path) {
+bool ZoShader::TextFromFile(const std::string& path, std::string* text) {
+    text->clear();
     ZoFile file;
     if (!file.Open(path, ZoFile::kRead, ubxUpgradePrefix)) {
-        return;
+        return false;
     }
-    std::string text;
     char byte = 0;
     while (file.Read(&byte, 1) == 1 && byte != '\0') {
-        text.push_back(byte);
+        text->push_back(byte);
     }
-    CompilerFromText(text.c_str());
     file.Close();
+    return true;
+}
+
+void ZoShader::CompilerFromFile(const std::string& path) {
+    std::string text;
+    if (TextFromFile(path, &text)) {
+        CompilerFromText(text.c_str());
+    }
 }
 
 bool ZoShader::IsCompiled() const {

@@ -24,6 +24,9 @@ public:
     // Reads path through the update overlay (an updated copy replaces the packaged one) up to the
     // first zero byte or the end and compiles it. Nothing happens when the file does not open.
     void CompilerFromFile(const std::string& path);
+    // The text CompilerFromFile compiles: the file read through the update overlay up to the first
+    // zero byte or the end; false, with text empty, when the file does not open.
+    static bool TextFromFile(const std::string& path, std::string* text);
 
     // Whether the last compile succeeded.
     bool IsCompiled() const;

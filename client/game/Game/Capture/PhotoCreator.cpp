@@ -1,6 +1,7 @@
 #include "PhotoCreator.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -65,13 +66,11 @@ void PhotoCreator::CreateProcessor() {
     if (mProcessor != nullptr) {
         return;
     }
-    ZoVShader* vertex = new ZoVShader();
-    vertex->CompilerFromText(DefaultVS);
-    ZoPShader* pixel = new ZoPShader();
-    pixel->CompilerFromFile("Shader/DefaultPS.shader");
-    mProgram = new ZoShaderProgram();
-    mProgram->SetVShader(vertex);
-    mProgram->SetPShader(pixel);
+    // Linked through the batch's program store: the photo's texts are one of the batch's pairs, so
+    // the program links from its stored binary instead of compiling in the view's context.
+    std::string pixelText;
+    ZoShader::TextFromFile("Shader/DefaultPS.shader", &pixelText);
+    mProgram = Zo2DSRenderStep::LinkProgram(DefaultVS, pixelText.c_str());
     const auto width = static_cast<uint32_t>(ZoConfig::mGUIDesktop.x * mScale);
     const auto height = static_cast<uint32_t>(ZoConfig::mGUIDesktop.y * mScale);
     mProcessor = new ZoRenderPostProcessing(mProgram, width, height, nullptr, nullptr, nullptr, nullptr);

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -12,12 +13,16 @@
 #include "JpegWriter.h"
 #include "PhotoCreator.h"
 #include "ScreenShotUtil.h"
+#include "Zo2DSRenderStep.h"
 #include "ZoConfig.h"
+#include "ZoDefaultShaders.h"
 #include "ZoGLTest.h"
 #include "ZoImageReaderJPG.h"
 #include "ZoPixelBuffer.h"
+#include "ZoProgramBinaryCache.h"
 #include "ZoRender.h"
 #include "ZoRenderPostProcessing.h"
+#include "ZoShader.h"
 #include "ZoStream.h"
 
 namespace VeyGame {
@@ -236,6 +241,32 @@ TEST_F(PhotoCreatorTest, EndEncodesTheRegionDrawnUpsideDown) {
     photo->Begin();
     photo->End(ZoRect(-40, 0, -10, 10));
     EXPECT_EQ(photo->GetPhoto().GetLength(), 0);
+}
+
+TEST_F(PhotoCreatorTest, TheCapturesProgramIsLinkedThroughTheBatchsProgramStore) {
+    char folder[] = "/tmp/veygame-photo-programs-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    Zo2DSRenderStep::SetProgramCacheFolder(folder);
+    std::string pixelText;
+    ASSERT_TRUE(ZoShader::TextFromFile("Shader/DefaultPS.shader", &pixelText));
+    const std::string stored = ZoProgramBinaryCache(folder).FileFor(DefaultVS, pixelText.c_str());
+    PhotoCreator* photo = PhotoCreator::sInstance;
+    for (int capture = 0; capture < 2; ++capture) {
+        photo->Begin();
+        ASSERT_NE(photo->GetProcessor(), nullptr);
+        glEnable(GL_SCISSOR_TEST);
+        Fill(0, 0, 64, 48, 0, 1, 0);
+        glDisable(GL_SCISSOR_TEST);
+        photo->End(ZoRect(0, 0, 16, 16));
+        photo->ReleaseProcessor();
+        // The first capture compiled and stored the program; the second linked it from the store.
+        EXPECT_EQ(access(stored.c_str(), R_OK), 0) << stored;
+        const Decoded picture = Decode(photo->GetPhoto());
+        ASSERT_EQ(picture.width, 16u);
+        ExpectColour(picture.At(8, 8), 0, 255, 0);
+    }
+    Zo2DSRenderStep::SetProgramCacheFolder("");
+    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
 }
 
 }  // namespace
