@@ -88,7 +88,7 @@ BENCHMARK(BM_LobbyPageOpenFrame)->Unit(benchmark::kMillisecond)->Iterations(100)
 
 // Steady frames drawn with what lies under an opaque control over the whole view left out
 // (argument 1) or with everything drawn (0), in the same run: the mean frame, the area the 2D
-// batch draws per frame in screens (covers) and its quads per frame.
+// batch draws per frame in screens (covers), its quads and its draw calls per frame.
 void SteadyFrames(benchmark::State& state, LobbyRun& run) {
     ZoGUIDesktop::sInstance->mSkipCovered = state.range(0) != 0;
     run.Run(4);
@@ -106,6 +106,7 @@ void SteadyFrames(benchmark::State& state, LobbyRun& run) {
     state.counters["frame_ms"] = total / frames;
     state.counters["covers"] = step.GetDrawnArea() / screen / frames;
     state.counters["quads"] = static_cast<double>(step.GetDrawnQuads()) / frames;
+    state.counters["draws"] = static_cast<double>(step.GetDrawnPacks()) / frames;
     step.SetAreaCounting(false);
     ZoGUIDesktop::sInstance->mSkipCovered = true;
 }

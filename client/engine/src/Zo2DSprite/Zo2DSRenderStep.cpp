@@ -1,6 +1,8 @@
 #include "Zo2DSRenderStep.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -255,6 +257,8 @@ void Zo2DSRenderStep::StartPack(Pack& pack, const Settings& settings) {
     pack.mVertexCount = 0;
     pack.mElementCount = 0;
     pack.mElements.clear();
+    pack.mLeft = pack.mTop = std::numeric_limits<float>::max();
+    pack.mRight = pack.mBottom = std::numeric_limits<float>::lowest();
 }
 
 namespace {
@@ -353,24 +357,63 @@ void Zo2DSRenderStep::AddHA(const Vertex* vertices, const Settings& s) {
     if (!Stage(vertices, count)) {
         return;
     }
-    Pack* target = nullptr;
-    if (mHAPackCount > 0) {
-        Pack& last = mHAPacks[mHAPackCount - 1];
-        bool joins = last.mElementCount < kMaxPackElements && last.mKind == s.kind;
-        if (joins && s.kind != LINE) {
-            joins = last.mTexture == s.texture && ProgramServes(last, s) && last.mFilter == s.filter &&
-                    last.mSrcBlend == s.srcBlend && last.mDstBlend == s.dstBlend;
+    auto joins = [&](const Pack& pack) {
+        bool same = pack.mElementCount < kMaxPackElements && pack.mKind == s.kind;
+        if (same && s.kind != LINE) {
+            same = pack.mTexture == s.texture && ProgramServes(pack, s) && pack.mFilter == s.filter &&
+                   pack.mSrcBlend == s.srcBlend && pack.mDstBlend == s.dstBlend;
             // A clipped element may not join an unclipped pack or the reverse, and clipped ones
             // share one box.
-            if (joins && s.kind == QUAD) {
-                joins = last.mClipOn == s.clipOn &&
-                        (!last.mClipOn || (last.mClipX == s.clipX && last.mClipY == s.clipY &&
-                                           last.mClipWidth == s.clipWidth && last.mClipHeight == s.clipHeight));
+            if (same && s.kind == QUAD) {
+                same = pack.mClipOn == s.clipOn &&
+                       (!pack.mClipOn || (pack.mClipX == s.clipX && pack.mClipY == s.clipY &&
+                                          pack.mClipWidth == s.clipWidth && pack.mClipHeight == s.clipHeight));
             }
         }
-        if (joins) {
-            target = &last;
+        return same;
+    };
+    Pack* target = nullptr;
+    uint32_t found = mHAPackCount;
+    // What the quad covers, in vertex coordinates.
+    float left = vertices[0].x, right = vertices[0].x, top = vertices[0].y, bottom = vertices[0].y;
+    for (uint32_t i = 1; i < count; ++i) {
+        left = std::min(left, vertices[i].x);
+        right = std::max(right, vertices[i].x);
+        top = std::min(top, vertices[i].y);
+        bottom = std::max(bottom, vertices[i].y);
+    }
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) {
+        // Unknown reach: it touches everything.
+        left = top = std::numeric_limits<float>::lowest();
+        right = bottom = std::numeric_limits<float>::max();
+    }
+    if (mHAPackCount > 0 && joins(mHAPacks[mHAPackCount - 1])) {
+        found = mHAPackCount - 1;
+    } else if (s.kind == QUAD) {
+        // Drawn with an earlier pack of its settings, the quad comes before the packs after that
+        // one: where it touches none of what they cover (boxes that merely meet count as
+        // touching), every pixel sees the same draws in the same order.
+        float laterLeft = std::numeric_limits<float>::max(), laterTop = laterLeft;
+        float laterRight = std::numeric_limits<float>::lowest(), laterBottom = laterRight;
+        const uint32_t stop = mHAPackCount > kJoinLookBack ? mHAPackCount - kJoinLookBack : 0;
+        for (uint32_t i = mHAPackCount; i-- > stop;) {
+            const Pack& pack = mHAPacks[i];
+            if (i + 1 < mHAPackCount && joins(pack)) {
+                found = i;
+                break;
+            }
+            // Lines and polygons are drawn through another matrix: nothing passes before them.
+            if (pack.mKind != QUAD) break;
+            laterLeft = std::min(laterLeft, pack.mLeft);
+            laterTop = std::min(laterTop, pack.mTop);
+            laterRight = std::max(laterRight, pack.mRight);
+            laterBottom = std::max(laterBottom, pack.mBottom);
+            if (left <= laterRight && laterLeft <= right && top <= laterBottom && laterTop <= bottom) break;
         }
+    }
+    if (found < mHAPackCount) {
+        target = &mHAPacks[found];
+        if (found + 1 != mHAPackCount) mStagedInDrawOrder = false;
     }
     if (!target && mHAPackCount < kMaxHAPacks) {
         Settings fresh = s;
@@ -387,6 +430,10 @@ void Zo2DSRenderStep::AddHA(const Vertex* vertices, const Settings& s) {
         StartPack(*target, fresh);
     }
     if (target) {
+        target->mLeft = std::min(target->mLeft, left);
+        target->mTop = std::min(target->mTop, top);
+        target->mRight = std::max(target->mRight, right);
+        target->mBottom = std::max(target->mBottom, bottom);
         Append(*target, count);
     }
     Advance();
@@ -677,6 +724,7 @@ void Zo2DSRenderStep::CountDrawnArea() {
     };
     count(mNAPacks.data(), mNAPackCount);
     count(mHAPacks.data(), mHAPackCount);
+    mDrawnPacks += uint64_t(mNAPackCount) + mHAPackCount;
 }
 
 void Zo2DSRenderStep::RenderImmediate() {
@@ -693,7 +741,7 @@ void Zo2DSRenderStep::RenderImmediate() {
         ZoRender::sInstance->Clear(ZoRender::kClearDepth, ZoColor::Black, 1.0f, 0);
     }
     const void* source = nullptr;
-    if (mOrderKept) {
+    if (mOrderKept && mStagedInDrawOrder) {
         LayOutInPlace();
         source = mStaging.data();
     } else {
@@ -728,6 +776,7 @@ void Zo2DSRenderStep::RenderImmediate() {
     mHAPackCount = 0;
     mElementCounter = 0;
     mOrderKept = true;
+    mStagedInDrawOrder = true;
     mLastNAPack = 0;
 }
 

@@ -36,6 +36,8 @@ public:
     static constexpr uint32_t kMaxNAPacks = 50;
     static constexpr uint32_t kMaxHAPacks = 600;
     static constexpr uint32_t kMaxPackElements = 999;
+    // How many blended packs back a quad looks for one of its settings to join.
+    static constexpr uint32_t kJoinLookBack = 32;
     static constexpr uint32_t kListIndices = 3000;
     static constexpr uint32_t kQuadIndices = 6000;
     static constexpr uint32_t kProgramCount = 5;
@@ -66,6 +68,12 @@ public:
         int32_t mClipWidth;
         int32_t mClipHeight;
         bool mClipOn;
+        // What the pack's elements cover, in vertex coordinates (quad packs only): a later quad
+        // outside every box drawn after a pack may join that pack.
+        float mLeft;
+        float mTop;
+        float mRight;
+        float mBottom;
         // The staged index of each element's first vertex (mElementCount of them). The list keeps
         // what it grew to between frames, so a pack holds as much as the frames have used.
         std::vector<uint16_t> mElements;
@@ -116,14 +124,16 @@ public:
     void CommitBuffer();
 
     // A measure of overdraw, off by default: while on, RenderImmediate adds up the area of the
-    // quads it draws (their boxes within the view, in pixels) and counts them.
+    // quads it draws (their boxes within the view, in pixels) and counts them and its draw calls.
     void SetAreaCounting(bool on) { mAreaCounting = on; }
     void ResetDrawnArea() {
         mDrawnArea = 0.0;
         mDrawnQuads = 0;
+        mDrawnPacks = 0;
     }
     double GetDrawnArea() const { return mDrawnArea; }
     uint64_t GetDrawnQuads() const { return mDrawnQuads; }
+    uint64_t GetDrawnPacks() const { return mDrawnPacks; }
 
     // Translation and scale applied to all 2D drawing (the list mesh's values). A new translation
     // takes effect at the next SetEntryWorldS, which updates both meshes.
@@ -248,6 +258,10 @@ private:
     uint32_t mVertexGLBuffer;
     // True while the queue's drawing order is its submission order.
     bool mOrderKept;
+    // Whether the packs draw the staged elements in the order they were staged; a blended quad
+    // that joined an earlier pack (it overlaps nothing drawn after that pack, so the pixels are
+    // the same) is drawn out of staging order without needing the depth test.
+    bool mStagedInDrawOrder = true;
     // The opaque pack the last opaque element went to, tried first by the next.
     uint16_t mLastNAPack;
     uint16_t mNAPackCount;
@@ -259,4 +273,5 @@ private:
     bool mAreaCounting = false;
     double mDrawnArea = 0.0;
     uint64_t mDrawnQuads = 0;
+    uint64_t mDrawnPacks = 0;
 };

@@ -234,6 +234,55 @@ TEST_F(Zo2DSRenderStepTest, ClipSettingsDecideWhetherABlendedQuadJoins) {
     EXPECT_FALSE(mStep->GetHAPack(0).mClipOn);
 }
 
+// A blended quad may be drawn with an earlier pack of its settings when nothing queued after that
+// pack touches it: every pixel then sees the same draws in the same order, with fewer draws.
+TEST_F(Zo2DSRenderStepTest, ABlendedQuadJoinsAnEarlierPackWhenNothingQueuedAfterItTouchesIt) {
+    struct Row {
+        const char* name;
+        Zo2DSQuad third;  // queued after A (texture 1) at x 0-4 and B (texture 2) at x 10-14
+        bool line;        // a line queued between B and the third
+        uint16_t packs;
+    };
+    const Row rows[] = {
+        {"apart", MakeQuad(20, 0, 24, 4, 255, 255, 255, 255), false, 2},
+        {"over B", MakeQuad(12, 0, 16, 4, 255, 255, 255, 255), false, 3},
+        {"meeting B's edge", MakeQuad(14, 0, 18, 4, 255, 255, 255, 255), false, 3},
+        {"below B's box", MakeQuad(10, 5, 14, 9, 255, 255, 255, 255), false, 2},
+        {"past a line", MakeQuad(20, 0, 24, 4, 255, 255, 255, 255), true, 4},
+    };
+    const Zo2DSQuad b = MakeQuad(10, 0, 14, 4, 255, 255, 255, 255);
+    for (const Row& row : rows) {
+        mStep->AddHARect(kSmall.v, 1, 0, 0, 0, 0, 0, 0, 0, 0, false);
+        mStep->AddHARect(b.v, 2, 0, 0, 0, 0, 0, 0, 0, 0, false);
+        if (row.line) mStep->AddHALine(b.v);
+        mStep->AddHARect(row.third.v, 1, 0, 0, 0, 0, 0, 0, 0, 0, false);
+        EXPECT_EQ(row.packs, mStep->GetHAPackCount()) << row.name;
+        EXPECT_EQ(row.packs == 2 ? 2u : 1u, mStep->GetHAPack(0).mElementCount) << row.name;
+        // Drawn out of their staging order, they still need no depth test.
+        EXPECT_FALSE(mStep->DrawsOutOfOrder()) << row.name;
+        mStep->RenderImmediate();
+    }
+
+    // The pixels: red and green share a pack past the additive blue between them; yellow, queued
+    // over the blue, stays in front of it.
+    ClearView();
+    const Zo2DSQuad red = MakeQuad(0, 0, 32, 32, 255, 0, 0, 255);
+    const Zo2DSQuad blue = MakeQuad(32, 0, 64, 32, 0, 0, 100, 255);
+    const Zo2DSQuad green = MakeQuad(70, 0, 90, 32, 0, 255, 0, 255);
+    const Zo2DSQuad yellow = MakeQuad(40, 0, 56, 32, 255, 255, 0, 255);
+    mStep->AddHARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
+    mStep->AddHARect(blue.v, Zo2DSRenderStep::kNoTexture, 4, 0, 1, 1, 0, 0, 0, 0, false);
+    mStep->AddHARect(green.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
+    mStep->AddHARect(yellow.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
+    ASSERT_EQ(3u, mStep->GetHAPackCount());
+    EXPECT_EQ(2u, mStep->GetHAPack(0).mElementCount);
+    mStep->RenderImmediate();
+    EXPECT_EQ(kRed, mGL.ReadPixel2D(10, 10));
+    EXPECT_EQ((ZoTestPixel{0, 0, 100, 255}), mGL.ReadPixel2D(34, 10));
+    EXPECT_EQ((ZoTestPixel{255, 255, 0, 255}), mGL.ReadPixel2D(48, 10));
+    EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(80, 10));
+}
+
 TEST_F(Zo2DSRenderStepTest, DrawsColouredAndTexturedQuadsWhereTheyBelong) {
     ClearView();
     const Zo2DSQuad red = MakeQuad(10, 20, 30, 40, 255, 0, 0, 255);
