@@ -68,9 +68,9 @@ void ZoGUIControl::Initialize(ZoGUIWindow* window) {
     mModifiers = 0;
     mMemberArray = false;
     mMemberArrayIndex = 0;
-    mBackPool = new Zo2DSRenderPool();
-    mForePool = new Zo2DSRenderPool();
-    mTailPool = new Zo2DSRenderPool();
+    mBackPool = nullptr;
+    mForePool = nullptr;
+    mTailPool = nullptr;
     mAnimKeyCtrl = new ZoGUIActorKeyCtrlMove(this);
     mWindow = window;
     mFireAnimScale = 1.0f;

@@ -78,7 +78,7 @@ public:
     ZoGUIControl(const ZoGUIControl&) = delete;
     ZoGUIControl& operator=(const ZoGUIControl&) = delete;
 
-    // Sets every default and creates the pools and the key controller.
+    // Sets every default and creates the key controller; the render pools are made when first drawn.
     void Initialize(ZoGUIWindow* window);
 
     const ZoRTTI* GetRTTI() const override;
@@ -309,6 +309,17 @@ public:
     void AddFireAnim(ZoGUIActorRef* anim);
     void DelFireAnimList();
 
+    // ---- Render pools ----
+    // The back, fore and tail pools for recording, each made on its first call and owned by the
+    // control: a control never drawn holds none, and most controls of a page's tree never are.
+    Zo2DSRenderPool* BackPool();
+    Zo2DSRenderPool* ForePool();
+    Zo2DSRenderPool* TailPool();
+    // What a pool holds, for reading and replaying; a pool not made yet reads as an empty one.
+    const Zo2DSRenderPool& GetBackPool() const;
+    const Zo2DSRenderPool& GetForePool() const;
+    const Zo2DSRenderPool& GetTailPool() const;
+
     // ---- Drawing helpers (rect in local pixels, before scaling) ----
     void DrawColor(const ZoRect& rect, const ZoColor& color);
     void DrawFrame(const ZoRect& rect, const ZoColor& color, const ZoGUIFrameRef& frame, uint8_t align);
@@ -383,9 +394,10 @@ public:
     std::string mMember;
     bool mMemberArray;
     uint8_t mMemberArrayIndex;
-    Zo2DSRenderPool* mBackPool;           // owned
-    Zo2DSRenderPool* mForePool;           // owned
-    Zo2DSRenderPool* mTailPool;           // owned
+    // Owned; null until made by BackPool, ForePool and TailPool: go through those or the readers.
+    Zo2DSRenderPool* mBackPool;
+    Zo2DSRenderPool* mForePool;
+    Zo2DSRenderPool* mTailPool;
     ZoGUIActorKeyCtrlMove* mAnimKeyCtrl;  // owned
     ZoGUIWindow* mWindow;                 // not owned
     ZoVector2 mOldPosition;

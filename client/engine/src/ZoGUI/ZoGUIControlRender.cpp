@@ -79,6 +79,20 @@ bool OpaqueQuadOver(const Zo2DSRenderPool::RenderElem& e, float left, float top,
     return corners == 0xF && x0 <= left && y0 <= top && x1 >= right && y1 >= bottom;
 }
 
+// The pool, made when first asked for.
+Zo2DSRenderPool* MadePool(Zo2DSRenderPool*& pool) {
+    if (!pool) {
+        pool = new Zo2DSRenderPool();
+    }
+    return pool;
+}
+
+// A pool not made yet has recorded nothing: one shared empty pool stands for it.
+const Zo2DSRenderPool& ReadPool(const Zo2DSRenderPool* pool) {
+    static const Zo2DSRenderPool kNone;
+    return pool ? *pool : kNone;
+}
+
 void SetProjection(const ZoMatrix4x4& projection) {
     ZoCamera* camera = ZoRender::sInstance ? ZoRender::sInstance->GetCamera() : nullptr;
     if (camera) {
@@ -90,8 +104,15 @@ void SetProjection(const ZoMatrix4x4& projection) {
 
 const ZoGUIControl* ZoGUIControl::sViewCover = nullptr;
 
+Zo2DSRenderPool* ZoGUIControl::BackPool() { return MadePool(mBackPool); }
+Zo2DSRenderPool* ZoGUIControl::ForePool() { return MadePool(mForePool); }
+Zo2DSRenderPool* ZoGUIControl::TailPool() { return MadePool(mTailPool); }
+const Zo2DSRenderPool& ZoGUIControl::GetBackPool() const { return ReadPool(mBackPool); }
+const Zo2DSRenderPool& ZoGUIControl::GetForePool() const { return ReadPool(mForePool); }
+const Zo2DSRenderPool& ZoGUIControl::GetTailPool() const { return ReadPool(mTailPool); }
+
 bool ZoGUIControl::CoversView() const {
-    if (mRedraw || !IsZero(mAngle) || mAnimKeyCtrl->WasPlay() || !mFireAnimList.empty() || mBackPool->WasInvalid() ||
+    if (mRedraw || !IsZero(mAngle) || mAnimKeyCtrl->WasPlay() || !mFireAnimList.empty() || GetBackPool().WasInvalid() ||
         !EntryPlain()) {
         return false;
     }
@@ -107,7 +128,7 @@ bool ZoGUIControl::CoversView() const {
     }
     const float right = left + float(render->GetResolutionW());
     const float bottom = top + float(render->GetResolutionH());
-    for (const Zo2DSRenderPool::RenderElem* e : mBackPool->GetElements()) {
+    for (const Zo2DSRenderPool::RenderElem* e : GetBackPool().GetElements()) {
         if (OpaqueQuadOver(*e, left, top, right, bottom)) {
             return true;
         }
@@ -202,29 +223,32 @@ void ZoGUIControl::Render() {
         util->SetClipRT(GetClipedRealRTAbs());
     }
     if (redraw && util) {
-        mBackPool->DelElement();
-        mForePool->DelElement();
-        mTailPool->DelElement();
+        Zo2DSRenderPool* back = BackPool();
+        Zo2DSRenderPool* fore = ForePool();
+        Zo2DSRenderPool* tail = TailPool();
+        back->DelElement();
+        fore->DelElement();
+        tail->DelElement();
         ZoGUIEventArgs args(this, 0, 0);
-        util->SetRenderPool(mBackPool);
+        util->SetRenderPool(back);
         RenderBack();
         HandleEvent(ZoGUIEvent_RenderBack, args);
-        util->SetRenderPool(mForePool);
+        util->SetRenderPool(fore);
         RenderFore();
         HandleEvent(ZoGUIEvent_RenderFore, args);
-        util->SetRenderPool(mTailPool);
+        util->SetRenderPool(tail);
         RenderTail();
         HandleEvent(ZoGUIEvent_RenderTail, args);
-        mBackPool->SetElementAngle(angle, pivot);
-        mForePool->SetElementAngle(angle, pivot);
-        mTailPool->SetElementAngle(angle, pivot);
+        back->SetElementAngle(angle, pivot);
+        fore->SetElementAngle(angle, pivot);
+        tail->SetElementAngle(angle, pivot);
     }
     if (util) {
         util->SetCliped(false);
         util->SetRenderPool(nullptr);
     }
     if (!covered) {
-        mBackPool->AddElementToMgr();
+        GetBackPool().AddElementToMgr();
         if (util) {
             util->SetCliped(mFireAnimClip);
             util->SetClipRT(GetClipedRealRTAbs());
@@ -233,11 +257,11 @@ void ZoGUIControl::Render() {
         if (util) {
             util->SetCliped(false);
         }
-        mForePool->AddElementToMgr();
+        GetForePool().AddElementToMgr();
     }
     RenderList();
-    mTailPool->AddElementToMgr();
-    if (mBackPool->WasInvalid() || mForePool->WasInvalid() || mTailPool->WasInvalid()) {
+    GetTailPool().AddElementToMgr();
+    if (GetBackPool().WasInvalid() || GetForePool().WasInvalid() || GetTailPool().WasInvalid()) {
         mRedraw = true;
     }
     if (turned && step) {

@@ -168,10 +168,11 @@ void VeyWindow::RenderSelfBg(ZoGUIEventArgs&) {
     if (!mDrawFrame || mBgFrame == nullptr || util == nullptr || adaptor == nullptr) {
         return;
     }
-    mBackPool->DelElement();
+    Zo2DSRenderPool* back = BackPool();
+    back->DelElement();
     util->SetCliped(false);
     Zo2DSRenderPool* former = util->GetRenderPool();
-    util->SetRenderPool(mBackPool);
+    util->SetRenderPool(back);
     ZoMatrix4x4 m = ZoMatrix4x4::Identity;
     m.m[0] = adaptor->GetScale();
     m.m[5] = adaptor->GetScale();

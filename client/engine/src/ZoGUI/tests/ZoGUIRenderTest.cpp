@@ -52,14 +52,14 @@ TEST_F(ZoGUIRenderTest, ColourFillsAreRecordedOnceAndReplayedUntilRedraw) {
 
     Frame();
     EXPECT_EQ(1, red->mRecorded);
-    const Zo2DSRenderPool::RenderElem* recorded = red->mBackPool->GetElements().front();
+    const Zo2DSRenderPool::RenderElem* recorded = red->GetBackPool().GetElements().front();
     EXPECT_TRUE(mGL.ReadPixel2D(30, 35).Near(ZoTestPixel{255, 0, 0, 255}, 8)) << mGL.ReadPixel2D(30, 35);
     EXPECT_TRUE(Black(19, 35));
     EXPECT_TRUE(Black(60, 35));
 
     Frame();  // replayed: nothing recorded again, the same pixels
     EXPECT_EQ(1, red->mRecorded);
-    EXPECT_EQ(recorded, red->mBackPool->GetElements().front());
+    EXPECT_EQ(recorded, red->GetBackPool().GetElements().front());
     EXPECT_TRUE(mGL.ReadPixel2D(30, 35).Near(ZoTestPixel{255, 0, 0, 255}, 8));
 
     red->mColor = ZoColor(0, 0, 1, 1);  // a field written directly shows only after Redraw
@@ -174,12 +174,72 @@ TEST_F(ZoGUIRenderTest, ChildrenBelowTheScreenOrOutsideTheirClipAreCulled) {
                             static_cast<ZoGUIControl*>(clipped), static_cast<ZoGUIControl*>(hidden)}) {
         w->AddChild(c);
     }
+    hidden->mDrawColor = true;
     Frame();
     EXPECT_EQ(0, below->mRecorded);
     EXPECT_EQ(1, right->mRecorded);  // off to the side only: still drawn
     EXPECT_EQ(0, clipped->mRecorded);
     EXPECT_EQ(0, hidden->mRecorded);
     EXPECT_FALSE(Black(155, 15));
+
+    // Only a control that was drawn holds render pools; the others read as empty.
+    EXPECT_NE(nullptr, right->mBackPool);
+    EXPECT_EQ(1u, right->GetBackPool().GetElements().size());
+    for (const CountingPanel* c : {below, clipped, hidden}) {
+        EXPECT_EQ(nullptr, c->mBackPool);
+        EXPECT_EQ(nullptr, c->mForePool);
+        EXPECT_EQ(nullptr, c->mTailPool);
+        EXPECT_TRUE(c->GetBackPool().GetElements().empty());
+        EXPECT_FALSE(c->GetTailPool().WasInvalid());
+        EXPECT_FALSE(c->CoversView());
+    }
+
+    // Shown at last, it records into pools made then and appears.
+    EXPECT_TRUE(Black(20, 20));
+    hidden->mVisible = true;
+    Frame();
+    EXPECT_EQ(1, hidden->mRecorded);
+    EXPECT_EQ(1u, hidden->GetBackPool().GetElements().size());
+    EXPECT_FALSE(Black(20, 20));
+    Frame();  // replayed from the pools
+    EXPECT_EQ(1, hidden->mRecorded);
+    EXPECT_FALSE(Black(20, 20));
+}
+
+TEST_F(ZoGUIRenderTest, ClonesOfDrawnAndOfNeverDrawnControlsDrawAlike) {
+    for (const bool drawn : {true, false}) {
+        ZoGUIWindow* w = new ZoGUIWindow();
+        Place(w, 0, 0, 160, 120);
+        ZoGUIDesktop::sInstance->AddChild(w, true);
+        ZoGUIPanel* source = MakePanel("source", 10, 10, 40, 30);
+        source->mDrawColor = true;  // white: a child's colour is modulated by its parent's
+        ZoGUIPanel* kid = MakePanel("kid", 5, 5, 10, 10);
+        kid->mDrawColor = true;
+        kid->mColor = ZoColor(0, 0, 1, 1);
+        source->AddChild(kid);
+        source->mVisible = drawn;
+        w->AddChild(source);
+        Frame();
+        ASSERT_EQ(drawn, source->mBackPool != nullptr) << drawn;
+        const std::vector<Zo2DSRenderPool::RenderElem*> recorded = source->GetBackPool().GetElements();
+
+        ZoGUIControl* clone = source->Clone(nullptr);
+        ASSERT_NE(nullptr, clone);
+        ASSERT_EQ(1u, clone->mChildren.size());
+        EXPECT_EQ(nullptr, clone->mBackPool) << drawn;
+        EXPECT_EQ(nullptr, clone->mChildren.front()->mBackPool) << drawn;
+        clone->mVisible = true;
+        Place(clone, 90, 60, 40, 30);
+        w->AddChild(clone);
+        Frame();
+        EXPECT_TRUE(mGL.ReadPixel2D(120, 80).Near(ZoTestPixel{255, 255, 255, 255}, 8)) << drawn;
+        EXPECT_TRUE(mGL.ReadPixel2D(99, 69).Near(ZoTestPixel{0, 0, 255, 255}, 8)) << drawn;
+        EXPECT_EQ(1u, clone->GetBackPool().GetElements().size()) << drawn;
+        // The source's recording is its own, untouched by the clone's.
+        EXPECT_EQ(recorded, source->GetBackPool().GetElements()) << drawn;
+        EXPECT_EQ(drawn, !Black(30, 30)) << drawn;
+        ZoGUIDesktop::sInstance->DelChild(w, true);
+    }
 }
 
 TEST_F(ZoGUIRenderTest, ARotatedControlDrawsThroughThePerspectiveAndRestoresTheProjection) {
