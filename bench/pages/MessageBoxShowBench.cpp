@@ -32,6 +32,9 @@ void MessageBoxFrame(benchmark::State& state, bool built) {
             run.Run(12);
             popup->OnConfirmClicked(0);
             run.Run(12);
+        } else {
+            // As many frames as the box's round trip takes, so both time a steady lobby.
+            run.Run(24);
         }
         builtAhead += popup->HasMessageBox() ? 1.0 : 0.0;
         emptyMs += run.TimedFrame() * 1000.0;
