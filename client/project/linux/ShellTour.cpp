@@ -41,7 +41,7 @@ bool LiesBeside(VeyGame::PanelType type) {
 
 bool BoxOpen() {
     const VeyGame::PopupGUI* popup = VeyGame::PopupGUI::self;
-    return popup != nullptr && popup->IsBoxOpen() && popup->GetMessageBox() != nullptr;
+    return popup != nullptr && popup->IsBoxOpen() && popup->HasMessageBox();
 }
 
 // The control of the page in front (the box's panel for a box), null when none is shown.

@@ -149,8 +149,10 @@ int ZoCSSocketService::PackCrsMsg(unsigned cmd, unsigned char* body, int bodyLen
 
 int ZoCSSocketService::PackMsg(unsigned cmd, unsigned seq, unsigned char* body, int bodyLen, unsigned char* out,
                                int& outLen) {
-    // A run that never sends (a stored level) does not hold its 280 kB.
-    if (!mSendPkg) mSendPkg = std::make_unique<PkgCS::CSPKG>();
+    // A run that never sends (a stored level) does not hold its 280 kB. Left unfilled: the head and
+    // the command's member are constructed below and are all that is packed, so the pages of the
+    // larger members are never written and never become resident.
+    if (!mSendPkg) mSendPkg.reset(new PkgCS::CSPKG);
     PkgCS::CSPKG& pkg = *mSendPkg;
     if (bodyLen < 0 || static_cast<std::size_t>(bodyLen) > sizeof pkg.body || (bodyLen > 0 && !body) || !out ||
         outLen < 0) {

@@ -6,7 +6,6 @@
 #include "ControlAdaptor.h"
 #include "PanelCenter.h"
 #include "ParticleConfig.h"
-#include "PopupGUI.h"
 #include "SoundConfig.h"
 #include "Zo2DSFrameFileMgr.h"
 #include "Zo2DSTextureCache.h"
@@ -72,11 +71,11 @@ void ResManager::ProcessInitialLoad(bool buildPages) {
 }
 
 void ResManager::BuildStartPages() {
-    // Their textures load when they show.
+    // Its textures load when it shows. The message box is not built here: the first message shown
+    // builds it, so a run that shows none never holds it.
     const bool banned = ZoConfig::mTexLoadFobbiden;
     ZoConfig::mTexLoadFobbiden = true;
     if (PanelCenter::self) PanelCenter::self->GetPanel(kLoginPage, true);
-    if (PopupGUI::self) PopupGUI::self->CreateMessageBox();
     ZoConfig::mTexLoadFobbiden = banned;
 }
 

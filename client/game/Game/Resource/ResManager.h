@@ -40,12 +40,12 @@ public:
 
     // Builds the bundles of the nine keys that have lists.
     void Initialize();
-    // Once, right after the frame entry point's start-up: tables, first pages, music and the first
-    // sound effects; the other sound effects follow one a frame. Without buildPages the first pages
-    // (the log-in page and the message box) wait for BuildStartPages: a start straight into a stage
-    // plays the stage without them.
+    // Once, right after the frame entry point's start-up: tables, the log-in page, music and the
+    // first sound effects; the other sound effects follow one a frame. Without buildPages the log-in
+    // page waits for BuildStartPages: a start straight into a stage plays the stage without it. The
+    // message box is built by the first message shown (PopupGUI::CreateMessageBox).
     void ProcessInitialLoad(bool buildPages = true);
-    // The log-in page and the message box, built without their textures; nothing when built.
+    // The log-in page, built without its textures; nothing when built.
     void BuildStartPages();
     // After a resource update: with all every table group, otherwise only the late ones.
     void ProcessUpdateLoad(bool all);

@@ -11,6 +11,7 @@
 #include "PanelCenter.h"
 #include "TickManager.h"
 #include "TranslationConfig.h"
+#include "ZoConfig.h"
 #include "ZoGUILabel.h"
 #include "ubxDebug.h"
 
@@ -133,6 +134,8 @@ void PopupGUI::CloseBoxOfHiddenPage() {
 }
 
 void PopupGUI::ShowNextMessage() {
+    // The box is built for the first message it shows; its panels decide which requests it can show.
+    if (!mQueue.empty()) CreateMessageBox();
     // A request no panel can show would wait for a close that never comes and stall the queue.
     while (!mQueue.empty() && (mQueue.front().type > kLastMessageType ||
                                (mMessageBox != nullptr && !mMessageBox->HasPanel(mQueue.front().type)))) {
@@ -152,9 +155,6 @@ void PopupGUI::ShowNextMessage() {
         mBoxOpen = false;
         return;
     }
-    // A start straight into a stage builds the box once the stage is left; a message asked for
-    // before that gets it now.
-    if (mMessageBox == nullptr) CreateMessageBox();
     if (mMessageBox == nullptr) {
         ubxLog("PopupGUI: the message box does not exist; the request stays queued");
         return;
@@ -229,15 +229,26 @@ void PopupGUI::CreateMessageBox() {
     if (mMessageBox != nullptr) {
         return;
     }
+    // Built without its textures, as the pages are: they load when the box shows.
+    const bool held = ZoConfig::mTexLoadFobbiden;
+    ZoConfig::mTexLoadFobbiden = true;
     mMessageBox = ZoDynamicCast<MessageBoxGUIImpl>(MessageBoxGUIImpl::CreateInstance());
+    ZoConfig::mTexLoadFobbiden = held;
+}
+
+MessageBoxGUIImpl* PopupGUI::GetMessageBox() {
+    CreateMessageBox();
+    return mMessageBox;
 }
 
 ZoGUILabel* PopupGUI::GetMessageTextControl(unsigned type, int n) {
-    return mMessageBox ? mMessageBox->GetMessageTextControl(type, n) : nullptr;
+    MessageBoxGUIImpl* box = GetMessageBox();
+    return box ? box->GetMessageTextControl(type, n) : nullptr;
 }
 
 ZoGUIControl* PopupGUI::GetMessagePanel(const std::string& name) {
-    return mMessageBox ? mMessageBox->RecChildByName(name) : nullptr;
+    MessageBoxGUIImpl* box = GetMessageBox();
+    return box ? box->RecChildByName(name) : nullptr;
 }
 
 std::string PopupGUI::GetButtonTypeStr(int kind) {

@@ -63,11 +63,17 @@ public:
     // (one log line) and the next one shows.
     void CloseBoxOfHiddenPage();
 
-    // Creates the message-box window once.
+    // Creates the message-box window once, without its textures (they load when it shows). The
+    // first message shown, or the first call below that needs the box's controls, calls it: a run
+    // that shows no message never holds the window.
     void CreateMessageBox();
-    MessageBoxGUIImpl* GetMessageBox() const { return mMessageBox; }
+    // The message box, built first when it is not yet; null only when it cannot be built.
+    MessageBoxGUIImpl* GetMessageBox();
+    // Whether the message box has been built; builds nothing.
+    bool HasMessageBox() const { return mMessageBox != nullptr; }
+    // The n-th text label of the panel of type (the box is built first when needed); null when none.
     ZoGUILabel* GetMessageTextControl(unsigned type, int n);
-    // The control of that name anywhere in the message box; null when none.
+    // The control of that name anywhere in the message box (built first when needed); null when none.
     ZoGUIControl* GetMessagePanel(const std::string& name);
     // The caption of a button kind; empty outside 0 to 29.
     static std::string GetButtonTypeStr(int kind);

@@ -11,6 +11,7 @@
 #include "PopupGUI.h"
 #include "Prompts.h"
 #include "TranslationConfig.h"
+#include "ZoConfig.h"
 #include "ZoFontImpl.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"
@@ -67,17 +68,75 @@ protected:
     Calls mCalls;
 };
 
-// A start straight into a stage builds the message box after its first frame: a message asked for
-// before that builds the box and shows at once.
-class MessageBoxBuiltLateTest : public PhoneScene {};
+// No message box is built ahead: the first message shown builds it, on top of every page, and shows
+// as a box built ahead would: its texts in the panel's labels, its buttons captioned by their kinds.
+struct FirstMessage {
+    uint32_t type;
+    int kind1, kind2;
+    bool pair;
+};
 
-TEST_F(MessageBoxBuiltLateTest, AMessageAskedForBeforeTheBoxIsBuiltBuildsItAndShows) {
-    ASSERT_EQ(nullptr, PopupGUI::self->GetMessageBox());
-    PopupGUI::self->ShowMessage(0, {"hello"});
-    MessageBoxGUIImpl* box = PopupGUI::self->GetMessageBox();
-    ASSERT_NE(nullptr, box);
+class MessageBoxBuiltLateTest : public PhoneScene, public ::testing::WithParamInterface<FirstMessage> {};
+
+TEST_P(MessageBoxBuiltLateTest, TheFirstMessageShownBuildsTheBoxAndShowsItsTextsAndButtons) {
+    const FirstMessage& row = GetParam();
+    PopupGUI* popup = PopupGUI::self;
+    ASSERT_FALSE(popup->HasMessageBox());
+    MessageInfo info;
+    info.type = row.type;
+    info.texts = {"first"};
+    info.kind1 = row.kind1;
+    info.kind2 = row.kind2;
+    popup->ShowMessage(info);
+    ASSERT_TRUE(popup->HasMessageBox());
+    EXPECT_FALSE(ZoConfig::mTexLoadFobbiden) << "texture loading is allowed again once the box is built";
+    MessageBoxGUIImpl* box = popup->GetMessageBox();
+    EXPECT_TRUE(box->mAlwaysTop);
     EXPECT_TRUE(box->mVisible);
-    EXPECT_TRUE(box->GetMessagePanel(0)->mVisible);
+    EXPECT_TRUE(popup->IsBoxOpen());
+    ZoGUIPanel* panel = box->GetMessagePanel(row.type);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_TRUE(panel->mVisible);
+    const ZoGUILabel* text = popup->GetMessageTextControl(row.type, 0);
+    ASSERT_NE(nullptr, text);
+    EXPECT_TRUE(text->mVisible);
+    EXPECT_EQ("first", text->GetTextA());
+    auto* confirm = ZoDynamicCast<ZoGUIButton>(panel->RecChildByName("btn_ConfirmQu"));
+    auto* cancel = ZoDynamicCast<ZoGUIButton>(panel->RecChildByName("btn_CancelQu"));
+    auto* single = ZoDynamicCast<ZoGUIButton>(panel->RecChildByName("btn_ConfirmCon"));
+    if (row.pair) {
+        ASSERT_TRUE(confirm != nullptr && cancel != nullptr);
+        EXPECT_TRUE(confirm->mVisible && cancel->mVisible);
+        EXPECT_EQ(PopupGUI::GetButtonTypeStr(row.kind1), confirm->GetTextA());
+        EXPECT_EQ(PopupGUI::GetButtonTypeStr(row.kind2), cancel->GetTextA());
+        EXPECT_FALSE(single != nullptr && single->mVisible);
+    } else {
+        ASSERT_NE(nullptr, single);
+        EXPECT_TRUE(single->mVisible);
+        EXPECT_EQ(PopupGUI::GetButtonTypeStr(row.kind1), single->GetTextA());
+        EXPECT_FALSE(confirm != nullptr && confirm->mVisible);
+    }
+    // The next message reuses the box.
+    popup->OnConfirmClicked(0);
+    popup->ShowMessage(0, {"second"});
+    EXPECT_EQ(box, popup->GetMessageBox());
+    EXPECT_EQ("second", popup->GetMessageTextControl(0, 0)->GetTextA());
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoButtons, MessageBoxBuiltLateTest,
+                         ::testing::Values(FirstMessage{0, 0, -1, false}, FirstMessage{1, 2, 3, true}));
+
+// A page that restyles a message's text before asking for it reaches the label of a box not yet
+// built: the call builds it, hidden.
+class MessageBoxReachedFirstTest : public PhoneScene {};
+
+TEST_F(MessageBoxReachedFirstTest, ReachingAMessageTextBuildsTheBoxHidden) {
+    PopupGUI* popup = PopupGUI::self;
+    ASSERT_FALSE(popup->HasMessageBox());
+    EXPECT_NE(nullptr, popup->GetMessageTextControl(0, 0));
+    ASSERT_TRUE(popup->HasMessageBox());
+    EXPECT_FALSE(popup->GetMessageBox()->mVisible);
+    EXPECT_FALSE(popup->IsBoxOpen());
 }
 
 TEST_F(MessageBoxTest, TheLayoutHoldsEveryPanelAndTheGiftBoxes) {

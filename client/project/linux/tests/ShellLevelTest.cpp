@@ -432,8 +432,9 @@ TEST_P(ShellSwipedStage, EveryScriptedSwipeIsAMoveOfTheRecord) {
     EXPECT_EQ(3u, VeyGame::RecordOperate::GetInstance()->mOperates.size());
 }
 
-// A start straight into a stage plays the stage without the log-in page and the message box; they
-// are built before the first frame after the world loader is asked for another world.
+// A start straight into a stage plays the stage without the log-in page; it is built before the
+// first frame after the world loader is asked for another world. The message box waits for the
+// first message shown.
 class ShellLevelStartPages : public ShellShortStage, public ::testing::WithParamInterface<uint32_t> {
 protected:
     void Configure(ShellSettings* settings) override {
@@ -445,22 +446,22 @@ protected:
 
 TEST_P(ShellLevelStartPages, TheLogInPageAndTheMessageBoxWaitThroughTheStagesFrames) {
     EXPECT_EQ(nullptr, VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_Login, false));
-    EXPECT_EQ(nullptr, VeyGame::PopupGUI::self->GetMessageBox());
+    EXPECT_FALSE(VeyGame::PopupGUI::self->HasMessageBox());
     EXPECT_TRUE(mDelegate->startPagesLate());
     EXPECT_EQ(0, mDelegate->Run());
     EXPECT_TRUE(mDelegate->startPagesLate());
 }
 
-TEST_P(ShellLevelStartPages, TheLogInPageAndTheMessageBoxAreBuiltOnceTheStageIsLeft) {
+TEST_P(ShellLevelStartPages, TheLogInPageIsBuiltOnceTheStageIsLeft) {
     mDelegate->BuildStartPagesOnceStageLeft();
     EXPECT_TRUE(mDelegate->startPagesLate());
-    EXPECT_EQ(nullptr, VeyGame::PopupGUI::self->GetMessageBox());
+    EXPECT_EQ(nullptr, VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_Login, false));
     // Bound for the level map.
     VeyGame::Game::self->GetWorldLoader()->EnterPuzzle();
     mDelegate->BuildStartPagesOnceStageLeft();
     EXPECT_FALSE(mDelegate->startPagesLate());
     EXPECT_NE(nullptr, VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_Login, false));
-    EXPECT_NE(nullptr, VeyGame::PopupGUI::self->GetMessageBox());
+    EXPECT_FALSE(VeyGame::PopupGUI::self->HasMessageBox());
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoFrames, ShellLevelStartPages, ::testing::Values(1u, 2u));

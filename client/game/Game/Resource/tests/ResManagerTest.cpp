@@ -7,8 +7,10 @@
 #include <tinyxml.h>
 
 #include "GameTestSupport.h"
+#include "MessageBoxGUIImpl.h"
 #include "PanelCenter.h"
 #include "ParticleConfig.h"
+#include "PopupGUI.h"
 #include "ResContainer.h"
 #include "Zo2DSActorFileMgr.h"
 #include "Zo2DSFrameFileMgr.h"
@@ -48,6 +50,25 @@ TEST_F(GameRun, SoundEffectsFollowOneAFrameAfterTheInitialLoad) {
     EXPECT_EQ(0u, resources.GetGlobalLoadMask());
     resources.ProcessGlobalLoad();
     EXPECT_EQ(ResManager::kLastSfx, resources.GetSfxCursor());
+}
+
+// The initial load builds the log-in page without its textures but not the message box, which no
+// start-up screen shows: the first message shown builds it.
+TEST_F(GameRun, TheInitialLoadBuildsTheLogInPageButLeavesTheMessageBoxToTheFirstMessage) {
+    EXPECT_NE(nullptr, VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_Login, false));
+    VeyGame::PopupGUI* popup = VeyGame::PopupGUI::self;
+    ASSERT_NE(nullptr, popup);
+    EXPECT_FALSE(popup->HasMessageBox());
+    ResManager::self->BuildStartPages();
+    EXPECT_FALSE(popup->HasMessageBox()) << "building the start pages again builds no box";
+    EXPECT_FALSE(ZoConfig::mTexLoadFobbiden);
+    // A message while texture loading is held off (a load step) leaves it held off.
+    ZoConfig::mTexLoadFobbiden = true;
+    popup->ShowMessage(0, {"first"}, 0);
+    EXPECT_TRUE(ZoConfig::mTexLoadFobbiden);
+    ZoConfig::mTexLoadFobbiden = false;
+    ASSERT_TRUE(popup->HasMessageBox());
+    EXPECT_TRUE(popup->GetMessageBox()->mVisible);
 }
 
 TEST_F(GameRun, TheLogInLoadTakesFrameFilesThenEffectsThenParticlesOneItemAFrame) {
