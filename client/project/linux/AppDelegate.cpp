@@ -260,8 +260,8 @@ bool AppDelegate::didFinishLaunching() {
     std::fflush(stdout);
     ubxFrameWorkInit(int(size[0]), int(size[1]), buildNumber);
     DeviceSettings::Get()->setScreen(int(size[0]), int(size[1]), GetScreen().scale);
-    // A start straight into a stage shows neither the log-in page nor the message box during the
-    // stage: they are built once it is left (a message asked for meanwhile builds the box).
+    // A start straight into a stage does not show the log-in page during the stage: it is built
+    // once the stage is left (the message box is built by the first message, as on any start).
     mStartPagesLate = mSettings.levelStage > 0;
     if (VeyGame::ResManager* resources = VeyGame::ResManager::self) resources->ProcessInitialLoad(!mStartPagesLate);
     if (mSettings.levelStage > 0) StartStoredLevel(mSettings.levelStage, mSettings.levelSeed);
@@ -314,7 +314,7 @@ bool AppDelegate::didFinishLaunching() {
 
 void AppDelegate::BuildStartPagesOnceStageLeft() {
     if (!mStartPagesLate) return;
-    // Held through the stage they took 2.3 MB that no part of it uses.
+    // Held through the stage it would take memory that no part of the stage uses.
     VeyGame::WorldLoader* loader = VeyGame::Game::self ? VeyGame::Game::self->GetWorldLoader() : nullptr;
     if (loader && loader->GetCurrentType() == VeyGame::LOAD_PUZZLEGAME &&
         (loader->GetPendingType() == VeyGame::LOAD_NONE || loader->GetPendingType() == VeyGame::LOAD_PUZZLEGAME)) {

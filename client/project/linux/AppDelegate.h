@@ -105,7 +105,8 @@ public:
     WebView* GetKestrelWebView() const { return mKestrelWebView.get(); }
     bool isTerminated() const { return mTerminated; }
     uint32_t framesRun() const { return mFramesRun; }
-    // True while a stage start's log-in page and message box wait for the stage to be left.
+    // True while a stage start's log-in page waits for the stage to be left (the message box is
+    // built by the first message, wherever it shows).
     bool startPagesLate() const { return mStartPagesLate; }
     // Before each frame after the first: builds them once the world loader is on (or bound for)
     // another world than the stage.
@@ -133,7 +134,7 @@ private:
     bool mActive = true;
     bool mTerminated = false;
     uint32_t mFramesRun = 0;
-    // The log-in page and the message box are still to be built, once the stage is left.
+    // The log-in page is still to be built, once the stage is left.
     bool mStartPagesLate = false;
     int64_t (*mRunNow)() = &ViewController::NowMicros;
     void (*mRunWait)(int64_t micros);
