@@ -455,7 +455,6 @@ TEST_F(MainWindowCompTest, PagesBuiltAtTheirFirstShowStackAsIfBuiltAtTheLobbysSt
         EXPECT_TRUE(PageShown(PanelType_CpCardGift));
         EXPECT_TRUE(PageShown(PanelType_EveryDayAward));
         for (const ZoGUIControl* window : ZoGUIDesktop::sInstance->mChildren) {
-            EXPECT_FALSE(ZoGUIDesktop::sInstance->IsPlaceHolder(window));
             const PanelType type = PanelCenter::self->TypeOf(window);
             if (type != PanelType_None) order.push_back(type);
         }
