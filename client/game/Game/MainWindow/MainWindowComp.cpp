@@ -153,6 +153,8 @@ void MainWindowComp::SetUpPages(Player& player) {
     });
     SetUpOnFirstUse(mAboutUI, PanelType_About,
                     [](MainWindowComp& lobby) { return lobby.LinkFrontHidden<AboutUIImpl>(PanelType_About); });
+    // The monster map is built now: the pet pages and the round result also link themselves to it
+    // as its owners when they start, which a page built later could not give each of them.
     if ((mMonsterMap = Link<MonsterMapImpl>(PanelType_MonsterMap)) != nullptr) {
         mMonsterMap->BringToFront();
         mMonsterMap->ControlHide();
@@ -198,6 +200,8 @@ void MainWindowComp::SetUpPages(Player& player) {
         return page;
     });
     SetUpInPlace(mCpCardGift, PanelType_CpCardGift, &LinkHidden<CpCardGiftImpl, PanelType_CpCardGift>);
+    // The recall window, like the mailbox and the activity centre, answers replies while hidden,
+    // so it is built now.
     if ((mCallBackWindow = Link<CallBackWindowImpl>(PanelType_CallBackWindow)) != nullptr) {
         mCallBackWindow->BringToFront();
         mCallBackWindow->Hide(true);
