@@ -29,6 +29,7 @@ PanelCenter::PanelCenter() { RegisterCommonPages(); }
 PanelCenter::~PanelCenter() {
     mPanels.clear();
     mCreationHooks.clear();
+    mPlaceHolders.clear();
 }
 
 PanelType PanelCenter::TypeOf(const ZoGUIControl* page) const {
@@ -55,6 +56,12 @@ ZoGUIControl* PanelCenter::GetPanel(PanelType type, bool create) {
         return nullptr;
     }
     mPanels.emplace(type, page);
+    auto held = mPlaceHolders.find(type);
+    if (held != mPlaceHolders.end()) {
+        ZoGUIControl* holder = held->second;
+        mPlaceHolders.erase(held);
+        if (ZoGUIDesktop::sInstance != nullptr) ZoGUIDesktop::sInstance->TakePlace(holder, page);
+    }
     auto hooked = mCreationHooks.find(type);
     if (hooked != mCreationHooks.end()) {
         // A copy: the hook may set or drop hooks.
@@ -62,6 +69,22 @@ ZoGUIControl* PanelCenter::GetPanel(PanelType type, bool create) {
         hook(page);
     }
     return page;
+}
+
+ZoGUIControl* PanelCenter::HoldPlace(PanelType type) {
+    if (ZoGUIControl* page = GetPanel(type, false)) return page;
+    ZoGUIDesktop* desktop = ZoGUIDesktop::sInstance;
+    if (desktop == nullptr) return nullptr;
+    auto held = mPlaceHolders.find(type);
+    if (held != mPlaceHolders.end()) {
+        if (desktop->IsPlaceHolder(held->second)) return held->second;
+        // A desktop that went took its holders along.
+        mPlaceHolders.erase(held);
+    }
+    // The registry's pages load as top windows (VeyWindow::LoadTopWindow), always on top.
+    ZoGUIControl* holder = desktop->AddPlaceHolder(true);
+    mPlaceHolders.emplace(type, holder);
+    return holder;
 }
 
 void PanelCenter::SetCreationHook(PanelType type, const void* owner, CreationHook hook) {
@@ -85,6 +108,11 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
 }
 
 void PanelCenter::DelPanel(PanelType type) {
+    auto held = mPlaceHolders.find(type);
+    if (held != mPlaceHolders.end()) {
+        if (ZoGUIDesktop::sInstance != nullptr) ZoGUIDesktop::sInstance->DelPlaceHolder(held->second);
+        mPlaceHolders.erase(held);
+    }
     auto found = mPanels.find(type);
     if (found == mPanels.end()) {
         return;

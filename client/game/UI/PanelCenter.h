@@ -41,6 +41,15 @@ public:
     void SetCreationHook(PanelType type, const void* owner, CreationHook hook);
     // Drops every hook owner set; the hooks others set stay.
     void ForgetCreationHooks(const void* owner);
+    // The control that stands for the page of type in the desktop's window order: the page when
+    // it is built, else a place holder the desktop keeps for it (made at the back, where a built
+    // page lands, the first time). The page GetPanel builds later takes the holder's place, so
+    // that what the caller did to the holder (BringToFront, BringToBack) holds for the page. Null
+    // without a desktop. The holder is not owned by the caller and goes when the page takes its
+    // place or DelPanel forgets the type.
+    ZoGUIControl* HoldPlace(PanelType type);
+    // Whether a place holder waits for the page of type.
+    bool HoldsPlace(PanelType type) const { return mPlaceHolders.count(type) != 0; }
     // Hides every page at once, without animation, in ascending type order.
     void HideAll();
     // Passes msg to every visible page, in ascending type order.
@@ -67,6 +76,8 @@ protected:
     // Not owned: the desktop owns the windows.
     std::map<PanelType, ZoGUIControl*> mPanels;
     std::map<PanelType, OwnedHook> mCreationHooks;
+    // Owned by the desktop; each one a child of it.
+    std::map<PanelType, ZoGUIControl*> mPlaceHolders;
     void* mRootViewController = nullptr;
 };
 

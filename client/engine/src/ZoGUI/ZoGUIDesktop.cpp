@@ -70,6 +70,41 @@ ZoGUIWindow* ZoGUIDesktop::AddWindowFromFile(const std::string& path, WindowFact
     return window;
 }
 
+ZoGUIControl* ZoGUIDesktop::AddPlaceHolder(bool alwaysTop) {
+    auto* holder = new ZoGUIControl();
+    holder->mVisible = false;
+    holder->mEnable = false;
+    holder->mName = "PlaceHolder";
+    mPlaceHolders.push_back(holder);
+    // Added before the flag is set, as a loaded window is.
+    AddChild(holder, true);
+    holder->mAlwaysTop = alwaysTop;
+    return holder;
+}
+
+bool ZoGUIDesktop::IsPlaceHolder(const ZoGUIControl* control) const {
+    return control != nullptr && std::find(mPlaceHolders.begin(), mPlaceHolders.end(), control) != mPlaceHolders.end();
+}
+
+bool ZoGUIDesktop::TakePlace(ZoGUIControl* holder, ZoGUIControl* window) {
+    if (!IsPlaceHolder(holder) || window == nullptr || window->mParent != this || IsPlaceHolder(window)) {
+        return false;
+    }
+    const bool same = window->mAlwaysTop == holder->mAlwaysTop;
+    if (same) {
+        mChildren.remove(window);
+        mChildren.insert(std::find(mChildren.begin(), mChildren.end(), holder), window);
+    }
+    DelPlaceHolder(holder);
+    return same;
+}
+
+void ZoGUIDesktop::DelPlaceHolder(ZoGUIControl* holder) {
+    if (IsPlaceHolder(holder)) {
+        DelChild(holder, true);
+    }
+}
+
 void ZoGUIDesktop::SetFocusCtrl(ZoGUIControl* control) {
     if (control == mFocusCtrl) {
         return;
@@ -187,6 +222,7 @@ void ZoGUIDesktop::ForgetControl(ZoGUIControl* control) {
     if (mEventCtrl == control) {
         mEventCtrl = nullptr;
     }
+    mPlaceHolders.erase(std::remove(mPlaceHolders.begin(), mPlaceHolders.end(), control), mPlaceHolders.end());
     mModalList.remove_if([control](const ZoGUIWindow* w) { return static_cast<const ZoGUIControl*>(w) == control; });
 }
 

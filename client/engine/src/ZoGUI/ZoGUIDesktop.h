@@ -51,6 +51,20 @@ public:
     // input roles and the modal stack.
     void ForgetControl(ZoGUIControl* control);
 
+    // A place in the window order kept for a window not built yet: an empty, hidden control added
+    // at the back, where AddWindowFromFile adds a window, always on top when the window will be.
+    // It moves like that window (BringToFront, BringToBack) until TakePlace gives its place to the
+    // window. Owned by the desktop.
+    ZoGUIControl* AddPlaceHolder(bool alwaysTop);
+    // Puts window, a child of the desktop, where holder stands and deletes holder. A window whose
+    // always-on-top flag differs from the holder's keeps the place its insertion gave it (false),
+    // and holder goes all the same. False, and nothing changes, when holder is no place holder or
+    // window is no child of the desktop.
+    bool TakePlace(ZoGUIControl* holder, ZoGUIControl* window);
+    // Deletes holder without giving its place to anyone; a control that is no holder is left alone.
+    void DelPlaceHolder(ZoGUIControl* holder);
+    bool IsPlaceHolder(const ZoGUIControl* control) const;
+
     void Update(float seconds) override;
     void Render() override;
     void OnChildAdd(ZoGUIEventArgs& args) override;
@@ -65,4 +79,5 @@ public:
     ZoGUIControl* mEventCtrl;            // not owned
     std::list<ZoGUIWindow*> mModalList;  // not owned; back = top
     std::vector<ZoGUIMsg> mMsgList;
+    std::vector<const ZoGUIControl*> mPlaceHolders;  // children of the desktop, in mChildren
 };

@@ -124,10 +124,9 @@ void MainWindowComp::SetUpPages(Player& player) {
         shop->mOpenPage = BuyShopImpl::kPageNone;
         shop->Hide(true);
     }
-    if ((mEveryDayAward = Link<EveryDayAwardImpl>(PanelType_EveryDayAward)) != nullptr) {
-        mEveryDayAward->BringToFront();
-        mEveryDayAward->Hide(true);
-    }
+    // The sign-in calendar, the card gift and the announcement show where they stand, without
+    // coming to the front; each waits for its first show in the place it would have had now.
+    SetUpInPlace(mEveryDayAward, PanelType_EveryDayAward, &LinkHidden<EveryDayAwardImpl, PanelType_EveryDayAward>);
     // The pages that start hidden and cost most to build wait for their first use.
     SetUpOnFirstUse(mQAGuide, PanelType_QAGuide, [](MainWindowComp& lobby) {
         auto* page = lobby.Link<QAGuideImpl>(PanelType_QAGuide);
@@ -143,10 +142,19 @@ void MainWindowComp::SetUpPages(Player& player) {
         return lobby.LinkFrontHidden<StyleSelectionUIImpl>(PanelType_StyleSelection);
     });
     // The traffic page shows itself where it stands, behind the broadcast strip and the pages
-    // brought to the front after it here: it is built now to keep that place.
-    mStatistic = LinkFrontHidden<StatisticImpl>(PanelType_Statistic);
+    // brought to the front after it here: it waits for its first use in that place.
+    SetUpInPlace(mStatistic, PanelType_Statistic, [](MainWindowComp& lobby) {
+        auto* page = lobby.Link<StatisticImpl>(PanelType_Statistic);
+        if (page != nullptr) {
+            page->mPuzzleWindowComp = nullptr;
+            page->Hide(true);
+        }
+        return page;
+    });
     SetUpOnFirstUse(mAboutUI, PanelType_About,
                     [](MainWindowComp& lobby) { return lobby.LinkFrontHidden<AboutUIImpl>(PanelType_About); });
+    // The monster map is built now: the pet pages and the round result also link themselves to it
+    // as its owners when they start, which a page built later could not give each of them.
     if ((mMonsterMap = Link<MonsterMapImpl>(PanelType_MonsterMap)) != nullptr) {
         mMonsterMap->BringToFront();
         mMonsterMap->ControlHide();
@@ -191,10 +199,9 @@ void MainWindowComp::SetUpPages(Player& player) {
         if (page != nullptr) page->Hide(true);
         return page;
     });
-    if ((mCpCardGift = Link<CpCardGiftImpl>(PanelType_CpCardGift)) != nullptr) {
-        mCpCardGift->BringToFront();
-        mCpCardGift->Hide(true);
-    }
+    SetUpInPlace(mCpCardGift, PanelType_CpCardGift, &LinkHidden<CpCardGiftImpl, PanelType_CpCardGift>);
+    // The recall window, like the mailbox and the activity centre, answers replies while hidden,
+    // so it is built now.
     if ((mCallBackWindow = Link<CallBackWindowImpl>(PanelType_CallBackWindow)) != nullptr) {
         mCallBackWindow->BringToFront();
         mCallBackWindow->Hide(true);
@@ -213,14 +220,13 @@ void MainWindowComp::SetUpPages(Player& player) {
         mMarketingCenter->BringToFront();
         mMarketingCenter->Hide(true);
     }
+    // The returning-player check reads the gift days the page takes from its table at every
+    // lobby entry, so the page is built now.
     if ((mBackFlow = Link<BackFlowImpl>(PanelType_BackFlow)) != nullptr) {
         mBackFlow->BringToFront();
         mBackFlow->Hide(true);
     }
-    if ((mBulletin = Link<BulletinImpl>(PanelType_Bulletin)) != nullptr) {
-        mBulletin->BringToFront();
-        mBulletin->Hide(true);
-    }
+    SetUpInPlace(mBulletin, PanelType_Bulletin, &LinkHidden<BulletinImpl, PanelType_Bulletin>);
 }
 
 void MainWindowComp::SetUpMainWindow(Player& player) {

@@ -349,11 +349,11 @@ public:
     LBSRankCallYouImp* mLBSCallYou = nullptr;
     VeyGameSettingUIImpl* mSettingUI = nullptr;
     MailBoxWnd* mMailBox = nullptr;
-    EveryDayAwardImpl* mEveryDayAward = nullptr;
+    LobbyPage<EveryDayAwardImpl> mEveryDayAward;
     LobbyPage<QAGuideImpl> mQAGuide;
     LobbyPage<StyleSelectionUIImpl> mStyleSelection;
     LobbyPage<AboutUIImpl> mAboutUI;
-    StatisticImpl* mStatistic = nullptr;
+    LobbyPage<StatisticImpl> mStatistic;
     BoardCastImpl* mBoardCast = nullptr;
     // The lobby has no PvE window; it stays null.
     PveWindowImpl* mPveWindow = nullptr;
@@ -361,7 +361,7 @@ public:
     LobbyPage<AchievementSpecialShowImpl> mSpecialShow;
     LobbyPage<ChallengeRankImpl> mChallengeRank;
     LobbyPage<PvpNewMatchImpl> mPvpNewMatch;
-    CpCardGiftImpl* mCpCardGift = nullptr;
+    LobbyPage<CpCardGiftImpl> mCpCardGift;
     // True from OnFinalize until the item page is first set up.
     bool mFirstItemInit = false;
     bool mMainWinShown = false;
@@ -386,7 +386,7 @@ public:
     LobbyPage<ShoppingMallUIImpl> mShoppingMall;
     MarketingCenterImpl* mMarketingCenter = nullptr;
     BackFlowImpl* mBackFlow = nullptr;
-    BulletinImpl* mBulletin = nullptr;
+    LobbyPage<BulletinImpl> mBulletin;
 
 private:
     // How to clear this controller from a linked page: the page type and the clearing function.
@@ -400,6 +400,9 @@ private:
     template <class T>
     T* Link(PanelType type);
     void Remember(PanelType type, Unlinker unlink);
+    // Link, then the page hidden: the set-up of a page whose place SetUpInPlace keeps.
+    template <class T, PanelType type>
+    static T* LinkHidden(MainWindowComp& lobby);
     // Link, then the level-mode link cleared, the page brought to the front and hidden.
     template <class T>
     T* LinkFrontHidden(PanelType type);
@@ -407,6 +410,11 @@ private:
     // Sets page up now when the registry holds it, else at its first use (LobbyPage).
     template <class T>
     void SetUpOnFirstUse(LobbyPage<T>& page, PanelType type, typename LobbyPage<T>::SetUp setUp);
+    // SetUpOnFirstUse for a page that shows where it stands in the window order: the page, or the
+    // registry's place holder for it, comes to the front now, and the page built later takes the
+    // holder's place, so it stacks as if it had been built now. setUp must not move the page.
+    template <class T>
+    void SetUpInPlace(LobbyPage<T>& page, PanelType type, typename LobbyPage<T>::SetUp setUp);
     // Links the page of type and sets it up by setUp now when the registry holds it, and again
     // whenever the registry builds it while this controller is there, whoever asks for it first:
     // for a page the controller reaches only through the registry.

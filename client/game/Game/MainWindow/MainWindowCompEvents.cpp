@@ -98,7 +98,8 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
     switch (event->mID) {
         case GameEvent_WorldLoaded:
             ControlAdaptor::InitializeMaskLayer(false);
-            if (mEveryDayAward != nullptr) mEveryDayAward->TriggerAnimation();
+            // A calendar not built yet has shown no award to animate.
+            if (EveryDayAwardImpl* award = mEveryDayAward.Built()) award->TriggerAnimation();
             return true;
         case GameEvent_PropUnlocked:
             if (mMainWindow != nullptr) mMainWindow->UnlockProp(IntData(event));

@@ -92,6 +92,13 @@ T* MainWindowComp::LinkFrontHidden(PanelType type) {
     return page;
 }
 
+template <class T, PanelType type>
+T* MainWindowComp::LinkHidden(MainWindowComp& lobby) {
+    T* page = lobby.Link<T>(type);
+    if (page != nullptr) page->Hide(true);
+    return page;
+}
+
 template <class T>
 void MainWindowComp::SetUpOnFirstUse(LobbyPage<T>& page, PanelType type, typename LobbyPage<T>::SetUp setUp) {
     if (PanelCenter::self != nullptr && PanelCenter::self->GetPanel(type, false) != nullptr) {
@@ -99,6 +106,13 @@ void MainWindowComp::SetUpOnFirstUse(LobbyPage<T>& page, PanelType type, typenam
     } else {
         page.Defer(this, setUp);
     }
+}
+
+template <class T>
+void MainWindowComp::SetUpInPlace(LobbyPage<T>& page, PanelType type, typename LobbyPage<T>::SetUp setUp) {
+    ZoGUIControl* place = PanelCenter::self != nullptr ? PanelCenter::self->HoldPlace(type) : nullptr;
+    if (place != nullptr) place->BringToFront();
+    SetUpOnFirstUse(page, type, setUp);
 }
 
 template <class T>

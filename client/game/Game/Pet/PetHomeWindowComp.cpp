@@ -162,14 +162,26 @@ void PetHomeWindowComp::OnFinalize() {
 }
 
 void PetHomeWindowComp::InitialUI() {
-    if (auto* page = GetPage<PetOverviewImpl>(kPanelOverview)) page->Hide(false);
-    if (auto* page = GetPage<PetHomeWindowImpl>(kPanelPetHome)) page->Hide(false);
-    if (auto* page = GetPage<PetSynthesisImpl>(kPanelSynthesis)) page->Hide(false);
-    if (auto* page = GetPage<PetSummonImpl>(kPanelSummon)) page->Hide(false);
-    if (auto* page = GetPage<PetSpeciesHandbookImpl>(kPanelHandBook)) page->Hide(false);
-    if (auto* page = GetPage<PetDetailInfoImpl>(kPanelDetail)) page->Hide(false);
-    if (auto* page = GetPage<PetSkillWindowImpl>(kPanelSkill)) page->Hide(false);
-    if (auto* page = GetPage<ShieldDetailInfoImpl>(kPanelShield)) page->Hide(false);
+    // A pet page the registry holds already is linked and hidden now. One it does not hold waits
+    // for its first ask (GetPage links it then): the registry keeps its place in the window order
+    // meanwhile, so it stacks as if built now. Every reply reaches its page through HeldPage, and
+    // only the page that sent the request waits for it, so a page not built yet needs none.
+    auto setUp = [this](auto* kind, PanelType type) {
+        using Page = std::remove_pointer_t<decltype(kind)>;
+        if (HeldPage<Page>(type) == nullptr) {
+            if (PanelCenter::self != nullptr) PanelCenter::self->HoldPlace(type);
+        } else if (Page* page = GetPage<Page>(type)) {
+            page->Hide(false);
+        }
+    };
+    setUp(static_cast<PetOverviewImpl*>(nullptr), kPanelOverview);
+    setUp(static_cast<PetHomeWindowImpl*>(nullptr), kPanelPetHome);
+    setUp(static_cast<PetSynthesisImpl*>(nullptr), kPanelSynthesis);
+    setUp(static_cast<PetSummonImpl*>(nullptr), kPanelSummon);
+    setUp(static_cast<PetSpeciesHandbookImpl*>(nullptr), kPanelHandBook);
+    setUp(static_cast<PetDetailInfoImpl*>(nullptr), kPanelDetail);
+    setUp(static_cast<PetSkillWindowImpl*>(nullptr), kPanelSkill);
+    setUp(static_cast<ShieldDetailInfoImpl*>(nullptr), kPanelShield);
     if (auto* map = GetPage<MonsterMapImpl>(kPanelMonsterMap)) {
         map->BringToFront();
         map->Hide(false);
@@ -875,8 +887,9 @@ void PetHomeWindowComp::OnEvent(Talum::Event* event) {
             break;
         case GameEvent_PetShieldUpgradeFailed:
             if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(PkgCS::kCmdShieldUpgradeReq);
-            if (auto* page = GetPage<PetOverviewImpl>(kPanelOverview)) page->SetButtonEnable(true);
-            if (auto* page = GetPage<ShieldDetailInfoImpl>(kPanelShield)) page->SetButtonEnable(true);
+            // Only a page that was opened sent the request and waits for its button.
+            if (auto* page = HeldPage<PetOverviewImpl>(kPanelOverview)) page->SetButtonEnable(true);
+            if (auto* page = HeldPage<ShieldDetailInfoImpl>(kPanelShield)) page->SetButtonEnable(true);
             break;
         case GameEvent_TutorialSkipped:
             if (auto* summon = VisiblePage<PetSummonImpl>(kPanelSummon)) {

@@ -39,9 +39,16 @@ struct FileList {
     std::vector<FileEntry> files;
 };
 
+// How a world's load treats a page it lists: kept if built, built, or its window place kept.
+enum class PanelLoad { kListed, kCreate, kHoldPlace };
+
+constexpr PanelLoad kListed = PanelLoad::kListed;
+constexpr PanelLoad kCreate = PanelLoad::kCreate;
+constexpr PanelLoad kHoldPlace = PanelLoad::kHoldPlace;
+
 struct PanelEntry {
     PanelType type;
-    bool create;
+    PanelLoad load;
 };
 
 struct PanelList {
@@ -182,41 +189,60 @@ const std::vector<FileList>& TextureLists() {
 
 const std::vector<PanelList>& PanelLists() {
     static const std::vector<PanelEntry> login = {
-        {PanelType_Logo, true}, {PanelType_Login, true}, {PanelType_AppUpdate, false}};
+        {PanelType_Logo, kCreate}, {PanelType_Login, kCreate}, {PanelType_AppUpdate, kListed}};
     static const std::vector<PanelList> lists = {
-        {ResContainerKey::GLOBAL, {{PanelType_NetworkLoad, true}, {PanelType_Tutorial, true}}},
+        {ResContainerKey::GLOBAL, {{PanelType_NetworkLoad, kCreate}, {PanelType_Tutorial, kCreate}}},
         {ResContainerKey::LOGIN, login},
         {ResContainerKey::LOGIN_Festival, login},
-        {ResContainerKey::MAINWINDOW,
-         {{PanelType_MainWindow, true},      {PanelType_Setting, false},           {PanelType_Achievement, false},
-          {PanelType_AchievementLBS, false}, {PanelType_AchievementUnlock, false}, {PanelType_GetMedal, false},
-          {PanelType_MailBox, false},        {PanelType_BuyShop, false},           {PanelType_EveryDayAward, false},
-          {PanelType_CommonHeart, true},     {PanelType_MainWindowBG, true},       {PanelType_QAGuide, false},
-          {PanelType_StyleSelection, false}, {PanelType_Statistic, false},         {PanelType_WeekRank, false},
-          {PanelType_About, false},          {PanelType_PuzzleFeedBack, false},    {PanelType_LBSRank, false},
-          {PanelType_LBSCallYou, false},     {PanelType_BoardCast, false},         {PanelType_Share, false},
-          {PanelType_KoVip, false},          {PanelType_MasterWindow, false},      {PanelType_SpecialShow, false},
-          {PanelType_ChallengeRank, false},  {PanelType_CpCardGift, false},        {PanelType_PvpNewMatch, false},
-          {PanelType_PVPPlayerInfo, false},  {PanelType_Bulletin, false}}},
+        // The lobby shows no currency bar of type 21 by itself: its load keeps only its place.
+        {ResContainerKey::MAINWINDOW, {{PanelType_MainWindow, kCreate},
+                                       {PanelType_Setting, kListed},
+                                       {PanelType_Achievement, kListed},
+                                       {PanelType_AchievementLBS, kListed},
+                                       {PanelType_AchievementUnlock, kListed},
+                                       {PanelType_GetMedal, kListed},
+                                       {PanelType_MailBox, kListed},
+                                       {PanelType_BuyShop, kListed},
+                                       {PanelType_EveryDayAward, kListed},
+                                       {PanelType_CommonHeart, kHoldPlace},
+                                       {PanelType_MainWindowBG, kCreate},
+                                       {PanelType_QAGuide, kListed},
+                                       {PanelType_StyleSelection, kListed},
+                                       {PanelType_Statistic, kListed},
+                                       {PanelType_WeekRank, kListed},
+                                       {PanelType_About, kListed},
+                                       {PanelType_PuzzleFeedBack, kListed},
+                                       {PanelType_LBSRank, kListed},
+                                       {PanelType_LBSCallYou, kListed},
+                                       {PanelType_BoardCast, kListed},
+                                       {PanelType_Share, kListed},
+                                       {PanelType_KoVip, kListed},
+                                       {PanelType_MasterWindow, kListed},
+                                       {PanelType_SpecialShow, kListed},
+                                       {PanelType_ChallengeRank, kListed},
+                                       {PanelType_CpCardGift, kListed},
+                                       {PanelType_PvpNewMatch, kListed},
+                                       {PanelType_PVPPlayerInfo, kListed},
+                                       {PanelType_Bulletin, kListed}}},
         {ResContainerKey::PUZZLEWINDOW,
-         {{PanelType_LevelMap, false},
-          {PanelType_PuzzleScrollMap, false},
-          {PanelType_PuzzleCommonHead, true},
-          {PanelType_CommonGiftBox, true},
-          {PanelType_PuzzleCommonDown, true},
-          {PanelType_PuzzleSendHeart, false},
-          {PanelType_PuzzleBigMap, false},
-          {PanelType_PuzzleMapUnlock, false}}},
+         {{PanelType_LevelMap, kListed},
+          {PanelType_PuzzleScrollMap, kListed},
+          {PanelType_PuzzleCommonHead, kCreate},
+          {PanelType_CommonGiftBox, kCreate},
+          {PanelType_PuzzleCommonDown, kCreate},
+          {PanelType_PuzzleSendHeart, kListed},
+          {PanelType_PuzzleBigMap, kListed},
+          {PanelType_PuzzleMapUnlock, kListed}}},
         {ResContainerKey::GAME,
-         {{PanelType_VeyGameUI, true}, {PanelType_InGameEffect, true}, {PanelType_BuyShop, false}}},
+         {{PanelType_VeyGameUI, kCreate}, {PanelType_InGameEffect, kCreate}, {PanelType_BuyShop, kListed}}},
         {ResContainerKey::ACCOUNT,
-         {{PanelType_LevelUp, false},
-          {PanelType_ScoreAccounts, true},
-          {PanelType_PosUp, false},
-          {PanelType_CommonHeart, true},
-          {PanelType_PVPScoreAccounts, false}}},
-        {ResContainerKey::PUZZLEACCOUNT, {{PanelType_PuzzleAccount, true}}},
-        {ResContainerKey::PUZZLEGAME, {{PanelType_PuzzleGameUI, true}}},
+         {{PanelType_LevelUp, kListed},
+          {PanelType_ScoreAccounts, kCreate},
+          {PanelType_PosUp, kListed},
+          {PanelType_CommonHeart, kCreate},
+          {PanelType_PVPScoreAccounts, kListed}}},
+        {ResContainerKey::PUZZLEACCOUNT, {{PanelType_PuzzleAccount, kCreate}}},
+        {ResContainerKey::PUZZLEGAME, {{PanelType_PuzzleGameUI, kCreate}}},
     };
     return lists;
 }
@@ -269,14 +295,23 @@ void PanelContainer::InitContainer(const std::string& key) {
     mPanels.clear();
     const PanelList* list = FindList(PanelLists(), key);
     if (!list) return;
-    for (const PanelEntry& entry : list->panels) mPanels.emplace(entry.type, entry.create);
+    mHeldPlaces.clear();
+    for (const PanelEntry& entry : list->panels) {
+        mPanels.emplace(entry.type, entry.load == PanelLoad::kCreate);
+        if (entry.load == PanelLoad::kHoldPlace) mHeldPlaces.insert(entry.type);
+    }
 }
 
 void PanelContainer::Load() {
     ZoConfig::mTexLoadFobbiden = true;
     PanelCenter* pages = PanelCenter::self;
     for (const auto& entry : mPanels) {
-        if (entry.second && pages) pages->GetPanel(entry.first, true);
+        if (pages == nullptr) break;
+        if (entry.second) {
+            pages->GetPanel(entry.first, true);
+        } else if (HoldsPlaceOf(entry.first)) {
+            pages->HoldPlace(entry.first);
+        }
     }
     ZoConfig::mTexLoadFobbiden = false;
 }

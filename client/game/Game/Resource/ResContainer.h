@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 #include "PanelType.h"
@@ -45,21 +46,26 @@ private:
     std::string mKey;
 };
 
-// The pages a key lists, by page type, each with whether Load creates it.
+// The pages a key lists, by page type, each with whether Load creates it; a page its world never
+// shows by itself may instead have its window place kept by Load, to be built when first asked for.
 class PanelContainer {
 public:
     void InitContainer(const std::string& key);
-    // Creates the pages marked for creation, in ascending type order, with texture loading held
-    // back; the ban is false afterwards.
+    // Creates the pages marked for creation, and keeps the window place of those marked for it
+    // (PanelCenter::HoldPlace), in ascending type order, with texture loading held back; the ban
+    // is false afterwards.
     void Load();
     // Deletes every page of type 1 to 180 that neither this container nor other (may be null)
     // lists.
     void RemoveOther(const PanelContainer* other);
     bool Holds(PanelType type) const { return mPanels.count(type) != 0; }
     const std::map<PanelType, bool>& Panels() const { return mPanels; }
+    // Whether Load keeps the window place of the page of type instead of creating it.
+    bool HoldsPlaceOf(PanelType type) const { return mHeldPlaces.count(type) != 0; }
 
 private:
     std::map<PanelType, bool> mPanels;
+    std::set<PanelType> mHeldPlaces;
     std::string mKey;
 };
 

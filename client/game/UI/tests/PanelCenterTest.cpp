@@ -1,3 +1,4 @@
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "PanelCenter.h"
 #include "PuzzleMonsterMapImpl.h"
 #include "PuzzlePages.h"
+#include "ZoGUIDesktop.h"
 
 namespace {
 
@@ -90,6 +92,38 @@ TEST_F(PanelCenterTest, DelPanelDestroysThePageAtTheNextDesktopUpdate) {
     ZoGUIControl* second = Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, true);
     ASSERT_NE(nullptr, second);
     EXPECT_EQ(windows, ZoGUIDesktop::sInstance->mChildren.size());
+}
+
+// A page whose place is held is built into that place by whoever asks for it first; a built page
+// stands for itself; forgetting the type drops its holder.
+TEST_F(PanelCenterTest, APageBuiltAfterItsPlaceWasHeldTakesThatPlace) {
+    const auto& windows = ZoGUIDesktop::sInstance->mChildren;
+    ZoGUIControl* other = Panels()->GetPanel(VeyGame::PanelType_BoardCast, true);
+    ASSERT_NE(nullptr, other);
+    ZoGUIControl* holder = Panels()->HoldPlace(VeyGame::PanelType_NetworkLoad);
+    ASSERT_NE(nullptr, holder);
+    EXPECT_EQ(holder, Panels()->HoldPlace(VeyGame::PanelType_NetworkLoad)) << "one holder per type";
+    EXPECT_EQ(nullptr, Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, false)) << "nothing built";
+    holder->BringToFront();
+    other->BringToFront();
+    ASSERT_EQ(holder, *std::next(windows.begin()));
+
+    ZoGUIControl* page = Panels()->GetPanel(VeyGame::PanelType_NetworkLoad, true);
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(other, windows.front());
+    EXPECT_EQ(page, *std::next(windows.begin())) << "in the held place, not at the back";
+    EXPECT_FALSE(Panels()->HoldsPlace(VeyGame::PanelType_NetworkLoad));
+    EXPECT_FALSE(ZoGUIDesktop::sInstance->IsPlaceHolder(holder));
+    EXPECT_EQ(page, Panels()->HoldPlace(VeyGame::PanelType_NetworkLoad)) << "a built page stands for itself";
+
+    Panels()->DelPanel(VeyGame::PanelType_NetworkLoad);
+    Frame();
+    const size_t count = windows.size();
+    holder = Panels()->HoldPlace(VeyGame::PanelType_NetworkLoad);
+    EXPECT_EQ(count + 1, windows.size());
+    Panels()->DelPanel(VeyGame::PanelType_NetworkLoad);
+    EXPECT_FALSE(Panels()->HoldsPlace(VeyGame::PanelType_NetworkLoad));
+    EXPECT_EQ(count, windows.size()) << "the holder went with the type";
 }
 
 // A creation hook sees each page of its type that GetPanel builds, right after it is stored, and

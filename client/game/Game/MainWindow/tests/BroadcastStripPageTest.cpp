@@ -75,6 +75,8 @@ TEST_F(BroadcastStripPageTest, ThePagesThatOpenOverTheLobbyCoverTheStrip) {
     EXPECT_LT(strip, place(PanelType_MainWindow)) << "in front of the lobby page";
     for (PanelType over : {PanelType_MailBox, PanelType_EveryDayAward, PanelType_BuyShop}) {
         SCOPED_TRACE(over);
+        // A page that waits for its first show is built in the place the lobby kept for it.
+        PanelCenter::self->GetPanel(over, true);
         ASSERT_NE(-1, place(over));
         EXPECT_LT(place(over), strip) << "the page covers the strip";
     }

@@ -50,7 +50,7 @@ TEST_F(LobbyPromptChainTest, ThreeReturnsShowTheSignInReturningPlayerAndCardPage
     EnterLobby();
     auto* signIn = Page<EveryDayAwardImpl>(PanelType_EveryDayAward);
     auto* backFlow = Page<BackFlowImpl>(PanelType_BackFlow);
-    auto* card = Page<CpCardGiftImpl>(PanelType_CpCardGift);
+    EXPECT_EQ(nullptr, Page<CpCardGiftImpl>(PanelType_CpCardGift)) << "not built before it shows";
     VeyUI_EveryDayAwardBinder signInShown;
     BackFlowBinder backFlowShown;
     ASSERT_TRUE(signInShown.Bind(signIn));
@@ -64,8 +64,11 @@ TEST_F(LobbyPromptChainTest, ThreeReturnsShowTheSignInReturningPlayerAndCardPage
     EXPECT_EQ(1, mLobby->CheckPreRank());
     EXPECT_TRUE(backFlow->mVisible);
     EXPECT_EQ("2", backFlowShown.lab_day->GetTextA());
-    EXPECT_FALSE(card->mVisible);
+    EXPECT_EQ(nullptr, Page<CpCardGiftImpl>(PanelType_CpCardGift));
     EXPECT_EQ(1, mLobby->CheckPreRank());
+    auto* card = Page<CpCardGiftImpl>(PanelType_CpCardGift);
+    ASSERT_NE(nullptr, card) << "built by its show";
+    EXPECT_EQ(mLobby, card->mMainWindowComp);
     EXPECT_TRUE(card->mVisible);
     VeyGame::VeyUI_ChirpyAwardBinder shown;
     ASSERT_TRUE(shown.Bind(card));
@@ -105,11 +108,7 @@ TEST_F(LobbyPromptChainTest, ASignInDayWhileTheLobbyPageIsHiddenIsConsumedUnseen
     VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInDay] = 4;
     EXPECT_EQ(1, mLobby->CheckPreRank());
     EXPECT_EQ(0, VeyGame::SignedInPlayer()->mDailySignIn[VeyGame::Player::kSignInDay]);
-    auto* signIn = Page<EveryDayAwardImpl>(PanelType_EveryDayAward);
-    VeyUI_EveryDayAwardBinder signInShown;
-    ASSERT_TRUE(signInShown.Bind(signIn));
-    EXPECT_FALSE(signIn->mVisible);
-    EXPECT_NE("4", signInShown.lab_loginnum->GetTextA());
+    EXPECT_EQ(nullptr, Page<EveryDayAwardImpl>(PanelType_EveryDayAward)) << "never shown, never built";
     EXPECT_FALSE(Lobby().mVisible) << "the chain stopped there";
 }
 
@@ -191,10 +190,14 @@ TEST_P(LobbyPetStageTest, TheSamplePetStageChoosesThePetTutorialBeforeTheDailyPr
     EnterLobby();
     EXPECT_EQ(GetParam().action, VeyTutorial::self->GetRunningAction());
     auto* signIn = Page<EveryDayAwardImpl>(PanelType_EveryDayAward);
+    if (GetParam().action != 0) {
+        EXPECT_EQ(nullptr, signIn) << "the tutorial runs first: the calendar is not shown, nor built";
+        return;
+    }
     VeyUI_EveryDayAwardBinder signInShown;
     ASSERT_TRUE(signInShown.Bind(signIn));
-    EXPECT_EQ(GetParam().action == 0, signIn->mVisible);
-    EXPECT_EQ(GetParam().action == 0, signInShown.lab_loginnum->GetTextA() == "2");
+    EXPECT_TRUE(signIn->mVisible);
+    EXPECT_EQ("2", signInShown.lab_loginnum->GetTextA());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, LobbyPetStageTest,

@@ -88,18 +88,18 @@ TEST_F(LobbyWorldTest, TheSamplePlayersDailyPromptsComeOneAtATime) {
     auto* lobby = LobbyComponent<MainWindowComp>();
     ASSERT_NE(nullptr, lobby);
     auto* signIn = ZoDynamicCast<EveryDayAwardImpl>(PanelCenter::self->GetPanel(PanelType_EveryDayAward, false));
-    auto* card = ZoDynamicCast<CpCardGiftImpl>(PanelCenter::self->GetPanel(PanelType_CpCardGift, false));
     ASSERT_NE(nullptr, signIn);
-    ASSERT_NE(nullptr, card);
+    EXPECT_EQ(nullptr, PanelCenter::self->GetPanel(PanelType_CpCardGift, false)) << "built when it shows";
     VeyUI_EveryDayAwardBinder signInShown;
     ASSERT_TRUE(signInShown.Bind(signIn));
     EXPECT_TRUE(signIn->mVisible);
     EXPECT_EQ("2", signInShown.lab_loginnum->GetTextA());
-    VeyGame::VeyUI_ChirpyAwardBinder shown;
-    ASSERT_TRUE(shown.Bind(card));
-    EXPECT_FALSE(card->mVisible);
     // The sign-in page closes: the chain goes on with the card.
     EXPECT_EQ(1, lobby->CheckPreRank());
+    auto* card = ZoDynamicCast<CpCardGiftImpl>(PanelCenter::self->GetPanel(PanelType_CpCardGift, false));
+    ASSERT_NE(nullptr, card);
+    VeyGame::VeyUI_ChirpyAwardBinder shown;
+    ASSERT_TRUE(shown.Bind(card));
     EXPECT_TRUE(card->mVisible);
     EXPECT_EQ("+300", shown.lab_num->GetTextA());
 }

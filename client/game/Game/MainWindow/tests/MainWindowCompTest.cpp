@@ -10,10 +10,13 @@
 #include "AchievementImpl.h"
 #include "AchievementSpecialShowImpl.h"
 #include "BoardCastImpl.h"
+#include "BulletinImpl.h"
 #include "BuyShopImpl.h"
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
 #include "ControlLookup.h"
+#include "CpCardGiftImpl.h"
+#include "EveryDayAwardImpl.h"
 #include "LobbyTestSupport.h"
 #include "MailBoxWnd.h"
 #include "MainWindowLBSRank.h"
@@ -25,9 +28,11 @@
 #include "PvpNewMatchImpl.h"
 #include "QAGuideImpl.h"
 #include "SignedInPlayer.h"
+#include "StatisticImpl.h"
 #include "StyleSelectionUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
 #include "ZoGUIButton.h"
+#include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPicture.h"
@@ -45,15 +50,15 @@ constexpr unsigned kCmdBattleTips = 610;
 
 // The pages the controller links when it starts, with the page type.
 const PanelType kLinkedPages[] = {
-    PanelType_MainWindowBG,     PanelType_MainWindow,   PanelType_LBSRank,     PanelType_LBSCallYou,
-    PanelType_Setting,          PanelType_MailBox,      PanelType_Achievement, PanelType_AchievementLBS,
-    PanelType_BuyShop,          PanelType_Statistic,    PanelType_BoardCast,   PanelType_MonsterMap,
-    PanelType_PuzzleCommonHead, PanelType_MasterWindow, PanelType_CpCardGift,  PanelType_CallBackWindow,
-    PanelType_MarketingCenter,  PanelType_BackFlow,     PanelType_Bulletin};
+    PanelType_MainWindowBG, PanelType_MainWindow,     PanelType_LBSRank,         PanelType_LBSCallYou,
+    PanelType_Setting,      PanelType_MailBox,        PanelType_Achievement,     PanelType_AchievementLBS,
+    PanelType_BuyShop,      PanelType_BoardCast,      PanelType_MonsterMap,      PanelType_PuzzleCommonHead,
+    PanelType_MasterWindow, PanelType_CallBackWindow, PanelType_MarketingCenter, PanelType_BackFlow};
 // The pages that start hidden and wait for their first use when the registry has none yet.
 const PanelType kFirstUsePages[] = {PanelType_QAGuide,      PanelType_ChallengeRank,    PanelType_PvpNewMatch,
                                     PanelType_ShoppingMall, PanelType_PVPScoreAccounts, PanelType_StyleSelection,
-                                    PanelType_About,        PanelType_SpecialShow};
+                                    PanelType_About,        PanelType_SpecialShow,      PanelType_Statistic,
+                                    PanelType_CpCardGift,   PanelType_Bulletin,         PanelType_EveryDayAward};
 
 class MainWindowCompTest : public LobbyScene {};
 
@@ -408,6 +413,61 @@ TEST_F(MainWindowCompTest, LeavingClearsEveryLinkAndTheQueuedBoxesForgetTheLobby
     PopupGUI::self->OnConfirmClicked(0);
     EXPECT_TRUE(PopupGUI::self->GetQueue().empty());
     (void)gone;
+}
+
+// The calendar, the card gift, the traffic page and the announcement show where they stand: each
+// is built at its first show, linked then, in the place the lobby kept for it at its start, so the
+// desktop's pages stand in the same order as when the lobby built them at its start.
+TEST_F(MainWindowCompTest, PagesBuiltAtTheirFirstShowStackAsIfBuiltAtTheLobbysStart) {
+    const PanelType kInPlace[] = {PanelType_EveryDayAward, PanelType_Statistic, PanelType_CpCardGift,
+                                  PanelType_Bulletin};
+    const auto visit = [this, &kInPlace](bool eager, std::vector<PanelType>& order) {
+        SignIn();
+        if (eager) {
+            for (PanelType type : kInPlace) PanelCenter::self->GetPanel(type, true);
+        }
+        EnterLobby();
+        for (PanelType type : kInPlace) {
+            SCOPED_TRACE(type);
+            EXPECT_EQ(eager, PanelCenter::self->GetPanel(type, false) != nullptr) << "built only at its first show";
+        }
+        Player* player = SignedInPlayer();
+        player->mChatCard = 50;
+        EXPECT_EQ(1, mLobby->CheckCpCard());
+        mLobby->OpenMailBox();  // a page brought to the front between the first shows
+        mLobby->EnterNetData();
+        mLobby->ControlMainWin(true);
+        player->mDailySignIn[Player::kSignInDay] = 2;
+        EXPECT_EQ(1, mLobby->CheckEveryDay());
+        EXPECT_NE(nullptr, mLobby->mBulletin.get());
+        Frames(2);
+        for (PanelType type : kInPlace) {
+            SCOPED_TRACE(type);
+            auto* page = ZoDynamicCast<KestrelWindow>(PanelCenter::self->GetPanel(type, false));
+            ASSERT_NE(nullptr, page);
+            EXPECT_FALSE(PanelCenter::self->HoldsPlace(type));
+        }
+        EXPECT_EQ(mLobby, Page<CpCardGiftImpl>(PanelType_CpCardGift)->mMainWindowComp);
+        EXPECT_EQ(mLobby, Page<EveryDayAwardImpl>(PanelType_EveryDayAward)->mMainWindowComp);
+        EXPECT_EQ(mLobby, Page<StatisticImpl>(PanelType_Statistic)->mMainWindowComp);
+        EXPECT_EQ(nullptr, Page<StatisticImpl>(PanelType_Statistic)->mPuzzleWindowComp);
+        EXPECT_EQ(mLobby, Page<BulletinImpl>(PanelType_Bulletin)->mMainWindowComp);
+        EXPECT_TRUE(PageShown(PanelType_CpCardGift));
+        EXPECT_TRUE(PageShown(PanelType_EveryDayAward));
+        for (const ZoGUIControl* window : ZoGUIDesktop::sInstance->mChildren) {
+            const PanelType type = PanelCenter::self->TypeOf(window);
+            if (type != PanelType_None) order.push_back(type);
+        }
+    };
+    std::vector<PanelType> lazy;
+    visit(false, lazy);
+    LeaveLobby();
+    TearDown();
+    SetUp();
+    std::vector<PanelType> eager;
+    visit(true, eager);
+    ASSERT_FALSE(eager.empty());
+    EXPECT_EQ(eager, lazy);
 }
 
 TEST_F(MainWindowCompTest, AMissingPageIsSkippedAndTheOthersAreSetUp) {

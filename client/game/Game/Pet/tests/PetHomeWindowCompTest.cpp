@@ -40,6 +40,7 @@
 #include "VeyTutorial.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"
+#include "ZoGUIDesktop.h"
 #include "buyBinder.h"
 
 int RecordingSlot::sAlive = 0;
@@ -212,17 +213,44 @@ PetHomeWindowComp* ControllerOf(ZoGUIControl* page) {
 
 // ---- Binding and page lifetime ----
 
-TEST_F(PetPagesTest, FinalisingBindsTheNinePagesHiddenAndDestroyingLetsGoOfThem) {
+// Finalising binds the monster map and keeps a window place for each pet page the registry does
+// not hold; each page is built at its first entry, bound then, and a page built by anyone lands in
+// its kept place. Destroying lets go of every page.
+TEST_F(PetPagesTest, FinalisingBindsTheMapAndEachPetPageAtItsFirstEntryAndDestroyingLetsGoOfThem) {
     SamplePets();
     AddController();
     for (PanelType type : kPetPages) {
+        SCOPED_TRACE(type);
         ZoGUIControl* page = PanelCenter::self->GetPanel(type, false);
-        ASSERT_NE(nullptr, page) << type;
-        EXPECT_FALSE(page->mVisible) << type;
-        EXPECT_EQ(mComp, ControllerOf(page)) << type;
+        if (type != PanelType_MonsterMap) {
+            EXPECT_EQ(nullptr, page) << "not built before its first entry";
+            EXPECT_TRUE(PanelCenter::self->HoldsPlace(type));
+            continue;
+        }
+        ASSERT_NE(nullptr, page);
+        EXPECT_FALSE(page->mVisible);
+        EXPECT_EQ(mComp, ControllerOf(page));
     }
     EXPECT_EQ(PetWndInfo{}, mComp->GetCurrentWnd());
     EXPECT_TRUE(mComp->GetWndStack().empty());
+
+    Post(420);
+    mComp->EnterPetMainHome(0, true);
+    for (PanelType type : {PanelType_PetOverview, PanelType_PetHome}) {
+        SCOPED_TRACE(type);
+        ZoGUIControl* page = PanelCenter::self->GetPanel(type, false);
+        ASSERT_NE(nullptr, page) << "built by its entry";
+        EXPECT_EQ(mComp, ControllerOf(page));
+        EXPECT_FALSE(PanelCenter::self->HoldsPlace(type));
+    }
+    EXPECT_TRUE(Shown(PanelType_PetHome));
+    EXPECT_EQ(nullptr, PanelCenter::self->GetPanel(PanelType_PetSkillWindow, false)) << "never entered";
+    const auto& windows = ZoGUIDesktop::sInstance->mChildren;
+    ZoGUIControl* holder = PanelCenter::self->HoldPlace(PanelType_ShieldDetailInfo);
+    const auto place = std::distance(windows.begin(), std::find(windows.begin(), windows.end(), holder));
+    ZoGUIControl* shield = PanelCenter::self->GetPanel(PanelType_ShieldDetailInfo, true);
+    ASSERT_NE(nullptr, shield);
+    EXPECT_EQ(place, std::distance(windows.begin(), std::find(windows.begin(), windows.end(), shield)));
 
     // A world switch deletes the home grid: the component must not reach it again.
     PanelCenter::self->DelPanel(PanelType_PetHome);

@@ -382,6 +382,8 @@ TEST_F(PetRequestsTest, AShortageOfDiamondsOpensTheDiamondTabAndTellsTheSkillPag
     Pets().SetPetAttr(attr);
     VeyGame::SignedInPlayer()->GetPetSkillSystem()->SetPetAttr(attr);
     VeyGame::SignedInPlayer()->SetDiamond(49);  // a learn costs 50
+    // The learn button is pressed on the skill page.
+    ASSERT_TRUE(mComp->EnterPetSkillView(true, false));
     VeyGame::PetSkillBinder skills;
     ASSERT_TRUE(skills.Bind(Held<PetSkillWindowImpl>(PanelType_PetSkillWindow)));
     // The learn button went inactive when pressed; the refusal makes it active again.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Zo2DSFrameFileMgr.h"
 #include "Zo2DSTextureCache.h"
 #include "ZoConfig.h"
+#include "ZoGUIDesktop.h"
 #include "ZoTexture.h"
 
 namespace {
@@ -289,6 +291,29 @@ TEST_F(GameRun, PagesComeFromTheRegistryAndGoWithAWorldThatDoesNotListThem) {
     EXPECT_EQ(nullptr, pages->GetPanel(VeyGame::PanelType_NetworkLoad, false));
 }
 
+// The lobby's load keeps the currency bar's place between the lobby page and the background it
+// builds; the bar, built later by anyone, stands there.
+TEST_F(GameRun, ALobbyLoadKeepsThePlaceOfThePageItDoesNotBuild) {
+    VeyGame::PanelCenter* pages = VeyGame::PanelCenter::self;
+    ASSERT_NE(nullptr, pages);
+    KeyContainers lobby(VeyGame::ResContainerKey::MAINWINDOW);
+    lobby.mPanels.Load();
+    EXPECT_EQ(nullptr, pages->GetPanel(VeyGame::PanelType_CommonHeart, false));
+    EXPECT_TRUE(pages->HoldsPlace(VeyGame::PanelType_CommonHeart));
+    const auto& windows = ZoGUIDesktop::sInstance->mChildren;
+    const auto at = [&windows](const ZoGUIControl* window) {
+        return std::distance(windows.begin(), std::find(windows.begin(), windows.end(), window));
+    };
+    ZoGUIControl* page = pages->GetPanel(VeyGame::PanelType_MainWindow, false);
+    ZoGUIControl* back = pages->GetPanel(VeyGame::PanelType_MainWindowBG, false);
+    ASSERT_NE(nullptr, page);
+    ASSERT_NE(nullptr, back);
+    ZoGUIControl* bar = pages->GetPanel(VeyGame::PanelType_CommonHeart, true);
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(at(page) + 1, at(bar));
+    EXPECT_EQ(at(bar) + 1, at(back));
+}
+
 TEST(ResContainerLists, PagesLoadInTypeOrderAndTheLogInKeysShareTheirList) {
     VeyGame::PanelContainer lobby;
     lobby.InitContainer(VeyGame::ResContainerKey::MAINWINDOW);
@@ -296,8 +321,14 @@ TEST(ResContainerLists, PagesLoadInTypeOrderAndTheLogInKeysShareTheirList) {
     for (const auto& entry : lobby.Panels()) {
         if (entry.second) created.push_back(entry.first);
     }
-    EXPECT_EQ((std::vector<std::int32_t>{6, 21, 23}), created);
+    EXPECT_EQ((std::vector<std::int32_t>{6, 23}), created);
+    EXPECT_TRUE(lobby.HoldsPlaceOf(VeyGame::PanelType_CommonHeart));
+    EXPECT_TRUE(lobby.Holds(VeyGame::PanelType_CommonHeart));
+    EXPECT_FALSE(lobby.HoldsPlaceOf(VeyGame::PanelType_Setting));
     EXPECT_TRUE(lobby.Holds(VeyGame::PanelType_Setting));
+    VeyGame::PanelContainer account;
+    account.InitContainer(VeyGame::ResContainerKey::ACCOUNT);
+    EXPECT_TRUE(account.Panels().at(VeyGame::PanelType_CommonHeart)) << "the round result builds its bar";
     VeyGame::PanelContainer login, festival, intro;
     login.InitContainer(VeyGame::ResContainerKey::LOGIN);
     festival.InitContainer(VeyGame::ResContainerKey::LOGIN_Festival);
