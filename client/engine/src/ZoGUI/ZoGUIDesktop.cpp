@@ -42,6 +42,7 @@ ZoGUIDesktop::~ZoGUIDesktop() {
     mModalList.clear();
     DelChildren();
     mMsgList.clear();
+    DeleteRetiredHolders();
 }
 
 const ZoRTTI* ZoGUIDesktop::GetRTTI() const { return &sRTTI; }
@@ -100,8 +101,21 @@ bool ZoGUIDesktop::TakePlace(ZoGUIControl* holder, ZoGUIControl* window) {
 }
 
 void ZoGUIDesktop::DelPlaceHolder(ZoGUIControl* holder) {
-    if (IsPlaceHolder(holder)) {
-        DelChild(holder, true);
+    if (!IsPlaceHolder(holder)) {
+        return;
+    }
+    mPlaceHolders.erase(std::remove(mPlaceHolders.begin(), mPlaceHolders.end(), holder), mPlaceHolders.end());
+    // Out of the window order at once, deleted once the frame's update is over: a page is often
+    // built from inside an update, which walks a copy of the window list that still holds it.
+    DelChild(holder, false);
+    mRetiredHolders.push_back(holder);
+}
+
+void ZoGUIDesktop::DeleteRetiredHolders() {
+    std::vector<ZoGUIControl*> retired;
+    retired.swap(mRetiredHolders);
+    for (ZoGUIControl* holder : retired) {
+        delete holder;
     }
 }
 
@@ -229,6 +243,7 @@ void ZoGUIDesktop::ForgetControl(ZoGUIControl* control) {
 void ZoGUIDesktop::Update(float seconds) {
     ZoGUIPanel::Update(seconds);
     ProcGUIMsg();
+    DeleteRetiredHolders();
 }
 
 void ZoGUIDesktop::Render() {

@@ -56,14 +56,17 @@ public:
     // It moves like that window (BringToFront, BringToBack) until TakePlace gives its place to the
     // window. Owned by the desktop.
     ZoGUIControl* AddPlaceHolder(bool alwaysTop);
-    // Puts window, a child of the desktop, where holder stands and deletes holder. A window whose
+    // Puts window, a child of the desktop, where holder stands and drops holder (DelPlaceHolder). A window whose
     // always-on-top flag differs from the holder's keeps the place its insertion gave it (false),
     // and holder goes all the same. False, and nothing changes, when holder is no place holder or
     // window is no child of the desktop.
     bool TakePlace(ZoGUIControl* holder, ZoGUIControl* window);
-    // Deletes holder without giving its place to anyone; a control that is no holder is left alone.
+    // Takes holder out of the window order without giving its place to anyone, and deletes it once
+    // the frame's update is over (or with the desktop); a control that is no holder is left alone.
     void DelPlaceHolder(ZoGUIControl* holder);
     bool IsPlaceHolder(const ZoGUIControl* control) const;
+    // Deletes the holders DelPlaceHolder and TakePlace took out of the window order.
+    void DeleteRetiredHolders();
 
     void Update(float seconds) override;
     void Render() override;
@@ -80,4 +83,5 @@ public:
     std::list<ZoGUIWindow*> mModalList;  // not owned; back = top
     std::vector<ZoGUIMsg> mMsgList;
     std::vector<const ZoGUIControl*> mPlaceHolders;  // children of the desktop, in mChildren
+    std::vector<ZoGUIControl*> mRetiredHolders;      // owned; out of mChildren, deleted after Update
 };

@@ -55,6 +55,32 @@ TEST_F(ZoGUIDesktopPlaceTest, AWindowBuiltLateTakesThePlaceItsHolderKept) {
     }
 }
 
+// A window that builds a page from its own update, as a button's handler does: the desktop's update
+// still walks the holder the page took the place of, so the holder must outlive that walk.
+class PageBuilder : public ZoGUIPanel {
+public:
+    void UpdateSelf(float) override {
+        if (mHolder == nullptr) return;
+        ZoGUIPanel* late = AddPage("X");
+        EXPECT_TRUE(ZoGUIDesktop::sInstance->TakePlace(mHolder, late));
+        mHolder = nullptr;
+    }
+    ZoGUIControl* mHolder = nullptr;
+};
+
+TEST_F(ZoGUIDesktopPlaceTest, APageBuiltDuringTheDesktopsUpdateTakesItsPlaceAndTheUpdateGoesOn) {
+    auto* builder = new PageBuilder();
+    builder->mName = "B";
+    Desktop()->AddChild(builder, true);
+    AddPage("A");
+    builder->mHolder = Desktop()->AddPlaceHolder(true);
+    ASSERT_EQ("BA_", Order()) << "the holder comes after the builder in the update's walk";
+    Desktop()->Update(0.0f);
+    EXPECT_EQ("BAX", Order());
+    Desktop()->Update(0.0f);
+    EXPECT_EQ("BAX", Order());
+}
+
 TEST_F(ZoGUIDesktopPlaceTest, TakePlaceRefusesWhatIsNoHolderOrNoDesktopWindow) {
     ZoGUIControl* holder = Desktop()->AddPlaceHolder(true);
     ZoGUIPanel* a = AddPage("A");
