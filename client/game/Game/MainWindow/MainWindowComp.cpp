@@ -172,11 +172,8 @@ void MainWindowComp::SetUpPages(Player& player) {
         mMasterWindow->Hide(true);
     }
     // The special-achievement show comes to the front when it opens.
-    SetUpOnFirstUse(mSpecialShow, PanelType_SpecialShow, [](MainWindowComp& lobby) {
-        auto* page = lobby.Link<AchievementSpecialShowImpl>(PanelType_SpecialShow);
-        if (page != nullptr) page->Hide(true);
-        return page;
-    });
+    SetUpOnFirstUse(mSpecialShow, PanelType_SpecialShow,
+                    &LinkHidden<AchievementSpecialShowImpl, PanelType_SpecialShow>);
 
     GameNetHandler* hub = GameNetHandler::GetInstance();
     const PageAsking asking(PanelType_MainWindow);
@@ -189,16 +186,8 @@ void MainWindowComp::SetUpPages(Player& player) {
     // open: it is built and linked then.
     SetUpWhenBuilt<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts,
                                          [](PVPScoreAccountsImpl& page) { page.Hide(true); });
-    SetUpOnFirstUse(mChallengeRank, PanelType_ChallengeRank, [](MainWindowComp& lobby) {
-        auto* page = lobby.Link<ChallengeRankImpl>(PanelType_ChallengeRank);
-        if (page != nullptr) page->Hide(true);
-        return page;
-    });
-    SetUpOnFirstUse(mPvpNewMatch, PanelType_PvpNewMatch, [](MainWindowComp& lobby) {
-        auto* page = lobby.Link<PvpNewMatchImpl>(PanelType_PvpNewMatch);
-        if (page != nullptr) page->Hide(true);
-        return page;
-    });
+    SetUpOnFirstUse(mChallengeRank, PanelType_ChallengeRank, &LinkHidden<ChallengeRankImpl, PanelType_ChallengeRank>);
+    SetUpOnFirstUse(mPvpNewMatch, PanelType_PvpNewMatch, &LinkHidden<PvpNewMatchImpl, PanelType_PvpNewMatch>);
     SetUpInPlace(mCpCardGift, PanelType_CpCardGift, &LinkHidden<CpCardGiftImpl, PanelType_CpCardGift>);
     // The recall window, like the mailbox and the activity centre, answers replies while hidden,
     // so it is built now.

@@ -400,7 +400,7 @@ private:
     template <class T>
     T* Link(PanelType type);
     void Remember(PanelType type, Unlinker unlink);
-    // Link, then the page hidden: the set-up of a page whose place SetUpInPlace keeps.
+    // Link, then the page hidden: the set-up of a page that waits for its first use.
     template <class T, PanelType type>
     static T* LinkHidden(MainWindowComp& lobby);
     // Link, then the level-mode link cleared, the page brought to the front and hidden.
