@@ -41,10 +41,17 @@ Vertex MakeVertex(const ZoMatrix4x4& m, float x, float y, float u, float v, cons
     return out;
 }
 
-// The texture of index, or null when it is missing or not loaded yet; an unloaded texture makes the
-// pool being recorded invalid so that its owner records it again.
+// The texture of index, or null when it is missing or not loaded yet (on a worker, or deferred by
+// the cache); an unloaded texture makes the pool being recorded invalid so that its owner records it
+// again.
 ZoTexture* ReadyTexture(uint32_t index, Zo2DSRenderPool* pool) {
     ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance;
+    if (cache && cache->DefersDrawLoad(index)) {
+        if (pool) {
+            pool->SetInvalid(true);
+        }
+        return nullptr;
+    }
     ZoTexture* texture = cache ? cache->GetTexture(index) : nullptr;
     if (!texture) {
         return nullptr;

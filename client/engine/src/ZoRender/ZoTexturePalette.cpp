@@ -1,5 +1,8 @@
 #include "ZoTexturePalette.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "TextureManager.h"
 #include "ZoIDAllocator.h"
 #include "ZoSourceTexture.h"
@@ -111,6 +114,32 @@ ZoTexture* ZoTexturePalette::ResTexture(uint32_t index) {
         }
     }
     return entry.mTexture;
+}
+
+bool ZoTexturePalette::DefersDrawLoad(uint32_t index) {
+    if (!mDrawLoadsDeferred || !IsIndex(index) || mEntries[index].mTexture || mFiles[index].empty()) {
+        return false;
+    }
+    if (std::find(mDeferredLoads.begin(), mDeferredLoads.end(), index) == mDeferredLoads.end()) {
+        mDeferredLoads.push_back(index);
+    }
+    return true;
+}
+
+bool ZoTexturePalette::LoadDeferred(uint64_t pixelBudget) {
+    uint64_t pixels = 0;
+    size_t next = 0;
+    for (; next < mDeferredLoads.size() && pixels < pixelBudget; ++next) {
+        if (mEntries[mDeferredLoads[next]].mTexture) {
+            continue;
+        }
+        const ZoTexture* texture = ResTexture(mDeferredLoads[next]);
+        if (texture) {
+            pixels += uint64_t(texture->GetWidth()) * texture->GetHeight();
+        }
+    }
+    mDeferredLoads.erase(mDeferredLoads.begin(), mDeferredLoads.begin() + static_cast<std::ptrdiff_t>(next));
+    return !mDeferredLoads.empty();
 }
 
 void ZoTexturePalette::DelTexture(uint32_t index, bool immediate) {

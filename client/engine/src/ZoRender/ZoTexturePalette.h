@@ -65,6 +65,20 @@ public:
     bool GetGLChanged(uint32_t index) const;
     void ResumeGLChanged(uint32_t index);
 
+    // While set, a draw that finds an entry's texture not loaded does not load it but notes the
+    // entry, and draws without it: for frames nobody sees (a world built behind an opaque cover).
+    // Clearing it keeps what was noted.
+    void SetDrawLoadsDeferred(bool deferred) { mDrawLoadsDeferred = deferred; }
+    bool AreDrawLoadsDeferred() const { return mDrawLoadsDeferred; }
+    // For a draw: whether the entry's texture waits (loads deferred, a file named, no texture yet);
+    // a waiting entry is noted once.
+    bool DefersDrawLoad(uint32_t index);
+    bool HasDeferredLoads() const { return !mDeferredLoads.empty(); }
+    // Loads the noted entries in the order noted until their pixels reach pixelBudget (at least
+    // one entry); whether any is left. An entry loaded meanwhile, or whose file does not load, is
+    // dropped.
+    bool LoadDeferred(uint64_t pixelBudget);
+
     uint32_t GetCapacity() const { return static_cast<uint32_t>(mEntries.size()); }
     // The folder and file name of an entry; empty for an index past the palette.
     const std::string& GetFolderName(uint32_t index) const;
@@ -79,6 +93,8 @@ public:
     std::vector<TextureWrap> mEntries;
 
 protected:
+    bool mDrawLoadsDeferred = false;
+    std::vector<uint32_t> mDeferredLoads;
     // Stores a texture made for the entry: its ID becomes the index and the idle state is reset.
     void StoreTexture(uint32_t index, ZoTexture* texture);
     bool IsIndex(uint32_t index) const { return index < mEntries.size(); }

@@ -17,6 +17,8 @@
 #include "ServerConfig.h"
 #include "TextureManager.h"
 #include "World.h"
+#include "Zo2DSTextureCache.h"
+#include "ZoGUIDesktop.h"
 
 namespace VeyGame {
 
@@ -219,6 +221,7 @@ void WorldLoader::CheckLoading() {
     const std::int32_t status = LoadingScene::CurrentStatus();
     if (status == 4) {
         // A cover gone before the load's last step: the rest of the world is built now.
+        DeferDrawLoads(false);
         if (IsBuildingWorld()) {
             while (LoadNextStep()) {
             }
@@ -233,9 +236,12 @@ void WorldLoader::CheckLoading() {
             mOldWorldRemoved = true;
             mLoadStep = 0;
             OnEventWorldRemove();
+            // Nobody sees the frames behind the whole cover: their textures wait for the last step.
+            DeferDrawLoads(true);
         } else if (mLoadStep < kLoadStepCount && !LoadNextStep()) {
             // The new world is built one step a covered frame, so that no frame holds the
             // whole of it; the cover fades out in the frame of its last step.
+            DeferDrawLoads(false);
             LoadingScene::FadeOutLoading();
         }
     }
@@ -270,12 +276,14 @@ bool WorldLoader::StepApplies(int step) const {
             return ShowsSamplePage(mCurrentType) || row->entities[0] != nullptr;
         case kStepSecondEntity:
             return !ShowsSamplePage(mCurrentType) && row->entities[1] != nullptr;
+        case kStepTextures:
+            return Zo2DSTextureCache::sInstance != nullptr && Zo2DSTextureCache::sInstance->HasDeferredLoads();
         default:
             return false;
     }
 }
 
-void WorldLoader::RunLoadStep(int step) {
+bool WorldLoader::RunLoadStep(int step) {
     const WorldRow* row = RowOf(mCurrentType);
     ResManager* resources = ResManager::self;
     switch (step) {
@@ -302,20 +310,33 @@ void WorldLoader::RunLoadStep(int step) {
         case kStepSecondEntity:
             CreateWorldEntity(row->entities[1]);
             break;
+        case kStepTextures:
+            return !Zo2DSTextureCache::sInstance->LoadDeferred(kTexturePixelsPerFrame);
         default:
             break;
     }
+    return true;
+}
+
+void WorldLoader::DeferDrawLoads(bool deferred) {
+    if (Zo2DSTextureCache::sInstance != nullptr) Zo2DSTextureCache::sInstance->SetDrawLoadsDeferred(deferred);
+    // Meanwhile the pages under an opaque one draw too, so that their textures are noted as well
+    // and the page on top can close without a frame that decodes what lay under it.
+    if (ZoGUIDesktop::sInstance != nullptr) ZoGUIDesktop::sInstance->mSkipCovered = !deferred;
 }
 
 void WorldLoader::OnEventWorldLoad() {
     for (int step = 0; step < kLoadStepCount; ++step) {
-        if (StepApplies(step)) RunLoadStep(step);
+        if (StepApplies(step)) {
+            while (!RunLoadStep(step)) {
+            }
+        }
     }
 }
 
 bool WorldLoader::LoadNextStep() {
     while (mLoadStep < kLoadStepCount && !StepApplies(mLoadStep)) ++mLoadStep;
-    if (mLoadStep < kLoadStepCount) RunLoadStep(mLoadStep++);
+    if (mLoadStep < kLoadStepCount && RunLoadStep(mLoadStep)) ++mLoadStep;
     while (mLoadStep < kLoadStepCount && !StepApplies(mLoadStep)) ++mLoadStep;
     return mLoadStep < kLoadStepCount;
 }

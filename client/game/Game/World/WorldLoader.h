@@ -99,16 +99,27 @@ public:
 private:
     // The steps of a world's load, in their order; the first entity's step also starts the round
     // or the level. Behind the cover a screened switch runs one step a frame (a step that does
-    // nothing for the world takes no frame).
+    // nothing for the world takes no frame). Behind the cover the frames' draws leave unloaded
+    // textures to the last step, which loads them a share a frame once the world's pages have
+    // drawn, so that no frame both builds pages and decodes what they show.
     enum LoadStep : int {
         kStepContainer,
         kStepGlobalLoad,
         kStepFirstEntity,
         kStepSecondEntity,
+        kStepTextures,
         kLoadStepCount,
     };
+    // The pixels of textures the texture step loads in one covered frame; past it, the next
+    // texture waits for the next frame (a texture larger than this has a frame of its own).
+    static constexpr std::uint64_t kTexturePixelsPerFrame = 256 * 1024;
+
     bool StepApplies(int step) const;
-    void RunLoadStep(int step);
+    // Runs the step; whether it is over (the texture step may need more frames).
+    bool RunLoadStep(int step);
+    // Whether the frames' draws leave unloaded textures to the texture step (and draw the pages
+    // under an opaque one too).
+    static void DeferDrawLoads(bool deferred);
     // Runs the next step of the load under way; whether one is left to run.
     bool LoadNextStep();
 

@@ -166,3 +166,33 @@ TEST_F(ZoTexturePaletteTest, SpriteCacheIsAPaletteOf1024) {
     EXPECT_EQ(nullptr, Zo2DSTextureCache::sInstance);
     Zo2DSTextureCache::ShutDown();
 }
+
+// Draws while loads are deferred note what they miss; the loads then come a share at a time.
+TEST_F(ZoTexturePaletteTest, DeferredDrawLoadsAreNotedOnceAndLoadedWithinAPixelBudget) {
+    ZoTexturePalette palette(8);
+    const uint32_t a = palette.GetTextureID(mFolder, "a", false, false);
+    const uint32_t b = palette.GetTextureID(mFolder, "b", false, false);
+    const uint32_t c = palette.GetTextureID(mFolder, "c", true, false);
+    const uint32_t gone = palette.GetTextureID(mFolder, "missing", false, false);
+    EXPECT_FALSE(palette.DefersDrawLoad(a)) << "nothing waits while loads are not deferred";
+
+    palette.SetDrawLoadsDeferred(true);
+    EXPECT_FALSE(palette.DefersDrawLoad(c)) << "a loaded texture draws";
+    EXPECT_FALSE(palette.DefersDrawLoad(kNone));
+    for (uint32_t index : {a, gone, b, a}) {
+        EXPECT_TRUE(palette.DefersDrawLoad(index));
+    }
+    EXPECT_EQ(nullptr, palette.GetEntry(a)->mTexture) << "noted, not loaded";
+    palette.SetDrawLoadsDeferred(false);
+    ASSERT_TRUE(palette.HasDeferredLoads()) << "what was noted stays";
+
+    // 8 x 8 pixels a texture: a budget of 64 takes one texture a call; the missing file takes
+    // none of the budget and is dropped.
+    EXPECT_TRUE(palette.LoadDeferred(64));
+    EXPECT_NE(nullptr, palette.GetEntry(a)->mTexture);
+    EXPECT_EQ(nullptr, palette.GetEntry(b)->mTexture);
+    EXPECT_FALSE(palette.LoadDeferred(64));
+    EXPECT_NE(nullptr, palette.GetEntry(b)->mTexture);
+    EXPECT_FALSE(palette.HasDeferredLoads());
+    EXPECT_EQ(PositionPixel(3, 5), ReadTexel(palette.GetEntry(b)->mTexture->GetGLName(), 3, 5));
+}

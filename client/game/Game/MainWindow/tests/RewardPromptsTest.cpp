@@ -197,9 +197,10 @@ TEST_F(ReturningPageTest, GiftDaysOneThreeSevenAcrossTheReturnDays) {
     EXPECT_EQ(1, page->AnimatedGift());
 
     // The stamp starts on the 15th frame after the show event, once; the lobby's world ends its
-    // load a frame after its controller showed the page.
+    // load two frames after its controller showed the page (its other entity, then the textures
+    // its pages drew behind the cover).
     const BackFlowImpl::Gift& gift = page->GiftControls(1);
-    Frames(12);
+    Frames(11);
     EXPECT_FALSE(gift.stamp->mVisible);
     Frames(2);
     EXPECT_TRUE(gift.stamp->mVisible);

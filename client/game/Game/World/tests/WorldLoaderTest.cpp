@@ -18,6 +18,8 @@
 #include "ServerConfig.h"
 #include "StageConfigText.h"
 #include "Zo2DSActorFileMgr.h"
+#include "Zo2DSTextureCache.h"
+#include "ZoGUIDesktop.h"
 
 namespace {
 
@@ -132,6 +134,38 @@ TEST_F(WorldSwitch, AScreenedSwitchRemovesAndThenLoadsOneStepACoveredFrameAndQue
     EXPECT_TRUE(Loader().GetTasks().empty());
     EXPECT_EQ(VeyGame::LOAD_LOGIN, Loader().GetCurrentType());
     EXPECT_EQ("in", mCalls.back());
+}
+
+// Behind the whole cover the frames' draws leave what they miss to a last step of its own, and the
+// pages under an opaque one draw too; the cover fades out once the textures are in.
+TEST_F(WorldSwitch, TexturesTheCoveredFramesDrawAreLoadedInAStepOfTheirOwnBeforeTheCoverGoes) {
+    ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance;
+    ASSERT_NE(nullptr, cache);
+    const std::uint32_t sheet = cache->GetTextureID("UI/Image/Menu/", "theme_art", false, false);
+    cache->DelTexture(sheet, true);
+    Loader().EnterMain();
+    Loader().Update(0.0f);
+    EXPECT_FALSE(cache->DefersDrawLoad(sheet)) << "the old world is still seen";
+    mStatus = 2;
+    Loader().Update(0.0f);
+    EXPECT_TRUE(cache->AreDrawLoadsDeferred());
+    EXPECT_FALSE(ZoGUIDesktop::sInstance->mSkipCovered);
+    for (int step = 0; step < 4 && !Alive("PetHomeWindow"); ++step) {
+        // A covered frame's draw.
+        EXPECT_TRUE(cache->DefersDrawLoad(sheet));
+        Loader().Update(0.0f);
+    }
+    ASSERT_TRUE(Alive("PetHomeWindow"));
+    EXPECT_EQ(nullptr, cache->GetEntry(sheet)->mTexture) << "no entity's frame decodes it";
+    EXPECT_EQ("in", mCalls.back());
+    Loader().Update(0.0f);
+    EXPECT_NE(nullptr, cache->GetEntry(sheet)->mTexture);
+    EXPECT_EQ("out", mCalls.back());
+    EXPECT_FALSE(cache->AreDrawLoadsDeferred());
+    EXPECT_TRUE(ZoGUIDesktop::sInstance->mSkipCovered);
+    mStatus = 4;
+    Loader().Update(0.0f);
+    EXPECT_FALSE(Loader().IsScreened());
 }
 
 // Touches that come while a world is built across frames are taken and dropped: the half-built

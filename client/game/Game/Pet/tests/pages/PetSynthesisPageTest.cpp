@@ -537,6 +537,8 @@ TEST_F(PetSynthesis, AConfirmationAnsweredAfterTheWorldSwitchedTouchesNothing) {
     ASSERT_TRUE(EnterWorld(VeyGame::LOAD_PUZZLEWINDOW));
     EXPECT_NE(page, PageOf<PetSynthesisImpl>(PanelType_PetSynthesis));
     ASSERT_EQ(1u, Boxes().size()) << "the question outlives the page";
+    // The level map waits for its first reply behind the network wait.
+    for (int i = 0; i < 60 && Shown("pic_LoadingBG"); ++i) Frames(1);
     ASSERT_TRUE(AnswerBox(0));
     Frames(3);
     EXPECT_TRUE(Sent(kSynthesisCmd).empty());
