@@ -30,6 +30,46 @@ set_target_properties(SDL2Headers PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${SD
 find_package(JPEG REQUIRED)
 find_package(GIF REQUIRED)
 
+# veygame_offer_archives(<prefix>...)
+# Each shared library the loader maps costs every start of the program its mapping, relocation and
+# binding: linked in, these eight take 2 of the 12 ms before main. A target that sets VEYGAME_LINK_ARCHIVES
+# (the program) links these libraries' archives instead, found from pkg-config's static list; the
+# tests keep the shared ones, whose links are shorter. A library without an archive of its own or
+# of one it needs stays shared. The cipher library stays shared: the web transfers' TLS library
+# uses the shared one, whose set-up the program makes in its own order (platform/curl).
+function(veygame_offer_archives)
+  set(wanted "$<BOOL:$<TARGET_PROPERTY:VEYGAME_LINK_ARCHIVES>>")
+  foreach(prefix IN LISTS ARGN)
+    get_target_property(shared PkgConfig::${prefix} INTERFACE_LINK_LIBRARIES)
+    set(archives)
+    set(complete TRUE)
+    foreach(name IN LISTS ${prefix}_STATIC_LIBRARIES)
+      if(name MATCHES "^(m|dl|pthread|rt)$")
+        list(APPEND archives ${name})
+        continue()
+      endif()
+      find_library(VEYGAME_ARCHIVE_${name} NAMES lib${name}.a HINTS ${${prefix}_STATIC_LIBRARY_DIRS})
+      if(NOT VEYGAME_ARCHIVE_${name})
+        set(complete FALSE)
+        break()
+      endif()
+      list(APPEND archives ${VEYGAME_ARCHIVE_${name}})
+    endforeach()
+    if(NOT complete OR NOT shared)
+      continue()
+    endif()
+    set(links)
+    foreach(archive IN LISTS archives)
+      list(APPEND links "$<${wanted}:${archive}>")
+    endforeach()
+    foreach(library IN LISTS shared)
+      list(APPEND links "$<$<NOT:${wanted}>:${library}>")
+    endforeach()
+    set_target_properties(PkgConfig::${prefix} PROPERTIES INTERFACE_LINK_LIBRARIES "${links}")
+  endforeach()
+endfunction()
+veygame_offer_archives(TINYXML LZ4 MINIZIP ZLIB SQLITE3 FREETYPE PNG VORBISFILE)
+
 # Protocol Buffers only for the codec benchmark's peer (bench/protocol).
 if(VEYGAME_BENCH)
   find_package(Protobuf REQUIRED)

@@ -17,6 +17,13 @@ void ZoAudioLoader::Init() {
     sInstance = new ZoAudioLoader();
     sInstance->AddReader(new ZoAudioReaderWAV());
     sInstance->AddReader(new ZoAudioReaderOGG());
+    // A thread is not started while another thread opens a library. Started at the first read, the
+    // worker kept the main thread waiting while the platform's first web request opened its library
+    // (3 to 8 ms of a start); started here, with audio, it is running before any request.
+    if (sReadInBackground) {
+        std::lock_guard<std::mutex> lock(sInstance->mQueueMutex);
+        sInstance->StartWorker();
+    }
 }
 
 int ZoAudioLoader::ShutDown() {
@@ -114,9 +121,13 @@ void ZoAudioLoader::Queue(const std::shared_ptr<ZoAudioPendingRead>& read) {
             return;
         }
         mQueue.push_back(read);
-        if (!mWorker.joinable()) mWorker = std::thread([this]() { Work(); });
+        StartWorker();
     }
     mQueueChanged.notify_all();
+}
+
+void ZoAudioLoader::StartWorker() {
+    if (!mWorker.joinable()) mWorker = std::thread([this]() { Work(); });
 }
 
 void ZoAudioLoader::Work() {

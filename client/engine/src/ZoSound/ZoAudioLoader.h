@@ -44,7 +44,8 @@ public:
     static const ZoRTTI sRTTI;
     // Null before Init and after ShutDown.
     static ZoAudioLoader* sInstance;
-    // Creates the loader with the WAV and the Ogg reader unless it exists.
+    // Creates the loader with the WAV and the Ogg reader unless it exists; with sReadInBackground on,
+    // its worker starts too.
     static void Init();
     static int ShutDown();
 
@@ -84,6 +85,8 @@ public:
 
 private:
     void Queue(const std::shared_ptr<ZoAudioPendingRead>& read);
+    // Starts the worker unless it runs; called with mQueueMutex held.
+    void StartWorker();
     void Work();
 
     std::vector<ZoAudioReader*> mReaders;
@@ -91,6 +94,6 @@ private:
     std::condition_variable mQueueChanged;
     std::deque<std::shared_ptr<ZoAudioPendingRead>> mQueue;
     bool mStopping = false;
-    // Started with the first queued read; joined by the destructor.
+    // Started by Init (reading in the background) or the first queued read; joined by the destructor.
     std::thread mWorker;
 };

@@ -262,4 +262,25 @@ TEST(ZoAudioStartTest, WithoutADeviceAudioStaysReleasedAndShutDownLetsInitWorkAg
     }
 }
 
+// Reading in the background, the loader's worker starts with audio rather than at the first read;
+// audio that shuts down before any read stops it, and audio started again reads as before.
+TEST(ZoAudioStartTest, AWorkerThatNeverReadStopsWithAudioAndTheNextStartReads) {
+    struct Restore {
+        ~Restore() { ZoAudioLoader::sReadInBackground = false; }
+    } restore;
+    ZoAudioLoader::sReadInBackground = true;
+    TempFolder folder;
+    const std::string path = folder.Write("fx.wav", SoundWriter::Wav16(Triangle(800), 1, kRate));
+    LoopbackAudio audio(kRate);
+    ZoAudio::Init();
+    EXPECT_EQ(0, ZoAudio::ShutDown());
+    ZoAudio::Init();
+    ZoSFXManagerNew* sfx = ZoAudioManager::sInstance->mSFXManager;
+    const int16_t id = sfx->AddSFX(path, 0);
+    ASSERT_TRUE(sfx->Play(id, false));
+    ASSERT_NE(nullptr, sfx->mSounds[id]->data);
+    EXPECT_EQ(800u * 2, sfx->mSounds[id]->dataSize);
+    ZoAudio::ShutDown();
+}
+
 }  // namespace
