@@ -1,12 +1,16 @@
 // The platform's own cost of a first frame: a program that makes an OpenGL ES 2.0 context on an
 // EGL pbuffer (Mesa's surfaceless display where there is one), clears once, finishes and ends.
-// The start-up benchmark's baseline, in time and in memory.
+// The start-up benchmark's baseline, in time and in memory. With the first-frame variable set, it
+// says on standard output when its clear is drawn, as the program says when its first frame is.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
+
+#include "ShellFirstFrame.h"
 
 namespace {
 
@@ -65,6 +69,11 @@ int main() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glFinish();
+    const char* tell = std::getenv(kShellFirstFrameVariable);
+    if (tell && *tell) {
+        std::printf("%s\n", kShellFirstFrameLine);
+        std::fflush(stdout);
+    }
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroySurface(display, surface);
     eglDestroyContext(display, context);

@@ -4,6 +4,8 @@
 // arguments and waited for (its wall time, its CPU time from the kernel's account and its peak
 // resident memory), and the start-up of the program on the sample stored stage against the bare
 // EGL program (BARE_EGL_FRAME_PROGRAM) in one iteration, so that both see the same machine load.
+// Both are started with the first-frame variable set (ShellFirstFrame.h), so that besides the whole
+// process's time each start also gives the seconds to its first frame drawn.
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +24,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "ShellFirstFrame.h"
 
 extern char** environ;
 
@@ -182,10 +186,35 @@ inline std::string LevelDataRoot(const std::string& name = "") {
     return root;
 }
 
+// Starts the program as RunUntilLine does, noting when it said its first frame was drawn.
+inline Outcome RunToFirstFrame(const std::vector<std::string>& command) {
+    setenv(kShellFirstFrameVariable, "1", 1);
+    return RunUntilLine(command, kShellFirstFrameLine);
+}
+
+// Sums of the seconds to the first frame over the starts that said it; a mean only when every
+// start did (a build from before the line has none).
+struct FrameSum {
+    double seconds = 0;
+    int64_t said = 0;
+    int64_t starts = 0;
+    void Add(const Outcome& outcome) {
+        ++starts;
+        if (outcome.lineSeconds < 0) return;
+        seconds += outcome.lineSeconds;
+        ++said;
+    }
+    bool Complete() const { return starts > 0 && said == starts; }
+    double Mean() const { return Complete() ? seconds / static_cast<double>(starts) : 0; }
+};
+
 // Means over the iterations of a start-up run against the bare program.
 struct Figures {
     double bareSeconds = 0;
     double seconds = 0;
+    // From the start to the first frame drawn; zero when a start did not say it.
+    double bareFrameSeconds = 0;
+    double frameSeconds = 0;
     double bareCpu = 0;
     double cpu = 0;
     // Peaks over the iterations.
@@ -202,10 +231,14 @@ struct Figures {
 // ("over_bare_s"), the CPU time (user and system) of both ("bare_cpu_s", "cpu_s"), the peak
 // resident memory of both in MB ("peak_rss_mb", "bare_rss_mb") and the difference ("over_bare_mb"),
 // and the same two differences for the starts after the first ("warm_over_bare_s",
-// "warm_over_bare_mb").
+// "warm_over_bare_mb"); the seconds to the bare program's first frame ("bare_frame_s") and the
+// program's over them ("frame_over_bare_s"), when both said it.
 inline void ReportFigures(benchmark::State& state, const Figures& f) {
     state.counters["bare_s"] = f.bareSeconds;
     state.counters["over_bare_s"] = f.seconds - f.bareSeconds;
+    if (f.bareFrameSeconds > 0) state.counters["bare_frame_s"] = f.bareFrameSeconds;
+    if (f.bareFrameSeconds > 0 && f.frameSeconds > 0)
+        state.counters["frame_over_bare_s"] = f.frameSeconds - f.bareFrameSeconds;
     state.counters["bare_cpu_s"] = f.bareCpu;
     state.counters["cpu_s"] = f.cpu;
     state.counters["bare_rss_mb"] = f.bareMegabytes;
@@ -235,6 +268,8 @@ inline Figures MeasureLevelStart(benchmark::State& state, const std::string& pro
                                             "--unpaced", "--level",     "6:4242",
                                             "--frames",  frames};
     Figures sum;
+    FrameSum bareFrames;
+    FrameSum firstFrames;
     bool warm = false;
     const std::string driverCache = root + "/driver-cache";
     for (auto _ : state) {
@@ -242,8 +277,8 @@ inline Figures MeasureLevelStart(benchmark::State& state, const std::string& pro
             std::system(("rm -rf '" + driverCache + "'").c_str());
             setenv("MESA_SHADER_CACHE_DIR", driverCache.c_str(), 1);
         }
-        const Outcome base = RunProcess(bare);
-        const Outcome run = RunProcess(level);
+        const Outcome base = RunToFirstFrame(bare);
+        const Outcome run = RunToFirstFrame(level);
         if (!base.ok || !run.ok) {
             state.SkipWithError(base.ok ? "the program failed" : "the bare program failed");
             std::system(("rm -rf '" + root + "'").c_str());
@@ -253,6 +288,8 @@ inline Figures MeasureLevelStart(benchmark::State& state, const std::string& pro
         state.SetIterationTime(run.seconds);
         sum.bareSeconds += base.seconds;
         sum.seconds += run.seconds;
+        bareFrames.Add(base);
+        firstFrames.Add(run);
         sum.bareCpu += base.cpuSeconds;
         sum.cpu += run.cpuSeconds;
         sum.bareMegabytes = std::max(sum.bareMegabytes, base.peakMegabytes);
@@ -272,6 +309,8 @@ inline Figures MeasureLevelStart(benchmark::State& state, const std::string& pro
     if (n > 1) mean.warmSeconds /= n - 1;
     mean.bareCpu /= n;
     mean.cpu /= n;
+    mean.bareFrameSeconds = bareFrames.Mean();
+    mean.frameSeconds = firstFrames.Mean();
     ReportFigures(state, mean);
     return mean;
 }
@@ -283,7 +322,9 @@ inline Figures MeasureLevelStart(benchmark::State& state, const std::string& pro
 // stores its programs (and whatever else a first start leaves); with coldDriverCache each build
 // starts each iteration with an empty driver shader cache. Sets "bare_s" and, for the build numbered
 // i (0 = the first named), "p<i>_over_bare_s" and "p<i>_cpu_s" (means); the time of build 0 is the
-// one timed. False, the benchmark skipped, when a run failed.
+// one timed. The first frames as well: "bare_frame_s", the seconds from the bare program's start to
+// its frame, and "p<i>_frame_over_bare_s", a build's seconds to its first frame over those (for the
+// builds that say when it is drawn). False, the benchmark skipped, when a run failed.
 inline bool MeasurePairedStarts(benchmark::State& state, const std::vector<std::string>& programs, const char* frames,
                                 bool coldDriverCache) {
     setenv("ALSOFT_DRIVERS", "null", 1);
@@ -303,7 +344,7 @@ inline bool MeasurePairedStarts(benchmark::State& state, const std::vector<std::
         const std::string driverCache = roots[i] + "/driver-cache";
         if (coldDriverCache) std::system(("rm -rf '" + driverCache + "'").c_str());
         setenv("MESA_SHADER_CACHE_DIR", driverCache.c_str(), 1);
-        *outcome = RunProcess(commands[i]);
+        *outcome = RunToFirstFrame(commands[i]);
         return outcome->ok;
     };
     for (size_t i = 0; i < programs.size(); ++i) {
@@ -315,6 +356,8 @@ inline bool MeasurePairedStarts(benchmark::State& state, const std::vector<std::
         }
     }
     double bareSum = 0;
+    FrameSum bareFrames;
+    std::vector<FrameSum> firstFrames(programs.size());
     std::vector<double> over(programs.size(), 0.0);
     std::vector<double> cpu(programs.size(), 0.0);
     int64_t iteration = 0;
@@ -323,13 +366,14 @@ inline bool MeasurePairedStarts(benchmark::State& state, const std::vector<std::
         const std::string bareCache = roots[0] + "/bare-driver-cache";
         if (coldDriverCache) std::system(("rm -rf '" + bareCache + "'").c_str());
         setenv("MESA_SHADER_CACHE_DIR", bareCache.c_str(), 1);
-        const Outcome base = RunProcess(bare);
+        const Outcome base = RunToFirstFrame(bare);
         if (!base.ok) {
             state.SkipWithError("the bare program failed");
             cleanUp();
             return false;
         }
         bareSum += base.seconds;
+        bareFrames.Add(base);
         for (size_t k = 0; k < programs.size(); ++k) {
             const size_t i = iteration % 2 == 0 ? k : programs.size() - 1 - k;
             Outcome run;
@@ -339,6 +383,7 @@ inline bool MeasurePairedStarts(benchmark::State& state, const std::vector<std::
                 return false;
             }
             over[i] += run.seconds - base.seconds;
+            firstFrames[i].Add(run);
             cpu[i] += run.cpuSeconds;
             if (i == 0) state.SetIterationTime(run.seconds);
         }
@@ -350,7 +395,10 @@ inline bool MeasurePairedStarts(benchmark::State& state, const std::vector<std::
     for (size_t i = 0; i < programs.size(); ++i) {
         state.counters["p" + std::to_string(i) + "_over_bare_s"] = over[i] / n;
         state.counters["p" + std::to_string(i) + "_cpu_s"] = cpu[i] / n;
+        if (bareFrames.Complete() && firstFrames[i].Complete())
+            state.counters["p" + std::to_string(i) + "_frame_over_bare_s"] = firstFrames[i].Mean() - bareFrames.Mean();
     }
+    if (bareFrames.Complete()) state.counters["bare_frame_s"] = bareFrames.Mean();
     return true;
 }
 

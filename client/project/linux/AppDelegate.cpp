@@ -36,6 +36,7 @@
 #include "ResManager.h"
 #include "ScreenGeometry.h"
 #include "ServerConfig.h"
+#include "ShellFirstFrame.h"
 #include "ShellScript.h"
 #include "ShellSdl.h"
 #include "ShellStopSignal.h"
@@ -598,6 +599,8 @@ int AppDelegate::Run() {
         script.reset(new ShellScriptRunner(mSettings.scriptFile, mSettings.scriptSteps, mSettings.shotsFolder, stdout));
     }
     ScriptHost scriptHost(this);
+    const char* firstFrameLine = std::getenv(kShellFirstFrameVariable);
+    bool tellFirstFrame = firstFrameLine != nullptr && *firstFrameLine != '\0';
     bool running = true;
     while (running && !ShellStopRequested() && (mSettings.frames == 0 || mFramesRun < mSettings.frames)) {
         running = PumpEvents();
@@ -626,6 +629,13 @@ int AppDelegate::Run() {
         if (mFramesRun > 0) BuildStartPagesOnceStageLeft();
         mViewController->ImpLoop();
         ++mFramesRun;
+        if (tellFirstFrame && mViewController->context()) {
+            tellFirstFrame = false;
+            mViewController->context()->WhenDrawn([] {
+                std::printf("%s\n", kShellFirstFrameLine);
+                std::fflush(stdout);
+            });
+        }
         // The script looks at the frame just run; its touches reach the next one.
         if (script && script->AfterFrame(mFramesRun, scriptHost) != ShellScriptRunner::State::kRunning) break;
     }

@@ -12,6 +12,10 @@ public:
     virtual bool MakeCurrent() = 0;
     // Shows framebuffer (width x height pixels) on the surface. False when it could not be shown.
     virtual bool Present(unsigned framebuffer, int width, int height) = 0;
+    // Calls drawn once the drawing handed over so far is done, without keeping the caller waiting
+    // where the context can tell it on a thread of its own (drawn is then called there, and the
+    // context waits for that thread as it goes); else it finishes the drawing first.
+    virtual void WhenDrawn(std::function<void()> drawn) = 0;
     // True for a window, whose events the run loop must take.
     virtual bool IsWindow() const = 0;
     // The window's size in window units (those of mouse positions); false without a window.

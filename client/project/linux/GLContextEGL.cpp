@@ -2,6 +2,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -120,6 +121,7 @@ public:
     HeadlessContext(EGLDisplay display, EGLConfig config, EGLContext context, EGLSurface surface)
         : mDisplay(display), mConfig(config), mContext(context), mSurface(surface), mFences(FindFenceCalls(display)) {}
     ~HeadlessContext() override {
+        if (mWatcher.joinable()) mWatcher.join();
         if (mFrameDrawn != EGL_NO_SYNC_KHR) mFences.destroy(mDisplay, mFrameDrawn);
         eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (mSurface != EGL_NO_SURFACE) eglDestroySurface(mDisplay, mSurface);
@@ -142,6 +144,22 @@ public:
         if (mFences.create) mFrameDrawn = mFences.create(mDisplay, EGL_SYNC_FENCE_KHR, nullptr);
         if (mFrameDrawn == EGL_NO_SYNC_KHR) glFinish();
         return true;
+    }
+    void WhenDrawn(std::function<void()> drawn) override {
+        EGLSyncKHR fence = mFences.create ? mFences.create(mDisplay, EGL_SYNC_FENCE_KHR, nullptr) : EGL_NO_SYNC_KHR;
+        if (fence == EGL_NO_SYNC_KHR) {
+            glFinish();
+            drawn();
+            return;
+        }
+        glFlush();
+        // One watcher at a time: a later call waits for the one before.
+        if (mWatcher.joinable()) mWatcher.join();
+        mWatcher = std::thread([this, fence, drawn] {
+            mFences.wait(mDisplay, fence, 0, EGL_FOREVER_KHR);
+            mFences.destroy(mDisplay, fence);
+            drawn();
+        });
     }
     bool IsWindow() const override { return false; }
     bool RunInScratchContext(const std::function<void()>& work) override {
@@ -166,6 +184,8 @@ private:
     FenceCalls mFences;
     // The fence after the last frame handed over, until the next one waits for it.
     EGLSyncKHR mFrameDrawn = EGL_NO_SYNC_KHR;
+    // The thread of WhenDrawn, waiting for its fence.
+    std::thread mWatcher;
 };
 
 }  // namespace

@@ -56,6 +56,10 @@ public:
         mSdl.GL_SwapWindow(mWindow);
         return true;
     }
+    void WhenDrawn(std::function<void()> drawn) override {
+        glFinish();
+        drawn();
+    }
     bool IsWindow() const override { return true; }
     bool RunInScratchContext(const std::function<void()>& work) override {
         // Made on the same window (nothing is drawn with it) and current once made.
