@@ -1,7 +1,9 @@
 // The platform sound layer over a loopback device: audio time advances only as far as a test
 // renders, and the mixed samples are compared with what was played.
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -314,6 +316,18 @@ size_t ThreadCount() {
     return count;
 }
 
+// The count once it has come down to expected, or the last count read after a few seconds: a
+// joined thread is still listed for a moment after the join returns, longer on a loaded machine
+// (a count taken as the one before may so still list a thread of an earlier test).
+size_t ThreadCountOnceDownTo(size_t expected) {
+    size_t count = ThreadCount();
+    for (int i = 0; i < 2000 && count > expected; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        count = ThreadCount();
+    }
+    return count;
+}
+
 TEST(ubxSoundDeviceTest, ADeviceClosedBehindIsClosedOnceTheNextCallReturns) {
     UseNullAudioDriver();
     ASSERT_FALSE(ubxSoundIsAcquired());
@@ -322,7 +336,7 @@ TEST(ubxSoundDeviceTest, ADeviceClosedBehindIsClosedOnceTheNextCallReturns) {
     ASSERT_GT(ThreadCount(), before) << "the device mixes on a thread of its own";
     ubxSoundTerminate();
     EXPECT_EQ(nullptr, ubxSoundGetContext());
-    EXPECT_EQ(before, ThreadCount()) << "the device's threads and the closing worker are gone";
+    EXPECT_LE(ThreadCountOnceDownTo(before), before) << "the device's threads and the closing worker are gone";
     // Reopened while the last device may still be closing, again and again.
     for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(0, ubxSoundInitialize());
@@ -330,7 +344,7 @@ TEST(ubxSoundDeviceTest, ADeviceClosedBehindIsClosedOnceTheNextCallReturns) {
         ubxSoundTerminate();
     }
     EXPECT_FALSE(ubxSoundIsAcquired());
-    EXPECT_EQ(before, ThreadCount());
+    EXPECT_LE(ThreadCountOnceDownTo(before), before);
 }
 
 TEST(ubxSoundDeviceTest, ChannelsStayUsableWhileTheMixingStopsAheadOfTheClose) {
@@ -347,13 +361,13 @@ TEST(ubxSoundDeviceTest, ChannelsStayUsableWhileTheMixingStopsAheadOfTheClose) {
     playing.Release();
     ubxSoundTerminate();
     EXPECT_FALSE(ubxSoundIsAcquired());
-    EXPECT_EQ(before, ThreadCount());
+    EXPECT_LE(ThreadCountOnceDownTo(before), before);
     // A device opened afterwards mixes again.
     ASSERT_EQ(0, ubxSoundInitialize());
     ASSERT_GT(ThreadCount(), before);
     ubxSoundTerminate();
     EXPECT_FALSE(ubxSoundIsAcquired());
-    EXPECT_EQ(before, ThreadCount());
+    EXPECT_LE(ThreadCountOnceDownTo(before), before);
 }
 
 TEST(ubxSoundDeviceTest, ALoopbackDeviceGoesOnMixingWhenAskedToStopAhead) {

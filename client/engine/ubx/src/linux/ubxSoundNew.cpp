@@ -87,15 +87,32 @@ void TakeOverAhead() {
     Ahead().Join([] {});
 }
 
+// The worker of ubxSoundStopMixingAhead. Calls on channels go on beside it (the library takes its
+// own locks); only closing or opening a device waits for it.
+LayerWorker gStopping;
+ALCdevice* sStoppingDevice = nullptr;
+LPALCDEVICEPAUSESOFT sPauseDevice = nullptr;
+
+void* StopMixing(void*) {
+    sPauseDevice(sStoppingDevice);
+    return nullptr;
+}
+
+void TakeOverStopping() {
+    gStopping.Join([] { sStoppingDevice = nullptr; });
+}
+
 // The device ubxSoundTerminate left to a worker to close: stopping a device waits for its mixing
 // thread to finish the period it sleeps in (up to tens of milliseconds), which the caller need not
-// wait for. The next call of the layer, or the program's end, waits for the worker. The lock is
+// wait for; so does a stopping ahead still under way, which the worker waits for before it closes.
+// The next call of the layer, or the program's end, waits for the worker. The lock is
 // constant-initialised and declared before the end's waiter, so it outlives it.
 LayerWorker gBehind;
 ALCcontext* sClosingContext = nullptr;
 ALCdevice* sClosingDevice = nullptr;
 
 void* CloseBehind(void*) {
+    TakeOverStopping();
     alcDestroyContext(sClosingContext);
     alcCloseDevice(sClosingDevice);
     return nullptr;
@@ -114,21 +131,6 @@ void CloseLater(ALCcontext* context, ALCdevice* device) {
     sClosingContext = context;
     sClosingDevice = device;
     if (!gBehind.StartLocked(&CloseBehind)) CloseBehind(nullptr);
-}
-
-// The worker of ubxSoundStopMixingAhead. Calls on channels go on beside it (the library takes its
-// own locks); only closing or opening a device waits for it.
-LayerWorker gStopping;
-ALCdevice* sStoppingDevice = nullptr;
-LPALCDEVICEPAUSESOFT sPauseDevice = nullptr;
-
-void* StopMixing(void*) {
-    sPauseDevice(sStoppingDevice);
-    return nullptr;
-}
-
-void TakeOverStopping() {
-    gStopping.Join([] { sStoppingDevice = nullptr; });
 }
 
 // A closing (or a stopping) still under way when the program ends is waited for before the audio
@@ -353,7 +355,7 @@ int ubxSoundRenderLoopback(int16_t* out, size_t frames) {
 void ubxSoundTerminate() {
     std::lock_guard<std::recursive_mutex> lock(SoundMutex());
     if (!s_audio_resource_acquired) return;
-    TakeOverStopping();
+    // A stopping ahead still under way is waited for by the closing worker, not here.
     alcMakeContextCurrent(nullptr);
     CloseLater(sContext, sDevice);
     sContext = nullptr;
