@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "ShellCommandLine.h"
+#include "ShellFirstFrame.h"
 #include "ShellSettings.h"
 #include "ShellStopSignal.h"
 
@@ -246,6 +247,26 @@ TEST_F(ShellProgram, HeadlessRunsEndCleanlyOnSigintAndSigterm) {
             Run({"--resources", VEYGAME_RESOURCES_DIR, "--headless", "--unpaced", "--png", png}, signal);
         EXPECT_EQ(0, outcome.exitCode) << signal << "\n" << outcome.err;
         EXPECT_TRUE(Exists(png)) << "the last frame is written on " << signal;
+    }
+}
+
+TEST_F(ShellProgram, TheFirstFrameIsSaidOnceAndOnlyWhenAsked) {
+    const std::vector<std::string> args = {
+        "--resources", VEYGAME_RESOURCES_DIR, "--headless", "--unpaced", "--frames", "3", "--data", "data"};
+    const std::string line = std::string(kShellFirstFrameLine) + "\n";
+    for (const char* value : {"", "1"}) {
+        setenv(kShellFirstFrameVariable, value, 1);
+        const Outcome outcome = Run(args);
+        unsetenv(kShellFirstFrameVariable);
+        EXPECT_EQ(0, outcome.exitCode) << outcome.err;
+        const size_t at = outcome.out.find(line);
+        if (*value == '\0') {
+            EXPECT_EQ(std::string::npos, at) << outcome.out;
+        } else {
+            ASSERT_NE(std::string::npos, at) << outcome.out;
+            EXPECT_EQ(std::string::npos, outcome.out.find(line, at + 1)) << "said once: " << outcome.out;
+            EXPECT_LT(outcome.out.find("screen Size"), at) << "after the start-up banner";
+        }
     }
 }
 
