@@ -5,7 +5,9 @@
 // Counters: the bare program's time ("bare_s") and the level's time over it ("over_bare_s"), the CPU
 // time (user and system) of both ("bare_cpu_s", "cpu_s"), the peak resident memory of both in MB
 // ("peak_rss_mb", "bare_rss_mb") and the difference ("over_bare_mb"); "warm_over_bare_s" and
-// "warm_over_bare_mb" leave out the first start, which compiles and stores the shader programs.
+// "warm_over_bare_mb" leave out the first start, which compiles and stores the shader programs;
+// "bare_frame_s" and "frame_over_bare_s" are the seconds from the start to the first frame drawn,
+// which both programs say when the first-frame variable asks (ShellFirstFrame.h).
 // BM_LevelFirstFrame runs one frame; BM_LevelThousandFrames runs 1000 frames unpaced;
 // BM_LevelFirstFrameColdDriverCache runs one frame with the driver's shader cache emptied before
 // each start (StartupRuns::MeasureLevelStart), so that its warm figures are a start whose stored
@@ -14,7 +16,8 @@
 // run, one benchmark each, e.g. an earlier build for a before-and-after comparison; with them,
 // BM_LevelFirstFramePaired and BM_LevelFirstFramePairedColdDriverCache start every build in each
 // iteration, in turn (StartupRuns::MeasurePairedStarts), whose figures compare the builds under
-// the same load: "p0_over_bare_s" is this build's, "p1_over_bare_s" the first named one's, and so on.
+// the same load: "p0_over_bare_s" is this build's, "p1_over_bare_s" the first named one's, and so on,
+// and "p<i>_frame_over_bare_s" the same to the first frame (for the builds that say when it is).
 #include <cstdlib>
 #include <string>
 #include <vector>
