@@ -103,7 +103,8 @@ class Sheets(unittest.TestCase):
     def test_every_image_of_the_drawn_sheets_holds_paint(self):
         # (image file, texture, the images that may be empty, the sheet's size where it is fixed)
         cases = [(("Game", "Image", "VeySample.xml"), ("Game", "Image", "vey_sample.pzd"), set(range(25, 32)), None),
-                 (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (640, 1024)),
+                 (("UI", "Image", "Menu", "ThemeArt.xml"), ("UI", "Image", "Menu", "theme_art.pzd"), set(), (1024, 512)),
+                 (("UI", "Image", "Menu", "ThemeArt2.xml"), ("UI", "Image", "Menu", "theme_art2.pzd"), set(), (1024, 256)),
                  (("UI", "Image", "Menu", "LevelMode.xml"), ("UI", "Image", "Menu", "level_mode.pzd"), set(), None),
                  (("UI", "Image", "Menu", "LobbyItems.xml"), ("UI", "Image", "Menu", "lobby_items.pzd"), set(range(66, 72)),
                   None),
@@ -141,14 +142,23 @@ class Sheets(unittest.TestCase):
                 frame = re.search(r'Name="xing%d">.*?Imageid="(\d+)"' % n, text, re.S)
                 self.assertEqual(str(1 + n), frame.group(1), "the theme art's rating of %d stars" % n)
 
+    def theme_images(self, xml):
+        """The texture and the images, by id, of one of the theme art's image files: {id: (name, x, y, w, h)}."""
+        with open(self.path("UI", "Image", "Menu", xml), encoding="utf-8") as f:
+            text = f.read()
+        texture = re.search(r'<SCTex Path="[^"]*" File="([^"]*)"', text).group(1)
+        images = {int(n): (name, *(int(v) for v in box)) for n, name, *box in re.findall(
+            r'<Image ID="(\d+)" Name="(\w+)" SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"', text)}
+        return pzd(self.path("UI", "Image", "Menu", texture + ".pzd")), images
+
     def test_the_theme_arts_controls_show_their_state_and_read_under_white(self):
-        sheet = pzd(self.path("UI", "Image", "Menu", "theme_art.pzd"))
-        with open(self.path("UI", "Image", "Menu", "ThemeArt.xml"), encoding="utf-8") as f:
-            images = {name: tuple(int(v) for v in box) for name, *box in re.findall(
-                r'Name="(\w+)" SrcX="(\d+)" SrcY="(\d+)" SrcW="(\d+)" SrcH="(\d+)"', f.read())}
+        images = {}
+        for xml in ("ThemeArt.xml", "ThemeArt2.xml"):
+            sheet, found = self.theme_images(xml)
+            images.update({name: (sheet, *box) for name, *box in found.values()})
 
         def at(name, fx, fy):
-            x, y, w, h = images[name]
+            sheet, x, y, w, h = images[name]
             return artkit.rgba_at(sheet, x + int(w * fx), y + int(h * fy))
 
         def contrast(a, b):
@@ -172,13 +182,52 @@ class Sheets(unittest.TestCase):
         # The tab's white caption reads on both faces.
         white = (255, 255, 255)
         for name in ("tab_off", "tab_on"):
-            x, y, w, h = images[name]
+            sheet, x, y, w, h = images[name]
             worst = min(contrast(white, artkit.rgba_at(sheet, x + dx, y + dy))
                         for dx in range(w // 5, w - w // 5) for dy in range(h // 3, h - h // 4))
             self.assertGreaterEqual(worst, 4.5, name)
         # The chosen tab is a bright colour, the others a dull grey.
         chroma = {name: max(at(name, 0.5, 0.5)[:3]) - min(at(name, 0.5, 0.5)[:3]) for name in ("tab_on", "tab_off")}
         self.assertGreater(chroma["tab_on"], chroma["tab_off"] + 100, chroma)
+
+    def test_every_theme_frame_draws_its_picture_at_its_size_from_an_unpadded_sheet(self):
+        # The renderer's textures have sides that are powers of two: a sheet of other sides is padded.
+        with open(os.path.join(TOOLS, os.pardir, "resources", "2DSResource.meta"), encoding="utf-8") as f:
+            files = {int(g): name for g, name in re.findall(r'<Meta Guid="(\d+)" Path="UI/Image/Menu/" File="([^"]+)"',
+                                                             f.read())}
+        with open(self.path("UI", "Sprite", "Menu", "ThemeArt.zoSprite"), encoding="utf-8") as f:
+            frames = [(int(n), name, int(g), int(i)) for n, name, g, i in re.findall(
+                r'<Frame ID="(\d+)" Name="(\w+)">.*?<ImageRef Resfile="(\d+)" Imageid="(\d+)">', f.read(), re.S)]
+        sizes = {"title": (512, 160), "face": (96, 96), "star": (48, 48), "star_dim": (48, 48),
+                 "title_week_best": (300, 60), "title_record": (300, 60), "cloud": (120, 60), "waiting": (200, 40),
+                 "talk": (240, 40), "row": (580, 100), "row_own": (580, 100), "match_glow": (308, 112),
+                 "match_glow_holiday": (308, 112), "switch_off": (120, 40), "switch_on": (120, 40),
+                 "tab_off": (200, 56), "tab_on": (200, 56), "slider_empty": (280, 40), "slider_full": (280, 40),
+                 "nameplate1": (126, 32), "nameplate2": (126, 32)}
+        sizes.update({f"stars{n}": (160, 32) for n in range(1, 6)})
+        # The pages ask for frames by number: the split keeps every number's picture.
+        numbers = {0: "title", 2: "stars1", 14: "arrow_up", 33: "goal_jelly", 54: "title_week_best", 59: "row",
+                   63: "switch_off", 67: "tab_on", 70: "past30_1", 75: "tick"}
+        self.assertEqual(76, len(frames))
+        sheets = {}
+        for n, name, guid, image in frames:
+            with self.subTest(frame=n, name=name):
+                self.assertIn(guid, files)
+                if guid not in sheets:
+                    sheets[guid] = self.theme_images(files[guid])
+                sheet, images = sheets[guid]
+                self.assertEqual(name, images[image][0])
+                self.assertEqual(sizes.get(name, (40, 40)), images[image][3:])
+                if n in numbers:
+                    self.assertEqual(numbers[n], name)
+        for guid, (sheet, images) in sheets.items():
+            with self.subTest(sheet=files[guid]):
+                for side in (sheet.get_width(), sheet.get_height()):
+                    self.assertEqual(0, side & (side - 1), side)
+                boxes = list(images.values())
+                for k, (a, ax, ay, aw, ah) in enumerate(boxes):
+                    for b, bx, by, bw, bh in boxes[k + 1:]:
+                        self.assertFalse(ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah, (a, b))
 
     def test_frame_files_name_every_cell(self):
         for parts, frames in ((("Game", "Sprite", "puzzle_sample.zoSprite"), 72),

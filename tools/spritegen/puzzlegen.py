@@ -330,14 +330,15 @@ CELL_SCALE = 74 / CELL
 
 
 def frame_file(frames, centred=True, image_guid=IMAGE_GUID, scale=CELL_SCALE):
-    """frames: list of (name, image id) of the image file image_guid, each cell drawn scale times. A frame
+    """frames: list of (name, image id) of the image file image_guid, or (name, image id, image file guid)
+    for a frame of another image file, each cell drawn scale times. A frame
     drawn larger or smaller than its pixels is filtered smoothly (render setting Filter 1), not by the
     nearest pixel, which would show the pixels as blocks."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     half = CELL * scale / 2 if centred else 0.0
-    for index, (name, image) in enumerate(frames):
+    for index, (name, image, *guid) in enumerate(frames):
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
-                  f'            <ImageRef Resfile="{image_guid}" Imageid="{image}">',
+                  f'            <ImageRef Resfile="{guid[0] if guid else image_guid}" Imageid="{image}">',
                   f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
                   f'                <LocalTrans>{-half:.1f},{-half:.1f},0</LocalTrans>',
                   *([] if scale == 1 else ['                <Filter>1</Filter>']),

@@ -3,12 +3,17 @@
 picture, the star ratings and the pages' small icons.
 
 Writes under the resources folder:
-- UI/Image/Menu/theme_art.pzd: a 640 x 1024 sheet: the title (512 x 160) at the top; below it the
+- UI/Image/Menu/theme_art.pzd: a 1024 x 512 sheet: the title (512 x 160) at the top; below it the
   face (96 x 96), the ratings of one to five stars (160 x 32 each), a lit and a dim star (48 x 48);
-  below those four rows of 40 x 40 icons (ICONS, then GOALS); below those the result pages' and pop-ups'
-  pictures (PICTURES), and below those the controls' pictures (CONTROLS); right of the title the rank
-  rows' marks (MARKS).
-- UI/Image/Menu/ThemeArt.xml: the image file of that sheet, one image per picture (IMAGES).
+  below those four rows of 40 x 40 icons (ICONS, then GOALS); below those the week's best title
+  and the cloud (PICTURES); right of the title the rank rows' marks (MARKS); in the column right of
+  those the rest of the pictures that fit it (the record title, the waiting strip, the chat tip), the
+  tabs, the switches and the knob (CONTROLS).
+- UI/Image/Menu/theme_art2.pzd: a 1024 x 256 sheet of the pictures too wide or too many for that
+  column: the ranking rows, the PvP match glows and the sliders (SECOND).
+- UI/Image/Menu/ThemeArt.xml and ThemeArt2.xml: the image files of those sheets, one image per picture
+  of the sheet (IMAGES, in their order). Both sheets' sides are powers of two, as the renderer's
+  textures are, so neither texture holds padding.
 - UI/Sprite/Menu/ThemeArt.zoSprite: one frame per image, drawn at one design unit a pixel from its
   top-left corner: 0 the title, 1 the face, 2 to 6 one to five stars, 7 a lit star, 8 a dim star,
   then the icons from frame ICON_FIRST in the order of ICONS, then the stage goals' icons from frame
@@ -26,12 +31,16 @@ import cairo
 from puzzlegen import frame_file, rect_image_file, write_text
 from spritegen import artkit, write_pzd
 
-WIDTH, HEIGHT = 640, 1024
-IMAGE_GUID = 1048
+# (texture, image file, width, height, image file guid) of each sheet.
+SHEETS = [("theme_art", "ThemeArt.xml", 1024, 512, 1048), ("theme_art2", "ThemeArt2.xml", 1024, 256, 1049)]
+IMAGE_GUID = SHEETS[0][4]
 FRAMES_GUID = 2052
 TITLE = "VeyGame"
 
-# (name, x, y, w, h), in frame order.
+# (name, x, y, w, h) on its sheet, in frame order; the images of the second sheet are named in SECOND.
+# The pictures in the first sheet's left 640 x 476 lie where they lay when the art was one 640 x 1024
+# sheet: a picture drawn scaled is sampled at the same texture coordinates only where its texels stay,
+# so those draw exactly as they did.
 IMAGES = [("title", 0, 0, 512, 160), ("face", 0, 160, 96, 96)]
 IMAGES += [(f"stars{n}", 96 + 160 * ((n - 1) // 3), 160 + 32 * ((n - 1) % 3), 160, 32) for n in range(1, 6)]
 IMAGES += [("star", 416, 160, 48, 48), ("star_dim", 464, 160, 48, 48)]
@@ -61,9 +70,9 @@ IMAGES += [(name, (k % 12) * ICON, 256 + (k // 12) * ICON, ICON, ICON) for k, na
 # PvP result's "waiting for the rival" strip and its speech bubble of a player's chat tip, a ranking
 # list's row and the player's own row, the glow behind the PvP match button and its holiday look.
 PICTURE_FIRST = len(IMAGES)
-PICTURES = [("title_week_best", 0, 416, 300, 60), ("title_record", 0, 476, 300, 60), ("cloud", 300, 416, 120, 60),
-            ("waiting", 300, 476, 200, 40), ("talk", 0, 536, 240, 40), ("row", 0, 576, 580, 100),
-            ("row_own", 0, 676, 580, 100), ("match_glow", 0, 776, 308, 112), ("match_glow_holiday", 308, 776, 308, 112)]
+PICTURES = [("title_week_best", 0, 416, 300, 60), ("title_record", 644, 0, 300, 60), ("cloud", 300, 416, 120, 60),
+            ("waiting", 644, 64, 200, 40), ("talk", 644, 108, 240, 40), ("row", 0, 4, 580, 100),
+            ("row_own", 0, 104, 580, 100), ("match_glow", 588, 4, 308, 112), ("match_glow_holiday", 588, 120, 308, 112)]
 IMAGES += PICTURES
 PICTURE_NAMES = {p[0] for p in PICTURES}
 # The controls' pictures, in frame order from CONTROL_FIRST: an on/off switch's track off and on, the
@@ -73,9 +82,9 @@ PICTURE_NAMES = {p[0] for p in PICTURES}
 CONTROL_FIRST = len(IMAGES)
 # They reach their images' edges, so a clear gap lies between them and their neighbours, which the
 # texture's filtering would otherwise blend into those edges.
-CONTROLS = [("switch_off", 408, 892, 120, 40), ("switch_on", 408, 936, 120, 40), ("knob", 532, 892, 40, 40),
-            ("tab_off", 0, 892, 200, 56), ("tab_on", 204, 892, 200, 56), ("slider_empty", 0, 980, 280, 40),
-            ("slider_full", 284, 980, 280, 40)]
+CONTROLS = [("switch_off", 644, 272, 120, 40), ("switch_on", 644, 316, 120, 40), ("knob", 768, 272, 40, 40),
+            ("tab_off", 644, 152, 200, 56), ("tab_on", 644, 212, 200, 56), ("slider_empty", 0, 208, 280, 40),
+            ("slider_full", 284, 208, 280, 40)]
 IMAGES += CONTROLS
 CONTROL_NAMES = {c[0] for c in CONTROLS}
 # The rank rows' marks, in frame order from MARK_FIRST, in the free corner right of the title: the
@@ -88,6 +97,8 @@ MARKS = [("past30_1", 512, 0, 40, 40), ("past30_2", 552, 0, 40, 40), ("past30_3"
          ("nameplate1", 512, 44, 126, 32), ("nameplate2", 512, 80, 126, 32), ("tick", 512, 116, 40, 40)]
 IMAGES += MARKS
 MARK_NAMES = {m[0] for m in MARKS}
+# The images on the second sheet: the first sheet has no room left for pictures this wide.
+SECOND = {"row", "row_own", "match_glow", "match_glow_holiday", "slider_empty", "slider_full"}
 MEDAL_COLOURS = [(250, 196, 40), (190, 196, 210), (205, 127, 50)]
 PLATE_COLOURS = {"nameplate1": (236, 178, 40), "nameplate2": (150, 90, 210)}
 # The chosen tab's face and the unchosen one's: both read under the tab's white caption.
@@ -609,9 +620,21 @@ def draw_control(ctx, name, x, y, w, h):
         draw_knob(ctx, x, y, w, h)
 
 
-def sheet():
-    surface, ctx = artkit.canvas(WIDTH, HEIGHT)
-    for name, x, y, w, h in IMAGES:
+def sheet_of(name):
+    """The index into SHEETS of the sheet an image lies on."""
+    return 1 if name in SECOND else 0
+
+
+def sheet_images(n):
+    """The images of sheet n, in frame order: image k of its image file is the k-th."""
+    return [image for image in IMAGES if sheet_of(image[0]) == n]
+
+
+def sheet(n=0):
+    """The surface of sheet n, its images drawn in frame order."""
+    _texture, _xml, width, height, _guid = SHEETS[n]
+    surface, ctx = artkit.canvas(width, height)
+    for name, x, y, w, h in sheet_images(n):
         if name == "title":
             draw_title(ctx, x, y, w, h)
         elif name == "face":
@@ -621,6 +644,13 @@ def sheet():
         elif name in ("star", "star_dim"):
             artkit.gold_star(ctx, x + w / 2, y + h / 2, w / 2 - 2, lit=name == "star")
         elif name in PICTURE_NAMES:
+            if name == "waiting":
+                # The strip has always lain under the cloud, whose shadow reaches into its top row.
+                ctx.save()
+                ctx.rectangle(x, y, w, h)
+                ctx.clip()
+                draw_picture(ctx, "cloud", x, y - 60, 120, 60)
+                ctx.restore()
             draw_picture(ctx, name, x, y, w, h)
         elif name in CONTROL_NAMES:
             draw_control(ctx, name, x, y, w, h)
@@ -631,8 +661,14 @@ def sheet():
     return surface
 
 
-def image_file():
-    return rect_image_file("UI/Image/Menu/", "theme_art", IMAGES)
+def image_file(n=0):
+    return rect_image_file("UI/Image/Menu/", SHEETS[n][0], sheet_images(n))
+
+
+def frames():
+    """(name, image id, image file guid) of every frame, in frame order."""
+    ids = [{image[0]: k for k, image in enumerate(sheet_images(n))} for n in range(len(SHEETS))]
+    return [(name, ids[sheet_of(name)][name], SHEETS[sheet_of(name)][4]) for name, *_rest in IMAGES]
 
 
 def main():
@@ -641,11 +677,11 @@ def main():
     args = parser.parse_args()
     image = os.path.join(args.resources, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
-    write_pzd(image, "theme_art", WIDTH, HEIGHT, sheet())
-    write_text(os.path.join(image, "ThemeArt.xml"), image_file())
+    for n, (texture, xml, width, height, _guid) in enumerate(SHEETS):
+        write_pzd(image, texture, width, height, sheet(n))
+        write_text(os.path.join(image, xml), image_file(n))
     write_text(os.path.join(args.resources, "UI", "Sprite", "Menu", "ThemeArt.zoSprite"),
-               frame_file([(name, k) for k, (name, *_rest) in enumerate(IMAGES)], centred=False,
-                          image_guid=IMAGE_GUID, scale=1))
+               frame_file(frames(), centred=False, scale=1))
 
 
 if __name__ == "__main__":

@@ -108,10 +108,15 @@ void MainWindowComp::SetUpPages(Player& player) {
     }
     if ((mLBSRank = Link<MainWindowLBSRank>(PanelType_LBSRank)) != nullptr) mLBSRank->Hide(true);
     if ((mLBSCallYou = Link<LBSRankCallYouImp>(PanelType_LBSCallYou)) != nullptr) mLBSCallYou->Hide(true);
-    if ((mSettingUI = Link<VeyGameSettingUIImpl>(PanelType_Setting)) != nullptr) {
-        mSettingUI->mPuzzleWindowComp = nullptr;
-        SetVisibleAtOnce(mSettingUI, false);
-    }
+    // The settings page shows where it stands: it waits for its first use in that place.
+    SetUpInPlace(mSettingUI, PanelType_Setting, [](MainWindowComp& lobby) {
+        auto* page = lobby.Link<VeyGameSettingUIImpl>(PanelType_Setting);
+        if (page != nullptr) {
+            page->mPuzzleWindowComp = nullptr;
+            SetVisibleAtOnce(page, false);
+        }
+        return page;
+    });
     if ((mMailBox = Link<MailBoxWnd>(PanelType_MailBox)) != nullptr) {
         mMailBox->mPuzzleWindowComp = nullptr;
         SetVisibleAtOnce(mMailBox, false);
@@ -209,13 +214,14 @@ void MainWindowComp::SetUpPages(Player& player) {
         mMarketingCenter->BringToFront();
         mMarketingCenter->Hide(true);
     }
-    // The returning-player check reads the gift days the page takes from its table at every
-    // lobby entry, so the page is built now.
-    if ((mBackFlow = Link<BackFlowImpl>(PanelType_BackFlow)) != nullptr) {
-        mBackFlow->BringToFront();
-        mBackFlow->Hide(true);
-    }
+    // The returning-player page shows where it stands; its check reads the page's table itself.
+    SetUpInPlace(mBackFlow, PanelType_BackFlow, &LinkHidden<BackFlowImpl, PanelType_BackFlow>);
     SetUpInPlace(mBulletin, PanelType_Bulletin, &LinkHidden<BulletinImpl, PanelType_Bulletin>);
+}
+
+void MainWindowComp::HoldPlaceAtFront(PanelType type) {
+    ZoGUIControl* place = PanelCenter::self != nullptr ? PanelCenter::self->HoldPlace(type) : nullptr;
+    if (place != nullptr) place->BringToFront();
 }
 
 void MainWindowComp::SetUpMainWindow(Player& player) {

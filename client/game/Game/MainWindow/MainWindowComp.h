@@ -347,7 +347,7 @@ public:
     MainWindow* mMainWindow = nullptr;
     MainWindowLBSRank* mLBSRank = nullptr;
     LBSRankCallYouImp* mLBSCallYou = nullptr;
-    VeyGameSettingUIImpl* mSettingUI = nullptr;
+    LobbyPage<VeyGameSettingUIImpl> mSettingUI;
     MailBoxWnd* mMailBox = nullptr;
     LobbyPage<EveryDayAwardImpl> mEveryDayAward;
     LobbyPage<QAGuideImpl> mQAGuide;
@@ -385,7 +385,7 @@ public:
     CallBackWindowImpl* mCallBackWindow = nullptr;
     LobbyPage<ShoppingMallUIImpl> mShoppingMall;
     MarketingCenterImpl* mMarketingCenter = nullptr;
-    BackFlowImpl* mBackFlow = nullptr;
+    LobbyPage<BackFlowImpl> mBackFlow;
     LobbyPage<BulletinImpl> mBulletin;
 
 private:
@@ -415,6 +415,10 @@ private:
     // holder's place, so it stacks as if it had been built now. setUp must not move the page.
     template <class T>
     void SetUpInPlace(LobbyPage<T>& page, PanelType type, typename LobbyPage<T>::SetUp setUp);
+    // The page of type, or while the registry holds none the registry's place holder for it, comes
+    // to the front now: the page the registry builds later takes the holder's place in the window
+    // order, so it stacks as if it had been built now.
+    void HoldPlaceAtFront(PanelType type);
     // Links the page of type and sets it up by setUp now when the registry holds it, and again
     // whenever the registry builds it while this controller is there, whoever asks for it first:
     // for a page the controller reaches only through the registry.

@@ -268,7 +268,7 @@ void MainWindowComp::BackMainWindow() {
     for (ZoGUIControl* page :
          {static_cast<ZoGUIControl*>(mAboutUI.Built()), static_cast<ZoGUIControl*>(mMailBox),
           static_cast<ZoGUIControl*>(mLBSRank), static_cast<ZoGUIControl*>(mQAGuide.Built()),
-          static_cast<ZoGUIControl*>(mSettingUI), static_cast<ZoGUIControl*>(mStyleSelection.Built()),
+          static_cast<ZoGUIControl*>(mSettingUI.Built()), static_cast<ZoGUIControl*>(mStyleSelection.Built()),
           static_cast<ZoGUIControl*>(mStatistic.Built()), static_cast<ZoGUIControl*>(mSpecialShow.Built()),
           static_cast<ZoGUIControl*>(mShoppingMall.Built())}) {
         HidePage(page);

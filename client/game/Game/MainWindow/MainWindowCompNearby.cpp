@@ -127,7 +127,7 @@ void MainWindowComp::OnFirstEnterLBS(int button, void*) {
     }
     WriteLBSConfig();
     OpenNearbyAfterPanel();
-    if (mSettingUI != nullptr) mSettingUI->Hide(false);
+    if (mSettingUI.Built() != nullptr) mSettingUI.Built()->Hide(false);
 }
 
 void MainWindowComp::ShowLBSWindow(int kind) {

@@ -110,8 +110,7 @@ void MainWindowComp::SetUpOnFirstUse(LobbyPage<T>& page, PanelType type, typenam
 
 template <class T>
 void MainWindowComp::SetUpInPlace(LobbyPage<T>& page, PanelType type, typename LobbyPage<T>::SetUp setUp) {
-    ZoGUIControl* place = PanelCenter::self != nullptr ? PanelCenter::self->HoldPlace(type) : nullptr;
-    if (place != nullptr) place->BringToFront();
+    HoldPlaceAtFront(type);
     SetUpOnFirstUse(page, type, setUp);
 }
 

@@ -173,12 +173,15 @@ int MainWindowComp::CheckEveryDay() {
 
 int MainWindowComp::CheckBackFlowFlag() {
     Player* player = SignedInPlayer();
-    if (player == nullptr || mBackFlow == nullptr) return 0;
+    if (player == nullptr) return 0;
     const std::uint32_t value = player->mReturningWord;
-    if (value == 0 || value > std::uint32_t(std::max(mBackFlow->mGiftDays[2], 0))) return 0;
+    // The table answers for the page, so the page is built only when it shows.
+    if (value == 0 || value > std::uint32_t(std::max(BackFlowImpl::LastGiftDay(), 0))) return 0;
+    BackFlowImpl* page = mBackFlow;
+    if (page == nullptr) return 0;
     if (mMainWindow != nullptr && mMainWindow->mVisible) ControlMainWin(false);
-    mBackFlow->OnInit();
-    mBackFlow->Show(true);
+    page->OnInit();
+    page->Show(true);
     player->mReturningWord = 0;
     return 1;
 }

@@ -107,6 +107,16 @@ void BackFlowImpl::LoadGifts() {
     }
 }
 
+std::int32_t BackFlowImpl::LastGiftDay() {
+    const BackFlowConfig* table = ConfigCenter::self != nullptr ? ConfigCenter::self->GetBackFlowConfig() : nullptr;
+    std::int32_t day = 0;
+    if (table == nullptr) return day;
+    for (const BackFlowPlayerRewardCfg& record : table->GetRewards()) {
+        if (record.rewardSlot == 3) day = record.rewardValues[0];
+    }
+    return day;
+}
+
 void BackFlowImpl::MarkReceived(int gift) {
     SetVisibleAtOnce(mGifts[gift].received, true);
     SetVisibleAtOnce(mGifts[gift].grey, true);

@@ -58,6 +58,9 @@ public:
     // Reads the returning-player reward table: per gift (1 to 3) its day and three rewards. A record for another gift
     // is ignored, a later record for a gift replaces an earlier one; gifts the table lacks keep day 0.
     void LoadGifts();
+    // The third gift's day in that table, as LoadGifts reads it: what a return day may reach for the
+    // page to show; 0 without the table or the gift.
+    static std::int32_t LastGiftDay();
 
     // The gift (0 to 2) whose stamp is still to play, or -1.
     std::int32_t AnimatedGift() const { return mAnimatedGift; }

@@ -49,19 +49,20 @@ TEST_F(LobbyPromptChainTest, ThreeReturnsShowTheSignInReturningPlayerAndCardPage
     Start();
     EnterLobby();
     auto* signIn = Page<EveryDayAwardImpl>(PanelType_EveryDayAward);
-    auto* backFlow = Page<BackFlowImpl>(PanelType_BackFlow);
+    EXPECT_EQ(nullptr, Page<BackFlowImpl>(PanelType_BackFlow)) << "not built before it shows";
     EXPECT_EQ(nullptr, Page<CpCardGiftImpl>(PanelType_CpCardGift)) << "not built before it shows";
     VeyUI_EveryDayAwardBinder signInShown;
-    BackFlowBinder backFlowShown;
     ASSERT_TRUE(signInShown.Bind(signIn));
-    ASSERT_TRUE(backFlowShown.Bind(backFlow));
     EXPECT_TRUE(signIn->mVisible);
     EXPECT_EQ("3", signInShown.lab_loginnum->GetTextA());
     EXPECT_FALSE(Lobby().mVisible);
-    EXPECT_FALSE(backFlow->mVisible);
-    EXPECT_EQ("", backFlowShown.lab_day->GetTextA());
 
     EXPECT_EQ(1, mLobby->CheckPreRank());
+    auto* backFlow = Page<BackFlowImpl>(PanelType_BackFlow);
+    ASSERT_NE(nullptr, backFlow) << "built by its show";
+    EXPECT_EQ(mLobby, backFlow->mMainWindowComp);
+    BackFlowBinder backFlowShown;
+    ASSERT_TRUE(backFlowShown.Bind(backFlow));
     EXPECT_TRUE(backFlow->mVisible);
     EXPECT_EQ("2", backFlowShown.lab_day->GetTextA());
     EXPECT_EQ(nullptr, Page<CpCardGiftImpl>(PanelType_CpCardGift));
@@ -84,18 +85,20 @@ TEST_F(LobbyPromptChainTest, TheReturningPlayerPromptWaitsForADayWithinTheThirdG
     Sample().returningValue = 8;
     Start();
     EnterLobby();
+    EXPECT_EQ(7, VeyGame::BackFlowImpl::LastGiftDay()) << "the sample table";
+    EXPECT_EQ(nullptr, Page<BackFlowImpl>(PanelType_BackFlow)) << "day 8 lies past the third gift: not built";
+    EXPECT_EQ(8u, VeyGame::SignedInPlayer()->mReturningWord) << "not consumed";
+
+    VeyGame::SignedInPlayer()->mReturningWord = 7;
+    EXPECT_EQ(1, mLobby->CheckPreRank());
     auto* backFlow = Page<BackFlowImpl>(PanelType_BackFlow);
+    ASSERT_NE(nullptr, backFlow) << "built when it shows";
+    EXPECT_EQ(mLobby, backFlow->mMainWindowComp);
     const std::int32_t days[3] = {backFlow->mGiftDays[0], backFlow->mGiftDays[1], backFlow->mGiftDays[2]};
     EXPECT_EQ((std::vector<std::int32_t>{1, 3, 7}), std::vector<std::int32_t>(days, days + 3)) << "the sample table";
     EXPECT_EQ(1000, backFlow->mGiftRewards[1][1].amount);
     BackFlowBinder backFlowShown;
     ASSERT_TRUE(backFlowShown.Bind(backFlow));
-    EXPECT_FALSE(backFlow->mVisible) << "day 8 lies past the third gift";
-    EXPECT_EQ("", backFlowShown.lab_day->GetTextA());
-    EXPECT_EQ(8u, VeyGame::SignedInPlayer()->mReturningWord) << "not consumed";
-
-    VeyGame::SignedInPlayer()->mReturningWord = 7;
-    EXPECT_EQ(1, mLobby->CheckPreRank());
     EXPECT_TRUE(backFlow->mVisible);
     EXPECT_EQ("7", backFlowShown.lab_day->GetTextA());
     EXPECT_EQ(0u, VeyGame::SignedInPlayer()->mReturningWord);

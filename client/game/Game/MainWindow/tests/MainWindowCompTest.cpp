@@ -9,6 +9,7 @@
 #include "AboutUIImpl.h"
 #include "AchievementImpl.h"
 #include "AchievementSpecialShowImpl.h"
+#include "BackFlowImpl.h"
 #include "BoardCastImpl.h"
 #include "BulletinImpl.h"
 #include "BuyShopImpl.h"
@@ -49,16 +50,17 @@ constexpr unsigned kCmdMailCount = 210;
 constexpr unsigned kCmdBattleTips = 610;
 
 // The pages the controller links when it starts, with the page type.
-const PanelType kLinkedPages[] = {
-    PanelType_MainWindowBG, PanelType_MainWindow,     PanelType_LBSRank,         PanelType_LBSCallYou,
-    PanelType_Setting,      PanelType_MailBox,        PanelType_Achievement,     PanelType_AchievementLBS,
-    PanelType_BuyShop,      PanelType_BoardCast,      PanelType_MonsterMap,      PanelType_PuzzleCommonHead,
-    PanelType_MasterWindow, PanelType_CallBackWindow, PanelType_MarketingCenter, PanelType_BackFlow};
+const PanelType kLinkedPages[] = {PanelType_MainWindowBG,   PanelType_MainWindow,       PanelType_LBSRank,
+                                  PanelType_LBSCallYou,     PanelType_MailBox,          PanelType_Achievement,
+                                  PanelType_AchievementLBS, PanelType_BuyShop,          PanelType_BoardCast,
+                                  PanelType_MonsterMap,     PanelType_PuzzleCommonHead, PanelType_MasterWindow,
+                                  PanelType_CallBackWindow, PanelType_MarketingCenter};
 // The pages that start hidden and wait for their first use when the registry has none yet.
 const PanelType kFirstUsePages[] = {PanelType_QAGuide,      PanelType_ChallengeRank,    PanelType_PvpNewMatch,
                                     PanelType_ShoppingMall, PanelType_PVPScoreAccounts, PanelType_StyleSelection,
                                     PanelType_About,        PanelType_SpecialShow,      PanelType_Statistic,
-                                    PanelType_CpCardGift,   PanelType_Bulletin,         PanelType_EveryDayAward};
+                                    PanelType_CpCardGift,   PanelType_Bulletin,         PanelType_EveryDayAward,
+                                    PanelType_Setting,      PanelType_BackFlow};
 
 class MainWindowCompTest : public LobbyScene {};
 
@@ -395,6 +397,8 @@ TEST_F(MainWindowCompTest, LeavingClearsEveryLinkAndTheQueuedBoxesForgetTheLobby
     EnterLobby();
     MainWindowComp* gone = mLobby;
     mLobby->CheckGetMedal();  // links nothing without a medal
+    // A page built after the lobby's start is linked too.
+    ASSERT_NE(nullptr, mLobby->mSettingUI.get());
     // A box whose button calls back into the lobby, queued behind another.
     PopupGUI::self->ShowMessage(0, {"first"}, 0);
     Post(236);
@@ -420,7 +424,7 @@ TEST_F(MainWindowCompTest, LeavingClearsEveryLinkAndTheQueuedBoxesForgetTheLobby
 // desktop's pages stand in the same order as when the lobby built them at its start.
 TEST_F(MainWindowCompTest, PagesBuiltAtTheirFirstShowStackAsIfBuiltAtTheLobbysStart) {
     const PanelType kInPlace[] = {PanelType_EveryDayAward, PanelType_Statistic, PanelType_CpCardGift,
-                                  PanelType_Bulletin};
+                                  PanelType_Bulletin, PanelType_Setting};
     const auto visit = [this, &kInPlace](bool eager, std::vector<PanelType>& order) {
         SignIn();
         if (eager) {
@@ -435,6 +439,10 @@ TEST_F(MainWindowCompTest, PagesBuiltAtTheirFirstShowStackAsIfBuiltAtTheLobbysSt
         player->mChatCard = 50;
         EXPECT_EQ(1, mLobby->CheckCpCard());
         mLobby->OpenMailBox();  // a page brought to the front between the first shows
+        mLobby->EnterSetting();
+        // The returning-player page, which the lobby's load drops when built before it, is built here.
+        player->mReturningWord = 1;
+        EXPECT_EQ(1, mLobby->CheckBackFlowFlag());
         mLobby->EnterNetData();
         mLobby->ControlMainWin(true);
         player->mDailySignIn[Player::kSignInDay] = 2;
@@ -452,6 +460,9 @@ TEST_F(MainWindowCompTest, PagesBuiltAtTheirFirstShowStackAsIfBuiltAtTheLobbysSt
         EXPECT_EQ(mLobby, Page<StatisticImpl>(PanelType_Statistic)->mMainWindowComp);
         EXPECT_EQ(nullptr, Page<StatisticImpl>(PanelType_Statistic)->mPuzzleWindowComp);
         EXPECT_EQ(mLobby, Page<BulletinImpl>(PanelType_Bulletin)->mMainWindowComp);
+        EXPECT_EQ(mLobby, Page<VeyGameSettingUIImpl>(PanelType_Setting)->mMainWindowComp);
+        EXPECT_EQ(nullptr, Page<VeyGameSettingUIImpl>(PanelType_Setting)->mPuzzleWindowComp);
+        EXPECT_EQ(mLobby, Page<BackFlowImpl>(PanelType_BackFlow)->mMainWindowComp);
         EXPECT_TRUE(PageShown(PanelType_CpCardGift));
         EXPECT_TRUE(PageShown(PanelType_EveryDayAward));
         for (const ZoGUIControl* window : ZoGUIDesktop::sInstance->mChildren) {
