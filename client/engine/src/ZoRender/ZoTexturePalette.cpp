@@ -116,8 +116,8 @@ ZoTexture* ZoTexturePalette::ResTexture(uint32_t index) {
     return entry.mTexture;
 }
 
-bool ZoTexturePalette::DefersDrawLoad(uint32_t index) {
-    if (!mDrawLoadsDeferred || !IsIndex(index) || mEntries[index].mTexture || mFiles[index].empty()) {
+bool ZoTexturePalette::NoteDeferredLoad(uint32_t index) {
+    if (!IsIndex(index) || mEntries[index].mTexture || mFiles[index].empty()) {
         return false;
     }
     if (std::find(mDeferredLoads.begin(), mDeferredLoads.end(), index) == mDeferredLoads.end()) {

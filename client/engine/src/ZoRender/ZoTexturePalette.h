@@ -71,8 +71,8 @@ public:
     void SetDrawLoadsDeferred(bool deferred) { mDrawLoadsDeferred = deferred; }
     bool AreDrawLoadsDeferred() const { return mDrawLoadsDeferred; }
     // For a draw: whether the entry's texture waits (loads deferred, a file named, no texture yet);
-    // a waiting entry is noted once.
-    bool DefersDrawLoad(uint32_t index);
+    // a waiting entry is noted once. Every image's draw asks: without deferral it costs one test.
+    bool DefersDrawLoad(uint32_t index) { return mDrawLoadsDeferred && NoteDeferredLoad(index); }
     bool HasDeferredLoads() const { return !mDeferredLoads.empty(); }
     // Loads the noted entries in the order noted until their pixels reach pixelBudget (at least
     // one entry); whether any is left. An entry loaded meanwhile, or whose file does not load, is
@@ -93,6 +93,8 @@ public:
     std::vector<TextureWrap> mEntries;
 
 protected:
+    // DefersDrawLoad's answer while loads are deferred.
+    bool NoteDeferredLoad(uint32_t index);
     bool mDrawLoadsDeferred = false;
     std::vector<uint32_t> mDeferredLoads;
     // Stores a texture made for the entry: its ID becomes the index and the idle state is reset.
