@@ -52,6 +52,12 @@ void ZoRender::Init() {
     ZoMathWrap::SetupLUT();
 }
 
+void ZoRender::ReturnFreeHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void ZoRender::ShutDown() {
     // The streaming workers decode through the image loader: join them before the loader goes.
     ZoStreamingManager::ShutDown();

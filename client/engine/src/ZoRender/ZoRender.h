@@ -26,6 +26,10 @@ public:
     static void Init();
     // Stops the same services and deletes the singleton.
     static void ShutDown();
+    // Gives the heap that is free back to the system: for the end of a world's load, whose
+    // passing needs (decoded files, parsed layouts, the covered frames' draws) the heap would
+    // otherwise keep resident for the rest of the run.
+    static void ReturnFreeHeap();
 
     ZoRender();
     const ZoRTTI* GetRTTI() const override;

@@ -19,6 +19,7 @@
 #include "World.h"
 #include "Zo2DSTextureCache.h"
 #include "ZoGUIDesktop.h"
+#include "ZoRender.h"
 
 namespace VeyGame {
 
@@ -342,6 +343,8 @@ bool WorldLoader::LoadNextStep() {
 }
 
 void WorldLoader::OnLoadOver() {
+    // What building the world needed only while it was built goes back to the system.
+    ZoRender::ReturnFreeHeap();
     if (Talum::EntityManager* entities = Talum::EntityManager::self) {
         Talum::Event event(Talum::kEventTypeEntity, GameEvent_WorldLoaded, nullptr);
         entities->OnEvent(&event);
