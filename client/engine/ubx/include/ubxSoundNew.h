@@ -74,6 +74,9 @@ void ubxSoundTerminate();
 void ubxSoundStopMixingAhead();
 // True while the device is open.
 bool ubxSoundIsAcquired();
+// The bytes of the audio library's pool of voices that the last device's opening handed back to
+// the system because they held only zeros.
+size_t ubxSoundReleasedPoolBytes();
 // Audio interruption: state 1 detaches the current context, 0 makes userData (the context the
 // device was opened with) current again. Channels are not touched.
 void openALInterruptionListener(void* userData, uint32_t state);

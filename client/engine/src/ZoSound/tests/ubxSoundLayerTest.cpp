@@ -96,6 +96,9 @@ protected:
 };
 
 TEST_F(ubxSoundLayerTest, WholeSoundEndsAfterItsLengthAndLoopsWithTheSourcesOwnLooping) {
+    // The pages of the library's pool of voices that held only zeros went back to the system; what
+    // follows plays through a voice of that pool.
+    EXPECT_GT(ubxSoundReleasedPoolBytes(), size_t(1) << 20);
     std::vector<int16_t> samples = Triangle(kRate / 2);
     _ubxSoundInfo info = WholeInfo(samples);
     EXPECT_EQ(ubxSoundStateNone, ubxSoundGetState(mChannel));

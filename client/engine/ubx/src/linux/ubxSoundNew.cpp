@@ -14,6 +14,7 @@
 #include "ubxFile.h"
 #include "ubxThread.h"
 #include "ubxVorbisFile.h"
+#include "ubxZeroPages.h"
 
 struct ubxSoundChannel {
     ALuint source = 0;
@@ -47,6 +48,8 @@ ALCdevice* sDevice = nullptr;
 ALCcontext* sContext = nullptr;
 bool s_audio_resource_acquired = false;
 bool sLoopback = false;
+// What the last context's creation gave back of its pool of voices.
+size_t sReleasedPoolBytes = 0;
 
 // One lock for the program's life, so that a channel can be stopped safely whatever the device.
 std::recursive_mutex& LayerMutex() {
@@ -250,7 +253,13 @@ int OpenContext(ALCdevice* device, const ALCint* attributes) {
         ubxDebug("ubxSound: the audio device does not open; sound stays off\n");
         return 1;
     }
+    const std::vector<ubxMapping> before = ubxAnonymousMappings();
     ALCcontext* context = alcCreateContext(device, attributes);
+    // The context zero-fills its pool of voices, hundreds of them, of which the game plays a few at
+    // once: all of the pool would stay resident. Its pages that hold only zeros go back to the
+    // system. Nothing writes to the pool meanwhile: the library's mixer touches only the voices of
+    // playing sources, none exists yet, and every call into the library holds this layer's lock.
+    sReleasedPoolBytes = context ? ubxReleaseNewRecordPools(before) : 0;
     if (!context) {
         alcCloseDevice(device);
         ubxDebug("ubxSound: no audio context; sound stays off\n");
@@ -367,6 +376,11 @@ void ubxSoundTerminate() {
 bool ubxSoundIsAcquired() {
     std::lock_guard<std::recursive_mutex> lock(SoundMutex());
     return s_audio_resource_acquired;
+}
+
+size_t ubxSoundReleasedPoolBytes() {
+    std::lock_guard<std::recursive_mutex> lock(SoundMutex());
+    return sReleasedPoolBytes;
 }
 
 void* ubxSoundGetContext() {

@@ -1,0 +1,130 @@
+#include "ubxZeroPages.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+
+#include <sys/mman.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+namespace {
+
+size_t PageSize() {
+    const long size = sysconf(_SC_PAGESIZE);
+    return size > 0 ? size_t(size) : 4096;
+}
+
+// Copies bytes of this process without faulting when the range is gone meanwhile.
+bool ReadOwn(uintptr_t address, void* out, size_t bytes) {
+    iovec local{out, bytes};
+    iovec remote{reinterpret_cast<void*>(address), bytes};
+    return process_vm_readv(getpid(), &local, 1, &remote, 1, 0) == ssize_t(bytes);
+}
+
+bool AllZero(const uint8_t* page, size_t bytes) {
+    const uint64_t* words = reinterpret_cast<const uint64_t*>(page);
+    for (size_t i = 0; i < bytes / sizeof(uint64_t); ++i) {
+        if (words[i] != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<ubxMapping> ubxAnonymousMappings() {
+    std::vector<ubxMapping> mappings;
+    FILE* maps = std::fopen("/proc/self/maps", "r");
+    if (!maps) return mappings;
+    char line[512];
+    while (std::fgets(line, sizeof(line), maps)) {
+        uintptr_t begin = 0;
+        uintptr_t end = 0;
+        char perms[8] = {};
+        unsigned long long offset = 0;
+        char device[16] = {};
+        unsigned long long inode = 0;
+        int consumed = 0;
+        if (std::sscanf(line, "%" SCNxPTR "-%" SCNxPTR " %7s %llx %15s %llu %n", &begin, &end, perms, &offset, device,
+                        &inode, &consumed) < 6) {
+            continue;
+        }
+        // A named line is a file, the heap, a stack or a kernel area.
+        const char* name = line + consumed;
+        const bool unnamed = *name == '\0' || *name == '\n';
+        if (unnamed && inode == 0 && std::strncmp(perms, "rw-p", 4) == 0) mappings.push_back({begin, end});
+    }
+    std::fclose(maps);
+    return mappings;
+}
+
+bool ubxFindRecordPool(uintptr_t begin, uintptr_t limit, ubxRecordPool* pool) {
+    constexpr size_t kMapped = 2;
+    size_t header[2] = {0, 0};
+    if (limit <= begin || !ReadOwn(begin, header, sizeof(header)) || (header[1] & kMapped) == 0) return false;
+    const size_t bytes = header[1] & ~size_t(7);
+    if (bytes % PageSize() != 0 || bytes > limit - begin) return false;
+    const uintptr_t end = begin + bytes;
+    const uintptr_t table = begin + sizeof(header);
+    uintptr_t first[2] = {0, 0};
+    if (end <= table + sizeof(first) || !ReadOwn(table, first, sizeof(first))) return false;
+    // The table ends where the first record starts, give or take the records' alignment.
+    if (first[0] <= table || first[0] >= end || first[1] <= first[0]) return false;
+    const size_t count = (first[0] - table) / sizeof(uintptr_t);
+    const size_t stride = first[1] - first[0];
+    if (count < ubxRecordPool::kMinRecords || first[0] - (table + count * sizeof(uintptr_t)) >= 2 * sizeof(uintptr_t)) {
+        return false;
+    }
+    if (stride > (end - first[0]) / count) return false;
+    std::vector<uintptr_t> entries(count);
+    if (!ReadOwn(table, entries.data(), count * sizeof(uintptr_t))) return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (entries[i] != first[0] + i * stride) return false;
+    }
+    if (pool) *pool = {begin, end, first[0], count, stride};
+    return true;
+}
+
+size_t ubxReleaseZeroPages(uintptr_t begin, uintptr_t end) {
+    const size_t page = PageSize();
+    size_t released = 0;
+    for (uintptr_t at = (begin + page - 1) / page * page; at + page <= end; at += page) {
+        if (AllZero(reinterpret_cast<const uint8_t*>(at), page) &&
+            madvise(reinterpret_cast<void*>(at), page, MADV_DONTNEED) == 0) {
+            released += page;
+        }
+    }
+    return released;
+}
+
+size_t ubxReleaseNewRecordPools(const std::vector<ubxMapping>& before) {
+    const size_t page = PageSize();
+    size_t released = 0;
+    for (const ubxMapping& mapping : ubxAnonymousMappings()) {
+        // The parts of the mapping that no earlier mapping covered (the system may have joined an
+        // old mapping and a new one).
+        std::vector<ubxMapping> fresh{mapping};
+        for (const ubxMapping& old : before) {
+            std::vector<ubxMapping> rest;
+            for (const ubxMapping& part : fresh) {
+                if (old.end <= part.begin || old.begin >= part.end) {
+                    rest.push_back(part);
+                    continue;
+                }
+                if (part.begin < old.begin) rest.push_back({part.begin, old.begin});
+                if (old.end < part.end) rest.push_back({old.end, part.end});
+            }
+            fresh.swap(rest);
+        }
+        for (const ubxMapping& part : fresh) {
+            for (uintptr_t at = part.begin; at + page <= part.end; at += page) {
+                ubxRecordPool pool;
+                if (!ubxFindRecordPool(at, part.end, &pool)) continue;
+                released += ubxReleaseZeroPages(pool.begin, pool.end);
+                at = pool.end - page;
+            }
+        }
+    }
+    return released;
+}
