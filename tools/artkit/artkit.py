@@ -5,6 +5,8 @@ Pictures are ARGB32 cairo image surfaces, drawn with cairo's paths, arcs, gradie
 outlines and text.
 """
 
+import ctypes
+import ctypes.util
 import io
 import math
 
@@ -17,10 +19,66 @@ def canvas(width, height):
     return surface, cairo.Context(surface)
 
 
+class _PngImage(ctypes.Structure):
+    """libpng's png_image, the control block of its simplified API."""
+    _fields_ = [("opaque", ctypes.c_void_p), ("version", ctypes.c_uint32), ("width", ctypes.c_uint32),
+                ("height", ctypes.c_uint32), ("format", ctypes.c_uint32), ("flags", ctypes.c_uint32),
+                ("colormap_entries", ctypes.c_uint32), ("warning_or_error", ctypes.c_uint32),
+                ("message", ctypes.c_char * 64)]
+
+
+_PNG_IMAGE_VERSION = 1
+# 8-bit grey, grey + alpha, RGB or RGBA: what cairo writes.
+_PNG_FORMATS_KEPT = {0, 1, 2, 3}
+# Rows stored unfiltered with quicker compression: a few per cent larger, decoded about three times
+# faster by the game, which decodes its sheets while it draws.
+_PNG_IMAGE_FLAG_FAST = 0x02
+_libpng = None
+
+
+def _png():
+    global _libpng
+    if _libpng is None:
+        lib = ctypes.CDLL(ctypes.util.find_library("png16") or "libpng16.so.16")
+        image = ctypes.POINTER(_PngImage)
+        lib.png_image_begin_read_from_memory.argtypes = [image, ctypes.c_void_p, ctypes.c_size_t]
+        lib.png_image_finish_read.argtypes = [image, ctypes.c_void_p, ctypes.c_void_p, ctypes.c_int32,
+                                              ctypes.c_void_p]
+        lib.png_image_write_to_memory.argtypes = [image, ctypes.c_void_p, ctypes.POINTER(ctypes.c_size_t),
+                                                  ctypes.c_int, ctypes.c_void_p, ctypes.c_int32, ctypes.c_void_p]
+        lib.png_image_free.argtypes = [image]
+        _libpng = lib
+    return _libpng
+
+
+def _fast_png(data):
+    """The same pixels as the PNG data, written again by libpng without row filters."""
+    lib = _png()
+    image = _PngImage(version=_PNG_IMAGE_VERSION)
+    if not lib.png_image_begin_read_from_memory(ctypes.byref(image), data, len(data)):
+        raise ValueError("libpng cannot read cairo's PNG: " + image.message.decode())
+    if image.format not in _PNG_FORMATS_KEPT:
+        lib.png_image_free(ctypes.byref(image))
+        return data
+    channels = 1 + (image.format & 1) + 2 * ((image.format >> 1) & 1)
+    pixels = ctypes.create_string_buffer(image.width * image.height * channels)
+    if not lib.png_image_finish_read(ctypes.byref(image), None, pixels, 0, None):
+        raise ValueError("libpng cannot read cairo's PNG: " + image.message.decode())
+    image.flags = _PNG_IMAGE_FLAG_FAST
+    size = ctypes.c_size_t(0)
+    if not lib.png_image_write_to_memory(ctypes.byref(image), None, ctypes.byref(size), 0, pixels, 0, None):
+        raise ValueError("libpng cannot write the PNG: " + image.message.decode())
+    out = ctypes.create_string_buffer(size.value)
+    if not lib.png_image_write_to_memory(ctypes.byref(image), out, ctypes.byref(size), 0, pixels, 0, None):
+        raise ValueError("libpng cannot write the PNG: " + image.message.decode())
+    return out.raw[:size.value]
+
+
 def png_bytes(surface):
+    """The surface as PNG: cairo's pixels (straight alpha), stored so that they decode fast."""
     out = io.BytesIO()
     surface.write_to_png(out)
-    return out.getvalue()
+    return _fast_png(out.getvalue())
 
 
 def read_png(data):

@@ -2,12 +2,15 @@
 """The art generators drawn with cairo: each writes its sheets into a fresh folder, and the sheets read
 back at their size, with their frames, and with paint where every frame is."""
 
+import io
 import os
 import re
 import subprocess
 import sys
+import struct
 import tempfile
 import unittest
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOLS = os.path.dirname(HERE)
@@ -386,6 +389,46 @@ class Sheets(unittest.TestCase):
             self.assertEqual((64, 64), (picture.get_width(), picture.get_height()))
             pictures.add(bytes(picture.get_data()))
         self.assertEqual(len(index) + 1, len(pictures), "every head looks different")
+
+
+def row_filters(data):
+    """The filter type of every row of an 8-bit, non-interlaced PNG."""
+    at, chunks, header = 8, b"", None
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            chunks += body
+        at += 12 + length
+    width, height, depth, colour = header[:4]
+    channels = {0: 1, 2: 3, 4: 2, 6: 4}[colour]
+    rows = zlib.decompress(chunks)
+    stride = 1 + width * channels * depth // 8
+    return {rows[y * stride] for y in range(height)}
+
+
+class StoredPictures(unittest.TestCase):
+    def test_a_picture_is_stored_with_the_pixels_and_kind_cairo_writes_and_unfiltered_rows(self):
+        import cairo
+        for kind in (cairo.FORMAT_ARGB32, cairo.FORMAT_RGB24, cairo.FORMAT_A8):
+            surface = cairo.ImageSurface(kind, 96, 40)
+            context = cairo.Context(surface)
+            gradient = cairo.LinearGradient(0, 0, 96, 40)
+            gradient.add_color_stop_rgba(0, 0.9, 0.2, 0.1, 0.3)
+            gradient.add_color_stop_rgba(1, 0.1, 0.5, 0.9, 1.0)
+            context.set_source(gradient)
+            context.arc(48, 20, 18, 0, 6.3)
+            context.fill()
+            data = artkit.png_bytes(surface)
+            plain = io.BytesIO()
+            surface.write_to_png(plain)
+            back, cairos = artkit.read_png(data), artkit.read_png(plain.getvalue())
+            self.assertEqual(cairos.get_format(), back.get_format())
+            self.assertEqual(bytes(cairos.get_data()), bytes(back.get_data()))
+            # Unfiltered rows are what makes the game's decode fast.
+            self.assertEqual({0}, row_filters(data))
 
 
 if __name__ == "__main__":
