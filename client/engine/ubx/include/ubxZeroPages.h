@@ -34,10 +34,10 @@ struct ubxRecordPool {
 bool ubxFindRecordPool(uintptr_t begin, uintptr_t limit, ubxRecordPool* pool);
 
 // Releases every page of [begin, end) (page-aligned inside it) that holds only zeros; returns the
-// bytes released. Nothing may write to the range meanwhile.
+// bytes released. Nothing else may write to the range meanwhile.
 size_t ubxReleaseZeroPages(uintptr_t begin, uintptr_t end);
 
-// For every record pool in memory mapped since before was listed (at a page start), releases the
-// pages of it that hold only zeros; returns the bytes released. Nothing may write to such a pool
-// meanwhile.
+// For every record pool among the blocks the C library mapped alone since before was listed,
+// releases the pages of it that hold only zeros; returns the bytes released. Nothing else may
+// write to such a pool meanwhile.
 size_t ubxReleaseNewRecordPools(const std::vector<ubxMapping>& before);

@@ -1,9 +1,10 @@
 #include "ubxZeroPages.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <sys/mman.h>
 #include <sys/uio.h>
@@ -37,25 +38,33 @@ std::vector<ubxMapping> ubxAnonymousMappings() {
     std::vector<ubxMapping> mappings;
     FILE* maps = std::fopen("/proc/self/maps", "r");
     if (!maps) return mappings;
-    char line[512];
-    while (std::fgets(line, sizeof(line), maps)) {
-        uintptr_t begin = 0;
-        uintptr_t end = 0;
-        char perms[8] = {};
-        unsigned long long offset = 0;
-        char device[16] = {};
-        unsigned long long inode = 0;
-        int consumed = 0;
-        if (std::sscanf(line, "%" SCNxPTR "-%" SCNxPTR " %7s %llx %15s %llu %n", &begin, &end, perms, &offset, device,
-                        &inode, &consumed) < 6) {
-            continue;
-        }
-        // A named line is a file, the heap, a stack or a kernel area.
-        const char* name = line + consumed;
-        const bool unnamed = *name == '\0' || *name == '\n';
-        if (unnamed && inode == 0 && std::strncmp(perms, "rw-p", 4) == 0) mappings.push_back({begin, end});
-    }
+    std::string text;
+    char chunk[16384];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof(chunk), maps)) > 0) text.append(chunk, got);
     std::fclose(maps);
+    // A line: "begin-end perms offset device inode [name]"; a named line is a file, the heap, a
+    // stack or a kernel area.
+    const char* at = text.c_str();
+    while (*at != '\0') {
+        const char* next = std::strchr(at, '\n');
+        const char* end = next ? next : at + std::strlen(at);
+        char* cursor = nullptr;
+        const uintptr_t begin = std::strtoull(at, &cursor, 16);
+        const uintptr_t stop = *cursor == '-' ? std::strtoull(cursor + 1, &cursor, 16) : 0;
+        const bool writable = std::strncmp(cursor, " rw-p ", 6) == 0;
+        // Past offset and device, the inode, then the name if any.
+        const char* field = cursor;
+        for (int spaces = 0; field < end && spaces < 4; ++field) {
+            if (*field == ' ') ++spaces;
+        }
+        char* afterInode = nullptr;
+        const unsigned long long inode = std::strtoull(field, &afterInode, 10);
+        const char* name = afterInode;
+        while (name < end && *name == ' ') ++name;
+        if (writable && stop > begin && inode == 0 && name == end) mappings.push_back({begin, stop});
+        at = next ? next + 1 : end;
+    }
     return mappings;
 }
 
@@ -89,12 +98,21 @@ bool ubxFindRecordPool(uintptr_t begin, uintptr_t limit, ubxRecordPool* pool) {
 size_t ubxReleaseZeroPages(uintptr_t begin, uintptr_t end) {
     const size_t page = PageSize();
     size_t released = 0;
-    for (uintptr_t at = (begin + page - 1) / page * page; at + page <= end; at += page) {
-        if (AllZero(reinterpret_cast<const uint8_t*>(at), page) &&
-            madvise(reinterpret_cast<void*>(at), page, MADV_DONTNEED) == 0) {
-            released += page;
+    // A run of zero pages goes back in one call.
+    uintptr_t run = 0;
+    auto flush = [&](uintptr_t upTo) {
+        if (run != 0 && madvise(reinterpret_cast<void*>(run), upTo - run, MADV_DONTNEED) == 0) released += upTo - run;
+        run = 0;
+    };
+    uintptr_t at = (begin + page - 1) / page * page;
+    for (; at + page <= end; at += page) {
+        if (!AllZero(reinterpret_cast<const uint8_t*>(at), page)) {
+            flush(at);
+        } else if (run == 0) {
+            run = at;
         }
     }
+    flush(at);
     return released;
 }
 
@@ -117,12 +135,17 @@ size_t ubxReleaseNewRecordPools(const std::vector<ubxMapping>& before) {
             }
             fresh.swap(rest);
         }
+        // Each new part starts with a block of its own; blocks the C library mapped alone follow one
+        // another by the sizes their headers give.
         for (const ubxMapping& part : fresh) {
-            for (uintptr_t at = part.begin; at + page <= part.end; at += page) {
+            uintptr_t at = part.begin;
+            size_t header[2] = {0, 0};
+            while (at + sizeof(header) <= part.end && ReadOwn(at, header, sizeof(header)) && (header[1] & 2) != 0) {
+                const size_t bytes = header[1] & ~size_t(7);
+                if (bytes == 0 || bytes % page != 0 || bytes > part.end - at) break;
                 ubxRecordPool pool;
-                if (!ubxFindRecordPool(at, part.end, &pool)) continue;
-                released += ubxReleaseZeroPages(pool.begin, pool.end);
-                at = pool.end - page;
+                if (ubxFindRecordPool(at, part.end, &pool)) released += ubxReleaseZeroPages(pool.begin, pool.end);
+                at += bytes;
             }
         }
     }
