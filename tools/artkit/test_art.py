@@ -7,16 +7,15 @@ import os
 import re
 import subprocess
 import sys
-import struct
 import tempfile
 import unittest
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOLS = os.path.dirname(HERE)
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 import artkit  # noqa: E402
+import pngdata  # noqa: E402
 
 
 def run(script, *args):
@@ -393,18 +392,8 @@ class Sheets(unittest.TestCase):
 
 def row_filters(data):
     """The filter type of every row of an 8-bit, non-interlaced PNG."""
-    at, chunks, header = 8, b"", None
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            chunks += body
-        at += 12 + length
-    width, height, depth, colour = header[:4]
+    (width, height, depth, colour, _), rows = pngdata.header_and_rows(data)
     channels = {0: 1, 2: 3, 4: 2, 6: 4}[colour]
-    rows = zlib.decompress(chunks)
     stride = 1 + width * channels * depth // 8
     return {rows[y * stride] for y in range(height)}
 

@@ -29,6 +29,9 @@ import subprocess
 import sys
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "artkit"))
+import pngdata  # noqa: E402
+
 STEP_LINE = re.compile(r"^script: (\d+) (.*) \(frame \d+\)$", re.M)
 COMMAND = re.compile(r"^connection \d+: command (\d+) ", re.M)
 MISSING_TEXT = re.compile(r"text id -?\d+ is missing")
@@ -77,23 +80,10 @@ def run(args, work, tag, script, keep_data=False):
 def png_colours(path):
     """The number of colours of an 8-bit RGB or RGBA PNG, counted up to two."""
     with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError("not a PNG")
-    pos, idat, header = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    width, height, depth, colour, _, _, interlace = header
+        (width, height, depth, colour, interlace), raw = pngdata.header_and_rows(f.read())
     if depth != 8 or colour not in (2, 6) or interlace != 0:
         raise ValueError("not an 8-bit RGB(A) picture")
     bpp = 4 if colour == 6 else 3
-    raw = zlib.decompress(idat)
     stride = width * bpp
     previous = bytearray(stride)
     first = None
