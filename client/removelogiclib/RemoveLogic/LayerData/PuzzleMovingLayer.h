@@ -117,6 +117,24 @@ public:
     /// three cells of every row and column; only rows 0 to `lastRow` are written (`lines` is sized to
     /// the layer first if it is not). False, with `lines` untouched, unless the layer is full.
     bool MarkKindLines(std::vector<char>& lines, int32_t lastRow) const;
+    /// Appends the layer's size and, for every stored cell, its kind, attribute, join index and
+    /// position fields: all that the possible-move search reads of the layer or writes to it.
+    void AppendSearchState(std::vector<int32_t>& out) const {
+        const std::size_t at = out.size();
+        out.resize(at + 3 + 5 * mCells.size());
+        int32_t* write = out.data() + at;
+        *write++ = mRows;
+        *write++ = mCols;
+        *write++ = static_cast<int32_t>(mCells.size());
+        for (const PuzzleMovingItemData& cell : mCells) {
+            write[0] = cell.mType;
+            write[1] = cell.mAttr;
+            write[2] = cell.mJoinIndex;
+            write[3] = cell.mRow;
+            write[4] = cell.mCol;
+            write += 5;
+        }
+    }
     /// Whether swapping the kinds of the two cells could line up three kinds along a row or a column
     /// through either cell. Only kinds are read: the line checks of a swap ask more of each cell, never
     /// less, so a false here means no swap of the two makes a line. Outside the layer counts as -1.

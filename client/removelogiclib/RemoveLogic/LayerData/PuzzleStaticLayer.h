@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -87,6 +88,16 @@ public:
     bool IsItemBlueberry(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BLUEBERRY); }
     /// Whether any cell of the page has jam.
     bool HasAnyBlueberry() const { return mBlueberryCells > 0; }
+    /// Appends the layer's size and every stored cell's mask.
+    void AppendMasks(std::vector<int32_t>& out) const {
+        const std::size_t at = out.size();
+        out.resize(at + 3 + mCells.size());
+        int32_t* write = out.data() + at;
+        *write++ = mRows;
+        *write++ = mCols;
+        *write++ = static_cast<int32_t>(mCells.size());
+        for (const PuzzleStaticItemData& cell : mCells) *write++ = static_cast<int32_t>(cell.mMask);
+    }
     bool IsItemMaoQiu(int32_t r, int32_t c) const { return Has(r, c, Bits(STATIC_MAOQIU_1, STATIC_MAOQIU_2)); }
     bool IsItemDropPointInSoda(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_DROP_POINT_IN_SODA); }
     bool IsItemCollectPointInSoda(int32_t r, int32_t c) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -129,6 +130,14 @@ public:
     void ClearTempCandyPaperVec() { mTempCandyPaperVec.clear(); }
     bool IsInTempMaoQiuVec(int32_t row, int32_t col) const;
     bool IsInTempCandyPaperVec(int32_t row, int32_t col) const;
+    /// Appends the hairball and wrapper cells of this move (the two lists' sizes, then their cells).
+    void AppendTempHeldCells(std::vector<int32_t>& out) const {
+        out.push_back(static_cast<int32_t>(mTempMaoQiuVec.size()));
+        out.push_back(static_cast<int32_t>(mTempCandyPaperVec.size()));
+        for (const std::vector<GridPosition>* cells : {&mTempMaoQiuVec, &mTempCandyPaperVec}) {
+            for (const GridPosition& cell : *cells) out.insert(out.end(), {cell.mRow, cell.mCol});
+        }
+    }
     /// Every split hairball moves up by `rows`; those that leave the page are forgotten.
     void UpdateMaoQiuSplitVecForDiggerMove(int32_t rows);
     const std::vector<GridPosition>& GetWaterVec() const { return mWaterVec; }

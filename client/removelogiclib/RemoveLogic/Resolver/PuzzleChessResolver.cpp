@@ -53,6 +53,7 @@ void PuzzleChessResolver::Init(PuzzleBoard* board, PuzzleBoardController* contro
     mGenerator = generator;
     mMovingLayer = board ? board->GetPuzzleMovingLayer() : nullptr;
     mStaticLayer = board ? board->GetPuzzleStaticLayer() : nullptr;
+    mSearchKnown = false;
 }
 
 void PuzzleChessResolver::SetExchangePositions(const GridPosition& a, const GridPosition& b) {

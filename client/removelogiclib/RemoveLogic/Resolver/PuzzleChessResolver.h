@@ -155,6 +155,9 @@ private:
     /// The no-blueberry list for one resolution. Only a group lying on jam reads it, and jam only
     /// spreads from jam, so without jam on the page it is left empty instead of filled.
     void PrepareUnBlueberryVect();
+    /// Everything the possible-move search reads or writes, into `out`; false (and `out` empty) when
+    /// the board's layers are not the ones the resolver holds.
+    bool SearchState(std::vector<int32_t>& out) const;
     /// Whether the cell is on the no-blueberry list (false outside the page it was made for).
     bool IsUnBlueberryCell(const GridPosition& cell) const;
     /// Moves a piece to an empty cell with its drop path and the hairball it carries.
@@ -210,6 +213,15 @@ private:
     /// Rows of the spawn origins a drop has listed, per column.
     std::vector<std::vector<int32_t>> mDropOrigins;
     bool mDropMasked = false;
+    /// The state the last possible-move search ended on and its answer (see FindActiveItem); the
+    /// scratch holds the state a search starts from.
+    std::vector<int32_t> mSearchState;
+    std::vector<int32_t> mSearchScratch;
+    bool mSearchKnown = false;
+    bool mSearchFound = false;
+    bool mSearchLined = false;
+    GridPosition mSearchPair[2];
+    std::vector<GridPosition> mSearchLine;
 };
 
 }  // namespace VeyGame

@@ -434,23 +434,53 @@ bool PuzzleChessResolver::CheckSpecialItemExchange(GridPosition& p, GridPosition
     return false;
 }
 
+bool PuzzleChessResolver::SearchState(std::vector<int32_t>& out) const {
+    out.clear();
+    PuzzleMovingLayer* moving = mBoard ? mBoard->GetPuzzleMovingLayer() : nullptr;
+    PuzzleStaticLayer* statics = mBoard ? mBoard->GetPuzzleStaticLayer() : nullptr;
+    if (!mController || !moving || !statics || moving != mMovingLayer || statics != mStaticLayer) return false;
+    moving->AppendSearchState(out);
+    statics->AppendMasks(out);
+    mBoard->AppendTempHeldCells(out);
+    return true;
+}
+
 bool PuzzleChessResolver::FindActiveItem(std::vector<GridPosition>& pair, std::vector<GridPosition>* line) {
     if (!line || !mBoard) return false;
-    for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
-        for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
+    // The search is a function of the state it reads, and what it writes (cell positions) is part of
+    // that state: started from the state the last search ended on, it gives the last answer and leaves
+    // the state as it is, so that answer is given again without the walk.
+    const bool known = SearchState(mSearchScratch);
+    if (known && mSearchKnown && mSearchScratch == mSearchState) {
+        if (!mSearchFound) return false;
+        if (mSearchLined) *line = mSearchLine;
+        pair.push_back(mSearchPair[0]);
+        pair.push_back(mSearchPair[1]);
+        return true;
+    }
+    mSearchKnown = false;
+    bool found = false;
+    for (int32_t r = 0; r < mBoard->GetRows() && !found; ++r) {
+        for (int32_t c = 0; c < mBoard->GetCols() && !found; ++c) {
             for (int attempt = 0; attempt < 4; ++attempt) {
                 GridPosition p(r, c);
                 GridPosition q = (attempt % 2 == 0) ? GridPosition(r + 1, c) : GridPosition(r, c + 1);
-                const bool found = attempt < 2 ? CheckItemExchange(p, q, line) : CheckSpecialItemExchange(p, q);
+                found = attempt < 2 ? CheckItemExchange(p, q, line) : CheckSpecialItemExchange(p, q);
                 if (found) {
                     pair.push_back(p);
                     pair.push_back(q);
-                    return true;
+                    mSearchLined = attempt < 2;
+                    mSearchPair[0] = p;
+                    mSearchPair[1] = q;
+                    break;
                 }
             }
         }
     }
-    return false;
+    mSearchFound = found;
+    if (found && mSearchLined) mSearchLine = *line;
+    mSearchKnown = known && SearchState(mSearchState);
+    return found;
 }
 
 }  // namespace VeyGame
