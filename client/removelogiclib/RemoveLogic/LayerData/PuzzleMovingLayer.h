@@ -108,6 +108,26 @@ public:
         anyMatch = any;
         return true;
     }
+    /// Calls `visit(row, col, cell)` for every cell, rows from the top and each row from the left,
+    /// with the cell's position set first, as a lookup would set it. False, with nothing visited,
+    /// unless the layer is full.
+    template <typename Visit>
+    bool VisitCells(Visit visit) {
+        const int32_t rows = mRows;
+        const int32_t cols = mCols;
+        if (rows < 0 || cols < 0 || static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) {
+            return false;
+        }
+        PuzzleMovingItemData* cell = mCells.data();
+        for (int32_t r = 0; r < rows; ++r) {
+            for (int32_t c = 0; c < cols; ++c, ++cell) {
+                cell->mRow = r;
+                cell->mCol = c;
+                visit(r, c, *cell);
+            }
+        }
+        return true;
+    }
     /// Empties every joined piece, bottom row first and each row from the left, as one walk over the
     /// cells: a cell holding a piece gets its position set, and an emptied one then gets 0, 0. The
     /// number emptied, or -1 (nothing done) unless the layer is full.

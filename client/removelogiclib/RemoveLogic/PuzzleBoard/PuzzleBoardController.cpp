@@ -379,14 +379,17 @@ void PuzzleBoardController::SetLastblikItemCrush(const std::vector<GridPosition>
 
 void PuzzleBoardController::ClearAllNewCollectFlag() {
     if (!mMovingLayer) return;
+    const auto clear = [](int32_t, int32_t, PuzzleMovingItemData& piece) {
+        piece.mCanExplode = true;
+        piece.mNewCollect = false;
+    };
+    if (mMovingLayer->VisitCells(clear)) return;
     const int32_t rows = mMovingLayer->GetRows();
     const int32_t cols = mMovingLayer->GetCols();
     for (int32_t r = 0; r < rows; ++r) {
         for (int32_t c = 0; c < cols; ++c) {
             PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(r, c);
-            if (!piece) continue;
-            piece->mCanExplode = true;
-            piece->mNewCollect = false;
+            if (piece) clear(r, c, *piece);
         }
     }
 }

@@ -213,6 +213,9 @@ private:
     /// Rows of the spawn origins a drop has listed, per column.
     std::vector<std::vector<int32_t>> mDropOrigins;
     bool mDropMasked = false;
+    /// Row masks of the hairball cells for MaoQiuRandomJump, kept between calls.
+    std::vector<uint64_t> mHairballRows;
+    std::vector<uint64_t> mUnusedRows;
     /// The state the last possible-move search ended on and its answer (see FindActiveItem); the
     /// scratch holds the state a search starts from.
     std::vector<int32_t> mSearchState;

@@ -132,22 +132,27 @@ void PuzzleChessResolver::TickBombStepForword() {
         mBatchManager->CreateCrushLittleBatch(batch, AfterEnd(last), BATCH_CRUSH, false);
     }
     bool warn = false;
-    for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
-        for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
-            PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
-            if (!piece || piece->mAttr != ATTR_TICK_BOMB) continue;
-            mBoard->TickBombStepForword(r, c);
-            if (piece->mTickBombAttr.mTicksLeft < 3) warn = true;
-            if (mBatchManager && mBatchManager->findAnimationBatch(batch)) {
-                OnePointAnimation point;
-                point.mType = POINT_TICK_BOMB_STEP;
-                point.mTickBombStep.mRow = r;
-                point.mTickBombStep.mCol = c;
-                point.mTickBombStep.mItemType = piece->mType;
-                point.mTickBombStep.mItemAttr = piece->mAttr;
-                point.mTickBombStep.mTicksLeft = piece->mTickBombAttr.mTicksLeft;
-                mBatchManager->PushOnePointAnimation(batch, point);
-            }
+    const auto step = [&](int32_t r, int32_t c, PuzzleMovingItemData* piece) {
+        if (!piece || piece->mAttr != ATTR_TICK_BOMB) return;
+        mBoard->TickBombStepForword(r, c);
+        if (piece->mTickBombAttr.mTicksLeft < 3) warn = true;
+        if (mBatchManager && mBatchManager->findAnimationBatch(batch)) {
+            OnePointAnimation point;
+            point.mType = POINT_TICK_BOMB_STEP;
+            point.mTickBombStep.mRow = r;
+            point.mTickBombStep.mCol = c;
+            point.mTickBombStep.mItemType = piece->mType;
+            point.mTickBombStep.mItemAttr = piece->mAttr;
+            point.mTickBombStep.mTicksLeft = piece->mTickBombAttr.mTicksLeft;
+            mBatchManager->PushOnePointAnimation(batch, point);
+        }
+    };
+    // A full layer is walked by the layer itself: the same cells in the same order.
+    PuzzleMovingLayer* layer = mBoard->GetPuzzleMovingLayer();
+    if (!layer ||
+        !layer->VisitCells([&step](int32_t r, int32_t c, PuzzleMovingItemData& piece) { step(r, c, &piece); })) {
+        for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
+            for (int32_t c = 0; c < mBoard->GetCols(); ++c) step(r, c, mBoard->GetMovingItemData(r, c));
         }
     }
     if (warn && mBatchManager) mBatchManager->GenerateBombWarningAnimation();
@@ -156,10 +161,14 @@ void PuzzleChessResolver::TickBombStepForword() {
 bool PuzzleChessResolver::IsIgniteTickBomb(bool record) {
     if (!mBoard) return false;
     std::vector<GridPosition> fired;
-    for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
-        for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
-            const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
-            if (piece && piece->mAttr == ATTR_TICK_BOMB && piece->IsTickBombExplosion()) fired.emplace_back(r, c);
+    const auto check = [&fired](int32_t r, int32_t c, const PuzzleMovingItemData* piece) {
+        if (piece && piece->mAttr == ATTR_TICK_BOMB && piece->IsTickBombExplosion()) fired.emplace_back(r, c);
+    };
+    PuzzleMovingLayer* layer = mBoard->GetPuzzleMovingLayer();
+    if (!layer ||
+        !layer->VisitCells([&check](int32_t r, int32_t c, PuzzleMovingItemData& piece) { check(r, c, &piece); })) {
+        for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
+            for (int32_t c = 0; c < mBoard->GetCols(); ++c) check(r, c, mBoard->GetMovingItemData(r, c));
         }
     }
     if (record && mBatchManager) {
@@ -367,10 +376,25 @@ void PuzzleChessResolver::MaoQiuRandomJump() {
     }
     const std::vector<GridPosition>& splits = mBoard->GetMaoQiuSplitVec();
     std::vector<GridPosition> hairballs;
-    for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
-        for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
-            if (mBoard->IsMaoQiu(r, c) && !PuzzleGameUtil::IsItemIn(GridPosition(r, c), splits))
-                hairballs.emplace_back(r, c);
+    const int32_t rows = mBoard->GetRows();
+    const int32_t cols = mBoard->GetCols();
+    // A static layer of the page's size tells its hairball cells a row of masks at a time; they are
+    // listed in the same order, rows from the top and each row from the left.
+    if (mStaticLayer->GetRows() == rows && mStaticLayer->GetCols() == cols &&
+        mStaticLayer->MarkColumnsWith(StaticBit(STATIC_MAOQIU_1) | StaticBit(STATIC_MAOQIU_2), mHairballRows, 0,
+                                      mUnusedRows)) {
+        for (int32_t r = 0; r < rows; ++r) {
+            for (uint64_t bits = mHairballRows[static_cast<std::size_t>(r)]; bits != 0; bits &= bits - 1) {
+                const GridPosition cell(r, static_cast<int32_t>(__builtin_ctzll(bits)));
+                if (!PuzzleGameUtil::IsItemIn(cell, splits)) hairballs.push_back(cell);
+            }
+        }
+    } else {
+        for (int32_t r = 0; r < rows; ++r) {
+            for (int32_t c = 0; c < cols; ++c) {
+                if (mBoard->IsMaoQiu(r, c) && !PuzzleGameUtil::IsItemIn(GridPosition(r, c), splits))
+                    hairballs.emplace_back(r, c);
+            }
         }
     }
     for (const GridPosition& cell : hairballs) {
