@@ -136,7 +136,18 @@ public:
     /// cell of kind -1 (which only InKindLine itself can answer). Found by one walk over the windows of
     /// three cells of every row and column; only rows 0 to `lastRow` are written (`lines` is sized to
     /// the layer first if it is not). False, with `lines` untouched, unless the layer is full.
-    bool MarkKindLines(std::vector<char>& lines, int32_t lastRow) const;
+    /// `kindsRead`, when given, gets the kinds of the rows read (row-major, from row 0), which are all
+    /// the marks depend on; see SameKinds.
+    bool MarkKindLines(std::vector<char>& lines, int32_t lastRow, std::vector<int32_t>* kindsRead = nullptr) const;
+    /// Whether the first kinds.size() cells, row-major, hold these kinds (false past the stored cells).
+    bool SameKinds(const std::vector<int32_t>& kinds) const {
+        if (kinds.size() > mCells.size()) return false;
+        const PuzzleMovingItemData* cell = mCells.data();
+        for (const int32_t kind : kinds) {
+            if ((cell++)->mType != kind) return false;
+        }
+        return true;
+    }
     /// Appends the layer's size and, for every stored cell, its kind, attribute, join index and
     /// position fields: all that the possible-move search reads of the layer or writes to it.
     void AppendSearchState(std::vector<int32_t>& out) const {

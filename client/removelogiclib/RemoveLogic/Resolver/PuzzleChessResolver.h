@@ -204,6 +204,8 @@ private:
     std::vector<char> mMatchedCells;
     /// The cells lying in a line of their kind during a cascade pass, by cell index (see DoDropChessJoin).
     std::vector<char> mLineCells;
+    /// The kinds the line map was made from.
+    std::vector<int32_t> mLineKinds;
     std::vector<uint64_t> mDropEmpty;
     std::vector<uint64_t> mDropSpawners;
     std::vector<uint64_t> mDropPortals;

@@ -231,13 +231,18 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
     // Which cells lie in a line of their kind, found for the whole board at once. Only a collection
     // and the marking of a group change kinds during the pass; after either the map is made again
     // before it is next read, for the rows the pass has still to reach (it walks up from the bottom),
-    // so each answer is the one the cell would give when asked.
+    // so each answer is the one the cell would give when asked. The map is a function of the kinds it
+    // read; when none of them changed, the rows it holds still answer and it is not made again.
     bool linesFresh = false;
     bool linesMapped = false;
+    int32_t linesLast = -1;
     const bool linesFit = rows == mMovingLayer->GetRows() && cols == mMovingLayer->GetCols();
     const auto inKindLine = [&](int32_t r, int32_t c) {
         if (!linesFresh) {
-            linesMapped = linesFit && mMovingLayer->MarkKindLines(mLineCells, r);
+            if (!linesMapped || r > linesLast || !mMovingLayer->SameKinds(mLineKinds)) {
+                linesMapped = linesFit && mMovingLayer->MarkKindLines(mLineCells, r, &mLineKinds);
+                linesLast = r;
+            }
             linesFresh = true;
         }
         if (!linesMapped) return mMovingLayer->InKindLine(r, c);
