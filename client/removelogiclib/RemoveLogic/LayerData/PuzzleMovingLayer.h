@@ -108,6 +108,24 @@ public:
         anyMatch = any;
         return true;
     }
+    /// Whether AppendSearchState would append just the words from `words` on; on a match `words` is
+    /// moved past them.
+    bool SearchStateMatches(const int32_t*& words, const int32_t* end) const {
+        const std::size_t count = mCells.size();
+        if (end - words < static_cast<std::ptrdiff_t>(3 + 5 * count)) return false;
+        const int32_t* read = words;
+        if (read[0] != mRows || read[1] != mCols || read[2] != static_cast<int32_t>(count)) return false;
+        read += 3;
+        for (const PuzzleMovingItemData& cell : mCells) {
+            if (read[0] != cell.mType || read[1] != cell.mAttr || read[2] != cell.mJoinIndex || read[3] != cell.mRow ||
+                read[4] != cell.mCol) {
+                return false;
+            }
+            read += 5;
+        }
+        words = read;
+        return true;
+    }
     /// Calls `visit(row, col, cell)` for every cell, rows from the top and each row from the left,
     /// with the cell's position set first, as a lookup would set it. False, with nothing visited,
     /// unless the layer is full.

@@ -158,6 +158,8 @@ private:
     /// Everything the possible-move search reads or writes, into `out`; false (and `out` empty) when
     /// the board's layers are not the ones the resolver holds.
     bool SearchState(std::vector<int32_t>& out) const;
+    /// Whether SearchState would give just `state` now.
+    bool SearchStateMatches(const std::vector<int32_t>& state) const;
     /// Whether the cell is on the no-blueberry list (false outside the page it was made for).
     bool IsUnBlueberryCell(const GridPosition& cell) const;
     /// Moves a piece to an empty cell with its drop path and the hairball it carries.
@@ -218,10 +220,8 @@ private:
     /// Row masks of the hairball cells for MaoQiuRandomJump, kept between calls.
     std::vector<uint64_t> mHairballRows;
     std::vector<uint64_t> mUnusedRows;
-    /// The state the last possible-move search ended on and its answer (see FindActiveItem); the
-    /// scratch holds the state a search starts from.
+    /// The state the last possible-move search ended on and its answer (see FindActiveItem).
     std::vector<int32_t> mSearchState;
-    std::vector<int32_t> mSearchScratch;
     bool mSearchKnown = false;
     bool mSearchFound = false;
     bool mSearchLined = false;

@@ -474,13 +474,22 @@ bool PuzzleChessResolver::SearchState(std::vector<int32_t>& out) const {
     return true;
 }
 
+bool PuzzleChessResolver::SearchStateMatches(const std::vector<int32_t>& state) const {
+    PuzzleMovingLayer* moving = mBoard ? mBoard->GetPuzzleMovingLayer() : nullptr;
+    PuzzleStaticLayer* statics = mBoard ? mBoard->GetPuzzleStaticLayer() : nullptr;
+    if (!mController || !moving || !statics || moving != mMovingLayer || statics != mStaticLayer) return false;
+    const int32_t* words = state.data();
+    const int32_t* end = words + state.size();
+    return moving->SearchStateMatches(words, end) && statics->MasksMatch(words, end) &&
+           mBoard->TempHeldCellsMatch(words, end) && words == end;
+}
+
 bool PuzzleChessResolver::FindActiveItem(std::vector<GridPosition>& pair, std::vector<GridPosition>* line) {
     if (!line || !mBoard) return false;
     // The search is a function of the state it reads, and what it writes (cell positions) is part of
     // that state: started from the state the last search ended on, it gives the last answer and leaves
     // the state as it is, so that answer is given again without the walk.
-    const bool known = SearchState(mSearchScratch);
-    if (known && mSearchKnown && mSearchScratch == mSearchState) {
+    if (mSearchKnown && SearchStateMatches(mSearchState)) {
         if (!mSearchFound) return false;
         if (mSearchLined) *line = mSearchLine;
         pair.push_back(mSearchPair[0]);
@@ -508,7 +517,7 @@ bool PuzzleChessResolver::FindActiveItem(std::vector<GridPosition>& pair, std::v
     }
     mSearchFound = found;
     if (found && mSearchLined) mSearchLine = *line;
-    mSearchKnown = known && SearchState(mSearchState);
+    mSearchKnown = SearchState(mSearchState);
     return found;
 }
 
