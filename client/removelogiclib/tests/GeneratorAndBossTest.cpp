@@ -166,6 +166,12 @@ TEST_F(GeneratorTest, PossibleMoveSearchAnswersForTheBoardAsItIsNow) {
         {"attribute", [](PuzzleBoard& b) { b.GetMovingItemData(0, 2)->mAttr = ATTR_GAS; }},
         {"join mark", [](PuzzleBoard& b) { b.GetMovingItemData(1, 1)->mJoinIndex = 5; }},
         {"cage", [](PuzzleBoard& b) { b.GetPuzzleStaticLayer()->AddItemType(0, 1, STATIC_CAGE, false, false); }},
+        // A hairball cleared this move still holds its cell until the move ends.
+        {"hairball of this move",
+         [](PuzzleBoard& b) {
+             b.GetPuzzleStaticLayer()->AddItemType(0, 2, STATIC_MAOQIU_1, false, false);
+             b.ClearMaoQiu1(0, 2);
+         }},
     };
     for (const Change& change : changes) {
         Build({"2 1 0 0", "1 0 2 3", "2 3 1 2"});
