@@ -146,6 +146,26 @@ public:
         }
         return true;
     }
+    /// Per row of a full layer of at most 64 columns, the columns whose cell's kind satisfies
+    /// `match(kind)`, one bit each, into `out` (one word a row). Reads only. False, with nothing
+    /// written, unless the layer is full and fits.
+    template <typename Match>
+    bool MarkColumnsOfKind(std::vector<uint64_t>& out, Match match) const {
+        const int32_t rows = mRows;
+        const int32_t cols = mCols;
+        if (rows < 0 || cols < 0 || cols > 64 ||
+            static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) {
+            return false;
+        }
+        out.assign(static_cast<std::size_t>(rows), 0);
+        const PuzzleMovingItemData* cell = mCells.data();
+        for (int32_t r = 0; r < rows; ++r) {
+            uint64_t bits = 0;
+            for (int32_t c = 0; c < cols; ++c, ++cell) bits |= static_cast<uint64_t>(match(cell->mType)) << c;
+            out[static_cast<std::size_t>(r)] = bits;
+        }
+        return true;
+    }
     /// Empties every joined piece, bottom row first and each row from the left, as one walk over the
     /// cells: a cell holding a piece gets its position set, and an emptied one then gets 0, 0. The
     /// number emptied, or -1 (nothing done) unless the layer is full.

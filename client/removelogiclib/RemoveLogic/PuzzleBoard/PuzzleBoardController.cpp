@@ -292,13 +292,18 @@ int32_t PuzzleBoardController::MarkNonBlueberryCells(std::vector<char>& cells) {
     char* out = cells.data();
     // A static layer of the page's own size gives its blocking obstacles a row of masks at a time;
     // the rest of CanBeBlueberry is asked per cell as it stands.
+    // The clods are read likewise from the board's moving layer, when it is this one.
+    const auto isClods = [](int32_t kind) { return kind == MOVING_CLODS_0 || kind == MOVING_CLODS_1; };
     if (mBoard && mStaticLayer && mStaticLayer->GetRows() == rows && mStaticLayer->GetCols() == cols &&
-        mStaticLayer->MarkColumnsWith(kBlueberryBlocking, mBlockedRows, 0, mUnusedRows)) {
+        mBoard->GetPuzzleMovingLayer() == mMovingLayer &&
+        mStaticLayer->MarkColumnsWith(kBlueberryBlocking, mBlockedRows, 0, mUnusedRows) &&
+        mMovingLayer->MarkColumnsOfKind(mClodRows, isClods)) {
         for (int32_t r = 0; r < rows; ++r) {
-            const uint64_t blocked = mBlockedRows[static_cast<std::size_t>(r)];
+            const std::size_t at = static_cast<std::size_t>(r);
+            const uint64_t blocked = mBlockedRows[at] | mClodRows[at];
             for (int32_t c = 0; c < cols; ++c, ++out) {
-                *out = static_cast<char>(((blocked >> c) & 1u) != 0 || mBoard->IsClods(r, c) ||
-                                         mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c));
+                *out = static_cast<char>(((blocked >> c) & 1u) != 0 || mBoard->IsInTempMaoQiuVec(r, c) ||
+                                         mBoard->IsInTempCandyPaperVec(r, c));
             }
         }
         return cols;

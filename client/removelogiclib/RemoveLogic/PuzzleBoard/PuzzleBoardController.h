@@ -141,8 +141,10 @@ private:
     PuzzleChessResolver* mResolver = nullptr;
     PuzzleMovingLayer* mMovingLayer = nullptr;
     PuzzleStaticLayer* mStaticLayer = nullptr;
-    /// Row masks of MarkNonBlueberryCells, kept between calls to spare an allocation.
+    /// Row masks of MarkNonBlueberryCells (obstacles, then clods), kept between calls to spare an
+    /// allocation.
     std::vector<uint64_t> mBlockedRows;
+    std::vector<uint64_t> mClodRows;
     std::vector<uint64_t> mUnusedRows;
     AnimationBatchManager* mBatchManager = nullptr;
 };
