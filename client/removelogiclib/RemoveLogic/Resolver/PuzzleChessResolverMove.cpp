@@ -453,6 +453,11 @@ bool PuzzleChessResolver::CheckSpecialItemExchange(GridPosition& p, GridPosition
     const PuzzleMovingItemData* a = CellAt(mMovingLayer, p);
     const PuzzleMovingItemData* b = CellAt(mMovingLayer, q);
     if (!IsFreePiece(a) || !IsFreePiece(b)) return false;
+    // Two plain pieces never make this swap; their attributes alone tell so, before the locks are
+    // asked (every check here only reads).
+    if (!(IsSpecialAttr(a->mAttr) && IsSpecialAttr(b->mAttr)) && a->mAttr != ATTR_GAS && b->mAttr != ATTR_GAS) {
+        return false;
+    }
     if (!mBoard->CanMove(p.mRow, p.mCol, false) || !mBoard->CanMove(q.mRow, q.mCol, false)) return false;
     if (IsSpecialAttr(a->mAttr) && IsSpecialAttr(b->mAttr)) return true;
     if (a->mAttr == ATTR_GAS && !IsCollectAttr(b->mAttr)) return true;
