@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +151,61 @@ TEST_F(GeneratorTest, PossibleMoveSearchPrefersTheTopLeftCellAndDownwardSwaps) {
     EXPECT_EQ(pair[0], GridPosition(1, 1));
     EXPECT_EQ(pair[1], GridPosition(0, 1));
     EXPECT_FALSE(mResolver.FindActiveItem(pair, nullptr));
+}
+
+// The search gives its last answer again only from the very state it ended on: each change below,
+// made straight to the cells, must give what a resolver that never searched finds.
+TEST_F(GeneratorTest, PossibleMoveSearchAnswersForTheBoardAsItIsNow) {
+    struct Change {
+        const char* name;
+        std::function<void(PuzzleBoard&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](PuzzleBoard&) {}},
+        {"kind", [](PuzzleBoard& b) { b.GetMovingItemData(1, 1)->mType = MOVING_ANIMAL_3; }},
+        {"attribute", [](PuzzleBoard& b) { b.GetMovingItemData(0, 2)->mAttr = ATTR_GAS; }},
+        {"join mark", [](PuzzleBoard& b) { b.GetMovingItemData(1, 1)->mJoinIndex = 5; }},
+        {"cage", [](PuzzleBoard& b) { b.GetPuzzleStaticLayer()->AddItemType(0, 1, STATIC_CAGE, false, false); }},
+        // A hairball cleared this move still holds its cell until the move ends.
+        {"hairball of this move",
+         [](PuzzleBoard& b) {
+             b.GetPuzzleStaticLayer()->AddItemType(0, 2, STATIC_MAOQIU_1, false, false);
+             b.ClearMaoQiu1(0, 2);
+         }},
+    };
+    for (const Change& change : changes) {
+        Build({"2 1 0 0", "1 0 2 3", "2 3 1 2"});
+        Wire();
+        std::vector<GridPosition> first;
+        std::vector<GridPosition> line;
+        ASSERT_TRUE(mResolver.FindActiveItem(first, &line));
+        change.apply(*mBoard);
+        std::vector<GridPosition> again;
+        std::vector<GridPosition> againLine;
+        const bool found = mResolver.FindActiveItem(again, &againLine);
+        PuzzleChessResolver fresh(&mBatches);
+        fresh.Init(mBoard.get(), &mController, nullptr);
+        std::vector<GridPosition> truth;
+        std::vector<GridPosition> truthLine;
+        EXPECT_EQ(found, fresh.FindActiveItem(truth, &truthLine)) << change.name;
+        EXPECT_EQ(again, truth) << change.name;
+        EXPECT_EQ(againLine, truthLine) << change.name;
+        if (std::string(change.name) != "nothing") {
+            EXPECT_TRUE(truth != first || truthLine != line) << change.name << " changes the answer";
+        }
+    }
+    // A search also sets the position fields of the cells it visits; a cell whose fields were
+    // changed since gets them back, as a search would give them.
+    Build({"2 1 0 0", "1 0 2 3", "2 3 1 2"});
+    Wire();
+    std::vector<GridPosition> pair;
+    std::vector<GridPosition> line;
+    PuzzleMovingItemData* corner = Piece(0, 0);
+    ASSERT_TRUE(mResolver.FindActiveItem(pair, &line));
+    corner->mRow = 0;
+    corner->mCol = 3;
+    ASSERT_TRUE(mResolver.FindActiveItem(pair, &line));
+    EXPECT_EQ(corner->mCol, 0);
 }
 
 TEST_F(GeneratorTest, ABigObjectFillsASingleIceBlock) {

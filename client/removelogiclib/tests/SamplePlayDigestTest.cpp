@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "AnimationBatch/AnimationBatchManager.h"
+#include "RemoveLogic/Common/PuzzleRand.h"
 #include "RemoveLogic/Compute/PuzzleCompute.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
@@ -31,6 +32,9 @@ namespace {
 const char* const kSampleStages[] = {"step_stage.txt", "time_stage.txt", "soda_stage.txt", "digger_stage.txt",
                                      "soda_digger_stage.txt"};
 const int32_t kSeeds[] = {101, 202, 303};
+// Headless play runs long, so each of the stored stages is played far past its first cascades.
+const char* const kHeadlessStages[] = {"step_stage.txt", "time_stage.txt",        "digger_stage.txt",
+                                       "soda_stage.txt", "soda_digger_stage.txt", "short_stage.txt"};
 
 uint64_t Fnv(const std::string& text, uint64_t hash = 1469598103934665603ull) {
     for (unsigned char c : text) {
@@ -203,6 +207,72 @@ protected:
         return out.str();
     }
 };
+
+/// Plays one stage headless (no batches), as a replay or a quick run does: each move is the rules'
+/// own hint, played with its whole cascade; the digest of each move covers the hint and its line,
+/// the board and the counters, and each game ends with the generator's next draw, so that a change in
+/// the number of draws shows even where the boards agree.
+std::string PlayHeadlessDigests(const char* stage, int32_t seed) {
+    LoadStage(stage);
+    // A long step limit, so that a game lasts many moves.
+    PuzzleBoardData& data = PuzzleGameData::GetInstance()->mBoardData;
+    data.mLevels.clear();
+    PuzzleLevel level;
+    level.mKind = 0;
+    level.mValue = 100000;
+    data.mLevels.push_back(level);
+    UserStageParamStruct params;
+    for (int i = 0; i < SCORE_TABLE_SIZE; ++i) params.mScoreTable[i] = 10 + i;
+    PuzzleGameAI ai;
+    // A game that ends is started again with the next seed, until the moves are played.
+    int32_t games = 0;
+    const auto startGame = [&]() {
+        std::srand(static_cast<unsigned>(seed + games));
+        RecordOperate::GetInstance()->ClearRecord();
+        PuzzleCompute::Release();
+        EXPECT_TRUE(ai.Init(1, 1, false, 1, 0, params, {}, seed + games, nullptr));
+        ++games;
+    };
+    startGame();
+    std::ostringstream out;
+    out << std::hex;
+    for (int move = 0; move < 300 && games < 20; ++move) {
+        std::vector<GridPosition> pair;
+        std::vector<GridPosition> line;
+        const int32_t state = ai.GetGameState();
+        if (state == GAME_STATE_WON || state == GAME_STATE_LOST ||
+            !ai.GetPuzzleChessResolver()->FindActiveItem(pair, &line)) {
+            out << "game " << games << " ends " << Fnv(StateText(ai)) << " next draw " << PuzzleRand() << '\n';
+            startGame();
+            continue;
+        }
+        std::ostringstream hint;
+        for (const GridPosition& cell : pair) hint << cell.mRow << '.' << cell.mCol << ' ';
+        hint << '/';
+        for (const GridPosition& cell : line) hint << cell.mRow << '.' << cell.mCol << ' ';
+        if (ai.RunOneSlideStep(pair[0], pair[1]) != EXCHANGE_NO_MATCH) ai.CycleRunRemoveLogicMachine(0);
+        out << move << ' ' << Fnv(hint.str() + StateText(ai)) << '\n';
+    }
+    out << "end " << Fnv(StateText(ai)) << " next draw " << PuzzleRand() << '\n';
+    return out.str();
+}
+
+TEST_F(SamplePlayDigestTest, EverySampleStageReplaysItsStoredHeadlessPlay) {
+    std::ostringstream all;
+    for (const char* stage : kHeadlessStages) {
+        for (int32_t seed : {11, 41}) {
+            SetUp();
+            all << "== " << stage << ' ' << std::dec << seed << '\n' << PlayHeadlessDigests(stage, seed);
+        }
+    }
+    const std::string golden = TestDataPath("sample_headless_play_digests.txt");
+    if (std::getenv("VEYGAME_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << all.str();
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in.good()) << golden;
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(all.str(), expected.str());
+}
 
 TEST_F(SamplePlayDigestTest, EverySampleStageReplaysItsStoredPlay) {
     std::ostringstream all;

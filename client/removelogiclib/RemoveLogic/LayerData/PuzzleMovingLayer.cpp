@@ -264,7 +264,8 @@ int32_t PuzzleMovingLayer::ClearJoinedPieces() {
     return cleared;
 }
 
-bool PuzzleMovingLayer::MarkKindLines(std::vector<char>& lines, int32_t lastRow) const {
+bool PuzzleMovingLayer::MarkKindLines(std::vector<char>& lines, int32_t lastRow,
+                                      std::vector<int32_t>* kindsRead) const {
     const int32_t rows = mRows;
     const int32_t cols = mCols;
     if (rows <= 0 || cols <= 0 || static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) return false;
@@ -276,8 +277,9 @@ bool PuzzleMovingLayer::MarkKindLines(std::vector<char>& lines, int32_t lastRow)
     // The kinds of the rows read are copied out first: the windows then walk a small dense array
     // instead of one field of each large cell record.
     const std::size_t readRows = static_cast<std::size_t>(std::min(rows, last + 3));
-    mKindScratch.resize(readRows * width);
-    int32_t* kinds = mKindScratch.data();
+    std::vector<int32_t>& kindsCopy = kindsRead ? *kindsRead : mKindScratch;
+    kindsCopy.resize(readRows * width);
+    int32_t* kinds = kindsCopy.data();
     const PuzzleMovingItemData* cells = mCells.data();
     for (std::size_t i = 0; i < readRows * width; ++i) kinds[i] = cells[i].mType;
     char* out = lines.data();

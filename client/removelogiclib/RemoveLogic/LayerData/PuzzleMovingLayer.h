@@ -108,6 +108,64 @@ public:
         anyMatch = any;
         return true;
     }
+    /// Whether AppendSearchState would append just the words from `words` on; on a match `words` is
+    /// moved past them.
+    bool SearchStateMatches(const int32_t*& words, const int32_t* end) const {
+        const std::size_t count = mCells.size();
+        if (end - words < static_cast<std::ptrdiff_t>(3 + 5 * count)) return false;
+        const int32_t* read = words;
+        if (read[0] != mRows || read[1] != mCols || read[2] != static_cast<int32_t>(count)) return false;
+        read += 3;
+        for (const PuzzleMovingItemData& cell : mCells) {
+            if (read[0] != cell.mType || read[1] != cell.mAttr || read[2] != cell.mJoinIndex || read[3] != cell.mRow ||
+                read[4] != cell.mCol) {
+                return false;
+            }
+            read += 5;
+        }
+        words = read;
+        return true;
+    }
+    /// Calls `visit(row, col, cell)` for every cell, rows from the top and each row from the left,
+    /// with the cell's position set first, as a lookup would set it. False, with nothing visited,
+    /// unless the layer is full.
+    template <typename Visit>
+    bool VisitCells(Visit visit) {
+        const int32_t rows = mRows;
+        const int32_t cols = mCols;
+        if (rows < 0 || cols < 0 || static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) {
+            return false;
+        }
+        PuzzleMovingItemData* cell = mCells.data();
+        for (int32_t r = 0; r < rows; ++r) {
+            for (int32_t c = 0; c < cols; ++c, ++cell) {
+                cell->mRow = r;
+                cell->mCol = c;
+                visit(r, c, *cell);
+            }
+        }
+        return true;
+    }
+    /// Per row of a full layer of at most 64 columns, the columns whose cell's kind satisfies
+    /// `match(kind)`, one bit each, into `out` (one word a row). Reads only. False, with nothing
+    /// written, unless the layer is full and fits.
+    template <typename Match>
+    bool MarkColumnsOfKind(std::vector<uint64_t>& out, Match match) const {
+        const int32_t rows = mRows;
+        const int32_t cols = mCols;
+        if (rows < 0 || cols < 0 || cols > 64 ||
+            static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) {
+            return false;
+        }
+        out.assign(static_cast<std::size_t>(rows), 0);
+        const PuzzleMovingItemData* cell = mCells.data();
+        for (int32_t r = 0; r < rows; ++r) {
+            uint64_t bits = 0;
+            for (int32_t c = 0; c < cols; ++c, ++cell) bits |= static_cast<uint64_t>(match(cell->mType)) << c;
+            out[static_cast<std::size_t>(r)] = bits;
+        }
+        return true;
+    }
     /// Empties every joined piece, bottom row first and each row from the left, as one walk over the
     /// cells: a cell holding a piece gets its position set, and an emptied one then gets 0, 0. The
     /// number emptied, or -1 (nothing done) unless the layer is full.
@@ -116,7 +174,36 @@ public:
     /// cell of kind -1 (which only InKindLine itself can answer). Found by one walk over the windows of
     /// three cells of every row and column; only rows 0 to `lastRow` are written (`lines` is sized to
     /// the layer first if it is not). False, with `lines` untouched, unless the layer is full.
-    bool MarkKindLines(std::vector<char>& lines, int32_t lastRow) const;
+    /// `kindsRead`, when given, gets the kinds of the rows read (row-major, from row 0), which are all
+    /// the marks depend on; see SameKinds.
+    bool MarkKindLines(std::vector<char>& lines, int32_t lastRow, std::vector<int32_t>* kindsRead = nullptr) const;
+    /// Whether the first kinds.size() cells, row-major, hold these kinds (false past the stored cells).
+    bool SameKinds(const std::vector<int32_t>& kinds) const {
+        if (kinds.size() > mCells.size()) return false;
+        const PuzzleMovingItemData* cell = mCells.data();
+        for (const int32_t kind : kinds) {
+            if ((cell++)->mType != kind) return false;
+        }
+        return true;
+    }
+    /// Appends the layer's size and, for every stored cell, its kind, attribute, join index and
+    /// position fields: all that the possible-move search reads of the layer or writes to it.
+    void AppendSearchState(std::vector<int32_t>& out) const {
+        const std::size_t at = out.size();
+        out.resize(at + 3 + 5 * mCells.size());
+        int32_t* write = out.data() + at;
+        *write++ = mRows;
+        *write++ = mCols;
+        *write++ = static_cast<int32_t>(mCells.size());
+        for (const PuzzleMovingItemData& cell : mCells) {
+            write[0] = cell.mType;
+            write[1] = cell.mAttr;
+            write[2] = cell.mJoinIndex;
+            write[3] = cell.mRow;
+            write[4] = cell.mCol;
+            write += 5;
+        }
+    }
     /// Whether swapping the kinds of the two cells could line up three kinds along a row or a column
     /// through either cell. Only kinds are read: the line checks of a swap ask more of each cell, never
     /// less, so a false here means no swap of the two makes a line. Outside the layer counts as -1.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -87,6 +88,30 @@ public:
     bool IsItemBlueberry(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BLUEBERRY); }
     /// Whether any cell of the page has jam.
     bool HasAnyBlueberry() const { return mBlueberryCells > 0; }
+    /// Whether AppendMasks would append just the words from `words` on; on a match `words` is moved
+    /// past them.
+    bool MasksMatch(const int32_t*& words, const int32_t* end) const {
+        const std::size_t count = mCells.size();
+        if (end - words < static_cast<std::ptrdiff_t>(3 + count)) return false;
+        const int32_t* read = words;
+        if (read[0] != mRows || read[1] != mCols || read[2] != static_cast<int32_t>(count)) return false;
+        read += 3;
+        for (const PuzzleStaticItemData& cell : mCells) {
+            if (*read++ != static_cast<int32_t>(cell.mMask)) return false;
+        }
+        words = read;
+        return true;
+    }
+    /// Appends the layer's size and every stored cell's mask.
+    void AppendMasks(std::vector<int32_t>& out) const {
+        const std::size_t at = out.size();
+        out.resize(at + 3 + mCells.size());
+        int32_t* write = out.data() + at;
+        *write++ = mRows;
+        *write++ = mCols;
+        *write++ = static_cast<int32_t>(mCells.size());
+        for (const PuzzleStaticItemData& cell : mCells) *write++ = static_cast<int32_t>(cell.mMask);
+    }
     bool IsItemMaoQiu(int32_t r, int32_t c) const { return Has(r, c, Bits(STATIC_MAOQIU_1, STATIC_MAOQIU_2)); }
     bool IsItemDropPointInSoda(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_DROP_POINT_IN_SODA); }
     bool IsItemCollectPointInSoda(int32_t r, int32_t c) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -129,6 +130,34 @@ public:
     void ClearTempCandyPaperVec() { mTempCandyPaperVec.clear(); }
     bool IsInTempMaoQiuVec(int32_t row, int32_t col) const;
     bool IsInTempCandyPaperVec(int32_t row, int32_t col) const;
+    /// Whether AppendTempHeldCells would append just the words from `words` on; on a match `words` is
+    /// moved past them.
+    bool TempHeldCellsMatch(const int32_t*& words, const int32_t* end) const {
+        const std::size_t count = mTempMaoQiuVec.size() + mTempCandyPaperVec.size();
+        if (end - words < static_cast<std::ptrdiff_t>(2 + 2 * count)) return false;
+        const int32_t* read = words;
+        if (read[0] != static_cast<int32_t>(mTempMaoQiuVec.size()) ||
+            read[1] != static_cast<int32_t>(mTempCandyPaperVec.size())) {
+            return false;
+        }
+        read += 2;
+        for (const std::vector<GridPosition>* cells : {&mTempMaoQiuVec, &mTempCandyPaperVec}) {
+            for (const GridPosition& cell : *cells) {
+                if (read[0] != cell.mRow || read[1] != cell.mCol) return false;
+                read += 2;
+            }
+        }
+        words = read;
+        return true;
+    }
+    /// Appends the hairball and wrapper cells of this move (the two lists' sizes, then their cells).
+    void AppendTempHeldCells(std::vector<int32_t>& out) const {
+        out.push_back(static_cast<int32_t>(mTempMaoQiuVec.size()));
+        out.push_back(static_cast<int32_t>(mTempCandyPaperVec.size()));
+        for (const std::vector<GridPosition>* cells : {&mTempMaoQiuVec, &mTempCandyPaperVec}) {
+            for (const GridPosition& cell : *cells) out.insert(out.end(), {cell.mRow, cell.mCol});
+        }
+    }
     /// Every split hairball moves up by `rows`; those that leave the page are forgotten.
     void UpdateMaoQiuSplitVecForDiggerMove(int32_t rows);
     const std::vector<GridPosition>& GetWaterVec() const { return mWaterVec; }

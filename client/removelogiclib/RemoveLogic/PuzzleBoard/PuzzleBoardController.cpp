@@ -18,6 +18,14 @@ bool IsCollectableOrClodKind(int32_t kind) { return kind >= MOVING_COLLECT_1 && 
 // On the model, a page-only row scan never goes past this column.
 constexpr int32_t kModelPageRowScanEnd = 8;
 
+// Ice, boxes, cage, pot, bomb, mushrooms, wrappers and hairballs keep jam off a cell.
+constexpr uint32_t kBlueberryBlocking =
+    (1u << STATIC_DEEP_ICE) | (1u << STATIC_ICE) | (1u << STATIC_ICE_WITH_BEAR_UNDER) | (1u << STATIC_BOX) |
+    (1u << STATIC_BOX_TWO) | (1u << STATIC_BOX_THREE) | (1u << STATIC_BOX_FOUR) | (1u << STATIC_CAGE) |
+    (1u << STATIC_CANDY_POT) | (1u << STATIC_BOMB) | (1u << STATIC_MUSHROOM) | (1u << STATIC_LITTLE_MUSHROOM) |
+    (1u << STATIC_CANDY_PAPER_1) | (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
+    (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5) | (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
+
 }  // namespace
 
 PuzzleBoardController::PuzzleBoardController(AnimationBatchManager* batches) : mBatchManager(batches) {}
@@ -270,26 +278,40 @@ PuzzleMovingItemData* PuzzleBoardController::TryFindNoSpeicalItemData(int32_t ro
 
 bool PuzzleBoardController::CanBeBlueberry(int32_t row, int32_t col) const {
     if (!mBoard || !mStaticLayer) return false;
-    // Ice, boxes, cage, pot, bomb, mushrooms, wrappers and hairballs: one mask test.
-    constexpr uint32_t kBlocking =
-        (1u << STATIC_DEEP_ICE) | (1u << STATIC_ICE) | (1u << STATIC_ICE_WITH_BEAR_UNDER) | (1u << STATIC_BOX) |
-        (1u << STATIC_BOX_TWO) | (1u << STATIC_BOX_THREE) | (1u << STATIC_BOX_FOUR) | (1u << STATIC_CAGE) |
-        (1u << STATIC_CANDY_POT) | (1u << STATIC_BOMB) | (1u << STATIC_MUSHROOM) | (1u << STATIC_LITTLE_MUSHROOM) |
-        (1u << STATIC_CANDY_PAPER_1) | (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
-        (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5) | (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
-    if ((mStaticLayer->GetItemType(row, col) & kBlocking) != 0 || mBoard->IsClods(row, col)) return false;
+    if ((mStaticLayer->GetItemType(row, col) & kBlueberryBlocking) != 0 || mBoard->IsClods(row, col)) return false;
     return !mBoard->IsInTempMaoQiuVec(row, col) && !mBoard->IsInTempCandyPaperVec(row, col);
 }
 
-void PuzzleBoardController::AppendNonBlueberryCells(std::vector<GridPosition>& out) const {
-    if (!mMovingLayer) return;
+int32_t PuzzleBoardController::MarkNonBlueberryCells(std::vector<char>& cells) {
+    cells.clear();
+    if (!mMovingLayer) return 0;
     const int32_t rows = mMovingLayer->GetRows();
     const int32_t cols = mMovingLayer->GetCols();
-    for (int32_t r = 0; r < rows; ++r) {
-        for (int32_t c = 0; c < cols; ++c) {
-            if (!CanBeBlueberry(r, c)) out.emplace_back(r, c);
+    if (rows <= 0 || cols <= 0) return 0;
+    cells.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0);
+    char* out = cells.data();
+    // A static layer of the page's own size gives its blocking obstacles a row of masks at a time;
+    // the rest of CanBeBlueberry is asked per cell as it stands.
+    // The clods are read likewise from the board's moving layer, when it is this one.
+    const auto isClods = [](int32_t kind) { return kind == MOVING_CLODS_0 || kind == MOVING_CLODS_1; };
+    if (mBoard && mStaticLayer && mStaticLayer->GetRows() == rows && mStaticLayer->GetCols() == cols &&
+        mBoard->GetPuzzleMovingLayer() == mMovingLayer &&
+        mStaticLayer->MarkColumnsWith(kBlueberryBlocking, mBlockedRows, 0, mUnusedRows) &&
+        mMovingLayer->MarkColumnsOfKind(mClodRows, isClods)) {
+        for (int32_t r = 0; r < rows; ++r) {
+            const std::size_t at = static_cast<std::size_t>(r);
+            const uint64_t blocked = mBlockedRows[at] | mClodRows[at];
+            for (int32_t c = 0; c < cols; ++c, ++out) {
+                *out = static_cast<char>(((blocked >> c) & 1u) != 0 || mBoard->IsInTempMaoQiuVec(r, c) ||
+                                         mBoard->IsInTempCandyPaperVec(r, c));
+            }
         }
+        return cols;
     }
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c < cols; ++c, ++out) *out = static_cast<char>(!CanBeBlueberry(r, c));
+    }
+    return cols;
 }
 
 void PuzzleBoardController::ClearPiece(PuzzleMovingItemData& piece) {
@@ -362,14 +384,17 @@ void PuzzleBoardController::SetLastblikItemCrush(const std::vector<GridPosition>
 
 void PuzzleBoardController::ClearAllNewCollectFlag() {
     if (!mMovingLayer) return;
+    const auto clear = [](int32_t, int32_t, PuzzleMovingItemData& piece) {
+        piece.mCanExplode = true;
+        piece.mNewCollect = false;
+    };
+    if (mMovingLayer->VisitCells(clear)) return;
     const int32_t rows = mMovingLayer->GetRows();
     const int32_t cols = mMovingLayer->GetCols();
     for (int32_t r = 0; r < rows; ++r) {
         for (int32_t c = 0; c < cols; ++c) {
             PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(r, c);
-            if (!piece) continue;
-            piece->mCanExplode = true;
-            piece->mNewCollect = false;
+            if (piece) clear(r, c, *piece);
         }
     }
 }

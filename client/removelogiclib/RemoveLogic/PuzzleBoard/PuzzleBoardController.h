@@ -63,9 +63,9 @@ public:
     /// random member that is no special; draws from the level generator.
     PuzzleMovingItemData* TryFindNoSpeicalItemData(int32_t row, int32_t col, const std::vector<GridPosition>& group);
     bool CanBeBlueberry(int32_t row, int32_t col) const;
-    /// Appends every cell of the page that cannot take jam now, rows from the top and columns from
-    /// the left.
-    void AppendNonBlueberryCells(std::vector<GridPosition>& out) const;
+    /// One entry per cell of the page, row-major: 1 where the cell cannot take jam now, as
+    /// CanBeBlueberry tells it. Returns the page's column count (0, with `cells` empty, for no page).
+    int32_t MarkNonBlueberryCells(std::vector<char>& cells);
     /// Clears every marked piece; returns how many.
     int32_t StartItemCrushAction();
     int32_t StartOneItemCrushAction(int32_t row, int32_t col);
@@ -141,6 +141,11 @@ private:
     PuzzleChessResolver* mResolver = nullptr;
     PuzzleMovingLayer* mMovingLayer = nullptr;
     PuzzleStaticLayer* mStaticLayer = nullptr;
+    /// Row masks of MarkNonBlueberryCells (obstacles, then clods), kept between calls to spare an
+    /// allocation.
+    std::vector<uint64_t> mBlockedRows;
+    std::vector<uint64_t> mClodRows;
+    std::vector<uint64_t> mUnusedRows;
     AnimationBatchManager* mBatchManager = nullptr;
 };
 

@@ -53,6 +53,7 @@ void PuzzleChessResolver::Init(PuzzleBoard* board, PuzzleBoardController* contro
     mGenerator = generator;
     mMovingLayer = board ? board->GetPuzzleMovingLayer() : nullptr;
     mStaticLayer = board ? board->GetPuzzleStaticLayer() : nullptr;
+    mSearchKnown = false;
 }
 
 void PuzzleChessResolver::SetExchangePositions(const GridPosition& a, const GridPosition& b) {
@@ -65,17 +66,24 @@ PuzzleMovingItemData* PuzzleChessResolver::Piece(const GridPosition& cell) const
 }
 
 void PuzzleChessResolver::RecordUnBlueberryVect() {
-    mUnBlueberryVect.clear();
+    ClearUnBlueberryVect();
     if (!mMovingLayer || !mController) return;
-    mController->AppendNonBlueberryCells(mUnBlueberryVect);
+    mUnBlueberryCols = mController->MarkNonBlueberryCells(mUnBlueberryCells);
 }
 
 void PuzzleChessResolver::PrepareUnBlueberryVect() {
     if (mStaticLayer && !mStaticLayer->HasAnyBlueberry()) {
-        mUnBlueberryVect.clear();
+        ClearUnBlueberryVect();
         return;
     }
     RecordUnBlueberryVect();
+}
+
+bool PuzzleChessResolver::IsUnBlueberryCell(const GridPosition& cell) const {
+    if (mUnBlueberryCols <= 0 || cell.mRow < 0 || cell.mCol < 0 || cell.mCol >= mUnBlueberryCols) return false;
+    const std::size_t at = static_cast<std::size_t>(cell.mRow) * static_cast<std::size_t>(mUnBlueberryCols) +
+                           static_cast<std::size_t>(cell.mCol);
+    return at < mUnBlueberryCells.size() && mUnBlueberryCells[at] != 0;
 }
 
 void PuzzleChessResolver::FindNormalItemFromvec(const std::vector<GridPosition>& group,
@@ -99,7 +107,7 @@ void PuzzleChessResolver::MarkBlueberryVect(std::vector<GridPosition>& group) {
     for (const GridPosition& cell : group) {
         if (!mController->CanBeBlueberry(cell.mRow, cell.mCol)) continue;
         if (mStaticLayer->IsItemBlueberry(cell.mRow, cell.mCol)) continue;
-        if (PuzzleGameUtil::IsItemIn(cell, mUnBlueberryVect)) continue;
+        if (IsUnBlueberryCell(cell)) continue;
         kept.push_back(cell);
     }
     group.swap(kept);

@@ -71,8 +71,10 @@ public:
     /// Pieces of the cell's kind in an unbroken run through the cell along (dRow, dCol), counted up
     /// to 3; outside the page counts as another kind.
     int32_t KindRunThrough(int32_t row, int32_t col, int32_t dRow, int32_t dCol) const;
-    const std::vector<GridPosition>& GetUnBlueberryVect() const { return mUnBlueberryVect; }
-    void ClearUnBlueberryVect() { mUnBlueberryVect.clear(); }
+    void ClearUnBlueberryVect() {
+        mUnBlueberryCells.clear();
+        mUnBlueberryCols = 0;
+    }
 
     /// Resolves the group of one swapped cell: crush batch, the new special and the rest crushed.
     void DoExchangeChessJoin(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex, int32_t row, int32_t col);
@@ -153,6 +155,13 @@ private:
     /// The no-blueberry list for one resolution. Only a group lying on jam reads it, and jam only
     /// spreads from jam, so without jam on the page it is left empty instead of filled.
     void PrepareUnBlueberryVect();
+    /// Everything the possible-move search reads or writes, into `out`; false (and `out` empty) when
+    /// the board's layers are not the ones the resolver holds.
+    bool SearchState(std::vector<int32_t>& out) const;
+    /// Whether SearchState would give just `state` now.
+    bool SearchStateMatches(const std::vector<int32_t>& state) const;
+    /// Whether the cell is on the no-blueberry list (false outside the page it was made for).
+    bool IsUnBlueberryCell(const GridPosition& cell) const;
     /// Moves a piece to an empty cell with its drop path and the hairball it carries.
     void MovePiece(const GridPosition& from, const GridPosition& to);
     bool InDropRegion(int32_t row, int32_t bound, int32_t way) const;
@@ -186,7 +195,10 @@ private:
     GridPosition mExchangeB{-1, -1};
     std::unique_ptr<PuzzleMovingItemData> mScratchPiece;
     AnimationBatchManager* mBatchManager = nullptr;
-    std::vector<GridPosition> mUnBlueberryVect;
+    /// The no-blueberry list, one entry per cell of the page it was made for (1: on the list), and
+    /// that page's column count.
+    std::vector<char> mUnBlueberryCells;
+    int32_t mUnBlueberryCols = 0;
     /// Per page row while a drop runs, one bit per column: cells that are MOVING_EMPTY, spawners of
     /// the drop's kind, and portal entrances. A drop pass then looks only where a piece can move,
     /// instead of every cell, while still drawing once per row.
@@ -194,6 +206,8 @@ private:
     std::vector<char> mMatchedCells;
     /// The cells lying in a line of their kind during a cascade pass, by cell index (see DoDropChessJoin).
     std::vector<char> mLineCells;
+    /// The kinds the line map was made from.
+    std::vector<int32_t> mLineKinds;
     std::vector<uint64_t> mDropEmpty;
     std::vector<uint64_t> mDropSpawners;
     std::vector<uint64_t> mDropPortals;
@@ -203,6 +217,16 @@ private:
     /// Rows of the spawn origins a drop has listed, per column.
     std::vector<std::vector<int32_t>> mDropOrigins;
     bool mDropMasked = false;
+    /// Row masks of the hairball cells for MaoQiuRandomJump, kept between calls.
+    std::vector<uint64_t> mHairballRows;
+    std::vector<uint64_t> mUnusedRows;
+    /// The state the last possible-move search ended on and its answer (see FindActiveItem).
+    std::vector<int32_t> mSearchState;
+    bool mSearchKnown = false;
+    bool mSearchFound = false;
+    bool mSearchLined = false;
+    GridPosition mSearchPair[2];
+    std::vector<GridPosition> mSearchLine;
 };
 
 }  // namespace VeyGame

@@ -132,22 +132,27 @@ void PuzzleChessResolver::TickBombStepForword() {
         mBatchManager->CreateCrushLittleBatch(batch, AfterEnd(last), BATCH_CRUSH, false);
     }
     bool warn = false;
-    for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
-        for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
-            PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
-            if (!piece || piece->mAttr != ATTR_TICK_BOMB) continue;
-            mBoard->TickBombStepForword(r, c);
-            if (piece->mTickBombAttr.mTicksLeft < 3) warn = true;
-            if (mBatchManager && mBatchManager->findAnimationBatch(batch)) {
-                OnePointAnimation point;
-                point.mType = POINT_TICK_BOMB_STEP;
-                point.mTickBombStep.mRow = r;
-                point.mTickBombStep.mCol = c;
-                point.mTickBombStep.mItemType = piece->mType;
-                point.mTickBombStep.mItemAttr = piece->mAttr;
-                point.mTickBombStep.mTicksLeft = piece->mTickBombAttr.mTicksLeft;
-                mBatchManager->PushOnePointAnimation(batch, point);
-            }
+    const auto step = [&](int32_t r, int32_t c, PuzzleMovingItemData* piece) {
+        if (!piece || piece->mAttr != ATTR_TICK_BOMB) return;
+        mBoard->TickBombStepForword(r, c);
+        if (piece->mTickBombAttr.mTicksLeft < 3) warn = true;
+        if (mBatchManager && mBatchManager->findAnimationBatch(batch)) {
+            OnePointAnimation point;
+            point.mType = POINT_TICK_BOMB_STEP;
+            point.mTickBombStep.mRow = r;
+            point.mTickBombStep.mCol = c;
+            point.mTickBombStep.mItemType = piece->mType;
+            point.mTickBombStep.mItemAttr = piece->mAttr;
+            point.mTickBombStep.mTicksLeft = piece->mTickBombAttr.mTicksLeft;
+            mBatchManager->PushOnePointAnimation(batch, point);
+        }
+    };
+    // A full layer is walked by the layer itself: the same cells in the same order.
+    PuzzleMovingLayer* layer = mBoard->GetPuzzleMovingLayer();
+    if (!layer ||
+        !layer->VisitCells([&step](int32_t r, int32_t c, PuzzleMovingItemData& piece) { step(r, c, &piece); })) {
+        for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
+            for (int32_t c = 0; c < mBoard->GetCols(); ++c) step(r, c, mBoard->GetMovingItemData(r, c));
         }
     }
     if (warn && mBatchManager) mBatchManager->GenerateBombWarningAnimation();
@@ -156,10 +161,14 @@ void PuzzleChessResolver::TickBombStepForword() {
 bool PuzzleChessResolver::IsIgniteTickBomb(bool record) {
     if (!mBoard) return false;
     std::vector<GridPosition> fired;
-    for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
-        for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
-            const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
-            if (piece && piece->mAttr == ATTR_TICK_BOMB && piece->IsTickBombExplosion()) fired.emplace_back(r, c);
+    const auto check = [&fired](int32_t r, int32_t c, const PuzzleMovingItemData* piece) {
+        if (piece && piece->mAttr == ATTR_TICK_BOMB && piece->IsTickBombExplosion()) fired.emplace_back(r, c);
+    };
+    PuzzleMovingLayer* layer = mBoard->GetPuzzleMovingLayer();
+    if (!layer ||
+        !layer->VisitCells([&check](int32_t r, int32_t c, PuzzleMovingItemData& piece) { check(r, c, &piece); })) {
+        for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
+            for (int32_t c = 0; c < mBoard->GetCols(); ++c) check(r, c, mBoard->GetMovingItemData(r, c));
         }
     }
     if (record && mBatchManager) {
@@ -222,13 +231,18 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
     // Which cells lie in a line of their kind, found for the whole board at once. Only a collection
     // and the marking of a group change kinds during the pass; after either the map is made again
     // before it is next read, for the rows the pass has still to reach (it walks up from the bottom),
-    // so each answer is the one the cell would give when asked.
+    // so each answer is the one the cell would give when asked. The map is a function of the kinds it
+    // read; when none of them changed, the rows it holds still answer and it is not made again.
     bool linesFresh = false;
     bool linesMapped = false;
+    int32_t linesLast = -1;
     const bool linesFit = rows == mMovingLayer->GetRows() && cols == mMovingLayer->GetCols();
     const auto inKindLine = [&](int32_t r, int32_t c) {
         if (!linesFresh) {
-            linesMapped = linesFit && mMovingLayer->MarkKindLines(mLineCells, r);
+            if (!linesMapped || r > linesLast || !mMovingLayer->SameKinds(mLineKinds)) {
+                linesMapped = linesFit && mMovingLayer->MarkKindLines(mLineCells, r, &mLineKinds);
+                linesLast = r;
+            }
             linesFresh = true;
         }
         if (!linesMapped) return mMovingLayer->InKindLine(r, c);
@@ -367,10 +381,25 @@ void PuzzleChessResolver::MaoQiuRandomJump() {
     }
     const std::vector<GridPosition>& splits = mBoard->GetMaoQiuSplitVec();
     std::vector<GridPosition> hairballs;
-    for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
-        for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
-            if (mBoard->IsMaoQiu(r, c) && !PuzzleGameUtil::IsItemIn(GridPosition(r, c), splits))
-                hairballs.emplace_back(r, c);
+    const int32_t rows = mBoard->GetRows();
+    const int32_t cols = mBoard->GetCols();
+    // A static layer of the page's size tells its hairball cells a row of masks at a time; they are
+    // listed in the same order, rows from the top and each row from the left.
+    if (mStaticLayer->GetRows() == rows && mStaticLayer->GetCols() == cols &&
+        mStaticLayer->MarkColumnsWith(StaticBit(STATIC_MAOQIU_1) | StaticBit(STATIC_MAOQIU_2), mHairballRows, 0,
+                                      mUnusedRows)) {
+        for (int32_t r = 0; r < rows; ++r) {
+            for (uint64_t bits = mHairballRows[static_cast<std::size_t>(r)]; bits != 0; bits &= bits - 1) {
+                const GridPosition cell(r, static_cast<int32_t>(__builtin_ctzll(bits)));
+                if (!PuzzleGameUtil::IsItemIn(cell, splits)) hairballs.push_back(cell);
+            }
+        }
+    } else {
+        for (int32_t r = 0; r < rows; ++r) {
+            for (int32_t c = 0; c < cols; ++c) {
+                if (mBoard->IsMaoQiu(r, c) && !PuzzleGameUtil::IsItemIn(GridPosition(r, c), splits))
+                    hairballs.emplace_back(r, c);
+            }
         }
     }
     for (const GridPosition& cell : hairballs) {
@@ -424,6 +453,11 @@ bool PuzzleChessResolver::CheckSpecialItemExchange(GridPosition& p, GridPosition
     const PuzzleMovingItemData* a = CellAt(mMovingLayer, p);
     const PuzzleMovingItemData* b = CellAt(mMovingLayer, q);
     if (!IsFreePiece(a) || !IsFreePiece(b)) return false;
+    // Two plain pieces never make this swap; their attributes alone tell so, before the locks are
+    // asked (every check here only reads).
+    if (!(IsSpecialAttr(a->mAttr) && IsSpecialAttr(b->mAttr)) && a->mAttr != ATTR_GAS && b->mAttr != ATTR_GAS) {
+        return false;
+    }
     if (!mBoard->CanMove(p.mRow, p.mCol, false) || !mBoard->CanMove(q.mRow, q.mCol, false)) return false;
     if (IsSpecialAttr(a->mAttr) && IsSpecialAttr(b->mAttr)) return true;
     if (a->mAttr == ATTR_GAS && !IsCollectAttr(b->mAttr)) return true;
@@ -434,23 +468,62 @@ bool PuzzleChessResolver::CheckSpecialItemExchange(GridPosition& p, GridPosition
     return false;
 }
 
+bool PuzzleChessResolver::SearchState(std::vector<int32_t>& out) const {
+    out.clear();
+    PuzzleMovingLayer* moving = mBoard ? mBoard->GetPuzzleMovingLayer() : nullptr;
+    PuzzleStaticLayer* statics = mBoard ? mBoard->GetPuzzleStaticLayer() : nullptr;
+    if (!mController || !moving || !statics || moving != mMovingLayer || statics != mStaticLayer) return false;
+    moving->AppendSearchState(out);
+    statics->AppendMasks(out);
+    mBoard->AppendTempHeldCells(out);
+    return true;
+}
+
+bool PuzzleChessResolver::SearchStateMatches(const std::vector<int32_t>& state) const {
+    PuzzleMovingLayer* moving = mBoard ? mBoard->GetPuzzleMovingLayer() : nullptr;
+    PuzzleStaticLayer* statics = mBoard ? mBoard->GetPuzzleStaticLayer() : nullptr;
+    if (!mController || !moving || !statics || moving != mMovingLayer || statics != mStaticLayer) return false;
+    const int32_t* words = state.data();
+    const int32_t* end = words + state.size();
+    return moving->SearchStateMatches(words, end) && statics->MasksMatch(words, end) &&
+           mBoard->TempHeldCellsMatch(words, end) && words == end;
+}
+
 bool PuzzleChessResolver::FindActiveItem(std::vector<GridPosition>& pair, std::vector<GridPosition>* line) {
     if (!line || !mBoard) return false;
-    for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
-        for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
+    // The search is a function of the state it reads, and what it writes (cell positions) is part of
+    // that state: started from the state the last search ended on, it gives the last answer and leaves
+    // the state as it is, so that answer is given again without the walk.
+    if (mSearchKnown && SearchStateMatches(mSearchState)) {
+        if (!mSearchFound) return false;
+        if (mSearchLined) *line = mSearchLine;
+        pair.push_back(mSearchPair[0]);
+        pair.push_back(mSearchPair[1]);
+        return true;
+    }
+    mSearchKnown = false;
+    bool found = false;
+    for (int32_t r = 0; r < mBoard->GetRows() && !found; ++r) {
+        for (int32_t c = 0; c < mBoard->GetCols() && !found; ++c) {
             for (int attempt = 0; attempt < 4; ++attempt) {
                 GridPosition p(r, c);
                 GridPosition q = (attempt % 2 == 0) ? GridPosition(r + 1, c) : GridPosition(r, c + 1);
-                const bool found = attempt < 2 ? CheckItemExchange(p, q, line) : CheckSpecialItemExchange(p, q);
+                found = attempt < 2 ? CheckItemExchange(p, q, line) : CheckSpecialItemExchange(p, q);
                 if (found) {
                     pair.push_back(p);
                     pair.push_back(q);
-                    return true;
+                    mSearchLined = attempt < 2;
+                    mSearchPair[0] = p;
+                    mSearchPair[1] = q;
+                    break;
                 }
             }
         }
     }
-    return false;
+    mSearchFound = found;
+    if (found && mSearchLined) mSearchLine = *line;
+    mSearchKnown = SearchState(mSearchState);
+    return found;
 }
 
 }  // namespace VeyGame
