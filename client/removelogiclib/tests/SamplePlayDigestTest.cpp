@@ -151,6 +151,18 @@ std::vector<std::pair<GridPosition, GridPosition>> AcceptedSwaps(PuzzleGameAI& a
     return swaps;
 }
 
+// The digests equal those stored in the named file of the test data (VEYGAME_UPDATE_GOLDEN set: the
+// file is written from them first).
+void ExpectStoredDigests(const std::string& digests, const char* file) {
+    const std::string golden = TestDataPath(file);
+    if (std::getenv("VEYGAME_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << digests;
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in.good()) << golden;
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(digests, expected.str());
+}
+
 }  // namespace
 
 class SamplePlayDigestTest : public FacadeTest {
@@ -265,13 +277,7 @@ TEST_F(SamplePlayDigestTest, EverySampleStageReplaysItsStoredHeadlessPlay) {
             all << "== " << stage << ' ' << std::dec << seed << '\n' << PlayHeadlessDigests(stage, seed);
         }
     }
-    const std::string golden = TestDataPath("sample_headless_play_digests.txt");
-    if (std::getenv("VEYGAME_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << all.str();
-    std::ifstream in(golden, std::ios::binary);
-    ASSERT_TRUE(in.good()) << golden;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(all.str(), expected.str());
+    ExpectStoredDigests(all.str(), "sample_headless_play_digests.txt");
 }
 
 TEST_F(SamplePlayDigestTest, EverySampleStageReplaysItsStoredPlay) {
@@ -282,13 +288,7 @@ TEST_F(SamplePlayDigestTest, EverySampleStageReplaysItsStoredPlay) {
             all << "== " << stage << ' ' << std::dec << seed << '\n' << PlayDigests(stage, seed);
         }
     }
-    const std::string golden = TestDataPath("sample_play_digests.txt");
-    if (std::getenv("VEYGAME_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << all.str();
-    std::ifstream in(golden, std::ios::binary);
-    ASSERT_TRUE(in.good()) << golden;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(all.str(), expected.str());
+    ExpectStoredDigests(all.str(), "sample_play_digests.txt");
 }
 
 }  // namespace test

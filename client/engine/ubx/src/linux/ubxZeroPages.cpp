@@ -12,6 +12,11 @@
 
 namespace {
 
+// The C library's header before a block: two words, the second the block's size with flags in its
+// low bits, of which this one marks a block it mapped on its own.
+constexpr size_t kMappedAlone = 2;
+constexpr size_t kSizeFlags = 7;
+
 size_t PageSize() {
     const long size = sysconf(_SC_PAGESIZE);
     return size > 0 ? size_t(size) : 4096;
@@ -69,10 +74,9 @@ std::vector<ubxMapping> ubxAnonymousMappings() {
 }
 
 bool ubxFindRecordPool(uintptr_t begin, uintptr_t limit, ubxRecordPool* pool) {
-    constexpr size_t kMapped = 2;
     size_t header[2] = {0, 0};
-    if (limit <= begin || !ReadOwn(begin, header, sizeof(header)) || (header[1] & kMapped) == 0) return false;
-    const size_t bytes = header[1] & ~size_t(7);
+    if (limit <= begin || !ReadOwn(begin, header, sizeof(header)) || (header[1] & kMappedAlone) == 0) return false;
+    const size_t bytes = header[1] & ~kSizeFlags;
     if (bytes % PageSize() != 0 || bytes > limit - begin) return false;
     const uintptr_t end = begin + bytes;
     const uintptr_t table = begin + sizeof(header);
@@ -140,8 +144,9 @@ size_t ubxReleaseNewRecordPools(const std::vector<ubxMapping>& before) {
         for (const ubxMapping& part : fresh) {
             uintptr_t at = part.begin;
             size_t header[2] = {0, 0};
-            while (at + sizeof(header) <= part.end && ReadOwn(at, header, sizeof(header)) && (header[1] & 2) != 0) {
-                const size_t bytes = header[1] & ~size_t(7);
+            while (at + sizeof(header) <= part.end && ReadOwn(at, header, sizeof(header)) &&
+                   (header[1] & kMappedAlone) != 0) {
+                const size_t bytes = header[1] & ~kSizeFlags;
                 if (bytes == 0 || bytes % page != 0 || bytes > part.end - at) break;
                 ubxRecordPool pool;
                 if (ubxFindRecordPool(at, part.end, &pool)) released += ubxReleaseZeroPages(pool.begin, pool.end);
