@@ -23,7 +23,7 @@ uint32_t LevelDim(uint32_t size, uint32_t level) {
 }  // namespace
 
 ZoPixelBuffer::ZoPixelBuffer(uint32_t width, uint32_t height, ZoPixelFormat format, uint32_t levelCount,
-                             uint32_t faceCount)
+                             uint32_t faceCount, Fill fill)
     : mFormat(format),
       mPixelSize(format.GetPixelSize()),
       mLevelCount(0),
@@ -66,7 +66,7 @@ ZoPixelBuffer::ZoPixelBuffer(uint32_t width, uint32_t height, ZoPixelFormat form
     if (offset * faceCount > UINT32_MAX) {
         return;
     }
-    if (!Allocate(levelCount, faceCount, static_cast<uint32_t>(offset))) {
+    if (!Allocate(levelCount, faceCount, static_cast<uint32_t>(offset), fill)) {
         return;
     }
     if (levelCount > 0) {
@@ -84,10 +84,10 @@ ZoPixelBuffer::~ZoPixelBuffer() {
 
 const ZoRTTI* ZoPixelBuffer::GetRTTI() const { return &sRTTI; }
 
-bool ZoPixelBuffer::Allocate(uint32_t levelCount, uint32_t faceCount, uint32_t faceSize) {
+bool ZoPixelBuffer::Allocate(uint32_t levelCount, uint32_t faceCount, uint32_t faceSize, Fill fill) {
     Free();
     const uint64_t dataSize = static_cast<uint64_t>(faceSize) * faceCount;
-    mData = new (std::nothrow) uint8_t[dataSize]();
+    mData = fill == Fill::kZeros ? new (std::nothrow) uint8_t[dataSize]() : new (std::nothrow) uint8_t[dataSize];
     mWidths = new (std::nothrow) uint32_t[levelCount]();
     mHeights = new (std::nothrow) uint32_t[levelCount]();
     mOffsets = new (std::nothrow) uint32_t[levelCount + 1]();

@@ -13,10 +13,15 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kMaxLevels = 15;
 
+    // What the pixel data holds when it is made: zeros, or nothing yet, for a caller that writes every
+    // byte of it (a decoder), which then need not wait for the zeros first.
+    enum class Fill { kZeros, kUnwritten };
+
     // levelCount 0 asks for the full chain down to 1 x 1; more than kMaxLevels is cut to kMaxLevels.
     // When the block's size does not fit 32 bits or cannot be allocated the buffer stays empty
     // (IsValid false, no levels).
-    ZoPixelBuffer(uint32_t width, uint32_t height, ZoPixelFormat format, uint32_t levelCount, uint32_t faceCount);
+    ZoPixelBuffer(uint32_t width, uint32_t height, ZoPixelFormat format, uint32_t levelCount, uint32_t faceCount,
+                  Fill fill = Fill::kZeros);
     ~ZoPixelBuffer() override;
 
     ZoPixelBuffer(const ZoPixelBuffer&) = delete;
@@ -24,10 +29,10 @@ public:
 
     const ZoRTTI* GetRTTI() const override;
 
-    // Frees the arrays, then allocates zeroed data of faceCount x faceSize bytes and the widths,
-    // heights and offsets arrays (levelCount, levelCount, levelCount + 1 entries, zeroed). Returns
-    // false, leaving the buffer empty, when an allocation fails.
-    bool Allocate(uint32_t levelCount, uint32_t faceCount, uint32_t faceSize);
+    // Frees the arrays, then allocates data of faceCount x faceSize bytes (zeroed unless fill says
+    // otherwise) and the widths, heights and offsets arrays (levelCount, levelCount, levelCount + 1
+    // entries, zeroed). Returns false, leaving the buffer empty, when an allocation fails.
+    bool Allocate(uint32_t levelCount, uint32_t faceCount, uint32_t faceSize, Fill fill = Fill::kZeros);
     // Frees the data and the three arrays; the palette stays.
     void Free();
 

@@ -122,7 +122,8 @@ bool DecodeInto(PngDecodeState* s, ZoStream* stream, uint64_t bytesLeft) {
     }
     png_read_update_info(s->png, s->info);
 
-    s->buffer = new ZoPixelBuffer(width, height, format, 1, 1);
+    // Every row is written below, whole: the buffer is not zeroed first.
+    s->buffer = new ZoPixelBuffer(width, height, format, 1, 1, ZoPixelBuffer::Fill::kUnwritten);
     if (!s->buffer->IsValid() ||
         png_get_rowbytes(s->png, s->info) != static_cast<png_size_t>(s->buffer->mPixelSize) * width) {
         return false;
