@@ -16,6 +16,9 @@ public:
     // where the context can tell it on a thread of its own (drawn is then called there, and the
     // context waits for that thread as it goes); else it finishes the drawing first.
     virtual void WhenDrawn(std::function<void()> drawn) = 0;
+    // Waits until the frame presented last is drawn, where presenting does not wait for it: called
+    // before a frame's drawing, so that the renderer holds the commands of one frame at a time.
+    virtual void WaitForLastFrame() {}
     // True for a window, whose events the run loop must take.
     virtual bool IsWindow() const = 0;
     // The window's size in window units (those of mouse positions); false without a window.

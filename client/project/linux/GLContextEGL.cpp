@@ -134,16 +134,20 @@ public:
         // Nothing to show on. A window's swap waits while the display is behind; a pbuffer's does
         // not, and an unpaced run would queue frames in the software renderer faster than it draws
         // them (tens of MB of queued commands). As a swap chain does, a frame is handed over only
-        // once the one before it is drawn; without fences, each frame is waited for.
+        // once the one before it is drawn. That wait comes before the next frame's drawing
+        // (WaitForLastFrame): its update runs beside the renderer, which holds the commands of one
+        // frame at a time. Without fences, each frame is waited for here.
         glFlush();
-        if (mFrameDrawn != EGL_NO_SYNC_KHR) {
-            mFences.wait(mDisplay, mFrameDrawn, EGL_SYNC_FLUSH_COMMANDS_BIT_KHR, EGL_FOREVER_KHR);
-            mFences.destroy(mDisplay, mFrameDrawn);
-            mFrameDrawn = EGL_NO_SYNC_KHR;
-        }
+        WaitForLastFrame();
         if (mFences.create) mFrameDrawn = mFences.create(mDisplay, EGL_SYNC_FENCE_KHR, nullptr);
         if (mFrameDrawn == EGL_NO_SYNC_KHR) glFinish();
         return true;
+    }
+    void WaitForLastFrame() override {
+        if (mFrameDrawn == EGL_NO_SYNC_KHR) return;
+        mFences.wait(mDisplay, mFrameDrawn, EGL_SYNC_FLUSH_COMMANDS_BIT_KHR, EGL_FOREVER_KHR);
+        mFences.destroy(mDisplay, mFrameDrawn);
+        mFrameDrawn = EGL_NO_SYNC_KHR;
     }
     void WhenDrawn(std::function<void()> drawn) override {
         EGLSyncKHR fence = mFences.create ? mFences.create(mDisplay, EGL_SYNC_FENCE_KHR, nullptr) : EGL_NO_SYNC_KHR;

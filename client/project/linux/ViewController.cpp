@@ -126,6 +126,7 @@ void ViewController::ImpLoop() {
 
 void ViewController::drawFrame() {
     mView.setFramebuffer();
+    if (mContext) mContext->WaitForLastFrame();
     ubxFrameWorkRender();
     if (mCover && ZoRender::sInstance) {
         mCover->Draw(float(ZoRender::sInstance->GetResolutionW()), float(ZoRender::sInstance->GetResolutionH()));
