@@ -134,8 +134,10 @@ private:
 
 bool AppDelegate::writeLastFrame(const std::string& path) const {
     EAGLView& view = mViewController->view();
-    const std::vector<uint8_t> rgba = view.readPixels();
-    return !rgba.empty() && WriteFramePNG(path, rgba.data(), view.getFramebufferWidth(), view.getFramebufferHeight());
+    // Read and written a band of rows at a time: a shot taken in a full page adds no copy of the frame.
+    EAGLView::RowReader rows(view, EAGLView::kReadBandRows);
+    return rows.ok() && WriteFramePNG(path, view.getFramebufferWidth(), view.getFramebufferHeight(),
+                                      [&rows](int32_t y) { return rows.row(y); });
 }
 
 AppDelegate::AppDelegate(const ShellSettings& settings) : mSettings(settings), mRunWait(&SleepMicros) {

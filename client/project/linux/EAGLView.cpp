@@ -123,28 +123,53 @@ void EAGLView::layoutSubviews() { deleteFramebuffer(); }
 
 std::vector<uint8_t> EAGLView::readPixels() {
     std::vector<uint8_t> rows;
-    if (!mContext || !mFramebuffer || mFramebufferWidth <= 0 || mFramebufferHeight <= 0) return rows;
-    mContext->MakeCurrent();
-    // A view that fills no pixels draws its last frame again, into pixels, for the reader.
-    const bool redraw = !mFillsPixels && mRedraw && !mRedrawing;
-    if (redraw) {
-        storeBuffers(true);
-        mRedrawing = true;
-        mRedraw();
-        mRedrawing = false;
-        mContext->MakeCurrent();
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    RowReader reader(*this, kReadBandRows);
+    if (!reader.ok()) return rows;
     const size_t rowBytes = size_t(mFramebufferWidth) * 4;
-    rows.resize(rowBytes * size_t(mFramebufferHeight));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, mFramebufferWidth, mFramebufferHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    // GL reads bottom up: the rows are turned top down in place.
-    for (size_t top = 0, bottom = size_t(mFramebufferHeight) - 1; top < bottom; ++top, --bottom) {
-        std::swap_ranges(rows.begin() + std::ptrdiff_t(top * rowBytes),
-                         rows.begin() + std::ptrdiff_t((top + 1) * rowBytes),
-                         rows.begin() + std::ptrdiff_t(bottom * rowBytes));
+    rows.reserve(rowBytes * size_t(mFramebufferHeight));
+    for (int32_t y = 0; y < mFramebufferHeight; ++y) {
+        const uint8_t* row = reader.row(y);
+        rows.insert(rows.end(), row, row + rowBytes);
     }
-    if (redraw) storeBuffers(false);
     return rows;
+}
+
+EAGLView::RowReader::RowReader(EAGLView& view, int32_t bandRows) : mView(view), mBandRows(std::max(bandRows, 1)) {
+    if (!view.mContext || !view.mFramebuffer || view.mFramebufferWidth <= 0 || view.mFramebufferHeight <= 0) return;
+    view.mContext->MakeCurrent();
+    mRedrawn = !view.mFillsPixels && view.mRedraw && !view.mRedrawing;
+    if (mRedrawn) {
+        view.storeBuffers(true);
+        view.mRedrawing = true;
+        view.mRedraw();
+        view.mRedrawing = false;
+        view.mContext->MakeCurrent();
+    }
+    mBand.resize(size_t(view.mFramebufferWidth) * 4 * size_t(std::min(mBandRows, view.mFramebufferHeight)));
+    mOk = true;
+}
+
+EAGLView::RowReader::~RowReader() {
+    if (mRedrawn) mView.storeBuffers(false);
+}
+
+const uint8_t* EAGLView::RowReader::row(int32_t y) {
+    const int32_t height = mView.mFramebufferHeight;
+    if (!mOk || y < 0 || y >= height) return nullptr;
+    const size_t rowBytes = size_t(mView.mFramebufferWidth) * 4;
+    if (y < mBandTop || y >= mBandTop + mBandCount) {
+        mBandTop = y;
+        mBandCount = std::min(mBandRows, height - y);
+        glBindFramebuffer(GL_FRAMEBUFFER, mView.mFramebuffer);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        // GL counts rows bottom up: the band's lowest row comes first and is turned top down.
+        glReadPixels(0, height - mBandTop - mBandCount, mView.mFramebufferWidth, mBandCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                     mBand.data());
+        for (size_t top = 0, bottom = size_t(mBandCount) - 1; top < bottom; ++top, --bottom) {
+            std::swap_ranges(mBand.begin() + std::ptrdiff_t(top * rowBytes),
+                             mBand.begin() + std::ptrdiff_t((top + 1) * rowBytes),
+                             mBand.begin() + std::ptrdiff_t(bottom * rowBytes));
+        }
+    }
+    return mBand.data() + size_t(y - mBandTop) * rowBytes;
 }

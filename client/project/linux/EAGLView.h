@@ -31,6 +31,33 @@ public:
     int32_t getFramebufferHeight() const { return mFramebufferHeight; }
     // The framebuffer's pixels as RGBA rows, top row first; empty without a framebuffer.
     std::vector<uint8_t> readPixels();
+    // The rows a reader of the whole frame reads at a time (160 KB of a 640-pixel frame).
+    static constexpr int32_t kReadBandRows = 64;
+
+    // Reads the framebuffer's RGBA rows a band of rows at a time, so that a reader such as the
+    // frame's PNG writer holds one band, never the whole frame. A view that fills no pixels draws
+    // its last frame again into pixels while a reader lives, as readPixels does.
+    class RowReader {
+    public:
+        RowReader(EAGLView& view, int32_t bandRows);
+        ~RowReader();
+        RowReader(const RowReader&) = delete;
+        RowReader& operator=(const RowReader&) = delete;
+        // False without a framebuffer.
+        bool ok() const { return mOk; }
+        // Row y, 0 the top one, width pixels long; valid until a row of another band is asked.
+        // Null outside the frame.
+        const uint8_t* row(int32_t y);
+
+    private:
+        EAGLView& mView;
+        int32_t mBandRows;
+        int32_t mBandTop = 0;
+        int32_t mBandCount = 0;
+        bool mOk = false;
+        bool mRedrawn = false;
+        std::vector<uint8_t> mBand;
+    };
     // Whether drawing fills pixels (the default). A view that fills none keeps its size, its
     // viewport and every draw call, but its buffers hold one pixel, so the software rasteriser
     // shades nothing; readPixels then has redraw draw the last frame again, into pixels.

@@ -22,7 +22,7 @@ void PngWarning(png_structp, png_const_charp) {}
 
 // Kept apart from the caller's locals so that longjmp leaves nothing the caller still needs.
 // row holds width pixels; it belongs to the caller because longjmp must not skip a destructor.
-bool WriteRows(PngWriteState& state, const uint8_t* rgba, int32_t width, int32_t height, uint8_t* row) {
+bool WriteRows(PngWriteState& state, const FrameRowSource& source, int32_t width, int32_t height, uint8_t* row) {
     if (setjmp(png_jmpbuf(state.png))) return false;
     png_init_io(state.png, state.file);
     png_set_IHDR(state.png, state.info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
@@ -32,7 +32,8 @@ bool WriteRows(PngWriteState& state, const uint8_t* rgba, int32_t width, int32_t
     // let a picture viewer show what the window never does, so every pixel is written opaque.
     const size_t rowBytes = size_t(width) * 4;
     for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* from = rgba + size_t(y) * rowBytes;
+        const uint8_t* from = source(y);
+        if (!from) return false;
         std::copy(from, from + rowBytes, row);
         for (size_t a = 3; a < rowBytes; a += 4) row[a] = 0xFF;
         png_write_row(state.png, row);
@@ -44,14 +45,20 @@ bool WriteRows(PngWriteState& state, const uint8_t* rgba, int32_t width, int32_t
 }  // namespace
 
 bool WriteFramePNG(const std::string& path, const uint8_t* rgba, int32_t width, int32_t height) {
-    if (!rgba || width <= 0 || height <= 0) return false;
+    if (!rgba) return false;
+    const size_t rowBytes = size_t(width) * 4;
+    return WriteFramePNG(path, width, height, [rgba, rowBytes](int32_t y) { return rgba + size_t(y) * rowBytes; });
+}
+
+bool WriteFramePNG(const std::string& path, int32_t width, int32_t height, const FrameRowSource& source) {
+    if (!source || width <= 0 || height <= 0) return false;
     PngWriteState state = {nullptr, nullptr, nullptr};
     state.file = std::fopen(path.c_str(), "wb");
     if (!state.file) return false;
     state.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
     if (state.png) state.info = png_create_info_struct(state.png);
     std::vector<uint8_t> row(size_t(width) * 4);
-    const bool ok = state.png && state.info && WriteRows(state, rgba, width, height, row.data());
+    const bool ok = state.png && state.info && WriteRows(state, source, width, height, row.data());
     png_destroy_write_struct(state.png ? &state.png : nullptr, state.info ? &state.info : nullptr);
     const bool closed = std::fclose(state.file) == 0;
     return ok && closed;

@@ -1,9 +1,11 @@
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <dirent.h>
+#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -167,4 +169,48 @@ TEST_F(LaunchedShell, EachFrameClearsTheWholeViewWhateverTheLastFrameLeftOn) {
     const Rgba corner = PixelAt(rows, 640, 600, 900);
     EXPECT_EQ(0, corner.r + corner.g + corner.b) << "the clear covered the whole view";
     EXPECT_EQ(230, PixelAt(rows, 640, 320, 480).r) << "and the gem is drawn";
+}
+
+TEST_F(LaunchedShell, TheLastFrameIsReadAndWrittenABandOfRowsAtATime) {
+    EAGLView& view = mDelegate->viewController()->view();
+    for (int i = 0; i < 2; ++i) mDelegate->viewController()->ImpLoop();
+    const std::vector<uint8_t> whole = view.readPixels();
+    ASSERT_EQ(size_t(640 * 960 * 4), whole.size());
+    const size_t rowBytes = 640 * 4;
+
+    // Bands of one row, of a size that leaves a short last band, of the frame and of more.
+    for (const int32_t band : {1, 7, 960, 5000}) {
+        EAGLView::RowReader reader(view, band);
+        ASSERT_TRUE(reader.ok());
+        std::vector<uint8_t> read;
+        for (int32_t y = 0; y < 960; ++y) {
+            const uint8_t* row = reader.row(y);
+            ASSERT_NE(nullptr, row) << "row " << y << " of bands of " << band;
+            read.insert(read.end(), row, row + rowBytes);
+        }
+        EXPECT_EQ(nullptr, reader.row(960));
+        EXPECT_EQ(nullptr, reader.row(-1));
+        EXPECT_TRUE(whole == read) << "bands of " << band;
+    }
+
+    // The shot holds the frame's pixels, top row first, every one opaque.
+    const std::string path = mDataRoot + "/shot.png";
+    ASSERT_TRUE(mDelegate->writeLastFrame(path));
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    image.format = PNG_FORMAT_RGBA;
+    ASSERT_EQ(640u, image.width);
+    ASSERT_EQ(960u, image.height);
+    std::vector<uint8_t> written(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, written.data(), 0, nullptr));
+    std::vector<uint8_t> opaque = whole;
+    for (size_t a = 3; a < opaque.size(); a += 4) opaque[a] = 0xFF;
+    EXPECT_TRUE(opaque == written);
+
+    // A source that runs out of rows fails the write.
+    EXPECT_FALSE(WriteFramePNG(mDataRoot + "/short.png", 640, 960, [&whole, rowBytes](int32_t y) {
+        return y < 100 ? whole.data() + y * rowBytes : nullptr;
+    }));
 }
