@@ -147,9 +147,9 @@ double GetLongitude();
 double GetLatitude();
 
 // Writes width x height RGBA rows (top row first) as an 8-bit RGBA PNG, every pixel opaque as a
-// screen shows it. False on any error.
+// screen shows it. False on any error, and then no file is left at path.
 bool WriteFramePNG(const std::string& path, const uint8_t* rgba, int32_t width, int32_t height);
 // Row y of width RGBA pixels, asked top row first; null when it cannot be had.
 using FrameRowSource = std::function<const uint8_t*(int32_t y)>;
-// The same from rows the source hands over one at a time; false as well when it hands over none.
+// The same from rows the source hands over one at a time; false as well when it has no row to give.
 bool WriteFramePNG(const std::string& path, int32_t width, int32_t height, const FrameRowSource& source);

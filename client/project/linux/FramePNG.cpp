@@ -61,5 +61,7 @@ bool WriteFramePNG(const std::string& path, int32_t width, int32_t height, const
     const bool ok = state.png && state.info && WriteRows(state, source, width, height, row.data());
     png_destroy_write_struct(state.png ? &state.png : nullptr, state.info ? &state.info : nullptr);
     const bool closed = std::fclose(state.file) == 0;
+    // A picture cut short is not left behind as if it were the frame.
+    if (!ok || !closed) std::remove(path.c_str());
     return ok && closed;
 }

@@ -209,8 +209,10 @@ TEST_F(LaunchedShell, TheLastFrameIsReadAndWrittenABandOfRowsAtATime) {
     for (size_t a = 3; a < opaque.size(); a += 4) opaque[a] = 0xFF;
     EXPECT_TRUE(opaque == written);
 
-    // A source that runs out of rows fails the write.
-    EXPECT_FALSE(WriteFramePNG(mDataRoot + "/short.png", 640, 960, [&whole, rowBytes](int32_t y) {
-        return y < 100 ? whole.data() + y * rowBytes : nullptr;
-    }));
+    // A source that runs out of rows fails the write and leaves no picture.
+    const std::string cut = mDataRoot + "/short.png";
+    EXPECT_FALSE(WriteFramePNG(
+        cut, 640, 960, [&whole, rowBytes](int32_t y) { return y < 100 ? whole.data() + y * rowBytes : nullptr; }));
+    struct stat info;
+    EXPECT_NE(0, stat(cut.c_str(), &info));
 }
