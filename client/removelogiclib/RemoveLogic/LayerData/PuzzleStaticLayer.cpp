@@ -31,7 +31,7 @@ void PuzzleStaticLayer::AdditionResolveDatas(int32_t pack, int32_t row, int32_t 
     data.mCol = col;
     data.mComputeType = attr;
     data.mShowValue = 0;
-    mResolvePacks[pack].push_back(data);
+    ResolvePack(pack).push_back(data);
 }
 
 PuzzleStaticItemData* PuzzleStaticLayer::GetPuzzleStaticItemData(int32_t row, int32_t col) {
