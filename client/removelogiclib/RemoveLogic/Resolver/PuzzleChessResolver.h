@@ -164,6 +164,10 @@ private:
     bool IsUnBlueberryCell(const GridPosition& cell) const;
     /// Moves a piece to an empty cell with its drop path and the hairball it carries.
     void MovePiece(const GridPosition& from, const GridPosition& to);
+    /// As MovePiece one row at a time (`step` rows each) down the column from `from` to `to`, through
+    /// empty cells, none of them (nor `from`) holding a hairball: the piece, its path, the cells it
+    /// passed and the drop masks end as those steps leave them.
+    void MovePieceStraight(const GridPosition& from, const GridPosition& to, int32_t step);
     bool InDropRegion(int32_t row, int32_t bound, int32_t way) const;
     void SideFallWalk(bool rightFirst, bool& moved, int32_t bound, int32_t way);
     /// Fills the drop's cell masks for the page and tells whether a soda bottle is on it; false (and

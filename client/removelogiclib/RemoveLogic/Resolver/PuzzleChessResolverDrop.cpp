@@ -21,7 +21,7 @@ int32_t PuzzleChessResolver::CalDropRowCount(int32_t way, int32_t bound) const {
     return 0;
 }
 
-bool PuzzleChessResolver::InDropRegion(int32_t row, int32_t bound, int32_t way) const {
+inline bool PuzzleChessResolver::InDropRegion(int32_t row, int32_t bound, int32_t way) const {
     const int32_t rows = mBoard ? mBoard->GetRows() : 0;
     if (row < 0 || row >= rows) return false;
     return way == DROP_WAY_DOWN ? row < bound : row >= bound;
@@ -56,6 +56,30 @@ void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition
             if (mBoard) mBoard->UpdateMaoQiuSplitVecForDrop(from.mRow, from.mCol, to.mRow, to.mCol);
         }
     }
+    NoteDropCell(from.mRow, from.mCol, source->mType == MOVING_EMPTY);
+    NoteDropCell(to.mRow, to.mCol, target->mType == MOVING_EMPTY);
+}
+
+void PuzzleChessResolver::MovePieceStraight(const GridPosition& from, const GridPosition& to, int32_t step) {
+    PuzzleMovingItemData* source = mMovingLayer->GetPuzzleMovingItemData(from.mRow, from.mCol);
+    PuzzleMovingItemData* target = mMovingLayer->GetPuzzleMovingItemData(to.mRow, to.mCol);
+    if (!source || !target || source == target) return;
+    if (source->mDropPath.empty()) {
+        source->mDropPath.reserve(static_cast<std::size_t>(mBoard ? std::max(mBoard->GetRows(), 0) : 0) + 2);
+        source->mDropPath.push_back(from);
+    }
+    // Each cell passed held the piece for one step and was emptied again when it went on.
+    for (int32_t row = from.mRow + step; row != to.mRow; row += step) {
+        source->mDropPath.emplace_back(row, from.mCol);
+        if (PuzzleMovingItemData* passed = mMovingLayer->GetPuzzleMovingItemData(row, from.mCol)) {
+            passed->ResetToEmpty();
+        }
+    }
+    target->TakeOtherMovingItemData(*source);
+    target->mCanExplode = true;
+    target->mDropPath.push_back(to);
+    target->mDropMoved = true;
+    source->ResetToEmpty();
     NoteDropCell(from.mRow, from.mCol, source->mType == MOVING_EMPTY);
     NoteDropCell(to.mRow, to.mCol, target->mType == MOVING_EMPTY);
 }
@@ -105,7 +129,7 @@ bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) 
     return true;
 }
 
-uint64_t PuzzleChessResolver::DropReach(int32_t row, int32_t next, bool nextInRegion, bool own) const {
+inline uint64_t PuzzleChessResolver::DropReach(int32_t row, int32_t next, bool nextInRegion, bool own) const {
     if (!mDropMasked) return ~uint64_t{0};
     uint64_t reach = 0;
     if (nextInRegion) {
@@ -119,7 +143,7 @@ uint64_t PuzzleChessResolver::DropReach(int32_t row, int32_t next, bool nextInRe
     return reach & mDropColumns;
 }
 
-void PuzzleChessResolver::NoteDropCell(int32_t row, int32_t col, bool isEmpty) {
+inline void PuzzleChessResolver::NoteDropCell(int32_t row, int32_t col, bool isEmpty) {
     if (!mDropMasked || row < 0 || col < 0 || row >= static_cast<int32_t>(mDropEmpty.size()) || col >= 64) return;
     const uint64_t bit = uint64_t{1} << col;
     uint64_t& empty = mDropEmpty[static_cast<std::size_t>(row)];
@@ -169,12 +193,25 @@ void PuzzleChessResolver::SideFallWalk(bool rightFirst, bool& moved, int32_t bou
         const bool nextInRegion = InDropRegion(next, bound, way);
         const uint64_t reach = DropReach(r, next, nextInRegion, false);
         if (reach == 0) continue;
-        for (int32_t j = 0; j < cols; ++j) {
-            const int32_t c = rightFirst ? cols - 1 - j : j;
-            if (mDropMasked && ((reach >> c) & 1u) == 0) continue;
+        // A column whose piece does not fall changes nothing, so the reach read for the row holds
+        // for the whole row; with masks only its columns are visited, in the same order.
+        const auto tryColumn = [&](int32_t c) {
             const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
-            if (!piece || piece->HasNoPiece() || piece->mType == MOVING_UNSET || !mBoard->CanMove(r, c, true)) continue;
-            if (SideFall(r, c, moved, bound, way)) return;
+            if (!piece || piece->HasNoPiece() || piece->mType == MOVING_UNSET || !mBoard->CanMove(r, c, true)) {
+                return false;
+            }
+            return SideFall(r, c, moved, bound, way);
+        };
+        if (mDropMasked) {
+            for (uint64_t due = reach; due != 0;) {
+                const int32_t c = rightFirst ? 63 - __builtin_clzll(due) : __builtin_ctzll(due);
+                due &= ~(uint64_t{1} << c);
+                if (tryColumn(c)) return;
+            }
+            continue;
+        }
+        for (int32_t j = 0; j < cols; ++j) {
+            if (tryColumn(rightFirst ? cols - 1 - j : j)) return;
         }
     }
 }
@@ -227,14 +264,27 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
             uint64_t reach = DropReach(r, next, nextInRegion, true);
             if (reach == 0) continue;
             uint64_t reachAt = mDropMaskChanges;
-            for (int32_t j = 0; j < cols; ++j) {
-                const int32_t c = leftToRight ? j : cols - 1 - j;
-                // The reach is asked again only after a mask changed.
-                if (reachAt != mDropMaskChanges) {
-                    reach = DropReach(r, next, nextInRegion, true);
-                    reachAt = mDropMaskChanges;
+            // With masks, the columns of the row's reach in the row's order: before each column the
+            // reach is asked again (only after a mask changed) and the next column of it still to
+            // come is taken, as a walk over every column that skips those out of reach would do.
+            uint64_t ahead = mDropColumns;
+            int32_t j = 0;
+            for (;;) {
+                int32_t c = 0;
+                if (mDropMasked) {
+                    if (reachAt != mDropMaskChanges) {
+                        reach = DropReach(r, next, nextInRegion, true);
+                        reachAt = mDropMaskChanges;
+                    }
+                    const uint64_t due = reach & ahead;
+                    if (due == 0) break;
+                    c = leftToRight ? __builtin_ctzll(due) : 63 - __builtin_clzll(due);
+                    ahead &= leftToRight ? ~((uint64_t{2} << c) - 1) : (uint64_t{1} << c) - 1;
+                } else {
+                    if (j == cols) break;
+                    c = leftToRight ? j : cols - 1 - j;
+                    ++j;
                 }
-                if (mDropMasked && ((reach >> c) & 1u) == 0) continue;
                 for (int32_t visit = 0; visit <= rows + 1; ++visit) {  // a spawner refills at once
                     if (!mBoard->CanMove(r, c, true) && !mBoard->IsClods(r, c)) break;
                     PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
@@ -261,6 +311,24 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
                     bool left = false;
                     bool stop = false;
                     bool onExit = false;
+                    // A piece that is not collected on its way falls straight through the empty cells
+                    // below it in one move, up to a cell with a portal or a hairball (which the steps
+                    // below then take one at a time) or the last empty cell.
+                    if (attr != ATTR_COLLECT_1 && attr != ATTR_COLLECT_2) {
+                        GridPosition end = at;
+                        while (!mStaticLayer->IsItemChongDong1(end.mRow, end.mCol) &&
+                               !mStaticLayer->IsItemMaoQiu(end.mRow, end.mCol)) {
+                            const int32_t below = end.mRow + step;
+                            if (!InDropRegion(below, bound, way) || !mBoard->IsChessGridEmpty(below, end.mCol)) break;
+                            end.mRow = below;
+                        }
+                        if (end.mRow != at.mRow) {
+                            MovePieceStraight(at, end, step);
+                            left = true;
+                            moved = true;
+                            at = end;
+                        }
+                    }
                     // Entrances this piece went through: coming back to one means the links form a ring
                     // that would carry it round for ever, so it stops there.
                     std::vector<GridPosition> portalsTaken;

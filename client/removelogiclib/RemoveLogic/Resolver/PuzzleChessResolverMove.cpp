@@ -258,9 +258,22 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
             if (!mBoard->ReduceMovingItemResolvePack()) pendingReturns = 1;
         }
     };
+    // The group of a cell and its cells that get jam; made once for the pass.
+    std::vector<GridPosition> group;
+    std::vector<GridPosition> jam;
+    // The board's own full layer is read cell by cell in place, as the lookup would read it.
+    PuzzleMovingItemData* const layerCells =
+        linesFit && mBoard->GetPuzzleMovingLayer() == mMovingLayer ? mMovingLayer->FullCells() : nullptr;
     for (int32_t r = rows - 1; r >= 0; --r) {
         for (int32_t c = 0; c < cols; ++c) {
-            PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
+            PuzzleMovingItemData* piece = nullptr;
+            if (layerCells) {
+                piece = layerCells + static_cast<std::size_t>(r * cols + c);
+                piece->mRow = r;
+                piece->mCol = c;
+            } else {
+                piece = mBoard->GetMovingItemData(r, c);
+            }
             if (!piece || piece->HasNoPiece() || piece->mJoinIndex != 0) continue;
             if (inMatched[static_cast<std::size_t>(r * cols + c)]) continue;
             // Only a collectable can be collected; the call is made for those alone.
@@ -270,7 +283,7 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
                 linesFresh = false;
                 if (mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
             }
-            std::vector<GridPosition> group;
+            group.clear();
             bool fiveFlag = false;
             // A line needs three pieces of one kind in a row or a column; a cell without them starts no
             // group, and the marking (which would find nothing and mark nothing) is not run for it.
@@ -297,7 +310,7 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
             }
             if (group.empty()) continue;  // no jam to spread and no cell to remember
             returnPacks();
-            std::vector<GridPosition> jam = group;
+            jam = group;
             MarkBlueberryVect(jam);
             MarkBlueberry(jam, crushBatch);
             matched.insert(matched.end(), group.begin(), group.end());
