@@ -91,21 +91,33 @@ bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) 
     const int32_t cols = mBoard->GetCols();
     if (rows <= 0 || cols <= 0 || cols > 64) return false;
     const std::size_t size = static_cast<std::size_t>(rows);
-    mDropEmpty.assign(size, 0);
-    mDropSpawners.assign(size, 0);
-    mDropPortals.assign(size, 0);
     mDropColumns = cols == 64 ? ~uint64_t{0} : (uint64_t{1} << cols) - 1;
     const uint32_t spawnerBit = StaticBit(spawnerType);
     const uint32_t portalBit = StaticBit(STATIC_CHONGDONG_1);
     // Layers of the board's own size are walked by the layers themselves: the same bits, the same
-    // positions written.
-    if (mMovingLayer->GetRows() == rows && mMovingLayer->GetCols() == cols && mStaticLayer->GetRows() == rows &&
-        mStaticLayer->GetCols() == cols &&
-        mStaticLayer->MarkColumnsWith(spawnerBit, mDropSpawners, portalBit, mDropPortals) &&
-        mMovingLayer->MarkEmptyColumns(mDropEmpty, &PuzzleBoard::IsSodaBottlePiece, sodaBottle)) {
+    // positions written. The first drop of a soda pair also lists the spawners of the second one's
+    // kind, and the second takes them and the portals from that walk: a drop moves only pieces and
+    // the hairballs they hold, so every other static bit stays as it was between the two.
+    const bool fits = mMovingLayer->GetRows() == rows && mMovingLayer->GetCols() == cols &&
+                      mStaticLayer->GetRows() == rows && mStaticLayer->GetCols() == cols;
+    bool statics = false;
+    if (fits && mDropPairStage == 2 && mDropNextKnown) {
+        mDropSpawners.swap(mDropNextSpawners);
+        statics = true;
+    } else if (fits && mDropPairStage == 1) {
+        statics = mStaticLayer->MarkColumnsWith(spawnerBit, mDropSpawners, portalBit, mDropPortals,
+                                                StaticBit(mDropNextSpawnerType), mDropNextSpawners);
+        mDropNextKnown = statics;
+    } else if (fits) {
+        statics = mStaticLayer->MarkColumnsWith(spawnerBit, mDropSpawners, portalBit, mDropPortals);
+    }
+    if (statics && mMovingLayer->MarkEmptyColumns(mDropEmpty, &PuzzleBoard::IsSodaBottlePiece, sodaBottle)) {
         mDropMasked = true;
         return true;
     }
+    mDropEmpty.assign(size, 0);
+    mDropSpawners.assign(size, 0);
+    mDropPortals.assign(size, 0);
     for (int32_t r = 0; r < rows; ++r) {
         uint64_t empty = 0;
         uint64_t spawners = 0;
@@ -224,6 +236,17 @@ void PuzzleChessResolver::LeftSideFirstFall(bool& moved, int32_t bound, int32_t 
     SideFallWalk(false, moved, bound, way);
 }
 
+void PuzzleChessResolver::DoSodaDrops(int32_t surface) {
+    mDropNextKnown = false;
+    mDropNextSpawnerType = STATIC_DROP_POINT_IN_SODA;
+    mDropPairStage = 1;
+    DoDrop(surface, DROP_WAY_DOWN);
+    mDropPairStage = 2;
+    DoDrop(surface, DROP_WAY_UP);
+    mDropPairStage = 0;
+    mDropNextKnown = false;
+}
+
 void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
     if (!mBoard || !mStaticLayer || (way != DROP_WAY_DOWN && way != DROP_WAY_UP)) return;
     const int32_t count = CalDropRowCount(way, bound);
@@ -314,12 +337,16 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
                     // A piece that is not collected on its way falls straight through the empty cells
                     // below it in one move, up to a cell with a portal or a hairball (which the steps
                     // below then take one at a time) or the last empty cell.
+                    // When it ends because the cell below takes no piece, the steps would stop there too.
                     if (attr != ATTR_COLLECT_1 && attr != ATTR_COLLECT_2) {
                         GridPosition end = at;
                         while (!mStaticLayer->IsItemChongDong1(end.mRow, end.mCol) &&
                                !mStaticLayer->IsItemMaoQiu(end.mRow, end.mCol)) {
                             const int32_t below = end.mRow + step;
-                            if (!InDropRegion(below, bound, way) || !mBoard->IsChessGridEmpty(below, end.mCol)) break;
+                            if (!InDropRegion(below, bound, way) || !mBoard->IsChessGridEmpty(below, end.mCol)) {
+                                stop = true;
+                                break;
+                            }
                             end.mRow = below;
                         }
                         if (end.mRow != at.mRow) {
