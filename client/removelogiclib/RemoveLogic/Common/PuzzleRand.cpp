@@ -75,6 +75,24 @@ int32_t PuzzleRandDetail::RenewBlock() {
     return gValues[0];
 }
 
+void PuzzleRandSkip(int64_t count) {
+    using PuzzleRandDetail::gNext;
+    while (count > 0) {
+        if (gNext == 0) {
+            PuzzleRandDetail::RenewBlock();  // takes the block's first value
+            --count;
+            continue;
+        }
+        const int64_t left = kStateSize - gNext;  // values still to come in this block
+        if (count < left) {
+            gNext += static_cast<int>(count);
+            return;
+        }
+        count -= left;
+        gNext = 0;
+    }
+}
+
 int32_t PuzzleRandStateWord(int index) {
     if (index < 0 || index >= kStateSize) return 0;
     return static_cast<int32_t>(gState[index]);

@@ -26,6 +26,9 @@ inline int32_t PuzzleRand() {
     PuzzleRandDetail::gNext = next + 1 == PuzzleRandDetail::kBlockSize ? 0 : next + 1;
     return PuzzleRandDetail::gValues[next];
 }
+/// Moves the generator on as `count` calls of PuzzleRand would (none when `count` is not positive),
+/// without giving their values.
+void PuzzleRandSkip(int64_t count);
 /// Word `index` (0..623) of the generator state as a signed 32-bit value; 0 outside. For checks.
 int32_t PuzzleRandStateWord(int index);
 

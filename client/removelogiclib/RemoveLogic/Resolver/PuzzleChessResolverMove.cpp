@@ -275,9 +275,17 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
                 piece = mBoard->GetMovingItemData(r, c);
             }
             if (!piece || piece->HasNoPiece() || piece->mJoinIndex != 0) continue;
-            if (inMatched[static_cast<std::size_t>(r * cols + c)]) continue;
+            const std::size_t at = static_cast<std::size_t>(r * cols + c);
+            if (inMatched[at]) continue;
             // Only a collectable can be collected; the call is made for those alone.
             const bool collectable = piece->mAttr == ATTR_COLLECT_1 || piece->mAttr == ATTR_COLLECT_2;
+            // Most cells are plain and, as the current map tells, in no line: such a cell starts no
+            // group and only gives its pack back.
+            if (!collectable && linesFresh && linesMapped && mLineCells[at] == 0) {
+                ++pendingReturns;
+                pack = 0;
+                continue;
+            }
             if (collectable) {
                 returnPacks();
                 linesFresh = false;
