@@ -24,6 +24,12 @@ public:
     void AdditionResolveDatas(int32_t pack, int32_t row, int32_t col, int32_t attr) override;
 
     PuzzleStaticItemData* GetPuzzleStaticItemData(int32_t row, int32_t col);
+    /// The cells of a full layer, row-major (GetCols() a row), or null unless the layer is full.
+    const PuzzleStaticItemData* FullCells() const {
+        return mRows >= 0 && mCols >= 0 && static_cast<int64_t>(mRows) * mCols <= static_cast<int64_t>(mCells.size())
+                   ? mCells.data()
+                   : nullptr;
+    }
     /// The mask, 0 outside.
     uint32_t GetItemType(int32_t row, int32_t col) const {
         const int64_t i = CellIndex(row, col, mCells.size());

@@ -268,6 +268,14 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
     bool sodaBottle = false;
     if (!StartDropMasks(spawnerType, sodaBottle)) sodaBottle = mBoard->GetExistSodaBottle();
     if (mGenerator) mGenerator->SetExistSodaBottle(sodaBottle);
+    // The board's own full layers of its size are read in place (see the visits below).
+    PuzzleMovingItemData* const movingCells =
+        mBoard->GetPuzzleMovingLayer() == mMovingLayer && mBoard->GetPuzzleStaticLayer() == mStaticLayer &&
+                mMovingLayer->GetRows() == rows && mMovingLayer->GetCols() == cols && mStaticLayer->GetRows() == rows &&
+                mStaticLayer->GetCols() == cols && mStaticLayer->FullCells()
+            ? mMovingLayer->FullCells()
+            : nullptr;
+    const PuzzleStaticItemData* const staticCells = movingCells ? mStaticLayer->FullCells() : nullptr;
     // Each pass moves a piece into an empty cell or ends the drop; the cap only guards against a
     // generator that leaves its cells empty.
     const int64_t maxPasses = static_cast<int64_t>(rows) * cols * 4 + 16;
@@ -309,10 +317,25 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
                     ++j;
                 }
                 for (int32_t visit = 0; visit <= rows + 1; ++visit) {  // a spawner refills at once
-                    if (!mBoard->CanMove(r, c, true) && !mBoard->IsClods(r, c)) break;
-                    PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
+                    PuzzleMovingItemData* piece = nullptr;
+                    bool spawner = false;
+                    if (movingCells) {
+                        // The same questions of the cell, asked of its records in place.
+                        const std::size_t at = static_cast<std::size_t>(r * cols + c);
+                        const int32_t type = movingCells[at].mType;
+                        const uint32_t mask = staticCells[at].mMask;
+                        const bool clods = type == MOVING_CLODS_0 || type == MOVING_CLODS_1;
+                        if (!clods && (type == MOVING_NONE || !PuzzleBoard::CanMoveOver(mask, true))) break;
+                        piece = &movingCells[at];
+                        piece->mRow = r;
+                        piece->mCol = c;
+                        spawner = (mask & StaticBit(spawnerType)) != 0;
+                    } else {
+                        if (!mBoard->CanMove(r, c, true) && !mBoard->IsClods(r, c)) break;
+                        piece = mBoard->GetMovingItemData(r, c);
+                        spawner = piece && mStaticLayer->IsItemSpecialStaticItemType(r, c, spawnerType);
+                    }
                     if (!piece || piece->mType == MOVING_NONE || piece->mType == MOVING_UNSET) break;
-                    const bool spawner = mStaticLayer->IsItemSpecialStaticItemType(r, c, spawnerType);
                     if (piece->mType == MOVING_EMPTY) {
                         if (!spawner || !mGenerator) break;
                         mGenerator->GenerateNewItemData(piece, r, c, nullptr);
@@ -339,11 +362,19 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
                     // below then take one at a time) or the last empty cell.
                     // When it ends because the cell below takes no piece, the steps would stop there too.
                     if (attr != ATTR_COLLECT_1 && attr != ATTR_COLLECT_2) {
+                        constexpr uint32_t kHeldOn =
+                            (1u << STATIC_CHONGDONG_1) | (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
                         GridPosition end = at;
-                        while (!mStaticLayer->IsItemChongDong1(end.mRow, end.mCol) &&
-                               !mStaticLayer->IsItemMaoQiu(end.mRow, end.mCol)) {
+                        while (((movingCells ? staticCells[static_cast<std::size_t>(end.mRow * cols + end.mCol)].mMask
+                                             : mStaticLayer->GetItemType(end.mRow, end.mCol)) &
+                                kHeldOn) == 0) {
                             const int32_t below = end.mRow + step;
-                            if (!InDropRegion(below, bound, way) || !mBoard->IsChessGridEmpty(below, end.mCol)) {
+                            const bool open =
+                                InDropRegion(below, bound, way) &&
+                                (movingCells ? movingCells[static_cast<std::size_t>(below * cols + end.mCol)].mType ==
+                                                   MOVING_EMPTY
+                                             : mBoard->IsChessGridEmpty(below, end.mCol));
+                            if (!open) {
                                 stop = true;
                                 break;
                             }
