@@ -77,20 +77,25 @@ int32_t PuzzleRandDetail::RenewBlock() {
 
 void PuzzleRandSkip(int64_t count) {
     using PuzzleRandDetail::gNext;
-    while (count > 0) {
-        if (gNext == 0) {
-            PuzzleRandDetail::RenewBlock();  // takes the block's first value
-            --count;
-            continue;
-        }
-        const int64_t left = kStateSize - gNext;  // values still to come in this block
-        if (count < left) {
-            gNext += static_cast<int>(count);
-            return;
-        }
-        count -= left;
-        gNext = 0;
+    if (count <= 0) return;
+    const int64_t left = gNext == 0 ? 0 : kStateSize - gNext;  // values still to come in this block
+    if (count < left) {
+        gNext += static_cast<int>(count);
+        return;
     }
+    count -= left;
+    // From here every block is renewed before its first draw. A block whose draws are all skipped
+    // only has its words renewed; its values are never read.
+    while (count >= kStateSize) {
+        PuzzleGenerateNumbers();
+        count -= kStateSize;
+    }
+    if (count == 0) {
+        gNext = 0;
+        return;
+    }
+    PuzzleRandDetail::RenewBlock();
+    gNext = static_cast<int>(count);
 }
 
 int32_t PuzzleRandStateWord(int index) {
