@@ -198,6 +198,8 @@ private:
     static bool Covers(const CollectUnderIce& object, int32_t row, int32_t col);
     void InsertCollectUnderIceThing(int32_t row, int32_t col);
     static void CopyStaticCell(const PuzzleStaticItemData& from, PuzzleStaticItemData& to);
+    /// CopyStaticCell for each cell both lists hold.
+    static void CopyStaticCells(const std::vector<PuzzleStaticItemData>& from, std::vector<PuzzleStaticItemData>& to);
 
     /// Counts the cells with jam again (after the masks were copied in).
     void CountBlueberryCells();
