@@ -258,7 +258,11 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
     // Spawn origins of this call, as rows per column: an origin is only ever looked up in its own
     // column, and a refill of the whole board would otherwise search one long list for each piece.
     mDropOrigins.resize(static_cast<std::size_t>(cols));
-    for (std::vector<int32_t>& column : mDropOrigins) column.clear();
+    for (std::vector<int32_t>& column : mDropOrigins) {
+        column.clear();
+        // Room for a refill of the whole column, made once instead of growing step by step.
+        if (column.capacity() == 0) column.reserve(static_cast<std::size_t>(std::max(rows, 0)) + 2);
+    }
     // The masks are this call's own: outside a drop the side-fall walk looks at every cell.
     struct MaskScope {
         bool& masked;
