@@ -390,8 +390,7 @@ void PuzzleGameAI::RemoveCrushDropStateFunction() {
             mBoardModel->CopyModelToBoard();
         } else if (type == 3) {
             const int32_t surface = mBoard->GetSodaSurface();
-            mResolver->DoDrop(surface, DROP_WAY_DOWN);
-            mResolver->DoDrop(surface, DROP_WAY_UP);
+            mResolver->DoSodaDrops(surface);
         } else {
             mResolver->DoDrop(mBoard->GetRows(), DROP_WAY_DOWN);
         }

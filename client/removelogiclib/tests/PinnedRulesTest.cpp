@@ -96,6 +96,38 @@ TEST_F(PinnedRulesTest, DropsFallSidewaysSlidePassPortalsAndStopOnAnExit) {
     }
 }
 
+// The drops of a soda board, which share one walk of the static layer, leave the board, the
+// hairballs and the draws as the two drops one after the other do: a portal in each region, a
+// hairball carried down in the first and spawners of both kinds.
+TEST_F(PinnedRulesTest, SodaDropsAsTheTwoDropsInTurn) {
+    const std::vector<std::string> picture = {"1+m 2+f 3+q4,3", ". 4 .", "5+f . 0+q5,2", ". 1 .", "2 .+m ."};
+    std::string before;
+    std::string pictures[2];
+    std::vector<int32_t> hairballs[2];
+    int32_t nextDraw[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+        Build(picture);
+        mBoard->GetPuzzleStaticLayer()->AddItemType(2, 0, STATIC_DROP_POINT_IN_SODA, false, true);
+        PuzzleSrand(99);
+        before = KindPicture();
+        if (run == 0) {
+            mResolver.DoSodaDrops(2);
+        } else {
+            mResolver.DoDrop(2, DROP_WAY_DOWN);
+            mResolver.DoDrop(2, DROP_WAY_UP);
+        }
+        pictures[run] = KindPicture();
+        for (int32_t r = 0; r < mBoard->GetRows(); ++r) {
+            for (int32_t c = 0; c < mBoard->GetCols(); ++c) hairballs[run].push_back(Has(r, c, STATIC_MAOQIU_1));
+        }
+        nextDraw[run] = PuzzleRand();
+    }
+    EXPECT_EQ(pictures[0], pictures[1]);
+    EXPECT_EQ(hairballs[0], hairballs[1]);
+    EXPECT_EQ(nextDraw[0], nextDraw[1]);
+    EXPECT_NE(pictures[0], before) << "nothing fell";
+}
+
 // The search offers the top-left cell's plain line before the special pair at the same cell.
 TEST_F(PinnedRulesTest, PossibleMovePrefersAPlainLineOverASpecialPair) {
     Build({"1v 2 1 1", "3x 4 5 0", "5 0 4 2"});

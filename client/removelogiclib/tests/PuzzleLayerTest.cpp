@@ -123,6 +123,21 @@ TEST_F(PuzzleLayerTest, JoinMarksAndResolvePacks) {
     EXPECT_TRUE(moving.GetResolveDatas().empty());
     EXPECT_TRUE(moving.GetAttachScore().empty());
     EXPECT_FALSE(moving.ReduceResolvePackIndex());
+
+    // Packs and scores made after a clear hold only what was added since, in key order.
+    moving.AdditionResolveDatasDirect(7, 1, 1, COMPUTE_NORMAL);
+    moving.AdditionResolveDatasDirect(2, 1, 0, COMPUTE_GAS);
+    moving.AdditionResolveDatasDirect(7, 0, 1, COMPUTE_NORMAL);
+    moving.AdditionAttachScore(7, 3);
+    ASSERT_EQ(packs.size(), 2u);
+    EXPECT_EQ(packs.begin()->first, 2);
+    ASSERT_EQ(packs[2].size(), 1u);
+    EXPECT_EQ(packs[2][0].mComputeType, COMPUTE_GAS);
+    ASSERT_EQ(packs[7].size(), 2u);
+    EXPECT_EQ(packs[7][0].mRow, 1);
+    EXPECT_EQ(packs[7][1].mRow, 0);
+    ASSERT_EQ(moving.GetAttachScore().size(), 1u);
+    EXPECT_EQ(moving.GetAttachScore().at(7).mScore, 3);
 }
 
 TEST_F(PuzzleLayerTest, FreePiecesAndPositionHelpers) {
@@ -235,7 +250,7 @@ TEST_F(PuzzleLayerTest, KnowsWhetherAnyCellHasJamThroughAddClearAndRollback) {
 // The whole-board line map and the swap pre-check stand in for KindRunThrough, cell by cell, on
 // boards of few kinds with holes (kind -1, the same as outside the layer) and one-wide edges.
 TEST_F(PuzzleLayerTest, LineMapAndSwapCheckAnswerAsTheRunThroughEachCell) {
-    const int sizes[][2] = {{1, 1}, {1, 5}, {5, 1}, {2, 2}, {4, 6}, {9, 9}};
+    const int sizes[][2] = {{1, 1}, {1, 5}, {5, 1}, {2, 2}, {3, 3}, {4, 6}, {9, 9}, {4, 64}, {3, 70}};
     uint32_t seed = 7;
     const auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;

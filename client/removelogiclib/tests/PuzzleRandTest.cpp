@@ -73,6 +73,33 @@ TEST(PuzzleRandTest, OneBlockServesSixHundredTwentyFourDraws) {
     EXPECT_NE(PuzzleRandStateWord(5), word);
 }
 
+// A skip leaves the generator where as many draws would, within a block, up to its end and past
+// one or more renewals, from a fresh seed or from the middle of a block.
+TEST(PuzzleRandTest, SkipMovesOnAsTheDrawsWould) {
+    const int64_t counts[] = {0, 1, 5, 622, 623, 624, 625, 1248, 2000};
+    for (int before : {0, 1, 300, 623}) {
+        for (int64_t count : counts) {
+            SCOPED_TRACE(testing::Message() << before << " drawn, " << count << " skipped");
+            PuzzleSrand(4321);
+            for (int i = 0; i < before; ++i) PuzzleRand();
+            for (int64_t i = 0; i < count; ++i) PuzzleRand();
+            std::vector<int32_t> drawn;
+            for (int i = 0; i < 700; ++i) drawn.push_back(PuzzleRand());
+            PuzzleSrand(4321);
+            for (int i = 0; i < before; ++i) PuzzleRand();
+            PuzzleRandSkip(count);
+            std::vector<int32_t> skipped;
+            for (int i = 0; i < 700; ++i) skipped.push_back(PuzzleRand());
+            EXPECT_EQ(skipped, drawn);
+        }
+    }
+    PuzzleSrand(4321);
+    const int32_t first = PuzzleRand();
+    PuzzleSrand(4321);
+    PuzzleRandSkip(-3);
+    EXPECT_EQ(PuzzleRand(), first);
+}
+
 TEST(PuzzleRandTest, EqualSeedsGiveEqualSequences) {
     std::vector<int32_t> a;
     std::vector<int32_t> b;

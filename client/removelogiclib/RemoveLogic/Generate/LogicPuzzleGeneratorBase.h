@@ -40,6 +40,8 @@ enum BoardNeighborDirection : int32_t {
 class LogicPuzzleGeneratorBase {
 public:
     static constexpr int32_t kBlockTries = 1000;
+    /// The values RandBoardBlockInfo draws when it draws.
+    static constexpr int32_t kBlockDraws = 3;
 
     /// Whether the cell is one of the block's cells.
     static bool IsInBlock(const PuzzleBlockInfo& block, int32_t row, int32_t col);

@@ -272,8 +272,15 @@ bool PuzzleChessGenerator::RandSingleBlock(int32_t kind, int32_t length) {
     mPlacements.assign(mCanUseChessVec.size() * 2, BlockPlacement());
     std::vector<int32_t> unusable;  // reused between placements
     std::vector<int32_t> entries;
+    // Placements found closed so far. Once every placement is known to be closed, each try left
+    // draws its three values and fails, so those draws are made at once and the block is not placed.
+    std::size_t closed = 0;
     for (int32_t tries = kBlockTries; tries >= 1; --tries) {
         if (mCanUseChessVec.empty()) break;
+        if (closed == mPlacements.size()) {
+            PuzzleRandSkip(static_cast<int64_t>(tries) * kBlockDraws);
+            break;
+        }
         PuzzleBlockInfo block;
         const int32_t drawn = RandBoardBlockInfo(block, length);
         block.mKind = kind;
@@ -289,6 +296,7 @@ bool PuzzleChessGenerator::RandSingleBlock(int32_t kind, int32_t length) {
             placement.mKind = probe.mKind;
             placement.mEntryCount = static_cast<int32_t>(entries.size());
             for (std::size_t i = 0; i < entries.size() && i < 3; ++i) placement.mEntries[i] = entries[i];
+            if (!placement.mOpen) ++closed;
         }
         if (!placement.mOpen) continue;
         block.mKind = placement.mKind;

@@ -9,7 +9,10 @@ bool PuzzleBaseLayer::ReduceResolvePackIndex() {
 }
 
 void PuzzleBaseLayer::ClearResolvePacks() {
-    mResolvePacks.clear();
+    // A move makes a few packs; more than this many are not kept for the next one.
+    constexpr std::size_t kKeptPacks = 64;
+    ClearKeepingNodes(mResolvePacks, mSparePacks, kKeptPacks,
+                      [](std::vector<PuzzleResolveData>& pack) { pack.clear(); });
     mResolvePackIndex = 0;
 }
 

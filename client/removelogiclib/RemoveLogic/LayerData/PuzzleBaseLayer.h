@@ -1,12 +1,42 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "RemoveLogic/LayerData/PuzzleItemData.h"
 
 namespace VeyGame {
+
+/// Takes the entries out of `map` into `spare` (at most `keep` are kept, each with its value
+/// cleared by `clear`), leaving `map` empty: a map cleared and filled again every move then finds
+/// its nodes, and the room their values had, instead of allocating them again.
+template <typename Map, typename Clear>
+void ClearKeepingNodes(Map& map, std::vector<typename Map::node_type>& spare, std::size_t keep, Clear clear) {
+    while (!map.empty()) {
+        typename Map::node_type node = map.extract(map.begin());
+        if (spare.size() < keep) {
+            clear(node.mapped());
+            spare.push_back(std::move(node));
+        }
+    }
+}
+
+/// The value of `key` in `map` as `map[key]` gives it; a new entry takes a node from `spare` when
+/// there is one, its value as `clear` left it (an empty value).
+template <typename Map>
+typename Map::mapped_type& EntryKeepingNodes(Map& map, std::vector<typename Map::node_type>& spare,
+                                             const typename Map::key_type& key) {
+    auto at = map.lower_bound(key);
+    if (at != map.end() && !map.key_comp()(key, at->first)) return at->second;
+    if (spare.empty()) return map.emplace_hint(at, key, typename Map::mapped_type())->second;
+    typename Map::node_type node = std::move(spare.back());
+    spare.pop_back();
+    node.key() = key;
+    return map.insert(at, std::move(node))->second;
+}
 
 /// Common part of the three layers of the shown page: size and resolve packs. Cells are stored
 /// row-major at index col + row x cols.
@@ -36,9 +66,18 @@ protected:
         return index < static_cast<int64_t>(size) ? index : -1;
     }
 
+    /// The pack `pack`, made empty when there is none yet (as mResolvePacks[pack]).
+    std::vector<PuzzleResolveData>& ResolvePack(int32_t pack) {
+        return EntryKeepingNodes(mResolvePacks, mSparePacks, pack);
+    }
+
+    using ResolvePacks = std::map<int32_t, std::vector<PuzzleResolveData>>;
+
     int32_t mRows = 0;
     int32_t mCols = 0;
-    std::map<int32_t, std::vector<PuzzleResolveData>> mResolvePacks;
+    ResolvePacks mResolvePacks;
+    /// Nodes of packs cleared away, emptied, for the packs of the next moves.
+    std::vector<ResolvePacks::node_type> mSparePacks;
     int32_t mResolvePackIndex = 0;
 };
 

@@ -26,7 +26,9 @@ void PuzzleMovingLayer::AdditionResolveDatas(int32_t pack, int32_t row, int32_t 
 
 void PuzzleMovingLayer::ClearResolvePacks() {
     PuzzleBaseLayer::ClearResolvePacks();
-    mAttachScores.clear();
+    constexpr std::size_t kKeptScores = 64;
+    ClearKeepingNodes(mAttachScores, mSpareScores, kKeptScores,
+                      [](MovingLayerScore& score) { score = MovingLayerScore(); });
 }
 
 void PuzzleMovingLayer::AdditionResolveDatasDirect(int32_t pack, int32_t row, int32_t col, int32_t computeType) {
@@ -40,7 +42,7 @@ void PuzzleMovingLayer::AdditionShowValueDirect(int32_t pack, int32_t row, int32
     data.mCol = col;
     data.mComputeType = computeType;
     data.mShowValue = value;
-    mResolvePacks[pack].push_back(data);
+    ResolvePack(pack).push_back(data);
 }
 
 void PuzzleMovingLayer::ReduceResolveDatas(int32_t pack, int32_t row, int32_t col) {
@@ -55,7 +57,9 @@ void PuzzleMovingLayer::ReduceResolveDatas(int32_t pack, int32_t row, int32_t co
     }
 }
 
-void PuzzleMovingLayer::AdditionAttachScore(int32_t pack, int32_t score) { mAttachScores[pack].mScore = score; }
+void PuzzleMovingLayer::AdditionAttachScore(int32_t pack, int32_t score) {
+    EntryKeepingNodes(mAttachScores, mSpareScores, pack).mScore = score;
+}
 
 void PuzzleMovingLayer::SetMovingItemAttr(int32_t row, int32_t col, int32_t attr) {
     if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mAttr = attr;
@@ -264,6 +268,52 @@ int32_t PuzzleMovingLayer::ClearJoinedPieces() {
     return cleared;
 }
 
+void PuzzleMovingLayer::MarkKindLineBits(const int32_t* kinds, int32_t readRows, int32_t cols, int32_t last,
+                                         char* out) {
+    // Per row, one bit a column: the cells equal to their left neighbour and to the one above. A
+    // window of three lines up where two neighbouring equalities meet, and marks its three cells.
+    const std::size_t width = static_cast<std::size_t>(cols);
+    const auto leftBits = [kinds, width, cols](int32_t r) {
+        const int32_t* row = kinds + static_cast<std::size_t>(r) * width;
+        uint64_t bits = 0;
+        for (int32_t c = 1; c < cols; ++c) bits |= static_cast<uint64_t>(row[c] == row[c - 1]) << c;
+        return bits;
+    };
+    const auto aboveBits = [kinds, width, cols](int32_t r) {
+        if (r <= 0) return uint64_t{0};
+        const int32_t* row = kinds + static_cast<std::size_t>(r) * width;
+        const int32_t* up = row - width;
+        uint64_t bits = 0;
+        for (int32_t c = 0; c < cols; ++c) bits |= static_cast<uint64_t>(row[c] == up[c]) << c;
+        return bits;
+    };
+    // Windows down a column, by their top row: rows t, t + 1 and t + 2 all hold one kind.
+    const auto columnWindows = [readRows](int32_t top, uint64_t above1, uint64_t above2) {
+        return top >= 0 && top + 2 < readRows ? above1 & above2 : uint64_t{0};
+    };
+    // At row r: the equalities of rows r + 1 and r + 2 with the rows above them, and the column
+    // windows whose top row is r - 2, r - 1 and r.
+    uint64_t above1 = readRows > 1 ? aboveBits(1) : 0;
+    uint64_t above2 = readRows > 2 ? aboveBits(2) : 0;
+    uint64_t windowTop[3] = {0, 0, 0};
+    for (int32_t r = 0; r <= last; ++r) {
+        windowTop[0] = windowTop[1];
+        windowTop[1] = windowTop[2];
+        windowTop[2] = columnWindows(r, above1, above2);
+        const uint64_t left = leftBits(r);
+        const uint64_t across = left & (left << 1);
+        const uint64_t lined = across | (across >> 1) | (across >> 2) | windowTop[0] | windowTop[1] | windowTop[2];
+        const int32_t* row = kinds + static_cast<std::size_t>(r) * width;
+        char* mark = out + static_cast<std::size_t>(r) * width;
+        // Outside the layer counts as kind -1 too, so a cell of that kind is left to InKindLine.
+        for (int32_t c = 0; c < cols; ++c) {
+            mark[c] = row[c] == -1 ? static_cast<char>(2) : static_cast<char>((lined >> c) & 1u);
+        }
+        above1 = above2;
+        above2 = r + 3 < readRows ? aboveBits(r + 3) : 0;
+    }
+}
+
 bool PuzzleMovingLayer::MarkKindLines(std::vector<char>& lines, int32_t lastRow,
                                       std::vector<int32_t>* kindsRead) const {
     const int32_t rows = mRows;
@@ -283,6 +333,10 @@ bool PuzzleMovingLayer::MarkKindLines(std::vector<char>& lines, int32_t lastRow,
     const PuzzleMovingItemData* cells = mCells.data();
     for (std::size_t i = 0; i < readRows * width; ++i) kinds[i] = cells[i].mType;
     char* out = lines.data();
+    if (cols <= 64) {
+        MarkKindLineBits(kinds, static_cast<int32_t>(readRows), cols, last, out);
+        return true;
+    }
     std::fill(out, out + static_cast<std::size_t>(last + 1) * width, 0);
     // Windows of three along each row, then down each column; a column window may reach two rows
     // below the last row asked for, but only the rows asked for are written.

@@ -146,6 +146,13 @@ public:
         }
         return true;
     }
+    /// The cell records of a full layer, row-major (GetCols() a row), or null unless the layer is
+    /// full. A caller that reads a cell through it sets the cell's position as a lookup would.
+    PuzzleMovingItemData* FullCells() {
+        return mRows >= 0 && mCols >= 0 && static_cast<int64_t>(mRows) * mCols <= static_cast<int64_t>(mCells.size())
+                   ? mCells.data()
+                   : nullptr;
+    }
     /// Per row of a full layer of at most 64 columns, the columns whose cell's kind satisfies
     /// `match(kind)`, one bit each, into `out` (one word a row). Reads only. False, with nothing
     /// written, unless the layer is full and fits.
@@ -310,6 +317,10 @@ private:
     int32_t RecordSkillRay(int32_t previousRay, int32_t row, int32_t col, const OnePointAnimation& change,
                            int32_t newType, int32_t newAttr, int32_t ticks);
 
+    /// MarkKindLines for at most 64 columns, a row of bits at a time: `kinds` holds `readRows` rows of
+    /// `cols` kinds; rows 0 to `last` of `out` are written.
+    static void MarkKindLineBits(const int32_t* kinds, int32_t readRows, int32_t cols, int32_t last, char* out);
+
     AnimationBatchManager* mBatches = nullptr;
     std::vector<PuzzleMovingItemData> mCells;
     std::vector<PuzzleMovingItemData> mBackupCells;
@@ -317,6 +328,8 @@ private:
     mutable std::vector<int32_t> mKindScratch;
     bool mFirstInit = true;
     std::map<int32_t, MovingLayerScore> mAttachScores;
+    /// Nodes of cleared attach scores, for the scores of the next moves.
+    std::vector<std::map<int32_t, MovingLayerScore>::node_type> mSpareScores;
     int32_t mNextJoinIndex = 1;
     int32_t mBatchTimeBonus = 0;
     int32_t mBatchTimeBonusCount = 0;

@@ -31,7 +31,7 @@ void PuzzleStaticLayer::AdditionResolveDatas(int32_t pack, int32_t row, int32_t 
     data.mCol = col;
     data.mComputeType = attr;
     data.mShowValue = 0;
-    mResolvePacks[pack].push_back(data);
+    ResolvePack(pack).push_back(data);
 }
 
 PuzzleStaticItemData* PuzzleStaticLayer::GetPuzzleStaticItemData(int32_t row, int32_t col) {
@@ -222,15 +222,24 @@ void PuzzleStaticLayer::CopyStaticCell(const PuzzleStaticItemData& from, PuzzleS
     }
 }
 
-void PuzzleStaticLayer::BackStaticData() {
-    for (std::size_t i = 0; i < mCells.size() && i < mBackupCells.size(); ++i)
-        CopyStaticCell(mCells[i], mBackupCells[i]);
-}
+void PuzzleStaticLayer::BackStaticData() { CopyStaticCells(mCells, mBackupCells); }
 
 void PuzzleStaticLayer::RollBackStaticItem() {
-    for (std::size_t i = 0; i < mCells.size() && i < mBackupCells.size(); ++i)
-        CopyStaticCell(mBackupCells[i], mCells[i]);
+    CopyStaticCells(mBackupCells, mCells);
     CountBlueberryCells();
+}
+
+void PuzzleStaticLayer::CopyStaticCells(const std::vector<PuzzleStaticItemData>& from,
+                                        std::vector<PuzzleStaticItemData>& to) {
+    const std::size_t count = std::min(from.size(), to.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        // Most cells have no attach data: for them the copy is the mask.
+        if (from[i].mAttach.empty()) {
+            to[i].mMask = from[i].mMask;
+        } else {
+            CopyStaticCell(from[i], to[i]);
+        }
+    }
 }
 
 void PuzzleStaticLayer::CountBlueberryCells() {

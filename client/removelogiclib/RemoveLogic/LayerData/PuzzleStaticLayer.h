@@ -24,6 +24,12 @@ public:
     void AdditionResolveDatas(int32_t pack, int32_t row, int32_t col, int32_t attr) override;
 
     PuzzleStaticItemData* GetPuzzleStaticItemData(int32_t row, int32_t col);
+    /// The cells of a full layer, row-major (GetCols() a row), or null unless the layer is full.
+    const PuzzleStaticItemData* FullCells() const {
+        return mRows >= 0 && mCols >= 0 && static_cast<int64_t>(mRows) * mCols <= static_cast<int64_t>(mCells.size())
+                   ? mCells.data()
+                   : nullptr;
+    }
     /// The mask, 0 outside.
     uint32_t GetItemType(int32_t row, int32_t col) const {
         const int64_t i = CellIndex(row, col, mCells.size());
@@ -53,6 +59,35 @@ public:
             }
             out1[static_cast<std::size_t>(r)] = found1;
             out2[static_cast<std::size_t>(r)] = found2;
+        }
+        return true;
+    }
+    /// As the two-way MarkColumnsWith, with a third set of bits `bits3` into `out3`, in the same walk.
+    bool MarkColumnsWith(uint32_t bits1, std::vector<uint64_t>& out1, uint32_t bits2, std::vector<uint64_t>& out2,
+                         uint32_t bits3, std::vector<uint64_t>& out3) const {
+        const int32_t rows = mRows;
+        const int32_t cols = mCols;
+        if (rows <= 0 || cols <= 0 || cols > 64 ||
+            static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) {
+            return false;
+        }
+        out1.assign(static_cast<std::size_t>(rows), 0);
+        out2.assign(static_cast<std::size_t>(rows), 0);
+        out3.assign(static_cast<std::size_t>(rows), 0);
+        const PuzzleStaticItemData* cell = mCells.data();
+        for (int32_t r = 0; r < rows; ++r) {
+            uint64_t found1 = 0;
+            uint64_t found2 = 0;
+            uint64_t found3 = 0;
+            for (int32_t c = 0; c < cols; ++c, ++cell) {
+                const uint32_t mask = cell->mMask;
+                if ((mask & bits1) != 0) found1 |= uint64_t{1} << c;
+                if ((mask & bits2) != 0) found2 |= uint64_t{1} << c;
+                if ((mask & bits3) != 0) found3 |= uint64_t{1} << c;
+            }
+            out1[static_cast<std::size_t>(r)] = found1;
+            out2[static_cast<std::size_t>(r)] = found2;
+            out3[static_cast<std::size_t>(r)] = found3;
         }
         return true;
     }
@@ -163,6 +198,8 @@ private:
     static bool Covers(const CollectUnderIce& object, int32_t row, int32_t col);
     void InsertCollectUnderIceThing(int32_t row, int32_t col);
     static void CopyStaticCell(const PuzzleStaticItemData& from, PuzzleStaticItemData& to);
+    /// CopyStaticCell for each cell both lists hold.
+    static void CopyStaticCells(const std::vector<PuzzleStaticItemData>& from, std::vector<PuzzleStaticItemData>& to);
 
     /// Counts the cells with jam again (after the masks were copied in).
     void CountBlueberryCells();

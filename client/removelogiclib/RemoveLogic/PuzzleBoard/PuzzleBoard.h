@@ -114,6 +114,8 @@ public:
 
     /// Whether the piece may be swapped (or, with `ignoreHairball`, fall); an empty cell may.
     bool CanMove(int32_t row, int32_t col, bool ignoreHairball) const;
+    /// The static part of CanMove: whether the obstacles of static mask `mask` let a piece move.
+    static bool CanMoveOver(uint32_t mask, bool ignoreHairball);
     /// Whether a piece of `type` at the cell takes part in a reshuffle.
     bool NeedReArrange(int32_t type, int32_t row, int32_t col) const;
     /// Swaps the piece fields of two cells that both hold a piece.
@@ -344,6 +346,10 @@ inline bool PuzzleBoard::CanMove(int32_t row, int32_t col, bool ignoreHairball) 
     if (!mMovingLayer || !mMovingLayer->InsideLayer(row, col)) return false;
     const int32_t type = GetMovingItemType(row, col);
     if (type == MOVING_NONE || type == MOVING_CLODS_0 || type == MOVING_CLODS_1) return false;
+    return CanMoveOver(mStaticLayer ? mStaticLayer->GetItemType(row, col) : 0u, ignoreHairball);
+}
+
+inline bool PuzzleBoard::CanMoveOver(uint32_t mask, bool ignoreHairball) {
     // Boxes, cage, wrapper, bomb, pot and mushrooms hold the piece; a hairball unless it may fall.
     constexpr uint32_t kHolding = (1u << STATIC_BOX) | (1u << STATIC_BOX_TWO) | (1u << STATIC_BOX_THREE) |
                                   (1u << STATIC_BOX_FOUR) | (1u << STATIC_CAGE) | (1u << STATIC_CANDY_PAPER_1) |
@@ -351,7 +357,6 @@ inline bool PuzzleBoard::CanMove(int32_t row, int32_t col, bool ignoreHairball) 
                                   (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5) | (1u << STATIC_BOMB) |
                                   (1u << STATIC_CANDY_POT) | (1u << STATIC_MUSHROOM) | (1u << STATIC_LITTLE_MUSHROOM);
     constexpr uint32_t kHairball = (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
-    const uint32_t mask = mStaticLayer ? mStaticLayer->GetItemType(row, col) : 0u;
     return (mask & (ignoreHairball ? kHolding : kHolding | kHairball)) == 0;
 }
 

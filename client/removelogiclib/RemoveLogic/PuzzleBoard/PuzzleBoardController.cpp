@@ -242,7 +242,11 @@ int32_t PuzzleBoardController::MarkColJoin(LittleBatchIndexStruct lbi, int32_t p
 int32_t PuzzleBoardController::MarkBreadthFirst4DropItems(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex,
                                                           int32_t row, int32_t col, int32_t attack,
                                                           std::vector<GridPosition>* group, bool& fiveFlag) {
-    std::vector<GridPosition> local;
+    // Each depth of the walk lists its cells in a list of its own, kept for the next groups.
+    if (mMarkDepth == mMarkLists.size()) mMarkLists.emplace_back();
+    std::vector<GridPosition>& local = mMarkLists[mMarkDepth];
+    local.clear();
+    ++mMarkDepth;
     const int32_t rowLength = MarkRowJoin(lbi, pack, joinIndex, row, col, attack, &local, group);
     const int32_t colLength = MarkColJoin(lbi, pack, joinIndex, row, col, attack, &local, group);
     if (rowLength >= 5 || colLength >= 5) fiveFlag = true;
@@ -255,6 +259,7 @@ int32_t PuzzleBoardController::MarkBreadthFirst4DropItems(LittleBatchIndexStruct
         MarkBreadthFirst4DropItems(lbi, pack, joinIndex, entry.mRow, entry.mCol, attack, &local, fiveFlag);
     }
     if (group) group->insert(group->end(), local.begin(), local.end());
+    --mMarkDepth;
     return static_cast<int32_t>(local.size());
 }
 

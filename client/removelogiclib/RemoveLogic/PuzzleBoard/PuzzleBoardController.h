@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "AnimationBatch/AnimationBatchTypes.h"
@@ -146,6 +148,10 @@ private:
     std::vector<uint64_t> mBlockedRows;
     std::vector<uint64_t> mClodRows;
     std::vector<uint64_t> mUnusedRows;
+    /// The cell lists of MarkBreadthFirst4DropItems, one per depth of its walk (a deque, so that a
+    /// deeper list added never moves the lists of the calls still running), and the depth now.
+    std::deque<std::vector<GridPosition>> mMarkLists;
+    std::size_t mMarkDepth = 0;
     AnimationBatchManager* mBatchManager = nullptr;
 };
 

@@ -130,6 +130,8 @@ public:
     /// Lets the pieces of the region fall in `way` and spawners refill; `bound` splits the board
     /// (rows 0 to bound - 1 fall down, rows bound to the last fall up).
     void DoDrop(int32_t bound, int32_t way);
+    /// The drops of a soda board: DoDrop(surface, DROP_WAY_DOWN), then DoDrop(surface, DROP_WAY_UP).
+    void DoSodaDrops(int32_t surface);
     int32_t CalDropRowCount(int32_t way, int32_t bound) const;
     void RightSideFirstFall(bool& moved, int32_t bound, int32_t way);
     void LeftSideFirstFall(bool& moved, int32_t bound, int32_t way);
@@ -164,6 +166,10 @@ private:
     bool IsUnBlueberryCell(const GridPosition& cell) const;
     /// Moves a piece to an empty cell with its drop path and the hairball it carries.
     void MovePiece(const GridPosition& from, const GridPosition& to);
+    /// As MovePiece one row at a time (`step` rows each) down the column from `from` to `to`, through
+    /// empty cells, none of them (nor `from`) holding a hairball: the piece, its path, the cells it
+    /// passed and the drop masks end as those steps leave them.
+    void MovePieceStraight(const GridPosition& from, const GridPosition& to, int32_t step);
     bool InDropRegion(int32_t row, int32_t bound, int32_t way) const;
     void SideFallWalk(bool rightFirst, bool& moved, int32_t bound, int32_t way);
     /// Fills the drop's cell masks for the page and tells whether a soda bottle is on it; false (and
@@ -211,6 +217,13 @@ private:
     std::vector<uint64_t> mDropEmpty;
     std::vector<uint64_t> mDropSpawners;
     std::vector<uint64_t> mDropPortals;
+    /// Within DoSodaDrops: 1 while its first drop runs, 2 while its second does, else 0. The first
+    /// lists the spawners of mDropNextSpawnerType as well, into mDropNextSpawners, and sets
+    /// mDropNextKnown when it did.
+    int32_t mDropPairStage = 0;
+    int32_t mDropNextSpawnerType = STATIC_NONE;
+    bool mDropNextKnown = false;
+    std::vector<uint64_t> mDropNextSpawners;
     uint64_t mDropColumns = 0;
     /// Counts the changes NoteDropCell made to the masks, so that a reach read earlier is known current.
     uint64_t mDropMaskChanges = 0;

@@ -21,7 +21,7 @@ int32_t PuzzleChessResolver::CalDropRowCount(int32_t way, int32_t bound) const {
     return 0;
 }
 
-bool PuzzleChessResolver::InDropRegion(int32_t row, int32_t bound, int32_t way) const {
+inline bool PuzzleChessResolver::InDropRegion(int32_t row, int32_t bound, int32_t way) const {
     const int32_t rows = mBoard ? mBoard->GetRows() : 0;
     if (row < 0 || row >= rows) return false;
     return way == DROP_WAY_DOWN ? row < bound : row >= bound;
@@ -60,6 +60,30 @@ void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition
     NoteDropCell(to.mRow, to.mCol, target->mType == MOVING_EMPTY);
 }
 
+void PuzzleChessResolver::MovePieceStraight(const GridPosition& from, const GridPosition& to, int32_t step) {
+    PuzzleMovingItemData* source = mMovingLayer->GetPuzzleMovingItemData(from.mRow, from.mCol);
+    PuzzleMovingItemData* target = mMovingLayer->GetPuzzleMovingItemData(to.mRow, to.mCol);
+    if (!source || !target || source == target) return;
+    if (source->mDropPath.empty()) {
+        source->mDropPath.reserve(static_cast<std::size_t>(mBoard ? std::max(mBoard->GetRows(), 0) : 0) + 2);
+        source->mDropPath.push_back(from);
+    }
+    // Each cell passed held the piece for one step and was emptied again when it went on.
+    for (int32_t row = from.mRow + step; row != to.mRow; row += step) {
+        source->mDropPath.emplace_back(row, from.mCol);
+        if (PuzzleMovingItemData* passed = mMovingLayer->GetPuzzleMovingItemData(row, from.mCol)) {
+            passed->ResetToEmpty();
+        }
+    }
+    target->TakeOtherMovingItemData(*source);
+    target->mCanExplode = true;
+    target->mDropPath.push_back(to);
+    target->mDropMoved = true;
+    source->ResetToEmpty();
+    NoteDropCell(from.mRow, from.mCol, source->mType == MOVING_EMPTY);
+    NoteDropCell(to.mRow, to.mCol, target->mType == MOVING_EMPTY);
+}
+
 bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) {
     mDropMasked = false;
     sodaBottle = false;
@@ -67,21 +91,33 @@ bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) 
     const int32_t cols = mBoard->GetCols();
     if (rows <= 0 || cols <= 0 || cols > 64) return false;
     const std::size_t size = static_cast<std::size_t>(rows);
-    mDropEmpty.assign(size, 0);
-    mDropSpawners.assign(size, 0);
-    mDropPortals.assign(size, 0);
     mDropColumns = cols == 64 ? ~uint64_t{0} : (uint64_t{1} << cols) - 1;
     const uint32_t spawnerBit = StaticBit(spawnerType);
     const uint32_t portalBit = StaticBit(STATIC_CHONGDONG_1);
     // Layers of the board's own size are walked by the layers themselves: the same bits, the same
-    // positions written.
-    if (mMovingLayer->GetRows() == rows && mMovingLayer->GetCols() == cols && mStaticLayer->GetRows() == rows &&
-        mStaticLayer->GetCols() == cols &&
-        mStaticLayer->MarkColumnsWith(spawnerBit, mDropSpawners, portalBit, mDropPortals) &&
-        mMovingLayer->MarkEmptyColumns(mDropEmpty, &PuzzleBoard::IsSodaBottlePiece, sodaBottle)) {
+    // positions written. The first drop of a soda pair also lists the spawners of the second one's
+    // kind, and the second takes them and the portals from that walk: a drop moves only pieces and
+    // the hairballs they hold, so every other static bit stays as it was between the two.
+    const bool fits = mMovingLayer->GetRows() == rows && mMovingLayer->GetCols() == cols &&
+                      mStaticLayer->GetRows() == rows && mStaticLayer->GetCols() == cols;
+    bool statics = false;
+    if (fits && mDropPairStage == 2 && mDropNextKnown) {
+        mDropSpawners.swap(mDropNextSpawners);
+        statics = true;
+    } else if (fits && mDropPairStage == 1) {
+        statics = mStaticLayer->MarkColumnsWith(spawnerBit, mDropSpawners, portalBit, mDropPortals,
+                                                StaticBit(mDropNextSpawnerType), mDropNextSpawners);
+        mDropNextKnown = statics;
+    } else if (fits) {
+        statics = mStaticLayer->MarkColumnsWith(spawnerBit, mDropSpawners, portalBit, mDropPortals);
+    }
+    if (statics && mMovingLayer->MarkEmptyColumns(mDropEmpty, &PuzzleBoard::IsSodaBottlePiece, sodaBottle)) {
         mDropMasked = true;
         return true;
     }
+    mDropEmpty.assign(size, 0);
+    mDropSpawners.assign(size, 0);
+    mDropPortals.assign(size, 0);
     for (int32_t r = 0; r < rows; ++r) {
         uint64_t empty = 0;
         uint64_t spawners = 0;
@@ -105,7 +141,7 @@ bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) 
     return true;
 }
 
-uint64_t PuzzleChessResolver::DropReach(int32_t row, int32_t next, bool nextInRegion, bool own) const {
+inline uint64_t PuzzleChessResolver::DropReach(int32_t row, int32_t next, bool nextInRegion, bool own) const {
     if (!mDropMasked) return ~uint64_t{0};
     uint64_t reach = 0;
     if (nextInRegion) {
@@ -119,7 +155,7 @@ uint64_t PuzzleChessResolver::DropReach(int32_t row, int32_t next, bool nextInRe
     return reach & mDropColumns;
 }
 
-void PuzzleChessResolver::NoteDropCell(int32_t row, int32_t col, bool isEmpty) {
+inline void PuzzleChessResolver::NoteDropCell(int32_t row, int32_t col, bool isEmpty) {
     if (!mDropMasked || row < 0 || col < 0 || row >= static_cast<int32_t>(mDropEmpty.size()) || col >= 64) return;
     const uint64_t bit = uint64_t{1} << col;
     uint64_t& empty = mDropEmpty[static_cast<std::size_t>(row)];
@@ -169,12 +205,25 @@ void PuzzleChessResolver::SideFallWalk(bool rightFirst, bool& moved, int32_t bou
         const bool nextInRegion = InDropRegion(next, bound, way);
         const uint64_t reach = DropReach(r, next, nextInRegion, false);
         if (reach == 0) continue;
-        for (int32_t j = 0; j < cols; ++j) {
-            const int32_t c = rightFirst ? cols - 1 - j : j;
-            if (mDropMasked && ((reach >> c) & 1u) == 0) continue;
+        // A column whose piece does not fall changes nothing, so the reach read for the row holds
+        // for the whole row; with masks only its columns are visited, in the same order.
+        const auto tryColumn = [&](int32_t c) {
             const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
-            if (!piece || piece->HasNoPiece() || piece->mType == MOVING_UNSET || !mBoard->CanMove(r, c, true)) continue;
-            if (SideFall(r, c, moved, bound, way)) return;
+            if (!piece || piece->HasNoPiece() || piece->mType == MOVING_UNSET || !mBoard->CanMove(r, c, true)) {
+                return false;
+            }
+            return SideFall(r, c, moved, bound, way);
+        };
+        if (mDropMasked) {
+            for (uint64_t due = reach; due != 0;) {
+                const int32_t c = rightFirst ? 63 - __builtin_clzll(due) : __builtin_ctzll(due);
+                due &= ~(uint64_t{1} << c);
+                if (tryColumn(c)) return;
+            }
+            continue;
+        }
+        for (int32_t j = 0; j < cols; ++j) {
+            if (tryColumn(rightFirst ? cols - 1 - j : j)) return;
         }
     }
 }
@@ -185,6 +234,17 @@ void PuzzleChessResolver::RightSideFirstFall(bool& moved, int32_t bound, int32_t
 
 void PuzzleChessResolver::LeftSideFirstFall(bool& moved, int32_t bound, int32_t way) {
     SideFallWalk(false, moved, bound, way);
+}
+
+void PuzzleChessResolver::DoSodaDrops(int32_t surface) {
+    mDropNextKnown = false;
+    mDropNextSpawnerType = STATIC_DROP_POINT_IN_SODA;
+    mDropPairStage = 1;
+    DoDrop(surface, DROP_WAY_DOWN);
+    mDropPairStage = 2;
+    DoDrop(surface, DROP_WAY_UP);
+    mDropPairStage = 0;
+    mDropNextKnown = false;
 }
 
 void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
@@ -198,7 +258,11 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
     // Spawn origins of this call, as rows per column: an origin is only ever looked up in its own
     // column, and a refill of the whole board would otherwise search one long list for each piece.
     mDropOrigins.resize(static_cast<std::size_t>(cols));
-    for (std::vector<int32_t>& column : mDropOrigins) column.clear();
+    for (std::vector<int32_t>& column : mDropOrigins) {
+        column.clear();
+        // Room for a refill of the whole column, made once instead of growing step by step.
+        if (column.capacity() == 0) column.reserve(static_cast<std::size_t>(std::max(rows, 0)) + 2);
+    }
     // The masks are this call's own: outside a drop the side-fall walk looks at every cell.
     struct MaskScope {
         bool& masked;
@@ -208,6 +272,14 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
     bool sodaBottle = false;
     if (!StartDropMasks(spawnerType, sodaBottle)) sodaBottle = mBoard->GetExistSodaBottle();
     if (mGenerator) mGenerator->SetExistSodaBottle(sodaBottle);
+    // The board's own full layers of its size are read in place (see the visits below).
+    PuzzleMovingItemData* const movingCells =
+        mBoard->GetPuzzleMovingLayer() == mMovingLayer && mBoard->GetPuzzleStaticLayer() == mStaticLayer &&
+                mMovingLayer->GetRows() == rows && mMovingLayer->GetCols() == cols && mStaticLayer->GetRows() == rows &&
+                mStaticLayer->GetCols() == cols && mStaticLayer->FullCells()
+            ? mMovingLayer->FullCells()
+            : nullptr;
+    const PuzzleStaticItemData* const staticCells = movingCells ? mStaticLayer->FullCells() : nullptr;
     // Each pass moves a piece into an empty cell or ends the drop; the cap only guards against a
     // generator that leaves its cells empty.
     const int64_t maxPasses = static_cast<int64_t>(rows) * cols * 4 + 16;
@@ -227,19 +299,47 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
             uint64_t reach = DropReach(r, next, nextInRegion, true);
             if (reach == 0) continue;
             uint64_t reachAt = mDropMaskChanges;
-            for (int32_t j = 0; j < cols; ++j) {
-                const int32_t c = leftToRight ? j : cols - 1 - j;
-                // The reach is asked again only after a mask changed.
-                if (reachAt != mDropMaskChanges) {
-                    reach = DropReach(r, next, nextInRegion, true);
-                    reachAt = mDropMaskChanges;
+            // With masks, the columns of the row's reach in the row's order: before each column the
+            // reach is asked again (only after a mask changed) and the next column of it still to
+            // come is taken, as a walk over every column that skips those out of reach would do.
+            uint64_t ahead = mDropColumns;
+            int32_t j = 0;
+            for (;;) {
+                int32_t c = 0;
+                if (mDropMasked) {
+                    if (reachAt != mDropMaskChanges) {
+                        reach = DropReach(r, next, nextInRegion, true);
+                        reachAt = mDropMaskChanges;
+                    }
+                    const uint64_t due = reach & ahead;
+                    if (due == 0) break;
+                    c = leftToRight ? __builtin_ctzll(due) : 63 - __builtin_clzll(due);
+                    ahead &= leftToRight ? ~((uint64_t{2} << c) - 1) : (uint64_t{1} << c) - 1;
+                } else {
+                    if (j == cols) break;
+                    c = leftToRight ? j : cols - 1 - j;
+                    ++j;
                 }
-                if (mDropMasked && ((reach >> c) & 1u) == 0) continue;
                 for (int32_t visit = 0; visit <= rows + 1; ++visit) {  // a spawner refills at once
-                    if (!mBoard->CanMove(r, c, true) && !mBoard->IsClods(r, c)) break;
-                    PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
+                    PuzzleMovingItemData* piece = nullptr;
+                    bool spawner = false;
+                    if (movingCells) {
+                        // The same questions of the cell, asked of its records in place.
+                        const std::size_t at = static_cast<std::size_t>(r * cols + c);
+                        const int32_t type = movingCells[at].mType;
+                        const uint32_t mask = staticCells[at].mMask;
+                        const bool clods = type == MOVING_CLODS_0 || type == MOVING_CLODS_1;
+                        if (!clods && (type == MOVING_NONE || !PuzzleBoard::CanMoveOver(mask, true))) break;
+                        piece = &movingCells[at];
+                        piece->mRow = r;
+                        piece->mCol = c;
+                        spawner = (mask & StaticBit(spawnerType)) != 0;
+                    } else {
+                        if (!mBoard->CanMove(r, c, true) && !mBoard->IsClods(r, c)) break;
+                        piece = mBoard->GetMovingItemData(r, c);
+                        spawner = piece && mStaticLayer->IsItemSpecialStaticItemType(r, c, spawnerType);
+                    }
                     if (!piece || piece->mType == MOVING_NONE || piece->mType == MOVING_UNSET) break;
-                    const bool spawner = mStaticLayer->IsItemSpecialStaticItemType(r, c, spawnerType);
                     if (piece->mType == MOVING_EMPTY) {
                         if (!spawner || !mGenerator) break;
                         mGenerator->GenerateNewItemData(piece, r, c, nullptr);
@@ -261,6 +361,36 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
                     bool left = false;
                     bool stop = false;
                     bool onExit = false;
+                    // A piece that is not collected on its way falls straight through the empty cells
+                    // below it in one move, up to a cell with a portal or a hairball (which the steps
+                    // below then take one at a time) or the last empty cell.
+                    // When it ends because the cell below takes no piece, the steps would stop there too.
+                    if (attr != ATTR_COLLECT_1 && attr != ATTR_COLLECT_2) {
+                        constexpr uint32_t kHeldOn =
+                            (1u << STATIC_CHONGDONG_1) | (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
+                        GridPosition end = at;
+                        while (((movingCells ? staticCells[static_cast<std::size_t>(end.mRow * cols + end.mCol)].mMask
+                                             : mStaticLayer->GetItemType(end.mRow, end.mCol)) &
+                                kHeldOn) == 0) {
+                            const int32_t below = end.mRow + step;
+                            const bool open =
+                                InDropRegion(below, bound, way) &&
+                                (movingCells ? movingCells[static_cast<std::size_t>(below * cols + end.mCol)].mType ==
+                                                   MOVING_EMPTY
+                                             : mBoard->IsChessGridEmpty(below, end.mCol));
+                            if (!open) {
+                                stop = true;
+                                break;
+                            }
+                            end.mRow = below;
+                        }
+                        if (end.mRow != at.mRow) {
+                            MovePieceStraight(at, end, step);
+                            left = true;
+                            moved = true;
+                            at = end;
+                        }
+                    }
                     // Entrances this piece went through: coming back to one means the links form a ring
                     // that would carry it round for ever, so it stops there.
                     std::vector<GridPosition> portalsTaken;

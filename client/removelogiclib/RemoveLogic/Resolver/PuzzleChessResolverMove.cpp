@@ -258,19 +258,40 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
             if (!mBoard->ReduceMovingItemResolvePack()) pendingReturns = 1;
         }
     };
+    // The group of a cell and its cells that get jam; made once for the pass.
+    std::vector<GridPosition> group;
+    std::vector<GridPosition> jam;
+    // The board's own full layer is read cell by cell in place, as the lookup would read it.
+    PuzzleMovingItemData* const layerCells =
+        linesFit && mBoard->GetPuzzleMovingLayer() == mMovingLayer ? mMovingLayer->FullCells() : nullptr;
     for (int32_t r = rows - 1; r >= 0; --r) {
         for (int32_t c = 0; c < cols; ++c) {
-            PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
+            PuzzleMovingItemData* piece = nullptr;
+            if (layerCells) {
+                piece = layerCells + static_cast<std::size_t>(r * cols + c);
+                piece->mRow = r;
+                piece->mCol = c;
+            } else {
+                piece = mBoard->GetMovingItemData(r, c);
+            }
             if (!piece || piece->HasNoPiece() || piece->mJoinIndex != 0) continue;
-            if (inMatched[static_cast<std::size_t>(r * cols + c)]) continue;
+            const std::size_t at = static_cast<std::size_t>(r * cols + c);
+            if (inMatched[at]) continue;
             // Only a collectable can be collected; the call is made for those alone.
             const bool collectable = piece->mAttr == ATTR_COLLECT_1 || piece->mAttr == ATTR_COLLECT_2;
+            // Most cells are plain and, as the current map tells, in no line: such a cell starts no
+            // group and only gives its pack back.
+            if (!collectable && linesFresh && linesMapped && mLineCells[at] == 0) {
+                ++pendingReturns;
+                pack = 0;
+                continue;
+            }
             if (collectable) {
                 returnPacks();
                 linesFresh = false;
                 if (mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
             }
-            std::vector<GridPosition> group;
+            group.clear();
             bool fiveFlag = false;
             // A line needs three pieces of one kind in a row or a column; a cell without them starts no
             // group, and the marking (which would find nothing and mark nothing) is not run for it.
@@ -297,7 +318,7 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
             }
             if (group.empty()) continue;  // no jam to spread and no cell to remember
             returnPacks();
-            std::vector<GridPosition> jam = group;
+            jam = group;
             MarkBlueberryVect(jam);
             MarkBlueberry(jam, crushBatch);
             matched.insert(matched.end(), group.begin(), group.end());
