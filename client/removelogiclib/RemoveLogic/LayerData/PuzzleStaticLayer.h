@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -40,56 +42,12 @@ public:
     /// one walk. False, with nothing written, unless the layer is full and fits.
     bool MarkColumnsWith(uint32_t bits1, std::vector<uint64_t>& out1, uint32_t bits2,
                          std::vector<uint64_t>& out2) const {
-        const int32_t rows = mRows;
-        const int32_t cols = mCols;
-        if (rows <= 0 || cols <= 0 || cols > 64 ||
-            static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) {
-            return false;
-        }
-        out1.assign(static_cast<std::size_t>(rows), 0);
-        out2.assign(static_cast<std::size_t>(rows), 0);
-        const PuzzleStaticItemData* cell = mCells.data();
-        for (int32_t r = 0; r < rows; ++r) {
-            uint64_t found1 = 0;
-            uint64_t found2 = 0;
-            for (int32_t c = 0; c < cols; ++c, ++cell) {
-                const uint32_t mask = cell->mMask;
-                if ((mask & bits1) != 0) found1 |= uint64_t{1} << c;
-                if ((mask & bits2) != 0) found2 |= uint64_t{1} << c;
-            }
-            out1[static_cast<std::size_t>(r)] = found1;
-            out2[static_cast<std::size_t>(r)] = found2;
-        }
-        return true;
+        return MarkColumns<2>({bits1, bits2}, {&out1, &out2});
     }
     /// As the two-way MarkColumnsWith, with a third set of bits `bits3` into `out3`, in the same walk.
     bool MarkColumnsWith(uint32_t bits1, std::vector<uint64_t>& out1, uint32_t bits2, std::vector<uint64_t>& out2,
                          uint32_t bits3, std::vector<uint64_t>& out3) const {
-        const int32_t rows = mRows;
-        const int32_t cols = mCols;
-        if (rows <= 0 || cols <= 0 || cols > 64 ||
-            static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) {
-            return false;
-        }
-        out1.assign(static_cast<std::size_t>(rows), 0);
-        out2.assign(static_cast<std::size_t>(rows), 0);
-        out3.assign(static_cast<std::size_t>(rows), 0);
-        const PuzzleStaticItemData* cell = mCells.data();
-        for (int32_t r = 0; r < rows; ++r) {
-            uint64_t found1 = 0;
-            uint64_t found2 = 0;
-            uint64_t found3 = 0;
-            for (int32_t c = 0; c < cols; ++c, ++cell) {
-                const uint32_t mask = cell->mMask;
-                if ((mask & bits1) != 0) found1 |= uint64_t{1} << c;
-                if ((mask & bits2) != 0) found2 |= uint64_t{1} << c;
-                if ((mask & bits3) != 0) found3 |= uint64_t{1} << c;
-            }
-            out1[static_cast<std::size_t>(r)] = found1;
-            out2[static_cast<std::size_t>(r)] = found2;
-            out3[static_cast<std::size_t>(r)] = found3;
-        }
-        return true;
+        return MarkColumns<3>({bits1, bits2, bits3}, {&out1, &out2, &out3});
     }
     /// Sets bit `type` and returns the new mask (0 outside). Frozen objects count a
     /// STATIC_COLLECT_UNDER_ICE cell; new jam is counted unless the cell had jam or `noCount`.
@@ -192,6 +150,30 @@ public:
     void RollBackStaticItem();
 
 private:
+    /// The walk of MarkColumnsWith for N sets of bits at once.
+    template <std::size_t N>
+    bool MarkColumns(const std::array<uint32_t, N>& bits, const std::array<std::vector<uint64_t>*, N>& outs) const {
+        const int32_t rows = mRows;
+        const int32_t cols = mCols;
+        if (rows <= 0 || cols <= 0 || cols > 64 ||
+            static_cast<int64_t>(rows) * cols > static_cast<int64_t>(mCells.size())) {
+            return false;
+        }
+        for (std::vector<uint64_t>* out : outs) out->assign(static_cast<std::size_t>(rows), 0);
+        const PuzzleStaticItemData* cell = mCells.data();
+        for (int32_t r = 0; r < rows; ++r) {
+            std::array<uint64_t, N> found{};
+            for (int32_t c = 0; c < cols; ++c, ++cell) {
+                const uint32_t mask = cell->mMask;
+                for (std::size_t k = 0; k < N; ++k) {
+                    if ((mask & bits[k]) != 0) found[k] |= uint64_t{1} << c;
+                }
+            }
+            for (std::size_t k = 0; k < N; ++k) (*outs[k])[static_cast<std::size_t>(r)] = found[k];
+        }
+        return true;
+    }
+
     bool HasBit(int32_t row, int32_t col, int32_t type) const { return (GetItemType(row, col) & StaticBit(type)) != 0; }
     bool Has(int32_t row, int32_t col, uint32_t bits) const { return (GetItemType(row, col) & bits) != 0; }
     static uint32_t Bits(int32_t a, int32_t b) { return StaticBit(a) | StaticBit(b); }

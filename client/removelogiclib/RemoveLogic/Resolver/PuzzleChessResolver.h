@@ -170,6 +170,11 @@ private:
     /// empty cells, none of them (nor `from`) holding a hairball: the piece, its path, the cells it
     /// passed and the drop masks end as those steps leave them.
     void MovePieceStraight(const GridPosition& from, const GridPosition& to, int32_t step);
+    /// The cells of a move and the start of the piece's drop path; false when there is no such move.
+    bool StartMove(const GridPosition& from, const GridPosition& to, PuzzleMovingItemData*& source,
+                   PuzzleMovingItemData*& target) const;
+    /// The piece of `source` into `target`, its path ended at `to`; `source` empty.
+    static void LandPiece(PuzzleMovingItemData& source, PuzzleMovingItemData& target, const GridPosition& to);
     bool InDropRegion(int32_t row, int32_t bound, int32_t way) const;
     void SideFallWalk(bool rightFirst, bool& moved, int32_t bound, int32_t way);
     /// Fills the drop's cell masks for the page and tells whether a soda bottle is on it; false (and

@@ -29,20 +29,10 @@ inline bool PuzzleChessResolver::InDropRegion(int32_t row, int32_t bound, int32_
 
 void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition& to) {
     if (!mMovingLayer) return;
-    PuzzleMovingItemData* source = mMovingLayer->GetPuzzleMovingItemData(from.mRow, from.mCol);
-    PuzzleMovingItemData* target = mMovingLayer->GetPuzzleMovingItemData(to.mRow, to.mCol);
-    if (!source || !target || source == target) return;
-    if (source->mDropPath.empty()) {
-        // The path travels with the piece and its room with it; room for a fall down the whole board
-        // is made once, so that the cells' paths stop growing step by step.
-        source->mDropPath.reserve(static_cast<std::size_t>(mBoard ? std::max(mBoard->GetRows(), 0) : 0) + 2);
-        source->mDropPath.push_back(from);
-    }
-    target->TakeOtherMovingItemData(*source);
-    target->mCanExplode = true;
-    target->mDropPath.push_back(to);
-    target->mDropMoved = true;
-    source->ResetToEmpty();
+    PuzzleMovingItemData* source = nullptr;
+    PuzzleMovingItemData* target = nullptr;
+    if (!StartMove(from, to, source, target)) return;
+    LandPiece(*source, *target, to);
     // A hairball travels with the piece it holds.
     if (mStaticLayer && mStaticLayer->IsItemMaoQiu(from.mRow, from.mCol)) {
         if (mStaticLayer->IsItemSpecialStaticItemType(from.mRow, from.mCol, STATIC_MAOQIU_1)) {
@@ -60,14 +50,33 @@ void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition
     NoteDropCell(to.mRow, to.mCol, target->mType == MOVING_EMPTY);
 }
 
-void PuzzleChessResolver::MovePieceStraight(const GridPosition& from, const GridPosition& to, int32_t step) {
-    PuzzleMovingItemData* source = mMovingLayer->GetPuzzleMovingItemData(from.mRow, from.mCol);
-    PuzzleMovingItemData* target = mMovingLayer->GetPuzzleMovingItemData(to.mRow, to.mCol);
-    if (!source || !target || source == target) return;
+bool PuzzleChessResolver::StartMove(const GridPosition& from, const GridPosition& to, PuzzleMovingItemData*& source,
+                                    PuzzleMovingItemData*& target) const {
+    source = mMovingLayer->GetPuzzleMovingItemData(from.mRow, from.mCol);
+    target = mMovingLayer->GetPuzzleMovingItemData(to.mRow, to.mCol);
+    if (!source || !target || source == target) return false;
     if (source->mDropPath.empty()) {
+        // The path travels with the piece and its room with it; room for a fall down the whole board
+        // is made once, so that the cells' paths stop growing step by step.
         source->mDropPath.reserve(static_cast<std::size_t>(mBoard ? std::max(mBoard->GetRows(), 0) : 0) + 2);
         source->mDropPath.push_back(from);
     }
+    return true;
+}
+
+void PuzzleChessResolver::LandPiece(PuzzleMovingItemData& source, PuzzleMovingItemData& target,
+                                    const GridPosition& to) {
+    target.TakeOtherMovingItemData(source);
+    target.mCanExplode = true;
+    target.mDropPath.push_back(to);
+    target.mDropMoved = true;
+    source.ResetToEmpty();
+}
+
+void PuzzleChessResolver::MovePieceStraight(const GridPosition& from, const GridPosition& to, int32_t step) {
+    PuzzleMovingItemData* source = nullptr;
+    PuzzleMovingItemData* target = nullptr;
+    if (!StartMove(from, to, source, target)) return;
     // Each cell passed held the piece for one step and was emptied again when it went on.
     for (int32_t row = from.mRow + step; row != to.mRow; row += step) {
         source->mDropPath.emplace_back(row, from.mCol);
@@ -75,11 +84,7 @@ void PuzzleChessResolver::MovePieceStraight(const GridPosition& from, const Grid
             passed->ResetToEmpty();
         }
     }
-    target->TakeOtherMovingItemData(*source);
-    target->mCanExplode = true;
-    target->mDropPath.push_back(to);
-    target->mDropMoved = true;
-    source->ResetToEmpty();
+    LandPiece(*source, *target, to);
     NoteDropCell(from.mRow, from.mCol, source->mType == MOVING_EMPTY);
     NoteDropCell(to.mRow, to.mCol, target->mType == MOVING_EMPTY);
 }
