@@ -266,6 +266,28 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
         linesFit && mBoard->GetPuzzleMovingLayer() == mMovingLayer ? mMovingLayer->FullCells() : nullptr;
     for (int32_t r = rows - 1; r >= 0; --r) {
         for (int32_t c = 0; c < cols; ++c) {
+            // While the map is current, a run of cells that start no group (empty, joined or matched
+            // already, or plain and in no line) is passed in one tight walk; the first cell that may
+            // start one goes on to the full handling below, which sets its position again.
+            if (layerCells && linesFresh && linesMapped) {
+                PuzzleMovingItemData* const rowCells = layerCells + static_cast<std::size_t>(r * cols);
+                const char* const lineRow = mLineCells.data() + static_cast<std::size_t>(r * cols);
+                const char* const matchedRow = inMatched.data() + static_cast<std::size_t>(r * cols);
+                int32_t returns = 0;
+                for (; c < cols; ++c) {
+                    PuzzleMovingItemData& cell = rowCells[c];
+                    cell.mRow = r;
+                    cell.mCol = c;
+                    if (cell.HasNoPiece() || cell.mJoinIndex != 0 || matchedRow[c]) continue;
+                    if (lineRow[c] != 0 || cell.mAttr == ATTR_COLLECT_1 || cell.mAttr == ATTR_COLLECT_2) break;
+                    ++returns;
+                }
+                if (returns > 0) {
+                    pendingReturns += returns;
+                    pack = 0;
+                }
+                if (c == cols) break;
+            }
             PuzzleMovingItemData* piece = nullptr;
             if (layerCells) {
                 piece = layerCells + static_cast<std::size_t>(r * cols + c);
