@@ -21,10 +21,18 @@ int32_t PuzzleChessResolver::CalDropRowCount(int32_t way, int32_t bound) const {
     return 0;
 }
 
-inline bool PuzzleChessResolver::InDropRegion(int32_t row, int32_t bound, int32_t way) const {
-    const int32_t rows = mBoard ? mBoard->GetRows() : 0;
+namespace {
+
+// Whether `row` of a board of `rows` rows lies in the region a drop of this way fills.
+inline bool InRegion(int32_t row, int32_t rows, int32_t bound, int32_t way) {
     if (row < 0 || row >= rows) return false;
     return way == DROP_WAY_DOWN ? row < bound : row >= bound;
+}
+
+}  // namespace
+
+inline bool PuzzleChessResolver::InDropRegion(int32_t row, int32_t bound, int32_t way) const {
+    return InRegion(row, mBoard ? mBoard->GetRows() : 0, bound, way);
 }
 
 void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition& to) {
@@ -207,7 +215,7 @@ void PuzzleChessResolver::SideFallWalk(bool rightFirst, bool& moved, int32_t bou
     for (int32_t i = 0; i < count; ++i) {
         const int32_t r = way == DROP_WAY_DOWN ? std::min(bound, rows) - 1 - i : std::max(bound, 0) + i;
         const int32_t next = way == DROP_WAY_DOWN ? r + 1 : r - 1;
-        const bool nextInRegion = InDropRegion(next, bound, way);
+        const bool nextInRegion = InRegion(next, rows, bound, way);
         const uint64_t reach = DropReach(r, next, nextInRegion, false);
         if (reach == 0) continue;
         // A column whose piece does not fall changes nothing, so the reach read for the row holds
@@ -300,7 +308,7 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
             // empty cell lies below it or diagonally below it; such visits are skipped. Moves made in
             // this row keep the masks current, so each column is asked when its turn comes.
             const int32_t next = r + step;
-            const bool nextInRegion = InDropRegion(next, bound, way);
+            const bool nextInRegion = InRegion(next, rows, bound, way);
             uint64_t reach = DropReach(r, next, nextInRegion, true);
             if (reach == 0) continue;
             uint64_t reachAt = mDropMaskChanges;
@@ -379,7 +387,7 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
                                 kHeldOn) == 0) {
                             const int32_t below = end.mRow + step;
                             const bool open =
-                                InDropRegion(below, bound, way) &&
+                                InRegion(below, rows, bound, way) &&
                                 (movingCells ? movingCells[static_cast<std::size_t>(below * cols + end.mCol)].mType ==
                                                    MOVING_EMPTY
                                              : mBoard->IsChessGridEmpty(below, end.mCol));
@@ -409,7 +417,7 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
                             portalsTaken.push_back(at);
                             target = GridPosition(link->mValue1, link->mValue2);
                         }
-                        if (!InDropRegion(target.mRow, bound, way) ||
+                        if (!InRegion(target.mRow, rows, bound, way) ||
                             !mBoard->IsChessGridEmpty(target.mRow, target.mCol))
                             break;
                         MovePiece(at, target);
@@ -432,7 +440,7 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
                         mBoard->IsbottomGrid(at.mRow, at.mCol, way)) {
                         const int32_t next = at.mRow + step;
                         for (int32_t side : {at.mCol + 1, at.mCol - 1}) {
-                            if (!InDropRegion(next, bound, way) || !mBoard->IsChessGridEmpty(next, side)) continue;
+                            if (!InRegion(next, rows, bound, way) || !mBoard->IsChessGridEmpty(next, side)) continue;
                             MovePiece(at, GridPosition(next, side));
                             left = true;
                             break;
