@@ -168,8 +168,10 @@ private:
     void MovePiece(const GridPosition& from, const GridPosition& to);
     /// As MovePiece one row at a time (`step` rows each) down the column from `from` to `to`, through
     /// empty cells, none of them (nor `from`) holding a hairball: the piece, its path, the cells it
-    /// passed and the drop masks end as those steps leave them.
-    void MovePieceStraight(const GridPosition& from, const GridPosition& to, int32_t step);
+    /// passed and the drop masks end as those steps leave them. `cells`, when given, are the records
+    /// of the full moving layer, read in place (both cells inside it).
+    void MovePieceStraight(const GridPosition& from, const GridPosition& to, int32_t step,
+                           PuzzleMovingItemData* cells = nullptr);
     /// The cells of a move and the start of the piece's drop path; false when there is no such move.
     bool StartMove(const GridPosition& from, const GridPosition& to, PuzzleMovingItemData*& source,
                    PuzzleMovingItemData*& target) const;

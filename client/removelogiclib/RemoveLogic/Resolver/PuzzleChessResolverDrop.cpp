@@ -81,15 +81,38 @@ void PuzzleChessResolver::LandPiece(PuzzleMovingItemData& source, PuzzleMovingIt
     source.ResetToEmpty();
 }
 
-void PuzzleChessResolver::MovePieceStraight(const GridPosition& from, const GridPosition& to, int32_t step) {
+void PuzzleChessResolver::MovePieceStraight(const GridPosition& from, const GridPosition& to, int32_t step,
+                                            PuzzleMovingItemData* cells) {
     PuzzleMovingItemData* source = nullptr;
     PuzzleMovingItemData* target = nullptr;
-    if (!StartMove(from, to, source, target)) return;
-    // Each cell passed held the piece for one step and was emptied again when it went on.
-    for (int32_t row = from.mRow + step; row != to.mRow; row += step) {
-        source->mDropPath.emplace_back(row, from.mCol);
-        if (PuzzleMovingItemData* passed = mMovingLayer->GetPuzzleMovingItemData(row, from.mCol)) {
-            passed->ResetToEmpty();
+    if (cells) {
+        // The same steps as StartMove and the lookups below, on the records in place.
+        const int32_t cols = mMovingLayer->GetCols();
+        const auto cellAt = [cells, cols](int32_t row, int32_t col) {
+            PuzzleMovingItemData* cell = cells + static_cast<std::size_t>(row) * cols + col;
+            cell->mRow = row;
+            cell->mCol = col;
+            return cell;
+        };
+        source = cellAt(from.mRow, from.mCol);
+        target = cellAt(to.mRow, to.mCol);
+        if (source == target) return;
+        if (source->mDropPath.empty()) {
+            source->mDropPath.reserve(static_cast<std::size_t>(std::max(mMovingLayer->GetRows(), 0)) + 2);
+            source->mDropPath.push_back(from);
+        }
+        for (int32_t row = from.mRow + step; row != to.mRow; row += step) {
+            source->mDropPath.emplace_back(row, from.mCol);
+            cellAt(row, from.mCol)->ResetToEmpty();
+        }
+    } else {
+        if (!StartMove(from, to, source, target)) return;
+        // Each cell passed held the piece for one step and was emptied again when it went on.
+        for (int32_t row = from.mRow + step; row != to.mRow; row += step) {
+            source->mDropPath.emplace_back(row, from.mCol);
+            if (PuzzleMovingItemData* passed = mMovingLayer->GetPuzzleMovingItemData(row, from.mCol)) {
+                passed->ResetToEmpty();
+            }
         }
     }
     LandPiece(*source, *target, to);
@@ -398,7 +421,7 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
                             end.mRow = below;
                         }
                         if (end.mRow != at.mRow) {
-                            MovePieceStraight(at, end, step);
+                            MovePieceStraight(at, end, step, movingCells);
                             left = true;
                             moved = true;
                             at = end;
