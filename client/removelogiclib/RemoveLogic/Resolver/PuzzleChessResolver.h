@@ -240,8 +240,14 @@ private:
     /// Row masks of the hairball cells for MaoQiuRandomJump, kept between calls.
     std::vector<uint64_t> mHairballRows;
     std::vector<uint64_t> mUnusedRows;
+    /// The walk of FindActiveItem on the board's own full layer, its first checks of each pair read
+    /// in place; sets `found` (and the pair) as that walk does. False, with nothing done, unless the
+    /// layer is full and the board's.
+    bool FindActiveItemInPlace(std::vector<GridPosition>& pair, std::vector<GridPosition>* line, bool& found);
     /// The state the last possible-move search ended on and its answer (see FindActiveItem).
     std::vector<int32_t> mSearchState;
+    /// The kinds the possible-move search walks on a full layer, kept between searches.
+    std::vector<int32_t> mSearchKinds;
     bool mSearchKnown = false;
     bool mSearchFound = false;
     bool mSearchLined = false;
