@@ -466,7 +466,9 @@ void PuzzleChessGenerator::RearrangeUnjoinPos(int32_t row, int32_t col) {
         return;
     }
     if (piece->mType != MOVING_UNSET || !piece->mArrangeFlag) return;
-    std::vector<int32_t> kinds;
+    // The kinds still to try, in a list kept from cell to cell to spare its allocations.
+    std::vector<int32_t>& kinds = mUnjoinKinds;
+    kinds.clear();
     for (int32_t k = 0; k < mKindCount; ++k) kinds.push_back(k);
     int32_t chosen = kinds[static_cast<std::size_t>(PuzzleRand() % mKindCount)];
     while (!kinds.empty()) {
