@@ -452,6 +452,7 @@ int32_t PuzzleMovingLayer::GetAllNonJoinMovingLayerItems(std::vector<GridPositio
 }
 
 void PuzzleMovingLayer::GetMovingItemDataVec(std::vector<PuzzleMovingItemData>& out) const {
+    out.reserve(out.size() + mCells.size());
     for (const PuzzleMovingItemData& cell : mCells) {
         PuzzleMovingItemData copy;
         CopyPieceFields(cell, copy);
