@@ -672,14 +672,30 @@ int32_t PuzzleBoard::AttackMushroomAfterCrush() {
 
 void PuzzleBoard::CreateLittleMushroomInBoard(int32_t batch1, int32_t batch2) {
     if (mAttackMushroom || !mBoardData || !mStaticLayer) return;
-    for (int32_t r = 0; r < mBoardData->mRows; ++r) {
-        for (int32_t c = 0; c < mBoardData->mCols; ++c) {
-            if (!mStaticLayer->IsItemMushroom(r, c)) continue;
-            const AttachData* state = GetAttachData(r, c);
-            const int32_t hitPoints = state ? state->mHitPointsLeft : MushroomFullHitPoints(r, c);
-            if (!CreateLittleMushroom(batch1, batch2, r, c) || !mBatchManager) continue;
-            mBatchManager->PushBigMushRoomGenerateLittleMushRoomGeneratePointToBatch(batch1, r, c, hitPoints);
-            mBatchManager->PushRecoverPointToBatch(batch2, r, c, STATIC_MUSHROOM, hitPoints, false);
+    const int32_t rows = mBoardData->mRows;
+    const int32_t cols = mBoardData->mCols;
+    const auto grow = [&](int32_t r, int32_t c) {
+        const AttachData* state = GetAttachData(r, c);
+        const int32_t hitPoints = state ? state->mHitPointsLeft : MushroomFullHitPoints(r, c);
+        if (!CreateLittleMushroom(batch1, batch2, r, c) || !mBatchManager) return;
+        mBatchManager->PushBigMushRoomGenerateLittleMushRoomGeneratePointToBatch(batch1, r, c, hitPoints);
+        mBatchManager->PushRecoverPointToBatch(batch2, r, c, STATIC_MUSHROOM, hitPoints, false);
+    };
+    // A full static layer of the board's size is read in place, in the same order; growing a little
+    // mushroom sets no big one, so the cells still to come are read as they were.
+    const PuzzleStaticItemData* cells = mStaticLayer->FullCells();
+    if (cells && rows > 0 && cols > 0 && rows == mStaticLayer->GetRows() && cols == mStaticLayer->GetCols()) {
+        const uint32_t mushroom = StaticBit(STATIC_MUSHROOM);
+        for (int32_t r = 0; r < rows; ++r) {
+            for (int32_t c = 0; c < cols; ++c) {
+                if ((cells[static_cast<std::size_t>(r) * cols + c].mMask & mushroom) != 0) grow(r, c);
+            }
+        }
+        return;
+    }
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c < cols; ++c) {
+            if (mStaticLayer->IsItemMushroom(r, c)) grow(r, c);
         }
     }
 }
