@@ -15,6 +15,11 @@ namespace {
 
 bool IsCollectableOrClodKind(int32_t kind) { return kind >= MOVING_COLLECT_1 && kind <= MOVING_CLODS_1; }
 
+// The obstacles that hold a piece in place: hairballs and wrappers of every layer.
+constexpr uint32_t kHolding = (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2) | (1u << STATIC_CANDY_PAPER_1) |
+                              (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
+                              (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5);
+
 // On the model, a page-only row scan never goes past this column.
 constexpr int32_t kModelPageRowScanEnd = 8;
 
@@ -50,9 +55,6 @@ bool PuzzleBoardController::HasPiece(int32_t row, int32_t col) const {
 
 bool PuzzleBoardController::IsHeld(int32_t row, int32_t col) const {
     // Hairballs and wrappers of every layer: one mask test, then the two lists of this move.
-    constexpr uint32_t kHolding = (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2) | (1u << STATIC_CANDY_PAPER_1) |
-                                  (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
-                                  (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5);
     if (mStaticLayer && (mStaticLayer->GetItemType(row, col) & kHolding) != 0) return true;
     return mBoard->IsInTempMaoQiuVec(row, col) || mBoard->IsInTempCandyPaperVec(row, col);
 }
@@ -196,21 +198,55 @@ bool PuzzleBoardController::IsLineStart(int32_t row, int32_t col) const {
 int32_t PuzzleBoardController::MarkLine(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex, int32_t row,
                                         int32_t col, int32_t attack, std::vector<GridPosition>* found,
                                         const std::vector<GridPosition>* excluded, bool alongRow) {
-    if (!mBoard || !IsLineStart(row, col)) return 0;
-    const int32_t kind = mMovingLayer->GetMovingLayerItemType(row, col);
+    if (!mBoard) return 0;
     const int32_t dRow = alongRow ? 0 : 1;
     const int32_t dCol = alongRow ? 1 : 0;
     int32_t firstRow = row;
     int32_t firstCol = col;
-    while (CheckPosJoin(firstRow - dRow, firstCol - dCol, kind)) {
-        firstRow -= dRow;
-        firstCol -= dCol;
-    }
     int32_t lastRow = row;
     int32_t lastCol = col;
-    while (CheckPosJoin(lastRow + dRow, lastCol + dCol, kind)) {
-        lastRow += dRow;
-        lastCol += dCol;
+    const PuzzleMovingItemData* const cells = mMovingLayer ? mMovingLayer->FullCells() : nullptr;
+    const PuzzleStaticItemData* const statics = mStaticLayer ? mStaticLayer->FullCells() : nullptr;
+    if (cells && statics && mStaticLayer->GetRows() == mMovingLayer->GetRows() &&
+        mStaticLayer->GetCols() == mMovingLayer->GetCols()) {
+        // Full layers of one size: the start and the walks read the cells in place, asking what
+        // IsLineStart and CheckPosJoin ask. Nothing changes while they read.
+        const int32_t rows = mMovingLayer->GetRows();
+        const int32_t cols = mMovingLayer->GetCols();
+        const auto held = [this, statics, cols](int32_t r, int32_t c) {
+            return (statics[static_cast<std::size_t>(r) * cols + c].mMask & kHolding) != 0 ||
+                   mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c);
+        };
+        if (row < 0 || col < 0 || row >= rows || col >= cols) return 0;
+        const PuzzleMovingItemData& start = cells[static_cast<std::size_t>(row) * cols + col];
+        if (start.HasNoPiece() || start.mAttr == ATTR_GAS || held(row, col)) return 0;
+        const int32_t kind = start.mType;
+        if (!IsCollectableOrClodKind(kind)) {
+            const auto joins = [&](int32_t r, int32_t c) {
+                if (r < 0 || c < 0 || r >= rows || c >= cols) return false;
+                const PuzzleMovingItemData& cell = cells[static_cast<std::size_t>(r) * cols + c];
+                return cell.mType == kind && cell.mAttr != ATTR_GAS && !held(r, c);
+            };
+            while (joins(firstRow - dRow, firstCol - dCol)) {
+                firstRow -= dRow;
+                firstCol -= dCol;
+            }
+            while (joins(lastRow + dRow, lastCol + dCol)) {
+                lastRow += dRow;
+                lastCol += dCol;
+            }
+        }
+    } else {
+        if (!IsLineStart(row, col)) return 0;
+        const int32_t kind = mMovingLayer->GetMovingLayerItemType(row, col);
+        while (CheckPosJoin(firstRow - dRow, firstCol - dCol, kind)) {
+            firstRow -= dRow;
+            firstCol -= dCol;
+        }
+        while (CheckPosJoin(lastRow + dRow, lastCol + dCol, kind)) {
+            lastRow += dRow;
+            lastCol += dCol;
+        }
     }
     const int32_t length = alongRow ? lastCol - firstCol + 1 : lastRow - firstRow + 1;
     if (length < 3) return length;
