@@ -207,8 +207,9 @@ int32_t PuzzleBoardController::MarkLine(LittleBatchIndexStruct lbi, int32_t pack
     int32_t lastCol = col;
     const PuzzleMovingItemData* const cells = mMovingLayer ? mMovingLayer->FullCells() : nullptr;
     const PuzzleStaticItemData* const statics = mStaticLayer ? mStaticLayer->FullCells() : nullptr;
-    if (cells && statics && mStaticLayer->GetRows() == mMovingLayer->GetRows() &&
-        mStaticLayer->GetCols() == mMovingLayer->GetCols()) {
+    const bool inPlace = cells && statics && mStaticLayer->GetRows() == mMovingLayer->GetRows() &&
+                         mStaticLayer->GetCols() == mMovingLayer->GetCols();
+    if (inPlace) {
         // Full layers of one size: the start and the walks read the cells in place, asking what
         // IsLineStart and CheckPosJoin ask. Nothing changes while they read.
         const int32_t rows = mMovingLayer->GetRows();
@@ -253,8 +254,22 @@ int32_t PuzzleBoardController::MarkLine(LittleBatchIndexStruct lbi, int32_t pack
     for (int32_t i = 0; i < length; ++i) {
         const int32_t r = firstRow + dRow * i;
         const int32_t c = firstCol + dCol * i;
-        if (!HasPiece(r, c) || IsHeld(r, c)) continue;
-        const PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(r, c);
+        const PuzzleMovingItemData* piece = nullptr;
+        if (inPlace) {
+            // Read anew for each cell: a marking may take the obstacles of its neighbours away.
+            const std::size_t at = static_cast<std::size_t>(r) * mMovingLayer->GetCols() + c;
+            PuzzleMovingItemData* cell = mMovingLayer->FullCells() + at;
+            if (cell->HasNoPiece() || (mStaticLayer->FullCells()[at].mMask & kHolding) != 0 ||
+                mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c)) {
+                continue;
+            }
+            cell->mRow = r;
+            cell->mCol = c;
+            piece = cell;
+        } else {
+            if (!HasPiece(r, c) || IsHeld(r, c)) continue;
+            piece = mMovingLayer->GetPuzzleMovingItemData(r, c);
+        }
         if (piece->mJoinIndex == joinIndex) continue;
         if (excluded && PuzzleGameUtil::IsItemIn(GridPosition(r, c), *excluded)) continue;
         if (piece->mJoinIndex == 0) mBoard->MarkMovingItemJoin(lbi, pack, joinIndex, r, c, attack, true);
