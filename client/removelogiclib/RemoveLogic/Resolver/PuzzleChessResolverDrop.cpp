@@ -405,20 +405,32 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
                         constexpr uint32_t kHeldOn =
                             (1u << STATIC_CHONGDONG_1) | (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
                         GridPosition end = at;
-                        while (((movingCells ? staticCells[static_cast<std::size_t>(end.mRow * cols + end.mCol)].mMask
-                                             : mStaticLayer->GetItemType(end.mRow, end.mCol)) &
-                                kHeldOn) == 0) {
-                            const int32_t below = end.mRow + step;
-                            const bool open =
-                                InRegion(below, rows, bound, way) &&
-                                (movingCells ? movingCells[static_cast<std::size_t>(below * cols + end.mCol)].mType ==
-                                                   MOVING_EMPTY
-                                             : mBoard->IsChessGridEmpty(below, end.mCol));
-                            if (!open) {
-                                stop = true;
-                                break;
+                        if (movingCells) {
+                            // The rows of the region the fall may enter: below `limit` going down, from
+                            // `limit` on going up (the fall starts inside the board and leaves it no other way).
+                            const int32_t limit = step > 0 ? std::min(bound, rows) : std::max(bound, 0);
+                            const std::size_t column = static_cast<std::size_t>(end.mCol);
+                            const std::size_t width = static_cast<std::size_t>(cols);
+                            while ((staticCells[static_cast<std::size_t>(end.mRow) * width + column].mMask & kHeldOn) ==
+                                   0) {
+                                const int32_t below = end.mRow + step;
+                                if ((step > 0 ? below >= limit : below < limit) ||
+                                    movingCells[static_cast<std::size_t>(below) * width + column].mType !=
+                                        MOVING_EMPTY) {
+                                    stop = true;
+                                    break;
+                                }
+                                end.mRow = below;
                             }
-                            end.mRow = below;
+                        } else {
+                            while ((mStaticLayer->GetItemType(end.mRow, end.mCol) & kHeldOn) == 0) {
+                                const int32_t below = end.mRow + step;
+                                if (!InRegion(below, rows, bound, way) || !mBoard->IsChessGridEmpty(below, end.mCol)) {
+                                    stop = true;
+                                    break;
+                                }
+                                end.mRow = below;
+                            }
                         }
                         if (end.mRow != at.mRow) {
                             MovePieceStraight(at, end, step, movingCells);
