@@ -350,6 +350,22 @@ int32_t PuzzleBoardController::MarkNonBlueberryCells(std::vector<char>& cells) {
     // the rest of CanBeBlueberry is asked per cell as it stands.
     // The clods are read likewise from the board's moving layer, when it is this one.
     const auto isClods = [](int32_t kind) { return kind == MOVING_CLODS_0 || kind == MOVING_CLODS_1; };
+    // Full layers of one size are read in place in one walk, the lists of this move asked only when
+    // they hold a cell.
+    const PuzzleStaticItemData* statics = mStaticLayer ? mStaticLayer->FullCells() : nullptr;
+    const PuzzleMovingItemData* moving = mMovingLayer->FullCells();
+    if (mBoard && statics && moving && mStaticLayer->GetRows() == rows && mStaticLayer->GetCols() == cols &&
+        mBoard->GetPuzzleMovingLayer() == mMovingLayer) {
+        const bool held = mBoard->HasTempHeldCells();
+        for (int32_t r = 0; r < rows; ++r) {
+            for (int32_t c = 0; c < cols; ++c, ++out, ++statics, ++moving) {
+                bool blocked = (statics->mMask & kBlueberryBlocking) != 0 || isClods(moving->mType);
+                if (!blocked && held) blocked = mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c);
+                *out = static_cast<char>(blocked);
+            }
+        }
+        return cols;
+    }
     if (mBoard && mStaticLayer && mStaticLayer->GetRows() == rows && mStaticLayer->GetCols() == cols &&
         mBoard->GetPuzzleMovingLayer() == mMovingLayer &&
         mStaticLayer->MarkColumnsWith(kBlueberryBlocking, mBlockedRows, 0, mUnusedRows) &&
