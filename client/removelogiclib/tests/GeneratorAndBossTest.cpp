@@ -208,6 +208,65 @@ TEST_F(GeneratorTest, PossibleMoveSearchAnswersForTheBoardAsItIsNow) {
     EXPECT_EQ(corner->mCol, 0);
 }
 
+// The search's answer is the first pair, rows from the top, each cell's swaps down, right, then its
+// special swaps down and right, that the pair checks accept, on boards of few kinds with holes,
+// empty cells, specials, gas, collectables, cages and hairballs, one-wide edges among them.
+TEST_F(GeneratorTest, PossibleMoveSearchGivesTheFirstPairThePairChecksAccept) {
+    const int sizes[][2] = {{1, 1}, {1, 5}, {5, 1}, {2, 2}, {3, 4}, {6, 5}, {9, 9}};
+    const char* const pieces[] = {"0", "1", "0", "1", "2", "#", ".", "0v", "1x", "G", "@1", "0+c", "1+m", "2+p1"};
+    uint32_t seed = 11;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 16;
+    };
+    int found = 0;
+    for (const auto& size : sizes) {
+        for (int round = 0; round < 30; ++round) {
+            std::vector<std::string> picture;
+            for (int r = 0; r < size[0]; ++r) {
+                std::string row;
+                for (int c = 0; c < size[1]; ++c) {
+                    // Mostly plain pieces of two kinds, so that many pairs line up.
+                    const uint32_t pick = next() % 24;
+                    row += std::string(c > 0 ? " " : "") + pieces[pick < 10 ? pick % 5 : pick - 10];
+                }
+                picture.push_back(row);
+            }
+            SCOPED_TRACE(testing::Message() << size[0] << "x" << size[1] << " round " << round);
+            Build(picture);
+            Wire();
+            // The walk of the checks, each pair asked in order, on a resolver of its own.
+            PuzzleChessResolver checks(&mBatches);
+            checks.Init(mBoard.get(), &mController, nullptr);
+            std::vector<GridPosition> truth;
+            std::vector<GridPosition> truthLine;
+            for (int32_t r = 0; r < size[0] && truth.empty(); ++r) {
+                for (int32_t c = 0; c < size[1] && truth.empty(); ++c) {
+                    for (int attempt = 0; attempt < 4 && truth.empty(); ++attempt) {
+                        GridPosition p(r, c);
+                        GridPosition q = attempt % 2 == 0 ? GridPosition(r + 1, c) : GridPosition(r, c + 1);
+                        std::vector<GridPosition> line;
+                        const bool accepted =
+                            attempt < 2 ? checks.CheckItemExchange(p, q, &line) : checks.CheckSpecialItemExchange(p, q);
+                        if (!accepted) continue;
+                        truth = {p, q};
+                        if (attempt < 2) truthLine = line;
+                    }
+                }
+            }
+            std::vector<GridPosition> pair;
+            std::vector<GridPosition> line;
+            EXPECT_EQ(mResolver.FindActiveItem(pair, &line), !truth.empty());
+            EXPECT_EQ(pair, truth);
+            EXPECT_EQ(line, truthLine);
+            found += truth.empty() ? 0 : 1;
+        }
+    }
+    // Both answers occur among the boards.
+    EXPECT_GT(found, 20);
+    EXPECT_LT(found, 210);
+}
+
 TEST_F(GeneratorTest, ABigObjectFillsASingleIceBlock) {
     Build({"0+i 1+i 0+i 1+i 0+i 2", "1+i 0+i 1+i 0+i 1+i 2", "2+i 3+i 2+i 3+i 2+i 0", "3 4 3 4 3 1"});
     Wire();

@@ -281,11 +281,21 @@ bool PuzzleChessGenerator::RandSingleBlock(int32_t kind, int32_t length) {
             PuzzleRandSkip(static_cast<int64_t>(tries) * kBlockDraws);
             break;
         }
+        // The draws of RandBoardBlockInfo, in its order; a placement already found closed is passed
+        // before the block is made (the drawn kind is replaced by `kind` in any case).
+        if (mIndexCols <= 0) continue;
+        const int32_t horizontal = PuzzleRand() % 2;
+        PuzzleRand();
+        const std::size_t drawn = static_cast<std::size_t>(PuzzleRand()) % mCanUseChessVec.size();
+        BlockPlacement& placement = mPlacements[drawn * 2 + (horizontal == 1 ? 1 : 0)];
+        if (placement.mKnown && !placement.mOpen) continue;
         PuzzleBlockInfo block;
-        const int32_t drawn = RandBoardBlockInfo(block, length);
+        block.mHorizontal = horizontal;
+        block.mLength = length;
         block.mKind = kind;
-        if (drawn < 0) continue;
-        BlockPlacement& placement = mPlacements[static_cast<std::size_t>(drawn) * 2 + (block.mHorizontal == 1 ? 1 : 0)];
+        const int32_t index = mCanUseChessVec[drawn];
+        block.mRow = index / mIndexCols;
+        block.mCol = index % mIndexCols;
         if (!placement.mKnown) {
             placement.mKnown = true;
             unusable.clear();
@@ -456,7 +466,9 @@ void PuzzleChessGenerator::RearrangeUnjoinPos(int32_t row, int32_t col) {
         return;
     }
     if (piece->mType != MOVING_UNSET || !piece->mArrangeFlag) return;
-    std::vector<int32_t> kinds;
+    // The kinds still to try, in a list kept from cell to cell to spare its allocations.
+    std::vector<int32_t>& kinds = mUnjoinKinds;
+    kinds.clear();
     for (int32_t k = 0; k < mKindCount; ++k) kinds.push_back(k);
     int32_t chosen = kinds[static_cast<std::size_t>(PuzzleRand() % mKindCount)];
     while (!kinds.empty()) {

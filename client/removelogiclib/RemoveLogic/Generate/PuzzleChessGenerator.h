@@ -162,6 +162,8 @@ private:
         int8_t mAccepts[3][4] = {{-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}};
     };
     std::vector<BlockPlacement> mPlacements;
+    /// The kinds RearrangeUnjoinPos tries for a cell, kept between cells.
+    std::vector<int32_t> mUnjoinKinds;
 
     int32_t mRows = 0;
     int32_t mCols = 0;

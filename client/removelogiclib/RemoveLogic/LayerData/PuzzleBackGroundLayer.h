@@ -7,7 +7,7 @@
 namespace VeyGame {
 
 /// Which cells of the page belong to the board.
-class PuzzleBackGroundLayer : public PuzzleBaseLayer {
+class PuzzleBackGroundLayer final : public PuzzleBaseLayer {
 public:
     /// Recreates rows x cols BG_ITEM_BLANK cells; the first call also creates the backup.
     void Init(int32_t startRow);

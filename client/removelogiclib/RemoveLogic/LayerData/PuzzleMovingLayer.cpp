@@ -1,6 +1,11 @@
 #include "RemoveLogic/LayerData/PuzzleMovingLayer.h"
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "AnimationBatch/AnimationBatchManager.h"
 #include "RemoveLogic/Common/PuzzleRand.h"
@@ -268,6 +273,62 @@ int32_t PuzzleMovingLayer::ClearJoinedPieces() {
     return cleared;
 }
 
+namespace {
+
+// One bit a column: where a[c] == b[c], for the first `cols` (at most 64) entries.
+inline __attribute__((always_inline)) uint64_t EqualBits(const int32_t* a, const int32_t* b, int32_t cols) {
+    uint64_t bits = 0;
+    int32_t c = 0;
+#if defined(__SSE2__)
+    for (; c + 4 <= cols; c += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + c));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + c));
+        const auto four = static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, y))));
+        bits |= four << c;
+    }
+#endif
+    for (; c < cols; ++c) bits |= static_cast<uint64_t>(a[c] == b[c]) << c;
+    return bits;
+}
+
+// The eight bits of a byte spread to the low bits of eight bytes, the first bit in the first byte.
+constexpr uint64_t SpreadByte(uint32_t byte) {
+    uint64_t out = 0;
+    for (int i = 0; i < 8; ++i) out |= static_cast<uint64_t>((byte >> i) & 1u) << (8 * i);
+    return out;
+}
+
+struct SpreadTable {
+    uint64_t mBytes[256];
+    constexpr SpreadTable() : mBytes() {
+        for (uint32_t i = 0; i < 256; ++i) mBytes[i] = SpreadByte(i);
+    }
+};
+constexpr SpreadTable kSpread;
+
+// A row of the widest layer the bits cover, every cell of kind -1.
+struct MinusOnes {
+    int32_t mKinds[64];
+    constexpr MinusOnes() : mKinds() {
+        for (int32_t& kind : mKinds) kind = -1;
+    }
+    constexpr const int32_t* data() const { return mKinds; }
+};
+constexpr MinusOnes kMinusOnes;
+
+// out[c] = 2 where `minus` has bit c, else bit c of `lined`, for the first `cols` columns.
+inline void WriteMarks(uint64_t lined, uint64_t minus, int32_t cols, char* out) {
+    const uint64_t ones = lined & ~minus;
+    int32_t c = 0;
+    for (; c + 8 <= cols; c += 8) {
+        const uint64_t bytes = kSpread.mBytes[(ones >> c) & 0xffu] | (kSpread.mBytes[(minus >> c) & 0xffu] << 1);
+        std::memcpy(out + c, &bytes, sizeof(bytes));
+    }
+    for (; c < cols; ++c) out[c] = static_cast<char>(((minus >> c) & 1u) ? 2 : (ones >> c) & 1u);
+}
+
+}  // namespace
+
 void PuzzleMovingLayer::MarkKindLineBits(const int32_t* kinds, int32_t readRows, int32_t cols, int32_t last,
                                          char* out) {
     // Per row, one bit a column: the cells equal to their left neighbour and to the one above. A
@@ -275,21 +336,20 @@ void PuzzleMovingLayer::MarkKindLineBits(const int32_t* kinds, int32_t readRows,
     const std::size_t width = static_cast<std::size_t>(cols);
     const auto leftBits = [kinds, width, cols](int32_t r) {
         const int32_t* row = kinds + static_cast<std::size_t>(r) * width;
-        uint64_t bits = 0;
-        for (int32_t c = 1; c < cols; ++c) bits |= static_cast<uint64_t>(row[c] == row[c - 1]) << c;
-        return bits;
+        return cols > 1 ? EqualBits(row + 1, row, cols - 1) << 1 : uint64_t{0};
     };
     const auto aboveBits = [kinds, width, cols](int32_t r) {
         if (r <= 0) return uint64_t{0};
         const int32_t* row = kinds + static_cast<std::size_t>(r) * width;
-        const int32_t* up = row - width;
-        uint64_t bits = 0;
-        for (int32_t c = 0; c < cols; ++c) bits |= static_cast<uint64_t>(row[c] == up[c]) << c;
-        return bits;
+        return EqualBits(row, row - width, cols);
     };
     // Windows down a column, by their top row: rows t, t + 1 and t + 2 all hold one kind.
     const auto columnWindows = [readRows](int32_t top, uint64_t above1, uint64_t above2) {
         return top >= 0 && top + 2 < readRows ? above1 & above2 : uint64_t{0};
+    };
+    // The cells of kind -1 in a row, one bit a column.
+    const auto minusBits = [kinds, width, cols](int32_t r) {
+        return EqualBits(kinds + static_cast<std::size_t>(r) * width, kMinusOnes.data(), cols);
     };
     // At row r: the equalities of rows r + 1 and r + 2 with the rows above them, and the column
     // windows whose top row is r - 2, r - 1 and r.
@@ -303,12 +363,8 @@ void PuzzleMovingLayer::MarkKindLineBits(const int32_t* kinds, int32_t readRows,
         const uint64_t left = leftBits(r);
         const uint64_t across = left & (left << 1);
         const uint64_t lined = across | (across >> 1) | (across >> 2) | windowTop[0] | windowTop[1] | windowTop[2];
-        const int32_t* row = kinds + static_cast<std::size_t>(r) * width;
-        char* mark = out + static_cast<std::size_t>(r) * width;
         // Outside the layer counts as kind -1 too, so a cell of that kind is left to InKindLine.
-        for (int32_t c = 0; c < cols; ++c) {
-            mark[c] = row[c] == -1 ? static_cast<char>(2) : static_cast<char>((lined >> c) & 1u);
-        }
+        WriteMarks(lined, minusBits(r), cols, out + static_cast<std::size_t>(r) * width);
         above1 = above2;
         above2 = r + 3 < readRows ? aboveBits(r + 3) : 0;
     }
@@ -396,6 +452,7 @@ int32_t PuzzleMovingLayer::GetAllNonJoinMovingLayerItems(std::vector<GridPositio
 }
 
 void PuzzleMovingLayer::GetMovingItemDataVec(std::vector<PuzzleMovingItemData>& out) const {
+    out.reserve(out.size() + mCells.size());
     for (const PuzzleMovingItemData& cell : mCells) {
         PuzzleMovingItemData copy;
         CopyPieceFields(cell, copy);

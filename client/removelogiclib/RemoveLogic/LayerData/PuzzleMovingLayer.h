@@ -12,7 +12,7 @@ struct OnePointAnimation;
 
 /// The pieces of the page: lookups, join marks, resolve packs, bonuses of the current batch,
 /// the one-step backup and the weekly boss skills that act on pieces alone.
-class PuzzleMovingLayer : public PuzzleBaseLayer {
+class PuzzleMovingLayer final : public PuzzleBaseLayer {
 public:
     /// `batches` is borrowed and may be null (nothing is then recorded).
     explicit PuzzleMovingLayer(AnimationBatchManager* batches);

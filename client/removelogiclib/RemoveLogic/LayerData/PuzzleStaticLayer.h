@@ -14,7 +14,7 @@ namespace VeyGame {
 class PuzzleBoardLink;
 
 /// Obstacles and markers of the page, and the objects frozen under ice (owned).
-class PuzzleStaticLayer : public PuzzleBaseLayer {
+class PuzzleStaticLayer final : public PuzzleBaseLayer {
 public:
     /// Recreates empty cells and forgets frozen objects; the first call also creates the backup.
     /// `board` is borrowed and may be null.

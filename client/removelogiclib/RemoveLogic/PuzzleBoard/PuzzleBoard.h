@@ -130,6 +130,8 @@ public:
     void ClearMaoQiuSplitVec() { mMaoQiuSplitVec.clear(); }
     void ClearTempMaoQiuVec() { mTempMaoQiuVec.clear(); }
     void ClearTempCandyPaperVec() { mTempCandyPaperVec.clear(); }
+    /// Whether either list of cells held this move (hairballs, wrappers) holds a cell.
+    bool HasTempHeldCells() const { return !mTempMaoQiuVec.empty() || !mTempCandyPaperVec.empty(); }
     bool IsInTempMaoQiuVec(int32_t row, int32_t col) const;
     bool IsInTempCandyPaperVec(int32_t row, int32_t col) const;
     /// Whether AppendTempHeldCells would append just the words from `words` on; on a match `words` is

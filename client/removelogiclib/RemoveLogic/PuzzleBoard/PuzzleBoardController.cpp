@@ -15,6 +15,11 @@ namespace {
 
 bool IsCollectableOrClodKind(int32_t kind) { return kind >= MOVING_COLLECT_1 && kind <= MOVING_CLODS_1; }
 
+// The obstacles that hold a piece in place: hairballs and wrappers of every layer.
+constexpr uint32_t kHolding = (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2) | (1u << STATIC_CANDY_PAPER_1) |
+                              (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
+                              (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5);
+
 // On the model, a page-only row scan never goes past this column.
 constexpr int32_t kModelPageRowScanEnd = 8;
 
@@ -50,9 +55,6 @@ bool PuzzleBoardController::HasPiece(int32_t row, int32_t col) const {
 
 bool PuzzleBoardController::IsHeld(int32_t row, int32_t col) const {
     // Hairballs and wrappers of every layer: one mask test, then the two lists of this move.
-    constexpr uint32_t kHolding = (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2) | (1u << STATIC_CANDY_PAPER_1) |
-                                  (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
-                                  (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5);
     if (mStaticLayer && (mStaticLayer->GetItemType(row, col) & kHolding) != 0) return true;
     return mBoard->IsInTempMaoQiuVec(row, col) || mBoard->IsInTempCandyPaperVec(row, col);
 }
@@ -196,29 +198,78 @@ bool PuzzleBoardController::IsLineStart(int32_t row, int32_t col) const {
 int32_t PuzzleBoardController::MarkLine(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex, int32_t row,
                                         int32_t col, int32_t attack, std::vector<GridPosition>* found,
                                         const std::vector<GridPosition>* excluded, bool alongRow) {
-    if (!mBoard || !IsLineStart(row, col)) return 0;
-    const int32_t kind = mMovingLayer->GetMovingLayerItemType(row, col);
+    if (!mBoard) return 0;
     const int32_t dRow = alongRow ? 0 : 1;
     const int32_t dCol = alongRow ? 1 : 0;
     int32_t firstRow = row;
     int32_t firstCol = col;
-    while (CheckPosJoin(firstRow - dRow, firstCol - dCol, kind)) {
-        firstRow -= dRow;
-        firstCol -= dCol;
-    }
     int32_t lastRow = row;
     int32_t lastCol = col;
-    while (CheckPosJoin(lastRow + dRow, lastCol + dCol, kind)) {
-        lastRow += dRow;
-        lastCol += dCol;
+    const PuzzleMovingItemData* const cells = mMovingLayer ? mMovingLayer->FullCells() : nullptr;
+    const PuzzleStaticItemData* const statics = mStaticLayer ? mStaticLayer->FullCells() : nullptr;
+    const bool inPlace = cells && statics && mStaticLayer->GetRows() == mMovingLayer->GetRows() &&
+                         mStaticLayer->GetCols() == mMovingLayer->GetCols();
+    if (inPlace) {
+        // Full layers of one size: the start and the walks read the cells in place, asking what
+        // IsLineStart and CheckPosJoin ask. Nothing changes while they read.
+        const int32_t rows = mMovingLayer->GetRows();
+        const int32_t cols = mMovingLayer->GetCols();
+        const auto held = [this, statics, cols](int32_t r, int32_t c) {
+            return (statics[static_cast<std::size_t>(r) * cols + c].mMask & kHolding) != 0 ||
+                   mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c);
+        };
+        if (row < 0 || col < 0 || row >= rows || col >= cols) return 0;
+        const PuzzleMovingItemData& start = cells[static_cast<std::size_t>(row) * cols + col];
+        if (start.HasNoPiece() || start.mAttr == ATTR_GAS || held(row, col)) return 0;
+        const int32_t kind = start.mType;
+        if (!IsCollectableOrClodKind(kind)) {
+            const auto joins = [&](int32_t r, int32_t c) {
+                if (r < 0 || c < 0 || r >= rows || c >= cols) return false;
+                const PuzzleMovingItemData& cell = cells[static_cast<std::size_t>(r) * cols + c];
+                return cell.mType == kind && cell.mAttr != ATTR_GAS && !held(r, c);
+            };
+            while (joins(firstRow - dRow, firstCol - dCol)) {
+                firstRow -= dRow;
+                firstCol -= dCol;
+            }
+            while (joins(lastRow + dRow, lastCol + dCol)) {
+                lastRow += dRow;
+                lastCol += dCol;
+            }
+        }
+    } else {
+        if (!IsLineStart(row, col)) return 0;
+        const int32_t kind = mMovingLayer->GetMovingLayerItemType(row, col);
+        while (CheckPosJoin(firstRow - dRow, firstCol - dCol, kind)) {
+            firstRow -= dRow;
+            firstCol -= dCol;
+        }
+        while (CheckPosJoin(lastRow + dRow, lastCol + dCol, kind)) {
+            lastRow += dRow;
+            lastCol += dCol;
+        }
     }
     const int32_t length = alongRow ? lastCol - firstCol + 1 : lastRow - firstRow + 1;
     if (length < 3) return length;
     for (int32_t i = 0; i < length; ++i) {
         const int32_t r = firstRow + dRow * i;
         const int32_t c = firstCol + dCol * i;
-        if (!HasPiece(r, c) || IsHeld(r, c)) continue;
-        const PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(r, c);
+        const PuzzleMovingItemData* piece = nullptr;
+        if (inPlace) {
+            // Read anew for each cell: a marking may take the obstacles of its neighbours away.
+            const std::size_t at = static_cast<std::size_t>(r) * mMovingLayer->GetCols() + c;
+            PuzzleMovingItemData* cell = mMovingLayer->FullCells() + at;
+            if (cell->HasNoPiece() || (mStaticLayer->FullCells()[at].mMask & kHolding) != 0 ||
+                mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c)) {
+                continue;
+            }
+            cell->mRow = r;
+            cell->mCol = c;
+            piece = cell;
+        } else {
+            if (!HasPiece(r, c) || IsHeld(r, c)) continue;
+            piece = mMovingLayer->GetPuzzleMovingItemData(r, c);
+        }
         if (piece->mJoinIndex == joinIndex) continue;
         if (excluded && PuzzleGameUtil::IsItemIn(GridPosition(r, c), *excluded)) continue;
         if (piece->mJoinIndex == 0) mBoard->MarkMovingItemJoin(lbi, pack, joinIndex, r, c, attack, true);
@@ -299,6 +350,22 @@ int32_t PuzzleBoardController::MarkNonBlueberryCells(std::vector<char>& cells) {
     // the rest of CanBeBlueberry is asked per cell as it stands.
     // The clods are read likewise from the board's moving layer, when it is this one.
     const auto isClods = [](int32_t kind) { return kind == MOVING_CLODS_0 || kind == MOVING_CLODS_1; };
+    // Full layers of one size are read in place in one walk, the lists of this move asked only when
+    // they hold a cell.
+    const PuzzleStaticItemData* statics = mStaticLayer ? mStaticLayer->FullCells() : nullptr;
+    const PuzzleMovingItemData* moving = mMovingLayer->FullCells();
+    if (mBoard && statics && moving && mStaticLayer->GetRows() == rows && mStaticLayer->GetCols() == cols &&
+        mBoard->GetPuzzleMovingLayer() == mMovingLayer) {
+        const bool held = mBoard->HasTempHeldCells();
+        for (int32_t r = 0; r < rows; ++r) {
+            for (int32_t c = 0; c < cols; ++c, ++out, ++statics, ++moving) {
+                bool blocked = (statics->mMask & kBlueberryBlocking) != 0 || isClods(moving->mType);
+                if (!blocked && held) blocked = mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c);
+                *out = static_cast<char>(blocked);
+            }
+        }
+        return cols;
+    }
     if (mBoard && mStaticLayer && mStaticLayer->GetRows() == rows && mStaticLayer->GetCols() == cols &&
         mBoard->GetPuzzleMovingLayer() == mMovingLayer &&
         mStaticLayer->MarkColumnsWith(kBlueberryBlocking, mBlockedRows, 0, mUnusedRows) &&

@@ -2,6 +2,7 @@
 // explosion, a tool, the end-of-stage bonus or a bomb.
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "AnimationBatch/AnimationBatchManager.h"
@@ -71,6 +72,15 @@ int32_t PuzzleBoard::MushroomFullHitPoints(int32_t row, int32_t col) const {
 // so one look at the neighbours' masks tells when a rule would do nothing at all.
 uint32_t PuzzleBoard::NeighbourMask(int32_t row, int32_t col) const {
     if (!mStaticLayer) return 0;
+    // A cell inside the edge of a full layer reads its four neighbours in place.
+    const int32_t rows = mStaticLayer->GetRows();
+    const int32_t cols = mStaticLayer->GetCols();
+    if (row > 0 && col > 0 && row + 1 < rows && col + 1 < cols) {
+        if (const PuzzleStaticItemData* cells = mStaticLayer->FullCells()) {
+            const PuzzleStaticItemData* at = cells + static_cast<std::size_t>(row) * cols + col;
+            return at[-cols].mMask | at[cols].mMask | at[-1].mMask | at[1].mMask;
+        }
+    }
     uint32_t around = 0;
     for (int i = 0; i < 4; ++i) around |= mStaticLayer->GetItemType(row + kNeighbourRows[i], col + kNeighbourCols[i]);
     return around;
@@ -81,6 +91,18 @@ bool PuzzleBoard::AnyNeighbourHas(int32_t row, int32_t col, uint32_t bits) const
 }
 
 bool PuzzleBoard::AnyNeighbourIsClods(int32_t row, int32_t col) const {
+    // A cell inside the edge of a full layer reads its four neighbours' kinds in place.
+    const int32_t rows = mMovingLayer ? mMovingLayer->GetRows() : 0;
+    const int32_t cols = mMovingLayer ? mMovingLayer->GetCols() : 0;
+    if (row > 0 && col > 0 && row + 1 < rows && col + 1 < cols) {
+        if (const PuzzleMovingItemData* cells = mMovingLayer->FullCells()) {
+            const PuzzleMovingItemData* at = cells + static_cast<std::size_t>(row) * cols + col;
+            const auto clods = [](const PuzzleMovingItemData& cell) {
+                return cell.mType == MOVING_CLODS_0 || cell.mType == MOVING_CLODS_1;
+            };
+            return clods(at[-cols]) || clods(at[cols]) || clods(at[-1]) || clods(at[1]);
+        }
+    }
     for (int i = 0; i < 4; ++i) {
         if (IsClods(row + kNeighbourRows[i], col + kNeighbourCols[i])) return true;
     }
@@ -650,14 +672,30 @@ int32_t PuzzleBoard::AttackMushroomAfterCrush() {
 
 void PuzzleBoard::CreateLittleMushroomInBoard(int32_t batch1, int32_t batch2) {
     if (mAttackMushroom || !mBoardData || !mStaticLayer) return;
-    for (int32_t r = 0; r < mBoardData->mRows; ++r) {
-        for (int32_t c = 0; c < mBoardData->mCols; ++c) {
-            if (!mStaticLayer->IsItemMushroom(r, c)) continue;
-            const AttachData* state = GetAttachData(r, c);
-            const int32_t hitPoints = state ? state->mHitPointsLeft : MushroomFullHitPoints(r, c);
-            if (!CreateLittleMushroom(batch1, batch2, r, c) || !mBatchManager) continue;
-            mBatchManager->PushBigMushRoomGenerateLittleMushRoomGeneratePointToBatch(batch1, r, c, hitPoints);
-            mBatchManager->PushRecoverPointToBatch(batch2, r, c, STATIC_MUSHROOM, hitPoints, false);
+    const int32_t rows = mBoardData->mRows;
+    const int32_t cols = mBoardData->mCols;
+    const auto grow = [&](int32_t r, int32_t c) {
+        const AttachData* state = GetAttachData(r, c);
+        const int32_t hitPoints = state ? state->mHitPointsLeft : MushroomFullHitPoints(r, c);
+        if (!CreateLittleMushroom(batch1, batch2, r, c) || !mBatchManager) return;
+        mBatchManager->PushBigMushRoomGenerateLittleMushRoomGeneratePointToBatch(batch1, r, c, hitPoints);
+        mBatchManager->PushRecoverPointToBatch(batch2, r, c, STATIC_MUSHROOM, hitPoints, false);
+    };
+    // A full static layer of the board's size is read in place, in the same order; growing a little
+    // mushroom sets no big one, so the cells still to come are read as they were.
+    const PuzzleStaticItemData* cells = mStaticLayer->FullCells();
+    if (cells && rows > 0 && cols > 0 && rows == mStaticLayer->GetRows() && cols == mStaticLayer->GetCols()) {
+        const uint32_t mushroom = StaticBit(STATIC_MUSHROOM);
+        for (int32_t r = 0; r < rows; ++r) {
+            for (int32_t c = 0; c < cols; ++c) {
+                if ((cells[static_cast<std::size_t>(r) * cols + c].mMask & mushroom) != 0) grow(r, c);
+            }
+        }
+        return;
+    }
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c < cols; ++c) {
+            if (mStaticLayer->IsItemMushroom(r, c)) grow(r, c);
         }
     }
 }

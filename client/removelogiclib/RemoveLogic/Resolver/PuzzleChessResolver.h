@@ -168,8 +168,10 @@ private:
     void MovePiece(const GridPosition& from, const GridPosition& to);
     /// As MovePiece one row at a time (`step` rows each) down the column from `from` to `to`, through
     /// empty cells, none of them (nor `from`) holding a hairball: the piece, its path, the cells it
-    /// passed and the drop masks end as those steps leave them.
-    void MovePieceStraight(const GridPosition& from, const GridPosition& to, int32_t step);
+    /// passed and the drop masks end as those steps leave them. `cells`, when given, are the records
+    /// of the full moving layer, read in place (both cells inside it).
+    void MovePieceStraight(const GridPosition& from, const GridPosition& to, int32_t step,
+                           PuzzleMovingItemData* cells = nullptr);
     /// The cells of a move and the start of the piece's drop path; false when there is no such move.
     bool StartMove(const GridPosition& from, const GridPosition& to, PuzzleMovingItemData*& source,
                    PuzzleMovingItemData*& target) const;
@@ -238,8 +240,14 @@ private:
     /// Row masks of the hairball cells for MaoQiuRandomJump, kept between calls.
     std::vector<uint64_t> mHairballRows;
     std::vector<uint64_t> mUnusedRows;
+    /// The walk of FindActiveItem on the board's own full layer, its first checks of each pair read
+    /// in place; sets `found` (and the pair) as that walk does. False, with nothing done, unless the
+    /// layer is full and the board's.
+    bool FindActiveItemInPlace(std::vector<GridPosition>& pair, std::vector<GridPosition>* line, bool& found);
     /// The state the last possible-move search ended on and its answer (see FindActiveItem).
     std::vector<int32_t> mSearchState;
+    /// The kinds the possible-move search walks on a full layer, kept between searches.
+    std::vector<int32_t> mSearchKinds;
     bool mSearchKnown = false;
     bool mSearchFound = false;
     bool mSearchLined = false;

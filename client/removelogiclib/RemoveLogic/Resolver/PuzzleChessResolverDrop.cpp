@@ -21,10 +21,18 @@ int32_t PuzzleChessResolver::CalDropRowCount(int32_t way, int32_t bound) const {
     return 0;
 }
 
-inline bool PuzzleChessResolver::InDropRegion(int32_t row, int32_t bound, int32_t way) const {
-    const int32_t rows = mBoard ? mBoard->GetRows() : 0;
+namespace {
+
+// Whether `row` of a board of `rows` rows lies in the region a drop of this way fills.
+inline bool InRegion(int32_t row, int32_t rows, int32_t bound, int32_t way) {
     if (row < 0 || row >= rows) return false;
     return way == DROP_WAY_DOWN ? row < bound : row >= bound;
+}
+
+}  // namespace
+
+inline bool PuzzleChessResolver::InDropRegion(int32_t row, int32_t bound, int32_t way) const {
+    return InRegion(row, mBoard ? mBoard->GetRows() : 0, bound, way);
 }
 
 void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition& to) {
@@ -73,15 +81,38 @@ void PuzzleChessResolver::LandPiece(PuzzleMovingItemData& source, PuzzleMovingIt
     source.ResetToEmpty();
 }
 
-void PuzzleChessResolver::MovePieceStraight(const GridPosition& from, const GridPosition& to, int32_t step) {
+void PuzzleChessResolver::MovePieceStraight(const GridPosition& from, const GridPosition& to, int32_t step,
+                                            PuzzleMovingItemData* cells) {
     PuzzleMovingItemData* source = nullptr;
     PuzzleMovingItemData* target = nullptr;
-    if (!StartMove(from, to, source, target)) return;
-    // Each cell passed held the piece for one step and was emptied again when it went on.
-    for (int32_t row = from.mRow + step; row != to.mRow; row += step) {
-        source->mDropPath.emplace_back(row, from.mCol);
-        if (PuzzleMovingItemData* passed = mMovingLayer->GetPuzzleMovingItemData(row, from.mCol)) {
-            passed->ResetToEmpty();
+    if (cells) {
+        // The same steps as StartMove and the lookups below, on the records in place.
+        const int32_t cols = mMovingLayer->GetCols();
+        const auto cellAt = [cells, cols](int32_t row, int32_t col) {
+            PuzzleMovingItemData* cell = cells + static_cast<std::size_t>(row) * cols + col;
+            cell->mRow = row;
+            cell->mCol = col;
+            return cell;
+        };
+        source = cellAt(from.mRow, from.mCol);
+        target = cellAt(to.mRow, to.mCol);
+        if (source == target) return;
+        if (source->mDropPath.empty()) {
+            source->mDropPath.reserve(static_cast<std::size_t>(std::max(mMovingLayer->GetRows(), 0)) + 2);
+            source->mDropPath.push_back(from);
+        }
+        for (int32_t row = from.mRow + step; row != to.mRow; row += step) {
+            source->mDropPath.emplace_back(row, from.mCol);
+            cellAt(row, from.mCol)->ResetToEmpty();
+        }
+    } else {
+        if (!StartMove(from, to, source, target)) return;
+        // Each cell passed held the piece for one step and was emptied again when it went on.
+        for (int32_t row = from.mRow + step; row != to.mRow; row += step) {
+            source->mDropPath.emplace_back(row, from.mCol);
+            if (PuzzleMovingItemData* passed = mMovingLayer->GetPuzzleMovingItemData(row, from.mCol)) {
+                passed->ResetToEmpty();
+            }
         }
     }
     LandPiece(*source, *target, to);
@@ -207,7 +238,7 @@ void PuzzleChessResolver::SideFallWalk(bool rightFirst, bool& moved, int32_t bou
     for (int32_t i = 0; i < count; ++i) {
         const int32_t r = way == DROP_WAY_DOWN ? std::min(bound, rows) - 1 - i : std::max(bound, 0) + i;
         const int32_t next = way == DROP_WAY_DOWN ? r + 1 : r - 1;
-        const bool nextInRegion = InDropRegion(next, bound, way);
+        const bool nextInRegion = InRegion(next, rows, bound, way);
         const uint64_t reach = DropReach(r, next, nextInRegion, false);
         if (reach == 0) continue;
         // A column whose piece does not fall changes nothing, so the reach read for the row holds
@@ -300,7 +331,7 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
             // empty cell lies below it or diagonally below it; such visits are skipped. Moves made in
             // this row keep the masks current, so each column is asked when its turn comes.
             const int32_t next = r + step;
-            const bool nextInRegion = InDropRegion(next, bound, way);
+            const bool nextInRegion = InRegion(next, rows, bound, way);
             uint64_t reach = DropReach(r, next, nextInRegion, true);
             if (reach == 0) continue;
             uint64_t reachAt = mDropMaskChanges;
@@ -374,23 +405,35 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
                         constexpr uint32_t kHeldOn =
                             (1u << STATIC_CHONGDONG_1) | (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
                         GridPosition end = at;
-                        while (((movingCells ? staticCells[static_cast<std::size_t>(end.mRow * cols + end.mCol)].mMask
-                                             : mStaticLayer->GetItemType(end.mRow, end.mCol)) &
-                                kHeldOn) == 0) {
-                            const int32_t below = end.mRow + step;
-                            const bool open =
-                                InDropRegion(below, bound, way) &&
-                                (movingCells ? movingCells[static_cast<std::size_t>(below * cols + end.mCol)].mType ==
-                                                   MOVING_EMPTY
-                                             : mBoard->IsChessGridEmpty(below, end.mCol));
-                            if (!open) {
-                                stop = true;
-                                break;
+                        if (movingCells) {
+                            // The rows of the region the fall may enter: below `limit` going down, from
+                            // `limit` on going up (the fall starts inside the board and leaves it no other way).
+                            const int32_t limit = step > 0 ? std::min(bound, rows) : std::max(bound, 0);
+                            const std::size_t column = static_cast<std::size_t>(end.mCol);
+                            const std::size_t width = static_cast<std::size_t>(cols);
+                            while ((staticCells[static_cast<std::size_t>(end.mRow) * width + column].mMask & kHeldOn) ==
+                                   0) {
+                                const int32_t below = end.mRow + step;
+                                if ((step > 0 ? below >= limit : below < limit) ||
+                                    movingCells[static_cast<std::size_t>(below) * width + column].mType !=
+                                        MOVING_EMPTY) {
+                                    stop = true;
+                                    break;
+                                }
+                                end.mRow = below;
                             }
-                            end.mRow = below;
+                        } else {
+                            while ((mStaticLayer->GetItemType(end.mRow, end.mCol) & kHeldOn) == 0) {
+                                const int32_t below = end.mRow + step;
+                                if (!InRegion(below, rows, bound, way) || !mBoard->IsChessGridEmpty(below, end.mCol)) {
+                                    stop = true;
+                                    break;
+                                }
+                                end.mRow = below;
+                            }
                         }
                         if (end.mRow != at.mRow) {
-                            MovePieceStraight(at, end, step);
+                            MovePieceStraight(at, end, step, movingCells);
                             left = true;
                             moved = true;
                             at = end;
@@ -409,7 +452,7 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
                             portalsTaken.push_back(at);
                             target = GridPosition(link->mValue1, link->mValue2);
                         }
-                        if (!InDropRegion(target.mRow, bound, way) ||
+                        if (!InRegion(target.mRow, rows, bound, way) ||
                             !mBoard->IsChessGridEmpty(target.mRow, target.mCol))
                             break;
                         MovePiece(at, target);
@@ -432,7 +475,7 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
                         mBoard->IsbottomGrid(at.mRow, at.mCol, way)) {
                         const int32_t next = at.mRow + step;
                         for (int32_t side : {at.mCol + 1, at.mCol - 1}) {
-                            if (!InDropRegion(next, bound, way) || !mBoard->IsChessGridEmpty(next, side)) continue;
+                            if (!InRegion(next, rows, bound, way) || !mBoard->IsChessGridEmpty(next, side)) continue;
                             MovePiece(at, GridPosition(next, side));
                             left = true;
                             break;

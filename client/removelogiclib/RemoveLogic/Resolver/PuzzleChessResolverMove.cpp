@@ -266,6 +266,28 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
         linesFit && mBoard->GetPuzzleMovingLayer() == mMovingLayer ? mMovingLayer->FullCells() : nullptr;
     for (int32_t r = rows - 1; r >= 0; --r) {
         for (int32_t c = 0; c < cols; ++c) {
+            // While the map is current, a run of cells that start no group (empty, joined or matched
+            // already, or plain and in no line) is passed in one tight walk; the first cell that may
+            // start one goes on to the full handling below, which sets its position again.
+            if (layerCells && linesFresh && linesMapped) {
+                PuzzleMovingItemData* const rowCells = layerCells + static_cast<std::size_t>(r * cols);
+                const char* const lineRow = mLineCells.data() + static_cast<std::size_t>(r * cols);
+                const char* const matchedRow = inMatched.data() + static_cast<std::size_t>(r * cols);
+                int32_t returns = 0;
+                for (; c < cols; ++c) {
+                    PuzzleMovingItemData& cell = rowCells[c];
+                    cell.mRow = r;
+                    cell.mCol = c;
+                    if (cell.HasNoPiece() || cell.mJoinIndex != 0 || matchedRow[c]) continue;
+                    if (lineRow[c] != 0 || cell.mAttr == ATTR_COLLECT_1 || cell.mAttr == ATTR_COLLECT_2) break;
+                    ++returns;
+                }
+                if (returns > 0) {
+                    pendingReturns += returns;
+                    pack = 0;
+                }
+                if (c == cols) break;
+            }
             PuzzleMovingItemData* piece = nullptr;
             if (layerCells) {
                 piece = layerCells + static_cast<std::size_t>(r * cols + c);
@@ -510,6 +532,91 @@ bool PuzzleChessResolver::SearchStateMatches(const std::vector<int32_t>& state) 
            mBoard->TempHeldCellsMatch(words, end) && words == end;
 }
 
+bool PuzzleChessResolver::FindActiveItemInPlace(std::vector<GridPosition>& pair, std::vector<GridPosition>* line,
+                                                bool& found) {
+    if (!mController || !mMovingLayer || mBoard->GetPuzzleMovingLayer() != mMovingLayer) return false;
+    PuzzleMovingItemData* const cells = mMovingLayer->FullCells();
+    const int32_t rows = mMovingLayer->GetRows();
+    const int32_t cols = mMovingLayer->GetCols();
+    if (!cells || rows <= 0 || cols <= 0) return false;
+    // The kinds with two cells of kind -1 (as outside the layer) around them: the swap pre-check of
+    // the layer reads at most two cells past either cell of a pair. No check of the walk changes a
+    // kind for good (the trial swap is swapped back), so the copy holds for the whole walk.
+    const int32_t width = cols + 4;
+    mSearchKinds.assign(static_cast<std::size_t>(rows + 4) * width, -1);
+    for (int32_t r = 0; r < rows; ++r) {
+        int32_t* out = mSearchKinds.data() + static_cast<std::size_t>(r + 2) * width + 2;
+        const PuzzleMovingItemData* in = cells + static_cast<std::size_t>(r) * cols;
+        for (int32_t c = 0; c < cols; ++c) out[c] = in[c].mType;
+    }
+    const int32_t* const kinds = mSearchKinds.data() + 2 * width + 2;
+    const auto kindAt = [kinds, width](int32_t r, int32_t c) { return kinds[r * width + c]; };
+    // As PuzzleMovingLayer::SwapMayLine.
+    const auto swapMayLine = [&kindAt](int32_t row1, int32_t col1, int32_t row2, int32_t col2) {
+        const int32_t kind1 = kindAt(row1, col1);
+        const int32_t kind2 = kindAt(row2, col2);
+        const auto swapped = [&](int32_t r, int32_t c) {
+            if (r == row1 && c == col1) return kind2;
+            if (r == row2 && c == col2) return kind1;
+            return kindAt(r, c);
+        };
+        const auto run = [&swapped](int32_t row, int32_t col, int32_t dRow, int32_t dCol) {
+            const int32_t kind = swapped(row, col);
+            int32_t length = 1;
+            for (int32_t r = row - dRow, c = col - dCol; length < 3 && swapped(r, c) == kind; r -= dRow, c -= dCol)
+                ++length;
+            for (int32_t r = row + dRow, c = col + dCol; length < 3 && swapped(r, c) == kind; r += dRow, c += dCol)
+                ++length;
+            return length;
+        };
+        return run(row1, col1, 0, 1) >= 3 || run(row1, col1, 1, 0) >= 3 || run(row2, col2, 0, 1) >= 3 ||
+               run(row2, col2, 1, 0) >= 3;
+    };
+    // A cell as CellAt finds it: its position set, null outside.
+    const auto cellAt = [cells, rows, cols](int32_t r, int32_t c) -> PuzzleMovingItemData* {
+        if (r < 0 || c < 0 || r >= rows || c >= cols) return nullptr;
+        PuzzleMovingItemData* cell = cells + static_cast<std::size_t>(r) * cols + c;
+        cell->mRow = r;
+        cell->mCol = c;
+        return cell;
+    };
+    // The walk of FindActiveItem; a pair that the first checks of CheckItemExchange or
+    // CheckSpecialItemExchange turn down (with the same cells looked up) is turned down here, and
+    // every other pair is asked of them in full.
+    found = false;
+    for (int32_t r = 0; r < rows && !found; ++r) {
+        for (int32_t c = 0; c < cols && !found; ++c) {
+            for (int attempt = 0; attempt < 4; ++attempt) {
+                GridPosition p(r, c);
+                GridPosition q = (attempt % 2 == 0) ? GridPosition(r + 1, c) : GridPosition(r, c + 1);
+                if (attempt < 2) {
+                    if (!IsFreePiece(cellAt(p.mRow, p.mCol)) || !IsFreePiece(cellAt(q.mRow, q.mCol))) continue;
+                    if (!swapMayLine(p.mRow, p.mCol, q.mRow, q.mCol)) continue;
+                    found = CheckItemExchange(p, q, line);
+                } else {
+                    const PuzzleMovingItemData* a = cellAt(p.mRow, p.mCol);
+                    const PuzzleMovingItemData* b = cellAt(q.mRow, q.mCol);
+                    if (!IsFreePiece(a) || !IsFreePiece(b)) continue;
+                    if (!(IsSpecialAttr(a->mAttr) && IsSpecialAttr(b->mAttr)) && a->mAttr != ATTR_GAS &&
+                        b->mAttr != ATTR_GAS) {
+                        continue;
+                    }
+                    found = CheckSpecialItemExchange(p, q);
+                }
+                if (found) {
+                    pair.push_back(p);
+                    pair.push_back(q);
+                    mSearchLined = attempt < 2;
+                    mSearchPair[0] = p;
+                    mSearchPair[1] = q;
+                    break;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 bool PuzzleChessResolver::FindActiveItem(std::vector<GridPosition>& pair, std::vector<GridPosition>* line) {
     if (!line || !mBoard) return false;
     // The search is a function of the state it reads, and what it writes (cell positions) is part of
@@ -524,6 +631,12 @@ bool PuzzleChessResolver::FindActiveItem(std::vector<GridPosition>& pair, std::v
     }
     mSearchKnown = false;
     bool found = false;
+    if (FindActiveItemInPlace(pair, line, found)) {
+        mSearchFound = found;
+        if (found && mSearchLined) mSearchLine = *line;
+        mSearchKnown = SearchState(mSearchState);
+        return found;
+    }
     for (int32_t r = 0; r < mBoard->GetRows() && !found; ++r) {
         for (int32_t c = 0; c < mBoard->GetCols() && !found; ++c) {
             for (int attempt = 0; attempt < 4; ++attempt) {
