@@ -215,19 +215,24 @@ public:
     /// through either cell. Only kinds are read: the line checks of a swap ask more of each cell, never
     /// less, so a false here means no swap of the two makes a line. Outside the layer counts as -1.
     bool SwapMayLine(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const {
-        const int32_t kind1 = KindAt(row1, col1);
-        const int32_t kind2 = KindAt(row2, col2);
-        const auto kindAt = [&](int32_t r, int32_t c) {
+        return SwapMayLineOf([this](int32_t r, int32_t c) { return KindAt(r, c); }, row1, col1, row2, col2);
+    }
+    /// SwapMayLine on the kinds `kindAt(row, col)` gives, outside the layer -1 as there.
+    template <typename KindAt>
+    static bool SwapMayLineOf(const KindAt& kindAt, int32_t row1, int32_t col1, int32_t row2, int32_t col2) {
+        const int32_t kind1 = kindAt(row1, col1);
+        const int32_t kind2 = kindAt(row2, col2);
+        const auto swapped = [&](int32_t r, int32_t c) {
             if (r == row1 && c == col1) return kind2;
             if (r == row2 && c == col2) return kind1;
-            return KindAt(r, c);
+            return kindAt(r, c);
         };
-        const auto run = [&kindAt](int32_t row, int32_t col, int32_t dRow, int32_t dCol) {
-            const int32_t kind = kindAt(row, col);
+        const auto run = [&swapped](int32_t row, int32_t col, int32_t dRow, int32_t dCol) {
+            const int32_t kind = swapped(row, col);
             int32_t length = 1;
-            for (int32_t r = row - dRow, c = col - dCol; length < 3 && kindAt(r, c) == kind; r -= dRow, c -= dCol)
+            for (int32_t r = row - dRow, c = col - dCol; length < 3 && swapped(r, c) == kind; r -= dRow, c -= dCol)
                 ++length;
-            for (int32_t r = row + dRow, c = col + dCol; length < 3 && kindAt(r, c) == kind; r += dRow, c += dCol)
+            for (int32_t r = row + dRow, c = col + dCol; length < 3 && swapped(r, c) == kind; r += dRow, c += dCol)
                 ++length;
             return length;
         };

@@ -246,6 +246,8 @@ private:
     bool FindActiveItemInPlace(std::vector<GridPosition>& pair, std::vector<GridPosition>* line, bool& found);
     /// The state the last possible-move search ended on and its answer (see FindActiveItem).
     std::vector<int32_t> mSearchState;
+    /// Gives the pair the search found (p, then q) and remembers it, with whether it lines up.
+    void TakeFoundPair(std::vector<GridPosition>& pair, const GridPosition& p, const GridPosition& q, bool lined);
     /// The kinds the possible-move search walks on a full layer, kept between searches.
     std::vector<int32_t> mSearchKinds;
     bool mSearchKnown = false;

@@ -532,6 +532,15 @@ bool PuzzleChessResolver::SearchStateMatches(const std::vector<int32_t>& state) 
            mBoard->TempHeldCellsMatch(words, end) && words == end;
 }
 
+void PuzzleChessResolver::TakeFoundPair(std::vector<GridPosition>& pair, const GridPosition& p, const GridPosition& q,
+                                        bool lined) {
+    pair.push_back(p);
+    pair.push_back(q);
+    mSearchLined = lined;
+    mSearchPair[0] = p;
+    mSearchPair[1] = q;
+}
+
 bool PuzzleChessResolver::FindActiveItemInPlace(std::vector<GridPosition>& pair, std::vector<GridPosition>* line,
                                                 bool& found) {
     if (!mController || !mMovingLayer || mBoard->GetPuzzleMovingLayer() != mMovingLayer) return false;
@@ -551,26 +560,8 @@ bool PuzzleChessResolver::FindActiveItemInPlace(std::vector<GridPosition>& pair,
     }
     const int32_t* const kinds = mSearchKinds.data() + 2 * width + 2;
     const auto kindAt = [kinds, width](int32_t r, int32_t c) { return kinds[r * width + c]; };
-    // As PuzzleMovingLayer::SwapMayLine.
     const auto swapMayLine = [&kindAt](int32_t row1, int32_t col1, int32_t row2, int32_t col2) {
-        const int32_t kind1 = kindAt(row1, col1);
-        const int32_t kind2 = kindAt(row2, col2);
-        const auto swapped = [&](int32_t r, int32_t c) {
-            if (r == row1 && c == col1) return kind2;
-            if (r == row2 && c == col2) return kind1;
-            return kindAt(r, c);
-        };
-        const auto run = [&swapped](int32_t row, int32_t col, int32_t dRow, int32_t dCol) {
-            const int32_t kind = swapped(row, col);
-            int32_t length = 1;
-            for (int32_t r = row - dRow, c = col - dCol; length < 3 && swapped(r, c) == kind; r -= dRow, c -= dCol)
-                ++length;
-            for (int32_t r = row + dRow, c = col + dCol; length < 3 && swapped(r, c) == kind; r += dRow, c += dCol)
-                ++length;
-            return length;
-        };
-        return run(row1, col1, 0, 1) >= 3 || run(row1, col1, 1, 0) >= 3 || run(row2, col2, 0, 1) >= 3 ||
-               run(row2, col2, 1, 0) >= 3;
+        return PuzzleMovingLayer::SwapMayLineOf(kindAt, row1, col1, row2, col2);
     };
     // A cell as CellAt finds it: its position set, null outside.
     const auto cellAt = [cells, rows, cols](int32_t r, int32_t c) -> PuzzleMovingItemData* {
@@ -604,11 +595,7 @@ bool PuzzleChessResolver::FindActiveItemInPlace(std::vector<GridPosition>& pair,
                     found = CheckSpecialItemExchange(p, q);
                 }
                 if (found) {
-                    pair.push_back(p);
-                    pair.push_back(q);
-                    mSearchLined = attempt < 2;
-                    mSearchPair[0] = p;
-                    mSearchPair[1] = q;
+                    TakeFoundPair(pair, p, q, attempt < 2);
                     break;
                 }
             }
@@ -644,11 +631,7 @@ bool PuzzleChessResolver::FindActiveItem(std::vector<GridPosition>& pair, std::v
                 GridPosition q = (attempt % 2 == 0) ? GridPosition(r + 1, c) : GridPosition(r, c + 1);
                 found = attempt < 2 ? CheckItemExchange(p, q, line) : CheckSpecialItemExchange(p, q);
                 if (found) {
-                    pair.push_back(p);
-                    pair.push_back(q);
-                    mSearchLined = attempt < 2;
-                    mSearchPair[0] = p;
-                    mSearchPair[1] = q;
+                    TakeFoundPair(pair, p, q, attempt < 2);
                     break;
                 }
             }
