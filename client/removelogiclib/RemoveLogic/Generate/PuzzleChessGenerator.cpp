@@ -281,21 +281,13 @@ bool PuzzleChessGenerator::RandSingleBlock(int32_t kind, int32_t length) {
             PuzzleRandSkip(static_cast<int64_t>(tries) * kBlockDraws);
             break;
         }
-        // The draws of RandBoardBlockInfo, in its order; a placement already found closed is passed
-        // before the block is made (the drawn kind is replaced by `kind` in any case).
-        if (mIndexCols <= 0) continue;
-        const int32_t horizontal = PuzzleRand() % 2;
-        PuzzleRand();
-        const std::size_t drawn = static_cast<std::size_t>(PuzzleRand()) % mCanUseChessVec.size();
-        BlockPlacement& placement = mPlacements[drawn * 2 + (horizontal == 1 ? 1 : 0)];
-        if (placement.mKnown && !placement.mOpen) continue;
         PuzzleBlockInfo block;
-        block.mHorizontal = horizontal;
-        block.mLength = length;
+        const int32_t drawn = RandBoardBlockInfo(block, length);
         block.mKind = kind;
-        const int32_t index = mCanUseChessVec[drawn];
-        block.mRow = index / mIndexCols;
-        block.mCol = index % mIndexCols;
+        if (drawn < 0) continue;
+        BlockPlacement& placement = mPlacements[static_cast<std::size_t>(drawn) * 2 + (block.mHorizontal == 1 ? 1 : 0)];
+        // A placement already found closed is passed at once.
+        if (placement.mKnown && !placement.mOpen) continue;
         if (!placement.mKnown) {
             placement.mKnown = true;
             unusable.clear();

@@ -209,15 +209,16 @@ int32_t PuzzleBoardController::MarkLine(LittleBatchIndexStruct lbi, int32_t pack
     const PuzzleStaticItemData* const statics = mStaticLayer ? mStaticLayer->FullCells() : nullptr;
     const bool inPlace = cells && statics && mStaticLayer->GetRows() == mMovingLayer->GetRows() &&
                          mStaticLayer->GetCols() == mMovingLayer->GetCols();
+    const int32_t cols = inPlace ? mMovingLayer->GetCols() : 0;
+    // IsHeld on full layers, the static layer's cell read in place as it stands at the call.
+    const auto held = [this, cols](int32_t r, int32_t c) {
+        return (mStaticLayer->FullCells()[static_cast<std::size_t>(r) * cols + c].mMask & kHolding) != 0 ||
+               mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c);
+    };
     if (inPlace) {
         // Full layers of one size: the start and the walks read the cells in place, asking what
         // IsLineStart and CheckPosJoin ask. Nothing changes while they read.
         const int32_t rows = mMovingLayer->GetRows();
-        const int32_t cols = mMovingLayer->GetCols();
-        const auto held = [this, statics, cols](int32_t r, int32_t c) {
-            return (statics[static_cast<std::size_t>(r) * cols + c].mMask & kHolding) != 0 ||
-                   mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c);
-        };
         if (row < 0 || col < 0 || row >= rows || col >= cols) return 0;
         const PuzzleMovingItemData& start = cells[static_cast<std::size_t>(row) * cols + col];
         if (start.HasNoPiece() || start.mAttr == ATTR_GAS || held(row, col)) return 0;
@@ -257,12 +258,8 @@ int32_t PuzzleBoardController::MarkLine(LittleBatchIndexStruct lbi, int32_t pack
         const PuzzleMovingItemData* piece = nullptr;
         if (inPlace) {
             // Read anew for each cell: a marking may take the obstacles of its neighbours away.
-            const std::size_t at = static_cast<std::size_t>(r) * mMovingLayer->GetCols() + c;
-            PuzzleMovingItemData* cell = mMovingLayer->FullCells() + at;
-            if (cell->HasNoPiece() || (mStaticLayer->FullCells()[at].mMask & kHolding) != 0 ||
-                mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c)) {
-                continue;
-            }
+            PuzzleMovingItemData* cell = mMovingLayer->FullCells() + static_cast<std::size_t>(r) * cols + c;
+            if (cell->HasNoPiece() || held(r, c)) continue;
             cell->mRow = r;
             cell->mCol = c;
             piece = cell;
