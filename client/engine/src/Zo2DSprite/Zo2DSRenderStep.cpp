@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -80,7 +81,8 @@ void Zo2DSRenderStep::SetProgramCacheFolder(const std::string& folder) { Program
 
 size_t Zo2DSRenderStep::StoreProgramsAhead() {
     std::vector<ZoProgramBinaryCache::Texts> pairs;
-    for (const char* pixel : kPixelShaders) pairs.emplace_back(DefaultVS, pixel);
+    // Texture environment 0 draws through program 1 (ModulatedOf): its own program is never linked.
+    for (uint32_t texEnv = 1; texEnv < kProgramCount; ++texEnv) pairs.emplace_back(DefaultVS, kPixelShaders[texEnv]);
     return ZoProgramBinaryCache(ProgramCacheFolder()).StoreAhead(pairs);
 }
 
@@ -99,6 +101,15 @@ ZoShaderProgram* Zo2DSRenderStep::GetProgram(uint32_t texEnv) const {
         mLocated[texEnv] = false;
     }
     return mPrograms[texEnv];
+}
+
+ZoShaderProgram* Zo2DSRenderStep::ProgramOfTexts(const char* vertexText, const char* pixelText) const {
+    if (!vertexText || !pixelText || std::strcmp(vertexText, DefaultVS) != 0) return nullptr;
+    // Texture environment 0 is drawn by program 1: its own program is never among the batch's.
+    for (uint32_t texEnv = 1; texEnv < kProgramCount; ++texEnv) {
+        if (std::strcmp(pixelText, kPixelShaders[texEnv]) == 0) return GetProgram(texEnv);
+    }
+    return nullptr;
 }
 
 void Zo2DSRenderStep::Locate(uint32_t texEnv) const {
@@ -192,13 +203,13 @@ uint32_t Zo2DSRenderStep::VerticesOf(uint32_t kind) {
     }
 }
 
-bool Zo2DSRenderStep::Stage(const Vertex* vertices, uint32_t count) {
+bool Zo2DSRenderStep::Stage(const Vertex* vertices, uint32_t count, bool white) {
     // The staging array never holds more than 65534 vertices.
     const uint32_t end = uint32_t(mVertexCount) + count;
     if (!vertices || end > kMaxVertices - 1) {
         return false;
     }
-    Place(vertices, count);
+    Place(vertices, count, white);
     return true;
 }
 
@@ -213,18 +224,21 @@ inline float Zo2DSRenderStep::DepthOf(uint16_t element) {
     return static_cast<float>(kDepthSteps - step) / -50.0f;
 }
 
-inline void Zo2DSRenderStep::Place(const Vertex* vertices, uint32_t count) {
+inline void Zo2DSRenderStep::Place(const Vertex* vertices, uint32_t count, bool white) {
     const uint32_t end = uint32_t(mVertexCount) + count;
     if (mStaging.size() < end) mStaging.resize(end);
     Vertex* staged = mStaging.data() + mVertexCount;
-    if (!mDepthTest) {
-        std::copy(vertices, vertices + count, staged);
-        return;
+    std::copy(vertices, vertices + count, staged);
+    if (mDepthTest) {
+        const float z = DepthOf(mElementCounter);
+        for (uint32_t i = 0; i < count; ++i) {
+            staged[i].z = z;
+        }
     }
-    const float z = DepthOf(mElementCounter);
-    for (uint32_t i = 0; i < count; ++i) {
-        staged[i] = vertices[i];
-        staged[i].z = z;
+    if (white) {
+        for (uint32_t i = 0; i < count; ++i) {
+            staged[i].r = staged[i].g = staged[i].b = staged[i].a = 0xFF;
+        }
     }
 }
 
@@ -270,26 +284,12 @@ void LineSettings(uint32_t& texture, uint32_t& texEnv, uint32_t& filter) {
     filter = 0;
 }
 
-// A texture drawn plain (program 0: the texel alone) under opaque white vertex colours gives the
-// same pixels modulated (program 1) by them. Such elements take program 1 and may share its packs,
-// and those of program 0: a frame that draws plain and modulated textures then needs one program
-// and one set of the rasteriser's variants fewer, each of which a cold start compiles.
-bool AllWhite(const Zo2DSRenderStep::Vertex* vertices, uint32_t count) {
-    for (uint32_t i = 0; i < count; ++i) {
-        const Zo2DSRenderStep::Vertex& v = vertices[i];
-        if ((v.r & v.g & v.b & v.a) != 0xFF) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The program an element of texEnv takes, and whether it may also join packs of program 0.
-uint32_t WhitePlainAsModulated(const Zo2DSRenderStep::Vertex* vertices, uint32_t count, uint32_t texEnv,
-                               bool* plainToo) {
-    *plainToo = (texEnv == 0 || texEnv == 1) && vertices && AllWhite(vertices, count);
-    return *plainToo ? 1 : texEnv;
-}
+// A texture drawn plain (program 0: the texel alone) gives the same pixels modulated (program 1) by
+// opaque white vertex colours, which program 0 ignores. Such elements take program 1 with their
+// colours staged white and share its packs: a frame then needs one program fewer, with the driver's
+// memory it holds (about a megabyte) and its set of the rasteriser's variants, each of which a cold
+// start compiles.
+uint32_t ModulatedOf(uint32_t texEnv) { return texEnv == 0 ? 1 : texEnv; }
 
 // Vertex colours alone (program 4) without a texture are what program 3 draws then: its colour is
 // the vertex colour's, its alpha the vertex alpha times the alpha of the blank texel they sample
@@ -302,12 +302,12 @@ uint32_t ProgramOfPack(const Zo2DSRenderStep::Pack& pack) {
 
 void Zo2DSRenderStep::AddNA(const Vertex* vertices, const Settings& s) {
     const uint32_t count = VerticesOf(s.kind);
-    if (!Stage(vertices, count)) {
+    if (!Stage(vertices, count, s.white)) {
         return;
     }
     auto joins = [&](const Pack& pack) {
         return pack.mElementCount < kMaxPackElements && pack.mKind == s.kind &&
-               (s.kind == LINE || (pack.mTexture == s.texture && ProgramServes(pack, s) && pack.mFilter == s.filter));
+               (s.kind == LINE || (pack.mTexture == s.texture && pack.mTexEnv == s.texEnv && pack.mFilter == s.filter));
     };
     // The first pack that takes the element. When the pack the last element went to takes it,
     // that is the one: a pack of the same settings is opened only when every earlier one with
@@ -354,13 +354,13 @@ void Zo2DSRenderStep::AddNA(const Vertex* vertices, const Settings& s) {
 
 void Zo2DSRenderStep::AddHA(const Vertex* vertices, const Settings& s) {
     const uint32_t count = VerticesOf(s.kind);
-    if (!Stage(vertices, count)) {
+    if (!Stage(vertices, count, s.white)) {
         return;
     }
     auto joins = [&](const Pack& pack) {
         bool same = pack.mElementCount < kMaxPackElements && pack.mKind == s.kind;
         if (same && s.kind != LINE) {
-            same = pack.mTexture == s.texture && ProgramServes(pack, s) && pack.mFilter == s.filter &&
+            same = pack.mTexture == s.texture && pack.mTexEnv == s.texEnv && pack.mFilter == s.filter &&
                    pack.mSrcBlend == s.srcBlend && pack.mDstBlend == s.dstBlend;
             // A clipped element may not join an unclipped pack or the reverse, and clipped ones
             // share one box.
@@ -391,10 +391,8 @@ void Zo2DSRenderStep::AddHA(const Vertex* vertices, const Settings& s) {
         found = mHAPackCount - 1;
     } else if (s.kind == QUAD) {
         // Drawn with an earlier pack of its settings, the quad comes before the packs after that
-        // one: where it touches none of what they cover (boxes that merely meet count as
+        // one: where it touches none of the quads they hold (boxes that merely meet count as
         // touching), every pixel sees the same draws in the same order.
-        float laterLeft = std::numeric_limits<float>::max(), laterTop = laterLeft;
-        float laterRight = std::numeric_limits<float>::lowest(), laterBottom = laterRight;
         const uint32_t stop = mHAPackCount > kJoinLookBack ? mHAPackCount - kJoinLookBack : 0;
         for (uint32_t i = mHAPackCount; i-- > stop;) {
             const Pack& pack = mHAPacks[i];
@@ -403,12 +401,7 @@ void Zo2DSRenderStep::AddHA(const Vertex* vertices, const Settings& s) {
                 break;
             }
             // Lines and polygons are drawn through another matrix: nothing passes before them.
-            if (pack.mKind != QUAD) break;
-            laterLeft = std::min(laterLeft, pack.mLeft);
-            laterTop = std::min(laterTop, pack.mTop);
-            laterRight = std::max(laterRight, pack.mRight);
-            laterBottom = std::max(laterBottom, pack.mBottom);
-            if (left <= laterRight && laterLeft <= right && top <= laterBottom && laterTop <= bottom) break;
+            if (pack.mKind != QUAD || Touches(pack, left, top, right, bottom)) break;
         }
     }
     if (found < mHAPackCount) {
@@ -439,6 +432,23 @@ void Zo2DSRenderStep::AddHA(const Vertex* vertices, const Settings& s) {
     Advance();
 }
 
+bool Zo2DSRenderStep::Touches(const Pack& pack, float left, float top, float right, float bottom) const {
+    if (left > pack.mRight || pack.mLeft > right || top > pack.mBottom || pack.mTop > bottom) return false;
+    // Quad by quad for a small pack (a larger one counts by the box of them all): the box of a pack
+    // drawn in two places far apart holds much that it does not draw.
+    if (pack.mElementCount > kTouchedQuadsChecked) return true;
+    for (uint32_t e = 0; e < pack.mElementCount; ++e) {
+        const Vertex* v = &mStaging[pack.mElements[e]];
+        const float quadLeft = std::min(std::min(v[0].x, v[1].x), std::min(v[2].x, v[3].x));
+        const float quadRight = std::max(std::max(v[0].x, v[1].x), std::max(v[2].x, v[3].x));
+        const float quadTop = std::min(std::min(v[0].y, v[1].y), std::min(v[2].y, v[3].y));
+        const float quadBottom = std::max(std::max(v[0].y, v[1].y), std::max(v[2].y, v[3].y));
+        // A quad of unknown reach touches everything.
+        if (!(left > quadRight || quadLeft > right || top > quadBottom || quadTop > bottom)) return true;
+    }
+    return false;
+}
+
 void Zo2DSRenderStep::AddNALine(const Vertex* vertices) {
     AddNA(vertices, Settings{LINE, kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false});
 }
@@ -447,20 +457,20 @@ void Zo2DSRenderStep::AddHALine(const Vertex* vertices) {
     AddHA(vertices, Settings{LINE, kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false});
 }
 
-Zo2DSRenderStep::Settings Zo2DSRenderStep::TexturedSettings(uint32_t kind, const Vertex* vertices, uint32_t texture,
-                                                            uint32_t texEnv, uint32_t filter) {
-    Settings s{kind, texture, texEnv, filter, 0, 0, 0, 0, 0, 0, false};
-    s.texEnv = WhitePlainAsModulated(vertices, VerticesOf(kind), texEnv, &s.plainToo);
+Zo2DSRenderStep::Settings Zo2DSRenderStep::TexturedSettings(uint32_t kind, uint32_t texture, uint32_t texEnv,
+                                                            uint32_t filter) {
+    Settings s{kind, texture, ModulatedOf(texEnv), filter, 0, 0, 0, 0, 0, 0, false};
+    s.white = texEnv == 0;
     return s;
 }
 
 void Zo2DSRenderStep::AddNAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter) {
-    AddNA(vertices, TexturedSettings(POLY, vertices, texture, texEnv, filter));
+    AddNA(vertices, TexturedSettings(POLY, texture, texEnv, filter));
 }
 
 void Zo2DSRenderStep::AddHAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter,
                                 uint32_t srcBlend, uint32_t dstBlend) {
-    Settings s = TexturedSettings(POLY, vertices, texture, texEnv, filter);
+    Settings s = TexturedSettings(POLY, texture, texEnv, filter);
     s.srcBlend = srcBlend;
     s.dstBlend = dstBlend;
     AddHA(vertices, s);
@@ -471,23 +481,9 @@ void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32
     // short way, with what AddNA does for them and nothing else. The rest go through AddNA.
     if (vertices && mLastNAPack < mNAPackCount && uint32_t(mVertexCount) + 4 <= kMaxVertices - 1) {
         Pack& last = mNAPacks[mLastNAPack];
-        bool plainToo = false;
-        const uint32_t program = WhitePlainAsModulated(vertices, 4, texEnv, &plainToo);
         if (last.mElementCount < kMaxPackElements && last.mKind == QUAD && last.mTexture == texture &&
-            last.mFilter == filter && (last.mTexEnv == program || (plainToo && last.mTexEnv == 0))) {
-            // Staged as Place stages an element, without its call and its loop's count.
-            const uint32_t end = uint32_t(mVertexCount) + 4;
-            if (mStaging.size() < end) mStaging.resize(end);
-            Vertex* staged = mStaging.data() + mVertexCount;
-            for (uint32_t i = 0; i < 4; ++i) {
-                staged[i] = vertices[i];
-            }
-            if (mDepthTest) {
-                const float z = DepthOf(mElementCounter);
-                for (uint32_t i = 0; i < 4; ++i) {
-                    staged[i].z = z;
-                }
-            }
+            last.mFilter == filter && last.mTexEnv == ModulatedOf(texEnv)) {
+            Place(vertices, 4, texEnv == 0);
             if (mLastNAPack + 1u != mNAPackCount || mHAPackCount > 0) {
                 mOrderKept = false;
             }
@@ -496,13 +492,13 @@ void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32
             return;
         }
     }
-    AddNA(vertices, TexturedSettings(QUAD, vertices, texture, texEnv, filter));
+    AddNA(vertices, TexturedSettings(QUAD, texture, texEnv, filter));
 }
 
 void Zo2DSRenderStep::AddHARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter,
                                 uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY, int32_t clipWidth,
                                 int32_t clipHeight, bool clipOn) {
-    Settings s = TexturedSettings(QUAD, vertices, texture, texEnv, filter);
+    Settings s = TexturedSettings(QUAD, texture, texEnv, filter);
     s.srcBlend = srcBlend;
     s.dstBlend = dstBlend;
     s.clipX = clipX;

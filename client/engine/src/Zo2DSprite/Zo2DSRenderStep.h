@@ -38,6 +38,9 @@ public:
     static constexpr uint32_t kMaxPackElements = 999;
     // How many blended packs back a quad looks for one of its settings to join.
     static constexpr uint32_t kJoinLookBack = 32;
+    // The packs of at most this many quads whose quads a blended quad passing before them is checked
+    // against one by one.
+    static constexpr uint32_t kTouchedQuadsChecked = 64;
     static constexpr uint32_t kListIndices = 3000;
     static constexpr uint32_t kQuadIndices = 6000;
     static constexpr uint32_t kProgramCount = 5;
@@ -166,6 +169,9 @@ public:
     // The program of a texture environment, linked at its first use (from the program cache's
     // binary when it holds a usable one, else compiled); null out of range.
     ZoShaderProgram* GetProgram(uint32_t texEnv) const;
+    // The batch's own program of these texts when they are the texts of one it draws with (linked at
+    // its first use, kept by the batch), else null.
+    ZoShaderProgram* ProgramOfTexts(const char* vertexText, const char* pixelText) const;
     Zo2DSRenderMesh* GetListMesh() const { return mListMesh; }
     Zo2DSRenderMesh* GetQuadMesh() const { return mQuadMesh; }
     ZoMBuffer* GetVertexBuffer() const { return mVertexBuffer; }
@@ -184,25 +190,24 @@ private:
         int32_t clipWidth;
         int32_t clipHeight;
         bool clipOn;
-        // A white element drawing its texture plain or modulated (texEnv 0 or 1) is given texEnv 1,
-        // which draws the same pixels; it may also join a pack of texEnv 0 then.
-        bool plainToo = false;
+        // An element drawing its texture plain (texEnv 0) is given texEnv 1 with its colours staged
+        // opaque white: modulating by them draws the same pixels, and the plain program ignores them.
+        bool white = false;
     };
 
     static uint32_t VerticesOf(uint32_t kind);
-    // The settings of a textured element (kind QUAD or POLY) of count vertices.
-    static Settings TexturedSettings(uint32_t kind, const Vertex* vertices, uint32_t texture, uint32_t texEnv,
-                                     uint32_t filter);
-    // Whether a pack's program serves an element of these settings.
-    static bool ProgramServes(const Pack& pack, const Settings& settings) {
-        return pack.mTexEnv == settings.texEnv || (settings.plainToo && pack.mTexEnv == 0);
-    }
-    // Stages the vertices (steps common to both families); false when the element is ignored.
-    bool Stage(const Vertex* vertices, uint32_t count);
-    // Stages count vertices that fit at the end of the staging array, each with the element's depth.
-    void Place(const Vertex* vertices, uint32_t count);
+    // The settings of a textured element (kind QUAD or POLY).
+    static Settings TexturedSettings(uint32_t kind, uint32_t texture, uint32_t texEnv, uint32_t filter);
+    // Stages the vertices (steps common to both families), opaque white when white is set; false
+    // when the element is ignored.
+    bool Stage(const Vertex* vertices, uint32_t count, bool white);
+    // Stages count vertices that fit at the end of the staging array, each with the element's depth
+    // (and opaque white when white is set).
+    void Place(const Vertex* vertices, uint32_t count, bool white);
     // The depth of the element numbered element in the frame (with depth testing on).
     static float DepthOf(uint16_t element);
+    // Whether a quad of that box touches a quad of the pack (boxes that merely meet count).
+    bool Touches(const Pack& pack, float left, float top, float right, float bottom) const;
     void AddNA(const Vertex* vertices, const Settings& settings);
     void AddHA(const Vertex* vertices, const Settings& settings);
     // Appends the element staged at the vertex count to pack.

@@ -7,6 +7,7 @@
 #include "Zo2DSRenderMesh.h"
 #include "Zo2DSTestScene.h"
 #include "ZoCommonTexture.h"
+#include "ZoDefaultShaders.h"
 #include "ZoMBuffer.h"
 #include "ZoRectangle.h"
 #include "ZoShaderProgram.h"
@@ -55,13 +56,13 @@ TEST_F(Zo2DSRenderStepTest, OpaqueElementsJoinAnyPackWithTheirSettingsBlendedOnl
     EXPECT_EQ(3u, mStep->GetHAPackCount());
 
     // Settings other than the texture split packs too; lines ignore theirs. A texture drawn plain
-    // under white is drawn modulated, so a modulated one joins the first pack; a tinted plain one
-    // keeps the plain program.
+    // is drawn modulated by white, so modulated ones, tinted or not, join the first pack.
     EXPECT_EQ(1u, mStep->GetNAPack(0).mTexEnv);
     mStep->AddNARect(kSmall.v, 1, 1, 0);
-    EXPECT_EQ(3u, mStep->GetNAPack(0).mElementCount);
-    mStep->AddNARect(kTinted.v, 1, 0, 0);
-    EXPECT_EQ(0u, mStep->GetNAPack(2).mTexEnv);
+    mStep->AddNARect(kTinted.v, 1, 1, 0);
+    EXPECT_EQ(4u, mStep->GetNAPack(0).mElementCount);
+    mStep->AddNARect(kTinted.v, 1, 2, 0);
+    EXPECT_EQ(2u, mStep->GetNAPack(2).mTexEnv);
     mStep->AddNARect(kSmall.v, 1, 0, 1);
     mStep->AddNAPoly(kSmall.v, 1, 0, 0);
     EXPECT_EQ(5u, mStep->GetNAPackCount());
@@ -72,8 +73,8 @@ TEST_F(Zo2DSRenderStepTest, OpaqueElementsJoinAnyPackWithTheirSettingsBlendedOnl
     EXPECT_EQ(2u, lines.mElementCount);
     EXPECT_EQ(Zo2DSRenderStep::kNoTexture, lines.mTexture);
     EXPECT_EQ(4u, lines.mTexEnv);
-    EXPECT_EQ(4 * 4 + 3 * 4 + 2 * 4 + 3 + 2 * 2, mStep->GetVertexCount());
-    EXPECT_EQ(12u, mStep->GetElementCounter());
+    EXPECT_EQ(4 * 4 + 3 * 4 + 3 * 4 + 3 + 2 * 2, mStep->GetVertexCount());
+    EXPECT_EQ(13u, mStep->GetElementCounter());
     mStep->RenderImmediate();
     EXPECT_EQ(0u, mStep->GetVertexCount());
     EXPECT_EQ(0u, mStep->GetNAPackCount());
@@ -177,8 +178,8 @@ TEST_F(Zo2DSRenderStepTest, AQuadJoiningThePackBeforeItIsStagedAsAnyElementIs) {
 TEST_F(Zo2DSRenderStepTest, DepthFollowsSubmissionOrderAndStopsShortOfTheNearPlane) {
     const Zo2DSQuad farAway = MakeQuad(0, 0, 4, 4, 1, 2, 3, 4);
     mStep->AddNALine(farAway.v);
-    mStep->AddHARect(farAway.v, 0, 0, 0, 0, 0, 0, 0, 0, 0, false);
-    mStep->AddNAPoly(farAway.v, 0, 0, 0);
+    mStep->AddHARect(farAway.v, 0, 1, 0, 0, 0, 0, 0, 0, 0, false);
+    mStep->AddNAPoly(farAway.v, 0, 1, 0);
     EXPECT_FLOAT_EQ(-400.0f, mStep->GetStagedVertex(0).z);
     EXPECT_FLOAT_EQ(-399.98f, mStep->GetStagedVertex(5).z);
     EXPECT_FLOAT_EQ(-399.96f, mStep->GetStagedVertex(6).z);
@@ -564,10 +565,9 @@ TEST_F(Zo2DSRenderStepTest, AFrameDrawnInQueueOrderLeavesTheDepthBufferAlone) {
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
 
-// A texture drawn plain under opaque white is drawn by the modulating program, whose pixels are
-// the same: it shares a pack with the modulated elements of its sheet, and a white one joins a pack
-// of the plain program.
-TEST_F(Zo2DSRenderStepTest, PlainTextureUnderWhiteSharesTheModulatingPackWithTheSamePixels) {
+// A texture drawn plain is drawn by the modulating program under opaque white, whose pixels are the
+// same whatever colours the element came with: plain and modulated elements of a sheet share a pack.
+TEST_F(Zo2DSRenderStepTest, PlainTexturesShareTheModulatingPackWithTheSamePixels) {
     const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
     ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
     const uint8_t texels[16] = {200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255};
@@ -575,23 +575,54 @@ TEST_F(Zo2DSRenderStepTest, PlainTextureUnderWhiteSharesTheModulatingPackWithThe
     const Zo2DSQuad white = MakeQuad(0, 0, 16, 16, 255, 255, 255, 255);
     const Zo2DSQuad tinted = MakeQuad(16, 0, 32, 16, 255, 0, 255, 255);
     const Zo2DSQuad whiteToo = MakeQuad(0, 16, 16, 32, 255, 255, 255, 255);
-    const Zo2DSQuad tintedPlain = MakeQuad(16, 16, 32, 32, 0, 255, 0, 255);
-    ClearView();
-    mStep->AddHARect(white.v, index, 0, 0, 0, 0, 0, 0, 0, 0, false);
-    mStep->AddHARect(tinted.v, index, 1, 0, 0, 0, 0, 0, 0, 0, false);
-    ASSERT_EQ(1u, mStep->GetHAPackCount());
-    EXPECT_EQ(1u, mStep->GetHAPack(0).mTexEnv);
-    mStep->AddHARect(tintedPlain.v, index, 0, 0, 0, 0, 0, 0, 0, 0, false);
-    mStep->AddHARect(whiteToo.v, index, 1, 0, 0, 0, 0, 0, 0, 0, false);
-    ASSERT_EQ(2u, mStep->GetHAPackCount());
-    EXPECT_EQ(0u, mStep->GetHAPack(1).mTexEnv);
-    EXPECT_EQ(2u, mStep->GetHAPack(1).mElementCount);
-    mStep->RenderImmediate();
-    EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 8)) << "plain under white, modulated";
-    EXPECT_EQ((ZoTestPixel{200, 0, 50, 255}), mGL.ReadPixel2D(24, 8)) << "modulated by a tint";
-    EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 24)) << "modulated by white, plain";
-    EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(24, 24)) << "plain under a tint";
+    const Zo2DSQuad tintedPlain = MakeQuad(16, 16, 32, 32, 0, 255, 0, 64);
+    for (const bool blended : {true, false}) {
+        ClearView();
+        auto add = [&](const Zo2DSQuad& quad, uint32_t texEnv) {
+            if (blended) {
+                mStep->AddHARect(quad.v, index, texEnv, 0, 0, 0, 0, 0, 0, 0, false);
+            } else {
+                mStep->AddNARect(quad.v, index, texEnv, 0);
+            }
+        };
+        add(white, 0);
+        add(tinted, 1);
+        add(tintedPlain, 0);
+        add(whiteToo, 1);
+        const uint32_t packs = blended ? mStep->GetHAPackCount() : mStep->GetNAPackCount();
+        const Zo2DSRenderStep::Pack& pack = blended ? mStep->GetHAPack(0) : mStep->GetNAPack(0);
+        ASSERT_EQ(1u, packs) << "blended " << blended;
+        EXPECT_EQ(1u, pack.mTexEnv);
+        EXPECT_EQ(4u, pack.mElementCount);
+        mStep->RenderImmediate();
+        EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 8)) << "plain under white";
+        EXPECT_EQ((ZoTestPixel{200, 0, 50, 255}), mGL.ReadPixel2D(24, 8)) << "modulated by a tint";
+        EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(8, 24)) << "modulated by white";
+        EXPECT_EQ((ZoTestPixel{200, 100, 50, 255}), mGL.ReadPixel2D(24, 24))
+            << "plain under a faint tint: the texel alone";
+    }
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
+// The batch hands out its own program for the texts of one it draws with; the plain texture's
+// texts are not among them (it draws them modulated), nor are other vertex texts.
+TEST_F(Zo2DSRenderStepTest, ProgramOfTextsIsTheBatchsOwnForItsTextsOnly) {
+    struct Row {
+        const char* vertex;
+        const char* pixel;
+        int texEnv;  // -1: none
+    };
+    const Row rows[] = {{DefaultVS, DefaultPS_Modulate, 1},
+                        {DefaultVS, DefaultPS_Add, 2},
+                        {DefaultVS, DefaultPS_Color, 3},
+                        {DefaultVS, DefaultPS_Vtx, 4},
+                        {DefaultVS, DefaultPS_Tex, -1},
+                        {DefaultPS_Modulate, DefaultPS_Modulate, -1},
+                        {DefaultVS, nullptr, -1}};
+    for (const Row& row : rows) {
+        ZoShaderProgram* expected = row.texEnv < 0 ? nullptr : mStep->GetProgram(uint32_t(row.texEnv));
+        EXPECT_EQ(expected, mStep->ProgramOfTexts(row.vertex, row.pixel)) << "texEnv " << row.texEnv;
+    }
 }
 
 // An element without a texture is drawn as GL draws one with no texture bound, whose texel reads
