@@ -28,7 +28,18 @@ void ErrorExit(j_common_ptr info) {
 }  // namespace
 
 bool WriteJpeg(const std::uint8_t* rgba, int width, int height, int quality, bool bottomUp, DataContainer& out) {
-    if (rgba == nullptr || width <= 0 || height <= 0) {
+    if (rgba == nullptr) {
+        return false;
+    }
+    const std::size_t stride = static_cast<std::size_t>(width > 0 ? width : 0) * 4;
+    return WriteJpegRows(
+        width, height, quality,
+        [&](int y) { return rgba + static_cast<std::size_t>(bottomUp ? height - 1 - y : y) * stride; }, out);
+}
+
+bool WriteJpegRows(int width, int height, int quality, const std::function<const std::uint8_t*(int)>& rowAt,
+                   DataContainer& out) {
+    if (!rowAt || width <= 0 || height <= 0) {
         return false;
     }
     jpeg_compress_struct info;
@@ -57,11 +68,15 @@ bool WriteJpeg(const std::uint8_t* rgba, int width, int height, int quality, boo
     info.comp_info[1].h_samp_factor = info.comp_info[1].v_samp_factor = 1;
     info.comp_info[2].h_samp_factor = info.comp_info[2].v_samp_factor = 1;
     jpeg_start_compress(&info, TRUE);
-    const std::size_t stride = static_cast<std::size_t>(width) * 4;
     while (info.next_scanline < info.image_height) {
-        const std::size_t row =
-            bottomUp ? static_cast<std::size_t>(height) - 1 - info.next_scanline : info.next_scanline;
-        JSAMPROW line = const_cast<JSAMPROW>(rgba + row * stride);
+        const std::uint8_t* row = rowAt(static_cast<int>(info.next_scanline));
+        if (row == nullptr) {
+            jpeg_abort_compress(&info);
+            jpeg_destroy_compress(&info);
+            std::free(buffer);
+            return false;
+        }
+        JSAMPROW line = const_cast<JSAMPROW>(row);
         jpeg_write_scanlines(&info, &line, 1);
     }
     jpeg_finish_compress(&info);

@@ -20,6 +20,8 @@ namespace {
 constexpr int kPhotoCapacity = 10240;
 constexpr int kEncodeCapacity = 102400;
 constexpr float kMaxTarget = 1024.0f;
+// Rows of the target read back at once for the encoder.
+constexpr int kReadBandRows = 64;
 
 float PowerOfTwoAtLeast(float value) {
     float p = 1.0f;
@@ -66,11 +68,15 @@ void PhotoCreator::CreateProcessor() {
     if (mProcessor != nullptr) {
         return;
     }
-    // Linked through the batch's program store: the photo's texts are one of the batch's pairs, so
-    // the program links from its stored binary instead of compiling in the view's context.
+    // The photo's texts are those of one of the batch's programs: that program serves (the driver
+    // holds about a megabyte for each linked program). Other texts link through the batch's program
+    // store, from its stored binary when it holds one.
     std::string pixelText;
     ZoShader::TextFromFile("Shader/DefaultPS.shader", &pixelText);
-    mProgram = Zo2DSRenderStep::LinkProgram(DefaultVS, pixelText.c_str());
+    Zo2DSRenderStep* step = Zo2DSRenderStep::sInstance;
+    mProgram = step ? step->ProgramOfTexts(DefaultVS, pixelText.c_str()) : nullptr;
+    mOwnsProgram = mProgram == nullptr;
+    if (mOwnsProgram) mProgram = Zo2DSRenderStep::LinkProgram(DefaultVS, pixelText.c_str());
     const auto width = static_cast<uint32_t>(ZoConfig::mGUIDesktop.x * mScale);
     const auto height = static_cast<uint32_t>(ZoConfig::mGUIDesktop.y * mScale);
     mProcessor = new ZoRenderPostProcessing(mProgram, width, height, nullptr, nullptr, nullptr, nullptr);
@@ -79,8 +85,9 @@ void PhotoCreator::CreateProcessor() {
 void PhotoCreator::ReleaseProcessor() {
     ZoDeleteThis(mProcessor);
     mProcessor = nullptr;
-    ZoDeleteThis(mProgram);
+    if (mOwnsProgram) ZoDeleteThis(mProgram);
     mProgram = nullptr;
+    mOwnsProgram = false;
 }
 
 void PhotoCreator::Begin() {
@@ -135,11 +142,27 @@ void PhotoCreator::ExtractData(const ZoRect& region) {
     if (width <= 0 || height <= 0) {
         return;
     }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    // Read a band of rows at a time as the encoder asks for them: a whole region's pixels would take
+    // megabytes beside the target. The scene was drawn upside down, so the target's first row is the
+    // region's top.
+    const int bandRows = std::min(height, kReadBandRows);
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> band(stride * static_cast<std::size_t>(bandRows));
+    int bandTop = 0;
+    int bandCount = 0;
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(region.left, region.top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // The scene was drawn upside down, so the target's first row is the region's top.
-    WriteJpeg(pixels.data(), width, height, mQuality, false, mPhoto);
+    WriteJpegRows(
+        width, height, mQuality,
+        [&](int y) {
+            if (y >= bandTop + bandCount) {
+                bandTop = y;
+                bandCount = std::min(bandRows, height - y);
+                glReadPixels(region.left, region.top + bandTop, width, bandCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                             band.data());
+            }
+            return band.data() + static_cast<std::size_t>(y - bandTop) * stride;
+        },
+        mPhoto);
 }
 
 }  // namespace VeyGame

@@ -44,7 +44,8 @@ public:
 
 private:
     ZoRenderPostProcessing* mProcessor = nullptr;  // owned
-    ZoShaderProgram* mProgram = nullptr;           // owned
+    ZoShaderProgram* mProgram = nullptr;           // owned when mOwnsProgram, else the 2D batch's
+    bool mOwnsProgram = false;
     DataContainer mPhoto;
     ZoVector3 mSavedTranslation;
     ZoVector3 mSavedScale{1.0f, 1.0f, 1.0f};

@@ -23,6 +23,7 @@
 #include "ZoRender.h"
 #include "ZoRenderPostProcessing.h"
 #include "ZoShader.h"
+#include "ZoShaderProgram.h"
 #include "ZoStream.h"
 
 namespace VeyGame {
@@ -243,6 +244,37 @@ TEST_F(PhotoCreatorTest, EndEncodesTheRegionDrawnUpsideDown) {
     EXPECT_EQ(photo->GetPhoto().GetLength(), 0);
 }
 
+// A region taller than the band of rows read back at once comes out whole, each band in its place.
+TEST_F(PhotoCreatorTest, ATallRegionIsReadBackBandByBandInOrder) {
+    PhotoCreator::ShutDown();
+    ZoConfig::mGUIDesktop = ZoVector2(64.0f, 200.0f);
+    PhotoCreator::Init();
+    PhotoCreator* photo = PhotoCreator::sInstance;
+    photo->Begin();
+    ASSERT_NE(photo->GetProcessor(), nullptr);
+    glEnable(GL_SCISSOR_TEST);
+    Fill(0, 0, 64, 40, 1, 0, 0);
+    Fill(0, 40, 64, 60, 0, 1, 0);
+    Fill(0, 100, 64, 60, 0, 0, 1);
+    Fill(0, 160, 64, 40, 1, 1, 1);
+    glDisable(GL_SCISSOR_TEST);
+    photo->End(ZoRect(0, 4, 64, 196));
+    const Decoded picture = Decode(photo->GetPhoto());
+    ASSERT_EQ(picture.width, 64u);
+    ASSERT_EQ(picture.height, 192u);
+    // Picture row y is desktop row y + 4; the bands meet between picture rows 63 and 64 (in the
+    // green stripe) and 127 and 128 (in the blue one).
+    const struct {
+        unsigned y;
+        std::uint8_t r, g, b;
+    } rows[] = {{4, 255, 0, 0},   {62, 0, 255, 0},  {63, 0, 255, 0},      {64, 0, 255, 0},     {126, 0, 0, 255},
+                {127, 0, 0, 255}, {128, 0, 0, 255}, {176, 255, 255, 255}, {191, 255, 255, 255}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.y);
+        ExpectColour(picture.At(32, row.y), row.r, row.g, row.b);
+    }
+}
+
 TEST_F(PhotoCreatorTest, TheCapturesProgramIsLinkedThroughTheBatchsProgramStore) {
     char folder[] = "/tmp/veygame-photo-programs-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
@@ -267,6 +299,32 @@ TEST_F(PhotoCreatorTest, TheCapturesProgramIsLinkedThroughTheBatchsProgramStore)
     }
     Zo2DSRenderStep::SetProgramCacheFolder("");
     std::system(("rm -rf '" + std::string(folder) + "'").c_str());
+}
+
+// With the 2D batch up, the capture takes the batch's own program of its texts (the driver holds
+// about a megabyte for each linked program) and leaves it to the batch when it is released.
+TEST_F(PhotoCreatorTest, TheCaptureSharesTheBatchsProgramOfItsTextsAndLeavesItToTheBatch) {
+    Zo2DSRenderStep::Init();
+    Zo2DSRenderStep* step = Zo2DSRenderStep::sInstance;
+    std::string pixelText;
+    ASSERT_TRUE(ZoShader::TextFromFile("Shader/DefaultPS.shader", &pixelText));
+    ZoShaderProgram* batchProgram = step->ProgramOfTexts(DefaultVS, pixelText.c_str());
+    ASSERT_NE(batchProgram, nullptr) << "the photo's texts are those of the batch's modulating program";
+    PhotoCreator* photo = PhotoCreator::sInstance;
+    for (int capture = 0; capture < 2; ++capture) {
+        photo->Begin();
+        glEnable(GL_SCISSOR_TEST);
+        Fill(0, 0, 64, 48, 0, 0, 1);
+        glDisable(GL_SCISSOR_TEST);
+        photo->End(ZoRect(0, 0, 16, 16));
+        photo->ReleaseProcessor();
+        EXPECT_EQ(batchProgram, step->ProgramOfTexts(DefaultVS, pixelText.c_str())) << "capture " << capture;
+        EXPECT_TRUE(batchProgram->IsLinked()) << "the batch's program outlives the capture";
+        const Decoded picture = Decode(photo->GetPhoto());
+        ASSERT_EQ(picture.width, 16u);
+        ExpectColour(picture.At(8, 8), 0, 0, 255);
+    }
+    Zo2DSRenderStep::ShutDown();
 }
 
 }  // namespace
