@@ -242,19 +242,24 @@ TEST_F(Zo2DSRenderStepTest, ABlendedQuadJoinsAnEarlierPackWhenNothingQueuedAfter
         const char* name;
         Zo2DSQuad third;  // queued after A (texture 1) at x 0-4 and B (texture 2) at x 10-14
         bool line;        // a line queued between B and the third
+        bool farB;        // B's pack also holds a quad at x 30-34
         uint16_t packs;
     };
     const Row rows[] = {
-        {"apart", MakeQuad(20, 0, 24, 4, 255, 255, 255, 255), false, 2},
-        {"over B", MakeQuad(12, 0, 16, 4, 255, 255, 255, 255), false, 3},
-        {"meeting B's edge", MakeQuad(14, 0, 18, 4, 255, 255, 255, 255), false, 3},
-        {"below B's box", MakeQuad(10, 5, 14, 9, 255, 255, 255, 255), false, 2},
-        {"past a line", MakeQuad(20, 0, 24, 4, 255, 255, 255, 255), true, 4},
+        {"apart", MakeQuad(20, 0, 24, 4, 255, 255, 255, 255), false, false, 2},
+        {"over B", MakeQuad(12, 0, 16, 4, 255, 255, 255, 255), false, false, 3},
+        {"meeting B's edge", MakeQuad(14, 0, 18, 4, 255, 255, 255, 255), false, false, 3},
+        {"below B's box", MakeQuad(10, 5, 14, 9, 255, 255, 255, 255), false, false, 2},
+        {"past a line", MakeQuad(20, 0, 24, 4, 255, 255, 255, 255), true, false, 4},
+        {"between B's quads", MakeQuad(20, 0, 24, 4, 255, 255, 255, 255), false, true, 2},
+        {"over B's far quad", MakeQuad(32, 2, 36, 6, 255, 255, 255, 255), false, true, 3},
     };
     const Zo2DSQuad b = MakeQuad(10, 0, 14, 4, 255, 255, 255, 255);
+    const Zo2DSQuad farB = MakeQuad(30, 0, 34, 4, 255, 255, 255, 255);
     for (const Row& row : rows) {
         mStep->AddHARect(kSmall.v, 1, 0, 0, 0, 0, 0, 0, 0, 0, false);
         mStep->AddHARect(b.v, 2, 0, 0, 0, 0, 0, 0, 0, 0, false);
+        if (row.farB) mStep->AddHARect(farB.v, 2, 0, 0, 0, 0, 0, 0, 0, 0, false);
         if (row.line) mStep->AddHALine(b.v);
         mStep->AddHARect(row.third.v, 1, 0, 0, 0, 0, 0, 0, 0, 0, false);
         EXPECT_EQ(row.packs, mStep->GetHAPackCount()) << row.name;
