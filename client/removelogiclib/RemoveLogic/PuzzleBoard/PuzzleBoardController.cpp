@@ -1,5 +1,8 @@
 #include "RemoveLogic/PuzzleBoard/PuzzleBoardController.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "AnimationBatch/AnimationBatchManager.h"
 #include "RemoveLogic/Common/PuzzleRand.h"
 #include "RemoveLogic/LayerData/PuzzleBackGroundLayer.h"
@@ -290,8 +293,15 @@ int32_t PuzzleBoardController::MarkColJoin(LittleBatchIndexStruct lbi, int32_t p
 int32_t PuzzleBoardController::MarkBreadthFirst4DropItems(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex,
                                                           int32_t row, int32_t col, int32_t attack,
                                                           std::vector<GridPosition>* group, bool& fiveFlag) {
-    // Each depth of the walk lists its cells in a list of its own, kept for the next groups.
-    if (mMarkDepth == mMarkLists.size()) mMarkLists.emplace_back();
+    // Each depth of the walk lists its cells in a list of its own, kept for the next groups, with
+    // room for the cells of a whole page made when the depth is first reached.
+    if (mMarkDepth == mMarkLists.size()) {
+        mMarkLists.emplace_back();
+        if (mMovingLayer) {
+            mMarkLists.back().reserve(static_cast<std::size_t>(std::max(mMovingLayer->GetRows(), 0)) *
+                                      static_cast<std::size_t>(std::max(mMovingLayer->GetCols(), 0)));
+        }
+    }
     std::vector<GridPosition>& local = mMarkLists[mMarkDepth];
     local.clear();
     ++mMarkDepth;
