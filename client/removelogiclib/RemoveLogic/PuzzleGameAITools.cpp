@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstddef>
 
 #include "AnimationBatch/AnimationBatchManager.h"
@@ -258,8 +257,6 @@ void PuzzleGameAI::RunLastBlikPotItem() {
     PuzzleStaticLayer* statics = mBoard->GetPuzzleStaticLayer();
     const int32_t steps = compute->GetRemainStep();
     std::vector<GridPosition> candidates;
-    candidates.reserve(static_cast<std::size_t>(std::max(mBoard->GetRows(), 0)) *
-                       static_cast<std::size_t>(std::max(mBoard->GetCols(), 0)));
     mBoard->GetAllNonJoinMovingItems(candidates);
     std::vector<GridPosition> chosen;
     const std::size_t wanted = static_cast<std::size_t>(steps > 0 ? steps : 0) * 2;
