@@ -237,7 +237,7 @@ bool PuzzleMovingLayer::MarkGridChessJoin(int32_t pack, int32_t joinIndex, int32
     if (cell->mAttr >= ATTR_COLLECT_1 && cell->mAttr <= ATTR_CLODS_1) return false;
     if (pack >= 0) {
         if (mark) {
-            AdditionResolveDatas(pack, row, col, ATTR_NONE);
+            AdditionResolveDatasDirect(pack, row, col, ComputeTypeOfAttr(cell->mAttr));
             if (!inCage) {
                 if (cell->IsTimeBonusChess()) AcceptCrashChessTimeBonus(cell->mTimeBonus);
                 if (cell->IsStepBonusChess()) AcceptCrashChessStepBonus(cell->mStepBonus);

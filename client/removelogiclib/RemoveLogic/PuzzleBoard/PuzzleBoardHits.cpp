@@ -250,16 +250,17 @@ bool PuzzleBoard::CrushMarkedPiece(LittleBatchIndexStruct lbi, int32_t pack, int
         if (bombAround) TriggerBombAround(lbi, pack, 0, row, col);
     }
 
-    // The ice under the crushed piece.
-    if (HasStatic(row, col, STATIC_DEEP_ICE)) {
-        const bool bearUnder = HasStatic(row, col, STATIC_COLLECT_UNDER_ICE);
+    // The ice under the crushed piece, from one read of the cell's mask.
+    const uint32_t under = mStaticLayer->GetItemType(row, col);
+    if ((under & StaticBit(STATIC_DEEP_ICE)) != 0) {
+        const bool bearUnder = (under & StaticBit(STATIC_COLLECT_UNDER_ICE)) != 0;
         if (ClearDeepIce(row, col) && mBatchManager) {
             mBatchManager->PushStaticOnePointAnimation(batch, row, col, STATIC_DEEP_ICE,
                                                        bearUnder ? STATIC_ICE_WITH_BEAR_UNDER : STATIC_ICE,
                                                        static_cast<IceCollectType>(0), false);
         }
-    } else if (HasStatic(row, col, STATIC_ICE) || HasStatic(row, col, STATIC_ICE_WITH_BEAR_UNDER)) {
-        const int32_t removed = HasStatic(row, col, STATIC_ICE) ? STATIC_ICE : STATIC_ICE_WITH_BEAR_UNDER;
+    } else if ((under & (StaticBit(STATIC_ICE) | StaticBit(STATIC_ICE_WITH_BEAR_UNDER))) != 0) {
+        const int32_t removed = (under & StaticBit(STATIC_ICE)) != 0 ? STATIC_ICE : STATIC_ICE_WITH_BEAR_UNDER;
         const bool cleared =
             removed == STATIC_ICE ? ClearIceWithOutBearUnder(batch, row, col) : ClearIceWithBearUnder(batch, row, col);
         if (cleared) {
