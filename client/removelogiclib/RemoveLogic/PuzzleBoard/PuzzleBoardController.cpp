@@ -364,12 +364,16 @@ int32_t PuzzleBoardController::MarkNonBlueberryCells(std::vector<char>& cells) {
     if (mBoard && statics && moving && mStaticLayer->GetRows() == rows && mStaticLayer->GetCols() == cols &&
         mBoard->GetPuzzleMovingLayer() == mMovingLayer) {
         const bool held = mBoard->HasTempHeldCells();
-        for (int32_t r = 0; r < rows; ++r) {
-            for (int32_t c = 0; c < cols; ++c, ++out, ++statics, ++moving) {
-                bool blocked = (statics->mMask & kBlueberryBlocking) != 0 || isClods(moving->mType);
-                if (!blocked && held) blocked = mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c);
-                *out = static_cast<char>(blocked);
+        const std::size_t count = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+        for (std::size_t i = 0; i < count; ++i) {
+            // Both reads in one step, without a branch between them.
+            bool blocked = ((statics[i].mMask & kBlueberryBlocking) != 0) | isClods(moving[i].mType);
+            if (!blocked && held) {
+                const int32_t r = static_cast<int32_t>(i / static_cast<std::size_t>(cols));
+                const int32_t c = static_cast<int32_t>(i % static_cast<std::size_t>(cols));
+                blocked = mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c);
             }
+            out[i] = static_cast<char>(blocked);
         }
         return cols;
     }
