@@ -153,8 +153,7 @@ void AnimationBatchManager::AppendBatchWithId(OneAnimationBatchType type, int id
 // UI events and sounds.
 
 void AnimationBatchManager::GenerateStepChangeAnimation(int steps) {
-    const std::vector<Any> args = {Any(steps)};
-    GenerateUIEventTranslation(UI_EVENT_STEP_CHANGE, &args, false);
+    GenerateUIEventOfValue(UI_EVENT_STEP_CHANGE, steps, false);
 }
 
 void AnimationBatchManager::GenerateBombWarningAnimation() {

@@ -137,6 +137,12 @@ void AnimationBatchManager::AppendAnimationBatch(const OneAnimationBatch& batch)
     mBatches.push_back(batch);
 }
 
+void AnimationBatchManager::GenerateUIEventOfValue(UIEventTranslation event, int value, bool block) {
+    if (IsClosed()) return;
+    const std::vector<Any> args = {Any(value)};
+    GenerateUIEventTranslation(event, &args, block);
+}
+
 void AnimationBatchManager::GenerateUIEventTranslation(UIEventTranslation event, const std::vector<Any>* args,
                                                        bool block) {
     if (IsClosed()) return;

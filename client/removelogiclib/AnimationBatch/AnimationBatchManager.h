@@ -47,6 +47,8 @@ public:
 
     /// Records a UI event; `args` (may be null) are copied.
     void GenerateUIEventTranslation(UIEventTranslation event, const std::vector<Any>* args, bool block);
+    /// Records a UI event whose one argument is `value`; while closed, without building the argument.
+    void GenerateUIEventOfValue(UIEventTranslation event, int value, bool block);
     /// Hands the stored arguments of a recorded UI event to the scene and forgets them.
     void GetUIEventDataByType(int pointId, UIEventTranslation event, std::vector<Any>& out, bool& block);
 

@@ -487,9 +487,7 @@ void PuzzleGameAI::RemoveBalanceStateFunction() {
     ClearTempLists();
     balanceFunction();
     ClearTempLists();
-    std::vector<Any> args;
-    args.emplace_back(static_cast<int>(mCrushRound));
-    mBatchManager->GenerateUIEventTranslation(UI_EVENT_COMBO_PRAISE, &args, false);
+    mBatchManager->GenerateUIEventOfValue(UI_EVENT_COMBO_PRAISE, static_cast<int>(mCrushRound), false);
 }
 
 bool PuzzleGameAI::HasPossibleMove() {

@@ -74,9 +74,14 @@ TEST_F(GeneratorTest, DropTriggersAndTheirRollback) {
     Wire();
     // (0, 4) gives no countdown, so (5, 2) pairs with the second rule.
     EXPECT_EQ(mGenerator->GetDropCountdowns(), (std::vector<int32_t>{3, 1}));
-    mGenerator->ProcessStep();
-    mGenerator->ProcessStep();
+    // While no countdown is at zero a new piece is plain and the rules stay as they are.
     PuzzleMovingItemData piece;
+    mGenerator->GenerateNewItemData(&piece, 0, 1, nullptr);
+    EXPECT_EQ(piece.mAttr, ATTR_NORMAL);
+    EXPECT_EQ(mGenerator->GetDropCountdowns(), (std::vector<int32_t>{3, 1}));
+    EXPECT_EQ(mGenerator->GetDropRules().size(), 2u);
+    mGenerator->ProcessStep();
+    mGenerator->ProcessStep();
     mGenerator->GenerateNewItemData(&piece, 0, 1, nullptr);
     EXPECT_EQ(piece.mAttr, ATTR_STEP_BONUS);
     EXPECT_EQ(piece.mType, 3);

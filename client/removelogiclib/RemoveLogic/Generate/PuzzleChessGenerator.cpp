@@ -1,5 +1,6 @@
 #include "RemoveLogic/Generate/PuzzleChessGenerator.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <utility>
@@ -124,6 +125,10 @@ bool PuzzleChessGenerator::FindDueRule(int32_t kind, bool sodaPosition, CollectD
     return false;
 }
 
+bool PuzzleChessGenerator::AnyRuleDue() const {
+    return std::find(mDropCountdowns.begin(), mDropCountdowns.end(), 0) != mDropCountdowns.end();
+}
+
 bool PuzzleChessGenerator::IsGenerateCollect(int32_t /*type*/, int32_t row, int32_t col) {
     CollectDropData unused;
     return FindDueRule(DROP_KIND_COLLECT, true, unused, row, col);
@@ -164,7 +169,9 @@ void PuzzleChessGenerator::GenerateNewItemData(PuzzleMovingItemData* record, int
     CMovingItemTickBombAttr ticks;
     int32_t timeBonus = 0;
     int32_t stepBonus = 0;
-    if (IsGenerateCollect(MOVING_COLLECT_1, row, col)) {
+    // The rules are asked only when one of them is due; asking takes rules away but makes none due.
+    const bool due = AnyRuleDue();
+    if (due && IsGenerateCollect(MOVING_COLLECT_1, row, col)) {
         kind = MOVING_COLLECT_1;
         attr = ATTR_COLLECT_1;
         if (record) record->mNewCollect = true;
@@ -173,9 +180,9 @@ void PuzzleChessGenerator::GenerateNewItemData(PuzzleMovingItemData* record, int
         CollectDropData tick;
         CollectDropData time;
         CollectDropData step;
-        const bool isTick = IsGenerateTickBomb(tick, row, col);
-        const bool isTime = IsGenerateTimeBonusChess(time, row, col);
-        const bool isStep = IsGenerateStepBonusChess(step, row, col);
+        const bool isTick = due && IsGenerateTickBomb(tick, row, col);
+        const bool isTime = due && IsGenerateTimeBonusChess(time, row, col);
+        const bool isStep = due && IsGenerateStepBonusChess(step, row, col);
         const bool isBottle = IsGenerateSodaBottle();
         const auto kindOf = [drawn](const CollectDropData& rule) { return rule.mParam1 == -1 ? drawn : rule.mParam1; };
         if (isTick) {

@@ -66,9 +66,13 @@ protected:
         return index < static_cast<int64_t>(size) ? index : -1;
     }
 
-    /// The pack `pack`, made empty when there is none yet (as mResolvePacks[pack]).
+    /// The pack `pack`, made empty when there is none yet (as mResolvePacks[pack]). A pack made anew
+    /// gets room for the records of a common group at once instead of growing one by one.
     std::vector<PuzzleResolveData>& ResolvePack(int32_t pack) {
-        return EntryKeepingNodes(mResolvePacks, mSparePacks, pack);
+        constexpr std::size_t kPackRoom = 16;
+        std::vector<PuzzleResolveData>& records = EntryKeepingNodes(mResolvePacks, mSparePacks, pack);
+        if (records.capacity() == 0) records.reserve(kPackRoom);
+        return records;
     }
 
     using ResolvePacks = std::map<int32_t, std::vector<PuzzleResolveData>>;

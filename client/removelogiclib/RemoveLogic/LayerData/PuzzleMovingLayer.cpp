@@ -237,7 +237,7 @@ bool PuzzleMovingLayer::MarkGridChessJoin(int32_t pack, int32_t joinIndex, int32
     if (cell->mAttr >= ATTR_COLLECT_1 && cell->mAttr <= ATTR_CLODS_1) return false;
     if (pack >= 0) {
         if (mark) {
-            AdditionResolveDatas(pack, row, col, ATTR_NONE);
+            AdditionResolveDatasDirect(pack, row, col, ComputeTypeOfAttr(cell->mAttr));
             if (!inCage) {
                 if (cell->IsTimeBonusChess()) AcceptCrashChessTimeBonus(cell->mTimeBonus);
                 if (cell->IsStepBonusChess()) AcceptCrashChessStepBonus(cell->mStepBonus);
@@ -438,6 +438,8 @@ bool PuzzleMovingLayer::ExchangeItemData(int32_t row1, int32_t col1, int32_t row
 }
 
 int32_t PuzzleMovingLayer::GetAllNonJoinMovingLayerItems(std::vector<GridPosition>& out) {
+    // Room for every cell of the layer at once, instead of growing cell by cell.
+    if (mRows > 0 && mCols > 0) out.reserve(out.size() + static_cast<std::size_t>(mRows) * mCols);
     int32_t added = 0;
     for (int32_t r = mRows - 1; r >= 0; --r) {
         for (int32_t c = mCols - 1; c >= 0; --c) {

@@ -1,5 +1,8 @@
 #include "RemoveLogic/PuzzleBoard/PuzzleBoardController.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "AnimationBatch/AnimationBatchManager.h"
 #include "RemoveLogic/Common/PuzzleRand.h"
 #include "RemoveLogic/LayerData/PuzzleBackGroundLayer.h"
@@ -290,8 +293,15 @@ int32_t PuzzleBoardController::MarkColJoin(LittleBatchIndexStruct lbi, int32_t p
 int32_t PuzzleBoardController::MarkBreadthFirst4DropItems(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex,
                                                           int32_t row, int32_t col, int32_t attack,
                                                           std::vector<GridPosition>* group, bool& fiveFlag) {
-    // Each depth of the walk lists its cells in a list of its own, kept for the next groups.
-    if (mMarkDepth == mMarkLists.size()) mMarkLists.emplace_back();
+    // Each depth of the walk lists its cells in a list of its own, kept for the next groups, with
+    // room for the cells of a whole page made when the depth is first reached.
+    if (mMarkDepth == mMarkLists.size()) {
+        mMarkLists.emplace_back();
+        if (mMovingLayer) {
+            mMarkLists.back().reserve(static_cast<std::size_t>(std::max(mMovingLayer->GetRows(), 0)) *
+                                      static_cast<std::size_t>(std::max(mMovingLayer->GetCols(), 0)));
+        }
+    }
     std::vector<GridPosition>& local = mMarkLists[mMarkDepth];
     local.clear();
     ++mMarkDepth;
@@ -354,12 +364,16 @@ int32_t PuzzleBoardController::MarkNonBlueberryCells(std::vector<char>& cells) {
     if (mBoard && statics && moving && mStaticLayer->GetRows() == rows && mStaticLayer->GetCols() == cols &&
         mBoard->GetPuzzleMovingLayer() == mMovingLayer) {
         const bool held = mBoard->HasTempHeldCells();
-        for (int32_t r = 0; r < rows; ++r) {
-            for (int32_t c = 0; c < cols; ++c, ++out, ++statics, ++moving) {
-                bool blocked = (statics->mMask & kBlueberryBlocking) != 0 || isClods(moving->mType);
-                if (!blocked && held) blocked = mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c);
-                *out = static_cast<char>(blocked);
+        const std::size_t count = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+        for (std::size_t i = 0; i < count; ++i) {
+            // Both reads in one step, without a branch between them.
+            bool blocked = ((statics[i].mMask & kBlueberryBlocking) != 0) | isClods(moving[i].mType);
+            if (!blocked && held) {
+                const int32_t r = static_cast<int32_t>(i / static_cast<std::size_t>(cols));
+                const int32_t c = static_cast<int32_t>(i % static_cast<std::size_t>(cols));
+                blocked = mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c);
             }
+            out[i] = static_cast<char>(blocked);
         }
         return cols;
     }

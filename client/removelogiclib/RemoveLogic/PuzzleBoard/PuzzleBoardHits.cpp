@@ -118,16 +118,19 @@ bool PuzzleBoard::MarkMovingItemJoin(LittleBatchIndexStruct lbi, int32_t pack, i
     if (!mMovingLayer || !mStaticLayer) return false;
     const PuzzleMovingItemData* piece = GetMovingItemData(row, col);
     const bool joinedBefore = piece && piece->mJoinIndex > 0;
-    const bool locked =
-        IsMaoQiu(row, col) || IsCandyPaper(row, col) || IsInTempMaoQiuVec(row, col) || IsInTempCandyPaperVec(row, col);
+    // The cell's obstacles, read once: a hairball or a wrapper locks it, a cage holds it.
+    const uint32_t mask = mStaticLayer->GetItemType(row, col);
+    constexpr uint32_t kLocking = (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2) | kCandyPaperBits;
+    const bool locked = (mask & kLocking) != 0 || IsInTempMaoQiuVec(row, col) || IsInTempCandyPaperVec(row, col);
     if (!locked) {
-        const bool caged = IsCaged(row, col);
+        const bool caged = (mask & StaticBit(STATIC_CAGE)) != 0;
         const bool changed = mMovingLayer->MarkGridChessJoin(pack, joinIndex, row, col, mark, caged);
         if (!mark) return changed;
         if (changed && !joinedBefore) {
             if (attack != ATTACK_LAST_BLIK) {
-                if (mMovingLayer->IsGiftChess(row, col)) UnpackGift(row, col);
-                if (mMovingLayer->IsSodaBottle(row, col) && !caged) mMovingLayer->SetSodaRowCnt(GetSodaRowCnt() + 1);
+                // The piece read in place, as the layer would read it.
+                if (piece->mAttr == ATTR_GIFT) UnpackGift(row, col);
+                if (piece->mAttr == ATTR_SODA_BOTTLE && !caged) mMovingLayer->SetSodaRowCnt(GetSodaRowCnt() + 1);
             }
             return CrushMarkedPiece(lbi, pack, joinIndex, row, col, attack);
         }
@@ -247,16 +250,17 @@ bool PuzzleBoard::CrushMarkedPiece(LittleBatchIndexStruct lbi, int32_t pack, int
         if (bombAround) TriggerBombAround(lbi, pack, 0, row, col);
     }
 
-    // The ice under the crushed piece.
-    if (HasStatic(row, col, STATIC_DEEP_ICE)) {
-        const bool bearUnder = HasStatic(row, col, STATIC_COLLECT_UNDER_ICE);
+    // The ice under the crushed piece, from one read of the cell's mask.
+    const uint32_t under = mStaticLayer->GetItemType(row, col);
+    if ((under & StaticBit(STATIC_DEEP_ICE)) != 0) {
+        const bool bearUnder = (under & StaticBit(STATIC_COLLECT_UNDER_ICE)) != 0;
         if (ClearDeepIce(row, col) && mBatchManager) {
             mBatchManager->PushStaticOnePointAnimation(batch, row, col, STATIC_DEEP_ICE,
                                                        bearUnder ? STATIC_ICE_WITH_BEAR_UNDER : STATIC_ICE,
                                                        static_cast<IceCollectType>(0), false);
         }
-    } else if (HasStatic(row, col, STATIC_ICE) || HasStatic(row, col, STATIC_ICE_WITH_BEAR_UNDER)) {
-        const int32_t removed = HasStatic(row, col, STATIC_ICE) ? STATIC_ICE : STATIC_ICE_WITH_BEAR_UNDER;
+    } else if ((under & (StaticBit(STATIC_ICE) | StaticBit(STATIC_ICE_WITH_BEAR_UNDER))) != 0) {
+        const int32_t removed = (under & StaticBit(STATIC_ICE)) != 0 ? STATIC_ICE : STATIC_ICE_WITH_BEAR_UNDER;
         const bool cleared =
             removed == STATIC_ICE ? ClearIceWithOutBearUnder(batch, row, col) : ClearIceWithBearUnder(batch, row, col);
         if (cleared) {
@@ -763,8 +767,10 @@ void PuzzleBoard::UnpackGift(int32_t row, int32_t col) {
 }
 
 void PuzzleBoard::AdditionPassCond(int32_t row, int32_t col) {
+    const PuzzleMovingItemData* piece = GetMovingItemData(row, col);
+    if (!piece) return;
     PuzzleCompute* compute = PuzzleCompute::GetInstance();
-    switch (GetMovingItemType(row, col)) {
+    switch (piece->mType) {
         case MOVING_ANIMAL_0:
             compute->AdditionJiji();
             break;
@@ -786,7 +792,7 @@ void PuzzleBoard::AdditionPassCond(int32_t row, int32_t col) {
         default:
             break;
     }
-    switch (GetMovingItemAttr(row, col)) {
+    switch (piece->mAttr) {
         case ATTR_VERTICAL_WAVE:
         case ATTR_HORIZONTAL_WAVE:
             compute->AdditionShexian();

@@ -218,7 +218,8 @@ void PuzzleChessResolver::DoExchangeChessJoin(LittleBatchIndexStruct lbi, int32_
                                       BatchParentRelationStruct::PARENT_RELATION_AFTER_END),
             BATCH_CRUSH, false);
     }
-    std::vector<GridPosition> group;
+    std::vector<GridPosition>& group = mJoinGroup;
+    group.clear();
     bool fiveFlag = false;
     mController->MarkBreadthFirst4DropItems(lbi, pack, joinIndex, row, col, ATTACK_MATCH, &group, fiveFlag);
     const std::size_t n = group.size();
@@ -230,10 +231,12 @@ void PuzzleChessResolver::DoExchangeChessJoin(LittleBatchIndexStruct lbi, int32_
         combo.mCombo.mCombo = 0;
         mBatchManager->PushOnePointAnimation(batch, combo);
     }
-    NewSpecialCells cells;
+    NewSpecialCells& cells = mJoinSpecials;
+    cells.Clear();
     const GridPosition swapped(row, col);
     ChooseNewSpecialCell(group, fiveFlag, &swapped, cells);
-    std::vector<GridPosition> jam = group;
+    std::vector<GridPosition>& jam = mJoinJam;
+    jam = group;
     MarkBlueberryVect(jam);
     MarkBlueberry(jam, batch);
 

@@ -27,6 +27,12 @@ struct NewSpecialCells {
     bool Empty() const {
         return mVerticalWave.empty() && mHorizontalWave.empty() && mHurricane.empty() && mGas.empty();
     }
+    void Clear() {
+        mVerticalWave.clear();
+        mHorizontalWave.clear();
+        mHurricane.clear();
+        mGas.clear();
+    }
 };
 
 /// Result of `PuzzleChessResolver::Exchange`.
@@ -236,6 +242,13 @@ private:
     uint64_t mDropMaskChanges = 0;
     /// Rows of the spawn origins a drop has listed, per column.
     std::vector<std::vector<int32_t>> mDropOrigins;
+    /// The lists of one join (a swap's or a cascade pass's): a group, its cells that get jam, the cells
+    /// matched so far and the specials chosen. Joins never nest; the lists are kept from one to the next
+    /// to spare their allocations.
+    std::vector<GridPosition> mJoinGroup;
+    std::vector<GridPosition> mJoinJam;
+    std::vector<GridPosition> mJoinMatched;
+    NewSpecialCells mJoinSpecials;
     bool mDropMasked = false;
     /// Row masks of the hairball cells for MaoQiuRandomJump, kept between calls.
     std::vector<uint64_t> mHairballRows;

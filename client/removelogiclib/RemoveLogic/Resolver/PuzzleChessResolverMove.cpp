@@ -220,13 +220,15 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
     int32_t pack = mBoard->GetMovingItemResolvePack();
     const int32_t join = mBoard->GetMovingItemCurJoinIndex();
     PrepareUnBlueberryVect();
-    std::vector<GridPosition> matched;
+    std::vector<GridPosition>& matched = mJoinMatched;
+    matched.clear();
     // The same cells as `matched`, by cell index, so that the scan asks in one step.
     const int32_t rows = mBoard->GetRows();
     const int32_t cols = mBoard->GetCols();
     std::vector<char>& inMatched = mMatchedCells;
     inMatched.assign(static_cast<std::size_t>(rows > 0 && cols > 0 ? rows * cols : 0), 0);
-    NewSpecialCells cells;
+    NewSpecialCells& cells = mJoinSpecials;
+    cells.Clear();
     bool matchedAny = false;
     // Which cells lie in a line of their kind, found for the whole board at once. Only a collection
     // and the marking of a group change kinds during the pass; after either the map is made again
@@ -258,9 +260,9 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
             if (!mBoard->ReduceMovingItemResolvePack()) pendingReturns = 1;
         }
     };
-    // The group of a cell and its cells that get jam; made once for the pass.
-    std::vector<GridPosition> group;
-    std::vector<GridPosition> jam;
+    // The group of a cell and its cells that get jam.
+    std::vector<GridPosition>& group = mJoinGroup;
+    std::vector<GridPosition>& jam = mJoinJam;
     // The board's own full layer is read cell by cell in place, as the lookup would read it.
     PuzzleMovingItemData* const layerCells =
         linesFit && mBoard->GetPuzzleMovingLayer() == mMovingLayer ? mMovingLayer->FullCells() : nullptr;
@@ -534,6 +536,7 @@ bool PuzzleChessResolver::SearchStateMatches(const std::vector<int32_t>& state) 
 
 void PuzzleChessResolver::TakeFoundPair(std::vector<GridPosition>& pair, const GridPosition& p, const GridPosition& q,
                                         bool lined) {
+    pair.reserve(pair.size() + 2);
     pair.push_back(p);
     pair.push_back(q);
     mSearchLined = lined;
@@ -612,6 +615,7 @@ bool PuzzleChessResolver::FindActiveItem(std::vector<GridPosition>& pair, std::v
     if (mSearchKnown && SearchStateMatches(mSearchState)) {
         if (!mSearchFound) return false;
         if (mSearchLined) *line = mSearchLine;
+        pair.reserve(pair.size() + 2);
         pair.push_back(mSearchPair[0]);
         pair.push_back(mSearchPair[1]);
         return true;
