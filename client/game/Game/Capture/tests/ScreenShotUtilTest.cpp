@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -211,6 +212,26 @@ protected:
         EXPECT_EQ(0, chdir(mFormer.c_str()));
         ScreenShotTest::TearDown();
     }
+    // Full-width stripes of one colour, in the target's rows (the desktop's, the scene drawn upside
+    // down).
+    struct Stripe {
+        int top;
+        int height;
+        float r, g, b;
+    };
+    // Starts a capture, fills the stripes into the photo's target and encodes region: the photo.
+    static Decoded Capture(std::initializer_list<Stripe> stripes, const ZoRect& region) {
+        PhotoCreator* photo = PhotoCreator::sInstance;
+        photo->Begin();
+        EXPECT_NE(photo->GetProcessor(), nullptr);
+        glEnable(GL_SCISSOR_TEST);
+        for (const Stripe& stripe : stripes) {
+            Fill(0, stripe.top, int(ZoConfig::mGUIDesktop.x), stripe.height, stripe.r, stripe.g, stripe.b);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        photo->End(region);
+        return Decode(photo->GetPhoto());
+    }
     std::string mFormer;
     ZoVector2 mDesktop;
 };
@@ -225,15 +246,8 @@ TEST_F(PhotoCreatorTest, RegionsAreClippedToTheDesktop) {
 
 TEST_F(PhotoCreatorTest, EndEncodesTheRegionDrawnUpsideDown) {
     PhotoCreator* photo = PhotoCreator::sInstance;
-    photo->Begin();
-    ASSERT_NE(photo->GetProcessor(), nullptr);
     // The scene lands upside down: the target's low rows hold the desktop's top.
-    glEnable(GL_SCISSOR_TEST);
-    Fill(0, 0, 64, 24, 1, 0, 0);
-    Fill(0, 24, 64, 24, 0, 0, 1);
-    glDisable(GL_SCISSOR_TEST);
-    photo->End(ZoRect(0, 8, 32, 40));
-    const Decoded picture = Decode(photo->GetPhoto());
+    const Decoded picture = Capture({{0, 24, 1, 0, 0}, {24, 24, 0, 0, 1}}, ZoRect(0, 8, 32, 40));
     ASSERT_EQ(picture.width, 32u);
     ASSERT_EQ(picture.height, 32u);
     ExpectColour(picture.At(4, 2), 255, 0, 0);
@@ -249,17 +263,8 @@ TEST_F(PhotoCreatorTest, ATallRegionIsReadBackBandByBandInOrder) {
     PhotoCreator::ShutDown();
     ZoConfig::mGUIDesktop = ZoVector2(64.0f, 200.0f);
     PhotoCreator::Init();
-    PhotoCreator* photo = PhotoCreator::sInstance;
-    photo->Begin();
-    ASSERT_NE(photo->GetProcessor(), nullptr);
-    glEnable(GL_SCISSOR_TEST);
-    Fill(0, 0, 64, 40, 1, 0, 0);
-    Fill(0, 40, 64, 60, 0, 1, 0);
-    Fill(0, 100, 64, 60, 0, 0, 1);
-    Fill(0, 160, 64, 40, 1, 1, 1);
-    glDisable(GL_SCISSOR_TEST);
-    photo->End(ZoRect(0, 4, 64, 196));
-    const Decoded picture = Decode(photo->GetPhoto());
+    const Decoded picture =
+        Capture({{0, 40, 1, 0, 0}, {40, 60, 0, 1, 0}, {100, 60, 0, 0, 1}, {160, 40, 1, 1, 1}}, ZoRect(0, 4, 64, 196));
     ASSERT_EQ(picture.width, 64u);
     ASSERT_EQ(picture.height, 192u);
     // Picture row y is desktop row y + 4; the bands meet between picture rows 63 and 64 (in the
@@ -284,16 +289,10 @@ TEST_F(PhotoCreatorTest, TheCapturesProgramIsLinkedThroughTheBatchsProgramStore)
     const std::string stored = ZoProgramBinaryCache(folder).FileFor(DefaultVS, pixelText.c_str());
     PhotoCreator* photo = PhotoCreator::sInstance;
     for (int capture = 0; capture < 2; ++capture) {
-        photo->Begin();
-        ASSERT_NE(photo->GetProcessor(), nullptr);
-        glEnable(GL_SCISSOR_TEST);
-        Fill(0, 0, 64, 48, 0, 1, 0);
-        glDisable(GL_SCISSOR_TEST);
-        photo->End(ZoRect(0, 0, 16, 16));
+        const Decoded picture = Capture({{0, 48, 0, 1, 0}}, ZoRect(0, 0, 16, 16));
         photo->ReleaseProcessor();
         // The first capture compiled and stored the program; the second linked it from the store.
         EXPECT_EQ(access(stored.c_str(), R_OK), 0) << stored;
-        const Decoded picture = Decode(photo->GetPhoto());
         ASSERT_EQ(picture.width, 16u);
         ExpectColour(picture.At(8, 8), 0, 255, 0);
     }
@@ -312,15 +311,10 @@ TEST_F(PhotoCreatorTest, TheCaptureSharesTheBatchsProgramOfItsTextsAndLeavesItTo
     ASSERT_NE(batchProgram, nullptr) << "the photo's texts are those of the batch's modulating program";
     PhotoCreator* photo = PhotoCreator::sInstance;
     for (int capture = 0; capture < 2; ++capture) {
-        photo->Begin();
-        glEnable(GL_SCISSOR_TEST);
-        Fill(0, 0, 64, 48, 0, 0, 1);
-        glDisable(GL_SCISSOR_TEST);
-        photo->End(ZoRect(0, 0, 16, 16));
+        const Decoded picture = Capture({{0, 48, 0, 0, 1}}, ZoRect(0, 0, 16, 16));
         photo->ReleaseProcessor();
         EXPECT_EQ(batchProgram, step->ProgramOfTexts(DefaultVS, pixelText.c_str())) << "capture " << capture;
         EXPECT_TRUE(batchProgram->IsLinked()) << "the batch's program outlives the capture";
-        const Decoded picture = Decode(photo->GetPhoto());
         ASSERT_EQ(picture.width, 16u);
         ExpectColour(picture.At(8, 8), 0, 0, 255);
     }
