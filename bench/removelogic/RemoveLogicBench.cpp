@@ -1,7 +1,8 @@
 // Headless speed of the level rules: one move (swap and its whole cascade) and one stage start, on
-// each of the six sample stored stages; BM_MoveLatency also times 20,000 single moves in thread CPU
-// time and reports their mean, median, 99th percentile and worst, in microseconds: of the first play,
-// and ("_least3") of each move's least time over three replays of the same play.
+// each of the six sample stored stages (BM_MoveCount: the same moves for a fixed count);
+// BM_MoveLatency also times 20,000 single moves in thread CPU time and reports their mean, median,
+// 99th percentile and worst, in microseconds: of the first play, and ("_least3") of each move's
+// least time over three replays of the same play.
 #include <algorithm>
 #include <ctime>
 #include <string>
@@ -77,6 +78,13 @@ void BM_Move(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Move)->ArgsProduct({benchmark::CreateDenseRange(0, kLastStage, 1), {0, 1}})->Unit(benchmark::kMicrosecond);
+// The same headless moves for a fixed count, so that the instruction counts of two builds (under
+// callgrind) cover the very same moves and stage starts.
+BENCHMARK(BM_Move)
+    ->Name("BM_MoveCount")
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kLastStage, 1), {1}})
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_MoveLatency(benchmark::State& state) {
     const char* stage = kStages[state.range(0)];

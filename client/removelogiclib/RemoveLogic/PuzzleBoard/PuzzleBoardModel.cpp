@@ -82,6 +82,11 @@ void ApplyPieceAttr(BoardModelInfo& cell, int32_t v1, int32_t v2) {
     }
 }
 
+// The wrappers of every layer.
+constexpr uint32_t kModelWrapperBits = (1u << STATIC_CANDY_PAPER_1) | (1u << STATIC_CANDY_PAPER_2) |
+                                       (1u << STATIC_CANDY_PAPER_3) | (1u << STATIC_CANDY_PAPER_4) |
+                                       (1u << STATIC_CANDY_PAPER_5);
+
 }  // namespace
 
 const PuzzleBoardData& PuzzleBoardModel::Config() const { return PuzzleGameData::GetInstance()->mBoardData; }
@@ -399,11 +404,7 @@ bool PuzzleBoardModel::IsItemCage(int32_t row, int32_t col, bool pageOnly) const
 
 bool PuzzleBoardModel::IsItemCandyPaper(int32_t row, int32_t col, bool pageOnly) const {
     const BoardModelInfo* cell = Cell(row, col, pageOnly);
-    if (!cell) return false;
-    for (int32_t t = STATIC_CANDY_PAPER_1; t <= STATIC_CANDY_PAPER_5; ++t) {
-        if (cell->HasStatic(t)) return true;
-    }
-    return false;
+    return cell && (cell->mStaticMask & kModelWrapperBits) != 0;
 }
 
 bool PuzzleBoardModel::IsItemMaoQiu(int32_t row, int32_t col, bool pageOnly) const {
@@ -434,13 +435,12 @@ bool PuzzleBoardModel::IsNoneOrTempEmpty(int32_t row, int32_t col) const {
 bool PuzzleBoardModel::CanDrop(int32_t row, int32_t col) const {
     const BoardModelInfo* cell = Cell(row, col, false);
     if (!cell || cell->mType == MOVING_NONE) return false;
-    static const int32_t kBlocking[] = {STATIC_CAGE,      STATIC_BOX,      STATIC_BOX_TWO,
-                                        STATIC_BOX_THREE, STATIC_BOX_FOUR, STATIC_BOMB,
-                                        STATIC_CANDY_POT, STATIC_MUSHROOM, STATIC_LITTLE_MUSHROOM};
-    for (int32_t type : kBlocking) {
-        if (cell->HasStatic(type)) return false;
-    }
-    return !IsItemCandyPaper(row, col, false);
+    // Cages, boxes, bombs, pots, mushrooms and wrappers keep a piece from dropping, in one mask test.
+    constexpr uint32_t kBlocking = (1u << STATIC_CAGE) | (1u << STATIC_BOX) | (1u << STATIC_BOX_TWO) |
+                                   (1u << STATIC_BOX_THREE) | (1u << STATIC_BOX_FOUR) | (1u << STATIC_BOMB) |
+                                   (1u << STATIC_CANDY_POT) | (1u << STATIC_MUSHROOM) | (1u << STATIC_LITTLE_MUSHROOM) |
+                                   kModelWrapperBits;
+    return (cell->mStaticMask & kBlocking) == 0;
 }
 
 int32_t PuzzleBoardModel::CalculateStartRow(bool advance) {
