@@ -100,6 +100,11 @@ enum StaticItemType : int32_t {
 /// Bit of a static type in a cell mask; 0 for types outside 0..31.
 inline uint32_t StaticBit(int32_t type) { return (type >= 0 && type < 32) ? (1u << static_cast<uint32_t>(type)) : 0u; }
 
+/// The bits of the five candy-wrapper layers in a cell mask.
+constexpr uint32_t kCandyPaperBits = (1u << STATIC_CANDY_PAPER_1) | (1u << STATIC_CANDY_PAPER_2) |
+                                     (1u << STATIC_CANDY_PAPER_3) | (1u << STATIC_CANDY_PAPER_4) |
+                                     (1u << STATIC_CANDY_PAPER_5);
+
 enum BackGroundItemType : int32_t {
     BG_ITEM_NONE = -1,
     BG_ITEM_BLANK = 1,

@@ -114,11 +114,7 @@ public:
     }
     bool IsItemCollectUnderIce(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_COLLECT_UNDER_ICE); }
     /// Any of the five candy-wrapper layers.
-    bool IsItemCandyPaper(int32_t r, int32_t c) const {
-        return Has(r, c,
-                   Bits(STATIC_CANDY_PAPER_1, STATIC_CANDY_PAPER_2) | Bits(STATIC_CANDY_PAPER_3, STATIC_CANDY_PAPER_4) |
-                       StaticBit(STATIC_CANDY_PAPER_5));
-    }
+    bool IsItemCandyPaper(int32_t r, int32_t c) const { return Has(r, c, kCandyPaperBits); }
 
     /// Attach data from the model's 1-based form: (value1 - 1, value2 - 1, 0); a big mushroom keeps
     /// value1 as it is.

@@ -55,9 +55,6 @@ bool IsMatchLikeAttack(int32_t attack) {
 
 constexpr uint32_t kBoxBits =
     (1u << STATIC_BOX) | (1u << STATIC_BOX_TWO) | (1u << STATIC_BOX_THREE) | (1u << STATIC_BOX_FOUR);
-constexpr uint32_t kCandyPaperBits = (1u << STATIC_CANDY_PAPER_1) | (1u << STATIC_CANDY_PAPER_2) |
-                                     (1u << STATIC_CANDY_PAPER_3) | (1u << STATIC_CANDY_PAPER_4) |
-                                     (1u << STATIC_CANDY_PAPER_5);
 
 }  // namespace
 

@@ -82,11 +82,6 @@ void ApplyPieceAttr(BoardModelInfo& cell, int32_t v1, int32_t v2) {
     }
 }
 
-// The wrappers of every layer.
-constexpr uint32_t kModelWrapperBits = (1u << STATIC_CANDY_PAPER_1) | (1u << STATIC_CANDY_PAPER_2) |
-                                       (1u << STATIC_CANDY_PAPER_3) | (1u << STATIC_CANDY_PAPER_4) |
-                                       (1u << STATIC_CANDY_PAPER_5);
-
 }  // namespace
 
 const PuzzleBoardData& PuzzleBoardModel::Config() const { return PuzzleGameData::GetInstance()->mBoardData; }
@@ -404,7 +399,7 @@ bool PuzzleBoardModel::IsItemCage(int32_t row, int32_t col, bool pageOnly) const
 
 bool PuzzleBoardModel::IsItemCandyPaper(int32_t row, int32_t col, bool pageOnly) const {
     const BoardModelInfo* cell = Cell(row, col, pageOnly);
-    return cell && (cell->mStaticMask & kModelWrapperBits) != 0;
+    return cell && (cell->mStaticMask & kCandyPaperBits) != 0;
 }
 
 bool PuzzleBoardModel::IsItemMaoQiu(int32_t row, int32_t col, bool pageOnly) const {
@@ -439,7 +434,7 @@ bool PuzzleBoardModel::CanDrop(int32_t row, int32_t col) const {
     constexpr uint32_t kBlocking = (1u << STATIC_CAGE) | (1u << STATIC_BOX) | (1u << STATIC_BOX_TWO) |
                                    (1u << STATIC_BOX_THREE) | (1u << STATIC_BOX_FOUR) | (1u << STATIC_BOMB) |
                                    (1u << STATIC_CANDY_POT) | (1u << STATIC_MUSHROOM) | (1u << STATIC_LITTLE_MUSHROOM) |
-                                   kModelWrapperBits;
+                                   kCandyPaperBits;
     return (cell->mStaticMask & kBlocking) == 0;
 }
 
