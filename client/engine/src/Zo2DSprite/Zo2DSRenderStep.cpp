@@ -75,14 +75,25 @@ std::string& ProgramCacheFolder() {
 // The pixel texts of the texture environments, in their order; all share DefaultVS.
 const char* const kPixelShaders[] = {DefaultPS_Tex, DefaultPS_Modulate, DefaultPS_Add, DefaultPS_Color, DefaultPS_Vtx};
 
+// A texture drawn plain (program 0: the texel alone) gives the same pixels modulated (program 1) by
+// opaque white vertex colours, which program 0 ignores. Such elements take program 1 with their
+// colours staged white and share its packs: a frame then needs one program fewer, with the driver's
+// memory it holds (about a megabyte) and its set of the rasteriser's variants, each of which a cold
+// start compiles.
+uint32_t ModulatedOf(uint32_t texEnv) { return texEnv == 0 ? 1 : texEnv; }
+
+// Whether the batch draws with the program of texEnv (ModulatedOf leaves it its own).
+bool DrawsWith(uint32_t texEnv) { return ModulatedOf(texEnv) == texEnv; }
+
 }  // namespace
 
 void Zo2DSRenderStep::SetProgramCacheFolder(const std::string& folder) { ProgramCacheFolder() = folder; }
 
 size_t Zo2DSRenderStep::StoreProgramsAhead() {
     std::vector<ZoProgramBinaryCache::Texts> pairs;
-    // Texture environment 0 draws through program 1 (ModulatedOf): its own program is never linked.
-    for (uint32_t texEnv = 1; texEnv < kProgramCount; ++texEnv) pairs.emplace_back(DefaultVS, kPixelShaders[texEnv]);
+    for (uint32_t texEnv = 0; texEnv < kProgramCount; ++texEnv) {
+        if (DrawsWith(texEnv)) pairs.emplace_back(DefaultVS, kPixelShaders[texEnv]);
+    }
     return ZoProgramBinaryCache(ProgramCacheFolder()).StoreAhead(pairs);
 }
 
@@ -105,9 +116,8 @@ ZoShaderProgram* Zo2DSRenderStep::GetProgram(uint32_t texEnv) const {
 
 ZoShaderProgram* Zo2DSRenderStep::ProgramOfTexts(const char* vertexText, const char* pixelText) const {
     if (!vertexText || !pixelText || std::strcmp(vertexText, DefaultVS) != 0) return nullptr;
-    // Texture environment 0 is drawn by program 1: its own program is never among the batch's.
-    for (uint32_t texEnv = 1; texEnv < kProgramCount; ++texEnv) {
-        if (std::strcmp(pixelText, kPixelShaders[texEnv]) == 0) return GetProgram(texEnv);
+    for (uint32_t texEnv = 0; texEnv < kProgramCount; ++texEnv) {
+        if (DrawsWith(texEnv) && std::strcmp(pixelText, kPixelShaders[texEnv]) == 0) return GetProgram(texEnv);
     }
     return nullptr;
 }
@@ -283,13 +293,6 @@ void LineSettings(uint32_t& texture, uint32_t& texEnv, uint32_t& filter) {
     texEnv = 4;
     filter = 0;
 }
-
-// A texture drawn plain (program 0: the texel alone) gives the same pixels modulated (program 1) by
-// opaque white vertex colours, which program 0 ignores. Such elements take program 1 with their
-// colours staged white and share its packs: a frame then needs one program fewer, with the driver's
-// memory it holds (about a megabyte) and its set of the rasteriser's variants, each of which a cold
-// start compiles.
-uint32_t ModulatedOf(uint32_t texEnv) { return texEnv == 0 ? 1 : texEnv; }
 
 // Vertex colours alone (program 4) without a texture are what program 3 draws then: its colour is
 // the vertex colour's, its alpha the vertex alpha times the alpha of the blank texel they sample
