@@ -142,11 +142,11 @@ TEST_F(JqPlatformTest, TheStoredLogInDecidesTheLocalLogIn) {
     Store(ePlatform_CpApp, "C1", {Token(eToken_CpAccess, "a", later), Token(eToken_CpRefresh, "r", later)});
     sdk->JqLoginWithLocalInfo();
     ASSERT_TRUE(PumpUntilLogins(5));
+    // The peer's record of a request may come after the answer was handled: wait for both records.
+    const std::string refresh = "/auth/cpexpired_login/";
+    ASSERT_TRUE(PumpUntil([this, &refresh] { return Bodies(refresh).size() >= 2; }));
     PumpUntilQuiet();
-    std::vector<Json::Value> bodies;
-    for (const Json::Value& request : mPeer.Requests()) {
-        if (request["path"].asString() == "/auth/cpexpired_login/") bodies.push_back(request["body"]);
-    }
+    const std::vector<Json::Value> bodies = Bodies(refresh);
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(bodies[0]["refreshToken"].asString(), "r");
     EXPECT_FALSE(bodies[0].isMember("isCheckToken"));
