@@ -104,6 +104,8 @@ inline uint32_t StaticBit(int32_t type) { return (type >= 0 && type < 32) ? (1u 
 constexpr uint32_t kCandyPaperBits = (1u << STATIC_CANDY_PAPER_1) | (1u << STATIC_CANDY_PAPER_2) |
                                      (1u << STATIC_CANDY_PAPER_3) | (1u << STATIC_CANDY_PAPER_4) |
                                      (1u << STATIC_CANDY_PAPER_5);
+/// The bits of the two hairball layers in a cell mask.
+constexpr uint32_t kHairballBits = (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
 
 enum BackGroundItemType : int32_t {
     BG_ITEM_NONE = -1,

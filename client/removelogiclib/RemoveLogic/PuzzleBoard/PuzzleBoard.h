@@ -354,12 +354,10 @@ inline bool PuzzleBoard::CanMove(int32_t row, int32_t col, bool ignoreHairball) 
 inline bool PuzzleBoard::CanMoveOver(uint32_t mask, bool ignoreHairball) {
     // Boxes, cage, wrapper, bomb, pot and mushrooms hold the piece; a hairball unless it may fall.
     constexpr uint32_t kHolding = (1u << STATIC_BOX) | (1u << STATIC_BOX_TWO) | (1u << STATIC_BOX_THREE) |
-                                  (1u << STATIC_BOX_FOUR) | (1u << STATIC_CAGE) | (1u << STATIC_CANDY_PAPER_1) |
-                                  (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
-                                  (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5) | (1u << STATIC_BOMB) |
-                                  (1u << STATIC_CANDY_POT) | (1u << STATIC_MUSHROOM) | (1u << STATIC_LITTLE_MUSHROOM);
-    constexpr uint32_t kHairball = (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
-    return (mask & (ignoreHairball ? kHolding : kHolding | kHairball)) == 0;
+                                  (1u << STATIC_BOX_FOUR) | (1u << STATIC_CAGE) | kCandyPaperBits |
+                                  (1u << STATIC_BOMB) | (1u << STATIC_CANDY_POT) | (1u << STATIC_MUSHROOM) |
+                                  (1u << STATIC_LITTLE_MUSHROOM);
+    return (mask & (ignoreHairball ? kHolding : kHolding | kHairballBits)) == 0;
 }
 
 inline bool PuzzleBoard::IsInTempMaoQiuVec(int32_t row, int32_t col) const {

@@ -19,20 +19,17 @@ namespace {
 bool IsCollectableOrClodKind(int32_t kind) { return kind >= MOVING_COLLECT_1 && kind <= MOVING_CLODS_1; }
 
 // The obstacles that hold a piece in place: hairballs and wrappers of every layer.
-constexpr uint32_t kHolding = (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2) | (1u << STATIC_CANDY_PAPER_1) |
-                              (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
-                              (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5);
+constexpr uint32_t kHolding = kHairballBits | kCandyPaperBits;
 
 // On the model, a page-only row scan never goes past this column.
 constexpr int32_t kModelPageRowScanEnd = 8;
 
 // Ice, boxes, cage, pot, bomb, mushrooms, wrappers and hairballs keep jam off a cell.
-constexpr uint32_t kBlueberryBlocking =
-    (1u << STATIC_DEEP_ICE) | (1u << STATIC_ICE) | (1u << STATIC_ICE_WITH_BEAR_UNDER) | (1u << STATIC_BOX) |
-    (1u << STATIC_BOX_TWO) | (1u << STATIC_BOX_THREE) | (1u << STATIC_BOX_FOUR) | (1u << STATIC_CAGE) |
-    (1u << STATIC_CANDY_POT) | (1u << STATIC_BOMB) | (1u << STATIC_MUSHROOM) | (1u << STATIC_LITTLE_MUSHROOM) |
-    (1u << STATIC_CANDY_PAPER_1) | (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
-    (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5) | (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
+constexpr uint32_t kBlueberryBlocking = (1u << STATIC_DEEP_ICE) | (1u << STATIC_ICE) |
+                                        (1u << STATIC_ICE_WITH_BEAR_UNDER) | (1u << STATIC_BOX) |
+                                        (1u << STATIC_BOX_TWO) | (1u << STATIC_BOX_THREE) | (1u << STATIC_BOX_FOUR) |
+                                        (1u << STATIC_CAGE) | (1u << STATIC_CANDY_POT) | (1u << STATIC_BOMB) |
+                                        (1u << STATIC_MUSHROOM) | (1u << STATIC_LITTLE_MUSHROOM) | kHolding;
 
 }  // namespace
 

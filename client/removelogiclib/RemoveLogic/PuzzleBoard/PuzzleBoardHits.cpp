@@ -117,7 +117,7 @@ bool PuzzleBoard::MarkMovingItemJoin(LittleBatchIndexStruct lbi, int32_t pack, i
     const bool joinedBefore = piece && piece->mJoinIndex > 0;
     // The cell's obstacles, read once: a hairball or a wrapper locks it, a cage holds it.
     const uint32_t mask = mStaticLayer->GetItemType(row, col);
-    constexpr uint32_t kLocking = (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2) | kCandyPaperBits;
+    constexpr uint32_t kLocking = kHairballBits | kCandyPaperBits;
     const bool locked = (mask & kLocking) != 0 || IsInTempMaoQiuVec(row, col) || IsInTempCandyPaperVec(row, col);
     if (!locked) {
         const bool caged = (mask & StaticBit(STATIC_CAGE)) != 0;

@@ -536,7 +536,6 @@ bool PuzzleChessResolver::SearchStateMatches(const std::vector<int32_t>& state) 
 
 void PuzzleChessResolver::TakeFoundPair(std::vector<GridPosition>& pair, const GridPosition& p, const GridPosition& q,
                                         bool lined) {
-    pair.reserve(pair.size() + 2);
     pair.push_back(p);
     pair.push_back(q);
     mSearchLined = lined;
@@ -615,7 +614,6 @@ bool PuzzleChessResolver::FindActiveItem(std::vector<GridPosition>& pair, std::v
     if (mSearchKnown && SearchStateMatches(mSearchState)) {
         if (!mSearchFound) return false;
         if (mSearchLined) *line = mSearchLine;
-        pair.reserve(pair.size() + 2);
         pair.push_back(mSearchPair[0]);
         pair.push_back(mSearchPair[1]);
         return true;
