@@ -92,6 +92,11 @@ void ZoRenderPostProcessing::End() {
     }
     ZoRenderTexture::UnBindFrameBuffer();
     ZoRender::sInstance->SetViewport(0, 0, static_cast<int32_t>(mSavedWidth), static_cast<int32_t>(mSavedHeight));
+    // The driver takes a framebuffer binding up only at its next draw or clear, and until then its
+    // own state still holds the texture (and depth buffer): deleting the pass before the next frame
+    // would leave their storage held until that frame draws. A clear of the view's depth, which the
+    // 2D batch clears anyway before drawing with it, hands the view to the driver now.
+    ZoRender::sInstance->Clear(ZoRender::kClearDepth, ZoColor(0.0f, 0.0f, 0.0f, 0.0f), 1.0f, 0);
 }
 
 void ZoRenderPostProcessing::Render() {

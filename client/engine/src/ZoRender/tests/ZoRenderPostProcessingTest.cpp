@@ -1,5 +1,8 @@
+#include <cstddef>
+
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "ZoDefaultShaders.h"
 #include "ZoDrawScene.h"
@@ -166,6 +169,7 @@ TEST_F(ZoRenderPostProcessingTest, DrawingBetweenBeginAndEndComesBackThroughTheS
     EXPECT_EQ(GLint(pass.GetRenderTexture()->GetFrameBuffer()), GetInt(GL_FRAMEBUFFER_BINDING));
     ExpectViewport(0, 0, 48, 40);
     // Begin cleared the texture to transparent black.
+    // Read back, as a photo is: what was drawn into the target is done.
     EXPECT_EQ((ZoTestPixel{0, 0, 0, 0}), mGL.ReadPixelGL(5, 5));
     EXPECT_EQ((ZoTestPixel{0, 0, 0, 0}), mGL.ReadPixelGL(60, 60));
 
@@ -251,4 +255,31 @@ TEST_F(ZoRenderPostProcessingTest, PassOwnsTheBuffersTheCallerSupplies) {
         EXPECT_EQ(iref, pass.GetMesh()->GetMBufferRefs()[1]);
     }
     EXPECT_EQ(2, deaths);
+}
+
+// The driver takes a framebuffer binding up only at its next draw or clear, and until then its state
+// still holds the target: a pass deleted right after its End, before anything else is drawn (as a
+// photo is), gives its texture's and depth buffer's storage back then, not at the next frame.
+TEST_F(ZoRenderPostProcessingTest, APassDeletedRightAfterItsEndGivesItsStorageBackAtOnce) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator keeps no heap figures";
+#else
+    const auto inUse = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    ZoRenderPostProcessing* pass = new ZoRenderPostProcessing(mProgram, 1024, 1024, nullptr, nullptr, nullptr, nullptr);
+    pass->Begin();
+    // Read back, as a photo is: what was drawn into the target is done.
+    EXPECT_EQ((ZoTestPixel{0, 0, 0, 0}), mGL.ReadPixelGL(5, 5));
+    pass->End();
+    const std::size_t held = inUse();
+    ZoDeleteThis(pass);
+    const std::size_t after = inUse();
+    // The colour texture alone is 4 MB (the depth buffer another 2 MB or more).
+    const std::size_t colour = std::size_t(1024) * 1024 * 4;
+    ASSERT_GT(held, after);
+    EXPECT_GE(held - after, colour);
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+#endif
 }
