@@ -82,8 +82,7 @@ const SessionAccess kSession[SESSION_COUNTER_COUNT] = {
     {&PuzzleGameData::GetStepBonusNum, &PuzzleGameData::SetStepBonusNum},
 };
 
-void CountSession(SessionCounter counter) {
-    PuzzleGameData* data = PuzzleGameData::GetInstance();
+void CountSession(SessionCounter counter, PuzzleGameData* data) {
     const SessionAccess& access = kSession[counter];
     (data->*access.mSet)((data->*access.mGet)() + 1);
 }
@@ -269,15 +268,19 @@ void PuzzleCompute::AddScore(int64_t points) {
 }
 
 void PuzzleCompute::AddEventPoints(int32_t computeType) {
+    AddEventPoints(computeType, RecordOperate::GetInstance()->mScoreTable, SecurityFlowUtil::Instance(),
+                   PuzzleGameData::GetInstance());
+}
+
+void PuzzleCompute::AddEventPoints(int32_t computeType, const int32_t* scoreTable, SecurityFlowUtil* stats,
+                                   PuzzleGameData* session) {
     // Kinds come from resolve records; anything outside the table scores nothing.
     if (computeType < 1 || computeType > COMPUTE_SODA_BOTTLE) return;
     const ComputeRule& rule = kComputeRules[computeType];
-    const int32_t points = RecordOperate::GetInstance()->mScoreTable[rule.mScoreIndex];
+    const int32_t points = scoreTable[rule.mScoreIndex];
     AddScore(points);
-    if (computeType == COMPUTE_NORMAL || computeType == COMPUTE_SODA_BOTTLE) {
-        SecurityFlowUtil::Instance()->AddSlidAddScore(points);
-    }
-    CountSession(rule.mCounter);
+    if (computeType == COMPUTE_NORMAL || computeType == COMPUTE_SODA_BOTTLE) stats->AddSlidAddScore(points);
+    CountSession(rule.mCounter, session);
 }
 
 void PuzzleCompute::AdditionScore() {
@@ -287,12 +290,14 @@ void PuzzleCompute::AdditionScore() {
     // Without recorded batches the score events would be dropped; their arguments are not built.
     AnimationBatchManager* batches = record->GetCloseBatchFlag() ? nullptr : mBoard->GetAnimationBatchManager();
     std::map<int32_t, MovingLayerScore>& attach = moving->GetAttachScore();
+    SecurityFlowUtil* stats = SecurityFlowUtil::Instance();
+    PuzzleGameData* session = PuzzleGameData::GetInstance();
     bool bonusRound = false;
     for (const auto& entry : moving->GetResolveDatas()) {
         const std::vector<PuzzleResolveData>& pack = entry.second;
         mRoundScore = 0;
         for (const PuzzleResolveData& data : pack) {
-            AddEventPoints(data.mComputeType);
+            AddEventPoints(data.mComputeType, record->mScoreTable, stats, session);
             if (data.mComputeType == COMPUTE_LAST_BLIK) bonusRound = true;
         }
         // Cascade bonus of the pass that made the pack.
@@ -300,13 +305,13 @@ void PuzzleCompute::AdditionScore() {
         if (cascade != attach.end()) {
             if (cascade->second.mScore == 2) {
                 AddScore(mAutoScore[1]);
-                CountSession(SESSION_AUTO_2);
+                CountSession(SESSION_AUTO_2, session);
             } else if (cascade->second.mScore == 3) {
                 AddScore(mAutoScore[2]);
-                CountSession(SESSION_AUTO_3);
+                CountSession(SESSION_AUTO_3, session);
             } else {
                 AddScore(mAutoScore[3]);
-                CountSession(SESSION_AUTO_4);
+                CountSession(SESSION_AUTO_4, session);
             }
         }
         const int64_t rate = static_cast<int64_t>(record->mAdditionScore) + record->mRandomScoreBonus;
@@ -327,7 +332,6 @@ void PuzzleCompute::AdditionScore() {
             const std::vector<Any> args = {Any(row), Any(col), Any(mRoundScore), Any(1.0f), Any(1.0f), Any(1.0f)};
             batches->GenerateUIEventTranslation(UI_EVENT_SHOW_NUMBER, &args, false);
         }
-        SecurityFlowUtil* stats = SecurityFlowUtil::Instance();
         if (n == 3) {
             stats->AddThreeClear(1);
         } else if (n == 4) {
@@ -337,7 +341,7 @@ void PuzzleCompute::AdditionScore() {
         } else if (n >= 6) {
             stats->AddSpecialClear(1);
         }
-        PuzzleGameData::GetInstance()->SetScore(static_cast<uint32_t>(std::max(mScore, 0)));
+        session->SetScore(static_cast<uint32_t>(std::max(mScore, 0)));
         if (batches) {
             const std::vector<Any> args = {Any(ComputeStarScore())};
             batches->GenerateUIEventTranslation(UI_EVENT_STAR_SCORE, &args, false);

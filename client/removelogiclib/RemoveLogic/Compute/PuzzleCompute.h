@@ -9,6 +9,8 @@ namespace VeyGame {
 
 class PuzzleBoard;
 class PuzzleGameAILink;
+class PuzzleGameData;
+class SecurityFlowUtil;
 
 /// The level's single score keeper: score and stars, the step accounts, the clock of time-limit
 /// boards, the counters of everything a pass condition asks for, the boss damage of boss stages
@@ -166,6 +168,10 @@ private:
     PuzzleCompute& operator=(const PuzzleCompute&) = delete;
     /// Adds the points of one score event to the score and the round score and counts it.
     void AddEventPoints(int32_t computeType);
+    /// As AddEventPoints, with the score table, the play statistics and the stage session data given
+    /// (a round reads them once for all its events).
+    void AddEventPoints(int32_t computeType, const int32_t* scoreTable, SecurityFlowUtil* stats,
+                        PuzzleGameData* session);
     void AddScore(int64_t points);
 
     int32_t mScore = 0;
