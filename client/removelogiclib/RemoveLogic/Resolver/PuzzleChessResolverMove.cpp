@@ -575,31 +575,34 @@ bool PuzzleChessResolver::FindActiveItemInPlace(std::vector<GridPosition>& pair,
     };
     // The walk of FindActiveItem; a pair that the first checks of CheckItemExchange or
     // CheckSpecialItemExchange turn down (with the same cells looked up) is turned down here, and
-    // every other pair is asked of them in full.
+    // every other pair is asked of them in full. No check changes a cell for good but the positions
+    // its lookups set, so each cell is looked up once for all four tries, and in the tries' order:
+    // the cell and the one below it by the first try, the one to its right by the second.
     found = false;
     for (int32_t r = 0; r < rows && !found; ++r) {
         for (int32_t c = 0; c < cols && !found; ++c) {
-            for (int attempt = 0; attempt < 4; ++attempt) {
+            const PuzzleMovingItemData* const a = cellAt(r, c);
+            const PuzzleMovingItemData* const below = cellAt(r + 1, c);
+            const PuzzleMovingItemData* right = nullptr;
+            const bool aFree = IsFreePiece(a);
+            for (int attempt = 0; attempt < 4 && !found; ++attempt) {
+                const bool down = attempt % 2 == 0;
+                if (attempt == 1) right = cellAt(r, c + 1);
+                const PuzzleMovingItemData* const b = down ? below : right;
+                if (!aFree || !IsFreePiece(b)) continue;
                 GridPosition p(r, c);
-                GridPosition q = (attempt % 2 == 0) ? GridPosition(r + 1, c) : GridPosition(r, c + 1);
+                GridPosition q = down ? GridPosition(r + 1, c) : GridPosition(r, c + 1);
                 if (attempt < 2) {
-                    if (!IsFreePiece(cellAt(p.mRow, p.mCol)) || !IsFreePiece(cellAt(q.mRow, q.mCol))) continue;
                     if (!swapMayLine(p.mRow, p.mCol, q.mRow, q.mCol)) continue;
                     found = CheckItemExchange(p, q, line);
                 } else {
-                    const PuzzleMovingItemData* a = cellAt(p.mRow, p.mCol);
-                    const PuzzleMovingItemData* b = cellAt(q.mRow, q.mCol);
-                    if (!IsFreePiece(a) || !IsFreePiece(b)) continue;
                     if (!(IsSpecialAttr(a->mAttr) && IsSpecialAttr(b->mAttr)) && a->mAttr != ATTR_GAS &&
                         b->mAttr != ATTR_GAS) {
                         continue;
                     }
                     found = CheckSpecialItemExchange(p, q);
                 }
-                if (found) {
-                    TakeFoundPair(pair, p, q, attempt < 2);
-                    break;
-                }
+                if (found) TakeFoundPair(pair, p, q, attempt < 2);
             }
         }
     }
