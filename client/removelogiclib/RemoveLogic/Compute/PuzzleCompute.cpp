@@ -82,9 +82,9 @@ const SessionAccess kSession[SESSION_COUNTER_COUNT] = {
     {&PuzzleGameData::GetStepBonusNum, &PuzzleGameData::SetStepBonusNum},
 };
 
-void CountSession(SessionCounter counter, PuzzleGameData* data) {
+void CountSession(SessionCounter counter, PuzzleGameData* data, int32_t events) {
     const SessionAccess& access = kSession[counter];
-    (data->*access.mSet)((data->*access.mGet)() + 1);
+    (data->*access.mSet)((data->*access.mGet)() + events);
 }
 
 // What one score kind is worth and which session counter it feeds.
@@ -268,19 +268,19 @@ void PuzzleCompute::AddScore(int64_t points) {
 }
 
 void PuzzleCompute::AddEventPoints(int32_t computeType) {
-    AddEventPoints(computeType, RecordOperate::GetInstance()->mScoreTable, SecurityFlowUtil::Instance(),
-                   PuzzleGameData::GetInstance());
+    const int32_t counter =
+        ScoreEvent(computeType, RecordOperate::GetInstance()->mScoreTable, SecurityFlowUtil::Instance());
+    if (counter >= 0) CountSession(static_cast<SessionCounter>(counter), PuzzleGameData::GetInstance(), 1);
 }
 
-void PuzzleCompute::AddEventPoints(int32_t computeType, const int32_t* scoreTable, SecurityFlowUtil* stats,
-                                   PuzzleGameData* session) {
+int32_t PuzzleCompute::ScoreEvent(int32_t computeType, const int32_t* scoreTable, SecurityFlowUtil* stats) {
     // Kinds come from resolve records; anything outside the table scores nothing.
-    if (computeType < 1 || computeType > COMPUTE_SODA_BOTTLE) return;
+    if (computeType < 1 || computeType > COMPUTE_SODA_BOTTLE) return -1;
     const ComputeRule& rule = kComputeRules[computeType];
     const int32_t points = scoreTable[rule.mScoreIndex];
     AddScore(points);
     if (computeType == COMPUTE_NORMAL || computeType == COMPUTE_SODA_BOTTLE) stats->AddSlidAddScore(points);
-    CountSession(rule.mCounter, session);
+    return rule.mCounter;
 }
 
 void PuzzleCompute::AdditionScore() {
@@ -292,12 +292,15 @@ void PuzzleCompute::AdditionScore() {
     std::map<int32_t, MovingLayerScore>& attach = moving->GetAttachScore();
     SecurityFlowUtil* stats = SecurityFlowUtil::Instance();
     PuzzleGameData* session = PuzzleGameData::GetInstance();
+    // The session counters' events, added once the round is scored: nothing reads them meanwhile.
+    int32_t events[SESSION_COUNTER_COUNT] = {};
     bool bonusRound = false;
     for (const auto& entry : moving->GetResolveDatas()) {
         const std::vector<PuzzleResolveData>& pack = entry.second;
         mRoundScore = 0;
         for (const PuzzleResolveData& data : pack) {
-            AddEventPoints(data.mComputeType, record->mScoreTable, stats, session);
+            const int32_t counter = ScoreEvent(data.mComputeType, record->mScoreTable, stats);
+            if (counter >= 0) ++events[counter];
             if (data.mComputeType == COMPUTE_LAST_BLIK) bonusRound = true;
         }
         // Cascade bonus of the pass that made the pack.
@@ -305,13 +308,13 @@ void PuzzleCompute::AdditionScore() {
         if (cascade != attach.end()) {
             if (cascade->second.mScore == 2) {
                 AddScore(mAutoScore[1]);
-                CountSession(SESSION_AUTO_2, session);
+                ++events[SESSION_AUTO_2];
             } else if (cascade->second.mScore == 3) {
                 AddScore(mAutoScore[2]);
-                CountSession(SESSION_AUTO_3, session);
+                ++events[SESSION_AUTO_3];
             } else {
                 AddScore(mAutoScore[3]);
-                CountSession(SESSION_AUTO_4, session);
+                ++events[SESSION_AUTO_4];
             }
         }
         const int64_t rate = static_cast<int64_t>(record->mAdditionScore) + record->mRandomScoreBonus;
@@ -346,6 +349,9 @@ void PuzzleCompute::AdditionScore() {
             const std::vector<Any> args = {Any(ComputeStarScore())};
             batches->GenerateUIEventTranslation(UI_EVENT_STAR_SCORE, &args, false);
         }
+    }
+    for (int counter = 0; counter < SESSION_COUNTER_COUNT; ++counter) {
+        if (events[counter] != 0) CountSession(static_cast<SessionCounter>(counter), session, events[counter]);
     }
     moving->ClearResolvePacks();
 }

@@ -9,7 +9,6 @@ namespace VeyGame {
 
 class PuzzleBoard;
 class PuzzleGameAILink;
-class PuzzleGameData;
 class SecurityFlowUtil;
 
 /// The level's single score keeper: score and stars, the step accounts, the clock of time-limit
@@ -168,10 +167,9 @@ private:
     PuzzleCompute& operator=(const PuzzleCompute&) = delete;
     /// Adds the points of one score event to the score and the round score and counts it.
     void AddEventPoints(int32_t computeType);
-    /// As AddEventPoints, with the score table, the play statistics and the stage session data given
-    /// (a round reads them once for all its events).
-    void AddEventPoints(int32_t computeType, const int32_t* scoreTable, SecurityFlowUtil* stats,
-                        PuzzleGameData* session);
+    /// Adds the points of one score event from `scoreTable` to the score, the round score and the play
+    /// statistics; the session counter that counts it (see the .cpp), -1 for a kind that scores nothing.
+    int32_t ScoreEvent(int32_t computeType, const int32_t* scoreTable, SecurityFlowUtil* stats);
     void AddScore(int64_t points);
 
     int32_t mScore = 0;
