@@ -491,9 +491,9 @@ void PuzzleGameAI::RemoveBalanceStateFunction() {
 }
 
 bool PuzzleGameAI::HasPossibleMove() {
-    std::vector<GridPosition> pair;
-    std::vector<GridPosition> line;
-    return mResolver->FindActiveItem(pair, &line);
+    // Only the answer is used; what the search hands back is dropped.
+    mFoundPair.clear();
+    return mResolver->FindActiveItem(mFoundPair, &mFoundLine);
 }
 
 bool PuzzleGameAI::RearrangeForNoMove() {

@@ -188,6 +188,9 @@ private:
     std::unique_ptr<WeekGameAI> mWeekGameAI;
     /// Next of the three purchase score slots a replayed five-step purchase fills.
     int32_t mReplayBuyIndex = 0;
+    /// What HasPossibleMove's searches hand back, kept from one to the next to spare their allocations.
+    std::vector<GridPosition> mFoundPair;
+    std::vector<GridPosition> mFoundLine;
 };
 
 }  // namespace VeyGame
