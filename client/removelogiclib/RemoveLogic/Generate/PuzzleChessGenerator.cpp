@@ -125,10 +125,6 @@ bool PuzzleChessGenerator::FindDueRule(int32_t kind, bool sodaPosition, CollectD
     return false;
 }
 
-bool PuzzleChessGenerator::AnyRuleDue() const {
-    return std::find(mDropCountdowns.begin(), mDropCountdowns.end(), 0) != mDropCountdowns.end();
-}
-
 bool PuzzleChessGenerator::IsGenerateCollect(int32_t /*type*/, int32_t row, int32_t col) {
     CollectDropData unused;
     return FindDueRule(DROP_KIND_COLLECT, true, unused, row, col);
@@ -147,8 +143,9 @@ bool PuzzleChessGenerator::IsGenerateStepBonusChess(CollectDropData& out, int32_
 }
 
 bool PuzzleChessGenerator::IsGenerateSodaBottle() {
+    if (mSodaBottleOnBoard || mDropInterval < 2) return false;
     const int32_t type = PuzzleGameData::GetInstance()->mBoardData.mBoardType;
-    if ((type != 3 && type != 4) || mSodaBottleOnBoard || mDropInterval < 2) return false;
+    if (type != 3 && type != 4) return false;
     if (type == 4) {
         if (mBottleMadeThisStep) return false;
         mBottleMadeThisStep = true;
