@@ -51,6 +51,7 @@ enum SessionCounter : int {
     SESSION_COUNTER_COUNT
 };
 static_assert(SESSION_COUNTER_COUNT == PuzzleCompute::kSessionCounterCount, "one slot per session counter");
+static_assert(SESSION_COUNTER_COUNT <= 32, "a round marks its counters in one word");
 
 struct SessionAccess {
     Getter mGet;
@@ -131,12 +132,18 @@ const PuzzleBoardData& Config() { return PuzzleGameData::GetInstance()->mBoardDa
 
 }  // namespace
 
-PuzzleCompute* PuzzleCompute::GetInstance() {
+PuzzleCompute* PuzzleCompute::sCurrent = nullptr;
+
+PuzzleCompute* PuzzleCompute::CreateInstance() {
     if (!gInstance) gInstance.reset(new PuzzleCompute());
-    return gInstance.get();
+    sCurrent = gInstance.get();
+    return sCurrent;
 }
 
-void PuzzleCompute::Release() { gInstance.reset(); }
+void PuzzleCompute::Release() {
+    sCurrent = nullptr;
+    gInstance.reset();
+}
 
 void PuzzleCompute::Clear() {
     mScore = 0;
@@ -293,14 +300,20 @@ void PuzzleCompute::AdditionScore() {
     SecurityFlowUtil* stats = SecurityFlowUtil::Instance();
     PuzzleGameData* session = PuzzleGameData::GetInstance();
     // The session counters' events, added once the round is scored: nothing reads them meanwhile.
+    // `counted` has the bit of each counter with events.
     int32_t events[SESSION_COUNTER_COUNT] = {};
+    uint32_t counted = 0;
+    const auto count = [&events, &counted](int32_t counter) {
+        ++events[counter];
+        counted |= 1u << counter;
+    };
     bool bonusRound = false;
     for (const auto& entry : moving->GetResolveDatas()) {
         const std::vector<PuzzleResolveData>& pack = entry.second;
         mRoundScore = 0;
         for (const PuzzleResolveData& data : pack) {
             const int32_t counter = ScoreEvent(data.mComputeType, record->mScoreTable, stats);
-            if (counter >= 0) ++events[counter];
+            if (counter >= 0) count(counter);
             if (data.mComputeType == COMPUTE_LAST_BLIK) bonusRound = true;
         }
         // Cascade bonus of the pass that made the pack.
@@ -308,13 +321,13 @@ void PuzzleCompute::AdditionScore() {
         if (cascade != attach.end()) {
             if (cascade->second.mScore == 2) {
                 AddScore(mAutoScore[1]);
-                ++events[SESSION_AUTO_2];
+                count(SESSION_AUTO_2);
             } else if (cascade->second.mScore == 3) {
                 AddScore(mAutoScore[2]);
-                ++events[SESSION_AUTO_3];
+                count(SESSION_AUTO_3);
             } else {
                 AddScore(mAutoScore[3]);
-                ++events[SESSION_AUTO_4];
+                count(SESSION_AUTO_4);
             }
         }
         const int64_t rate = static_cast<int64_t>(record->mAdditionScore) + record->mRandomScoreBonus;
@@ -350,8 +363,9 @@ void PuzzleCompute::AdditionScore() {
             batches->GenerateUIEventTranslation(UI_EVENT_STAR_SCORE, &args, false);
         }
     }
-    for (int counter = 0; counter < SESSION_COUNTER_COUNT; ++counter) {
-        if (events[counter] != 0) CountSession(static_cast<SessionCounter>(counter), session, events[counter]);
+    for (uint32_t left = counted; left != 0; left &= left - 1) {
+        const int counter = __builtin_ctz(left);
+        CountSession(static_cast<SessionCounter>(counter), session, events[counter]);
     }
     moving->ClearResolvePacks();
 }

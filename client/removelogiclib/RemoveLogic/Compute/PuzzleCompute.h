@@ -20,7 +20,8 @@ public:
     /// Number of score-event counters of the stage session data that a rollback restores.
     static constexpr int kSessionCounterCount = 22;
 
-    static PuzzleCompute* GetInstance();
+    /// Inline: the rules ask for the score keeper at every event.
+    static PuzzleCompute* GetInstance() { return sCurrent ? sCurrent : CreateInstance(); }
     /// Deletes the instance; the next GetInstance makes a fresh one.
     static void Release();
 
@@ -162,6 +163,9 @@ private:
         int32_t mCollectUnderIce = 0;
     };
 
+    static PuzzleCompute* CreateInstance();
+    /// The instance while there is one (owned in the source file).
+    static PuzzleCompute* sCurrent;
     PuzzleCompute() = default;
     PuzzleCompute(const PuzzleCompute&) = delete;
     PuzzleCompute& operator=(const PuzzleCompute&) = delete;
