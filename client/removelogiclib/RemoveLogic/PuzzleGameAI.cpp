@@ -522,7 +522,8 @@ void PuzzleGameAI::CheckConditionFailed(std::vector<PassInfo>& passes) {
 
 void PuzzleGameAI::balanceFunction() {
     if (mWeekGameAI) mWeekGameAI->StepAttackEnd();
-    std::vector<PassInfo> passes;
+    std::vector<PassInfo>& passes = mUnmetPasses;
+    passes.clear();
     if (IsPassGameSuccess(passes)) {
         PassGameSuccess(passes);
         return;
