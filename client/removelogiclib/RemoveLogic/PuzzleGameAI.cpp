@@ -750,12 +750,13 @@ PuzzleBoardLink* PuzzleGameAI::GetPuzzleBoardLink() { return mBoard.get(); }
 bool PuzzleGameAI::IsRollBackCanUse() { return mBoard && mBoard->CanRollBack(); }
 
 int32_t PuzzleGameAI::ChessCrashNotifyWeekGame(int32_t batchId, const PuzzleMovingItemData* piece) {
-    if (!IsWeekGame() || !mWeekGameAI || !piece) return 0;
+    // Whether there is a boss at all is the cheaper question, asked first.
+    if (!mWeekGameAI || !piece || !IsWeekGame()) return 0;
     return mWeekGameAI->GenerateBullet(batchId, piece->mRow, piece->mCol, piece->mType, piece->mAttr);
 }
 
 int32_t PuzzleGameAI::ChessCrashNotifyWeekGame(int32_t batchId, int32_t row, int32_t col, int32_t staticType) {
-    if (!IsWeekGame() || !mWeekGameAI) return 0;
+    if (!mWeekGameAI || !IsWeekGame()) return 0;
     return mWeekGameAI->GenerateBullet(batchId, row, col, staticType);
 }
 
