@@ -491,9 +491,9 @@ void PuzzleGameAI::RemoveBalanceStateFunction() {
 }
 
 bool PuzzleGameAI::HasPossibleMove() {
-    std::vector<GridPosition> pair;
-    std::vector<GridPosition> line;
-    return mResolver->FindActiveItem(pair, &line);
+    // Only the answer is used; what the search hands back is dropped.
+    mFoundPair.clear();
+    return mResolver->FindActiveItem(mFoundPair, &mFoundLine);
 }
 
 bool PuzzleGameAI::RearrangeForNoMove() {
@@ -522,7 +522,8 @@ void PuzzleGameAI::CheckConditionFailed(std::vector<PassInfo>& passes) {
 
 void PuzzleGameAI::balanceFunction() {
     if (mWeekGameAI) mWeekGameAI->StepAttackEnd();
-    std::vector<PassInfo> passes;
+    std::vector<PassInfo>& passes = mUnmetPasses;
+    passes.clear();
     if (IsPassGameSuccess(passes)) {
         PassGameSuccess(passes);
         return;
@@ -749,12 +750,13 @@ PuzzleBoardLink* PuzzleGameAI::GetPuzzleBoardLink() { return mBoard.get(); }
 bool PuzzleGameAI::IsRollBackCanUse() { return mBoard && mBoard->CanRollBack(); }
 
 int32_t PuzzleGameAI::ChessCrashNotifyWeekGame(int32_t batchId, const PuzzleMovingItemData* piece) {
-    if (!IsWeekGame() || !mWeekGameAI || !piece) return 0;
+    // Whether there is a boss at all is the cheaper question, asked first.
+    if (!mWeekGameAI || !piece || !IsWeekGame()) return 0;
     return mWeekGameAI->GenerateBullet(batchId, piece->mRow, piece->mCol, piece->mType, piece->mAttr);
 }
 
 int32_t PuzzleGameAI::ChessCrashNotifyWeekGame(int32_t batchId, int32_t row, int32_t col, int32_t staticType) {
-    if (!IsWeekGame() || !mWeekGameAI) return 0;
+    if (!mWeekGameAI || !IsWeekGame()) return 0;
     return mWeekGameAI->GenerateBullet(batchId, row, col, staticType);
 }
 

@@ -188,6 +188,11 @@ private:
     std::unique_ptr<WeekGameAI> mWeekGameAI;
     /// Next of the three purchase score slots a replayed five-step purchase fills.
     int32_t mReplayBuyIndex = 0;
+    /// What HasPossibleMove's searches hand back, kept from one to the next to spare their allocations.
+    std::vector<GridPosition> mFoundPair;
+    std::vector<GridPosition> mFoundLine;
+    /// The pass conditions a move's end found unmet, kept from one move to the next for the same reason.
+    std::vector<PassInfo> mUnmetPasses;
 };
 
 }  // namespace VeyGame

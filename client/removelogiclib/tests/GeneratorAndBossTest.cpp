@@ -62,6 +62,32 @@ TEST_F(GeneratorTest, ANewPieceCostsExactlyOneDraw) {
     }
 }
 
+TEST_F(GeneratorTest, ABlockThatCannotBePlacedDrawsAsAllItsTriesWould) {
+    // The rearrangement picks each of the six kinds once (one draw) and tries it: without a candidate
+    // cell no try draws; on a board too small for any block every one of the thousand tries draws its
+    // three values, although the search knows early that none can succeed.
+    struct Case {
+        const char* what;
+        std::vector<std::string> picture;
+        int64_t draws;
+    };
+    const Case cases[] = {{"no candidate cell", {"# #", "# #"}, 6},
+                          {"no room for a block", {"0 1", "1 0"}, 6 * (1 + 3 * 1000)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(c.picture);
+        Wire();
+        PuzzleSrand(4711);
+        for (int64_t i = 0; i < c.draws; ++i) PuzzleRand();
+        const int32_t next = PuzzleRand();
+        PuzzleSrand(4711);
+        mGenerator->InitCanUseChessVec(true);
+        mGenerator->PreRandSingleBlock();
+        EXPECT_EQ(PuzzleRand(), next);
+        EXPECT_TRUE(mGenerator->GetSavedBlock().empty());
+    }
+}
+
 TEST_F(GeneratorTest, DropTriggersAndTheirRollback) {
     Build({"0 1 2", "1 2 0", "2 0 1"}, [](PuzzleBoardData& config) {
         CollectDropData rule;

@@ -51,6 +51,7 @@ enum SessionCounter : int {
     SESSION_COUNTER_COUNT
 };
 static_assert(SESSION_COUNTER_COUNT == PuzzleCompute::kSessionCounterCount, "one slot per session counter");
+static_assert(SESSION_COUNTER_COUNT <= 32, "a round marks its counters in one word");
 
 struct SessionAccess {
     Getter mGet;
@@ -82,10 +83,9 @@ const SessionAccess kSession[SESSION_COUNTER_COUNT] = {
     {&PuzzleGameData::GetStepBonusNum, &PuzzleGameData::SetStepBonusNum},
 };
 
-void CountSession(SessionCounter counter) {
-    PuzzleGameData* data = PuzzleGameData::GetInstance();
+void CountSession(SessionCounter counter, PuzzleGameData* data, int32_t events) {
     const SessionAccess& access = kSession[counter];
-    (data->*access.mSet)((data->*access.mGet)() + 1);
+    (data->*access.mSet)((data->*access.mGet)() + events);
 }
 
 // What one score kind is worth and which session counter it feeds.
@@ -132,12 +132,18 @@ const PuzzleBoardData& Config() { return PuzzleGameData::GetInstance()->mBoardDa
 
 }  // namespace
 
-PuzzleCompute* PuzzleCompute::GetInstance() {
+PuzzleCompute* PuzzleCompute::sCurrent = nullptr;
+
+PuzzleCompute* PuzzleCompute::CreateInstance() {
     if (!gInstance) gInstance.reset(new PuzzleCompute());
-    return gInstance.get();
+    sCurrent = gInstance.get();
+    return sCurrent;
 }
 
-void PuzzleCompute::Release() { gInstance.reset(); }
+void PuzzleCompute::Release() {
+    sCurrent = nullptr;
+    gInstance.reset();
+}
 
 void PuzzleCompute::Clear() {
     mScore = 0;
@@ -269,15 +275,19 @@ void PuzzleCompute::AddScore(int64_t points) {
 }
 
 void PuzzleCompute::AddEventPoints(int32_t computeType) {
+    const int32_t counter =
+        ScoreEvent(computeType, RecordOperate::GetInstance()->mScoreTable, SecurityFlowUtil::Instance());
+    if (counter >= 0) CountSession(static_cast<SessionCounter>(counter), PuzzleGameData::GetInstance(), 1);
+}
+
+int32_t PuzzleCompute::ScoreEvent(int32_t computeType, const int32_t* scoreTable, SecurityFlowUtil* stats) {
     // Kinds come from resolve records; anything outside the table scores nothing.
-    if (computeType < 1 || computeType > COMPUTE_SODA_BOTTLE) return;
+    if (computeType < 1 || computeType > COMPUTE_SODA_BOTTLE) return -1;
     const ComputeRule& rule = kComputeRules[computeType];
-    const int32_t points = RecordOperate::GetInstance()->mScoreTable[rule.mScoreIndex];
+    const int32_t points = scoreTable[rule.mScoreIndex];
     AddScore(points);
-    if (computeType == COMPUTE_NORMAL || computeType == COMPUTE_SODA_BOTTLE) {
-        SecurityFlowUtil::Instance()->AddSlidAddScore(points);
-    }
-    CountSession(rule.mCounter);
+    if (computeType == COMPUTE_NORMAL || computeType == COMPUTE_SODA_BOTTLE) stats->AddSlidAddScore(points);
+    return rule.mCounter;
 }
 
 void PuzzleCompute::AdditionScore() {
@@ -287,12 +297,23 @@ void PuzzleCompute::AdditionScore() {
     // Without recorded batches the score events would be dropped; their arguments are not built.
     AnimationBatchManager* batches = record->GetCloseBatchFlag() ? nullptr : mBoard->GetAnimationBatchManager();
     std::map<int32_t, MovingLayerScore>& attach = moving->GetAttachScore();
+    SecurityFlowUtil* stats = SecurityFlowUtil::Instance();
+    PuzzleGameData* session = PuzzleGameData::GetInstance();
+    // The session counters' events, added once the round is scored: nothing reads them meanwhile.
+    // `counted` has the bit of each counter with events.
+    int32_t events[SESSION_COUNTER_COUNT] = {};
+    uint32_t counted = 0;
+    const auto count = [&events, &counted](int32_t counter) {
+        ++events[counter];
+        counted |= 1u << counter;
+    };
     bool bonusRound = false;
     for (const auto& entry : moving->GetResolveDatas()) {
         const std::vector<PuzzleResolveData>& pack = entry.second;
         mRoundScore = 0;
         for (const PuzzleResolveData& data : pack) {
-            AddEventPoints(data.mComputeType);
+            const int32_t counter = ScoreEvent(data.mComputeType, record->mScoreTable, stats);
+            if (counter >= 0) count(counter);
             if (data.mComputeType == COMPUTE_LAST_BLIK) bonusRound = true;
         }
         // Cascade bonus of the pass that made the pack.
@@ -300,13 +321,13 @@ void PuzzleCompute::AdditionScore() {
         if (cascade != attach.end()) {
             if (cascade->second.mScore == 2) {
                 AddScore(mAutoScore[1]);
-                CountSession(SESSION_AUTO_2);
+                count(SESSION_AUTO_2);
             } else if (cascade->second.mScore == 3) {
                 AddScore(mAutoScore[2]);
-                CountSession(SESSION_AUTO_3);
+                count(SESSION_AUTO_3);
             } else {
                 AddScore(mAutoScore[3]);
-                CountSession(SESSION_AUTO_4);
+                count(SESSION_AUTO_4);
             }
         }
         const int64_t rate = static_cast<int64_t>(record->mAdditionScore) + record->mRandomScoreBonus;
@@ -327,7 +348,6 @@ void PuzzleCompute::AdditionScore() {
             const std::vector<Any> args = {Any(row), Any(col), Any(mRoundScore), Any(1.0f), Any(1.0f), Any(1.0f)};
             batches->GenerateUIEventTranslation(UI_EVENT_SHOW_NUMBER, &args, false);
         }
-        SecurityFlowUtil* stats = SecurityFlowUtil::Instance();
         if (n == 3) {
             stats->AddThreeClear(1);
         } else if (n == 4) {
@@ -337,11 +357,15 @@ void PuzzleCompute::AdditionScore() {
         } else if (n >= 6) {
             stats->AddSpecialClear(1);
         }
-        PuzzleGameData::GetInstance()->SetScore(static_cast<uint32_t>(std::max(mScore, 0)));
+        session->SetScore(static_cast<uint32_t>(std::max(mScore, 0)));
         if (batches) {
             const std::vector<Any> args = {Any(ComputeStarScore())};
             batches->GenerateUIEventTranslation(UI_EVENT_STAR_SCORE, &args, false);
         }
+    }
+    for (uint32_t left = counted; left != 0; left &= left - 1) {
+        const int counter = __builtin_ctz(left);
+        CountSession(static_cast<SessionCounter>(counter), session, events[counter]);
     }
     moving->ClearResolvePacks();
 }

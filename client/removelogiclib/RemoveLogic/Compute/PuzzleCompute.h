@@ -9,6 +9,7 @@ namespace VeyGame {
 
 class PuzzleBoard;
 class PuzzleGameAILink;
+class SecurityFlowUtil;
 
 /// The level's single score keeper: score and stars, the step accounts, the clock of time-limit
 /// boards, the counters of everything a pass condition asks for, the boss damage of boss stages
@@ -19,7 +20,8 @@ public:
     /// Number of score-event counters of the stage session data that a rollback restores.
     static constexpr int kSessionCounterCount = 22;
 
-    static PuzzleCompute* GetInstance();
+    /// Inline: the rules ask for the score keeper at every event.
+    static PuzzleCompute* GetInstance() { return sCurrent ? sCurrent : CreateInstance(); }
     /// Deletes the instance; the next GetInstance makes a fresh one.
     static void Release();
 
@@ -161,11 +163,17 @@ private:
         int32_t mCollectUnderIce = 0;
     };
 
+    static PuzzleCompute* CreateInstance();
+    /// The instance while there is one (owned in the source file).
+    static PuzzleCompute* sCurrent;
     PuzzleCompute() = default;
     PuzzleCompute(const PuzzleCompute&) = delete;
     PuzzleCompute& operator=(const PuzzleCompute&) = delete;
     /// Adds the points of one score event to the score and the round score and counts it.
     void AddEventPoints(int32_t computeType);
+    /// Adds the points of one score event from `scoreTable` to the score, the round score and the play
+    /// statistics; the session counter that counts it (see the .cpp), -1 for a kind that scores nothing.
+    int32_t ScoreEvent(int32_t computeType, const int32_t* scoreTable, SecurityFlowUtil* stats);
     void AddScore(int64_t points);
 
     int32_t mScore = 0;

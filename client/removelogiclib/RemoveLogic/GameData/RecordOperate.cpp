@@ -95,11 +95,6 @@ const char* StageParamBlock::ScoreTableKey(int index) {
     return kScoreTableKeys[index];
 }
 
-RecordOperate* RecordOperate::GetInstance() {
-    static RecordOperate instance;
-    return &instance;
-}
-
 RecordOperate::RecordOperate() {
     static_cast<StageParamBlock&>(*this) = StageParamBlock();
     ClearRecord();

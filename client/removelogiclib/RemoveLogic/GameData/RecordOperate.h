@@ -104,7 +104,11 @@ public:
     /// The record file a developer places to replay a stage.
     static const char* const kDefaultReplayFilePath;
 
-    static RecordOperate* GetInstance();
+    /// Inline: the rules ask for the recorder on every score event and batch.
+    static RecordOperate* GetInstance() {
+        static RecordOperate instance;
+        return &instance;
+    }
 
     void ClearRecord();
     void insertMoveToVector(int32_t type, int32_t fromRow, int32_t fromCol, int32_t toRow, int32_t toCol);

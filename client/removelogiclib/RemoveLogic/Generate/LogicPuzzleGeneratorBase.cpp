@@ -16,15 +16,19 @@ bool LogicPuzzleGeneratorBase::IsInBlock(const PuzzleBlockInfo& block, int32_t r
 
 int32_t LogicPuzzleGeneratorBase::RandBoardBlockInfo(PuzzleBlockInfo& block, int32_t length) {
     if (mCanUseChessVec.empty() || mIndexCols <= 0) return -1;
-    block.mHorizontal = PuzzleRand() % 2;
+    const BlockDraw draw = DrawBlock();
+    SetDrawnBlock(block, draw, length);
+    return static_cast<int32_t>(draw.mDrawn);
+}
+
+void LogicPuzzleGeneratorBase::SetDrawnBlock(PuzzleBlockInfo& block, const BlockDraw& draw, int32_t length) const {
+    block.mHorizontal = draw.mHorizontal;
     block.mLength = length;
-    block.mKind = PuzzleRand() % mKindCount;
+    block.mKind = draw.mKind;
     block.mGapIndex = -1;
-    const std::size_t drawn = static_cast<std::size_t>(PuzzleRand()) % mCanUseChessVec.size();
-    const int32_t index = mCanUseChessVec[drawn];
+    const int32_t index = mCanUseChessVec[draw.mDrawn];
     block.mRow = index / mIndexCols;
     block.mCol = index % mIndexCols;
-    return static_cast<int32_t>(drawn);
 }
 
 void LogicPuzzleGeneratorBase::SetBoardNeighborDirectionVec(std::vector<int32_t>& list) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,24 @@ public:
     /// must not be empty (nothing is drawn when it is). Returns the drawn position in the list, -1
     /// when nothing was drawn.
     int32_t RandBoardBlockInfo(PuzzleBlockInfo& block, int32_t length);
+    /// The three values of one RandBoardBlockInfo: 1 for a block along the row, the kind and the
+    /// position in the candidate list.
+    struct BlockDraw {
+        int32_t mHorizontal = 0;
+        int32_t mKind = 0;
+        std::size_t mDrawn = 0;
+    };
+    /// The draws of RandBoardBlockInfo, in its order; the candidate list must not be empty.
+    BlockDraw DrawBlock() const {
+        BlockDraw draw;
+        draw.mHorizontal = PuzzleRand() % 2;
+        draw.mKind = PuzzleRand() % mKindCount;
+        draw.mDrawn = static_cast<std::size_t>(PuzzleRand()) % mCanUseChessVec.size();
+        return draw;
+    }
+    /// Sets the block RandBoardBlockInfo makes of `draw`: `length` cells from the drawn candidate, no
+    /// cell open yet.
+    void SetDrawnBlock(PuzzleBlockInfo& block, const BlockDraw& draw, int32_t length) const;
     static BoardPos GetNeighbor(const BoardPos& pos, int32_t direction) {
         switch (direction) {
             case NEIGHBOR_UP:

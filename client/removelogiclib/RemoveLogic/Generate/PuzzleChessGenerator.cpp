@@ -125,10 +125,6 @@ bool PuzzleChessGenerator::FindDueRule(int32_t kind, bool sodaPosition, CollectD
     return false;
 }
 
-bool PuzzleChessGenerator::AnyRuleDue() const {
-    return std::find(mDropCountdowns.begin(), mDropCountdowns.end(), 0) != mDropCountdowns.end();
-}
-
 bool PuzzleChessGenerator::IsGenerateCollect(int32_t /*type*/, int32_t row, int32_t col) {
     CollectDropData unused;
     return FindDueRule(DROP_KIND_COLLECT, true, unused, row, col);
@@ -147,8 +143,9 @@ bool PuzzleChessGenerator::IsGenerateStepBonusChess(CollectDropData& out, int32_
 }
 
 bool PuzzleChessGenerator::IsGenerateSodaBottle() {
+    if (mSodaBottleOnBoard || mDropInterval < 2) return false;
     const int32_t type = PuzzleGameData::GetInstance()->mBoardData.mBoardType;
-    if ((type != 3 && type != 4) || mSodaBottleOnBoard || mDropInterval < 2) return false;
+    if (type != 3 && type != 4) return false;
     if (type == 4) {
         if (mBottleMadeThisStep) return false;
         mBottleMadeThisStep = true;
@@ -276,6 +273,8 @@ void PuzzleChessGenerator::PreRandSingleBlock() {
 }
 
 bool PuzzleChessGenerator::RandSingleBlock(int32_t kind, int32_t length) {
+    // Without candidates RandBoardBlockInfo draws nothing: no try can place the block.
+    if (mCanUseChessVec.empty() || mIndexCols <= 0) return false;
     mPlacements.assign(mCanUseChessVec.size() * 2, BlockPlacement());
     std::vector<int32_t> unusable;  // reused between placements
     std::vector<int32_t> entries;
@@ -283,18 +282,17 @@ bool PuzzleChessGenerator::RandSingleBlock(int32_t kind, int32_t length) {
     // draws its three values and fails, so those draws are made at once and the block is not placed.
     std::size_t closed = 0;
     for (int32_t tries = kBlockTries; tries >= 1; --tries) {
-        if (mCanUseChessVec.empty()) break;
         if (closed == mPlacements.size()) {
             PuzzleRandSkip(static_cast<int64_t>(tries) * kBlockDraws);
             break;
         }
-        PuzzleBlockInfo block;
-        const int32_t drawn = RandBoardBlockInfo(block, length);
-        block.mKind = kind;
-        if (drawn < 0) continue;
-        BlockPlacement& placement = mPlacements[static_cast<std::size_t>(drawn) * 2 + (block.mHorizontal == 1 ? 1 : 0)];
-        // A placement already found closed is passed at once.
+        const BlockDraw draw = DrawBlock();
+        BlockPlacement& placement = mPlacements[draw.mDrawn * 2 + (draw.mHorizontal == 1 ? 1 : 0)];
+        // A placement already found closed is passed at once, before its block is worked out.
         if (placement.mKnown && !placement.mOpen) continue;
+        PuzzleBlockInfo block;
+        SetDrawnBlock(block, draw, length);
+        block.mKind = kind;
         if (!placement.mKnown) {
             placement.mKnown = true;
             unusable.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -137,7 +138,9 @@ private:
     bool RuleMatches(const CollectDropData& rule, int32_t row, int32_t col, bool sodaPosition) const;
     bool FindDueRule(int32_t kind, bool sodaPosition, CollectDropData& out, int32_t row, int32_t col);
     /// Whether any drop rule's countdown is at zero: FindDueRule finds (or changes) nothing otherwise.
-    bool AnyRuleDue() const;
+    bool AnyRuleDue() const {
+        return std::find(mDropCountdowns.begin(), mDropCountdowns.end(), 0) != mDropCountdowns.end();
+    }
     bool IsCovered(int32_t row, int32_t col) const;
     bool IsCaged(int32_t row, int32_t col) const;
     bool Join(int32_t row, int32_t col, int32_t kind) const;

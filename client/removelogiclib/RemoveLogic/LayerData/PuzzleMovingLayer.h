@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -117,8 +120,8 @@ public:
         if (read[0] != mRows || read[1] != mCols || read[2] != static_cast<int32_t>(count)) return false;
         read += 3;
         for (const PuzzleMovingItemData& cell : mCells) {
-            if (read[0] != cell.mType || read[1] != cell.mAttr || read[2] != cell.mJoinIndex || read[3] != cell.mRow ||
-                read[4] != cell.mCol) {
+            if (WordPair(read) != WordPair(&cell.mType) || read[2] != cell.mJoinIndex ||
+                WordPair(read + 3) != WordPair(&cell.mRow)) {
                 return false;
             }
             read += 5;
@@ -203,11 +206,9 @@ public:
         *write++ = mCols;
         *write++ = static_cast<int32_t>(mCells.size());
         for (const PuzzleMovingItemData& cell : mCells) {
-            write[0] = cell.mType;
-            write[1] = cell.mAttr;
+            std::memcpy(write, &cell.mType, 2 * sizeof(int32_t));
             write[2] = cell.mJoinIndex;
-            write[3] = cell.mRow;
-            write[4] = cell.mCol;
+            std::memcpy(write + 3, &cell.mRow, 2 * sizeof(int32_t));
             write += 5;
         }
     }
@@ -302,6 +303,13 @@ public:
     void WeekGameSkill_Normal2TickBombChess(int32_t count, int32_t ticks);
 
 private:
+    /// The two words from `first` on as one value. The search state reads a cell's kind and attribute,
+    /// and its row and column, two words at a time: each pair lies next to each other in a record.
+    static uint64_t WordPair(const int32_t* first) {
+        uint64_t pair = 0;
+        std::memcpy(&pair, first, sizeof(pair));
+        return pair;
+    }
     // The kind of the cell, read directly; a cell outside the layer is kind -1.
     int32_t KindAt(int32_t r, int32_t c) const {
         if (r < 0 || c < 0 || r >= mRows || c >= mCols) return -1;
@@ -343,5 +351,11 @@ private:
     int32_t mSodaRowCnt = 0;
     int32_t mSodaRowCntBackup = 0;
 };
+
+// The search state's word pairs (see PuzzleMovingLayer::WordPair).
+static_assert(offsetof(PuzzleMovingItemData, mAttr) == offsetof(PuzzleMovingItemData, mType) + sizeof(int32_t),
+              "a record's attribute follows its kind");
+static_assert(offsetof(PuzzleMovingItemData, mCol) == offsetof(PuzzleMovingItemData, mRow) + sizeof(int32_t),
+              "a record's column follows its row");
 
 }  // namespace VeyGame

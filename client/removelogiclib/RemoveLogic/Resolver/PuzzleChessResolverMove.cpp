@@ -552,14 +552,18 @@ bool PuzzleChessResolver::FindActiveItemInPlace(std::vector<GridPosition>& pair,
     if (!cells || rows <= 0 || cols <= 0) return false;
     // The kinds with two cells of kind -1 (as outside the layer) around them: the swap pre-check of
     // the layer reads at most two cells past either cell of a pair. No check of the walk changes a
-    // kind for good (the trial swap is swapped back), so the copy holds for the whole walk.
+    // kind for good (the trial swap is swapped back), so the copy holds for the whole walk. A row is
+    // copied when the walk comes within reach of it: the pairs of row r read rows r - 2 to r + 3.
     const int32_t width = cols + 4;
     mSearchKinds.assign(static_cast<std::size_t>(rows + 4) * width, -1);
-    for (int32_t r = 0; r < rows; ++r) {
-        int32_t* out = mSearchKinds.data() + static_cast<std::size_t>(r + 2) * width + 2;
-        const PuzzleMovingItemData* in = cells + static_cast<std::size_t>(r) * cols;
-        for (int32_t c = 0; c < cols; ++c) out[c] = in[c].mType;
-    }
+    int32_t copiedRows = 0;
+    const auto copyRowsTo = [this, cells, rows, cols, width, &copiedRows](int32_t last) {
+        for (; copiedRows <= last && copiedRows < rows; ++copiedRows) {
+            int32_t* out = mSearchKinds.data() + static_cast<std::size_t>(copiedRows + 2) * width + 2;
+            const PuzzleMovingItemData* in = cells + static_cast<std::size_t>(copiedRows) * cols;
+            for (int32_t c = 0; c < cols; ++c) out[c] = in[c].mType;
+        }
+    };
     const int32_t* const kinds = mSearchKinds.data() + 2 * width + 2;
     const auto kindAt = [kinds, width](int32_t r, int32_t c) { return kinds[r * width + c]; };
     const auto swapMayLine = [&kindAt](int32_t row1, int32_t col1, int32_t row2, int32_t col2) {
@@ -575,31 +579,35 @@ bool PuzzleChessResolver::FindActiveItemInPlace(std::vector<GridPosition>& pair,
     };
     // The walk of FindActiveItem; a pair that the first checks of CheckItemExchange or
     // CheckSpecialItemExchange turn down (with the same cells looked up) is turned down here, and
-    // every other pair is asked of them in full.
+    // every other pair is asked of them in full. No check changes a cell for good but the positions
+    // its lookups set, so each cell is looked up once for all four tries, and in the tries' order:
+    // the cell and the one below it by the first try, the one to its right by the second.
     found = false;
     for (int32_t r = 0; r < rows && !found; ++r) {
+        copyRowsTo(r + 3);
         for (int32_t c = 0; c < cols && !found; ++c) {
-            for (int attempt = 0; attempt < 4; ++attempt) {
+            const PuzzleMovingItemData* const a = cellAt(r, c);
+            const PuzzleMovingItemData* const below = cellAt(r + 1, c);
+            const PuzzleMovingItemData* right = nullptr;
+            const bool aFree = IsFreePiece(a);
+            for (int attempt = 0; attempt < 4 && !found; ++attempt) {
+                const bool down = attempt % 2 == 0;
+                if (attempt == 1) right = cellAt(r, c + 1);
+                const PuzzleMovingItemData* const b = down ? below : right;
+                if (!aFree || !IsFreePiece(b)) continue;
                 GridPosition p(r, c);
-                GridPosition q = (attempt % 2 == 0) ? GridPosition(r + 1, c) : GridPosition(r, c + 1);
+                GridPosition q = down ? GridPosition(r + 1, c) : GridPosition(r, c + 1);
                 if (attempt < 2) {
-                    if (!IsFreePiece(cellAt(p.mRow, p.mCol)) || !IsFreePiece(cellAt(q.mRow, q.mCol))) continue;
                     if (!swapMayLine(p.mRow, p.mCol, q.mRow, q.mCol)) continue;
                     found = CheckItemExchange(p, q, line);
                 } else {
-                    const PuzzleMovingItemData* a = cellAt(p.mRow, p.mCol);
-                    const PuzzleMovingItemData* b = cellAt(q.mRow, q.mCol);
-                    if (!IsFreePiece(a) || !IsFreePiece(b)) continue;
                     if (!(IsSpecialAttr(a->mAttr) && IsSpecialAttr(b->mAttr)) && a->mAttr != ATTR_GAS &&
                         b->mAttr != ATTR_GAS) {
                         continue;
                     }
                     found = CheckSpecialItemExchange(p, q);
                 }
-                if (found) {
-                    TakeFoundPair(pair, p, q, attempt < 2);
-                    break;
-                }
+                if (found) TakeFoundPair(pair, p, q, attempt < 2);
             }
         }
     }
