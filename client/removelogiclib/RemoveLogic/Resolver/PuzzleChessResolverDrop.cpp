@@ -120,6 +120,16 @@ void PuzzleChessResolver::MovePieceStraight(const GridPosition& from, const Grid
     NoteDropCell(to.mRow, to.mCol, target->mType == MOVING_EMPTY);
 }
 
+bool PuzzleChessResolver::KnowDropStatics(int32_t rows, int32_t cols) {
+    if (mStaticLayer->GetRows() != rows || mStaticLayer->GetCols() != cols) return false;
+    if (mDropStaticsKnown && mDropStaticsVersion == mStaticLayer->MaskVersion()) return true;
+    mDropStaticsKnown = mStaticLayer->MarkColumnsWith(StaticBit(STATIC_DROP_POINT), mDropPointRows,
+                                                      StaticBit(STATIC_DROP_POINT_IN_SODA), mSodaDropPointRows,
+                                                      StaticBit(STATIC_CHONGDONG_1), mDropPortals);
+    mDropStaticsVersion = mStaticLayer->MaskVersion();
+    return mDropStaticsKnown;
+}
+
 bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) {
     mDropMasked = false;
     sodaBottle = false;
@@ -128,35 +138,28 @@ bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) 
     if (rows <= 0 || cols <= 0 || cols > 64) return false;
     const std::size_t size = static_cast<std::size_t>(rows);
     mDropColumns = cols == 64 ? ~uint64_t{0} : (uint64_t{1} << cols) - 1;
-    const uint32_t spawnerBit = StaticBit(spawnerType);
-    const uint32_t portalBit = StaticBit(STATIC_CHONGDONG_1);
     // Layers of the board's own size are walked by the layers themselves: the same bits, the same
-    // positions written. The first drop of a soda pair also lists the spawners of the second one's
-    // kind, and the second takes them and the portals from that walk: a drop moves only pieces and
-    // the hairballs they hold, so every other static bit stays as it was between the two.
-    const bool fits = mMovingLayer->GetRows() == rows && mMovingLayer->GetCols() == cols &&
-                      mStaticLayer->GetRows() == rows && mStaticLayer->GetCols() == cols;
-    bool statics = false;
-    if (fits && mDropPairStage == 2 && mDropNextKnown) {
-        mDropSpawners.swap(mDropNextSpawners);
-        statics = true;
-    } else if (fits && mDropPairStage == 1) {
-        statics = mStaticLayer->MarkColumnsWith(spawnerBit, mDropSpawners, portalBit, mDropPortals,
-                                                StaticBit(mDropNextSpawnerType), mDropNextSpawners);
-        mDropNextKnown = statics;
-    } else if (fits) {
-        statics = mStaticLayer->MarkColumnsWith(spawnerBit, mDropSpawners, portalBit, mDropPortals);
-    }
+    // positions written. The spawners and portals found from the static masks hold until a mask is
+    // written (a drop writes one only when a piece carries a hairball).
+    const bool sodaKind = spawnerType == STATIC_DROP_POINT_IN_SODA;
+    std::vector<uint64_t>& spawners = sodaKind ? mSodaDropPointRows : mDropPointRows;
+    mDropSpawners = &spawners;
+    const bool statics = (sodaKind || spawnerType == STATIC_DROP_POINT) && mMovingLayer->GetRows() == rows &&
+                         mMovingLayer->GetCols() == cols && KnowDropStatics(rows, cols);
     if (statics && mMovingLayer->MarkEmptyColumns(mDropEmpty, &PuzzleBoard::IsSodaBottlePiece, sodaBottle)) {
         mDropMasked = true;
         return true;
     }
+    // The cell by cell walk writes the lists the kept ones live in, so they are no longer known.
+    mDropStaticsKnown = false;
+    const uint32_t spawnerBit = StaticBit(spawnerType);
+    const uint32_t portalBit = StaticBit(STATIC_CHONGDONG_1);
     mDropEmpty.assign(size, 0);
-    mDropSpawners.assign(size, 0);
+    spawners.assign(size, 0);
     mDropPortals.assign(size, 0);
     for (int32_t r = 0; r < rows; ++r) {
         uint64_t empty = 0;
-        uint64_t spawners = 0;
+        uint64_t spawnerCols = 0;
         uint64_t portals = 0;
         for (int32_t c = 0; c < cols; ++c) {
             const uint64_t bit = uint64_t{1} << c;
@@ -164,13 +167,13 @@ bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) 
                 if (piece->mType == MOVING_EMPTY) empty |= bit;
                 sodaBottle = sodaBottle || PuzzleBoard::IsSodaBottlePiece(piece->mType, piece->mAttr);
             }
-            const uint32_t statics = mStaticLayer->GetItemType(r, c);
-            if ((statics & spawnerBit) != 0) spawners |= bit;
-            if ((statics & portalBit) != 0) portals |= bit;
+            const uint32_t masks = mStaticLayer->GetItemType(r, c);
+            if ((masks & spawnerBit) != 0) spawnerCols |= bit;
+            if ((masks & portalBit) != 0) portals |= bit;
         }
         const std::size_t row = static_cast<std::size_t>(r);
         mDropEmpty[row] = empty;
-        mDropSpawners[row] = spawners;
+        spawners[row] = spawnerCols;
         mDropPortals[row] = portals;
     }
     mDropMasked = true;
@@ -186,7 +189,7 @@ inline uint64_t PuzzleChessResolver::DropReach(int32_t row, int32_t next, bool n
     }
     if (own) {
         const std::size_t at = static_cast<std::size_t>(row);
-        reach |= mDropPortals[at] | (mDropEmpty[at] & mDropSpawners[at]);
+        reach |= mDropPortals[at] | (mDropEmpty[at] & (*mDropSpawners)[at]);
     }
     return reach & mDropColumns;
 }
@@ -273,14 +276,8 @@ void PuzzleChessResolver::LeftSideFirstFall(bool& moved, int32_t bound, int32_t 
 }
 
 void PuzzleChessResolver::DoSodaDrops(int32_t surface) {
-    mDropNextKnown = false;
-    mDropNextSpawnerType = STATIC_DROP_POINT_IN_SODA;
-    mDropPairStage = 1;
     DoDrop(surface, DROP_WAY_DOWN);
-    mDropPairStage = 2;
     DoDrop(surface, DROP_WAY_UP);
-    mDropPairStage = 0;
-    mDropNextKnown = false;
 }
 
 void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
