@@ -313,6 +313,18 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
             ? mMovingLayer->FullCells()
             : nullptr;
     const PuzzleStaticItemData* const staticCells = movingCells ? mStaticLayer->FullCells() : nullptr;
+    // Cells that hold a piece on its way: a portal entrance or a hairball (see the straight fall below).
+    constexpr uint32_t kHeldOn = (1u << STATIC_CHONGDONG_1) | (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
+    // On the records in place: whether a piece at (row, col) of the region may fall straight on to
+    // the next row, an empty cell of the rows the fall may enter (below `limit` going down, from
+    // `limit` on going up; the fall starts inside the board and leaves it no other way).
+    const int32_t limit = step > 0 ? std::min(bound, rows) : std::max(bound, 0);
+    const auto fallsOn = [movingCells, cols, step, limit](int32_t row, int32_t col) {
+        const int32_t below = row + step;
+        return (step > 0 ? below < limit : below >= limit) &&
+               movingCells[static_cast<std::size_t>(below) * static_cast<std::size_t>(cols) + col].mType ==
+                   MOVING_EMPTY;
+    };
     // Each pass moves a piece into an empty cell or ends the drop; the cap only guards against a
     // generator that leaves its cells empty.
     const int64_t maxPasses = static_cast<int64_t>(rows) * cols * 4 + 16;
@@ -399,25 +411,16 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
                     // below then take one at a time) or the last empty cell.
                     // When it ends because the cell below takes no piece, the steps would stop there too.
                     if (attr != ATTR_COLLECT_1 && attr != ATTR_COLLECT_2) {
-                        constexpr uint32_t kHeldOn =
-                            (1u << STATIC_CHONGDONG_1) | (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
                         GridPosition end = at;
                         if (movingCells) {
-                            // The rows of the region the fall may enter: below `limit` going down, from
-                            // `limit` on going up (the fall starts inside the board and leaves it no other way).
-                            const int32_t limit = step > 0 ? std::min(bound, rows) : std::max(bound, 0);
-                            const std::size_t column = static_cast<std::size_t>(end.mCol);
                             const std::size_t width = static_cast<std::size_t>(cols);
-                            while ((staticCells[static_cast<std::size_t>(end.mRow) * width + column].mMask & kHeldOn) ==
-                                   0) {
-                                const int32_t below = end.mRow + step;
-                                if ((step > 0 ? below >= limit : below < limit) ||
-                                    movingCells[static_cast<std::size_t>(below) * width + column].mType !=
-                                        MOVING_EMPTY) {
+                            while ((staticCells[static_cast<std::size_t>(end.mRow) * width + end.mCol].mMask &
+                                    kHeldOn) == 0) {
+                                if (!fallsOn(end.mRow, end.mCol)) {
                                     stop = true;
                                     break;
                                 }
-                                end.mRow = below;
+                                end.mRow += step;
                             }
                         } else {
                             while ((mStaticLayer->GetItemType(end.mRow, end.mCol) & kHeldOn) == 0) {
