@@ -195,12 +195,12 @@ inline uint64_t PuzzleChessResolver::DropReach(int32_t row, int32_t next, bool n
 }
 
 inline void PuzzleChessResolver::NoteDropCell(int32_t row, int32_t col, bool isEmpty) {
-    if (!mDropMasked || row < 0 || col < 0 || row >= static_cast<int32_t>(mDropEmpty.size()) || col >= 64) return;
+    // One unsigned compare each tells a row or column outside the masks, below zero included.
+    if (!mDropMasked || static_cast<uint32_t>(row) >= mDropEmpty.size() || static_cast<uint32_t>(col) >= 64) return;
     const uint64_t bit = uint64_t{1} << col;
     uint64_t& empty = mDropEmpty[static_cast<std::size_t>(row)];
-    const uint64_t now = isEmpty ? empty | bit : empty & ~bit;
-    if (now == empty) return;
-    empty = now;
+    if (((empty & bit) != 0) == isEmpty) return;
+    empty ^= bit;
     ++mDropMaskChanges;
 }
 
