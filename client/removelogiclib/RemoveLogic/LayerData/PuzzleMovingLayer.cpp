@@ -387,7 +387,16 @@ bool PuzzleMovingLayer::MarkKindLines(std::vector<char>& lines, int32_t lastRow,
     kindsCopy.resize(readRows * width);
     int32_t* kinds = kindsCopy.data();
     const PuzzleMovingItemData* cells = mCells.data();
-    for (std::size_t i = 0; i < readRows * width; ++i) kinds[i] = cells[i].mType;
+    // Four kinds a step: the copy is a strided read of one field, and its loop costs as much.
+    const std::size_t count = readRows * width;
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        kinds[i] = cells[i].mType;
+        kinds[i + 1] = cells[i + 1].mType;
+        kinds[i + 2] = cells[i + 2].mType;
+        kinds[i + 3] = cells[i + 3].mType;
+    }
+    for (; i < count; ++i) kinds[i] = cells[i].mType;
     char* out = lines.data();
     if (cols <= 64) {
         MarkKindLineBits(kinds, static_cast<int32_t>(readRows), cols, last, out);
