@@ -473,7 +473,8 @@ void PuzzleMovingLayer::GetMovingItemDataVec(std::vector<PuzzleMovingItemData>& 
 }
 
 void PuzzleMovingLayer::BackMovingData() {
-    for (std::size_t i = 0; i < mCells.size() && i < mBackupCells.size(); ++i) {
+    const std::size_t count = std::min(mCells.size(), mBackupCells.size());
+    for (std::size_t i = 0; i < count; ++i) {
         CopyPieceFields(mCells[i], mBackupCells[i]);
         mBackupCells[i].mArrangeFlag = mCells[i].mArrangeFlag;
     }
@@ -481,7 +482,8 @@ void PuzzleMovingLayer::BackMovingData() {
 }
 
 void PuzzleMovingLayer::RollBackMovingItem() {
-    for (std::size_t i = 0; i < mCells.size() && i < mBackupCells.size(); ++i) {
+    const std::size_t count = std::min(mCells.size(), mBackupCells.size());
+    for (std::size_t i = 0; i < count; ++i) {
         CopyPieceFields(mBackupCells[i], mCells[i]);
         mCells[i].mArrangeFlag = mBackupCells[i].mArrangeFlag;
     }
