@@ -195,6 +195,11 @@ private:
     /// down, or to either side for a side fall or a collectable's slide). With `own`, also the empty
     /// spawners and the portal entrances of `row`. All columns when the drop keeps no masks.
     uint64_t DropReach(int32_t row, int32_t next, bool nextInRegion, bool own) const;
+    /// The rows of the region a drop of `way` fills, from `first` to `last` (none when last < first).
+    void DropRegionRows(int32_t bound, int32_t way, int32_t& first, int32_t& last) const;
+    /// With the drop's masks: whether a row from `first` to `last` has an empty cell or, with
+    /// `portals`, a portal entrance.
+    bool AnyDropCell(int32_t first, int32_t last, bool portals) const;
     /// Brings the empty-cell mask of one cell up to date after it changed during a drop; `isEmpty`
     /// is whether the cell's kind is MOVING_EMPTY now.
     void NoteDropCell(int32_t row, int32_t col, bool isEmpty);

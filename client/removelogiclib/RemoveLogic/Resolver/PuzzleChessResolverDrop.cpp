@@ -194,6 +194,22 @@ inline uint64_t PuzzleChessResolver::DropReach(int32_t row, int32_t next, bool n
     return reach & mDropColumns;
 }
 
+inline void PuzzleChessResolver::DropRegionRows(int32_t bound, int32_t way, int32_t& first, int32_t& last) const {
+    const int32_t count = CalDropRowCount(way, bound);
+    const int32_t rows = mBoard ? mBoard->GetRows() : 0;
+    first = way == DROP_WAY_DOWN ? std::min(bound, rows) - count : std::max(bound, 0);
+    last = first + count - 1;
+}
+
+inline bool PuzzleChessResolver::AnyDropCell(int32_t first, int32_t last, bool portals) const {
+    uint64_t cells = 0;
+    for (int32_t r = first; r <= last; ++r) {
+        const std::size_t row = static_cast<std::size_t>(r);
+        cells |= mDropEmpty[row] | (portals ? mDropPortals[row] : 0);
+    }
+    return cells != 0;
+}
+
 inline void PuzzleChessResolver::NoteDropCell(int32_t row, int32_t col, bool isEmpty) {
     // One unsigned compare each tells a row or column outside the masks, below zero included.
     if (!mDropMasked || static_cast<uint32_t>(row) >= mDropEmpty.size() || static_cast<uint32_t>(col) >= 64) return;
@@ -238,6 +254,17 @@ void PuzzleChessResolver::SideFallWalk(bool rightFirst, bool& moved, int32_t bou
     const int32_t rows = mBoard->GetRows();
     const int32_t cols = mBoard->GetCols();
     const int32_t count = CalDropRowCount(way, bound);
+    // With masks a row's reach is the empty cells of the row it falls on to and their sides: with no
+    // empty cell on a row of the region that a piece may fall on to (every row of it but the one it
+    // is walked from first), no row has a reach and the walk moves nothing.
+    if (mDropMasked && count > 0) {
+        int32_t first = 0;
+        int32_t last = 0;
+        DropRegionRows(bound, way, first, last);
+        if (!AnyDropCell(way == DROP_WAY_DOWN ? first + 1 : first, way == DROP_WAY_DOWN ? last : last - 1, false)) {
+            return;
+        }
+    }
     for (int32_t i = 0; i < count; ++i) {
         const int32_t r = way == DROP_WAY_DOWN ? std::min(bound, rows) - 1 - i : std::max(bound, 0) + i;
         const int32_t next = way == DROP_WAY_DOWN ? r + 1 : r - 1;
@@ -329,13 +356,20 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
     // generator that leaves its cells empty.
     const int64_t maxPasses = static_cast<int64_t>(rows) * cols * 4 + 16;
 
+    int32_t regionFirst = 0;
+    int32_t regionLast = 0;
+    DropRegionRows(bound, way, regionFirst, regionLast);
     for (int64_t pass = 0; pass < maxPasses; ++pass) {
         bool sideMoved = false;
         bool moved = false;
         bool collected = false;
+        // With masks and no empty cell or portal entrance in the region, no row has a reach (see
+        // below): the pass only draws each row's order.
+        const bool anyReach = !mDropMasked || AnyDropCell(regionFirst, regionLast, true);
         for (int32_t i = 0; i < count; ++i) {
             const int32_t r = way == DROP_WAY_DOWN ? std::min(bound, rows) - 1 - i : std::max(bound, 0) + i;
             const bool leftToRight = (PuzzleRand() % 2) == 1;
+            if (!anyReach) continue;
             // A visit changes nothing unless the cell is an empty spawner or a portal entrance, or an
             // empty cell lies below it or diagonally below it; such visits are skipped. Moves made in
             // this row keep the masks current, so each column is asked when its turn comes.
