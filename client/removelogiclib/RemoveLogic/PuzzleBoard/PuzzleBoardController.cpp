@@ -209,9 +209,12 @@ struct PuzzleBoardController::InPlaceCells {
         return (mStatics[static_cast<std::size_t>(r) * mCols + c].mMask & kHolding) != 0 ||
                mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c);
     }
-    // CheckPosJoin of the cell for a piece of `kind`.
+    // CheckPosJoin of the cell for a piece of `kind` (one unsigned compare a side tells a cell outside).
     bool Joins(int32_t r, int32_t c, int32_t kind) const {
-        if (r < 0 || c < 0 || r >= mRows || c >= mCols) return false;
+        if (static_cast<uint32_t>(r) >= static_cast<uint32_t>(mRows) ||
+            static_cast<uint32_t>(c) >= static_cast<uint32_t>(mCols)) {
+            return false;
+        }
         const PuzzleMovingItemData& cell = At(r, c);
         return cell.mType == kind && cell.mAttr != ATTR_GAS && !Held(r, c);
     }
