@@ -96,9 +96,9 @@ TEST_F(PinnedRulesTest, DropsFallSidewaysSlidePassPortalsAndStopOnAnExit) {
     }
 }
 
-// The drops of a soda board, which share one walk of the static layer, leave the board, the
-// hairballs and the draws as the two drops one after the other do: a portal in each region, a
-// hairball carried down in the first and spawners of both kinds.
+// The drops of a soda board leave the board, the hairballs and the draws as the two drops one
+// after the other do: a portal in each region, a hairball carried down in the first and spawners
+// of both kinds.
 TEST_F(PinnedRulesTest, SodaDropsAsTheTwoDropsInTurn) {
     const std::vector<std::string> picture = {"1+m 2+f 3+q4,3", ". 4 .", "5+f . 0+q5,2", ". 1 .", "2 .+m ."};
     std::string before;
@@ -126,6 +126,18 @@ TEST_F(PinnedRulesTest, SodaDropsAsTheTwoDropsInTurn) {
     EXPECT_EQ(hairballs[0], hairballs[1]);
     EXPECT_EQ(nextDraw[0], nextDraw[1]);
     EXPECT_NE(pictures[0], before) << "nothing fell";
+}
+
+// A drop keeps what it found of the spawners and portals from one drop to the next; a portal set
+// between two drops is still taken by the second.
+TEST_F(PinnedRulesTest, APortalSetBetweenTwoDropsIsTaken) {
+    Build({"1 2 3", "4 0+k1 0+k1", "5 0 ."});
+    mResolver.DoDrop(mBoard->GetRows(), DROP_WAY_DOWN);
+    ASSERT_EQ(KindPicture(), "1 2 3\n4 - -\n5 0 .\n") << "nothing can fall without the portal";
+    Statics()->AddItemType(0, 0, STATIC_CHONGDONG_1, false, true);
+    Statics()->SetRealItemAttachData(0, 0, STATIC_CHONGDONG_1, 2, 2, 0);
+    mResolver.DoDrop(mBoard->GetRows(), DROP_WAY_DOWN);
+    EXPECT_EQ(KindPicture(), ". 2 3\n4 - -\n5 0 1\n");
 }
 
 // The search offers the top-left cell's plain line before the special pair at the same cell.

@@ -1,5 +1,7 @@
 #include "RemoveLogic/LayerData/PuzzleBackGroundLayer.h"
 
+#include <algorithm>
+
 #include "RemoveLogic/LogicCommon/LogicDebug.h"
 
 namespace VeyGame {
@@ -34,11 +36,11 @@ bool PuzzleBackGroundLayer::IsItemBlank(int32_t row, int32_t col) const {
 }
 
 void PuzzleBackGroundLayer::BackBackGroundData() {
-    for (std::size_t i = 0; i < mCells.size() && i < mBackupCells.size(); ++i) mBackupCells[i] = mCells[i];
+    std::copy_n(mCells.begin(), std::min(mCells.size(), mBackupCells.size()), mBackupCells.begin());
 }
 
 void PuzzleBackGroundLayer::RollBackBackGroundItem() {
-    for (std::size_t i = 0; i < mCells.size() && i < mBackupCells.size(); ++i) mCells[i] = mBackupCells[i];
+    std::copy_n(mBackupCells.begin(), std::min(mCells.size(), mBackupCells.size()), mCells.begin());
 }
 
 }  // namespace VeyGame

@@ -39,9 +39,12 @@ void PuzzleMovingItemData::TakeOtherMovingItemData(PuzzleMovingItemData& other) 
 }
 
 void PuzzleMovingItemData::CopyPieceFieldsFrom(const PuzzleMovingItemData& other) {
-    const int32_t row = mRow;
-    const int32_t col = mCol;
-    ResetToEmpty();
+    // Every field of the piece is written (a cell copied from itself is left empty); mRow and mCol
+    // stay.
+    if (&other == this) {
+        ResetToEmpty();
+        return;
+    }
     mType = other.mType;
     mAttr = other.mAttr;
     mTickBombAttr = other.mTickBombAttr;
@@ -55,9 +58,8 @@ void PuzzleMovingItemData::CopyPieceFieldsFrom(const PuzzleMovingItemData& other
     mDropBorn = other.mDropBorn;
     mNewCollect = other.mNewCollect;
     mCarriedStatic = other.mCarriedStatic;
-    mRow = row;
-    mCol = col;
     mCanExplode = true;
+    mDropPath.clear();
 }
 
 int32_t ComputeTypeOfAttr(int32_t attr) {

@@ -291,6 +291,24 @@ inline __attribute__((always_inline)) uint64_t EqualBits(const int32_t* a, const
     return bits;
 }
 
+// Whether one of the first `count` kinds is -1 (the kind outside the layer).
+inline bool AnyMinusOne(const int32_t* kinds, std::size_t count) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    __m128i found = _mm_setzero_si128();
+    const __m128i minus = _mm_set1_epi32(-1);
+    for (; i + 4 <= count; i += 4) {
+        found =
+            _mm_or_si128(found, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kinds + i)), minus));
+    }
+    if (_mm_movemask_epi8(found) != 0) return true;
+#endif
+    for (; i < count; ++i) {
+        if (kinds[i] == -1) return true;
+    }
+    return false;
+}
+
 // The eight bits of a byte spread to the low bits of eight bytes, the first bit in the first byte.
 constexpr uint64_t SpreadByte(uint32_t byte) {
     uint64_t out = 0;
@@ -330,7 +348,7 @@ inline void WriteMarks(uint64_t lined, uint64_t minus, int32_t cols, char* out) 
 }  // namespace
 
 void PuzzleMovingLayer::MarkKindLineBits(const int32_t* kinds, int32_t readRows, int32_t cols, int32_t last,
-                                         char* out) {
+                                         bool anyMinus, char* out) {
     // Per row, one bit a column: the cells equal to their left neighbour and to the one above. A
     // window of three lines up where two neighbouring equalities meet, and marks its three cells.
     const std::size_t width = static_cast<std::size_t>(cols);
@@ -347,9 +365,9 @@ void PuzzleMovingLayer::MarkKindLineBits(const int32_t* kinds, int32_t readRows,
     const auto columnWindows = [readRows](int32_t top, uint64_t above1, uint64_t above2) {
         return top >= 0 && top + 2 < readRows ? above1 & above2 : uint64_t{0};
     };
-    // The cells of kind -1 in a row, one bit a column.
-    const auto minusBits = [kinds, width, cols](int32_t r) {
-        return EqualBits(kinds + static_cast<std::size_t>(r) * width, kMinusOnes.data(), cols);
+    // The cells of kind -1 in a row, one bit a column (none to look for unless a kind is -1).
+    const auto minusBits = [kinds, width, cols, anyMinus](int32_t r) {
+        return anyMinus ? EqualBits(kinds + static_cast<std::size_t>(r) * width, kMinusOnes.data(), cols) : 0;
     };
     // At row r: the equalities of rows r + 1 and r + 2 with the rows above them, and the column
     // windows whose top row is r - 2, r - 1 and r.
@@ -387,10 +405,20 @@ bool PuzzleMovingLayer::MarkKindLines(std::vector<char>& lines, int32_t lastRow,
     kindsCopy.resize(readRows * width);
     int32_t* kinds = kindsCopy.data();
     const PuzzleMovingItemData* cells = mCells.data();
-    for (std::size_t i = 0; i < readRows * width; ++i) kinds[i] = cells[i].mType;
+    // Four kinds a step: the copy is a strided read of one field, and its loop costs as much.
+    const std::size_t count = readRows * width;
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        kinds[i] = cells[i].mType;
+        kinds[i + 1] = cells[i + 1].mType;
+        kinds[i + 2] = cells[i + 2].mType;
+        kinds[i + 3] = cells[i + 3].mType;
+    }
+    for (; i < count; ++i) kinds[i] = cells[i].mType;
+    const bool anyMinus = AnyMinusOne(kinds, count);
     char* out = lines.data();
     if (cols <= 64) {
-        MarkKindLineBits(kinds, static_cast<int32_t>(readRows), cols, last, out);
+        MarkKindLineBits(kinds, static_cast<int32_t>(readRows), cols, last, anyMinus, out);
         return true;
     }
     std::fill(out, out + static_cast<std::size_t>(last + 1) * width, 0);
@@ -464,7 +492,8 @@ void PuzzleMovingLayer::GetMovingItemDataVec(std::vector<PuzzleMovingItemData>& 
 }
 
 void PuzzleMovingLayer::BackMovingData() {
-    for (std::size_t i = 0; i < mCells.size() && i < mBackupCells.size(); ++i) {
+    const std::size_t count = std::min(mCells.size(), mBackupCells.size());
+    for (std::size_t i = 0; i < count; ++i) {
         CopyPieceFields(mCells[i], mBackupCells[i]);
         mBackupCells[i].mArrangeFlag = mCells[i].mArrangeFlag;
     }
@@ -472,7 +501,8 @@ void PuzzleMovingLayer::BackMovingData() {
 }
 
 void PuzzleMovingLayer::RollBackMovingItem() {
-    for (std::size_t i = 0; i < mCells.size() && i < mBackupCells.size(); ++i) {
+    const std::size_t count = std::min(mCells.size(), mBackupCells.size());
+    for (std::size_t i = 0; i < count; ++i) {
         CopyPieceFields(mBackupCells[i], mCells[i]);
         mCells[i].mArrangeFlag = mBackupCells[i].mArrangeFlag;
     }

@@ -331,8 +331,9 @@ private:
                            int32_t newType, int32_t newAttr, int32_t ticks);
 
     /// MarkKindLines for at most 64 columns, a row of bits at a time: `kinds` holds `readRows` rows of
-    /// `cols` kinds; rows 0 to `last` of `out` are written.
-    static void MarkKindLineBits(const int32_t* kinds, int32_t readRows, int32_t cols, int32_t last, char* out);
+    /// `cols` kinds; rows 0 to `last` of `out` are written. `anyMinus` tells whether a kind is -1.
+    static void MarkKindLineBits(const int32_t* kinds, int32_t readRows, int32_t cols, int32_t last, bool anyMinus,
+                                 char* out);
 
     AnimationBatchManager* mBatches = nullptr;
     std::vector<PuzzleMovingItemData> mCells;

@@ -11,6 +11,7 @@ void PuzzleStaticLayer::Init(PuzzleBoardLink* board) {
     const std::size_t count = static_cast<std::size_t>(mRows > 0 && mCols > 0 ? mRows * mCols : 0);
     mCells.assign(count, PuzzleStaticItemData());
     mBlueberryCells = 0;
+    ++mMaskVersion;
     mCollectUnderIce.clear();
     if (mFirstInit) {
         mBackupCells.assign(count, PuzzleStaticItemData());
@@ -22,6 +23,7 @@ void PuzzleStaticLayer::Init(PuzzleBoardLink* board) {
 void PuzzleStaticLayer::Release() {
     mCells.clear();
     mBlueberryCells = 0;
+    ++mMaskVersion;
     mCollectUnderIce.clear();
 }
 
@@ -47,6 +49,7 @@ uint32_t PuzzleStaticLayer::AddItemType(int32_t row, int32_t col, int32_t type, 
     if (newJam && !noCount && mBoard) mBoard->AdditionBlueberry();
     if (newJam) ++mBlueberryCells;
     cell->mMask |= StaticBit(type);
+    ++mMaskVersion;
     return cell->mMask;
 }
 
@@ -55,6 +58,7 @@ void PuzzleStaticLayer::ClearItemType(int32_t row, int32_t col, int32_t type) {
     if (!cell) return;
     if (type == STATIC_BLUEBERRY && (cell->mMask & StaticBit(STATIC_BLUEBERRY)) != 0) --mBlueberryCells;
     cell->mMask &= ~StaticBit(type);
+    ++mMaskVersion;
 }
 
 void PuzzleStaticLayer::SetItemAttachData(int32_t row, int32_t col, int32_t type, int32_t value1, int32_t value2) {
@@ -226,6 +230,7 @@ void PuzzleStaticLayer::BackStaticData() { CopyStaticCells(mCells, mBackupCells)
 
 void PuzzleStaticLayer::RollBackStaticItem() {
     CopyStaticCells(mBackupCells, mCells);
+    ++mMaskVersion;
     CountBlueberryCells();
 }
 

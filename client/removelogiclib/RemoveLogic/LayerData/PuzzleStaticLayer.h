@@ -21,6 +21,15 @@ public:
     void Init(PuzzleBoardLink* board);
     void Release();
     void ReleaseBackData() { mBackupCells.clear(); }
+    /// The size moves the mask version on too: the masks are read by row and column.
+    void SetRows(int32_t rows) override {
+        PuzzleBaseLayer::SetRows(rows);
+        ++mMaskVersion;
+    }
+    void SetCols(int32_t cols) override {
+        PuzzleBaseLayer::SetCols(cols);
+        ++mMaskVersion;
+    }
 
     int32_t GetResolvePackIndex() override { return mResolvePackIndex++; }
     void AdditionResolveDatas(int32_t pack, int32_t row, int32_t col, int32_t attr) override;
@@ -81,6 +90,9 @@ public:
     bool IsItemBlueberry(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BLUEBERRY); }
     /// Whether any cell of the page has jam.
     bool HasAnyBlueberry() const { return mBlueberryCells > 0; }
+    /// Changes with every write of the masks (Init, Release, AddItemType, ClearItemType, the rollback
+    /// and a new size): what a reader found from the masks still holds while it gives the same value.
+    uint64_t MaskVersion() const { return mMaskVersion; }
     /// Whether AppendMasks would append just the words from `words` on; on a match `words` is moved
     /// past them.
     bool MasksMatch(const int32_t*& words, const int32_t* end) const {
@@ -186,6 +198,8 @@ private:
     std::vector<PuzzleStaticItemData> mBackupCells;
     /// Cells whose mask has STATIC_BLUEBERRY; every mask write above keeps it.
     int32_t mBlueberryCells = 0;
+    /// See MaskVersion; every mask write above moves it on.
+    uint64_t mMaskVersion = 0;
     bool mFirstInit = true;
     PuzzleBoardLink* mBoard = nullptr;
     std::vector<std::unique_ptr<CollectUnderIce>> mCollectUnderIce;

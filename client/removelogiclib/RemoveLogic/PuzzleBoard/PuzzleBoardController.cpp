@@ -195,6 +195,42 @@ bool PuzzleBoardController::IsLineStart(int32_t row, int32_t col) const {
     return HasPiece(row, col) && mMovingLayer->GetMovingLayerItemAttr(row, col) != ATTR_GAS && !IsHeld(row, col);
 }
 
+// The full moving and static layers of one size, read in place.
+struct PuzzleBoardController::InPlaceCells {
+    PuzzleMovingItemData* mCells;
+    const PuzzleStaticItemData* mStatics;
+    int32_t mRows;
+    int32_t mCols;
+    const PuzzleBoard* mBoard;
+
+    PuzzleMovingItemData& At(int32_t r, int32_t c) const { return mCells[static_cast<std::size_t>(r) * mCols + c]; }
+    // IsHeld of the cell.
+    bool Held(int32_t r, int32_t c) const {
+        return (mStatics[static_cast<std::size_t>(r) * mCols + c].mMask & kHolding) != 0 ||
+               mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c);
+    }
+    // CheckPosJoin of the cell for a piece of `kind` (one unsigned compare a side tells a cell outside).
+    bool Joins(int32_t r, int32_t c, int32_t kind) const {
+        if (static_cast<uint32_t>(r) >= static_cast<uint32_t>(mRows) ||
+            static_cast<uint32_t>(c) >= static_cast<uint32_t>(mCols)) {
+            return false;
+        }
+        const PuzzleMovingItemData& cell = At(r, c);
+        return cell.mType == kind && cell.mAttr != ATTR_GAS && !Held(r, c);
+    }
+};
+
+inline bool PuzzleBoardController::InPlaceLayers(InPlaceCells& out) const {
+    PuzzleMovingItemData* const cells = mMovingLayer ? mMovingLayer->FullCells() : nullptr;
+    const PuzzleStaticItemData* const statics = mStaticLayer ? mStaticLayer->FullCells() : nullptr;
+    if (!cells || !statics || mStaticLayer->GetRows() != mMovingLayer->GetRows() ||
+        mStaticLayer->GetCols() != mMovingLayer->GetCols()) {
+        return false;
+    }
+    out = InPlaceCells{cells, statics, mMovingLayer->GetRows(), mMovingLayer->GetCols(), mBoard};
+    return true;
+}
+
 int32_t PuzzleBoardController::MarkLine(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex, int32_t row,
                                         int32_t col, int32_t attack, std::vector<GridPosition>* found,
                                         const std::vector<GridPosition>* excluded, bool alongRow) {
@@ -205,47 +241,45 @@ int32_t PuzzleBoardController::MarkLine(LittleBatchIndexStruct lbi, int32_t pack
     int32_t firstCol = col;
     int32_t lastRow = row;
     int32_t lastCol = col;
-    const PuzzleMovingItemData* const cells = mMovingLayer ? mMovingLayer->FullCells() : nullptr;
-    const PuzzleStaticItemData* const statics = mStaticLayer ? mStaticLayer->FullCells() : nullptr;
-    const bool inPlace = cells && statics && mStaticLayer->GetRows() == mMovingLayer->GetRows() &&
-                         mStaticLayer->GetCols() == mMovingLayer->GetCols();
-    const int32_t cols = inPlace ? mMovingLayer->GetCols() : 0;
-    // IsHeld on full layers, the static layer's cell read in place as it stands at the call.
-    const auto held = [this, cols](int32_t r, int32_t c) {
-        return (mStaticLayer->FullCells()[static_cast<std::size_t>(r) * cols + c].mMask & kHolding) != 0 ||
-               mBoard->IsInTempMaoQiuVec(r, c) || mBoard->IsInTempCandyPaperVec(r, c);
-    };
+    InPlaceCells layers{};
+    const bool inPlace = InPlaceLayers(layers);
+    // Within a group's marking, a walk known to do nothing (see mQuietLines) gives its length at once.
+    bool quiet = false;
+    int32_t kind = MOVING_UNSET;
     if (inPlace) {
         // Full layers of one size: the start and the walks read the cells in place, asking what
         // IsLineStart and CheckPosJoin ask. Nothing changes while they read.
-        const int32_t rows = mMovingLayer->GetRows();
-        if (row < 0 || col < 0 || row >= rows || col >= cols) return 0;
-        const PuzzleMovingItemData& start = cells[static_cast<std::size_t>(row) * cols + col];
-        if (start.HasNoPiece() || start.mAttr == ATTR_GAS || held(row, col)) return 0;
-        const int32_t kind = start.mType;
-        if (!IsCollectableOrClodKind(kind)) {
-            const auto joins = [&](int32_t r, int32_t c) {
-                if (r < 0 || c < 0 || r >= rows || c >= cols) return false;
-                const PuzzleMovingItemData& cell = cells[static_cast<std::size_t>(r) * cols + c];
-                return cell.mType == kind && cell.mAttr != ATTR_GAS && !held(r, c);
-            };
-            while (joins(firstRow - dRow, firstCol - dCol)) {
+        if (row < 0 || col < 0 || row >= layers.mRows || col >= layers.mCols) return 0;
+        if (mMarkDepth > 0 && mMarkCalls == 0) {
+            const std::size_t entries = static_cast<std::size_t>(layers.mRows) * layers.mCols * 2;
+            if (mQuietLines.size() != entries) mQuietLines.assign(entries, QuietLine());
+            const QuietLine& known = mQuietLines[QuietIndex(row, col, layers.mCols, alongRow)];
+            if (known.mStamp == mMarkStamp) return known.mLength;
+            quiet = true;
+        }
+        const PuzzleMovingItemData& start = layers.At(row, col);
+        if (start.HasNoPiece() || start.mAttr == ATTR_GAS || layers.Held(row, col)) return 0;
+        kind = start.mType;
+        if (IsCollectableOrClodKind(kind)) {
+            quiet = false;
+        } else {
+            while (layers.Joins(firstRow - dRow, firstCol - dCol, kind)) {
                 firstRow -= dRow;
                 firstCol -= dCol;
             }
-            while (joins(lastRow + dRow, lastCol + dCol)) {
+            while (layers.Joins(lastRow + dRow, lastCol + dCol, kind)) {
                 lastRow += dRow;
                 lastCol += dCol;
             }
         }
     } else {
         if (!IsLineStart(row, col)) return 0;
-        const int32_t kind = mMovingLayer->GetMovingLayerItemType(row, col);
-        while (CheckPosJoin(firstRow - dRow, firstCol - dCol, kind)) {
+        const int32_t startKind = mMovingLayer->GetMovingLayerItemType(row, col);
+        while (CheckPosJoin(firstRow - dRow, firstCol - dCol, startKind)) {
             firstRow -= dRow;
             firstCol -= dCol;
         }
-        while (CheckPosJoin(lastRow + dRow, lastCol + dCol, kind)) {
+        while (CheckPosJoin(lastRow + dRow, lastCol + dCol, startKind)) {
             lastRow += dRow;
             lastCol += dCol;
         }
@@ -258,21 +292,59 @@ int32_t PuzzleBoardController::MarkLine(LittleBatchIndexStruct lbi, int32_t pack
         const PuzzleMovingItemData* piece = nullptr;
         if (inPlace) {
             // Read anew for each cell: a marking may take the obstacles of its neighbours away.
-            PuzzleMovingItemData* cell = mMovingLayer->FullCells() + static_cast<std::size_t>(r) * cols + c;
-            if (cell->HasNoPiece() || held(r, c)) continue;
-            cell->mRow = r;
-            cell->mCol = c;
-            piece = cell;
+            PuzzleMovingItemData& cell = layers.At(r, c);
+            if (cell.HasNoPiece() || layers.Held(r, c)) continue;
+            cell.mRow = r;
+            cell.mCol = c;
+            piece = &cell;
         } else {
             if (!HasPiece(r, c) || IsHeld(r, c)) continue;
             piece = mMovingLayer->GetPuzzleMovingItemData(r, c);
         }
         if (piece->mJoinIndex == joinIndex) continue;
         if (excluded && PuzzleGameUtil::IsItemIn(GridPosition(r, c), *excluded)) continue;
-        if (piece->mJoinIndex == 0) mBoard->MarkMovingItemJoin(lbi, pack, joinIndex, r, c, attack, true);
+        if (piece->mJoinIndex == 0) {
+            ++mMarkStamp;
+            ++mMarkCalls;
+            mBoard->MarkMovingItemJoin(lbi, pack, joinIndex, r, c, attack, true);
+            --mMarkCalls;
+            ++mMarkStamp;
+            if (inPlace) {
+                layers.mCells = mMovingLayer->FullCells();
+                layers.mStatics = mStaticLayer->FullCells();
+            }
+        }
         if (found) found->emplace_back(r, c);
     }
+    if (quiet) NoteQuietLine(layers, firstRow, firstCol, alongRow, length, kind, joinIndex);
     return length;
+}
+
+void PuzzleBoardController::NoteQuietLine(const InPlaceCells& layers, int32_t firstRow, int32_t firstCol, bool alongRow,
+                                          int32_t length, int32_t kind, int32_t joinIndex) {
+    // A walk from any cell of the line finds these ends again while every cell still joins and the
+    // cells past both ends still do not; it neither marks nor lists a cell marked with the group's
+    // join index already. The layers are read as they stand now: a marking may have changed what
+    // the walk read.
+    const int32_t dRow = alongRow ? 0 : 1;
+    const int32_t dCol = alongRow ? 1 : 0;
+    if (layers.Joins(firstRow - dRow, firstCol - dCol, kind)) return;
+    if (layers.Joins(firstRow + dRow * length, firstCol + dCol * length, kind)) return;
+    for (int32_t i = 0; i < length; ++i) {
+        const int32_t r = firstRow + dRow * i;
+        const int32_t c = firstCol + dCol * i;
+        if (!layers.Joins(r, c, kind)) return;
+        const PuzzleMovingItemData& cell = layers.At(r, c);
+        if (cell.HasNoPiece() || cell.mJoinIndex != joinIndex) return;
+    }
+    for (int32_t i = 0; i < length; ++i) {
+        const int32_t r = firstRow + dRow * i;
+        const int32_t c = firstCol + dCol * i;
+        // The walk sets each cell's position, as its lookup would.
+        layers.At(r, c).mRow = r;
+        layers.At(r, c).mCol = c;
+        mQuietLines[QuietIndex(r, c, layers.mCols, alongRow)] = QuietLine{mMarkStamp, length};
+    }
 }
 
 int32_t PuzzleBoardController::MarkRowJoin(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex, int32_t row,
@@ -301,6 +373,7 @@ int32_t PuzzleBoardController::MarkBreadthFirst4DropItems(LittleBatchIndexStruct
     }
     std::vector<GridPosition>& local = mMarkLists[mMarkDepth];
     local.clear();
+    if (mMarkDepth == 0) ++mMarkStamp;  // a new group: no walk is known quiet yet
     ++mMarkDepth;
     const int32_t rowLength = MarkRowJoin(lbi, pack, joinIndex, row, col, attack, &local, group);
     const int32_t colLength = MarkColJoin(lbi, pack, joinIndex, row, col, attack, &local, group);

@@ -123,6 +123,20 @@ private:
     int32_t MarkLine(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex, int32_t row, int32_t col,
                      int32_t attack, std::vector<GridPosition>* found, const std::vector<GridPosition>* excluded,
                      bool alongRow);
+    /// The cells of the full moving and static layers of one size (defined with the walks).
+    struct InPlaceCells;
+    /// The full moving and static layers when both are full and of one size, into `out`.
+    bool InPlaceLayers(InPlaceCells& out) const;
+    /// Notes the line of `length` (3 or more) cells from (firstRow, firstCol) of `kind` in mQuietLines
+    /// for each of its cells when a walk through it would do nothing now (see there): every cell
+    /// marked with `joinIndex` and the line's ends where they were.
+    void NoteQuietLine(const InPlaceCells& layers, int32_t firstRow, int32_t firstCol, bool alongRow, int32_t length,
+                       int32_t kind, int32_t joinIndex);
+    /// The entry of mQuietLines of the cell and direction, on layers `cols` wide.
+    static std::size_t QuietIndex(int32_t row, int32_t col, int32_t cols, bool alongRow) {
+        return (static_cast<std::size_t>(row) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(col)) * 2 +
+               (alongRow ? 1 : 0);
+    }
     int32_t MarkWave(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex, int32_t row, int32_t col,
                      bool vertical);
     /// Walks from the cell in one direction while the cells can take jam, keeping those that are
@@ -152,6 +166,22 @@ private:
     /// deeper list added never moves the lists of the calls still running), and the depth now.
     std::deque<std::vector<GridPosition>> mMarkLists;
     std::size_t mMarkDepth = 0;
+    /// A line walk of MarkLine known to do nothing now: its stamp (mMarkStamp when it was found so)
+    /// and the line's length.
+    struct QuietLine {
+        uint64_t mStamp = 0;
+        int32_t mLength = 0;
+    };
+    /// Within the marking of one group, per cell of the full layers and per direction (two entries a
+    /// cell, the column's first): the walk through the cell that would find the same ends again,
+    /// mark nothing and list nothing. Between two changes of mMarkStamp only the group's walks run,
+    /// and they write nothing but positions and lists; the stamp moves on when a group starts and
+    /// around every marking of a cell, so an entry of an older stamp says nothing.
+    std::vector<QuietLine> mQuietLines;
+    uint64_t mMarkStamp = 0;
+    /// Markings of a cell by MarkLine now running; a walk inside one (a marking may set anything off)
+    /// neither reads nor writes mQuietLines.
+    int32_t mMarkCalls = 0;
     AnimationBatchManager* mBatchManager = nullptr;
 };
 

@@ -69,13 +69,18 @@ int32_t PuzzleBoard::MushroomFullHitPoints(int32_t row, int32_t col) const {
 // so one look at the neighbours' masks tells when a rule would do nothing at all.
 uint32_t PuzzleBoard::NeighbourMask(int32_t row, int32_t col) const {
     if (!mStaticLayer) return 0;
-    // A cell inside the edge of a full layer reads its four neighbours in place.
+    // A cell of a full layer reads its neighbours in place; one outside the layer counts as no mask.
     const int32_t rows = mStaticLayer->GetRows();
     const int32_t cols = mStaticLayer->GetCols();
-    if (row > 0 && col > 0 && row + 1 < rows && col + 1 < cols) {
+    if (row >= 0 && col >= 0 && row < rows && col < cols) {
         if (const PuzzleStaticItemData* cells = mStaticLayer->FullCells()) {
             const PuzzleStaticItemData* at = cells + static_cast<std::size_t>(row) * cols + col;
-            return at[-cols].mMask | at[cols].mMask | at[-1].mMask | at[1].mMask;
+            uint32_t around = 0;
+            if (row > 0) around |= at[-cols].mMask;
+            if (row + 1 < rows) around |= at[cols].mMask;
+            if (col > 0) around |= at[-1].mMask;
+            if (col + 1 < cols) around |= at[1].mMask;
+            return around;
         }
     }
     uint32_t around = 0;
@@ -88,16 +93,17 @@ bool PuzzleBoard::AnyNeighbourHas(int32_t row, int32_t col, uint32_t bits) const
 }
 
 bool PuzzleBoard::AnyNeighbourIsClods(int32_t row, int32_t col) const {
-    // A cell inside the edge of a full layer reads its four neighbours' kinds in place.
+    // A cell of a full layer reads its neighbours' kinds in place; one outside the layer holds none.
     const int32_t rows = mMovingLayer ? mMovingLayer->GetRows() : 0;
     const int32_t cols = mMovingLayer ? mMovingLayer->GetCols() : 0;
-    if (row > 0 && col > 0 && row + 1 < rows && col + 1 < cols) {
+    if (row >= 0 && col >= 0 && row < rows && col < cols) {
         if (const PuzzleMovingItemData* cells = mMovingLayer->FullCells()) {
             const PuzzleMovingItemData* at = cells + static_cast<std::size_t>(row) * cols + col;
             const auto clods = [](const PuzzleMovingItemData& cell) {
                 return cell.mType == MOVING_CLODS_0 || cell.mType == MOVING_CLODS_1;
             };
-            return clods(at[-cols]) || clods(at[cols]) || clods(at[-1]) || clods(at[1]);
+            return (row > 0 && clods(at[-cols])) || (row + 1 < rows && clods(at[cols])) || (col > 0 && clods(at[-1])) ||
+                   (col + 1 < cols && clods(at[1]));
         }
     }
     for (int i = 0; i < 4; ++i) {

@@ -54,6 +54,7 @@ void PuzzleChessResolver::Init(PuzzleBoard* board, PuzzleBoardController* contro
     mMovingLayer = board ? board->GetPuzzleMovingLayer() : nullptr;
     mStaticLayer = board ? board->GetPuzzleStaticLayer() : nullptr;
     mSearchKnown = false;
+    mDropStaticsKnown = false;
 }
 
 void PuzzleChessResolver::SetExchangePositions(const GridPosition& a, const GridPosition& b) {

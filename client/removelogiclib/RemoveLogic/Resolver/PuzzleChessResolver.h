@@ -188,10 +188,18 @@ private:
     /// Fills the drop's cell masks for the page and tells whether a soda bottle is on it; false (and
     /// no masks, no answer) when a row does not fit a mask.
     bool StartDropMasks(int32_t spawnerType, bool& sodaBottle);
+    /// Brings the spawner and portal lists up to date from the static layer's masks when they are
+    /// not known for its mask version; false when the layer does not fit the page.
+    bool KnowDropStatics(int32_t rows, int32_t cols);
     /// Columns of `row` whose piece could move now: only into an empty cell of the next row (straight
     /// down, or to either side for a side fall or a collectable's slide). With `own`, also the empty
     /// spawners and the portal entrances of `row`. All columns when the drop keeps no masks.
     uint64_t DropReach(int32_t row, int32_t next, bool nextInRegion, bool own) const;
+    /// The rows of the region a drop of `way` fills, from `first` to `last` (none when last < first).
+    void DropRegionRows(int32_t bound, int32_t way, int32_t& first, int32_t& last) const;
+    /// With the drop's masks: whether a row from `first` to `last` has an empty cell or, with
+    /// `portals`, a portal entrance.
+    bool AnyDropCell(int32_t first, int32_t last, bool portals) const;
     /// Brings the empty-cell mask of one cell up to date after it changed during a drop; `isEmpty`
     /// is whether the cell's kind is MOVING_EMPTY now.
     void NoteDropCell(int32_t row, int32_t col, bool isEmpty);
@@ -228,15 +236,16 @@ private:
     /// The kinds the line map was made from.
     std::vector<int32_t> mLineKinds;
     std::vector<uint64_t> mDropEmpty;
-    std::vector<uint64_t> mDropSpawners;
+    /// The spawners of the running drop's kind: one of the two lists below.
+    const std::vector<uint64_t>* mDropSpawners = nullptr;
+    /// The spawners of either kind and the portal entrances, from one walk of the static layer's
+    /// masks; kept from drop to drop while the layer's mask version is mDropStaticsVersion and
+    /// mDropStaticsKnown is set (a static layer that does not fit leaves it unset).
+    std::vector<uint64_t> mDropPointRows;
+    std::vector<uint64_t> mSodaDropPointRows;
     std::vector<uint64_t> mDropPortals;
-    /// Within DoSodaDrops: 1 while its first drop runs, 2 while its second does, else 0. The first
-    /// lists the spawners of mDropNextSpawnerType as well, into mDropNextSpawners, and sets
-    /// mDropNextKnown when it did.
-    int32_t mDropPairStage = 0;
-    int32_t mDropNextSpawnerType = STATIC_NONE;
-    bool mDropNextKnown = false;
-    std::vector<uint64_t> mDropNextSpawners;
+    uint64_t mDropStaticsVersion = 0;
+    bool mDropStaticsKnown = false;
     uint64_t mDropColumns = 0;
     /// Counts the changes NoteDropCell made to the masks, so that a reach read earlier is known current.
     uint64_t mDropMaskChanges = 0;

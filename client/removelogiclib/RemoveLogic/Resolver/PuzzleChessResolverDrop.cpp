@@ -120,6 +120,16 @@ void PuzzleChessResolver::MovePieceStraight(const GridPosition& from, const Grid
     NoteDropCell(to.mRow, to.mCol, target->mType == MOVING_EMPTY);
 }
 
+bool PuzzleChessResolver::KnowDropStatics(int32_t rows, int32_t cols) {
+    if (mStaticLayer->GetRows() != rows || mStaticLayer->GetCols() != cols) return false;
+    if (mDropStaticsKnown && mDropStaticsVersion == mStaticLayer->MaskVersion()) return true;
+    mDropStaticsKnown = mStaticLayer->MarkColumnsWith(StaticBit(STATIC_DROP_POINT), mDropPointRows,
+                                                      StaticBit(STATIC_DROP_POINT_IN_SODA), mSodaDropPointRows,
+                                                      StaticBit(STATIC_CHONGDONG_1), mDropPortals);
+    mDropStaticsVersion = mStaticLayer->MaskVersion();
+    return mDropStaticsKnown;
+}
+
 bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) {
     mDropMasked = false;
     sodaBottle = false;
@@ -128,35 +138,28 @@ bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) 
     if (rows <= 0 || cols <= 0 || cols > 64) return false;
     const std::size_t size = static_cast<std::size_t>(rows);
     mDropColumns = cols == 64 ? ~uint64_t{0} : (uint64_t{1} << cols) - 1;
-    const uint32_t spawnerBit = StaticBit(spawnerType);
-    const uint32_t portalBit = StaticBit(STATIC_CHONGDONG_1);
     // Layers of the board's own size are walked by the layers themselves: the same bits, the same
-    // positions written. The first drop of a soda pair also lists the spawners of the second one's
-    // kind, and the second takes them and the portals from that walk: a drop moves only pieces and
-    // the hairballs they hold, so every other static bit stays as it was between the two.
-    const bool fits = mMovingLayer->GetRows() == rows && mMovingLayer->GetCols() == cols &&
-                      mStaticLayer->GetRows() == rows && mStaticLayer->GetCols() == cols;
-    bool statics = false;
-    if (fits && mDropPairStage == 2 && mDropNextKnown) {
-        mDropSpawners.swap(mDropNextSpawners);
-        statics = true;
-    } else if (fits && mDropPairStage == 1) {
-        statics = mStaticLayer->MarkColumnsWith(spawnerBit, mDropSpawners, portalBit, mDropPortals,
-                                                StaticBit(mDropNextSpawnerType), mDropNextSpawners);
-        mDropNextKnown = statics;
-    } else if (fits) {
-        statics = mStaticLayer->MarkColumnsWith(spawnerBit, mDropSpawners, portalBit, mDropPortals);
-    }
+    // positions written. The spawners and portals found from the static masks hold until a mask is
+    // written (a drop writes one only when a piece carries a hairball).
+    const bool sodaKind = spawnerType == STATIC_DROP_POINT_IN_SODA;
+    std::vector<uint64_t>& spawners = sodaKind ? mSodaDropPointRows : mDropPointRows;
+    mDropSpawners = &spawners;
+    const bool statics = (sodaKind || spawnerType == STATIC_DROP_POINT) && mMovingLayer->GetRows() == rows &&
+                         mMovingLayer->GetCols() == cols && KnowDropStatics(rows, cols);
     if (statics && mMovingLayer->MarkEmptyColumns(mDropEmpty, &PuzzleBoard::IsSodaBottlePiece, sodaBottle)) {
         mDropMasked = true;
         return true;
     }
+    // The cell by cell walk writes the lists the kept ones live in, so they are no longer known.
+    mDropStaticsKnown = false;
+    const uint32_t spawnerBit = StaticBit(spawnerType);
+    const uint32_t portalBit = StaticBit(STATIC_CHONGDONG_1);
     mDropEmpty.assign(size, 0);
-    mDropSpawners.assign(size, 0);
+    spawners.assign(size, 0);
     mDropPortals.assign(size, 0);
     for (int32_t r = 0; r < rows; ++r) {
         uint64_t empty = 0;
-        uint64_t spawners = 0;
+        uint64_t spawnerCols = 0;
         uint64_t portals = 0;
         for (int32_t c = 0; c < cols; ++c) {
             const uint64_t bit = uint64_t{1} << c;
@@ -164,13 +167,13 @@ bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) 
                 if (piece->mType == MOVING_EMPTY) empty |= bit;
                 sodaBottle = sodaBottle || PuzzleBoard::IsSodaBottlePiece(piece->mType, piece->mAttr);
             }
-            const uint32_t statics = mStaticLayer->GetItemType(r, c);
-            if ((statics & spawnerBit) != 0) spawners |= bit;
-            if ((statics & portalBit) != 0) portals |= bit;
+            const uint32_t masks = mStaticLayer->GetItemType(r, c);
+            if ((masks & spawnerBit) != 0) spawnerCols |= bit;
+            if ((masks & portalBit) != 0) portals |= bit;
         }
         const std::size_t row = static_cast<std::size_t>(r);
         mDropEmpty[row] = empty;
-        mDropSpawners[row] = spawners;
+        spawners[row] = spawnerCols;
         mDropPortals[row] = portals;
     }
     mDropMasked = true;
@@ -186,18 +189,34 @@ inline uint64_t PuzzleChessResolver::DropReach(int32_t row, int32_t next, bool n
     }
     if (own) {
         const std::size_t at = static_cast<std::size_t>(row);
-        reach |= mDropPortals[at] | (mDropEmpty[at] & mDropSpawners[at]);
+        reach |= mDropPortals[at] | (mDropEmpty[at] & (*mDropSpawners)[at]);
     }
     return reach & mDropColumns;
 }
 
+inline void PuzzleChessResolver::DropRegionRows(int32_t bound, int32_t way, int32_t& first, int32_t& last) const {
+    const int32_t count = CalDropRowCount(way, bound);
+    const int32_t rows = mBoard ? mBoard->GetRows() : 0;
+    first = way == DROP_WAY_DOWN ? std::min(bound, rows) - count : std::max(bound, 0);
+    last = first + count - 1;
+}
+
+inline bool PuzzleChessResolver::AnyDropCell(int32_t first, int32_t last, bool portals) const {
+    uint64_t cells = 0;
+    for (int32_t r = first; r <= last; ++r) {
+        const std::size_t row = static_cast<std::size_t>(r);
+        cells |= mDropEmpty[row] | (portals ? mDropPortals[row] : 0);
+    }
+    return cells != 0;
+}
+
 inline void PuzzleChessResolver::NoteDropCell(int32_t row, int32_t col, bool isEmpty) {
-    if (!mDropMasked || row < 0 || col < 0 || row >= static_cast<int32_t>(mDropEmpty.size()) || col >= 64) return;
+    // One unsigned compare each tells a row or column outside the masks, below zero included.
+    if (!mDropMasked || static_cast<uint32_t>(row) >= mDropEmpty.size() || static_cast<uint32_t>(col) >= 64) return;
     const uint64_t bit = uint64_t{1} << col;
     uint64_t& empty = mDropEmpty[static_cast<std::size_t>(row)];
-    const uint64_t now = isEmpty ? empty | bit : empty & ~bit;
-    if (now == empty) return;
-    empty = now;
+    if (((empty & bit) != 0) == isEmpty) return;
+    empty ^= bit;
     ++mDropMaskChanges;
 }
 
@@ -235,6 +254,17 @@ void PuzzleChessResolver::SideFallWalk(bool rightFirst, bool& moved, int32_t bou
     const int32_t rows = mBoard->GetRows();
     const int32_t cols = mBoard->GetCols();
     const int32_t count = CalDropRowCount(way, bound);
+    // With masks a row's reach is the empty cells of the row it falls on to and their sides: with no
+    // empty cell on a row of the region that a piece may fall on to (every row of it but the one it
+    // is walked from first), no row has a reach and the walk moves nothing.
+    if (mDropMasked && count > 0) {
+        int32_t first = 0;
+        int32_t last = 0;
+        DropRegionRows(bound, way, first, last);
+        if (!AnyDropCell(way == DROP_WAY_DOWN ? first + 1 : first, way == DROP_WAY_DOWN ? last : last - 1, false)) {
+            return;
+        }
+    }
     for (int32_t i = 0; i < count; ++i) {
         const int32_t r = way == DROP_WAY_DOWN ? std::min(bound, rows) - 1 - i : std::max(bound, 0) + i;
         const int32_t next = way == DROP_WAY_DOWN ? r + 1 : r - 1;
@@ -273,14 +303,8 @@ void PuzzleChessResolver::LeftSideFirstFall(bool& moved, int32_t bound, int32_t 
 }
 
 void PuzzleChessResolver::DoSodaDrops(int32_t surface) {
-    mDropNextKnown = false;
-    mDropNextSpawnerType = STATIC_DROP_POINT_IN_SODA;
-    mDropPairStage = 1;
     DoDrop(surface, DROP_WAY_DOWN);
-    mDropPairStage = 2;
     DoDrop(surface, DROP_WAY_UP);
-    mDropPairStage = 0;
-    mDropNextKnown = false;
 }
 
 void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
@@ -316,17 +340,36 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
             ? mMovingLayer->FullCells()
             : nullptr;
     const PuzzleStaticItemData* const staticCells = movingCells ? mStaticLayer->FullCells() : nullptr;
+    // Cells that hold a piece on its way: a portal entrance or a hairball (see the straight fall below).
+    constexpr uint32_t kHeldOn = (1u << STATIC_CHONGDONG_1) | (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
+    // On the records in place: whether a piece at (row, col) of the region may fall straight on to
+    // the next row, an empty cell of the rows the fall may enter (below `limit` going down, from
+    // `limit` on going up; the fall starts inside the board and leaves it no other way).
+    const int32_t limit = step > 0 ? std::min(bound, rows) : std::max(bound, 0);
+    const auto fallsOn = [movingCells, cols, step, limit](int32_t row, int32_t col) {
+        const int32_t below = row + step;
+        return (step > 0 ? below < limit : below >= limit) &&
+               movingCells[static_cast<std::size_t>(below) * static_cast<std::size_t>(cols) + col].mType ==
+                   MOVING_EMPTY;
+    };
     // Each pass moves a piece into an empty cell or ends the drop; the cap only guards against a
     // generator that leaves its cells empty.
     const int64_t maxPasses = static_cast<int64_t>(rows) * cols * 4 + 16;
 
+    int32_t regionFirst = 0;
+    int32_t regionLast = 0;
+    DropRegionRows(bound, way, regionFirst, regionLast);
     for (int64_t pass = 0; pass < maxPasses; ++pass) {
         bool sideMoved = false;
         bool moved = false;
         bool collected = false;
+        // With masks and no empty cell or portal entrance in the region, no row has a reach (see
+        // below): the pass only draws each row's order.
+        const bool anyReach = !mDropMasked || AnyDropCell(regionFirst, regionLast, true);
         for (int32_t i = 0; i < count; ++i) {
             const int32_t r = way == DROP_WAY_DOWN ? std::min(bound, rows) - 1 - i : std::max(bound, 0) + i;
             const bool leftToRight = (PuzzleRand() % 2) == 1;
+            if (!anyReach) continue;
             // A visit changes nothing unless the cell is an empty spawner or a portal entrance, or an
             // empty cell lies below it or diagonally below it; such visits are skipped. Moves made in
             // this row keep the masks current, so each column is asked when its turn comes.
@@ -402,25 +445,16 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
                     // below then take one at a time) or the last empty cell.
                     // When it ends because the cell below takes no piece, the steps would stop there too.
                     if (attr != ATTR_COLLECT_1 && attr != ATTR_COLLECT_2) {
-                        constexpr uint32_t kHeldOn =
-                            (1u << STATIC_CHONGDONG_1) | (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
                         GridPosition end = at;
                         if (movingCells) {
-                            // The rows of the region the fall may enter: below `limit` going down, from
-                            // `limit` on going up (the fall starts inside the board and leaves it no other way).
-                            const int32_t limit = step > 0 ? std::min(bound, rows) : std::max(bound, 0);
-                            const std::size_t column = static_cast<std::size_t>(end.mCol);
                             const std::size_t width = static_cast<std::size_t>(cols);
-                            while ((staticCells[static_cast<std::size_t>(end.mRow) * width + column].mMask & kHeldOn) ==
-                                   0) {
-                                const int32_t below = end.mRow + step;
-                                if ((step > 0 ? below >= limit : below < limit) ||
-                                    movingCells[static_cast<std::size_t>(below) * width + column].mType !=
-                                        MOVING_EMPTY) {
+                            while ((staticCells[static_cast<std::size_t>(end.mRow) * width + end.mCol].mMask &
+                                    kHeldOn) == 0) {
+                                if (!fallsOn(end.mRow, end.mCol)) {
                                     stop = true;
                                     break;
                                 }
-                                end.mRow = below;
+                                end.mRow += step;
                             }
                         } else {
                             while ((mStaticLayer->GetItemType(end.mRow, end.mCol) & kHeldOn) == 0) {

@@ -280,9 +280,11 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
                     PuzzleMovingItemData& cell = rowCells[c];
                     cell.mRow = r;
                     cell.mCol = c;
-                    if (cell.HasNoPiece() || cell.mJoinIndex != 0 || matchedRow[c]) continue;
-                    if (lineRow[c] != 0 || cell.mAttr == ATTR_COLLECT_1 || cell.mAttr == ATTR_COLLECT_2) break;
-                    ++returns;
+                    const bool free = !cell.HasNoPiece() && cell.mJoinIndex == 0 && matchedRow[c] == 0;
+                    if (free && (lineRow[c] != 0 || cell.mAttr == ATTR_COLLECT_1 || cell.mAttr == ATTR_COLLECT_2)) {
+                        break;
+                    }
+                    returns += free ? 1 : 0;
                 }
                 if (returns > 0) {
                     pendingReturns += returns;
