@@ -501,9 +501,16 @@ PuzzleMovingItemData* PuzzleBoardController::FindSpecialItemData() {
     if (!mMovingLayer || !mBoard) return nullptr;
     const int32_t rows = mMovingLayer->GetRows();
     const int32_t cols = mMovingLayer->GetCols();
+    // A full layer's cells are read in place, as HasPiece and the attribute's lookup read them.
+    const PuzzleMovingItemData* const cells = mMovingLayer->FullCells();
     for (int32_t r = 0; r < rows; ++r) {
         for (int32_t c = 0; c < cols; ++c) {
-            if (!HasPiece(r, c) || !IsSpecialAttr(mMovingLayer->GetMovingLayerItemAttr(r, c))) continue;
+            if (cells) {
+                const PuzzleMovingItemData& cell = cells[static_cast<std::size_t>(r) * cols + c];
+                if (cell.HasNoPiece() || !IsSpecialAttr(cell.mAttr)) continue;
+            } else if (!HasPiece(r, c) || !IsSpecialAttr(mMovingLayer->GetMovingLayerItemAttr(r, c))) {
+                continue;
+            }
             if (mBoard->IsMaoQiu(r, c) || mBoard->IsCandyPaper(r, c)) continue;
             return mMovingLayer->GetPuzzleMovingItemData(r, c);
         }
