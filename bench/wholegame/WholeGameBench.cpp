@@ -16,8 +16,9 @@
 // - BM_ProgramLevelLoop: the program itself over 100 rounds of lobby -> level map -> level ->
 //   result -> lobby by run script (LevelLoopScript below, --no-fill), against the fake game server: its
 //   resident memory as each round is back in the lobby ("rss_round_<n>_kb"), the growth from the
-//   tenth round ("rss_growth_kb") and over the last fifty ("rss_growth_late_kb"; goal: flat, under
-//   1 MB).
+//   tenth round ("rss_growth_kb") and over the last fifty: the median of rounds 91 to 100 against
+//   that of rounds 41 to 50 ("rss_growth_late_kb"; goal: flat, under 1 MB), and from round 50 to
+//   round 100 alone ("rss_growth_late_ends_kb", which a single round's passing peak can move).
 // - BM_LobbyFrame: the lobby page's frame on the sample player, mean and worst of 300 frames (goal:
 //   the worst under 33 ms), with the processor time of the same frames ("mean_cpu_ms",
 //   "worst_cpu_ms": the work itself, which a busy machine does not stretch; the renderer's threads
@@ -306,6 +307,13 @@ void BM_LobbyMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyMemory)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
+// The middle value (the upper one of an even count); 0 for none.
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // The program's own loop by run script: logged in, the daily sign-in closed, then kLoopRounds rounds
 // of the level loop (LevelLoopScript.h). The program prints a line for each step it starts; the line
 // of each round's last step starts with kLoopRoundLine.
@@ -406,8 +414,16 @@ void BM_ProgramLevelLoop(benchmark::State& state) {
     for (int round : {1, 10, 25, 50, 75, 100}) {
         state.counters["rss_round_" + std::to_string(round) + "_kb"] = static_cast<double>(resident[round - 1]);
     }
-    const double late = static_cast<double>(resident.back() - resident[resident.size() / 2 - 1]);
+    // A round's figure is one reading at an instant and may catch a passing peak of a megabyte or
+    // more; the medians of ten rounds show where the curve lies.
+    const auto medianOfTen = [&resident](std::size_t first) {
+        return Median(std::vector<double>(resident.begin() + static_cast<std::ptrdiff_t>(first),
+                                          resident.begin() + static_cast<std::ptrdiff_t>(first + 10)));
+    };
+    const std::size_t half = resident.size() / 2;
+    const double late = medianOfTen(resident.size() - 10) - medianOfTen(half - 10);
     state.counters["rss_growth_late_kb"] = late;
+    state.counters["rss_growth_late_ends_kb"] = static_cast<double>(resident.back() - resident[half - 1]);
     state.counters["rss_growth_kb"] = static_cast<double>(resident.back() - resident[9]);
     state.SetLabel("goal flat (under 1 MB over the last 50 rounds): " + Met(late < 1024));
     std::system(("rm -rf /tmp/veygame-wholegame-bench-" + std::to_string(getpid()) + "*").c_str());
@@ -459,13 +475,6 @@ const char* const kPathPages[] = {
     "lobby",        "daily_sign_in", "lobby_after_sign_in", "level_map",   "start_card",       "item_page",
     "level_scene",  "level_result",  "lobby_from_level",    "timed_round", "timed_result_map", "timed_score_page",
     "timed_places", "timed_medal",   "lobby_from_timed"};
-
-// The middle value (the upper one of an even count); 0 for none.
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void BM_WholeGamePath(benchmark::State& state) {
     std::vector<double> stageFrames;
