@@ -318,6 +318,8 @@ double Median(std::vector<double> values) {
 // of the level loop (LevelLoopScript.h). The program prints a line for each step it starts; the line
 // of each round's last step starts with kLoopRoundLine.
 constexpr int kLoopRounds = 100;
+// The rounds whose median stands for the middle and for the end of the loop.
+constexpr std::size_t kLoopMedianRounds = 10;
 constexpr int kLoopRoundEndFrames = 31;
 const char* kLoopRoundLine = "script: ";
 const std::string kLoopRoundStep = " wait " + std::to_string(kLoopRoundEndFrames);
@@ -415,13 +417,13 @@ void BM_ProgramLevelLoop(benchmark::State& state) {
         state.counters["rss_round_" + std::to_string(round) + "_kb"] = static_cast<double>(resident[round - 1]);
     }
     // A round's figure is one reading at an instant and may catch a passing peak of a megabyte or
-    // more; the medians of ten rounds show where the curve lies.
-    const auto medianOfTen = [&resident](std::size_t first) {
+    // more; the medians of kLoopMedianRounds rounds show where the curve lies.
+    const auto medianFrom = [&resident](std::size_t first) {
         return Median(std::vector<double>(resident.begin() + static_cast<std::ptrdiff_t>(first),
-                                          resident.begin() + static_cast<std::ptrdiff_t>(first + 10)));
+                                          resident.begin() + static_cast<std::ptrdiff_t>(first + kLoopMedianRounds)));
     };
     const std::size_t half = resident.size() / 2;
-    const double late = medianOfTen(resident.size() - 10) - medianOfTen(half - 10);
+    const double late = medianFrom(resident.size() - kLoopMedianRounds) - medianFrom(half - kLoopMedianRounds);
     state.counters["rss_growth_late_kb"] = late;
     state.counters["rss_growth_late_ends_kb"] = static_cast<double>(resident.back() - resident[half - 1]);
     state.counters["rss_growth_kb"] = static_cast<double>(resident.back() - resident[9]);

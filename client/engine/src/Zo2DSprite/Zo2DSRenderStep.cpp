@@ -446,7 +446,8 @@ bool Zo2DSRenderStep::Touches(const Pack& pack, float left, float top, float rig
         const float quadRight = std::max(std::max(v[0].x, v[1].x), std::max(v[2].x, v[3].x));
         const float quadTop = std::min(std::min(v[0].y, v[1].y), std::min(v[2].y, v[3].y));
         const float quadBottom = std::max(std::max(v[0].y, v[1].y), std::max(v[2].y, v[3].y));
-        // A quad of unknown reach touches everything.
+        // Written negated, so that a quad of unknown reach (a coordinate that is not a number)
+        // touches everything.
         if (!(left > quadRight || quadLeft > right || top > quadBottom || quadTop > bottom)) return true;
     }
     return false;
