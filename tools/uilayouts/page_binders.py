@@ -18,7 +18,12 @@ Panels of one shape: two or more panels side by side (one parent, none repeated)
 lines below are the same (classes, names, repeats, all the way down) share one struct type, named
 after the first of them with "Shape" (pan_LBSQueryShape): the panel is its member self and its
 controls are members named as in a description of that panel alone. Each such panel is a member of
-that type (ui.pan_LBSQuery.btn_ConfirmQu), so code can take any of them as one type.
+that type (ui.pan_LBSQuery.btn_ConfirmQu), so code can take any of them as one type. A panel's
+group=<Type> names that type, or makes a panel alone a member of a struct type of that name.
+
+A window line's binder=<Class> names the page's binder class: write_design gives it on the page
+framework's BoundPage, with the controls' struct and the page class of the window line; the page
+derives from it.
 """
 
 import re
@@ -93,6 +98,14 @@ class Entry:
         self.member = None
         self.group = None  # the Group of a panel of one shape
         self.grouped = False  # a control below such a panel
+        self.group_name = group_word(line) if cls is not None else None  # its group=, or None
+
+
+def group_word(line):
+    for token in line.tokens[6:]:
+        if token.startswith("group="):
+            return token[len("group="):]
+    return None
 
 
 def repeat_range(line):
@@ -160,10 +173,11 @@ def read_entries(root, control_name, classes):
 class Group:
     """Panels side by side of one shape: their struct type and its members."""
 
-    def __init__(self, struct, panels, inner):
+    def __init__(self, struct, panels, inner, named=False):
         self.struct = struct
         self.panels = panels  # the panel entries, in the description's order
         self.inner = inner  # [(member name, entry of the first panel)] below the panels, in order
+        self.named = named  # its type's name is the description's (group=), not made from the first panel's
 
 
 def shape(entry):
@@ -192,8 +206,19 @@ def group_shapes(top, entries, classes):
                 found.append(panels)
                 grouped.update(panels)
         for child in entry.children:
+            if child.group_name is not None and child not in grouped:
+                # A panel whose group the description names is a group of its own.
+                if child.dims or not child.children:
+                    raise BinderFault(child.line, "group= wants a panel with controls below it, not repeated")
+                found.append([child])
+                grouped.add(child)
+        for child in entry.children:
             if child not in grouped:
                 walk(child)
+            else:
+                for inside in below(child):
+                    if inside.group_name is not None:
+                        raise BinderFault(inside.line, "group= inside the group of line %d" % child.line.number)
 
     walk(top)
     taken = {e.member for e in entries}
@@ -201,11 +226,14 @@ def group_shapes(top, entries, classes):
         first = panels[0]
         inner = below(first)
         names = inner_names(first, inner, classes)
-        struct = first.member + "Shape"
-        if struct in taken:
+        given = sorted({p.group_name for p in panels if p.group_name is not None})
+        if len(given) > 1:
+            raise BinderFault(first.line, "panels of one shape share one type: group= names %s" % " and ".join(given))
+        struct = given[0] if given else first.member + "Shape"
+        if struct in taken or struct in classes or struct in KEYWORDS:
             raise BinderFault(first.line, "its panels' type name %r is a member's or another type's" % struct)
         taken.add(struct)
-        group = Group(struct, panels, list(zip(names, inner)))
+        group = Group(struct, panels, list(zip(names, inner)), bool(given))
         for panel in panels:
             panel.group = group
             outer = panel.member
@@ -336,13 +364,23 @@ def written_path(entry, above=None):
 class Binder:
     """One struct: the window's or a template's."""
 
-    def __init__(self, struct, kind, target, entries, comment, line):
+    def __init__(self, struct, kind, target, entries, comment, line, design=None, page=None):
         self.line = line
         self.struct = struct
         self.kind = kind  # "window" or "template"
         self.target = target  # the layout path or the template's name
         self.entries = entries
         self.comment = comment
+        self.design = design  # the window's binder class (binder=), or None
+        self.page = page  # the page class of the window line
+
+    def named_groups(self):
+        """The group types the description names (group=), in order."""
+        out = []
+        for entry in self.entries:
+            if entry.group is not None and entry.group.named and entry.group.struct not in out:
+                out.append(entry.group.struct)
+        return out
 
 
 def write_header(binders, source):
@@ -372,7 +410,10 @@ def write_header(binders, source):
             if entry.group is not None and entry.group not in groups:
                 groups.append(entry.group)
         for group in groups:
-            said = "The controls of each panel of one shape: %s." % ", ".join(p.name for p in group.panels)
+            if len(group.panels) == 1:
+                said = "The controls of the panel %s, the panel itself its self." % group.panels[0].name
+            else:
+                said = "The controls of each panel of one shape: %s." % ", ".join(p.name for p in group.panels)
             out += ["    // " + line for line in textwrap.wrap(said, 100)]
             out.append("    struct %s {" % group.struct)
             out.append("        %s* self{};  // the panel" % group.panels[0].cls)
@@ -439,3 +480,28 @@ def write_table(table):
 
 def struct_name(text, classes):
     return identifier(text) + "Binder"
+
+
+def write_design(binder, header, source):
+    """<Design>.h: the window's binder class the page derives from. It loads kLayout with Create as
+    the window's factory (CreateInstance), Create makes the page, and OnLoadChildren binds the
+    controls into mUi (BoundPage, the page framework's PageDesign.h)."""
+    base = "BoundPage<%s, %s>" % (binder.struct, binder.page)
+    out = ["// Written by tools/uilayouts/write_pages.py from %s: change the description, not this file." % source,
+           "#pragma once", "", '#include "%s"' % header, '#include "PageDesign.h"', "", "namespace VeyGame {", "",
+           "class %s;" % binder.page, ""]
+    said = ("The binder of the window %s: CreateInstance loads %s with Create, which makes a %s, as the window's "
+            "factory; the page derives from it and reads its controls as mUi's members." %
+            (binder.window, binder.target, binder.page))
+    out += ["// " + line for line in textwrap.wrap(said, 100)]
+    out.append("class %s : public %s {" % (binder.design, base))
+    out.append("public:")
+    out.append("    using %s::CreateInstance;" % base)
+    out.append("    using %s::Create;" % base)
+    groups = binder.named_groups()
+    if groups:
+        out.append("")
+        for group in groups:
+            out.append("    using %s = %s::%s;" % (group, binder.struct, group))
+    out += ["};", "", "}  // namespace VeyGame"]
+    return "\n".join(out) + "\n"

@@ -79,6 +79,9 @@ BAD = [
     ("style on the window line", "window W WImpl style=title\n", 1, "unknown word"),
     ("a panel's backing name taken", WINDOW + "    ZoGUIPanel p 0 0 100 100 colour=1,0,0\n"
      "      ZoGUIPicture pic_pBack 0 0 10 10\n", 3, "is taken"),
+    ("binder name not a class name", "window W WImpl binder=3D\n", 1, "C++ class name"),
+    ("group on a button", WINDOW + "    ZoGUIButton a 0 0 10 10 group=AGroup\n", 3, "only a ZoGUIPanel"),
+    ("binder on a control", WINDOW + "    ZoGUIPanel a 0 0 10 10 binder=ADesign\n", 3, "unknown word"),
 ]
 
 
@@ -429,7 +432,54 @@ BAD_BINDERS = [
      "    ZoGUIPanel q 0 20 100 10\n      ZoGUIButton x 0 0 5 5\n    ZoGUILabel p_x 0 40 5 5\n", 7, "line 4's"),
     ("a shape's type named as a control", WINDOW + "    ZoGUIPanel p 0 0 100 10\n      ZoGUILabel x 0 0 5 5\n"
      "    ZoGUIPanel q 0 20 100 10\n      ZoGUILabel x 0 0 5 5\n    ZoGUILabel pShape 0 40 5 5\n", 3, "pShape"),
+    ("a group without controls", WINDOW + "    ZoGUIPanel p 0 0 100 10 group=PGroup\n", 3, "controls below"),
+    ("a repeated group", WINDOW + "    ZoGUIPanel p{i} 0 0 10 10 repeat=1..2 step=20,0 group=PGroup\n"
+     "      ZoGUILabel x 0 0 5 5\n", 3, "not repeated"),
+    ("a group inside a group", WINDOW + "    ZoGUIPanel p 0 0 100 100 group=Outer\n"
+     "      ZoGUIPanel q 0 0 50 50 group=Inner\n        ZoGUILabel x 0 0 5 5\n", 4, "inside the group of line 3"),
+    ("one shape, two group names", WINDOW + "    ZoGUIPanel p 0 0 100 10 group=One\n      ZoGUILabel x 0 0 5 5\n"
+     "    ZoGUIPanel q 0 20 100 10 group=Two\n      ZoGUILabel x 0 0 5 5\n", 3, "One and Two"),
+    ("a group named as a control class", WINDOW + "    ZoGUIPanel p 0 0 100 10 group=ZoGUILabel\n"
+     "      ZoGUILabel x 0 0 5 5\n", 3, "another type's"),
+    ("the binder named as the page class", "window W WImpl binder=WImpl\n", 1, "page class"),
 ]
+
+# A page whose description names its binder class and two groups of controls: the panel pan_More
+# alone, and the two panels of one shape pan_x and pan_y (group= on the first names their type).
+NAMED = """window Named NamedImpl binder=NamedDesign
+  ZoGUIPanel AdaptorPanel 0 0 640 960 nohits
+    ZoGUIPanel pan_More 0 0 300 100 stack group=MoreCtrlContainer
+      ZoGUIButton btn_cancel 0 0 50 50
+      ZoGUIPanel pan_btn 100 0 200 100
+        ZoGUIButton btn_use 0 0 50 50
+    ZoGUIButton btn_use 400 0 50 50
+    ZoGUIPanel pan_x 0 200 100 100 group=RowUIModel
+      ZoGUILabel lab_n 0 0 50 50
+    ZoGUIPanel pan_y 200 200 100 100
+      ZoGUILabel lab_n 0 0 50 50
+"""
+
+# The page framework's base as a binder class leans on it (PageDesign.h): enough of it for a probe
+# to check what the written binder class gives a page.
+FRAMEWORK_PROBE = """#pragma once
+class ZoGUIWindow {
+public:
+    virtual ~ZoGUIWindow() = default;
+};
+namespace VeyGame {
+template <class Controls, class Page>
+class BoundPage : public ZoGUIWindow {
+public:
+    using Binding = Controls;
+    static constexpr const char* kLayout = Controls::kLayout;
+    static ZoGUIWindow* CreateInstance() { return Create(); }
+    static ZoGUIWindow* Create() { return new Page(); }
+
+protected:
+    Controls mUi;
+};
+}  // namespace VeyGame
+"""
 
 
 class Binders(unittest.TestCase):
@@ -483,11 +533,29 @@ class Binders(unittest.TestCase):
         self.assertIn("&BindWith<BoundBinder>", self.read("PageBinderTable.cpp"))
         self.assertIn("&BindWith<RowTBinder>", self.read("PageBinderTable.cpp"))
 
+    def test_a_named_binder_class_and_named_groups(self):
+        self.write({"A/Named.page": NAMED})
+        design, header = self.read("designs/NamedDesign.h"), self.read("NamedBinder.h")
+        for text in ('#include "NamedBinder.h"', '#include "PageDesign.h"', "class NamedImpl;",
+                     "class NamedDesign : public BoundPage<NamedBinder, NamedImpl> {",
+                     "using BoundPage<NamedBinder, NamedImpl>::CreateInstance;",
+                     "using MoreCtrlContainer = NamedBinder::MoreCtrlContainer;",
+                     "using RowUIModel = NamedBinder::RowUIModel;"):
+            self.assertIn(text, design)
+        for member in ("struct MoreCtrlContainer {", "MoreCtrlContainer pan_More{};", "ZoGUIButton* btn_cancel{};",
+                       "ZoGUIButton* btn_use{};  // pan_btn/btn_use", "struct RowUIModel {", "RowUIModel pan_x{};",
+                       "RowUIModel pan_y{};", "ZoGUIButton* btn_use{};  // AdaptorPanel/btn_use"):
+            self.assertIn(member, header)
+        self.assertNotIn("Shape", header)
+        self.assertIn('binding.Bind(pan_More.btn_use, pan_More.pan_btn, "btn_use");', self.read("NamedBinder.cpp"))
+
     def test_list_names_the_binder_files(self):
-        folder = self.write({"A/Bound.page": BOUND})
+        folder = self.write({"A/Bound.page": BOUND, "B/Named.page": NAMED})
         listed = run(folder.pages, folder.resources, "--binders", self.binders, "--list")
         self.assertEqual(0, listed.returncode, listed.stderr)
-        self.assertEqual(sorted(os.listdir(self.binders)), sorted(listed.stdout.split()))
+        written = [os.path.relpath(os.path.join(top, name), self.binders).replace(os.sep, "/")
+                   for top, _, names in os.walk(self.binders) for name in names]
+        self.assertEqual(sorted(written), sorted(listed.stdout.split()))
 
     def test_each_fault_names_its_file_and_line_and_nothing_is_written(self):
         for case, text, line, words in BAD_BINDERS:
@@ -523,6 +591,37 @@ class Binders(unittest.TestCase):
         wrong = compile_with("ZoGUILabel* Back(VeyGame::BoundBinder& ui) { return ui.pan_a_btn_Back; }")
         self.assertNotEqual(0, wrong.returncode)
         self.assertIn("ZoGUIButton", wrong.stderr)
+
+    @unittest.skipUnless(shutil.which("c++"), "no C++ compiler")
+    def test_a_page_derives_from_its_named_binder_class_and_takes_a_named_group_as_its_type(self):
+        self.write({"A/Named.page": NAMED})
+        with open(os.path.join(self.binders, "PageDesign.h"), "w", encoding="utf-8") as f:
+            f.write(FRAMEWORK_PROBE)
+
+        def compile_with(body):
+            probe = os.path.join(self.binders, "Probe.cpp")
+            with open(probe, "w", encoding="utf-8") as f:
+                f.write('#include "NamedDesign.h"\n#include <type_traits>\n' + body + "\n")
+            return subprocess.run(["c++", "-std=c++17", "-fsyntax-only", "-I", self.binders, "-I",
+                                   os.path.join(self.binders, "designs"), probe], capture_output=True, text=True)
+
+        page = ("namespace VeyGame {\nclass NamedImpl : public NamedDesign {\npublic:\n"
+                "    ZoGUIButton* Cancel() { return Take(mUi.pan_More); }\n"
+                "    static ZoGUIButton* Take(const NamedDesign::MoreCtrlContainer& c) { return c.btn_cancel; }\n"
+                "};\n}  // namespace VeyGame\n")
+        # The page table's maker: the binder class's CreateInstance, whose Create makes the page.
+        right = compile_with(page + "ZoGUIWindow* Make() { return VeyGame::NamedDesign::CreateInstance(); }\n"
+                             "static_assert(std::is_base_of_v<VeyGame::NamedDesign, VeyGame::NamedImpl>);\n"
+                             "ZoGUIWindow* (*kMaker)() = &VeyGame::NamedDesign::Create;\n")
+        self.assertEqual(0, right.returncode, right.stderr)
+        # Two panels of one shape under their named type.
+        shaped = compile_with("ZoGUILabel* N(const VeyGame::NamedBinder::RowUIModel& r) { return r.lab_n; }\n"
+                              "ZoGUILabel* Y(VeyGame::NamedBinder& ui) { return N(ui.pan_x) ? N(ui.pan_y) : 0; }")
+        self.assertEqual(0, shaped.returncode, shaped.stderr)
+        # The group's controls are its members, no longer the binder's own.
+        flat = compile_with("ZoGUIButton* C(VeyGame::NamedBinder& ui) { return ui.btn_cancel; }")
+        self.assertNotEqual(0, flat.returncode)
+        self.assertIn("btn_cancel", flat.stderr)
 
 
 class GuiEvents(unittest.TestCase):

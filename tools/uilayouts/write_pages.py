@@ -11,7 +11,8 @@ Usage: write_pages.py <pages folder> <resource folder> [--list] [--meta <file>] 
   --list        print the files the descriptions write (relative to the resource folder) and stop.
   --binders     write, in place of the layouts, each description's binder into the folder: <Stem>Binder.h
                 and .cpp (one typed member per control, found by its path when the page loads), and
-                PageBinderTable.cpp, every binder with the layout or template it binds.
+                PageBinderTable.cpp, every binder with the layout or template it binds; a window line's
+                binder=<Class> writes designs/<Class>.h, the page's binder class.
   --meta        the resource meta that gives sprite and action files their ids (default: the
                 resource folder's 2DSResource.meta).
   --gui-events  the engine's GUI event header, whose show and hide events an actor binding fires on
@@ -52,11 +53,14 @@ ADAPTORS = {"AdaptorPanel", "FullAdaptorPanel"}
 FLAGS = {"hidden", "nohits", "inactive", "over", "stack", "modal", "wrap"}
 VALUES = {"text", "caption", "font", "align", "colour", "textcolour", "image", "images", "show", "hide",
           "keyframes", "actor", "row", "head", "tail", "repeat", "step", "id", "user", "progress", "rich",
-          "unit", "hint", "maxlength", "pad", "check", "texts", "condition", "knob", "range", "fill", "style"}
+          "unit", "hint", "maxlength", "pad", "check", "texts", "condition", "knob", "range", "fill", "style",
+          "binder", "group"}
 # What a named style of the theme may set: a control's words on its own line win over its style's.
 STYLE_WORDS = {"font", "colour", "textcolour", "image", "align"}
 THEME = "Theme.styles"
-WINDOW_WORDS = {"nohits", "modal", "colour", "show", "hide", "keyframes", "stack"}
+WINDOW_WORDS = {"nohits", "modal", "colour", "show", "hide", "keyframes", "stack", "binder"}
+# The words that name generated code (the page's binder class, a panel's group type) and lay out nothing.
+NAMING_WORDS = {"binder", "group"}
 ALIGN = {"left": 3, "centre": 4, "right": 5}
 # The engine's header of GUI events and the names of the two an actor binding fires on, read from
 # it so that a written layout and the engine never disagree.
@@ -64,6 +68,9 @@ GUI_EVENT_HEADER = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
                                 "client", "engine", "src", "ZoGUI", "ZoGUIEvent.h")
 GUI_EVENTS = {"show": "ZoGUIEvent_Show", "hide": "ZoGUIEvent_Hide"}
 KEYFRAMES = {"instant"}
+# The folder below --binders that the binder classes (binder=) go to: they stand on the page framework,
+# the controls' structs on the toolkit alone.
+DESIGNS = "designs"
 MOTIONS = {"fade", "pop", "slide"}
 SLIDE = 60  # design pixels a slide travels
 DEFAULT_FRAMES = 6
@@ -289,7 +296,9 @@ class Writer:
         rect = tuple(number(line, t, "rect value") for t in line.tokens[2:6])
         if rect[2] < 0 or rect[3] < 0:
             raise line.fault("a size is negative")
-        flags, values = parse_words(line, line.tokens[6:], (FLAGS | VALUES) - {"modal"}, self.styles)
+        flags, values = parse_words(line, line.tokens[6:], (FLAGS | VALUES) - {"modal", "binder"}, self.styles)
+        if "group" in values and line.tokens[0] != "ZoGUIPanel":
+            raise line.fault("group= names the type of a panel's controls: only a ZoGUIPanel takes it")
         node = Node(line, cls, control_name(line.tokens[1]), rect, flags, values)
         self.check_values(node)
         node.children = [self.control(c) for c in line.children]
@@ -330,6 +339,9 @@ class Writer:
         line, values = node.line, node.values
         if "text" in values and "caption" in values:
             raise line.fault("text= and caption= both given")
+        for key in NAMING_WORDS & set(values):
+            if not re.fullmatch(r"[A-Za-z_][A-Za-z0-9_]*", values[key]) or values[key] in page_binders.KEYWORDS:
+                raise line.fault("%s= wants a C++ class name, not %r" % (key, values[key]))
         if "text" in values and values["text"] not in self.texts:
             raise line.fault("text id %s is not in the sample translation table" % values["text"])
         if "font" in values:
@@ -844,15 +856,27 @@ def read_binders(relative, roots):
         kind = root.tokens[0]
         if kind == "window":
             layout = "UI/Layout/" + relative[:-len(".page")].replace(os.sep, "/") + ".zoLayout"
-            found.append(page_binders.Binder(page_binders.struct_name(stem, CLASSES), "window", layout, entries,
-                                             "The controls of the window %s (%s)." % (root.tokens[1], layout),
-                                             root.number))
+            binder = page_binders.Binder(page_binders.struct_name(stem, CLASSES), "window", layout, entries,
+                                         "The controls of the window %s (%s)." % (root.tokens[1], layout),
+                                         root.number, design_name(root), root.tokens[2] if len(root.tokens) > 2 else None)
+            binder.window = control_name(root.tokens[1])
+            if binder.design is not None and binder.design in (binder.page, binder.struct):
+                raise root.fault("binder=%s names the page class or its controls' struct" % binder.design)
+            found.append(binder)
         elif len(root.tokens) >= 2:
             name = control_name(root.tokens[1])
             found.append(page_binders.Binder(page_binders.struct_name(name, CLASSES), "template", name, entries,
                                              "The controls of a row cloned from the template %s." % name,
                                              root.number))
     return found
+
+
+def design_name(root):
+    """The binder class a window line names (binder=), or None."""
+    for token in root.tokens[3:]:
+        if token.startswith("binder="):
+            return token[len("binder="):]
+    return None
 
 
 def write_binders(folder, binders):
@@ -863,15 +887,22 @@ def write_binders(folder, binders):
     table = []
     for relative, found in binders:
         for binder in found:
-            if binder.struct in structs:
-                raise Fault(os.path.join("pages", relative), binder.line, "its binder %s is %s's too"
-                            % (binder.struct, structs[binder.struct]))
-            structs[binder.struct] = relative
+            for name in (binder.struct, binder.design):
+                if name is None:
+                    continue
+                if name in structs:
+                    raise Fault(os.path.join("pages", relative), binder.line, "its binder %s is %s's too"
+                                % (name, structs[name]))
+                structs[name] = relative
         stem = os.path.basename(relative)[:-len(".page")]
         header = page_binders.struct_name(stem, CLASSES) + ".h"
         source = "tools/uilayouts/pages/" + relative.replace(os.sep, "/")
         files.append((header, page_binders.write_header(found, source)))
         files.append((header[:-2] + ".cpp", page_binders.write_source(found, header, source, stem)))
+        for binder in found:
+            if binder.design is not None:
+                files.append((os.path.join(DESIGNS, binder.design + ".h"),
+                              page_binders.write_design(binder, header, source)))
         table.append((header, found))
     files.append(("PageBinderTable.cpp", page_binders.write_table(table)))
     for name, text in files:
@@ -884,6 +915,11 @@ def binder_files(pages):
     for relative in descriptions(pages):
         stem = page_binders.struct_name(os.path.basename(relative)[:-len(".page")], CLASSES)
         files += [stem + ".h", stem + ".cpp"]
+        with open(os.path.join(pages, relative), encoding="utf-8") as f:
+            for line in f:
+                m = re.match(r"window .* binder=([A-Za-z0-9_]+)", line.rstrip())
+                if m:
+                    files.append(DESIGNS + "/" + m.group(1) + ".h")
     return files
 
 

@@ -8,7 +8,7 @@ namespace VeyGame {
 namespace {
 
 const PageRow kShareRows[] = {
-    Row<ShareUIImpl>(PanelType_Share, "Share"),
+    Row<ShareUIDesign>(PanelType_Share, "Share"),
 };
 
 }  // namespace

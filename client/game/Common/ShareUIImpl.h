@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "PageDesign.h"
-#include "Vey_ShareBinder.h"
+#include "ShareUIDesign.h"
 
 namespace VeyGame {
 
@@ -13,7 +12,7 @@ namespace VeyGame {
 // back to its result component by game event 359; any other goes to the social space through the
 // game server. The outcome arrives as the registry's notification 1 or 2; a share that no answer
 // reaches fails once the request hub's time-out has passed.
-class ShareUIImpl : public BoundPage<Vey_ShareBinder, ShareUIImpl> {
+class ShareUIImpl : public ShareUIDesign {
 public:
     static const ZoRTTI sRTTI;
     // The friend-overtaken shares of the timed-round and the level result.

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "PageDesign.h"
-#include "Vey_PopUpBoxAndroidBinder.h"
+#include "AndroidAppDownDesign.h"
 
 namespace VeyGame {
 
@@ -11,7 +10,7 @@ class LoginUIComp;
 
 // The application-update prompt: the forced or the optional variant of the choice, and the
 // player's answer to the log-in component.
-class AndroidAppDownImpl : public BoundPage<Vey_PopUpBoxAndroidBinder, AndroidAppDownImpl> {
+class AndroidAppDownImpl : public AndroidAppDownDesign {
 public:
     static const ZoRTTI sRTTI;
     static constexpr std::int32_t kTextSaveUpdate = 530425;

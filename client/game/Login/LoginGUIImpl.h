@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "PageDesign.h"
+#include "LoginGUIDesign.h"
 #include "PanelType.h"
-#include "VeyUI_LogInBinder.h"
 
 class ZoGUIProgressBar;
 
@@ -16,7 +15,7 @@ class LoginUIComp;
 // start panel, the download progress, a rotating tip, the waiting-time countdown and the normal or
 // holiday background. It holds no log-in logic: its buttons forward to the log-in component, which
 // calls the operations below. Built once by the page registry and kept for the run.
-class LoginGUIImpl : public BoundPage<VeyUI_LogInBinder, LoginGUIImpl> {
+class LoginGUIImpl : public LoginGUIDesign {
 public:
     static const ZoRTTI sRTTI;
     // Page type of the registry.

@@ -11,8 +11,8 @@ namespace {
 
 const PageRow kLoginRows[] = {
     Row<LogoUIImpl>(PanelType_Logo, "Logo"),
-    Row<AndroidAppDownImpl>(PanelType_AppUpdate, "AppUpdate"),
-    Row<LoginGUIImpl>(PanelType_Login, "Login"),
+    Row<AndroidAppDownDesign>(PanelType_AppUpdate, "AppUpdate"),
+    Row<LoginGUIDesign>(PanelType_Login, "Login"),
 };
 
 }  // namespace

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "PageDesign.h"
-#include "Vey_AboutBinder.h"
+#include "AboutUIDesign.h"
 
 namespace VeyGame {
 
@@ -12,7 +11,7 @@ class LobbyPageHost;
 
 // The about page: the player's name and best score and a link to the game's web page; a tap on
 // the background closes it towards where it was opened from.
-class AboutUIImpl : public BoundPage<Vey_AboutBinder, AboutUIImpl> {
+class AboutUIImpl : public AboutUIDesign {
 public:
     static const ZoRTTI sRTTI;
 

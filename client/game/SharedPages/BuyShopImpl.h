@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "PageDesign.h"
-#include "buyBinder.h"
+#include "BuyShopDesign.h"
 
 class ZoGUIListBoxAdvItem;
 class ZoGUIListBoxBase;
@@ -19,7 +18,7 @@ class RoundResultPageHost;
 // The buy shop (page type 19): hearts and gold for diamonds, diamonds from the store, behind one
 // animated frame. Opened on one of its pages by the scene controller that owns it, which gets the
 // page back when the frame's hide animation ends. Main thread only.
-class BuyShopImpl : public BoundPage<buyBinder, BuyShopImpl> {
+class BuyShopImpl : public BuyShopDesign {
 public:
     static const ZoRTTI sRTTI;
     // The open page: none (closed), hearts, diamonds, gold.

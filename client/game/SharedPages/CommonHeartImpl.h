@@ -2,16 +2,15 @@
 
 #include <cstdint>
 
-#include "Common_HeartCoinBinder.h"
+#include "CommonHeartDesign.h"
 #include "NumberScroll.h"
-#include "PageDesign.h"
 
 namespace VeyGame {
 
 // The gold and diamond bar (page type 21): both amounts roll to the signed-in player's values in
 // at most kScrollSteps frames; its "+" buttons turn the open buy shop to its gold or diamond page.
 // Built hidden; a caller that wants it calls Show(). Main thread only.
-class CommonHeartImpl : public BoundPage<Common_HeartCoinBinder, CommonHeartImpl> {
+class CommonHeartImpl : public CommonHeartDesign {
 public:
     static const ZoRTTI sRTTI;
     // Frames an amount takes to roll to a new value.

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "PageDesign.h"
-#include "VeyUI_WeeklyMedalBinder.h"
+#include "GetMedalDesign.h"
 
 class ZoParticleSFX;
 
@@ -23,7 +22,7 @@ class RoundResultPageHost;
 // grade; each attach call prepares it for its opener, whose controller the confirm button hands
 // back to. In the lobby, for the first place with the log-in configuration's switch 8 on, a photo
 // of the pop-up can be shared through the log-in platform. Main thread only.
-class GetMedalImpl : public BoundPage<VeyUI_WeeklyMedalBinder, GetMedalImpl> {
+class GetMedalImpl : public GetMedalDesign {
 public:
     inline static const ZoRTTI sRTTI{"GetMedalImpl", &VeyWindow::sRTTI};
     // Who opened the pop-up.

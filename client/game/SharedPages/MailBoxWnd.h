@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "MailBoxWindowUI.h"
 #include "MailSystem.h"
-#include "PageDesign.h"
-#include "VeyUI_MailBoxBinder.h"
 
 class ZoGUIButton;
 class ZoGUILabel;
@@ -36,7 +35,7 @@ bool MailDateCompare(const MailShowInfo& a, const MailShowInfo& b);
 // The mailbox (page type 18): hearts and other players' mail on one tab, the game's own mail
 // (type 1) on the other. Opened and fed by the lobby's or the level map's controller, whichever is
 // attached; its requests go through the request hub. Main thread only.
-class MailBoxWnd : public BoundPage<VeyUI_MailBoxBinder, MailBoxWnd> {
+class MailBoxWnd : public MailBoxWindowUI {
 public:
     static const ZoRTTI sRTTI;
     // At most this many rows a list shows.

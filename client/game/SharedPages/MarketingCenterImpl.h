@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ActivityBinder.h"
 #include "KestrelWebCallback.h"
-#include "PageDesign.h"
+#include "MarketingCenterUIDesign.h"
 #include "PageHostLinks.h"
 #include "PanelType.h"
 
@@ -40,9 +39,7 @@ struct ClientActivityHeadKey;
 // activity on a millisecond clock, claims task rewards and changes daily quests. The model
 // (MarketingCenter) calls back into it when heads, bodies, progress or rewards change. Main
 // thread only.
-class MarketingCenterImpl : public BoundPage<ActivityBinder, MarketingCenterImpl>,
-                            public PageHostLinks,
-                            public KestrelWebCallback {
+class MarketingCenterImpl : public MarketingCenterUIDesign, public PageHostLinks, public KestrelWebCallback {
 public:
     static const ZoRTTI sRTTI;
     static constexpr PanelType kPanelType = PanelType_MarketingCenter;

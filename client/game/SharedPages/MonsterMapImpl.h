@@ -4,9 +4,8 @@
 #include <map>
 #include <string>
 
+#include "MonsterMap.h"
 #include "MonterAnimUtil.h"
-#include "PVE_PetBinder.h"
-#include "PageDesign.h"
 #include "ZoRectangle.h"
 
 class ZoGUIControl;
@@ -33,7 +32,7 @@ enum class MonsterMapOwner { kNone, kResult, kLobby, kPetPages };
 // shows the player's boss progress with the friends standing at each boss; the replay (show type
 // 1) climbs from the first boss to the one the timed round reached, lets each boss passed fall with
 // its sound and prize, and then hands over to the result flow.
-class MonsterMapImpl : public BoundPage<PVE_PetBinder, MonsterMapImpl> {
+class MonsterMapImpl : public MonsterMap {
 public:
     static const ZoRTTI sRTTI;
 

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "PVPResultBinder.h"
-#include "PageDesign.h"
+#include "PVPScoreAccountsDesign.h"
 
 class ZoGUIRemotePicture;
 
@@ -53,7 +52,7 @@ using ChallengeUIStage = int;
 // switches it to a stage and hands it the data; the page shows the stage's screen a few frames
 // later, plays its banners and result animation, and its button bar leaves, replays or takes
 // revenge through that component. Main thread only.
-class PVPScoreAccountsImpl : public BoundPage<PVPResultBinder, PVPScoreAccountsImpl> {
+class PVPScoreAccountsImpl : public PVPScoreAccountsDesign {
 public:
     inline static const ZoRTTI sRTTI{"PVPScoreAccountsImpl", &VeyWindow::sRTTI};
     // No stage shown.

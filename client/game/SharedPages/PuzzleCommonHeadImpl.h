@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "LevelCommon_HeartBinder.h"
 #include "NumberScroll.h"
-#include "PageDesign.h"
+#include "PuzzleCommonHeadDesign.h"
 #include "ZoVector2.h"
 
 namespace VeyGame {
@@ -18,7 +17,7 @@ class RoundResultPageHost;
 // timed round's result: hearts (or an activity's coins), gold and diamonds with their "+" buttons.
 // Gold and diamonds roll to the player's values; the owner decides where a "+" leads. Built once,
 // then only shown and hidden; it updates every frame, hidden or not. Main thread only.
-class PuzzleCommonHeadImpl : public BoundPage<LevelCommon_HeartBinder, PuzzleCommonHeadImpl> {
+class PuzzleCommonHeadImpl : public PuzzleCommonHeadDesign {
 public:
     static const ZoRTTI sRTTI;
     // Steps of a rolling change (two thirds of a second at 30 frames a second).

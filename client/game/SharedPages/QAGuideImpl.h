@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "PageDesign.h"
 #include "PageHostLinks.h"
-#include "VeyUI_QABinder.h"
+#include "QAGuideDesign.h"
 
 class ZoGUIButton;
 class ZoGUILabel;
@@ -18,7 +17,7 @@ namespace VeyGame {
 // The help page (page type 24): the help texts of the text table as question and answer blocks,
 // stacked in a scrolling area, each as tall as its answer needs. It goes back to whichever of the
 // lobby and the level map opened it.
-class QAGuideImpl : public BoundPage<VeyUI_QABinder, QAGuideImpl>, public PageHostLinks {
+class QAGuideImpl : public QAGuideDesign, public PageHostLinks {
 public:
     static const ZoRTTI sRTTI;
     // The block template and its labels' names ("lab", the unit separator, the part).

@@ -23,20 +23,20 @@ namespace VeyGame {
 namespace {
 
 const PageRow kSharedRows[] = {
-    Row<VeyGameSettingUIImpl>(PanelType_Setting, "Setting"),
-    Row<GetMedalImpl>(PanelType_GetMedal, "GetMedal"),
-    Row<MailBoxWnd>(PanelType_MailBox, "MailBox"),
-    Row<BuyShopImpl>(PanelType_BuyShop, "BuyShop"),
-    Row<CommonHeartImpl>(PanelType_CommonHeart, "CommonHeart"),
-    Row<QAGuideImpl>(PanelType_QAGuide, "QAGuide"),
-    Row<StyleSelectionUIImpl>(PanelType_StyleSelection, "StyleSelection"),
-    Row<StatisticImpl>(PanelType_Statistic, "Statistic"),
-    Row<AboutUIImpl>(PanelType_About, "About"),
-    Row<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, "PVPScoreAccounts"),
-    Row<MonsterMapImpl>(PanelType_MonsterMap, "MonsterMap"),
-    Row<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
-    Row<ShoppingMallUIImpl>(PanelType_ShoppingMall, "ShoppingMall"),
-    Row<MarketingCenterImpl>(PanelType_MarketingCenter, "MarketingCenter"),
+    Row<VeyGameSettingUIDesign>(PanelType_Setting, "Setting"),
+    Row<GetMedalDesign>(PanelType_GetMedal, "GetMedal"),
+    Row<MailBoxWindowUI>(PanelType_MailBox, "MailBox"),
+    Row<BuyShopDesign>(PanelType_BuyShop, "BuyShop"),
+    Row<CommonHeartDesign>(PanelType_CommonHeart, "CommonHeart"),
+    Row<QAGuideDesign>(PanelType_QAGuide, "QAGuide"),
+    Row<StyleSelectionUIDesign>(PanelType_StyleSelection, "StyleSelection"),
+    Row<StatisticUI>(PanelType_Statistic, "Statistic"),
+    Row<AboutUIDesign>(PanelType_About, "About"),
+    Row<PVPScoreAccountsDesign>(PanelType_PVPScoreAccounts, "PVPScoreAccounts"),
+    Row<MonsterMap>(PanelType_MonsterMap, "MonsterMap"),
+    Row<PuzzleCommonHeadDesign>(PanelType_PuzzleCommonHead, "PuzzleCommonHead"),
+    Row<ShoppingMallUIDesign>(PanelType_ShoppingMall, "ShoppingMall"),
+    Row<MarketingCenterUIDesign>(PanelType_MarketingCenter, "MarketingCenter"),
 };
 
 }  // namespace

@@ -6,9 +6,8 @@
 #include <string>
 
 #include "NumberScroll.h"
-#include "PageDesign.h"
 #include "PageHostLinks.h"
-#include "ScoreShopBinder.h"
+#include "ShoppingMallUIDesign.h"
 
 namespace Talum {
 class Event;
@@ -28,7 +27,7 @@ class Player;
 // or the level map; the controller that owns it sets its owner pointer (the other one null) and
 // routes the shop's replies (game events 745 to 750) to it. The first InitShoppingMall fills it;
 // the page object keeps what it showed until the page registry deletes it. Main thread only.
-class ShoppingMallUIImpl : public BoundPage<ScoreShopBinder, ShoppingMallUIImpl>, public PageHostLinks {
+class ShoppingMallUIImpl : public ShoppingMallUIDesign, public PageHostLinks {
 public:
     static const ZoRTTI sRTTI;
     static constexpr int kPageCount = 3;

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "NetDataLog.h"
-#include "PageDesign.h"
 #include "PageHostLinks.h"
-#include "VeyUI_StaticBinder.h"
+#include "StatisticUI.h"
 #include "ZoVector2.h"
 
 class ZoGUIButton;
@@ -23,7 +22,7 @@ std::string GetFloatString(float value);
 // The network-traffic page (page type 26): the mobile data of last week and this week from the
 // traffic log, as fourteen bars with the busiest day marked, the scale's top, today's use and a note
 // when nothing was used. It opens from the settings of the lobby or the level map and goes back there.
-class StatisticImpl : public BoundPage<VeyUI_StaticBinder, StatisticImpl>, public PageHostLinks {
+class StatisticImpl : public StatisticUI, public PageHostLinks {
 public:
     // One bar with its cap and marker, and where the layout put them (real pixels in their parent).
     struct ControlInfo {

@@ -3,9 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "PageDesign.h"
 #include "PageHostLinks.h"
-#include "VeyUI_StyleChangeBinder.h"
+#include "StyleSelectionUIDesign.h"
 
 class ZoGUIButton;
 class ZoGUILabel;
@@ -17,7 +16,7 @@ namespace VeyGame {
 // the player marks one of the board styles; unlocked ones only can be chosen. Back sends a style that
 // differs from the one on record to the server (command 705), keeps it for the timed round and, once
 // the panel has played out, returns to the opener.
-class StyleSelectionUIImpl : public BoundPage<VeyUI_StyleChangeBinder, StyleSelectionUIImpl>, public PageHostLinks {
+class StyleSelectionUIImpl : public StyleSelectionUIDesign, public PageHostLinks {
 public:
     inline static const ZoRTTI sRTTI{"StyleSelectionUIImpl", &VeyWindow::sRTTI};
     // The board styles the page offers.

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "PageDesign.h"
 #include "PageHostLinks.h"
-#include "VeyUI_SettingBinder.h"
+#include "VeyGameSettingUIDesign.h"
 
 class ZoGUIButton;
 class ZoGUIEditBox;
@@ -21,7 +20,7 @@ namespace VeyGame {
 // the application update, log-out and, with the developer console flag of the settings, the
 // developer's command console and tutorial reset. Whichever controller finalised last owns it; most
 // buttons hand the switch to a sub-page to that owner.
-class VeyGameSettingUIImpl : public BoundPage<VeyUI_SettingBinder, VeyGameSettingUIImpl>, public PageHostLinks {
+class VeyGameSettingUIImpl : public VeyGameSettingUIDesign, public PageHostLinks {
 public:
     inline static const ZoRTTI sRTTI{"VeyGameSettingUIImpl", &VeyWindow::sRTTI};
 

@@ -15,13 +15,13 @@ namespace {
 
 // Types whose page class is not part of the program yet, among them 33, 39 and 166, have no row.
 const PageRow kCommonRows[] = {
-    Row<InGameEffectImp>(PanelType_InGameEffect, "InGameEffect"),
-    Row<NetworkLoadGUIImpl>(PanelType_NetworkLoad, "NetworkLoad"),
-    Row<AchievementUnlockImpl>(PanelType_AchievementUnlock, "AchievementUnlock"),
-    Row<MainWindowBG>(PanelType_MainWindowBG, "MainWindowBG"),
-    Row<BoardCastImpl>(PanelType_BoardCast, "BoardCast"),
-    Row<KoVipUIImpl>(PanelType_KoVip, "KoVip"),
-    Row<CommonGiftBoxImpl>(PanelType_CommonGiftBox, "CommonGiftBox"),
+    Row<VeyGameUIEffectDesign>(PanelType_InGameEffect, "InGameEffect"),
+    Row<NetworkLoadGUIDesign>(PanelType_NetworkLoad, "NetworkLoad"),
+    Row<AchievementUnlockDesign>(PanelType_AchievementUnlock, "AchievementUnlock"),
+    Row<MainWindowBGUI>(PanelType_MainWindowBG, "MainWindowBG"),
+    Row<BoardCastUI>(PanelType_BoardCast, "BoardCast"),
+    Row<KoVipUIDesign>(PanelType_KoVip, "KoVip"),
+    Row<CommonGiftBoxDesign>(PanelType_CommonGiftBox, "CommonGiftBox"),
 };
 
 }  // namespace

@@ -21,16 +21,17 @@ struct PageRow {
     ZoGUIControl* (*make)(PanelType type);
 };
 
-// The maker of a page class that builds itself with Page::CreateInstance().
-template <class Page>
+// The maker of a page through its binder class: Binder::CreateInstance() loads the layout with the
+// binder's Create, which makes the page. A page without a binder class of its own is its own Binder.
+template <class Binder>
 ZoGUIControl* MakePage(PanelType) {
-    return Page::CreateInstance();
+    return Binder::CreateInstance();
 }
 
-// The row of a page class that loads its own layout, Page::kLayout.
-template <class Page>
+// The row of a binder class that loads its own layout, Binder::kLayout.
+template <class Binder>
 constexpr PageRow Row(PanelType type, const char* name) {
-    return {type, type, name, Page::kLayout, &MakePage<Page>};
+    return {type, type, name, Binder::kLayout, &MakePage<Binder>};
 }
 
 // Every page type the registry builds, each once, in ascending type order. The page framework

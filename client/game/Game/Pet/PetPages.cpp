@@ -15,14 +15,14 @@ namespace VeyGame {
 namespace {
 
 const PageRow kPetRows[] = {
-    Row<PetHomeWindowImpl>(PanelType_PetHome, "PetHome"),
-    Row<PetSynthesisImpl>(PanelType_PetSynthesis, "PetSynthesis"),
-    Row<PetSpeciesHandbookImpl>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
-    Row<PetSummonImpl>(PanelType_PetSummon, "PetSummon"),
-    Row<PetOverviewImpl>(PanelType_PetOverview, "PetOverview"),
-    Row<PetDetailInfoImpl>(PanelType_PetDetailInfo, "PetDetailInfo"),
-    Row<PetSkillWindowImpl>(PanelType_PetSkillWindow, "PetSkillWindow"),
-    Row<ShieldDetailInfoImpl>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
+    Row<PetHomeDesign>(PanelType_PetHome, "PetHome"),
+    Row<PetSynthesisDesign>(PanelType_PetSynthesis, "PetSynthesis"),
+    Row<PetSpeciesHandbookDesign>(PanelType_PetSpeciesHandbook, "PetSpeciesHandbook"),
+    Row<PetSummonDesign>(PanelType_PetSummon, "PetSummon"),
+    Row<PetOverviewDesign>(PanelType_PetOverview, "PetOverview"),
+    Row<PetDetailInfoDesign>(PanelType_PetDetailInfo, "PetDetailInfo"),
+    Row<PetSkillWindowDesign>(PanelType_PetSkillWindow, "PetSkillWindow"),
+    Row<ShieldDetailInfoDesign>(PanelType_ShieldDetailInfo, "ShieldDetailInfo"),
 };
 
 }  // namespace

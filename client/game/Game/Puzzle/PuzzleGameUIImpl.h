@@ -9,11 +9,10 @@
 
 #include "GUIFlyController.h"
 #include "NumberScroll.h"
-#include "PageDesign.h"
 #include "PuzzleBoardData.h"
+#include "PuzzleGameUIDesign.h"
 #include "RemoveLogic/LayerData/PuzzleItemTypes.h"
 #include "RemoveLogic/LogicCommon/PuzzleLogicTypes.h"
-#include "VeyUI_PuzzleBinder.h"
 
 class Zo2DSActorRef;
 class ZoGUIButton;
@@ -112,7 +111,7 @@ public:
 //
 // In mode 2 (the weekly contest) the step label, stage-number label, score label, score bar and
 // star pictures are those of the weekly half, otherwise those of the normal half.
-class PuzzleGameUIImpl : public BoundPage<VeyUI_PuzzleBinder, PuzzleGameUIImpl>, public GUIFlyControllerReachCallBack {
+class PuzzleGameUIImpl : public PuzzleGameUIDesign, public GUIFlyControllerReachCallBack {
 public:
     static const ZoRTTI sRTTI;
 

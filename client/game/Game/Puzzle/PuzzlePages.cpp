@@ -29,31 +29,31 @@ ZoGUIControl* MakeLevelMap(PanelType type) {
 ZoGUIControl* MakeActivityMap(PanelType) {
     return PuzzleMonsterMapImpl::CreateInstance(PuzzleMonsterMapImpl::kActivityLayout, true);
 }
-ZoGUIControl* MakeScrollMap(PanelType) { return PuzzleScrollMapImpl::CreateInstance(); }
+ZoGUIControl* MakeScrollMap(PanelType) { return PuzzleScrollMapDesign::CreateInstance(); }
 
 const PageRow kPuzzleRows[] = {
-    Row<LevelUpImpl>(PanelType_LevelUp, "LevelUp"),
-    Row<PosUpImpl>(PanelType_PosUp, "PosUp"),
-    Row<ScoreAccountsImpl>(PanelType_ScoreAccounts, "ScoreAccounts"),
+    Row<LevelUpDesign>(PanelType_LevelUp, "LevelUp"),
+    Row<PosUpDesign>(PanelType_PosUp, "PosUp"),
+    Row<ScoreAccountsDesign>(PanelType_ScoreAccounts, "ScoreAccounts"),
     Row<PuzzleMonsterMapImpl>(PanelType_LevelMap, "LevelMap"),
-    Row<PuzzleDetailImpl>(PanelType_PuzzleDetail, "PuzzleDetail"),
-    Row<PuzzlePropImpl>(PanelType_PuzzleProp, "PuzzleProp"),
-    Row<PuzzleAccountImpl>(PanelType_PuzzleAccount, "PuzzleAccount"),
-    Row<PuzzleSendHeartImpl>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
+    Row<PuzzleDetailDesign>(PanelType_PuzzleDetail, "PuzzleDetail"),
+    Row<PuzzlePropDesign>(PanelType_PuzzleProp, "PuzzleProp"),
+    Row<PuzzleAccountDesign>(PanelType_PuzzleAccount, "PuzzleAccount"),
+    Row<PuzzleSendHeartDesign>(PanelType_PuzzleSendHeart, "PuzzleSendHeart"),
     Row<PuzzleBigMapImpl>(PanelType_PuzzleBigMap, "PuzzleBigMap"),
-    Row<PuzzleMapUnlockImpl>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
-    Row<PuzzlePosUpImpl>(PanelType_PuzzlePosUp, "PuzzlePosUp"),
-    Row<PuzzleToolTipsImpl>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
-    Row<MaxStarWindowImpl>(PanelType_MaxStarWindow, "MaxStarWindow"),
-    Row<PuzzleCommonDownImpl>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
-    Row<PuzzleFeedBackImpl>(PanelType_PuzzleFeedBack, "PuzzleFeedBack"),
+    Row<PuzzleMapUnlockDesign>(PanelType_PuzzleMapUnlock, "PuzzleMapUnlock"),
+    Row<PuzzlePosUpDesign>(PanelType_PuzzlePosUp, "PuzzlePosUp"),
+    Row<PuzzleToolTipsDesign>(PanelType_PuzzleToolTips, "PuzzleToolTips"),
+    Row<MaxStarWindowDesign>(PanelType_MaxStarWindow, "MaxStarWindow"),
+    Row<PuzzleCommonDownDesign>(PanelType_PuzzleCommonDown, "PuzzleCommonDown"),
+    Row<PuzzleFeedBackDesign>(PanelType_PuzzleFeedBack, "PuzzleFeedBack"),
     {PanelType_FirstLevelMap, PanelType_LastLevelMap, "FirstLevelMap to LastLevelMap",
      "UI/Layout/LevelMode/LevelMap%d.zoLayout", &MakeLevelMap},
     {PanelType_PuzzleMonsterMap, PanelType_PuzzleMonsterMap, "PuzzleMonsterMap", PuzzleMonsterMapImpl::kActivityLayout,
      &MakeActivityMap},
-    {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapImpl::kLayout,
+    {PanelType_PuzzleScrollMap, PanelType_PuzzleScrollMap, "PuzzleScrollMap", PuzzleScrollMapDesign::kLayout,
      &MakeScrollMap},
-    Row<PuzzleGameUIImpl>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
+    Row<PuzzleGameUIDesign>(PanelType_PuzzleGameUI, "PuzzleGameUI"),
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "PageDesign.h"
-#include "ServerListBinder.h"
+#include "ServerListWndUI.h"
 
 class ZoGUIButton;
 class ZoGUICheckBox;
@@ -17,7 +16,7 @@ class ServerListComp;
 // the server table with exactly one ticked; its buttons log in to the ticked entry, start without a
 // server or go straight into a level through the scene, and act only in builds with the developer
 // switches.
-class ServerListWnd : public BoundPage<ServerListBinder, ServerListWnd> {
+class ServerListWnd : public ServerListWndUI {
 public:
     inline static const ZoRTTI sRTTI{"ServerListWnd", &VeyWindow::sRTTI};
     // What a row shows for an entry without a server of the first type.

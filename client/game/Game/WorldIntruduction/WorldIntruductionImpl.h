@@ -1,7 +1,6 @@
 #pragma once
 
-#include "OPBinder.h"
-#include "PageDesign.h"
+#include "WorldIntruductionDesign.h"
 
 namespace VeyGame {
 
@@ -9,7 +8,7 @@ class WorldIntruductionComp;
 
 // The opening world introduction (page type 55): the opening picture plays its show animation, and
 // its end marks the introduction played for the signed-in player and leads on to the level map.
-class WorldIntruductionImpl : public BoundPage<OPBinder, WorldIntruductionImpl> {
+class WorldIntruductionImpl : public WorldIntruductionDesign {
 public:
     inline static const ZoRTTI sRTTI{"WorldIntruductionImpl", &VeyWindow::sRTTI};
     // The player's persistent key and value that mark the introduction played.

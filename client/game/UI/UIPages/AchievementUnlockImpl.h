@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "PageDesign.h"
-#include "Vey_MedalshowBinder.h"
+#include "AchievementUnlockDesign.h"
 
 namespace VeyGame {
 
@@ -13,7 +12,7 @@ class AccountsComp;
 // the request hub holds as the round's pending unlocked one, its medal at the grade reached, its
 // name and the value that grade stands for. It has no control that closes it: the result
 // controller hides it when the result screen is left. Main thread only.
-class AchievementUnlockImpl : public BoundPage<Vey_MedalshowBinder, AchievementUnlockImpl> {
+class AchievementUnlockImpl : public AchievementUnlockDesign {
 public:
     inline static const ZoRTTI sRTTI{"AchievementUnlockImpl", &VeyWindow::sRTTI};
     // The achievement whose value lines count thousands.

@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "ActivityRecords.h"
-#include "BoardCastBinder.h"
-#include "PageDesign.h"
+#include "BoardCastUI.h"
 
 class ZoGUILabel;
 
@@ -18,7 +17,7 @@ bool PriorityCompare(const PkgCS::Notice& a, const PkgCS::Notice& b);
 // The broadcast strip (page type 34): the player's broadcast notices scroll through it one after
 // another, each for its passes, and each finished one is reported seen to the server (480).
 // Started by the request hub after each notice reply, stopped at log-out. Main thread only.
-class BoardCastImpl : public BoundPage<BoardCastBinder, BoardCastImpl> {
+class BoardCastImpl : public BoardCastUI {
 public:
     static const ZoRTTI sRTTI;
     // Seconds between two steps of the text.

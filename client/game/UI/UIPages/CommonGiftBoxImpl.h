@@ -2,9 +2,8 @@
 
 #include <memory>
 
+#include "CommonGiftBoxDesign.h"
 #include "ControllerLinks.h"
-#include "LevelCommon_GiftBinder.h"
-#include "PageDesign.h"
 
 class ZoGUIButton;
 class ZoGUILabel;
@@ -17,7 +16,7 @@ class GiftController;
 // The level mode's gift box (page type 161): the gift-box button over the level map, whose click
 // opens the activity gift boxes in the message box. The gift-box controller over its panel does
 // the work; the page never redraws the buttons, which show the layout's state.
-class CommonGiftBoxImpl : public BoundPage<LevelCommon_GiftBinder, CommonGiftBoxImpl>, public ControllerLinks {
+class CommonGiftBoxImpl : public CommonGiftBoxDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"CommonGiftBoxImpl", &VeyWindow::sRTTI};
 

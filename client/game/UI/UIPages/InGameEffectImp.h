@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "PageDesign.h"
-#include "Vey_UIEffect_InGameBinder.h"
+#include "VeyGameUIEffectDesign.h"
 
 namespace Talum {
 class Component;
@@ -13,7 +12,7 @@ class Component;
 namespace VeyGame {
 
 // The praise animations over the timed round ("Cool", "Perfect", "Good") and the super-mode panel.
-class InGameEffectImp : public BoundPage<Vey_UIEffect_InGameBinder, InGameEffectImp> {
+class InGameEffectImp : public VeyGameUIEffectDesign {
 public:
     static const ZoRTTI sRTTI;
 

@@ -3,15 +3,14 @@
 #include <cstdint>
 
 #include "ControllerLinks.h"
-#include "PageDesign.h"
-#include "VIPKoBinder.h"
+#include "KoVipUIDesign.h"
 
 namespace VeyGame {
 
 // The IM service's membership page (page type 38): the open, renew and upgrade buttons that fit the
 // player's membership and super membership, and the outcome of a membership purchase, which the
 // lobby controller reports, in a message box. The membership buttons start nothing here.
-class KoVipUIImpl : public BoundPage<VIPKoBinder, KoVipUIImpl>, public ControllerLinks {
+class KoVipUIImpl : public KoVipUIDesign, public ControllerLinks {
 public:
     static const ZoRTTI sRTTI;
     static constexpr std::int32_t kTextSuccess = 530389;

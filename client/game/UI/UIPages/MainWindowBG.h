@@ -1,7 +1,6 @@
 #pragma once
 
-#include "MainWindowBGBinder.h"
-#include "PageDesign.h"
+#include "MainWindowBGUI.h"
 #include "PanelType.h"
 
 namespace VeyGame {
@@ -10,7 +9,7 @@ class MainWindowComp;
 
 // The lobby's background page (page type 23): lies behind the lobby with the background picture
 // and the cat picture. Main thread only.
-class MainWindowBG : public BoundPage<MainWindowBGBinder, MainWindowBG> {
+class MainWindowBG : public MainWindowBGUI {
 public:
     inline static const ZoRTTI sRTTI{"MainWindowBG", &VeyWindow::sRTTI};
     static constexpr PanelType kPanelType = PanelType_MainWindowBG;

@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "PageDesign.h"
-#include "Vey_LoadingBinder.h"
+#include "NetworkLoadGUIDesign.h"
 
 namespace VeyGame {
 
 // The network-loading indicator's behaviour: a fresh tip each time it shows, and a background
 // that a request may make invisible until the page hides again. Shown and hidden only by the
 // message-box queue's indicator calls.
-class NetworkLoadGUIImpl : public BoundPage<Vey_LoadingBinder, NetworkLoadGUIImpl> {
+class NetworkLoadGUIImpl : public NetworkLoadGUIDesign {
 public:
     static const ZoRTTI sRTTI;
 

@@ -17,16 +17,17 @@
 namespace VeyGame {
 
 // The page both overtaking pages are (the timed round's, page 17, and the level mode's, page 171)
-// on the binder written from its own description (Controls; Page is the page class): for every
-// friend the result passed, the player's card and the friend's play the surpass animation, the new
-// ranks show and the overtaking may be shared with that friend; after the last friend the page
-// hands back to its owner. The controls both descriptions name alike are bound here; a page
-// supplies its cards to mSteps (BindSteps), its owner's entity, what leaving and sharing do, and
-// whether its own card shows rank -1 blank. Clicks are ignored while the page has no owner. Main
-// thread only.
-template <class Controls, class Page, PanelType kType>
-class PosUpPage : public BoundPage<Controls, Page> {
-    using Base = BoundPage<Controls, Page>;
+// on the binder class written from its own description (Design; its controls' struct is
+// Design::Binding, and the page class derives from Design through this): for every friend the result
+// passed, the player's card and the friend's play the surpass animation, the new ranks show and the
+// overtaking may be shared with that friend; after the last friend the page hands back to its owner.
+// The controls both descriptions name alike are bound here; a page supplies its cards to mSteps
+// (BindSteps), its owner's entity, what leaving and sharing do, and whether its own card shows rank
+// -1 blank. Clicks are ignored while the page has no owner. Main thread only.
+template <class Design, PanelType kType>
+class PosUpPage : public Design {
+    using Base = Design;
+    using Controls = typename Design::Binding;
 
 public:
     void Update(float seconds) override {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "PageDesign.h"
-#include "VeyUI_LevelUPBinder.h"
+#include "LevelUpDesign.h"
 
 class ZoParticleSFX;
 
@@ -13,7 +12,7 @@ class AccountsComp;
 // percent, the level-up sparks and falling ribbons, the level-up picture's animation, and one
 // confirm button that hands back to the result controller. Each showing restarts the sparks and
 // the picture and posts game event 306; every button posts 298 first. Main thread only.
-class LevelUpImpl : public BoundPage<VeyUI_LevelUPBinder, LevelUpImpl> {
+class LevelUpImpl : public LevelUpDesign {
 public:
     inline static const ZoRTTI sRTTI{"LevelUpImpl", &VeyWindow::sRTTI};
     // Particle templates of the sparks and the ribbons.

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "PosUpDesign.h"
 #include "PosUpPage.h"
-#include "VeyUI_PositonChangBinder.h"
 
 namespace VeyGame {
 
@@ -12,7 +12,7 @@ class AccountsComp;
 // The timed round's rank-up page (page type 17): the overtaking page on its binder. The result
 // controller fills the rows and owns it (mAccountsComp, not owned); after the last friend it moves
 // on to the medal page or the lobby. Main thread only.
-class PosUpImpl : public PosUpPage<VeyUI_PositonChangBinder, PosUpImpl, PanelType_PosUp> {
+class PosUpImpl : public PosUpPage<PosUpDesign, PanelType_PosUp> {
 public:
     inline static const ZoRTTI sRTTI{"PosUpImpl", &VeyWindow::sRTTI};
 

@@ -6,8 +6,7 @@
 #include <map>
 #include <string>
 
-#include "PageDesign.h"
-#include "Vey_AccountBinder.h"
+#include "ScoreAccountsDesign.h"
 #include "ZoRectangle.h"
 
 class ZoParticleSFX;
@@ -20,7 +19,7 @@ class AccountsComp;
 // leave it, the gold, pet and daily-quest bonuses and, in its second mode, a bonus stage's money.
 // The result component computes and counts; the page only shows and forwards taps. Main thread
 // only.
-class ScoreAccountsImpl : public BoundPage<Vey_AccountBinder, ScoreAccountsImpl> {
+class ScoreAccountsImpl : public ScoreAccountsDesign {
 public:
     inline static const ZoRTTI sRTTI{"ScoreAccountsImpl", &VeyWindow::sRTTI};
     // Particle templates of the page effect and the new-best ribbons.

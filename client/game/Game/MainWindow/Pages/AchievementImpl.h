@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "AchievementDesign.h"
 #include "LocalPlayerInfo.h"
-#include "PageDesign.h"
 #include "PetInfoDesignHelper.h"
 #include "PetInfoDesignTemplate.h"
-#include "PlayerInfoBinder.h"
 
 class ZoGUIListBoxAdvItem;
 
@@ -23,7 +22,7 @@ class MainWindowComp;
 // the monster map, the master list and the membership page. A lobby page fills it with
 // RefreshData and pushes its entry on the lobby's back stack; the lobby's controller shows it with
 // ShowAnim. Main thread only.
-class AchievementImpl : public BoundPage<PlayerInfoBinder, AchievementImpl> {
+class AchievementImpl : public AchievementDesign {
 public:
     static const ZoRTTI sRTTI;
 

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "LBSPlayerInfoBinder.h"
+#include "AchievementDesignLBS.h"
 #include "LocalPlayerInfo.h"
-#include "PageDesign.h"
 #include "PetInfoDesignHelper.h"
 #include "PetInfoDesignTemplate.h"
 
@@ -26,7 +25,7 @@ class MainWindowComp;
 // player, an input prefilled with a preset greeting and the send or reply button. The nearby rank
 // and message pages fill it; the lobby's controller (mMainWindowComp, not owned) shows it and
 // hands it the outcome of a sent message. Main thread only.
-class AchievementImplLBS : public BoundPage<LBSPlayerInfoBinder, AchievementImplLBS> {
+class AchievementImplLBS : public AchievementDesignLBS {
 public:
     inline static const ZoRTTI sRTTI{"AchievementImplLBS", &VeyWindow::sRTTI};
 

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PageDesign.h"
-#include "SpecialShowBinder.h"
+#include "AchievementSpecialShow.h"
 
 namespace VeyGame {
 
@@ -16,7 +15,7 @@ class MainWindowComp;
 // title, description and progress), picked from a row of icons, the achieved ones first; and its
 // photo mode, which takes or picks a picture, composes it with the special's frame, logo and name,
 // saves it to the album and shares it through the lobby's controller. Main thread only.
-class AchievementSpecialShowImpl : public BoundPage<SpecialShowBinder, AchievementSpecialShowImpl> {
+class AchievementSpecialShowImpl : public AchievementSpecialShow {
 public:
     inline static const ZoRTTI sRTTI{"AchievementSpecialShowImpl", &VeyWindow::sRTTI};
     // Title pictures and logos: one per special number (client type, one more above 12; 12 and 13

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "BackFlowBinder.h"
+#include "BackFlowDesign.h"
 #include "ControllerLinks.h"
-#include "PageDesign.h"
 
 class ZoGUIButton;
 class ZoGUILabel;
@@ -25,7 +24,7 @@ void SetRewardDetail(std::int32_t kind, std::int32_t id, std::int32_t amount, Zo
 // three gifts of the period with up to three rewards each, the gifts already had, and a stamp played on
 // today's gift 15 frames after the page shows. It sends nothing; closed, it hands on to the lobby's next
 // start-up prompt.
-class BackFlowImpl : public BoundPage<BackFlowBinder, BackFlowImpl>, public ControllerLinks {
+class BackFlowImpl : public BackFlowDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"BackFlowImpl", &VeyWindow::sRTTI};
     // Frames between the show event and the stamp.

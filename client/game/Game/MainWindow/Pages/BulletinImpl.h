@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "ActivityRecords.h"
-#include "AnnouncementBinder.h"
+#include "BulletinUI.h"
 #include "ControllerLinks.h"
 #include "KestrelWebCallback.h"
-#include "PageDesign.h"
 
 class ZoGUIButton;
 class ZoGUILabel;
@@ -23,9 +22,7 @@ namespace VeyGame {
 // each with its title and a coloured text or a web page, a close button that moves on and, with a detail
 // address, a detail button opening it in the in-game browser. After the last it hides and hands on to the
 // lobby's next start-up prompt. It sends nothing.
-class BulletinImpl : public BoundPage<AnnouncementBinder, BulletinImpl>,
-                     public ControllerLinks,
-                     public KestrelWebCallback {
+class BulletinImpl : public BulletinUI, public ControllerLinks, public KestrelWebCallback {
 public:
     inline static const ZoRTTI sRTTI{"BulletinImpl", &VeyWindow::sRTTI};
     static constexpr std::size_t kMaxShown = 3;

@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "CallBackWndDesign.h"
 #include "ControllerLinks.h"
 #include "GUIFlyController.h"
-#include "PageDesign.h"
-#include "VeyUI_ReturnBinder.h"
 
 namespace VeyGame {
 
@@ -16,9 +15,7 @@ struct CallBackRewardInfo;
 // (command 810 through the recall model), the recalled total against the next reward step, the list of
 // steps, and a diamond that appears on a recalled friend's row and flies to the currency bar. It also
 // offers the lobby's ordinary friend invitation.
-class CallBackWindowImpl : public BoundPage<VeyUI_ReturnBinder, CallBackWindowImpl>,
-                           public ControllerLinks,
-                           public GUIFlyControllerReachCallBack {
+class CallBackWindowImpl : public CallBackWndDesign, public ControllerLinks, public GUIFlyControllerReachCallBack {
 public:
     inline static const ZoRTTI sRTTI{"CallBackWindowImpl", &VeyWindow::sRTTI};
     // Reward steps the step list shows at most.

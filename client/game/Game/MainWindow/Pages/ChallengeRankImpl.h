@@ -4,8 +4,7 @@
 #include <map>
 #include <string>
 
-#include "PVPBinder.h"
-#include "PageDesign.h"
+#include "ChallengeRank.h"
 
 class ZoGUIButton;
 class ZoGUIControl;
@@ -27,7 +26,7 @@ using ChallengeVSUIStatus = std::int32_t;
 // challenge panel with the player's current challenges, and the chat phrase panel that edits the
 // player's own PvP phrases in the phrase store. The lobby's controller owns the way in and out and
 // forwards the hub's replies; the page keeps no challenge data of its own. Main thread only.
-class ChallengeRankImpl : public BoundPage<PVPBinder, ChallengeRankImpl> {
+class ChallengeRankImpl : public ChallengeRank {
 public:
     inline static const ZoRTTI sRTTI{"ChallengeRankImpl", &VeyWindow::sRTTI};
 

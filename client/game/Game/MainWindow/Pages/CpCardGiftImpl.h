@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "PageDesign.h"
-#include "VeyUI_ChirpyAwardBinder.h"
+#include "CpCardGiftDesign.h"
 
 namespace VeyGame {
 
@@ -12,7 +11,7 @@ class MainWindowComp;
 
 // The chat service's card gift page (page type 43): one of the lobby's start-up prompts. It shows
 // the granted amount, animates its award panel in and, closed, hands on to the next prompt.
-class CpCardGiftImpl : public BoundPage<VeyUI_ChirpyAwardBinder, CpCardGiftImpl> {
+class CpCardGiftImpl : public CpCardGiftDesign {
 public:
     inline static const ZoRTTI sRTTI{"CpCardGiftImpl", &VeyWindow::sRTTI};
     // The close's sound (game event, kind 10).

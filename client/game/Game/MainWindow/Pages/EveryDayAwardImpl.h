@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "ControllerLinks.h"
-#include "PageDesign.h"
-#include "VeyUI_EveryDayAwardBinder.h"
+#include "EveryDayAwardDesign.h"
 
 class ZoGUIButton;
 class ZoGUIControl;
@@ -21,7 +20,7 @@ namespace VeyGame {
 // marked, today's cell selected with its reward animation, each day's reward with a tip, today's member
 // bonus and the tip line of a running sign-in activity. It shows what the sign-in notifications left in
 // the player and sends nothing; closed, it hands on to the lobby's next start-up prompt.
-class EveryDayAwardImpl : public BoundPage<VeyUI_EveryDayAwardBinder, EveryDayAwardImpl>, public ControllerLinks {
+class EveryDayAwardImpl : public EveryDayAwardDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"EveryDayAwardImpl", &VeyWindow::sRTTI};
     static constexpr int kCellCount = 31;

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "LBSMessageBinder.h"
-#include "PageDesign.h"
+#include "LBSCallYouDesign.h"
 
 class ZoGUIButton;
 class ZoGUILabel;
@@ -19,7 +18,7 @@ class MainWindowComp;
 // The nearby players' message page (page type 32): one row per sender with his first message,
 // the clear-all button, and a sender's profile in its message view. The lobby's controller
 // (mMainWindowComp) opens it when the message mails arrive. Main thread only.
-class LBSRankCallYouImp : public BoundPage<LBSMessageBinder, LBSRankCallYouImp> {
+class LBSRankCallYouImp : public LBSCallYouDesign {
 public:
     inline static const ZoRTTI sRTTI{"LBSRankCallYouImp", &VeyWindow::sRTTI};
     // The unread mark of a row.

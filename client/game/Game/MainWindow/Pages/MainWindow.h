@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "LobbyPromptsPage.h"
-#include "MainWindowBinder.h"
-#include "PageDesign.h"
+#include "MainWindowUI.h"
 #include "PanelType.h"
 #include "ZoVector2.h"
 
@@ -35,7 +34,7 @@ class Player;
 // and the lobby's entries, the item page with the pre-game items) and the panels over it. The
 // page lives for the whole run; its controller (MainWindowComp) attaches itself and receives
 // every request the page makes. Main thread only.
-class MainWindow : public BoundPage<MainWindowBinder, MainWindow>, public LobbyPromptsPage {
+class MainWindow : public MainWindowUI, public LobbyPromptsPage {
 public:
     inline static const ZoRTTI sRTTI{"MainWindow", &VeyWindow::sRTTI};
 

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "LBSRankBinder.h"
-#include "PageDesign.h"
+#include "MainWindowLBSRankUI.h"
 #include "PanelType.h"
 
 class ZoGUIButton;
@@ -23,7 +22,7 @@ class MainWindowComp;
 // rank, sex, avatar, name, distance, score, landlord mark, progress and pet; the sex filter, the
 // messages button with its badge, and the menu that clears the stored position. The lobby's
 // controller opens it, locates, sends the requests and hands the results on. Main thread only.
-class MainWindowLBSRank : public BoundPage<LBSRankBinder, MainWindowLBSRank> {
+class MainWindowLBSRank : public MainWindowLBSRankUI {
 public:
     inline static const ZoRTTI sRTTI{"MainWindowLBSRank", &VeyWindow::sRTTI};
     static constexpr PanelType kPanelType = PanelType_LBSRank;

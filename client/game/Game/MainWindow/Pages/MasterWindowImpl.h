@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "ControllerLinks.h"
-#include "MasterListBinder.h"
-#include "PageDesign.h"
+#include "MasterWindowUI.h"
 
 class ZoGUIButton;
 class ZoGUIListBoxCol;
@@ -17,7 +16,7 @@ namespace VeyGame {
 // The master list page (page type 36): who leads each of ten achievements, with the leader's
 // avatar, name, medal, icon and value. A profile page opens it (back-stack state 14, then
 // RefreshInfo); the lobby's controller (mMainWindowComp) keeps it hidden otherwise. Main thread only.
-class MasterWindowImpl : public BoundPage<MasterListBinder, MasterWindowImpl>, public ControllerLinks {
+class MasterWindowImpl : public MasterWindowUI, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"MasterWindowImpl", &VeyWindow::sRTTI};
     // Icon frames per achievement; the highest grade index an icon has.

@@ -3,8 +3,7 @@
 #include <cstdint>
 
 #include "ControllerLinks.h"
-#include "PageDesign.h"
-#include "SevenRewardBinder.h"
+#include "NewPlayerRewardWindowDesign.h"
 
 class ZoGUIButton;
 class ZoGUILabel;
@@ -37,8 +36,7 @@ struct DayRewardUIModel {
 // new-player period runs, each day not yet due, ready to claim or claimed, and the countdown of the period.
 // A claim is one request per day (1311); the day is marked claimed when the server reports it done or done
 // before. Closed, it hands on to the lobby's next start-up prompt.
-class NewPlayerRewardWindowImpl : public BoundPage<SevenRewardBinder, NewPlayerRewardWindowImpl>,
-                                  public ControllerLinks {
+class NewPlayerRewardWindowImpl : public NewPlayerRewardWindowDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"NewPlayerRewardWindowImpl", &VeyWindow::sRTTI};
     static constexpr int kDays = 7;

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "PVPStageInfoBinder.h"
-#include "PageDesign.h"
+#include "PVPPlayerInfoDesign.h"
 
 namespace VeyGame {
 
@@ -12,7 +11,7 @@ struct LocalPlayerInfo;
 // The PvP stage panel (page type 45): one player's six PvP stages with their cup thresholds, the
 // stage his cup count reached, his head picture and his landlord marks. The PvP page's rank rows
 // fill and show it; its back button hides it. Main thread only.
-class PVPPlayerInfoImpl : public BoundPage<PVPStageInfoBinder, PVPPlayerInfoImpl> {
+class PVPPlayerInfoImpl : public PVPPlayerInfoDesign {
 public:
     inline static const ZoRTTI sRTTI{"PVPPlayerInfoImpl", &VeyWindow::sRTTI};
 

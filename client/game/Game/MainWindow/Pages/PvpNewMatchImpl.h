@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "PVPMatch2Binder.h"
-#include "PageDesign.h"
+#include "PvpNewMatch.h"
 
 namespace VeyGame {
 
@@ -16,7 +15,7 @@ class Player;
 // the help page, the PvP page and the shield tip. Joining a match records it in the match system,
 // takes the stake (or a ticket pays) and moves the lobby on to its item page. The lobby's
 // controller (mMainWindowComp, not owned) opens and closes it. Main thread only.
-class PvpNewMatchImpl : public BoundPage<PVPMatch2Binder, PvpNewMatchImpl> {
+class PvpNewMatchImpl : public PvpNewMatch {
 public:
     inline static const ZoRTTI sRTTI{"PvpNewMatchImpl", &VeyWindow::sRTTI};
 

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "PageDesign.h"
 #include "PanelType.h"
-#include "VeyUI_WeeklyRankBinder.h"
+#include "WeekRankDesign.h"
 
 class ZoGUIListBoxAdvItem;
 
@@ -18,7 +17,7 @@ struct LocalPlayerInfo;
 // lobby opens it on the player model's weekly top list (at most 6 friends in the server's order,
 // medals on places 1 to 3). Closing it shows the weekly random-item award once per weekly reward,
 // whose button claims the reward (command 825), or hands back to the lobby's start-up prompts.
-class WeekRankImpl : public BoundPage<VeyUI_WeeklyRankBinder, WeekRankImpl> {
+class WeekRankImpl : public WeekRankDesign {
 public:
     inline static const ZoRTTI sRTTI{"WeekRankImpl", &VeyWindow::sRTTI};
     static constexpr PanelType kPanelType = PanelType_WeekRank;

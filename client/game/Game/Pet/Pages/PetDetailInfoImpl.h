@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "PageDesign.h"
-#include "PetInfoBinder.h"
+#include "PetDetailInfoDesign.h"
 #include "PetWndInfo.h"
 
 class ZoGUIButton;
@@ -25,7 +24,7 @@ class PetPackGrid;
 // or change the queue, all through the controller. Closing hides the body, its clouds and the
 // window; the window takes no touches of its own so the page below keeps answering. The pop-up
 // keeps the id of the pet it showed, never a pointer into the pet model. Main thread only.
-class PetDetailInfoImpl : public BoundPage<PetInfoBinder, PetDetailInfoImpl> {
+class PetDetailInfoImpl : public PetDetailInfoDesign {
 public:
     static const ZoRTTI sRTTI;
     static constexpr std::int32_t kTextGold = 530175;

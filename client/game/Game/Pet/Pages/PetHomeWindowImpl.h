@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "PageDesign.h"
-#include "PetBinder.h"
+#include "PetHomeDesign.h"
 #include "PetPackGridUI.h"
 #include "PetWndInfo.h"
 
@@ -21,7 +20,7 @@ class PetPackGrid;
 // controller with the open state (detail pop-up or equip); the buttons go back, to the handbook
 // and to the summon page. The page sends nothing itself and keeps no pointer into the pet model:
 // a cell panel remembers the id of the pack cell it shows. Main thread only.
-class PetHomeWindowImpl : public BoundPage<PetBinder, PetHomeWindowImpl> {
+class PetHomeWindowImpl : public PetHomeDesign {
 public:
     static const ZoRTTI sRTTI;
     static constexpr int kColumns = 4;

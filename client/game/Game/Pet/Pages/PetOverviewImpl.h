@@ -1,7 +1,6 @@
 #pragma once
 
-#include "PageDesign.h"
-#include "PetOverviewBinder.h"
+#include "PetOverviewDesign.h"
 #include "PetWndInfo.h"
 
 namespace VeyGame {
@@ -13,7 +12,7 @@ struct PetInfo;
 // The pet overview (page type 51), the front page of the pet area: the lead pet, the fruit bullet
 // with its level-up, the shield with the way to its page, the skill slots and the buttons into
 // the other pet pages. Every action goes through the pet pages' controller.
-class PetOverviewImpl : public BoundPage<PetOverviewBinder, PetOverviewImpl> {
+class PetOverviewImpl : public PetOverviewDesign {
 public:
     static const ZoRTTI sRTTI;
 

@@ -5,8 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "PageDesign.h"
-#include "PetSkillBinder.h"
+#include "PetSkillWindowDesign.h"
 
 class ZoGUIControl;
 class ZoGUILabel;
@@ -40,7 +39,7 @@ struct PetSkillUI {
 // prices, sends the requests and calls the page back. The page keeps skill ids, never pointers
 // into the player model: a cell panel keeps the id of the skill it shows in its user text.
 // Main thread only.
-class PetSkillWindowImpl : public BoundPage<PetSkillBinder, PetSkillWindowImpl> {
+class PetSkillWindowImpl : public PetSkillWindowDesign {
 public:
     static const ZoRTTI sRTTI;
     static constexpr int kColumns = 4;

@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "PageDesign.h"
-#include "PetHandBookBinder.h"
 #include "PetPackGridUI.h"
+#include "PetSpeciesHandbookDesign.h"
 
 class ZoGUIButton;
 class ZoGUIControl;
@@ -22,7 +21,7 @@ class PetSpeciesGrid;
 // shadow. A tap opens the information panel (avatar, stars, name, attack and growth) over the
 // grid; its confirm button closes it. The page sends nothing and keeps no pointer into the pet
 // model: a cell panel remembers the species type it shows. Main thread only.
-class PetSpeciesHandbookImpl : public BoundPage<PetHandBookBinder, PetSpeciesHandbookImpl> {
+class PetSpeciesHandbookImpl : public PetSpeciesHandbookDesign {
 public:
     static const ZoRTTI sRTTI;
     static constexpr int kColumns = 4;

@@ -4,9 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "PageDesign.h"
-#include "PetExtractBinder.h"
 #include "PetInfo.h"
+#include "PetSummonDesign.h"
 #include "PetWndInfo.h"
 
 class ZoGUIControl;
@@ -26,7 +25,7 @@ class PetHomeWindowComp;
 // second apart. The page also leads the novice through a first summon and a first battle. It keeps
 // copies of the pets it shows, never pointers into the pet model, and goes on at once where an
 // animation it would wait for cannot play, so it never stays untouchable. Main thread only.
-class PetSummonImpl : public BoundPage<PetExtractBinder, PetSummonImpl> {
+class PetSummonImpl : public PetSummonDesign {
 public:
     static const ZoRTTI sRTTI;
     static constexpr std::int32_t kTextNeedUpdate = 530207;

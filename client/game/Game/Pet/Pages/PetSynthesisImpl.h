@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "PetPackGridUI.h"
+#include "PetSynthesisDesign.h"
 #include "ZoVector2.h"
 
 class ZoGUILabel;
 class ZoGUIPicture;
 class ZoGUIPanel;
 class ZoGUIProgressBar;
-#include "PageDesign.h"
 #include "PetWndInfo.h"
-#include "Pet_ComBinder.h"
 
 namespace VeyGame {
 
@@ -53,7 +52,7 @@ struct VicePetAnimationUI {
 // unlocks and refills from the controller's preview. The page only reads the preview and keeps no
 // pointer into the pet model: a cell panel remembers the id of the pack cell it shows, and every
 // wait the page makes ends even when its animation cannot play. Main thread only.
-class PetSynthesisImpl : public BoundPage<Pet_ComBinder, PetSynthesisImpl> {
+class PetSynthesisImpl : public PetSynthesisDesign {
 public:
     static const ZoRTTI sRTTI;
     static constexpr std::int32_t kTutorialAction = 33;

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "PageDesign.h"
-#include "SheldLvUPBinder.h"
+#include "ShieldDetailInfoDesign.h"
 
 namespace VeyGame {
 
@@ -13,7 +12,7 @@ class PetHomeWindowComp;
 // and what the next level adds, the dye time and lock count bars against the highest level, and
 // the next level's gold. The level-up goes through the pet pages' controller, which also plays the
 // level-up here when the server announces the new shield. Main thread only.
-class ShieldDetailInfoImpl : public BoundPage<SheldLvUPBinder, ShieldDetailInfoImpl> {
+class ShieldDetailInfoImpl : public ShieldDetailInfoDesign {
 public:
     static const ZoRTTI sRTTI;
 

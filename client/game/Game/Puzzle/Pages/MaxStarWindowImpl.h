@@ -1,8 +1,7 @@
 #pragma once
 
-#include "CollectStarBinder.h"
 #include "ControllerLinks.h"
-#include "PageDesign.h"
+#include "MaxStarWindowDesign.h"
 
 class ZoGUIButton;
 
@@ -13,7 +12,7 @@ class MaxStarHelperController;
 // The collect-stars page (page type 176): the stages of one small map, or of all twelve ordinary maps,
 // that the player passed with one or two stars; a picked stage opens its level-start card. The level
 // mode's window stack opens and leaves it.
-class MaxStarWindowImpl : public BoundPage<CollectStarBinder, MaxStarWindowImpl>, public ControllerLinks {
+class MaxStarWindowImpl : public MaxStarWindowDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"MaxStarWindowImpl", &VeyWindow::sRTTI};
 

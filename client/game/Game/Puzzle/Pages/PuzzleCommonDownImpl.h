@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "LevelCommon_DownBinder.h"
-#include "PageDesign.h"
+#include "PuzzleCommonDownDesign.h"
 #include "StarRewardController.h"
 
 namespace VeyGame {
@@ -16,7 +15,7 @@ class PuzzleWindowComp;
 // the shop, the tips, the remaining time and plays and the score balance; the activity entrance on
 // the scroll map and the weekly contest's entrance outside activity maps. Only the level-mode
 // window component drives it, as its owner. Built once, then only shown and hidden. Main thread only.
-class PuzzleCommonDownImpl : public BoundPage<LevelCommon_DownBinder, PuzzleCommonDownImpl> {
+class PuzzleCommonDownImpl : public PuzzleCommonDownDesign {
 public:
     static const ZoRTTI sRTTI;
     // The scroll map's activity.

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelbeginBinder.h"
-#include "PageDesign.h"
+#include "PuzzleDetailDesign.h"
 #include "PuzzleRankHelper.h"
 
 namespace VeyGame {
@@ -18,7 +17,7 @@ struct CSSuccessCondition;
 // pass conditions with their configured texts, the boss on a boss stage and the stage's friends'
 // ranking. Start leads on to the item choice page, back rolls the level-mode window stack back.
 // The level-mode window component owns its flow. Main thread only.
-class PuzzleDetailImpl : public BoundPage<LevelbeginBinder, PuzzleDetailImpl> {
+class PuzzleDetailImpl : public PuzzleDetailDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleDetailImpl", &VeyWindow::sRTTI};
     // The pass label groups (three, four and five pairs) start at these entries of the list.

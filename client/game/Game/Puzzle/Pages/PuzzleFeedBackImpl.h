@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "LevelFeedBackBinder.h"
-#include "PageDesign.h"
+#include "PuzzleFeedBackDesign.h"
 
 namespace VeyGame {
 
@@ -15,7 +14,7 @@ class PuzzleWindowComp;
 // service phone, the chat service's account for chat-app players and five links to the service's
 // web pages. A guest's box starts with a note and the open id, so that the service knows the guest.
 // Main thread only.
-class PuzzleFeedBackImpl : public BoundPage<LevelFeedBackBinder, PuzzleFeedBackImpl> {
+class PuzzleFeedBackImpl : public PuzzleFeedBackDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleFeedBackImpl", &VeyWindow::sRTTI};
     // The note before a guest's open id.

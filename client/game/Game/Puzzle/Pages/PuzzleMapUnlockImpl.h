@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "LevellockBinder.h"
-#include "PageDesign.h"
+#include "PuzzleMapUnlockDesign.h"
 
 namespace VeyGame {
 
@@ -16,7 +15,7 @@ struct LocalPlayerInfo;
 // reached the next map, and after a successful unlock the star bar filling step by step, the
 // unlock effects and the hand-over to the scroll map. The level-mode window component opens it,
 // runs the unlock and passes the results on. Main thread only.
-class PuzzleMapUnlockImpl : public BoundPage<LevellockBinder, PuzzleMapUnlockImpl> {
+class PuzzleMapUnlockImpl : public PuzzleMapUnlockDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleMapUnlockImpl", &VeyWindow::sRTTI};
     static constexpr std::int32_t kTextUnlockRefused = 530263;

@@ -5,8 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "LeveltoolsBinder.h"
-#include "PageDesign.h"
+#include "PuzzlePropDesign.h"
 #include "ZoVector2.h"
 
 namespace VeyGame {
@@ -23,7 +22,7 @@ class Player;
 // preview, and given back when the page is left or the start is sent; the server charges the items
 // the start names. The level-mode window component owns the page.
 // Main thread only.
-class PuzzlePropImpl : public BoundPage<LeveltoolsBinder, PuzzlePropImpl> {
+class PuzzlePropImpl : public PuzzlePropDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzlePropImpl", &VeyWindow::sRTTI};
     // The item slots, pan_item0 to pan_item4.

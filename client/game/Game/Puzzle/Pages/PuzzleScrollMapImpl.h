@@ -4,8 +4,7 @@
 #include <map>
 #include <string>
 
-#include "LevelScrollMapBinder.h"
-#include "PageDesign.h"
+#include "PuzzleScrollMapDesign.h"
 #include "ScrollMapHelper.h"
 #include "SmallMapUI.h"
 
@@ -28,7 +27,7 @@ class PuzzleSystem;
 // friends standing on the stages with their heart buttons, and plays the pass animation that moves
 // the player's avatar on after a passed stage or an unlock. The level-mode window component drives
 // it; clicks are ignored while it is not set. Main thread only.
-class PuzzleScrollMapImpl : public BoundPage<LevelScrollMapBinder, PuzzleScrollMapImpl> {
+class PuzzleScrollMapImpl : public PuzzleScrollMapDesign {
 public:
     static const ZoRTTI sRTTI;
     // The one activity the scroll map hands on to the activity map.

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "LevelGiveHeartBinder.h"
-#include "PageDesign.h"
+#include "PuzzleSendHeartDesign.h"
 
 class ZoGUIControl;
 class ZoGUILabel;
@@ -20,7 +19,7 @@ struct LocalPlayerInfo;
 // are bound as the list shows them and refreshed each frame; the head and tail rows page back and
 // on. The level-mode window component opens it and passes the ranking and heart results on ; clicks are ignored while
 // it is not set. Main thread only.
-class PuzzleSendHeartImpl : public BoundPage<LevelGiveHeartBinder, PuzzleSendHeartImpl> {
+class PuzzleSendHeartImpl : public PuzzleSendHeartDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleSendHeartImpl", &VeyWindow::sRTTI};
     static constexpr int kRowsPerPage = 30;

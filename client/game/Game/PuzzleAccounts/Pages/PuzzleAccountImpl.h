@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "LevelAccounBinder.h"
 #include "NumberScroll.h"
-#include "PageDesign.h"
+#include "PuzzleAccountDesign.h"
 #include "PuzzleRankHelper.h"
 
 namespace Talum {
@@ -28,7 +27,7 @@ bool PriorityCompare(const PassInfo& a, const PassInfo& b);
 // when the result component hands it the server's answer to the report. Its buttons set the level
 // map's entry value and leave for the map, the tool offer or the pet pages. The registry owns it;
 // the result component attaches itself and clears itself when it goes. Main thread only.
-class PuzzleAccountImpl : public BoundPage<LevelAccounBinder, PuzzleAccountImpl> {
+class PuzzleAccountImpl : public PuzzleAccountDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleAccountImpl", &VeyWindow::sRTTI};
     static const char* const PETHOMEWINDOW_ENTITY;

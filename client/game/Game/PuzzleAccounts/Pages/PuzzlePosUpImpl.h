@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Level_PositonChangBinder.h"
 #include "PosUpPage.h"
 #include "PuzzlePosInfo.h"
+#include "PuzzlePosUpDesign.h"
 
 namespace VeyGame {
 
@@ -14,7 +14,7 @@ class PuzzleAccountsComp;
 // result component fills the rows and owns it (mPuzzleAccountsComp, not owned); after the last
 // friend the result scene ends for the level map or the weekly contest. The player's own card shows
 // rank -1 blank. Main thread only.
-class PuzzlePosUpImpl : public PosUpPage<Level_PositonChangBinder, PuzzlePosUpImpl, PanelType_PuzzlePosUp> {
+class PuzzlePosUpImpl : public PosUpPage<PuzzlePosUpDesign, PanelType_PuzzlePosUp> {
 public:
     inline static const ZoRTTI sRTTI{"PuzzlePosUpImpl", &VeyWindow::sRTTI};
 

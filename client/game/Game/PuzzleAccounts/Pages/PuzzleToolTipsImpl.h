@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "LevelBuytoolsBinder.h"
-#include "PageDesign.h"
+#include "PuzzleToolTipsDesign.h"
 
 namespace VeyGame {
 
@@ -15,7 +14,7 @@ class PuzzleAccountsComp;
 // the level map, or opens the diamond shop when the player can neither pay nor holds one; cancel
 // leaves for the level map at the end of the body's hide animation. The level result component
 // owns it. Main thread only.
-class PuzzleToolTipsImpl : public BoundPage<LevelBuytoolsBinder, PuzzleToolTipsImpl> {
+class PuzzleToolTipsImpl : public PuzzleToolTipsDesign {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleToolTipsImpl", &VeyWindow::sRTTI};
     // Names of the tools at positions 1 and 2; other positions have none.

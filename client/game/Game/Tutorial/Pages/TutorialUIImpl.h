@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "NewbieGuideBinder.h"
-#include "PageDesign.h"
 #include "PanelType.h"
+#include "TutorialUIDesign.h"
 #include "VeyTutorial.h"
 #include "ZoGUIEvent.h"
 #include "ZoVector2.h"
@@ -19,7 +18,7 @@ struct PetInfo;
 // the minimum display time has gone by, and the page tells the director how the action ended.
 // Every control may be missing from the layout: the step that would use it does nothing. Main
 // thread only.
-class TutorialUIImpl : public BoundPage<NewbieGuideBinder, TutorialUIImpl> {
+class TutorialUIImpl : public TutorialUIDesign {
 public:
     static const ZoRTTI sRTTI;
     static constexpr PanelType kPanelType = PanelType_Tutorial;

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "PageDesign.h"
 #include "RoundPage.h"
-#include "VeyUIBinder.h"
+#include "VeyGameUIDesign.h"
 
 class Zo2DSActorRef;
 
@@ -38,7 +37,7 @@ public:
 // of ready-go, 30 after time over (at the end of its animation or after 3 s), 33 and 34 from the
 // keep-life offer, 73 on a power step, 74 around the pause panel, 81 from the cross bomb, 223
 // after a chess marker.
-class VeyGameUIImp : public BoundPage<VeyUIBinder, VeyGameUIImp>, public RoundPage {
+class VeyGameUIImp : public VeyGameUIDesign, public RoundPage {
 public:
     static const ZoRTTI sRTTI;
     // Flying items the page owns; at most this many fly at once.

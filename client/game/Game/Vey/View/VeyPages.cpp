@@ -10,7 +10,7 @@ namespace VeyGame {
 namespace {
 
 const PageRow kVeyRows[] = {
-    Row<VeyGameUIImp>(PanelType_VeyGameUI, "VeyGameUI"),
+    Row<VeyGameUIDesign>(PanelType_VeyGameUI, "VeyGameUI"),
     Row<DebugRecordUIImpl>(PanelType_DebugRecord, "DebugRecord"),
     Row<DebugArchivesUIImpl>(PanelType_DebugArchives, "DebugArchives"),
 };

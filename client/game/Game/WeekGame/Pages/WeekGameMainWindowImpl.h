@@ -1,7 +1,6 @@
 #pragma once
 
-#include "PageDesign.h"
-#include "WeeklyRankbeginBinder.h"
+#include "WeekGameMainWindowDesign.h"
 
 namespace VeyGame {
 
@@ -14,7 +13,7 @@ class WeekGameWeeklyRewardUIController;
 // the start button, the get-ticket panel and the buy-and-start panel. The contest's screen
 // component owns the scene and points the page at itself; the page's controllers do the content.
 // While a start waits for the server the start button is off and every click is ignored.
-class WeekGameMainWindowImpl : public BoundPage<WeeklyRankbeginBinder, WeekGameMainWindowImpl> {
+class WeekGameMainWindowImpl : public WeekGameMainWindowDesign {
 public:
     inline static const ZoRTTI sRTTI{"WeekGameMainWindowImpl", &VeyWindow::sRTTI};
     static constexpr std::int32_t kTextNoBoxYet = 530426;

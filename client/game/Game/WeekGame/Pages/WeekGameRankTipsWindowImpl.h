@@ -1,7 +1,6 @@
 #pragma once
 
-#include "PageDesign.h"
-#include "WeeklyRanktipsBinder.h"
+#include "WeekGameRankTipsWindowDesign.h"
 
 namespace VeyGame {
 
@@ -9,7 +8,7 @@ class WeekGameUIComp;
 
 // The weekly contest's rank tips (page type 179): its panel's show animation when shown; the
 // close button tells the screen component (836), which hides it.
-class WeekGameRankTipsWindowImpl : public BoundPage<WeeklyRanktipsBinder, WeekGameRankTipsWindowImpl> {
+class WeekGameRankTipsWindowImpl : public WeekGameRankTipsWindowDesign {
 public:
     inline static const ZoRTTI sRTTI{"WeekGameRankTipsWindowImpl", &VeyWindow::sRTTI};
 

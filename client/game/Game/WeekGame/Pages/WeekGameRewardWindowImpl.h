@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "LastWeeklyRewardBinder.h"
-#include "PageDesign.h"
+#include "WeekGameRewardWindowDesign.h"
 #include "WeekGameSystem.h"
 
 class ZoGUIButton;
@@ -70,7 +69,7 @@ struct TotalWeekRewardBoxUIModel {
 // Last week's reward window (page type 178): last week's rank with its reward, then each of last
 // week's star boxes with its gifts; the button takes them once (1305) and the window does not
 // come back.
-class WeekGameRewardWindowImpl : public BoundPage<LastWeeklyRewardBinder, WeekGameRewardWindowImpl> {
+class WeekGameRewardWindowImpl : public WeekGameRewardWindowDesign {
 public:
     inline static const ZoRTTI sRTTI{"WeekGameRewardWindowImpl", &VeyWindow::sRTTI};
     // The frame shown for no gift.
