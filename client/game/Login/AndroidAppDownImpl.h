@@ -14,7 +14,6 @@ class LoginUIComp;
 class AndroidAppDownImpl : public BoundPage<Vey_PopUpBoxAndroidBinder, AndroidAppDownImpl> {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr std::int32_t kTextSaveUpdate = 530425;
 
     AndroidAppDownImpl();
     ~AndroidAppDownImpl() override;

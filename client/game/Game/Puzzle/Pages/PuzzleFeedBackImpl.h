@@ -18,8 +18,6 @@ class PuzzleWindowComp;
 class PuzzleFeedBackImpl : public BoundPage<LevelFeedBackBinder, PuzzleFeedBackImpl> {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleFeedBackImpl", &VeyWindow::sRTTI};
-    // The note before a guest's open id.
-    static constexpr std::int32_t kTextGuestNote = 530309;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 

@@ -19,7 +19,6 @@ struct LocalPlayerInfo;
 class PuzzleMapUnlockImpl : public BoundPage<LevellockBinder, PuzzleMapUnlockImpl> {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleMapUnlockImpl", &VeyWindow::sRTTI};
-    static constexpr std::int32_t kTextUnlockRefused = 530263;
     // At most this many friends' avatars.
     static constexpr int kFriendRows = 6;
     // The star bar fills by this much every step.
